@@ -1,0 +1,131 @@
+// Set-up command of the system's database and configuration file:
+//   quorvel-setup criar     [--ini ARQ]   creates the database (if missing) with the whole schema
+//   quorvel-setup atualizar [--ini ARQ]   applies the migrations a database still lacks
+//   quorvel-setup demo      [--ini ARQ]   creates/updates the database and loads the demo data
+//   quorvel-setup proteger                reads a password on standard input and prints the protected
+//                                         "PASS ROZ=" line for this machine's Quorvel.ini
+#include "platform/db/Migrations.h"
+#include "platform/seguranca/Protecao.h"
+#include "shell/Configuracao.h"
+#include "shell/DadosDemo.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+QTextStream& out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream& err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+std::string lePalavraSecreta()
+{
+    termios antigo{};
+    const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &antigo) == 0;
+    if (terminal) {
+        std::cerr << "Senha: " << std::flush;
+        termios novo = antigo;
+        novo.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &novo);
+    }
+    std::string linha;
+    std::getline(std::cin, linha);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &antigo);
+        std::cerr << "\n";
+    }
+    return linha;
+}
+
+std::unique_ptr<qv::db::Connection> conecta(const QString& ini, bool criarBanco)
+{
+    const qv::ArquivoConfiguracao cfg = qv::leConfiguracao(ini);
+    QString senha = cfg.senha;
+    if (qv::seguranca::protegido(senha)) {
+        const auto claro = qv::seguranca::desprotege(senha);
+        if (!claro)
+            throw qv::FalhaInicio(-1, QStringLiteral("A senha protegida não pode ser lida nesta máquina."));
+        senha = *claro;
+    }
+    const auto p = qv::parametrosConexao(cfg, senha, QFileInfo(ini).absolutePath());
+    if (p.engine == qv::db::Engine::PostgreSQL && criarBanco) {
+        auto manut = p;
+        manut.banco = QStringLiteral("postgres");
+        auto m = qv::db::Connection::open(manut);
+        if (m->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {p.banco}).toInt() == 0) {
+            static const QRegularExpression ident(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+            if (!ident.match(p.banco).hasMatch())
+                throw qv::FalhaInicio(-1, QStringLiteral("Nome de banco inválido: %1").arg(p.banco));
+            m->execRaw(QStringLiteral("CREATE DATABASE %1").arg(p.banco));
+            out() << "Banco " << p.banco << " criado.\n";
+        }
+    }
+    if (p.engine == qv::db::Engine::SQLite)
+        QDir().mkpath(QFileInfo(p.arquivo).absolutePath());
+    return qv::db::Connection::open(p);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Preparação do banco de dados do Quorvel"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("criar | atualizar | demo | proteger"));
+    QCommandLineOption iniOpt(QStringLiteral("ini"), QStringLiteral("Arquivo de configuração"), QStringLiteral("arquivo"),
+                              QDir(QCoreApplication::applicationDirPath()).filePath(qv::kArquivoConfiguracao));
+    parser.addOption(iniOpt);
+    parser.process(app);
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 1) {
+        parser.showHelp(2);
+    }
+    const QString cmd = args.first();
+    try {
+        if (cmd == QLatin1String("proteger")) {
+            const QString senha = QString::fromStdString(lePalavraSecreta());
+            out() << "PASS ROZ=" << qv::seguranca::protege(senha) << "\n";
+            return 0;
+        }
+        if (cmd != QLatin1String("criar") && cmd != QLatin1String("atualizar") && cmd != QLatin1String("demo")) {
+            err() << "Comando desconhecido: " << cmd << "\n";
+            return 2;
+        }
+        auto c = conecta(parser.value(iniOpt), cmd != QLatin1String("atualizar"));
+        const auto ms = qv::db::migracoesEmbutidas();
+        const int antes = qv::db::versaoDoBanco(*c);
+        const int n = qv::db::aplicaMigracoes(*c, ms);
+        out() << "Estrutura do banco: versão " << antes << " -> " << qv::db::versaoDoBanco(*c) << " (" << n
+              << " migrações aplicadas).\n";
+        if (cmd == QLatin1String("demo")) {
+            const auto acesso = qv::carregaDadosDemo(*c);
+            out() << acesso << "\n";
+        }
+        return 0;
+    } catch (const qv::db::DbError& e) {
+        err() << "Erro " << e.numero() << ": " << e.descricao() << "\n";
+    } catch (const qv::FalhaInicio& e) {
+        err() << "Erro " << e.numero << ": " << e.descricao << "\n";
+    } catch (const std::exception& e) {
+        err() << "Erro: " << e.what() << "\n";
+    }
+    return 1;
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the program, prepares an embedded (SQLite) database with demonstration data next to it and
+# starts the client.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+BUILD_DIR="${BUILD_DIR:-build}"
+APP_DIR="$BUILD_DIR/app"
+if [ ! -f "$APP_DIR/Quorvel.ini" ]; then
+  cat > "$APP_DIR/Quorvel.ini" <<'INI'
+USER ROZ=demo
+PASS ROZ=
+SERV ROZ=
+PRN=M
+ESTIMATIVA=N
+BANCO=SQLITE
+ARQUIVO=demo/ZORIDAVIZ.db
+INI
+fi
+"$APP_DIR/quorvel-setup" demo --ini "$APP_DIR/Quorvel.ini"
+exec "$APP_DIR/Quorvel" "$@"

@@ -1,0 +1,245 @@
+#include "platform/db/Connection.h"
+
+#include <QAtomicInt>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QTime>
+#include <QUuid>
+
+namespace qv::db {
+
+namespace {
+
+QAtomicInt g_abertas;
+
+int numeroDoErro(const QSqlError& err)
+{
+    bool ok = false;
+    const int n = err.nativeErrorCode().toInt(&ok);
+    if (ok && n != 0)
+        return n;
+    // PostgreSQL reports SQLSTATE text (e.g. "23505"); keep its digits where it has only digits,
+    // otherwise a generic number so that the message still starts with one.
+    return -1;
+}
+
+QString descricaoDoErro(const QSqlError& err)
+{
+    QString d = err.databaseText().trimmed();
+    if (d.isEmpty())
+        d = err.driverText().trimmed();
+    if (d.isEmpty())
+        d = err.text().trimmed();
+    return d;
+}
+
+}  // namespace
+
+Connection::Connection(const ConnectionSettings& settings, const QString& name)
+    : settings_(settings), name_(name), dialect_(settings.engine)
+{
+}
+
+std::unique_ptr<Connection> Connection::open(const ConnectionSettings& s)
+{
+    const QString name = QStringLiteral("qv_") + QUuid::createUuid().toString(QUuid::Id128);
+    std::unique_ptr<Connection> c(new Connection(s, name));
+    QSqlDatabase db;
+    if (s.engine == Engine::SQLite) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(s.arquivo);
+        // Another workstation process writing at the same moment makes us wait, not fail.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(s.servidor);
+        db.setPort(s.porta);
+        db.setDatabaseName(s.banco);
+        db.setUserName(s.usuario);
+        db.setPassword(s.senha);
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    }
+    if (!db.open()) {
+        const QSqlError err = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        throw DbError(numeroDoErro(err), descricaoDoErro(err));
+    }
+    if (s.engine == Engine::SQLite) {
+        c->execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
+    } else {
+        c->execRaw(QStringLiteral("SET client_encoding TO 'UTF8'"));
+        if (!s.esquema.isEmpty()) {
+            // Schema names come from the program or the tests, never from a user: still, accept only
+            // plain identifiers.
+            static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+            if (!ident.match(s.esquema).hasMatch())
+                throw DbError(-1, QStringLiteral("Nome de esquema inválido: %1").arg(s.esquema));
+            c->execRaw(QStringLiteral("SET search_path TO %1").arg(s.esquema));
+        }
+    }
+    return c;
+}
+
+Connection::~Connection()
+{
+    if (depth_ > 0) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlDatabase Connection::database() const
+{
+    return QSqlDatabase::database(name_, false);
+}
+
+void Connection::falha(const QSqlError& err, const QString& sql) const
+{
+    throw DbError(numeroDoErro(err), descricaoDoErro(err), sql);
+}
+
+QVariant Connection::paraBanco(const QVariant& v)
+{
+    if (v.isNull())
+        return v;
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    default:
+        return v;
+    }
+}
+
+QDateTime Connection::dataHora(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (v.typeId() == QMetaType::QDateTime)
+        return QDateTime(v.toDateTime().date(), v.toDateTime().time());
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    QString t = v.toString().trimmed();
+    if (t.isEmpty())
+        return {};
+    t.replace(QLatin1Char('T'), QLatin1Char(' '));
+    for (const char* f : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
+        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(f));
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+QDate Connection::data(const QVariant& v)
+{
+    return dataHora(v).date();
+}
+
+QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        falha(q.lastError(), sql);
+    for (const QVariant& p : params)
+        q.addBindValue(paraBanco(p));
+    if (!q.exec())
+        falha(q.lastError(), sql);
+    return q;
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = exec(sql, params);
+    if (q.next())
+        return q.value(0);
+    return {};
+}
+
+void Connection::execRaw(const QString& sql)
+{
+    QSqlQuery q(database());
+    if (!q.exec(sql))
+        falha(q.lastError(), sql);
+}
+
+void Connection::begin()
+{
+    if (depth_ == 0) {
+        // SQLite: take the write lock at once, so two workstations never both read and then both
+        // fail to upgrade; PostgreSQL locks rows as they are written.
+        execRaw(engine() == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        rollbackOnly_ = false;
+        g_abertas.ref();
+    }
+    ++depth_;
+}
+
+void Connection::commit()
+{
+    if (depth_ == 0)
+        throw DbError(-1, QStringLiteral("Nenhuma transação aberta."));
+    if (depth_ > 1) {
+        --depth_;
+        return;
+    }
+    if (rollbackOnly_) {
+        rollback();
+        throw DbError(-1, QStringLiteral("A transação foi desfeita."));
+    }
+    try {
+        execRaw(QStringLiteral("COMMIT"));
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    depth_ = 0;
+    g_abertas.deref();
+}
+
+void Connection::rollback()
+{
+    if (depth_ == 0)
+        return;
+    if (depth_ > 1) {
+        // An inner step failed: the whole transaction can only end in a rollback.
+        --depth_;
+        rollbackOnly_ = true;
+        return;
+    }
+    depth_ = 0;
+    rollbackOnly_ = false;
+    g_abertas.deref();
+    QSqlQuery q(database());
+    q.exec(QStringLiteral("ROLLBACK"));
+}
+
+QDateTime Connection::agoraServidor()
+{
+    return dataHora(scalar(QStringLiteral("SELECT ") + dialect_.agora()));
+}
+
+QDate Connection::hojeServidor()
+{
+    return agoraServidor().date();
+}
+
+int Connection::transacoesAbertas()
+{
+    return g_abertas.loadRelaxed();
+}
+
+}  // namespace qv::db

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <utility>
+
+namespace qv::db {
+
+struct ConnectionSettings {
+    Engine engine = Engine::SQLite;
+    QString arquivo;          // SQLite: path of the database file
+    QString servidor;         // PostgreSQL: host
+    int porta = 5432;         // PostgreSQL: port
+    QString banco;            // PostgreSQL: database name
+    QString usuario;
+    QString senha;
+    QString esquema;          // PostgreSQL: schema put first on the search path (tests use one each)
+};
+
+// The program's connection to its database. Every statement binds its values; dates and times go in
+// and come out in one form on every engine; transactions nest (only the outermost one commits).
+class Connection {
+public:
+    // Opens a connection; throws DbError when it cannot be opened.
+    static std::unique_ptr<Connection> open(const ConnectionSettings& settings);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Engine engine() const { return dialect_.engine(); }
+    const Dialect& dialect() const { return dialect_; }
+    const ConnectionSettings& settings() const { return settings_; }
+    QSqlDatabase database() const;
+
+    // Prepares, binds (in order, to the "?" placeholders) and runs one statement. Throws DbError.
+    // The query is forward-only: read it with next().
+    QSqlQuery exec(const QString& sql, const QVariantList& params = {});
+    // First column of the first row, or an invalid QVariant when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // Runs a statement that has no parameters and may hold several statements' worth of DDL; for
+    // migrations and set-up only.
+    void execRaw(const QString& sql);
+
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return depth_ > 0; }
+
+    // Runs f inside a transaction: commits when f returns, rolls back and rethrows when it throws.
+    template <class F>
+    decltype(auto) transaction(F&& f)
+    {
+        begin();
+        try {
+            if constexpr (std::is_void_v<decltype(f())>) {
+                f();
+                commit();
+            } else {
+                auto result = f();
+                commit();
+                return result;
+            }
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
+
+    // The database server's clock (never the workstation's).
+    QDateTime agoraServidor();
+    QDate hojeServidor();
+
+    // Values as bound: QDateTime, QDate and QTime become text in the one form every engine compares
+    // correctly ("yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "HH:mm:ss").
+    static QVariant paraBanco(const QVariant& v);
+    // Reads a date-time / date column whatever the engine returned (QDateTime or text).
+    static QDateTime dataHora(const QVariant& v);
+    static QDate data(const QVariant& v);
+
+    // Number of transactions open on any connection of this process; the prompt service of the tests
+    // uses it to catch a message shown while a transaction is open.
+    static int transacoesAbertas();
+
+private:
+    Connection(const ConnectionSettings& settings, const QString& name);
+    [[noreturn]] void falha(const QSqlError& err, const QString& sql) const;
+
+    ConnectionSettings settings_;
+    QString name_;
+    Dialect dialect_;
+    int depth_ = 0;
+    bool rollbackOnly_ = false;
+};
+
+// A transaction held for a scope: rolled back at scope end unless commit() was called.
+class Transaction {
+public:
+    explicit Transaction(Connection& c) : c_(c) { c_.begin(); }
+    ~Transaction()
+    {
+        if (!done_) {
+            try {
+                c_.rollback();
+            } catch (...) {
+            }
+        }
+    }
+    void commit()
+    {
+        done_ = true;
+        c_.commit();
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Connection& c_;
+    bool done_ = false;
+};
+
+}  // namespace qv::db

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+namespace qv::db {
+
+enum class Engine { SQLite, PostgreSQL };
+
+// The few places where SQLite and PostgreSQL differ. Screens build SQL with these helpers and never
+// branch on the engine themselves.
+class Dialect {
+public:
+    explicit Dialect(Engine engine) : engine_(engine) {}
+    Engine engine() const { return engine_; }
+
+    // The database server's current local date and time, whole seconds.
+    QString agora() const;
+    // The database server's current date.
+    QString hoje() const;
+    // expr + n days; n is an SQL expression (a bound "?" or a column).
+    QString somaDias(const QString& expr, const QString& dias) const;
+    // expr + n minutes.
+    QString somaMinutos(const QString& expr, const QString& minutos) const;
+    // Whole and fractional days from b to a (a - b), as a number.
+    QString diferencaDias(const QString& a, const QString& b) const;
+    // Minutes from b to a (a - b), as a number.
+    QString diferencaMinutos(const QString& a, const QString& b) const;
+    // Date part of a date-time expression (compares equal to a bound QDate).
+    QString soData(const QString& expr) const;
+    // Year, month and day of a date-time expression, as integers.
+    QString ano(const QString& expr) const;
+    QString mes(const QString& expr) const;
+    QString dia(const QString& expr) const;
+    // An expression cast to text / to integer.
+    QString comoTexto(const QString& expr) const;
+    QString comoInteiro(const QString& expr) const;
+    // Case-insensitive LIKE.
+    QString likeSemCaixa(const QString& coluna, const QString& padrao) const;
+
+    // Text of a migration with the engine's tokens replaced (@ID@, @AGORA@, @BLOB@).
+    QString traduzMigracao(QString sql) const;
+
+private:
+    Engine engine_;
+};
+
+}  // namespace qv::db

@@ -1,0 +1,181 @@
+#include "platform/db/Migrations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace qv::db {
+
+namespace {
+
+const QRegularExpression kNomeMigracao(QStringLiteral("^(\\d{4})_[A-Za-z0-9_]+\\.sql$"));
+
+QList<Migration> leMigracoes(const QString& pasta)
+{
+    QList<Migration> ms;
+    const QDir dir(pasta);
+    const QStringList nomes = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString& nome : nomes) {
+        const auto m = kNomeMigracao.match(nome);
+        if (!m.hasMatch())
+            continue;
+        QFile f(dir.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            throw DbError(-1, QStringLiteral("Não foi possível ler a migração %1").arg(nome));
+        ms.append({m.captured(1).toInt(), nome, QString::fromUtf8(f.readAll())});
+    }
+    std::sort(ms.begin(), ms.end(), [](const Migration& a, const Migration& b) { return a.versao < b.versao; });
+    for (int i = 1; i < ms.size(); ++i)
+        if (ms[i].versao == ms[i - 1].versao)
+            throw DbError(-1, QStringLiteral("Duas migrações com a versão %1").arg(ms[i].versao));
+    return ms;
+}
+
+bool tabelaExiste(Connection& c, const QString& tabela)
+{
+    if (c.engine() == Engine::SQLite)
+        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"),
+                        {tabela}).toInt() > 0;
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                                   "WHERE table_schema = current_schema() AND table_name = lower(?)"),
+                    {tabela}).toInt() > 0;
+}
+
+}  // namespace
+
+QList<Migration> migracoesEmbutidas()
+{
+    return leMigracoes(QStringLiteral(":/schema"));
+}
+
+QList<Migration> migracoesDaPasta(const QString& pasta)
+{
+    return leMigracoes(pasta);
+}
+
+int ultimaVersao(const QList<Migration>& ms)
+{
+    return ms.isEmpty() ? 0 : ms.last().versao;
+}
+
+int versaoDoBanco(Connection& c)
+{
+    if (!tabelaExiste(c, QStringLiteral("SCHEMA_VERSAO")))
+        return 0;
+    return c.scalar(QStringLiteral("SELECT COALESCE(MAX(VERSAO), 0) FROM SCHEMA_VERSAO")).toInt();
+}
+
+QStringList divideComandos(const QString& sql)
+{
+    QStringList out;
+    QString atual;
+    enum { Normal, Aspas, Ident, Linha, Bloco } estado = Normal;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql[i];
+        const QChar prox = i + 1 < sql.size() ? sql[i + 1] : QChar();
+        switch (estado) {
+        case Normal:
+            if (ch == QLatin1Char('\'')) {
+                estado = Aspas;
+            } else if (ch == QLatin1Char('"')) {
+                estado = Ident;
+            } else if (ch == QLatin1Char('-') && prox == QLatin1Char('-')) {
+                estado = Linha;
+                ++i;
+                continue;
+            } else if (ch == QLatin1Char('/') && prox == QLatin1Char('*')) {
+                estado = Bloco;
+                ++i;
+                continue;
+            } else if (ch == QLatin1Char(';')) {
+                if (!atual.trimmed().isEmpty())
+                    out.append(atual.trimmed());
+                atual.clear();
+                continue;
+            }
+            break;
+        case Aspas:
+            if (ch == QLatin1Char('\''))
+                estado = Normal;  // a doubled '' re-enters at once on the next character
+            break;
+        case Ident:
+            if (ch == QLatin1Char('"'))
+                estado = Normal;
+            break;
+        case Linha:
+            if (ch == QLatin1Char('\n')) {
+                estado = Normal;
+                atual += ch;
+            }
+            continue;
+        case Bloco:
+            if (ch == QLatin1Char('*') && prox == QLatin1Char('/')) {
+                estado = Normal;
+                ++i;
+            }
+            continue;
+        }
+        atual += ch;
+    }
+    if (!atual.trimmed().isEmpty())
+        out.append(atual.trimmed());
+    return out;
+}
+
+void sincronizaIdentidades(Connection& c)
+{
+    if (c.engine() != Engine::PostgreSQL)
+        return;
+    QList<QPair<QString, QString>> cols;
+    {
+        QSqlQuery q = c.exec(QStringLiteral(
+            "SELECT table_name, column_name FROM information_schema.columns "
+            "WHERE table_schema = current_schema() AND is_identity = 'YES'"));
+        while (q.next())
+            cols.append({q.value(0).toString(), q.value(1).toString()});
+    }
+    for (const auto& [tabela, coluna] : cols) {
+        // Names come from the catalogue, not from a user.
+        c.exec(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), "
+                              "GREATEST((SELECT COALESCE(MAX(%2), 0) FROM %1), 1), "
+                              "(SELECT COUNT(*) FROM %1) > 0)")
+                   .arg(tabela, coluna));
+    }
+}
+
+int aplicaMigracoes(Connection& c, const QList<Migration>& ms)
+{
+    if (!tabelaExiste(c, QStringLiteral("SCHEMA_VERSAO"))) {
+        c.transaction([&] {
+            c.execRaw(QStringLiteral("CREATE TABLE SCHEMA_VERSAO (VERSAO INTEGER NOT NULL PRIMARY KEY, "
+                                     "NOME VARCHAR(200) NOT NULL, APLICADA_EM TIMESTAMP NOT NULL)"));
+        });
+    }
+    const int atual = versaoDoBanco(c);
+    int aplicadas = 0;
+    for (const Migration& m : ms) {
+        if (m.versao <= atual)
+            continue;
+        c.transaction([&] {
+            for (const QString& cmd : divideComandos(c.dialect().traduzMigracao(m.sql))) {
+                try {
+                    c.execRaw(cmd);
+                } catch (const DbError& e) {
+                    throw DbError(e.numero(), QStringLiteral("%1: %2").arg(m.nome, e.descricao()), cmd);
+                }
+            }
+            c.exec(QStringLiteral("INSERT INTO SCHEMA_VERSAO (VERSAO, NOME, APLICADA_EM) VALUES (?, ?, %1)")
+                       .arg(c.dialect().agora()),
+                   {m.versao, m.nome});
+        });
+        ++aplicadas;
+    }
+    if (aplicadas > 0)
+        sincronizaIdentidades(c);
+    return aplicadas;
+}
+
+}  // namespace qv::db

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace qv {
+
+// A failure that ends the start-up: the message shows the number and the description.
+class FalhaInicio : public std::runtime_error {
+public:
+    FalhaInicio(int numero, const QString& descricao)
+        : std::runtime_error(descricao.toStdString()), numero(numero), descricao(descricao) {}
+    int numero;
+    QString descricao;
+};
+
+// The settings of the configuration file Quorvel.ini.
+struct ArquivoConfiguracao {
+    // The five settings every file has always had.
+    QString usuario;                            // "USER ROZ"
+    QString senha;                              // "PASS ROZ", as written (plain or protected)
+    QString servidor;                           // "SERV ROZ"
+    QString modoImpressao = QStringLiteral("M");   // "PRN"
+    QString modoEstimativa = QStringLiteral("N");  // "ESTIMATIVA"
+    // Which database to use; a file without these keys connects to PostgreSQL on "SERV ROZ".
+    QString banco;                              // "BANCO": SQLITE or POSTGRESQL
+    QString arquivo;                            // "ARQUIVO": SQLite file, relative to the program folder
+    QString porta;                              // "PORTA": PostgreSQL port
+    QString base;                               // "BASE": PostgreSQL database name
+};
+
+inline const QString kArquivoConfiguracao = QStringLiteral("Quorvel.ini");
+
+// Parses the text of a configuration file.
+ArquivoConfiguracao interpretaConfiguracao(const QString& texto);
+// Reads the file; throws FalhaInicio when it cannot be read.
+ArquivoConfiguracao leConfiguracao(const QString& caminho);
+
+// The connection settings a file describes, with the password already in the clear.
+db::ConnectionSettings parametrosConexao(const ArquivoConfiguracao& cfg, const QString& senhaClara,
+                                         const QString& pastaPrograma);
+
+// The start-up: reads Quorvel.ini from the program folder, fills the start-up values of the session,
+// opens the program's one connection (setting up a new embedded database) and checks that the
+// database has this program's schema. Throws FalhaInicio or db::DbError.
+void iniciaSistema(const QString& pastaPrograma);
+
+}  // namespace qv

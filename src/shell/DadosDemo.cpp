@@ -1,0 +1,11 @@
+#include "shell/DadosDemo.h"
+
+namespace qv {
+
+QString carregaDadosDemo(db::Connection& c)
+{
+    (void)c;
+    return QStringLiteral("Dados de demonstração carregados.");
+}
+
+}  // namespace qv

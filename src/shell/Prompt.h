@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+namespace qv {
+
+enum class Icone { Aviso, Informacao, Erro, Pergunta };
+
+// Every message box of the program goes through here, so that tests can record and answer them.
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+    virtual void mostra(Icone icone, const QString& titulo, const QString& texto) = 0;
+    // Yes/No question; true for Yes. padraoSim chooses the button that Enter presses.
+    virtual bool pergunta(const QString& titulo, const QString& texto, bool padraoSim) = 0;
+};
+
+// The prompt in use (message boxes unless a test installed its own).
+Prompt& prompt();
+// Installs another prompt (tests); nullptr goes back to message boxes. Returns the previous one.
+Prompt* definePrompt(Prompt* p);
+
+inline const QString kTituloPadrao = QStringLiteral("Importante !");
+
+void aviso(const QString& texto, const QString& titulo = kTituloPadrao);
+void informacao(const QString& texto, const QString& titulo = kTituloPadrao);
+void erro(const QString& texto, const QString& titulo = kTituloPadrao);
+bool pergunta(const QString& texto, const QString& titulo = kTituloPadrao, bool padraoSim = true);
+
+// A handler's failure: the error number followed at once by its description, error icon.
+void mostraFalha(const std::exception& e, const QString& titulo = kTituloPadrao);
+// Number and description of a failure as the failure message shows them.
+QString textoDaFalha(const std::exception& e);
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace qv {
+
+// Key filters, called with the typed character's code (what a key-press handler receives); they may
+// replace it, and 27 (Escape) means the key is swallowed.
+
+// Enter sends a Tab to the focused control; any other key becomes its capital.
+void TeclaEnter(int& tecla);
+// Numeric boxes: Enter, Backspace, ",", "-", "." and digits pass (false). Any other key shows
+// "Campo numérico." (stop icon, "Importante"), is replaced by 27, and the result is true.
+bool SoNumeros(int& tecla);
+// Code boxes: Enter, Backspace, "\", "/", "-", digits and A-Z/a-z pass (true). Any other key is
+// replaced by 27 and the result is false; nothing is shown.
+bool SoAlfanumericos(int& tecla);
+// Selects the whole text of the focused control.
+void SelecionaTexto();
+
+// Keyboard conventions of every form, installed once on the application: Enter moves to the next
+// field (Enter on a button presses it), typed letters become capitals, Esc closes the form, F4 puts
+// the clipboard's text into the form's F4 box and moves on.
+void instalaConvencoesTeclado();
+
+// The form a control belongs to: the child window of the main window, or a top-level window.
+QWidget* formularioDe(QWidget* w);
+
+// Per-control options of the conventions.
+void semMaiusculas(QWidget* controle);        // keeps lower-case letters (e-mail addresses, paths)
+void semEscFecha(QWidget* formulario);        // Esc does not close this form
+void alvoF4(QWidget* controle);               // the box that F4 fills on its form
+// A box that accepts only what SoNumeros lets pass; a refused key is followed by the box's own warning.
+void filtroNumerico(QWidget* caixa, const QString& titulo = QStringLiteral("Importante"));
+// A box that accepts only what SoAlfanumericos lets pass, with its warning.
+void filtroAlfanumerico(QWidget* caixa, const QString& titulo = QStringLiteral("Importante"));
+// Selects the box's whole text when it receives the focus.
+void selecionaAoFocar(QWidget* caixa);
+
+// Runs a field's check when the focus leaves it for another control of the same form (Tab, Enter,
+// Shift+Tab, a click), not when the window is deactivated or a popup or message opens. The check runs
+// on the event loop's next turn, once the focus has moved, and gets the control that took the focus.
+// It is not run again while it is itself running (its own message takes the focus away).
+void aoPerderFoco(QWidget* campo, std::function<void(QWidget* novoFoco)> verificacao);
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+// The start-up window: its load reads the configuration and opens the connection; Entrar logs in.
+class frmLogin : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmLogin(QWidget* parent = nullptr);
+
+    // The start-up. On failure shows the message and returns false: the program then ends.
+    bool carrega(const QString& pastaPrograma);
+
+signals:
+    // The program ends (Sair, Esc, closing the window, or a login rule that ends it).
+    void encerrar(int codigo);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void entrar();
+
+    QLabel* Label1;
+    QLineEdit* txtUsuario;
+    QLabel* Label2;
+    QLineEdit* txtSenha;
+    QPushButton* cmdLogin;
+    QPushButton* cmdSair;
+    bool fechandoPorLogin_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,208 @@
+#include "platform/db/Migrations.h"
+#include "support/BancoDeTeste.h"
+
+#include <QSqlRecord>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class Conexao : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        if (IsSkipped())
+            return;
+        db().execRaw(db().dialect().traduzMigracao(QStringLiteral(
+            "CREATE TABLE QV_T (T_ID @ID@, T_NOME VARCHAR(40) NOT NULL UNIQUE, T_DATA TIMESTAMP, "
+            "T_DIA DATE, T_VALOR NUMERIC(12,2), T_CRIADO TIMESTAMP DEFAULT @AGORA@)")));
+    }
+};
+
+TEST_P(Conexao, SaveThatFailsHalfWayLeavesNothingWritten)
+{
+    EXPECT_THROW(db().transaction([&] {
+        executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("A")});
+        executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("B")});
+        executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("A")});  // duplicate
+    }), db::DbError);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T")), 0);
+
+    // A C++ exception thrown by the save's own checks rolls back just the same.
+    EXPECT_THROW(db().transaction([&] {
+        executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("C")});
+        throw std::runtime_error("falhou");
+    }), std::runtime_error);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T")), 0);
+    EXPECT_EQ(db::Connection::transacoesAbertas(), 0);
+
+    // The connection is still usable after the rollbacks.
+    db().transaction([&] { executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("D")}); });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T")), 1);
+}
+
+TEST_P(Conexao, InnerStepFailureRollsBackTheWholeSave)
+{
+    db().begin();
+    executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("A")});
+    EXPECT_THROW(db().transaction([&] { throw std::runtime_error("passo interno"); }), std::runtime_error);
+    // The outer save cannot commit what is left: it must end in a rollback.
+    EXPECT_THROW(db().commit(), db::DbError);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T")), 0);
+}
+
+TEST_P(Conexao, ValuesAreBoundNeverSpliced)
+{
+    const QString nome = QStringLiteral("O'BRIEN'); DROP TABLE QV_T; --");
+    executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {nome});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT T_NOME FROM QV_T WHERE T_NOME = ?"), {nome}).toString(), nome);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T")), 1);
+}
+
+TEST_P(Conexao, DatesGoInAndComeOutInOneFormOnEveryEngine)
+{
+    const QDateTime quando(QDate(2026, 12, 16), QTime(20, 5, 7));
+    executa(QStringLiteral("INSERT INTO QV_T (T_NOME, T_DATA, T_DIA, T_VALOR) VALUES (?, ?, ?, ?)"),
+            {QStringLiteral("A"), quando, QDate(2026, 12, 16), 12.5});
+    executa(QStringLiteral("INSERT INTO QV_T (T_NOME, T_DATA) VALUES (?, ?)"),
+            {QStringLiteral("B"), QDateTime(QDate(2026, 12, 17), QTime(0, 0, 1))});
+
+    auto q = db().exec(QStringLiteral("SELECT T_DATA, T_DIA, T_VALOR FROM QV_T WHERE T_NOME = 'A'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(db::Connection::dataHora(q.value(0)), quando);
+    EXPECT_EQ(db::Connection::data(q.value(1)), QDate(2026, 12, 16));
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 12.5);
+
+    // Bound date-times and dates compare with stored ones and sort in time order.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T WHERE T_DATA >= ? AND T_DATA < ?"),
+                    {QDateTime(QDate(2026, 12, 16), QTime(20, 5, 7)), QDate(2026, 12, 17)}), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT T_NOME FROM QV_T ORDER BY T_DATA DESC")).toString(), QStringLiteral("B"));
+
+    // Rows stamped by the server's clock compare with values bound by the program.
+    const QDateTime agora = db().agoraServidor();
+    ASSERT_TRUE(agora.isValid());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T WHERE T_CRIADO >= ? AND T_CRIADO <= ?"),
+                    {agora.addSecs(-120), agora.addSecs(120)}), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T WHERE T_CRIADO <= ") + db().dialect().agora()), 2);
+}
+
+TEST_P(Conexao, DialectDateArithmetic)
+{
+    executa(QStringLiteral("INSERT INTO QV_T (T_NOME, T_DATA) VALUES (?, ?)"),
+            {QStringLiteral("A"), QDateTime(QDate(2026, 2, 27), QTime(22, 30, 0))});
+    const auto& d = db().dialect();
+    auto q = db().exec(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM QV_T")
+                           .arg(d.somaDias(QStringLiteral("T_DATA"), QStringLiteral("?")),
+                                d.diferencaDias(QStringLiteral("T_DATA"), QStringLiteral("?")),
+                                d.ano(QStringLiteral("T_DATA")), d.mes(QStringLiteral("T_DATA")),
+                                d.dia(QStringLiteral("T_DATA")),
+                                d.somaMinutos(QStringLiteral("T_DATA"), QStringLiteral("?")),
+                                d.diferencaMinutos(QStringLiteral("T_DATA"), QStringLiteral("?"))),
+                       {2, QDateTime(QDate(2026, 2, 26), QTime(22, 30, 0)), 90,
+                        QDateTime(QDate(2026, 2, 27), QTime(21, 0, 0))});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(db::Connection::dataHora(q.value(0)), QDateTime(QDate(2026, 3, 1), QTime(22, 30, 0)));
+    EXPECT_NEAR(q.value(1).toDouble(), 1.0, 1e-6);
+    EXPECT_EQ(q.value(2).toInt(), 2026);
+    EXPECT_EQ(q.value(3).toInt(), 2);
+    EXPECT_EQ(q.value(4).toInt(), 27);
+    EXPECT_EQ(db::Connection::dataHora(q.value(5)), QDateTime(QDate(2026, 2, 28), QTime(0, 0, 0)));
+    EXPECT_NEAR(q.value(6).toDouble(), 90.0, 1e-6);
+}
+
+TEST_P(Conexao, TwoWorkstationsGetDistinctIds)
+{
+    auto outra = banco().outraConexao();
+    db().transaction([&] { executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES ('A')")); });
+    outra->transaction([&] { outra->exec(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES ('B')")); });
+    db().transaction([&] { executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES ('C')")); });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT T_ID) FROM QV_T")), 3);
+    if (GetParam() == db::Engine::PostgreSQL) {
+        // On a shared server both saves may be open at once.
+        db().begin();
+        outra->begin();
+        const int a = db().scalar(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES ('D') RETURNING T_ID")).toInt();
+        const int b = outra->scalar(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES ('E') RETURNING T_ID")).toInt();
+        outra->commit();
+        db().commit();
+        EXPECT_NE(a, b);
+    }
+}
+
+TEST_P(Conexao, ErrorsCarryNumberAndDescription)
+{
+    try {
+        executa(QStringLiteral("SELECT * FROM TABELA_QUE_NAO_EXISTE"));
+        FAIL() << "deveria falhar";
+    } catch (const db::DbError& e) {
+        EXPECT_NE(e.numero(), 0);
+        EXPECT_FALSE(e.descricao().isEmpty());
+        EXPECT_TRUE(e.sql().contains(QStringLiteral("TABELA_QUE_NAO_EXISTE")));
+    }
+}
+
+QV_NOS_DOIS_BANCOS(Conexao);
+
+// Migrations on an empty database.
+class Migracoes : public TesteBanco {
+protected:
+    Migracoes() { comEsquema = false; }
+    static QList<db::Migration> lista(std::initializer_list<std::pair<int, const char*>> itens)
+    {
+        QList<db::Migration> ms;
+        for (const auto& [v, sql] : itens)
+            ms.append({v, QStringLiteral("%1_teste.sql").arg(v, 4, 10, QLatin1Char('0')), QString::fromUtf8(sql)});
+        return ms;
+    }
+};
+
+TEST_P(Migracoes, AppliesInOrderOnceAndRecordsTheVersion)
+{
+    const auto ms = lista({{1, "CREATE TABLE QV_A (A_ID @ID@, A_NOME VARCHAR(10));\n"
+                               "INSERT INTO QV_A (A_ID, A_NOME) VALUES (5, 'x;y');  -- a ; inside a text\n"},
+                           {2, "ALTER TABLE QV_A ADD COLUMN A_MAIS INTEGER;"}});
+    EXPECT_EQ(db::versaoDoBanco(db()), 0);
+    EXPECT_EQ(db::aplicaMigracoes(db(), ms), 2);
+    EXPECT_EQ(db::versaoDoBanco(db()), 2);
+    EXPECT_EQ(db::aplicaMigracoes(db(), ms), 0);
+    // Rows seeded with explicit keys do not make the next identity collide.
+    executa(QStringLiteral("INSERT INTO QV_A (A_NOME) VALUES ('novo')"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT A_ID FROM QV_A WHERE A_NOME = 'novo'")), 6);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT A_NOME FROM QV_A WHERE A_ID = 5")).toString(), QStringLiteral("x;y"));
+}
+
+TEST_P(Migracoes, FailingMigrationLeavesTheDatabaseAtThePreviousVersion)
+{
+    const auto ms = lista({{1, "CREATE TABLE QV_A (A_ID INTEGER PRIMARY KEY);"},
+                           {2, "CREATE TABLE QV_B (B_ID INTEGER PRIMARY KEY);\nCREATE TABLE QV_A (X INTEGER);"}});
+    EXPECT_THROW(db::aplicaMigracoes(db(), ms), db::DbError);
+    EXPECT_EQ(db::versaoDoBanco(db()), 1);
+    EXPECT_THROW(executa(QStringLiteral("SELECT COUNT(*) FROM QV_B")), db::DbError);
+}
+
+QV_NOS_DOIS_BANCOS(Migracoes);
+
+TEST(DivideComandos, SplitsOnlyOutsideTextsAndComments)
+{
+    struct Caso {
+        const char* sql;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"A; B;", {"A", "B"}},
+        {"A;\n\n;  ;B", {"A", "B"}},
+        {"INSERT INTO T VALUES ('a;b'); C", {"INSERT INTO T VALUES ('a;b')", "C"}},
+        {"INSERT INTO T VALUES ('it''s; ok');", {"INSERT INTO T VALUES ('it''s; ok')"}},
+        {"-- comentário; com ponto e vírgula\nA;", {"A"}},
+        {"/* bloco; */ A; B", {"A", "B"}},
+        {"", {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(db::divideComandos(QString::fromUtf8(c.sql)), c.esperado) << c.sql;
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "platform/db/Migrations.h"
+#include "support/BancoDeTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+struct ColunaEsperada {
+    QString tabela, coluna, tipo, origem;
+};
+
+// The columns the records name, one per line of tests/schema/expected_*.tsv: TABLE, COLUMN, KIND.
+QList<ColunaEsperada> colunasEsperadas()
+{
+    QList<ColunaEsperada> out;
+    const QDir dir(QStringLiteral(QUORVEL_SOURCE_DIR "/tests/schema"));
+    for (const QString& nome : dir.entryList({QStringLiteral("expected_*.tsv")}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        int n = 0;
+        while (!f.atEnd()) {
+            ++n;
+            const QString linha = QString::fromUtf8(f.readLine()).trimmed();
+            if (linha.isEmpty() || linha.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList c = linha.split(QLatin1Char('\t'));
+            out.append({c.value(0).toUpper(), c.value(1).toUpper(), c.value(2).toUpper(),
+                        QStringLiteral("%1:%2").arg(nome).arg(n)});
+        }
+    }
+    return out;
+}
+
+// Kind of a column as the engine declares it.
+QString classe(QString tipo)
+{
+    tipo = tipo.toUpper();
+    if (tipo.contains(QLatin1String("INT")))
+        return QStringLiteral("INT");
+    if (tipo.contains(QLatin1String("NUMERIC")) || tipo.contains(QLatin1String("DECIMAL")) ||
+        tipo.contains(QLatin1String("REAL")) || tipo.contains(QLatin1String("DOUBLE")) || tipo.contains(QLatin1String("FLOAT")))
+        return QStringLiteral("NUM");
+    if (tipo.contains(QLatin1String("TIMESTAMP")) || tipo.contains(QLatin1String("DATETIME")))
+        return QStringLiteral("DATETIME");
+    if (tipo == QLatin1String("DATE"))
+        return QStringLiteral("DATE");
+    if (tipo.contains(QLatin1String("BLOB")) || tipo.contains(QLatin1String("BYTEA")))
+        return QStringLiteral("BLOB");
+    if (tipo.contains(QLatin1String("CHAR")) || tipo.contains(QLatin1String("TEXT")))
+        return QStringLiteral("TEXT");
+    return tipo;
+}
+
+class Esquema : public TesteBanco {
+protected:
+    // TABLE.COLUMN -> kind, for every table of the database.
+    QHash<QString, QString> colunasDoBanco()
+    {
+        QHash<QString, QString> out;
+        if (GetParam() == db::Engine::SQLite) {
+            QStringList tabelas;
+            auto q = db().exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"));
+            while (q.next())
+                tabelas << q.value(0).toString();
+            for (const QString& t : tabelas) {
+                auto c = db().exec(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {t});
+                while (c.next())
+                    out.insert(t.toUpper() + QLatin1Char('.') + c.value(0).toString().toUpper(), classe(c.value(1).toString()));
+            }
+        } else {
+            auto c = db().exec(QStringLiteral("SELECT table_name, column_name, data_type FROM information_schema.columns "
+                                              "WHERE table_schema = current_schema()"));
+            while (c.next())
+                out.insert(c.value(0).toString().toUpper() + QLatin1Char('.') + c.value(1).toString().toUpper(),
+                           classe(c.value(2).toString()));
+        }
+        return out;
+    }
+
+    QStringList visoes()
+    {
+        QStringList out;
+        auto q = GetParam() == db::Engine::SQLite
+                     ? db().exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view'"))
+                     : db().exec(QStringLiteral("SELECT table_name FROM information_schema.views WHERE table_schema = current_schema()"));
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+};
+
+TEST_P(Esquema, EveryNamedColumnExistsWithACompatibleKind)
+{
+    const auto esperadas = colunasEsperadas();
+    ASSERT_FALSE(esperadas.isEmpty());
+    const auto banco = colunasDoBanco();
+    for (const auto& e : esperadas) {
+        const QString chave = e.tabela + QLatin1Char('.') + e.coluna;
+        const auto it = banco.constFind(chave);
+        if (it == banco.constEnd()) {
+            ADD_FAILURE() << "falta " << chave.toStdString() << " (" << e.origem.toStdString() << ")";
+            continue;
+        }
+        // SQLite declares a view's computed columns without a type: only tables are held to a kind.
+        if (it->isEmpty())
+            continue;
+        EXPECT_EQ(*it, e.tipo) << chave.toStdString() << " (" << e.origem.toStdString() << ")";
+    }
+}
+
+TEST_P(Esquema, EveryViewAnswers)
+{
+    for (const QString& v : visoes()) {
+        EXPECT_NO_THROW(db().exec(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(v))) << v.toStdString();
+    }
+}
+
+TEST_P(Esquema, IsAtTheLatestVersionAndAnOldDatabaseUpgradesInPlace)
+{
+    const auto ms = db::migracoesEmbutidas();
+    EXPECT_EQ(db::versaoDoBanco(db()), db::ultimaVersao(ms));
+    // A database made at the first version takes the rest in place, keeping its rows.
+    auto velho = BancoDeTeste::cria(GetParam(), false);
+    ASSERT_TRUE(velho);
+    db::Connection& c = velho->conexao();
+    db::aplicaMigracoes(c, ms.mid(0, 1));
+    c.exec(QStringLiteral("UPDATE sistema SET SIST_VERSAO = SIST_VERSAO"));
+    EXPECT_EQ(db::aplicaMigracoes(c, ms), ms.size() - 1);
+    EXPECT_EQ(db::versaoDoBanco(c), db::ultimaVersao(ms));
+}
+
+TEST_P(Esquema, FixedRowsTheProgramReliesOn)
+{
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SIST_VERSAO FROM sistema WHERE SIST_DESCRICAO = 'TALVIK'")).toString().trimmed(),
+              QStringLiteral("Quorvel V1.0 - R04"));
+    EXPECT_GE(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO WHERE CONF_INTERCAMBIO IS NOT NULL")), 1);
+}
+
+QV_NOS_DOIS_BANCOS(Esquema);
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "platform/db/Migrations.h"
+#include "platform/seguranca/Protecao.h"
+#include "shell/Configuracao.h"
+#include "shell/Sessao.h"
+#include "shell/frmLogin.h"
+#include "support/BancoDeTeste.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+TEST(ArquivoDeConfiguracao, ParsesLineByLine)
+{
+    struct Caso {
+        const char* nome;
+        QString texto;
+        QString ArquivoConfiguracao::*campo;
+        QString esperado;
+    };
+    const QString q45 = QString(45, QLatin1Char('x'));
+    const QString q40 = QString(40, QLatin1Char('y'));
+    const Caso casos[] = {
+        {"spaces around key and value", QStringLiteral("  USER ROZ  =  sa  \n"), &ArquivoConfiguracao::usuario, QStringLiteral("sa")},
+        {"key compared with its case", QStringLiteral("user roz=sa\n"), &ArquivoConfiguracao::usuario, QString()},
+        {"a second = belongs to the value", QStringLiteral("PASS ROZ=ab=cd\n"), &ArquivoConfiguracao::senha, QStringLiteral("ab=cd")},
+        {"value cut to 40", QStringLiteral("SERV ROZ=") + q45, &ArquivoConfiguracao::servidor, q45.left(40)},
+        {"spaces after = count against 40", QStringLiteral("SERV ROZ=  ") + q40, &ArquivoConfiguracao::servidor, q40.left(38)},
+        {"last line wins", QStringLiteral("PRN=U\r\nPRN=L\r\n"), &ArquivoConfiguracao::modoImpressao, QStringLiteral("L")},
+        {"missing PRN is M", QStringLiteral("USER ROZ=sa"), &ArquivoConfiguracao::modoImpressao, QStringLiteral("M")},
+        {"empty PRN is empty", QStringLiteral("PRN=\n"), &ArquivoConfiguracao::modoImpressao, QString()},
+        {"missing ESTIMATIVA is N", QString(), &ArquivoConfiguracao::modoEstimativa, QStringLiteral("N")},
+        {"empty ESTIMATIVA is empty", QStringLiteral("ESTIMATIVA=   "), &ArquivoConfiguracao::modoEstimativa, QString()},
+        {"line without = skipped", QStringLiteral("USER ROZ\nUSER ROZ=x\n\nlixo"), &ArquivoConfiguracao::usuario, QStringLiteral("x")},
+        {"unknown key skipped", QStringLiteral("OUTRA=1\nPRN=U"), &ArquivoConfiguracao::modoImpressao, QStringLiteral("U")},
+        {"database file kept whole", QStringLiteral("ARQUIVO=") + q45, &ArquivoConfiguracao::arquivo, q45},
+    };
+    for (const auto& c : casos) {
+        const ArquivoConfiguracao cfg = interpretaConfiguracao(c.texto);
+        EXPECT_EQ(cfg.*(c.campo), c.esperado) << c.nome;
+    }
+}
+
+TEST(ArquivoDeConfiguracao, ProtectedPasswordIsReadWholeAndOpensOnlyOnItsMachine)
+{
+    const QByteArray maquina("maquina-a"), outra("maquina-b");
+    const QString protegida = seguranca::protege(QStringLiteral("S3nh@=longa"), maquina);
+    ASSERT_TRUE(seguranca::protegido(protegida));
+    EXPECT_GT(protegida.size(), 40);
+    const auto cfg = interpretaConfiguracao(QStringLiteral("PASS ROZ= ") + protegida + QStringLiteral(" \n"));
+    EXPECT_EQ(cfg.senha, protegida);
+    EXPECT_EQ(seguranca::desprotege(cfg.senha, maquina), QStringLiteral("S3nh@=longa"));
+    EXPECT_EQ(seguranca::desprotege(cfg.senha, outra), std::nullopt);
+    EXPECT_EQ(seguranca::desprotege(protegida.left(protegida.size() - 4), maquina), std::nullopt);
+    // Each protection uses a new nonce.
+    EXPECT_NE(seguranca::protege(QStringLiteral("x"), maquina), seguranca::protege(QStringLiteral("x"), maquina));
+}
+
+TEST(ArquivoDeConfiguracao, ConnectionSettings)
+{
+    auto p = parametrosConexao(interpretaConfiguracao(QStringLiteral("SERV ROZ=db01:6543\nUSER ROZ=u")), QStringLiteral("s"),
+                               QStringLiteral("/opt/q"));
+    EXPECT_EQ(p.engine, db::Engine::PostgreSQL);
+    EXPECT_EQ(p.servidor, QStringLiteral("db01"));
+    EXPECT_EQ(p.porta, 6543);
+    EXPECT_EQ(p.banco, QStringLiteral("zoridaviz"));
+    EXPECT_EQ(p.usuario, QStringLiteral("u"));
+    EXPECT_EQ(p.senha, QStringLiteral("s"));
+
+    p = parametrosConexao(interpretaConfiguracao(QStringLiteral("BANCO=sqlite\nARQUIVO=dados/q.db")), {}, QStringLiteral("/opt/q"));
+    EXPECT_EQ(p.engine, db::Engine::SQLite);
+    EXPECT_EQ(p.arquivo, QStringLiteral("/opt/q/dados/q.db"));
+
+    EXPECT_THROW(parametrosConexao(interpretaConfiguracao(QStringLiteral("BANCO=ORACLE")), {}, {}), FalhaInicio);
+    EXPECT_THROW(parametrosConexao(interpretaConfiguracao(QStringLiteral("PORTA=abc")), {}, {}), FalhaInicio);
+}
+
+class Inicio : public ::testing::Test {
+protected:
+    void escreve(const QString& texto)
+    {
+        QFile f(pasta.filePath(kArquivoConfiguracao));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto.toUtf8());
+    }
+    void TearDown() override { defineBanco(nullptr); }
+    QTemporaryDir pasta;
+    PromptRecorder prompts;
+};
+
+TEST_F(Inicio, MissingFileEndsWithMessageAndNoLoginWindow)
+{
+    frmLogin login;
+    EXPECT_FALSE(login.carrega(pasta.path()));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
+    EXPECT_TRUE(prompts.mensagens()[0].texto.startsWith(QStringLiteral("53")));
+    EXPECT_TRUE(prompts.mensagens()[0].texto.contains(kArquivoConfiguracao));
+    EXPECT_FALSE(login.isVisible());
+    EXPECT_FALSE(temBanco());
+}
+
+TEST_F(Inicio, WrongServerEndsWithTheConnectionError)
+{
+    escreve(QStringLiteral("SERV ROZ=127.0.0.1:1\nUSER ROZ=ninguem\nPASS ROZ=x\n"));
+    frmLogin login;
+    EXPECT_FALSE(login.carrega(pasta.path()));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
+    EXPECT_FALSE(temBanco());
+}
+
+TEST_F(Inicio, EmbeddedDatabaseSetsItselfUpAndTitleBecomesTheVersion)
+{
+    escreve(QStringLiteral("USER ROZ=sa\nPASS ROZ=segredo\nPRN=U\nBANCO=SQLITE\nARQUIVO=q.db\n"));
+    frmLogin login;
+    EXPECT_EQ(login.windowTitle(), QStringLiteral(" "));
+    ASSERT_TRUE(login.carrega(pasta.path())) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(login.windowTitle(), QStringLiteral("Quorvel V1.0 - R04"));
+    EXPECT_EQ(sessao().UsuarioBD, QStringLiteral("sa"));
+    EXPECT_EQ(sessao().SenhaBD, QStringLiteral("segredo"));
+    EXPECT_EQ(sessao().ModoImpressao, QStringLiteral("U"));
+    EXPECT_EQ(sessao().ModoEstimativa, QStringLiteral("N"));
+    EXPECT_EQ(sessao().NomeBanco, QStringLiteral("ZORIDAVIZ"));
+    ASSERT_TRUE(temBanco());
+    EXPECT_EQ(db::versaoDoBanco(banco()), db::ultimaVersao(db::migracoesEmbutidas()));
+}
+
+// Plain and protected passwords against the test PostgreSQL server.
+TEST_F(Inicio, PlainAndProtectedPasswordsConnect)
+{
+    const QString servidor = servidorDeTeste();
+    if (servidor.isEmpty())
+        GTEST_SKIP() << "sem servidor PostgreSQL de teste";
+    QMap<QString, QString> kv;
+    for (const QString& p : servidor.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        kv.insert(p.section(QLatin1Char('='), 0, 0), p.section(QLatin1Char('='), 1));
+    const QString base = QStringLiteral("SERV ROZ=%1:%2\nUSER ROZ=%3\nBASE=%4\n")
+                             .arg(kv[QStringLiteral("host")], kv[QStringLiteral("port")], kv[QStringLiteral("user")],
+                                  kv[QStringLiteral("dbname")]);
+    // The test server's public schema has no tables: a connection that opened ends with the message
+    // that the database is not set up, not with a login failure.
+    const auto tentativa = [&](const QString& senha) {
+        escreve(base + QStringLiteral("PASS ROZ=") + senha + QStringLiteral("\n"));
+        try {
+            iniciaSistema(pasta.path());
+            return QStringLiteral("ok");
+        } catch (const FalhaInicio& e) {
+            return e.descricao;
+        } catch (const db::DbError& e) {
+            return QStringLiteral("conexão: ") + e.descricao();
+        }
+    };
+    const QString certa = kv[QStringLiteral("password")];
+    EXPECT_TRUE(tentativa(certa).contains(QStringLiteral("não está preparado"))) << tentativa(certa).toStdString();
+    EXPECT_TRUE(tentativa(seguranca::protege(certa)).contains(QStringLiteral("não está preparado")));
+    EXPECT_TRUE(tentativa(seguranca::protege(certa, "outra-maquina")).contains(QStringLiteral("outra máquina")));
+    EXPECT_TRUE(tentativa(QStringLiteral("errada")).startsWith(QStringLiteral("conexão: ")));
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "support/Tela.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+namespace qv::test {
+
+QWidget* achaControle(QWidget* raiz, const QString& nome)
+{
+    if (!raiz) {
+        ADD_FAILURE() << "sem formulário para achar " << nome.toStdString();
+        return nullptr;
+    }
+    if (raiz->objectName() == nome)
+        return raiz;
+    auto* w = raiz->findChild<QWidget*>(nome);
+    if (!w)
+        ADD_FAILURE() << "controle " << nome.toStdString() << " não existe em " << raiz->objectName().toStdString();
+    return w;
+}
+
+void processa()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+void mostra(QWidget* janela)
+{
+    janela->show();
+    QWidget* topo = janela->window();
+    topo->activateWindow();
+    QApplication::setActiveWindow(topo);
+    if (!QTest::qWaitForWindowActive(topo, 2000))
+        ADD_FAILURE() << "janela não ficou ativa";
+    processa();
+}
+
+void foca(QWidget* raiz, const QString& nome)
+{
+    QWidget* w = achaControle(raiz, nome);
+    if (!w)
+        return;
+    w->setFocus(Qt::TabFocusReason);
+    processa();
+}
+
+void digita(QWidget* raiz, const QString& nome, const QString& texto)
+{
+    QWidget* w = achaControle(raiz, nome);
+    if (!w)
+        return;
+    if (!w->hasFocus())
+        foca(raiz, nome);
+    if (auto* le = qobject_cast<QLineEdit*>(w))
+        le->clear();
+    else if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->isEditable())
+        cb->clearEditText();
+    for (const QChar c : texto) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(w, c.toLatin1());
+        } else {
+            // QTest knows only ASCII keys: accented letters go as the text of an unnamed key.
+            QKeyEvent aperta(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &aperta);
+            QKeyEvent solta(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &solta);
+        }
+    }
+    processa();
+}
+
+void tecla(QWidget* raiz, const QString& nome, Qt::Key k, Qt::KeyboardModifiers m)
+{
+    QWidget* w = achaControle(raiz, nome);
+    if (!w)
+        return;
+    if (!w->hasFocus())
+        foca(raiz, nome);
+    QTest::keyClick(w, k, m);
+    processa();
+}
+
+void clica(QWidget* raiz, const QString& nome)
+{
+    auto* b = qobject_cast<QAbstractButton*>(achaControle(raiz, nome));
+    if (!b) {
+        ADD_FAILURE() << nome.toStdString() << " não é um botão";
+        return;
+    }
+    if (!b->isEnabled() || !b->isVisible())
+        ADD_FAILURE() << nome.toStdString() << " não pode ser clicado (desabilitado ou oculto)";
+    b->setFocus(Qt::MouseFocusReason);
+    processa();
+    QTest::mouseClick(b, Qt::LeftButton);
+    processa();
+}
+
+QString focado()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+}  // namespace qv::test
