@@ -2,6 +2,8 @@
 # Starts a local PostgreSQL on loopback for the database tests and prints the connection text that
 # the tests read from QUORVEL_TEST_PG. Safe to run again: an existing cluster, role or database is kept.
 set -euo pipefail
+# Only the connection text goes to standard output; everything else to standard error.
+exec 3>&1 1>&2
 ver=$(ls /usr/lib/postgresql | sort -V | tail -1)
 if ! pg_lsclusters -h 2>/dev/null | awk '{print $1" "$2}' | grep -q "^$ver main$"; then
   pg_createcluster "$ver" main >/dev/null
@@ -24,4 +26,4 @@ SELECT 'CREATE ROLE quorvel_test LOGIN CREATEDB PASSWORD ' || quote_literal(:'pw
 SELECT 'CREATE DATABASE quorvel_test OWNER quorvel_test'
  WHERE NOT EXISTS (SELECT 1 FROM pg_database WHERE datname = 'quorvel_test') \gexec
 SQL
-echo "host=127.0.0.1 port=$port dbname=quorvel_test user=quorvel_test password=$PW"
+echo >&3 "host=127.0.0.1 port=$port dbname=quorvel_test user=quorvel_test password=$PW"

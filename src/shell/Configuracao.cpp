@@ -137,7 +137,7 @@ void iniciaSistema(const QString& pastaPrograma)
 
     const auto migracoes = db::migracoesEmbutidas();
     const int versao = db::versaoDoBanco(*c);
-    if (versao < db::ultimaVersao(migracoes)) {
+    if (db::migracoesPendentes(*c, migracoes) > 0) {
         // The embedded database sets itself up; a shared server is set up by its administrator.
         if (p.engine == db::Engine::SQLite)
             db::aplicaMigracoes(*c, migracoes);

@@ -184,6 +184,19 @@ TEST_P(Migracoes, FailingMigrationLeavesTheDatabaseAtThePreviousVersion)
     EXPECT_THROW(executa(QStringLiteral("SELECT COUNT(*) FROM QV_B")), db::DbError);
 }
 
+TEST_P(Migracoes, AMigrationThatJoinsLaterUnderALowerNumberIsStillApplied)
+{
+    EXPECT_EQ(db::aplicaMigracoes(db(), lista({{1, "CREATE TABLE QV_A (A_ID INTEGER PRIMARY KEY);"},
+                                                {3, "CREATE TABLE QV_C (C_ID INTEGER PRIMARY KEY);"}})), 2);
+    const auto todas = lista({{1, "CREATE TABLE QV_A (A_ID INTEGER PRIMARY KEY);"},
+                              {2, "CREATE TABLE QV_B (B_ID INTEGER PRIMARY KEY);"},
+                              {3, "CREATE TABLE QV_C (C_ID INTEGER PRIMARY KEY);"}});
+    EXPECT_EQ(db::migracoesPendentes(db(), todas), 1);
+    EXPECT_EQ(db::aplicaMigracoes(db(), todas), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_B")), 0);
+    EXPECT_EQ(db::migracoesPendentes(db(), todas), 0);
+}
+
 QV_NOS_DOIS_BANCOS(Migracoes);
 
 TEST(DivideComandos, SplitsOnlyOutsideTextsAndComments)

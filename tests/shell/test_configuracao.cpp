@@ -6,6 +6,7 @@
 #include "support/BancoDeTeste.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace qv;
@@ -136,7 +137,7 @@ TEST_F(Inicio, PlainAndProtectedPasswordsConnect)
     if (servidor.isEmpty())
         GTEST_SKIP() << "sem servidor PostgreSQL de teste";
     QMap<QString, QString> kv;
-    for (const QString& p : servidor.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& p : servidor.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         kv.insert(p.section(QLatin1Char('='), 0, 0), p.section(QLatin1Char('='), 1));
     const QString base = QStringLiteral("SERV ROZ=%1:%2\nUSER ROZ=%3\nBASE=%4\n")
                              .arg(kv[QStringLiteral("host")], kv[QStringLiteral("port")], kv[QStringLiteral("user")],

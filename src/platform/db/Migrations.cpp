@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -146,6 +147,28 @@ void sincronizaIdentidades(Connection& c)
     }
 }
 
+namespace {
+QSet<int> versoesFeitas(Connection& c)
+{
+    QSet<int> feitas;
+    if (!tabelaExiste(c, QStringLiteral("SCHEMA_VERSAO")))
+        return feitas;
+    QSqlQuery q = c.exec(QStringLiteral("SELECT VERSAO FROM SCHEMA_VERSAO"));
+    while (q.next())
+        feitas.insert(q.value(0).toInt());
+    return feitas;
+}
+}  // namespace
+
+int migracoesPendentes(Connection& c, const QList<Migration>& ms)
+{
+    const QSet<int> feitas = versoesFeitas(c);
+    int n = 0;
+    for (const Migration& m : ms)
+        n += feitas.contains(m.versao) ? 0 : 1;
+    return n;
+}
+
 int aplicaMigracoes(Connection& c, const QList<Migration>& ms)
 {
     if (!tabelaExiste(c, QStringLiteral("SCHEMA_VERSAO"))) {
@@ -154,10 +177,12 @@ int aplicaMigracoes(Connection& c, const QList<Migration>& ms)
                                      "NOME VARCHAR(200) NOT NULL, APLICADA_EM TIMESTAMP NOT NULL)"));
         });
     }
-    const int atual = versaoDoBanco(c);
+    // Every migration not yet recorded is applied, in order: a database made before a lower-numbered
+    // migration joined the program still gets it.
+    const QSet<int> feitas = versoesFeitas(c);
     int aplicadas = 0;
     for (const Migration& m : ms) {
-        if (m.versao <= atual)
+        if (feitas.contains(m.versao))
             continue;
         c.transaction([&] {
             for (const QString& cmd : divideComandos(c.dialect().traduzMigracao(m.sql))) {

@@ -18,12 +18,14 @@ QList<Migration> migracoesEmbutidas();
 // Reads NNNN_*.sql files from a folder, in version order (tools and tests).
 QList<Migration> migracoesDaPasta(const QString& pasta);
 
-// Version recorded in the database (0 for a database without the schema).
+// Highest version recorded in the database (0 for a database without the schema).
 int versaoDoBanco(Connection& c);
+// How many migrations of the list the database has not recorded.
+int migracoesPendentes(Connection& c, const QList<Migration>& ms);
 // Highest version of a list.
 int ultimaVersao(const QList<Migration>& ms);
 
-// Applies, in order, every migration newer than the database's version, each in its own transaction
+// Applies, in order, every migration the database has not recorded, each in its own transaction
 // together with the row that records it. Returns how many were applied. Throws DbError.
 int aplicaMigracoes(Connection& c, const QList<Migration>& ms);
 
