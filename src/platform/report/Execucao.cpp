@@ -1,0 +1,475 @@
+#include "platform/report/Execucao.h"
+
+#include <QLocale>
+#include <QMutex>
+
+#include <cmath>
+
+namespace qv::report {
+
+namespace {
+
+QHash<QString, Procedimento>& procedimentos()
+{
+    static QHash<QString, Procedimento> p;
+    return p;
+}
+
+const QLocale& brasil()
+{
+    static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
+    return l;
+}
+
+QVariant comoNumero(double d)
+{
+    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15)
+        return qlonglong(d);
+    return d;
+}
+
+bool ehNumero(const QVariant& v)
+{
+    const int id = v.typeId();
+    return id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::Double || id == QMetaType::ULongLong ||
+           id == QMetaType::UInt || id == QMetaType::Float;
+}
+
+[[noreturn]] void erro(int numero, const QString& texto)
+{
+    throw ErroRelatorio(numero, texto);
+}
+
+QString semEspacosFinais(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return n == s.size() ? s : s.left(n);
+}
+
+}  // namespace
+
+void registraProcedimento(const QString& nome, Procedimento p)
+{
+    procedimentos().insert(nome.toUpper(), std::move(p));
+}
+
+double numeroInicial(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+')))
+        ++i;
+    const qsizetype inicioDigitos = i;
+    while (i < t.size() && t.at(i).isDigit())
+        ++i;
+    if (i < t.size() && t.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < t.size() && t.at(i).isDigit())
+            ++i;
+    }
+    const QString parte = t.left(i);
+    if (i == inicioDigitos)
+        return 0;
+    bool ok = false;
+    const double d = parte.toDouble(&ok);
+    return ok ? d : 0;
+}
+
+QString formata(const QVariant& v, const QString& formato)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(formato.isEmpty() ? QStringLiteral("dd/MM/yyyy") : formato);
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(formato.isEmpty() ? QStringLiteral("dd/MM/yyyy HH:mm") : formato);
+    default:
+        break;
+    }
+    if (ehNumero(v)) {
+        const double d = v.toDouble();
+        if (formato.isEmpty()) {
+            if (v.typeId() != QMetaType::Double || d == std::floor(d))
+                return QString::number(qlonglong(d));
+            return brasil().toString(d, 'f', 2);
+        }
+        // "#,##0.00": decimals after the point, grouping when there is a comma.
+        const qsizetype ponto = formato.indexOf(QLatin1Char('.'));
+        int decimais = 0;
+        if (ponto >= 0)
+            for (qsizetype i = ponto + 1; i < formato.size() && (formato.at(i) == QLatin1Char('0') || formato.at(i) == QLatin1Char('#')); ++i)
+                ++decimais;
+        QString s = brasil().toString(d, 'f', decimais);
+        if (!formato.contains(QLatin1Char(',')))
+            s.remove(brasil().groupSeparator());
+        return s;
+    }
+    return v.toString();
+}
+
+std::shared_ptr<Execucao> Execucao::prepara(const Pedido& pedido, db::Connection& conexao)
+{
+    return prepara(carregaDefinicao(pedido.arquivo), pedido, conexao);
+}
+
+std::shared_ptr<Execucao> Execucao::prepara(const Definicao& definicao, const Pedido& pedido, db::Connection& conexao)
+{
+    auto e = std::make_shared<Execucao>();
+    e->def_ = definicao;
+    const Definicao& def = e->def_;
+    e->conexao_ = conexao.settings();
+    e->tituloJanela_ = pedido.tituloJanela;
+    const Catalogo catalogo = catalogoDaConexao(conexao);
+
+    // Formula values: numbered "Name = value" texts, then the values given by name.
+    QHash<QString, QVariant> valores;
+    {
+        Tradutor constantes(def, conexao.dialect(), catalogo);
+        for (int i = 0; i < pedido.formulas.size(); ++i) {
+            const QString& texto = pedido.formulas[i];
+            if (texto.trimmed().isEmpty())
+                continue;
+            Atribuicao a;
+            try {
+                a = analisaAtribuicao(texto);
+            } catch (const ErroRelatorio& x) {
+                erro(x.numero(), QStringLiteral("Fórmula %1 do relatório %2: %3").arg(i).arg(def.nome, x.descricao()));
+            }
+            if (!def.parametro(a.nome))
+                erro(kErroCampo, QStringLiteral("A fórmula %1 não existe no relatório %2").arg(a.nome, def.nome));
+            valores.insert(a.nome.toUpper(), constantes.constante(*a.valor, QStringLiteral("Fórmula %1 (%2)").arg(i).arg(a.nome)));
+        }
+    }
+    for (auto it = pedido.valores.begin(); it != pedido.valores.end(); ++it) {
+        if (!def.parametro(it.key()))
+            erro(kErroCampo, QStringLiteral("A fórmula %1 não existe no relatório %2").arg(it.key(), def.nome));
+        valores.insert(it.key().toUpper(), it.value());
+    }
+    e->titulo_ = !def.titulo.isEmpty() ? def.titulo : pedido.tituloJanela;
+    if (!def.parametro(QStringLiteral("TituloRelatorio")))
+        valores.insert(QStringLiteral("TITULORELATORIO"), e->titulo_);
+
+    Tradutor t(def, conexao.dialect(), catalogo, valores);
+    for (const Definicao::Parametro& p : def.parametros)
+        t.valorParametro(p);   // a value that does not convert fails here, before any row is read
+
+    auto visivel = [&](const QString& cond, const QString& onde) {
+        if (cond.trimmed().isEmpty())
+            return true;
+        if (t.tipoDaConstante(cond, onde) != Tipo::Logico)
+            erro(kErroFormula, QStringLiteral("%1 do relatório %2: a condição de visibilidade deve ser uma condição").arg(onde, def.nome));
+        return t.constante(cond, onde).toBool();
+    };
+
+    for (const Definicao::LinhaCabecalho& lc : def.cabecalho) {
+        if (!visivel(lc.visivelSe, QStringLiteral("Cabeçalho")))
+            continue;
+        e->cabecalho_.append({formata(t.constante(lc.texto, QStringLiteral("Cabeçalho"))), lc.estilo});
+    }
+
+    // SELECT list
+    Sql lista;
+    auto adiciona = [&](const Tradutor::Expressao& x) {
+        if (!lista.texto.isEmpty())
+            lista += QStringLiteral(", ");
+        lista += t.emValor(x);
+        lista += QStringLiteral(" AS C%1").arg(e->tipos_.size());
+        e->tipos_.append(x.tipo == Tipo::Logico ? Tipo::Numero : x.tipo);
+        return int(e->tipos_.size() - 1);
+    };
+    for (const Definicao::Coluna& c : def.colunas) {
+        const QString onde = QStringLiteral("Coluna %1").arg(c.id);
+        if (!visivel(c.visivelSe, onde))
+            continue;
+        const Tradutor::Expressao x = t.valor(c.valor, onde);
+        Coluna col;
+        col.id = c.id;
+        col.titulo = c.titulo;
+        col.tipo = x.tipo;
+        col.largura = c.largura;
+        col.formato = c.formato;
+        col.alinhamento = c.alinhamento;
+        if (col.alinhamento == Definicao::Alinhamento::Automatico)
+            col.alinhamento = x.tipo == Tipo::Numero ? Definicao::Alinhamento::Direita : Definicao::Alinhamento::Esquerda;
+        col.posicao = adiciona(x);
+        e->colunas_.append(col);
+    }
+    if (e->colunas_.isEmpty())
+        erro(kErroDefinicao, QStringLiteral("O relatório %1 não tem nenhuma coluna visível").arg(def.nome));
+    for (const Definicao::Total& tot : def.totais) {
+        int indice = -1;
+        for (int i = 0; i < e->colunas_.size(); ++i)
+            if (e->colunas_[i].id.compare(tot.coluna, Qt::CaseInsensitive) == 0)
+                indice = i;
+        if (indice < 0 || e->colunas_[indice].total >= 0)
+            continue;   // the column is hidden in this run, or already has a total
+        const Tipo tipo = e->colunas_[indice].tipo;
+        if ((tot.funcao == Definicao::Funcao::Soma || tot.funcao == Definicao::Funcao::Media) && tipo != Tipo::Numero &&
+            tipo != Tipo::Desconhecido)
+            erro(kErroDefinicao, QStringLiteral("Relatório %1: a coluna %2 não é numérica e não pode ser somada").arg(def.nome, tot.coluna));
+        e->colunas_[indice].total = int(e->totais_.size());
+        e->totais_.append({indice, tot.funcao});
+    }
+    e->mostraTotais_ = visivel(def.totaisVisivelSe, QStringLiteral("Totais"));
+
+    QList<int> ordem;           // SELECT positions, negative (-1 - p) for descending
+    for (const Definicao::Grupo& g : def.grupos) {
+        if (!visivel(g.visivelSe, QStringLiteral("Grupo")))
+            continue;
+        Grupo gr;
+        gr.rodape = g.rodape;
+        const Tradutor::Expressao v = t.valor(g.valor, QStringLiteral("Grupo"));
+        gr.posicaoValor = adiciona(v);
+        if (g.titulo.trimmed().isEmpty()) {
+            gr.posicaoTitulo = gr.posicaoValor;
+        } else {
+            const Tradutor::Expressao tt = t.valor(g.titulo, QStringLiteral("Título do grupo"));
+            gr.posicaoTitulo = adiciona(tt);
+        }
+        e->grupos_.append(gr);
+        ordem.append(gr.posicaoValor);
+    }
+    for (int i = 0; i < pedido.ordenacao.size(); ++i) {
+        if (pedido.ordenacao[i].trimmed().isEmpty())
+            continue;
+        CampoOrdenacao c;
+        try {
+            c = analisaCampoOrdenacao(pedido.ordenacao[i]);
+        } catch (const ErroRelatorio& x) {
+            erro(x.numero(), QStringLiteral("Campo de ordenação %1 do relatório %2: %3").arg(i).arg(def.nome, x.descricao()));
+        }
+        const int p = adiciona(t.valor(*c.campo, QStringLiteral("Campo de ordenação %1").arg(i)));
+        ordem.append(c.descendente ? -1 - p : p);
+    }
+    for (const QString& o : def.ordem) {
+        const bool desc = o.startsWith(QLatin1Char('-'));
+        const QString expr = (desc || o.startsWith(QLatin1Char('+'))) ? o.mid(1) : o;
+        const int p = adiciona(t.valor(expr, QStringLiteral("Ordem")));
+        ordem.append(desc ? -1 - p : p);
+    }
+
+    // FROM
+    Sql de;
+    const Definicao::Fonte& f = def.fonte;
+    if (!f.procedimento.isEmpty()) {
+        const auto it = procedimentos().constFind(f.procedimento.toUpper());
+        if (it == procedimentos().constEnd())
+            erro(kErroCampo, QStringLiteral("O procedimento %1 do relatório %2 não existe no programa").arg(f.procedimento, def.nome));
+        int usados = 0;
+        for (int i = 0; i < pedido.parametros.size(); ++i)
+            if (!pedido.parametros[i].isNull())
+                usados = i + 1;
+        if (usados > f.parametros.size())
+            erro(kErroCampo, QStringLiteral("O relatório %1 recebe %2 parâmetro(s), e não %3").arg(def.nome).arg(f.parametros.size()).arg(usados));
+        QVariantList params;
+        for (int i = 0; i < f.parametros.size(); ++i) {
+            const QString texto = pedido.parametros.value(i);
+            params.append(texto.isNull() ? QVariant()
+                                         : Tradutor::converte(texto, f.parametros[i].tipo,
+                                                              QStringLiteral("Parâmetro %1 (%2) do relatório %3").arg(i).arg(f.parametros[i].nome, def.nome)));
+        }
+        const ConsultaProcedimento cp = (*it)(conexao, params);
+        de.texto = QStringLiteral(" FROM (") + cp.sql + QStringLiteral(") ") + f.alias;
+        de.valores = cp.valores;
+    } else {
+        de.texto = QStringLiteral(" FROM ") + f.tabela + QLatin1Char(' ') + f.alias;
+    }
+    for (const Definicao::Juncao& j : f.juncoes) {
+        de += (j.esquerda ? QStringLiteral(" LEFT JOIN ") : QStringLiteral(" INNER JOIN ")) + j.tabela + QLatin1Char(' ') + j.alias +
+              QStringLiteral(" ON ");
+        de += t.condicao(j.condicao, QStringLiteral("Junção %1").arg(j.alias));
+    }
+
+    // WHERE
+    Sql onde;
+    const Sql sel = t.condicao(pedido.selecao, QStringLiteral("Fórmula de seleção"));
+    const Sql fil = t.condicao(def.filtro, QStringLiteral("Filtro"));
+    for (const Sql* s : {&sel, &fil}) {
+        if (s->vazio())
+            continue;
+        onde += onde.vazio() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
+        onde += *s;
+    }
+
+    QStringList ordens;
+    for (int p : ordem) {
+        if (p >= 0)
+            ordens.append(QStringLiteral("%1 ASC NULLS FIRST").arg(p + 1));
+        else
+            ordens.append(QStringLiteral("%1 DESC NULLS LAST").arg(-p));
+    }
+
+    e->consulta_.texto = QStringLiteral("SELECT ");
+    e->consulta_ += lista;
+    e->consulta_ += de;
+    e->consulta_ += onde;
+    if (!ordens.isEmpty())
+        e->consulta_ += QStringLiteral(" ORDER BY ") + ordens.join(QStringLiteral(", "));
+    e->contagem_.texto = QStringLiteral("SELECT COUNT(*)");
+    e->contagem_ += de;
+    e->contagem_ += onde;
+    return e;
+}
+
+namespace {
+
+QVariant leValor(const QVariant& v, Tipo tipo)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (tipo) {
+    case Tipo::Texto:
+        return semEspacosFinais(v.toString());
+    case Tipo::Numero:
+        if (v.typeId() == QMetaType::QString) {
+            bool ok = false;
+            const double d = v.toString().toDouble(&ok);
+            return ok ? comoNumero(d) : QVariant();
+        }
+        if (v.typeId() == QMetaType::Double)
+            return v.toDouble();
+        return v.toLongLong();
+    case Tipo::Data: {
+        const QDate d = db::Connection::data(v);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case Tipo::DataHora: {
+        const QDateTime d = db::Connection::dataHora(v);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    default:
+        if (v.typeId() == QMetaType::QString)
+            return semEspacosFinais(v.toString());
+        return v;
+    }
+}
+
+bool mesmoValor(const QVariant& a, const QVariant& b)
+{
+    const bool na = !a.isValid() || a.isNull(), nb = !b.isValid() || b.isNull();
+    if (na || nb)
+        return na == nb;
+    return a == b;
+}
+
+struct Acumulador {
+    qint64 contagem = 0;
+    double soma = 0;
+    QVariant minimo, maximo;
+
+    void soma_(const QVariant& v)
+    {
+        if (!v.isValid() || v.isNull())
+            return;
+        ++contagem;
+        if (ehNumero(v))
+            soma += v.toDouble();
+        const bool numeros = ehNumero(v);
+        auto menor = [&](const QVariant& x, const QVariant& y) {
+            if (numeros)
+                return x.toDouble() < y.toDouble();
+            return QVariant::compare(x, y) == QPartialOrdering::Less;
+        };
+        if (!minimo.isValid() || menor(v, minimo))
+            minimo = v;
+        if (!maximo.isValid() || menor(maximo, v))
+            maximo = v;
+    }
+
+    QVariant resultado(Definicao::Funcao f) const
+    {
+        switch (f) {
+        case Definicao::Funcao::Contagem: return qlonglong(contagem);
+        case Definicao::Funcao::Soma: return comoNumero(soma);
+        case Definicao::Funcao::Media: return contagem ? QVariant(soma / double(contagem)) : QVariant();
+        case Definicao::Funcao::Minimo: return minimo;
+        case Definicao::Funcao::Maximo: return maximo;
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+qint64 percorre(const Execucao& e, Saida& saida, Progresso* progresso)
+{
+    auto conexao = db::Connection::open(e.conexao());
+    if (progresso)
+        progresso->inicia(conexao->scalar(e.contagem().texto, e.contagem().valores).toLongLong());
+    QSqlQuery q = conexao->exec(e.consulta().texto, e.consulta().valores);
+
+    const auto& colunas = e.colunas();
+    const auto& grupos = e.grupos();
+    const auto& totais = e.totais();
+    const auto& tipos = e.tipos();
+    const int niveis = int(grupos.size());
+    QList<QList<Acumulador>> acumuladores(niveis + 1, QList<Acumulador>(totais.size()));   // last: grand total
+    QVariantList chaves(niveis);
+    QStringList titulos(niveis);
+    bool abertos = false;
+
+    auto totaisDe = [&](int nivel) {
+        QVariantList r(colunas.size());
+        const QList<Acumulador>& a = acumuladores[nivel < 0 ? niveis : nivel];
+        for (int i = 0; i < totais.size(); ++i)
+            r[totais[i].coluna] = a[i].resultado(totais[i].funcao);
+        return r;
+    };
+    auto fecha = [&](int ate) {   // closes groups from the innermost down to level `ate`
+        for (int n = niveis - 1; n >= ate; --n) {
+            if (grupos[n].rodape && e.mostraTotais())
+                saida.rodape(n, QStringLiteral("Total ") + titulos[n], totaisDe(n));
+            acumuladores[n] = QList<Acumulador>(totais.size());
+        }
+    };
+
+    saida.inicio(e);
+    qint64 linhas = 0;
+    QVariantList valores(colunas.size());
+    while (q.next()) {
+        if (niveis > 0) {
+            int muda = niveis;
+            for (int n = 0; n < niveis; ++n) {
+                const QVariant k = leValor(q.value(grupos[n].posicaoValor), tipos[grupos[n].posicaoValor]);
+                if (!abertos || !mesmoValor(k, chaves[n])) {
+                    muda = n;
+                    break;
+                }
+            }
+            if (muda < niveis) {
+                if (abertos)
+                    fecha(muda);
+                for (int n = muda; n < niveis; ++n) {
+                    chaves[n] = leValor(q.value(grupos[n].posicaoValor), tipos[grupos[n].posicaoValor]);
+                    titulos[n] = formata(leValor(q.value(grupos[n].posicaoTitulo), tipos[grupos[n].posicaoTitulo]));
+                    saida.grupo(n, titulos[n]);
+                }
+                abertos = true;
+            }
+        }
+        for (int i = 0; i < colunas.size(); ++i)
+            valores[i] = leValor(q.value(colunas[i].posicao), colunas[i].tipo);
+        saida.linha(valores);
+        for (int i = 0; i < totais.size(); ++i) {
+            const QVariant& v = valores[totais[i].coluna];
+            for (int n = 0; n <= niveis; ++n)
+                acumuladores[n][i].soma_(v);
+        }
+        ++linhas;
+        if (progresso && (linhas & 1023) == 0 && !progresso->avanca(linhas))
+            throw Cancelado();
+    }
+    if (abertos)
+        fecha(0);
+    if (e.mostraTotais())
+        saida.rodape(-1, e.definicao().rotuloTotalGeral, totaisDe(-1));
+    saida.fim();
+    if (progresso)
+        progresso->termina();
+    return linhas;
+}
+
+}  // namespace qv::report

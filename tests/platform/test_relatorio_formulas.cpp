@@ -1,0 +1,393 @@
+// Selection formulas of the report engine: what they select, what they refuse, and that every formula
+// the report forms build translates into SQL that runs on both engines.
+
+#include "platform/report/Execucao.h"
+#include "support/BancoDeTeste.h"
+#include "support/Relatorios.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace qv;
+using namespace qv::test;
+using report::Definicao;
+using report::ErroRelatorio;
+using report::Execucao;
+using report::Pedido;
+
+namespace {
+
+const char* kDefinicaoTV = R"j({
+  "titulo": "Teste",
+  "fonte": {"tabela": "TV"},
+  "campos": {"TV": {"*": true, "QUANDO": "datahora", "DIA": "data", "QTD": "numero"}},
+  "formulas": {"Minimo": "numero", "Deposito": "texto"},
+  "calculados": {"Calc": "{TV.QTD} + 1", "Ciclo": "{@Ciclo} + 1"},
+  "colunas": [{"titulo": "Id", "valor": "{TV.ID}"}],
+  "ordem": ["{TV.ID}"]
+})j";
+
+class FormulasRelatorio : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        if (IsSkipped())
+            return;
+        db().execRaw(QStringLiteral("CREATE TABLE TV (ID INTEGER, NOME VARCHAR(20), QTD NUMERIC(10,2), TAM VARCHAR(5), "
+                               "QUANDO TIMESTAMP, DIA DATE, TIPO CHAR(1))"));
+        const QVariantList linhas[] = {
+            {1, QStringLiteral("ANA"), 10, QStringLiteral("20"), QDateTime(QDate(2024, 3, 5), QTime(0, 0)), QDate(2024, 3, 5), QStringLiteral("R")},
+            {2, QStringLiteral("BIA"), QVariant(), QStringLiteral("40"), QDateTime(QDate(2024, 3, 5), QTime(23, 59, 59)), QDate(2024, 3, 6), QStringLiteral("S")},
+            {3, QStringLiteral("D'AVILA"), 30, QStringLiteral("20"), QDateTime(QDate(2024, 3, 6), QTime(12, 30)), QDate(2024, 3, 7), QStringLiteral("R")},
+            {4, QStringLiteral("EVA"), 40, QVariant(), QDateTime(QDate(2024, 3, 7), QTime(0, 0)), QVariant(), QVariant()},
+            {5, QStringLiteral("ivo"), 50, QStringLiteral("40"), QVariant(), QDate(2024, 2, 29), QStringLiteral("S")},
+        };
+        for (const QVariantList& l : linhas)
+            executa(QStringLiteral("INSERT INTO TV (ID, NOME, QTD, TAM, QUANDO, DIA, TIPO) VALUES (?, ?, ?, ?, ?, ?, ?)"), l);
+        def = report::leDefinicao(kDefinicaoTV, QStringLiteral("TesteTV"));
+    }
+
+    // Ids selected by a formula.
+    QList<int> ids(const QString& selecao, const QStringList& formulas = {})
+    {
+        Pedido p;
+        p.selecao = selecao;
+        p.formulas = formulas;
+        auto e = Execucao::prepara(def, p, db());
+        ColetaRelatorio c;
+        report::percorre(*e, c);
+        QList<int> r;
+        for (const QVariantList& l : c.linhas)
+            r.append(l.at(0).toInt());
+        return r;
+    }
+
+    Definicao def;
+};
+
+struct Caso {
+    const char* formula;
+    QList<int> esperado;
+};
+
+TEST_P(FormulasRelatorio, SelectsTheRowsTheFormulaDescribes)
+{
+    const Caso casos[] = {
+        {"", {1, 2, 3, 4, 5}},
+        {"   ", {1, 2, 3, 4, 5}},
+        {"1=1", {1, 2, 3, 4, 5}},
+        {"True", {1, 2, 3, 4, 5}},
+        {"False", {}},
+        // A day given for a date-and-time column stands for the whole day.
+        {"{TV.QUANDO} >= Date(2024,3,5) AND {TV.QUANDO} <= Date(2024,3,5)", {1, 2}},
+        {"{TV.QUANDO} <= Date(2024,3,6)", {1, 2, 3}},
+        {"{TV.QUANDO} < Date(2024,3,6)", {1, 2}},
+        {"{TV.QUANDO} > Date(2024,3,5)", {3, 4}},
+        {"{TV.QUANDO} = Date(2024,3,6)", {3}},
+        {"{TV.QUANDO} <> Date(2024,3,6)", {1, 2, 4}},
+        {"Date(2024,3,6) >= {TV.QUANDO}", {1, 2, 3}},
+        {"{tv.quando} in [Date(2024,3,5), Date(2024,3,7)]", {1, 2, 4}},
+        {"{TV.QUANDO}>= DateTime(2024,3,5, 12, 0, 0) and {TV.QUANDO}<= DateTime(2024,3,6, 12, 30, 0)", {2, 3}},
+        {"{TV.DIA} <= Date(2024,3,6)", {1, 2, 5}},
+        {"{TV.ID} in [1,3,5]", {1, 3, 5}},
+        {"{TV.ID} in []", {}},
+        {"{TV.NOME} in ['ANA','EVA']", {1, 4}},
+        {"{TV.NOME} = 'D''AVILA'", {3}},
+        {"{TV.NOME} = \"D'AVILA\"", {3}},
+        {"IsNull({TV.QTD})", {2}},
+        {"not IsNull ({TV.QTD}) ", {1, 3, 4, 5}},
+        {"NOT isnull({TV.TAM})", {1, 2, 3, 5}},
+        {"ISNULL ({TV.TIPO}) ", {4}},
+        // A number against a text column, a numeric text against a number column.
+        {"{TV.TAM} = 20", {1, 3}},
+        {"{TV.ID}='3'", {3}},
+        {"{TV.ID}=3.00", {3}},
+        // AND before OR, NOT before AND, parentheses.
+        {"{TV.TIPO}='R' OR {TV.TIPO}='S' AND {TV.ID}>4", {1, 3, 5}},
+        {"({TV.TIPO}='R' OR {TV.TIPO}='S') AND {TV.ID}>4", {5}},
+        {"not {TV.ID} = 1 and {TV.ID} < 3", {2}},
+        {"{tv.id}=1 oR {Tv.Id}=2", {1, 2}},
+        {"{TV.ID}=1and {TV.TIPO}='R'", {1}},
+        {"  {TV.ID}  >=   4  ", {4, 5}},
+        {"(({TV.ID}=1))or({TV.ID}=2)", {1, 2}},
+        {"CurrentDate - date( year({TV.QUANDO}),month({TV.QUANDO}),day({TV.QUANDO}) ) >=0", {1, 2, 3, 4}},
+        {"{TV.DIA} - Date({TV.QUANDO}) = 1", {2, 3}},
+        {"Year({TV.DIA}) = 2024 and Month({TV.DIA}) = 2 and Day({TV.DIA}) = 29", {5}},
+        {"Date(Year({TV.DIA}), Month({TV.DIA}), 1) = Date(2024,3,1)", {1, 2, 3}},
+        {"{TV.QUANDO} >= Date(2024,3,5) + 1", {3, 4}},
+        {"{@Calc} > 35", {4, 5}},
+        {"{TV.QTD} * 2 - 10 = 10 OR {TV.QTD} / 4 = 10", {1, 4}},
+        {"UpperCase({TV.NOME}) = 'IVO'", {5}},
+        {"Trim(' ANA ') = {TV.NOME}", {1}},
+        {"IIF({TV.TIPO} = 'R', 1, 0) = 1", {1, 3}},
+        {"{TV.NOME} + '/' + ToText({TV.ID}) = 'ANA/1'", {1}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.formula);
+        EXPECT_EQ(ids(QString::fromUtf8(c.formula)), c.esperado);
+    }
+}
+
+TEST_P(FormulasRelatorio, FormulaValuesAreBoundAndTypedAsDeclared)
+{
+    EXPECT_EQ(ids(QStringLiteral("{@Minimo} <= {TV.QTD}"), {QStringLiteral("Minimo = 30")}), (QList<int>{3, 4, 5}));
+    EXPECT_EQ(ids(QStringLiteral("{TV.QTD} >= {@Minimo}"), {QString(), QStringLiteral("MINIMO='40'")}), (QList<int>{4, 5}));
+    // A formula the form does not set reads as zero / an empty text.
+    EXPECT_EQ(ids(QStringLiteral("{TV.QTD} > {@Minimo} and {@Deposito} = ''")), (QList<int>{1, 3, 4, 5}));
+    // The text of a depot name with an apostrophe, written as a formula text, stays a text.
+    const QString nome = QStringLiteral("A'; DELETE FROM TV; --");
+    EXPECT_EQ(ids(QStringLiteral("{@Deposito} = ") + report::textoFormula(nome), {QString(), QStringLiteral("Deposito=") + report::textoFormula(nome)}),
+              (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TV")), 5);
+}
+
+struct Erro {
+    const char* formula;
+    int numero;
+    const char* trecho;
+};
+
+TEST_P(FormulasRelatorio, MalformedFormulasAndUnknownFieldsFailClearly)
+{
+    const Erro erros[] = {
+        {"{TV.ID} = ", report::kErroFormula, "termina antes"},
+        {"{TV.ID = 1", report::kErroFormula, "falta a chave final"},
+        {"{TV.ID} = 'abc", report::kErroFormula, "texto sem a aspa final"},
+        {"{TV.ID} in [1,2", report::kErroFormula, "esperado ']'"},
+        {"({TV.ID} = 1", report::kErroFormula, "esperado ')'"},
+        {"{TV.ID} = 1 AND", report::kErroFormula, "termina antes"},
+        {"{TV.ID} == 1", report::kErroFormula, "inesperado"},
+        {"{TV.ID} = 1 {TV.ID} = 2", report::kErroFormula, "falta um operador"},
+        {"{TV.ID} = 1; DELETE FROM TV", report::kErroFormula, "caractere inesperado ';'"},
+        {"{TV.ID} = 1) OR (1=1", report::kErroFormula, "')' inesperado"},
+        {"{TV.NOME} = 'ANA' --", report::kErroFormula, "posição"},
+        {"{TV.ID;DELETE FROM TV} = 1", report::kErroFormula, "campo inválido"},
+        {"{TV} = 1", report::kErroFormula, "campo inválido"},
+        {"{TV.NAOEXISTE} = 1", report::kErroCampo, "{TV.NAOEXISTE} não existe"},
+        {"{sqlite_master.name} = 'TV'", report::kErroCampo, "não está declarada"},
+        {"{@Nada} = 1", report::kErroCampo, "{@Nada} não existe"},
+        {"{@Ciclo} = 1", report::kErroFormula, "depende de si mesma"},
+        {"{TV.ID}", report::kErroFormula, "deve ser uma condição"},
+        {"{TV.NOME} > Date(2024,1,1)", report::kErroFormula, "não é possível comparar"},
+        {"{TV.QUANDO} >= '2024-01-01'", report::kErroFormula, "não é possível comparar"},
+        {"{TV.DIA} = Date(2024,2,30)", report::kErroFormula, "não é uma data válida"},
+        {"Foo({TV.ID}) = 1", report::kErroFormula, "função desconhecida FOO"},
+        {"{TV.ID} = 'abc'", report::kErroFormula, "não é um número"},
+        {"{TV.ID} in [{TV.QTD}]", report::kErroFormula, "devem ser valores"},
+        {"{TV.ID} AND {TV.ID}", report::kErroFormula, "liga duas condições"},
+        {"{TV.ID} in 3", report::kErroFormula, "lista"},
+        {"Date(2024,3) = {TV.DIA}", report::kErroFormula, "argumento"},
+    };
+    for (const Erro& e : erros) {
+        SCOPED_TRACE(e.formula);
+        try {
+            ids(QString::fromUtf8(e.formula));
+            ADD_FAILURE() << "a fórmula foi aceita";
+        } catch (const ErroRelatorio& x) {
+            EXPECT_EQ(x.numero(), e.numero);
+            EXPECT_TRUE(x.descricao().contains(QString::fromUtf8(e.trecho))) << x.descricao().toStdString();
+            EXPECT_TRUE(x.descricao().contains(QStringLiteral("TesteTV"))) << x.descricao().toStdString();
+        }
+    }
+    EXPECT_THROW(ids(QString(), {QStringLiteral("Inexistente = 1")}), ErroRelatorio);
+    EXPECT_THROW(ids(QString(), {QStringLiteral("Minimo = 'abc'")}), ErroRelatorio);
+    EXPECT_THROW(ids(QString(), {QStringLiteral("Minimo = {TV.ID}")}), ErroRelatorio);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TV")), 5);
+}
+
+TEST_P(FormulasRelatorio, NoTextOfAFormulaReachesTheSql)
+{
+    const QString tentativas[] = {
+        QStringLiteral("{TV.NOME} = 'x'' OR ''1''=''1'"),
+        QStringLiteral("{TV.NOME} = 'x\" OR 1=1 OR \"'"),
+        QStringLiteral("{TV.NOME} in ['ANA'')) OR 1=1 --', 'EVA']"),
+    };
+    for (const QString& f : tentativas) {
+        SCOPED_TRACE(f.toStdString());
+        Pedido p;
+        p.selecao = f;
+        auto e = Execucao::prepara(def, p, db());
+        EXPECT_FALSE(e->consulta().texto.contains(QStringLiteral("OR 1=1")));
+        EXPECT_FALSE(e->consulta().texto.contains(QStringLiteral("x")));
+    }
+    EXPECT_EQ(ids(tentativas[0]), QList<int>{});
+    EXPECT_EQ(ids(tentativas[2]), QList<int>{4});
+}
+
+TEST_P(FormulasRelatorio, SortFieldsOrderTheRows)
+{
+    Pedido p;
+    p.ordenacao = {QStringLiteral("+{TV.TIPO}"), QStringLiteral("-{TV.ID}")};
+    auto e = Execucao::prepara(def, p, db());
+    ColetaRelatorio c;
+    report::percorre(*e, c);
+    QList<int> r;
+    for (const auto& l : c.linhas)
+        r.append(l.at(0).toInt());
+    EXPECT_EQ(r, (QList<int>{4, 3, 1, 5, 2}));   // no kind first, then R and S, each by id descending
+    p.ordenacao = {QStringLiteral("{TV.ID} + 1")};
+    EXPECT_THROW(Execucao::prepara(def, p, db()), ErroRelatorio);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Every selection formula the report forms build, against a definition that declares each field they
+// name, on tables made for the purpose: each one must translate and run.
+
+struct Tabela {
+    QString alias;
+    QMap<QString, report::Tipo> colunas;
+};
+
+report::Tipo tipoDaColuna(const QString& coluna)
+{
+    static const QSet<QString> datas = {
+        QStringLiteral("DATA_IN"), QStringLiteral("DATA_OUT"), QStringLiteral("CRUN_DT_VISTORIA"), QStringLiteral("CRUN_OFIC_EST_OUT"),
+        QStringLiteral("DT_MOVIMENTACAO"), QStringLiteral("DT_REF"), QStringLiteral("CRUN_DATAOK"), QStringLiteral("LAV_DATA"),
+        QStringLiteral("CRUN_DATA_PTI"), QStringLiteral("ABAST_DATA")};
+    static const QSet<QString> numeros = {QStringLiteral("TYPE_TAM"), QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("CRUN_HDAMAGE"),
+                                          QStringLiteral("ESMT_ULT_REV"), QStringLiteral("BKGCNTR_QTDSALDO")};
+    const QString c = coluna.toUpper();
+    if (datas.contains(c))
+        return report::Tipo::DataHora;
+    if (numeros.contains(c) || (c.endsWith(QLatin1String("_ID")) || c.contains(QLatin1String("_ID_"))))
+        return report::Tipo::Numero;
+    return report::Tipo::Texto;   // CNTR_TAM among them: a text column compared with a number
+}
+
+void camposDe(const report::No& n, QMap<QString, Tabela>& tabelas)
+{
+    if (n.tipo == report::No::Tipo::Campo) {
+        Tabela& t = tabelas[n.alias.toUpper()];
+        if (t.alias.isEmpty())
+            t.alias = n.alias.toUpper();
+        t.colunas.insert(n.coluna.toUpper(), tipoDaColuna(n.coluna));
+    }
+    for (const auto& f : n.filhos)
+        camposDe(*f, tabelas);
+}
+
+QList<QPair<QString, QString>> formulasDosRelatorios()
+{
+    QFile f(QStringLiteral(QUORVEL_SOURCE_DIR "/tests/platform/dados/formulas_relatorios.tsv"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<QPair<QString, QString>> r;
+    for (const QString& linha : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (linha.startsWith(QLatin1Char('#')) || !linha.contains(QLatin1Char('\t')))
+            continue;
+        const qsizetype tab = linha.indexOf(QLatin1Char('\t'));
+        r.append({linha.left(tab), linha.mid(tab + 1)});
+    }
+    return r;
+}
+
+TEST_P(FormulasRelatorio, EveryFormulaOfTheReportFormsTranslatesAndRuns)
+{
+    const auto formulas = formulasDosRelatorios();
+    ASSERT_GT(formulas.size(), 100);
+    QMap<QString, Tabela> tabelas;
+    for (const auto& [relatorio, formula] : formulas) {
+        SCOPED_TRACE(formula.toStdString());
+        report::PNo n;
+        ASSERT_NO_THROW(n = report::analisaFormula(formula));
+        if (n)
+            camposDe(*n, tabelas);
+    }
+    // {@DIAS} of the stock report: the stay in days.
+    tabelas[QStringLiteral("CNTR_RUN")].colunas.insert(QStringLiteral("DATA_IN"), report::Tipo::DataHora);
+
+    // One table per alias, all joined to the first; a definition that declares every column seen.
+    QString json = QStringLiteral(R"({"fonte": {"tabela": "TF_CNTR_RUN", "alias": "CNTR_RUN", "juncoes": [)");
+    QStringList juncoes, campos;
+    for (const Tabela& t : tabelas) {
+        QStringList colunasSql, colunasJson;
+        for (auto it = t.colunas.begin(); it != t.colunas.end(); ++it) {
+            const char* tipoSql = it.value() == report::Tipo::DataHora ? "TIMESTAMP" : it.value() == report::Tipo::Numero ? "NUMERIC(12,2)" : "VARCHAR(30)";
+            colunasSql.append(it.key() + QLatin1Char(' ') + QLatin1String(tipoSql));
+            colunasJson.append(QStringLiteral("\"%1\": \"%2\"").arg(it.key(), it.value() == report::Tipo::DataHora ? QStringLiteral("datahora")
+                                                                          : it.value() == report::Tipo::Numero ? QStringLiteral("numero")
+                                                                                                                : QStringLiteral("texto")));
+        }
+        db().execRaw(QStringLiteral("CREATE TABLE TF_%1 (%2)").arg(t.alias, colunasSql.join(QStringLiteral(", "))));
+        campos.append(QStringLiteral("\"%1\": {%2}").arg(t.alias, colunasJson.join(QStringLiteral(", "))));
+        if (t.alias != QLatin1String("CNTR_RUN"))
+            juncoes.append(QStringLiteral(R"({"tabela": "TF_%1", "alias": "%1", "tipo": "esquerda", "em": "1=1"})").arg(t.alias));
+    }
+    json += juncoes.join(QStringLiteral(", ")) + QStringLiteral(R"(]}, "campos": {)") + campos.join(QStringLiteral(", ")) +
+            QString::fromUtf8(R"j(}, "calculados": {"DIAS": "CurrentDate - Date({CNTR_RUN.DATA_IN})"},
+              "colunas": [{"titulo": "Id", "valor": "{CNTR_RUN.CRUN_ID}"}]})j");
+    const Definicao permissiva = report::leDefinicao(json.toUtf8(), QStringLiteral("Permissivo"));
+    executa(QStringLiteral("INSERT INTO TF_CNTR_RUN (CRUN_ID, DATA_IN, ARM_ID) VALUES (1, ?, 7)"),
+            {QDateTime(QDate(2024, 3, 5), QTime(10, 0))});
+
+    int traduzidas = 0;
+    for (const auto& [relatorio, formula] : formulas) {
+        SCOPED_TRACE((relatorio + QLatin1Char(' ') + formula).toStdString());
+        Pedido p;
+        p.selecao = formula;
+        try {
+            auto e = Execucao::prepara(permissiva, p, db());
+            // Every value is bound: no digit of a formula's values is left in the SQL text.
+            QString sql = e->consulta().texto;
+            sql.remove(QStringLiteral("1=1")).remove(QStringLiteral("1=0"));
+            EXPECT_FALSE(sql.contains(QRegularExpression(QStringLiteral("[=<>] *[0-9']")))) << sql.toStdString();
+            ColetaRelatorio c;
+            report::percorre(*e, c);
+            ++traduzidas;
+        } catch (const std::exception& x) {
+            ADD_FAILURE() << x.what();
+        }
+    }
+    EXPECT_EQ(traduzidas, formulas.size());
+}
+
+QV_NOS_DOIS_BANCOS(FormulasRelatorio);
+
+// Numbered formulas as the forms write them: "Name = value" with texts, numbers and dates.
+TEST(AtribuicoesDeFormula, ParseAsTheFormsWriteThem)
+{
+    struct A {
+        const char* texto;
+        const char* nome;
+        QVariant valor;
+    };
+    const A casos[] = {
+        {"Empresa = 'DEPOT SANTOS'", "Empresa", QStringLiteral("DEPOT SANTOS")},
+        {"Deposito='D''AVILA'", "Deposito", QStringLiteral("D'AVILA")},
+        {"Testado = ' '", "Testado", QStringLiteral(" ")},
+        {"Condicao=''", "Condicao", QString()},
+        {"NDIAS=0", "NDIAS", qlonglong(0)},
+        {"NDIAS=30", "NDIAS", qlonglong(30)},
+        {"TEXTO='RELATORIO DE ENTRADA TRANSPORTADORA = X'", "TEXTO", QStringLiteral("RELATORIO DE ENTRADA TRANSPORTADORA = X")},
+    };
+    for (const A& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const report::Atribuicao a = report::analisaAtribuicao(QString::fromUtf8(c.texto));
+        EXPECT_EQ(a.nome, QString::fromUtf8(c.nome));
+        ASSERT_TRUE(a.valor);
+        EXPECT_EQ(a.valor->valor.toString(), c.valor.toString());
+    }
+    const report::Atribuicao d = report::analisaAtribuicao(QStringLiteral("DTINICIAL=Date(2025,05,07)"));
+    EXPECT_EQ(d.valor->tipo, report::No::Tipo::Funcao);
+    EXPECT_EQ(d.valor->filhos.size(), 3u);
+    EXPECT_EQ(report::analisaAtribuicao(QStringLiteral("TIPO_VISTORIA=-1")).valor->tipo, report::No::Tipo::Unario);
+    for (const char* ruim : {"= 'x'", "Empresa 'x'", "Empresa = 'x", "Empresa = 'x' 'y'", "1 = 2"}) {
+        SCOPED_TRACE(ruim);
+        EXPECT_THROW(report::analisaAtribuicao(QString::fromUtf8(ruim)), ErroRelatorio);
+    }
+    EXPECT_EQ(report::textoFormula(QStringLiteral("D'AVILA")), QStringLiteral("'D''AVILA'"));
+}
+
+TEST(NumeroInicial, ReadsTheLeadingNumber)
+{
+    EXPECT_EQ(report::numeroInicial(QStringLiteral("12")), 12);
+    EXPECT_EQ(report::numeroInicial(QStringLiteral(" 12abc")), 12);
+    EXPECT_EQ(report::numeroInicial(QStringLiteral("-3.5x")), -3.5);
+    EXPECT_EQ(report::numeroInicial(QStringLiteral("3,5")), 3);
+    EXPECT_EQ(report::numeroInicial(QStringLiteral("abc")), 0);
+    EXPECT_EQ(report::numeroInicial(QString()), 0);
+}
+
+}  // namespace

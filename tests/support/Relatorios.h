@@ -1,0 +1,57 @@
+#pragma once
+
+// Helpers of the report tests: a report output that keeps what it receives, and reading PDF text back.
+
+#include "platform/report/Execucao.h"
+#include "support/ImprimeQt.h"
+
+#include <QProcess>
+#include <QStringList>
+
+namespace qv::test {
+
+// Keeps every event of a report walk as text lines: "G0 title", "L v1 | v2", "T0 label | totals", "TG ...".
+class ColetaRelatorio : public report::Saida {
+public:
+    void inicio(const report::Execucao& e) override
+    {
+        cabecalho.clear();
+        for (const auto& l : e.cabecalho())
+            cabecalho.append(l.texto);
+    }
+    void grupo(int nivel, const QString& titulo) override { eventos.append(QStringLiteral("G%1 %2").arg(nivel).arg(titulo)); }
+    void linha(const QVariantList& valores) override
+    {
+        linhas.append(valores);
+        QStringList t;
+        for (const QVariant& v : valores)
+            t.append(report::formata(v));
+        eventos.append(QStringLiteral("L ") + t.join(QStringLiteral(" | ")));
+    }
+    void rodape(int nivel, const QString& rotulo, const QVariantList& totais) override
+    {
+        QStringList t;
+        for (const QVariant& v : totais)
+            t.append(report::formata(v));
+        eventos.append((nivel < 0 ? QStringLiteral("TG ") : QStringLiteral("T%1 ").arg(nivel)) + rotulo + QStringLiteral(" | ") +
+                       t.join(QStringLiteral(" | ")));
+    }
+    void fim() override { terminou = true; }
+
+    QStringList cabecalho;
+    QStringList eventos;
+    QList<QVariantList> linhas;
+    bool terminou = false;
+};
+
+// The text of a PDF as pdftotext reads it (layout kept); empty when the tool fails.
+inline QString textoDoPdf(const QString& arquivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace qv::test
