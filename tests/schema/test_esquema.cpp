@@ -141,6 +141,22 @@ TEST_P(Esquema, FixedRowsTheProgramReliesOn)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SIST_VERSAO FROM sistema WHERE SIST_DESCRICAO = 'TALVIK'")).toString().trimmed(),
               QStringLiteral("Quorvel V1.0 - R04"));
     EXPECT_GE(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO WHERE CONF_INTERCAMBIO IS NOT NULL")), 1);
+
+    struct Fixas {
+        const char* consulta;
+        int esperado;
+    };
+    const Fixas fixas[] = {
+        {"SELECT COUNT(*) FROM ATIVIDADES WHERE ACTVY_ID BETWEEN 1 AND 9 OR ACTVY_ID BETWEEN 11 AND 20", 19},
+        {"SELECT COUNT(*) FROM STATUS_TYPE WHERE STAT_CODE IN ('WS','WE','AR','AE','RE','OK','AS','TL','SC','VD','OF','RP',"
+         "'SP','PO','AM','EM','RM','SZ','TS','VM','GA','AP','PE','PS')", 24},
+        {"SELECT COUNT(*) FROM REPARO_CONDITION WHERE (CONDIT_ID = 5 AND CONDIT_CODE = 'D') OR (CONDIT_ID = 17 AND CONDIT_CODE = 'N')", 2},
+        {"SELECT COUNT(*) FROM REPARO_MATERIAL WHERE MATER_ID IN (2, 13) OR MATER_CODE = 'MU'", 3},
+        {"SELECT COUNT(*) FROM LAVAGEM WHERE LAV_ID BETWEEN 1 AND 4", 4},
+        {"SELECT COUNT(*) FROM CNTR_TYPE WHERE TYPE_CODE IN ('GEN','GENS','20PWPK','40PWPK','TRAFO')", 5},
+    };
+    for (const auto& f : fixas)
+        EXPECT_EQ(conta(QString::fromUtf8(f.consulta)), f.esperado) << f.consulta;
 }
 
 TEST_P(Esquema, ConstraintsRefuseWhatTwoWorkstationsCouldRaceOn)
