@@ -300,7 +300,7 @@ Definicao leDefinicao(const QByteArray& json, const QString& nome)
                                 QStringLiteral("Trim({@Deposito}) <> ''")});
         if (d.parametro(QStringLiteral("DtInicial")) && d.parametro(QStringLiteral("DtFinal")))
             d.cabecalho.append({QStringLiteral("'Período: ' + ToText({@DtInicial}) + ' a ' + ToText({@DtFinal})"),
-                                Definicao::Estilo::Normal, {}});
+                                Definicao::Estilo::Normal, QStringLiteral("Trim(ToText({@DtInicial})) <> ''")});
     }
 
     // Columns

@@ -1,0 +1,140 @@
+#include "platform/report/ControleRelatorio.h"
+
+#include "platform/report/Desenho.h"
+#include "platform/report/JanelaRelatorio.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <QUrl>
+
+namespace qv::report {
+
+GanchosRelatorio& ganchos()
+{
+    static GanchosRelatorio g = [] {
+        GanchosRelatorio r;
+        r.apresenta = [](QWidget* janela) { janela->show(); };
+        r.escolheArquivo = [](QWidget* pai, const QString& titulo, const QString& filtro, const QString& sugestao) {
+            return QFileDialog::getSaveFileName(pai, titulo, sugestao, filtro);
+        };
+        r.escolheImpressora = [](QPrinter& impressora, QWidget* pai) {
+            QPrintDialog dialogo(&impressora, pai);
+            return dialogo.exec() == QDialog::Accepted;
+        };
+        r.configuraImpressora = [](QPrinter&) {};
+        r.mostraFalha = [](const std::exception& e) { qWarning("Relatório: %s", e.what()); };
+        r.abreArquivo = [](const QString& arquivo) { QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
+        r.progresso = [](QWidget* pai) -> std::unique_ptr<Progresso> { return std::make_unique<ProgressoJanela>(pai); };
+        return r;
+    }();
+    return g;
+}
+
+ControleRelatorio::ControleRelatorio(std::function<db::Connection&()> conexao) : conexao_(std::move(conexao)) {}
+
+void ControleRelatorio::reinicia()
+{
+    arquivo_.clear();
+    selecao_.clear();
+    conexaoTexto_.clear();
+    titulo_.clear();
+    impressora_.clear();
+    arquivoSaida_.clear();
+    formulas_.clear();
+    parametros_.clear();
+    ordenacao_.clear();
+    destino_ = Destino::Janela;
+    copias_ = 1;
+}
+
+void ControleRelatorio::defineArquivo(const QString& arquivo)
+{
+    arquivo_ = arquivo;
+}
+
+void ControleRelatorio::defineFormula(int n, const QString& texto)
+{
+    formulas_.insert(n, texto);
+}
+
+void ControleRelatorio::defineSelecao(const QString& formula)
+{
+    selecao_ = formula;
+}
+
+void ControleRelatorio::defineParametroProcedimento(int n, const QString& valor)
+{
+    parametros_.insert(n, valor.isNull() ? QStringLiteral("") : valor);
+}
+
+void ControleRelatorio::defineCampoOrdenacao(int n, const QString& campo)
+{
+    ordenacao_.insert(n, campo);
+}
+
+Pedido ControleRelatorio::pedido() const
+{
+    Pedido p;
+    p.arquivo = arquivo_;
+    p.selecao = selecao_;
+    p.tituloJanela = titulo_;
+    auto lista = [](const QMap<int, QString>& m) {
+        QStringList l;
+        if (m.isEmpty())
+            return l;
+        l.resize(m.lastKey() + 1);
+        for (auto it = m.begin(); it != m.end(); ++it)
+            if (it.key() >= 0)
+                l[it.key()] = it.value();
+        return l;
+    };
+    p.formulas = lista(formulas_);
+    p.parametros = lista(parametros_);
+    p.ordenacao = lista(ordenacao_);
+    return p;
+}
+
+QWidget* ControleRelatorio::executa(QWidget* pai)
+{
+    if (arquivo_.trimmed().isEmpty())
+        throw ErroRelatorio(kErroDefinicao, QStringLiteral("Nenhum arquivo de relatório foi informado."));
+    std::shared_ptr<Execucao> e = Execucao::prepara(pedido(), conexao_());
+    try {
+        auto progresso = ganchos().progresso(pai);
+        switch (destino_) {
+        case Destino::Janela: {
+            auto pdf = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("quorvel-relatorio-XXXXXX.pdf")));
+            if (!pdf->open())
+                throw ErroRelatorio(kErroSaida, QStringLiteral("Não foi possível criar o arquivo temporário do relatório: %1").arg(pdf->errorString()));
+            pdf->close();
+            geraPdf(*e, pdf->fileName(), progresso.get());
+            auto* janela = new JanelaRelatorio(e, std::move(pdf));
+            ultima_ = janela;
+            ganchos().apresenta(janela);
+            return janela;
+        }
+        case Destino::Impressora: {
+            QPrinter impressora(QPrinter::HighResolution);
+            if (!impressora_.isEmpty())
+                impressora.setPrinterName(impressora_);
+            impressora.setCopyCount(qMax(1, copias_));
+            ganchos().configuraImpressora(impressora);
+            imprime(*e, impressora, progresso.get());
+            return nullptr;
+        }
+        case Destino::Arquivo:
+            if (arquivoSaida_.isEmpty())
+                throw ErroRelatorio(kErroSaida, QStringLiteral("Nenhum arquivo de saída foi informado."));
+            geraPdf(*e, arquivoSaida_, progresso.get());
+            return nullptr;
+        }
+    } catch (const Cancelado&) {
+    }
+    return nullptr;
+}
+
+}  // namespace qv::report
