@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -256,6 +257,9 @@ void frmLogin::login()
     S.AcessoDescricao = descricao;
 
     auto* principal = new frmPrincipal;
+    // Maximized; the whole available screen also where no window manager maximizes it.
+    if (QScreen* tela = screen())
+        principal->setGeometry(tela->availableGeometry());
     principal->showMaximized();
     emit principalAberta(principal);
     ampulheta.restaura();

@@ -52,6 +52,9 @@ QPixmap logoProduto()
     QFont f(QStringLiteral("Sans Serif"));
     f.setBold(true);
     f.setPixelSize(54);
+    // The name fills the space beside the box, whatever font the system gives.
+    while (f.pixelSize() > 12 && QFontMetrics(f).horizontalAdvance(QStringLiteral("Quorvel")) > 216)
+        f.setPixelSize(f.pixelSize() - 2);
     g.setFont(f);
     g.setPen(azul);
     g.drawText(QRectF(136, 20, 224, 80), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quorvel"));
@@ -140,6 +143,11 @@ frmPrincipal::frmPrincipal(QWidget* parent) : QMainWindow(parent)
     for (int n = 1; n <= 8; ++n)
         paineis_.append(novoPainel(statusBar1_, n, kLarguraPaineis[n - 1]));
     paineis_[7]->setText(QStringLiteral("INS"));
+    // Date, time and INS keep room for their whole text.
+    const QFontMetrics fm = paineis_[5]->fontMetrics();
+    paineis_[5]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("00/00/0000")) + 12);
+    paineis_[6]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("00:00")) + 12);
+    paineis_[7]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("INS")) + 12);
     paineis_[7]->setEnabled(insercao_);
     atualizaRelogio();
     auto* relogio = new QTimer(this);
@@ -159,6 +167,9 @@ frmPrincipal::frmPrincipal(QWidget* parent) : QMainWindow(parent)
 
 frmPrincipal::~frmPrincipal()
 {
+    // The children go after this body: no event of theirs may reach the filter any more.
+    qApp->removeEventFilter(this);
+    mdi_->viewport()->removeEventFilter(this);
     if (g_principal == this)
         g_principal = nullptr;
 }
