@@ -2,6 +2,7 @@
 
 #include "shell/Login.h"
 #include "shell/Menu.h"
+#include "shell/ProximoCodigo.h"
 #include "shell/Senha.h"
 
 namespace qv {
@@ -71,11 +72,11 @@ void usuario(db::Connection& c, const QString& login, const QString& nome, const
 {
     if (idDe(c, QStringLiteral("SELECT USUA_ID FROM USUARIOS WHERE USUA_LOGIN = ?"), {login}))
         return;
-    const int id = idDe(c, QStringLiteral("SELECT MAX(USUA_ID) FROM USUARIOS"), {}) + 1;
+    const int id = int(ProximoCodigo(c, QStringLiteral("USUARIOS"), QStringLiteral("USUA_ID")));
     c.exec(QStringLiteral("INSERT INTO USUARIOS (USUA_ID, USUA_LOGIN, USUA_NOME, USUA_SENHA, USUA_MASTER, USUA_ATIVO, ACES_ID, DEPOT_ID) "
                           "VALUES (?, ?, ?, ?, ?, NULL, ?, ?)"),
            {id, login, nome, GeraSenhaArmazenada(senha), master ? 1 : 0, acesso, depot});
-    const int usac = idDe(c, QStringLiteral("SELECT MAX(USAC_ID) FROM USUA_ACES"), {}) + 1;
+    const int usac = int(ProximoCodigo(c, QStringLiteral("USUA_ACES"), QStringLiteral("USAC_ID")));
     c.exec(QStringLiteral("INSERT INTO USUA_ACES (USAC_ID, ACES_ID, USUA_ID) VALUES (?, ?, ?)"), {usac, acesso, id});
 }
 

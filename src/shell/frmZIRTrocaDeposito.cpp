@@ -3,6 +3,7 @@
 #include "shell/Formularios.h"
 #include "shell/Log.h"
 #include "shell/Login.h"
+#include "shell/ParCodigoNome.h"
 #include "shell/Prompt.h"
 #include "shell/Sessao.h"
 #include "shell/Teclado.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -40,18 +40,7 @@ private:
     bool ativa_ = true;
 };
 
-QString semApostrofos(QString s)
-{
-    return s.remove(QLatin1Char('\''));
-}
-
 }  // namespace
-
-void ComboDeposito::showPopup()
-{
-    emit antesDeAbrir();
-    QComboBox::showPopup();
-}
 
 frmZIRTrocaDeposito::frmZIRTrocaDeposito(QWidget* parent) : QWidget(parent)
 {
@@ -77,11 +66,8 @@ frmZIRTrocaDeposito::frmZIRTrocaDeposito(QWidget* parent) : QWidget(parent)
     txtDepot->setObjectName(QStringLiteral("txtDepot"));
     txtDepot->setMaximumWidth(110);
     Label3->setBuddy(txtDepot);
-    cboDepot = new ComboDeposito(this);
+    cboDepot = new ComboNome(this);
     cboDepot->setObjectName(QStringLiteral("cboDepot"));
-    cboDepot->setEditable(true);
-    cboDepot->setInsertPolicy(QComboBox::NoInsert);
-    cboDepot->setCompleter(nullptr);
     cboDepot->setMinimumWidth(260);
     cboDepot->setAccessibleName(QStringLiteral("Nome do depósito"));
     cmdGravar = new QPushButton(QStringLiteral("&Gravar"), this);
@@ -109,18 +95,13 @@ frmZIRTrocaDeposito::frmZIRTrocaDeposito(QWidget* parent) : QWidget(parent)
     setTabOrder(cboDepot, cmdGravar);
     setTabOrder(cmdGravar, cmdFechar);
 
-    aoPerderFoco(txtDepot, [this](QWidget*) { buscaCodigo(); });
-    connect(cboDepot, &ComboDeposito::antesDeAbrir, this, &frmZIRTrocaDeposito::carregaLista);
-    connect(cboDepot, qOverload<int>(&QComboBox::activated), this, [this] { mostraCodigo(); });
-    // Typing in the name box drops the chosen entry, so that Gravar never takes an entry whose name
-    // is no longer the one shown.
-    connect(cboDepot->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& texto) {
-        if (cboDepot->currentIndex() < 0)
-            return;
-        const QSignalBlocker b(cboDepot);
-        cboDepot->setCurrentIndex(-1);
-        cboDepot->setEditText(texto);
-    });
+    // Every depot of the table is offered, whatever its active or removed state.
+    DefinicaoPar deposito;
+    deposito.tabela = QStringLiteral("DEPOSITOS");
+    deposito.campoCodigo = QStringLiteral("DEPOT_CODE");
+    deposito.campoNome = QStringLiteral("DEPOT_NOME");
+    deposito.campoId = QStringLiteral("DEPOT_ID");
+    depot_ = new ParCodigoNome(txtDepot, cboDepot, deposito);
     connect(cmdGravar, &QPushButton::clicked, this, [this] {
         try {
             gravar();
@@ -139,84 +120,23 @@ frmZIRTrocaDeposito::frmZIRTrocaDeposito(QWidget* parent) : QWidget(parent)
         auto q = banco().exec(QStringLiteral("SELECT D.DEPOT_CODE FROM DEPOSITOS D INNER JOIN USUARIOS U ON U.DEPOT_ID = D.DEPOT_ID "
                                              "WHERE U.USUA_ID = ?"),
                               {S.UsuarioId});
-        if (q.next()) {
-            txtDepot->setText(q.value(0).toString());
-            buscaCodigo();
-        }
+        if (q.next())
+            depot_->mostraCodigo(q.value(0).toString());
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
 }
 
-// The code box's check: the typed code selects its depot in the name box.
-void frmZIRTrocaDeposito::buscaCodigo()
-{
-    if (txtDepot->text().isEmpty())
-        return;
-    txtDepot->setText(semApostrofos(txtDepot->text()));
-    const QString codigo = txtDepot->text().trimmed();
-    auto q = banco().exec(QStringLiteral("SELECT DEPOT_CODE, DEPOT_NOME, DEPOT_ID FROM DEPOSITOS WHERE DEPOT_CODE = ?"), {codigo});
-    codigos_.clear();
-    if (!q.next()) {
-        cboDepot->clear();
-        txtDepot->clear();
-        aviso(QStringLiteral("Código não cadastrado !"));
-        return;
-    }
-    cboDepot->clear();
-    cboDepot->addItem(q.value(1).toString().trimmed().toUpper(), q.value(2));
-    codigos_.append(q.value(0).toString());
-    cboDepot->setCurrentIndex(0);
-    mostraCodigo();
-}
-
-// Opening the name box's list: the depots whose name contains the typed text, by name.
-void frmZIRTrocaDeposito::carregaLista()
-{
-    Ampulheta ampulheta;
-    const QString digitado = semApostrofos(cboDepot->currentText());
-    QString sql = QStringLiteral("SELECT DEPOT_NOME, DEPOT_ID, DEPOT_CODE FROM DEPOSITOS");
-    QVariantList params;
-    if (!digitado.isEmpty()) {
-        sql += QStringLiteral(" WHERE UPPER(DEPOT_NOME) LIKE ?");
-        params << QStringLiteral("%") + digitado.toUpper() + QStringLiteral("%");
-    }
-    sql += QStringLiteral(" ORDER BY DEPOT_NOME");
-    auto q = banco().exec(sql, params);
-    const QSignalBlocker b(cboDepot);
-    cboDepot->clear();
-    codigos_.clear();
-    while (q.next()) {
-        if (q.value(0).isNull())
-            continue;
-        cboDepot->addItem(q.value(0).toString().trimmed(), q.value(1));
-        codigos_.append(q.value(2).toString());
-    }
-    cboDepot->setCurrentIndex(-1);
-    if (!digitado.trimmed().isEmpty())
-        cboDepot->setEditText(digitado);
-}
-
-// The chosen entry's code goes into the code box.
-void frmZIRTrocaDeposito::mostraCodigo()
-{
-    const int i = cboDepot->currentIndex();
-    if (i < 0 || i >= codigos_.size())
-        return;
-    txtDepot->setText(codigos_.at(i).trimmed());
-}
-
 void frmZIRTrocaDeposito::gravar()
 {
-    const int i = cboDepot->currentIndex();
-    if (i < 0 || i >= codigos_.size()) {
+    if (!depot_->temEscolha()) {
         aviso(QStringLiteral("Por favor informe o Depósito !"));
         return;
     }
     Sessao& S = sessao();
-    const int depotId = cboDepot->itemData(i).toInt();
-    const QString depotCode = codigos_.at(i).trimmed();
-    const QString depotNome = cboDepot->itemText(i);
+    const int depotId = depot_->id().toInt();
+    const QString depotCode = depot_->codigo().trimmed();
+    const QString depotNome = cboDepot->itemText(cboDepot->currentIndex());
     QString porto;
     {
         Ampulheta ampulheta;

@@ -169,6 +169,7 @@ TEST_P(TrocaDeposito, AFailedLogRowUndoesTheSwitch)
     ASSERT_NE(f, nullptr);
     digita(f, QStringLiteral("txtDepot"), QStringLiteral("RIO01"));
     foca(f, QStringLiteral("cboDepot"));
+    db().execRaw(QStringLiteral("DROP VIEW V_LOGS_TALVIK"));
     db().execRaw(QStringLiteral("DROP TABLE LOGS_TALVIK"));
     clica(f, QStringLiteral("cmdGravar"));
     ASSERT_EQ(prompts.mensagens().size(), 1);
