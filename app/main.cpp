@@ -2,6 +2,7 @@
 #include "shell/Teclado.h"
 #include "shell/frmLogin.h"
 #include "shell/frmPrincipal.h"
+#include "reports/FormulariosRelatorios.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
 
     // The forms each area offers to the menu and to the other forms.
     qv::registraFormulariosShell();
+    qv::registraFormulariosRelatorios();
 
     auto* login = new qv::frmLogin;
     const auto sai = [](int codigo) { QApplication::exit(codigo); };

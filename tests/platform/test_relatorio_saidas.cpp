@@ -174,7 +174,7 @@ TEST_P(SaidasRelatorio, RunnerPreviewsPrintsAndForgetsOnReset)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(kDefinicao);
     f.close();
-    report::definePastaRelatorios(relatorios);
+    report::definePastaPrograma(pasta->path());
 
     auto& g = report::ganchos();
     const report::GanchosRelatorio antes = g;
@@ -251,7 +251,7 @@ TEST_P(SaidasRelatorio, RunnerPreviewsPrintsAndForgetsOnReset)
         EXPECT_EQ(e.numero(), report::kErroDefinicao);
         EXPECT_TRUE(e.descricao().contains(QStringLiteral("NaoExiste")));
     }
-    report::definePastaRelatorios({});
+    report::definePastaPrograma({});
     g = antes;
 }
 

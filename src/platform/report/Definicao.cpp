@@ -397,16 +397,24 @@ Definicao leDefinicao(const QByteArray& json, const QString& nome)
     return d;
 }
 
-QString pastaRelatorios()
+QString pastaPrograma()
 {
-    if (!g_pasta.isEmpty())
-        return g_pasta;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Relatorios"));
+    return g_pasta.isEmpty() ? QCoreApplication::applicationDirPath() : g_pasta;
 }
 
-void definePastaRelatorios(const QString& pasta)
+void definePastaPrograma(const QString& pasta)
 {
     g_pasta = pasta;
+}
+
+QString pastaRelatorios()
+{
+    return QDir(pastaPrograma()).filePath(QStringLiteral("Relatorios"));
+}
+
+QString pastaPlanilhas()
+{
+    return QDir(pastaPrograma()).filePath(QStringLiteral("Planilhas"));
 }
 
 QString nomeDoRelatorio(const QString& arquivoRelatorio)

@@ -102,9 +102,12 @@ struct Definicao {
 // Reads a definition from JSON text; `nome` names it in messages. Throws ErroRelatorio (kErroDefinicao).
 Definicao leDefinicao(const QByteArray& json, const QString& nome);
 
-// The folder of the report files ("Relatorios" beside the executable unless set).
+// The program folder (the executable's unless set): its "Relatorios" holds the report definitions and
+// the workbook template, its "Planilhas" the exported workbooks.
+QString pastaPrograma();
+void definePastaPrograma(const QString& pasta);
 QString pastaRelatorios();
-void definePastaRelatorios(const QString& pasta);
+QString pastaPlanilhas();
 
 // The definition of a report given as the forms give it: a report file path (program folder +
 // "\Relatorios\RelHandlingIN.rpt", either separator, any letter case) or a bare name ("RelHandlingIN").

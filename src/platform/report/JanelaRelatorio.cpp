@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
@@ -105,7 +106,13 @@ JanelaRelatorio::JanelaRelatorio(std::shared_ptr<Execucao> execucao, std::unique
     connect(imprimir, &QPushButton::clicked, this, &JanelaRelatorio::imprimir);
     connect(salvar, &QPushButton::clicked, this, &JanelaRelatorio::salvarPdf);
     connect(exportar, &QPushButton::clicked, this, &JanelaRelatorio::exportar);
-    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+    connect(fechar, &QPushButton::clicked, this, [this] {
+        // Inside the main window the child window closes with the preview.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            close();
+    });
     connect(vista_->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, [this] { atualiza(); });
     resize(1000, 720);
     atualiza();

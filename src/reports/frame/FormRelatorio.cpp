@@ -1,0 +1,278 @@
+#include "reports/frame/FormRelatorio.h"
+
+#include "platform/report/Definicao.h"
+#include "shell/Formularios.h"
+#include "shell/Log.h"
+#include "shell/ParCodigoNome.h"
+#include "shell/Prompt.h"
+#include "shell/Relatorio.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QDateEdit* campoData(QWidget* pai, const char* nome)
+{
+    auto* d = new QDateEdit(pai);
+    d->setObjectName(QLatin1String(nome));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QPushButton* botao(QWidget* pai, QLayout* l, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    l->addWidget(b);
+    return b;
+}
+
+// The connection text the report runner keeps (it reads the program's own connection).
+QString textoConexao()
+{
+    const Sessao& s = sessao();
+    return QStringLiteral("DSN=ZORIDAVIZ;uid=") + s.UsuarioBD + QStringLiteral(";pwd=") + s.SenhaBD + QStringLiteral(";dsq=") +
+           s.NomeBanco;
+}
+
+}  // namespace
+
+FormRelatorio::FormRelatorio(QWidget* pai) : QWidget(pai)
+{
+    auto* principal = new QVBoxLayout(this);
+
+    fraDados_ = new QGroupBox(QStringLiteral("Dados do Relatório"), this);
+    fraDados_->setObjectName(QStringLiteral("fraDados"));
+    principal->addWidget(fraDados_);
+    auto* g = new QGridLayout(fraDados_);
+
+    dtpDtInicial = campoData(this, "dtpDtInicial");
+    dtpDtFinal = campoData(this, "dtpDtFinal");
+    g->addWidget(rotulo(QStringLiteral("Data Inicial"), dtpDtInicial), 0, 0);
+    g->addWidget(dtpDtInicial, 0, 1);
+    g->addWidget(rotulo(QStringLiteral("Data Final"), dtpDtFinal), 0, 2);
+    g->addWidget(dtpDtFinal, 0, 3);
+
+    txtDepot = new QLineEdit(this);
+    txtDepot->setObjectName(QStringLiteral("txtDepot"));
+    txtDepot->setMaximumWidth(90);
+    cboDepot = new ComboNome(this);
+    cboDepot->setObjectName(QStringLiteral("cboDepot"));
+    g->addWidget(rotulo(QStringLiteral("Deposito"), txtDepot), 1, 0);
+    g->addWidget(txtDepot, 1, 1);
+    g->addWidget(cboDepot, 1, 2, 1, 2);
+    cboDepot->setAccessibleName(QStringLiteral("Deposito"));
+
+    filtros_ = new QGridLayout;
+    g->addLayout(filtros_, 2, 0, 1, 4);
+
+    auto* fraArmadores = new QGroupBox(QStringLiteral("Armador/Leasing"), this);
+    fraArmadores->setObjectName(QStringLiteral("fraArmadores"));
+    auto* la = new QVBoxLayout(fraArmadores);
+    lstProcessos = new QListWidget(fraArmadores);
+    lstProcessos->setObjectName(QStringLiteral("lstProcessos"));
+    lstProcessos->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstProcessos->setAccessibleName(QStringLiteral("Armador/Leasing"));
+    QFont courier(QStringLiteral("Courier"));
+    courier.setStyleHint(QFont::Monospace);
+    courier.setFixedPitch(true);
+    lstProcessos->setFont(courier);
+    lstProcessos->setMinimumHeight(160);
+    la->addWidget(lstProcessos);
+    g->addWidget(fraArmadores, 3, 0, 1, 4);
+
+    chkExcel = new QCheckBox(QStringLiteral("Gerar relatório para Excel"), this);
+    chkExcel->setObjectName(QStringLiteral("chkExcel"));
+    g->addWidget(chkExcel, 4, 0, 1, 4);
+
+    auto* fraBotoes = new QGroupBox(this);
+    fraBotoes->setObjectName(QStringLiteral("fraBotoes"));
+    auto* lb = new QHBoxLayout(fraBotoes);
+    cmdSelec = botao(this, lb, "cmdSelec", QStringLiteral("Sel.Todos"));
+    cmdLimpar = botao(this, lb, "cmdLimpar", QStringLiteral("&Limpar"));
+    cmdFechar = botao(this, lb, "cmdFechar", QStringLiteral("&Sair"));
+    cmdVisualizar = botao(this, lb, "cmdVisualizar", QStringLiteral("&Visualizar"));
+    principal->addWidget(fraBotoes);
+
+    deposito_ = new ParCodigoNome(txtDepot, cboDepot,
+                                  {QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_NOME"),
+                                   QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_ATIVO=1"), {}, QStringLiteral("DEPOT_NOME"),
+                                   QStringLiteral("DEPOT_NOME")});
+
+    connect(cmdSelec, &QPushButton::clicked, this, &FormRelatorio::selecionaTodos);
+    connect(cmdLimpar, &QPushButton::clicked, this, &FormRelatorio::limpa);
+    connect(cmdFechar, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    connect(cmdVisualizar, &QPushButton::clicked, this, &FormRelatorio::visualizar);
+}
+
+FormRelatorio::~FormRelatorio() = default;
+
+QLabel* FormRelatorio::rotulo(const QString& texto, QWidget* controle)
+{
+    auto* l = new QLabel(texto, this);
+    l->setBuddy(controle);
+    if (controle)
+        l->setObjectName(QStringLiteral("lbl") + controle->objectName());
+    return l;
+}
+
+void FormRelatorio::carrega()
+{
+    // 1. A little above the centre of the main window's client area.
+    const QSize area = areaCliente();
+    if (!area.isEmpty() && fatorAltura() != 1.0)
+        setProperty("qvTopo", qMax(0, int(area.height() / 2.0 * fatorAltura() - sizeHint().height() / 2.0)));
+    // 2. Yesterday and today, by the workstation's clock.
+    const QDate hoje = QDate::currentDate();
+    dtpDtInicial->setDate(hoje.addDays(-1));
+    dtpDtFinal->setDate(hoje);
+    // 3. The form's own defaults.
+    padroes();
+    // 4 to 6. Every active depot, the user's selected, its code in the box.
+    try {
+        CarregaCombo(cboDepot, banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
+                     QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_ATIVO=1"), QStringLiteral("DEPOT_NOME"));
+        for (int i = 0; i < cboDepot->count(); ++i) {
+            if (cboDepot->itemData(i).toInt() == sessao().DepotId) {
+                cboDepot->setCurrentIndex(i);   // the pair writes the code into txtDepot
+                break;
+            }
+        }
+        // 7. The line list.
+        CarregaArmadores();
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void FormRelatorio::CarregaArmadores()
+{
+    QSqlQuery q = banco().exec(QStringLiteral("SELECT ARM_CODE, ARM_ID, ARM_NOME FROM ARMADOR "
+                                              "WHERE ARM_ATIVO = 'T' AND ARM_INTERNET = 'T' ORDER BY ARM_ID"));
+    lstProcessos->clear();
+    while (q.next()) {
+        const qlonglong id = q.value(1).toLongLong();
+        const QString texto = QLatin1Char(' ') + (QStringLiteral("000") + QString::number(id)).right(3) + QStringLiteral(" |") +
+                              q.value(0).toString().trimmed().leftJustified(5, QLatin1Char(' '), true) + QStringLiteral(" |") +
+                              q.value(2).toString().trimmed();
+        auto* item = new QListWidgetItem(texto, lstProcessos);
+        item->setData(Qt::UserRole, id);
+    }
+}
+
+void FormRelatorio::selecionaTodos()
+{
+    for (int i = 0; i < lstProcessos->count(); ++i)
+        lstProcessos->item(i)->setSelected(true);
+}
+
+void FormRelatorio::DesmarcaArmadores()
+{
+    for (int i = 0; i < lstProcessos->count(); ++i)
+        lstProcessos->item(i)->setSelected(false);
+}
+
+void FormRelatorio::limpa()
+{
+    dtpDtInicial->setDate(QDate::currentDate());
+    dtpDtFinal->setDate(QDate::currentDate());
+    chkExcel->setChecked(false);
+    DesmarcaArmadores();
+}
+
+QString FormRelatorio::linhasSelecionadas() const
+{
+    QStringList ids;
+    for (int i = 0; i < lstProcessos->count(); ++i)
+        if (lstProcessos->item(i)->isSelected())
+            ids.append(QString::number(lstProcessos->item(i)->data(Qt::UserRole).toLongLong()));
+    return ids.join(QLatin1Char(','));
+}
+
+QString FormRelatorio::clausulaLinhas(const QString& ids) const
+{
+    return QStringLiteral(" {CNTR_RUN.ARM_ID} in [") + ids + QStringLiteral("] ");
+}
+
+QString FormRelatorio::clausulaData(const QString& operador, const QDate& d) const
+{
+    return QStringLiteral(" AND ") + campoPeriodo() + QLatin1Char(' ') + operador + QStringLiteral(" Date(") + QString::number(d.year()) +
+           QLatin1Char(',') + QString::number(d.month()) + QLatin1Char(',') + QString::number(d.day()) + QLatin1Char(')');
+}
+
+void FormRelatorio::visualizar()
+{
+    const QString ids = linhasSelecionadas();
+    if (ids.isEmpty()) {
+        aviso(mensagemSemLinha());
+        return;
+    }
+    auto cursor = qScopeGuard([] {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    });
+    try {
+        const QString empresa = NomeEmpresa();
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        report::ControleRelatorio& r = report::CSTRELATORIO();
+        r.reinicia();
+        r.defineArquivo(report::caminhoRelatorio(nomeRelatorio()));
+
+        QString selecao = clausulaLinhas(ids);
+        selecao += clausulaData(QStringLiteral(">="), dtpDtInicial->date());
+        selecao += clausulaData(QStringLiteral("<="), dtpDtFinal->date());
+        selecao += clausulasAntesDoDeposito();
+        QString deposito;
+        if (parDeposito()->temEscolha()) {
+            deposito = cboDepot->currentText().toUpper().trimmed();
+            r.defineFormula(3, QStringLiteral("Deposito=") + report::textoFormula(deposito));
+            selecao += QStringLiteral(" AND {CNTR_RUN.DEPOT_ID}=") + QString::number(parDeposito()->id().toLongLong());
+        }
+        selecao += clausulasDepoisDoDeposito();
+
+        const QString inicial = dtpDtInicial->date().toString(QStringLiteral("dd/MM/yyyy"));
+        const QString final_ = dtpDtFinal->date().toString(QStringLiteral("dd/MM/yyyy"));
+        r.defineFormula(0, QStringLiteral("Empresa = ") + report::textoFormula(empresa));
+        r.defineFormula(1, QStringLiteral("DtInicial = '") + inicial + QLatin1Char('\''));
+        r.defineFormula(2, QStringLiteral("DtFinal = '") + final_ + QLatin1Char('\''));
+        r.defineSelecao(selecao);
+        r.defineConexao(textoConexao());
+        r.defineTituloJanela(tituloJanela());
+
+        if (chkExcel->isChecked()) {
+            QStringList nomes(9), valores(9);
+            nomes[0] = QStringLiteral("Empresa");
+            valores[0] = empresa;
+            nomes[1] = QStringLiteral("DtInicial");
+            valores[1] = inicial;
+            nomes[2] = QStringLiteral("DtFinal");
+            valores[2] = final_;
+            nomes[3] = QStringLiteral("Deposito");
+            valores[3] = deposito;
+            ExportaRelatorioExcel(r.arquivo(), selecao, nomes, valores, {}, 0);
+        } else {
+            r.executa(window());
+        }
+    } catch (const std::exception& e) {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        mostraFalha(e);
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,168 @@
+#include "shell/Relatorio.h"
+
+#include "platform/report/Planilha.h"
+#include "platform/report/Tradutor.h"
+#include "shell/Prompt.h"
+#include "shell/Sessao.h"
+#include "shell/frmPrincipal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+const QString kTituloExportacao = QStringLiteral("ZUvezoza_Excel");
+const QString kModelo = QStringLiteral("ZUvezoza.xlsx");
+
+QVariant comoNumero(double d)
+{
+    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15)
+        return qlonglong(d);
+    return d;
+}
+
+// A formula's value as the report's definition types the formula.
+QVariant valorDaFormula(const report::Definicao& def, const report::Definicao::Parametro& f, const QString& valor)
+{
+    switch (f.tipo) {
+    case report::Tipo::Numero:
+        return comoNumero(report::numeroInicial(valor));
+    case report::Tipo::Data:
+    case report::Tipo::DataHora: {
+        const QString onde = QStringLiteral("Fórmula %1 do relatório %2").arg(f.nome, def.nome);
+        if (valor.trimmed().isEmpty())
+            return {};
+        try {
+            return report::Tradutor::converte(valor, f.tipo, onde);
+        } catch (const report::ErroRelatorio&) {
+            // Date(2025,5,7) as the forms write date formulas.
+            report::Tradutor t(def, banco().dialect(), {});
+            return report::Tradutor::converte(t.constante(valor, onde), f.tipo, onde);
+        }
+    }
+    default:
+        return valor;
+    }
+}
+
+QString semColisao(const QString& caminho)
+{
+    // Two exports whose stamps read the same (the same second, or 1/11 and 11/1) keep both workbooks.
+    if (!QFile::exists(caminho))
+        return caminho;
+    const QFileInfo fi(caminho);
+    for (int n = 2;; ++n) {
+        const QString outro = fi.dir().filePath(QStringLiteral("%1_%2.%3").arg(fi.completeBaseName()).arg(n).arg(fi.suffix()));
+        if (!QFile::exists(outro))
+            return outro;
+    }
+}
+
+}  // namespace
+
+void instalaGanchosRelatorio()
+{
+    static bool feito = false;
+    if (feito)
+        return;
+    feito = true;
+    auto& g = report::ganchos();
+    g.mostraFalha = [](const std::exception& e) { mostraFalha(e); };
+    g.apresenta = [](QWidget* janela) {
+        frmPrincipal* p = principal();
+        if (!p) {
+            janela->show();
+            return;
+        }
+        QMdiSubWindow* sub = p->areaMdi()->addSubWindow(janela);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        const QSize area = p->areaCliente();
+        sub->resize(qMax(600, area.width() * 9 / 10), qMax(400, area.height() * 9 / 10));
+        sub->move((area.width() - sub->width()) / 2, (area.height() - sub->height()) / 2);
+        sub->show();
+        p->areaMdi()->setActiveSubWindow(sub);
+    };
+}
+
+namespace report {
+
+ControleRelatorio& CSTRELATORIO()
+{
+    instalaGanchosRelatorio();
+    static ControleRelatorio controle([]() -> db::Connection& { return banco(); });
+    return controle;
+}
+
+}  // namespace report
+
+QString nomePlanilhaExportada(const QDateTime& momento)
+{
+    const QDate d = momento.date();
+    const QTime t = momento.time();
+    return QStringLiteral("ZUvezoza%1%2%3%4%5%6.xlsx").arg(d.day()).arg(d.month()).arg(d.year()).arg(t.hour()).arg(t.minute()).arg(t.second());
+}
+
+void ExportaRelatorioExcel(const QString& arquivo, const QString& selecao, const QStringList& nomes, const QStringList& valores,
+                           const QStringList& parametros, int quantidade)
+{
+    instalaGanchosRelatorio();
+    QString saida;
+    try {
+        const report::Definicao def = report::carregaDefinicao(arquivo);
+        report::Pedido pedido;
+        pedido.arquivo = arquivo;
+        pedido.selecao = selecao;
+        // The last slot of the lists is never read.
+        for (int i = 0; i + 1 < nomes.size(); ++i) {
+            const QString& nome = nomes[i];
+            if (nome.trimmed().isEmpty())
+                continue;
+            const report::Definicao::Parametro* f = def.parametro(nome);
+            if (!f)
+                throw report::ErroRelatorio(report::kErroCampo, QStringLiteral("A fórmula %1 não existe no relatório %2").arg(nome, def.nome));
+            pedido.valores.insert(f->nome, valorDaFormula(def, *f, valores.value(i)));
+        }
+        for (int i = 0; i < quantidade; ++i)
+            pedido.parametros.append(parametros.value(i, QStringLiteral("")));
+        const auto execucao = report::Execucao::prepara(def, pedido, banco());
+
+        const QString modelo = QDir(report::pastaRelatorios()).filePath(kModelo);
+        const QString fresco = QDir(report::pastaPlanilhas()).filePath(kModelo);
+        if (QFile::exists(fresco)) {
+            QFile::remove(modelo);
+            if (!QFile::copy(fresco, modelo))
+                throw report::ErroRelatorio(report::kErroSaida, QStringLiteral("Não foi possível copiar %1 para %2").arg(fresco, modelo));
+        }
+        const QString destino = QDir(report::pastaPlanilhas()).filePath(nomePlanilhaExportada(QDateTime::currentDateTime()));
+        if (!QFile::exists(modelo)) {
+            erro(QStringLiteral("Não foi encontrado o arquivo ZUvezoza.xlsx na pasta Relatorios !"), QStringLiteral("Atenção !"));
+            return;
+        }
+        saida = semColisao(destino);
+        if (!QFile::copy(modelo, saida))
+            throw report::ErroRelatorio(report::kErroSaida, QStringLiteral("Não foi possível criar a planilha %1").arg(saida));
+        auto progresso = report::ganchos().progresso(QApplication::activeWindow());
+        report::exportaPlanilha(*execucao, saida, progresso.get());
+        report::ganchos().abreArquivo(saida);
+    } catch (const report::Cancelado&) {
+        if (!saida.isEmpty())
+            QFile::remove(saida);
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    } catch (const std::exception& e) {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        mostraFalha(e, kTituloExportacao);
+    }
+}
+
+}  // namespace qv
