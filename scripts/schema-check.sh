@@ -12,7 +12,7 @@ for f in schema/[0-9]*.sql; do sed -e "$sqlite_subst" "$f"; done > "$tmp/sqlite.
 echo "sqlite: ok"
 if [ -n "${QUORVEL_TEST_PG:-}" ]; then
   s="chk_$$"
-  { echo "\\set ON_ERROR_STOP 1"; echo "CREATE SCHEMA $s; SET search_path TO $s;";
+  { echo "\\set ON_ERROR_STOP 1"; echo "SET client_min_messages TO warning; CREATE SCHEMA $s; SET search_path TO $s;";
     for f in schema/[0-9]*.sql; do sed -e "$pg_subst" "$f"; done;
     echo "DROP SCHEMA $s CASCADE;"; } > "$tmp/pg.sql"
   if psql -q "$QUORVEL_TEST_PG" -f "$tmp/pg.sql" >/dev/null; then echo "postgresql: ok";

@@ -141,6 +141,54 @@ TEST_P(Esquema, FixedRowsTheProgramReliesOn)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SIST_VERSAO FROM sistema WHERE SIST_DESCRICAO = 'TALVIK'")).toString().trimmed(),
               QStringLiteral("Quorvel V1.0 - R04"));
     EXPECT_GE(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO WHERE CONF_INTERCAMBIO IS NOT NULL")), 1);
+
+    struct Fixas {
+        const char* consulta;
+        int esperado;
+    };
+    const Fixas fixas[] = {
+        {"SELECT COUNT(*) FROM ATIVIDADES WHERE ACTVY_ID BETWEEN 1 AND 9 OR ACTVY_ID BETWEEN 11 AND 20", 19},
+        {"SELECT COUNT(*) FROM STATUS_TYPE WHERE STAT_CODE IN ('WS','WE','AR','AE','RE','OK','AS','TL','SC','VD','OF','RP',"
+         "'SP','PO','AM','EM','RM','SZ','TS','VM','GA','AP','PE','PS')", 24},
+        {"SELECT COUNT(*) FROM REPARO_CONDITION WHERE (CONDIT_ID = 5 AND CONDIT_CODE = 'D') OR (CONDIT_ID = 17 AND CONDIT_CODE = 'N')", 2},
+        {"SELECT COUNT(*) FROM REPARO_MATERIAL WHERE MATER_ID IN (2, 13) OR MATER_CODE = 'MU'", 3},
+        {"SELECT COUNT(*) FROM LAVAGEM WHERE LAV_ID BETWEEN 1 AND 4", 4},
+        {"SELECT COUNT(*) FROM CNTR_TYPE WHERE TYPE_CODE IN ('GEN','GENS','20PWPK','40PWPK','TRAFO')", 5},
+    };
+    for (const auto& f : fixas)
+        EXPECT_EQ(conta(QString::fromUtf8(f.consulta)), f.esperado) << f.consulta;
+}
+
+TEST_P(Esquema, ConstraintsRefuseWhatTwoWorkstationsCouldRaceOn)
+{
+    const QString visita = QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED) VALUES (?, ?)");
+    executa(visita, {QStringLiteral("MSCU1234566"), QStringLiteral("T")});
+    executa(visita, {QStringLiteral("MSCU1234566"), QStringLiteral("T")});
+    executa(visita, {QStringLiteral("MSCU1234566"), QStringLiteral("F")});
+    // A second open visit of the same unit is refused; another unit's is not.
+    EXPECT_THROW(executa(visita, {QStringLiteral("MSCU1234566"), QStringLiteral("F")}), db::DbError);
+    executa(visita, {QStringLiteral("TGHU7654321"), QStringLiteral("F")});
+    // Closing the open visit lets the unit come in again.
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T' WHERE CRUN_NUMERO = ?"), {QStringLiteral("MSCU1234566")});
+    executa(visita, {QStringLiteral("MSCU1234566"), QStringLiteral("F")});
+
+    const QString unidade = QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO) VALUES (?)");
+    executa(unidade, {QStringLiteral("MSCU1234566")});
+    EXPECT_THROW(executa(unidade, {QStringLiteral("MSCU1234566")}), db::DbError);
+
+    const QString porto = QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES (?, ?)");
+    executa(porto, {QStringLiteral("BRSSZ"), QStringLiteral("SANTOS")});
+    EXPECT_THROW(executa(porto, {QStringLiteral("BRSSZ"), QStringLiteral("OUTRO")}), db::DbError);
+}
+
+TEST_P(Esquema, ARegisterRowInUseCannotBeDeleted)
+{
+    const int porto = db().scalar(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRSSZ', 'SANTOS') RETURNING PORT_ID")).toInt();
+    executa(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, PORT_ID_IN) VALUES ('MSCU1234566', 'F', ?)"), {porto});
+    EXPECT_THROW(executa(QStringLiteral("DELETE FROM PORTOS WHERE PORT_ID = ?"), {porto}), db::DbError);
+    executa(QStringLiteral("DELETE FROM CNTR_RUN"));
+    executa(QStringLiteral("DELETE FROM PORTOS WHERE PORT_ID = ?"), {porto});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PORTOS")), 0);
 }
 
 QV_NOS_DOIS_BANCOS(Esquema);

@@ -14,18 +14,22 @@ namespace qv::test {
 
 namespace {
 
+QString hashDasMigracoes()
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const auto& m : db::migracoesEmbutidas()) {
+        h.addData(m.nome.toUtf8());
+        h.addData(m.sql.toUtf8());
+    }
+    return QString::fromLatin1(h.result().toHex().left(16));
+}
+
 // Migrating a database for every test costs more than copying one: the first test process builds a
 // migrated SQLite file per schema version (keyed by the migrations' text) and the others copy it.
 QString modeloSqlite()
 {
     const auto ms = db::migracoesEmbutidas();
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    for (const auto& m : ms) {
-        h.addData(m.nome.toUtf8());
-        h.addData(m.sql.toUtf8());
-    }
-    const QString modelo = QDir(QDir::tempPath())
-                               .filePath(QStringLiteral("quorvel-teste-%1.db").arg(QString::fromLatin1(h.result().toHex().left(16))));
+    const QString modelo = QDir(QDir::tempPath()).filePath(QStringLiteral("quorvel-teste-%1.db").arg(hashDasMigracoes()));
     if (QFile::exists(modelo))
         return modelo;
     const QString temp = modelo + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate());
@@ -72,6 +76,53 @@ QString servidorDeTeste()
     return QString::fromLocal8Bit(qgetenv("QUORVEL_TEST_PG")).trimmed();
 }
 
+namespace {
+
+// PostgreSQL: the schema is migrated once into a template database per schema version; every test then
+// gets a copy of it (CREATE DATABASE ... TEMPLATE), far faster than migrating each time.
+QString modeloPostgres(const db::ConnectionSettings& servidor)
+{
+    const QString modelo = QStringLiteral("quorvel_modelo_%1").arg(hashDasMigracoes());
+    auto m = db::Connection::open(servidor);
+    const auto existe = [&] {
+        return m->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {modelo}).toInt() > 0;
+    };
+    if (existe())
+        return modelo;
+    // One process builds it; the others wait on the lock and then find it.
+    m->exec(QStringLiteral("SELECT pg_advisory_lock(?)"), {qint64(0x51756f72)});
+    try {
+        if (!existe()) {
+            // Templates of older schema versions are of no further use.
+            QStringList velhos;
+            {
+                auto q = m->exec(QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE 'quorvel_modelo_%'"));
+                while (q.next())
+                    velhos << q.value(0).toString();
+            }
+            for (const QString& v : velhos)
+                m->execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(v));
+            const QString temp = modelo + QStringLiteral("_em_construcao");
+            m->execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(temp));
+            m->execRaw(QStringLiteral("CREATE DATABASE %1").arg(temp));
+            {
+                auto s = servidor;
+                s.banco = temp;
+                auto c = db::Connection::open(s);
+                db::aplicaMigracoes(*c, db::migracoesEmbutidas());
+            }
+            m->execRaw(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(temp, modelo));
+        }
+    } catch (...) {
+        m->exec(QStringLiteral("SELECT pg_advisory_unlock(?)"), {qint64(0x51756f72)});
+        throw;
+    }
+    m->exec(QStringLiteral("SELECT pg_advisory_unlock(?)"), {qint64(0x51756f72)});
+    return modelo;
+}
+
+}  // namespace
+
 std::unique_ptr<BancoDeTeste> BancoDeTeste::cria(db::Engine engine, bool comEsquema)
 {
     std::unique_ptr<BancoDeTeste> b(new BancoDeTeste);
@@ -86,32 +137,33 @@ std::unique_ptr<BancoDeTeste> BancoDeTeste::cria(db::Engine engine, bool comEsqu
         const QString texto = servidorDeTeste();
         if (texto.isEmpty())
             return nullptr;
-        b->parametros_ = parametrosDoServidor(texto);
-        b->esquema_ = QStringLiteral("t_%1_%2")
-                          .arg(QCoreApplication::applicationPid())
-                          .arg(QRandomGenerator::global()->generate64() & 0xffffffffffULL, 0, 16);
+        const db::ConnectionSettings servidor = parametrosDoServidor(texto);
+        b->servidor_ = servidor;
+        b->banco_ = QStringLiteral("quorvel_t_%1_%2")
+                        .arg(QCoreApplication::applicationPid())
+                        .arg(QRandomGenerator::global()->generate64() & 0xffffffffffULL, 0, 16);
+        const QString modelo = comEsquema ? modeloPostgres(servidor) : QString();
         {
-            auto c = db::Connection::open(b->parametros_);
-            c->execRaw(QStringLiteral("CREATE SCHEMA %1").arg(b->esquema_));
+            auto m = db::Connection::open(servidor);
+            if (modelo.isEmpty())
+                m->execRaw(QStringLiteral("CREATE DATABASE %1").arg(b->banco_));
+            else
+                m->execRaw(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(b->banco_, modelo));
         }
-        b->parametros_.esquema = b->esquema_;
+        b->parametros_ = servidor;
+        b->parametros_.banco = b->banco_;
     }
-    auto c = db::Connection::open(b->parametros_);
-    if (comEsquema && engine == db::Engine::PostgreSQL)
-        db::aplicaMigracoes(*c, db::migracoesEmbutidas());
-    b->conexao_ = std::move(c);
+    b->conexao_ = db::Connection::open(b->parametros_);
     return b;
 }
 
 BancoDeTeste::~BancoDeTeste()
 {
     conexao_.reset();
-    if (!esquema_.isEmpty()) {
+    if (!banco_.isEmpty()) {
         try {
-            auto s = parametros_;
-            s.esquema.clear();
-            auto c = db::Connection::open(s);
-            c->execRaw(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(esquema_));
+            auto c = db::Connection::open(servidor_);
+            c->execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(banco_));
         } catch (...) {
         }
     }

@@ -21,7 +21,7 @@ namespace qv::test {
 QString servidorDeTeste();
 
 // A fresh database with the whole schema (and the fixed rows), of its own: a temporary SQLite file, or
-// a schema of its own on the test PostgreSQL server, dropped at the end.
+// a database of its own on the test PostgreSQL server, dropped at the end.
 class BancoDeTeste {
 public:
     // nullptr when the engine is not available here (PostgreSQL without QUORVEL_TEST_PG).
@@ -39,7 +39,8 @@ private:
     BancoDeTeste() = default;
     db::ConnectionSettings parametros_;
     std::unique_ptr<QTemporaryDir> pasta_;
-    QString esquema_;
+    db::ConnectionSettings servidor_;  // PostgreSQL: the server's maintenance connection
+    QString banco_;                    // PostgreSQL: this test's own database
     std::unique_ptr<db::Connection> conexao_;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+
+namespace qv {
+
+// True for a plain SQL identifier (letters, digits, "_", not starting with a digit). Table and column
+// names handed to the shared helpers come from the program; they are still checked before they become
+// part of a statement.
+bool identificadorValido(const QString& nome);
+// Throws DbError when `nome` is not a plain identifier.
+void exigeIdentificador(const QString& nome);
+
+// The next id of a table whose ids the program allocates: one more than both the largest value of the
+// field and the last id this counter handed out (1 for an empty table). The counter row of
+// CONTADOR_CODIGO moves inside the caller's transaction (or a transaction of its own when none is
+// open), so two workstations never get the same id; a rolled-back save gives its id back. An id once
+// committed is never handed out again, even when its row is later deleted.
+qint64 ProximoCodigo(db::Connection& c, const QString& tabela, const QString& campo);
+
+}  // namespace qv
