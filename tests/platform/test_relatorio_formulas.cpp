@@ -231,6 +231,42 @@ TEST_P(FormulasRelatorio, SortFieldsOrderTheRows)
     EXPECT_THROW(Execucao::prepara(def, p, db()), ErroRelatorio);
 }
 
+TEST_P(FormulasRelatorio, ProcedureSourceReceivesTypedParametersByPosition)
+{
+    QVariantList recebidos;
+    report::registraProcedimento(QStringLiteral("spTesteTV"), [&](db::Connection&, const QVariantList& p) {
+        recebidos = p;
+        return report::ConsultaProcedimento{QStringLiteral("SELECT ID, NOME, QUANDO FROM TV WHERE ID >= ? AND NOME <> ?"), {p.at(0), p.at(2)}};
+    });
+    const Definicao proc = report::leDefinicao(R"j({
+      "fonte": {"procedimento": "spTesteTV", "parametros": [
+        {"nome": "Minimo", "tipo": "numero"}, {"nome": "Dia", "tipo": "data"}, {"nome": "Usuario", "tipo": "texto"}]},
+      "campos": {"spTesteTV": {"ID": "numero", "NOME": "texto", "QUANDO": "datahora"}},
+      "colunas": [{"titulo": "Id", "valor": "{spTesteTV.ID}"}],
+      "ordem": ["-{spTesteTV.ID}"]
+    })j", QStringLiteral("Procedimento"));
+    Pedido p;
+    p.parametros = {QStringLiteral("2"), QStringLiteral("05/03/2024"), QStringLiteral("EVA")};
+    p.selecao = QStringLiteral("{spTesteTV.ID} <> 3 and {spTesteTV.QUANDO} <= Date(2024,3,7)");
+    auto e = Execucao::prepara(proc, p, db());
+    ColetaRelatorio c;
+    report::percorre(*e, c);
+    QList<int> r;
+    for (const auto& l : c.linhas)
+        r.append(l.at(0).toInt());
+    EXPECT_EQ(r, (QList<int>{2}));   // 4 is EVA, 5 has no date, 3 excluded by the formula, 1 below the minimum
+    ASSERT_EQ(recebidos.size(), 3);
+    EXPECT_EQ(recebidos[0], QVariant(qlonglong(2)));
+    EXPECT_EQ(recebidos[1], QVariant(QDate(2024, 3, 5)));
+    EXPECT_EQ(recebidos[2], QVariant(QStringLiteral("EVA")));
+
+    p.parametros = {QStringLiteral("2"), QStringLiteral("05/03/2024"), QStringLiteral("EVA"), QStringLiteral("demais")};
+    EXPECT_THROW(Execucao::prepara(proc, p, db()), ErroRelatorio);
+    p.parametros = {QStringLiteral("dois")};
+    EXPECT_THROW(Execucao::prepara(proc, p, db()), ErroRelatorio);
+    report::registraProcedimento(QStringLiteral("spTesteTV"), {});
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Every selection formula the report forms build, against a definition that declares each field they
 // name, on tables made for the purpose: each one must translate and run.

@@ -6,12 +6,12 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class QPrinter;
-class QWidget;
 
 namespace qv::report {
 

@@ -11,6 +11,9 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 
+#include <memory>
+#include <vector>
+
 namespace qv::report {
 
 namespace {
@@ -113,10 +116,37 @@ private:
         cabecalhoDaPagina();
     }
 
+    // Metrics of the painter's font on this device, kept per font: a report draws millions of cells.
+    const QFontMetricsF& metricas()
+    {
+        const QFont& f = p_.font();
+        for (auto& [fonte, m] : metricas_)
+            if (fonte == f)
+                return *m;
+        metricas_.push_back({f, std::make_unique<QFontMetricsF>(f, &d_)});
+        return *metricas_.back().second;
+    }
+
     void texto(const QRectF& r, const QString& t, Qt::Alignment a)
     {
-        const QFontMetricsF fm(p_.font(), &d_);
-        p_.drawText(r, int(a | Qt::AlignVCenter), fm.elidedText(t, Qt::ElideRight, r.width()));
+        if (t.isEmpty())
+            return;
+        const QFontMetricsF& fm = metricas();
+        QString s = t;
+        const bool esquerda = !(a & (Qt::AlignRight | Qt::AlignHCenter));
+        // A left-aligned text that fits even in its widest letters needs no measuring.
+        qreal w = esquerda && t.size() * fm.maxWidth() <= r.width() ? 0 : fm.horizontalAdvance(s);
+        if (w > r.width()) {
+            s = fm.elidedText(t, Qt::ElideRight, r.width());
+            w = fm.horizontalAdvance(s);
+        }
+        qreal x = r.left();
+        if (a & Qt::AlignRight)
+            x = r.right() - w;
+        else if (a & Qt::AlignHCenter)
+            x = r.left() + (r.width() - w) / 2;
+        const qreal base = r.top() + (r.height() + fm.ascent() - fm.descent()) / 2;
+        p_.drawText(QPointF(x, base), s);
     }
 
     void celula(int i, const QString& t)
@@ -175,6 +205,7 @@ private:
     QList<double> xs_, ws_;
     QString emitido_;
     int pagina_ = 0;
+    std::vector<std::pair<QFont, std::unique_ptr<QFontMetricsF>>> metricas_;
 };
 
 void preparaPagina(QPagedPaintDevice& d, const Execucao& e)

@@ -52,7 +52,10 @@ QString semEspacosFinais(const QString& s)
 
 void registraProcedimento(const QString& nome, Procedimento p)
 {
-    procedimentos().insert(nome.toUpper(), std::move(p));
+    if (p)
+        procedimentos().insert(nome.toUpper(), std::move(p));
+    else
+        procedimentos().remove(nome.toUpper());
 }
 
 double numeroInicial(const QString& texto)
@@ -254,16 +257,16 @@ std::shared_ptr<Execucao> Execucao::prepara(const Definicao& definicao, const Pe
     // FROM
     Sql de;
     const Definicao::Fonte& f = def.fonte;
+    int usados = 0;
+    for (int i = 0; i < pedido.parametros.size(); ++i)
+        if (!pedido.parametros[i].isNull())
+            usados = i + 1;
+    if (usados > f.parametros.size())
+        erro(kErroCampo, QStringLiteral("O relatório %1 recebe %2 parâmetro(s), e não %3").arg(def.nome).arg(f.parametros.size()).arg(usados));
     if (!f.procedimento.isEmpty()) {
         const auto it = procedimentos().constFind(f.procedimento.toUpper());
         if (it == procedimentos().constEnd())
             erro(kErroCampo, QStringLiteral("O procedimento %1 do relatório %2 não existe no programa").arg(f.procedimento, def.nome));
-        int usados = 0;
-        for (int i = 0; i < pedido.parametros.size(); ++i)
-            if (!pedido.parametros[i].isNull())
-                usados = i + 1;
-        if (usados > f.parametros.size())
-            erro(kErroCampo, QStringLiteral("O relatório %1 recebe %2 parâmetro(s), e não %3").arg(def.nome).arg(f.parametros.size()).arg(usados));
         QVariantList params;
         for (int i = 0; i < f.parametros.size(); ++i) {
             const QString texto = pedido.parametros.value(i);
@@ -316,6 +319,49 @@ std::shared_ptr<Execucao> Execucao::prepara(const Definicao& definicao, const Pe
 
 namespace {
 
+int digitos(const QString& s, int de, int n)
+{
+    int r = 0;
+    for (int i = de; i < de + n; ++i) {
+        const QChar c = s.at(i);
+        if (!c.isDigit())
+            return -1;
+        r = r * 10 + c.digitValue();
+    }
+    return r;
+}
+
+// Dates and times of the rows, read without the time-zone look-ups of local times (a report reads
+// them by the million): wall-clock values, kept as UTC so that no conversion ever shifts them.
+QDate dataRapida(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString();
+        if (s.size() >= 10 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')) {
+            const QDate d(digitos(s, 0, 4), digitos(s, 5, 2), digitos(s, 8, 2));
+            if (d.isValid())
+                return d;
+        }
+    }
+    return db::Connection::data(v);
+}
+
+QDateTime dataHoraRapida(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString();
+        if (s.size() == 19 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-') &&
+            (s.at(10) == QLatin1Char(' ') || s.at(10) == QLatin1Char('T')) && s.at(13) == QLatin1Char(':') && s.at(16) == QLatin1Char(':')) {
+            const QDate d(digitos(s, 0, 4), digitos(s, 5, 2), digitos(s, 8, 2));
+            const QTime t(digitos(s, 11, 2), digitos(s, 14, 2), digitos(s, 17, 2));
+            if (d.isValid() && t.isValid())
+                return QDateTime(d, t, Qt::UTC);
+        }
+    }
+    const QDateTime d = db::Connection::dataHora(v);
+    return d.isValid() ? QDateTime(d.date(), d.time(), Qt::UTC) : QDateTime();
+}
+
 QVariant leValor(const QVariant& v, Tipo tipo)
 {
     if (!v.isValid() || v.isNull())
@@ -333,11 +379,11 @@ QVariant leValor(const QVariant& v, Tipo tipo)
             return v.toDouble();
         return v.toLongLong();
     case Tipo::Data: {
-        const QDate d = db::Connection::data(v);
+        const QDate d = dataRapida(v);
         return d.isValid() ? QVariant(d) : QVariant();
     }
     case Tipo::DataHora: {
-        const QDateTime d = db::Connection::dataHora(v);
+        const QDateTime d = dataHoraRapida(v);
         return d.isValid() ? QVariant(d) : QVariant();
     }
     default:

@@ -23,6 +23,8 @@ struct ConsultaProcedimento {
     QVariantList valores;
 };
 using Procedimento = std::function<ConsultaProcedimento(db::Connection&, const QVariantList& parametros)>;
+// Registers a procedure under its name (an empty one removes it). Each area registers its procedures
+// from its start-up registration function.
 void registraProcedimento(const QString& nome, Procedimento p);
 
 // What a form asks of a report: the same settings it gives the report runner.
