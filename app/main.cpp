@@ -1,5 +1,7 @@
+#include "shell/Formularios.h"
 #include "shell/Teclado.h"
 #include "shell/frmLogin.h"
+#include "shell/frmPrincipal.h"
 
 #include <QApplication>
 
@@ -10,8 +12,15 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     qv::instalaConvencoesTeclado();
 
+    // The forms each area offers to the menu and to the other forms.
+    qv::registraFormulariosShell();
+
     auto* login = new qv::frmLogin;
-    QObject::connect(login, &qv::frmLogin::encerrar, &app, [](int codigo) { QApplication::exit(codigo); });
+    const auto sai = [](int codigo) { QApplication::exit(codigo); };
+    QObject::connect(login, &qv::frmLogin::encerrar, &app, sai);
+    QObject::connect(login, &qv::frmLogin::principalAberta, &app, [&app, sai](qv::frmPrincipal* principal) {
+        QObject::connect(principal, &qv::frmPrincipal::encerrar, &app, sai);
+    });
     if (!login->carrega(QApplication::applicationDirPath()))
         return 1;
     login->show();

@@ -21,7 +21,7 @@ struct Sessao {
     QString UsuarioLoginBD;
     int UsuarioId = 0;
     QString UsuarioNome;
-    QString UsuarioMaster;
+    bool UsuarioMaster = false;
     int AcessoId = 0;
     QString AcessoDescricao;
     int DepotId = 0;

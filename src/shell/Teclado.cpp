@@ -1,5 +1,6 @@
 #include "shell/Teclado.h"
 
+#include "shell/Formularios.h"
 #include "shell/Prompt.h"
 #include "shell/Texto.h"
 
@@ -62,14 +63,6 @@ bool opcao(QWidget* w, const char* nome)
             break;
     }
     return false;
-}
-
-void fechaFormulario(QWidget* form)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-        sub->close();
-    else
-        form->close();
 }
 
 QWidget* alvoF4Do(QWidget* form)

@@ -1,10 +1,15 @@
 #include "shell/frmLogin.h"
 
 #include "shell/Configuracao.h"
+#include "shell/Login.h"
 #include "shell/Prompt.h"
+#include "shell/Senha.h"
 #include "shell/Sessao.h"
+#include "shell/frmPrincipal.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +17,66 @@
 #include <QPushButton>
 
 namespace qv {
+
+namespace {
+
+// Spaces removed at both ends (other blanks are kept, as the boxes and the records have them).
+QString semEspacos(const QString& s)
+{
+    qsizetype ini = 0;
+    qsizetype fim = s.size();
+    while (ini < fim && s.at(ini) == QLatin1Char(' '))
+        ++ini;
+    while (fim > ini && s.at(fim - 1) == QLatin1Char(' '))
+        --fim;
+    return s.mid(ini, fim - ini);
+}
+
+// The busy pointer for as long as the login works.
+class Ampulheta {
+public:
+    Ampulheta() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Ampulheta() { restaura(); }
+    void restaura()
+    {
+        if (ativa_) {
+            QGuiApplication::restoreOverrideCursor();
+            ativa_ = false;
+        }
+    }
+
+private:
+    bool ativa_ = true;
+};
+
+// The user's row as the login reads it.
+struct UsuarioLido {
+    int id = 0;
+    QString login;
+    QString nome;
+    QVariant senha;
+    bool master = false;
+    int acesso = 0;
+    int depotId = 0;
+    QString depotCode;
+    QString depotNome;
+};
+
+const QString kColunasUsuario = QStringLiteral("U.USUA_ID, U.USUA_LOGIN, U.USUA_NOME, U.USUA_SENHA, U.USUA_MASTER, U.ACES_ID, D.DEPOT_ID");
+
+void leUsuario(const QSqlQuery& q, UsuarioLido& u)
+{
+    u.id = q.value(0).toInt();
+    u.login = q.value(1).toString();
+    u.nome = q.value(2).toString();
+    u.senha = q.value(3);
+    // A master user is one whose USUA_MASTER holds a number other than 0.
+    u.master = !q.value(4).isNull() && q.value(4).toDouble() != 0.0;
+    u.acesso = q.value(5).toInt();
+    u.depotId = q.value(6).toInt();
+}
+
+}  // namespace
 
 frmLogin::frmLogin(QWidget* parent) : QWidget(parent)
 {
@@ -72,6 +137,144 @@ bool frmLogin::carrega(const QString& pastaPrograma)
 
 void frmLogin::entrar()
 {
+    try {
+        login();
+    } catch (const std::exception& e) {
+        // A database failure during the login ends the program, as at start-up.
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        mostraFalha(e);
+        termina();
+    }
+}
+
+void frmLogin::termina()
+{
+    emit encerrar(1);
+}
+
+void frmLogin::login()
+{
+    Ampulheta ampulheta;
+    txtUsuario->setText(semEspacos(txtUsuario->text()).toUpper());
+    txtSenha->setText(semEspacos(txtSenha->text()).toUpper());
+    const QString loginDigitado = txtUsuario->text();
+    db::Connection& c = banco();
+
+    // The active user of that login, in an existing depot.
+    UsuarioLido u;
+    bool achou = false;
+    {
+        auto q = c.exec(QStringLiteral("SELECT %1, D.DEPOT_CODE, D.DEPOT_NOME FROM USUARIOS U "
+                                       "INNER JOIN DEPOSITOS D ON D.DEPOT_ID = U.DEPOT_ID "
+                                       "WHERE UPPER(RTRIM(U.USUA_LOGIN)) = ? AND U.USUA_ATIVO IS NULL")
+                            .arg(kColunasUsuario),
+                        {loginDigitado});
+        if (q.next()) {
+            achou = true;
+            leUsuario(q, u);
+            u.depotCode = q.value(7).toString();
+            u.depotNome = q.value(8).toString();
+        }
+    }
+    // An ordinary user also needs the profile of the user's record among the user's profiles.
+    if (achou && !u.master) {
+        auto q = c.exec(QStringLiteral("SELECT %1 FROM USUARIOS U "
+                                       "INNER JOIN USUA_ACES UA ON UA.USUA_ID = U.USUA_ID AND UA.ACES_ID = U.ACES_ID "
+                                       "INNER JOIN ACESSOS A ON A.ACES_ID = UA.ACES_ID "
+                                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = U.DEPOT_ID "
+                                       "WHERE U.USUA_ID = ? AND U.USUA_LOGIN = ?")
+                            .arg(kColunasUsuario),
+                        {u.id, u.login});
+        achou = q.next();
+        if (achou)
+            leUsuario(q, u);
+    }
+    if (!achou) {
+        ampulheta.restaura();
+        informacao(QStringLiteral("Usuário não cadastrado !"));
+        txtUsuario->setFocus();
+        if (++naoEncontrados_ >= 3) {
+            erro(QStringLiteral("Número de tentativas esgotadas !"));
+            termina();
+        }
+        return;
+    }
+
+    // A user without a password gets in with whatever the box holds, and is asked to choose one.
+    const bool semSenha = u.senha.isNull();
+    if (!semSenha && !ConfereSenha(txtSenha->text(), u.senha.toString())) {
+        ampulheta.restaura();
+        informacao(QStringLiteral("Senha não confere !"));
+        txtSenha->setFocus();
+        if (++senhasErradas_ >= 3) {
+            erro(QStringLiteral("Número de tentativas esgotadas !"));
+            termina();
+        }
+        return;
+    }
+
+    // This program must carry the version recorded for its system.
+    {
+        auto q = c.exec(QStringLiteral("SELECT SIST_VERSAO FROM sistema WHERE UPPER(RTRIM(SIST_DESCRICAO)) = ?"), {kNomeSistema});
+        if (!q.next()) {
+            ampulheta.restaura();
+            informacao(QStringLiteral("Atenção: Sistema não cadastrado! Entre em contato com a TI."), QStringLiteral("Importante"));
+            termina();
+            return;
+        }
+        const QString gravada = semEspacos(q.value(0).toString());
+        if (gravada != semEspacos(kVersaoSistema)) {
+            ampulheta.restaura();
+            informacao(QStringLiteral("Atenção: versão não atualizada ! \nA versão atual é a %1.\nEntre com contato com a TI.").arg(gravada),
+                       QStringLiteral("Importante"));
+            termina();
+            return;
+        }
+    }
+
+    // The login state.
+    QString descricao;
+    {
+        auto q = c.exec(QStringLiteral("SELECT A.ACES_DESCRICAO FROM USUA_ACES UA INNER JOIN ACESSOS A ON A.ACES_ID = UA.ACES_ID "
+                                       "WHERE UA.USUA_ID = ? ORDER BY UA.USAC_ID"),
+                        {u.id});
+        if (q.next())
+            descricao = q.value(0).toString();
+    }
+    const QString porto = CodigoPortoDepot(u.depotId);
+    Sessao& S = sessao();
+    S.UsuarioId = u.id;
+    S.UsuarioLogin = loginDigitado;
+    S.AcessoId = u.master ? -1 : u.acesso;
+    S.UsuarioLoginBD = u.login;
+    S.UsuarioNome = u.nome;
+    S.UsuarioMaster = u.master;
+    S.DepotId = u.depotId;
+    S.DepotCode = u.depotCode;
+    S.DepotNome = u.depotNome;
+    S.PortoDepot = porto;
+    S.AcessoDescricao = descricao;
+
+    auto* principal = new frmPrincipal;
+    // Maximized; the whole available screen also where no window manager maximizes it.
+    if (QScreen* tela = screen())
+        principal->setGeometry(tela->availableGeometry());
+    principal->showMaximized();
+    emit principalAberta(principal);
+    ampulheta.restaura();
+    fechandoPorLogin_ = true;
+    close();
+    deleteLater();
+
+    if (semSenha) {
+        informacao(QStringLiteral("Por favor altere sua senha !"));
+        try {
+            principal->abreFormulario(QStringLiteral("frmAlterarSenha"));
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    }
 }
 
 void frmLogin::closeEvent(QCloseEvent* e)

@@ -1,0 +1,81 @@
+#include "shell/Formularios.h"
+
+#include "shell/frmPrincipal.h"
+#include "shell/frmSobre.h"
+#include "shell/frmZIRTrocaDeposito.h"
+
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace qv {
+
+namespace {
+
+QHash<QString, FabricaFormulario>& registro()
+{
+    static QHash<QString, FabricaFormulario> r;
+    return r;
+}
+
+}  // namespace
+
+void registraFormulario(const QString& nome, FabricaFormulario fabrica)
+{
+    if (fabrica)
+        registro().insert(nome, std::move(fabrica));
+    else
+        registro().remove(nome);
+}
+
+bool formularioRegistrado(const QString& nome)
+{
+    return registro().contains(nome);
+}
+
+QWidget* criaFormulario(const QString& nome)
+{
+    const auto it = registro().constFind(nome);
+    return it == registro().constEnd() ? nullptr : (*it)();
+}
+
+void registraFormulariosShell()
+{
+    registraFormulario(QStringLiteral("frmSobre"), [] { return new frmSobre; });
+    registraFormulario(QStringLiteral("frmZIRTrocaDeposito"), [] { return new frmZIRTrocaDeposito; });
+}
+
+QWidget* abreFormulario(const QString& nome)
+{
+    frmPrincipal* p = principal();
+    return p ? p->abreFormulario(nome) : nullptr;
+}
+
+void fechaFormulario(QWidget* formulario)
+{
+    if (!formulario)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(formulario->parentWidget()))
+        sub->close();
+    else
+        formulario->close();
+}
+
+QSize areaCliente()
+{
+    frmPrincipal* p = principal();
+    return p ? p->areaCliente() : QSize();
+}
+
+void posicionaFormulario(QWidget* formulario, int topo)
+{
+    auto* sub = formulario ? qobject_cast<QMdiSubWindow*>(formulario->parentWidget()) : nullptr;
+    if (!sub)
+        return;
+    const QSize area = sub->mdiArea() ? sub->mdiArea()->viewport()->size() : areaCliente();
+    const int x = std::max(0, (area.width() - sub->width()) / 2);
+    const int y = topo >= 0 ? topo : std::max(0, (area.height() - sub->height()) / 2);
+    sub->move(x, y);
+}
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace qv {
+
+// Builds a new instance of a form (a plain QWidget; the main window puts it in a child window).
+using FabricaFormulario = std::function<QWidget*()>;
+
+// The forms the main window and other forms open by name. Each area registers its forms from one
+// function that the program calls at start (registraFormulariosShell, and those of the other areas),
+// so that the shell never depends on the areas above it. A menu item whose form is not registered is
+// disabled. Registering a name again replaces its factory; an empty factory removes it.
+void registraFormulario(const QString& nome, FabricaFormulario fabrica);
+bool formularioRegistrado(const QString& nome);
+// A new instance of the form, or nullptr when none is registered under that name.
+QWidget* criaFormulario(const QString& nome);
+
+// The forms of the shell: the about box and the depot switch.
+void registraFormulariosShell();
+
+// Opens a form as a child window of the main window: modeless, one instance per form (a form that is
+// already open comes to the front and keeps what it shows). A new form is centred in the client area,
+// or put that many pixels down it when the form carries the property "qvTopo". Returns the form, or
+// nullptr when there is no main window or the form is not registered.
+QWidget* abreFormulario(const QString& nome);
+
+// Closes a form: its child window when it is one, the window itself otherwise.
+void fechaFormulario(QWidget* formulario);
+
+// The size of the main window's client area (what child forms read to place themselves); an empty
+// size when there is no main window.
+QSize areaCliente();
+// Places a child window of the main window: its top `topo` pixels down the client area and centred
+// across it; with topo < 0 centred both ways.
+void posicionaFormulario(QWidget* formulario, int topo = -1);
+
+}  // namespace qv
