@@ -1,3 +1,4 @@
+#include "registers/Cadastros.h"
 #include "shell/Formularios.h"
 #include "shell/Teclado.h"
 #include "shell/frmLogin.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
 
     // The forms each area offers to the menu and to the other forms.
     qv::registraFormulariosShell();
+    qv::registraFormulariosCadastros();
 
     auto* login = new qv::frmLogin;
     const auto sai = [](int codigo) { QApplication::exit(codigo); };

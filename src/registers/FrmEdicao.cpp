@@ -1,6 +1,7 @@
 #include "registers/FrmEdicao.h"
 
 #include "registers/FrmNavegacao.h"
+#include "shell/Formularios.h"
 #include "shell/Log.h"
 #include "shell/Sessao.h"
 #include "shell/Teclado.h"
@@ -91,7 +92,7 @@ void FrmEdicao::montaJanela(QWidget* conteudo)
     lb->addWidget(cmdGravar);
     lb->addWidget(cmdSair);
     connect(cmdGravar, &QPushButton::clicked, this, &FrmEdicao::gravar);
-    connect(cmdSair, &QPushButton::clicked, this, [this] { fecha(this); });
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 
     auto* l = new QVBoxLayout(this);
     l->addWidget(conteudo);
@@ -262,16 +263,18 @@ void FrmEdicao::gravar()
         return;
     }
     a.solta();
-    fecha(this);
+    fechaFormulario(this);
 }
 
 void FrmEdicao::liberaNavegacao()
 {
-    if (!navegacao_ || !def_.desabilitaNavegacao)
+    if (!navegacao_)
         return;
     FrmNavegacao* n = navegacao_;
     navegacao_ = nullptr;
-    n->setEnabled(true);
+    if (def_.desabilitaNavegacao)
+        n->setEnabled(true);
+    // Back to the browse form the edit form came from.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(n->parentWidget())) {
         if (sub->mdiArea())
             sub->mdiArea()->setActiveSubWindow(sub);

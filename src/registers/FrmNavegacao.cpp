@@ -1,6 +1,7 @@
 #include "registers/FrmNavegacao.h"
 
 #include "registers/FrmEdicao.h"
+#include "shell/Formularios.h"
 #include "shell/Log.h"
 #include "shell/Prompt.h"
 #include "shell/Sessao.h"
@@ -49,14 +50,6 @@ QPushButton* novoBotao(QWidget* pai, const QString& nome, const QString& texto)
 
 }  // namespace
 
-void fecha(QWidget* formulario)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(formulario->parentWidget()))
-        sub->close();
-    else
-        formulario->close();
-}
-
 void mostraFormularioFilho(QWidget* formulario, QWidget* abridor, int topoTwips)
 {
     QMdiArea* area = nullptr;
@@ -75,9 +68,7 @@ void mostraFormularioFilho(QWidget* formulario, QWidget* abridor, int topoTwips)
     QMdiSubWindow* sub = area->addSubWindow(formulario);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->adjustSize();
-    const QSize cliente = area->viewport()->size();
-    sub->move(std::max(0, (cliente.width() - sub->width()) / 2),
-              topoTwips >= 0 ? pixels(topoTwips) : std::max(0, (cliente.height() - sub->height()) / 2));
+    posicionaFormulario(formulario, topoTwips >= 0 ? pixels(topoTwips) : -1);
     sub->show();
     area->setActiveSubWindow(sub);
 }
@@ -155,7 +146,7 @@ FrmNavegacao::FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai) : QWidget
     connect(incluir, &QPushButton::clicked, this, &FrmNavegacao::incluir);
     connect(alterar, &QPushButton::clicked, this, &FrmNavegacao::alterar);
     connect(excluir, &QPushButton::clicked, this, &FrmNavegacao::excluir);
-    connect(sair, &QPushButton::clicked, this, [this] { fecha(this); });
+    connect(sair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 
     auto* l = new QVBoxLayout(this);
     l->addWidget(procura);

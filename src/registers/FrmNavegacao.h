@@ -115,9 +115,6 @@ private:
 // (placed `topoTwips` down the client area and centred across it), its own window otherwise.
 void mostraFormularioFilho(QWidget* formulario, QWidget* abridor, int topoTwips);
 
-// Closes a form: its child window when it is one.
-void fecha(QWidget* formulario);
-
 // Screen twips to pixels (15 twips a pixel at the designs' 96 dots per inch).
 constexpr int pixels(int twips) { return twips / 15; }
 

@@ -86,9 +86,19 @@ QString ModeloNavegacao::sqlProcura(int coluna) const
 {
     const QString k = chave(coluna);
     const QString ko = chaveOrdem();
-    const QString campos = ko.isEmpty() ? campoId_ : ko + QStringLiteral(", ") + campoId_;
-    return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT 1")
-        .arg(campos, tabela_, onde(QStringLiteral("%1 >= ? AND %1 < ?").arg(k)), ordem());
+    const QString faixa = onde(QStringLiteral("%1 >= ? AND %1 < ?").arg(k));
+    // Searching the column the list is ordered by: the index gives the matches in order, the first
+    // is the answer.
+    if (ko == k)
+        return QStringLiteral("SELECT %1, %2 FROM %3%4 ORDER BY %1, %2 LIMIT 1").arg(ko, campoId_, tabela_, faixa);
+    // Another column: the matches come from that column's index and the first of them in the list's
+    // order is picked among them (never a pass over the list hoping to meet a match).
+    if (ko.isEmpty())
+        return QStringLiteral("WITH ACHADOS AS MATERIALIZED (SELECT %1 AS I FROM %2%3) SELECT MIN(I) FROM ACHADOS")
+            .arg(campoId_, tabela_, faixa);
+    return QStringLiteral("WITH ACHADOS AS MATERIALIZED (SELECT %1 AS K, %2 AS I FROM %3%4) "
+                          "SELECT K, I FROM ACHADOS ORDER BY K, I LIMIT 1")
+        .arg(ko, campoId_, tabela_, faixa);
 }
 
 QString ModeloNavegacao::sqlPosicao() const
@@ -96,8 +106,10 @@ QString ModeloNavegacao::sqlPosicao() const
     const QString ko = chaveOrdem();
     if (ko.isEmpty())
         return QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(tabela_, onde(campoId_ + QStringLiteral(" < ?")));
-    return QStringLiteral("SELECT COUNT(*) FROM %1%2")
-        .arg(tabela_, onde(QStringLiteral("%1 < ? OR (%1 = ? AND %2 < ?)").arg(ko, campoId_)));
+    // Rows before (k, id): those with a smaller key, and those with the same key and a smaller id;
+    // two ranges of the (key, id) index.
+    return QStringLiteral("SELECT (SELECT COUNT(*) FROM %1%2) + (SELECT COUNT(*) FROM %1%3)")
+        .arg(tabela_, onde(ko + QStringLiteral(" < ?")), onde(QStringLiteral("%1 = ? AND %2 < ?").arg(ko, campoId_)));
 }
 
 void ModeloNavegacao::esqueceBlocos()
@@ -140,6 +152,8 @@ int ModeloNavegacao::procura(int coluna, const QString& prefixo)
         return -1;
     const bool porId = chaveOrdem().isEmpty();
     const QVariant idAchado = q.value(porId ? 0 : 1);
+    if (idAchado.isNull())
+        return -1;  // MIN over no match
     if (porId)
         return c_->scalar(sqlPosicao(), {idAchado}).toInt();
     const QVariant chaveAchada = q.value(0);

@@ -8,6 +8,7 @@
 #include "support/Tela.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <functional>
 
@@ -17,7 +18,7 @@ struct CasoCadastro {
     const char* nome;                                   // test name
     std::function<reg::FrmNavegacao*()> cria;
     QString tabela, campoId, colunaCodigo, colunaNome;  // the grid's column 1 and 2 fields
-    QString extraInsercao;                              // further "COL = value" the seed rows need, or ""
+    QString extraColunas, extraValores;                 // further columns a seed row needs (", COL"; ", value")
     // Fills a new row's required fields in the open edit form.
     std::function<void(QWidget* edicao, const QString& codigo, const QString& nome)> preenche;
     QString caixaCodigo;                                // the edit form's code box

@@ -73,6 +73,7 @@ const QList<CasoCadastro>& casosCadastro()
          .cria = [] { return new FrmTipoCntr; },
          .tabela = QStringLiteral("CNTR_TYPE"), .campoId = QStringLiteral("TYPE_ID"),
          .colunaCodigo = QStringLiteral("TYPE_CODE"), .colunaNome = QStringLiteral("TYPE_DESC"),
+         .extraColunas = QStringLiteral(", TYPE_NOME, TYPE_TAM, TYPE_TIPO"), .extraValores = QStringLiteral(", 'DRY', 20, 'S'"),
          .preenche =
              [](QWidget* e, const QString& codigo, const QString& nome) {
                  digita(e, QStringLiteral("txtCodigo"), codigo);
@@ -156,6 +157,8 @@ const QList<CasoCadastro>& casosCadastro()
          .cria = [] { return new frmDepot; },
          .tabela = QStringLiteral("DEPOSITOS"), .campoId = QStringLiteral("DEPOT_ID"),
          .colunaCodigo = QStringLiteral("DEPOT_CODE"), .colunaNome = QStringLiteral("DEPOT_NOME"),
+         .extraColunas = QStringLiteral(", DEPOT_ESTADO, PORT_ID"),
+         .extraValores = QStringLiteral(", 'SP', (SELECT PORT_ID FROM PORTOS WHERE PORT_CODE = 'BRSSZ')"),
          .preenche =
              [](QWidget* e, const QString& codigo, const QString& nome) {
                  digita(e, QStringLiteral("txtCode"), codigo);
@@ -177,6 +180,7 @@ const QList<CasoCadastro>& casosCadastro()
          .cria = [] { return new frmDespach; },
          .tabela = QStringLiteral("DESPACH"), .campoId = QStringLiteral("DESP_ID"),
          .colunaCodigo = QStringLiteral("DESP_CODE"), .colunaNome = QStringLiteral("DESP_NOME"),
+         .extraColunas = QStringLiteral(", DESP_ESTADO"), .extraValores = QStringLiteral(", 'RJ'"),
          .preenche =
              [](QWidget* e, const QString& codigo, const QString& nome) {
                  digita(e, QStringLiteral("txtCodigo"), codigo);
@@ -230,8 +234,9 @@ protected:
     qint64 semeia(const QString& codigo, const QString& nome)
     {
         return db()
-            .scalar(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?) RETURNING %4")
-                        .arg(caso().tabela, caso().colunaCodigo, caso().colunaNome, caso().campoId),
+            .scalar(QStringLiteral("INSERT INTO %1 (%2, %3%5) VALUES (?, ?%6) RETURNING %4")
+                        .arg(caso().tabela, caso().colunaCodigo, caso().colunaNome, caso().campoId, caso().extraColunas,
+                             caso().extraValores),
                     {codigo, nome})
             .toLongLong();
     }
@@ -462,12 +467,14 @@ TEST_P(Cadastros, RefusesToDeleteWhatAVisitNamesAndDeletesOnYes)
     EXPECT_EQ(nav->linhaAtual(), 0);
 }
 
+// The registers that delete outright after testing the visits.
+class CadastrosComUso : public Cadastros {};
+
 // A visit that another workstation writes between the usage test and the deletion: the database
 // refuses the deletion and the user reads the same refusal as the test's.
-TEST_P(Cadastros, AVisitWrittenMeanwhileRefusesTheDeletionWithTheSameMessage)
+TEST_P(CadastrosComUso, AVisitWrittenMeanwhileRefusesTheDeletionWithTheSameMessage)
 {
-    if (caso().usoColuna.isEmpty())
-        GTEST_SKIP() << "cadastro sem teste de uso";
+    ASSERT_FALSE(caso().usoColuna.isEmpty());
     const qint64 a = semeia(QStringLiteral("KA001"), QStringLiteral("ZULU"));
     FrmNavegacao* nav = abre();
     poeNaLinha(QStringLiteral("KA"));
@@ -526,6 +533,10 @@ std::string nomeDoCaso(const ::testing::TestParamInfo<std::tuple<int, db::Engine
 
 INSTANTIATE_TEST_SUITE_P(Registros, Cadastros,
                          ::testing::Combine(::testing::Range(0, 9),
+                                            ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL)),
+                         nomeDoCaso);
+INSTANTIATE_TEST_SUITE_P(Registros, CadastrosComUso,
+                         ::testing::Combine(::testing::Values(0, 1, 3, 4),
                                             ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL)),
                          nomeDoCaso);
 

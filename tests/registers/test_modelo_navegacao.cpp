@@ -1,6 +1,5 @@
 // The browse list over a table: the order it shows, the position a search or an id lands on, and the
 // statements the indexes must answer, for every register's list.
-#include "registers/Cadastros.h"
 #include "registers/Cargas.h"
 #include "registers/Clientes.h"
 #include "registers/Depositos.h"
@@ -13,7 +12,8 @@
 #include "registers/Transportadoras.h"
 #include "support/BancoDeTeste.h"
 
-#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -200,22 +200,28 @@ protected:
 
     QString plano(const QString& sql)
     {
-        QString p;
-        if (GetParam() == db::Engine::SQLite) {
-            auto q = db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
-            while (q.next())
-                p += q.value(3).toString() + QLatin1Char('\n');
-        } else {
-            auto q = db().exec(QStringLiteral("EXPLAIN ") + sql);
-            while (q.next())
-                p += q.value(0).toString() + QLatin1Char('\n');
+        // Run unprepared: PostgreSQL prepares no EXPLAIN.
+        const bool lite = GetParam() == db::Engine::SQLite;
+        QSqlQuery q(db().database());
+        if (!q.exec((lite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql)) {
+            ADD_FAILURE() << q.lastError().text().toStdString() << "\n" << sql.toStdString();
+            return {};
         }
+        QString p;
+        while (q.next())
+            p += q.value(lite ? 3 : 0).toString() + QLatin1Char('\n');
         return p;
     }
 
     void confereOrdem(const QString& sql)
     {
+        // PostgreSQL: a sort is what the planner must do without, so it shows an index that gives
+        // the order when there is one.
+        if (GetParam() == db::Engine::PostgreSQL)
+            db().execRaw(QStringLiteral("SET enable_sort = off"));
         const QString p = plano(comLiterais(sql, {QStringLiteral("128"), QStringLiteral("256")}));
+        if (GetParam() == db::Engine::PostgreSQL)
+            db().execRaw(QStringLiteral("SET enable_sort = on"));
         if (GetParam() == db::Engine::SQLite) {
             EXPECT_FALSE(p.contains(QLatin1String("TEMP B-TREE"))) << sql.toStdString() << "\n" << p.toStdString();
         } else {
@@ -238,14 +244,19 @@ protected:
 
 TEST_P(IndicesDasGrades, EveryOrderSearchAndPositionOfEveryRegister)
 {
-    if (GetParam() == db::Engine::PostgreSQL) {
-        // Tiny tables: make the planner show what it can use rather than what is cheapest on them.
-        db().execRaw(QStringLiteral("SET enable_seqscan = off"));
-        db().execRaw(QStringLiteral("SET enable_sort = off"));
-    }
     const QList<DefinicaoNavegacao> defs{definicaoPortos(),   definicaoNavios(),    definicaoTiposCntr(),
                                          definicaoTransportadoras(), definicaoClientes(), definicaoTerminais(),
                                          definicaoCargas(),   definicaoDepositos(), definicaoDespachantes()};
+    if (GetParam() == db::Engine::PostgreSQL) {
+        // Enough rows for the planner to weigh its choices, and no whole-table pass allowed: what it
+        // then picks is an index that answers the statement, if there is one.
+        for (const DefinicaoNavegacao& d : defs)
+            db().execRaw(QStringLiteral("INSERT INTO %1 (%2, %3) SELECT 'A' || lpad(g::text, 4, '0'), 'N' || (g * 7919 % 1009) "
+                                        "FROM generate_series(1, 2000) g")
+                             .arg(d.tabela, d.colunas.at(1).expressao, d.colunas.at(2).expressao));
+        db().execRaw(QStringLiteral("ANALYZE"));
+        db().execRaw(QStringLiteral("SET enable_seqscan = off"));
+    }
     for (const DefinicaoNavegacao& d : defs) {
         SCOPED_TRACE(d.nome.toStdString());
         ModeloNavegacao m(&db(), d.tabela, d.campoId, d.filtro, d.colunas, d.colunaOrdem);

@@ -93,15 +93,8 @@ QString modeloPostgres(const db::ConnectionSettings& servidor)
     m->exec(QStringLiteral("SELECT pg_advisory_lock(?)"), {qint64(0x51756f72)});
     try {
         if (!existe()) {
-            // Templates of older schema versions are of no further use.
-            QStringList velhos;
-            {
-                auto q = m->exec(QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE 'quorvel_modelo_%'"));
-                while (q.next())
-                    velhos << q.value(0).toString();
-            }
-            for (const QString& v : velhos)
-                m->execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(v));
+            // Templates of other schema versions stay: test runs of other branches on the same server
+            // may be copying them at this very moment.
             const QString temp = modelo + QStringLiteral("_em_construcao");
             m->execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(temp));
             m->execRaw(QStringLiteral("CREATE DATABASE %1").arg(temp));
