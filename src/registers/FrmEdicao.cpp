@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,26 +18,6 @@
 #include <QVBoxLayout>
 
 namespace qv::reg {
-
-namespace {
-
-class Ampulheta {
-public:
-    Ampulheta() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { solta(); }
-    void solta()
-    {
-        if (ativa_) {
-            ativa_ = false;
-            QGuiApplication::restoreOverrideCursor();
-        }
-    }
-
-private:
-    bool ativa_ = true;
-};
-
-}  // namespace
 
 QLineEdit* novaCaixa(QWidget* pai, const QString& nome, int maximo)
 {

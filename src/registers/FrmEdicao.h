@@ -2,6 +2,7 @@
 
 #include "shell/Prompt.h"
 
+#include <QGuiApplication>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -101,6 +102,23 @@ private:
     bool alteracao_ = false;
     bool iniciado_ = false;
     qint64 id_ = 0;
+};
+
+// The hourglass for the length of a handler.
+class Ampulheta {
+public:
+    Ampulheta() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Ampulheta() { solta(); }
+    void solta()
+    {
+        if (ativa_) {
+            ativa_ = false;
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+
+private:
+    bool ativa_ = true;
 };
 
 // Field helpers of the register forms.

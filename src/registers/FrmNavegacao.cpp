@@ -8,7 +8,6 @@
 #include "shell/Teclado.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -22,23 +21,6 @@
 namespace qv::reg {
 
 namespace {
-
-// The hourglass for the length of a handler.
-class Ampulheta {
-public:
-    Ampulheta() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { solta(); }
-    void solta()
-    {
-        if (ativa_) {
-            ativa_ = false;
-            QGuiApplication::restoreOverrideCursor();
-        }
-    }
-
-private:
-    bool ativa_ = true;
-};
 
 QPushButton* novoBotao(QWidget* pai, const QString& nome, const QString& texto)
 {

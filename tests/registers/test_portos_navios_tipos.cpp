@@ -339,6 +339,24 @@ TEST_P(TiposCntr, TheBrowseFormStaysUsableAndRemovesTypesInUse)
                                         QStringLiteral("TESTE"), QStringLiteral("Tipo Cntr")}));
 }
 
+TEST_P(TiposCntr, ASaveStillWritesWhenTheBrowseFormWasClosed)
+{
+    abre<FrmTipoCntr>();
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    delete nav;
+    nav = nullptr;
+    digita(e, QStringLiteral("txtCodigo"), QStringLiteral("k9"));
+    escolhe(e, QStringLiteral("cboModelo"), QStringLiteral("Standard"));
+    escolhe(e, QStringLiteral("cboTam"), QStringLiteral("20"));
+    digita(e, QStringLiteral("txtTipo"), QStringLiteral("dry"));
+    QPointer<FrmEdicao> fica(e);
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_TYPE WHERE TYPE_CODE = 'K9'")), 1);
+    EXPECT_TRUE(fica.isNull());
+}
+
 QV_NOS_DOIS_BANCOS(TiposCntr);
 
 }  // namespace
