@@ -1,10 +1,12 @@
 #include "registers/FrmEdicao.h"
 
 #include "registers/FrmNavegacao.h"
+#include "shell/Ampulheta.h"
 #include "shell/Formularios.h"
 #include "shell/Log.h"
 #include "shell/Sessao.h"
 #include "shell/Teclado.h"
+#include "shell/Texto.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -39,7 +41,7 @@ QLabel* poeCampo(QGridLayout* grade, int linha, int coluna, const QString& rotul
 
 QString normaliza(const QString& texto)
 {
-    QString t = texto.toUpper().trimmed();
+    QString t = aparaEspacos(texto.toUpper());
     t.remove(QLatin1Char('\''));
     return t;
 }
@@ -119,7 +121,7 @@ void FrmEdicao::inicia()
         defineId(celula(0).toLongLong());
         carregaAlteracao();
     } catch (const std::exception& e) {
-        a.solta();
+        a.restaura();
         // The form stays open with what was filled so far.
         mostraFalha(e);
     }
@@ -222,7 +224,7 @@ void FrmEdicao::gravar()
             GravaLog(documento(), def_.rotina, atividade, sessao().UsuarioLogin, def_.programa);
         });
     } catch (const std::exception& e) {
-        a.solta();
+        a.restaura();
         if (!mostraDuplicado(vs))
             mostraFalha(e, def_.tituloGravar);
         return;
@@ -237,11 +239,11 @@ void FrmEdicao::gravar()
                 navegacao_->recarrega();
         }
     } catch (const std::exception& e) {
-        a.solta();
+        a.restaura();
         mostraFalha(e, def_.tituloGravar);
         return;
     }
-    a.solta();
+    a.restaura();
     fechaFormulario(this);
 }
 

@@ -2,7 +2,6 @@
 
 #include "shell/Prompt.h"
 
-#include <QGuiApplication>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -104,30 +103,13 @@ private:
     qint64 id_ = 0;
 };
 
-// The hourglass for the length of a handler.
-class Ampulheta {
-public:
-    Ampulheta() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { solta(); }
-    void solta()
-    {
-        if (ativa_) {
-            ativa_ = false;
-            QGuiApplication::restoreOverrideCursor();
-        }
-    }
-
-private:
-    bool ativa_ = true;
-};
-
 // Field helpers of the register forms.
 QLineEdit* novaCaixa(QWidget* pai, const QString& nome, int maximo = 0);
 // A label whose buddy is the control, in a grid at (linha, coluna); the control goes right of it.
 QLabel* poeCampo(QGridLayout* grade, int linha, int coluna, const QString& rotulo, QWidget* controle, int vao = 1);
 // A null text value (what an empty optional column gets).
 inline QVariant nulo() { return QVariant(QMetaType::fromType<QString>()); }
-// Upper case, trimmed, without apostrophes: what the registers store of most boxes.
+// Upper case, spaces trimmed at both ends, without apostrophes: what the registers store of most boxes.
 QString normaliza(const QString& texto);
 
 }  // namespace qv::reg

@@ -1,6 +1,7 @@
 #include "registers/FrmNavegacao.h"
 
 #include "registers/FrmEdicao.h"
+#include "shell/Ampulheta.h"
 #include "shell/Formularios.h"
 #include "shell/Log.h"
 #include "shell/Prompt.h"
@@ -174,7 +175,7 @@ void FrmNavegacao::carrega()
     try {
         modelo_->recarrega();
     } catch (const std::exception& e) {
-        a.solta();
+        a.restaura();
         mostraFalha(e);
         return;
     }
@@ -337,7 +338,7 @@ void FrmNavegacao::excluir()
                      def_.programaExclusao);
         });
     } catch (const std::exception& e) {
-        a.solta();
+        a.restaura();
         QString uso;
         try {
             uso = usoDoRegistro(id);
@@ -350,14 +351,14 @@ void FrmNavegacao::excluir()
         return;
     }
     if (!recusa.isEmpty()) {
-        a.solta();
+        a.restaura();
         aviso(recusa);
         return;
     }
     try {
         recarrega();
     } catch (const std::exception& e) {
-        a.solta();
+        a.restaura();
         mostraFalha(e);
     }
 }

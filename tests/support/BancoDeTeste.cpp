@@ -93,8 +93,6 @@ QString modeloPostgres(const db::ConnectionSettings& servidor)
     m->exec(QStringLiteral("SELECT pg_advisory_lock(?)"), {qint64(0x51756f72)});
     try {
         if (!existe()) {
-            // Templates of other schema versions stay: test runs of other branches on the same server
-            // may be copying them at this very moment.
             const QString temp = modelo + QStringLiteral("_em_construcao");
             m->execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(temp));
             m->execRaw(QStringLiteral("CREATE DATABASE %1").arg(temp));
