@@ -1,8 +1,9 @@
+#include "registers/Cadastros.h"
+#include "reports/FormulariosRelatorios.h"
 #include "shell/Formularios.h"
 #include "shell/Teclado.h"
 #include "shell/frmLogin.h"
 #include "shell/frmPrincipal.h"
-#include "reports/FormulariosRelatorios.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 
     // The forms each area offers to the menu and to the other forms.
     qv::registraFormulariosShell();
+    qv::registraFormulariosCadastros();
     qv::registraFormulariosRelatorios();
 
     auto* login = new qv::frmLogin;

@@ -110,6 +110,11 @@ int main(int argc, char** argv)
             return 2;
         }
         auto c = conecta(parser.value(iniOpt), cmd != QLatin1String("atualizar"));
+        // The demo users have known passwords: they never go onto a shared server.
+        if (cmd == QLatin1String("demo") && c->engine() != qv::db::Engine::SQLite) {
+            err() << "O comando demo só prepara o banco embutido (BANCO=SQLITE).\n";
+            return 2;
+        }
         const auto ms = qv::db::migracoesEmbutidas();
         const int antes = qv::db::versaoDoBanco(*c);
         const int n = qv::db::aplicaMigracoes(*c, ms);

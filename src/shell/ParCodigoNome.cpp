@@ -1,5 +1,6 @@
 #include "shell/ParCodigoNome.h"
 
+#include "shell/Ampulheta.h"
 #include "shell/Prompt.h"
 #include "shell/ProximoCodigo.h"
 #include "shell/Sessao.h"
@@ -63,11 +64,6 @@ QString texto(const QVariant& v)
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
-class Ampulheta {
-public:
-    Ampulheta() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "shell/Senha.h"
 
+#include "shell/Texto.h"
 #include <sodium.h>
 
 #include <array>
@@ -17,18 +18,6 @@ void iniciaSodium()
 {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium não pôde ser iniciada");
-}
-
-// Blanks (spaces only) removed at both ends, as the password boxes and the stored values have them.
-QString semBrancos(const QString& s)
-{
-    qsizetype ini = 0;
-    qsizetype fim = s.size();
-    while (ini < fim && s.at(ini) == QLatin1Char(' '))
-        ++ini;
-    while (fim > ini && s.at(fim - 1) == QLatin1Char(' '))
-        --fim;
-    return s.mid(ini, fim - ini);
 }
 
 // Windows-1252 bytes 0x80-0x9F; the five bytes the page leaves undefined map to the control
@@ -60,12 +49,12 @@ QChar caractereCp1252(int codigo)
 
 QString normalizaSenha(const QString& digitada)
 {
-    return semBrancos(digitada).toUpper();
+    return aparaEspacos(digitada).toUpper();
 }
 
 bool senhaNaFormaHash(const QString& armazenada)
 {
-    return semBrancos(armazenada).startsWith(kPrefixoHash);
+    return aparaEspacos(armazenada).startsWith(kPrefixoHash);
 }
 
 QString GeraSenhaArmazenada(const QString& senha)
@@ -105,7 +94,7 @@ bool ConfereSenha(const QString& digitada, const QString& armazenada)
     const QString texto = normalizaSenha(digitada);
     if (texto.isEmpty())
         return false;
-    const QString guardada = semBrancos(armazenada);
+    const QString guardada = aparaEspacos(armazenada);
     if (guardada.startsWith(kPrefixoHash)) {
         iniciaSodium();
         QByteArray claro = texto.toUtf8();

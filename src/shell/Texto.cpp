@@ -45,6 +45,17 @@ const QHash<QChar, QString>& tabelaAcentos()
 
 }  // namespace
 
+QString aparaEspacos(const QString& s)
+{
+    qsizetype ini = 0;
+    qsizetype fim = s.size();
+    while (ini < fim && s.at(ini) == QLatin1Char(' '))
+        ++ini;
+    while (fim > ini && s.at(fim - 1) == QLatin1Char(' '))
+        --fim;
+    return s.mid(ini, fim - ini);
+}
+
 QString TiraAcentos(const QString& texto)
 {
     const auto& t = tabelaAcentos();

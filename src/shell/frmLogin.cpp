@@ -1,5 +1,7 @@
 #include "shell/frmLogin.h"
 
+#include "shell/Texto.h"
+#include "shell/Ampulheta.h"
 #include "shell/Configuracao.h"
 #include "shell/Login.h"
 #include "shell/Prompt.h"
@@ -20,34 +22,6 @@ namespace qv {
 
 namespace {
 
-// Spaces removed at both ends (other blanks are kept, as the boxes and the records have them).
-QString semEspacos(const QString& s)
-{
-    qsizetype ini = 0;
-    qsizetype fim = s.size();
-    while (ini < fim && s.at(ini) == QLatin1Char(' '))
-        ++ini;
-    while (fim > ini && s.at(fim - 1) == QLatin1Char(' '))
-        --fim;
-    return s.mid(ini, fim - ini);
-}
-
-// The busy pointer for as long as the login works.
-class Ampulheta {
-public:
-    Ampulheta() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { restaura(); }
-    void restaura()
-    {
-        if (ativa_) {
-            QGuiApplication::restoreOverrideCursor();
-            ativa_ = false;
-        }
-    }
-
-private:
-    bool ativa_ = true;
-};
 
 // The user's row as the login reads it.
 struct UsuarioLido {
@@ -156,8 +130,8 @@ void frmLogin::termina()
 void frmLogin::login()
 {
     Ampulheta ampulheta;
-    txtUsuario->setText(semEspacos(txtUsuario->text()).toUpper());
-    txtSenha->setText(semEspacos(txtSenha->text()).toUpper());
+    txtUsuario->setText(aparaEspacos(txtUsuario->text()).toUpper());
+    txtSenha->setText(aparaEspacos(txtSenha->text()).toUpper());
     const QString loginDigitado = txtUsuario->text();
     db::Connection& c = banco();
 
@@ -223,8 +197,8 @@ void frmLogin::login()
             termina();
             return;
         }
-        const QString gravada = semEspacos(q.value(0).toString());
-        if (gravada != semEspacos(kVersaoSistema)) {
+        const QString gravada = aparaEspacos(q.value(0).toString());
+        if (gravada != aparaEspacos(kVersaoSistema)) {
             ampulheta.restaura();
             informacao(QStringLiteral("Atenção: versão não atualizada ! \nA versão atual é a %1.\nEntre com contato com a TI.").arg(gravada),
                        QStringLiteral("Importante"));

@@ -1,5 +1,6 @@
 #include "shell/frmZIRTrocaDeposito.h"
 
+#include "shell/Ampulheta.h"
 #include "shell/Formularios.h"
 #include "shell/Log.h"
 #include "shell/Login.h"
@@ -24,21 +25,6 @@ namespace {
 // 300 twips down the client area.
 constexpr int kTopo = 300 / 15;
 
-class Ampulheta {
-public:
-    Ampulheta() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { restaura(); }
-    void restaura()
-    {
-        if (ativa_) {
-            QGuiApplication::restoreOverrideCursor();
-            ativa_ = false;
-        }
-    }
-
-private:
-    bool ativa_ = true;
-};
 
 }  // namespace
 

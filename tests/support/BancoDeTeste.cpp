@@ -93,15 +93,6 @@ QString modeloPostgres(const db::ConnectionSettings& servidor)
     m->exec(QStringLiteral("SELECT pg_advisory_lock(?)"), {qint64(0x51756f72)});
     try {
         if (!existe()) {
-            // Templates of older schema versions are of no further use.
-            QStringList velhos;
-            {
-                auto q = m->exec(QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE 'quorvel_modelo_%'"));
-                while (q.next())
-                    velhos << q.value(0).toString();
-            }
-            for (const QString& v : velhos)
-                m->execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(v));
             const QString temp = modelo + QStringLiteral("_em_construcao");
             m->execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(temp));
             m->execRaw(QStringLiteral("CREATE DATABASE %1").arg(temp));

@@ -36,8 +36,13 @@ public:
     QString comoInteiro(const QString& expr) const;
     // Case-insensitive LIKE.
     QString likeSemCaixa(const QString& coluna, const QString& padrao) const;
+    // A text expression as browse grids sort and search it: a null reads as empty text, and texts
+    // compare by code point on every engine, whatever the database's collation, so that "begins with"
+    // is a range an index answers. Migrations build the matching index with the @BINARIO@ token:
+    // "CREATE INDEX ... ON T (COALESCE(COL,'')@BINARIO@, T_ID)".
+    QString chaveTexto(const QString& expr) const;
 
-    // Text of a migration with the engine's tokens replaced (@ID@, @AGORA@, @BLOB@).
+    // Text of a migration with the engine's tokens replaced (@ID@, @AGORA@, @BLOB@, @BINARIO@).
     QString traduzMigracao(QString sql) const;
 
 private:

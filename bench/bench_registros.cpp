@@ -1,0 +1,159 @@
+// The browse form of a register over a large table (100 000 importers/exporters) against a small one
+// (1 000), on the embedded engine: opening the form, searching by name and by code, and ordering by a
+// heading then jumping to the end. The large table should cost about what the small one does, since
+// the grid reads only the rows it shows and every search and order is an index range. Set
+// QUORVEL_BENCH_PG to measure on a PostgreSQL server instead.
+#include "platform/db/Migrations.h"
+#include "registers/Clientes.h"
+#include "registers/ModeloNavegacao.h"
+#include "shell/Sessao.h"
+
+#include <QApplication>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace {
+
+// The engine under test: the embedded one, or the PostgreSQL server named by QUORVEL_BENCH_PG (libpq
+// form, "host=... port=... dbname=... user=... password=..."), in a schema of its own dropped at the end.
+qv::db::ConnectionSettings servidor()
+{
+    qv::db::ConnectionSettings s;
+    const QString texto = QString::fromLocal8Bit(qgetenv("QUORVEL_BENCH_PG")).trimmed();
+    if (texto.isEmpty())
+        return s;
+    s.engine = qv::db::Engine::PostgreSQL;
+    for (const QString& par : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString chave = par.section(QLatin1Char('='), 0, 0), valor = par.section(QLatin1Char('='), 1);
+        if (chave == QLatin1String("host"))
+            s.servidor = valor;
+        else if (chave == QLatin1String("port"))
+            s.porta = valor.toInt();
+        else if (chave == QLatin1String("dbname"))
+            s.banco = valor;
+        else if (chave == QLatin1String("user"))
+            s.usuario = valor;
+        else if (chave == QLatin1String("password"))
+            s.senha = valor;
+    }
+    return s;
+}
+
+QTemporaryDir* pasta = nullptr;
+std::map<int, std::unique_ptr<qv::db::Connection>> bancos;
+QStringList esquemas;
+
+// Closes the connections and drops the schemas made, while the database drivers are still loaded.
+void encerra()
+{
+    qv::usaBanco(nullptr);
+    bancos.clear();
+    if (!esquemas.isEmpty()) {
+        auto c = qv::db::Connection::open(servidor());
+        for (const QString& e : esquemas)
+            c->execRaw(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(e));
+    }
+    delete pasta;
+}
+
+qv::db::Connection& banco(int linhas)
+{
+    if (!pasta)
+        pasta = new QTemporaryDir;
+    auto& c = bancos[linhas];
+    if (!c) {
+        qv::db::ConnectionSettings s = servidor();
+        if (s.engine == qv::db::Engine::SQLite) {
+            s.arquivo = pasta->filePath(QStringLiteral("registros_%1.db").arg(linhas));
+        } else {
+            s.esquema = QStringLiteral("bench_registros_%1_%2").arg(QCoreApplication::applicationPid()).arg(linhas);
+            qv::db::Connection::open(servidor())->execRaw(QStringLiteral("CREATE SCHEMA %1").arg(s.esquema));
+            esquemas << s.esquema;
+        }
+        c = qv::db::Connection::open(s);
+        qv::db::aplicaMigracoes(*c, qv::db::migracoesEmbutidas());
+        c->transaction([&] {
+            for (int i = 1; i <= linhas; ++i)
+                c->exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_CODE, CLIENTE_NOME, CLIENTE_CNPJ, CLIENTE_ATIVO) VALUES (?, ?, ?, ?)"),
+                        {QStringLiteral("C%1").arg(i, 7, 10, QLatin1Char('0')),
+                         QStringLiteral("CLIENTE %1 LTDA").arg(i * 7919 % 100003),
+                         QStringLiteral("%1").arg(i * 104729 % 99999989, 14, 10, QLatin1Char('0')),
+                         i % 10 == 0 ? QVariant(QStringLiteral("F")) : QVariant(QMetaType::fromType<QString>())});
+        });
+        c->execRaw(QStringLiteral("ANALYZE"));
+    }
+    qv::usaBanco(c.get());
+    return *c;
+}
+
+void AbreNavegacao(benchmark::State& st)
+{
+    banco(int(st.range(0)));
+    for (auto _ : st) {
+        qv::reg::FrmCliente f;
+        f.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(f.modelo()->total());
+    }
+}
+BENCHMARK(AbreNavegacao)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void ProcuraPeloNome(benchmark::State& st)
+{
+    banco(int(st.range(0)));
+    qv::reg::FrmCliente f;
+    auto* m = f.modelo();
+    const int coluna = m->coluna(QStringLiteral("CLIENTE_NOME"));
+    int i = 0;
+    for (auto _ : st) {
+        // Alternately a name that is there and one that is not.
+        const QString prefixo = ++i % 2 ? QStringLiteral("CLIENTE %1").arg(i * 31 % 1000) : QStringLiteral("NINGUEM");
+        f.vaiPara(m->procura(coluna, prefixo));
+    }
+}
+BENCHMARK(ProcuraPeloNome)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void ProcuraPeloCodigoNaOrdemDoNome(benchmark::State& st)
+{
+    banco(int(st.range(0)));
+    qv::reg::FrmCliente f;
+    auto* m = f.modelo();
+    m->ordenaPor(m->coluna(QStringLiteral("CLIENTE_NOME")));
+    const int coluna = m->coluna(QStringLiteral("CLIENTE_CODE"));
+    int i = 0;
+    for (auto _ : st)
+        f.vaiPara(m->procura(coluna, QStringLiteral("C%1").arg(++i * 37 % 900 + 1, 5, 10, QLatin1Char('0'))));
+}
+BENCHMARK(ProcuraPeloCodigoNaOrdemDoNome)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void OrdenaEVaiAoFim(benchmark::State& st)
+{
+    banco(int(st.range(0)));
+    qv::reg::FrmCliente f;
+    auto* m = f.modelo();
+    const int colunas[] = {2, 4, 3, 1};
+    int i = 0;
+    for (auto _ : st) {
+        m->ordenaPor(colunas[i++ % 4]);
+        f.vaiPara(m->total() - 1);
+        benchmark::DoNotOptimize(m->valor(m->total() - 1, 2));
+    }
+}
+BENCHMARK(OrdenaEVaiAoFim)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    encerra();
+    return 0;
+}

@@ -1,0 +1,366 @@
+#include "registers/FrmNavegacao.h"
+
+#include "registers/FrmEdicao.h"
+#include "shell/Ampulheta.h"
+#include "shell/Formularios.h"
+#include "shell/Log.h"
+#include "shell/Prompt.h"
+#include "shell/Sessao.h"
+#include "shell/Teclado.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv::reg {
+
+namespace {
+
+QPushButton* novoBotao(QWidget* pai, const QString& nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+void mostraFormularioFilho(QWidget* formulario, QWidget* abridor, int topoTwips)
+{
+    QMdiArea* area = nullptr;
+    for (QWidget* p = abridor; p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
+            area = sub->mdiArea();
+            break;
+        }
+    formulario->setAttribute(Qt::WA_DeleteOnClose);
+    if (!area) {
+        formulario->show();
+        formulario->raise();
+        formulario->activateWindow();
+        return;
+    }
+    QMdiSubWindow* sub = area->addSubWindow(formulario);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->adjustSize();
+    posicionaFormulario(formulario, topoTwips >= 0 ? pixels(topoTwips) : -1);
+    sub->show();
+    area->setActiveSubWindow(sub);
+}
+
+FrmNavegacao::FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai) : QWidget(pai), def_(std::move(definicao))
+{
+    setObjectName(def_.nome);
+    setWindowTitle(def_.titulo);
+    if (def_.topoTwips >= 0)
+        setProperty("qvTopo", pixels(def_.topoTwips));
+    if (!def_.teclasDoFormulario)
+        semEscFecha(this);
+
+    modelo_ = new ModeloNavegacao(&banco(), def_.tabela, def_.campoId, def_.filtro, def_.colunas, def_.colunaOrdem, this);
+    connect(modelo_, &ModeloNavegacao::falhaLeitura, this, [this](const QString& texto) {
+        QTimer::singleShot(0, this, [texto] { erro(texto); });
+    });
+
+    auto* procura = new QGroupBox(QStringLiteral("Procura"), this);
+    procura->setObjectName(QStringLiteral("fraProcura"));
+    auto* lp = new QHBoxLayout(procura);
+    for (const CaixaProcura& cp : def_.procuras) {
+        auto* caixa = new QLineEdit(procura);
+        caixa->setObjectName(cp.nome);
+        const int coluna = modelo_->coluna(cp.campo);
+        // The boxes stand above their columns and carry no label of their own: the column's heading
+        // names them.
+        caixa->setAccessibleName(QStringLiteral("Procura ") + def_.colunas.value(coluna).titulo);
+        if (!def_.teclasDoFormulario)
+            semMaiusculas(caixa);
+        lp->addWidget(caixa);
+        caixas_.append(caixa);
+        aoPerderFoco(caixa, [this, caixa, coluna](QWidget*) { procuraPelaCaixa(caixa, coluna); });
+    }
+    lp->addStretch();
+
+    grade_ = new QTableView(this);
+    grade_->setObjectName(def_.grade);
+    grade_->setAccessibleName(def_.titulo);
+    grade_->setModel(modelo_);
+    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade_->setAlternatingRowColors(true);
+    grade_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 6);
+    grade_->verticalHeader()->hide();
+    grade_->horizontalHeader()->setHighlightSections(false);
+    grade_->horizontalHeader()->setSectionsClickable(def_.ordenaPeloCabecalho);
+    int largura = 0;
+    for (int i = 0; i < def_.colunas.size(); ++i) {
+        const ColunaGrade& c = def_.colunas.at(i);
+        if (c.larguraTwips > 0)
+            grade_->setColumnWidth(i, pixels(c.larguraTwips));
+        grade_->setColumnHidden(i, c.oculta);
+        if (!c.oculta)
+            largura += grade_->columnWidth(i);
+    }
+    grade_->setMinimumSize(std::max(largura + 30, 380), 300);
+    if (def_.ordenaPeloCabecalho)
+        connect(grade_->horizontalHeader(), &QHeaderView::sectionClicked, this, &FrmNavegacao::cabecalho);
+
+    auto* botoes = new QGroupBox(this);
+    botoes->setObjectName(QStringLiteral("fraBotoes"));
+    auto* lb = new QHBoxLayout(botoes);
+    auto* incluir = novoBotao(botoes, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
+    auto* alterar = novoBotao(botoes, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
+    auto* excluir = novoBotao(botoes, def_.botaoExcluir, QStringLiteral("&Excluir"));
+    auto* sair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    lb->addWidget(incluir);
+    lb->addWidget(alterar);
+    lb->addWidget(excluir);
+    lb->addStretch();
+    lb->addWidget(sair);
+    connect(incluir, &QPushButton::clicked, this, &FrmNavegacao::incluir);
+    connect(alterar, &QPushButton::clicked, this, &FrmNavegacao::alterar);
+    connect(excluir, &QPushButton::clicked, this, &FrmNavegacao::excluir);
+    connect(sair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(procura);
+    l->addWidget(grade_, 1);
+    l->addWidget(botoes);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Tab order: the search boxes first, then the grid and the buttons.
+    QWidget* anterior = nullptr;
+    for (QLineEdit* c : caixas_) {
+        if (anterior)
+            setTabOrder(anterior, c);
+        anterior = c;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{grade_, incluir, alterar, excluir, sair}) {
+        if (anterior)
+            setTabOrder(anterior, w);
+        anterior = w;
+    }
+
+    carrega();
+}
+
+FrmNavegacao::~FrmNavegacao()
+{
+    if (edicao_)
+        edicao_->esqueceNavegacao();
+}
+
+void FrmNavegacao::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!mostrado_) {
+        mostrado_ = true;
+        if (!caixas_.isEmpty())
+            caixas_.first()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FrmNavegacao::carrega()
+{
+    Ampulheta a;
+    try {
+        modelo_->recarrega();
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+        return;
+    }
+    vaiPara(0);
+}
+
+bool FrmNavegacao::modoAlteracao() const
+{
+    return botao_ == QLatin1String("cmdAlterar");
+}
+
+int FrmNavegacao::linhaAtual() const
+{
+    const QModelIndex i = grade_->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+QVariant FrmNavegacao::celula(int coluna) const
+{
+    const int l = linhaAtual();
+    return l < 0 ? QVariant() : modelo_->valor(l, coluna);
+}
+
+QString FrmNavegacao::textoCelula(int coluna) const
+{
+    return celula(coluna).toString();
+}
+
+void FrmNavegacao::vaiPara(int linha)
+{
+    if (linha < 0 || linha >= modelo_->rowCount()) {
+        if (modelo_->rowCount() == 0) {
+            grade_->setCurrentIndex({});
+            return;
+        }
+        linha = 0;
+    }
+    int coluna = 0;
+    while (coluna < def_.colunas.size() - 1 && grade_->isColumnHidden(coluna))
+        ++coluna;
+    const QModelIndex i = modelo_->index(linha, coluna);
+    grade_->setCurrentIndex(i);
+    grade_->scrollTo(i, QAbstractItemView::PositionAtCenter);
+}
+
+void FrmNavegacao::recarrega()
+{
+    modelo_->recarrega();
+    vaiPara(0);
+}
+
+void FrmNavegacao::reposiciona(qint64 id)
+{
+    modelo_->recarrega();
+    vaiPara(modelo_->posicaoDoId(id));
+}
+
+void FrmNavegacao::procuraPelaCaixa(QLineEdit* caixa, int coluna)
+{
+    QString texto = caixa->text();
+    texto.remove(QLatin1Char('\''));
+    caixa->setText(texto);
+    if (texto.isEmpty())
+        return;
+    const QString prefixo = texto.trimmed().toUpper();
+    int linha = -1;
+    try {
+        // A box of blanks finds the first row, as "begins with nothing" would.
+        linha = prefixo.isEmpty() ? (modelo_->total() > 0 ? 0 : -1) : modelo_->procura(coluna, prefixo);
+    } catch (const std::exception&) {
+        // A search never ends in a failure: what it cannot evaluate is not found.
+        linha = -1;
+    }
+    if (linha < 0) {
+        aviso(def_.naoEncontrado);
+        vaiPara(0);
+    } else {
+        vaiPara(linha);
+    }
+    caixa->clear();
+    caixa->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmNavegacao::cabecalho(int coluna)
+{
+    // Ascending only: a second click on the same heading changes nothing.
+    if (coluna == modelo_->colunaOrdem())
+        return;
+    modelo_->ordenaPor(coluna);
+    grade_->horizontalHeader()->setSortIndicatorShown(true);
+    grade_->horizontalHeader()->setSortIndicator(coluna, Qt::AscendingOrder);
+    vaiPara(0);
+}
+
+void FrmNavegacao::incluir()
+{
+    botao_ = QStringLiteral("cmdIncluir");
+    abreEdicao();
+}
+
+void FrmNavegacao::alterar()
+{
+    if (modelo_->total() == 0)
+        return;
+    botao_ = QStringLiteral("cmdAlterar");
+    abreEdicao();
+}
+
+void FrmNavegacao::abreEdicao()
+{
+    if (edicao_) {
+        // One edit form per register: pressing again brings it forward as it is.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(edicao_->parentWidget())) {
+            if (sub->mdiArea())
+                sub->mdiArea()->setActiveSubWindow(sub);
+        } else {
+            edicao_->raise();
+            edicao_->activateWindow();
+        }
+        return;
+    }
+    if (!def_.criaEdicao)
+        return;
+    FrmEdicao* e = def_.criaEdicao(this);
+    edicao_ = e;
+    e->inicia();
+    mostraFormularioFilho(e, this, e->definicao().topoTwips);
+}
+
+QString FrmNavegacao::usoDoRegistro(qint64 id)
+{
+    for (const UsoRegistro& u : def_.usos) {
+        if (banco().scalar(QStringLiteral("SELECT 1 FROM CNTR_RUN WHERE %1 = ? LIMIT 1").arg(u.coluna), {id}).isValid())
+            return u.mensagem;
+    }
+    return {};
+}
+
+void FrmNavegacao::excluir()
+{
+    if (modelo_->total() == 0 || linhaAtual() < 0)
+        return;
+    const qint64 id = celula(0).toLongLong();
+    const QString nome = textoCelula(def_.colunaPergunta).trimmed();
+    if (!pergunta(def_.pergunta + nome + QStringLiteral(" ) ? ")))
+        return;
+    const QString documento = def_.documentoEhId ? textoCelula(0).trimmed() : textoCelula(1);
+
+    Ampulheta a;
+    QString recusa;
+    try {
+        // The usage test and the deletion in one transaction: a visit that another workstation writes
+        // in between makes the database refuse the deletion, answered below with the same message.
+        banco().transaction([&] {
+            recusa = usoDoRegistro(id);
+            if (!recusa.isEmpty())
+                return;
+            banco().exec(def_.sqlExclusao, {id});
+            GravaLog(documento, def_.rotinaExclusao, QStringLiteral("Exclusao"), sessao().UsuarioLogin,
+                     def_.programaExclusao);
+        });
+    } catch (const std::exception& e) {
+        a.restaura();
+        QString uso;
+        try {
+            uso = usoDoRegistro(id);
+        } catch (...) {
+        }
+        if (!uso.isEmpty())
+            aviso(uso);
+        else
+            mostraFalha(e);
+        return;
+    }
+    if (!recusa.isEmpty()) {
+        a.restaura();
+        aviso(recusa);
+        return;
+    }
+    try {
+        recarrega();
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+    }
+}
+
+}  // namespace qv::reg

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "registers/ModeloNavegacao.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace qv::reg {
+
+class FrmEdicao;
+class FrmNavegacao;
+
+// A column of the visit table (CNTR_RUN) that may hold a register row's id, and the message that
+// refuses the deletion while a visit holds it.
+struct UsoRegistro {
+    QString coluna;
+    QString mensagem;
+};
+
+// A search box of the "Procura" frame and the grid column it searches.
+struct CaixaProcura {
+    QString nome;    // objectName ("txtCodigo")
+    QString campo;   // the column's field ("PORT_CODE")
+};
+
+// Everything in which one register's browse form differs from another's.
+struct DefinicaoNavegacao {
+    QString nome;                   // "FrmPorto"
+    QString titulo;                 // "Portos - Cadastro"
+    QString grade;                  // "grdPorto"
+    QString tabela;                 // "PORTOS"
+    QString campoId;                // "PORT_ID"
+    QString filtro;                 // list condition, e.g. "TERM_COMPLETED IS NULL"; empty for every row
+    QList<ColunaGrade> colunas;     // column 0 is always the id
+    int colunaOrdem = -1;           // the list's starting order; -1 the id
+    QList<CaixaProcura> procuras;   // left to right
+    QString naoEncontrado;          // "Porto não encontrado !"
+    bool ordenaPeloCabecalho = true;
+    // false for the forms without key handling of their own: Esc does not close them and their
+    // search boxes keep lower case as typed.
+    bool teclasDoFormulario = true;
+    QString botaoExcluir = QStringLiteral("cmdExcluir");
+    int topoTwips = -1;             // -1: centred in the main window's client area
+
+    // Excluir
+    int colunaPergunta = 2;         // the cell the question names
+    QString pergunta;               // the question up to that cell: " Confirma exclusão do Porto ( "
+    QList<UsoRegistro> usos;        // tested in this order before a deletion
+    QString sqlExclusao;            // DELETE or UPDATE of the row, the id as its one "?"
+    bool documentoEhId = false;     // log document: the id (true) or the code of column 1
+    QString rotinaExclusao;         // "Porto - Talvik"
+    QString programaExclusao;       // "Porto"
+
+    std::function<FrmEdicao*(FrmNavegacao*)> criaEdicao;
+};
+
+// The browse form of a register: the grid over the register's list, the "Procura" search boxes,
+// heading sort, Incluir, Alterar, Excluir and Sair. Each register's browse form is a subclass that
+// only hands its definition over.
+class FrmNavegacao : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai = nullptr);
+    ~FrmNavegacao() override;
+
+    const DefinicaoNavegacao& definicao() const { return def_; }
+    ModeloNavegacao* modelo() const { return modelo_; }
+    QTableView* grade() const { return grade_; }
+    // The open edit form, if any.
+    FrmEdicao* edicao() const { return edicao_; }
+
+    // What the edit form reads: the mode (Alterar was the last button pressed) and the cells of the
+    // grid's current row, by column position.
+    bool modoAlteracao() const;
+    int linhaAtual() const;
+    QVariant celula(int coluna) const;
+    QString textoCelula(int coluna) const;
+
+    // Makes a row the grid's current row (-1 or past the end: none).
+    void vaiPara(int linha);
+    // Reads the list again and stands on its first row.
+    void recarrega();
+    // Reads the list again and stands on the row with that id (the first row when it is not there).
+    void reposiciona(qint64 id);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void carrega();
+    void procuraPelaCaixa(QLineEdit* caixa, int coluna);
+    void cabecalho(int coluna);
+    void incluir();
+    void alterar();
+    void excluir();
+    void abreEdicao();
+    QString usoDoRegistro(qint64 id);
+
+    DefinicaoNavegacao def_;
+    ModeloNavegacao* modelo_ = nullptr;
+    QTableView* grade_ = nullptr;
+    QList<QLineEdit*> caixas_;
+    QString botao_;
+    QPointer<FrmEdicao> edicao_;
+    bool mostrado_ = false;
+};
+
+// Shows a form that another form opens: a child window of the main window when the opener is one
+// (placed `topoTwips` down the client area and centred across it), its own window otherwise.
+void mostraFormularioFilho(QWidget* formulario, QWidget* abridor, int topoTwips);
+
+// Screen twips to pixels (15 twips a pixel at the designs' 96 dots per inch).
+constexpr int pixels(int twips) { return twips / 15; }
+
+}  // namespace qv::reg

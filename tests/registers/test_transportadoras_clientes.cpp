@@ -1,0 +1,286 @@
+// What only the road-carrier and importer/exporter pairs do.
+#include "TelaRegistro.h"
+
+#include "registers/Clientes.h"
+#include "registers/Transportadoras.h"
+
+#include <QTabWidget>
+
+using namespace qv;
+using namespace qv::reg;
+using namespace qv::test;
+
+namespace {
+
+// A company number with right check digits, and one with wrong ones.
+const QString kCnpj = QStringLiteral("11222333000181");
+const QString kCnpjErrado = QStringLiteral("11222333000182");
+
+class Transportadoras : public TesteTela {
+protected:
+    QVariant coluna(const QString& col, qint64 id)
+    {
+        return valor(QStringLiteral("SELECT %1 FROM TRANSPORT WHERE TRANSP_ID = ?").arg(col), {id});
+    }
+};
+
+TEST_P(Transportadoras, CnpjOnlyWarnsAndIsShownFormattedOnceStored)
+{
+    abre<FrmTransp>();
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtCode"), QStringLiteral("tr1"));
+    escolhe(e, QStringLiteral("cboPar"), QStringLiteral("SIM"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("transportes"));
+    // Tabbing through an empty CNPJ box warns; Gravar with it empty does not, and stores null.
+    foca(e, QStringLiteral("rozCNPJ"));
+    foca(e, QStringLiteral("txtInsc"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("CNPJ Errado !")});
+    EXPECT_EQ(focado(), QStringLiteral("txtInsc"));
+    prompts.limpa();
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const qint64 id = valor(QStringLiteral("SELECT TRANSP_ID FROM TRANSPORT WHERE TRANSP_CODE = 'TR1'")).toLongLong();
+    EXPECT_TRUE(coluna(QStringLiteral("TRANSP_CNPJ"), id).isNull());
+    EXPECT_EQ(coluna(QStringLiteral("TRANSP_PARC"), id).toString(), QStringLiteral("S"));
+
+    // Wrong check digits: told on leaving and again at the save, which stores it all the same.
+    e = altera(QStringLiteral("txtCodigo"), QStringLiteral("TR1"));
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("rozCNPJ"), kCnpjErrado);
+    foca(e, QStringLiteral("txtInsc"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("CNPJ Errado !"), QStringLiteral("CNPJ Errado !")}));
+    EXPECT_EQ(prompts.mensagens()[0].titulo, QStringLiteral("Importante !"));
+    EXPECT_EQ(prompts.mensagens()[1].titulo, QStringLiteral("Importante"));
+    EXPECT_EQ(coluna(QStringLiteral("TRANSP_CNPJ"), id).toString(), kCnpjErrado);
+    prompts.limpa();
+
+    // Bare digits are stored bare; opened again they show formatted, and a save stores that.
+    e = altera(QStringLiteral("txtCodigo"), QStringLiteral("TR1"));
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("rozCNPJ"), kCnpj);
+    grava(e);
+    EXPECT_EQ(coluna(QStringLiteral("TRANSP_CNPJ"), id).toString(), kCnpj);
+    e = altera(QStringLiteral("txtCodigo"), QStringLiteral("TR1"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(texto(e, QStringLiteral("rozCNPJ")), QStringLiteral("11.222.333/0001-81"));
+    grava(e);
+    EXPECT_EQ(coluna(QStringLiteral("TRANSP_CNPJ"), id).toString(), QStringLiteral("11.222.333/0001-81"));
+    // Emptying the box stores null.
+    e = altera(QStringLiteral("txtCodigo"), QStringLiteral("TR1"));
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("rozCNPJ"), QString());
+    grava(e);
+    EXPECT_TRUE(coluna(QStringLiteral("TRANSP_CNPJ"), id).isNull());
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("CNPJ Errado !")});  // only on leaving the emptied box
+}
+
+TEST_P(Transportadoras, FieldRulesPartnerAndDeactivation)
+{
+    const qint64 id = insere(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_CODE, TRANSP_NOME, TRANSP_EMAIL, TRANSP_AG_CONTATO, "
+                                            "TRANSP_AG_EMAIL, TRANSP_TEL) VALUES ('TR1', 'VELHA', 'a@b', 'JOSE', 'c@d', '111') "
+                                            "RETURNING TRANSP_ID"));
+    abre<FrmTransp>();
+    EXPECT_EQ(nav->textoCelula(3), QString());  // partner null: blank in the list
+
+    // A new carrier needs the partner choice.
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtCode"), QStringLiteral("tr2"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor selecionar Parceiro (Sim/Não) !")});
+    EXPECT_EQ(focado(), QStringLiteral("cboPar"));
+    tecla(e, QStringLiteral("cboPar"), Qt::Key_Escape);
+    prompts.limpa();
+
+    // Null partner opens as "SIM"; the three contact fields keep their value when emptied, the others
+    // store an empty text; accents go from code, name, address, town and import contact only.
+    e = altera(QStringLiteral("txtCodigo"), QStringLiteral("TR1"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboPar"))->currentText(), QStringLiteral("SIM"));
+    EXPECT_EQ(texto(e, QStringLiteral("txteMail")), QStringLiteral("a@b"));
+    for (const char* c : {"txteMail", "txtcontatoExp", "txteMailExp", "txtTelefone"})
+        digita(e, QString::fromLatin1(c), QString());
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("estação"));
+    digita(e, QStringLiteral("txtEnd"), QStringLiteral("rua são joão"));
+    digita(e, QStringLiteral("txtCep"), QStringLiteral("0'1ção"));
+    digita(e, QStringLiteral("txtcontato"), QStringLiteral("joão"));
+    acha<QCheckBox>(e, QStringLiteral("chkAtivo"))->setChecked(true);
+    acha<QCheckBox>(e, QStringLiteral("chkVip"))->setChecked(true);
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto q = db().exec(QStringLiteral("SELECT TRANSP_EMAIL, TRANSP_AG_CONTATO, TRANSP_AG_EMAIL, TRANSP_TEL, TRANSP_NOME, TRANSP_END, "
+                                      "TRANSP_CEP, TRANSP_CONTATO, TRANSP_PARC, TRANSP_ATIVO, TRANSP_VIP, TRANSP_CE_EXP "
+                                      "FROM TRANSPORT WHERE TRANSP_ID = ?"),
+                       {id});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("a@b"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("JOSE"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("c@d"));
+    EXPECT_EQ(q.value(3).toString(), QString());
+    EXPECT_FALSE(q.value(3).isNull());
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("ESTACAO"));
+    EXPECT_EQ(q.value(5).toString(), QStringLiteral("RUA SAO JOAO"));
+    EXPECT_EQ(q.value(6).toString(), QStringLiteral("01ÇÃO"));
+    EXPECT_EQ(q.value(7).toString(), QStringLiteral("JOAO"));
+    EXPECT_EQ(q.value(8).toString(), QStringLiteral("S"));
+    EXPECT_EQ(q.value(9).toString(), QStringLiteral("F"));
+    EXPECT_EQ(q.value(10).toString(), QStringLiteral("S"));
+    EXPECT_TRUE(q.value(11).isNull());
+
+    // Deactivated: listed with "SIM" under "Desativado" and found by both boxes.
+    EXPECT_EQ(nav->textoCelula(4), QStringLiteral("SIM"));
+    EXPECT_EQ(nav->textoCelula(3), QStringLiteral("SIM"));
+    nav->vaiPara(-1);
+    digita(nav, QStringLiteral("txtNome"), QStringLiteral("esta"));
+    foca(nav, QStringLiteral("grdTransp"));
+    EXPECT_EQ(nav->celula(0).toLongLong(), id);
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
+TEST_P(Transportadoras, UsageAtGateInIsToldBeforeUsageAtGateOut)
+{
+    const qint64 id = insere(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_CODE, TRANSP_NOME) VALUES ('TR1', 'T') RETURNING TRANSP_ID"));
+    visita(QStringLiteral("TRANSP_ID_OUT"), id);
+    visita(QStringLiteral("TRANSP_ID_IN"), id);
+    abre<FrmTransp>();
+    prompts.responde({true});
+    clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral(" Confirma exclusão da Transportadora ( T ) ? "),
+                                             QStringLiteral("Exclusão cancelada, transportadora em uso na entrada dos containers !")}));
+    executa(QStringLiteral("DELETE FROM CNTR_RUN WHERE TRANSP_ID_IN IS NOT NULL"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos().value(1), QStringLiteral("Exclusão cancelada, transportadora em uso na saida dos containers !"));
+    // A driver of the carrier does not stop the deletion as a visit would; the database does (its
+    // reference), and that failure is told as such.
+    executa(QStringLiteral("DELETE FROM CNTR_RUN"));
+    executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_NOME, TRANSP_ID) VALUES ('12345678909', 'JOSE', ?)"), {id});
+    prompts.limpa();
+    prompts.responde({true});
+    clica(nav, QStringLiteral("cmdExcluir"));
+    ASSERT_EQ(prompts.mensagens().size(), 2);
+    EXPECT_EQ(prompts.mensagens()[1].icone, Icone::Erro);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TRANSPORT")), 1);
+}
+
+QV_NOS_DOIS_BANCOS(Transportadoras);
+
+class Clientes : public TesteTela {};
+
+TEST_P(Clientes, AlterOpensWithTheAddressFieldsLockedAndKeepsWhatItCannotShow)
+{
+    const qint64 id = insere(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_CODE, CLIENTE_NOME, CLIENTE_CNPJ, CLIENTE_ENDE, CLIENTE_CEP, "
+                                            "CLIENTE_TEL, CLIENTE_ESTADO, CLIENTE_VIP, CLIENTE_ATIVO, CLIENTE_EMAIL) "
+                                            "VALUES ('C1', 'CLIENTE', '11222333000181', 'rua x', '01310100', '11 5555', 'XX', "
+                                            "NULL, 'Q', 'a@b') RETURNING CLIENTE_ID"));
+    abre<FrmCliente>();
+    EXPECT_EQ(nav->textoCelula(3), QString());  // 'Q' is not 'F': not shown as deactivated
+    FrmEdicao* e = altera(QStringLiteral("txtCodigo"), QStringLiteral("C1"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(texto(e, QStringLiteral("txtEnd")), QStringLiteral("RUA X"));
+    EXPECT_EQ(texto(e, QStringLiteral("rozCep")), QStringLiteral("01310-100"));
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboSituacao"))->currentText(), QStringLiteral("NÃO"));
+    EXPECT_TRUE(acha<QCheckBox>(e, QStringLiteral("chkAtivo"))->isChecked());
+    for (const char* c : {"txtNome", "txtTel", "txtFax", "txtEnd", "txtCidade", "cboEstado", "rozCep", "txtInsc", "txteMail"})
+        EXPECT_FALSE(achaControle(e, QString::fromLatin1(c))->isEnabled()) << c;
+    for (const char* c : {"txtCodigo", "rozCnpj", "cboSituacao", "chkAtivo", "txteMailTermo"})
+        EXPECT_TRUE(achaControle(e, QString::fromLatin1(c))->isEnabled()) << c;
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto q = db().exec(QStringLiteral("SELECT CLIENTE_ESTADO, CLIENTE_VIP, CLIENTE_ATIVO, CLIENTE_CEP, CLIENTE_ENDE, CLIENTE_EMAIL, "
+                                      "CLIENTE_EMAIL_TERMO FROM CLIENTES WHERE CLIENTE_ID = ?"),
+                       {id});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("XX"));  // a state outside the list survives the save
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("N"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("F"));
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("01310-100"));
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("RUA X"));
+    EXPECT_EQ(q.value(5).toString(), QStringLiteral("A@B"));
+    EXPECT_TRUE(q.value(6).isNull());
+}
+
+TEST_P(Clientes, NewClientFieldsVipUntouchedAndEmailsOfBlanksAreNull)
+{
+    abre<FrmCliente>();
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    grava(e);
+    digita(e, QStringLiteral("txtCodigo"), QStringLiteral("c1"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Codigo do Importador / Exportador !"),
+                                             QStringLiteral("Nome do Importador / Exportador !")}));
+    EXPECT_EQ(prompts.mensagens()[1].titulo, QStringLiteral("Importante"));
+    prompts.limpa();
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("joão d'ávila"));
+    digita(e, QStringLiteral("txtCidade"), QStringLiteral("são paulo"));
+    escolhe(e, QStringLiteral("cboEstado"), QStringLiteral("SP"));
+    acha<QTabWidget>(e, QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    digita(e, QStringLiteral("txteMail"), QStringLiteral("   "));
+    acha<QTabWidget>(e, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    digita(e, QStringLiteral("txteMailTermo"), QStringLiteral(" o'k@x "));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto q = db().exec(QStringLiteral("SELECT CLIENTE_NOME, CLIENTE_CIDADE, CLIENTE_ESTADO, CLIENTE_VIP, CLIENTE_ATIVO, CLIENTE_EMAIL, "
+                                      "CLIENTE_EMAIL_TERMO, CLIENTE_CNPJ FROM CLIENTES WHERE CLIENTE_CODE = 'C1'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("JOAO DAVILA"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("SAO PAULO"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("SP"));
+    EXPECT_TRUE(q.value(3).isNull());
+    EXPECT_TRUE(q.value(4).isNull());
+    EXPECT_TRUE(q.value(5).isNull());
+    EXPECT_EQ(q.value(6).toString(), QStringLiteral("OK@X"));
+    EXPECT_EQ(q.value(7).toString(), QString());
+}
+
+TEST_P(Clientes, CnpjBoxTakesDigitsOnlyAndWarnsAboutItsCheckDigits)
+{
+    abre<FrmCliente>();
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("rozCnpj"), QStringLiteral("11/"));
+    ASSERT_EQ(prompts.mensagens().size(), 2);
+    EXPECT_EQ(prompts.mensagens()[0].texto, QStringLiteral("Campo numérico."));
+    EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
+    EXPECT_EQ(prompts.mensagens()[0].titulo, QStringLiteral("Importante"));
+    EXPECT_EQ(prompts.mensagens()[1].texto, QStringLiteral("Somente numero !"));
+    EXPECT_EQ(prompts.mensagens()[1].titulo, QStringLiteral("Importante !"));
+    EXPECT_EQ(texto(e, QStringLiteral("rozCnpj")), QStringLiteral("11"));
+    EXPECT_EQ(focado(), QStringLiteral("rozCnpj"));
+    prompts.limpa();
+    digita(e, QStringLiteral("rozCnpj"), kCnpjErrado);
+    foca(e, QStringLiteral("txtInsc"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("CNPJ Errado !")});
+    EXPECT_EQ(focado(), QStringLiteral("txtInsc"));
+    prompts.limpa();
+    digita(e, QStringLiteral("txtCodigo"), QStringLiteral("c1"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("x"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());  // the save neither repeats nor refuses on it
+    EXPECT_EQ(valor(QStringLiteral("SELECT CLIENTE_CNPJ FROM CLIENTES")).toString(), kCnpjErrado);
+}
+
+TEST_P(Clientes, UsageAsImporterIsToldBeforeUsageAsExporter)
+{
+    const qint64 id = insere(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_CODE, CLIENTE_NOME) VALUES ('C1', 'CLI') RETURNING CLIENTE_ID"));
+    visita(QStringLiteral("CLIENTE_ID_OUT"), id);
+    visita(QStringLiteral("CLIENTE_ID_IN"), id);
+    abre<FrmCliente>();
+    prompts.responde({true});
+    clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral(" Confirma exclusão do Cliente ( CLI ) ? "),
+                                             QStringLiteral("Exclusão cancelada, cliente em uso como Importador !")}));
+    executa(QStringLiteral("DELETE FROM CNTR_RUN WHERE CLIENTE_ID_IN IS NOT NULL"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos().value(1), QStringLiteral("Exclusão cancelada, cliente em uso como Exportador !"));
+}
+
+QV_NOS_DOIS_BANCOS(Clientes);
+
+}  // namespace
