@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QApplication>
 #include <QTemporaryDir>
 
 using namespace qv;
@@ -297,6 +299,27 @@ TEST(DefinicaoRelatorio, BrokenDefinitionsFailWithTheirCause)
             EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(trecho))) << e.descricao().toStdString();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProgressoJanela, TheCancelButtonStopsTheRun)
+{
+    report::ProgressoJanela p(nullptr, QStringLiteral("Gerando"));
+    p.inicia(5000);
+    EXPECT_TRUE(p.avanca(1024));
+    QProgressDialog* janela = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(w))
+            janela = d;
+    ASSERT_NE(janela, nullptr);
+    EXPECT_EQ(janela->value(), 204);
+    EXPECT_TRUE(janela->labelText().contains(QStringLiteral("1024 de 5000 linhas")));
+    janela->cancel();
+    EXPECT_FALSE(p.avanca(2048));
+    p.termina();
 }
 
 }  // namespace
