@@ -16,7 +16,8 @@ function(quorvel_area name)
     target_include_directories(quorvel_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(quorvel_${name} PUBLIC ${deps}
       Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport Qt6::Pdf Qt6::PdfWidgets)
-    target_compile_options(quorvel_${name} PRIVATE -Wall -Wextra)
+    # Designated initializers that leave members at their defaults are an idiom here, not a slip.
+    target_compile_options(quorvel_${name} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
     if(NOT name STREQUAL "platform")
       target_precompile_headers(quorvel_${name} REUSE_FROM quorvel_platform)
     else()
