@@ -27,7 +27,6 @@ const QString kMascaraTel = QStringLiteral("(###)#########");
 const QString kMascaraCnpj = QStringLiteral("##.###.###/####-##");
 const QString kCepVazio = QStringLiteral("_____-___");
 const QString kTelVazio = QStringLiteral("(___)_________");
-const QString kCnpjVazio = QStringLiteral("__.___.___/____-__");
 
 DefinicaoEdicao definicaoEdicao()
 {
@@ -42,20 +41,6 @@ DefinicaoEdicao definicaoEdicao()
     d.codigos = {{.caixa = QStringLiteral("txtCode"), .coluna = QStringLiteral("DEPOT_CODE"),
                   .mensagem = QStringLiteral("Codigo já Cadastrado !"), .tiraApostrofos = false, .reescreve = true}};
     return d;
-}
-
-QString semPontuacao(QString cnpj)
-{
-    cnpj.remove(QLatin1Char('.'));
-    cnpj.remove(QLatin1Char('/'));
-    cnpj.remove(QLatin1Char('-'));
-    return cnpj;
-}
-
-QString semApostrofos(QString texto)
-{
-    texto.remove(QLatin1Char('\''));
-    return texto;
 }
 
 // A masked box's value: its text, trimmed, in capitals; null while it shows only its placeholders.

@@ -34,14 +34,6 @@ DefinicaoEdicao definicaoEdicao()
     return d;
 }
 
-QString semPontuacao(QString cnpj)
-{
-    cnpj.remove(QLatin1Char('.'));
-    cnpj.remove(QLatin1Char('/'));
-    cnpj.remove(QLatin1Char('-'));
-    return cnpj;
-}
-
 }  // namespace
 
 DefinicaoNavegacao definicaoDespachantes()

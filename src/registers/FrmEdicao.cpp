@@ -46,6 +46,20 @@ QString normaliza(const QString& texto)
     return t;
 }
 
+QString semApostrofos(QString texto)
+{
+    texto.remove(QLatin1Char('\''));
+    return texto;
+}
+
+QString semPontuacao(QString cnpj)
+{
+    cnpj.remove(QLatin1Char('.'));
+    cnpj.remove(QLatin1Char('/'));
+    cnpj.remove(QLatin1Char('-'));
+    return cnpj;
+}
+
 FrmEdicao::FrmEdicao(FrmNavegacao* navegacao, DefinicaoEdicao definicao, QWidget* pai)
     : QWidget(pai), def_(std::move(definicao)), navegacao_(navegacao)
 {

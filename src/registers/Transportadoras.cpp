@@ -19,7 +19,6 @@ namespace {
 const QString kParceiro = QStringLiteral(
     "CASE WHEN TRANSP_PARC='S' THEN 'SIM' WHEN TRANSP_PARC='N' THEN '' WHEN TRANSP_PARC IS NULL THEN '' END");
 const QString kDesativado = QStringLiteral("CASE WHEN TRANSP_ATIVO='F' THEN 'SIM' END");
-const QString kCnpjVazio = QStringLiteral("__.___.___/____-__");
 
 DefinicaoEdicao definicaoEdicao()
 {
@@ -36,24 +35,10 @@ DefinicaoEdicao definicaoEdicao()
     return d;
 }
 
-QString semPontuacao(QString cnpj)
-{
-    cnpj.remove(QLatin1Char('.'));
-    cnpj.remove(QLatin1Char('/'));
-    cnpj.remove(QLatin1Char('-'));
-    return cnpj;
-}
-
 // Code, name, address, town and import contact: capitals, trimmed, no apostrophes, no accents.
 QString semAcentos(const QString& texto)
 {
     return TiraAcentos(normaliza(texto));
-}
-
-QString semApostrofos(QString texto)
-{
-    texto.remove(QLatin1Char('\''));
-    return texto;
 }
 
 }  // namespace
