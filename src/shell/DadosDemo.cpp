@@ -4,6 +4,7 @@
 #include "shell/Menu.h"
 #include "shell/ProximoCodigo.h"
 #include "shell/Senha.h"
+#include "shell/Validadores.h"
 
 namespace qv {
 
@@ -58,6 +59,45 @@ int deposito(db::Connection& c, const QString& codigo, const QString& nome, int 
     return idDe(c, busca, {codigo});
 }
 
+// Generic registers the demo's visits need, looked up by their code first.
+int registro(db::Connection& c, const QString& busca, const QString& insere, const QVariantList& valores)
+{
+    if (const int id = idDe(c, busca, {valores.first()}))
+        return id;
+    c.exec(insere, valores);
+    return idDe(c, busca, {valores.first()});
+}
+
+int tipo(db::Connection& c, const QString& codigo, const QString& nome, int tamanho, const QString& kind)
+{
+    return registro(c, QStringLiteral("SELECT TYPE_ID FROM CNTR_TYPE WHERE TYPE_CODE = ?"),
+                    QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO) "
+                                   "VALUES (?, ?, ?, ?, ?)"),
+                    {codigo, nome, nome, tamanho, kind});
+}
+
+int armador(db::Connection& c, const QString& codigo, const QString& nome)
+{
+    return registro(c, QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = ?"),
+                    QStringLiteral("INSERT INTO ARMADOR (ARM_CODE, ARM_NOME, ARM_ATIVO, ARM_INTERNET) VALUES (?, ?, 'T', 'T')"),
+                    {codigo, nome});
+}
+
+// An open gate-in visit of a unit (created with its register row), entered some hours ago by the
+// server's clock, without its handling value: what the handling report lists.
+void visita(db::Connection& c, const QString& prefixoSerie, int tipoId, int tamanho, int armId, int depotId, int horas)
+{
+    const QString numero = prefixoSerie + QString::number(DigitoCntr(prefixoSerie));
+    if (idDe(c, QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {numero}))
+        return;
+    const int cntr = registro(c, QStringLiteral("SELECT CNTR_ID FROM CONTAINER WHERE CNTR_NUMERO = ?"),
+                              QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, ARM_ID, CNTR_TAM) VALUES (?, ?, ?, ?)"),
+                              {numero, tipoId, armId, QString::number(tamanho)});
+    c.exec(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, DEPOT_ID, ARM_ID, CRUN_COMPLETED, CRUN_STATUS, "
+                          "ACTVY_ID_IN, DATA_IN) VALUES (?, ?, ?, ?, 'F', 'WS', 1, ?)"),
+           {numero, cntr, depotId, armId, c.agoraServidor().addSecs(-3600 * horas)});
+}
+
 int perfil(db::Connection& c, const QString& descricao)
 {
     const QString busca = QStringLiteral("SELECT ACES_ID FROM ACESSOS WHERE ACES_DESCRICAO = ? AND SIST_ID = ?");
@@ -110,6 +150,21 @@ QString carregaDadosDemo(db::Connection& c)
         direitos(c, comum);
         usuario(c, kLoginMaster, QStringLiteral("Usuario Master de Demonstracao"), kSenhaMaster, true, admin, depotSantos);
         usuario(c, kLoginComum, QStringLiteral("Operador de Demonstracao"), kSenhaComum, false, comum, depotSantos);
+
+        // The first configuration row names the company that report headers print; it belongs to the demo depot.
+        c.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = COALESCE(CONF_APELIDO, 'DEPOT'), "
+                              "CONF_APELIDO_COMP = COALESCE(CONF_APELIDO_COMP, 'DEMONSTRACAO'), "
+                              "DEPOT_ID = COALESCE(DEPOT_ID, ?) "
+                              "WHERE CONF_ID = (SELECT MIN(CONF_ID) FROM CONFIGURACAO)"),
+               {depotSantos});
+
+        const int dry20 = tipo(c, QStringLiteral("20DC"), QStringLiteral("20 DRY CONTAINER"), 20, QStringLiteral("S"));
+        const int reefer40 = tipo(c, QStringLiteral("40RH"), QStringLiteral("40 REEFER HIGH CUBE"), 40, QStringLiteral("R"));
+        const int azul = armador(c, QStringLiteral("LAZ"), QStringLiteral("LINHA AZUL NAVEGACAO"));
+        const int mare = armador(c, QStringLiteral("MAR"), QStringLiteral("MARE ALTA SHIPPING"));
+        visita(c, QStringLiteral("LAZU100001"), dry20, 20, azul, depotSantos, 3);
+        visita(c, QStringLiteral("LAZU100002"), dry20, 20, azul, depotSantos, 20);
+        visita(c, QStringLiteral("MARU200001"), reefer40, 40, mare, depotSantos, 5);
     });
     return QStringLiteral("Dados de demonstração carregados.\n"
                           "  Usuário master (todos os menus): login %1, senha %2\n"

@@ -27,6 +27,9 @@ QPushButton* botao(QWidget* pai, QHBoxLayout* barra, const char* nome, const QSt
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
     b->setAutoDefault(false);
+    // Each button as wide as its text: the short navigation buttons must not squeeze the others.
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(texto).remove(QLatin1Char('&'))) + 24);
     if (!dica.isEmpty())
         b->setToolTip(dica);
     barra->addWidget(b);
