@@ -136,6 +136,8 @@ TEST_F(Inicio, PlainAndProtectedPasswordsConnect)
     const QString servidor = servidorDeTeste();
     if (servidor.isEmpty())
         GTEST_SKIP() << "sem servidor PostgreSQL de teste";
+    if (seguranca::identidadeDaMaquina().isEmpty())
+        GTEST_SKIP() << "esta máquina não tem identidade (/etc/machine-id)";
     QMap<QString, QString> kv;
     for (const QString& p : servidor.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         kv.insert(p.section(QLatin1Char('='), 0, 0), p.section(QLatin1Char('='), 1));
