@@ -5,6 +5,7 @@
 #include "shell/ParCodigoNome.h"
 #include "shell/Sessao.h"
 #include "shell/Teclado.h"
+#include "shell/Texto.h"
 #include "shell/Validadores.h"
 
 #include <QCheckBox>

@@ -41,15 +41,7 @@ QLabel* poeCampo(QGridLayout* grade, int linha, int coluna, const QString& rotul
 
 QString normaliza(const QString& texto)
 {
-    QString t = aparaEspacos(texto.toUpper());
-    t.remove(QLatin1Char('\''));
-    return t;
-}
-
-QString semApostrofos(QString texto)
-{
-    texto.remove(QLatin1Char('\''));
-    return texto;
+    return semApostrofos(aparaEspacos(texto.toUpper()));
 }
 
 QString semPontuacao(QString cnpj)

@@ -111,8 +111,6 @@ QLabel* poeCampo(QGridLayout* grade, int linha, int coluna, const QString& rotul
 inline QVariant nulo() { return QVariant(QMetaType::fromType<QString>()); }
 // Upper case, spaces trimmed at both ends, without apostrophes: what the registers store of most boxes.
 QString normaliza(const QString& texto);
-// The text without its apostrophes (nothing else changed).
-QString semApostrofos(QString texto);
 // A CNPJ without its mask's punctuation ("." "/" "-").
 QString semPontuacao(QString cnpj);
 // What a CNPJ mask box shows while empty.

@@ -40,32 +40,27 @@ int idDe(db::Connection& c, const QString& sql, const QVariantList& params)
     return v.isValid() && !v.isNull() ? v.toInt() : 0;
 }
 
-int porto(db::Connection& c, const QString& codigo, const QString& nome)
-{
-    const QString busca = QStringLiteral("SELECT PORT_ID FROM PORTOS WHERE PORT_CODE = ?");
-    if (const int id = idDe(c, busca, {codigo}))
-        return id;
-    c.exec(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES (?, ?)"), {codigo, nome});
-    return idDe(c, busca, {codigo});
-}
-
-int deposito(db::Connection& c, const QString& codigo, const QString& nome, int portoId)
-{
-    const QString busca = QStringLiteral("SELECT DEPOT_ID FROM DEPOSITOS WHERE DEPOT_CODE = ?");
-    if (const int id = idDe(c, busca, {codigo}))
-        return id;
-    c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO, PORT_ID) VALUES (?, ?, 1, ?)"),
-           {codigo, nome, portoId});
-    return idDe(c, busca, {codigo});
-}
-
-// Generic registers the demo's visits need, looked up by their code first.
+// A register row of the demo, looked up by its code (the first value) and inserted when missing;
+// returns its id, so running the demo twice adds nothing.
 int registro(db::Connection& c, const QString& busca, const QString& insere, const QVariantList& valores)
 {
     if (const int id = idDe(c, busca, {valores.first()}))
         return id;
     c.exec(insere, valores);
     return idDe(c, busca, {valores.first()});
+}
+
+int porto(db::Connection& c, const QString& codigo, const QString& nome)
+{
+    return registro(c, QStringLiteral("SELECT PORT_ID FROM PORTOS WHERE PORT_CODE = ?"),
+                    QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES (?, ?)"), {codigo, nome});
+}
+
+int deposito(db::Connection& c, const QString& codigo, const QString& nome, int portoId)
+{
+    return registro(c, QStringLiteral("SELECT DEPOT_ID FROM DEPOSITOS WHERE DEPOT_CODE = ?"),
+                    QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO, PORT_ID) VALUES (?, ?, 1, ?)"),
+                    {codigo, nome, portoId});
 }
 
 int tipo(db::Connection& c, const QString& codigo, const QString& nome, int tamanho, const QString& kind)

@@ -56,6 +56,12 @@ QString aparaEspacos(const QString& s)
     return s.mid(ini, fim - ini);
 }
 
+QString semApostrofos(QString texto)
+{
+    texto.remove(QLatin1Char('\''));
+    return texto;
+}
+
 QString TiraAcentos(const QString& texto)
 {
     const auto& t = tabelaAcentos();

@@ -8,6 +8,8 @@ namespace qv {
 
 // Spaces removed at both ends, other blanks (tabs, line breaks) kept, as the records trim their texts.
 QString aparaEspacos(const QString& texto);
+// The text without its apostrophes, nothing else changed (what the records strip from typed text).
+QString semApostrofos(QString texto);
 // Names and remarks lose their accents and a few typographic signs before they are stored.
 QString TiraAcentos(const QString& texto);
 // Number of "." in a text (a typed file name must have exactly one).

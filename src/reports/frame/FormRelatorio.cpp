@@ -1,6 +1,7 @@
 #include "reports/frame/FormRelatorio.h"
 
 #include "platform/report/Definicao.h"
+#include "shell/Ampulheta.h"
 #include "shell/Formularios.h"
 #include "shell/Log.h"
 #include "shell/ParCodigoNome.h"
@@ -18,8 +19,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace qv {
 
@@ -222,13 +224,10 @@ void FormRelatorio::visualizar()
         aviso(mensagemSemLinha());
         return;
     }
-    auto cursor = qScopeGuard([] {
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-    });
+    std::optional<Ampulheta> ampulheta;
     try {
         const QString empresa = NomeEmpresa();
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        ampulheta.emplace();
         report::ControleRelatorio& r = report::CSTRELATORIO();
         r.reinicia();
         r.defineArquivo(report::caminhoRelatorio(nomeRelatorio()));
@@ -269,8 +268,8 @@ void FormRelatorio::visualizar()
             r.executa(window());
         }
     } catch (const std::exception& e) {
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
+        if (ampulheta)
+            ampulheta->restaura();
         mostraFalha(e);
     }
 }
