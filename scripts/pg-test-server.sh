@@ -13,7 +13,9 @@ conf="/etc/postgresql/$ver/main/postgresql.conf"
 grep -q "^listen_addresses = '127.0.0.1'" "$conf" || echo "listen_addresses = '127.0.0.1'" >> "$conf"
 grep -q "^max_connections = 300" "$conf" || echo "max_connections = 300" >> "$conf"
 grep -q "^fsync = off" "$conf" || echo "fsync = off" >> "$conf"
-pg_ctlcluster "$ver" main start 2>/dev/null || pg_ctlcluster "$ver" main status >/dev/null
+# The server must not inherit descriptor 3: the caller reads our output through a pipe and would
+# wait for the server to close it, that is, forever.
+pg_ctlcluster "$ver" main start 3>&- 2>/dev/null || pg_ctlcluster "$ver" main status >/dev/null 3>&-
 for i in $(seq 1 30); do
   pg_isready -h 127.0.0.1 -q && break
   sleep 1
