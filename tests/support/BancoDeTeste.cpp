@@ -10,6 +10,10 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <csignal>
+#include <cstdio>
+#include <cerrno>
+
 namespace qv::test {
 
 namespace {
@@ -112,6 +116,37 @@ QString modeloPostgres(const db::ConnectionSettings& servidor)
     return modelo;
 }
 
+// A test process that crashed or was killed (timeout, Ctrl-C) never drops its database; on a server of
+// this machine, drop those of processes that no longer exist, once per process, so that repeated runs
+// do not fill the disk. The name carries the creating process id.
+void limpaBancosOrfaos(db::Connection& m, const db::ConnectionSettings& servidor)
+{
+    static bool feito = false;
+    if (feito)
+        return;
+    feito = true;
+    if (servidor.servidor != QLatin1String("127.0.0.1") && servidor.servidor != QLatin1String("localhost"))
+        return;
+    static const QRegularExpression nome(QStringLiteral("^quorvel_t_([0-9]+)_[0-9a-f]+$"));
+    QStringList bancos;
+    auto q = m.exec(QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE 'quorvel_t_%'"));
+    while (q.next())
+        bancos << q.value(0).toString();
+    for (const QString& banco : bancos) {
+        const auto r = nome.match(banco);
+        if (!r.hasMatch())
+            continue;
+        const pid_t pid = static_cast<pid_t>(r.captured(1).toLongLong());
+        if (::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        try {
+            m.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(banco));
+        } catch (const db::DbError&) {
+            // another process swept it first
+        }
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<BancoDeTeste> BancoDeTeste::cria(db::Engine engine, bool comEsquema)
@@ -136,6 +171,7 @@ std::unique_ptr<BancoDeTeste> BancoDeTeste::cria(db::Engine engine, bool comEsqu
         const QString modelo = comEsquema ? modeloPostgres(servidor) : QString();
         {
             auto m = db::Connection::open(servidor);
+            limpaBancosOrfaos(*m, servidor);
             if (modelo.isEmpty())
                 m->execRaw(QStringLiteral("CREATE DATABASE %1").arg(b->banco_));
             else
@@ -155,7 +191,10 @@ BancoDeTeste::~BancoDeTeste()
         try {
             auto c = db::Connection::open(servidor_);
             c->execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(banco_));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "banco de teste %s não apagado: %s\n", qPrintable(banco_), e.what());
         } catch (...) {
+            std::fprintf(stderr, "banco de teste %s não apagado\n", qPrintable(banco_));
         }
     }
 }
