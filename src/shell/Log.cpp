@@ -1,6 +1,7 @@
 #include "shell/Log.h"
 
 #include "shell/Sessao.h"
+#include "shell/Texto.h"
 
 namespace qv {
 
@@ -26,8 +27,8 @@ QString NomeEmpresa()
     auto q = banco().exec(QStringLiteral("SELECT CONF_APELIDO, CONF_APELIDO_COMP FROM CONFIGURACAO ORDER BY CONF_ID LIMIT 1"));
     if (!q.next())
         return {};
-    const QString nome = q.value(0).toString().trimmed() + QLatin1Char(' ') + q.value(1).toString().trimmed();
-    return nome.trimmed().toUpper();
+    const QString nome = aparaEspacos(q.value(0).toString()) + QLatin1Char(' ') + aparaEspacos(q.value(1).toString());
+    return aparaEspacos(nome).toUpper();
 }
 
 QString TabelaReparoOffHire()
@@ -46,7 +47,7 @@ void GravaLog(const QString& documento, const QString& rotina, const QString& at
         c.exec(QStringLiteral("INSERT INTO LOGS_TALVIK (LOGS_DOC, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_DATA, LOGS_USER, LOGS_PROG) "
                               "VALUES (?, ?, ?, %1, ?, ?)")
                    .arg(c.dialect().agora()),
-               {documento.trimmed(), rotina.trimmed(), atividade, usuario, tela.trimmed()});
+               {aparaEspacos(documento), aparaEspacos(rotina), atividade, usuario, aparaEspacos(tela)});
     });
 }
 

@@ -1,6 +1,7 @@
 #include "shell/Login.h"
 
 #include "shell/Sessao.h"
+#include "shell/Texto.h"
 
 namespace qv {
 
@@ -11,7 +12,7 @@ QString CodigoPortoDepot(int depotId)
                           {depotId});
     if (!q.next())
         return {};
-    return q.value(0).toString().trimmed();
+    return aparaEspacos(q.value(0).toString());
 }
 
 bool UsuarioGrupoLocacao(const QString& login, int sistema)
@@ -20,9 +21,9 @@ bool UsuarioGrupoLocacao(const QString& login, int sistema)
                                          "INNER JOIN sisgrupousuario GU ON GU.GRP_ID = G.GRP_ID "
                                          "INNER JOIN USUARIOS U ON U.USUA_ID = GU.USU_ID "
                                          "WHERE G.SIS_ID = ? AND UPPER(RTRIM(U.USUA_LOGIN)) = ?"),
-                          {sistema, login.trimmed().toUpper()});
+                          {sistema, aparaEspacos(login).toUpper()});
     while (q.next())
-        if (q.value(0).toString().trimmed() == QLatin1String("LOCACAO"))
+        if (aparaEspacos(q.value(0).toString()) == QLatin1String("LOCACAO"))
             return true;
     return false;
 }

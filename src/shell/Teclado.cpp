@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -76,6 +78,23 @@ QWidget* alvoF4Do(QWidget* form)
     return nullptr;
 }
 
+// The control of the form whose access key ("&Gravar") is this Alt+key: a button, or a label's buddy.
+QWidget* controleDaTecla(QWidget* form, const QKeyEvent* k)
+{
+    if (!form || (k->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || k->key() == Qt::Key_Alt)
+        return nullptr;
+    const QKeySequence tecla(QKeyCombination(Qt::AltModifier, Qt::Key(k->key())));
+    const auto botoes = form->findChildren<QAbstractButton*>();
+    for (QAbstractButton* b : botoes)
+        if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == tecla)
+            return b;
+    const auto rotulos = form->findChildren<QLabel*>();
+    for (QLabel* l : rotulos)
+        if (l->buddy() && l->isVisible() && l->buddy()->isEnabled() && QKeySequence::mnemonic(l->text()) == tecla)
+            return l->buddy();
+    return nullptr;
+}
+
 // Enter and capitals, Esc and F4 for every form.
 class Convencoes final : public QObject {
 public:
@@ -83,12 +102,26 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
             return false;
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w != QApplication::focusWidget())
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        // An access key of the form the focus is in is the form's, not the main menu's (whose top menus
+        // use the same letters), and it moves the focus as a click would, so the focus-loss checks of
+        // the field being left run before the button acts.
+        if (QWidget* alvo = controleDaTecla(formularioDe(w), k)) {
+            if (e->type() == QEvent::ShortcutOverride) {
+                e->accept();
+                return true;
+            }
+            if (e->type() == QEvent::KeyPress)
+                usaTeclaDeAcesso(alvo);
+            return true;
+        }
+        if (e->type() == QEvent::ShortcutOverride)
+            return false;
         if (e->type() == QEvent::KeyRelease) {
             if (k->key() == Qt::Key_F4 && !k->isAutoRepeat() && k->modifiers() == Qt::NoModifier)
                 return colaF4(w);
@@ -125,6 +158,20 @@ public:
     }
 
 private:
+    static void usaTeclaDeAcesso(QWidget* alvo)
+    {
+        alvo->setFocus(Qt::ShortcutFocusReason);
+        auto* b = qobject_cast<QAbstractButton*>(alvo);
+        if (!b)
+            return;
+        // After the checks the focus move started; a check that put up its message stops the click, as
+        // the message stops a mouse click.
+        QTimer::singleShot(0, b, [b] {
+            if (!QApplication::activeModalWidget() && b->isVisible() && b->isEnabled())
+                b->click();
+        });
+    }
+
     bool colaF4(QWidget* w)
     {
         QWidget* alvo = alvoF4Do(formularioDe(w));

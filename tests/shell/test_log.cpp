@@ -31,6 +31,16 @@ TEST_P(RelogioELog, LogRowTrimsWhatItShouldAndStampsServerTime)
     EXPECT_EQ(q.value(4).toString(), QStringLiteral("D'Avila"));
     const QDateTime quando = db::Connection::dataHora(q.value(5));
     EXPECT_LE(qAbs(quando.secsTo(db().agoraServidor())), 5);
+
+    // Only spaces are trimmed: other blanks stay, as the records trim.
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    GravaLog(QStringLiteral(" \tDOC\n "), QStringLiteral("\tRotina "), QStringLiteral("Alteracao"), QStringLiteral("ANA"),
+             QStringLiteral(" Tela\t"));
+    q = db().exec(QStringLiteral("SELECT LOGS_DOC, LOGS_ROTINA, LOGS_PROG FROM LOGS_TALVIK"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("\tDOC\n"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("\tRotina"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("Tela\t"));
 }
 
 TEST_P(RelogioELog, LogRowGoesWithTheSaveThatWroteIt)

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QTest>
 
 using namespace qv;
 using namespace qv::test;
@@ -179,6 +180,21 @@ TEST_P(TrocaDeposito, AFailedLogRowUndoesTheSwitch)
     EXPECT_EQ(sessao().DepotCode, QStringLiteral("SSZ01"));
     EXPECT_EQ(painel(4), QStringLiteral("SSZ01"));
     EXPECT_NE(principal()->formularioAberto(QStringLiteral("frmZIRTrocaDeposito")), nullptr);
+}
+
+TEST_P(TrocaDeposito, AccessKeyLooksTheTypedCodeUpBeforeTheSwitch)
+{
+    // Alt+G is also the access key of a top menu ("Leasin&gs"): the form's button takes it, and the
+    // focus leaves the code box first, as with a click.
+    QWidget* f = abreTroca();
+    ASSERT_NE(f, nullptr);
+    digita(f, QStringLiteral("txtDepot"), QStringLiteral("RIO01"));
+    ASSERT_EQ(focado(), QStringLiteral("txtDepot"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Troca efetuada !")});
+    EXPECT_EQ(depotGravado(), rio);
+    EXPECT_EQ(sessao().DepotCode, QStringLiteral("RIO01"));
 }
 
 QV_NOS_DOIS_BANCOS(TrocaDeposito);
