@@ -165,9 +165,10 @@ private:
         if (!b)
             return;
         // After the checks the focus move started; a check that put up its message stops the click, as
-        // the message stops a mouse click.
+        // the message stops a mouse click (a button of the message itself still answers its key).
         QTimer::singleShot(0, b, [b] {
-            if (!QApplication::activeModalWidget() && b->isVisible() && b->isEnabled())
+            QWidget* modal = QApplication::activeModalWidget();
+            if ((!modal || modal == b->window()) && b->isVisible() && b->isEnabled())
                 b->click();
         });
     }

@@ -194,6 +194,27 @@ TEST_F(Formulario, FocusLossCheckIgnoresMessagesAndDoesNotReenter)
     EXPECT_EQ(chamadas, 1);
 }
 
+TEST_F(Formulario, AccessKeyRunsTheFieldCheckBeforeTheButton)
+{
+    QStringList ordem;
+    aoPerderFoco(acha(form, QStringLiteral("txtCntr")), [&](QWidget* novo) {
+        ordem << QStringLiteral("verifica->") + (novo ? novo->objectName() : QString());
+    });
+    QObject::connect(acha<QPushButton>(form, QStringLiteral("cmdGravar")), &QPushButton::clicked,
+                     [&] { ordem << QStringLiteral("grava"); });
+    // A modal window (a dialog, a message) answers its own access keys too.
+    for (const bool modal : {false, true}) {
+        ordem.clear();
+        form->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        mostra(form);
+        foca(form, QStringLiteral("txtCntr"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+        processa();
+        EXPECT_EQ(ordem, (QStringList{QStringLiteral("verifica->cmdGravar"), QStringLiteral("grava")})) << modal;
+        form->hide();
+    }
+}
+
 TEST(EscFecha, ChildWindowAndTopLevelForms)
 {
     instalaConvencoesTeclado();
