@@ -8,6 +8,7 @@
 #include "shell/Sessao.h"
 #include "shell/Teclado.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -62,8 +63,11 @@ FrmNavegacao::FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai) : QWidget
     setWindowTitle(def_.titulo);
     if (def_.topoTwips >= 0)
         setProperty("qvTopo", pixels(def_.topoTwips));
-    if (!def_.teclasDoFormulario)
+    if (!def_.teclasDoFormulario) {
         semEscFecha(this);
+        // Enter stays in the box or list it was typed in; a focused button is still pressed by it.
+        teclasDoControle(this, [](QWidget* foco) { return !qobject_cast<QAbstractButton*>(foco); });
+    }
 
     modelo_ = new ModeloNavegacao(&banco(), def_.tabela, def_.campoId, def_.filtro, def_.colunas, def_.colunaOrdem, this);
     connect(modelo_, &ModeloNavegacao::falhaLeitura, this, [this](const QString& texto) {
