@@ -376,6 +376,7 @@ TEST_P(CadastrosNoMenu, EveryMenuItemOpensItsRegisterAndTheEditFormIsAChildWindo
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(p->areaMdi()->activeSubWindow(), sub);
     EXPECT_EQ(sub->y(), 20);  // 300 twips down the client area
+    EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(portos->isEnabled());
     tecla(e, QStringLiteral("txtCode"), Qt::Key_Escape);
     EXPECT_EQ(portos->edicao(), nullptr);
