@@ -253,8 +253,10 @@ bool frmZIRCliente::valida()
 QList<FrmEdicao::Valor> frmZIRCliente::valores()
 {
     QList<Valor> v{
-        {QStringLiteral("CLIENTE_NOME"), TiraAcentos(normaliza(txtNome->text()))},
-        {QStringLiteral("CLIENTE_CODE"), TiraAcentos(normaliza(txtCodigo->text()))},
+        // Blanks around the name and a code changed in alter mode are kept as typed (the include-mode
+        // code test has already trimmed a new code); the apostrophes go with the accents.
+        {QStringLiteral("CLIENTE_NOME"), TiraAcentos(txtNome->text().toUpper())},
+        {QStringLiteral("CLIENTE_CODE"), TiraAcentos(txtCodigo->text().toUpper())},
         {QStringLiteral("CLIENTE_ENDE"), TiraAcentos(txtEnd->text().toUpper())},
         {QStringLiteral("CLIENTE_CEP"), textoMascarado(rozCep).toUpper()},
         {QStringLiteral("CLIENTE_TEL"), txtTel->text().toUpper()},

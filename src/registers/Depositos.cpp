@@ -171,8 +171,10 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
     RtxtInst = new QPlainTextEdit(msg);
     RtxtInst->setObjectName(QStringLiteral("RtxtInst"));
     RtxtInst->setAccessibleName(QStringLiteral("Msg texto no App/Celular"));
-    // The message is typed as it should read: Enter starts a new line and letters keep their case.
+    // The message is typed as it should read: Enter starts a new line, Esc leaves the form open and
+    // letters keep their case.
     semMaiusculas(RtxtInst);
+    teclasDoControle(this, [this](QWidget* foco) { return foco == RtxtInst; });
     lm->addWidget(RtxtInst);
     go->addWidget(msg, 2, 0, 1, 2);
 

@@ -8,6 +8,7 @@
 #include "shell/Sessao.h"
 #include "shell/Teclado.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,7 +49,9 @@ void mostraFormularioFilho(QWidget* formulario, QWidget* abridor, int topoTwips)
         formulario->activateWindow();
         return;
     }
-    QMdiSubWindow* sub = area->addSubWindow(formulario);
+    // A fixed-size form: it can be closed, never maximised or minimised.
+    QMdiSubWindow* sub = area->addSubWindow(
+        formulario, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->adjustSize();
     posicionaFormulario(formulario, topoTwips >= 0 ? pixels(topoTwips) : -1);
@@ -62,8 +65,11 @@ FrmNavegacao::FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai) : QWidget
     setWindowTitle(def_.titulo);
     if (def_.topoTwips >= 0)
         setProperty("qvTopo", pixels(def_.topoTwips));
-    if (!def_.teclasDoFormulario)
+    if (!def_.teclasDoFormulario) {
         semEscFecha(this);
+        // Enter stays in the box or list it was typed in; a focused button is still pressed by it.
+        teclasDoControle(this, [](QWidget* foco) { return !qobject_cast<QAbstractButton*>(foco); });
+    }
 
     modelo_ = new ModeloNavegacao(&banco(), def_.tabela, def_.campoId, def_.filtro, def_.colunas, def_.colunaOrdem, this);
     connect(modelo_, &ModeloNavegacao::falhaLeitura, this, [this](const QString& texto) {

@@ -42,8 +42,8 @@ struct DefinicaoNavegacao {
     QList<CaixaProcura> procuras;   // left to right
     QString naoEncontrado;          // "Porto não encontrado !"
     bool ordenaPeloCabecalho = true;
-    // false for the forms without key handling of their own: Esc does not close them and their
-    // search boxes keep lower case as typed.
+    // false for the forms without key handling of their own: Esc does not close them, Enter does not
+    // move on from a search box, and the search boxes keep lower case as typed.
     bool teclasDoFormulario = true;
     QString botaoExcluir = QStringLiteral("cmdExcluir");
     int topoTwips = -1;             // -1: centred in the main window's client area

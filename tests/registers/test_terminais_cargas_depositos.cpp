@@ -233,16 +233,40 @@ TEST_P(Depositos, ADepotWithoutAPortOpensBareAndNeedsOne)
     EXPECT_NE(nav->edicao(), nullptr);
 }
 
-TEST_P(Depositos, TheBrowseFormKeepsCaseAndStaysOpenOnEscape)
+TEST_P(Depositos, TheBrowseFormKeepsCaseStaysInTheBoxOnEnterAndOpenOnEscape)
 {
     insere(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME) VALUES ('D1', 'DEPOT') RETURNING DEPOT_ID"));
     abre<frmDepot>();
     digita(nav, QStringLiteral("txtDeposito"), QStringLiteral("dep"));
     EXPECT_EQ(texto(nav, QStringLiteral("txtDeposito")), QStringLiteral("dep"));
+    tecla(nav, QStringLiteral("txtDeposito"), Qt::Key_Return);
+    EXPECT_EQ(focado(), QStringLiteral("txtDeposito"));
+    EXPECT_EQ(texto(nav, QStringLiteral("txtDeposito")), QStringLiteral("dep"));  // no search yet
     foca(nav, QStringLiteral("grdDepot"));
     EXPECT_EQ(prompts.textos(), QStringList());  // the search itself is in capitals
+    EXPECT_EQ(texto(nav, QStringLiteral("txtDeposito")), QString());
     tecla(nav, QStringLiteral("grdDepot"), Qt::Key_Escape);
     EXPECT_TRUE(nav->isVisible());
+}
+
+// The message box takes Enter and Esc as a text editor does; elsewhere Esc closes the edit form.
+TEST_P(Depositos, EscapeInTheMessageBoxKeepsTheEditFormOpen)
+{
+    abre<frmDepot>();
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    acha<QTabWidget>(e, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    foca(e, QStringLiteral("RtxtInst"));
+    QTest::keyClicks(acha<QPlainTextEdit>(e, QStringLiteral("RtxtInst")), QStringLiteral("Ab"));
+    tecla(e, QStringLiteral("RtxtInst"), Qt::Key_Return);
+    tecla(e, QStringLiteral("RtxtInst"), Qt::Key_Escape);
+    ASSERT_NE(nav->edicao(), nullptr);
+    EXPECT_EQ(focado(), QStringLiteral("RtxtInst"));
+    EXPECT_EQ(acha<QPlainTextEdit>(e, QStringLiteral("RtxtInst"))->toPlainText(), QStringLiteral("Ab\n"));
+    tecla(e, QStringLiteral("txtMeta20"), Qt::Key_Escape);
+    EXPECT_EQ(nav->edicao(), nullptr);
+    EXPECT_TRUE(nav->isEnabled());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")), 0);
 }
 
 QV_NOS_DOIS_BANCOS(Depositos);
@@ -352,6 +376,7 @@ TEST_P(CadastrosNoMenu, EveryMenuItemOpensItsRegisterAndTheEditFormIsAChildWindo
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(p->areaMdi()->activeSubWindow(), sub);
     EXPECT_EQ(sub->y(), 20);  // 300 twips down the client area
+    EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(portos->isEnabled());
     tecla(e, QStringLiteral("txtCode"), Qt::Key_Escape);
     EXPECT_EQ(portos->edicao(), nullptr);

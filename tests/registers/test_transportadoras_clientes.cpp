@@ -215,7 +215,7 @@ TEST_P(Clientes, NewClientFieldsVipUntouchedAndEmailsOfBlanksAreNull)
                                              QStringLiteral("Nome do Importador / Exportador !")}));
     EXPECT_EQ(prompts.mensagens()[1].titulo, QStringLiteral("Importante"));
     prompts.limpa();
-    digita(e, QStringLiteral("txtNome"), QStringLiteral("joão d'ávila"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral(" joão d'ávila "));
     digita(e, QStringLiteral("txtCidade"), QStringLiteral("são paulo"));
     escolhe(e, QStringLiteral("cboEstado"), QStringLiteral("SP"));
     acha<QTabWidget>(e, QStringLiteral("SSTab1"))->setCurrentIndex(0);
@@ -227,7 +227,7 @@ TEST_P(Clientes, NewClientFieldsVipUntouchedAndEmailsOfBlanksAreNull)
     auto q = db().exec(QStringLiteral("SELECT CLIENTE_NOME, CLIENTE_CIDADE, CLIENTE_ESTADO, CLIENTE_VIP, CLIENTE_ATIVO, CLIENTE_EMAIL, "
                                       "CLIENTE_EMAIL_TERMO, CLIENTE_CNPJ FROM CLIENTES WHERE CLIENTE_CODE = 'C1'"));
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), QStringLiteral("JOAO DAVILA"));
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral(" JOAO DAVILA "));  // stored untrimmed
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("SAO PAULO"));
     EXPECT_EQ(q.value(2).toString(), QStringLiteral("SP"));
     EXPECT_TRUE(q.value(3).isNull());
