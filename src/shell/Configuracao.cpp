@@ -3,6 +3,7 @@
 #include "platform/db/Migrations.h"
 #include "platform/seguranca/Protecao.h"
 #include "shell/Sessao.h"
+#include "shell/Texto.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,12 +27,13 @@ ArquivoConfiguracao interpretaConfiguracao(const QString& texto)
         const int igual = linha.indexOf(QLatin1Char('='));
         if (igual < 0)
             continue;  // no key on this line
-        const QString chave = linha.left(igual).trimmed();
+        // Only spaces are trimmed: a tab stays part of the key or the value, as the file format has it.
+        const QString chave = aparaEspacos(linha.left(igual));
         const QString resto = linha.mid(igual + 1);
         // The program's own five keys keep at most 40 characters after the "=", as every existing
         // file was written for; a protected password and the database keys are read whole.
-        const QString curto = resto.left(40).trimmed();
-        const QString inteiro = resto.trimmed();
+        const QString curto = aparaEspacos(resto.left(40));
+        const QString inteiro = aparaEspacos(resto);
         if (chave == QLatin1String("USER ROZ"))
             cfg.usuario = curto;
         else if (chave == QLatin1String("PASS ROZ"))

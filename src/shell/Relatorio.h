@@ -27,7 +27,8 @@ void instalaGanchosRelatorio();
 // the value's leading number, a date formula the value as written (Date(...) or dd/mm/yyyy), a text
 // formula the text. The template "ZUvezoza.xlsx" of "Relatorios" must exist (a fresh copy in
 // "Planilhas" replaces it first); the workbook is named "ZUvezoza" + day, month, year, hour, minute and
-// second of the workstation's clock + ".xlsx". Failures are shown here ("ZUvezoza_Excel"); the caller
+// second of the workstation's clock + ".xlsx" ("_2", "_3", ... added when a workbook of that name exists,
+// which is never overwritten). Failures are shown here ("ZUvezoza_Excel"); the caller
 // carries on.
 void ExportaRelatorioExcel(const QString& arquivo, const QString& selecao, const QStringList& nomes,
                            const QStringList& valores, const QStringList& parametros, int quantidade);

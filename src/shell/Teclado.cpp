@@ -145,8 +145,10 @@ public:
             fechaFormulario(form);
             return true;
         }
-        if (k->key() == Qt::Key_F4)
-            return true;  // handled on key-up
+        // On a form with an F4 box, F4 is handled on key-up; elsewhere it keeps its own meaning (a
+        // combo box opens its list).
+        if (k->key() == Qt::Key_F4 && k->modifiers() == Qt::NoModifier)
+            return alvoF4Do(formularioDe(w)) != nullptr;
         const QString texto = k->text();
         if (!texto.isEmpty() && texto != texto.toUpper() && recebeTexto(w) && !opcao(w, kSemMaiusculas)) {
             QKeyEvent maiuscula(QEvent::KeyPress, k->key(), k->modifiers(), texto.toUpper(), k->isAutoRepeat(),
@@ -213,7 +215,10 @@ public:
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
         const QString texto = k->text();
-        if (texto.isEmpty() || k->key() == Qt::Key_Escape || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+        // Only typed characters are filtered. Delete carries the text U+007F on X11 and Wayland, but it
+        // edits the box like the arrows and Home/End do, so it passes like them.
+        if (texto.isEmpty() || k->key() == Qt::Key_Escape || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
+            k->key() == Qt::Key_Delete)
             return false;
         int tecla = texto.at(0).unicode();
         auto* w = qobject_cast<QWidget*>(o);

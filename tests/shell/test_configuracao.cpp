@@ -27,6 +27,8 @@ TEST(ArquivoDeConfiguracao, ParsesLineByLine)
     const Caso casos[] = {
         {"spaces around key and value", QStringLiteral("  USER ROZ  =  sa  \n"), &ArquivoConfiguracao::usuario, QStringLiteral("sa")},
         {"key compared with its case", QStringLiteral("user roz=sa\n"), &ArquivoConfiguracao::usuario, QString()},
+        {"only spaces trimmed around the key", QStringLiteral("\tUSER ROZ=sa\n"), &ArquivoConfiguracao::usuario, QString()},
+        {"only spaces trimmed around the value", QStringLiteral("USER ROZ= \tsa\t \n"), &ArquivoConfiguracao::usuario, QStringLiteral("\tsa\t")},
         {"a second = belongs to the value", QStringLiteral("PASS ROZ=ab=cd\n"), &ArquivoConfiguracao::senha, QStringLiteral("ab=cd")},
         {"value cut to 40", QStringLiteral("SERV ROZ=") + q45, &ArquivoConfiguracao::servidor, q45.left(40)},
         {"spaces after = count against 40", QStringLiteral("SERV ROZ=  ") + q40, &ArquivoConfiguracao::servidor, q40.left(38)},

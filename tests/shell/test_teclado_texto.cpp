@@ -3,8 +3,11 @@
 #include "support/PromptRecorder.h"
 #include "support/Tela.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -151,6 +154,19 @@ TEST_F(Formulario, NumericAndPlateBoxesRefuseOtherKeys)
     EXPECT_EQ(texto("txtPlaca"), QStringLiteral("AB-1/2\\3"));
     EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Somente numero e letra e (/ \\) !"),
                                              QStringLiteral("Somente numero e letra e (/ \\) !")}));
+
+    // Delete edits both kinds of box; on X11 and Wayland its key event carries the text U+007F.
+    prompts.limpa();
+    for (const char* nome : {"txtPeso", "txtPlaca"}) {
+        auto* caixa = acha<QLineEdit>(form, QString::fromLatin1(nome));
+        caixa->setText(QStringLiteral("12"));
+        foca(form, QString::fromLatin1(nome));
+        caixa->setCursorPosition(0);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+        QApplication::sendEvent(caixa, &del);
+        EXPECT_EQ(caixa->text(), QStringLiteral("2")) << nome;
+    }
+    EXPECT_TRUE(prompts.mensagens().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Formulario, F4PastesTheLastContainerAndMovesOn)
@@ -213,6 +229,21 @@ TEST_F(Formulario, AccessKeyRunsTheFieldCheckBeforeTheButton)
         EXPECT_EQ(ordem, (QStringList{QStringLiteral("verifica->cmdGravar"), QStringLiteral("grava")})) << modal;
         form->hide();
     }
+}
+
+TEST(TeclaF4, OnAFormWithoutAnF4BoxAComboStillOpensItsList)
+{
+    instalaConvencoesTeclado();
+    QWidget form;
+    auto* l = new QVBoxLayout(&form);
+    auto* combo = new QComboBox(&form);
+    combo->setObjectName(QStringLiteral("cboLista"));
+    combo->addItems({QStringLiteral("A"), QStringLiteral("B")});
+    l->addWidget(combo);
+    mostra(&form);
+    tecla(&form, QStringLiteral("cboLista"), Qt::Key_F4);
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
 }
 
 TEST(EscFecha, ChildWindowAndTopLevelForms)
