@@ -159,6 +159,40 @@ TEST_P(Esquema, FixedRowsTheProgramReliesOn)
         EXPECT_EQ(conta(QString::fromUtf8(f.consulta)), f.esperado) << f.consulta;
 }
 
+// The repair codes and instruction types the program looks up by code or writes by key, with the
+// exact values the automatic estimate lines copy into the estimate (the unit's name keeps its
+// leading blank).
+TEST_P(Esquema, FixedRowsCarryTheirExactValues)
+{
+    struct Linha {
+        const char* tabela;
+        const char* condicao;
+        QVariantList valores;
+    };
+    const Linha linhas[] = {
+        {"REPARO_LOCAL", "LOCAL_CODE = ? AND LOCAL_NOME = ?", {"GONN", "OIL SYSTEM"}},
+        {"REPARO_LOCAL", "LOCAL_CODE = ?", {"EXXX"}},
+        {"REPARO_COMPONENT", "REPCOM_CODE = ? AND REPCOM_NOME = ?", {"JOD", "DIESEL FUEL"}},
+        {"REPARO_DAMAGE", "DAMAG_CODE = ? AND DAMAG_NOME = ? AND DAMAG_TIPO = ?", {"MS", "MISSING/LOST", "T"}},
+        {"REPARO_DAMAGE", "DAMAG_CODE = ?", {"ZZ"}},
+        {"REPARO_REPAIR", "REPAIR_CODE = ? AND REPAIR_NOME = ?", {"CH", "RECHARGE"}},
+        {"REPARO_CONDITION", "CONDIT_CODE = ? AND CONDIT_NOME = ? AND CONDIT_ST_CNTR_EST = ? AND CONDIT_ATIVO = ?",
+         {"G", "LESSEE/USER SURVEYED WITH AUTHORIZATION", "AE", 1}},
+        {"REPARO_CONDITION", "CONDIT_ID = ? AND CONDIT_CODE = ?", {5, "D"}},
+        {"REPARO_CONDITION", "CONDIT_ID = ? AND CONDIT_CODE = ?", {17, "N"}},
+        {"REPARO_RESPONSE", "RESPO_CODE = ? AND RESPO_NOME = ?", {"O", "OWNER - LESSOR"}},
+        {"REPARO_MATERIAL", "MATER_CODE = ? AND MATER_NOME = ?", {"MU", "MATERIAL UNSPECIFIED"}},
+        {"REPARO_MEASUREMENT", "MEASU_CODE = ? AND MEASU_NOME = ?", {"ZZZ", " NO MEAS. CODE"}},
+        {"TYPE_INSTRUCAO", "TYPE_INS_ID = ? AND TYPE_COMPLETED IS NULL", {2}},
+        {"TYPE_INSTRUCAO", "TYPE_INS_ID = ? AND TYPE_COMPLETED IS NULL", {3}},
+        {"sistema", "SIST_DESCRICAO = ? AND SIST_VERSAO = ?", {"TALVIK", "Quorvel V1.0 - R04"}},
+    };
+    for (const auto& l : linhas) {
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QLatin1String(l.tabela), QLatin1String(l.condicao));
+        EXPECT_EQ(conta(sql, l.valores), 1) << sql.toStdString();
+    }
+}
+
 TEST_P(Esquema, ConstraintsRefuseWhatTwoWorkstationsCouldRaceOn)
 {
     const QString visita = QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED) VALUES (?, ?)");
