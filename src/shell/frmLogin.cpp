@@ -68,6 +68,8 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent)
     txtSenha = new QLineEdit(this);
     txtSenha->setObjectName(QStringLiteral("txtSenha"));
     txtSenha->setEchoMode(QLineEdit::Password);
+    // The users know their password box by its asterisks, not by the platform's bullets.
+    txtSenha->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     txtSenha->setMaxLength(15);
     Label2->setBuddy(txtSenha);
 

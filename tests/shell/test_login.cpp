@@ -101,6 +101,7 @@ TEST_P(Login, ThreeWrongPasswordsEndTheProgram)
     // After a counted failure the boxes keep their normalised texts.
     EXPECT_EQ(texto(QStringLiteral("txtUsuario")), QStringLiteral("ANA"));
     EXPECT_EQ(texto(QStringLiteral("txtSenha")), QStringLiteral("ERRADA"));
+    EXPECT_EQ(acha<QLineEdit>(form, QStringLiteral("txtSenha"))->displayText(), QStringLiteral("******"));
     entra(QStringLiteral("ana"), QStringLiteral("errada"));
     EXPECT_EQ(prompts.textos(), (QStringList{kSenhaNaoConfere, kSenhaNaoConfere, kSenhaNaoConfere, kEsgotadas}));
     EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Informacao);
