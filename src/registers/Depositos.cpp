@@ -158,7 +158,8 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
     txtNome->setMinimumWidth(300);
     porto = new ParCodigoNome(txtPortoOrig, cboPortoOrig,
                               {.tabela = QStringLiteral("PORTOS"), .campoCodigo = QStringLiteral("PORT_CODE"),
-                               .campoNome = QStringLiteral("PORT_NOME"), .campoId = QStringLiteral("PORT_ID")});
+                               .campoNome = QStringLiteral("PORT_NOME"), .campoId = QStringLiteral("PORT_ID"),
+                               .soComTexto = true});
 
     auto* operacional = new QWidget(SSTab1);
     auto* go = new QGridLayout(operacional);

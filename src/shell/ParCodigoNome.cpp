@@ -255,6 +255,8 @@ ParCodigoNome::ParCodigoNome(QLineEdit* caixa, ComboNome* combo, DefinicaoPar de
         }
     });
     connect(combo, &ComboNome::abrindoLista, this, [this] {
+        if (def_.soComTexto && combo_->currentText().trimmed().isEmpty())
+            return;
         try {
             CarregaCombo(combo_, banco(), def_.tabela, def_.campoNome, def_.campoFiltro, def_.campoId,
                          def_.campoCodigo, def_.condicao, def_.campoOrdem, def_.parametros);

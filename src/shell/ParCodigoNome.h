@@ -76,6 +76,7 @@ struct DefinicaoPar {
     QVariantList parametros; // values of the "?" in condicao
     QString campoFiltro;     // field the typed combo text narrows; default campoNome
     QString campoOrdem;      // list order; default campoNome
+    bool soComTexto = false; // opening the list with nothing typed in the combo loads nothing
 };
 
 // Wires a code box and a name combo as one pair, on the program's connection (qv::banco()):

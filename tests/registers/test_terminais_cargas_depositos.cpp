@@ -220,6 +220,19 @@ TEST_P(Depositos, ADepotWithoutAPortOpensBareAndNeedsOne)
     escolhe(e, QStringLiteral("cboEstado"), QStringLiteral("RJ"));
     grava(e);
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o Local !")});
+    // The port list opened with nothing typed loads nothing; typed text narrows it.
+    auto* portos = acha<QComboBox>(e, QStringLiteral("cboPortoOrig"));
+    portos->showPopup();
+    processa();
+    EXPECT_EQ(portos->count(), 0);
+    portos->hidePopup();
+    digita(e, QStringLiteral("cboPortoOrig"), QStringLiteral("ANT"));
+    portos->showPopup();
+    processa();
+    ASSERT_GT(portos->count(), 0);
+    for (int i = 0; i < portos->count(); ++i)
+        EXPECT_TRUE(portos->itemText(i).contains(QStringLiteral("ANT"), Qt::CaseInsensitive)) << portos->itemText(i).toStdString();
+    portos->hidePopup();
     // A target that is not a number: the save fails whole.
     prompts.limpa();
     digita(e, QStringLiteral("txtPortoOrig"), QStringLiteral("BRSSZ"));
