@@ -65,6 +65,7 @@ FrmNavegacao::FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai) : QWidget
     setWindowTitle(def_.titulo);
     if (def_.topoTwips >= 0)
         setProperty("qvTopo", pixels(def_.topoTwips));
+    setProperty("qvSemMaximizar", true);  // fixed border: never maximised
     if (!def_.teclasDoFormulario) {
         semEscFecha(this);
         // Enter stays in the box or list it was typed in; a focused button is still pressed by it.

@@ -26,8 +26,10 @@ void registraFormulariosShell();
 
 // Opens a form as a child window of the main window: modeless, one instance per form (a form that is
 // already open comes to the front and keeps what it shows). A new form is centred in the client area,
-// or put that many pixels down it when the form carries the property "qvTopo". Returns the form, or
-// nullptr when there is no main window or the form is not registered.
+// or put that many pixels down it when the form carries the property "qvTopo". A form with a fixed
+// border carries "qvSemMaximizar" (and "qvSemMinimizar" when it cannot be minimised either): its window
+// then lacks those buttons. Returns the form, or nullptr when there is no main window or the form is
+// not registered.
 QWidget* abreFormulario(const QString& nome);
 
 // Closes a form: its child window when it is one, the window itself otherwise.

@@ -320,7 +320,12 @@ QWidget* frmPrincipal::abreFormulario(const QString& nome)
         w->setObjectName(nome);
     w->setProperty("qvFormulario", nome);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* sub = mdi_->addSubWindow(w);
+    Qt::WindowFlags botoes = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (!w->property("qvSemMaximizar").toBool())
+        botoes |= Qt::WindowMaximizeButtonHint;
+    if (!w->property("qvSemMinimizar").toBool())
+        botoes |= Qt::WindowMinimizeButtonHint;
+    QMdiSubWindow* sub = mdi_->addSubWindow(w, botoes);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->adjustSize();
     const QVariant topo = w->property("qvTopo");

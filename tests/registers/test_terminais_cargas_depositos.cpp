@@ -377,7 +377,10 @@ TEST_P(CadastrosNoMenu, EveryMenuItemOpensItsRegisterAndTheEditFormIsAChildWindo
         EXPECT_EQ(QString::fromLatin1(f->metaObject()->className()), QStringLiteral("qv::reg::") + QString::fromLatin1(i.formulario));
         EXPECT_EQ(f->objectName(), QString::fromLatin1(i.formulario));
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8(i.titulo));
-        EXPECT_NE(qobject_cast<QMdiSubWindow*>(f->parentWidget()), nullptr);
+        auto* janela = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        ASSERT_NE(janela, nullptr);
+        EXPECT_FALSE(janela->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(janela->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
     auto* portos = qobject_cast<FrmNavegacao*>(p->formularioAberto(QStringLiteral("FrmPorto")));
     ASSERT_NE(portos, nullptr);
