@@ -22,25 +22,8 @@ namespace {
 // form, "host=... port=... dbname=... user=... password=..."), in a schema of its own dropped at the end.
 qv::db::ConnectionSettings servidor()
 {
-    qv::db::ConnectionSettings s;
     const QString texto = QString::fromLocal8Bit(qgetenv("QUORVEL_BENCH_PG")).trimmed();
-    if (texto.isEmpty())
-        return s;
-    s.engine = qv::db::Engine::PostgreSQL;
-    for (const QString& par : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString chave = par.section(QLatin1Char('='), 0, 0), valor = par.section(QLatin1Char('='), 1);
-        if (chave == QLatin1String("host"))
-            s.servidor = valor;
-        else if (chave == QLatin1String("port"))
-            s.porta = valor.toInt();
-        else if (chave == QLatin1String("dbname"))
-            s.banco = valor;
-        else if (chave == QLatin1String("user"))
-            s.usuario = valor;
-        else if (chave == QLatin1String("password"))
-            s.senha = valor;
-    }
-    return s;
+    return texto.isEmpty() ? qv::db::ConnectionSettings{} : qv::db::parametrosPostgres(texto);
 }
 
 QTemporaryDir* pasta = nullptr;

@@ -49,30 +49,6 @@ QString modeloSqlite()
     return modelo;
 }
 
-db::ConnectionSettings parametrosDoServidor(const QString& texto)
-{
-    db::ConnectionSettings s;
-    s.engine = db::Engine::PostgreSQL;
-    const QStringList partes = texto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    for (const QString& p : partes) {
-        const int i = p.indexOf(QLatin1Char('='));
-        if (i < 0)
-            continue;
-        const QString k = p.left(i), v = p.mid(i + 1);
-        if (k == QLatin1String("host"))
-            s.servidor = v;
-        else if (k == QLatin1String("port"))
-            s.porta = v.toInt();
-        else if (k == QLatin1String("dbname"))
-            s.banco = v;
-        else if (k == QLatin1String("user"))
-            s.usuario = v;
-        else if (k == QLatin1String("password"))
-            s.senha = v;
-    }
-    return s;
-}
-
 }  // namespace
 
 QString servidorDeTeste()
@@ -163,7 +139,7 @@ std::unique_ptr<BancoDeTeste> BancoDeTeste::cria(db::Engine engine, bool comEsqu
         const QString texto = servidorDeTeste();
         if (texto.isEmpty())
             return nullptr;
-        const db::ConnectionSettings servidor = parametrosDoServidor(texto);
+        const db::ConnectionSettings servidor = db::parametrosPostgres(texto);
         b->servidor_ = servidor;
         b->banco_ = QStringLiteral("quorvel_t_%1_%2")
                         .arg(QCoreApplication::applicationPid())

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include <QAtomicInt>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QTime>
@@ -38,6 +39,31 @@ QString descricaoDoErro(const QSqlError& err)
 Connection::Connection(const ConnectionSettings& settings, const QString& name)
     : settings_(settings), name_(name), dialect_(settings.engine)
 {
+}
+
+ConnectionSettings parametrosPostgres(const QString& texto)
+{
+    ConnectionSettings s;
+    s.engine = Engine::PostgreSQL;
+    static const QRegularExpression brancos(QStringLiteral("\\s+"));
+    const QStringList partes = texto.split(brancos, Qt::SkipEmptyParts);
+    for (const QString& p : partes) {
+        const int i = p.indexOf(QLatin1Char('='));
+        if (i < 0)
+            continue;
+        const QString k = p.left(i), v = p.mid(i + 1);
+        if (k == QLatin1String("host"))
+            s.servidor = v;
+        else if (k == QLatin1String("port"))
+            s.porta = v.toInt();
+        else if (k == QLatin1String("dbname"))
+            s.banco = v;
+        else if (k == QLatin1String("user"))
+            s.usuario = v;
+        else if (k == QLatin1String("password"))
+            s.senha = v;
+    }
+    return s;
 }
 
 std::unique_ptr<Connection> Connection::open(const ConnectionSettings& s)

@@ -27,6 +27,10 @@ struct ConnectionSettings {
     QString esquema;          // PostgreSQL: schema put first on the search path (tests use one each)
 };
 
+// PostgreSQL settings from a libpq-style text, "host=... port=... dbname=... user=... password=..."
+// (how the test and benchmark runs are told which server to use); unknown keys are ignored.
+ConnectionSettings parametrosPostgres(const QString& texto);
+
 // The program's connection to its database. Every statement binds its values; dates and times go in
 // and come out in one form on every engine; transactions nest (only the outermost one commits).
 class Connection {
