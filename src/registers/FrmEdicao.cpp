@@ -100,6 +100,9 @@ FrmEdicao::FrmEdicao(FrmNavegacao* navegacao, DefinicaoEdicao definicao, QWidget
 {
     setObjectName(def_.nome);
     setWindowTitle(def_.titulo);
+    // Fixed border: closed only, never maximised or minimised.
+    setProperty("qvSemMaximizar", true);
+    setProperty("qvSemMinimizar", true);
 }
 
 FrmEdicao::~FrmEdicao()

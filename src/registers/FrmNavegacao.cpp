@@ -49,9 +49,7 @@ void mostraFormularioFilho(QWidget* formulario, QWidget* abridor, int topoTwips)
         formulario->activateWindow();
         return;
     }
-    // A fixed-size form: it can be closed, never maximised or minimised.
-    QMdiSubWindow* sub = area->addSubWindow(
-        formulario, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* sub = area->addSubWindow(formulario, botoesDaJanela(formulario));
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->adjustSize();
     posicionaFormulario(formulario, topoTwips >= 0 ? pixels(topoTwips) : -1);

@@ -67,6 +67,16 @@ QSize areaCliente()
     return p ? p->areaCliente() : QSize();
 }
 
+Qt::WindowFlags botoesDaJanela(const QWidget* formulario)
+{
+    Qt::WindowFlags botoes = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (!formulario->property("qvSemMaximizar").toBool())
+        botoes |= Qt::WindowMaximizeButtonHint;
+    if (!formulario->property("qvSemMinimizar").toBool())
+        botoes |= Qt::WindowMinimizeButtonHint;
+    return botoes;
+}
+
 void posicionaFormulario(QWidget* formulario, int topo)
 {
     auto* sub = formulario ? qobject_cast<QMdiSubWindow*>(formulario->parentWidget()) : nullptr;

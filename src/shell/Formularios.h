@@ -42,4 +42,8 @@ QSize areaCliente();
 // across it; with topo < 0 centred both ways.
 void posicionaFormulario(QWidget* formulario, int topo = -1);
 
+// The title-bar buttons of a form's child window: close always; maximise and minimise unless the form
+// carries "qvSemMaximizar" / "qvSemMinimizar".
+Qt::WindowFlags botoesDaJanela(const QWidget* formulario);
+
 }  // namespace qv

@@ -320,12 +320,7 @@ QWidget* frmPrincipal::abreFormulario(const QString& nome)
         w->setObjectName(nome);
     w->setProperty("qvFormulario", nome);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    Qt::WindowFlags botoes = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (!w->property("qvSemMaximizar").toBool())
-        botoes |= Qt::WindowMaximizeButtonHint;
-    if (!w->property("qvSemMinimizar").toBool())
-        botoes |= Qt::WindowMinimizeButtonHint;
-    QMdiSubWindow* sub = mdi_->addSubWindow(w, botoes);
+    QMdiSubWindow* sub = mdi_->addSubWindow(w, botoesDaJanela(w));
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->adjustSize();
     const QVariant topo = w->property("qvTopo");

@@ -326,15 +326,19 @@ namespace {
 }
 }  // namespace
 
-Sql Tradutor::condicao(const QString& formula, const QString& onde)
+PNo Tradutor::analisa(const QString& formula, const QString& onde)
 {
     onde_ = onde;
-    PNo n;
     try {
-        n = analisaFormula(formula);
+        return analisaFormula(formula);
     } catch (const ErroRelatorio& e) {
         throw ErroRelatorio(e.numero(), QStringLiteral("%1 do relatório %2: %3").arg(onde, def_.nome, e.descricao()));
     }
+}
+
+Sql Tradutor::condicao(const QString& formula, const QString& onde)
+{
+    const PNo n = analisa(formula, onde);
     if (!n)
         return {};
     return emCondicao(traduz(*n));
@@ -342,17 +346,10 @@ Sql Tradutor::condicao(const QString& formula, const QString& onde)
 
 Tradutor::Expressao Tradutor::valor(const QString& formula, const QString& onde)
 {
-    onde_ = onde;
-    PNo n;
-    try {
-        n = analisaFormula(formula);
-    } catch (const ErroRelatorio& e) {
-        throw ErroRelatorio(e.numero(), QStringLiteral("%1 do relatório %2: %3").arg(onde, def_.nome, e.descricao()));
-    }
+    const PNo n = analisa(formula, onde);
     if (!n)
         throw ErroRelatorio(kErroFormula, QStringLiteral("%1 do relatório %2: expressão vazia").arg(onde, def_.nome));
-    Expressao e = traduz(*n);
-    return e;
+    return traduz(*n);
 }
 
 QVariant Tradutor::constante(const QString& formula, const QString& onde)

@@ -85,6 +85,8 @@ public:
     static Tipo tipoDoValor(const QVariant& v);
 
 private:
+    // Parses a formula, naming the place and the report in the error of a malformed one; null when empty.
+    PNo analisa(const QString& formula, const QString& onde);
     Expressao traduz(const No& n);
     Expressao campo(const No& n);
     Expressao formula(const No& n);
