@@ -175,7 +175,7 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
     // The message is typed as it should read: Enter starts a new line, Esc leaves the form open and
     // letters keep their case.
     semMaiusculas(RtxtInst);
-    teclasDoControle(this, [this](QWidget* foco) { return foco == RtxtInst; });
+    semEscFecha(RtxtInst);
     lm->addWidget(RtxtInst);
     go->addWidget(msg, 2, 0, 1, 2);
 

@@ -8,12 +8,10 @@
 #include "shell/Teclado.h"
 #include "shell/Texto.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -44,47 +42,6 @@ QLabel* poeCampo(QGridLayout* grade, int linha, int coluna, const QString& rotul
 QString normaliza(const QString& texto)
 {
     return semApostrofos(aparaEspacos(texto.toUpper()));
-}
-
-namespace {
-
-class TeclasDoControle final : public QObject {
-public:
-    TeclasDoControle(QWidget* formulario, std::function<bool(QWidget*)> quando)
-        : QObject(formulario), formulario_(formulario), quando_(std::move(quando))
-    {
-    }
-
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        const int tecla = k->key();
-        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter && tecla != Qt::Key_Escape)
-            return false;
-        if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        QWidget* foco = QApplication::focusWidget();
-        if (o != foco || !formulario_->isAncestorOf(foco) || !quando_(foco))
-            return false;
-        // Handed to the control alone, past the program-wide conventions that would act on it first.
-        auto* alvo = static_cast<QObject*>(foco);
-        alvo->event(e);
-        return true;
-    }
-
-private:
-    QWidget* formulario_;
-    std::function<bool(QWidget*)> quando_;
-};
-
-}  // namespace
-
-void teclasDoControle(QWidget* formulario, std::function<bool(QWidget* foco)> quando)
-{
-    // Filters on the application run newest first: this one sees the key before the conventions do.
-    qApp->installEventFilter(new TeclasDoControle(formulario, std::move(quando)));
 }
 
 QString semPontuacao(QString cnpj)

@@ -8,8 +8,6 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <functional>
-
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -115,10 +113,6 @@ inline QVariant nulo() { return QVariant(QMetaType::fromType<QString>()); }
 QString normaliza(const QString& texto);
 // A CNPJ without its mask's punctuation ("." "/" "-").
 QString semPontuacao(QString cnpj);
-// Enter and Esc as the control with the focus takes them, not as the program's keyboard conventions
-// (Enter moving on, Esc closing the form): while `quando` holds for the focused control of `formulario`,
-// those keys do nothing more than the control itself does with them.
-void teclasDoControle(QWidget* formulario, std::function<bool(QWidget* foco)> quando);
 // What a CNPJ mask box shows while empty.
 inline const QString kCnpjVazio = QStringLiteral("__.___.___/____-__");
 

@@ -8,7 +8,6 @@
 #include "shell/Sessao.h"
 #include "shell/Teclado.h"
 
-#include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -67,7 +66,7 @@ FrmNavegacao::FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai) : QWidget
     if (!def_.teclasDoFormulario) {
         semEscFecha(this);
         // Enter stays in the box or list it was typed in; a focused button is still pressed by it.
-        teclasDoControle(this, [](QWidget* foco) { return !qobject_cast<QAbstractButton*>(foco); });
+        enterFica(this);
     }
 
     modelo_ = new ModeloNavegacao(&banco(), def_.tabela, def_.campoId, def_.filtro, def_.colunas, def_.colunaOrdem, this);

@@ -27,6 +27,7 @@ namespace {
 
 const char* const kSemMaiusculas = "qvSemMaiusculas";
 const char* const kSemEsc = "qvSemEscFecha";
+const char* const kEnterFica = "qvEnterFica";
 const char* const kAlvoF4 = "qvAlvoF4";
 
 void enviaTab(QWidget* w)
@@ -135,12 +136,14 @@ public:
                 b->animateClick();
                 return true;
             }
+            if (opcao(w, kEnterFica) || opcao(formularioDe(w), kEnterFica))
+                return false;
             enviaTab(w);
             return true;
         }
         if (k->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
             QWidget* form = formularioDe(w);
-            if (!form || opcao(form, kSemEsc))
+            if (!form || opcao(form, kSemEsc) || opcao(w, kSemEsc))
                 return false;
             fechaFormulario(form);
             return true;
@@ -349,6 +352,7 @@ QWidget* formularioDe(QWidget* w)
 
 void semMaiusculas(QWidget* controle) { controle->setProperty(kSemMaiusculas, true); }
 void semEscFecha(QWidget* formulario) { formulario->setProperty(kSemEsc, true); }
+void enterFica(QWidget* formulario) { formulario->setProperty(kEnterFica, true); }
 void alvoF4(QWidget* controle) { controle->setProperty(kAlvoF4, true); }
 
 void filtroNumerico(QWidget* caixa, const QString& titulo)

@@ -32,7 +32,8 @@ QWidget* formularioDe(QWidget* w);
 
 // Per-control options of the conventions.
 void semMaiusculas(QWidget* controle);        // keeps lower-case letters (e-mail addresses, paths)
-void semEscFecha(QWidget* formulario);        // Esc does not close this form
+void semEscFecha(QWidget* formulario);        // Esc does not close this form (or, on a control, while it has the focus)
+void enterFica(QWidget* formulario);          // Enter stays in the control (on a form: in each of its controls but buttons)
 void alvoF4(QWidget* controle);               // the box that F4 fills on its form
 // A box that accepts only what SoNumeros lets pass; a refused key is followed by the box's own warning.
 void filtroNumerico(QWidget* caixa, const QString& titulo = QStringLiteral("Importante"));
