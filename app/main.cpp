@@ -1,7 +1,7 @@
 #include "registers/Cadastros.h"
 #include "reports/FormulariosRelatorios.h"
 #include "shell/Formularios.h"
-#include "shell/Teclado.h"
+#include "common/Teclado.h"
 #include "shell/frmLogin.h"
 #include "shell/frmPrincipal.h"
 

@@ -7,7 +7,7 @@
 #include "platform/db/Migrations.h"
 #include "platform/seguranca/Protecao.h"
 #include "shell/Configuracao.h"
-#include "shell/DadosDemo.h"
+#include "demo/DadosDemo.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // Pick-list pair and id allocation over a large register (100 000 clients) on the embedded engine:
 // the code lookup must stay an index probe, and a narrowed list must not cost a whole-table load.
 #include "platform/db/Migrations.h"
-#include "shell/ParCodigoNome.h"
-#include "shell/ProximoCodigo.h"
+#include "common/ParCodigoNome.h"
+#include "common/ProximoCodigo.h"
 
 #include <QApplication>
 #include <QComboBox>

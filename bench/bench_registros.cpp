@@ -4,7 +4,7 @@
 // the grid reads only the rows it shows and every search and order is an index range. Set
 // QUORVEL_BENCH_PG to measure on a PostgreSQL server instead.
 #include "platform/db/Migrations.h"
-#include "registers/Clientes.h"
+#include "registers/FrmCliente.h"
 #include "registers/ModeloNavegacao.h"
 #include "shell/Sessao.h"
 

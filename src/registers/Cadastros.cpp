@@ -1,14 +1,14 @@
 #include "registers/Cadastros.h"
 
-#include "registers/Cargas.h"
-#include "registers/Clientes.h"
-#include "registers/Depositos.h"
-#include "registers/Despachantes.h"
-#include "registers/Navios.h"
-#include "registers/Portos.h"
-#include "registers/Terminais.h"
-#include "registers/TiposCntr.h"
-#include "registers/Transportadoras.h"
+#include "registers/frmCarga.h"
+#include "registers/FrmCliente.h"
+#include "registers/frmDepot.h"
+#include "registers/frmDespach.h"
+#include "registers/FrmNavio.h"
+#include "registers/FrmPorto.h"
+#include "registers/frmTerminal.h"
+#include "registers/FrmTipoCntr.h"
+#include "registers/FrmTransp.h"
 #include "shell/Formularios.h"
 
 namespace qv {

@@ -1,12 +1,12 @@
 #include "registers/FrmEdicao.h"
 
 #include "registers/FrmNavegacao.h"
-#include "shell/Ampulheta.h"
+#include "common/Ampulheta.h"
 #include "shell/Formularios.h"
-#include "shell/Log.h"
+#include "common/Log.h"
 #include "shell/Sessao.h"
-#include "shell/Teclado.h"
-#include "shell/Texto.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -20,37 +20,6 @@
 #include <QVBoxLayout>
 
 namespace qv::reg {
-
-QLineEdit* novaCaixa(QWidget* pai, const QString& nome, int maximo)
-{
-    auto* c = new QLineEdit(pai);
-    c->setObjectName(nome);
-    if (maximo > 0)
-        c->setMaxLength(maximo);
-    return c;
-}
-
-QLabel* poeCampo(QGridLayout* grade, int linha, int coluna, const QString& rotulo, QWidget* controle, int vao)
-{
-    auto* r = new QLabel(rotulo, grade->parentWidget());
-    r->setBuddy(controle);
-    grade->addWidget(r, linha, coluna);
-    grade->addWidget(controle, linha, coluna + 1, 1, vao);
-    return r;
-}
-
-QString normaliza(const QString& texto)
-{
-    return semApostrofos(aparaEspacos(texto.toUpper()));
-}
-
-QString semPontuacao(QString cnpj)
-{
-    cnpj.remove(QLatin1Char('.'));
-    cnpj.remove(QLatin1Char('/'));
-    cnpj.remove(QLatin1Char('-'));
-    return cnpj;
-}
 
 FrmEdicao::FrmEdicao(FrmNavegacao* navegacao, DefinicaoEdicao definicao, QWidget* pai)
     : QWidget(pai), def_(std::move(definicao)), navegacao_(navegacao)

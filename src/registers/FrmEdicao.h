@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/Prompt.h"
+#include "common/Campos.h"
+#include "common/Prompt.h"
 
 #include <QList>
 #include <QPointer>
@@ -102,18 +103,5 @@ private:
     bool iniciado_ = false;
     qint64 id_ = 0;
 };
-
-// Field helpers of the register forms.
-QLineEdit* novaCaixa(QWidget* pai, const QString& nome, int maximo = 0);
-// A label whose buddy is the control, in a grid at (linha, coluna); the control goes right of it.
-QLabel* poeCampo(QGridLayout* grade, int linha, int coluna, const QString& rotulo, QWidget* controle, int vao = 1);
-// A null text value (what an empty optional column gets).
-inline QVariant nulo() { return QVariant(QMetaType::fromType<QString>()); }
-// Upper case, spaces trimmed at both ends, without apostrophes: what the registers store of most boxes.
-QString normaliza(const QString& texto);
-// A CNPJ without its mask's punctuation ("." "/" "-").
-QString semPontuacao(QString cnpj);
-// What a CNPJ mask box shows while empty.
-inline const QString kCnpjVazio = QStringLiteral("__.___.___/____-__");
 
 }  // namespace qv::reg

@@ -1,12 +1,12 @@
 #include "registers/FrmNavegacao.h"
 
 #include "registers/FrmEdicao.h"
-#include "shell/Ampulheta.h"
+#include "common/Ampulheta.h"
 #include "shell/Formularios.h"
-#include "shell/Log.h"
-#include "shell/Prompt.h"
+#include "common/Log.h"
+#include "common/Prompt.h"
 #include "shell/Sessao.h"
-#include "shell/Teclado.h"
+#include "common/Teclado.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "registers/ModeloNavegacao.h"
 
-#include "shell/Prompt.h"
+#include "common/Prompt.h"
 
 namespace qv::reg {
 

@@ -3,7 +3,7 @@
 #include "platform/db/Migrations.h"
 #include "platform/seguranca/Protecao.h"
 #include "shell/Sessao.h"
-#include "shell/Texto.h"
+#include "common/Texto.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Falha.h"
 #include "platform/db/Connection.h"
 
 #include <QString>
@@ -9,12 +10,9 @@
 namespace qv {
 
 // A failure that ends the start-up: the message shows the number and the description.
-class FalhaInicio : public std::runtime_error {
+class FalhaInicio : public Falha {
 public:
-    FalhaInicio(int numero, const QString& descricao)
-        : std::runtime_error(descricao.toStdString()), numero(numero), descricao(descricao) {}
-    int numero;
-    QString descricao;
+    using Falha::Falha;
 };
 
 // The settings of the configuration file Quorvel.ini.

@@ -51,16 +51,6 @@ QWidget* abreFormulario(const QString& nome)
     return p ? p->abreFormulario(nome) : nullptr;
 }
 
-void fechaFormulario(QWidget* formulario)
-{
-    if (!formulario)
-        return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(formulario->parentWidget()))
-        sub->close();
-    else
-        formulario->close();
-}
-
 QSize areaCliente()
 {
     frmPrincipal* p = principal();

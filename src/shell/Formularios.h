@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Janela.h"
+
 #include <QSize>
 #include <QString>
 
@@ -31,9 +33,6 @@ void registraFormulariosShell();
 // then lacks those buttons. Returns the form, or nullptr when there is no main window or the form is
 // not registered.
 QWidget* abreFormulario(const QString& nome);
-
-// Closes a form: its child window when it is one, the window itself otherwise.
-void fechaFormulario(QWidget* formulario);
 
 // The size of the main window's client area (what child forms read to place themselves); an empty
 // size when there is no main window.

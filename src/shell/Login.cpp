@@ -1,7 +1,7 @@
 #include "shell/Login.h"
 
 #include "shell/Sessao.h"
-#include "shell/Texto.h"
+#include "common/Texto.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "platform/report/Planilha.h"
 #include "platform/report/Tradutor.h"
-#include "shell/Prompt.h"
+#include "common/Prompt.h"
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 

@@ -1,6 +1,6 @@
 #include "shell/Senha.h"
 
-#include "shell/Texto.h"
+#include "common/Texto.h"
 #include <sodium.h>
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Connection.h"
+#include "common/Banco.h"
 
 #include <QString>
 
@@ -33,13 +33,6 @@ struct Sessao {
 // The one login state of the program.
 Sessao& sessao();
 
-// The program's one database connection (cntQUORVEL). Throws when none is open.
-db::Connection& banco();
-bool temBanco();
-// Hands the connection to the program (start-up, tests); the previous one is closed.
-void defineBanco(std::unique_ptr<db::Connection> c);
-// Points the program at a connection owned elsewhere (tests); nullptr for none.
-void usaBanco(db::Connection* c);
 
 // The version text of the program: window titles and the check against the database.
 inline const QString kVersaoSistema = QStringLiteral("Quorvel V1.0 - R04");

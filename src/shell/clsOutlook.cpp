@@ -1,7 +1,7 @@
 #include "shell/clsOutlook.h"
 
 #include "platform/mail/Email.h"
-#include "shell/Prompt.h"
+#include "common/Prompt.h"
 
 #include <QFileInfo>
 

@@ -1,10 +1,10 @@
 #include "shell/frmLogin.h"
 
-#include "shell/Texto.h"
-#include "shell/Ampulheta.h"
+#include "common/Texto.h"
+#include "common/Ampulheta.h"
 #include "shell/Configuracao.h"
 #include "shell/Login.h"
-#include "shell/Prompt.h"
+#include "common/Prompt.h"
 #include "shell/Senha.h"
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"

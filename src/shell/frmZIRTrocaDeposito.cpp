@@ -1,13 +1,13 @@
 #include "shell/frmZIRTrocaDeposito.h"
 
-#include "shell/Ampulheta.h"
+#include "common/Ampulheta.h"
 #include "shell/Formularios.h"
-#include "shell/Log.h"
+#include "common/Log.h"
 #include "shell/Login.h"
-#include "shell/ParCodigoNome.h"
-#include "shell/Prompt.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
 #include "shell/Sessao.h"
-#include "shell/Teclado.h"
+#include "common/Teclado.h"
 #include "shell/frmPrincipal.h"
 
 #include <QGridLayout>

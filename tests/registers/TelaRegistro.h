@@ -7,7 +7,7 @@
 #include "registers/FrmNavegacao.h"
 #include "registers/ModeloNavegacao.h"
 #include "shell/Sessao.h"
-#include "shell/Teclado.h"
+#include "common/Teclado.h"
 #include "support/BancoDeTeste.h"
 #include "support/Tela.h"
 

@@ -2,18 +2,18 @@
 // sort, a deletion refused while a visit names the row, and the deletion itself.
 #include "CasosCadastro.h"
 
-#include "registers/Cargas.h"
-#include "registers/Clientes.h"
-#include "registers/Depositos.h"
-#include "registers/Despachantes.h"
+#include "registers/frmCarga.h"
+#include "registers/FrmCliente.h"
+#include "registers/frmDepot.h"
+#include "registers/frmDespach.h"
 #include "registers/ModeloNavegacao.h"
-#include "registers/Navios.h"
-#include "registers/Portos.h"
-#include "registers/Terminais.h"
-#include "registers/TiposCntr.h"
-#include "registers/Transportadoras.h"
+#include "registers/FrmNavio.h"
+#include "registers/FrmPorto.h"
+#include "registers/frmTerminal.h"
+#include "registers/FrmTipoCntr.h"
+#include "registers/FrmTransp.h"
 #include "shell/Sessao.h"
-#include "shell/Teclado.h"
+#include "common/Teclado.h"
 
 #include <QHeaderView>
 #include <QSqlError>

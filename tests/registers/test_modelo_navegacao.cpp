@@ -1,15 +1,15 @@
 // The browse list over a table: the order it shows, the position a search or an id lands on, and the
 // statements the indexes must answer, for every register's list.
-#include "registers/Cargas.h"
-#include "registers/Clientes.h"
-#include "registers/Depositos.h"
-#include "registers/Despachantes.h"
+#include "registers/frmCarga.h"
+#include "registers/FrmCliente.h"
+#include "registers/frmDepot.h"
+#include "registers/frmDespach.h"
 #include "registers/ModeloNavegacao.h"
-#include "registers/Navios.h"
-#include "registers/Portos.h"
-#include "registers/Terminais.h"
-#include "registers/TiposCntr.h"
-#include "registers/Transportadoras.h"
+#include "registers/FrmNavio.h"
+#include "registers/FrmPorto.h"
+#include "registers/frmTerminal.h"
+#include "registers/FrmTipoCntr.h"
+#include "registers/FrmTransp.h"
 #include "support/BancoDeTeste.h"
 
 #include <QSqlError>

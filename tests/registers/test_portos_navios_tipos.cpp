@@ -1,9 +1,9 @@
 // What only the ports, ships and container-types pairs do.
 #include "TelaRegistro.h"
 
-#include "registers/Navios.h"
-#include "registers/Portos.h"
-#include "registers/TiposCntr.h"
+#include "registers/FrmNavio.h"
+#include "registers/FrmPorto.h"
+#include "registers/FrmTipoCntr.h"
 
 using namespace qv;
 using namespace qv::reg;

@@ -3,10 +3,10 @@
 #include "TelaRegistro.h"
 
 #include "registers/Cadastros.h"
-#include "registers/Cargas.h"
-#include "registers/Depositos.h"
-#include "registers/Despachantes.h"
-#include "registers/Terminais.h"
+#include "registers/frmCarga.h"
+#include "registers/frmDepot.h"
+#include "registers/frmDespach.h"
+#include "registers/frmTerminal.h"
 #include "shell/Formularios.h"
 #include "shell/frmPrincipal.h"
 

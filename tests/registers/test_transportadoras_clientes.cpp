@@ -1,8 +1,8 @@
 // What only the road-carrier and importer/exporter pairs do.
 #include "TelaRegistro.h"
 
-#include "registers/Clientes.h"
-#include "registers/Transportadoras.h"
+#include "registers/FrmCliente.h"
+#include "registers/FrmTransp.h"
 
 #include <QTabWidget>
 

@@ -4,7 +4,7 @@
 #include "platform/report/JanelaRelatorio.h"
 #include "platform/workbook/LeituraPlanilha.h"
 #include "reports/movement/frmRelHandling.h"
-#include "shell/ParCodigoNome.h"
+#include "common/ParCodigoNome.h"
 #include "shell/Relatorio.h"
 #include "shell/Sessao.h"
 #include "support/BancoDeTeste.h"

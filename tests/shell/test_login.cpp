@@ -1,4 +1,4 @@
-#include "Acessos.h"
+#include "support/Acessos.h"
 
 #include "shell/Login.h"
 #include "shell/Senha.h"

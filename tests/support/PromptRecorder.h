@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Prompt.h"
+#include "common/Prompt.h"
 #include "support/ImprimeQt.h"
 
 #include <QList>

@@ -1,5 +1,7 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/Identificador.h"
+
 #include <QAtomicInt>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -98,8 +100,7 @@ std::unique_ptr<Connection> Connection::open(const ConnectionSettings& s)
         if (!s.esquema.isEmpty()) {
             // Schema names come from the program or the tests, never from a user: still, accept only
             // plain identifiers.
-            static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-            if (!ident.match(s.esquema).hasMatch())
+            if (!identificadorValido(s.esquema))
                 throw DbError(-1, QStringLiteral("Nome de esquema inválido: %1").arg(s.esquema));
             c->execRaw(QStringLiteral("SET search_path TO %1").arg(s.esquema));
         }

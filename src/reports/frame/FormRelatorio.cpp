@@ -1,11 +1,11 @@
 #include "reports/frame/FormRelatorio.h"
 
 #include "platform/report/Definicao.h"
-#include "shell/Ampulheta.h"
+#include "common/Ampulheta.h"
 #include "shell/Formularios.h"
-#include "shell/Log.h"
-#include "shell/ParCodigoNome.h"
-#include "shell/Prompt.h"
+#include "common/Log.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
 #include "shell/Relatorio.h"
 #include "shell/Sessao.h"
 

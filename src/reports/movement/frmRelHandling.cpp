@@ -1,6 +1,6 @@
 #include "reports/movement/frmRelHandling.h"
 
-#include "shell/ParCodigoNome.h"
+#include "common/ParCodigoNome.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,0 +1,90 @@
+#include "common/Campos.h"
+
+#include "common/Texto.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+namespace qv {
+
+QLineEdit* novaCaixa(QWidget* pai, const QString& nome, int maximo)
+{
+    auto* c = new QLineEdit(pai);
+    c->setObjectName(nome);
+    if (maximo > 0)
+        c->setMaxLength(maximo);
+    return c;
+}
+
+QLabel* poeCampo(QGridLayout* grade, int linha, int coluna, const QString& rotulo, QWidget* controle, int vao)
+{
+    auto* r = new QLabel(rotulo, grade->parentWidget());
+    r->setBuddy(controle);
+    grade->addWidget(r, linha, coluna);
+    grade->addWidget(controle, linha, coluna + 1, 1, vao);
+    return r;
+}
+
+QString normaliza(const QString& texto)
+{
+    return semApostrofos(aparaEspacos(texto.toUpper()));
+}
+
+QString semPontuacao(QString cnpj)
+{
+    cnpj.remove(QLatin1Char('.'));
+    cnpj.remove(QLatin1Char('/'));
+    cnpj.remove(QLatin1Char('-'));
+    return cnpj;
+}
+
+const QStringList& estadosBrasileiros()
+{
+    static const QStringList e{
+        QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"), QStringLiteral("AP"), QStringLiteral("BA"),
+        QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("FN"), QStringLiteral("GO"),
+        QStringLiteral("MA"), QStringLiteral("MG"), QStringLiteral("MS"), QStringLiteral("MT"), QStringLiteral("PA"),
+        QStringLiteral("PB"), QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("PR"), QStringLiteral("RJ"),
+        QStringLiteral("RN"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("RS"), QStringLiteral("SC"),
+        QStringLiteral("SE"), QStringLiteral("SP"), QStringLiteral("TO")};
+    return e;
+}
+
+void limitaTexto(QPlainTextEdit* caixa, int maximo)
+{
+    QObject::connect(caixa, &QPlainTextEdit::textChanged, caixa, [caixa, maximo] {
+        const QString t = caixa->toPlainText();
+        if (t.size() <= maximo)
+            return;
+        QSignalBlocker b(caixa);
+        caixa->setPlainText(t.left(maximo));
+        QTextCursor c = caixa->textCursor();
+        c.movePosition(QTextCursor::End);
+        caixa->setTextCursor(c);
+    });
+}
+
+void defineMascara(QLineEdit* caixa, const QString& mascara)
+{
+    QString m;
+    for (const QChar c : mascara) {
+        if (c == QLatin1Char('#'))
+            m += QLatin1Char('0');
+        else if (QStringLiteral("09AaNnXx<>!\\[]{}").contains(c))
+            m += QLatin1Char('\\') + c;  // a literal that the toolkit's masks would read as a rule
+        else
+            m += c;
+    }
+    caixa->setInputMask(m + QStringLiteral(";_"));
+}
+
+QString textoMascarado(const QLineEdit* caixa)
+{
+    return caixa->inputMask().isEmpty() ? caixa->text() : caixa->displayText();
+}
+
+}  // namespace qv

@@ -1,0 +1,326 @@
+#include "common/ParCodigoNome.h"
+
+#include "common/Ampulheta.h"
+#include "common/Prompt.h"
+#include "common/ProximoCodigo.h"
+#include "common/Banco.h"
+#include "common/Teclado.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+
+namespace qv {
+
+namespace {
+
+// An order clause written by the program: field names, each optionally followed by ASC or DESC.
+void exigeOrdem(const QString& ordem)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\s+(?i:asc|desc))?(\\s*,\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(?i:asc|desc))?)*$"));
+    if (!re.match(ordem.trimmed()).hasMatch())
+        throw db::DbError(-1, QStringLiteral("Ordem inválida: %1").arg(ordem));
+}
+
+QString semApostrofos(QString t)
+{
+    t.remove(QLatin1Char('\''));
+    return t;
+}
+
+bool numerico(const QVariant& v, const QSqlField& campo)
+{
+    auto tipoNumerico = [](int id) {
+        switch (id) {
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Double: case QMetaType::Float:
+            return true;
+        default:
+            return false;
+        }
+    };
+    return tipoNumerico(campo.metaType().id()) || tipoNumerico(v.typeId());
+}
+
+// Ids travel as whole numbers whatever type the engine returned them in.
+QVariant comoId(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && d == double(qint64(d)))
+        return QVariant::fromValue<qlonglong>(qint64(d));
+    return v;
+}
+
+// Text of a code or name as read (CHAR columns come padded).
+QString texto(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+
+}  // namespace
+
+ComboNome::ComboNome(QWidget* pai) : QComboBox(pai)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(20);
+    // Typing over a chosen name un-chooses it: the item shown is the chosen row only while its name is
+    // what the combo shows, so a save never takes the id of a name the user typed away.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (currentIndex() < 0 || t == itemText(currentIndex()))
+            return;
+        const int cursor = lineEdit()->cursorPosition();
+        setCurrentIndex(-1);
+        setEditText(t);
+        lineEdit()->setCursorPosition(cursor);
+    });
+}
+
+void ComboNome::showPopup()
+{
+    emit abrindoLista();
+    QComboBox::showPopup();
+}
+
+bool BuscaCodigoCombo(db::Connection& c, QLineEdit* caixa, QComboBox* combo, const QString& tabela,
+                      const QString& primeiroCampo, const QString& campoNome, const QString& campoCodigo,
+                      const QString& condicao, const QString& campoId, const QVariantList& parametros)
+{
+    if (caixa->text().isEmpty())
+        return false;
+    for (const QString& n : {tabela, primeiroCampo, campoNome, campoCodigo})
+        exigeIdentificador(n);
+    if (!campoId.isEmpty())
+        exigeIdentificador(campoId);
+
+    caixa->setText(semApostrofos(caixa->text()));
+    const QString valor = caixa->text().trimmed();
+
+    const QString terceiro = campoId.isEmpty() ? campoCodigo : campoId;
+    const QString busca = campoId.isEmpty() ? campoCodigo : primeiroCampo;
+    const QString codigoDaLinha = campoCodigo.isEmpty() ? primeiroCampo : campoCodigo;
+    const QString extra = condicao.trimmed().isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(condicao);
+    auto consulta = [&](const QString& comparacao) {
+        // When codes repeat, the row with the lowest key is the one found.
+        return QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6%7 ORDER BY %3 LIMIT 1")
+            .arg(primeiroCampo, campoNome, terceiro, codigoDaLinha, tabela, comparacao, extra);
+    };
+    QVariantList valores{valor};
+    valores += parametros;
+
+    QVariant primeiro, nome, id, codigo;
+    QSqlField campoPrimeiro;
+    bool achou = false;
+    auto le = [&](QSqlQuery q) {
+        if (!q.next())
+            return false;
+        campoPrimeiro = q.record().field(0);
+        primeiro = q.value(0);
+        nome = q.value(1);
+        id = q.value(2);
+        codigo = q.value(3);
+        return true;
+    };
+    achou = le(c.exec(consulta(QStringLiteral("%1 = ?").arg(busca)), valores));
+    if (!achou && !valor.isEmpty()) {
+        // Codes are typed in capitals; rows written by other programs may hold them in another case,
+        // and the shared server compares codes without regard to case. Only a miss pays for this scan.
+        achou = le(c.exec(consulta(QStringLiteral("UPPER(%1) = UPPER(?)").arg(c.dialect().comoTexto(busca))), valores));
+    }
+
+    if (!achou) {
+        aviso(QStringLiteral("Código não cadastrado !"));
+        combo->clear();
+        combo->setEditText(QString());
+        caixa->clear();
+        return false;
+    }
+
+    QVariant itemData;
+    if (numerico(primeiro, campoPrimeiro))
+        itemData = comoId(primeiro);
+    if (!campoId.isEmpty())
+        itemData = comoId(id);
+
+    {
+        const QSignalBlocker bloqueio(combo);
+        combo->clear();
+        combo->addItem(texto(nome).toUpper(), itemData);
+        combo->setItemData(0, texto(codigo), kPapelCodigo);
+        combo->setCurrentIndex(-1);
+    }
+    // Selecting the item is the combo's click: the box gets the code as stored.
+    combo->setCurrentIndex(0);
+    MostraCodigoCombo(combo, caixa);
+    return true;
+}
+
+void CarregaCombo(QComboBox* combo, db::Connection& c, const QString& tabela, const QString& campoExibe,
+                  const QString& campoFiltro, const QString& campoItemData, const QString& campoTag,
+                  const QString& condicao, const QString& campoOrdem, const QVariantList& parametros)
+{
+    if (tabela.isEmpty() || campoExibe.isEmpty() || campoFiltro.isEmpty())
+        return;
+    for (const QString& n : {tabela, campoExibe, campoFiltro})
+        exigeIdentificador(n);
+    for (const QString& n : {campoItemData, campoTag})
+        if (!n.isEmpty())
+            exigeIdentificador(n);
+    const QString ordem = campoOrdem.isEmpty() ? campoExibe : campoOrdem;
+    exigeOrdem(ordem);
+
+    const Ampulheta ampulheta;
+    const QString digitado = semApostrofos(combo->currentText());
+    const QString colItem = campoItemData.isEmpty() ? QStringLiteral("NULL") : campoItemData;
+    const QString colTag = !campoTag.isEmpty() ? campoTag : colItem;
+
+    QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(campoExibe, colItem, colTag, tabela);
+    QVariantList valores;
+    const bool temCondicao = !condicao.trimmed().isEmpty();
+    if (!digitado.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + c.dialect().likeSemCaixa(campoFiltro, QStringLiteral("?"));
+        valores << QStringLiteral("%") + digitado + QStringLiteral("%");
+        if (temCondicao)
+            sql += QStringLiteral(" AND (%1)").arg(condicao);
+    } else if (temCondicao) {
+        sql += QStringLiteral(" WHERE (%1)").arg(condicao);
+    }
+    valores += parametros;
+    sql += QStringLiteral(" ORDER BY ") + ordem;
+
+    QSqlQuery q = c.exec(sql, valores);
+    QList<QStandardItem*> itens;
+    while (q.next()) {
+        if (q.value(0).isNull())
+            continue;
+        auto* item = new QStandardItem(q.value(0).toString().trimmed());
+        if (!campoItemData.isEmpty())
+            item->setData(comoId(q.value(1)), Qt::UserRole);
+        item->setData(texto(q.value(2)), kPapelCodigo);
+        itens.append(item);
+    }
+
+    const QSignalBlocker bloqueio(combo);
+    combo->clear();
+    if (auto* modelo = qobject_cast<QStandardItemModel*>(combo->model())) {
+        // One insertion for the whole list: a long list fills at once.
+        modelo->invisibleRootItem()->appendRows(itens);
+    } else {
+        for (QStandardItem* item : std::as_const(itens)) {
+            combo->addItem(item->text(), item->data(Qt::UserRole));
+            combo->setItemData(combo->count() - 1, item->data(kPapelCodigo), kPapelCodigo);
+            delete item;
+        }
+    }
+    combo->setCurrentIndex(-1);
+    combo->setEditText(digitado.trimmed().isEmpty() ? QString() : digitado);
+}
+
+void MostraCodigoCombo(QComboBox* combo, QLineEdit* caixa)
+{
+    const int i = combo->currentIndex();
+    if (i < 0)
+        return;
+    caixa->setText(combo->itemData(i, kPapelCodigo).toString().trimmed());
+}
+
+ParCodigoNome::ParCodigoNome(QLineEdit* caixa, ComboNome* combo, DefinicaoPar definicao)
+    : QObject(combo), caixa_(caixa), combo_(combo), def_(std::move(definicao))
+{
+    for (const QString& n : {def_.tabela, def_.campoCodigo, def_.campoNome, def_.campoId})
+        exigeIdentificador(n);
+    if (def_.campoFiltro.isEmpty())
+        def_.campoFiltro = def_.campoNome;
+    if (def_.campoOrdem.isEmpty())
+        def_.campoOrdem = def_.campoNome;
+    exigeIdentificador(def_.campoFiltro);
+    exigeOrdem(def_.campoOrdem);
+
+    aoPerderFoco(caixa, [eu = QPointer<ParCodigoNome>(this)](QWidget*) {
+        if (!eu)
+            return;
+        try {
+            eu->busca();
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    });
+    connect(combo, &ComboNome::abrindoLista, this, [this] {
+        if (def_.soComTexto && combo_->currentText().trimmed().isEmpty())
+            return;
+        try {
+            CarregaCombo(combo_, banco(), def_.tabela, def_.campoNome, def_.campoFiltro, def_.campoId,
+                         def_.campoCodigo, def_.condicao, def_.campoOrdem, def_.parametros);
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    });
+    connect(combo, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0 || !caixa_)
+            return;
+        MostraCodigoCombo(combo_, caixa_);
+        emit escolhido();
+    });
+}
+
+bool ParCodigoNome::busca()
+{
+    if (!caixa_ || !combo_)
+        return false;
+    return BuscaCodigoCombo(banco(), caixa_, combo_, def_.tabela, def_.campoCodigo, def_.campoNome,
+                            def_.campoCodigo, def_.condicao, def_.campoId, def_.parametros);
+}
+
+QVariant ParCodigoNome::id() const
+{
+    if (!combo_ || combo_->currentIndex() < 0)
+        return {};
+    return combo_->itemData(combo_->currentIndex());
+}
+
+bool ParCodigoNome::temEscolha() const
+{
+    return combo_ && combo_->currentIndex() >= 0;
+}
+
+QString ParCodigoNome::codigo() const
+{
+    if (!temEscolha())
+        return {};
+    return combo_->itemData(combo_->currentIndex(), kPapelCodigo).toString();
+}
+
+bool ParCodigoNome::mostraCodigo(const QString& codigo)
+{
+    if (!caixa_)
+        return false;
+    caixa_->setText(codigo);
+    return busca();
+}
+
+void ParCodigoNome::limpa()
+{
+    if (caixa_)
+        caixa_->clear();
+    if (combo_) {
+        combo_->clear();
+        combo_->setEditText(QString());
+    }
+}
+
+void ParCodigoNome::defineCondicao(const QString& condicao, const QVariantList& parametros)
+{
+    def_.condicao = condicao;
+    def_.parametros = parametros;
+}
+
+}  // namespace qv

@@ -1,0 +1,83 @@
+#include "common/Prompt.h"
+
+#include "platform/db/DbError.h"
+#include "common/Falha.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace qv {
+
+namespace {
+
+class CaixaDeMensagem final : public Prompt {
+public:
+    void mostra(Icone icone, const QString& titulo, const QString& texto) override
+    {
+        QMessageBox box(icone == Icone::Erro          ? QMessageBox::Critical
+                        : icone == Icone::Informacao  ? QMessageBox::Information
+                        : icone == Icone::Pergunta    ? QMessageBox::Question
+                                                      : QMessageBox::Warning,
+                        titulo, texto, QMessageBox::Ok, QApplication::activeWindow());
+        // A busy pointer left by the handler must not hide the message.
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        box.exec();
+    }
+
+    bool pergunta(const QString& titulo, const QString& texto, bool padraoSim) override
+    {
+        QMessageBox box(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, QApplication::activeWindow());
+        QPushButton* sim = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+        QPushButton* nao = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+        box.setDefaultButton(padraoSim ? sim : nao);
+        box.setEscapeButton(nao);
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        box.exec();
+        return box.clickedButton() == sim;
+    }
+};
+
+CaixaDeMensagem g_caixa;
+Prompt* g_prompt = nullptr;
+
+}  // namespace
+
+Prompt& prompt()
+{
+    return g_prompt ? *g_prompt : g_caixa;
+}
+
+Prompt* definePrompt(Prompt* p)
+{
+    Prompt* anterior = g_prompt;
+    g_prompt = p;
+    return anterior;
+}
+
+void aviso(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Aviso, titulo, texto); }
+void informacao(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Informacao, titulo, texto); }
+void erro(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Erro, titulo, texto); }
+bool pergunta(const QString& texto, const QString& titulo, bool padraoSim)
+{
+    return prompt().pergunta(titulo, texto, padraoSim);
+}
+
+QString textoDaFalha(const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const db::DbError*>(&e))
+        return QString::number(d->numero()) + d->descricao();
+    if (const auto* f = dynamic_cast<const Falha*>(&e))
+        return QString::number(f->numero) + f->descricao;
+    return QStringLiteral("-1") + QString::fromUtf8(e.what());
+}
+
+void mostraFalha(const std::exception& e, const QString& titulo)
+{
+    erro(textoDaFalha(e), titulo);
+}
+
+}  // namespace qv

@@ -1,0 +1,378 @@
+#include "common/Teclado.h"
+
+#include "common/Janela.h"
+#include "common/Prompt.h"
+#include "common/Texto.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace qv {
+
+namespace {
+
+const char* const kSemMaiusculas = "qvSemMaiusculas";
+const char* const kSemEsc = "qvSemEscFecha";
+const char* const kEnterFica = "qvEnterFica";
+const char* const kAlvoF4 = "qvAlvoF4";
+
+void enviaTab(QWidget* w)
+{
+    if (!w)
+        return;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(w, &tab);
+}
+
+bool recebeTexto(QWidget* w)
+{
+    if (auto* le = qobject_cast<QLineEdit*>(w))
+        return !le->isReadOnly();
+    if (auto* cb = qobject_cast<QComboBox*>(w))
+        return cb->isEditable();
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
+        return !pe->isReadOnly();
+    if (auto* te = qobject_cast<QTextEdit*>(w))
+        return !te->isReadOnly();
+    return qobject_cast<QAbstractSpinBox*>(w) != nullptr;
+}
+
+bool multilinha(QWidget* w)
+{
+    return qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+}
+
+bool opcao(QWidget* w, const char* nome)
+{
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        const QVariant v = p->property(nome);
+        if (v.isValid())
+            return v.toBool();
+        if (p->isWindow())
+            break;
+    }
+    return false;
+}
+
+QWidget* alvoF4Do(QWidget* form)
+{
+    if (!form)
+        return nullptr;
+    const auto filhos = form->findChildren<QWidget*>();
+    for (QWidget* w : filhos)
+        if (w->property(kAlvoF4).toBool() && w->isEnabled())
+            return w;
+    return nullptr;
+}
+
+// The control of the form whose access key ("&Gravar") is this Alt+key: a button, or a label's buddy.
+QWidget* controleDaTecla(QWidget* form, const QKeyEvent* k)
+{
+    if (!form || (k->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || k->key() == Qt::Key_Alt)
+        return nullptr;
+    const QKeySequence tecla(QKeyCombination(Qt::AltModifier, Qt::Key(k->key())));
+    const auto botoes = form->findChildren<QAbstractButton*>();
+    for (QAbstractButton* b : botoes)
+        if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == tecla)
+            return b;
+    const auto rotulos = form->findChildren<QLabel*>();
+    for (QLabel* l : rotulos)
+        if (l->buddy() && l->isVisible() && l->buddy()->isEnabled() && QKeySequence::mnemonic(l->text()) == tecla)
+            return l->buddy();
+    return nullptr;
+}
+
+// Enter and capitals, Esc and F4 for every form.
+class Convencoes final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w != QApplication::focusWidget())
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        // An access key of the form the focus is in is the form's, not the main menu's (whose top menus
+        // use the same letters), and it moves the focus as a click would, so the focus-loss checks of
+        // the field being left run before the button acts.
+        if (QWidget* alvo = controleDaTecla(formularioDe(w), k)) {
+            if (e->type() == QEvent::ShortcutOverride) {
+                e->accept();
+                return true;
+            }
+            if (e->type() == QEvent::KeyPress)
+                usaTeclaDeAcesso(alvo);
+            return true;
+        }
+        if (e->type() == QEvent::ShortcutOverride)
+            return false;
+        if (e->type() == QEvent::KeyRelease) {
+            if (k->key() == Qt::Key_F4 && !k->isAutoRepeat() && k->modifiers() == Qt::NoModifier)
+                return colaF4(w);
+            return false;
+        }
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (mods == Qt::NoModifier)) {
+            if (multilinha(w) || qobject_cast<QAbstractItemView*>(w))
+                return false;
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                b->animateClick();
+                return true;
+            }
+            if (opcao(w, kEnterFica) || opcao(formularioDe(w), kEnterFica))
+                return false;
+            enviaTab(w);
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+            QWidget* form = formularioDe(w);
+            if (!form || opcao(form, kSemEsc) || opcao(w, kSemEsc))
+                return false;
+            fechaFormulario(form);
+            return true;
+        }
+        // On a form with an F4 box, F4 is handled on key-up; elsewhere it keeps its own meaning (a
+        // combo box opens its list).
+        if (k->key() == Qt::Key_F4 && k->modifiers() == Qt::NoModifier)
+            return alvoF4Do(formularioDe(w)) != nullptr;
+        const QString texto = k->text();
+        if (!texto.isEmpty() && texto != texto.toUpper() && recebeTexto(w) && !opcao(w, kSemMaiusculas)) {
+            QKeyEvent maiuscula(QEvent::KeyPress, k->key(), k->modifiers(), texto.toUpper(), k->isAutoRepeat(),
+                                ushort(k->count()));
+            QApplication::sendEvent(w, &maiuscula);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static void usaTeclaDeAcesso(QWidget* alvo)
+    {
+        alvo->setFocus(Qt::ShortcutFocusReason);
+        auto* b = qobject_cast<QAbstractButton*>(alvo);
+        if (!b)
+            return;
+        // After the checks the focus move started; a check that put up its message stops the click, as
+        // the message stops a mouse click (a button of the message itself still answers its key).
+        QTimer::singleShot(0, b, [b] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if ((!modal || modal == b->window()) && b->isVisible() && b->isEnabled())
+                b->click();
+        });
+    }
+
+    bool colaF4(QWidget* w)
+    {
+        QWidget* alvo = alvoF4Do(formularioDe(w));
+        if (!alvo)
+            return false;
+        const QString texto = textoDoClipboard();
+        if (auto* le = qobject_cast<QLineEdit*>(alvo))
+            le->setText(texto);
+        else if (auto* cb = qobject_cast<QComboBox*>(alvo))
+            cb->setEditText(texto);
+        alvo->setFocus(Qt::OtherFocusReason);
+        // The Enter that follows the paste moves on, so the box's own checks run on the pasted value.
+        enviaTab(alvo);
+        return true;
+    }
+};
+
+// Per-box key filters.
+class FiltroCaixa final : public QObject {
+public:
+    enum Tipo { Numerico, Alfanumerico, Seleciona };
+    FiltroCaixa(QObject* pai, Tipo tipo, QString titulo) : QObject(pai), tipo_(tipo), titulo_(std::move(titulo)) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (tipo_ == Seleciona) {
+            if (e->type() == QEvent::FocusIn) {
+                QPointer<QWidget> w = qobject_cast<QWidget*>(o);
+                // After the focus-in has finished, or the click that gave the focus clears the selection.
+                QTimer::singleShot(0, o, [w] {
+                    if (w && w->hasFocus())
+                        SelecionaTexto();
+                });
+            }
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString texto = k->text();
+        // Only typed characters are filtered. Delete carries the text U+007F on X11 and Wayland, but it
+        // edits the box like the arrows and Home/End do, so it passes like them.
+        if (texto.isEmpty() || k->key() == Qt::Key_Escape || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
+            k->key() == Qt::Key_Delete)
+            return false;
+        int tecla = texto.at(0).unicode();
+        auto* w = qobject_cast<QWidget*>(o);
+        if (tipo_ == Numerico) {
+            if (SoNumeros(tecla)) {
+                aviso(QStringLiteral("Somente numero !"), titulo_);
+                if (w)
+                    w->setFocus();
+                return true;
+            }
+            return false;
+        }
+        if (!SoAlfanumericos(tecla)) {
+            aviso(QStringLiteral("Somente numero e letra e (/ \\) !"), titulo_);
+            if (w)
+                w->setFocus();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    Tipo tipo_;
+    QString titulo_;
+};
+
+class FiltroFoco final : public QObject {
+public:
+    FiltroFoco(QObject* pai, std::function<void(QWidget*)> f) : QObject(pai), f_(std::move(f)) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::FocusOut || rodando_)
+            return false;
+        const auto motivo = static_cast<QFocusEvent*>(e)->reason();
+        if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
+            return false;
+        QPointer<QWidget> campo = qobject_cast<QWidget*>(o);
+        QTimer::singleShot(0, this, [this, campo] {
+            if (!campo || rodando_)
+                return;
+            QWidget* novo = QApplication::focusWidget();
+            // The focus went to another window (a message, another form): not a move inside the form.
+            if (novo && formularioDe(novo) != formularioDe(campo))
+                return;
+            rodando_ = true;
+            try {
+                f_(novo);
+            } catch (...) {
+                rodando_ = false;
+                throw;
+            }
+            rodando_ = false;
+        });
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> f_;
+    bool rodando_ = false;
+};
+
+}  // namespace
+
+void TeclaEnter(int& tecla)
+{
+    if (tecla == 13) {
+        enviaTab(QApplication::focusWidget());
+        return;
+    }
+    const QChar c{char16_t(tecla)};
+    tecla = c.toUpper().unicode();
+}
+
+bool SoNumeros(int& tecla)
+{
+    switch (tecla) {
+    case 13: case 8: case 44: case 45: case 46:
+        return false;
+    default:
+        if (tecla >= 48 && tecla <= 57)
+            return false;
+    }
+    erro(QStringLiteral("Campo numérico."), QStringLiteral("Importante"));
+    tecla = 27;
+    return true;
+}
+
+bool SoAlfanumericos(int& tecla)
+{
+    if (tecla == 13 || tecla == 8 || tecla == 92 || tecla == 47 || tecla == 45 || (tecla >= 48 && tecla <= 57) ||
+        (tecla >= 65 && tecla <= 90) || (tecla >= 97 && tecla <= 122))
+        return true;
+    tecla = 27;
+    return false;
+}
+
+void SelecionaTexto()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (auto* le = qobject_cast<QLineEdit*>(w))
+        le->selectAll();
+    else if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit())
+        cb->lineEdit()->selectAll();
+    else if (auto* sb = qobject_cast<QAbstractSpinBox*>(w))
+        sb->selectAll();
+}
+
+void instalaConvencoesTeclado()
+{
+    static Convencoes* filtro = nullptr;
+    if (filtro)
+        return;
+    filtro = new Convencoes(qApp);
+    qApp->installEventFilter(filtro);
+}
+
+QWidget* formularioDe(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow*>(p->parentWidget()))
+            return p;
+        if (p->isWindow())
+            return qobject_cast<QMdiSubWindow*>(p) ? nullptr : p;
+    }
+    return nullptr;
+}
+
+void semMaiusculas(QWidget* controle) { controle->setProperty(kSemMaiusculas, true); }
+void semEscFecha(QWidget* formulario) { formulario->setProperty(kSemEsc, true); }
+void enterFica(QWidget* formulario) { formulario->setProperty(kEnterFica, true); }
+void alvoF4(QWidget* controle) { controle->setProperty(kAlvoF4, true); }
+
+void filtroNumerico(QWidget* caixa, const QString& titulo)
+{
+    caixa->installEventFilter(new FiltroCaixa(caixa, FiltroCaixa::Numerico, titulo));
+}
+
+void filtroAlfanumerico(QWidget* caixa, const QString& titulo)
+{
+    caixa->installEventFilter(new FiltroCaixa(caixa, FiltroCaixa::Alfanumerico, titulo));
+}
+
+void selecionaAoFocar(QWidget* caixa)
+{
+    caixa->installEventFilter(new FiltroCaixa(caixa, FiltroCaixa::Seleciona, {}));
+}
+
+void aoPerderFoco(QWidget* campo, std::function<void(QWidget*)> verificacao)
+{
+    campo->installEventFilter(new FiltroFoco(campo, std::move(verificacao)));
+}
+
+}  // namespace qv

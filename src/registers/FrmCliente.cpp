@@ -1,0 +1,238 @@
+#include "registers/FrmCliente.h"
+
+#include "shell/Sessao.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qv::reg {
+
+namespace {
+
+const QString kDesativado = QStringLiteral("CASE WHEN CLIENTE_ATIVO='F' THEN 'SIM' END");
+
+DefinicaoEdicao definicaoEdicao()
+{
+    DefinicaoEdicao d;
+    d.nome = QStringLiteral("frmZIRCliente");
+    d.titulo = QStringLiteral("Cadastro de Importador / Exportador");
+    d.tabela = QStringLiteral("CLIENTES");
+    d.campoId = QStringLiteral("CLIENTE_ID");
+    d.rotina = QStringLiteral("Clientes - Talvik");
+    d.programa = QStringLiteral("Clientes");
+    d.codigos = {{.caixa = QStringLiteral("txtCodigo"), .coluna = QStringLiteral("CLIENTE_CODE"),
+                  .mensagem = QStringLiteral("Codigo já Cadastrado !"), .tiraApostrofos = true, .reescreve = true}};
+    return d;
+}
+
+// E-mail addresses: capitals, trimmed, without apostrophes; an empty box is null.
+QVariant email(const QString& texto)
+{
+    const QString t = normaliza(texto);
+    return t.isEmpty() ? nulo() : QVariant(t);
+}
+
+}  // namespace
+
+DefinicaoNavegacao definicaoClientes()
+{
+    DefinicaoNavegacao d;
+    d.nome = QStringLiteral("FrmCliente");
+    d.titulo = QStringLiteral("Importador / Exportador - Tabela");
+    d.grade = QStringLiteral("grdCliente");
+    d.tabela = QStringLiteral("CLIENTES");
+    d.campoId = QStringLiteral("CLIENTE_ID");
+    d.colunas = {
+        {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("CLIENTE_ID"), .campo = QStringLiteral("CLIENTE_ID"),
+         .larguraTwips = 675, .texto = false},
+        {.titulo = QStringLiteral("Código"), .expressao = QStringLiteral("CLIENTE_CODE"),
+         .campo = QStringLiteral("CLIENTE_CODE"), .larguraTwips = 1300},
+        {.titulo = QStringLiteral("Cliente"), .expressao = QStringLiteral("CLIENTE_NOME"),
+         .campo = QStringLiteral("CLIENTE_NOME"), .larguraTwips = 4035},
+        {.titulo = QStringLiteral("Desativado"), .expressao = kDesativado, .campo = QStringLiteral("Ativo"),
+         .larguraTwips = 1000, .alinhamento = Qt::AlignCenter},
+        {.titulo = QStringLiteral("Cnpj"), .expressao = QStringLiteral("CLIENTE_CNPJ"), .campo = QStringLiteral("CLIENTE_CNPJ"),
+         .larguraTwips = 2100},
+    };
+    d.procuras = {{QStringLiteral("txtCodigo"), QStringLiteral("CLIENTE_CODE")},
+                  {QStringLiteral("txtCliente"), QStringLiteral("CLIENTE_NOME")}};
+    d.naoEncontrado = QStringLiteral("Cliente não encontrado !");
+    d.colunaPergunta = 2;
+    d.pergunta = QStringLiteral(" Confirma exclusão do Cliente ( ");
+    d.usos = {
+        {QStringLiteral("CLIENTE_ID_IN"), QStringLiteral("Exclusão cancelada, cliente em uso como Importador !")},
+        {QStringLiteral("CLIENTE_ID_OUT"), QStringLiteral("Exclusão cancelada, cliente em uso como Exportador !")},
+    };
+    d.sqlExclusao = QStringLiteral("DELETE FROM CLIENTES WHERE CLIENTE_ID = ?");
+    d.rotinaExclusao = QStringLiteral("Clientes - Talvik");
+    d.programaExclusao = QStringLiteral("Clientes");
+    d.criaEdicao = [](FrmNavegacao* n) { return new frmZIRCliente(n); };
+    return d;
+}
+
+FrmCliente::FrmCliente(QWidget* pai) : FrmNavegacao(definicaoClientes(), pai) {}
+
+frmZIRCliente::frmZIRCliente(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definicaoEdicao())
+{
+    auto* quadro = new QGroupBox(QStringLiteral("Cliente"), this);
+    auto* g = new QGridLayout(quadro);
+    rotuloId = new QLabel(quadro);
+    rotuloId->setObjectName(QStringLiteral("lblIdCliente"));
+    poeCampo(g, 0, 0, QStringLiteral("ID"), rotuloId);
+    txtCodigo = novaCaixa(quadro, QStringLiteral("txtCodigo"), 11);
+    poeCampo(g, 1, 0, QStringLiteral("Código "), txtCodigo);
+    chkAtivo = new QCheckBox(QStringLiteral("Desativado"), quadro);
+    chkAtivo->setObjectName(QStringLiteral("chkAtivo"));
+    g->addWidget(chkAtivo, 1, 2);
+    txtNome = novaCaixa(quadro, QStringLiteral("txtNome"), 39);
+    txtNome->setMinimumWidth(300);
+    poeCampo(g, 2, 0, QStringLiteral("Nome"), txtNome, 3);
+    rozCnpj = novaCaixa(quadro, QStringLiteral("rozCnpj"));
+    poeCampo(g, 3, 0, QStringLiteral("C.N.P.J"), rozCnpj);
+    txtInsc = novaCaixa(quadro, QStringLiteral("txtInsc"), 15);
+    poeCampo(g, 3, 2, QStringLiteral("Insc.Estadual"), txtInsc);
+    txtEnd = novaCaixa(quadro, QStringLiteral("txtEnd"), 50);
+    poeCampo(g, 4, 0, QStringLiteral("Endereço"), txtEnd, 3);
+    txtCidade = novaCaixa(quadro, QStringLiteral("txtCidade"), 20);
+    poeCampo(g, 5, 0, QStringLiteral("Cidade"), txtCidade);
+    // Editable, so that a state stored outside the list stays as it is through a save.
+    cboEstado = new QComboBox(quadro);
+    cboEstado->setObjectName(QStringLiteral("cboEstado"));
+    cboEstado->setEditable(true);
+    cboEstado->setInsertPolicy(QComboBox::NoInsert);
+    cboEstado->addItems(estadosBrasileiros());
+    cboEstado->setCurrentIndex(-1);
+    poeCampo(g, 5, 2, QStringLiteral("Estado"), cboEstado);
+    rozCep = novaCaixa(quadro, QStringLiteral("rozCep"));
+    poeCampo(g, 6, 0, QStringLiteral("Cep"), rozCep);
+    txtTel = novaCaixa(quadro, QStringLiteral("txtTel"));
+    poeCampo(g, 7, 0, QStringLiteral("Telefone"), txtTel);
+    txtFax = novaCaixa(quadro, QStringLiteral("txtFax"));
+    poeCampo(g, 7, 2, QStringLiteral("Fax"), txtFax);
+    cboSituacao = new QComboBox(quadro);
+    cboSituacao->setObjectName(QStringLiteral("cboSituacao"));
+    cboSituacao->addItems({QStringLiteral("SIM"), QStringLiteral("NÃO")});
+    cboSituacao->setCurrentIndex(-1);
+    poeCampo(g, 8, 0, QStringLiteral("Cliente VIP"), cboSituacao);
+    SSTab1 = new QTabWidget(quadro);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    txteMail = new QPlainTextEdit(SSTab1);
+    txteMail->setObjectName(QStringLiteral("txteMail"));
+    txteMail->setAccessibleName(QStringLiteral("Email"));
+    limitaTexto(txteMail, 200);
+    txteMailTermo = new QPlainTextEdit(SSTab1);
+    txteMailTermo->setObjectName(QStringLiteral("txteMailTermo"));
+    txteMailTermo->setAccessibleName(QStringLiteral("Email/Termo"));
+    limitaTexto(txteMailTermo, 200);
+    SSTab1->addTab(txteMail, QStringLiteral("Email"));
+    SSTab1->addTab(txteMailTermo, QStringLiteral("Email/Termo"));
+    SSTab1->setMaximumHeight(120);
+    g->addWidget(SSTab1, 9, 0, 1, 4);
+    montaJanela(quadro);
+    QWidget* ordem[] = {txtCodigo, chkAtivo, txtNome, rozCnpj, txtInsc, txtEnd, txtCidade, cboEstado, rozCep, txtTel,
+                        txtFax, cboSituacao, txteMail, txteMailTermo, cmdGravar, cmdSair};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+
+    // The CNPJ box takes digits, ",", "-" and "." only; leaving it tests the check digits and only warns.
+    filtroNumerico(rozCnpj, kTituloPadrao);
+    aoPerderFoco(rozCnpj, [this](QWidget*) {
+        if (!ValidaCNPJ(rozCnpj->text()))
+            aviso(QStringLiteral("CNPJ Errado !"));
+    });
+}
+
+void frmZIRCliente::carregaAlteracao()
+{
+    txtCodigo->setText(textoCelula(1).trimmed());
+    txtNome->setText(textoCelula(2).trimmed());
+    rozCnpj->setText(textoCelula(4).trimmed());
+    auto q = banco().exec(QStringLiteral("SELECT CLIENTE_ENDE, CLIENTE_CEP, CLIENTE_TEL, CLIENTE_FAX, CLIENTE_VIP, CLIENTE_EMAIL, "
+                                         "CLIENTE_EMAIL_TERMO, CLIENTE_CNPJ, CLIENTE_INC_EST, CLIENTE_CIDADE, CLIENTE_ESTADO, "
+                                         "CLIENTE_ATIVO FROM CLIENTES WHERE CLIENTE_ID = ?"),
+                          {id()});
+    // A client deleted meanwhile: the other fields stay empty and open, and a save adds it again.
+    if (!q.next())
+        return;
+    const auto texto = [&](int i) { return q.value(i).toString().trimmed().toUpper(); };
+    rozCep->setText(texto(1));
+    defineMascara(rozCep, QStringLiteral("#####-###"));
+    txtCidade->setText(texto(9));
+    txtEnd->setText(texto(0));
+    txtFax->setText(texto(3));
+    txtInsc->setText(texto(8));
+    txtTel->setText(texto(2));
+    rozCnpj->setText(texto(7));
+    chkAtivo->setChecked(!q.value(11).isNull());
+    cboSituacao->setCurrentIndex(q.value(4).toString() == QLatin1String("S") ? 0 : 1);
+    const QString estado = q.value(10).toString();
+    const int i = estadosBrasileiros().indexOf(estado);
+    cboEstado->setCurrentIndex(i);
+    if (i < 0)
+        cboEstado->setEditText(estado);
+    if (!q.value(6).isNull())
+        txteMailTermo->setPlainText(q.value(6).toString().trimmed());
+    if (!q.value(5).isNull())
+        txteMail->setPlainText(q.value(5).toString().trimmed());
+    // Only the code, the CNPJ, the VIP choice, the deactivation and the term e-mail change here.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtNome, txtTel, txtFax, txtEnd, txtCidade, cboEstado, rozCep, txtInsc, txteMail})
+        w->setEnabled(false);
+}
+
+bool frmZIRCliente::valida()
+{
+    const QString titulo = definicao().tituloGravar;
+    if (txtCodigo->text().isEmpty()) {
+        aviso(QStringLiteral("Codigo do Importador / Exportador !"), titulo);
+        txtCodigo->setFocus();
+        return false;
+    }
+    if (txtNome->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Nome do Importador / Exportador !"), titulo);
+        txtNome->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QList<FrmEdicao::Valor> frmZIRCliente::valores()
+{
+    QList<Valor> v{
+        // Blanks around the name and a code changed in alter mode are kept as typed (the include-mode
+        // code test has already trimmed a new code); the apostrophes go with the accents.
+        {QStringLiteral("CLIENTE_NOME"), TiraAcentos(txtNome->text().toUpper())},
+        {QStringLiteral("CLIENTE_CODE"), TiraAcentos(txtCodigo->text().toUpper())},
+        {QStringLiteral("CLIENTE_ENDE"), TiraAcentos(txtEnd->text().toUpper())},
+        {QStringLiteral("CLIENTE_CEP"), textoMascarado(rozCep).toUpper()},
+        {QStringLiteral("CLIENTE_TEL"), txtTel->text().toUpper()},
+        {QStringLiteral("CLIENTE_FAX"), txtFax->text().toUpper()},
+        {QStringLiteral("CLIENTE_CNPJ"), rozCnpj->text().toUpper()},
+        {QStringLiteral("CLIENTE_INC_EST"), txtInsc->text().toUpper()},
+        {QStringLiteral("CLIENTE_CIDADE"), TiraAcentos(txtCidade->text().toUpper())},
+        {QStringLiteral("CLIENTE_ESTADO"), cboEstado->currentText().trimmed()},
+    };
+    // Untouched, the VIP choice is not written.
+    if (cboSituacao->currentIndex() >= 0)
+        v.append({QStringLiteral("CLIENTE_VIP"), cboSituacao->currentIndex() == 0 ? QStringLiteral("S") : QStringLiteral("N")});
+    v.append({QStringLiteral("CLIENTE_ATIVO"), chkAtivo->isChecked() ? QVariant(QStringLiteral("F")) : nulo()});
+    v.append({QStringLiteral("CLIENTE_EMAIL"), email(txteMail->toPlainText())});
+    v.append({QStringLiteral("CLIENTE_EMAIL_TERMO"), email(txteMailTermo->toPlainText())});
+    return v;
+}
+
+QString frmZIRCliente::documento() const
+{
+    return txtCodigo->text();
+}
+
+}  // namespace qv::reg

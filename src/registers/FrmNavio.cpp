@@ -1,0 +1,162 @@
+#include "registers/FrmNavio.h"
+
+#include "shell/Sessao.h"
+#include "common/Texto.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qv::reg {
+
+namespace {
+
+const QString kAtivo = QStringLiteral("CASE WHEN NAV_ATIVO='F' THEN 'NAO' WHEN NAV_ATIVO IS NULL THEN 'SIM' END");
+
+DefinicaoEdicao definicaoEdicao()
+{
+    DefinicaoEdicao d;
+    d.nome = QStringLiteral("frmZIRNavios");
+    d.titulo = QStringLiteral("Cadastro de Navios");
+    d.tabela = QStringLiteral("NAVIOS");
+    d.campoId = QStringLiteral("NAV_ID");
+    d.rotina = QStringLiteral("Navios - Talvik");
+    d.programa = QStringLiteral("Navio");
+    d.codigos = {
+        {.caixa = QStringLiteral("txtCode"), .coluna = QStringLiteral("NAV_CODE"), .mensagem = QStringLiteral("CallSign já Cadastrado !")},
+        {.caixa = QStringLiteral("txtNick"), .coluna = QStringLiteral("NAV_NICK"), .mensagem = QStringLiteral("IMO já Cadastrado !")},
+    };
+    return d;
+}
+
+// Code, name, IMO and line: capitals, trimmed, without apostrophes, without accents.
+QString semAcentos(const QString& texto)
+{
+    return TiraAcentos(normaliza(texto));
+}
+
+}  // namespace
+
+DefinicaoNavegacao definicaoNavios()
+{
+    DefinicaoNavegacao d;
+    d.nome = QStringLiteral("FrmNavio");
+    d.titulo = QStringLiteral(" Navios - Cadastro");
+    d.grade = QStringLiteral("grdNavio");
+    d.tabela = QStringLiteral("NAVIOS");
+    d.campoId = QStringLiteral("NAV_ID");
+    d.colunas = {
+        {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("NAV_ID"), .campo = QStringLiteral("NAV_ID"),
+         .larguraTwips = 630, .texto = false},
+        {.titulo = QStringLiteral("Código"), .expressao = QStringLiteral("NAV_CODE"), .campo = QStringLiteral("NAV_CODE"),
+         .larguraTwips = 1215},
+        {.titulo = QStringLiteral("Navio"), .expressao = QStringLiteral("NAV_NOME"), .campo = QStringLiteral("NAV_NOME"),
+         .larguraTwips = 3285},
+        {.titulo = QStringLiteral("IMO"), .expressao = QStringLiteral("NAV_NICK"), .campo = QStringLiteral("NAV_NICK"),
+         .larguraTwips = 1350},
+        {.titulo = QStringLiteral("Ativo"), .expressao = kAtivo, .campo = QStringLiteral("Ativo"), .larguraTwips = 705},
+    };
+    d.colunaOrdem = 2;
+    d.procuras = {{QStringLiteral("txtCodigo"), QStringLiteral("NAV_CODE")},
+                  {QStringLiteral("txtNavio"), QStringLiteral("NAV_NOME")},
+                  {QStringLiteral("txtImo"), QStringLiteral("NAV_NICK")}};
+    d.naoEncontrado = QStringLiteral("Navio não encontrado !");
+    d.colunaPergunta = 2;
+    d.pergunta = QStringLiteral(" Confirma exclusão do Navio ( ");
+    d.usos = {
+        {QStringLiteral("NAV_ID_IN"), QStringLiteral("Exclusão cancelada, Navio em uso como Importador !")},
+        {QStringLiteral("NAV_ID_OUT"), QStringLiteral("Exclusão cancelada, Navio em uso como Exportador !")},
+    };
+    d.sqlExclusao = QStringLiteral("DELETE FROM NAVIOS WHERE NAV_ID = ?");
+    d.rotinaExclusao = QStringLiteral("Navio - Talvik");
+    d.programaExclusao = QStringLiteral("Navio");
+    d.criaEdicao = [](FrmNavegacao* n) { return new frmZIRNavios(n); };
+    return d;
+}
+
+FrmNavio::FrmNavio(QWidget* pai) : FrmNavegacao(definicaoNavios(), pai) {}
+
+frmZIRNavios::frmZIRNavios(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definicaoEdicao())
+{
+    auto* quadro = new QGroupBox(QStringLiteral("Navio"), this);
+    auto* g = new QGridLayout(quadro);
+    rotuloId = new QLabel(quadro);
+    rotuloId->setObjectName(QStringLiteral("lblID"));
+    poeCampo(g, 0, 0, QStringLiteral("ID Navio "), rotuloId);
+    txtCode = novaCaixa(quadro, QStringLiteral("txtCode"), 10);
+    poeCampo(g, 1, 0, QStringLiteral("Código"), txtCode);
+    chkDesativar = new QCheckBox(QStringLiteral("Desativar"), quadro);
+    chkDesativar->setObjectName(QStringLiteral("chkDesativar"));
+    g->addWidget(chkDesativar, 1, 2);
+    txtNome = novaCaixa(quadro, QStringLiteral("txtNome"), 39);
+    txtNome->setMinimumWidth(260);
+    poeCampo(g, 2, 0, QStringLiteral("Nome"), txtNome, 2);
+    txtNick = novaCaixa(quadro, QStringLiteral("txtNick"), 9);
+    poeCampo(g, 3, 0, QStringLiteral("IMO"), txtNick);
+    txtCall = novaCaixa(quadro, QStringLiteral("txtCall"), 9);
+    poeCampo(g, 4, 0, QStringLiteral("CallSign"), txtCall);
+    txtLinha = novaCaixa(quadro, QStringLiteral("txtLinha"), 4);
+    poeCampo(g, 5, 0, QStringLiteral("Linha"), txtLinha);
+    montaJanela(quadro);
+    QWidget* ordem[] = {txtCode, chkDesativar, txtNome, txtNick, txtCall, txtLinha, cmdGravar, cmdSair};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void frmZIRNavios::carregaAlteracao()
+{
+    txtCode->setText(textoCelula(1).trimmed());
+    txtNome->setText(textoCelula(2).trimmed());
+    auto q = banco().exec(QStringLiteral("SELECT NAV_NICK, NAV_ATIVO, NAV_LLOYD, NAV_LINHA FROM NAVIOS WHERE NAV_ID = ?"), {id()});
+    if (!q.next())
+        return;
+    txtNick->setText(q.value(0).toString().trimmed());
+    chkDesativar->setChecked(q.value(1).toString() == QLatin1String("F"));
+    if (!q.value(2).isNull())
+        txtCall->setText(q.value(2).toString().trimmed());
+    if (!q.value(3).isNull())
+        txtLinha->setText(q.value(3).toString());
+}
+
+bool frmZIRNavios::valida()
+{
+    const QString titulo = definicao().tituloGravar;
+    if (txtCode->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Codigo do Navio !"), titulo);
+        txtCode->setFocus();
+        return false;
+    }
+    if (txtNome->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Nome do Navio !"), titulo);
+        txtNome->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QList<FrmEdicao::Valor> frmZIRNavios::valores()
+{
+    QList<Valor> v{
+        {QStringLiteral("NAV_NOME"), semAcentos(txtNome->text())},
+        {QStringLiteral("NAV_CODE"), semAcentos(txtCode->text())},
+        {QStringLiteral("NAV_NICK"), semAcentos(txtNick->text())},
+        {QStringLiteral("NAV_LINHA"), semAcentos(txtLinha->text())},
+    };
+    // The call sign is written only when typed: a blank box keeps what is stored.
+    if (!txtCall->text().trimmed().isEmpty()) {
+        QString call = txtCall->text();
+        call.remove(QLatin1Char('\''));
+        v.append({QStringLiteral("NAV_LLOYD"), call});
+    }
+    v.append({QStringLiteral("NAV_ATIVO"), chkDesativar->isChecked() ? QVariant(QStringLiteral("F")) : nulo()});
+    return v;
+}
+
+QString frmZIRNavios::documento() const
+{
+    return txtCode->text();
+}
+
+}  // namespace qv::reg

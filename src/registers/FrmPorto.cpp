@@ -1,0 +1,116 @@
+#include "registers/FrmPorto.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qv::reg {
+
+DefinicaoNavegacao definicaoPortos()
+{
+    DefinicaoNavegacao d;
+    d.nome = QStringLiteral("FrmPorto");
+    d.titulo = QStringLiteral("Portos - Cadastro");
+    d.grade = QStringLiteral("grdPorto");
+    d.tabela = QStringLiteral("PORTOS");
+    d.campoId = QStringLiteral("PORT_ID");
+    d.colunas = {
+        {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("PORT_ID"), .campo = QStringLiteral("PORT_ID"),
+         .larguraTwips = 675, .texto = false},
+        {.titulo = QStringLiteral("Código"), .expressao = QStringLiteral("PORT_CODE"), .campo = QStringLiteral("PORT_CODE"),
+         .larguraTwips = 1155},
+        {.titulo = QStringLiteral("Porto"), .expressao = QStringLiteral("PORT_NOME"), .campo = QStringLiteral("PORT_NOME"),
+         .larguraTwips = 4035},
+    };
+    d.procuras = {{QStringLiteral("txtCodigo"), QStringLiteral("PORT_CODE")},
+                  {QStringLiteral("txtPorto"), QStringLiteral("PORT_NOME")}};
+    d.naoEncontrado = QStringLiteral("Porto não encontrado !");
+    d.colunaPergunta = 2;
+    d.pergunta = QStringLiteral(" Confirma exclusão do Porto ( ");
+    d.usos = {
+        {QStringLiteral("PORT_ID_IN"), QStringLiteral("Exclusão cancelada, Porto em uso como Porto de Origem !")},
+        {QStringLiteral("PORT_ID_DEST_OUT"), QStringLiteral("Exclusão cancelada, Porto em uso como Porto de Destino Final !")},
+        {QStringLiteral("PORT_ID_DESC_OUT"), QStringLiteral("Exclusão cancelada, Porto em uso como Porto de Descarga !")},
+    };
+    d.sqlExclusao = QStringLiteral("DELETE FROM PORTOS WHERE PORT_ID = ?");
+    d.rotinaExclusao = QStringLiteral("Porto - Talvik");
+    d.programaExclusao = QStringLiteral("Porto");
+    d.criaEdicao = [](FrmNavegacao* n) { return new frmZIRPortos(n); };
+    return d;
+}
+
+FrmPorto::FrmPorto(QWidget* pai) : FrmNavegacao(definicaoPortos(), pai) {}
+
+namespace {
+
+DefinicaoEdicao definicaoEdicao()
+{
+    DefinicaoEdicao d;
+    d.nome = QStringLiteral("frmZIRPortos");
+    d.titulo = QStringLiteral("Cadastro de Portos");
+    d.tabela = QStringLiteral("PORTOS");
+    d.campoId = QStringLiteral("PORT_ID");
+    d.rotina = QStringLiteral("Porto - Talvik");
+    d.programa = QStringLiteral("Porto");
+    d.codigos = {{.caixa = QStringLiteral("txtCode"), .coluna = QStringLiteral("PORT_CODE"),
+                  .mensagem = QStringLiteral("Porto já Cadastrado !")}};
+    return d;
+}
+
+}  // namespace
+
+frmZIRPortos::frmZIRPortos(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definicaoEdicao())
+{
+    auto* quadro = new QGroupBox(QStringLiteral("Porto"), this);
+    auto* g = new QGridLayout(quadro);
+    rotuloId = new QLabel(quadro);
+    rotuloId->setObjectName(QStringLiteral("lblID"));
+    rotuloId->setMinimumWidth(80);
+    poeCampo(g, 0, 0, QStringLiteral("ID Porto"), rotuloId);
+    txtCode = novaCaixa(quadro, QStringLiteral("txtCode"), 5);
+    poeCampo(g, 1, 0, QStringLiteral("Código"), txtCode);
+    txtNome = novaCaixa(quadro, QStringLiteral("txtNome"), 39);
+    txtNome->setMinimumWidth(260);
+    poeCampo(g, 2, 0, QStringLiteral("Porto"), txtNome);
+    montaJanela(quadro);
+    setTabOrder(txtCode, txtNome);
+    setTabOrder(txtNome, cmdGravar);
+    setTabOrder(cmdGravar, cmdSair);
+}
+
+void frmZIRPortos::carregaAlteracao()
+{
+    txtCode->setText(textoCelula(1).trimmed());
+    txtNome->setText(textoCelula(2).trimmed());
+}
+
+bool frmZIRPortos::valida()
+{
+    txtCode->setText(normaliza(txtCode->text()));
+    const QString titulo = definicao().tituloGravar;
+    if (txtCode->text().isEmpty()) {
+        aviso(QStringLiteral("Codigo do Porto !"), titulo);
+        txtCode->setFocus();
+        return false;
+    }
+    if (txtCode->text().size() != 5) {
+        aviso(QStringLiteral("Codigo do Porto Invalido !"), titulo);
+        txtCode->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QList<FrmEdicao::Valor> frmZIRPortos::valores()
+{
+    return {{QStringLiteral("PORT_NOME"), normaliza(txtNome->text())},
+            {QStringLiteral("PORT_CODE"), normaliza(txtCode->text())}};
+}
+
+QString frmZIRPortos::documento() const
+{
+    return txtCode->text();
+}
+
+}  // namespace qv::reg

@@ -1,0 +1,110 @@
+#include "registers/frmTerminal.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qv::reg {
+
+namespace {
+
+DefinicaoEdicao definicaoEdicao()
+{
+    DefinicaoEdicao d;
+    d.nome = QStringLiteral("frmZIRTerminal");
+    d.titulo = QStringLiteral("Cadastro de Terminais");
+    d.tabela = QStringLiteral("TERMINAIS");
+    d.campoId = QStringLiteral("TERM_ID");
+    d.rotina = QStringLiteral("Terminal - Talvik");
+    d.programa = QStringLiteral("Terminal");
+    return d;
+}
+
+}  // namespace
+
+DefinicaoNavegacao definicaoTerminais()
+{
+    DefinicaoNavegacao d;
+    d.nome = QStringLiteral("frmTerminal");
+    d.titulo = QStringLiteral("Terminais - Cadastro");
+    d.grade = QStringLiteral("grdTerminal");
+    d.tabela = QStringLiteral("TERMINAIS");
+    d.campoId = QStringLiteral("TERM_ID");
+    d.filtro = QStringLiteral("TERM_COMPLETED IS NULL");
+    d.colunas = {
+        {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("TERM_ID"), .campo = QStringLiteral("TERM_ID"),
+         .oculta = true, .texto = false},
+        {.titulo = QStringLiteral("Código"), .expressao = QStringLiteral("TERM_CODE"), .campo = QStringLiteral("TERM_CODE"),
+         .larguraTwips = 1500},
+        {.titulo = QStringLiteral("Nome"), .expressao = QStringLiteral("TERM_NOME"), .campo = QStringLiteral("TERM_NOME"),
+         .larguraTwips = 4500},
+    };
+    d.procuras = {{QStringLiteral("txtCodig"), QStringLiteral("TERM_CODE")},
+                  {QStringLiteral("txtTerminal"), QStringLiteral("TERM_NOME")}};
+    d.naoEncontrado = QStringLiteral("Terminal não encontrado !");
+    d.topoTwips = 200;
+    d.colunaPergunta = 2;
+    d.pergunta = QStringLiteral("Confirma exclusão do Terminal ( ");
+    d.sqlExclusao = QStringLiteral("UPDATE TERMINAIS SET TERM_COMPLETED = 'T' WHERE TERM_ID = ?");
+    d.rotinaExclusao = QStringLiteral("Terminal - Talvik");
+    d.programaExclusao = QStringLiteral("Terminal");
+    d.criaEdicao = [](FrmNavegacao* n) { return new frmZIRTerminal(n); };
+    return d;
+}
+
+frmTerminal::frmTerminal(QWidget* pai) : FrmNavegacao(definicaoTerminais(), pai) {}
+
+frmZIRTerminal::frmZIRTerminal(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definicaoEdicao())
+{
+    auto* quadro = new QGroupBox(QStringLiteral("Terminal"), this);
+    auto* g = new QGridLayout(quadro);
+    rotuloId = new QLabel(quadro);
+    rotuloId->setObjectName(QStringLiteral("lblTerm_ID"));
+    poeCampo(g, 0, 0, QStringLiteral("ID Terminal"), rotuloId);
+    txtCodigo = novaCaixa(quadro, QStringLiteral("txtCodigo"), 8);
+    poeCampo(g, 1, 0, QStringLiteral("Código"), txtCodigo);
+    txtNome = novaCaixa(quadro, QStringLiteral("txtNome"), 39);
+    txtNome->setMinimumWidth(260);
+    poeCampo(g, 2, 0, QStringLiteral("Nome"), txtNome);
+    montaJanela(quadro);
+    setTabOrder(txtCodigo, txtNome);
+    setTabOrder(txtNome, cmdGravar);
+    setTabOrder(cmdGravar, cmdSair);
+}
+
+void frmZIRTerminal::carregaAlteracao()
+{
+    // The whole row is on the grid.
+    txtCodigo->setText(textoCelula(1).trimmed());
+    txtNome->setText(textoCelula(2).trimmed());
+}
+
+bool frmZIRTerminal::valida()
+{
+    const QString titulo = definicao().tituloGravar;
+    if (txtCodigo->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Codigo do Terminal !"), titulo);
+        txtCodigo->setFocus();
+        return false;
+    }
+    if (txtNome->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Nome do Terminal !"), titulo);
+        txtNome->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QList<FrmEdicao::Valor> frmZIRTerminal::valores()
+{
+    return {{QStringLiteral("TERM_NOME"), normaliza(txtNome->text())},
+            {QStringLiteral("TERM_CODE"), normaliza(txtCodigo->text())}};
+}
+
+QString frmZIRTerminal::documento() const
+{
+    return txtCodigo->text();
+}
+
+}  // namespace qv::reg

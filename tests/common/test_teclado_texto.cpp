@@ -1,0 +1,275 @@
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "support/PromptRecorder.h"
+#include "support/Tela.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+TEST(FiltrosDeTecla, NumericAndCodeBoxes)
+{
+    PromptRecorder prompts;
+    for (int k : std::initializer_list<int>{13, 8, ',', '-', '.', '0', '5', '9'}) {
+        int t = k;
+        EXPECT_FALSE(SoNumeros(t)) << k;
+        EXPECT_EQ(t, k);
+    }
+    EXPECT_TRUE(prompts.mensagens().isEmpty());
+    for (int k : std::initializer_list<int>{'a', 'Z', ' ', '/', 0xE7}) {
+        int t = k;
+        EXPECT_TRUE(SoNumeros(t)) << k;
+        EXPECT_EQ(t, 27);
+    }
+    ASSERT_EQ(prompts.mensagens().size(), 5);
+    EXPECT_EQ(prompts.mensagens()[0].texto, QStringLiteral("Campo numérico."));
+    EXPECT_EQ(prompts.mensagens()[0].titulo, QStringLiteral("Importante"));
+    EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
+
+    prompts.limpa();
+    for (int k : std::initializer_list<int>{13, 8, '\\', '/', '-', '0', '9', 'A', 'Z', 'a', 'z'}) {
+        int t = k;
+        EXPECT_TRUE(SoAlfanumericos(t)) << k;
+        EXPECT_EQ(t, k);
+    }
+    for (int k : std::initializer_list<int>{' ', 0xC1 /* Á */, '.', '_', '@'}) {
+        int t = k;
+        EXPECT_FALSE(SoAlfanumericos(t)) << k;
+        EXPECT_EQ(t, 27);
+    }
+    EXPECT_TRUE(prompts.mensagens().isEmpty());
+
+    int c = 0xE7;  // ç
+    TeclaEnter(c);
+    EXPECT_EQ(c, 0xC7);
+    int d = '7';
+    TeclaEnter(d);
+    EXPECT_EQ(d, '7');
+}
+
+TEST(TextoDosDocumentos, AccentsCentringWrappingDots)
+{
+    EXPECT_EQ(TiraAcentos(QString()), QString());
+    EXPECT_EQ(TiraAcentos(QStringLiteral("AÇÃO Olá ÿñÑ São João")), QStringLiteral("ACAO Ola ynN Sao Joao"));
+    EXPECT_EQ(TiraAcentos(QStringLiteral("linha 1\r\nlinha 2")), QStringLiteral("linha 1\nlinha 2"));
+    EXPECT_EQ(TiraAcentos(QStringLiteral("D’AVILA 'X' \u201Cy\u2022\u00BB")), QStringLiteral("DAVILA X y"));
+    EXPECT_EQ(TiraAcentos(QStringLiteral("ËÏŸ")), QStringLiteral("ËÏŸ"));
+
+    EXPECT_EQ(CentralizaTexto(QStringLiteral("ABCDE"), 10), QStringLiteral("  ABCDE"));    // 2.5 -> 2
+    EXPECT_EQ(CentralizaTexto(QStringLiteral("ABC"), 10), QStringLiteral("    ABC"));      // 3.5 -> 4
+    EXPECT_EQ(CentralizaTexto(QStringLiteral("ABCDEFGHIJK"), 10), QStringLiteral("BCDEFGHIJK"));
+    EXPECT_THROW(CentralizaTexto(QStringLiteral("ABCDEFGHIJKL"), 10), std::invalid_argument);
+
+    EXPECT_EQ(QuebraLinhas(QStringLiteral("ABCDEFGHIJ"), 5), QStringLiteral("ABCDE\r\nFGHIJ\r\n\r\n"));
+    EXPECT_EQ(QuebraLinhas(QStringLiteral("ABCDEFG"), 5), QStringLiteral("ABCDE\r\nFG\r\n"));
+    EXPECT_EQ(QuebraLinhas(QString(), 5), QString());
+
+    EXPECT_EQ(ContaPontos(QStringLiteral("foto.jpg")), 1);
+    EXPECT_EQ(ContaPontos(QStringLiteral("foto.2.jpg")), 2);
+    EXPECT_EQ(ContaPontos(QStringLiteral("foto")), 0);
+}
+
+// A small form with the kinds of boxes the screens have.
+class Formulario : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        instalaConvencoesTeclado();
+        form = new QWidget;
+        form->setObjectName(QStringLiteral("frmTeste"));
+        auto* l = new QVBoxLayout(form);
+        for (const char* nome : {"txtCntr", "txtPeso", "txtPlaca", "txtEmail", "txtObs"}) {
+            QWidget* w = QString::fromLatin1(nome) == QLatin1String("txtObs") ? static_cast<QWidget*>(new QPlainTextEdit(form))
+                                                                              : new QLineEdit(form);
+            w->setObjectName(QString::fromLatin1(nome));
+            l->addWidget(w);
+        }
+        auto* b = new QPushButton(QStringLiteral("&Gravar"), form);
+        b->setObjectName(QStringLiteral("cmdGravar"));
+        l->addWidget(b);
+        QObject::connect(b, &QPushButton::clicked, [this] { ++cliques; });
+        filtroNumerico(acha(form, QStringLiteral("txtPeso")));
+        filtroAlfanumerico(acha(form, QStringLiteral("txtPlaca")));
+        semMaiusculas(acha(form, QStringLiteral("txtEmail")));
+        alvoF4(acha(form, QStringLiteral("txtCntr")));
+    }
+    void TearDown() override { delete form; }
+    QString texto(const char* nome) { return acha<QLineEdit>(form, QString::fromLatin1(nome))->text(); }
+
+    QWidget* form = nullptr;
+    int cliques = 0;
+    PromptRecorder prompts;
+};
+
+TEST_F(Formulario, CapitalsEnterAndButtons)
+{
+    mostra(form);
+    digita(form, QStringLiteral("txtCntr"), QStringLiteral("abcu123ção"));
+    EXPECT_EQ(texto("txtCntr"), QStringLiteral("ABCU123ÇÃO"));
+    digita(form, QStringLiteral("txtEmail"), QStringLiteral("a@b.com"));
+    EXPECT_EQ(texto("txtEmail"), QStringLiteral("a@b.com"));
+
+    tecla(form, QStringLiteral("txtCntr"), Qt::Key_Return);
+    EXPECT_EQ(focado(), QStringLiteral("txtPeso"));
+    tecla(form, QStringLiteral("txtPeso"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(focado(), QStringLiteral("txtPlaca"));
+
+    // Enter in a remark box is a line break; on a button it presses the button.
+    digita(form, QStringLiteral("txtObs"), QStringLiteral("a"));
+    tecla(form, QStringLiteral("txtObs"), Qt::Key_Return);
+    EXPECT_EQ(focado(), QStringLiteral("txtObs"));
+    EXPECT_EQ(acha<QPlainTextEdit>(form, QStringLiteral("txtObs"))->toPlainText(), QStringLiteral("A\n"));
+    tecla(form, QStringLiteral("cmdGravar"), Qt::Key_Return);
+    QTest::qWait(200);
+    EXPECT_EQ(cliques, 1);
+}
+
+TEST_F(Formulario, NumericAndPlateBoxesRefuseOtherKeys)
+{
+    mostra(form);
+    digita(form, QStringLiteral("txtPeso"), QStringLiteral("-1,5.2"));
+    EXPECT_EQ(texto("txtPeso"), QStringLiteral("-1,5.2"));
+    EXPECT_TRUE(prompts.mensagens().isEmpty());
+    digita(form, QStringLiteral("txtPeso"), QStringLiteral("1a"));
+    EXPECT_EQ(texto("txtPeso"), QStringLiteral("1"));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Campo numérico."), QStringLiteral("Somente numero !")}));
+    EXPECT_EQ(focado(), QStringLiteral("txtPeso"));
+
+    prompts.limpa();
+    digita(form, QStringLiteral("txtPlaca"), QStringLiteral("ab-1/2\\3 é"));
+    EXPECT_EQ(texto("txtPlaca"), QStringLiteral("AB-1/2\\3"));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Somente numero e letra e (/ \\) !"),
+                                             QStringLiteral("Somente numero e letra e (/ \\) !")}));
+
+    // Delete edits both kinds of box; on X11 and Wayland its key event carries the text U+007F.
+    prompts.limpa();
+    for (const char* nome : {"txtPeso", "txtPlaca"}) {
+        auto* caixa = acha<QLineEdit>(form, QString::fromLatin1(nome));
+        caixa->setText(QStringLiteral("12"));
+        foca(form, QString::fromLatin1(nome));
+        caixa->setCursorPosition(0);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+        QApplication::sendEvent(caixa, &del);
+        EXPECT_EQ(caixa->text(), QStringLiteral("2")) << nome;
+    }
+    EXPECT_TRUE(prompts.mensagens().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Formulario, F4PastesTheLastContainerAndMovesOn)
+{
+    mostra(form);
+    foca(form, QStringLiteral("txtPlaca"));
+    QStringList verificados;
+    aoPerderFoco(acha(form, QStringLiteral("txtCntr")), [&](QWidget* novo) {
+        verificados << texto("txtCntr") + QStringLiteral("->") + (novo ? novo->objectName() : QString());
+    });
+    QApplication::clipboard()->setText(QStringLiteral("MSCU1234566"));
+    tecla(form, QStringLiteral("txtPlaca"), Qt::Key_F4);
+    EXPECT_EQ(texto("txtCntr"), QStringLiteral("MSCU1234566"));
+    EXPECT_EQ(focado(), QStringLiteral("txtPeso"));
+    EXPECT_EQ(verificados, QStringList{QStringLiteral("MSCU1234566->txtPeso")});
+
+    // CopiaClipboard hands a box's text on.
+    acha<QLineEdit>(form, QStringLiteral("txtPlaca"))->setText(QStringLiteral("ABC1234"));
+    CopiaClipboard(acha(form, QStringLiteral("txtPlaca")));
+    EXPECT_EQ(textoDoClipboard(), QStringLiteral("ABC1234"));
+}
+
+TEST_F(Formulario, FocusLossCheckIgnoresMessagesAndDoesNotReenter)
+{
+    mostra(form);
+    int chamadas = 0;
+    aoPerderFoco(acha(form, QStringLiteral("txtCntr")), [&](QWidget*) {
+        ++chamadas;
+        // The check's own message would take the focus; here it moves it back, as a check does.
+        acha(form, QStringLiteral("txtCntr"))->setFocus(Qt::OtherFocusReason);
+        acha(form, QStringLiteral("txtPeso"))->setFocus(Qt::TabFocusReason);
+    });
+    foca(form, QStringLiteral("txtCntr"));
+    foca(form, QStringLiteral("txtPlaca"));
+    EXPECT_EQ(chamadas, 1);
+    // Focus going to another window is not a move inside the form.
+    foca(form, QStringLiteral("txtCntr"));
+    QWidget outra;
+    mostra(&outra);
+    processa();
+    EXPECT_EQ(chamadas, 1);
+}
+
+TEST_F(Formulario, AccessKeyRunsTheFieldCheckBeforeTheButton)
+{
+    QStringList ordem;
+    aoPerderFoco(acha(form, QStringLiteral("txtCntr")), [&](QWidget* novo) {
+        ordem << QStringLiteral("verifica->") + (novo ? novo->objectName() : QString());
+    });
+    QObject::connect(acha<QPushButton>(form, QStringLiteral("cmdGravar")), &QPushButton::clicked,
+                     [&] { ordem << QStringLiteral("grava"); });
+    // A modal window (a dialog, a message) answers its own access keys too.
+    for (const bool modal : {false, true}) {
+        ordem.clear();
+        form->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        mostra(form);
+        foca(form, QStringLiteral("txtCntr"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+        processa();
+        EXPECT_EQ(ordem, (QStringList{QStringLiteral("verifica->cmdGravar"), QStringLiteral("grava")})) << modal;
+        form->hide();
+    }
+}
+
+TEST(TeclaF4, OnAFormWithoutAnF4BoxAComboStillOpensItsList)
+{
+    instalaConvencoesTeclado();
+    QWidget form;
+    auto* l = new QVBoxLayout(&form);
+    auto* combo = new QComboBox(&form);
+    combo->setObjectName(QStringLiteral("cboLista"));
+    combo->addItems({QStringLiteral("A"), QStringLiteral("B")});
+    l->addWidget(combo);
+    mostra(&form);
+    tecla(&form, QStringLiteral("cboLista"), Qt::Key_F4);
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
+}
+
+TEST(EscFecha, ChildWindowAndTopLevelForms)
+{
+    instalaConvencoesTeclado();
+    QMdiArea mdi;
+    auto* filho = new QWidget;
+    filho->setObjectName(QStringLiteral("frmFilho"));
+    auto* caixa = new QLineEdit(filho);
+    caixa->setObjectName(QStringLiteral("txtA"));
+    QMdiSubWindow* sub = mdi.addSubWindow(filho);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    mostra(&mdi);
+    sub->show();
+    mdi.setActiveSubWindow(sub);
+    tecla(filho, QStringLiteral("txtA"), Qt::Key_Escape);
+    EXPECT_FALSE(sub->isVisible());
+    EXPECT_TRUE(mdi.isVisible());
+
+    QWidget fixo;
+    auto* c2 = new QLineEdit(&fixo);
+    c2->setObjectName(QStringLiteral("txtB"));
+    semEscFecha(&fixo);
+    mostra(&fixo);
+    tecla(&fixo, QStringLiteral("txtB"), Qt::Key_Escape);
+    EXPECT_TRUE(fixo.isVisible());
+}
+
+}  // namespace
