@@ -1,6 +1,8 @@
 #include "common/Log.h"
 
 #include "common/Banco.h"
+#include "common/dados/Configuracao.h"
+#include "common/dados/Logs.h"
 #include "common/Texto.h"
 
 namespace qv {
@@ -23,20 +25,16 @@ QString DataHoraServidor()
 
 QString NomeEmpresa()
 {
-    // "The first row" is the oldest configuration row, whatever the user's depot.
-    auto q = banco().exec(QStringLiteral("SELECT CONF_APELIDO, CONF_APELIDO_COMP FROM CONFIGURACAO ORDER BY CONF_ID LIMIT 1"));
-    if (!q.next())
+    const auto n = dados::nomeDaEmpresa(banco());
+    if (!n)
         return {};
-    const QString nome = aparaEspacos(q.value(0).toString()) + QLatin1Char(' ') + aparaEspacos(q.value(1).toString());
+    const QString nome = aparaEspacos(n->apelido) + QLatin1Char(' ') + aparaEspacos(n->complemento);
     return aparaEspacos(nome).toUpper();
 }
 
 QString TabelaReparoOffHire()
 {
-    auto q = banco().exec(QStringLiteral("SELECT CONF_TAB_REP_OFF FROM CONFIGURACAO ORDER BY CONF_ID LIMIT 1"));
-    if (!q.next() || q.value(0).isNull())
-        return QStringLiteral("F");
-    return q.value(0).toString();
+    return dados::tabelaReparoOffHire(banco()).value_or(QStringLiteral("F"));
 }
 
 void GravaLog(const QString& documento, const QString& rotina, const QString& atividade, const QString& usuario,
@@ -44,10 +42,7 @@ void GravaLog(const QString& documento, const QString& rotina, const QString& at
 {
     db::Connection& c = banco();
     c.transaction([&] {
-        c.exec(QStringLiteral("INSERT INTO LOGS_TALVIK (LOGS_DOC, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_DATA, LOGS_USER, LOGS_PROG) "
-                              "VALUES (?, ?, ?, %1, ?, ?)")
-                   .arg(c.dialect().agora()),
-               {aparaEspacos(documento), aparaEspacos(rotina), atividade, usuario, aparaEspacos(tela)});
+        dados::insereLog(c, {aparaEspacos(documento), aparaEspacos(rotina), atividade, usuario, aparaEspacos(tela)});
     });
 }
 

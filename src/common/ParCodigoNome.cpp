@@ -5,6 +5,7 @@
 #include "common/ProximoCodigo.h"
 #include "common/Banco.h"
 #include "common/Teclado.h"
+#include "common/Texto.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -24,12 +25,6 @@ void exigeOrdem(const QString& ordem)
         QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\s+(?i:asc|desc))?(\\s*,\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(?i:asc|desc))?)*$"));
     if (!re.match(ordem.trimmed()).hasMatch())
         throw db::DbError(-1, QStringLiteral("Ordem inválida: %1").arg(ordem));
-}
-
-QString semApostrofos(QString t)
-{
-    t.remove(QLatin1Char('\''));
-    return t;
 }
 
 bool numerico(const QVariant& v, const QSqlField& campo)
@@ -305,6 +300,22 @@ bool ParCodigoNome::mostraCodigo(const QString& codigo)
         return false;
     caixa_->setText(codigo);
     return busca();
+}
+
+bool ParCodigoNome::mostraId(const QVariant& id)
+{
+    if (!caixa_)
+        return false;
+    exigeIdentificador(def_.tabela);
+    exigeIdentificador(def_.campoCodigo);
+    exigeIdentificador(def_.campoId);
+    const QVariant codigo = banco().scalar(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(def_.campoCodigo, def_.tabela, def_.campoId), {id});
+    if (!codigo.isValid() || codigo.isNull()) {
+        limpa();
+        return false;
+    }
+    return mostraCodigo(aparaEspacos(codigo.toString()));
 }
 
 void ParCodigoNome::limpa()

@@ -94,6 +94,9 @@ public:
     QString codigo() const;
     // Puts a code into the box and looks it up, as a form's load does. Returns true when found.
     bool mostraCodigo(const QString& codigo);
+    // Shows the row with that id (its code looked up as mostraCodigo does). Empties the pair when no row
+    // has the id. Returns true when found.
+    bool mostraId(const QVariant& id);
     // Empties box and combo.
     void limpa();
     // Screens whose list depends on another field change the condition as that field changes.

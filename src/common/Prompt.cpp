@@ -1,6 +1,6 @@
 #include "common/Prompt.h"
 
-#include "platform/db/DbError.h"
+#include "platform/db/Connection.h"
 #include "common/Falha.h"
 
 #include <QApplication>
@@ -8,14 +8,26 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <stdexcept>
+
 namespace qv {
 
 namespace {
+
+// A message waits for the user; shown while a transaction is open it would hold the rows the
+// transaction locked, on every workstation, for as long as the user takes to answer. The program never
+// does that: a save checks and asks first, writes, and speaks after the commit.
+void recusaComTransacaoAberta(const QString& texto)
+{
+    if (db::Connection::transacoesAbertas() > 0)
+        throw std::logic_error(("Mensagem com uma transação aberta: " + texto).toStdString());
+}
 
 class CaixaDeMensagem final : public Prompt {
 public:
     void mostra(Icone icone, const QString& titulo, const QString& texto) override
     {
+        recusaComTransacaoAberta(texto);
         QMessageBox box(icone == Icone::Erro          ? QMessageBox::Critical
                         : icone == Icone::Informacao  ? QMessageBox::Information
                         : icone == Icone::Pergunta    ? QMessageBox::Question
@@ -29,6 +41,7 @@ public:
 
     bool pergunta(const QString& titulo, const QString& texto, bool padraoSim) override
     {
+        recusaComTransacaoAberta(texto);
         QMessageBox box(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, QApplication::activeWindow());
         QPushButton* sim = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
         QPushButton* nao = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);

@@ -268,11 +268,18 @@ public:
             if (novo && formularioDe(novo) != formularioDe(campo))
                 return;
             rodando_ = true;
+            // A check that fails (the database, a rule) is told to the user like any handler's failure;
+            // nothing escapes into the event loop, which would end the program.
             try {
                 f_(novo);
+            } catch (const std::exception& e) {
+                rodando_ = false;
+                mostraFalha(e);
+                return;
             } catch (...) {
                 rodando_ = false;
-                throw;
+                erro(QStringLiteral("-1Falha desconhecida na verificação do campo."));
+                return;
             }
             rodando_ = false;
         });

@@ -2,6 +2,7 @@
 
 #include "common/Prompt.h"
 #include "common/Banco.h"
+#include "common/dados/Containers.h"
 
 #include <QDate>
 
@@ -29,13 +30,8 @@ bool unidadeTrafo(const QString& numeroCompleto)
         return false;
     QString numero = numeroCompleto.trimmed();
     numero.remove(QLatin1Char('\''));
-    const QVariant codigo = banco().scalar(
-        QStringLiteral("SELECT T.TYPE_CODE FROM CONTAINER C JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
-                       "WHERE C.CNTR_NUMERO = ?"),
-        {numero});
-    if (!codigo.isValid() || codigo.isNull())
-        return false;
-    return codigo.toString().trimmed() == QLatin1String("TRAFO");
+    const auto codigo = dados::codigoTipoDoContainer(banco(), numero);
+    return codigo && *codigo == QLatin1String("TRAFO");
 }
 
 }  // namespace

@@ -30,16 +30,8 @@ DefinicaoEdicao definicaoEdicao()
     d.campoId = QStringLiteral("CLIENTE_ID");
     d.rotina = QStringLiteral("Clientes - Talvik");
     d.programa = QStringLiteral("Clientes");
-    d.codigos = {{.caixa = QStringLiteral("txtCodigo"), .coluna = QStringLiteral("CLIENTE_CODE"),
-                  .mensagem = QStringLiteral("Codigo já Cadastrado !"), .tiraApostrofos = true, .reescreve = true}};
+    d.colunaDocumento = QStringLiteral("CLIENTE_CODE");
     return d;
-}
-
-// E-mail addresses: capitals, trimmed, without apostrophes; an empty box is null.
-QVariant email(const QString& texto)
-{
-    const QString t = normaliza(texto);
-    return t.isEmpty() ? nulo() : QVariant(t);
 }
 
 }  // namespace
@@ -73,7 +65,7 @@ DefinicaoNavegacao definicaoClientes()
         {QStringLiteral("CLIENTE_ID_IN"), QStringLiteral("Exclusão cancelada, cliente em uso como Importador !")},
         {QStringLiteral("CLIENTE_ID_OUT"), QStringLiteral("Exclusão cancelada, cliente em uso como Exportador !")},
     };
-    d.sqlExclusao = QStringLiteral("DELETE FROM CLIENTES WHERE CLIENTE_ID = ?");
+    d.registro = QStringLiteral("Cliente");
     d.rotinaExclusao = QStringLiteral("Clientes - Talvik");
     d.programaExclusao = QStringLiteral("Clientes");
     d.criaEdicao = [](FrmNavegacao* n) { return new frmZIRCliente(n); };
@@ -150,89 +142,49 @@ frmZIRCliente::frmZIRCliente(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
         if (!ValidaCNPJ(rozCnpj->text()))
             aviso(QStringLiteral("CNPJ Errado !"));
     });
+
+    // Blanks around the name and a code changed in alter mode are kept as typed (the include-mode code
+    // test has already trimmed a new code); the apostrophes go with the accents.
+    const unsigned semAcentos = Maiusculas | SemAcentos;
+    const unsigned maiusculas = Maiusculas | AparaEspacos;
+    campos.texto(txtCodigo, QStringLiteral("CLIENTE_CODE"))
+        .normaliza(semAcentos)
+        .obrigatorio(QStringLiteral("Codigo do Importador / Exportador !"))
+        .unico(QStringLiteral("Codigo já Cadastrado !"))
+        .reescreveAoSair(NormalizacaoPadrao);
+    campos.texto(txtNome, QStringLiteral("CLIENTE_NOME"))
+        .normaliza(semAcentos)
+        .obrigatorio(QStringLiteral("Nome do Importador / Exportador !"));
+    campos.texto(txtEnd, QStringLiteral("CLIENTE_ENDE")).normaliza(semAcentos).aoCarregar(maiusculas);
+    campos.mascara(rozCep, QStringLiteral("CLIENTE_CEP"), QStringLiteral("#####-###")).normaliza(Maiusculas).guardaComoMostra();
+    campos.texto(txtTel, QStringLiteral("CLIENTE_TEL")).normaliza(Maiusculas).aoCarregar(maiusculas);
+    campos.texto(txtFax, QStringLiteral("CLIENTE_FAX")).normaliza(Maiusculas).aoCarregar(maiusculas);
+    campos.texto(rozCnpj, QStringLiteral("CLIENTE_CNPJ")).normaliza(Maiusculas).aoCarregar(maiusculas);
+    campos.texto(txtInsc, QStringLiteral("CLIENTE_INC_EST")).normaliza(Maiusculas).aoCarregar(maiusculas);
+    campos.texto(txtCidade, QStringLiteral("CLIENTE_CIDADE")).normaliza(semAcentos).aoCarregar(maiusculas);
+    campos.lista(cboEstado, QStringLiteral("CLIENTE_ESTADO")).vazioNulo(false);
+    // Untouched, the VIP choice is not written.
+    campos.proprio(
+        cboSituacao, QStringLiteral("CLIENTE_VIP"),
+        [this](const QVariant& v) { cboSituacao->setCurrentIndex(v.toString() == QLatin1String("S") ? 0 : 1); },
+        [this]() -> std::optional<QVariant> {
+            if (cboSituacao->currentIndex() < 0)
+                return std::nullopt;
+            return cboSituacao->currentIndex() == 0 ? QStringLiteral("S") : QStringLiteral("N");
+        },
+        [this] { cboSituacao->setCurrentIndex(-1); });
+    campos.marca(chkAtivo, QStringLiteral("CLIENTE_ATIVO"), QStringLiteral("F"), nulo()).marcadoSeHouverValor();
+    // E-mail addresses: capitals, trimmed, without apostrophes; an empty box is null.
+    campos.texto(txteMail, QStringLiteral("CLIENTE_EMAIL")).normaliza(NormalizacaoPadrao).vazioNulo();
+    campos.texto(txteMailTermo, QStringLiteral("CLIENTE_EMAIL_TERMO")).normaliza(NormalizacaoPadrao).vazioNulo();
 }
 
 void frmZIRCliente::carregaAlteracao()
 {
-    txtCodigo->setText(textoCelula(1).trimmed());
-    txtNome->setText(textoCelula(2).trimmed());
-    rozCnpj->setText(textoCelula(4).trimmed());
-    auto q = banco().exec(QStringLiteral("SELECT CLIENTE_ENDE, CLIENTE_CEP, CLIENTE_TEL, CLIENTE_FAX, CLIENTE_VIP, CLIENTE_EMAIL, "
-                                         "CLIENTE_EMAIL_TERMO, CLIENTE_CNPJ, CLIENTE_INC_EST, CLIENTE_CIDADE, CLIENTE_ESTADO, "
-                                         "CLIENTE_ATIVO FROM CLIENTES WHERE CLIENTE_ID = ?"),
-                          {id()});
-    // A client deleted meanwhile: the other fields stay empty and open, and a save adds it again.
-    if (!q.next())
-        return;
-    const auto texto = [&](int i) { return q.value(i).toString().trimmed().toUpper(); };
-    rozCep->setText(texto(1));
-    defineMascara(rozCep, QStringLiteral("#####-###"));
-    txtCidade->setText(texto(9));
-    txtEnd->setText(texto(0));
-    txtFax->setText(texto(3));
-    txtInsc->setText(texto(8));
-    txtTel->setText(texto(2));
-    rozCnpj->setText(texto(7));
-    chkAtivo->setChecked(!q.value(11).isNull());
-    cboSituacao->setCurrentIndex(q.value(4).toString() == QLatin1String("S") ? 0 : 1);
-    const QString estado = q.value(10).toString();
-    const int i = estadosBrasileiros().indexOf(estado);
-    cboEstado->setCurrentIndex(i);
-    if (i < 0)
-        cboEstado->setEditText(estado);
-    if (!q.value(6).isNull())
-        txteMailTermo->setPlainText(q.value(6).toString().trimmed());
-    if (!q.value(5).isNull())
-        txteMail->setPlainText(q.value(5).toString().trimmed());
+    FrmEdicao::carregaAlteracao();
     // Only the code, the CNPJ, the VIP choice, the deactivation and the term e-mail change here.
     for (QWidget* w : std::initializer_list<QWidget*>{txtNome, txtTel, txtFax, txtEnd, txtCidade, cboEstado, rozCep, txtInsc, txteMail})
         w->setEnabled(false);
-}
-
-bool frmZIRCliente::valida()
-{
-    const QString titulo = definicao().tituloGravar;
-    if (txtCodigo->text().isEmpty()) {
-        aviso(QStringLiteral("Codigo do Importador / Exportador !"), titulo);
-        txtCodigo->setFocus();
-        return false;
-    }
-    if (txtNome->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Nome do Importador / Exportador !"), titulo);
-        txtNome->setFocus();
-        return false;
-    }
-    return true;
-}
-
-QList<FrmEdicao::Valor> frmZIRCliente::valores()
-{
-    QList<Valor> v{
-        // Blanks around the name and a code changed in alter mode are kept as typed (the include-mode
-        // code test has already trimmed a new code); the apostrophes go with the accents.
-        {QStringLiteral("CLIENTE_NOME"), TiraAcentos(txtNome->text().toUpper())},
-        {QStringLiteral("CLIENTE_CODE"), TiraAcentos(txtCodigo->text().toUpper())},
-        {QStringLiteral("CLIENTE_ENDE"), TiraAcentos(txtEnd->text().toUpper())},
-        {QStringLiteral("CLIENTE_CEP"), textoMascarado(rozCep).toUpper()},
-        {QStringLiteral("CLIENTE_TEL"), txtTel->text().toUpper()},
-        {QStringLiteral("CLIENTE_FAX"), txtFax->text().toUpper()},
-        {QStringLiteral("CLIENTE_CNPJ"), rozCnpj->text().toUpper()},
-        {QStringLiteral("CLIENTE_INC_EST"), txtInsc->text().toUpper()},
-        {QStringLiteral("CLIENTE_CIDADE"), TiraAcentos(txtCidade->text().toUpper())},
-        {QStringLiteral("CLIENTE_ESTADO"), cboEstado->currentText().trimmed()},
-    };
-    // Untouched, the VIP choice is not written.
-    if (cboSituacao->currentIndex() >= 0)
-        v.append({QStringLiteral("CLIENTE_VIP"), cboSituacao->currentIndex() == 0 ? QStringLiteral("S") : QStringLiteral("N")});
-    v.append({QStringLiteral("CLIENTE_ATIVO"), chkAtivo->isChecked() ? QVariant(QStringLiteral("F")) : nulo()});
-    v.append({QStringLiteral("CLIENTE_EMAIL"), email(txteMail->toPlainText())});
-    v.append({QStringLiteral("CLIENTE_EMAIL_TERMO"), email(txteMailTermo->toPlainText())});
-    return v;
-}
-
-QString frmZIRCliente::documento() const
-{
-    return txtCodigo->text();
 }
 
 }  // namespace qv::reg

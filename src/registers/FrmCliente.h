@@ -26,9 +26,6 @@ public:
 
 protected:
     void carregaAlteracao() override;
-    bool valida() override;
-    QList<Valor> valores() override;
-    QString documento() const override;
 
 private:
     QLineEdit* txtCodigo;

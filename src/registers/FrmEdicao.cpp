@@ -2,6 +2,7 @@
 
 #include "registers/FrmNavegacao.h"
 #include "common/Ampulheta.h"
+#include "common/Gravacao.h"
 #include "shell/Formularios.h"
 #include "common/Log.h"
 #include "shell/Sessao.h"
@@ -22,7 +23,7 @@
 namespace qv::reg {
 
 FrmEdicao::FrmEdicao(FrmNavegacao* navegacao, DefinicaoEdicao definicao, QWidget* pai)
-    : QWidget(pai), def_(std::move(definicao)), navegacao_(navegacao)
+    : QWidget(pai), def_(std::move(definicao)), tabela_(def_.tabela, def_.campoId), navegacao_(navegacao)
 {
     setObjectName(def_.nome);
     setWindowTitle(def_.titulo);
@@ -84,11 +85,8 @@ void FrmEdicao::inicia()
     if (navegacao_ && def_.desabilitaNavegacao)
         navegacao_->setEnabled(false);
     alteracao_ = navegacao_ && navegacao_->modoAlteracao();
-    for (const VerificaCodigo& v : def_.codigos) {
-        auto* caixa = findChild<QLineEdit*>(v.caixa);
-        if (caixa)
-            aoPerderFoco(caixa, [this, v, caixa](QWidget*) { verificaCodigo(v, caixa); });
-    }
+    // A repeated code is told as soon as it is typed, on a new row.
+    campos.verificaUnicos(tabela_, [this] { return !alteracao_; }, kTituloPadrao);
     id_ = 0;
     if (!alteracao_) {
         carregaInclusao();
@@ -105,124 +103,77 @@ void FrmEdicao::inicia()
     }
 }
 
-void FrmEdicao::verificaCodigo(const VerificaCodigo& v, QLineEdit* caixa)
+void FrmEdicao::carregaAlteracao()
 {
-    QString texto = caixa->text();
-    if (v.tiraApostrofos) {
-        texto.remove(QLatin1Char('\''));
-        caixa->setText(texto);
-    }
-    if (alteracao_ || texto.isEmpty())
-        return;
-    const QString valor = texto.trimmed().toUpper();
-    if (v.reescreve)
-        caixa->setText(valor);
-    try {
-        if (banco().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(def_.tabela, v.coluna), {valor}).isValid()) {
-            aviso(v.mensagem);
-            caixa->setFocus(Qt::OtherFocusReason);
-        }
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    if (const auto linha = tabela_.le(banco(), id_, campos.colunas()))
+        campos.carrega(*linha);
 }
 
-bool FrmEdicao::mostraDuplicado(const QList<Valor>& valores)
+bool FrmEdicao::valida()
 {
-    // The codes a register keeps unique are also unique in the database: a code that the focus-loss
-    // test did not see (a changed row, another workstation's new row) is refused there. Tell it as
-    // the register tells a repeated code.
-    for (const VerificaCodigo& v : def_.codigos) {
-        for (const Valor& val : valores) {
-            if (val.coluna.compare(v.coluna, Qt::CaseInsensitive) != 0 || val.valor.isNull() ||
-                val.valor.toString().isEmpty())
-                continue;
-            bool repetido = false;
-            try {
-                repetido = banco()
-                               .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 <> ? LIMIT 1")
-                                           .arg(def_.tabela, v.coluna, def_.campoId),
-                                       {val.valor, id_})
-                               .isValid();
-            } catch (...) {
-            }
-            if (repetido) {
-                aviso(v.mensagem, def_.tituloGravar);
-                if (auto* caixa = findChild<QLineEdit*>(v.caixa))
-                    caixa->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-        }
-    }
-    return false;
+    return campos.confere(def_.tituloGravar);
+}
+
+QList<FrmEdicao::Valor> FrmEdicao::valores()
+{
+    return campos.valores(!alteracao_);
+}
+
+QString FrmEdicao::documento() const
+{
+    const Campo* c = campos.campo(def_.colunaDocumento);
+    return c ? c->valor().toString() : QString();
 }
 
 void FrmEdicao::gravar()
 {
-    if (!valida())
-        return;
-    Ampulheta a;
     QList<Valor> vs;
-    qint64 novoId = 0;
-    try {
-        vs = valores();
-        db::Connection& c = banco();
-        c.transaction([&] {
-            const bool existe = id_ != 0 &&
-                                c.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(def_.tabela, def_.campoId), {id_})
-                                    .isValid();
-            QStringList colunas;
-            QVariantList params;
-            for (const Valor& v : vs) {
-                colunas << v.coluna;
-                params << v.valor;
+    qint64 gravado = 0;
+    Gravacao(this, def_.tituloGravar)
+        .verifica([&] {
+            if (!valida())
+                return false;
+            vs = valores();
+            // The codes a register keeps unique are refused here too, whatever the mode: a changed row
+            // may not take another row's code.
+            if (const Campo* d = campos.duplicado(banco(), tabela_, id_)) {
+                aviso(d->mensagemUnico(), def_.tituloGravar);
+                if (d->widget())
+                    d->widget()->setFocus(Qt::OtherFocusReason);
+                return false;
             }
-            QString atividade;
-            if (existe) {
-                QStringList sets;
-                for (const QString& col : colunas)
-                    sets << col + QStringLiteral(" = ?");
-                params << id_;
-                c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(def_.tabela, sets.join(QStringLiteral(", ")), def_.campoId),
-                       params);
-                novoId = id_;
-                atividade = QStringLiteral("Alteracao");
-            } else {
-                // A new row, or a changed row that another workstation deleted meanwhile: added again.
-                QStringList marcas;
-                for (int i = 0; i < colunas.size(); ++i)
-                    marcas << QStringLiteral("?");
-                novoId = c.scalar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-                                      .arg(def_.tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")),
-                                           def_.campoId),
-                                  params)
-                             .toLongLong();
-                atividade = QStringLiteral("Inclusao");
+            return true;
+        })
+        .grava([&](db::Connection& c) {
+            const dados::Tabela::Gravado g = tabela_.grava(c, id_, vs);
+            gravado = g.id;
+            GravaLog(documento(), def_.rotina, g.incluido ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
+                     sessao().UsuarioLogin, def_.programa);
+        })
+        .traduz([&](const db::DbError& e) -> std::optional<QString> {
+            // Another workstation saved the same code in between: told as the register tells a
+            // repeated code.
+            if (e.tipo() != db::TipoErro::Unicidade)
+                return std::nullopt;
+            if (const Campo* d = campos.duplicado(banco(), tabela_, id_)) {
+                if (d->widget())
+                    d->widget()->setFocus(Qt::OtherFocusReason);
+                return d->mensagemUnico();
             }
-            GravaLog(documento(), def_.rotina, atividade, sessao().UsuarioLogin, def_.programa);
-        });
-    } catch (const std::exception& e) {
-        a.restaura();
-        if (!mostraDuplicado(vs))
-            mostraFalha(e, def_.tituloGravar);
-        return;
-    }
-    // Saved: from here on a second Gravar changes this same row.
-    id_ = novoId;
-    try {
-        if (navegacao_) {
-            if (def_.reposiciona)
-                navegacao_->reposiciona(id_);
-            else
-                navegacao_->recarrega();
-        }
-    } catch (const std::exception& e) {
-        a.restaura();
-        mostraFalha(e, def_.tituloGravar);
-        return;
-    }
-    a.restaura();
-    fechaFormulario(this);
+            return std::nullopt;
+        })
+        .depois([&] {
+            // Saved: from here on a second Gravar changes this same row.
+            id_ = gravado;
+            if (navegacao_) {
+                if (def_.reposiciona)
+                    navegacao_->reposiciona(id_);
+                else
+                    navegacao_->recarrega();
+            }
+            fechaFormulario(this);
+        })
+        .executa();
 }
 
 void FrmEdicao::liberaNavegacao()

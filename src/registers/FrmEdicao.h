@@ -2,6 +2,8 @@
 
 #include "common/Campos.h"
 #include "common/Prompt.h"
+#include "common/Vinculador.h"
+#include "common/dados/Tabela.h"
 
 #include <QList>
 #include <QPointer>
@@ -18,15 +20,6 @@ namespace qv::reg {
 
 class FrmNavegacao;
 
-// A code box tested against the table when it loses the focus, in include mode only.
-struct VerificaCodigo {
-    QString caixa;                 // objectName of the box
-    QString coluna;                // the column it must not repeat
-    QString mensagem;              // "Porto já Cadastrado !"
-    bool tiraApostrofos = true;    // removes the box's apostrophes (and shows it without them) first
-    bool reescreve = false;        // then writes the sought text (trimmed, capitals) back into the box
-};
-
 // Everything in which one register's edit form differs from another's in the common steps.
 struct DefinicaoEdicao {
     QString nome;                  // "frmZIRPortos"
@@ -39,13 +32,15 @@ struct DefinicaoEdicao {
     bool desabilitaNavegacao = true;   // the browse form takes no input while this form is open
     bool reposiciona = true;           // after a save the grid stands on the saved row (else its first)
     int topoTwips = 300;
-    QList<VerificaCodigo> codigos;
+    QString colunaDocumento;           // the field whose value is the log row's document (its code)
 };
 
 // The edit form of a register: include (id 0) or alter (the grid's current row), checks, and a save
 // that writes the row and its log row in one transaction and then puts the browse grid on the saved
-// row. Each register's edit form is a subclass that builds its fields and says how they are filled,
-// checked and written.
+// row. Each register's edit form is a subclass that builds its widgets and declares each field once in
+// `campos` (column, conversion, mandatory message, "já cadastrado" message); the base loads the row by
+// id, runs the checks, refuses a repeated unique value at the save as well as on focus loss, writes
+// and logs. A subclass overrides the hooks only for what its fields cannot say.
 class FrmEdicao : public QWidget {
     Q_OBJECT
 public:
@@ -63,21 +58,24 @@ public:
     void esqueceNavegacao() { navegacao_ = nullptr; }
 
 protected:
-    struct Valor {
-        QString coluna;
-        QVariant valor;   // a null QVariant writes null
-    };
+    using Valor = dados::Valor;
 
-    // Fills the fields in alter mode (the grid's cells, the row read by id). May throw DbError.
-    virtual void carregaAlteracao() = 0;
+    // Fills the fields in alter mode: by default every declared field from the row read by id (a row
+    // deleted meanwhile leaves them empty; a save adds it again). May throw DbError.
+    virtual void carregaAlteracao();
     virtual void carregaInclusao() {}
-    // The save's checks, in order, each with its message and focus; false stops the save.
-    virtual bool valida() = 0;
-    // The columns the save writes, from the fields (normalising the boxes the register rewrites). A
-    // column left out keeps its value on a changed row and is null on a new one.
-    virtual QList<Valor> valores() = 0;
-    // The log row's document.
-    virtual QString documento() const = 0;
+    // The save's checks, in order, each with its message and focus; false stops the save. By default
+    // the declared fields' checks.
+    virtual bool valida();
+    // The columns the save writes: by default the declared fields'. A column left out keeps its value
+    // on a changed row and is null on a new one.
+    virtual QList<Valor> valores();
+    // The log row's document: by default the value of the definition's colunaDocumento field.
+    virtual QString documento() const;
+
+    // The fields of the register's row.
+    Vinculador campos;
+    const dados::Tabela& tabela() const { return tabela_; }
 
     // Building blocks for the subclasses.
     QVariant celula(int coluna) const;
@@ -93,11 +91,10 @@ protected:
 
 private:
     void gravar();
-    void verificaCodigo(const VerificaCodigo& v, QLineEdit* caixa);
-    bool mostraDuplicado(const QList<Valor>& valores);
     void liberaNavegacao();
 
     DefinicaoEdicao def_;
+    dados::Tabela tabela_;
     QPointer<FrmNavegacao> navegacao_;
     bool alteracao_ = false;
     bool iniciado_ = false;

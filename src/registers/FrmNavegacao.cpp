@@ -2,6 +2,7 @@
 
 #include "registers/FrmEdicao.h"
 #include "common/Ampulheta.h"
+#include "common/Gravacao.h"
 #include "shell/Formularios.h"
 #include "common/Log.h"
 #include "common/Prompt.h"
@@ -311,8 +312,9 @@ void FrmNavegacao::abreEdicao()
 
 QString FrmNavegacao::usoDoRegistro(qint64 id)
 {
+    const dados::Tabela visitas(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"));
     for (const UsoRegistro& u : def_.usos) {
-        if (banco().scalar(QStringLiteral("SELECT 1 FROM CNTR_RUN WHERE %1 = ? LIMIT 1").arg(u.coluna), {id}).isValid())
+        if (visitas.valorEmOutraLinha(banco(), u.coluna, id))
             return u.mensagem;
     }
     return {};
@@ -324,47 +326,43 @@ void FrmNavegacao::excluir()
         return;
     const qint64 id = celula(0).toLongLong();
     const QString nome = textoCelula(def_.colunaPergunta).trimmed();
-    if (!pergunta(def_.pergunta + nome + QStringLiteral(" ) ? ")))
-        return;
     const QString documento = def_.documentoEhId ? textoCelula(0).trimmed() : textoCelula(1);
-
-    Ampulheta a;
-    QString recusa;
-    try {
-        // The usage test and the deletion in one transaction: a visit that another workstation writes
-        // in between makes the database refuse the deletion, answered below with the same message.
-        banco().transaction([&] {
-            recusa = usoDoRegistro(id);
+    const dados::Tabela tabela(def_.tabela, def_.campoId);
+    Gravacao(this)
+        .verifica([&] { return pergunta(def_.pergunta + nome + QStringLiteral(" ) ? ")); })
+        .grava([&](db::Connection& c) {
+            // The usage test and the deletion in one transaction: a visit that another workstation
+            // writes in between makes the database refuse the deletion, answered below.
+            const QString recusa = usoDoRegistro(id);
             if (!recusa.isEmpty())
-                return;
-            banco().exec(def_.sqlExclusao, {id});
-            GravaLog(documento, def_.rotinaExclusao, QStringLiteral("Exclusao"), sessao().UsuarioLogin,
-                     def_.programaExclusao);
-        });
-    } catch (const std::exception& e) {
-        a.restaura();
-        QString uso;
-        try {
-            uso = usoDoRegistro(id);
-        } catch (...) {
-        }
-        if (!uso.isEmpty())
-            aviso(uso);
-        else
-            mostraFalha(e);
-        return;
-    }
-    if (!recusa.isEmpty()) {
-        a.restaura();
-        aviso(recusa);
-        return;
-    }
-    try {
-        recarrega();
-    } catch (const std::exception& e) {
-        a.restaura();
-        mostraFalha(e);
-    }
+                throw Recusa(recusa);
+            if (def_.marcasExclusao.isEmpty())
+                tabela.exclui(c, id);
+            else
+                tabela.altera(c, id, def_.marcasExclusao);
+            GravaLog(documento, def_.rotinaExclusao, QStringLiteral("Exclusao"), sessao().UsuarioLogin, def_.programaExclusao);
+        })
+        .traduz([&](const db::DbError& e) -> std::optional<QString> {
+            if (e.tipo() != db::TipoErro::ChaveEstrangeira)
+                return std::nullopt;
+            // A row still in use: told in the register's own words, naming what uses it.
+            const QString uso = usoDoRegistro(id);
+            if (!uso.isEmpty())
+                return uso;
+            const QList<dados::Referencia> refs = dados::referenciasAoRegistro(banco(), def_.tabela, def_.campoId, id);
+            if (refs.isEmpty())
+                return std::nullopt;
+            QStringList onde;
+            for (const dados::Referencia& r : refs) {
+                const QString rotulo = dados::rotuloDaTabela(r.tabela);
+                if (!onde.contains(rotulo))
+                    onde << rotulo;
+            }
+            return QStringLiteral("Exclusão cancelada, %1 em uso em %2 !")
+                .arg(def_.registro.isEmpty() ? QStringLiteral("registro") : def_.registro, onde.join(QStringLiteral(", ")));
+        })
+        .depois([&] { recarrega(); })
+        .executa();
 }
 
 }  // namespace qv::reg

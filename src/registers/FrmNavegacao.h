@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/Tabela.h"
 #include "registers/ModeloNavegacao.h"
 
 #include <QPointer>
@@ -52,7 +53,9 @@ struct DefinicaoNavegacao {
     int colunaPergunta = 2;         // the cell the question names
     QString pergunta;               // the question up to that cell: " Confirma exclusão do Porto ( "
     QList<UsoRegistro> usos;        // tested in this order before a deletion
-    QString sqlExclusao;            // DELETE or UPDATE of the row, the id as its one "?"
+    // The deletion: the row deleted outright, or (registers whose removal is logical) these columns set.
+    QList<dados::Valor> marcasExclusao;
+    QString registro;               // what one row is called in the refusals ("Porto", "Transportadora")
     bool documentoEhId = false;     // log document: the id (true) or the code of column 1
     QString rotinaExclusao;         // "Porto - Talvik"
     QString programaExclusao;       // "Porto"

@@ -24,17 +24,8 @@ DefinicaoEdicao definicaoEdicao()
     d.campoId = QStringLiteral("NAV_ID");
     d.rotina = QStringLiteral("Navios - Talvik");
     d.programa = QStringLiteral("Navio");
-    d.codigos = {
-        {.caixa = QStringLiteral("txtCode"), .coluna = QStringLiteral("NAV_CODE"), .mensagem = QStringLiteral("CallSign já Cadastrado !")},
-        {.caixa = QStringLiteral("txtNick"), .coluna = QStringLiteral("NAV_NICK"), .mensagem = QStringLiteral("IMO já Cadastrado !")},
-    };
+    d.colunaDocumento = QStringLiteral("NAV_CODE");
     return d;
-}
-
-// Code, name, IMO and line: capitals, trimmed, without apostrophes, without accents.
-QString semAcentos(const QString& texto)
-{
-    return TiraAcentos(normaliza(texto));
 }
 
 }  // namespace
@@ -69,7 +60,7 @@ DefinicaoNavegacao definicaoNavios()
         {QStringLiteral("NAV_ID_IN"), QStringLiteral("Exclusão cancelada, Navio em uso como Importador !")},
         {QStringLiteral("NAV_ID_OUT"), QStringLiteral("Exclusão cancelada, Navio em uso como Exportador !")},
     };
-    d.sqlExclusao = QStringLiteral("DELETE FROM NAVIOS WHERE NAV_ID = ?");
+    d.registro = QStringLiteral("Navio");
     d.rotinaExclusao = QStringLiteral("Navio - Talvik");
     d.programaExclusao = QStringLiteral("Navio");
     d.criaEdicao = [](FrmNavegacao* n) { return new frmZIRNavios(n); };
@@ -103,60 +94,23 @@ frmZIRNavios::frmZIRNavios(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
     QWidget* ordem[] = {txtCode, chkDesativar, txtNome, txtNick, txtCall, txtLinha, cmdGravar, cmdSair};
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
-}
 
-void frmZIRNavios::carregaAlteracao()
-{
-    txtCode->setText(textoCelula(1).trimmed());
-    txtNome->setText(textoCelula(2).trimmed());
-    auto q = banco().exec(QStringLiteral("SELECT NAV_NICK, NAV_ATIVO, NAV_LLOYD, NAV_LINHA FROM NAVIOS WHERE NAV_ID = ?"), {id()});
-    if (!q.next())
-        return;
-    txtNick->setText(q.value(0).toString().trimmed());
-    chkDesativar->setChecked(q.value(1).toString() == QLatin1String("F"));
-    if (!q.value(2).isNull())
-        txtCall->setText(q.value(2).toString().trimmed());
-    if (!q.value(3).isNull())
-        txtLinha->setText(q.value(3).toString());
-}
-
-bool frmZIRNavios::valida()
-{
-    const QString titulo = definicao().tituloGravar;
-    if (txtCode->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Codigo do Navio !"), titulo);
-        txtCode->setFocus();
-        return false;
-    }
-    if (txtNome->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Nome do Navio !"), titulo);
-        txtNome->setFocus();
-        return false;
-    }
-    return true;
-}
-
-QList<FrmEdicao::Valor> frmZIRNavios::valores()
-{
-    QList<Valor> v{
-        {QStringLiteral("NAV_NOME"), semAcentos(txtNome->text())},
-        {QStringLiteral("NAV_CODE"), semAcentos(txtCode->text())},
-        {QStringLiteral("NAV_NICK"), semAcentos(txtNick->text())},
-        {QStringLiteral("NAV_LINHA"), semAcentos(txtLinha->text())},
-    };
+    // Code, name, IMO and line: capitals, trimmed, without apostrophes, without accents.
+    const unsigned semAcentos = NormalizacaoPadrao | SemAcentos;
+    campos.texto(txtCode, QStringLiteral("NAV_CODE"))
+        .normaliza(semAcentos)
+        .obrigatorio(QStringLiteral("Codigo do Navio !"))
+        .unico(QStringLiteral("CallSign já Cadastrado !"))
+        .reescreveAoSair(SemApostrofos);
+    campos.texto(txtNome, QStringLiteral("NAV_NOME")).normaliza(semAcentos).obrigatorio(QStringLiteral("Nome do Navio !"));
+    campos.texto(txtNick, QStringLiteral("NAV_NICK"))
+        .normaliza(semAcentos)
+        .unico(QStringLiteral("IMO já Cadastrado !"))
+        .reescreveAoSair(SemApostrofos);
+    campos.texto(txtLinha, QStringLiteral("NAV_LINHA")).normaliza(semAcentos).semAparar();
     // The call sign is written only when typed: a blank box keeps what is stored.
-    if (!txtCall->text().trimmed().isEmpty()) {
-        QString call = txtCall->text();
-        call.remove(QLatin1Char('\''));
-        v.append({QStringLiteral("NAV_LLOYD"), call});
-    }
-    v.append({QStringLiteral("NAV_ATIVO"), chkDesativar->isChecked() ? QVariant(QStringLiteral("F")) : nulo()});
-    return v;
-}
-
-QString frmZIRNavios::documento() const
-{
-    return txtCode->text();
+    campos.texto(txtCall, QStringLiteral("NAV_LLOYD")).normaliza(SemApostrofos).vazioNulo().mantemSeVazio();
+    campos.marca(chkDesativar, QStringLiteral("NAV_ATIVO"), QStringLiteral("F"), nulo());
 }
 
 }  // namespace qv::reg

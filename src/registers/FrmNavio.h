@@ -21,11 +21,6 @@ class frmZIRNavios : public FrmEdicao {
 public:
     explicit frmZIRNavios(FrmNavegacao* navegacao);
 
-protected:
-    void carregaAlteracao() override;
-    bool valida() override;
-    QList<Valor> valores() override;
-    QString documento() const override;
 
 private:
     QLineEdit* txtCode;

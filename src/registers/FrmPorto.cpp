@@ -33,7 +33,7 @@ DefinicaoNavegacao definicaoPortos()
         {QStringLiteral("PORT_ID_DEST_OUT"), QStringLiteral("Exclusão cancelada, Porto em uso como Porto de Destino Final !")},
         {QStringLiteral("PORT_ID_DESC_OUT"), QStringLiteral("Exclusão cancelada, Porto em uso como Porto de Descarga !")},
     };
-    d.sqlExclusao = QStringLiteral("DELETE FROM PORTOS WHERE PORT_ID = ?");
+    d.registro = QStringLiteral("Porto");
     d.rotinaExclusao = QStringLiteral("Porto - Talvik");
     d.programaExclusao = QStringLiteral("Porto");
     d.criaEdicao = [](FrmNavegacao* n) { return new frmZIRPortos(n); };
@@ -53,8 +53,7 @@ DefinicaoEdicao definicaoEdicao()
     d.campoId = QStringLiteral("PORT_ID");
     d.rotina = QStringLiteral("Porto - Talvik");
     d.programa = QStringLiteral("Porto");
-    d.codigos = {{.caixa = QStringLiteral("txtCode"), .coluna = QStringLiteral("PORT_CODE"),
-                  .mensagem = QStringLiteral("Porto já Cadastrado !")}};
+    d.colunaDocumento = QStringLiteral("PORT_CODE");
     return d;
 }
 
@@ -77,40 +76,13 @@ frmZIRPortos::frmZIRPortos(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
     setTabOrder(txtCode, txtNome);
     setTabOrder(txtNome, cmdGravar);
     setTabOrder(cmdGravar, cmdSair);
-}
 
-void frmZIRPortos::carregaAlteracao()
-{
-    txtCode->setText(textoCelula(1).trimmed());
-    txtNome->setText(textoCelula(2).trimmed());
-}
-
-bool frmZIRPortos::valida()
-{
-    txtCode->setText(normaliza(txtCode->text()));
-    const QString titulo = definicao().tituloGravar;
-    if (txtCode->text().isEmpty()) {
-        aviso(QStringLiteral("Codigo do Porto !"), titulo);
-        txtCode->setFocus();
-        return false;
-    }
-    if (txtCode->text().size() != 5) {
-        aviso(QStringLiteral("Codigo do Porto Invalido !"), titulo);
-        txtCode->setFocus();
-        return false;
-    }
-    return true;
-}
-
-QList<FrmEdicao::Valor> frmZIRPortos::valores()
-{
-    return {{QStringLiteral("PORT_NOME"), normaliza(txtNome->text())},
-            {QStringLiteral("PORT_CODE"), normaliza(txtCode->text())}};
-}
-
-QString frmZIRPortos::documento() const
-{
-    return txtCode->text();
+    campos.texto(txtCode, QStringLiteral("PORT_CODE"))
+        .obrigatorio(QStringLiteral("Codigo do Porto !"))
+        .confere([](const QVariant& v) { return v.toString().size() != 5 ? QStringLiteral("Codigo do Porto Invalido !") : QString(); })
+        .unico(QStringLiteral("Porto já Cadastrado !"))
+        .reescreveAoSair(SemApostrofos);
+    campos.texto(txtNome, QStringLiteral("PORT_NOME"));
 }
 
 }  // namespace qv::reg

@@ -19,11 +19,6 @@ class frmZIRPortos : public FrmEdicao {
 public:
     explicit frmZIRPortos(FrmNavegacao* navegacao);
 
-protected:
-    void carregaAlteracao() override;
-    bool valida() override;
-    QList<Valor> valores() override;
-    QString documento() const override;
 
 private:
     QLineEdit* txtCode;

@@ -25,6 +25,7 @@ DefinicaoEdicao definicaoEdicao()
     d.tituloGravar = kTituloPadrao;
     d.desabilitaNavegacao = false;
     d.topoTwips = 200;
+    d.colunaDocumento = QStringLiteral("TYPE_CODE");
     return d;
 }
 
@@ -56,7 +57,8 @@ DefinicaoNavegacao definicaoTiposCntr()
     d.topoTwips = 200;
     d.colunaPergunta = 1;
     d.pergunta = QStringLiteral("Confirma exclusão do Tipo Cntr ( ");
-    d.sqlExclusao = QStringLiteral("UPDATE CNTR_TYPE SET TYPE_COMPLETED = 'T' WHERE TYPE_ID = ?");
+    d.registro = QStringLiteral("Tipo de Container");
+    d.marcasExclusao = {{QStringLiteral("TYPE_COMPLETED"), QStringLiteral("T")}};
     d.rotinaExclusao = QStringLiteral("Tipo Cntr - Talvik");
     d.programaExclusao = QStringLiteral("Tipo Cntr");
     d.criaEdicao = [](FrmNavegacao* n) { return new frmZIRTipoCntr(n); };
@@ -79,7 +81,8 @@ frmZIRTipoCntr::frmZIRTipoCntr(FrmNavegacao* navegacao) : FrmEdicao(navegacao, d
     g->addWidget(chkInternet, 1, 2, 1, 2);
     cboModelo = new QComboBox(quadro);
     cboModelo->setObjectName(QStringLiteral("cboModelo"));
-    cboModelo->addItems({QStringLiteral("Reefer"), QStringLiteral("Standard")});
+    cboModelo->addItem(QStringLiteral("Reefer"), QStringLiteral("R"));
+    cboModelo->addItem(QStringLiteral("Standard"), QStringLiteral("S"));
     cboModelo->setCurrentIndex(-1);
     poeCampo(g, 2, 0, QStringLiteral("Modelo"), cboModelo);
     cboTam = new QComboBox(quadro);
@@ -101,76 +104,26 @@ frmZIRTipoCntr::frmZIRTipoCntr(FrmNavegacao* navegacao) : FrmEdicao(navegacao, d
     QWidget* ordem[] = {txtCodigo, chkInternet, cboModelo, cboTam, txtTpArm, chkLacre, txtDesc, txtTipo, cmdGravar, cmdSair};
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
-}
 
-void frmZIRTipoCntr::carregaAlteracao()
-{
-    txtCodigo->setText(textoCelula(1).trimmed());
-    const QString modelo = textoCelula(3).trimmed();
-    cboModelo->setCurrentIndex(modelo == QLatin1String("R") ? 0 : modelo == QLatin1String("S") ? 1 : -1);
-    txtDesc->setText(textoCelula(2).trimmed());
-    auto q = banco().exec(QStringLiteral("SELECT TYPE_TAM, TYPE_NOME, TYPE_COD_ARM, TYPE_ATIVO, TYPE_LACRE FROM CNTR_TYPE "
-                                         "WHERE TYPE_ID = ?"),
-                          {id()});
-    if (!q.next())
-        return;
-    cboTam->setCurrentIndex(!q.value(0).isNull() && q.value(0).toInt() == 20 ? 0 : 1);
-    txtTipo->setText(q.value(1).toString().trimmed());
-    txtTpArm->setText(q.value(2).toString().trimmed());
-    chkInternet->setChecked(q.value(3).toString() == QLatin1String("T"));
-    chkLacre->setChecked(q.value(4).toString() == QLatin1String("S"));
-}
-
-bool frmZIRTipoCntr::valida()
-{
-    const QString titulo = definicao().tituloGravar;
-    // Apostrophes are dropped before the row is written: a box of apostrophes is an empty box.
-    if (normaliza(txtCodigo->text()).isEmpty()) {
-        aviso(QStringLiteral("Codigo do Contêiner !"), titulo);
-        txtCodigo->setFocus();
-        return false;
-    }
-    if (cboTam->currentIndex() < 0) {
-        aviso(QStringLiteral("Por favor Selecione o Tamanho !"), titulo);
-        cboTam->setFocus();
-        return false;
-    }
-    if (normaliza(txtTipo->text()).isEmpty()) {
-        aviso(QStringLiteral("Tipo do Contêiner !"), titulo);
-        txtTipo->setFocus();
-        return false;
-    }
-    if (cboModelo->currentIndex() < 0) {
-        aviso(QStringLiteral("Por favor Selecione o Modelo (Reefer ou Standard) !"), titulo);
-        cboModelo->setFocus();
-        return false;
-    }
-    return true;
-}
-
-QList<FrmEdicao::Valor> frmZIRTipoCntr::valores()
-{
-    txtTipo->setText(normaliza(txtTipo->text()));
-    txtCodigo->setText(normaliza(txtCodigo->text()));
-    txtDesc->setText(normaliza(txtDesc->text()));
-    QList<Valor> v{
-        {QStringLiteral("TYPE_NOME"), txtTipo->text()},
-        {QStringLiteral("TYPE_CODE"), txtCodigo->text()},
-        {QStringLiteral("TYPE_DESC"), txtDesc->text()},
-    };
+    campos.texto(txtCodigo, QStringLiteral("TYPE_CODE")).obrigatorio(QStringLiteral("Codigo do Contêiner !"));
+    // A size other than 20 shows as 40.
+    campos
+        .proprio(
+            cboTam, QStringLiteral("TYPE_TAM"),
+            [this](const QVariant& v) { cboTam->setCurrentIndex(!v.isNull() && v.toInt() == 20 ? 0 : 1); },
+            [this]() -> std::optional<QVariant> {
+                return cboTam->currentIndex() < 0 ? QVariant() : QVariant(cboTam->currentIndex() == 0 ? 20 : 40);
+            },
+            [this] { cboTam->setCurrentIndex(-1); })
+        .obrigatorio(QStringLiteral("Por favor Selecione o Tamanho !"));
+    campos.texto(txtTipo, QStringLiteral("TYPE_NOME")).obrigatorio(QStringLiteral("Tipo do Contêiner !"));
+    campos.lista(cboModelo, QStringLiteral("TYPE_TIPO"), false)
+        .obrigatorio(QStringLiteral("Por favor Selecione o Modelo (Reefer ou Standard) !"));
+    campos.texto(txtDesc, QStringLiteral("TYPE_DESC"));
     // The lines' own type code is written only when typed: a blank box keeps what is stored.
-    if (!txtTpArm->text().trimmed().isEmpty())
-        v.append({QStringLiteral("TYPE_COD_ARM"), normaliza(txtTpArm->text())});
-    v.append({QStringLiteral("TYPE_TIPO"), cboModelo->currentIndex() == 0 ? QStringLiteral("R") : QStringLiteral("S")});
-    v.append({QStringLiteral("TYPE_TAM"), cboTam->currentIndex() == 0 ? 20 : 40});
-    v.append({QStringLiteral("TYPE_ATIVO"), chkInternet->isChecked() ? QStringLiteral("T") : QStringLiteral("F")});
-    v.append({QStringLiteral("TYPE_LACRE"), chkLacre->isChecked() ? QVariant(QStringLiteral("S")) : nulo()});
-    return v;
-}
-
-QString frmZIRTipoCntr::documento() const
-{
-    return txtCodigo->text();
+    campos.texto(txtTpArm, QStringLiteral("TYPE_COD_ARM")).vazioNulo().mantemSeVazio();
+    campos.marca(chkInternet, QStringLiteral("TYPE_ATIVO"), QStringLiteral("T"), QStringLiteral("F"));
+    campos.marca(chkLacre, QStringLiteral("TYPE_LACRE"), QStringLiteral("S"), nulo());
 }
 
 }  // namespace qv::reg

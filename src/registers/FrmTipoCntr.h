@@ -22,11 +22,6 @@ class frmZIRTipoCntr : public FrmEdicao {
 public:
     explicit frmZIRTipoCntr(FrmNavegacao* navegacao);
 
-protected:
-    void carregaAlteracao() override;
-    bool valida() override;
-    QList<Valor> valores() override;
-    QString documento() const override;
 
 private:
     QLineEdit* txtCodigo;

@@ -29,16 +29,8 @@ DefinicaoEdicao definicaoEdicao()
     d.campoId = QStringLiteral("TRANSP_ID");
     d.rotina = QStringLiteral("Transportadora - Talvik");
     d.programa = QStringLiteral("Transportadora");
-    // The box is compared as typed (capitals, trimmed) and left as it is.
-    d.codigos = {{.caixa = QStringLiteral("txtCode"), .coluna = QStringLiteral("TRANSP_CODE"),
-                  .mensagem = QStringLiteral("Codigo já Cadastrado !"), .tiraApostrofos = false, .reescreve = false}};
+    d.colunaDocumento = QStringLiteral("TRANSP_CODE");
     return d;
-}
-
-// Code, name, address, town and import contact: capitals, trimmed, no apostrophes, no accents.
-QString semAcentos(const QString& texto)
-{
-    return TiraAcentos(normaliza(texto));
 }
 
 }  // namespace
@@ -73,7 +65,7 @@ DefinicaoNavegacao definicaoTransportadoras()
         {QStringLiteral("TRANSP_ID_IN"), QStringLiteral("Exclusão cancelada, transportadora em uso na entrada dos containers !")},
         {QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("Exclusão cancelada, transportadora em uso na saida dos containers !")},
     };
-    d.sqlExclusao = QStringLiteral("DELETE FROM TRANSPORT WHERE TRANSP_ID = ?");
+    d.registro = QStringLiteral("Transportadora");
     d.rotinaExclusao = QStringLiteral("Transportadora - Talvik");
     d.programaExclusao = QStringLiteral("Transportadora");
     d.criaEdicao = [](FrmNavegacao* n) { return new frmZIRTransp(n); };
@@ -141,96 +133,66 @@ frmZIRTransp::frmZIRTransp(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
         if (!ValidaCNPJ(semPontuacao(rozCNPJ->text())))
             aviso(QStringLiteral("CNPJ Errado !"));
     });
-}
 
-void frmZIRTransp::carregaAlteracao()
-{
-    auto q = banco().exec(QStringLiteral("SELECT TRANSP_CODE, TRANSP_NOME, TRANSP_END, TRANSP_CID, TRANSP_CEP, TRANSP_TEL, "
-                                         "TRANSP_FAX, TRANSP_CONTATO, TRANSP_AG_CONTATO, TRANSP_EMAIL, TRANSP_AG_EMAIL, "
-                                         "TRANSP_INC_EST, TRANSP_CNPJ, TRANSP_PARC, TRANSP_VIP, TRANSP_CE_EXP, TRANSP_ATIVO "
-                                         "FROM TRANSPORT WHERE TRANSP_ID = ?"),
-                          {id()});
-    // A carrier deleted meanwhile opens empty; saving it adds it again.
-    if (!q.next())
-        return;
-    txtCode->setText(q.value(0).toString().trimmed());
-    txtNome->setText(q.value(1).toString().trimmed());
-    QLineEdit* aparados[] = {txtEnd, txtCidade, txtCep, txtTelefone, txtFax, txtcontato, txtcontatoExp};
-    for (int i = 0; i < 7; ++i)
-        if (!q.value(2 + i).isNull())
-            aparados[i]->setText(q.value(2 + i).toString().trimmed());
-    if (!q.value(9).isNull())
-        txteMail->setText(q.value(9).toString());
-    if (!q.value(10).isNull())
-        txteMailExp->setText(q.value(10).toString());
-    txtInsc->setText(q.value(11).toString().trimmed().toUpper());
-    if (!q.value(12).isNull()) {
-        QString cnpj = semPontuacao(q.value(12).toString()).trimmed();
-        rozCNPJ->setText(FormataCNPJ(cnpj));
-    }
-    cboPar->setCurrentIndex(q.value(13).toString().trimmed() == QLatin1String("N") ? 1 : 0);
-    chkVip->setChecked(q.value(14).toString() == QLatin1String("S"));
-    chkCarEleExp->setChecked(q.value(15).toString() == QLatin1String("T"));
-    chkAtivo->setChecked(!q.value(16).isNull());
+    // Code, name, address, town and import contact: capitals, trimmed, no apostrophes, no accents.
+    const unsigned semAcentos = NormalizacaoPadrao | SemAcentos;
+    // The code box is compared as typed (capitals, trimmed) and left as it is.
+    campos.texto(txtCode, QStringLiteral("TRANSP_CODE"))
+        .normaliza(semAcentos)
+        .obrigatorio(QStringLiteral("Codigo da Transportadora !"))
+        .unico(QStringLiteral("Codigo já Cadastrado !"));
+    // Any stored value but "N" shows as a partner.
+    campos
+        .proprio(
+            cboPar, QStringLiteral("TRANSP_PARC"),
+            [this](const QVariant& v) { cboPar->setCurrentIndex(v.toString().trimmed() == QLatin1String("N") ? 1 : 0); },
+            [this]() -> std::optional<QVariant> {
+                if (cboPar->currentIndex() < 0)
+                    return QVariant();
+                return cboPar->currentIndex() == 0 ? QStringLiteral("S") : QStringLiteral("N");
+            },
+            [this] { cboPar->setCurrentIndex(-1); })
+        .obrigatorio(QStringLiteral("Por favor selecionar Parceiro (Sim/Não) !"));
+    campos.texto(txtNome, QStringLiteral("TRANSP_NOME")).normaliza(semAcentos).obrigatorio(QStringLiteral("Nome da Transportadora !"));
+    campos.texto(txtEnd, QStringLiteral("TRANSP_END")).normaliza(semAcentos);
+    campos.texto(txtCidade, QStringLiteral("TRANSP_CID")).normaliza(semAcentos);
+    campos.texto(txtCep, QStringLiteral("TRANSP_CEP"));
+    campos.texto(txtTelefone, QStringLiteral("TRANSP_TEL"));
+    campos.texto(txtFax, QStringLiteral("TRANSP_FAX"));
+    campos.texto(txtcontato, QStringLiteral("TRANSP_CONTATO")).normaliza(semAcentos);
+    // Shown formatted; stored as typed, trimmed; null while empty or showing only the mask.
+    campos.proprio(
+        rozCNPJ, QStringLiteral("TRANSP_CNPJ"),
+        [this](const QVariant& v) {
+            if (v.isNull())
+                return;
+            QString cnpj = semPontuacao(v.toString()).trimmed();
+            rozCNPJ->setText(FormataCNPJ(cnpj));
+        },
+        [this]() -> std::optional<QVariant> {
+            const QString cnpj = rozCNPJ->text().trimmed();
+            return cnpj.isEmpty() || cnpj == kCnpjVazio ? nulo() : QVariant(cnpj);
+        },
+        [this] { rozCNPJ->clear(); });
+    campos.texto(txtInsc, QStringLiteral("TRANSP_INC_EST")).normaliza(AparaEspacos).aoCarregar(Maiusculas | AparaEspacos);
+    campos.marca(chkAtivo, QStringLiteral("TRANSP_ATIVO"), QStringLiteral("F"), nulo()).marcadoSeHouverValor();
+    // The import e-mail, export contact and export e-mail are written only when filled: emptying one
+    // keeps what is stored.
+    campos.texto(txteMail, QStringLiteral("TRANSP_EMAIL")).normaliza(AparaEspacos | SemApostrofos).semAparar().vazioNulo().mantemSeVazio();
+    campos.texto(txtcontatoExp, QStringLiteral("TRANSP_AG_CONTATO")).vazioNulo().mantemSeVazio();
+    campos.texto(txteMailExp, QStringLiteral("TRANSP_AG_EMAIL")).normaliza(AparaEspacos | SemApostrofos).semAparar().vazioNulo().mantemSeVazio();
+    campos.marca(chkCarEleExp, QStringLiteral("TRANSP_CE_EXP"), QStringLiteral("T"), nulo());
+    campos.marca(chkVip, QStringLiteral("TRANSP_VIP"), QStringLiteral("S"), nulo());
 }
 
 bool frmZIRTransp::valida()
 {
-    const QString titulo = definicao().tituloGravar;
-    if (txtCode->text().isEmpty()) {
-        aviso(QStringLiteral("Codigo da Transportadora !"), titulo);
-        txtCode->setFocus();
+    if (!FrmEdicao::valida())
         return false;
-    }
-    if (cboPar->currentIndex() < 0) {
-        aviso(QStringLiteral("Por favor selecionar Parceiro (Sim/Não) !"), titulo);
-        cboPar->setFocus();
-        return false;
-    }
-    if (txtNome->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Nome da Transportadora !"), titulo);
-        txtNome->setFocus();
-        return false;
-    }
     // A wrong CNPJ is only told: it never stops the save.
     if (!rozCNPJ->text().trimmed().isEmpty() && !ValidaCNPJ(semPontuacao(rozCNPJ->text().trimmed())))
-        aviso(QStringLiteral("CNPJ Errado !"), titulo);
+        aviso(QStringLiteral("CNPJ Errado !"), definicao().tituloGravar);
     return true;
-}
-
-QList<FrmEdicao::Valor> frmZIRTransp::valores()
-{
-    const QString cnpj = rozCNPJ->text().trimmed();
-    QList<Valor> v{
-        {QStringLiteral("TRANSP_NOME"), semAcentos(txtNome->text())},
-        {QStringLiteral("TRANSP_CODE"), semAcentos(txtCode->text())},
-        {QStringLiteral("TRANSP_END"), semAcentos(txtEnd->text())},
-        {QStringLiteral("TRANSP_CID"), semAcentos(txtCidade->text())},
-        {QStringLiteral("TRANSP_CEP"), normaliza(txtCep->text())},
-        {QStringLiteral("TRANSP_TEL"), normaliza(txtTelefone->text())},
-        {QStringLiteral("TRANSP_FAX"), normaliza(txtFax->text())},
-        {QStringLiteral("TRANSP_CONTATO"), semAcentos(txtcontato->text())},
-        {QStringLiteral("TRANSP_CNPJ"), cnpj.isEmpty() || cnpj == kCnpjVazio ? nulo() : QVariant(cnpj)},
-        {QStringLiteral("TRANSP_INC_EST"), txtInsc->text().trimmed()},
-        {QStringLiteral("TRANSP_ATIVO"), chkAtivo->isChecked() ? QVariant(QStringLiteral("F")) : nulo()},
-        {QStringLiteral("TRANSP_PARC"), cboPar->currentIndex() == 0 ? QStringLiteral("S") : QStringLiteral("N")},
-    };
-    // The import e-mail, export contact and export e-mail are written only when filled: emptying one
-    // keeps what is stored.
-    if (!txteMail->text().trimmed().isEmpty())
-        v.append({QStringLiteral("TRANSP_EMAIL"), semApostrofos(txteMail->text().trimmed())});
-    if (!txtcontatoExp->text().trimmed().isEmpty())
-        v.append({QStringLiteral("TRANSP_AG_CONTATO"), normaliza(txtcontatoExp->text())});
-    if (!txteMailExp->text().trimmed().isEmpty())
-        v.append({QStringLiteral("TRANSP_AG_EMAIL"), semApostrofos(txteMailExp->text().trimmed())});
-    v.append({QStringLiteral("TRANSP_CE_EXP"), chkCarEleExp->isChecked() ? QVariant(QStringLiteral("T")) : nulo()});
-    v.append({QStringLiteral("TRANSP_VIP"), chkVip->isChecked() ? QVariant(QStringLiteral("S")) : nulo()});
-    return v;
-}
-
-QString frmZIRTransp::documento() const
-{
-    return txtCode->text();
 }
 
 }  // namespace qv::reg

@@ -23,10 +23,7 @@ public:
     explicit frmZIRTransp(FrmNavegacao* navegacao);
 
 protected:
-    void carregaAlteracao() override;
     bool valida() override;
-    QList<Valor> valores() override;
-    QString documento() const override;
 
 private:
     QCheckBox* chkVip;

@@ -21,9 +21,7 @@ DefinicaoEdicao definicaoEdicao()
     d.campoId = QStringLiteral("CARG_ID");
     d.rotina = QStringLiteral("Cargas - Talvik");
     d.programa = QStringLiteral("Cargas");
-    // Apostrophes stay in the box until the save drops them.
-    d.codigos = {{.caixa = QStringLiteral("txtCode"), .coluna = QStringLiteral("CARG_CODE"),
-                  .mensagem = QStringLiteral("Codigo já Cadastrado !"), .tiraApostrofos = false, .reescreve = true}};
+    d.colunaDocumento = QStringLiteral("CARG_CODE");
     return d;
 }
 
@@ -55,7 +53,8 @@ DefinicaoNavegacao definicaoCargas()
     d.topoTwips = 200;
     d.colunaPergunta = 1;
     d.pergunta = QStringLiteral("Confirma exclusão da Carga ( ");
-    d.sqlExclusao = QStringLiteral("UPDATE CARGAS SET CARG_COMPLETED = 'T', CARG_ATIVO = NULL WHERE CARG_ID = ?");
+    d.registro = QStringLiteral("Carga");
+    d.marcasExclusao = {{QStringLiteral("CARG_COMPLETED"), QStringLiteral("T")}, {QStringLiteral("CARG_ATIVO"), nulo()}};
     d.documentoEhId = true;
     d.rotinaExclusao = QStringLiteral("Carga - Talvik");
     d.programaExclusao = QStringLiteral("Carga");
@@ -84,42 +83,14 @@ frmZIRCarga::frmZIRCarga(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
     QWidget* ordem[] = {txtCode, txtNome, chkDesativar, cmdGravar, cmdSair};
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
-}
 
-void frmZIRCarga::carregaAlteracao()
-{
-    // Everything comes from the grid.
-    txtCode->setText(textoCelula(1).trimmed());
-    txtNome->setText(textoCelula(2).trimmed());
-    chkDesativar->setChecked(textoCelula(3).trimmed() == QLatin1String("SIM"));
-}
-
-bool frmZIRCarga::valida()
-{
-    const QString titulo = definicao().tituloGravar;
-    if (txtCode->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Informe o Código da Carga !"), titulo);
-        txtCode->setFocus();
-        return false;
-    }
-    if (txtNome->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Informa à Descrição da Carga !"), titulo);
-        txtNome->setFocus();
-        return false;
-    }
-    return true;
-}
-
-QList<FrmEdicao::Valor> frmZIRCarga::valores()
-{
-    return {{QStringLiteral("CARG_NOME"), normaliza(txtNome->text())},
-            {QStringLiteral("CARG_CODE"), normaliza(txtCode->text())},
-            {QStringLiteral("CARG_ATIVO"), chkDesativar->isChecked() ? QVariant(QStringLiteral("T")) : nulo()}};
-}
-
-QString frmZIRCarga::documento() const
-{
-    return txtCode->text();
+    // Apostrophes stay in the box until the save drops them.
+    campos.texto(txtCode, QStringLiteral("CARG_CODE"))
+        .obrigatorio(QStringLiteral("Informe o Código da Carga !"))
+        .unico(QStringLiteral("Codigo já Cadastrado !"))
+        .reescreveAoSair(Maiusculas | AparaEspacos);
+    campos.texto(txtNome, QStringLiteral("CARG_NOME")).obrigatorio(QStringLiteral("Informa à Descrição da Carga !"));
+    campos.marca(chkDesativar, QStringLiteral("CARG_ATIVO"), QStringLiteral("T"), nulo());
 }
 
 }  // namespace qv::reg

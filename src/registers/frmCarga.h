@@ -20,11 +20,6 @@ class frmZIRCarga : public FrmEdicao {
 public:
     explicit frmZIRCarga(FrmNavegacao* navegacao);
 
-protected:
-    void carregaAlteracao() override;
-    bool valida() override;
-    QList<Valor> valores() override;
-    QString documento() const override;
 
 private:
     QLineEdit* txtCode;

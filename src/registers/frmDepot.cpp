@@ -1,6 +1,5 @@
 #include "registers/frmDepot.h"
 
-#include "platform/db/DbError.h"
 #include "registers/FrmCliente.h"
 #include "common/ParCodigoNome.h"
 #include "shell/Sessao.h"
@@ -14,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -26,8 +24,6 @@ namespace {
 const QString kMascaraCep = QStringLiteral("#####-###");
 const QString kMascaraTel = QStringLiteral("(###)#########");
 const QString kMascaraCnpj = QStringLiteral("##.###.###/####-##");
-const QString kCepVazio = QStringLiteral("_____-___");
-const QString kTelVazio = QStringLiteral("(___)_________");
 
 DefinicaoEdicao definicaoEdicao()
 {
@@ -38,36 +34,8 @@ DefinicaoEdicao definicaoEdicao()
     d.campoId = QStringLiteral("DEPOT_ID");
     d.rotina = QStringLiteral("Depot - Agendamento");
     d.programa = QStringLiteral("Agendamento");
-    // Apostrophes stay in the box until the save drops them.
-    d.codigos = {{.caixa = QStringLiteral("txtCode"), .coluna = QStringLiteral("DEPOT_CODE"),
-                  .mensagem = QStringLiteral("Codigo já Cadastrado !"), .tiraApostrofos = false, .reescreve = true}};
+    d.colunaDocumento = QStringLiteral("DEPOT_CODE");
     return d;
-}
-
-// A masked box's value: its text, trimmed, in capitals; null while it shows only its placeholders.
-QVariant mascarado(const QLineEdit* caixa, const QString& vazio)
-{
-    const QString t = textoMascarado(caixa).trimmed().toUpper();
-    return t.isEmpty() || t == vazio ? nulo() : QVariant(t);
-}
-
-// An occupancy target: the box's text with a "0" before it, as a number of the workstation's locale,
-// so that an empty box is 0.
-double meta(const QLineEdit* caixa)
-{
-    const QString t = QStringLiteral("0") + caixa->text().trimmed();
-    bool ok = false;
-    double v = QLocale().toDouble(t, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(t, &ok);
-    if (!ok)
-        throw db::DbError(13, QStringLiteral("Tipo incompatível: ") + caixa->text());
-    return v;
-}
-
-QString textoMeta(const QVariant& v)
-{
-    return v.isNull() ? QString() : QLocale().toString(v.toDouble(), 'g', 15);
 }
 
 }  // namespace
@@ -96,7 +64,8 @@ DefinicaoNavegacao definicaoDepositos()
     d.botaoExcluir = QStringLiteral("cmdExc");
     d.colunaPergunta = 1;
     d.pergunta = QStringLiteral("Confirma exclusão do Deposito ( ");
-    d.sqlExclusao = QStringLiteral("UPDATE DEPOSITOS SET DEPOT_COMPLETED = 'T' WHERE DEPOT_ID = ?");
+    d.registro = QStringLiteral("Depósito");
+    d.marcasExclusao = {{QStringLiteral("DEPOT_COMPLETED"), QStringLiteral("T")}};
     d.documentoEhId = true;
     d.rotinaExclusao = QStringLiteral("Deposito - Talvik");
     d.programaExclusao = QStringLiteral("Deposito");
@@ -191,122 +160,50 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
         if (!ValidaCNPJ(semPontuacao(textoMascarado(rozCNPJ))))
             aviso(QStringLiteral("CNPJ Errado !"));
     });
-}
 
-void frmZIRDepot::poeMascaras()
-{
-    defineMascara(rozCep, kMascaraCep);
-    defineMascara(rozTel, kMascaraTel);
-    defineMascara(rozFax, kMascaraTel);
-    defineMascara(rozCNPJ, kMascaraCnpj);
-}
-
-void frmZIRDepot::carregaInclusao()
-{
-    poeMascaras();
+    const unsigned maiusculas = Maiusculas | AparaEspacos;
+    // Apostrophes stay in the box until the save drops them.
+    campos.texto(txtCode, QStringLiteral("DEPOT_CODE"))
+        .obrigatorio(QStringLiteral("Codigo do Deposito !"))
+        .unico(QStringLiteral("Codigo já Cadastrado !"))
+        .reescreveAoSair(maiusculas);
+    campos.texto(txtNome, QStringLiteral("DEPOT_NOME")).obrigatorio(QStringLiteral("Descrição do Deposito !"));
+    campos.lista(cboEstado, QStringLiteral("DEPOT_ESTADO")).obrigatorio(QStringLiteral("Por favor selecione o Estado !"));
+    campos.par(porto, QStringLiteral("PORT_ID")).obrigatorio(QStringLiteral("Por favor informe o Local !"));
+    // An untouched CNPJ box (only its placeholders) passes; a typed one must have its check digits right.
+    campos.mascara(rozCNPJ, QStringLiteral("DEPOT_CNPJ"), kMascaraCnpj)
+        .normaliza(SemNormalizar)
+        .confere([this](const QVariant&) {
+            return ValidaCNPJ(semPontuacao(textoMascarado(rozCNPJ))) ? QString() : QStringLiteral("CNPJ Invalido !");
+        });
+    campos.texto(txtEnd, QStringLiteral("DEPOT_END")).aoCarregar(maiusculas);
+    campos.texto(txtCidade, QStringLiteral("DEPOT_CID")).aoCarregar(maiusculas);
+    campos.texto(txtNomeFantasia, QStringLiteral("DEPOT_RAZAO_APELIDO")).normaliza(Maiusculas | SemApostrofos).semAparar();
+    campos.mascara(rozCep, QStringLiteral("DEPOT_CEP"), kMascaraCep);
+    campos.mascara(rozTel, QStringLiteral("DEPOT_TEL"), kMascaraTel);
+    campos.mascara(rozFax, QStringLiteral("DEPOT_FAX"), kMascaraTel);
+    campos.marca(ChkStatus, QStringLiteral("DEPOT_ATIVO"), 1, 0);
+    campos.texto(txtEmail, QStringLiteral("DEPOT_EMAIL_ATENDIMENTO")).vazioNulo();
+    // An occupancy target left empty is 0.
+    campos.decimal(txtMeta20, QStringLiteral("DEPOT_META_OCUP_20")).vazioNulo(false);
+    campos.decimal(txtMeta40, QStringLiteral("DEPOT_META_OCUP_40")).vazioNulo(false);
+    // A blank message keeps the one stored.
+    campos.texto(RtxtInst, QStringLiteral("DEPOT_MSG_MOBILE_RESTRIC_AREA")).normaliza(SemApostrofos).vazioNulo().mantemSeVazio();
+    campos.texto(txtWebSite, QStringLiteral("DEPOT_END_WEB")).vazioNulo();
 }
 
 void frmZIRDepot::carregaAlteracao()
 {
-    txtCode->setText(textoCelula(1).trimmed());
-    txtNome->setText(textoCelula(2).trimmed());
-    // The depot is read together with its port: one without a port opens with id, code and name only.
-    auto q = banco().exec(QStringLiteral("SELECT d.DEPOT_CEP, d.DEPOT_FAX, d.DEPOT_TEL, d.DEPOT_CNPJ, d.DEPOT_CID, d.DEPOT_END, "
-                                         "d.DEPOT_RAZAO_APELIDO, d.DEPOT_EMAIL_ATENDIMENTO, d.DEPOT_ESTADO, d.DEPOT_ATIVO, "
-                                         "p.PORT_CODE, d.DEPOT_META_OCUP_20, d.DEPOT_META_OCUP_40, "
-                                         "d.DEPOT_MSG_MOBILE_RESTRIC_AREA, d.DEPOT_END_WEB "
-                                         "FROM DEPOSITOS d, PORTOS p WHERE d.DEPOT_ID = ? AND d.PORT_ID = p.PORT_ID"),
-                          {id()});
-    if (!q.next()) {
-        poeMascaras();
+    const auto linha = tabela().le(banco(), id(), campos.colunas());
+    if (!linha)
+        return;
+    // A depot is read together with its port: one without a port opens with id, code and name only.
+    if (!porto->mostraId(linha->value(QStringLiteral("PORT_ID")))) {
+        campos.carrega({{QStringLiteral("DEPOT_CODE"), linha->value(QStringLiteral("DEPOT_CODE"))},
+                        {QStringLiteral("DEPOT_NOME"), linha->value(QStringLiteral("DEPOT_NOME"))}});
         return;
     }
-    const auto texto = [&](int i) { return q.value(i).toString().trimmed().toUpper(); };
-    rozCep->setText(texto(0));
-    rozFax->setText(texto(1));
-    rozTel->setText(texto(2));
-    if (!q.value(3).isNull())
-        rozCNPJ->setText(q.value(3).toString());
-    poeMascaras();
-    txtCidade->setText(texto(4));
-    txtEnd->setText(texto(5));
-    txtNomeFantasia->setText(q.value(6).toString());
-    txtEmail->setText(q.value(7).toString().trimmed());
-    cboEstado->setCurrentIndex(estadosBrasileiros().indexOf(q.value(8).toString()));
-    ChkStatus->setChecked(!q.value(9).isNull() && q.value(9).toInt() == 1);
-    porto->mostraCodigo(q.value(10).toString().trimmed());
-    txtMeta20->setText(textoMeta(q.value(11)));
-    txtMeta40->setText(textoMeta(q.value(12)));
-    RtxtInst->setPlainText(q.value(13).toString().trimmed());
-    txtWebSite->setText(q.value(14).toString().trimmed());
-}
-
-bool frmZIRDepot::valida()
-{
-    const QString titulo = definicao().tituloGravar;
-    if (txtCode->text().isEmpty()) {
-        aviso(QStringLiteral("Codigo do Deposito !"), titulo);
-        txtCode->setFocus();
-        return false;
-    }
-    if (txtNome->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Descrição do Deposito !"), titulo);
-        txtNome->setFocus();
-        return false;
-    }
-    if (cboEstado->currentIndex() < 0) {
-        aviso(QStringLiteral("Por favor selecione o Estado !"), titulo);
-        cboEstado->setFocus();
-        return false;
-    }
-    if (!porto->temEscolha()) {
-        aviso(QStringLiteral("Por favor informe o Local !"), titulo);
-        return false;
-    }
-    if (!ValidaCNPJ(semPontuacao(textoMascarado(rozCNPJ)))) {
-        aviso(QStringLiteral("CNPJ Invalido !"), titulo);
-        return false;
-    }
-    return true;
-}
-
-QList<FrmEdicao::Valor> frmZIRDepot::valores()
-{
-    for (QLineEdit* c : {txtCode, txtNome, txtEnd, txtCidade})
-        c->setText(normaliza(c->text()));
-    txtNomeFantasia->setText(semApostrofos(txtNomeFantasia->text().toUpper()));
-    txtWebSite->setText(semApostrofos(txtWebSite->text().toUpper()));
-
-    const QString cnpj = textoMascarado(rozCNPJ);
-    QList<Valor> v{
-        {QStringLiteral("DEPOT_NOME"), txtNome->text()},
-        {QStringLiteral("DEPOT_CODE"), txtCode->text()},
-        {QStringLiteral("DEPOT_END"), txtEnd->text()},
-        {QStringLiteral("DEPOT_CID"), txtCidade->text()},
-        {QStringLiteral("DEPOT_RAZAO_APELIDO"), txtNomeFantasia->text()},
-        {QStringLiteral("DEPOT_CEP"), mascarado(rozCep, kCepVazio)},
-        {QStringLiteral("DEPOT_TEL"), mascarado(rozTel, kTelVazio)},
-        {QStringLiteral("DEPOT_FAX"), mascarado(rozFax, kTelVazio)},
-        {QStringLiteral("DEPOT_ESTADO"), cboEstado->currentText()},
-        {QStringLiteral("DEPOT_ATIVO"), ChkStatus->isChecked() ? 1 : 0},
-        {QStringLiteral("DEPOT_EMAIL_ATENDIMENTO"),
-         txtEmail->text().trimmed().isEmpty() ? nulo() : QVariant(normaliza(txtEmail->text()))},
-        {QStringLiteral("DEPOT_CNPJ"), cnpj.isEmpty() || cnpj == kCnpjVazio ? nulo() : QVariant(cnpj)},
-        {QStringLiteral("PORT_ID"), porto->id()},
-        {QStringLiteral("DEPOT_META_OCUP_20"), meta(txtMeta20)},
-        {QStringLiteral("DEPOT_META_OCUP_40"), meta(txtMeta40)},
-    };
-    // A blank message keeps the one stored.
-    if (!RtxtInst->toPlainText().trimmed().isEmpty())
-        v.append({QStringLiteral("DEPOT_MSG_MOBILE_RESTRIC_AREA"), semApostrofos(RtxtInst->toPlainText())});
-    const QString web = alteracao() ? txtWebSite->text().trimmed() : txtWebSite->text();
-    v.append({QStringLiteral("DEPOT_END_WEB"), txtWebSite->text().trimmed().isEmpty() ? nulo() : QVariant(web)});
-    return v;
-}
-
-QString frmZIRDepot::documento() const
-{
-    return txtCode->text();
+    campos.carrega(*linha);
 }
 
 }  // namespace qv::reg

@@ -29,14 +29,10 @@ public:
     explicit frmZIRDepot(FrmNavegacao* navegacao);
 
 protected:
-    void carregaInclusao() override;
     void carregaAlteracao() override;
-    bool valida() override;
-    QList<Valor> valores() override;
-    QString documento() const override;
+
 
 private:
-    void poeMascaras();
 
     QTabWidget* SSTab1;
     QLineEdit* txtCode;

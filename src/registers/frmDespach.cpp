@@ -27,10 +27,7 @@ DefinicaoEdicao definicaoEdicao()
     d.programa = QStringLiteral("Despachante");
     // After a save the list shows from its first row.
     d.reposiciona = false;
-    // The code is compared as typed, trimmed and in capitals, and shown so; apostrophes stay until the
-    // save drops them.
-    d.codigos = {{.caixa = QStringLiteral("txtCodigo"), .coluna = QStringLiteral("DESP_CODE"),
-                  .mensagem = QStringLiteral("Codigo já Cadastrado !"), .tiraApostrofos = false, .reescreve = true}};
+    d.colunaDocumento = QStringLiteral("DESP_CODE");
     return d;
 }
 
@@ -60,7 +57,8 @@ DefinicaoNavegacao definicaoDespachantes()
     d.botaoExcluir = QStringLiteral("cmdExc");
     d.colunaPergunta = 1;
     d.pergunta = QStringLiteral("Confirma exclusão do Despchante ( ");
-    d.sqlExclusao = QStringLiteral("UPDATE DESPACH SET DESP_COMPLETED = 'T' WHERE DESP_ID = ?");
+    d.registro = QStringLiteral("Despachante");
+    d.marcasExclusao = {{QStringLiteral("DESP_COMPLETED"), QStringLiteral("T")}};
     d.documentoEhId = true;
     d.rotinaExclusao = QStringLiteral("Despachante - Talvik");
     d.programaExclusao = QStringLiteral("Despachante");
@@ -115,83 +113,24 @@ frmZIRDespach::frmZIRDespach(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
         if (!certo)
             aviso(QStringLiteral("CNPJ Errado !"));
     });
-}
 
-void frmZIRDespach::poeMascaras()
-{
-    defineMascara(rozCep, QStringLiteral("#####-###"));
-    defineMascara(rozFax, QStringLiteral("(###)#########"));
-    defineMascara(rozTel, QStringLiteral("(###)#########"));
-    defineMascara(rozCNPJ, QStringLiteral("##.###.###/####-##"));
-}
-
-void frmZIRDespach::carregaInclusao()
-{
-    poeMascaras();
-}
-
-void frmZIRDespach::carregaAlteracao()
-{
-    txtCodigo->setText(textoCelula(1).trimmed());
-    txtNome->setText(textoCelula(2).trimmed());
-    auto q = banco().exec(QStringLiteral("SELECT DESP_CEP, DESP_CIDADE, DESP_ENDE, DESP_FAX, DESP_INC_EST, DESP_TEL, DESP_CNPJ, "
-                                         "DESP_ESTADO FROM DESPACH WHERE DESP_ID = ?"),
-                          {id()});
-    if (q.next()) {
-        const auto texto = [&](int i) { return q.value(i).toString().trimmed().toUpper(); };
-        rozCep->setText(texto(0));
-        txtCidade->setText(texto(1));
-        txtEnd->setText(texto(2));
-        rozFax->setText(texto(3));
-        txtInsc->setText(texto(4));
-        rozTel->setText(texto(5));
-        rozCNPJ->setText(texto(6));
-        cboEstado->setCurrentIndex(estadosBrasileiros().indexOf(q.value(7).toString()));
-    }
-    poeMascaras();
-}
-
-bool frmZIRDespach::valida()
-{
-    const QString titulo = definicao().tituloGravar;
-    if (txtCodigo->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Codigo do Despachante !"), titulo);
-        txtCodigo->setFocus();
-        return false;
-    }
-    if (txtNome->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Nome do Despachante !"), titulo);
-        txtNome->setFocus();
-        return false;
-    }
-    if (cboEstado->currentIndex() < 0) {
-        aviso(QStringLiteral("Por favor selecione o Estado !"), titulo);
-        cboEstado->setFocus();
-        return false;
-    }
-    return true;
-}
-
-QList<FrmEdicao::Valor> frmZIRDespach::valores()
-{
+    const unsigned maiusculas = Maiusculas | AparaEspacos;
+    // The code is compared as typed, trimmed and in capitals, and shown so; apostrophes stay until the
+    // save drops them.
+    campos.texto(txtCodigo, QStringLiteral("DESP_CODE"))
+        .obrigatorio(QStringLiteral("Codigo do Despachante !"))
+        .unico(QStringLiteral("Codigo já Cadastrado !"))
+        .reescreveAoSair(maiusculas);
+    campos.texto(txtNome, QStringLiteral("DESP_NOME")).obrigatorio(QStringLiteral("Nome do Despachante !"));
+    campos.lista(cboEstado, QStringLiteral("DESP_ESTADO")).obrigatorio(QStringLiteral("Por favor selecione o Estado !"));
+    campos.texto(txtEnd, QStringLiteral("DESP_ENDE")).aoCarregar(maiusculas);
     // Masked boxes are stored as they show: literals and "_" in every open position included.
-    return {
-        {QStringLiteral("DESP_NOME"), normaliza(txtNome->text())},
-        {QStringLiteral("DESP_CODE"), normaliza(txtCodigo->text())},
-        {QStringLiteral("DESP_ENDE"), normaliza(txtEnd->text())},
-        {QStringLiteral("DESP_CEP"), normaliza(textoMascarado(rozCep))},
-        {QStringLiteral("DESP_TEL"), textoMascarado(rozTel)},
-        {QStringLiteral("DESP_FAX"), textoMascarado(rozFax)},
-        {QStringLiteral("DESP_CNPJ"), textoMascarado(rozCNPJ)},
-        {QStringLiteral("DESP_INC_EST"), txtInsc->text().toUpper()},
-        {QStringLiteral("DESP_CIDADE"), txtCidade->text().toUpper()},
-        {QStringLiteral("DESP_ESTADO"), cboEstado->currentText().trimmed()},
-    };
-}
-
-QString frmZIRDespach::documento() const
-{
-    return txtCodigo->text();
+    campos.mascara(rozCep, QStringLiteral("DESP_CEP"), QStringLiteral("#####-###")).normaliza(NormalizacaoPadrao).guardaComoMostra();
+    campos.mascara(rozTel, QStringLiteral("DESP_TEL"), QStringLiteral("(###)#########")).normaliza(SemNormalizar).guardaComoMostra();
+    campos.mascara(rozFax, QStringLiteral("DESP_FAX"), QStringLiteral("(###)#########")).normaliza(SemNormalizar).guardaComoMostra();
+    campos.mascara(rozCNPJ, QStringLiteral("DESP_CNPJ"), QStringLiteral("##.###.###/####-##")).normaliza(SemNormalizar).guardaComoMostra();
+    campos.texto(txtInsc, QStringLiteral("DESP_INC_EST")).normaliza(Maiusculas).aoCarregar(maiusculas);
+    campos.texto(txtCidade, QStringLiteral("DESP_CIDADE")).normaliza(Maiusculas).aoCarregar(maiusculas);
 }
 
 }  // namespace qv::reg

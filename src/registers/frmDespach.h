@@ -20,15 +20,8 @@ class frmZIRDespach : public FrmEdicao {
 public:
     explicit frmZIRDespach(FrmNavegacao* navegacao);
 
-protected:
-    void carregaInclusao() override;
-    void carregaAlteracao() override;
-    bool valida() override;
-    QList<Valor> valores() override;
-    QString documento() const override;
 
 private:
-    void poeMascaras();
 
     QLineEdit* txtCodigo;
     QLineEdit* txtNome;

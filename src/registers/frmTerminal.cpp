@@ -18,6 +18,7 @@ DefinicaoEdicao definicaoEdicao()
     d.campoId = QStringLiteral("TERM_ID");
     d.rotina = QStringLiteral("Terminal - Talvik");
     d.programa = QStringLiteral("Terminal");
+    d.colunaDocumento = QStringLiteral("TERM_CODE");
     return d;
 }
 
@@ -46,7 +47,8 @@ DefinicaoNavegacao definicaoTerminais()
     d.topoTwips = 200;
     d.colunaPergunta = 2;
     d.pergunta = QStringLiteral("Confirma exclusão do Terminal ( ");
-    d.sqlExclusao = QStringLiteral("UPDATE TERMINAIS SET TERM_COMPLETED = 'T' WHERE TERM_ID = ?");
+    d.registro = QStringLiteral("Terminal");
+    d.marcasExclusao = {{QStringLiteral("TERM_COMPLETED"), QStringLiteral("T")}};
     d.rotinaExclusao = QStringLiteral("Terminal - Talvik");
     d.programaExclusao = QStringLiteral("Terminal");
     d.criaEdicao = [](FrmNavegacao* n) { return new frmZIRTerminal(n); };
@@ -71,40 +73,9 @@ frmZIRTerminal::frmZIRTerminal(FrmNavegacao* navegacao) : FrmEdicao(navegacao, d
     setTabOrder(txtCodigo, txtNome);
     setTabOrder(txtNome, cmdGravar);
     setTabOrder(cmdGravar, cmdSair);
-}
 
-void frmZIRTerminal::carregaAlteracao()
-{
-    // The whole row is on the grid.
-    txtCodigo->setText(textoCelula(1).trimmed());
-    txtNome->setText(textoCelula(2).trimmed());
-}
-
-bool frmZIRTerminal::valida()
-{
-    const QString titulo = definicao().tituloGravar;
-    if (txtCodigo->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Codigo do Terminal !"), titulo);
-        txtCodigo->setFocus();
-        return false;
-    }
-    if (txtNome->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Nome do Terminal !"), titulo);
-        txtNome->setFocus();
-        return false;
-    }
-    return true;
-}
-
-QList<FrmEdicao::Valor> frmZIRTerminal::valores()
-{
-    return {{QStringLiteral("TERM_NOME"), normaliza(txtNome->text())},
-            {QStringLiteral("TERM_CODE"), normaliza(txtCodigo->text())}};
-}
-
-QString frmZIRTerminal::documento() const
-{
-    return txtCodigo->text();
+    campos.texto(txtCodigo, QStringLiteral("TERM_CODE")).obrigatorio(QStringLiteral("Codigo do Terminal !"));
+    campos.texto(txtNome, QStringLiteral("TERM_NOME")).obrigatorio(QStringLiteral("Nome do Terminal !"));
 }
 
 }  // namespace qv::reg

@@ -19,11 +19,6 @@ class frmZIRTerminal : public FrmEdicao {
 public:
     explicit frmZIRTerminal(FrmNavegacao* navegacao);
 
-protected:
-    void carregaAlteracao() override;
-    bool valida() override;
-    QList<Valor> valores() override;
-    QString documento() const override;
 
 private:
     QLineEdit* txtCodigo;

@@ -27,7 +27,9 @@ QWidget* criaFormulario(const QString& nome);
 void registraFormulariosShell();
 
 // Opens a form as a child window of the main window: modeless, one instance per form (a form that is
-// already open comes to the front and keeps what it shows). A new form is centred in the client area,
+// already open comes to the front and keeps what it shows). The logged-in user's rights are checked
+// first, whatever road asks for the form: a form the menu opens needs one of its menu items within the
+// user's rights; refused, the user is told and nothing opens. A new form is centred in the client area,
 // or put that many pixels down it when the form carries the property "qvTopo". A form with a fixed
 // border carries "qvSemMaximizar" (and "qvSemMinimizar" when it cannot be minimised either): its window
 // then lacks those buttons. Returns the form, or nullptr when there is no main window or the form is

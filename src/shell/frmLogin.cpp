@@ -1,5 +1,7 @@
 #include "shell/frmLogin.h"
 
+#include "common/dados/Usuarios.h"
+
 #include "common/Texto.h"
 #include "common/Ampulheta.h"
 #include "shell/Configuracao.h"
@@ -137,35 +139,18 @@ void frmLogin::login()
     const QString loginDigitado = txtUsuario->text();
     db::Connection& c = banco();
 
-    // The active user of that login, in an existing depot.
-    UsuarioLido u;
-    bool achou = false;
-    {
-        auto q = c.exec(QStringLiteral("SELECT %1, D.DEPOT_CODE, D.DEPOT_NOME FROM USUARIOS U "
-                                       "INNER JOIN DEPOSITOS D ON D.DEPOT_ID = U.DEPOT_ID "
-                                       "WHERE UPPER(RTRIM(U.USUA_LOGIN)) = ? AND U.USUA_ATIVO IS NULL")
-                            .arg(kColunasUsuario),
-                        {loginDigitado});
-        if (q.next()) {
-            achou = true;
-            leUsuario(q, u);
-            u.depotCode = q.value(7).toString();
-            u.depotNome = q.value(8).toString();
+    // The active user of that login, in an existing depot; an ordinary user also needs the profile of
+    // the user's record among the user's profiles.
+    std::optional<dados::Usuario> lido = dados::usuarioAtivoPorLogin(c, loginDigitado);
+    if (lido && !lido->master) {
+        const QString depotCode = lido->depotCode, depotNome = lido->depotNome;
+        lido = dados::usuarioPeloPerfil(c, lido->id, lido->login);
+        if (lido) {
+            lido->depotCode = depotCode;
+            lido->depotNome = depotNome;
         }
     }
-    // An ordinary user also needs the profile of the user's record among the user's profiles.
-    if (achou && !u.master) {
-        auto q = c.exec(QStringLiteral("SELECT %1 FROM USUARIOS U "
-                                       "INNER JOIN USUA_ACES UA ON UA.USUA_ID = U.USUA_ID AND UA.ACES_ID = U.ACES_ID "
-                                       "INNER JOIN ACESSOS A ON A.ACES_ID = UA.ACES_ID "
-                                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = U.DEPOT_ID "
-                                       "WHERE U.USUA_ID = ? AND U.USUA_LOGIN = ?")
-                            .arg(kColunasUsuario),
-                        {u.id, u.login});
-        achou = q.next();
-        if (achou)
-            leUsuario(q, u);
-    }
+    const bool achou = lido.has_value();
     if (!achou) {
         ampulheta.restaura();
         informacao(QStringLiteral("Usuário não cadastrado !"));
@@ -177,6 +162,7 @@ void frmLogin::login()
         return;
     }
 
+    const dados::Usuario& u = *lido;
     // A user without a password gets in with whatever the box holds, and is asked to choose one.
     const bool semSenha = u.senha.isNull();
     if (!semSenha && !ConfereSenha(txtSenha->text(), u.senha.toString())) {
@@ -192,14 +178,14 @@ void frmLogin::login()
 
     // This program must carry the version recorded for its system.
     {
-        auto q = c.exec(QStringLiteral("SELECT SIST_VERSAO FROM sistema WHERE UPPER(RTRIM(SIST_DESCRICAO)) = ?"), {kNomeSistema});
-        if (!q.next()) {
+        const std::optional<QString> versao = dados::versaoDoSistema(c, kNomeSistema);
+        if (!versao) {
             ampulheta.restaura();
             informacao(QStringLiteral("Atenção: Sistema não cadastrado! Entre em contato com a TI."), QStringLiteral("Importante"));
             termina();
             return;
         }
-        const QString gravada = aparaEspacos(q.value(0).toString());
+        const QString gravada = aparaEspacos(*versao);
         if (gravada != aparaEspacos(kVersaoSistema)) {
             ampulheta.restaura();
             informacao(QStringLiteral("Atenção: versão não atualizada ! \nA versão atual é a %1.\nEntre com contato com a TI.").arg(gravada),
@@ -210,14 +196,7 @@ void frmLogin::login()
     }
 
     // The login state.
-    QString descricao;
-    {
-        auto q = c.exec(QStringLiteral("SELECT A.ACES_DESCRICAO FROM USUA_ACES UA INNER JOIN ACESSOS A ON A.ACES_ID = UA.ACES_ID "
-                                       "WHERE UA.USUA_ID = ? ORDER BY UA.USAC_ID"),
-                        {u.id});
-        if (q.next())
-            descricao = q.value(0).toString();
-    }
+    const QString descricao = dados::descricaoDoPerfil(c, u.id);
     const QString porto = CodigoPortoDepot(u.depotId);
     Sessao& S = sessao();
     S.UsuarioId = u.id;
@@ -246,7 +225,7 @@ void frmLogin::login()
     if (semSenha) {
         informacao(QStringLiteral("Por favor altere sua senha !"));
         try {
-            principal->abreFormulario(QStringLiteral("frmAlterarSenha"));
+            principal->abreFormulario(QStringLiteral("frmAlterarSenha"), frmPrincipal::Abertura::PeloSistema);
         } catch (const std::exception& e) {
             mostraFalha(e);
         }

@@ -1,5 +1,8 @@
 #include "shell/frmPrincipal.h"
 
+#include "common/Prompt.h"
+#include "shell/Direitos.h"
+
 #include "shell/Formularios.h"
 #include "shell/Login.h"
 #include "shell/Menu.h"
@@ -87,16 +90,6 @@ QLabel* novoPainel(QStatusBar* barra, int numero, int largura)
     l->setMinimumWidth(40);
     barra->addWidget(l, std::max(1, largura / 100));
     return l;
-}
-
-// A flag of a rights row grants when it equals the number 1.
-bool concede(const QVariant& v)
-{
-    if (v.isNull())
-        return false;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok && d == 1.0;
 }
 
 }  // namespace
@@ -210,42 +203,16 @@ void frmPrincipal::montaMenu()
 void frmPrincipal::aplicaDireitos()
 {
     const Sessao& S = sessao();
-    if (S.AcessoId == -1) {
-        for (QAction* a : std::as_const(ordem_)) {
-            a->setEnabled(true);
-            a->setVisible(true);
-        }
-    } else {
-        // One query for every row of the profile; each item is then looked up in memory.
-        struct Direito {
-            bool visivel;
-            bool habilitado;
-        };
-        QHash<QString, Direito> direitos;
-        try {
-            auto q = banco().exec(QStringLiteral("SELECT I.ITAC_DESCRICAO, I.ITAC_VISIVEL, I.ITAC_HABILITADO FROM ITENS_ACESSO I "
-                                                 "INNER JOIN ACESSOS A ON I.ACES_ID = A.ACES_ID "
-                                                 "WHERE I.ACES_ID = ? AND A.SIST_ID = ?"),
-                                  {S.AcessoId, kSistema});
-            while (q.next()) {
-                const QString nome = q.value(0).toString();
-                if (!direitos.contains(nome))
-                    direitos.insert(nome, {concede(q.value(1)), concede(q.value(2))});
-            }
-        } catch (const std::exception&) {
-            // Rights that cannot be read leave every item hidden and disabled, without a message.
-            direitos.clear();
-        }
-        for (QAction* a : std::as_const(ordem_)) {
-            const auto it = direitos.constFind(a->objectName());
-            if (it == direitos.constEnd()) {
-                a->setVisible(false);
-                a->setEnabled(false);
-            } else {
-                a->setVisible(it->visivel);
-                a->setEnabled(it->habilitado);
-            }
-        }
+    try {
+        direitos().carrega(banco(), S.AcessoId == -1, S.AcessoId);
+    } catch (const std::exception&) {
+        // Rights that cannot be read leave every item hidden and disabled, without a message.
+        direitos().limpa();
+    }
+    for (QAction* a : std::as_const(ordem_)) {
+        const dados::DireitoMenu d = direitos().item(a->objectName());
+        a->setVisible(d.visivel);
+        a->setEnabled(d.habilitado);
     }
     // An item whose form this program does not have yet stays in the tree, disabled.
     for (QAction* a : std::as_const(ordem_)) {
@@ -303,8 +270,13 @@ QWidget* frmPrincipal::formularioAberto(const QString& nome) const
     return nullptr;
 }
 
-QWidget* frmPrincipal::abreFormulario(const QString& nome)
+QWidget* frmPrincipal::abreFormulario(const QString& nome, Abertura abertura)
 {
+    // Whatever road opens a form (the menu, another form, a shortcut), the user's rights decide.
+    if (abertura == Abertura::PeloUsuario && !direitos().podeAbrir(nome)) {
+        aviso(kSemDireito);
+        return nullptr;
+    }
     if (QWidget* aberto = formularioAberto(nome)) {
         auto* sub = qobject_cast<QMdiSubWindow*>(aberto->parentWidget());
         if (sub->isMinimized())

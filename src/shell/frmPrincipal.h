@@ -31,8 +31,12 @@ public:
     // The client area's size (ScaleWidth, ScaleHeight).
     QSize areaCliente() const;
 
-    // Opens a registered form as a modeless child window, or brings the open one to the front.
-    QWidget* abreFormulario(const QString& nome);
+    // Who asks for a form: the user (menu, another form, a shortcut: the user's rights decide) or the
+    // program itself (the password change the login imposes).
+    enum class Abertura { PeloUsuario, PeloSistema };
+    // Opens a registered form as a modeless child window, or brings the open one to the front. A form
+    // the user's rights do not allow is refused with a message (nullptr).
+    QWidget* abreFormulario(const QString& nome, Abertura abertura = Abertura::PeloUsuario);
     // The open instance of a form, or nullptr.
     QWidget* formularioAberto(const QString& nome) const;
 

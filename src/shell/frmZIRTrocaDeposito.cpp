@@ -1,6 +1,7 @@
 #include "shell/frmZIRTrocaDeposito.h"
 
-#include "common/Ampulheta.h"
+#include "common/Gravacao.h"
+#include "common/dados/Usuarios.h"
 #include "shell/Formularios.h"
 #include "common/Log.h"
 #include "shell/Login.h"
@@ -88,13 +89,7 @@ frmZIRTrocaDeposito::frmZIRTrocaDeposito(QWidget* parent) : QWidget(parent)
     deposito.campoNome = QStringLiteral("DEPOT_NOME");
     deposito.campoId = QStringLiteral("DEPOT_ID");
     depot_ = new ParCodigoNome(txtDepot, cboDepot, deposito);
-    connect(cmdGravar, &QPushButton::clicked, this, [this] {
-        try {
-            gravar();
-        } catch (const std::exception& e) {
-            mostraFalha(e);
-        }
-    });
+    connect(cmdGravar, &QPushButton::clicked, this, &frmZIRTrocaDeposito::gravar);
     connect(cmdFechar, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 
     // The load: who is switching, and the depot stored for the user now (another workstation may have
@@ -103,11 +98,8 @@ frmZIRTrocaDeposito::frmZIRTrocaDeposito(QWidget* parent) : QWidget(parent)
     lbllogin->setText(S.UsuarioLoginBD);
     lblNome->setText(S.UsuarioNome);
     try {
-        auto q = banco().exec(QStringLiteral("SELECT D.DEPOT_CODE FROM DEPOSITOS D INNER JOIN USUARIOS U ON U.DEPOT_ID = D.DEPOT_ID "
-                                             "WHERE U.USUA_ID = ?"),
-                              {S.UsuarioId});
-        if (q.next())
-            depot_->mostraCodigo(q.value(0).toString());
+        if (const auto codigo = dados::codigoDepositoDoUsuario(banco(), S.UsuarioId))
+            depot_->mostraCodigo(*codigo);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
@@ -115,34 +107,38 @@ frmZIRTrocaDeposito::frmZIRTrocaDeposito(QWidget* parent) : QWidget(parent)
 
 void frmZIRTrocaDeposito::gravar()
 {
-    if (!depot_->temEscolha()) {
-        aviso(QStringLiteral("Por favor informe o Depósito !"));
-        return;
-    }
     Sessao& S = sessao();
-    const int depotId = depot_->id().toInt();
-    const QString depotCode = depot_->codigo().trimmed();
-    const QString depotNome = cboDepot->itemText(cboDepot->currentIndex());
-    QString porto;
-    {
-        Ampulheta ampulheta;
-        db::Connection& c = banco();
-        c.transaction([&] {
-            c.exec(QStringLiteral("UPDATE USUARIOS SET DEPOT_ID = ? WHERE USUA_ID = ?"), {depotId, S.UsuarioId});
+    int depotId = 0;
+    QString depotCode, depotNome, porto;
+    Gravacao(this)
+        .verifica([&] {
+            if (!depot_->temEscolha()) {
+                aviso(QStringLiteral("Por favor informe o Depósito !"));
+                return false;
+            }
+            depotId = depot_->id().toInt();
+            depotCode = depot_->codigo().trimmed();
+            depotNome = cboDepot->itemText(cboDepot->currentIndex());
+            return true;
+        })
+        .grava([&](db::Connection& c) {
+            dados::mudaDepositoDoUsuario(c, S.UsuarioId, depotId);
             GravaLog(lbllogin->text(), QStringLiteral("Troca Deposito"), QStringLiteral("Alteracao"), S.UsuarioLogin,
                      QStringLiteral("Troca Deposito"));
             porto = CodigoPortoDepot(depotId);
-        });
-    }
-    // The rest of the run works in the new depot.
-    S.DepotId = depotId;
-    S.DepotCode = depotCode;
-    S.DepotNome = depotNome;
-    S.PortoDepot = porto;
-    aviso(QStringLiteral("Troca efetuada !"));
-    if (frmPrincipal* p = principal())
-        MostraStatusBar(p->StatusBar1(), S.UsuarioNome);
-    fechaFormulario(this);
+        })
+        .depois([&] {
+            // The rest of the run works in the new depot.
+            S.DepotId = depotId;
+            S.DepotCode = depotCode;
+            S.DepotNome = depotNome;
+            S.PortoDepot = porto;
+            aviso(QStringLiteral("Troca efetuada !"));
+            if (frmPrincipal* p = principal())
+                MostraStatusBar(p->StatusBar1(), S.UsuarioNome);
+            fechaFormulario(this);
+        })
+        .executa();
 }
 
 }  // namespace qv

@@ -145,6 +145,68 @@ TEST_P(Conexao, ErrorsCarryNumberAndDescription)
     }
 }
 
+TEST_P(Conexao, RefusalsCarryTheEnginesCodeAndTheirKind)
+{
+    db().execRaw(QStringLiteral("CREATE TABLE QV_PAI (P_ID INTEGER PRIMARY KEY, P_COD VARCHAR(5) NOT NULL UNIQUE)"));
+    db().execRaw(QStringLiteral("CREATE TABLE QV_FILHO (F_ID INTEGER PRIMARY KEY, P_ID INTEGER REFERENCES QV_PAI (P_ID))"));
+    executa(QStringLiteral("INSERT INTO QV_PAI (P_ID, P_COD) VALUES (1, 'A')"));
+    executa(QStringLiteral("INSERT INTO QV_FILHO (F_ID, P_ID) VALUES (1, 1)"));
+    const struct {
+        const char* sql;
+        db::TipoErro tipo;
+    } casos[] = {
+        {"INSERT INTO QV_PAI (P_ID, P_COD) VALUES (2, 'A')", db::TipoErro::Unicidade},
+        {"INSERT INTO QV_PAI (P_ID, P_COD) VALUES (1, 'B')", db::TipoErro::Unicidade},
+        {"DELETE FROM QV_PAI WHERE P_ID = 1", db::TipoErro::ChaveEstrangeira},
+        {"INSERT INTO QV_FILHO (F_ID, P_ID) VALUES (2, 99)", db::TipoErro::ChaveEstrangeira},
+        {"INSERT INTO QV_PAI (P_ID, P_COD) VALUES (3, NULL)", db::TipoErro::NaoNulo},
+        {"SELECT * FROM TABELA_QUE_NAO_EXISTE", db::TipoErro::Outro},
+    };
+    for (const auto& caso : casos) {
+        try {
+            executa(QString::fromLatin1(caso.sql));
+            ADD_FAILURE() << "deveria falhar: " << caso.sql;
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.tipo(), caso.tipo) << caso.sql << " -> " << e.estado().toStdString();
+            if (caso.tipo != db::TipoErro::Outro)
+                EXPECT_FALSE(e.estado().isEmpty()) << caso.sql;
+        }
+    }
+}
+
+// Two workstations: one holds a row in an open transaction; the other's write waits only as long as the
+// connection's lock wait, then fails with a lock refusal instead of hanging.
+TEST_P(Conexao, AWriteWaitsForAHeldRowOnlyUntilTheLockWaitEnds)
+{
+    db().execRaw(QStringLiteral("CREATE TABLE QV_TRAVA (T_ID INTEGER PRIMARY KEY, T_V INTEGER)"));
+    executa(QStringLiteral("INSERT INTO QV_TRAVA (T_ID, T_V) VALUES (1, 0)"));
+    db::ConnectionSettings s = banco().parametros();
+    s.esperaBloqueioMs = 300;
+    auto outra = db::Connection::open(s);
+    db().begin();
+    db().exec(QStringLiteral("UPDATE QV_TRAVA SET T_V = 1 WHERE T_ID = 1"));
+    try {
+        outra->transaction([&] { outra->exec(QStringLiteral("UPDATE QV_TRAVA SET T_V = 2 WHERE T_ID = 1")); });
+        ADD_FAILURE() << "deveria esperar e desistir";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.tipo(), db::TipoErro::Bloqueio) << e.estado().toStdString() << " " << e.descricao().toStdString();
+    }
+    db().commit();
+    EXPECT_EQ(conta(QStringLiteral("SELECT T_V FROM QV_TRAVA WHERE T_ID = 1")), 1);
+}
+
+TEST_P(Conexao, RowsAreReadByColumnNameAndAnUnknownNameIsAFault)
+{
+    db::Leitor l = db().le(QStringLiteral("SELECT 7 AS QV_N, 'x' AS QV_T, NULL AS QV_Z, '2026-12-16 20:05:07' AS QV_D"));
+    ASSERT_TRUE(l.proxima());
+    EXPECT_EQ(l.inteiro(QStringLiteral("qv_n")), 7);
+    EXPECT_EQ(l.texto(QStringLiteral("QV_T")), QStringLiteral("x"));
+    EXPECT_FALSE(l.id(QStringLiteral("QV_Z")).has_value());
+    EXPECT_EQ(l.dataHora(QStringLiteral("QV_D")), QDateTime(QDate(2026, 12, 16), QTime(20, 5, 7)));
+    EXPECT_THROW(l.valor(QStringLiteral("QV_NAO_HA")), db::DbError);
+    EXPECT_FALSE(l.proxima());
+}
+
 QV_NOS_DOIS_BANCOS(Conexao);
 
 // Migrations on an empty database.
@@ -184,17 +246,23 @@ TEST_P(Migracoes, FailingMigrationLeavesTheDatabaseAtThePreviousVersion)
     EXPECT_THROW(executa(QStringLiteral("SELECT COUNT(*) FROM QV_B")), db::DbError);
 }
 
-TEST_P(Migracoes, AMigrationThatJoinsLaterUnderALowerNumberIsStillApplied)
+TEST_P(Migracoes, AMigrationNumberedBelowTheDatabasesVersionIsRefusedBeforeAnythingIsApplied)
 {
     EXPECT_EQ(db::aplicaMigracoes(db(), lista({{1, "CREATE TABLE QV_A (A_ID INTEGER PRIMARY KEY);"},
                                                 {3, "CREATE TABLE QV_C (C_ID INTEGER PRIMARY KEY);"}})), 2);
     const auto todas = lista({{1, "CREATE TABLE QV_A (A_ID INTEGER PRIMARY KEY);"},
                               {2, "CREATE TABLE QV_B (B_ID INTEGER PRIMARY KEY);"},
-                              {3, "CREATE TABLE QV_C (C_ID INTEGER PRIMARY KEY);"}});
-    EXPECT_EQ(db::migracoesPendentes(db(), todas), 1);
-    EXPECT_EQ(db::aplicaMigracoes(db(), todas), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_B")), 0);
-    EXPECT_EQ(db::migracoesPendentes(db(), todas), 0);
+                              {3, "CREATE TABLE QV_C (C_ID INTEGER PRIMARY KEY);"},
+                              {4, "CREATE TABLE QV_D (D_ID INTEGER PRIMARY KEY);"}});
+    try {
+        db::aplicaMigracoes(db(), todas);
+        FAIL() << "deveria recusar a migração 0002";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.descricao().contains(QStringLiteral("0002_teste.sql"))) << e.descricao().toStdString();
+    }
+    EXPECT_EQ(db::versaoDoBanco(db()), 3);
+    EXPECT_THROW(executa(QStringLiteral("SELECT COUNT(*) FROM QV_B")), db::DbError);
+    EXPECT_THROW(executa(QStringLiteral("SELECT COUNT(*) FROM QV_D")), db::DbError);
 }
 
 QV_NOS_DOIS_BANCOS(Migracoes);

@@ -110,7 +110,8 @@ TEST_P(Portos, UsageTestsRunInTheirOrderOverOpenAndClosedVisits)
         EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral(" Confirma exclusão do Porto ( SANTOS ) ? "), QString::fromUtf8(c.mensagem)}));
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PORTOS")), 1);
     }
-    // Referred to only by a depot: no visit names it, and the database refuses; the failure is told.
+    // Referred to only by a depot: no visit names it, and the database refuses; the refusal says, in
+    // the register's words, what still uses the port (never the engine's text).
     executa(QStringLiteral("DELETE FROM CNTR_RUN"));
     const qint64 id = valor(QStringLiteral("SELECT PORT_ID FROM PORTOS")).toLongLong();
     executa(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME, PORT_ID) VALUES ('D1', 'DEPOT', ?)"), {id});
@@ -118,7 +119,8 @@ TEST_P(Portos, UsageTestsRunInTheirOrderOverOpenAndClosedVisits)
     prompts.responde({true});
     clica(nav, QStringLiteral("cmdExcluir"));
     ASSERT_EQ(prompts.mensagens().size(), 2);
-    EXPECT_EQ(prompts.mensagens()[1].icone, Icone::Erro);
+    EXPECT_EQ(prompts.mensagens()[1].icone, Icone::Aviso);
+    EXPECT_EQ(prompts.mensagens()[1].texto, QStringLiteral("Exclusão cancelada, Porto em uso em Depósitos !"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PORTOS")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
 }

@@ -233,15 +233,19 @@ TEST_P(Depositos, ADepotWithoutAPortOpensBareAndNeedsOne)
     for (int i = 0; i < portos->count(); ++i)
         EXPECT_TRUE(portos->itemText(i).contains(QStringLiteral("ANT"), Qt::CaseInsensitive)) << portos->itemText(i).toStdString();
     portos->hidePopup();
-    // A target that is not a number: the save fails whole.
+    // A target box takes digits only: a letter typed is refused as it is typed.
     prompts.limpa();
     digita(e, QStringLiteral("txtPortoOrig"), QStringLiteral("BRSSZ"));
     acha<QTabWidget>(e, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     digita(e, QStringLiteral("txtMeta40"), QStringLiteral("1x"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtMeta40")), QStringLiteral("1"));
+    EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Campo numérico."))) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    // Letters that reach the box anyway (pasted) stop the save with a clear message before anything is
+    // written.
+    prompts.limpa();
+    acha<QLineEdit>(e, QStringLiteral("txtMeta40"))->setText(QStringLiteral("ABC"));
     grava(e);
-    ASSERT_EQ(prompts.mensagens().size(), 1);
-    EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
-    EXPECT_EQ(prompts.mensagens()[0].titulo, QStringLiteral("Importante"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe um número válido em Meta Ocupação 40 pés !")});
     EXPECT_EQ(valor(QStringLiteral("SELECT DEPOT_ESTADO FROM DEPOSITOS")).toString(), QStringLiteral("SP"));
     EXPECT_NE(nav->edicao(), nullptr);
 }

@@ -155,14 +155,14 @@ TEST_P(Transportadoras, UsageAtGateInIsToldBeforeUsageAtGateOut)
     clica(nav, QStringLiteral("cmdExcluir"));
     EXPECT_EQ(prompts.textos().value(1), QStringLiteral("Exclusão cancelada, transportadora em uso na saida dos containers !"));
     // A driver of the carrier does not stop the deletion as a visit would; the database does (its
-    // reference), and that failure is told as such.
+    // reference), and the refusal names what uses the carrier.
     executa(QStringLiteral("DELETE FROM CNTR_RUN"));
     executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_NOME, TRANSP_ID) VALUES ('12345678909', 'JOSE', ?)"), {id});
     prompts.limpa();
     prompts.responde({true});
     clica(nav, QStringLiteral("cmdExcluir"));
     ASSERT_EQ(prompts.mensagens().size(), 2);
-    EXPECT_EQ(prompts.mensagens()[1].icone, Icone::Erro);
+    EXPECT_EQ(prompts.mensagens()[1].texto, QStringLiteral("Exclusão cancelada, Transportadora em uso em Motoristas !"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TRANSPORT")), 1);
 }
 

@@ -3,6 +3,8 @@
 #include "platform/db/Identificador.h"
 
 #include <QAtomicInt>
+
+#include <algorithm>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -24,6 +26,11 @@ int numeroDoErro(const QSqlError& err)
     // PostgreSQL reports SQLSTATE text (e.g. "23505"); keep its digits where it has only digits,
     // otherwise a generic number so that the message still starts with one.
     return -1;
+}
+
+QString estadoDoErro(const QSqlError& err)
+{
+    return err.nativeErrorCode().trimmed();
 }
 
 QString descricaoDoErro(const QSqlError& err)
@@ -77,7 +84,7 @@ std::unique_ptr<Connection> Connection::open(const ConnectionSettings& s)
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(s.arquivo);
         // Another workstation process writing at the same moment makes us wait, not fail.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(std::max(0, s.esperaBloqueioMs)));
     } else {
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
         db.setHostName(s.servidor);
@@ -91,12 +98,17 @@ std::unique_ptr<Connection> Connection::open(const ConnectionSettings& s)
         const QSqlError err = db.lastError();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
-        throw DbError(numeroDoErro(err), descricaoDoErro(err));
+        const QString estado = estadoDoErro(err);
+        throw DbError(numeroDoErro(err), descricaoDoErro(err), {}, estado,
+                      estado.isEmpty() ? TipoErro::Conexao : tipoDoEstado(estado));
     }
     if (s.engine == Engine::SQLite) {
         c->execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
     } else {
         c->execRaw(QStringLiteral("SET client_encoding TO 'UTF8'"));
+        // A save waits for rows another workstation holds only so long, then fails with a lock
+        // refusal the form tells the user, instead of every workstation hanging behind a stalled one.
+        c->execRaw(QStringLiteral("SET lock_timeout = %1").arg(std::max(0, s.esperaBloqueioMs)));
         if (!s.esquema.isEmpty()) {
             // Schema names come from the program or the tests, never from a user: still, accept only
             // plain identifiers.
@@ -131,7 +143,63 @@ QSqlDatabase Connection::database() const
 
 void Connection::falha(const QSqlError& err, const QString& sql) const
 {
-    throw DbError(numeroDoErro(err), descricaoDoErro(err), sql);
+    const QString estado = estadoDoErro(err);
+    TipoErro tipo = tipoDoEstado(estado);
+    // A statement that fails because the link to the server is gone comes without a code.
+    if (estado.isEmpty() && engine() == Engine::PostgreSQL && !database().isOpen())
+        tipo = TipoErro::Conexao;
+    throw DbError(numeroDoErro(err), descricaoDoErro(err), sql, estado, tipo);
+}
+
+TipoErro tipoDoEstado(const QString& estado)
+{
+    if (estado.isEmpty())
+        return TipoErro::Outro;
+    if (estado.size() == 5) {
+        // PostgreSQL's SQLSTATE.
+        if (estado == QLatin1String("23505"))
+            return TipoErro::Unicidade;
+        if (estado == QLatin1String("23503"))
+            return TipoErro::ChaveEstrangeira;
+        if (estado == QLatin1String("23502"))
+            return TipoErro::NaoNulo;
+        if (estado == QLatin1String("23514"))
+            return TipoErro::Verificacao;
+        if (estado == QLatin1String("40001") || estado == QLatin1String("40P01"))
+            return TipoErro::Serializacao;
+        if (estado == QLatin1String("55P03"))
+            return TipoErro::Bloqueio;
+        if (estado.startsWith(QLatin1String("08")) || estado.startsWith(QLatin1String("57P0")))
+            return TipoErro::Conexao;
+        return TipoErro::Outro;
+    }
+    // SQLite's extended result code.
+    bool ok = false;
+    const int codigo = estado.toInt(&ok);
+    if (!ok)
+        return TipoErro::Outro;
+    switch (codigo) {
+    case 2067:  // SQLITE_CONSTRAINT_UNIQUE
+    case 1555:  // SQLITE_CONSTRAINT_PRIMARYKEY
+        return TipoErro::Unicidade;
+    case 787:   // SQLITE_CONSTRAINT_FOREIGNKEY
+        return TipoErro::ChaveEstrangeira;
+    case 1299:  // SQLITE_CONSTRAINT_NOTNULL
+        return TipoErro::NaoNulo;
+    case 275:   // SQLITE_CONSTRAINT_CHECK
+        return TipoErro::Verificacao;
+    case 517:   // SQLITE_BUSY_SNAPSHOT: the snapshot is stale; the transaction may start again
+        return TipoErro::Serializacao;
+    default:
+        break;
+    }
+    switch (codigo & 0xff) {
+    case 5:     // SQLITE_BUSY
+    case 6:     // SQLITE_LOCKED
+        return TipoErro::Bloqueio;
+    default:
+        return TipoErro::Outro;
+    }
 }
 
 QVariant Connection::paraBanco(const QVariant& v)

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Leitor.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -25,6 +26,9 @@ struct ConnectionSettings {
     QString usuario;
     QString senha;
     QString esquema;          // PostgreSQL: schema put first on the search path (tests use one each)
+    // How long a statement waits for a row or table that another workstation holds before it fails
+    // with TipoErro::Bloqueio (PostgreSQL lock_timeout, SQLite busy timeout), in milliseconds.
+    int esperaBloqueioMs = 15000;
 };
 
 // PostgreSQL settings from a libpq-style text, "host=... port=... dbname=... user=... password=..."
@@ -49,6 +53,8 @@ public:
     // Prepares, binds (in order, to the "?" placeholders) and runs one statement. Throws DbError.
     // The query is forward-only: read it with next().
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
+    // Runs a query and reads its rows by column name.
+    Leitor le(const QString& sql, const QVariantList& params = {}) { return Leitor(exec(sql, params)); }
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     // Runs a statement that has no parameters and may hold several statements' worth of DDL; for

@@ -177,9 +177,20 @@ int aplicaMigracoes(Connection& c, const QList<Migration>& ms)
                                      "NOME VARCHAR(200) NOT NULL, APLICADA_EM TIMESTAMP NOT NULL)"));
         });
     }
-    // Every migration not yet recorded is applied, in order: a database made before a lower-numbered
-    // migration joined the program still gets it.
+    // Migrations go in in their numbers' order. One not yet recorded but numbered below what the
+    // database already has was written against an older schema than the one it would now run on:
+    // refuse it, before anything is applied, rather than run it out of order.
     const QSet<int> feitas = versoesFeitas(c);
+    int atual = 0;
+    for (int v : feitas)
+        atual = std::max(atual, v);
+    for (const Migration& m : ms) {
+        if (!feitas.contains(m.versao) && m.versao < atual)
+            throw DbError(-1, QStringLiteral("A migração %1 é anterior à versão %2 do banco e não foi aplicada; "
+                                             "renumere-a acima da versão atual.")
+                                  .arg(m.nome)
+                                  .arg(atual));
+    }
     int aplicadas = 0;
     for (const Migration& m : ms) {
         if (feitas.contains(m.versao))

@@ -26,7 +26,8 @@ int migracoesPendentes(Connection& c, const QList<Migration>& ms);
 int ultimaVersao(const QList<Migration>& ms);
 
 // Applies, in order, every migration the database has not recorded, each in its own transaction
-// together with the row that records it. Returns how many were applied. Throws DbError.
+// together with the row that records it. Returns how many were applied. Throws DbError, before applying
+// any, when a migration not yet recorded is numbered below the database's current version.
 int aplicaMigracoes(Connection& c, const QList<Migration>& ms);
 
 // Splits a migration text into statements at ";" outside quotes and comments.

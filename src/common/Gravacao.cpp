@@ -1,0 +1,168 @@
+#include "common/Gravacao.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+
+#include <QRandomGenerator>
+#include <QThread>
+
+namespace qv {
+
+QString mensagemPadrao(const db::DbError& e)
+{
+    switch (e.tipo()) {
+    case db::TipoErro::Unicidade:
+        return QStringLiteral("Registro já cadastrado !");
+    case db::TipoErro::ChaveEstrangeira:
+        return QStringLiteral("Gravação recusada: um dos cadastros informados não existe mais, ou o registro está em uso !");
+    case db::TipoErro::NaoNulo:
+        return QStringLiteral("Por favor preencha todos os campos obrigatórios !");
+    case db::TipoErro::Verificacao:
+        return QStringLiteral("Valor não aceito pelo banco de dados !");
+    case db::TipoErro::Bloqueio:
+        return QStringLiteral("Os dados estão sendo alterados em outra estação. Aguarde um instante e tente novamente !");
+    case db::TipoErro::Serializacao:
+        return QStringLiteral("O banco de dados está ocupado com a gravação de outra estação. Tente novamente !");
+    case db::TipoErro::Conexao:
+        return QStringLiteral("Sem conexão com o banco de dados: %1 !").arg(e.descricao());
+    case db::TipoErro::Outro:
+        break;
+    }
+    return {};
+}
+
+Gravacao::Gravacao(QWidget* formulario, QString titulo) : form_(formulario), titulo_(std::move(titulo)) {}
+
+Gravacao& Gravacao::verifica(std::function<bool()> f)
+{
+    verifica_ = std::move(f);
+    return *this;
+}
+
+Gravacao& Gravacao::grava(std::function<void(db::Connection&)> f)
+{
+    grava_ = std::move(f);
+    return *this;
+}
+
+Gravacao& Gravacao::depois(std::function<void()> f)
+{
+    depois_ = std::move(f);
+    return *this;
+}
+
+Gravacao& Gravacao::traduz(db::TipoErro tipo, QString mensagem, QWidget* foco, QString restricao)
+{
+    traducoes_.append({tipo, std::move(mensagem), foco, std::move(restricao)});
+    return *this;
+}
+
+Gravacao& Gravacao::traduz(std::function<std::optional<QString>(const db::DbError&)> f)
+{
+    traducaoPropria_ = std::move(f);
+    return *this;
+}
+
+Gravacao& Gravacao::conexao(db::Connection& c)
+{
+    conexao_ = &c;
+    return *this;
+}
+
+void Gravacao::mostraRecusa(const db::DbError& e)
+{
+    if (traducaoPropria_) {
+        std::optional<QString> m;
+        try {
+            m = traducaoPropria_(e);
+        } catch (...) {
+            // A mapping that cannot tell falls through to the general ones.
+        }
+        if (m) {
+            aviso(*m, titulo_);
+            return;
+        }
+    }
+    for (const TraducaoErro& t : std::as_const(traducoes_)) {
+        if (t.tipo != e.tipo())
+            continue;
+        if (!t.restricao.isEmpty() && !e.descricao().contains(t.restricao, Qt::CaseInsensitive))
+            continue;
+        aviso(t.mensagem, titulo_);
+        if (t.foco)
+            t.foco->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString padrao = mensagemPadrao(e);
+    if (padrao.isEmpty())
+        mostraFalha(e, titulo_);
+    else
+        aviso(padrao, titulo_);
+}
+
+bool Gravacao::executa()
+{
+    if (verifica_) {
+        try {
+            if (!verifica_())
+                return false;
+        } catch (const std::exception& e) {
+            mostraFalha(e, titulo_);
+            return false;
+        }
+    }
+    if (grava_) {
+        db::Connection* c = conexao_;
+        try {
+            if (!c)
+                c = &banco();
+        } catch (const std::exception& e) {
+            mostraFalha(e, titulo_);
+            return false;
+        }
+        // Retrying makes sense only from the start of the outermost transaction.
+        const bool podeRepetir = !c->inTransaction();
+        Ampulheta ampulheta;
+        for (int tentativa = 1;; ++tentativa) {
+            try {
+                c->transaction([&] { grava_(*c); });
+                break;
+            } catch (const Recusa& r) {
+                ampulheta.restaura();
+                prompt().mostra(r.icone(), titulo_, r.mensagem());
+                if (r.foco())
+                    r.foco()->setFocus(Qt::OtherFocusReason);
+                return false;
+            } catch (const db::DbError& e) {
+                if (e.repetivel() && podeRepetir && tentativa < kTentativas) {
+                    // Another workstation won the race; wait a moment, a little longer each time and
+                    // never in step with it, and run the whole transaction again.
+                    QThread::msleep(20 * tentativa + QRandomGenerator::global()->bounded(40));
+                    continue;
+                }
+                ampulheta.restaura();
+                mostraRecusa(e);
+                return false;
+            } catch (const std::exception& e) {
+                ampulheta.restaura();
+                mostraFalha(e, titulo_);
+                return false;
+            }
+        }
+    }
+    if (depois_) {
+        try {
+            depois_();
+        } catch (const std::exception& e) {
+            mostraFalha(e, titulo_);
+        }
+    }
+    return true;
+}
+
+bool gravaNoBanco(const std::function<void(db::Connection&)>& f, const QString& titulo)
+{
+    return Gravacao(nullptr, titulo).grava(f).executa();
+}
+
+}  // namespace qv

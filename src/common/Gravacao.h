@@ -1,0 +1,105 @@
+#pragma once
+
+#include "common/Prompt.h"
+#include "platform/db/Connection.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace qv {
+
+// A refusal found inside the save's transaction (a rule checked again there, on rows another
+// workstation may have changed since the form checked them): the transaction is rolled back and the
+// message shown, with the focus on the field, after the rollback.
+class Recusa : public std::exception {
+public:
+    explicit Recusa(QString mensagem, QWidget* foco = nullptr, Icone icone = Icone::Aviso)
+        : mensagem_(std::move(mensagem)), texto_(mensagem_.toStdString()), foco_(foco), icone_(icone) {}
+    const char* what() const noexcept override { return texto_.c_str(); }
+    const QString& mensagem() const { return mensagem_; }
+    QWidget* foco() const { return foco_; }
+    Icone icone() const { return icone_; }
+
+private:
+    QString mensagem_;
+    std::string texto_;
+    QPointer<QWidget> foco_;
+    Icone icone_;
+};
+
+// How one kind of database refusal is told on a form: a refusal of that kind (and, when `restricao` is
+// given, whose engine text names that constraint or column) shows `mensagem`, and the focus goes to
+// `foco`. The form's own words instead of the engine's.
+struct TraducaoErro {
+    db::TipoErro tipo = db::TipoErro::Outro;
+    QString mensagem;
+    QPointer<QWidget> foco;
+    QString restricao;
+};
+
+// The words a refusal of the database gets when the form gave none of its own (never the engine's
+// English text).
+QString mensagemPadrao(const db::DbError& e);
+
+// The one save of every form, in three phases:
+//   1. checks and questions (verifica): messages and yes/no, nothing written; false stops the save;
+//   2. the writes (grava), in one transaction on the program's connection, with the data modules and
+//      the shared writers (log, integration queue, counters) inside it; a deadlock or serialisation
+//      failure runs the phase again from its start, a few times, before the user is told; a Recusa
+//      thrown inside rolls everything back and shows its message; no message is ever shown while the
+//      transaction is open;
+//   3. after the commit (depois): the receipt, the next form, the form's own state.
+// It owns the busy pointer, the rollback and the mapping of database refusals to the form's messages.
+//
+//     Gravacao(this)
+//         .verifica([&] { return campos.confere(); })
+//         .grava([&](db::Connection& c) { dados::gravaX(c, ...); GravaLog(...); })
+//         .depois([&] { fechaFormulario(this); })
+//         .traduz(db::TipoErro::Unicidade, QStringLiteral("Porto já Cadastrado !"), txtCode)
+//         .executa();
+class Gravacao {
+public:
+    explicit Gravacao(QWidget* formulario, QString titulo = kTituloPadrao);
+
+    Gravacao& verifica(std::function<bool()> f);
+    // The writes. The function may run more than once (after a retryable failure): it reads what it
+    // writes from the form or from values taken in phase 1, and keeps no state of its own across runs.
+    Gravacao& grava(std::function<void(db::Connection&)> f);
+    Gravacao& depois(std::function<void()> f);
+    Gravacao& traduz(db::TipoErro tipo, QString mensagem, QWidget* foco = nullptr, QString restricao = {});
+    // A mapping of the form's own, tried before the TraducaoErro list: return the message (and move the
+    // focus yourself), or nullopt to fall through. It runs after the rollback, and may read the database.
+    Gravacao& traduz(std::function<std::optional<QString>(const db::DbError&)> f);
+    // The connection (tests and tools; the program's connection by default).
+    Gravacao& conexao(db::Connection& c);
+
+    // Runs the three phases. True when the writes were committed (even if an after-commit step failed).
+    bool executa();
+
+    // How many times the writes are tried on a retryable failure.
+    static constexpr int kTentativas = 4;
+
+private:
+    void mostraRecusa(const db::DbError& e);
+
+    QPointer<QWidget> form_;
+    QString titulo_;
+    std::function<bool()> verifica_;
+    std::function<void(db::Connection&)> grava_;
+    std::function<void()> depois_;
+    QList<TraducaoErro> traducoes_;
+    std::function<std::optional<QString>(const db::DbError&)> traducaoPropria_;
+    db::Connection* conexao_ = nullptr;
+};
+
+// A shorter form for a change with no checks or after-steps of its own: the writes in one transaction,
+// with the same retries, busy pointer and messages. True when committed.
+bool gravaNoBanco(const std::function<void(db::Connection&)>& f, const QString& titulo = kTituloPadrao);
+
+}  // namespace qv

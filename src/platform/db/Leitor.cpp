@@ -1,0 +1,78 @@
+#include "platform/db/Leitor.h"
+
+#include "platform/db/Connection.h"
+
+#include <QSqlRecord>
+
+namespace qv::db {
+
+Leitor::Leitor(QSqlQuery q) : q_(std::move(q))
+{
+    const QSqlRecord r = q_.record();
+    for (int i = 0; i < r.count(); ++i)
+        indices_.insert(r.fieldName(i).toUpper(), i);
+}
+
+bool Leitor::proxima()
+{
+    return q_.next();
+}
+
+int Leitor::indice(const QString& coluna) const
+{
+    const auto it = indices_.constFind(coluna.toUpper());
+    if (it == indices_.constEnd())
+        throw DbError(-1, QStringLiteral("A consulta não traz a coluna %1.").arg(coluna), q_.lastQuery());
+    return *it;
+}
+
+QVariant Leitor::valor(const QString& coluna) const
+{
+    return q_.value(indice(coluna));
+}
+
+QString Leitor::texto(const QString& coluna) const
+{
+    const QVariant v = valor(coluna);
+    return v.isNull() ? QString() : v.toString();
+}
+
+qint64 Leitor::inteiro(const QString& coluna) const
+{
+    const QVariant v = valor(coluna);
+    return v.isNull() ? 0 : v.toLongLong();
+}
+
+double Leitor::numero(const QString& coluna) const
+{
+    const QVariant v = valor(coluna);
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+std::optional<qint64> Leitor::id(const QString& coluna) const
+{
+    const QVariant v = valor(coluna);
+    if (v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+QDate Leitor::data(const QString& coluna) const
+{
+    return Connection::data(valor(coluna));
+}
+
+QDateTime Leitor::dataHora(const QString& coluna) const
+{
+    return Connection::dataHora(valor(coluna));
+}
+
+QVariantMap Leitor::linha() const
+{
+    QVariantMap m;
+    for (auto it = indices_.constBegin(); it != indices_.constEnd(); ++it)
+        m.insert(it.key(), q_.value(it.value()));
+    return m;
+}
+
+}  // namespace qv::db
