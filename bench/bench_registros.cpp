@@ -1,8 +1,9 @@
 // The browse form of a register over a large table (100 000 importers/exporters) against a small one
 // (1 000), on the embedded engine: opening the form, searching by name and by code, and ordering by a
 // heading then jumping to the end. The large table should cost about what the small one does, since
-// the grid reads only the rows it shows and every search and order is an index range. Set
-// QUORVEL_BENCH_PG to measure on a PostgreSQL server instead.
+// the grid reads blocks by key (never a count, never OFFSET) and every search and order is an index
+// range; the run ends with the ratio of each pair (large / small). Set QUORVEL_BENCH_PG to measure on a
+// PostgreSQL server instead.
 #include "platform/db/Migrations.h"
 #include "registers/FrmCliente.h"
 #include "registers/ModeloNavegacao.h"
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -80,7 +82,7 @@ void AbreNavegacao(benchmark::State& st)
         qv::reg::FrmCliente f;
         f.show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(f.modelo()->total());
+        benchmark::DoNotOptimize(f.modelo()->rowCount());
     }
 }
 BENCHMARK(AbreNavegacao)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -108,8 +110,10 @@ void ProcuraPeloCodigoNaOrdemDoNome(benchmark::State& st)
     m->ordenaPor(m->coluna(QStringLiteral("CLIENTE_NOME")));
     const int coluna = m->coluna(QStringLiteral("CLIENTE_CODE"));
     int i = 0;
+    // A whole code that both tables hold: one match in each, so that the pair compares the statements
+    // and not how many rows a prefix happens to match in each table.
     for (auto _ : st)
-        f.vaiPara(m->procura(coluna, QStringLiteral("C%1").arg(++i * 37 % 900 + 1, 5, 10, QLatin1Char('0'))));
+        f.vaiPara(m->procura(coluna, QStringLiteral("C%1").arg(++i * 37 % 1000 + 1, 7, 10, QLatin1Char('0'))));
 }
 BENCHMARK(ProcuraPeloCodigoNaOrdemDoNome)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
@@ -122,11 +126,47 @@ void OrdenaEVaiAoFim(benchmark::State& st)
     int i = 0;
     for (auto _ : st) {
         m->ordenaPor(colunas[i++ % 4]);
-        f.vaiPara(m->total() - 1);
-        benchmark::DoNotOptimize(m->valor(m->total() - 1, 2));
+        const int ultima = m->vaiAoFim();
+        f.vaiPara(ultima);
+        benchmark::DoNotOptimize(m->valor(ultima, 2));
     }
 }
 BENCHMARK(OrdenaEVaiAoFim)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The console report, keeping each run's time to print the large / small ratio of each benchmark.
+class ComRazoes : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        // One time per benchmark: the run's, or the mean of its repetitions (--benchmark_repetitions).
+        for (const Run& r : runs) {
+            if (r.error_occurred)
+                continue;
+            if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
+                tempos_[r.run_name.str()] = r.GetAdjustedRealTime();
+            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean")
+                tempos_[r.run_name.str()] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void imprimeRazoes() const
+    {
+        const char* motor = servidor().engine == qv::db::Engine::SQLite ? "SQLite" : "PostgreSQL";
+        std::printf("\n%s: 100000 linhas / 1000 linhas (tempo real)\n", motor);
+        for (const auto& [nome, tempo] : tempos_) {
+            const std::string familia = nome.substr(0, nome.rfind('/'));
+            if (nome != familia + "/100000")
+                continue;
+            const auto pequeno = tempos_.find(familia + "/1000");
+            if (pequeno != tempos_.end() && pequeno->second > 0)
+                std::printf("  %-34s %6.2f\n", familia.c_str(), tempo / pequeno->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> tempos_;
+};
 
 }  // namespace
 
@@ -135,7 +175,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    ComRazoes relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    relatorio.imprimeRazoes();
     benchmark::Shutdown();
     encerra();
     return 0;

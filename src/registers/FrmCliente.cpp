@@ -46,7 +46,7 @@ DefinicaoNavegacao definicaoClientes()
     d.campoId = QStringLiteral("CLIENTE_ID");
     d.colunas = {
         {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("CLIENTE_ID"), .campo = QStringLiteral("CLIENTE_ID"),
-         .larguraTwips = 675, .texto = false},
+         .larguraTwips = 675, .tipo = TipoColuna::numero},
         {.titulo = QStringLiteral("Código"), .expressao = QStringLiteral("CLIENTE_CODE"),
          .campo = QStringLiteral("CLIENTE_CODE"), .larguraTwips = 1300},
         {.titulo = QStringLiteral("Cliente"), .expressao = QStringLiteral("CLIENTE_NOME"),

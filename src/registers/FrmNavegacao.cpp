@@ -97,6 +97,7 @@ FrmNavegacao::FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai) : QWidget
     grade_->setObjectName(def_.grade);
     grade_->setAccessibleName(def_.titulo);
     grade_->setModel(modelo_);
+    ligaRolagem(grade_, modelo_);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -249,13 +250,24 @@ void FrmNavegacao::procuraPelaCaixa(QLineEdit* caixa, int coluna)
     int linha = -1;
     try {
         // A box of blanks finds the first row, as "begins with nothing" would.
-        linha = prefixo.isEmpty() ? (modelo_->total() > 0 ? 0 : -1) : modelo_->procura(coluna, prefixo);
+        if (prefixo.isEmpty()) {
+            modelo_->vaiAoInicio();
+            linha = modelo_->vazio() ? -1 : 0;
+        } else {
+            linha = modelo_->procura(coluna, prefixo);
+        }
     } catch (const std::exception&) {
         // A search never ends in a failure: what it cannot evaluate is not found.
         linha = -1;
     }
     if (linha < 0) {
         aviso(def_.naoEncontrado);
+        // Back to the list's first row.
+        try {
+            modelo_->vaiAoInicio();
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
         vaiPara(0);
     } else {
         vaiPara(linha);
@@ -269,7 +281,11 @@ void FrmNavegacao::cabecalho(int coluna)
     // Ascending only: a second click on the same heading changes nothing.
     if (coluna == modelo_->colunaOrdem())
         return;
-    modelo_->ordenaPor(coluna);
+    try {
+        modelo_->ordenaPor(coluna);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
     grade_->horizontalHeader()->setSortIndicatorShown(true);
     grade_->horizontalHeader()->setSortIndicator(coluna, Qt::AscendingOrder);
     vaiPara(0);
@@ -283,7 +299,7 @@ void FrmNavegacao::incluir()
 
 void FrmNavegacao::alterar()
 {
-    if (modelo_->total() == 0)
+    if (modelo_->vazio())
         return;
     botao_ = QStringLiteral("cmdAlterar");
     abreEdicao();
@@ -322,7 +338,7 @@ QString FrmNavegacao::usoDoRegistro(qint64 id)
 
 void FrmNavegacao::excluir()
 {
-    if (modelo_->total() == 0 || linhaAtual() < 0)
+    if (modelo_->vazio() || linhaAtual() < 0)
         return;
     const qint64 id = celula(0).toLongLong();
     const QString nome = textoCelula(def_.colunaPergunta).trimmed();

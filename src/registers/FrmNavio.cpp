@@ -40,7 +40,7 @@ DefinicaoNavegacao definicaoNavios()
     d.campoId = QStringLiteral("NAV_ID");
     d.colunas = {
         {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("NAV_ID"), .campo = QStringLiteral("NAV_ID"),
-         .larguraTwips = 630, .texto = false},
+         .larguraTwips = 630, .tipo = TipoColuna::numero},
         {.titulo = QStringLiteral("Código"), .expressao = QStringLiteral("NAV_CODE"), .campo = QStringLiteral("NAV_CODE"),
          .larguraTwips = 1215},
         {.titulo = QStringLiteral("Navio"), .expressao = QStringLiteral("NAV_NOME"), .campo = QStringLiteral("NAV_NOME"),

@@ -17,7 +17,7 @@ DefinicaoNavegacao definicaoPortos()
     d.campoId = QStringLiteral("PORT_ID");
     d.colunas = {
         {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("PORT_ID"), .campo = QStringLiteral("PORT_ID"),
-         .larguraTwips = 675, .texto = false},
+         .larguraTwips = 675, .tipo = TipoColuna::numero},
         {.titulo = QStringLiteral("Código"), .expressao = QStringLiteral("PORT_CODE"), .campo = QStringLiteral("PORT_CODE"),
          .larguraTwips = 1155},
         {.titulo = QStringLiteral("Porto"), .expressao = QStringLiteral("PORT_NOME"), .campo = QStringLiteral("PORT_NOME"),

@@ -42,7 +42,7 @@ DefinicaoNavegacao definicaoTiposCntr()
     d.filtro = QStringLiteral("TYPE_COMPLETED IS NULL");
     d.colunas = {
         {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("TYPE_ID"), .campo = QStringLiteral("TYPE_ID"),
-         .larguraTwips = 675, .texto = false},
+         .larguraTwips = 675, .tipo = TipoColuna::numero},
         {.titulo = QStringLiteral("Código"), .expressao = QStringLiteral("TYPE_CODE"), .campo = QStringLiteral("TYPE_CODE"),
          .larguraTwips = 1155},
         {.titulo = QStringLiteral("Descrição"), .expressao = QStringLiteral("TYPE_DESC"), .campo = QStringLiteral("TYPE_DESC"),

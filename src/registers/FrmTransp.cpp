@@ -45,7 +45,7 @@ DefinicaoNavegacao definicaoTransportadoras()
     d.campoId = QStringLiteral("TRANSP_ID");
     d.colunas = {
         {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("TRANSP_ID"), .campo = QStringLiteral("TRANSP_ID"),
-         .larguraTwips = 675, .texto = false},
+         .larguraTwips = 675, .tipo = TipoColuna::numero},
         {.titulo = QStringLiteral("Código"), .expressao = QStringLiteral("TRANSP_CODE"),
          .campo = QStringLiteral("TRANSP_CODE"), .larguraTwips = 1500},
         {.titulo = QStringLiteral("Nome"), .expressao = QStringLiteral("TRANSP_NOME"), .campo = QStringLiteral("TRANSP_NOME"),

@@ -2,12 +2,35 @@
 
 #include "common/Prompt.h"
 
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
 namespace qv::reg {
 
 namespace {
 
-// Blocks kept in memory: enough for a few screens of scrolling back and forth.
-constexpr int kBlocosGuardados = 64;
+const QString kId = QStringLiteral("QV_ID");
+const QString kChave = QStringLiteral("QV_CHAVE");
+
+QString aliasDaColuna(int i)
+{
+    return QStringLiteral("QV_C") + QString::number(i);
+}
+
+bool chaveDeTexto(TipoColuna t)
+{
+    return t == TipoColuna::texto;
+}
 
 }  // namespace
 
@@ -27,6 +50,37 @@ QString limiteDoPrefixo(const QString& prefixo)
     return {};
 }
 
+QVariant numeroDigitado(const QString& texto)
+{
+    static const QRegularExpression numero(QStringLiteral("^([+-]?[0-9]+)(?:[.,]([0-9]+))?$"));
+    const QRegularExpressionMatch m = numero.match(texto.trimmed());
+    if (!m.hasMatch())
+        return {};
+    const QString inteiro = m.captured(1);
+    const QString fracao = m.captured(2);
+    // "12,0" is the integer 12: it then compares with an integer column without a conversion.
+    if (fracao.count(QLatin1Char('0')) == fracao.size()) {
+        bool ok = false;
+        const qlonglong n = inteiro.toLongLong(&ok);
+        if (ok)
+            return n;
+    }
+    bool ok = false;
+    const double d = (inteiro + QLatin1Char('.') + (fracao.isEmpty() ? QStringLiteral("0") : fracao)).toDouble(&ok);
+    return ok && std::isfinite(d) ? QVariant(d) : QVariant();
+}
+
+QDate dataDigitada(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy"}) {
+        const QDate d = QDate::fromString(t, QString::fromLatin1(formato));
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
 ModeloNavegacao::ModeloNavegacao(db::Connection* conexao, QString tabela, QString campoId, QString filtro,
                                  QList<ColunaGrade> colunas, int colunaOrdem, QObject* pai)
     : QAbstractTableModel(pai),
@@ -39,28 +93,34 @@ ModeloNavegacao::ModeloNavegacao(db::Connection* conexao, QString tabela, QStrin
 {
 }
 
+// ---------------------------------------------------------------------------------------------------
+// Statements
+
 QString ModeloNavegacao::chave(int coluna) const
 {
     const ColunaGrade& col = colunas_.at(coluna);
-    if (!col.texto)
-        return col.expressao;
-    return c_->dialect().chaveTexto(col.expressao);
+    // The id column orders and searches as the id itself (the primary key).
+    if (col.expressao.compare(campoId_, Qt::CaseInsensitive) == 0)
+        return campoId_;
+    const db::Dialect& d = c_->dialect();
+    switch (col.tipo) {
+    case TipoColuna::numero:
+        return d.chaveNumero(col.expressao);
+    case TipoColuna::data:
+    case TipoColuna::dataHora:
+        return d.chaveData(col.expressao);
+    case TipoColuna::texto:
+        break;
+    }
+    return d.chaveTexto(col.expressao);
 }
 
 QString ModeloNavegacao::chaveOrdem() const
 {
     if (colunaOrdem_ < 0)
         return {};
-    // The id column orders as the id itself.
-    if (colunas_.at(colunaOrdem_).expressao.compare(campoId_, Qt::CaseInsensitive) == 0)
-        return {};
-    return chave(colunaOrdem_);
-}
-
-QString ModeloNavegacao::ordem() const
-{
-    const QString k = chaveOrdem();
-    return k.isEmpty() ? campoId_ : k + QStringLiteral(", ") + campoId_;
+    const QString k = chave(colunaOrdem_);
+    return k == campoId_ ? QString() : k;
 }
 
 QString ModeloNavegacao::onde(const QString& condicao) const
@@ -73,64 +133,170 @@ QString ModeloNavegacao::onde(const QString& condicao) const
     return partes.isEmpty() ? QString() : QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
 }
 
-QString ModeloNavegacao::sqlPagina() const
+QString ModeloNavegacao::selecao() const
 {
-    QStringList campos{campoId_};
-    for (const ColunaGrade& col : colunas_)
-        campos << col.expressao;
-    return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT ? OFFSET ?")
-        .arg(campos.join(QStringLiteral(", ")), tabela_, onde({}), ordem());
+    QStringList campos{campoId_ + QStringLiteral(" AS ") + kId};
+    const QString ko = chaveOrdem();
+    if (!ko.isEmpty()) {
+        // The key is read to be bound again; numbers and dates travel as the engine needs for that.
+        const bool texto = chaveDeTexto(colunas_.at(colunaOrdem_).tipo);
+        campos << (texto ? ko : c_->dialect().chaveExata(ko)) + QStringLiteral(" AS ") + kChave;
+    }
+    for (int i = 0; i < colunas_.size(); ++i)
+        campos << colunas_.at(i).expressao + QStringLiteral(" AS ") + aliasDaColuna(i);
+    return campos.join(QStringLiteral(", "));
+}
+
+QString ModeloNavegacao::sqlBloco(Leitura leitura, bool mesmaChave) const
+{
+    const QString ko = chaveOrdem();
+    const bool desc = leitura == Leitura::fim || leitura == Leitura::antes;
+    const QString sentido = desc ? QStringLiteral(" DESC") : QString();
+    // Within one key the id alone is the order (SQLite sorts again when told the constant key too).
+    const bool porChave = leitura == Leitura::depois || leitura == Leitura::aPartir || leitura == Leitura::antes;
+    const QString ordem = ko.isEmpty() || (mesmaChave && porChave) ? campoId_ + sentido : ko + sentido + QStringLiteral(", ") + campoId_ + sentido;
+    QString condicao;
+    if (porChave) {
+        const QString op = leitura == Leitura::depois ? QStringLiteral(" > ?")
+                           : leitura == Leitura::aPartir ? QStringLiteral(" >= ?")
+                                                         : QStringLiteral(" < ?");
+        if (ko.isEmpty())
+            condicao = campoId_ + op;
+        else if (mesmaChave)
+            condicao = ko + QStringLiteral(" = ? AND ") + campoId_ + op;
+        else
+            condicao = ko + (desc ? QStringLiteral(" < ?") : QStringLiteral(" > ?"));
+    }
+    return QStringLiteral("SELECT ") + selecao() + QStringLiteral(" FROM ") + tabela_ + onde(condicao) +
+           QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT ?");
+}
+
+QString ModeloNavegacao::sqlChaveDoId() const
+{
+    QString campos = campoId_ + QStringLiteral(" AS ") + kId;
+    const QString ko = chaveOrdem();
+    if (!ko.isEmpty()) {
+        const bool texto = chaveDeTexto(colunas_.at(colunaOrdem_).tipo);
+        campos += QStringLiteral(", ") + (texto ? ko : c_->dialect().chaveExata(ko)) + QStringLiteral(" AS ") + kChave;
+    }
+    return QStringLiteral("SELECT ") + campos + QStringLiteral(" FROM ") + tabela_ + onde(campoId_ + QStringLiteral(" = ?"));
 }
 
 QString ModeloNavegacao::sqlProcura(int coluna) const
 {
     const QString k = chave(coluna);
     const QString ko = chaveOrdem();
-    const QString faixa = onde(QStringLiteral("%1 >= ? AND %1 < ?").arg(k));
+    // A number is one value; a text prefix and a day are ranges of the key.
+    const QString faixa = colunas_.at(coluna).tipo == TipoColuna::numero
+                              ? onde(k + QStringLiteral(" = ?"))
+                              : onde(QStringLiteral("%1 >= ? AND %1 < ?").arg(k));
     // Searching the column the list is ordered by: the index gives the matches in order, the first
     // is the answer.
-    if (ko == k)
-        return QStringLiteral("SELECT %1, %2 FROM %3%4 ORDER BY %1, %2 LIMIT 1").arg(ko, campoId_, tabela_, faixa);
+    if (!ko.isEmpty() && ko == k) {
+        const QString lida = chaveDeTexto(colunas_.at(colunaOrdem_).tipo) ? ko : c_->dialect().chaveExata(ko);
+        return QStringLiteral("SELECT ") + campoId_ + QStringLiteral(" AS ") + kId + QStringLiteral(", ") + lida +
+               QStringLiteral(" AS ") + kChave + QStringLiteral(" FROM ") + tabela_ + faixa + QStringLiteral(" ORDER BY ") + ko +
+               QStringLiteral(", ") + campoId_ + QStringLiteral(" LIMIT 1");
+    }
     // Another column: the matches come from that column's index and the first of them in the list's
     // order is picked among them (never a pass over the list hoping to meet a match).
     if (ko.isEmpty())
-        return QStringLiteral("WITH ACHADOS AS MATERIALIZED (SELECT %1 AS I FROM %2%3) SELECT MIN(I) FROM ACHADOS")
-            .arg(campoId_, tabela_, faixa);
+        return QStringLiteral("WITH ACHADOS AS MATERIALIZED (SELECT %1 AS I FROM %2%3) SELECT MIN(I) AS %4 FROM ACHADOS")
+            .arg(campoId_, tabela_, faixa, kId);
+    const QString lida = chaveDeTexto(colunas_.at(colunaOrdem_).tipo) ? QStringLiteral("K")
+                                                                      : c_->dialect().chaveExata(QStringLiteral("K"));
     return QStringLiteral("WITH ACHADOS AS MATERIALIZED (SELECT %1 AS K, %2 AS I FROM %3%4) "
-                          "SELECT K, I FROM ACHADOS ORDER BY K, I LIMIT 1")
-        .arg(ko, campoId_, tabela_, faixa);
+                          "SELECT I AS %5, %6 AS %7 FROM ACHADOS ORDER BY K, I LIMIT 1")
+        .arg(ko, campoId_, tabela_, faixa, kId, lida, kChave);
 }
 
-QString ModeloNavegacao::sqlPosicao() const
+// ---------------------------------------------------------------------------------------------------
+// Reading
+
+QList<ModeloNavegacao::Linha> ModeloNavegacao::le(const QString& sql, const QVariantList& valores) const
 {
-    const QString ko = chaveOrdem();
-    if (ko.isEmpty())
-        return QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(tabela_, onde(campoId_ + QStringLiteral(" < ?")));
-    // Rows before (k, id): those with a smaller key, and those with the same key and a smaller id;
-    // two ranges of the (key, id) index.
-    return QStringLiteral("SELECT (SELECT COUNT(*) FROM %1%2) + (SELECT COUNT(*) FROM %1%3)")
-        .arg(tabela_, onde(ko + QStringLiteral(" < ?")), onde(QStringLiteral("%1 = ? AND %2 < ?").arg(ko, campoId_)));
+    QSqlQuery q = c_->exec(sql, valores);
+    const QSqlRecord r = q.record();
+    const int iId = r.indexOf(kId);
+    const int iChave = r.indexOf(kChave);
+    QVector<int> iColunas(colunas_.size());
+    for (int i = 0; i < colunas_.size(); ++i)
+        iColunas[i] = r.indexOf(aliasDaColuna(i));
+    QList<Linha> linhas;
+    while (q.next()) {
+        Linha l;
+        l.id = q.value(iId).toLongLong();
+        if (iChave >= 0)
+            l.chave = q.value(iChave);
+        l.valores.resize(colunas_.size());
+        for (int i = 0; i < colunas_.size(); ++i) {
+            QVariant v = q.value(iColunas.at(i));
+            // Dates come as text from SQLite and as QDateTime from PostgreSQL: one form for both.
+            if (!v.isNull()) {
+                if (colunas_.at(i).tipo == TipoColuna::dataHora) {
+                    const QDateTime d = db::Connection::dataHora(v);
+                    if (d.isValid())
+                        v = d;
+                } else if (colunas_.at(i).tipo == TipoColuna::data) {
+                    const QDate d = db::Connection::data(v);
+                    if (d.isValid())
+                        v = d;
+                }
+            }
+            l.valores[i] = std::move(v);
+        }
+        linhas.append(std::move(l));
+    }
+    return linhas;
 }
 
-void ModeloNavegacao::esqueceBlocos()
+QList<ModeloNavegacao::Linha> ModeloNavegacao::le(Leitura leitura, const QVariant& chave, qint64 id) const
 {
-    blocos_.clear();
-    usoBlocos_.clear();
+    QList<Linha> r;
+    if (leitura == Leitura::inicio || leitura == Leitura::fim) {
+        r = le(sqlBloco(leitura), {kLinhasPorBloco});
+    } else if (chaveOrdem().isEmpty()) {
+        r = le(sqlBloco(leitura), {id, kLinhasPorBloco});
+    } else {
+        // The rows that share the row's key first, then those past it: two seeks, so a run of equal
+        // keys (a yes/no column) is never walked from its start.
+        r = le(sqlBloco(leitura, true), {chave, id, kLinhasPorBloco});
+        if (r.size() < kLinhasPorBloco)
+            r += le(sqlBloco(leitura, false), {chave, kLinhasPorBloco - int(r.size())});
+    }
+    if (leitura == Leitura::fim || leitura == Leitura::antes)
+        std::reverse(r.begin(), r.end());
+    return r;
+}
+
+void ModeloNavegacao::troca(QList<Linha> linhas, bool noInicio, bool noFim)
+{
+    beginResetModel();
+    linhas_ = std::move(linhas);
+    noInicio_ = noInicio;
+    noFim_ = noFim;
     falhou_ = false;
+    endResetModel();
+}
+
+void ModeloNavegacao::falhouLendo(const std::exception& e)
+{
+    // Scrolling cannot show a message: the form does, once.
+    falhou_ = true;
+    emit falhaLeitura(textoDaFalha(e));
 }
 
 void ModeloNavegacao::recarrega()
 {
-    beginResetModel();
-    esqueceBlocos();
-    total_ = 0;
+    QList<Linha> r;
     try {
-        total_ = c_->scalar(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(tabela_, onde({}))).toInt();
+        r = le(Leitura::inicio);
     } catch (...) {
-        endResetModel();
+        troca({}, true, true);
         throw;
     }
-    endResetModel();
+    const bool fim = r.size() < kLinhasPorBloco;
+    troca(std::move(r), true, fim);
 }
 
 void ModeloNavegacao::ordenaPor(int coluna)
@@ -138,99 +304,169 @@ void ModeloNavegacao::ordenaPor(int coluna)
     if (coluna < 0 || coluna >= colunas_.size())
         return;
     colunaOrdem_ = coluna;
-    beginResetModel();
-    esqueceBlocos();
-    endResetModel();
+    recarrega();
 }
 
-int ModeloNavegacao::procura(int coluna, const QString& prefixo)
+void ModeloNavegacao::vaiAoInicio()
 {
-    if (prefixo.isEmpty() || coluna < 0 || coluna >= colunas_.size())
+    if (noInicio_ && !falhou_)
+        return;
+    recarrega();
+}
+
+int ModeloNavegacao::vaiAoFim()
+{
+    if (!noFim_ || falhou_) {
+        QList<Linha> r = le(Leitura::fim);
+        const bool inicio = r.size() < kLinhasPorBloco;
+        troca(std::move(r), inicio, true);
+    }
+    return int(linhas_.size()) - 1;
+}
+
+int ModeloNavegacao::carregaEm(const QVariant& chave, qint64 id)
+{
+    QList<Linha> antes = le(Leitura::antes, chave, id);
+    QList<Linha> aPartir = le(Leitura::aPartir, chave, id);
+    // Deleted by another workstation between the statements: as if not found.
+    if (aPartir.isEmpty() || aPartir.first().id != id)
         return -1;
-    QSqlQuery q = c_->exec(sqlProcura(coluna), {prefixo, limiteDoPrefixo(prefixo)});
-    if (!q.next())
+    const int linha = int(antes.size());
+    const bool inicio = antes.size() < kLinhasPorBloco;
+    const bool fim = aPartir.size() < kLinhasPorBloco;
+    troca(antes + aPartir, inicio, fim);
+    return linha;
+}
+
+int ModeloNavegacao::procura(int coluna, const QString& texto)
+{
+    if (coluna < 0 || coluna >= colunas_.size())
         return -1;
-    const bool porId = chaveOrdem().isEmpty();
-    const QVariant idAchado = q.value(porId ? 0 : 1);
+    const ColunaGrade& col = colunas_.at(coluna);
+    QVariantList valores;
+    switch (col.tipo) {
+    case TipoColuna::texto:
+        if (texto.isEmpty())
+            return -1;
+        valores = {texto, limiteDoPrefixo(texto)};
+        break;
+    case TipoColuna::numero: {
+        const QVariant n = numeroDigitado(texto);
+        if (!n.isValid())
+            return -1;
+        // The id is an integer: a fraction would be rounded into it by the server.
+        if (chave(coluna) == campoId_ && n.typeId() != QMetaType::LongLong)
+            return -1;
+        // The value nulls sort as is no number the user looks for.
+        if (n.typeId() != QMetaType::LongLong && n.toDouble() == db::Dialect::kNumeroNulo)
+            return -1;
+        valores = {n};
+        break;
+    }
+    case TipoColuna::data:
+    case TipoColuna::dataHora: {
+        const QDate d = dataDigitada(texto);
+        if (!d.isValid() || d == db::Dialect::kDataNula)
+            return -1;
+        valores = {d, d.addDays(1)};
+        break;
+    }
+    }
+    QVariant chaveAchada, idAchado;
+    {
+        QSqlQuery q = c_->exec(sqlProcura(coluna), valores);
+        if (!q.next())
+            return -1;
+        const QSqlRecord r = q.record();
+        idAchado = q.value(r.indexOf(kId));
+        if (r.indexOf(kChave) >= 0)
+            chaveAchada = q.value(r.indexOf(kChave));
+    }
     if (idAchado.isNull())
         return -1;  // MIN over no match
-    if (porId)
-        return c_->scalar(sqlPosicao(), {idAchado}).toInt();
-    const QVariant chaveAchada = q.value(0);
-    return c_->scalar(sqlPosicao(), {chaveAchada, chaveAchada, idAchado}).toInt();
+    return carregaEm(chaveAchada, idAchado.toLongLong());
 }
 
 int ModeloNavegacao::posicaoDoId(qint64 id)
 {
-    const QString ko = chaveOrdem();
-    if (ko.isEmpty()) {
-        if (!c_->scalar(QStringLiteral("SELECT 1 FROM %1%2").arg(tabela_, onde(campoId_ + QStringLiteral(" = ?"))), {id}).isValid())
+    QVariant chaveAchada;
+    {
+        QSqlQuery q = c_->exec(sqlChaveDoId(), {id});
+        if (!q.next())
             return -1;
-        return c_->scalar(sqlPosicao(), {id}).toInt();
+        const int i = q.record().indexOf(kChave);
+        if (i >= 0)
+            chaveAchada = q.value(i);
     }
-    QSqlQuery q = c_->exec(QStringLiteral("SELECT %1 FROM %2%3").arg(ko, tabela_, onde(campoId_ + QStringLiteral(" = ?"))), {id});
-    if (!q.next())
-        return -1;
-    const QVariant k = q.value(0);
-    return c_->scalar(sqlPosicao(), {k, k, id}).toInt();
+    return carregaEm(chaveAchada, id);
 }
 
-void ModeloNavegacao::leBloco(int bloco) const
+bool ModeloNavegacao::temAntes() const
 {
-    QSqlQuery q = c_->exec(sqlPagina(), {kLinhasPorBloco, bloco * kLinhasPorBloco});
-    QVector<QVector<QVariant>> linhas;
-    linhas.reserve(kLinhasPorBloco);
-    const int n = colunas_.size() + 1;
-    while (q.next()) {
-        QVector<QVariant> l(n);
-        for (int i = 0; i < n; ++i)
-            l[i] = q.value(i);
-        linhas.append(std::move(l));
-    }
-    blocos_.insert(bloco, std::move(linhas));
-    usoBlocos_.append(bloco);
-    while (usoBlocos_.size() > kBlocosGuardados)
-        blocos_.remove(usoBlocos_.takeFirst());
+    return !noInicio_ && !falhou_ && !linhas_.isEmpty();
 }
 
-const QVector<QVariant>* ModeloNavegacao::linha(int linha) const
+int ModeloNavegacao::carregaAntes()
 {
-    if (linha < 0 || linha >= total_)
-        return nullptr;
-    const int bloco = linha / kLinhasPorBloco;
-    auto it = blocos_.constFind(bloco);
-    if (it == blocos_.constEnd()) {
-        if (falhou_)
-            return nullptr;
-        try {
-            leBloco(bloco);
-        } catch (const std::exception& e) {
-            // Drawing cannot show a message: the form does, once.
-            falhou_ = true;
-            emit const_cast<ModeloNavegacao*>(this)->falhaLeitura(textoDaFalha(e));
-            return nullptr;
-        }
-        it = blocos_.constFind(bloco);
-    } else if (usoBlocos_.last() != bloco) {
-        usoBlocos_.removeOne(bloco);
-        usoBlocos_.append(bloco);
+    if (!temAntes())
+        return 0;
+    QList<Linha> r;
+    try {
+        r = le(Leitura::antes, linhas_.first().chave, linhas_.first().id);
+    } catch (const std::exception& e) {
+        falhouLendo(e);
+        return 0;
     }
-    const int i = linha % kLinhasPorBloco;
-    return i < it->size() ? &it->at(i) : nullptr;
+    if (r.size() < kLinhasPorBloco)
+        noInicio_ = true;
+    const int n = int(r.size());
+    if (n == 0)
+        return 0;
+    beginInsertRows({}, 0, n - 1);
+    linhas_ = std::move(r) + linhas_;
+    endInsertRows();
+    return n;
 }
+
+bool ModeloNavegacao::canFetchMore(const QModelIndex& pai) const
+{
+    return !pai.isValid() && !noFim_ && !falhou_ && !linhas_.isEmpty();
+}
+
+void ModeloNavegacao::fetchMore(const QModelIndex& pai)
+{
+    if (!canFetchMore(pai))
+        return;
+    QList<Linha> r;
+    try {
+        r = le(Leitura::depois, linhas_.last().chave, linhas_.last().id);
+    } catch (const std::exception& e) {
+        falhouLendo(e);
+        return;
+    }
+    if (r.size() < kLinhasPorBloco)
+        noFim_ = true;
+    if (r.isEmpty())
+        return;
+    const int primeira = int(linhas_.size());
+    beginInsertRows({}, primeira, primeira + int(r.size()) - 1);
+    linhas_ += std::move(r);
+    endInsertRows();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Cells
 
 QVariant ModeloNavegacao::valor(int l, int coluna) const
 {
-    const auto* v = linha(l);
-    if (!v || coluna < 0 || coluna + 1 >= v->size())
+    if (l < 0 || l >= linhas_.size() || coluna < 0 || coluna >= colunas_.size())
         return {};
-    return v->at(coluna + 1);
+    return linhas_.at(l).valores.at(coluna);
 }
 
 qint64 ModeloNavegacao::id(int l) const
 {
-    const auto* v = linha(l);
-    return v ? v->at(0).toLongLong() : 0;
+    return l < 0 || l >= linhas_.size() ? 0 : linhas_.at(l).id;
 }
 
 int ModeloNavegacao::coluna(const QString& campo) const
@@ -243,7 +479,7 @@ int ModeloNavegacao::coluna(const QString& campo) const
 
 int ModeloNavegacao::rowCount(const QModelIndex& pai) const
 {
-    return pai.isValid() ? 0 : total_;
+    return pai.isValid() ? 0 : int(linhas_.size());
 }
 
 int ModeloNavegacao::columnCount(const QModelIndex& pai) const
@@ -262,7 +498,13 @@ QVariant ModeloNavegacao::data(const QModelIndex& indice, int papel) const
     const QVariant v = valor(indice.row(), indice.column());
     if (v.isNull())
         return papel == Qt::EditRole ? QVariant() : QVariant(QString());
-    return papel == Qt::EditRole ? v : QVariant(v.toString());
+    if (papel == Qt::EditRole)
+        return v;
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return v.toString();
 }
 
 QVariant ModeloNavegacao::headerData(int secao, Qt::Orientation orientacao, int papel) const
@@ -274,6 +516,128 @@ QVariant ModeloNavegacao::headerData(int secao, Qt::Orientation orientacao, int 
     if (papel == Qt::UserRole)
         return colunas_.at(secao).campo;
     return {};
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The grid's side
+
+namespace {
+
+class RolagemPorChave : public QObject {
+public:
+    RolagemPorChave(QTableView* grade, ModeloNavegacao* modelo) : QObject(grade), grade_(grade), modelo_(modelo)
+    {
+        grade->installEventFilter(this);
+        // At the top of the segment: read on backwards once the scroll has settled (a reset also
+        // brings the bar to the top, and the form then moves it to the row it wants).
+        connect(grade->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int valor) {
+            if (modelo_ && valor == grade_->verticalScrollBar()->minimum() && modelo_->temAntes())
+                QTimer::singleShot(0, this, [this] {
+                    if (grade_->verticalScrollBar()->value() == grade_->verticalScrollBar()->minimum())
+                        carregaAcima();
+                });
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (!modelo_ || objeto != grade_ || (evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride))
+            return false;
+        auto* k = static_cast<QKeyEvent*>(evento);
+        const bool ctrl = k->modifiers() & Qt::ControlModifier;
+        const bool fim = ctrl && k->key() == Qt::Key_End, inicio = ctrl && k->key() == Qt::Key_Home;
+        if (evento->type() == QEvent::ShortcutOverride) {
+            // The grid's keys, not a menu's.
+            if (fim || inicio)
+                evento->accept();
+            return false;
+        }
+        if (fim) {
+            vaiAoFim();
+            return true;
+        }
+        if (inicio) {
+            vaiAoInicio();
+            return true;
+        }
+        // Up on the segment's first row, PageUp with it in view: the rows before come first, and the
+        // key then moves onto them.
+        if ((k->key() == Qt::Key_Up && grade_->currentIndex().row() == 0) ||
+            (k->key() == Qt::Key_PageUp && grade_->verticalScrollBar()->value() == grade_->verticalScrollBar()->minimum()))
+            carregaAcima();
+        return false;
+    }
+
+private:
+    int colunaAtual() const
+    {
+        if (grade_->currentIndex().isValid())
+            return grade_->currentIndex().column();
+        int c = 0;
+        while (c < modelo_->columnCount() - 1 && grade_->isColumnHidden(c))
+            ++c;
+        return c;
+    }
+
+    void carregaAcima()
+    {
+        if (!modelo_)
+            return;
+        QScrollBar* barra = grade_->verticalScrollBar();
+        const int valor = barra->value();
+        const int n = modelo_->carregaAntes();
+        if (n <= 0)
+            return;
+        // The rows in view stay where they were: the bar moves down by what was put above them.
+        grade_->doItemsLayout();
+        const int deslocamento =
+            grade_->verticalScrollMode() == QAbstractItemView::ScrollPerItem ? n : grade_->verticalHeader()->sectionPosition(n);
+        barra->setValue(valor + deslocamento);
+    }
+
+    void vaiAoFim()
+    {
+        const int coluna = colunaAtual();
+        int linha = -1;
+        try {
+            linha = modelo_->vaiAoFim();
+        } catch (const std::exception& e) {
+            emit modelo_->falhaLeitura(textoDaFalha(e));
+            return;
+        }
+        if (linha < 0)
+            return;
+        const QModelIndex i = modelo_->index(linha, coluna);
+        grade_->setCurrentIndex(i);
+        grade_->scrollTo(i, QAbstractItemView::PositionAtBottom);
+    }
+
+    void vaiAoInicio()
+    {
+        const int coluna = colunaAtual();
+        try {
+            modelo_->vaiAoInicio();
+        } catch (const std::exception& e) {
+            emit modelo_->falhaLeitura(textoDaFalha(e));
+            return;
+        }
+        if (modelo_->vazio())
+            return;
+        const QModelIndex i = modelo_->index(0, coluna);
+        grade_->setCurrentIndex(i);
+        grade_->scrollTo(i, QAbstractItemView::PositionAtTop);
+    }
+
+    QTableView* grade_;
+    QPointer<ModeloNavegacao> modelo_;
+};
+
+}  // namespace
+
+void ligaRolagem(QTableView* grade, ModeloNavegacao* modelo)
+{
+    new RolagemPorChave(grade, modelo);
 }
 
 }  // namespace qv::reg

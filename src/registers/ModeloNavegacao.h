@@ -3,98 +3,164 @@
 #include "platform/db/Connection.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVector>
 
+class QTableView;
+
 namespace qv::reg {
 
-// One column of a register's browse grid.
+// What a grid column holds: it decides how the column sorts, what its search box accepts and how its
+// cells are shown.
+enum class TipoColuna {
+    texto,     // sorted by code point, nulls as empty text; the search is "begins with"
+    numero,    // sorted by value, nulls first; the search finds a row equal to the typed number
+    data,      // sorted by value, nulls first; "dd/mm/aaaa" finds the day's first row; shown dd/MM/yyyy
+    dataHora,  // as data, shown dd/MM/yyyy HH:mm
+};
+
+// One column of a browse grid.
 struct ColunaGrade {
     QString titulo;         // heading ("Código")
     QString expressao;      // what the list query selects: a column or a CASE over columns
     QString campo;          // the field's name in the list ("PORT_CODE", "Ativo")
     int larguraTwips = 0;   // designed width; 0 leaves the grid's default
     bool oculta = false;    // the id column of some grids
-    bool texto = true;      // sorted and searched as text (false: a number, the id)
+    TipoColuna tipo = TipoColuna::texto;
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
-// The list of a register's browse form over its table: a window on the rows in the grid's order that
-// reads them a block at a time as the grid scrolls, never the whole table. Ordering (a heading
-// click) and the "begins with" search are statements that the table's indexes answer: the search
-// finds the first matching row in the current order and counts the rows before it to learn its
-// position. Rows are ordered by the sort column and then by id, so every row has one position.
-// Text columns order and compare as Dialect::chaveTexto says (nulls as empty text, by code point).
+// The list of a browse grid over a table that may be far larger than what a user ever looks at. The
+// model holds one contiguous stretch (the segment) of the list in the grid's order and knows whether
+// that stretch touches the list's start and its end. Everything is read by key, a block at a time:
+// the rows after the segment's last (key, id) as the grid scrolls down (fetchMore), the rows before
+// its first when the grid reaches the top (carregaAntes), the list's first or last block, and the
+// blocks around a row that a search or an id names. No statement counts the list or skips rows with
+// OFFSET, so opening, ordering, searching and going to the end cost the same on a large table as on
+// a small one; memory grows only with what the user scrolled through.
+//
+// Rows are ordered by the order column's key and then by the id, so every row has one place. A text
+// key is Dialect::chaveTexto (null as empty, by code point), a number key Dialect::chaveNumero and a
+// date key Dialect::chaveData (null below every value); each sortable column has an index on
+// (key, id) (schema/0009, 0011), which every statement here is a range of.
 class ModeloNavegacao : public QAbstractTableModel {
     Q_OBJECT
 public:
     // `filtro` is program text ("TERM_COMPLETED is null"), empty for every row; `colunaOrdem` the
-    // column the list starts ordered by, -1 for the id (the order rows were added in).
+    // column the list starts ordered by, -1 for the id (the order rows were added in). Nothing is read
+    // until recarrega().
     ModeloNavegacao(db::Connection* conexao, QString tabela, QString campoId, QString filtro, QList<ColunaGrade> colunas,
                     int colunaOrdem = -1, QObject* pai = nullptr);
 
-    // Reads the list again (its size; rows are read as they are shown). Throws DbError; after a
-    // failure the list is empty.
+    // Reads the list's first block. Throws DbError; after a failure the list is empty.
     void recarrega();
-    // Orders the list by a column, ascending (the rows are read again).
+    // Orders the list by a column, ascending, and reads its first block. Throws DbError; after a
+    // failure the list is empty.
     void ordenaPor(int coluna);
     int colunaOrdem() const { return colunaOrdem_; }
+    // The list's start: row 0 is then the list's first row (read again only when the segment does not
+    // begin there). Throws DbError.
+    void vaiAoInicio();
+    // Reads the list's last block (unless the segment already ends there); returns the row of the
+    // list's last row, -1 for an empty list. Throws DbError.
+    int vaiAoFim();
 
-    // Position of the first row, in the current order, whose column begins with `prefixo` (compared
-    // as stored); -1 when none. Throws DbError.
-    int procura(int coluna, const QString& prefixo);
-    // Position of the row with that id; -1 when it is not in the list. Throws DbError.
+    // The first row, in the current order, whose column matches what the user typed: for a text
+    // column, begins with it (compared as stored); for a number column, equals the number; for a date
+    // column, falls on the day typed as dd/mm/aaaa. The segment becomes the rows around that row and
+    // its row is returned; -1 (the segment unchanged) when nothing matches or the text is not a number
+    // or a date the column can hold. Throws DbError.
+    int procura(int coluna, const QString& texto);
+    // The row with that id, loading the rows around it; -1 (the segment unchanged) when the id is not
+    // in the list. Throws DbError.
     int posicaoDoId(qint64 id);
 
-    int total() const { return total_; }
-    // A cell's value as the list holds it (null for a null column).
+    // The list has no row at all (the segment is never empty while the list has rows).
+    bool vazio() const { return linhas_.isEmpty(); }
+    bool noInicio() const { return noInicio_; }
+    bool noFim() const { return noFim_; }
+    // The list has rows before the segment's first row that carregaAntes() can read.
+    bool temAntes() const;
+    // Reads the block before the segment and puts it at the top (rows inserted at 0); returns the
+    // number of rows added. A failure is reported through falhaLeitura, as fetchMore's is.
+    int carregaAntes();
+
+    // A cell's value (null for a null column; QDate / QDateTime for the date kinds on every engine).
     QVariant valor(int linha, int coluna) const;
     qint64 id(int linha) const;
     int coluna(const QString& campo) const;
     const QList<ColunaGrade>& colunas() const { return colunas_; }
 
-    // The statements the list runs, for the index tests and the benchmark.
-    QString sqlPagina() const;
+    // Where a block is read from: the list's start or end, or after / from / before a row.
+    enum class Leitura { inicio, fim, depois, aPartir, antes };
+    // The statement that reads a block (its "?" are the key, the id and the number of rows, as the
+    // statement names them). Reading after, from or before a row of a list ordered by a column takes
+    // two statements: the rows with the same key (`mesmaChave`), and those with a greater (smaller)
+    // key; each one seeks into the (key, id) index, however many rows share a key.
+    QString sqlBloco(Leitura leitura, bool mesmaChave = false) const;
+    // The statement that finds a search's row (its "?" as procura binds them for the column's kind).
     QString sqlProcura(int coluna) const;
-    QString sqlPosicao() const;
+    // The statement that reads a row's key by its id.
+    QString sqlChaveDoId() const;
 
     // QAbstractTableModel
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;
     QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& pai) const override;
+    void fetchMore(const QModelIndex& pai) override;
 
     static constexpr int kLinhasPorBloco = 128;
 
 signals:
-    // Reading a block failed while the grid was drawing; the form reports it (once).
+    // Reading a block failed while the grid was scrolling; the form reports it (once until the list
+    // is read again).
     void falhaLeitura(const QString& texto);
 
 private:
+    struct Linha {
+        qint64 id = 0;
+        QVariant chave;              // the order key as read, bound again to read on from this row
+        QVector<QVariant> valores;   // one per column
+    };
+
     QString chave(int coluna) const;   // the sort/search key of a column
     QString chaveOrdem() const;        // key of the current order ("" when by id)
-    QString ordem() const;             // ORDER BY terms
     QString onde(const QString& condicao) const;
-    const QVector<QVariant>* linha(int linha) const;
-    void leBloco(int bloco) const;
-    void esqueceBlocos();
+    QString selecao() const;           // the SELECT list of a block
+    QList<Linha> le(const QString& sql, const QVariantList& valores) const;
+    QList<Linha> le(Leitura leitura, const QVariant& chave = {}, qint64 id = 0) const;
+    int carregaEm(const QVariant& chave, qint64 id);
+    void troca(QList<Linha> linhas, bool noInicio, bool noFim);
+    void falhouLendo(const std::exception& e);
 
     db::Connection* c_;
     QString tabela_, campoId_, filtro_;
     QList<ColunaGrade> colunas_;
     int colunaOrdem_ = -1;
-    int total_ = 0;
-    // Blocks read so far (most recently used last); a bounded number is kept.
-    mutable QHash<int, QVector<QVector<QVariant>>> blocos_;
-    mutable QList<int> usoBlocos_;
-    mutable bool falhou_ = false;
+    QList<Linha> linhas_;
+    // Whether the segment is known to begin / end where the list does (not before the first read).
+    bool noInicio_ = false, noFim_ = false;
+    bool falhou_ = false;
 };
+
+// Wires a grid to a ModeloNavegacao (any browse grid over a large table): reaching the top of the
+// segment, by the scroll bar or by Up / PageUp, reads the rows before it and keeps the rows in view
+// where they were; Ctrl+End goes to the list's last row and Ctrl+Home to its first. Scrolling down is
+// the view's own fetchMore. Failures reach the model's falhaLeitura.
+void ligaRolagem(QTableView* grade, ModeloNavegacao* modelo);
 
 // The least text above every text that begins with `prefixo`, comparing by code point: the prefix
 // with its last character moved on by one. Empty for an empty prefix.
 QString limiteDoPrefixo(const QString& prefixo);
+// A number typed in a search box: digits with an optional sign and one decimal comma or point
+// ("12", "-3", "12,5", "12.5"); an integer when it has no fraction. Invalid for anything else.
+QVariant numeroDigitado(const QString& texto);
+// A day typed in a search box as dd/mm/aaaa (d/m/aaaa too); invalid for anything else.
+QDate dataDigitada(const QString& texto);
 
 }  // namespace qv::reg

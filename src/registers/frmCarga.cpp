@@ -38,7 +38,7 @@ DefinicaoNavegacao definicaoCargas()
     d.filtro = QStringLiteral("CARG_COMPLETED IS NULL");
     d.colunas = {
         {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("CARG_ID"), .campo = QStringLiteral("CARG_ID"),
-         .oculta = true, .texto = false},
+         .oculta = true, .tipo = TipoColuna::numero},
         {.titulo = QStringLiteral("Código"), .expressao = QStringLiteral("CARG_CODE"), .campo = QStringLiteral("CARG_CODE"),
          .larguraTwips = 1200},
         {.titulo = QStringLiteral("Nome"), .expressao = QStringLiteral("CARG_NOME"), .campo = QStringLiteral("CARG_NOME"),

@@ -51,7 +51,7 @@ DefinicaoNavegacao definicaoDepositos()
     d.filtro = QStringLiteral("DEPOT_COMPLETED IS NULL");
     d.colunas = {
         {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("DEPOT_ID"), .campo = QStringLiteral("DEPOT_ID"),
-         .oculta = true, .texto = false},
+         .oculta = true, .tipo = TipoColuna::numero},
         {.titulo = QStringLiteral("Código"), .expressao = QStringLiteral("DEPOT_CODE"), .campo = QStringLiteral("DEPOT_CODE"),
          .larguraTwips = 1500},
         {.titulo = QStringLiteral("Nome"), .expressao = QStringLiteral("DEPOT_NOME"), .campo = QStringLiteral("DEPOT_NOME"),

@@ -44,7 +44,7 @@ DefinicaoNavegacao definicaoDespachantes()
     d.filtro = QStringLiteral("DESP_COMPLETED IS NULL");
     d.colunas = {
         {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("DESP_ID"), .campo = QStringLiteral("DESP_ID"),
-         .oculta = true, .texto = false},
+         .oculta = true, .tipo = TipoColuna::numero},
         {.titulo = QStringLiteral("Código"), .expressao = QStringLiteral("DESP_CODE"), .campo = QStringLiteral("DESP_CODE"),
          .larguraTwips = 1500},
         {.titulo = QStringLiteral("Nome"), .expressao = QStringLiteral("DESP_NOME"), .campo = QStringLiteral("DESP_NOME"),

@@ -35,7 +35,7 @@ DefinicaoNavegacao definicaoTerminais()
     d.filtro = QStringLiteral("TERM_COMPLETED IS NULL");
     d.colunas = {
         {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("TERM_ID"), .campo = QStringLiteral("TERM_ID"),
-         .oculta = true, .texto = false},
+         .oculta = true, .tipo = TipoColuna::numero},
         {.titulo = QStringLiteral("Código"), .expressao = QStringLiteral("TERM_CODE"), .campo = QStringLiteral("TERM_CODE"),
          .larguraTwips = 1500},
         {.titulo = QStringLiteral("Nome"), .expressao = QStringLiteral("TERM_NOME"), .campo = QStringLiteral("TERM_NOME"),

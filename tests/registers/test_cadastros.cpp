@@ -403,13 +403,14 @@ TEST_P(Cadastros, SearchesAndSortsTheGrid)
     QStringList nomes;
     for (int i = 0; i < m->rowCount(); ++i)
         nomes << m->valor(i, 2).toString();
+    const int atual = nav->linhaAtual();
     const int pa = m->posicaoDoId(a), pb = m->posicaoDoId(b);
     if (caso().ordenaPeloCabecalho) {
         QStringList ordenados = nomes;
         std::sort(ordenados.begin(), ordenados.end());
         EXPECT_EQ(nomes, ordenados);
         EXPECT_LT(pb, pa);
-        EXPECT_EQ(nav->linhaAtual(), 0);
+        EXPECT_EQ(atual, 0);
     } else {
         EXPECT_LT(pa, pb);  // still in the order rows came in
     }

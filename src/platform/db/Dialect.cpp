@@ -4,6 +4,14 @@ namespace qv::db {
 
 namespace {
 bool lite(Engine e) { return e == Engine::SQLite; }
+
+// The literals nulls become in a grid's key (Dialect::kNumeroNulo, Dialect::kDataNula). Index
+// expressions must repeat them as written here, which the migration tokens do.
+const QString kLiteralNumeroNulo = QStringLiteral("-1e18");
+QString literalDataNula(Engine e)
+{
+    return lite(e) ? QStringLiteral("'0001-01-01 00:00:00'") : QStringLiteral("TIMESTAMP '0001-01-01 00:00:00'");
+}
 }  // namespace
 
 QString Dialect::agora() const
@@ -91,8 +99,28 @@ QString Dialect::chaveTexto(const QString& expr) const
                          : QStringLiteral("COALESCE(%1,'') COLLATE \"C\"").arg(expr);
 }
 
+QString Dialect::chaveNumero(const QString& expr) const
+{
+    // PostgreSQL: the numeric literal makes the key a numeric whatever the column's integer type, so
+    // a typed 12.5 is compared, not rounded into an integer.
+    return QStringLiteral("COALESCE(%1,%2)").arg(expr, kLiteralNumeroNulo);
+}
+
+QString Dialect::chaveData(const QString& expr) const
+{
+    // SQLite keeps dates as "yyyy-MM-dd[ HH:mm:ss]" text, which sorts as the dates do.
+    return QStringLiteral("COALESCE(%1,%2)").arg(expr, literalDataNula(engine_));
+}
+
+QString Dialect::chaveExata(const QString& expr) const
+{
+    return lite(engine_) ? expr : QStringLiteral("CAST(%1 AS VARCHAR)").arg(expr);
+}
+
 QString Dialect::traduzMigracao(QString sql) const
 {
+    sql.replace(QLatin1String("@NUMERO_NULO@"), kLiteralNumeroNulo);
+    sql.replace(QLatin1String("@DATA_NULA@"), literalDataNula(engine_));
     if (lite(engine_)) {
         sql.replace(QLatin1String("@ID@"), QLatin1String("INTEGER PRIMARY KEY AUTOINCREMENT"));
         sql.replace(QLatin1String("@AGORA@"), QLatin1String("(datetime('now','localtime'))"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace qv::db {
@@ -41,8 +42,23 @@ public:
     // is a range an index answers. Migrations build the matching index with the @BINARIO@ token:
     // "CREATE INDEX ... ON T (COALESCE(COL,'')@BINARIO@, T_ID)".
     QString chaveTexto(const QString& expr) const;
+    // A number / date expression as browse grids sort and search it: a null becomes a value below
+    // every real one (kNumeroNulo, the first instant of kDataNula), so nulls come first as empty texts
+    // do, and every row has a key to read on from. Migrations index the same expression with the
+    // @NUMERO_NULO@ / @DATA_NULA@ tokens: "CREATE INDEX ... ON T (COALESCE(COL,@DATA_NULA@), T_ID)".
+    // A date key compares with a bound QDate or QDateTime.
+    QString chaveNumero(const QString& expr) const;
+    QString chaveData(const QString& expr) const;
+    // A number or date key as read to be bound again, comparing equal to itself: PostgreSQL hands
+    // timestamps and numerics over as types that round them (QDateTime keeps milliseconds, a numeric
+    // may become a double), so there the key travels as text; SQLite gives back what it stored.
+    QString chaveExata(const QString& expr) const;
 
-    // Text of a migration with the engine's tokens replaced (@ID@, @AGORA@, @BLOB@, @BINARIO@).
+    static constexpr double kNumeroNulo = -1e18;
+    inline static const QDate kDataNula{1, 1, 1};
+
+    // Text of a migration with the engine's tokens replaced (@ID@, @AGORA@, @BLOB@, @BINARIO@,
+    // @NUMERO_NULO@, @DATA_NULA@).
     QString traduzMigracao(QString sql) const;
 
 private:
