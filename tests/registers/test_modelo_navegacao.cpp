@@ -155,6 +155,7 @@ TEST_P(ModeloNavegacaoTeste, ShowsEveryRowInTheColumnsOrderAndFindsPositionsByIn
 TEST_P(ModeloNavegacaoTeste, ReadsRowsABlockAtATimeAndOnlyTheRowsOfItsList)
 {
     // A flagged register lists only its rows in use; the count and the positions agree with it.
+    executa(QStringLiteral("DELETE FROM TERMINAIS"));  // only this test's rows, not the fixed one
     db().transaction([&] {
         for (int i = 0; i < 1000; ++i)
             executa(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME, TERM_COMPLETED) VALUES (?, ?, ?)"),
