@@ -7,8 +7,42 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool definida(const char* variavel)
+{
+    const char* v = std::getenv(variavel);
+    return v && *v;
+}
+
+// Whether a window can be shown: a display (X11 or Wayland), or a platform chosen explicitly (by
+// QT_QPA_PLATFORM or the -platform argument, e.g. offscreen). Without one Qt would end the program
+// with its own platform-plugin error.
+bool temSessaoGrafica(int argc, char** argv)
+{
+    if (definida("DISPLAY") || definida("WAYLAND_DISPLAY") || definida("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (!temSessaoGrafica(argc, argv)) {
+        std::fputs("Quorvel: não há sessão gráfica (DISPLAY e WAYLAND_DISPLAY não estão definidas).\n"
+                   "O Quorvel é um programa de janelas: inicie-o numa sessão gráfica. Numa máquina sem tela,\n"
+                   "inicie-o sob um servidor X virtual, por exemplo: xvfb-run ./Quorvel\n",
+                   stderr);
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setQuitOnLastWindowClosed(false);

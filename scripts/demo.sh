@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the program, prepares an embedded (SQLite) database with demonstration data next to it and
-# starts the client.
+# Builds the program and its set-up tool (not the tests), prepares an embedded (SQLite) database with
+# demonstration data next to it and starts the client. The client needs a graphical session; on a
+# machine without one, run it under Xvfb: xvfb-run bash scripts/demo.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh quorvel quorvel-setup
 BUILD_DIR="${BUILD_DIR:-build}"
 APP_DIR="$BUILD_DIR/app"
 if [ ! -f "$APP_DIR/Quorvel.ini" ]; then

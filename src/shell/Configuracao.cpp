@@ -8,13 +8,88 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <initializer_list>
+#include <optional>
 
 namespace qv {
 
 namespace {
 constexpr int kErroArquivoNaoEncontrado = 53;
 constexpr int kErroAcessoNegado = 75;
+constexpr int kErroFormatoArquivo = 54;
+
+// A configuration file is a few lines; anything bigger is not one, and is not read into memory.
+constexpr qint64 kTamanhoMaximoConfiguracao = 1024 * 1024;
+
+bool comeca(const QByteArray& b, std::initializer_list<unsigned char> marca)
+{
+    if (b.size() < qsizetype(marca.size()))
+        return false;
+    qsizetype i = 0;
+    for (unsigned char c : marca)
+        if (static_cast<unsigned char>(b.at(i++)) != c)
+            return false;
+    return true;
+}
+
+// Decodes with the given encoding; nullopt when the bytes are not valid in it.
+std::optional<QString> decodifica(QStringConverter::Encoding codificacao, QByteArrayView bytes)
+{
+    QStringDecoder d(codificacao, QStringConverter::Flag::Stateless);
+    QString texto = d.decode(bytes);
+    if (d.hasError() || !texto.isValidUtf16())
+        return std::nullopt;
+    return texto;
+}
+
+// The port of "SERV ROZ" or "PORTA": a whole number from 1 to 65535.
+int portaValida(const QString& texto)
+{
+    bool ok = false;
+    const int p = texto.toInt(&ok);
+    if (!ok || p <= 0 || p > 65535)
+        throw FalhaInicio(-1, QStringLiteral("Porta inválida em %1: %2").arg(kArquivoConfiguracao, texto));
+    return p;
+}
 }  // namespace
+
+QString textoDaConfiguracao(const QByteArray& bytes, const QString& caminho)
+{
+    const auto falha = [&](const QString& motivo) {
+        return FalhaInicio(kErroFormatoArquivo, QStringLiteral("O arquivo de configuração %1 não pode ser lido: %2")
+                                                    .arg(QDir::toNativeSeparators(caminho), motivo));
+    };
+    const QString salveComoUtf8 = QStringLiteral("Salve-o como texto UTF-8.");
+    std::optional<QString> texto;
+    // UTF-32 marks first: the UTF-16 little-endian mark is the start of the UTF-32 one.
+    if (comeca(bytes, {0xFF, 0xFE, 0x00, 0x00}) || comeca(bytes, {0x00, 0x00, 0xFE, 0xFF}))
+        throw falha(QStringLiteral("está em UTF-32, codificação não aceita. ") + salveComoUtf8);
+    if (comeca(bytes, {0xEF, 0xBB, 0xBF})) {
+        texto = decodifica(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3));
+        if (!texto)
+            throw falha(QStringLiteral("começa com a marca de UTF-8, mas o conteúdo não é UTF-8 válido. ") + salveComoUtf8);
+    } else if (comeca(bytes, {0xFF, 0xFE}) || comeca(bytes, {0xFE, 0xFF})) {
+        const bool le = static_cast<unsigned char>(bytes.at(0)) == 0xFF;
+        if (bytes.size() % 2 == 0)
+            texto = decodifica(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
+        if (!texto)
+            throw falha(QStringLiteral("começa com a marca de UTF-16, mas o conteúdo não é UTF-16 válido. ") + salveComoUtf8);
+    } else {
+        // Without a mark: UTF-8 when the bytes are valid UTF-8, otherwise Latin-1 (the older files).
+        // A zero byte is never text: UTF-16 or UTF-32 without a mark, or not a text file at all.
+        if (bytes.contains('\0'))
+            throw falha(QStringLiteral("contém bytes nulos: não é um arquivo de texto simples (talvez UTF-16 sem a "
+                                       "marca de ordem dos bytes). ") + salveComoUtf8);
+        texto = decodifica(QStringConverter::Utf8, bytes);
+        if (!texto)
+            texto = QString::fromLatin1(bytes);
+    }
+    if (texto->contains(QChar(u'\0')))
+        throw falha(QStringLiteral("contém caracteres nulos. ") + salveComoUtf8);
+    return *texto;
+}
 
 ArquivoConfiguracao interpretaConfiguracao(const QString& texto)
 {
@@ -62,11 +137,19 @@ ArquivoConfiguracao leConfiguracao(const QString& caminho)
     if (!f.exists())
         throw FalhaInicio(kErroArquivoNaoEncontrado,
                           QStringLiteral("Arquivo de configuração não encontrado: %1").arg(QDir::toNativeSeparators(caminho)));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read as bytes: text mode would drop every carriage return, and with it the line ends of a file
+    // written with CR alone, and would break UTF-16.
+    if (!f.open(QIODevice::ReadOnly))
         throw FalhaInicio(kErroAcessoNegado,
                           QStringLiteral("Não foi possível ler o arquivo de configuração %1: %2")
                               .arg(QDir::toNativeSeparators(caminho), f.errorString()));
-    return interpretaConfiguracao(QString::fromUtf8(f.readAll()));
+    const QByteArray bytes = f.read(kTamanhoMaximoConfiguracao + 1);
+    if (bytes.size() > kTamanhoMaximoConfiguracao)
+        throw FalhaInicio(kErroFormatoArquivo,
+                          QStringLiteral("O arquivo de configuração %1 não pode ser lido: é grande demais (mais de %2 bytes).")
+                              .arg(QDir::toNativeSeparators(caminho))
+                              .arg(kTamanhoMaximoConfiguracao));
+    return interpretaConfiguracao(textoDaConfiguracao(bytes, caminho));
 }
 
 db::ConnectionSettings parametrosConexao(const ArquivoConfiguracao& cfg, const QString& senhaClara,
@@ -85,23 +168,27 @@ db::ConnectionSettings parametrosConexao(const ArquivoConfiguracao& cfg, const Q
         throw FalhaInicio(-1, QStringLiteral("Tipo de banco desconhecido em %1: %2").arg(kArquivoConfiguracao, cfg.banco));
     s.engine = db::Engine::PostgreSQL;
     s.servidor = cfg.servidor;
-    // "SERV ROZ" may carry the port ("host:port"); "PORTA" wins when both are given.
-    const int doisPontos = cfg.servidor.lastIndexOf(QLatin1Char(':'));
-    if (doisPontos > 0 && !cfg.servidor.contains(QLatin1Char(']'))) {
-        bool ok = false;
-        const int p = cfg.servidor.mid(doisPontos + 1).toInt(&ok);
-        if (ok) {
-            s.servidor = cfg.servidor.left(doisPontos);
-            s.porta = p;
+    // "SERV ROZ" may carry the port: "host:port", or "[address]:port" for an IPv6 address. A name with
+    // more than one ":" and no brackets is an IPv6 address without a port. "PORTA" wins when both
+    // are given; both are held to the same range.
+    const QString& serv = cfg.servidor;
+    if (serv.startsWith(QLatin1Char('['))) {
+        const int fecha = serv.indexOf(QLatin1Char(']'));
+        if (fecha > 0) {
+            s.servidor = serv.mid(1, fecha - 1);
+            const QString resto = serv.mid(fecha + 1);
+            if (resto.startsWith(QLatin1Char(':')))
+                s.porta = portaValida(resto.mid(1));
+            else if (!resto.isEmpty())
+                throw FalhaInicio(-1, QStringLiteral("Servidor inválido em %1: %2").arg(kArquivoConfiguracao, serv));
         }
+    } else if (serv.count(QLatin1Char(':')) == 1) {
+        const int doisPontos = serv.indexOf(QLatin1Char(':'));
+        s.servidor = serv.left(doisPontos);
+        s.porta = portaValida(serv.mid(doisPontos + 1));
     }
-    if (!cfg.porta.isEmpty()) {
-        bool ok = false;
-        const int p = cfg.porta.toInt(&ok);
-        if (!ok || p <= 0 || p > 65535)
-            throw FalhaInicio(-1, QStringLiteral("Porta inválida em %1: %2").arg(kArquivoConfiguracao, cfg.porta));
-        s.porta = p;
-    }
+    if (!cfg.porta.isEmpty())
+        s.porta = portaValida(cfg.porta);
     // PostgreSQL folds unquoted names to lower case: the database is created as "zoridaviz".
     s.banco = cfg.base.isEmpty() ? kNomeBanco.toLower() : cfg.base;
     return s;

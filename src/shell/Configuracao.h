@@ -34,6 +34,9 @@ inline const QString kArquivoConfiguracao = QStringLiteral("Quorvel.ini");
 
 // Parses the text of a configuration file.
 ArquivoConfiguracao interpretaConfiguracao(const QString& texto);
+// The text of a configuration file's bytes: UTF-8 (with or without its mark), UTF-16 LE or BE with
+// its mark, or Latin-1. Throws FalhaInicio, naming the file and what is wrong, for anything else.
+QString textoDaConfiguracao(const QByteArray& bytes, const QString& caminho);
 // Reads the file; throws FalhaInicio when it cannot be read.
 ArquivoConfiguracao leConfiguracao(const QString& caminho);
 

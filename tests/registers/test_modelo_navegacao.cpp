@@ -288,6 +288,7 @@ TEST_P(ModeloNavegacaoTeste, ReadsOnFromTheLastRowsKeyWhateverChangedMeanwhile)
 TEST_P(ModeloNavegacaoTeste, ReadsOnlyTheRowsOfItsListABlockAtATime)
 {
     // A flagged register lists only its rows in use; reading and searching agree with it.
+    executa(QStringLiteral("DELETE FROM TERMINAIS"));  // only this test's rows, not the fixed one
     db().transaction([&] {
         for (int i = 0; i < 1000; ++i)
             executa(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME, TERM_COMPLETED) VALUES (?, ?, ?)"),

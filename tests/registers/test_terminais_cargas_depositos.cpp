@@ -51,6 +51,7 @@ class Cargas : public TesteTela {};
 
 TEST_P(Cargas, ActiveFlagTheDeletedCodesAndTheLogOfADeletion)
 {
+    executa(QStringLiteral("DELETE FROM CARGAS"));  // only this test's rows, not the fixed one
     const qint64 velha = insere(QStringLiteral("INSERT INTO CARGAS (CARG_CODE, CARG_NOME, CARG_COMPLETED) VALUES ('OU', 'OUTROS', 'T') "
                                                "RETURNING CARG_ID"));
     const qint64 estranha =

@@ -186,10 +186,103 @@ TEST_P(Esquema, FixedRowsCarryTheirExactValues)
         {"TYPE_INSTRUCAO", "TYPE_INS_ID = ? AND TYPE_COMPLETED IS NULL", {2}},
         {"TYPE_INSTRUCAO", "TYPE_INS_ID = ? AND TYPE_COMPLETED IS NULL", {3}},
         {"sistema", "SIST_DESCRICAO = ? AND SIST_VERSAO = ?", {"TALVIK", "Quorvel V1.0 - R04"}},
+        // Every gate-in writes cargo type 1; the road-transfer gate-in writes terminal 25.
+        {"CARGAS", "CARG_ID = ? AND CARG_CODE = ? AND CARG_NOME = ? AND CARG_ATIVO = ? AND CARG_COMPLETED IS NULL",
+         {1, "AL", "ALIMENTOS", "T"}},
+        {"TERMINAIS", "TERM_ID = ? AND TERM_CODE = ? AND TERM_NOME = ? AND TERM_COMPLETED IS NULL",
+         {25, "ROD", "TRANSFERENCIA RODOVIARIA"}},
     };
     for (const auto& l : linhas) {
         const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QLatin1String(l.tabela), QLatin1String(l.condicao));
         EXPECT_EQ(conta(sql, l.valores), 1) << sql.toStdString();
+    }
+}
+
+// Rows seeded with explicit ids leave the identities past them: the registers' next rows get new ids.
+TEST_P(Esquema, RegistersWithFixedRowsGiveNewRowsTheirOwnIds)
+{
+    const int carga = db().scalar(QStringLiteral("INSERT INTO CARGAS (CARG_CODE, CARG_NOME) VALUES ('GE', 'GERAL') RETURNING CARG_ID")).toInt();
+    EXPECT_GT(carga, 1);
+    const int terminal =
+        db().scalar(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME) VALUES ('T1', 'TERMINAL 1') RETURNING TERM_ID")).toInt();
+    EXPECT_GT(terminal, 25);
+}
+
+// A database that already holds its own cargo type 1, its own code "AL" or its own terminal 25 keeps
+// them when it takes the migration that seeds those rows.
+TEST_P(Esquema, AnUpgradeKeepsTheRowsADatabaseAlreadyHasAtTheFixedIds)
+{
+    const auto ms = db::migracoesEmbutidas();
+    qsizetype antes = 0;
+    while (antes < ms.size() && ms[antes].versao < 10)
+        ++antes;
+    ASSERT_LT(antes, ms.size());
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        const char* confere;
+    };
+    const Caso casos[] = {
+        {"cargo type 1", "INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (1, 'CG', 'CARGA GERAL')",
+         "SELECT COUNT(*) FROM CARGAS WHERE CARG_CODE = 'CG' AND CARG_ID = 1 AND NOT EXISTS (SELECT 1 FROM CARGAS WHERE CARG_CODE = 'AL')"},
+        {"code AL", "INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (7, 'AL', 'ALIMENTOS')",
+         "SELECT COUNT(*) FROM CARGAS WHERE CARG_CODE = 'AL' AND CARG_ID = 7"},
+        {"terminal 25", "INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (25, 'TECON', 'TECON')",
+         "SELECT COUNT(*) FROM TERMINAIS WHERE TERM_ID = 25 AND TERM_CODE = 'TECON'"},
+    };
+    for (const auto& caso : casos) {
+        auto velho = BancoDeTeste::cria(GetParam(), false);
+        ASSERT_TRUE(velho);
+        db::Connection& c = velho->conexao();
+        db::aplicaMigracoes(c, ms.mid(0, antes));
+        c.exec(QString::fromUtf8(caso.preparo));
+        EXPECT_NO_THROW(db::aplicaMigracoes(c, ms)) << caso.nome;
+        EXPECT_EQ(c.scalar(QString::fromUtf8(caso.confere)).toInt(), 1) << caso.nome;
+        EXPECT_EQ(db::versaoDoBanco(c), db::ultimaVersao(ms)) << caso.nome;
+    }
+}
+
+// The size of the unit is stored as text but the report views give it as a number, so that the
+// reports' size filter (a number) works on every engine; a size that is not a number is null and
+// never makes the query fail.
+TEST_P(Esquema, ReportViewsGiveTheUnitSizeAsANumber)
+{
+    struct Unidade {
+        const char* numero;
+        QVariant tamanho;
+        QVariant esperado;
+    };
+    const QVariant nulo(QMetaType::fromType<QString>());
+    const Unidade unidades[] = {
+        {"MSCU0000020", QStringLiteral("20"), 20},
+        {"MSCU0000021", QStringLiteral(" 20 "), 20},
+        {"MSCU0000040", QStringLiteral("40"), 40},
+        {"MSCU0000001", QStringLiteral(""), QVariant()},
+        {"MSCU0000002", nulo, QVariant()},
+        {"MSCU0000003", QStringLiteral("4O"), QVariant()},
+        {"MSCU0000004", QStringLiteral("-20"), QVariant()},
+    };
+    for (const auto& u : unidades) {
+        const int cntr = db().scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, CNTR_TAM) VALUES (?, ?) RETURNING CNTR_ID"),
+                                     {QString::fromLatin1(u.numero), u.tamanho})
+                             .toInt();
+        executa(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, DATA_IN, DATA_OUT) "
+                               "VALUES (?, ?, 'T', 3, '2024-03-05 10:00:00', '2024-03-06 11:00:00')"),
+                {QString::fromLatin1(u.numero), cntr});
+    }
+    for (const char* visao : {"V_Dev_Importacao_Est_Lav", "V_GateIn_Tempo", "V_GateOut_Tempo"}) {
+        const QString v = QString::fromLatin1(visao);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CNTR_TAM = 20").arg(v)), 2) << visao;
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CNTR_TAM = ?").arg(v), {40}), 1) << visao;
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CNTR_TAM IN (20, 40)").arg(v)), 3) << visao;
+        for (const auto& u : unidades) {
+            const QVariant tam = db().scalar(QStringLiteral("SELECT CNTR_TAM FROM %1 WHERE CRUN_NUMERO = ?").arg(v),
+                                             {QString::fromLatin1(u.numero)});
+            if (u.esperado.isValid())
+                EXPECT_EQ(tam.toInt(), u.esperado.toInt()) << visao << " " << u.numero;
+            else
+                EXPECT_TRUE(tam.isNull()) << visao << " " << u.numero;
+        }
     }
 }
 

@@ -5,9 +5,12 @@
 #include "shell/frmLogin.h"
 #include "support/BancoDeTeste.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using namespace qv;
 using namespace qv::test;
@@ -78,7 +81,144 @@ TEST(ArquivoDeConfiguracao, ConnectionSettings)
     EXPECT_EQ(p.arquivo, QStringLiteral("/opt/q/dados/q.db"));
 
     EXPECT_THROW(parametrosConexao(interpretaConfiguracao(QStringLiteral("BANCO=ORACLE")), {}, {}), FalhaInicio);
-    EXPECT_THROW(parametrosConexao(interpretaConfiguracao(QStringLiteral("PORTA=abc")), {}, {}), FalhaInicio);
+}
+
+// The server's port, in "SERV ROZ" or in "PORTA", is held to 1..65535 with one message.
+TEST(ArquivoDeConfiguracao, ServerAndPort)
+{
+    struct Caso {
+        QString texto;
+        QString servidor;  // empty: refused
+        int porta;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("SERV ROZ=db01"), QStringLiteral("db01"), 5432},
+        {QStringLiteral("SERV ROZ=db01:6543"), QStringLiteral("db01"), 6543},
+        {QStringLiteral("SERV ROZ=db01:1"), QStringLiteral("db01"), 1},
+        {QStringLiteral("SERV ROZ=db01:65535"), QStringLiteral("db01"), 65535},
+        {QStringLiteral("SERV ROZ=db01:6543\nPORTA=7000"), QStringLiteral("db01"), 7000},
+        {QStringLiteral("SERV ROZ=[fe80::1]:6543"), QStringLiteral("fe80::1"), 6543},
+        {QStringLiteral("SERV ROZ=[::1]"), QStringLiteral("::1"), 5432},
+        {QStringLiteral("SERV ROZ=fe80::1"), QStringLiteral("fe80::1"), 5432},
+        {QStringLiteral("SERV ROZ=db01:70000"), {}, 70000},
+        {QStringLiteral("SERV ROZ=db01:0"), {}, 0},
+        {QStringLiteral("SERV ROZ=db01:-5"), {}, -5},
+        {QStringLiteral("SERV ROZ=db01:abc"), {}, 0},
+        {QStringLiteral("SERV ROZ=db01:"), {}, 0},
+        {QStringLiteral("SERV ROZ=[::1]:99999"), {}, 99999},
+        {QStringLiteral("SERV ROZ=db01\nPORTA=70000"), {}, 70000},
+        {QStringLiteral("SERV ROZ=db01\nPORTA=abc"), {}, 0},
+        {QStringLiteral("SERV ROZ=db01:6543\nPORTA=0"), {}, 0},
+    };
+    for (const auto& c : casos) {
+        const auto cfg = interpretaConfiguracao(c.texto);
+        if (!c.servidor.isEmpty()) {
+            const auto p = parametrosConexao(cfg, {}, {});
+            EXPECT_EQ(p.servidor, c.servidor) << c.texto.toStdString();
+            EXPECT_EQ(p.porta, c.porta) << c.texto.toStdString();
+            continue;
+        }
+        try {
+            parametrosConexao(cfg, {}, {});
+            ADD_FAILURE() << "aceito: " << c.texto.toStdString();
+        } catch (const FalhaInicio& e) {
+            // The text after the last ":" or after "PORTA=", as written.
+            const QString porta = c.texto.section(QLatin1Char('\n'), -1).section(QRegularExpression(QStringLiteral("[:=]")), -1);
+            EXPECT_EQ(e.descricao, QStringLiteral("Porta inválida em Quorvel.ini: ") + porta) << c.texto.toStdString();
+        }
+    }
+}
+
+// The same settings in every encoding and line end a text editor may save them in.
+TEST(ArquivoDeConfiguracao, ReadsEveryEncodingAndLineEnd)
+{
+    const QStringList linhas = {QStringLiteral("USER ROZ=joão"), QStringLiteral("SERV ROZ=depósito-db:6543"), QStringLiteral("PRN=U")};
+    struct Codificacao {
+        const char* nome;
+        std::function<QByteArray(const QString&)> codifica;
+    };
+    const auto utf16 = [](const QString& t, bool le) {
+        QByteArray b = le ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+        for (QChar ch : t) {
+            const char alto = char(ch.unicode() >> 8), baixo = char(ch.unicode() & 0xFF);
+            b.append(le ? baixo : alto).append(le ? alto : baixo);
+        }
+        return b;
+    };
+    const Codificacao codificacoes[] = {
+        {"UTF-8", [](const QString& t) { return t.toUtf8(); }},
+        {"UTF-8 with mark", [](const QString& t) { return QByteArray("\xEF\xBB\xBF") + t.toUtf8(); }},
+        {"UTF-16 LE", [&](const QString& t) { return utf16(t, true); }},
+        {"UTF-16 BE", [&](const QString& t) { return utf16(t, false); }},
+        {"Latin-1", [](const QString& t) { return t.toLatin1(); }},
+    };
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(kArquivoConfiguracao);
+    for (const auto& cod : codificacoes) {
+        for (const char* fim : {"\n", "\r\n", "\r"}) {
+            for (bool fimNoFinal : {false, true}) {
+                QString texto = linhas.join(QLatin1String(fim));
+                if (fimNoFinal)
+                    texto += QLatin1String(fim);
+                QFile f(caminho);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(cod.codifica(texto));
+                f.close();
+                const std::string onde = std::string(cod.nome) + " / " + QString::fromLatin1(fim).toUtf8().toHex().toStdString();
+                try {
+                    const ArquivoConfiguracao cfg = leConfiguracao(caminho);
+                    EXPECT_EQ(cfg.usuario, QStringLiteral("joão")) << onde;
+                    EXPECT_EQ(cfg.servidor, QStringLiteral("depósito-db:6543")) << onde;
+                    EXPECT_EQ(cfg.modoImpressao, QStringLiteral("U")) << onde;
+                } catch (const FalhaInicio& e) {
+                    ADD_FAILURE() << onde << ": " << e.descricao.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// A file that is none of the accepted texts is refused with a message that names it and says what
+// is wrong, never read as a file without keys.
+TEST(ArquivoDeConfiguracao, RefusesAFileThatIsNotAcceptedText)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QString motivo;
+    };
+    const QByteArray ascii("SERV ROZ=db01\n");
+    QByteArray utf16SemMarca, utf32;
+    for (char ch : ascii) {
+        utf16SemMarca.append(ch).append('\0');
+        utf32.append(ch).append(3, '\0');
+    }
+    const Caso casos[] = {
+        {"UTF-16 without its mark", utf16SemMarca, QStringLiteral("bytes nulos")},
+        {"UTF-32 LE", QByteArray("\xFF\xFE\0\0", 4) + utf32, QStringLiteral("UTF-32")},
+        {"UTF-32 BE", QByteArray("\0\0\xFE\xFF", 4) + utf32, QStringLiteral("UTF-32")},
+        {"UTF-16 with an odd byte count", QByteArray("\xFF\xFEU\0S", 5), QStringLiteral("UTF-16")},
+        {"UTF-16 with a lone surrogate", QByteArray("\xFE\xFF\xD8\x00\x00" "A", 6), QStringLiteral("UTF-16")},
+        {"UTF-16 holding a zero character", QByteArray("\xFF\xFE" "A\0\0\0", 6), QStringLiteral("caracteres nulos")},
+        {"UTF-8 mark with invalid bytes", QByteArray("\xEF\xBB\xBFUSER ROZ=\xC3\x28"), QStringLiteral("UTF-8")},
+        {"a binary file", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10), QStringLiteral("bytes nulos")},
+        {"larger than a configuration file", QByteArray(2 * 1024 * 1024, 'x'), QStringLiteral("grande demais")},
+    };
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(kArquivoConfiguracao);
+    for (const auto& c : casos) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        try {
+            leConfiguracao(caminho);
+            ADD_FAILURE() << "aceito: " << c.nome;
+        } catch (const FalhaInicio& e) {
+            EXPECT_TRUE(e.descricao.contains(QDir::toNativeSeparators(caminho))) << c.nome << ": " << e.descricao.toStdString();
+            EXPECT_TRUE(e.descricao.contains(c.motivo)) << c.nome << ": " << e.descricao.toStdString();
+        }
+    }
 }
 
 class Inicio : public ::testing::Test {
@@ -103,6 +243,22 @@ TEST_F(Inicio, MissingFileEndsWithMessageAndNoLoginWindow)
     EXPECT_TRUE(prompts.mensagens()[0].texto.startsWith(QStringLiteral("53")));
     EXPECT_TRUE(prompts.mensagens()[0].texto.contains(kArquivoConfiguracao));
     EXPECT_FALSE(login.isVisible());
+    EXPECT_FALSE(temBanco());
+}
+
+TEST_F(Inicio, AFileInAnUnreadableEncodingSaysSoInsteadOfAMissingServer)
+{
+    QFile f(pasta.filePath(kArquivoConfiguracao));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (char ch : QByteArray("SERV ROZ=db01\r\nUSER ROZ=sa\r\n"))
+        f.write(QByteArray(1, ch) + QByteArray(1, '\0'));  // UTF-16 LE saved without its mark
+    f.close();
+    frmLogin login;
+    EXPECT_FALSE(login.carrega(pasta.path()));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
+    EXPECT_TRUE(prompts.mensagens()[0].texto.contains(QStringLiteral("bytes nulos"))) << prompts.mensagens()[0].texto.toStdString();
+    EXPECT_FALSE(prompts.mensagens()[0].texto.contains(QStringLiteral("Servidor")));
     EXPECT_FALSE(temBanco());
 }
 
