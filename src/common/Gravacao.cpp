@@ -45,6 +45,12 @@ Gravacao& Gravacao::grava(std::function<void(db::Connection&)> f)
     return *this;
 }
 
+Gravacao& Gravacao::aoFim(std::function<void(db::Connection&)> f)
+{
+    aoFim_ = std::move(f);
+    return *this;
+}
+
 Gravacao& Gravacao::depois(std::function<void()> f)
 {
     depois_ = std::move(f);
@@ -111,7 +117,7 @@ bool Gravacao::executa()
             return false;
         }
     }
-    if (grava_) {
+    if (grava_ || aoFim_) {
         db::Connection* c = conexao_;
         try {
             if (!c)
@@ -125,7 +131,12 @@ bool Gravacao::executa()
         Ampulheta ampulheta;
         for (int tentativa = 1;; ++tentativa) {
             try {
-                c->transaction([&] { grava_(*c); });
+                c->transaction([&] {
+                    if (grava_)
+                        grava_(*c);
+                    if (aoFim_)
+                        aoFim_(*c);
+                });
                 break;
             } catch (const Recusa& r) {
                 ampulheta.restaura();

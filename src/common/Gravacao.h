@@ -54,6 +54,7 @@ QString mensagemPadrao(const db::DbError& e);
 //      failure runs the phase again from its start, a few times, before the user is told; a Recusa
 //      thrown inside rolls everything back and shows its message; no message is ever shown while the
 //      transaction is open;
+//      shared counters go last (aoFim), so their row is held only for the commit;
 //   3. after the commit (depois): the receipt, the next form, the form's own state.
 // It owns the busy pointer, the rollback and the mapping of database refusals to the form's messages.
 //
@@ -71,6 +72,10 @@ public:
     // The writes. The function may run more than once (after a retryable failure): it reads what it
     // writes from the form or from values taken in phase 1, and keeps no state of its own across runs.
     Gravacao& grava(std::function<void(db::Connection&)> f);
+    // Writes that hold a row every workstation shares (a counter: the interchange number, an estimate
+    // number): run last in the transaction, after every other write, so the shared row stays locked
+    // only for the commit. Same rules as grava.
+    Gravacao& aoFim(std::function<void(db::Connection&)> f);
     Gravacao& depois(std::function<void()> f);
     Gravacao& traduz(db::TipoErro tipo, QString mensagem, QWidget* foco = nullptr, QString restricao = {});
     // A mapping of the form's own, tried before the TraducaoErro list: return the message (and move the
@@ -92,6 +97,7 @@ private:
     QString titulo_;
     std::function<bool()> verifica_;
     std::function<void(db::Connection&)> grava_;
+    std::function<void(db::Connection&)> aoFim_;
     std::function<void()> depois_;
     QList<TraducaoErro> traducoes_;
     std::function<std::optional<QString>(const db::DbError&)> traducaoPropria_;

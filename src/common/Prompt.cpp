@@ -1,6 +1,6 @@
 #include "common/Prompt.h"
 
-#include "platform/db/Connection.h"
+#include "common/Banco.h"
 #include "common/Falha.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ namespace {
 // does that: a save checks and asks first, writes, and speaks after the commit.
 void recusaComTransacaoAberta(const QString& texto)
 {
-    if (db::Connection::transacoesAbertas() > 0)
+    if (temBanco() && banco().inTransaction())
         throw std::logic_error(("Mensagem com uma transação aberta: " + texto).toStdString());
 }
 

@@ -1,3 +1,4 @@
+#include "platform/db/DbError.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "support/PromptRecorder.h"
@@ -208,6 +209,27 @@ TEST_F(Formulario, FocusLossCheckIgnoresMessagesAndDoesNotReenter)
     mostra(&outra);
     processa();
     EXPECT_EQ(chamadas, 1);
+}
+
+// A check that fails (the database, a rule) is told like any handler's failure; nothing escapes into
+// the event loop, and the form goes on working.
+TEST_F(Formulario, AFocusLossCheckThatFailsIsToldAndTheFormGoesOn)
+{
+    mostra(form);
+    int chamadas = 0;
+    aoPerderFoco(acha(form, QStringLiteral("txtCntr")), [&](QWidget*) {
+        if (++chamadas == 1)
+            throw db::DbError(-1, QStringLiteral("Sem conexão com o banco de dados."));
+    });
+    foca(form, QStringLiteral("txtCntr"));
+    foca(form, QStringLiteral("txtPlaca"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
+    EXPECT_EQ(prompts.mensagens()[0].texto, QStringLiteral("-1Sem conexão com o banco de dados."));
+    foca(form, QStringLiteral("txtCntr"));
+    foca(form, QStringLiteral("txtPeso"));
+    EXPECT_EQ(chamadas, 2);
+    EXPECT_EQ(prompts.mensagens().size(), 1);
 }
 
 TEST_F(Formulario, AccessKeyRunsTheFieldCheckBeforeTheButton)

@@ -1,5 +1,7 @@
 #include "support/Acessos.h"
 
+#include "shell/Direitos.h"
+
 #include "shell/frmSobre.h"
 
 #include <QAction>
@@ -194,6 +196,28 @@ TEST_P(JanelaPrincipal, ProfileRightsShowAndEnableExactlyTheirItems)
     EXPECT_EQ(aberto(QStringLiteral("frmZIRBooking")), nullptr);
     EXPECT_EQ(aberto(QStringLiteral("frmArmador")), nullptr);
     EXPECT_EQ(aberto(QStringLiteral("frmEstimativas")), nullptr);
+}
+
+// Whatever road asks for a form (the menu, another form, a shortcut), the user's rights decide: a form
+// opened by name without the right to any of its menu items is refused; a form no menu item opens
+// follows the form that opens it; the program itself may impose one (the password change).
+TEST_P(JanelaPrincipal, AFormOpenedByNameWithoutTheRightIsRefused)
+{
+    for (const char* item : {"mnuCad", "mnuDama"})
+        direito(acesso, QString::fromLatin1(item), "1", "1");
+    // The depot switch shown but greyed: no road opens it.
+    direito(acesso, QStringLiteral("mnuUtil"), "1", "1");
+    direito(acesso, QStringLiteral("mnuTrocaDeposito"), "1", "0");
+    registraFormulario(QStringLiteral("frmZIRPopup"), [] { return new QWidget; });
+    frmPrincipal* p = abre(acesso);
+    EXPECT_NE(p->abreFormulario(QStringLiteral("frmDamage")), nullptr);
+    EXPECT_EQ(abreFormulario(QStringLiteral("FrmPorto")), nullptr);
+    EXPECT_EQ(abreFormulario(QStringLiteral("frmZIRTrocaDeposito")), nullptr);
+    EXPECT_EQ(aberto(QStringLiteral("FrmPorto")), nullptr);
+    EXPECT_EQ(aberto(QStringLiteral("frmZIRTrocaDeposito")), nullptr);
+    EXPECT_EQ(prompts.textos(), (QStringList{kSemDireito, kSemDireito}));
+    EXPECT_NE(abreFormulario(QStringLiteral("frmZIRPopup")), nullptr);
+    EXPECT_NE(p->abreFormulario(QStringLiteral("FrmPorto"), frmPrincipal::Abertura::PeloSistema), nullptr);
 }
 
 TEST_P(JanelaPrincipal, ProfilesWithoutUsableRowsShowNothing)

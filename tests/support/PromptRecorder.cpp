@@ -1,6 +1,6 @@
 #include "support/PromptRecorder.h"
 
-#include "platform/db/Connection.h"
+#include "common/Banco.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ PromptRecorder::~PromptRecorder()
 
 void PromptRecorder::confereTransacao(const QString& texto)
 {
-    if (db::Connection::transacoesAbertas() > 0)
+    if (temBanco() && banco().inTransaction())
         ADD_FAILURE() << "mensagem mostrada com uma transação aberta: " << texto.toStdString();
 }
 

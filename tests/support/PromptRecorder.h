@@ -15,7 +15,8 @@ struct Mensagem {
 };
 
 // Records every message instead of showing it, and answers questions from a queue. Fails the test
-// when a message appears while a transaction is open, or a question comes with no answer queued.
+// when a message appears while the program's connection has a transaction open, or a question comes
+// with no answer queued.
 class PromptRecorder : public Prompt {
 public:
     PromptRecorder();

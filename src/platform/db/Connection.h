@@ -97,8 +97,7 @@ public:
     static QDateTime dataHora(const QVariant& v);
     static QDate data(const QVariant& v);
 
-    // Number of transactions open on any connection of this process; the prompt service of the tests
-    // uses it to catch a message shown while a transaction is open.
+    // Number of transactions open on any connection of this process.
     static int transacoesAbertas();
 
 private:

@@ -1,0 +1,226 @@
+#include "common/Banco.h"
+#include "common/Gravacao.h"
+#include "common/Prompt.h"
+#include "support/BancoDeTeste.h"
+#include "support/Tela.h"
+
+#include <QLineEdit>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class Gravacoes : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        if (IsSkipped())
+            return;
+        db().execRaw(QStringLiteral("CREATE TABLE QV_G (G_ID INTEGER PRIMARY KEY, G_COD VARCHAR(5) NOT NULL UNIQUE, G_V INTEGER)"));
+        executa(QStringLiteral("INSERT INTO QV_G (G_ID, G_COD, G_V) VALUES (1, 'A', 0), (2, 'B', 0)"));
+    }
+    int v(int id) { return conta(QStringLiteral("SELECT G_V FROM QV_G WHERE G_ID = ?"), {id}); }
+};
+
+TEST_P(Gravacoes, ChecksThenOneTransactionThenTheStepsAfterTheCommit)
+{
+    QStringList passos;
+    bool transacaoNoDepois = true;
+    prompts.responde({false});
+    const bool ok = Gravacao(nullptr)
+                        .verifica([&] {
+                            passos << QStringLiteral("verifica");
+                            return pergunta(QStringLiteral("Confirma ?"));
+                        })
+                        .grava([&](db::Connection& c) {
+                            passos << QStringLiteral("grava");
+                            c.exec(QStringLiteral("UPDATE QV_G SET G_V = 1 WHERE G_ID = 1"));
+                        })
+                        .aoFim([&](db::Connection& c) {
+                            passos << QStringLiteral("aoFim");
+                            c.exec(QStringLiteral("UPDATE QV_G SET G_V = 2 WHERE G_ID = 2"));
+                        })
+                        .depois([&] {
+                            passos << QStringLiteral("depois");
+                            transacaoNoDepois = db::Connection::transacoesAbertas() > 0;
+                            informacao(QStringLiteral("Gravado !"));
+                        })
+                        .executa();
+    // Answered "Não": the save stops at its question.
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(passos, QStringList{QStringLiteral("verifica")});
+    EXPECT_EQ(v(1), 0);
+
+    passos.clear();
+    prompts.limpa();
+    prompts.responde({true});
+    EXPECT_TRUE(Gravacao(nullptr)
+                    .verifica([&] { return pergunta(QStringLiteral("Confirma ?")); })
+                    .grava([&](db::Connection& c) {
+                        passos << QStringLiteral("grava");
+                        c.exec(QStringLiteral("UPDATE QV_G SET G_V = 1 WHERE G_ID = 1"));
+                    })
+                    .aoFim([&](db::Connection& c) {
+                        passos << QStringLiteral("aoFim");
+                        c.exec(QStringLiteral("UPDATE QV_G SET G_V = 2 WHERE G_ID = 2"));
+                    })
+                    .depois([&] {
+                        passos << QStringLiteral("depois");
+                        transacaoNoDepois = db::Connection::transacoesAbertas() > 0;
+                    })
+                    .executa());
+    EXPECT_EQ(passos, (QStringList{QStringLiteral("grava"), QStringLiteral("aoFim"), QStringLiteral("depois")}));
+    EXPECT_FALSE(transacaoNoDepois);
+    EXPECT_EQ(v(1), 1);
+    EXPECT_EQ(v(2), 2);
+}
+
+TEST_P(Gravacoes, ARefusalInsideTheTransactionUndoesEveryWriteAndIsToldAfterTheRollback)
+{
+    QWidget form;
+    auto* caixa = new QLineEdit(&form);
+    mostra(&form);
+    EXPECT_FALSE(Gravacao(&form)
+                     .grava([&](db::Connection& c) {
+                         c.exec(QStringLiteral("UPDATE QV_G SET G_V = 9 WHERE G_ID = 1"));
+                         throw Recusa(QStringLiteral("Container já possui entrada em aberto !"), caixa);
+                     })
+                     .depois([] { ADD_FAILURE() << "nada depois de uma recusa"; })
+                     .executa());
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já possui entrada em aberto !")});
+    EXPECT_EQ(v(1), 0);
+    processa();
+    EXPECT_TRUE(caixa->hasFocus());
+}
+
+// The database's refusals get the form's words, or plain Portuguese when the form has none; never the
+// engine's text.
+TEST_P(Gravacoes, DatabaseRefusalsAreToldInTheFormsOwnWords)
+{
+    const auto duplica = [](db::Connection& c) { c.exec(QStringLiteral("UPDATE QV_G SET G_COD = 'A' WHERE G_ID = 2")); };
+    EXPECT_FALSE(Gravacao(nullptr).grava(duplica).traduz(db::TipoErro::Unicidade, QStringLiteral("Código já Cadastrado !")).executa());
+    EXPECT_FALSE(Gravacao(nullptr).grava(duplica).executa());
+    EXPECT_FALSE(Gravacao(nullptr)
+                     .grava([](db::Connection& c) { c.exec(QStringLiteral("UPDATE QV_G SET G_COD = NULL WHERE G_ID = 2")); })
+                     .executa());
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Código já Cadastrado !"), QStringLiteral("Registro já cadastrado !"),
+                                             QStringLiteral("Por favor preencha todos os campos obrigatórios !")}));
+    for (const Mensagem& m : prompts.mensagens())
+        EXPECT_EQ(m.icone, Icone::Aviso);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT G_COD FROM QV_G WHERE G_ID = 2")).toString(), QStringLiteral("B"));
+}
+
+// A deadlock or serialisation failure runs the whole transaction again from its start; only when it
+// keeps failing is the user told.
+TEST_P(Gravacoes, ARetryableFailureRunsTheWholeTransactionAgain)
+{
+    int vezes = 0;
+    EXPECT_TRUE(Gravacao(nullptr)
+                    .grava([&](db::Connection& c) {
+                        c.exec(QStringLiteral("UPDATE QV_G SET G_V = G_V + 1 WHERE G_ID = 1"));
+                        if (++vezes < 3)
+                            throw db::DbError(-1, QStringLiteral("deadlock"), {}, QStringLiteral("40P01"), db::TipoErro::Serializacao);
+                    })
+                    .executa());
+    EXPECT_EQ(vezes, 3);
+    EXPECT_EQ(v(1), 1);  // the failed runs left nothing
+    EXPECT_TRUE(prompts.textos().isEmpty());
+
+    vezes = 0;
+    EXPECT_FALSE(Gravacao(nullptr)
+                     .grava([&](db::Connection&) {
+                         ++vezes;
+                         throw db::DbError(-1, QStringLiteral("deadlock"), {}, QStringLiteral("40P01"), db::TipoErro::Serializacao);
+                     })
+                     .executa());
+    EXPECT_EQ(vezes, Gravacao::kTentativas);
+    EXPECT_EQ(prompts.textos(),
+              QStringList{QStringLiteral("O banco de dados está ocupado com a gravação de outra estação. Tente novamente !")});
+}
+
+// Two workstations that lock two rows in opposite orders: the server picks one to fail; the save is
+// run again and both end written.
+TEST_P(Gravacoes, ARealDeadlockBetweenTwoWorkstationsEndsWithBothWritten)
+{
+    if (GetParam() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite takes the write lock at the start of a transaction: no deadlock there";
+    std::atomic<int> fase{0};
+    std::atomic<bool> outraFalhou{false};
+    const db::ConnectionSettings s = banco().parametros();
+    std::thread outra([&] {
+        try {
+            auto c = db::Connection::open(s);
+            c->transaction([&] {
+                c->exec(QStringLiteral("UPDATE QV_G SET G_V = G_V + 10 WHERE G_ID = 2"));
+                fase = 1;
+                while (fase < 2)
+                    QThread::msleep(5);
+                QThread::msleep(300);  // the save is waiting for row 2 by now
+                c->exec(QStringLiteral("UPDATE QV_G SET G_V = G_V + 10 WHERE G_ID = 1"));
+            });
+        } catch (...) {
+            outraFalhou = true;
+        }
+    });
+    while (fase < 1)
+        QThread::msleep(5);
+    int vezes = 0;
+    // The save waits for row 2 first, so its deadlock check runs first and the server stops it.
+    const bool ok = Gravacao(nullptr)
+                        .grava([&](db::Connection& c) {
+                            ++vezes;
+                            c.exec(QStringLiteral("UPDATE QV_G SET G_V = G_V + 1 WHERE G_ID = 1"));
+                            fase = 2;
+                            c.exec(QStringLiteral("UPDATE QV_G SET G_V = G_V + 1 WHERE G_ID = 2"));
+                        })
+                        .executa();
+    outra.join();
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(outraFalhou);
+    EXPECT_EQ(vezes, 2);
+    EXPECT_EQ(v(1), 11);
+    EXPECT_EQ(v(2), 11);
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+}
+
+// A row another workstation holds: the save waits only for the connection's lock wait, then the user is
+// told to try again; nothing hangs.
+TEST_P(Gravacoes, ARowHeldByAnotherWorkstationIsToldInsteadOfHanging)
+{
+    db::ConnectionSettings s = banco().parametros();
+    s.esperaBloqueioMs = 200;
+    auto estacao = db::Connection::open(s);
+    auto outra = banco().outraConexao();
+    outra->begin();
+    outra->exec(QStringLiteral("UPDATE QV_G SET G_V = 5 WHERE G_ID = 1"));
+    EXPECT_FALSE(Gravacao(nullptr)
+                     .conexao(*estacao)
+                     .grava([](db::Connection& c) { c.exec(QStringLiteral("UPDATE QV_G SET G_V = 7 WHERE G_ID = 1")); })
+                     .executa());
+    outra->commit();
+    EXPECT_EQ(prompts.textos(),
+              QStringList{QStringLiteral("Os dados estão sendo alterados em outra estação. Aguarde um instante e tente novamente !")});
+    EXPECT_EQ(v(1), 5);
+}
+
+// The program's own message boxes refuse to appear while a transaction is open (the rows it locked
+// would stay locked, on every workstation, until the user answered).
+TEST_P(Gravacoes, TheRealPromptRefusesAMessageWhileATransactionIsOpen)
+{
+    Prompt* gravador = definePrompt(nullptr);
+    db().begin();
+    EXPECT_THROW(aviso(QStringLiteral("Gravado !")), std::logic_error);
+    EXPECT_THROW(pergunta(QStringLiteral("Confirma ?")), std::logic_error);
+    db().rollback();
+    definePrompt(gravador);
+}
+
+QV_NOS_DOIS_BANCOS(Gravacoes);
+
+}  // namespace

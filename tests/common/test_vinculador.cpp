@@ -1,0 +1,227 @@
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Teclado.h"
+#include "common/Vinculador.h"
+#include "support/BancoDeTeste.h"
+#include "support/Tela.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+QVariant escrito(const QList<dados::Valor>& vs, const QString& coluna, bool* achou = nullptr)
+{
+    for (const dados::Valor& v : vs)
+        if (v.coluna == coluna) {
+            if (achou)
+                *achou = true;
+            return v.valor;
+        }
+    if (achou)
+        *achou = false;
+    return {};
+}
+
+struct CasoTexto {
+    unsigned normalizacao;
+    bool nulo;
+    const char16_t* digitado;
+    QVariant esperado;
+};
+
+TEST(Vinculador, TextIsStoredNormalisedAndAnEmptyBoxAsTextOrNullAsDeclared)
+{
+    const QVariant nuloTexto = nulo();
+    const CasoTexto casos[] = {
+        {NormalizacaoPadrao, false, u"  ab'c  ", QStringLiteral("ABC")},
+        {NormalizacaoPadrao | SemAcentos, false, u" são joão ", QStringLiteral("SAO JOAO")},
+        {Maiusculas, false, u" a b ", QStringLiteral(" A B ")},
+        {SemNormalizar, false, u"x'y", QStringLiteral("x'y")},
+        {NormalizacaoPadrao, false, u"", QStringLiteral("")},
+        {NormalizacaoPadrao, false, u"'''", QStringLiteral("")},
+        {NormalizacaoPadrao, true, u"   ", nuloTexto},
+    };
+    for (const CasoTexto& c : casos) {
+        QLineEdit caixa;
+        Vinculador v;
+        Campo& campo = v.texto(&caixa, QStringLiteral("COL")).normaliza(c.normalizacao);
+        if (c.nulo)
+            campo.vazioNulo();
+        caixa.setText(QString::fromUtf16(c.digitado));
+        const QVariant valor = escrito(v.valores(true), QStringLiteral("COL"));
+        SCOPED_TRACE(QString::fromUtf16(c.digitado).toStdString());
+        EXPECT_EQ(valor.isNull(), c.esperado.isNull());
+        EXPECT_EQ(valor.toString(), c.esperado.toString());
+        // The box shows what was stored.
+        if (!c.esperado.isNull())
+            EXPECT_EQ(caixa.text(), c.esperado.toString());
+    }
+}
+
+TEST(Vinculador, NumberBoxesReadTheWorkstationsFormatAndRefuseWhatIsNotANumber)
+{
+    const struct {
+        bool inteiro;
+        const char* digitado;
+        QVariant esperado;   // invalid: refused
+    } casos[] = {
+        {false, "12,5", 12.5},  {false, "12.5", 12.5},      {false, "1.234,5", 1234.5}, {true, "42", qint64(42)},
+        {false, "", QVariant()}, {false, "ABC", QVariant()}, {true, "1,5", QVariant()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QWidget form;
+        auto* caixa = new QLineEdit(&form);
+        auto* rotulo = new QLabel(QStringLiteral("Meta 20 pés"), &form);
+        rotulo->setBuddy(caixa);
+        Vinculador v;
+        if (c.inteiro)
+            v.inteiro(caixa, QStringLiteral("N"));
+        else
+            v.decimal(caixa, QStringLiteral("N"));
+        caixa->setText(QString::fromLatin1(c.digitado));
+        const QString falha = v.campo(QStringLiteral("N"))->falha();
+        if (!c.esperado.isValid() && *c.digitado) {
+            EXPECT_EQ(falha, QStringLiteral("Por favor informe um número válido em Meta 20 pés !"));
+            continue;
+        }
+        EXPECT_TRUE(falha.isEmpty()) << falha.toStdString();
+        const QVariant valor = escrito(v.valores(true), QStringLiteral("N"));
+        if (!c.esperado.isValid())
+            EXPECT_TRUE(valor.isNull());
+        else
+            EXPECT_DOUBLE_EQ(valor.toDouble(), c.esperado.toDouble());
+    }
+}
+
+TEST(Vinculador, WhatIsWrittenDependsOnTheModeAndOnWhatTheFieldSays)
+{
+    QLineEdit codigo, observacao, senha;
+    QLabel rotulo;
+    QCheckBox marca;
+    QComboBox lista;
+    lista.addItems({QStringLiteral("SP"), QStringLiteral("RJ")});
+    lista.setCurrentIndex(-1);
+    Vinculador v;
+    v.texto(&codigo, QStringLiteral("CODIGO")).soInclusao();
+    v.texto(&observacao, QStringLiteral("OBS")).vazioNulo().mantemSeVazio();
+    v.rotulo(&rotulo, QStringLiteral("CRIADO"));
+    v.marca(&marca, QStringLiteral("ATIVO"), QStringLiteral("T"), QStringLiteral("F"));
+    v.lista(&lista, QStringLiteral("UF"));
+    codigo.setText(QStringLiteral("c1"));
+
+    bool achou = false;
+    const auto novo = v.valores(true);
+    EXPECT_EQ(escrito(novo, QStringLiteral("CODIGO")).toString(), QStringLiteral("C1"));
+    EXPECT_TRUE(escrito(novo, QStringLiteral("OBS"), &achou).isNull());
+    EXPECT_TRUE(achou);  // a new row gets null
+    escrito(novo, QStringLiteral("CRIADO"), &achou);
+    EXPECT_FALSE(achou);
+    EXPECT_EQ(escrito(novo, QStringLiteral("ATIVO")).toString(), QStringLiteral("F"));
+    EXPECT_TRUE(escrito(novo, QStringLiteral("UF")).isNull());
+
+    const auto alterado = v.valores(false);
+    escrito(alterado, QStringLiteral("CODIGO"), &achou);
+    EXPECT_FALSE(achou);
+    escrito(alterado, QStringLiteral("OBS"), &achou);
+    EXPECT_FALSE(achou);  // a blank box keeps what is stored
+    observacao.setText(QStringLiteral("nova"));
+    EXPECT_EQ(escrito(v.valores(false), QStringLiteral("OBS")).toString(), QStringLiteral("NOVA"));
+}
+
+TEST(Vinculador, LoadShowsEachKindAndClearEmptiesThem)
+{
+    QLineEdit texto, cep, numero;
+    QPlainTextEdit longo;
+    QCheckBox marca;
+    QComboBox lista;
+    lista.addItem(QStringLiteral("Reefer"), QStringLiteral("R"));
+    lista.addItem(QStringLiteral("Standard"), QStringLiteral("S"));
+    Vinculador v;
+    v.texto(&texto, QStringLiteral("T"));
+    v.mascara(&cep, QStringLiteral("CEP"), QStringLiteral("#####-###"));
+    v.decimal(&numero, QStringLiteral("N"));
+    v.texto(&longo, QStringLiteral("L"));
+    v.marca(&marca, QStringLiteral("M"), QStringLiteral("S"), nulo());
+    v.lista(&lista, QStringLiteral("TIPO"), false);
+    EXPECT_EQ(v.colunas(), (QStringList{"T", "CEP", "N", "L", "M", "TIPO"}));
+    v.carrega({{"T", QStringLiteral("  abc  ")}, {"CEP", QStringLiteral("01310100")}, {"N", 2.5},
+               {"L", QStringLiteral("linha 1\nlinha 2")}, {"M", QStringLiteral("S")}, {"TIPO", QStringLiteral("S")}});
+    EXPECT_EQ(texto.text(), QStringLiteral("abc"));
+    EXPECT_EQ(cep.displayText(), QStringLiteral("01310-100"));
+    EXPECT_EQ(leNumero(numero.text()), 2.5);
+    EXPECT_EQ(longo.toPlainText(), QStringLiteral("linha 1\nlinha 2"));
+    EXPECT_TRUE(marca.isChecked());
+    EXPECT_EQ(lista.currentText(), QStringLiteral("Standard"));
+    EXPECT_EQ(escrito(v.valores(true), QStringLiteral("CEP")).toString(), QStringLiteral("01310-100"));
+
+    v.limpa();
+    EXPECT_TRUE(texto.text().isEmpty());
+    EXPECT_TRUE(numero.text().isEmpty());
+    EXPECT_FALSE(marca.isChecked());
+    EXPECT_EQ(lista.currentIndex(), -1);
+    // An untouched masked box stores null, or what it shows when told to.
+    EXPECT_TRUE(escrito(v.valores(true), QStringLiteral("CEP")).isNull());
+    v.campo(QStringLiteral("CEP"))->guardaComoMostra();
+    EXPECT_EQ(escrito(v.valores(true), QStringLiteral("CEP")).toString(), QStringLiteral("_____-___"));
+}
+
+class VinculadorBanco : public TesteBanco {};
+
+// The first failing check, in declaration order, is told with the focus on its field; a unique value
+// held by another row is found at the save, whatever the mode, and on leaving the box of a new row.
+TEST_P(VinculadorBanco, ChecksRunInOrderAndUniqueValuesAreTestedOnLeavingAndAtTheSave)
+{
+    instalaConvencoesTeclado();
+    const qint64 santos =
+        db().scalar(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRSSZ', 'SANTOS') RETURNING PORT_ID")).toLongLong();
+    QWidget form;
+    auto* l = new QVBoxLayout(&form);
+    auto* codigo = new QLineEdit(&form);
+    codigo->setObjectName(QStringLiteral("txtCode"));
+    auto* nome = new QLineEdit(&form);
+    nome->setObjectName(QStringLiteral("txtNome"));
+    l->addWidget(codigo);
+    l->addWidget(nome);
+    Vinculador v;
+    v.texto(codigo, QStringLiteral("PORT_CODE")).obrigatorio(QStringLiteral("Codigo do Porto !")).unico(QStringLiteral("Porto já Cadastrado !"));
+    v.texto(nome, QStringLiteral("PORT_NOME")).obrigatorio(QStringLiteral("Nome do Porto !"));
+    const dados::Tabela portos(QStringLiteral("PORTOS"), QStringLiteral("PORT_ID"));
+    bool novo = true;
+    v.verificaUnicos(portos, [&] { return novo; }, kTituloPadrao);
+    mostra(&form);
+
+    EXPECT_FALSE(v.confere(kTituloPadrao));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Codigo do Porto !")});
+    EXPECT_EQ(focado(), QStringLiteral("txtCode"));
+
+    prompts.limpa();
+    digita(&form, QStringLiteral("txtCode"), QStringLiteral("brssz"));
+    foca(&form, QStringLiteral("txtNome"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Porto já Cadastrado !")});
+    EXPECT_EQ(focado(), QStringLiteral("txtCode"));
+    const Campo* d = v.duplicado(db(), portos, 0);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->mensagemUnico(), QStringLiteral("Porto já Cadastrado !"));
+    // The row itself does not count against its own code.
+    EXPECT_EQ(v.duplicado(db(), portos, santos), nullptr);
+
+    // In alter mode leaving the box says nothing; the save still finds it.
+    prompts.limpa();
+    novo = false;
+    foca(&form, QStringLiteral("txtNome"));
+    EXPECT_TRUE(prompts.textos().isEmpty());
+    EXPECT_NE(v.duplicado(db(), portos, santos + 1), nullptr);
+}
+
+QV_NOS_DOIS_BANCOS(VinculadorBanco);
+
+}  // namespace
