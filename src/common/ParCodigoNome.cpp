@@ -6,12 +6,12 @@
 #include "common/Banco.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
+#include "common/dados/Listas.h"
+#include "common/dados/Tabela.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QSqlField>
-#include <QSqlRecord>
 #include <QStandardItemModel>
 
 namespace qv {
@@ -25,20 +25,6 @@ void exigeOrdem(const QString& ordem)
         QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\s+(?i:asc|desc))?(\\s*,\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(?i:asc|desc))?)*$"));
     if (!re.match(ordem.trimmed()).hasMatch())
         throw db::DbError(-1, QStringLiteral("Ordem inválida: %1").arg(ordem));
-}
-
-bool numerico(const QVariant& v, const QSqlField& campo)
-{
-    auto tipoNumerico = [](int id) {
-        switch (id) {
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Double: case QMetaType::Float:
-            return true;
-        default:
-            return false;
-        }
-    };
-    return tipoNumerico(campo.metaType().id()) || tipoNumerico(v.typeId());
 }
 
 // Ids travel as whole numbers whatever type the engine returned them in.
@@ -103,35 +89,15 @@ bool BuscaCodigoCombo(db::Connection& c, QLineEdit* caixa, QComboBox* combo, con
     const QString terceiro = campoId.isEmpty() ? campoCodigo : campoId;
     const QString busca = campoId.isEmpty() ? campoCodigo : primeiroCampo;
     const QString codigoDaLinha = campoCodigo.isEmpty() ? primeiroCampo : campoCodigo;
-    const QString extra = condicao.trimmed().isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(condicao);
-    auto consulta = [&](const QString& comparacao) {
-        // When codes repeat, the row with the lowest key is the one found.
-        return QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6%7 ORDER BY %3 LIMIT 1")
-            .arg(primeiroCampo, campoNome, terceiro, codigoDaLinha, tabela, comparacao, extra);
-    };
-    QVariantList valores{valor};
-    valores += parametros;
-
-    QVariant primeiro, nome, id, codigo;
-    QSqlField campoPrimeiro;
-    bool achou = false;
-    auto le = [&](QSqlQuery q) {
-        if (!q.next())
-            return false;
-        campoPrimeiro = q.record().field(0);
-        primeiro = q.value(0);
-        nome = q.value(1);
-        id = q.value(2);
-        codigo = q.value(3);
-        return true;
-    };
-    achou = le(c.exec(consulta(QStringLiteral("%1 = ?").arg(busca)), valores));
-    if (!achou && !valor.isEmpty()) {
+    std::optional<dados::LinhaDoCodigo> linha =
+        dados::linhaDoCodigo(c, tabela, primeiroCampo, campoNome, terceiro, codigoDaLinha, busca, valor, false, condicao, parametros);
+    if (!linha && !valor.isEmpty()) {
         // Codes are typed in capitals; rows written by other programs may hold them in another case,
         // and the shared server compares codes without regard to case. Only a miss pays for this scan.
-        achou = le(c.exec(consulta(QStringLiteral("UPPER(%1) = UPPER(?)").arg(c.dialect().comoTexto(busca))), valores));
+        linha = dados::linhaDoCodigo(c, tabela, primeiroCampo, campoNome, terceiro, codigoDaLinha, busca, valor, true, condicao,
+                                     parametros);
     }
-
+    const bool achou = linha.has_value();
     if (!achou) {
         aviso(QStringLiteral("Código não cadastrado !"));
         combo->clear();
@@ -141,16 +107,16 @@ bool BuscaCodigoCombo(db::Connection& c, QLineEdit* caixa, QComboBox* combo, con
     }
 
     QVariant itemData;
-    if (numerico(primeiro, campoPrimeiro))
-        itemData = comoId(primeiro);
+    if (linha->primeiroNumerico)
+        itemData = comoId(linha->primeiro);
     if (!campoId.isEmpty())
-        itemData = comoId(id);
+        itemData = comoId(linha->terceiro);
 
     {
         const QSignalBlocker bloqueio(combo);
         combo->clear();
-        combo->addItem(texto(nome).toUpper(), itemData);
-        combo->setItemData(0, texto(codigo), kPapelCodigo);
+        combo->addItem(texto(linha->nome).toUpper(), itemData);
+        combo->setItemData(0, texto(linha->codigo), kPapelCodigo);
         combo->setCurrentIndex(-1);
     }
     // Selecting the item is the combo's click: the box gets the code as stored.
@@ -175,32 +141,15 @@ void CarregaCombo(QComboBox* combo, db::Connection& c, const QString& tabela, co
 
     const Ampulheta ampulheta;
     const QString digitado = semApostrofos(combo->currentText());
-    const QString colItem = campoItemData.isEmpty() ? QStringLiteral("NULL") : campoItemData;
-    const QString colTag = !campoTag.isEmpty() ? campoTag : colItem;
-
-    QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(campoExibe, colItem, colTag, tabela);
-    QVariantList valores;
-    const bool temCondicao = !condicao.trimmed().isEmpty();
-    if (!digitado.isEmpty()) {
-        sql += QStringLiteral(" WHERE ") + c.dialect().likeSemCaixa(campoFiltro, QStringLiteral("?"));
-        valores << QStringLiteral("%") + digitado + QStringLiteral("%");
-        if (temCondicao)
-            sql += QStringLiteral(" AND (%1)").arg(condicao);
-    } else if (temCondicao) {
-        sql += QStringLiteral(" WHERE (%1)").arg(condicao);
-    }
-    valores += parametros;
-    sql += QStringLiteral(" ORDER BY ") + ordem;
-
-    QSqlQuery q = c.exec(sql, valores);
     QList<QStandardItem*> itens;
-    while (q.next()) {
-        if (q.value(0).isNull())
+    for (const dados::ItemDaLista& i :
+         dados::itensDaLista(c, tabela, campoExibe, campoItemData, campoTag, campoFiltro, digitado, condicao, ordem, parametros)) {
+        if (i.exibe.isNull())
             continue;
-        auto* item = new QStandardItem(q.value(0).toString().trimmed());
+        auto* item = new QStandardItem(i.exibe.toString().trimmed());
         if (!campoItemData.isEmpty())
-            item->setData(comoId(q.value(1)), Qt::UserRole);
-        item->setData(texto(q.value(2)), kPapelCodigo);
+            item->setData(comoId(i.dado), Qt::UserRole);
+        item->setData(texto(i.codigo), kPapelCodigo);
         itens.append(item);
     }
 
@@ -306,11 +255,8 @@ bool ParCodigoNome::mostraId(const QVariant& id)
 {
     if (!caixa_)
         return false;
-    exigeIdentificador(def_.tabela);
-    exigeIdentificador(def_.campoCodigo);
-    exigeIdentificador(def_.campoId);
-    const QVariant codigo = banco().scalar(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(def_.campoCodigo, def_.tabela, def_.campoId), {id});
+    const auto linha = dados::Tabela(def_.tabela, def_.campoId).le(banco(), id.toLongLong(), {def_.campoCodigo});
+    const QVariant codigo = linha ? linha->value(def_.campoCodigo.toUpper()) : QVariant();
     if (!codigo.isValid() || codigo.isNull()) {
         limpa();
         return false;
