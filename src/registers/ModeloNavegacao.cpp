@@ -127,7 +127,7 @@ QString ModeloNavegacao::onde(const QString& condicao) const
 {
     QStringList partes;
     if (!filtro_.isEmpty())
-        partes << filtro_;
+        partes << QStringLiteral("(%1)").arg(filtro_);
     if (!condicao.isEmpty())
         partes << QStringLiteral("(%1)").arg(condicao);
     return partes.isEmpty() ? QString() : QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
@@ -213,9 +213,16 @@ QString ModeloNavegacao::sqlProcura(int coluna) const
 // ---------------------------------------------------------------------------------------------------
 // Reading
 
+void ModeloNavegacao::defineFiltro(const QString& filtro, const QVariantList& parametros)
+{
+    filtro_ = filtro;
+    parametrosFiltro_ = parametros;
+}
+
 QList<ModeloNavegacao::Linha> ModeloNavegacao::le(const QString& sql, const QVariantList& valores) const
 {
-    QSqlQuery q = c_->exec(sql, valores);
+    // The list's condition comes first in every statement (onde()), so do its values.
+    QSqlQuery q = c_->exec(sql, parametrosFiltro_ + valores);
     const QSqlRecord r = q.record();
     const int iId = r.indexOf(kId);
     const int iChave = r.indexOf(kChave);
@@ -374,7 +381,7 @@ int ModeloNavegacao::procura(int coluna, const QString& texto)
     }
     QVariant chaveAchada, idAchado;
     {
-        QSqlQuery q = c_->exec(sqlProcura(coluna), valores);
+        QSqlQuery q = c_->exec(sqlProcura(coluna), parametrosFiltro_ + valores);
         if (!q.next())
             return -1;
         const QSqlRecord r = q.record();
@@ -391,7 +398,7 @@ int ModeloNavegacao::posicaoDoId(qint64 id)
 {
     QVariant chaveAchada;
     {
-        QSqlQuery q = c_->exec(sqlChaveDoId(), {id});
+        QSqlQuery q = c_->exec(sqlChaveDoId(), parametrosFiltro_ + QVariantList{id});
         if (!q.next())
             return -1;
         const int i = q.record().indexOf(kChave);

@@ -55,6 +55,10 @@ public:
     ModeloNavegacao(db::Connection* conexao, QString tabela, QString campoId, QString filtro, QList<ColunaGrade> colunas,
                     int colunaOrdem = -1, QObject* pai = nullptr);
 
+    // Changes the list's condition: program text whose values come as "?" in `parametros` (a query
+    // screen's filter fields), never as text. The list is read again at the next recarrega().
+    void defineFiltro(const QString& filtro, const QVariantList& parametros = {});
+
     // Reads the list's first block. Throws DbError; after a failure the list is empty.
     void recarrega();
     // Orders the list by a column, ascending, and reads its first block. Throws DbError; after a
@@ -140,6 +144,7 @@ private:
 
     db::Connection* c_;
     QString tabela_, campoId_, filtro_;
+    QVariantList parametrosFiltro_;
     QList<ColunaGrade> colunas_;
     int colunaOrdem_ = -1;
     QList<Linha> linhas_;

@@ -541,6 +541,32 @@ TEST_P(GradeDoLog, SortsAndSearchesTheLogByItsDateOnBothEngines)
     }
 }
 
+// A query screen's filter: values bound, never text; reading on, going to the end, searching and
+// repositioning all keep to the filtered rows.
+TEST_P(GradeDoLog, AFilterWithBoundValuesNarrowsEveryRead)
+{
+    ModeloNavegacao m(&db(), QStringLiteral("LOGS_TALVIK"), QStringLiteral("LOGS_ID"), {}, colunas(), 2);
+    m.defineFiltro(QStringLiteral("LOGS_DOC >= ? AND LOGS_DOC < ? OR LOGS_DOC = ?"),
+                   {QStringLiteral("D100"), QStringLiteral("D200"), QStringLiteral("D'X")});
+    m.recarrega();
+    QList<qint64> esperada;
+    auto porData = linhas;
+    std::stable_sort(porData.begin(), porData.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second < b.second : a.first < b.first;
+    });
+    for (const auto& l : porData) {
+        const QString doc = db().scalar(QStringLiteral("SELECT LOGS_DOC FROM LOGS_TALVIK WHERE LOGS_ID = ?"), {l.first}).toString();
+        if (doc >= QLatin1String("D100") && doc < QLatin1String("D200"))
+            esperada.append(l.first);
+    }
+    ASSERT_EQ(leTudo(m), esperada);
+    EXPECT_EQ(m.id(m.vaiAoFim()), esperada.last());
+    const qint64 fora = porData.first().first;
+    if (!esperada.contains(fora))
+        EXPECT_EQ(m.posicaoDoId(fora), -1);
+    confereAchado(m, m.posicaoDoId(esperada.at(50)), esperada, 50);
+}
+
 QV_NOS_DOIS_BANCOS(GradeDoLog);
 
 // ---------------------------------------------------------------------------------------------------
