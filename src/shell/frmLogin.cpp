@@ -22,38 +22,6 @@
 
 namespace qv {
 
-namespace {
-
-
-// The user's row as the login reads it.
-struct UsuarioLido {
-    int id = 0;
-    QString login;
-    QString nome;
-    QVariant senha;
-    bool master = false;
-    int acesso = 0;
-    int depotId = 0;
-    QString depotCode;
-    QString depotNome;
-};
-
-const QString kColunasUsuario = QStringLiteral("U.USUA_ID, U.USUA_LOGIN, U.USUA_NOME, U.USUA_SENHA, U.USUA_MASTER, U.ACES_ID, D.DEPOT_ID");
-
-void leUsuario(const QSqlQuery& q, UsuarioLido& u)
-{
-    u.id = q.value(0).toInt();
-    u.login = q.value(1).toString();
-    u.nome = q.value(2).toString();
-    u.senha = q.value(3);
-    // A master user is one whose USUA_MASTER holds a number other than 0.
-    u.master = !q.value(4).isNull() && q.value(4).toDouble() != 0.0;
-    u.acesso = q.value(5).toInt();
-    u.depotId = q.value(6).toInt();
-}
-
-}  // namespace
-
 frmLogin::frmLogin(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmLogin"));

@@ -132,11 +132,11 @@ void sincronizaIdentidades(Connection& c)
         return;
     QList<QPair<QString, QString>> cols;
     {
-        QSqlQuery q = c.exec(QStringLiteral(
-            "SELECT table_name, column_name FROM information_schema.columns "
+        Leitor l = c.le(QStringLiteral(
+            "SELECT table_name AS TABELA, column_name AS COLUNA FROM information_schema.columns "
             "WHERE table_schema = current_schema() AND is_identity = 'YES'"));
-        while (q.next())
-            cols.append({q.value(0).toString(), q.value(1).toString()});
+        while (l.proxima())
+            cols.append({l.texto(QStringLiteral("TABELA")), l.texto(QStringLiteral("COLUNA"))});
     }
     for (const auto& [tabela, coluna] : cols) {
         // Names come from the catalogue, not from a user.
@@ -153,9 +153,9 @@ QSet<int> versoesFeitas(Connection& c)
     QSet<int> feitas;
     if (!tabelaExiste(c, QStringLiteral("SCHEMA_VERSAO")))
         return feitas;
-    QSqlQuery q = c.exec(QStringLiteral("SELECT VERSAO FROM SCHEMA_VERSAO"));
-    while (q.next())
-        feitas.insert(q.value(0).toInt());
+    Leitor l = c.le(QStringLiteral("SELECT VERSAO FROM SCHEMA_VERSAO"));
+    while (l.proxima())
+        feitas.insert(int(l.inteiro(QStringLiteral("VERSAO"))));
     return feitas;
 }
 }  // namespace
