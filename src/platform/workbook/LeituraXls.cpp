@@ -73,7 +73,7 @@ public:
             // Only the entries for sectors the mini stream holds are kept.
             const qint64 maximo = miniFluxo_.size() / kMiniSetor + 1;
             const qint64 porSetor = tamSetor_ / 4;
-            for (const quint32 s : segue(u32(h + 60), fat_, nSetores_)) {
+            for (const quint32 s : segue(u32(h + 60), fat_)) {
                 const uchar* p = setor(s);
                 for (qint64 i = 0; i < porSetor && qint64(miniFat_.size()) < maximo; ++i)
                     miniFat_.push_back(u32(p + 4 * i));
@@ -115,15 +115,17 @@ private:
         return d_ + inicio;
     }
 
-    // The sectors of a chain, at most `maximo` of them (a chain that loops never ends otherwise).
-    std::vector<quint32> segue(quint32 s, const std::vector<quint32>& tabela, qint64 maximo) const
+    // The sectors of a chain; a chain that goes back to a sector it passed is damage (it would never end).
+    std::vector<quint32> segue(quint32 s, const std::vector<quint32>& tabela) const
     {
         std::vector<quint32> cadeia;
         if (s == kSemEntrada)
             return cadeia;  // what some writers put for "none"
+        std::vector<bool> visto(tabela.size(), false);
         while (s != kFimDeCadeia) {
-            if (s >= tabela.size() || qint64(cadeia.size()) >= maximo)
+            if (s >= tabela.size() || visto[s])
                 falha(QStringLiteral("cadeia de setores inválida"));
+            visto[s] = true;
             cadeia.push_back(s);
             s = tabela[s];
         }
@@ -139,11 +141,12 @@ private:
             falha(QStringLiteral("fluxo de %1 bytes maior que o arquivo").arg(tamanho));
         QByteArray saida;
         saida.resize(qsizetype(tamanho));
-        qint64 feito = 0, setores = 0;
-        const qint64 maximo = disponivel / tamanhoSetor + 1;
+        qint64 feito = 0;
+        std::vector<bool> visto(tabela.size(), false);
         while (feito < qint64(tamanho)) {
-            if (s == kFimDeCadeia || s >= tabela.size() || ++setores > maximo)
+            if (s == kFimDeCadeia || s >= tabela.size() || visto[s])
                 falha(QStringLiteral("cadeia de setores inválida ou curta"));
+            visto[s] = true;
             const qint64 n = std::min<qint64>(tamanhoSetor, qint64(tamanho) - feito);
             if (mini) {
                 const qint64 inicio = qint64(s) * tamanhoSetor;
@@ -192,7 +195,7 @@ private:
 
     void leDiretorio(quint32 inicio)
     {
-        const std::vector<quint32> cadeia = segue(inicio, fat_, nSetores_);
+        const std::vector<quint32> cadeia = segue(inicio, fat_);
         if (cadeia.empty())
             falha(QStringLiteral("diretório vazio"));
         const qint64 porSetor = tamSetor_ / 128;
