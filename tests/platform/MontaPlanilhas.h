@@ -5,17 +5,34 @@
 // a file it writes here; everything else is the least a reader accepts.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QtEndian>
 
+#include <gtest/gtest.h>
 #include <zip.h>
 
 #include <cstring>
 
 namespace qv::teste::planilhas {
+
+// scripts/fuzz-planilhas.sh runs the workbook tests with QUORVEL_SEMENTES_FUZZ set: the valid files they
+// build become the fuzzer's first inputs.
+inline void semente(const QString& caminho)
+{
+    const QString pasta = qEnvironmentVariable("QUORVEL_SEMENTES_FUZZ");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(pasta);
+    const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString destino = pasta + u'/' + QString::fromLatin1(teste ? teste->name() : "") + u'-' + QFileInfo(caminho).fileName();
+    QFile::remove(destino);
+    QFile::copy(caminho, destino);
+}
 
 inline QByteArray le16(quint16 v)
 {

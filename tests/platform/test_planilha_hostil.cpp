@@ -20,24 +20,11 @@
 
 using namespace qv::planilha;
 namespace mp = qv::teste::planilhas;
+using mp::semente;
 
 namespace {
 
 const QString kDados = QStringLiteral(QUORVEL_SOURCE_DIR "/tests/platform/dados/");
-
-// scripts/fuzz-planilhas.sh runs these tests with QUORVEL_SEMENTES_FUZZ set: the valid files they build
-// become the fuzzer's first inputs.
-void semente(const QString& caminho)
-{
-    const QString pasta = qEnvironmentVariable("QUORVEL_SEMENTES_FUZZ");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(pasta);
-    const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString nome = QString::fromLatin1(teste->name()) + u'-' + QFileInfo(caminho).fileName();
-    QFile::remove(pasta + u'/' + nome);
-    QFile::copy(caminho, pasta + u'/' + nome);
-}
 
 // What a reading gives, in short: "1:A,C 3:B" (each row with a value and the columns of its cells), or
 // "limite" / "ilegível" for the two kinds of refusal.
@@ -213,6 +200,7 @@ TEST_F(PlanilhaHostil, OdsRepeatCountsAreCheckedBeforeAnythingIsRepeated)
         SCOPED_TRACE(c.nome);
         const QString caminho = ods(QString::fromLatin1(c.nome) + QStringLiteral(".ods"), c.corpo);
         EXPECT_EQ(resumo(caminho), c.esperado);
+        semente(caminho);
     }
     EXPECT_EQ(mensagemDe([&] { leiaPrimeiraFolha(arquivo(QStringLiteral("bilhoes.ods"))); }),
               QStringLiteral("O arquivo bilhoes.ods passa dos limites de uma planilha (1.048.576 linhas e 16.384 colunas)."));
@@ -313,7 +301,10 @@ TEST_F(PlanilhaHostil, XlsxSheetsBeyondTheLimitsAreRefusedAndSparseRowsStaySmall
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(resumo(xlsx(QString::fromLatin1(c.nome) + QStringLiteral(".xlsx"), c.linhas)), c.esperado);
+        const QString caminho = xlsx(QString::fromLatin1(c.nome) + QStringLiteral(".xlsx"), c.linhas);
+        EXPECT_EQ(resumo(caminho), c.esperado);
+        if (c.linhas.size() < 100000)
+            semente(caminho);
     }
     EXPECT_EQ(mensagemDe([&] { leiaPrimeiraFolha(arquivo(QStringLiteral("bomba.xlsx"))); }),
               QStringLiteral("O arquivo bomba.xlsx é grande demais para ser lido."));
@@ -480,7 +471,9 @@ TEST_F(PlanilhaHostil, DamagedOrProtectedXlsFilesAreRefused)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(resumo(xls(QString::fromLatin1(c.nome) + QStringLiteral(".xls"), c.conteudo)), c.esperado);
+        const QString caminho = xls(QString::fromLatin1(c.nome) + QStringLiteral(".xls"), c.conteudo);
+        EXPECT_EQ(resumo(caminho), c.esperado);
+        semente(caminho);
     }
 }
 

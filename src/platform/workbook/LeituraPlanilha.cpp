@@ -152,7 +152,12 @@ TipoPacote tipoDoPacote(const Pacote& pacote)
 {
     const QString mimetype = QStringLiteral("mimetype");
     if (pacote.contem(mimetype)) {
-        const QByteArray tipo = pacote.le(mimetype, 256).trimmed();
+        QByteArray tipo;
+        try {
+            tipo = pacote.le(mimetype, 256).trimmed();
+        } catch (const ErroPlanilhaLimite&) {
+            // longer than any media type: not an OpenDocument package
+        }
         if (tipo == "application/vnd.oasis.opendocument.spreadsheet"
             || tipo == "application/vnd.oasis.opendocument.spreadsheet-template")
             return TipoPacote::Ods;
