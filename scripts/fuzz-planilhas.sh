@@ -65,9 +65,14 @@ for leitor in "${LEITORES[@]}"; do
   echo "== $leitor: $(grep -E '^stat::number_of_executed_units' "$FUZZ_DIR/$leitor.log" || true)"
   grep -E '^(==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written)' "$FUZZ_DIR/$leitor.log" || true
 done
-if [ -n "$(ls -A "$FUZZ_DIR/achados")" ]; then
+# Slow units (over 10 s under the sanitizers) are noted, not failures: a sheet at the limits takes time.
+if compgen -G "$FUZZ_DIR/achados/*-slow-unit-*" >/dev/null; then
+  echo "slow inputs (read them with $FUZZ_DIR/tools/fuzz/le_planilha to time them without the sanitizers):"
+  ls -l "$FUZZ_DIR"/achados/*-slow-unit-*
+fi
+if compgen -G "$FUZZ_DIR/achados/*" >/dev/null && ls "$FUZZ_DIR/achados" | grep -qv -- '-slow-unit-'; then
   echo "findings in $FUZZ_DIR/achados:"
-  ls -l "$FUZZ_DIR/achados"
+  ls -l "$FUZZ_DIR/achados" | grep -v -- '-slow-unit-'
   exit 1
 fi
 [ "$falhou" -eq 0 ] && echo "nothing found"

@@ -267,15 +267,17 @@ inline bool gravaOds(const QString& caminho, const QString& corpo, const QString
                               {QStringLiteral("content.xml"), conteudo.toUtf8()}});
 }
 
-// An .xlsx of one sheet whose XML is `folha`, with shared strings and styles when given.
+// An .xlsx of one sheet whose XML is `folha`, with shared strings and styles when given (the workbook
+// names the shared strings `relacoesCompartilhadas` times).
 inline bool gravaXlsx(const QString& caminho, const QByteArray& folha, const QByteArray& compartilhadas = {},
-                      const QByteArray& estilos = {})
+                      const QByteArray& estilos = {}, int relacoesCompartilhadas = 1)
 {
     const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
     QByteArray relacoes = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
                           "relationships\"><Relationship Id=\"rId1\" Type=\"" + rel + "worksheet\" Target=\"worksheets/sheet1.xml\"/>";
-    if (!compartilhadas.isEmpty())
-        relacoes += "<Relationship Id=\"rId2\" Type=\"" + rel + "sharedStrings\" Target=\"sharedStrings.xml\"/>";
+    for (int i = 0; i < (compartilhadas.isEmpty() ? 0 : relacoesCompartilhadas); ++i)
+        relacoes += "<Relationship Id=\"rIdS" + QByteArray::number(i) + "\" Type=\"" + rel
+                    + "sharedStrings\" Target=\"sharedStrings.xml\"/>";
     if (!estilos.isEmpty())
         relacoes += "<Relationship Id=\"rId3\" Type=\"" + rel + "styles\" Target=\"styles.xml\"/>";
     relacoes += "</Relationships>";

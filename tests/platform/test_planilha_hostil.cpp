@@ -340,6 +340,14 @@ TEST_F(PlanilhaHostil, XlsxPartsThatCouldGrowWithoutEndAreRefused)
         EXPECT_EQ(resumo(caminho), c.esperado);
     }
     semente(arquivo(QStringLiteral("textos.xlsx")));
+
+    // A workbook that names its 5,000 shared strings 1,000 times has them read once, not 5 million.
+    QByteArray muitos;
+    for (int i = 0; i < 5000; ++i)
+        muitos += "<si><t>" + QByteArray::number(i) + "</t></si>";
+    const QString repetidas = arquivo(QStringLiteral("repetidas.xlsx"));
+    ASSERT_TRUE(mp::gravaXlsx(repetidas, mp::folhaXlsx(linha), compartilhadas(muitos), {}, 1000));
+    EXPECT_EQ(resumo(repetidas), QStringLiteral("1:A"));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -367,13 +367,19 @@ void detalhe::FolhaXlsx::leWorkbook(const Pacote& pacote)
     if (parteFolha.isEmpty() || !pacote.contem(parteFolha))
         danificado(caminho, QStringLiteral("sem folha de cálculo"));
 
+    // A workbook has one shared-string part and one styles part; a file that names them again and again
+    // would have them read again and again.
+    bool temCompartilhadas = false, temEstilos = false;
     for (const auto& rel : relacoes) {
-        if (rel.tipo.endsWith(QLatin1String("/sharedStrings")) && pacote.contem(rel.alvo))
+        if (rel.tipo.endsWith(QLatin1String("/sharedStrings")) && !temCompartilhadas && pacote.contem(rel.alvo)) {
+            temCompartilhadas = true;
             leCompartilhadas(pacote, rel.alvo);
-        else if (rel.tipo.endsWith(QLatin1String("/styles")) && pacote.contem(rel.alvo))
+        } else if (rel.tipo.endsWith(QLatin1String("/styles")) && !temEstilos && pacote.contem(rel.alvo)) {
+            temEstilos = true;
             leEstilos(pacote, rel.alvo);
-        else if (rel.tipo.endsWith(QLatin1String("/calcChain")))
+        } else if (rel.tipo.endsWith(QLatin1String("/calcChain"))) {
             parteCalcChain = rel.alvo;
+        }
     }
 }
 
