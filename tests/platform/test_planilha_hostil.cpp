@@ -298,6 +298,8 @@ TEST_F(PlanilhaHostil, XlsxSheetsBeyondTheLimitsAreRefusedAndSparseRowsStaySmall
         {"aninhamento", QByteArray("<x>").repeated(300) + QByteArray("</x>").repeated(300), QStringLiteral("limite")},
         // 900 MB of blanks in a zip of under a megabyte stop at the first 16 MB of them.
         {"bomba", "<row r=\"1\"><c>" + v + "</c></row>" + QByteArray((16 << 20) + 1, ' '), QStringLiteral("limite")},
+        // Empty cells within the sheet's limits, 19 MB from 20 KB: refused for growing a thousand times.
+        {"bomba_de_vazias", ("<row>" + QByteArray("<c/>").repeated(16000) + "</row>").repeated(300), QStringLiteral("limite")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -89,6 +89,8 @@ void falhaXml(const QString& caminho, const QXmlStreamReader& r, const FluxoDePa
 LimitesDeParte limitesDeParte(bool auxiliar)
 {
     return {.bytes = auxiliar ? limite::kBytesParteAuxiliar : limite::kBytesParte,
+            .bytesSemRazao = limite::kBytesSemRazao,
+            .razao = limite::kRazaoCompressao,
             .xml = true,
             .bytesPorTrecho = limite::kBytesTrechoXml,
             .profundidade = limite::kProfundidadeXml};

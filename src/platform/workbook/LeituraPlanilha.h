@@ -52,8 +52,12 @@ namespace qv::planilha {
 namespace limite {
 // The file on disk.
 inline constexpr qint64 kBytesArquivo = qint64(256) << 20;
-// One part of an .xlsx or .ods package, uncompressed (the sheet and the shared texts are read as streams).
+// One part of an .xlsx or .ods package, uncompressed (the sheet and the shared texts are read as streams);
+// past its first 16 MB, a part may not be more than 200 times its compressed size (sheets compress about
+// ten times; a zip bomb a thousand), so that what a file costs follows its real size.
 inline constexpr qint64 kBytesParte = qint64(2) << 30;
+inline constexpr qint64 kBytesSemRazao = qint64(16) << 20;
+inline constexpr int kRazaoCompressao = 200;
 // Relationships, the workbook part, the content types and the styles: small parts; and the relationships,
 // sheets, number formats and cell formats one of them may list.
 inline constexpr qint64 kBytesParteAuxiliar = qint64(64) << 20;

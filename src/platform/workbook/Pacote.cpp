@@ -7,6 +7,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace qv::planilha::detalhe {
@@ -62,14 +63,16 @@ bool Pacote::contem(const QString& parte) const
     return indice(parte) >= 0;
 }
 
-qint64 Pacote::tamanho(qint64 i, const QString& parte) const
+qint64 Pacote::tamanho(qint64 i, const QString& parte, qint64* comprimido) const
 {
     zip_stat_t st;
     if (i < 0 || zip_stat_index(zip_, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
         throw ErroPlanilha(QStringLiteral("O arquivo %1 não é uma planilha válida.").arg(nomeCurto(caminho_)),
                            QStringLiteral("falta a parte %1").arg(parte));
-    return st.size > zip_uint64_t(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
-                                                                      : qint64(st.size);
+    constexpr auto kMaximo = zip_uint64_t(std::numeric_limits<qint64>::max());
+    if (comprimido)
+        *comprimido = !(st.valid & ZIP_STAT_COMP_SIZE) ? 0 : qint64(std::min(st.comp_size, kMaximo));
+    return qint64(std::min(st.size, kMaximo));
 }
 
 [[noreturn]] static void grandeDemais(const QString& caminho, const QString& parte, qint64 tamanho, qint64 maximo)
@@ -101,22 +104,26 @@ QByteArray Pacote::le(const QString& parte, qint64 maximo) const
 std::unique_ptr<FluxoDeParte> Pacote::abre(const QString& parte, const LimitesDeParte& limites) const
 {
     const qint64 i = indice(parte);
-    const qint64 tam = tamanho(i, parte);
+    qint64 comprimido = 0;
+    const qint64 tam = tamanho(i, parte, &comprimido);
     if (tam > limites.bytes)
         grandeDemais(caminho_, parte, tam, limites.bytes);
+    if (limites.razao > 0 && tam > limites.bytesSemRazao && tam / limites.razao > comprimido)
+        throw ErroPlanilhaLimite(QStringLiteral("O arquivo %1 é grande demais para ser lido.").arg(nomeCurto(caminho_)),
+                                 QStringLiteral("%1: %2 bytes de %3 comprimidos").arg(parte).arg(tam).arg(comprimido));
     zip_file_t* f = zip_fopen_index(zip_, zip_uint64_t(i), 0);
     if (!f)
         throw ErroPlanilha(QStringLiteral("O arquivo %1 está danificado.").arg(nomeCurto(caminho_)),
                            QString::fromUtf8(zip_strerror(zip_)));
-    auto fluxo = std::make_unique<FluxoDeParte>(f, parte, limites);
+    auto fluxo = std::make_unique<FluxoDeParte>(f, parte, limites, comprimido);
     fluxo->open(QIODevice::ReadOnly);
     return fluxo;
 }
 
 // ---------------------------------------------------------------------------------------------------
 
-FluxoDeParte::FluxoDeParte(zip_file_t* arquivo, QString parte, const LimitesDeParte& limites)
-    : arquivo_(arquivo), parte_(std::move(parte)), limites_(limites)
+FluxoDeParte::FluxoDeParte(zip_file_t* arquivo, QString parte, const LimitesDeParte& limites, qint64 comprimido)
+    : arquivo_(arquivo), parte_(std::move(parte)), limites_(limites), comprimido_(comprimido)
 {
 }
 
@@ -144,6 +151,11 @@ qint64 FluxoDeParte::readData(char* dados, qint64 maximo)
     lidos_ += n;
     if (lidos_ > limites_.bytes) {
         falhou(QStringLiteral("passa de %1 bytes descomprimida").arg(limites_.bytes), true);
+        return -1;
+    }
+    // Checked on what comes out too, since the sizes in a zip's directory are only what it claims.
+    if (limites_.razao > 0 && lidos_ > limites_.bytesSemRazao && lidos_ / limites_.razao > comprimido_) {
+        falhou(QStringLiteral("%1 bytes de %2 comprimidos").arg(lidos_).arg(comprimido_), true);
         return -1;
     }
     return confere(dados, n) ? n : -1;

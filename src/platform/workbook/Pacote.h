@@ -17,6 +17,9 @@ namespace qv::planilha::detalhe {
 // keep what one read costs bounded (LeituraPlanilha.h documents the values the reader uses).
 struct LimitesDeParte {
     qint64 bytes = qint64(1) << 30;        // the part, uncompressed
+    // Past `bytesSemRazao`, the part may not grow beyond `razao` times its compressed size (0: no limit).
+    qint64 bytesSemRazao = qint64(16) << 20;
+    int razao = 0;
     bool xml = true;                       // the checks below apply
     qint64 bytesPorTrecho = 16 << 20;      // one text, tag, comment or CDATA section
     int profundidade = 256;                // elements open at once
@@ -53,7 +56,7 @@ public:
 
 private:
     qint64 indice(const QString& parte) const;
-    qint64 tamanho(qint64 indice, const QString& parte) const;
+    qint64 tamanho(qint64 indice, const QString& parte, qint64* comprimido = nullptr) const;
 
     QString caminho_;
     zip* zip_ = nullptr;
@@ -65,7 +68,7 @@ private:
 // tells a limit (a file too large or too deep for the reader) from damage.
 class FluxoDeParte : public QIODevice {
 public:
-    FluxoDeParte(zip_file* arquivo, QString parte, const LimitesDeParte& limites);
+    FluxoDeParte(zip_file* arquivo, QString parte, const LimitesDeParte& limites, qint64 comprimido);
     ~FluxoDeParte() override;
 
     bool isSequential() const override { return true; }
@@ -84,6 +87,7 @@ private:
     zip_file* arquivo_;
     QString parte_;
     LimitesDeParte limites_;
+    qint64 comprimido_;
     qint64 lidos_ = 0;
     QString falha_;
     bool excedeu_ = false;
