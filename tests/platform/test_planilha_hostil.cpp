@@ -332,6 +332,18 @@ TEST_F(PlanilhaHostil, XlsxPartsThatCouldGrowWithoutEndAreRefused)
          "<is><t>&b;</t></is></c></row></sheetData></worksheet>",
          {}, QStringLiteral("ilegível")},
         {"utf16", QByteArray("\xFF\xFE<\0w\0", 6), {}, QStringLiteral("ilegível")},
+        // The XML parser compares each attribute of a tag with the others: 40,000 of them took 25 s.
+        {"atributos", mp::folhaXlsx("<row r=\"1\"" + [] {
+             QByteArray a;
+             for (int i = 0; i < 1100; ++i)
+                 a += " a" + QByteArray::number(i) + "=\"\"";
+             return a;
+         }() + "/>"), {}, QStringLiteral("limite")},
+        {"marcacao_longa", mp::folhaXlsx("<row r=\"1\" a=\"" + QByteArray(300 << 10, 'a') + "\"/>"), {}, QStringLiteral("limite")},
+        // Comments split a text into pieces, each within the XML limits, that would be joined without end.
+        {"texto_em_pedacos",
+         mp::folhaXlsx("<row r=\"1\"><c t=\"str\"><v>" + (QByteArray(600000, 'a') + "<!---->").repeated(2) + "</v></c></row>"),
+         {}, QStringLiteral("limite")},
         {"sem_sheetData", "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"/>", {},
          QStringLiteral("ilegível")},
     };

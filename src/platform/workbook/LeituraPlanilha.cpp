@@ -93,6 +93,8 @@ LimitesDeParte limitesDeParte(bool auxiliar)
             .razao = limite::kRazaoCompressao,
             .xml = true,
             .bytesPorTrecho = limite::kBytesTrechoXml,
+            .bytesPorMarcacao = limite::kBytesMarcacaoXml,
+            .atributos = limite::kAtributosXml,
             .profundidade = limite::kProfundidadeXml};
 }
 

@@ -62,8 +62,11 @@ inline constexpr int kRazaoCompressao = 200;
 // sheets, number formats and cell formats one of them may list.
 inline constexpr qint64 kBytesParteAuxiliar = qint64(64) << 20;
 inline constexpr qint64 kItensPorParte = 100000;
-// XML: one text, tag, comment or CDATA section; elements open at once. A DTD is refused.
+// XML: one text, comment or CDATA section; one tag; the attributes of a tag; elements open at once. A DTD
+// is refused.
 inline constexpr qint64 kBytesTrechoXml = qint64(16) << 20;
+inline constexpr qint64 kBytesMarcacaoXml = qint64(256) << 10;
+inline constexpr int kAtributosXml = 1024;
 inline constexpr int kProfundidadeXml = 256;
 // A sheet: 1,048,576 rows and 16,384 columns (repeat counts of .ods rows and cells included).
 inline constexpr int kLinhas = 1048576;

@@ -133,6 +133,32 @@ QString numeroXml(double x)
     return QString::number(x, 'g', QLocale::FloatingPointShortest);
 }
 
+// The text of the element the reader is on, up to its end, as readElementText() gives it, but refused
+// past a cell's text limit (comments can split a text into pieces that readElementText() would join
+// without end).
+QString textoDoElemento(QXmlStreamReader& r, const QString& caminho)
+{
+    QString texto;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            texto += r.text();
+            if (texto.size() > limite::kCaracteresCelula)
+                detalhe::grandeDemais(caminho, QStringLiteral("um texto passa de %1 caracteres").arg(limite::kCaracteresCelula));
+            break;
+        case QXmlStreamReader::EndElement:
+            return texto;
+        case QXmlStreamReader::StartElement:
+            r.raiseError(QStringLiteral("elemento dentro de um texto"));
+            return {};
+        default:
+            break;
+        }
+    }
+    return texto;
+}
+
 // Reads the text of a shared-string item or an inline string (<si>, <is>): plain <t>, or the <t> of
 // its rich-text runs; phonetic runs (<rPh>) are not part of the text. Leaves the reader on the item's end.
 // An item longer than a cell's text limit (runs can pile up without end) is refused.
@@ -146,7 +172,7 @@ QString textoDoItem(QXmlStreamReader& r, const QString& caminho)
             if (r.name() == QLatin1String("rPh")) {
                 r.skipCurrentElement();
             } else if (r.name() == QLatin1String("t")) {
-                texto += r.readElementText();
+                texto += textoDoElemento(r, caminho);
                 if (texto.size() > limite::kCaracteresCelula)
                     detalhe::grandeDemais(caminho, QStringLiteral("um texto passa de %1 caracteres").arg(limite::kCaracteresCelula));
             } else {
@@ -529,7 +555,7 @@ void detalhe::FolhaXlsx::leFolha(const QByteArray& dados)
                     continue;
                 if (r.name() == QLatin1String("v")) {
                     c.vInicio = inicioDoElemento(xml, r.characterOffset());
-                    c.v = r.readElementText();
+                    c.v = textoDoElemento(r, caminho);
                     c.vFim = qsizetype(r.characterOffset());
                 } else if (r.name() == QLatin1String("is")) {
                     c.textoInline = textoDoItem(r, caminho);
@@ -1162,7 +1188,7 @@ bool detalhe::leLinhasXlsx(const Pacote& pacote, Entrega& entrega)
                 if (t != QXmlStreamReader::StartElement)
                     continue;
                 if (r.name() == QLatin1String("v"))
-                    v = r.readElementText();
+                    v = textoDoElemento(r, caminho);
                 else if (r.name() == QLatin1String("is"))
                     textoInline = textoDoItem(r, caminho);
                 else

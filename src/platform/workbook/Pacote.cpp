@@ -178,8 +178,11 @@ bool FluxoDeParte::confere(const char* dados, qint64 n)
     static const QByteArray kComentario("--"), kCData("[CDATA[");
     for (qint64 i = 0; i < n; ++i) {
         const char c = dados[i];
-        if (++trecho_ > limites_.bytesPorTrecho) {
-            falhou(QStringLiteral("um texto ou marcação passa de %1 bytes").arg(limites_.bytesPorTrecho), true);
+        const bool emTexto = estado_ == Estado::Texto || estado_ == Estado::Comentario || estado_ == Estado::CData;
+        if (++trecho_ > (emTexto ? limites_.bytesPorTrecho : limites_.bytesPorMarcacao)) {
+            falhou(emTexto ? QStringLiteral("um texto passa de %1 bytes").arg(limites_.bytesPorTrecho)
+                           : QStringLiteral("uma marcação passa de %1 bytes").arg(limites_.bytesPorMarcacao),
+                   true);
             return false;
         }
         switch (estado_) {
@@ -187,6 +190,7 @@ bool FluxoDeParte::confere(const char* dados, qint64 n)
             if (c == '<') {
                 estado_ = Estado::Menor;
                 trecho_ = 1;
+                atributos_ = 0;
             }
             break;
         case Estado::Menor:
@@ -204,6 +208,10 @@ bool FluxoDeParte::confere(const char* dados, qint64 n)
             break;
         case Estado::Abertura:
             if (c == '"' || c == '\'') {
+                if (++atributos_ > limites_.atributos) {
+                    falhou(QStringLiteral("uma marcação com mais de %1 atributos").arg(limites_.atributos), true);
+                    return false;
+                }
                 aspas_ = c;
                 estado_ = Estado::Aspas;
             } else if (c == '>') {

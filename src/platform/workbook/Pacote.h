@@ -21,7 +21,9 @@ struct LimitesDeParte {
     qint64 bytesSemRazao = qint64(16) << 20;
     int razao = 0;
     bool xml = true;                       // the checks below apply
-    qint64 bytesPorTrecho = 16 << 20;      // one text, tag, comment or CDATA section
+    qint64 bytesPorTrecho = 16 << 20;      // one text, comment or CDATA section
+    qint64 bytesPorMarcacao = 256 << 10;   // one tag (name and attributes) or processing instruction
+    int atributos = 1024;                  // attributes of one tag, namespace declarations included
     int profundidade = 256;                // elements open at once
 };
 
@@ -92,9 +94,11 @@ private:
     QString falha_;
     bool excedeu_ = false;
 
-    // Where the XML check is: a light scanner of markup, enough to count open elements and the length of
-    // each text or tag. It need not understand more: the XML parser refuses what is not well formed, and
-    // on well-formed XML without a DTD (refused here) its count is exact.
+    // Where the XML check is: a light scanner of markup, enough to count open elements, attributes and the
+    // length of each text or tag. It need not understand more: the XML parser refuses what is not well
+    // formed, and on well-formed XML without a DTD (refused here) its count is exact. (QXmlStreamReader
+    // compares each attribute of a tag with the others, and keeps the names and namespace declarations of
+    // every open element: hence the limits on attributes, tags and depth.)
     enum class Estado : quint8 { Texto, Menor, Abertura, Aspas, Fechamento, Exclamacao, Comentario, CData, Instrucao };
     Estado estado_ = Estado::Texto;
     char aspas_ = 0;
@@ -103,6 +107,7 @@ private:
     QByteArray exclamacao_;
     int profundidade_ = 0;
     qint64 trecho_ = 0;
+    int atributos_ = 0;
     bool inicio_ = true;
 };
 
