@@ -339,6 +339,15 @@ TEST_F(PlanilhaHostil, XlsxPartsThatCouldGrowWithoutEndAreRefused)
                  a += " a" + QByteArray::number(i) + "=\"\"";
              return a;
          }() + "/>"), {}, QStringLiteral("limite")},
+        // Namespace declarations in scope are searched for every element's name.
+        {"declaracoes_em_escopo", "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                  + [] {
+                                        QByteArray x;
+                                        for (int i = 0; i < 200; ++i)
+                                            x += "<x xmlns:a=\"1\" xmlns:b=\"2\" xmlns:c=\"3\" xmlns:d=\"4\" xmlns:e=\"5\" xmlns:f=\"6\">";
+                                        return x;
+                                    }() + "<sheetData/>",
+         {}, QStringLiteral("limite")},
         {"marcacao_longa", mp::folhaXlsx("<row r=\"1\" a=\"" + QByteArray(300 << 10, 'a') + "\"/>"), {}, QStringLiteral("limite")},
         // Comments split a text into pieces, each within the XML limits, that would be joined without end.
         {"texto_em_pedacos",

@@ -62,8 +62,8 @@ inline constexpr int kRazaoCompressao = 200;
 // sheets, number formats and cell formats one of them may list.
 inline constexpr qint64 kBytesParteAuxiliar = qint64(64) << 20;
 inline constexpr qint64 kItensPorParte = 100000;
-// XML: one text, comment or CDATA section; one tag; the attributes of a tag; elements open at once. A DTD
-// is refused.
+// XML: one text, comment or CDATA section; one tag; the attributes of the open elements together (namespace
+// declarations included); elements open at once. A DTD is refused.
 inline constexpr qint64 kBytesTrechoXml = qint64(16) << 20;
 inline constexpr qint64 kBytesMarcacaoXml = qint64(256) << 10;
 inline constexpr int kAtributosXml = 1024;

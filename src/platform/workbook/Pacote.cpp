@@ -208,16 +208,20 @@ bool FluxoDeParte::confere(const char* dados, qint64 n)
             break;
         case Estado::Abertura:
             if (c == '"' || c == '\'') {
-                if (++atributos_ > limites_.atributos) {
-                    falhou(QStringLiteral("uma marcação com mais de %1 atributos").arg(limites_.atributos), true);
+                if (++atributos_ + atributosAbertos_ > limites_.atributos) {
+                    falhou(QStringLiteral("mais de %1 atributos nos elementos abertos").arg(limites_.atributos), true);
                     return false;
                 }
                 aspas_ = c;
                 estado_ = Estado::Aspas;
             } else if (c == '>') {
-                if (anterior_ != '/' && ++profundidade_ > limites_.profundidade) {
-                    falhou(QStringLiteral("mais de %1 elementos aninhados").arg(limites_.profundidade), true);
-                    return false;
+                if (anterior_ != '/') {
+                    if (++profundidade_ > limites_.profundidade) {
+                        falhou(QStringLiteral("mais de %1 elementos aninhados").arg(limites_.profundidade), true);
+                        return false;
+                    }
+                    atributosPorNivel_.push_back(atributos_);
+                    atributosAbertos_ += atributos_;
                 }
                 estado_ = Estado::Texto;
                 trecho_ = 0;
@@ -233,6 +237,10 @@ bool FluxoDeParte::confere(const char* dados, qint64 n)
         case Estado::Fechamento:
             if (c == '>') {
                 --profundidade_;
+                if (!atributosPorNivel_.empty()) {
+                    atributosAbertos_ -= atributosPorNivel_.back();
+                    atributosPorNivel_.pop_back();
+                }
                 estado_ = Estado::Texto;
                 trecho_ = 0;
             }

@@ -7,6 +7,7 @@
 
 #include <list>
 #include <memory>
+#include <vector>
 
 struct zip;
 struct zip_file;
@@ -23,7 +24,7 @@ struct LimitesDeParte {
     bool xml = true;                       // the checks below apply
     qint64 bytesPorTrecho = 16 << 20;      // one text, comment or CDATA section
     qint64 bytesPorMarcacao = 256 << 10;   // one tag (name and attributes) or processing instruction
-    int atributos = 1024;                  // attributes of one tag, namespace declarations included
+    int atributos = 1024;                  // attributes of the open elements together (namespaces included)
     int profundidade = 256;                // elements open at once
 };
 
@@ -97,8 +98,9 @@ private:
     // Where the XML check is: a light scanner of markup, enough to count open elements, attributes and the
     // length of each text or tag. It need not understand more: the XML parser refuses what is not well
     // formed, and on well-formed XML without a DTD (refused here) its count is exact. (QXmlStreamReader
-    // compares each attribute of a tag with the others, and keeps the names and namespace declarations of
-    // every open element: hence the limits on attributes, tags and depth.)
+    // compares each attribute of a tag with the others, keeps the names and namespace declarations of
+    // every open element, and looks a prefix up through all the declarations in scope: hence the limits
+    // on the attributes of the open elements, on tags and on depth.)
     enum class Estado : quint8 { Texto, Menor, Abertura, Aspas, Fechamento, Exclamacao, Comentario, CData, Instrucao };
     Estado estado_ = Estado::Texto;
     char aspas_ = 0;
@@ -107,7 +109,9 @@ private:
     QByteArray exclamacao_;
     int profundidade_ = 0;
     qint64 trecho_ = 0;
-    int atributos_ = 0;
+    int atributos_ = 0;                    // of the tag being read
+    int atributosAbertos_ = 0;             // of the open elements
+    std::vector<int> atributosPorNivel_;
     bool inicio_ = true;
 };
 
