@@ -292,8 +292,7 @@ QList<QVariantList> leiaPrimeiraFolha(const QString& caminho)
                 QStringLiteral("O arquivo %1 tem dados demais para ser lido de uma vez (mais de %2 células).")
                     .arg(nomeArquivo(caminho), milhares(limite::kValoresGuardados)),
                 QStringLiteral("linha %1: %2 valores, %3 caracteres").arg(linha.numero).arg(valores).arg(caracteres));
-        while (linhas.size() < linha.numero - 1)
-            linhas.append(QVariantList());
+        linhas.resize(linha.numero - 1);  // the empty rows before it
         linhas.append(linha.valores());
         return true;
     });
