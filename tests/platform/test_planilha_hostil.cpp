@@ -537,8 +537,8 @@ TEST_F(PlanilhaHostil, AReadingKeepsWithinItsLimits)
     EXPECT_THROW(leiaPrimeiraFolha(larga), ErroPlanilhaLimite);
 }
 
-// Inputs the fuzzer (scripts/fuzz-planilhas.sh) found ending or exhausting the program before they were
-// fixed: each is now refused with a message or read.
+// Inputs the fuzzer (scripts/fuzz-planilhas.sh) found slow, failing or exhausting the program: each is
+// refused with a message or read, as its name says.
 TEST_F(PlanilhaHostil, FilesFoundByFuzzingAreRefusedOrRead)
 {
     const QDir hostis(kDados + QStringLiteral("hostis"));
