@@ -349,7 +349,7 @@ TEST_F(PlanilhaHostil, XlsxPartsThatCouldGrowWithoutEndAreRefused)
                                     }() + "<sheetData/>",
          {}, QStringLiteral("limite")},
         {"marcacao_longa", mp::folhaXlsx("<row r=\"1\" a=\"" + QByteArray(300 << 10, 'a') + "\"/>"), {}, QStringLiteral("limite")},
-        // Comments split a text into pieces, each within the XML limits, that would be joined without end.
+        // Comments split a text into chunks, each within the XML limits, that would be joined without end.
         {"texto_em_pedacos",
          mp::folhaXlsx("<row r=\"1\"><c t=\"str\"><v>" + (QByteArray(600000, 'a') + "<!---->").repeated(2) + "</v></c></row>"),
          {}, QStringLiteral("limite")},

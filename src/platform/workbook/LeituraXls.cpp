@@ -283,7 +283,7 @@ struct Registro {
 };
 
 // Bytes that continue over the records that follow a record (CONTINUE), as long texts and the shared
-// texts do. Reads never go past the last piece.
+// texts do. Reads never go past the last chunk.
 class Trechos {
 public:
     void junta(const uchar* p, qint64 n) { pedacos_.push_back({p, n}); }
@@ -313,7 +313,7 @@ public:
     }
 
     // `n` characters of a text, one byte (the low byte of UTF-16) or two each as `alto` says. Where the
-    // characters go on into the next piece, that piece opens with a byte of flags saying which again.
+    // characters go on into the next chunk, that chunk opens with a byte of flags saying which again.
     bool caracteres(qint64 n, bool alto, QString& saida)
     {
         while (n > 0) {
@@ -332,7 +332,7 @@ public:
             const int largura = alto ? 2 : 1;
             const qint64 k = std::min(n, (tam - posicao_) / largura);
             if (k == 0)
-                return false;  // half a character before the piece ends
+                return false;  // half a character before the chunk ends
             saida.reserve(saida.size() + k);
             for (qint64 i = 0; i < k; ++i) {
                 const uchar* c = p + posicao_ + i * largura;

@@ -134,7 +134,7 @@ QString numeroXml(double x)
 }
 
 // The text of the element the reader is on, up to its end, as readElementText() gives it, but refused
-// past a cell's text limit (comments can split a text into pieces that readElementText() would join
+// past a cell's text limit (comments can split a text into chunks that readElementText() would join
 // without end).
 QString textoDoElemento(QXmlStreamReader& r, const QString& caminho)
 {
