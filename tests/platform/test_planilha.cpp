@@ -1,3 +1,4 @@
+#include "platform/MontaPlanilhas.h"
 #include "platform/workbook/Celulas.h"
 #include "platform/workbook/ErroPlanilha.h"
 #include "platform/workbook/LeituraPlanilha.h"
@@ -169,6 +170,7 @@ TEST_F(Planilha, WorkbookWrittenIsReadBackWithItsValuesDatesAndFormats)
         pasta.fecha();
     }
 
+    qv::teste::planilhas::semente(caminho);
     const auto linhas = leiaPrimeiraFolha(caminho);
     EXPECT_EQ(celula(linhas, 1, 1), QVariant(QStringLiteral("Relatório de Estoque")));
     EXPECT_EQ(celula(linhas, 2, 1), QVariant(QStringLiteral("Contêiner Ação çãõ ÉÜ ñ")));
@@ -228,6 +230,7 @@ TEST_F(Planilha, ConstantMemoryWritesRowsInOrderAndRefusesAnEarlierRow)
     f.largura(4, 4, 30);  // widths can still be set
     pasta.fecha();
 
+    qv::teste::planilhas::semente(caminho);
     const auto linhas = leiaPrimeiraFolha(caminho);
     ASSERT_EQ(linhas.size(), 500);
     EXPECT_EQ(celula(linhas, 10, 1), QVariant(QStringLiteral("Linha 10 ação")));

@@ -20,4 +20,11 @@ private:
     QString detalhe_;
 };
 
+// A file refused because it passes what the reader takes (its size, rows or columns beyond a sheet's,
+// too many cells or texts; LeituraPlanilha.h lists the limits), not because it is damaged.
+class ErroPlanilhaLimite : public ErroPlanilha {
+public:
+    using ErroPlanilha::ErroPlanilha;
+};
+
 }  // namespace qv::planilha

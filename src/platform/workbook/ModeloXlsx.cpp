@@ -2,6 +2,7 @@
 
 #include "platform/workbook/Celulas.h"
 #include "platform/workbook/ErroPlanilha.h"
+#include "platform/workbook/LeituraInterna.h"
 #include "platform/workbook/Pacote.h"
 
 #include <QDate>
@@ -40,6 +41,28 @@ QString nomeArquivo(const QString& caminho)
 {
     throw ErroPlanilha(QStringLiteral("O arquivo %1 não é uma planilha .xlsx válida.").arg(nomeArquivo(caminho)),
                        detalhe);
+}
+
+// After QXmlStreamReader stopped with an error over a part: the limit the part passed, or damage.
+[[noreturn]] void falhaNaParte(const QString& caminho, const QXmlStreamReader& r, const detalhe::FluxoDeParte& fluxo)
+{
+    if (fluxo.excedeu())
+        detalhe::grandeDemais(caminho, fluxo.falha());
+    danificado(caminho, fluxo.falha().isEmpty() ? fluxo.parte() + QStringLiteral(": ") + r.errorString() : fluxo.falha());
+}
+
+// The parts of a workbook besides its sheets are read as streams within the reader's limits (a template
+// is far inside them; a user's file may not be).
+std::unique_ptr<detalhe::FluxoDeParte> abreAuxiliar(const Pacote& pacote, const QString& parte)
+{
+    return pacote.abre(parte, detalhe::limitesDeParte(true));
+}
+
+// One more item of a part's list (relationships, sheets, formats), refused beyond the reader's limit.
+void contaItem(qint64& itens, const QString& caminho, const QString& parte)
+{
+    if (++itens > limite::kItensPorParte)
+        detalhe::grandeDemais(caminho, QStringLiteral("%1: mais de %2 itens").arg(parte).arg(limite::kItensPorParte));
 }
 
 // Text in a cell or shared string may carry Excel's escapes for characters XML cannot hold: _xHHHH_.
@@ -110,9 +133,36 @@ QString numeroXml(double x)
     return QString::number(x, 'g', QLocale::FloatingPointShortest);
 }
 
+// The text of the element the reader is on, up to its end, as readElementText() gives it, but refused
+// past a cell's text limit (comments can split a text into chunks that readElementText() would join
+// without end).
+QString textoDoElemento(QXmlStreamReader& r, const QString& caminho)
+{
+    QString texto;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            texto += r.text();
+            if (texto.size() > limite::kCaracteresCelula)
+                detalhe::grandeDemais(caminho, QStringLiteral("um texto passa de %1 caracteres").arg(limite::kCaracteresCelula));
+            break;
+        case QXmlStreamReader::EndElement:
+            return texto;
+        case QXmlStreamReader::StartElement:
+            r.raiseError(QStringLiteral("elemento dentro de um texto"));
+            return {};
+        default:
+            break;
+        }
+    }
+    return texto;
+}
+
 // Reads the text of a shared-string item or an inline string (<si>, <is>): plain <t>, or the <t> of
 // its rich-text runs; phonetic runs (<rPh>) are not part of the text. Leaves the reader on the item's end.
-QString textoDoItem(QXmlStreamReader& r)
+// An item longer than a cell's text limit (runs can pile up without end) is refused.
+QString textoDoItem(QXmlStreamReader& r, const QString& caminho)
 {
     QString texto;
     int nivel = 1;
@@ -122,7 +172,9 @@ QString textoDoItem(QXmlStreamReader& r)
             if (r.name() == QLatin1String("rPh")) {
                 r.skipCurrentElement();
             } else if (r.name() == QLatin1String("t")) {
-                texto += r.readElementText();
+                texto += textoDoElemento(r, caminho);
+                if (texto.size() > limite::kCaracteresCelula)
+                    detalhe::grandeDemais(caminho, QStringLiteral("um texto passa de %1 caracteres").arg(limite::kCaracteresCelula));
             } else {
                 ++nivel;
             }
@@ -174,19 +226,22 @@ QHash<QString, Relacao> leRelacoes(const Pacote& pacote, const QString& parte, c
     const QString partRels = detalhe::parteDeRelacoes(parte);
     if (!pacote.contem(partRels))
         return relacoes;
-    QXmlStreamReader r(QString::fromUtf8(pacote.le(partRels)));
+    const auto fluxo = abreAuxiliar(pacote, partRels);
+    QXmlStreamReader r(fluxo.get());
+    qint64 itens = 0;
     while (!r.atEnd()) {
         if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("Relationship")) {
             const auto a = r.attributes();
             if (a.value(QLatin1String("TargetMode")) == QLatin1String("External"))
                 continue;
+            contaItem(itens, caminho, partRels);
             relacoes.insert(a.value(QLatin1String("Id")).toString(),
                             {a.value(QLatin1String("Type")).toString(),
                              detalhe::resolveAlvo(parte, a.value(QLatin1String("Target")).toString())});
         }
     }
     if (r.hasError())
-        danificado(caminho, partRels + QStringLiteral(": ") + r.errorString());
+        falhaNaParte(caminho, r, *fluxo);
     return relacoes;
 }
 
@@ -249,7 +304,7 @@ struct detalhe::FolhaXlsx {
     QString caminho;
     QString parteFolha, parteWorkbook, parteCalcChain;
     QStringList partesFolhas;
-    QStringList compartilhadas;
+    TextosCompartilhados compartilhadas;
     std::vector<int> xfNumFmt;
     QHash<int, QString> numFmts;
     std::vector<Coluna> colunas;
@@ -270,8 +325,8 @@ struct detalhe::FolhaXlsx {
 
     void carrega(const QString& arquivo);
     void leWorkbook(const Pacote& pacote);
-    void leCompartilhadas(const QByteArray& dados);
-    void leEstilos(const QByteArray& dados);
+    void leCompartilhadas(const Pacote& pacote, const QString& parte);
+    void leEstilos(const Pacote& pacote, const QString& parte);
     void leFolha(const QByteArray& dados);
 
     const Celula* celula(int linha, int coluna) const;
@@ -280,7 +335,9 @@ struct detalhe::FolhaXlsx {
         return c.temFormula && c.vInicio >= 0 && c.tipoFormula != QLatin1String("array")
                && c.tipoFormula != QLatin1String("dataTable");
     }
-    QVariant valorDe(const Celula& c, bool comoData) const;
+    QVariant valorDe(const Celula& c, bool comoData) const { return valorDe(c.t, c.s, c.v, c.textoInline, comoData); }
+    // A cell's value from its type (t=), style (s=), <v> and inline text.
+    QVariant valorDe(QStringView t, QStringView s, const QString& v, const QString& textoInline, bool comoData) const;
     QString estiloNovaCelula(int linha, int coluna) const;
     QString xmlCelula(int linha, int coluna, const Celula* existente, const QVariant& valor) const;
     QString xmlLinha(int numero, const Linha* linha, const std::map<int, QVariant>* novos) const;
@@ -308,7 +365,9 @@ void detalhe::FolhaXlsx::leWorkbook(const Pacote& pacote)
         danificado(caminho, QStringLiteral("sem workbook"));
     const auto relacoes = leRelacoes(pacote, parteWorkbook, caminho);
 
-    QXmlStreamReader r(QString::fromUtf8(pacote.le(parteWorkbook)));
+    const auto fluxo = abreAuxiliar(pacote, parteWorkbook);
+    QXmlStreamReader r(fluxo.get());
+    qint64 folhas = 0;
     while (!r.atEnd()) {
         if (r.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -320,6 +379,7 @@ void detalhe::FolhaXlsx::leWorkbook(const Pacote& pacote)
                 if (a.name() == QLatin1String("id") && !a.namespaceUri().isEmpty())
                     id = a.value().toString();
             }
+            contaItem(folhas, caminho, parteWorkbook);
             const auto rel = relacoes.value(id);
             if (rel.tipo.endsWith(QLatin1String("/worksheet"))) {
                 partesFolhas << rel.alvo;
@@ -329,34 +389,49 @@ void detalhe::FolhaXlsx::leWorkbook(const Pacote& pacote)
         }
     }
     if (r.hasError())
-        danificado(caminho, parteWorkbook + QStringLiteral(": ") + r.errorString());
+        falhaNaParte(caminho, r, *fluxo);
     if (parteFolha.isEmpty() || !pacote.contem(parteFolha))
         danificado(caminho, QStringLiteral("sem folha de cálculo"));
 
+    // A workbook has one shared-string part and one styles part; a file that names them again and again
+    // would have them read again and again.
+    bool temCompartilhadas = false, temEstilos = false;
     for (const auto& rel : relacoes) {
-        if (rel.tipo.endsWith(QLatin1String("/sharedStrings")) && pacote.contem(rel.alvo))
-            leCompartilhadas(pacote.le(rel.alvo));
-        else if (rel.tipo.endsWith(QLatin1String("/styles")) && pacote.contem(rel.alvo))
-            leEstilos(pacote.le(rel.alvo));
-        else if (rel.tipo.endsWith(QLatin1String("/calcChain")))
+        if (rel.tipo.endsWith(QLatin1String("/sharedStrings")) && !temCompartilhadas && pacote.contem(rel.alvo)) {
+            temCompartilhadas = true;
+            leCompartilhadas(pacote, rel.alvo);
+        } else if (rel.tipo.endsWith(QLatin1String("/styles")) && !temEstilos && pacote.contem(rel.alvo)) {
+            temEstilos = true;
+            leEstilos(pacote, rel.alvo);
+        } else if (rel.tipo.endsWith(QLatin1String("/calcChain"))) {
             parteCalcChain = rel.alvo;
+        }
     }
 }
 
-void detalhe::FolhaXlsx::leCompartilhadas(const QByteArray& dados)
+void detalhe::FolhaXlsx::leCompartilhadas(const Pacote& pacote, const QString& parte)
 {
-    QXmlStreamReader r(QString::fromUtf8(dados));
+    const auto fluxo = pacote.abre(parte, detalhe::limitesDeParte(false));
+    QXmlStreamReader r(fluxo.get());
     while (!r.atEnd()) {
-        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("si"))
-            compartilhadas << textoDoItem(r);
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("si")) {
+            compartilhadas.append(textoDoItem(r, caminho));
+            if (compartilhadas.size() > limite::kTextosCompartilhados
+                || compartilhadas.caracteres() > limite::kCaracteresCompartilhados)
+                detalhe::grandeDemais(caminho, QStringLiteral("%1: mais de %2 textos ou %3 caracteres")
+                                                   .arg(parte).arg(limite::kTextosCompartilhados)
+                                                   .arg(limite::kCaracteresCompartilhados));
+        }
     }
     if (r.hasError())
-        danificado(caminho, QStringLiteral("sharedStrings: ") + r.errorString());
+        falhaNaParte(caminho, r, *fluxo);
 }
 
-void detalhe::FolhaXlsx::leEstilos(const QByteArray& dados)
+void detalhe::FolhaXlsx::leEstilos(const Pacote& pacote, const QString& parte)
 {
-    QXmlStreamReader r(QString::fromUtf8(dados));
+    const auto fluxo = abreAuxiliar(pacote, parte);
+    QXmlStreamReader r(fluxo.get());
+    qint64 itens = 0;
     bool emCellXfs = false;
     bool emNumFmts = false;  // differential formats (dxfs) carry numFmt elements of their own
     while (!r.atEnd()) {
@@ -365,11 +440,13 @@ void detalhe::FolhaXlsx::leEstilos(const QByteArray& dados)
             if (r.name() == QLatin1String("numFmts")) {
                 emNumFmts = true;
             } else if (emNumFmts && r.name() == QLatin1String("numFmt")) {
+                contaItem(itens, caminho, parte);
                 numFmts.insert(r.attributes().value(QLatin1String("numFmtId")).toInt(),
                                r.attributes().value(QLatin1String("formatCode")).toString());
             } else if (r.name() == QLatin1String("cellXfs")) {
                 emCellXfs = true;
             } else if (emCellXfs && r.name() == QLatin1String("xf")) {
+                contaItem(itens, caminho, parte);
                 xfNumFmt.push_back(r.attributes().value(QLatin1String("numFmtId")).toInt());
                 r.skipCurrentElement();
             }
@@ -381,7 +458,7 @@ void detalhe::FolhaXlsx::leEstilos(const QByteArray& dados)
         }
     }
     if (r.hasError())
-        danificado(caminho, QStringLiteral("styles: ") + r.errorString());
+        falhaNaParte(caminho, r, *fluxo);
 }
 
 void detalhe::FolhaXlsx::leFolha(const QByteArray& dados)
@@ -478,10 +555,10 @@ void detalhe::FolhaXlsx::leFolha(const QByteArray& dados)
                     continue;
                 if (r.name() == QLatin1String("v")) {
                     c.vInicio = inicioDoElemento(xml, r.characterOffset());
-                    c.v = r.readElementText();
+                    c.v = textoDoElemento(r, caminho);
                     c.vFim = qsizetype(r.characterOffset());
                 } else if (r.name() == QLatin1String("is")) {
-                    c.textoInline = textoDoItem(r);
+                    c.textoInline = textoDoItem(r, caminho);
                 } else if (r.name() == QLatin1String("f")) {
                     c.temFormula = true;
                     c.tipoFormula = r.attributes().value(QLatin1String("t")).toString();
@@ -511,35 +588,36 @@ const detalhe::FolhaXlsx::Celula* detalhe::FolhaXlsx::celula(int linha, int colu
     return c == l->second.celulas.end() ? nullptr : &c->second;
 }
 
-QVariant detalhe::FolhaXlsx::valorDe(const Celula& c, bool comoData) const
+QVariant detalhe::FolhaXlsx::valorDe(QStringView t, QStringView estilo, const QString& v, const QString& textoInline,
+                                      bool comoData) const
 {
-    if (c.t == QLatin1String("s")) {
+    if (t == QLatin1String("s")) {
         bool ok = false;
-        const int i = c.v.trimmed().toInt(&ok);
+        const qsizetype i = v.trimmed().toLongLong(&ok);
         return ok && i >= 0 && i < compartilhadas.size() ? QVariant(compartilhadas.at(i)) : QVariant();
     }
-    if (c.t == QLatin1String("inlineStr"))
-        return c.textoInline;
-    if (c.t == QLatin1String("str") || c.t == QLatin1String("e"))
-        return c.v.isEmpty() ? QVariant() : QVariant(decodificaEscapes(c.v));
-    if (c.t == QLatin1String("b"))
-        return c.v.isEmpty() ? QVariant() : QVariant(ehTexto1(c.v.trimmed()));
-    if (c.t == QLatin1String("d")) {
-        const QDateTime dt = QDateTime::fromString(c.v.trimmed(), Qt::ISODateWithMs);
+    if (t == QLatin1String("inlineStr"))
+        return textoInline;
+    if (t == QLatin1String("str") || t == QLatin1String("e"))
+        return v.isEmpty() ? QVariant() : QVariant(decodificaEscapes(v));
+    if (t == QLatin1String("b"))
+        return v.isEmpty() ? QVariant() : QVariant(ehTexto1(v.trimmed()));
+    if (t == QLatin1String("d")) {
+        const QDateTime dt = QDateTime::fromString(v.trimmed(), Qt::ISODateWithMs);
         if (dt.isValid())
-            return c.v.contains(u'T') ? QVariant(dt) : QVariant(dt.date());
-        const QDate dia = QDate::fromString(c.v.trimmed(), Qt::ISODate);
+            return v.contains(u'T') ? QVariant(dt) : QVariant(dt.date());
+        const QDate dia = QDate::fromString(v.trimmed(), Qt::ISODate);
         return dia.isValid() ? QVariant(dia) : QVariant();
     }
-    if (c.v.trimmed().isEmpty())
+    if (v.trimmed().isEmpty())
         return {};
     bool ok = false;
-    const double x = c.v.trimmed().toDouble(&ok);
+    const double x = v.trimmed().toDouble(&ok);
     if (!ok)
-        return c.v;
+        return v;
     if (comoData) {
         bool temEstilo = false;
-        const int s = c.s.toInt(&temEstilo);
+        const int s = estilo.toInt(&temEstilo);
         if (temEstilo && s >= 0 && size_t(s) < xfNumFmt.size()) {
             const int id = xfNumFmt[size_t(s)];
             const auto tipo = detalhe::classificaFormato(id, numFmts.value(id));
@@ -1015,28 +1093,120 @@ void Modelo::salva()
     d = std::move(novo);
 }
 
-QList<QVariantList> detalhe::leXlsx(const QString& caminho)
+// ---------------------------------------------------------------------------------------------------
+// Reading a user's .xlsx file: the workbook parts as for a template, then the first sheet as a stream,
+// one row at a time, without keeping its text.
+
+namespace {
+
+// "F32" -> column 6; a reference past XFD or row 1,048,576 is beyond the sheet, anything else damage.
+int colunaDaReferencia(QStringView ref, int linha, const QString& caminho)
+{
+    int l = 0, coluna = 0;
+    if (leReferencia(ref, l, coluna))
+        return coluna;
+    qsizetype i = 0;
+    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128)
+        ++i;
+    const qsizetype letras = i;
+    while (i < ref.size() && ref[i].isDigit() && ref[i].unicode() < 128)
+        ++i;
+    if (letras > 0 && i > letras && i == ref.size())
+        detalhe::foraDaFolha(caminho, QStringLiteral("linha %1: célula %2").arg(linha).arg(ref.left(32)));
+    detalhe::ilegivel(caminho, QStringLiteral("linha %1: referência inválida %2").arg(linha).arg(ref.left(32)));
+}
+
+}  // namespace
+
+bool detalhe::leLinhasXlsx(const Pacote& pacote, Entrega& entrega)
 {
     FolhaXlsx folha;
-    folha.carrega(caminho);
-    QList<QVariantList> linhas;
-    for (const auto& [numero, linha] : folha.linhas) {
-        QVariantList valores;
-        for (const auto& [coluna, c] : linha.celulas) {
-            const QVariant v = folha.valorDe(c, true);
-            if (!v.isValid())
-                continue;
-            while (valores.size() < coluna - 1)
-                valores.append(QVariant());
-            valores.append(v);
-        }
-        if (valores.isEmpty())
+    folha.caminho = pacote.caminho();
+    const QString& caminho = folha.caminho;
+    folha.leWorkbook(pacote);
+
+    const auto fluxo = pacote.abre(folha.parteFolha, limitesDeParte(false));
+    QXmlStreamReader r(fluxo.get());
+    LinhaLida linha;
+    int nivel = 0, ultimaLinha = 0, ultimaColuna = 0;
+    bool emDados = false, emLinha = false, temDados = false;
+    QString tipo, estilo, v, textoInline;
+    while (!r.atEnd()) {
+        const auto tok = r.readNext();
+        if (tok == QXmlStreamReader::EndElement) {
+            if (emLinha && nivel == 3) {
+                emLinha = false;
+                if (!linha.celulas.isEmpty() && !entrega.entrega(linha))
+                    return false;
+            } else if (emDados && nivel == 2) {
+                emDados = false;
+            }
+            --nivel;
             continue;
-        while (linhas.size() < numero - 1)
-            linhas.append(QVariantList());
-        linhas.append(valores);
+        }
+        if (tok != QXmlStreamReader::StartElement)
+            continue;
+        ++nivel;
+        if (nivel == 2 && r.name() == QLatin1String("sheetData")) {
+            emDados = temDados = true;
+        } else if (emDados && nivel == 3 && r.name() == QLatin1String("row")) {
+            const QStringView rAttr = r.attributes().value(QLatin1String("r"));
+            qint64 numero = ultimaLinha + 1;
+            if (!rAttr.isEmpty()) {
+                bool ok = false;
+                numero = rAttr.toLongLong(&ok);
+                if (!ok)
+                    ilegivel(caminho, QStringLiteral("linha inválida %1").arg(rAttr.left(32)));
+            }
+            if (numero > limite::kLinhas)
+                foraDaFolha(caminho, QStringLiteral("linha %1").arg(numero));
+            if (numero <= ultimaLinha)
+                ilegivel(caminho, QStringLiteral("linhas fora de ordem na folha: %1 depois de %2").arg(numero).arg(ultimaLinha));
+            ultimaLinha = int(numero);
+            ultimaColuna = 0;
+            linha.numero = ultimaLinha;
+            linha.celulas.clear();
+            emLinha = true;
+        } else if (emLinha && nivel == 4 && r.name() == QLatin1String("c")) {
+            const auto atributos = r.attributes();
+            tipo = atributos.value(QLatin1String("t")).toString();
+            estilo = atributos.value(QLatin1String("s")).toString();
+            const QStringView ref = atributos.value(QLatin1String("r"));
+            const int coluna = ref.isEmpty() ? ultimaColuna + 1 : colunaDaReferencia(ref, ultimaLinha, caminho);
+            if (coluna > limite::kColunas)
+                foraDaFolha(caminho, QStringLiteral("linha %1, coluna %2").arg(ultimaLinha).arg(coluna));
+            if (coluna <= ultimaColuna)
+                ilegivel(caminho, QStringLiteral("células fora de ordem na linha %1").arg(ultimaLinha));
+            ultimaColuna = coluna;
+            v.clear();
+            textoInline.clear();
+            // The cell's content, up to its end: value, inline string; a formula keeps its result in <v>.
+            while (!r.atEnd()) {
+                const auto t = r.readNext();
+                if (t == QXmlStreamReader::EndElement)
+                    break;
+                if (t != QXmlStreamReader::StartElement)
+                    continue;
+                if (r.name() == QLatin1String("v"))
+                    v = textoDoElemento(r, caminho);
+                else if (r.name() == QLatin1String("is"))
+                    textoInline = textoDoItem(r, caminho);
+                else
+                    r.skipCurrentElement();
+            }
+            --nivel;
+            if (r.hasError())
+                break;
+            QVariant valor = folha.valorDe(tipo, estilo, v, textoInline, true);
+            if (valor.isValid())
+                linha.celulas.append({coluna, std::move(valor)});
+        }
     }
-    return linhas;
+    if (r.hasError())
+        falhaXml(caminho, r, *fluxo);
+    if (!temDados)
+        ilegivel(caminho, QStringLiteral("folha sem sheetData"));
+    return true;
 }
 
 }  // namespace qv::planilha

@@ -44,8 +44,6 @@ namespace qv::planilha {
 
 namespace detalhe {
 struct FolhaXlsx;
-// The values of an .xlsx file's first worksheet, for leiaPrimeiraFolha().
-QList<QVariantList> leXlsx(const QString& caminho);
 }  // namespace detalhe
 
 class Modelo {
