@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   qt6-pdf-dev libqt6pdfwidgets6 libgl-dev
-  libsodium-dev libxlsxwriter-dev liborcus-dev libfreexl-dev libqrencode-dev libzip-dev
+  libsodium-dev libxlsxwriter-dev libqrencode-dev libzip-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql postgresql-client
   xvfb xauth xdg-utils poppler-utils sqlite3
