@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <limits>
+
 using namespace qv;
 using namespace qv::test;
 using report::Definicao;
@@ -55,6 +57,11 @@ protected:
         Pedido p;
         p.selecao = selecao;
         p.formulas = formulas;
+        return ids(p);
+    }
+
+    QList<int> ids(const Pedido& p)
+    {
         auto e = Execucao::prepara(def, p, db());
         ColetaRelatorio c;
         report::percorre(*e, c);
@@ -141,6 +148,92 @@ TEST_P(FormulasRelatorio, FormulaValuesAreBoundAndTypedAsDeclared)
     EXPECT_EQ(ids(QStringLiteral("{@Deposito} = ") + report::textoFormula(nome), {QString(), QStringLiteral("Deposito=") + report::textoFormula(nome)}),
               (QList<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TV")), 5);
+}
+
+TEST_P(FormulasRelatorio, ParameterFieldsTakeTypedValues)
+{
+    struct CasoParametro {
+        const char* formula;
+        QHash<QString, QVariant> parametros;
+        QList<int> esperado;
+    };
+    const QString injecao = QStringLiteral("x') OR 1=1 --");
+    const CasoParametro casos[] = {
+        {"{TV.ID} in {?Ids}", {{QStringLiteral("Ids"), QVariantList{1, qlonglong(3), 5.0}}}, {1, 3, 5}},
+        {"{TV.ID} IN {?ids} and {TV.ID} <> 3", {{QStringLiteral("IDS"), QVariantList{1, 3, QVariant()}}}, {1}},
+        {"{TV.ID} in {?Ids}", {{QStringLiteral("Ids"), QVariantList{}}}, {}},
+        {"{TV.NOME} in {?Nomes}", {{QStringLiteral("Nomes"), QStringList{QStringLiteral("ANA"), QStringLiteral("D'AVILA")}}}, {1, 3}},
+        // A day on a date-and-time column stands for the whole day, as a Date(...) does.
+        {"{TV.QUANDO} >= {?De} and {TV.QUANDO} <= {?Ate}", {{QStringLiteral("De"), QDate(2024, 3, 5)}, {QStringLiteral("Ate"), QDate(2024, 3, 5)}}, {1, 2}},
+        {"{TV.QUANDO} in {?Dias}", {{QStringLiteral("Dias"), QVariantList{QDate(2024, 3, 6), QDate(2024, 3, 7)}}}, {3, 4}},
+        {"{TV.QUANDO} >= {?Momento}", {{QStringLiteral("Momento"), QDateTime(QDate(2024, 3, 6), QTime(12, 30))}}, {3, 4}},
+        {"{TV.DIA} = {?Dia}", {{QStringLiteral("Dia"), QDate(2024, 3, 6)}}, {2}},
+        {"{TV.QTD} >= {?Minimo}", {{QStringLiteral("Minimo"), 30.5}}, {4, 5}},
+        {"{TV.NOME} = {?Nome}", {{QStringLiteral("Nome"), QStringLiteral("D'AVILA")}}, {3}},
+        {"{TV.NOME} = {?Nome}", {{QStringLiteral("Nome"), injecao}}, {}},
+        {"{?Todos} or {TV.ID} = 1", {{QStringLiteral("Todos"), false}}, {1}},
+        {"{?Todos} or {TV.ID} = 1", {{QStringLiteral("Todos"), true}}, {1, 2, 3, 4, 5}},
+        // A missing value matches nothing, as a null field.
+        {"{TV.ID} = {?Id}", {{QStringLiteral("Id"), QVariant()}}, {}},
+        {"{TV.DIA} = {?Dia}", {{QStringLiteral("Dia"), QDate()}}, {}},
+    };
+    for (const CasoParametro& c : casos) {
+        SCOPED_TRACE(c.formula);
+        Pedido p;
+        p.selecao = QString::fromUtf8(c.formula);
+        p.parametrosFormula = c.parametros;
+        EXPECT_EQ(ids(p), c.esperado);
+        // Values are bound: none of them is written into the query.
+        const auto e = Execucao::prepara(def, p, db());
+        EXPECT_FALSE(e->consulta().texto.contains(QStringLiteral("AVILA")));
+        EXPECT_FALSE(e->consulta().texto.contains(QStringLiteral("OR 1=1")));
+    }
+
+    // Formula values set typed, beside the numbered texts.
+    Pedido p;
+    p.selecao = QStringLiteral("{TV.QTD} >= {@Minimo} and {@Deposito} = 'D''AVILA'");
+    p.formulas = {QStringLiteral("Minimo = 10")};
+    p.valores = {{QStringLiteral("minimo"), 40}, {QStringLiteral("Deposito"), QStringLiteral("D'AVILA")}};
+    EXPECT_EQ(ids(p), (QList<int>{4, 5}));
+}
+
+TEST_P(FormulasRelatorio, ParameterFieldsRefuseWhatTheyCannotTake)
+{
+    struct ErroParametro {
+        const char* formula;
+        QHash<QString, QVariant> parametros;
+        int numero;
+        const char* trecho;
+    };
+    const ErroParametro erros[] = {
+        {"{TV.ID} = {?Id}", {}, report::kErroCampo, "{?Id} não foi informado"},
+        {"{TV.ID} in {?Ids}", {{QStringLiteral("Outro"), QVariantList{1}}}, report::kErroCampo, "{?Ids} não foi informado"},
+        // The kind of a typed value is checked against the field, never converted.
+        {"{TV.ID} = {?Id}", {{QStringLiteral("Id"), QStringLiteral("3")}}, report::kErroFormula, "{?Id} é texto e não pode ser comparado com número"},
+        {"{TV.NOME} = {?Nome}", {{QStringLiteral("Nome"), 20}}, report::kErroFormula, "{?Nome} é número"},
+        {"{TV.QUANDO} >= {?De}", {{QStringLiteral("De"), QStringLiteral("05/03/2024")}}, report::kErroFormula, "{?De} é texto"},
+        {"{TV.DIA} = {?Dia}", {{QStringLiteral("Dia"), 20240306}}, report::kErroFormula, "{?Dia} é número"},
+        {"{TV.ID} in {?Ids}", {{QStringLiteral("Ids"), QVariantList{1, QStringLiteral("2")}}}, report::kErroFormula, "{?Ids} é texto"},
+        {"{TV.ID} in {?Ids}", {{QStringLiteral("Ids"), 1}}, report::kErroFormula, "precisa de uma lista"},
+        {"{TV.ID} = {?Ids}", {{QStringLiteral("Ids"), QVariantList{1}}}, report::kErroFormula, "é uma lista"},
+        {"{TV.ID} = {?Id}", {{QStringLiteral("Id"), QByteArray("1")}}, report::kErroFormula, "não aceita"},
+        {"{TV.QTD} > {?Minimo}", {{QStringLiteral("Minimo"), std::numeric_limits<double>::infinity()}}, report::kErroFormula, "não é um número válido"},
+        {"{?Id} = 'A'", {{QStringLiteral("Id"), 1}}, report::kErroFormula, "{?Id} é número"},
+        {"{?} = 1", {}, report::kErroFormula, "nome de parâmetro inválido"},
+    };
+    for (const ErroParametro& e : erros) {
+        SCOPED_TRACE(e.formula);
+        Pedido p;
+        p.selecao = QString::fromUtf8(e.formula);
+        p.parametrosFormula = e.parametros;
+        try {
+            ids(p);
+            ADD_FAILURE() << "a fórmula foi aceita";
+        } catch (const ErroRelatorio& x) {
+            EXPECT_EQ(x.numero(), e.numero);
+            EXPECT_TRUE(x.descricao().contains(QString::fromUtf8(e.trecho))) << x.descricao().toStdString();
+        }
+    }
 }
 
 struct Erro {

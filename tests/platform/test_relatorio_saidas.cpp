@@ -196,9 +196,13 @@ TEST_P(SaidasRelatorio, RunnerPreviewsPrintsAndForgetsOnReset)
     // As the forms give it: the program folder, "\Relatorios\", the name, ".rpt", in another letter case.
     r.defineArquivo(QStringLiteral("C:\\Quorvel\\Relatorios\\MOVIMENTO.rpt"));
     r.defineFormula(0, QStringLiteral("Empresa = 'DEPOT TESTE'"));
-    r.defineFormula(4, QStringLiteral("MostraValor = 'S'"));
-    r.defineSelecao(QStringLiteral("{TR.ARM_ID} = 2"));
-    r.defineConexao(QStringLiteral("DSN=ZORIDAVIZ;uid=u;pwd=p;dsq=ZORIDAVIZ"));
+    r.defineValorFormula(QStringLiteral("MostraValor"), QStringLiteral("S"));
+    r.defineSelecao(QStringLiteral("{TR.ARM_ID} = {?Linha}"));
+    r.defineParametro(QStringLiteral("Linha"), 2);
+    r.defineConexao(QStringLiteral("DSN=ZORIDAVIZ;uid=u;pwd=p4ss;dsq=ZORIDAVIZ"));
+    EXPECT_EQ(r.conexaoTexto(), QStringLiteral("DSN=ZORIDAVIZ;uid=u;dsq=ZORIDAVIZ"));
+    EXPECT_EQ(r.pedido().parametrosFormula.value(QStringLiteral("Linha")), QVariant(2));
+    EXPECT_EQ(r.pedido().valores.value(QStringLiteral("MostraValor")), QVariant(QStringLiteral("S")));
     r.defineTituloJanela(QStringLiteral("Relatorio de Entrada"));
     EXPECT_EQ(r.arquivo(), QStringLiteral("C:\\Quorvel\\Relatorios\\MOVIMENTO.rpt"));
 
@@ -242,6 +246,9 @@ TEST_P(SaidasRelatorio, RunnerPreviewsPrintsAndForgetsOnReset)
     EXPECT_TRUE(r.arquivo().isEmpty());
     EXPECT_TRUE(r.selecao().isEmpty());
     EXPECT_TRUE(r.formula(0).isEmpty());
+    EXPECT_FALSE(r.parametro(QStringLiteral("Linha")).isValid());
+    EXPECT_TRUE(r.pedido().valores.isEmpty());
+    EXPECT_TRUE(r.conexaoTexto().isEmpty());
     EXPECT_EQ(r.destino(), ControleRelatorio::Destino::Janela);
     EXPECT_THROW(r.executa(), ErroRelatorio);
     // A report name that no definition has.
@@ -258,6 +265,20 @@ TEST_P(SaidasRelatorio, RunnerPreviewsPrintsAndForgetsOnReset)
 }
 
 QV_NOS_DOIS_BANCOS(SaidasRelatorio);
+
+TEST(ConexaoSemSenha, TheConnectionTextKeepsNoPassword)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"DSN=ZORIDAVIZ;uid=quorvel;pwd=segredo;dsq=ZORIDAVIZ", "DSN=ZORIDAVIZ;uid=quorvel;dsq=ZORIDAVIZ"},
+        {"DSN=X; PWD = segredo ;UID=u", "DSN=X;UID=u"},
+        {"Password=segredo", ""},
+        {"DSN=X;pwd={se;gre}}do};uid=u", "DSN=X;uid=u"},
+        {"DSN=X;pwd=", "DSN=X"},
+        {"", ""},
+    };
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_EQ(report::conexaoSemSenha(QString::fromUtf8(texto)), QString::fromUtf8(esperado)) << texto;
+}
 
 TEST(NomeDoRelatorio, FromThePathTheFormsGive)
 {

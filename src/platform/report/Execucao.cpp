@@ -131,6 +131,7 @@ std::shared_ptr<Execucao> Execucao::prepara(const Definicao& definicao, const Pe
     QHash<QString, QVariant> valores;
     {
         Tradutor constantes(def, conexao.dialect(), catalogo);
+        constantes.defineParametros(pedido.parametrosFormula);
         for (int i = 0; i < pedido.formulas.size(); ++i) {
             const QString& texto = pedido.formulas[i];
             if (texto.trimmed().isEmpty())
@@ -156,6 +157,7 @@ std::shared_ptr<Execucao> Execucao::prepara(const Definicao& definicao, const Pe
         valores.insert(QStringLiteral("TITULORELATORIO"), e->titulo_);
 
     Tradutor t(def, conexao.dialect(), catalogo, valores);
+    t.defineParametros(pedido.parametrosFormula);
     for (const Definicao::Parametro& p : def.parametros)
         t.valorParametro(p);   // a value that does not convert fails here, before any row is read
 

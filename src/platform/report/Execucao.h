@@ -27,12 +27,16 @@ using Procedimento = std::function<ConsultaProcedimento(db::Connection&, const Q
 // from its start-up registration function.
 void registraProcedimento(const QString& nome, Procedimento p);
 
-// What a form asks of a report: the same settings it gives the report runner.
+// What a form asks of a report: the same settings it gives the report runner. The values a form
+// takes from its controls travel typed, beside the formula texts that name them: the selection formula
+// refers to parameter fields ({?Linhas}) whose values are in parametrosFormula, and the report's
+// formulas ({@Empresa}) take their values from `valores`. No value is ever glued into formula text.
 struct Pedido {
     QString arquivo;                  // report file path ("...\Relatorios\RelHandlingIN.rpt") or name
     QString selecao;                  // selection formula
     QStringList formulas;             // numbered formulas "Name = value"; empty slots are skipped
-    QHash<QString, QVariant> valores; // formula values by name (these win over numbered formulas)
+    QHash<QString, QVariant> valores; // formula values by name, typed (these win over numbered formulas)
+    QHash<QString, QVariant> parametrosFormula;  // parameter fields {?Name}: typed values by name
     QStringList parametros;           // stored-procedure parameter texts, by position
     QStringList ordenacao;            // sort fields "+{Alias.Column}", by position
     QString tituloJanela;

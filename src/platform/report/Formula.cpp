@@ -40,7 +40,7 @@ QString textoFormula(const QString& texto)
 
 namespace {
 
-enum class Tk { Fim, Numero, Texto, Campo, Formula, Ident, Simbolo };
+enum class Tk { Fim, Numero, Texto, Campo, Formula, Parametro, Ident, Simbolo };
 
 struct Token {
     Tk tipo = Tk::Fim;
@@ -113,11 +113,13 @@ private:
             falha(k.posicao, QStringLiteral("falta a chave final '}'"));
         const QString dentro = t_.mid(i_ + 1, fim - i_ - 1).trimmed();
         i_ = fim + 1;
-        if (dentro.startsWith(QLatin1Char('@'))) {
+        if (dentro.startsWith(QLatin1Char('@')) || dentro.startsWith(QLatin1Char('?'))) {
+            const bool parametro = dentro.startsWith(QLatin1Char('?'));
             const QString nome = dentro.mid(1).trimmed();
             if (nome.isEmpty() || !std::all_of(nome.begin(), nome.end(), letraDeNome))
-                falha(k.posicao, QStringLiteral("nome de fórmula inválido {%1}").arg(dentro));
-            k.tipo = Tk::Formula;
+                falha(k.posicao, parametro ? QStringLiteral("nome de parâmetro inválido {%1}").arg(dentro)
+                                           : QStringLiteral("nome de fórmula inválido {%1}").arg(dentro));
+            k.tipo = parametro ? Tk::Parametro : Tk::Formula;
             k.texto = nome;
             return k;
         }
@@ -213,6 +215,7 @@ QString descreve(const Token& k)
     case Tk::Texto: return QStringLiteral("o texto '%1'").arg(k.valor.toString());
     case Tk::Campo: return QStringLiteral("o campo {%1.%2}").arg(k.alias, k.coluna);
     case Tk::Formula: return QStringLiteral("a fórmula {@%1}").arg(k.texto);
+    case Tk::Parametro: return QStringLiteral("o parâmetro {?%1}").arg(k.texto);
     case Tk::Ident:
     case Tk::Simbolo: return QStringLiteral("'%1'").arg(k.texto);
     }
@@ -308,8 +311,8 @@ private:
         if (palavra(atual_, "in")) {
             const int pos = atual_.posicao;
             avanca();
-            if (!simbolo(atual_, "["))
-                falha(atual_.posicao, QStringLiteral("esperada a lista '[' depois de IN"));
+            if (!simbolo(atual_, "[") && atual_.tipo != Tk::Parametro)
+                falha(atual_.posicao, QStringLiteral("esperada a lista '[' ou um parâmetro {?Nome} depois de IN"));
             return binario(QStringLiteral("IN"), std::move(a), primario(), pos);
         }
         return a;
@@ -382,9 +385,10 @@ private:
             n->coluna = k.coluna;
             return n;
         }
-        case Tk::Formula: {
+        case Tk::Formula:
+        case Tk::Parametro: {
             avanca();
-            PNo n = novo(No::Tipo::Formula, k.posicao);
+            PNo n = novo(k.tipo == Tk::Formula ? No::Tipo::Formula : No::Tipo::Parametro, k.posicao);
             n->nome = k.texto;
             return n;
         }

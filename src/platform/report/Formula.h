@@ -44,6 +44,7 @@ struct No {
         Logico,    // valor: bool (True / False)
         Campo,     // alias, coluna: {Alias.Column}
         Formula,   // nome: {@Name}
+        Parametro, // nome: {?Name}, a parameter field whose typed value the run gives
         Funcao,    // nome (upper case), filhos: arguments
         Lista,     // filhos: the items of [ ... ]
         Binario,   // op: OR AND = <> < <= > >= IN + - * /, filhos: left and right
@@ -60,8 +61,9 @@ struct No {
 using PNo = std::unique_ptr<No>;
 
 // Parses a formula written in the report formula language: fields {Alias.Column}, formula fields
-// {@Name}, texts in apostrophes or quotes (the quote doubled inside), numbers, = <> < <= > >=, + - * /,
-// AND OR NOT (any letter case), IN [ ... ], functions with arguments in parentheses, CurrentDate and
+// {@Name}, parameter fields {?Name}, texts in apostrophes or quotes (the quote doubled inside), numbers,
+// = <> < <= > >=, + - * /, AND OR NOT (any letter case), IN [ ... ] and IN {?Name} (a parameter whose
+// value is a list), functions with arguments in parentheses, CurrentDate and
 // CurrentDateTime, True and False. Blanks between tokens may be missing or doubled. Throws ErroRelatorio
 // (kErroFormula) with the position and the cause. An empty or blank text gives nullptr.
 PNo analisaFormula(const QString& texto);

@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <limits>
 
 namespace qv::report {
 
@@ -141,6 +142,62 @@ const No* argumentoDe(const No& n, const char* funcao)
     return nullptr;
 }
 
+// A parameter value as the engine uses it: whole numbers as qlonglong, other numbers as double, texts,
+// dates, date-times, conditions, a list (a QVariantList) of those; null for a missing value. `erro` gets
+// the cause when the value is of a kind the engine does not take.
+QVariant normalizaParametro(const QVariant& v, QString& erro, bool listaAceita)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        if (v.typeId() == QMetaType::ULong && v.toULongLong() > quint64(std::numeric_limits<qlonglong>::max()))
+            return double(v.toULongLong());
+        return v.toLongLong();
+    case QMetaType::ULongLong:
+        if (v.toULongLong() > quint64(std::numeric_limits<qlonglong>::max()))
+            return double(v.toULongLong());
+        return v.toLongLong();
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) {
+            erro = QStringLiteral("não é um número válido");
+            return {};
+        }
+        return numero(d);
+    }
+    case QMetaType::QString:
+        return v.toString();
+    case QMetaType::QChar:
+        return QString(v.toChar());
+    case QMetaType::QDate:
+        return v.toDate().isValid() ? v : QVariant();
+    case QMetaType::QDateTime:
+        return v.toDateTime().isValid() ? v : QVariant();
+    default:
+        break;
+    }
+    if (listaAceita && v.typeId() != QMetaType::QByteArray && v.canConvert<QVariantList>())
+        return v.toList();
+    erro = listaAceita ? QStringLiteral("tem um valor do tipo %1, que o relatório não aceita").arg(QString::fromLatin1(v.typeName()))
+                       : QStringLiteral("tem um item do tipo %1, que o relatório não aceita").arg(QString::fromLatin1(v.typeName()));
+    return {};
+}
+
+bool ehLista(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QVariantList;
+}
+
 }  // namespace
 
 Catalogo catalogoDaConexao(db::Connection& c)
@@ -179,6 +236,13 @@ Tradutor::Tradutor(const Definicao& def, const db::Dialect& dialeto, Catalogo ca
 {
     for (auto it = valores.begin(); it != valores.end(); ++it)
         valores_.insert(it.key().toUpper(), it.value());
+}
+
+void Tradutor::defineParametros(const QHash<QString, QVariant>& parametros)
+{
+    parametros_.clear();
+    for (auto it = parametros.begin(); it != parametros.end(); ++it)
+        parametros_.insert(it.key().toUpper(), it.value());
 }
 
 Tipo Tradutor::tipoDoValor(const QVariant& v)
@@ -393,6 +457,8 @@ Tradutor::Expressao Tradutor::traduz(const No& n)
         return campo(n);
     case No::Tipo::Formula:
         return formula(n);
+    case No::Tipo::Parametro:
+        return parametro(n);
     case No::Tipo::Funcao:
         return funcao(n);
     case No::Tipo::Lista:
@@ -485,6 +551,41 @@ Tradutor::Expressao Tradutor::formula(const No& n)
     return e;
 }
 
+QVariant Tradutor::valorDoParametro(const No& n) const
+{
+    const auto it = parametros_.constFind(n.nome.toUpper());
+    if (it == parametros_.constEnd())
+        falhaEm(onde_, def_.nome, n.posicao, QStringLiteral("o parâmetro {?%1} não foi informado").arg(n.nome), kErroCampo);
+    QString erro;
+    const QVariant v = normalizaParametro(*it, erro, true);
+    if (!erro.isEmpty())
+        falhaEm(onde_, def_.nome, n.posicao, QStringLiteral("o parâmetro {?%1} %2").arg(n.nome, erro));
+    return v;
+}
+
+Tradutor::Expressao Tradutor::parametro(const No& n)
+{
+    const QVariant v = valorDoParametro(n);
+    if (ehLista(v))
+        falhaEm(onde_, def_.nome, n.posicao, QStringLiteral("o parâmetro {?%1} é uma lista: use-o depois de IN").arg(n.nome));
+    Expressao e = constanteDe(v);
+    e.parametro = n.nome;
+    return e;
+}
+
+// A typed value keeps its kind: a parameter compares only with a field or value of the same kind
+// (a date with a date or a date-time), never by conversion.
+void Tradutor::confereParametro(const Expressao& campo, const Expressao& valor, int pos) const
+{
+    if (valor.parametro.isEmpty() || valor.tipo == Tipo::Desconhecido || campo.tipo == Tipo::Desconhecido)
+        return;
+    const auto data = [](Tipo t) { return t == Tipo::Data || t == Tipo::DataHora; };
+    if (campo.tipo == valor.tipo || (data(campo.tipo) && data(valor.tipo)))
+        return;
+    falhaEm(onde_, def_.nome, pos,
+            QStringLiteral("o parâmetro {?%1} é %2 e não pode ser comparado com %3").arg(valor.parametro, nomeDoTipo(valor.tipo), nomeDoTipo(campo.tipo)));
+}
+
 Tradutor::Expressao Tradutor::binario(const No& n)
 {
     const QString& op = n.op;
@@ -530,6 +631,8 @@ Tradutor::Expressao Tradutor::compara(const QString& op, Expressao a, Expressao 
 {
     if (a.tipo == Tipo::Logico || b.tipo == Tipo::Logico)
         falhaEm(onde_, def_.nome, pos, QStringLiteral("uma condição não pode ser comparada com '%1'").arg(op));
+    confereParametro(a, b, pos);
+    confereParametro(b, a, pos);
     if (a.constante && b.constante) {
         if (a.valor.isNull() || b.valor.isNull())
             return constanteDe(false);
@@ -632,14 +735,31 @@ Tradutor::Expressao Tradutor::compara(const QString& op, Expressao a, Expressao 
 
 Tradutor::Expressao Tradutor::pertence(Expressao a, const No& lista, int pos)
 {
-    if (lista.tipo != No::Tipo::Lista)
-        falhaEm(onde_, def_.nome, pos, QStringLiteral("IN precisa de uma lista [ ... ]"));
     QList<Expressao> itens;
-    for (const PNo& f : lista.filhos) {
-        Expressao e = traduz(*f);
-        if (!e.constante)
-            falhaEm(onde_, def_.nome, f->posicao, QStringLiteral("os itens de uma lista IN devem ser valores"));
-        itens.append(e);
+    if (lista.tipo == No::Tipo::Parametro) {
+        // IN {?Linhas}: the items of a list given typed by the form.
+        const QVariant v = valorDoParametro(lista);
+        if (!ehLista(v))
+            falhaEm(onde_, def_.nome, lista.posicao,
+                    QStringLiteral("IN {?%1} precisa de uma lista de valores (QVariantList)").arg(lista.nome));
+        for (const QVariant& item : v.toList()) {
+            QString erro;
+            const QVariant x = normalizaParametro(item, erro, false);
+            if (!erro.isEmpty())
+                falhaEm(onde_, def_.nome, lista.posicao, QStringLiteral("o parâmetro {?%1} %2").arg(lista.nome, erro));
+            Expressao e = constanteDe(x);
+            e.parametro = lista.nome;
+            itens.append(e);
+        }
+    } else if (lista.tipo == No::Tipo::Lista) {
+        for (const PNo& f : lista.filhos) {
+            Expressao e = traduz(*f);
+            if (!e.constante)
+                falhaEm(onde_, def_.nome, f->posicao, QStringLiteral("os itens de uma lista IN devem ser valores"));
+            itens.append(e);
+        }
+    } else {
+        falhaEm(onde_, def_.nome, pos, QStringLiteral("IN precisa de uma lista [ ... ]"));
     }
     if (a.tipo == Tipo::Logico)
         falhaEm(onde_, def_.nome, pos, QStringLiteral("IN precisa de um campo ou valor à esquerda"));

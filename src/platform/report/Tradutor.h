@@ -51,10 +51,16 @@ public:
         Tipo tipo = Tipo::Desconhecido;
         bool constante = false;
         QVariant valor;      // the value of a constant (null QVariant for null)
+        QString parametro;   // a constant given as the parameter field {?parametro}: its kind is checked
     };
 
     // valores: the formula values the run sets (by name, any case); formulas not set take their default.
     Tradutor(const Definicao& def, const db::Dialect& dialeto, Catalogo catalogo, const QHash<QString, QVariant>& valores = {});
+
+    // The typed values of the parameter fields {?Name}, by name (any case): numbers (int, qlonglong,
+    // double), QString, QDate, QDateTime, bool, or a QVariantList of those for `IN {?Name}`. A null
+    // value is a missing value, as a null field. Throws ErroRelatorio for a value of another kind.
+    void defineParametros(const QHash<QString, QVariant>& parametros);
 
     // A condition (the selection formula, a filter, a join): empty text gives empty SQL.
     // `onde` names the formula in messages ("fórmula de seleção"). Throws ErroRelatorio.
@@ -90,6 +96,9 @@ private:
     Expressao traduz(const No& n);
     Expressao campo(const No& n);
     Expressao formula(const No& n);
+    Expressao parametro(const No& n);
+    QVariant valorDoParametro(const No& n) const;
+    void confereParametro(const Expressao& campo, const Expressao& valor, int pos) const;
     Expressao funcao(const No& n);
     Expressao binario(const No& n);
     Expressao compara(const QString& op, Expressao a, Expressao b, int pos);
@@ -103,6 +112,7 @@ private:
     db::Dialect dialeto_;
     Catalogo catalogo_;
     QHash<QString, QVariant> valores_;    // key: formula name upper case
+    QHash<QString, QVariant> parametros_; // key: parameter name upper case; values as given
     QHash<QString, Colunas> cacheCatalogo_;
     QStringList calculando_;              // computed formulas being expanded (guards against cycles)
     QString onde_;
