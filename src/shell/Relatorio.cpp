@@ -46,6 +46,7 @@ QVariant valorDaFormula(const report::Definicao& def, const report::Definicao::P
         } catch (const report::ErroRelatorio&) {
             // Date(2025,5,7) as the forms write date formulas.
             report::Tradutor t(def, banco().dialect(), {});
+            t.defineRelogio([] { return banco().agoraServidor(); });
             return report::Tradutor::converte(t.constante(valor, onde), f.tipo, onde);
         }
     }

@@ -11,12 +11,61 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 
+#include <array>
 #include <memory>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace qv::report {
 
 namespace {
+
+// The PDF writer compresses each page as it ends, and the compressor takes and gives back a few hundred
+// kilobytes each time. glibc hands memory of that size back to the system at once and has to fault it
+// in again for the next page, which cost half of the time of a long report; kept in the heap, it is
+// used again.
+void mantemMemoriaLiberada()
+{
+#ifdef __GLIBC__
+    static const bool feito = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    Q_UNUSED(feito);
+#endif
+}
+
+// Widths of a font's Latin-1 characters, so that a cell's text is measured without laying it out.
+class Larguras {
+public:
+    Larguras() = default;
+    explicit Larguras(const QFontMetricsF& fm) : fm_(&fm)
+    {
+        for (int i = 0; i < 256; ++i)
+            w_[size_t(i)] = fm.horizontalAdvance(QChar(i));
+    }
+
+    // The width of a text: the sum of its characters' advances (a Latin-1 text), or the laid-out
+    // width of any other.
+    qreal de(const QString& t) const
+    {
+        qreal w = 0;
+        for (const QChar c : t) {
+            if (c.unicode() > 255)
+                return fm_->horizontalAdvance(t);
+            w += w_[c.unicode()];
+        }
+        return w;
+    }
+
+private:
+    const QFontMetricsF* fm_ = nullptr;
+    std::array<qreal, 256> w_{};
+};
 
 class Pintor : public Saida {
 public:
@@ -30,6 +79,9 @@ public:
         fundo_ = d_.height();
         const QString familia = QStringLiteral("DejaVu Sans");
         normal_ = QFont(familia, 8);
+        // The rows' Latin text needs no shaping (ligatures, kerning): skipping it halves the cost of
+        // drawing a cell, and the width of a text is the sum of its letters'.
+        normal_.setStyleStrategy(QFont::PreferNoShaping);
         negrito_ = normal_;
         negrito_.setBold(true);
         cabecalho_ = QFont(familia, 9);
@@ -57,7 +109,7 @@ public:
     {
         garante(alturaLinha_ * 2.4);
         y_ += alturaLinha_ * 0.3;
-        p_.setFont(negrito_);
+        fonte(negrito_);
         const double x = nivel * 3 * mm_;
         texto(QRectF(x + margem_, y_, largura_ - x - 2 * margem_, alturaLinha_), titulo, Qt::AlignLeft);
         y_ += alturaLinha_;
@@ -66,7 +118,7 @@ public:
     void linha(const QVariantList& valores) override
     {
         garante(alturaLinha_);
-        p_.setFont(normal_);
+        fonte(normal_);
         const auto& colunas = e_->colunas();
         for (int i = 0; i < colunas.size(); ++i)
             celula(i, formata(valores.value(i), colunas[i].formato));
@@ -79,7 +131,7 @@ public:
         y_ += alturaLinha_ * 0.15;
         p_.setPen(QPen(Qt::black, 0.2 * mm_));
         p_.drawLine(QPointF(0, y_), QPointF(largura_, y_));
-        p_.setFont(negrito_);
+        fonte(negrito_);
         const auto& colunas = e_->colunas();
         double fimRotulo = largura_;
         for (int i = 0; i < colunas.size(); ++i) {
@@ -116,26 +168,40 @@ private:
         cabecalhoDaPagina();
     }
 
-    // Metrics of the painter's font on this device, kept per font: a report draws millions of cells.
-    const QFontMetricsF& metricas()
+    struct Metricas {
+        QFont fonte;
+        std::unique_ptr<QFontMetricsF> fm;
+        std::unique_ptr<Larguras> larguras;
+    };
+
+    // The painter's font, set only when it changes; its metrics on this device are kept per font: a
+    // report draws millions of cells.
+    void fonte(const QFont& f)
     {
-        const QFont& f = p_.font();
-        for (auto& [fonte, m] : metricas_)
-            if (fonte == f)
-                return *m;
-        metricas_.push_back({f, std::make_unique<QFontMetricsF>(f, &d_)});
-        return *metricas_.back().second;
+        if (atual_ && atual_->fonte == f)
+            return;
+        p_.setFont(f);
+        for (auto& m : metricas_) {
+            if (m->fonte == f) {
+                atual_ = m.get();
+                return;
+            }
+        }
+        auto m = std::make_unique<Metricas>();
+        m->fonte = f;
+        m->fm = std::make_unique<QFontMetricsF>(f, &d_);
+        m->larguras = std::make_unique<Larguras>(*m->fm);
+        atual_ = m.get();
+        metricas_.push_back(std::move(m));
     }
 
     void texto(const QRectF& r, const QString& t, Qt::Alignment a)
     {
         if (t.isEmpty())
             return;
-        const QFontMetricsF& fm = metricas();
+        const QFontMetricsF& fm = *atual_->fm;
         QString s = t;
-        const bool esquerda = !(a & (Qt::AlignRight | Qt::AlignHCenter));
-        // A left-aligned text that fits even in its widest letters needs no measuring.
-        qreal w = esquerda && t.size() * fm.maxWidth() <= r.width() ? 0 : fm.horizontalAdvance(s);
+        qreal w = atual_->larguras->de(t);
         if (w > r.width()) {
             s = fm.elidedText(t, Qt::ElideRight, r.width());
             w = fm.horizontalAdvance(s);
@@ -167,13 +233,13 @@ private:
         p_.setPen(Qt::black);
         // Page number and the moment of the run in the top right corner; the header lines beside them.
         const double direita = 60 * mm_;
-        p_.setFont(cabecalho_);
+        fonte(cabecalho_);
         const double h = QFontMetricsF(cabecalho_, &d_).height() * 1.2;
         texto(QRectF(largura_ - direita, 0, direita, h), QStringLiteral("Página %1").arg(pagina_), Qt::AlignRight);
         texto(QRectF(largura_ - direita, h, direita, h), QStringLiteral("Emitido em ") + emitido_, Qt::AlignRight);
         for (const auto& l : e_->cabecalho()) {
             const QFont f = l.estilo == Definicao::Estilo::Empresa ? empresa_ : l.estilo == Definicao::Estilo::Titulo ? titulo_ : cabecalho_;
-            p_.setFont(f);
+            fonte(f);
             const double hl = QFontMetricsF(f, &d_).height() * 1.2;
             if (l.estilo == Definicao::Estilo::Titulo)
                 texto(QRectF(direita, y_, largura_ - 2 * direita, hl), l.texto, Qt::AlignHCenter);
@@ -186,7 +252,7 @@ private:
         p_.setPen(QPen(Qt::black, 0.3 * mm_));
         p_.drawLine(QPointF(0, y_), QPointF(largura_, y_));
         y_ += mm_;
-        p_.setFont(negrito_);
+        fonte(negrito_);
         const auto& colunas = e_->colunas();
         for (int i = 0; i < colunas.size(); ++i)
             celula(i, colunas[i].titulo);
@@ -205,7 +271,8 @@ private:
     QList<double> xs_, ws_;
     QString emitido_;
     int pagina_ = 0;
-    std::vector<std::pair<QFont, std::unique_ptr<QFontMetricsF>>> metricas_;
+    std::vector<std::unique_ptr<Metricas>> metricas_;
+    Metricas* atual_ = nullptr;
 };
 
 void preparaPagina(QPagedPaintDevice& d, const Execucao& e)
@@ -229,6 +296,7 @@ qint64 desenha(const Execucao& e, QPagedPaintDevice& dispositivo, Progresso* pro
 
 qint64 geraPdf(const Execucao& e, const QString& caminho, Progresso* progresso)
 {
+    mantemMemoriaLiberada();
     {
         QFile teste(caminho);
         if (!teste.open(QIODevice::WriteOnly))
@@ -249,6 +317,7 @@ qint64 geraPdf(const Execucao& e, const QString& caminho, Progresso* progresso)
 
 qint64 imprime(const Execucao& e, QPrinter& impressora, Progresso* progresso)
 {
+    mantemMemoriaLiberada();
     impressora.setDocName(e.titulo());
     impressora.setPageOrientation(e.definicao().paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
     impressora.setPageSize(QPageSize(QPageSize::A4));

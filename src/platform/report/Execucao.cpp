@@ -80,15 +80,58 @@ double numeroInicial(const QString& texto)
     return ok ? d : 0;
 }
 
+namespace {
+
+// "dd/MM/yyyy" and "dd/MM/yyyy HH:mm" written digit by digit: a report formats a date per row, and the
+// general formatter reads the format each time.
+void escreveDigitos(QChar*& p, int v, int n)
+{
+    for (int i = n - 1; i >= 0; --i, v /= 10)
+        p[i] = QChar(u'0' + v % 10);
+    p += n;
+}
+
+QString textoDeData(const QDate& d, const QTime* t)
+{
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999)
+        return t ? QDateTime(d, *t).toString(QStringLiteral("dd/MM/yyyy HH:mm")) : d.toString(QStringLiteral("dd/MM/yyyy"));
+    QString s(t ? 16 : 10, Qt::Uninitialized);
+    QChar* p = s.data();
+    escreveDigitos(p, d.day(), 2);
+    *p++ = u'/';
+    escreveDigitos(p, d.month(), 2);
+    *p++ = u'/';
+    escreveDigitos(p, d.year(), 4);
+    if (t) {
+        *p++ = u' ';
+        escreveDigitos(p, t->hour(), 2);
+        *p++ = u':';
+        escreveDigitos(p, t->minute(), 2);
+    }
+    return s;
+}
+
+}  // namespace
+
 QString formata(const QVariant& v, const QString& formato)
 {
     if (!v.isValid() || v.isNull())
         return {};
     switch (v.typeId()) {
     case QMetaType::QDate:
-        return v.toDate().toString(formato.isEmpty() ? QStringLiteral("dd/MM/yyyy") : formato);
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(formato.isEmpty() ? QStringLiteral("dd/MM/yyyy HH:mm") : formato);
+        if (formato.isEmpty() || formato == QLatin1String("dd/MM/yyyy"))
+            return textoDeData(v.toDate(), nullptr);
+        return v.toDate().toString(formato);
+    case QMetaType::QDateTime: {
+        const QDateTime dh = v.toDateTime();
+        if (formato.isEmpty() || formato == QLatin1String("dd/MM/yyyy HH:mm")) {
+            const QTime t = dh.time();
+            return textoDeData(dh.date(), &t);
+        }
+        if (formato == QLatin1String("dd/MM/yyyy"))
+            return textoDeData(dh.date(), nullptr);
+        return dh.toString(formato);
+    }
     default:
         break;
     }
@@ -126,12 +169,20 @@ std::shared_ptr<Execucao> Execucao::prepara(const Definicao& definicao, const Pe
     e->conexao_ = conexao.settings();
     e->tituloJanela_ = pedido.tituloJanela;
     const Catalogo catalogo = catalogoDaConexao(conexao);
+    // CurrentDate and CurrentDateTime read the server's clock, once per run and only when used.
+    auto momento = std::make_shared<QDateTime>();
+    const auto relogio = [momento, &conexao] {
+        if (!momento->isValid())
+            *momento = conexao.agoraServidor();
+        return *momento;
+    };
 
     // Formula values: numbered "Name = value" texts, then the values given by name.
     QHash<QString, QVariant> valores;
     {
         Tradutor constantes(def, conexao.dialect(), catalogo);
         constantes.defineParametros(pedido.parametrosFormula);
+        constantes.defineRelogio(relogio);
         for (int i = 0; i < pedido.formulas.size(); ++i) {
             const QString& texto = pedido.formulas[i];
             if (texto.trimmed().isEmpty())
@@ -158,6 +209,7 @@ std::shared_ptr<Execucao> Execucao::prepara(const Definicao& definicao, const Pe
 
     Tradutor t(def, conexao.dialect(), catalogo, valores);
     t.defineParametros(pedido.parametrosFormula);
+    t.defineRelogio(relogio);
     for (const Definicao::Parametro& p : def.parametros)
         t.valorParametro(p);   // a value that does not convert fails here, before any row is read
 
@@ -316,6 +368,13 @@ std::shared_ptr<Execucao> Execucao::prepara(const Definicao& definicao, const Pe
     e->contagem_.texto = QStringLiteral("SELECT COUNT(*)");
     e->contagem_ += de;
     e->contagem_ += onde;
+    // The engines take a limited number of bound values per statement (SQLite 32,766).
+    constexpr qsizetype kValoresMaximos = 30000;
+    if (e->consulta_.valores.size() > kValoresMaximos)
+        erro(kErroFormula, QStringLiteral("O relatório %1 recebeu valores demais para uma consulta (%2; o limite é %3): escolha menos itens")
+                               .arg(def.nome)
+                               .arg(e->consulta_.valores.size())
+                               .arg(kValoresMaximos));
     return e;
 }
 

@@ -253,46 +253,82 @@ private:
         return n;
     }
 
+    // A node whose children are all in place: its height, checked against the limit.
+    static PNo completo(PNo n)
+    {
+        int altura = 0;
+        for (const PNo& f : n->filhos)
+            altura = std::max(altura, f->altura);
+        n->altura = altura + 1;
+        if (n->altura > kAlturaMaxima)
+            falha(n->posicao, QStringLiteral("a fórmula é longa ou aninhada demais (mais de %1 níveis)").arg(kAlturaMaxima));
+        return n;
+    }
+
     static PNo binario(const QString& op, PNo a, PNo b, int pos)
     {
         PNo n = novo(No::Tipo::Binario, pos);
         n->op = op;
         n->filhos.push_back(std::move(a));
         n->filhos.push_back(std::move(b));
-        return n;
+        return completo(std::move(n));
+    }
+
+    // One more level of parentheses, NOT, sign, function call or list while it lives.
+    class Nivel {
+    public:
+        Nivel(Sintatico& s, int posicao) : s_(s)
+        {
+            if (++s_.aninhamento_ > kAninhamentoMaximo)
+                falha(posicao, QStringLiteral("a fórmula é aninhada demais (mais de %1 níveis de parênteses, NOT ou funções)")
+                                   .arg(kAninhamentoMaximo));
+        }
+        ~Nivel() { --s_.aninhamento_; }
+        Nivel(const Nivel&) = delete;
+        Nivel& operator=(const Nivel&) = delete;
+
+    private:
+        Sintatico& s_;
+    };
+
+    // "a OR b OR c" (and the same for AND) is one node with every operand as a child, so a long chain
+    // neither deepens the tree nor the SQL.
+    template <class Operando>
+    PNo cadeia(const char* palavraOp, const QString& op, Operando operando)
+    {
+        PNo a = operando();
+        if (!palavra(atual_, palavraOp))
+            return a;
+        PNo n = novo(No::Tipo::Binario, atual_.posicao);
+        n->op = op;
+        n->filhos.push_back(std::move(a));
+        while (palavra(atual_, palavraOp)) {
+            avanca();
+            n->filhos.push_back(operando());
+        }
+        return completo(std::move(n));
     }
 
     PNo ou()
     {
-        PNo a = e();
-        while (palavra(atual_, "or")) {
-            const int pos = atual_.posicao;
-            avanca();
-            a = binario(QStringLiteral("OR"), std::move(a), e(), pos);
-        }
-        return a;
+        return cadeia("or", QStringLiteral("OR"), [this] { return e(); });
     }
 
     PNo e()
     {
-        PNo a = nao();
-        while (palavra(atual_, "and")) {
-            const int pos = atual_.posicao;
-            avanca();
-            a = binario(QStringLiteral("AND"), std::move(a), nao(), pos);
-        }
-        return a;
+        return cadeia("and", QStringLiteral("AND"), [this] { return nao(); });
     }
 
     PNo nao()
     {
         if (palavra(atual_, "not")) {
             const int pos = atual_.posicao;
+            Nivel nivel(*this, pos);
             avanca();
             PNo n = novo(No::Tipo::Unario, pos);
             n->op = QStringLiteral("NOT");
             n->filhos.push_back(nao());
-            return n;
+            return completo(std::move(n));
         }
         return comparacao();
     }
@@ -346,13 +382,15 @@ private:
     {
         if (simbolo(atual_, "-")) {
             const int pos = atual_.posicao;
+            Nivel nivel(*this, pos);
             avanca();
             PNo n = novo(No::Tipo::Unario, pos);
             n->op = QStringLiteral("-");
             n->filhos.push_back(unario());
-            return n;
+            return completo(std::move(n));
         }
         if (simbolo(atual_, "+")) {
+            Nivel nivel(*this, atual_.posicao);
             avanca();
             return unario();
         }
@@ -394,12 +432,14 @@ private:
         }
         case Tk::Simbolo:
             if (k.texto == QLatin1String("(")) {
+                Nivel nivel(*this, k.posicao);
                 avanca();
                 PNo n = expressao();
                 exige(")");
                 return n;
             }
             if (k.texto == QLatin1String("[")) {
+                Nivel nivel(*this, k.posicao);
                 avanca();
                 PNo n = novo(No::Tipo::Lista, k.posicao);
                 if (!simbolo(atual_, "]")) {
@@ -412,7 +452,7 @@ private:
                     }
                 }
                 exige("]");
-                return n;
+                return completo(std::move(n));
             }
             falha(k.posicao, QStringLiteral("%1 inesperado").arg(descreve(k)));
         case Tk::Ident:
@@ -432,6 +472,7 @@ private:
         PNo n = novo(No::Tipo::Funcao, k.posicao);
         n->nome = k.texto.toUpper();
         if (simbolo(atual_, "(")) {
+            Nivel nivel(*this, atual_.posicao);
             avanca();
             if (!simbolo(atual_, ")")) {
                 for (;;) {
@@ -444,11 +485,12 @@ private:
             }
             exige(")");
         }
-        return n;
+        return completo(std::move(n));
     }
 
     Lexico lex_;
     Token atual_;
+    int aninhamento_ = 0;
 };
 
 }  // namespace
