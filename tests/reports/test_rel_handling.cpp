@@ -150,7 +150,7 @@ protected:
         if (janelas.isEmpty())
             return {};
         auto* j = qobject_cast<report::JanelaRelatorio*>(janelas.last());
-        return j ? textoDoPdf(j->arquivoPdf()) : QString();
+        return j ? textoDaPrevia(*j) : QString();
     }
 
     QDate hoje, ontem;
@@ -441,6 +441,45 @@ TEST_P(RelatorioHandling, GateOutPdfAndWorkbookCarryTheSameRows)
         EXPECT_TRUE(texto.contains(c)) << c.toStdString();
     EXPECT_EQ(linhas.last().value(0).toDouble(), 3.0);
     EXPECT_EQ(r.selecao().left(2), QStringLiteral("  "));
+}
+
+TEST_P(RelatorioHandling, PrintedReportsKeepTheLongestValuesWhole)
+{
+    // Visits whose every column holds the longest value it allows: the longest activity names, a
+    // 30-character document, a 39-character carrier, a 10-character plate, type and depot codes.
+    const QString documento = QStringLiteral("BL-2024-0003341-SSZ/0000000012");
+    const QString transportadora = QStringLiteral("TRANSPORTES RODOVIARIOS MARIMBONDO LTDA");
+    const QString placa = QStringLiteral("ABCD123XYZ");
+    ASSERT_EQ(documento.size(), 30);
+    ASSERT_EQ(transportadora.size(), 39);
+    executa(QStringLiteral("UPDATE DEPOSITOS SET DEPOT_CODE = 'SANTOS0001' WHERE DEPOT_ID = 1"));
+    executa(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (9, 'TRMARIMB', ?)"), {transportadora});
+    executa(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_TAM, TYPE_TIPO) VALUES (509, '45R1REEFER', 40, 'R')"));
+    executa(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID) VALUES (301, 'MSCU7654321', 509)"));
+    executa(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_ID, CRUN_NUMERO, CNTR_ID, DEPOT_ID, ARM_ID, CRUN_COMPLETED, CRUN_STATUS, ACTVY_ID_IN, "
+                           "DATA_IN, CRUN_DOC_IN, TRANSP_ID_IN, PLACA_IN, ACTVY_ID_OUT, DATA_OUT, CRUN_DOC_OUT, TRANSP_ID_OUT, PLACA_OUT) "
+                           "VALUES (301, 'MSCU7654321', 301, 1, 3, 'F', 'OK', 8, ?, ?, 9, ?, 19, ?, ?, 9, ?)"),
+            {QDateTime(hoje, QTime(6, 0)), documento, placa, QDateTime(hoje, QTime(18, 0)), documento, placa});
+
+    struct Caso {
+        std::function<std::unique_ptr<FormRelatorio>()> abre;
+        QString atividade;
+    };
+    const Caso casos[] = {
+        {[this] { return std::unique_ptr<FormRelatorio>(abre<frmRelHandlingIN>()); }, QStringLiteral("ALTERACAO DE NUMERACAO DE CONTAINER")},
+        {[this] { return std::unique_ptr<FormRelatorio>(abre<frmRelHandlingOUT>()); }, QStringLiteral("LIBERACAO DE EQUIPAMENTOS - LOCACAO")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.atividade.toStdString());
+        auto f = c.abre();
+        marca(f.get(), {3});
+        clica(f.get(), QStringLiteral("cmdVisualizar"));
+        const QString texto = ultimaPrevia();
+        ASSERT_TRUE(texto.contains(QStringLiteral("MSCU7654321"))) << texto.toStdString();
+        for (const QString& valor : {c.atividade, documento, transportadora, placa, QStringLiteral("45R1REEFER"), QStringLiteral("SANTOS0001")})
+            EXPECT_TRUE(texto.contains(valor)) << valor.toStdString() << "\n" << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QChar(0x2026)));   // nothing ends in "…"
+    }
 }
 
 QV_NOS_DOIS_BANCOS(RelatorioHandling);

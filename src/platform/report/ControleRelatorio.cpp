@@ -198,11 +198,15 @@ QWidget* ControleRelatorio::executa(QWidget* pai)
         auto progresso = ganchos().progresso(pai);
         switch (destino_) {
         case Destino::Janela: {
+            // The preview's pages go to a temporary file whose name is removed at once: the window
+            // reads it through the open handle, and the system frees it when the handle closes, so
+            // nothing is left behind however the program ends (a crash, a signal).
             auto pdf = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("quorvel-relatorio-XXXXXX.pdf")));
             if (!pdf->open())
                 throw ErroRelatorio(kErroSaida, QStringLiteral("Não foi possível criar o arquivo temporário do relatório: %1").arg(pdf->errorString()));
-            pdf->close();
-            geraPdf(*e, pdf->fileName(), progresso.get());
+            if (QFile::remove(pdf->fileName()))
+                pdf->setAutoRemove(false);   // where an open file cannot lose its name, it goes when the window closes
+            geraPdf(*e, *pdf, progresso.get());
             auto* janela = new JanelaRelatorio(e, std::move(pdf));
             ultima_ = janela;
             ganchos().apresenta(janela);

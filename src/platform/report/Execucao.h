@@ -56,6 +56,15 @@ public:
     virtual void termina() = 0;
 };
 
+// What a printed report must hold, per column, to show every value of a run whole: the most
+// characters of a text value, and the texts of the widest other values (numbers at both ends, the
+// totals, dates), as the report formats them.
+struct Medidas {
+    qint64 linhas = 0;
+    QList<int> caracteres;          // per column: the longest text value, in characters (0: none)
+    QList<QStringList> amostras;    // per column: formatted values and totals that stand for the widest
+};
+
 // A report ready to run: its definition, the values of its formulas, and the SQL of its rows.
 class Execucao {
 public:
@@ -99,6 +108,8 @@ public:
     const QString& tituloJanela() const { return tituloJanela_; }
     const Sql& consulta() const { return consulta_; }
     const Sql& contagem() const { return contagem_; }
+    // One pass of the database over the run's rows (it counts them too), for a printed layout.
+    Medidas mede(db::Connection& conexao) const;
     const db::ConnectionSettings& conexao() const { return conexao_; }
     // Types of the SELECT list, by position.
     const QList<Tipo>& tipos() const { return tipos_; }
@@ -114,6 +125,7 @@ private:
     QString tituloJanela_;
     Sql consulta_;
     Sql contagem_;
+    Sql medidas_;               // SELECT COUNT(*), then per column what mede() reads
     QList<Tipo> tipos_;
     db::ConnectionSettings conexao_;
 };
@@ -122,6 +134,10 @@ private:
 class Saida {
 public:
     virtual ~Saida() = default;
+    // An output that lays the columns out by their widest values asks for the run's Medidas; it gets
+    // them before inicio().
+    virtual bool usaMedidas() const { return false; }
+    virtual void medidas(const Medidas&) {}
     virtual void inicio(const Execucao& e) = 0;
     // Start of a group (nivel 0 the outermost).
     virtual void grupo(int nivel, const QString& titulo) = 0;
