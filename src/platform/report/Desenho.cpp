@@ -23,10 +23,11 @@ namespace qv::report {
 
 namespace {
 
-// The PDF writer compresses each page as it ends, and the compressor takes and gives back a few hundred
-// kilobytes each time. glibc hands memory of that size back to the system at once and has to fault it
-// in again for the next page, which cost half of the time of a long report; kept in the heap, it is
-// used again.
+// The PDF writer compresses each page as it ends, through two buffers of 10 MB and the compressor's
+// state, taken and given back each time. glibc maps blocks of that size anew and hands them back to the
+// system at once, and faulting them in again for every page took half of the time of a long report.
+// Kept in the heap (blocks up to 32 MB, up to 64 MB of free memory at its top), they are used again;
+// only the parts written are ever touched, so a long report still runs in a few tens of megabytes.
 void mantemMemoriaLiberada()
 {
 #ifdef __GLIBC__
@@ -357,8 +358,12 @@ private:
                 ocupado = w;
                 continue;
             }
-            for (const QChar c : palavra) {
-                const double wc = m.larguras->de(QString(c));
+            for (qsizetype k = 0; k < palavra.size();) {
+                // A character outside the basic plane is two QChars: never split them.
+                const qsizetype n = palavra.at(k).isHighSurrogate() && k + 1 < palavra.size() ? 2 : 1;
+                const QString c = palavra.mid(k, n);
+                k += n;
+                const double wc = m.larguras->de(c);
                 if (!atual.isEmpty() && ocupado + wc > largura) {
                     linhas.append(atual);
                     atual.clear();
