@@ -1,6 +1,7 @@
 #include "registers/Cadastros.h"
 #include "reports/FormulariosRelatorios.h"
 #include "shell/Formularios.h"
+#include "shell/TraducaoQt.h"
 #include "common/Teclado.h"
 #include "shell/frmLogin.h"
 #include "shell/frmPrincipal.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setQuitOnLastWindowClosed(false);
+    qv::instalaTraducaoQt();   // Qt's own dialogs (files, printing) in Portuguese
     qv::instalaConvencoesTeclado();
 
     // The forms each area offers to the menu and to the other forms.

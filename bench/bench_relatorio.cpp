@@ -1,7 +1,9 @@
 // A report of 1,000,000 rows exported to a workbook and to PDF, against a 100,000-row baseline of the
 // same report in the same run: time, rows per second and peak memory of each export. Rows stream from
 // the query into the constant-memory workbook writer and onto PDF pages one page at a time, so the
-// peak memory of the large run should stay close to the baseline's.
+// peak memory of the large run should stay close to the baseline's. The PDF runs also report
+// "vezes_planilha": their time over the workbook's of the same rows in this run (the PDF should stay
+// within about five times the workbook).
 //
 // Peak memory is the process's resident high-water mark (VmHWM), reset before each export through
 // /proc/self/clear_refs; "memoria_extra_MB" is that peak minus the resident size just before the export.
@@ -12,6 +14,8 @@
 #include "platform/report/Planilha.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -102,6 +106,13 @@ std::shared_ptr<report::Execucao> execucao(int linhas)
     return report::Execucao::prepara(def, p, banco());
 }
 
+// Seconds of the last workbook export of each row count, for the PDF's ratio.
+QHash<int, double>& temposPlanilha()
+{
+    static QHash<int, double> t;
+    return t;
+}
+
 template <class Exporta>
 void mede(benchmark::State& state, const char* extensao, Exporta exporta)
 {
@@ -109,13 +120,21 @@ void mede(benchmark::State& state, const char* extensao, Exporta exporta)
     auto e = execucao(linhas);
     const QString caminho = pasta().filePath(QStringLiteral("saida_%1.%2").arg(linhas).arg(QLatin1String(extensao)));
     qint64 pico = 0, base = 0, escritas = 0;
+    double segundos = 0;
     const bool medePico = zeraPico();
     for (auto _ : state) {
         base = statusKb("VmRSS:");
         zeraPico();
+        QElapsedTimer relogio;
+        relogio.start();
         escritas = exporta(*e, caminho);
+        segundos = double(relogio.nsecsElapsed()) / 1e9;
         pico = statusKb("VmHWM:");
     }
+    if (qstrcmp(extensao, "xlsx") == 0)
+        temposPlanilha().insert(linhas, segundos);
+    else if (temposPlanilha().value(linhas) > 0)
+        state.counters["vezes_planilha"] = segundos / temposPlanilha().value(linhas);
     if (escritas != linhas)
         state.SkipWithError("o relatório não escreveu todas as linhas");
     state.SetItemsProcessed(state.iterations() * linhas);

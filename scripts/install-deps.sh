@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql postgresql-client
   xvfb xauth xdg-utils poppler-utils sqlite3
-  fonts-dejavu-core
+  fonts-dejavu-core qt6-translations-l10n
 )
 
 missing=()

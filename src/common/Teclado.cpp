@@ -96,6 +96,21 @@ QWidget* controleDaTecla(QWidget* form, const QKeyEvent* k)
     return nullptr;
 }
 
+// The conventions belong to the program's own forms. The dialogs of Qt and of the system (choosing a
+// file, printing, message boxes, input boxes...) keep their own keyboard: a file name is kept as it is
+// typed, Enter accepts, Esc cancels.
+bool emDialogoDoSistema(const QWidget* w)
+{
+    static const char* const classes[] = {"QFileDialog",     "QAbstractPrintDialog", "QPrintPreviewDialog", "QPageSetupDialog",
+                                          "QMessageBox",     "QInputDialog",         "QColorDialog",        "QFontDialog",
+                                          "QProgressDialog", "QErrorMessage",        "QWizard"};
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        for (const char* c : classes)
+            if (p->inherits(c))
+                return true;
+    return false;
+}
+
 // Enter and capitals, Esc and F4 for every form.
 class Convencoes final : public QObject {
 public:
@@ -106,7 +121,7 @@ public:
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
             return false;
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w != QApplication::focusWidget())
+        if (!w || w != QApplication::focusWidget() || emDialogoDoSistema(w))
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
         // An access key of the form the focus is in is the form's, not the main menu's (whose top menus

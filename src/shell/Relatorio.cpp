@@ -46,6 +46,7 @@ QVariant valorDaFormula(const report::Definicao& def, const report::Definicao::P
         } catch (const report::ErroRelatorio&) {
             // Date(2025,5,7) as the forms write date formulas.
             report::Tradutor t(def, banco().dialect(), {});
+            t.defineRelogio([] { return banco().agoraServidor(); });
             return report::Tradutor::converte(t.constante(valor, onde), f.tipo, onde);
         }
     }
@@ -111,29 +112,16 @@ QString nomePlanilhaExportada(const QDateTime& momento)
     return QStringLiteral("ZUvezoza%1%2%3%4%5%6.xlsx").arg(d.day()).arg(d.month()).arg(d.year()).arg(t.hour()).arg(t.minute()).arg(t.second());
 }
 
-void ExportaRelatorioExcel(const QString& arquivo, const QString& selecao, const QStringList& nomes, const QStringList& valores,
-                           const QStringList& parametros, int quantidade)
+namespace {
+
+// Writes the report to a new workbook of "Planilhas" (from the template) and opens it; failures are
+// shown here. `monta` builds the run (it may throw; nothing is written then).
+void exporta(const std::function<std::shared_ptr<report::Execucao>()>& monta)
 {
     instalaGanchosRelatorio();
     QString saida;
     try {
-        const report::Definicao def = report::carregaDefinicao(arquivo);
-        report::Pedido pedido;
-        pedido.arquivo = arquivo;
-        pedido.selecao = selecao;
-        // The last slot of the lists is never read.
-        for (int i = 0; i + 1 < nomes.size(); ++i) {
-            const QString& nome = nomes[i];
-            if (nome.trimmed().isEmpty())
-                continue;
-            const report::Definicao::Parametro* f = def.parametro(nome);
-            if (!f)
-                throw report::ErroRelatorio(report::kErroCampo, QStringLiteral("A fórmula %1 não existe no relatório %2").arg(nome, def.nome));
-            pedido.valores.insert(f->nome, valorDaFormula(def, *f, valores.value(i)));
-        }
-        for (int i = 0; i < quantidade; ++i)
-            pedido.parametros.append(parametros.value(i, QStringLiteral("")));
-        const auto execucao = report::Execucao::prepara(def, pedido, banco());
+        const auto execucao = monta();
 
         const QString modelo = QDir(report::pastaRelatorios()).filePath(kModelo);
         const QString fresco = QDir(report::pastaPlanilhas()).filePath(kModelo);
@@ -163,6 +151,41 @@ void ExportaRelatorioExcel(const QString& arquivo, const QString& selecao, const
             QGuiApplication::restoreOverrideCursor();
         mostraFalha(e, kTituloExportacao);
     }
+}
+
+}  // namespace
+
+void ExportaRelatorioExcel(const QString& arquivo, const QString& selecao, const QStringList& nomes, const QStringList& valores,
+                           const QStringList& parametros, int quantidade)
+{
+    exporta([&] {
+        const report::Definicao def = report::carregaDefinicao(arquivo);
+        report::Pedido pedido;
+        pedido.arquivo = arquivo;
+        pedido.selecao = selecao;
+        // The last slot of the lists is never read.
+        for (int i = 0; i + 1 < nomes.size(); ++i) {
+            const QString& nome = nomes[i];
+            if (nome.trimmed().isEmpty())
+                continue;
+            const report::Definicao::Parametro* f = def.parametro(nome);
+            if (!f)
+                throw report::ErroRelatorio(report::kErroCampo, QStringLiteral("A fórmula %1 não existe no relatório %2").arg(nome, def.nome));
+            pedido.valores.insert(f->nome, valorDaFormula(def, *f, valores.value(i)));
+        }
+        for (int i = 0; i < quantidade; ++i)
+            pedido.parametros.append(parametros.value(i, QStringLiteral("")));
+        return report::Execucao::prepara(def, pedido, banco());
+    });
+}
+
+void ExportaRelatorioExcel(const report::Pedido& pedido)
+{
+    exporta([&] {
+        if (pedido.arquivo.trimmed().isEmpty())
+            throw report::ErroRelatorio(report::kErroDefinicao, QStringLiteral("Nenhum arquivo de relatório foi informado."));
+        return report::Execucao::prepara(pedido, banco());
+    });
 }
 
 }  // namespace qv

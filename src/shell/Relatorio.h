@@ -33,6 +33,11 @@ void instalaGanchosRelatorio();
 void ExportaRelatorioExcel(const QString& arquivo, const QString& selecao, const QStringList& nomes,
                            const QStringList& valores, const QStringList& parametros, int quantidade);
 
+// The same export for a request as the report runner builds it (read it with pedido()): the workbook
+// gets exactly the rows of the preview, from the same selection formula, typed parameter values and
+// formula values.
+void ExportaRelatorioExcel(const report::Pedido& pedido);
+
 // The name of the exported workbook for a moment of the workstation's clock: every part a plain number
 // without leading zeros, so 5 March 2025 at 09:07:03 gives "ZUvezoza532025973.xlsx".
 QString nomePlanilhaExportada(const QDateTime& momento);

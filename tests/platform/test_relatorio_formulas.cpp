@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <limits>
+
 using namespace qv;
 using namespace qv::test;
 using report::Definicao;
@@ -55,6 +57,11 @@ protected:
         Pedido p;
         p.selecao = selecao;
         p.formulas = formulas;
+        return ids(p);
+    }
+
+    QList<int> ids(const Pedido& p)
+    {
         auto e = Execucao::prepara(def, p, db());
         ColetaRelatorio c;
         report::percorre(*e, c);
@@ -143,6 +150,92 @@ TEST_P(FormulasRelatorio, FormulaValuesAreBoundAndTypedAsDeclared)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TV")), 5);
 }
 
+TEST_P(FormulasRelatorio, ParameterFieldsTakeTypedValues)
+{
+    struct CasoParametro {
+        const char* formula;
+        QHash<QString, QVariant> parametros;
+        QList<int> esperado;
+    };
+    const QString injecao = QStringLiteral("x') OR 1=1 --");
+    const CasoParametro casos[] = {
+        {"{TV.ID} in {?Ids}", {{QStringLiteral("Ids"), QVariantList{1, qlonglong(3), 5.0}}}, {1, 3, 5}},
+        {"{TV.ID} IN {?ids} and {TV.ID} <> 3", {{QStringLiteral("IDS"), QVariantList{1, 3, QVariant()}}}, {1}},
+        {"{TV.ID} in {?Ids}", {{QStringLiteral("Ids"), QVariantList{}}}, {}},
+        {"{TV.NOME} in {?Nomes}", {{QStringLiteral("Nomes"), QStringList{QStringLiteral("ANA"), QStringLiteral("D'AVILA")}}}, {1, 3}},
+        // A day on a date-and-time column stands for the whole day, as a Date(...) does.
+        {"{TV.QUANDO} >= {?De} and {TV.QUANDO} <= {?Ate}", {{QStringLiteral("De"), QDate(2024, 3, 5)}, {QStringLiteral("Ate"), QDate(2024, 3, 5)}}, {1, 2}},
+        {"{TV.QUANDO} in {?Dias}", {{QStringLiteral("Dias"), QVariantList{QDate(2024, 3, 6), QDate(2024, 3, 7)}}}, {3, 4}},
+        {"{TV.QUANDO} >= {?Momento}", {{QStringLiteral("Momento"), QDateTime(QDate(2024, 3, 6), QTime(12, 30))}}, {3, 4}},
+        {"{TV.DIA} = {?Dia}", {{QStringLiteral("Dia"), QDate(2024, 3, 6)}}, {2}},
+        {"{TV.QTD} >= {?Minimo}", {{QStringLiteral("Minimo"), 30.5}}, {4, 5}},
+        {"{TV.NOME} = {?Nome}", {{QStringLiteral("Nome"), QStringLiteral("D'AVILA")}}, {3}},
+        {"{TV.NOME} = {?Nome}", {{QStringLiteral("Nome"), injecao}}, {}},
+        {"{?Todos} or {TV.ID} = 1", {{QStringLiteral("Todos"), false}}, {1}},
+        {"{?Todos} or {TV.ID} = 1", {{QStringLiteral("Todos"), true}}, {1, 2, 3, 4, 5}},
+        // A missing value matches nothing, as a null field.
+        {"{TV.ID} = {?Id}", {{QStringLiteral("Id"), QVariant()}}, {}},
+        {"{TV.DIA} = {?Dia}", {{QStringLiteral("Dia"), QDate()}}, {}},
+    };
+    for (const CasoParametro& c : casos) {
+        SCOPED_TRACE(c.formula);
+        Pedido p;
+        p.selecao = QString::fromUtf8(c.formula);
+        p.parametrosFormula = c.parametros;
+        EXPECT_EQ(ids(p), c.esperado);
+        // Values are bound: none of them is written into the query.
+        const auto e = Execucao::prepara(def, p, db());
+        EXPECT_FALSE(e->consulta().texto.contains(QStringLiteral("AVILA")));
+        EXPECT_FALSE(e->consulta().texto.contains(QStringLiteral("OR 1=1")));
+    }
+
+    // Formula values set typed, beside the numbered texts.
+    Pedido p;
+    p.selecao = QStringLiteral("{TV.QTD} >= {@Minimo} and {@Deposito} = 'D''AVILA'");
+    p.formulas = {QStringLiteral("Minimo = 10")};
+    p.valores = {{QStringLiteral("minimo"), 40}, {QStringLiteral("Deposito"), QStringLiteral("D'AVILA")}};
+    EXPECT_EQ(ids(p), (QList<int>{4, 5}));
+}
+
+TEST_P(FormulasRelatorio, ParameterFieldsRefuseWhatTheyCannotTake)
+{
+    struct ErroParametro {
+        const char* formula;
+        QHash<QString, QVariant> parametros;
+        int numero;
+        const char* trecho;
+    };
+    const ErroParametro erros[] = {
+        {"{TV.ID} = {?Id}", {}, report::kErroCampo, "{?Id} não foi informado"},
+        {"{TV.ID} in {?Ids}", {{QStringLiteral("Outro"), QVariantList{1}}}, report::kErroCampo, "{?Ids} não foi informado"},
+        // The kind of a typed value is checked against the field, never converted.
+        {"{TV.ID} = {?Id}", {{QStringLiteral("Id"), QStringLiteral("3")}}, report::kErroFormula, "{?Id} é texto e não pode ser comparado com número"},
+        {"{TV.NOME} = {?Nome}", {{QStringLiteral("Nome"), 20}}, report::kErroFormula, "{?Nome} é número"},
+        {"{TV.QUANDO} >= {?De}", {{QStringLiteral("De"), QStringLiteral("05/03/2024")}}, report::kErroFormula, "{?De} é texto"},
+        {"{TV.DIA} = {?Dia}", {{QStringLiteral("Dia"), 20240306}}, report::kErroFormula, "{?Dia} é número"},
+        {"{TV.ID} in {?Ids}", {{QStringLiteral("Ids"), QVariantList{1, QStringLiteral("2")}}}, report::kErroFormula, "{?Ids} é texto"},
+        {"{TV.ID} in {?Ids}", {{QStringLiteral("Ids"), 1}}, report::kErroFormula, "precisa de uma lista"},
+        {"{TV.ID} = {?Ids}", {{QStringLiteral("Ids"), QVariantList{1}}}, report::kErroFormula, "é uma lista"},
+        {"{TV.ID} = {?Id}", {{QStringLiteral("Id"), QByteArray("1")}}, report::kErroFormula, "não aceita"},
+        {"{TV.QTD} > {?Minimo}", {{QStringLiteral("Minimo"), std::numeric_limits<double>::infinity()}}, report::kErroFormula, "não é um número válido"},
+        {"{?Id} = 'A'", {{QStringLiteral("Id"), 1}}, report::kErroFormula, "{?Id} é número"},
+        {"{?} = 1", {}, report::kErroFormula, "nome de parâmetro inválido"},
+    };
+    for (const ErroParametro& e : erros) {
+        SCOPED_TRACE(e.formula);
+        Pedido p;
+        p.selecao = QString::fromUtf8(e.formula);
+        p.parametrosFormula = e.parametros;
+        try {
+            ids(p);
+            ADD_FAILURE() << "a fórmula foi aceita";
+        } catch (const ErroRelatorio& x) {
+            EXPECT_EQ(x.numero(), e.numero);
+            EXPECT_TRUE(x.descricao().contains(QString::fromUtf8(e.trecho))) << x.descricao().toStdString();
+        }
+    }
+}
+
 struct Erro {
     const char* formula;
     int numero;
@@ -195,6 +288,114 @@ TEST_P(FormulasRelatorio, MalformedFormulasAndUnknownFieldsFailClearly)
     EXPECT_THROW(ids(QString(), {QStringLiteral("Minimo = 'abc'")}), ErroRelatorio);
     EXPECT_THROW(ids(QString(), {QStringLiteral("Minimo = {TV.ID}")}), ErroRelatorio);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TV")), 5);
+}
+
+TEST_P(FormulasRelatorio, LongChainsRunAndDeepNestingIsRefusedClearly)
+{
+    auto repete = [](const QString& texto, int n, const QString& separador = {}) {
+        QStringList partes;
+        for (int i = 0; i < n; ++i)
+            partes.append(texto.arg(i));
+        return partes.join(separador);
+    };
+    // AND/OR chains of a thousand clauses and more run on both engines.
+    EXPECT_EQ(ids(repete(QStringLiteral("{TV.ID} = %1"), 1000, QStringLiteral(" OR "))), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ids(repete(QStringLiteral("{TV.ID} <> %1"), 1000, QStringLiteral(" and ")) + QStringLiteral(" or {TV.ID} = 3")), (QList<int>{3}));
+    EXPECT_EQ(ids(QStringLiteral("({TV.ID} = 2 or ") + repete(QStringLiteral("{TV.NOME} = 'X%1'"), 3000, QStringLiteral(" or ")) +
+                  QStringLiteral(") and ") + repete(QStringLiteral("{TV.ID} < %1 + 6"), 1000, QStringLiteral(" AND "))),
+              QList<int>{2});
+    // Nesting the engines parse runs; nesting beyond what they parse, or beyond the parser's limits,
+    // is refused with the report's own error, before the database sees it.
+    EXPECT_EQ(ids(QStringLiteral("NOT ").repeated(30) + QStringLiteral("{TV.ID} = 1")), (QList<int>{1}));
+    EXPECT_EQ(ids(repete(QStringLiteral("IIF({TV.ID} = %1, 1, "), 14) + QStringLiteral("0") + QStringLiteral(")").repeated(14) +
+                  QStringLiteral(" = 1")),
+              (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ids(QStringLiteral("(").repeated(60) + QStringLiteral("{TV.ID} = 4") + QStringLiteral(")").repeated(60)), QList<int>{4});
+    const std::pair<QString, const char*> fundas[] = {
+        {QStringLiteral("(").repeated(5000) + QStringLiteral("{TV.ID} = 1") + QStringLiteral(")").repeated(5000), "aninhada demais"},
+        {QStringLiteral("not ").repeated(5000) + QStringLiteral("{TV.ID} = 1"), "aninhada demais"},
+        {QStringLiteral("-").repeated(5000) + QStringLiteral("1 = {TV.ID}"), "aninhada demais"},
+        {QStringLiteral("Trim(").repeated(5000) + QStringLiteral("'A'") + QStringLiteral(")").repeated(5000) + QStringLiteral(" = 'A'"), "aninhada demais"},
+        {QStringLiteral("{TV.ID} in [").repeated(5000), "aninhada demais"},
+        {QStringLiteral("{TV.ID}") + QStringLiteral(" + 1").repeated(100000) + QStringLiteral(" > 0"), "longa ou aninhada demais"},
+        {QStringLiteral("NOT ").repeated(40) + QStringLiteral("{TV.ID} = 1"), "aninhada demais para o banco de dados"},
+        {repete(QStringLiteral("IIF({TV.ID} = %1, 1, "), 25) + QStringLiteral("0") + QStringLiteral(")").repeated(25) + QStringLiteral(" = 1"),
+         "aninhada demais para o banco de dados"},
+        {QStringLiteral("{TV.NOME}") + QStringLiteral(" + {TV.NOME}").repeated(30) + QStringLiteral(" = 'A'"), "aninhada demais para o banco de dados"},
+    };
+    for (const auto& [formula, trecho] : fundas) {
+        SCOPED_TRACE(formula.left(60).toStdString());
+        try {
+            ids(formula);
+            ADD_FAILURE() << "a fórmula foi aceita";
+        } catch (const ErroRelatorio& x) {
+            EXPECT_EQ(x.numero(), report::kErroFormula);
+            EXPECT_TRUE(x.descricao().contains(QString::fromUtf8(trecho))) << x.descricao().toStdString();
+        }
+    }
+    // Computed formulas that expand into one another without end.
+    QStringList calculados;
+    for (int i = 0; i < 3000; ++i)
+        calculados.append(QStringLiteral("\"C%1\": \"{@C%2} + 1\"").arg(i).arg(i + 1));
+    calculados.append(QStringLiteral("\"C3000\": \"{TV.ID}\""));
+    def = report::leDefinicao(QStringLiteral(R"({"fonte": {"tabela": "TV"}, "campos": {"TV": "*"}, "calculados": {%1},
+                                               "colunas": [{"titulo": "Id", "valor": "{TV.ID}"}]})")
+                                  .arg(calculados.join(QStringLiteral(", ")))
+                                  .toUtf8(),
+                              QStringLiteral("Calculados"));
+    try {
+        ids(QStringLiteral("{@C0} > 0"));
+        ADD_FAILURE() << "a fórmula foi aceita";
+    } catch (const ErroRelatorio& x) {
+        EXPECT_TRUE(x.descricao().contains(QStringLiteral("aninhada demais"))) << x.descricao().toStdString();
+    }
+}
+
+TEST_P(FormulasRelatorio, NumbersBeyondAColumnsRangeCompareByTheirValue)
+{
+    const Caso casos[] = {
+        {"{TV.ID} = 99999999999", {}},
+        {"{TV.ID} <> 99999999999", {1, 2, 3, 4, 5}},
+        {"{TV.ID} < 99999999999", {1, 2, 3, 4, 5}},
+        {"{TV.ID} > -99999999999", {1, 2, 3, 4, 5}},
+        {"99999999999 > {TV.ID}", {1, 2, 3, 4, 5}},
+        {"{TV.ID} >= 99999999999999999999", {}},
+        {"{TV.ID} in [99999999999, 2, 2.5]", {2}},
+        {"{TV.ID} = 2.5", {}},
+        {"{TV.ID} < 2.5", {1, 2}},
+        {"{TV.ID} + 5000000000 > 5000000003", {4, 5}},
+        {"{TV.QTD} < 99999999999999999999", {1, 3, 4, 5}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.formula);
+        EXPECT_EQ(ids(QString::fromUtf8(c.formula)), c.esperado);
+    }
+    Pedido p;
+    p.selecao = QStringLiteral("{TV.ID} in {?Ids} or {TV.ID} = {?Grande}");
+    p.parametrosFormula = {{QStringLiteral("Ids"), QVariantList{qlonglong(1) << 40, 3}}, {QStringLiteral("Grande"), 1e30}};
+    EXPECT_EQ(ids(p), QList<int>{3});
+    // A result beyond any number is refused, not sent.
+    const QString enorme = QStringLiteral("1") + QStringLiteral("0").repeated(300);
+    EXPECT_THROW(ids(QStringLiteral("{TV.QTD} < ") + enorme + QStringLiteral(" * ") + enorme), ErroRelatorio);
+    EXPECT_THROW(ids(QStringLiteral("{TV.QTD} < 1") + QStringLiteral("0").repeated(400)), ErroRelatorio);
+}
+
+TEST_P(FormulasRelatorio, CurrentDateIsTheServersDate)
+{
+    // On PostgreSQL the server's date is made to differ from the workstation's.
+    const QDate estacao = QDate::currentDate();
+    if (GetParam() == db::Engine::PostgreSQL) {
+        db().execRaw(QStringLiteral("SET TIME ZONE 'Etc/GMT-14'"));
+        if (db().hojeServidor() == estacao)
+            db().execRaw(QStringLiteral("SET TIME ZONE 'Etc/GMT+12'"));
+        ASSERT_NE(db().hojeServidor(), estacao);
+    }
+    const QDate servidor = db().hojeServidor();
+    executa(QStringLiteral("UPDATE TV SET DIA = ? WHERE ID = 1"), {servidor});
+    executa(QStringLiteral("UPDATE TV SET DIA = ? WHERE ID = 2"), {estacao});
+    const QList<int> hoje = servidor == estacao ? QList<int>{1, 2} : QList<int>{1};
+    EXPECT_EQ(ids(QStringLiteral("{TV.DIA} = CurrentDate")), hoje);
+    EXPECT_EQ(ids(QStringLiteral("{TV.DIA} = Date(CurrentDateTime)")), hoje);
 }
 
 TEST_P(FormulasRelatorio, NoTextOfAFormulaReachesTheSql)

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace qv;
@@ -139,6 +140,57 @@ TEST_P(SaidasRelatorio, PdfCarriesEveryRowHeaderAndTotal)
     EXPECT_GE(texto.count(QStringLiteral("Emitido em")), 3);
 }
 
+// The text of a PDF without any blank or line break: what a value wrapped over lines reads as.
+QString semBrancos(QString t)
+{
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    return t;
+}
+
+TEST_P(SaidasRelatorio, PrintedValuesAreNeverCut)
+{
+    // One column holds whatever its rows hold: words that wrap, a word wider than the page, a value
+    // taller than a page; another column's codes fit their room.
+    db().execRaw(QStringLiteral("CREATE TABLE TL (ID INTEGER, CODIGO VARCHAR(12), TEXTO VARCHAR(30000))"));
+    QStringList palavras;
+    for (int i = 0; i < 60; ++i)
+        palavras.append(QStringLiteral("PALAVRA%1").arg(i, 2, 10, QLatin1Char('0')));
+    const QString frase = palavras.join(QLatin1Char(' '));
+    const QString palavraLonga = QStringLiteral("X").repeated(150) + QStringLiteral("FIM");
+    QStringList muitas;
+    for (int i = 0; i < 2500; ++i)
+        muitas.append(QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0')));
+    const QString enorme = muitas.join(QLatin1Char(' '));
+    executa(QStringLiteral("INSERT INTO TL VALUES (1, 'MSCU7654321', ?)"), {frase});
+    executa(QStringLiteral("INSERT INTO TL VALUES (2, 'ABCD1234567', ?)"), {palavraLonga});
+    executa(QStringLiteral("INSERT INTO TL VALUES (3, 'EFGH7654321', ?)"), {enorme});
+    const Definicao longo = report::leDefinicao(R"j({
+      "titulo": "Textos longos",
+      "fonte": {"tabela": "TL"}, "campos": {"TL": "*"},
+      "colunas": [{"titulo": "Código", "valor": "{TL.CODIGO}", "largura": 1},
+                  {"titulo": "Texto", "valor": "{TL.TEXTO}", "largura": 1}],
+      "totais": [{"coluna": "Código", "funcao": "contagem"}],
+      "ordem": ["{TL.ID}"]
+    })j", QStringLiteral("Longo"));
+    auto e = Execucao::prepara(longo, Pedido{}, db());
+    const QString pdf = pasta->filePath(QStringLiteral("longo.pdf"));
+    EXPECT_EQ(report::geraPdf(*e, pdf), 3);
+    const QString texto = textoDoPdf(pdf);
+    ASSERT_FALSE(texto.isEmpty());
+    EXPECT_FALSE(texto.contains(QChar(0x2026)));
+    // The codes fit their column: each reads whole on its line.
+    for (const char* codigo : {"MSCU7654321", "ABCD1234567", "EFGH7654321"})
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(codigo))) << codigo;
+    // Every word of the wrapped values is there, and the long word whole across its lines.
+    for (const QString& p : palavras)
+        EXPECT_TRUE(texto.contains(p)) << p.toStdString();
+    const QString corrido = semBrancos(texto);
+    EXPECT_TRUE(corrido.contains(palavraLonga));
+    for (const QString& m : muitas)
+        ASSERT_TRUE(texto.contains(m)) << m.toStdString();
+    EXPECT_GE(texto.count(QStringLiteral("Emitido em")), 2);   // the tallest value goes on over pages
+}
+
 class Cancela : public report::Progresso {
 public:
     void inicia(qint64 t) override { total = t; }
@@ -196,20 +248,31 @@ TEST_P(SaidasRelatorio, RunnerPreviewsPrintsAndForgetsOnReset)
     // As the forms give it: the program folder, "\Relatorios\", the name, ".rpt", in another letter case.
     r.defineArquivo(QStringLiteral("C:\\Quorvel\\Relatorios\\MOVIMENTO.rpt"));
     r.defineFormula(0, QStringLiteral("Empresa = 'DEPOT TESTE'"));
-    r.defineFormula(4, QStringLiteral("MostraValor = 'S'"));
-    r.defineSelecao(QStringLiteral("{TR.ARM_ID} = 2"));
-    r.defineConexao(QStringLiteral("DSN=ZORIDAVIZ;uid=u;pwd=p;dsq=ZORIDAVIZ"));
+    r.defineValorFormula(QStringLiteral("MostraValor"), QStringLiteral("S"));
+    r.defineSelecao(QStringLiteral("{TR.ARM_ID} = {?Linha}"));
+    r.defineParametro(QStringLiteral("Linha"), 2);
+    r.defineConexao(QStringLiteral("DSN=ZORIDAVIZ;uid=u;pwd=p4ss;dsq=ZORIDAVIZ"));
+    EXPECT_EQ(r.conexaoTexto(), QStringLiteral("DSN=ZORIDAVIZ;uid=u;dsq=ZORIDAVIZ"));
+    EXPECT_EQ(r.pedido().parametrosFormula.value(QStringLiteral("Linha")), QVariant(2));
+    EXPECT_EQ(r.pedido().valores.value(QStringLiteral("MostraValor")), QVariant(QStringLiteral("S")));
     r.defineTituloJanela(QStringLiteral("Relatorio de Entrada"));
     EXPECT_EQ(r.arquivo(), QStringLiteral("C:\\Quorvel\\Relatorios\\MOVIMENTO.rpt"));
 
+    // The preview leaves no temporary file behind, even while it is open: a client ended by a signal
+    // leaves nothing in the temporary folder.
+    QTemporaryDir temporaria;
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
     QWidget* w = r.executa();
+    qputenv("TMPDIR", tmpAntes);
     ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(QDir(temporaria.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
     ASSERT_EQ(apresentadas.size(), 1);
     auto* janela = qobject_cast<report::JanelaRelatorio*>(w);
     ASSERT_NE(janela, nullptr);
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Relatorio de Entrada"));
     EXPECT_GE(janela->paginas(), 1);
-    const QString previa = textoDoPdf(janela->arquivoPdf());
+    const QString previa = textoDaPrevia(*janela);
     EXPECT_TRUE(previa.contains(QStringLiteral("TEST0000151")));
     EXPECT_FALSE(previa.contains(QStringLiteral("TEST0000001")));
 
@@ -242,6 +305,9 @@ TEST_P(SaidasRelatorio, RunnerPreviewsPrintsAndForgetsOnReset)
     EXPECT_TRUE(r.arquivo().isEmpty());
     EXPECT_TRUE(r.selecao().isEmpty());
     EXPECT_TRUE(r.formula(0).isEmpty());
+    EXPECT_FALSE(r.parametro(QStringLiteral("Linha")).isValid());
+    EXPECT_TRUE(r.pedido().valores.isEmpty());
+    EXPECT_TRUE(r.conexaoTexto().isEmpty());
     EXPECT_EQ(r.destino(), ControleRelatorio::Destino::Janela);
     EXPECT_THROW(r.executa(), ErroRelatorio);
     // A report name that no definition has.
@@ -258,6 +324,20 @@ TEST_P(SaidasRelatorio, RunnerPreviewsPrintsAndForgetsOnReset)
 }
 
 QV_NOS_DOIS_BANCOS(SaidasRelatorio);
+
+TEST(ConexaoSemSenha, TheConnectionTextKeepsNoPassword)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"DSN=ZORIDAVIZ;uid=quorvel;pwd=segredo;dsq=ZORIDAVIZ", "DSN=ZORIDAVIZ;uid=quorvel;dsq=ZORIDAVIZ"},
+        {"DSN=X; PWD = segredo ;UID=u", "DSN=X;UID=u"},
+        {"Password=segredo", ""},
+        {"DSN=X;pwd={se;gre}}do};uid=u", "DSN=X;uid=u"},
+        {"DSN=X;pwd=", "DSN=X"},
+        {"", ""},
+    };
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_EQ(report::conexaoSemSenha(QString::fromUtf8(texto)), QString::fromUtf8(esperado)) << texto;
+}
 
 TEST(NomeDoRelatorio, FromThePathTheFormsGive)
 {

@@ -27,11 +27,6 @@ using namespace qv::test;
 
 namespace {
 
-QString data(const QDate& d)
-{
-    return QStringLiteral("Date(%1,%2,%3)").arg(d.year()).arg(d.month()).arg(d.day());
-}
-
 class RelatorioHandling : public TesteBanco {
 protected:
     void SetUp() override
@@ -44,6 +39,7 @@ protected:
         semeia();
         sessao().DepotId = 1;
         sessao().UsuarioBD = QStringLiteral("quorvel");
+        sessao().SenhaBD = QStringLiteral("s3nh@Secreta");
         sessao().NomeBanco = QStringLiteral("ZORIDAVIZ");
 
         // The program folder of the test: the report definitions are built in; the template and the
@@ -154,7 +150,7 @@ protected:
         if (janelas.isEmpty())
             return {};
         auto* j = qobject_cast<report::JanelaRelatorio*>(janelas.last());
-        return j ? textoDoPdf(j->arquivoPdf()) : QString();
+        return j ? textoDaPrevia(*j) : QString();
     }
 
     QDate hoje, ontem;
@@ -201,17 +197,32 @@ TEST_P(RelatorioHandling, GateInRunBuildsTheFormulaAndPreviewsTheRows)
     clica(f.get(), QStringLiteral("cmdVisualizar"));
     ASSERT_EQ(janelas.size(), 1) << prompts.textos().join(QLatin1Char('\n')).toStdString();
     report::ControleRelatorio& r = report::CSTRELATORIO();
-    EXPECT_EQ(r.selecao(), QStringLiteral(" {CNTR_RUN.ARM_ID} in [3,17]  AND {CNTR_RUN.DATA_IN} >= ") + data(ontem) +
-                               QStringLiteral(" AND {CNTR_RUN.DATA_IN} <= ") + data(hoje) +
-                               QStringLiteral(" AND ISNULL ({CNTR_RUN.CRUN_HANDLING_IN})  AND {CNTR_RUN.DEPOT_ID}=1"));
-    EXPECT_EQ(r.formula(0), QStringLiteral("Empresa = 'DEPOT D''AVILA SANTOS'"));
-    EXPECT_EQ(r.formula(1), QStringLiteral("DtInicial = '") + ontem.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('\''));
-    EXPECT_EQ(r.formula(2), QStringLiteral("DtFinal = '") + hoje.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('\''));
-    EXPECT_EQ(r.formula(3), QStringLiteral("Deposito='SANTOS'"));
+    // The formula names the form's values; the values travel typed beside it.
+    EXPECT_EQ(r.selecao(), QStringLiteral(" {CNTR_RUN.ARM_ID} in {?Linhas}  AND {CNTR_RUN.DATA_IN} >= {?DataInicial}"
+                                          " AND {CNTR_RUN.DATA_IN} <= {?DataFinal}"
+                                          " AND ISNULL ({CNTR_RUN.CRUN_HANDLING_IN})  AND {CNTR_RUN.DEPOT_ID} = {?IdDeposito}"));
+    EXPECT_EQ(r.parametro(QStringLiteral("Linhas")), QVariant(QVariantList{qlonglong(3), qlonglong(17)}));
+    EXPECT_EQ(r.parametro(QStringLiteral("DataInicial")), QVariant(ontem));
+    EXPECT_EQ(r.parametro(QStringLiteral("DataFinal")), QVariant(hoje));
+    EXPECT_EQ(r.parametro(QStringLiteral("IdDeposito")), QVariant(qlonglong(1)));
+    EXPECT_EQ(r.valorFormula(QStringLiteral("Empresa")), QVariant(QStringLiteral("DEPOT D'AVILA SANTOS")));
+    EXPECT_EQ(r.valorFormula(QStringLiteral("DtInicial")), QVariant(ontem.toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_EQ(r.valorFormula(QStringLiteral("DtFinal")), QVariant(hoje.toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_EQ(r.valorFormula(QStringLiteral("Deposito")), QVariant(QStringLiteral("SANTOS")));
     EXPECT_TRUE(r.arquivo().endsWith(QStringLiteral("Relatorios/RelHandlingIN.rpt"))) << r.arquivo().toStdString();
     EXPECT_EQ(r.tituloJanela(), QStringLiteral("Relatorio de Entrada"));
-    EXPECT_EQ(r.conexaoTexto(), QStringLiteral("DSN=ZORIDAVIZ;uid=quorvel;pwd=;dsq=ZORIDAVIZ"));
     EXPECT_EQ(janelas.last()->windowTitle(), QStringLiteral("Relatorio de Entrada"));
+
+    // Nothing the runner keeps holds the database password.
+    const report::Pedido pedido = r.pedido();
+    QStringList guardados = {r.conexaoTexto(), pedido.arquivo, pedido.selecao, pedido.tituloJanela};
+    guardados += pedido.formulas + pedido.parametros + pedido.ordenacao;
+    for (const QVariant& v : pedido.valores)
+        guardados.append(v.toString());
+    for (const QVariant& v : pedido.parametrosFormula)
+        guardados.append(v.toString());
+    for (const QString& g : guardados)
+        EXPECT_FALSE(g.contains(sessao().SenhaBD)) << g.toStdString();
 
     const QString texto = ultimaPrevia();
     for (const char* s : {"DEPOT D'AVILA SANTOS", "Relatório de Handling de Entrada", "Depósito: SANTOS", "Armador: MSC - MEDITERRANEAN",
@@ -233,20 +244,21 @@ TEST_P(RelatorioHandling, GateInRunBuildsTheFormulaAndPreviewsTheRows)
     auto* tipo = acha<QComboBox>(f.get(), QStringLiteral("cboTipoCont"));
     auto* devExp = acha<QCheckBox>(f.get(), QStringLiteral("chkDevExp"));
     auto* terceiro = acha<QCheckBox>(f.get(), QStringLiteral("chk3Rd"));
+    const QString deposito = QStringLiteral(" AND {CNTR_RUN.DEPOT_ID} = {?IdDeposito}");
     const Caso casos[] = {
-        {[&] { tamanho->setCurrentText(QStringLiteral("40")); }, QStringLiteral(" AND {CNTR_TYPE.TYPE_TAM} = 40 AND {CNTR_RUN.DEPOT_ID}=1"),
+        {[&] { tamanho->setCurrentText(QStringLiteral("40")); }, QStringLiteral(" AND {CNTR_TYPE.TYPE_TAM} = {?Tamanho}") + deposito,
          {QStringLiteral("MSCU0000102")}},
-        {[&] { tipo->setCurrentIndex(3); }, QStringLiteral(" AND ( {CNTR_TYPE.TYPE_CODE} ='GENS' OR {CNTR_TYPE.TYPE_CODE} ='GEN')  AND {CNTR_RUN.DEPOT_ID}=1"),
+        {[&] { tipo->setCurrentIndex(3); }, QStringLiteral(" AND ( {CNTR_TYPE.TYPE_CODE} ='GENS' OR {CNTR_TYPE.TYPE_CODE} ='GEN') ") + deposito,
          {QStringLiteral("MAEU0000104")}},
-        {[&] { tipo->setCurrentIndex(2); }, QStringLiteral(" AND {CNTR_TYPE.TYPE_TIPO} ='S'  AND {CNTR_RUN.DEPOT_ID}=1"),
+        {[&] { tipo->setCurrentIndex(2); }, QStringLiteral(" AND {CNTR_TYPE.TYPE_TIPO} ='S' ") + deposito,
          {QStringLiteral("MSCU0000101"), QStringLiteral("MAEU0000104")}},
-        {[&] { devExp->setChecked(true); }, QStringLiteral(" AND {CNTR_RUN.DEPOT_ID}=1 AND {CNTR_RUN.ACTVY_ID_IN}=2 "),
+        {[&] { devExp->setChecked(true); }, deposito + QStringLiteral(" AND {CNTR_RUN.ACTVY_ID_IN}=2 "),
          {QStringLiteral("MSCU0000102"), QStringLiteral("MAEU0000104")}},
         {[&] {
              devExp->setChecked(true);
              terceiro->setChecked(true);
          },
-         QStringLiteral(" AND {CNTR_RUN.DEPOT_ID}=1 AND {CNTR_RUN.ACTVY_ID_IN}=2  AND not IsNull ({V_Total_Itens_Estimativa_3RD.CRUN_ID}) "),
+         deposito + QStringLiteral(" AND {CNTR_RUN.ACTVY_ID_IN}=2  AND not IsNull ({V_Total_Itens_Estimativa_3RD.CRUN_ID}) "),
          {QStringLiteral("MAEU0000104")}},
     };
     const QStringList todos = {QStringLiteral("MSCU0000101"), QStringLiteral("MSCU0000102"), QStringLiteral("MAEU0000104")};
@@ -258,6 +270,7 @@ TEST_P(RelatorioHandling, GateInRunBuildsTheFormulaAndPreviewsTheRows)
         c.prepara();
         clica(f.get(), QStringLiteral("cmdVisualizar"));
         EXPECT_TRUE(r.selecao().endsWith(QStringLiteral("AND ISNULL ({CNTR_RUN.CRUN_HANDLING_IN}) ") + c.clausulas)) << r.selecao().toStdString();
+        EXPECT_EQ(r.parametro(QStringLiteral("Tamanho")), c.clausulas.contains(QStringLiteral("Tamanho")) ? QVariant(qlonglong(40)) : QVariant());
         const QString t = ultimaPrevia();
         for (const QString& cntr : todos)
             EXPECT_EQ(t.contains(cntr), c.containers.contains(cntr)) << cntr.toStdString();
@@ -273,7 +286,8 @@ TEST_P(RelatorioHandling, GateInRunBuildsTheFormulaAndPreviewsTheRows)
     marca(f.get(), {3, 17, 1234});
     clica(f.get(), QStringLiteral("cmdVisualizar"));
     EXPECT_FALSE(r.selecao().contains(QStringLiteral("DEPOT_ID")));
-    EXPECT_TRUE(r.formula(3).isEmpty());
+    EXPECT_FALSE(r.valorFormula(QStringLiteral("Deposito")).isValid());
+    EXPECT_EQ(r.parametro(QStringLiteral("Linhas")), QVariant(QVariantList{qlonglong(3), qlonglong(17), qlonglong(1234)}));
     const QString t = ultimaPrevia();
     EXPECT_TRUE(t.contains(QStringLiteral("MAEU0000105")));
     EXPECT_TRUE(t.contains(QStringLiteral("CMAU0000108")));
@@ -311,8 +325,9 @@ TEST_P(RelatorioHandling, GateInExportWritesTheRowsAndTotalsToAWorkbook)
     const QFileInfo fi(abertos.first());
     EXPECT_EQ(fi.absolutePath(), QDir(pasta->filePath(QStringLiteral("Planilhas"))).absolutePath());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^ZUvezoza\\d{10,14}(_\\d+)?\\.xlsx$")).match(fi.fileName()).hasMatch()) << fi.fileName().toStdString();
-    // The formulas are still set on the runner.
-    EXPECT_EQ(report::CSTRELATORIO().formula(3), QStringLiteral("Deposito='SANTOS'"));
+    // The formula values and parameters are still set on the runner: the export ran the same request.
+    EXPECT_EQ(report::CSTRELATORIO().valorFormula(QStringLiteral("Deposito")), QVariant(QStringLiteral("SANTOS")));
+    EXPECT_EQ(report::CSTRELATORIO().parametro(QStringLiteral("Linhas")), QVariant(QVariantList{qlonglong(3), qlonglong(17)}));
 
     const QList<QVariantList> linhas = planilha::leiaPrimeiraFolha(abertos.first());
     QStringList primeiras;
@@ -347,11 +362,13 @@ TEST_P(RelatorioHandling, GateOutFormulaFollowsTheKindAndTheInternalOption)
     EXPECT_EQ(acha<QComboBox>(f.get(), QStringLiteral("cboTpSaida"))->itemText(1), QStringLiteral("Liberacao Embarque de Vazios   "));
     marca(f.get(), {3, 17});
     report::ControleRelatorio& r = report::CSTRELATORIO();
-    const QString inicio = QStringLiteral("  {CNTR_RUN.ARM_ID} in [3,17]  AND {CNTR_RUN.DATA_OUT} >= ") + data(ontem) +
-                           QStringLiteral(" AND {CNTR_RUN.DATA_OUT} <= ") + data(hoje) + QStringLiteral(" AND ISNULL ({CNTR_RUN.CRUN_HANDLING_OUT}) ");
+    const QString inicio = QStringLiteral("  {CNTR_RUN.ARM_ID} in {?Linhas}  AND {CNTR_RUN.DATA_OUT} >= {?DataInicial}"
+                                          " AND {CNTR_RUN.DATA_OUT} <= {?DataFinal} AND ISNULL ({CNTR_RUN.CRUN_HANDLING_OUT}) ");
+    const QString deposito = QStringLiteral(" AND {CNTR_RUN.DEPOT_ID} = {?IdDeposito}");
 
     clica(f.get(), QStringLiteral("cmdVisualizar"));
-    EXPECT_EQ(r.selecao(), inicio + QStringLiteral(" AND {CNTR_RUN.DEPOT_ID}=1"));
+    EXPECT_EQ(r.selecao(), inicio + deposito);
+    EXPECT_EQ(r.parametro(QStringLiteral("DataInicial")), QVariant(ontem));
     EXPECT_EQ(r.tituloJanela(), QStringLiteral("Relatório de Saída"));
     EXPECT_TRUE(r.arquivo().endsWith(QStringLiteral("Relatorios/RelHandlingOut.rpt")));
     QString t = ultimaPrevia();
@@ -363,7 +380,7 @@ TEST_P(RelatorioHandling, GateOutFormulaFollowsTheKindAndTheInternalOption)
 
     acha<QRadioButton>(f.get(), QStringLiteral("optMovIntNao"))->setChecked(true);
     clica(f.get(), QStringLiteral("cmdVisualizar"));
-    EXPECT_EQ(r.selecao(), inicio + QStringLiteral(" AND {CNTR_RUN.ACTVY_ID_OUT}<>17  AND {CNTR_RUN.DEPOT_ID}=1"));
+    EXPECT_EQ(r.selecao(), inicio + QStringLiteral(" AND {CNTR_RUN.ACTVY_ID_OUT}<>17 ") + deposito);
     EXPECT_FALSE(ultimaPrevia().contains(QStringLiteral("MSCU0000202")));
 
     // Choosing a kind turns the option to "Não" and filters on that kind alone.
@@ -373,7 +390,8 @@ TEST_P(RelatorioHandling, GateOutFormulaFollowsTheKindAndTheInternalOption)
     emit tipo->activated(1);
     EXPECT_TRUE(acha<QRadioButton>(f.get(), QStringLiteral("optMovIntNao"))->isChecked());
     clica(f.get(), QStringLiteral("cmdVisualizar"));
-    EXPECT_EQ(r.selecao(), inicio + QStringLiteral(" AND {CNTR_RUN.ACTVY_ID_OUT}=12 AND {CNTR_RUN.DEPOT_ID}=1"));
+    EXPECT_EQ(r.selecao(), inicio + QStringLiteral(" AND {CNTR_RUN.ACTVY_ID_OUT} = {?TipoSaida}") + deposito);
+    EXPECT_EQ(r.parametro(QStringLiteral("TipoSaida")), QVariant(qlonglong(12)));
     t = ultimaPrevia();
     EXPECT_TRUE(t.contains(QStringLiteral("MSCU0000201")));
     EXPECT_FALSE(t.contains(QStringLiteral("MAEU0000203")));
@@ -387,7 +405,7 @@ TEST_P(RelatorioHandling, GateOutFormulaFollowsTheKindAndTheInternalOption)
     marca(f.get(), {3});
     clica(f.get(), QStringLiteral("cmdVisualizar"));
     EXPECT_FALSE(r.selecao().contains(QStringLiteral("DEPOT_ID")));
-    EXPECT_TRUE(r.formula(3).isEmpty());
+    EXPECT_FALSE(r.valorFormula(QStringLiteral("Deposito")).isValid());
     EXPECT_TRUE(ultimaPrevia().contains(QStringLiteral("MSCU0000205")));
 }
 
@@ -423,6 +441,45 @@ TEST_P(RelatorioHandling, GateOutPdfAndWorkbookCarryTheSameRows)
         EXPECT_TRUE(texto.contains(c)) << c.toStdString();
     EXPECT_EQ(linhas.last().value(0).toDouble(), 3.0);
     EXPECT_EQ(r.selecao().left(2), QStringLiteral("  "));
+}
+
+TEST_P(RelatorioHandling, PrintedReportsKeepTheLongestValuesWhole)
+{
+    // Visits whose every column holds the longest value it allows: the longest activity names, a
+    // 30-character document, a 39-character carrier, a 10-character plate, type and depot codes.
+    const QString documento = QStringLiteral("BL-2024-0003341-SSZ/0000000012");
+    const QString transportadora = QStringLiteral("TRANSPORTES RODOVIARIOS MARIMBONDO LTDA");
+    const QString placa = QStringLiteral("ABCD123XYZ");
+    ASSERT_EQ(documento.size(), 30);
+    ASSERT_EQ(transportadora.size(), 39);
+    executa(QStringLiteral("UPDATE DEPOSITOS SET DEPOT_CODE = 'SANTOS0001' WHERE DEPOT_ID = 1"));
+    executa(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (9, 'TRMARIMB', ?)"), {transportadora});
+    executa(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_TAM, TYPE_TIPO) VALUES (509, '45R1REEFER', 40, 'R')"));
+    executa(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID) VALUES (301, 'MSCU7654321', 509)"));
+    executa(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_ID, CRUN_NUMERO, CNTR_ID, DEPOT_ID, ARM_ID, CRUN_COMPLETED, CRUN_STATUS, ACTVY_ID_IN, "
+                           "DATA_IN, CRUN_DOC_IN, TRANSP_ID_IN, PLACA_IN, ACTVY_ID_OUT, DATA_OUT, CRUN_DOC_OUT, TRANSP_ID_OUT, PLACA_OUT) "
+                           "VALUES (301, 'MSCU7654321', 301, 1, 3, 'F', 'OK', 8, ?, ?, 9, ?, 19, ?, ?, 9, ?)"),
+            {QDateTime(hoje, QTime(6, 0)), documento, placa, QDateTime(hoje, QTime(18, 0)), documento, placa});
+
+    struct Caso {
+        std::function<std::unique_ptr<FormRelatorio>()> abre;
+        QString atividade;
+    };
+    const Caso casos[] = {
+        {[this] { return std::unique_ptr<FormRelatorio>(abre<frmRelHandlingIN>()); }, QStringLiteral("ALTERACAO DE NUMERACAO DE CONTAINER")},
+        {[this] { return std::unique_ptr<FormRelatorio>(abre<frmRelHandlingOUT>()); }, QStringLiteral("LIBERACAO DE EQUIPAMENTOS - LOCACAO")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.atividade.toStdString());
+        auto f = c.abre();
+        marca(f.get(), {3});
+        clica(f.get(), QStringLiteral("cmdVisualizar"));
+        const QString texto = ultimaPrevia();
+        ASSERT_TRUE(texto.contains(QStringLiteral("MSCU7654321"))) << texto.toStdString();
+        for (const QString& valor : {c.atividade, documento, transportadora, placa, QStringLiteral("45R1REEFER"), QStringLiteral("SANTOS0001")})
+            EXPECT_TRUE(texto.contains(valor)) << valor.toStdString() << "\n" << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QChar(0x2026)));   // nothing ends in "…"
+    }
 }
 
 QV_NOS_DOIS_BANCOS(RelatorioHandling);

@@ -100,6 +100,33 @@ TEST_P(ExportaRelatorio, FormulaValuesTakeTheKindTheReportGivesThem)
     EXPECT_TRUE(prompts.textos().isEmpty());
 }
 
+TEST_P(ExportaRelatorio, TheRunnersTypedRequestExportsTheSameRows)
+{
+    // The request as the runner builds it: parameter fields and formula values, typed.
+    report::ControleRelatorio r([this]() -> db::Connection& { return db(); });
+    r.defineArquivo(arquivo());
+    r.defineSelecao(QStringLiteral("{ARMADOR.ARM_ID} in {?Linhas} and {ARMADOR.ARM_CODE} <> {?Fora}"));
+    r.defineParametro(QStringLiteral("Linhas"), QVariantList{1, 2, 3});
+    r.defineParametro(QStringLiteral("Fora"), QStringLiteral("BBB"));
+    r.defineValorFormula(QStringLiteral("Empresa"), QStringLiteral("D'ACME"));
+    r.defineValorFormula(QStringLiteral("Qtd"), 12);
+    r.defineValorFormula(QStringLiteral("Dia"), QDate(2025, 5, 7));
+    ExportaRelatorioExcel(r.pedido());
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_EQ(colunaA(abertos[0]), (QStringList{QStringLiteral("D'ACME"), QStringLiteral("Qtd: 12"), QStringLiteral("Dia: 07/05/2025"),
+                                                QStringLiteral("Texto: "), QString(), QStringLiteral("Código"), QStringLiteral("AAA"),
+                                                QStringLiteral("CCC")}));
+
+    // A parameter the formula names but the request lacks: the failure is shown, nothing is written.
+    r.defineSelecao(QStringLiteral("{ARMADOR.ARM_ID} = {?Outro}"));
+    ExportaRelatorioExcel(r.pedido());
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens()[0].titulo, QStringLiteral("ZUvezoza_Excel"));
+    EXPECT_TRUE(prompts.mensagens()[0].texto.contains(QStringLiteral("{?Outro} não foi informado"))) << prompts.mensagens()[0].texto.toStdString();
+    EXPECT_EQ(abertos.size(), 1);
+}
+
 TEST_P(ExportaRelatorio, FailuresShowTheirMessageAndExportNothing)
 {
     ExportaRelatorioExcel(arquivo(), QString(), {QStringLiteral("Nada"), QString()}, {QStringLiteral("1"), QString()}, {}, 0);

@@ -3,10 +3,12 @@
 // Helpers of the report tests: a report output that keeps what it receives, and reading PDF text back.
 
 #include "platform/report/Execucao.h"
+#include "platform/report/JanelaRelatorio.h"
 #include "support/ImprimeQt.h"
 
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace qv::test {
 
@@ -52,6 +54,15 @@ inline QString textoDoPdf(const QString& arquivo)
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of the pages a preview window shows.
+inline QString textoDaPrevia(const report::JanelaRelatorio& janela)
+{
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("previa.pdf"));
+    janela.gravaPdf(pdf);
+    return textoDoPdf(pdf);
 }
 
 }  // namespace qv::test

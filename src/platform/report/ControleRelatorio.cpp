@@ -34,6 +34,68 @@ GanchosRelatorio& ganchos()
     return g;
 }
 
+namespace {
+
+// Sets a value by name, any letter case: a later name in another case replaces the earlier one.
+void poe(QHash<QString, QVariant>& h, const QString& nome, const QVariant& valor)
+{
+    for (auto it = h.begin(); it != h.end();) {
+        if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
+            it = h.erase(it);
+        else
+            ++it;
+    }
+    h.insert(nome, valor);
+}
+
+QVariant le(const QHash<QString, QVariant>& h, const QString& nome)
+{
+    for (auto it = h.begin(); it != h.end(); ++it)
+        if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return {};
+}
+
+}  // namespace
+
+QString conexaoSemSenha(const QString& texto)
+{
+    // Items "key=value" separated by ';'; a value in braces runs to its closing brace ("}}" is a brace).
+    QStringList itens;
+    QString item;
+    bool chaves = false;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (chaves) {
+            item += c;
+            if (c == QLatin1Char('}')) {
+                if (i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('}'))
+                    item += texto.at(++i);
+                else
+                    chaves = false;
+            }
+            continue;
+        }
+        if (c == QLatin1Char(';')) {
+            itens.append(item);
+            item.clear();
+            continue;
+        }
+        if (c == QLatin1Char('{') && item.contains(QLatin1Char('=')) && item.section(QLatin1Char('='), 1).trimmed().isEmpty())
+            chaves = true;
+        item += c;
+    }
+    itens.append(item);
+    QStringList r;
+    for (const QString& i : itens) {
+        const QString chave = i.section(QLatin1Char('='), 0, 0).trimmed().toLower();
+        if (chave == QLatin1String("pwd") || chave == QLatin1String("password"))
+            continue;
+        r.append(i);
+    }
+    return r.join(QLatin1Char(';'));
+}
+
 ControleRelatorio::ControleRelatorio(std::function<db::Connection&()> conexao) : conexao_(std::move(conexao)) {}
 
 void ControleRelatorio::reinicia()
@@ -45,6 +107,8 @@ void ControleRelatorio::reinicia()
     impressora_.clear();
     arquivoSaida_.clear();
     formulas_.clear();
+    valoresFormula_.clear();
+    parametrosFormula_.clear();
     parametros_.clear();
     ordenacao_.clear();
     destino_ = Destino::Janela;
@@ -59,6 +123,31 @@ void ControleRelatorio::defineArquivo(const QString& arquivo)
 void ControleRelatorio::defineFormula(int n, const QString& texto)
 {
     formulas_.insert(n, texto);
+}
+
+void ControleRelatorio::defineValorFormula(const QString& nome, const QVariant& valor)
+{
+    poe(valoresFormula_, nome, valor);
+}
+
+QVariant ControleRelatorio::valorFormula(const QString& nome) const
+{
+    return le(valoresFormula_, nome);
+}
+
+void ControleRelatorio::defineParametro(const QString& nome, const QVariant& valor)
+{
+    poe(parametrosFormula_, nome, valor);
+}
+
+QVariant ControleRelatorio::parametro(const QString& nome) const
+{
+    return le(parametrosFormula_, nome);
+}
+
+void ControleRelatorio::defineConexao(const QString& texto)
+{
+    conexaoTexto_ = conexaoSemSenha(texto);
 }
 
 void ControleRelatorio::defineSelecao(const QString& formula)
@@ -95,6 +184,8 @@ Pedido ControleRelatorio::pedido() const
     p.formulas = lista(formulas_);
     p.parametros = lista(parametros_);
     p.ordenacao = lista(ordenacao_);
+    p.valores = valoresFormula_;
+    p.parametrosFormula = parametrosFormula_;
     return p;
 }
 
@@ -107,11 +198,15 @@ QWidget* ControleRelatorio::executa(QWidget* pai)
         auto progresso = ganchos().progresso(pai);
         switch (destino_) {
         case Destino::Janela: {
+            // The preview's pages go to a temporary file whose name is removed at once: the window
+            // reads it through the open handle, and the system frees it when the handle closes, so
+            // nothing is left behind however the program ends (a crash, a signal).
             auto pdf = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("quorvel-relatorio-XXXXXX.pdf")));
             if (!pdf->open())
                 throw ErroRelatorio(kErroSaida, QStringLiteral("Não foi possível criar o arquivo temporário do relatório: %1").arg(pdf->errorString()));
-            pdf->close();
-            geraPdf(*e, pdf->fileName(), progresso.get());
+            if (QFile::remove(pdf->fileName()))
+                pdf->setAutoRemove(false);   // where an open file cannot lose its name, it goes when the window closes
+            geraPdf(*e, *pdf, progresso.get());
             auto* janela = new JanelaRelatorio(e, std::move(pdf));
             ultima_ = janela;
             ganchos().apresenta(janela);

@@ -2,6 +2,7 @@
 
 #include "platform/report/Execucao.h"
 
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QString>
@@ -14,6 +15,10 @@
 class QPrinter;
 
 namespace qv::report {
+
+// A connection text ("DSN=X;uid=u;pwd=p") without its password items (pwd=, password=, any case;
+// a value in braces may hold ';').
+QString conexaoSemSenha(const QString& texto);
 
 // What the report runner asks of the desktop, replaceable by the main window and by tests.
 struct GanchosRelatorio {
@@ -38,10 +43,11 @@ struct GanchosRelatorio {
 GanchosRelatorio& ganchos();
 
 // The program's one report runner (the main window's report control). A form resets it, sets the
-// report file, the numbered formulas, the selection formula or the stored-procedure parameters, the
-// sort fields, the connection text and the window title, and runs it to a preview window or to the
-// printer. Failures (a missing definition, a bad formula, the database) come back as exceptions
-// (ErroRelatorio, db::DbError); a run that the user cancels returns without a result.
+// report file, the selection formula and the typed values of the parameter fields it names, the
+// formula values, the stored-procedure parameters, the sort fields and the window title, and runs it
+// to a preview window or to the printer. Failures (a missing definition, a bad formula, a parameter
+// not set or of the wrong kind, the database) come back as exceptions (ErroRelatorio, db::DbError);
+// a run that the user cancels returns without a result.
 class ControleRelatorio {
 public:
     enum class Destino { Janela = 0, Impressora = 1, Arquivo = 2 };
@@ -54,18 +60,29 @@ public:
 
     void defineArquivo(const QString& arquivo);
     QString arquivo() const { return arquivo_; }
-    // Formula number n, as "Name = value" ("Empresa = 'DEPOT'").
+    // Formula number n, as "Name = value" ("Empresa = 'DEPOT'"): the text form of stored reports.
     void defineFormula(int n, const QString& texto);
     QString formula(int n) const { return formulas_.value(n); }
+    // The value of the report's formula {@Nome}, typed (QString, a number, QDate...); it wins over a
+    // numbered formula of the same name. The definition's kind for the formula converts it.
+    void defineValorFormula(const QString& nome, const QVariant& valor);
+    QVariant valorFormula(const QString& nome) const;
     void defineSelecao(const QString& formula);
     QString selecao() const { return selecao_; }
+    // The value of the parameter field {?Nome} that the selection formula (or any formula of the
+    // report) names: a number, QString, QDate, QDateTime, bool, or a QVariantList for `IN {?Nome}`.
+    // It becomes a bound value of the query, never formula or SQL text; its kind must match the field
+    // it is compared with. A parameter the formula names but the form does not set fails the run.
+    void defineParametro(const QString& nome, const QVariant& valor);
+    QVariant parametro(const QString& nome) const;
     // Stored-procedure parameter number n (from 0), as text.
     void defineParametroProcedimento(int n, const QString& valor);
     QString parametroProcedimento(int n) const { return parametros_.value(n); }
     // Sort field number n ("+{Alias.Column}").
     void defineCampoOrdenacao(int n, const QString& campo);
-    // The connection text the forms give (kept; the reports read the program's own connection).
-    void defineConexao(const QString& texto) { conexaoTexto_ = texto; }
+    // A connection text "DSN=...;uid=..." as older callers give it. The reports read the program's own
+    // connection; the text is kept only to be read back, and without its password (pwd=, password=).
+    void defineConexao(const QString& texto);
     QString conexaoTexto() const { return conexaoTexto_; }
     void defineTituloJanela(const QString& titulo) { titulo_ = titulo; }
     QString tituloJanela() const { return titulo_; }
@@ -91,6 +108,7 @@ private:
     std::function<db::Connection&()> conexao_;
     QString arquivo_, selecao_, conexaoTexto_, titulo_, impressora_, arquivoSaida_;
     QMap<int, QString> formulas_, parametros_, ordenacao_;
+    QHash<QString, QVariant> valoresFormula_, parametrosFormula_;
     Destino destino_ = Destino::Janela;
     int copias_ = 1;
     QPointer<QWidget> ultima_;

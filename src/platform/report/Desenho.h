@@ -2,6 +2,7 @@
 
 #include "platform/report/Execucao.h"
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
@@ -16,6 +17,8 @@ qint64 desenha(const Execucao& e, QPagedPaintDevice& dispositivo, Progresso* pro
 
 // The report as a PDF file. Throws ErroRelatorio (kErroSaida) when the file cannot be written.
 qint64 geraPdf(const Execucao& e, const QString& caminho, Progresso* progresso = nullptr);
+// The report as PDF into an open device (the preview's temporary file).
+qint64 geraPdf(const Execucao& e, QIODevice& destino, Progresso* progresso = nullptr);
 
 // The report on a printer already chosen (name, copies); the orientation comes from the definition.
 qint64 imprime(const Execucao& e, QPrinter& impressora, Progresso* progresso = nullptr);

@@ -80,15 +80,58 @@ double numeroInicial(const QString& texto)
     return ok ? d : 0;
 }
 
+namespace {
+
+// "dd/MM/yyyy" and "dd/MM/yyyy HH:mm" written digit by digit: a report formats a date per row, and the
+// general formatter reads the format each time.
+void escreveDigitos(QChar*& p, int v, int n)
+{
+    for (int i = n - 1; i >= 0; --i, v /= 10)
+        p[i] = QChar(u'0' + v % 10);
+    p += n;
+}
+
+QString textoDeData(const QDate& d, const QTime* t)
+{
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999)
+        return t ? QDateTime(d, *t).toString(QStringLiteral("dd/MM/yyyy HH:mm")) : d.toString(QStringLiteral("dd/MM/yyyy"));
+    QString s(t ? 16 : 10, Qt::Uninitialized);
+    QChar* p = s.data();
+    escreveDigitos(p, d.day(), 2);
+    *p++ = u'/';
+    escreveDigitos(p, d.month(), 2);
+    *p++ = u'/';
+    escreveDigitos(p, d.year(), 4);
+    if (t) {
+        *p++ = u' ';
+        escreveDigitos(p, t->hour(), 2);
+        *p++ = u':';
+        escreveDigitos(p, t->minute(), 2);
+    }
+    return s;
+}
+
+}  // namespace
+
 QString formata(const QVariant& v, const QString& formato)
 {
     if (!v.isValid() || v.isNull())
         return {};
     switch (v.typeId()) {
     case QMetaType::QDate:
-        return v.toDate().toString(formato.isEmpty() ? QStringLiteral("dd/MM/yyyy") : formato);
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(formato.isEmpty() ? QStringLiteral("dd/MM/yyyy HH:mm") : formato);
+        if (formato.isEmpty() || formato == QLatin1String("dd/MM/yyyy"))
+            return textoDeData(v.toDate(), nullptr);
+        return v.toDate().toString(formato);
+    case QMetaType::QDateTime: {
+        const QDateTime dh = v.toDateTime();
+        if (formato.isEmpty() || formato == QLatin1String("dd/MM/yyyy HH:mm")) {
+            const QTime t = dh.time();
+            return textoDeData(dh.date(), &t);
+        }
+        if (formato == QLatin1String("dd/MM/yyyy"))
+            return textoDeData(dh.date(), nullptr);
+        return dh.toString(formato);
+    }
     default:
         break;
     }
@@ -126,11 +169,20 @@ std::shared_ptr<Execucao> Execucao::prepara(const Definicao& definicao, const Pe
     e->conexao_ = conexao.settings();
     e->tituloJanela_ = pedido.tituloJanela;
     const Catalogo catalogo = catalogoDaConexao(conexao);
+    // CurrentDate and CurrentDateTime read the server's clock, once per run and only when used.
+    auto momento = std::make_shared<QDateTime>();
+    const auto relogio = [momento, &conexao] {
+        if (!momento->isValid())
+            *momento = conexao.agoraServidor();
+        return *momento;
+    };
 
     // Formula values: numbered "Name = value" texts, then the values given by name.
     QHash<QString, QVariant> valores;
     {
         Tradutor constantes(def, conexao.dialect(), catalogo);
+        constantes.defineParametros(pedido.parametrosFormula);
+        constantes.defineRelogio(relogio);
         for (int i = 0; i < pedido.formulas.size(); ++i) {
             const QString& texto = pedido.formulas[i];
             if (texto.trimmed().isEmpty())
@@ -156,6 +208,8 @@ std::shared_ptr<Execucao> Execucao::prepara(const Definicao& definicao, const Pe
         valores.insert(QStringLiteral("TITULORELATORIO"), e->titulo_);
 
     Tradutor t(def, conexao.dialect(), catalogo, valores);
+    t.defineParametros(pedido.parametrosFormula);
+    t.defineRelogio(relogio);
     for (const Definicao::Parametro& p : def.parametros)
         t.valorParametro(p);   // a value that does not convert fails here, before any row is read
 
@@ -175,10 +229,12 @@ std::shared_ptr<Execucao> Execucao::prepara(const Definicao& definicao, const Pe
 
     // SELECT list
     Sql lista;
+    QList<Sql> expressoes;      // of the SELECT list, by position
     auto adiciona = [&](const Tradutor::Expressao& x) {
         if (!lista.texto.isEmpty())
             lista += QStringLiteral(", ");
-        lista += t.emValor(x);
+        expressoes.append(t.emValor(x));
+        lista += expressoes.last();
         lista += QStringLiteral(" AS C%1").arg(e->tipos_.size());
         e->tipos_.append(x.tipo == Tipo::Logico ? Tipo::Numero : x.tipo);
         return int(e->tipos_.size() - 1);
@@ -314,6 +370,37 @@ std::shared_ptr<Execucao> Execucao::prepara(const Definicao& definicao, const Pe
     e->contagem_.texto = QStringLiteral("SELECT COUNT(*)");
     e->contagem_ += de;
     e->contagem_ += onde;
+    // The measures of a printed layout: texts by their length, other values by both ends (a sum also by
+    // the sum of its magnitudes, which bounds every total of the column).
+    e->medidas_.texto = QStringLiteral("SELECT COUNT(*)");
+    for (const Coluna& c : e->colunas_) {
+        const Sql& x = expressoes[c.posicao];
+        auto agrega = [&](const QString& antes, const QString& depois) {
+            e->medidas_ += QStringLiteral(", ") + antes;
+            e->medidas_ += x;
+            e->medidas_ += depois;
+        };
+        if (c.tipo == Tipo::Texto || c.tipo == Tipo::Desconhecido) {
+            const Sql texto = c.tipo == Tipo::Texto ? x : Sql{conexao.dialect().comoTexto(x.texto), x.valores};
+            e->medidas_ += QStringLiteral(", MAX(LENGTH(RTRIM(");
+            e->medidas_ += texto;
+            e->medidas_ += QStringLiteral(")))");
+            continue;
+        }
+        agrega(QStringLiteral("MAX("), QStringLiteral(")"));
+        agrega(QStringLiteral("MIN("), QStringLiteral(")"));
+        if (c.tipo == Tipo::Numero || c.tipo == Tipo::Logico)
+            agrega(QStringLiteral("SUM(ABS("), QStringLiteral("))"));
+    }
+    e->medidas_ += de;
+    e->medidas_ += onde;
+    // The engines take a limited number of bound values per statement (SQLite 32,766).
+    constexpr qsizetype kValoresMaximos = 30000;
+    if (e->consulta_.valores.size() > kValoresMaximos)
+        erro(kErroFormula, QStringLiteral("O relatório %1 recebeu valores demais para uma consulta (%2; o limite é %3): escolha menos itens")
+                               .arg(def.nome)
+                               .arg(e->consulta_.valores.size())
+                               .arg(kValoresMaximos));
     return e;
 }
 
@@ -440,11 +527,59 @@ struct Acumulador {
 
 }  // namespace
 
+Medidas Execucao::mede(db::Connection& conexao) const
+{
+    Medidas m;
+    QSqlQuery q = conexao.exec(medidas_.texto, medidas_.valores);
+    if (!q.next())
+        return m;
+    m.linhas = q.value(0).toLongLong();
+    int i = 1;
+    for (const Coluna& c : colunas_) {
+        QStringList amostras;
+        int caracteres = 0;
+        const auto formatado = [&](const QVariant& v) {
+            if (v.isValid() && !v.isNull())
+                amostras.append(formata(v, c.formato));
+        };
+        if (c.tipo == Tipo::Texto || c.tipo == Tipo::Desconhecido) {
+            caracteres = q.value(i++).toInt();
+        } else {
+            const Tipo tipo = c.tipo == Tipo::Logico ? Tipo::Numero : c.tipo;
+            const QVariant maximo = leValor(q.value(i++), tipo);
+            const QVariant minimo = leValor(q.value(i++), tipo);
+            formatado(maximo);
+            formatado(minimo);
+            if (tipo == Tipo::Numero) {
+                const double soma = q.value(i++).toDouble();
+                const bool negativo = minimo.isValid() && minimo.toDouble() < 0;
+                const Definicao::Funcao f = c.total >= 0 ? totais_[c.total].funcao : Definicao::Funcao::Contagem;
+                if (c.total >= 0 && f == Definicao::Funcao::Soma)
+                    formatado(comoNumero(negativo ? -soma : soma));
+                if (c.total >= 0 && f == Definicao::Funcao::Media && maximo.isValid())
+                    formatado((negativo ? minimo.toDouble() : maximo.toDouble()) + 0.5);
+            }
+        }
+        // A count shows how many values there are, whatever the column holds.
+        if (c.total >= 0 && totais_[c.total].funcao == Definicao::Funcao::Contagem)
+            amostras.append(formata(qlonglong(m.linhas), c.formato));
+        m.caracteres.append(caracteres);
+        m.amostras.append(amostras);
+    }
+    return m;
+}
+
 qint64 percorre(const Execucao& e, Saida& saida, Progresso* progresso)
 {
     auto conexao = db::Connection::open(e.conexao());
-    if (progresso)
+    if (saida.usaMedidas()) {
+        const Medidas m = e.mede(*conexao);
+        saida.medidas(m);
+        if (progresso)
+            progresso->inicia(m.linhas);
+    } else if (progresso) {
         progresso->inicia(conexao->scalar(e.contagem().texto, e.contagem().valores).toLongLong());
+    }
     QSqlQuery q = conexao->exec(e.consulta().texto, e.consulta().valores);
 
     const auto& colunas = e.colunas();

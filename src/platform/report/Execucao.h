@@ -27,12 +27,16 @@ using Procedimento = std::function<ConsultaProcedimento(db::Connection&, const Q
 // from its start-up registration function.
 void registraProcedimento(const QString& nome, Procedimento p);
 
-// What a form asks of a report: the same settings it gives the report runner.
+// What a form asks of a report: the same settings it gives the report runner. The values a form
+// takes from its controls travel typed, beside the formula texts that name them: the selection formula
+// refers to parameter fields ({?Linhas}) whose values are in parametrosFormula, and the report's
+// formulas ({@Empresa}) take their values from `valores`. No value is ever glued into formula text.
 struct Pedido {
     QString arquivo;                  // report file path ("...\Relatorios\RelHandlingIN.rpt") or name
     QString selecao;                  // selection formula
     QStringList formulas;             // numbered formulas "Name = value"; empty slots are skipped
-    QHash<QString, QVariant> valores; // formula values by name (these win over numbered formulas)
+    QHash<QString, QVariant> valores; // formula values by name, typed (these win over numbered formulas)
+    QHash<QString, QVariant> parametrosFormula;  // parameter fields {?Name}: typed values by name
     QStringList parametros;           // stored-procedure parameter texts, by position
     QStringList ordenacao;            // sort fields "+{Alias.Column}", by position
     QString tituloJanela;
@@ -50,6 +54,15 @@ public:
     // false: the user cancelled.
     virtual bool avanca(qint64 feitas) = 0;
     virtual void termina() = 0;
+};
+
+// What a printed report must hold, per column, to show every value of a run whole: the most
+// characters of a text value, and the texts of the widest other values (numbers at both ends, the
+// totals, dates), as the report formats them.
+struct Medidas {
+    qint64 linhas = 0;
+    QList<int> caracteres;          // per column: the longest text value, in characters (0: none)
+    QList<QStringList> amostras;    // per column: formatted values and totals that stand for the widest
 };
 
 // A report ready to run: its definition, the values of its formulas, and the SQL of its rows.
@@ -95,6 +108,8 @@ public:
     const QString& tituloJanela() const { return tituloJanela_; }
     const Sql& consulta() const { return consulta_; }
     const Sql& contagem() const { return contagem_; }
+    // One pass of the database over the run's rows (it counts them too), for a printed layout.
+    Medidas mede(db::Connection& conexao) const;
     const db::ConnectionSettings& conexao() const { return conexao_; }
     // Types of the SELECT list, by position.
     const QList<Tipo>& tipos() const { return tipos_; }
@@ -110,6 +125,7 @@ private:
     QString tituloJanela_;
     Sql consulta_;
     Sql contagem_;
+    Sql medidas_;               // SELECT COUNT(*), then per column what mede() reads
     QList<Tipo> tipos_;
     db::ConnectionSettings conexao_;
 };
@@ -118,6 +134,10 @@ private:
 class Saida {
 public:
     virtual ~Saida() = default;
+    // An output that lays the columns out by their widest values asks for the run's Medidas; it gets
+    // them before inicio().
+    virtual bool usaMedidas() const { return false; }
+    virtual void medidas(const Medidas&) {}
     virtual void inicio(const Execucao& e) = 0;
     // Start of a group (nivel 0 the outermost).
     virtual void grupo(int nivel, const QString& titulo) = 0;

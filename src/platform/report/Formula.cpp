@@ -40,7 +40,7 @@ QString textoFormula(const QString& texto)
 
 namespace {
 
-enum class Tk { Fim, Numero, Texto, Campo, Formula, Ident, Simbolo };
+enum class Tk { Fim, Numero, Texto, Campo, Formula, Parametro, Ident, Simbolo };
 
 struct Token {
     Tk tipo = Tk::Fim;
@@ -113,11 +113,13 @@ private:
             falha(k.posicao, QStringLiteral("falta a chave final '}'"));
         const QString dentro = t_.mid(i_ + 1, fim - i_ - 1).trimmed();
         i_ = fim + 1;
-        if (dentro.startsWith(QLatin1Char('@'))) {
+        if (dentro.startsWith(QLatin1Char('@')) || dentro.startsWith(QLatin1Char('?'))) {
+            const bool parametro = dentro.startsWith(QLatin1Char('?'));
             const QString nome = dentro.mid(1).trimmed();
             if (nome.isEmpty() || !std::all_of(nome.begin(), nome.end(), letraDeNome))
-                falha(k.posicao, QStringLiteral("nome de fórmula inválido {%1}").arg(dentro));
-            k.tipo = Tk::Formula;
+                falha(k.posicao, parametro ? QStringLiteral("nome de parâmetro inválido {%1}").arg(dentro)
+                                           : QStringLiteral("nome de fórmula inválido {%1}").arg(dentro));
+            k.tipo = parametro ? Tk::Parametro : Tk::Formula;
             k.texto = nome;
             return k;
         }
@@ -213,6 +215,7 @@ QString descreve(const Token& k)
     case Tk::Texto: return QStringLiteral("o texto '%1'").arg(k.valor.toString());
     case Tk::Campo: return QStringLiteral("o campo {%1.%2}").arg(k.alias, k.coluna);
     case Tk::Formula: return QStringLiteral("a fórmula {@%1}").arg(k.texto);
+    case Tk::Parametro: return QStringLiteral("o parâmetro {?%1}").arg(k.texto);
     case Tk::Ident:
     case Tk::Simbolo: return QStringLiteral("'%1'").arg(k.texto);
     }
@@ -250,46 +253,82 @@ private:
         return n;
     }
 
+    // A node whose children are all in place: its height, checked against the limit.
+    static PNo completo(PNo n)
+    {
+        int altura = 0;
+        for (const PNo& f : n->filhos)
+            altura = std::max(altura, f->altura);
+        n->altura = altura + 1;
+        if (n->altura > kAlturaMaxima)
+            falha(n->posicao, QStringLiteral("a fórmula é longa ou aninhada demais (mais de %1 níveis)").arg(kAlturaMaxima));
+        return n;
+    }
+
     static PNo binario(const QString& op, PNo a, PNo b, int pos)
     {
         PNo n = novo(No::Tipo::Binario, pos);
         n->op = op;
         n->filhos.push_back(std::move(a));
         n->filhos.push_back(std::move(b));
-        return n;
+        return completo(std::move(n));
+    }
+
+    // One more level of parentheses, NOT, sign, function call or list while it lives.
+    class Nivel {
+    public:
+        Nivel(Sintatico& s, int posicao) : s_(s)
+        {
+            if (++s_.aninhamento_ > kAninhamentoMaximo)
+                falha(posicao, QStringLiteral("a fórmula é aninhada demais (mais de %1 níveis de parênteses, NOT ou funções)")
+                                   .arg(kAninhamentoMaximo));
+        }
+        ~Nivel() { --s_.aninhamento_; }
+        Nivel(const Nivel&) = delete;
+        Nivel& operator=(const Nivel&) = delete;
+
+    private:
+        Sintatico& s_;
+    };
+
+    // "a OR b OR c" (and the same for AND) is one node with every operand as a child, so a long chain
+    // neither deepens the tree nor the SQL.
+    template <class Operando>
+    PNo cadeia(const char* palavraOp, const QString& op, Operando operando)
+    {
+        PNo a = operando();
+        if (!palavra(atual_, palavraOp))
+            return a;
+        PNo n = novo(No::Tipo::Binario, atual_.posicao);
+        n->op = op;
+        n->filhos.push_back(std::move(a));
+        while (palavra(atual_, palavraOp)) {
+            avanca();
+            n->filhos.push_back(operando());
+        }
+        return completo(std::move(n));
     }
 
     PNo ou()
     {
-        PNo a = e();
-        while (palavra(atual_, "or")) {
-            const int pos = atual_.posicao;
-            avanca();
-            a = binario(QStringLiteral("OR"), std::move(a), e(), pos);
-        }
-        return a;
+        return cadeia("or", QStringLiteral("OR"), [this] { return e(); });
     }
 
     PNo e()
     {
-        PNo a = nao();
-        while (palavra(atual_, "and")) {
-            const int pos = atual_.posicao;
-            avanca();
-            a = binario(QStringLiteral("AND"), std::move(a), nao(), pos);
-        }
-        return a;
+        return cadeia("and", QStringLiteral("AND"), [this] { return nao(); });
     }
 
     PNo nao()
     {
         if (palavra(atual_, "not")) {
             const int pos = atual_.posicao;
+            Nivel nivel(*this, pos);
             avanca();
             PNo n = novo(No::Tipo::Unario, pos);
             n->op = QStringLiteral("NOT");
             n->filhos.push_back(nao());
-            return n;
+            return completo(std::move(n));
         }
         return comparacao();
     }
@@ -308,8 +347,8 @@ private:
         if (palavra(atual_, "in")) {
             const int pos = atual_.posicao;
             avanca();
-            if (!simbolo(atual_, "["))
-                falha(atual_.posicao, QStringLiteral("esperada a lista '[' depois de IN"));
+            if (!simbolo(atual_, "[") && atual_.tipo != Tk::Parametro)
+                falha(atual_.posicao, QStringLiteral("esperada a lista '[' ou um parâmetro {?Nome} depois de IN"));
             return binario(QStringLiteral("IN"), std::move(a), primario(), pos);
         }
         return a;
@@ -343,13 +382,15 @@ private:
     {
         if (simbolo(atual_, "-")) {
             const int pos = atual_.posicao;
+            Nivel nivel(*this, pos);
             avanca();
             PNo n = novo(No::Tipo::Unario, pos);
             n->op = QStringLiteral("-");
             n->filhos.push_back(unario());
-            return n;
+            return completo(std::move(n));
         }
         if (simbolo(atual_, "+")) {
+            Nivel nivel(*this, atual_.posicao);
             avanca();
             return unario();
         }
@@ -382,20 +423,23 @@ private:
             n->coluna = k.coluna;
             return n;
         }
-        case Tk::Formula: {
+        case Tk::Formula:
+        case Tk::Parametro: {
             avanca();
-            PNo n = novo(No::Tipo::Formula, k.posicao);
+            PNo n = novo(k.tipo == Tk::Formula ? No::Tipo::Formula : No::Tipo::Parametro, k.posicao);
             n->nome = k.texto;
             return n;
         }
         case Tk::Simbolo:
             if (k.texto == QLatin1String("(")) {
+                Nivel nivel(*this, k.posicao);
                 avanca();
                 PNo n = expressao();
                 exige(")");
                 return n;
             }
             if (k.texto == QLatin1String("[")) {
+                Nivel nivel(*this, k.posicao);
                 avanca();
                 PNo n = novo(No::Tipo::Lista, k.posicao);
                 if (!simbolo(atual_, "]")) {
@@ -408,7 +452,7 @@ private:
                     }
                 }
                 exige("]");
-                return n;
+                return completo(std::move(n));
             }
             falha(k.posicao, QStringLiteral("%1 inesperado").arg(descreve(k)));
         case Tk::Ident:
@@ -428,6 +472,7 @@ private:
         PNo n = novo(No::Tipo::Funcao, k.posicao);
         n->nome = k.texto.toUpper();
         if (simbolo(atual_, "(")) {
+            Nivel nivel(*this, atual_.posicao);
             avanca();
             if (!simbolo(atual_, ")")) {
                 for (;;) {
@@ -440,11 +485,12 @@ private:
             }
             exige(")");
         }
-        return n;
+        return completo(std::move(n));
     }
 
     Lexico lex_;
     Token atual_;
+    int aninhamento_ = 0;
 };
 
 }  // namespace

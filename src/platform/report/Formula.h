@@ -44,9 +44,11 @@ struct No {
         Logico,    // valor: bool (True / False)
         Campo,     // alias, coluna: {Alias.Column}
         Formula,   // nome: {@Name}
+        Parametro, // nome: {?Name}, a parameter field whose typed value the run gives
         Funcao,    // nome (upper case), filhos: arguments
         Lista,     // filhos: the items of [ ... ]
-        Binario,   // op: OR AND = <> < <= > >= IN + - * /, filhos: left and right
+        Binario,   // op: = <> < <= > >= IN + - * /, filhos: left and right;
+                   // op OR / AND: a whole chain "a OR b OR c", filhos: its two or more operands
         Unario,    // op: NOT or -, filhos: the operand
     };
     Tipo tipo;
@@ -55,15 +57,24 @@ struct No {
     QString alias, coluna, nome, op;
     std::vector<std::unique_ptr<No>> filhos;
     int posicao = 0;  // 1-based character position in the formula text, for messages
+    int altura = 1;   // levels of the tree below and including this node
 };
+
+// Limits of a formula, so that no formula text (a definition file is outside input) can exhaust the
+// program's stack: parentheses, NOT, signs, function calls and lists inside one another, and levels
+// of the parsed tree (a chain of + or * deepens it; an AND/OR chain does not).
+inline constexpr int kAninhamentoMaximo = 64;
+inline constexpr int kAlturaMaxima = 256;
 
 using PNo = std::unique_ptr<No>;
 
 // Parses a formula written in the report formula language: fields {Alias.Column}, formula fields
-// {@Name}, texts in apostrophes or quotes (the quote doubled inside), numbers, = <> < <= > >=, + - * /,
-// AND OR NOT (any letter case), IN [ ... ], functions with arguments in parentheses, CurrentDate and
+// {@Name}, parameter fields {?Name}, texts in apostrophes or quotes (the quote doubled inside), numbers,
+// = <> < <= > >=, + - * /, AND OR NOT (any letter case), IN [ ... ] and IN {?Name} (a parameter whose
+// value is a list), functions with arguments in parentheses, CurrentDate and
 // CurrentDateTime, True and False. Blanks between tokens may be missing or doubled. Throws ErroRelatorio
-// (kErroFormula) with the position and the cause. An empty or blank text gives nullptr.
+// (kErroFormula) with the position and the cause, also for a formula nested or deep beyond the limits
+// above. An empty or blank text gives nullptr.
 PNo analisaFormula(const QString& texto);
 
 // "Name = expression", as the report forms set numbered formulas ("Empresa = 'X'", "NDIAS=0",

@@ -14,8 +14,8 @@
 #include <QPdfView>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSpinBox>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 namespace qv::report {
@@ -47,7 +47,7 @@ QString nomeDeArquivo(QString titulo)
 
 }  // namespace
 
-JanelaRelatorio::JanelaRelatorio(std::shared_ptr<Execucao> execucao, std::unique_ptr<QTemporaryFile> pdf, QWidget* pai)
+JanelaRelatorio::JanelaRelatorio(std::shared_ptr<Execucao> execucao, std::unique_ptr<QFile> pdf, QWidget* pai)
     : QWidget(pai), execucao_(std::move(execucao)), pdf_(std::move(pdf))
 {
     setObjectName(QStringLiteral("JanelaRelatorio"));
@@ -84,7 +84,8 @@ JanelaRelatorio::JanelaRelatorio(std::shared_ptr<Execucao> execucao, std::unique
     auto* fechar = botao(this, barra, "cmdFechar", QStringLiteral("&Fechar"));
 
     documento_ = new QPdfDocument(this);
-    documento_->load(pdf_->fileName());
+    pdf_->flush();
+    documento_->load(caminhoPdf());
     vista_ = new QPdfView(this);
     vista_->setObjectName(QStringLiteral("pdfRelatorio"));
     vista_->setPageMode(QPdfView::PageMode::MultiPage);
@@ -92,8 +93,13 @@ JanelaRelatorio::JanelaRelatorio(std::shared_ptr<Execucao> execucao, std::unique
     vista_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     layout->addWidget(vista_, 1);
 
-    pagina_->setMaximum(qMax(1, documento_->pageCount()));
-    total_->setText(QStringLiteral("de %1").arg(documento_->pageCount()));
+    // The document may finish loading after this (a device is read as the view asks).
+    const auto paginasProntas = [this] {
+        pagina_->setMaximum(qMax(1, documento_->pageCount()));
+        total_->setText(QStringLiteral("de %1").arg(documento_->pageCount()));
+    };
+    paginasProntas();
+    connect(documento_, &QPdfDocument::pageCountChanged, this, paginasProntas);
 
     connect(primeira, &QPushButton::clicked, this, [this] { vaiParaPagina(0); });
     connect(anterior, &QPushButton::clicked, this, [this] { vaiParaPagina(paginaAtual() - 1); });
@@ -121,7 +127,11 @@ JanelaRelatorio::JanelaRelatorio(std::shared_ptr<Execucao> execucao, std::unique
     atualiza();
 }
 
-JanelaRelatorio::~JanelaRelatorio() = default;
+JanelaRelatorio::~JanelaRelatorio()
+{
+    // The document closes after the controls are gone: it must not tell them.
+    disconnect(documento_, nullptr, this, nullptr);
+}
 
 int JanelaRelatorio::paginas() const
 {
@@ -147,9 +157,29 @@ qreal JanelaRelatorio::zoom() const
     return vista_->zoomMode() == QPdfView::ZoomMode::Custom ? zoom_ : vista_->zoomFactor();
 }
 
-QString JanelaRelatorio::arquivoPdf() const
+QString JanelaRelatorio::caminhoPdf() const
 {
-    return pdf_->fileName();
+    // The file's name is usually gone already: the system still opens it through the window's handle,
+    // each reader with a handle of its own.
+    if (QFile::exists(pdf_->fileName()))
+        return pdf_->fileName();
+    return QStringLiteral("/proc/self/fd/%1").arg(pdf_->handle());
+}
+
+void JanelaRelatorio::gravaPdf(const QString& destino) const
+{
+    QFile origem(caminhoPdf());
+    if (!origem.open(QIODevice::ReadOnly))
+        throw ErroRelatorio(kErroSaida, QStringLiteral("Não foi possível ler as páginas do relatório: %1").arg(origem.errorString()));
+    QSaveFile saida(destino);
+    if (!saida.open(QIODevice::WriteOnly))
+        throw ErroRelatorio(kErroSaida, QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(destino, saida.errorString()));
+    QByteArray bloco;
+    bool ok = true;
+    while (ok && !(bloco = origem.read(1 << 20)).isEmpty())
+        ok = saida.write(bloco) == bloco.size();
+    if (!ok || !saida.commit())
+        throw ErroRelatorio(kErroSaida, QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(destino, saida.errorString()));
 }
 
 void JanelaRelatorio::defineZoom(qreal z)
@@ -188,10 +218,7 @@ void JanelaRelatorio::salvarPdf()
             return;
         if (!destino.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             destino += QStringLiteral(".pdf");
-        if (QFile::exists(destino) && !QFile::remove(destino))
-            throw ErroRelatorio(kErroSaida, QStringLiteral("Não foi possível substituir o arquivo %1").arg(destino));
-        if (!QFile::copy(pdf_->fileName(), destino))
-            throw ErroRelatorio(kErroSaida, QStringLiteral("Não foi possível gravar o arquivo %1").arg(destino));
+        gravaPdf(destino);
     } catch (const std::exception& e) {
         ganchos().mostraFalha(e);
     }

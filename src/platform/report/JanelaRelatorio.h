@@ -10,7 +10,7 @@ class QLabel;
 class QPdfDocument;
 class QPdfView;
 class QSpinBox;
-class QTemporaryFile;
+class QFile;
 class QToolButton;
 
 namespace qv::report {
@@ -20,15 +20,17 @@ namespace qv::report {
 class JanelaRelatorio : public QWidget {
     Q_OBJECT
 public:
-    // pdf: the temporary file with the pages already drawn; the window keeps it while open.
-    JanelaRelatorio(std::shared_ptr<Execucao> execucao, std::unique_ptr<QTemporaryFile> pdf, QWidget* pai = nullptr);
+    // pdf: the open temporary file with the pages already drawn (usually without a name left on the
+    // disk: see ControleRelatorio::executa); the window reads it while open.
+    JanelaRelatorio(std::shared_ptr<Execucao> execucao, std::unique_ptr<QFile> pdf, QWidget* pai = nullptr);
     ~JanelaRelatorio() override;
 
     int paginas() const;
     int paginaAtual() const;
     void vaiParaPagina(int pagina);   // 0-based
     qreal zoom() const;
-    QString arquivoPdf() const;
+    // Writes the pages shown to a file (what "Salvar PDF" does). Throws ErroRelatorio.
+    void gravaPdf(const QString& destino) const;
     const Execucao& execucao() const { return *execucao_; }
 
 public slots:
@@ -37,11 +39,13 @@ public slots:
     void exportar();
 
 private:
+    // A path that opens the pages' file.
+    QString caminhoPdf() const;
     void atualiza();
     void defineZoom(qreal z);
 
     std::shared_ptr<Execucao> execucao_;
-    std::unique_ptr<QTemporaryFile> pdf_;
+    std::unique_ptr<QFile> pdf_;
     QPdfDocument* documento_ = nullptr;
     QPdfView* vista_ = nullptr;
     QSpinBox* pagina_ = nullptr;

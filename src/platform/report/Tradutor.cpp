@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <limits>
 
 namespace qv::report {
 
@@ -141,6 +142,128 @@ const No* argumentoDe(const No& n, const char* funcao)
     return nullptr;
 }
 
+// A parameter value as the engine uses it: whole numbers as qlonglong, other numbers as double, texts,
+// dates, date-times, conditions, a list (a QVariantList) of those; null for a missing value. `erro` gets
+// the cause when the value is of a kind the engine does not take.
+QVariant normalizaParametro(const QVariant& v, QString& erro, bool listaAceita)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        if (v.typeId() == QMetaType::ULong && v.toULongLong() > quint64(std::numeric_limits<qlonglong>::max()))
+            return double(v.toULongLong());
+        return v.toLongLong();
+    case QMetaType::ULongLong:
+        if (v.toULongLong() > quint64(std::numeric_limits<qlonglong>::max()))
+            return double(v.toULongLong());
+        return v.toLongLong();
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) {
+            erro = QStringLiteral("não é um número válido");
+            return {};
+        }
+        return numero(d);
+    }
+    case QMetaType::QString:
+        return v.toString();
+    case QMetaType::QChar:
+        return QString(v.toChar());
+    case QMetaType::QDate:
+        return v.toDate().isValid() ? v : QVariant();
+    case QMetaType::QDateTime:
+        return v.toDateTime().isValid() ? v : QVariant();
+    default:
+        break;
+    }
+    if (listaAceita && v.typeId() != QMetaType::QByteArray && v.canConvert<QVariantList>())
+        return v.toList();
+    erro = listaAceita ? QStringLiteral("tem um valor do tipo %1, que o relatório não aceita").arg(QString::fromLatin1(v.typeName()))
+                       : QStringLiteral("tem um item do tipo %1, que o relatório não aceita").arg(QString::fromLatin1(v.typeName()));
+    return {};
+}
+
+// How deep an SQL text nests, in units of the database parsers' stacks: a parenthesis 1, the
+// parenthesis of a function call or CAST 3, of NOT 2, CASE ... END 3. SQLite's parser stops at about
+// 90 such units (a chain of 46 NOTs, 23 CASEs); PostgreSQL's limits are far higher.
+constexpr int kAninhamentoSqlMaximo = 75;
+
+int aninhamentoSql(const QString& sql)
+{
+    QList<int> pilha;   // cost of each open level; CASE levels are negative
+    int atual = 0, maximo = 0;
+    QString anterior;   // the previous word (upper case), empty after a symbol
+    const auto abre = [&](int custo) {
+        pilha.append(custo);
+        atual += std::abs(custo);
+        maximo = std::max(maximo, atual);
+    };
+    for (qsizetype i = 0; i < sql.size();) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'')) {
+            for (++i; i < sql.size(); ++i) {
+                if (sql.at(i) == QLatin1Char('\'')) {
+                    if (i + 1 < sql.size() && sql.at(i + 1) == QLatin1Char('\'')) {
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+            }
+            anterior.clear();
+            continue;
+        }
+        if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
+            const qsizetype inicio = i;
+            while (i < sql.size() && (sql.at(i).isLetterOrNumber() || sql.at(i) == QLatin1Char('_') || sql.at(i) == QLatin1Char('.')))
+                ++i;
+            anterior = sql.mid(inicio, i - inicio).toUpper();
+            if (anterior == QLatin1String("CASE")) {
+                abre(-3);
+            } else if (anterior == QLatin1String("END") && !pilha.isEmpty() && pilha.last() < 0) {
+                atual += pilha.takeLast();
+            }
+            continue;
+        }
+        if (c == QLatin1Char('(')) {
+            static const QStringList palavras = {QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("IN"), QStringLiteral("WHEN"),
+                                                 QStringLiteral("THEN"), QStringLiteral("ELSE"), QStringLiteral("ON"), QStringLiteral("WHERE"),
+                                                 QStringLiteral("FROM"), QStringLiteral("SELECT")};
+            if (anterior == QLatin1String("NOT"))
+                abre(2);
+            else if (!anterior.isEmpty() && !palavras.contains(anterior))
+                abre(3);
+            else
+                abre(1);
+        } else if (c == QLatin1Char(')')) {
+            while (!pilha.isEmpty() && pilha.last() < 0)
+                atual += pilha.takeLast();
+            if (!pilha.isEmpty())
+                atual -= pilha.takeLast();
+        }
+        if (!c.isSpace())
+            anterior.clear();
+        ++i;
+    }
+    return maximo;
+}
+
+bool ehLista(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QVariantList;
+}
+
 }  // namespace
 
 Catalogo catalogoDaConexao(db::Connection& c)
@@ -179,6 +302,13 @@ Tradutor::Tradutor(const Definicao& def, const db::Dialect& dialeto, Catalogo ca
 {
     for (auto it = valores.begin(); it != valores.end(); ++it)
         valores_.insert(it.key().toUpper(), it.value());
+}
+
+void Tradutor::defineParametros(const QHash<QString, QVariant>& parametros)
+{
+    parametros_.clear();
+    for (auto it = parametros.begin(); it != parametros.end(); ++it)
+        parametros_.insert(it.key().toUpper(), it.value());
 }
 
 Tipo Tradutor::tipoDoValor(const QVariant& v)
@@ -298,8 +428,12 @@ Tradutor::Expressao Tradutor::constanteDe(const QVariant& v) const
 Sql Tradutor::emValor(const Expressao& e) const
 {
     if (!e.constante) {
-        if (e.tipo == Tipo::Logico)
-            return Sql{QStringLiteral("CASE WHEN ") + e.sql.texto + QStringLiteral(" THEN 1 ELSE 0 END"), e.sql.valores};
+        if (e.tipo == Tipo::Logico) {
+            const Sql r{QStringLiteral("CASE WHEN ") + e.sql.texto + QStringLiteral(" THEN 1 ELSE 0 END"), e.sql.valores};
+            confereAninhamento(r);
+            return r;
+        }
+        confereAninhamento(e.sql);
         return e.sql;
     }
     if (e.valor.isNull() || !e.valor.isValid())
@@ -316,7 +450,16 @@ Sql Tradutor::emCondicao(const Expressao& e) const
                                               .arg(onde_, def_.nome, nomeDoTipo(e.tipo)));
     if (e.constante)
         return Sql{e.valor.toBool() ? QStringLiteral("1=1") : QStringLiteral("1=0"), {}};
+    confereAninhamento(e.sql);
     return e.sql;
+}
+
+void Tradutor::confereAninhamento(const Sql& sql) const
+{
+    if (aninhamentoSql(sql.texto) > kAninhamentoSqlMaximo)
+        throw ErroRelatorio(kErroFormula, QStringLiteral("%1 do relatório %2: a fórmula é aninhada demais para o banco de dados "
+                                                         "(parênteses, NOT, funções ou IIF uns dentro dos outros); simplifique-a")
+                                              .arg(onde_, def_.nome));
 }
 
 namespace {
@@ -384,6 +527,15 @@ Tipo Tradutor::tipoDaConstante(const QString& formula, const QString& onde)
 
 Tradutor::Expressao Tradutor::traduz(const No& n)
 {
+    // Computed formulas expand inside one another: the depth counts them too.
+    constexpr int kProfundidadeMaxima = 2 * kAlturaMaxima;
+    struct Guarda {
+        int& p;
+        ~Guarda() { --p; }
+    } guarda{++profundidade_};
+    if (profundidade_ > kProfundidadeMaxima)
+        falhaEm(onde_, def_.nome, n.posicao,
+                QStringLiteral("a fórmula é aninhada demais (mais de %1 níveis, contando as fórmulas {@...} que ela usa)").arg(kProfundidadeMaxima));
     switch (n.tipo) {
     case No::Tipo::Numero:
     case No::Tipo::Texto:
@@ -393,6 +545,8 @@ Tradutor::Expressao Tradutor::traduz(const No& n)
         return campo(n);
     case No::Tipo::Formula:
         return formula(n);
+    case No::Tipo::Parametro:
+        return parametro(n);
     case No::Tipo::Funcao:
         return funcao(n);
     case No::Tipo::Lista:
@@ -485,51 +639,130 @@ Tradutor::Expressao Tradutor::formula(const No& n)
     return e;
 }
 
+QVariant Tradutor::valorDoParametro(const No& n) const
+{
+    const auto it = parametros_.constFind(n.nome.toUpper());
+    if (it == parametros_.constEnd())
+        falhaEm(onde_, def_.nome, n.posicao, QStringLiteral("o parâmetro {?%1} não foi informado").arg(n.nome), kErroCampo);
+    QString erro;
+    const QVariant v = normalizaParametro(*it, erro, true);
+    if (!erro.isEmpty())
+        falhaEm(onde_, def_.nome, n.posicao, QStringLiteral("o parâmetro {?%1} %2").arg(n.nome, erro));
+    return v;
+}
+
+Tradutor::Expressao Tradutor::parametro(const No& n)
+{
+    const QVariant v = valorDoParametro(n);
+    if (ehLista(v))
+        falhaEm(onde_, def_.nome, n.posicao, QStringLiteral("o parâmetro {?%1} é uma lista: use-o depois de IN").arg(n.nome));
+    Expressao e = constanteDe(v);
+    e.parametro = n.nome;
+    return e;
+}
+
+// A typed value keeps its kind: a parameter compares only with a field or value of the same kind
+// (a date with a date or a date-time), never by conversion.
+void Tradutor::confereParametro(const Expressao& campo, const Expressao& valor, int pos) const
+{
+    if (valor.parametro.isEmpty() || valor.tipo == Tipo::Desconhecido || campo.tipo == Tipo::Desconhecido)
+        return;
+    const auto data = [](Tipo t) { return t == Tipo::Data || t == Tipo::DataHora; };
+    if (campo.tipo == valor.tipo || (data(campo.tipo) && data(valor.tipo)))
+        return;
+    falhaEm(onde_, def_.nome, pos,
+            QStringLiteral("o parâmetro {?%1} é %2 e não pode ser comparado com %3").arg(valor.parametro, nomeDoTipo(valor.tipo), nomeDoTipo(campo.tipo)));
+}
+
 Tradutor::Expressao Tradutor::binario(const No& n)
 {
     const QString& op = n.op;
     if (op == QLatin1String("IN"))
         return pertence(traduz(*n.filhos[0]), *n.filhos[1], n.posicao);
+    if (op == QLatin1String("AND") || op == QLatin1String("OR")) {
+        QList<Expressao> termos;
+        termos.reserve(qsizetype(n.filhos.size()));
+        for (const PNo& f : n.filhos)
+            termos.append(traduz(*f));
+        return logica(op, std::move(termos), n.posicao);
+    }
     Expressao a = traduz(*n.filhos[0]);
     Expressao b = traduz(*n.filhos[1]);
-    if (op == QLatin1String("AND") || op == QLatin1String("OR"))
-        return logica(op, std::move(a), std::move(b), n.posicao);
     if (op == QLatin1String("+") || op == QLatin1String("-") || op == QLatin1String("*") || op == QLatin1String("/"))
         return aritmetica(op, std::move(a), std::move(b), n.posicao);
     return compara(op, std::move(a), std::move(b), n.posicao);
 }
 
-Tradutor::Expressao Tradutor::logica(const QString& op, Expressao a, Expressao b, int pos)
+Sql Tradutor::cadeia(const QList<Sql>& termos, const QString& op)
 {
-    if (a.tipo != Tipo::Logico || b.tipo != Tipo::Logico)
-        falhaEm(onde_, def_.nome, pos, QStringLiteral("%1 liga duas condições (comparações, IsNull, IN...)").arg(op));
-    const bool e = op == QLatin1String("AND");
-    for (int i = 0; i < 2; ++i) {
-        const Expressao& c = i == 0 ? a : b;
-        const Expressao& outra = i == 0 ? b : a;
-        if (c.constante) {
-            const bool v = c.valor.toBool();
-            if (e && !v)
-                return constanteDe(false);
-            if (!e && v)
-                return constanteDe(true);
-            return outra;   // True AND x, False OR x
+    // SQLite nests "a OR b OR c ..." one level per operator (at most 1,000 levels), so a long chain
+    // goes in groups of 32, and groups of groups: a thousand terms nest about 64 deep.
+    constexpr qsizetype kGrupo = 32;
+    QList<Sql> nivel = termos;
+    do {
+        QList<Sql> acima;
+        for (qsizetype i = 0; i < nivel.size(); i += kGrupo) {
+            const qsizetype fim = qMin(nivel.size(), i + kGrupo);
+            if (fim - i == 1 && nivel.size() > 1) {
+                acima.append(nivel[i]);
+                continue;
+            }
+            Sql g;
+            g.texto = QLatin1Char('(');
+            for (qsizetype j = i; j < fim; ++j) {
+                if (j > i)
+                    g += op;
+                g += nivel[j];
+            }
+            g += QStringLiteral(")");
+            acima.append(g);
         }
+        nivel = std::move(acima);
+    } while (nivel.size() > 1);
+    return nivel.value(0);
+}
+
+Tradutor::Expressao Tradutor::logica(const QString& op, QList<Expressao> termos, int pos)
+{
+    for (const Expressao& t : termos)
+        if (t.tipo != Tipo::Logico)
+            falhaEm(onde_, def_.nome, pos, QStringLiteral("%1 liga duas condições (comparações, IsNull, IN...)").arg(op));
+    const bool e = op == QLatin1String("AND");
+    // True AND x is x, False AND x is False; False OR x is x, True OR x is True.
+    QList<Sql> partes;
+    for (const Expressao& t : termos) {
+        if (t.constante) {
+            if (t.valor.toBool() != e)
+                return constanteDe(!e);
+            continue;
+        }
+        partes.append(t.sql);
     }
+    if (partes.isEmpty())
+        return constanteDe(e);
     Expressao r;
     r.tipo = Tipo::Logico;
-    r.sql.texto = QLatin1Char('(');
-    r.sql += a.sql;
-    r.sql += e ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
-    r.sql += b.sql;
-    r.sql += QStringLiteral(")");
+    r.sql = partes.size() == 1 ? partes.first() : cadeia(partes, e ? QStringLiteral(" AND ") : QStringLiteral(" OR "));
     return r;
+}
+
+QString Tradutor::marcadorComparacao(Tipo tipo, const QVariant& valor) const
+{
+    // PostgreSQL takes the type of a bare "?" from the column: 5000000000 against an integer column
+    // fails ("integer out of range") and 2.5 does not read as an integer. Typed as BIGINT or NUMERIC,
+    // the value compares with any number column by its real value (and an integer column keeps its
+    // index for whole numbers).
+    if (dialeto_.engine() == db::Engine::SQLite || tipo != Tipo::Numero || !ehNumero(valor))
+        return QStringLiteral("?");
+    return valor.typeId() == QMetaType::Double ? QStringLiteral("CAST(? AS NUMERIC)") : QStringLiteral("CAST(? AS BIGINT)");
 }
 
 Tradutor::Expressao Tradutor::compara(const QString& op, Expressao a, Expressao b, int pos)
 {
     if (a.tipo == Tipo::Logico || b.tipo == Tipo::Logico)
         falhaEm(onde_, def_.nome, pos, QStringLiteral("uma condição não pode ser comparada com '%1'").arg(op));
+    confereParametro(a, b, pos);
+    confereParametro(b, a, pos);
     if (a.constante && b.constante) {
         if (a.valor.isNull() || b.valor.isNull())
             return constanteDe(false);
@@ -625,21 +858,38 @@ Tradutor::Expressao Tradutor::compara(const QString& op, Expressao a, Expressao 
     }
     r.sql.texto = QLatin1Char('(');
     r.sql += a.sql;
-    r.sql += QLatin1Char(' ') + o + QStringLiteral(" ?)");
+    r.sql += QLatin1Char(' ') + o + QLatin1Char(' ') + marcadorComparacao(a.tipo, v) + QLatin1Char(')');
     r.sql.valores.append(v);
     return r;
 }
 
 Tradutor::Expressao Tradutor::pertence(Expressao a, const No& lista, int pos)
 {
-    if (lista.tipo != No::Tipo::Lista)
-        falhaEm(onde_, def_.nome, pos, QStringLiteral("IN precisa de uma lista [ ... ]"));
     QList<Expressao> itens;
-    for (const PNo& f : lista.filhos) {
-        Expressao e = traduz(*f);
-        if (!e.constante)
-            falhaEm(onde_, def_.nome, f->posicao, QStringLiteral("os itens de uma lista IN devem ser valores"));
-        itens.append(e);
+    if (lista.tipo == No::Tipo::Parametro) {
+        // IN {?Linhas}: the items of a list given typed by the form.
+        const QVariant v = valorDoParametro(lista);
+        if (!ehLista(v))
+            falhaEm(onde_, def_.nome, lista.posicao,
+                    QStringLiteral("IN {?%1} precisa de uma lista de valores (QVariantList)").arg(lista.nome));
+        for (const QVariant& item : v.toList()) {
+            QString erro;
+            const QVariant x = normalizaParametro(item, erro, false);
+            if (!erro.isEmpty())
+                falhaEm(onde_, def_.nome, lista.posicao, QStringLiteral("o parâmetro {?%1} %2").arg(lista.nome, erro));
+            Expressao e = constanteDe(x);
+            e.parametro = lista.nome;
+            itens.append(e);
+        }
+    } else if (lista.tipo == No::Tipo::Lista) {
+        for (const PNo& f : lista.filhos) {
+            Expressao e = traduz(*f);
+            if (!e.constante)
+                falhaEm(onde_, def_.nome, f->posicao, QStringLiteral("os itens de uma lista IN devem ser valores"));
+            itens.append(e);
+        }
+    } else {
+        falhaEm(onde_, def_.nome, pos, QStringLiteral("IN precisa de uma lista [ ... ]"));
     }
     if (a.tipo == Tipo::Logico)
         falhaEm(onde_, def_.nome, pos, QStringLiteral("IN precisa de um campo ou valor à esquerda"));
@@ -655,16 +905,10 @@ Tradutor::Expressao Tradutor::pertence(Expressao a, const No& lista, int pos)
     }
     if (a.tipo == Tipo::DataHora) {
         // Each day of the list stands for the whole day.
-        Expressao r;
-        r.tipo = Tipo::Logico;
-        r.sql.texto = QLatin1Char('(');
-        for (int i = 0; i < itens.size(); ++i) {
-            if (i)
-                r.sql += QStringLiteral(" OR ");
-            r.sql += compara(QStringLiteral("="), a, itens[i], pos).sql;
-        }
-        r.sql += QStringLiteral(")");
-        return r;
+        QList<Expressao> termos;
+        for (const Expressao& item : itens)
+            termos.append(compara(QStringLiteral("="), a, item, pos));
+        return logica(QStringLiteral("OR"), std::move(termos), pos);
     }
     // Each item converts as in a comparison with the field; a missing value never matches.
     QVariantList valores;
@@ -680,8 +924,8 @@ Tradutor::Expressao Tradutor::pertence(Expressao a, const No& lista, int pos)
     r.sql.texto = QLatin1Char('(');
     r.sql += a.sql;
     QStringList marcas;
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        marcas.append(QStringLiteral("?"));
+    for (const QVariant& v : valores)
+        marcas.append(marcadorComparacao(a.tipo, v));
     r.sql += QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral("))");
     r.sql.valores += valores;
     return r;
@@ -764,6 +1008,8 @@ Tradutor::Expressao Tradutor::aritmetica(const QString& op, Expressao a, Express
         if (op == QLatin1String("/") && y == 0)
             falhaEm(onde_, def_.nome, pos, QStringLiteral("divisão por zero"));
         const double v = op == QLatin1String("+") ? x + y : op == QLatin1String("-") ? x - y : op == QLatin1String("*") ? x * y : x / y;
+        if (!std::isfinite(v))
+            falhaEm(onde_, def_.nome, pos, QStringLiteral("o resultado de '%1' está fora do intervalo dos números").arg(op));
         return constanteDe(numero(v));
     }
     Sql sa = emValor(a), sb = emValor(b);
@@ -796,13 +1042,14 @@ Tradutor::Expressao Tradutor::funcao(const No& n)
         return int(e.valor.toLongLong());
     };
 
-    if (f == QLatin1String("CURRENTDATE")) {
+    if (f == QLatin1String("CURRENTDATE") || f == QLatin1String("CURRENTDATETIME")) {
         exige(0, 0);
-        return constanteDe(QDate::currentDate());
-    }
-    if (f == QLatin1String("CURRENTDATETIME")) {
-        exige(0, 0);
-        const QDateTime agora = QDateTime::currentDateTime();
+        if (!relogio_)
+            falhaEm(onde_, def_.nome, n.posicao, QStringLiteral("%1 não está disponível aqui").arg(f));
+        // The server's clock, as every other date of the program.
+        const QDateTime agora = relogio_();
+        if (f == QLatin1String("CURRENTDATE"))
+            return constanteDe(agora.date());
         return constanteDe(QDateTime(agora.date(), QTime(agora.time().hour(), agora.time().minute(), agora.time().second())));
     }
     if (f == QLatin1String("DATE")) {

@@ -3,6 +3,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/report/Definicao.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QVariant>
 #include <QVariantList>
@@ -51,10 +52,20 @@ public:
         Tipo tipo = Tipo::Desconhecido;
         bool constante = false;
         QVariant valor;      // the value of a constant (null QVariant for null)
+        QString parametro;   // a constant given as the parameter field {?parametro}: its kind is checked
     };
 
     // valores: the formula values the run sets (by name, any case); formulas not set take their default.
     Tradutor(const Definicao& def, const db::Dialect& dialeto, Catalogo catalogo, const QHash<QString, QVariant>& valores = {});
+
+    // The clock of CurrentDate and CurrentDateTime: the database server's (the program's dates are
+    // the server's), read once per run by whoever gives it. Unset, formulas that use them fail.
+    void defineRelogio(std::function<QDateTime()> agora) { relogio_ = std::move(agora); }
+
+    // The typed values of the parameter fields {?Name}, by name (any case): numbers (int, qlonglong,
+    // double), QString, QDate, QDateTime, bool, or a QVariantList of those for `IN {?Name}`. A null
+    // value is a missing value, as a null field. Throws ErroRelatorio for a value of another kind.
+    void defineParametros(const QHash<QString, QVariant>& parametros);
 
     // A condition (the selection formula, a filter, a join): empty text gives empty SQL.
     // `onde` names the formula in messages ("fórmula de seleção"). Throws ErroRelatorio.
@@ -90,12 +101,21 @@ private:
     Expressao traduz(const No& n);
     Expressao campo(const No& n);
     Expressao formula(const No& n);
+    Expressao parametro(const No& n);
+    QVariant valorDoParametro(const No& n) const;
+    void confereParametro(const Expressao& campo, const Expressao& valor, int pos) const;
     Expressao funcao(const No& n);
     Expressao binario(const No& n);
     Expressao compara(const QString& op, Expressao a, Expressao b, int pos);
     Expressao pertence(Expressao a, const No& lista, int pos);
     Expressao aritmetica(const QString& op, Expressao a, Expressao b, int pos);
-    Expressao logica(const QString& op, Expressao a, Expressao b, int pos);
+    Expressao logica(const QString& op, QList<Expressao> termos, int pos);
+    // "(t1 OR t2 OR ...)" in groups small enough for every engine's parser and expression depth.
+    static Sql cadeia(const QList<Sql>& termos, const QString& op);
+    // The marker of a value compared with an expression of kind `tipo`.
+    QString marcadorComparacao(Tipo tipo, const QVariant& valor) const;
+    // Refuses SQL nested deeper than the database engines parse.
+    void confereAninhamento(const Sql& sql) const;
     Expressao constanteDe(const QVariant& v) const;
     QString marcador(Tipo t) const;
 
@@ -103,8 +123,11 @@ private:
     db::Dialect dialeto_;
     Catalogo catalogo_;
     QHash<QString, QVariant> valores_;    // key: formula name upper case
+    QHash<QString, QVariant> parametros_; // key: parameter name upper case; values as given
     QHash<QString, Colunas> cacheCatalogo_;
     QStringList calculando_;              // computed formulas being expanded (guards against cycles)
+    std::function<QDateTime()> relogio_;
+    int profundidade_ = 0;                // nodes being translated, one inside another
     QString onde_;
     QString formulaAtual_;
 };

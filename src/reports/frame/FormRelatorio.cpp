@@ -44,14 +44,6 @@ QPushButton* botao(QWidget* pai, QLayout* l, const char* nome, const QString& te
     return b;
 }
 
-// The connection text the report runner keeps (it reads the program's own connection).
-QString textoConexao()
-{
-    const Sessao& s = sessao();
-    return QStringLiteral("DSN=ZORIDAVIZ;uid=") + s.UsuarioBD + QStringLiteral(";pwd=") + s.SenhaBD + QStringLiteral(";dsq=") +
-           s.NomeBanco;
-}
-
 }  // namespace
 
 FormRelatorio::FormRelatorio(QWidget* pai) : QWidget(pai)
@@ -206,20 +198,33 @@ QString FormRelatorio::linhasSelecionadas() const
     return ids.join(QLatin1Char(','));
 }
 
-QString FormRelatorio::clausulaLinhas(const QString& ids) const
+QVariantList FormRelatorio::idsLinhasSelecionadas() const
 {
-    return QStringLiteral(" {CNTR_RUN.ARM_ID} in [") + ids + QStringLiteral("] ");
+    QVariantList ids;
+    for (int i = 0; i < lstProcessos->count(); ++i)
+        if (lstProcessos->item(i)->isSelected())
+            ids.append(lstProcessos->item(i)->data(Qt::UserRole).toLongLong());
+    return ids;
 }
 
-QString FormRelatorio::clausulaData(const QString& operador, const QDate& d) const
+QString FormRelatorio::clausulaLinhas() const
 {
-    return QStringLiteral(" AND ") + campoPeriodo() + QLatin1Char(' ') + operador + QStringLiteral(" Date(") + QString::number(d.year()) +
-           QLatin1Char(',') + QString::number(d.month()) + QLatin1Char(',') + QString::number(d.day()) + QLatin1Char(')');
+    return QStringLiteral(" {CNTR_RUN.ARM_ID} in {?Linhas} ");
+}
+
+QString FormRelatorio::clausulasAntesDoDeposito(report::ControleRelatorio&) const
+{
+    return {};
+}
+
+QString FormRelatorio::clausulasDepoisDoDeposito(report::ControleRelatorio&) const
+{
+    return {};
 }
 
 void FormRelatorio::visualizar()
 {
-    const QString ids = linhasSelecionadas();
+    const QVariantList ids = idsLinhasSelecionadas();
     if (ids.isEmpty()) {
         aviso(mensagemSemLinha());
         return;
@@ -232,41 +237,30 @@ void FormRelatorio::visualizar()
         r.reinicia();
         r.defineArquivo(report::caminhoRelatorio(nomeRelatorio()));
 
-        QString selecao = clausulaLinhas(ids);
-        selecao += clausulaData(QStringLiteral(">="), dtpDtInicial->date());
-        selecao += clausulaData(QStringLiteral("<="), dtpDtFinal->date());
-        selecao += clausulasAntesDoDeposito();
-        QString deposito;
+        QString selecao = clausulaLinhas();
+        r.defineParametro(QStringLiteral("Linhas"), ids);
+        selecao += QStringLiteral(" AND ") + campoPeriodo() + QStringLiteral(" >= {?DataInicial}");
+        selecao += QStringLiteral(" AND ") + campoPeriodo() + QStringLiteral(" <= {?DataFinal}");
+        r.defineParametro(QStringLiteral("DataInicial"), dtpDtInicial->date());
+        r.defineParametro(QStringLiteral("DataFinal"), dtpDtFinal->date());
+        selecao += clausulasAntesDoDeposito(r);
         if (parDeposito()->temEscolha()) {
-            deposito = cboDepot->currentText().toUpper().trimmed();
-            r.defineFormula(3, QStringLiteral("Deposito=") + report::textoFormula(deposito));
-            selecao += QStringLiteral(" AND {CNTR_RUN.DEPOT_ID}=") + QString::number(parDeposito()->id().toLongLong());
+            r.defineValorFormula(QStringLiteral("Deposito"), cboDepot->currentText().toUpper().trimmed());
+            selecao += QStringLiteral(" AND {CNTR_RUN.DEPOT_ID} = {?IdDeposito}");
+            r.defineParametro(QStringLiteral("IdDeposito"), parDeposito()->id().toLongLong());
         }
-        selecao += clausulasDepoisDoDeposito();
+        selecao += clausulasDepoisDoDeposito(r);
 
-        const QString inicial = dtpDtInicial->date().toString(QStringLiteral("dd/MM/yyyy"));
-        const QString final_ = dtpDtFinal->date().toString(QStringLiteral("dd/MM/yyyy"));
-        r.defineFormula(0, QStringLiteral("Empresa = ") + report::textoFormula(empresa));
-        r.defineFormula(1, QStringLiteral("DtInicial = '") + inicial + QLatin1Char('\''));
-        r.defineFormula(2, QStringLiteral("DtFinal = '") + final_ + QLatin1Char('\''));
+        r.defineValorFormula(QStringLiteral("Empresa"), empresa);
+        r.defineValorFormula(QStringLiteral("DtInicial"), dtpDtInicial->date().toString(QStringLiteral("dd/MM/yyyy")));
+        r.defineValorFormula(QStringLiteral("DtFinal"), dtpDtFinal->date().toString(QStringLiteral("dd/MM/yyyy")));
         r.defineSelecao(selecao);
-        r.defineConexao(textoConexao());
         r.defineTituloJanela(tituloJanela());
 
-        if (chkExcel->isChecked()) {
-            QStringList nomes(9), valores(9);
-            nomes[0] = QStringLiteral("Empresa");
-            valores[0] = empresa;
-            nomes[1] = QStringLiteral("DtInicial");
-            valores[1] = inicial;
-            nomes[2] = QStringLiteral("DtFinal");
-            valores[2] = final_;
-            nomes[3] = QStringLiteral("Deposito");
-            valores[3] = deposito;
-            ExportaRelatorioExcel(r.arquivo(), selecao, nomes, valores, {}, 0);
-        } else {
+        if (chkExcel->isChecked())
+            ExportaRelatorioExcel(r.pedido());
+        else
             r.executa(window());
-        }
     } catch (const std::exception& e) {
         if (ampulheta)
             ampulheta->restaura();

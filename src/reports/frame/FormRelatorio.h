@@ -13,6 +13,10 @@ class QPushButton;
 
 namespace qv {
 
+namespace report {
+class ControleRelatorio;
+}
+
 class ComboNome;
 class ParCodigoNome;
 
@@ -20,6 +24,14 @@ class ParCodigoNome;
 // lessors, "Sel.Todos", "&Limpar", "&Sair", "&Visualizar" and "Gerar relatório para Excel". A report form
 // derives from it, puts its own filters in areaFiltros(), says which report it runs and adds its
 // clauses to the selection formula; the frame loads, clears, runs the report runner or exports.
+//
+// The selection formula is fixed text that names parameter fields; the values of the controls go to
+// the runner typed (defineParametro), never into the text. The frame's own clauses:
+//   clausulaLinhas()          " {CNTR_RUN.ARM_ID} in {?Linhas} "   Linhas: QVariantList of line ids
+//   period                    " AND <campoPeriodo()> >= {?DataInicial} AND <campoPeriodo()> <= {?DataFinal}"
+//                             (QDate: a day on a date-and-time field stands for the whole day)
+//   depot, when one is chosen " AND {CNTR_RUN.DEPOT_ID} = {?IdDeposito}"   IdDeposito: the depot's id
+// and the formulas {@Empresa}, {@DtInicial}, {@DtFinal} ("dd/MM/yyyy") and {@Deposito} (the name).
 class FormRelatorio : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +40,8 @@ public:
 
     // The shipping-line ids selected, in list order, joined by "," ("3,17,25").
     QString linhasSelecionadas() const;
+    // The same ids as numbers, for the {?Linhas} parameter.
+    QVariantList idsLinhasSelecionadas() const;
 
 public slots:
     void visualizar();   // "&Visualizar"
@@ -42,11 +56,13 @@ protected:
     virtual QString nomeRelatorio() const = 0;    // the report file's name, "RelHandlingIN"
     virtual QString tituloJanela() const = 0;
     virtual QString mensagemSemLinha() const { return QStringLiteral("Por favor informe o cliente !"); }
-    // The line clause, the field of the period clauses, the clauses before and after the depot's.
-    virtual QString clausulaLinhas(const QString& ids) const;
+    // The line clause (it names {?Linhas}), the field of the period clauses, the clauses before and
+    // after the depot's. A clause that needs a value of the form names a parameter field ({?Tamanho})
+    // and sets its value on the runner: r.defineParametro("Tamanho", 40).
+    virtual QString clausulaLinhas() const;
     virtual QString campoPeriodo() const { return QStringLiteral("{CNTR_RUN.DATA_IN}"); }
-    virtual QString clausulasAntesDoDeposito() const { return {}; }
-    virtual QString clausulasDepoisDoDeposito() const { return {}; }
+    virtual QString clausulasAntesDoDeposito(report::ControleRelatorio& r) const;
+    virtual QString clausulasDepoisDoDeposito(report::ControleRelatorio& r) const;
     // Load step 3: the form's own defaults.
     virtual void padroes() {}
     // Placement: the top sits this far above the centre of the main window's client area (0.85 as most
@@ -73,7 +89,6 @@ protected:
 private:
     void CarregaArmadores();
     void DesmarcaArmadores();
-    QString clausulaData(const QString& operador, const QDate& d) const;
 
     ParCodigoNome* deposito_ = nullptr;
     QGroupBox* fraDados_ = nullptr;

@@ -1,6 +1,7 @@
 #include "reports/movement/frmRelHandling.h"
 
 #include "common/ParCodigoNome.h"
+#include "shell/Relatorio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,11 +24,13 @@ QComboBox* lista(QWidget* pai, const char* nome, const QStringList& itens)
 }
 
 // Size and kind clauses, the same on both forms.
-QString clausulasTamanhoETipo(const QComboBox* tamanho, const QComboBox* tipo)
+QString clausulasTamanhoETipo(const QComboBox* tamanho, const QComboBox* tipo, report::ControleRelatorio& r)
 {
     QString s;
-    if (!tamanho->currentText().trimmed().isEmpty())
-        s += QStringLiteral(" AND {CNTR_TYPE.TYPE_TAM} = ") + tamanho->currentText();
+    if (!tamanho->currentText().trimmed().isEmpty()) {
+        s += QStringLiteral(" AND {CNTR_TYPE.TYPE_TAM} = {?Tamanho}");
+        r.defineParametro(QStringLiteral("Tamanho"), qlonglong(tamanho->currentText().trimmed().toInt()));
+    }
     switch (tipo->currentIndex()) {
     case 1:
         s += QStringLiteral(" AND {CNTR_TYPE.TYPE_TIPO} ='R' ");
@@ -83,12 +86,12 @@ void frmRelHandlingIN::limpa()
     chk3Rd->setChecked(false);
 }
 
-QString frmRelHandlingIN::clausulasAntesDoDeposito() const
+QString frmRelHandlingIN::clausulasAntesDoDeposito(report::ControleRelatorio& r) const
 {
-    return QStringLiteral(" AND ISNULL ({CNTR_RUN.CRUN_HANDLING_IN}) ") + clausulasTamanhoETipo(cboTamanho, cboTipoCont);
+    return QStringLiteral(" AND ISNULL ({CNTR_RUN.CRUN_HANDLING_IN}) ") + clausulasTamanhoETipo(cboTamanho, cboTipoCont, r);
 }
 
-QString frmRelHandlingIN::clausulasDepoisDoDeposito() const
+QString frmRelHandlingIN::clausulasDepoisDoDeposito(report::ControleRelatorio&) const
 {
     QString s;
     if (chkDevExp->isChecked())
@@ -161,17 +164,18 @@ void frmRelHandlingOUT::limpa()
     cboTpSaida->setCurrentIndex(-1);
 }
 
-QString frmRelHandlingOUT::clausulaLinhas(const QString& ids) const
+QString frmRelHandlingOUT::clausulaLinhas() const
 {
-    return QStringLiteral("  {CNTR_RUN.ARM_ID} in [") + ids + QStringLiteral("] ");
+    return QStringLiteral("  {CNTR_RUN.ARM_ID} in {?Linhas} ");
 }
 
-QString frmRelHandlingOUT::clausulasAntesDoDeposito() const
+QString frmRelHandlingOUT::clausulasAntesDoDeposito(report::ControleRelatorio& r) const
 {
-    QString s = QStringLiteral(" AND ISNULL ({CNTR_RUN.CRUN_HANDLING_OUT}) ") + clausulasTamanhoETipo(cboTamanho, cboTipoCont);
-    if (cboTpSaida->currentIndex() >= 0)
-        s += QStringLiteral(" AND {CNTR_RUN.ACTVY_ID_OUT}=") + QString::number(cboTpSaida->currentData().toInt());
-    else if (optMovIntNao->isChecked())
+    QString s = QStringLiteral(" AND ISNULL ({CNTR_RUN.CRUN_HANDLING_OUT}) ") + clausulasTamanhoETipo(cboTamanho, cboTipoCont, r);
+    if (cboTpSaida->currentIndex() >= 0) {
+        s += QStringLiteral(" AND {CNTR_RUN.ACTVY_ID_OUT} = {?TipoSaida}");
+        r.defineParametro(QStringLiteral("TipoSaida"), qlonglong(cboTpSaida->currentData().toInt()));
+    } else if (optMovIntNao->isChecked())
         s += QStringLiteral(" AND {CNTR_RUN.ACTVY_ID_OUT}<>17 ");
     return s;
 }

@@ -25,8 +25,8 @@ public:
 protected:
     QString nomeRelatorio() const override { return QStringLiteral("RelHandlingIN"); }
     QString tituloJanela() const override { return QStringLiteral("Relatorio de Entrada"); }
-    QString clausulasAntesDoDeposito() const override;
-    QString clausulasDepoisDoDeposito() const override;
+    QString clausulasAntesDoDeposito(report::ControleRelatorio& r) const override;
+    QString clausulasDepoisDoDeposito(report::ControleRelatorio& r) const override;
     void padroes() override;
 };
 
@@ -47,9 +47,9 @@ public:
 protected:
     QString nomeRelatorio() const override { return QStringLiteral("RelHandlingOut"); }
     QString tituloJanela() const override { return QStringLiteral("Relatório de Saída"); }
-    QString clausulaLinhas(const QString& ids) const override;
+    QString clausulaLinhas() const override;
     QString campoPeriodo() const override { return QStringLiteral("{CNTR_RUN.DATA_OUT}"); }
-    QString clausulasAntesDoDeposito() const override;
+    QString clausulasAntesDoDeposito(report::ControleRelatorio& r) const override;
     void padroes() override;
     double fatorAltura() const override { return 1.0; }
 };
