@@ -263,13 +263,18 @@ private:
     QString titulo_;
 };
 
+// Focus-loss checks running now (on any form). A check that puts the focus back on its own field
+// takes it from the control the user moved to: that is not the user leaving that control, so its own
+// check does not run (two neighbouring checks would otherwise send the focus back and forth forever).
+int g_verificando = 0;
+
 class FiltroFoco final : public QObject {
 public:
     FiltroFoco(QObject* pai, std::function<void(QWidget*)> f) : QObject(pai), f_(std::move(f)) {}
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::FocusOut || rodando_)
+        if (e->type() != QEvent::FocusOut || rodando_ || g_verificando > 0)
             return false;
         const auto motivo = static_cast<QFocusEvent*>(e)->reason();
         if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
@@ -283,20 +288,24 @@ public:
             if (novo && formularioDe(novo) != formularioDe(campo))
                 return;
             rodando_ = true;
+            ++g_verificando;
             // A check that fails (the database, a rule) is told to the user like any handler's failure;
             // nothing escapes into the event loop, which would end the program.
             try {
                 f_(novo);
             } catch (const std::exception& e) {
                 rodando_ = false;
+                --g_verificando;
                 mostraFalha(e);
                 return;
             } catch (...) {
                 rodando_ = false;
+                --g_verificando;
                 erro(QStringLiteral("-1Falha desconhecida na verificação do campo."));
                 return;
             }
             rodando_ = false;
+            --g_verificando;
         });
         return false;
     }

@@ -1,12 +1,17 @@
 #include "registers/Cadastros.h"
 
 #include "registers/frmCarga.h"
+#include "registers/frmCheckList.h"
 #include "registers/FrmCliente.h"
 #include "registers/frmDepot.h"
 #include "registers/frmDespach.h"
+#include "registers/frmMotoristas.h"
 #include "registers/FrmNavio.h"
+#include "registers/frmOficina.h"
 #include "registers/FrmPorto.h"
+#include "registers/frmReeferService.h"
 #include "registers/frmTerminal.h"
+#include "registers/frmTipoInstrucao.h"
 #include "registers/FrmTipoCntr.h"
 #include "registers/FrmTransp.h"
 #include "shell/Formularios.h"
@@ -24,6 +29,11 @@ void registraFormulariosCadastros()
     registraFormulario(QStringLiteral("frmCarga"), [] { return new reg::frmCarga; });
     registraFormulario(QStringLiteral("frmDepot"), [] { return new reg::frmDepot; });
     registraFormulario(QStringLiteral("frmDespach"), [] { return new reg::frmDespach; });
+    registraFormulario(QStringLiteral("frmMotoristas"), [] { return new reg::frmMotoristas; });
+    registraFormulario(QStringLiteral("frmTipoInstrucao"), [] { return new reg::frmTipoInstrucao; });
+    registraFormulario(QStringLiteral("frmOficina"), [] { return new reg::frmOficina; });
+    registraFormulario(QStringLiteral("frmReeferService"), [] { return new reg::frmReeferService; });
+    registraFormulario(QStringLiteral("frmCheckList"), [] { return new reg::frmCheckList; });
 }
 
 }  // namespace qv

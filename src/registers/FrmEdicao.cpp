@@ -147,7 +147,7 @@ void FrmEdicao::gravar()
         .grava([&](db::Connection& c) {
             const dados::Tabela::Gravado g = tabela_.grava(c, id_, vs);
             gravado = g.id;
-            GravaLog(documento(), def_.rotina, g.incluido ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
+            GravaLog(def_.documentoEhId ? QString::number(g.id) : documento(), def_.rotina, g.incluido ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
                      sessao().UsuarioLogin, def_.programa);
         })
         .traduz([&](const db::DbError& e) -> std::optional<QString> {

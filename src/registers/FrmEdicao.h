@@ -33,6 +33,7 @@ struct DefinicaoEdicao {
     bool reposiciona = true;           // after a save the grid stands on the saved row (else its first)
     int topoTwips = 300;
     QString colunaDocumento;           // the field whose value is the log row's document (its code)
+    bool documentoEhId = false;        // the log row's document is the saved row's id instead
 };
 
 // The edit form of a register: include (id 0) or alter (the grid's current row), checks, and a save

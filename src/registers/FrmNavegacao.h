@@ -28,6 +28,7 @@ struct UsoRegistro {
 struct CaixaProcura {
     QString nome;    // objectName ("txtCodigo")
     QString campo;   // the column's field ("PORT_CODE")
+    QString naoEncontrado;   // this box's own not-found message; empty for the definition's
 };
 
 // Everything in which one register's browse form differs from another's.
@@ -56,6 +57,9 @@ struct DefinicaoNavegacao {
     // The deletion: the row deleted outright, or (registers whose removal is logical) these columns set.
     QList<dados::Valor> marcasExclusao;
     QString registro;               // what one row is called in the refusals ("Porto", "Transportadora")
+    // The row is no longer there (another workstation deleted it): this message, nothing written and
+    // no log row. Empty: nothing is said.
+    QString naoLocalizado;
     bool documentoEhId = false;     // log document: the id (true) or the code of column 1
     QString rotinaExclusao;         // "Porto - Talvik"
     QString programaExclusao;       // "Porto"
@@ -97,7 +101,7 @@ protected:
 
 private:
     void carrega();
-    void procuraPelaCaixa(QLineEdit* caixa, int coluna);
+    void procuraPelaCaixa(QLineEdit* caixa, int coluna, const QString& naoEncontrado);
     void cabecalho(int coluna);
     void incluir();
     void alterar();

@@ -31,6 +31,9 @@ struct ColunaGrade {
     bool oculta = false;    // the id column of some grids
     TipoColuna tipo = TipoColuna::texto;
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+    // A click on the heading sorts by the column. False for a column no index can give in order (a
+    // value read from another table): its heading does nothing.
+    bool ordenavel = true;
 };
 
 // The list of a browse grid over a table that may be far larger than what a user ever looks at. The

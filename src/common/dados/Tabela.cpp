@@ -144,6 +144,7 @@ QString rotuloDaTabela(const QString& tabela)
         {QStringLiteral("DESPACH"), QStringLiteral("Despachantes")},
         {QStringLiteral("INSTRUCAO"), QStringLiteral("Instruções")},
         {QStringLiteral("MOTORISTAS"), QStringLiteral("Motoristas")},
+        {QStringLiteral("MOTOR_OCOR"), QStringLiteral("Ocorrências dos Motoristas")},
         {QStringLiteral("NAVIOS"), QStringLiteral("Navios")},
         {QStringLiteral("PORTOS"), QStringLiteral("Portos")},
         {QStringLiteral("PRECADASTRO"), QStringLiteral("Pré-Cadastros de Liberação")},
