@@ -89,7 +89,8 @@ FrmNavegacao::FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai) : QWidget
             semMaiusculas(caixa);
         lp->addWidget(caixa);
         caixas_.append(caixa);
-        aoPerderFoco(caixa, [this, caixa, coluna](QWidget*) { procuraPelaCaixa(caixa, coluna); });
+        const QString naoEncontrado = cp.naoEncontrado.isEmpty() ? def_.naoEncontrado : cp.naoEncontrado;
+        aoPerderFoco(caixa, [this, caixa, coluna, naoEncontrado](QWidget*) { procuraPelaCaixa(caixa, coluna, naoEncontrado); });
     }
     lp->addStretch();
 
@@ -239,7 +240,7 @@ void FrmNavegacao::reposiciona(qint64 id)
     vaiPara(modelo_->posicaoDoId(id));
 }
 
-void FrmNavegacao::procuraPelaCaixa(QLineEdit* caixa, int coluna)
+void FrmNavegacao::procuraPelaCaixa(QLineEdit* caixa, int coluna, const QString& naoEncontrado)
 {
     QString texto = caixa->text();
     texto.remove(QLatin1Char('\''));
@@ -261,7 +262,7 @@ void FrmNavegacao::procuraPelaCaixa(QLineEdit* caixa, int coluna)
         linha = -1;
     }
     if (linha < 0) {
-        aviso(def_.naoEncontrado);
+        aviso(naoEncontrado);
         // Back to the list's first row.
         try {
             modelo_->vaiAoInicio();
@@ -352,10 +353,14 @@ void FrmNavegacao::excluir()
             const QString recusa = usoDoRegistro(id);
             if (!recusa.isEmpty())
                 throw Recusa(recusa);
-            if (def_.marcasExclusao.isEmpty())
+            if (def_.exclui) {
+                if (!def_.exclui(c, id))
+                    return;
+            } else if (def_.marcasExclusao.isEmpty()) {
                 tabela.exclui(c, id);
-            else
+            } else {
                 tabela.altera(c, id, def_.marcasExclusao);
+            }
             GravaLog(documento, def_.rotinaExclusao, QStringLiteral("Exclusao"), sessao().UsuarioLogin, def_.programaExclusao);
         })
         .traduz([&](const db::DbError& e) -> std::optional<QString> {

@@ -28,6 +28,7 @@ struct UsoRegistro {
 struct CaixaProcura {
     QString nome;    // objectName ("txtCodigo")
     QString campo;   // the column's field ("PORT_CODE")
+    QString naoEncontrado;  // this box's not-found message; empty: the register's
 };
 
 // Everything in which one register's browse form differs from another's.
@@ -55,6 +56,10 @@ struct DefinicaoNavegacao {
     QList<UsoRegistro> usos;        // tested in this order before a deletion
     // The deletion: the row deleted outright, or (registers whose removal is logical) these columns set.
     QList<dados::Valor> marcasExclusao;
+    // Or a deletion of the register's own (a data module's), run in the same transaction: false when
+    // there was nothing to delete (a row already removed, here or on another workstation), and then no
+    // log row is written.
+    std::function<bool(db::Connection&, qint64 id)> exclui;
     QString registro;               // what one row is called in the refusals ("Porto", "Transportadora")
     bool documentoEhId = false;     // log document: the id (true) or the code of column 1
     QString rotinaExclusao;         // "Porto - Talvik"
@@ -97,7 +102,7 @@ protected:
 
 private:
     void carrega();
-    void procuraPelaCaixa(QLineEdit* caixa, int coluna);
+    void procuraPelaCaixa(QLineEdit* caixa, int coluna, const QString& naoEncontrado);
     void cabecalho(int coluna);
     void incluir();
     void alterar();
