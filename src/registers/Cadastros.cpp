@@ -3,17 +3,25 @@
 #include "registers/frmCarga.h"
 #include "registers/frmCheckList.h"
 #include "registers/FrmCliente.h"
+#include "registers/frmCompo.h"
+#include "registers/frmCondi.h"
+#include "registers/frmDamage.h"
 #include "registers/frmDepot.h"
 #include "registers/frmDespach.h"
 #include "registers/frmMotoristas.h"
+#include "registers/frmLocAvarias.h"
+#include "registers/frmMaterial.h"
 #include "registers/FrmNavio.h"
 #include "registers/frmOficina.h"
 #include "registers/FrmPorto.h"
 #include "registers/frmReeferService.h"
+#include "registers/frmRepair.h"
+#include "registers/frmServicos.h"
 #include "registers/frmTerminal.h"
 #include "registers/frmTipoInstrucao.h"
 #include "registers/FrmTipoCntr.h"
 #include "registers/FrmTransp.h"
+#include "registers/frmUnidades.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -34,6 +42,14 @@ void registraFormulariosCadastros()
     registraFormulario(QStringLiteral("frmOficina"), [] { return new reg::frmOficina; });
     registraFormulario(QStringLiteral("frmReeferService"), [] { return new reg::frmReeferService; });
     registraFormulario(QStringLiteral("frmCheckList"), [] { return new reg::frmCheckList; });
+    registraFormulario(QStringLiteral("frmMaterial"), [] { return new reg::frmMaterial; });
+    registraFormulario(QStringLiteral("frmUnidades"), [] { return new reg::frmUnidades; });
+    registraFormulario(QStringLiteral("frmCompo"), [] { return new reg::frmCompo; });
+    registraFormulario(QStringLiteral("frmLocAvarias"), [] { return new reg::frmLocAvarias; });
+    registraFormulario(QStringLiteral("frmDamage"), [] { return new reg::frmDamage; });
+    registraFormulario(QStringLiteral("frmRepair"), [] { return new reg::frmRepair; });
+    registraFormulario(QStringLiteral("frmServicos"), [] { return new reg::frmServicos; });
+    registraFormulario(QStringLiteral("frmCondi"), [] { return new reg::frmCondi; });
 }
 
 }  // namespace qv

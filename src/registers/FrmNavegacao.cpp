@@ -354,9 +354,16 @@ void FrmNavegacao::excluir()
             const QString recusa = usoDoRegistro(id);
             if (!recusa.isEmpty())
                 throw Recusa(recusa);
-            const bool achou = def_.marcasExclusao.isEmpty() ? tabela.exclui(c, id) : tabela.altera(c, id, def_.marcasExclusao);
-            if (!achou && !def_.naoLocalizado.isEmpty())
-                throw Recusa(def_.naoLocalizado);
+            if (def_.exclui) {
+                // A removal of the register's own: false when there was nothing to do (no log row).
+                if (!def_.exclui(c, id))
+                    return;
+            } else {
+                const bool achou =
+                    def_.marcasExclusao.isEmpty() ? tabela.exclui(c, id) : tabela.altera(c, id, def_.marcasExclusao);
+                if (!achou && !def_.naoLocalizado.isEmpty())
+                    throw Recusa(def_.naoLocalizado);
+            }
             GravaLog(documento, def_.rotinaExclusao, QStringLiteral("Exclusao"), sessao().UsuarioLogin, def_.programaExclusao);
         })
         .traduz([&](const db::DbError& e) -> std::optional<QString> {

@@ -56,6 +56,10 @@ struct DefinicaoNavegacao {
     QList<UsoRegistro> usos;        // tested in this order before a deletion
     // The deletion: the row deleted outright, or (registers whose removal is logical) these columns set.
     QList<dados::Valor> marcasExclusao;
+    // Or a deletion of the register's own (a data module's), run in the same transaction: false when
+    // there was nothing to delete (a row already removed, here or on another workstation), and then no
+    // log row is written.
+    std::function<bool(db::Connection&, qint64 id)> exclui;
     QString registro;               // what one row is called in the refusals ("Porto", "Transportadora")
     // The row is no longer there (another workstation deleted it): this message, nothing written and
     // no log row. Empty: nothing is said.

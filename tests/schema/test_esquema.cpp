@@ -153,6 +153,9 @@ TEST_P(Esquema, FixedRowsTheProgramReliesOn)
         {"SELECT COUNT(*) FROM REPARO_CONDITION WHERE (CONDIT_ID = 5 AND CONDIT_CODE = 'D') OR (CONDIT_ID = 17 AND CONDIT_CODE = 'N')", 2},
         {"SELECT COUNT(*) FROM REPARO_MATERIAL WHERE MATER_ID IN (2, 13) OR MATER_CODE = 'MU'", 3},
         {"SELECT COUNT(*) FROM LAVAGEM WHERE LAV_ID BETWEEN 1 AND 4", 4},
+        // The paying parties an estimate line may name, and no other.
+        {"SELECT COUNT(*) FROM REPARO_RESPONSE WHERE RESPO_CODE IN ('O','U','S','T','L')", 5},
+        {"SELECT COUNT(*) FROM REPARO_RESPONSE", 5},
         {"SELECT COUNT(*) FROM CNTR_TYPE WHERE TYPE_CODE IN ('GEN','GENS','20PWPK','40PWPK','TRAFO')", 5},
     };
     for (const auto& f : fixas)
