@@ -1,0 +1,17 @@
+#include "admin/FormulariosAdmin.h"
+
+#include "admin/frmAcessos.h"
+#include "admin/frmAlterarSenha.h"
+#include "admin/frmUsuarios.h"
+#include "shell/Formularios.h"
+
+namespace qv {
+
+void registraFormulariosAdmin()
+{
+    registraFormulario(QStringLiteral("frmAlterarSenha"), [] { return new frmAlterarSenha; });
+    registraFormulario(QStringLiteral("frmAcessos"), [] { return new frmAcessos; });
+    registraFormulario(QStringLiteral("frmUsuarios"), [] { return new frmUsuarios; });
+}
+
+}  // namespace qv
