@@ -2,6 +2,7 @@
 
 #include "admin/frmAcessos.h"
 #include "admin/frmAlterarSenha.h"
+#include "admin/frmConf.h"
 #include "admin/frmUsuarios.h"
 #include "shell/Formularios.h"
 
@@ -11,6 +12,7 @@ void registraFormulariosAdmin()
 {
     registraFormulario(QStringLiteral("frmAlterarSenha"), [] { return new frmAlterarSenha; });
     registraFormulario(QStringLiteral("frmAcessos"), [] { return new frmAcessos; });
+    registraFormulario(QStringLiteral("frmConf"), [] { return new frmConf; });
     registraFormulario(QStringLiteral("frmUsuarios"), [] { return new frmUsuarios; });
 }
 
