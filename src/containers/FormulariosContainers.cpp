@@ -1,0 +1,13 @@
+#include "containers/FormulariosContainers.h"
+
+#include "containers/frmZIRCntr.h"
+#include "shell/Formularios.h"
+
+namespace qv {
+
+void registraFormulariosContainers()
+{
+    registraFormulario(QStringLiteral("frmZIRCntr"), [] { return new frmZIRCntr; });
+}
+
+}  // namespace qv
