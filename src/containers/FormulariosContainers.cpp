@@ -1,5 +1,6 @@
 #include "containers/FormulariosContainers.h"
 
+#include "containers/frmCompraContainer.h"
 #include "containers/frmZIRCntr.h"
 #include "shell/Formularios.h"
 
@@ -8,6 +9,7 @@ namespace qv {
 void registraFormulariosContainers()
 {
     registraFormulario(QStringLiteral("frmZIRCntr"), [] { return new frmZIRCntr; });
+    registraFormulario(QStringLiteral("frmCompraContainer"), [] { return new frmCompraContainer; });
 }
 
 }  // namespace qv
