@@ -1,4 +1,5 @@
 #include "admin/FormulariosAdmin.h"
+#include "containers/FormulariosContainers.h"
 #include "registers/Cadastros.h"
 #include "reports/FormulariosRelatorios.h"
 #include "shell/Formularios.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     qv::registraFormulariosShell();
     qv::registraFormulariosCadastros();
     qv::registraFormulariosAdmin();
+    qv::registraFormulariosContainers();
     qv::registraFormulariosRelatorios();
 
     auto* login = new qv::frmLogin;
