@@ -71,7 +71,11 @@ frmZIRInstBooking::frmZIRInstBooking(QWidget* pai) : QWidget(pai)
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    aoPerderFoco(txtNBooking, [this](QWidget*) { procura(); });
+    // Leaving the box for Limpar or Sair is not a look-up.
+    aoPerderFoco(txtNBooking, [this](QWidget* novo) {
+        if (novo != cmdLimpar && novo != cmdSair)
+            procura();
+    });
     connect(cmdGravar, &QPushButton::clicked, this, &frmZIRInstBooking::gravar);
     connect(cmdExc, &QPushButton::clicked, this, &frmZIRInstBooking::excluir);
     connect(cmdLimpar, &QPushButton::clicked, this, &frmZIRInstBooking::limpar);
