@@ -1,5 +1,6 @@
 #include "admin/FormulariosAdmin.h"
 #include "containers/FormulariosContainers.h"
+#include "planning/Planejamento.h"
 #include "registers/Cadastros.h"
 #include "reports/FormulariosRelatorios.h"
 #include "shell/Formularios.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     qv::registraFormulariosCadastros();
     qv::registraFormulariosAdmin();
     qv::registraFormulariosContainers();
+    qv::registraFormulariosPlanejamento();
     qv::registraFormulariosRelatorios();
 
     auto* login = new qv::frmLogin;
