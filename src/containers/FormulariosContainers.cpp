@@ -1,6 +1,7 @@
 #include "containers/FormulariosContainers.h"
 
 #include "containers/frmCompraContainer.h"
+#include "containers/frmExcCntr.h"
 #include "containers/frmZIRCntr.h"
 #include "shell/Formularios.h"
 
@@ -10,6 +11,7 @@ void registraFormulariosContainers()
 {
     registraFormulario(QStringLiteral("frmZIRCntr"), [] { return new frmZIRCntr; });
     registraFormulario(QStringLiteral("frmCompraContainer"), [] { return new frmCompraContainer; });
+    registraFormulario(QStringLiteral("frmExcCntr"), [] { return new frmExcCntr; });
 }
 
 }  // namespace qv
