@@ -11,6 +11,7 @@
 
 #include "common/Texto.h"
 
+#include <QClipboard>
 #include <QDateEdit>
 #include <QProgressDialog>
 #include <QRadioButton>
@@ -221,6 +222,12 @@ TEST_P(InstrucaoMultipla, TypedNumbersAreTestedAndListedOnce)
     relaciona(registrado, QStringLiteral("45R1"), QStringLiteral("4200"));
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(f->numerosListados(), (QStringList{novo, registrado}));
+
+    // F4 anywhere on the screen brings the last number accepted at another screen, and checks it.
+    QApplication::clipboard()->setText(registrado);
+    tecla(f, QStringLiteral("txtTara"), Qt::Key_F4);
+    EXPECT_EQ(texto(f, QStringLiteral("txtCntr")), registrado);
+    EXPECT_EQ(texto(f, QStringLiteral("txtTpCntr")), QStringLiteral("45R1"));
 }
 
 TEST_P(InstrucaoMultipla, TheSaveChecksTheHeaderAndAsksFirst)
