@@ -140,7 +140,7 @@ void LePlanilha(benchmark::State& st)
     const QString caminho = planilha(int(st.range(0)));
     qv::db::Connection& c = banco();
     for (auto _ : st) {
-        const qv::plan::LeituraDaPlanilha l = qv::plan::leListaDeContainers(c, caminho, {});
+        const qv::plan::LeituraDaPlanilha l = qv::plan::leListaDeContainers(c, caminho, {}, kMaior);
         benchmark::DoNotOptimize(l.aceitos.size());
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
