@@ -22,6 +22,8 @@ CapturaImpressao::CapturaImpressao(QStringList instaladas, QString padrao) : pad
         return impressao::Destino{*respostaDialogo, {}};
     };
     g.configura = [this](QPrinter& impressora, const impressao::Destino& destino) {
+        if (falha)
+            throw impressao::ErroImpressao(*falha);
         Trabalho t;
         t.titulo = impressora.docName();
         if (destino.pdf()) {

@@ -31,6 +31,8 @@ public:
 
     // The print dialog's answer: a printer's name, or nullopt for Cancelar.
     std::optional<QString> respostaDialogo;
+    // When set, every job fails with this description (a printer that cannot be used).
+    std::optional<QString> falha;
     // What the dialog was opened on (one entry per dialog shown).
     QStringList dialogos;
 
