@@ -1,3 +1,6 @@
+#include "admin/FormulariosAdmin.h"
+#include "containers/FormulariosContainers.h"
+#include "planning/Planejamento.h"
 #include "registers/Cadastros.h"
 #include "reports/FormulariosRelatorios.h"
 #include "shell/Formularios.h"
@@ -53,6 +56,9 @@ int main(int argc, char** argv)
     // The forms each area offers to the menu and to the other forms.
     qv::registraFormulariosShell();
     qv::registraFormulariosCadastros();
+    qv::registraFormulariosAdmin();
+    qv::registraFormulariosContainers();
+    qv::registraFormulariosPlanejamento();
     qv::registraFormulariosRelatorios();
 
     auto* login = new qv::frmLogin;

@@ -15,4 +15,14 @@ void fechaFormulario(QWidget* formulario)
         formulario->close();
 }
 
+void ativaFormulario(QWidget* formulario)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(formulario->parentWidget())) {
+        if (sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
+    } else if (formulario->isVisible()) {
+        formulario->activateWindow();
+    }
+}
+
 }  // namespace qv

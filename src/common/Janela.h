@@ -8,4 +8,8 @@ namespace qv {
 // (closing the widget alone would leave its child window frame behind).
 void fechaFormulario(QWidget* formulario);
 
+// Brings a form back to the front: its child window becomes the main window's active one, or the window
+// itself is activated (a form that opened another and waits for it to close).
+void ativaFormulario(QWidget* formulario);
+
 }  // namespace qv

@@ -1,4 +1,5 @@
 #include "registers/FrmEdicao.h"
+#include "common/Janela.h"
 
 #include "registers/FrmNavegacao.h"
 #include "common/Ampulheta.h"
@@ -185,12 +186,7 @@ void FrmEdicao::liberaNavegacao()
     if (def_.desabilitaNavegacao)
         n->setEnabled(true);
     // Back to the browse form the edit form came from.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(n->parentWidget())) {
-        if (sub->mdiArea())
-            sub->mdiArea()->setActiveSubWindow(sub);
-    } else if (n->isVisible()) {
-        n->activateWindow();
-    }
+    ativaFormulario(n);
 }
 
 void FrmEdicao::closeEvent(QCloseEvent* e)

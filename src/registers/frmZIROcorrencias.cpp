@@ -224,12 +224,7 @@ void frmZIROcorrencias::liberaMotorista()
     frmZIRMotoristas* m = motorista_;
     motorista_ = nullptr;
     m->setEnabled(true);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(m->parentWidget())) {
-        if (sub->mdiArea())
-            sub->mdiArea()->setActiveSubWindow(sub);
-    } else if (m->isVisible()) {
-        m->activateWindow();
-    }
+    ativaFormulario(m);
 }
 
 void frmZIROcorrencias::closeEvent(QCloseEvent* e)

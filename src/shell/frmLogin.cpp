@@ -163,6 +163,17 @@ void frmLogin::login()
         }
     }
 
+    // A password still stored in the older form is stored again in the hashed form, now that the
+    // typed text is known to match it. Should that fail, the older form keeps working and the next
+    // login tries again.
+    if (!semSenha && !senhaNaFormaHash(u.senha.toString())) {
+        try {
+            const QString hash = GeraSenhaArmazenada(txtSenha->text());
+            c.transaction([&] { dados::gravaSenha(c, u.id, hash); });
+        } catch (const std::exception&) {
+        }
+    }
+
     // The login state.
     const QString descricao = dados::descricaoDoPerfil(c, u.id);
     const QString porto = CodigoPortoDepot(u.depotId);

@@ -2,6 +2,7 @@
 // forms, the checklist items the gate screens offer, and the indexes under every grid of these
 // registers and of the drivers', on both engines.
 #include "TelaRegistro.h"
+#include "support/Planos.h"
 
 #include "registers/Cadastros.h"
 #include "registers/dados/CheckList.h"
@@ -354,68 +355,7 @@ QV_NOS_DOIS_BANCOS(MenuOperacionais);
 // Plans: every order and search of these grids is a range of an index, never a sort or a pass over
 // the table.
 
-class IndicesOperacionais : public TesteBanco {
-protected:
-    static QString comLiterais(QString sql, const QStringList& valores)
-    {
-        for (const QString& v : valores) {
-            const int i = sql.indexOf(QLatin1Char('?'));
-            if (i < 0)
-                break;
-            sql.replace(i, 1, v);
-        }
-        return sql;
-    }
-
-    QString plano(const QString& sql)
-    {
-        const bool lite = GetParam() == db::Engine::SQLite;
-        QSqlQuery q(db().database());
-        if (!q.exec((lite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql)) {
-            ADD_FAILURE() << q.lastError().text().toStdString() << "\n" << sql.toStdString();
-            return {};
-        }
-        QString p;
-        while (q.next())
-            p += q.value(lite ? 3 : 0).toString() + QLatin1Char('\n');
-        return p;
-    }
-
-    // No sort and no pass over the table; a range of an index when `faixa`.
-    void confere(const QString& sql, const QStringList& valores, bool faixa)
-    {
-        const bool pg = GetParam() == db::Engine::PostgreSQL;
-        if (pg)
-            db().execRaw(QStringLiteral("SET enable_sort = off"));
-        const QString p = plano(comLiterais(sql, valores));
-        if (pg)
-            db().execRaw(QStringLiteral("SET enable_sort = on"));
-        const std::string texto = sql.toStdString() + "\n" + p.toStdString();
-        if (!pg) {
-            EXPECT_FALSE(p.contains(QLatin1String("TEMP B-TREE"))) << texto;
-            if (faixa)
-                EXPECT_TRUE(p.contains(QLatin1String("SEARCH"))) << texto;
-        } else {
-            EXPECT_FALSE(p.contains(QLatin1String("Sort"))) << texto;
-            EXPECT_FALSE(p.contains(QLatin1String("Seq Scan"))) << texto;
-            if (faixa)
-                EXPECT_TRUE(p.contains(QLatin1String("Cond"))) << texto;
-        }
-    }
-
-    // A search or an id: a range of an index, not a pass over the table.
-    void confereFaixa(const QString& sql, const QStringList& valores)
-    {
-        const QString p = plano(comLiterais(sql, valores));
-        const std::string texto = sql.toStdString() + "\n" + p.toStdString();
-        if (GetParam() == db::Engine::SQLite) {
-            EXPECT_TRUE(p.contains(QLatin1String("SEARCH"))) << texto;
-        } else {
-            EXPECT_FALSE(p.contains(QLatin1String("Seq Scan"))) << texto;
-            EXPECT_TRUE(p.contains(QLatin1String("Cond"))) << texto;
-        }
-    }
-};
+class IndicesOperacionais : public TesteDePlanos {};
 
 TEST_P(IndicesOperacionais, EveryOrderAndSearchOfTheseRegisters)
 {
@@ -458,14 +398,14 @@ TEST_P(IndicesOperacionais, EveryOrderAndSearchOfTheseRegisters)
             m.ordenaPor(ordem < 0 ? 0 : ordem);
             const bool porId = m.sqlBloco(L::depois, true).count(QLatin1Char('?')) == 2;
             const QString k = m.colunas().at(m.colunaOrdem()).tipo == TipoColuna::numero ? QStringLiteral("7") : QStringLiteral("'K'");
-            confere(m.sqlBloco(L::inicio), {n}, false);
-            confere(m.sqlBloco(L::fim), {n}, false);
+            confereBloco(m.sqlBloco(L::inicio), {n}, false);
+            confereBloco(m.sqlBloco(L::fim), {n}, false);
             for (L l : {L::depois, L::aPartir, L::antes}) {
                 if (porId) {
-                    confere(m.sqlBloco(l), {QStringLiteral("7"), n}, true);
+                    confereBloco(m.sqlBloco(l), {QStringLiteral("7"), n}, true);
                 } else {
-                    confere(m.sqlBloco(l, true), {k, QStringLiteral("7"), n}, true);
-                    confere(m.sqlBloco(l, false), {k, n}, true);
+                    confereBloco(m.sqlBloco(l, true), {k, QStringLiteral("7"), n}, true);
+                    confereBloco(m.sqlBloco(l, false), {k, n}, true);
                 }
             }
             confereFaixa(m.sqlChaveDoId(), {QStringLiteral("7")});

@@ -10,6 +10,7 @@
 #include "registers/frmUnidades.h"
 #include "registers/ModeloNavegacao.h"
 #include "support/BancoDeTeste.h"
+#include "support/Planos.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,69 +21,7 @@ using namespace qv::test;
 
 namespace {
 
-class IndicesDosCodigos : public TesteBanco {
-protected:
-    static QString comLiterais(QString sql, const QStringList& valores)
-    {
-        for (const QString& v : valores) {
-            const int i = sql.indexOf(QLatin1Char('?'));
-            if (i < 0)
-                break;
-            sql.replace(i, 1, v);
-        }
-        return sql;
-    }
-
-    QString plano(const QString& sql)
-    {
-        const bool lite = GetParam() == db::Engine::SQLite;
-        QSqlQuery q(db().database());
-        if (!q.exec((lite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql)) {
-            ADD_FAILURE() << q.lastError().text().toStdString() << "\n" << sql.toStdString();
-            return {};
-        }
-        QString p;
-        while (q.next())
-            p += q.value(lite ? 3 : 0).toString() + QLatin1Char('\n');
-        return p;
-    }
-
-    // A search or an id: a range of an index, not a pass over the table (the matches of a search in
-    // another column's order are sorted among themselves).
-    void confereFaixa(const QString& sql, const QStringList& valores)
-    {
-        const QString p = plano(comLiterais(sql, valores));
-        const auto texto = sql.toStdString() + "\n" + p.toStdString();
-        if (GetParam() == db::Engine::SQLite) {
-            EXPECT_TRUE(p.contains(QLatin1String("SEARCH"))) << texto;
-        } else {
-            EXPECT_FALSE(p.contains(QLatin1String("Seq Scan"))) << texto;
-            EXPECT_TRUE(p.contains(QLatin1String("Cond"))) << texto;
-        }
-    }
-
-    // A block: no sort and no pass over the table; a range of an index when `faixa`.
-    void confere(const QString& sql, const QStringList& valores, bool faixa)
-    {
-        const bool lite = GetParam() == db::Engine::SQLite;
-        if (!lite)
-            db().execRaw(QStringLiteral("SET enable_sort = off"));
-        const QString p = plano(comLiterais(sql, valores));
-        if (!lite)
-            db().execRaw(QStringLiteral("SET enable_sort = on"));
-        const auto texto = sql.toStdString() + "\n" + p.toStdString();
-        if (lite) {
-            EXPECT_FALSE(p.contains(QLatin1String("TEMP B-TREE"))) << texto;
-            if (faixa)
-                EXPECT_TRUE(p.contains(QLatin1String("SEARCH"))) << texto;
-        } else {
-            EXPECT_FALSE(p.contains(QLatin1String("Sort"))) << texto;
-            EXPECT_FALSE(p.contains(QLatin1String("Seq Scan"))) << texto;
-            if (faixa)
-                EXPECT_TRUE(p.contains(QLatin1String("Cond"))) << texto;
-        }
-    }
-};
+class IndicesDosCodigos : public TesteDePlanos {};
 
 TEST_P(IndicesDosCodigos, EveryOrderSearchAndPositionOfEveryList)
 {
@@ -111,14 +50,14 @@ TEST_P(IndicesDosCodigos, EveryOrderSearchAndPositionOfEveryList)
             // Ordered by the id itself, a block reads on from the id alone.
             const bool porId = m.sqlBloco(L::depois, true).count(QLatin1Char('?')) == 2;
             const QString k = ordem == 0 ? QStringLiteral("7") : QStringLiteral("'K'");
-            confere(m.sqlBloco(L::inicio), {n}, false);
-            confere(m.sqlBloco(L::fim), {n}, false);
+            confereBloco(m.sqlBloco(L::inicio), {n}, false);
+            confereBloco(m.sqlBloco(L::fim), {n}, false);
             for (L l : {L::depois, L::aPartir, L::antes}) {
                 if (porId) {
-                    confere(m.sqlBloco(l), {QStringLiteral("7"), n}, true);
+                    confereBloco(m.sqlBloco(l), {QStringLiteral("7"), n}, true);
                 } else {
-                    confere(m.sqlBloco(l, true), {k, QStringLiteral("7"), n}, true);
-                    confere(m.sqlBloco(l, false), {k, n}, true);
+                    confereBloco(m.sqlBloco(l, true), {k, QStringLiteral("7"), n}, true);
+                    confereBloco(m.sqlBloco(l, false), {k, n}, true);
                 }
             }
             confereFaixa(m.sqlChaveDoId(), {QStringLiteral("7")});

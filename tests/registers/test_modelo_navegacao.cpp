@@ -12,6 +12,7 @@
 #include "registers/FrmTipoCntr.h"
 #include "registers/FrmTransp.h"
 #include "support/BancoDeTeste.h"
+#include "support/Planos.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -575,69 +576,8 @@ QV_NOS_DOIS_BANCOS(GradeDoLog);
 // Every statement a list runs is answered by an index: a block is one range of an index read in its
 // order (never a sort of the table), a search or an id is a range of an index, not a pass over the
 // table; for every register, every order, and the number and date kinds.
-class IndicesDasGrades : public TesteBanco {
+class IndicesDasGrades : public TesteDePlanos {
 protected:
-    // The statement with literals in place of its "?" (EXPLAIN takes no parameters on every engine).
-    static QString comLiterais(QString sql, const QStringList& valores)
-    {
-        for (const QString& v : valores) {
-            const int i = sql.indexOf(QLatin1Char('?'));
-            if (i < 0)
-                break;
-            sql.replace(i, 1, v);
-        }
-        return sql;
-    }
-
-    QString plano(const QString& sql)
-    {
-        // Run unprepared: PostgreSQL prepares no EXPLAIN.
-        const bool lite = GetParam() == db::Engine::SQLite;
-        QSqlQuery q(db().database());
-        if (!q.exec((lite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql)) {
-            ADD_FAILURE() << q.lastError().text().toStdString() << "\n" << sql.toStdString();
-            return {};
-        }
-        QString p;
-        while (q.next())
-            p += q.value(lite ? 3 : 0).toString() + QLatin1Char('\n');
-        return p;
-    }
-
-    // A block: the index gives the rows in order (nothing sorted), from a range when `faixa`.
-    void confereBloco(const QString& sql, const QStringList& valores, bool faixa)
-    {
-        // PostgreSQL: a sort is what the planner must do without, so it shows an index that gives
-        // the order when there is one.
-        if (GetParam() == db::Engine::PostgreSQL)
-            db().execRaw(QStringLiteral("SET enable_sort = off"));
-        const QString p = plano(comLiterais(sql, valores));
-        if (GetParam() == db::Engine::PostgreSQL)
-            db().execRaw(QStringLiteral("SET enable_sort = on"));
-        const auto texto = sql.toStdString() + "\n" + p.toStdString();
-        if (GetParam() == db::Engine::SQLite) {
-            EXPECT_FALSE(p.contains(QLatin1String("TEMP B-TREE"))) << texto;
-            if (faixa)
-                EXPECT_TRUE(p.contains(QLatin1String("SEARCH"))) << texto;
-        } else {
-            EXPECT_FALSE(p.contains(QLatin1String("Sort"))) << texto;
-            EXPECT_FALSE(p.contains(QLatin1String("Seq Scan"))) << texto;
-            if (faixa)
-                EXPECT_TRUE(p.contains(QLatin1String("Index Cond"))) << texto;
-        }
-    }
-
-    void confereFaixa(const QString& sql, const QStringList& valores)
-    {
-        const QString p = plano(comLiterais(sql, valores));
-        if (GetParam() == db::Engine::SQLite) {
-            EXPECT_TRUE(p.contains(QLatin1String("SEARCH"))) << sql.toStdString() << "\n" << p.toStdString();
-        } else {
-            EXPECT_FALSE(p.contains(QLatin1String("Seq Scan"))) << sql.toStdString() << "\n" << p.toStdString();
-            EXPECT_TRUE(p.contains(QLatin1String("Cond"))) << sql.toStdString() << "\n" << p.toStdString();
-        }
-    }
-
     // A literal the kind's key compares with.
     static QString literal(TipoColuna t)
     {
@@ -660,14 +600,14 @@ protected:
             m.ordenaPor(ordem < 0 ? 0 : ordem);
             const bool porId = m.sqlBloco(L::depois, true).count(QLatin1Char('?')) == 2;
             const QString k = literal(m.colunas().at(m.colunaOrdem()).tipo);
-            confereBloco(m.sqlBloco(L::inicio), {n}, false);
-            confereBloco(m.sqlBloco(L::fim), {n}, false);
+            confereBloco(m.sqlBloco(L::inicio), {n}, false, QLatin1String("Index Cond"));
+            confereBloco(m.sqlBloco(L::fim), {n}, false, QLatin1String("Index Cond"));
             for (L l : {L::depois, L::aPartir, L::antes}) {
                 if (porId) {
-                    confereBloco(m.sqlBloco(l), {QStringLiteral("7"), n}, true);
+                    confereBloco(m.sqlBloco(l), {QStringLiteral("7"), n}, true, QLatin1String("Index Cond"));
                 } else {
-                    confereBloco(m.sqlBloco(l, true), {k, QStringLiteral("7"), n}, true);
-                    confereBloco(m.sqlBloco(l, false), {k, n}, true);
+                    confereBloco(m.sqlBloco(l, true), {k, QStringLiteral("7"), n}, true, QLatin1String("Index Cond"));
+                    confereBloco(m.sqlBloco(l, false), {k, n}, true, QLatin1String("Index Cond"));
                 }
             }
             confereFaixa(m.sqlChaveDoId(), {QStringLiteral("7")});

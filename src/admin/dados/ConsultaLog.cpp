@@ -1,0 +1,76 @@
+#include "admin/dados/ConsultaLog.h"
+
+#include "registers/ModeloNavegacao.h"
+
+namespace qv::dados {
+
+QString sqlBlocoDoLog(const db::Dialect& d, const FiltroLog& f, bool continua, QVariantList* valores, std::optional<qint64> antesDe,
+                      int linhas)
+{
+    QStringList onde;
+    QVariantList vs;
+    if (!f.documento.isEmpty()) {
+        // "Begins with" as a range of the document's index.
+        const QString chave = d.chaveTexto(QStringLiteral("LOGS_DOC"));
+        onde << QStringLiteral("%1 >= ? AND %1 < ?").arg(chave);
+        vs << f.documento << reg::limiteDoPrefixo(f.documento);
+    }
+    if (!f.programa.isEmpty()) {
+        onde << QStringLiteral("UPPER(LOGS_PROG) = UPPER(?)");
+        vs << f.programa;
+    }
+    if (f.de) {
+        onde << QStringLiteral("LOGS_DATA >= ?");
+        vs << db::Connection::paraBanco(*f.de);
+    }
+    if (f.ate) {
+        onde << QStringLiteral("LOGS_DATA <= ?");
+        vs << db::Connection::paraBanco(*f.ate);
+    }
+    if (!f.usuario.isEmpty()) {
+        onde << QStringLiteral("LOGS_USER = ?");
+        vs << f.usuario;
+    }
+    if (continua) {
+        onde << QStringLiteral("LOGS_ID < ?");
+        vs << (antesDe ? QVariant(*antesDe) : QVariant());
+    }
+    vs << linhas;
+    if (valores)
+        *valores = vs;
+    return QStringLiteral("SELECT LOGS_ID, LOGS_DOC, LOGS_DATA, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_USER, LOGS_PROG FROM V_LOGS_TALVIK%1 "
+                          "ORDER BY LOGS_ID DESC LIMIT ?")
+        .arg(onde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + onde.join(QStringLiteral(" AND ")));
+}
+
+QList<LinhaDoLog> blocoDoLog(db::Connection& c, const FiltroLog& f, std::optional<qint64> antesDe, int linhas)
+{
+    QVariantList vs;
+    const QString sql = sqlBlocoDoLog(c.dialect(), f, antesDe.has_value(), &vs, antesDe, linhas);
+    QList<LinhaDoLog> out;
+    db::Leitor l = c.le(sql, vs);
+    while (l.proxima())
+        out.append({l.inteiro(QStringLiteral("LOGS_ID")), l.texto(QStringLiteral("LOGS_DOC")), l.dataHora(QStringLiteral("LOGS_DATA")),
+                    l.texto(QStringLiteral("LOGS_ROTINA")), l.texto(QStringLiteral("LOGS_ATIVIDADE")), l.texto(QStringLiteral("LOGS_USER")),
+                    l.texto(QStringLiteral("LOGS_PROG"))});
+    return out;
+}
+
+QStringList programasDoLog(db::Connection& c, const QString& prefixo)
+{
+    // A walk from one label to the next through the label's index: as many seeks as there are labels.
+    QStringList out;
+    db::Leitor l = c.le(QStringLiteral("WITH RECURSIVE P (V) AS ("
+                                       " SELECT MIN(LOGS_PROG) FROM LOGS_TALVIK"
+                                       " UNION ALL"
+                                       " SELECT (SELECT MIN(T.LOGS_PROG) FROM LOGS_TALVIK T WHERE T.LOGS_PROG > P.V) FROM P WHERE P.V IS NOT NULL"
+                                       ") SELECT V FROM P WHERE V IS NOT NULL LIMIT 10000"));
+    while (l.proxima()) {
+        const QString v = l.texto(QStringLiteral("V"));
+        if (prefixo.isEmpty() || v.startsWith(prefixo, Qt::CaseInsensitive))
+            out << v;
+    }
+    return out;
+}
+
+}  // namespace qv::dados

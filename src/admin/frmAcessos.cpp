@@ -1,0 +1,322 @@
+#include "admin/frmAcessos.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/dados/Usuarios.h"
+#include "shell/Login.h"
+#include "shell/Menu.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+constexpr int kPapelNome = Qt::UserRole;
+constexpr int kPapelFlags = Qt::UserRole + 1;
+constexpr int kPapelOrdem = Qt::UserRole + 2;
+const QString kSemDireitos = QStringLiteral("00000");
+
+QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QCheckBox* caixa(QWidget* pai, const QString& nome, const QString& texto)
+{
+    auto* c = new QCheckBox(texto, pai);
+    c->setObjectName(nome);
+    return c;
+}
+
+// Every item node of the tree (the root's descendants), in tree order.
+QList<QTreeWidgetItem*> nosDosItens(QTreeWidgetItem* raiz)
+{
+    QList<QTreeWidgetItem*> nos;
+    QList<QTreeWidgetItem*> pilha;
+    for (int i = raiz->childCount() - 1; i >= 0; --i)
+        pilha << raiz->child(i);
+    while (!pilha.isEmpty()) {
+        QTreeWidgetItem* n = pilha.takeLast();
+        nos << n;
+        for (int i = n->childCount() - 1; i >= 0; --i)
+            pilha << n->child(i);
+    }
+    return nos;
+}
+
+}  // namespace
+
+frmAcessos::frmAcessos(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmAcessos"));
+    setWindowTitle(QStringLiteral("Controle de Tipos de Acessos"));
+    setProperty("qvTopo", 200 / 15);
+    setProperty("qvSemMaximizar", true);
+
+    auto* topo = new QGridLayout;
+    cboDescricao = new ComboNome(this);
+    cboDescricao->setObjectName(QStringLiteral("cboDescricao"));
+    cboDescricao->setMinimumWidth(260);
+    lblIdAcesso = new QLabel(this);
+    lblIdAcesso->setObjectName(QStringLiteral("lblIdAcesso"));
+    lblIdAcesso->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblIdAcesso->setMinimumWidth(60);
+    auto* rotuloDescricao = new QLabel(QStringLiteral("Descrição"), this);
+    rotuloDescricao->setBuddy(cboDescricao);
+    auto* rotuloId = new QLabel(QStringLiteral("Id Acesso"), this);
+    rotuloId->setBuddy(lblIdAcesso);
+    topo->addWidget(rotuloDescricao, 0, 0);
+    topo->addWidget(cboDescricao, 0, 1);
+    topo->addWidget(rotuloId, 0, 2);
+    topo->addWidget(lblIdAcesso, 0, 3);
+    topo->setColumnStretch(1, 1);
+
+    tvwAcessos = new QTreeWidget(this);
+    tvwAcessos->setObjectName(QStringLiteral("tvwAcessos"));
+    tvwAcessos->setAccessibleName(QStringLiteral("Itens do menu"));
+    tvwAcessos->setHeaderHidden(true);
+    tvwAcessos->setRootIsDecorated(true);
+    tvwAcessos->setSortingEnabled(false);
+    tvwAcessos->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    tvwAcessos->setMinimumSize(420, 420);
+
+    auto* fraPropriedades = new QGroupBox(QStringLiteral("Propriedades"), this);
+    fraPropriedades->setObjectName(QStringLiteral("fraPropriedades"));
+    chkVisivel = caixa(fraPropriedades, QStringLiteral("chkVisivel"), QStringLiteral("Visivel"));
+    chkHabilitado = caixa(fraPropriedades, QStringLiteral("chkHabilitado"), QStringLiteral("Hablitado"));
+    chkInclusao = caixa(fraPropriedades, QStringLiteral("chkInclusao"), QStringLiteral("Inclusão"));
+    chkAlteracao = caixa(fraPropriedades, QStringLiteral("chkAlteracao"), QStringLiteral("Alteração"));
+    chkExclusao = caixa(fraPropriedades, QStringLiteral("chkExclusao"), QStringLiteral("Exclusão"));
+    Label3 = new QLabel(QStringLiteral("Não disponível para este item"), fraPropriedades);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    auto* lp = new QVBoxLayout(fraPropriedades);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkVisivel, chkHabilitado, chkInclusao, chkAlteracao, chkExclusao, Label3})
+        lp->addWidget(w);
+    lp->addStretch();
+    // Only "Visivel" and "Hablitado" are edited here; the other three rights are kept as stored.
+    chkInclusao->hide();
+    chkAlteracao->hide();
+    chkExclusao->hide();
+    Label3->hide();
+
+    cmdNovo = botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
+    cmdGravar = botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdExcluir = botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
+    cmdFechar = botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(cmdNovo);
+    botoes->addWidget(cmdGravar);
+    botoes->addWidget(cmdExcluir);
+    botoes->addStretch();
+    botoes->addWidget(cmdFechar);
+
+    auto* meio = new QHBoxLayout;
+    meio->addWidget(tvwAcessos, 1);
+    meio->addWidget(fraPropriedades);
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addLayout(topo);
+    tudo->addLayout(meio, 1);
+    tudo->addLayout(botoes);
+    setTabOrder(cboDescricao, tvwAcessos);
+    setTabOrder(tvwAcessos, chkVisivel);
+    setTabOrder(chkVisivel, chkHabilitado);
+    setTabOrder(chkHabilitado, cmdNovo);
+    setTabOrder(cmdNovo, cmdGravar);
+    setTabOrder(cmdGravar, cmdExcluir);
+    setTabOrder(cmdExcluir, cmdFechar);
+
+    const QList<QCheckBox*> ordem{chkVisivel, chkHabilitado, chkInclusao, chkAlteracao, chkExclusao};
+    for (int i = 0; i < ordem.size(); ++i)
+        connect(ordem[i], &QCheckBox::toggled, this, [this, i](bool marcado) { mudaFlag(i, marcado); });
+    connect(tvwAcessos, &QTreeWidget::currentItemChanged, this, [this] { escolheItem(); });
+    connect(cboDescricao, &ComboNome::abrindoLista, this, &frmAcessos::listaPerfis);
+    connect(cboDescricao, &QComboBox::activated, this, &frmAcessos::carregaPerfil);
+    connect(cmdNovo, &QPushButton::clicked, this, &frmAcessos::novo);
+    connect(cmdGravar, &QPushButton::clicked, this, &frmAcessos::gravar);
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmAcessos::excluir);
+    connect(cmdFechar, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+
+    montaArvore();
+}
+
+void frmAcessos::montaArvore()
+{
+    tvwAcessos->clear();
+    const QIcon fechado = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon folha = style()->standardIcon(QStyle::SP_FileIcon);
+    raiz_ = new QTreeWidgetItem(tvwAcessos, QStringList{QStringLiteral("MENU DO SISTEMA")});
+    raiz_->setIcon(0, fechado);
+    raiz_->setData(0, kPapelFlags, QStringLiteral("Serviços"));
+    // The menu's own tree, in menu order: each item under the item it hangs under in the main window.
+    QHash<QString, QTreeWidgetItem*> nos;
+    for (const ItemMenu& item : itensMenu()) {
+        if (!item.nome.startsWith(QLatin1String("mn")))
+            continue;
+        QTreeWidgetItem* pai = item.pai.isEmpty() ? raiz_ : nos.value(item.pai, raiz_);
+        auto* n = new QTreeWidgetItem(pai, QStringList{tituloSemAtalho(item.titulo)});
+        n->setData(0, kPapelNome, item.nome);
+        n->setData(0, kPapelFlags, kSemDireitos);
+        n->setData(0, kPapelOrdem, item.helpContextId);
+        n->setFlags(n->flags() | Qt::ItemIsEditable);
+        n->setIcon(0, item.tipo == TipoItemMenu::Menu || item.tipo == TipoItemMenu::Submenu ? fechado : folha);
+        nos.insert(item.nome, n);
+    }
+    tvwAcessos->expandAll();
+}
+
+QTreeWidgetItem* frmAcessos::no(const QString& nome) const
+{
+    for (QTreeWidgetItem* n : nosDosItens(raiz_))
+        if (n->data(0, kPapelNome).toString() == nome)
+            return n;
+    return nullptr;
+}
+
+QString frmAcessos::flags(const QTreeWidgetItem* no)
+{
+    return no ? no->data(0, kPapelFlags).toString() : QString();
+}
+
+void frmAcessos::escolheItem()
+{
+    QTreeWidgetItem* atual = tvwAcessos->currentItem();
+    const bool ehRaiz = !atual || atual == raiz_;
+    chkVisivel->setVisible(!ehRaiz);
+    chkHabilitado->setVisible(!ehRaiz);
+    Label3->setVisible(ehRaiz);
+    if (ehRaiz)
+        return;
+    const QString f = flags(atual);
+    if (f.size() != 5)
+        return;
+    const QList<QCheckBox*> ordem{chkVisivel, chkHabilitado, chkInclusao, chkAlteracao, chkExclusao};
+    for (int i = 0; i < 5; ++i)
+        ordem[i]->setChecked(f.at(i) == QLatin1Char('1'));
+}
+
+void frmAcessos::mudaFlag(int posicao, bool marcado)
+{
+    QTreeWidgetItem* atual = tvwAcessos->currentItem();
+    if (!atual || atual == raiz_)
+        return;
+    QString f = flags(atual);
+    if (f.size() != 5)
+        return;
+    f[posicao] = marcado ? QLatin1Char('1') : QLatin1Char('0');
+    atual->setData(0, kPapelFlags, f);
+}
+
+void frmAcessos::listaPerfis()
+{
+    Ampulheta a;
+    try {
+        const QList<dados::PerfilAcesso> perfis = dados::perfisDoSistema(banco(), kSistema);
+        cboDescricao->clear();
+        for (const dados::PerfilAcesso& p : perfis)
+            cboDescricao->addItem(p.descricao, p.id);
+        cboDescricao->setCurrentIndex(-1);
+        cboDescricao->setEditText(QString());
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+    }
+}
+
+void frmAcessos::defineFlags(const QHash<QString, QString>& porNome)
+{
+    for (QTreeWidgetItem* n : nosDosItens(raiz_))
+        n->setData(0, kPapelFlags, porNome.value(n->data(0, kPapelNome).toString(), kSemDireitos));
+}
+
+void frmAcessos::carregaPerfil(int indice)
+{
+    if (indice < 0)
+        return;
+    const int id = cboDescricao->itemData(indice).toInt();
+    Ampulheta a;
+    try {
+        const QHash<QString, QString> porNome = dados::flagsDoPerfil(banco(), id);
+        lblIdAcesso->setText(QString::number(id));
+        defineFlags(porNome);
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+    }
+}
+
+void frmAcessos::novo()
+{
+    lblIdAcesso->clear();
+    cboDescricao->clear();
+    cboDescricao->setEditText(QString());
+    defineFlags({});
+    cboDescricao->setFocus(Qt::OtherFocusReason);
+    for (QCheckBox* c : {chkVisivel, chkHabilitado, chkInclusao, chkAlteracao, chkExclusao}) {
+        const QSignalBlocker b(c);
+        c->setChecked(false);
+    }
+}
+
+void frmAcessos::gravar()
+{
+    QString descricao;
+    int id = 0;
+    QList<dados::DireitoDoItem> itens;
+    Gravacao(this)
+        .verifica([&] {
+            descricao = cboDescricao->currentText();
+            if (descricao.isEmpty()) {
+                aviso(QStringLiteral("Por favor informe a descrição do Tipo de Acesso !"), QString());
+                cboDescricao->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+            id = lblIdAcesso->text().toInt();
+            for (QTreeWidgetItem* n : nosDosItens(raiz_))
+                itens.append({n->data(0, kPapelNome).toString(), flags(n), n->text(0), n->data(0, kPapelOrdem).toInt()});
+            return true;
+        })
+        .grava([&](db::Connection& c) {
+            // The profile and every one of its rights rows, whole or not at all.
+            const int perfil = dados::gravaPerfil(c, id, descricao, kSistema);
+            dados::gravaDireitosDoPerfil(c, perfil, itens);
+        })
+        .depois([&] { novo(); })
+        .executa();
+}
+
+void frmAcessos::excluir()
+{
+    const int id = lblIdAcesso->text().toInt();
+    Gravacao(this)
+        .verifica([&] { return pergunta(QStringLiteral(" Confirma Exclusão ? "), QString()); })
+        .grava([&](db::Connection& c) {
+            if (id <= 0)
+                return;
+            // A profile that users still hold would leave them unable to log in: refused.
+            const int usuarios = dados::usuariosDoPerfil(c, id);
+            if (usuarios > 0)
+                throw Recusa(QStringLiteral("Exclusão cancelada, Tipo de Acesso em uso por %1 usuário(s) !").arg(usuarios), cboDescricao);
+            dados::excluiPerfil(c, id, kSistema);
+        })
+        .depois([&] { novo(); })
+        .executa();
+}
+
+}  // namespace qv

@@ -1,0 +1,486 @@
+#include "admin/frmUsuarios.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/Log.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/dados/Usuarios.h"
+#include "registers/FrmEdicao.h"
+#include "registers/FrmNavegacao.h"
+#include "registers/ModeloNavegacao.h"
+#include "shell/Login.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+constexpr int kTopoTwips = 200;
+
+QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QList<reg::ColunaGrade> colunasDosUsuarios()
+{
+    using reg::TipoColuna;
+    return {{.titulo = QStringLiteral("Id"), .expressao = QStringLiteral("USUA_ID"), .campo = QStringLiteral("USUA_ID"),
+             .larguraTwips = 800, .tipo = TipoColuna::numero, .alinhamento = Qt::AlignRight | Qt::AlignVCenter},
+            {.titulo = QStringLiteral("Login"), .expressao = QStringLiteral("USUA_LOGIN"), .campo = QStringLiteral("USUA_LOGIN"),
+             .larguraTwips = 2000},
+            {.titulo = QStringLiteral("Nome do Usuário"), .expressao = QStringLiteral("USUA_NOME"), .campo = QStringLiteral("USUA_NOME"),
+             .larguraTwips = 4500}};
+}
+
+const QString kRotina = QStringLiteral("Usuarios - Talvik");
+const QString kPrograma = QStringLiteral("Usuarios");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Browse form
+
+frmUsuarios::frmUsuarios(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmUsuarios"));
+    setWindowTitle(QStringLiteral("Cadastro de Usuários"));
+    setProperty("qvTopo", reg::pixels(kTopoTwips));
+    setProperty("qvSemMaximizar", true);
+    // Esc does not close this form.
+    semEscFecha(this);
+
+    modelo_ = new reg::ModeloNavegacao(&banco(), QStringLiteral("USUARIOS"), QStringLiteral("USUA_ID"),
+                                       QStringLiteral("(USUA_ATIVO = 1 OR USUA_ATIVO IS NULL)"), colunasDosUsuarios(), -1, this);
+    connect(modelo_, &reg::ModeloNavegacao::falhaLeitura, this, [this](const QString& texto) {
+        QTimer::singleShot(0, this, [texto] { erro(texto); });
+    });
+
+    auto* fraProcura = new QGroupBox(QStringLiteral("Procura"), this);
+    fraProcura->setObjectName(QStringLiteral("fraProcura"));
+    txtID = novaCaixa(fraProcura, QStringLiteral("txtID"));
+    txtID->setMaximumWidth(reg::pixels(800));
+    txtLogin = novaCaixa(fraProcura, QStringLiteral("txtLogin"));
+    txtLogin->setMaximumWidth(reg::pixels(2000));
+    txtNome = novaCaixa(fraProcura, QStringLiteral("txtNome"));
+    auto* lp = new QHBoxLayout(fraProcura);
+    for (QLineEdit* c : {txtID, txtLogin, txtNome})
+        lp->addWidget(c);
+    txtID->setAccessibleName(QStringLiteral("Procura Id"));
+    txtLogin->setAccessibleName(QStringLiteral("Procura Login"));
+    txtNome->setAccessibleName(QStringLiteral("Procura Nome do Usuário"));
+
+    grdUsuarios = new QTableView(this);
+    grdUsuarios->setObjectName(QStringLiteral("grdUsuarios"));
+    grdUsuarios->setAccessibleName(windowTitle());
+    grdUsuarios->setModel(modelo_);
+    reg::ligaRolagem(grdUsuarios, modelo_);
+    grdUsuarios->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdUsuarios->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdUsuarios->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdUsuarios->verticalHeader()->hide();
+    grdUsuarios->horizontalHeader()->setHighlightSections(false);
+    int largura = 0;
+    const auto colunas = modelo_->colunas();
+    for (int i = 0; i < colunas.size(); ++i) {
+        grdUsuarios->setColumnWidth(i, reg::pixels(colunas.at(i).larguraTwips));
+        largura += grdUsuarios->columnWidth(i);
+    }
+    grdUsuarios->setMinimumSize(largura + 30, 300);
+    connect(grdUsuarios->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        try {
+            if (coluna != modelo_->colunaOrdem())
+                modelo_->ordenaPor(coluna);
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+        grdUsuarios->setCurrentIndex(modelo_->index(0, 0));
+    });
+    connect(grdUsuarios, &QTableView::doubleClicked, this, [this] { alterar(); });
+
+    auto* fraBotoes = new QGroupBox(this);
+    fraBotoes->setObjectName(QStringLiteral("fraBotoes"));
+    cmdNovo = botao(fraBotoes, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
+    cmdAlterar = botao(fraBotoes, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
+    cmdExcluir = botao(fraBotoes, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
+    cmdFechar = botao(fraBotoes, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* lb = new QHBoxLayout(fraBotoes);
+    lb->addWidget(cmdNovo);
+    lb->addWidget(cmdAlterar);
+    lb->addWidget(cmdExcluir);
+    lb->addStretch();
+    lb->addWidget(cmdFechar);
+    connect(cmdNovo, &QPushButton::clicked, this, &frmUsuarios::novo);
+    connect(cmdAlterar, &QPushButton::clicked, this, &frmUsuarios::alterar);
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmUsuarios::excluir);
+    connect(cmdFechar, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(fraProcura);
+    l->addWidget(grdUsuarios, 1);
+    l->addWidget(fraBotoes);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget* anterior = nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{txtID, txtLogin, txtNome, grdUsuarios, cmdNovo, cmdAlterar, cmdExcluir, cmdFechar}) {
+        if (anterior)
+            setTabOrder(anterior, w);
+        anterior = w;
+    }
+
+    aoPerderFoco(txtID, [this](QWidget* novo) { procura(txtID, 0, novo); });
+    aoPerderFoco(txtLogin, [this](QWidget* novo) { procura(txtLogin, 1, novo); });
+    aoPerderFoco(txtNome, [this](QWidget* novo) { procura(txtNome, 2, novo); });
+
+    recarrega();
+}
+
+frmUsuarios::~frmUsuarios() = default;
+
+qint64 frmUsuarios::idAtual() const
+{
+    const QModelIndex i = grdUsuarios->currentIndex();
+    return i.isValid() && !modelo_->vazio() ? modelo_->id(i.row()) : 0;
+}
+
+void frmUsuarios::recarrega(qint64 id)
+{
+    Ampulheta a;
+    int linha = 0;
+    try {
+        modelo_->recarrega();
+        if (id > 0)
+            linha = std::max(0, modelo_->posicaoDoId(id));
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+        return;
+    }
+    if (modelo_->vazio()) {
+        grdUsuarios->setCurrentIndex({});
+        return;
+    }
+    const QModelIndex i = modelo_->index(linha, 0);
+    grdUsuarios->setCurrentIndex(i);
+    grdUsuarios->scrollTo(i);
+}
+
+void frmUsuarios::procura(QLineEdit* caixa, int coluna, QWidget* novoFoco)
+{
+    // Leaving a box for Fechar or Novo is that button's action, whatever moved the focus there.
+    if (novoFoco == cmdFechar) {
+        fechaFormulario(this);
+        return;
+    }
+    if (novoFoco == cmdNovo) {
+        novo();
+        return;
+    }
+    const QString texto = semApostrofos(caixa->text()).trimmed().toUpper();
+    if (texto.isEmpty())
+        return;
+    int linha = -1;
+    try {
+        linha = modelo_->procura(coluna, texto);
+    } catch (const std::exception&) {
+        linha = -1;
+    }
+    caixa->clear();
+    if (linha < 0) {
+        aviso(QStringLiteral("Não Localizado !"));
+        return;
+    }
+    const QModelIndex i = modelo_->index(linha, coluna);
+    grdUsuarios->setCurrentIndex(i);
+    grdUsuarios->scrollTo(i, QAbstractItemView::PositionAtCenter);
+}
+
+void frmUsuarios::novo()
+{
+    abreEdicao(0);
+}
+
+void frmUsuarios::alterar()
+{
+    const qint64 id = idAtual();
+    if (id <= 0) {
+        aviso(QStringLiteral("Não há registro para ser alterado !!!"), QString());
+        return;
+    }
+    abreEdicao(id);
+}
+
+void frmUsuarios::abreEdicao(qint64 id)
+{
+    if (edicao_) {
+        // One user at a time: the open edit form comes forward as it is.
+        edicao_->raise();
+        edicao_->activateWindow();
+        return;
+    }
+    auto* e = new frmZIRUsuarios(this, id);
+    edicao_ = e;
+    reg::mostraFormularioFilho(e, this, kTopoTwips);
+}
+
+void frmUsuarios::excluir()
+{
+    const qint64 id = idAtual();
+    if (id <= 0) {
+        aviso(QStringLiteral("Não há registro para ser excluido !"));
+        return;
+    }
+    const int linha = grdUsuarios->currentIndex().row();
+    const QString login = aparaEspacos(modelo_->valor(linha, 1).toString());
+    const QString nome = modelo_->valor(linha, 2).toString();
+    Gravacao(this)
+        .verifica([&] { return pergunta(QStringLiteral(" Confirma Exclusão de ") + nome + QStringLiteral(" ?")); })
+        .grava([&](db::Connection& c) {
+            // Removed here or already on another workstation: only a removal made here is logged.
+            if (dados::excluiUsuario(c, id))
+                GravaLog(login, kRotina, QStringLiteral("Exclusao"), sessao().UsuarioLogin, kPrograma);
+        })
+        .depois([&] { recarrega(); })
+        .executa();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Edit form
+
+frmZIRUsuarios::frmZIRUsuarios(frmUsuarios* navegacao, qint64 id, QWidget* parent)
+    : QWidget(parent), navegacao_(navegacao), id_(id)
+{
+    setObjectName(QStringLiteral("frmZIRUsuarios"));
+    setWindowTitle(QStringLiteral("Cadastro de Usuarios"));
+    setProperty("qvSemMaximizar", true);
+
+    auto* quadro = new QGroupBox(QStringLiteral("Usuários"), this);
+    quadro->setObjectName(QStringLiteral("fraUsuarios"));
+    auto* g = new QGridLayout(quadro);
+    lblID = new QLabel(quadro);
+    lblID->setObjectName(QStringLiteral("lblID"));
+    lblID->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblID->setMinimumWidth(80);
+    txtLogin = novaCaixa(quadro, QStringLiteral("txtLogin"), 20);
+    txtNome = novaCaixa(quadro, QStringLiteral("txtNome"), 40);
+    cboAcesso = new QComboBox(quadro);
+    cboAcesso->setObjectName(QStringLiteral("cboAcesso"));
+    txtDepot = novaCaixa(quadro, QStringLiteral("txtDepot"));
+    txtDepot->setMaximumWidth(110);
+    cboDepot = new ComboNome(quadro);
+    cboDepot->setObjectName(QStringLiteral("cboDepot"));
+    cboDepot->setAccessibleName(QStringLiteral("Nome do depósito"));
+    cboDepot->setMinimumWidth(260);
+    txtCodOfic = novaCaixa(quadro, QStringLiteral("txtCodOfic"));
+    txtCodOfic->setMaximumWidth(110);
+    cboOfic = new ComboNome(quadro);
+    cboOfic->setObjectName(QStringLiteral("cboOfic"));
+    cboOfic->setAccessibleName(QStringLiteral("Nome da oficina"));
+    chkSuperUsuario = new QCheckBox(QStringLiteral("Super Usuário"), quadro);
+    chkSuperUsuario->setObjectName(QStringLiteral("chkSuperUsuario"));
+    chkSenha = new QCheckBox(QStringLiteral("Zerar a senha"), quadro);
+    chkSenha->setObjectName(QStringLiteral("chkSenha"));
+    chkAtivo = new QCheckBox(QStringLiteral("Desativado"), quadro);
+    chkAtivo->setObjectName(QStringLiteral("chkAtivo"));
+    chkValorEstimativa = new QCheckBox(QStringLiteral("Visualiza Valor Estimativa"), quadro);
+    chkValorEstimativa->setObjectName(QStringLiteral("chkValorEstimativa"));
+
+    poeCampo(g, 0, 0, QStringLiteral("ID"), lblID);
+    poeCampo(g, 1, 0, QStringLiteral("Login"), txtLogin);
+    poeCampo(g, 2, 0, QStringLiteral("Nome"), txtNome, 2);
+    poeCampo(g, 3, 0, QStringLiteral("Acesso"), cboAcesso, 2);
+    poeCampo(g, 4, 0, QStringLiteral("Deposito"), txtDepot);
+    g->addWidget(cboDepot, 4, 2);
+    poeCampo(g, 5, 0, QStringLiteral("Oficina"), txtCodOfic);
+    g->addWidget(cboOfic, 5, 2);
+    g->addWidget(chkSuperUsuario, 6, 1, 1, 2);
+    g->addWidget(chkSenha, 7, 1, 1, 2);
+    g->addWidget(chkAtivo, 8, 1, 1, 2);
+    g->addWidget(chkValorEstimativa, 9, 1, 1, 2);
+    g->setColumnStretch(2, 1);
+
+    cmdGravar = botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdFechar = botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(cmdGravar);
+    botoes->addWidget(cmdFechar);
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addWidget(quadro);
+    tudo->addLayout(botoes);
+    tudo->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget* anterior = nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{txtLogin, txtNome, cboAcesso, txtDepot, cboDepot, txtCodOfic, cboOfic,
+                                                      chkSuperUsuario, chkSenha, chkAtivo, chkValorEstimativa, cmdGravar, cmdFechar}) {
+        if (anterior)
+            setTabOrder(anterior, w);
+        anterior = w;
+    }
+
+    // Every depot of the table is offered, active or not; only the workshops in use.
+    depot_ = new ParCodigoNome(txtDepot, cboDepot,
+                               {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
+                                .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID")});
+    oficina_ = new ParCodigoNome(txtCodOfic, cboOfic,
+                                 {.tabela = QStringLiteral("OFICINAS"), .campoCodigo = QStringLiteral("OFIC_CODE"),
+                                  .campoNome = QStringLiteral("OFIC_NOME"), .campoId = QStringLiteral("OFIC_ID"),
+                                  .condicao = QStringLiteral("OFIC_COMPLETED is null")});
+    aoPerderFoco(txtLogin, [this](QWidget*) { verificaLogin(); });
+    connect(cmdGravar, &QPushButton::clicked, this, &frmZIRUsuarios::gravar);
+    connect(cmdFechar, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+
+    if (navegacao_)
+        navegacao_->setEnabled(false);
+    carrega();
+    txtLogin->setFocus(Qt::OtherFocusReason);
+}
+
+frmZIRUsuarios::~frmZIRUsuarios()
+{
+    if (navegacao_)
+        navegacao_->setEnabled(true);
+}
+
+void frmZIRUsuarios::closeEvent(QCloseEvent* e)
+{
+    if (navegacao_)
+        navegacao_->setEnabled(true);
+    QWidget::closeEvent(e);
+}
+
+void frmZIRUsuarios::carrega()
+{
+    Ampulheta a;
+    try {
+        db::Connection& c = banco();
+        // Every profile of this system, once each; the user's own is the chosen one.
+        for (const dados::PerfilAcesso& p : dados::perfisDoSistema(c, kSistema))
+            cboAcesso->addItem(p.descricao, p.id);
+        cboAcesso->setCurrentIndex(-1);
+        if (id_ <= 0)
+            return;
+        const std::optional<dados::UsuarioCadastro> u = dados::usuarioDoCadastro(c, id_);
+        lblID->setText(QString::number(id_));
+        if (!u)
+            return;
+        txtLogin->setText(aparaEspacos(u->login));
+        txtNome->setText(aparaEspacos(u->nome));
+        chkSuperUsuario->setChecked(u->master);
+        chkAtivo->setChecked(!u->ativo.isNull());
+        chkValorEstimativa->setChecked(u->valorEstimativa);
+        if (!u->depotCode.isEmpty())
+            depot_->mostraCodigo(u->depotCode);
+        if (!u->oficinaCode.isEmpty())
+            oficina_->mostraCodigo(u->oficinaCode);
+        if (const std::optional<int> perfil = dados::perfilDoUsuarioNoSistema(c, id_, kSistema))
+            cboAcesso->setCurrentIndex(cboAcesso->findData(*perfil));
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+    }
+}
+
+void frmZIRUsuarios::verificaLogin()
+{
+    // A new user's login: no other user, deleted and deactivated ones included, may hold it.
+    if (id_ > 0 || txtLogin->text().isEmpty())
+        return;
+    txtLogin->setText(normaliza(txtLogin->text()));
+    if (txtLogin->text().isEmpty())
+        return;
+    try {
+        if (dados::loginEmUso(banco(), txtLogin->text())) {
+            aviso(QStringLiteral("Codigo já Cadastrado !"));
+            txtLogin->setFocus(Qt::OtherFocusReason);
+        }
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void frmZIRUsuarios::gravar()
+{
+    dados::GravacaoUsuario g;
+    qint64 salvo = 0;
+    const bool inclusao = id_ <= 0;
+    Gravacao(this)
+        .verifica([&] {
+            txtLogin->setText(normaliza(txtLogin->text()));
+            if (txtLogin->text().isEmpty()) {
+                aviso(QStringLiteral("Por favor digite o Login."));
+                txtLogin->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+            if (aparaEspacos(txtNome->text()).isEmpty()) {
+                aviso(QStringLiteral("Por favor digite o Nome."));
+                txtNome->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+            if (dados::loginEmUso(banco(), txtLogin->text(), id_)) {
+                aviso(QStringLiteral("Codigo já Cadastrado !"));
+                txtLogin->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+            g.id = std::max<qint64>(id_, 0);
+            g.login = txtLogin->text();
+            g.nome = aparaEspacos(txtNome->text());
+            g.master = chkSuperUsuario->isChecked();
+            if (cboAcesso->currentIndex() >= 0)
+                g.perfil = cboAcesso->currentData().toInt();
+            if (depot_->temEscolha())
+                g.depot = depot_->id().toInt();
+            if (oficina_->temEscolha())
+                g.oficina = oficina_->id().toInt();
+            g.valorEstimativa = chkValorEstimativa->isChecked();
+            // Both questions before anything is written: No to the reset writes nothing at all.
+            if (chkSenha->isChecked()) {
+                if (!pergunta(QStringLiteral(" Confirma Zerar a Senha ")))
+                    return false;
+                g.zeraSenha = true;
+            }
+            if (chkAtivo->isChecked())
+                g.ativo = pergunta(QStringLiteral(" Confirma Desativação do Usuário ")) ? dados::GravacaoUsuario::Ativo::Desativa
+                                                                                         : dados::GravacaoUsuario::Ativo::Mantem;
+            else
+                g.ativo = dados::GravacaoUsuario::Ativo::Reativa;
+            return true;
+        })
+        .grava([&](db::Connection& c) {
+            salvo = dados::gravaUsuario(c, g, kSistema);
+            GravaLog(g.login, kRotina, inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), sessao().UsuarioLogin,
+                     kPrograma);
+        })
+        .traduz(db::TipoErro::Unicidade, QStringLiteral("Codigo já Cadastrado !"), txtLogin)
+        .depois([&] {
+            id_ = salvo;
+            lblID->setText(QString::number(salvo));
+            if (navegacao_)
+                navegacao_->recarrega(salvo);
+            fechaFormulario(this);
+        })
+        .executa();
+}
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+#include "containers/CamposContainer.h"
+
+#include "common/Teclado.h"
+#include "common/Validadores.h"
+#include "registers/ModeloNavegacao.h"
+
+#include <QLineEdit>
+
+namespace qv {
+
+QString falhaNumeroDigitado(const QString& numero)
+{
+    if (numero.size() != 11)
+        return QStringLiteral("Numero errado !");
+    return FalhaNumeroCntr(numero, TesteCntr::Completo);
+}
+
+bool mesValido(const QString& texto)
+{
+    bool ok = false;
+    const int mes = texto.trimmed().toInt(&ok);
+    return ok && mes >= 1 && mes <= 12;
+}
+
+bool anoValido(const QString& texto)
+{
+    bool ok = false;
+    const int ano = texto.trimmed().toInt(&ok);
+    return ok && ano >= 1 && ano <= 9999 && QDate(ano, 1, 1).isValid();
+}
+
+QDate dataFabricacao(const QString& mes, const QString& ano)
+{
+    if (!mesValido(mes) || !anoValido(ano))
+        return {};
+    return QDate(ano.trimmed().toInt(), mes.trimmed().toInt(), 1);
+}
+
+QString textoDoNumero(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? QString::number(d, 'g', 15) : v.toString().trimmed();
+}
+
+QVariant numeroDaCaixa(const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return QVariant(QMetaType::fromType<double>());
+    return reg::numeroDigitado(texto);
+}
+
+void preparaCaixaCntr(QLineEdit* caixa)
+{
+    caixa->setMaxLength(13);
+    alvoF4(caixa);
+}
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+class QLineEdit;
+
+namespace qv {
+
+// What the container records screens share about their fields.
+
+// The look-up test of a typed container number (normalised): "Numero errado !" unless it has exactly
+// 11 characters, then the form and check-digit tests ("Número errado !", "Digito errado !"; the table
+// digit for owner "HLCU"). Empty when the number passes.
+QString falhaNumeroDigitado(const QString& numero);
+
+// The manufacture month box: a whole number from 1 to 12.
+bool mesValido(const QString& texto);
+// The manufacture year box: "01/01/" and the year read as a date.
+bool anoValido(const QString& texto);
+// The first day of the month the two boxes name; invalid when they name none.
+QDate dataFabricacao(const QString& mes, const QString& ano);
+
+// A number as the boxes show it ("2200", "2200.5"); empty for null.
+QString textoDoNumero(const QVariant& v);
+// A number typed in a box ("2200", "2.200,50" is not one; "2200,5" and "2200.5" are); an invalid
+// QVariant when the text is not a number. An empty box gives a null QVariant.
+QVariant numeroDaCaixa(const QString& texto);
+
+// A container-number box: 13 characters, F4 pastes the last accepted number into it.
+void preparaCaixaCntr(QLineEdit* caixa);
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QDateTime>
+
+namespace qv {
+
+// The automatic authorisation of a receipt pre-registration (PRECADRECEB.PRECAD_AUTOR) by the shipping
+// line's settings: its Saturday rule (ARM_TP_SABADO), its hour limit (ARM_TP_HR_PRE) and its
+// franchise for reefer and dry units (ARM_FQ_TP_REF, ARM_FQ_TP_DRY) against the material total of the
+// damage lines charged to the user ('T').
+//
+// The list of open pre-registrations runs it every minute on every workstation, and the manual
+// authorisation screen runs it after its save. So:
+//   - an authorisation already given ('L' or 'E', by hand or by an earlier run) is never touched: the
+//     rule writes only over a row without authorisation (null), a free receipt ('T') or a refusal
+//     ('F'), and each write is one conditional UPDATE, so runs on several workstations at once change a
+//     row once and never stamp it again;
+//   - every clock it reads is the database server's, the Saturday test included.
+//
+// Answer: true when at least one damage line is charged 'T' or 'L'. Without such lines the receipt is
+// free ('T'); with them: Saturday rule on and a Saturday, the line pays ('L'); Saturday rule on
+// otherwise without an hour limit, not authorised ('F'); without the Saturday rule and without an hour
+// limit, 'L' when the franchise is set and the user's total does not exceed it, else 'F'; with an hour
+// limit, 'L' once the server's clock is past today at that hour, else 'F'. An hour limit that is not a
+// time of day is a failure for the caller (std::runtime_error).
+bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId);
+// The same, at the given moment of the server's clock (what the first reads from the server).
+bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, const QDateTime& agoraServidor);
+
+// The material total of the lines charged to the user ('T'); 0 when none or not above 0.
+double ValorItensUsuario(db::Connection& c, qint64 precadId);
+// The writes of the rule, each over a row not yet authorised only (see above).
+void AutorizaPreCad(db::Connection& c, qint64 precadId);                                   // 'T'
+void LiberaPreCadPagador(db::Connection& c, qint64 precadId, const QDateTime& agoraServidor);  // 'L', the line pays
+void DesautorizaPreCad(db::Connection& c, qint64 precadId);                                // 'F', over null or 'T'
+
+}  // namespace qv

@@ -1,0 +1,84 @@
+#include "planning/Andamento.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QProgressDialog>
+
+#include <algorithm>
+
+namespace qv::plan {
+
+namespace {
+
+// The bars count in thousandths, whatever the number of steps (a 16-bit or 32-bit count never overflows).
+constexpr int kEscala = 1000;
+// How often the window is drawn and the cancel button read.
+constexpr qint64 kIntervaloMs = 50;
+
+int escala(qint64 feitos, qint64 total)
+{
+    if (total <= 0)
+        return 0;
+    return int(std::clamp<qint64>(feitos * kEscala / total, 0, kEscala));
+}
+
+}  // namespace
+
+Andamento::Andamento(QWidget* formulario, QProgressBar* barra, QString texto, qint64 total)
+    : barra_(barra), texto_(std::move(texto)), total_(total)
+{
+    janela_ = new QProgressDialog(texto_, QStringLiteral("Cancelar"), 0, total_ > 0 ? kEscala : 0, formulario);
+    janela_->setObjectName(QStringLiteral("frmAndamento"));
+    janela_->setWindowTitle(formulario ? formulario->windowTitle() : QString());
+    janela_->setWindowModality(Qt::ApplicationModal);
+    janela_->setMinimumDuration(0);
+    janela_->setAutoClose(false);
+    janela_->setAutoReset(false);
+    if (barra_) {
+        barra_->setRange(0, kEscala);
+        barra_->setValue(0);
+    }
+    janela_->setValue(0);
+    janela_->show();
+    relogio_.start();
+    QCoreApplication::processEvents();
+}
+
+Andamento::~Andamento()
+{
+    delete janela_;
+}
+
+void Andamento::mostra(qint64 feitos)
+{
+    const int v = escala(feitos, total_);
+    if (janela_) {
+        if (total_ > 0) {
+            janela_->setValue(v);
+            janela_->setLabelText(QStringLiteral("%1\n%2 de %3").arg(texto_).arg(feitos).arg(total_));
+        } else {
+            janela_->setLabelText(QStringLiteral("%1\n%2").arg(texto_).arg(feitos));
+        }
+    }
+    if (barra_ && total_ > 0)
+        barra_->setValue(v);
+}
+
+bool Andamento::avanca(qint64 feitos)
+{
+    const bool fim = total_ > 0 && feitos >= total_;
+    if (primeira_ || fim || relogio_.elapsed() >= kIntervaloMs) {
+        primeira_ = false;
+        mostra(feitos);
+        QCoreApplication::processEvents();
+        relogio_.restart();
+    }
+    return !cancelado();
+}
+
+bool Andamento::cancelado() const
+{
+    return janela_ && janela_->wasCanceled();
+}
+
+}  // namespace qv::plan

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+
+class QProgressBar;
+class QProgressDialog;
+class QWidget;
+
+namespace qv::plan {
+
+// A long run of a screen (a workbook read, a save over thousands of units). While it lasts the whole
+// program waits under a progress window with "Cancelar": the window is application-modal, so no other
+// screen takes input and nothing else runs on the program's connection while the run's transaction is
+// open; the screen's own progress bar follows it. The window is drawn and a press of "Cancelar" seen a
+// few times a second, not at every step.
+class Andamento {
+public:
+    // total: the steps of the run; 0 when unknown (then the window counts what was done).
+    Andamento(QWidget* formulario, QProgressBar* barra, QString texto, qint64 total);
+    ~Andamento();
+    Andamento(const Andamento&) = delete;
+    Andamento& operator=(const Andamento&) = delete;
+
+    // `feitos` steps done; false once the user pressed "Cancelar".
+    bool avanca(qint64 feitos);
+    bool cancelado() const;
+    QProgressDialog* janela() const { return janela_; }
+
+private:
+    void mostra(qint64 feitos);
+
+    QPointer<QProgressDialog> janela_;
+    QPointer<QProgressBar> barra_;
+    QString texto_;
+    qint64 total_ = 0;
+    QElapsedTimer relogio_;
+    bool primeira_ = true;
+};
+
+}  // namespace qv::plan

@@ -1,0 +1,17 @@
+#include "planning/Planejamento.h"
+
+#include "planning/frmInstrucao.h"
+#include "planning/frmMultInstrucao.h"
+#include "planning/frmZIRInstBooking.h"
+#include "shell/Formularios.h"
+
+namespace qv {
+
+void registraFormulariosPlanejamento()
+{
+    registraFormulario(QStringLiteral("frmInstrucao"), [] { return new plan::frmInstrucao; });
+    registraFormulario(QStringLiteral("frmMultInstrucao"), [] { return new plan::frmMultInstrucao; });
+    registraFormulario(QStringLiteral("frmZIRInstBooking"), [] { return new plan::frmZIRInstBooking; });
+}
+
+}  // namespace qv

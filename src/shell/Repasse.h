@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace qv {
+
+// The small values one screen hands to the screen it opens, named as the records name them: the
+// caller sets the value and opens the other screen, whose load reads it (only when it was closed; an
+// open screen is just brought to the front).
+struct Repasse {
+    QString ContainerEstimativa;   // the container the estimate screen pre-selects
+};
+
+// The one set of handed-over values of the program.
+Repasse& repasse();
+
+}  // namespace qv

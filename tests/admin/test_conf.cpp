@@ -1,0 +1,213 @@
+// The configuration list and edit form on the real forms, on both engines.
+#include "admin/frmConf.h"
+#include "support/Acessos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTableView>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class Conf : public TesteAcesso {
+protected:
+    void SetUp() override
+    {
+        TesteAcesso::SetUp();
+        if (IsSkipped())
+            return;
+        sessao().UsuarioLogin = QStringLiteral("TESTE");
+        santos = deposito(QStringLiteral("SSZ"), QStringLiteral("DEPOT SANTOS"));
+        rio = deposito(QStringLiteral("RIO"), QStringLiteral("DEPOT RIO"));
+    }
+
+    void TearDown() override
+    {
+        if (lista)
+            delete lista->edicao();
+        delete lista.data();
+        TesteAcesso::TearDown();
+    }
+
+    void abre()
+    {
+        lista = new frmConf;
+        mostra(lista);
+    }
+
+    QWidget* edicao()
+    {
+        QWidget* e = lista->edicao();
+        if (!e)
+            ADD_FAILURE() << "o formulário de edição não está aberto";
+        else
+            mostra(e);
+        return e;
+    }
+
+    QVariantMap linha(int id)
+    {
+        db::Leitor l = db().le(QStringLiteral("SELECT * FROM CONFIGURACAO WHERE CONF_ID = ?"), {id});
+        return l.proxima() ? l.linha() : QVariantMap();
+    }
+
+    QStringList ultimoLog()
+    {
+        db::Leitor l = db().le(QStringLiteral("SELECT LOGS_DOC, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_USER, LOGS_PROG FROM LOGS_TALVIK "
+                                              "ORDER BY LOGS_ID DESC LIMIT 1"));
+        if (!l.proxima())
+            return {};
+        return {l.texto(QStringLiteral("LOGS_DOC")), l.texto(QStringLiteral("LOGS_ROTINA")), l.texto(QStringLiteral("LOGS_ATIVIDADE")),
+                l.texto(QStringLiteral("LOGS_USER")), l.texto(QStringLiteral("LOGS_PROG"))};
+    }
+
+    void poe(QWidget* e, const QString& caixa, const QString& texto) { acha<QLineEdit>(e, caixa)->setText(texto); }
+
+    int santos = 0, rio = 0;
+    QPointer<frmConf> lista;
+};
+
+TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
+{
+    abre();
+    EXPECT_EQ(lista->windowTitle(), QStringLiteral("Configuração - Cadastro"));
+    // The row of no depot that a new database holds is not listed; Alterar on an empty list opens
+    // nothing.
+    EXPECT_EQ(lista->grade()->model()->rowCount(), 0);
+    clica(lista, QStringLiteral("cmdAlterar"));
+    EXPECT_EQ(lista->edicao(), nullptr);
+
+    clica(lista, QStringLiteral("cmdIncluir"));
+    QWidget* e = edicao();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Configuração do Sistema"));
+    EXPECT_FALSE(lista->isEnabled());
+    const struct {
+        const char* caixa;
+        const char* texto;
+        const char* mensagem;
+    } passos[] = {
+        {"txtDepot", "ssz", "Favor informar o Deposito !"},
+        {"txtApelido", "marvel", "Favor informar o Apelido !"},
+        {"txtApelidoCompleto", "containers ltda", "Favor informar o Apelido Completo !"},
+        {"txtPath", " /srv/Fotos ", "Favor informar local das fotos !"},
+        {"txtPathTermo", "/srv/Termos d'agua", "Favor informar local do Termo !"},
+    };
+    QStringList esperadas;
+    for (const auto& p : passos) {
+        clica(e, QStringLiteral("cmdGravar"));
+        esperadas << QString::fromUtf8(p.mensagem);
+        EXPECT_EQ(prompts.textos(), esperadas);
+        if (QString::fromLatin1(p.caixa) == QLatin1String("txtDepot")) {
+            digita(e, QStringLiteral("txtDepot"), QString::fromLatin1(p.texto));
+            foca(e, QStringLiteral("txtApelido"));
+        } else {
+            poe(e, QString::fromLatin1(p.caixa), QString::fromUtf8(p.texto));
+        }
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")), 1);
+    prompts.limpa();
+
+    poe(e, QStringLiteral("txtNome"), QStringLiteral("Marvel Containers d'Oeste"));
+    poe(e, QStringLiteral("txtCopiaInterIn"), QStringLiteral("2"));
+    poe(e, QStringLiteral("txtVlDiesel"), QStringLiteral("5,5"));
+    poe(e, QStringLiteral("txtGI20Pes"), QStringLiteral("10"));
+    acha<QPlainTextEdit>(e, QStringLiteral("RtBMsgOut"))->setPlainText(QStringLiteral("Linha um\nDevolver n'o prazo"));
+    acha<QPlainTextEdit>(e, QStringLiteral("RtxtInst"))->setPlainText(QStringLiteral("   "));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+
+    const int id = db().scalar(QStringLiteral("SELECT CONF_ID FROM CONFIGURACAO WHERE DEPOT_ID = ?"), {santos}).toInt();
+    ASSERT_GT(id, 0);
+    const QVariantMap c = linha(id);
+    EXPECT_EQ(c.value(QStringLiteral("CONF_APELIDO")).toString(), QStringLiteral("MARVEL"));
+    EXPECT_EQ(c.value(QStringLiteral("CONF_APELIDO_COMP")).toString(), QStringLiteral("CONTAINERS LTDA"));
+    EXPECT_EQ(c.value(QStringLiteral("CONF_FIRMA")).toString(), QStringLiteral("MARVEL CONTAINERS DOESTE"));
+    EXPECT_EQ(c.value(QStringLiteral("CONF_INTERCAMBIO")).toInt(), 0);
+    // Folder names keep their case (they are told apart by it), without apostrophes.
+    EXPECT_EQ(c.value(QStringLiteral("CONF_PATH")).toString(), QStringLiteral("/srv/Fotos"));
+    EXPECT_EQ(c.value(QStringLiteral("CONF_TERMO_LOCAL")).toString(), QStringLiteral("/srv/Termos dagua"));
+    EXPECT_EQ(c.value(QStringLiteral("CONF_COPIA_INTER_IN")).toInt(), 2);
+    EXPECT_EQ(c.value(QStringLiteral("CONF_COPIA_INTER_OUT")).toInt(), 0);  // empty: 0
+    EXPECT_FALSE(c.value(QStringLiteral("CONF_COPIA_INTER_OUT")).isNull());
+    EXPECT_DOUBLE_EQ(c.value(QStringLiteral("CONF_VL_DIESEL")).toDouble(), 5.5);
+    EXPECT_EQ(c.value(QStringLiteral("CONF_GI_20PES_QTD")).toInt(), 10);
+    EXPECT_TRUE(c.value(QStringLiteral("CONF_GI_40PES_QTD")).isNull());
+    EXPECT_TRUE(c.value(QStringLiteral("CONF_REPCONT")).isNull());
+    EXPECT_EQ(c.value(QStringLiteral("CONF_TXT_INTERCAMBIO")).toString(), QStringLiteral("Linha um\nDevolver no prazo"));
+    EXPECT_EQ(c.value(QStringLiteral("CONF_MSG_MOBILE_PUBLIC_AREA")).toString(), QString());
+    EXPECT_FALSE(c.value(QStringLiteral("CONF_MSG_MOBILE_PUBLIC_AREA")).isNull());
+    EXPECT_EQ(c.value(QStringLiteral("CONF_EMAIL")).toString(), QString());
+    EXPECT_EQ(c.value(QStringLiteral("CONF_CGC")).toString(), QStringLiteral("__.___.___/____-__"));
+    EXPECT_EQ(c.value(QStringLiteral("CONF_TAB_REP_OFF")).toString(), QStringLiteral("F"));
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("SSZ"), QStringLiteral("Configuracao - Talvik"), QStringLiteral("Inclusao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Configuracao")}));
+    processa();
+    EXPECT_EQ(lista->edicao(), nullptr);
+    EXPECT_TRUE(lista->isEnabled());
+    auto* m = lista->grade()->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->index(0, 0).data().toString(), QString::number(id));
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("SSZ"));
+    EXPECT_EQ(m->index(0, 2).data().toString(), QStringLiteral("MARVEL CONTAINERS DOESTE"));
+}
+
+TEST_P(Conf, AChangeKeepsTheCounterAndBlankTargetsAndAnotherDepotGetsARowOfItsOwn)
+{
+    const int id = db().scalar(QStringLiteral("INSERT INTO CONFIGURACAO (DEPOT_ID, CONF_APELIDO, CONF_APELIDO_COMP, CONF_FIRMA, CONF_PATH, "
+                                              "CONF_TERMO_LOCAL, CONF_INTERCAMBIO, CONF_REPCONT, CONF_GI_20PES_QTD, CONF_TEMP_OP_IN, CONF_CGC, "
+                                              "CONF_TAB_REP_OFF) VALUES (?, 'MARVEL', 'LTDA', 'FIRMA', '/f', '/t', 57, 9, 4, 1234.5, "
+                                              "'12.345.678/0001-95', 'T') RETURNING CONF_ID"),
+                               {santos})
+                         .toInt();
+    abre();
+    clica(lista, QStringLiteral("cmdAlterar"));
+    QWidget* e = edicao();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(acha<QLabel>(e, QStringLiteral("lbIntercambio"))->text(), QStringLiteral("57"));
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboDepot"))->currentText(), QStringLiteral("DEPOT SANTOS"));
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("txtCopiaInterIn"))->text(), QStringLiteral("0"));   // null shows 0
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("txtRecusa"))->text(), QString());                   // shown as stored
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("txtVlDiesel"))->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("txtOpEnt"))->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("rozCNPJ"))->text(), QStringLiteral("12.345.678/0001-95"));
+    EXPECT_TRUE(acha<QCheckBox>(e, QStringLiteral("chkTabRepOff"))->isChecked());
+    poe(e, QStringLiteral("txtGI20Pes"), QString());
+    poe(e, QStringLiteral("txtRepCntrs"), QString());
+    poe(e, QStringLiteral("txtApelido"), QStringLiteral("nova"));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    QVariantMap c = linha(id);
+    EXPECT_EQ(c.value(QStringLiteral("CONF_APELIDO")).toString(), QStringLiteral("NOVA"));
+    EXPECT_EQ(c.value(QStringLiteral("CONF_INTERCAMBIO")).toInt(), 57);
+    EXPECT_EQ(c.value(QStringLiteral("CONF_GI_20PES_QTD")).toInt(), 4);   // an empty target leaves it
+    EXPECT_EQ(c.value(QStringLiteral("CONF_REPCONT")).toInt(), 9);
+    EXPECT_DOUBLE_EQ(c.value(QStringLiteral("CONF_TEMP_OP_IN")).toDouble(), 1234.5);
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
+
+    // The same row opened and given another depot: a row of its own for that depot, counter at 0.
+    clica(lista, QStringLiteral("cmdAlterar"));
+    e = edicao();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtDepot"), QStringLiteral("rio"));
+    foca(e, QStringLiteral("txtApelido"));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO WHERE DEPOT_ID IS NOT NULL")), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO WHERE DEPOT_ID = ?"), {rio}), 0);
+    EXPECT_EQ(linha(id).value(QStringLiteral("DEPOT_ID")).toInt(), santos);
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("RIO"), QStringLiteral("Configuracao - Talvik"), QStringLiteral("Inclusao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Configuracao")}));
+    EXPECT_EQ(lista->grade()->model()->rowCount(), 2);
+}
+
+QV_NOS_DOIS_BANCOS(Conf);
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The configuration record as the gates and the documents read it, and the interchange counter that
+// every gate save moves inside its own transaction, on both engines.
+#include "common/Gravacao.h"
+#include "common/dados/Configuracao.h"
+#include "support/BancoDeTeste.h"
+
+#include <QSet>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class Configuracao : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        if (IsSkipped())
+            return;
+        // Each case lays its own rows (a new database comes with one row of no depot).
+        executa(QStringLiteral("DELETE FROM CONFIGURACAO"));
+    }
+
+    int deposito(const QString& codigo)
+    {
+        return db().scalar(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (?, ?, 1) RETURNING DEPOT_ID"),
+                           {codigo, codigo})
+            .toInt();
+    }
+
+    int configuracao(int depot, const QVariantMap& colunas = {})
+    {
+        QStringList nomes{QStringLiteral("DEPOT_ID")};
+        QVariantList valores{depot};
+        for (auto it = colunas.begin(); it != colunas.end(); ++it) {
+            nomes << it.key();
+            valores << it.value();
+        }
+        return db().scalar(QStringLiteral("INSERT INTO CONFIGURACAO (%1) VALUES (%2) RETURNING CONF_ID")
+                               .arg(nomes.join(QLatin1Char(',')), QStringList(nomes.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                           valores)
+            .toInt();
+    }
+
+    int contador(int conf) { return conta(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO WHERE CONF_ID = ?"), {conf}); }
+};
+
+TEST_P(Configuracao, InterchangeNumbersComeFromTheFirstRowOnlyInsideATransaction)
+{
+    const int santos = deposito(QStringLiteral("SSZ")), rio = deposito(QStringLiteral("RIO"));
+    // Nothing to number from: the gate save is refused in words, not with the engine's text.
+    EXPECT_THROW(db().transaction([&] { dados::proximoIntercambio(db()); }), Recusa);
+
+    const int primeira = configuracao(rio);
+    const int segunda = configuracao(santos);
+    // Outside a transaction the counter would be neither locked nor given back: refused.
+    EXPECT_THROW(dados::proximoIntercambio(db()), std::logic_error);
+    EXPECT_EQ(contador(primeira), 0);
+
+    // The first movement after the first row exists gets 1; one sequence for every depot.
+    EXPECT_EQ(db().transaction([&] { return dados::proximoIntercambio(db()); }), 1);
+    EXPECT_EQ(db().transaction([&] { return dados::proximoIntercambio(db()); }), 2);
+    // A save that rolls back gives its number back.
+    EXPECT_THROW(db().transaction([&] {
+        EXPECT_EQ(dados::proximoIntercambio(db()), 3);
+        throw std::runtime_error("falhou depois");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(db().transaction([&] { return dados::proximoIntercambio(db()); }), 3);
+    EXPECT_EQ(contador(primeira), 3);
+    EXPECT_EQ(contador(segunda), 0);
+}
+
+// Two workstations (and more) drawing numbers at the same moment, each in its own transaction on its own
+// connection: every number is given once, and the counter ends at the number of draws.
+TEST_P(Configuracao, WorkstationsDrawingAtOnceNeverGetTheSameNumber)
+{
+    configuracao(deposito(QStringLiteral("SSZ")));
+    constexpr int estacoes = 4, porEstacao = 30;
+    std::atomic<int> prontas{0};
+    QList<int> numeros[estacoes];
+    std::string falhas[estacoes];
+    auto estacao = [&](int n) {
+        try {
+            auto c = banco().outraConexao();
+            ++prontas;
+            while (prontas.load() < estacoes)
+                std::this_thread::yield();
+            for (int i = 0; i < porEstacao; ++i) {
+                // A gate save: the counter last, then a little more work before the commit.
+                c->transaction([&] {
+                    const int numero = dados::proximoIntercambio(*c);
+                    c->scalar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO"));
+                    numeros[n] << numero;
+                });
+            }
+        } catch (const std::exception& e) {
+            falhas[n] = e.what();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int n = 0; n < estacoes; ++n)
+        threads.emplace_back(estacao, n);
+    for (auto& t : threads)
+        t.join();
+    QSet<int> todos;
+    for (int n = 0; n < estacoes; ++n) {
+        EXPECT_EQ(falhas[n], "") << n;
+        EXPECT_EQ(numeros[n].size(), porEstacao) << n;
+        for (int numero : numeros[n])
+            EXPECT_FALSE(todos.contains(numero)) << "número repetido: " << numero;
+        todos.unite(QSet<int>(numeros[n].begin(), numeros[n].end()));
+    }
+    EXPECT_EQ(todos.size(), estacoes * porEstacao);
+    EXPECT_EQ(conta(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO")), estacoes * porEstacao);
+}
+
+TEST_P(Configuracao, ReadersTakeTheFirstRowAndTheFoldersTheUsersDepot)
+{
+    const int santos = deposito(QStringLiteral("SSZ")), rio = deposito(QStringLiteral("RIO")), vazio = deposito(QStringLiteral("VAZ"));
+    // An empty table.
+    EXPECT_EQ(dados::QtdCopiasIntercambio(db(), QStringLiteral("REC")), 0);
+    EXPECT_EQ(dados::apelidoEmpresa(db()), std::nullopt);
+    EXPECT_EQ(dados::valorDiesel(db()), 0.0);
+    EXPECT_EQ(dados::impressoraBobina(db()), QString());
+
+    configuracao(rio, {{QStringLiteral("CONF_APELIDO"), QStringLiteral(" MARVEL ")},
+                       {QStringLiteral("CONF_COPIA_INTER_IN"), 2},
+                       {QStringLiteral("CONF_COPIA_INTER_OUT"), 0},
+                       {QStringLiteral("CONF_COPIA_RECUSA"), 3},
+                       {QStringLiteral("CONF_COPIA_INTER_PRE_EXP_DRY"), 4},
+                       {QStringLiteral("CONF_PRINT"), QStringLiteral(" bobina01 ")},
+                       {QStringLiteral("CONF_VL_DIESEL"), 5.678},
+                       {QStringLiteral("CONF_TXT_INTERCAMBIO"), QStringLiteral("Texto\ndo recibo")},
+                       {QStringLiteral("CONF_PATH"), QStringLiteral(" /srv/Fotos ")},
+                       {QStringLiteral("CONF_TERMO_LOCAL"), QStringLiteral("/srv/Termos")}});
+    configuracao(santos, {{QStringLiteral("CONF_APELIDO"), QStringLiteral("OUTRA")},
+                          {QStringLiteral("CONF_COPIA_INTER_IN"), 9},
+                          {QStringLiteral("CONF_PATH"), QStringLiteral("/srv/santos")}});
+
+    const struct {
+        const char* tipo;
+        int copias;
+    } casos[] = {{"REC", 2}, {"LIB", 0}, {"RES", 3}, {"PRE-EXP-DRY", 4}, {"PRE-IMP", 1}, {"PRE-EXP-REF", 1}, {"XYZ", 0}, {"rec", 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(dados::QtdCopiasIntercambio(db(), QString::fromLatin1(c.tipo)), c.copias) << c.tipo;
+    EXPECT_EQ(dados::apelidoEmpresa(db()), QStringLiteral("MARVEL"));
+    EXPECT_EQ(dados::impressoraBobina(db()), QStringLiteral("BOBINA01"));
+    EXPECT_DOUBLE_EQ(dados::valorDiesel(db()), 5.68);
+    EXPECT_EQ(dados::textoIntercambio(db()), QStringLiteral("Texto\ndo recibo"));
+    // The folders are the user's depot's own, never another depot's.
+    EXPECT_EQ(dados::PastaFotos(db(), rio), QStringLiteral("/srv/Fotos"));
+    EXPECT_EQ(dados::PastaTermos(db(), rio), QStringLiteral("/srv/Termos"));
+    EXPECT_EQ(dados::PastaFotos(db(), santos), QStringLiteral("/srv/santos"));
+    EXPECT_EQ(dados::PastaTermos(db(), santos), QString());
+    EXPECT_EQ(dados::PastaFotos(db(), vazio), QString());
+}
+
+QV_NOS_DOIS_BANCOS(Configuracao);
+
+}  // namespace

@@ -1,0 +1,382 @@
+// The user register on the real forms, on both engines: the browse list, the edit form's checks and
+// questions, one transaction per save with its log row, and the removal.
+#include "admin/FormulariosAdmin.h"
+#include "admin/frmUsuarios.h"
+#include "registers/ModeloNavegacao.h"
+#include "shell/Senha.h"
+#include "support/Acessos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class Usuarios : public TesteAcesso {
+protected:
+    void SetUp() override
+    {
+        TesteAcesso::SetUp();
+        if (IsSkipped())
+            return;
+        sessao().UsuarioLogin = QStringLiteral("CHEFE");
+        santos = deposito(QStringLiteral("SSZ"), QStringLiteral("DEPOT SANTOS"));
+        rio = deposito(QStringLiteral("RIO"), QStringLiteral("DEPOT RIO"));
+        operacao = perfil(QStringLiteral("OPERACAO"));
+        vistoria = perfil(QStringLiteral("VISTORIA"));
+        outroSistema = perfil(QStringLiteral("OUTRO SISTEMA"), 3);
+        oficina = db().scalar(QStringLiteral("INSERT INTO OFICINAS (OFIC_CODE, OFIC_NOME) VALUES ('OF1', 'OFICINA UM') RETURNING OFIC_ID")).toInt();
+        ana = usuario(QStringLiteral("ANA"), QStringLiteral("ANA SOUZA"), GeraSenhaArmazenada(QStringLiteral("a1")), 0, QVariant(), operacao, santos);
+        perfilDoUsuario(ana, operacao);
+        perfilDoUsuario(ana, outroSistema);
+        beto = usuario(QStringLiteral("BETO"), QStringLiteral("BETO LIMA"), QVariant(), 0, 1, vistoria, rio);
+        usuario(QStringLiteral("EXCLUIDO"), QStringLiteral("JA EXCLUIDO"), QVariant(), 0, 2, operacao, santos);
+    }
+
+    void TearDown() override
+    {
+        if (nav)
+            delete nav->edicao();
+        delete nav.data();
+        TesteAcesso::TearDown();
+    }
+
+    void abre()
+    {
+        nav = new frmUsuarios;
+        mostra(nav);
+    }
+
+    // Puts the grid on a user's row.
+    void vaiPara(qint64 id)
+    {
+        auto* m = nav->modelo();
+        const int linha = m->posicaoDoId(id);
+        ASSERT_GE(linha, 0);
+        nav->grade()->setCurrentIndex(m->index(linha, 1));
+    }
+
+    frmZIRUsuarios* edicao()
+    {
+        frmZIRUsuarios* e = nav->edicao();
+        if (e)
+            mostra(e);
+        else
+            ADD_FAILURE() << "o formulário de edição não está aberto";
+        return e;
+    }
+
+    QStringList ids()
+    {
+        QStringList out;
+        for (int i = 0; i < nav->modelo()->rowCount(); ++i)
+            out << QString::number(nav->modelo()->id(i));
+        return out;
+    }
+
+    QVariantMap linha(qint64 id)
+    {
+        db::Leitor l = db().le(QStringLiteral("SELECT * FROM USUARIOS WHERE USUA_ID = ?"), {id});
+        return l.proxima() ? l.linha() : QVariantMap();
+    }
+
+    QStringList perfisDoUsuario(qint64 id)
+    {
+        QStringList out;
+        db::Leitor l = db().le(QStringLiteral("SELECT ACES_ID FROM USUA_ACES WHERE USUA_ID = ? ORDER BY ACES_ID"), {id});
+        while (l.proxima())
+            out << QString::number(l.inteiro(QStringLiteral("ACES_ID")));
+        return out;
+    }
+
+    QStringList ultimoLog()
+    {
+        db::Leitor l = db().le(QStringLiteral("SELECT LOGS_DOC, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_USER, LOGS_PROG FROM LOGS_TALVIK "
+                                              "ORDER BY LOGS_ID DESC LIMIT 1"));
+        if (!l.proxima())
+            return {};
+        return {l.texto(QStringLiteral("LOGS_DOC")), l.texto(QStringLiteral("LOGS_ROTINA")), l.texto(QStringLiteral("LOGS_ATIVIDADE")),
+                l.texto(QStringLiteral("LOGS_USER")), l.texto(QStringLiteral("LOGS_PROG"))};
+    }
+
+    void escolhePerfil(QWidget* e, const QString& descricao)
+    {
+        auto* c = acha<QComboBox>(e, QStringLiteral("cboAcesso"));
+        c->setCurrentIndex(c->findText(descricao));
+        ASSERT_GE(c->currentIndex(), 0) << descricao.toStdString();
+    }
+
+    void marca(QWidget* e, const QString& caixa, bool marcado) { acha<QCheckBox>(e, caixa)->setChecked(marcado); }
+
+    int santos = 0, rio = 0, operacao = 0, vistoria = 0, outroSistema = 0, oficina = 0, ana = 0, beto = 0;
+    QPointer<frmUsuarios> nav;
+};
+
+TEST_P(Usuarios, TheListHoldsActiveAndDeactivatedUsersAndTheSearchBoxesFindThem)
+{
+    abre();
+    EXPECT_EQ(nav->windowTitle(), QStringLiteral("Cadastro de Usuários"));
+    EXPECT_EQ(ids(), (QStringList{QString::number(ana), QString::number(beto)}));
+    EXPECT_EQ(nav->modelo()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Nome do Usuário"));
+    // The password is never in the grid.
+    for (int c = 0; c < nav->modelo()->columnCount(); ++c)
+        EXPECT_NE(nav->modelo()->colunas().at(c).campo, QStringLiteral("USUA_SENHA"));
+
+    digita(nav, QStringLiteral("txtLogin"), QStringLiteral("be"));
+    tecla(nav, QStringLiteral("txtLogin"), Qt::Key_Return);
+    processa();
+    EXPECT_EQ(focado(), QStringLiteral("txtNome"));  // Enter moves exactly one field on
+    EXPECT_EQ(nav->idAtual(), beto);
+    digita(nav, QStringLiteral("txtNome"), QStringLiteral("ninguem"));
+    foca(nav, QStringLiteral("grdUsuarios"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Não Localizado !")});
+    // Esc does not close the browse form.
+    tecla(nav, QStringLiteral("txtID"), Qt::Key_Escape);
+    EXPECT_TRUE(nav->isVisible());
+}
+
+TEST_P(Usuarios, ANewUserIsCheckedThenSavedWholeWithItsProfileDepotWorkshopAndLogRow)
+{
+    abre();
+    clica(nav, QStringLiteral("cmdNovo"));
+    frmZIRUsuarios* e = edicao();
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(nav->isEnabled());
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Cadastro de Usuarios"));
+    EXPECT_EQ(acha<QLabel>(e, QStringLiteral("lblID"))->text(), QString());
+    // Every profile of this system once, none chosen; other systems' profiles are not offered.
+    auto* perfis = acha<QComboBox>(e, QStringLiteral("cboAcesso"));
+    EXPECT_EQ(perfis->count(), 2);
+    EXPECT_EQ(perfis->currentIndex(), -1);
+
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor digite o Login.")});
+    // Leaving the login box tests it; a deleted user's login is taken too.
+    for (const char* tomado : {"ana", "excluido"}) {
+        prompts.limpa();
+        acha<QLineEdit>(e, QStringLiteral("txtLogin"))->setText(QString::fromLatin1(tomado));
+        foca(e, QStringLiteral("txtNome"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Codigo já Cadastrado !")}) << tomado;
+        EXPECT_EQ(focado(), QStringLiteral("txtLogin"));
+    }
+    prompts.limpa();
+    acha<QLineEdit>(e, QStringLiteral("txtLogin"))->setText(QStringLiteral(" ca'io "));
+    foca(e, QStringLiteral("txtNome"));
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("txtLogin"))->text(), QStringLiteral("CAIO"));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor digite o Nome.")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS")), 3);
+    prompts.limpa();
+
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("caio prado"));
+    escolhePerfil(e, QStringLiteral("VISTORIA"));
+    digita(e, QStringLiteral("txtDepot"), QStringLiteral("rio"));
+    digita(e, QStringLiteral("txtCodOfic"), QStringLiteral("of1"));
+    foca(e, QStringLiteral("chkSuperUsuario"));
+    marca(e, QStringLiteral("chkValorEstimativa"), true);
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+
+    const qint64 id = db().scalar(QStringLiteral("SELECT USUA_ID FROM USUARIOS WHERE USUA_LOGIN = 'CAIO'")).toLongLong();
+    ASSERT_GT(id, beto);
+    const QVariantMap u = linha(id);
+    EXPECT_EQ(u.value(QStringLiteral("USUA_NOME")).toString(), QStringLiteral("CAIO PRADO"));
+    EXPECT_EQ(u.value(QStringLiteral("USUA_MASTER")).toInt(), 0);
+    EXPECT_EQ(u.value(QStringLiteral("ACES_ID")).toInt(), vistoria);
+    EXPECT_EQ(u.value(QStringLiteral("DEPOT_ID")).toInt(), rio);
+    EXPECT_EQ(u.value(QStringLiteral("OFIC_ID")).toInt(), oficina);
+    EXPECT_EQ(u.value(QStringLiteral("USUA_APP_VLR")).toInt(), 1);
+    EXPECT_TRUE(u.value(QStringLiteral("USUA_ATIVO")).isNull());
+    EXPECT_TRUE(u.value(QStringLiteral("USUA_SENHA")).isNull());
+    EXPECT_EQ(perfisDoUsuario(id), QStringList{QString::number(vistoria)});
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("CAIO"), QStringLiteral("Usuarios - Talvik"), QStringLiteral("Inclusao"),
+                                        QStringLiteral("CHEFE"), QStringLiteral("Usuarios")}));
+    // The form closed, the list stands on the new user.
+    processa();
+    EXPECT_EQ(nav->edicao(), nullptr);
+    EXPECT_TRUE(nav->isEnabled());
+    EXPECT_EQ(nav->idAtual(), id);
+}
+
+TEST_P(Usuarios, AMasterUserGetsProfileOneAndKeepsTheChosenProfileRow)
+{
+    abre();
+    vaiPara(ana);
+    clica(nav, QStringLiteral("cmdAlterar"));
+    frmZIRUsuarios* e = edicao();
+    ASSERT_TRUE(e);
+    // The user as stored: profile, depot, no workshop.
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboAcesso"))->currentText(), QStringLiteral("OPERACAO"));
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboDepot"))->currentText(), QStringLiteral("DEPOT SANTOS"));
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("txtCodOfic"))->text(), QString());
+    EXPECT_FALSE(acha<QCheckBox>(e, QStringLiteral("chkAtivo"))->isChecked());
+    marca(e, QStringLiteral("chkSuperUsuario"), true);
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const QVariantMap u = linha(ana);
+    EXPECT_EQ(u.value(QStringLiteral("USUA_MASTER")).toInt(), 1);
+    EXPECT_EQ(u.value(QStringLiteral("ACES_ID")).toInt(), 1);
+    EXPECT_EQ(u.value(QStringLiteral("DEPOT_ID")).toInt(), santos);
+    // The profile row of this system stays the chosen one; another system's row is not touched.
+    EXPECT_EQ(perfisDoUsuario(ana), (QStringList{QString::number(operacao), QString::number(outroSistema)}));
+    EXPECT_TRUE(ConfereSenha(QStringLiteral("a1"), u.value(QStringLiteral("USUA_SENHA")).toString()));
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
+}
+
+// No to the reset question writes nothing at all (the form stays open with what was typed); Yes resets
+// the password and the deactivation question decides the active flag, all in the one save.
+TEST_P(Usuarios, TheQuestionsComeBeforeAnyWrite)
+{
+    abre();
+    vaiPara(ana);
+    clica(nav, QStringLiteral("cmdAlterar"));
+    frmZIRUsuarios* e = edicao();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("ana maria"));
+    escolhePerfil(e, QStringLiteral("VISTORIA"));
+    marca(e, QStringLiteral("chkSenha"), true);
+    marca(e, QStringLiteral("chkAtivo"), true);
+    const QVariantMap antes = linha(ana);
+    prompts.responde({false});
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma Zerar a Senha ")});
+    EXPECT_EQ(prompts.mensagens().value(0).icone, Icone::Pergunta);
+    EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Importante !"));
+    EXPECT_EQ(linha(ana), antes);
+    EXPECT_EQ(perfisDoUsuario(ana), (QStringList{QString::number(operacao), QString::number(outroSistema)}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
+    EXPECT_EQ(nav->edicao(), e);
+
+    prompts.limpa();
+    prompts.responde({true, true});
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral(" Confirma Zerar a Senha "), QStringLiteral(" Confirma Desativação do Usuário ")}));
+    QVariantMap u = linha(ana);
+    EXPECT_EQ(u.value(QStringLiteral("USUA_NOME")).toString(), QStringLiteral("ANA MARIA"));
+    EXPECT_EQ(u.value(QStringLiteral("ACES_ID")).toInt(), vistoria);
+    EXPECT_TRUE(u.value(QStringLiteral("USUA_SENHA")).isNull());
+    EXPECT_EQ(u.value(QStringLiteral("USUA_ATIVO")).toInt(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 1);
+
+    // Deactivated: listed, shown ticked; No to the question leaves the flag as stored, unticking
+    // reactivates.
+    vaiPara(ana);
+    clica(nav, QStringLiteral("cmdAlterar"));
+    e = edicao();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(acha<QCheckBox>(e, QStringLiteral("chkAtivo"))->isChecked());
+    EXPECT_FALSE(acha<QCheckBox>(e, QStringLiteral("chkSenha"))->isChecked());
+    prompts.limpa();
+    prompts.responde({false});
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(linha(ana).value(QStringLiteral("USUA_ATIVO")).toInt(), 1);
+    vaiPara(ana);
+    clica(nav, QStringLiteral("cmdAlterar"));
+    e = edicao();
+    ASSERT_TRUE(e);
+    marca(e, QStringLiteral("chkAtivo"), false);
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_TRUE(linha(ana).value(QStringLiteral("USUA_ATIVO")).isNull());
+}
+
+// A login another user holds is refused at the save in any mode, and the unique constraint refuses it
+// when another workstation takes it between the check and the save.
+TEST_P(Usuarios, ADuplicateLoginIsRefusedAtTheSaveAndByTheDatabase)
+{
+    abre();
+    vaiPara(beto);
+    clica(nav, QStringLiteral("cmdAlterar"));
+    frmZIRUsuarios* e = edicao();
+    ASSERT_TRUE(e);
+    // An existing user's own login is not a duplicate (the deactivated user stays so).
+    prompts.responde({false});
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma Desativação do Usuário ")});
+    prompts.limpa();
+    vaiPara(beto);
+    clica(nav, QStringLiteral("cmdAlterar"));
+    e = edicao();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtLogin"), QStringLiteral("ana"));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Codigo já Cadastrado !")});
+    EXPECT_EQ(linha(beto).value(QStringLiteral("USUA_LOGIN")).toString(), QStringLiteral("BETO"));
+    clica(e, QStringLiteral("cmdFechar"));
+    processa();
+
+    prompts.limpa();
+    clica(nav, QStringLiteral("cmdNovo"));
+    e = edicao();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtLogin"), QStringLiteral("davi"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("davi"));
+    std::promise<void> inserido;
+    std::string falha;
+    std::thread outra([&] {
+        try {
+            auto c = banco().outraConexao();
+            c->transaction([&] {
+                c->exec(QStringLiteral("INSERT INTO USUARIOS (USUA_ID, USUA_LOGIN, USUA_NOME) VALUES (900, 'DAVI', 'OUTRA ESTACAO')"));
+                inserido.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            });
+        } catch (const std::exception& x) {
+            falha = x.what();
+            inserido.set_value();
+        }
+    });
+    inserido.get_future().wait();
+    clica(e, QStringLiteral("cmdGravar"));
+    outra.join();
+    EXPECT_EQ(falha, "");
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Codigo já Cadastrado !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE USUA_LOGIN = 'DAVI'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK WHERE LOGS_ATIVIDADE = 'Inclusao'")), 0);
+    EXPECT_EQ(nav->edicao(), e);
+}
+
+TEST_P(Usuarios, RemovalAsksThenHidesTheUserAndWritesItsLogRow)
+{
+    abre();
+    vaiPara(beto);
+    prompts.responde({false});
+    clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma Exclusão de BETO LIMA ?")});
+    EXPECT_EQ(linha(beto).value(QStringLiteral("USUA_ATIVO")).toInt(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
+
+    prompts.limpa();
+    prompts.responde({true});
+    clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(linha(beto).value(QStringLiteral("USUA_ATIVO")).toInt(), 2);
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("BETO"), QStringLiteral("Usuarios - Talvik"), QStringLiteral("Exclusao"),
+                                        QStringLiteral("CHEFE"), QStringLiteral("Usuarios")}));
+    EXPECT_EQ(ids(), QStringList{QString::number(ana)});
+
+    prompts.responde({true});
+    clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(ids(), QStringList());
+    prompts.limpa();
+    clica(nav, QStringLiteral("cmdExcluir"));
+    clica(nav, QStringLiteral("cmdAlterar"));
+    ASSERT_EQ(prompts.mensagens().size(), 2);
+    EXPECT_EQ(prompts.mensagens()[0].texto, QStringLiteral("Não há registro para ser excluido !"));
+    EXPECT_EQ(prompts.mensagens()[0].titulo, QStringLiteral("Importante !"));
+    EXPECT_EQ(prompts.mensagens()[1].texto, QStringLiteral("Não há registro para ser alterado !!!"));
+    EXPECT_EQ(prompts.mensagens()[1].titulo, QString());
+    EXPECT_EQ(nav->edicao(), nullptr);
+}
+
+QV_NOS_DOIS_BANCOS(Usuarios);
+
+}  // namespace

@@ -1,0 +1,460 @@
+// The container instruction screens: the browse (frmInstrucao), the edit (frmZIRInstrucao) and the
+// read-only pop-up (frmMostraInstru), on the real forms and both engines.
+#include "TelaPlanejamento.h"
+
+#include "common/Texto.h"
+#include "planning/frmInstrucao.h"
+#include "planning/frmMostraInstru.h"
+#include "registers/ModeloNavegacao.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+
+using namespace qv;
+using namespace qv::plan;
+using namespace qv::test;
+
+namespace {
+
+class Instrucoes : public TestePlanejamento {
+protected:
+    void SetUp() override
+    {
+        TestePlanejamento::SetUp();
+        if (IsSkipped())
+            return;
+        seco = tipoCntr(QStringLiteral("22G1"), QStringLiteral("dry 20"));
+        reefer = tipoCntr(QStringLiteral("45R1"), QStringLiteral("reefer 40"), QStringLiteral("R"));
+        tanque = tipoCntr(QStringLiteral("22T1"), QStringLiteral("tanque 20"), QStringLiteral("T"));
+        avaria = tipoInstrucao(QStringLiteral("AVA"), QStringLiteral("AVARIA"));
+        bloqueio = tipoInstrucao(QStringLiteral("BLQ"), QStringLiteral("BLOQUEIO"));
+    }
+
+    frmInstrucao* abreLista()
+    {
+        nav = guarda(new frmInstrucao);
+        mostra(nav);
+        return nav;
+    }
+
+    frmZIRInstrucao* edicao()
+    {
+        frmZIRInstrucao* e = nav->edicao();
+        if (!e) {
+            ADD_FAILURE() << "o formulário de edição não está aberto";
+            return nullptr;
+        }
+        guarda(e);
+        mostra(e);
+        return e;
+    }
+
+    frmZIRInstrucao* inclui()
+    {
+        clica(nav, QStringLiteral("cmdIncluir"));
+        return edicao();
+    }
+
+    frmZIRInstrucao* altera(const QString& numero)
+    {
+        digita(nav, QStringLiteral("txtCodigo"), numero);
+        foca(nav, QStringLiteral("grdInstru"));
+        clica(nav, QStringLiteral("cmdAlterar"));
+        return edicao();
+    }
+
+    // Fills the edit form's fields as a user would.
+    void preenche(QWidget* e, const QString& numero, const QString& tipo, const QString& tara, const QString& tipoIns, const QString& texto)
+    {
+        digita(e, QStringLiteral("txtCntr"), numero);
+        digita(e, QStringLiteral("txtTpCntr"), tipo);
+        digita(e, QStringLiteral("txtTara"), tara);
+        if (!tipoIns.isEmpty())
+            escolhe(e, QStringLiteral("cboTpInst"), tipoIns);
+        escreve(e, QStringLiteral("txtTexto"), texto);
+    }
+
+    QString linhaAtual(int coluna) { return nav->modelo()->valor(nav->grade()->currentIndex().row(), coluna).toString(); }
+
+    frmInstrucao* nav = nullptr;
+    qint64 seco = 0, reefer = 0, tanque = 0, avaria = 0, bloqueio = 0;
+};
+
+TEST_P(Instrucoes, AnUnknownUnitIsRegisteredWithItsInstructionInOneSave)
+{
+    const QString numero = numeroCntr(QStringLiteral("ABCU"), 123456);
+    abreLista();
+    frmZIRInstrucao* e = inclui();
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(nav->isEnabled());
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Cadastro da Instrução do Container"));
+    EXPECT_TRUE(acha<QRadioButton>(e, QStringLiteral("optativSim"))->isChecked());
+    acha<QDateEdit>(e, QStringLiteral("DTPEntrada"))->setDate(QDate(2025, 2, 14));
+    preenche(e, numero.toLower(), QStringLiteral("22g1"), QStringLiteral("2200"), QStringLiteral("AVARIA"),
+             QStringLiteral("  não liberar sem o d'acordo  "));
+    EXPECT_EQ(texto(e, QStringLiteral("txtCntr")), numero);
+    EXPECT_EQ(texto(e, QStringLiteral("txtTpCntr")), QStringLiteral("22G1"));
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboTpCntr"))->currentText(), QStringLiteral("DRY 20"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtTpInst")), QStringLiteral("AVA"));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+
+    auto q = db().exec(QStringLiteral("SELECT C.CNTR_ID, C.CNTR_TARA, C.TYPE_ID, C.CNTR_TYPE, C.MATER_ID, I.INST_ID, I.INST_TEXTO, "
+                                      "I.INST_DATA, I.INST_ATIVO, I.INST_COMPLETED, I.TYPE_INS_ID, I.CRUN_ID, I.INST_USER "
+                                      "FROM CONTAINER C JOIN INSTRUCAO I ON I.CNTR_ID = C.CNTR_ID WHERE C.CNTR_NUMERO = ?"),
+                       {numero});
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 2200);
+    EXPECT_EQ(q.value(2).toLongLong(), seco);
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("CON"));
+    EXPECT_EQ(q.value(4).toInt(), 13);
+    const qint64 id = q.value(5).toLongLong();
+    EXPECT_EQ(q.value(6).toString(), QStringLiteral("NAO LIBERAR SEM O DACORDO"));
+    EXPECT_EQ(db::Connection::data(q.value(7)), QDate(2025, 2, 14));
+    EXPECT_EQ(q.value(8).toString(), QStringLiteral("T"));
+    EXPECT_EQ(q.value(9).toString(), QStringLiteral("F"));
+    EXPECT_EQ(q.value(10).toLongLong(), avaria);
+    EXPECT_TRUE(q.value(11).isNull());   // not in the depot: linked by the next gate-in
+    EXPECT_TRUE(q.value(12).isNull());
+    EXPECT_EQ(logs(), (QList<QStringList>{
+                          {numero, QStringLiteral("Container - Talvik"), QStringLiteral("Inclusao"), QStringLiteral("TESTE"), QStringLiteral("Instrucao")},
+                          {numero, QStringLiteral("Instrucao - Talvik"), QStringLiteral("Inclusao"), QStringLiteral("TESTE"), QStringLiteral("Instrucao")},
+                      }));
+    // The form closed, the browse is usable again and stands on the new instruction.
+    processa();
+    EXPECT_FALSE(nav->edicao());
+    EXPECT_TRUE(nav->isEnabled());
+    EXPECT_EQ(nav->idAtual(), id);
+    EXPECT_EQ(linhaAtual(1), numero);
+    EXPECT_EQ(linhaAtual(2), QStringLiteral("22G1"));
+    EXPECT_EQ(nav->modelo()->data(nav->modelo()->index(nav->grade()->currentIndex().row(), 4)).toString(), QStringLiteral("14/2/2025"));
+}
+
+// Kind and body material follow the type's kind; a registered unit keeps the material it has, takes
+// the typed tare and type, and is logged as altered.
+TEST_P(Instrucoes, TheUnitTakesTheKindOfItsTypeAndKeepsItsMaterial)
+{
+    const QString conhecido = numeroCntr(QStringLiteral("MSCU"), 100);
+    const qint64 id = container(conhecido, seco, 2000, 7);
+    struct Caso {
+        QString numero;
+        QString tipo;
+        QVariant especie;
+        QVariant material;
+    };
+    const QList<Caso> casos{
+        {numeroCntr(QStringLiteral("TRLU"), 1), QStringLiteral("45R1"), QStringLiteral("REF"), 2},
+        {numeroCntr(QStringLiteral("TRLU"), 2), QStringLiteral("22T1"), QVariant(), QVariant()},
+        {conhecido, QStringLiteral("45R1"), QStringLiteral("REF"), 7},
+    };
+    abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero.toStdString());
+        frmZIRInstrucao* e = inclui();
+        ASSERT_TRUE(e);
+        preenche(e, c.numero, c.tipo, QStringLiteral("3100"), QStringLiteral("BLOQUEIO"), QStringLiteral("texto"));
+        clica(e, QStringLiteral("cmdGravar"));
+        processa();
+        auto q = db().exec(QStringLiteral("SELECT CNTR_TYPE, MATER_ID, CNTR_TARA FROM CONTAINER WHERE CNTR_NUMERO = ?"), {c.numero});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).isNull() ? QVariant() : QVariant(q.value(0).toString()), c.especie);
+        EXPECT_EQ(q.value(1).isNull() ? QVariant() : QVariant(q.value(1).toInt()), c.material);
+        EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 3100);
+    }
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT TYPE_ID FROM CONTAINER WHERE CNTR_ID = ?"), {id}).toLongLong(), reefer);
+    EXPECT_EQ(logs().at(logs().size() - 2).value(2), QStringLiteral("Alteracao"));
+    EXPECT_EQ(logs().last().value(2), QStringLiteral("Inclusao"));
+}
+
+TEST_P(Instrucoes, ContainerNumbersAreTestedAndOnlyWholeNumbersRegistered)
+{
+    const QString gerador = QStringLiteral("GENU123456");
+    container(gerador, seco);
+    // The owner prefix "HLCU" takes the table digit, which differs from the ISO one here.
+    const QString hlcu = QStringLiteral("HLCU0000012");
+    ASSERT_NE(QString::number(DigitoCntr(hlcu)), QStringLiteral("2"));
+    QString digitoErrado = numeroCntr(QStringLiteral("ABCU"), 5);
+    digitoErrado[10] = QChar(u'0' + (digitoErrado.at(10).digitValue() + 1) % 10);
+    struct Caso {
+        QString numero;
+        QString mensagem;
+    };
+    const QList<Caso> casos{
+        {QStringLiteral("AB1U1234566"), QStringLiteral("Número errado !")},
+        {QStringLiteral("ABCU12X4566"), QStringLiteral("Número errado !")},
+        {digitoErrado, QStringLiteral("Digito errado !")},
+        {QStringLiteral("ABCU123"), QStringLiteral("Número errado !")},   // short and unknown: not registered
+        {hlcu, QString()},
+        {gerador, QString()},                                               // a registered genset number
+    };
+    abreLista();
+    frmZIRInstrucao* e = inclui();
+    ASSERT_TRUE(e);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero.toStdString());
+        prompts.limpa();
+        digita(e, QStringLiteral("txtCntr"), c.numero);
+        foca(e, QStringLiteral("txtTpCntr"));
+        EXPECT_EQ(prompts.textos(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        if (!c.mensagem.isEmpty()) {
+            EXPECT_EQ(focado(), QStringLiteral("txtCntr"));
+            EXPECT_EQ(texto(e, QStringLiteral("txtCntr")), c.numero);
+        }
+    }
+    // The save tests the number again: a refused one registers nothing.
+    preenche(e, QStringLiteral("ABCU123"), QStringLiteral("22G1"), QStringLiteral("2000"), QStringLiteral("AVARIA"), QStringLiteral("x"));
+    prompts.limpa();
+    acha<QLineEdit>(e, QStringLiteral("txtCntr"))->setText(QStringLiteral("ABCU123"));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Número errado !"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER WHERE CNTR_NUMERO = 'ABCU123'")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO")), 0);
+}
+
+TEST_P(Instrucoes, TheSaveChecksItsFieldsInOrder)
+{
+    abreLista();
+    frmZIRInstrucao* e = inclui();
+    ASSERT_TRUE(e);
+    clica(e, QStringLiteral("cmdGravar"));
+    digita(e, QStringLiteral("txtTara"), QStringLiteral("2000"));
+    clica(e, QStringLiteral("cmdGravar"));
+    // A type found by its code, then its name typed over: no type chosen.
+    digita(e, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+    digita(e, QStringLiteral("cboTpCntr"), QStringLiteral("X"));
+    clica(e, QStringLiteral("cmdGravar"));
+    escolhe(e, QStringLiteral("cboTpInst"), QStringLiteral("AVARIA"));
+    clica(e, QStringLiteral("cmdGravar"));
+    digita(e, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+    clica(e, QStringLiteral("cmdGravar"));
+    digita(e, QStringLiteral("txtTara"), QStringLiteral("2,x"));
+    digita(e, QStringLiteral("txtCntr"), numeroCntr(QStringLiteral("ABCU"), 1));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), (QStringList{
+                                    QStringLiteral("Por favor Digite o Tara do Conteiner !"),
+                                    QStringLiteral("Por favor digite o Código do Tipo do Container !"),
+                                    QStringLiteral("Por favor selecione o Tipo de Instrução !"),
+                                    QStringLiteral("Por favor selecione o Tipo do Container !"),
+                                    QStringLiteral("Por favor Digite o Numero do Container !"),
+                                    QStringLiteral("Tara inválida !"),
+                                }));
+    EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Importante !"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER")), 0);
+}
+
+// One open instruction per unit: told when the number is typed in include mode, and again inside the
+// save, whose container step then rolls back with it.
+TEST_P(Instrucoes, OneOpenInstructionPerUnitIsHeldAtTheSave)
+{
+    const QString inativa = numeroCntr(QStringLiteral("MSCU"), 1);
+    const qint64 c1 = container(inativa, seco, 2000);
+    instrucao(c1, avaria, QStringLiteral("INATIVA"), QStringLiteral("F"), QVariant(QMetaType::fromType<QString>()));
+    const QString livre = numeroCntr(QStringLiteral("MSCU"), 2);
+    const qint64 c2 = container(livre, seco, 2000);
+
+    abreLista();
+    frmZIRInstrucao* e = inclui();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtCntr"), inativa);
+    foca(e, QStringLiteral("txtTpCntr"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Instrução Já Cadastrada !")});
+    EXPECT_EQ(texto(e, QStringLiteral("txtCntr")), QString());
+    EXPECT_EQ(texto(e, QStringLiteral("txtTpCntr")), QString());
+    EXPECT_EQ(texto(e, QStringLiteral("txtTara")), QString());
+    EXPECT_EQ(focado(), QStringLiteral("txtCntr"));
+    prompts.limpa();
+
+    // Another workstation puts an instruction on the unit after its number was accepted here.
+    preenche(e, livre, QStringLiteral("22G1"), QStringLiteral("2500"), QStringLiteral("AVARIA"), QStringLiteral("nova"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto outra = banco().outraConexao();
+    outra->exec(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, TYPE_INS_ID, INST_TEXTO, INST_ATIVO, INST_COMPLETED) VALUES (?, ?, 'OUTRA', 'T', 'F')"),
+                {c2, bloqueio});
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Instrução Já Cadastrada !")});
+    EXPECT_EQ(focado(), QStringLiteral("txtCntr"));
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_ID = ?"), {c2}).toDouble(), 2000);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO WHERE CNTR_ID = ?"), {c2}), 1);
+    EXPECT_EQ(logs(), QList<QStringList>());
+    EXPECT_TRUE(nav->edicao());
+}
+
+TEST_P(Instrucoes, AlteringKeepsTheRowLinksTheVisitAndAsksForATypeNoLongerInUse)
+{
+    const QString numero = numeroCntr(QStringLiteral("MSCU"), 7);
+    const qint64 cntr = container(numero, seco, 2100);
+    const qint64 crun = visita(numero, cntr);
+    const qint64 velho = tipoInstrucao(QStringLiteral("VLH"), QStringLiteral("VELHO"));
+    const qint64 id = instrucao(cntr, velho, QStringLiteral("texto antigo"), QStringLiteral("F"));
+    executa(QStringLiteral("UPDATE TYPE_INSTRUCAO SET TYPE_COMPLETED = 'T' WHERE TYPE_INS_ID = ?"), {velho});
+
+    abreLista();
+    frmZIRInstrucao* e = altera(numero.left(6));
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->alteracao());
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Instrução não Cadastrado !")});
+    EXPECT_EQ(texto(e, QStringLiteral("txtCntr")), numero);
+    EXPECT_EQ(texto(e, QStringLiteral("txtTpCntr")), QStringLiteral("22G1"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtTara")), QStringLiteral("2100"));
+    EXPECT_EQ(acha<QPlainTextEdit>(e, QStringLiteral("txtTexto"))->toPlainText(), QStringLiteral("TEXTO ANTIGO"));
+    EXPECT_EQ(acha<QDateEdit>(e, QStringLiteral("DTPEntrada"))->date(), QDate(2024, 3, 5));
+    EXPECT_TRUE(acha<QRadioButton>(e, QStringLiteral("optativNao"))->isChecked());
+    EXPECT_EQ(texto(e, QStringLiteral("txtTpInst")), QString());
+    prompts.limpa();
+    // In alter mode the unit's own open instruction does not count.
+    foca(e, QStringLiteral("txtCntr"));
+    foca(e, QStringLiteral("txtTara"));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor selecione o Tipo de Instrução !")});
+    EXPECT_EQ(focado(), QStringLiteral("cboTpInst"));
+    prompts.limpa();
+
+    // Types deactivated or deleted are not offered; the list narrows to the names typed.
+    tipoInstrucao(QStringLiteral("DST"), QStringLiteral("AVISO DESATIVADO"), QStringLiteral("T"));
+    tipoInstrucao(QStringLiteral("AVX"), QStringLiteral("AVISO"));
+    EXPECT_EQ(itens(e, QStringLiteral("cboTpInst")), (QStringList{QStringLiteral("AVARIA"), QStringLiteral("AVISO"), QStringLiteral("BLOQUEIO"),
+                                                                  QStringLiteral("EMBARQUE DE VAZIOS"), QStringLiteral("OFF-HIRE")}));
+    EXPECT_EQ(itens(e, QStringLiteral("cboTpInst"), QStringLiteral("av")), (QStringList{QStringLiteral("AVARIA"), QStringLiteral("AVISO")}));
+    escolhe(e, QStringLiteral("cboTpInst"), QStringLiteral("BLOQUEIO"));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto q = db().exec(QStringLiteral("SELECT INST_ID, TYPE_INS_ID, CRUN_ID, INST_ATIVO FROM INSTRUCAO"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), id);
+    EXPECT_EQ(q.value(1).toLongLong(), bloqueio);
+    EXPECT_EQ(q.value(2).toLongLong(), crun);   // the unit is in the depot: linked at once
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("F"));
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(logs().value(0).value(2), QStringLiteral("Alteracao"));
+    EXPECT_EQ(logs().value(1), (QStringList{numero, QStringLiteral("Instrucao - Talvik"), QStringLiteral("Alteracao"), QStringLiteral("TESTE"),
+                                            QStringLiteral("Instrucao")}));
+}
+
+TEST_P(Instrucoes, TheBrowseListsOpenInstructionsSearchesAndDeletes)
+{
+    const QString a = numeroCntr(QStringLiteral("ABCU"), 10);
+    const QString b = numeroCntr(QStringLiteral("ABCU"), 20);
+    const QString c = numeroCntr(QStringLiteral("ZZZU"), 30);
+    const qint64 ia = instrucao(container(a, seco), avaria, QStringLiteral("A"), QStringLiteral("F"));
+    instrucao(container(b, reefer), avaria, QStringLiteral("B"), QStringLiteral("T"), QVariant(QMetaType::fromType<QString>()));
+    instrucao(container(c, seco), avaria, QStringLiteral("C"), QStringLiteral("T"), QStringLiteral("T"));   // completed
+
+    abreLista();
+    EXPECT_EQ(nav->windowTitle(), QStringLiteral("Instrução do Container"));
+    ASSERT_EQ(nav->modelo()->rowCount(), 2);
+    EXPECT_EQ(nav->modelo()->valor(0, 1).toString(), a);
+    EXPECT_EQ(nav->modelo()->valor(1, 1).toString(), b);
+
+    // Leaving the box with the beginning of a number stands on its first instruction; the number goes
+    // to the clipboard.
+    digita(nav, QStringLiteral("txtCodigo"), b.left(9));
+    foca(nav, QStringLiteral("cmdConsulta"));
+    EXPECT_EQ(linhaAtual(1), b);
+    EXPECT_EQ(textoDoClipboard(), b.left(9));
+    struct Caso {
+        QString texto;
+        QString mensagem;
+        QString caixa;   // what the box holds after
+    };
+    QString digitoErrado = a;
+    digitoErrado[10] = QChar(u'0' + (a.at(10).digitValue() + 1) % 10);
+    const QList<Caso> casos{
+        {QStringLiteral("AB1U"), QStringLiteral("Número errado !"), QStringLiteral("AB1U")},
+        {QStringLiteral("ABCU12A"), QStringLiteral("Número errado !"), QStringLiteral("ABCU12A")},
+        {digitoErrado, QStringLiteral("Digito errado !"), digitoErrado},
+        {numeroCntr(QStringLiteral("MSCU"), 1), QStringLiteral("Container não encontrado !"), QString()},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.texto.toStdString());
+        prompts.limpa();
+        digita(nav, QStringLiteral("txtCodigo"), k.texto);
+        foca(nav, QStringLiteral("cmdConsulta"));
+        EXPECT_EQ(prompts.textos(), QStringList{k.mensagem});
+        EXPECT_EQ(texto(nav, QStringLiteral("txtCodigo")), k.caixa);
+        EXPECT_EQ(focado(), QStringLiteral("txtCodigo"));
+    }
+    EXPECT_EQ(linhaAtual(1), a);   // back to the first row after a miss
+    prompts.limpa();
+    acha<QLineEdit>(nav, QStringLiteral("txtCodigo"))->setText(b.left(10).toLower());
+    clica(nav, QStringLiteral("cmdConsulta"));
+    EXPECT_EQ(linhaAtual(1), b);
+    EXPECT_EQ(texto(nav, QStringLiteral("txtCodigo")), QString());
+
+    // Excluir: No keeps the row, Yes deletes it with one log row.
+    nav->grade()->setCurrentIndex(nav->modelo()->index(0, 1));
+    prompts.responde({false, true});
+    clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO")), 3);
+    clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Confirma exclusão, da Instrução do Container ( ") + a + QStringLiteral(" ) ? "),
+                                             QStringLiteral("Confirma exclusão, da Instrução do Container ( ") + a + QStringLiteral(" ) ? ")}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO WHERE INST_ID = ?"), {ia}), 0);
+    EXPECT_EQ(logs(), (QList<QStringList>{{a, QStringLiteral("Instrucao - Talvik"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"),
+                                           QStringLiteral("Exclusao")}}));
+    ASSERT_EQ(nav->modelo()->rowCount(), 1);
+    EXPECT_EQ(linhaAtual(1), b);
+}
+
+TEST_P(Instrucoes, AnEmptyListLeavesAlterDeleteAndSearchIdle)
+{
+    abreLista();
+    clica(nav, QStringLiteral("cmdAlterar"));
+    clica(nav, QStringLiteral("cmdExcluir"));
+    acha<QLineEdit>(nav, QStringLiteral("txtCodigo"))->setText(QStringLiteral("ABCU"));
+    clica(nav, QStringLiteral("cmdConsulta"));
+    EXPECT_FALSE(nav->edicao());
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
+TEST_P(Instrucoes, ThePopUpShowsAnyInstructionItIsGivenAndDoesNotHoldUpItsOpener)
+{
+    const QString numero = numeroCntr(QStringLiteral("MSCU"), 42);
+    const qint64 semTara = instrucao(container(numero, seco), bloqueio, QStringLiteral(" linha um\nlinha dois "), QStringLiteral("F"),
+                                     QStringLiteral("T"), QDate(2024, 12, 1));
+    const QString outro = numeroCntr(QStringLiteral("MSCU"), 43);
+    const qint64 comTara = instrucao(container(outro, reefer, 4500), avaria, QStringLiteral("segunda"));
+    const qint64 semTipo = instrucao(container(numeroCntr(QStringLiteral("MSCU"), 44), seco), avaria, QStringLiteral("x"));
+    executa(QStringLiteral("UPDATE INSTRUCAO SET TYPE_INS_ID = NULL WHERE INST_ID = ?"), {semTipo});
+
+    auto* abridor = guarda(new QLineEdit);
+    abridor->setObjectName(QStringLiteral("txtCntr"));
+    mostra(abridor);
+    frmMostraInstru* p = guarda(MostraInstrucao(semTara));
+    processa();
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Instrução"));
+    EXPECT_TRUE(abridor->isEnabled());
+    const auto rotulo = [&](const char* nome) { return acha<QLabel>(p, QString::fromLatin1(nome))->text(); };
+    EXPECT_EQ(rotulo("lblCntr"), numero);
+    EXPECT_EQ(rotulo("lblTpCntr"), QStringLiteral("DRY 20"));
+    EXPECT_EQ(rotulo("lblTara"), QString());
+    EXPECT_EQ(rotulo("lblData"), QStringLiteral("01/12/2024"));
+    EXPECT_EQ(rotulo("lblId"), QString::number(semTara));
+    EXPECT_EQ(rotulo("lblTipoInstrucao"), QStringLiteral("BLOQUEIO"));
+    auto* t = acha<QPlainTextEdit>(p, QStringLiteral("txtTexto"));
+    EXPECT_EQ(t->toPlainText(), QStringLiteral("LINHA UM\nLINHA DOIS"));
+    EXPECT_TRUE(t->isReadOnly());
+
+    // A second request fills the same window again.
+    EXPECT_EQ(MostraInstrucao(comTara), p);
+    EXPECT_EQ(rotulo("lblCntr"), outro);
+    EXPECT_EQ(rotulo("lblTara"), QStringLiteral("4500"));
+    // An instruction without its instruction type, or gone, shows an empty pop-up without a message.
+    for (const qint64 id : {semTipo, qint64(999999)}) {
+        EXPECT_EQ(MostraInstrucao(id), p);
+        EXPECT_EQ(rotulo("lblCntr"), QString());
+        EXPECT_EQ(rotulo("lblId"), QString());
+        EXPECT_EQ(t->toPlainText(), QString());
+    }
+    EXPECT_EQ(prompts.textos(), QStringList());
+    // Closing the opener leaves the pop-up open.
+    abridor->close();
+    processa();
+    EXPECT_TRUE(p->isVisible());
+}
+
+QV_NOS_DOIS_BANCOS(Instrucoes);
+
+}  // namespace
