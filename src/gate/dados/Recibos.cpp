@@ -410,24 +410,4 @@ std::optional<PreCadastroTicket> preCadastroTicket(db::Connection& c, qint64 pre
     return p;
 }
 
-std::optional<ConfiguracaoDocumentos> configuracaoDocumentos(db::Connection& c)
-{
-    db::Leitor l = c.le(QStringLiteral("SELECT CONF_COPIA_INTER_IN, CONF_COPIA_INTER_OUT, CONF_COPIA_RECUSA, CONF_COPIA_INTER_PRE_IMP, "
-                                       "CONF_COPIA_INTER_PRE_EXP_DRY, CONF_COPIA_INTER_PRE_EXP_REF, CONF_PRINT, "
-                                       "CONF_TXT_INTERCAMBIO, CONF_APELIDO FROM CONFIGURACAO ORDER BY CONF_ID LIMIT 1"));
-    if (!l.proxima())
-        return std::nullopt;
-    ConfiguracaoDocumentos d;
-    d.copiasEntrada = inteiroOpcional(l, QStringLiteral("CONF_COPIA_INTER_IN"));
-    d.copiasSaida = inteiroOpcional(l, QStringLiteral("CONF_COPIA_INTER_OUT"));
-    d.copiasRecusa = inteiroOpcional(l, QStringLiteral("CONF_COPIA_RECUSA"));
-    d.copiasPreImp = inteiroOpcional(l, QStringLiteral("CONF_COPIA_INTER_PRE_IMP"));
-    d.copiasPreExpDry = inteiroOpcional(l, QStringLiteral("CONF_COPIA_INTER_PRE_EXP_DRY"));
-    d.copiasPreExpRef = inteiroOpcional(l, QStringLiteral("CONF_COPIA_INTER_PRE_EXP_REF"));
-    d.impressora = opcional(l, QStringLiteral("CONF_PRINT"));
-    d.textoIntercambio = opcional(l, QStringLiteral("CONF_TXT_INTERCAMBIO"));
-    d.apelido = opcional(l, QStringLiteral("CONF_APELIDO"));
-    return d;
-}
-
 }  // namespace qv::dados

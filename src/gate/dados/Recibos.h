@@ -137,16 +137,6 @@ struct PreCadastroTicket {
 };
 std::optional<PreCadastroTicket> preCadastroTicket(db::Connection& c, qint64 precadId);
 
-// What the gate documents read of the first configuration row (CONFIGURACAO, by CONF_ID).
-struct ConfiguracaoDocumentos {
-    std::optional<int> copiasEntrada, copiasSaida, copiasRecusa, copiasPreImp, copiasPreExpDry, copiasPreExpRef;
-    TextoOpcional impressora;        // CONF_PRINT
-    TextoOpcional textoIntercambio;  // CONF_TXT_INTERCAMBIO
-    TextoOpcional apelido;           // CONF_APELIDO
-};
-// nullopt when the table has no row.
-std::optional<ConfiguracaoDocumentos> configuracaoDocumentos(db::Connection& c);
-
 // A number as the documents print a stored value: a whole number without decimals, otherwise with a
 // decimal comma and no more decimals than it has ("2200", "2,5"); nullopt for null.
 TextoOpcional numeroComoTexto(const QVariant& v);

@@ -1,5 +1,6 @@
 // The survey authorisation ticket of a receipt pre-registration.
 
+#include "common/dados/Configuracao.h"
 #include "gate/dados/Recibos.h"
 #include "gate/recibos/Composicao.h"
 #include "gate/recibos/FolhaRecibo.h"
@@ -43,9 +44,10 @@ std::optional<impressao::DocumentoTexto> autorizacaoVistoria(db::Connection& c, 
     const auto p = dados::preCadastroTicket(c, precadId);
     if (!p)
         return std::nullopt;
-    // The heading is the configuration's nickname; the company's default name when there is none.
-    const auto conf = dados::configuracaoDocumentos(c);
-    const QString empresa = conf && conf->apelido ? conf->apelido->trimmed() : kEmpresaPadrao;
+    // The heading is the configuration's nickname; the company's default name when there is none (no
+    // configuration row, or no nickname in it).
+    const auto apelido = dados::apelidoEmpresa(c);
+    const QString empresa = apelido && !apelido->isEmpty() ? *apelido : kEmpresaPadrao;
     const QString container = formataContainer(p->container);
     const TituloTicket t = tituloTicket(p->tipo);
     const int tipo = p->tipo.value_or(0);

@@ -1,6 +1,7 @@
 // The gate-out interchange receipt.
 
 #include "common/Texto.h"
+#include "common/dados/Configuracao.h"
 #include "gate/dados/Recibos.h"
 #include "gate/recibos/Composicao.h"
 #include "gate/recibos/FolhaRecibo.h"
@@ -213,9 +214,9 @@ std::optional<impressao::DocumentoTexto> reciboSaida(db::Connection& c, qint64 c
     }
 
     if (atividade == 11) {
-        const auto conf = dados::configuracaoDocumentos(c);
-        if (conf && dado(conf->textoIntercambio)) {
-            f.texto(*conf->textoIntercambio);
+        const QString texto = dados::textoIntercambio(c);
+        if (!texto.trimmed().isEmpty()) {
+            f.texto(texto);
             f.branco(2);
         }
     }

@@ -4,6 +4,7 @@
 #include "common/Falha.h"
 #include "common/Log.h"
 #include "common/Prompt.h"
+#include "common/dados/Configuracao.h"
 #include "gate/dados/Recibos.h"
 #include "gate/recibos/Composicao.h"
 #include "platform/printing/Impressao.h"
@@ -90,29 +91,9 @@ int imprimeRelatorio(const QString& relatorio, int crunId, QWidget* pai)
 
 }  // namespace
 
-int QtdCopiasIntercambio(const QString& tipo)
-{
-    const auto conf = dados::configuracaoDocumentos(banco());
-    if (!conf)
-        return 0;
-    const std::pair<const char*, std::optional<int> dados::ConfiguracaoDocumentos::*> colunas[] = {
-        {"REC", &dados::ConfiguracaoDocumentos::copiasEntrada},
-        {"LIB", &dados::ConfiguracaoDocumentos::copiasSaida},
-        {"PRE-IMP", &dados::ConfiguracaoDocumentos::copiasPreImp},
-        {"RES", &dados::ConfiguracaoDocumentos::copiasRecusa},
-        {"PRE-EXP-DRY", &dados::ConfiguracaoDocumentos::copiasPreExpDry},
-        {"PRE-EXP-REF", &dados::ConfiguracaoDocumentos::copiasPreExpRef},
-    };
-    for (const auto& [nome, coluna] : colunas)
-        if (tipo == QLatin1String(nome))
-            return ((*conf).*coluna).value_or(1);
-    return 0;
-}
-
 void SelecionaImpressora()
 {
-    const auto conf = dados::configuracaoDocumentos(banco());
-    const QString nome = conf && conf->impressora ? conf->impressora->trimmed().toUpper() : QString();
+    const QString nome = dados::impressoraBobina(banco());
     if (nome.isEmpty())
         return;
     for (const QString& instalada : impressao::impressorasInstaladas()) {
@@ -178,7 +159,7 @@ int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
     if (modo == QLatin1String("U")) {
         int copias = 0;
         try {
-            copias = QtdCopiasIntercambio(entrada ? QStringLiteral("REC") : QStringLiteral("LIB"));
+            copias = dados::QtdCopiasIntercambio(banco(), entrada ? QStringLiteral("REC") : QStringLiteral("LIB"));
         } catch (const std::exception& e) {
             erro(descricao(e));
             return 0;

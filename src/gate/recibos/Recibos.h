@@ -2,7 +2,7 @@
 
 // The gate documents: interchange receipts (EIR) of gate-ins and gate-outs, in their text layouts with a
 // QR code or as the report engine's receipt, and the survey authorisation ticket of a receipt
-// pre-registration; the copy counts and the printer they use.
+// pre-registration; the printer they use.
 //
 // After a gate movement's commit (in Gravacao::depois), when "Imprimir Intercambio" is ticked, a gate
 // screen makes one call and the print mode of the configuration file (U text receipt, L report receipt,
@@ -25,12 +25,6 @@
 class QWidget;
 
 namespace qv {
-
-// The number of copies of a kind of document from the first configuration row: "REC" gate-in receipt,
-// "LIB" gate-out receipt, "PRE-IMP" receipt pre-registration, "RES" refusal, "PRE-EXP-DRY" and
-// "PRE-EXP-REF" release pre-registration tickets (dry and reefer). A null column gives 1; no configuration
-// row, or a kind not in this list (exact text), gives 0. Throws db::DbError.
-int QtdCopiasIntercambio(const QString& tipo);
 
 // Makes the printer named in the configuration (CONF_PRINT, trimmed, any letter case) the program's
 // current printer when an installed printer bears that name (the first in the system's list); otherwise
@@ -60,14 +54,14 @@ bool ImprimeAutorizacaoVistoria(int precadId);
 // Which gate screen prints, and so what each print mode does.
 enum class Intercambio {
     // Discharge, road transfer, export return and import return gate-ins: U the text receipt
-    // QtdCopiasIntercambio("REC") times; L the report RelGateIn; M nothing.
+    // dados::QtdCopiasIntercambio "REC" times (common/dados/Configuracao.h); L the report RelGateIn; M nothing.
     Entrada,
     // Rental return gate-in: as Entrada, but M prints one text receipt.
     EntradaLocacao,
     // On-hire and off-hire gate-ins: one text receipt in every mode.
     EntradaLeasing,
     // Export, shipment of empties, on-hire and sub-leasing releases: U the text receipt
-    // QtdCopiasIntercambio("LIB") times; L the report RelGateOut; M nothing.
+    // QtdCopiasIntercambio "LIB" times; L the report RelGateOut; M nothing.
     Saida,
     // Sale and rental releases: as Saida, but M prints one text receipt.
     SaidaVendaLocacao,

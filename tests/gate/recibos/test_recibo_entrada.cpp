@@ -5,6 +5,7 @@
 #include "TesteRecibos.h"
 
 #include "common/Gravacao.h"
+#include "common/dados/Configuracao.h"
 #include "gate/recibos/Composicao.h"
 #include "gate/recibos/Recibos.h"
 #include "support/Relatorios.h"
@@ -270,9 +271,9 @@ TEST_P(ReciboEntrada, QuantidadeDeCopiasPorTipoDeDocumento)
                                                  {"PRE-EXP-DRY", 5}, {"PRE-EXP-REF", 6}, {"rec", 0},   {" REC", 0},
                                                  {"XYZ", 0}};
     for (const auto& [tipo, copias] : casos)
-        EXPECT_EQ(QtdCopiasIntercambio(QString::fromLatin1(tipo)), copias) << tipo;
+        EXPECT_EQ(dados::QtdCopiasIntercambio(db(), QString::fromLatin1(tipo)), copias) << tipo;
     executa("DELETE FROM CONFIGURACAO");
-    EXPECT_EQ(QtdCopiasIntercambio("REC"), 0);
+    EXPECT_EQ(dados::QtdCopiasIntercambio(db(), "REC"), 0);
 }
 
 // Print mode L: the report engine's receipt (RelGateIn) of the visit, straight to the printer.
