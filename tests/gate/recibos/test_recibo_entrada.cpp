@@ -229,6 +229,21 @@ TEST_P(ReciboEntrada, DepositoSemEnderecoQrImprimeSemQrCode)
     EXPECT_TRUE(prompts.textos().isEmpty());
 }
 
+// A header line too long to be centred (an address of 50 characters) no longer stops the receipt: it
+// is printed whole over two lines.
+TEST_P(ReciboEntrada, EnderecoLongoDoDepositoNaoImpedeORecibo)
+{
+    const QString endereco = "AVENIDA GOVERNADOR MARIO COVAS JUNIOR 1500 ARMAZEM";
+    ASSERT_EQ(endereco.size(), 50);
+    executa("UPDATE DEPOSITOS SET DEPOT_END = ? WHERE DEPOT_ID = ?", {endereco, kDeposito});
+    descarga();
+    const QStringList linhas = documento(100);
+    EXPECT_EQ(linhas.mid(2, 2), (QStringList{endereco.left(48), endereco.mid(48)}));
+    ASSERT_TRUE(ImprimeEIREntrada(100));
+    EXPECT_TRUE(captura->linhas(0).contains(endereco.left(48)));
+    EXPECT_TRUE(prompts.textos().isEmpty());
+}
+
 // What each print mode prints after a gate-in, and the copy counts.
 TEST_P(ReciboEntrada, ModosDeImpressaoECopias)
 {
