@@ -862,20 +862,34 @@ void Gerador::visitas()
     for (const Atividade& a : kSaidas)
         pesoSaida.soma(a.peso);
 
+    // The depots a line works with: every one for the largest fleets, one or two for the smallest (so
+    // that a small line's gate-outs at its depot make bookings of several units, as they do).
+    const int nDepositos = int(depositos_.size());
+    std::vector<std::vector<std::int16_t>> depositosDaLinha(linhas_.size());
+    for (std::size_t li = 0; li < linhas_.size(); ++li) {
+        const int quantos = std::min<int>(nDepositos, 1 + (nDepositos - 1) * 2 / int(li + 2));
+        for (int k = 0; k < quantos; ++k)
+            depositosDaLinha[li].push_back(std::int16_t((int(li) * 7 + k) % nDepositos));
+    }
+
     visitas_.reserve(std::size_t(t_.visitas));
     const Instante periodo = o_.fim - inicio_;
     for (std::int64_t i = 0; i < n; ++i) {
         const int k = quantas[std::size_t(i)];
-        // The unit's visits one after the other: each in a stretch of its own of the ten years, the
-        // gate-in early in the stretch and the gate-out within it; an open last visit began lately.
-        const Instante trecho = periodo / k;
+        const auto& depositos = depositosDaLinha[std::size_t(frota_[std::size_t(i)].armador)];
+        // The unit's visits one after the other, each in a stretch of its own of the ten years (the
+        // stretches of each unit shifted by a phase of its own, so that the gate-ins spread evenly over
+        // time): the gate-in in the first half of the stretch, the gate-out within it; an open last
+        // visit began lately.
+        const Instante fase = Aleatorio(s, fVisita, std::uint64_t(i) * 4096 + 4095).ate(periodo / k);
+        const Instante trecho = (periodo - fase) / k;
         for (int j = 0; j < k; ++j) {
             Aleatorio r(s, fVisita, std::uint64_t(i) * 4096 + std::uint64_t(j) + 1);
             Visita v;
             v.container = std::int32_t(i);
-            v.deposito = std::int16_t(pesoDeposito_.escolhe(r));
+            v.deposito = depositos[std::size_t(r.ate(std::int64_t(depositos.size())))];
             v.entradaIdx = std::int8_t(pesoEntrada.escolhe(r));
-            const Instante comeco = inicio_ + Instante(j) * trecho;
+            const Instante comeco = inicio_ + fase + Instante(j) * trecho;
             const bool aberta = dentro[std::size_t(i)] && j == k - 1;
             if (aberta) {
                 const Instante atras = std::min<Instante>(trecho - kDia, kDia + r.cauda(25) * kDia + r.ate(kDia));
@@ -883,8 +897,8 @@ void Gerador::visitas()
                 v.entrada = std::min(std::max(v.entrada, comeco), o_.fim - 60);
                 v.status = std::int8_t(r.ate(std::int64_t(std::size(kStatusAbertos))));
             } else {
-                v.entrada = horaDeTrabalho(r, comeco + r.ate(std::max<Instante>(trecho / 3, kDia)));
-                const Instante permanencia = std::min<Instante>(kHora * 2 + r.cauda(12) * kDia + r.ate(kDia), trecho / 2);
+                v.entrada = horaDeTrabalho(r, comeco + r.ate(std::max<Instante>(trecho / 2, kDia)));
+                const Instante permanencia = std::min<Instante>(kHora * 2 + r.cauda(12) * kDia + r.ate(kDia), trecho / 2 - 2 * kDia);
                 v.saida = std::min(v.entrada + permanencia, o_.fim - kHora);
                 if (v.saida <= v.entrada)
                     v.saida = v.entrada + kHora;
@@ -914,7 +928,8 @@ void Gerador::bookings()
     avisa(etapa, 0, 1);
     const std::uint64_t s = o_.semente;
     // The gate-outs that go out on a booking, by line, depot, kind and time: runs of them make one
-    // booking each, cut at a drawn size or after ten days without a gate-out.
+    // booking each, cut at a drawn size (about ten units) or after 45 days without a gate-out (the
+    // small lines of a depot).
     std::vector<std::int32_t> saidas;
     for (std::size_t i = 0; i < visitas_.size(); ++i)
         if (visitas_[i].saida && kSaidas[visitas_[i].saidaIdx].tipoBooking >= 0)
@@ -944,7 +959,7 @@ void Gerador::bookings()
             int feitos = 0;
             for (const std::int32_t q : b.saidos)
                 feitos += q;
-            novo = b.armador != linha || b.deposito != v.deposito || b.tipoBooking != tipo || feitos >= alvo || v.saida - b.ultimo > 10 * kDia;
+            novo = b.armador != linha || b.deposito != v.deposito || b.tipoBooking != tipo || feitos >= alvo || v.saida - b.ultimo > 45 * kDia;
         }
         if (novo) {
             Aleatorio r(s, fBooking, i);
@@ -960,7 +975,7 @@ void Gerador::bookings()
             b.portoDescarga = b.portoDestino;
             b.viagem = numeroComZeros(1 + r.ate(999), 3) + (r.chance(500) ? "N" : "S");
             bookings.push_back(std::move(b));
-            alvo = 1 + int(r.cauda(6));
+            alvo = 1 + int(r.cauda(9));
         }
         Booking& b = bookings.back();
         b.ultimo = v.saida;
