@@ -264,6 +264,7 @@ private:
     void intercambios();
     void gravaBookings();
     void gravaVisitas();
+    void instrucoes();
     void reservas();
     void log();
     void contadores();
@@ -1161,6 +1162,49 @@ void Gerador::gravaVisitas()
     avisa(etapa, total, total);
 }
 
+void Gerador::instrucoes()
+{
+    // Instructions the depot gave for units: a few per hundred visits, concluded when the unit left; an
+    // open one (most of them shown at the gate) for some of the units in a depot. At most one open
+    // instruction per unit, as the database requires.
+    const QString etapa = QStringLiteral("Instrucoes");
+    avisa(etapa, 0, 1);
+    const std::uint64_t s = o_.semente;
+    const std::int64_t primeira = proximoId("CNTR_RUN", "CRUN_ID") - std::int64_t(visitas_.size());
+    std::int64_t tipo = proximoId("TYPE_INSTRUCAO", "TYPE_INS_ID");
+    std::int64_t id = proximoId("INSTRUCAO", "INST_ID");
+    std::vector<std::int64_t> tipos = {2, 3};   // EMB and OFF come with the schema
+    {
+        CargaEmMassa t(c_, QStringLiteral("TYPE_INSTRUCAO"), {"TYPE_INS_ID", "TYPE_INS_CODE", "TYPE_INS_NOME"});
+        const char* const novos[][2] = {{"AVA", "AVARIA"}, {"LAV", "LAVAGEM"}, {"PTI", "PRE TRIP INSPECTION"}, {"BLQ", "BLOQUEIO"},
+                                        {"REP", "REPARO"}, {"LIB", "LIBERACAO"}};
+        for (const auto& n : novos) {
+            t.inteiro(tipo).texto(n[0]).texto(n[1]).fimDaLinha();
+            tipos.push_back(tipo++);
+        }
+        conta("TYPE_INSTRUCAO", t.termina());
+    }
+    const char* const textos[] = {"Nao liberar sem autorizacao do armador", "Lavar antes de liberar", "Fazer PTI antes da liberacao",
+                                  "Unidade reservada para cliente especial", "Aguardar vistoria do armador", "Reparar piso antes de liberar"};
+    CargaEmMassa l(c_, QStringLiteral("INSTRUCAO"),
+                   {"INST_ID", "CNTR_ID", "CRUN_ID", "TYPE_INS_ID", "INST_TEXTO", "INST_DATA", "INST_USER", "INST_ATIVO", "INST_COMPLETED"});
+    for (std::size_t i = 0; i < visitas_.size(); ++i) {
+        const Visita& v = visitas_[i];
+        Aleatorio r(s, fInstrucao, i);
+        const bool aberta = v.saida == 0;
+        if (!r.chance(aberta ? 150 : 40))
+            continue;
+        const auto& logins = loginsPorDeposito_[std::size_t(v.deposito)];
+        const Instante quando = v.entrada + kHora + r.ate(aberta ? std::max<Instante>(kHora, o_.fim - v.entrada - 2 * kHora) : std::max<Instante>(kHora, v.saida - v.entrada - 2 * kHora));
+        l.inteiro(id++).inteiro(primeiroContainer_ + v.container).inteiro(primeira + std::int64_t(i))
+            .inteiro(tipos[std::size_t(r.ate(std::int64_t(tipos.size())))]).texto(r.um(textos)).instante(quando)
+            .texto(logins[std::size_t(r.ate(std::int64_t(logins.size())))]).textoOuNulo(r.chance(700) ? "T" : "").texto(aberta ? "F" : "T")
+            .fimDaLinha();
+    }
+    conta("INSTRUCAO", l.termina());
+    avisa(etapa, 1, 1);
+}
+
 void Gerador::reservas()
 {
     const QString etapa = QStringLiteral("Reservas");
@@ -1320,7 +1364,7 @@ Resumo Gerador::gera()
         QStringLiteral("REPARO_TP_EQUIP"), QStringLiteral("REPARO_CALC"), QStringLiteral("ACESSOS"), QStringLiteral("ITENS_ACESSO"),
         QStringLiteral("USUARIOS"), QStringLiteral("USUA_ACES"), QStringLiteral("MOTORISTAS"), QStringLiteral("MOTOR_OCOR"),
         QStringLiteral("CONTAINER"), QStringLiteral("BOOKING"), QStringLiteral("BKGCNTR"), QStringLiteral("CNTR_RUN"), QStringLiteral("STATUS"),
-        QStringLiteral("CNTR_RESBKG"), QStringLiteral("LOGS_TALVIK"),
+        QStringLiteral("CNTR_RESBKG"), QStringLiteral("TYPE_INSTRUCAO"), QStringLiteral("INSTRUCAO"), QStringLiteral("LOGS_TALVIK"),
     };
     IndicesSuspensos indices(c_);
     indices.suspende(tabelas);
@@ -1334,6 +1378,7 @@ Resumo Gerador::gera()
     intercambios();
     gravaBookings();
     gravaVisitas();
+    instrucoes();
     reservas();
     log();
     // The fleet and the visits are no longer needed: their memory goes back before the indexes sort.
@@ -1434,6 +1479,8 @@ Resumo geraOperador(db::Connection& c, const Opcoes& opcoes, const Andamento& an
         c.execRaw(QStringLiteral("PRAGMA foreign_keys = OFF"));
         c.execRaw(QStringLiteral("PRAGMA synchronous = OFF"));
         c.execRaw(QStringLiteral("PRAGMA cache_size = -262144"));
+        // The index builds sort with helper threads.
+        c.execRaw(QStringLiteral("PRAGMA threads = 4"));
     }
     Resumo r;
     try {
