@@ -255,10 +255,12 @@ void PainelInventario::visualizar()
         r.defineSelecao(selecao(e, r));
         r.defineValorFormula(QStringLiteral("Empresa"), empresa);
         r.defineValorFormula(QStringLiteral("DtInicial"), e.referencia.toString(QStringLiteral("dd/MM/yyyy")));
-        r.defineValorFormula(QStringLiteral("TpCarga"), e.nomeCarga);
+        if (enviaCarga())
+            r.defineValorFormula(QStringLiteral("TpCarga"), e.nomeCarga);
         r.defineValorFormula(QStringLiteral("Deposito"), e.nomeDeposito);
         r.defineValorFormula(QStringLiteral("Testado"), textoTestado(e.testado));
-        r.defineValorFormula(QStringLiteral("NOME_CLIENTE"), e.nomeLinha);
+        if (enviaNomeCliente())
+            r.defineValorFormula(QStringLiteral("NOME_CLIENTE"), e.nomeLinha);
         formulasProprias(e, r);
         r.defineTituloJanela(tituloJanela());
 

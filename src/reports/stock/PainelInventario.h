@@ -74,6 +74,10 @@ protected:
     virtual QString selecao(const Escolhas& e, report::ControleRelatorio& r) const = 0;
     // Formulas of the form beyond the panel's (NDIAS of the terminal inventory).
     virtual void formulasProprias(const Escolhas&, report::ControleRelatorio&) const {}
+    // Which of the panel's formulas the form's reports take: the cargo type (TpCarga) and the name of
+    // the only marked line (NOME_CLIENTE).
+    virtual bool enviaCarga() const { return true; }
+    virtual bool enviaNomeCliente() const { return true; }
 
     // The reference date at load: yesterday, or today for the inventory by line code.
     virtual QDate dataInicial() const { return QDate::currentDate().addDays(-1); }
