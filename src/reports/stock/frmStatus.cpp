@@ -188,13 +188,12 @@ void frmStatus::atualiza()
         filtro.deposito = idDe(deposito_->id());
         filtro.armador = idDe(armador_->id());
         filtro.carga = idDe(carga_->id());
-        const QList<dados::LinhaQuadroTipo> quadro = dados::quadroPorTipo(banco(), filtro);
-        const qint64 total = dados::totalEmEstoque(banco(), filtro);
+        const dados::QuadroPorTipo quadro = dados::quadroPorTipo(banco(), filtro);
         QList<QVariantList> linhas;
-        linhas.reserve(quadro.size());
-        for (const dados::LinhaQuadroTipo& l : quadro)
+        linhas.reserve(quadro.linhas.size());
+        for (const dados::LinhaQuadroTipo& l : quadro.linhas)
             linhas.append({l.armador, l.tipo, l.descricao, l.quantidade, l.carga});
-        lblTot->setText(QString::number(total));
+        lblTot->setText(QString::number(quadro.total));
         modelo_->defineLinhas(std::move(linhas));
     } catch (const std::exception& e) {
         ampulheta.restaura();

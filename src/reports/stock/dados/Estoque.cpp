@@ -2,6 +2,10 @@
 
 #include "platform/db/DbError.h"
 
+#include <QMap>
+
+#include <tuple>
+
 namespace qv::dados {
 
 namespace {
@@ -23,43 +27,41 @@ void exigeArmador(const FiltroEstoque& f)
 
 }  // namespace
 
-QList<LinhaQuadroTipo> quadroPorTipo(db::Connection& c, const FiltroEstoque& f)
+QuadroPorTipo quadroPorTipo(db::Connection& c, const FiltroEstoque& f)
 {
     if (!f.deposito)
         throw db::DbError(-1, QStringLiteral("O depósito não foi informado."));
-    // The visits are counted by ids first, so the joins to the registers read one row per group
-    // rather than one per visit; the groups of equal codes and names are then merged.
+    // The visits are counted by ids in one pass (the registers joined per group, not per visit); the
+    // groups whose container, type, cargo or line is missing give the total only.
     QString sql = QStringLiteral(
-        "SELECT A.ARM_CODE, TP.TYPE_CODE, TP.TYPE_DESC, CG.CARG_NOME, SUM(G.QTD) AS QTD "
+        "SELECT G.QTD, A.ARM_CODE, TP.TYPE_CODE, TP.TYPE_DESC, CG.CARG_NOME, "
+        "CASE WHEN A.ARM_ID IS NULL OR TP.TYPE_ID IS NULL OR CG.CARG_ID IS NULL THEN 0 ELSE 1 END AS LISTADO "
         "FROM (SELECT CR.ARM_ID, CT.TYPE_ID, CR.CARG_ID, COUNT(*) AS QTD "
-        "      FROM CNTR_RUN CR INNER JOIN CONTAINER CT ON CR.CNTR_ID = CT.CNTR_ID "
+        "      FROM CNTR_RUN CR LEFT JOIN CONTAINER CT ON CT.CNTR_ID = CR.CNTR_ID "
         "      WHERE CR.CRUN_COMPLETED = 'F' AND CR.DEPOT_ID = ?");
     QVariantList valores{*f.deposito};
     condicao(sql, valores, QStringLiteral("CR.ARM_ID"), f.armador);
     condicao(sql, valores, QStringLiteral("CR.CARG_ID"), f.carga);
     sql += QStringLiteral(
         "      GROUP BY CR.ARM_ID, CT.TYPE_ID, CR.CARG_ID) G "
-        "INNER JOIN CNTR_TYPE TP ON G.TYPE_ID = TP.TYPE_ID "
-        "INNER JOIN CARGAS CG ON G.CARG_ID = CG.CARG_ID "
-        "INNER JOIN ARMADOR A ON G.ARM_ID = A.ARM_ID "
-        "GROUP BY A.ARM_CODE, TP.TYPE_CODE, TP.TYPE_DESC, CG.CARG_NOME "
-        "ORDER BY TP.TYPE_CODE, A.ARM_CODE, CG.CARG_NOME");
-    QList<LinhaQuadroTipo> linhas;
+        "LEFT JOIN CNTR_TYPE TP ON TP.TYPE_ID = G.TYPE_ID "
+        "LEFT JOIN CARGAS CG ON CG.CARG_ID = G.CARG_ID "
+        "LEFT JOIN ARMADOR A ON A.ARM_ID = G.ARM_ID");
+    QuadroPorTipo r;
+    QMap<std::tuple<QString, QString, QString, QString>, qint64> grupos;   // (type, line, cargo, description)
     db::Leitor l = c.le(sql, valores);
-    while (l.proxima())
-        linhas.append({l.texto(QStringLiteral("ARM_CODE")), l.texto(QStringLiteral("TYPE_CODE")), l.texto(QStringLiteral("TYPE_DESC")),
-                       l.inteiro(QStringLiteral("QTD")), l.texto(QStringLiteral("CARG_NOME"))});
-    return linhas;
-}
-
-qint64 totalEmEstoque(db::Connection& c, const FiltroEstoque& f)
-{
-    QString sql = QStringLiteral("SELECT COUNT(CRUN_NUMERO) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F'");
-    QVariantList valores;
-    condicao(sql, valores, QStringLiteral("ARM_ID"), f.armador);
-    condicao(sql, valores, QStringLiteral("CARG_ID"), f.carga);
-    condicao(sql, valores, QStringLiteral("DEPOT_ID"), f.deposito);
-    return c.scalar(sql, valores).toLongLong();
+    while (l.proxima()) {
+        const qint64 n = l.inteiro(QStringLiteral("QTD"));
+        r.total += n;
+        if (l.inteiro(QStringLiteral("LISTADO")))
+            grupos[{l.texto(QStringLiteral("TYPE_CODE")), l.texto(QStringLiteral("ARM_CODE")), l.texto(QStringLiteral("CARG_NOME")),
+                    l.texto(QStringLiteral("TYPE_DESC"))}] += n;
+    }
+    for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+        const auto& [tipo, armador, carga, descricao] = it.key();
+        r.linhas.append({armador, tipo, descricao, it.value(), carga});
+    }
+    return r;
 }
 
 QList<UnidadeEmEstoque> unidadesDoArmador(db::Connection& c, const FiltroEstoque& f)

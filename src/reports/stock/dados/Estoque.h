@@ -31,14 +31,18 @@ struct LinhaQuadroTipo {
     QString carga;       // CARG_NOME
 };
 
-// Open visits of the depot grouped by line code, type code, type description and cargo name, ordered
-// by type code (then line and cargo). A visit counts only when its container, type, cargo and line rows
-// exist (the board's inner joins). Uses deposito (required), armador and carga.
-QList<LinhaQuadroTipo> quadroPorTipo(db::Connection& c, const FiltroEstoque& f);
-
-// Number of open visits under deposito, armador and carga, read from the visits alone: a visit without
-// container, type or cargo counts here and in no row of quadroPorTipo.
-qint64 totalEmEstoque(db::Connection& c, const FiltroEstoque& f);
+// The board by container type of one depot (deposito required; armador and carga when given), read
+// in one pass over the open visits:
+// - linhas: the open visits grouped by line code, type code, type description and cargo name, ordered
+//   by type code (then line and cargo); a visit counts in a row only when its container, type, cargo
+//   and line rows exist;
+// - total: every open visit under the same filters, read from the visits alone, so a visit without
+//   container, type or cargo counts here and in no row (the total can exceed the rows' sum).
+struct QuadroPorTipo {
+    QList<LinhaQuadroTipo> linhas;
+    qint64 total = 0;
+};
+QuadroPorTipo quadroPorTipo(db::Connection& c, const FiltroEstoque& f);
 
 // One unit of a line in stock, as the board with status counts lists it.
 struct UnidadeEmEstoque {
