@@ -26,6 +26,12 @@ QString textoDaCelula(const QVariant& v)
     return v.toString();
 }
 
+// A cell's text as a divergence line repeats it: a long one cut.
+QString corta(const QString& t)
+{
+    return t.size() <= kCaracteresNaDivergencia ? t : t.left(kCaracteresNaDivergencia) + QStringLiteral("...");
+}
+
 bool soDigitos(const QString& t)
 {
     for (const QChar c : t)
@@ -80,7 +86,7 @@ QString numeroDaCelula(const QVariant& celula)
 }
 
 LeituraDaPlanilha leListaDeContainers(db::Connection& c, const QString& caminho, const QSet<QString>& jaListados,
-                                      const std::function<bool(qint64)>& continua)
+                                      qsizetype maximo, const std::function<bool(qint64)>& continua)
 {
     LeituraDaPlanilha r;
     QSet<QString> vistos;
@@ -101,7 +107,12 @@ LeituraDaPlanilha leListaDeContainers(db::Connection& c, const QString& caminho,
                 return true;
         }
         ++r.linhas;
-        const auto recusa = [&](MotivoRecusa m) { r.recusadas.append({l.numero, numero, tipo, m}); };
+        const auto recusa = [&](MotivoRecusa m) {
+            if (r.recusadas.size() < kRecusasGuardadas)
+                r.recusadas.append({l.numero, corta(numero), corta(tipo), m});
+            else
+                ++r.outrasRecusadas;
+        };
         if (const std::optional<MotivoRecusa> f = falhaDoNumero(numero)) {
             recusa(*f);
         } else if (tipo.isEmpty()) {
@@ -116,7 +127,10 @@ LeituraDaPlanilha leListaDeContainers(db::Connection& c, const QString& caminho,
                 recusa(MotivoRecusa::JaRelacionado);
             else if (vistos.contains(numero))
                 recusa(MotivoRecusa::Repetido);
-            else {
+            else if (r.aceitos.size() >= maximo) {
+                r.excedeu = true;
+                return false;
+            } else {
                 vistos.insert(numero);
                 r.aceitos.append({l.numero, numero, (*t)->id, (*t)->codigo, (*t)->nome});
             }

@@ -285,28 +285,27 @@ void frmInstrucao::procuraAoSair()
 
 void frmInstrucao::consultar()
 {
+    // The typed beginning of a number, without the number tests.
     const QString texto = NormalizaCntr(txtCodigo->text());
-    if (!texto.isEmpty() && !modelo_->vazio()) {
-        int linha = -1;
-        try {
-            linha = modelo_->procura(kColContainer, texto);
-        } catch (const std::exception&) {
-            linha = -1;
-        }
-        if (linha >= 0) {
-            vaiPara(linha);
-        } else {
-            aviso(QStringLiteral("Container não encontrado !"));
-            try {
-                modelo_->vaiAoInicio();
-            } catch (const std::exception& e) {
-                mostraFalha(e);
-            }
-            vaiPara(0);
-        }
-    }
-    if (texto.isEmpty() && txtCodigo->text().isEmpty())
+    if (texto.isEmpty() || modelo_->vazio())
         return;
+    int linha = -1;
+    try {
+        linha = modelo_->procura(kColContainer, texto);
+    } catch (const std::exception&) {
+        linha = -1;
+    }
+    if (linha >= 0) {
+        vaiPara(linha);
+    } else {
+        aviso(QStringLiteral("Container não encontrado !"));
+        try {
+            modelo_->vaiAoInicio();
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+        vaiPara(0);
+    }
     txtCodigo->clear();
     txtCodigo->setFocus(Qt::OtherFocusReason);
 }

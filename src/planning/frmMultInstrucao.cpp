@@ -43,6 +43,8 @@ namespace {
 constexpr int kTwipsPorPixel = 15;
 // How many refused rows the question after a read names; the divergence box has them all.
 constexpr int kRecusasNaPergunta = 15;
+// The most units one list holds (a grid row each, and one save).
+constexpr qsizetype kMaximoDaLista = 100000;
 
 QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
 {
@@ -443,7 +445,8 @@ void frmMultInstrucao::processarArquivo()
     {
         Andamento andamento(this, ProgressBar1, QStringLiteral("Lendo a planilha..."), 0);
         try {
-            lida = leListaDeContainers(banco(), caminho, listados_, [&](qint64 linhas) { return andamento.avanca(linhas); });
+            lida = leListaDeContainers(banco(), caminho, listados_, kMaximoDaLista - listados_.size(),
+                                       [&](qint64 linhas) { return andamento.avanca(linhas); });
             cancelada = andamento.cancelado();
         } catch (const planilha::ErroPlanilha& e) {
             ocupado_ = false;
@@ -470,10 +473,16 @@ void frmMultInstrucao::processarArquivo()
         return;
     }
 
+    if (lida.excedeu) {
+        aviso(QStringLiteral("A lista aceita no máximo %1 containers: divida a planilha !").arg(kMaximoDaLista));
+        return;
+    }
     // Every refused row, with its reason, in the divergence box (which keeps the lines of earlier reads).
     QStringList linhas;
     for (const LinhaRecusada& r : std::as_const(lida.recusadas))
         linhas << r.texto();
+    if (lida.outrasRecusadas > 0)
+        linhas << QStringLiteral("... e mais %1 linha(s) recusada(s)").arg(lida.outrasRecusadas);
     if (!linhas.isEmpty())
         RTBText->appendPlainText(linhas.join(QLatin1Char('\n')));
 
@@ -482,10 +491,10 @@ void frmMultInstrucao::processarArquivo()
         return;
     }
     if (!lida.recusadas.isEmpty()) {
-        QString resumo = QStringLiteral("%1 linha(s) da planilha recusada(s):\n").arg(lida.recusadas.size());
+        QString resumo = QStringLiteral("%1 linha(s) da planilha recusada(s):\n").arg(lida.totalRecusadas());
         resumo += linhas.mid(0, kRecusasNaPergunta).join(QLatin1Char('\n'));
-        if (linhas.size() > kRecusasNaPergunta)
-            resumo += QStringLiteral("\n... e mais %1 (a lista completa está em Divergencias)").arg(linhas.size() - kRecusasNaPergunta);
+        if (lida.totalRecusadas() > kRecusasNaPergunta)
+            resumo += QStringLiteral("\n... e mais %1 (veja Divergencias)").arg(lida.totalRecusadas() - kRecusasNaPergunta);
         if (lida.aceitos.isEmpty()) {
             aviso(QStringLiteral("Nenhum container da planilha pôde ser relacionado !\n\n") + resumo);
             SSTab1->setCurrentIndex(2);

@@ -1,6 +1,7 @@
 // The container purchase (frmCompraContainer) on the real form, on both engines.
 #include "TelaContainers.h"
 
+#include "common/ParCodigoNome.h"
 #include "containers/frmCompraContainer.h"
 
 #include <QPlainTextEdit>
@@ -122,7 +123,17 @@ TEST_P(CompraContainer, ANewUnitIsRegisteredAndGetsAPurchaseVisit)
     EXPECT_EQ(texto(QStringLiteral("txtMfrMes")), QStringLiteral("7"));
     EXPECT_EQ(acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"))->toPlainText(), QStringLiteral("COMPRA DO LOTE 3"));
     digita(tela, QStringLiteral("txtTara"), QStringLiteral("2300"));
-    preenche(QStringLiteral("txtCodArm"), QStringLiteral("TEX"), QStringLiteral("txtTara"));  // a lessor's code is accepted
+    // The line list offers shipping lines only; the code box finds a lessor too.
+    auto* lista = acha<ComboNome>(tela, QStringLiteral("cboArm"));
+    lista->setEditText(QString());
+    lista->showPopup();
+    processa();
+    QStringList nomes;
+    for (int i = 0; i < lista->count(); ++i)
+        nomes << lista->itemText(i);
+    lista->hidePopup();
+    EXPECT_EQ(nomes, QStringList{QStringLiteral("ARMADOR MSC")});
+    preenche(QStringLiteral("txtCodArm"), QStringLiteral("TEX"), QStringLiteral("txtTara"));
     clica(tela, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), 1);

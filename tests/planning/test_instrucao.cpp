@@ -5,10 +5,14 @@
 #include "common/Texto.h"
 #include "planning/frmInstrucao.h"
 #include "planning/frmMostraInstru.h"
+#include "planning/Planejamento.h"
 #include "registers/ModeloNavegacao.h"
+#include "shell/frmPrincipal.h"
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -453,6 +457,42 @@ TEST_P(Instrucoes, ThePopUpShowsAnyInstructionItIsGivenAndDoesNotHoldUpItsOpener
     abridor->close();
     processa();
     EXPECT_TRUE(p->isVisible());
+}
+
+// On the main window: the menu opens the browse as a child window; the edit form opens beside it and
+// holds it disabled; the pop-up is a child window that holds nothing up.
+TEST_P(Instrucoes, TheFormsOpenAsChildWindowsOfTheMainWindow)
+{
+    const qint64 id = instrucao(container(numeroCntr(QStringLiteral("MSCU"), 5), seco), avaria, QStringLiteral("A"));
+    registraFormulariosPlanejamento();
+    Sessao& S = sessao();
+    S.UsuarioLogin = QStringLiteral("TESTE");
+    S.AcessoId = -1;
+    S.UsuarioMaster = true;
+    auto* p = guarda(new frmPrincipal);
+    p->resize(1200, 800);
+    mostra(p);
+    for (const char* nome : {"mnuInstUni", "mnuInstMult", "mnuInstBooking"})
+        EXPECT_TRUE(p->acaoMenu(QString::fromLatin1(nome))->isEnabled()) << nome;
+    auto* lista = qobject_cast<frmInstrucao*>(p->abreFormulario(QStringLiteral("frmInstrucao")));
+    ASSERT_TRUE(lista);
+    nav = lista;
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(lista->parentWidget()));
+    clica(lista, QStringLiteral("cmdIncluir"));
+    frmZIRInstrucao* e = lista->edicao();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(e->parentWidget()));
+    EXPECT_FALSE(lista->isEnabled());
+    frmMostraInstru* pop = MostraInstrucao(id);
+    processa();
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(pop->parentWidget()));
+    EXPECT_TRUE(e->isEnabled());
+    EXPECT_EQ(p->areaMdi()->subWindowList().size(), 3);
+    clica(e, QStringLiteral("cmdSair"));
+    processa();
+    EXPECT_TRUE(lista->isEnabled());
+    EXPECT_EQ(p->areaMdi()->subWindowList().size(), 2);
+    EXPECT_EQ(prompts.textos(), QStringList());
 }
 
 QV_NOS_DOIS_BANCOS(Instrucoes);

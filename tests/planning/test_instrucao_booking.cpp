@@ -329,14 +329,12 @@ TEST_P(InstrucoesBooking, ThePreviewListsTheBookingsUnitsOfEveryDepot)
     EXPECT_EQ(r.parametro(QStringLiteral("Booking")), QVariant(bk1));
     EXPECT_EQ(r.valorFormula(QStringLiteral("Empresa")), QVariant(QStringLiteral("DEPOT SANTOS")));
     EXPECT_EQ(janelas.at(0)->windowTitle(), QStringLiteral("Relação do Containers no Booking"));
-    if (auto* j = qobject_cast<report::JanelaRelatorio*>(janelas.at(0))) {
-        const QString pdf = textoDaPrevia(*j);
-        if (!pdf.isEmpty()) {
-            EXPECT_TRUE(pdf.contains(saiuAqui)) << pdf.toStdString();
-            EXPECT_TRUE(pdf.contains(saiuLa)) << pdf.toStdString();
-            EXPECT_TRUE(pdf.contains(QStringLiteral("DEPOT SANTOS"))) << pdf.toStdString();
-        }
-    }
+    auto* j = qobject_cast<report::JanelaRelatorio*>(janelas.at(0));
+    ASSERT_TRUE(j);
+    const QString pdf = textoDaPrevia(*j);
+    EXPECT_TRUE(pdf.contains(saiuAqui)) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(saiuLa)) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("DEPOT SANTOS"))) << pdf.toStdString();
     qDeleteAll(janelas);
     g = antes;
     report::definePastaPrograma({});

@@ -11,6 +11,7 @@
 
 #include "common/Texto.h"
 
+#include <QClipboard>
 #include <QDateEdit>
 #include <QProgressDialog>
 #include <QRadioButton>
@@ -221,6 +222,12 @@ TEST_P(InstrucaoMultipla, TypedNumbersAreTestedAndListedOnce)
     relaciona(registrado, QStringLiteral("45R1"), QStringLiteral("4200"));
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(f->numerosListados(), (QStringList{novo, registrado}));
+
+    // F4 anywhere on the screen brings the last number accepted at another screen, and checks it.
+    QApplication::clipboard()->setText(registrado);
+    tecla(f, QStringLiteral("txtTara"), Qt::Key_F4);
+    EXPECT_EQ(texto(f, QStringLiteral("txtCntr")), registrado);
+    EXPECT_EQ(texto(f, QStringLiteral("txtTpCntr")), QStringLiteral("45R1"));
 }
 
 TEST_P(InstrucaoMultipla, TheSaveChecksTheHeaderAndAsksFirst)
@@ -518,6 +525,27 @@ TEST_P(InstrucaoMultipla, AWorkbookThatIsNotAListIsToldClearly)
                                              QStringLiteral("Não foi possível abrir o arquivo falta.xls.")}));
     EXPECT_EQ(prompts.mensagens().value(3).icone, Icone::Erro);
     EXPECT_EQ(f->numerosListados(), QStringList());
+}
+
+// What a careless or hostile sheet costs stays bounded: a long cell is cut in its divergence line, and
+// a sheet with more units than the list takes stops the reading.
+TEST_P(InstrucaoMultipla, ALongCellIsCutAndAnOversizedSheetStopsTheReading)
+{
+    const QString arquivo = caminho(QStringLiteral("grande.xlsx"));
+    QList<Linha> linhas{{QString(5000, QLatin1Char('A')), QStringLiteral("22G1")}};
+    for (int i = 1; i <= 5; ++i)
+        linhas.append({numeroCntr(QStringLiteral("ABCU"), i), QStringLiteral("22G1")});
+    ASSERT_TRUE(gravaXlsx(arquivo, linhas));
+
+    LeituraDaPlanilha l = leListaDeContainers(db(), arquivo, {}, 10);
+    EXPECT_FALSE(l.excedeu);
+    EXPECT_EQ(l.aceitos.size(), 5);
+    ASSERT_EQ(l.recusadas.size(), 1);
+    EXPECT_EQ(l.recusadas.at(0).texto(), QString(40, QLatin1Char('A')) + QStringLiteral("... - Numero Invalido !"));
+
+    l = leListaDeContainers(db(), arquivo, {}, 3);
+    EXPECT_TRUE(l.excedeu);
+    EXPECT_EQ(l.aceitos.size(), 3);
 }
 
 QV_NOS_DOIS_BANCOS(InstrucaoMultipla);

@@ -48,7 +48,8 @@ bool informado(const QVariant& v)
 UnidadeGravada registraContainerDesconhecido(db::Connection& c, const UnidadeInformada& u)
 {
     const std::optional<Especie> especie = u.especiePeloTipo ? especieDoTipo(c, u.tipoId) : std::nullopt;
-    const QVariant id = c.scalar(QStringLiteral("SELECT CNTR_ID FROM CONTAINER WHERE CNTR_NUMERO = ?"), {u.numero});
+    const QVariant id = u.id ? (*u.id != 0 ? QVariant(*u.id) : QVariant())
+                             : c.scalar(QStringLiteral("SELECT CNTR_ID FROM CONTAINER WHERE CNTR_NUMERO = ?"), {u.numero});
     const QVariant nulo(QMetaType::fromType<QString>());
     if (!id.isValid()) {
         const qint64 novo =

@@ -26,6 +26,9 @@ namespace qv::dados {
 
 struct UnidadeInformada {
     QString numero;                  // CNTR_NUMERO as the screen holds it (upper case, trimmed)
+    // The unit's CNTR_ID when the caller has just looked it up in this transaction (0: not registered);
+    // nullopt: looked up here.
+    std::optional<qint64> id;
     QVariant tipoId;                 // the type the screen gives (TYPE_ID); invalid: the unit keeps its own
     QVariant tara;                   // the tare the screen gives; invalid: none
     bool taraSoSeVazia = false;      // a stored tare is kept (otherwise the given one replaces it)

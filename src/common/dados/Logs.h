@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 
+#include <QList>
 #include <QString>
 
 namespace qv::dados {
@@ -16,5 +17,7 @@ struct LinhaLog {
     QString tela;
 };
 void insereLog(db::Connection& c, const LinhaLog& l);
+// Several rows in one statement (a run over thousands of units), in list order.
+void insereLogs(db::Connection& c, const QList<LinhaLog>& linhas);
 
 }  // namespace qv::dados

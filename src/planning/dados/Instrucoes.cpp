@@ -46,6 +46,19 @@ QVariant nuloNumero()
     return QVariant(QMetaType::fromType<double>());
 }
 
+// Units a block of the multiple-instruction run holds (each statement of a block binds at most about
+// 1,200 values).
+constexpr qsizetype kUnidadesPorBloco = 200;
+
+QString marcasDe(qsizetype n)
+{
+    QStringList m;
+    m.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 std::optional<TipoDaLista> tipoContainerPorCodigo(db::Connection& c, const QString& codigo)
@@ -249,59 +262,111 @@ ResumoMultipla gravaInstrucaoMultipla(db::Connection& c, const InstrucaoMultipla
     const QString alteracao = QStringLiteral("Alteracao");
     const QString t = semApostrofos(aparaEspacos(instrucao.texto).toUpper());
     const QString novoTexto = TiraAcentos(t);
+    const QString acrescimo = QStringLiteral("\r\n") + t;
     const QString ativa = instrucao.ativa ? QStringLiteral("T") : QStringLiteral("F");
 
     // The list's few type codes, looked up once.
     QHash<QString, QVariant> tipos;
     ResumoMultipla r;
     const qint64 total = lista.size();
-    for (const UnidadeDaLista* u : std::as_const(lista)) {
-        auto tipo = tipos.constFind(u->codigoTipo);
-        if (tipo == tipos.constEnd()) {
-            const std::optional<TipoDaLista> achado = tipoContainerPorCodigo(c, u->codigoTipo);
-            tipo = tipos.insert(u->codigoTipo, achado ? QVariant(achado->id) : QVariant());
-        }
-        const UnidadeGravada cntr = registraContainerDesconhecido(c, {.numero = u->numero,
-                                                                      .tipoId = *tipo,
-                                                                      .tara = u->tara,
-                                                                      .taraSoSeVazia = true,
-                                                                      .armadorId = instrucao.armadorId,
-                                                                      .cargaZeroSeVazia = true});
-        insereLog(c, {u->numero, rotina, cntr.incluida ? inclusao : alteracao, instrucao.usuario, QStringLiteral("Container")});
-        if (cntr.incluida)
-            ++r.containersIncluidos;
+    // The units go a block at a time: what a block needs to know (registered units, open visits, open
+    // instructions) is read in one statement each, so that a long list does not cost a round trip per
+    // unit and per question.
+    for (qsizetype inicio = 0; inicio < lista.size(); inicio += kUnidadesPorBloco) {
+        const QList<const UnidadeDaLista*> bloco = lista.mid(inicio, kUnidadesPorBloco);
+        QVariantList numeros;
+        numeros.reserve(bloco.size());
+        for (const UnidadeDaLista* u : bloco)
+            numeros << u->numero;
+        const QString marcas = marcasDe(bloco.size());
 
-        const std::optional<qint64> visita = visitaAbertaDoNumero(c, u->numero);
-        const QVariant idVisita = visita ? QVariant(*visita) : nuloNumero();
-        // The unit's open instruction ('F', or null as older rows have it: the schema counts both).
-        std::optional<qint64> id;
-        QString antigo;
+        QHash<QString, qint64> registrados;
         {
-            db::Leitor aberta = c.le(QStringLiteral("SELECT INST_ID, INST_TEXTO FROM INSTRUCAO WHERE CNTR_ID = ? "
-                                                    "AND (INST_COMPLETED IS NULL OR INST_COMPLETED = 'F') ORDER BY INST_ID LIMIT 1"),
-                                     {cntr.id});
-            if (aberta.proxima()) {
-                id = aberta.inteiro(QStringLiteral("INST_ID"));
-                antigo = aberta.texto(QStringLiteral("INST_TEXTO"));
+            db::Leitor l = c.le(QStringLiteral("SELECT CNTR_ID, CNTR_NUMERO FROM CONTAINER WHERE CNTR_NUMERO IN (%1)").arg(marcas), numeros);
+            while (l.proxima())
+                registrados.insert(l.texto(QStringLiteral("CNTR_NUMERO")), l.inteiro(QStringLiteral("CNTR_ID")));
+        }
+        QHash<QString, qint64> visitas;
+        {
+            db::Leitor l = c.le(QStringLiteral("SELECT CRUN_ID, CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_NUMERO IN (%1) AND CRUN_COMPLETED = 'F' "
+                                               "ORDER BY CRUN_ID")
+                                    .arg(marcas),
+                                numeros);
+            while (l.proxima())
+                visitas.insert(l.texto(QStringLiteral("CRUN_NUMERO")), l.inteiro(QStringLiteral("CRUN_ID")));
+        }
+
+        QList<qint64> cntrIds;
+        cntrIds.reserve(bloco.size());
+        QList<LinhaLog> logs;
+        logs.reserve(bloco.size() * 2);
+        for (const UnidadeDaLista* u : bloco) {
+            auto tipo = tipos.constFind(u->codigoTipo);
+            if (tipo == tipos.constEnd()) {
+                const std::optional<TipoDaLista> achado = tipoContainerPorCodigo(c, u->codigoTipo);
+                tipo = tipos.insert(u->codigoTipo, achado ? QVariant(achado->id) : QVariant());
+            }
+            const UnidadeGravada cntr = registraContainerDesconhecido(c, {.numero = u->numero,
+                                                                          .id = registrados.value(u->numero, 0),
+                                                                          .tipoId = *tipo,
+                                                                          .tara = u->tara,
+                                                                          .taraSoSeVazia = true,
+                                                                          .armadorId = instrucao.armadorId,
+                                                                          .cargaZeroSeVazia = true});
+            cntrIds << cntr.id;
+            if (cntr.incluida)
+                ++r.containersIncluidos;
+            logs.append({u->numero, rotina, cntr.incluida ? inclusao : alteracao, instrucao.usuario, QStringLiteral("Container")});
+            logs.append({u->numero, rotina, QString(), instrucao.usuario, QStringLiteral("Instrucao")});
+        }
+
+        // Each unit's open instruction ('F', or null as older rows have it: the schema counts both).
+        QHash<qint64, qint64> abertas;   // CNTR_ID -> INST_ID
+        {
+            QVariantList ids;
+            for (const qint64 id : std::as_const(cntrIds))
+                ids << id;
+            db::Leitor l = c.le(QStringLiteral("SELECT INST_ID, CNTR_ID FROM INSTRUCAO WHERE CNTR_ID IN (%1) "
+                                               "AND (INST_COMPLETED IS NULL OR INST_COMPLETED = 'F') ORDER BY INST_ID DESC")
+                                    .arg(marcas),
+                                ids);
+            while (l.proxima())
+                abertas.insert(l.inteiro(QStringLiteral("CNTR_ID")), l.inteiro(QStringLiteral("INST_ID")));
+        }
+        QStringList novas;
+        QVariantList valoresNovas;
+        for (qsizetype i = 0; i < bloco.size(); ++i) {
+            const UnidadeDaLista* u = bloco.at(i);
+            const qint64 cntr = cntrIds.at(i);
+            const QVariant visita = visitas.contains(u->numero) ? QVariant(visitas.value(u->numero)) : nuloNumero();
+            const auto aberta = abertas.constFind(cntr);
+            if (aberta != abertas.constEnd()) {
+                // The text goes on a new line of the open instruction's; an empty one takes it whole.
+                c.exec(QStringLiteral("UPDATE INSTRUCAO SET INST_TEXTO = CASE WHEN INST_TEXTO IS NULL OR INST_TEXTO = '' THEN ? "
+                                      "ELSE INST_TEXTO || ? END, TYPE_INS_ID = ?, INST_DATA = ?, INST_ATIVO = ?, INST_COMPLETED = 'F', "
+                                      "CRUN_ID = COALESCE(?, CRUN_ID) WHERE INST_ID = ?"),
+                       {novoTexto, acrescimo, instrucao.tipoInstrucaoId, instrucao.data, ativa, visita, *aberta});
+                logs[2 * i + 1].atividade = alteracao;
+            } else {
+                novas << QStringLiteral("(?, ?, ?, ?, 'F', ?, ?)");
+                valoresNovas << novoTexto << instrucao.tipoInstrucaoId << instrucao.data << ativa << cntr << visita;
+                logs[2 * i + 1].atividade = inclusao;
+                ++r.instrucoesIncluidas;
             }
         }
-        bool incluida = false;
-        if (id) {
-            const QString texto = antigo.isEmpty() ? novoTexto : antigo + QStringLiteral("\r\n") + t;
-            c.exec(QStringLiteral("UPDATE INSTRUCAO SET INST_TEXTO = ?, TYPE_INS_ID = ?, INST_DATA = ?, INST_ATIVO = ?, "
-                                  "INST_COMPLETED = 'F', CNTR_ID = ?, CRUN_ID = COALESCE(?, CRUN_ID) WHERE INST_ID = ?"),
-                   {texto, instrucao.tipoInstrucaoId, instrucao.data, ativa, cntr.id, idVisita, *id});
-        } else {
-            c.exec(QStringLiteral("INSERT INTO INSTRUCAO (INST_TEXTO, TYPE_INS_ID, INST_DATA, INST_ATIVO, INST_COMPLETED, CNTR_ID, "
-                                  "CRUN_ID) VALUES (?, ?, ?, ?, 'F', ?, ?)"),
-                   {novoTexto, instrucao.tipoInstrucaoId, instrucao.data, ativa, cntr.id, idVisita});
-            incluida = true;
-            ++r.instrucoesIncluidas;
+        if (!novas.isEmpty())
+            c.exec(QStringLiteral("INSERT INTO INSTRUCAO (INST_TEXTO, TYPE_INS_ID, INST_DATA, INST_ATIVO, INST_COMPLETED, CNTR_ID, CRUN_ID) "
+                                  "VALUES ") +
+                       novas.join(QStringLiteral(", ")),
+                   valoresNovas);
+        insereLogs(c, logs);
+
+        // The units of the block are written: told one by one, so the caller can stop between them.
+        for (qsizetype i = 0; i < bloco.size(); ++i) {
+            ++r.unidades;
+            if (andamento)
+                andamento(r.unidades, total);
         }
-        insereLog(c, {u->numero, rotina, incluida ? inclusao : alteracao, instrucao.usuario, QStringLiteral("Instrucao")});
-        ++r.unidades;
-        if (andamento)
-            andamento(r.unidades, total);
     }
     return r;
 }

@@ -44,7 +44,7 @@ public:
     QVariantList idsLinhasSelecionadas() const;
 
 public slots:
-    void visualizar();   // "&Visualizar"
+    virtual void visualizar();   // "&Visualizar"
     void selecionaTodos();  // "Sel.Todos"
     virtual void limpa();   // "&Limpar": dates today, own filters cleared, lines deselected, Excel unticked
 

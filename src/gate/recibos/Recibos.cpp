@@ -1,0 +1,176 @@
+#include "gate/recibos/Recibos.h"
+
+#include "common/Banco.h"
+#include "common/Falha.h"
+#include "common/Log.h"
+#include "common/Prompt.h"
+#include "common/dados/Configuracao.h"
+#include "gate/dados/Recibos.h"
+#include "gate/recibos/Composicao.h"
+#include "platform/printing/Impressao.h"
+#include "platform/qr/CodigoQr.h"
+#include "shell/Relatorio.h"
+#include "shell/Sessao.h"
+
+namespace qv {
+
+namespace {
+
+const QString kVisitaNaoEncontrada = QStringLiteral("Visita não encontrada para o recibo de intercâmbio !");
+
+// The description of a failure, without its number: what the gate documents show.
+QString descricao(const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const db::DbError*>(&e))
+        return d->descricao();
+    if (const auto* i = dynamic_cast<const impressao::ErroImpressao*>(&e))
+        return i->descricao;
+    if (const auto* q = dynamic_cast<const qr::ErroQr*>(&e))
+        return q->descricao;
+    if (const auto* f = dynamic_cast<const Falha*>(&e))
+        return f->descricao;
+    return QString::fromUtf8(e.what());
+}
+
+// Where a receipt goes: the printer picked in the dialog for this print (Cancelar: the current
+// printer), or the configured printer.
+impressao::Destino destinoDoRecibo(const OpcoesRecibo& o)
+{
+    if (o.escolheImpressora) {
+        if (auto d = impressao::escolheDestino(o.pai, impressao::impressoraAtual()))
+            return *d;
+    } else {
+        SelecionaImpressora();
+    }
+    return {impressao::impressoraAtual(), {}};
+}
+
+enum class Sentido { Entrada, Saida };
+
+// Composes the receipt, then prints it `copias` times (each a job of its own). Returns the copies printed.
+int imprimeRecibo(Sentido sentido, int crunId, int copias, const OpcoesRecibo& o)
+{
+    if (copias <= 0)
+        return 0;
+    try {
+        db::Connection& c = banco();
+        const QString emissor = sessao().UsuarioNome;
+        const auto doc = sentido == Sentido::Entrada ? recibos::reciboEntrada(c, crunId, emissor)
+                                                     : recibos::reciboSaida(c, crunId, emissor);
+        if (!doc) {
+            erro(kVisitaNaoEncontrada);
+            return 0;
+        }
+        impressao::imprime(*doc, destinoDoRecibo(o), copias);
+        return copias;
+    } catch (const std::exception& e) {
+        erro(descricao(e));
+        return 0;
+    }
+}
+
+// The report engine's receipt of the visit, straight to the system's default printer.
+int imprimeRelatorio(const QString& relatorio, int crunId, QWidget* pai)
+{
+    try {
+        report::ControleRelatorio& r = report::CSTRELATORIO();
+        r.reinicia();
+        r.defineValorFormula(QStringLiteral("Empresa"), NomeEmpresa());
+        r.defineArquivo(report::caminhoRelatorio(relatorio));
+        r.defineSelecao(QStringLiteral("{CNTR_RUN.CRUN_ID} = {?Visita}"));
+        r.defineParametro(QStringLiteral("Visita"), crunId);
+        r.defineTituloJanela(QStringLiteral("Recibo de Intercâmbio"));
+        r.defineDestino(report::ControleRelatorio::Destino::Impressora);
+        r.executa(pai);
+        return 1;
+    } catch (const std::exception& e) {
+        erro(descricao(e));
+        return 0;
+    }
+}
+
+}  // namespace
+
+void SelecionaImpressora()
+{
+    const QString nome = dados::impressoraBobina(banco());
+    if (nome.isEmpty())
+        return;
+    for (const QString& instalada : impressao::impressorasInstaladas()) {
+        if (instalada.toUpper() == nome) {
+            impressao::defineImpressoraAtual(instalada);
+            return;
+        }
+    }
+}
+
+bool ImprimeEIREntrada(int crunId, const OpcoesRecibo& opcoes)
+{
+    return imprimeRecibo(Sentido::Entrada, crunId, 1, opcoes) == 1;
+}
+
+bool ImprimeEIRSaida(int crunId, const OpcoesRecibo& opcoes)
+{
+    return imprimeRecibo(Sentido::Saida, crunId, 1, opcoes) == 1;
+}
+
+bool ImprimeEIRSaidaModelo2(int crunId, QWidget* pai)
+{
+    try {
+        const auto doc = recibos::reciboSaidaModelo2(banco(), crunId);
+        if (!doc)
+            return false;
+        impressao::imprime(*doc, destinoDoRecibo({.escolheImpressora = true, .pai = pai}));
+        return true;
+    } catch (const std::exception& e) {
+        erro(descricao(e));
+        return false;
+    }
+}
+
+bool ImprimeAutorizacaoVistoria(int precadId)
+{
+    try {
+        const auto doc = recibos::autorizacaoVistoria(banco(), precadId);
+        if (!doc)
+            return false;
+        impressao::imprime(*doc, destinoDoRecibo({}));
+        return true;
+    } catch (const std::exception& e) {
+        // This ticket's failures have always been told without a title.
+        erro(descricao(e), QString());
+        return false;
+    }
+}
+
+int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
+{
+    const QString modo = sessao().ModoImpressao.trimmed().toUpper();
+    const bool entrada = tipo == Intercambio::Entrada || tipo == Intercambio::EntradaLocacao || tipo == Intercambio::EntradaLeasing;
+    const Sentido sentido = entrada ? Sentido::Entrada : Sentido::Saida;
+    switch (tipo) {
+    case Intercambio::EntradaLeasing:
+        return imprimeRecibo(Sentido::Entrada, crunId, 1, opcoes);
+    case Intercambio::SaidaModelo2:
+        return ImprimeEIRSaidaModelo2(crunId, opcoes.pai) ? 1 : 0;
+    default:
+        break;
+    }
+    if (modo == QLatin1String("U")) {
+        int copias = 0;
+        try {
+            copias = dados::QtdCopiasIntercambio(banco(), entrada ? QStringLiteral("REC") : QStringLiteral("LIB"));
+        } catch (const std::exception& e) {
+            erro(descricao(e));
+            return 0;
+        }
+        return imprimeRecibo(sentido, crunId, copias, opcoes);
+    }
+    if (modo == QLatin1String("L"))
+        return imprimeRelatorio(entrada ? QStringLiteral("RelGateIn") : QStringLiteral("RelGateOut"), crunId, opcoes.pai);
+    if (tipo == Intercambio::EntradaLocacao || tipo == Intercambio::SaidaVendaLocacao)
+        return imprimeRecibo(sentido, crunId, 1, opcoes);
+    return 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,75 @@
+#pragma once
+
+// The gate documents: interchange receipts (EIR) of gate-ins and gate-outs, in their text layouts with a
+// QR code or as the report engine's receipt, and the survey authorisation ticket of a receipt
+// pre-registration; the printer they use.
+//
+// After a gate movement's commit (in Gravacao::depois), when "Imprimir Intercambio" is ticked, a gate
+// screen makes one call and the print mode of the configuration file (U text receipt, L report receipt,
+// M none), the copy count and the printer are decided here:
+//
+//     .depois([&] {
+//         if (chkImpress->isChecked())
+//             ImprimeIntercambio(crunId, Intercambio::Entrada, {.pai = this});
+//         Limpa();
+//     })
+//
+// Nothing here writes to the database, and nothing throws: a failure is shown to the user (its
+// description, error icon, "Importante !") and the call returns, so a failed print never undoes or
+// repeats the save. Printing again is the same call, or ImprimeEIREntrada / ImprimeEIRSaida for one copy
+// (what the tracking screens' reprint button does, with escolheImpressora from their "Impressão
+// Intercambio PDF" box).
+
+#include <QString>
+
+class QWidget;
+
+namespace qv {
+
+// Makes the printer named in the configuration (CONF_PRINT, trimmed, any letter case) the program's
+// current printer when an installed printer bears that name (the first in the system's list); otherwise
+// the current printer stays. The system's default printer is never changed. Throws db::DbError.
+void SelecionaImpressora();
+
+struct OpcoesRecibo {
+    // The print dialog picks the printer (or PDF file) for this print only; Cancelar prints on the
+    // program's current printer. Otherwise the configured printer (SelecionaImpressora).
+    bool escolheImpressora = false;
+    QWidget* pai = nullptr;
+};
+
+// One copy of the text receipt of a visit's gate-in / gate-out. A visit that is not found (or whose unit,
+// type, carrier or line is missing) prints nothing and is told. True when the receipt was printed.
+bool ImprimeEIREntrada(int crunId, const OpcoesRecibo& opcoes = {});
+bool ImprimeEIRSaida(int crunId, const OpcoesRecibo& opcoes = {});
+// One copy of the second gate-out layout (road transfer and off-hire releases), always on the printer
+// picked in the print dialog (Cancelar: the program's current printer). A visit that is not found prints
+// nothing, silently.
+bool ImprimeEIRSaidaModelo2(int crunId, QWidget* pai = nullptr);
+// One survey authorisation ticket of a receipt pre-registration, on the configured printer; the
+// pre-registration save calls it after its commit when "Imprimir Ordem de Descarga" is ticked. A
+// pre-registration that is not found prints nothing, silently.
+bool ImprimeAutorizacaoVistoria(int precadId);
+
+// Which gate screen prints, and so what each print mode does.
+enum class Intercambio {
+    // Discharge, road transfer, export return and import return gate-ins: U the text receipt
+    // dados::QtdCopiasIntercambio "REC" times (common/dados/Configuracao.h); L the report RelGateIn; M nothing.
+    Entrada,
+    // Rental return gate-in: as Entrada, but M prints one text receipt.
+    EntradaLocacao,
+    // On-hire and off-hire gate-ins: one text receipt in every mode.
+    EntradaLeasing,
+    // Export, shipment of empties, on-hire and sub-leasing releases: U the text receipt
+    // QtdCopiasIntercambio "LIB" times; L the report RelGateOut; M nothing.
+    Saida,
+    // Sale and rental releases: as Saida, but M prints one text receipt.
+    SaidaVendaLocacao,
+    // Road transfer and off-hire releases: one receipt of the second layout in every mode.
+    SaidaModelo2,
+};
+
+// The receipt a gate screen prints after its commit. Returns the number of documents printed.
+int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes = {});
+
+}  // namespace qv
