@@ -16,10 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#if __has_include("gate/recibos/Recibos.h")
 #include "gate/recibos/Recibos.h"
-#define QV_TEM_RECIBOS 1
-#endif
 
 namespace qv::portaria {
 
@@ -128,15 +125,9 @@ void FormPortaria::gravar()
 
 void FormPortaria::imprimeRecibo(qint64 crunId, Recibo recibo)
 {
-#ifdef QV_TEM_RECIBOS
     static const Intercambio tipos[] = {Intercambio::Entrada, Intercambio::EntradaLocacao, Intercambio::EntradaLeasing,
                                         Intercambio::Saida, Intercambio::SaidaVendaLocacao, Intercambio::SaidaModelo2};
     ImprimeIntercambio(int(crunId), tipos[int(recibo)], {.pai = this});
-#else
-    // The gate documents arrive with the printing layer.
-    Q_UNUSED(crunId);
-    Q_UNUSED(recibo);
-#endif
 }
 
 }  // namespace qv::portaria
