@@ -1,5 +1,6 @@
 #include "registers/Cadastros.h"
 
+#include "registers/frmArmador.h"
 #include "registers/frmCarga.h"
 #include "registers/frmCheckList.h"
 #include "registers/FrmCliente.h"
@@ -50,6 +51,7 @@ void registraFormulariosCadastros()
     registraFormulario(QStringLiteral("frmRepair"), [] { return new reg::frmRepair; });
     registraFormulario(QStringLiteral("frmServicos"), [] { return new reg::frmServicos; });
     registraFormulario(QStringLiteral("frmCondi"), [] { return new reg::frmCondi; });
+    registraFormulario(QStringLiteral("frmArmador"), [] { return new reg::frmArmador; });
 }
 
 }  // namespace qv
