@@ -1,6 +1,8 @@
 #include "registers/frmArmador.h"
 
 #include "registers/dados/Armadores.h"
+#include "registers/dados/Handling.h"
+#include "registers/frmZIRArmadorInOut.h"
 #include "common/Ampulheta.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
@@ -1190,9 +1192,28 @@ QString frmZIRArmador::documento() const
 // ---------------------------------------------------------------------------------------------------
 // The line's lists
 
-void frmZIRArmador::carregaListas() {}
+void frmZIRArmador::carregaListas()
+{
+    recarregaFaixas();
+}
 
-void frmZIRArmador::ligaListas() {}
+void frmZIRArmador::ligaListas()
+{
+    const auto liga = [this](const char* nome, auto f) {
+        if (auto* b = findChild<QPushButton*>(QString::fromLatin1(nome)))
+            connect(b, &QPushButton::clicked, this, f);
+    };
+    // Handling bands: a line not yet stored has none to add to.
+    liga("cmdIncInOUt", [this] {
+        if (id() > 0)
+            abreEditor(new frmZIRArmadorInOut(this, false));
+    });
+    liga("cmdAltInOUt", [this] {
+        if (grdInOut->carregada() && grdInOut->linhaAtual() >= 0)
+            abreEditor(new frmZIRArmadorInOut(this, true));
+    });
+    liga("cmdExcInOUt", [this] { excluiFaixaDaLista(this); });
+}
 
 void frmZIRArmador::abreEditor(QWidget* editor)
 {
@@ -1200,7 +1221,30 @@ void frmZIRArmador::abreEditor(QWidget* editor)
     mostraFormularioFilho(editor, this, 300);
 }
 
-void frmZIRArmador::recarregaFaixas(qint64) {}
+namespace {
+
+// Reads a list again through its data module; a failure is told and leaves the list as it was.
+template <class F>
+void recarregaLista(GradeLista* lista, qint64 emId, const QString& campoId, F le)
+{
+    try {
+        lista->preenche(le(banco()));
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+        return;
+    }
+    if (emId > 0)
+        lista->vaiParaValor(campoId, emId);
+}
+
+}  // namespace
+
+void frmZIRArmador::recarregaFaixas(qint64 emId)
+{
+    if (id() <= 0)
+        return;
+    recarregaLista(grdInOut, emId, QStringLiteral("HAND_ID"), [this](db::Connection& c) { return dados::faixasDoArmador(c, id()); });
+}
 void frmZIRArmador::recarregaReparos(qint64) {}
 void frmZIRArmador::recarregaTransportes(qint64) {}
 void frmZIRArmador::recarregaLavacoes() {}

@@ -1,6 +1,6 @@
 // The shipping-line register: the browse form, the edit form's load and save with its checks, and
 // the line's web-service secrets, on the real forms and both engines.
-#include "TelaRegistro.h"
+#include "TelaArmador.h"
 
 #include "registers/dados/Armadores.h"
 #include "registers/frmArmador.h"
@@ -18,52 +18,7 @@ namespace {
 
 const QString kCnpj = QStringLiteral("11222333000181");
 
-class Armadores : public TesteTela {
-protected:
-    void SetUp() override
-    {
-        TesteTela::SetUp();
-        // A Brazilian workstation: decimal comma, point between thousands.
-        localeAnterior_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        chave_ = *seguranca::chaveDoTexto(seguranca::novaChave());
-        seguranca::defineChaveCredenciais(chave_);
-    }
-    void TearDown() override
-    {
-        seguranca::defineChaveCredenciais({});
-        QLocale::setDefault(localeAnterior_);
-        TesteTela::TearDown();
-    }
-
-    qint64 armador(const QString& codigo, const QString& nome, const QString& tipo = QStringLiteral("A"),
-                   const QVariant& completo = nulo())
-    {
-        return insere(QStringLiteral("INSERT INTO ARMADOR (ARM_CODE, ARM_NOME, ARM_TYPE, ARM_COMPLETED, ARM_ATIVO) "
-                                     "VALUES (?, ?, ?, ?, 'T') RETURNING ARM_ID"),
-                      {codigo, nome, tipo, completo});
-    }
-
-    // The four choices every save asks for.
-    void preencheObrigatorios(QWidget* e, const QString& codigo)
-    {
-        digita(e, QStringLiteral("txtCodigo"), codigo);
-        escolhe(e, QStringLiteral("cboTipo"), QStringLiteral("ARMADOR"));
-        escolhe(e, QStringLiteral("cboUndMedida"), QStringLiteral("CM"));
-        digita(e, QStringLiteral("txtTamLacre"), QStringLiteral("10"));
-        escolhe(e, QStringLiteral("cboMoeda"), QStringLiteral("USD"));
-    }
-
-    frmZIRArmador* alteraArmador(const QString& codigo) { return qobject_cast<frmZIRArmador*>(altera(QStringLiteral("txtCodigo"), codigo)); }
-
-    QVariant coluna(qint64 id, const QString& col)
-    {
-        return valor(QStringLiteral("SELECT %1 FROM ARMADOR WHERE ARM_ID = ?").arg(col), {id});
-    }
-
-    QByteArray chave_;
-    QLocale localeAnterior_;
-};
+class Armadores : public TesteArmador {};
 
 TEST_P(Armadores, TheBrowseListsLinesInUseSearchesAndRemovesByMarking)
 {
@@ -296,7 +251,6 @@ TEST_P(Armadores, AStoredLineLoadsAsItsRecordSaysAndKeepsWhatBlankBoxesLeave)
 TEST_P(Armadores, WebServiceSecretsAreStoredEncryptedNeverShownAndKeptByAnEmptyBox)
 {
     const qint64 id = armador(QStringLiteral("ONE"), QStringLiteral("OCEAN NETWORK"));
-    executa(QStringLiteral("UPDATE ARMADOR SET ARM_UND = 'CM', ARM_MOEDA_ARM = 'USD', ARM_LACRE_QTD = 10 WHERE ARM_ID = ?"), {id});
     const QString senha = QStringLiteral("s3nh'A Forte");
     const QString token = QStringLiteral("eyJhbGciOi.Jx-yz");
     abre<frmArmador>();
