@@ -2,6 +2,10 @@
 
 #include "registers/dados/Armadores.h"
 #include "registers/dados/Handling.h"
+#include "registers/dados/TabelaPreco.h"
+#include "registers/frmCopiaTab.h"
+#include "registers/frmRepCalc.h"
+#include "registers/frmReparo.h"
 #include "registers/frmZIRArmadorInOut.h"
 #include "common/Ampulheta.h"
 #include "common/Campos.h"
@@ -20,6 +24,7 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -1194,6 +1199,9 @@ QString frmZIRArmador::documento() const
 
 void frmZIRArmador::carregaListas()
 {
+    // Items switched off stay out of the price-table list when the configuration says so.
+    tabelaSoAtivos_ = TabelaReparoOffHire() == QLatin1String("T");
+    recarregaReparos();
     recarregaFaixas();
 }
 
@@ -1213,6 +1221,77 @@ void frmZIRArmador::ligaListas()
             abreEditor(new frmZIRArmadorInOut(this, true));
     });
     liga("cmdExcInOUt", [this] { excluiFaixaDaLista(this); });
+
+    // The repair price table: items and the steps of the current item.
+    connect(grdReparos, &GradeLista::linhaMudou, this, [this] { MostraValores(); });
+    connect(grdReparos, &QAbstractItemView::doubleClicked, this, [this] { MostraValores(); });
+    grdReparos->horizontalHeader()->setSectionsClickable(true);
+    connect(grdReparos->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        Ampulheta a;
+        grdReparos->ordenaPor(coluna);
+    });
+    for (auto [caixa, campo, naoAchou] : {std::tuple{txtCodeRep, QStringLiteral("SERV_CODE"), QStringLiteral("Codigo não Encontrado !")},
+                                         std::tuple{txtNomeRep, QStringLiteral("SERV_NOME"), QStringLiteral("Nome não Encontrado !")}}) {
+        QLineEdit* c = caixa;
+        aoPerderFoco(c, [this, c, campo, naoAchou](QWidget*) {
+            const QString texto = semApostrofos(c->text());
+            if (texto.trimmed().isEmpty())
+                return;
+            const int linha = grdReparos->procura(campo, texto);
+            if (linha < 0) {
+                aviso(naoAchou);
+                // No item stays current; the step list keeps what it showed.
+                grdReparos->vaiPara(-1);
+            } else {
+                grdReparos->vaiPara(linha);
+            }
+            c->clear();
+            c->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    liga("cmdIncluir", [this] {
+        if (id() > 0)
+            abreEditor(new frmReparo(this, false));
+    });
+    liga("cmdAlterar", [this] {
+        if (grdReparos->linhaAtual() >= 0)
+            abreEditor(new frmReparo(this, true));
+    });
+    liga("cmdExcluir", [this] {
+        if (grdReparos->linhaAtual() < 0)
+            return;
+        const qint64 item = grdReparos->valor(0).toLongLong();
+        const QString codigo = grdReparos->texto(2).trimmed();
+        const qint64 linha = id();
+        Gravacao(this)
+            .verifica([&] { return item > 0 && pergunta(QStringLiteral(" Confirma a exclusão do Codigo ( ") + codigo + QStringLiteral(" ) ? ")); })
+            .grava([&](db::Connection& c) { dados::removeItemDaTabela(c, linha, item); })
+            .depois([&] { recarregaReparos(); })
+            .executa();
+    });
+    // A step belongs to the current item: with none there is nothing to add it to.
+    liga("cmdIncCod", [this] {
+        if (grdReparos->linhaAtual() >= 0)
+            abreEditor(new frmRepCalc(this, false));
+    });
+    liga("cmdAltCod", [this] {
+        if (grdReparos->linhaAtual() >= 0 && grdRepValor->linhaAtual() >= 0)
+            abreEditor(new frmRepCalc(this, true));
+    });
+    liga("cmdExcCod", [this] {
+        if (grdRepValor->linhaAtual() < 0)
+            return;
+        const qint64 passo = grdRepValor->valor(0).toLongLong();
+        const QString ordem = grdRepValor->texto(3).trimmed();
+        Gravacao(this)
+            .verifica([&] {
+                return passo > 0 && pergunta(QStringLiteral(" Confirma a exclusão da Descrição ( ") + ordem + QStringLiteral(" ) ? "));
+            })
+            .grava([&](db::Connection& c) { dados::excluiPasso(c, passo); })
+            .depois([&] { MostraValores(); })
+            .executa();
+    });
+    connect(cmdCopiarTab, &QPushButton::clicked, this, [this] { abreEditor(new frmCopiaTab(this)); });
 }
 
 void frmZIRArmador::abreEditor(QWidget* editor)
@@ -1245,13 +1324,29 @@ void frmZIRArmador::recarregaFaixas(qint64 emId)
         return;
     recarregaLista(grdInOut, emId, QStringLiteral("HAND_ID"), [this](db::Connection& c) { return dados::faixasDoArmador(c, id()); });
 }
-void frmZIRArmador::recarregaReparos(qint64) {}
+void frmZIRArmador::recarregaReparos(qint64 emId)
+{
+    if (id() <= 0)
+        return;
+    recarregaLista(grdReparos, emId, QStringLiteral("REPARM_ID"),
+                   [this](db::Connection& c) { return dados::itensDaTabela(c, id(), tabelaSoAtivos_); });
+    if (grdReparos->vazia())
+        grdRepValor->limpa();
+    MostraValores();
+}
 void frmZIRArmador::recarregaTransportes(qint64) {}
 void frmZIRArmador::recarregaLavacoes() {}
 void frmZIRArmador::recarregaParceiros() {}
 void frmZIRArmador::recarregaReefer() {}
 void frmZIRArmador::recarregaCargas() {}
 void frmZIRArmador::recarregaCargasServicos() {}
-void frmZIRArmador::MostraValores(qint64) {}
+void frmZIRArmador::MostraValores(qint64 emPasso)
+{
+    const qint64 item = grdReparos->linhaAtual() < 0 ? 0 : grdReparos->valor(0).toLongLong();
+    if (id() <= 0 || item <= 0)
+        return;
+    recarregaLista(grdRepValor, emPasso, QStringLiteral("REPCALC_ID"),
+                   [this, item](db::Connection& c) { return dados::passosDoItem(c, id(), item); });
+}
 
 }  // namespace qv::reg
