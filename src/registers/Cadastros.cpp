@@ -17,6 +17,7 @@
 #include "registers/FrmPorto.h"
 #include "registers/frmReeferService.h"
 #include "registers/frmRepair.h"
+#include "registers/frmRestPortosArmador.h"
 #include "registers/frmServicos.h"
 #include "registers/frmTerminal.h"
 #include "registers/frmTipoInstrucao.h"
@@ -52,6 +53,7 @@ void registraFormulariosCadastros()
     registraFormulario(QStringLiteral("frmServicos"), [] { return new reg::frmServicos; });
     registraFormulario(QStringLiteral("frmCondi"), [] { return new reg::frmCondi; });
     registraFormulario(QStringLiteral("frmArmador"), [] { return new reg::frmArmador; });
+    registraFormulario(QStringLiteral("frmRestPortosArmador"), [] { return new reg::frmRestPortosArmador; });
 }
 
 }  // namespace qv

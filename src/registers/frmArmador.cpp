@@ -3,7 +3,12 @@
 #include "registers/dados/Armadores.h"
 #include "registers/dados/Handling.h"
 #include "registers/dados/TabelaPreco.h"
+#include "registers/dados/VinculosArmador.h"
+#include "registers/EditorVinculo.h"
 #include "registers/frmCopiaTab.h"
+#include "registers/frmLavagArmador.h"
+#include "registers/frmTranspArm.h"
+#include "registers/frmZIRArmadorCargasServ.h"
 #include "registers/frmRepCalc.h"
 #include "registers/frmReparo.h"
 #include "registers/frmZIRArmadorInOut.h"
@@ -1203,6 +1208,12 @@ void frmZIRArmador::carregaListas()
     tabelaSoAtivos_ = TabelaReparoOffHire() == QLatin1String("T");
     recarregaReparos();
     recarregaFaixas();
+    recarregaTransportes();
+    recarregaLavacoes();
+    recarregaParceiros();
+    recarregaReefer();
+    recarregaCargas();
+    recarregaCargasServicos();
 }
 
 void frmZIRArmador::ligaListas()
@@ -1292,6 +1303,46 @@ void frmZIRArmador::ligaListas()
             .executa();
     });
     connect(cmdCopiarTab, &QPushButton::clicked, this, [this] { abreEditor(new frmCopiaTab(this)); });
+
+    // Transport values.
+    liga("cmdIncTransp", [this] {
+        if (id() > 0)
+            abreEditor(new frmTranspArm(this, false));
+    });
+    liga("cmdAltTransp", [this] {
+        if (!grdTransp->carregada() || grdTransp->linhaAtual() < 0) {
+            aviso(QStringLiteral("Valores não cadastrados !"), QString());
+            return;
+        }
+        abreEditor(new frmTranspArm(this, true));
+    });
+    liga("cmdExcTransp", [this] { excluiTransporteDaLista(this); });
+    // Washing rules.
+    liga("cmdIncLav", [this] {
+        if (id() > 0)
+            abreEditor(new frmLavagArmador(this));
+    });
+    liga("cmdExtLav", [this] { excluiLavacaoDaLista(this); });
+    // Partner lines, reefer-service providers, cargo types and cargo service defaults.
+    liga("cmdIncluirAssoc", [this] {
+        if (id() > 0)
+            abreEditor(new frmZIRAssocArmador(this));
+    });
+    liga("cmdExcluirAssoc", [this] { excluiParceiroDaLista(this); });
+    liga("cmdIncRfSv", [this] {
+        if (id() > 0)
+            abreEditor(new frmArmRelRefServ(this));
+    });
+    liga("cmdExcRfSv", [this] { excluiReeferDaLista(this); });
+    liga("cmdIncluirArmCargas", [this] {
+        if (id() > 0)
+            abreEditor(new frmZIRArmadorCargas(this));
+    });
+    liga("cmdExcluirArmCargas", [this] { excluiCargaDaLista(this); });
+    liga("cmdIncluirArmCargasServ", [this] {
+        if (id() > 0)
+            abreEditor(new frmZIRArmadorCargasServ(this));
+    });
 }
 
 void frmZIRArmador::abreEditor(QWidget* editor)
@@ -1334,12 +1385,42 @@ void frmZIRArmador::recarregaReparos(qint64 emId)
         grdRepValor->limpa();
     MostraValores();
 }
-void frmZIRArmador::recarregaTransportes(qint64) {}
-void frmZIRArmador::recarregaLavacoes() {}
-void frmZIRArmador::recarregaParceiros() {}
-void frmZIRArmador::recarregaReefer() {}
-void frmZIRArmador::recarregaCargas() {}
-void frmZIRArmador::recarregaCargasServicos() {}
+void frmZIRArmador::recarregaTransportes(qint64 emId)
+{
+    if (id() > 0)
+        recarregaLista(grdTransp, emId, QStringLiteral("ARM_TRANSP_ID"), [this](db::Connection& c) { return dados::transportesDoArmador(c, id()); });
+}
+
+void frmZIRArmador::recarregaLavacoes()
+{
+    if (id() > 0)
+        recarregaLista(grdLavArmador, 0, {}, [this](db::Connection& c) { return dados::lavacoesDoArmador(c, id()); });
+}
+
+void frmZIRArmador::recarregaParceiros()
+{
+    if (id() > 0)
+        recarregaLista(grdARAS, 0, {}, [this](db::Connection& c) { return dados::parceirosDoArmador(c, id()); });
+}
+
+void frmZIRArmador::recarregaReefer()
+{
+    if (id() > 0)
+        recarregaLista(grdArmReeferServ, 0, {}, [this](db::Connection& c) { return dados::reeferDoArmador(c, id()); });
+}
+
+void frmZIRArmador::recarregaCargas()
+{
+    if (id() > 0)
+        recarregaLista(grdArmCargas, 0, {}, [this](db::Connection& c) { return dados::cargasDoArmador(c, id()); });
+}
+
+void frmZIRArmador::recarregaCargasServicos()
+{
+    if (id() > 0)
+        recarregaLista(grdArmCargasServicos, 0, {},
+                       [this](db::Connection& c) { return dados::cargasServicosDoArmador(c, id()); });
+}
 void frmZIRArmador::MostraValores(qint64 emPasso)
 {
     const qint64 item = grdReparos->linhaAtual() < 0 ? 0 : grdReparos->valor(0).toLongLong();

@@ -2,6 +2,7 @@
 
 #include "registers/dados/TabelaPreco.h"
 #include "registers/frmArmador.h"
+#include "common/Banco.h"
 #include "common/Ampulheta.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
