@@ -61,8 +61,13 @@ frmTranspArm::frmTranspArm(frmZIRArmador* armador, bool alteracao)
             cboTam->setFocus(Qt::OtherFocusReason);
             return;
         }
+        // Told once for each terminal and size: leaving the box again goes on.
+        const QString combinacao = normaliza(txtTpTransp->text()) + QLatin1Char('/') + cboTam->currentText();
+        if (combinacao == avisado_)
+            return;
         try {
             if (dados::transporteDoArmador(banco(), this->armador()->idArmador(), normaliza(txtTpTransp->text()), cboTam->currentText())) {
+                avisado_ = combinacao;
                 aviso(QStringLiteral("Tipo de Transporte já Cadastrado !"));
                 txtTpTransp->setFocus(Qt::OtherFocusReason);
             }

@@ -105,6 +105,9 @@ void frmZIRArmadorCargasServ::servicoPorCodigo()
         listaCompleta_ = true;
         return;
     }
+    // The box holds the code of the entry already chosen: the choice stands.
+    if (cboServico->currentIndex() >= 0 && cboServico->currentData(kPapelCodigo).toString() == codigo)
+        return;
     if (!armador())
         return;
     QList<dados::ItemDoServico> itens;

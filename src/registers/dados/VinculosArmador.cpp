@@ -199,7 +199,7 @@ QList<ItemDoServico> itensDoServicoNoLocal(db::Connection& c, qint64 armId, cons
 
 QList<ItemDoServico> itensDaTabelaComDescricao(db::Connection& c, qint64 armId, const QString& filtro)
 {
-    QString sql = QStringLiteral("SELECT S.SERV_ID, R.REPARM_ID, R.REPARM_DESCRICAO, R.REPARM_CODE FROM V_SERVICOS S "
+    QString sql = QStringLiteral("SELECT S.SERV_ID, R.REPARM_ID, R.REPARM_DESCRICAO, S.SERV_CODE FROM V_SERVICOS S "
                                  "INNER JOIN V_REPARO_ARMADOR R ON R.SERV_ID = S.SERV_ID "
                                  "WHERE R.ARM_ID = ? AND R.REPARM_DESCRICAO IS NOT NULL AND TRIM(R.REPARM_DESCRICAO) <> ''");
     QVariantList params{armId};
@@ -208,7 +208,7 @@ QList<ItemDoServico> itensDaTabelaComDescricao(db::Connection& c, qint64 armId, 
         params.append(QStringLiteral("%") + filtro.trimmed() + QStringLiteral("%"));
     }
     sql += QStringLiteral(" ORDER BY R.REPARM_DESCRICAO, R.REPARM_ID");
-    return itens(c.le(sql, params), QStringLiteral("REPARM_CODE"));
+    return itens(c.le(sql, params), QStringLiteral("SERV_CODE"));
 }
 
 bool itemPermitidoNoLocal(db::Connection& c, qint64 armId, qint64 reparmId, const QString& prefixoLocal)

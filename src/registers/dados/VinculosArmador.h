@@ -68,13 +68,14 @@ struct ItemDoServico {
     qint64 servId = 0;
     qint64 reparmId = 0;
     QString descricao;        // the item's description
-    QString codigo;           // the service's code (by code) or the item's own code (full list)
+    QString codigo;           // the service's code
 };
 // The line's items of the service of that code that may be used at the location whose code begins
 // with `prefixoLocal` (its first two characters).
 QList<ItemDoServico> itensDoServicoNoLocal(db::Connection& c, qint64 armId, const QString& codigoServico, const QString& prefixoLocal);
 // Every item of the line's table that has a description, by description; `filtro` narrows the
-// descriptions (contains, case ignored).
+// descriptions (contains, case ignored). Each comes with its service's code, the code the service box
+// looks up, so that leaving the box after a pick finds the same service again.
 QList<ItemDoServico> itensDaTabelaComDescricao(db::Connection& c, qint64 armId, const QString& filtro = {});
 // Whether that item of the line may be used at the location.
 bool itemPermitidoNoLocal(db::Connection& c, qint64 armId, qint64 reparmId, const QString& prefixoLocal);
