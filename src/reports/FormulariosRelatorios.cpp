@@ -1,6 +1,12 @@
 #include "reports/FormulariosRelatorios.h"
 
+#include "reports/dados/Procedimentos.h"
+#include "reports/movement/frmRelEmbDesc.h"
+#include "reports/movement/frmRelEntradaSaidaGeral.h"
 #include "reports/movement/frmRelHandling.h"
+#include "reports/movement/frmRelNavioVg.h"
+#include "reports/movement/frmRelTpEntrada.h"
+#include "reports/movement/frmRelTranRod.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -9,6 +15,12 @@ void registraFormulariosRelatorios()
 {
     registraFormulario(QStringLiteral("frmRelHandlingIN"), [] { return new frmRelHandlingIN; });
     registraFormulario(QStringLiteral("frmRelHandlingOUT"), [] { return new frmRelHandlingOUT; });
+    registraFormulario(QStringLiteral("frmRelEntradaSaidaGeral"), [] { return new frmRelEntradaSaidaGeral; });
+    registraFormulario(QStringLiteral("frmRelNavioVg"), [] { return new frmRelNavioVg; });
+    registraFormulario(QStringLiteral("frmRelTpEntrada"), [] { return new frmRelTpEntrada; });
+    registraFormulario(QStringLiteral("frmRelTranRod"), [] { return new frmRelTranRod; });
+    registraFormulario(QStringLiteral("frmRelEmbDesc"), [] { return new frmRelEmbDesc; });
+    registraProcedimentosRelatorios();
 }
 
 }  // namespace qv

@@ -1,0 +1,11 @@
+#include "reports/dados/Procedimentos.h"
+
+#include "platform/report/Execucao.h"
+
+namespace qv {
+
+void registraProcedimentosRelatorios()
+{
+}
+
+}  // namespace qv
