@@ -172,6 +172,9 @@ protected:
             mostra(janela);
             clica(janela, QStringLiteral("cmdExportar"));
             report::ganchos().escolheArquivo = escolhe;
+            janela->hide();
+            mostra(principal.get());
+            f->activateWindow();
         }
         EXPECT_EQ(containersDaPlanilha(planilha), esperados) << "workbook";
         return texto;
