@@ -12,6 +12,11 @@
 #include "reports/movement/frmRelTpEntrada.h"
 #include "reports/movement/frmRelTranRod.h"
 #include "reports/movement/frmRelTransportadora.h"
+#include "reports/stock2/frmQuadro.h"
+#include "reports/stock2/frmRelAnaProd.h"
+#include "reports/stock2/frmRelEstoqueDias.h"
+#include "reports/stock2/frmRelTercPessoal.h"
+#include "reports/stock2/frmRelmr3.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -30,6 +35,12 @@ void registraFormulariosRelatorios()
     registraFormulario(QStringLiteral("frmRelTransportadora"), [] { return new frmRelTransportadora; });
     registraFormulario(QStringLiteral("frmRelTelex"), [] { return new frmRelTelex; });
     registraFormulario(QStringLiteral("frmRelTpEntGeralLocacao"), [] { return new frmRelTpEntGeralLocacao; });
+    registraFormulario(QStringLiteral("frmQuadro"), [] { return new frmQuadro; });
+    registraFormulario(QStringLiteral("frmRelAnaProd"), [] { return new frmRelAnaProd; });
+    registraFormulario(QStringLiteral("frmRelTercPessoal"), [] { return new frmRelTercPessoal; });
+    registraFormulario(QStringLiteral("frmRelmr3"), [] { return new frmRelmr3; });
+    registraFormulario(QStringLiteral("frmRelLibEst"), [] { return new frmRelLibEst; });
+    registraFormulario(QStringLiteral("frmRelEst"), [] { return new frmRelEst; });
     registraProcedimentosRelatorios();
 }
 

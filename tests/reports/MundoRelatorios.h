@@ -10,7 +10,7 @@
 //   50 OLDL (inactive); types 501 22G1 (20, dry), 502 45R1 (40, reefer), 503 GEN (genset), 504 42G1;
 //   ship 1 ANNA "MSC ANNA"; terminals 7 TECON, 8 LIBRA; carriers 9 TRMAR, 10 TRX; clients 11 ALFA,
 //   12 BETA (13 GAMA inactive); bookings BKG001 (BETA, CAFE, own), BKG002 (ALFA, SOJA, own), BKG003;
-//   contracts 1 CTT-001, 2 CTT-002; and the visits of visitas() below.
+//   contracts 1 CTT-001, 2 CTT-002; workshop 1 OFICINA CENTRAL; and the visits of visitas() below.
 
 #include "platform/report/JanelaRelatorio.h"
 #include "platform/workbook/LeituraPlanilha.h"
@@ -218,6 +218,7 @@ protected:
         executa(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME, CLIENTE_CNPJ) VALUES (12, 'BETA', 'EXPORTADORA BETA', '98765432000110')"));
         executa(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME, CLIENTE_CNPJ, CLIENTE_ATIVO) "
                                "VALUES (13, 'GAMA', 'GAMA INATIVA', '11222333000144', 'F')"));
+        executa(QStringLiteral("INSERT INTO OFICINAS (OFIC_ID, OFIC_CODE, OFIC_NOME) VALUES (1, 'OF1', 'OFICINA CENTRAL')"));
         executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES (2, 'QUI', 'QUIMICOS', 'T')"));
         for (const QVariantList& ac : {QVariantList{3, 1}, QVariantList{3, 2}, QVariantList{17, 1}})
             executa(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (?, ?)"), ac);
@@ -279,7 +280,7 @@ protected:
                {"TRANSP_ID_OUT", 10}}},
             {11, "HLCU1000011", 25, 1, 501, 26000, 1, emD(0, 9, 0), "OK", M{}},
             {12, "MSCU1000012", 3, 1, 501, 26000, 1, emD(-30, 8, 0), "RE",
-             M{{"CRUN_DT_VISTORIA", emD(-29, 10, 0)}, {"CRUN_OFIC_EST_OUT", emD(0, 15, 0)}}},
+             M{{"CRUN_DT_VISTORIA", emD(-29, 10, 0)}, {"CRUN_OFIC_EST_OUT", emD(0, 15, 0)}, {"OFIC_ID", 1}}},
             {13, "MSCU1000013", 3, 1, 502, 32500, 3, emD(-40, 8, 0), "OK",
              M{{"ACTVY_ID_OUT", 12}, {"DATA_OUT", emD(-2, 10, 0)}, {"ARM_ID_OUT", 3}, {"CRUN_OFIC_EST_OUT", emD(-5, 10, 0)},
                {"NAV_ID_OUT", 1}, {"VIAGEM_OUT", "002B"}}},
@@ -292,8 +293,8 @@ protected:
     void grava(const Visita& v)
     {
         const QString numero = QString::fromLatin1(v.numero);
-        executa(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_PAYLOAD) VALUES (?, ?, ?, ?)"),
-                {v.id, numero, v.tipo, v.payload});
+        executa(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_PAYLOAD, CNTR_TAM) VALUES (?, ?, ?, ?, ?)"),
+                {v.id, numero, v.tipo, v.payload, (v.tipo == 502 || v.tipo == 504) ? QStringLiteral("40") : QStringLiteral("20")});
         executa(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_ID, CRUN_NUMERO, CNTR_ID, DEPOT_ID, ARM_ID, CRUN_COMPLETED, CRUN_STATUS, "
                                "ACTVY_ID_IN, DATA_IN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {v.id, numero, v.id, v.deposito, v.linha, v.mais.contains(QStringLiteral("DATA_OUT")) ? QStringLiteral("T") : QStringLiteral("F"),
