@@ -71,7 +71,7 @@ protected:
     QDateTimeEdit* dataHora(const char* nome, const QString& rotulo);
     QLineEdit* caixaTexto(const char* nome, const QString& rotulo);
     QCheckBox* marca(const char* nome, const QString& texto);
-    // The line list in a frame of its own with that caption; soInternet as ListaArmadores::carrega.
+    // The line list in a frame of its own with that caption (the form fills it: ListaArmadores::carrega).
     ListaArmadores* armadores(const QString& quadro);
     // "Gerar relatório para Excel" (chkExcel).
     QCheckBox* excel();
