@@ -59,12 +59,12 @@ frmRelTranRod::frmRelTranRod(QWidget* pai)
 void frmRelTranRod::confereDocumento()
 {
     const QString numero = semApostrofos(txtDoc->text().trimmed().toUpper());
-    if (numero.isEmpty())
+    if (numero.isEmpty() || cboAtividade->currentIndex() != 1)
         return;
     std::optional<Ampulheta> ampulheta;
     try {
         ampulheta.emplace();
-        if (dados::bookingExiste(banco(), numero) || cboAtividade->currentIndex() != 1)
+        if (dados::bookingExiste(banco(), numero))
             return;
         txtDoc->clear();
         ampulheta->restaura();

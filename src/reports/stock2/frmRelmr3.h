@@ -22,7 +22,6 @@ protected:
     QString nomeRelatorio() const override;
     QString tituloJanela() const override { return windowTitle(); }
     void padroes() override;
-    double fatorAltura() const override { return 1.0; }
 };
 
 }  // namespace qv
