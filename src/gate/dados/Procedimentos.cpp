@@ -1,29 +1,16 @@
 #include "gate/dados/Procedimentos.h"
 
-#include "common/Texto.h"
+#include "registers/dados/Handling.h"
 
 #include <QStringList>
-
-#if __has_include("registers/dados/Handling.h")
-#include "registers/dados/Handling.h"
-#define QV_TEM_HANDLING 1
-#endif
 
 namespace qv::dados {
 
 double valorHandlingPortaria(db::Connection& c, qint64 armId, const QDateTime& movimento, int tamanho)
 {
-#ifdef QV_TEM_HANDLING
+    // The time as typed at the gate, to the minute ("HH:MM" and ":00").
     return valorHandlingDoMovimento(c, armId, QDateTime(movimento.date(), QTime(movimento.time().hour(), movimento.time().minute())),
                                     tamanho);
-#else
-    // The line's price bands arrive with the shipping-line tariffs; until then no band covers a movement.
-    Q_UNUSED(c);
-    Q_UNUSED(armId);
-    Q_UNUSED(movimento);
-    Q_UNUSED(tamanho);
-    return 0.0;
-#endif
 }
 
 namespace {
