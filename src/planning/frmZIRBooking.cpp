@@ -20,6 +20,7 @@
 #include "planning/frmMostraInstruBooking.h"
 #include "registers/FrmEdicao.h"
 #include "registers/FrmNavegacao.h"
+#include "registers/frmMostraRestricaoPortos.h"
 #include "shell/Sessao.h"
 
 #include <QApplication>
@@ -56,10 +57,14 @@ const QString kTitulo = QStringLiteral("Importante");
 const QString kDataVazia = QStringLiteral("__/__/____");
 const QString kHoraVazia = QStringLiteral("__:__");
 
+void avisoPadrao(qint64 armId, qint64 portId)
+{
+    reg::MostraRestricaoPortos(armId, portId);
+}
+
 std::function<void(qint64, qint64)>& avisoRestricao()
 {
-    // Until the register's notice is at hand the check is made and nothing is shown.
-    static std::function<void(qint64, qint64)> f = [](qint64 armId, qint64 portId) { (void)RestricaoPortoArmador(banco(), armId, portId); };
+    static std::function<void(qint64, qint64)> f = avisoPadrao;
     return f;
 }
 
@@ -154,7 +159,7 @@ bool ehOut(const QString& codigo)
 
 void frmZIRBooking::defineAvisoRestricao(std::function<void(qint64, qint64)> f)
 {
-    avisoRestricao() = std::move(f);
+    avisoRestricao() = f ? std::move(f) : std::function<void(qint64, qint64)>(avisoPadrao);
 }
 
 frmZIRBooking::frmZIRBooking(QWidget* pai) : QWidget(pai)
@@ -456,6 +461,8 @@ void frmZIRBooking::Mostra_Booking()
 
 void frmZIRBooking::Lista_Booking()
 {
+    // The stored lines are listed once, however often the grid is refilled.
+    Mostra_Booking();
     Ampulheta a;
     try {
         for (const dados::LinhaDoBooking& x : dados::linhasDoBooking(banco(), dblBkg_Id)) {

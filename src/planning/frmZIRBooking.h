@@ -44,7 +44,8 @@ public:
     explicit frmZIRBooking(QWidget* pai = nullptr);
     ~frmZIRBooking() override;
 
-    // The type grid: reset to its headings and one blank row; the booking's stored lines appended.
+    // The type grid: reset to its headings and one blank row; filled with the booking's stored lines
+    // (each listed once, whatever the grid held).
     void Mostra_Booking();
     void Lista_Booking();
 
@@ -72,7 +73,8 @@ public:
     // The sub-forms give the form back when they close.
     void liberaSubFormulario();
 
-    // Shows the port-restriction notice (tests replace it).
+    // What shows the port-restriction notice of a line and a port when the line has one (tests replace
+    // it; an empty function puts the register's notice back).
     static void defineAvisoRestricao(std::function<void(qint64 armId, qint64 portId)> f);
 
 protected:

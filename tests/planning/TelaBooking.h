@@ -55,7 +55,7 @@ protected:
 
     void TearDown() override
     {
-        frmZIRBooking::defineAvisoRestricao([](qint64, qint64) {});
+        frmZIRBooking::defineAvisoRestricao({});
         TestePlanejamento::TearDown();
     }
 

@@ -5,6 +5,7 @@
 #include "planning/PainelBooking.h"
 #include "planning/dados/Bookings.h"
 #include "planning/frmMostraInstruBooking.h"
+#include "registers/frmMostraRestricaoPortos.h"
 
 #include <QDateEdit>
 #include <QPlainTextEdit>
@@ -344,6 +345,16 @@ TEST_P(Bookings, KindsEnableTheirFieldsAndPortRestrictionsFollowTheLine)
     }
     EXPECT_EQ(avisos, (QList<QPair<qint64, qint64>>{{maersk, roterda}}));
     EXPECT_NE(a, 0);
+    // The register's notice, beside the form.
+    frmZIRBooking::defineAvisoRestricao({});
+    clica(f, QStringLiteral("cmdLimpar"));
+    procura(QStringLiteral("BKB"));
+    auto* aviso = janelaAberta<reg::frmMostraRestricaoPortos>();
+    ASSERT_TRUE(aviso);
+    guarda(aviso);
+    EXPECT_EQ(aviso->armId(), maersk);
+    EXPECT_EQ(aviso->portId(), roterda);
+    EXPECT_TRUE(f->isEnabled());
 }
 
 TEST_P(Bookings, TheTypeLineEditorRefusesAndCorrects)
@@ -447,6 +458,13 @@ TEST_P(Bookings, TheTypeGridMarksTheClickedLineAndAlterNeedsAStoredOne)
     editaTipo(QStringLiteral("cmdIncluir"), QStringLiteral("45R1"), QStringLiteral("1"));
     clica(editor(), QStringLiteral("cmdGravar"));
     auto* t = f->tipos();
+    ASSERT_EQ(t->rowCount(), 3);
+    // Refilling lists each stored line once.
+    f->Lista_Booking();
+    f->Lista_Booking();
+    EXPECT_EQ(t->rowCount(), 2);
+    editaTipo(QStringLiteral("cmdIncluir"), QStringLiteral("45R1"), QStringLiteral("1"));
+    clica(editor(), QStringLiteral("cmdGravar"));
     ASSERT_EQ(t->rowCount(), 3);
     // The blank row: the user is asked to choose; a line not yet saved: nothing.
     t->setCurrentCell(2, frmZIRBooking::ColCodigo);
