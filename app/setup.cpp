@@ -4,7 +4,12 @@
 //   quorvel-setup demo      [--ini ARQ]   creates/updates the database and loads the demo data
 //   quorvel-setup proteger                reads a password on standard input and prints the protected
 //                                         "PASS ROZ=" line for this machine's Quorvel.ini
+//   quorvel-setup chave                   prints a new "CHAVE CREDENCIAIS=" line: the key that encrypts the
+//                                         credentials kept in the database; every workstation gets the same
+//   quorvel-setup proteger-chave          reads that key on standard input and prints its line protected
+//                                         for this machine
 #include "platform/db/Migrations.h"
+#include "platform/seguranca/Credenciais.h"
 #include "platform/seguranca/Protecao.h"
 #include "shell/Configuracao.h"
 #include "demo/DadosDemo.h"
@@ -89,7 +94,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Preparação do banco de dados do Quorvel"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("criar | atualizar | demo | proteger"));
+    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("criar | atualizar | demo | proteger | chave | proteger-chave"));
     QCommandLineOption iniOpt(QStringLiteral("ini"), QStringLiteral("Arquivo de configuração"), QStringLiteral("arquivo"),
                               QDir(QCoreApplication::applicationDirPath()).filePath(qv::kArquivoConfiguracao));
     parser.addOption(iniOpt);
@@ -103,6 +108,21 @@ int main(int argc, char** argv)
         if (cmd == QLatin1String("proteger")) {
             const QString senha = QString::fromStdString(lePalavraSecreta());
             out() << "PASS ROZ=" << qv::seguranca::protege(senha) << "\n";
+            return 0;
+        }
+        if (cmd == QLatin1String("chave")) {
+            // Made once per installation and copied into every workstation's Quorvel.ini: a new key
+            // would leave the credentials already stored unreadable.
+            out() << "CHAVE CREDENCIAIS=" << qv::seguranca::novaChave() << "\n";
+            return 0;
+        }
+        if (cmd == QLatin1String("proteger-chave")) {
+            const QString chave = QString::fromStdString(lePalavraSecreta()).trimmed();
+            if (!qv::seguranca::chaveDoTexto(chave)) {
+                err() << "A chave informada não é uma chave válida (quorvel-setup chave).\n";
+                return 2;
+            }
+            out() << "CHAVE CREDENCIAIS=" << qv::seguranca::protege(chave) << "\n";
             return 0;
         }
         if (cmd != QLatin1String("criar") && cmd != QLatin1String("atualizar") && cmd != QLatin1String("demo")) {

@@ -1,5 +1,6 @@
 #include "registers/Cadastros.h"
 
+#include "registers/frmArmador.h"
 #include "registers/frmCarga.h"
 #include "registers/frmCheckList.h"
 #include "registers/FrmCliente.h"
@@ -16,6 +17,7 @@
 #include "registers/FrmPorto.h"
 #include "registers/frmReeferService.h"
 #include "registers/frmRepair.h"
+#include "registers/frmRestPortosArmador.h"
 #include "registers/frmServicos.h"
 #include "registers/frmTerminal.h"
 #include "registers/frmTipoInstrucao.h"
@@ -50,6 +52,8 @@ void registraFormulariosCadastros()
     registraFormulario(QStringLiteral("frmRepair"), [] { return new reg::frmRepair; });
     registraFormulario(QStringLiteral("frmServicos"), [] { return new reg::frmServicos; });
     registraFormulario(QStringLiteral("frmCondi"), [] { return new reg::frmCondi; });
+    registraFormulario(QStringLiteral("frmArmador"), [] { return new reg::frmArmador; });
+    registraFormulario(QStringLiteral("frmRestPortosArmador"), [] { return new reg::frmRestPortosArmador; });
 }
 
 }  // namespace qv

@@ -347,7 +347,7 @@ void FrmNavegacao::excluir()
     const QString documento = def_.documentoEhId ? textoCelula(0).trimmed() : textoCelula(1);
     const dados::Tabela tabela(def_.tabela, def_.campoId);
     Gravacao(this)
-        .verifica([&] { return pergunta(def_.pergunta + nome + QStringLiteral(" ) ? ")); })
+        .verifica([&] { return pergunta(def_.perguntaSemCelula ? def_.pergunta : def_.pergunta + nome + QStringLiteral(" ) ? ")); })
         .grava([&](db::Connection& c) {
             // The usage test and the deletion in one transaction: a visit that another workstation
             // writes in between makes the database refuse the deletion, answered below.

@@ -53,6 +53,7 @@ struct DefinicaoNavegacao {
     // Excluir
     int colunaPergunta = 2;         // the cell the question names
     QString pergunta;               // the question up to that cell: " Confirma exclusão do Porto ( "
+    bool perguntaSemCelula = false; // the question is the whole text, naming no cell
     QList<UsoRegistro> usos;        // tested in this order before a deletion
     // The deletion: the row deleted outright, or (registers whose removal is logical) these columns set.
     QList<dados::Valor> marcasExclusao;

@@ -1,6 +1,28 @@
 #include "reports/FormulariosRelatorios.h"
 
+#include "reports/dados/Procedimentos.h"
+#include "reports/movement/frmRelCliente.h"
+#include "reports/movement/frmRelEmbDesc.h"
+#include "reports/movement/frmRelEntradaSaidaGeral.h"
 #include "reports/movement/frmRelHandling.h"
+#include "reports/stock/frmRelEstoque.h"
+#include "reports/stock/frmRelInvent_Sigla.h"
+#include "reports/stock/frmRelInvent_Testado.h"
+#include "reports/stock/frmRelInventario.h"
+#include "reports/stock/frmStatus.h"
+#include "reports/stock/frmStatusTipo.h"
+#include "reports/movement/frmRelNavioVg.h"
+#include "reports/movement/frmRelTelex.h"
+#include "reports/movement/frmRelTpEntGeral.h"
+#include "reports/movement/frmRelTpEntGeralLocacao.h"
+#include "reports/movement/frmRelTpEntrada.h"
+#include "reports/movement/frmRelTranRod.h"
+#include "reports/movement/frmRelTransportadora.h"
+#include "reports/stock2/frmQuadro.h"
+#include "reports/stock2/frmRelAnaProd.h"
+#include "reports/stock2/frmRelEstoqueDias.h"
+#include "reports/stock2/frmRelTercPessoal.h"
+#include "reports/stock2/frmRelmr3.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -9,6 +31,29 @@ void registraFormulariosRelatorios()
 {
     registraFormulario(QStringLiteral("frmRelHandlingIN"), [] { return new frmRelHandlingIN; });
     registraFormulario(QStringLiteral("frmRelHandlingOUT"), [] { return new frmRelHandlingOUT; });
+    registraFormulario(QStringLiteral("frmStatus"), [] { return new frmStatus; });
+    registraFormulario(QStringLiteral("frmStatusTipo"), [] { return new frmStatusTipo; });
+    registraFormulario(QStringLiteral("frmRelInventario"), [] { return new frmRelInventario; });
+    registraFormulario(QStringLiteral("frmRelInvent_Sigla"), [] { return new frmRelInvent_Sigla; });
+    registraFormulario(QStringLiteral("frmRelInvent_Testado"), [] { return new frmRelInvent_Testado; });
+    registraFormulario(QStringLiteral("frmRelEstoque"), [] { return new frmRelEstoque; });
+    registraFormulario(QStringLiteral("frmRelEntradaSaidaGeral"), [] { return new frmRelEntradaSaidaGeral; });
+    registraFormulario(QStringLiteral("frmRelNavioVg"), [] { return new frmRelNavioVg; });
+    registraFormulario(QStringLiteral("frmRelTpEntrada"), [] { return new frmRelTpEntrada; });
+    registraFormulario(QStringLiteral("frmRelTranRod"), [] { return new frmRelTranRod; });
+    registraFormulario(QStringLiteral("frmRelEmbDesc"), [] { return new frmRelEmbDesc; });
+    registraFormulario(QStringLiteral("frmRelTpEntGeral"), [] { return new frmRelTpEntGeral; });
+    registraFormulario(QStringLiteral("frmRelCliente"), [] { return new frmRelCliente; });
+    registraFormulario(QStringLiteral("frmRelTransportadora"), [] { return new frmRelTransportadora; });
+    registraFormulario(QStringLiteral("frmRelTelex"), [] { return new frmRelTelex; });
+    registraFormulario(QStringLiteral("frmRelTpEntGeralLocacao"), [] { return new frmRelTpEntGeralLocacao; });
+    registraFormulario(QStringLiteral("frmQuadro"), [] { return new frmQuadro; });
+    registraFormulario(QStringLiteral("frmRelAnaProd"), [] { return new frmRelAnaProd; });
+    registraFormulario(QStringLiteral("frmRelTercPessoal"), [] { return new frmRelTercPessoal; });
+    registraFormulario(QStringLiteral("frmRelmr3"), [] { return new frmRelmr3; });
+    registraFormulario(QStringLiteral("frmRelLibEst"), [] { return new frmRelLibEst; });
+    registraFormulario(QStringLiteral("frmRelEst"), [] { return new frmRelEst; });
+    registraProcedimentosRelatorios();
 }
 
 }  // namespace qv

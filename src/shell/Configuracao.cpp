@@ -1,6 +1,7 @@
 #include "shell/Configuracao.h"
 
 #include "platform/db/Migrations.h"
+#include "platform/seguranca/Credenciais.h"
 #include "platform/seguranca/Protecao.h"
 #include "shell/Sessao.h"
 #include "common/Texto.h"
@@ -127,6 +128,8 @@ ArquivoConfiguracao interpretaConfiguracao(const QString& texto)
             cfg.porta = inteiro;
         else if (chave == QLatin1String("BASE"))
             cfg.base = inteiro;
+        else if (chave == QLatin1String("CHAVE CREDENCIAIS"))
+            cfg.chaveCredenciais = inteiro;
     }
     return cfg;
 }
@@ -150,6 +153,27 @@ ArquivoConfiguracao leConfiguracao(const QString& caminho)
                               .arg(QDir::toNativeSeparators(caminho))
                               .arg(kTamanhoMaximoConfiguracao));
     return interpretaConfiguracao(textoDaConfiguracao(bytes, caminho));
+}
+
+QByteArray chaveCredenciaisDaConfiguracao(const ArquivoConfiguracao& cfg)
+{
+    QString texto = cfg.chaveCredenciais;
+    if (texto.isEmpty())
+        return {};
+    if (seguranca::protegido(texto)) {
+        const auto claro = seguranca::desprotege(texto);
+        if (!claro)
+            throw FalhaInicio(-1, QStringLiteral("A chave das credenciais (CHAVE CREDENCIAIS) em %1 foi protegida em outra "
+                                                 "máquina ou está danificada. Gere-a de novo nesta máquina.")
+                                      .arg(kArquivoConfiguracao));
+        texto = *claro;
+    }
+    const auto chave = seguranca::chaveDoTexto(texto);
+    if (!chave)
+        throw FalhaInicio(-1, QStringLiteral("A chave das credenciais (CHAVE CREDENCIAIS) em %1 não é uma chave válida. "
+                                             "Copie-a de novo da instalação (quorvel-setup chave).")
+                                  .arg(kArquivoConfiguracao));
+    return *chave;
 }
 
 db::ConnectionSettings parametrosConexao(const ArquivoConfiguracao& cfg, const QString& senhaClara,
@@ -213,6 +237,7 @@ void iniciaSistema(const QString& pastaPrograma)
                                       .arg(kArquivoConfiguracao));
         senha = *claro;
     }
+    seguranca::defineChaveCredenciais(chaveCredenciaisDaConfiguracao(cfg));
     S.ServidorBD = cfg.servidor;
     S.UsuarioBD = cfg.usuario;
     S.SenhaBD = senha;

@@ -3,6 +3,7 @@
 #include "common/Falha.h"
 #include "platform/db/Connection.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <stdexcept>
@@ -28,6 +29,9 @@ struct ArquivoConfiguracao {
     QString arquivo;                            // "ARQUIVO": SQLite file, relative to the program folder
     QString porta;                              // "PORTA": PostgreSQL port
     QString base;                               // "BASE": PostgreSQL database name
+    // The key that encrypts the credentials of outside services kept in the database (a shipping
+    // line's web-service password), the same on every workstation; plain or protected.
+    QString chaveCredenciais;                   // "CHAVE CREDENCIAIS"
 };
 
 inline const QString kArquivoConfiguracao = QStringLiteral("Quorvel.ini");
@@ -39,6 +43,10 @@ ArquivoConfiguracao interpretaConfiguracao(const QString& texto);
 QString textoDaConfiguracao(const QByteArray& bytes, const QString& caminho);
 // Reads the file; throws FalhaInicio when it cannot be read.
 ArquivoConfiguracao leConfiguracao(const QString& caminho);
+
+// The credentials key a file holds (protected for this machine or plain); empty when it holds none.
+// Throws FalhaInicio for a value that is not a key, or one protected on another machine.
+QByteArray chaveCredenciaisDaConfiguracao(const ArquivoConfiguracao& cfg);
 
 // The connection settings a file describes, with the password already in the clear.
 db::ConnectionSettings parametrosConexao(const ArquivoConfiguracao& cfg, const QString& senhaClara,

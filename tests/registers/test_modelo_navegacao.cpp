@@ -1,6 +1,7 @@
 // The browse list over a table: the order it shows, the stretch a search or an id lands on, reading on
 // by key in both directions, the column kinds, and the statements the indexes must answer, for every
 // register's list.
+#include "registers/frmArmador.h"
 #include "registers/frmCarga.h"
 #include "registers/FrmCliente.h"
 #include "registers/frmDepot.h"
@@ -624,7 +625,7 @@ protected:
     {
         return {definicaoPortos(),   definicaoNavios(),    definicaoTiposCntr(),
                 definicaoTransportadoras(), definicaoClientes(), definicaoTerminais(),
-                definicaoCargas(),   definicaoDepositos(), definicaoDespachantes()};
+                definicaoCargas(),   definicaoDepositos(), definicaoDespachantes(), definicaoArmadores()};
     }
 
     // PostgreSQL: enough rows for the planner to weigh its choices, and no whole-table pass allowed:

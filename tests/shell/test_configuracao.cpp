@@ -1,4 +1,5 @@
 #include "platform/db/Migrations.h"
+#include "platform/seguranca/Credenciais.h"
 #include "platform/seguranca/Protecao.h"
 #include "shell/Configuracao.h"
 #include "shell/Sessao.h"
@@ -63,6 +64,41 @@ TEST(ArquivoDeConfiguracao, ProtectedPasswordIsReadWholeAndOpensOnlyOnItsMachine
     EXPECT_EQ(seguranca::desprotege(protegida.left(protegida.size() - 4), maquina), std::nullopt);
     // Each protection uses a new nonce.
     EXPECT_NE(seguranca::protege(QStringLiteral("x"), maquina), seguranca::protege(QStringLiteral("x"), maquina));
+}
+
+// The key that encrypts the credentials kept in the database: read whole, plain or protected for this
+// machine; anything else stops the start-up with a message naming the setting.
+TEST(ArquivoDeConfiguracao, CredentialsKeyIsReadWholeAndRefusedWhenItIsNoKey)
+{
+    const QString chave = seguranca::novaChave();
+    ASSERT_GT(chave.size(), 40);
+    const QByteArray bytes = chaveCredenciaisDaConfiguracao(interpretaConfiguracao(QStringLiteral("CHAVE CREDENCIAIS= ") + chave + QStringLiteral("\n")));
+    EXPECT_EQ(bytes.size(), seguranca::tamanhoChave());
+    EXPECT_TRUE(chaveCredenciaisDaConfiguracao(interpretaConfiguracao(QStringLiteral("USER ROZ=sa"))).isEmpty());
+    if (!seguranca::identidadeDaMaquina().isEmpty()) {
+        const auto protegida = interpretaConfiguracao(QStringLiteral("CHAVE CREDENCIAIS=") + seguranca::protege(chave));
+        EXPECT_EQ(chaveCredenciaisDaConfiguracao(protegida), bytes);
+    }
+    for (const QString& ruim : {chave.left(20), QStringLiteral("não é base64!"), seguranca::protege(chave, "outra-maquina")}) {
+        const auto cfg = interpretaConfiguracao(QStringLiteral("CHAVE CREDENCIAIS=") + ruim);
+        try {
+            chaveCredenciaisDaConfiguracao(cfg);
+            ADD_FAILURE() << "aceitou " << ruim.toStdString();
+        } catch (const FalhaInicio& e) {
+            EXPECT_TRUE(e.descricao.contains(QStringLiteral("CHAVE CREDENCIAIS"))) << e.descricao.toStdString();
+        }
+    }
+
+    // What one workstation encrypts with the key, another opens with the same key, and only with it.
+    const QString guardada = seguranca::cifraCredencial(QStringLiteral("sénha'1"), bytes);
+    EXPECT_TRUE(seguranca::cifrada(guardada));
+    EXPECT_FALSE(guardada.contains(QStringLiteral("nha")));
+    EXPECT_NE(guardada, seguranca::cifraCredencial(QStringLiteral("sénha'1"), bytes));
+    EXPECT_EQ(seguranca::decifraCredencial(guardada, bytes), QStringLiteral("sénha'1"));
+    EXPECT_EQ(seguranca::decifraCredencial(guardada, *seguranca::chaveDoTexto(seguranca::novaChave())), std::nullopt);
+    EXPECT_EQ(seguranca::decifraCredencial(guardada.left(guardada.size() - 3), bytes), std::nullopt);
+    // A value stored before the credentials were encrypted is its own secret.
+    EXPECT_EQ(seguranca::decifraCredencial(QStringLiteral("antiga"), bytes), QStringLiteral("antiga"));
 }
 
 TEST(ArquivoDeConfiguracao, ConnectionSettings)

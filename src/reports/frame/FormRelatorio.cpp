@@ -1,6 +1,8 @@
 #include "reports/frame/FormRelatorio.h"
+#include "registers/dados/Armadores.h"
 
 #include "platform/report/Definicao.h"
+#include "reports/frame/Filtros.h"
 #include "common/Ampulheta.h"
 #include "shell/Formularios.h"
 #include "common/Log.h"
@@ -26,15 +28,6 @@
 namespace qv {
 
 namespace {
-
-QDateEdit* campoData(QWidget* pai, const char* nome)
-{
-    auto* d = new QDateEdit(pai);
-    d->setObjectName(QLatin1String(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
 
 QPushButton* botao(QWidget* pai, QLayout* l, const char* nome, const QString& texto)
 {
@@ -156,16 +149,10 @@ void FormRelatorio::carrega()
 
 void FormRelatorio::CarregaArmadores()
 {
-    QSqlQuery q = banco().exec(QStringLiteral("SELECT ARM_CODE, ARM_ID, ARM_NOME FROM ARMADOR "
-                                              "WHERE ARM_ATIVO = 'T' AND ARM_INTERNET = 'T' ORDER BY ARM_ID"));
     lstProcessos->clear();
-    while (q.next()) {
-        const qlonglong id = q.value(1).toLongLong();
-        const QString texto = QLatin1Char(' ') + (QStringLiteral("000") + QString::number(id)).right(3) + QStringLiteral(" |") +
-                              q.value(0).toString().trimmed().leftJustified(5, QLatin1Char(' '), true) + QStringLiteral(" |") +
-                              q.value(2).toString().trimmed();
-        auto* item = new QListWidgetItem(texto, lstProcessos);
-        item->setData(Qt::UserRole, id);
+    for (const dados::ArmadorDaLista& a : dados::armadoresAtivos(banco(), true)) {
+        auto* item = new QListWidgetItem(textoItemArmador(a.id, a.codigo, a.nome), lstProcessos);
+        item->setData(Qt::UserRole, a.id);
     }
 }
 
@@ -222,13 +209,20 @@ QString FormRelatorio::clausulasDepoisDoDeposito(report::ControleRelatorio&) con
     return {};
 }
 
+bool FormRelatorio::confere()
+{
+    if (idsLinhasSelecionadas().isEmpty()) {
+        aviso(mensagemSemLinha());
+        return false;
+    }
+    return true;
+}
+
 void FormRelatorio::visualizar()
 {
-    const QVariantList ids = idsLinhasSelecionadas();
-    if (ids.isEmpty()) {
-        aviso(mensagemSemLinha());
+    if (!confere())
         return;
-    }
+    const QVariantList ids = idsLinhasSelecionadas();
     std::optional<Ampulheta> ampulheta;
     try {
         const QString empresa = NomeEmpresa();
@@ -246,7 +240,7 @@ void FormRelatorio::visualizar()
         selecao += clausulasAntesDoDeposito(r);
         if (parDeposito()->temEscolha()) {
             r.defineValorFormula(QStringLiteral("Deposito"), cboDepot->currentText().toUpper().trimmed());
-            selecao += QStringLiteral(" AND {CNTR_RUN.DEPOT_ID} = {?IdDeposito}");
+            selecao += QStringLiteral(" AND ") + campoDeposito() + QStringLiteral(" = {?IdDeposito}");
             r.defineParametro(QStringLiteral("IdDeposito"), parDeposito()->id().toLongLong());
         }
         selecao += clausulasDepoisDoDeposito(r);

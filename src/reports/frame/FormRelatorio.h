@@ -44,7 +44,7 @@ public:
     QVariantList idsLinhasSelecionadas() const;
 
 public slots:
-    void visualizar();   // "&Visualizar"
+    virtual void visualizar();   // "&Visualizar"
     void selecionaTodos();  // "Sel.Todos"
     virtual void limpa();   // "&Limpar": dates today, own filters cleared, lines deselected, Excel unticked
 
@@ -56,11 +56,14 @@ protected:
     virtual QString nomeRelatorio() const = 0;    // the report file's name, "RelHandlingIN"
     virtual QString tituloJanela() const = 0;
     virtual QString mensagemSemLinha() const { return QStringLiteral("Por favor informe o cliente !"); }
+    // The checks before a run, in the form's order, each with its message; the frame's: a line chosen.
+    virtual bool confere();
     // The line clause (it names {?Linhas}), the field of the period clauses, the clauses before and
     // after the depot's. A clause that needs a value of the form names a parameter field ({?Tamanho})
     // and sets its value on the runner: r.defineParametro("Tamanho", 40).
     virtual QString clausulaLinhas() const;
     virtual QString campoPeriodo() const { return QStringLiteral("{CNTR_RUN.DATA_IN}"); }
+    virtual QString campoDeposito() const { return QStringLiteral("{CNTR_RUN.DEPOT_ID}"); }
     virtual QString clausulasAntesDoDeposito(report::ControleRelatorio& r) const;
     virtual QString clausulasDepoisDoDeposito(report::ControleRelatorio& r) const;
     // Load step 3: the form's own defaults.

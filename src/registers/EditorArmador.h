@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
+
+namespace qv::reg {
+
+class frmZIRArmador;
+
+// The small editors of a shipping line's own tables (a handling band, a transport value, a price-table
+// item, ...): opened from the line's edit form, which stays disabled while one is open and is enabled
+// again, and brought forward, when it closes. An editor works on the line that form shows.
+class EditorArmador : public QWidget {
+    Q_OBJECT
+public:
+    EditorArmador(frmZIRArmador* armador, const QString& nome, const QString& titulo);
+    ~EditorArmador() override;
+
+    frmZIRArmador* armador() const { return armador_; }
+
+protected:
+    // The button frame (Gravar and the closing button) under the content.
+    void montaJanela(QWidget* conteudo, const QString& nomeSair = QStringLiteral("cmdSair"),
+                     const QString& textoSair = QStringLiteral("&Sair"));
+    virtual void gravar() = 0;
+    void closeEvent(QCloseEvent* e) override;
+
+    QPushButton* cmdGravar = nullptr;
+    QPushButton* cmdSair = nullptr;
+
+private:
+    void liberaArmador();
+    QPointer<frmZIRArmador> armador_;
+};
+
+// Opens an editor of the line's edit form as a child window, 300 twips down the main window.
+void abreEditorArmador(frmZIRArmador* armador, EditorArmador* editor);
+
+}  // namespace qv::reg

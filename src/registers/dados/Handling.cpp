@@ -1,0 +1,147 @@
+#include "registers/dados/Handling.h"
+
+#include "registers/dados/Armadores.h"
+#include "common/Gravacao.h"
+#include "common/dados/Tabela.h"
+
+#include <cmath>
+
+namespace qv::dados {
+
+namespace {
+
+const QString kFormatoHora = QStringLiteral("HH:mm:ss");
+
+const Tabela& tabelaFaixas()
+{
+    static const Tabela t(QStringLiteral("HANDLING_IN_OUT"), QStringLiteral("HAND_ID"));
+    return t;
+}
+
+QTime horaDoBanco(const QVariant& v)
+{
+    return QTime::fromString(v.toString().trimmed().left(8), kFormatoHora);
+}
+
+FaixaHandling faixa(const db::Leitor& l)
+{
+    FaixaHandling f;
+    f.id = l.inteiro(QStringLiteral("HAND_ID"));
+    f.armId = l.inteiro(QStringLiteral("ARM_ID"));
+    f.diaSemana = int(l.inteiro(QStringLiteral("HAND_DIA_SEMANA")));
+    f.tamanho = int(l.inteiro(QStringLiteral("HAND_TAMANHO")));
+    f.inicio = horaDoBanco(l.valor(QStringLiteral("HAND_HR_INICIAL")));
+    f.fim = horaDoBanco(l.valor(QStringLiteral("HAND_HR_FINAL")));
+    f.valor = l.numero(QStringLiteral("HAND_VALOR"));
+    return f;
+}
+
+}  // namespace
+
+QString nomeDiaSemana(int dia)
+{
+    static const QStringList nomes = {QStringLiteral("Domingo"),      QStringLiteral("Segunda-Feira"), QStringLiteral("Terça-Feira"),
+                                      QStringLiteral("Quarta-Feira"), QStringLiteral("Quinta-Feira"),  QStringLiteral("Sexta-Feira"),
+                                      QStringLiteral("Sabado")};
+    return dia >= 1 && dia <= 7 ? nomes.at(dia - 1) : QString();
+}
+
+int diaSemanaHandling(const QDate& data)
+{
+    // Qt counts Monday 1 ... Sunday 7.
+    return data.dayOfWeek() % 7 + 1;
+}
+
+QString textoHora(const QTime& hora)
+{
+    return hora.toString(kFormatoHora);
+}
+
+QList<QVariantMap> faixasDoArmador(db::Connection& c, qint64 armId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT HAND_ID, ARM_ID, HAND_DIA_SEMANA, HAND_TAMANHO, HAND_HR_INICIAL, HAND_HR_FINAL, HAND_VALOR "
+                                       "FROM HANDLING_IN_OUT WHERE ARM_ID = ? ORDER BY HAND_DIA_SEMANA, HAND_HR_INICIAL, HAND_ID"),
+                        {armId});
+    QList<QVariantMap> linhas;
+    while (l.proxima()) {
+        QVariantMap m = l.linha();
+        m.insert(QStringLiteral("DIA_SEMANA"), nomeDiaSemana(int(l.inteiro(QStringLiteral("HAND_DIA_SEMANA")))));
+        m.insert(QStringLiteral("HAND_HR_INICIAL"), l.texto(QStringLiteral("HAND_HR_INICIAL")).trimmed().left(8));
+        m.insert(QStringLiteral("HAND_HR_FINAL"), l.texto(QStringLiteral("HAND_HR_FINAL")).trimmed().left(8));
+        linhas.append(m);
+    }
+    return linhas;
+}
+
+std::optional<FaixaHandling> faixaSobreposta(db::Connection& c, const FaixaHandling& f)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT HAND_ID, ARM_ID, HAND_DIA_SEMANA, HAND_TAMANHO, HAND_HR_INICIAL, HAND_HR_FINAL, HAND_VALOR "
+                                       "FROM HANDLING_IN_OUT WHERE ARM_ID = ? AND HAND_DIA_SEMANA = ? AND HAND_TAMANHO = ? "
+                                       "AND HAND_ID <> ? AND HAND_HR_INICIAL <= ? AND HAND_HR_FINAL >= ? "
+                                       "ORDER BY HAND_HR_INICIAL, HAND_ID LIMIT 1"),
+                        {f.armId, f.diaSemana, f.tamanho, f.id, textoHora(f.fim), textoHora(f.inicio)});
+    if (!l.proxima())
+        return std::nullopt;
+    return faixa(l);
+}
+
+qint64 gravaFaixa(db::Connection& c, const FaixaHandling& f, bool* incluida)
+{
+    if (!f.inicio.isValid() || !f.fim.isValid() || f.fim < f.inicio)
+        throw Recusa(QStringLiteral("A Hora Final não pode ser anterior à Hora Inicial !"));
+    // A band being changed keeps the line it was made for.
+    FaixaHandling g = f;
+    if (g.id > 0) {
+        const QVariant arm = c.scalar(QStringLiteral("SELECT ARM_ID FROM HANDLING_IN_OUT WHERE HAND_ID = ?"), {g.id});
+        if (arm.isValid())
+            g.armId = arm.toLongLong();
+        else
+            g.id = 0;
+    }
+    travaArmador(c, g.armId);
+    if (const auto outra = faixaSobreposta(c, g))
+        throw Recusa(QStringLiteral("Horário já coberto por outra faixa ( %1 - %2 - %3 - %4 ) !")
+                         .arg(nomeDiaSemana(outra->diaSemana))
+                         .arg(outra->tamanho)
+                         .arg(textoHora(outra->inicio), textoHora(outra->fim)));
+    QList<Valor> vs = {{QStringLiteral("HAND_DIA_SEMANA"), g.diaSemana},
+                       {QStringLiteral("HAND_TAMANHO"), g.tamanho},
+                       {QStringLiteral("HAND_HR_INICIAL"), textoHora(g.inicio)},
+                       {QStringLiteral("HAND_HR_FINAL"), textoHora(g.fim)},
+                       {QStringLiteral("HAND_VALOR"), std::round(g.valor * 100.0) / 100.0}};
+    if (g.id > 0 && tabelaFaixas().altera(c, g.id, vs)) {
+        if (incluida)
+            *incluida = false;
+        return g.id;
+    }
+    vs.prepend({QStringLiteral("ARM_ID"), g.armId});
+    if (incluida)
+        *incluida = true;
+    return tabelaFaixas().insere(c, vs);
+}
+
+bool excluiFaixa(db::Connection& c, qint64 id)
+{
+    return tabelaFaixas().exclui(c, id);
+}
+
+std::optional<double> SP_CalculaValorHandlingInOut(db::Connection& c, qint64 armId, int diaSemana, int tamanho, const QTime& hora)
+{
+    if (!hora.isValid())
+        return std::nullopt;
+    const QVariant v = c.scalar(QStringLiteral("SELECT HAND_VALOR FROM HANDLING_IN_OUT WHERE ARM_ID = ? AND HAND_DIA_SEMANA = ? "
+                                               "AND HAND_TAMANHO = ? AND HAND_HR_INICIAL <= ? AND HAND_HR_FINAL >= ? "
+                                               "ORDER BY HAND_HR_INICIAL, HAND_ID LIMIT 1"),
+                                {armId, diaSemana, tamanho, textoHora(hora), textoHora(hora)});
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toDouble();
+}
+
+double valorHandlingDoMovimento(db::Connection& c, qint64 armId, const QDateTime& movimento, int tamanho)
+{
+    const QTime hora(movimento.time().hour(), movimento.time().minute(), movimento.time().second());
+    return SP_CalculaValorHandlingInOut(c, armId, diaSemanaHandling(movimento.date()), tamanho, hora).value_or(0.0);
+}
+
+}  // namespace qv::dados

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace qv::dados {
+
+// A shipping line's gate-in/gate-out handling price bands (HANDLING_IN_OUT): for one weekday, one
+// container size and one time range, the handling value of a gate movement. A band covers its start
+// and its end (whole seconds, "HH:MM:SS"); the bands of one line, weekday and size never overlap and
+// none ends before it starts, so a movement falls in one band at most.
+
+struct FaixaHandling {
+    qint64 id = 0;           // HAND_ID; 0 for a new band
+    qint64 armId = 0;        // ARM_ID
+    int diaSemana = 0;       // HAND_DIA_SEMANA: 1 Sunday ... 7 Saturday
+    int tamanho = 0;         // HAND_TAMANHO: 20 or 40
+    QTime inicio;            // HAND_HR_INICIAL
+    QTime fim;               // HAND_HR_FINAL
+    double valor = 0;        // HAND_VALOR, two decimals
+};
+
+// The weekday names of the bands, 1 "Domingo" ... 7 "Sabado"; empty for any other number.
+QString nomeDiaSemana(int dia);
+// The weekday number of a date as the bands count it (Sunday 1 ... Saturday 7).
+int diaSemanaHandling(const QDate& data);
+// A band's time as stored and shown ("HH:MM:SS").
+QString textoHora(const QTime& hora);
+
+// The line's bands for its list, by weekday then start: HAND_ID, DIA_SEMANA (the weekday's name),
+// HAND_DIA_SEMANA, HAND_TAMANHO, HAND_HR_INICIAL, HAND_HR_FINAL, HAND_VALOR.
+QList<QVariantMap> faixasDoArmador(db::Connection& c, qint64 armId);
+
+// Another band of the same line, weekday and size whose range meets this one's (the band itself
+// left out); nullopt when none.
+std::optional<FaixaHandling> faixaSobreposta(db::Connection& c, const FaixaHandling& f);
+
+// Writes a band inside the caller's transaction: changes the row with its id (keeping its line), or
+// adds it for the band's line (id 0, or a band deleted meanwhile). Holds the line's row first and
+// refuses (Recusa, with the clashing band named) a band that ends before it starts or meets another
+// band of the same line, weekday and size, so two workstations cannot both add overlapping bands.
+// Returns the band's id; `incluida` tells whether it was added.
+qint64 gravaFaixa(db::Connection& c, const FaixaHandling& f, bool* incluida = nullptr);
+bool excluiFaixa(db::Connection& c, qint64 id);
+
+// The database procedure the gate saves call for the handling value of a movement: the value of the
+// line's band for that weekday (Sunday 1 ... Saturday 7), container size and time of day, read inside
+// the caller's transaction (it sees the caller's own uncommitted writes) with every value bound.
+// nullopt when no band covers the movement (the gate then stores 0). A time with seconds is taken as
+// it is; the gate passes its "HH:MM" followed by ":00".
+std::optional<double> SP_CalculaValorHandlingInOut(db::Connection& c, qint64 armId, int diaSemana, int tamanho, const QTime& hora);
+// The same for a movement's date and time; 0 when no band covers it.
+double valorHandlingDoMovimento(db::Connection& c, qint64 armId, const QDateTime& movimento, int tamanho);
+
+}  // namespace qv::dados

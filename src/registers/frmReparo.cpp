@@ -1,0 +1,475 @@
+#include "registers/frmReparo.h"
+
+#include "registers/dados/TabelaPreco.h"
+#include "registers/frmArmador.h"
+#include "common/Banco.h"
+#include "common/Ampulheta.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/Log.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Vinculador.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qv::reg {
+
+namespace {
+
+const QString kTitulo = kTituloPadrao;
+const QString kDataVazia = QStringLiteral("__/__/____");
+const QString kMascaraData = QStringLiteral("##/##/####");
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+const QString kMarcado = QString(QChar(0x2611));
+const QString kDesmarcado = QString(QChar(0x2610));
+const QStringList kTiposMedida = {QStringLiteral("U"), QStringLiteral("Q"), QStringLiteral("C"), QStringLiteral("L"), QStringLiteral("P")};
+const QStringList kParametros = {QStringLiteral("MED"), QStringLiteral("ADD"), QStringLiteral("UNT"), QStringLiteral("FAT")};
+
+QString nomeDoTipo(const QString& tipo)
+{
+    static const QHash<QString, QString> nomes = {
+        {QStringLiteral("CON"), QStringLiteral("chkCon")}, {QStringLiteral("GEN"), QStringLiteral("chkGen")},
+        {QStringLiteral("REF"), QStringLiteral("chkREF")}, {QStringLiteral("TNK"), QStringLiteral("chkTNK")},
+        {QStringLiteral("TLR"), QStringLiteral("chkTLR")}, {QStringLiteral("MAQ"), QStringLiteral("chkMaq")},
+        {QStringLiteral("COT"), QStringLiteral("chkCot")}};
+    return nomes.value(tipo);
+}
+
+QTableWidgetItem* celulaMarca(bool marcado)
+{
+    auto* item = new QTableWidgetItem(marcado ? kMarcado : kDesmarcado);
+    item->setTextAlignment(Qt::AlignCenter);
+    QFont f = item->font();
+    f.setPointSize(14);
+    item->setFont(f);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QTableWidgetItem* celulaTexto(const QString& texto)
+{
+    auto* item = new QTableWidgetItem(texto);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+}  // namespace
+
+frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
+    : EditorArmador(armador, QStringLiteral("frmReparo"), QStringLiteral("Cadastro do Serviços")), alteracao_(alteracao)
+{
+    auto* conteudo = new QWidget(this);
+    auto* lc = new QVBoxLayout(conteudo);
+    lc->setContentsMargins(0, 0, 0, 0);
+    auto* servicos = new QGroupBox(QStringLiteral("Serviços"), conteudo);
+    servicos->setObjectName(QStringLiteral("fraServicos"));
+    auto* g = new QGridLayout(servicos);
+    txtCodServ = novaCaixa(servicos, QStringLiteral("txtCodServ"), 10);
+    poeCampo(g, 0, 0, QStringLiteral("Codigo"), txtCodServ);
+    cboServ = new ComboNome(servicos);
+    cboServ->setObjectName(QStringLiteral("cboServ"));
+    cboServ->setAccessibleName(QStringLiteral("Nome do Serviço"));
+    cboServ->setMinimumWidth(320);
+    g->addWidget(cboServ, 0, 2, 1, 3);
+    txtDescricao = novaCaixa(servicos, QStringLiteral("txtDescricao"), 70);
+    poeCampo(g, 1, 0, QStringLiteral("Descrição"), txtDescricao, 4);
+    txtCode = novaCaixa(servicos, QStringLiteral("txtCode"), 10);
+    poeCampo(g, 2, 0, QStringLiteral("Codificação"), txtCode);
+    cboTpCalculo = new QComboBox(servicos);
+    cboTpCalculo->setObjectName(QStringLiteral("cboTpCalculo"));
+    cboTpCalculo->addItems({QStringLiteral("UNITÁRIO (VALOR UNITÁRIO POR REPARO)"), QStringLiteral("QUADRADA  (MEDIDA QUADRADA DA UNIDADE)"),
+                            QStringLiteral("CÚBICA (MEDIDA CÚBICA DA UNIDADE) "), QStringLiteral("LINEAR (METRO LINEAR)"),
+                            QStringLiteral("PERIMETRO")});
+    cboTpCalculo->setCurrentIndex(-1);
+    poeCampo(g, 2, 2, QStringLiteral("Tp. Medida"), cboTpCalculo, 2);
+    txtQtd = novaCaixa(servicos, QStringLiteral("txtQtd"));
+    txtQtd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    poeCampo(g, 3, 0, QStringLiteral("Qtd"), txtQtd);
+    chkServ_Ativo = new QCheckBox(QStringLiteral("Ativo"), servicos);
+    chkServ_Ativo->setObjectName(QStringLiteral("chkServ_Ativo"));
+    g->addWidget(chkServ_Ativo, 3, 2);
+    txtIsoCodeArm = novaCaixa(servicos, QStringLiteral("txtIsoCodeArm"), 10);
+    poeCampo(g, 3, 3, QStringLiteral("ISO CEDEX Armador"), txtIsoCodeArm);
+    txtCodUnidade = novaCaixa(servicos, QStringLiteral("txtCodUnidade"), 3);
+    poeCampo(g, 4, 0, QStringLiteral("Unidade"), txtCodUnidade);
+    cboUnidade = new ComboNome(servicos);
+    cboUnidade->setObjectName(QStringLiteral("cboUnidade"));
+    cboUnidade->setAccessibleName(QStringLiteral("Nome da Unidade"));
+    g->addWidget(cboUnidade, 4, 2, 1, 3);
+    rozDtAtuaTabela = novaCaixa(servicos, QStringLiteral("rozDtAtuaTabela"));
+    defineMascara(rozDtAtuaTabela, kMascaraData);
+    selecionaAoFocar(rozDtAtuaTabela);
+    poeCampo(g, 5, 0, QStringLiteral("DT.Atualização Tabela"), rozDtAtuaTabela);
+    lblAtuaTabela = new QLabel(servicos);
+    lblAtuaTabela->setObjectName(QStringLiteral("lblAtuaTabela"));
+    lblAtuaTabela->setAutoFillBackground(true);
+    poeCampo(g, 5, 2, QStringLiteral("DT.Atualização"), lblAtuaTabela);
+    cboTpCalc = new QComboBox(servicos);
+    cboTpCalc->setObjectName(QStringLiteral("cboTpCalc"));
+    cboTpCalc->addItems({QStringLiteral("Medida"), QStringLiteral("Adicional"), QStringLiteral("Unitário"), QStringLiteral("Fator")});
+    cboTpCalc->setCurrentIndex(-1);
+    poeCampo(g, 6, 0, QStringLiteral("Tp. Cálculo"), cboTpCalc);
+    lc->addWidget(servicos);
+
+    auto* edi = new QGroupBox(QStringLiteral("EDI-Merc"), conteudo);
+    edi->setObjectName(QStringLiteral("fraEdiMerc"));
+    auto* le = new QHBoxLayout(edi);
+    chkMultiplicaHH = new QCheckBox(QStringLiteral("Multiplica HH"), edi);
+    chkMultiplicaHH->setObjectName(QStringLiteral("chkMultiplicaHH"));
+    chkMultiplicaMaterial = new QCheckBox(QStringLiteral("Multiplica Material"), edi);
+    chkMultiplicaMaterial->setObjectName(QStringLiteral("chkMultiplicaMaterial"));
+    le->addWidget(chkMultiplicaHH);
+    le->addWidget(chkMultiplicaMaterial);
+    le->addStretch();
+    lc->addWidget(edi);
+
+    auto* local = new QGroupBox(QStringLiteral("Serviço/Local"), conteudo);
+    local->setObjectName(QStringLiteral("fraServicoLocal"));
+    auto* ll = new QVBoxLayout(local);
+    auto* lt = new QHBoxLayout;
+    for (const QString& tipo : dados::tiposEquipamento()) {
+        auto* c = new QCheckBox(tipo, local);
+        c->setObjectName(nomeDoTipo(tipo));
+        tipos_.append(c);
+        lt->addWidget(c);
+    }
+    lt->addStretch();
+    ll->addLayout(lt);
+    msfTrack = new QTableWidget(0, 4, local);
+    msfTrack->setObjectName(QStringLiteral("msfTrack"));
+    msfTrack->setAccessibleName(QStringLiteral("Serviço/Local"));
+    msfTrack->setHorizontalHeaderLabels({QString(), QStringLiteral("Selecionar"), QStringLiteral("Local"), QStringLiteral("Descrição")});
+    msfTrack->setColumnWidth(0, 12);
+    msfTrack->setColumnWidth(3, 300);
+    msfTrack->verticalHeader()->hide();
+    msfTrack->setSelectionBehavior(QAbstractItemView::SelectRows);
+    msfTrack->setSelectionMode(QAbstractItemView::SingleSelection);
+    msfTrack->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msfTrack->setMinimumHeight(170);
+    msfTrack->installEventFilter(this);
+    msfTrack->viewport()->installEventFilter(this);
+    ll->addWidget(msfTrack);
+    auto* lb = new QHBoxLayout;
+    cmdSelecionar = new QPushButton(QStringLiteral("Sel.Todos"), local);
+    cmdSelecionar->setObjectName(QStringLiteral("cmdSelecionar"));
+    cmdSelecionar->setAutoDefault(false);
+    cmdLimpar = new QPushButton(QStringLiteral("Limpar"), local);
+    cmdLimpar->setObjectName(QStringLiteral("cmdLimpar"));
+    cmdLimpar->setAutoDefault(false);
+    lb->addWidget(cmdSelecionar);
+    lb->addWidget(cmdLimpar);
+    lb->addStretch();
+    ll->addLayout(lb);
+    lc->addWidget(local);
+    montaJanela(conteudo);
+    QList<QWidget*> ordem = {cmdGravar, txtCodServ, cboServ, txtDescricao, txtCode, cboTpCalculo, txtQtd, chkServ_Ativo,
+                             txtIsoCodeArm, txtCodUnidade, cboUnidade, rozDtAtuaTabela, cboTpCalc, cmdSair, msfTrack,
+                             cmdSelecionar, cmdLimpar};
+    for (const char* t : {"CON", "COT", "MAQ", "TLR", "TNK", "GEN", "REF"})
+        ordem.append(tipos_.at(dados::tiposEquipamento().indexOf(QString::fromLatin1(t))));
+    ordem << chkMultiplicaHH << chkMultiplicaMaterial;
+    for (int i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem.at(i - 1), ordem.at(i));
+
+    servico = new ParCodigoNome(txtCodServ, cboServ,
+                                {QStringLiteral("V_SERVICOS"), QStringLiteral("SERV_CODE"), QStringLiteral("SERV_NOME"), QStringLiteral("SERV_ID")});
+    unidade = new ParCodigoNome(txtCodUnidade, cboUnidade,
+                                {QStringLiteral("REPARO_MEASUREMENT"), QStringLiteral("MEASU_CODE"), QStringLiteral("MEASU_NOME"),
+                                 QStringLiteral("MEASU_ID"), QStringLiteral("MEASU_COMPLETED IS NULL")});
+    filtroNumerico(txtQtd, kTitulo);
+    // A service the line's table already prices is told at once; the save refuses it.
+    connect(servico, &ParCodigoNome::escolhido, this, [this] {
+        if (alteracao_ || !this->armador())
+            return;
+        try {
+            if (dados::servicoNaTabela(banco(), this->armador()->idArmador(), servico->id().toLongLong(), id_))
+                aviso(QStringLiteral("Codigo ja Cadastrado !"));
+        } catch (const std::exception& e) {
+            erro(QString::fromUtf8(e.what()));
+        }
+    });
+    aoPerderFoco(rozDtAtuaTabela, [this](QWidget* novo) {
+        if (novo == cmdSair)
+            return;
+        if (dataDigitadaValida(textoMascarado(rozDtAtuaTabela))) {
+            cmdGravar->setEnabled(true);
+            return;
+        }
+        cmdGravar->setEnabled(false);
+        aviso(QStringLiteral("Data Invalida !"));
+        rozDtAtuaTabela->setInputMask(QString());
+        rozDtAtuaTabela->clear();
+        defineMascara(rozDtAtuaTabela, kMascaraData);
+        rozDtAtuaTabela->setFocus(Qt::OtherFocusReason);
+    });
+    connect(cmdSelecionar, &QPushButton::clicked, this, [this] { marcaTodos(true); });
+    connect(cmdLimpar, &QPushButton::clicked, this, [this] { marcaTodos(false); });
+
+    // Load.
+    GradeLista* lista = armador ? armador->gradeReparos() : nullptr;
+    if (!alteracao_ || !lista || lista->linhaAtual() < 0) {
+        alteracao_ = false;
+        chkServ_Ativo->setChecked(true);
+        chkMultiplicaHH->setChecked(true);
+        chkMultiplicaMaterial->setChecked(true);
+        MostraLocais();
+        return;
+    }
+    Ampulheta a;
+    try {
+        id_ = lista->valor(0).toLongLong();
+        setWindowTitle(QStringLiteral("Cadastro do Serviços - ID - ") + QString::number(id_));
+        servico->mostraId(lista->valor(4));
+        cboTpCalculo->setCurrentIndex(kTiposMedida.indexOf(lista->texto(5).trimmed()));
+        const QVariant qtd = lista->valor(6);
+        txtQtd->setText(qtd.isNull() ? QString() : QLocale().toString(qtd.toDouble(), 'g', 15));
+        txtCode->setText(lista->texto(7).trimmed());
+        chkMultiplicaHH->setChecked(lista->texto(11).trimmed() != QLatin1String("N"));
+        chkMultiplicaMaterial->setChecked(lista->texto(12).trimmed() != QLatin1String("N"));
+        if (const auto item = dados::leItem(banco(), id_)) {
+            if (!item->codigoIso.isNull())
+                txtIsoCodeArm->setText(item->codigoIso.toString().trimmed());
+            txtDescricao->setText(item->descricao.isNull() ? lista->texto(3) : item->descricao.toString().trimmed());
+            cboTpCalc->setCurrentIndex(kParametros.indexOf(item->parametro));
+            chkServ_Ativo->setChecked(item->servAtivo == QLatin1String("S"));
+            if (item->dataTabela.isValid()) {
+                rozDtAtuaTabela->setInputMask(QString());
+                rozDtAtuaTabela->setText(item->dataTabela.toString(kFormatoData));
+                defineMascara(rozDtAtuaTabela, kMascaraData);
+                mostraDataTabela();
+            }
+            for (QCheckBox* c : tipos_)
+                c->setChecked(item->tipos.contains(c->text()));
+            unidade->mostraCodigo(item->codigoUnidade);
+        }
+    } catch (const std::exception& e) {
+        a.restaura();
+        erro(QString::fromUtf8(e.what()));
+    }
+    MostraLocais();
+}
+
+void frmReparo::mostraDataTabela()
+{
+    // The line's table date beside the item's: orange when the line's is later, white when they are
+    // the same, green when the item's is later.
+    const QString daLinha = armador() ? armador()->dataTabela() : QString();
+    const QDate linha = QDate::fromString(daLinha, kFormatoData);
+    const QDate item = QDate::fromString(textoMascarado(rozDtAtuaTabela), kFormatoData);
+    if (!linha.isValid() || !item.isValid()) {
+        lblAtuaTabela->clear();
+        return;
+    }
+    lblAtuaTabela->setText(daLinha);
+    const QColor cor = linha > item ? QColor(255, 224, 192) : linha == item ? QColor(Qt::white) : QColor(192, 255, 192);
+    QPalette p = lblAtuaTabela->palette();
+    p.setColor(QPalette::Window, cor);
+    lblAtuaTabela->setPalette(p);
+}
+
+void frmReparo::MostraLocais()
+{
+    QList<dados::LocalServico> locais;
+    try {
+        const qint64 serv = servico->temEscolha() ? servico->id().toLongLong() : 0;
+        locais = dados::spc_Show_Local_Servico(banco(), serv, armador() ? armador()->idArmador() : 0, id_);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+        return;
+    }
+    if (locais.isEmpty())
+        return;
+    msfTrack->setRowCount(0);
+    msfTrack->setRowCount(int(locais.size()));
+    for (int i = 0; i < locais.size(); ++i) {
+        const dados::LocalServico& l = locais.at(i);
+        msfTrack->setItem(i, 0, celulaTexto(QString()));
+        msfTrack->setItem(i, 1, celulaMarca(l.selecionado));
+        msfTrack->setItem(i, 2, celulaTexto(l.local));
+        msfTrack->setItem(i, 3, celulaTexto(l.descricao));
+    }
+}
+
+// The grid's rows count from 1, as the records number them under their heading row.
+bool frmReparo::localMarcado(int linha) const
+{
+    const QTableWidgetItem* i = msfTrack->item(linha - 1, 1);
+    return i && i->text() == kMarcado;
+}
+
+void frmReparo::MarcaLocal(int linha)
+{
+    if (QTableWidgetItem* i = msfTrack->item(linha - 1, 1))
+        i->setText(i->text() == kDesmarcado ? kMarcado : kDesmarcado);
+}
+
+QStringList frmReparo::locaisMarcados() const
+{
+    QStringList l;
+    for (int i = 1; i <= msfTrack->rowCount(); ++i)
+        if (localMarcado(i))
+            l.append(msfTrack->item(i - 1, 2)->text());
+    return l;
+}
+
+void frmReparo::marcaTodos(bool marcado)
+{
+    for (int i = 0; i < msfTrack->rowCount(); ++i)
+        if (QTableWidgetItem* c = msfTrack->item(i, 1))
+            c->setText(marcado ? kMarcado : kDesmarcado);
+}
+
+bool frmReparo::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == msfTrack->viewport() && e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QModelIndex i = msfTrack->indexAt(m->position().toPoint());
+        if (m->button() == Qt::LeftButton && i.isValid() && i.column() == 1)
+            MarcaLocal(i.row() + 1);
+        return false;
+    }
+    if (o == msfTrack && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (msfTrack->currentRow() >= 0)
+                MarcaLocal(msfTrack->currentRow() + 1);
+            return k->key() == Qt::Key_Space;
+        }
+        // Two letters typed go to the location of that code.
+        if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
+            letras_ += QChar(k->key());
+            if (letras_.size() < 2)
+                return true;
+            const QString procura = letras_;
+            letras_.clear();
+            for (int r = 0; r < msfTrack->rowCount(); ++r) {
+                const QTableWidgetItem* c = msfTrack->item(r, 2);
+                if (c && c->text() == procura) {
+                    msfTrack->setCurrentCell(r, 2);
+                    msfTrack->scrollToItem(msfTrack->item(r, 2), QAbstractItemView::PositionAtTop);
+                    break;
+                }
+            }
+            return true;
+        }
+    }
+    return EditorArmador::eventFilter(o, e);
+}
+
+void frmReparo::gravar()
+{
+    if (!chkServ_Ativo->isChecked()) {
+        desativa();
+        return;
+    }
+    dados::ItemTabela item;
+    QString documento;
+    qint64 gravado = 0;
+    Gravacao(this, kTitulo)
+        .verifica([&] {
+            const auto recusa = [](const QString& texto, QWidget* foco) {
+                aviso(texto, kTitulo);
+                if (foco)
+                    foco->setFocus(Qt::OtherFocusReason);
+                return false;
+            };
+            if (normaliza(txtCode->text()).isEmpty())
+                return recusa(QStringLiteral("Por favor digitar o Codigo !"), txtCode);
+            if (!servico->temEscolha())
+                return recusa(QStringLiteral("Por favor Selecionar o Serviço !"), txtCodServ);
+            if (cboTpCalculo->currentIndex() < 0)
+                return recusa(QStringLiteral("Por favor informe o tipo de Medida !"), cboTpCalculo);
+            if (cboTpCalc->currentIndex() < 0)
+                return recusa(QStringLiteral("Por favor informe o tipo de Cálculo !"), cboTpCalc);
+            const QString data = textoMascarado(rozDtAtuaTabela);
+            if (data == kDataVazia)
+                return recusa(QStringLiteral("Por favor informe a Data da Atualização !"), rozDtAtuaTabela);
+            if (!dataDigitadaValida(data))
+                return recusa(QStringLiteral("Data Invalida !"), rozDtAtuaTabela);
+            if (!unidade->temEscolha())
+                return recusa(QStringLiteral("Informe a unidade !"), cboUnidade);
+            QStringList tipos;
+            for (QCheckBox* c : tipos_)
+                if (c->isChecked())
+                    tipos.append(c->text());
+            if (tipos.isEmpty())
+                return recusa(QStringLiteral("Informe o equipamento !"), nullptr);
+            const auto qtd = leNumero(QStringLiteral("0") + aparaEspacos(txtQtd->text()));
+            if (!qtd)
+                return recusa(QStringLiteral("Por favor informe um número válido em Qtd !"), txtQtd);
+            item.id = id_;
+            item.armId = armador() ? armador()->idArmador() : 0;
+            item.servId = servico->id().toLongLong();
+            item.codigo = normaliza(txtCode->text());
+            item.codigoIso = aparaEspacos(TiraAcentos(txtIsoCodeArm->text()));
+            const QString descricao = normaliza(txtDescricao->text());
+            item.descricao = descricao.isEmpty() ? normaliza(cboServ->currentText()) : descricao;
+            item.tipoMedida = kTiposMedida.at(cboTpCalculo->currentIndex());
+            item.quantidade = *qtd;
+            item.measuId = unidade->id().toLongLong();
+            item.dataTabela = QDate::fromString(data, kFormatoData);
+            item.parametro = kParametros.at(cboTpCalc->currentIndex());
+            item.multiplicaHH = chkMultiplicaHH->isChecked();
+            item.multiplicaMaterial = chkMultiplicaMaterial->isChecked();
+            item.tipos = tipos;
+            item.locais = locaisMarcados();
+            documento = txtCodServ->text();
+            return true;
+        })
+        .grava([&](db::Connection& c) {
+            bool incluido = false;
+            gravado = dados::gravaItem(c, item, &incluido);
+            GravaLog(documento, QStringLiteral("Ser.Armador- Talvik"), incluido ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
+                     sessao().UsuarioLogin, QStringLiteral("Servico"));
+        })
+        .traduz(db::TipoErro::ChaveEstrangeira, QStringLiteral("Armador não encontrado !"))
+        .depois([&] {
+            id_ = gravado;
+            if (armador())
+                armador()->recarregaReparos(gravado);
+            fechaFormulario(this);
+        })
+        .executa();
+}
+
+void frmReparo::desativa()
+{
+    const qint64 armId = armador() ? armador()->idArmador() : 0;
+    const QString documento = txtCodServ->text();
+    bool feito = false;
+    Gravacao(this, kTitulo)
+        .verifica([&] { return pergunta(QStringLiteral("Você deseja desativar este serviço?"), QStringLiteral("Desativar Serviço")); })
+        .grava([&](db::Connection& c) {
+            // An item not yet written has nothing to switch off.
+            feito = id_ > 0 && dados::desativaItem(c, armId, id_);
+            if (feito)
+                GravaLog(documento, QStringLiteral("Ser.Armador- Talvik"), QStringLiteral("Desativacao"), sessao().UsuarioLogin,
+                         QStringLiteral("Servico"));
+        })
+        .depois([&] {
+            if (armador() && feito)
+                armador()->recarregaReparos(id_);
+            fechaFormulario(this);
+        })
+        .executa();
+}
+
+}  // namespace qv::reg

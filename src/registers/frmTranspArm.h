@@ -1,0 +1,40 @@
+#pragma once
+
+#include "registers/EditorArmador.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace qv {
+class ComboNome;
+class ParCodigoNome;
+}  // namespace qv
+
+namespace qv::reg {
+
+// The road-transport value a line is charged per port terminal and container size ("Valores do
+// Transporte"). A change changes the row it opened; an inclusion of a terminal and size the line
+// already has changes that row.
+class frmTranspArm : public EditorArmador {
+    Q_OBJECT
+public:
+    frmTranspArm(frmZIRArmador* armador, bool alteracao);
+
+protected:
+    void gravar() override;
+
+private:
+    QComboBox* cboTam;
+    QLineEdit* txtTpTransp;
+    ComboNome* cboTpTransp;
+    ParCodigoNome* terminal;
+    QLineEdit* txtVlr;
+    bool alteracao_ = false;
+    qint64 id_ = 0;
+    QString avisado_;   // the terminal and size already told
+};
+
+// Deletes the current transport value of the line's list, after the question, with its log row.
+void excluiTransporteDaLista(frmZIRArmador* armador);
+
+}  // namespace qv::reg

@@ -1,0 +1,193 @@
+#include "registers/frmZIRArmadorInOut.h"
+
+#include "registers/dados/Handling.h"
+#include "registers/frmArmador.h"
+#include "common/Banco.h"
+#include "common/Ampulheta.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/Log.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Vinculador.h"
+#include "shell/Sessao.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace qv::reg {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Importante");
+const QString kHoraVazia = QStringLiteral("__:__:__");
+const QString kMascara = QStringLiteral("##:##:##");
+
+void mostraHora(QLineEdit* caixa, const QString& texto)
+{
+    caixa->setInputMask(QString());
+    caixa->setText(texto.trimmed());
+    defineMascara(caixa, kMascara);
+}
+
+QTime hora(const QLineEdit* caixa)
+{
+    return QTime::fromString(textoMascarado(caixa), QStringLiteral("HH:mm:ss"));
+}
+
+}  // namespace
+
+frmZIRArmadorInOut::frmZIRArmadorInOut(frmZIRArmador* armador, bool alteracao)
+    : EditorArmador(armador, QStringLiteral("frmZIRArmadorInOut"), QStringLiteral("Cadastro do Valor de Gate In e Out"))
+{
+    auto* quadro = new QGroupBox(this);
+    auto* g = new QGridLayout(quadro);
+    cboDiaSemana = new QComboBox(quadro);
+    cboDiaSemana->setObjectName(QStringLiteral("cboDiaSemana"));
+    for (int d = 1; d <= 7; ++d)
+        cboDiaSemana->addItem(dados::nomeDiaSemana(d));
+    cboDiaSemana->setCurrentIndex(-1);
+    poeCampo(g, 0, 0, QStringLiteral("Dia da Semana"), cboDiaSemana, 3);
+    auto* tamanho = new QWidget(quadro);
+    auto* lt = new QHBoxLayout(tamanho);
+    lt->setContentsMargins(0, 0, 0, 0);
+    opt20 = new QRadioButton(QStringLiteral("20"), tamanho);
+    opt20->setObjectName(QStringLiteral("opt20"));
+    opt40 = new QRadioButton(QStringLiteral("40"), tamanho);
+    opt40->setObjectName(QStringLiteral("opt40"));
+    lt->addWidget(opt20);
+    lt->addWidget(opt40);
+    lt->addStretch();
+    auto* grupo = new QButtonGroup(this);
+    grupo->addButton(opt20);
+    grupo->addButton(opt40);
+    auto* rTamanho = new QLabel(QStringLiteral("Tamanho"), quadro);
+    rTamanho->setBuddy(opt20);
+    g->addWidget(rTamanho, 1, 0);
+    g->addWidget(tamanho, 1, 1, 1, 3);
+    rozHoraInicial = novaCaixa(quadro, QStringLiteral("rozHoraInicial"));
+    defineMascara(rozHoraInicial, kMascara);
+    selecionaAoFocar(rozHoraInicial);
+    poeCampo(g, 2, 0, QStringLiteral("Hora/Inicial"), rozHoraInicial);
+    rozHoraFinal = novaCaixa(quadro, QStringLiteral("rozHoraFinal"));
+    defineMascara(rozHoraFinal, kMascara);
+    selecionaAoFocar(rozHoraFinal);
+    poeCampo(g, 2, 2, QStringLiteral("Hora/Final"), rozHoraFinal);
+    txtVlrHandling = novaCaixa(quadro, QStringLiteral("txtVlrHandling"));
+    txtVlrHandling->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    poeCampo(g, 3, 0, QStringLiteral("Valor"), txtVlrHandling);
+    montaJanela(quadro);
+    QWidget* ordem[] = {cboDiaSemana, opt20, opt40, rozHoraInicial, rozHoraFinal, txtVlrHandling, cmdGravar, cmdSair};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+
+    // Only told: the focus goes where the user sent it.
+    aoPerderFoco(rozHoraInicial, [this](QWidget* novo) {
+        if (novo != cmdSair && !hora(rozHoraInicial).isValid())
+            aviso(QStringLiteral("Hora Inicial Invalida !"), QStringLiteral("Imporante !"));
+    });
+    aoPerderFoco(rozHoraFinal, [this](QWidget* novo) {
+        if (novo != cmdSair && !hora(rozHoraFinal).isValid())
+            aviso(QStringLiteral("Hora Final Invalida !"), QStringLiteral("Imporante !"));
+    });
+
+    GradeLista* lista = armador ? armador->gradeFaixas() : nullptr;
+    if (!alteracao || !lista || lista->linhaAtual() < 0)
+        return;
+    Ampulheta a;
+    id_ = lista->valor(0).toLongLong();
+    cboDiaSemana->setCurrentIndex(cboDiaSemana->findText(lista->texto(1).trimmed()));
+    const QString tam = lista->texto(2).trimmed();
+    opt20->setChecked(tam == QLatin1String("20"));
+    opt40->setChecked(tam == QLatin1String("40"));
+    mostraHora(rozHoraInicial, lista->texto(3));
+    mostraHora(rozHoraFinal, lista->texto(4));
+    txtVlrHandling->setText(QLocale().toString(lista->valor(5).toDouble(), 'f', 2));
+}
+
+void frmZIRArmadorInOut::gravar()
+{
+    dados::FaixaHandling f;
+    qint64 gravada = 0;
+    Gravacao(this, kTitulo)
+        .verifica([&] {
+            const auto recusa = [](const QString& texto, QWidget* foco) {
+                aviso(texto, kTitulo);
+                if (foco)
+                    foco->setFocus(Qt::OtherFocusReason);
+                return false;
+            };
+            if (cboDiaSemana->currentIndex() < 0)
+                return recusa(QStringLiteral("Por favor, informe o dia da Semana !"), cboDiaSemana);
+            if (!opt20->isChecked() && !opt40->isChecked())
+                return recusa(QStringLiteral("Por favor, informa o tamanho !"), opt20);
+            if (textoMascarado(rozHoraInicial) == kHoraVazia)
+                return recusa(QStringLiteral("Por favor a hora inicial !"), rozHoraInicial);
+            if (textoMascarado(rozHoraFinal) == kHoraVazia)
+                return recusa(QStringLiteral("Por favor a hora final !"), rozHoraFinal);
+            const auto valor = leNumero(QStringLiteral("0") + aparaEspacos(txtVlrHandling->text()));
+            if (!valor)
+                return recusa(QStringLiteral("Por favor informe um número válido em Valor !"), txtVlrHandling);
+            if (std::round(*valor * 100.0) == 0.0)
+                return recusa(QStringLiteral("Por favor informe o valor !"), txtVlrHandling);
+            // A time the clock does not have (25:00:00, a part typed) is not a band's edge.
+            if (!hora(rozHoraInicial).isValid())
+                return recusa(QStringLiteral("Hora Inicial Invalida !"), rozHoraInicial);
+            if (!hora(rozHoraFinal).isValid())
+                return recusa(QStringLiteral("Hora Final Invalida !"), rozHoraFinal);
+            if (hora(rozHoraFinal) < hora(rozHoraInicial))
+                return recusa(QStringLiteral("A Hora Final não pode ser anterior à Hora Inicial !"), rozHoraFinal);
+            f.id = id_;
+            f.armId = armador() ? armador()->idArmador() : 0;
+            f.diaSemana = cboDiaSemana->currentIndex() + 1;
+            f.tamanho = opt20->isChecked() ? 20 : 40;
+            f.inicio = hora(rozHoraInicial);
+            f.fim = hora(rozHoraFinal);
+            f.valor = *valor;
+            return true;
+        })
+        .grava([&](db::Connection& c) {
+            bool incluida = false;
+            gravada = dados::gravaFaixa(c, f, &incluida);
+            GravaLog(QString::number(f.tamanho), QStringLiteral("Faixa(GI/GO) - Talvik"),
+                     incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), sessao().UsuarioLogin,
+                     QStringLiteral("Faixas"));
+        })
+        // The line was deleted from the table meanwhile.
+        .traduz(db::TipoErro::ChaveEstrangeira, QStringLiteral("Armador não encontrado !"))
+        .depois([&] {
+            id_ = gravada;
+            if (armador())
+                armador()->recarregaFaixas(gravada);
+            fechaFormulario(this);
+        })
+        .executa();
+}
+
+void excluiFaixaDaLista(frmZIRArmador* armador)
+{
+    GradeLista* lista = armador->gradeFaixas();
+    if (!lista->carregada() || lista->linhaAtual() < 0)
+        return;
+    const qint64 id = lista->valor(0).toLongLong();
+    const QString texto = QStringLiteral(" Confirma exclusão( ") + lista->texto(1) + QStringLiteral(" - ") + lista->texto(3) +
+                          QStringLiteral(" - ") + lista->texto(4) + QStringLiteral(" ) ? ");
+    Gravacao(armador, kTitulo)
+        .verifica([&] { return pergunta(texto, kTitulo); })
+        .grava([&](db::Connection& c) { dados::excluiFaixa(c, id); })
+        .depois([&] { armador->recarregaFaixas(); })
+        .executa();
+}
+
+}  // namespace qv::reg

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <optional>
+#include <utility>
+
+namespace qv::dados {
+
+// What the report forms read besides their pick-lists, and the overdue report's filter rows.
+
+// ARM_TYPE of the active line with that code; nullopt when there is none (an empty text when the
+// column is null).
+std::optional<QString> tipoDoArmadorAtivo(db::Connection& c, const QString& codigo);
+
+// A booking of that number exists.
+bool bookingExiste(db::Connection& c, const QString& numero);
+
+// The distinct cargo texts of the bookings marked as the depot's own, in order; only those that begin
+// with `inicio` when it is not empty.
+QStringList cargasDeBookingsLocais(db::Connection& c, const QString& inicio);
+
+// CONF_FIRMA of the first configuration row, trimmed and in capitals. Throws when there is no row or
+// the column is null.
+QString firmaDaConfiguracao(db::Connection& c);
+
+// The activities (name trimmed, id), every one or only those whose name begins with `inicio`, by id.
+QList<std::pair<QString, qlonglong>> atividades(db::Connection& c, const QString& inicio);
+
+// A client as the client pick-list of the rental reports shows it: its CNPJ written
+// "00.000.000/0000-00", " - " and its name.
+struct ClienteDescrito {
+    qlonglong id = 0;
+    QString codigo;
+    QString descricao;   // empty when the CNPJ or the name is missing
+};
+QString descricaoCliente(const QVariant& cnpj, const QVariant& nome);
+// The active clients, by name, those without a description left out.
+QList<ClienteDescrito> clientesAtivosDescritos(db::Connection& c);
+// The first client, by name, among every client whose name contains `parte`.
+std::optional<ClienteDescrito> primeiroClientePorNome(db::Connection& c, const QString& parte);
+std::optional<ClienteDescrito> clientePorCodigo(db::Connection& c, const QString& codigo);
+QString codigoDoCliente(db::Connection& c, qlonglong id);
+
+// The overdue report's filter rows (MR3_FILTRO). A run's rows carry a key of their own, so that two
+// workstations under one login never read or remove each other's rows. One transaction: removes the
+// login's rows of runs older than a day (a preview keeps its rows for its print and export), and
+// writes one row per chosen line under a new key, which it returns.
+QString gravaFiltroMr3(db::Connection& c, const QString& login, const QVariantList& linhas);
+
+}  // namespace qv::dados

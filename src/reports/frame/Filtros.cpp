@@ -1,0 +1,131 @@
+#include "reports/frame/Filtros.h"
+#include "registers/dados/Armadores.h"
+
+#include "common/Banco.h"
+#include "shell/Relatorio.h"
+
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QFont>
+
+namespace qv {
+
+QString textoItemArmador(qlonglong id, const QString& codigo, const QString& nome)
+{
+    return QLatin1Char(' ') + (QStringLiteral("000") + QString::number(id)).right(3) + QStringLiteral(" |") +
+           codigo.trimmed().leftJustified(5, QLatin1Char(' '), true) + QStringLiteral(" |") + nome.trimmed();
+}
+
+ListaArmadores::ListaArmadores(QWidget* pai) : QListWidget(pai)
+{
+    setObjectName(QStringLiteral("lstProcessos"));
+    setSelectionMode(QAbstractItemView::MultiSelection);
+    QFont courier(QStringLiteral("Courier"));
+    courier.setStyleHint(QFont::Monospace);
+    courier.setFixedPitch(true);
+    setFont(courier);
+    setMinimumHeight(140);
+}
+
+void ListaArmadores::carrega(bool soInternet)
+{
+    clear();
+    for (const dados::ArmadorDaLista& a : dados::armadoresAtivos(banco(), soInternet)) {
+        auto* item = new QListWidgetItem(textoItemArmador(a.id, a.codigo, a.nome), this);
+        item->setData(Qt::UserRole, a.id);
+    }
+}
+
+void ListaArmadores::selecionaTodos()
+{
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSelected(true);
+}
+
+void ListaArmadores::desmarca()
+{
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSelected(false);
+}
+
+QVariantList ListaArmadores::ids() const
+{
+    QVariantList r;
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->isSelected())
+            r.append(item(i)->data(Qt::UserRole).toLongLong());
+    return r;
+}
+
+QString ListaArmadores::idsTexto() const
+{
+    QStringList r;
+    for (const QVariant& v : ids())
+        r.append(QString::number(v.toLongLong()));
+    return r.join(QLatin1Char(','));
+}
+
+QString ListaArmadores::nomeSelecionado() const
+{
+    QString nome;
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->isSelected())
+            nome = item(i)->text().section(QLatin1Char('|'), 2, 2).trimmed();
+    return nome;
+}
+
+QStringList itensTipoCont(const QString& seco)
+{
+    return {QStringLiteral("TODOS"), QStringLiteral("REEFER"), seco, QStringLiteral("GENSET")};
+}
+
+QString clausulaTipoCont(int indice, const QString& alias)
+{
+    switch (indice) {
+    case 1:
+        return QStringLiteral(" AND {%1.TYPE_TIPO} ='R' ").arg(alias);
+    case 2:
+        return QStringLiteral(" AND {%1.TYPE_TIPO} ='S' ").arg(alias);
+    case 3:
+        return QStringLiteral(" AND ( {%1.TYPE_CODE} ='GENS' OR {%1.TYPE_CODE} ='GEN') ").arg(alias);
+    default:
+        return {};
+    }
+}
+
+QDateEdit* campoData(QWidget* pai, const char* nome)
+{
+    auto* d = new QDateEdit(pai);
+    d->setObjectName(QLatin1String(nome));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QDateTimeEdit* campoDataHora(QWidget* pai, const char* nome, const QString& formato)
+{
+    auto* d = new QDateTimeEdit(pai);
+    d->setObjectName(QLatin1String(nome));
+    d->setDisplayFormat(formato);
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QDateTime fimDoMinuto(const QDateTime& fim)
+{
+    const QTime t = fim.time();
+    return QDateTime(fim.date(), QTime(t.hour(), t.minute())).addSecs(60);
+}
+
+void exportaComValores(const report::ControleRelatorio& r, const QList<std::pair<QString, QVariant>>& valores)
+{
+    report::Pedido p = r.pedido();
+    p.formulas.clear();
+    p.valores.clear();
+    for (const auto& [nome, valor] : valores)
+        if (!nome.trimmed().isEmpty())
+            p.valores.insert(nome, valor);
+    ExportaRelatorioExcel(p);
+}
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <QTableView>
+#include <QVariant>
+
+namespace qv {
+
+// The read-only grid of a stock board: a fixed column layout (caption, field, alignment, width), rows
+// read once per refresh and kept until the next one, whatever happens in the database meanwhile. A
+// click on a column heading orders the rows by that column, ascending (empty values first); nothing is
+// read again.
+struct ColunaQuadro {
+    QString titulo;
+    QString campo;            // the field it shows, by name
+    Qt::Alignment alinhamento = Qt::AlignLeft;
+    int largura = 80;         // pixels
+};
+
+class ModeloQuadro : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModeloQuadro(QList<ColunaQuadro> colunas, QObject* pai = nullptr);
+
+    // Replaces the rows; each row holds one value per column, in column order.
+    void defineLinhas(QList<QVariantList> linhas);
+    // No rows (the grid unbound).
+    void limpa();
+    // Orders the rows by a column, ascending; equal values keep their order.
+    void ordenaPor(int coluna);
+    // The first row, in the shown order, whose value in the column begins with the text (letter case
+    // ignored); -1 when none.
+    int procuraInicio(int coluna, const QString& texto) const;
+    int coluna(const QString& campo) const;
+    QVariant valor(int linha, int coluna) const { return linhas_.value(linha).value(coluna); }
+    const QList<ColunaQuadro>& colunas() const { return colunas_; }
+
+    int rowCount(const QModelIndex& pai = {}) const override;
+    int columnCount(const QModelIndex& pai = {}) const override;
+    QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
+
+private:
+    QList<ColunaQuadro> colunas_;
+    QList<QVariantList> linhas_;
+};
+
+// A QTableView over a ModeloQuadro: read-only, whole rows selected, the columns' widths, heading
+// clicks ordering the rows.
+QTableView* criaGradeQuadro(QWidget* pai, const QString& nome, ModeloQuadro* modelo);
+
+}  // namespace qv

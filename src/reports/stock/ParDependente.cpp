@@ -1,0 +1,83 @@
+#include "reports/stock/ParDependente.h"
+
+#include "common/Banco.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+
+#include <QLineEdit>
+
+namespace qv {
+
+void ComboComRequisito::showPopup()
+{
+    if (podeAbrir && !podeAbrir())
+        return;
+    ComboNome::showPopup();
+}
+
+ParDependente::ParDependente(QLineEdit* caixa, ComboComRequisito* combo, DefinicaoPar def,
+                             std::function<std::optional<Condicao>()> requisito, std::function<void(bool)> falta)
+    : QObject(combo), caixa_(caixa), combo_(combo), def_(std::move(def)), requisito_(std::move(requisito)), falta_(std::move(falta))
+{
+    combo->podeAbrir = [this] {
+        if (requisito_())
+            return true;
+        falta_(false);
+        return false;
+    };
+    connect(combo, &ComboNome::abrindoLista, this, [this] {
+        const auto cond = requisito_();
+        if (!cond)
+            return;
+        try {
+            CarregaCombo(combo_, banco(), def_.tabela, def_.campoNome, def_.campoNome, def_.campoId, def_.campoCodigo, cond->texto,
+                         def_.campoOrdem.isEmpty() ? def_.campoNome : def_.campoOrdem, cond->valores);
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    });
+    connect(combo, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0 && caixa_)
+            MostraCodigoCombo(combo_, caixa_);
+    });
+    aoPerderFoco(caixa, [eu = QPointer<ParDependente>(this)](QWidget*) {
+        if (!eu || !eu->caixa_ || !eu->combo_)
+            return;
+        const auto cond = eu->requisito_();
+        if (!cond) {
+            eu->caixa_->clear();
+            eu->falta_(true);
+            return;
+        }
+        try {
+            BuscaCodigoCombo(banco(), eu->caixa_, eu->combo_, eu->def_.tabela, eu->def_.campoCodigo, eu->def_.campoNome,
+                             eu->def_.campoCodigo, cond->texto, eu->def_.campoId, cond->valores);
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    });
+}
+
+QVariant ParDependente::id() const
+{
+    if (!combo_ || combo_->currentIndex() < 0)
+        return {};
+    return combo_->itemData(combo_->currentIndex());
+}
+
+bool ParDependente::temEscolha() const
+{
+    return combo_ && combo_->currentIndex() >= 0;
+}
+
+void ParDependente::limpa()
+{
+    if (caixa_)
+        caixa_->clear();
+    if (combo_) {
+        combo_->clear();
+        combo_->setEditText(QString());
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/ParCodigoNome.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+
+namespace qv {
+
+// A name combo whose list may be refused before it opens: `podeAbrir` runs first, and the list opens
+// (and is refilled through abrindoLista) only when it answers true.
+class ComboComRequisito : public ComboNome {
+    Q_OBJECT
+public:
+    using ComboNome::ComboNome;
+    void showPopup() override;
+
+    std::function<bool()> podeAbrir;
+};
+
+// A code/name pair whose rows depend on another choice of the form (the cargo types of the chosen
+// line or lines). `requisito` gives the condition on the table and its values, or nullopt while the
+// choice it depends on is missing; then `falta` runs instead of the list or the lookup (the form's
+// message; `daCaixa` tells that the code box lost the focus) and nothing is read.
+class ParDependente : public QObject {
+    Q_OBJECT
+public:
+    struct Condicao {
+        QString texto;          // program text, values as "?"
+        QVariantList valores;
+    };
+
+    // def: table, code, name and id fields (its condicao is not used).
+    ParDependente(QLineEdit* caixa, ComboComRequisito* combo, DefinicaoPar def, std::function<std::optional<Condicao>()> requisito,
+                  std::function<void(bool daCaixa)> falta);
+
+    QVariant id() const;
+    bool temEscolha() const;
+    void limpa();
+
+private:
+    QPointer<QLineEdit> caixa_;
+    QPointer<ComboComRequisito> combo_;
+    DefinicaoPar def_;
+    std::function<std::optional<Condicao>()> requisito_;
+    std::function<void(bool)> falta_;
+};
+
+}  // namespace qv

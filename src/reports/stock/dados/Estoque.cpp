@@ -1,0 +1,163 @@
+#include "reports/stock/dados/Estoque.h"
+
+#include "platform/db/DbError.h"
+
+#include <QMap>
+
+#include <tuple>
+
+namespace qv::dados {
+
+namespace {
+
+// Appends " AND <coluna> = ?" with its value when the id is given.
+void condicao(QString& sql, QVariantList& valores, const QString& coluna, const std::optional<qint64>& id)
+{
+    if (!id)
+        return;
+    sql += QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
+    valores.append(*id);
+}
+
+void exigeArmador(const FiltroEstoque& f)
+{
+    if (!f.armador)
+        throw db::DbError(-1, QStringLiteral("O armador não foi informado."));
+}
+
+}  // namespace
+
+QuadroPorTipo quadroPorTipo(db::Connection& c, const FiltroEstoque& f)
+{
+    if (!f.deposito)
+        throw db::DbError(-1, QStringLiteral("O depósito não foi informado."));
+    // The visits are counted by ids in one pass (the registers joined per group, not per visit); the
+    // groups whose container, type, cargo or line is missing give the total only.
+    QString sql = QStringLiteral(
+        "SELECT G.QTD, A.ARM_CODE, TP.TYPE_CODE, TP.TYPE_DESC, CG.CARG_NOME, "
+        "CASE WHEN A.ARM_ID IS NULL OR TP.TYPE_ID IS NULL OR CG.CARG_ID IS NULL THEN 0 ELSE 1 END AS LISTADO "
+        "FROM (SELECT CR.ARM_ID, CT.TYPE_ID, CR.CARG_ID, COUNT(*) AS QTD "
+        "      FROM CNTR_RUN CR LEFT JOIN CONTAINER CT ON CT.CNTR_ID = CR.CNTR_ID "
+        "      WHERE CR.CRUN_COMPLETED = 'F' AND CR.DEPOT_ID = ?");
+    QVariantList valores{*f.deposito};
+    condicao(sql, valores, QStringLiteral("CR.ARM_ID"), f.armador);
+    condicao(sql, valores, QStringLiteral("CR.CARG_ID"), f.carga);
+    sql += QStringLiteral(
+        "      GROUP BY CR.ARM_ID, CT.TYPE_ID, CR.CARG_ID) G "
+        "LEFT JOIN CNTR_TYPE TP ON TP.TYPE_ID = G.TYPE_ID "
+        "LEFT JOIN CARGAS CG ON CG.CARG_ID = G.CARG_ID "
+        "LEFT JOIN ARMADOR A ON A.ARM_ID = G.ARM_ID");
+    QuadroPorTipo r;
+    QMap<std::tuple<QString, QString, QString, QString>, qint64> grupos;   // (type, line, cargo, description)
+    db::Leitor l = c.le(sql, valores);
+    while (l.proxima()) {
+        const qint64 n = l.inteiro(QStringLiteral("QTD"));
+        r.total += n;
+        if (l.inteiro(QStringLiteral("LISTADO")))
+            grupos[{l.texto(QStringLiteral("TYPE_CODE")), l.texto(QStringLiteral("ARM_CODE")), l.texto(QStringLiteral("CARG_NOME")),
+                    l.texto(QStringLiteral("TYPE_DESC"))}] += n;
+    }
+    for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+        const auto& [tipo, armador, carga, descricao] = it.key();
+        r.linhas.append({armador, tipo, descricao, it.value(), carga});
+    }
+    return r;
+}
+
+QList<UnidadeEmEstoque> unidadesDoArmador(db::Connection& c, const FiltroEstoque& f)
+{
+    exigeArmador(f);
+    QString sql = QStringLiteral(
+        "SELECT CR.CRUN_NUMERO, CR.CRUN_STATUS, CT.TYPE_CODE, CT.TYPE_DESC, CR.CRUN_STATUS_MAQ, CA.CARG_NOME "
+        "FROM CNTR_RUN CR "
+        "INNER JOIN CONTAINER CO ON CR.CNTR_ID = CO.CNTR_ID "
+        "INNER JOIN CNTR_TYPE CT ON CO.TYPE_ID = CT.TYPE_ID "
+        "INNER JOIN CARGAS CA ON CR.CARG_ID = CA.CARG_ID "
+        "WHERE CR.CRUN_COMPLETED = 'F' AND CR.ARM_ID = ?");
+    QVariantList valores{*f.armador};
+    condicao(sql, valores, QStringLiteral("CO.TYPE_ID"), f.tipo);
+    condicao(sql, valores, QStringLiteral("CR.DEPOT_ID"), f.deposito);
+    condicao(sql, valores, QStringLiteral("CR.CARG_ID"), f.carga);
+    sql += QStringLiteral(" ORDER BY CT.TYPE_CODE, CR.CRUN_NUMERO, CR.CRUN_STATUS");
+    QList<UnidadeEmEstoque> unidades;
+    db::Leitor l = c.le(sql, valores);
+    while (l.proxima())
+        unidades.append({l.texto(QStringLiteral("CRUN_NUMERO")).trimmed(), l.texto(QStringLiteral("TYPE_CODE")),
+                         l.texto(QStringLiteral("TYPE_DESC")), l.texto(QStringLiteral("CRUN_STATUS")),
+                         l.texto(QStringLiteral("CRUN_STATUS_MAQ")), l.texto(QStringLiteral("CARG_NOME"))});
+    return unidades;
+}
+
+ContagemStatus contagemStatus(db::Connection& c, const FiltroEstoque& f)
+{
+    exigeArmador(f);
+    // One pass over the visits gives the total and both status counts.
+    QString sql = QStringLiteral("SELECT CR.CRUN_STATUS, CR.CRUN_STATUS_MAQ, COUNT(*) AS QTD FROM CNTR_RUN CR");
+    if (f.tipo)
+        sql += QStringLiteral(" INNER JOIN CONTAINER CO ON CR.CNTR_ID = CO.CNTR_ID");
+    sql += QStringLiteral(" WHERE CR.CRUN_COMPLETED = 'F' AND CR.ARM_ID = ?");
+    QVariantList valores{*f.armador};
+    condicao(sql, valores, QStringLiteral("CO.TYPE_ID"), f.tipo);
+    condicao(sql, valores, QStringLiteral("CR.DEPOT_ID"), f.deposito);
+    condicao(sql, valores, QStringLiteral("CR.CARG_ID"), f.carga);
+    sql += QStringLiteral(" GROUP BY CR.CRUN_STATUS, CR.CRUN_STATUS_MAQ");
+    ContagemStatus r;
+    db::Leitor l = c.le(sql, valores);
+    while (l.proxima()) {
+        const qint64 n = l.inteiro(QStringLiteral("QTD"));
+        r.total += n;
+        if (!l.nulo(QStringLiteral("CRUN_STATUS")))
+            r.estrutura[l.texto(QStringLiteral("CRUN_STATUS")).trimmed()] += n;
+        if (!l.nulo(QStringLiteral("CRUN_STATUS_MAQ")))
+            r.maquinario[l.texto(QStringLiteral("CRUN_STATUS_MAQ")).trimmed()] += n;
+    }
+    return r;
+}
+
+QList<TipoEmEstoque> tiposEmEstoque(db::Connection& c, qint64 armador, std::optional<qint64> deposito, const QString& inicioNome)
+{
+    QString sql = QStringLiteral(
+        "SELECT DISTINCT CT.TYPE_CODE, CT.TYPE_ID FROM CNTR_RUN CR "
+        "INNER JOIN CONTAINER CO ON CR.CNTR_ID = CO.CNTR_ID "
+        "INNER JOIN CNTR_TYPE CT ON CO.TYPE_ID = CT.TYPE_ID "
+        "WHERE CR.CRUN_COMPLETED = 'F' AND CR.ARM_ID = ?");
+    QVariantList valores{armador};
+    condicao(sql, valores, QStringLiteral("CR.DEPOT_ID"), deposito);
+    const QString inicio = inicioNome.trimmed();
+    if (!inicio.isEmpty()) {
+        sql += QStringLiteral(" AND ") + c.dialect().likeSemCaixa(QStringLiteral("CT.TYPE_NOME"), QStringLiteral("?"));
+        valores.append(inicio + QLatin1Char('%'));
+    }
+    sql += QStringLiteral(" ORDER BY CT.TYPE_CODE, CT.TYPE_ID");
+    QList<TipoEmEstoque> tipos;
+    db::Leitor l = c.le(sql, valores);
+    while (l.proxima())
+        tipos.append({l.inteiro(QStringLiteral("TYPE_ID")), l.texto(QStringLiteral("TYPE_CODE")).trimmed()});
+    return tipos;
+}
+
+QList<StatusEmEstoque> statusEmEstoque(db::Connection& c, QChar tipo)
+{
+    const QString coluna = tipo == QLatin1Char('M') ? QStringLiteral("CRUN_STATUS_MAQ") : QStringLiteral("CRUN_STATUS");
+    const QString sql = QStringLiteral(
+                            "SELECT S.STAT_NOME, S.STAT_ID, S.STAT_CODE FROM STATUS_TYPE S "
+                            "WHERE S.STAT_TYPE = ? AND EXISTS (SELECT 1 FROM CNTR_RUN C "
+                            "WHERE C.CRUN_COMPLETED = 'F' AND C.%1 = S.STAT_CODE) "
+                            "ORDER BY S.STAT_NOME, S.STAT_ID")
+                            .arg(coluna);
+    QList<StatusEmEstoque> lista;
+    db::Leitor l = c.le(sql, {QString(tipo)});
+    while (l.proxima())
+        lista.append({l.inteiro(QStringLiteral("STAT_ID")), l.texto(QStringLiteral("STAT_CODE")), l.texto(QStringLiteral("STAT_NOME"))});
+    return lista;
+}
+
+std::optional<QString> codigoDoStatus(db::Connection& c, qint64 id)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT STAT_CODE FROM STATUS_TYPE WHERE STAT_ID = ?"), {id});
+    if (!l.proxima())
+        return std::nullopt;
+    return l.texto(QStringLiteral("STAT_CODE"));
+}
+
+}  // namespace qv::dados

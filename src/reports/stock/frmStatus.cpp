@@ -1,0 +1,213 @@
+#include "reports/stock/frmStatus.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "reports/stock/GradeQuadro.h"
+#include "reports/stock/ParDependente.h"
+#include "reports/stock/dados/Estoque.h"
+#include "shell/Formularios.h"
+#include "shell/Sessao.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QLineEdit* caixaCodigo(QWidget* pai, const char* nome)
+{
+    auto* c = new QLineEdit(pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setMaximumWidth(80);
+    return c;
+}
+
+template <class C>
+C* comboNome(QWidget* pai, const char* nome, const QString& rotulo)
+{
+    auto* c = new C(pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setAccessibleName(rotulo);
+    c->setMinimumWidth(200);
+    return c;
+}
+
+QLabel* rotulo(QWidget* pai, const QString& texto, QWidget* controle)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setBuddy(controle);
+    return l;
+}
+
+QPushButton* botao(QWidget* pai, QLayout* l, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    l->addWidget(b);
+    return b;
+}
+
+std::optional<qint64> idDe(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+}  // namespace
+
+frmStatus::frmStatus(QWidget* pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("frmStatus"));
+    setWindowTitle(QStringLiteral("Status do Terminal pôr Tipo de Container"));
+    // 200 twips below the top of the main window's client area, centred across it.
+    setProperty("qvTopo", 13);
+
+    auto* principal = new QVBoxLayout(this);
+    auto* fraTipos = new QGroupBox(QStringLiteral("Tipos NORMAL"), this);
+    fraTipos->setObjectName(QStringLiteral("fraTipos"));
+    auto* g = new QGridLayout(fraTipos);
+
+    txtCodArm = caixaCodigo(this, "txtCodArm");
+    cboArm = comboNome<ComboNome>(this, "cboArm", QStringLiteral("Armador"));
+    txtCarga = caixaCodigo(this, "txtCarga");
+    cboCarga = comboNome<ComboComRequisito>(this, "cboCarga", QStringLiteral("Carga"));
+    txtDepot = caixaCodigo(this, "txtDepot");
+    cboDepot = comboNome<ComboNome>(this, "cboDepot", QStringLiteral("Deposito"));
+    g->addWidget(rotulo(this, QStringLiteral("Armador"), txtCodArm), 0, 0);
+    g->addWidget(txtCodArm, 0, 1);
+    g->addWidget(cboArm, 0, 2);
+    g->addWidget(rotulo(this, QStringLiteral("Carga"), txtCarga), 0, 3);
+    g->addWidget(txtCarga, 0, 4);
+    g->addWidget(cboCarga, 0, 5);
+    g->addWidget(rotulo(this, QStringLiteral("Deposito"), txtDepot), 1, 0);
+    g->addWidget(txtDepot, 1, 1);
+    g->addWidget(cboDepot, 1, 2);
+
+    modelo_ = new ModeloQuadro({{QStringLiteral("Armador"), QStringLiteral("arm_Code"), Qt::AlignHCenter, 66},
+                                {QStringLiteral("Tipo"), QStringLiteral("TYPE_CODE"), Qt::AlignHCenter, 67},
+                                {QStringLiteral("Descrição"), QStringLiteral("TYPE_DESC"), Qt::AlignLeft, 259},
+                                {QStringLiteral("QTD(s)"), QStringLiteral("QTD"), Qt::AlignHCenter, 80},
+                                {QStringLiteral("Tipo de Carga"), QStringLiteral("carg_nome"), Qt::AlignLeft, 240}},
+                               this);
+    grdStatus = criaGradeQuadro(this, QStringLiteral("grdStatus"), modelo_);
+    grdStatus->setMinimumSize(740, 300);
+    g->addWidget(grdStatus, 2, 0, 1, 6);
+    principal->addWidget(fraTipos);
+
+    auto* fraTotal = new QGroupBox(QStringLiteral("Total Geral"), this);
+    fraTotal->setObjectName(QStringLiteral("fraTotal"));
+    auto* lt = new QHBoxLayout(fraTotal);
+    lblTot = new QLabel(fraTotal);
+    lblTot->setObjectName(QStringLiteral("lblTot"));
+    lblTot->setAccessibleName(QStringLiteral("Total Geral"));
+    QFont f = lblTot->font();
+    f.setBold(true);
+    lblTot->setFont(f);
+    lt->addWidget(lblTot);
+    principal->addWidget(fraTotal);
+
+    auto* fraBotoes = new QGroupBox(this);
+    fraBotoes->setObjectName(QStringLiteral("fraBotoes"));
+    auto* lb = new QHBoxLayout(fraBotoes);
+    cmdSair = botao(this, lb, "cmdSair", QStringLiteral("&Sair"));
+    cmdAtualiza = botao(this, lb, "cmdAtualiza", QStringLiteral("&Atualizar"));
+    cmdLimpar = botao(this, lb, "cmdLimpar", QStringLiteral("&Limpar"));
+    principal->addWidget(fraBotoes);
+
+    setTabOrder(txtCodArm, cboArm);
+    setTabOrder(cboArm, txtCarga);
+    setTabOrder(txtCarga, cboCarga);
+    setTabOrder(cboCarga, txtDepot);
+    setTabOrder(txtDepot, cboDepot);
+    setTabOrder(cboDepot, grdStatus);
+    setTabOrder(grdStatus, cmdSair);
+    setTabOrder(cmdSair, cmdAtualiza);
+    setTabOrder(cmdAtualiza, cmdLimpar);
+
+    deposito_ = new ParCodigoNome(txtDepot, cboDepot,
+                                  {QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_NOME"),
+                                   QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null")});
+    armador_ = new ParCodigoNome(txtCodArm, cboArm,
+                                 {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
+                                  QStringLiteral("ARM_ATIVO='T' and ARM_COMPLETED is null")});
+    // The cargo types of the chosen line; a cargo chosen before another line is chosen stays chosen.
+    carga_ = new ParDependente(
+        txtCarga, cboCarga,
+        {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_ID")},
+        [this]() -> std::optional<ParDependente::Condicao> {
+            if (!armador_->temEscolha())
+                return std::nullopt;
+            return ParDependente::Condicao{QStringLiteral("ARM_ID = ?"), {armador_->id().toLongLong()}};
+        },
+        [this](bool) {
+            aviso(QStringLiteral("Por favor selecione o Armador !"));
+            txtCodArm->setFocus();
+        });
+
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    connect(cmdAtualiza, &QPushButton::clicked, this, &frmStatus::atualiza);
+    connect(cmdLimpar, &QPushButton::clicked, this, &frmStatus::limpa);
+
+    // Every active depot, the user's chosen (none when it is not among them), its code in the box.
+    try {
+        CarregaCombo(cboDepot, banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
+                     QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null"),
+                     QStringLiteral("DEPOT_NOME"));
+        for (int i = 0; i < cboDepot->count(); ++i) {
+            if (cboDepot->itemData(i).toLongLong() == sessao().DepotId) {
+                cboDepot->setCurrentIndex(i);
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void frmStatus::atualiza()
+{
+    if (!deposito_->temEscolha()) {
+        aviso(QStringLiteral("Por favor selecione o Deposito !"));
+        txtDepot->setFocus();
+        return;
+    }
+    Ampulheta ampulheta;
+    try {
+        dados::FiltroEstoque filtro;
+        filtro.deposito = idDe(deposito_->id());
+        filtro.armador = idDe(armador_->id());
+        filtro.carga = idDe(carga_->id());
+        const dados::QuadroPorTipo quadro = dados::quadroPorTipo(banco(), filtro);
+        QList<QVariantList> linhas;
+        linhas.reserve(quadro.linhas.size());
+        for (const dados::LinhaQuadroTipo& l : quadro.linhas)
+            linhas.append({l.armador, l.tipo, l.descricao, l.quantidade, l.carga});
+        lblTot->setText(QString::number(quadro.total));
+        modelo_->defineLinhas(std::move(linhas));
+    } catch (const std::exception& e) {
+        ampulheta.restaura();
+        mostraFalha(e);
+    }
+}
+
+void frmStatus::limpa()
+{
+    Ampulheta ampulheta;
+    lblTot->clear();
+    armador_->limpa();
+    carga_->limpa();
+    modelo_->limpa();
+}
+
+}  // namespace qv

@@ -1,0 +1,322 @@
+// The shipping-line register: the browse form, the edit form's load and save with its checks, and
+// the line's web-service secrets, on the real forms and both engines.
+#include "TelaArmador.h"
+
+#include "registers/dados/Armadores.h"
+#include "registers/frmArmador.h"
+#include "platform/seguranca/Credenciais.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QTabWidget>
+
+using namespace qv;
+using namespace qv::reg;
+using namespace qv::test;
+
+namespace {
+
+const QString kCnpj = QStringLiteral("11222333000181");
+
+class Armadores : public TesteArmador {};
+
+TEST_P(Armadores, TheBrowseListsLinesInUseSearchesAndRemovesByMarking)
+{
+    const qint64 a = armador(QStringLiteral("MSC"), QStringLiteral("MEDITERRANEAN"));
+    const qint64 b = armador(QStringLiteral("CMA"), QStringLiteral("CMA CGM"), QStringLiteral("L"));
+    armador(QStringLiteral("OLD"), QStringLiteral("REMOVIDO"), QStringLiteral("A"), QStringLiteral("T"));
+    armador(QStringLiteral("ODD"), QStringLiteral("MARCA F"), QStringLiteral("A"), QStringLiteral("F"));
+    abre<frmArmador>();
+    EXPECT_EQ(nav->windowTitle(), QStringLiteral("Armador - Cadastro"));
+    EXPECT_EQ(nav->modelo()->rowCount(), 2);
+
+    // By the beginning of the code or the name; an apostrophe is dropped from the search.
+    digita(nav, QStringLiteral("txtArmador"), QStringLiteral("cma'"));
+    foca(nav, QStringLiteral("grdArmador"));
+    EXPECT_EQ(nav->celula(0).toLongLong(), b);
+    digita(nav, QStringLiteral("txtCodigo"), QStringLiteral("SC"));
+    foca(nav, QStringLiteral("grdArmador"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Armador não encontrado !")});
+    EXPECT_EQ(nav->linhaAtual(), 0);
+    prompts.limpa();
+
+    // Removal: asked with the code, the row marked, the log row carrying the id.
+    digita(nav, QStringLiteral("txtCodigo"), QStringLiteral("MSC"));
+    foca(nav, QStringLiteral("grdArmador"));
+    prompts.responde({false});
+    clica(nav, QStringLiteral("cmdExc"));
+    EXPECT_TRUE(coluna(a, QStringLiteral("ARM_COMPLETED")).isNull());
+    prompts.responde({true});
+    clica(nav, QStringLiteral("cmdExc"));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Confirma exclusão do Armador ( MSC ) ? "),
+                                             QStringLiteral("Confirma exclusão do Armador ( MSC ) ? ")}));
+    EXPECT_EQ(coluna(a, QStringLiteral("ARM_COMPLETED")).toString(), QStringLiteral("T"));
+    EXPECT_EQ(ultimoLog(), (QStringList{QString::number(a), QStringLiteral("Armador - Talvik"), QStringLiteral("Exclusao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Armador")}));
+    EXPECT_EQ(nav->modelo()->rowCount(), 1);
+}
+
+TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
+{
+    armador(QStringLiteral("HLC"), QStringLiteral("HAPAG"), QStringLiteral("A"), QStringLiteral("T"));
+    abre<frmArmador>();
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Cadastro de Armador"));
+    EXPECT_EQ(acha<QTabWidget>(e, QStringLiteral("SSTab1"))->count(), 9);
+    EXPECT_FALSE(acha<QWidget>(e, QStringLiteral("fraRepair"))->isEnabled());
+
+    // Leaving the code box of a new line that repeats a stored code (a removed line's too) warns once
+    // and brings the focus back; the save still takes it.
+    digita(e, QStringLiteral("txtCodigo"), QStringLiteral("hlc"));
+    foca(e, QStringLiteral("txtNome"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Codigo ja Cadastrado !")});
+    EXPECT_EQ(focado(), QStringLiteral("txtCodigo"));
+    foca(e, QStringLiteral("txtNome"));
+    EXPECT_EQ(prompts.textos().size(), 1);
+
+    struct Passo {
+        std::function<void()> faz;
+        QStringList mensagens;
+    } passos[] = {
+        {[&] { digita(e, QStringLiteral("txtCodigo"), QString()); }, {QStringLiteral("Codigo do Armador !")}},
+        {[&] { digita(e, QStringLiteral("txtCodigo"), QStringLiteral("   ")); }, {QStringLiteral("Codigo do Armador !")}},
+        {[&] { digita(e, QStringLiteral("txtCodigo"), QStringLiteral("hlc")); }, {QStringLiteral("Por favor selecionar o Tipo do Cliente !")}},
+        {[&] { escolhe(e, QStringLiteral("cboTipo"), QStringLiteral("LEASING")); }, {QStringLiteral("Por favor informe a unidade de medida !")}},
+        {[&] { escolhe(e, QStringLiteral("cboUndMedida"), QStringLiteral("MT")); }, {QStringLiteral("Por favor informe o tamanho do Lacre !")}},
+        // The box's own test on leaving it, then the save's.
+        {[&] {
+             digita(e, QStringLiteral("txtTamLacre"), QStringLiteral("8"));
+             digita(e, QStringLiteral("rozCNPJ"), QStringLiteral("11.222.333/0001-82"));
+         },
+         {QStringLiteral("CNPJ Errado !"), QStringLiteral("CNPJ Errado !")}},
+        // Typed with its punctuation, a valid CNPJ passes both.
+        {[&] { digita(e, QStringLiteral("rozCNPJ"), QStringLiteral("11.222.333/0001-81")); }, {QStringLiteral("Por favor informe o Base Curr !")}},
+        {[&] {
+             escolhe(e, QStringLiteral("cboMoeda"), QStringLiteral("BRL"));
+             digita(e, QStringLiteral("txtHH"), QStringLiteral("12x"));
+         },
+         {QStringLiteral("Por favor informe um número válido em HH Dry !")}},
+        {[&] {
+             digita(e, QStringLiteral("txtHH"), QStringLiteral("12,5"));
+             digita(e, QStringLiteral("txtNDiasOnHire"), QStringLiteral("2,5"));
+         },
+         {QStringLiteral("Por favor informe um número válido em Nº dia Reserva On-Hire (Dias) !")}},
+    };
+    int n = 0;
+    for (Passo& p : passos) {
+        SCOPED_TRACE(n++);
+        prompts.limpa();
+        p.faz();
+        grava(e);
+        EXPECT_EQ(prompts.textos(), p.mensagens);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR WHERE ARM_COMPLETED IS NULL")), 0);
+        if (n == 7)
+            EXPECT_EQ(acha<QTabWidget>(e, QStringLiteral("SSTab1"))->currentIndex(), 3);
+    }
+    EXPECT_EQ(acha<QTabWidget>(e, QStringLiteral("SSTab1"))->currentIndex(), 0);
+    EXPECT_EQ(focado(), QStringLiteral("txtNDiasOnHire"));
+    prompts.limpa();
+
+    digita(e, QStringLiteral("txtNDiasOnHire"), QStringLiteral("3"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("hapag lloyd"));
+    digita(e, QStringLiteral("txtEstimate"), QStringLiteral("hl"));
+    digita(e, QStringLiteral("txtVlPti"), QStringLiteral("1.234,56"));
+    digita(e, QStringLiteral("txtVlShortPti"), QStringLiteral("12.5"));
+    digita(e, QStringLiteral("rozCNPJMtz"), QStringLiteral("11.222.333/0001-81"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto q = db().exec(QStringLiteral("SELECT ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_UND, ARM_LACRE_QTD, ARM_CNPJ, ARM_CNPJ_MATRIZ, "
+                                      "ARM_MOEDA_ARM, ARM_HH, ARM_PTI, ARM_PTI_SHORT, ARM_ONHIRE_DIAS, ARM_OFFHIRE_DIAS, ARM_COD_IAS, "
+                                      "ARM_COMPLETED, ARM_FQ_TP_DRY, ARM_PER_HH, ARM_FRANQUIA, ARM_ID_TP, ARM_TP, ARM_HH_TP, ARM_PERCEN_TP, "
+                                      "ARM_UPG_ITEM, ARM_CON_CARGA, ARM_COB_ARM, ARM_DEPOTCODE, ARM_DT_ATUA_TABELA, ARM_TP_HR_PRE "
+                                      "FROM ARMADOR WHERE ARM_COMPLETED IS NULL"));
+    ASSERT_TRUE(q.next());
+    const qint64 id = q.value(0).toLongLong();
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("HLC"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("HAPAG LLOYD"));
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("L"));
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("MT"));
+    EXPECT_EQ(q.value(5).toInt(), 8);
+    EXPECT_EQ(q.value(6).toString(), kCnpj);
+    EXPECT_EQ(q.value(7).toString(), kCnpj);
+    EXPECT_EQ(q.value(8).toString(), QStringLiteral("BRL"));
+    EXPECT_DOUBLE_EQ(q.value(9).toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(q.value(10).toDouble(), 1234.56);
+    EXPECT_DOUBLE_EQ(q.value(11).toDouble(), 12.5);
+    EXPECT_EQ(q.value(12).toInt(), 3);
+    EXPECT_EQ(q.value(13).toInt(), 0);
+    EXPECT_EQ(q.value(14).toString(), QStringLiteral("HL"));  // an empty IAS code takes the estimate code
+    EXPECT_TRUE(q.value(15).isNull());
+    EXPECT_TRUE(q.value(16).isNull());   // empty TP franchise: null
+    EXPECT_TRUE(q.value(17).isNull());
+    EXPECT_DOUBLE_EQ(q.value(18).toDouble(), 0.0);  // empty amount: 0
+    EXPECT_TRUE(q.value(19).isNull());   // a new line has no TP line
+    EXPECT_TRUE(q.value(20).isNull());
+    EXPECT_TRUE(q.value(21).isNull());
+    EXPECT_TRUE(q.value(22).isNull());
+    EXPECT_EQ(q.value(23).toString(), QStringLiteral("N"));
+    EXPECT_EQ(q.value(24).toString(), QStringLiteral("N"));
+    EXPECT_TRUE(q.value(25).isNull());
+    EXPECT_TRUE(q.value(26).isNull());
+    EXPECT_TRUE(q.value(27).isNull());
+    EXPECT_TRUE(q.value(28).isNull());
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("HLC"), QStringLiteral("Armador - Talvik"), QStringLiteral("Inclusao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Armador")}));
+    EXPECT_EQ(nav->edicao(), nullptr);
+    EXPECT_EQ(nav->celula(0).toLongLong(), id);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR WHERE ARM_CODE = 'HLC'")), 2);
+}
+
+TEST_P(Armadores, AStoredLineLoadsAsItsRecordSaysAndKeepsWhatBlankBoxesLeave)
+{
+    const qint64 tp = armador(QStringLiteral("TPL"), QStringLiteral("LINHA TP"));
+    const qint64 id = insere(
+        QStringLiteral("INSERT INTO ARMADOR (ARM_CODE, ARM_NOME, ARM_TYPE, ARM_UND, ARM_MOEDA_ARM, ARM_LACRE_QTD, ARM_UPG_ITEM, "
+                       "ARM_COB_ARM, ARM_CON_CARGA, ARM_TP, ARM_ID_TP, ARM_DEPOTCODE, ARM_DT_ATUALREP, ARM_PTI, ARM_HH, "
+                       "ARM_VLR_ARM_20, ARM_LUMPSUM_LIMITE, ARM_TP_HR_PRE, ARM_DT_ATUA_TABELA) "
+                       "VALUES ('ZIM', 'ZIM LINE', 'A', 'CM', 'EUR', NULL, NULL, NULL, NULL, NULL, ?, 'DPT', '2024-02-29', NULL, "
+                       "1234.5, NULL, 7, '08:30', '2024-01-31') RETURNING ARM_ID"),
+        {tp});
+    abre<frmArmador>();
+    frmZIRArmador* e = alteraArmador(QStringLiteral("ZIM"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(acha<QLabel>(e, QStringLiteral("lblArm_ID"))->text(), QString::number(id));
+    EXPECT_TRUE(acha<QCheckBox>(e, QStringLiteral("chkArmUpg"))->isChecked());
+    EXPECT_EQ(texto(e, QStringLiteral("txtTamLacre")), QStringLiteral("20"));
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboCobArm"))->currentText(), QStringLiteral("Mesmo Dia"));
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboContCarga"))->currentText(), QStringLiteral("NÃO"));
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboMoeda"))->currentText(), QStringLiteral("EUR"));
+    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtNDiasOnHire"))->isEnabled());
+    EXPECT_EQ(texto(e, QStringLiteral("txtNDiasOnHire")), QString());
+    EXPECT_FALSE(acha<QCheckBox>(e, QStringLiteral("chkRepTp"))->isChecked());
+    EXPECT_EQ(texto(e, QStringLiteral("txtVlrPercTp")), QStringLiteral("0"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtVlrHHImp")), QStringLiteral("0,00"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtVlPti")), QStringLiteral("0,00"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtHH")), QStringLiteral("1.234,50"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtVlrLumpSum")), QStringLiteral("7,00"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtVlrLumpSum20")), QString());
+    EXPECT_EQ(texto(e, QStringLiteral("txtCodArm")), QStringLiteral("TPL"));
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboArm"))->currentText(), QStringLiteral("LINHA TP"));
+    EXPECT_EQ(textoMascarado(acha<QLineEdit>(e, QStringLiteral("rozHora"))), QStringLiteral("08:30"));
+    EXPECT_EQ(textoMascarado(acha<QLineEdit>(e, QStringLiteral("rozDtAtuaTabela"))), QStringLiteral("31/01/2024"));
+    EXPECT_EQ(textoMascarado(acha<QLineEdit>(e, QStringLiteral("rozDTAtual"))), QStringLiteral("29/02/2024"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+
+    // The TP line pick-list leaves the line itself out.
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("ZIM"));
+    foca(e, QStringLiteral("txtFqDry"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado !")});
+    prompts.limpa();
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("TPL"));
+    foca(e, QStringLiteral("txtFqDry"));
+
+    // Blank codes and update dates keep what is stored; the TP process stores its values only while
+    // ticked; a part-typed hour is refused.
+    digita(e, QStringLiteral("txtDepotCode"), QString());
+    acha<QLineEdit>(e, QStringLiteral("rozDTAtual"))->clear();
+    acha<QCheckBox>(e, QStringLiteral("chkRepTp"))->setChecked(true);
+    digita(e, QStringLiteral("txtVlrPercTp"), QStringLiteral("7,5"));
+    digita(e, QStringLiteral("txtVlrHHImp"), QStringLiteral("30"));
+    digita(e, QStringLiteral("rozHora"), QStringLiteral("1"));
+    prompts.limpa();
+    grava(e);
+    // Told on leaving the box, and again by the save.
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Hora invalida !"), QStringLiteral("Hora invalida !")}));
+    prompts.limpa();
+    digita(e, QStringLiteral("rozHora"), QStringLiteral("0915"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(coluna(id, QStringLiteral("ARM_DEPOTCODE")).toString(), QStringLiteral("DPT"));
+    EXPECT_EQ(db::Connection::data(coluna(id, QStringLiteral("ARM_DT_ATUALREP"))), QDate(2024, 2, 29));
+    EXPECT_EQ(coluna(id, QStringLiteral("ARM_UPG_ITEM")).toString(), QStringLiteral("S"));
+    EXPECT_EQ(coluna(id, QStringLiteral("ARM_TP")).toString(), QStringLiteral("T"));
+    EXPECT_DOUBLE_EQ(coluna(id, QStringLiteral("ARM_PERCEN_TP")).toDouble(), 7.5);
+    EXPECT_DOUBLE_EQ(coluna(id, QStringLiteral("ARM_HH_TP")).toDouble(), 30.0);
+    EXPECT_EQ(coluna(id, QStringLiteral("ARM_ID_TP")).toLongLong(), tp);
+    EXPECT_EQ(coluna(id, QStringLiteral("ARM_TP_HR_PRE")).toString(), QStringLiteral("09:15"));
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
+
+    // Unticked, the TP process keeps none of its values.
+    e = alteraArmador(QStringLiteral("ZIM"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(texto(e, QStringLiteral("txtVlrPercTp")), QStringLiteral("7,5"));
+    acha<QCheckBox>(e, QStringLiteral("chkRepTp"))->setChecked(false);
+    grava(e);
+    EXPECT_TRUE(coluna(id, QStringLiteral("ARM_TP")).isNull());
+    EXPECT_TRUE(coluna(id, QStringLiteral("ARM_PERCEN_TP")).isNull());
+    EXPECT_TRUE(coluna(id, QStringLiteral("ARM_HH_TP")).isNull());
+}
+
+TEST_P(Armadores, WebServiceSecretsAreStoredEncryptedNeverShownAndKeptByAnEmptyBox)
+{
+    const qint64 id = armador(QStringLiteral("ONE"), QStringLiteral("OCEAN NETWORK"));
+    const QString senha = QStringLiteral("s3nh'A Forte");
+    const QString token = QStringLiteral("eyJhbGciOi.Jx-yz");
+    abre<frmArmador>();
+    frmZIRArmador* e = alteraArmador(QStringLiteral("ONE"));
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtSenhaEIR"), senha);
+    digita(e, QStringLiteral("txtTokenEIR"), token);
+    digita(e, QStringLiteral("txtSenhaAPI"), senha);
+    digita(e, QStringLiteral("txtUsuarioEIR"), QStringLiteral("usuario"));
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("txtSenhaEIR"))->echoMode(), QLineEdit::Password);
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+
+    // Read straight from the database: no secret in the clear anywhere in the row or the log.
+    auto linha = db().le(QStringLiteral("SELECT * FROM ARMADOR WHERE ARM_ID = ?"), {id});
+    ASSERT_TRUE(linha.proxima());
+    const QVariantMap tudo = linha.linha();
+    for (auto it = tudo.cbegin(); it != tudo.cend(); ++it) {
+        const QString v = it.value().toString();
+        EXPECT_FALSE(v.contains(QStringLiteral("s3nh"), Qt::CaseInsensitive)) << it.key().toStdString();
+        EXPECT_FALSE(v.contains(QStringLiteral("eyJhbG"), Qt::CaseInsensitive)) << it.key().toStdString();
+    }
+    for (const char* col : {"ARM_SENHA_API", "ARM_SENHA_API_EIR", "ARM_TOKEN_API_EIR"})
+        EXPECT_TRUE(seguranca::cifrada(tudo.value(QString::fromLatin1(col)).toString())) << col;
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK WHERE LOGS_DOC LIKE '%s3nh%' OR LOGS_DOC LIKE '%eyJ%'")), 0);
+
+    // The program opens them with the installation's key, exactly as typed; another key cannot.
+    auto cred = dados::credenciaisApiEIR(db(), id, chave_);
+    ASSERT_TRUE(cred);
+    EXPECT_EQ(cred->senha, senha);
+    EXPECT_EQ(cred->token, token);
+    EXPECT_EQ(cred->usuario, QStringLiteral("USUARIO"));
+    EXPECT_FALSE(cred->ilegivel);
+    EXPECT_EQ(dados::credenciaisApi(db(), id, chave_)->senha, senha);
+    auto outra = dados::credenciaisApiEIR(db(), id, *seguranca::chaveDoTexto(seguranca::novaChave()));
+    EXPECT_TRUE(outra->ilegivel);
+    EXPECT_EQ(outra->senha, QString());
+
+    // Opened again: the boxes are empty (saying something is stored); an empty box keeps it, a typed
+    // one replaces it.
+    const QString guardadaApi = tudo.value(QStringLiteral("ARM_SENHA_API")).toString();
+    e = alteraArmador(QStringLiteral("ONE"));
+    ASSERT_TRUE(e);
+    for (const char* caixa : {"txtSenhaEIR", "txtTokenEIR", "txtSenhaAPI"}) {
+        EXPECT_EQ(texto(e, QString::fromLatin1(caixa)), QString()) << caixa;
+        EXPECT_FALSE(acha<QLineEdit>(e, QString::fromLatin1(caixa))->placeholderText().isEmpty()) << caixa;
+    }
+    digita(e, QStringLiteral("txtSenhaEIR"), QStringLiteral("nova"));
+    grava(e);
+    EXPECT_EQ(coluna(id, QStringLiteral("ARM_SENHA_API")).toString(), guardadaApi);
+    cred = dados::credenciaisApiEIR(db(), id, chave_);
+    EXPECT_EQ(cred->senha, QStringLiteral("nova"));
+    EXPECT_EQ(cred->token, token);
+
+    // Without the installation's key a typed secret is refused, and nothing is written.
+    seguranca::defineChaveCredenciais({});
+    e = alteraArmador(QStringLiteral("ONE"));
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtTokenEIR"), QStringLiteral("outro"));
+    prompts.limpa();
+    grava(e);
+    ASSERT_EQ(prompts.textos().size(), 1);
+    EXPECT_TRUE(prompts.textos().first().startsWith(QStringLiteral("A chave das credenciais não está configurada")));
+    EXPECT_EQ(dados::credenciaisApiEIR(db(), id, chave_)->token, token);
+}
+
+}  // namespace
+
+QV_NOS_DOIS_BANCOS(Armadores);

@@ -1,0 +1,586 @@
+// A shipping line's repair price table: its list on the line's edit form, the item editor with its
+// equipment kinds and damage locations, the price-step editor, and the table copy, on the real forms
+// and both engines; the copy procedure and the step numbering also straight on the data module.
+#include "TelaArmador.h"
+
+#include "registers/dados/TabelaPreco.h"
+#include "registers/frmCopiaTab.h"
+#include "registers/frmRepCalc.h"
+#include "registers/frmReparo.h"
+#include "common/Gravacao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+using namespace qv;
+using namespace qv::reg;
+using namespace qv::test;
+
+namespace {
+
+class TabelaPreco : public TesteArmador {
+protected:
+    void SetUp() override
+    {
+        TesteArmador::SetUp();
+        if (IsSkipped())
+            return;
+        arm = armador(QStringLiteral("MSK"), QStringLiteral("MAERSK"));
+        outro = armador(QStringLiteral("ZIM"), QStringLiteral("ZIM LINE"));
+        lavar = servico(QStringLiteral("LAV"), QStringLiteral("LAVAGEM SIMPLES"));
+        soldar = servico(QStringLiteral("SOL"), QStringLiteral("SOLDA"));
+        pintar = servico(QStringLiteral("PIN"), QStringLiteral("PINTURA"));
+        metro = insere(QStringLiteral("INSERT INTO REPARO_MEASUREMENT (MEASU_CODE, MEASU_NOME) VALUES ('MT', 'METRO') RETURNING MEASU_ID"));
+        for (const char* l : {"DB", "DH", "LX", "RB"})
+            executa(QStringLiteral("INSERT INTO LOCAL_DESCRICAO (LOCAL_DESC_CODE, LOCAL_DESC_NOME) VALUES (?, ?)"),
+                    {QString::fromLatin1(l), QStringLiteral("LOCAL ") + QString::fromLatin1(l)});
+    }
+
+    qint64 servico(const QString& codigo, const QString& nome)
+    {
+        return insere(QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME) VALUES (?, ?) RETURNING SERV_ID"), {codigo, nome});
+    }
+
+    qint64 item(qint64 linha, qint64 serv, const QString& codigo, const QString& ativo = QStringLiteral("S"),
+                const QVariant& removido = nulo())
+    {
+        const qint64 id = insere(QStringLiteral("INSERT INTO REPARO_ARMADOR (ARM_ID, SERV_ID, REPARM_CODE, REPARM_TP_CALC, REPARM_QTD, MEASU_ID, "
+                                                "REPARM_DT_ATUA_TABELA, REPARM_PAR_CALC, SERV_ATIVO, REPARM_COMPLETED, "
+                                                "REPARM_MULTIPLICA_HH_SN, REPARM_MULTIPLICA_MAT_SN) "
+                                                "VALUES (?, ?, ?, 'U', 1, ?, '2024-01-10', 'MED', ?, ?, 'S', 'N') RETURNING REPARM_ID"),
+                                 {linha, serv, codigo, metro, ativo, removido});
+        executa(QStringLiteral("INSERT INTO REPARO_TP_EQUIP (REPARM_ID, REPARM_TP_EQUIP) VALUES (?, 'CON')"), {id});
+        executa(QStringLiteral("INSERT INTO SERVICO_ARM_LOCAL (ARM_ID, SERV_ID, LOCAL_CODE, REPARM_ID) VALUES (?, ?, 'DB', ?)"),
+                {linha, serv, id});
+        return id;
+    }
+
+    qint64 passo(qint64 linha, qint64 it, int ordem, double qtd, double horas, double valor)
+    {
+        return insere(QStringLiteral("INSERT INTO REPARO_CALC (REPARM_ID, ARM_ID, REPCALC_ORDEM, REPCALC_QTD, REPCALC_HOURS, REPCALC_VALOR, "
+                                     "REPCALC_COMPRIMENTO, REPCALC_LARGURA, REPCAL_DIVISOR) VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0) "
+                                     "RETURNING REPCALC_ID"),
+                      {it, linha, ordem, qtd, horas, valor});
+    }
+
+    frmZIRArmador* abreTabela(const QString& codigo = QStringLiteral("MSK"))
+    {
+        frmZIRArmador* e = alteraArmador(codigo);
+        if (e)
+            aba(e, 1);
+        return e;
+    }
+
+    QStringList codigosDaLista(frmZIRArmador* e)
+    {
+        QStringList l;
+        for (const QVariantMap& m : e->gradeReparos()->linhas())
+            l << m.value(QStringLiteral("SERV_CODE")).toString();
+        return l;
+    }
+
+    qint64 arm = 0, outro = 0, lavar = 0, soldar = 0, pintar = 0, metro = 0;
+};
+
+// The copy procedure, in the caller's transaction: the destination's table leaves it, the origin's
+// items arrive with their kinds, locations and steps (the steps' hours and value only when asked).
+TEST_P(TabelaPreco, TheCopyProcedureReplacesTheDestinationsTableWithTheOrigins)
+{
+    const qint64 i1 = item(arm, lavar, QStringLiteral("L1"));
+    const qint64 i2 = item(arm, soldar, QStringLiteral("S1"), QStringLiteral("N"));
+    item(arm, pintar, QStringLiteral("P1"), QStringLiteral("N"), QStringLiteral("T"));  // removed: not copied
+    passo(arm, i1, 1, 1, 0.5, 10);
+    passo(arm, i1, 3, 2, 1.5, 25);
+    passo(arm, i2, 1, 1, 2, 40);
+    const qint64 velho = item(outro, lavar, QStringLiteral("OLD"));
+
+    struct Caso {
+        const char* nome;
+        bool valores;
+        double horas, valor;
+    } casos[] = {{"com valores", true, 1.5, 25}, {"sem valores", false, 0, 0}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        int copiados = 0;
+        db().transaction([&] { copiados = dados::prCopiaTabelaPreco(db(), arm, outro, caso.valores); });
+        EXPECT_EQ(copiados, 2);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {outro}), 2);
+        EXPECT_EQ(valor(QStringLiteral("SELECT REPARM_COMPLETED FROM REPARO_ARMADOR WHERE REPARM_ID = ?"), {velho}).toString(), QStringLiteral("T"));
+        const qint64 copia = valor(QStringLiteral("SELECT REPARM_ID FROM V_REPARO_ARMADOR WHERE ARM_ID = ? AND SERV_ID = ?"), {outro, lavar}).toLongLong();
+        EXPECT_NE(copia, i1);
+        EXPECT_EQ(valor(QStringLiteral("SELECT REPARM_CODE FROM REPARO_ARMADOR WHERE REPARM_ID = ?"), {copia}).toString(), QStringLiteral("L1"));
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_TP_EQUIP WHERE REPARM_ID = ? AND REPARM_TP_EQUIP = 'CON'"), {copia}), 1);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SERVICO_ARM_LOCAL WHERE ARM_ID = ? AND REPARM_ID = ? AND LOCAL_CODE = 'DB'"),
+                        {outro, copia}),
+                  1);
+        // The switched-off item goes as it is.
+        EXPECT_EQ(valor(QStringLiteral("SELECT SERV_ATIVO FROM V_REPARO_ARMADOR R JOIN REPARO_ARMADOR A ON A.REPARM_ID = R.REPARM_ID "
+                                       "WHERE R.ARM_ID = ? AND R.SERV_ID = ?"),
+                        {outro, soldar})
+                      .toString(),
+                  QStringLiteral("N"));
+        auto q = db().exec(QStringLiteral("SELECT REPCALC_ORDEM, REPCALC_QTD, REPCALC_HOURS, REPCALC_VALOR FROM REPARO_CALC "
+                                          "WHERE REPARM_ID = ? AND ARM_ID = ? ORDER BY REPCALC_ORDEM"),
+                           {copia, outro});
+        ASSERT_TRUE(q.next());
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 3);
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 2);
+        EXPECT_DOUBLE_EQ(q.value(2).toDouble(), caso.horas);
+        EXPECT_DOUBLE_EQ(q.value(3).toDouble(), caso.valor);
+        // The origin is as it was.
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {arm}), 2);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_CALC WHERE ARM_ID = ?"), {arm}), 3);
+    }
+
+    // Onto itself: refused, nothing touched.
+    EXPECT_THROW(db().transaction([&] { dados::prCopiaTabelaPreco(db(), arm, arm, true); }), Recusa);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {arm}), 2);
+    // A rollback of the caller's transaction leaves the destination's table as it was.
+    const int antes = conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR WHERE ARM_ID = ?"), {outro});
+    try {
+        db().transaction([&] {
+            dados::prCopiaTabelaPreco(db(), arm, outro, true);
+            throw std::runtime_error("desfaz");
+        });
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR WHERE ARM_ID = ?"), {outro}), antes);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {outro}), 2);
+    EXPECT_EQ(dados::itensCopiaveis(db(), arm), 2);
+}
+
+// A new step takes the item's highest order number plus one, gaps kept; two workstations adding a
+// step to the same item at once get two numbers.
+TEST_P(TabelaPreco, StepsAreNumberedInsideTheSaveAndNeverTwice)
+{
+    const qint64 it = item(arm, lavar, QStringLiteral("L1"));
+    passo(arm, it, 1, 1, 1, 1);
+    passo(arm, it, 3, 2, 1, 1);
+    dados::PassoPreco p{.reparmId = it, .armId = arm, .quantidade = 0.5, .horas = 1};
+    const qint64 novo = db().transaction([&] { return dados::gravaPasso(db(), p); });
+    EXPECT_EQ(valor(QStringLiteral("SELECT REPCALC_ORDEM FROM REPARO_CALC WHERE REPCALC_ID = ?"), {novo}).toInt(), 4);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT REPCALC_QTD FROM REPARO_CALC WHERE REPCALC_ID = ?"), {novo}).toDouble(), 0.5);
+
+    std::promise<void> gravou;
+    std::string falha;
+    std::thread outra([&] {
+        try {
+            auto c = banco().outraConexao();
+            c->transaction([&] {
+                dados::gravaPasso(*c, p);
+                gravou.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            });
+        } catch (const std::exception& x) {
+            falha = x.what();
+            gravou.set_value();
+        }
+    });
+    gravou.get_future().wait();
+    db().transaction([&] { dados::gravaPasso(db(), p); });
+    outra.join();
+    EXPECT_EQ(falha, "");
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT REPCALC_ORDEM) FROM REPARO_CALC WHERE REPARM_ID = ?"), {it}), 5);
+    EXPECT_EQ(valor(QStringLiteral("SELECT MAX(REPCALC_ORDEM) FROM REPARO_CALC WHERE REPARM_ID = ?"), {it}).toInt(), 6);
+}
+
+TEST_P(TabelaPreco, TheItemListIsSearchedSortedAndItsItemsAndStepsRemoved)
+{
+    const qint64 l1 = item(arm, lavar, QStringLiteral("L1"));
+    const qint64 s1 = item(arm, soldar, QStringLiteral("S1"), QStringLiteral("N"));
+    item(outro, pintar, QStringLiteral("P1"));
+    passo(arm, s1, 1, 1, 1, 10);
+    const qint64 p2 = passo(arm, s1, 2, 2, 1, 20);
+    passo(arm, s1, 3, 3, 1, 30);
+    passo(arm, l1, 1, 1, 1, 5);
+    frmZIRArmador* e = abreTabela();
+    ASSERT_TRUE(e);
+    // By the service's name; switched-off items listed as "OFF" unless the configuration says so.
+    EXPECT_EQ(codigosDaLista(e), (QStringList{QStringLiteral("LAV"), QStringLiteral("SOL")}));
+    EXPECT_EQ(e->gradeReparos()->linhas().at(1).value(QStringLiteral("STATUS")).toString(), QStringLiteral("OFF"));
+    EXPECT_EQ(e->gradeValores()->quantidade(), 1);
+
+    digita(e, QStringLiteral("txtCodeRep"), QStringLiteral("so"));
+    foca(e, QStringLiteral("grdReparos"));
+    EXPECT_EQ(e->gradeReparos()->valor(0).toLongLong(), s1);
+    EXPECT_EQ(focado(), QStringLiteral("txtCodeRep"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtCodeRep")), QString());
+    ASSERT_EQ(e->gradeValores()->quantidade(), 3);
+    EXPECT_EQ(e->gradeValores()->texto(3), QStringLiteral("00001"));
+    digita(e, QStringLiteral("txtNomeRep"), QStringLiteral("xis"));
+    foca(e, QStringLiteral("grdReparos"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Nome não Encontrado !")});
+    EXPECT_EQ(e->gradeReparos()->linhaAtual(), -1);
+    EXPECT_EQ(e->gradeValores()->quantidade(), 3);  // still the steps shown before
+    prompts.limpa();
+
+    // A heading click orders by that column; the search follows the order.
+    QHeaderView* h = e->gradeReparos()->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(7) + 5, h->height() / 2));
+    processa();
+    EXPECT_EQ(codigosDaLista(e), (QStringList{QStringLiteral("LAV"), QStringLiteral("SOL")}));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(10) + 5, h->height() / 2));
+    processa();
+    EXPECT_EQ(codigosDaLista(e), (QStringList{QStringLiteral("SOL"), QStringLiteral("LAV")}));
+
+    // Deleting a step: asked by its order number, the others keep theirs; no log row.
+    const int logs = conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK"));
+    e->gradeReparos()->vaiParaValor(QStringLiteral("REPARM_ID"), s1);
+    e->gradeValores()->vaiParaValor(QStringLiteral("REPCALC_ID"), p2);
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExcCod"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma a exclusão da Descrição ( 00002 ) ? ")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_CALC WHERE REPARM_ID = ?"), {s1}), 2);
+    EXPECT_EQ(e->gradeValores()->texto(3), QStringLiteral("00001"));
+    prompts.limpa();
+
+    // Deleting an item: it leaves the table (switched off and removed), its row and steps stay.
+    prompts.responde({false, true});
+    clica(e, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {arm}), 2);
+    clica(e, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral(" Confirma a exclusão do Codigo ( SOL ) ? "),
+                                             QStringLiteral(" Confirma a exclusão do Codigo ( SOL ) ? ")}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT REPARM_COMPLETED FROM REPARO_ARMADOR WHERE REPARM_ID = ?"), {s1}).toString(), QStringLiteral("T"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_CALC WHERE REPARM_ID = ?"), {s1}), 2);
+    EXPECT_EQ(codigosDaLista(e), QStringList{QStringLiteral("LAV")});
+    EXPECT_EQ(e->gradeValores()->quantidade(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), logs);
+
+    // With the configuration's switch, switched-off items are left out.
+    if (conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")) == 0)
+        executa(QStringLiteral("INSERT INTO CONFIGURACAO (CONF_TAB_REP_OFF) VALUES ('T')"));
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_TAB_REP_OFF = 'T'"));
+    item(arm, pintar, QStringLiteral("P2"), QStringLiteral("N"));
+    clica(e, QStringLiteral("cmdSair"));
+    e = abreTabela();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(codigosDaLista(e), QStringList{QStringLiteral("LAV")});
+}
+
+TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicateIsRefused)
+{
+    item(arm, lavar, QStringLiteral("L1"));
+    frmZIRArmador* e = abreTabela();
+    ASSERT_TRUE(e);
+    clica(e, QStringLiteral("cmdIncluir"));
+    auto* f = editor<frmReparo>();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(acha<QCheckBox>(f, QStringLiteral("chkServ_Ativo"))->isChecked());
+    auto* grade = acha<QTableWidget>(f, QStringLiteral("msfTrack"));
+    ASSERT_EQ(grade->rowCount(), 4);
+    EXPECT_EQ(grade->item(1, 2)->text(), QStringLiteral("DH"));
+    EXPECT_EQ(grade->item(1, 3)->text(), QStringLiteral("LOCAL DH"));
+    EXPECT_FALSE(f->localMarcado(1));
+
+    struct Passo {
+        std::function<void()> faz;
+        QString mensagem;
+    } passos[] = {
+        {[] {}, QStringLiteral("Por favor digitar o Codigo !")},
+        {[&] { digita(f, QStringLiteral("txtCode"), QStringLiteral("abc")); }, QStringLiteral("Por favor Selecionar o Serviço !")},
+        {[&] {
+             digita(f, QStringLiteral("txtCodServ"), QStringLiteral("sol"));
+             foca(f, QStringLiteral("txtDescricao"));
+         },
+         QStringLiteral("Por favor informe o tipo de Medida !")},
+        {[&] { escolhe(f, QStringLiteral("cboTpCalculo"), QStringLiteral("LINEAR (METRO LINEAR)")); },
+         QStringLiteral("Por favor informe o tipo de Cálculo !")},
+        {[&] { escolhe(f, QStringLiteral("cboTpCalc"), QStringLiteral("Fator")); }, QStringLiteral("Por favor informe a Data da Atualização !")},
+        {[&] {
+             digita(f, QStringLiteral("rozDtAtuaTabela"), QStringLiteral("15032024"));
+             foca(f, QStringLiteral("txtQtd"));
+         },
+         QStringLiteral("Informe a unidade !")},
+        {[&] {
+             digita(f, QStringLiteral("txtCodUnidade"), QStringLiteral("mt"));
+             foca(f, QStringLiteral("txtQtd"));
+         },
+         QStringLiteral("Informe o equipamento !")},
+    };
+    int n = 0;
+    for (Passo& p : passos) {
+        SCOPED_TRACE(n++);
+        prompts.limpa();
+        p.faz();
+        clica(f, QStringLiteral("cmdGravar"));
+        ASSERT_FALSE(prompts.textos().isEmpty());
+        EXPECT_EQ(prompts.textos().last(), p.mensagem);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR")), 1);
+    }
+    prompts.limpa();
+    acha<QCheckBox>(f, QStringLiteral("chkREF"))->setChecked(true);
+    acha<QCheckBox>(f, QStringLiteral("chkCon"))->setChecked(true);
+    digita(f, QStringLiteral("txtQtd"), QStringLiteral("2,5"));
+    // Locations: a click in the mark column, two letters and Space, Limpar and Sel.Todos.
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualItemRect(grade->item(0, 1)).center());
+    EXPECT_TRUE(f->localMarcado(1));
+    foca(f, QStringLiteral("msfTrack"));
+    QTest::keyClick(grade, Qt::Key_R);
+    QTest::keyClick(grade, Qt::Key_Down);
+    QTest::keyClick(grade, Qt::Key_B);
+    EXPECT_EQ(grade->currentRow(), 3);
+    QTest::keyClick(grade, Qt::Key_Space);
+    EXPECT_EQ(f->locaisMarcados(), (QStringList{QStringLiteral("DB"), QStringLiteral("RB")}));
+    clica(f, QStringLiteral("cmdLimpar"));
+    EXPECT_TRUE(f->locaisMarcados().isEmpty());
+    clica(f, QStringLiteral("cmdSelecionar"));
+    EXPECT_EQ(f->locaisMarcados().size(), 4);
+    f->MarcaLocal(2);
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(editor<frmReparo>(), nullptr);
+    auto q = db().exec(QStringLiteral("SELECT REPARM_ID, REPARM_CODE, REPARM_DESCRICAO, REPARM_TP_CALC, REPARM_PAR_CALC, REPARM_QTD, MEASU_ID, "
+                                      "SERV_ATIVO, REPARM_CODE_ARM, REPARM_DT_ATUA_TABELA FROM REPARO_ARMADOR WHERE SERV_ID = ?"),
+                       {soldar});
+    ASSERT_TRUE(q.next());
+    const qint64 novo = q.value(0).toLongLong();
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("ABC"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("SOLDA"));  // no description: the service's name
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("L"));
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("FAT"));
+    EXPECT_DOUBLE_EQ(q.value(5).toDouble(), 2.5);
+    EXPECT_EQ(q.value(6).toLongLong(), metro);
+    EXPECT_EQ(q.value(7).toString(), QStringLiteral("S"));
+    EXPECT_TRUE(q.value(8).isNull());
+    EXPECT_EQ(db::Connection::data(q.value(9)), QDate(2024, 3, 15));
+    auto tipos = db().exec(QStringLiteral("SELECT REPARM_TP_EQUIP FROM REPARO_TP_EQUIP WHERE REPARM_ID = ? ORDER BY REPARM_TP_EQUIP"), {novo});
+    QStringList t;
+    while (tipos.next())
+        t << tipos.value(0).toString();
+    EXPECT_EQ(t, (QStringList{QStringLiteral("CON"), QStringLiteral("REF")}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SERVICO_ARM_LOCAL WHERE REPARM_ID = ? AND ARM_ID = ? AND SERV_ID = ?"),
+                    {novo, arm, soldar}),
+              3);
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("SOL"), QStringLiteral("Ser.Armador- Talvik"), QStringLiteral("Inclusao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Servico")}));
+    EXPECT_EQ(e->gradeReparos()->valor(0).toLongLong(), novo);
+
+    // A service the table already prices: told on leaving its code, refused by the save.
+    clica(e, QStringLiteral("cmdIncluir"));
+    f = editor<frmReparo>();
+    ASSERT_TRUE(f);
+    digita(f, QStringLiteral("txtCode"), QStringLiteral("X"));
+    digita(f, QStringLiteral("txtCodServ"), QStringLiteral("LAV"));
+    foca(f, QStringLiteral("txtDescricao"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Codigo ja Cadastrado !")});
+    escolhe(f, QStringLiteral("cboTpCalculo"), QStringLiteral("PERIMETRO"));
+    escolhe(f, QStringLiteral("cboTpCalc"), QStringLiteral("Medida"));
+    digita(f, QStringLiteral("rozDtAtuaTabela"), QStringLiteral("15032024"));
+    digita(f, QStringLiteral("txtCodUnidade"), QStringLiteral("MT"));
+    foca(f, QStringLiteral("txtQtd"));
+    acha<QCheckBox>(f, QStringLiteral("chkGen"))->setChecked(true);
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Codigo ja Cadastrado !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR WHERE ARM_ID = ? AND SERV_ID = ?"), {arm, lavar}), 1);
+    clica(f, QStringLiteral("cmdSair"));
+    EXPECT_TRUE(e->isEnabled());
+}
+
+TEST_P(TabelaPreco, AChangedItemLoadsFromItsRowAndADeactivationLogsItself)
+{
+    const qint64 it = item(arm, lavar, QStringLiteral("L1"));
+    executa(QStringLiteral("UPDATE REPARO_ARMADOR SET REPARM_CODE_ARM = 'ISO1', REPARM_MULTIPLICA_HH_SN = NULL WHERE REPARM_ID = ?"), {it});
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_DT_ATUA_TABELA = '2024-02-01' WHERE ARM_ID = ?"), {arm});
+    frmZIRArmador* e = abreTabela();
+    ASSERT_TRUE(e);
+    clica(e, QStringLiteral("cmdAlterar"));
+    auto* f = editor<frmReparo>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Cadastro do Serviços - ID - ") + QString::number(it));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServ")), QStringLiteral("LAV"));
+    EXPECT_EQ(acha<QComboBox>(f, QStringLiteral("cboServ"))->currentText(), QStringLiteral("LAVAGEM SIMPLES"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtIsoCodeArm")), QStringLiteral("ISO1"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodUnidade")), QStringLiteral("MT"));
+    EXPECT_EQ(textoMascarado(acha<QLineEdit>(f, QStringLiteral("rozDtAtuaTabela"))), QStringLiteral("10/01/2024"));
+    EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblAtuaTabela"))->text(), QStringLiteral("01/02/2024"));
+    EXPECT_TRUE(acha<QCheckBox>(f, QStringLiteral("chkMultiplicaHH"))->isChecked());
+    EXPECT_FALSE(acha<QCheckBox>(f, QStringLiteral("chkMultiplicaMaterial"))->isChecked());
+    EXPECT_TRUE(acha<QCheckBox>(f, QStringLiteral("chkCon"))->isChecked());
+    EXPECT_TRUE(acha<QCheckBox>(f, QStringLiteral("chkServ_Ativo"))->isChecked());
+    EXPECT_TRUE(f->localMarcado(1));
+    EXPECT_FALSE(f->localMarcado(2));
+
+    // Cleared "Ativo": the question, then the item switched off without its kinds and locations, and
+    // the log row says so.
+    acha<QCheckBox>(f, QStringLiteral("chkServ_Ativo"))->setChecked(false);
+    prompts.responde({false});
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.mensagens().last().titulo, QStringLiteral("Desativar Serviço"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT SERV_ATIVO FROM REPARO_ARMADOR WHERE REPARM_ID = ?"), {it}).toString(), QStringLiteral("S"));
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(editor<frmReparo>(), nullptr);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SERV_ATIVO FROM REPARO_ARMADOR WHERE REPARM_ID = ?"), {it}).toString(), QStringLiteral("N"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_TP_EQUIP WHERE REPARM_ID = ?"), {it}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SERVICO_ARM_LOCAL WHERE REPARM_ID = ?"), {it}), 0);
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("LAV"), QStringLiteral("Ser.Armador- Talvik"), QStringLiteral("Desativacao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Servico")}));
+    EXPECT_EQ(e->gradeReparos()->campo(QStringLiteral("STATUS")).toString(), QStringLiteral("OFF"));
+}
+
+TEST_P(TabelaPreco, TheStepEditorKeepsFractionsAndAppliesTheDivisorRuleOfItsLine)
+{
+    const qint64 it = item(arm, lavar, QStringLiteral("L1"));
+    passo(arm, it, 2, 1, 1, 1);
+    frmZIRArmador* e = abreTabela();
+    ASSERT_TRUE(e);
+    clica(e, QStringLiteral("cmdIncCod"));
+    auto* f = editor<frmRepCalc>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblServico"))->text(), QStringLiteral("LAVAGEM SIMPLES"));
+    EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblUnidade"))->text(), QStringLiteral("METRO"));
+    struct Passo {
+        QString horas, qtd;
+        QString mensagem;
+    } passos[] = {
+        {QString(), QString(), QStringLiteral("Por favor digitar a Qtde Horas !")},
+        {QStringLiteral("x"), QString(), QStringLiteral("Somente números !")},
+        {QStringLiteral("2,5"), QString(), QStringLiteral("Por favor digitar a Qtd/Area !")},
+        {QStringLiteral("2,5"), QStringLiteral("0"), QStringLiteral("Qtd/Area não pode ser zero!")},
+        {QStringLiteral("2,5"), QStringLiteral("0,00"), QStringLiteral("Qtd/Area não pode ser zero!")},
+    };
+    for (const Passo& p : passos) {
+        prompts.limpa();
+        digita(f, QStringLiteral("txtHrs"), p.horas);
+        digita(f, QStringLiteral("txtQtd"), p.qtd);
+        clica(f, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(prompts.textos(), QStringList{p.mensagem}) << p.horas.toStdString() << " " << p.qtd.toStdString();
+    }
+    prompts.limpa();
+    // Width after length gives the area.
+    digita(f, QStringLiteral("txtHrs"), QStringLiteral("2,5"));
+    digita(f, QStringLiteral("txtComprimento"), QStringLiteral("0,5"));
+    digita(f, QStringLiteral("txtLargura"), QStringLiteral("1"));
+    foca(f, QStringLiteral("txtCodArmador"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtQtd")), QStringLiteral("0,5"));
+    digita(f, QStringLiteral("txtCodArmador"), QStringLiteral("abc"));
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto q = db().exec(QStringLiteral("SELECT REPCALC_ID, REPCALC_ORDEM, REPCALC_QTD, REPCALC_HOURS, REPARM_CODE, REP_MAXUSO, REPCAL_DIVISOR "
+                                      "FROM REPARO_CALC WHERE REPARM_ID = ? AND REPCALC_ORDEM = 3"),
+                       {it});
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 0.5);   // half a unit, kept whole
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 2.5);
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("ABC"));
+    EXPECT_TRUE(q.value(5).isNull());
+    EXPECT_DOUBLE_EQ(q.value(6).toDouble(), 0);     // no rule for this line
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("Tab.Reparo"), QStringLiteral("Tab.Reparo Cliente - Talvik"), QStringLiteral("Inclusao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Tab.Reparo")}));
+    EXPECT_EQ(e->gradeValores()->valor(0).toLongLong(), q.value(0).toLongLong());
+
+    // Changing it: loaded from the list, written in place.
+    clica(e, QStringLiteral("cmdAltCod"));
+    f = editor<frmRepCalc>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblOrdem"))->text(), QStringLiteral("00003"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtHrs")), QStringLiteral("2,50"));
+    digita(f, QStringLiteral("txtQtd"), QStringLiteral("1.234,5"));
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT REPCALC_QTD FROM REPARO_CALC WHERE REPCALC_ID = ?"), {q.value(0)}).toDouble(), 1234.5);
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_CALC WHERE REPARM_ID = ?"), {it}), 2);
+
+    // The line "ROZ": an empty divisor is 1, one below 1 is refused.
+    const qint64 roz = armador(QStringLiteral("ROZ"), QStringLiteral("ROZ LINE"));
+    const qint64 itRoz = item(roz, lavar, QStringLiteral("R1"));
+    clica(e, QStringLiteral("cmdSair"));
+    e = abreTabela(QStringLiteral("ROZ"));
+    ASSERT_TRUE(e);
+    clica(e, QStringLiteral("cmdIncCod"));
+    f = editor<frmRepCalc>();
+    ASSERT_TRUE(f);
+    prompts.limpa();
+    digita(f, QStringLiteral("txtHrs"), QStringLiteral("1"));
+    digita(f, QStringLiteral("txtQtd"), QStringLiteral("1"));
+    digita(f, QStringLiteral("txtREPCAL_DIVISOR"), QStringLiteral("0,5"));
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Informe um numero maior que zero no divisor!")});
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT REPCAL_DIVISOR FROM REPARO_CALC WHERE REPARM_ID = ?"), {itRoz}).toDouble(), 1.0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT REPCALC_ORDEM FROM REPARO_CALC WHERE REPARM_ID = ?"), {itRoz}).toInt(), 1);
+}
+
+TEST_P(TabelaPreco, TheCopyFormAsksChecksAndCopiesInOneTransactionWithItsLogRow)
+{
+    const qint64 it = item(arm, lavar, QStringLiteral("L1"));
+    passo(arm, it, 1, 1, 2, 30);
+    item(outro, soldar, QStringLiteral("S1"));
+    frmZIRArmador* e = abreTabela();
+    ASSERT_TRUE(e);
+    clica(e, QStringLiteral("cmdCopiarTab"));
+    auto* f = editor<frmCopiaTab>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblClienteOrigem"))->text(), QStringLiteral("MAERSK"));
+    const int logs = conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK"));
+    // No first: nothing, not even the destination check.
+    prompts.responde({false, true, true});
+    clica(f, QStringLiteral("cmdCopiar"));
+    clica(f, QStringLiteral("cmdCopiar"));
+    digita(f, QStringLiteral("txtCodArmador"), QStringLiteral("MSK"));
+    foca(f, QStringLiteral("chkCopiaValores"));
+    clica(f, QStringLiteral("cmdCopiar"));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("A tabela de destino será desativada. Deseja continuar?"),
+                                             QStringLiteral("A tabela de destino será desativada. Deseja continuar?"),
+                                             QStringLiteral("Selecione o Armador de Destino !"),
+                                             QStringLiteral("A tabela de destino será desativada. Deseja continuar?"),
+                                             QStringLiteral("O Armador de Destino é o próprio Armador de Origem !")}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {arm}), 1);
+    prompts.limpa();
+
+    digita(f, QStringLiteral("txtCodArmador"), QStringLiteral("ZIM"));
+    foca(f, QStringLiteral("chkCopiaValores"));
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdCopiar"));
+    EXPECT_EQ(prompts.textos().last(), QStringLiteral("Registros copiados com sucesso!"));
+    EXPECT_EQ(prompts.mensagens().last().icone, Icone::Informacao);
+    EXPECT_EQ(editor<frmCopiaTab>(), f);  // stays open
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), logs + 1);
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("ZIM"), QStringLiteral("Armador - Talvik"), QStringLiteral("Copia"),
+                                        QStringLiteral("TESTE"), QStringLiteral("T.Reparo")}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ? AND SERV_ID = ?"), {outro, lavar}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ? AND SERV_ID = ?"), {outro, soldar}), 0);
+    // "Copiar Valores" unticked: the steps arrive without hours and value.
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT C.REPCALC_VALOR FROM REPARO_CALC C JOIN V_REPARO_ARMADOR R ON R.REPARM_ID = C.REPARM_ID "
+                                          "WHERE R.ARM_ID = ?"),
+                           {outro})
+                         .toDouble(),
+                     0.0);
+    clica(f, QStringLiteral("cmdSair"));
+    EXPECT_TRUE(e->isEnabled());
+
+    // A line whose table has nothing the copy would take: told, nothing called.
+    const qint64 vazio = armador(QStringLiteral("VAZ"), QStringLiteral("VAZIO"));
+    item(vazio, soldar, QStringLiteral("X"), QStringLiteral("N"), QStringLiteral("T"));
+    clica(e, QStringLiteral("cmdSair"));
+    e = abreTabela(QStringLiteral("VAZ"));
+    ASSERT_TRUE(e);
+    clica(e, QStringLiteral("cmdCopiarTab"));
+    f = editor<frmCopiaTab>();
+    ASSERT_TRUE(f);
+    digita(f, QStringLiteral("txtCodArmador"), QStringLiteral("ZIM"));
+    foca(f, QStringLiteral("chkCopiaValores"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdCopiar"));
+    EXPECT_EQ(prompts.textos().last(), QStringLiteral("Não exitem itens na tabela origem para serem copiados !!!"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {outro}), 1);
+}
+
+}  // namespace
+
+QV_NOS_DOIS_BANCOS(TabelaPreco);

@@ -1,0 +1,559 @@
+// A shipping line's smaller tables on its edit form (transport values, washing rules, cargo types,
+// cargo service defaults, partner lines, reefer-service providers) and the port-restriction register
+// with its notice, on the real forms and both engines.
+#include "TelaArmador.h"
+
+#include "registers/EditorVinculo.h"
+#include "registers/dados/VinculosArmador.h"
+#include "registers/frmLavagArmador.h"
+#include "registers/frmMostraRestricaoPortos.h"
+#include "registers/frmRestPortosArmador.h"
+#include "registers/frmTranspArm.h"
+#include "registers/frmZIRArmadorCargasServ.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace qv;
+using namespace qv::reg;
+using namespace qv::test;
+
+namespace {
+
+class Vinculos : public TesteArmador {
+protected:
+    void SetUp() override
+    {
+        TesteArmador::SetUp();
+        if (IsSkipped())
+            return;
+        arm = armador(QStringLiteral("MSK"), QStringLiteral("MAERSK"));
+    }
+
+    qint64 registro(const QString& sql, const QVariantList& params) { return insere(sql, params); }
+    qint64 logs() { return conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")); }
+
+    qint64 arm = 0;
+};
+
+TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeChangesTheRowItOpened)
+{
+    const qint64 t1 = registro(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME) VALUES ('T1', 'TERMINAL UM') RETURNING TERM_ID"), {});
+    registro(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME) VALUES ('T2', 'TERMINAL DOIS') RETURNING TERM_ID"), {});
+    const qint64 existente = registro(QStringLiteral("INSERT INTO ARMADOR_TRANSPORTE (ARM_ID, TERM_ID, ARM_TRANSP_TAM, ARM_TRANSP_VLR) "
+                                                     "VALUES (?, ?, '20', 100) RETURNING ARM_TRANSP_ID"),
+                                      {arm, t1});
+    frmZIRArmador* e = alteraArmador(QStringLiteral("MSK"));
+    ASSERT_TRUE(e);
+    aba(e, 3, 1);
+    ASSERT_EQ(e->gradeTransportes()->quantidade(), 1);
+    EXPECT_EQ(e->gradeTransportes()->texto(4), QStringLiteral("100,00"));
+
+    clica(e, QStringLiteral("cmdIncTransp"));
+    auto* f = editor<frmTranspArm>();
+    ASSERT_TRUE(f);
+    digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("t1"));
+    foca(f, QStringLiteral("txtVlr"));
+    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Fvr. Selecionar o Tamanho !"));
+    prompts.limpa();
+    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("20"));
+    digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("T1"));
+    foca(f, QStringLiteral("txtVlr"));
+    EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Tipo de Transporte já Cadastrado !")));
+    prompts.limpa();
+    digita(f, QStringLiteral("txtVlr"), QString());
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos().last(), QStringLiteral("Por favor digitar o Valor !"));
+    prompts.limpa();
+    // Included again, the terminal and size the line has: that row changes; 0 is a value.
+    digita(f, QStringLiteral("txtVlr"), QStringLiteral("0"));
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(editor<frmTranspArm>(), nullptr);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_ID = ?"), {arm}), 1);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toDouble(), 0);
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("T1"), QStringLiteral("Vl.Transporte - Talvik"), QStringLiteral("Alteracao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Tp.Transporte")}));
+
+    // A new terminal: added.
+    clica(e, QStringLiteral("cmdIncTransp"));
+    f = editor<frmTranspArm>();
+    ASSERT_TRUE(f);
+    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
+    digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("T2"));
+    digita(f, QStringLiteral("txtVlr"), QStringLiteral("1.250,75"));
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Inclusao"));
+    ASSERT_EQ(e->gradeTransportes()->quantidade(), 2);
+    const qint64 novo = e->gradeTransportes()->valor(0).toLongLong();
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {novo}).toDouble(), 1250.75);
+
+    // Changing the first row's size changes that row; onto the other row's terminal and size, refused.
+    e->gradeTransportes()->vaiParaValor(QStringLiteral("ARM_TRANSP_ID"), existente);
+    clica(e, QStringLiteral("cmdAltTransp"));
+    f = editor<frmTranspArm>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(texto(f, QStringLiteral("txtTpTransp")), QStringLiteral("T1"));
+    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_TAM FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toString(), QStringLiteral("40"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_ID = ?"), {arm}), 2);
+    e->gradeTransportes()->vaiParaValor(QStringLiteral("ARM_TRANSP_ID"), existente);
+    clica(e, QStringLiteral("cmdAltTransp"));
+    f = editor<frmTranspArm>();
+    ASSERT_TRUE(f);
+    digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("T2"));
+    foca(f, QStringLiteral("txtVlr"));
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Tipo de Transporte já Cadastrado !")});
+    clica(f, QStringLiteral("cmdSair"));
+
+    // Deleting: asked by the terminal code, deleted with its log row.
+    const qint64 antes = logs();
+    prompts.responde({false, true});
+    clica(e, QStringLiteral("cmdExcTransp"));
+    EXPECT_EQ(logs(), antes);
+    clica(e, QStringLiteral("cmdExcTransp"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}), 0);
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("T1"), QStringLiteral("Vl.Transporte - Talvik"), QStringLiteral("Exclusao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Tp.Transporte")}));
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExcTransp"));
+    prompts.limpa();
+    clica(e, QStringLiteral("cmdAltTransp"));
+    clica(e, QStringLiteral("cmdExcTransp"));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Valores não cadastrados !"), QStringLiteral("Valores não cadastrados !")}));
+    EXPECT_EQ(prompts.mensagens().at(0).titulo, QString());
+    EXPECT_EQ(prompts.mensagens().at(1).titulo, QStringLiteral("Importante !"));
+}
+
+TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
+{
+    const qint64 metro = registro(QStringLiteral("INSERT INTO REPARO_MEASUREMENT (MEASU_CODE, MEASU_NOME) VALUES ('UN', 'UNIDADE') RETURNING MEASU_ID"), {});
+    const qint64 lav = registro(QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME) VALUES ('LAV', 'LAVAGEM') RETURNING SERV_ID"), {});
+    registro(QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME) VALUES ('OUT', 'OUTRO') RETURNING SERV_ID"), {});
+    const qint64 item = registro(QStringLiteral("INSERT INTO REPARO_ARMADOR (ARM_ID, SERV_ID, REPARM_CODE, MEASU_ID, SERV_ATIVO) "
+                                                "VALUES (?, ?, 'L', ?, 'S') RETURNING REPARM_ID"),
+                                 {arm, lav, metro});
+    const qint64 dano = registro(QStringLiteral("INSERT INTO REPARO_DAMAGE (DAMAG_CODE, DAMAG_NOME) VALUES ('DT', 'DIRTY') RETURNING DAMAG_ID"), {});
+    const qint64 local = registro(QStringLiteral("INSERT INTO REPARO_LOCAL (LOCAL_CODE, LOCAL_NOME) VALUES ('IXXX', 'INTERIOR') RETURNING LOCAL_ID"), {});
+    frmZIRArmador* e = alteraArmador(QStringLiteral("MSK"));
+    ASSERT_TRUE(e);
+    aba(e, 4);
+    const auto novaRegra = [&]() {
+        clica(e, QStringLiteral("cmdIncLav"));
+        return editor<frmLavagArmador>();
+    };
+    auto* f = novaRegra();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblArmador"))->text(), QStringLiteral("MAERSK"));
+    foca(f, QStringLiteral("txtCodServ"));
+    foca(f, QStringLiteral("txtCodAvaria"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor selecione o tamanho !")});
+    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
+    escolhe(f, QStringLiteral("cboTipo"), QStringLiteral("SIMPLES"));
+    prompts.limpa();
+    digita(f, QStringLiteral("txtCodServ"), QStringLiteral("out"));
+    foca(f, QStringLiteral("txtCodAvaria"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço não relacionado !")});
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
+    prompts.limpa();
+    digita(f, QStringLiteral("txtCodServ"), QStringLiteral("l'av"));
+    foca(f, QStringLiteral("txtCodAvaria"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServ")), QStringLiteral("LAV"));
+    EXPECT_TRUE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
+    digita(f, QStringLiteral("txtCodAvaria"), QStringLiteral("DT"));
+    digita(f, QStringLiteral("txtCodLocal"), QStringLiteral("IXXX"));
+    foca(f, QStringLiteral("cboLocal"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(editor<frmLavagArmador>(), nullptr);
+    auto q = db().exec(QStringLiteral("SELECT SERV_ID, REPARM_ID, LAVAC_TAM, LAVAC_TIPO, DAMAG_ID, LOCAL_ID FROM LAVACAO_ARMADOR WHERE ARM_ID = ?"), {arm});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), lav);
+    EXPECT_EQ(q.value(1).toLongLong(), item);
+    EXPECT_EQ(q.value(2).toInt(), 40);
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("S"));
+    EXPECT_EQ(q.value(4).toLongLong(), dano);
+    EXPECT_EQ(q.value(5).toLongLong(), local);
+    ASSERT_EQ(e->gradeLavacoes()->quantidade(), 1);
+    EXPECT_EQ(e->gradeLavacoes()->texto(6), QStringLiteral("SIMPLES"));
+
+    // The same service picked from its list, same size and kind: told, and refused by the save.
+    f = novaRegra();
+    ASSERT_TRUE(f);
+    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
+    escolhe(f, QStringLiteral("cboTipo"), QStringLiteral("SIMPLES"));
+    auto* servicos = acha<QComboBox>(f, QStringLiteral("cboServ"));
+    servicos->showPopup();
+    processa();
+    ASSERT_EQ(servicos->count(), 1);
+    servicos->hidePopup();
+    servicos->setCurrentIndex(0);
+    emit servicos->activated(0);
+    processa();
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServ")), QStringLiteral("LAV"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço já Cadastrado !")});
+    acha<QPushButton>(f, QStringLiteral("cmdGravar"))->setEnabled(true);
+    digita(f, QStringLiteral("txtCodAvaria"), QStringLiteral("DT"));
+    digita(f, QStringLiteral("txtCodLocal"), QStringLiteral("IXXX"));
+    foca(f, QStringLiteral("cboLocal"));
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço já Cadastrado !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LAVACAO_ARMADOR")), 1);
+    // The other kind is another rule.
+    escolhe(f, QStringLiteral("cboTipo"), QStringLiteral("QUIMICA"));
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LAVACAO_ARMADOR WHERE LAVAC_TIPO = 'Q'")), 1);
+
+    // Deleting asks by the service code and writes no log row.
+    const qint64 antes = logs();
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExtLav"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma a exclusão do Codigo ( LAV ) ? ")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LAVACAO_ARMADOR")), 1);
+    EXPECT_EQ(logs(), antes);
+}
+
+TEST_P(Vinculos, CargoTypesPartnersAndReeferProvidersAreLinkedOnceEachWithTheirLogRows)
+{
+    const qint64 carga = registro(QStringLiteral("INSERT INTO CARGAS (CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES ('GER', 'GERAL', 'T') RETURNING CARG_ID"), {});
+    registro(QStringLiteral("INSERT INTO CARGAS (CARG_CODE, CARG_NOME) VALUES ('INA', 'INATIVA') RETURNING CARG_ID"), {});
+    const qint64 parceiro = armador(QStringLiteral("HLC"), QStringLiteral("HAPAG"));
+    armador(QStringLiteral("LES"), QStringLiteral("LESSOR"), QStringLiteral("L"));
+    const qint64 ref = registro(QStringLiteral("INSERT INTO REEFER_SERVICE (REF_CODE, REF_NOME, REF_CNPJ) VALUES ('RS1', 'FRIO', '1') RETURNING REF_ID"), {});
+    frmZIRArmador* e = alteraArmador(QStringLiteral("MSK"));
+    ASSERT_TRUE(e);
+
+    // Cargo types: active ones only; the same one once.
+    aba(e, 7);
+    for (int vez = 0; vez < 2; ++vez) {
+        clica(e, QStringLiteral("cmdIncluirArmCargas"));
+        auto* f = editor<frmZIRArmadorCargas>();
+        ASSERT_TRUE(f);
+        prompts.limpa();
+        clica(f, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor Selecione a Carga !")});
+        digita(f, QStringLiteral("txtCodCarga"), QStringLiteral("INA"));
+        foca(f, QStringLiteral("cboCarga"));
+        digita(f, QStringLiteral("txtCodCarga"), QStringLiteral("GER"));
+        foca(f, QStringLiteral("cboCarga"));
+        prompts.limpa();
+        clica(f, QStringLiteral("cmdGravar"));
+        if (vez == 0) {
+            EXPECT_EQ(prompts.textos(), QStringList());
+            EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("GER"), QStringLiteral("Arm/Cargas - Talvik"), QStringLiteral("Inclusao"),
+                                                QStringLiteral("TESTE"), QStringLiteral("Armador")}));
+        } else {
+            EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Carga já relacionada !")});
+            clica(f, QStringLiteral("cmdSair"));
+        }
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_CARGA WHERE ARM_ID = ? AND CARG_ID = ?"), {arm, carga}), 1);
+    EXPECT_EQ(e->gradeCargas()->texto(4), QStringLiteral("GERAL"));
+    qint64 antes = logs();
+    prompts.limpa();
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExcluirArmCargas"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma a exclusão do Codigo ( GER ) ? ")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_CARGA")), 0);
+    EXPECT_EQ(logs(), antes);
+
+    // Partners: active shipping lines only; one-way; a deletion logs.
+    aba(e, 2);
+    clica(e, QStringLiteral("cmdIncluirAssoc"));
+    auto* p = editor<frmZIRAssocArmador>();
+    ASSERT_TRUE(p);
+    prompts.limpa();
+    digita(p, QStringLiteral("txtCodArmador"), QStringLiteral("LES"));
+    foca(p, QStringLiteral("cboArmador"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado !")});
+    digita(p, QStringLiteral("txtCodArmador"), QStringLiteral("HLC"));
+    foca(p, QStringLiteral("cboArmador"));
+    clica(p, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(editor<frmZIRAssocArmador>(), nullptr);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_PARCEIRO WHERE ARM_ID = ? AND ARM_ID_PARCEIRO = ? AND ARM_PARC_DATA IS NOT NULL"),
+                    {arm, parceiro}),
+              1);
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("HLC"), QStringLiteral("Arm/Parceiro - Talvik"), QStringLiteral("Inclusao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Armador")}));
+    clica(e, QStringLiteral("cmdIncluirAssoc"));
+    p = editor<frmZIRAssocArmador>();
+    ASSERT_TRUE(p);
+    digita(p, QStringLiteral("txtCodArmador"), QStringLiteral("HLC"));
+    foca(p, QStringLiteral("cboArmador"));
+    prompts.limpa();
+    clica(p, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Armador já relacionado !")});
+    clica(p, QStringLiteral("cmdSair"));
+    EXPECT_EQ(e->gradeParceiros()->texto(1), QStringLiteral("HLC"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExcluirAssoc"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma exclusão do Armador ( HLC ) ? ")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_PARCEIRO")), 0);
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Exclusao"));
+
+    // Reefer-service providers: linked and unlinked without log rows.
+    antes = logs();
+    aba(e, 5);
+    clica(e, QStringLiteral("cmdIncRfSv"));
+    auto* r = editor<frmArmRelRefServ>();
+    ASSERT_TRUE(r);
+    prompts.limpa();
+    clica(r, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o Código !")});
+    digita(r, QStringLiteral("txtCodRef"), QStringLiteral("RS1"));
+    foca(r, QStringLiteral("cboRef"));
+    clica(r, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_REEFER_SERVICE WHERE ARM_ID = ? AND REF_ID = ?"), {arm, ref}), 1);
+    EXPECT_EQ(e->gradeReefer()->texto(2), QStringLiteral("FRIO"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExcRfSv"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma a exclusão do Codigo ( RS1 ) ? ")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_REEFER_SERVICE")), 0);
+    EXPECT_EQ(logs(), antes);
+}
+
+TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationChosen)
+{
+    const qint64 un = registro(QStringLiteral("INSERT INTO REPARO_MEASUREMENT (MEASU_CODE, MEASU_NOME) VALUES ('UN', 'UNIDADE') RETURNING MEASU_ID"), {});
+    const qint64 sol = registro(QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME) VALUES ('SOL', 'SOLDA') RETURNING SERV_ID"), {});
+    const qint64 pin = registro(QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME) VALUES ('PIN', 'PINTURA') RETURNING SERV_ID"), {});
+    const auto item = [&](qint64 serv, const QString& codigo, const QString& descricao, const QString& local) {
+        const qint64 id = registro(QStringLiteral("INSERT INTO REPARO_ARMADOR (ARM_ID, SERV_ID, REPARM_CODE, REPARM_DESCRICAO, MEASU_ID, SERV_ATIVO) "
+                                                  "VALUES (?, ?, ?, ?, ?, 'S') RETURNING REPARM_ID"),
+                                   {arm, serv, codigo, descricao, un});
+        executa(QStringLiteral("INSERT INTO SERVICO_ARM_LOCAL (ARM_ID, SERV_ID, LOCAL_CODE, REPARM_ID) VALUES (?, ?, ?, ?)"), {arm, serv, local, id});
+        return id;
+    };
+    const qint64 solA = item(sol, QStringLiteral("S1"), QStringLiteral("SOLDA PEQUENA"), QStringLiteral("DB"));
+    const qint64 solB = item(sol, QStringLiteral("S2"), QStringLiteral("SOLDA GRANDE"), QStringLiteral("DB"));
+    const qint64 pinA = item(pin, QStringLiteral("P1"), QStringLiteral("PINTURA TOTAL"), QStringLiteral("RX"));
+    registro(QStringLiteral("INSERT INTO REPARO_RESPONSE (RESPO_CODE, RESPO_NOME) VALUES ('Z', 'ARMADOR Z') RETURNING RESPO_ID"), {});
+    const qint64 db1 = registro(QStringLiteral("INSERT INTO REPARO_LOCAL (LOCAL_CODE, LOCAL_NOME) VALUES ('DB1N', 'BASE') RETURNING LOCAL_ID"), {});
+    registro(QStringLiteral("INSERT INTO REPARO_LOCAL (LOCAL_CODE, LOCAL_NOME) VALUES ('RX1N', 'TETO') RETURNING LOCAL_ID"), {});
+    registro(QStringLiteral("INSERT INTO REPARO_DAMAGE (DAMAG_CODE, DAMAG_NOME) VALUES ('BT', 'BENT') RETURNING DAMAG_ID"), {});
+    const qint64 carga = registro(QStringLiteral("INSERT INTO CARGAS (CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES ('GER', 'GERAL', 'T') RETURNING CARG_ID"), {});
+    frmZIRArmador* e = alteraArmador(QStringLiteral("MSK"));
+    ASSERT_TRUE(e);
+    aba(e, 8);
+    const auto abreEditor = [&] {
+        clica(e, QStringLiteral("cmdIncluirArmCargasServ"));
+        auto* f = editor<frmZIRArmadorCargasServ>();
+        if (f) {
+            for (auto [caixa, codigo] : {std::pair{"txtCodResp", "Z"}, std::pair{"txtCodLocal", "DB1N"}, std::pair{"txtCodAvaria", "BT"},
+                                         std::pair{"txtCodCarga", "GER"}})
+                digita(f, QString::fromLatin1(caixa), QString::fromLatin1(codigo));
+            foca(f, QStringLiteral("txtCodServico"));
+        }
+        return f;
+    };
+    auto* f = abreEditor();
+    ASSERT_TRUE(f);
+    // Two items of the service at the location: both offered; the second one chosen is saved.
+    digita(f, QStringLiteral("txtCodServico"), QStringLiteral("SOL"));
+    foca(f, QStringLiteral("cmdGravar"));
+    auto* servicos = acha<QComboBox>(f, QStringLiteral("cboServico"));
+    servicos->hidePopup();
+    ASSERT_EQ(servicos->count(), 2);
+    EXPECT_EQ(servicos->itemText(1), QStringLiteral("SOLDA GRANDE"));
+    servicos->setCurrentIndex(1);
+    emit servicos->activated(1);
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(editor<frmZIRArmadorCargasServ>(), nullptr);
+    auto q = db().exec(QStringLiteral("SELECT CARG_ID, SERV_ID, REPARM_ID, LOCAL_ID FROM ARMADOR_SERVICOS WHERE ARM_ID = ?"), {arm});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), carga);
+    EXPECT_EQ(q.value(1).toLongLong(), sol);
+    EXPECT_EQ(q.value(2).toLongLong(), solB);
+    EXPECT_EQ(q.value(3).toLongLong(), db1);
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("GER"), QStringLiteral("Arm/Cargas/Servicos - Talvik"), QStringLiteral("Inclusao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Armador")}));
+    EXPECT_EQ(e->gradeCargasServicos()->texto(5), QStringLiteral("SOL"));
+
+    // The whole table offered, an item chosen that the location does not allow: told and refused.
+    f = abreEditor();
+    ASSERT_TRUE(f);
+    servicos = acha<QComboBox>(f, QStringLiteral("cboServico"));
+    servicos->showPopup();
+    processa();
+    servicos->hidePopup();
+    ASSERT_EQ(servicos->count(), 3);
+    const int pintura = servicos->findText(QStringLiteral("PINTURA TOTAL"));
+    servicos->setCurrentIndex(pintura);
+    emit servicos->activated(pintura);
+    processa();
+    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Favor verificar se existem valores cadastrados ou a localidade está correta!"));
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QStringLiteral("PIN"));
+    // One allowed at the location, then the location changed to one that does not allow it: the
+    // save checks again.
+    const int pequena = servicos->findText(QStringLiteral("SOLDA PEQUENA"));
+    servicos->setCurrentIndex(pequena);
+    emit servicos->activated(pequena);
+    processa();
+    EXPECT_TRUE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
+    digita(f, QStringLiteral("txtCodLocal"), QStringLiteral("RX1N"));
+    foca(f, QStringLiteral("txtCodAvaria"));
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Favor verificar se existem valores cadastrados ou a localidade está correta!")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_SERVICOS")), 1);
+    // The same seven values again: refused.
+    digita(f, QStringLiteral("txtCodLocal"), QStringLiteral("DB1N"));
+    digita(f, QStringLiteral("txtCodServico"), QStringLiteral("SOL"));
+    foca(f, QStringLiteral("cmdGravar"));
+    servicos->hidePopup();
+    servicos->setCurrentIndex(1);
+    emit servicos->activated(1);
+    processa();
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Carga/Serviço já relacionados !")});
+    // A code with no item at the location.
+    digita(f, QStringLiteral("txtCodServico"), QStringLiteral("PIN"));
+    foca(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos().last(), QStringLiteral("Código não cadastrado na tabela do cliente !"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QString());
+    (void)solA;
+    (void)pinA;
+}
+
+TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndChangedInPlace)
+{
+    const qint64 santos = registro(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRSSZ', 'SANTOS') RETURNING PORT_ID"), {});
+    const qint64 rio = registro(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRRIO', 'RIO') RETURNING PORT_ID"), {});
+    armador(QStringLiteral("LES"), QStringLiteral("LESSOR"), QStringLiteral("L"));
+    const qint64 hlc = armador(QStringLiteral("HLC"), QStringLiteral("HAPAG"));
+    const qint64 outra = registro(QStringLiteral("INSERT INTO RESTRICAO_PORTOS (ARM_ID, PORT_ID, RESTRI_TEXTO) VALUES (?, ?, 'JA') RETURNING RESTRI_ID"),
+                                  {hlc, rio});
+    abre<frmRestPortosArmador>();
+    EXPECT_EQ(nav->windowTitle(), QStringLiteral("Restrição para Portos/Armador"));
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    prompts.limpa();
+    grava(e);
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("LES"));
+    foca(e, QStringLiteral("txtPortoOrig"));
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("MSK"));
+    foca(e, QStringLiteral("txtPortoOrig"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Por favor informa o Armador !"), QStringLiteral("Código não cadastrado !"),
+                                             QStringLiteral("Por favor informa o Porto !")}));
+    digita(e, QStringLiteral("txtPortoOrig"), QStringLiteral("BRSSZ"));
+    foca(e, QStringLiteral("rctText"));
+    acha<QPlainTextEdit>(e, QStringLiteral("rctText"))->setPlainText(QStringLiteral("não aceitar d'agua"));
+    prompts.limpa();
+    const QDateTime agora = db().agoraServidor();
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto q = db().exec(QStringLiteral("SELECT RESTRI_ID, RESTRI_TEXTO, RESTRI_DATA FROM RESTRICAO_PORTOS WHERE ARM_ID = ? AND PORT_ID = ?"), {arm, santos});
+    ASSERT_TRUE(q.next());
+    const qint64 id = q.value(0).toLongLong();
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("NÃO ACEITAR DAGUA"));
+    const QDateTime data = db::Connection::dataHora(q.value(2));
+    EXPECT_LE(std::abs(data.secsTo(agora)), 120);
+    EXPECT_EQ(data.time().second(), 0);
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("BRSSZ"), QStringLiteral("Restricao Portos"), QStringLiteral("Inclusao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Restricao")}));
+    EXPECT_EQ(nav->celula(0).toLongLong(), id);
+
+    // A second notice for the same line and port: refused.
+    e = inclui();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("MSK"));
+    digita(e, QStringLiteral("txtPortoOrig"), QStringLiteral("BRSSZ"));
+    foca(e, QStringLiteral("rctText"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Armador e Porto já Cadastrados !")});
+    clica(e, QStringLiteral("cmdSair"));
+    prompts.limpa();
+
+    // A change of port changes the notice it opened: same id, same date.
+    e = altera(QStringLiteral("txtCodigo"), QStringLiteral("BRSSZ"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(texto(e, QStringLiteral("txtCodArm")), QStringLiteral("MSK"));
+    EXPECT_EQ(acha<QPlainTextEdit>(e, QStringLiteral("rctText"))->toPlainText(), QStringLiteral("NÃO ACEITAR DAGUA"));
+    digita(e, QStringLiteral("txtPortoOrig"), QStringLiteral("BRRIO"));
+    foca(e, QStringLiteral("rctText"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS")), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PORT_ID FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id}).toLongLong(), rio);
+    EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT RESTRI_DATA FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id})), data);
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
+    // ...but not onto another notice's line and port.
+    e = altera(QStringLiteral("txtCodigo"), QStringLiteral("BRRIO"));
+    ASSERT_TRUE(e);
+    if (nav->celula(0).toLongLong() != id) {
+        clica(e, QStringLiteral("cmdSair"));
+        nav->vaiPara(nav->linhaAtual() + 1);
+        clica(nav, QStringLiteral("cmdAlterar"));
+        e = edicao();
+    }
+    ASSERT_EQ(e->id(), id);
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("HLC"));
+    foca(e, QStringLiteral("rctText"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Armador e Porto já Cadastrados !")});
+    clica(e, QStringLiteral("cmdSair"));
+    prompts.limpa();
+
+    // Deleting: the whole question, the port code as the log's document.
+    nav->reposiciona(outra);
+    prompts.responde({true});
+    clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Confirma exclusão da Restrição ? ")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {outra}), 0);
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("BRRIO"), QStringLiteral("Restricao Portos"), QStringLiteral("Exclusao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Restricao")}));
+}
+
+TEST_P(Vinculos, TheNoticeShowsTheLinesNoticeForThePortAndLeavesItsOpenerAtWork)
+{
+    const qint64 santos = registro(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRSSZ', 'SANTOS') RETURNING PORT_ID"), {});
+    const qint64 rio = registro(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRRIO', 'RIO') RETURNING PORT_ID"), {});
+    registro(QStringLiteral("INSERT INTO RESTRICAO_PORTOS (ARM_ID, PORT_ID, RESTRI_TEXTO, RESTRI_DATA) "
+                            "VALUES (?, ?, 'SEM CARGA IMO', '2024-05-06 14:30:00') RETURNING RESTRI_ID"),
+                            {arm, santos});
+    registro(QStringLiteral("INSERT INTO RESTRICAO_PORTOS (ARM_ID, PORT_ID) VALUES (?, ?) RETURNING RESTRI_ID"), {arm, rio});
+    QWidget abridor;
+    auto* caixa = new QLineEdit(&abridor);
+    caixa->setObjectName(QStringLiteral("txtBooking"));
+    mostra(&abridor);
+    caixa->setFocus();
+    processa();
+    EXPECT_FALSE(MostraRestricaoPortos(arm + 100, santos));
+    ASSERT_TRUE(MostraRestricaoPortos(arm, santos));
+    auto* n = editor<frmMostraRestricaoPortos>();
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->windowTitle(), QStringLiteral("Instrução de Restrição Armador/Portos"));
+    EXPECT_EQ(acha<QLabel>(n, QStringLiteral("lblCliente"))->text(), QStringLiteral("MSK - MAERSK"));
+    EXPECT_EQ(acha<QLabel>(n, QStringLiteral("lblPortDesc"))->text(), QStringLiteral("BRSSZ - SANTOS"));
+    EXPECT_EQ(acha<QLabel>(n, QStringLiteral("lblData"))->text(), QStringLiteral("06/05/2024"));
+    EXPECT_EQ(acha<QPlainTextEdit>(n, QStringLiteral("rtbTexto"))->toPlainText(), QStringLiteral("SEM CARGA IMO"));
+    EXPECT_TRUE(abridor.isEnabled());
+    // The next line and port fill the same notice; a notice without text or date shows them empty.
+    ASSERT_TRUE(MostraRestricaoPortos(arm, rio));
+    EXPECT_EQ(editor<frmMostraRestricaoPortos>(), n);
+    EXPECT_EQ(acha<QLabel>(n, QStringLiteral("lblPortDesc"))->text(), QStringLiteral("BRRIO - RIO"));
+    EXPECT_EQ(acha<QLabel>(n, QStringLiteral("lblData"))->text(), QString());
+    EXPECT_EQ(acha<QPlainTextEdit>(n, QStringLiteral("rtbTexto"))->toPlainText(), QString());
+    clica(n, QStringLiteral("cmdSair"));
+    processa();
+    EXPECT_EQ(editor<frmMostraRestricaoPortos>(), nullptr);
+    EXPECT_TRUE(prompts.textos().isEmpty());
+}
+
+}  // namespace
+
+QV_NOS_DOIS_BANCOS(Vinculos);
