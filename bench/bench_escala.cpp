@@ -14,6 +14,7 @@
 #include "admin/FormulariosAdmin.h"
 #include "admin/dados/ConsultaLog.h"
 #include "common/Banco.h"
+#include "common/Log.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/dados/Configuracao.h"
@@ -24,8 +25,10 @@
 #include "containers/dados/ExclusaoMovimento.h"
 #include "escala/Gerador.h"
 #include "planning/Planejamento.h"
+#include "planning/dados/Bookings.h"
 #include "platform/db/Migrations.h"
 #include "registers/Cadastros.h"
+#include "reports/FormulariosRelatorios.h"
 #include "shell/Formularios.h"
 #include "shell/Login.h"
 #include "shell/Sessao.h"
@@ -400,6 +403,89 @@ void ContainerPeloNumero(benchmark::State& st)
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Saves
+// ---------------------------------------------------------------------------------------------------
+
+// What the booking form's save commits: the header, its lines and the log row, in one transaction
+// (the form's checks before it read the pairs the screen already holds). A new booking each time
+// (range 0), or a stored open booking saved again with its lines (range 1).
+void Booking_Gravacao(benchmark::State& st)
+{
+    const bool novo = st.range(0) == 0;
+    const QString numeroBase = c().scalar(QStringLiteral("SELECT MAX(BKG_NUMERO) FROM BOOKING WHERE BKG_ID = (SELECT MAX(BKG_ID) FROM BOOKING)")).toString();
+    const std::optional<dados::BookingDoCadastro> guardado = dados::bookingDoCadastro(c(), numeroBase.trimmed());
+    if (!guardado) {
+        st.SkipWithError("nenhum booking gerado");
+        return;
+    }
+    const qint64 bkgId = dados::idDoBooking(c(), numeroBase.trimmed());
+    dados::BookingAGravar b;
+    b.numero = numeroBase.trimmed();
+    b.inclusao = QDate(2026, 11, 30);
+    b.tipo = dados::BookingExportacao;
+    db::Leitor l = c().le(QStringLiteral("SELECT CLIENTE_ID, ARM_ID, NAV_ID, VIAGEM, PORT_ID_DEST_OUT, PORT_ID_DESC_OUT, CARG_ID, TERM_ID "
+                                         "FROM BOOKING WHERE BKG_ID = ?"),
+                          {bkgId});
+    if (!l.proxima()) {
+        st.SkipWithError("booking não lido");
+        return;
+    }
+    b.clienteId = l.inteiro(QStringLiteral("CLIENTE_ID"));
+    b.armId = l.inteiro(QStringLiteral("ARM_ID"));
+    b.navId = l.valor(QStringLiteral("NAV_ID"));
+    b.viagem = l.texto(QStringLiteral("VIAGEM"));
+    b.portoDescargaId = l.valor(QStringLiteral("PORT_ID_DEST_OUT"));
+    b.portoFinalId = l.valor(QStringLiteral("PORT_ID_DESC_OUT"));
+    b.cargId = l.inteiro(QStringLiteral("CARG_ID"));
+    b.termId = l.valor(QStringLiteral("TERM_ID"));
+    b.situacao = QStringLiteral("N");
+    b.testado = QStringLiteral("N");
+    b.depotId = sessao().DepotId;
+    QList<dados::LinhaAGravar> linhas;
+    for (const dados::LinhaDoBooking& x : dados::linhasDoBooking(c(), bkgId))
+        linhas.append({x.tipoId, x.quantidade.toInt(), x.saidos.toInt()});
+    if (linhas.isEmpty()) {
+        st.SkipWithError("booking sem linhas");
+        return;
+    }
+    static int n = 0;
+    for (auto _ : st) {
+        if (novo) {
+            b.id = 0;
+            b.numero = QStringLiteral("BENCH%1N%2").arg(QCoreApplication::applicationPid()).arg(++n);
+            for (auto& x : linhas)
+                x.saidos = 0;
+        } else {
+            b.id = bkgId;
+        }
+        c().transaction([&] {
+            const dados::BookingGravado g = dados::gravaBooking(c(), b, linhas);
+            GravaLog(b.numero, QStringLiteral("Booking - Talvik"), g.incluido ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
+                     sessao().UsuarioLogin, QStringLiteral("Booking"));
+        });
+    }
+}
+
+// One visit row written alone with its commit: what every gate-in adds to the largest table, with its
+// indexes (the gate-in save itself is bench_entrada_descarga's, against its own baseline).
+void Visita_InsercaoComCommit(benchmark::State& st)
+{
+    const qint64 cntr = c().scalar(QStringLiteral("SELECT MIN(CNTR_ID) FROM CONTAINER")).toLongLong();
+    const qint64 depot = sessao().DepotId;
+    int n = 0;
+    for (auto _ : st) {
+        // Closed visits of numbers nobody has, so no open-visit rule is touched; removed at the end.
+        const QString numero = QStringLiteral("QVBU%1").arg(++n, 7, 10, QLatin1Char('0'));
+        c().transaction([&] {
+            c().exec(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, DEPOT_ID, CRUN_COMPLETED, CRUN_STATUS, ACTVY_ID_IN, DATA_IN, CARG_ID) "
+                                    "VALUES (?, ?, ?, 'T', 'WS', 1, ?, 1)"),
+                     {numero, cntr, depot, QDateTime(QDate(2026, 11, 30), QTime(10, 0))});
+        });
+    }
+    c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVBU%'"));
+}
+
+// ---------------------------------------------------------------------------------------------------
 // The interchange counter under concurrent workstations
 // ---------------------------------------------------------------------------------------------------
 
@@ -455,7 +541,7 @@ public:
         for (const auto& [nome, segundos] : tempos_) {
             if (nome.rfind("Base_", 0) == 0)
                 continue;
-            const bool grava = nome.rfind("Intercambio", 0) == 0;
+            const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0;
             const double b = grava ? escrita : leitura;
             std::printf("%-44s %12.3f %10.1f%s\n", nome.c_str(), segundos * 1e3, b > 0 ? segundos / b : 0.0, grava ? "  (inserção)" : "");
         }
@@ -489,7 +575,7 @@ void registra()
                                   "frmCarga",      "frmDepot",     "frmDespach",    "frmMotoristas", "frmTipoInstrucao", "frmOficina",
                                   "frmReeferService", "frmCheckList", "frmMaterial", "frmUnidades", "frmCompo",         "frmLocAvarias",
                                   "frmDamage",     "frmRepair",    "frmServicos",   "frmCondi",   "frmUsuarios",      "frmInstrucao",
-                                  "frmLogSistema"};
+                                  "frmLogSistema", "frmLogErros",  "frmConf",        "frmArmador",       "frmRestPortosArmador"};
     for (const char* g : grades) {
         const QString nome = QString::fromLatin1(g);
         if (formularioRegistrado(nome))
@@ -501,6 +587,9 @@ void registra()
     RegisterBenchmark("LogDoMes/documento_ultimo_mes", LogDoMes)->Arg(2)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("VisitasDoContainer", VisitasDoContainer)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("ContainerPeloNumero", ContainerPeloNumero)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Booking_Gravacao/novo", Booking_Gravacao)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Booking_Gravacao/alteracao", Booking_Gravacao)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Visita_InsercaoComCommit", Visita_InsercaoComCommit)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 
@@ -522,6 +611,7 @@ int main(int argc, char** argv)
         registraFormulariosAdmin();
         registraFormulariosPlanejamento();
         registraFormulariosContainers();
+        registraFormulariosRelatorios();
         // The forms read the login state: the ordinary user of the first depot.
         if (auto u = dados::usuarioAtivoPorLogin(c(), QStringLiteral("PORTARIA"))) {
             Sessao& S = sessao();
