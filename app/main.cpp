@@ -1,5 +1,6 @@
 #include "admin/FormulariosAdmin.h"
 #include "containers/FormulariosContainers.h"
+#include "gate/FormulariosPortaria.h"
 #include "planning/Planejamento.h"
 #include "registers/Cadastros.h"
 #include "reports/FormulariosRelatorios.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     qv::registraFormulariosAdmin();
     qv::registraFormulariosContainers();
     qv::registraFormulariosPlanejamento();
+    qv::registraFormulariosPortaria();
     qv::registraFormulariosRelatorios();
 
     auto* login = new qv::frmLogin;

@@ -180,7 +180,9 @@ void MostraCodigoCombo(QComboBox* combo, QLineEdit* caixa)
 ParCodigoNome::ParCodigoNome(QLineEdit* caixa, ComboNome* combo, DefinicaoPar definicao)
     : QObject(combo), caixa_(caixa), combo_(combo), def_(std::move(definicao))
 {
-    for (const QString& n : {def_.tabela, def_.campoCodigo, def_.campoNome, def_.campoId})
+    if (def_.campoNomeDaBusca.isEmpty())
+        def_.campoNomeDaBusca = def_.campoNome;
+    for (const QString& n : {def_.tabela, def_.campoCodigo, def_.campoNome, def_.campoId, def_.campoNomeDaBusca})
         exigeIdentificador(n);
     if (def_.campoFiltro.isEmpty())
         def_.campoFiltro = def_.campoNome;
@@ -220,7 +222,7 @@ bool ParCodigoNome::busca()
 {
     if (!caixa_ || !combo_)
         return false;
-    return BuscaCodigoCombo(banco(), caixa_, combo_, def_.tabela, def_.campoCodigo, def_.campoNome,
+    return BuscaCodigoCombo(banco(), caixa_, combo_, def_.tabela, def_.campoCodigo, def_.campoNomeDaBusca,
                             def_.campoCodigo, def_.condicao, def_.campoId, def_.parametros);
 }
 

@@ -77,6 +77,7 @@ struct DefinicaoPar {
     QString campoFiltro;     // field the typed combo text narrows; default campoNome
     QString campoOrdem;      // list order; default campoNome
     bool soComTexto = false; // opening the list with nothing typed in the combo loads nothing
+    QString campoNomeDaBusca; // the name a typed code shows, when not campoNome (the list keeps campoNome)
 };
 
 // Wires a code box and a name combo as one pair, on the program's connection (qv::banco()):

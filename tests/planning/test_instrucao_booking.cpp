@@ -75,9 +75,10 @@ protected:
     qint64 saida(const QString& numero, int depot, qint64 transp, qint64 precad)
     {
         const qint64 v = visita(numero, container(numero, seco, 2200), QStringLiteral("T"));
-        executa(QStringLiteral("UPDATE CNTR_RUN SET BKG_ID = ?, DEPOT_ID = ?, DATA_OUT = ?, CRUN_INTER_OUT = 77, PLACA_OUT = 'ABC1234', "
+        // Each release has its own interchange number (77 for the unit that left depot 1).
+        executa(QStringLiteral("UPDATE CNTR_RUN SET BKG_ID = ?, DEPOT_ID = ?, DATA_OUT = ?, CRUN_INTER_OUT = ?, PLACA_OUT = 'ABC1234', "
                                "LACRE_EXPORT = 'L1', TRANSP_ID_OUT = ?, PRECAD_ID_OUT = ?, BKG_STATUS = 'Cancelado' WHERE CRUN_ID = ?"),
-                {bk1, depot, QDateTime(QDate(2024, 3, 6), QTime(10, 30)), transp, precad, v});
+                {bk1, depot, QDateTime(QDate(2024, 3, 6), QTime(10, 30)), 76 + depot, transp, precad, v});
         return v;
     }
 

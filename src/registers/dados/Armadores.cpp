@@ -65,4 +65,17 @@ std::optional<CredenciaisEIR> credenciaisApi(db::Connection& c, qint64 armId, co
     return r;
 }
 
+QList<ArmadorDaLista> armadoresAtivos(db::Connection& c, bool soInternet)
+{
+    db::Leitor l = c.le(soInternet ? QStringLiteral("SELECT ARM_ID, ARM_CODE, ARM_NOME FROM ARMADOR "
+                                                     "WHERE ARM_ATIVO = 'T' AND ARM_INTERNET = 'T' ORDER BY ARM_ID")
+                                    : QStringLiteral("SELECT ARM_ID, ARM_CODE, ARM_NOME FROM ARMADOR "
+                                                     "WHERE ARM_ATIVO = 'T' ORDER BY ARM_ID"));
+    QList<ArmadorDaLista> lista;
+    while (l.proxima())
+        lista.append({.id = l.inteiro(QStringLiteral("ARM_ID")), .codigo = l.texto(QStringLiteral("ARM_CODE")),
+                      .nome = l.texto(QStringLiteral("ARM_NOME"))});
+    return lista;
+}
+
 }  // namespace qv::dados

@@ -21,6 +21,14 @@ bool codigoArmadorExiste(db::Connection& c, const QString& codigo);
 // The code of the line with that id; empty when there is none.
 QString codigoDoArmador(db::Connection& c, qint64 armId);
 
+// The active lines the report forms list, by id; only those marked for the internet when `soInternet`.
+struct ArmadorDaLista {
+    qint64 id = 0;
+    QString codigo;
+    QString nome;
+};
+QList<ArmadorDaLista> armadoresAtivos(db::Connection& c, bool soInternet);
+
 // Holds the line's row until the caller's transaction ends, so that saves of the line's own tables
 // that check the line's other rows first (overlapping bands, a service already priced) run one after
 // the other on every engine. False when the line is not there.

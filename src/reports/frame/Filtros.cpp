@@ -1,4 +1,5 @@
 #include "reports/frame/Filtros.h"
+#include "registers/dados/Armadores.h"
 
 #include "common/Banco.h"
 #include "shell/Relatorio.h"
@@ -28,15 +29,10 @@ ListaArmadores::ListaArmadores(QWidget* pai) : QListWidget(pai)
 
 void ListaArmadores::carrega(bool soInternet)
 {
-    QSqlQuery q = banco().exec(soInternet ? QStringLiteral("SELECT ARM_CODE, ARM_ID, ARM_NOME FROM ARMADOR "
-                                                           "WHERE ARM_ATIVO = 'T' AND ARM_INTERNET = 'T' ORDER BY ARM_ID")
-                                          : QStringLiteral("SELECT ARM_CODE, ARM_ID, ARM_NOME FROM ARMADOR "
-                                                           "WHERE ARM_ATIVO = 'T' ORDER BY ARM_ID"));
     clear();
-    while (q.next()) {
-        const qlonglong id = q.value(1).toLongLong();
-        auto* item = new QListWidgetItem(textoItemArmador(id, q.value(0).toString(), q.value(2).toString()), this);
-        item->setData(Qt::UserRole, id);
+    for (const dados::ArmadorDaLista& a : dados::armadoresAtivos(banco(), soInternet)) {
+        auto* item = new QListWidgetItem(textoItemArmador(a.id, a.codigo, a.nome), this);
+        item->setData(Qt::UserRole, a.id);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "reports/frame/FormRelatorio.h"
+#include "registers/dados/Armadores.h"
 
 #include "platform/report/Definicao.h"
 #include "reports/frame/Filtros.h"
@@ -148,13 +149,10 @@ void FormRelatorio::carrega()
 
 void FormRelatorio::CarregaArmadores()
 {
-    QSqlQuery q = banco().exec(QStringLiteral("SELECT ARM_CODE, ARM_ID, ARM_NOME FROM ARMADOR "
-                                              "WHERE ARM_ATIVO = 'T' AND ARM_INTERNET = 'T' ORDER BY ARM_ID"));
     lstProcessos->clear();
-    while (q.next()) {
-        const qlonglong id = q.value(1).toLongLong();
-        auto* item = new QListWidgetItem(textoItemArmador(id, q.value(0).toString(), q.value(2).toString()), lstProcessos);
-        item->setData(Qt::UserRole, id);
+    for (const dados::ArmadorDaLista& a : dados::armadoresAtivos(banco(), true)) {
+        auto* item = new QListWidgetItem(textoItemArmador(a.id, a.codigo, a.nome), lstProcessos);
+        item->setData(Qt::UserRole, a.id);
     }
 }
 

@@ -200,6 +200,7 @@ TEST_P(ReciboEntrada, LinhasDeCadaAtividade)
         QVariantMap extra = c.extra;
         extra.insert("ACTVY_ID_IN", c.atividade);
         extra.insert("CRUN_COMPLETED", "T");   // several visits of one unit
+        extra.insert("CRUN_INTER_IN", id + 1);  // each with its own interchange number
         descarga(++id, extra);
         QStringList linhas = trecho(documento(id), "MOVIMENTO", "TRANSPORT.");
         linhas.removeLast();   // the blank line before the carrier

@@ -213,6 +213,7 @@ TEST_P(ReciboSaida, LinhasDeCadaAtividade)
     for (const auto& c : casos) {
         QVariantMap extra = c.extra;
         extra.insert("ACTVY_ID_OUT", c.atividade);
+        extra.insert("CRUN_INTER_OUT", id + 1);   // each release with its own interchange number
         saida(++id, extra);
         const QStringList linhas = documento(id);
         QStringList bloco = trecho(linhas, "MOVIMENTO", "TRANSPORT.");

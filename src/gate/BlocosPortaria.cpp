@@ -1,0 +1,281 @@
+#include "gate/BlocosPortaria.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "gate/dados/Entradas.h"
+#include "registers/frmBloqueioPlaca.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qv::portaria {
+
+namespace {
+
+const QString kFabricacaoVazia = QStringLiteral("__/____");
+const QString kDataVazia = QStringLiteral("__/__/____");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Container
+
+BlocoContainer::BlocoContainer(QWidget* pai, Opcoes opcoes) : QObject(pai), opcoes_(std::move(opcoes))
+{
+    txtCntr = novaCaixa(pai, QStringLiteral("txtCntr"), 11);
+    alvoF4(txtCntr);
+    txtTpCntr = novaCaixa(pai, QStringLiteral("txtTpCntr"));
+    txtTpCntr->setMaximumWidth(90);
+    cboTpCntr = new ComboNome(pai);
+    cboTpCntr->setObjectName(QStringLiteral("cboTpCntr"));
+    cboTpCntr->setAccessibleName(QStringLiteral("Descrição do tipo"));
+    cboTpCntr->setMinimumWidth(200);
+    tipo = new ParCodigoNome(txtTpCntr, cboTpCntr,
+                             {.tabela = QStringLiteral("CNTR_TYPE"), .campoCodigo = QStringLiteral("TYPE_CODE"),
+                              .campoNome = QStringLiteral("TYPE_DESC"), .campoId = QStringLiteral("TYPE_ID"),
+                              .condicao = QStringLiteral("TYPE_COMPLETED is null"),
+                              .campoNomeDaBusca = opcoes_.nomeDoTipoDigitado});
+    connect(tipo, &ParCodigoNome::escolhido, this, &BlocoContainer::regraDoTipo);
+    txtTara = novaCaixa(pai, QStringLiteral("txtTara"), 4);
+    filtroNumerico(txtTara, opcoes_.tituloDaTara);
+    txtMGW = novaCaixa(pai, QStringLiteral("txtMGW"), 5);
+    filtroNumerico(txtMGW, QStringLiteral("Importante !"));
+    rozDTManuf = novaCaixa(pai, QStringLiteral("rozDTManuf"));
+    defineMascara(rozDTManuf, QStringLiteral("##/####"));
+}
+
+QString BlocoContainer::numero() const
+{
+    return NormalizaCntr(txtCntr->text());
+}
+
+QString BlocoContainer::falhaDoNumero(const QString& numero)
+{
+    if (numero.size() < 10)
+        return QStringLiteral("Numero errado !");
+    if (numero.size() == 10)
+        return {};
+    return FalhaNumeroCntr(numero, TesteCntr::Completo);
+}
+
+bool BlocoContainer::tipoDeNumeroCurto(const QString& codigo) const
+{
+    return opcoes_.tiposDeNumeroCurto.contains(codigo.trimmed());
+}
+
+void BlocoContainer::regraDoTipo()
+{
+    if (txtCntr->text().size() > 10)
+        return;
+    if (tipoDeNumeroCurto(txtTpCntr->text()))
+        return;
+    aviso(QStringLiteral("Numero do Container errado !"));
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+bool BlocoContainer::fabricacaoVazia() const
+{
+    return textoMascarado(rozDTManuf) == kFabricacaoVazia;
+}
+
+QDate BlocoContainer::fabricacao() const
+{
+    return QDate::fromString(QStringLiteral("01/") + textoMascarado(rozDTManuf), QStringLiteral("dd/MM/yyyy"));
+}
+
+void BlocoContainer::mostraFabricacao(const QDate& mes)
+{
+    if (mes.isValid())
+        rozDTManuf->setText(mes.toString(QStringLiteral("MM/yyyy")));
+}
+
+void BlocoContainer::limpaFabricacao()
+{
+    rozDTManuf->clear();
+}
+
+void BlocoContainer::limpa()
+{
+    txtCntr->clear();
+    txtTara->clear();
+    tipo->limpa();
+    txtMGW->clear();
+    limpaFabricacao();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Truck and driver
+
+BlocoMotorista::BlocoMotorista(QWidget* pai, QPushButton* gravar, Ordem ordem) : QObject(pai), gravar_(gravar), ordem_(ordem)
+{
+    txtCodTransp = novaCaixa(pai, QStringLiteral("txtCodTransp"), 15);
+    txtCodTransp->setMaximumWidth(90);
+    cboTransp = new ComboNome(pai);
+    cboTransp->setObjectName(QStringLiteral("cboTransp"));
+    cboTransp->setAccessibleName(QStringLiteral("Nome da transportadora"));
+    cboTransp->setMinimumWidth(200);
+    transportadora = new ParCodigoNome(txtCodTransp, cboTransp,
+                                       {.tabela = QStringLiteral("TRANSPORT"), .campoCodigo = QStringLiteral("TRANSP_CODE"),
+                                        .campoNome = QStringLiteral("TRANSP_NOME"), .campoId = QStringLiteral("TRANSP_ID"),
+                                        .condicao = QStringLiteral("TRANSP_ATIVO is null"), .soComTexto = true});
+    txtPlaca = novaCaixa(pai, QStringLiteral("txtPlaca"), 10);
+    filtroAlfanumerico(txtPlaca);
+    txtRg = novaCaixa(pai, QStringLiteral("txtRg"), 15);
+    txtMotorista = novaCaixa(pai, QStringLiteral("txtMotorista"), 40);
+
+    connect(txtRg, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != cpfDoMotorista_)
+            motoId_ = 0;
+    });
+    aoPerderFoco(txtRg, [this](QWidget*) { confereCpf(); });
+}
+
+bool BlocoMotorista::conferePlaca()
+{
+    const QString placa = semApostrofos(txtPlaca->text()).trimmed().toUpper();
+    if (placa != txtPlaca->text())
+        txtPlaca->setText(placa);
+    if (placa.isEmpty() || ValidaPlaca(placa))
+        return true;
+    aviso(QStringLiteral("Placa Invalida !"));
+    txtPlaca->clear();
+    txtPlaca->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void BlocoMotorista::confereCpf()
+{
+    QString cpf = semApostrofos(txtRg->text());
+    cpf.remove(QLatin1Char('-')).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+    cpf = cpf.trimmed().toUpper();
+    if (cpf != txtRg->text())
+        txtRg->setText(cpf);
+    if (cpf.isEmpty())
+        return;
+
+    const auto semTransportadora = [this] {
+        if (transportadora->temEscolha())
+            return false;
+        aviso(QStringLiteral("Por favor selecione a Transportadora !"));
+        txtCodTransp->setFocus(Qt::OtherFocusReason);
+        return true;
+    };
+    const auto cpfInvalido = [this, &cpf] {
+        if (ValidaCPF(cpf))
+            return false;
+        aviso(QStringLiteral("Numero do CPF invalido !"));
+        txtRg->clear();
+        txtRg->setFocus(Qt::OtherFocusReason);
+        return true;
+    };
+    if (ordem_ == Ordem::TransportadoraPrimeiro ? (semTransportadora() || cpfInvalido()) : (cpfInvalido() || semTransportadora()))
+        return;
+
+    Ampulheta ampulheta;
+    if (reg::MotoristaBloqueado(cpf)) {
+        if (gravar_)
+            gravar_->setEnabled(false);
+        txtRg->clear();
+        return;
+    }
+    if (gravar_)
+        gravar_->setEnabled(true);
+    const std::optional<dados::MotoristaAtivo> m = dados::motoristaAtivo(banco(), cpf);
+    if (!m) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("CPF Não Cadastrado !"));
+        return;
+    }
+    if (!m->nome.trimmed().isEmpty())
+        txtMotorista->setText(m->nome.trimmed());
+    cpfDoMotorista_ = cpf;
+    motoId_ = m->id;
+}
+
+void BlocoMotorista::mostraMotorista(const QString& cpf, qint64 motoId, const QString& nome)
+{
+    cpfDoMotorista_ = cpf;
+    txtRg->setText(cpf);
+    motoId_ = motoId;
+    txtMotorista->setText(nome);
+}
+
+void BlocoMotorista::limpa()
+{
+    txtPlaca->clear();
+    txtRg->clear();
+    txtMotorista->clear();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Date and time
+
+BlocoDataHora::BlocoDataHora(QWidget* pai, Verificacao verificacao, QWidget* cmdLimpar, QWidget* cmdSair)
+    : QObject(pai), verificacao_(verificacao), cmdLimpar_(cmdLimpar), cmdSair_(cmdSair)
+{
+    rozDTPEntrada = novaCaixa(pai, QStringLiteral("rozDTPEntrada"));
+    defineMascara(rozDTPEntrada, QStringLiteral("##/##/####"));
+    rozDTPEntrada->setMaximumWidth(110);
+    rozHora = novaCaixa(pai, QStringLiteral("rozHora"));
+    defineMascara(rozHora, QStringLiteral("##:##"));
+    rozHora->setMaximumWidth(70);
+    aoPerderFoco(rozDTPEntrada, [this](QWidget* novoFoco) { confereData(novoFoco); });
+    aoPerderFoco(rozHora, [this](QWidget*) { confereHora(); });
+}
+
+void BlocoDataHora::preenche()
+{
+    const QDateTime agora = banco().agoraServidor();
+    rozDTPEntrada->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
+    rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+}
+
+QDateTime BlocoDataHora::dataHora() const
+{
+    return QDateTime::fromString(textoMascarado(rozDTPEntrada) + QLatin1Char(' ') + textoMascarado(rozHora),
+                                 QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+void BlocoDataHora::mostra(const QDateTime& quando)
+{
+    if (!quando.isValid())
+        return;
+    rozDTPEntrada->setText(quando.toString(QStringLiteral("dd/MM/yyyy")));
+    rozHora->setText(quando.toString(QStringLiteral("HH:mm")));
+}
+
+void BlocoDataHora::confereData(QWidget* novoFoco)
+{
+    const QString texto = textoMascarado(rozDTPEntrada);
+    const bool vazia = texto == kDataVazia;
+    if (verificacao_ == Verificacao::Tolerante) {
+        if (novoFoco && (novoFoco == cmdLimpar_ || novoFoco == cmdSair_))
+            return;
+        if (vazia) {
+            aviso(QStringLiteral("Data Invalida !"));
+            return;
+        }
+    }
+    if (!vazia && QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid())
+        return;
+    aviso(QStringLiteral("Data Invalida !"));
+    rozDTPEntrada->setFocus(Qt::OtherFocusReason);
+}
+
+void BlocoDataHora::confereHora()
+{
+    // Only the time is judged here: with the workstation's date it must make a moment.
+    const QDateTime hora = QDateTime::fromString(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
+                                                     textoMascarado(rozHora),
+                                                 QStringLiteral("dd/MM/yyyy HH:mm"));
+    if (!hora.isValid())
+        aviso(QStringLiteral("Hora invalida !"));
+}
+
+}  // namespace qv::portaria

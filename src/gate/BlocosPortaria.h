@@ -1,0 +1,149 @@
+#pragma once
+
+// The blocks every gate screen is made of, each built once here: the container (number, type, tare,
+// MGW, month of manufacture), the truck and its driver (carrier, plate, CPF, name), and the movement's
+// date and time from the server clock. A block creates its controls (with the control names the gate
+// screens use) under the form's frame; the form places them in its own order and wires what is its own.
+//
+// The checks that run when a field loses the focus are the blocks': a form calls them again (the
+// container checks fill a box and then run its check) and reads what they accepted.
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace qv {
+
+class ComboNome;
+class ParCodigoNome;
+
+namespace portaria {
+
+// The container: txtCntr (at most 11 characters, F4 pastes the last accepted number), the type pair
+// txtTpCntr / cboTpCntr, txtTara (4 digits), txtMGW (5 digits) and rozDTManuf ("##/####", MM/YYYY).
+class BlocoContainer : public QObject {
+    Q_OBJECT
+public:
+    struct Opcoes {
+        // Type codes a number of 10 characters or fewer may have (a genset, a power pack).
+        QStringList tiposDeNumeroCurto;
+        // The name a typed type code shows ("TYPE_DESC", as the list does, or "TYPE_NOME").
+        QString nomeDoTipoDigitado = QStringLiteral("TYPE_DESC");
+        // The title of the tare box's own warning on a refused key.
+        QString tituloDaTara = QStringLiteral("Importante !");
+    };
+    BlocoContainer(QWidget* pai, Opcoes opcoes);
+
+    QLineEdit* txtCntr;
+    QLineEdit* txtTpCntr;
+    ComboNome* cboTpCntr;
+    QLineEdit* txtTara;
+    QLineEdit* txtMGW;
+    QLineEdit* rozDTManuf;
+    ParCodigoNome* tipo;
+
+    // The container box's text as the gate screens hold it (upper case, trimmed, no apostrophes).
+    QString numero() const;
+    // The gate-in test of a cleaned number: 11 characters are tested for their form ("Número errado !")
+    // and check digit ("Digito errado !"; the table digit for owner "HLCU"); exactly 10 pass untested;
+    // fewer are refused ("Numero errado !"). Empty when the number passes.
+    static QString falhaDoNumero(const QString& numero);
+    // Whether a type code may go with a number of 10 characters or fewer.
+    bool tipoDeNumeroCurto(const QString& codigo) const;
+
+    // The month of manufacture: nothing typed ("__/____"), and the first day of the month typed (invalid
+    // when the box names no month).
+    bool fabricacaoVazia() const;
+    QDate fabricacao() const;
+    void mostraFabricacao(const QDate& mes);
+    void limpaFabricacao();
+
+    // Empties number, tare, type, MGW and month of manufacture.
+    void limpa();
+
+private:
+    // A type chosen (from the list or by its code) for a short number must be one of the allowed codes:
+    // "Numero do Container errado !" and the focus goes to the container box.
+    void regraDoTipo();
+
+    Opcoes opcoes_;
+};
+
+// The truck and its driver: the carrier pair txtCodTransp / cboTransp (carriers in use, listed only after
+// part of a name is typed), txtPlaca (10 characters, letters, digits, "/", "\" and "-"), txtRg (the CPF,
+// 15 characters) and txtMotorista (40 characters).
+class BlocoMotorista : public QObject {
+    Q_OBJECT
+public:
+    // The order of the CPF check's two tests: the carrier chosen, then the CPF valid, or the other way.
+    enum class Ordem { TransportadoraPrimeiro, CpfPrimeiro };
+    BlocoMotorista(QWidget* pai, QPushButton* gravar, Ordem ordem);
+
+    QLineEdit* txtCodTransp;
+    ComboNome* cboTransp;
+    QLineEdit* txtPlaca;
+    QLineEdit* txtRg;
+    QLineEdit* txtMotorista;
+    ParCodigoNome* transportadora;
+
+    // The plate's own test: the plate is cleaned (trimmed, upper case, no apostrophes) and written back;
+    // a plate that is not blank and not a valid plate shows "Placa Invalida !", the box is emptied and
+    // takes the focus back, and the answer is false.
+    bool conferePlaca();
+    // The driver check (the CPF box's focus loss): the CPF cleaned and written back; the carrier and
+    // the CPF tested; a blocked driver shows the blocked-driver notice, disables Gravar and empties the
+    // CPF; a free driver enables Gravar and is looked up ("CPF Não Cadastrado !" when no active driver
+    // has the CPF; otherwise his name goes into txtMotorista).
+    void confereCpf();
+    // The driver the CPF check found (MOTO_ID); 0 when none. Forgotten as soon as the CPF changes.
+    qint64 motoId() const { return motoId_; }
+    // A driver loaded with a visit (correction): his CPF, id and name.
+    void mostraMotorista(const QString& cpf, qint64 motoId, const QString& nome);
+
+    // Empties plate, CPF and name (the carrier is the form's to keep or clear).
+    void limpa();
+
+private:
+    QPointer<QPushButton> gravar_;
+    Ordem ordem_;
+    qint64 motoId_ = 0;
+    QString cpfDoMotorista_;
+};
+
+// The movement's date and time: rozDTPEntrada ("##/##/####") and rozHora ("##:##"), proposed from the
+// server clock and checked as they lose the focus.
+class BlocoDataHora : public QObject {
+    Q_OBJECT
+public:
+    // How the date check treats the focus: leaving it for Limpar or Sair checks nothing, and an empty
+    // box is told without taking the focus back (Tolerante); or every move is checked and an empty or
+    // wrong date takes the focus back (Estrita).
+    enum class Verificacao { Tolerante, Estrita };
+    BlocoDataHora(QWidget* pai, Verificacao verificacao, QWidget* cmdLimpar, QWidget* cmdSair);
+
+    QLineEdit* rozDTPEntrada;
+    QLineEdit* rozHora;
+
+    // PreencheDataHora: the server's date and time (never the workstation's).
+    void preenche();
+    // The typed date and time together, to the minute; invalid when they do not form one.
+    QDateTime dataHora() const;
+    void mostra(const QDateTime& quando);
+
+private:
+    void confereData(QWidget* novoFoco);
+    void confereHora();
+
+    Verificacao verificacao_;
+    QPointer<QWidget> cmdLimpar_, cmdSair_;
+};
+
+}  // namespace portaria
+}  // namespace qv

@@ -1,0 +1,133 @@
+#include "gate/FormPortaria.h"
+
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gate/recibos/Recibos.h"
+
+namespace qv::portaria {
+
+FormPortaria::FormPortaria(QWidget* pai, const QString& nome, const QString& titulo, const QString& moldura) : QWidget(pai)
+{
+    setObjectName(nome);
+    setWindowTitle(titulo);
+
+    fraRecebimento = new QGroupBox(moldura, this);
+    fraRecebimento->setObjectName(QStringLiteral("fraRecebimento"));
+    grade = new QGridLayout(fraRecebimento);
+
+    auto* fraBotoes = new QGroupBox(this);
+    fraBotoes->setObjectName(QStringLiteral("fraBotoes"));
+    auto* botoes = new QHBoxLayout(fraBotoes);
+    cmdGravar = new QPushButton(QStringLiteral("&Gravar"), fraBotoes);
+    cmdGravar->setObjectName(QStringLiteral("cmdGravar"));
+    cmdSair = new QPushButton(QStringLiteral("&Sair"), fraBotoes);
+    cmdSair->setObjectName(QStringLiteral("cmdSair"));
+    cmdLimpar = new QPushButton(QStringLiteral("&Limpar"), fraBotoes);
+    cmdLimpar->setObjectName(QStringLiteral("cmdLimpar"));
+    botoes->addWidget(cmdGravar);
+    botoes->addWidget(cmdSair);
+    botoes->addStretch();
+    botoes->addWidget(cmdLimpar);
+
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addWidget(fraRecebimento);
+    tudo->addWidget(fraBotoes);
+
+    connect(cmdGravar, &QPushButton::clicked, this, &FormPortaria::gravar);
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+}
+
+QLineEdit* FormPortaria::caixa(const QString& nome, int largura, int linha, int coluna, const QString& rotulo, int vao)
+{
+    QLineEdit* c = novaCaixa(fraRecebimento, nome, largura);
+    poeCampo(grade, linha, coluna, rotulo, c, vao);
+    return c;
+}
+
+void FormPortaria::poe(QWidget* controle, int linha, int coluna, const QString& rotulo, int vao)
+{
+    poeCampo(grade, linha, coluna, rotulo, controle, vao);
+}
+
+ParCodigoNome* FormPortaria::par(QLineEdit* codigo, const QString& nomeCombo, int linha, int coluna, DefinicaoPar definicao,
+                                 const QString& nomeAcessivel, int vao)
+{
+    codigo->setMaximumWidth(90);
+    auto* combo = new ComboNome(fraRecebimento);
+    combo->setObjectName(nomeCombo);
+    combo->setAccessibleName(nomeAcessivel);
+    combo->setMinimumWidth(200);
+    grade->addWidget(combo, linha, coluna, 1, vao);
+    return new ParCodigoNome(codigo, combo, std::move(definicao));
+}
+
+QCheckBox* FormPortaria::marca(const QString& nome, const QString& texto, int linha, int coluna, int vao)
+{
+    auto* m = new QCheckBox(texto, fraRecebimento);
+    m->setObjectName(nome);
+    grade->addWidget(m, linha, coluna, 1, vao);
+    return m;
+}
+
+QPlainTextEdit* FormPortaria::observacao(const QString& nome, int limite, int linha, int coluna, const QString& rotulo, int vao)
+{
+    auto* o = new QPlainTextEdit(fraRecebimento);
+    o->setObjectName(nome);
+    o->setMaximumHeight(60);
+    o->setTabChangesFocus(true);
+    limitaTexto(o, limite);
+    poeCampo(grade, linha, coluna, rotulo, o, vao);
+    return o;
+}
+
+void FormPortaria::ordem(std::initializer_list<QWidget*> controles)
+{
+    QWidget* anterior = nullptr;
+    for (QWidget* w : controles) {
+        if (anterior)
+            setTabOrder(anterior, w);
+        anterior = w;
+    }
+}
+
+bool FormPortaria::recusa(const QString& mensagem, QWidget* foco)
+{
+    aviso(mensagem);
+    if (foco)
+        foco->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void FormPortaria::gravar()
+{
+    Gravacao(this)
+        .verifica([this] { return confereGravacao(); })
+        .grava([this](db::Connection& c) { gravaMovimento(c); })
+        .aoFim([this](db::Connection& c) { numeraMovimento(c); })
+        .traduz([this](const db::DbError& e) { return traduzRecusa(e); })
+        .depois([this] { aposGravar(); })
+        .executa();
+}
+
+void FormPortaria::imprimeRecibo(qint64 crunId, Recibo recibo)
+{
+    static const Intercambio tipos[] = {Intercambio::Entrada, Intercambio::EntradaLocacao, Intercambio::EntradaLeasing,
+                                        Intercambio::Saida, Intercambio::SaidaVendaLocacao, Intercambio::SaidaModelo2};
+    ImprimeIntercambio(int(crunId), tipos[int(recibo)], {.pai = this});
+}
+
+}  // namespace qv::portaria

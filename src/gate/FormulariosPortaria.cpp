@@ -1,0 +1,15 @@
+#include "gate/FormulariosPortaria.h"
+
+#include "gate/frmRecDescVazios.h"
+#include "gate/frmRecTransVz.h"
+#include "shell/Formularios.h"
+
+namespace qv {
+
+void registraFormulariosPortaria()
+{
+    registraFormulario(QStringLiteral("frmRecDescVazios"), [] { return new frmRecDescVazios; });
+    registraFormulario(QStringLiteral("frmRecTransVz"), [] { return new frmRecTransVz; });
+}
+
+}  // namespace qv

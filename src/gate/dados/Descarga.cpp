@@ -1,0 +1,175 @@
+#include "gate/dados/Descarga.h"
+
+#include "common/Texto.h"
+#include "common/dados/Logs.h"
+#include "containers/regras/Integracao.h"
+#include "containers/regras/MotoristasPortaria.h"
+#include "containers/regras/Consultas.h"
+#include "gate/dados/Entradas.h"
+#include "gate/dados/Procedimentos.h"
+#include "gate/dados/Visitas.h"
+
+namespace qv::dados {
+
+namespace {
+
+const QString kTela = QStringLiteral("Receb.Desc.Vazios");
+
+QString apara(const db::Leitor& l, const QString& coluna)
+{
+    return aparaEspacos(l.texto(coluna));
+}
+
+QVariant textoOuNulo(const QString& t)
+{
+    return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
+}
+
+void log(db::Connection& c, const Descarga& d, const QString& rotina, const QString& atividade)
+{
+    insereLog(c, {d.numero, rotina, atividade, d.usuario, kTela});
+}
+
+}  // namespace
+
+std::optional<LinhaDescarga> linhaDescargaDoContainer(db::Connection& c, qint64 cntrId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT E.SCNTR_ID, P.PORT_CODE, N.NAV_CODE, S.SCHE_VIAGEM, T.TERM_CODE, A.ARM_CODE, "
+                                       "E.SCHE_OBS, E.SCHE_SOLSERV FROM SCHE_CNTR E "
+                                       "INNER JOIN SCHEDULE S ON S.SCHE_ID = E.SCHE_ID "
+                                       "INNER JOIN NAVIOS N ON N.NAV_ID = S.NAV_ID "
+                                       "INNER JOIN TERMINAIS T ON T.TERM_ID = S.TERM_ID "
+                                       "INNER JOIN PORTOS P ON P.PORT_ID = E.PORT_ID "
+                                       "INNER JOIN ARMADOR A ON A.ARM_ID = E.ARM_ID "
+                                       "WHERE E.CNTR_ID = ? ORDER BY E.SCNTR_ID LIMIT 1"),
+                        {cntrId});
+    if (!l.proxima())
+        return std::nullopt;
+    LinhaDescarga r;
+    r.scntrId = l.inteiro(QStringLiteral("SCNTR_ID"));
+    r.armCode = apara(l, QStringLiteral("ARM_CODE"));
+    r.portCode = apara(l, QStringLiteral("PORT_CODE"));
+    r.navCode = apara(l, QStringLiteral("NAV_CODE"));
+    r.termCode = apara(l, QStringLiteral("TERM_CODE"));
+    r.viagem = apara(l, QStringLiteral("SCHE_VIAGEM"));
+    r.observacao = apara(l, QStringLiteral("SCHE_OBS"));
+    r.solicitacao = apara(l, QStringLiteral("SCHE_SOLSERV"));
+    return r;
+}
+
+qint64 linhaDescargaDaVisita(db::Connection& c, qint64 cntrId, qint64 armId, qint64 navId, const QString& viagem)
+{
+    const QVariant v = c.scalar(QStringLiteral("SELECT E.SCNTR_ID FROM SCHE_CNTR E INNER JOIN SCHEDULE S ON S.SCHE_ID = E.SCHE_ID "
+                                               "WHERE E.CNTR_ID = ? AND E.ARM_ID = ? AND S.NAV_ID = ? AND S.SCHE_VIAGEM = ? "
+                                               "ORDER BY E.SCNTR_ID LIMIT 1"),
+                                {cntrId, armId, navId, viagem.trimmed()});
+    return v.isValid() ? v.toLongLong() : 0;
+}
+
+std::optional<PreCadastroDescarga> preCadastroDescarga(db::Connection& c, const QString& numero)
+{
+    // Every open discharge pre-registration counts, with or without carrier and depot: its survey state
+    // and its refusal stop the entry whatever else it lacks.
+    db::Leitor l = c.le(QStringLiteral("SELECT P.PRECAD_ID, T.TRANSP_CODE, P.PRECAD_PLACA, P.PRECAD_RG, P.PRE_STATUS, P.PRECAD_RECUSA, "
+                                       "D.DEPOT_CODE FROM PRECADRECEB P "
+                                       "LEFT JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID "
+                                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
+                                       "WHERE P.PRECAD_CONTAINER = ? AND P.PRECAD_COMPLETED = 'F' AND P.PRECAD_TIPO = 3 "
+                                       "ORDER BY P.PRECAD_ID DESC LIMIT 1"),
+                        {numero});
+    if (!l.proxima())
+        return std::nullopt;
+    PreCadastroDescarga p;
+    p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
+    p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
+    p.placa = apara(l, QStringLiteral("PRECAD_PLACA"));
+    p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
+    p.status = apara(l, QStringLiteral("PRE_STATUS"));
+    p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
+    p.depotCode = apara(l, QStringLiteral("DEPOT_CODE"));
+    return p;
+}
+
+DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
+{
+    return c.transaction([&] {
+        DescargaGravada g;
+        QString cpf = d.cpf;
+        QString nome = d.motorista;
+        const qint64 motoId = GravaMotorista(c, cpf, nome);
+
+        // A new entry or the correction of the open one: decided again here, on what the database holds now.
+        const std::optional<VisitaAberta> aberta = visitaAberta(c, d.numero);
+        const bool nova = !aberta;
+        if (nova) {
+            if (const auto p = preCadastroDescarga(c, d.numero))
+                g.precadId = p->precadId;
+        }
+
+        const UnidadeDaEntradaGravada u = gravaUnidadeDaEntrada(c, {d.numero, d.typeId, d.tara, d.mgw, d.fabricacao});
+        g.cntrId = u.cntrId;
+        log(c, d, QStringLiteral("Container - Talvik"), u.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
+
+        const QString tamanho = aparaEspacos(u.typeTam.toString());
+        EntradaVisita e;
+        e.atividade = kEntradaDescarga;
+        e.numero = d.numero;
+        e.cntrId = g.cntrId;
+        e.depotId = d.depotId;
+        e.armId = d.armId;
+        e.dataEntrada = d.entrada;
+        e.reefer = u.typeTipo == QLatin1String("R");
+        if (nova)
+            e.valorHandling = valorHandlingPortaria(c, d.armId, d.entrada, tamanho.toInt());
+        e.colunas = {
+            {QStringLiteral("SOLIC_SERV_IN"), textoOuNulo(semApostrofos(d.solicitacao).trimmed().toUpper())},
+            {QStringLiteral("NAV_ID_IN"), d.navId},
+            {QStringLiteral("VIAGEM_IN"), semApostrofos(d.viagem).trimmed().toUpper()},
+            {QStringLiteral("PORT_ID_IN"), d.portId},
+            {QStringLiteral("TRANSP_ID_IN"), d.transpId},
+            {QStringLiteral("PLACA_IN"), semApostrofos(d.placa).trimmed().toUpper().remove(QLatin1Char('-'))},
+            {QStringLiteral("MOTOR_IN"), semApostrofos(d.motorista).trimmed().toUpper()},
+            {QStringLiteral("OBS_IN"), TiraAcentos(semApostrofos(d.observacao).trimmed().toUpper())},
+            {QStringLiteral("CRUN_TRANSP_VL_IN"), ValorTransporteArmador(c, d.armId, d.termId, tamanho)},
+            {QStringLiteral("CRUN_HANDLING_IN"), d.handlingLivre ? QVariant(QStringLiteral("T")) : textoOuNulo({})},
+            {QStringLiteral("TERM_ID_IN"), d.termId},
+        };
+        if (motoId > 0)
+            e.colunas.append({QStringLiteral("MOTO_ID_IN"), motoId});
+        if (g.precadId > 0)
+            e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
+        const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela);
+        g.crunId = v.crunId;
+        g.incluida = v.incluida;
+
+        MarcaDataEntradaAtua(c, g.crunId);
+        GravaIntegracao(c, g.crunId, QStringLiteral("DES"));
+        log(c, d, QStringLiteral("Receb.Desc.Vazios - Talvik"), v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
+
+        if (d.scntrId > 0) {
+            c.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCNTR_ID = ? AND CNTR_ID = ?"), {d.scntrId, g.cntrId});
+            c.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCHE_NUMERO = ?"), {d.numero});
+            log(c, d, QStringLiteral("Schedule Descarga - Talvik"), QStringLiteral("Exclusao"));
+        }
+
+        if (g.precadId > 0) {
+            prCopiaEstimativa(c, g.precadId, g.crunId);
+            fechaPreCadastroReceb(c, g.precadId, d.numero);
+        }
+
+        if (vinculaInstrucaoAVisita(c, d.numero, g.crunId))
+            log(c, d, QStringLiteral("Instrucao - Talvik"), QStringLiteral("Instrucao"));
+        return g;
+    });
+}
+
+DescargaGravada salvaDescarga(db::Connection& c, const Descarga& d)
+{
+    return c.transaction([&] {
+        DescargaGravada g = gravaDescarga(c, d);
+        g.intercambio = numeraEntrada(c, g.crunId);
+        return g;
+    });
+}
+
+}  // namespace qv::dados

@@ -1,0 +1,73 @@
+#pragma once
+
+// The discharge gate-in (empties discharged from a ship, activity 1): what its container check reads of
+// the ship's discharge list and of the truck's receipt pre-registration, and its save, one transaction
+// from the driver to the instruction link.
+
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace qv::dados {
+
+// The unit's first row on a discharge list (SCHE_CNTR of a SCHEDULE), with the codes the screen shows.
+struct LinhaDescarga {
+    qint64 scntrId = 0;
+    QString armCode, portCode, navCode, termCode;   // trimmed
+    QString viagem, observacao, solicitacao;        // SCHE_VIAGEM, SCHE_OBS, SCHE_SOLSERV (trimmed)
+};
+std::optional<LinhaDescarga> linhaDescargaDoContainer(db::Connection& c, qint64 cntrId);
+// The unit's row on the discharge list of a line, ship and voyage (a visit loaded for correction); 0
+// when there is none.
+qint64 linhaDescargaDaVisita(db::Connection& c, qint64 cntrId, qint64 armId, qint64 navId, const QString& viagem);
+
+// The unit's newest open receipt pre-registration of the discharge kind (PRECAD_TIPO 3).
+struct PreCadastroDescarga {
+    qint64 precadId = 0;
+    QString transpCode, placa, cpf, status, recusa, depotCode;   // trimmed; PRECAD_RG is the CPF
+};
+std::optional<PreCadastroDescarga> preCadastroDescarga(db::Connection& c, const QString& numero);
+
+// Everything the discharge save writes, taken from the screen before the transaction.
+struct Descarga {
+    QString numero;            // cleaned: upper case, trimmed, no apostrophes
+    qint64 crunIdTela = 0;     // the open visit the container check loaded for correction; 0 for a new one
+    qint64 scntrId = 0;        // the unit's discharge-list row the check found; 0 for none
+    QDateTime entrada;         // entry date and time, to the minute
+    qint64 depotId = 0, termId = 0, typeId = 0, navId = 0, portId = 0, transpId = 0, armId = 0;
+    QString viagem;
+    QVariant tara, mgw;        // numbers (null when the box is empty)
+    QDate fabricacao;          // first day of the month of manufacture
+    QString cpf, motorista, placa;
+    QString solicitacao;       // the service request (SOLIC_SERV_IN); empty for none
+    QString observacao;
+    bool handlingLivre = false;
+    QString usuario;           // the login written on the log rows
+};
+
+struct DescargaGravada {
+    qint64 crunId = 0;
+    qint64 cntrId = 0;
+    qint64 precadId = 0;       // the pre-registration the new visit used; 0 for none
+    bool incluida = false;     // a new visit (else the open one was corrected)
+    int intercambio = 0;       // set by numeraEntrada / salvaDescarga
+};
+
+// The writes of a discharge save, inside the caller's transaction, in this order: the driver, the unit's
+// register row (and its log row), the visit (new, or the open one of activity 1 corrected; see
+// gravaEntrada for the refusals) with its gate-in stamp, its "DES" integration row and its log row, the
+// unit taken off the discharge lists (with a log row), for a new visit the pre-registration's estimate
+// copied and the pre-registration closed, and the unit's open instruction linked (with a log row). The
+// handling value is priced for a new visit only. The interchange number is not drawn here: numeraEntrada
+// goes last (Gravacao::aoFim).
+DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d);
+
+// The whole save in one transaction of its own: gravaDescarga, then the interchange number.
+DescargaGravada salvaDescarga(db::Connection& c, const Descarga& d);
+
+}  // namespace qv::dados

@@ -1,0 +1,51 @@
+#pragma once
+
+// The steps every gate-in save shares besides the visit itself (gate/dados/Visitas.h): the unit's
+// register row, the driver found by CPF, the link of the unit's open instruction to the new visit and
+// the closing of the receipt pre-registration the truck came with. Writers run inside the caller's
+// transaction.
+
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace qv::dados {
+
+// The unit's register row as a gate-in writes it (CONTAINER, one row per number).
+struct UnidadeDaEntrada {
+    QString numero;       // CNTR_NUMERO
+    qint64 typeId = 0;    // TYPE_ID; the type's size goes to CNTR_TAM, its kind to CNTR_TYPE and MATER_ID
+    QVariant tara;        // CNTR_TARA (a null is written 0)
+    QVariant payload;     // CNTR_PAYLOAD (a null is written 0)
+    QDate fabricacao;     // CNTR_MFR_DATE, the first day of the month (an invalid date leaves it)
+};
+struct UnidadeDaEntradaGravada {
+    qint64 cntrId = 0;
+    bool incluida = false;
+    QString typeTipo;     // TYPE_TIPO of the type, trimmed ("S" dry, "R" reefer)
+    QVariant typeTam;     // TYPE_TAM of the type
+};
+// Changes the row registered under the number, or adds it. A dry type ("S") makes the unit "CON" and,
+// while it has no material, material 13; a reefer ("R") "REF" and material 2; another kind leaves both.
+UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDaEntrada& u);
+
+// The active driver (MOTO_ATIVO and MOTO_COMPLETED empty) with that CPF, as cleaned for the register.
+struct MotoristaAtivo {
+    qint64 id = 0;
+    QString nome;   // right-trimmed; empty when the row has none
+};
+std::optional<MotoristaAtivo> motoristaAtivo(db::Connection& c, const QString& cpf);
+
+// Links the unit's first open instruction (INST_COMPLETED 'F' or empty) to the visit and marks it 'F'.
+// True when an instruction was linked.
+bool vinculaInstrucaoAVisita(db::Connection& c, const QString& numero, qint64 crunId);
+
+// Closes a receipt pre-registration used by a gate-in: PRECAD_COMPLETED 'T' on that row, only while
+// it is still open ('F') and names the unit. True when it was closed now.
+bool fechaPreCadastroReceb(db::Connection& c, qint64 precadId, const QString& numero);
+
+}  // namespace qv::dados

@@ -1,0 +1,27 @@
+#pragma once
+
+// The database procedures a gate movement calls by name, as functions that run inside the caller's
+// transaction with every value bound (never a command text built from what was typed).
+
+#include "platform/db/Connection.h"
+
+#include <QDateTime>
+
+namespace qv::dados {
+
+// SP_CalculaValorHandlingInOut for a gate movement: the handling value of the line's price band for the
+// movement's weekday (Sunday 1 ... Saturday 7), container size (TYPE_TAM as a number) and time of day
+// ("HH:MM" and ":00"); 0 when no band covers it. The shipping-line tariffs keep the bands; this is the
+// gates' one call of the procedure.
+double valorHandlingPortaria(db::Connection& c, qint64 armId, const QDateTime& movimento, int tamanho);
+
+// prCopiaEstimativa: the survey and estimate recorded against a receipt pre-registration
+// (PRE_ESTIMATIVAS and PRE_ITENS_ESTIMATIVA) become the visit's own estimate (ESTIMATIVAS, with each
+// revision's lines in ITENS_ESTIMATIVA), inside the caller's transaction. Each revision remembers the
+// one it came from (PRE_ESMT_ID) and is copied once per visit, so running it again for the same pair
+// copies nothing twice. The visit takes the pre-registration's survey: its survey date (while it has
+// none) and its structure status (while the visit is still awaiting survey, "WS"). Returns the number
+// of revisions copied now.
+int prCopiaEstimativa(db::Connection& c, qint64 precadId, qint64 crunId);
+
+}  // namespace qv::dados

@@ -1,0 +1,286 @@
+#include "gate/dados/Visitas.h"
+
+#include "common/Gravacao.h"
+#include "common/Texto.h"
+#include "common/dados/Configuracao.h"
+#include "platform/db/Identificador.h"
+
+namespace qv::dados {
+
+namespace {
+
+QVariant nuloTexto()
+{
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+QVariant nuloNumero()
+{
+    return QVariant(QMetaType::fromType<double>());
+}
+
+std::optional<int> inteiroOpcional(const db::Leitor& l, const QString& coluna)
+{
+    if (l.nulo(coluna))
+        return std::nullopt;
+    return int(l.inteiro(coluna));
+}
+
+std::optional<qint64> idOpcional(const db::Leitor& l, const QString& coluna)
+{
+    return l.id(coluna);
+}
+
+QString apara(const db::Leitor& l, const QString& coluna)
+{
+    return aparaEspacos(l.texto(coluna));
+}
+
+// "SET A = ?, B = ?" for the columns, their values appended to `params`.
+QString atribuicoes(const QList<Valor>& colunas, QVariantList& params)
+{
+    QStringList sets;
+    for (const Valor& v : colunas) {
+        db::exigeIdentificador(v.coluna);
+        sets << v.coluna + QStringLiteral(" = ?");
+        params << v.valor;
+    }
+    return sets.join(QStringLiteral(", "));
+}
+
+std::optional<QString> mensagemDaVisitaAberta(const VisitaAberta& v, int atividade)
+{
+    if (v.atividadeEntrada != atividade)
+        return QStringLiteral("Conteiner entrou pôr (") + v.nomeAtividade + QStringLiteral(")!");
+    return kVisitaMudouEmOutraEstacao;
+}
+
+}  // namespace
+
+QString nomeAtividade(db::Connection& c, int atividade)
+{
+    const QVariant n = c.scalar(QStringLiteral("SELECT ACTVY_NOME FROM ATIVIDADES WHERE ACTVY_ID = ?"), {atividade});
+    const QString nome = n.isValid() && !n.isNull() ? aparaEspacos(n.toString()) : QString();
+    return nome.isEmpty() ? QString::number(atividade) : nome;
+}
+
+std::optional<VisitaAberta> visitaAberta(db::Connection& c, const QString& numero)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT R.CRUN_ID, R.ACTVY_ID_IN, R.CRUN_INTER_IN, A.ACTVY_NOME FROM CNTR_RUN R "
+                                       "LEFT JOIN ATIVIDADES A ON A.ACTVY_ID = R.ACTVY_ID_IN "
+                                       "WHERE R.CRUN_NUMERO = ? AND R.CRUN_COMPLETED = 'F' ORDER BY R.CRUN_ID DESC LIMIT 1"),
+                        {numero});
+    if (!l.proxima())
+        return std::nullopt;
+    VisitaAberta v;
+    v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+    v.atividadeEntrada = int(l.inteiro(QStringLiteral("ACTVY_ID_IN")));
+    v.intercambio = inteiroOpcional(l, QStringLiteral("CRUN_INTER_IN"));
+    v.nomeAtividade = apara(l, QStringLiteral("ACTVY_NOME"));
+    if (v.nomeAtividade.isEmpty())
+        v.nomeAtividade = QString::number(v.atividadeEntrada);
+    return v;
+}
+
+std::optional<VisitaAtual> visitaAtual(db::Connection& c, const QString& numero)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT CRUN_ID, CRUN_COMPLETED, ACTVY_ID_IN, ACTVY_ID_OUT FROM CNTR_RUN "
+                                       "WHERE CRUN_NUMERO = ? ORDER BY CRUN_ID DESC LIMIT 1"),
+                        {numero});
+    if (!l.proxima())
+        return std::nullopt;
+    VisitaAtual v;
+    v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+    v.aberta = aparaEspacos(l.texto(QStringLiteral("CRUN_COMPLETED"))) == QLatin1String("F");
+    v.atividadeEntrada = int(l.inteiro(QStringLiteral("ACTVY_ID_IN")));
+    v.atividadeSaida = inteiroOpcional(l, QStringLiteral("ACTVY_ID_OUT"));
+    return v;
+}
+
+std::optional<QVariantMap> leVisita(db::Connection& c, qint64 crunId, const QStringList& colunas)
+{
+    return Tabela(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID")).le(c, crunId, colunas);
+}
+
+std::optional<EntradaRegistrada> entradaAberta(db::Connection& c, const QString& numero)
+{
+    db::Leitor l = c.le(
+        QStringLiteral("SELECT R.CRUN_ID, R.ACTVY_ID_IN, A.ACTVY_NOME, R.CRUN_INTER_IN, R.DATA_IN, R.MOTOR_IN, R.VIAGEM_IN, R.PLACA_IN, "
+                       "R.SOLIC_SERV_IN, R.CRUN_DOC_IN, R.OBS_IN, R.CRUN_MARCA_IN, R.CRUN_HANDLING_IN, R.TERM_ID_IN, R.PRECAD_ID_IN, "
+                       "R.CNTR_ID, C.CNTR_TARA, C.CNTR_PAYLOAD, C.CNTR_MFR_DATE, T.TYPE_CODE, R.ARM_ID, M.ARM_CODE, D.DEPOT_CODE, "
+                       "TE.TERM_CODE, N.NAV_CODE, P.PORT_CODE, TR.TRANSP_CODE, MO.MOTO_ID, MO.MOTO_CPF, MO.MOTO_NOME "
+                       "FROM CNTR_RUN R "
+                       "LEFT JOIN ATIVIDADES A ON A.ACTVY_ID = R.ACTVY_ID_IN "
+                       "LEFT JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
+                       "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
+                       "LEFT JOIN ARMADOR M ON M.ARM_ID = R.ARM_ID "
+                       "LEFT JOIN TRANSPORT TR ON TR.TRANSP_ID = R.TRANSP_ID_IN "
+                       "LEFT JOIN TERMINAIS TE ON TE.TERM_ID = R.TERM_ID_IN "
+                       "LEFT JOIN NAVIOS N ON N.NAV_ID = R.NAV_ID_IN "
+                       "LEFT JOIN PORTOS P ON P.PORT_ID = R.PORT_ID_IN "
+                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID "
+                       "LEFT JOIN MOTORISTAS MO ON MO.MOTO_ID = R.MOTO_ID_IN "
+                       "WHERE R.CRUN_NUMERO = ? AND R.CRUN_COMPLETED = 'F' ORDER BY R.CRUN_ID DESC LIMIT 1"),
+        {numero});
+    if (!l.proxima())
+        return std::nullopt;
+    EntradaRegistrada e;
+    e.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+    e.atividade = int(l.inteiro(QStringLiteral("ACTVY_ID_IN")));
+    e.nomeAtividade = apara(l, QStringLiteral("ACTVY_NOME"));
+    if (e.nomeAtividade.isEmpty())
+        e.nomeAtividade = QString::number(e.atividade);
+    e.intercambio = inteiroOpcional(l, QStringLiteral("CRUN_INTER_IN"));
+    e.dataEntrada = l.dataHora(QStringLiteral("DATA_IN"));
+    e.motorista = l.texto(QStringLiteral("MOTOR_IN"));
+    e.viagem = l.texto(QStringLiteral("VIAGEM_IN"));
+    e.placa = l.texto(QStringLiteral("PLACA_IN"));
+    e.solicitacao = l.texto(QStringLiteral("SOLIC_SERV_IN"));
+    e.documento = l.texto(QStringLiteral("CRUN_DOC_IN"));
+    e.observacao = l.texto(QStringLiteral("OBS_IN"));
+    e.marca = l.texto(QStringLiteral("CRUN_MARCA_IN"));
+    e.handling = l.valor(QStringLiteral("CRUN_HANDLING_IN"));
+    e.termId = idOpcional(l, QStringLiteral("TERM_ID_IN"));
+    e.precadId = idOpcional(l, QStringLiteral("PRECAD_ID_IN"));
+    e.cntrId = l.inteiro(QStringLiteral("CNTR_ID"));
+    e.tara = l.valor(QStringLiteral("CNTR_TARA"));
+    e.payload = l.valor(QStringLiteral("CNTR_PAYLOAD"));
+    e.fabricacao = l.data(QStringLiteral("CNTR_MFR_DATE"));
+    e.typeCode = apara(l, QStringLiteral("TYPE_CODE"));
+    e.armId = idOpcional(l, QStringLiteral("ARM_ID"));
+    e.armCode = apara(l, QStringLiteral("ARM_CODE"));
+    e.depotCode = apara(l, QStringLiteral("DEPOT_CODE"));
+    e.termCode = apara(l, QStringLiteral("TERM_CODE"));
+    e.navCode = apara(l, QStringLiteral("NAV_CODE"));
+    e.portCode = apara(l, QStringLiteral("PORT_CODE"));
+    e.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
+    e.motoId = idOpcional(l, QStringLiteral("MOTO_ID"));
+    e.motoCpf = apara(l, QStringLiteral("MOTO_CPF"));
+    e.motoNome = apara(l, QStringLiteral("MOTO_NOME"));
+    return e;
+}
+
+VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 visitaDaTela)
+{
+    if (!c.inTransaction())
+        throw std::logic_error("a visita só é gravada dentro da transação da gravação");
+    const std::optional<VisitaAberta> aberta = visitaAberta(c, e.numero);
+    if (aberta && aberta->atividadeEntrada != e.atividade)
+        throw Recusa(*mensagemDaVisitaAberta(*aberta, e.atividade));
+    if (aberta && aberta->crunId != visitaDaTela)
+        throw Recusa(kVisitaMudouEmOutraEstacao);
+    if (!aberta && visitaDaTela != 0)
+        throw Recusa(kVisitaNaoEstaMaisAberta);
+
+    QList<Valor> comuns = {
+        {QStringLiteral("CRUN_COMPLETED"), QStringLiteral("F")},
+        {QStringLiteral("ACTVY_ID_IN"), e.atividade},
+        {QStringLiteral("CRUN_NUMERO"), e.numero},
+        {QStringLiteral("CNTR_ID"), e.cntrId},
+        {QStringLiteral("DEPOT_ID"), e.depotId},
+        {QStringLiteral("ARM_ID"), e.armId},
+        {QStringLiteral("ARM_ID_OUT"), e.armId},
+        {QStringLiteral("DATA_IN"), e.dataEntrada},
+    };
+    comuns += e.colunas;
+
+    VisitaGravada g;
+    if (aberta) {
+        QVariantList params;
+        const QString sets = atribuicoes(comuns, params);
+        params << aberta->crunId;
+        c.exec(QStringLiteral("UPDATE CNTR_RUN SET ") + sets + QStringLiteral(" WHERE CRUN_ID = ?"), params);
+        g.crunId = aberta->crunId;
+        return g;
+    }
+    QList<Valor> novas = comuns;
+    novas += {
+        {QStringLiteral("CRUN_STATUS"), QStringLiteral("WS")},
+        {QStringLiteral("CRUN_STATUS_MAQ"), e.reefer ? QVariant(QStringLiteral("SP")) : nuloTexto()},
+        {QStringLiteral("CARG_ID"), 1},
+        {QStringLiteral("CRUN_HDAMAGE"), 0},
+        {QStringLiteral("CRUN_VL_IN"), e.valorHandling.isValid() ? e.valorHandling : nuloNumero()},
+    };
+    QStringList nomes, marcas;
+    QVariantList params;
+    for (const Valor& v : std::as_const(novas)) {
+        db::exigeIdentificador(v.coluna);
+        nomes << v.coluna;
+        marcas << QStringLiteral("?");
+        params << v.valor;
+    }
+    g.crunId = c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (%1) VALUES (%2) RETURNING CRUN_ID")
+                            .arg(nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                        params)
+                   .toLongLong();
+    g.incluida = true;
+    return g;
+}
+
+namespace {
+
+int numera(db::Connection& c, qint64 crunId, const QString& coluna)
+{
+    const QVariant atual = c.scalar(QStringLiteral("SELECT %1 FROM CNTR_RUN WHERE CRUN_ID = ?").arg(coluna), {crunId});
+    if (!atual.isValid())
+        throw Recusa(kVisitaNaoEstaMaisAberta);
+    if (!atual.isNull())
+        return atual.toInt();
+    const int numero = proximoIntercambio(c);
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET %1 = ? WHERE CRUN_ID = ?").arg(coluna), {numero, crunId});
+    return numero;
+}
+
+}  // namespace
+
+int numeraEntrada(db::Connection& c, qint64 crunId)
+{
+    return numera(c, crunId, QStringLiteral("CRUN_INTER_IN"));
+}
+
+int numeraSaida(db::Connection& c, qint64 crunId)
+{
+    return numera(c, crunId, QStringLiteral("CRUN_INTER_OUT"));
+}
+
+std::optional<QString> recusaVisitaAberta(db::Connection& c, const db::DbError& e, const QString& numero, int atividade)
+{
+    if (e.tipo() != db::TipoErro::Unicidade)
+        return std::nullopt;
+    const std::optional<VisitaAberta> aberta = visitaAberta(c, numero);
+    if (!aberta)
+        return std::nullopt;
+    return mensagemDaVisitaAberta(*aberta, atividade);
+}
+
+bool fechaVisita(db::Connection& c, qint64 crunId, const SaidaVisita& s)
+{
+    if (!c.inTransaction())
+        throw std::logic_error("a visita só é fechada dentro da transação da gravação");
+    db::Leitor l = c.le(QStringLiteral("SELECT CRUN_COMPLETED, ACTVY_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId});
+    if (!l.proxima())
+        throw Recusa(kVisitaNaoEstaMaisAberta);
+    const bool aberta = aparaEspacos(l.texto(QStringLiteral("CRUN_COMPLETED"))) == QLatin1String("F");
+    const std::optional<int> saida = inteiroOpcional(l, QStringLiteral("ACTVY_ID_OUT"));
+    if (!aberta && saida != s.atividade)
+        throw Recusa(kVisitaNaoEstaMaisAberta);
+    QList<Valor> colunas = {
+        {QStringLiteral("CRUN_COMPLETED"), QStringLiteral("T")},
+        {QStringLiteral("ACTVY_ID_OUT"), s.atividade},
+        {QStringLiteral("DATA_OUT"), s.dataSaida},
+    };
+    colunas += s.colunas;
+    QVariantList params;
+    const QString sets = atribuicoes(colunas, params);
+    params << crunId;
+    // The state read above is the condition of the write, so a release another workstation committed
+    // in between is not overwritten.
+    const QVariant feita = c.scalar(QStringLiteral("UPDATE CNTR_RUN SET ") + sets +
+                                        QStringLiteral(" WHERE CRUN_ID = ? AND (CRUN_COMPLETED = 'F' OR ACTVY_ID_OUT = ?) RETURNING CRUN_ID"),
+                                    params + QVariantList{s.atividade});
+    if (!feita.isValid())
+        throw Recusa(kVisitaNaoEstaMaisAberta);
+    return aberta;
+}
+
+}  // namespace qv::dados

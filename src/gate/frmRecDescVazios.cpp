@@ -1,0 +1,492 @@
+#include "gate/frmRecDescVazios.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "containers/dados/Containers.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/MotoristasPortaria.h"
+#include "containers/regras/PreCadRecebimento.h"
+#include "gate/dados/Visitas.h"
+#include "planning/frmMostraInstru.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace qv {
+
+using portaria::BlocoContainer;
+using portaria::BlocoDataHora;
+using portaria::BlocoMotorista;
+
+namespace {
+
+const QString kCondicaoDeposito = QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null");
+
+QDateTime aoMinuto(const QDateTime& d)
+{
+    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
+}
+
+}  // namespace
+
+frmRecDescVazios::frmRecDescVazios(QWidget* pai)
+    : FormPortaria(pai, QStringLiteral("frmRecDescVazios"), QStringLiteral("Recebimento de Descarga de Vazios"))
+{
+    cntr = new BlocoContainer(fraRecebimento, {.tiposDeNumeroCurto = {QStringLiteral("GENS")}});
+    mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::TransportadoraPrimeiro);
+    quando = new BlocoDataHora(fraRecebimento, BlocoDataHora::Verificacao::Tolerante, cmdLimpar, cmdSair);
+    txtCntr = cntr->txtCntr;
+    txtTpCntr = cntr->txtTpCntr;
+    txtTara = cntr->txtTara;
+    txtMGW = cntr->txtMGW;
+
+    poe(txtCntr, 0, 0, QStringLiteral("Container Nº"));
+    poe(txtTpCntr, 0, 4, QStringLiteral("Tipo "));
+    grade->addWidget(cntr->cboTpCntr, 0, 6, 1, 2);
+    txtCodArm = caixa(QStringLiteral("txtCodArm"), 0, 1, 0, QStringLiteral("Armador/Leasing"));
+    armador_ = par(txtCodArm, QStringLiteral("cboArm"), 1, 2,
+                   {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("ARM_NOME"),
+                    .campoId = QStringLiteral("ARM_ID"), .condicao = QStringLiteral("ARM_ATIVO='T' and ARM_COMPLETED is null")},
+                   QStringLiteral("Nome do armador"));
+    poe(txtTara, 1, 4, QStringLiteral("Tara"));
+    poe(quando->rozDTPEntrada, 2, 0, QStringLiteral("Data Entrada"));
+    poe(quando->rozHora, 2, 4, QStringLiteral("Hora"));
+    chkFixa = marca(QStringLiteral("chkFixa"), QStringLiteral("Fixar os dados"), 2, 6, 2);
+    poe(txtMGW, 3, 0, QStringLiteral("MGW"));
+    txtCodNav = caixa(QStringLiteral("txtCodNav"), 10, 3, 4, QStringLiteral("Navio"));
+    navio_ = par(txtCodNav, QStringLiteral("cboNavio"), 3, 6,
+                 {.tabela = QStringLiteral("NAVIOS"), .campoCodigo = QStringLiteral("NAV_CODE"), .campoNome = QStringLiteral("NAV_NOME"),
+                  .campoId = QStringLiteral("NAV_ID"), .condicao = QStringLiteral("NAV_ATIVO IS NULL"), .soComTexto = true},
+                 QStringLiteral("Nome do navio"));
+    txtViagem = caixa(QStringLiteral("txtViagem"), 10, 4, 0, QStringLiteral("Viagem"));
+    filtroAlfanumerico(txtViagem);
+    txtPortoOrig = caixa(QStringLiteral("txtPortoOrig"), 0, 4, 4, QStringLiteral("Porto Origem"));
+    porto_ = par(txtPortoOrig, QStringLiteral("cboPortoOrig"), 4, 6,
+                 {.tabela = QStringLiteral("PORTOS"), .campoCodigo = QStringLiteral("PORT_CODE"), .campoNome = QStringLiteral("PORT_NOME"),
+                  .campoId = QStringLiteral("PORT_ID"), .soComTexto = true},
+                 QStringLiteral("Nome do porto de origem"));
+    poe(cntr->rozDTManuf, 5, 0, QStringLiteral("Data Fabric."));
+    txtTerminal = caixa(QStringLiteral("txtTerminal"), 0, 5, 4, QStringLiteral("Terminal"));
+    terminal_ = par(txtTerminal, QStringLiteral("cboTerminal"), 5, 6,
+                    {.tabela = QStringLiteral("TERMINAIS"), .campoCodigo = QStringLiteral("TERM_CODE"),
+                     .campoNome = QStringLiteral("TERM_NOME"), .campoId = QStringLiteral("TERM_ID"),
+                     .condicao = QStringLiteral("TERM_COMPLETED is null")},
+                    QStringLiteral("Nome do terminal"));
+    txtDoc = caixa(QStringLiteral("txtDoc"), 20, 6, 0, QStringLiteral("Solicit.Serviço"));
+    txtDepot = caixa(QStringLiteral("txtDepot"), 0, 6, 4, QStringLiteral("Deposito"));
+    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 6, 6,
+                    {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
+                     .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"), .condicao = kCondicaoDeposito},
+                    QStringLiteral("Nome do depósito"));
+    chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("Imprimir Intercambio"), 7, 0, 2);
+    poe(mot->txtCodTransp, 7, 4, QStringLiteral("Transportadora"));
+    grade->addWidget(mot->cboTransp, 7, 6, 1, 2);
+    poe(mot->txtPlaca, 8, 0, QStringLiteral("Placa Veiculo"));
+    poe(mot->txtRg, 8, 4, QStringLiteral("Nº CPF"));
+    poe(mot->txtMotorista, 9, 0, QStringLiteral("Motorista"), 3);
+    txtObs = observacao(QStringLiteral("txtObs"), 200, 10, 0, QStringLiteral("Observação .:"), 7);
+    chkHandling = marca(QStringLiteral("chkHandling"), QStringLiteral("Handling Free"), 11, 0, 2);
+    lblInter = new QLabel(fraRecebimento);
+    lblInter->setObjectName(QStringLiteral("lblInter"));
+    lblInter->setAccessibleName(QStringLiteral("Número do intercâmbio"));
+    grade->addWidget(lblInter, 11, 4, 1, 2);
+    grade->setColumnStretch(7, 1);
+
+    ordem({txtCntr, txtTpCntr, cntr->cboTpCntr, txtCodArm, armador_->combo(), txtTara, quando->rozDTPEntrada, quando->rozHora, chkFixa,
+           txtMGW, txtCodNav, navio_->combo(), txtViagem, txtPortoOrig, porto_->combo(), cntr->rozDTManuf, txtTerminal,
+           terminal_->combo(), txtDoc, txtDepot, deposito_->combo(), chkImpress, mot->txtCodTransp, mot->cboTransp, mot->txtPlaca,
+           mot->txtRg, mot->txtMotorista, txtObs, cmdGravar, cmdSair, cmdLimpar, chkHandling});
+
+    connect(txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != numeroLembrado_)
+            esquece();
+    });
+    aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
+    aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
+    connect(cmdLimpar, &QPushButton::clicked, this, [this] {
+        try {
+            Limpa();
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+        txtCntr->setFocus(Qt::OtherFocusReason);
+    });
+
+    try {
+        PreencheDataHora();
+        // The user's depot, when it is among the depots in use.
+        CarregaCombo(deposito_->combo(), banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
+                     QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), kCondicaoDeposito);
+        const int i = deposito_->combo()->findData(QVariant(qlonglong(sessao().DepotId)));
+        if (i >= 0)
+            deposito_->combo()->setCurrentIndex(i);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+void frmRecDescVazios::PreencheDataHora()
+{
+    quando->preenche();
+}
+
+void frmRecDescVazios::esquece()
+{
+    numeroLembrado_.clear();
+    cntrId_ = crunId_ = scntrId_ = 0;
+}
+
+void frmRecDescVazios::Limpa()
+{
+    cntr->limpa();
+    mot->limpa();
+    lblInter->clear();
+    txtObs->clear();
+    PreencheDataHora();
+    if (!chkFixa->isChecked()) {
+        chkHandling->setChecked(false);
+        armador_->limpa();
+        deposito_->limpa();
+        navio_->limpa();
+        porto_->limpa();
+        mot->transportadora->limpa();
+        terminal_->limpa();
+        txtViagem->clear();
+        txtDoc->clear();
+    }
+    cmdGravar->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The container check
+
+void frmRecDescVazios::procuraContainer(QWidget* novoFoco)
+{
+    if (txtCntr->text().isEmpty() || novoFoco == cmdSair)
+        return;
+    const QString numero = cntr->numero();
+    if (txtCntr->text() != numero)
+        txtCntr->setText(numero);
+    Ampulheta ampulheta;
+    if (const QString falha = BlocoContainer::falhaDoNumero(numero); !falha.isEmpty()) {
+        ampulheta.restaura();
+        aviso(falha);
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    PreencheDataHora();
+    CopiaClipboard(txtCntr);
+    numeroLembrado_ = numero;
+    db::Connection& c = banco();
+
+    if (const std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero)) {
+        cntrId_ = e->cntrId;
+        crunId_ = e->crunId;
+        scntrId_ = 0;
+        txtMGW->setText(textoDoNumero(e->payload));
+        cntr->mostraFabricacao(e->fabricacao);
+        cmdGravar->setEnabled(true);
+        if (e->atividade != dados::kEntradaDescarga) {
+            ampulheta.restaura();
+            aviso(QStringLiteral("Conteiner entrou pôr (") + e->nomeAtividade + QStringLiteral(")!"));
+            txtTara->clear();
+            txtCntr->clear();
+            armador_->limpa();
+            cntr->tipo->limpa();
+            cmdGravar->setEnabled(false);
+            txtCntr->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        ampulheta.restaura();
+        aviso(QStringLiteral("Conteiner ja esta no Terminal !"));
+        Ampulheta carregando;
+        carregaVisita(*e);
+    } else {
+        const QString recusa = VerificaPreCadReceb(c, numero, dados::kEntradaDescarga);
+        if (!recusa.isEmpty()) {
+            ampulheta.restaura();
+            aviso(QStringLiteral("Container na tela do Pré-Cadastro - ") + recusa);
+            txtCntr->clear();
+            Limpa();
+            txtCntr->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        cmdGravar->setEnabled(true);
+        crunId_ = 0;
+        scntrId_ = 0;
+        preencheDaDescarga(numero);
+        // A check inside the pre-fill may have stopped the entry (the screen is cleared then).
+        if (numeroLembrado_ != numero)
+            return;
+    }
+    ampulheta.restaura();
+    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numero))
+        plan::MostraInstrucao(*inst);
+}
+
+void frmRecDescVazios::preencheDaDescarga(const QString& numero)
+{
+    db::Connection& c = banco();
+    cntrId_ = 0;
+    if (const std::optional<dados::UnidadeRegistrada> u = dados::leUnidade(c, numero)) {
+        cntrId_ = u->cntrId;
+        if (!u->tara.isNull())
+            txtTara->setText(textoDoNumero(u->tara));
+        if (!u->typeCode.isEmpty())
+            cntr->tipo->mostraCodigo(u->typeCode);
+        if (!u->payload.isNull())
+            txtMGW->setText(textoDoNumero(u->payload));
+        cntr->mostraFabricacao(u->fabricacao);
+    }
+    if (cntrId_ <= 0)
+        return;
+    const std::optional<dados::LinhaDescarga> l = dados::linhaDescargaDoContainer(c, cntrId_);
+    if (!l)
+        return;
+    if (!l->armCode.isEmpty())
+        armador_->mostraCodigo(l->armCode);
+    if (!l->observacao.isEmpty())
+        txtObs->setPlainText(l->observacao);
+    if (!l->viagem.isEmpty())
+        txtViagem->setText(l->viagem);
+    if (!l->portCode.isEmpty())
+        porto_->mostraCodigo(l->portCode);
+    if (!l->navCode.isEmpty())
+        navio_->mostraCodigo(l->navCode);
+    if (!l->termCode.isEmpty())
+        terminal_->mostraCodigo(l->termCode);
+    PreencheDataHora();
+    if (!l->solicitacao.isEmpty())
+        txtDoc->setText(l->solicitacao);
+    scntrId_ = l->scntrId;
+
+    // The truck that brings it: its discharge pre-registration.
+    if (const std::optional<dados::PreCadastroDescarga> p = dados::preCadastroDescarga(c, numero)) {
+        if (!p->transpCode.isEmpty())
+            mot->transportadora->mostraCodigo(p->transpCode);
+        if (!p->placa.isEmpty()) {
+            mot->txtPlaca->setText(p->placa);
+            conferePlaca();
+        }
+        if (mot->txtRg->text().trimmed().isEmpty() && !p->cpf.isEmpty()) {
+            mot->txtRg->setText(p->cpf);
+            mot->confereCpf();
+        }
+        if (p->status == QLatin1String("WS") || p->status == QLatin1String("WE")) {
+            aviso(QtdItensPreEstimativa(c, p->precadId) > 0 ? QStringLiteral("Container sem Estimativa Finalizada !")
+                                                             : QStringLiteral("Container Aguardando Vistoria no Pre-Cadastro !"));
+            Limpa();
+            return;
+        }
+        if (!p->depotCode.isEmpty())
+            deposito_->mostraCodigo(p->depotCode);
+        if (p->recusa == QLatin1String("T")) {
+            aviso(QStringLiteral("Container com Recusa !"));
+            Limpa();
+            return;
+        }
+    }
+    txtTara->setFocus(Qt::OtherFocusReason);
+}
+
+void frmRecDescVazios::carregaVisita(const dados::EntradaRegistrada& e)
+{
+    if (!e.tara.isNull())
+        txtTara->setText(textoDoNumero(e.tara));
+    if (!e.typeCode.isEmpty())
+        cntr->tipo->mostraCodigo(e.typeCode);
+    if (e.handling.isNull())
+        chkHandling->setChecked(false);
+    else if (aparaEspacos(e.handling.toString()) == QLatin1String("T"))
+        chkHandling->setChecked(true);
+    if (!e.armCode.isEmpty())
+        armador_->mostraCodigo(e.armCode);
+    if (!e.documento.isEmpty())
+        txtDoc->setText(e.documento);
+    if (!e.solicitacao.isEmpty())
+        txtDoc->setText(e.solicitacao.trimmed().toUpper());
+    if (!e.transpCode.isEmpty())
+        mot->transportadora->mostraCodigo(e.transpCode);
+    if (e.termId && !e.termCode.isEmpty())
+        terminal_->mostraCodigo(e.termCode);
+    if (!e.navCode.isEmpty())
+        navio_->mostraCodigo(e.navCode);
+    if (!e.portCode.isEmpty())
+        porto_->mostraCodigo(e.portCode);
+    lblInter->setText(e.intercambio ? QString::number(*e.intercambio) : QString());
+    if (!e.motorista.isEmpty())
+        mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
+    if (!e.motoCpf.isEmpty())
+        mot->mostraMotorista(e.motoCpf, e.motoId.value_or(0), e.motoNome);
+    if (!e.viagem.isEmpty())
+        txtViagem->setText(e.viagem.trimmed().toUpper());
+    if (!e.placa.isEmpty())
+        mot->txtPlaca->setText(e.placa.trimmed().toUpper());
+    if (!e.observacao.isEmpty())
+        txtObs->setPlainText(e.observacao.trimmed().toUpper());
+    quando->mostra(e.dataEntrada);
+    if (!e.depotCode.isEmpty())
+        deposito_->mostraCodigo(e.depotCode);
+    // The unit's row on the discharge list of the loaded line, ship and voyage.
+    scntrId_ = 0;
+    if (armador_->temEscolha() && navio_->temEscolha())
+        scntrId_ = dados::linhaDescargaDaVisita(banco(), cntrId_, armador_->id().toLongLong(), navio_->id().toLongLong(),
+                                                txtViagem->text());
+}
+
+void frmRecDescVazios::conferePlaca()
+{
+    if (!mot->conferePlaca())
+        return;
+    if (crunId_ != 0)
+        return;
+    const QString placa = mot->txtPlaca->text();
+    if (!navio_->temEscolha() || placa.trimmed().isEmpty())
+        return;
+    // The driver the ship's discharge schedule lists for this truck.
+    Ampulheta ampulheta;
+    mot->txtRg->setText(CpfMotoristaScheduleImp(banco(), navio_->id().toLongLong(), txtViagem->text(), placa));
+    ampulheta.restaura();
+    if (!mot->txtRg->text().trimmed().isEmpty())
+        mot->confereCpf();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The save
+
+bool frmRecDescVazios::confereGravacao()
+{
+    const auto vazio = [](const QLineEdit* c) { return c->text().trimmed().isEmpty(); };
+    if (vazio(txtCntr))
+        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
+    if (!ValidaData(textoMascarado(quando->rozDTPEntrada)))
+        return false;
+    if (!deposito_->temEscolha())
+        return recusa(QStringLiteral("Por favor Selecione o Deposito !"), txtDepot);
+    if (!terminal_->temEscolha())
+        return recusa(QStringLiteral("Por favor Digite o Terminal do Container !"), txtTerminal);
+    if (!cntr->tipo->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), txtTpCntr);
+    if (!armador_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Armador !"), txtCodArm);
+    if (!navio_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Navio !"), txtCodNav);
+    if (vazio(txtTara))
+        return recusa(QStringLiteral("Por favor digite a Tara !"), txtTara);
+    if (vazio(txtMGW))
+        return recusa(QStringLiteral("Por favor digite o MGW !"), txtMGW);
+    if (cntr->fabricacaoVazia())
+        return recusa(QStringLiteral("Por favor digite a Data de Fabricação !"), cntr->rozDTManuf);
+    if (!cntr->fabricacao().isValid()) {
+        informacao(QStringLiteral("Por favor informe uma Data de Fabricação válida !"));
+        cntr->limpaFabricacao();
+        cntr->rozDTManuf->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (!porto_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Porto de Origem !"), txtPortoOrig);
+    if (!mot->transportadora->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
+    if (vazio(mot->txtRg))
+        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot->txtRg);
+    if (!ValidaCPF(mot->txtRg->text())) {
+        mot->txtRg->clear();
+        return recusa(QStringLiteral("Numero do CPF invalido !"), mot->txtRg);
+    }
+    if (vazio(mot->txtMotorista))
+        return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot->txtMotorista);
+    if (vazio(mot->txtPlaca))
+        return recusa(QStringLiteral("Por favor digite a Placa do Veículo !"), mot->txtPlaca);
+    if (!ValidaPlaca(mot->txtPlaca->text().trimmed().toUpper()))
+        return recusa(QStringLiteral("Placa Invalida !"), mot->txtPlaca);
+    const QDateTime entrada = quando->dataHora();
+    if (!entrada.isValid()) {
+        erro(QStringLiteral("Hora invalida !"));
+        quando->rozHora->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (entrada > aoMinuto(banco().agoraServidor()))
+        return recusa(QStringLiteral("Data/Hora da Entrada e maior que a Data/Hora corrente !"), quando->rozDTPEntrada);
+    const QString numero = cntr->numero();
+    if (numero.size() <= 10 && txtTpCntr->text().trimmed() != QLatin1String("GEN") && txtTpCntr->text().trimmed() != QLatin1String("GENS"))
+        return recusa(QStringLiteral("Por favor informe o numero correto do container !"));
+    const QVariant tara = numeroDaCaixa(txtTara->text());
+    if (!tara.isValid())
+        return recusa(QStringLiteral("Por favor informe um número válido em Tara !"), txtTara);
+    const QVariant mgw = numeroDaCaixa(txtMGW->text());
+    if (!mgw.isValid())
+        return recusa(QStringLiteral("Por favor informe um número válido em MGW !"), txtMGW);
+
+    // The number as it is saved, and everything the writes need, taken now.
+    if (txtCntr->text() != numero) {
+        const bool mesmo = numeroLembrado_ == numero;
+        txtCntr->setText(numero);
+        if (mesmo)
+            numeroLembrado_ = numero;
+    }
+    dados::Descarga& d = descarga_;
+    d = dados::Descarga{};
+    d.numero = numero;
+    d.crunIdTela = numeroLembrado_ == numero ? crunId_ : 0;
+    d.scntrId = numeroLembrado_ == numero ? scntrId_ : 0;
+    d.entrada = entrada;
+    d.depotId = deposito_->id().toLongLong();
+    d.termId = terminal_->id().toLongLong();
+    d.typeId = cntr->tipo->id().toLongLong();
+    d.navId = navio_->id().toLongLong();
+    d.portId = porto_->id().toLongLong();
+    d.transpId = mot->transportadora->id().toLongLong();
+    d.armId = armador_->id().toLongLong();
+    d.viagem = txtViagem->text();
+    d.tara = tara;
+    d.mgw = mgw;
+    d.fabricacao = cntr->fabricacao();
+    d.cpf = mot->txtRg->text();
+    d.motorista = mot->txtMotorista->text();
+    d.placa = mot->txtPlaca->text();
+    d.solicitacao = txtDoc->text();
+    d.observacao = txtObs->toPlainText();
+    d.handlingLivre = chkHandling->isChecked();
+    d.usuario = sessao().UsuarioLogin;
+    gravada_ = dados::DescargaGravada{};
+    return true;
+}
+
+void frmRecDescVazios::gravaMovimento(db::Connection& c)
+{
+    gravada_ = dados::gravaDescarga(c, descarga_);
+}
+
+void frmRecDescVazios::numeraMovimento(db::Connection& c)
+{
+    gravada_.intercambio = dados::numeraEntrada(c, gravada_.crunId);
+}
+
+std::optional<QString> frmRecDescVazios::traduzRecusa(const db::DbError& e)
+{
+    return dados::recusaVisitaAberta(banco(), e, descarga_.numero, dados::kEntradaDescarga);
+}
+
+void frmRecDescVazios::aposGravar()
+{
+    esquece();
+    if (chkImpress->isChecked())
+        imprimeRecibo(gravada_.crunId, Recibo::Entrada);
+    Limpa();
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace qv
