@@ -390,7 +390,7 @@ ExclusaoBooking excluiBooking(db::Connection& c, qint64 bkgId)
     // A unit released against the booking keeps it: nothing is deleted.
     if (c.scalar(QStringLiteral("SELECT 1 FROM CNTR_RUN WHERE BKG_ID = ? LIMIT 1"), {bkgId}).isValid())
         return ExclusaoBooking::ComSaidas;
-    if (c.scalar(QStringLiteral("SELECT 1 FROM BKGCNTR WHERE BKG_ID = ? AND COALESCE(BKGCNTR_QTDSAIDO, 0) <> 0 LIMIT 1"), {bkgId}).isValid())
+    if (c.scalar(QStringLiteral("SELECT 1 FROM BKGCNTR WHERE BKG_ID = ? AND COALESCE(BKGCNTR_QTDSAIDO, 0) > 0 LIMIT 1"), {bkgId}).isValid())
         throw Recusa(kBookingComSaidas);
     c.exec(QStringLiteral("DELETE FROM BKGCNTR WHERE BKG_ID = ?"), {bkgId});
     c.exec(QStringLiteral("DELETE FROM CNTR_RESBKG WHERE BKG_ID = ?"), {bkgId});
