@@ -20,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -228,8 +229,10 @@ void frmConBooking::Mostra_Booking()
     const int larguras[] = {0, 0, 1000, 1000, 3100, 1200, 1200, 1200};
     for (int i = 0; i < 8; ++i) {
         msfStatus->setColumnHidden(i, larguras[i] == 0);
+        // The design's width, or the bold heading's when it is wider.
         if (larguras[i] > 0)
-            msfStatus->setColumnWidth(i, larguras[i] / kTwipsPorPixel);
+            msfStatus->setColumnWidth(i, std::max(larguras[i] / kTwipsPorPixel,
+                                                  QFontMetrics(negrito).horizontalAdvance(msfStatus->horizontalHeaderItem(i)->text()) + 12));
     }
 }
 

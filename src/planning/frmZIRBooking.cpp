@@ -34,6 +34,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,6 +51,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv::plan {
@@ -469,8 +471,10 @@ void frmZIRBooking::Mostra_Booking()
     const int larguras[] = {0, 0, 1000, 2300, 1200, 1200, 1200, 1100};
     for (int i = 0; i < ColunasTipo; ++i) {
         msfStatus->setColumnHidden(i, larguras[i] == 0);
+        // The design's width, or the bold heading's when it is wider.
         if (larguras[i] > 0)
-            msfStatus->setColumnWidth(i, larguras[i] / kTwipsPorPixel);
+            msfStatus->setColumnWidth(i, std::max(larguras[i] / kTwipsPorPixel,
+                                                  QFontMetrics(negrito).horizontalAdvance(msfStatus->horizontalHeaderItem(i)->text()) + 12));
     }
     msfStatus->setCurrentCell(-1, -1);
 }
