@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   qt6-pdf-dev libqt6pdfwidgets6 libgl-dev
   libsodium-dev libxlsxwriter-dev libqrencode-dev libzip-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libpq-dev libsqlite3-dev
   postgresql postgresql-client
   xvfb xauth xdg-utils poppler-utils zbar-tools sqlite3
   fonts-dejavu-core qt6-translations-l10n

@@ -2,6 +2,7 @@
 
 #include "planning/frmInstrucao.h"
 #include "planning/frmMultInstrucao.h"
+#include "planning/frmZIRBooking.h"
 #include "planning/frmZIRInstBooking.h"
 #include "shell/Formularios.h"
 
@@ -12,6 +13,7 @@ void registraFormulariosPlanejamento()
     registraFormulario(QStringLiteral("frmInstrucao"), [] { return new plan::frmInstrucao; });
     registraFormulario(QStringLiteral("frmMultInstrucao"), [] { return new plan::frmMultInstrucao; });
     registraFormulario(QStringLiteral("frmZIRInstBooking"), [] { return new plan::frmZIRInstBooking; });
+    registraFormulario(QStringLiteral("frmZIRBooking"), [] { return new plan::frmZIRBooking; });
 }
 
 }  // namespace qv

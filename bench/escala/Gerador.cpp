@@ -1,0 +1,1471 @@
+#include "escala/Gerador.h"
+
+#include "escala/Aleatorio.h"
+#include "platform/db/Migrations.h"
+#include "shell/Login.h"
+#include "shell/Menu.h"
+#include "shell/Senha.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qv::escala {
+
+namespace {
+
+constexpr Instante kHora = 3600;
+constexpr Instante kDia = 86400;
+
+// ---------------------------------------------------------------------------------------------------
+// Words the names are made of
+// ---------------------------------------------------------------------------------------------------
+
+const char* const kPrenomes[] = {
+    "JOSE", "JOAO", "ANTONIO", "FRANCISCO", "CARLOS", "PAULO", "PEDRO", "LUCAS", "LUIZ", "MARCOS", "LUIS", "GABRIEL",
+    "RAFAEL", "DANIEL", "MARCELO", "BRUNO", "EDUARDO", "FELIPE", "RAIMUNDO", "RODRIGO", "MANOEL", "MATEUS", "ANDRE",
+    "FERNANDO", "FABIO", "LEONARDO", "GUSTAVO", "GUILHERME", "LEANDRO", "TIAGO", "ANDERSON", "RICARDO", "MARCIO",
+    "JORGE", "SEBASTIAO", "ALEXANDRE", "ROBERTO", "EDSON", "DIEGO", "VITOR", "SERGIO", "CLAUDIO", "MARIA", "ANA",
+    "FRANCISCA", "ANTONIA", "ADRIANA", "JULIANA", "MARCIA", "FERNANDA", "PATRICIA", "ALINE", "SANDRA", "CAMILA",
+};
+const char* const kSobrenomes[] = {
+    "SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRIGUES", "FERREIRA", "ALVES", "PEREIRA", "LIMA", "GOMES", "COSTA",
+    "RIBEIRO", "MARTINS", "CARVALHO", "ALMEIDA", "LOPES", "SOARES", "FERNANDES", "VIEIRA", "BARBOSA", "ROCHA",
+    "DIAS", "NASCIMENTO", "ANDRADE", "MOREIRA", "NUNES", "MARQUES", "MACHADO", "MENDES", "FREITAS", "CARDOSO",
+    "RAMOS", "GONCALVES", "SANTANA", "TEIXEIRA", "ARAUJO", "PINTO", "CORREIA", "MOURA", "CAVALCANTI", "MONTEIRO",
+    "BATISTA", "CAMPOS", "REIS", "MIRANDA", "FONSECA", "AZEVEDO", "BORGES", "PIRES", "SALES",
+};
+const char* const kPalavrasEmpresa[] = {
+    "ATLANTICO", "AURORA", "BANDEIRANTE", "BRASIL", "CENTRAL", "CRUZEIRO", "DELTA", "ESTRELA", "FORTALEZA", "GLOBAL",
+    "HORIZONTE", "IGUACU", "IMPERIAL", "JEQUITIBA", "LITORAL", "MERIDIANO", "NACIONAL", "NORTE", "OCEANICA", "PAMPA",
+    "PARANA", "PIONEIRA", "PLANALTO", "PRIMAVERA", "REAL", "SERRANA", "SUL", "TROPICAL", "UNIAO", "VALE", "VITORIA",
+    "ZENITE", "AGRO", "ALIANCA", "CAFE", "FRUTAS", "GRAOS", "MADEIRAS", "METAIS", "PAPEL", "QUIMICA", "TEXTIL",
+};
+const char* const kFormasEmpresa[] = {"LTDA", "S.A.", "COMERCIO LTDA", "EXPORTADORA LTDA", "INDUSTRIA S.A.", "AGRICOLA LTDA", "EIRELI"};
+const char* const kPalavrasNavio[] = {
+    "ATLANTIC", "PACIFIC", "NORTHERN", "SOUTHERN", "EVER", "STAR", "OCEAN", "SEA", "BLUE", "GOLDEN", "SILVER", "GRAND",
+    "ROYAL", "NOBLE", "SWIFT", "BRAVE", "CAPE", "BAY", "HARBOUR", "EXPRESS", "TRADER", "VOYAGER", "PIONEER", "SPIRIT",
+};
+const char* const kPalavrasLinha[] = {
+    "BLUE", "OCEAN", "STAR", "CROWN", "WAVE", "TIDE", "ANCHOR", "COMPASS", "HARBOR", "MERIDIAN", "NORTH", "SOUTH", "EAST",
+    "WEST", "ATLAS", "ORION", "POLAR", "CORAL", "DOLPHIN", "FALCON", "EAGLE", "TRITON", "NEPTUNE", "AQUA", "MARINE",
+};
+const char* const kFormasLinha[] = {"LINES", "SHIPPING", "CONTAINER LINE", "MARITIME", "NAVEGACAO", "LOGISTICS"};
+const char* const kFormasLessor[] = {"LEASING", "CONTAINER LEASING", "RENTALS", "EQUIPMENT"};
+
+struct PortoFixo {
+    const char* codigo;
+    const char* nome;
+};
+// The Brazilian ports the depots sit at, first in the table.
+const PortoFixo kPortosBrasil[] = {
+    {"BRSSZ", "SANTOS"}, {"BRRIO", "RIO DE JANEIRO"}, {"BRPNG", "PARANAGUA"}, {"BRITJ", "ITAJAI"}, {"BRSUA", "SUAPE"},
+    {"BRSSA", "SALVADOR"}, {"BRRIG", "RIO GRANDE"}, {"BRVIX", "VITORIA"}, {"BRPEC", "PECEM"}, {"BRMAO", "MANAUS"},
+    {"BRIOA", "ITAPOA"}, {"BRNVT", "NAVEGANTES"}, {"BRSFS", "SAO FRANCISCO DO SUL"}, {"BRBEL", "BELEM"},
+    {"BRFOR", "FORTALEZA"}, {"BRIGI", "ITAGUAI"}, {"BRIMB", "IMBITUBA"}, {"BRVDC", "VILA DO CONDE"},
+};
+const char* const kPaises[] = {"CN", "US", "DE", "NL", "BE", "ES", "IT", "AR", "UY", "CL", "PE", "CO", "MX", "SG", "KR", "JP", "IN", "AE", "ZA", "PT"};
+
+struct TipoFixo {
+    const char* codigo;
+    const char* nome;
+    int tamanho;
+    char tipo;   // 'S' dry, 'R' reefer
+    int peso;    // share of the fleet, per mil
+};
+const TipoFixo kTipos[] = {
+    {"20DC", "20 DRY CONTAINER", 20, 'S', 330}, {"40DC", "40 DRY CONTAINER", 40, 'S', 140},
+    {"40HC", "40 HIGH CUBE", 40, 'S', 300},      {"20RF", "20 REEFER", 20, 'R', 30},
+    {"40RH", "40 REEFER HIGH CUBE", 40, 'R', 120}, {"20OT", "20 OPEN TOP", 20, 'S', 20},
+    {"40OT", "40 OPEN TOP", 40, 'S', 20},        {"20FR", "20 FLAT RACK", 20, 'S', 15},
+    {"40FR", "40 FLAT RACK", 40, 'S', 15},       {"20TK", "20 TANK", 20, 'S', 10},
+};
+
+const char* const kCargas[][2] = {
+    {"GR", "GRAOS"}, {"CF", "CAFE"}, {"AC", "ACUCAR"}, {"CA", "CARNES CONGELADAS"}, {"FR", "FRUTAS"},
+    {"PA", "PAPEL E CELULOSE"}, {"MA", "MADEIRA"}, {"QU", "QUIMICOS"}, {"TX", "TEXTEIS"}, {"MQ", "MAQUINAS"},
+    {"AU", "AUTOPECAS"}, {"CE", "CERAMICA"}, {"SU", "SUCOS"}, {"FA", "FARELO"}, {"AL2", "ALGODAO"},
+    {"RE", "RESINAS"}, {"CO", "COURO"}, {"GE", "CARGA GERAL"},
+};
+
+// Gate-in activities and their shares (per mil); gate-out activities likewise. Every gate-out kind
+// listed goes out on a booking of the matching kind (BKG_TIPO).
+struct Atividade {
+    int id;
+    int peso;
+    int tipoBooking;   // -1: no booking
+    const char* tela;
+};
+const Atividade kEntradas[] = {
+    {1, 520, -1, "Recebimento de Vazios"}, {3, 330, -1, "Devolucao de Importacao"}, {4, 80, -1, "Transferencia Rodoviaria"},
+    {5, 30, -1, "Recebimento de On Hire"}, {7, 40, -1, "Recebimento de Pulmao"},
+};
+const Atividade kSaidas[] = {
+    {11, 600, 0, "Liberacao de Exportacao"}, {12, 150, 2, "Embarque de Vazios"}, {14, 110, 1, "Transferencia Rodoviaria"},
+    {13, 90, 4, "Liberacao Off-Hire"}, {16, 50, 3, "Liberacao Venda"},
+};
+
+const char* const kStatusAbertos[] = {"OK", "OK", "OK", "OK", "OK", "WS", "WS", "WE", "AR", "AE", "RE"};
+
+struct Perfil {
+    const char* nome;
+    int parte;   // share of the users, per mil
+};
+const Perfil kPerfis[] = {
+    {"ADMINISTRADOR", 20}, {"SUPERVISAO", 60}, {"PORTARIA", 300}, {"VISTORIA", 180}, {"OFICINA", 140},
+    {"PLANEJAMENTO", 80}, {"COMERCIAL", 60}, {"FATURAMENTO", 50}, {"LAVAGEM", 40}, {"LACRES", 30},
+    {"CONSULTA", 30}, {"TI", 10},
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Small helpers
+// ---------------------------------------------------------------------------------------------------
+
+std::string numeroComZeros(std::int64_t v, int largura)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%0*lld", largura, static_cast<long long>(v));
+    return b;
+}
+
+// Three capital letters for a number below 17,576 (AAA, AAB, ...).
+std::string tresLetras(std::int64_t k)
+{
+    std::string s(3, 'A');
+    for (int i = 2; i >= 0; --i) {
+        s[std::size_t(i)] = char('A' + k % 26);
+        k /= 26;
+    }
+    return s;
+}
+
+std::string placa(std::uint64_t k)
+{
+    // Mercosul plate AAA9A99, a different one for every k below 45,697,600.
+    k %= 45697600ULL;
+    std::string s = tresLetras(std::int64_t(k / 2600));
+    k %= 2600;
+    s += char('0' + k / 260);
+    s += char('A' + (k / 10) % 26);
+    s += char('0' + k % 10);
+    s += char('0' + (k * 7) % 10);
+    return s;
+}
+
+std::string nomePessoa(Aleatorio& r)
+{
+    std::string s = r.um(kPrenomes);
+    s += ' ';
+    if (r.chance(600)) {
+        s += r.um(kSobrenomes);
+        s += ' ';
+    }
+    s += r.um(kSobrenomes);
+    return s;
+}
+
+std::string cortado(std::string s, std::size_t n)
+{
+    if (s.size() > n)
+        s.resize(n);
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+// Weighted choice: the index whose cumulative weight passes a draw.
+struct Pesos {
+    std::vector<std::int64_t> acumulado;
+    void soma(std::int64_t p) { acumulado.push_back((acumulado.empty() ? 0 : acumulado.back()) + std::max<std::int64_t>(p, 1)); }
+    int escolhe(Aleatorio& r) const
+    {
+        const std::int64_t x = r.ate(acumulado.back());
+        return int(std::upper_bound(acumulado.begin(), acumulado.end(), x) - acumulado.begin());
+    }
+};
+
+// ---------------------------------------------------------------------------------------------------
+// What the generation keeps in memory
+// ---------------------------------------------------------------------------------------------------
+
+struct Linha {
+    std::int64_t id = 0;
+    std::string codigo;
+    std::string nome;
+    bool lessor = false;
+    std::int64_t base20 = 0;   // handling value of a 20' unit on a weekday afternoon, in cents
+};
+
+struct Container {
+    char numero[12];
+    std::int32_t armador;   // index into the lines
+    std::int16_t tipo;      // index into kTipos
+};
+
+struct Visita {
+    Instante entrada = 0;
+    Instante saida = 0;        // 0: still in the depot
+    std::int32_t container = 0;
+    std::int32_t booking = -1;  // index into the bookings, -1 none
+    std::int32_t motoristaEntrada = 0, motoristaSaida = 0;
+    std::int32_t cliente = -1;  // the importer of an import return
+    std::int32_t navio = -1;    // the ship of a discharge
+    std::int32_t intercambioEntrada = 0, intercambioSaida = 0;
+    std::int16_t deposito = 0;
+    std::int8_t entradaIdx = 0;  // index into kEntradas
+    std::int8_t saidaIdx = -1;   // index into kSaidas
+    std::int8_t status = 0;      // index into kStatusAbertos (open visits)
+};
+
+struct Booking {
+    Instante primeiro = 0, ultimo = 0;
+    std::int32_t armador = 0, deposito = 0, tipoBooking = 0, cliente = 0, navio = 0, portoDestino = 0, portoDescarga = 0;
+    std::int32_t extra = 0;   // units still to go out (an open booking's balance)
+    std::array<std::int32_t, std::size(kTipos)> saidos{};
+    std::int64_t id = 0;
+    std::string numero;
+    std::string viagem;
+};
+
+class Gerador {
+public:
+    Gerador(db::Connection& c, const Opcoes& o, const Andamento& a) : c_(c), o_(o), t_(o.tamanho), andamento_(a)
+    {
+        inicio_ = o.fim - Instante(t_.anos) * 365 * kDia - Instante(t_.anos / 4) * kDia;
+    }
+
+    Resumo gera();
+
+private:
+    void avisa(const QString& etapa, std::int64_t feitos, std::int64_t total)
+    {
+        if (andamento_)
+            andamento_(etapa, feitos, total);
+    }
+    void conta(const char* tabela, std::int64_t n) { resumo_.linhas.append({QString::fromLatin1(tabela), n}); }
+    std::int64_t proximoId(const char* tabela, const char* campo)
+    {
+        return c_.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(QLatin1String(campo), QLatin1String(tabela))).toLongLong() + 1;
+    }
+
+    void cadastros();
+    void armadores();
+    void usuarios();
+    void motoristas();
+    void containers();
+    void visitas();
+    void bookings();
+    void intercambios();
+    void gravaBookings();
+    void gravaVisitas();
+    void reservas();
+    void log();
+    void contadores();
+    Instante horaDeTrabalho(Aleatorio& r, Instante dia) const;
+    std::int64_t valorHandling(int armador, int tamanho, Instante t) const;
+
+    db::Connection& c_;
+    const Opcoes& o_;
+    const Tamanho t_;
+    const Andamento& andamento_;
+    Resumo resumo_;
+    Instante inicio_ = 0;
+
+    std::vector<std::int64_t> depositos_;    // DEPOT_ID per depot
+    std::vector<std::string> codigosDeposito_;
+    Pesos pesoDeposito_;
+    std::vector<std::int64_t> portos_;       // PORT_ID; the first ones Brazilian
+    std::vector<std::int64_t> tipos_;        // TYPE_ID per kTipos entry
+    std::vector<std::int64_t> cargas_;
+    std::vector<std::int64_t> terminais_;
+    std::vector<std::int64_t> navios_;
+    std::int64_t primeiroCliente_ = 0, primeiraTransportadora_ = 0, primeiroMotorista_ = 0;
+    std::vector<std::string> codigosCliente_;
+    std::vector<Linha> linhas_;
+    std::vector<int> indicesLinha_;          // the shipping lines (not lessors)
+    std::vector<Container> frota_;
+    std::int64_t primeiroContainer_ = 0;
+    std::vector<std::string> nomesMotorista_;
+    std::vector<std::int32_t> transportadoraDoMotorista_;
+    std::vector<std::string> cpfs_;
+    std::vector<Visita> visitas_;
+    std::vector<Booking> bookings_;
+    std::vector<std::vector<std::string>> loginsPorDeposito_;
+    std::int64_t ultimoIntercambio_ = 0;
+    std::int64_t primeiroBooking_ = 0;
+};
+
+Instante Gerador::horaDeTrabalho(Aleatorio& r, Instante dia) const
+{
+    // Most movements between 06:00 and 22:00, a few through the night.
+    const Instante inicioDoDia = dia - dia % kDia;
+    const Instante segundos = r.chance(900) ? 6 * kHora + r.ate(16 * kHora) : r.ate(24 * kHora);
+    return inicioDoDia + segundos;
+}
+
+std::int64_t Gerador::valorHandling(int armador, int tamanho, Instante t) const
+{
+    // The same rule writes the bands and prices the visits, so each visit's value is its band's.
+    const std::int64_t segundos = ((t % kDia) + kDia) % kDia;
+    const int faixa = segundos < 8 * kHora ? 0 : segundos < 18 * kHora ? 1 : 2;
+    const int dia = diaDaSemana(t);
+    std::int64_t v = linhas_[std::size_t(armador)].base20 * (tamanho == 40 ? 3 : 2) / 2;
+    v = v * (faixa == 0 ? 130 : faixa == 1 ? 100 : 115) / 100;
+    if (dia == 1 || dia == 7)
+        v = v * 150 / 100;
+    return v - v % 5;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Registers
+// ---------------------------------------------------------------------------------------------------
+
+void Gerador::cadastros()
+{
+    const QString etapa = QStringLiteral("Cadastros");
+    avisa(etapa, 0, 1);
+    const std::uint64_t s = o_.semente;
+
+    // Ports: the Brazilian ones, then foreign ports with made-up codes.
+    {
+        std::int64_t id = proximoId("PORTOS", "PORT_ID");
+        CargaEmMassa p(c_, QStringLiteral("PORTOS"), {"PORT_ID", "PORT_CODE", "PORT_NOME"});
+        const int total = std::max<int>(t_.portos, int(std::size(kPortosBrasil)));
+        for (int i = 0; i < total; ++i, ++id) {
+            if (i < int(std::size(kPortosBrasil))) {
+                p.inteiro(id).texto(kPortosBrasil[i].codigo).texto(kPortosBrasil[i].nome);
+            } else {
+                Aleatorio r(s, fPorto, std::uint64_t(i));
+                const int k = i - int(std::size(kPortosBrasil));
+                const std::string codigo = std::string(kPaises[k % std::size(kPaises)]) + tresLetras(k / std::int64_t(std::size(kPaises)));
+                p.inteiro(id).texto(codigo).texto(std::string("PORTO ") + r.um(kPalavrasNavio) + " " + codigo.substr(2));
+            }
+            p.fimDaLinha();
+            portos_.push_back(id);
+        }
+        conta("PORTOS", p.termina());
+    }
+
+    // Depots and their configuration rows: the first row (the lowest CONF_ID) is the first depot's and
+    // holds the interchange counter of them all.
+    {
+        std::int64_t id = proximoId("DEPOSITOS", "DEPOT_ID");
+        CargaEmMassa d(c_, QStringLiteral("DEPOSITOS"),
+                       {"DEPOT_ID", "DEPOT_CODE", "DEPOT_NOME", "DEPOT_RAZAO_APELIDO", "DEPOT_END", "DEPOT_CID", "DEPOT_ESTADO",
+                        "DEPOT_CEP", "DEPOT_TEL", "DEPOT_ATIVO", "DEPOT_CNPJ", "PORT_ID", "DEPOT_META_OCUP_20", "DEPOT_META_OCUP_40"});
+        const int portosDeposito = std::min<int>(int(std::size(kPortosBrasil)), std::max(1, t_.depositos / 2 + 1));
+        std::vector<int> porPorto(std::size_t(portosDeposito), 0);
+        for (int i = 0; i < t_.depositos; ++i, ++id) {
+            Aleatorio r(s, fDeposito, std::uint64_t(i));
+            // More depots at the first ports (Santos holds the most).
+            const int porto = i < portosDeposito ? i : int(r.ate(std::min(4, portosDeposito)));
+            const int n = ++porPorto[std::size_t(porto)];
+            const std::string cidade = kPortosBrasil[porto].nome;
+            const std::string codigo = std::string(kPortosBrasil[porto].codigo).substr(2) + numeroComZeros(n, 2);
+            d.inteiro(id).texto(codigo).texto(cortado("DEPOT " + cidade + " " + std::to_string(n), 30))
+                .texto(cortado("DEPOT " + cidade, 30)).texto("RODOVIA DO PORTO KM " + std::to_string(1 + r.ate(60)))
+                .texto(cortado(cidade, 20)).texto("SP").texto(numeroComZeros(11000 + r.ate(88999), 5) + "-000")
+                .texto("(13) 3" + numeroComZeros(r.ate(10000000), 7)).inteiro(1).texto(cnpjDoNumero(7000000 + std::uint64_t(i)))
+                .inteiro(portos_[std::size_t(porto)]).centavos(100000 + r.ate(400000)).centavos(100000 + r.ate(400000));
+            d.fimDaLinha();
+            depositos_.push_back(id);
+            codigosDeposito_.push_back(codigo);
+            pesoDeposito_.soma(porto == 0 ? 30 : 10 + r.ate(10));
+        }
+        conta("DEPOSITOS", d.termina());
+
+        const std::int64_t primeiraConf = c_.scalar(QStringLiteral("SELECT MIN(CONF_ID) FROM CONFIGURACAO")).toLongLong();
+        c_.exec(QStringLiteral("UPDATE CONFIGURACAO SET DEPOT_ID = ?, CONF_APELIDO = 'DEPOT', CONF_APELIDO_COMP = 'OPERADOR DE ESCALA', "
+                               "CONF_FIRMA = 'OPERADOR DE ESCALA LTDA', CONF_COPIA_INTER_IN = 2, CONF_COPIA_INTER_OUT = 2 WHERE CONF_ID = ?"),
+                {QVariant::fromValue<qlonglong>(depositos_.front()), QVariant::fromValue<qlonglong>(primeiraConf)});
+        std::int64_t conf = proximoId("CONFIGURACAO", "CONF_ID");
+        CargaEmMassa cf(c_, QStringLiteral("CONFIGURACAO"),
+                        {"CONF_ID", "DEPOT_ID", "CONF_APELIDO", "CONF_APELIDO_COMP", "CONF_FIRMA", "CONF_INTERCAMBIO",
+                         "CONF_COPIA_INTER_IN", "CONF_COPIA_INTER_OUT"});
+        for (std::size_t i = 1; i < depositos_.size(); ++i, ++conf)
+            cf.inteiro(conf).inteiro(depositos_[i]).texto("DEPOT").texto(cortado("DEPOT " + codigosDeposito_[i], 48))
+                .texto("OPERADOR DE ESCALA LTDA").inteiro(0).inteiro(2).inteiro(2).fimDaLinha();
+        conta("CONFIGURACAO", cf.termina() + 1);
+    }
+
+    // Container types.
+    {
+        std::int64_t id = proximoId("CNTR_TYPE", "TYPE_ID");
+        CargaEmMassa t(c_, QStringLiteral("CNTR_TYPE"), {"TYPE_ID", "TYPE_CODE", "TYPE_NOME", "TYPE_DESC", "TYPE_TAM", "TYPE_TIPO", "TYPE_ATIVO"});
+        for (const TipoFixo& k : kTipos) {
+            t.inteiro(id).texto(k.codigo).texto(k.nome).texto(k.nome).inteiro(k.tamanho).texto(std::string(1, k.tipo)).texto("T").fimDaLinha();
+            tipos_.push_back(id++);
+        }
+        conta("CNTR_TYPE", t.termina());
+    }
+
+    // Cargo types (cargo 1, which every gate-in writes, comes with the schema), terminals (25 too).
+    {
+        cargas_.push_back(1);
+        std::int64_t id = proximoId("CARGAS", "CARG_ID");
+        CargaEmMassa k(c_, QStringLiteral("CARGAS"), {"CARG_ID", "CARG_CODE", "CARG_NOME", "CARG_ATIVO"});
+        for (const auto& carga : kCargas) {
+            k.inteiro(id).texto(carga[0]).texto(carga[1]).texto("T").fimDaLinha();
+            cargas_.push_back(id++);
+        }
+        conta("CARGAS", k.termina());
+
+        id = proximoId("TERMINAIS", "TERM_ID");
+        CargaEmMassa t(c_, QStringLiteral("TERMINAIS"), {"TERM_ID", "TERM_CODE", "TERM_NOME"});
+        const int n = std::max(4, t_.depositos * 2);
+        for (int i = 0; i < n; ++i, ++id) {
+            Aleatorio r(s, fTerminal, std::uint64_t(i));
+            const PortoFixo& p = kPortosBrasil[i % std::size(kPortosBrasil)];
+            t.inteiro(id).texto(std::string(p.codigo).substr(2) + "T" + std::to_string(i / int(std::size(kPortosBrasil)) + 1))
+                .texto(cortado(std::string("TERMINAL ") + r.um(kPalavrasEmpresa) + " " + p.nome, 39)).fimDaLinha();
+            terminais_.push_back(id);
+        }
+        conta("TERMINAIS", t.termina());
+    }
+
+    // Ships: the IMO number (NAV_NICK) is unique.
+    {
+        std::int64_t id = proximoId("NAVIOS", "NAV_ID");
+        CargaEmMassa n(c_, QStringLiteral("NAVIOS"), {"NAV_ID", "NAV_CODE", "NAV_NOME", "NAV_NICK", "NAV_LLOYD", "NAV_ATIVO"});
+        for (int i = 0; i < t_.navios; ++i, ++id) {
+            Aleatorio r(s, fNavio, std::uint64_t(i));
+            n.inteiro(id).texto("N" + numeroComZeros(i + 1, 5))
+                .texto(cortado(std::string(r.um(kPalavrasNavio)) + " " + r.um(kPalavrasNavio) + " " + std::to_string(1 + i % 97), 39))
+                .texto(std::to_string(9000000 + (std::int64_t(i) * 7919 + 13) % 1000000)).texto(tresLetras(i % 17576) + std::to_string(i % 10))
+                .textoOuNulo(r.chance(50) ? "F" : "");
+            n.fimDaLinha();
+            navios_.push_back(id);
+        }
+        conta("NAVIOS", n.termina());
+    }
+
+    // Importers and exporters, carriers, customs brokers, workshops, reefer services.
+    {
+        primeiroCliente_ = proximoId("CLIENTES", "CLIENTE_ID");
+        CargaEmMassa k(c_, QStringLiteral("CLIENTES"),
+                       {"CLIENTE_ID", "CLIENTE_CODE", "CLIENTE_NOME", "CLIENTE_CNPJ", "CLIENTE_ENDE", "CLIENTE_CIDADE", "CLIENTE_ESTADO",
+                        "CLIENTE_CEP", "CLIENTE_TEL", "CLIENTE_ATIVO", "CLIENTE_EMAIL"});
+        for (int i = 0; i < t_.clientes; ++i) {
+            Aleatorio r(s, fCliente, std::uint64_t(i));
+            const std::string codigo = "C" + numeroComZeros(i + 1, 7);
+            const std::string nome = cortado(std::string(r.um(kPalavrasEmpresa)) + " " + r.um(kPalavrasEmpresa) + " " + r.um(kFormasEmpresa), 39);
+            k.inteiro(primeiroCliente_ + i).texto(codigo).texto(nome).texto(cnpjDoNumero(10000000 + std::uint64_t(i)))
+                .texto("RUA " + std::string(r.um(kSobrenomes)) + ", " + std::to_string(1 + r.ate(3000))).texto("SAO PAULO").texto("SP")
+                .texto(numeroComZeros(r.ate(99999), 5) + "-" + numeroComZeros(r.ate(999), 3)).texto("(11) 3" + numeroComZeros(r.ate(10000000), 7))
+                .textoOuNulo(r.chance(80) ? "F" : "").texto("contato" + std::to_string(i + 1) + "@cliente.com.br");
+            k.fimDaLinha();
+            codigosCliente_.push_back(codigo);
+            if (i % 10000 == 0)
+                avisa(etapa, i, t_.clientes);
+        }
+        conta("CLIENTES", k.termina());
+
+        primeiraTransportadora_ = proximoId("TRANSPORT", "TRANSP_ID");
+        CargaEmMassa t(c_, QStringLiteral("TRANSPORT"),
+                       {"TRANSP_ID", "TRANSP_CODE", "TRANSP_NOME", "TRANSP_END", "TRANSP_CID", "TRANSP_TEL", "TRANSP_CNPJ", "TRANSP_PARC",
+                        "TRANSP_ATIVO", "TRANSP_ESTADO"});
+        for (int i = 0; i < t_.transportadoras; ++i) {
+            Aleatorio r(s, fTransportadora, std::uint64_t(i));
+            t.inteiro(primeiraTransportadora_ + i).texto("T" + numeroComZeros(i + 1, 6))
+                .texto(cortado(std::string("TRANSPORTES ") + r.um(kPalavrasEmpresa) + " " + r.um(kSobrenomes) + " LTDA", 39))
+                .texto("AV PORTUARIA " + std::to_string(1 + r.ate(5000))).texto("SANTOS").texto("(13) 3" + numeroComZeros(r.ate(10000000), 6))
+                .texto(cnpjDoNumero(20000000 + std::uint64_t(i))).texto(r.chance(200) ? "S" : "N").textoOuNulo(r.chance(40) ? "F" : "").texto("SP");
+            t.fimDaLinha();
+        }
+        conta("TRANSPORT", t.termina());
+
+        std::int64_t id = proximoId("DESPACH", "DESP_ID");
+        CargaEmMassa d(c_, QStringLiteral("DESPACH"), {"DESP_ID", "DESP_CODE", "DESP_NOME", "DESP_CIDADE", "DESP_ESTADO", "DESP_CNPJ"});
+        for (int i = 0; i < t_.despachantes; ++i, ++id) {
+            Aleatorio r(s, fDespachante, std::uint64_t(i));
+            d.inteiro(id).texto("D" + numeroComZeros(i + 1, 6)).texto(cortado("DESPACHOS " + nomePessoa(r), 39)).texto("SANTOS").texto("SP")
+                .texto(cnpjDoNumero(30000000 + std::uint64_t(i)))
+                .fimDaLinha();
+        }
+        conta("DESPACH", d.termina());
+
+        id = proximoId("OFICINAS", "OFIC_ID");
+        CargaEmMassa o(c_, QStringLiteral("OFICINAS"), {"OFIC_ID", "OFIC_CODE", "OFIC_NOME", "OFIC_CNPJ"});
+        for (int i = 0; i < std::max(2, t_.depositos + 10); ++i, ++id) {
+            Aleatorio r(s, fOficina, std::uint64_t(i));
+            o.inteiro(id).texto("O" + numeroComZeros(i + 1, 3)).texto(cortado(std::string("OFICINA ") + r.um(kPalavrasEmpresa), 39))
+                .texto(cnpjDoNumero(40000000 + std::uint64_t(i))).fimDaLinha();
+        }
+        conta("OFICINAS", o.termina());
+
+        id = proximoId("REEFER_SERVICE", "REF_ID");
+        CargaEmMassa rs(c_, QStringLiteral("REEFER_SERVICE"), {"REF_ID", "REF_CODE", "REF_NOME", "REF_CNPJ"});
+        for (int i = 0; i < 8; ++i, ++id)
+            rs.inteiro(id).texto("RS" + numeroComZeros(i + 1, 2)).texto(std::string("REEFER SERVICE ") + kPalavrasEmpresa[i])
+                .texto(cnpjDoNumero(50000000 + std::uint64_t(i))).fimDaLinha();
+        conta("REEFER_SERVICE", rs.termina());
+
+        id = proximoId("GRADE", "GRA_ID");
+        CargaEmMassa g(c_, QStringLiteral("GRADE"), {"GRA_ID", "GRA_CODE", "GRA_NOME"});
+        const char* const grades[][2] = {{"A", "PREMIUM"}, {"B", "CARGA GERAL"}, {"C", "CARGA PESADA"}, {"FG", "FOOD GRADE"}, {"SC", "SUCATA"}};
+        for (const auto& gr : grades)
+            g.inteiro(id++).texto(gr[0]).texto(gr[1]).fimDaLinha();
+        conta("GRADE", g.termina());
+
+        id = proximoId("VISUAL_CHECK", "ID");
+        CargaEmMassa v(c_, QStringLiteral("VISUAL_CHECK"), {"ID", "TITULO", "DESCRICAO", "STATUS", "DATA_CADASTRO"});
+        const char* const itens[] = {"PORTAS", "PISO", "TETO", "LATERAIS", "CANTONEIRAS", "LACRE", "PLACA CSC", "LIMPEZA",
+                                     "ODOR", "VEDACAO", "MAQUINARIO", "CABO DE ENERGIA"};
+        for (const char* item : itens)
+            v.inteiro(id++).texto(item).texto(std::string("Conferir ") + item).inteiro(0).instante(inicio_).fimDaLinha();
+        conta("VISUAL_CHECK", v.termina());
+    }
+    avisa(etapa, 1, 1);
+}
+
+void Gerador::armadores()
+{
+    const QString etapa = QStringLiteral("Armadores e tarifas");
+    const std::uint64_t s = o_.semente;
+    std::int64_t id = proximoId("ARMADOR", "ARM_ID");
+    std::set<std::string> prefixos;
+    CargaEmMassa a(c_, QStringLiteral("ARMADOR"),
+                   {"ARM_ID", "ARM_CODE", "ARM_NOME", "ARM_TYPE", "ARM_ATIVO", "ARM_INTERNET", "ARM_EMAIL", "ARM_CNPJ", "ARM_MOEDA_ARM",
+                    "ARM_HH", "ARM_HH_REEF", "ARM_HANDLING", "ARM_ONHIRE_DIAS", "ARM_OFFHIRE_DIAS", "ARM_DT_ATUA_TABELA", "ARM_SEQ_EST"});
+    for (int i = 0; i < t_.armadores; ++i, ++id) {
+        Aleatorio r(s, fArmador, std::uint64_t(i));
+        Linha l;
+        l.id = id;
+        // One in five a lessor; the first one always a shipping line.
+        l.lessor = i > 0 && i % 5 == 4;
+        // The owner code doubles as the line code; HLC is left out (its units use a check-digit table).
+        std::int64_t k = (std::int64_t(i) * 4079 + 1000) % 17576;
+        std::string prefixo = tresLetras(k);
+        while (prefixo == "HLC" || prefixos.count(prefixo))
+            prefixo = tresLetras(k = (k + 1) % 17576);
+        prefixos.insert(prefixo);
+        l.codigo = prefixo;
+        l.nome = cortado(std::string(r.um(kPalavrasLinha)) + " " + r.um(kPalavrasLinha) + " " + (l.lessor ? r.um(kFormasLessor) : r.um(kFormasLinha)), 39);
+        l.base20 = 9000 + r.ate(26000);
+        a.inteiro(id).texto(l.codigo).texto(l.nome).texto(l.lessor ? "L" : "A").texto("T").textoOuNulo(r.chance(500) ? "T" : "")
+            .texto("operacao@" + std::string(1, char('a' + i % 26)) + numeroComZeros(i, 3) + ".com").texto(cnpjDoNumero(60000000 + std::uint64_t(i)))
+            .texto(r.chance(700) ? "USD" : "BRL").centavos(2000 + r.ate(4000)).centavos(3000 + r.ate(5000)).centavos(l.base20)
+            .inteiro(l.lessor ? 5 + r.ate(10) : 0).inteiro(l.lessor ? 5 + r.ate(10) : 0).dia((o_.fim - r.ate(400) * kDia) / kDia).inteiro(0);
+        a.fimDaLinha();
+        if (!l.lessor)
+            indicesLinha_.push_back(int(linhas_.size()));
+        linhas_.push_back(std::move(l));
+    }
+    conta("ARMADOR", a.termina());
+
+    // Handling bands: every weekday and size, three bands covering the whole day.
+    {
+        std::int64_t hid = proximoId("HANDLING_IN_OUT", "HAND_ID");
+        CargaEmMassa h(c_, QStringLiteral("HANDLING_IN_OUT"),
+                       {"HAND_ID", "ARM_ID", "HAND_DIA_SEMANA", "HAND_TAMANHO", "HAND_HR_INICIAL", "HAND_HR_FINAL", "HAND_VALOR"});
+        const char* const inicios[] = {"00:00:00", "08:00:00", "18:00:00"};
+        const char* const fins[] = {"07:59:59", "17:59:59", "23:59:59"};
+        const Instante horas[] = {4 * kHora, 12 * kHora, 20 * kHora};
+        for (std::size_t li = 0; li < linhas_.size(); ++li) {
+            for (int dia = 1; dia <= 7; ++dia) {
+                // A moment of that weekday (2000-01-02 was a Sunday).
+                const Instante domingo = kDia + Instante(dia - 1) * kDia;
+                for (const int tamanho : {20, 40})
+                    for (int f = 0; f < 3; ++f)
+                        h.inteiro(hid++).inteiro(linhas_[li].id).inteiro(dia).inteiro(tamanho).texto(inicios[f]).texto(fins[f])
+                            .centavos(valorHandling(int(li), tamanho, domingo + horas[f])).fimDaLinha();
+            }
+        }
+        conta("HANDLING_IN_OUT", h.termina());
+    }
+
+    // Repair services and each line's tariff: items with their equipment kinds and price steps.
+    {
+        std::int64_t sid = proximoId("SERVICOS", "SERV_ID");
+        const std::int64_t primeiroServico = sid;
+        const int servicos = 150;
+        CargaEmMassa sv(c_, QStringLiteral("SERVICOS"),
+                        {"SERV_ID", "SERV_CODE", "SERV_NOME", "SERV_NOME_PORT", "REPAIR_ID", "REPCOM_ID", "MATER_ID", "MEASU_ID",
+                         "SERV_TP_EQUIP", "SERV_TP_CALC", "SERV_ATIVO"});
+        const char* const acoes[] = {"REPAIR", "REPLACE", "STRAIGHTEN", "WELD", "PATCH", "CLEAN", "PAINT", "SEAL"};
+        const char* const partes[] = {"DOOR", "FLOOR", "ROOF", "SIDE PANEL", "CORNER POST", "GASKET", "CROSS MEMBER", "FRONT WALL",
+                                      "LOCKING BAR", "COMPRESSOR", "EVAPORATOR", "CONTROLLER"};
+        for (int i = 0; i < servicos; ++i) {
+            const std::string nome = std::string(acoes[i % std::size(acoes)]) + " " + partes[(i / std::size(acoes)) % std::size(partes)];
+            sv.inteiro(sid++).texto("S" + numeroComZeros(i + 1, 4)).texto(nome).texto(nome).inteiro(1).inteiro(1).inteiro(13).inteiro(1)
+                .texto(i % 12 >= 9 ? "REF" : "CON").texto(i % 3 == 0 ? "M" : "Q").texto("S").fimDaLinha();
+        }
+        conta("SERVICOS", sv.termina());
+
+        std::int64_t rid = proximoId("REPARO_ARMADOR", "REPARM_ID");
+        std::int64_t cid = proximoId("REPARO_CALC", "REPCALC_ID");
+        CargaEmMassa it(c_, QStringLiteral("REPARO_ARMADOR"),
+                        {"REPARM_ID", "ARM_ID", "SERV_ID", "REPARM_CODE", "REPARM_DESCRICAO", "REPARM_TP_CALC", "REPARM_QTD", "MEASU_ID",
+                         "REPARM_DT_ATUA_TABELA", "SERV_ATIVO"});
+        std::vector<std::array<std::int64_t, 4>> itens;   // item, line, kind (0 dry, 1 reefer), steps
+        for (std::size_t li = 0; li < linhas_.size(); ++li) {
+            Aleatorio r(s, fTarifa, li);
+            const int n = 30 + int(r.ate(30));
+            const int inicioServ = int(r.ate(servicos));
+            for (int k = 0; k < n; ++k) {
+                const int serv = (inicioServ + k * 7) % servicos;
+                it.inteiro(rid).inteiro(linhas_[li].id).inteiro(primeiroServico + serv).texto("R" + numeroComZeros(serv + 1, 4))
+                    .texto(std::string(acoes[serv % std::size(acoes)]) + " " + partes[(serv / std::size(acoes)) % std::size(partes)])
+                    .texto(serv % 3 == 0 ? "M" : "Q").centavos(100 + r.ate(400)).inteiro(1).dia((o_.fim - r.ate(700) * kDia) / kDia).texto("S");
+                it.fimDaLinha();
+                itens.push_back({rid, linhas_[li].id, serv % 12 >= 9 ? 1 : 0, 1 + r.ate(3)});
+                ++rid;
+            }
+            if (li % 50 == 0)
+                avisa(etapa, std::int64_t(li), std::int64_t(linhas_.size()));
+        }
+        conta("REPARO_ARMADOR", it.termina());
+
+        CargaEmMassa eq(c_, QStringLiteral("REPARO_TP_EQUIP"), {"REPARM_ID", "REPARM_TP_EQUIP"});
+        CargaEmMassa pc(c_, QStringLiteral("REPARO_CALC"),
+                        {"REPCALC_ID", "REPARM_ID", "ARM_ID", "REPCALC_ORDEM", "REPCALC_QTD", "REPCALC_HOURS", "REPCALC_VALOR"});
+        for (const auto& [item, arm, tipo, passos] : itens) {
+            eq.inteiro(item).texto(tipo ? "REF" : "CON").fimDaLinha();
+            if (!tipo)
+                eq.inteiro(item).texto("TNK").fimDaLinha();
+            Aleatorio r(s, fTarifa, std::uint64_t(item) + 1000000);
+            for (int p = 1; p <= passos; ++p)
+                pc.inteiro(cid++).inteiro(item).inteiro(arm).inteiro(p).centavos(p * 100).centavos(25 * p + r.ate(50)).centavos(3000 * p + r.ate(9000))
+                    .fimDaLinha();
+        }
+        conta("REPARO_TP_EQUIP", eq.termina());
+        conta("REPARO_CALC", pc.termina());
+    }
+    avisa(etapa, 1, 1);
+}
+
+void Gerador::usuarios()
+{
+    const QString etapa = QStringLiteral("Usuarios e perfis");
+    avisa(etapa, 0, 1);
+    const std::uint64_t s = o_.semente;
+    // Profiles of this system with their rights on every menu item.
+    std::vector<std::int64_t> perfis;
+    Pesos pesoPerfil;
+    {
+        std::int64_t id = proximoId("ACESSOS", "ACES_ID");
+        CargaEmMassa a(c_, QStringLiteral("ACESSOS"), {"ACES_ID", "SIST_ID", "ACES_DESCRICAO"});
+        for (const Perfil& p : kPerfis) {
+            a.inteiro(id).inteiro(kSistema).texto(p.nome).fimDaLinha();
+            perfis.push_back(id++);
+            pesoPerfil.soma(p.parte);
+        }
+        conta("ACESSOS", a.termina());
+        CargaEmMassa d(c_, QStringLiteral("ITENS_ACESSO"),
+                       {"ACES_ID", "ITAC_DESCRICAO", "ITAC_VISIVEL", "ITAC_HABILITADO", "ITAC_INCLUSAO", "ITAC_ALTERACAO", "ITAC_EXCLUSAO",
+                        "ITAC_TITULO", "ITAC_ORDEM"});
+        std::set<QString> vistos;
+        for (std::size_t p = 0; p < perfis.size(); ++p) {
+            vistos.clear();
+            for (const ItemMenu& item : itensMenu()) {
+                if (item.tipo == TipoItemMenu::Separador || !vistos.insert(item.nome).second)
+                    continue;
+                Aleatorio r(s, fUsuario, 1000000 + p * 10000 + vistos.size());
+                const bool tudo = p == 0;
+                const bool visivel = tudo || item.tipo == TipoItemMenu::Menu || r.chance(600);
+                const bool habilitado = visivel && (tudo || r.chance(850));
+                const auto flag = [](bool b) { return b ? "1" : "0"; };
+                d.inteiro(perfis[p]).texto(item.nome.toStdString()).texto(flag(visivel)).texto(flag(habilitado))
+                    .texto(flag(habilitado && (tudo || r.chance(700)))).texto(flag(habilitado && (tudo || r.chance(600))))
+                    .texto(flag(habilitado && (tudo || r.chance(300)))).texto(tituloSemAtalho(item.titulo).toStdString())
+                    .inteiro(item.helpContextId).fimDaLinha();
+            }
+        }
+        conta("ITENS_ACESSO", d.termina());
+    }
+
+    // Users: one stored password form for all (computing an Argon2id hash per user would take minutes).
+    const std::string senha = GeraSenhaArmazenada(o_.senha).toStdString();
+    loginsPorDeposito_.assign(depositos_.size(), {});
+    std::int64_t id = proximoId("USUARIOS", "USUA_ID");
+    std::int64_t usac = proximoId("USUA_ACES", "USAC_ID");
+    std::set<std::string> logins;
+    CargaEmMassa u(c_, QStringLiteral("USUARIOS"),
+                   {"USUA_ID", "USUA_LOGIN", "USUA_NOME", "USUA_SENHA", "USUA_MASTER", "USUA_ATIVO", "ACES_ID", "DEPOT_ID"});
+    CargaEmMassa ua(c_, QStringLiteral("USUA_ACES"), {"USAC_ID", "ACES_ID", "USUA_ID"});
+    const int total = std::max(2, t_.usuarios);
+    for (int i = 0; i < total; ++i, ++id, ++usac) {
+        Aleatorio r(s, fUsuario, std::uint64_t(i));
+        const int deposito = i < 2 ? 0 : int(r.ate(std::int64_t(depositos_.size())));
+        int perfil = pesoPerfil.escolhe(r);
+        bool master = r.chance(15);
+        int ativo = r.chance(80) ? 1 : r.chance(20) ? 2 : 0;   // 0 active (null), 1 deactivated, 2 deleted
+        std::string nome = nomePessoa(r);
+        std::string login;
+        if (i == 0) {
+            login = "MASTER", master = true, perfil = 0, ativo = 0;
+            nome = "ADMINISTRADOR DO SISTEMA";
+        } else if (i == 1) {
+            login = "PORTARIA", master = false, perfil = 2, ativo = 0;
+            nome = "PORTARIA DO DEPOT " + codigosDeposito_.front();
+        } else {
+            const std::size_t espaco = nome.rfind(' ');
+            login = cortado(nome.substr(0, 1) + nome.substr(espaco + 1), 14);
+            for (int n = 2; logins.count(login); ++n)
+                login = cortado(nome.substr(0, 1) + nome.substr(espaco + 1), 14) + std::to_string(n);
+        }
+        logins.insert(login);
+        u.inteiro(id).texto(login).texto(cortado(nome, 40)).texto(senha).inteiro(master ? 1 : 0);
+        if (ativo == 0)
+            u.nulo();
+        else
+            u.inteiro(ativo);
+        u.inteiro(master ? 1 : perfis[std::size_t(perfil)]).inteiro(depositos_[std::size_t(deposito)]).fimDaLinha();
+        ua.inteiro(usac).inteiro(perfis[std::size_t(perfil)]).inteiro(id).fimDaLinha();
+        if (ativo == 0)
+            loginsPorDeposito_[std::size_t(deposito)].push_back(login);
+    }
+    conta("USUARIOS", u.termina());
+    conta("USUA_ACES", ua.termina());
+    for (std::size_t d = 0; d < loginsPorDeposito_.size(); ++d)
+        if (loginsPorDeposito_[d].empty())
+            loginsPorDeposito_[d].push_back("MASTER");
+    resumo_.loginMaster = QStringLiteral("MASTER");
+    resumo_.loginComum = QStringLiteral("PORTARIA");
+    avisa(etapa, 1, 1);
+}
+
+void Gerador::motoristas()
+{
+    const QString etapa = QStringLiteral("Motoristas");
+    const std::uint64_t s = o_.semente;
+    // Ids are read before the loads open: nothing else runs on the connection while a COPY does.
+    primeiroMotorista_ = proximoId("MOTORISTAS", "MOTO_ID");
+    std::int64_t oid = proximoId("MOTOR_OCOR", "OCMOT_ID");
+    CargaEmMassa m(c_, QStringLiteral("MOTORISTAS"), {"MOTO_ID", "MOTO_CPF", "MOTO_RG", "MOTO_NOME", "TRANSP_ID", "MOTO_ATIVO"});
+    CargaEmMassa oc(c_, QStringLiteral("MOTOR_OCOR"), {"OCMOT_ID", "MOTO_ID", "OCMOT_DATA", "OCMOT_STATUS", "OCMOT_TEXTO"});
+    const char* const motivos[] = {"Excesso de velocidade no patio", "Documentacao irregular", "Comportamento inadequado na portaria",
+                                   "Avaria causada em container", "Nao respeitou a sinalizacao", "Liberado pela supervisao"};
+    nomesMotorista_.reserve(std::size_t(t_.motoristas));
+    for (int i = 0; i < t_.motoristas; ++i) {
+        Aleatorio r(s, fMotorista, std::uint64_t(i));
+        const std::string cpf = cpfDoNumero(std::uint64_t(i));
+        const std::string nome = cortado(nomePessoa(r), 60);
+        const std::int32_t transp = r.chance(900) ? std::int32_t(r.ate(t_.transportadoras)) : -1;
+        m.inteiro(primeiroMotorista_ + i).texto(cpf).texto(cpf).texto(nome).idOuNulo(transp >= 0 ? primeiraTransportadora_ + transp : 0)
+            .textoOuNulo(r.chance(30) ? "F" : "").fimDaLinha();
+        nomesMotorista_.push_back(nome);
+        transportadoraDoMotorista_.push_back(transp);
+        cpfs_.push_back(cpf);
+        // One driver in twelve has occurrences: blocks and releases in turn, the last one a block for
+        // a few of them.
+        if (r.chance(80)) {
+            const int n = 1 + int(r.ate(4));
+            Instante quando = inicio_ + r.ate((o_.fim - inicio_) / 2);
+            for (int k = 0; k < n; ++k) {
+                const bool bloqueio = k % 2 == 0;
+                oc.inteiro(oid++).inteiro(primeiroMotorista_ + i).instante(quando).texto(bloqueio ? "B" : "L")
+                    .texto(bloqueio ? r.um(motivos) : "Liberado pela supervisao").fimDaLinha();
+                quando += 1 + r.ate((o_.fim - quando) / 2);
+            }
+        }
+        if (i % 10000 == 0)
+            avisa(etapa, i, t_.motoristas);
+    }
+    conta("MOTORISTAS", m.termina());
+    conta("MOTOR_OCOR", oc.termina());
+    avisa(etapa, t_.motoristas, t_.motoristas);
+}
+
+void Gerador::containers()
+{
+    const QString etapa = QStringLiteral("Containers");
+    const std::uint64_t s = o_.semente;
+    // Fleets follow a long tail: a few lines own most units.
+    Pesos pesoLinha;
+    for (std::size_t i = 0; i < linhas_.size(); ++i)
+        pesoLinha.soma(1000000 / std::int64_t(i + 2));
+    Pesos pesoTipo;
+    for (const TipoFixo& k : kTipos)
+        pesoTipo.soma(k.peso);
+    std::vector<std::int64_t> serie(linhas_.size(), 0);
+    primeiroContainer_ = proximoId("CONTAINER", "CNTR_ID");
+    CargaEmMassa k(c_, QStringLiteral("CONTAINER"),
+                   {"CNTR_ID", "CNTR_NUMERO", "CNTR_TARA", "CNTR_PAYLOAD", "CNTR_TAM", "TYPE_ID", "CNTR_MFR_DATE", "CNTR_TYPE", "MATER_ID",
+                    "CNTR_CSC", "ARM_ID"});
+    frota_.resize(std::size_t(t_.containers));
+    for (int i = 0; i < t_.containers; ++i) {
+        Aleatorio r(s, fContainer, std::uint64_t(i));
+        Container& u = frota_[std::size_t(i)];
+        u.armador = pesoLinha.escolhe(r);
+        u.tipo = std::int16_t(pesoTipo.escolhe(r));
+        const TipoFixo& tipo = kTipos[u.tipo];
+        // A different serial for every unit of the owner (a bijection of 0..999,999).
+        const std::int64_t n = (serie[std::size_t(u.armador)]++ * 7919 + 104729) % 1000000;
+        char dez[11];
+        std::snprintf(dez, sizeof dez, "%sU%06lld", linhas_[std::size_t(u.armador)].codigo.c_str(), static_cast<long long>(n));
+        std::snprintf(u.numero, sizeof u.numero, "%s%d", dez, digitoIso(dez));
+        const bool reefer = tipo.tipo == 'R';
+        const int ano = 2000 + int(r.ate(26));
+        k.inteiro(primeiroContainer_ + i).texto(u.numero).inteiro(tipo.tamanho == 20 ? 2200 + r.ate(150) : 3700 + r.ate(600))
+            .inteiro(tipo.tamanho == 20 ? 28000 + r.ate(2000) : 26000 + r.ate(4000)).texto(std::to_string(tipo.tamanho))
+            .inteiro(tipos_[std::size_t(u.tipo)]).texto(numeroComZeros(ano, 4) + "-" + numeroComZeros(1 + r.ate(12), 2) + "-01")
+            .texto(reefer ? "REF" : "CON").inteiro(reefer ? 2 : 13).texto("BR-" + numeroComZeros(r.ate(1000000), 6) + "/" + std::to_string(ano))
+            .inteiro(linhas_[std::size_t(u.armador)].id).fimDaLinha();
+        if (i % 20000 == 0)
+            avisa(etapa, i, t_.containers);
+    }
+    conta("CONTAINER", k.termina());
+    avisa(etapa, t_.containers, t_.containers);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Visits, bookings, reservations, receipts' numbers
+// ---------------------------------------------------------------------------------------------------
+
+void Gerador::visitas()
+{
+    const QString etapa = QStringLiteral("Visitas (calculo)");
+    const std::uint64_t s = o_.semente;
+    const std::int64_t n = t_.containers;
+    // How many visits each unit had: shares drawn per unit, then scaled so that they add up exactly.
+    std::vector<std::int64_t> pesos(static_cast<std::size_t>(n));
+    std::int64_t soma = 0;
+    for (std::int64_t i = 0; i < n; ++i) {
+        Aleatorio r(s, fContainer, std::uint64_t(i) + 10000000);
+        soma += pesos[std::size_t(i)] = 1 + r.ate(15);
+    }
+    std::vector<std::int32_t> quantas(static_cast<std::size_t>(n));
+    std::int64_t dadas = 0;
+    for (std::int64_t i = 0; i < n; ++i) {
+        quantas[std::size_t(i)] = std::int32_t(std::max<std::int64_t>(1, std::int64_t(t_.visitas) * pesos[std::size_t(i)] / soma));
+        dadas += quantas[std::size_t(i)];
+    }
+    for (std::int64_t i = 0; dadas < t_.visitas; i = (i + 7919) % n, ++dadas)
+        ++quantas[std::size_t(i)];
+    for (std::int64_t i = 0; dadas > t_.visitas; i = (i + 7919) % n)
+        if (quantas[std::size_t(i)] > 1)
+            --quantas[std::size_t(i)], --dadas;
+
+    // Which units are in a depot at the end: a shuffle of the fleet, its first ones.
+    std::vector<std::int32_t> ordem(static_cast<std::size_t>(n));
+    for (std::int64_t i = 0; i < n; ++i)
+        ordem[std::size_t(i)] = std::int32_t(i);
+    {
+        Aleatorio r(s, fVisita, 0);
+        for (std::int64_t i = n - 1; i > 0; --i)
+            std::swap(ordem[std::size_t(i)], ordem[std::size_t(r.ate(i + 1))]);
+    }
+    std::vector<char> dentro(std::size_t(n), 0);
+    for (std::int64_t i = 0; i < std::min<std::int64_t>(t_.abertas, n); ++i)
+        dentro[std::size_t(ordem[std::size_t(i)])] = 1;
+
+    Pesos pesoEntrada, pesoSaida;
+    for (const Atividade& a : kEntradas)
+        pesoEntrada.soma(a.peso);
+    for (const Atividade& a : kSaidas)
+        pesoSaida.soma(a.peso);
+
+    visitas_.reserve(std::size_t(t_.visitas));
+    const Instante periodo = o_.fim - inicio_;
+    for (std::int64_t i = 0; i < n; ++i) {
+        const int k = quantas[std::size_t(i)];
+        // The unit's visits one after the other: each in a stretch of its own of the ten years, the
+        // gate-in early in the stretch and the gate-out within it; an open last visit began lately.
+        const Instante trecho = periodo / k;
+        for (int j = 0; j < k; ++j) {
+            Aleatorio r(s, fVisita, std::uint64_t(i) * 4096 + std::uint64_t(j) + 1);
+            Visita v;
+            v.container = std::int32_t(i);
+            v.deposito = std::int16_t(pesoDeposito_.escolhe(r));
+            v.entradaIdx = std::int8_t(pesoEntrada.escolhe(r));
+            const Instante comeco = inicio_ + Instante(j) * trecho;
+            const bool aberta = dentro[std::size_t(i)] && j == k - 1;
+            if (aberta) {
+                const Instante atras = std::min<Instante>(trecho - kDia, kDia + r.cauda(25) * kDia + r.ate(kDia));
+                v.entrada = horaDeTrabalho(r, o_.fim - std::max<Instante>(atras, kHora));
+                v.entrada = std::min(std::max(v.entrada, comeco), o_.fim - 60);
+                v.status = std::int8_t(r.ate(std::int64_t(std::size(kStatusAbertos))));
+            } else {
+                v.entrada = horaDeTrabalho(r, comeco + r.ate(std::max<Instante>(trecho / 3, kDia)));
+                const Instante permanencia = std::min<Instante>(kHora * 2 + r.cauda(12) * kDia + r.ate(kDia), trecho / 2);
+                v.saida = std::min(v.entrada + permanencia, o_.fim - kHora);
+                if (v.saida <= v.entrada)
+                    v.saida = v.entrada + kHora;
+                v.saidaIdx = std::int8_t(pesoSaida.escolhe(r));
+                v.motoristaSaida = std::int32_t(r.ate(r.ate(t_.motoristas) + 1));
+            }
+            v.motoristaEntrada = std::int32_t(r.ate(r.ate(t_.motoristas) + 1));
+            if (kEntradas[v.entradaIdx].id == 3)
+                v.cliente = std::int32_t(r.ate(t_.clientes));
+            if (kEntradas[v.entradaIdx].id == 1)
+                v.navio = std::int32_t(r.ate(std::int64_t(navios_.size())));
+            visitas_.push_back(v);
+        }
+        if (i % 20000 == 0)
+            avisa(etapa, i, n);
+    }
+    // Visit ids in the order of the gate-ins, as a real operator's grow.
+    std::sort(visitas_.begin(), visitas_.end(), [](const Visita& a, const Visita& b) {
+        return a.entrada != b.entrada ? a.entrada < b.entrada : a.container < b.container;
+    });
+    avisa(etapa, n, n);
+}
+
+void Gerador::bookings()
+{
+    const QString etapa = QStringLiteral("Bookings (calculo)");
+    avisa(etapa, 0, 1);
+    const std::uint64_t s = o_.semente;
+    // The gate-outs that go out on a booking, by line, depot, kind and time: runs of them make one
+    // booking each, cut at a drawn size or after ten days without a gate-out.
+    std::vector<std::int32_t> saidas;
+    for (std::size_t i = 0; i < visitas_.size(); ++i)
+        if (visitas_[i].saida && kSaidas[visitas_[i].saidaIdx].tipoBooking >= 0)
+            saidas.push_back(std::int32_t(i));
+    std::sort(saidas.begin(), saidas.end(), [&](std::int32_t a, std::int32_t b) {
+        const Visita& x = visitas_[std::size_t(a)];
+        const Visita& y = visitas_[std::size_t(b)];
+        const int lx = frota_[std::size_t(x.container)].armador, ly = frota_[std::size_t(y.container)].armador;
+        if (lx != ly)
+            return lx < ly;
+        if (x.deposito != y.deposito)
+            return x.deposito < y.deposito;
+        const int kx = kSaidas[x.saidaIdx].tipoBooking, ky = kSaidas[y.saidaIdx].tipoBooking;
+        if (kx != ky)
+            return kx < ky;
+        return x.saida != y.saida ? x.saida < y.saida : a < b;
+    });
+    std::vector<Booking> bookings;
+    int alvo = 0;
+    for (std::size_t i = 0; i < saidas.size(); ++i) {
+        Visita& v = visitas_[std::size_t(saidas[i])];
+        const int linha = frota_[std::size_t(v.container)].armador;
+        const int tipo = kSaidas[v.saidaIdx].tipoBooking;
+        bool novo = bookings.empty();
+        if (!novo) {
+            const Booking& b = bookings.back();
+            int feitos = 0;
+            for (const std::int32_t q : b.saidos)
+                feitos += q;
+            novo = b.armador != linha || b.deposito != v.deposito || b.tipoBooking != tipo || feitos >= alvo || v.saida - b.ultimo > 10 * kDia;
+        }
+        if (novo) {
+            Aleatorio r(s, fBooking, i);
+            Booking b;
+            b.armador = linha;
+            b.deposito = v.deposito;
+            b.tipoBooking = tipo;
+            b.primeiro = b.ultimo = v.saida;
+            b.cliente = std::int32_t(r.ate(t_.clientes));
+            b.navio = std::int32_t(r.ate(std::int64_t(navios_.size())));
+            b.portoDestino = std::int32_t(int(std::size(kPortosBrasil)) + r.ate(std::max<std::int64_t>(1, std::int64_t(portos_.size()) - std::int64_t(std::size(kPortosBrasil)))));
+            b.portoDestino = std::min<std::int32_t>(b.portoDestino, std::int32_t(portos_.size()) - 1);
+            b.portoDescarga = b.portoDestino;
+            b.viagem = numeroComZeros(1 + r.ate(999), 3) + (r.chance(500) ? "N" : "S");
+            bookings.push_back(std::move(b));
+            alvo = 1 + int(r.cauda(6));
+        }
+        Booking& b = bookings.back();
+        b.ultimo = v.saida;
+        ++b.saidos[std::size_t(frota_[std::size_t(v.container)].tipo)];
+        v.booking = std::int32_t(bookings.size() - 1);
+    }
+
+    // Bookings in the order they were made (their first gate-out), with the ids that order gives.
+    std::vector<std::int32_t> ordem(bookings.size());
+    for (std::size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = std::int32_t(i);
+    std::sort(ordem.begin(), ordem.end(), [&](std::int32_t a, std::int32_t b) {
+        return bookings[std::size_t(a)].primeiro != bookings[std::size_t(b)].primeiro ? bookings[std::size_t(a)].primeiro < bookings[std::size_t(b)].primeiro
+                                                                                      : a < b;
+    });
+    std::vector<std::int32_t> novoIndice(bookings.size());
+    primeiroBooking_ = proximoId("BOOKING", "BKG_ID");
+    bookings_.resize(bookings.size());
+    for (std::size_t k = 0; k < ordem.size(); ++k) {
+        novoIndice[std::size_t(ordem[k])] = std::int32_t(k);
+        bookings_[k] = std::move(bookings[std::size_t(ordem[k])]);
+        Booking& b = bookings_[k];
+        b.id = primeiroBooking_ + std::int64_t(k);
+        // The number: the line's code and a sequence (unique whatever the line).
+        b.numero = linhas_[std::size_t(b.armador)].codigo + numeroComZeros(std::int64_t(k) + 1, 8);
+        // Bookings still being served at the end keep a balance.
+        Aleatorio r(s, fBooking, k + 50000000);
+        if (b.ultimo > o_.fim - 20 * kDia)
+            b.extra = 1 + std::int32_t(r.ate(8));
+    }
+    for (Visita& v : visitas_)
+        if (v.booking >= 0)
+            v.booking = novoIndice[std::size_t(v.booking)];
+    avisa(etapa, 1, 1);
+}
+
+void Gerador::intercambios()
+{
+    // One counter numbers every gate-in and gate-out receipt of every depot, in time order.
+    std::vector<std::pair<Instante, std::int64_t>> eventos;
+    eventos.reserve(visitas_.size() * 2);
+    for (std::size_t i = 0; i < visitas_.size(); ++i) {
+        eventos.push_back({visitas_[i].entrada, std::int64_t(i) * 2});
+        if (visitas_[i].saida)
+            eventos.push_back({visitas_[i].saida, std::int64_t(i) * 2 + 1});
+    }
+    std::sort(eventos.begin(), eventos.end());
+    std::int64_t numero = 0;
+    for (const auto& [quando, codigo] : eventos) {
+        Visita& v = visitas_[std::size_t(codigo / 2)];
+        (codigo % 2 ? v.intercambioSaida : v.intercambioEntrada) = std::int32_t(++numero);
+    }
+    ultimoIntercambio_ = numero;
+}
+
+void Gerador::gravaBookings()
+{
+    const QString etapa = QStringLiteral("Bookings");
+    std::int64_t lid = proximoId("BKGCNTR", "BKGCNTR_ID");
+    CargaEmMassa b(c_, QStringLiteral("BOOKING"),
+                   {"BKG_ID", "BKG_NUMERO", "BKG_TIPO", "ARM_ID", "CLIENTE_ID", "NAV_ID", "VIAGEM", "PORT_ID_DEST_OUT", "PORT_ID_DESC_OUT",
+                    "CARG_ID", "TERM_ID", "BKG_VALIDADE", "BKG_DT_INC", "BKG_SITUACAO", "BKG_TESTADO", "BKG_OBS", "BKG_GWT"});
+    CargaEmMassa l(c_, QStringLiteral("BKGCNTR"),
+                   {"BKGCNTR_ID", "BKG_ID", "TYPE_ID", "DEPOT_ID", "BKGCNTR_QTD", "BKGCNTR_QTDSAIDO", "BKGCNTR_QTDSALDO"});
+    for (std::size_t k = 0; k < bookings_.size(); ++k) {
+        const Booking& x = bookings_[k];
+        Aleatorio r(o_.semente, fBooking, k + 90000000);
+        const Dia inclusao = (x.primeiro - (1 + r.ate(6)) * kDia) / kDia;
+        const bool aberto = x.extra > 0;
+        b.inteiro(x.id).texto(x.numero).inteiro(x.tipoBooking).inteiro(linhas_[std::size_t(x.armador)].id).inteiro(primeiroCliente_ + x.cliente)
+            .inteiro(navios_[std::size_t(x.navio)]).texto(x.viagem).inteiro(portos_[std::size_t(x.portoDestino)])
+            .inteiro(portos_[std::size_t(x.portoDescarga)]).inteiro(cargas_[std::size_t(r.ate(std::int64_t(cargas_.size())))])
+            .inteiro(terminais_[std::size_t(r.ate(std::int64_t(terminais_.size())))]).dia(x.ultimo / kDia + 5 + r.ate(20)).dia(inclusao)
+            .texto(aberto ? (r.chance(500) ? "N" : "B") : "L").textoOuNulo(r.chance(100) ? "T" : "").nulo().centavos(r.ate(3000000));
+        b.fimDaLinha();
+        // One line per type that went out; an open booking's balance on its first line.
+        bool primeiro = true;
+        for (std::size_t t = 0; t < std::size(kTipos); ++t) {
+            if (!x.saidos[t])
+                continue;
+            const int pedido = x.saidos[t] + (primeiro ? x.extra : 0);
+            l.inteiro(lid++).inteiro(x.id).inteiro(tipos_[t]).inteiro(depositos_[std::size_t(x.deposito)]).inteiro(pedido).inteiro(x.saidos[t])
+                .inteiro(pedido - x.saidos[t]).fimDaLinha();
+            primeiro = false;
+        }
+        if (k % 20000 == 0)
+            avisa(etapa, std::int64_t(k), std::int64_t(bookings_.size()));
+    }
+    conta("BOOKING", b.termina());
+    conta("BKGCNTR", l.termina());
+}
+
+void Gerador::gravaVisitas()
+{
+    const QString etapa = QStringLiteral("Visitas");
+    const std::uint64_t s = o_.semente;
+    const std::int64_t primeira = proximoId("CNTR_RUN", "CRUN_ID");
+    CargaEmMassa v(c_, QStringLiteral("CNTR_RUN"),
+                   {"CRUN_ID", "CRUN_NUMERO", "CNTR_ID", "DEPOT_ID", "ARM_ID", "ARM_ID_OUT", "CARG_ID", "CRUN_COMPLETED", "CRUN_STATUS",
+                    "CRUN_STATUS_MAQ", "CRUN_DT_VISTORIA", "CRUN_DATAOK", "ACTVY_ID_IN", "DATA_IN", "CRUN_INTER_IN", "CRUN_DOC_IN",
+                    "CRUN_HANDLING_IN", "CRUN_VL_IN", "NAV_ID_IN", "VIAGEM_IN", "CLIENTE_ID_IN", "CRUN_BL", "TRANSP_ID_IN", "PLACA_IN",
+                    "MOTO_ID_IN", "MOTOR_IN", "TRANSP_ID_OUT", "PLACA_OUT", "MOTO_ID_OUT", "MOTOR_OUT", "ACTVY_ID_OUT", "DATA_OUT",
+                    "CRUN_INTER_OUT", "CRUN_DOC_OUT", "CRUN_HANDLING_OUT", "CRUN_VL_OUT", "BKG_ID", "NAV_ID_OUT", "VIAGEM_OUT",
+                    "PORT_ID_DEST_OUT", "PORT_ID_DESC_OUT", "CLIENTE_ID_OUT", "LACRE_EXPORT", "DATA_IN_ATUA", "DATA_OUT_ATUA"});
+    CargaEmMassa st(c_, QStringLiteral("STATUS"), {"CRUN_ID", "STAT_STATUS", "STAT_DATA", "STAT_TEMPO", "STAT_STATUS_TIPO"});
+    const std::int64_t total = std::int64_t(visitas_.size());
+    for (std::int64_t i = 0; i < total; ++i) {
+        const Visita& x = visitas_[std::size_t(i)];
+        const Container& u = frota_[std::size_t(x.container)];
+        const TipoFixo& tipo = kTipos[u.tipo];
+        const Linha& linha = linhas_[std::size_t(u.armador)];
+        Aleatorio r(s, fVisita, std::uint64_t(i) + 900000000ULL);
+        const bool aberta = x.saida == 0;
+        const std::int64_t crun = primeira + i;
+        const bool vistoriada = !aberta || std::strcmp(kStatusAbertos[x.status], "WS") != 0;
+        const Instante vistoria = x.entrada + kHora + r.ate(2 * kDia);
+        v.inteiro(crun).texto(u.numero).inteiro(primeiroContainer_ + x.container).inteiro(depositos_[std::size_t(x.deposito)]).inteiro(linha.id);
+        if (aberta)
+            v.nulo();
+        else
+            v.inteiro(linha.id);
+        v.inteiro(1).texto(aberta ? "F" : "T").texto(aberta ? kStatusAbertos[x.status] : "OK").textoOuNulo(tipo.tipo == 'R' ? (r.chance(800) ? "PO" : "SP") : "");
+        if (vistoriada)
+            v.instante(vistoria).instante(vistoria + kHora);
+        else
+            v.nulo().nulo();
+        // Gate-in.
+        const Atividade& entrada = kEntradas[x.entradaIdx];
+        const std::int32_t mi = x.motoristaEntrada;
+        v.inteiro(entrada.id).instante(x.entrada).inteiro(x.intercambioEntrada).textoOuNulo(entrada.id == 3 ? "DI" + numeroComZeros(r.ate(100000000), 8) : "")
+            .texto("S").centavos(valorHandling(u.armador, tipo.tamanho, x.entrada));
+        if (x.navio >= 0)
+            v.inteiro(navios_[std::size_t(x.navio)]).texto(numeroComZeros(1 + r.ate(999), 3) + "N");
+        else
+            v.nulo().nulo();
+        v.idOuNulo(x.cliente >= 0 ? primeiroCliente_ + x.cliente : 0).textoOuNulo(entrada.id == 3 ? "BL" + numeroComZeros(r.ate(1000000000), 9) : "");
+        v.idOuNulo(transportadoraDoMotorista_[std::size_t(mi)] >= 0 ? primeiraTransportadora_ + transportadoraDoMotorista_[std::size_t(mi)] : 0)
+            .texto(placa(std::uint64_t(mi) * 7919 + 17)).inteiro(primeiroMotorista_ + mi).texto(nomesMotorista_[std::size_t(mi)]);
+        // Gate-out.
+        if (aberta) {
+            for (int k = 0; k < 17; ++k)
+                v.nulo();
+        } else {
+            const Atividade& saida = kSaidas[x.saidaIdx];
+            const std::int32_t mo = x.motoristaSaida;
+            const Booking* b = x.booking >= 0 ? &bookings_[std::size_t(x.booking)] : nullptr;
+            v.idOuNulo(transportadoraDoMotorista_[std::size_t(mo)] >= 0 ? primeiraTransportadora_ + transportadoraDoMotorista_[std::size_t(mo)] : 0)
+                .texto(placa(std::uint64_t(mo) * 7919 + 17)).inteiro(primeiroMotorista_ + mo).texto(nomesMotorista_[std::size_t(mo)])
+                .inteiro(saida.id).instante(x.saida).inteiro(x.intercambioSaida).textoOuNulo(b ? b->numero : "").texto("S")
+                .centavos(valorHandling(u.armador, tipo.tamanho, x.saida));
+            if (b) {
+                v.inteiro(b->id).inteiro(navios_[std::size_t(b->navio)]).texto(b->viagem).inteiro(portos_[std::size_t(b->portoDestino)])
+                    .inteiro(portos_[std::size_t(b->portoDescarga)]).inteiro(primeiroCliente_ + b->cliente);
+                if (saida.id == 11)
+                    v.texto("LC" + numeroComZeros(crun, 10));
+                else
+                    v.nulo();
+            } else {
+                for (int k = 0; k < 7; ++k)
+                    v.nulo();
+            }
+        }
+        v.instante(x.entrada + 60 + r.ate(600));
+        if (aberta)
+            v.nulo();
+        else
+            v.instante(x.saida + 60 + r.ate(600));
+        v.fimDaLinha();
+        // The status rows of the units in the depot.
+        if (aberta) {
+            st.inteiro(crun).texto("WS").dia(x.entrada / kDia).inteiro(0).texto("E").fimDaLinha();
+            const char* agora = kStatusAbertos[x.status];
+            if (std::strcmp(agora, "WS") != 0)
+                st.inteiro(crun).texto(agora).dia(vistoria / kDia).inteiro(0).texto("E").fimDaLinha();
+            if (tipo.tipo == 'R')
+                st.inteiro(crun).texto("SP").dia(x.entrada / kDia).inteiro(0).texto("M").fimDaLinha();
+        }
+        if (i % 20000 == 0)
+            avisa(etapa, i, total);
+    }
+    conta("CNTR_RUN", v.termina());
+    conta("STATUS", st.termina());
+    avisa(etapa, total, total);
+}
+
+void Gerador::reservas()
+{
+    const QString etapa = QStringLiteral("Reservas");
+    avisa(etapa, 0, 1);
+    const std::uint64_t s = o_.semente;
+    const std::int64_t primeira = proximoId("CNTR_RUN", "CRUN_ID") - std::int64_t(visitas_.size());
+    std::int64_t id = proximoId("CNTR_RESBKG", "CRBKG_ID");
+    CargaEmMassa rb(c_, QStringLiteral("CNTR_RESBKG"),
+                    {"CRBKG_ID", "CRUN_ID", "BKG_ID", "CRBKG_VISTOR", "CRBKG_EMPRESA", "CRBKG_DATA", "LACRE_EXPORT", "DATA_ATUA"});
+    // Export units were reserved for their booking a day or two before they went out, a third of them.
+    // The units in a depot: those of a line and type that fit an open booking of that line and depot are
+    // reserved for it, up to the booking's balance.
+    std::map<std::array<std::int32_t, 3>, std::vector<std::int32_t>> livres;   // (depot, line, type) -> open visits
+    for (std::size_t i = 0; i < visitas_.size(); ++i) {
+        const Visita& v = visitas_[i];
+        if (v.saida == 0 && std::strcmp(kStatusAbertos[v.status], "OK") == 0) {
+            const Container& u = frota_[std::size_t(v.container)];
+            livres[{v.deposito, u.armador, u.tipo}].push_back(std::int32_t(i));
+        }
+    }
+    for (std::size_t i = 0; i < visitas_.size(); ++i) {
+        const Visita& v = visitas_[i];
+        if (v.booking < 0 || kSaidas[v.saidaIdx].id != 11)
+            continue;
+        Aleatorio r(s, fReserva, i);
+        if (!r.chance(330))
+            continue;
+        const Booking& b = bookings_[std::size_t(v.booking)];
+        const Instante quando = std::max(v.entrada, v.saida - kDia - r.ate(kDia));
+        rb.inteiro(id++).inteiro(primeira + std::int64_t(i)).inteiro(b.id).texto(nomePessoa(r).substr(0, 30)).texto("VISTORIADORA " + std::string(r.um(kPalavrasEmpresa)))
+            .dia(quando / kDia).texto("LC" + numeroComZeros(primeira + std::int64_t(i), 10)).instante(quando + 300).fimDaLinha();
+    }
+    for (const Booking& b : bookings_) {
+        if (b.extra <= 0)
+            continue;
+        int falta = b.extra;
+        for (std::size_t t = 0; t < std::size(kTipos) && falta > 0; ++t) {
+            if (!b.saidos[t])
+                continue;
+            auto it = livres.find({b.deposito, b.armador, std::int32_t(t)});
+            while (it != livres.end() && !it->second.empty() && falta > 0) {
+                const std::int32_t vi = it->second.back();
+                it->second.pop_back();
+                --falta;
+                const Instante quando = std::max(visitas_[std::size_t(vi)].entrada, o_.fim - 3 * kDia);
+                rb.inteiro(id++).inteiro(primeira + vi).inteiro(b.id).texto("VISTORIA DO DEPOT").texto("OPERADOR DE ESCALA").dia(quando / kDia)
+                    .nulo().instante(quando).fimDaLinha();
+            }
+        }
+    }
+    conta("CNTR_RESBKG", rb.termina());
+    avisa(etapa, 1, 1);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// System log
+// ---------------------------------------------------------------------------------------------------
+
+void Gerador::log()
+{
+    const QString etapa = QStringLiteral("Log do sistema");
+    const std::uint64_t s = o_.semente;
+    // The gate movements' rows (one per gate-in and gate-out) and, between them, the other screens'
+    // rows, in time order: LOGS_ID grows with LOGS_DATA, as a log written by the server's clock does.
+    std::vector<std::pair<Instante, std::int64_t>> eventos;   // (moment, visit * 2 + gate-out)
+    eventos.reserve(visitas_.size() * 2);
+    for (std::size_t i = 0; i < visitas_.size(); ++i) {
+        eventos.push_back({visitas_[i].entrada + 5, std::int64_t(i) * 2});
+        if (visitas_[i].saida)
+            eventos.push_back({visitas_[i].saida + 5, std::int64_t(i) * 2 + 1});
+    }
+    std::sort(eventos.begin(), eventos.end());
+    if (std::int64_t(eventos.size()) > t_.logs)
+        eventos.resize(std::size_t(t_.logs));
+    const std::int64_t extras = std::max<std::int64_t>(0, t_.logs - std::int64_t(eventos.size()));
+    std::vector<Instante> outros(static_cast<std::size_t>(extras));
+    for (std::int64_t k = 0; k < extras; ++k) {
+        Aleatorio r(s, fLog, std::uint64_t(k));
+        outros[std::size_t(k)] = inicio_ + r.ate(o_.fim - inicio_);
+    }
+    std::sort(outros.begin(), outros.end());
+
+    struct Rotina {
+        const char* rotina;
+        const char* programa;
+        int documento;   // 0 container, 1 booking, 2 CPF, 3 client code, 4 login
+    };
+    const Rotina rotinas[] = {
+        {"Vistoria - Talvik", "Vistoria", 0},       {"Estimativa - Talvik", "Estimativa", 0},   {"Instrucao - Talvik", "Instrucao", 0},
+        {"Lavagem - Talvik", "Lavagem", 0},         {"Booking - Talvik", "Booking", 1},         {"Booking - Instrucao", "Booking", 1},
+        {"Motoristas - Talvik", "Motoristas", 2},   {"Ocorrencias - Talvik", "Motoristas", 2}, {"Clientes - Talvik", "Clientes", 3},
+        {"Troca Deposito", "Troca de Deposito", 4}, {"Container - Talvik", "Containers", 0},
+    };
+    const char* const atividades[] = {"Inclusao", "Alteracao", "Alteracao", "Exclusao"};
+
+    std::int64_t id = proximoId("LOGS_TALVIK", "LOGS_ID");
+    CargaEmMassa l(c_, QStringLiteral("LOGS_TALVIK"), {"LOGS_ID", "LOGS_DOC", "LOGS_ROTINA", "LOGS_ATIVIDADE", "LOGS_DATA", "LOGS_USER", "LOGS_PROG"});
+    std::size_t e = 0, o = 0;
+    const std::int64_t total = std::int64_t(eventos.size()) + extras;
+    for (std::int64_t n = 0; n < total; ++n) {
+        const bool evento = o >= outros.size() || (e < eventos.size() && eventos[e].first <= outros[o]);
+        if (evento) {
+            const auto [quando, codigo] = eventos[e++];
+            const Visita& v = visitas_[std::size_t(codigo / 2)];
+            const bool saida = codigo % 2;
+            const auto& logins = loginsPorDeposito_[std::size_t(v.deposito)];
+            Aleatorio r(s, fLog, std::uint64_t(codigo) + 8000000000ULL);
+            l.inteiro(id++).texto(frota_[std::size_t(v.container)].numero).texto(saida ? "Container(Out) - Talvik" : "Container(In) - Talvik")
+                .texto("Inclusao").instante(quando).texto(logins[std::size_t(r.ate(std::int64_t(logins.size())))])
+                .texto(saida ? kSaidas[v.saidaIdx].tela : kEntradas[v.entradaIdx].tela);
+        } else {
+            const Instante quando = outros[o];
+            Aleatorio r(s, fLog, o++ + 4000000000ULL);
+            const Rotina& q = rotinas[r.ate(std::int64_t(std::size(rotinas)))];
+            const int deposito = pesoDeposito_.escolhe(r);
+            const auto& logins = loginsPorDeposito_[std::size_t(deposito)];
+            const std::string usuario = logins[std::size_t(r.ate(std::int64_t(logins.size())))];
+            std::string documento;
+            switch (q.documento) {
+            case 0: documento = frota_[std::size_t(r.ate(std::int64_t(frota_.size())))].numero; break;
+            case 1: documento = bookings_.empty() ? "" : bookings_[std::size_t(r.ate(std::int64_t(bookings_.size())))].numero; break;
+            case 2: documento = cpfs_.empty() ? "" : cpfs_[std::size_t(r.ate(std::int64_t(cpfs_.size())))]; break;
+            case 3: documento = codigosCliente_.empty() ? "" : codigosCliente_[std::size_t(r.ate(std::int64_t(codigosCliente_.size())))]; break;
+            default: documento = usuario;
+            }
+            l.inteiro(id++).textoOuNulo(documento).texto(q.rotina).texto(r.um(atividades)).instante(quando).texto(usuario).texto(q.programa);
+        }
+        l.fimDaLinha();
+        if (n % 50000 == 0)
+            avisa(etapa, n, total);
+    }
+    conta("LOGS_TALVIK", l.termina());
+    avisa(etapa, total, total);
+}
+
+void Gerador::contadores()
+{
+    // The interchange counter past the last receipt; the id counters past the rows written.
+    c_.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = ? WHERE CONF_ID = (SELECT MIN(CONF_ID) FROM CONFIGURACAO)"),
+            {QVariant::fromValue<qlonglong>(ultimoIntercambio_)});
+    for (const auto& [tabela, campo] : {std::pair{"USUARIOS", "USUA_ID"}, std::pair{"USUA_ACES", "USAC_ID"}})
+        c_.exec(QStringLiteral("UPDATE CONTADOR_CODIGO SET CONT_ULTIMO = (SELECT COALESCE(MAX(%1), 0) FROM %2) "
+                               "WHERE CONT_TABELA = ? AND CONT_CAMPO = ?")
+                    .arg(QLatin1String(campo), QLatin1String(tabela)),
+                {QString::fromLatin1(tabela), QString::fromLatin1(campo)});
+    db::sincronizaIdentidades(c_);
+    resumo_.ultimoIntercambio = ultimoIntercambio_;
+}
+
+Resumo Gerador::gera()
+{
+    const QStringList tabelas = {
+        QStringLiteral("PORTOS"), QStringLiteral("DEPOSITOS"), QStringLiteral("CONFIGURACAO"), QStringLiteral("CNTR_TYPE"), QStringLiteral("CARGAS"),
+        QStringLiteral("TERMINAIS"), QStringLiteral("NAVIOS"), QStringLiteral("CLIENTES"), QStringLiteral("TRANSPORT"), QStringLiteral("DESPACH"),
+        QStringLiteral("OFICINAS"), QStringLiteral("REEFER_SERVICE"), QStringLiteral("GRADE"), QStringLiteral("VISUAL_CHECK"),
+        QStringLiteral("ARMADOR"), QStringLiteral("HANDLING_IN_OUT"), QStringLiteral("SERVICOS"), QStringLiteral("REPARO_ARMADOR"),
+        QStringLiteral("REPARO_TP_EQUIP"), QStringLiteral("REPARO_CALC"), QStringLiteral("ACESSOS"), QStringLiteral("ITENS_ACESSO"),
+        QStringLiteral("USUARIOS"), QStringLiteral("USUA_ACES"), QStringLiteral("MOTORISTAS"), QStringLiteral("MOTOR_OCOR"),
+        QStringLiteral("CONTAINER"), QStringLiteral("BOOKING"), QStringLiteral("BKGCNTR"), QStringLiteral("CNTR_RUN"), QStringLiteral("STATUS"),
+        QStringLiteral("CNTR_RESBKG"), QStringLiteral("LOGS_TALVIK"),
+    };
+    IndicesSuspensos indices(c_);
+    indices.suspende(tabelas);
+    cadastros();
+    armadores();
+    usuarios();
+    motoristas();
+    containers();
+    visitas();
+    bookings();
+    intercambios();
+    gravaBookings();
+    gravaVisitas();
+    reservas();
+    log();
+    // The fleet and the visits are no longer needed: their memory goes back before the indexes sort.
+    std::vector<Visita>().swap(visitas_);
+    std::vector<Booking>().swap(bookings_);
+    const QString etapa = QStringLiteral("Indices e chaves");
+    avisa(etapa, 0, indices.quantos());
+    indices.restaura([&](int feitos, int total) { avisa(etapa, feitos, total); });
+    contadores();
+    return resumo_;
+}
+
+}  // namespace
+
+Tamanho Tamanho::escalado(double fator)
+{
+    const auto f = [fator](int n, int minimo) { return std::max(minimo, int(double(n) * fator + 0.5)); };
+    Tamanho t;
+    t.depositos = f(t.depositos, 2);
+    t.armadores = f(t.armadores, 10);
+    t.containers = f(t.containers, 200);
+    t.visitas = std::max(t.containers, f(t.visitas, 2000));
+    t.abertas = std::min(t.containers / 2, f(t.abertas, 30));
+    t.motoristas = f(t.motoristas, 100);
+    t.logs = f(t.logs, 5000);
+    t.clientes = f(t.clientes, 50);
+    t.transportadoras = f(t.transportadoras, 10);
+    t.navios = f(t.navios, 10);
+    t.portos = f(t.portos, 30);
+    t.despachantes = f(t.despachantes, 5);
+    t.usuarios = f(t.usuarios, 10);
+    return t;
+}
+
+int digitoIso(const char* dez)
+{
+    long long soma = 0;
+    for (int i = 0; i < 10; ++i) {
+        long long valor;
+        if (i < 4) {
+            // Letter values from A = 10 on, skipping the multiples of 11.
+            const int c = dez[i] - 'A' + 1;
+            valor = c == 1 ? 10 : c <= 11 ? c + 10 : c <= 21 ? c + 11 : c + 12;
+        } else {
+            valor = dez[i] - '0';
+        }
+        soma += valor << i;
+    }
+    return int(soma % 11 % 10);
+}
+
+std::string cpfDoNumero(std::uint64_t n)
+{
+    // A bijection of 0..999,999,999, away from the CPFs of one repeated digit.
+    std::uint64_t base = (n * 7919ULL + 123456789ULL) % 1000000000ULL;
+    std::string d = numeroComZeros(std::int64_t(base), 9);
+    const auto digito = [&](int ate, int peso) {
+        int soma = 0;
+        for (int i = 0; i < ate; ++i)
+            soma += (d[std::size_t(i)] - '0') * (peso - i);
+        const int r = soma % 11;
+        return r < 2 ? 0 : 11 - r;
+    };
+    d += char('0' + digito(9, 10));
+    d += char('0' + digito(10, 11));
+    if (d.find_first_not_of(d[0]) == std::string::npos)
+        return cpfDoNumero(n + 500000000ULL);
+    return d;
+}
+
+std::string cnpjDoNumero(std::uint64_t n)
+{
+    std::string d = numeroComZeros(std::int64_t((n * 7919ULL + 1234567ULL) % 100000000ULL), 8) + "0001";
+    const auto digito = [&](int quantos) {
+        int peso = quantos == 12 ? 5 : 6;
+        int soma = 0;
+        for (int i = 0; i < quantos; ++i) {
+            soma += (d[std::size_t(i)] - '0') * peso;
+            peso = peso == 2 ? 9 : peso - 1;
+        }
+        const int r = soma % 11;
+        return r > 1 ? 11 - r : 0;
+    };
+    d += char('0' + digito(12));
+    d += char('0' + digito(13));
+    return d;
+}
+
+Resumo geraOperador(db::Connection& c, const Opcoes& opcoes, const Andamento& andamento)
+{
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CONTAINER LIMIT 1) X")).toInt() > 0 ||
+        c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM CNTR_RUN LIMIT 1) X")).toInt() > 0)
+        throw std::runtime_error("O banco já tem containers ou visitas: o gerador só preenche um banco sem operação.");
+    const bool sqlite = c.engine() == db::Engine::SQLite;
+    if (sqlite) {
+        // Foreign keys are checked once at the end (confereChaves); the load itself writes without
+        // waiting for the disk.
+        c.execRaw(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        c.execRaw(QStringLiteral("PRAGMA synchronous = OFF"));
+        c.execRaw(QStringLiteral("PRAGMA cache_size = -262144"));
+    }
+    Resumo r;
+    try {
+        r = c.transaction([&] {
+            if (!sqlite) {
+                c.execRaw(QStringLiteral("SET LOCAL maintenance_work_mem = '256MB'"));
+                c.execRaw(QStringLiteral("SET LOCAL synchronous_commit = off"));
+            }
+            Gerador g(c, opcoes, andamento);
+            return g.gera();
+        });
+    } catch (...) {
+        if (sqlite) {
+            c.execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
+            c.execRaw(QStringLiteral("PRAGMA synchronous = FULL"));
+        }
+        throw;
+    }
+    if (sqlite) {
+        c.execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
+        c.execRaw(QStringLiteral("PRAGMA synchronous = FULL"));
+    }
+    return r;
+}
+
+void atualizaEstatisticas(db::Connection& c)
+{
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.execRaw(QStringLiteral("VACUUM ANALYZE"));
+    else
+        c.execRaw(QStringLiteral("ANALYZE"));
+}
+
+QStringList chavesQuebradas(db::Connection& c, int limite)
+{
+    QStringList out;
+    if (c.engine() == db::Engine::PostgreSQL) {
+        db::Leitor l = c.le(QStringLiteral("SELECT conrelid::regclass::text AS T, conname AS N FROM pg_constraint "
+                                           "WHERE contype = 'f' AND NOT convalidated AND connamespace = current_schema()::regnamespace"));
+        while (l.proxima() && out.size() < limite)
+            out << QStringLiteral("%1: %2 sem conferir").arg(l.texto(QStringLiteral("T")), l.texto(QStringLiteral("N")));
+        return out;
+    }
+    QSqlQuery q = c.exec(QStringLiteral("PRAGMA foreign_key_check"));
+    while (q.next() && out.size() < limite)
+        out << QStringLiteral("%1 rowid %2 -> %3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+    return out;
+}
+
+}  // namespace qv::escala

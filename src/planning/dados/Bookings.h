@@ -1,0 +1,230 @@
+#pragma once
+
+// The bookings: the header (BOOKING, one row per booking number), its lines per container type
+// (BKGCNTR: ordered, gone out, balance), the units reserved for it (CNTR_RESBKG) and the code lists of
+// its kind, situation and classification. The booking screens keep them; the release and gate-out
+// screens move the lines' counts through MovimentaSaidaBooking / DevolveSaidaBooking, so that every
+// writer keeps the balance rule: balance = ordered - gone out.
+
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+namespace qv::dados {
+
+// ---------------------------------------------------------------------------------------------------
+// Code lists
+// ---------------------------------------------------------------------------------------------------
+
+// BKG_TIPO: the index of the kind list.
+enum TipoBooking : int {
+    BookingExportacao = 0,
+    BookingTransferencia = 1,
+    BookingEmbarqueVazio = 2,
+    BookingVendas = 3,
+    BookingOffHire = 4,
+    BookingLocacao = 5,
+};
+// "Exportação", "Transferência", "Embarque Vazio", "Vendas", "OffHire", "Locação".
+const QStringList& textosTipoBooking();
+// Kinds that carry ship, voyage and both ports (export and shipment of empties).
+inline bool tipoComNavio(int tipo) { return tipo == BookingExportacao || tipo == BookingEmbarqueVazio; }
+// The kind of a stored BKG_TIPO: null (or outside the list) reads as export.
+int tipoDoBooking(const QVariant& bkgTipo);
+
+// BKG_SITUACAO, in list order: "Novo" N, "Cancelado" C, "Normal" B, "Atualizado" A, "Liberado" L.
+const QStringList& textosSituacaoBooking();
+// The stored code of a list entry; no entry (or the first) stores "N".
+QString codigoSituacao(int indice);
+// The list entry of a stored code: null shows "Normal" (2); a code outside the list gives -1.
+int indiceSituacao(const QVariant& codigo);
+
+// BKG_TESTADO: "Normal" N, "Testado" T.
+const QStringList& textosClassificacaoBooking();
+QString codigoClassificacao(int indice);        // 1 "T", anything else "N"
+int indiceClassificacao(const QVariant& codigo); // "T" 1, anything else (null too) 0
+
+// ---------------------------------------------------------------------------------------------------
+// The header
+// ---------------------------------------------------------------------------------------------------
+
+// A booking as the booking form loads it. Found by its number alone: the line, client, cargo type,
+// ship, ports, terminal and deadline are joined where they exist, so a booking whose line or client is
+// missing still loads (with those codes empty) instead of looking like a new number. Texts trimmed
+// unless said; a null column is an empty text or a null QVariant.
+struct BookingDoCadastro {
+    qint64 id = 0;
+    QString numero;
+    int tipo = 0;                // BKG_TIPO (null read as 0)
+    QVariant validade;           // QDate or null
+    bool bloqueado = false;      // BKG_CANCEL 'T'
+    QString navioTexto;          // BKG_NAVIO
+    bool proprio = false;        // BKG_LOCAL 'T'
+    QString observacao;          // BKG_OBS
+    QString checagem;            // BKG_CHECK, as stored
+    QVariant pickup;             // BKG_DT_PICKUP (QDate or null)
+    QVariant situacao;           // BKG_SITUACAO as stored
+    QVariant testado;            // BKG_TESTADO as stored
+    QString exportadorTexto;     // BKG_EXPORTADOR
+    QString cargaTexto;          // BKG_CARGA, as stored (not trimmed)
+    QString arquivo;             // BKG_ARQUIVO
+    bool naoImprimePreCadastro = false;   // BKG_PRN_PRECAD 'T'
+    QVariant gwt;                // BKG_GWT
+    qint64 armId = 0;            // 0 when the booking names no line or the line is gone
+    QString armCodigo;
+    QString armNome;
+    QString clienteCodigo;       // CLIENTES.CLIENTE_CODE of the booking's client; empty when none
+    QString navCodigo;
+    QString viagem;
+    QVariant deadlineData;       // DEADLINE_DATA (QDate or null)
+    QVariant deadlineAut;        // DEADLINE_AUT (null when none)
+    QString termCodigo;
+    qint64 portoDescargaId = 0;  // PORT_ID_DEST_OUT ("Porto Descarga" on the form), 0 when none
+    QString portoDescargaCodigo;
+    qint64 portoFinalId = 0;     // PORT_ID_DESC_OUT ("Porto Dest.Final"), 0 when it names no port
+    QString portoFinalCodigo;
+    QString cargaCodigo;
+    QVariant inspecao;           // BKG_DT_INSPECAO (QDateTime or null)
+    QDate inclusao;              // BKG_DT_INC
+    QString umidade, ventilacao, temperatura;
+    QString clienteCnpj;         // BOOKING.CLIENTE_CNPJ (as received in the EDI file)
+};
+// The booking with that number (as stored: the caller cleans what was typed); nullopt for a new number.
+std::optional<BookingDoCadastro> bookingDoCadastro(db::Connection& c, const QString& numero);
+// The id of the booking with that number; 0 when none.
+qint64 idDoBooking(db::Connection& c, const QString& numero);
+
+// ---------------------------------------------------------------------------------------------------
+// Lines per container type
+// ---------------------------------------------------------------------------------------------------
+
+struct LinhaDoBooking {
+    qint64 id = 0;               // BKGCNTR_ID
+    qint64 tipoId = 0;
+    QString tipoCodigo;          // TYPE_CODE, trimmed
+    QString tipoDescricao;       // TYPE_DESC, trimmed
+    QVariant quantidade;         // BKGCNTR_QTD
+    QVariant saidos;             // BKGCNTR_QTDSAIDO
+    QVariant saldo;              // BKGCNTR_QTDSALDO
+    QVariant depotId;
+    QString depotCodigo;         // DEPOT_CODE, trimmed; empty when the line has no depot
+};
+// The booking's lines with their type (and depot where there is one), in the order they were added.
+QList<LinhaDoBooking> linhasDoBooking(db::Connection& c, qint64 bkgId);
+// The reserved units of the booking of that type that are still in the depot ("Qtd.Reserv.").
+int reservadosDoTipo(db::Connection& c, qint64 bkgId, qint64 tipoId);
+
+// One line as the type-line editor opens it for a change.
+struct LinhaParaEdicao {
+    qint64 id = 0;
+    qint64 bkgId = 0;
+    QVariant quantidade, saidos, saldo;
+    QVariant depotId;
+    QString depotCodigo;          // whatever the depot's state; empty when none
+    QString tipoCodigo;
+};
+std::optional<LinhaParaEdicao> linhaParaEdicao(db::Connection& c, qint64 linhaId);
+
+// A container type as the type-line editor lists it: types not removed (TYPE_COMPLETED null).
+struct TipoDoEditor {
+    qint64 id = 0;
+    QString codigo;     // trimmed
+    QString descricao;  // TYPE_DESC as stored
+};
+// By code (upper case, apostrophes removed).
+std::optional<TipoDoEditor> tipoDoEditor(db::Connection& c, const QString& codigo);
+// Types whose description begins with the text (apostrophes removed, letter case ignored).
+QList<TipoDoEditor> tiposDoEditor(db::Connection& c, const QString& inicioDescricao);
+
+// ---------------------------------------------------------------------------------------------------
+// Saving a booking
+// ---------------------------------------------------------------------------------------------------
+
+struct BookingAGravar {
+    qint64 id = 0;               // 0: a number the look-up did not find
+    QString numero;              // as the box shows it (written on a new row only)
+    QDate inclusao;              // written on a new row only
+    int tipo = 0;
+    qint64 clienteId = 0;
+    qint64 armId = 0;
+    QVariant navId;              // written for kinds 0 and 2 only
+    QString viagem;
+    QVariant portoDescargaId;    // PORT_ID_DEST_OUT
+    QVariant portoFinalId;       // PORT_ID_DESC_OUT
+    qint64 cargId = 0;
+    QVariant termId;             // null: the stored terminal stays
+    QVariant validade;           // QDate or null
+    QString umidade, ventilacao, temperatura, observacao;
+    double gwt = 0;
+    QString situacao;            // N C B A L
+    QString testado;             // T N
+    bool naoImprimePreCadastro = false;
+    bool bloqueado = false;
+    bool proprio = false;
+    QVariant inspecao;           // QDateTime or null
+    QString checagem;
+    int depotId = 0;             // the depot written on every line
+};
+// A line of the type grid. `saidos` is used only for a line the booking does not have yet: the gone-out
+// count of a stored line is never taken from the screen (gate-outs move it meanwhile).
+struct LinhaAGravar {
+    qint64 tipoId = 0;
+    int quantidade = 0;
+    int saidos = 0;
+};
+struct BookingGravado {
+    qint64 id = 0;
+    bool incluido = false;
+};
+// Writes the header and one line per type, inside the caller's transaction. A stored line keeps its
+// gone-out count, read again here, and its balance becomes ordered - gone out; a new line takes the
+// counts given. Refused (Recusa): a booking deleted on another workstation since it was looked up
+// (kBookingExcluido), and a new number another workstation stored meanwhile (kBookingJaCadastrado).
+BookingGravado gravaBooking(db::Connection& c, const BookingAGravar& b, const QList<LinhaAGravar>& linhas);
+
+QString kBookingExcluido(const QString& numero);
+QString kBookingJaCadastrado(const QString& numero);
+
+// A line changed in the type-line editor, inside the caller's transaction.
+struct LinhaAlterada {
+    qint64 linhaId = 0;
+    qint64 bkgId = 0;            // the booking a line deleted meanwhile is written again for
+    qint64 tipoId = 0;
+    QVariant depotId;
+    int quantidade = 0;
+    // The gone-out count as the editor loaded it and as it shows it now. Written only when the user
+    // changed it, and only while the stored count is still the one loaded.
+    int saidosLidos = 0;
+    int saidosDigitados = 0;
+};
+struct LinhaGravada {
+    qint64 id = 0;
+    bool incluida = false;       // the line was gone and was written again
+};
+// Refused (Recusa) when the gone-out count changed meanwhile and the user changed it too, or when the
+// ordered quantity would be below the gone-out count.
+LinhaGravada alteraLinhaBooking(db::Connection& c, const LinhaAlterada& l);
+
+// ---------------------------------------------------------------------------------------------------
+// Gate-outs and returns
+// ---------------------------------------------------------------------------------------------------
+
+// A unit of the type goes out against the booking: its line's gone-out count goes up by one and the
+// balance follows, in one statement inside the caller's transaction, only while the line's balance is
+// above 0. False (nothing moved) when the booking has no line for the type or its balance is used up;
+// the gate-out then refuses with kSaldoBooking.
+bool MovimentaSaidaBooking(db::Connection& c, qint64 bkgId, qint64 tipoId);
+// A unit that went out against the booking comes back (a cancelled shipment): gone out - 1, balance
+// + 1. False when the line has nothing gone out.
+bool DevolveSaidaBooking(db::Connection& c, qint64 bkgId, qint64 tipoId);
+// "Por favor checar Saldo do Booking Nº(<number>)!"
+QString kSaldoBooking(const QString& numero);
+
+}  // namespace qv::dados

@@ -1,0 +1,344 @@
+#include "planning/frmBkgTpCntr.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/Log.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Vinculador.h"
+#include "planning/dados/Bookings.h"
+#include "planning/frmZIRBooking.h"
+#include "shell/Sessao.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace qv::plan {
+
+namespace {
+
+const QString kTituloCampo = QStringLiteral("Importante");
+
+// A quantity box read as the records read it ("0" followed by the text): an empty box reads 0;
+// nullopt for a text that is not a number.
+std::optional<int> quantidade(const QLineEdit* caixa)
+{
+    const std::optional<double> v = leNumero(QStringLiteral("0") + caixa->text().trimmed());
+    if (!v)
+        return std::nullopt;
+    return int(std::llround(*v));
+}
+
+QString texto(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() ? QStringLiteral("0") : QString::number(std::llround(v.toDouble()));
+}
+
+}  // namespace
+
+frmBkgTpCntr::frmBkgTpCntr(frmZIRBooking* booking, bool alteracao) : QWidget(nullptr), booking_(booking), modoAlteracao_(alteracao)
+{
+    setObjectName(QStringLiteral("frmBkgTpCntr"));
+    setWindowTitle(QStringLiteral("Cadastro de Tipo de Container no Booking"));
+    setProperty("qvSemMaximizar", true);
+    setProperty("qvSemMinimizar", true);
+
+    auto* quadro = new QGroupBox(QStringLiteral("Tipo do Container"), this);
+    quadro->setObjectName(QStringLiteral("fraTipo"));
+    auto* g = new QGridLayout(quadro);
+    txtTpCntr = novaCaixa(quadro, QStringLiteral("txtTpCntr"), 10);
+    txtTpCntr->setMaximumWidth(80);
+    poeCampo(g, 0, 0, QStringLiteral("Tipo "), txtTpCntr);
+    cboTpCntr = new ComboNome(quadro);
+    cboTpCntr->setObjectName(QStringLiteral("cboTpCntr"));
+    cboTpCntr->setAccessibleName(QStringLiteral("Descrição do Tipo"));
+    cboTpCntr->setMinimumWidth(260);
+    g->addWidget(cboTpCntr, 0, 2, 1, 4);
+    txtQtdBkg = novaCaixa(quadro, QStringLiteral("txtQtdBkg"), 6);
+    poeCampo(g, 1, 0, QStringLiteral("Qtd. Booking"), txtQtdBkg);
+    txtQtdBkgSaido = novaCaixa(quadro, QStringLiteral("txtQtdBkgSaido"), 6);
+    poeCampo(g, 1, 2, QStringLiteral("Qtd. Saidos"), txtQtdBkgSaido);
+    lblSaldo = new QLabel(quadro);
+    lblSaldo->setObjectName(QStringLiteral("lblSaldo"));
+    lblSaldo->setFrameShape(QFrame::Panel);
+    lblSaldo->setFrameShadow(QFrame::Sunken);
+    lblSaldo->setMinimumWidth(60);
+    poeCampo(g, 1, 4, QStringLiteral("Saldo"), lblSaldo);
+    txtDepot = novaCaixa(quadro, QStringLiteral("txtDepot"), 10);
+    txtDepot->setMaximumWidth(80);
+    poeCampo(g, 2, 0, QStringLiteral("Deposito"), txtDepot);
+    cboDepot = new ComboNome(quadro);
+    cboDepot->setObjectName(QStringLiteral("cboDepot"));
+    cboDepot->setAccessibleName(QStringLiteral("Nome do Deposito"));
+    cboDepot->setMinimumWidth(260);
+    g->addWidget(cboDepot, 2, 2, 1, 4);
+
+    auto* botoes = new QWidget(this);
+    auto* lb = new QHBoxLayout(botoes);
+    lb->setContentsMargins(0, 0, 0, 0);
+    cmdGravar = new QPushButton(QStringLiteral("&Relacionar"), botoes);
+    cmdGravar->setObjectName(QStringLiteral("cmdGravar"));
+    cmdGravar->setAutoDefault(false);
+    cmdSair = new QPushButton(QStringLiteral("&Sair"), botoes);
+    cmdSair->setObjectName(QStringLiteral("cmdSair"));
+    cmdSair->setAutoDefault(false);
+    lb->addStretch();
+    lb->addWidget(cmdGravar);
+    lb->addWidget(cmdSair);
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(quadro);
+    l->addWidget(botoes);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget* ordem[] = {txtTpCntr, cboTpCntr, txtQtdBkg, txtQtdBkgSaido, txtDepot, cboDepot, cmdGravar, cmdSair};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+
+    filtroNumerico(txtQtdBkg, kTituloCampo);
+    filtroNumerico(txtQtdBkgSaido, kTituloCampo);
+    depot_ = new ParCodigoNome(txtDepot, cboDepot,
+                               {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
+                                .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"),
+                                .condicao = QStringLiteral("DEPOT_ATIVO = 1 AND DEPOT_COMPLETED IS NULL")});
+
+    aoPerderFoco(txtTpCntr, [this](QWidget*) { buscaTipo(); });
+    connect(cboTpCntr, &ComboNome::abrindoLista, this, &frmBkgTpCntr::listaTipos);
+    connect(cboTpCntr, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0)
+            MostraCodigoCombo(cboTpCntr, txtTpCntr);
+    });
+    aoPerderFoco(txtQtdBkg, [this](QWidget*) { saiQuantidade(); });
+    aoPerderFoco(txtQtdBkgSaido, [this](QWidget* novo) {
+        if (novo != cmdSair)
+            saiSaidos();
+    });
+    connect(cmdGravar, &QPushButton::clicked, this, &frmBkgTpCntr::relacionar);
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+
+    carrega();
+}
+
+frmBkgTpCntr::~frmBkgTpCntr()
+{
+    libera();
+}
+
+void frmBkgTpCntr::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        libera();
+}
+
+void frmBkgTpCntr::libera()
+{
+    if (!booking_)
+        return;
+    frmZIRBooking* b = booking_;
+    booking_ = nullptr;
+    b->liberaSubFormulario();
+}
+
+void frmBkgTpCntr::carrega()
+{
+    if (!booking_)
+        return;
+    booking_->setEnabled(false);
+    bkgId_ = booking_->bookingId();
+    txtTpCntr->setFocus(Qt::OtherFocusReason);
+    try {
+        if (!modoAlteracao_) {
+            // A new line is the user's depot's: the depot is shown and cannot be changed.
+            dblBkgCntr_Id = 0;
+            CarregaCombo(cboDepot, banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
+                         QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), depot_->definicao().condicao, QStringLiteral("DEPOT_NOME"));
+            const int i = cboDepot->findData(QVariant::fromValue<qlonglong>(sessao().DepotId));
+            cboDepot->setCurrentIndex(i);
+            txtDepot->setEnabled(false);
+            cboDepot->setEnabled(false);
+            return;
+        }
+        Ampulheta a;
+        dblBkgCntr_Id = booking_->linhaIdAtual().toLongLong();
+        const std::optional<dados::LinhaParaEdicao> linha = dados::linhaParaEdicao(banco(), dblBkgCntr_Id);
+        if (!linha)
+            return;   // deleted meanwhile: Relacionar writes it again
+        txtQtdBkg->setText(texto(linha->quantidade));
+        txtQtdBkgSaido->setText(texto(linha->saidos));
+        saidosLidos_ = int(std::llround(linha->saidos.toDouble()));
+        lblSaldo->setText(texto(linha->saldo));
+        a.restaura();
+        txtTpCntr->setText(linha->tipoCodigo);
+        buscaTipo();
+        if (!linha->depotCodigo.isEmpty())
+            depot_->mostraCodigo(linha->depotCodigo);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+bool frmBkgTpCntr::buscaTipo()
+{
+    if (txtTpCntr->text().isEmpty())
+        return false;
+    try {
+        Ampulheta a;
+        const std::optional<dados::TipoDoEditor> t = dados::tipoDoEditor(banco(), txtTpCntr->text());
+        a.restaura();
+        if (!t) {
+            aviso(QStringLiteral("Tipo de Conteiner não Cadastrado !"));
+            const QSignalBlocker b(cboTpCntr);
+            cboTpCntr->clear();
+            cboTpCntr->setEditText(QString());
+            txtTpCntr->clear();
+            txtTpCntr->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        {
+            const QSignalBlocker b(cboTpCntr);
+            cboTpCntr->clear();
+            cboTpCntr->addItem(t->descricao.toUpper(), t->id);
+            cboTpCntr->setItemData(0, t->codigo, kPapelCodigo);
+            cboTpCntr->setCurrentIndex(0);
+        }
+        txtTpCntr->setText(t->codigo.toUpper());
+        return true;
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+        return false;
+    }
+}
+
+void frmBkgTpCntr::listaTipos()
+{
+    const QString digitado = cboTpCntr->currentText();
+    if (digitado.isEmpty())
+        return;
+    try {
+        const Ampulheta a;
+        const QList<dados::TipoDoEditor> tipos = dados::tiposDoEditor(banco(), digitado);
+        const QSignalBlocker b(cboTpCntr);
+        cboTpCntr->clear();
+        for (const dados::TipoDoEditor& t : tipos) {
+            cboTpCntr->addItem(t.descricao, t.id);
+            cboTpCntr->setItemData(cboTpCntr->count() - 1, t.codigo, kPapelCodigo);
+        }
+        cboTpCntr->setCurrentIndex(-1);
+        cboTpCntr->setEditText(digitado);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void frmBkgTpCntr::saiQuantidade()
+{
+    const std::optional<int> qtd = quantidade(txtQtdBkg);
+    const std::optional<int> saidos = quantidade(txtQtdBkgSaido);
+    if (qtd && saidos && *qtd > 0)
+        lblSaldo->setText(QString::number(*qtd - *saidos));
+}
+
+void frmBkgTpCntr::saiSaidos()
+{
+    const std::optional<int> qtd = quantidade(txtQtdBkg);
+    const std::optional<int> saidos = quantidade(txtQtdBkgSaido);
+    if (qtd && saidos && *qtd >= *saidos) {
+        lblSaldo->setText(QString::number(*qtd - *saidos));
+        cmdGravar->setEnabled(true);
+        return;
+    }
+    aviso(QStringLiteral("Valor Invalido !"), kTituloCampo);
+    cmdGravar->setEnabled(false);
+}
+
+void frmBkgTpCntr::relacionar()
+{
+    if (!booking_)
+        return;
+    const auto recusa = [](const QString& m, QWidget* foco) {
+        aviso(m);
+        if (foco)
+            foco->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
+    if (cboTpCntr->currentIndex() < 0) {
+        recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), txtTpCntr);
+        return;
+    }
+    if (cboDepot->currentIndex() < 0) {
+        recusa(QStringLiteral("Por favor selecione o Deposito !"), txtDepot);
+        return;
+    }
+    const qint64 tipoId = cboTpCntr->itemData(cboTpCntr->currentIndex()).toLongLong();
+    QTableWidget* grade = booking_->tipos();
+    if (!modoAlteracao_) {
+        for (int l = 0; l < booking_->linhasDeTipo(); ++l) {
+            const QTableWidgetItem* i = grade->item(l, frmZIRBooking::ColTipoId);
+            if (i && i->text().toLongLong() == tipoId) {
+                recusa(QStringLiteral("Tipo do Container já Relacionado !"), txtTpCntr);
+                return;
+            }
+        }
+    }
+    // The balance is never negative: the units gone out are at most the units ordered.
+    const std::optional<int> qtd = quantidade(txtQtdBkg);
+    const std::optional<int> saidos = quantidade(txtQtdBkgSaido);
+    if (!qtd || !saidos || *qtd < *saidos || *saidos < 0) {
+        recusa(QStringLiteral("Valor Invalido !"), txtQtdBkg);
+        return;
+    }
+    const QString documento = txtTpCntr->text();
+    const QString usuario = sessao().UsuarioLogin;
+
+    if (!modoAlteracao_) {
+        booking_->adicionaLinha(tipoId, aparaEspacos(txtTpCntr->text()), aparaEspacos(cboTpCntr->currentText()), *qtd, *saidos, *qtd - *saidos);
+        try {
+            GravaLog(documento, QStringLiteral("Tp.Cntr - Talvik"), QStringLiteral("Inclusao"), usuario, QStringLiteral("Booking"));
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+        fechaFormulario(this);
+        return;
+    }
+
+    dados::LinhaAlterada a;
+    a.linhaId = dblBkgCntr_Id;
+    a.bkgId = bkgId_;
+    a.tipoId = tipoId;
+    a.depotId = depot_->id();
+    a.quantidade = *qtd;
+    a.saidosLidos = saidosLidos_;
+    a.saidosDigitados = *saidos;
+    Gravacao(this)
+        .grava([&](db::Connection& c) {
+            const dados::LinhaGravada g = dados::alteraLinhaBooking(c, a);
+            GravaLog(documento, QStringLiteral("Tp.Cntr - Talvik"), g.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), usuario,
+                     QStringLiteral("Booking"));
+        })
+        .traduz(db::TipoErro::Unicidade, QStringLiteral("Tipo do Container já Relacionado !"), txtTpCntr)
+        .depois([&] {
+            if (booking_) {
+                booking_->Mostra_Booking();
+                booking_->Lista_Booking();
+            }
+            fechaFormulario(this);
+        })
+        .executa();
+}
+
+}  // namespace qv::plan

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+class ComboNome;
+class ParCodigoNome;
+}  // namespace qv
+
+namespace qv::plan {
+
+class frmZIRBooking;
+
+// The type-line editor ("Cadastro de Tipo de Container no Booking"): one container type of the booking
+// on the booking form, with the units ordered and gone out, the balance and the depot. A line included
+// goes only into the booking form's type grid (Gravar there stores it); a line altered is written at
+// once. The booking form stays disabled while the editor is open.
+class frmBkgTpCntr : public QWidget {
+    Q_OBJECT
+public:
+    frmBkgTpCntr(frmZIRBooking* booking, bool alteracao);
+    ~frmBkgTpCntr() override;
+
+    bool alteracao() const { return dblBkgCntr_Id > 0; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void carrega();
+    bool buscaTipo();
+    void listaTipos();
+    void saiQuantidade();
+    void saiSaidos();
+    void relacionar();
+    void libera();
+
+    QPointer<frmZIRBooking> booking_;
+    bool modoAlteracao_ = false;
+    qint64 dblBkgCntr_Id = 0;
+    qint64 bkgId_ = 0;
+    int saidosLidos_ = 0;
+
+    QLineEdit* txtTpCntr = nullptr;
+    ComboNome* cboTpCntr = nullptr;
+    QLineEdit* txtQtdBkg = nullptr;
+    QLineEdit* txtQtdBkgSaido = nullptr;
+    QLabel* lblSaldo = nullptr;
+    QLineEdit* txtDepot = nullptr;
+    ComboNome* cboDepot = nullptr;
+    QPushButton* cmdGravar = nullptr;
+    QPushButton* cmdSair = nullptr;
+    ParCodigoNome* depot_ = nullptr;
+};
+
+}  // namespace qv::plan
