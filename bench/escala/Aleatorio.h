@@ -66,7 +66,7 @@ private:
 // The streams, one per kind of entity.
 enum Fluxo : std::uint64_t {
     fDeposito = 1, fArmador, fTipo, fPorto, fNavio, fCliente, fTransportadora, fMotorista, fOcorrencia, fContainer,
-    fVisita, fBooking, fReserva, fUsuario, fLog, fFaixa, fTarifa, fTerminal, fDespachante, fOficina,
+    fVisita, fBooking, fReserva, fUsuario, fLog, fFaixa, fTarifa, fTerminal, fDespachante, fOficina, fInstrucao,
 };
 
 }  // namespace qv::escala

@@ -264,6 +264,7 @@ private:
     void intercambios();
     void gravaBookings();
     void gravaVisitas();
+    void instrucoes();
     void reservas();
     void log();
     void contadores();
@@ -862,20 +863,34 @@ void Gerador::visitas()
     for (const Atividade& a : kSaidas)
         pesoSaida.soma(a.peso);
 
+    // The depots a line works with: every one for the largest fleets, one or two for the smallest (so
+    // that a small line's gate-outs at its depot make bookings of several units, as they do).
+    const int nDepositos = int(depositos_.size());
+    std::vector<std::vector<std::int16_t>> depositosDaLinha(linhas_.size());
+    for (std::size_t li = 0; li < linhas_.size(); ++li) {
+        const int quantos = std::min<int>(nDepositos, 1 + (nDepositos - 1) * 2 / int(li + 2));
+        for (int k = 0; k < quantos; ++k)
+            depositosDaLinha[li].push_back(std::int16_t((int(li) * 7 + k) % nDepositos));
+    }
+
     visitas_.reserve(std::size_t(t_.visitas));
     const Instante periodo = o_.fim - inicio_;
     for (std::int64_t i = 0; i < n; ++i) {
         const int k = quantas[std::size_t(i)];
-        // The unit's visits one after the other: each in a stretch of its own of the ten years, the
-        // gate-in early in the stretch and the gate-out within it; an open last visit began lately.
-        const Instante trecho = periodo / k;
+        const auto& depositos = depositosDaLinha[std::size_t(frota_[std::size_t(i)].armador)];
+        // The unit's visits one after the other, each in a stretch of its own of the ten years (the
+        // stretches of each unit shifted by a phase of its own, so that the gate-ins spread evenly over
+        // time): the gate-in in the first half of the stretch, the gate-out within it; an open last
+        // visit began lately.
+        const Instante fase = Aleatorio(s, fVisita, std::uint64_t(i) * 4096 + 4095).ate(periodo / k);
+        const Instante trecho = (periodo - fase) / k;
         for (int j = 0; j < k; ++j) {
             Aleatorio r(s, fVisita, std::uint64_t(i) * 4096 + std::uint64_t(j) + 1);
             Visita v;
             v.container = std::int32_t(i);
-            v.deposito = std::int16_t(pesoDeposito_.escolhe(r));
+            v.deposito = depositos[std::size_t(r.ate(std::int64_t(depositos.size())))];
             v.entradaIdx = std::int8_t(pesoEntrada.escolhe(r));
-            const Instante comeco = inicio_ + Instante(j) * trecho;
+            const Instante comeco = inicio_ + fase + Instante(j) * trecho;
             const bool aberta = dentro[std::size_t(i)] && j == k - 1;
             if (aberta) {
                 const Instante atras = std::min<Instante>(trecho - kDia, kDia + r.cauda(25) * kDia + r.ate(kDia));
@@ -883,8 +898,8 @@ void Gerador::visitas()
                 v.entrada = std::min(std::max(v.entrada, comeco), o_.fim - 60);
                 v.status = std::int8_t(r.ate(std::int64_t(std::size(kStatusAbertos))));
             } else {
-                v.entrada = horaDeTrabalho(r, comeco + r.ate(std::max<Instante>(trecho / 3, kDia)));
-                const Instante permanencia = std::min<Instante>(kHora * 2 + r.cauda(12) * kDia + r.ate(kDia), trecho / 2);
+                v.entrada = horaDeTrabalho(r, comeco + r.ate(std::max<Instante>(trecho / 2, kDia)));
+                const Instante permanencia = std::min<Instante>(kHora * 2 + r.cauda(12) * kDia + r.ate(kDia), trecho / 2 - 2 * kDia);
                 v.saida = std::min(v.entrada + permanencia, o_.fim - kHora);
                 if (v.saida <= v.entrada)
                     v.saida = v.entrada + kHora;
@@ -914,7 +929,8 @@ void Gerador::bookings()
     avisa(etapa, 0, 1);
     const std::uint64_t s = o_.semente;
     // The gate-outs that go out on a booking, by line, depot, kind and time: runs of them make one
-    // booking each, cut at a drawn size or after ten days without a gate-out.
+    // booking each, cut at a drawn size (about ten units) or after 45 days without a gate-out (the
+    // small lines of a depot).
     std::vector<std::int32_t> saidas;
     for (std::size_t i = 0; i < visitas_.size(); ++i)
         if (visitas_[i].saida && kSaidas[visitas_[i].saidaIdx].tipoBooking >= 0)
@@ -944,7 +960,7 @@ void Gerador::bookings()
             int feitos = 0;
             for (const std::int32_t q : b.saidos)
                 feitos += q;
-            novo = b.armador != linha || b.deposito != v.deposito || b.tipoBooking != tipo || feitos >= alvo || v.saida - b.ultimo > 10 * kDia;
+            novo = b.armador != linha || b.deposito != v.deposito || b.tipoBooking != tipo || feitos >= alvo || v.saida - b.ultimo > 45 * kDia;
         }
         if (novo) {
             Aleatorio r(s, fBooking, i);
@@ -960,7 +976,7 @@ void Gerador::bookings()
             b.portoDescarga = b.portoDestino;
             b.viagem = numeroComZeros(1 + r.ate(999), 3) + (r.chance(500) ? "N" : "S");
             bookings.push_back(std::move(b));
-            alvo = 1 + int(r.cauda(6));
+            alvo = 1 + int(r.cauda(9));
         }
         Booking& b = bookings.back();
         b.ultimo = v.saida;
@@ -1146,6 +1162,49 @@ void Gerador::gravaVisitas()
     avisa(etapa, total, total);
 }
 
+void Gerador::instrucoes()
+{
+    // Instructions the depot gave for units: a few per hundred visits, concluded when the unit left; an
+    // open one (most of them shown at the gate) for some of the units in a depot. At most one open
+    // instruction per unit, as the database requires.
+    const QString etapa = QStringLiteral("Instrucoes");
+    avisa(etapa, 0, 1);
+    const std::uint64_t s = o_.semente;
+    const std::int64_t primeira = proximoId("CNTR_RUN", "CRUN_ID") - std::int64_t(visitas_.size());
+    std::int64_t tipo = proximoId("TYPE_INSTRUCAO", "TYPE_INS_ID");
+    std::int64_t id = proximoId("INSTRUCAO", "INST_ID");
+    std::vector<std::int64_t> tipos = {2, 3};   // EMB and OFF come with the schema
+    {
+        CargaEmMassa t(c_, QStringLiteral("TYPE_INSTRUCAO"), {"TYPE_INS_ID", "TYPE_INS_CODE", "TYPE_INS_NOME"});
+        const char* const novos[][2] = {{"AVA", "AVARIA"}, {"LAV", "LAVAGEM"}, {"PTI", "PRE TRIP INSPECTION"}, {"BLQ", "BLOQUEIO"},
+                                        {"REP", "REPARO"}, {"LIB", "LIBERACAO"}};
+        for (const auto& n : novos) {
+            t.inteiro(tipo).texto(n[0]).texto(n[1]).fimDaLinha();
+            tipos.push_back(tipo++);
+        }
+        conta("TYPE_INSTRUCAO", t.termina());
+    }
+    const char* const textos[] = {"Nao liberar sem autorizacao do armador", "Lavar antes de liberar", "Fazer PTI antes da liberacao",
+                                  "Unidade reservada para cliente especial", "Aguardar vistoria do armador", "Reparar piso antes de liberar"};
+    CargaEmMassa l(c_, QStringLiteral("INSTRUCAO"),
+                   {"INST_ID", "CNTR_ID", "CRUN_ID", "TYPE_INS_ID", "INST_TEXTO", "INST_DATA", "INST_USER", "INST_ATIVO", "INST_COMPLETED"});
+    for (std::size_t i = 0; i < visitas_.size(); ++i) {
+        const Visita& v = visitas_[i];
+        Aleatorio r(s, fInstrucao, i);
+        const bool aberta = v.saida == 0;
+        if (!r.chance(aberta ? 150 : 40))
+            continue;
+        const auto& logins = loginsPorDeposito_[std::size_t(v.deposito)];
+        const Instante quando = v.entrada + kHora + r.ate(aberta ? std::max<Instante>(kHora, o_.fim - v.entrada - 2 * kHora) : std::max<Instante>(kHora, v.saida - v.entrada - 2 * kHora));
+        l.inteiro(id++).inteiro(primeiroContainer_ + v.container).inteiro(primeira + std::int64_t(i))
+            .inteiro(tipos[std::size_t(r.ate(std::int64_t(tipos.size())))]).texto(r.um(textos)).instante(quando)
+            .texto(logins[std::size_t(r.ate(std::int64_t(logins.size())))]).textoOuNulo(r.chance(700) ? "T" : "").texto(aberta ? "F" : "T")
+            .fimDaLinha();
+    }
+    conta("INSTRUCAO", l.termina());
+    avisa(etapa, 1, 1);
+}
+
 void Gerador::reservas()
 {
     const QString etapa = QStringLiteral("Reservas");
@@ -1305,7 +1364,7 @@ Resumo Gerador::gera()
         QStringLiteral("REPARO_TP_EQUIP"), QStringLiteral("REPARO_CALC"), QStringLiteral("ACESSOS"), QStringLiteral("ITENS_ACESSO"),
         QStringLiteral("USUARIOS"), QStringLiteral("USUA_ACES"), QStringLiteral("MOTORISTAS"), QStringLiteral("MOTOR_OCOR"),
         QStringLiteral("CONTAINER"), QStringLiteral("BOOKING"), QStringLiteral("BKGCNTR"), QStringLiteral("CNTR_RUN"), QStringLiteral("STATUS"),
-        QStringLiteral("CNTR_RESBKG"), QStringLiteral("LOGS_TALVIK"),
+        QStringLiteral("CNTR_RESBKG"), QStringLiteral("TYPE_INSTRUCAO"), QStringLiteral("INSTRUCAO"), QStringLiteral("LOGS_TALVIK"),
     };
     IndicesSuspensos indices(c_);
     indices.suspende(tabelas);
@@ -1319,6 +1378,7 @@ Resumo Gerador::gera()
     intercambios();
     gravaBookings();
     gravaVisitas();
+    instrucoes();
     reservas();
     log();
     // The fleet and the visits are no longer needed: their memory goes back before the indexes sort.
@@ -1419,6 +1479,8 @@ Resumo geraOperador(db::Connection& c, const Opcoes& opcoes, const Andamento& an
         c.execRaw(QStringLiteral("PRAGMA foreign_keys = OFF"));
         c.execRaw(QStringLiteral("PRAGMA synchronous = OFF"));
         c.execRaw(QStringLiteral("PRAGMA cache_size = -262144"));
+        // The index builds sort with helper threads.
+        c.execRaw(QStringLiteral("PRAGMA threads = 4"));
     }
     Resumo r;
     try {

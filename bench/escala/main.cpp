@@ -40,7 +40,7 @@ public:
         const bool mudou = etapa != etapa_;
         if (!mudou && feitos < total && agora - ultima_ < 200)
             return;
-        if (mudou && !etapa_.isEmpty())
+        if (mudou && !etapa_.isEmpty() && terminal_)
             std::fputc('\n', stderr);
         etapa_ = etapa;
         ultima_ = agora;
@@ -48,11 +48,11 @@ public:
         const int cheio = total > 0 ? int(std::min<std::int64_t>(largura, feitos * largura / total)) : 0;
         std::string barra(std::size_t(cheio), '#');
         barra.resize(largura, '.');
-        if (terminal_ || mudou || feitos >= total)
-            std::fprintf(stderr, "%s%-22s [%s] %11lld / %-11lld %4lld s", terminal_ ? "\r" : "", etapa.toUtf8().constData(), barra.c_str(),
-                         static_cast<long long>(feitos), static_cast<long long>(total), static_cast<long long>(agora / 1000));
-        if (!terminal_)
-            std::fputc('\n', stderr);
+        // A terminal redraws the line; a log file gets a line when a stage begins and when it ends.
+        if (!terminal_ && !mudou && feitos < total)
+            return;
+        std::fprintf(stderr, "%s%-22s [%s] %11lld / %-11lld %4lld s%s", terminal_ ? "\r" : "", etapa.toUtf8().constData(), barra.c_str(),
+                     static_cast<long long>(feitos), static_cast<long long>(total), static_cast<long long>(agora / 1000), terminal_ ? "" : "\n");
         std::fflush(stderr);
     }
 

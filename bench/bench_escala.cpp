@@ -1,0 +1,653 @@
+// The screens at the size of a real depot operator: every figure is measured on a database that
+// quorvel-escala filled (20 depots, 200,000 containers, 2,000,000 visits, 5,000,000 log rows, ...), and
+// printed at the end beside two baselines measured in the same run on the same engine: a bare indexed
+// point look-up (one visit read by its key) for the reads, and a bare single-row insert with its commit
+// for the saves. docs/performance.md tells how to run it and holds the latest figures.
+//
+// Which database:
+//   QUORVEL_ESCALA_PG="host=... dbname=... user=... password=..."  a generated PostgreSQL database
+//   QUORVEL_ESCALA_SQLITE=/path/escala.db                           a generated SQLite file
+//   neither: a small operator is generated for the run (QUORVEL_ESCALA_FATOR of the full size, 0.001 by
+//   default) in a temporary SQLite file, or in a schema of its own on the server QUORVEL_BENCH_PG names.
+// The saves add rows (the baseline's scratch table is dropped at the end; the interchange counter moves
+// on, as real saves move it).
+#include "admin/FormulariosAdmin.h"
+#include "admin/dados/ConsultaLog.h"
+#include "common/Banco.h"
+#include "common/Log.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/dados/Configuracao.h"
+#include "common/dados/Depositos.h"
+#include "common/dados/Usuarios.h"
+#include "containers/FormulariosContainers.h"
+#include "containers/dados/Containers.h"
+#include "containers/dados/ExclusaoMovimento.h"
+#include "escala/Gerador.h"
+#include "planning/Planejamento.h"
+#include "planning/dados/Bookings.h"
+#include "platform/db/Migrations.h"
+#include "registers/Cadastros.h"
+#include "reports/FormulariosRelatorios.h"
+#include "shell/Formularios.h"
+#include "shell/Login.h"
+#include "shell/Sessao.h"
+#include "shell/frmLogin.h"
+#include "shell/frmPrincipal.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <set>
+
+namespace {
+
+using namespace qv;
+
+// ---------------------------------------------------------------------------------------------------
+// The database under test
+// ---------------------------------------------------------------------------------------------------
+
+struct Banco {
+    db::ConnectionSettings parametros;
+    std::unique_ptr<db::Connection> conexao;
+    QString esquemaTemporario;   // a schema made for the run (dropped at the end)
+    std::unique_ptr<QTemporaryDir> pasta;
+    QString descricao;
+};
+
+Banco& banco()
+{
+    static Banco b;
+    return b;
+}
+
+QString ambiente(const char* nome)
+{
+    return QString::fromLocal8Bit(qgetenv(nome)).trimmed();
+}
+
+void preparaBanco()
+{
+    Banco& b = banco();
+    const QString pg = ambiente("QUORVEL_ESCALA_PG");
+    const QString lite = ambiente("QUORVEL_ESCALA_SQLITE");
+    if (!pg.isEmpty()) {
+        b.parametros = db::parametrosPostgres(pg);
+    } else if (!lite.isEmpty()) {
+        b.parametros.engine = db::Engine::SQLite;
+        b.parametros.arquivo = lite;
+    } else {
+        // A small operator made for this run.
+        bool ok = false;
+        double fator = ambiente("QUORVEL_ESCALA_FATOR").toDouble(&ok);
+        if (!ok || fator <= 0)
+            fator = 0.001;
+        const QString servidor = ambiente("QUORVEL_BENCH_PG");
+        if (servidor.isEmpty()) {
+            b.pasta = std::make_unique<QTemporaryDir>();
+            b.parametros.engine = db::Engine::SQLite;
+            b.parametros.arquivo = b.pasta->filePath(QStringLiteral("escala.db"));
+        } else {
+            b.parametros = db::parametrosPostgres(servidor);
+            b.esquemaTemporario = QStringLiteral("bench_escala_%1").arg(QCoreApplication::applicationPid());
+            db::Connection::open(b.parametros)->execRaw(QStringLiteral("CREATE SCHEMA %1").arg(b.esquemaTemporario));
+            b.parametros.esquema = b.esquemaTemporario;
+        }
+        auto c = db::Connection::open(b.parametros);
+        db::aplicaMigracoes(*c, db::migracoesEmbutidas());
+        escala::Opcoes o;
+        o.tamanho = escala::Tamanho::escalado(fator);
+        escala::geraOperador(*c, o);
+        escala::atualizaEstatisticas(*c);
+    }
+    b.conexao = db::Connection::open(b.parametros);
+    db::Connection& c = *b.conexao;
+    b.descricao = QStringLiteral("%1, %2 visitas, %3 containers, %4 linhas de log")
+                      .arg(c.engine() == db::Engine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"))
+                      .arg(c.scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")).toLongLong())
+                      .arg(c.scalar(QStringLiteral("SELECT COUNT(*) FROM CONTAINER")).toLongLong())
+                      .arg(c.scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")).toLongLong());
+    // The baseline's scratch table: one key, one text, nothing else.
+    c.execRaw(QStringLiteral("DROP TABLE IF EXISTS QV_BENCH_BASE"));
+    c.execRaw(QStringLiteral("CREATE TABLE QV_BENCH_BASE (ID INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(50))"));
+    usaBanco(&c);
+}
+
+void encerraBanco()
+{
+    Banco& b = banco();
+    usaBanco(nullptr);
+    if (b.conexao) {
+        try {
+            b.conexao->execRaw(QStringLiteral("DROP TABLE IF EXISTS QV_BENCH_BASE"));
+        } catch (...) {
+        }
+    }
+    b.conexao.reset();
+    if (!b.esquemaTemporario.isEmpty()) {
+        db::ConnectionSettings s = b.parametros;
+        s.esquema.clear();
+        db::Connection::open(s)->execRaw(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(b.esquemaTemporario));
+    }
+    b.pasta.reset();
+}
+
+db::Connection& c()
+{
+    return *banco().conexao;
+}
+
+// Messages are counted, never shown.
+class PromptMudo : public Prompt {
+public:
+    void mostra(Icone, const QString&, const QString&) override { ++mensagens; }
+    bool pergunta(const QString&, const QString&, bool padraoSim) override
+    {
+        ++mensagens;
+        return padraoSim;
+    }
+    int mensagens = 0;
+};
+PromptMudo& mudo()
+{
+    static PromptMudo p;
+    return p;
+}
+
+// Values drawn once, so that every iteration reads a row that exists.
+struct Amostras {
+    std::vector<qint64> visitas;          // CRUN_ID
+    std::vector<QString> containers;      // numbers with several visits
+    std::vector<QString> clientes;        // codes of active clients
+    QStringList prefixosNome;             // beginnings of client names
+    qint64 maiorVisita = 0;
+};
+Amostras& amostras()
+{
+    static Amostras a;
+    if (!a.visitas.empty())
+        return a;
+    a.maiorVisita = c().scalar(QStringLiteral("SELECT MAX(CRUN_ID) FROM CNTR_RUN")).toLongLong();
+    for (int i = 1; i <= 997; ++i)
+        a.visitas.push_back(1 + (qint64(i) * 7919 * 104729) % std::max<qint64>(1, a.maiorVisita));
+    db::Leitor l = c().le(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID IN (%1)")
+                              .arg(QStringLiteral("?,").repeated(99) + QStringLiteral("?")),
+                          [&] {
+                              QVariantList v;
+                              for (int i = 0; i < 100; ++i)
+                                  v << a.visitas[std::size_t(i)];
+                              return v;
+                          }());
+    while (l.proxima())
+        a.containers.push_back(l.texto(QStringLiteral("CRUN_NUMERO")).trimmed());
+    db::Leitor k = c().le(QStringLiteral("SELECT CLIENTE_CODE, CLIENTE_NOME FROM CLIENTES WHERE CLIENTE_ATIVO IS NULL AND CLIENTE_ID % 97 = 0"));
+    while (k.proxima()) {
+        a.clientes.push_back(k.texto(QStringLiteral("CLIENTE_CODE")).trimmed());
+        if (a.prefixosNome.size() < 50)
+            a.prefixosNome << k.texto(QStringLiteral("CLIENTE_NOME")).left(12);
+    }
+    if (a.clientes.empty())
+        a.clientes.push_back(QStringLiteral("C0000001"));
+    if (a.prefixosNome.isEmpty())
+        a.prefixosNome << QStringLiteral("ATLANTICO");
+    // The baseline reads warm pages, as a look-up the depot repeats all day does.
+    for (const qint64 id : a.visitas)
+        c().scalar(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID = ?"), {id});
+    return a;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Baselines
+// ---------------------------------------------------------------------------------------------------
+
+void Base_LeituraPorChave(benchmark::State& st)
+{
+    const auto& a = amostras();
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const QVariant v = c().scalar(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID = ?"), {a.visitas[i++ % a.visitas.size()]});
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+void Base_InsercaoComCommit(benchmark::State& st)
+{
+    static qint64 id = 0;
+    for (auto _ : st) {
+        c().transaction([&] { c().exec(QStringLiteral("INSERT INTO QV_BENCH_BASE (ID, TEXTO) VALUES (?, ?)"), {++id, QStringLiteral("BASE")}); });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Login
+// ---------------------------------------------------------------------------------------------------
+
+// What the login reads from the database for an ordinary user (the password hash is checked apart:
+// Argon2id is slow on purpose and costs the same on any database).
+void Login_Consultas(benchmark::State& st)
+{
+    for (auto _ : st) {
+        auto u = dados::usuarioAtivoPorLogin(c(), QStringLiteral("PORTARIA"));
+        if (!u) {
+            st.SkipWithError("usuário PORTARIA não encontrado");
+            return;
+        }
+        auto perfil = dados::usuarioPeloPerfil(c(), u->id, u->login);
+        benchmark::DoNotOptimize(perfil);
+        benchmark::DoNotOptimize(dados::versaoDoSistema(c(), kNomeSistema));
+        benchmark::DoNotOptimize(dados::descricaoDoPerfil(c(), u->id));
+        benchmark::DoNotOptimize(dados::codigoPortoDoDeposito(c(), u->depotId));
+        benchmark::DoNotOptimize(dados::gruposDoUsuario(c(), u->login, kSistema));
+        benchmark::DoNotOptimize(dados::direitosDoPerfil(c(), u->acesso, kSistema));
+    }
+}
+
+// The whole login as the user does it: the login window, Entrar, the password check and the main window
+// with its menu and rights.
+void Login_Completo(benchmark::State& st)
+{
+    const QByteArray senha = ambiente("QUORVEL_ESCALA_SENHA").isEmpty() ? QByteArray("ESCALA123") : ambiente("QUORVEL_ESCALA_SENHA").toUtf8();
+    for (auto _ : st) {
+        auto* login = new frmLogin;
+        frmPrincipal* principal = nullptr;
+        QObject::connect(login, &frmLogin::principalAberta, [&](frmPrincipal* p) { principal = p; });
+        login->show();
+        login->findChild<QLineEdit*>(QStringLiteral("txtUsuario"))->setText(QStringLiteral("PORTARIA"));
+        login->findChild<QLineEdit*>(QStringLiteral("txtSenha"))->setText(QString::fromUtf8(senha));
+        login->findChild<QPushButton*>(QStringLiteral("cmdLogin"))->click();
+        QApplication::processEvents();
+        if (!principal) {
+            delete login;
+            st.SkipWithError("o login não abriu a janela principal (senha em QUORVEL_ESCALA_SENHA?)");
+            return;
+        }
+        delete principal;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Code box and name combo on the biggest register with a pair (the clients of the booking form)
+// ---------------------------------------------------------------------------------------------------
+
+DefinicaoPar parClientes()
+{
+    return {.tabela = QStringLiteral("CLIENTES"), .campoCodigo = QStringLiteral("CLIENTE_CODE"), .campoNome = QStringLiteral("CLIENTE_NOME"),
+            .campoId = QStringLiteral("CLIENTE_ID"), .condicao = QStringLiteral("CLIENTE_ATIVO is null"), .soComTexto = true};
+}
+
+void Par_CodigoAchado(benchmark::State& st)
+{
+    const auto& a = amostras();
+    QLineEdit caixa;
+    auto* combo = new ComboNome;
+    auto& par = *new ParCodigoNome(&caixa, combo, parClientes());   // the combo owns it
+    std::size_t i = 0;
+    for (auto _ : st)
+        if (!par.mostraCodigo(a.clientes[i++ % a.clientes.size()]))
+            st.SkipWithError("código não achado");
+    delete combo;
+}
+
+// A code nobody has: the exact search misses and the case-blind one runs.
+void Par_CodigoNaoAchado(benchmark::State& st)
+{
+    QLineEdit caixa;
+    auto* combo = new ComboNome;
+    auto& par = *new ParCodigoNome(&caixa, combo, parClientes());   // the combo owns it
+    int i = 0;
+    for (auto _ : st)
+        if (par.mostraCodigo(QStringLiteral("x%1").arg(++i)))
+            st.SkipWithError("código inexistente achado");
+    delete combo;
+}
+
+// Opening the name list with the beginning of a name typed.
+void Par_ListaDoNome(benchmark::State& st)
+{
+    const auto& a = amostras();
+    QLineEdit caixa;
+    auto* combo = new ComboNome;
+    auto& par = *new ParCodigoNome(&caixa, combo, parClientes());   // the combo owns it
+    int i = 0;
+    qint64 itens = 0;
+    for (auto _ : st) {
+        combo->setEditText(a.prefixosNome[i++ % a.prefixosNome.size()]);
+        emit combo->abrindoLista();
+        itens += combo->count();
+    }
+    st.counters["itens"] = benchmark::Counter(double(itens), benchmark::Counter::kAvgIterations);
+    delete combo;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// First paint of the browse grids
+// ---------------------------------------------------------------------------------------------------
+
+void PrimeiraPintura(benchmark::State& st, const QString& nome)
+{
+    for (auto _ : st) {
+        QWidget* f = criaFormulario(nome);
+        if (!f) {
+            st.SkipWithError("formulário não registrado");
+            return;
+        }
+        f->resize(900, 600);
+        f->show();
+        QApplication::processEvents();
+        qint64 linhas = 0;
+        for (QTableView* v : f->findChildren<QTableView*>())
+            if (v->model())
+                linhas += v->model()->rowCount();
+        benchmark::DoNotOptimize(linhas);
+        delete f;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The system log over a month, a container's visits
+// ---------------------------------------------------------------------------------------------------
+
+void LogDoMes(benchmark::State& st)
+{
+    // The log query as the screen runs it (it asks for a document or a routine): the gate-in screen's
+    // rows over one month, in the middle of the history (range 0) or the last month (range 1), or one
+    // container's rows over a month (range 2). The first block, as the grid shows it, and the next one,
+    // as it reads on.
+    const QDateTime fim = QDateTime(QDate(2026, 12, 1), QTime(0, 0));
+    const QDateTime ate = st.range(0) == 0 ? fim.addYears(-5) : fim;
+    dados::FiltroLog f;
+    if (st.range(0) == 2)
+        f.documento = amostras().containers.front();
+    else
+        f.programa = QStringLiteral("Recebimento de Vazios");
+    f.de = ate.addMonths(-1);
+    f.ate = ate.addSecs(-1);
+    qint64 linhas = 0;
+    for (auto _ : st) {
+        const auto bloco = dados::blocoDoLog(c(), f, std::nullopt, 128);
+        linhas += bloco.size();
+        if (!bloco.isEmpty())
+            linhas += dados::blocoDoLog(c(), f, bloco.last().id, 128).size();
+    }
+    st.counters["linhas"] = benchmark::Counter(double(linhas), benchmark::Counter::kAvgIterations);
+}
+
+void VisitasDoContainer(benchmark::State& st)
+{
+    const auto& a = amostras();
+    std::size_t i = 0;
+    qint64 visitas = 0;
+    for (auto _ : st)
+        visitas += dados::visitasParaExclusao(c(), a.containers[i++ % a.containers.size()]).size();
+    st.counters["visitas"] = benchmark::Counter(double(visitas), benchmark::Counter::kAvgIterations);
+}
+
+void ContainerPeloNumero(benchmark::State& st)
+{
+    const auto& a = amostras();
+    std::size_t i = 0;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(dados::leUnidade(c(), a.containers[i++ % a.containers.size()]));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Saves
+// ---------------------------------------------------------------------------------------------------
+
+// What the booking form's save commits: the header, its lines and the log row, in one transaction
+// (the form's checks before it read the pairs the screen already holds). A new booking each time
+// (range 0), or a stored open booking saved again with its lines (range 1).
+void Booking_Gravacao(benchmark::State& st)
+{
+    const bool novo = st.range(0) == 0;
+    const QString numeroBase = c().scalar(QStringLiteral("SELECT MAX(BKG_NUMERO) FROM BOOKING WHERE BKG_ID = (SELECT MAX(BKG_ID) FROM BOOKING)")).toString();
+    const std::optional<dados::BookingDoCadastro> guardado = dados::bookingDoCadastro(c(), numeroBase.trimmed());
+    if (!guardado) {
+        st.SkipWithError("nenhum booking gerado");
+        return;
+    }
+    const qint64 bkgId = dados::idDoBooking(c(), numeroBase.trimmed());
+    dados::BookingAGravar b;
+    b.numero = numeroBase.trimmed();
+    b.inclusao = QDate(2026, 11, 30);
+    b.tipo = dados::BookingExportacao;
+    db::Leitor l = c().le(QStringLiteral("SELECT CLIENTE_ID, ARM_ID, NAV_ID, VIAGEM, PORT_ID_DEST_OUT, PORT_ID_DESC_OUT, CARG_ID, TERM_ID "
+                                         "FROM BOOKING WHERE BKG_ID = ?"),
+                          {bkgId});
+    if (!l.proxima()) {
+        st.SkipWithError("booking não lido");
+        return;
+    }
+    b.clienteId = l.inteiro(QStringLiteral("CLIENTE_ID"));
+    b.armId = l.inteiro(QStringLiteral("ARM_ID"));
+    b.navId = l.valor(QStringLiteral("NAV_ID"));
+    b.viagem = l.texto(QStringLiteral("VIAGEM"));
+    b.portoDescargaId = l.valor(QStringLiteral("PORT_ID_DEST_OUT"));
+    b.portoFinalId = l.valor(QStringLiteral("PORT_ID_DESC_OUT"));
+    b.cargId = l.inteiro(QStringLiteral("CARG_ID"));
+    b.termId = l.valor(QStringLiteral("TERM_ID"));
+    b.situacao = QStringLiteral("N");
+    b.testado = QStringLiteral("N");
+    b.depotId = sessao().DepotId;
+    QList<dados::LinhaAGravar> linhas;
+    for (const dados::LinhaDoBooking& x : dados::linhasDoBooking(c(), bkgId))
+        linhas.append({x.tipoId, x.quantidade.toInt(), x.saidos.toInt()});
+    if (linhas.isEmpty()) {
+        st.SkipWithError("booking sem linhas");
+        return;
+    }
+    static int n = 0;
+    for (auto _ : st) {
+        if (novo) {
+            b.id = 0;
+            b.numero = QStringLiteral("BENCH%1N%2").arg(QCoreApplication::applicationPid()).arg(++n);
+            for (auto& x : linhas)
+                x.saidos = 0;
+        } else {
+            b.id = bkgId;
+        }
+        c().transaction([&] {
+            const dados::BookingGravado g = dados::gravaBooking(c(), b, linhas);
+            GravaLog(b.numero, QStringLiteral("Booking - Talvik"), g.incluido ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
+                     sessao().UsuarioLogin, QStringLiteral("Booking"));
+        });
+    }
+}
+
+// One visit row written alone with its commit: what every gate-in adds to the largest table, with its
+// indexes (the gate-in save itself is bench_entrada_descarga's, against its own baseline).
+void Visita_InsercaoComCommit(benchmark::State& st)
+{
+    const qint64 cntr = c().scalar(QStringLiteral("SELECT MIN(CNTR_ID) FROM CONTAINER")).toLongLong();
+    const qint64 depot = sessao().DepotId;
+    int n = 0;
+    for (auto _ : st) {
+        // Closed visits of numbers nobody has, so no open-visit rule is touched; removed at the end.
+        const QString numero = QStringLiteral("QVBU%1").arg(++n, 7, 10, QLatin1Char('0'));
+        c().transaction([&] {
+            c().exec(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, DEPOT_ID, CRUN_COMPLETED, CRUN_STATUS, ACTVY_ID_IN, DATA_IN, CARG_ID) "
+                                    "VALUES (?, ?, ?, 'T', 'WS', 1, ?, 1)"),
+                     {numero, cntr, depot, QDateTime(QDate(2026, 11, 30), QTime(10, 0))});
+        });
+    }
+    c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVBU%'"));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The interchange counter under concurrent workstations
+// ---------------------------------------------------------------------------------------------------
+
+std::mutex g_numerosMutex;
+std::vector<int> g_numeros;
+
+// Each thread is a workstation with its own connection: a transaction that takes the next number
+// and commits, as a gate save's last step does.
+void Intercambio(benchmark::State& st)
+{
+    static thread_local std::unique_ptr<db::Connection> conexao;
+    if (!conexao)
+        conexao = db::Connection::open(banco().parametros);
+    std::vector<int> meus;
+    for (auto _ : st)
+        meus.push_back(conexao->transaction([&] { return dados::proximoIntercambio(*conexao); }));
+    {
+        std::lock_guard<std::mutex> trava(g_numerosMutex);
+        g_numeros.insert(g_numeros.end(), meus.begin(), meus.end());
+    }
+    st.SetItemsProcessed(st.iterations());
+    conexao.reset();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Report: each figure over its baseline
+// ---------------------------------------------------------------------------------------------------
+
+class ComRazoes : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.error_occurred)
+                continue;
+            if ((r.run_type == Run::RT_Iteration && r.repetitions <= 1) || (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean"))
+                tempos_[r.run_name.str()] = r.GetAdjustedRealTime() * multiplicador(r.time_unit);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void imprimeRazoes() const
+    {
+        const auto base = [&](const char* nome) {
+            const auto it = tempos_.find(nome);
+            return it == tempos_.end() ? 0.0 : it->second;
+        };
+        const double leitura = base("Base_LeituraPorChave");
+        const double escrita = base("Base_InsercaoComCommit");
+        std::printf("\n%s\n", banco().descricao.toUtf8().constData());
+        std::printf("Bases: leitura por chave %.3f ms, inserção com commit %.3f ms\n", leitura * 1e3, escrita * 1e3);
+        std::printf("%-44s %12s %10s\n", "medida", "ms", "x base");
+        for (const auto& [nome, segundos] : tempos_) {
+            if (nome.rfind("Base_", 0) == 0)
+                continue;
+            const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0;
+            const double b = grava ? escrita : leitura;
+            std::printf("%-44s %12.3f %10.1f%s\n", nome.c_str(), segundos * 1e3, b > 0 ? segundos / b : 0.0, grava ? "  (inserção)" : "");
+        }
+    }
+
+private:
+    static double multiplicador(benchmark::TimeUnit u)
+    {
+        switch (u) {
+        case benchmark::kNanosecond: return 1e-9;
+        case benchmark::kMicrosecond: return 1e-6;
+        case benchmark::kMillisecond: return 1e-3;
+        default: return 1.0;
+        }
+    }
+    std::map<std::string, double> tempos_;
+};
+
+void registra()
+{
+    using benchmark::RegisterBenchmark;
+    RegisterBenchmark("Base_LeituraPorChave", Base_LeituraPorChave)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Base_InsercaoComCommit", Base_InsercaoComCommit)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Login_Consultas", Login_Consultas)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Login_Completo", Login_Completo)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Par_CodigoAchado", Par_CodigoAchado)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Par_CodigoNaoAchado", Par_CodigoNaoAchado)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Par_ListaDoNome", Par_ListaDoNome)->Unit(benchmark::kMicrosecond);
+    // Every browse form over the tables the generator fills.
+    const char* const grades[] = {"FrmPorto",      "FrmNavio",     "FrmTipoCntr",   "FrmTransp",  "FrmCliente",       "frmTerminal",
+                                  "frmCarga",      "frmDepot",     "frmDespach",    "frmMotoristas", "frmTipoInstrucao", "frmOficina",
+                                  "frmReeferService", "frmCheckList", "frmMaterial", "frmUnidades", "frmCompo",         "frmLocAvarias",
+                                  "frmDamage",     "frmRepair",    "frmServicos",   "frmCondi",   "frmUsuarios",      "frmInstrucao",
+                                  "frmLogSistema", "frmLogErros",  "frmConf",        "frmArmador",       "frmRestPortosArmador"};
+    for (const char* g : grades) {
+        const QString nome = QString::fromLatin1(g);
+        if (formularioRegistrado(nome))
+            RegisterBenchmark((std::string("PrimeiraPintura/") + g).c_str(), [nome](benchmark::State& st) { PrimeiraPintura(st, nome); })
+                ->Unit(benchmark::kMillisecond);
+    }
+    RegisterBenchmark("LogDoMes/rotina_meio_do_historico", LogDoMes)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("LogDoMes/rotina_ultimo_mes", LogDoMes)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("LogDoMes/documento_ultimo_mes", LogDoMes)->Arg(2)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("VisitasDoContainer", VisitasDoContainer)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("ContainerPeloNumero", ContainerPeloNumero)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Booking_Gravacao/novo", Booking_Gravacao)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Booking_Gravacao/alteracao", Booking_Gravacao)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Visita_InsercaoComCommit", Visita_InsercaoComCommit)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    int codigo = 0;
+    try {
+        preparaBanco();
+        definePrompt(&mudo());
+        registraFormulariosCadastros();
+        registraFormulariosAdmin();
+        registraFormulariosPlanejamento();
+        registraFormulariosContainers();
+        registraFormulariosRelatorios();
+        // The forms read the login state: the ordinary user of the first depot.
+        if (auto u = dados::usuarioAtivoPorLogin(c(), QStringLiteral("PORTARIA"))) {
+            Sessao& S = sessao();
+            S.UsuarioId = int(u->id);
+            S.UsuarioLogin = S.UsuarioLoginBD = u->login;
+            S.UsuarioNome = u->nome;
+            S.UsuarioMaster = true;
+            S.AcessoId = -1;
+            S.DepotId = u->depotId;
+            S.DepotCode = u->depotCode;
+            S.DepotNome = u->depotNome;
+        }
+        registra();
+        ComRazoes relatorio;
+        benchmark::RunSpecifiedBenchmarks(&relatorio);
+        relatorio.imprimeRazoes();
+        {
+            std::lock_guard<std::mutex> trava(g_numerosMutex);
+            std::vector<int> n = g_numeros;
+            std::sort(n.begin(), n.end());
+            if (std::adjacent_find(n.begin(), n.end()) != n.end()) {
+                std::fprintf(stderr, "ERRO: o contador de intercâmbio entregou o mesmo número duas vezes.\n");
+                codigo = 1;
+            } else if (!n.empty()) {
+                std::printf("Intercâmbio: %zu números, nenhum repetido.\n", n.size());
+            }
+        }
+    } catch (const db::DbError& e) {
+        std::fprintf(stderr, "Erro %d: %s\n", e.numero(), e.descricao().toUtf8().constData());
+        codigo = 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Erro: %s\n", e.what());
+        codigo = 1;
+    }
+    definePrompt(nullptr);
+    benchmark::Shutdown();
+    encerraBanco();
+    return codigo;
+}

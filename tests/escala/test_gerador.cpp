@@ -1,0 +1,239 @@
+// The depot-operator generator of the benchmarks (bench/escala): a small operator on each engine must
+// be whole (every index and key back, every foreign key holding), consistent the way the screens
+// expect (valid numbers, one open visit per unit and visits that never overlap, receipts numbered in
+// time order from the one counter, booking lines that match the gate-outs, handling values from the
+// line's bands, users who can log in) and the same for the same seed.
+#include "escala/Gerador.h"
+
+#include "common/Validadores.h"
+#include "common/dados/Usuarios.h"
+#include "platform/db/Migrations.h"
+#include "shell/Senha.h"
+#include "support/BancoDeTeste.h"
+
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+
+#include <map>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+escala::Opcoes opcoesPequenas(std::uint64_t semente = 7)
+{
+    escala::Opcoes o;
+    o.semente = semente;
+    o.tamanho = escala::Tamanho::escalado(0.0005);
+    o.senha = QStringLiteral("SENHA1");
+    return o;
+}
+
+// What a generation wrote, independent of the engine: visits, units, bookings and the log, in key order.
+QByteArray impressao(db::Connection& c)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    const auto soma = [&](const QString& sql) {
+        db::Leitor l = c.le(sql);
+        while (l.proxima())
+            for (const QString& campo : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}) {
+                const QVariant v = l.valor(campo);
+                h.addData((v.isNull() ? QStringLiteral("-") : v.toString().trimmed()).toUtf8() + '|');
+            }
+    };
+    soma(QStringLiteral("SELECT CRUN_ID AS A, CRUN_NUMERO AS B, CAST(CRUN_INTER_IN AS INTEGER) AS C, CAST(CRUN_INTER_OUT AS INTEGER) AS D "
+                        "FROM CNTR_RUN ORDER BY CRUN_ID"));
+    soma(QStringLiteral("SELECT CNTR_ID AS A, CNTR_NUMERO AS B, TYPE_ID AS C, ARM_ID AS D FROM CONTAINER ORDER BY CNTR_ID"));
+    soma(QStringLiteral("SELECT BKG_ID AS A, BKG_NUMERO AS B, ARM_ID AS C, CLIENTE_ID AS D FROM BOOKING ORDER BY BKG_ID"));
+    soma(QStringLiteral("SELECT LOGS_ID AS A, LOGS_DOC AS B, LOGS_USER AS C, LOGS_PROG AS D FROM LOGS_TALVIK ORDER BY LOGS_ID"));
+    return h.result().toHex();
+}
+
+int indices(db::Connection& c)
+{
+    return c.engine() == db::Engine::SQLite
+               ? c.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'")).toInt()
+               : c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema()")).toInt();
+}
+
+int chavesEstrangeiras(db::Connection& c)
+{
+    if (c.engine() == db::Engine::SQLite)
+        return 0;
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_constraint WHERE contype = 'f' AND connamespace = current_schema()::regnamespace"))
+        .toInt();
+}
+
+class Gerador : public TesteBanco {};
+
+TEST_P(Gerador, AWholeConsistentOperator)
+{
+    db::Connection& c = db();
+    const int indicesAntes = indices(c), chavesAntes = chavesEstrangeiras(c);
+    const escala::Opcoes o = opcoesPequenas();
+    const escala::Resumo r = escala::geraOperador(c, o);
+
+    // Everything back: indexes, foreign keys, and every key holds.
+    EXPECT_EQ(indices(c), indicesAntes);
+    EXPECT_EQ(chavesEstrangeiras(c), chavesAntes);
+    EXPECT_TRUE(escala::chavesQuebradas(c, 5).isEmpty()) << escala::chavesQuebradas(c, 5).join(QLatin1Char('\n')).toStdString();
+    if (c.engine() == db::Engine::SQLite)
+        EXPECT_EQ(c.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
+
+    // The sizes asked for.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER")), o.tamanho.containers);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), o.tamanho.visitas);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F'")), o.tamanho.abertas);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), o.tamanho.logs);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS")), o.tamanho.motoristas);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")), o.tamanho.depositos);
+    EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM MOTOR_OCOR")), 0);
+    EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RESBKG")), 0);
+    EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_CALC")), 0);
+
+    // Valid numbers: container check digits, CPFs, CNPJs, plates.
+    {
+        db::Leitor l = c.le(QStringLiteral("SELECT CNTR_NUMERO FROM CONTAINER"));
+        while (l.proxima())
+            EXPECT_EQ(FalhaNumeroCntr(l.texto(QStringLiteral("CNTR_NUMERO")), TesteCntr::CompletoIso), QString())
+                << l.texto(QStringLiteral("CNTR_NUMERO")).toStdString();
+        db::Leitor m = c.le(QStringLiteral("SELECT MOTO_CPF FROM MOTORISTAS"));
+        while (m.proxima())
+            EXPECT_TRUE(ValidaCPF(m.texto(QStringLiteral("MOTO_CPF")))) << m.texto(QStringLiteral("MOTO_CPF")).toStdString();
+        db::Leitor k = c.le(QStringLiteral("SELECT CLIENTE_CNPJ FROM CLIENTES"));
+        while (k.proxima())
+            EXPECT_TRUE(ValidaCNPJ(k.texto(QStringLiteral("CLIENTE_CNPJ")))) << k.texto(QStringLiteral("CLIENTE_CNPJ")).toStdString();
+        db::Leitor p = c.le(QStringLiteral("SELECT PLACA_IN FROM CNTR_RUN"));
+        while (p.proxima())
+            EXPECT_TRUE(ValidaPlaca(p.texto(QStringLiteral("PLACA_IN")))) << p.texto(QStringLiteral("PLACA_IN")).toStdString();
+    }
+
+    // A unit's visits follow one another: each gate-in after the previous gate-out, only the last open.
+    {
+        db::Leitor l = c.le(QStringLiteral("SELECT CRUN_NUMERO, CRUN_COMPLETED, DATA_IN, DATA_OUT FROM CNTR_RUN ORDER BY CRUN_NUMERO, DATA_IN"));
+        QString anterior;
+        QDateTime saidaAnterior;
+        bool abertaAnterior = false;
+        while (l.proxima()) {
+            const QString numero = l.texto(QStringLiteral("CRUN_NUMERO"));
+            const QDateTime entrada = l.dataHora(QStringLiteral("DATA_IN")), saida = l.dataHora(QStringLiteral("DATA_OUT"));
+            const bool aberta = l.texto(QStringLiteral("CRUN_COMPLETED")) == QLatin1String("F");
+            EXPECT_EQ(aberta, saida.isNull()) << numero.toStdString();
+            if (!aberta)
+                EXPECT_LT(entrada, saida) << numero.toStdString();
+            if (numero == anterior) {
+                EXPECT_FALSE(abertaAnterior) << numero.toStdString();
+                EXPECT_LT(saidaAnterior, entrada) << numero.toStdString();
+            }
+            anterior = numero;
+            saidaAnterior = saida;
+            abertaAnterior = aberta;
+        }
+    }
+
+    // Receipts: every gate-in and gate-out numbered once, 1..N in time order, the counter at N.
+    {
+        db::Leitor l = c.le(QStringLiteral("SELECT N, D FROM (SELECT CRUN_INTER_IN AS N, DATA_IN AS D FROM CNTR_RUN "
+                                           "UNION ALL SELECT CRUN_INTER_OUT, DATA_OUT FROM CNTR_RUN WHERE DATA_OUT IS NOT NULL) X ORDER BY N"));
+        qint64 esperado = 0;
+        QDateTime antes;
+        while (l.proxima()) {
+            ASSERT_EQ(l.inteiro(QStringLiteral("N")), ++esperado);
+            const QDateTime d = l.dataHora(QStringLiteral("D"));
+            EXPECT_LE(antes, d) << esperado;
+            antes = d;
+        }
+        EXPECT_EQ(esperado, r.ultimoIntercambio);
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO ORDER BY CONF_ID LIMIT 1")).toLongLong(), esperado);
+    }
+
+    // Booking lines count what went out on them; a balance only where units are still to go.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM BKGCNTR L WHERE L.BKGCNTR_QTDSAIDO <> (SELECT COUNT(*) FROM CNTR_RUN R "
+                                   "JOIN CONTAINER U ON U.CNTR_ID = R.CNTR_ID WHERE R.BKG_ID = L.BKG_ID AND U.TYPE_ID = L.TYPE_ID) "
+                                   "OR L.BKGCNTR_QTDSALDO <> L.BKGCNTR_QTD - L.BKGCNTR_QTDSAIDO OR L.BKGCNTR_QTDSALDO < 0")),
+              0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN BOOKING B ON B.BKG_ID = R.BKG_ID WHERE B.ARM_ID <> R.ARM_ID")), 0);
+    // Open reservations only within the booking's balance.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM BOOKING B WHERE (SELECT COUNT(*) FROM CNTR_RESBKG X JOIN CNTR_RUN R ON R.CRUN_ID = X.CRUN_ID "
+                                   "WHERE X.BKG_ID = B.BKG_ID AND R.CRUN_COMPLETED = 'F') > "
+                                   "(SELECT COALESCE(SUM(BKGCNTR_QTDSALDO), 0) FROM BKGCNTR L WHERE L.BKG_ID = B.BKG_ID)")),
+              0);
+
+    // Each handling value is the line's band for the movement's weekday, size and time.
+    {
+        db::Leitor l = c.le(QStringLiteral("SELECT R.ARM_ID, R.DATA_IN, R.CRUN_VL_IN, T.TYPE_TAM FROM CNTR_RUN R "
+                                           "JOIN CONTAINER U ON U.CNTR_ID = R.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = U.TYPE_ID "
+                                           "WHERE R.CRUN_ID % 7 = 0 ORDER BY R.CRUN_ID LIMIT 100"));
+        QList<QVariantMap> visitas;
+        while (l.proxima())
+            visitas.append({{QStringLiteral("ARM_ID"), l.valor(QStringLiteral("ARM_ID"))}, {QStringLiteral("DATA_IN"), l.valor(QStringLiteral("DATA_IN"))},
+                            {QStringLiteral("CRUN_VL_IN"), l.valor(QStringLiteral("CRUN_VL_IN"))}, {QStringLiteral("TYPE_TAM"), l.valor(QStringLiteral("TYPE_TAM"))}});
+        for (const QVariantMap& v : visitas) {
+            const QDateTime quando = db::Connection::dataHora(v.value(QStringLiteral("DATA_IN")));
+            const QVariant faixa = c.scalar(QStringLiteral("SELECT HAND_VALOR FROM HANDLING_IN_OUT WHERE ARM_ID = ? AND HAND_DIA_SEMANA = ? "
+                                                           "AND HAND_TAMANHO = ? AND HAND_HR_INICIAL <= ? AND HAND_HR_FINAL >= ?"),
+                                            {v.value(QStringLiteral("ARM_ID")), quando.date().dayOfWeek() % 7 + 1,
+                                             v.value(QStringLiteral("TYPE_TAM")), quando.time().toString(QStringLiteral("HH:mm:ss")),
+                                             quando.time().toString(QStringLiteral("HH:mm:ss"))});
+            ASSERT_TRUE(faixa.isValid());
+            EXPECT_DOUBLE_EQ(faixa.toDouble(), v.value(QStringLiteral("CRUN_VL_IN")).toDouble());
+        }
+        EXPECT_FALSE(visitas.isEmpty());
+    }
+
+    // The users the benchmarks log in with get in with the password given.
+    for (const QString& login : {r.loginMaster, r.loginComum}) {
+        const auto u = dados::usuarioAtivoPorLogin(c, login);
+        ASSERT_TRUE(u.has_value()) << login.toStdString();
+        EXPECT_TRUE(ConfereSenha(QStringLiteral("SENHA1"), u->senha.toString()));
+        if (!u->master)
+            EXPECT_TRUE(dados::usuarioPeloPerfil(c, u->id, u->login).has_value());
+    }
+
+    // A database with operation is refused, untouched.
+    EXPECT_THROW(escala::geraOperador(c, o), std::runtime_error);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), o.tamanho.visitas);
+}
+
+// The same seed gives the same operator, on either engine; another seed another one.
+TEST_P(Gerador, TheSameSeedGivesTheSameOperator)
+{
+    escala::geraOperador(db(), opcoesPequenas(7));
+    const QByteArray aqui = impressao(db());
+
+    QTemporaryDir pasta;
+    const auto outro = [&](std::uint64_t semente) {
+        db::ConnectionSettings s;
+        s.arquivo = pasta.filePath(QStringLiteral("s%1.db").arg(semente));
+        auto c = db::Connection::open(s);
+        db::aplicaMigracoes(*c, db::migracoesEmbutidas());
+        escala::geraOperador(*c, opcoesPequenas(semente));
+        return impressao(*c);
+    };
+    EXPECT_EQ(outro(7), aqui);
+    EXPECT_NE(outro(8), aqui);
+}
+
+TEST(GeradorNumeros, CheckDigitsAndDocuments)
+{
+    for (const char* dez : {"MSCU123456", "ABCU000001", "ZZZU999999", "CSQU305438"}) {
+        const QString numero = QString::fromLatin1(dez);
+        EXPECT_EQ(escala::digitoIso(dez), DigitoCntr(numero)) << dez;
+    }
+    std::set<std::string> cpfs;
+    for (std::uint64_t n = 0; n < 20000; ++n) {
+        const std::string cpf = escala::cpfDoNumero(n);
+        EXPECT_TRUE(ValidaCPF(QString::fromStdString(cpf))) << cpf;
+        EXPECT_TRUE(cpfs.insert(cpf).second) << cpf;
+        if (n % 10 == 0)
+            EXPECT_TRUE(ValidaCNPJ(QString::fromStdString(escala::cnpjDoNumero(n))));
+    }
+    EXPECT_EQ(escala::textoInstante(escala::instanteDe(2024, 2, 29, 23, 59, 58)), "2024-02-29 23:59:58");
+    EXPECT_EQ(escala::diaDaSemana(escala::instanteDe(2026, 12, 6, 10)), 1);   // a Sunday
+    EXPECT_EQ(escala::diaDaSemana(escala::instanteDe(2026, 12, 12, 10)), 7);  // a Saturday
+}
+
+QV_NOS_DOIS_BANCOS(Gerador);
+
+}  // namespace
