@@ -3,9 +3,9 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Prompt.h"
+#include "reports/frame/Filtros.h"
 #include "shell/Formularios.h"
 #include "shell/Relatorio.h"
-#include "shell/Sessao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -179,12 +179,7 @@ void FormRelatorioFiltros::selecionaDepositoDoUsuario(const ParRelatorio& deposi
     const DefinicaoPar& d = deposito.par->definicao();
     CarregaCombo(deposito.combo, banco(), d.tabela, d.campoNome, d.campoFiltro, d.campoId, d.campoCodigo, d.condicao, d.campoOrdem,
                  d.parametros);
-    for (int i = 0; i < deposito.combo->count(); ++i) {
-        if (deposito.combo->itemData(i).toLongLong() == sessao().DepotId) {
-            deposito.combo->setCurrentIndex(i);   // the pair writes the code into the box
-            break;
-        }
-    }
+    escolheDepositoDaSessao(deposito.combo);
 }
 
 void FormRelatorioFiltros::roda(const std::function<void(report::ControleRelatorio&)>& monta)
