@@ -176,10 +176,14 @@ void FormRelatorioFiltros::posiciona(Posicao p)
 
 void FormRelatorioFiltros::selecionaDepositoDoUsuario(const ParRelatorio& deposito)
 {
-    const DefinicaoPar& d = deposito.par->definicao();
-    CarregaCombo(deposito.combo, banco(), d.tabela, d.campoNome, d.campoFiltro, d.campoId, d.campoCodigo, d.condicao, d.campoOrdem,
-                 d.parametros);
-    escolheDepositoDaSessao(deposito.combo);
+    try {
+        const DefinicaoPar& d = deposito.par->definicao();
+        CarregaCombo(deposito.combo, banco(), d.tabela, d.campoNome, d.campoFiltro, d.campoId, d.campoCodigo, d.condicao,
+                     d.campoOrdem, d.parametros);
+        escolheDepositoDaSessao(deposito.combo);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
 }
 
 void FormRelatorioFiltros::roda(const std::function<void(report::ControleRelatorio&)>& monta)
