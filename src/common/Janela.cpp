@@ -1,6 +1,8 @@
 #include "common/Janela.h"
 
+#include <QBoxLayout>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QWidget>
 
 namespace qv {
@@ -23,6 +25,17 @@ void ativaFormulario(QWidget* formulario)
     } else if (formulario->isVisible()) {
         formulario->activateWindow();
     }
+}
+
+QPushButton* poeBotaoSair(QWidget* formulario, QBoxLayout* linha)
+{
+    auto* sair = new QPushButton(QStringLiteral("&Sair"), formulario);
+    sair->setObjectName(QStringLiteral("cmdSair"));
+    sair->setAutoDefault(false);
+    QObject::connect(sair, &QPushButton::clicked, formulario, [formulario] { fechaFormulario(formulario); });
+    linha->addStretch();
+    linha->addWidget(sair);
+    return sair;
 }
 
 }  // namespace qv
