@@ -328,6 +328,31 @@ TEST_P(Transferencia, ChangingTheUnitNeverCarriesTheOldUnitsDocumentIntoTheSave)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS")), 0);
 }
 
+// The document is checked again inside the save: an authorisation that stopped listing the unit after
+// the check (another workstation edited it) is refused in the check's words, and nothing is written.
+TEST_P(Transferencia, TheSaveChecksTheDocumentAgainForTheUnit)
+{
+    const qint64 a = unidade(kNumero);
+    const qint64 off = offHire(QStringLiteral("OFF-5"), {a});
+    abre<frmRecTransVz>();
+    preencheTudo(kNumero);
+    digitaDocumento(QStringLiteral("OFF-5"));
+    ASSERT_EQ(form()->offHireLembrado(), off);
+    executa(QStringLiteral("DELETE FROM OFFHIRE_CNTR"));
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Relacionado na Reserva !")});
+    for (const char* t : {"CNTR_RUN", "INTEGRACAO", "LOGS_TALVIK"})
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), 0) << t;
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), kNumero);   // the screen keeps what was typed
+    // A document that no longer exists at all.
+    executa(QStringLiteral("DELETE FROM OFFHIRE"));
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Nº do Documento não Cadastrado !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), 0);
+}
+
 // What the container check says of a number and of what the database holds about it.
 TEST_P(Transferencia, TheContainerCheckRefusesOrStopsTheEntry)
 {
