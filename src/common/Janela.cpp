@@ -17,6 +17,16 @@ void fechaFormulario(QWidget* formulario)
         formulario->close();
 }
 
+void destroiFormulario(QWidget* formulario)
+{
+    if (!formulario)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(formulario->parentWidget()))
+        delete sub;
+    else
+        delete formulario;
+}
+
 void ativaFormulario(QWidget* formulario)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(formulario->parentWidget())) {
