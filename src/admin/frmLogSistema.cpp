@@ -36,10 +36,12 @@ QDateTimeEdit* seletor(QWidget* pai, const QString& nome)
     return d;
 }
 
-// The minute a picker shows, from its second 00 (start) or through its second 59 (end).
+// The minute a picker shows: its start, or (end) the start of the next minute, so that the whole last
+// minute is in whatever fraction of a second a row was stamped with.
 QDateTime minuto(const QDateTime& v, bool fim)
 {
-    return QDateTime(v.date(), QTime(v.time().hour(), v.time().minute(), fim ? 59 : 0));
+    const QDateTime inicio(v.date(), QTime(v.time().hour(), v.time().minute(), 0));
+    return fim ? inicio.addSecs(60) : inicio;
 }
 
 }  // namespace
