@@ -4,9 +4,11 @@
 -- Consulta do log por rotina e periodo: a tela pede a rotina (o programa, sem distinguir caixa) e o
 -- periodo, com os dois extremos, e le as linhas da mais nova para a mais antiga. O indice da rotina
 -- e do id (esquema 0015) percorre todas as linhas da rotina mais novas que o periodo ate chegar a ele:
--- num mes de cinco anos atras, milhoes de linhas. Este indice e uma faixa da rotina dentro do periodo;
--- so as linhas do periodo sao lidas e ordenadas pelo id.
-CREATE INDEX IX_LOGS_TALVIK_PROG_DATA ON LOGS_TALVIK (UPPER(LOGS_PROG), LOGS_DATA, LOGS_ID);
+-- num mes de cinco anos atras, milhoes de linhas. Este indice e uma faixa da rotina dentro do periodo
+-- com o id: a consulta acha nele os ids do bloco sem ler a tabela e so depois le as linhas desses ids.
+-- O texto da rotina vai junto no fim para que o PostgreSQL responda so com o indice (ele nao o faz
+-- quando a coluna so aparece dentro de UPPER).
+CREATE INDEX IX_LOGS_TALVIK_PROG_DATA ON LOGS_TALVIK (UPPER(LOGS_PROG), LOGS_DATA, LOGS_ID, LOGS_PROG);
 
 -- Codigo digitado que nao existe na caixa de codigo de um par codigo/nome: depois da busca exata a
 -- busca repete o codigo sem distinguir caixa (UPPER(CAST(codigo AS texto)) = UPPER(?)), que sem

@@ -38,9 +38,18 @@ QString sqlBlocoDoLog(const db::Dialect& d, const FiltroLog& f, bool continua, Q
     vs << linhas;
     if (valores)
         *valores = vs;
-    return QStringLiteral("SELECT LOGS_ID, LOGS_DOC, LOGS_DATA, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_USER, LOGS_PROG FROM V_LOGS_TALVIK%1 "
-                          "ORDER BY LOGS_ID DESC LIMIT ?")
-        .arg(onde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + onde.join(QStringLiteral(" AND ")));
+    const QString colunas = QStringLiteral("LOGS_ID, LOGS_DOC, LOGS_DATA, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_USER, LOGS_PROG");
+    const QString filtro = onde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + onde.join(QStringLiteral(" AND "));
+    if (f.documento.isEmpty() && !f.programa.isEmpty() && f.de && f.ate) {
+        // A routine over a period: the block's ids come from IX_LOGS_TALVIK_PROG_DATA alone (schema 0020:
+        // the routine, the date, the id and the routine's text), the newest of the period's rows of the
+        // routine, and only those rows are read. Sorting the period's whole rows to keep a block of them
+        // cost a month's rows of a busy routine at every block.
+        return QStringLiteral("SELECT %1 FROM V_LOGS_TALVIK WHERE LOGS_ID IN (SELECT LOGS_ID FROM V_LOGS_TALVIK%2 ORDER BY LOGS_ID DESC LIMIT ?) "
+                              "ORDER BY LOGS_ID DESC")
+            .arg(colunas, filtro);
+    }
+    return QStringLiteral("SELECT %1 FROM V_LOGS_TALVIK%2 ORDER BY LOGS_ID DESC LIMIT ?").arg(colunas, filtro);
 }
 
 QList<LinhaDoLog> blocoDoLog(db::Connection& c, const FiltroLog& f, std::optional<qint64> antesDe, int linhas)
