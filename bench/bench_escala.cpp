@@ -375,7 +375,7 @@ void LogDoMes(benchmark::State& st)
     else
         f.programa = QStringLiteral("Recebimento de Vazios");
     f.de = ate.addMonths(-1);
-    f.ate = ate.addSecs(-1);
+    f.ate = ate;
     qint64 linhas = 0;
     for (auto _ : st) {
         const auto bloco = dados::blocoDoLog(c(), f, std::nullopt, 128);

@@ -1,4 +1,4 @@
--- Esquema 0012: indices da administracao (consulta do log do sistema e grade de usuarios).
+-- Esquema 0015: indices da administracao (consulta do log do sistema e grade de usuarios).
 --
 -- Consulta do log: a tela pede o documento (comeco do texto) ou a rotina (programa) e le as linhas da
 -- mais nova para a mais antiga (LOGS_ID decrescente), um bloco por vez conforme a grade rola. Cada

@@ -1,4 +1,4 @@
--- Esquema 0015: cadastro de armadores e lessores, e a lista das restricoes de portos.
+-- Esquema 0025: cadastro de armadores e lessores, e a lista das restricoes de portos.
 --
 -- Grade do cadastro de armadores: so as linhas em uso (ARM_COMPLETED nulo), na ordem em que foram
 -- incluidas, pelo codigo ou pelo nome; cada coluna com um indice parcial sobre a mesma expressao que a

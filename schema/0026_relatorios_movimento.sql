@@ -1,4 +1,4 @@
--- Esquema 0024: relatorios de movimentacao e de estoque.
+-- Esquema 0026: relatorios de movimentacao e de estoque.
 
 -- ---------------------------------------------------------------------------------------------------
 -- Filtro do relatorio de overdue (MR3) por execucao

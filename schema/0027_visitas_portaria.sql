@@ -1,4 +1,4 @@
--- Esquema 0018: visitas gravadas pela portaria (entradas de vazios) e a copia da pre-estimativa.
+-- Esquema 0027: visitas gravadas pela portaria (entradas de vazios) e a copia da pre-estimativa.
 --
 -- Numeros de intercambio. Cada movimento de portaria tira o seu numero de um contador so
 -- (CONF_INTERCAMBIO), movido dentro da transacao que grava a visita; duas visitas nunca recebem o

@@ -2,6 +2,7 @@
 
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
+#include "common/Campos.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
@@ -29,14 +30,6 @@ constexpr int kPapelNome = Qt::UserRole;
 constexpr int kPapelFlags = Qt::UserRole + 1;
 constexpr int kPapelOrdem = Qt::UserRole + 2;
 const QString kSemDireitos = QStringLiteral("00000");
-
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QCheckBox* caixa(QWidget* pai, const QString& nome, const QString& texto)
 {
@@ -116,10 +109,10 @@ frmAcessos::frmAcessos(QWidget* parent) : QWidget(parent)
     chkExclusao->hide();
     Label3->hide();
 
-    cmdNovo = botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
-    cmdGravar = botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdExcluir = botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
-    cmdFechar = botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    cmdNovo = novoBotao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
+    cmdGravar = novoBotao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdExcluir = novoBotao(this, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
+    cmdFechar = novoBotao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(cmdNovo);
     botoes->addWidget(cmdGravar);

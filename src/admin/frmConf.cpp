@@ -35,14 +35,6 @@ namespace qv {
 
 namespace {
 
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 const QString kCnpj = QStringLiteral("##.###.###/####-##");
 
 // A target of two decimals as the form shows it ("1.234,50").
@@ -77,9 +69,9 @@ frmConf::frmConf(QWidget* parent) : QWidget(parent)
     grdConfig->setColumnWidth(2, 340);
     grdConfig->setMinimumSize(530, 220);
 
-    cmdIncluir = botao(this, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
-    cmdAlterar = botao(this, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
-    cmdSair = botao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    cmdIncluir = novoBotao(this, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
+    cmdAlterar = novoBotao(this, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
+    cmdSair = novoBotao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(cmdIncluir);
     botoes->addWidget(cmdAlterar);
@@ -309,8 +301,8 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     for (QWidget* w : std::initializer_list<QWidget*>{RtBMsgOut, RtxtInst, txtPath, txtPathTermo, txtPathMobile})
         semMaiusculas(w);
 
-    cmdGravar = botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdSair = botao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    cmdGravar = novoBotao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdSair = novoBotao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(cmdGravar);

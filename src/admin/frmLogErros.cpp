@@ -30,14 +30,6 @@ namespace qv {
 
 namespace {
 
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QDateTimeEdit* seletor(QWidget* pai, const QString& nome)
 {
     auto* d = new QDateTimeEdit(pai);
@@ -91,8 +83,8 @@ frmLogErros::frmLogErros(QWidget* parent) : QWidget(parent)
     cboDepot->setObjectName(QStringLiteral("cboDepot"));
     cboDepot->setAccessibleName(QStringLiteral("Nome do depósito"));
     cboDepot->setMinimumWidth(240);
-    cmdFiltro = botao(fraFiltro, QStringLiteral("cmdFiltro"), QStringLiteral("&Filtrar"));
-    cmdData = botao(fraFiltro, QStringLiteral("cmdData"), QStringLiteral("&Data Corrente"));
+    cmdFiltro = novoBotao(fraFiltro, QStringLiteral("cmdFiltro"), QStringLiteral("&Filtrar"));
+    cmdData = novoBotao(fraFiltro, QStringLiteral("cmdData"), QStringLiteral("&Data Corrente"));
     poeCampo(gf, 0, 0, QStringLiteral("Data Inicial"), dtpDtInicial);
     poeCampo(gf, 0, 2, QStringLiteral("Data Final"), dtpDtFinal);
     gf->addWidget(cmdData, 0, 4);
@@ -145,8 +137,8 @@ frmLogErros::frmLogErros(QWidget* parent) : QWidget(parent)
     poeCampo(gd, 1, 2, QStringLiteral("Deposito"), lblDeposito);
     gd->addWidget(txtLog, 2, 0, 1, 6);
 
-    cmdLimpar = botao(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
-    cmdSair = botao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    cmdLimpar = novoBotao(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
+    cmdSair = novoBotao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(cmdLimpar);

@@ -27,14 +27,6 @@ namespace qv {
 
 namespace {
 
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QDateTimeEdit* seletor(QWidget* pai, const QString& nome)
 {
     auto* d = new QDateTimeEdit(pai);
@@ -44,10 +36,12 @@ QDateTimeEdit* seletor(QWidget* pai, const QString& nome)
     return d;
 }
 
-// The minute a picker shows, from its second 00 (start) or through its second 59 (end).
+// The minute a picker shows: its start, or (end) the start of the next minute, so that the whole last
+// minute is in whatever fraction of a second a row was stamped with.
 QDateTime minuto(const QDateTime& v, bool fim)
 {
-    return QDateTime(v.date(), QTime(v.time().hour(), v.time().minute(), fim ? 59 : 0));
+    const QDateTime inicio(v.date(), QTime(v.time().hour(), v.time().minute(), 0));
+    return fim ? inicio.addSecs(60) : inicio;
 }
 
 }  // namespace
@@ -164,7 +158,7 @@ frmLogSistema::frmLogSistema(QWidget* parent) : QWidget(parent)
     dtpEnt01 = seletor(fraProcurar, QStringLiteral("dtpEnt01"));
     dtpEnt01->setAccessibleName(QStringLiteral("Data Inicial"));
     dtpEnt02 = seletor(fraProcurar, QStringLiteral("dtpEnt02"));
-    cmdConsulta = botao(fraProcurar, QStringLiteral("cmdConsulta"), QStringLiteral("&Filtrar"));
+    cmdConsulta = novoBotao(fraProcurar, QStringLiteral("cmdConsulta"), QStringLiteral("&Filtrar"));
     poeCampo(g, 0, 0, QStringLiteral("Documento"), txtDoc);
     poeCampo(g, 0, 2, QStringLiteral("Rotina"), cboProg);
     poeCampo(g, 1, 0, QStringLiteral("Usuário"), txtUsuario);
@@ -191,8 +185,8 @@ frmLogSistema::frmLogSistema(QWidget* parent) : QWidget(parent)
         grdLogs->setColumnWidth(coluna, largura);
     grdLogs->setMinimumSize(840, 320);
 
-    cmdLimpar = botao(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
-    cmdSair = botao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    cmdLimpar = novoBotao(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
+    cmdSair = novoBotao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(cmdLimpar);

@@ -37,14 +37,6 @@ namespace {
 
 constexpr int kTopoTwips = 200;
 
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QList<reg::ColunaGrade> colunasDosUsuarios()
 {
     using reg::TipoColuna;
@@ -123,10 +115,10 @@ frmUsuarios::frmUsuarios(QWidget* parent) : QWidget(parent)
 
     auto* fraBotoes = new QGroupBox(this);
     fraBotoes->setObjectName(QStringLiteral("fraBotoes"));
-    cmdNovo = botao(fraBotoes, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
-    cmdAlterar = botao(fraBotoes, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
-    cmdExcluir = botao(fraBotoes, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
-    cmdFechar = botao(fraBotoes, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    cmdNovo = novoBotao(fraBotoes, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
+    cmdAlterar = novoBotao(fraBotoes, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
+    cmdExcluir = novoBotao(fraBotoes, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
+    cmdFechar = novoBotao(fraBotoes, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     auto* lb = new QHBoxLayout(fraBotoes);
     lb->addWidget(cmdNovo);
     lb->addWidget(cmdAlterar);
@@ -321,8 +313,8 @@ frmZIRUsuarios::frmZIRUsuarios(frmUsuarios* navegacao, qint64 id, QWidget* paren
     g->addWidget(chkValorEstimativa, 9, 1, 1, 2);
     g->setColumnStretch(2, 1);
 
-    cmdGravar = botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdFechar = botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
+    cmdGravar = novoBotao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdFechar = novoBotao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(cmdGravar);

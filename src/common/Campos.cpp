@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -18,6 +19,14 @@ QLineEdit* novaCaixa(QWidget* pai, const QString& nome, int maximo)
     if (maximo > 0)
         c->setMaxLength(maximo);
     return c;
+}
+
+QPushButton* novoBotao(QWidget* pai, const QString& nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    return b;
 }
 
 QLabel* poeCampo(QGridLayout* grade, int linha, int coluna, const QString& rotulo, QWidget* controle, int vao)

@@ -8,6 +8,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 namespace qv {
@@ -16,6 +17,8 @@ namespace qv {
 
 // A line edit with its control name and, when `maximo` > 0, its maximum length.
 QLineEdit* novaCaixa(QWidget* pai, const QString& nome, int maximo = 0);
+// A push button with its control name, never an automatic default button.
+QPushButton* novoBotao(QWidget* pai, const QString& nome, const QString& texto);
 // A label whose buddy is the control, in a grid at (linha, coluna); the control goes right of it.
 QLabel* poeCampo(QGridLayout* grade, int linha, int coluna, const QString& rotulo, QWidget* controle, int vao = 1);
 // A null text value (what an empty optional column gets).

@@ -1,6 +1,8 @@
 #include "common/Janela.h"
 
+#include <QBoxLayout>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QWidget>
 
 namespace qv {
@@ -15,6 +17,16 @@ void fechaFormulario(QWidget* formulario)
         formulario->close();
 }
 
+void destroiFormulario(QWidget* formulario)
+{
+    if (!formulario)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(formulario->parentWidget()))
+        delete sub;
+    else
+        delete formulario;
+}
+
 void ativaFormulario(QWidget* formulario)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(formulario->parentWidget())) {
@@ -23,6 +35,17 @@ void ativaFormulario(QWidget* formulario)
     } else if (formulario->isVisible()) {
         formulario->activateWindow();
     }
+}
+
+QPushButton* poeBotaoSair(QWidget* formulario, QBoxLayout* linha)
+{
+    auto* sair = new QPushButton(QStringLiteral("&Sair"), formulario);
+    sair->setObjectName(QStringLiteral("cmdSair"));
+    sair->setAutoDefault(false);
+    QObject::connect(sair, &QPushButton::clicked, formulario, [formulario] { fechaFormulario(formulario); });
+    linha->addStretch();
+    linha->addWidget(sair);
+    return sair;
 }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+class QBoxLayout;
+class QPushButton;
 class QWidget;
 
 namespace qv {
@@ -8,8 +10,16 @@ namespace qv {
 // (closing the widget alone would leave its child window frame behind).
 void fechaFormulario(QWidget* formulario);
 
+// Deletes a form at once, with its child window of the main window when it is one (the frame would
+// otherwise stay behind): a form that goes with the one that opened it. Nothing for nullptr.
+void destroiFormulario(QWidget* formulario);
+
 // Brings a form back to the front: its child window becomes the main window's active one, or the window
 // itself is activated (a form that opened another and waits for it to close).
 void ativaFormulario(QWidget* formulario);
+
+// The way out of a read-only window: a "&Sair" button (cmdSair, never the default button) put at the
+// right end of `linha`, which closes the window as fechaFormulario does.
+QPushButton* poeBotaoSair(QWidget* formulario, QBoxLayout* linha);
 
 }  // namespace qv

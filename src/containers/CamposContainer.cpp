@@ -1,10 +1,15 @@
 #include "containers/CamposContainer.h"
 
+#include "common/Prompt.h"
 #include "common/Teclado.h"
+#include "common/Texto.h"
 #include "common/Validadores.h"
 #include "registers/ModeloNavegacao.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -56,6 +61,47 @@ void preparaCaixaCntr(QLineEdit* caixa)
 {
     caixa->setMaxLength(13);
     alvoF4(caixa);
+}
+
+QString aceitaNumeroCntr(QLineEdit* caixa, QWidget* novoFoco, std::initializer_list<const QWidget*> semProcura)
+{
+    const QString numero = NormalizaCntr(caixa->text());
+    if (caixa->text() != numero)
+        caixa->setText(numero);
+    if (numero.isEmpty() || std::ranges::find(semProcura, novoFoco) != semProcura.end())
+        return {};
+    if (const QString falha = falhaNumeroDigitado(numero); !falha.isEmpty()) {
+        aviso(falha);
+        caixa->setFocus(Qt::OtherFocusReason);
+        return {};
+    }
+    CopiaClipboard(caixa);
+    return numero;
+}
+
+namespace {
+
+void confereAoSair(QLineEdit* caixa, bool (*valido)(const QString&), const QString& mensagem, QPushButton* gravar)
+{
+    aoPerderFoco(caixa, [=](QWidget*) {
+        if (caixa->text().trimmed().isEmpty())
+            return;
+        if (valido(caixa->text())) {
+            gravar->setEnabled(true);
+            return;
+        }
+        gravar->setEnabled(false);
+        aviso(mensagem);
+        caixa->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+}  // namespace
+
+void confereFabricacaoAoSair(QLineEdit* mes, QLineEdit* ano, QPushButton* gravar)
+{
+    confereAoSair(mes, mesValido, QStringLiteral("Mes errado !"), gravar);
+    confereAoSair(ano, anoValido, QStringLiteral("Ano errado !"), gravar);
 }
 
 }  // namespace qv

@@ -4,7 +4,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+
 class QLineEdit;
+class QPushButton;
+class QWidget;
 
 namespace qv {
 
@@ -30,5 +34,16 @@ QVariant numeroDaCaixa(const QString& texto);
 
 // A container-number box: 13 characters, F4 pastes the last accepted number into it.
 void preparaCaixaCntr(QLineEdit* caixa);
+
+// A container-number box as it is left for `novoFoco`: its text normalised in place, then tested as
+// the look-up tests it. A number that fails is said and the focus stays in the box; an accepted one is
+// copied for F4. Returns the accepted number: empty when the box is empty, when it failed, or when the
+// focus goes to one of `semProcura` (the buttons that clear or close the form look nothing up).
+QString aceitaNumeroCntr(QLineEdit* caixa, QWidget* novoFoco, std::initializer_list<const QWidget*> semProcura);
+
+// The manufacture month and year boxes as they are left: a wrong value disables `gravar`, says "Mes
+// errado !" or "Ano errado !" and keeps the focus in its box; a right one enables the save again. An
+// empty box is let go (the save asks for it).
+void confereFabricacaoAoSair(QLineEdit* mes, QLineEdit* ano, QPushButton* gravar);
 
 }  // namespace qv

@@ -149,8 +149,7 @@ frmCompraContainer::frmCompraContainer(QWidget* parent) : QWidget(parent)
             cntrId_ = crunId_ = 0;
     });
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraNumero(novoFoco); });
-    aoPerderFoco(txtMfrMes, [this](QWidget*) { confereMes(); });
-    aoPerderFoco(txtMfrAno, [this](QWidget*) { confereAno(); });
+    confereFabricacaoAoSair(txtMfrMes, txtMfrAno, cmdGravar);
     connect(cmdGravar, &QPushButton::clicked, this, &frmCompraContainer::gravar);
     connect(cmdLimpar, &QPushButton::clicked, this, &frmCompraContainer::limpar);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
@@ -172,17 +171,9 @@ void frmCompraContainer::preencheDataHora()
 
 void frmCompraContainer::procuraNumero(QWidget* novoFoco)
 {
-    const QString numero = NormalizaCntr(txtCntr->text());
-    if (txtCntr->text() != numero)
-        txtCntr->setText(numero);
-    if (numero.isEmpty() || novoFoco == cmdLimpar || novoFoco == cmdSair)
+    const QString numero = aceitaNumeroCntr(txtCntr, novoFoco, {cmdLimpar, cmdSair});
+    if (numero.isEmpty())
         return;
-    if (const QString falha = falhaNumeroDigitado(numero); !falha.isEmpty()) {
-        aviso(falha);
-        txtCntr->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    CopiaClipboard(txtCntr);
     dados::CompraRegistrada r;
     {
         Ampulheta ampulheta;
@@ -218,32 +209,6 @@ void frmCompraContainer::procuraNumero(QWidget* novoFoco)
     // A unit in the depot by another movement cannot be bought: said now, and refused again at the save.
     if (!r.outroMovimento.isEmpty())
         aviso(QStringLiteral("Conteiner já esta no Terminal (") + r.outroMovimento + QStringLiteral(") !"));
-}
-
-void frmCompraContainer::confereMes()
-{
-    if (txtMfrMes->text().trimmed().isEmpty())
-        return;
-    if (mesValido(txtMfrMes->text())) {
-        cmdGravar->setEnabled(true);
-        return;
-    }
-    cmdGravar->setEnabled(false);
-    aviso(QStringLiteral("Mes errado !"));
-    txtMfrMes->setFocus(Qt::OtherFocusReason);
-}
-
-void frmCompraContainer::confereAno()
-{
-    if (txtMfrAno->text().trimmed().isEmpty())
-        return;
-    if (anoValido(txtMfrAno->text())) {
-        cmdGravar->setEnabled(true);
-        return;
-    }
-    cmdGravar->setEnabled(false);
-    aviso(QStringLiteral("Ano errado !"));
-    txtMfrAno->setFocus(Qt::OtherFocusReason);
 }
 
 void frmCompraContainer::gravar()

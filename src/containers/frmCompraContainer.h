@@ -26,8 +26,6 @@ public:
 
 private:
     void procuraNumero(QWidget* novoFoco);
-    void confereMes();
-    void confereAno();
     void preencheDataHora();
     void gravar();
     void limpar();

@@ -142,8 +142,7 @@ frmZIRCntr::frmZIRCntr(QWidget* parent) : QWidget(parent)
             cntrId_ = 0;
     });
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraNumero(novoFoco); });
-    aoPerderFoco(txtMfrMes, [this](QWidget*) { confereMes(); });
-    aoPerderFoco(txtMfrAno, [this](QWidget*) { confereAno(); });
+    confereFabricacaoAoSair(txtMfrMes, txtMfrAno, cmdGravar);
     connect(cmdGravar, &QPushButton::clicked, this, &frmZIRCntr::gravar);
     connect(cmdLimpar, &QPushButton::clicked, this, &frmZIRCntr::limpar);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
@@ -152,18 +151,9 @@ frmZIRCntr::frmZIRCntr(QWidget* parent) : QWidget(parent)
 
 void frmZIRCntr::procuraNumero(QWidget* novoFoco)
 {
-    const QString numero = NormalizaCntr(txtCntr->text());
-    if (txtCntr->text() != numero)
-        txtCntr->setText(numero);
-    if (numero.isEmpty() || novoFoco == cmdLimpar || novoFoco == cmdSair)
+    const QString numero = aceitaNumeroCntr(txtCntr, novoFoco, {cmdLimpar, cmdSair});
+    if (numero.isEmpty())
         return;
-    const QString falha = falhaNumeroDigitado(numero);
-    if (!falha.isEmpty()) {
-        aviso(falha);
-        txtCntr->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    CopiaClipboard(txtCntr);
     std::optional<dados::UnidadeRegistrada> u;
     {
         Ampulheta ampulheta;
@@ -194,32 +184,6 @@ void frmZIRCntr::procuraNumero(QWidget* novoFoco)
         cboType->setCurrentIndex(i);
     txtCSC->setText(u->csc);
     txtPayLoad->setText(textoDoNumero(u->payload));
-}
-
-void frmZIRCntr::confereMes()
-{
-    if (txtMfrMes->text().trimmed().isEmpty())
-        return;
-    if (mesValido(txtMfrMes->text())) {
-        cmdGravar->setEnabled(true);
-        return;
-    }
-    cmdGravar->setEnabled(false);
-    aviso(QStringLiteral("Mes errado !"));
-    txtMfrMes->setFocus(Qt::OtherFocusReason);
-}
-
-void frmZIRCntr::confereAno()
-{
-    if (txtMfrAno->text().trimmed().isEmpty())
-        return;
-    if (anoValido(txtMfrAno->text())) {
-        cmdGravar->setEnabled(true);
-        return;
-    }
-    cmdGravar->setEnabled(false);
-    aviso(QStringLiteral("Ano errado !"));
-    txtMfrAno->setFocus(Qt::OtherFocusReason);
 }
 
 void frmZIRCntr::gravar()

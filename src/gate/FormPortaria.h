@@ -77,8 +77,8 @@ protected:
     // (none: the focus stays). Always false, so a check reads `return recusa(...)`.
     static bool recusa(const QString& mensagem, QWidget* foco = nullptr);
 
-    // The visit's receipt after a committed save, when "Imprimir Intercambio" is ticked. A print that
-    // fails is told and never undoes the save; the receipt can be printed again.
+    // The visit's receipt after a committed save (the screen calls it when "Imprimir Intercambio" is
+    // ticked). A print that fails is told and never undoes the save; the receipt can be printed again.
     void imprimeRecibo(qint64 crunId, Recibo recibo);
 };
 

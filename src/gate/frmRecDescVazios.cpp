@@ -472,7 +472,7 @@ void frmRecDescVazios::gravaMovimento(db::Connection& c)
 
 void frmRecDescVazios::numeraMovimento(db::Connection& c)
 {
-    gravada_.intercambio = dados::numeraEntrada(c, gravada_.crunId);
+    dados::numeraDescarga(c, gravada_);
 }
 
 std::optional<QString> frmRecDescVazios::traduzRecusa(const db::DbError& e)

@@ -1,7 +1,19 @@
 #include "gate/frmRecTransVz.h"
 
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "containers/dados/Containers.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/MotoristasPortaria.h"
+#include "containers/regras/PreCadRecebimento.h"
+#include "planning/frmMostraInstru.h"
+#include "shell/Sessao.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,6 +28,15 @@ namespace qv {
 using portaria::BlocoContainer;
 using portaria::BlocoDataHora;
 using portaria::BlocoMotorista;
+
+namespace {
+
+QDateTime aoMinuto(const QDateTime& d)
+{
+    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
+}
+
+}  // namespace
 
 frmRecTransVz::frmRecTransVz(QWidget* pai)
     : FormPortaria(pai, QStringLiteral("frmRecTransVz"), QStringLiteral("Recebimento de Vazios Transferencia entre Terminais"))
@@ -69,7 +90,24 @@ frmRecTransVz::frmRecTransVz(QWidget* pai)
            armador_->combo(), chkHandling, txtDoc, txtDepot, deposito_->combo(), chkFixa, txtSolicServ, txtObs, cmdGravar, cmdSair,
            cmdLimpar});
 
-    aoPerderFoco(mot->txtPlaca, [this](QWidget*) { mot->conferePlaca(); });
+    // What a check accepted belongs to the unit, the document and the plate it accepted it for.
+    connect(cntr->txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != numeroLembrado_)
+            esqueceUnidade();
+    });
+    connect(txtDoc, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != documentoLembrado_)
+            esqueceDocumento();
+    });
+    connect(mot->txtPlaca, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != placaLembrada_) {
+            placaLembrada_.clear();
+            precadId_ = 0;
+        }
+    });
+    aoPerderFoco(cntr->txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
+    aoPerderFoco(txtDoc, [this](QWidget*) { confereDocumento(); });
+    aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
     connect(cmdLimpar, &QPushButton::clicked, this, [this] {
         try {
             LimpaTela();
@@ -89,6 +127,21 @@ frmRecTransVz::frmRecTransVz(QWidget* pai)
 void frmRecTransVz::PreencheDataHora()
 {
     quando->preenche();
+}
+
+void frmRecTransVz::esqueceUnidade()
+{
+    numeroLembrado_.clear();
+    cntrId_ = crunId_ = 0;
+    esqueceDocumento();
+    placaLembrada_.clear();
+    precadId_ = 0;
+}
+
+void frmRecTransVz::esqueceDocumento()
+{
+    documentoLembrado_.clear();
+    bkgId_ = offHireId_ = 0;
 }
 
 void frmRecTransVz::LimpaTela()
@@ -112,21 +165,363 @@ void frmRecTransVz::LimpaTela()
     cmdGravar->setEnabled(true);
 }
 
+void frmRecTransVz::limpaAposGravar()
+{
+    cntr->txtCntr->clear();
+    cntr->txtTara->clear();
+    cntr->tipo->limpa();
+    PreencheDataHora();
+    mot->limpa();
+    lblInter->clear();
+    if (!chkFixa->isChecked()) {
+        txtDoc->clear();
+        chkHandling->setChecked(false);
+        armador_->limpa();
+        deposito_->limpa();
+        mot->transportadora->limpa();
+        txtObs->clear();
+        txtSolicServ->clear();
+    }
+    cntr->txtCntr->setFocus(Qt::OtherFocusReason);
+    cmdGravar->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The container check
+
+void frmRecTransVz::procuraContainer(QWidget* novoFoco)
+{
+    QLineEdit* txtCntr = cntr->txtCntr;
+    if (txtCntr->text().isEmpty() || novoFoco == cmdSair)
+        return;
+    const QString numero = cntr->numero();
+    if (txtCntr->text() != numero)
+        txtCntr->setText(numero);
+    Ampulheta ampulheta;
+    if (const QString falha = BlocoContainer::falhaDoNumero(numero); !falha.isEmpty()) {
+        ampulheta.restaura();
+        aviso(falha);
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    db::Connection& c = banco();
+    // A unit a ship brings is received by the discharge gate-in, which takes it off the list.
+    if (ExisteScheduleCntr(c, numero)) {
+        if (const QString navio = NavioViagemSchedule(c, numero); !navio.isEmpty()) {
+            ampulheta.restaura();
+            aviso(QStringLiteral("Conainer na Relação de Descarga, Navio/Viagem - ") + navio);
+            LimpaTela();
+            return;
+        }
+    }
+    PreencheDataHora();
+    CopiaClipboard(txtCntr);
+    numeroLembrado_ = numero;
+
+    if (const std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero)) {
+        cntrId_ = e->cntrId;
+        crunId_ = e->crunId;
+        if (!e->tara.isNull())
+            cntr->txtTara->setText(textoDoNumero(e->tara));
+        if (!e->payload.isNull())
+            cntr->txtMGW->setText(textoDoNumero(e->payload));
+        cntr->mostraFabricacao(e->fabricacao);
+        cmdGravar->setEnabled(true);
+        if (e->atividade != dados::kEntradaTransferencia) {
+            ampulheta.restaura();
+            aviso(QStringLiteral("Conteiner entrou pôr (") + e->nomeAtividade + QStringLiteral(")!"));
+            txtCntr->clear();
+            cntr->txtTara->clear();
+            armador_->limpa();
+            cntr->tipo->limpa();
+            cmdGravar->setEnabled(false);
+            txtCntr->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        ampulheta.restaura();
+        aviso(QStringLiteral("Conteiner ja esta no Terminal !"));
+        Ampulheta carregando;
+        carregaVisita(*e);
+    } else {
+        const QString recusa = VerificaPreCadReceb(c, numero, dados::kEntradaTransferencia);
+        if (!recusa.isEmpty()) {
+            ampulheta.restaura();
+            aviso(QStringLiteral("Container na tela do Pré-Cadastro - ") + recusa);
+            LimpaTela();
+            return;
+        }
+        cmdGravar->setEnabled(true);
+        crunId_ = 0;
+        preencheDoCadastro(numero);
+        // The truck check inside the pre-fill may have stopped the entry (the screen is cleared then).
+        if (numeroLembrado_ != numero)
+            return;
+    }
+    ampulheta.restaura();
+    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numero))
+        plan::MostraInstrucao(*inst);
+}
+
+void frmRecTransVz::preencheDoCadastro(const QString& numero)
+{
+    db::Connection& c = banco();
+    cntrId_ = 0;
+    if (const std::optional<dados::UnidadeRegistrada> u = dados::leUnidade(c, numero)) {
+        cntrId_ = u->cntrId;
+        if (!u->tara.isNull())
+            cntr->txtTara->setText(textoDoNumero(u->tara));
+        if (!u->typeCode.isEmpty())
+            cntr->tipo->mostraCodigo(u->typeCode);
+        if (!u->payload.isNull())
+            cntr->txtMGW->setText(textoDoNumero(u->payload));
+        if (u->fabricacao.isValid())
+            cntr->mostraFabricacao(u->fabricacao);
+    }
+    // The truck that brings it: its road-transfer pre-registration.
+    if (const QString placa = dados::placaPreCadastroTransferencia(c, numero); !placa.isEmpty()) {
+        mot->txtPlaca->setText(placa);
+        conferePlaca();
+        cntr->txtTara->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmRecTransVz::carregaVisita(const dados::EntradaRegistrada& e)
+{
+    if (!e.typeCode.isEmpty())
+        cntr->tipo->mostraCodigo(e.typeCode);
+    if (e.handling.isNull())
+        chkHandling->setChecked(false);
+    else if (aparaEspacos(e.handling.toString()) == QLatin1String("T"))
+        chkHandling->setChecked(true);
+    if (!e.armCode.isEmpty())
+        armador_->mostraCodigo(e.armCode);
+    if (!e.documento.trimmed().isEmpty())
+        txtDoc->setText(e.documento.trimmed());
+    if (!e.solicitacao.trimmed().isEmpty())
+        txtSolicServ->setText(e.solicitacao.trimmed().toUpper());
+    if (!e.transpCode.isEmpty())
+        mot->transportadora->mostraCodigo(e.transpCode);
+    if (!e.depotCode.isEmpty())
+        deposito_->mostraCodigo(e.depotCode);
+    lblInter->setText(e.intercambio ? QString::number(*e.intercambio) : QString());
+    if (!e.motorista.trimmed().isEmpty())
+        mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
+    if (!e.motoCpf.isEmpty())
+        mot->mostraMotorista(e.motoCpf, e.motoId.value_or(0), e.motoNome);
+    if (!e.placa.trimmed().isEmpty())
+        mot->txtPlaca->setText(e.placa.trimmed().toUpper());
+    if (!e.observacao.trimmed().isEmpty())
+        txtObs->setPlainText(e.observacao.trimmed().toUpper());
+    quando->mostra(e.dataEntrada);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The document check
+
+void frmRecTransVz::confereDocumento()
+{
+    if (txtDoc->text().isEmpty()) {
+        esqueceDocumento();
+        return;
+    }
+    if (cntr->txtCntr->text().isEmpty()) {
+        aviso(QStringLiteral("Favor digitar o numero do Container !"));
+        cntr->txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString documento = semApostrofos(txtDoc->text()).trimmed().toUpper();
+    if (txtDoc->text() != documento)
+        txtDoc->setText(documento);
+    Ampulheta ampulheta;
+    db::Connection& c = banco();
+    esqueceDocumento();
+    const auto recusaDocumento = [&](const QString& mensagem) {
+        ampulheta.restaura();
+        aviso(mensagem);
+        txtDoc->clear();
+        txtDoc->setFocus(Qt::OtherFocusReason);
+    };
+    const std::optional<dados::DocumentoTransferencia> d = dados::documentoTransferencia(c, documento);
+    if (!d)
+        return recusaDocumento(dados::kDocumentoNaoCadastrado);
+    // An off-hire authorisation serves only a unit it lists, and only the unit the container check
+    // accepted for the number on the screen.
+    const qint64 unidade = numeroLembrado_ == cntr->txtCntr->text() ? cntrId_ : 0;
+    if (d->offHireId > 0 && !dados::offHireListaUnidade(c, d->offHireId, unidade))
+        return recusaDocumento(dados::kContainerForaDaReserva);
+    documentoLembrado_ = documento;
+    bkgId_ = d->bkgId;
+    offHireId_ = d->offHireId;
+    cmdGravar->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The truck check
+
+void frmRecTransVz::conferePlaca()
+{
+    if (mot->txtPlaca->text().trimmed().isEmpty())
+        return;
+    if (!mot->conferePlaca())
+        return;
+    const QString placa = mot->txtPlaca->text();
+    placaLembrada_ = placa;
+    precadId_ = 0;
+    db::Connection& c = banco();
+    const std::optional<dados::PreCadastroTransferencia> p = dados::preCadastroTransferencia(c, placa, cntr->txtCntr->text());
+    if (!p)
+        return;
+    const auto refusa = [&](const QString& mensagem) {
+        aviso(mensagem);
+        precadId_ = 0;
+        LimpaTela();
+    };
+    if (p->autorizacao == QLatin1String("F"))
+        return refusa(QStringLiteral("Container sem Autorização de Recebimento !"));
+    if (!p->autorizacaoNula)
+        cmdGravar->setEnabled(true);
+    if (p->recusa == QLatin1String("T"))
+        return refusa(QStringLiteral("Container com Recusa !"));
+    if (p->status == QLatin1String("WS") || p->status == QLatin1String("WE"))
+        return refusa(QtdItensPreEstimativa(c, p->precadId) > 0 ? QStringLiteral("Container sem Estimativa Finalizada !")
+                                                                 : QStringLiteral("Container Aguardando Vistoria no Pre-Cadastro !"));
+    if (!p->armCode.isEmpty())
+        armador_->mostraCodigo(p->armCode);
+    if (!p->transpCode.isEmpty())
+        mot->transportadora->mostraCodigo(p->transpCode);
+    if (!p->motorista.isEmpty())
+        mot->txtMotorista->setText(p->motorista.left(39));
+    if (!p->cpf.isEmpty()) {
+        mot->txtRg->setText(p->cpf);
+        mot->confereCpf();
+    }
+    if (p->data.isValid()) {
+        const QDateTime entrada = quando->dataHora();
+        if (entrada.isValid() && aoMinuto(p->data) > entrada)
+            return refusa(QStringLiteral("Data/Hora da Entrada e menor que a Data/Hora do Pre-Cadastro !"));
+    }
+    if (!p->depotCode.isEmpty())
+        deposito_->mostraCodigo(p->depotCode);
+    precadId_ = p->precadId;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The save
+
 bool frmRecTransVz::confereGravacao()
 {
-    // The road transfer is saved with its own unit, document and truck checks; until they are on this
-    // screen nothing is written.
-    return false;
+    const auto vazio = [](const QLineEdit* c) { return c->text().trimmed().isEmpty(); };
+    QLineEdit* txtCntr = cntr->txtCntr;
+    if (vazio(txtCntr))
+        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
+    if (!ValidaData(textoMascarado(quando->rozDTPEntrada)))
+        return false;
+    if (!deposito_->temEscolha())
+        return recusa(QStringLiteral("Por favor Selecione o Deposito !"), txtDepot);
+    if (!cntr->tipo->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), cntr->txtTpCntr);
+    if (!mot->transportadora->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
+    if (!armador_->temEscolha())
+        return recusa(QStringLiteral("Por favor Selecione o Armador !"), armador_->combo());
+    if (vazio(mot->txtRg))
+        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot->txtRg);
+    if (!ValidaCPF(mot->txtRg->text())) {
+        mot->txtRg->clear();
+        return recusa(QStringLiteral("Numero do CPF invalido !"), mot->txtRg);
+    }
+    if (vazio(mot->txtMotorista))
+        return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot->txtMotorista);
+    if (vazio(mot->txtPlaca))
+        return recusa(QStringLiteral("Por favor digite a Placa do Veículo !"), mot->txtPlaca);
+    if (!ValidaPlaca(mot->txtPlaca->text().trimmed().toUpper()))
+        return recusa(QStringLiteral("Placa Invalida !"), mot->txtPlaca);
+    if (vazio(cntr->txtTara))
+        return recusa(QStringLiteral("Por favor digite a Tara !"), cntr->txtTara);
+    if (vazio(cntr->txtMGW))
+        return recusa(QStringLiteral("Por favor digite o MGW !"), cntr->txtMGW);
+    if (cntr->fabricacaoVazia())
+        return recusa(QStringLiteral("Por favor digite a Data de Fabricação !"), cntr->rozDTManuf);
+    if (!cntr->fabricacao().isValid()) {
+        informacao(QStringLiteral("Por favor informe uma Data de Fabricação válida !"));
+        cntr->limpaFabricacao();
+        cntr->rozDTManuf->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    const QDateTime entrada = quando->dataHora();
+    if (!entrada.isValid()) {
+        erro(QStringLiteral("Hora invalida !"));
+        quando->rozHora->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (entrada > aoMinuto(banco().agoraServidor()))
+        return recusa(QStringLiteral("Data/Hora da Entrada e maior que a Data/Hora corrente !"), quando->rozDTPEntrada);
+    const QString numero = cntr->numero();
+    const QString tipo = cntr->txtTpCntr->text().trimmed();
+    if (numero.size() <= 10 && tipo != QLatin1String("GEN") && tipo != QLatin1String("GENS"))
+        return recusa(QStringLiteral("Por favor informe o numero correto do container !"));
+    const QVariant tara = numeroDaCaixa(cntr->txtTara->text());
+    if (!tara.isValid())
+        return recusa(QStringLiteral("Por favor informe um número válido em Tara !"), cntr->txtTara);
+    const QVariant mgw = numeroDaCaixa(cntr->txtMGW->text());
+    if (!mgw.isValid())
+        return recusa(QStringLiteral("Por favor informe um número válido em MGW !"), cntr->txtMGW);
+
+    // The number as it is saved, and everything the writes need, taken now. What the checks accepted
+    // goes only with the unit (and plate) they accepted it for.
+    if (txtCntr->text() != numero) {
+        const bool mesmo = numeroLembrado_ == numero;
+        txtCntr->setText(numero);
+        if (mesmo)
+            numeroLembrado_ = numero;
+    }
+    const bool mesmaUnidade = numeroLembrado_ == numero;
+    dados::Transferencia& t = transferencia_;
+    t = dados::Transferencia{};
+    t.numero = numero;
+    t.crunIdTela = mesmaUnidade ? crunId_ : 0;
+    t.precadIdTela = mesmaUnidade && placaLembrada_ == mot->txtPlaca->text() ? precadId_ : 0;
+    t.documento = semApostrofos(txtDoc->text()).trimmed().toUpper();
+    t.entrada = entrada;
+    t.depotId = deposito_->id().toLongLong();
+    t.typeId = cntr->tipo->id().toLongLong();
+    t.transpId = mot->transportadora->id().toLongLong();
+    t.armId = armador_->id().toLongLong();
+    t.tara = tara;
+    t.mgw = mgw;
+    t.fabricacao = cntr->fabricacao();
+    t.cpf = mot->txtRg->text();
+    t.motorista = mot->txtMotorista->text();
+    t.placa = mot->txtPlaca->text();
+    t.solicitacao = txtSolicServ->text();
+    t.observacao = txtObs->toPlainText();
+    t.handlingLivre = chkHandling->isChecked();
+    t.usuario = sessao().UsuarioLogin;
+    gravada_ = dados::TransferenciaGravada{};
+    return true;
 }
 
 void frmRecTransVz::gravaMovimento(db::Connection& c)
 {
-    Q_UNUSED(c);
+    gravada_ = dados::gravaTransferencia(c, transferencia_);
+}
+
+void frmRecTransVz::numeraMovimento(db::Connection& c)
+{
+    gravada_.intercambio = dados::numeraEntrada(c, gravada_.crunId);
+}
+
+std::optional<QString> frmRecTransVz::traduzRecusa(const db::DbError& e)
+{
+    return dados::recusaVisitaAberta(banco(), e, transferencia_.numero, dados::kEntradaTransferencia);
 }
 
 void frmRecTransVz::aposGravar()
 {
-    LimpaTela();
+    esqueceUnidade();
+    if (chkImpress->isChecked())
+        imprimeRecibo(gravada_.crunId, Recibo::Entrada);
+    limpaAposGravar();
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "planning/Planejamento.h"
 
+#include "planning/frmConBooking.h"
 #include "planning/frmInstrucao.h"
 #include "planning/frmMultInstrucao.h"
 #include "planning/frmZIRBooking.h"
@@ -14,6 +15,7 @@ void registraFormulariosPlanejamento()
     registraFormulario(QStringLiteral("frmMultInstrucao"), [] { return new plan::frmMultInstrucao; });
     registraFormulario(QStringLiteral("frmZIRInstBooking"), [] { return new plan::frmZIRInstBooking; });
     registraFormulario(QStringLiteral("frmZIRBooking"), [] { return new plan::frmZIRBooking; });
+    registraFormulario(QStringLiteral("frmConBooking"), [] { return new plan::frmConBooking; });
 }
 
 }  // namespace qv

@@ -5,8 +5,8 @@
 #include "common/Janela.h"
 #include "common/Prompt.h"
 #include "common/Texto.h"
-#include "planning/JanelaAvulsa.h"
 #include "planning/dados/Instrucoes.h"
+#include "shell/Formularios.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qv::plan {
@@ -72,13 +71,8 @@ frmMostraInstru::frmMostraInstru(QWidget* pai) : QWidget(pai)
     txtTexto->setMinimumSize(420, 120);
     lt->addWidget(txtTexto);
 
-    auto* sair = new QPushButton(QStringLiteral("&Sair"), this);
-    sair->setObjectName(QStringLiteral("cmdSair"));
-    sair->setAutoDefault(false);
-    connect(sair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
     auto* lb = new QHBoxLayout;
-    lb->addStretch();
-    lb->addWidget(sair);
+    poeBotaoSair(this, lb);
 
     auto* l = new QVBoxLayout(this);
     l->addWidget(quadro);
@@ -116,7 +110,7 @@ frmMostraInstru* MostraInstrucao(qint64 instId)
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
-    mostraAvulsa(f);
+    mostraAvulso(f);
     return f;
 }
 

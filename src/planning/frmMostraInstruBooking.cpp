@@ -4,16 +4,15 @@
 #include "common/Banco.h"
 #include "common/Janela.h"
 #include "common/Prompt.h"
-#include "planning/JanelaAvulsa.h"
 #include "planning/PainelBooking.h"
 #include "planning/dados/InstrucoesBooking.h"
+#include "shell/Formularios.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qv::plan {
@@ -42,12 +41,7 @@ frmMostraInstruBooking::frmMostraInstruBooking(QWidget* pai) : QWidget(pai)
     auto* botoes = new QGroupBox(this);
     botoes->setObjectName(QStringLiteral("fraBotoes"));
     auto* lb = new QHBoxLayout(botoes);
-    auto* sair = new QPushButton(QStringLiteral("&Sair"), botoes);
-    sair->setObjectName(QStringLiteral("cmdSair"));
-    sair->setAutoDefault(false);
-    lb->addStretch();
-    lb->addWidget(sair);
-    connect(sair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    poeBotaoSair(this, lb);
 
     auto* l = new QVBoxLayout(this);
     l->addWidget(painel_, 1);
@@ -93,7 +87,7 @@ frmMostraInstruBooking* MostraInstrucaoBooking(qint64 instBkgId)
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
-    mostraAvulsa(f);
+    mostraAvulso(f);
     return f;
 }
 

@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/dados/Configuracao.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/Log.h"
@@ -17,10 +18,13 @@
 #include "planning/dados/Bookings.h"
 #include "planning/dados/InstrucoesBooking.h"
 #include "planning/frmBkgTpCntr.h"
+#include "planning/frmZIRBkgResCntr.h"
 #include "planning/frmMostraInstruBooking.h"
 #include "registers/FrmEdicao.h"
 #include "registers/FrmNavegacao.h"
 #include "registers/frmMostraRestricaoPortos.h"
+#include "platform/report/Definicao.h"
+#include "shell/Relatorio.h"
 #include "shell/Sessao.h"
 
 #include <QApplication>
@@ -30,6 +34,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,6 +51,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv::plan {
@@ -162,6 +168,11 @@ void frmZIRBooking::defineAvisoRestricao(std::function<void(qint64, qint64)> f)
     avisoRestricao() = f ? std::move(f) : std::function<void(qint64, qint64)>(avisoPadrao);
 }
 
+void frmZIRBooking::avisaRestricao(qint64 armId, qint64 portId)
+{
+    avisoRestricao()(armId, portId);
+}
+
 frmZIRBooking::frmZIRBooking(QWidget* pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("frmZIRBooking"));
@@ -268,6 +279,13 @@ frmZIRBooking::frmZIRBooking(QWidget* pai) : QWidget(pai)
 
     connect(cmdIncluir, &QPushButton::clicked, this, &frmZIRBooking::incluirTipo);
     connect(cmdAlterar, &QPushButton::clicked, this, &frmZIRBooking::alterarTipo);
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmZIRBooking::excluirTipo);
+    connect(cmdResInc, &QPushButton::clicked, this, &frmZIRBooking::incluirReserva);
+    connect(cmdResAlt, &QPushButton::clicked, this, &frmZIRBooking::alterarReserva);
+    connect(cmdResExc, &QPushButton::clicked, this, &frmZIRBooking::excluirReserva);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmZIRBooking::imprimir);
+    connect(cmdExc, &QPushButton::clicked, this, &frmZIRBooking::excluirBooking);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmZIRBooking::visualizar);
     connect(cmdGravar, &QPushButton::clicked, this, &frmZIRBooking::gravar);
     connect(cmdLimpar, &QPushButton::clicked, this, &frmZIRBooking::limpar);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
@@ -453,8 +471,10 @@ void frmZIRBooking::Mostra_Booking()
     const int larguras[] = {0, 0, 1000, 2300, 1200, 1200, 1200, 1100};
     for (int i = 0; i < ColunasTipo; ++i) {
         msfStatus->setColumnHidden(i, larguras[i] == 0);
+        // The design's width, or the bold heading's when it is wider.
         if (larguras[i] > 0)
-            msfStatus->setColumnWidth(i, larguras[i] / kTwipsPorPixel);
+            msfStatus->setColumnWidth(i, std::max(larguras[i] / kTwipsPorPixel,
+                                                  QFontMetrics(negrito).horizontalAdvance(msfStatus->horizontalHeaderItem(i)->text()) + 12));
     }
     msfStatus->setCurrentCell(-1, -1);
 }
@@ -873,9 +893,174 @@ void frmZIRBooking::alterarTipo()
     abreSubFormulario(new frmBkgTpCntr(this, true));
 }
 
-void frmZIRBooking::incluirReserva() {}
+void frmZIRBooking::incluirReserva()
+{
+    if (sub_ || dblBkg_Id == 0)
+        return;
+    abreSubFormulario(new frmZIRBkgResCntr(this, false));
+}
 
-void frmZIRBooking::alterarReserva() {}
+void frmZIRBooking::alterarReserva()
+{
+    if (sub_ || dblBkg_Id == 0 || reservas() == 0 || reservaAtual() == 0)
+        return;
+    abreSubFormulario(new frmZIRBkgResCntr(this, true));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Deletions
+
+void frmZIRBooking::excluirBooking()
+{
+    const QString numero = txtNBooking->text().trimmed();
+    const qint64 booking = dblBkg_Id;
+    dados::ExclusaoBooking feito = dados::ExclusaoBooking::NaoEncontrado;
+    Gravacao(this)
+        .verifica([&] {
+            if (numero.isEmpty()) {
+                aviso(QStringLiteral("Por favor Selecione o Numero do Booking !"));
+                return false;
+            }
+            // A number that is not stored is no booking to delete.
+            if (booking == 0)
+                return false;
+            if (!pergunta(QStringLiteral(" Confirma exclusão do Booking Nº ( ") + numero + QStringLiteral(" ) ? ")))
+                return false;
+            // What the grid shows first; the database is asked again inside the deletion.
+            for (int l = 0; l < linhasDeTipo(); ++l)
+                if (textoCelula(msfStatus, l, ColSaido) != QLatin1String("0")) {
+                    aviso(dados::kBookingComSaidas);
+                    return false;
+                }
+            return true;
+        })
+        .grava([&](db::Connection& c) {
+            feito = dados::excluiBooking(c, booking);
+            if (feito == dados::ExclusaoBooking::Excluido)
+                GravaLog(numero, QStringLiteral("Booking - Talvik"), QStringLiteral("Exclusao"), sessao().UsuarioLogin, QStringLiteral("Booking"));
+        })
+        .depois([&] {
+            // A booking a unit went out against stays as it is.
+            if (feito == dados::ExclusaoBooking::ComSaidas)
+                return;
+            Mostra_Booking();
+            Limpa();
+        })
+        .executa();
+}
+
+void frmZIRBooking::excluirTipo()
+{
+    if (dblBkg_Id == 0)
+        return;
+    const int l = msfStatus->currentRow();
+    const bool linha = l >= 0 && l < linhasDeTipo();
+    const QString codigo = linha ? textoCelula(msfStatus, l, ColCodigo).trimmed() : QString();
+    if (codigo.isEmpty()) {
+        aviso(QStringLiteral("Por favor Selecione o tipo do Container !"));
+        return;
+    }
+    const QString saidos = textoCelula(msfStatus, l, ColSaido);
+    const qint64 linhaId = textoCelula(msfStatus, l, ColLinhaId).toLongLong();
+    const QString nome = textoCelula(msfStatus, l, ColNome).trimmed();
+    const QString rotina = QStringLiteral("Tp.Cntr - ") + txtNBooking->text().trimmed();
+    Gravacao(this)
+        .verifica([&] {
+            if (celulaInteira(msfStatus, l, ColSaido) > 0) {
+                aviso(dados::kTipoComSaldo(saidos));
+                return false;
+            }
+            return pergunta(QStringLiteral(" Confirma exclusão, do tipo ( ") + codigo + QStringLiteral(" - ") + nome + QStringLiteral(" ) ? "));
+        })
+        .grava([&](db::Connection& c) {
+            dados::excluiLinhaBooking(c, linhaId);
+            GravaLog(codigo, rotina, QStringLiteral("Exclusao"), sessao().UsuarioLogin, QStringLiteral("Booking"));
+        })
+        .depois([&] { Lista_Booking(); })
+        .executa();
+}
+
+void frmZIRBooking::excluirReserva()
+{
+    if (dblBkg_Id == 0 || reservas() == 0)
+        return;
+    const qint64 reserva = reservaAtual();
+    if (reserva == 0) {
+        aviso(QStringLiteral("Por favor Selecione o Container !"));
+        return;
+    }
+    const QString container = containerDaReservaAtual().trimmed();
+    Gravacao(this)
+        .verifica([&] { return pergunta(QStringLiteral(" Confirma exclusão, do container( ") + container + QStringLiteral(" ) ? ")); })
+        .grava([&](db::Connection& c) {
+            // Removed meanwhile on another workstation: nothing to undo, the removal is still logged.
+            dados::excluiReserva(c, reserva);
+            GravaLog(container, QStringLiteral("R.Cntr - Talvik"), QStringLiteral("Exclusao"), sessao().UsuarioLogin, QStringLiteral("Booking"));
+        })
+        .depois([&] { atualizaReservas(); })
+        .executa();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Prints
+
+void frmZIRBooking::visualizar()
+{
+    if (dblBkg_Id == 0)
+        return;
+    Ampulheta a;
+    try {
+        report::ControleRelatorio& r = report::CSTRELATORIO();
+        r.reinicia();
+        r.defineArquivo(report::caminhoRelatorio(QStringLiteral("Booking")));
+        // The units that left against the booking.
+        r.defineSelecao(QStringLiteral("{CNTR_RUN.BKG_ID} = {?Booking} AND {CNTR_RUN.CRUN_COMPLETED} = 'T'"));
+        r.defineParametro(QStringLiteral("Booking"), dblBkg_Id);
+        r.defineValorFormula(QStringLiteral("Empresa"), NomeEmpresa());
+        r.defineTituloJanela(QStringLiteral("Relação do Containers no Booking"));
+        r.executa(window());
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+    }
+}
+
+void frmZIRBooking::imprimir()
+{
+    if (dblBkg_Id == 0)
+        return;
+    Ampulheta a;
+    try {
+        db::Connection& c = banco();
+        // Nothing reserved, nothing to print.
+        if (!c.scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RESBKG WHERE BKG_ID = ? LIMIT 1"), {dblBkg_Id}).isValid())
+            return;
+        const std::optional<QString> empresa = dados::apelidoEmpresa(c);
+        const dados::EnderecoEmpresa endereco = dados::enderecoEmpresa(c);
+        const qint64 quantidade = c.scalar(QStringLiteral("SELECT COALESCE(SUM(BKGCNTR_QTD), 0) FROM BKGCNTR WHERE BKG_ID = ?"), {dblBkg_Id})
+                                      .toLongLong();
+        report::ControleRelatorio& r = report::CSTRELATORIO();
+        r.reinicia();
+        r.defineArquivo(report::caminhoRelatorio(QStringLiteral("CntrReservBkg")));
+        r.defineValorFormula(QStringLiteral("Navio"), cboNavio->currentText().trimmed());
+        r.defineValorFormula(QStringLiteral("Viagem"), txtViagem->text().toUpper().trimmed());
+        r.defineValorFormula(QStringLiteral("Porto"), cboPortoDesc->currentText().toUpper().trimmed());
+        r.defineValorFormula(QStringLiteral("Classificacao"), cboCarga->currentText().toUpper().trimmed());
+        r.defineValorFormula(QStringLiteral("QTD_CNTR"), quantidade);
+        r.defineValorFormula(QStringLiteral("Endereco"), empresa ? aparaEspacos(endereco.endereco) + QLatin1Char(' ') + endereco.telefones : QString());
+        r.defineValorFormula(QStringLiteral("Cidade"), empresa ? aparaEspacos(endereco.cep) : QString());
+        r.defineValorFormula(QStringLiteral("EMPRESA"), empresa.value_or(QString()));
+        r.defineValorFormula(QStringLiteral("NUM_BOOKING"), txtNBooking->text().trimmed());
+        r.defineValorFormula(QStringLiteral("NOME_EXPORTADOR"), cboCliente->currentText().trimmed());
+        r.defineSelecao(QStringLiteral("{BOOKING.BKG_ID} = {?Booking}"));
+        r.defineParametro(QStringLiteral("Booking"), dblBkg_Id);
+        r.defineTituloJanela(QStringLiteral("Relação do Containers no Booking"));
+        r.executa(window());
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Gravar

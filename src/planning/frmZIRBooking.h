@@ -76,6 +76,7 @@ public:
     // What shows the port-restriction notice of a line and a port when the line has one (tests replace
     // it; an empty function puts the register's notice back).
     static void defineAvisoRestricao(std::function<void(qint64 armId, qint64 portId)> f);
+    static void avisaRestricao(qint64 armId, qint64 portId);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -94,6 +95,11 @@ private:
     void alterarTipo();
     void incluirReserva();
     void alterarReserva();
+    void excluirBooking();
+    void excluirTipo();
+    void excluirReserva();
+    void visualizar();
+    void imprimir();
     void gravar();
     void limpar();
     void Limpa();

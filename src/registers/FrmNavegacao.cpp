@@ -1,6 +1,7 @@
 #include "registers/FrmNavegacao.h"
 
 #include "registers/FrmEdicao.h"
+#include "common/Campos.h"
 #include "common/Ampulheta.h"
 #include "common/Gravacao.h"
 #include "shell/Formularios.h"
@@ -21,18 +22,6 @@
 #include <QVBoxLayout>
 
 namespace qv::reg {
-
-namespace {
-
-QPushButton* novoBotao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
 
 void mostraFormularioFilho(QWidget* formulario, QWidget* abridor, int topoTwips)
 {

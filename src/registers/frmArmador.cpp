@@ -12,6 +12,7 @@
 #include "registers/frmRepCalc.h"
 #include "registers/frmReparo.h"
 #include "registers/frmZIRArmadorInOut.h"
+#include "common/Janela.h"
 #include "common/Ampulheta.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
@@ -492,14 +493,8 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
 frmZIRArmador::~frmZIRArmador()
 {
     // An editor still open goes with the line it edits, child window frame included.
-    for (const QPointer<QWidget>& e : std::as_const(editores_)) {
-        if (QWidget* f = e) {
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
-                delete sub;
-            else
-                delete f;
-        }
-    }
+    for (const QPointer<QWidget>& e : std::as_const(editores_))
+        destroiFormulario(e);
 }
 
 QString frmZIRArmador::nomeArmador() const

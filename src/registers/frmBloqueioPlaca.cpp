@@ -5,18 +5,14 @@
 #include "common/Campos.h"
 #include "common/Janela.h"
 #include "shell/Formularios.h"
-#include "shell/frmPrincipal.h"
 
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -85,13 +81,8 @@ frmBloqueioPlaca::frmBloqueioPlaca(QWidget* pai) : QWidget(pai)
     rtbObs->setMinimumHeight(90);
     g->addWidget(rtbObs, 5, 0, 1, 4);
 
-    auto* sair = new QPushButton(QStringLiteral("&Sair"), this);
-    sair->setObjectName(QStringLiteral("cmdSair"));
-    sair->setAutoDefault(false);
-    connect(sair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
     auto* lb = new QHBoxLayout;
-    lb->addStretch();
-    lb->addWidget(sair);
+    poeBotaoSair(this, lb);
 
     auto* l = new QVBoxLayout(this);
     l->addWidget(quadro);
@@ -115,29 +106,12 @@ bool MotoristaBloqueado(const QString& cpf)
     if (!dados::bloqueioDoMotorista(banco(), cpf))
         return false;
     frmBloqueioPlaca* f = g_aviso;
-    const bool novo = !f;
-    if (novo) {
+    if (!f) {
         f = new frmBloqueioPlaca;
-        f->setAttribute(Qt::WA_DeleteOnClose);
         g_aviso = f;
     }
     f->mostraMotorista(cpf);
-    QMdiArea* area = principal() ? principal()->areaMdi() : nullptr;
-    if (!area) {
-        f->show();
-        f->raise();
-        f->activateWindow();
-        return true;
-    }
-    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
-    if (!sub) {
-        sub = area->addSubWindow(f, botoesDaJanela(f));
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->adjustSize();
-        posicionaFormulario(f, -1);
-    }
-    sub->show();
-    area->setActiveSubWindow(sub);
+    mostraAvulso(f);
     return true;
 }
 

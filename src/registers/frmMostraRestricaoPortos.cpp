@@ -5,17 +5,13 @@
 #include "common/Campos.h"
 #include "common/Janela.h"
 #include "shell/Formularios.h"
-#include "shell/frmPrincipal.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qv::reg {
@@ -56,13 +52,8 @@ frmMostraRestricaoPortos::frmMostraRestricaoPortos(QWidget* pai) : QWidget(pai)
     rtbTexto->setReadOnly(true);
     rtbTexto->setMinimumSize(420, 140);
     lt->addWidget(rtbTexto);
-    auto* sair = new QPushButton(QStringLiteral("&Sair"), this);
-    sair->setObjectName(QStringLiteral("cmdSair"));
-    sair->setAutoDefault(false);
-    connect(sair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
     auto* lb = new QHBoxLayout;
-    lb->addStretch();
-    lb->addWidget(sair);
+    poeBotaoSair(this, lb);
     auto* l = new QVBoxLayout(this);
     l->addWidget(quadro);
     l->addWidget(texto);
@@ -88,25 +79,11 @@ bool MostraRestricaoPortos(qint64 armId, qint64 portId)
     frmMostraRestricaoPortos* f = g_aviso;
     if (!f) {
         f = new frmMostraRestricaoPortos;
-        f->setAttribute(Qt::WA_DeleteOnClose);
         g_aviso = f;
     }
     f->mostraRestricao(armId, portId);
-    QMdiArea* area = principal() ? principal()->areaMdi() : nullptr;
-    if (!area) {
-        f->show();
-        f->raise();
-        return true;
-    }
-    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
-    if (!sub) {
-        sub = area->addSubWindow(f, botoesDaJanela(f));
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->adjustSize();
-        posicionaFormulario(f, -1);
-    }
-    sub->show();
-    sub->raise();
+    // Raised, leaving the focus with the screen that asked.
+    mostraAvulso(f, false);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "registers/frmMotoristas.h"
 
 #include "registers/frmZIROcorrencias.h"
+#include "common/Janela.h"
 #include "common/Gravacao.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
@@ -209,12 +210,7 @@ frmZIRMotoristas::frmZIRMotoristas(FrmNavegacao* navegacao) : FrmEdicao(navegaca
 frmZIRMotoristas::~frmZIRMotoristas()
 {
     // An occurrence form still open goes with its driver, child window frame included.
-    if (QWidget* f = ocorrencia_) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
-            delete sub;
-        else
-            delete f;
-    }
+    destroiFormulario(ocorrencia_);
 }
 
 QString frmZIRMotoristas::nomeMotorista() const

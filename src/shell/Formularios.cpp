@@ -78,4 +78,29 @@ void posicionaFormulario(QWidget* formulario, int topo)
     sub->move(x, y);
 }
 
+void mostraAvulso(QWidget* janela, bool ativa)
+{
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiArea* area = principal() ? principal()->areaMdi() : nullptr;
+    if (!area) {
+        janela->show();
+        janela->raise();
+        if (ativa)
+            janela->activateWindow();
+        return;
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+    if (!sub) {
+        sub = area->addSubWindow(janela, botoesDaJanela(janela));
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->adjustSize();
+        posicionaFormulario(janela, -1);
+    }
+    sub->show();
+    if (ativa)
+        area->setActiveSubWindow(sub);
+    else
+        sub->raise();
+}
+
 }  // namespace qv

@@ -43,6 +43,12 @@ QSize areaCliente();
 // across it; with topo < 0 centred both ways.
 void posicionaFormulario(QWidget* formulario, int topo = -1);
 
+// Shows a notice or pop-up that does not hold up the screen that opened it: a child window of the main
+// window (centred in its client area) when there is one, a window of its own otherwise; one already
+// open comes to the front. With `ativa` it also becomes the active window; without, it is raised and
+// the focus stays where it was. The window is deleted when it closes.
+void mostraAvulso(QWidget* janela, bool ativa = true);
+
 // The title-bar buttons of a form's child window: close always; maximise and minimise unless the form
 // carries "qvSemMaximizar" / "qvSemMinimizar".
 Qt::WindowFlags botoesDaJanela(const QWidget* formulario);

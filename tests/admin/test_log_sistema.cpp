@@ -71,7 +71,7 @@ TEST_P(LogSistema, SearchesByDocumentRoutineUserAndWholeMinutesNewestFirst)
 {
     const qint64 a = log(QStringLiteral("MSCU1234565"), QStringLiteral("Porto"), QStringLiteral("ANA"), QStringLiteral("2026-03-02 08:00:00"));
     const qint64 b = log(QStringLiteral("MSCU7654321"), QStringLiteral("Container"), QStringLiteral("BETO"), QStringLiteral("2026-03-02 12:10:30"));
-    const qint64 c = log(QStringLiteral("TGHU0000001"), QStringLiteral("Porto"), QStringLiteral("BETO"), QStringLiteral("2026-03-02 17:30:59"));
+    const qint64 c = log(QStringLiteral("TGHU0000001"), QStringLiteral("Porto"), QStringLiteral("BETO"), QStringLiteral("2026-03-02 17:30:59.600"));
     const qint64 d = log(QStringLiteral("MSCU9999999"), QStringLiteral("Porto"), QStringLiteral("ANA"), QStringLiteral("2026-03-01 23:59:59"));
     // Stamped before an older id: the order is by id, whatever the date.
     const qint64 e = log(QStringLiteral("MSCU5555555"), QStringLiteral("Liberação"), QStringLiteral("ANA"), QStringLiteral("2026-02-01 10:00:00"));
@@ -110,7 +110,8 @@ TEST_P(LogSistema, SearchesByDocumentRoutineUserAndWholeMinutesNewestFirst)
         {"", "PORTO", "", "", "", ids({d, c, a})},
         {"", "liberação", "", "", "", ids({e})},
         {"", "porto", "ana", "", "", ids({d, a})},
-        // 08:00 to 17:30 of one day: the whole minutes, both ends included.
+        // 08:00 to 17:30 of one day: the whole minutes, both ends included (the end minute up to its last
+        // fraction of a second).
         {"", "porto", "", "02/03/2026 08:00", "02/03/2026 17:30", ids({c, a})},
         {"mscu", "", "", "02/03/2026 08:01", "02/03/2026 17:30", ids({b})},
         {"mscu", "", "", "02/03/2026 17:30", "02/03/2026 08:00", ids({})},

@@ -5,6 +5,7 @@
 #include "registers/ModeloNavegacao.h"
 #include "shell/Senha.h"
 #include "support/Acessos.h"
+#include "support/OutraEstacao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -320,25 +321,11 @@ TEST_P(Usuarios, ADuplicateLoginIsRefusedAtTheSaveAndByTheDatabase)
     ASSERT_TRUE(e);
     digita(e, QStringLiteral("txtLogin"), QStringLiteral("davi"));
     digita(e, QStringLiteral("txtNome"), QStringLiteral("davi"));
-    std::promise<void> inserido;
-    std::string falha;
-    std::thread outra([&] {
-        try {
-            auto c = banco().outraConexao();
-            c->transaction([&] {
-                c->exec(QStringLiteral("INSERT INTO USUARIOS (USUA_ID, USUA_LOGIN, USUA_NOME) VALUES (900, 'DAVI', 'OUTRA ESTACAO')"));
-                inserido.set_value();
-                std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            });
-        } catch (const std::exception& x) {
-            falha = x.what();
-            inserido.set_value();
-        }
+    OutraEstacao outra(banco(), [&](db::Connection& c) {
+        c.exec(QStringLiteral("INSERT INTO USUARIOS (USUA_ID, USUA_LOGIN, USUA_NOME) VALUES (900, 'DAVI', 'OUTRA ESTACAO')"));
     });
-    inserido.get_future().wait();
     clica(e, QStringLiteral("cmdGravar"));
-    outra.join();
-    EXPECT_EQ(falha, "");
+    EXPECT_EQ(outra.termina(), "");
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Codigo já Cadastrado !")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE USUA_LOGIN = 'DAVI'")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK WHERE LOGS_ATIVIDADE = 'Inclusao'")), 0);

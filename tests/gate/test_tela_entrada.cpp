@@ -8,6 +8,7 @@
 #include "gate/frmRecTransVz.h"
 
 #include <QApplication>
+#include <QClipboard>
 
 using namespace qv;
 using namespace qv::test;
@@ -269,6 +270,23 @@ TEST_P(TelaEntrada, ClearingAndTheCodeBoxes)
     for (const char* caixa : {"txtCodArm", "txtDoc", "txtSolicServ", "txtCntr"})
         EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString()) << caixa;
     EXPECT_EQ(focado(), QStringLiteral("txtCntr"));
+}
+
+// The number a container check accepted goes to the clipboard; F4 on any gate screen pastes it into the
+// container box and moves on, so the box's check runs on it.
+TEST_P(TelaEntrada, F4PastesTheLastAcceptedNumber)
+{
+    const QString numero = numeroComDigito(QStringLiteral("MSCU900001"));
+    abre<frmRecDescVazios>();
+    preenche(QStringLiteral("txtCntr"), numero, QStringLiteral("txtTpCntr"));
+    EXPECT_EQ(QApplication::clipboard()->text(), numero);
+    delete tela;
+    tela = nullptr;
+    abre<frmRecTransVz>();
+    tecla(tela, QStringLiteral("txtTara"), Qt::Key_F4);
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), numero);
+    EXPECT_NE(focado(), QStringLiteral("txtCntr"));
+    EXPECT_EQ(prompts.textos(), QStringList());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "registers/dados/Handling.h"
 #include "registers/frmZIRArmadorInOut.h"
 #include "common/Gravacao.h"
+#include "support/OutraEstacao.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -199,22 +200,9 @@ TEST_P(Faixas, TwoWorkstationsCannotBothAddOverlappingBands)
 {
     const qint64 a = armador(QStringLiteral("AAA"), QStringLiteral("LINHA A"));
     dados::FaixaHandling f{.armId = a, .diaSemana = 3, .tamanho = 40, .inicio = QTime(8, 0), .fim = QTime(12, 0), .valor = 10};
-    std::promise<void> gravou;
-    std::string falha;
-    std::thread outra([&] {
-        try {
-            auto c = banco().outraConexao();
-            c->transaction([&] {
-                dados::gravaFaixa(*c, f);
-                gravou.set_value();
-                std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            });
-        } catch (const std::exception& x) {
-            falha = x.what();
-            gravou.set_value();
-        }
+    OutraEstacao outra(banco(), [&](db::Connection& c) {
+        dados::gravaFaixa(c, f);
     });
-    gravou.get_future().wait();
     dados::FaixaHandling g = f;
     g.inicio = QTime(11, 0);
     g.fim = QTime(14, 0);
@@ -224,8 +212,7 @@ TEST_P(Faixas, TwoWorkstationsCannotBothAddOverlappingBands)
     } catch (const Recusa& r) {
         recusa = r.mensagem();
     }
-    outra.join();
-    EXPECT_EQ(falha, "");
+    EXPECT_EQ(outra.termina(), "");
     EXPECT_EQ(recusa, QStringLiteral("Horário já coberto por outra faixa ( Terça-Feira - 40 - 08:00:00 - 12:00:00 ) !"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM HANDLING_IN_OUT WHERE ARM_ID = ?"), {a}), 1);
 }

@@ -6,6 +6,7 @@
 #include "registers/frmMotoristas.h"
 #include "registers/frmZIROcorrencias.h"
 #include "shell/frmPrincipal.h"
+#include "support/OutraEstacao.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -224,25 +225,11 @@ TEST_P(Motoristas, ACpfAlreadyRegisteredIsRefusedOnLeavingTheBoxAtTheSaveAndByTh
     ASSERT_TRUE(e);
     digita(e, QStringLiteral("txtCode"), kCpfC);
     digita(e, QStringLiteral("txtNome"), QStringLiteral("terceiro"));
-    std::promise<void> inserido;
-    std::string falha;
-    std::thread outra([&] {
-        try {
-            auto c = banco().outraConexao();
-            c->transaction([&] {
-                c->exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (?, ?, 'OUTRA ESTACAO')"), {kCpfC, kCpfC});
-                inserido.set_value();
-                std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            });
-        } catch (const std::exception& x) {
-            falha = x.what();
-            inserido.set_value();
-        }
+    OutraEstacao outra(banco(), [&](db::Connection& c) {
+        c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (?, ?, 'OUTRA ESTACAO')"), {kCpfC, kCpfC});
     });
-    inserido.get_future().wait();
     grava(e);
-    outra.join();
-    EXPECT_EQ(falha, "");
+    EXPECT_EQ(outra.termina(), "");
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("R.G. já Cadastrado !")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS WHERE MOTO_CPF = ?"), {kCpfC}), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ?"), {kCpfC}).toString(), QStringLiteral("OUTRA ESTACAO"));

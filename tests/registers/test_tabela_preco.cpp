@@ -8,6 +8,7 @@
 #include "registers/frmRepCalc.h"
 #include "registers/frmReparo.h"
 #include "common/Gravacao.h"
+#include "support/OutraEstacao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,25 +171,11 @@ TEST_P(TabelaPreco, StepsAreNumberedInsideTheSaveAndNeverTwice)
     EXPECT_EQ(valor(QStringLiteral("SELECT REPCALC_ORDEM FROM REPARO_CALC WHERE REPCALC_ID = ?"), {novo}).toInt(), 4);
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT REPCALC_QTD FROM REPARO_CALC WHERE REPCALC_ID = ?"), {novo}).toDouble(), 0.5);
 
-    std::promise<void> gravou;
-    std::string falha;
-    std::thread outra([&] {
-        try {
-            auto c = banco().outraConexao();
-            c->transaction([&] {
-                dados::gravaPasso(*c, p);
-                gravou.set_value();
-                std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            });
-        } catch (const std::exception& x) {
-            falha = x.what();
-            gravou.set_value();
-        }
+    OutraEstacao outra(banco(), [&](db::Connection& c) {
+        dados::gravaPasso(c, p);
     });
-    gravou.get_future().wait();
     db().transaction([&] { dados::gravaPasso(db(), p); });
-    outra.join();
-    EXPECT_EQ(falha, "");
+    EXPECT_EQ(outra.termina(), "");
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT REPCALC_ORDEM) FROM REPARO_CALC WHERE REPARM_ID = ?"), {it}), 5);
     EXPECT_EQ(valor(QStringLiteral("SELECT MAX(REPCALC_ORDEM) FROM REPARO_CALC WHERE REPARM_ID = ?"), {it}).toInt(), 6);
 }

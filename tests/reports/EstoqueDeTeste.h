@@ -14,6 +14,7 @@
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 #include "support/BancoDeTeste.h"
+#include "support/ProgramaDeRelatorios.h"
 #include "support/Relatorios.h"
 #include "support/Tela.h"
 
@@ -49,21 +50,12 @@ protected:
         registraFormulariosShell();
         registraFormulariosRelatorios();
 
-        pasta = std::make_unique<QTemporaryDir>();
-        QDir(pasta->path()).mkpath(QStringLiteral("Relatorios"));
-        QDir(pasta->path()).mkpath(QStringLiteral("Planilhas"));
-        QFile::copy(QStringLiteral(QUORVEL_SOURCE_DIR "/relatorios/ZUvezoza.xlsx"), pasta->filePath(QStringLiteral("Relatorios/ZUvezoza.xlsx")));
-        report::definePastaPrograma(pasta->path());
+        pasta = pastaDeRelatorios();
 
         auto* p = new frmPrincipal;
         p->resize(1280, 900);
         mostra(p);
-        report::CSTRELATORIO();   // the program's hooks first; the test's own replace some of them
-        auto& g = report::ganchos();
-        antes = g;
-        g.apresenta = [this](QWidget* w) { janelas.append(w); };
-        g.progresso = [](QWidget*) { return std::unique_ptr<report::Progresso>(); };
-        g.abreArquivo = [this](const QString& arquivo) { abertos.append(arquivo); };
+        antes = ganchosDeTeste(janelas, abertos);
     }
 
     void TearDown() override
@@ -180,13 +172,6 @@ protected:
         executa(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, ARM_ID) VALUES (1, 'BKG001', 3)"));
         executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRBKG_ID, CRUN_ID, BKG_ID) VALUES (1, 101, 1)"));
         executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRBKG_ID, CRUN_ID, BKG_ID) VALUES (2, 106, 1)"));
-    }
-
-    // Marks exactly these lines (by id) in a line list.
-    static void marca(QListWidget* lista, std::initializer_list<int> ids)
-    {
-        for (int i = 0; i < lista->count(); ++i)
-            lista->item(i)->setSelected(std::find(ids.begin(), ids.end(), lista->item(i)->data(Qt::UserRole).toInt()) != ids.end());
     }
 
     // The PDF text of the last preview.

@@ -19,10 +19,12 @@
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 #include "support/BancoDeTeste.h"
+#include "support/ProgramaDeRelatorios.h"
 #include "support/Relatorios.h"
 #include "support/Tela.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -59,18 +61,9 @@ protected:
         s.SenhaBD = QStringLiteral("s3nh@Secreta");
         s.NomeBanco = QStringLiteral("ZORIDAVIZ");
 
-        pasta = std::make_unique<QTemporaryDir>();
-        QDir(pasta->path()).mkpath(QStringLiteral("Relatorios"));
-        QDir(pasta->path()).mkpath(QStringLiteral("Planilhas"));
-        QFile::copy(QStringLiteral(QUORVEL_SOURCE_DIR "/relatorios/ZUvezoza.xlsx"), pasta->filePath(QStringLiteral("Relatorios/ZUvezoza.xlsx")));
-        report::definePastaPrograma(pasta->path());
+        pasta = pastaDeRelatorios();
 
-        report::CSTRELATORIO();
-        auto& g = report::ganchos();
-        antes = g;
-        g.apresenta = [this](QWidget* w) { janelas.append(w); };
-        g.progresso = [](QWidget*) { return std::unique_ptr<report::Progresso>(); };
-        g.abreArquivo = [this](const QString& arquivo) { abertos.append(arquivo); };
+        antes = ganchosDeTeste(janelas, abertos);
 
         registraFormulariosRelatorios();
         principal = std::make_unique<frmPrincipal>();
@@ -88,6 +81,22 @@ protected:
             report::definePastaPrograma({});
         }
         TesteBanco::TearDown();
+    }
+
+    // Types a code into a pair's box and leaves it for the next control, as the user does.
+    void codigo(QWidget* f, const char* caixa, const QString& texto, const char* proximo)
+    {
+        digita(f, QString::fromLatin1(caixa), texto);
+        foca(f, QString::fromLatin1(proximo));
+        processa();
+    }
+    QComboBox* combo(QWidget* f, const char* nome) { return acha<QComboBox>(f, QString::fromLatin1(nome)); }
+    // Chooses an item of a list as a click does (the choice's signal included).
+    void escolhe(QWidget* f, const char* nome, int i)
+    {
+        QComboBox* c = combo(f, nome);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
     }
 
     // Opens a form from its menu item, as the user does.

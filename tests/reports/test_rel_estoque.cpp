@@ -23,25 +23,6 @@ namespace {
 
 class RelatoriosEstoque : public MundoRelatorios {
 protected:
-    void codigo(QWidget* f, const char* caixa, const QString& texto, const char* proximo)
-    {
-        digita(f, QString::fromLatin1(caixa), texto);
-        foca(f, QString::fromLatin1(proximo));
-        processa();
-    }
-    void marca(QWidget* f, std::initializer_list<int> linhas)
-    {
-        auto* lista = acha<QListWidget>(f, QStringLiteral("lstProcessos"));
-        for (int i = 0; i < lista->count(); ++i)
-            lista->item(i)->setSelected(std::find(linhas.begin(), linhas.end(), lista->item(i)->data(Qt::UserRole).toInt()) != linhas.end());
-    }
-    QComboBox* combo(QWidget* f, const char* nome) { return acha<QComboBox>(f, QString::fromLatin1(nome)); }
-    void escolhe(QWidget* f, const char* nome, int i)
-    {
-        QComboBox* c = combo(f, nome);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
     void datas(QWidget* f, const char* a, const QDate& de, const char* b, const QDate& ate)
     {
         acha<QDateEdit>(f, QString::fromLatin1(a))->setDate(de);

@@ -8,6 +8,7 @@
 #include "shell/Relatorio.h"
 #include "shell/Sessao.h"
 #include "support/BancoDeTeste.h"
+#include "support/ProgramaDeRelatorios.h"
 #include "support/Relatorios.h"
 #include "support/Tela.h"
 
@@ -44,18 +45,9 @@ protected:
 
         // The program folder of the test: the report definitions are built in; the template and the
         // exported workbooks live here.
-        pasta = std::make_unique<QTemporaryDir>();
-        QDir(pasta->path()).mkpath(QStringLiteral("Relatorios"));
-        QDir(pasta->path()).mkpath(QStringLiteral("Planilhas"));
-        QFile::copy(QStringLiteral(QUORVEL_SOURCE_DIR "/relatorios/ZUvezoza.xlsx"), pasta->filePath(QStringLiteral("Relatorios/ZUvezoza.xlsx")));
-        report::definePastaPrograma(pasta->path());
+        pasta = pastaDeRelatorios();
 
-        report::CSTRELATORIO();   // the program's hooks first; the test's own replace some of them
-        auto& g = report::ganchos();
-        antes = g;
-        g.apresenta = [this](QWidget* w) { janelas.append(w); };
-        g.progresso = [](QWidget*) { return std::unique_ptr<report::Progresso>(); };
-        g.abreArquivo = [this](const QString& arquivo) { abertos.append(arquivo); };
+        antes = ganchosDeTeste(janelas, abertos);
     }
 
     void TearDown() override
@@ -135,13 +127,6 @@ protected:
         auto f = std::make_unique<F>();
         mostra(f.get());
         return f;
-    }
-
-    void marca(QWidget* form, std::initializer_list<int> linhas)
-    {
-        auto* lista = acha<QListWidget>(form, QStringLiteral("lstProcessos"));
-        for (int i = 0; i < lista->count(); ++i)
-            lista->item(i)->setSelected(std::find(linhas.begin(), linhas.end(), lista->item(i)->data(Qt::UserRole).toInt()) != linhas.end());
     }
 
     // The PDF text of the last preview.

@@ -21,20 +21,6 @@ namespace {
 
 class RelatoriosMovimento : public MundoRelatorios {
 protected:
-    // Types a code into a pair's box and leaves it, as the user does.
-    void codigo(QWidget* f, const char* caixa, const QString& texto, const char* proximo)
-    {
-        digita(f, QString::fromLatin1(caixa), texto);
-        foca(f, QString::fromLatin1(proximo));
-        processa();
-    }
-    void marca(QWidget* f, std::initializer_list<int> linhas)
-    {
-        auto* lista = acha<QListWidget>(f, QStringLiteral("lstProcessos"));
-        for (int i = 0; i < lista->count(); ++i)
-            lista->item(i)->setSelected(std::find(linhas.begin(), linhas.end(), lista->item(i)->data(Qt::UserRole).toInt()) != linhas.end());
-    }
-    QComboBox* combo(QWidget* f, const char* nome) { return acha<QComboBox>(f, QString::fromLatin1(nome)); }
     void periodo(QWidget* f, const char* a, const QDateTime& de, const char* b, const QDateTime& ate)
     {
         acha<QDateTimeEdit>(f, QString::fromLatin1(a))->setDateTime(de);

@@ -22,18 +22,6 @@ namespace {
 
 class RelatoriosMovimentoGeral : public MundoRelatorios {
 protected:
-    void codigo(QWidget* f, const char* caixa, const QString& texto, const char* proximo)
-    {
-        digita(f, QString::fromLatin1(caixa), texto);
-        foca(f, QString::fromLatin1(proximo));
-        processa();
-    }
-    void marca(QWidget* f, std::initializer_list<int> linhas)
-    {
-        auto* lista = acha<QListWidget>(f, QStringLiteral("lstProcessos"));
-        for (int i = 0; i < lista->count(); ++i)
-            lista->item(i)->setSelected(std::find(linhas.begin(), linhas.end(), lista->item(i)->data(Qt::UserRole).toInt()) != linhas.end());
-    }
     // Picks the first name of a pair whose list is read only once a part of the name is typed.
     void escolhePorNome(QWidget* f, const char* combo, const QString& parte)
     {
@@ -43,13 +31,6 @@ protected:
         emit c->abrindoLista();
         ASSERT_GT(c->count(), 0) << combo;
         c->setCurrentIndex(0);
-    }
-    QComboBox* combo(QWidget* f, const char* nome) { return acha<QComboBox>(f, QString::fromLatin1(nome)); }
-    void escolhe(QWidget* f, const char* nome, int i)
-    {
-        QComboBox* c = combo(f, nome);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
     }
     void opcao(QWidget* f, const char* nome) { acha<QRadioButton>(f, QString::fromLatin1(nome))->setChecked(true); }
     void periodo(QWidget* f, const char* a, const QDateTime& de, const char* b, const QDateTime& ate)

@@ -24,7 +24,7 @@ QString sqlBlocoDoLog(const db::Dialect& d, const FiltroLog& f, bool continua, Q
         vs << db::Connection::paraBanco(*f.de);
     }
     if (f.ate) {
-        onde << QStringLiteral("LOGS_DATA <= ?");
+        onde << QStringLiteral("LOGS_DATA < ?");
         vs << db::Connection::paraBanco(*f.ate);
     }
     if (!f.usuario.isEmpty()) {

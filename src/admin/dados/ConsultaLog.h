@@ -20,7 +20,7 @@ namespace qv::dados {
 struct FiltroLog {
     QString documento;                 // the document begins with it (as stored); empty: no condition
     QString programa;                  // the screen label, letter case ignored; empty: no condition
-    std::optional<QDateTime> de, ate;  // the period, both ends included
+    std::optional<QDateTime> de, ate;  // the period: from `de` (included) to before `ate`
     QString usuario;                   // the user's login; empty: no condition
 };
 

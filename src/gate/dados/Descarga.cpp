@@ -1,7 +1,6 @@
 #include "gate/dados/Descarga.h"
 
 #include "common/Texto.h"
-#include "common/dados/Logs.h"
 #include "containers/regras/Integracao.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "containers/regras/Consultas.h"
@@ -25,10 +24,30 @@ QVariant textoOuNulo(const QString& t)
     return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
 }
 
-void log(db::Connection& c, const Descarga& d, const QString& rotina, const QString& atividade)
-{
-    insereLog(c, {d.numero, rotina, atividade, d.usuario, kTela});
-}
+// The save's log rows, in the order of its steps, written together at its end (one statement).
+class Logs {
+public:
+    explicit Logs(const Descarga& d) : d_(d) {}
+    void anota(const QString& rotina, const QString& atividade) { rotinas_.append({rotina, atividade}); }
+    void grava(db::Connection& c) const
+    {
+        if (rotinas_.isEmpty())
+            return;
+        QStringList linhas;
+        QVariantList params;
+        for (const auto& [rotina, atividade] : rotinas_) {
+            linhas << QStringLiteral("(?, ?, ?, %1, ?, ?)").arg(c.dialect().agora());
+            params << d_.numero << rotina << atividade << d_.usuario << kTela;
+        }
+        c.exec(QStringLiteral("INSERT INTO LOGS_TALVIK (LOGS_DOC, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_DATA, LOGS_USER, LOGS_PROG) VALUES ") +
+                   linhas.join(QStringLiteral(", ")),
+               params);
+    }
+
+private:
+    const Descarga& d_;
+    QList<std::pair<QString, QString>> rotinas_;
+};
 
 }  // namespace
 
@@ -94,6 +113,7 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
 {
     return c.transaction([&] {
         DescargaGravada g;
+        Logs logs(d);
         QString cpf = d.cpf;
         QString nome = d.motorista;
         const qint64 motoId = GravaMotorista(c, cpf, nome);
@@ -108,7 +128,7 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
 
         const UnidadeDaEntradaGravada u = gravaUnidadeDaEntrada(c, {d.numero, d.typeId, d.tara, d.mgw, d.fabricacao});
         g.cntrId = u.cntrId;
-        log(c, d, QStringLiteral("Container - Talvik"), u.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
+        logs.anota(QStringLiteral("Container - Talvik"), u.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
 
         const QString tamanho = aparaEspacos(u.typeTam.toString());
         EntradaVisita e;
@@ -138,18 +158,19 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
             e.colunas.append({QStringLiteral("MOTO_ID_IN"), motoId});
         if (g.precadId > 0)
             e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
-        const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela);
+        const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela, aberta);
         g.crunId = v.crunId;
         g.incluida = v.incluida;
+        g.intercambioDaVisita = v.intercambio;
 
         MarcaDataEntradaAtua(c, g.crunId);
         GravaIntegracao(c, g.crunId, QStringLiteral("DES"));
-        log(c, d, QStringLiteral("Receb.Desc.Vazios - Talvik"), v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
+        logs.anota(QStringLiteral("Receb.Desc.Vazios - Talvik"), v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
 
         if (d.scntrId > 0) {
             c.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCNTR_ID = ? AND CNTR_ID = ?"), {d.scntrId, g.cntrId});
             c.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCHE_NUMERO = ?"), {d.numero});
-            log(c, d, QStringLiteral("Schedule Descarga - Talvik"), QStringLiteral("Exclusao"));
+            logs.anota(QStringLiteral("Schedule Descarga - Talvik"), QStringLiteral("Exclusao"));
         }
 
         if (g.precadId > 0) {
@@ -158,16 +179,23 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
         }
 
         if (vinculaInstrucaoAVisita(c, d.numero, g.crunId))
-            log(c, d, QStringLiteral("Instrucao - Talvik"), QStringLiteral("Instrucao"));
+            logs.anota(QStringLiteral("Instrucao - Talvik"), QStringLiteral("Instrucao"));
+        logs.grava(c);
         return g;
     });
+}
+
+int numeraDescarga(db::Connection& c, DescargaGravada& g)
+{
+    g.intercambio = numeraEntrada(c, VisitaGravada{g.crunId, g.incluida, g.intercambioDaVisita});
+    return g.intercambio;
 }
 
 DescargaGravada salvaDescarga(db::Connection& c, const Descarga& d)
 {
     return c.transaction([&] {
         DescargaGravada g = gravaDescarga(c, d);
-        g.intercambio = numeraEntrada(c, g.crunId);
+        numeraDescarga(c, g);
         return g;
     });
 }

@@ -55,7 +55,8 @@ struct DescargaGravada {
     qint64 cntrId = 0;
     qint64 precadId = 0;       // the pre-registration the new visit used; 0 for none
     bool incluida = false;     // a new visit (else the open one was corrected)
-    int intercambio = 0;       // set by numeraEntrada / salvaDescarga
+    std::optional<int> intercambioDaVisita;   // the corrected visit's own number, when it had one
+    int intercambio = 0;       // set by numeraDescarga
 };
 
 // The writes of a discharge save, inside the caller's transaction, in this order: the driver, the unit's
@@ -63,9 +64,13 @@ struct DescargaGravada {
 // gravaEntrada for the refusals) with its gate-in stamp, its "DES" integration row and its log row, the
 // unit taken off the discharge lists (with a log row), for a new visit the pre-registration's estimate
 // copied and the pre-registration closed, and the unit's open instruction linked (with a log row). The
-// handling value is priced for a new visit only. The interchange number is not drawn here: numeraEntrada
+// handling value is priced for a new visit only. The interchange number is not drawn here: numeraDescarga
 // goes last (Gravacao::aoFim).
 DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d);
+
+// The interchange number of the visit gravaDescarga wrote (its own, or the next one of the counter), set
+// in `g.intercambio`: last in the transaction (Gravacao::aoFim).
+int numeraDescarga(db::Connection& c, DescargaGravada& g);
 
 // The whole save in one transaction of its own: gravaDescarga, then the interchange number.
 DescargaGravada salvaDescarga(db::Connection& c, const Descarga& d);

@@ -15,27 +15,33 @@ UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDa
     }
     const QVariant tamanho = tipo && !tipo->tamanho.isNull() ? QVariant(aparaEspacos(tipo->tamanho.toString()))
                                                               : QVariant(QMetaType::fromType<QString>());
-    const auto numeroOuZero = [](const QVariant& v) { return v.isValid() && !v.isNull() ? v : QVariant(0); };
-    QVariantList valores{u.numero, numeroOuZero(u.tara), tamanho, u.typeId, numeroOuZero(u.payload)};
-    const QString fabricacao = u.fabricacao.isValid() ? QStringLiteral(", CNTR_MFR_DATE = ?") : QString();
-    if (u.fabricacao.isValid())
-        valores << QDate(u.fabricacao.year(), u.fabricacao.month(), 1);
-
-    if (const std::optional<qint64> id = idDaUnidade(c, u.numero)) {
-        g.cntrId = *id;
-        c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_NUMERO = ?, CNTR_TARA = ?, CNTR_TAM = ?, TYPE_ID = ?, CNTR_PAYLOAD = ?") +
-                   fabricacao + QStringLiteral(" WHERE CNTR_ID = ?"),
-               valores + QVariantList{g.cntrId});
-    } else {
-        g.cntrId = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, CNTR_TARA, CNTR_TAM, TYPE_ID, CNTR_PAYLOAD%1) "
-                                           "VALUES (?, ?, ?, ?, ?%2) RETURNING CNTR_ID")
-                                .arg(u.fabricacao.isValid() ? QStringLiteral(", CNTR_MFR_DATE") : QString(),
-                                     u.fabricacao.isValid() ? QStringLiteral(", ?") : QString()),
-                            valores)
-                       .toLongLong();
-        g.incluida = true;
+    // The kind and material the type gives (aplicaRegraDoTipo), written with the row.
+    QVariant especie(QMetaType::fromType<QString>()), material(QMetaType::fromType<int>());
+    if (g.typeTipo == QLatin1String("S")) {
+        especie = QStringLiteral("CON");
+        material = 13;
+    } else if (g.typeTipo == QLatin1String("R")) {
+        especie = QStringLiteral("REF");
+        material = 2;
     }
-    aplicaRegraDoTipo(c, g.cntrId, g.typeTipo);
+    const auto numeroOuZero = [](const QVariant& v) { return v.isValid() && !v.isNull() ? v : QVariant(0); };
+    const QVariant fabricacao = u.fabricacao.isValid() ? QVariant(QDate(u.fabricacao.year(), u.fabricacao.month(), 1))
+                                                       : QVariant(QMetaType::fromType<QDate>());
+
+    // The registered unit changed in place (its month of manufacture kept when none is given), or a row added.
+    const QVariant id = c.scalar(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = ?, CNTR_TAM = ?, TYPE_ID = ?, CNTR_PAYLOAD = ?, "
+                                                "CNTR_MFR_DATE = COALESCE(?, CNTR_MFR_DATE), CNTR_TYPE = COALESCE(?, CNTR_TYPE), "
+                                                "MATER_ID = COALESCE(MATER_ID, ?) WHERE CNTR_NUMERO = ? RETURNING CNTR_ID"),
+                                 {numeroOuZero(u.tara), tamanho, u.typeId, numeroOuZero(u.payload), fabricacao, especie, material, u.numero});
+    if (id.isValid()) {
+        g.cntrId = id.toLongLong();
+        return g;
+    }
+    g.cntrId = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, CNTR_TARA, CNTR_TAM, TYPE_ID, CNTR_PAYLOAD, CNTR_MFR_DATE, "
+                                       "CNTR_TYPE, MATER_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING CNTR_ID"),
+                        {u.numero, numeroOuZero(u.tara), tamanho, u.typeId, numeroOuZero(u.payload), fabricacao, especie, material})
+                   .toLongLong();
+    g.incluida = true;
     return g;
 }
 
@@ -54,16 +60,12 @@ std::optional<MotoristaAtivo> motoristaAtivo(db::Connection& c, const QString& c
 
 bool vinculaInstrucaoAVisita(db::Connection& c, const QString& numero, qint64 crunId)
 {
-    const QVariant inst = c.scalar(QStringLiteral("SELECT I.INST_ID FROM INSTRUCAO I JOIN CONTAINER C ON C.CNTR_ID = I.CNTR_ID "
-                                                  "WHERE C.CNTR_NUMERO = ? AND (I.INST_COMPLETED = 'F' OR I.INST_COMPLETED IS NULL) "
-                                                  "ORDER BY I.INST_ID LIMIT 1"),
-                                   {numero});
-    if (!inst.isValid() || inst.isNull())
-        return false;
-    // Still open when it is written: an instruction another workstation completed meanwhile stays so.
-    const QVariant feito = c.scalar(QStringLiteral("UPDATE INSTRUCAO SET CRUN_ID = ?, INST_COMPLETED = 'F' WHERE INST_ID = ? "
-                                                   "AND (INST_COMPLETED = 'F' OR INST_COMPLETED IS NULL) RETURNING INST_ID"),
-                                    {crunId, inst});
+    // The instruction found and written in one statement: one another workstation completed meanwhile stays so.
+    const QVariant feito = c.scalar(QStringLiteral("UPDATE INSTRUCAO SET CRUN_ID = ?, INST_COMPLETED = 'F' WHERE INST_ID = "
+                                                   "(SELECT MIN(I.INST_ID) FROM INSTRUCAO I JOIN CONTAINER C ON C.CNTR_ID = I.CNTR_ID "
+                                                   "WHERE C.CNTR_NUMERO = ? AND (I.INST_COMPLETED = 'F' OR I.INST_COMPLETED IS NULL)) "
+                                                   "RETURNING INST_ID"),
+                                    {crunId, numero});
     return feito.isValid();
 }
 

@@ -164,7 +164,13 @@ VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 vis
 {
     if (!c.inTransaction())
         throw std::logic_error("a visita só é gravada dentro da transação da gravação");
-    const std::optional<VisitaAberta> aberta = visitaAberta(c, e.numero);
+    return gravaEntrada(c, e, visitaDaTela, visitaAberta(c, e.numero));
+}
+
+VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 visitaDaTela, const std::optional<VisitaAberta>& aberta)
+{
+    if (!c.inTransaction())
+        throw std::logic_error("a visita só é gravada dentro da transação da gravação");
     if (aberta && aberta->atividadeEntrada != e.atividade)
         throw Recusa(*mensagemDaVisitaAberta(*aberta, e.atividade));
     if (aberta && aberta->crunId != visitaDaTela)
@@ -191,6 +197,7 @@ VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 vis
         params << aberta->crunId;
         c.exec(QStringLiteral("UPDATE CNTR_RUN SET ") + sets + QStringLiteral(" WHERE CRUN_ID = ?"), params);
         g.crunId = aberta->crunId;
+        g.intercambio = aberta->intercambio;
         return g;
     }
     QList<Valor> novas = comuns;
@@ -236,6 +243,15 @@ int numera(db::Connection& c, qint64 crunId, const QString& coluna)
 int numeraEntrada(db::Connection& c, qint64 crunId)
 {
     return numera(c, crunId, QStringLiteral("CRUN_INTER_IN"));
+}
+
+int numeraEntrada(db::Connection& c, const VisitaGravada& v)
+{
+    if (!v.incluida)
+        return v.intercambio ? *v.intercambio : numeraEntrada(c, v.crunId);
+    const int numero = proximoIntercambio(c);
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_INTER_IN = ? WHERE CRUN_ID = ?"), {numero, v.crunId});
+    return numero;
 }
 
 int numeraSaida(db::Connection& c, qint64 crunId)

@@ -126,6 +126,7 @@ struct EntradaVisita {
 struct VisitaGravada {
     qint64 crunId = 0;
     bool incluida = false;    // a new visit (else the open one was corrected)
+    std::optional<int> intercambio;   // the corrected visit's own interchange number, when it has one
 };
 
 // Opens the unit's visit, or corrects the open one, inside the caller's transaction.
@@ -142,6 +143,8 @@ struct VisitaGravada {
 // A second open visit committed by another workstation after this check is refused by the database
 // (DbError Unicidade); recusaVisitaAberta gives its words.
 VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 visitaDaTela);
+// The same, for a save that has just read the unit's open visit in this transaction (visitaAberta).
+VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 visitaDaTela, const std::optional<VisitaAberta>& aberta);
 
 inline const QString kVisitaMudouEmOutraEstacao =
     QStringLiteral("Conteiner ja esta no Terminal: a entrada acaba de ser gravada em outra estação. Consulte o container novamente !");
@@ -152,6 +155,8 @@ inline const QString kVisitaNaoEstaMaisAberta =
 // value of the configuration counter, written on the visit. Call it last in the transaction
 // (Gravacao::aoFim). Returns the number.
 int numeraEntrada(db::Connection& c, qint64 crunId);
+// The same for the visit gravaEntrada has just written (a new visit has no number yet: nothing to read).
+int numeraEntrada(db::Connection& c, const VisitaGravada& v);
 
 // The words for a database refusal of a gate-in save of `numero` (read after the rollback): when the
 // refusal was a repeated value and the unit now has an open visit, the message the clerk reads

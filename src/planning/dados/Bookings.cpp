@@ -1,7 +1,12 @@
 #include "planning/dados/Bookings.h"
 
 #include "common/Gravacao.h"
+#include "common/Log.h"
 #include "common/Texto.h"
+#include "containers/regras/Consultas.h"
+#include "containers/regras/Integracao.h"
+#include "containers/regras/Lacres.h"
+#include "containers/regras/Reservas.h"
 
 namespace qv::dados {
 
@@ -375,6 +380,194 @@ LinhaGravada alteraLinhaBooking(db::Connection& c, const LinhaAlterada& l)
     if (n == 0)
         throw Recusa(QStringLiteral("A Qtd. Saidos deste tipo mudou em outra estação ! Confira e grave de novo."));
     return {l.linhaId, false};
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Deletions
+
+ExclusaoBooking excluiBooking(db::Connection& c, qint64 bkgId)
+{
+    // A unit released against the booking keeps it: nothing is deleted.
+    if (c.scalar(QStringLiteral("SELECT 1 FROM CNTR_RUN WHERE BKG_ID = ? LIMIT 1"), {bkgId}).isValid())
+        return ExclusaoBooking::ComSaidas;
+    if (c.scalar(QStringLiteral("SELECT 1 FROM BKGCNTR WHERE BKG_ID = ? AND COALESCE(BKGCNTR_QTDSAIDO, 0) > 0 LIMIT 1"), {bkgId}).isValid())
+        throw Recusa(kBookingComSaidas);
+    c.exec(QStringLiteral("DELETE FROM BKGCNTR WHERE BKG_ID = ?"), {bkgId});
+    c.exec(QStringLiteral("DELETE FROM CNTR_RESBKG WHERE BKG_ID = ?"), {bkgId});
+    return c.exec(QStringLiteral("DELETE FROM BOOKING WHERE BKG_ID = ?"), {bkgId}).numRowsAffected() > 0 ? ExclusaoBooking::Excluido
+                                                                                                          : ExclusaoBooking::NaoEncontrado;
+}
+
+QString kTipoComSaldo(const QString& saidos)
+{
+    return QStringLiteral("Não foi possível excluir tipo do Container, tipo com saldo ( ") + saidos + QStringLiteral(" ) !");
+}
+
+bool excluiLinhaBooking(db::Connection& c, qint64 linhaId)
+{
+    if (linhaId <= 0)
+        return false;
+    const QVariant saidos = c.scalar(QStringLiteral("SELECT COALESCE(BKGCNTR_QTDSAIDO, 0) FROM BKGCNTR WHERE BKGCNTR_ID = ?"), {linhaId});
+    if (!saidos.isValid())
+        return false;
+    if (saidos.toLongLong() > 0)
+        throw Recusa(kTipoComSaldo(QString::number(saidos.toLongLong())));
+    return c.exec(QStringLiteral("DELETE FROM BKGCNTR WHERE BKGCNTR_ID = ?"), {linhaId}).numRowsAffected() > 0;
+}
+
+bool excluiReserva(db::Connection& c, qint64 crbkgId)
+{
+    const QVariant crun = c.scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RESBKG WHERE CRBKG_ID = ?"), {crbkgId});
+    if (!crun.isValid() || crun.isNull())
+        return false;
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_EXPORT = '' WHERE CRUN_ID = ? AND CRUN_COMPLETED = 'F'"), {crun});
+    c.exec(QStringLiteral("DELETE FROM CNTR_RESBKG WHERE CRBKG_ID = ?"), {crbkgId});
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Reservations
+
+std::optional<VisitaParaReserva> visitaAbertaParaReserva(db::Connection& c, const QString& numeroCntr)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT R.CRUN_ID, R.ARM_ID, T.TYPE_ID, T.TYPE_CODE, T.TYPE_NOME, T.TYPE_LACRE, G.CARG_NOME "
+                                       "FROM CNTR_RUN R JOIN CARGAS G ON G.CARG_ID = R.CARG_ID "
+                                       "JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
+                                       "WHERE R.CRUN_NUMERO = ? AND R.CRUN_COMPLETED = 'F' ORDER BY R.CRUN_ID LIMIT 1"),
+                        {numeroCntr});
+    if (!l.proxima())
+        return std::nullopt;
+    return VisitaParaReserva{l.inteiro(QStringLiteral("CRUN_ID")),      l.inteiro(QStringLiteral("ARM_ID")),
+                             l.inteiro(QStringLiteral("TYPE_ID")),      apara(l, QStringLiteral("TYPE_CODE")),
+                             apara(l, QStringLiteral("TYPE_NOME")),     apara(l, QStringLiteral("TYPE_LACRE")),
+                             apara(l, QStringLiteral("CARG_NOME"))};
+}
+
+int reservasDoTipo(db::Connection& c, qint64 bkgId, qint64 tipoId)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RESBKG S JOIN CNTR_RUN R ON R.CRUN_ID = S.CRUN_ID "
+                                   "JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID WHERE S.BKG_ID = ? AND C.TYPE_ID = ?"),
+                    {bkgId, tipoId})
+        .toInt();
+}
+
+std::optional<int> quantidadeDoTipo(db::Connection& c, qint64 bkgId, qint64 tipoId)
+{
+    const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(BKGCNTR_QTD, 0) FROM BKGCNTR WHERE BKG_ID = ? AND TYPE_ID = ? "
+                                               "ORDER BY BKGCNTR_ID LIMIT 1"),
+                                {bkgId, tipoId});
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toInt();
+}
+
+std::optional<ReservaParaEdicao> reservaParaEdicao(db::Connection& c, qint64 crbkgId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT S.CRBKG_ID, S.CRUN_ID, S.CRBKG_VISTOR, S.CRBKG_EMPRESA, S.CRBKG_DATA, S.LACRE_EXPORT, "
+                                       "R.ARM_ID, R.CRUN_NUMERO, G.CARG_NOME, T.TYPE_CODE, T.TYPE_NOME, T.TYPE_LACRE FROM CNTR_RESBKG S "
+                                       "JOIN CNTR_RUN R ON R.CRUN_ID = S.CRUN_ID JOIN CARGAS G ON G.CARG_ID = R.CARG_ID "
+                                       "JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
+                                       "WHERE S.CRBKG_ID = ?"),
+                        {crbkgId});
+    if (!l.proxima())
+        return std::nullopt;
+    ReservaParaEdicao r;
+    r.id = l.inteiro(QStringLiteral("CRBKG_ID"));
+    r.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+    r.armId = l.inteiro(QStringLiteral("ARM_ID"));
+    r.numero = apara(l, QStringLiteral("CRUN_NUMERO"));
+    r.vistoriador = apara(l, QStringLiteral("CRBKG_VISTOR"));
+    r.empresa = apara(l, QStringLiteral("CRBKG_EMPRESA"));
+    r.data = l.data(QStringLiteral("CRBKG_DATA"));
+    r.lacre = apara(l, QStringLiteral("LACRE_EXPORT"));
+    r.tipoCodigo = apara(l, QStringLiteral("TYPE_CODE"));
+    r.tipoNome = apara(l, QStringLiteral("TYPE_NOME"));
+    r.tipoLacre = apara(l, QStringLiteral("TYPE_LACRE"));
+    r.carga = apara(l, QStringLiteral("CARG_NOME"));
+    return r;
+}
+
+QVariant lacreDeExportacao(const QString& lacre)
+{
+    const QString t = TiraAcentos(aparaEspacos(lacre)).toUpper();
+    return t.isEmpty() ? nuloTexto() : QVariant(t);
+}
+
+ReservaGravada gravaReserva(db::Connection& c, const ReservaAGravar& r)
+{
+    const QString numero = aparaEspacos(r.numeroCntr);
+    ReservaGravada g;
+    qint64 crunId = 0;
+    qint64 armVisita = 0;
+    QString tipoLacre;
+
+    if (r.crbkgId > 0) {
+        db::Leitor l = c.le(QStringLiteral("SELECT S.CRUN_ID, R.ARM_ID, T.TYPE_LACRE FROM CNTR_RESBKG S "
+                                           "LEFT JOIN CNTR_RUN R ON R.CRUN_ID = S.CRUN_ID LEFT JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
+                                           "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID WHERE S.CRBKG_ID = ? AND S.BKG_ID = ?"),
+                            {r.crbkgId, r.bkgId});
+        if (l.proxima()) {
+            g.id = r.crbkgId;
+            crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+            armVisita = l.inteiro(QStringLiteral("ARM_ID"));
+            tipoLacre = apara(l, QStringLiteral("TYPE_LACRE"));
+        }
+    }
+
+    if (g.id == 0) {
+        // A unit to reserve: the visit of the number on the screen, checked here as the form checked it,
+        // on the rows as they are now.
+        const std::optional<VisitaParaReserva> v = visitaAbertaParaReserva(c, numero);
+        if (!v)
+            throw Recusa(QStringLiteral("Container não Localizado !"));
+        if (v->armId != r.armIdBooking && !ArmadorParceiro(c, r.armIdBooking, v->armId))
+            throw Recusa(QStringLiteral("Container não pertence ao cliente ") + r.nomeArmadorBooking + QStringLiteral(" !"));
+        if (const std::optional<ReservaBooking> outra = reservaDaVisita(c, v->crunId))
+            throw Recusa(outra->numero == aparaEspacos(r.numeroBooking)
+                             ? QStringLiteral("Container ja esta relacionado !")
+                             : QStringLiteral("Container ja esta relacionado no Booking Nº ") + outra->numero + QStringLiteral(" !"));
+        if (v->tipoCodigo.isEmpty() || !r.tiposDoBooking.contains(v->tipoCodigo))
+            throw Recusa(QStringLiteral("Tipo do Containe não Confere com Tipo do Booking !"));
+        // The booking's line of the type is held while the reservations are counted, so two
+        // workstations cannot both take the last unit of a type.
+        c.exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTD = BKGCNTR_QTD WHERE BKG_ID = ? AND TYPE_ID = ?"), {r.bkgId, v->tipoId});
+        const int reservados = reservasDoTipo(c, r.bkgId, v->tipoId);
+        if (reservados > 0) {
+            const std::optional<int> pedidos = quantidadeDoTipo(c, r.bkgId, v->tipoId);
+            if (pedidos && reservados >= *pedidos)
+                throw Recusa(QStringLiteral("Limete ultrapassado de containeres reservados  !"));
+        }
+        crunId = v->crunId;
+        armVisita = v->armId;
+        tipoLacre = v->tipoLacre;
+        g.incluida = true;
+    }
+
+    const QVariant lacre = lacreDeExportacao(r.lacre);
+    if (g.incluida) {
+        g.id = c.scalar(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID, CRBKG_VISTOR, CRBKG_EMPRESA, CRBKG_DATA, LACRE_EXPORT) "
+                                       "VALUES (?, ?, ?, ?, ?, ?) RETURNING CRBKG_ID"),
+                        {crunId, r.bkgId, r.vistoriador.trimmed().toUpper(), r.empresa.trimmed().toUpper(), r.data, lacre})
+                   .toLongLong();
+    } else {
+        c.exec(QStringLiteral("UPDATE CNTR_RESBKG SET CRBKG_VISTOR = ?, CRBKG_EMPRESA = ?, CRBKG_DATA = ?, LACRE_EXPORT = ? WHERE CRBKG_ID = ?"),
+               {r.vistoriador.trimmed().toUpper(), r.empresa.trimmed().toUpper(), r.data, lacre, g.id});
+    }
+
+    // A seal of the line's stock is taken for the unit only while it is free (or already this unit's).
+    const QString selo = semApostrofos(aparaEspacos(r.lacre));
+    if (!selo.isEmpty() && tipoLacre == QLatin1String("S")) {
+        QString mensagem;
+        if (!ValidaLacreArmador(c, r.armIdBooking, selo, numero, mensagem))
+            throw Recusa(mensagem);
+        MarcaLacreUsado(c, armVisita, selo, crunId, QDateTime(r.data, r.hora), numero, 0);
+    }
+    if (crunId > 0)
+        c.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_EXPORT = ? WHERE CRUN_ID = ? AND CRUN_COMPLETED = 'F'"), {lacre, crunId});
+    GravaLog(r.numeroCntr, QStringLiteral("R.Cntr - Talvik"), g.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), r.usuario,
+             QStringLiteral("Booking"));
+    MarcaDataReservaAtua(c, QStringLiteral("BOOKING_CNTR_RES"), g.id);
+    return g;
 }
 
 // ---------------------------------------------------------------------------------------------------

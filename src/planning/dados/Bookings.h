@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariant>
 
 #include <optional>
@@ -211,6 +212,93 @@ struct LinhaGravada {
 // Refused (Recusa) when the gone-out count changed meanwhile and the user changed it too, or when the
 // ordered quantity would be below the gone-out count.
 LinhaGravada alteraLinhaBooking(db::Connection& c, const LinhaAlterada& l);
+
+// ---------------------------------------------------------------------------------------------------
+// Deletions, each inside the caller's transaction
+// ---------------------------------------------------------------------------------------------------
+
+enum class ExclusaoBooking {
+    Excluido,        // the booking, its lines and its reservations are gone
+    ComSaidas,       // a visit names the booking (a unit left against it): nothing deleted
+    NaoEncontrado,   // deleted meanwhile on another workstation
+};
+// Deletes the booking with its lines and reservations (its instruction and deadline stay). Refused
+// (Recusa kBookingComSaidas) when a line has units gone out by now.
+ExclusaoBooking excluiBooking(db::Connection& c, qint64 bkgId);
+inline const QString kBookingComSaidas = QStringLiteral("Booking não poderá ser excluido, containeres já saidos !");
+
+// Deletes one line (its reservations stay). Refused (Recusa kTipoComSaldo with the stored count) when
+// units of it have gone out by now. False when it was not stored (or is gone already).
+bool excluiLinhaBooking(db::Connection& c, qint64 linhaId);
+QString kTipoComSaldo(const QString& saidos);
+
+// Removes a reservation: the reserved visit, while still in the depot, loses its export seal (an
+// empty text), and the reservation row goes. False when the reservation was already gone.
+bool excluiReserva(db::Connection& c, qint64 crbkgId);
+
+// ---------------------------------------------------------------------------------------------------
+// Reservations
+// ---------------------------------------------------------------------------------------------------
+
+// The open visit of a container number, with its cargo, unit and type (a visit without one of them is
+// not offered), as the reservation form checks it.
+struct VisitaParaReserva {
+    qint64 crunId = 0;
+    qint64 armId = 0;
+    qint64 tipoId = 0;
+    QString tipoCodigo;
+    QString tipoNome;
+    QString tipoLacre;     // TYPE_LACRE trimmed: "S" when the type takes an export seal from the stock
+    QString carga;         // CARG_NOME
+};
+std::optional<VisitaParaReserva> visitaAbertaParaReserva(db::Connection& c, const QString& numeroCntr);
+// Reservations of the booking whose unit is of the type, in the depot or gone.
+int reservasDoTipo(db::Connection& c, qint64 bkgId, qint64 tipoId);
+// The ordered quantity of the booking's line of the type; nullopt when the booking has no such line.
+std::optional<int> quantidadeDoTipo(db::Connection& c, qint64 bkgId, qint64 tipoId);
+
+// A reservation as the reservation form opens it for a change.
+struct ReservaParaEdicao {
+    qint64 id = 0;
+    qint64 crunId = 0;
+    qint64 armId = 0;     // the visit's line
+    QString numero;
+    QString vistoriador, empresa;
+    QDate data;
+    QString lacre;
+    QString tipoCodigo, tipoNome, tipoLacre;
+    QString carga;
+};
+std::optional<ReservaParaEdicao> reservaParaEdicao(db::Connection& c, qint64 crbkgId);
+
+struct ReservaAGravar {
+    qint64 crbkgId = 0;          // the reservation altered; 0 to reserve a unit
+    qint64 bkgId = 0;
+    QString numeroBooking;
+    qint64 armIdBooking = 0;
+    QString nomeArmadorBooking;  // as the booking form shows it
+    QStringList tiposDoBooking;  // the type codes the booking form lists
+    QString numeroCntr;
+    QString vistoriador, empresa;
+    QDate data;
+    QString lacre;               // as typed
+    QTime hora;                  // what the seal stock records with the date
+    QString usuario;
+};
+struct ReservaGravada {
+    qint64 id = 0;
+    bool incluida = false;
+};
+// Writes a reservation with everything that goes with it, inside the caller's transaction: the row,
+// the seal on the visit while it is open, the seal taken from the line's stock (only while it is
+// free), the log row and the reservation's stamp. A unit to reserve is looked up again by its number
+// and every check of the form is repeated here (Recusa with the form's message): open visit, shipping
+// line or its partner, no reservation yet, a type of the booking, the reserved count of the type below
+// the quantity ordered. A reservation deleted meanwhile is reserved again under the same checks.
+ReservaGravada gravaReserva(db::Connection& c, const ReservaAGravar& r);
+
+// The export seal as stored: trimmed, capitals, without accents; null when empty.
+QVariant lacreDeExportacao(const QString& lacre);
 
 // ---------------------------------------------------------------------------------------------------
 // Gate-outs and returns

@@ -17,6 +17,7 @@ QString apara(const db::Leitor& l, const QString& coluna)
 const QString kCabecalho = QStringLiteral(
     "SELECT B.BKG_ID, B.BKG_NUMERO, B.BKG_DT_INC, B.BKG_EXPORTADOR, B.BKG_SITUACAO, B.VIAGEM, B.BKG_OBS, B.BKG_CARGA, "
     "B.BKG_TESTADO, B.BKG_TEMP, B.BKG_UMID, B.BKG_VENT, B.BKG_GWT, B.BKG_ARQUIVO, A.ARM_NOME, CL.CLIENTE_NOME, "
+    "B.BKG_VALIDADE, B.BKG_DT_PICKUP, B.BKG_DT_INSPECAO, B.CLIENTE_CNPJ, A.ARM_ID, CL.CLIENTE_CODE, PD.PORT_ID AS PORTO_DESCARGA_ID, "
     "N.NAV_NOME, PF.PORT_NOME AS PORTO_FINAL, PD.PORT_NOME AS PORTO_DESCARGA, CG.CARG_NOME, D.DEADLINE_DATA, D.DEADLINE_AUT "
     "FROM BOOKING B "
     "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID "
@@ -55,6 +56,13 @@ std::optional<CabecalhoBooking> cabecalho(db::Connection& c, const QString& cond
     b.ventilacao = apara(l, QStringLiteral("BKG_VENT"));
     b.gwt = l.valor(QStringLiteral("BKG_GWT"));
     b.arquivo = apara(l, QStringLiteral("BKG_ARQUIVO"));
+    b.validade = l.nulo(QStringLiteral("BKG_VALIDADE")) ? QVariant() : QVariant(l.data(QStringLiteral("BKG_VALIDADE")));
+    b.pickup = l.nulo(QStringLiteral("BKG_DT_PICKUP")) ? QVariant() : QVariant(l.data(QStringLiteral("BKG_DT_PICKUP")));
+    b.inspecao = l.nulo(QStringLiteral("BKG_DT_INSPECAO")) ? QVariant() : QVariant(l.dataHora(QStringLiteral("BKG_DT_INSPECAO")));
+    b.armId = l.inteiro(QStringLiteral("ARM_ID"));
+    b.clienteCodigo = apara(l, QStringLiteral("CLIENTE_CODE"));
+    b.clienteCnpj = apara(l, QStringLiteral("CLIENTE_CNPJ"));
+    b.portoDescargaId = l.inteiro(QStringLiteral("PORTO_DESCARGA_ID"));
     return b;
 }
 
@@ -109,8 +117,9 @@ QList<TipoDoBooking> tiposDoBooking(db::Connection& c, qint64 bkgId)
 QList<ContainerLiberado> containersLiberados(db::Connection& c, qint64 bkgId, std::optional<int> depot)
 {
     QString sql = QStringLiteral("SELECT R.BKG_STATUS, R.CRUN_INTER_OUT, R.CRUN_NUMERO, T.TYPE_CODE, T.TYPE_NOME, C.CNTR_TARA, "
-                                 "P.PRECAD_DATA, R.DATA_OUT, R.PLACA_OUT, R.LACRE_EXPORT, TR.TRANSP_NOME FROM CNTR_RUN R "
+                                 "P.PRECAD_DATA, R.DATA_OUT, R.PLACA_OUT, R.LACRE_EXPORT, TR.TRANSP_NOME, D.DEPOT_CODE FROM CNTR_RUN R "
                                  "JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
+                                 "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID "
                                  "JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
                                  "LEFT JOIN TRANSPORT TR ON TR.TRANSP_ID = R.TRANSP_ID_OUT "
                                  "LEFT JOIN PRECADASTRO P ON P.PRECAD_ID = R.PRECAD_ID_OUT "
@@ -136,6 +145,7 @@ QList<ContainerLiberado> containersLiberados(db::Connection& c, qint64 bkgId, st
         x.placa = apara(l, QStringLiteral("PLACA_OUT"));
         x.lacreExportacao = apara(l, QStringLiteral("LACRE_EXPORT"));
         x.transportadora = apara(l, QStringLiteral("TRANSP_NOME"));
+        x.deposito = apara(l, QStringLiteral("DEPOT_CODE"));
         r.append(x);
     }
     return r;
@@ -144,8 +154,9 @@ QList<ContainerLiberado> containersLiberados(db::Connection& c, qint64 bkgId, st
 QList<ContainerReservado> containersReservados(db::Connection& c, qint64 bkgId, std::optional<int> depot)
 {
     // The reservation's depot is its visit's (a reservation row carries none of its own).
-    QString sql = QStringLiteral("SELECT S.CRBKG_ID, S.CRBKG_VISTOR, S.CRBKG_DATA, R.CRUN_NUMERO, R.DATA_OUT, T.TYPE_CODE, T.TYPE_NOME "
+    QString sql = QStringLiteral("SELECT S.CRBKG_ID, S.CRBKG_VISTOR, S.CRBKG_DATA, R.CRUN_NUMERO, R.DATA_OUT, T.TYPE_CODE, T.TYPE_NOME, D.DEPOT_CODE "
                                  "FROM CNTR_RESBKG S JOIN CNTR_RUN R ON R.CRUN_ID = S.CRUN_ID "
+                                 "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID "
                                  "JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
                                  "JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID WHERE S.BKG_ID = ?");
     QVariantList params{bkgId};
@@ -165,6 +176,7 @@ QList<ContainerReservado> containersReservados(db::Connection& c, qint64 bkgId, 
         x.vistoriador = apara(l, QStringLiteral("CRBKG_VISTOR"));
         x.vistoria = l.data(QStringLiteral("CRBKG_DATA"));
         x.saida = l.dataHora(QStringLiteral("DATA_OUT"));
+        x.deposito = apara(l, QStringLiteral("DEPOT_CODE"));
         r.append(x);
     }
     return r;

@@ -39,6 +39,13 @@ struct CabecalhoBooking {
     QString temperatura, umidade, ventilacao;
     QVariant gwt;              // BKG_GWT
     QString arquivo;           // BKG_ARQUIVO
+    QVariant validade;         // BKG_VALIDADE (QDate, or null)
+    QVariant pickup;           // BKG_DT_PICKUP (QDate, or null)
+    QVariant inspecao;         // BKG_DT_INSPECAO (QDateTime, or null)
+    qint64 armId = 0;
+    QString clienteCodigo;     // CLIENTES.CLIENTE_CODE
+    QString clienteCnpj;       // BOOKING.CLIENTE_CNPJ (as received in the EDI file)
+    qint64 portoDescargaId = 0;   // PORT_ID_DESC_OUT when it names a port, else 0
 };
 std::optional<CabecalhoBooking> bookingPorNumero(db::Connection& c, const QString& numero);
 std::optional<CabecalhoBooking> bookingPorId(db::Connection& c, qint64 id);
@@ -78,6 +85,7 @@ struct ContainerLiberado {
     QString placa;
     QString lacreExportacao;
     QString transportadora;
+    QString deposito;         // DEPOT_CODE of the visit; empty when none
 };
 // `depot`: only the visits of that depot; nullopt: every depot.
 QList<ContainerLiberado> containersLiberados(db::Connection& c, qint64 bkgId, std::optional<int> depot);
@@ -91,6 +99,7 @@ struct ContainerReservado {
     QString vistoriador;
     QDate vistoria;
     QDateTime saida;
+    QString deposito;         // DEPOT_CODE of the visit; empty when none
 };
 QList<ContainerReservado> containersReservados(db::Connection& c, qint64 bkgId, std::optional<int> depot);
 

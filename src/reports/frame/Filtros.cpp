@@ -3,7 +3,9 @@
 
 #include "common/Banco.h"
 #include "shell/Relatorio.h"
+#include "shell/Sessao.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QFont>
@@ -90,6 +92,16 @@ QString clausulaTipoCont(int indice, const QString& alias)
         return QStringLiteral(" AND ( {%1.TYPE_CODE} ='GENS' OR {%1.TYPE_CODE} ='GEN') ").arg(alias);
     default:
         return {};
+    }
+}
+
+void escolheDepositoDaSessao(QComboBox* combo)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i).toLongLong() == sessao().DepotId) {
+            combo->setCurrentIndex(i);   // the pair writes the code into its box
+            return;
+        }
     }
 }
 

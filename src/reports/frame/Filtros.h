@@ -50,6 +50,10 @@ QStringList itensTipoCont(const QString& seco = QStringLiteral("DRY"));
 // TYPE_TIPO and TYPE_CODE): 1 reefer, 2 dry, 3 gensets (codes 'GENS' and 'GEN'); nothing otherwise.
 QString clausulaTipoCont(int indice, const QString& alias = QStringLiteral("CNTR_TYPE"));
 
+// Chooses, in a depot list already loaded (the depot's id as item data), the depot the user works in;
+// the list stays as it is when that depot is not in it.
+void escolheDepositoDaSessao(QComboBox* combo);
+
 // A date picker shown "dd/MM/yyyy" / a date-and-time picker shown "dd/MM/yyyy HH:mm".
 QDateEdit* campoData(QWidget* pai, const char* nome);
 QDateTimeEdit* campoDataHora(QWidget* pai, const char* nome, const QString& formato = QStringLiteral("dd/MM/yyyy HH:mm"));

@@ -4,12 +4,12 @@
 #include "platform/report/Definicao.h"
 #include "reports/frame/Filtros.h"
 #include "common/Ampulheta.h"
+#include "common/Banco.h"
 #include "shell/Formularios.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "shell/Relatorio.h"
-#include "shell/Sessao.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -134,12 +134,7 @@ void FormRelatorio::carrega()
     try {
         CarregaCombo(cboDepot, banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
                      QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_ATIVO=1"), QStringLiteral("DEPOT_NOME"));
-        for (int i = 0; i < cboDepot->count(); ++i) {
-            if (cboDepot->itemData(i).toInt() == sessao().DepotId) {
-                cboDepot->setCurrentIndex(i);   // the pair writes the code into txtDepot
-                break;
-            }
-        }
+        escolheDepositoDaSessao(cboDepot);
         // 7. The line list.
         CarregaArmadores();
     } catch (const std::exception& e) {

@@ -3,9 +3,9 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Prompt.h"
+#include "reports/frame/Filtros.h"
 #include "shell/Formularios.h"
 #include "shell/Relatorio.h"
-#include "shell/Sessao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,14 +176,13 @@ void FormRelatorioFiltros::posiciona(Posicao p)
 
 void FormRelatorioFiltros::selecionaDepositoDoUsuario(const ParRelatorio& deposito)
 {
-    const DefinicaoPar& d = deposito.par->definicao();
-    CarregaCombo(deposito.combo, banco(), d.tabela, d.campoNome, d.campoFiltro, d.campoId, d.campoCodigo, d.condicao, d.campoOrdem,
-                 d.parametros);
-    for (int i = 0; i < deposito.combo->count(); ++i) {
-        if (deposito.combo->itemData(i).toLongLong() == sessao().DepotId) {
-            deposito.combo->setCurrentIndex(i);   // the pair writes the code into the box
-            break;
-        }
+    try {
+        const DefinicaoPar& d = deposito.par->definicao();
+        CarregaCombo(deposito.combo, banco(), d.tabela, d.campoNome, d.campoFiltro, d.campoId, d.campoCodigo, d.condicao,
+                     d.campoOrdem, d.parametros);
+        escolheDepositoDaSessao(deposito.combo);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
     }
 }
 

@@ -85,7 +85,8 @@ protected:
     // Load: places the form in the main window's client area.
     void posiciona(Posicao p);
     // Fills the depot combo with its table's rows and chooses the user's depot (its code in the box);
-    // no depot is chosen when the user's is not among them.
+    // no depot is chosen when the user's is not among them. A failure to read them is shown, and the
+    // form stays open without a depot.
     void selecionaDepositoDoUsuario(const ParRelatorio& deposito);
 
     // The run. `monta` sets the report up on the reset runner (file, parameters, formulas, selection,

@@ -64,11 +64,7 @@ frmRelCliente::frmRelCliente(QWidget* pai)
     dtpEnt02->setDate(QDate::currentDate());
     chkTotal->setEnabled(false);
     cboMercadoria->setEnabled(false);
-    try {
-        selecionaDepositoDoUsuario(deposito_);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    selecionaDepositoDoUsuario(deposito_);
 }
 
 void frmRelCliente::carregaMercadorias()

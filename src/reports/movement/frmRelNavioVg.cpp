@@ -126,11 +126,7 @@ frmRelNavioVg::frmRelNavioVg(QWidget* pai)
     dtpEnt02->setEnabled(false);
     txtCarga->setEnabled(false);
     cboCarga->setEnabled(false);
-    try {
-        selecionaDepositoDoUsuario(deposito_);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    selecionaDepositoDoUsuario(deposito_);
 }
 
 void frmRelNavioVg::cargaPerdeFoco()

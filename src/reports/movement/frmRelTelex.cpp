@@ -30,11 +30,7 @@ frmRelTelex::frmRelTelex(QWidget* pai)
 
     posiciona(Posicao::AcimaDoCentro);
     dtpDtInicial->setDate(QDate::currentDate().addDays(-1));
-    try {
-        selecionaDepositoDoUsuario(deposito_);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    selecionaDepositoDoUsuario(deposito_);
 }
 
 void frmRelTelex::limpa()

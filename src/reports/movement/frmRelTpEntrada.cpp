@@ -51,11 +51,7 @@ frmRelTpEntrada::frmRelTpEntrada(QWidget* pai)
     const QDateTime agora = QDateTime::currentDateTime();
     dtpEnt01->setDateTime(agora);
     dtpEnt02->setDateTime(agora);
-    try {
-        selecionaDepositoDoUsuario(deposito_);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    selecionaDepositoDoUsuario(deposito_);
 }
 
 void frmRelTpEntrada::carregaAtividades()

@@ -48,11 +48,7 @@ frmRelTranRod::frmRelTranRod(QWidget* pai)
     posiciona(Posicao::Centro);
     dtpEnt01->setDate(QDate::currentDate());
     dtpEnt02->setDate(QDate::currentDate());
-    try {
-        selecionaDepositoDoUsuario(deposito_);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    selecionaDepositoDoUsuario(deposito_);
 }
 
 // A gate-out's document must be a booking number; a gate-in's is not looked up.

@@ -57,11 +57,7 @@ frmRelTransportadora::frmRelTransportadora(QWidget* pai)
     const QDateTime agora = QDateTime::currentDateTime();
     dtpIni->setDateTime(agora);
     dtpFim->setDateTime(agora);
-    try {
-        selecionaDepositoDoUsuario(deposito_);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    selecionaDepositoDoUsuario(deposito_);
 }
 
 void frmRelTransportadora::limpa()

@@ -7,9 +7,9 @@
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
+#include "reports/frame/Filtros.h"
 #include "shell/Formularios.h"
 #include "shell/Relatorio.h"
-#include "shell/Sessao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,12 +122,7 @@ frmRelEstoque::frmRelEstoque(QWidget* pai) : QWidget(pai)
     try {
         CarregaCombo(cboDepot, banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
                      QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_ATIVO=1"), QStringLiteral("DEPOT_NOME"));
-        for (int i = 0; i < cboDepot->count(); ++i) {
-            if (cboDepot->itemData(i).toLongLong() == sessao().DepotId) {
-                cboDepot->setCurrentIndex(i);
-                break;
-            }
-        }
+        escolheDepositoDaSessao(cboDepot);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }

@@ -5,11 +5,11 @@
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
+#include "reports/frame/Filtros.h"
 #include "reports/stock/GradeQuadro.h"
 #include "reports/stock/ParDependente.h"
 #include "reports/stock/dados/Estoque.h"
 #include "shell/Formularios.h"
-#include "shell/Sessao.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -164,12 +164,7 @@ frmStatus::frmStatus(QWidget* pai) : QWidget(pai)
         CarregaCombo(cboDepot, banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
                      QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null"),
                      QStringLiteral("DEPOT_NOME"));
-        for (int i = 0; i < cboDepot->count(); ++i) {
-            if (cboDepot->itemData(i).toLongLong() == sessao().DepotId) {
-                cboDepot->setCurrentIndex(i);
-                break;
-            }
-        }
+        escolheDepositoDaSessao(cboDepot);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }

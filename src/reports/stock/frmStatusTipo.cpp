@@ -8,10 +8,10 @@
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
+#include "reports/frame/Filtros.h"
 #include "reports/stock/GradeQuadro.h"
 #include "reports/stock/ParDependente.h"
 #include "reports/stock/dados/Estoque.h"
-#include "shell/Sessao.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -252,12 +252,7 @@ frmStatusTipo::frmStatusTipo(QWidget* pai) : QWidget(pai)
         CarregaCombo(cboDepot, banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
                      QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null"),
                      QStringLiteral("DEPOT_NOME"));
-        for (int k = 0; k < cboDepot->count(); ++k) {
-            if (cboDepot->itemData(k).toLongLong() == sessao().DepotId) {
-                cboDepot->setCurrentIndex(k);
-                break;
-            }
-        }
+        escolheDepositoDaSessao(cboDepot);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }

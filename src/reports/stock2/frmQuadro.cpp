@@ -49,11 +49,7 @@ frmQuadro::frmQuadro(QWidget* pai)
         semMaiusculas(w);
 
     posiciona(Posicao::Centro);
-    try {
-        selecionaDepositoDoUsuario(deposito_);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    selecionaDepositoDoUsuario(deposito_);
 }
 
 void frmQuadro::limpa()

@@ -69,11 +69,7 @@ frmRelAnaProd::frmRelAnaProd(QWidget* pai)
     posiciona(Posicao::Centro);
     dtpDtInicial->setDate(QDate::currentDate());
     dtpDtFinal->setDate(QDate::currentDate());
-    try {
-        selecionaDepositoDoUsuario(deposito_);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    selecionaDepositoDoUsuario(deposito_);
 }
 
 void frmRelAnaProd::tipoDoCliente()

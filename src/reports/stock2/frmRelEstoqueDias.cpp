@@ -37,11 +37,7 @@ FormRelEstoqueDias::FormRelEstoqueDias(const Variante& v, QWidget* pai)
 
     posiciona(v.posicao);
     dtBase->setDate(QDate::currentDate());
-    try {
-        selecionaDepositoDoUsuario(deposito_);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    selecionaDepositoDoUsuario(deposito_);
 }
 
 void FormRelEstoqueDias::limpa()

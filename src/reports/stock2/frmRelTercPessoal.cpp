@@ -42,11 +42,7 @@ frmRelTercPessoal::frmRelTercPessoal(QWidget* pai)
     dtpDtInicial->setDate(QDate::currentDate().addDays(-1));
     dtpDtFinal->setDate(QDate::currentDate());
     cboTipoCont->setCurrentIndex(0);
-    try {
-        selecionaDepositoDoUsuario(deposito_);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    selecionaDepositoDoUsuario(deposito_);
 }
 
 void frmRelTercPessoal::limpa()

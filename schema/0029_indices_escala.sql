@@ -1,4 +1,4 @@
--- Esquema 0020: indices que mantem as consultas do tamanho de um operador real (milhoes de visitas e
+-- Esquema 0029: indices que mantem as consultas do tamanho de um operador real (milhoes de visitas e
 -- de linhas de log) tao rapidas quanto num banco pequeno (bench/bench_escala mede as duas coisas).
 
 -- Consulta do log por rotina e periodo: a tela pede a rotina (o programa, sem distinguir caixa) e o

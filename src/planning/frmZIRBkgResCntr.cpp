@@ -1,0 +1,360 @@
+#include "planning/frmZIRBkgResCntr.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/regras/Consultas.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/Lacres.h"
+#include "containers/regras/Reservas.h"
+#include "planning/dados/Bookings.h"
+#include "planning/frmMostraInstru.h"
+#include "planning/frmZIRBooking.h"
+#include "shell/Sessao.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qv::plan {
+
+namespace {
+
+QLabel* rotuloValor(QWidget* pai, const QString& nome)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(220);
+    return l;
+}
+
+}  // namespace
+
+frmZIRBkgResCntr::frmZIRBkgResCntr(frmZIRBooking* booking, bool alteracao) : QWidget(nullptr), booking_(booking), alteracao_(alteracao)
+{
+    setObjectName(QStringLiteral("frmZIRBkgResCntr"));
+    setWindowTitle(QStringLiteral("Cadastro do Container e Reservado para o Booking"));
+    setProperty("qvSemMaximizar", true);
+    setProperty("qvSemMinimizar", true);
+
+    auto* quadro = new QGroupBox(this);
+    auto* g = new QGridLayout(quadro);
+    lblBooking = rotuloValor(quadro, QStringLiteral("lblBooking"));
+    poeCampo(g, 0, 0, QStringLiteral("Nº Booking"), lblBooking);
+    txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), 11);
+    poeCampo(g, 1, 0, QStringLiteral("Container Nº"), txtCntr);
+    lblTpCntr = rotuloValor(quadro, QStringLiteral("lblTpCntr"));
+    poeCampo(g, 2, 0, QStringLiteral("Tipo"), lblTpCntr);
+    lblCarga = rotuloValor(quadro, QStringLiteral("lblCarga"));
+    poeCampo(g, 3, 0, QStringLiteral("Carga"), lblCarga);
+    dtpVist = new QDateEdit(quadro);
+    dtpVist->setObjectName(QStringLiteral("dtpVist"));
+    dtpVist->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpVist->setCalendarPopup(true);
+    poeCampo(g, 4, 0, QStringLiteral("Data"), dtpVist);
+    txtVistor = novaCaixa(quadro, QStringLiteral("txtVistor"), 30);
+    poeCampo(g, 5, 0, QStringLiteral("Vistoriador"), txtVistor);
+    txtEmpresa = novaCaixa(quadro, QStringLiteral("txtEmpresa"), 40);
+    poeCampo(g, 6, 0, QStringLiteral("Empresa"), txtEmpresa);
+    txtLacreExp = novaCaixa(quadro, QStringLiteral("txtLacreExp"), 20);
+    poeCampo(g, 7, 0, QStringLiteral("Lacre"), txtLacreExp);
+
+    auto* botoes = new QWidget(this);
+    auto* lb = new QHBoxLayout(botoes);
+    lb->setContentsMargins(0, 0, 0, 0);
+    cmdGravar = new QPushButton(QStringLiteral("&Gravar"), botoes);
+    cmdGravar->setObjectName(QStringLiteral("cmdGravar"));
+    cmdGravar->setAutoDefault(false);
+    cmdSair = new QPushButton(QStringLiteral("&Sair"), botoes);
+    cmdSair->setObjectName(QStringLiteral("cmdSair"));
+    cmdSair->setAutoDefault(false);
+    lb->addStretch();
+    lb->addWidget(cmdGravar);
+    lb->addWidget(cmdSair);
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(quadro);
+    l->addWidget(botoes);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget* ordem[] = {txtCntr, dtpVist, txtVistor, txtEmpresa, txtLacreExp, cmdGravar, cmdSair};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+
+    alvoF4(txtCntr);
+    aoPerderFoco(txtCntr, [this](QWidget* novo) { procuraContainer(novo); });
+    // A visit is the one of the number it was found for: a changed number forgets it.
+    connect(txtCntr, &QLineEdit::textEdited, this, [this] { esquece(); });
+    aoPerderFoco(txtLacreExp, [this](QWidget* novo) {
+        if (novo != cmdSair)
+            verificaLacre();
+    });
+    connect(cmdGravar, &QPushButton::clicked, this, &frmZIRBkgResCntr::gravar);
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+
+    carrega();
+}
+
+frmZIRBkgResCntr::~frmZIRBkgResCntr()
+{
+    libera();
+}
+
+void frmZIRBkgResCntr::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        libera();
+}
+
+void frmZIRBkgResCntr::libera()
+{
+    if (!booking_)
+        return;
+    frmZIRBooking* b = booking_;
+    booking_ = nullptr;
+    b->liberaSubFormulario();
+}
+
+void frmZIRBkgResCntr::carrega()
+{
+    if (!booking_)
+        return;
+    booking_->setEnabled(false);
+    lblBooking->setText(booking_->numero());
+    txtCntr->setFocus(Qt::OtherFocusReason);
+    if (!alteracao_) {
+        dblCrbkg_Id = 0;
+        dtpVist->setDate(QDate::currentDate());
+        return;
+    }
+    // A reservation keeps its unit: only the survey data and the seal change.
+    txtCntr->setReadOnly(true);
+    dblCrbkg_Id = booking_->reservaAtual();
+    Ampulheta a;
+    try {
+        const std::optional<dados::ReservaParaEdicao> r = dados::reservaParaEdicao(banco(), dblCrbkg_Id);
+        if (!r) {
+            txtCntr->setText(booking_->containerDaReservaAtual().trimmed());
+            return;
+        }
+        txtVistor->setText(r->vistoriador);
+        txtEmpresa->setText(r->empresa);
+        if (r->data.isValid())
+            dtpVist->setDate(r->data);
+        crunId_ = r->crunId;
+        dblArm_Id = r->armId;
+        txtCntr->setText(r->numero);
+        lblCarga->setText(r->carga);
+        lblTpCntr->setText(r->tipoCodigo + QLatin1Char(' ') + r->tipoNome);
+        strType_Lacre = r->tipoLacre;
+        if (!r->lacre.isEmpty())
+            txtLacreExp->setText(r->lacre);
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+    }
+}
+
+void frmZIRBkgResCntr::esquece()
+{
+    if (alteracao_)
+        return;
+    crunId_ = 0;
+    dblArm_Id = 0;
+    strType_Lacre.clear();
+    lblTpCntr->clear();
+    lblCarga->clear();
+}
+
+void frmZIRBkgResCntr::LimpaTela()
+{
+    lblBooking->clear();
+    txtCntr->clear();
+    esquece();
+    txtVistor->clear();
+    txtEmpresa->clear();
+    txtLacreExp->clear();
+    cmdGravar->setEnabled(true);
+}
+
+void frmZIRBkgResCntr::procuraContainer(QWidget* novo)
+{
+    txtCntr->setText(NormalizaCntr(txtCntr->text()));
+    if (novo == cmdSair || alteracao_ || !booking_)
+        return;
+    const QString n = txtCntr->text();
+    if (n.isEmpty())
+        return;
+    esquece();
+    const auto volta = [this](const QString& m) {
+        aviso(m);
+        txtCntr->setFocus(Qt::OtherFocusReason);
+    };
+    if (!ValidaPrefixoCntr(n.left(4)) || !ValidaNumeroCntr(n.mid(4, 7)))
+        return volta(QStringLiteral("Número errado !"));
+    if (n.size() != 11)
+        return volta(QStringLiteral("Numero errado !"));
+    if (!FalhaNumeroCntr(n, TesteCntr::SoDigitoIso).isEmpty())
+        return volta(QStringLiteral("Digito errado !"));
+    try {
+        db::Connection& c = banco();
+        const std::optional<dados::VisitaParaReserva> v = dados::visitaAbertaParaReserva(c, n);
+        if (!v) {
+            aviso(QStringLiteral("Container não Localizado !"));
+            return;
+        }
+        const qint64 armBooking = booking_->armadorId().toLongLong();
+        if (v->armId != armBooking && !ArmadorParceiro(c, armBooking, v->armId))
+            return volta(QStringLiteral("Container não pertence ao cliente ") + booking_->armadorNome() + QStringLiteral(" !"));
+        strType_Lacre = v->tipoLacre;
+        dblArm_Id = v->armId;
+        lblCarga->setText(v->carga);
+        lblTpCntr->setText(v->tipoCodigo + QLatin1Char(' ') + v->tipoNome);
+        crunId_ = v->crunId;
+
+        if (const std::optional<ReservaBooking> r = reservaDaVisita(c, v->crunId)) {
+            aviso(r->numero == aparaEspacos(booking_->numero())
+                      ? QStringLiteral("Container ja esta relacionado !")
+                      : QStringLiteral("Container ja esta relacionado no Booking Nº ") + r->numero + QStringLiteral(" !"));
+            LimpaTela();
+            return;
+        }
+        cmdGravar->setEnabled(true);
+        if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, n)) {
+            Ampulheta a;
+            MostraInstrucao(*inst);
+        }
+        // The unit's type must be one of the booking's lines.
+        int doTipo = 0;
+        QTableWidget* t = booking_->tipos();
+        if (!v->tipoCodigo.isEmpty())
+            for (int l = 0; l < booking_->linhasDeTipo(); ++l)
+                if (t->item(l, frmZIRBooking::ColCodigo) && t->item(l, frmZIRBooking::ColCodigo)->text() == v->tipoCodigo)
+                    ++doTipo;
+        if (doTipo == 0) {
+            cmdGravar->setEnabled(false);
+            aviso(QStringLiteral("Tipo do Containe não Confere com Tipo do Booking !"));
+            return;
+        }
+        // Within the quantity ordered of the type (the first unit of a type always).
+        cmdGravar->setEnabled(true);
+        const int reservados = dados::reservasDoTipo(c, booking_->bookingId(), v->tipoId);
+        if (reservados > 0) {
+            const std::optional<int> pedidos = dados::quantidadeDoTipo(c, booking_->bookingId(), v->tipoId);
+            if (pedidos && reservados >= *pedidos) {
+                aviso(QStringLiteral("Limete ultrapassado de containeres reservados  !"));
+                cmdGravar->setEnabled(false);
+            }
+        }
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void frmZIRBkgResCntr::verificaLacre()
+{
+    const QString lacre = aparaEspacos(txtLacreExp->text());
+    if (lacre.isEmpty() || !booking_)
+        return;
+    if (!booking_->armadorId().isValid()) {
+        aviso(QStringLiteral("Por favor informar o Armador !"), QString());
+        return;
+    }
+    if (strType_Lacre != QLatin1String("S"))
+        return;
+    try {
+        QString mensagem;
+        if (!ValidaLacreArmador(banco(), booking_->armadorId().toLongLong(), semApostrofos(lacre), aparaEspacos(txtCntr->text()), mensagem)) {
+            aviso(mensagem);
+            txtLacreExp->clear();
+            txtLacreExp->setFocus(Qt::OtherFocusReason);
+        }
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void frmZIRBkgResCntr::gravar()
+{
+    if (!booking_)
+        return;
+    dados::ReservaAGravar r;
+    dados::ReservaGravada g;
+    Gravacao(this)
+        .verifica([&] {
+            const auto recusa = [](const QString& m, QWidget* foco) {
+                aviso(m);
+                if (foco)
+                    foco->setFocus(Qt::OtherFocusReason);
+                return false;
+            };
+            txtCntr->setText(NormalizaCntr(txtCntr->text()));
+            if (txtCntr->text().isEmpty())
+                return recusa(QStringLiteral("Por favor informe o numero do Container !"), nullptr);
+            if (txtVistor->text().trimmed().isEmpty())
+                return recusa(QStringLiteral("Por favor digite o Vistoriador !"), txtVistor);
+            if (txtEmpresa->text().trimmed().isEmpty())
+                return recusa(QStringLiteral("Por favor digite a Empresa !"), txtEmpresa);
+            r.crbkgId = alteracao_ ? dblCrbkg_Id : 0;
+            r.bkgId = booking_->bookingId();
+            r.numeroBooking = booking_->numero();
+            r.armIdBooking = booking_->armadorId().toLongLong();
+            r.nomeArmadorBooking = booking_->armadorNome();
+            QTableWidget* t = booking_->tipos();
+            for (int l = 0; l < booking_->linhasDeTipo(); ++l)
+                if (t->item(l, frmZIRBooking::ColCodigo))
+                    r.tiposDoBooking << t->item(l, frmZIRBooking::ColCodigo)->text();
+            r.numeroCntr = txtCntr->text();
+            r.vistoriador = txtVistor->text();
+            r.empresa = txtEmpresa->text();
+            r.data = dtpVist->date();
+            r.lacre = txtLacreExp->text();
+            r.hora = QTime::currentTime();
+            r.usuario = sessao().UsuarioLogin;
+            return true;
+        })
+        .grava([&](db::Connection& c) {
+            try {
+                g = dados::gravaReserva(c, r);
+            } catch (const Recusa& x) {
+                // Refusals of the unit go back to its box; the seal's to the seal box.
+                throw Recusa(x.mensagem(), x.mensagem().startsWith(QStringLiteral("Lacre")) ? txtLacreExp : txtCntr);
+            }
+        })
+        .traduz([&](const db::DbError& e) -> std::optional<QString> {
+            // Another workstation reserved the unit at the same moment: one booking per visit.
+            if (e.tipo() != db::TipoErro::Unicidade)
+                return std::nullopt;
+            txtCntr->setFocus(Qt::OtherFocusReason);
+            const std::optional<dados::VisitaParaReserva> v = dados::visitaAbertaParaReserva(banco(), r.numeroCntr);
+            const std::optional<ReservaBooking> outra = v ? reservaDaVisita(banco(), v->crunId) : std::nullopt;
+            if (outra && outra->numero != aparaEspacos(r.numeroBooking))
+                return QStringLiteral("Container ja esta relacionado no Booking Nº ") + outra->numero + QStringLiteral(" !");
+            return QStringLiteral("Container ja esta relacionado !");
+        })
+        .depois([&] {
+            dblCrbkg_Id = g.id;
+            if (booking_)
+                booking_->atualizaReservas();
+            fechaFormulario(this);
+        })
+        .executa();
+}
+
+}  // namespace qv::plan
