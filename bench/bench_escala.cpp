@@ -23,6 +23,8 @@
 #include "containers/FormulariosContainers.h"
 #include "containers/dados/Containers.h"
 #include "containers/dados/ExclusaoMovimento.h"
+#include "common/Validadores.h"
+#include "gate/dados/Descarga.h"
 #include "escala/Gerador.h"
 #include "planning/Planejamento.h"
 #include "planning/dados/Bookings.h"
@@ -466,6 +468,81 @@ void Booking_Gravacao(benchmark::State& st)
     }
 }
 
+// The discharge gate-in of a unit that is not in a depot, at the size of a real operator: the screen's
+// checks that compute (check digit, CPF, plate, the server's clock), then the save's one transaction
+// (driver, unit, visit and its indexes, stamp, integration row, log rows, interchange number). The
+// same save against its own small database is bench_entrada_descarga's. The visits made are deleted
+// at the end through the movement deletion, which takes everything that hangs on them.
+void Entrada_Descarga(benchmark::State& st)
+{
+    struct Unidade {
+        QString numero;
+        qint64 tipo = 0, linha = 0;
+    };
+    std::vector<Unidade> unidades;
+    {
+        db::Leitor l = c().le(QStringLiteral("SELECT C.CNTR_NUMERO, C.TYPE_ID, C.ARM_ID FROM CONTAINER C WHERE NOT EXISTS "
+                                             "(SELECT 1 FROM CNTR_RUN R WHERE R.CRUN_NUMERO = C.CNTR_NUMERO AND R.CRUN_COMPLETED = 'F') "
+                                             "ORDER BY C.CNTR_ID DESC LIMIT 2000"));
+        while (l.proxima())
+            unidades.push_back({l.texto(QStringLiteral("CNTR_NUMERO")).trimmed(), l.inteiro(QStringLiteral("TYPE_ID")), l.inteiro(QStringLiteral("ARM_ID"))});
+    }
+    const auto id = [](const char* sql) { return c().scalar(QString::fromLatin1(sql)).toLongLong(); };
+    const qint64 terminal = id("SELECT MIN(TERM_ID) FROM TERMINAIS"), navio = id("SELECT MIN(NAV_ID) FROM NAVIOS"),
+                 porto = id("SELECT MIN(PORT_ID) FROM PORTOS"), transp = id("SELECT MIN(TRANSP_ID) FROM TRANSPORT");
+    db::Leitor m = c().le(QStringLiteral("SELECT MOTO_CPF, MOTO_NOME FROM MOTORISTAS WHERE MOTO_ID = (SELECT MIN(MOTO_ID) FROM MOTORISTAS)"));
+    if (unidades.empty() || !m.proxima()) {
+        st.SkipWithError("nenhuma unidade fora dos depósitos");
+        return;
+    }
+    const QString cpf = m.texto(QStringLiteral("MOTO_CPF")).trimmed(), motorista = m.texto(QStringLiteral("MOTO_NOME")).trimmed();
+    std::vector<qint64> feitas;
+    std::size_t i = 0;
+    for (auto _ : st) {
+        if (i >= unidades.size()) {
+            // Every unit is in a depot now: their visits go, and the units come round again.
+            st.PauseTiming();
+            for (const qint64 crun : feitas)
+                dados::excluiEntrada(c(), crun);
+            feitas.clear();
+            i = 0;
+            st.ResumeTiming();
+        }
+        const Unidade& u = unidades[i++];
+        const QString placa = QStringLiteral("ABC1D23");
+        if (!FalhaNumeroCntr(u.numero, TesteCntr::CompletoIso).isEmpty() || !ValidaCPF(cpf) || !ValidaPlaca(placa)) {
+            st.SkipWithError("dados da entrada recusados");
+            break;
+        }
+        dados::Descarga d;
+        d.numero = u.numero;
+        d.entrada = c().agoraServidor().addSecs(-60);
+        d.depotId = sessao().DepotId;
+        d.termId = terminal;
+        d.typeId = u.tipo;
+        d.navId = navio;
+        d.portId = porto;
+        d.transpId = transp;
+        d.armId = u.linha;
+        d.viagem = QStringLiteral("123N");
+        d.tara = 2200;
+        d.mgw = 30480;
+        d.fabricacao = QDate(2016, 7, 1);
+        d.cpf = cpf;
+        d.motorista = motorista;
+        d.placa = placa;
+        d.usuario = sessao().UsuarioLogin;
+        const dados::DescargaGravada g = dados::salvaDescarga(c(), d);
+        if (!g.incluida) {
+            st.SkipWithError("a entrada não incluiu uma visita");
+            break;
+        }
+        feitas.push_back(g.crunId);
+    }
+    for (const qint64 crun : feitas)
+        dados::excluiEntrada(c(), crun);
+}
+
 // One visit row written alone with its commit: what every gate-in adds to the largest table, with its
 // indexes (the gate-in save itself is bench_entrada_descarga's, against its own baseline).
 void Visita_InsercaoComCommit(benchmark::State& st)
@@ -541,7 +618,8 @@ public:
         for (const auto& [nome, segundos] : tempos_) {
             if (nome.rfind("Base_", 0) == 0)
                 continue;
-            const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0;
+            const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0 ||
+                               nome.rfind("Entrada_", 0) == 0;
             const double b = grava ? escrita : leitura;
             std::printf("%-44s %12.3f %10.1f%s\n", nome.c_str(), segundos * 1e3, b > 0 ? segundos / b : 0.0, grava ? "  (inserção)" : "");
         }
@@ -589,6 +667,7 @@ void registra()
     RegisterBenchmark("ContainerPeloNumero", ContainerPeloNumero)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Booking_Gravacao/novo", Booking_Gravacao)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Booking_Gravacao/alteracao", Booking_Gravacao)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Entrada_Descarga", Entrada_Descarga)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Visita_InsercaoComCommit", Visita_InsercaoComCommit)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }

@@ -14,7 +14,8 @@ namespace qv::dados {
 // The system log as the log query reads it (V_LOGS_TALVIK), newest first, a block at a time. A block
 // is one range of an index read in the order of LOGS_ID: the document's beginning or the screen label
 // pick the index (schema 0015), so a search answers at once on a log of millions of rows, and reading
-// on from a block's last id costs the same as the first block.
+// on from a block's last id costs the same as the first block. A screen label over a period reads the
+// block's ids from the label-and-date index alone (schema 0020), then only those rows.
 
 struct FiltroLog {
     QString documento;                 // the document begins with it (as stored); empty: no condition
