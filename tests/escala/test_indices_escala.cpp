@@ -43,11 +43,11 @@ TEST_P(IndicesEscala, TheLogByRoutineOverAPeriodReadsOnlyTheBlocksRows)
     dados::FiltroLog f;
     f.programa = QStringLiteral("tela 3");
     f.de = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
-    f.ate = QDateTime(QDate(2026, 3, 31), QTime(23, 59, 59));
+    f.ate = QDateTime(QDate(2026, 4, 1), QTime(0, 0));
     // The rows the plain filter gives, newest first.
     QList<qint64> esperados;
     {
-        db::Leitor l = db().le(QStringLiteral("SELECT LOGS_ID FROM LOGS_TALVIK WHERE LOGS_PROG = 'Tela 3' AND LOGS_DATA >= ? AND LOGS_DATA <= ? "
+        db::Leitor l = db().le(QStringLiteral("SELECT LOGS_ID FROM LOGS_TALVIK WHERE LOGS_PROG = 'Tela 3' AND LOGS_DATA >= ? AND LOGS_DATA < ? "
                                               "ORDER BY LOGS_ID DESC"),
                                {*f.de, *f.ate});
         while (l.proxima())

@@ -41,7 +41,7 @@ QString sqlBlocoDoLog(const db::Dialect& d, const FiltroLog& f, bool continua, Q
     const QString colunas = QStringLiteral("LOGS_ID, LOGS_DOC, LOGS_DATA, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_USER, LOGS_PROG");
     const QString filtro = onde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + onde.join(QStringLiteral(" AND "));
     if (f.documento.isEmpty() && !f.programa.isEmpty() && f.de && f.ate) {
-        // A routine over a period: the block's ids come from IX_LOGS_TALVIK_PROG_DATA alone (schema 0020:
+        // A routine over a period: the block's ids come from IX_LOGS_TALVIK_PROG_DATA alone (schema 0029:
         // the routine, the date, the id and the routine's text), the newest of the period's rows of the
         // routine, and only those rows are read. Sorting the period's whole rows to keep a block of them
         // cost a month's rows of a busy routine at every block.

@@ -15,7 +15,7 @@ namespace qv::dados {
 // is one range of an index read in the order of LOGS_ID: the document's beginning or the screen label
 // pick the index (schema 0015), so a search answers at once on a log of millions of rows, and reading
 // on from a block's last id costs the same as the first block. A screen label over a period reads the
-// block's ids from the label-and-date index alone (schema 0020), then only those rows.
+// block's ids from the label-and-date index alone (schema 0029), then only those rows.
 
 struct FiltroLog {
     QString documento;                 // the document begins with it (as stored); empty: no condition
