@@ -1,6 +1,10 @@
 #include "gate/FormPortaria.h"
 
+#include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "gate/BlocosPortaria.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/Prompt.h"
@@ -110,6 +114,81 @@ bool FormPortaria::recusa(const QString& mensagem, QWidget* foco)
     if (foco)
         foco->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+QDateTime FormPortaria::aoMinuto(const QDateTime& d)
+{
+    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
+}
+
+namespace {
+bool vazia(const QLineEdit* c) { return c->text().trimmed().isEmpty(); }
+}  // namespace
+
+bool FormPortaria::confereMotoristaAoGravar(BlocoMotorista& mot)
+{
+    if (vazia(mot.txtRg))
+        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot.txtRg);
+    if (!ValidaCPF(mot.txtRg->text())) {
+        mot.txtRg->clear();
+        return recusa(QStringLiteral("Numero do CPF invalido !"), mot.txtRg);
+    }
+    if (vazia(mot.txtMotorista))
+        return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot.txtMotorista);
+    if (vazia(mot.txtPlaca))
+        return recusa(QStringLiteral("Por favor digite a Placa do Veículo !"), mot.txtPlaca);
+    if (!ValidaPlaca(mot.txtPlaca->text().trimmed().toUpper()))
+        return recusa(QStringLiteral("Placa Invalida !"), mot.txtPlaca);
+    return true;
+}
+
+bool FormPortaria::confereTaraMgwFabricacao(BlocoContainer& cntr)
+{
+    if (vazia(cntr.txtTara))
+        return recusa(QStringLiteral("Por favor digite a Tara !"), cntr.txtTara);
+    if (vazia(cntr.txtMGW))
+        return recusa(QStringLiteral("Por favor digite o MGW !"), cntr.txtMGW);
+    if (cntr.fabricacaoVazia())
+        return recusa(QStringLiteral("Por favor digite a Data de Fabricação !"), cntr.rozDTManuf);
+    if (!cntr.fabricacao().isValid()) {
+        informacao(QStringLiteral("Por favor informe uma Data de Fabricação válida !"));
+        cntr.limpaFabricacao();
+        cntr.rozDTManuf->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+bool FormPortaria::confereEntradaAoGravar(BlocoDataHora& quando, QDateTime& entrada)
+{
+    entrada = quando.dataHora();
+    if (!entrada.isValid()) {
+        erro(QStringLiteral("Hora invalida !"));
+        quando.rozHora->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (entrada > aoMinuto(banco().agoraServidor()))
+        return recusa(QStringLiteral("Data/Hora da Entrada e maior que a Data/Hora corrente !"), quando.rozDTPEntrada);
+    return true;
+}
+
+std::optional<FormPortaria::NumerosDaUnidade> FormPortaria::confereNumerosDaUnidade(BlocoContainer& cntr, const QString& numero)
+{
+    const QString tipo = cntr.txtTpCntr->text().trimmed();
+    if (numero.size() <= 10 && tipo != QLatin1String("GEN") && tipo != QLatin1String("GENS")) {
+        recusa(QStringLiteral("Por favor informe o numero correto do container !"));
+        return std::nullopt;
+    }
+    NumerosDaUnidade n{.tara = numeroDaCaixa(cntr.txtTara->text()), .mgw = numeroDaCaixa(cntr.txtMGW->text())};
+    if (!n.tara.isValid()) {
+        recusa(QStringLiteral("Por favor informe um número válido em Tara !"), cntr.txtTara);
+        return std::nullopt;
+    }
+    if (!n.mgw.isValid()) {
+        recusa(QStringLiteral("Por favor informe um número válido em MGW !"), cntr.txtMGW);
+        return std::nullopt;
+    }
+    return n;
 }
 
 void FormPortaria::gravar()

@@ -16,7 +16,9 @@
 #include "common/ParCodigoNome.h"
 #include "platform/db/Connection.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <initializer_list>
@@ -31,6 +33,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace qv::portaria {
+
+class BlocoContainer;
+class BlocoDataHora;
+class BlocoMotorista;
 
 class FormPortaria : public QWidget {
     Q_OBJECT
@@ -76,6 +82,22 @@ protected:
     // A check of the save that fails: its message (warning, "Importante !") and the focus on the field
     // (none: the focus stays). Always false, so a check reads `return recusa(...)`.
     static bool recusa(const QString& mensagem, QWidget* foco = nullptr);
+
+    // Checks of the save that every gate-in form makes in the same words, each called where the form's
+    // own order puts it; false after the refusal was told.
+    // A time of day to the minute, as the date and time boxes show it.
+    static QDateTime aoMinuto(const QDateTime& d);
+    // The driver: CPF typed and valid (an invalid one is cleared), name, plate typed and valid.
+    static bool confereMotoristaAoGravar(BlocoMotorista& mot);
+    // Tare and MGW typed, the manufacture date typed and valid (an invalid one is cleared).
+    static bool confereTaraMgwFabricacao(BlocoContainer& cntr);
+    // The entry's date and time: valid, and not after the server's current minute.
+    static bool confereEntradaAoGravar(BlocoDataHora& quando, QDateTime& entrada);
+    // The unit's number as saved (only generator sets may be short) and its tare and MGW as numbers.
+    struct NumerosDaUnidade {
+        QVariant tara, mgw;
+    };
+    static std::optional<NumerosDaUnidade> confereNumerosDaUnidade(BlocoContainer& cntr, const QString& numero);
 
     // The visit's receipt after a committed save (the screen calls it when "Imprimir Intercambio" is
     // ticked). A print that fails is told and never undoes the save; the receipt can be printed again.

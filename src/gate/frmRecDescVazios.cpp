@@ -34,11 +34,6 @@ namespace {
 
 const QString kCondicaoDeposito = QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null");
 
-QDateTime aoMinuto(const QDateTime& d)
-{
-    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
-}
-
 }  // namespace
 
 frmRecDescVazios::frmRecDescVazios(QWidget* pai)
@@ -384,51 +379,21 @@ bool frmRecDescVazios::confereGravacao()
         return recusa(QStringLiteral("Por favor selecione o Armador !"), txtCodArm);
     if (!navio_->temEscolha())
         return recusa(QStringLiteral("Por favor selecione o Navio !"), txtCodNav);
-    if (vazio(txtTara))
-        return recusa(QStringLiteral("Por favor digite a Tara !"), txtTara);
-    if (vazio(txtMGW))
-        return recusa(QStringLiteral("Por favor digite o MGW !"), txtMGW);
-    if (cntr->fabricacaoVazia())
-        return recusa(QStringLiteral("Por favor digite a Data de Fabricação !"), cntr->rozDTManuf);
-    if (!cntr->fabricacao().isValid()) {
-        informacao(QStringLiteral("Por favor informe uma Data de Fabricação válida !"));
-        cntr->limpaFabricacao();
-        cntr->rozDTManuf->setFocus(Qt::OtherFocusReason);
+    if (!confereTaraMgwFabricacao(*cntr))
         return false;
-    }
     if (!porto_->temEscolha())
         return recusa(QStringLiteral("Por favor selecione o Porto de Origem !"), txtPortoOrig);
     if (!mot->transportadora->temEscolha())
         return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
-    if (vazio(mot->txtRg))
-        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot->txtRg);
-    if (!ValidaCPF(mot->txtRg->text())) {
-        mot->txtRg->clear();
-        return recusa(QStringLiteral("Numero do CPF invalido !"), mot->txtRg);
-    }
-    if (vazio(mot->txtMotorista))
-        return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot->txtMotorista);
-    if (vazio(mot->txtPlaca))
-        return recusa(QStringLiteral("Por favor digite a Placa do Veículo !"), mot->txtPlaca);
-    if (!ValidaPlaca(mot->txtPlaca->text().trimmed().toUpper()))
-        return recusa(QStringLiteral("Placa Invalida !"), mot->txtPlaca);
-    const QDateTime entrada = quando->dataHora();
-    if (!entrada.isValid()) {
-        erro(QStringLiteral("Hora invalida !"));
-        quando->rozHora->setFocus(Qt::OtherFocusReason);
+    if (!confereMotoristaAoGravar(*mot))
         return false;
-    }
-    if (entrada > aoMinuto(banco().agoraServidor()))
-        return recusa(QStringLiteral("Data/Hora da Entrada e maior que a Data/Hora corrente !"), quando->rozDTPEntrada);
+    QDateTime entrada;
+    if (!confereEntradaAoGravar(*quando, entrada))
+        return false;
     const QString numero = cntr->numero();
-    if (numero.size() <= 10 && txtTpCntr->text().trimmed() != QLatin1String("GEN") && txtTpCntr->text().trimmed() != QLatin1String("GENS"))
-        return recusa(QStringLiteral("Por favor informe o numero correto do container !"));
-    const QVariant tara = numeroDaCaixa(txtTara->text());
-    if (!tara.isValid())
-        return recusa(QStringLiteral("Por favor informe um número válido em Tara !"), txtTara);
-    const QVariant mgw = numeroDaCaixa(txtMGW->text());
-    if (!mgw.isValid())
-        return recusa(QStringLiteral("Por favor informe um número válido em MGW !"), txtMGW);
+    const auto numeros = confereNumerosDaUnidade(*cntr, numero);
+    if (!numeros)
+        return false;
 
     // The number as it is saved, and everything the writes need, taken now.
     if (txtCntr->text() != numero) {
@@ -451,8 +416,8 @@ bool frmRecDescVazios::confereGravacao()
     d.transpId = mot->transportadora->id().toLongLong();
     d.armId = armador_->id().toLongLong();
     d.viagem = txtViagem->text();
-    d.tara = tara;
-    d.mgw = mgw;
+    d.tara = numeros->tara;
+    d.mgw = numeros->mgw;
     d.fabricacao = cntr->fabricacao();
     d.cpf = mot->txtRg->text();
     d.motorista = mot->txtMotorista->text();

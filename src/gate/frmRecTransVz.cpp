@@ -29,15 +29,6 @@ using portaria::BlocoContainer;
 using portaria::BlocoDataHora;
 using portaria::BlocoMotorista;
 
-namespace {
-
-QDateTime aoMinuto(const QDateTime& d)
-{
-    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
-}
-
-}  // namespace
-
 frmRecTransVz::frmRecTransVz(QWidget* pai)
     : FormPortaria(pai, QStringLiteral("frmRecTransVz"), QStringLiteral("Recebimento de Vazios Transferencia entre Terminais"))
 {
@@ -424,48 +415,17 @@ bool frmRecTransVz::confereGravacao()
         return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
     if (!armador_->temEscolha())
         return recusa(QStringLiteral("Por favor Selecione o Armador !"), armador_->combo());
-    if (vazio(mot->txtRg))
-        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot->txtRg);
-    if (!ValidaCPF(mot->txtRg->text())) {
-        mot->txtRg->clear();
-        return recusa(QStringLiteral("Numero do CPF invalido !"), mot->txtRg);
-    }
-    if (vazio(mot->txtMotorista))
-        return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot->txtMotorista);
-    if (vazio(mot->txtPlaca))
-        return recusa(QStringLiteral("Por favor digite a Placa do Veículo !"), mot->txtPlaca);
-    if (!ValidaPlaca(mot->txtPlaca->text().trimmed().toUpper()))
-        return recusa(QStringLiteral("Placa Invalida !"), mot->txtPlaca);
-    if (vazio(cntr->txtTara))
-        return recusa(QStringLiteral("Por favor digite a Tara !"), cntr->txtTara);
-    if (vazio(cntr->txtMGW))
-        return recusa(QStringLiteral("Por favor digite o MGW !"), cntr->txtMGW);
-    if (cntr->fabricacaoVazia())
-        return recusa(QStringLiteral("Por favor digite a Data de Fabricação !"), cntr->rozDTManuf);
-    if (!cntr->fabricacao().isValid()) {
-        informacao(QStringLiteral("Por favor informe uma Data de Fabricação válida !"));
-        cntr->limpaFabricacao();
-        cntr->rozDTManuf->setFocus(Qt::OtherFocusReason);
+    if (!confereMotoristaAoGravar(*mot))
         return false;
-    }
-    const QDateTime entrada = quando->dataHora();
-    if (!entrada.isValid()) {
-        erro(QStringLiteral("Hora invalida !"));
-        quando->rozHora->setFocus(Qt::OtherFocusReason);
+    if (!confereTaraMgwFabricacao(*cntr))
         return false;
-    }
-    if (entrada > aoMinuto(banco().agoraServidor()))
-        return recusa(QStringLiteral("Data/Hora da Entrada e maior que a Data/Hora corrente !"), quando->rozDTPEntrada);
+    QDateTime entrada;
+    if (!confereEntradaAoGravar(*quando, entrada))
+        return false;
     const QString numero = cntr->numero();
-    const QString tipo = cntr->txtTpCntr->text().trimmed();
-    if (numero.size() <= 10 && tipo != QLatin1String("GEN") && tipo != QLatin1String("GENS"))
-        return recusa(QStringLiteral("Por favor informe o numero correto do container !"));
-    const QVariant tara = numeroDaCaixa(cntr->txtTara->text());
-    if (!tara.isValid())
-        return recusa(QStringLiteral("Por favor informe um número válido em Tara !"), cntr->txtTara);
-    const QVariant mgw = numeroDaCaixa(cntr->txtMGW->text());
-    if (!mgw.isValid())
-        return recusa(QStringLiteral("Por favor informe um número válido em MGW !"), cntr->txtMGW);
+    const auto numeros = confereNumerosDaUnidade(*cntr, numero);
+    if (!numeros)
+        return false;
 
     // The number as it is saved, and everything the writes need, taken now. What the checks accepted
     // goes only with the unit (and plate) they accepted it for.
@@ -487,8 +447,8 @@ bool frmRecTransVz::confereGravacao()
     t.typeId = cntr->tipo->id().toLongLong();
     t.transpId = mot->transportadora->id().toLongLong();
     t.armId = armador_->id().toLongLong();
-    t.tara = tara;
-    t.mgw = mgw;
+    t.tara = numeros->tara;
+    t.mgw = numeros->mgw;
     t.fabricacao = cntr->fabricacao();
     t.cpf = mot->txtRg->text();
     t.motorista = mot->txtMotorista->text();
