@@ -58,14 +58,6 @@ QTableView* novaGrade(QWidget* pai, const QString& nome, QStandardItemModel* mod
     return g;
 }
 
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QStandardItem* celula(const QString& texto)
 {
     auto* i = new QStandardItem(texto);
@@ -155,7 +147,7 @@ frmConBooking::frmConBooking(QWidget* pai) : QWidget(pai)
     dtgBkgCntr = novaGrade(pagLiberados, QStringLiteral("dtgBkgCntr"), liberados_);
     ll->addWidget(dtgBkgCntr);
     auto* lb1 = new QHBoxLayout;
-    cmdImprimir = botao(pagLiberados, QStringLiteral("cmdImprimir"), QStringLiteral("&Visualizar"));
+    cmdImprimir = novoBotao(pagLiberados, QStringLiteral("cmdImprimir"), QStringLiteral("&Visualizar"));
     lb1->addStretch();
     lb1->addWidget(cmdImprimir);
     ll->addLayout(lb1);
@@ -167,9 +159,9 @@ frmConBooking::frmConBooking(QWidget* pai) : QWidget(pai)
     auto* botoes = new QGroupBox(this);
     botoes->setObjectName(QStringLiteral("fraBotoes"));
     auto* lb = new QHBoxLayout(botoes);
-    cmdImp = botao(botoes, QStringLiteral("cmdImp"), QStringLiteral("&Visualizar"));
-    cmdLimpar = botao(botoes, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
-    cmdSair = botao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    cmdImp = novoBotao(botoes, QStringLiteral("cmdImp"), QStringLiteral("&Visualizar"));
+    cmdLimpar = novoBotao(botoes, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
+    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
     lb->addWidget(cmdImp);
     lb->addStretch();
     lb->addWidget(cmdLimpar);

@@ -86,14 +86,6 @@ public:
     }
 };
 
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -115,7 +107,7 @@ frmInstrucao::frmInstrucao(QWidget* pai) : QWidget(pai)
     auto* lp = new QHBoxLayout(procura);
     txtCodigo = novaCaixa(procura, QStringLiteral("txtCodigo"), 11);
     txtCodigo->setAccessibleName(QStringLiteral("Procura Container"));
-    cmdConsulta = botao(procura, QStringLiteral("cmdConsulta"), QStringLiteral("&Consultar"));
+    cmdConsulta = novoBotao(procura, QStringLiteral("cmdConsulta"), QStringLiteral("&Consultar"));
     lp->addWidget(txtCodigo);
     lp->addWidget(cmdConsulta);
     lp->addStretch();
@@ -148,10 +140,10 @@ frmInstrucao::frmInstrucao(QWidget* pai) : QWidget(pai)
     auto* botoes = new QGroupBox(this);
     botoes->setObjectName(QStringLiteral("fraBotoes"));
     auto* lb = new QHBoxLayout(botoes);
-    auto* incluir = botao(botoes, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
-    auto* alterar = botao(botoes, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
-    auto* excluir = botao(botoes, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
-    auto* sair = botao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    auto* incluir = novoBotao(botoes, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
+    auto* alterar = novoBotao(botoes, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
+    auto* excluir = novoBotao(botoes, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
+    auto* sair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
     lb->addWidget(incluir);
     lb->addWidget(alterar);
     lb->addWidget(excluir);
@@ -435,8 +427,8 @@ frmZIRInstrucao::frmZIRInstrucao(frmInstrucao* navegacao) : QWidget(nullptr), na
     txtTpInst->setEnabled(false);
     txtTpInst->setFocusPolicy(Qt::NoFocus);
     txtTpInst->setMaximumWidth(60);
-    cmdGravar = botao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdSair = botao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
     lb->addWidget(txtTpInst);
     lb->addStretch();
     lb->addWidget(cmdGravar);

@@ -46,14 +46,6 @@ constexpr int kRecusasNaPergunta = 15;
 // The most units one list holds (a grid row each, and one save).
 constexpr qsizetype kMaximoDaLista = 100000;
 
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 bool recusa(const QString& mensagem, QWidget* foco = nullptr)
 {
     aviso(mensagem);
@@ -155,8 +147,8 @@ frmMultInstrucao::frmMultInstrucao(QWidget* pai) : QWidget(pai)
     rotuloTara->setBuddy(txtTara);
     entrada->addWidget(rotuloTara, 0, 3);
     entrada->addWidget(txtTara, 1, 3);
-    cmdRelacionar = botao(pagContainers, QStringLiteral("cmdRelacionar"), QStringLiteral("&Relacionar"));
-    cmdExcluirItem = botao(pagContainers, QStringLiteral("cmdExcluirItem"), QStringLiteral("&Excluir"));
+    cmdRelacionar = novoBotao(pagContainers, QStringLiteral("cmdRelacionar"), QStringLiteral("&Relacionar"));
+    cmdExcluirItem = novoBotao(pagContainers, QStringLiteral("cmdExcluirItem"), QStringLiteral("&Excluir"));
     entrada->addWidget(cmdRelacionar, 1, 4);
     entrada->addWidget(cmdExcluirItem, 1, 5);
     lc->addLayout(entrada);
@@ -176,8 +168,8 @@ frmMultInstrucao::frmMultInstrucao(QWidget* pai) : QWidget(pai)
     auto* caminho = new QGridLayout;
     txtCaminho = novaCaixa(pagArquivo, QStringLiteral("txtCaminho"));
     poeCampo(caminho, 0, 0, QStringLiteral("Caminho"), txtCaminho);
-    cmdCaminho = botao(pagArquivo, QStringLiteral("cmdCaminho"), QStringLiteral("Localizar Arquivo"));
-    cmdProcessar = botao(pagArquivo, QStringLiteral("cmdProcessar"), QStringLiteral("Processar Arquivos"));
+    cmdCaminho = novoBotao(pagArquivo, QStringLiteral("cmdCaminho"), QStringLiteral("Localizar Arquivo"));
+    cmdProcessar = novoBotao(pagArquivo, QStringLiteral("cmdProcessar"), QStringLiteral("Processar Arquivos"));
     caminho->addWidget(cmdCaminho, 0, 2);
     caminho->addWidget(cmdProcessar, 0, 3);
     lq->addLayout(caminho);
@@ -203,8 +195,8 @@ frmMultInstrucao::frmMultInstrucao(QWidget* pai) : QWidget(pai)
     auto* botoes = new QGroupBox(this);
     botoes->setObjectName(QStringLiteral("fraBotoes"));
     auto* lb = new QHBoxLayout(botoes);
-    cmdGravar = botao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Processar"));
-    cmdSair = botao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Processar"));
+    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
     lb->addStretch();
     lb->addWidget(cmdGravar);
     lb->addWidget(cmdSair);

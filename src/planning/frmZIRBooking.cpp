@@ -74,14 +74,6 @@ std::function<void(qint64, qint64)>& avisoRestricao()
     return f;
 }
 
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* rotuloValor(QWidget* pai, const QString& nome)
 {
     auto* l = new QLabel(pai);
@@ -201,9 +193,9 @@ frmZIRBooking::frmZIRBooking(QWidget* pai) : QWidget(pai)
     fraTipos = new QGroupBox(pagTipos);
     fraTipos->setObjectName(QStringLiteral("fraTipos"));
     auto* lft = new QVBoxLayout(fraTipos);
-    cmdIncluir = botao(fraTipos, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
-    cmdAlterar = botao(fraTipos, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
-    cmdExcluir = botao(fraTipos, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
+    cmdIncluir = novoBotao(fraTipos, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
+    cmdAlterar = novoBotao(fraTipos, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
+    cmdExcluir = novoBotao(fraTipos, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
     lft->addWidget(cmdIncluir);
     lft->addWidget(cmdAlterar);
     lft->addWidget(cmdExcluir);
@@ -223,10 +215,10 @@ frmZIRBooking::frmZIRBooking(QWidget* pai) : QWidget(pai)
     auto* fraRes = new QGroupBox(pagRes);
     fraRes->setObjectName(QStringLiteral("fraRes"));
     auto* lfr = new QVBoxLayout(fraRes);
-    cmdResInc = botao(fraRes, QStringLiteral("cmdResInc"), QStringLiteral("&Incluir"));
-    cmdResAlt = botao(fraRes, QStringLiteral("cmdResAlt"), QStringLiteral("&Alterar"));
-    cmdResExc = botao(fraRes, QStringLiteral("cmdResExc"), QStringLiteral("&Excluir"));
-    cmdPrint = botao(fraRes, QStringLiteral("cmdPrint"), QStringLiteral("&Imprimir"));
+    cmdResInc = novoBotao(fraRes, QStringLiteral("cmdResInc"), QStringLiteral("&Incluir"));
+    cmdResAlt = novoBotao(fraRes, QStringLiteral("cmdResAlt"), QStringLiteral("&Alterar"));
+    cmdResExc = novoBotao(fraRes, QStringLiteral("cmdResExc"), QStringLiteral("&Excluir"));
+    cmdPrint = novoBotao(fraRes, QStringLiteral("cmdPrint"), QStringLiteral("&Imprimir"));
     for (QPushButton* b : {cmdResInc, cmdResAlt, cmdResExc, cmdPrint})
         lfr->addWidget(b);
     lfr->addStretch();
@@ -236,11 +228,11 @@ frmZIRBooking::frmZIRBooking(QWidget* pai) : QWidget(pai)
     auto* botoes = new QGroupBox(this);
     botoes->setObjectName(QStringLiteral("fraBotoes"));
     auto* lb = new QHBoxLayout(botoes);
-    cmdExc = botao(botoes, QStringLiteral("cmdExc"), QStringLiteral("&Excluir"));
-    cmdImprimir = botao(botoes, QStringLiteral("cmdImprimir"), QStringLiteral("&Visualizar"));
-    cmdLimpar = botao(botoes, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
-    cmdGravar = botao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdSair = botao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    cmdExc = novoBotao(botoes, QStringLiteral("cmdExc"), QStringLiteral("&Excluir"));
+    cmdImprimir = novoBotao(botoes, QStringLiteral("cmdImprimir"), QStringLiteral("&Visualizar"));
+    cmdLimpar = novoBotao(botoes, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
+    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
     lb->addWidget(cmdExc);
     lb->addWidget(cmdImprimir);
     lb->addStretch();

@@ -1,4 +1,5 @@
 #include "planning/frmZIRInstBooking.h"
+#include "common/Campos.h"
 
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
@@ -25,14 +26,6 @@ namespace qv::plan {
 
 namespace {
 
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 const QString kSemBooking = QStringLiteral("Por favor Selecione o Numero do Booking !");
 
 }  // namespace
@@ -53,10 +46,10 @@ frmZIRInstBooking::frmZIRInstBooking(QWidget* pai) : QWidget(pai)
     auto* botoes = new QGroupBox(this);
     botoes->setObjectName(QStringLiteral("fraBotoes"));
     auto* lb = new QHBoxLayout(botoes);
-    cmdGravar = botao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdExc = botao(botoes, QStringLiteral("cmdExc"), QStringLiteral("&Excluir"));
-    cmdLimpar = botao(botoes, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
-    cmdSair = botao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdExc = novoBotao(botoes, QStringLiteral("cmdExc"), QStringLiteral("&Excluir"));
+    cmdLimpar = novoBotao(botoes, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
+    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
     lb->addWidget(cmdGravar);
     lb->addWidget(cmdExc);
     lb->addWidget(cmdLimpar);
