@@ -1,4 +1,5 @@
 #include "planning/PainelBooking.h"
+#include "planning/GradesBooking.h"
 
 #include "common/Campos.h"
 
@@ -37,32 +38,6 @@ QString textoNumero(const QVariant& v)
     if (v.isNull() || !v.isValid())
         return {};
     return QString::number(v.toDouble(), 'g', 15);
-}
-
-QTableView* novaGrade(QWidget* pai, const QString& nome, QStandardItemModel* modelo)
-{
-    auto* g = new QTableView(pai);
-    g->setObjectName(nome);
-    g->setModel(modelo);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setAlternatingRowColors(true);
-    g->verticalHeader()->hide();
-    g->setMinimumHeight(160);
-    return g;
-}
-
-QStandardItem* celula(const QString& texto)
-{
-    auto* i = new QStandardItem(texto);
-    i->setEditable(false);
-    return i;
-}
-
-QString dataHora(const QDateTime& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "planning/frmConBooking.h"
+#include "planning/GradesBooking.h"
 
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
@@ -44,47 +45,9 @@ namespace {
 
 constexpr int kTwipsPorPixel = 15;
 
-QTableView* novaGrade(QWidget* pai, const QString& nome, QStandardItemModel* modelo)
-{
-    auto* g = new QTableView(pai);
-    g->setObjectName(nome);
-    g->setModel(modelo);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setAlternatingRowColors(true);
-    g->verticalHeader()->hide();
-    g->setMinimumHeight(160);
-    return g;
-}
-
-QStandardItem* celula(const QString& texto)
-{
-    auto* i = new QStandardItem(texto);
-    i->setEditable(false);
-    return i;
-}
-
-QString numeroTexto(const QVariant& v)
-{
-    if (v.isNull() || !v.isValid())
-        return {};
-    return QString::number(v.toDouble(), 'g', 15);
-}
-
 QString textoData(const QVariant& v)
 {
     return v.isValid() && !v.isNull() ? v.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-QString dataHora(const QDateTime& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();
-}
-
-qint64 inteiro(const QVariant& v)
-{
-    return v.isNull() || !v.isValid() ? 0 : qint64(std::llround(v.toDouble()));
 }
 
 const QString kTitulo = QStringLiteral("Relação do Containers no Booking");

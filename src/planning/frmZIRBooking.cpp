@@ -1,4 +1,5 @@
 #include "planning/frmZIRBooking.h"
+#include "planning/GradesBooking.h"
 
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
@@ -91,45 +92,6 @@ ComboNome* comboNome(QWidget* pai, const QString& nome, const QString& acessivel
     c->setAccessibleName(acessivel);
     c->setMinimumWidth(200);
     return c;
-}
-
-QTableView* novaGrade(QWidget* pai, const QString& nome, QStandardItemModel* modelo)
-{
-    auto* g = new QTableView(pai);
-    g->setObjectName(nome);
-    g->setModel(modelo);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setAlternatingRowColors(true);
-    g->verticalHeader()->hide();
-    g->setMinimumHeight(160);
-    return g;
-}
-
-QStandardItem* celula(const QString& texto)
-{
-    auto* i = new QStandardItem(texto);
-    i->setEditable(false);
-    return i;
-}
-
-QString numeroTexto(const QVariant& v)
-{
-    if (v.isNull() || !v.isValid())
-        return {};
-    return QString::number(v.toDouble(), 'g', 15);
-}
-
-QString dataHora(const QDateTime& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();
-}
-
-// A count of the type grid: a whole number; null as 0.
-qint64 inteiro(const QVariant& v)
-{
-    return v.isNull() || !v.isValid() ? 0 : qint64(std::llround(v.toDouble()));
 }
 
 // A grid cell read as the records read it ("0" followed by the text): empty reads 0.
