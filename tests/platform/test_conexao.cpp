@@ -63,6 +63,69 @@ TEST_P(Conexao, ValuesAreBoundNeverSpliced)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T")), 1);
 }
 
+TEST_P(Conexao, TextsWithQuotesBackslashesAndMarksRoundTrip)
+{
+    const QStringList valores{QStringLiteral("C:\\dados\\'x'"), QStringLiteral("? e ?"), QStringLiteral("$1"),
+                              QStringLiteral("ação\\"), QString()};
+    for (const QString& v : valores)
+        executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (COALESCE(?, '?vazio'))"), {v});
+    for (const QString& v : valores) {
+        const QString esperado = v.isNull() ? QStringLiteral("?vazio") : v;
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T WHERE T_NOME = ? AND '?' = '?'"), {esperado}), 1)
+            << v.toStdString();
+    }
+}
+
+// A statement text is prepared once per connection and run by name afterwards: what it reads must
+// stay right across rollbacks, schema changes and many distinct texts.
+TEST_P(Conexao, RepeatedStatementsStayRightAcrossRollbacksAndSchemaChanges)
+{
+    const QString insere = QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)");
+    const QString todos = QStringLiteral("SELECT * FROM QV_T WHERE T_NOME = ?");
+    // First prepared inside a save that is undone.
+    EXPECT_THROW(db().transaction([&] {
+        executa(insere, {QStringLiteral("A")});
+        throw std::runtime_error("desfeita");
+    }), std::runtime_error);
+    // A failed statement inside a save: the next save still runs the same texts.
+    EXPECT_THROW(db().transaction([&] {
+        executa(insere, {QStringLiteral("B")});
+        executa(insere, {QStringLiteral("B")});
+    }), db::DbError);
+    for (int i = 0; i < 12; ++i)
+        db().transaction([&] { executa(insere, {QStringLiteral("N%1").arg(i)}); });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T")), 12);
+    EXPECT_EQ(db().exec(todos, {QStringLiteral("N3")}).record().count(), 6);
+
+    // The table gains a column here and on another workstation: the same text reads the new shape.
+    db().execRaw(QStringLiteral("ALTER TABLE QV_T ADD COLUMN T_EXTRA INTEGER"));
+    EXPECT_EQ(db().exec(todos, {QStringLiteral("N3")}).record().count(), 7);
+    // (Qt's SQLite driver cannot take a column count changed by another connection under a
+    // statement it has just prepared: that case is the server's.)
+    if (GetParam() == db::Engine::PostgreSQL) {
+        auto outra = banco().outraConexao();
+        outra->execRaw(QStringLiteral("ALTER TABLE QV_T ADD COLUMN T_MAIS INTEGER"));
+    } else {
+        db().execRaw(QStringLiteral("ALTER TABLE QV_T ADD COLUMN T_MAIS INTEGER"));
+    }
+    QSqlQuery q = db().exec(todos, {QStringLiteral("N4")});
+    EXPECT_EQ(q.record().count(), 8);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(QStringLiteral("T_NOME")).toString().trimmed(), QStringLiteral("N4"));
+
+    // Many distinct texts (reports build theirs from the filters) keep a bounded number prepared.
+    const int textos = db::Connection::maxSentencasPreparadas + 40;
+    for (int i = 0; i < textos; ++i)
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T WHERE T_ID > %1 AND T_NOME = ?").arg(-i),
+                        {QStringLiteral("N5")}),
+                  1);
+    if (GetParam() == db::Engine::PostgreSQL)
+        EXPECT_LE(conta(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")),
+                  db::Connection::maxSentencasPreparadas + 1);
+    // The first texts, released long ago, still run.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T WHERE T_ID > 0 AND T_NOME = ?"), {QStringLiteral("N6")}), 1);
+}
+
 TEST_P(Conexao, DatesGoInAndComeOutInOneFormOnEveryEngine)
 {
     const QDateTime quando(QDate(2026, 12, 16), QTime(20, 5, 7));

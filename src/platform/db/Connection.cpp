@@ -8,8 +8,9 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QTime>
+#include <QSqlField>
 #include <QUuid>
+#include <QTime>
 
 namespace qv::db {
 
@@ -41,6 +42,62 @@ QString descricaoDoErro(const QSqlError& err)
     if (d.isEmpty())
         d = err.text().trimmed();
     return d;
+}
+
+// The statement's "?" placeholders as PostgreSQL's $1, $2, ... ("?" inside quotes stays).
+QString numeraMarcadores(const QString& sql)
+{
+    QString r;
+    r.reserve(sql.size() + sql.size() / 4);
+    QChar fecha;
+    int n = 0;
+    for (const QChar ch : sql) {
+        if (!fecha.isNull()) {
+            if (ch == fecha)
+                fecha = QChar();
+            r += ch;
+        } else if (ch == QLatin1Char('?')) {
+            r += QLatin1Char('$') + QString::number(++n);
+        } else {
+            if (ch == QLatin1Char('\'') || ch == QLatin1Char('"'))
+                fecha = ch;
+            r += ch;
+        }
+    }
+    return r;
+}
+
+// A value the way the driver writes it as a literal (its own escaping, aware of the server's
+// standard_conforming_strings): what the driver itself sends after EXECUTE.
+bool valorNulo(const QVariant& v)
+{
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString().isNull();
+    case QMetaType::QByteArray:
+        return v.toByteArray().isNull();
+    default:
+        return false;
+    }
+}
+
+QString literais(const QSqlDriver* driver, const QVariantList& params)
+{
+    QString r;
+    QSqlField f;
+    for (const QVariant& p : params) {
+        f.setMetaType(p.metaType());
+        if (valorNulo(p))
+            f.clear();
+        else
+            f.setValue(p);
+        if (!r.isEmpty())
+            r += QStringLiteral(", ");
+        r += driver->formatValue(f);
+    }
+    return r;
 }
 
 }  // namespace
@@ -109,6 +166,13 @@ std::unique_ptr<Connection> Connection::open(const ConnectionSettings& s)
         // A save waits for rows another workstation holds only so long, then fails with a lock
         // refusal the form tells the user, instead of every workstation hanging behind a stalled one.
         c->execRaw(QStringLiteral("SET lock_timeout = %1").arg(std::max(0, s.esperaBloqueioMs)));
+        // Statements are prepared once and run many times: plan each run for its own values, as
+        // a statement prepared for one run was, instead of a generic plan after a few runs.
+        try {
+            c->execRaw(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
+        } catch (const DbError&) {
+            // Servers older than 12 have no such setting (nor generic-plan switching to avoid).
+        }
         if (!s.esquema.isEmpty()) {
             // Schema names come from the program or the tests, never from a user: still, accept only
             // plain identifiers.
@@ -245,6 +309,8 @@ QDate Connection::data(const QVariant& v)
 
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
 {
+    if (engine() == Engine::PostgreSQL)
+        return execPreparada(sql, params);
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -254,6 +320,79 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
     if (!q.exec())
         falha(q.lastError(), sql);
     return q;
+}
+
+// The Qt driver prepares, executes and deallocates each statement: three round trips. Here each
+// text is prepared once per connection and run by name afterwards, with the values written by the
+// driver just as it writes them for its own EXECUTE.
+QString Connection::prepara(const QString& sql)
+{
+    auto it = sentencas_.find(sql);
+    if (it != sentencas_.end()) {
+        it->uso = ++usos_;
+        return it->nome;
+    }
+    const QString nome = QStringLiteral("qv_s%1").arg(++proximaSentenca_);
+    QSqlQuery p(database());
+    if (!p.exec(QStringLiteral("PREPARE ") + nome + QStringLiteral(" AS ") + numeraMarcadores(sql)))
+        falha(p.lastError(), sql);
+    if (sentencas_.size() >= maxSentencasPreparadas) {
+        auto velha = sentencas_.begin();
+        for (auto i = sentencas_.begin(); i != sentencas_.end(); ++i)
+            if (i->uso < velha->uso)
+                velha = i;
+        QSqlQuery d(database());
+        // A failed release (the transaction already refused) only leaves the statement to the
+        // session's end.
+        d.exec(QStringLiteral("DEALLOCATE ") + velha->nome);
+        sentencas_.erase(velha);
+    }
+    sentencas_.insert(sql, Sentenca{nome, ++usos_});
+    return nome;
+}
+
+void Connection::esqueceSentencas()
+{
+    if (sentencas_.isEmpty())
+        return;
+    sentencas_.clear();
+    QSqlQuery d(database());
+    d.exec(QStringLiteral("DEALLOCATE ALL"));
+}
+
+QSqlQuery Connection::execPreparada(const QString& sql, const QVariantList& params)
+{
+    QVariantList valores;
+    valores.reserve(params.size());
+    for (const QVariant& p : params)
+        valores.append(paraBanco(p));
+    const QString lista = valores.isEmpty() ? QString() : literais(database().driver(), valores);
+    for (int tentativa = 0;; ++tentativa) {
+        const QString nome = prepara(sql);
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        QString texto = QStringLiteral("EXECUTE ") + nome;
+        if (!valores.isEmpty())
+            texto += QStringLiteral(" (") + lista + QLatin1Char(')');
+        if (q.exec(texto))
+            return q;
+        const QSqlError err = q.lastError();
+        const QString estado = estadoDoErro(err);
+        // The statement is gone from the server (26000), or a table it reads changed its columns
+        // under it (0A000, "cached plan must not change result type"): prepare it again. Outside
+        // a transaction the run is simply repeated; inside one the transaction has already failed.
+        if (estado == QLatin1String("26000") || estado == QLatin1String("0A000")) {
+            const auto it = sentencas_.constFind(sql);
+            if (it != sentencas_.constEnd()) {
+                QSqlQuery d(database());
+                d.exec(QStringLiteral("DEALLOCATE ") + it->nome);
+                sentencas_.remove(sql);
+            }
+            if (depth_ == 0 && tentativa == 0)
+                continue;
+        }
+        falha(err, sql);
+    }
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
@@ -266,6 +405,14 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 
 void Connection::execRaw(const QString& sql)
 {
+    // Schema changes can change what a prepared statement reads: prepare every text again.
+    if (engine() == Engine::PostgreSQL && !sentencas_.isEmpty()) {
+        static const QRegularExpression controle(
+            QStringLiteral("^\\s*(BEGIN|COMMIT|ROLLBACK|SET|SAVEPOINT|RELEASE)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        if (!controle.match(sql).hasMatch())
+            esqueceSentencas();
+    }
     QSqlQuery q(database());
     if (!q.exec(sql))
         falha(q.lastError(), sql);

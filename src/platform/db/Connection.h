@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -51,7 +52,8 @@ public:
     QSqlDatabase database() const;
 
     // Prepares, binds (in order, to the "?" placeholders) and runs one statement. Throws DbError.
-    // The query is forward-only: read it with next().
+    // The query is forward-only: read it with next(). On PostgreSQL a statement is prepared on the
+    // server once per connection and executed by name afterwards: one round trip per statement.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
     // Runs a query and reads its rows by column name.
     Leitor le(const QString& sql, const QVariantList& params = {}) { return Leitor(exec(sql, params)); }
@@ -97,18 +99,35 @@ public:
     static QDateTime dataHora(const QVariant& v);
     static QDate data(const QVariant& v);
 
+    // How many prepared statements a PostgreSQL connection keeps on the server; the least recently
+    // used one is released past it (reports build their texts from the chosen filters).
+    static constexpr int maxSentencasPreparadas = 200;
+
     // Number of transactions open on any connection of this process.
     static int transacoesAbertas();
 
 private:
     Connection(const ConnectionSettings& settings, const QString& name);
     [[noreturn]] void falha(const QSqlError& err, const QString& sql) const;
+    // PostgreSQL: runs the statement prepared once per connection (see exec()).
+    QSqlQuery execPreparada(const QString& sql, const QVariantList& params);
+    QString prepara(const QString& sql);
+    void esqueceSentencas();
 
     ConnectionSettings settings_;
     QString name_;
     Dialect dialect_;
     int depth_ = 0;
     bool rollbackOnly_ = false;
+
+    // PostgreSQL statements prepared on this connection, by their text: the name and when last used.
+    struct Sentenca {
+        QString nome;
+        quint64 uso = 0;
+    };
+    QHash<QString, Sentenca> sentencas_;
+    quint64 usos_ = 0;
+    quint64 proximaSentenca_ = 0;
 };
 
 // A transaction held for a scope: rolled back at scope end unless commit() was called.
