@@ -163,7 +163,8 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
         g.incluida = v.incluida;
         g.intercambioDaVisita = v.intercambio;
 
-        MarcaDataEntradaAtua(c, g.crunId);
+        if (!v.incluida)
+            MarcaDataEntradaAtua(c, g.crunId);
         GravaIntegracao(c, g.crunId, QStringLiteral("DES"));
         logs.anota(QStringLiteral("Receb.Desc.Vazios - Talvik"), v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
 

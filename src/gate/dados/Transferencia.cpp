@@ -185,7 +185,8 @@ TransferenciaGravada gravaTransferencia(db::Connection& c, const Transferencia& 
         g.incluida = v.incluida;
         const QString atividade = v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao");
 
-        MarcaDataEntradaAtua(c, g.crunId);
+        if (!v.incluida)
+            MarcaDataEntradaAtua(c, g.crunId);
         GravaIntegracao(c, g.crunId, QStringLiteral("ETR"));
         log(c, t.numero, QStringLiteral("Receb.Transf.Rod - Talvik"), atividade, t.usuario);
 

@@ -208,6 +208,10 @@ VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 vis
         {QStringLiteral("CRUN_HDAMAGE"), 0},
         {QStringLiteral("CRUN_VL_IN"), e.valorHandling.isValid() ? e.valorHandling : nuloNumero()},
     };
+    // The new visit takes its interchange number and its EDI stamp as it is inserted: the largest
+    // table, with its many indexes, is written once instead of once and twice more.
+    g.intercambio = proximoIntercambio(c);
+    novas.append({QStringLiteral("CRUN_INTER_IN"), *g.intercambio});
     QStringList nomes, marcas;
     QVariantList params;
     for (const Valor& v : std::as_const(novas)) {
@@ -216,6 +220,8 @@ VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 vis
         marcas << QStringLiteral("?");
         params << v.valor;
     }
+    nomes << QStringLiteral("DATA_IN_ATUA");
+    marcas << c.dialect().agora();
     g.crunId = c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (%1) VALUES (%2) RETURNING CRUN_ID")
                             .arg(nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
                         params)
@@ -247,11 +253,7 @@ int numeraEntrada(db::Connection& c, qint64 crunId)
 
 int numeraEntrada(db::Connection& c, const VisitaGravada& v)
 {
-    if (!v.incluida)
-        return v.intercambio ? *v.intercambio : numeraEntrada(c, v.crunId);
-    const int numero = proximoIntercambio(c);
-    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_INTER_IN = ? WHERE CRUN_ID = ?"), {numero, v.crunId});
-    return numero;
+    return v.intercambio ? *v.intercambio : numeraEntrada(c, v.crunId);
 }
 
 int numeraSaida(db::Connection& c, qint64 crunId)

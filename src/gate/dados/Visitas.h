@@ -8,9 +8,10 @@
 // (UX_CNTR_RUN_ABERTA) refuses a second open visit that another workstation committed in between.
 // After such a refusal, `recusaVisitaAberta` tells the clerk what happened in words.
 //
-// Writers run inside the caller's open transaction. The interchange number is drawn last
-// (numeraEntrada / numeraSaida from Gravacao::aoFim), so the counter's row is held only for the
-// commit; a save that rolls back gives its number back.
+// Writers run inside the caller's open transaction. A new visit draws its gate-in interchange number
+// as it is inserted (the visit table is written once); a corrected visit without one, and a gate-out,
+// draw theirs last (numeraEntrada / numeraSaida from Gravacao::aoFim), so the counter's row is held
+// only for the commit. A save that rolls back gives its number back.
 //
 //     Gravacao(this)
 //         .grava([&](db::Connection& c) { v = dados::gravaEntrada(c, entrada, crunIdDaTela); ... })
@@ -126,14 +127,14 @@ struct EntradaVisita {
 struct VisitaGravada {
     qint64 crunId = 0;
     bool incluida = false;    // a new visit (else the open one was corrected)
-    std::optional<int> intercambio;   // the corrected visit's own interchange number, when it has one
+    std::optional<int> intercambio;   // the visit's interchange number, when it has one
 };
 
 // Opens the unit's visit, or corrects the open one, inside the caller's transaction.
 // `visitaDaTela` is the open visit the screen loaded for correction (0 for a new entry). The open
 // visit is read again here:
 //   - none, and the screen holds none: a new visit ("WS", cargo 1, no damage mark, "SP" for a reefer,
-//     the handling value, ACTVY_ID_OUT empty);
+//     the handling value, ACTVY_ID_OUT empty, the next interchange number and the EDI stamp);
 //   - the one the screen loaded, of this activity: its gate-in columns are rewritten; status, handling
 //     value, cargo and interchange number stay;
 //   - one of another activity: Recusa "Conteiner entrou pôr (<activity>)!";
@@ -155,7 +156,7 @@ inline const QString kVisitaNaoEstaMaisAberta =
 // value of the configuration counter, written on the visit. Call it last in the transaction
 // (Gravacao::aoFim). Returns the number.
 int numeraEntrada(db::Connection& c, qint64 crunId);
-// The same for the visit gravaEntrada has just written (a new visit has no number yet: nothing to read).
+// The same for the visit gravaEntrada has just written (its number when it has one: nothing to read).
 int numeraEntrada(db::Connection& c, const VisitaGravada& v);
 
 // The words for a database refusal of a gate-in save of `numero` (read after the rollback): when the

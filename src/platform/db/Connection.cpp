@@ -166,13 +166,6 @@ std::unique_ptr<Connection> Connection::open(const ConnectionSettings& s)
         // A save waits for rows another workstation holds only so long, then fails with a lock
         // refusal the form tells the user, instead of every workstation hanging behind a stalled one.
         c->execRaw(QStringLiteral("SET lock_timeout = %1").arg(std::max(0, s.esperaBloqueioMs)));
-        // Statements are prepared once and run many times: plan each run for its own values, as
-        // a statement prepared for one run was, instead of a generic plan after a few runs.
-        try {
-            c->execRaw(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
-        } catch (const DbError&) {
-            // Servers older than 12 have no such setting (nor generic-plan switching to avoid).
-        }
         if (!s.esquema.isEmpty()) {
             // Schema names come from the program or the tests, never from a user: still, accept only
             // plain identifiers.
