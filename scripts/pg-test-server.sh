@@ -10,11 +10,20 @@
 #   other users:  data in ${TMPDIR:-/var/tmp}/quorvel-test-pg-<uid>, server run by that user.
 # Safe to run again: a server of ours that is running is reused; a stopped one is started; an existing
 # role or database is kept (the role's password is set to the one printed).
+# QUORVEL_PG_DURAVEL=1 starts a second cluster of the same kind with the server's default, durable
+# commits (fsync on), for benchmarks whose figures depend on what a commit costs.
 set -euo pipefail
 # Only the connection text goes to standard output; everything else to standard error.
 exec 3>&1 1>&2
 
-PORTA_PREFERIDA="${QUORVEL_TEST_PG_PORT:-55432}"
+DURAVEL="${QUORVEL_PG_DURAVEL:-0}"
+if [ "$DURAVEL" = 1 ]; then
+  PORTA_PREFERIDA="${QUORVEL_TEST_PG_PORT:-55532}"
+  sufixo="-duravel"
+else
+  PORTA_PREFERIDA="${QUORVEL_TEST_PG_PORT:-55432}"
+  sufixo=""
+fi
 PW="${QUORVEL_TEST_PG_PASSWORD:-quorvel_test}"
 
 ver=$(ls /usr/lib/postgresql 2>/dev/null | sort -V | tail -1)
@@ -25,11 +34,11 @@ fi
 bin="/usr/lib/postgresql/$ver/bin"
 
 if [ "$(id -u)" -eq 0 ]; then
-  base=/var/lib/quorvel-test-pg
+  base=/var/lib/quorvel-test-pg$sufixo
   dono=postgres
   como() { (cd / && runuser -u postgres -- "$@"); }
 else
-  base="${TMPDIR:-/var/tmp}/quorvel-test-pg-$(id -u)"
+  base="${TMPDIR:-/var/tmp}/quorvel-test-pg$sufixo-$(id -u)"
   dono="$(id -un)"
   como() { "$@"; }
 fi
@@ -76,7 +85,10 @@ else
   if [ "$(id -u)" -eq 0 ]; then chown "$dono": "$soquete"; fi
   # Test settings on the command line only: nothing is written into any configuration file.
   opcoes="-c listen_addresses=127.0.0.1 -c port=$porta -c unix_socket_directories=$soquete"
-  opcoes+=" -c max_connections=300 -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+  opcoes+=" -c max_connections=300"
+  if [ "$DURAVEL" != 1 ]; then
+    opcoes+=" -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+  fi
   if ! como "$bin/pg_ctl" -D "$dados" -l "$log" -o "$opcoes" -w -t 60 start >/dev/null 3>&- 9>&-; then
     echo "pg-test-server: o servidor de teste não iniciou; últimas linhas de $log:" >&2
     tail -n 20 "$log" >&2 || true
