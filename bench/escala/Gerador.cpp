@@ -1080,7 +1080,8 @@ void Gerador::gravaVisitas()
                     "CRUN_HANDLING_IN", "CRUN_VL_IN", "NAV_ID_IN", "VIAGEM_IN", "CLIENTE_ID_IN", "CRUN_BL", "TRANSP_ID_IN", "PLACA_IN",
                     "MOTO_ID_IN", "MOTOR_IN", "TRANSP_ID_OUT", "PLACA_OUT", "MOTO_ID_OUT", "MOTOR_OUT", "ACTVY_ID_OUT", "DATA_OUT",
                     "CRUN_INTER_OUT", "CRUN_DOC_OUT", "CRUN_HANDLING_OUT", "CRUN_VL_OUT", "BKG_ID", "NAV_ID_OUT", "VIAGEM_OUT",
-                    "PORT_ID_DEST_OUT", "PORT_ID_DESC_OUT", "CLIENTE_ID_OUT", "LACRE_EXPORT", "DATA_IN_ATUA", "DATA_OUT_ATUA"});
+                    "PORT_ID_DEST_OUT", "PORT_ID_DESC_OUT", "CLIENTE_ID_OUT", "LACRE_EXPORT", "DATA_IN_ATUA", "DATA_OUT_ATUA",
+                    "CRUN_TYPE_ID"});
     CargaEmMassa st(c_, QStringLiteral("STATUS"), {"CRUN_ID", "STAT_STATUS", "STAT_DATA", "STAT_TEMPO", "STAT_STATUS_TIPO"});
     const std::int64_t total = std::int64_t(visitas_.size());
     for (std::int64_t i = 0; i < total; ++i) {
@@ -1144,6 +1145,7 @@ void Gerador::gravaVisitas()
             v.nulo();
         else
             v.instante(x.saida + 60 + r.ate(600));
+        v.inteiro(tipos_[std::size_t(u.tipo)]);
         v.fimDaLinha();
         // The status rows of the units in the depot.
         if (aberta) {

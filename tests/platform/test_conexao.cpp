@@ -328,6 +328,23 @@ TEST_P(Migracoes, AMigrationNumberedBelowTheDatabasesVersionIsRefusedBeforeAnyth
     EXPECT_THROW(executa(QStringLiteral("SELECT COUNT(*) FROM QV_D")), db::DbError);
 }
 
+TEST_P(Migracoes, EachEngineRunsOnlyItsOwnSectionsOfAMigration)
+{
+    const auto ms = lista({{1, "CREATE TABLE QV_A (A_ID INTEGER PRIMARY KEY, A_DOBRO INTEGER);\n"
+                               "-- @postgresql\n"
+                               "CREATE FUNCTION FN_QV_A() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+                               "BEGIN NEW.A_DOBRO := NEW.A_ID * 2; RETURN NEW; END $$;\n"
+                               "CREATE TRIGGER TG_QV_A BEFORE INSERT ON QV_A FOR EACH ROW EXECUTE PROCEDURE FN_QV_A();\n"
+                               "-- @sqlite\n"
+                               "CREATE TRIGGER TG_QV_A AFTER INSERT ON QV_A BEGIN\n"
+                               "  UPDATE QV_A SET A_DOBRO = NEW.A_ID * 2 WHERE A_ID = NEW.A_ID;\n"
+                               "END;\n"
+                               "-- @todos\n"
+                               "INSERT INTO QV_A (A_ID) VALUES (21);\n"}});
+    EXPECT_EQ(db::aplicaMigracoes(db(), ms), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT A_DOBRO FROM QV_A WHERE A_ID = 21")), 42);
+}
+
 QV_NOS_DOIS_BANCOS(Migracoes);
 
 TEST(DivideComandos, SplitsOnlyOutsideTextsAndComments)
@@ -344,6 +361,13 @@ TEST(DivideComandos, SplitsOnlyOutsideTextsAndComments)
         {"-- comentário; com ponto e vírgula\nA;", {"A"}},
         {"/* bloco; */ A; B", {"A", "B"}},
         {"", {}},
+        // Function bodies and trigger bodies hold statements of their own.
+        {"CREATE FUNCTION F() RETURNS trigger AS $$ BEGIN X := 1; RETURN NEW; END $$ LANGUAGE plpgsql; B",
+         {"CREATE FUNCTION F() RETURNS trigger AS $$ BEGIN X := 1; RETURN NEW; END $$ LANGUAGE plpgsql", "B"}},
+        {"SELECT $corpo$ a; $$ b; $corpo$; C", {"SELECT $corpo$ a; $$ b; $corpo$", "C"}},
+        {"UPDATE T SET A = $1; B", {"UPDATE T SET A = $1", "B"}},
+        {"CREATE TRIGGER G AFTER INSERT ON T BEGIN UPDATE T SET A = 1; DELETE FROM U; END; B",
+         {"CREATE TRIGGER G AFTER INSERT ON T BEGIN UPDATE T SET A = 1; DELETE FROM U; END", "B"}},
     };
     for (const auto& c : casos)
         EXPECT_EQ(db::divideComandos(QString::fromUtf8(c.sql)), c.esperado) << c.sql;

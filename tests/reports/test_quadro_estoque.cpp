@@ -96,6 +96,37 @@ TEST_P(QuadroEstoque, BoardByTypeCountsTheDepotByLineTypeAndCargo)
     EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
 }
 
+// The board counts by the type the container register holds now: a type corrected in the register,
+// a new visit and a visit moved to another unit are counted under their unit's current type.
+TEST_P(QuadroEstoque, BoardFollowsTheUnitsTypeInTheRegister)
+{
+    QWidget* f = peloMenu(QStringLiteral("mnuStatus"), QStringLiteral("frmStatus"));
+    ASSERT_NE(f, nullptr);
+    digita(f, QStringLiteral("txtCodArm"), QStringLiteral("MSC"));
+    foca(f, QStringLiteral("txtCarga"));
+    executa(QStringLiteral("UPDATE CONTAINER SET TYPE_ID = 504 WHERE CNTR_ID = 101"));
+    executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = 2200 WHERE CNTR_ID = 112"));   // the type untouched
+    // 110 came back in.
+    executa(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_ID, CRUN_NUMERO, CNTR_ID, DEPOT_ID, ARM_ID, CARG_ID, CRUN_COMPLETED, ACTVY_ID_IN) "
+                           "VALUES (120, 'MSCU0000110', 110, 1, 3, 11, 'F', 1)"));
+    clica(f, QStringLiteral("cmdAtualiza"));
+    EXPECT_EQ(linhas(f), (QStringList{QStringLiteral("MSC | 22G1 | 20 PES DRY | 2 | GERAL"), QStringLiteral("MSC | 42G1 | 40 PES DRY | 1 | GERAL"),
+                                      QStringLiteral("MSC | 45R1 | 40 PES REEFER HC | 1 | ALIMENTO"),
+                                      QStringLiteral("MSC | 45R1 | 40 PES REEFER HC | 1 | GERAL")}));
+
+    // The visit of 112 recorded against the reefer 102's register row, and a type given to a visit by
+    // hand, are put right by the database.
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CNTR_ID = 102 WHERE CRUN_ID = 112"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_TYPE_ID = 503 WHERE CRUN_ID = 120"));
+    clica(f, QStringLiteral("cmdAtualiza"));
+    EXPECT_EQ(linhas(f), (QStringList{QStringLiteral("MSC | 22G1 | 20 PES DRY | 1 | GERAL"), QStringLiteral("MSC | 42G1 | 40 PES DRY | 1 | GERAL"),
+                                      QStringLiteral("MSC | 45R1 | 40 PES REEFER HC | 1 | ALIMENTO"),
+                                      QStringLiteral("MSC | 45R1 | 40 PES REEFER HC | 2 | GERAL")}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
+                                   "WHERE R.CRUN_TYPE_ID IS NOT NULL AND R.CRUN_TYPE_ID = C.TYPE_ID")),
+              conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CNTR_ID IS NOT NULL")));
+}
+
 TEST_P(QuadroEstoque, BoardHeadingOrdersTheRowsShown)
 {
     auto* f = peloMenu(QStringLiteral("mnuStatus"), QStringLiteral("frmStatus"));

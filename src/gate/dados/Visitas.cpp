@@ -222,6 +222,10 @@ VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 vis
     }
     nomes << QStringLiteral("DATA_IN_ATUA");
     marcas << c.dialect().agora();
+    // The unit's type copied on the visit (the database keeps it; sent here so that it is right at once).
+    nomes << QStringLiteral("CRUN_TYPE_ID");
+    marcas << QStringLiteral("(SELECT TYPE_ID FROM CONTAINER WHERE CNTR_ID = ?)");
+    params << e.cntrId;
     g.crunId = c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (%1) VALUES (%2) RETURNING CRUN_ID")
                             .arg(nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
                         params)

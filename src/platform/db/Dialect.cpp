@@ -119,6 +119,28 @@ QString Dialect::chaveExata(const QString& expr) const
 
 QString Dialect::traduzMigracao(QString sql) const
 {
+    if (sql.contains(QLatin1String("-- @"))) {
+        enum { Todos, SoPg, SoLite } secao = Todos;
+        QStringList linhas;
+        for (const QString& linha : sql.split(QLatin1Char('\n'))) {
+            const QString t = linha.trimmed();
+            if (t == QLatin1String("-- @postgresql")) {
+                secao = SoPg;
+                continue;
+            }
+            if (t == QLatin1String("-- @sqlite")) {
+                secao = SoLite;
+                continue;
+            }
+            if (t == QLatin1String("-- @todos")) {
+                secao = Todos;
+                continue;
+            }
+            if (secao == Todos || (secao == SoLite) == lite(engine_))
+                linhas.append(linha);
+        }
+        sql = linhas.join(QLatin1Char('\n'));
+    }
     sql.replace(QLatin1String("@NUMERO_NULO@"), kLiteralNumeroNulo);
     sql.replace(QLatin1String("@DATA_NULA@"), literalDataNula(engine_));
     if (lite(engine_)) {

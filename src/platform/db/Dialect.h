@@ -58,7 +58,9 @@ public:
     inline static const QDate kDataNula{1, 1, 1};
 
     // Text of a migration with the engine's tokens replaced (@ID@, @AGORA@, @BLOB@, @BINARIO@,
-    // @NUMERO_NULO@, @DATA_NULA@).
+    // @NUMERO_NULO@, @DATA_NULA@). What only one engine can say (triggers, functions) goes after a
+    // line "-- @postgresql" or "-- @sqlite", up to the next such line or "-- @todos"; the other
+    // engine never sees it.
     QString traduzMigracao(QString sql) const;
 
 private:

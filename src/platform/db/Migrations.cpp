@@ -69,11 +69,26 @@ int versaoDoBanco(Connection& c)
     return c.scalar(QStringLiteral("SELECT COALESCE(MAX(VERSAO), 0) FROM SCHEMA_VERSAO")).toInt();
 }
 
+namespace {
+
+// A SQLite trigger's body holds statements of its own: its ";" end the trigger only after END.
+bool dentroDeGatilho(const QString& atual)
+{
+    static const QRegularExpression gatilho(QStringLiteral("^CREATE\\s+(TEMP\\s+|TEMPORARY\\s+)?TRIGGER\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fim(QStringLiteral("\\bEND\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    const QString t = atual.trimmed();
+    return gatilho.match(t).hasMatch() && !fim.match(t).hasMatch();
+}
+
+}  // namespace
+
 QStringList divideComandos(const QString& sql)
 {
     QStringList out;
     QString atual;
-    enum { Normal, Aspas, Ident, Linha, Bloco } estado = Normal;
+    QString marcaDolar;   // PostgreSQL's $tag$ quoting of a function body
+    enum { Normal, Aspas, Ident, Linha, Bloco, Dolar } estado = Normal;
     for (int i = 0; i < sql.size(); ++i) {
         const QChar ch = sql[i];
         const QChar prox = i + 1 < sql.size() ? sql[i + 1] : QChar();
@@ -91,7 +106,20 @@ QStringList divideComandos(const QString& sql)
                 estado = Bloco;
                 ++i;
                 continue;
+            } else if (ch == QLatin1Char('$')) {
+                int j = i + 1;
+                while (j < sql.size() && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_')))
+                    ++j;
+                if (j < sql.size() && sql[j] == QLatin1Char('$') && !(j > i + 1 && sql[i + 1].isDigit())) {
+                    marcaDolar = sql.mid(i, j - i + 1);
+                    atual += marcaDolar;
+                    i = j;
+                    estado = Dolar;
+                    continue;
+                }
             } else if (ch == QLatin1Char(';')) {
+                if (dentroDeGatilho(atual))
+                    break;
                 if (!atual.trimmed().isEmpty())
                     out.append(atual.trimmed());
                 atual.clear();
@@ -105,6 +133,14 @@ QStringList divideComandos(const QString& sql)
         case Ident:
             if (ch == QLatin1Char('"'))
                 estado = Normal;
+            break;
+        case Dolar:
+            if (ch == QLatin1Char('$') && QStringView(sql).mid(i, marcaDolar.size()) == marcaDolar) {
+                atual += marcaDolar;
+                i += int(marcaDolar.size()) - 1;
+                estado = Normal;
+                continue;
+            }
             break;
         case Linha:
             if (ch == QLatin1Char('\n')) {

@@ -31,19 +31,20 @@ QuadroPorTipo quadroPorTipo(db::Connection& c, const FiltroEstoque& f)
 {
     if (!f.deposito)
         throw db::DbError(-1, QStringLiteral("O depósito não foi informado."));
-    // The visits are counted by ids in one pass (the registers joined per group, not per visit); the
-    // groups whose container, type, cargo or line is missing give the total only.
+    // The visits are counted by ids in one pass over the open visits' own index (the unit's type is
+    // kept on the visit by the database), the registers joined per group, not per visit; the groups
+    // whose container, type, cargo or line is missing give the total only.
     QString sql = QStringLiteral(
         "SELECT G.QTD, A.ARM_CODE, TP.TYPE_CODE, TP.TYPE_DESC, CG.CARG_NOME, "
         "CASE WHEN A.ARM_ID IS NULL OR TP.TYPE_ID IS NULL OR CG.CARG_ID IS NULL THEN 0 ELSE 1 END AS LISTADO "
-        "FROM (SELECT CR.ARM_ID, CT.TYPE_ID, CR.CARG_ID, COUNT(*) AS QTD "
-        "      FROM CNTR_RUN CR LEFT JOIN CONTAINER CT ON CT.CNTR_ID = CR.CNTR_ID "
+        "FROM (SELECT CR.ARM_ID, CR.CRUN_TYPE_ID AS TYPE_ID, CR.CARG_ID, COUNT(*) AS QTD "
+        "      FROM CNTR_RUN CR "
         "      WHERE CR.CRUN_COMPLETED = 'F' AND CR.DEPOT_ID = ?");
     QVariantList valores{*f.deposito};
     condicao(sql, valores, QStringLiteral("CR.ARM_ID"), f.armador);
     condicao(sql, valores, QStringLiteral("CR.CARG_ID"), f.carga);
     sql += QStringLiteral(
-        "      GROUP BY CR.ARM_ID, CT.TYPE_ID, CR.CARG_ID) G "
+        "      GROUP BY CR.ARM_ID, CR.CRUN_TYPE_ID, CR.CARG_ID) G "
         "LEFT JOIN CNTR_TYPE TP ON TP.TYPE_ID = G.TYPE_ID "
         "LEFT JOIN CARGAS CG ON CG.CARG_ID = G.CARG_ID "
         "LEFT JOIN ARMADOR A ON A.ARM_ID = G.ARM_ID");

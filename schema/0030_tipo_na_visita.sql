@@ -1,0 +1,54 @@
+-- Esquema 0030: o tipo do container guardado na visita.
+--
+-- Os quadros de estoque contam as visitas abertas por armador, tipo e carga. O tipo e do container
+-- (CONTAINER.TYPE_ID): contar pelo tipo obrigava a juntar cada visita aberta ao cadastro inteiro de
+-- containers, e o quadro custava o tamanho do cadastro. CRUN_TYPE_ID e uma copia do tipo do container
+-- da visita, mantida pelo banco: a visita o recebe ao ser gravada (ou ao trocar de container) e todas
+-- as visitas do container o recebem quando o tipo do container muda. Nenhuma tela o grava.
+ALTER TABLE CNTR_RUN ADD COLUMN CRUN_TYPE_ID INTEGER;
+
+UPDATE CNTR_RUN SET CRUN_TYPE_ID = (SELECT C.TYPE_ID FROM CONTAINER C WHERE C.CNTR_ID = CNTR_RUN.CNTR_ID)
+ WHERE CNTR_ID IS NOT NULL;
+
+-- O quadro por tipo le so este indice: as visitas abertas de um deposito ja agrupaveis.
+CREATE INDEX IX_CNTR_RUN_ABERTA_QUADRO ON CNTR_RUN (DEPOT_ID, ARM_ID, CRUN_TYPE_ID, CARG_ID) WHERE CRUN_COMPLETED = 'F';
+
+-- @postgresql
+CREATE FUNCTION FN_CNTR_RUN_TIPO() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    NEW.CRUN_TYPE_ID := (SELECT C.TYPE_ID FROM CONTAINER C WHERE C.CNTR_ID = NEW.CNTR_ID);
+    RETURN NEW;
+END
+$$;
+CREATE TRIGGER TG_CNTR_RUN_TIPO BEFORE INSERT OR UPDATE OF CNTR_ID, CRUN_TYPE_ID ON CNTR_RUN
+    FOR EACH ROW EXECUTE PROCEDURE FN_CNTR_RUN_TIPO();
+
+CREATE FUNCTION FN_CONTAINER_TIPO() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    UPDATE CNTR_RUN SET CRUN_TYPE_ID = NEW.TYPE_ID WHERE CNTR_ID = NEW.CNTR_ID;
+    RETURN NULL;
+END
+$$;
+CREATE TRIGGER TG_CONTAINER_TIPO AFTER UPDATE OF TYPE_ID ON CONTAINER
+    FOR EACH ROW WHEN (OLD.TYPE_ID IS DISTINCT FROM NEW.TYPE_ID) EXECUTE PROCEDURE FN_CONTAINER_TIPO();
+
+-- @sqlite
+-- SQLite nao muda a linha antes de grava-la: a visita que chega sem o tipo certo e corrigida logo
+-- depois (quem grava a visita pode mandar o tipo e poupar essa segunda escrita).
+CREATE TRIGGER TG_CNTR_RUN_TIPO_INCLUSAO AFTER INSERT ON CNTR_RUN
+    WHEN NEW.CRUN_TYPE_ID IS NOT (SELECT C.TYPE_ID FROM CONTAINER C WHERE C.CNTR_ID = NEW.CNTR_ID)
+BEGIN
+    UPDATE CNTR_RUN SET CRUN_TYPE_ID = (SELECT C.TYPE_ID FROM CONTAINER C WHERE C.CNTR_ID = NEW.CNTR_ID)
+     WHERE CRUN_ID = NEW.CRUN_ID;
+END;
+CREATE TRIGGER TG_CNTR_RUN_TIPO_ALTERACAO AFTER UPDATE OF CNTR_ID, CRUN_TYPE_ID ON CNTR_RUN
+    WHEN NEW.CRUN_TYPE_ID IS NOT (SELECT C.TYPE_ID FROM CONTAINER C WHERE C.CNTR_ID = NEW.CNTR_ID)
+BEGIN
+    UPDATE CNTR_RUN SET CRUN_TYPE_ID = (SELECT C.TYPE_ID FROM CONTAINER C WHERE C.CNTR_ID = NEW.CNTR_ID)
+     WHERE CRUN_ID = NEW.CRUN_ID;
+END;
+CREATE TRIGGER TG_CONTAINER_TIPO AFTER UPDATE OF TYPE_ID ON CONTAINER
+    WHEN OLD.TYPE_ID IS NOT NEW.TYPE_ID
+BEGIN
+    UPDATE CNTR_RUN SET CRUN_TYPE_ID = NEW.TYPE_ID WHERE CNTR_ID = NEW.CNTR_ID;
+END;
