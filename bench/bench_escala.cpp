@@ -31,6 +31,8 @@
 #include "platform/db/Migrations.h"
 #include "registers/Cadastros.h"
 #include "reports/FormulariosRelatorios.h"
+#include "reports/stock/GradeQuadro.h"
+#include "reports/stock/frmStatus.h"
 #include "shell/Formularios.h"
 #include "shell/Login.h"
 #include "shell/Sessao.h"
@@ -229,6 +231,13 @@ void Base_InsercaoComCommit(benchmark::State& st)
     for (auto _ : st) {
         c().transaction([&] { c().exec(QStringLiteral("INSERT INTO QV_BENCH_BASE (ID, TEXTO) VALUES (?, ?)"), {++id, QStringLiteral("BASE")}); });
     }
+}
+
+// The stock board's own baseline: a bare count of every open visit of the operator.
+void Base_ContagemAbertas(benchmark::State& st)
+{
+    for (auto _ : st)
+        benchmark::DoNotOptimize(c().scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F'")).toLongLong());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -588,6 +597,31 @@ void Intercambio(benchmark::State& st)
 }
 
 // ---------------------------------------------------------------------------------------------------
+// The stock board by container type (frmStatus's Atualizar, painted) of the depot with most units
+// ---------------------------------------------------------------------------------------------------
+
+void Quadro_Estoque(benchmark::State& st)
+{
+    const QVariant deposito = c().scalar(QStringLiteral("SELECT DEPOT_ID FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F' "
+                                                        "GROUP BY DEPOT_ID ORDER BY COUNT(*) DESC, DEPOT_ID LIMIT 1"));
+    if (!deposito.isValid()) {
+        st.SkipWithError("nenhuma visita aberta");
+        return;
+    }
+    sessao().DepotId = deposito.toInt();
+    frmStatus f;
+    f.resize(900, 600);
+    f.show();
+    QApplication::processEvents();
+    for (auto _ : st) {
+        f.atualiza();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(f.modelo()->rowCount());
+    }
+    st.counters["linhas"] = f.modelo()->rowCount();
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Report: each figure over its baseline
 // ---------------------------------------------------------------------------------------------------
 
@@ -612,16 +646,20 @@ public:
         };
         const double leitura = base("Base_LeituraPorChave");
         const double escrita = base("Base_InsercaoComCommit");
+        const double contagem = base("Base_ContagemAbertas");
         std::printf("\n%s\n", banco().descricao.toUtf8().constData());
-        std::printf("Bases: leitura por chave %.3f ms, inserção com commit %.3f ms\n", leitura * 1e3, escrita * 1e3);
+        std::printf("Bases: leitura por chave %.3f ms, inserção com commit %.3f ms, contagem das visitas abertas %.3f ms\n",
+                    leitura * 1e3, escrita * 1e3, contagem * 1e3);
         std::printf("%-44s %12s %10s\n", "medida", "ms", "x base");
         for (const auto& [nome, segundos] : tempos_) {
             if (nome.rfind("Base_", 0) == 0)
                 continue;
             const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0 ||
                                nome.rfind("Entrada_", 0) == 0;
-            const double b = grava ? escrita : leitura;
-            std::printf("%-44s %12.3f %10.1f%s\n", nome.c_str(), segundos * 1e3, b > 0 ? segundos / b : 0.0, grava ? "  (inserção)" : "");
+            const bool quadro = nome.rfind("Quadro_", 0) == 0;
+            const double b = grava ? escrita : quadro ? contagem : leitura;
+            std::printf("%-44s %12.3f %10.1f%s\n", nome.c_str(), segundos * 1e3, b > 0 ? segundos / b : 0.0,
+                        grava ? "  (inserção)" : quadro ? "  (contagem)" : "");
         }
     }
 
@@ -643,6 +681,7 @@ void registra()
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("Base_LeituraPorChave", Base_LeituraPorChave)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Base_InsercaoComCommit", Base_InsercaoComCommit)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Base_ContagemAbertas", Base_ContagemAbertas)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Login_Consultas", Login_Consultas)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Login_Completo", Login_Completo)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Par_CodigoAchado", Par_CodigoAchado)->Unit(benchmark::kMicrosecond);
@@ -669,6 +708,7 @@ void registra()
     RegisterBenchmark("Booking_Gravacao/alteracao", Booking_Gravacao)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Entrada_Descarga", Entrada_Descarga)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Visita_InsercaoComCommit", Visita_InsercaoComCommit)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Quadro_Estoque", Quadro_Estoque)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 
