@@ -321,7 +321,18 @@ void IndicesSuspensos::suspende(const QStringList& tabelas)
                 remocoes << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(tabela, nome);
                 chaves << QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(tabela, nome, f.texto(QStringLiteral("DEF")));
             }
+            // The generator writes what the tables' triggers would (the unit's type on each visit):
+            // they would only look up, row by row, tables loaded in this same transaction.
+            remocoes << QStringLiteral("ALTER TABLE %1 DISABLE TRIGGER USER").arg(tabela);
+            chaves << QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(tabela);
         } else {
+            db::Leitor g = c_.le(QStringLiteral("SELECT name AS NOME, sql AS DEF FROM sqlite_master "
+                                                "WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE ORDER BY name"),
+                                 {tabela});
+            while (g.proxima()) {
+                remocoes << QStringLiteral("DROP TRIGGER %1").arg(g.texto(QStringLiteral("NOME")));
+                chaves << g.texto(QStringLiteral("DEF"));
+            }
             // SQLite checks foreign keys only while the pragma is on; the generator turns it off and
             // checks the whole database once at the end. Its indexes are dropped and rebuilt.
             db::Leitor l = c_.le(QStringLiteral("SELECT name AS NOME, sql AS DEF FROM sqlite_master "
