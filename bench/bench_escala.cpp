@@ -600,7 +600,9 @@ void Intercambio(benchmark::State& st)
 // The stock board by container type (frmStatus's Atualizar, painted) of the depot with most units
 // ---------------------------------------------------------------------------------------------------
 
-void Quadro_Estoque(benchmark::State& st)
+// `pinta`: with the window painted after each refresh (the offscreen platform paints in software:
+// a constant few milliseconds whatever the stock), or the refresh alone (the query and the grid's model).
+void Quadro_Estoque(benchmark::State& st, bool pinta)
 {
     const QVariant deposito = c().scalar(QStringLiteral("SELECT DEPOT_ID FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F' "
                                                         "GROUP BY DEPOT_ID ORDER BY COUNT(*) DESC, DEPOT_ID LIMIT 1"));
@@ -615,7 +617,8 @@ void Quadro_Estoque(benchmark::State& st)
     QApplication::processEvents();
     for (auto _ : st) {
         f.atualiza();
-        QApplication::processEvents();
+        if (pinta)
+            QApplication::processEvents();
         benchmark::DoNotOptimize(f.modelo()->rowCount());
     }
     st.counters["linhas"] = f.modelo()->rowCount();
@@ -708,7 +711,8 @@ void registra()
     RegisterBenchmark("Booking_Gravacao/alteracao", Booking_Gravacao)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Entrada_Descarga", Entrada_Descarga)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Visita_InsercaoComCommit", Visita_InsercaoComCommit)->Unit(benchmark::kMicrosecond);
-    RegisterBenchmark("Quadro_Estoque", Quadro_Estoque)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Quadro_Estoque/atualizar", [](benchmark::State& st) { Quadro_Estoque(st, false); })->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Quadro_Estoque/atualizar_e_pintar", [](benchmark::State& st) { Quadro_Estoque(st, true); })->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 
