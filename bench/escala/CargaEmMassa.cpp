@@ -326,22 +326,20 @@ void IndicesSuspensos::suspende(const QStringList& tabelas)
             remocoes << QStringLiteral("ALTER TABLE %1 DISABLE TRIGGER USER").arg(tabela);
             chaves << QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(tabela);
         } else {
-            db::Leitor g = c_.le(QStringLiteral("SELECT name AS NOME, sql AS DEF FROM sqlite_master "
-                                                "WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE ORDER BY name"),
-                                 {tabela});
-            while (g.proxima()) {
-                remocoes << QStringLiteral("DROP TRIGGER %1").arg(g.texto(QStringLiteral("NOME")));
-                chaves << g.texto(QStringLiteral("DEF"));
-            }
             // SQLite checks foreign keys only while the pragma is on; the generator turns it off and
-            // checks the whole database once at the end. Its indexes are dropped and rebuilt.
-            db::Leitor l = c_.le(QStringLiteral("SELECT name AS NOME, sql AS DEF FROM sqlite_master "
-                                                "WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL ORDER BY name"),
-                                 {tabela});
-            while (l.proxima()) {
-                remocoes << QStringLiteral("DROP INDEX %1").arg(l.texto(QStringLiteral("NOME")));
-                indices << l.texto(QStringLiteral("DEF"));
-            }
+            // checks the whole database once at the end. Its indexes are dropped and rebuilt first,
+            // its triggers (what the PostgreSQL side disables) recreated afterwards.
+            const auto suspende = [&](const char* tipo, QStringList& refaz) {
+                db::Leitor l = c_.le(QStringLiteral("SELECT name AS NOME, sql AS DEF FROM sqlite_master "
+                                                    "WHERE type = ? AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL ORDER BY name"),
+                                     {QString::fromLatin1(tipo), tabela});
+                while (l.proxima()) {
+                    remocoes << QStringLiteral("DROP %1 %2").arg(QString::fromLatin1(tipo).toUpper(), l.texto(QStringLiteral("NOME")));
+                    refaz << l.texto(QStringLiteral("DEF"));
+                }
+            };
+            suspende("index", indices);
+            suspende("trigger", chaves);
         }
     }
     for (const QString& r : remocoes)
