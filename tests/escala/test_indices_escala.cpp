@@ -1,6 +1,7 @@
 // What the scale benchmarks found growing with the tables, answered by an index on both engines: the log
 // query by routine over a period (its block's ids read from IX_LOGS_TALVIK_PROG_DATA alone, then only
-// those rows) and the case-blind retry of a code box whose code is not found.
+// those rows), the log query by document over a period (the document's index, not the period's), and the
+// case-blind retry of a code box whose code is not found.
 #include "admin/dados/ConsultaLog.h"
 #include "common/ParCodigoNome.h"
 #include "support/Planos.h"
@@ -14,32 +15,66 @@ using namespace qv::test;
 
 namespace {
 
-class IndicesEscala : public TesteDePlanos {};
+class IndicesEscala : public TesteDePlanos {
+protected:
+    // Ten routines over 300 days, one row every 15 minutes, ids in time order; 2,880 documents of ten
+    // rows each, one every 30 days.
+    void logDeTrezentosDias()
+    {
+        executa(QStringLiteral("INSERT INTO LOGS_TALVIK (LOGS_ID, LOGS_DOC, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_DATA, LOGS_USER, LOGS_PROG) "
+                               "WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 28800) "
+                               "SELECT I, 'MSCU' || CAST(1000 + I % 2880 AS VARCHAR(10)), 'R', 'Inclusao', ?, "
+                               "CASE WHEN I % 3 = 0 THEN 'ANA' ELSE 'BETO' END, 'Tela ' || CAST(I % 10 AS VARCHAR(10)) FROM N"),
+                {QStringLiteral("2026-01-01 00:00:00")});
+        // LOGS_DATA from the id: a portable update through the dialect's date arithmetic.
+        db().exec(QStringLiteral("UPDATE LOGS_TALVIK SET LOGS_DATA = %1").arg(db().dialect().somaMinutos(QStringLiteral("LOGS_DATA"),
+                                                                                                          QStringLiteral("LOGS_ID * 15"))));
+        // PostgreSQL reads an index alone only over pages its visibility map knows (autovacuum's work on
+        // a live server): vacuumed until every page is known (an autovacuum worker that has just started
+        // on the updated table may hold the first pass back).
+        if (GetParam() == db::Engine::PostgreSQL) {
+            for (int i = 0; i < 20; ++i) {
+                db().execRaw(QStringLiteral("VACUUM ANALYZE LOGS_TALVIK"));
+                if (conta(QStringLiteral("SELECT CASE WHEN relallvisible >= relpages THEN 1 ELSE 0 END FROM pg_class WHERE oid = 'logs_talvik'::regclass")))
+                    break;
+                QThread::msleep(250);
+            }
+        } else {
+            db().execRaw(QStringLiteral("ANALYZE LOGS_TALVIK"));
+        }
+    }
+
+    // Every block of the query, read on as the grid scrolls: the ids, newest first.
+    QList<qint64> todosOsBlocos(const dados::FiltroLog& f, int linhas = 128)
+    {
+        QList<qint64> lidos;
+        std::optional<qint64> antes;
+        for (;;) {
+            const auto bloco = dados::blocoDoLog(db(), f, antes, linhas);
+            for (const auto& l : bloco)
+                lidos << l.id;
+            if (bloco.size() < linhas)
+                break;
+            antes = bloco.last().id;
+        }
+        return lidos;
+    }
+
+    // The plan of a block's statement, the first or a following one.
+    QString planoDoBloco(const dados::FiltroLog& f, bool continua, qint64 antesDe)
+    {
+        QVariantList vs;
+        const QString sql = dados::sqlBlocoDoLog(db().dialect(), f, continua, &vs, antesDe, 128);
+        QStringList literais;
+        for (const QVariant& v : vs)
+            literais << (v.typeId() == QMetaType::QString ? QStringLiteral("'%1'").arg(v.toString()) : v.toString());
+        return plano(comLiterais(sql, literais));
+    }
+};
 
 TEST_P(IndicesEscala, TheLogByRoutineOverAPeriodReadsOnlyTheBlocksRows)
 {
-    // Ten routines over 300 days, one row every 15 minutes, ids in time order.
-    executa(QStringLiteral("INSERT INTO LOGS_TALVIK (LOGS_ID, LOGS_DOC, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_DATA, LOGS_USER, LOGS_PROG) "
-                           "WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 28800) "
-                           "SELECT I, 'MSCU' || CAST(I AS VARCHAR(10)), 'R', 'Inclusao', ?, 'ANA', 'Tela ' || CAST(I % 10 AS VARCHAR(10)) FROM N"),
-             {QStringLiteral("2026-01-01 00:00:00")});
-    // LOGS_DATA from the id: a portable update through the dialect's date arithmetic.
-    db().exec(QStringLiteral("UPDATE LOGS_TALVIK SET LOGS_DATA = %1").arg(db().dialect().somaMinutos(QStringLiteral("LOGS_DATA"),
-                                                                                                      QStringLiteral("LOGS_ID * 15"))));
-    // PostgreSQL reads an index alone only over pages its visibility map knows (autovacuum's work on a
-    // live server): vacuumed until every page is known (an autovacuum worker that has just started on the
-    // updated table may hold the first pass back).
-    if (GetParam() == db::Engine::PostgreSQL) {
-        for (int i = 0; i < 20; ++i) {
-            db().execRaw(QStringLiteral("VACUUM ANALYZE LOGS_TALVIK"));
-            if (conta(QStringLiteral("SELECT CASE WHEN relallvisible >= relpages THEN 1 ELSE 0 END FROM pg_class WHERE oid = 'logs_talvik'::regclass")))
-                break;
-            QThread::msleep(250);
-        }
-    } else {
-        db().execRaw(QStringLiteral("ANALYZE LOGS_TALVIK"));
-    }
-
+    logDeTrezentosDias();
     dados::FiltroLog f;
     f.programa = QStringLiteral("tela 3");
     f.de = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
@@ -54,25 +89,10 @@ TEST_P(IndicesEscala, TheLogByRoutineOverAPeriodReadsOnlyTheBlocksRows)
             esperados << l.inteiro(QStringLiteral("LOGS_ID"));
     }
     ASSERT_GT(esperados.size(), 200);
-    QList<qint64> lidos;
-    std::optional<qint64> antes;
-    for (;;) {
-        const auto bloco = dados::blocoDoLog(db(), f, antes, 128);
-        for (const auto& l : bloco)
-            lidos << l.id;
-        if (bloco.size() < 128)
-            break;
-        antes = bloco.last().id;
-    }
-    EXPECT_EQ(lidos, esperados);
+    EXPECT_EQ(todosOsBlocos(f), esperados);
 
     for (const bool continua : {false, true}) {
-        QVariantList vs;
-        const QString sql = dados::sqlBlocoDoLog(db().dialect(), f, continua, &vs, esperados[127], 128);
-        QStringList literais;
-        for (const QVariant& v : vs)
-            literais << (v.typeId() == QMetaType::QString ? QStringLiteral("'%1'").arg(v.toString()) : v.toString());
-        const QString p = plano(comLiterais(sql, literais));
+        const QString p = planoDoBloco(f, continua, esperados[127]);
         EXPECT_TRUE(p.contains(QLatin1String("IX_LOGS_TALVIK_PROG_DATA"), Qt::CaseInsensitive)) << p.toStdString();
         EXPECT_FALSE(p.contains(QLatin1String("Seq Scan"))) << p.toStdString();
         EXPECT_FALSE(p.contains(QLatin1String("SCAN LOGS_TALVIK"))) << p.toStdString();
@@ -80,6 +100,65 @@ TEST_P(IndicesEscala, TheLogByRoutineOverAPeriodReadsOnlyTheBlocksRows)
             EXPECT_TRUE(p.contains(QLatin1String("Index Only Scan using ix_logs_talvik_prog_data"))) << p.toStdString();
         else
             EXPECT_TRUE(p.contains(QLatin1String("COVERING INDEX IX_LOGS_TALVIK_PROG_DATA"))) << p.toStdString();
+    }
+}
+
+TEST_P(IndicesEscala, TheLogByDocumentOverAPeriodIsARangeOfTheDocumentsIndex)
+{
+    // The period's index built after the document's, as in a database loaded first and indexed after
+    // (quorvel-escala's): SQLite's planner, which finds the two ranges alike, then takes the period's.
+    db().execRaw(QStringLiteral("DROP INDEX IX_LOGS_TALVIK_LOGS_DATA"));
+    db().execRaw(QStringLiteral("CREATE INDEX IX_LOGS_TALVIK_LOGS_DATA ON LOGS_TALVIK (LOGS_DATA)"));
+    logDeTrezentosDias();
+    // A document over a period, alone and with the other filters the screen has: the document's index
+    // answers each, and the rows are those the plain filter gives.
+    struct Caso {
+        const char* documento;
+        const char* programa;
+        const char* usuario;
+        int deMes, ateMes;   // the period, months of 2026
+    };
+    const Caso casos[] = {
+        {"MSCU1012", "", "", 1, 11},          // one unit over the whole history
+        {"MSCU1012", "", "", 3, 4},           // a month
+        {"MSCU101", "", "", 3, 6},            // ten units' numbers begin so, three months
+        {"MSCU1012", "tela 2", "ANA", 2, 9},  // with the routine and the user
+    };
+    for (const Caso& k : casos) {
+        dados::FiltroLog f;
+        f.documento = QString::fromLatin1(k.documento);
+        f.programa = QString::fromLatin1(k.programa);
+        f.usuario = QString::fromLatin1(k.usuario);
+        f.de = QDateTime(QDate(2026, k.deMes, 1), QTime(0, 0));
+        f.ate = QDateTime(QDate(2026, k.ateMes, 1), QTime(0, 0));
+        QString sql = QStringLiteral("SELECT LOGS_ID FROM LOGS_TALVIK WHERE LOGS_DOC LIKE ? AND LOGS_DATA >= ? AND LOGS_DATA < ?");
+        QVariantList vs{f.documento + QLatin1Char('%'), *f.de, *f.ate};
+        if (!f.programa.isEmpty()) {
+            sql += QStringLiteral(" AND UPPER(LOGS_PROG) = UPPER(?)");
+            vs << f.programa;
+        }
+        if (!f.usuario.isEmpty()) {
+            sql += QStringLiteral(" AND LOGS_USER = ?");
+            vs << f.usuario;
+        }
+        QList<qint64> esperados;
+        db::Leitor l = db().le(sql + QStringLiteral(" ORDER BY LOGS_ID DESC"), vs);
+        while (l.proxima())
+            esperados << l.inteiro(QStringLiteral("LOGS_ID"));
+        ASSERT_FALSE(esperados.isEmpty()) << k.documento;
+        // Blocks of four rows, so that a unit's few rows are read on from one block to the next.
+        EXPECT_EQ(todosOsBlocos(f, 4), esperados) << k.documento;
+
+        for (const bool continua : {false, true}) {
+            const QString p = planoDoBloco(f, continua, esperados.first());
+            const std::string texto = std::string(k.documento) + "\n" + p.toStdString();
+            EXPECT_TRUE(p.contains(QLatin1String("IX_LOGS_TALVIK_DOC_ID"), Qt::CaseInsensitive)) << texto;
+            for (const char* outro : {"IX_LOGS_TALVIK_LOGS_DATA", "IX_GRADE_LOGS_TALVIK_DATA", "IX_LOGS_TALVIK_PROG", "IX_LOGS_TALVIK_LOGS_PROG",
+                                      "IX_LOGS_TALVIK_LOGS_USER"})
+                EXPECT_FALSE(p.contains(QLatin1String(outro), Qt::CaseInsensitive)) << outro << "\n" << texto;
+            EXPECT_FALSE(p.contains(QLatin1String("Seq Scan"))) << texto;
+            EXPECT_FALSE(p.contains(QLatin1String("SCAN LOGS_TALVIK"))) << texto;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "planning/Planejamento.h"
 #include "registers/ModeloNavegacao.h"
 #include "shell/frmPrincipal.h"
+#include "support/Planos.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTableView>
+#include <QThread>
 
 using namespace qv;
 using namespace qv::plan;
@@ -496,5 +498,84 @@ TEST_P(Instrucoes, TheFormsOpenAsChildWindowsOfTheMainWindow)
 }
 
 QV_NOS_DOIS_BANCOS(Instrucoes);
+
+// The browse lists the open instructions in the order of the container's number, a column of the
+// register: the database must start from the open instructions and read only their units' numbers
+// (IX_INSTRUCAO_ABERTA_LISTA, IX_CONTAINER_ID_TIPO_NUMERO), not walk the register in number order nor
+// read it whole, so that a block costs what the open instructions are, whatever the register's size.
+class PlanosInstrucao : public TesteDePlanos {};
+
+TEST_P(PlanosInstrucao, TheBrowseStartsFromTheOpenInstructions)
+{
+    // 4,500 units numbered out of their ids' order, their rows filled as a register's are, one in five
+    // with a concluded instruction and one in 45 with an open one (null or 'F'), as in a depot
+    // operator's register.
+    const qint64 tipo = db().scalar(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME) VALUES ('22G1', 'DRY 20') RETURNING TYPE_ID")).toLongLong();
+    executa(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, CNTR_TARA, CNTR_PAYLOAD, CNTR_TAM, TYPE_ID, CNTR_MFR_DATE, "
+                           "CNTR_TYPE, CNTR_CSC) "
+                           "WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 4500) "
+                           "SELECT I, 'ABCU' || CAST(100000 + (I * 7919) % 100003 AS VARCHAR(10)), 2200, 28280, '20', ?, ?, 'S', "
+                           "'BR-CSC-' || CAST(I AS VARCHAR(10)) FROM N"),
+            {tipo, QStringLiteral("2015-06-01")});
+    executa(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, INST_DATA, INST_COMPLETED) "
+                           "SELECT CNTR_ID, ?, 'T' FROM CONTAINER WHERE CNTR_ID % 5 = 0"),
+            {QStringLiteral("2026-01-02 08:00:00")});
+    executa(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, INST_DATA, INST_COMPLETED) "
+                           "SELECT CNTR_ID, ?, CASE WHEN CNTR_ID % 2 = 0 THEN 'F' END FROM CONTAINER WHERE CNTR_ID % 45 = 7"),
+            {QStringLiteral("2026-03-04 09:00:00")});
+    // PostgreSQL reads an index alone only over pages its visibility map knows: vacuumed until it does.
+    for (const QString& tabela : {QStringLiteral("CONTAINER"), QStringLiteral("INSTRUCAO")}) {
+        if (GetParam() == db::Engine::PostgreSQL) {
+            for (int i = 0; i < 20; ++i) {
+                db().execRaw(QStringLiteral("VACUUM ANALYZE ") + tabela);
+                if (conta(QStringLiteral("SELECT CASE WHEN relallvisible >= relpages THEN 1 ELSE 0 END FROM pg_class WHERE oid = '%1'::regclass")
+                              .arg(tabela.toLower())))
+                    break;
+                QThread::msleep(250);
+            }
+        } else {
+            db().execRaw(QStringLiteral("ANALYZE ") + tabela);
+        }
+    }
+
+    plan::frmInstrucao form;
+    reg::ModeloNavegacao* m = form.modelo();
+    // The list: the open instructions by number.
+    QStringList esperados, lidos;
+    db::Leitor l = db().le(QStringLiteral("SELECT C.CNTR_NUMERO FROM INSTRUCAO I JOIN CONTAINER C ON C.CNTR_ID = I.CNTR_ID "
+                                          "WHERE I.INST_COMPLETED IS NULL OR I.INST_COMPLETED = 'F' ORDER BY C.CNTR_NUMERO"));
+    while (l.proxima())
+        esperados << l.texto(QStringLiteral("CNTR_NUMERO"));
+    ASSERT_EQ(esperados.size(), 100);
+    for (int i = 0; i < m->rowCount(); ++i)
+        lidos << m->valor(i, 1).toString();
+    EXPECT_EQ(lidos, esperados);
+
+    // PostgreSQL weighs a pass over the register for a hash join against the look-ups by its costs, and
+    // on a register this small (a few dozen pages) the pass wins; on an operator's register it costs what
+    // the register is and the look-ups are taken (bench_escala). The check is then of what remains: the
+    // open instructions first and each unit read from the index alone, never the walk in number order.
+    const bool pg = GetParam() == db::Engine::PostgreSQL;
+    if (pg)
+        db().execRaw(QStringLiteral("SET enable_hashjoin = off; SET enable_mergejoin = off"));
+    for (const auto leitura : {reg::ModeloNavegacao::Leitura::inicio, reg::ModeloNavegacao::Leitura::fim}) {
+        const QString sql = m->sqlBloco(leitura);
+        const QString p = plano(comLiterais(sql, {QStringLiteral("128")}));
+        const std::string texto = sql.toStdString() + "\n" + p.toStdString();
+        EXPECT_TRUE(p.contains(QLatin1String("IX_INSTRUCAO_ABERTA_LISTA"), Qt::CaseInsensitive)) << texto;
+        EXPECT_FALSE(p.contains(QLatin1String("IX_CONTAINER_NUMERO_PREFIXO"), Qt::CaseInsensitive)) << texto;
+        if (pg) {
+            EXPECT_TRUE(p.contains(QLatin1String("Index Only Scan using ix_container_id_tipo_numero on container"))) << texto;
+            EXPECT_FALSE(p.contains(QLatin1String("Seq Scan on container"))) << texto;
+        } else {
+            EXPECT_TRUE(p.contains(QLatin1String("SEARCH C USING COVERING INDEX IX_CONTAINER_ID_TIPO_NUMERO"))) << texto;
+            EXPECT_FALSE(p.contains(QLatin1String("SCAN C"))) << texto;
+        }
+    }
+    if (pg)
+        db().execRaw(QStringLiteral("SET enable_hashjoin = on; SET enable_mergejoin = on"));
+}
+
+QV_NOS_DOIS_BANCOS(PlanosInstrucao);
 
 }  // namespace

@@ -9,26 +9,31 @@ QString sqlBlocoDoLog(const db::Dialect& d, const FiltroLog& f, bool continua, Q
 {
     QStringList onde;
     QVariantList vs;
-    if (!f.documento.isEmpty()) {
+    // A document typed is the narrowest of the filters (the rows of one unit, say), and its index must
+    // answer the search. SQLite's planner, without histograms, may take the period's or the
+    // user's index instead and read every row of the period: the other terms are kept out of its choice.
+    const bool porDocumento = !f.documento.isEmpty();
+    const auto termo = [&](const QString& coluna) { return porDocumento ? d.semIndice(coluna) : coluna; };
+    if (porDocumento) {
         // "Begins with" as a range of the document's index.
         const QString chave = d.chaveTexto(QStringLiteral("LOGS_DOC"));
         onde << QStringLiteral("%1 >= ? AND %1 < ?").arg(chave);
         vs << f.documento << reg::limiteDoPrefixo(f.documento);
     }
     if (!f.programa.isEmpty()) {
-        onde << QStringLiteral("UPPER(LOGS_PROG) = UPPER(?)");
+        onde << termo(QStringLiteral("UPPER(LOGS_PROG)")) + QStringLiteral(" = UPPER(?)");
         vs << f.programa;
     }
     if (f.de) {
-        onde << QStringLiteral("LOGS_DATA >= ?");
+        onde << termo(QStringLiteral("LOGS_DATA")) + QStringLiteral(" >= ?");
         vs << db::Connection::paraBanco(*f.de);
     }
     if (f.ate) {
-        onde << QStringLiteral("LOGS_DATA < ?");
+        onde << termo(QStringLiteral("LOGS_DATA")) + QStringLiteral(" < ?");
         vs << db::Connection::paraBanco(*f.ate);
     }
     if (!f.usuario.isEmpty()) {
-        onde << QStringLiteral("LOGS_USER = ?");
+        onde << termo(QStringLiteral("LOGS_USER")) + QStringLiteral(" = ?");
         vs << f.usuario;
     }
     if (continua) {

@@ -53,6 +53,12 @@ public:
     // timestamps and numerics over as types that round them (QDateTime keeps milliseconds, a numeric
     // may become a double), so there the key travels as text; SQLite gives back what it stored.
     QString chaveExata(const QString& expr) const;
+    // A term's column kept out of the planner's choice of index, where the planner would otherwise pick
+    // a worse one: on SQLite the unary plus, which leaves the value alone but hides the column from its
+    // indexes (and drops the column's affinity: compare it only with values stored as the column stores
+    // them). PostgreSQL weighs its statistics well enough and has no unary plus for every type: the
+    // expression goes unchanged.
+    QString semIndice(const QString& expr) const;
 
     static constexpr double kNumeroNulo = -1e18;
     inline static const QDate kDataNula{1, 1, 1};
