@@ -67,7 +67,7 @@ QList<ColunaGrade> colunasDaLista()
 // The list of open instructions, dated as the list shows them (d/M/yyyy). It is ordered by the unit's
 // number, a column of the container register, which no index of the instructions holds: the database
 // starts from the open instructions (IX_INSTRUCAO_ABERTA_LISTA) and reads each one's number and type
-// from IX_CONTAINER_ID_TIPO_NUMERO (schema 0031), so a block costs what the open instructions are
+// from IX_CONTAINER_ID_TIPO_NUMERO (schema 0033), so a block costs what the open instructions are
 // rather than a walk of the register in number order or a pass over it.
 class ModeloInstrucoes : public reg::ModeloNavegacao {
 public:

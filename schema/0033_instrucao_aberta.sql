@@ -1,4 +1,4 @@
--- Esquema 0031: a lista de instrucoes abertas le as instrucoes abertas e so os containers delas.
+-- Esquema 0033: a lista de instrucoes abertas le as instrucoes abertas e so os containers delas.
 --
 -- A tela de instrucoes lista as instrucoes abertas em ordem do numero do container, uma coluna do
 -- cadastro de containers. Sem estes indices o banco percorre o cadastro em ordem de numero ate juntar
@@ -14,3 +14,7 @@ CREATE INDEX IX_INSTRUCAO_ABERTA_LISTA ON INSTRUCAO (CNTR_ID, INST_ID, INST_DATA
 
 -- O numero e o tipo de um container pelo id, sem ler a linha do cadastro.
 CREATE INDEX IX_CONTAINER_ID_TIPO_NUMERO ON CONTAINER (CNTR_ID, TYPE_ID, CNTR_NUMERO);
+
+-- O indice de 0023 (id e tipo do container, para a juncao do quadro de estoque) e um prefixo deste:
+-- o quadro ja nao junta o cadastro (o tipo esta na visita), e o que ainda o lia usa este.
+DROP INDEX IX_CONTAINER_CNTR_ID_TYPE_ID;
