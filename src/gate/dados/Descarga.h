@@ -55,7 +55,7 @@ struct DescargaGravada {
     qint64 cntrId = 0;
     qint64 precadId = 0;       // the pre-registration the new visit used; 0 for none
     bool incluida = false;     // a new visit (else the open one was corrected)
-    std::optional<int> intercambioDaVisita;   // the corrected visit's own number, when it had one
+    std::optional<int> intercambioDaVisita;   // the visit's number as written (a new visit's, or the corrected one's)
     int intercambio = 0;       // set by numeraDescarga
 };
 
@@ -64,12 +64,13 @@ struct DescargaGravada {
 // gravaEntrada for the refusals) with its gate-in stamp, its "DES" integration row and its log row, the
 // unit taken off the discharge lists (with a log row), for a new visit the pre-registration's estimate
 // copied and the pre-registration closed, and the unit's open instruction linked (with a log row). The
-// handling value is priced for a new visit only. The interchange number is not drawn here: numeraDescarga
-// goes last (Gravacao::aoFim).
+// handling value is priced for a new visit only. A new visit draws its interchange number as it is
+// inserted; a corrected one without a number gets it from numeraDescarga, last (Gravacao::aoFim).
 DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d);
 
-// The interchange number of the visit gravaDescarga wrote (its own, or the next one of the counter), set
-// in `g.intercambio`: last in the transaction (Gravacao::aoFim).
+// The interchange number of the visit gravaDescarga wrote (the one it has, or the next one of the
+// counter for a corrected visit without one), set in `g.intercambio`: last in the transaction
+// (Gravacao::aoFim).
 int numeraDescarga(db::Connection& c, DescargaGravada& g);
 
 // The whole save in one transaction of its own: gravaDescarga, then the interchange number.

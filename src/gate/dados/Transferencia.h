@@ -91,8 +91,9 @@ struct TransferenciaGravada {
 // row), the pre-registration's estimate copied and the pre-registration closed, and the unit's open
 // instruction linked (with a log row). For a new visit the pre-registration is the unit's open one of
 // kind 4 and the handling value is priced; for a correction the pre-registration is the one the truck
-// check accepted, used only while it is still open and names the unit. The interchange number is not
-// drawn here: numeraEntrada goes last (Gravacao::aoFim).
+// check accepted, used only while it is still open and names the unit. A new visit draws its
+// interchange number as it is inserted; a corrected one without a number gets it from numeraEntrada,
+// last (Gravacao::aoFim).
 TransferenciaGravada gravaTransferencia(db::Connection& c, const Transferencia& t);
 
 // The whole save in one transaction of its own: gravaTransferencia, then the interchange number.
