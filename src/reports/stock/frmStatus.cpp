@@ -1,5 +1,7 @@
 #include "reports/stock/frmStatus.h"
 
+#include "reports/stock/ControlesQuadro.h"
+
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Janela.h"
@@ -22,49 +24,7 @@
 
 namespace qv {
 
-namespace {
-
-QLineEdit* caixaCodigo(QWidget* pai, const char* nome)
-{
-    auto* c = new QLineEdit(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setMaximumWidth(80);
-    return c;
-}
-
-template <class C>
-C* comboNome(QWidget* pai, const char* nome, const QString& rotulo)
-{
-    auto* c = new C(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setAccessibleName(rotulo);
-    c->setMinimumWidth(200);
-    return c;
-}
-
-QLabel* rotulo(QWidget* pai, const QString& texto, QWidget* controle)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setBuddy(controle);
-    return l;
-}
-
-QPushButton* botao(QWidget* pai, QLayout* l, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    l->addWidget(b);
-    return b;
-}
-
-std::optional<qint64> idDe(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    return v.toLongLong();
-}
-
-}  // namespace
+using namespace quadro;
 
 frmStatus::frmStatus(QWidget* pai) : QWidget(pai)
 {
@@ -78,12 +38,12 @@ frmStatus::frmStatus(QWidget* pai) : QWidget(pai)
     fraTipos->setObjectName(QStringLiteral("fraTipos"));
     auto* g = new QGridLayout(fraTipos);
 
-    txtCodArm = caixaCodigo(this, "txtCodArm");
-    cboArm = comboNome<ComboNome>(this, "cboArm", QStringLiteral("Armador"));
-    txtCarga = caixaCodigo(this, "txtCarga");
-    cboCarga = comboNome<ComboComRequisito>(this, "cboCarga", QStringLiteral("Carga"));
-    txtDepot = caixaCodigo(this, "txtDepot");
-    cboDepot = comboNome<ComboNome>(this, "cboDepot", QStringLiteral("Deposito"));
+    txtCodArm = caixa(this, "txtCodArm");
+    cboArm = combo<ComboNome>(this, "cboArm", QStringLiteral("Armador"));
+    txtCarga = caixa(this, "txtCarga");
+    cboCarga = combo<ComboComRequisito>(this, "cboCarga", QStringLiteral("Carga"));
+    txtDepot = caixa(this, "txtDepot");
+    cboDepot = combo<ComboNome>(this, "cboDepot", QStringLiteral("Deposito"));
     g->addWidget(rotulo(this, QStringLiteral("Armador"), txtCodArm), 0, 0);
     g->addWidget(txtCodArm, 0, 1);
     g->addWidget(cboArm, 0, 2);
@@ -120,9 +80,11 @@ frmStatus::frmStatus(QWidget* pai) : QWidget(pai)
     auto* fraBotoes = new QGroupBox(this);
     fraBotoes->setObjectName(QStringLiteral("fraBotoes"));
     auto* lb = new QHBoxLayout(fraBotoes);
-    cmdSair = botao(this, lb, "cmdSair", QStringLiteral("&Sair"));
-    cmdAtualiza = botao(this, lb, "cmdAtualiza", QStringLiteral("&Atualizar"));
-    cmdLimpar = botao(this, lb, "cmdLimpar", QStringLiteral("&Limpar"));
+    cmdSair = botao(this, "cmdSair", QStringLiteral("&Sair"));
+    cmdAtualiza = botao(this, "cmdAtualiza", QStringLiteral("&Atualizar"));
+    cmdLimpar = botao(this, "cmdLimpar", QStringLiteral("&Limpar"));
+    for (QPushButton* b : {cmdSair, cmdAtualiza, cmdLimpar})
+        lb->addWidget(b);
     principal->addWidget(fraBotoes);
 
     setTabOrder(txtCodArm, cboArm);

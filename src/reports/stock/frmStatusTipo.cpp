@@ -1,5 +1,7 @@
 #include "reports/stock/frmStatusTipo.h"
 
+#include "reports/stock/ControlesQuadro.h"
+
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Janela.h"
@@ -24,6 +26,8 @@
 #include <QVBoxLayout>
 
 namespace qv {
+
+using namespace quadro;
 
 namespace {
 
@@ -57,45 +61,6 @@ const Contador kMaquinario[] = {
     {"TS", "lblTS", "TS - Total Loss"},
     {"VM", "lblVM", "VM - Venda"},
 };
-
-QLineEdit* caixa(QWidget* pai, const char* nome, int largura = 80)
-{
-    auto* c = new QLineEdit(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setMaximumWidth(largura);
-    return c;
-}
-
-template <class C>
-C* combo(QWidget* pai, const char* nome, const QString& rotulo, int largura = 200)
-{
-    auto* c = new C(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setAccessibleName(rotulo);
-    c->setMinimumWidth(largura);
-    return c;
-}
-
-QLabel* rotulo(QWidget* pai, const QString& texto, QWidget* controle)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setBuddy(controle);
-    return l;
-}
-
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
-
-std::optional<qint64> idDe(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    return v.toLongLong();
-}
 
 // A counter beside its legend, in a two-column grid of a legend frame.
 QLabel* contador(QWidget* pai, QGridLayout* g, int linha, int coluna, const Contador& c)
