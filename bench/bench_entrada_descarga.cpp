@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "comum/Tempos.h"
+
 #include <cstdio>
 #include <map>
 
@@ -180,18 +182,8 @@ void EntradaDescarga(benchmark::State& st)
 BENCHMARK(EntradaDescarga)->Unit(benchmark::kMicrosecond);
 
 // The console report, keeping each run's time to print the save's time over the bare insert's.
-class ComRazoes : public benchmark::ConsoleReporter {
+class ComRazoes : public qv::bench::RelatorioComTempos {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            if ((r.run_type == Run::RT_Iteration && r.repetitions <= 1) || (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean"))
-                tempos_[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void imprimeRazoes() const
     {
         const auto base = tempos_.find("InsercaoSimples");
@@ -204,9 +196,6 @@ public:
             std::printf("%s: gravação da entrada de descarga / inserção de uma visita com commit = %.2f\n", nomeDoMotor(),
                         entrada->second / visita->second);
     }
-
-private:
-    std::map<std::string, double> tempos_;
 };
 
 }  // namespace

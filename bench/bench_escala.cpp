@@ -49,6 +49,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "comum/Tempos.h"
+
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -628,19 +630,8 @@ void Quadro_Estoque(benchmark::State& st, bool pinta)
 // Report: each figure over its baseline
 // ---------------------------------------------------------------------------------------------------
 
-class ComRazoes : public benchmark::ConsoleReporter {
+class ComRazoes : public qv::bench::RelatorioComTempos {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            if ((r.run_type == Run::RT_Iteration && r.repetitions <= 1) || (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean"))
-                tempos_[r.run_name.str()] = r.GetAdjustedRealTime() * multiplicador(r.time_unit);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void imprimeRazoes() const
     {
         const auto base = [&](const char* nome) {
@@ -665,18 +656,6 @@ public:
                         grava ? "  (inserção)" : quadro ? "  (contagem)" : "");
         }
     }
-
-private:
-    static double multiplicador(benchmark::TimeUnit u)
-    {
-        switch (u) {
-        case benchmark::kNanosecond: return 1e-9;
-        case benchmark::kMicrosecond: return 1e-6;
-        case benchmark::kMillisecond: return 1e-3;
-        default: return 1.0;
-        }
-    }
-    std::map<std::string, double> tempos_;
 };
 
 void registra()

@@ -26,6 +26,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "comum/Tempos.h"
+
 #include <cstdio>
 #include <map>
 
@@ -177,18 +179,8 @@ void QuadroDeStatusDeUmArmador(benchmark::State& st)
 BENCHMARK(QuadroDeStatusDeUmArmador)->Unit(benchmark::kMillisecond);
 
 // The console report, keeping each run's time to print every board's time over the bare count's.
-class ComRazoes : public benchmark::ConsoleReporter {
+class ComRazoes : public qv::bench::RelatorioComTempos {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            if ((r.run_type == Run::RT_Iteration && r.repetitions <= 1) || (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean"))
-                tempos_[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void imprimeRazoes() const
     {
         const auto base = tempos_.find("ContagemDasVisitasAbertas");
@@ -200,9 +192,6 @@ public:
             if (nome != base->first)
                 std::printf("  %-30s %6.2f\n", nome.c_str(), tempo / base->second);
     }
-
-private:
-    std::map<std::string, double> tempos_;
 };
 
 }  // namespace

@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "comum/Tempos.h"
+
 #include <cstdio>
 #include <map>
 
@@ -148,20 +150,8 @@ void LePlanilha(benchmark::State& st)
 BENCHMARK(LePlanilha)->Arg(1000)->Arg(kMaior)->Unit(benchmark::kMillisecond);
 
 // The console report, with the large / small ratio of each pair at the end.
-class ComRazoes : public benchmark::ConsoleReporter {
+class ComRazoes : public qv::bench::RelatorioComTempos {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            if ((r.run_type == Run::RT_Iteration && r.repetitions <= 1) ||
-                (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean"))
-                tempos_[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void imprimeRazoes() const
     {
         const char* motor = servidor().engine == qv::db::Engine::SQLite ? "SQLite" : "PostgreSQL";
@@ -175,9 +165,6 @@ public:
                 std::printf("  %-16s %6.2f\n", familia.c_str(), tempo / base->second);
         }
     }
-
-private:
-    std::map<std::string, double> tempos_;
 };
 
 }  // namespace

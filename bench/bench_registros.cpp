@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "comum/Tempos.h"
+
 #include <cstdio>
 #include <map>
 
@@ -134,22 +136,8 @@ void OrdenaEVaiAoFim(benchmark::State& st)
 BENCHMARK(OrdenaEVaiAoFim)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The console report, keeping each run's time to print the large / small ratio of each benchmark.
-class ComRazoes : public benchmark::ConsoleReporter {
+class ComRazoes : public qv::bench::RelatorioComTempos {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // One time per benchmark: the run's, or the mean of its repetitions (--benchmark_repetitions).
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
-                tempos_[r.run_name.str()] = r.GetAdjustedRealTime();
-            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean")
-                tempos_[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void imprimeRazoes() const
     {
         const char* motor = servidor().engine == qv::db::Engine::SQLite ? "SQLite" : "PostgreSQL";
@@ -163,9 +151,6 @@ public:
                 std::printf("  %-34s %6.2f\n", familia.c_str(), tempo / pequeno->second);
         }
     }
-
-private:
-    std::map<std::string, double> tempos_;
 };
 
 }  // namespace
