@@ -1189,7 +1189,8 @@ void Gerador::instrucoes()
     const char* const textos[] = {"Nao liberar sem autorizacao do armador", "Lavar antes de liberar", "Fazer PTI antes da liberacao",
                                   "Unidade reservada para cliente especial", "Aguardar vistoria do armador", "Reparar piso antes de liberar"};
     CargaEmMassa l(c_, QStringLiteral("INSTRUCAO"),
-                   {"INST_ID", "CNTR_ID", "CRUN_ID", "TYPE_INS_ID", "INST_TEXTO", "INST_DATA", "INST_USER", "INST_ATIVO", "INST_COMPLETED"});
+                   {"INST_ID", "CNTR_ID", "CRUN_ID", "TYPE_INS_ID", "INST_TEXTO", "INST_DATA", "INST_USER", "INST_ATIVO", "INST_COMPLETED",
+                    "INST_CNTR_NUMERO"});
     for (std::size_t i = 0; i < visitas_.size(); ++i) {
         const Visita& v = visitas_[i];
         Aleatorio r(s, fInstrucao, i);
@@ -1201,7 +1202,7 @@ void Gerador::instrucoes()
         l.inteiro(id++).inteiro(primeiroContainer_ + v.container).inteiro(primeira + std::int64_t(i))
             .inteiro(tipos[std::size_t(r.ate(std::int64_t(tipos.size())))]).texto(r.um(textos)).instante(quando)
             .texto(logins[std::size_t(r.ate(std::int64_t(logins.size())))]).textoOuNulo(r.chance(700) ? "T" : "").texto(aberta ? "F" : "T")
-            .fimDaLinha();
+            .texto(frota_[std::size_t(v.container)].numero).fimDaLinha();
     }
     conta("INSTRUCAO", l.termina());
     avisa(etapa, 1, 1);

@@ -53,7 +53,7 @@ QList<ColunaGrade> colunasDaLista()
     return {
         {.titulo = QStringLiteral("ID"), .expressao = QStringLiteral("I.INST_ID"), .campo = QStringLiteral("INST_ID"), .larguraTwips = 800,
          .tipo = TipoColuna::numero},
-        {.titulo = QStringLiteral("Container"), .expressao = QStringLiteral("C.CNTR_NUMERO"), .campo = QStringLiteral("CNTR_NUMERO"),
+        {.titulo = QStringLiteral("Container"), .expressao = QStringLiteral("I.INST_CNTR_NUMERO"), .campo = QStringLiteral("CNTR_NUMERO"),
          .larguraTwips = 1800},
         {.titulo = QStringLiteral("Tamanho"), .expressao = QStringLiteral("T.TYPE_CODE"), .campo = QStringLiteral("TYPE_CODE"),
          .larguraTwips = 1000},
@@ -64,11 +64,10 @@ QList<ColunaGrade> colunasDaLista()
     };
 }
 
-// The list of open instructions, dated as the list shows them (d/M/yyyy). It is ordered by the unit's
-// number, a column of the container register, which no index of the instructions holds: the database
-// starts from the open instructions (IX_INSTRUCAO_ABERTA_LISTA) and reads each one's number and type
-// from IX_CONTAINER_ID_TIPO_NUMERO (schema 0033), so a block costs what the open instructions are
-// rather than a walk of the register in number order or a pass over it.
+// The list of open instructions, dated as the list shows them (d/M/yyyy), in the order of the unit's
+// number. The number is kept on the instruction by the database (INST_CNTR_NUMERO), so the partial
+// index of the open instructions (IX_INSTRUCAO_ABERTA_NUMERO) gives each block in order: a block costs
+// its own rows, whatever the register's size or the number of open instructions.
 class ModeloInstrucoes : public reg::ModeloNavegacao {
 public:
     explicit ModeloInstrucoes(QObject* pai)

@@ -500,9 +500,8 @@ TEST_P(Instrucoes, TheFormsOpenAsChildWindowsOfTheMainWindow)
 QV_NOS_DOIS_BANCOS(Instrucoes);
 
 // The browse lists the open instructions in the order of the container's number, a column of the
-// register: the database must start from the open instructions and read only their units' numbers
-// (IX_INSTRUCAO_ABERTA_LISTA, IX_CONTAINER_ID_TIPO_NUMERO), not walk the register in number order nor
-// read it whole, so that a block costs what the open instructions are, whatever the register's size.
+// register that the database keeps on the instruction: each block is read in order from the open
+// instructions' index, so that it costs its own rows whatever the register's size.
 class PlanosInstrucao : public TesteDePlanos {};
 
 TEST_P(PlanosInstrucao, TheBrowseStartsFromTheOpenInstructions)
@@ -551,29 +550,34 @@ TEST_P(PlanosInstrucao, TheBrowseStartsFromTheOpenInstructions)
         lidos << m->valor(i, 1).toString();
     EXPECT_EQ(lidos, esperados);
 
-    // PostgreSQL weighs a pass over the register for a hash join against the look-ups by its costs, and
-    // on a register this small (a few dozen pages) the pass wins; on an operator's register it costs what
-    // the register is and the look-ups are taken (bench_escala). The check is then of what remains: the
-    // open instructions first and each unit read from the index alone, never the walk in number order.
+    // The plan of a block: the open instructions' index in order, nothing sorted, each unit by its key.
+    // (PostgreSQL weighs a sort of a register this small, a few dozen pages, as cheap: kept out.)
     const bool pg = GetParam() == db::Engine::PostgreSQL;
     if (pg)
-        db().execRaw(QStringLiteral("SET enable_hashjoin = off; SET enable_mergejoin = off"));
+        db().execRaw(QStringLiteral("SET enable_sort = off; SET enable_hashjoin = off; SET enable_mergejoin = off"));
     for (const auto leitura : {reg::ModeloNavegacao::Leitura::inicio, reg::ModeloNavegacao::Leitura::fim}) {
         const QString sql = m->sqlBloco(leitura);
         const QString p = plano(comLiterais(sql, {QStringLiteral("128")}));
         const std::string texto = sql.toStdString() + "\n" + p.toStdString();
-        EXPECT_TRUE(p.contains(QLatin1String("IX_INSTRUCAO_ABERTA_LISTA"), Qt::CaseInsensitive)) << texto;
-        EXPECT_FALSE(p.contains(QLatin1String("IX_CONTAINER_NUMERO_PREFIXO"), Qt::CaseInsensitive)) << texto;
+        EXPECT_TRUE(p.contains(QLatin1String("IX_INSTRUCAO_ABERTA_NUMERO"), Qt::CaseInsensitive)) << texto;
         if (pg) {
-            EXPECT_TRUE(p.contains(QLatin1String("Index Only Scan using ix_container_id_tipo_numero on container"))) << texto;
+            EXPECT_FALSE(p.contains(QLatin1String("Sort"))) << texto;
             EXPECT_FALSE(p.contains(QLatin1String("Seq Scan on container"))) << texto;
         } else {
-            EXPECT_TRUE(p.contains(QLatin1String("SEARCH C USING COVERING INDEX IX_CONTAINER_ID_TIPO_NUMERO"))) << texto;
+            EXPECT_FALSE(p.contains(QLatin1String("TEMP B-TREE"))) << texto;
             EXPECT_FALSE(p.contains(QLatin1String("SCAN C"))) << texto;
         }
     }
     if (pg)
-        db().execRaw(QStringLiteral("SET enable_hashjoin = on; SET enable_mergejoin = on"));
+        db().execRaw(QStringLiteral("SET enable_sort = on; SET enable_hashjoin = on; SET enable_mergejoin = on"));
+
+    // A unit renumbered in the register moves in the list: the number on its instructions follows.
+    const QString primeiro = esperados.first();
+    executa(QStringLiteral("UPDATE CONTAINER SET CNTR_NUMERO = 'ZZZU9999999' WHERE CNTR_NUMERO = ?"), {primeiro});
+    m->recarrega();
+    ASSERT_EQ(m->rowCount(), 100);
+    EXPECT_EQ(m->valor(0, 1).toString(), esperados.value(1));
+    EXPECT_EQ(m->valor(99, 1).toString(), QStringLiteral("ZZZU9999999"));
 }
 
 QV_NOS_DOIS_BANCOS(PlanosInstrucao);
