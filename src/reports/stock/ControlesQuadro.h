@@ -11,6 +11,13 @@
 
 #include <optional>
 
+namespace qv {
+class ComboComRequisito;
+class ComboNome;
+class ParCodigoNome;
+class ParDependente;
+}  // namespace qv
+
 namespace qv::quadro {
 
 // A code box.
@@ -55,5 +62,19 @@ inline std::optional<qint64> idDe(const QVariant& v)
         return std::nullopt;
     return v.toLongLong();
 }
+
+// The filter pairs both stock boards share: the active depots, the active lines, and the cargo types of
+// the chosen line (asking for the line first). The pairs belong to their combos.
+struct ParesDoQuadro {
+    ParCodigoNome* deposito = nullptr;
+    ParCodigoNome* armador = nullptr;
+    ParDependente* carga = nullptr;
+};
+ParesDoQuadro criaPares(QLineEdit* txtDepot, ComboNome* cboDepot, QLineEdit* txtCodArm, ComboNome* cboArm, QLineEdit* txtCarga,
+                        ComboComRequisito* cboCarga);
+
+// Every active depot in the combo, the user's chosen (none when it is not among them), its code in the
+// box; a failure is told.
+void carregaDepositos(ComboNome* cboDepot);
 
 }  // namespace qv::quadro

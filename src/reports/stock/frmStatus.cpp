@@ -97,39 +97,16 @@ frmStatus::frmStatus(QWidget* pai) : QWidget(pai)
     setTabOrder(cmdSair, cmdAtualiza);
     setTabOrder(cmdAtualiza, cmdLimpar);
 
-    deposito_ = new ParCodigoNome(txtDepot, cboDepot,
-                                  {QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_NOME"),
-                                   QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null")});
-    armador_ = new ParCodigoNome(txtCodArm, cboArm,
-                                 {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
-                                  QStringLiteral("ARM_ATIVO='T' and ARM_COMPLETED is null")});
-    // The cargo types of the chosen line; a cargo chosen before another line is chosen stays chosen.
-    carga_ = new ParDependente(
-        txtCarga, cboCarga,
-        {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_ID")},
-        [this]() -> std::optional<ParDependente::Condicao> {
-            if (!armador_->temEscolha())
-                return std::nullopt;
-            return ParDependente::Condicao{QStringLiteral("ARM_ID = ?"), {armador_->id().toLongLong()}};
-        },
-        [this](bool) {
-            aviso(QStringLiteral("Por favor selecione o Armador !"));
-            txtCodArm->setFocus();
-        });
+    const ParesDoQuadro pares = criaPares(txtDepot, cboDepot, txtCodArm, cboArm, txtCarga, cboCarga);
+    deposito_ = pares.deposito;
+    armador_ = pares.armador;
+    carga_ = pares.carga;
 
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
     connect(cmdAtualiza, &QPushButton::clicked, this, &frmStatus::atualiza);
     connect(cmdLimpar, &QPushButton::clicked, this, &frmStatus::limpa);
 
-    // Every active depot, the user's chosen (none when it is not among them), its code in the box.
-    try {
-        CarregaCombo(cboDepot, banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
-                     QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null"),
-                     QStringLiteral("DEPOT_NOME"));
-        escolheDepositoDaSessao(cboDepot);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    carregaDepositos(cboDepot);
 }
 
 void frmStatus::atualiza()

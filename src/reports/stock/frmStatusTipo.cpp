@@ -171,24 +171,10 @@ frmStatusTipo::frmStatusTipo(QWidget* pai) : QWidget(pai)
     for (size_t k = 1; k < std::size(ordem); ++k)
         setTabOrder(ordem[k - 1], ordem[k]);
 
-    deposito_ = new ParCodigoNome(txtDepot, cboDepot,
-                                  {QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_NOME"),
-                                   QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null")});
-    armador_ = new ParCodigoNome(txtCodArm, cboArm,
-                                 {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
-                                  QStringLiteral("ARM_ATIVO='T' and ARM_COMPLETED is null")});
-    carga_ = new ParDependente(
-        txtCodCarga, cboCarga,
-        {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_ID")},
-        [this]() -> std::optional<ParDependente::Condicao> {
-            if (!armador_->temEscolha())
-                return std::nullopt;
-            return ParDependente::Condicao{QStringLiteral("ARM_ID = ?"), {armador_->id().toLongLong()}};
-        },
-        [this](bool) {
-            aviso(QStringLiteral("Por favor selecione o Armador !"));
-            txtCodArm->setFocus();
-        });
+    const ParesDoQuadro pares = criaPares(txtDepot, cboDepot, txtCodArm, cboArm, txtCodCarga, cboCarga);
+    deposito_ = pares.deposito;
+    armador_ = pares.armador;
+    carga_ = pares.carga;
 
     // The type list: the types of the line's units in stock whose name begins with what is typed.
     cboTpCntr->podeAbrir = [this] {
@@ -213,14 +199,7 @@ frmStatusTipo::frmStatusTipo(QWidget* pai) : QWidget(pai)
     connect(cmdConsulta, &QPushButton::clicked, this, &frmStatusTipo::consulta);
     connect(cmdLimpar, &QPushButton::clicked, this, &frmStatusTipo::limpa);
 
-    try {
-        CarregaCombo(cboDepot, banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
-                     QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null"),
-                     QStringLiteral("DEPOT_NOME"));
-        escolheDepositoDaSessao(cboDepot);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    carregaDepositos(cboDepot);
 }
 
 void frmStatusTipo::carregaTipos()
