@@ -50,7 +50,7 @@ QString texto(const QVariant& v)
 
 }  // namespace
 
-frmBkgTpCntr::frmBkgTpCntr(frmZIRBooking* booking, bool alteracao) : QWidget(nullptr), booking_(booking), modoAlteracao_(alteracao)
+frmBkgTpCntr::frmBkgTpCntr(frmZIRBooking* booking, bool alteracao) : SubFormularioBooking(booking), modoAlteracao_(alteracao)
 {
     setObjectName(QStringLiteral("frmBkgTpCntr"));
     setWindowTitle(QStringLiteral("Cadastro de Tipo de Container no Booking"));
@@ -133,32 +133,10 @@ frmBkgTpCntr::frmBkgTpCntr(frmZIRBooking* booking, bool alteracao) : QWidget(nul
     carrega();
 }
 
-frmBkgTpCntr::~frmBkgTpCntr()
-{
-    libera();
-}
-
-void frmBkgTpCntr::closeEvent(QCloseEvent* e)
-{
-    QWidget::closeEvent(e);
-    if (e->isAccepted())
-        libera();
-}
-
-void frmBkgTpCntr::libera()
-{
-    if (!booking_)
-        return;
-    frmZIRBooking* b = booking_;
-    booking_ = nullptr;
-    b->liberaSubFormulario();
-}
-
 void frmBkgTpCntr::carrega()
 {
-    if (!booking_)
+    if (!prendeBooking())
         return;
-    booking_->setEnabled(false);
     bkgId_ = booking_->bookingId();
     txtTpCntr->setFocus(Qt::OtherFocusReason);
     try {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "planning/SubFormularioBooking.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,22 +13,16 @@ class ParCodigoNome;
 
 namespace qv::plan {
 
-class frmZIRBooking;
-
 // The type-line editor ("Cadastro de Tipo de Container no Booking"): one container type of the booking
 // on the booking form, with the units ordered and gone out, the balance and the depot. A line included
 // goes only into the booking form's type grid (Gravar there stores it); a line altered is written at
 // once. The booking form stays disabled while the editor is open.
-class frmBkgTpCntr : public QWidget {
+class frmBkgTpCntr : public SubFormularioBooking {
     Q_OBJECT
 public:
     frmBkgTpCntr(frmZIRBooking* booking, bool alteracao);
-    ~frmBkgTpCntr() override;
 
     bool alteracao() const { return dblBkgCntr_Id > 0; }
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void carrega();
@@ -38,9 +31,7 @@ private:
     void saiQuantidade();
     void saiSaidos();
     void relacionar();
-    void libera();
 
-    QPointer<frmZIRBooking> booking_;
     bool modoAlteracao_ = false;
     qint64 dblBkgCntr_Id = 0;
     qint64 bkgId_ = 0;

@@ -45,7 +45,7 @@ QLabel* rotuloValor(QWidget* pai, const QString& nome)
 
 }  // namespace
 
-frmZIRBkgResCntr::frmZIRBkgResCntr(frmZIRBooking* booking, bool alteracao) : QWidget(nullptr), booking_(booking), alteracao_(alteracao)
+frmZIRBkgResCntr::frmZIRBkgResCntr(frmZIRBooking* booking, bool alteracao) : SubFormularioBooking(booking), alteracao_(alteracao)
 {
     setObjectName(QStringLiteral("frmZIRBkgResCntr"));
     setWindowTitle(QStringLiteral("Cadastro do Container e Reservado para o Booking"));
@@ -110,32 +110,10 @@ frmZIRBkgResCntr::frmZIRBkgResCntr(frmZIRBooking* booking, bool alteracao) : QWi
     carrega();
 }
 
-frmZIRBkgResCntr::~frmZIRBkgResCntr()
-{
-    libera();
-}
-
-void frmZIRBkgResCntr::closeEvent(QCloseEvent* e)
-{
-    QWidget::closeEvent(e);
-    if (e->isAccepted())
-        libera();
-}
-
-void frmZIRBkgResCntr::libera()
-{
-    if (!booking_)
-        return;
-    frmZIRBooking* b = booking_;
-    booking_ = nullptr;
-    b->liberaSubFormulario();
-}
-
 void frmZIRBkgResCntr::carrega()
 {
-    if (!booking_)
+    if (!prendeBooking())
         return;
-    booking_->setEnabled(false);
     lblBooking->setText(booking_->numero());
     txtCntr->setFocus(Qt::OtherFocusReason);
     if (!alteracao_) {

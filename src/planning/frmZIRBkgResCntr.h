@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPointer>
+#include "planning/SubFormularioBooking.h"
+
 #include <QString>
-#include <QWidget>
 
 class QDateEdit;
 class QLabel;
@@ -11,25 +11,19 @@ class QPushButton;
 
 namespace qv::plan {
 
-class frmZIRBooking;
-
 // The reservation of a container for the booking on the booking form ("Cadastro do Container e
 // Reservado para o Booking"): an open visit of the booking's line (or a partner line) and of one of its
 // types, with the surveyor, the surveyor's company, the date and the export seal; or the survey data of
 // a reservation already made. The booking form stays disabled while it is open.
-class frmZIRBkgResCntr : public QWidget {
+class frmZIRBkgResCntr : public SubFormularioBooking {
     Q_OBJECT
 public:
     frmZIRBkgResCntr(frmZIRBooking* booking, bool alteracao);
-    ~frmZIRBkgResCntr() override;
 
     bool alteracao() const { return alteracao_; }
     qint64 reservaId() const { return dblCrbkg_Id; }
     // The visit the last look-up accepted for the number in the box (0 when none).
     qint64 visitaAceita() const { return crunId_; }
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void carrega();
@@ -38,9 +32,7 @@ private:
     void verificaLacre();
     void LimpaTela();
     void gravar();
-    void libera();
 
-    QPointer<frmZIRBooking> booking_;
     bool alteracao_ = false;
     qint64 dblCrbkg_Id = 0;
     qint64 dblArm_Id = 0;
