@@ -2,6 +2,7 @@
 
 #include "common/Gravacao.h"
 #include "common/Texto.h"
+#include "common/dados/Valores.h"
 #include "registers/ModeloNavegacao.h"
 
 namespace qv::dados {
@@ -9,8 +10,6 @@ namespace qv::dados {
 namespace {
 
 QVariant nuloNumero() { return QVariant(QMetaType::fromType<double>()); }
-QVariant nuloTexto() { return QVariant(QMetaType::fromType<QString>()); }
-
 }  // namespace
 
 std::optional<UnidadeRegistrada> leUnidade(db::Connection& c, const QString& numero)

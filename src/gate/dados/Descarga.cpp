@@ -1,9 +1,10 @@
 #include "gate/dados/Descarga.h"
 
 #include "common/Texto.h"
+#include "common/dados/Valores.h"
+#include "containers/regras/Consultas.h"
 #include "containers/regras/Integracao.h"
 #include "containers/regras/MotoristasPortaria.h"
-#include "containers/regras/Consultas.h"
 #include "gate/dados/Entradas.h"
 #include "gate/dados/Procedimentos.h"
 #include "gate/dados/Visitas.h"
@@ -13,16 +14,6 @@ namespace qv::dados {
 namespace {
 
 const QString kTela = QStringLiteral("Receb.Desc.Vazios");
-
-QString apara(const db::Leitor& l, const QString& coluna)
-{
-    return aparaEspacos(l.texto(coluna));
-}
-
-QVariant textoOuNulo(const QString& t)
-{
-    return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
-}
 
 // The save's log rows, in the order of its steps, written together at its end (one statement).
 class Logs {

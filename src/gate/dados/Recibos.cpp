@@ -1,5 +1,7 @@
 #include "gate/dados/Recibos.h"
 
+#include "common/dados/Valores.h"
+
 namespace qv::dados {
 
 namespace {
@@ -14,13 +16,6 @@ TextoOpcional opcional(const db::Leitor& l, const QString& coluna)
 TextoOpcional numero(const db::Leitor& l, const QString& coluna)
 {
     return numeroComoTexto(l.valor(coluna));
-}
-
-std::optional<int> inteiroOpcional(const db::Leitor& l, const QString& coluna)
-{
-    if (l.nulo(coluna))
-        return std::nullopt;
-    return int(l.inteiro(coluna));
 }
 
 QString semPontuacao(QString s, bool tiraEspacos)

@@ -3,6 +3,7 @@
 #include "common/Gravacao.h"
 #include "common/Texto.h"
 #include "common/dados/Logs.h"
+#include "common/dados/Valores.h"
 #include "containers/regras/Integracao.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "gate/dados/Entradas.h"
@@ -14,16 +15,6 @@ namespace qv::dados {
 namespace {
 
 const QString kTela = QStringLiteral("Receb.Transf.Rod");
-
-QString apara(const db::Leitor& l, const QString& coluna)
-{
-    return aparaEspacos(l.texto(coluna));
-}
-
-QVariant textoOuNulo(const QString& t)
-{
-    return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
-}
 
 QString limpo(const QString& t)
 {

@@ -3,37 +3,21 @@
 #include "common/Gravacao.h"
 #include "common/Texto.h"
 #include "common/dados/Configuracao.h"
+#include "common/dados/Valores.h"
 #include "platform/db/Identificador.h"
 
 namespace qv::dados {
 
 namespace {
 
-QVariant nuloTexto()
-{
-    return QVariant(QMetaType::fromType<QString>());
-}
-
 QVariant nuloNumero()
 {
     return QVariant(QMetaType::fromType<double>());
 }
 
-std::optional<int> inteiroOpcional(const db::Leitor& l, const QString& coluna)
-{
-    if (l.nulo(coluna))
-        return std::nullopt;
-    return int(l.inteiro(coluna));
-}
-
 std::optional<qint64> idOpcional(const db::Leitor& l, const QString& coluna)
 {
     return l.id(coluna);
-}
-
-QString apara(const db::Leitor& l, const QString& coluna)
-{
-    return aparaEspacos(l.texto(coluna));
 }
 
 // "SET A = ?, B = ?" for the columns, their values appended to `params`.

@@ -3,6 +3,7 @@
 #include "common/Gravacao.h"
 #include "common/Log.h"
 #include "common/Texto.h"
+#include "common/dados/Valores.h"
 #include "containers/regras/Consultas.h"
 #include "containers/regras/Integracao.h"
 #include "containers/regras/Lacres.h"
@@ -11,11 +12,6 @@
 namespace qv::dados {
 
 namespace {
-
-QString apara(const db::Leitor& l, const QString& coluna)
-{
-    return aparaEspacos(l.texto(coluna));
-}
 
 QVariant dataOuNulo(const db::Leitor& l, const QString& coluna)
 {
@@ -30,11 +26,6 @@ bool marcado(const db::Leitor& l, const QString& coluna)
 QVariant nuloInt()
 {
     return QVariant(QMetaType::fromType<qlonglong>());
-}
-
-QVariant nuloTexto()
-{
-    return QVariant(QMetaType::fromType<QString>());
 }
 
 QVariant marca(bool sim)

@@ -1,16 +1,12 @@
 #include "planning/dados/InstrucoesBooking.h"
 
 #include "common/Texto.h"
+#include "common/dados/Valores.h"
 #include "planning/dados/Instrucoes.h"
 
 namespace qv::dados {
 
 namespace {
-
-QString apara(const db::Leitor& l, const QString& coluna)
-{
-    return aparaEspacos(l.texto(coluna));
-}
 
 // The header's statement: the booking with its line, client and cargo type (inner joins), its ship,
 // ports and cargo deadline (outer joins).

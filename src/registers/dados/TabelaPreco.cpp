@@ -1,8 +1,9 @@
 #include "registers/dados/TabelaPreco.h"
 
-#include "registers/dados/Armadores.h"
 #include "common/Gravacao.h"
 #include "common/dados/Tabela.h"
+#include "common/dados/Valores.h"
+#include "registers/dados/Armadores.h"
 
 namespace qv::dados {
 
@@ -25,11 +26,6 @@ QString aparaDireita(QString t)
     while (!t.isEmpty() && t.back().isSpace())
         t.chop(1);
     return t;
-}
-
-QVariant textoOuNulo(const QString& t)
-{
-    return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
 }
 
 // The columns an item is copied with, besides its line.
