@@ -5,6 +5,7 @@
 #include "common/Validadores.h"
 #include "containers/CamposContainer.h"
 #include "gate/BlocosPortaria.h"
+#include "shell/Sessao.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/Prompt.h"
@@ -189,6 +190,28 @@ std::optional<FormPortaria::NumerosDaUnidade> FormPortaria::confereNumerosDaUnid
         return std::nullopt;
     }
     return n;
+}
+
+void FormPortaria::preencheEntrada(dados::EntradaDaTela& e, const QString& numero, qint64 crunIdTela, const QDateTime& entrada,
+                                   const CamposDaEntrada& campos)
+{
+    e.numero = numero;
+    e.crunIdTela = crunIdTela;
+    e.entrada = entrada;
+    e.depotId = campos.deposito.id().toLongLong();
+    e.typeId = campos.cntr.tipo->id().toLongLong();
+    e.transpId = campos.mot.transportadora->id().toLongLong();
+    e.armId = campos.armador.id().toLongLong();
+    e.tara = campos.numeros.tara;
+    e.mgw = campos.numeros.mgw;
+    e.fabricacao = campos.cntr.fabricacao();
+    e.cpf = campos.mot.txtRg->text();
+    e.motorista = campos.mot.txtMotorista->text();
+    e.placa = campos.mot.txtPlaca->text();
+    e.solicitacao = campos.solicitacao;
+    e.observacao = campos.observacao.toPlainText();
+    e.handlingLivre = campos.handling.isChecked();
+    e.usuario = sessao().UsuarioLogin;
 }
 
 void FormPortaria::gravar()

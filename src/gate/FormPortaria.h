@@ -14,6 +14,7 @@
 // its own fields and rules.
 
 #include "common/ParCodigoNome.h"
+#include "gate/dados/Entradas.h"
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
@@ -98,6 +99,21 @@ protected:
         QVariant tara, mgw;
     };
     static std::optional<NumerosDaUnidade> confereNumerosDaUnidade(BlocoContainer& cntr, const QString& numero);
+
+    // The fields every gate-in form saves alike, taken from its blocks and boxes into its save record
+    // (after the checks passed); the form then adds its own.
+    struct CamposDaEntrada {
+        const ParCodigoNome& deposito;
+        const ParCodigoNome& armador;
+        const BlocoContainer& cntr;
+        const BlocoMotorista& mot;
+        const NumerosDaUnidade& numeros;
+        QString solicitacao;
+        const QPlainTextEdit& observacao;
+        const QCheckBox& handling;
+    };
+    static void preencheEntrada(dados::EntradaDaTela& e, const QString& numero, qint64 crunIdTela, const QDateTime& entrada,
+                                const CamposDaEntrada& campos);
 
     // The visit's receipt after a committed save (the screen calls it when "Imprimir Intercambio" is
     // ticked). A print that fails is told and never undoes the save; the receipt can be printed again.

@@ -404,28 +404,13 @@ bool frmRecDescVazios::confereGravacao()
     }
     dados::Descarga& d = descarga_;
     d = dados::Descarga{};
-    d.numero = numero;
-    d.crunIdTela = numeroLembrado_ == numero ? crunId_ : 0;
+    preencheEntrada(d, numero, numeroLembrado_ == numero ? crunId_ : 0, entrada,
+                    {*deposito_, *armador_, *cntr, *mot, *numeros, txtDoc->text(), *txtObs, *chkHandling});
     d.scntrId = numeroLembrado_ == numero ? scntrId_ : 0;
-    d.entrada = entrada;
-    d.depotId = deposito_->id().toLongLong();
     d.termId = terminal_->id().toLongLong();
-    d.typeId = cntr->tipo->id().toLongLong();
     d.navId = navio_->id().toLongLong();
     d.portId = porto_->id().toLongLong();
-    d.transpId = mot->transportadora->id().toLongLong();
-    d.armId = armador_->id().toLongLong();
     d.viagem = txtViagem->text();
-    d.tara = numeros->tara;
-    d.mgw = numeros->mgw;
-    d.fabricacao = cntr->fabricacao();
-    d.cpf = mot->txtRg->text();
-    d.motorista = mot->txtMotorista->text();
-    d.placa = mot->txtPlaca->text();
-    d.solicitacao = txtDoc->text();
-    d.observacao = txtObs->toPlainText();
-    d.handlingLivre = chkHandling->isChecked();
-    d.usuario = sessao().UsuarioLogin;
     gravada_ = dados::DescargaGravada{};
     return true;
 }

@@ -438,25 +438,10 @@ bool frmRecTransVz::confereGravacao()
     const bool mesmaUnidade = numeroLembrado_ == numero;
     dados::Transferencia& t = transferencia_;
     t = dados::Transferencia{};
-    t.numero = numero;
-    t.crunIdTela = mesmaUnidade ? crunId_ : 0;
+    preencheEntrada(t, numero, mesmaUnidade ? crunId_ : 0, entrada,
+                    {*deposito_, *armador_, *cntr, *mot, *numeros, txtSolicServ->text(), *txtObs, *chkHandling});
     t.precadIdTela = mesmaUnidade && placaLembrada_ == mot->txtPlaca->text() ? precadId_ : 0;
     t.documento = semApostrofos(txtDoc->text()).trimmed().toUpper();
-    t.entrada = entrada;
-    t.depotId = deposito_->id().toLongLong();
-    t.typeId = cntr->tipo->id().toLongLong();
-    t.transpId = mot->transportadora->id().toLongLong();
-    t.armId = armador_->id().toLongLong();
-    t.tara = numeros->tara;
-    t.mgw = numeros->mgw;
-    t.fabricacao = cntr->fabricacao();
-    t.cpf = mot->txtRg->text();
-    t.motorista = mot->txtMotorista->text();
-    t.placa = mot->txtPlaca->text();
-    t.solicitacao = txtSolicServ->text();
-    t.observacao = txtObs->toPlainText();
-    t.handlingLivre = chkHandling->isChecked();
-    t.usuario = sessao().UsuarioLogin;
     gravada_ = dados::TransferenciaGravada{};
     return true;
 }

@@ -4,6 +4,7 @@
 // the ship's discharge list and of the truck's receipt pre-registration, and its save, one transaction
 // from the driver to the instruction link.
 
+#include "gate/dados/Entradas.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -34,20 +35,10 @@ struct PreCadastroDescarga {
 std::optional<PreCadastroDescarga> preCadastroDescarga(db::Connection& c, const QString& numero);
 
 // Everything the discharge save writes, taken from the screen before the transaction.
-struct Descarga {
-    QString numero;            // cleaned: upper case, trimmed, no apostrophes
-    qint64 crunIdTela = 0;     // the open visit the container check loaded for correction; 0 for a new one
+struct Descarga : EntradaDaTela {
     qint64 scntrId = 0;        // the unit's discharge-list row the check found; 0 for none
-    QDateTime entrada;         // entry date and time, to the minute
-    qint64 depotId = 0, termId = 0, typeId = 0, navId = 0, portId = 0, transpId = 0, armId = 0;
+    qint64 termId = 0, navId = 0, portId = 0;
     QString viagem;
-    QVariant tara, mgw;        // numbers (null when the box is empty)
-    QDate fabricacao;          // first day of the month of manufacture
-    QString cpf, motorista, placa;
-    QString solicitacao;       // the service request (SOLIC_SERV_IN); empty for none
-    QString observacao;
-    bool handlingLivre = false;
-    QString usuario;           // the login written on the log rows
 };
 
 struct DescargaGravada {

@@ -8,12 +8,28 @@
 #include "platform/db/Connection.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
 #include <optional>
 
 namespace qv::dados {
+
+// What every gate-in screen takes from its fields for its save; each gate-in's own record adds its fields.
+struct EntradaDaTela {
+    QString numero;            // cleaned: upper case, trimmed, no apostrophes
+    qint64 crunIdTela = 0;     // the open visit the container check loaded for correction; 0 for a new one
+    QDateTime entrada;         // entry date and time, to the minute
+    qint64 depotId = 0, typeId = 0, transpId = 0, armId = 0;
+    QVariant tara, mgw;        // numbers (null when the box is empty)
+    QDate fabricacao;          // first day of the month of manufacture
+    QString cpf, motorista, placa;
+    QString solicitacao;       // the service request (SOLIC_SERV_IN); empty for none
+    QString observacao;
+    bool handlingLivre = false;
+    QString usuario;           // the login written on the log rows
+};
 
 // The unit's register row as a gate-in writes it (CONTAINER, one row per number).
 struct UnidadeDaEntrada {

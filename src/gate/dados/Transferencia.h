@@ -9,6 +9,7 @@
 // document text and the unit saved, and the pre-registration is read again for the number, inside the
 // transaction. So a visit never takes another unit's booking, off-hire authorisation or pre-estimate.
 
+#include "gate/dados/Entradas.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -57,20 +58,9 @@ std::optional<PreCadastroTransferencia> preCadastroTransferencia(db::Connection&
 QString placaPreCadastroTransferencia(db::Connection& c, const QString& numero);
 
 // Everything the road-transfer save writes, taken from the screen before the transaction.
-struct Transferencia {
-    QString numero;            // cleaned: upper case, trimmed, no apostrophes
-    qint64 crunIdTela = 0;     // the open visit the container check loaded for correction; 0 for a new one
+struct Transferencia : EntradaDaTela {
     qint64 precadIdTela = 0;   // the pre-registration the truck check accepted for this unit and plate; 0 none
     QString documento;         // the transfer document as cleaned on the screen; empty for none
-    QDateTime entrada;         // entry date and time, to the minute
-    qint64 depotId = 0, typeId = 0, transpId = 0, armId = 0;
-    QVariant tara, mgw;        // numbers
-    QDate fabricacao;          // first day of the month of manufacture
-    QString cpf, motorista, placa;
-    QString solicitacao;       // SOLIC_SERV_IN; empty for none
-    QString observacao;
-    bool handlingLivre = false;
-    QString usuario;           // the login written on the log rows
 };
 
 struct TransferenciaGravada {
