@@ -3,6 +3,8 @@
 #include "common/Texto.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +29,20 @@ QPushButton* novoBotao(QWidget* pai, const QString& nome, const QString& texto)
     b->setObjectName(nome);
     b->setAutoDefault(false);
     return b;
+}
+
+QGroupBox* barraLimparGravarSair(QWidget* pai, QPushButton*& limpar, QPushButton*& gravar, QPushButton*& sair)
+{
+    auto* quadro = new QGroupBox(pai);
+    auto* linha = new QHBoxLayout(quadro);
+    limpar = novoBotao(quadro, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
+    gravar = novoBotao(quadro, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    sair = novoBotao(quadro, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    linha->addStretch();
+    linha->addWidget(limpar);
+    linha->addWidget(gravar);
+    linha->addWidget(sair);
+    return quadro;
 }
 
 QLabel* poeCampo(QGridLayout* grade, int linha, int coluna, const QString& rotulo, QWidget* controle, int vao)

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -19,6 +20,9 @@ namespace qv {
 QLineEdit* novaCaixa(QWidget* pai, const QString& nome, int maximo = 0);
 // A push button with its control name, never an automatic default button.
 QPushButton* novoBotao(QWidget* pai, const QString& nome, const QString& texto);
+// The frame of a form's buttons "Limpar", "Gravar" and "Sair" (cmdLimpar, cmdGravar, cmdSair), at the right
+// in that order.
+QGroupBox* barraLimparGravarSair(QWidget* pai, QPushButton*& limpar, QPushButton*& gravar, QPushButton*& sair);
 // A label whose buddy is the control, in a grid at (linha, coluna); the control goes right of it.
 QLabel* poeCampo(QGridLayout* grade, int linha, int coluna, const QString& rotulo, QWidget* controle, int vao = 1);
 // A null text value (what an empty optional column gets).

@@ -104,18 +104,7 @@ frmZIRCntr::frmZIRCntr(QWidget* parent) : QWidget(parent)
     g->addWidget(chkCA, 8, 1, 1, 3);
     g->setColumnStretch(4, 1);
 
-    auto* fraBotoes = new QGroupBox(this);
-    auto* lb = new QHBoxLayout(fraBotoes);
-    cmdLimpar = new QPushButton(QStringLiteral("&Limpar"), fraBotoes);
-    cmdLimpar->setObjectName(QStringLiteral("cmdLimpar"));
-    cmdGravar = new QPushButton(QStringLiteral("&Gravar"), fraBotoes);
-    cmdGravar->setObjectName(QStringLiteral("cmdGravar"));
-    cmdSair = new QPushButton(QStringLiteral("&Sair"), fraBotoes);
-    cmdSair->setObjectName(QStringLiteral("cmdSair"));
-    lb->addStretch();
-    lb->addWidget(cmdLimpar);
-    lb->addWidget(cmdGravar);
-    lb->addWidget(cmdSair);
+    auto* fraBotoes = barraLimparGravarSair(this, cmdLimpar, cmdGravar, cmdSair);
 
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(fraContainer);
