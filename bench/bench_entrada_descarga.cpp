@@ -16,10 +16,10 @@
 #include "platform/db/Migrations.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include "comum/BancoTemporario.h"
 #include "comum/Tempos.h"
 
 #include <cstdio>
@@ -27,25 +27,8 @@
 
 namespace {
 
-qv::db::ConnectionSettings servidor()
-{
-    const QString texto = QString::fromLocal8Bit(qgetenv("QUORVEL_BENCH_PG")).trimmed();
-    return texto.isEmpty() ? qv::db::ConnectionSettings{} : qv::db::parametrosPostgres(texto);
-}
-
-// A failure shows on the console instead of a message box nobody answers.
-class PromptDoConsole : public qv::Prompt {
-public:
-    void mostra(qv::Icone, const QString& titulo, const QString& texto) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(titulo), qPrintable(texto));
-    }
-    bool pergunta(const QString&, const QString&, bool padraoSim) override { return padraoSim; }
-};
-
-QTemporaryDir* pasta = nullptr;
+qv::bench::BancosTemporarios* bancos = nullptr;
 std::unique_ptr<qv::db::Connection> conexao;
-QString esquema;
 
 constexpr int kDeposito = 1, kLinha = 3, kNavio = 30, kPorto = 31, kTerminal = 33, kTransp = 10, kTipo = 501;
 const QString kCpf = QStringLiteral("12345678909");
@@ -54,27 +37,18 @@ void encerra()
 {
     qv::usaBanco(nullptr);
     conexao.reset();
-    if (!esquema.isEmpty())
-        qv::db::Connection::open(servidor())->execRaw(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
-    delete pasta;
+    if (bancos)
+        bancos->encerra();
+    delete bancos;
 }
 
 qv::db::Connection& banco()
 {
     if (conexao)
         return *conexao;
-    pasta = new QTemporaryDir;
-    qv::db::ConnectionSettings s = servidor();
-    if (s.engine == qv::db::Engine::SQLite) {
-        s.arquivo = pasta->filePath(QStringLiteral("descarga.db"));
-    } else {
-        esquema = QStringLiteral("bench_descarga_%1").arg(QCoreApplication::applicationPid());
-        qv::db::Connection::open(servidor())->execRaw(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
-        s.esquema = esquema;
-    }
-    conexao = qv::db::Connection::open(s);
+    bancos = new qv::bench::BancosTemporarios;
+    conexao = bancos->abre(QStringLiteral("descarga"));
     auto& c = *conexao;
-    qv::db::aplicaMigracoes(c, qv::db::migracoesEmbutidas());
     c.transaction([&] {
         c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (?, 'SSZ', 'DEPOT SANTOS', 1)"),
                {kDeposito});
@@ -96,10 +70,6 @@ qv::db::Connection& banco()
     return c;
 }
 
-const char* nomeDoMotor()
-{
-    return servidor().engine == qv::db::Engine::SQLite ? "SQLite" : "PostgreSQL";
-}
 
 // The baseline: one row into a small table, in a transaction of its own.
 void InsercaoSimples(benchmark::State& st)
@@ -190,10 +160,10 @@ public:
         const auto entrada = tempos_.find("EntradaDescarga");
         if (base == tempos_.end() || entrada == tempos_.end() || base->second <= 0)
             return;
-        std::printf("\n%s: gravação da entrada de descarga / inserção simples com commit = %.2f (meta: até 3)\n", nomeDoMotor(),
+        std::printf("\n%s: gravação da entrada de descarga / inserção simples com commit = %.2f (meta: até 3)\n", qv::bench::nomeDoMotorDoBench(),
                     entrada->second / base->second);
         if (const auto visita = tempos_.find("InsercaoDeVisita"); visita != tempos_.end() && visita->second > 0)
-            std::printf("%s: gravação da entrada de descarga / inserção de uma visita com commit = %.2f\n", nomeDoMotor(),
+            std::printf("%s: gravação da entrada de descarga / inserção de uma visita com commit = %.2f\n", qv::bench::nomeDoMotorDoBench(),
                         entrada->second / visita->second);
     }
 };
@@ -204,7 +174,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    PromptDoConsole console;
+    qv::bench::PromptDoConsole console;
     qv::definePrompt(&console);
     benchmark::Initialize(&argc, argv);
     ComRazoes relatorio;

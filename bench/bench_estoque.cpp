@@ -26,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "comum/BancoTemporario.h"
 #include "comum/Tempos.h"
 
 #include <cstdio>
@@ -33,58 +34,32 @@
 
 namespace {
 
-qv::db::ConnectionSettings servidor()
-{
-    const QString texto = QString::fromLocal8Bit(qgetenv("QUORVEL_BENCH_PG")).trimmed();
-    return texto.isEmpty() ? qv::db::ConnectionSettings{} : qv::db::parametrosPostgres(texto);
-}
-
 int abertas()
 {
     const int n = qEnvironmentVariableIntValue("QUORVEL_BENCH_ABERTAS");
     return n > 0 ? n : 50000;
 }
 
-// A failure of a board shows on the console instead of a message box nobody answers.
-class PromptDoConsole : public qv::Prompt {
-public:
-    void mostra(qv::Icone, const QString& titulo, const QString& texto) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(titulo), qPrintable(texto));
-    }
-    bool pergunta(const QString&, const QString&, bool padraoSim) override { return padraoSim; }
-};
-
-QTemporaryDir* pasta = nullptr;
+qv::bench::BancosTemporarios* bancos = nullptr;
 std::unique_ptr<qv::db::Connection> conexao;
-QString esquema;
 
 void encerra()
 {
     qv::usaBanco(nullptr);
     conexao.reset();
-    if (!esquema.isEmpty())
-        qv::db::Connection::open(servidor())->execRaw(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
-    delete pasta;
+    if (bancos)
+        bancos->encerra();
+    delete bancos;
 }
 
 qv::db::Connection& banco()
 {
     if (conexao)
         return *conexao;
-    pasta = new QTemporaryDir;
-    qv::db::ConnectionSettings s = servidor();
-    const bool pg = s.engine != qv::db::Engine::SQLite;
-    if (!pg) {
-        s.arquivo = pasta->filePath(QStringLiteral("estoque.db"));
-    } else {
-        esquema = QStringLiteral("bench_estoque_%1").arg(QCoreApplication::applicationPid());
-        qv::db::Connection::open(servidor())->execRaw(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
-        s.esquema = esquema;
-    }
-    conexao = qv::db::Connection::open(s);
+    bancos = new qv::bench::BancosTemporarios;
+    conexao = bancos->abre(QStringLiteral("estoque"));
     qv::db::Connection& c = *conexao;
-    qv::db::aplicaMigracoes(c, qv::db::migracoesEmbutidas());
+    const bool pg = c.engine() != qv::db::Engine::SQLite;
 
     const int total = abertas() * 4;
     c.transaction([&] {
@@ -187,7 +162,7 @@ public:
         if (base == tempos_.end() || base->second <= 0)
             return;
         std::printf("\n%s, %d visitas abertas: tempo / contagem simples das visitas abertas (meta do quadro: até 2)\n",
-                    servidor().engine == qv::db::Engine::SQLite ? "SQLite" : "PostgreSQL", abertas());
+                    qv::bench::nomeDoMotorDoBench(), abertas());
         for (const auto& [nome, tempo] : tempos_)
             if (nome != base->first)
                 std::printf("  %-30s %6.2f\n", nome.c_str(), tempo / base->second);
@@ -200,7 +175,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    PromptDoConsole console;
+    qv::bench::PromptDoConsole console;
     qv::definePrompt(&console);
     benchmark::Initialize(&argc, argv);
     ComRazoes relatorio;

@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "comum/BancoTemporario.h"
 #include "comum/Tempos.h"
 
 #include <cstdio>
@@ -26,15 +27,8 @@ namespace {
 
 constexpr int kMaior = 10000;
 
-qv::db::ConnectionSettings servidor()
-{
-    const QString texto = QString::fromLocal8Bit(qgetenv("QUORVEL_BENCH_PG")).trimmed();
-    return texto.isEmpty() ? qv::db::ConnectionSettings{} : qv::db::parametrosPostgres(texto);
-}
-
-QTemporaryDir* pasta = nullptr;
+qv::bench::BancosTemporarios* bancos = nullptr;
 std::unique_ptr<qv::db::Connection> conexao;
-QString esquema;
 qint64 armador = 0, tipoInstrucao = 0;
 
 QString numero(const QString& prefixo, int serie)
@@ -53,27 +47,18 @@ void encerra()
 {
     qv::usaBanco(nullptr);
     conexao.reset();
-    if (!esquema.isEmpty())
-        qv::db::Connection::open(servidor())->execRaw(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
-    delete pasta;
+    if (bancos)
+        bancos->encerra();
+    delete bancos;
 }
 
 qv::db::Connection& banco()
 {
     if (conexao)
         return *conexao;
-    pasta = new QTemporaryDir;
-    qv::db::ConnectionSettings s = servidor();
-    if (s.engine == qv::db::Engine::SQLite) {
-        s.arquivo = pasta->filePath(QStringLiteral("instrucoes.db"));
-    } else {
-        esquema = QStringLiteral("bench_instrucoes_%1").arg(QCoreApplication::applicationPid());
-        qv::db::Connection::open(servidor())->execRaw(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
-        s.esquema = esquema;
-    }
-    conexao = qv::db::Connection::open(s);
+    bancos = new qv::bench::BancosTemporarios;
+    conexao = bancos->abre(QStringLiteral("instrucoes"));
     qv::db::Connection& c = *conexao;
-    qv::db::aplicaMigracoes(c, qv::db::migracoesEmbutidas());
     c.transaction([&] {
         c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('22G1', 'DRY 20', 'S'), ('45R1', 'REEFER 40', 'R')"));
         armador = c.scalar(QStringLiteral("INSERT INTO ARMADOR (ARM_CODE, ARM_NOME, ARM_ATIVO) VALUES ('MSC', 'MSC', 'T') RETURNING ARM_ID")).toLongLong();
@@ -124,7 +109,7 @@ BENCHMARK(GravaLista)->Arg(1000)->Arg(kMaior)->Unit(benchmark::kMillisecond);
 QString planilha(int linhas)
 {
     banco();
-    const QString caminho = pasta->filePath(QStringLiteral("lista_%1.xlsx").arg(linhas));
+    const QString caminho = bancos->caminho(QStringLiteral("lista_%1.xlsx").arg(linhas));
     if (!QFile::exists(caminho)) {
         qv::planilha::Pasta p(caminho);
         qv::planilha::Folha& f = p.novaFolha(QStringLiteral("Lista"));
@@ -154,7 +139,7 @@ class ComRazoes : public qv::bench::RelatorioComTempos {
 public:
     void imprimeRazoes() const
     {
-        const char* motor = servidor().engine == qv::db::Engine::SQLite ? "SQLite" : "PostgreSQL";
+        const char* motor = qv::bench::nomeDoMotorDoBench();
         std::printf("\n%s: %d unidades / 1000 unidades (tempo real; linear = 10)\n", motor, kMaior);
         for (const auto& [nome, tempo] : tempos_) {
             const std::string familia = nome.substr(0, nome.rfind('/'));

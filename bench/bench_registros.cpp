@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "comum/BancoTemporario.h"
+
 #include "comum/Tempos.h"
 
 #include <cstdio>
@@ -22,47 +24,26 @@
 
 namespace {
 
-// The engine under test: the embedded one, or the PostgreSQL server named by QUORVEL_BENCH_PG (libpq
-// form, "host=... port=... dbname=... user=... password=..."), in a schema of its own dropped at the end.
-qv::db::ConnectionSettings servidor()
-{
-    const QString texto = QString::fromLocal8Bit(qgetenv("QUORVEL_BENCH_PG")).trimmed();
-    return texto.isEmpty() ? qv::db::ConnectionSettings{} : qv::db::parametrosPostgres(texto);
-}
-
-QTemporaryDir* pasta = nullptr;
+qv::bench::BancosTemporarios* temporarios = nullptr;
 std::map<int, std::unique_ptr<qv::db::Connection>> bancos;
-QStringList esquemas;
 
-// Closes the connections and drops the schemas made, while the database drivers are still loaded.
+// Closes the connections and drops the databases made, while the database drivers are still loaded.
 void encerra()
 {
     qv::usaBanco(nullptr);
     bancos.clear();
-    if (!esquemas.isEmpty()) {
-        auto c = qv::db::Connection::open(servidor());
-        for (const QString& e : esquemas)
-            c->execRaw(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(e));
-    }
-    delete pasta;
+    if (temporarios)
+        temporarios->encerra();
+    delete temporarios;
 }
 
 qv::db::Connection& banco(int linhas)
 {
-    if (!pasta)
-        pasta = new QTemporaryDir;
+    if (!temporarios)
+        temporarios = new qv::bench::BancosTemporarios;
     auto& c = bancos[linhas];
     if (!c) {
-        qv::db::ConnectionSettings s = servidor();
-        if (s.engine == qv::db::Engine::SQLite) {
-            s.arquivo = pasta->filePath(QStringLiteral("registros_%1.db").arg(linhas));
-        } else {
-            s.esquema = QStringLiteral("bench_registros_%1_%2").arg(QCoreApplication::applicationPid()).arg(linhas);
-            qv::db::Connection::open(servidor())->execRaw(QStringLiteral("CREATE SCHEMA %1").arg(s.esquema));
-            esquemas << s.esquema;
-        }
-        c = qv::db::Connection::open(s);
-        qv::db::aplicaMigracoes(*c, qv::db::migracoesEmbutidas());
+        c = temporarios->abre(QStringLiteral("registros_%1").arg(linhas));
         c->transaction([&] {
             for (int i = 1; i <= linhas; ++i)
                 c->exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_CODE, CLIENTE_NOME, CLIENTE_CNPJ, CLIENTE_ATIVO) VALUES (?, ?, ?, ?)"),
@@ -140,7 +121,7 @@ class ComRazoes : public qv::bench::RelatorioComTempos {
 public:
     void imprimeRazoes() const
     {
-        const char* motor = servidor().engine == qv::db::Engine::SQLite ? "SQLite" : "PostgreSQL";
+        const char* motor = qv::bench::nomeDoMotorDoBench();
         std::printf("\n%s: 100000 linhas / 1000 linhas (tempo real)\n", motor);
         for (const auto& [nome, tempo] : tempos_) {
             const std::string familia = nome.substr(0, nome.rfind('/'));

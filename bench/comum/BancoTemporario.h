@@ -1,0 +1,79 @@
+#pragma once
+
+// A benchmark's scratch databases: the embedded engine in files of a temporary folder, or the
+// PostgreSQL server named by QUORVEL_BENCH_PG (libpq form, "host=... port=... dbname=... user=...
+// password=..."), each database a schema of its own dropped at the end. Each is made with the whole
+// schema.
+
+#include "common/Prompt.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Migrations.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace qv::bench {
+
+inline db::ConnectionSettings servidorDoBench()
+{
+    const QString texto = QString::fromLocal8Bit(qgetenv("QUORVEL_BENCH_PG")).trimmed();
+    return texto.isEmpty() ? db::ConnectionSettings{} : db::parametrosPostgres(texto);
+}
+
+inline const char* nomeDoMotorDoBench()
+{
+    return servidorDoBench().engine == db::Engine::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+class BancosTemporarios {
+public:
+    // A new database called `nome` (a plain identifier), with every migration applied.
+    std::unique_ptr<db::Connection> abre(const QString& nome)
+    {
+        db::ConnectionSettings s = servidorDoBench();
+        if (s.engine == db::Engine::SQLite) {
+            s.arquivo = pasta_.filePath(nome + QStringLiteral(".db"));
+        } else {
+            s.esquema = QStringLiteral("bench_%1_%2").arg(nome).arg(QCoreApplication::applicationPid());
+            db::Connection::open(servidorDoBench())->execRaw(QStringLiteral("CREATE SCHEMA %1").arg(s.esquema));
+            esquemas_ << s.esquema;
+        }
+        auto c = db::Connection::open(s);
+        db::aplicaMigracoes(*c, db::migracoesEmbutidas());
+        return c;
+    }
+
+    // A file of the run's temporary folder (gone at the end).
+    QString caminho(const QString& arquivo) const { return pasta_.filePath(arquivo); }
+
+    // Drops the schemas made; call after their connections closed, while the drivers are still loaded.
+    void encerra()
+    {
+        if (esquemas_.isEmpty())
+            return;
+        auto c = db::Connection::open(servidorDoBench());
+        for (const QString& e : esquemas_)
+            c->execRaw(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(e));
+        esquemas_.clear();
+    }
+
+private:
+    QTemporaryDir pasta_;
+    QStringList esquemas_;
+};
+
+// A failure shows on the console instead of a message box nobody answers; a question takes its default.
+class PromptDoConsole : public Prompt {
+public:
+    void mostra(Icone, const QString& titulo, const QString& texto) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(titulo), qPrintable(texto));
+    }
+    bool pergunta(const QString&, const QString&, bool padraoSim) override { return padraoSim; }
+};
+
+}  // namespace qv::bench
