@@ -342,9 +342,20 @@ void IndicesSuspensos::suspende(const QStringList& tabelas)
             suspende("trigger", chaves);
         }
     }
+    QStringList trigramas;
+    if (c_.engine() == db::Engine::SQLite) {
+        // The full-text tables the dropped triggers kept (the trigram name lists) are filled again
+        // from their registers once the rows are in.
+        db::Leitor l = c_.le(QStringLiteral("SELECT name AS NOME FROM sqlite_master WHERE type = 'table' "
+                                            "AND sql LIKE 'CREATE VIRTUAL TABLE%USING fts5%' ORDER BY name"));
+        while (l.proxima()) {
+            const QString nome = l.texto(QStringLiteral("NOME"));
+            trigramas << QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(nome);
+        }
+    }
     for (const QString& r : remocoes)
         c_.execRaw(r);
-    comandos_ << indices << chaves;
+    comandos_ << indices << chaves << trigramas;
 }
 
 }  // namespace qv::escala

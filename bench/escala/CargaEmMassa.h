@@ -106,7 +106,7 @@ public:
 
 private:
     db::Connection& c_;
-    QStringList comandos_;   // indexes first, then foreign keys
+    QStringList comandos_;   // indexes first, then foreign keys (SQLite: triggers), then full-text tables
 };
 
 }  // namespace qv::escala

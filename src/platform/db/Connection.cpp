@@ -406,9 +406,32 @@ void Connection::execRaw(const QString& sql)
         if (!controle.match(sql).hasMatch())
             esqueceSentencas();
     }
+    // Nor may what temTabela answered hold after a schema change.
+    if (!tabelas_.isEmpty()) {
+        static const QRegularExpression semMudanca(QStringLiteral("^\\s*(BEGIN|COMMIT|SAVEPOINT|RELEASE)\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        if (!semMudanca.match(sql).hasMatch())
+            tabelas_.clear();
+    }
     QSqlQuery q(database());
     if (!q.exec(sql))
         falha(q.lastError(), sql);
+}
+
+bool Connection::temTabela(const QString& nome)
+{
+    const QString chave = nome.toUpper();
+    const auto it = tabelas_.constFind(chave);
+    if (it != tabelas_.constEnd())
+        return *it;
+    const bool tem = engine() == Engine::SQLite
+                         ? scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND upper(name) = ?"),
+                                  {chave}).toInt() > 0
+                         : scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                                                 "WHERE table_schema = current_schema() AND upper(table_name) = ?"),
+                                  {chave}).toInt() > 0;
+    tabelas_.insert(chave, tem);
+    return tem;
 }
 
 void Connection::begin()
@@ -458,6 +481,7 @@ void Connection::rollback()
     depth_ = 0;
     rollbackOnly_ = false;
     g_abertas.deref();
+    tabelas_.clear();   // a table the transaction made is gone again
     QSqlQuery q(database());
     q.exec(QStringLiteral("ROLLBACK"));
 }

@@ -63,6 +63,11 @@ public:
     // migrations and set-up only.
     void execRaw(const QString& sql);
 
+    // Whether the database has a table (a virtual one included) or view of that name, for statements
+    // that read a table only some databases have. Asked of the database once per name and remembered
+    // until this connection changes the schema (execRaw): the schema changes through migrations only.
+    bool temTabela(const QString& nome);
+
     void begin();
     void commit();
     void rollback();
@@ -126,6 +131,7 @@ private:
         quint64 uso = 0;
     };
     QHash<QString, Sentenca> sentencas_;
+    QHash<QString, bool> tabelas_;   // temTabela's answers, by upper-case name
     quint64 usos_ = 0;
     quint64 proximaSentenca_ = 0;
 };

@@ -122,10 +122,10 @@ QString Dialect::semIndice(const QString& expr) const
     return lite(engine_) ? QStringLiteral("+(%1)").arg(expr) : expr;
 }
 
-QString Dialect::traduzMigracao(QString sql) const
+QString Dialect::traduzMigracao(QString sql, bool trigramas) const
 {
     if (sql.contains(QLatin1String("-- @"))) {
-        enum { Todos, SoPg, SoLite } secao = Todos;
+        enum { Todos, SoPg, SoLite, SoLiteTrigramas } secao = Todos;
         QStringList linhas;
         for (const QString& linha : sql.split(QLatin1Char('\n'))) {
             const QString t = linha.trimmed();
@@ -137,11 +137,17 @@ QString Dialect::traduzMigracao(QString sql) const
                 secao = SoLite;
                 continue;
             }
+            if (t == QLatin1String("-- @sqlite-trigramas")) {
+                secao = SoLiteTrigramas;
+                continue;
+            }
             if (t == QLatin1String("-- @todos")) {
                 secao = Todos;
                 continue;
             }
-            if (secao == Todos || (secao == SoLite) == lite(engine_))
+            const bool entra = secao == Todos || (secao == SoPg && !lite(engine_)) || (secao == SoLite && lite(engine_)) ||
+                               (secao == SoLiteTrigramas && lite(engine_) && trigramas);
+            if (entra)
                 linhas.append(linha);
         }
         sql = linhas.join(QLatin1Char('\n'));

@@ -66,8 +66,10 @@ public:
     // Text of a migration with the engine's tokens replaced (@ID@, @AGORA@, @BLOB@, @BINARIO@,
     // @NUMERO_NULO@, @DATA_NULA@). What only one engine can say (triggers, functions) goes after a
     // line "-- @postgresql" or "-- @sqlite", up to the next such line or "-- @todos"; the other
-    // engine never sees it.
-    QString traduzMigracao(QString sql) const;
+    // engine never sees it. What needs FTS5's trigram tokenizer goes after "-- @sqlite-trigramas":
+    // SQLite gets it only when its library has that tokenizer (`trigramas`), and is left without it
+    // otherwise, as PostgreSQL always is.
+    QString traduzMigracao(QString sql, bool trigramas = false) const;
 
 private:
     Engine engine_;

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <optional>
 
 namespace qv::db {
 
@@ -43,6 +44,19 @@ bool tabelaExiste(Connection& c, const QString& tabela)
     return c.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
                                    "WHERE table_schema = current_schema() AND table_name = lower(?)"),
                     {tabela}).toInt() > 0;
+}
+
+// Whether this SQLite library has FTS5 with its trigram tokenizer (3.34 and later, built with FTS5):
+// a throwaway table in the connection's own temporary schema says it, whatever the version claims.
+bool temTrigramasFts5(Connection& c)
+{
+    if (c.engine() != Engine::SQLite)
+        return false;
+    QSqlQuery q(c.database());
+    if (!q.exec(QStringLiteral("CREATE VIRTUAL TABLE temp.QV_SONDA_TRIGRAMAS USING fts5(X, tokenize = 'trigram case_sensitive 0')")))
+        return false;
+    c.execRaw(QStringLiteral("DROP TABLE temp.QV_SONDA_TRIGRAMAS"));
+    return true;
 }
 
 }  // namespace
@@ -227,12 +241,15 @@ int aplicaMigracoes(Connection& c, const QList<Migration>& ms)
                                   .arg(m.nome)
                                   .arg(atual));
     }
+    std::optional<bool> trigramas;   // asked of the library only when a migration has such a section
     int aplicadas = 0;
     for (const Migration& m : ms) {
         if (feitas.contains(m.versao))
             continue;
+        if (!trigramas && m.sql.contains(QLatin1String("-- @sqlite-trigramas")))
+            trigramas = temTrigramasFts5(c);
         c.transaction([&] {
-            for (const QString& cmd : divideComandos(c.dialect().traduzMigracao(m.sql))) {
+            for (const QString& cmd : divideComandos(c.dialect().traduzMigracao(m.sql, trigramas.value_or(false)))) {
                 try {
                     c.execRaw(cmd);
                 } catch (const DbError& e) {
