@@ -1,7 +1,7 @@
 // What the scale benchmarks found growing with the tables, answered by an index on both engines: the log
-// query by routine over a period (its block's ids read from IX_LOGS_TALVIK_PROG_DATA alone, then only
-// those rows), the log query by document over a period (the document's index, not the period's), and the
-// case-blind retry of a code box whose code is not found.
+// query by routine over a period (a block of the routine's id index, within the ids the period's days
+// hold, then only those rows), the log query by document over a period (the document's index, not the
+// period's), and the case-blind retry of a code box whose code is not found.
 #include "admin/dados/ConsultaLog.h"
 #include "common/ParCodigoNome.h"
 #include "support/Planos.h"
@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QThread>
+
+#include <algorithm>
 
 using namespace qv;
 using namespace qv::test;
@@ -44,6 +46,22 @@ protected:
         }
     }
 
+    // The ids the plain filter gives, newest first: what every block of the query must add up to.
+    QList<qint64> idsDoFiltro(const dados::FiltroLog& f)
+    {
+        QString sql = QStringLiteral("SELECT LOGS_ID FROM LOGS_TALVIK WHERE UPPER(LOGS_PROG) = UPPER(?) AND LOGS_DATA >= ? AND LOGS_DATA < ?");
+        QVariantList vs{f.programa, *f.de, *f.ate};
+        if (!f.usuario.isEmpty()) {
+            sql += QStringLiteral(" AND LOGS_USER = ?");
+            vs << f.usuario;
+        }
+        QList<qint64> ids;
+        db::Leitor l = db().le(sql + QStringLiteral(" ORDER BY LOGS_ID DESC"), vs);
+        while (l.proxima())
+            ids << l.inteiro(QStringLiteral("LOGS_ID"));
+        return ids;
+    }
+
     // Every block of the query, read on as the grid scrolls: the ids, newest first.
     QList<qint64> todosOsBlocos(const dados::FiltroLog& f, int linhas = 128)
     {
@@ -66,8 +84,11 @@ protected:
         QVariantList vs;
         const QString sql = dados::sqlBlocoDoLog(db().dialect(), f, continua, &vs, antesDe, 128);
         QStringList literais;
-        for (const QVariant& v : vs)
-            literais << (v.typeId() == QMetaType::QString ? QStringLiteral("'%1'").arg(v.toString()) : v.toString());
+        for (const QVariant& valor : vs) {
+            const QVariant v = db::Connection::paraBanco(valor);
+            literais << (v.isNull() ? QStringLiteral("NULL")
+                                    : v.typeId() == QMetaType::QString ? QStringLiteral("'%1'").arg(v.toString()) : v.toString());
+        }
         return plano(comLiterais(sql, literais));
     }
 };
@@ -79,28 +100,92 @@ TEST_P(IndicesEscala, TheLogByRoutineOverAPeriodReadsOnlyTheBlocksRows)
     f.programa = QStringLiteral("tela 3");
     f.de = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
     f.ate = QDateTime(QDate(2026, 4, 1), QTime(0, 0));
-    // The rows the plain filter gives, newest first.
-    QList<qint64> esperados;
-    {
-        db::Leitor l = db().le(QStringLiteral("SELECT LOGS_ID FROM LOGS_TALVIK WHERE LOGS_PROG = 'Tela 3' AND LOGS_DATA >= ? AND LOGS_DATA < ? "
-                                              "ORDER BY LOGS_ID DESC"),
-                               {*f.de, *f.ate});
-        while (l.proxima())
-            esperados << l.inteiro(QStringLiteral("LOGS_ID"));
-    }
+    const QList<qint64> esperados = idsDoFiltro(f);
     ASSERT_GT(esperados.size(), 200);
     EXPECT_EQ(todosOsBlocos(f), esperados);
 
+    // The period's days from the day index alone; the block from the routine's id index in its own
+    // order (read backwards, nothing sorted but the block's rows), never a pass over the period.
     for (const bool continua : {false, true}) {
         const QString p = planoDoBloco(f, continua, esperados[127]);
-        EXPECT_TRUE(p.contains(QLatin1String("IX_LOGS_TALVIK_PROG_DATA"), Qt::CaseInsensitive)) << p.toStdString();
-        EXPECT_FALSE(p.contains(QLatin1String("Seq Scan"))) << p.toStdString();
-        EXPECT_FALSE(p.contains(QLatin1String("SCAN LOGS_TALVIK"))) << p.toStdString();
-        if (GetParam() == db::Engine::PostgreSQL)
-            EXPECT_TRUE(p.contains(QLatin1String("Index Only Scan using ix_logs_talvik_prog_data"))) << p.toStdString();
-        else
-            EXPECT_TRUE(p.contains(QLatin1String("COVERING INDEX IX_LOGS_TALVIK_PROG_DATA"))) << p.toStdString();
+        const std::string texto = p.toStdString();
+        EXPECT_FALSE(p.contains(QLatin1String("Seq Scan"))) << texto;
+        EXPECT_FALSE(p.contains(QLatin1String("SCAN LOGS_TALVIK"))) << texto;
+        if (GetParam() == db::Engine::PostgreSQL) {
+            EXPECT_TRUE(p.contains(QLatin1String("Index Only Scan using ix_logs_talvik_prog_dia"))) << texto;
+            EXPECT_TRUE(p.contains(QLatin1String("Index Only Scan Backward using ix_logs_talvik_prog_id"))) << texto;
+            EXPECT_FALSE(p.contains(QLatin1String("ix_logs_talvik_logs_data"))) << texto;
+        } else {
+            EXPECT_TRUE(p.contains(QLatin1String("COVERING INDEX IX_LOGS_TALVIK_PROG_DIA"))) << texto;
+            EXPECT_TRUE(p.contains(QLatin1String("INDEX IX_LOGS_TALVIK_PROG_ID (<expr>=? AND LOGS_ID>? AND LOGS_ID<?)"))) << texto;
+            EXPECT_FALSE(p.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"))) << texto;
+        }
     }
+}
+
+// A row's date need not follow its id: LOGS_DATA is the start of the row's transaction (a long one
+// writes its rows after shorter ones that began later), and a server's clock may be set back. The
+// blocks still give exactly the rows of the plain filter in id order, over whole days and over days
+// taken in part.
+TEST_P(IndicesEscala, TheLogByRoutineOverAPeriodKeepsItsRowsWhenDatesAndIdsDisagree)
+{
+    logDeTrezentosDias();
+    // Some late ids stamped forty days early, some early ids forty days late, and rows on either
+    // side of midnight written long after their neighbours.
+    db().exec(QStringLiteral("UPDATE LOGS_TALVIK SET LOGS_DATA = %1 WHERE LOGS_ID % 53 = 0")
+                  .arg(db().dialect().somaMinutos(QStringLiteral("LOGS_DATA"), QStringLiteral("-57600"))));
+    db().exec(QStringLiteral("UPDATE LOGS_TALVIK SET LOGS_DATA = %1 WHERE LOGS_ID % 59 = 0")
+                  .arg(db().dialect().somaMinutos(QStringLiteral("LOGS_DATA"), QStringLiteral("57600"))));
+    qint64 id = 28800;
+    for (const char* quando : {"2026-03-01 00:00:00", "2026-02-28 23:59:59", "2026-03-31 23:59:59", "2026-04-01 00:00:00",
+                               "2026-03-05 08:00:00", "2026-03-05 17:30:59", "2026-03-05 07:59:59"})
+        executa(QStringLiteral("INSERT INTO LOGS_TALVIK (LOGS_ID, LOGS_DOC, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_DATA, LOGS_USER, LOGS_PROG) "
+                               "VALUES (?, 'MSCU0000001', 'R', 'Inclusao', ?, 'ANA', 'Tela 3')"),
+                {++id, QString::fromLatin1(quando)});
+    db().execRaw(QStringLiteral("ANALYZE LOGS_TALVIK"));
+
+    const auto em = [](int mes, int dia, int hora = 0, int minuto = 0) { return QDateTime(QDate(2026, mes, dia), QTime(hora, minuto)); };
+    const struct {
+        const char* caso;
+        QDateTime de, ate;
+        const char* usuario;
+    } casos[] = {
+        {"a month, whole days", em(3, 1), em(4, 1), ""},
+        {"a month, the user's rows", em(3, 1), em(4, 1), "ANA"},
+        {"both ends within a day", em(3, 1, 10, 15), em(3, 20, 17, 31), ""},
+        {"one day from midnight", em(3, 5), em(3, 5, 17, 31), ""},
+        {"within one day", em(3, 5, 8), em(3, 5, 17, 31), ""},
+        {"part of a day to midnight", em(3, 5, 8), em(3, 6), ""},
+        {"the whole history", em(1, 1), em(12, 1), ""},
+        {"an end before the start", em(4, 1), em(3, 1), ""},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        dados::FiltroLog f;
+        f.programa = QStringLiteral("tela 3");
+        f.de = k.de;
+        f.ate = k.ate;
+        f.usuario = QString::fromLatin1(k.usuario);
+        const QList<qint64> esperados = idsDoFiltro(f);
+        EXPECT_EQ(todosOsBlocos(f, 64), esperados);
+    }
+
+    // Where it matters: the month's rows are not the ids between its oldest-dated and its newest-dated
+    // row, which a range of ids taken from the dates alone would give.
+    dados::FiltroLog mes;
+    mes.programa = QStringLiteral("tela 3");
+    mes.de = em(3, 1);
+    mes.ate = em(4, 1);
+    const QList<qint64> doMes = idsDoFiltro(mes);
+    const auto idDoExtremo = [&](const char* ordem) {
+        return db().scalar(QStringLiteral("SELECT LOGS_ID FROM LOGS_TALVIK WHERE LOGS_PROG = 'Tela 3' AND LOGS_DATA >= ? AND LOGS_DATA < ? "
+                                          "ORDER BY %1 LIMIT 1")
+                               .arg(QLatin1String(ordem)),
+                           {*mes.de, *mes.ate})
+            .toLongLong();
+    };
+    const qint64 doMaisVelho = idDoExtremo("LOGS_DATA, LOGS_ID"), doMaisNovo = idDoExtremo("LOGS_DATA DESC, LOGS_ID DESC");
+    EXPECT_TRUE(std::any_of(doMes.begin(), doMes.end(), [&](qint64 id) { return id < doMaisVelho || id > doMaisNovo; }));
 }
 
 TEST_P(IndicesEscala, TheLogByDocumentOverAPeriodIsARangeOfTheDocumentsIndex)

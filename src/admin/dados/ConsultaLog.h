@@ -15,7 +15,8 @@ namespace qv::dados {
 // is one range of an index read in the order of LOGS_ID: the document's beginning or the screen label
 // pick the index (schema 0015), so a search answers at once on a log of millions of rows, and reading
 // on from a block's last id costs the same as the first block. A screen label over a period reads the
-// block's ids from the label-and-date index alone (schema 0029), then only those rows.
+// block from the label's id index too, within the ids the period's days hold (schema 0036): a block
+// costs a block's entries and a few seeks a day of the period, however many rows the period has.
 
 struct FiltroLog {
     QString documento;                 // the document begins with it (as stored); empty: no condition

@@ -117,6 +117,11 @@ QString Dialect::chaveExata(const QString& expr) const
     return lite(engine_) ? expr : QStringLiteral("CAST(%1 AS VARCHAR)").arg(expr);
 }
 
+QString Dialect::chaveDia(const QString& expr) const
+{
+    return lite(engine_) ? QStringLiteral("substr(%1, 1, 10)").arg(expr) : QStringLiteral("CAST(%1 AS DATE)").arg(expr);
+}
+
 QString Dialect::semIndice(const QString& expr) const
 {
     return lite(engine_) ? QStringLiteral("+(%1)").arg(expr) : expr;

@@ -53,6 +53,11 @@ public:
     // timestamps and numerics over as types that round them (QDateTime keeps milliseconds, a numeric
     // may become a double), so there the key travels as text; SQLite gives back what it stored.
     QString chaveExata(const QString& expr) const;
+    // The calendar day of a date-time column as an index key, compared with a bound QDate: on
+    // PostgreSQL the value cast to a date; on SQLite the first ten characters of the stored text
+    // ("yyyy-MM-dd HH:mm:ss" begins with its day), a prefix that keeps the order of the texts
+    // whatever they hold. Migrations index the same expression, written per engine.
+    QString chaveDia(const QString& expr) const;
     // A term's column kept out of the planner's choice of index, where the planner would otherwise pick
     // a worse one: on SQLite the unary plus, which leaves the value alone but hides the column from its
     // indexes (and drops the column's affinity: compare it only with values stored as the column stores
