@@ -347,6 +347,35 @@ TEST_P(Migracoes, EachEngineRunsOnlyItsOwnSectionsOfAMigration)
 
 QV_NOS_DOIS_BANCOS(Migracoes);
 
+// A date-time stored as text (SQLite) reads as the same local date-time whichever form wrote it, and a
+// text that is no date-time reads as none.
+TEST(DataHoraDoTexto, EachFormAStoredDateTakesReadsAsItsLocalDateTime)
+{
+    const QDate dia(2026, 12, 16);
+    const struct {
+        const char* texto;
+        QDateTime lida;
+    } casos[] = {
+        {"2026-12-16 20:05:07", QDateTime(dia, QTime(20, 5, 7))},             // the connection, SQLite's clock
+        {"2026-12-16 20:05:07.250", QDateTime(dia, QTime(20, 5, 7, 250))},    // with milliseconds
+        {"2026-12-16T20:05:07.000", QDateTime(dia, QTime(20, 5, 7))},         // a QDateTime bound by the Qt driver
+        {" 2026-12-16 20:05:07 ", QDateTime(dia, QTime(20, 5, 7))},
+        {"2026-12-16 20:05", QDateTime(dia, QTime(20, 5))},
+        {"2026-12-16", QDateTime(dia, QTime(0, 0))},
+        {"2026-02-30 10:00:00", QDateTime()},
+        {"2026-12-16 24:00:00", QDateTime()},
+        {"2026-12-16 2x:05:07", QDateTime()},
+        {"16/12/2026 20:05:07", QDateTime()},
+    };
+    for (const auto& k : casos) {
+        const QDateTime lida = db::Connection::dataHora(QString::fromLatin1(k.texto));
+        EXPECT_EQ(lida, k.lida) << k.texto;
+        EXPECT_EQ(lida.isValid(), k.lida.isValid()) << k.texto;
+        if (lida.isValid())
+            EXPECT_EQ(lida.timeSpec(), Qt::LocalTime) << k.texto;
+    }
+}
+
 TEST(DivideComandos, SplitsOnlyOutsideTextsAndComments)
 {
     struct Caso {

@@ -5,6 +5,7 @@
 #include <QAtomicInt>
 
 #include <algorithm>
+#include <optional>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -275,18 +276,57 @@ QVariant Connection::paraBanco(const QVariant& v)
     }
 }
 
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss", with ".zzz" or without: what the connection writes and SQLite's clock
+// writes, read field by field. Qt's format parser builds a local date-time, and so asks the C
+// library for the time zone (a look at /etc/localtime each time), several times over for every text
+// it reads: most of what reading a block of log rows cost. Anything else goes to the parser.
+std::optional<QDateTime> dataHoraComum(const QString& t)
+{
+    const qsizetype n = t.size();
+    if ((n != 19 && n != 23) || t.at(4) != u'-' || t.at(7) != u'-' || t.at(10) != u' ' || t.at(13) != u':' || t.at(16) != u':' ||
+        (n == 23 && t.at(19) != u'.'))
+        return std::nullopt;
+    bool ok = true;
+    const auto numero = [&](qsizetype de, qsizetype digitos) {
+        int v = 0;
+        for (qsizetype i = de; i < de + digitos; ++i) {
+            const char16_t c = t.at(i).unicode();
+            ok = ok && c >= u'0' && c <= u'9';
+            v = v * 10 + int(c - u'0');
+        }
+        return v;
+    };
+    const QDate data(numero(0, 4), numero(5, 2), numero(8, 2));
+    const QTime hora(numero(11, 2), numero(14, 2), numero(17, 2), n == 23 ? numero(20, 3) : 0);
+    if (!ok || !data.isValid() || !hora.isValid())
+        return std::nullopt;
+    const QDateTime r(data, hora);
+    // A local time the clock skips (a change to summer time): as the parser has it.
+    if (r.date() != data || r.time() != hora)
+        return std::nullopt;
+    return r;
+}
+
+}  // namespace
+
 QDateTime Connection::dataHora(const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
         return {};
-    if (v.typeId() == QMetaType::QDateTime)
-        return QDateTime(v.toDateTime().date(), v.toDateTime().time());
+    if (v.typeId() == QMetaType::QDateTime) {
+        const QDateTime d = v.toDateTime();
+        return d.timeSpec() == Qt::LocalTime ? d : QDateTime(d.date(), d.time());
+    }
     if (v.typeId() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
     QString t = v.toString().trimmed();
     if (t.isEmpty())
         return {};
     t.replace(QLatin1Char('T'), QLatin1Char(' '));
+    if (const auto comum = dataHoraComum(t))
+        return *comum;
     for (const char* f : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
         const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(f));
         if (d.isValid())
