@@ -36,7 +36,9 @@ struct LinhaDoLog {
 };
 
 // The statement of a block and its values: the filter's rows, those with LOGS_ID below `antesDe` when
-// given, newest first, at most `linhas`.
+// given, newest first, at most `linhas`. A screen label over a period reads on from the last id of the
+// block before (`antesDe`): its following blocks start there and no longer look for the period's
+// largest id.
 QString sqlBlocoDoLog(const db::Dialect& d, const FiltroLog& f, bool continua, QVariantList* valores = nullptr,
                       std::optional<qint64> antesDe = std::nullopt, int linhas = 0);
 QList<LinhaDoLog> blocoDoLog(db::Connection& c, const FiltroLog& f, std::optional<qint64> antesDe, int linhas);
