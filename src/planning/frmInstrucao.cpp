@@ -227,7 +227,11 @@ void frmInstrucao::vaiPara(int linha)
         linha = 0;
     const QModelIndex i = modelo_->index(linha, kColContainer);
     grdInstru->setCurrentIndex(i);
-    grdInstru->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    // Before the first show the grid has no size yet: scrolling to the container column would move
+    // its horizontal bar to the end, which the view takes as a call for more rows (a second block read
+    // for nothing at every opening). Shown, the first block starts at the top anyway.
+    if (mostrado_)
+        grdInstru->scrollTo(i, QAbstractItemView::PositionAtCenter);
 }
 
 void frmInstrucao::reposiciona(qint64 id)

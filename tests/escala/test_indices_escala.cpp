@@ -1,13 +1,16 @@
 // What the scale benchmarks found growing with the tables, answered by an index on both engines: the log
 // query by routine over a period (a block of the routine's id index, within the ids the period's days
 // hold, then only those rows), the log query by document over a period (the document's index, not the
-// period's), and the case-blind retry of a code box whose code is not found.
+// period's), the case-blind retry of a code box whose code is not found, and the login's look-ups of
+// the user, the user's profile and groups.
 #include "admin/dados/ConsultaLog.h"
 #include "common/ParCodigoNome.h"
+#include "common/dados/Usuarios.h"
 #include "support/Planos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
@@ -279,6 +282,71 @@ TEST_P(IndicesEscala, ACodeNotFoundIsRetriedThroughAnIndex)
                                 .arg(QLatin1String(k.id), QLatin1String(k.tabela), db().dialect().comoTexto(QLatin1String(k.codigo)));
         const QString p = plano(sql);
         EXPECT_TRUE(p.contains(QLatin1String(k.indice), Qt::CaseInsensitive)) << k.tabela << "\n" << p.toStdString();
+    }
+}
+
+TEST_P(IndicesEscala, TheLoginFindsTheUserTheProfileAndTheGroupsThroughIndexes)
+{
+    // 20 depots, three profiles of the system, 600 users each with the profile of the record, five
+    // groups of 120 users each: an operator's register. One login is stored in lower case with trailing
+    // blanks, as another program may write it.
+    executa(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) "
+                           "WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 20) "
+                           "SELECT 1000 + I, 'D' || CAST(I AS VARCHAR(10)), 'DEPOSITO ' || CAST(I AS VARCHAR(10)), 1 FROM N"));
+    executa(QStringLiteral("INSERT INTO ACESSOS (ACES_ID, SIST_ID, ACES_DESCRICAO) "
+                           "WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 3) "
+                           "SELECT 1000 + I, 2, 'PERFIL ' || CAST(I AS VARCHAR(10)) FROM N"));
+    executa(QStringLiteral("INSERT INTO USUARIOS (USUA_ID, USUA_LOGIN, USUA_NOME, USUA_MASTER, ACES_ID, DEPOT_ID) "
+                           "WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 600) "
+                           "SELECT I, CASE WHEN I = 77 THEN 'portaria  ' ELSE 'USUARIO' || CAST(I AS VARCHAR(10)) END, "
+                           "'NOME ' || CAST(I AS VARCHAR(10)), 0, 1001 + I % 3, 1001 + I % 20 FROM N"));
+    executa(QStringLiteral("INSERT INTO USUA_ACES (USAC_ID, ACES_ID, USUA_ID) SELECT USUA_ID, ACES_ID, USUA_ID FROM USUARIOS"));
+    executa(QStringLiteral("INSERT INTO sisgrupo (GRP_ID, GRP_NOME, SIS_ID) "
+                           "WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 5) "
+                           "SELECT I, 'GRUPO ' || CAST(I AS VARCHAR(10)), 2 FROM N"));
+    executa(QStringLiteral("INSERT INTO sisgrupousuario (USU_ID, GRP_ID) SELECT USUA_ID, 1 + USUA_ID % 5 FROM USUARIOS"));
+    for (const char* tabela : {"DEPOSITOS", "ACESSOS", "USUARIOS", "USUA_ACES", "sisgrupo", "sisgrupousuario"})
+        db().execRaw(QStringLiteral("ANALYZE ") + QLatin1String(tabela));
+
+    // What the login reads: the user of the login typed (whatever the case and blanks it was stored
+    // with), the same user through the profile of the record, the groups.
+    const auto u = dados::usuarioAtivoPorLogin(db(), QStringLiteral("PORTARIA"));
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->id, 77);
+    EXPECT_EQ(u->depotCode, QStringLiteral("D18"));
+    const auto p = dados::usuarioPeloPerfil(db(), u->id, u->login);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->acesso, 1003);
+    EXPECT_EQ(dados::gruposDoUsuario(db(), QStringLiteral(" portaria "), 2), QStringList{QStringLiteral("GRUPO 3")});
+    // Another profile than the record's is no way in.
+    executa(QStringLiteral("UPDATE USUA_ACES SET ACES_ID = 1001 WHERE USUA_ID = 77"));
+    EXPECT_FALSE(dados::usuarioPeloPerfil(db(), u->id, u->login));
+
+    // Each statement seeks the user, and the profile's row, by an index; the register is never read
+    // whole (nor, on SQLite, through every depot's users).
+    const bool pg = GetParam() == db::Engine::PostgreSQL;
+    const struct {
+        QString sql;
+        QStringList valores;
+        QStringList indices;
+    } casos[] = {
+        {dados::sqlUsuarioAtivoPorLogin(), {QStringLiteral("'PORTARIA'")}, {QStringLiteral("IX_USUARIOS_LOGIN_SEM_CAIXA")}},
+        {dados::sqlUsuarioPeloPerfil(), {QStringLiteral("77"), QStringLiteral("'portaria  '")}, {QStringLiteral("IX_USUA_ACES_USUARIO_PERFIL")}},
+        {dados::sqlGruposDoUsuario(), {QStringLiteral("2"), QStringLiteral("'PORTARIA'")}, {QStringLiteral("IX_USUARIOS_LOGIN_SEM_CAIXA")}},
+    };
+    for (const auto& k : casos) {
+        const QString p = plano(comLiterais(k.sql, k.valores));
+        const std::string texto = k.sql.toStdString() + "\n" + p.toStdString();
+        for (const QString& indice : k.indices)
+            EXPECT_TRUE(p.contains(indice, Qt::CaseInsensitive)) << indice.toStdString() << "\n" << texto;
+        if (pg) {
+            for (const char* tabela : {"usuarios", "usua_aces", "sisgrupousuario"})
+                EXPECT_FALSE(p.contains(QLatin1String("Seq Scan on ") + QLatin1String(tabela))) << texto;
+            EXPECT_FALSE(p.contains(QLatin1String("ix_usua_aces_aces_id"))) << texto;
+        } else {
+            for (const char* alias : {"SCAN U", "SCAN UA", "SCAN GU", "SCAN D"})
+                EXPECT_FALSE(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(alias))).match(p).hasMatch()) << texto;
+        }
     }
 }
 

@@ -415,6 +415,32 @@ TEST_P(Instrucoes, AnEmptyListLeavesAlterDeleteAndSearchIdle)
     EXPECT_EQ(prompts.textos(), QStringList());
 }
 
+TEST_P(Instrucoes, TheBrowseOpensOnItsFirstBlockAndReadsOnAsItScrolls)
+{
+    // 200 units with an open instruction each: more than a block.
+    executa(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, CNTR_TARA, CNTR_PAYLOAD, CNTR_TAM, TYPE_ID, CNTR_MFR_DATE, "
+                           "CNTR_TYPE, CNTR_CSC) "
+                           "WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 200) "
+                           "SELECT 1000 + I, 'ABCU' || CAST(100000 + I AS VARCHAR(10)), 2200, 28280, '20', ?, ?, 'S', "
+                           "'BR-CSC-' || CAST(I AS VARCHAR(10)) FROM N"),
+            {seco, QStringLiteral("2015-06-01")});
+    executa(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, INST_DATA, INST_COMPLETED) SELECT CNTR_ID, ?, 'F' FROM CONTAINER"),
+            {QStringLiteral("2026-03-04 09:00:00")});
+    abreLista();
+    // Opened and shown, it holds its first block alone, standing on the first row's container.
+    reg::ModeloNavegacao* m = nav->modelo();
+    EXPECT_EQ(m->rowCount(), reg::ModeloNavegacao::kLinhasPorBloco);
+    EXPECT_FALSE(m->noFim());
+    EXPECT_EQ(nav->grade()->currentIndex(), m->index(0, 1));
+    EXPECT_EQ(m->valor(0, 1).toString(), QStringLiteral("ABCU100001"));
+    EXPECT_EQ(m->data(m->index(0, 4)).toString(), QStringLiteral("4/3/2026"));
+    // Scrolled to the end, it reads the rest.
+    nav->grade()->scrollToBottom();
+    processa();
+    EXPECT_EQ(m->rowCount(), 200);
+    EXPECT_TRUE(m->noFim());
+}
+
 TEST_P(Instrucoes, ThePopUpShowsAnyInstructionItIsGivenAndDoesNotHoldUpItsOpener)
 {
     const QString numero = numeroCntr(QStringLiteral("MSCU"), 42);

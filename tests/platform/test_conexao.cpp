@@ -3,6 +3,8 @@
 
 #include <QSqlRecord>
 
+#include <ctime>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -347,33 +349,58 @@ TEST_P(Migracoes, EachEngineRunsOnlyItsOwnSectionsOfAMigration)
 
 QV_NOS_DOIS_BANCOS(Migracoes);
 
-// A date-time stored as text (SQLite) reads as the same local date-time whichever form wrote it, and a
-// text that is no date-time reads as none.
-TEST(DataHoraDoTexto, EachFormAStoredDateTakesReadsAsItsLocalDateTime)
+// The text forms the engines store are read field by field; any other text, and a local time the clock
+// skipped, go through the general parser as before.
+TEST(DatasLidas, StoredTextFormsAndTheRestReadAsBefore)
 {
     const QDate dia(2026, 12, 16);
     const struct {
         const char* texto;
-        QDateTime lida;
+        QDateTime esperado;
     } casos[] = {
-        {"2026-12-16 20:05:07", QDateTime(dia, QTime(20, 5, 7))},             // the connection, SQLite's clock
-        {"2026-12-16 20:05:07.250", QDateTime(dia, QTime(20, 5, 7, 250))},    // with milliseconds
-        {"2026-12-16T20:05:07.000", QDateTime(dia, QTime(20, 5, 7))},         // a QDateTime bound by the Qt driver
-        {" 2026-12-16 20:05:07 ", QDateTime(dia, QTime(20, 5, 7))},
-        {"2026-12-16 20:05", QDateTime(dia, QTime(20, 5))},
         {"2026-12-16", QDateTime(dia, QTime(0, 0))},
-        {"2026-02-30 10:00:00", QDateTime()},
-        {"2026-12-16 24:00:00", QDateTime()},
-        {"2026-12-16 2x:05:07", QDateTime()},
-        {"16/12/2026 20:05:07", QDateTime()},
+        {"2026-12-16 20:05", QDateTime(dia, QTime(20, 5))},
+        {"2026-12-16 20:05:07", QDateTime(dia, QTime(20, 5, 7))},
+        {"2026-12-16T20:05:07", QDateTime(dia, QTime(20, 5, 7))},
+        {" 2026-12-16 20:05:07.250 ", QDateTime(dia, QTime(20, 5, 7, 250))},
+        {"2026-02-29", {}},
+        {"2026-13-01 10:00", {}},
+        {"2026-12-16 20:65:00", {}},
+        {"2026-12-16 20-05-07", {}},
+        {"16/12/2026", {}},
+        {"2026-1a-16", {}},
+        {"", {}},
     };
     for (const auto& k : casos) {
-        const QDateTime lida = db::Connection::dataHora(QString::fromLatin1(k.texto));
-        EXPECT_EQ(lida, k.lida) << k.texto;
-        EXPECT_EQ(lida.isValid(), k.lida.isValid()) << k.texto;
-        if (lida.isValid())
-            EXPECT_EQ(lida.timeSpec(), Qt::LocalTime) << k.texto;
+        const QVariant v = QString::fromLatin1(k.texto);
+        EXPECT_EQ(db::Connection::dataHora(v), k.esperado) << k.texto;
+        EXPECT_EQ(db::Connection::data(v), k.esperado.date()) << k.texto;
     }
+    // A value the driver gives as a date-time in local time comes back as it is; one in UTC is read as
+    // the local time it shows.
+    const QDateTime local(dia, QTime(8, 30));
+    EXPECT_EQ(db::Connection::dataHora(local), local);
+    EXPECT_EQ(db::Connection::dataHora(QDateTime(dia, QTime(8, 30), Qt::UTC)), local);
+
+    // Where the clock moved forward over midnight (Brazil, 4 November 2018), the skipped times are
+    // answered by the general parser, as they always were.
+    const QByteArray zona = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    for (const char* texto : {"2018-11-04", "2018-11-04 00:30:00", "2018-11-04 01:30:00", "2018-11-03 23:59:59"}) {
+        const QString t = QString::fromLatin1(texto);
+        QDateTime geral;
+        for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"})
+            if (!geral.isValid())
+                geral = QDateTime::fromString(t, QString::fromLatin1(f));
+        EXPECT_EQ(db::Connection::dataHora(t), geral) << texto;
+        EXPECT_EQ(db::Connection::dataHora(t).toString(Qt::ISODate), geral.toString(Qt::ISODate)) << texto;
+    }
+    if (zona.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zona);
+    tzset();
 }
 
 TEST(DivideComandos, SplitsOnlyOutsideTextsAndComments)

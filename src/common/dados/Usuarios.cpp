@@ -28,12 +28,34 @@ Usuario leUsuario(const db::Leitor& l)
 
 }  // namespace
 
+QString sqlUsuarioAtivoPorLogin()
+{
+    return QStringLiteral("SELECT %1 FROM USUARIOS U INNER JOIN DEPOSITOS D ON D.DEPOT_ID = U.DEPOT_ID "
+                          "WHERE UPPER(RTRIM(U.USUA_LOGIN)) = ? AND U.USUA_ATIVO IS NULL")
+        .arg(kColunasUsuario);
+}
+
+QString sqlUsuarioPeloPerfil()
+{
+    return QStringLiteral("SELECT %1 FROM USUARIOS U "
+                          "INNER JOIN USUA_ACES UA ON UA.USUA_ID = U.USUA_ID AND UA.ACES_ID = U.ACES_ID "
+                          "INNER JOIN ACESSOS A ON A.ACES_ID = UA.ACES_ID "
+                          "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = U.DEPOT_ID "
+                          "WHERE U.USUA_ID = ? AND U.USUA_LOGIN = ?")
+        .arg(kColunasUsuario);
+}
+
+QString sqlGruposDoUsuario()
+{
+    return QStringLiteral("SELECT G.GRP_NOME FROM sisgrupo G "
+                          "INNER JOIN sisgrupousuario GU ON GU.GRP_ID = G.GRP_ID "
+                          "INNER JOIN USUARIOS U ON U.USUA_ID = GU.USU_ID "
+                          "WHERE G.SIS_ID = ? AND UPPER(RTRIM(U.USUA_LOGIN)) = ?");
+}
+
 std::optional<Usuario> usuarioAtivoPorLogin(db::Connection& c, const QString& login)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT %1 FROM USUARIOS U INNER JOIN DEPOSITOS D ON D.DEPOT_ID = U.DEPOT_ID "
-                                       "WHERE UPPER(RTRIM(U.USUA_LOGIN)) = ? AND U.USUA_ATIVO IS NULL")
-                            .arg(kColunasUsuario),
-                        {login});
+    db::Leitor l = c.le(sqlUsuarioAtivoPorLogin(), {login});
     if (!l.proxima())
         return std::nullopt;
     return leUsuario(l);
@@ -41,13 +63,7 @@ std::optional<Usuario> usuarioAtivoPorLogin(db::Connection& c, const QString& lo
 
 std::optional<Usuario> usuarioPeloPerfil(db::Connection& c, qint64 id, const QString& login)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT %1 FROM USUARIOS U "
-                                       "INNER JOIN USUA_ACES UA ON UA.USUA_ID = U.USUA_ID AND UA.ACES_ID = U.ACES_ID "
-                                       "INNER JOIN ACESSOS A ON A.ACES_ID = UA.ACES_ID "
-                                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = U.DEPOT_ID "
-                                       "WHERE U.USUA_ID = ? AND U.USUA_LOGIN = ?")
-                            .arg(kColunasUsuario),
-                        {id, login});
+    db::Leitor l = c.le(sqlUsuarioPeloPerfil(), {id, login});
     if (!l.proxima())
         return std::nullopt;
     return leUsuario(l);
@@ -115,11 +131,7 @@ QHash<QString, DireitoMenu> direitosDoPerfil(db::Connection& c, int acessoId, in
 QStringList gruposDoUsuario(db::Connection& c, const QString& login, int sistema)
 {
     QStringList grupos;
-    db::Leitor l = c.le(QStringLiteral("SELECT G.GRP_NOME FROM sisgrupo G "
-                                       "INNER JOIN sisgrupousuario GU ON GU.GRP_ID = G.GRP_ID "
-                                       "INNER JOIN USUARIOS U ON U.USUA_ID = GU.USU_ID "
-                                       "WHERE G.SIS_ID = ? AND UPPER(RTRIM(U.USUA_LOGIN)) = ?"),
-                        {sistema, aparaEspacos(login).toUpper()});
+    db::Leitor l = c.le(sqlGruposDoUsuario(), {sistema, aparaEspacos(login).toUpper()});
     while (l.proxima())
         grupos << aparaEspacos(l.texto(QStringLiteral("GRP_NOME")));
     return grupos;

@@ -54,6 +54,13 @@ QHash<QString, DireitoMenu> direitosDoPerfil(db::Connection& c, int acessoId, in
 // The names of the groups of a system a login belongs to (trimmed).
 QStringList gruposDoUsuario(db::Connection& c, const QString& login, int sistema);
 
+// The login's statements as they run, for their plan checks: the active user by the typed login (its
+// "?" the login), the user by the user's profile (the id, the login) and the user's groups (the system,
+// the login). Each is a range of an index (schema 0037).
+QString sqlUsuarioAtivoPorLogin();
+QString sqlUsuarioPeloPerfil();
+QString sqlGruposDoUsuario();
+
 // ---------------------------------------------------------------------------------------------------
 // The user register and the access profiles (their only writers).
 

@@ -278,35 +278,54 @@ QVariant Connection::paraBanco(const QVariant& v)
 
 namespace {
 
-// "yyyy-MM-dd HH:mm:ss", with ".zzz" or without: what the connection writes and SQLite's clock
-// writes, read field by field. Qt's format parser builds a local date-time, and so asks the C
-// library for the time zone (a look at /etc/localtime each time), several times over for every text
-// it reads: most of what reading a block of log rows cost. Anything else goes to the parser.
-std::optional<QDateTime> dataHoraComum(const QString& t)
+// The digits of t[i, i + n) as a number; -1 when one is not a digit.
+int digitos(QStringView t, qsizetype i, qsizetype n)
+{
+    int r = 0;
+    for (qsizetype k = i; k < i + n; ++k) {
+        const char16_t c = t[k].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        r = r * 10 + (c - u'0');
+    }
+    return r;
+}
+
+// The forms the engines store ("yyyy-MM-dd", "yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss",
+// "yyyy-MM-dd HH:mm:ss.zzz") read field by field. QDateTime::fromString with a format runs a general
+// parser that converts to local time several times per value (each conversion asks the C library,
+// which looks at the zone file again): a grid of dates paid for it on every row. False for any other
+// text, which the general parser then reads as before.
+bool leDataHoraArmazenada(QStringView t, QDate* data, QTime* hora)
 {
     const qsizetype n = t.size();
-    if ((n != 19 && n != 23) || t.at(4) != u'-' || t.at(7) != u'-' || t.at(10) != u' ' || t.at(13) != u':' || t.at(16) != u':' ||
-        (n == 23 && t.at(19) != u'.'))
-        return std::nullopt;
-    bool ok = true;
-    const auto numero = [&](qsizetype de, qsizetype digitos) {
-        int v = 0;
-        for (qsizetype i = de; i < de + digitos; ++i) {
-            const char16_t c = t.at(i).unicode();
-            ok = ok && c >= u'0' && c <= u'9';
-            v = v * 10 + int(c - u'0');
+    if (n != 10 && n != 16 && n != 19 && n != 23)
+        return false;
+    if (t[4] != u'-' || t[7] != u'-')
+        return false;
+    const int a = digitos(t, 0, 4), m = digitos(t, 5, 2), d = digitos(t, 8, 2);
+    int h = 0, mi = 0, s = 0, ms = 0;
+    if (n > 10) {
+        if (t[10] != u' ' || t[13] != u':')
+            return false;
+        h = digitos(t, 11, 2);
+        mi = digitos(t, 14, 2);
+        if (n > 16) {
+            if (t[16] != u':')
+                return false;
+            s = digitos(t, 17, 2);
+            if (n > 19) {
+                if (t[19] != u'.')
+                    return false;
+                ms = digitos(t, 20, 3);
+            }
         }
-        return v;
-    };
-    const QDate data(numero(0, 4), numero(5, 2), numero(8, 2));
-    const QTime hora(numero(11, 2), numero(14, 2), numero(17, 2), n == 23 ? numero(20, 3) : 0);
-    if (!ok || !data.isValid() || !hora.isValid())
-        return std::nullopt;
-    const QDateTime r(data, hora);
-    // A local time the clock skips (a change to summer time): as the parser has it.
-    if (r.date() != data || r.time() != hora)
-        return std::nullopt;
-    return r;
+    }
+    if (a < 0 || m < 0 || d < 0 || h < 0 || mi < 0 || s < 0 || ms < 0)
+        return false;
+    *data = QDate(a, m, d);
+    *hora = QTime(h, mi, s, ms);
+    return data->isValid() && hora->isValid();
 }
 
 }  // namespace
@@ -316,8 +335,12 @@ QDateTime Connection::dataHora(const QVariant& v)
     if (v.isNull() || !v.isValid())
         return {};
     if (v.typeId() == QMetaType::QDateTime) {
+        // The driver's value in local time is already the answer; any other kind is read as the
+        // local time it shows. (Building a local time asks the C library for the zone: once a value.)
         const QDateTime d = v.toDateTime();
-        return d.timeSpec() == Qt::LocalTime ? d : QDateTime(d.date(), d.time());
+        if (d.timeSpec() == Qt::LocalTime && d.isValid())
+            return d;
+        return QDateTime(d.date(), d.time());
     }
     if (v.typeId() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
@@ -325,8 +348,15 @@ QDateTime Connection::dataHora(const QVariant& v)
     if (t.isEmpty())
         return {};
     t.replace(QLatin1Char('T'), QLatin1Char(' '));
-    if (const auto comum = dataHoraComum(t))
-        return *comum;
+    QDate dia;
+    QTime hora;
+    if (leDataHoraArmazenada(t, &dia, &hora)) {
+        // A local time that does not exist (a clock moved forward over it) is left to the general
+        // parser, whose answer for it stands.
+        const QDateTime r(dia, hora);
+        if (r.isValid() && r.date() == dia && r.time() == hora)
+            return r;
+    }
     for (const char* f : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
         const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(f));
         if (d.isValid())
