@@ -494,14 +494,20 @@ bool Connection::temTabela(const QString& nome)
     const auto it = tabelas_.constFind(chave);
     if (it != tabelas_.constEnd())
         return *it;
-    const bool tem = engine() == Engine::SQLite
-                         ? scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND upper(name) = ?"),
-                                  {chave}).toInt() > 0
-                         : scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
-                                                 "WHERE table_schema = current_schema() AND upper(table_name) = ?"),
-                                  {chave}).toInt() > 0;
+    const bool tem = temTabelaAgora(chave);
     tabelas_.insert(chave, tem);
     return tem;
+}
+
+bool Connection::temTabelaAgora(const QString& nome)
+{
+    const QString chave = nome.toUpper();
+    return engine() == Engine::SQLite
+               ? scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND upper(name) = ?"),
+                        {chave}).toInt() > 0
+               : scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                                       "WHERE table_schema = current_schema() AND upper(table_name) = ?"),
+                        {chave}).toInt() > 0;
 }
 
 void Connection::begin()

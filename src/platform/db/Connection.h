@@ -67,6 +67,8 @@ public:
     // that read a table only some databases have. Asked of the database once per name and remembered
     // until this connection changes the schema (execRaw): the schema changes through migrations only.
     bool temTabela(const QString& nome);
+    // The same question asked of the database now, remembering nothing (the schema's own upkeep).
+    bool temTabelaAgora(const QString& nome);
 
     void begin();
     void commit();

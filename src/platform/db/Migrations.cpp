@@ -36,16 +36,6 @@ QList<Migration> leMigracoes(const QString& pasta)
     return ms;
 }
 
-bool tabelaExiste(Connection& c, const QString& tabela)
-{
-    if (c.engine() == Engine::SQLite)
-        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"),
-                        {tabela}).toInt() > 0;
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
-                                   "WHERE table_schema = current_schema() AND table_name = lower(?)"),
-                    {tabela}).toInt() > 0;
-}
-
 // Whether this SQLite library has FTS5 with its trigram tokenizer (3.34 and later, built with FTS5):
 // a throwaway table in the connection's own temporary schema says it, whatever the version claims.
 bool temTrigramasFts5(Connection& c)
@@ -78,7 +68,7 @@ int ultimaVersao(const QList<Migration>& ms)
 
 int versaoDoBanco(Connection& c)
 {
-    if (!tabelaExiste(c, QStringLiteral("SCHEMA_VERSAO")))
+    if (!c.temTabelaAgora(QStringLiteral("SCHEMA_VERSAO")))
         return 0;
     return c.scalar(QStringLiteral("SELECT COALESCE(MAX(VERSAO), 0) FROM SCHEMA_VERSAO")).toInt();
 }
@@ -201,7 +191,7 @@ namespace {
 QSet<int> versoesFeitas(Connection& c)
 {
     QSet<int> feitas;
-    if (!tabelaExiste(c, QStringLiteral("SCHEMA_VERSAO")))
+    if (!c.temTabelaAgora(QStringLiteral("SCHEMA_VERSAO")))
         return feitas;
     Leitor l = c.le(QStringLiteral("SELECT VERSAO FROM SCHEMA_VERSAO"));
     while (l.proxima())
@@ -221,7 +211,7 @@ int migracoesPendentes(Connection& c, const QList<Migration>& ms)
 
 int aplicaMigracoes(Connection& c, const QList<Migration>& ms)
 {
-    if (!tabelaExiste(c, QStringLiteral("SCHEMA_VERSAO"))) {
+    if (!c.temTabelaAgora(QStringLiteral("SCHEMA_VERSAO"))) {
         c.transaction([&] {
             c.execRaw(QStringLiteral("CREATE TABLE SCHEMA_VERSAO (VERSAO INTEGER NOT NULL PRIMARY KEY, "
                                      "NOME VARCHAR(200) NOT NULL, APLICADA_EM TIMESTAMP NOT NULL)"));
