@@ -20,8 +20,6 @@
 #include "shell/Relatorio.h"
 
 #include <QCloseEvent>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,8 +40,6 @@
 namespace qv::plan {
 
 namespace {
-
-constexpr int kTwipsPorPixel = 15;
 
 QString textoData(const QVariant& v)
 {
@@ -172,23 +168,10 @@ QLabel* frmConBooking::valor(QGridLayout* g, int linha, int coluna, const QStrin
 
 void frmConBooking::Mostra_Booking()
 {
-    msfStatus->clear();
-    msfStatus->setColumnCount(8);
-    msfStatus->setRowCount(1);
-    msfStatus->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("Depósito"), QStringLiteral("Código"), QStringLiteral("Nome"),
-                                          QStringLiteral("Qtd-Booking"), QStringLiteral("Qtd-Saido"), QStringLiteral("Qtd-Saldo")});
-    QFont negrito = msfStatus->horizontalHeader()->font();
-    negrito.setBold(true);
-    msfStatus->horizontalHeader()->setFont(negrito);
-    msfStatus->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    const int larguras[] = {0, 0, 1000, 1000, 3100, 1200, 1200, 1200};
-    for (int i = 0; i < 8; ++i) {
-        msfStatus->setColumnHidden(i, larguras[i] == 0);
-        // The design's width, or the bold heading's when it is wider.
-        if (larguras[i] > 0)
-            msfStatus->setColumnWidth(i, std::max(larguras[i] / kTwipsPorPixel,
-                                                  QFontMetrics(negrito).horizontalAdvance(msfStatus->horizontalHeaderItem(i)->text()) + 12));
-    }
+    preparaGradeDeTipos(msfStatus,
+                        {QString(), QString(), QStringLiteral("Depósito"), QStringLiteral("Código"), QStringLiteral("Nome"),
+                         QStringLiteral("Qtd-Booking"), QStringLiteral("Qtd-Saido"), QStringLiteral("Qtd-Saldo")},
+                        {0, 0, 1000, 1000, 3100, 1200, 1200, 1200});
 }
 
 void frmConBooking::Lista_Booking()

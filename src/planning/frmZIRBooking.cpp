@@ -34,8 +34,6 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -59,7 +57,6 @@ namespace qv::plan {
 
 namespace {
 
-constexpr int kTwipsPorPixel = 15;
 const QString kTitulo = QStringLiteral("Importante");
 const QString kDataVazia = QStringLiteral("__/__/____");
 const QString kHoraVazia = QStringLiteral("__:__");
@@ -413,23 +410,10 @@ void frmZIRBooking::montaCabecalho(QGroupBox* quadro)
 
 void frmZIRBooking::Mostra_Booking()
 {
-    msfStatus->clear();
-    msfStatus->setColumnCount(ColunasTipo);
-    msfStatus->setRowCount(1);
-    msfStatus->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Qtd-Booking"),
-                                          QStringLiteral("Qtd-Saido"), QStringLiteral("Qtd-Saldo"), QStringLiteral("Qtd.Reserv.")});
-    QFont negrito = msfStatus->horizontalHeader()->font();
-    negrito.setBold(true);
-    msfStatus->horizontalHeader()->setFont(negrito);
-    msfStatus->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    const int larguras[] = {0, 0, 1000, 2300, 1200, 1200, 1200, 1100};
-    for (int i = 0; i < ColunasTipo; ++i) {
-        msfStatus->setColumnHidden(i, larguras[i] == 0);
-        // The design's width, or the bold heading's when it is wider.
-        if (larguras[i] > 0)
-            msfStatus->setColumnWidth(i, std::max(larguras[i] / kTwipsPorPixel,
-                                                  QFontMetrics(negrito).horizontalAdvance(msfStatus->horizontalHeaderItem(i)->text()) + 12));
-    }
+    preparaGradeDeTipos(msfStatus,
+                        {QString(), QString(), QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Qtd-Booking"),
+                         QStringLiteral("Qtd-Saido"), QStringLiteral("Qtd-Saldo"), QStringLiteral("Qtd.Reserv.")},
+                        {0, 0, 1000, 2300, 1200, 1200, 1200, 1100});
     msfStatus->setCurrentCell(-1, -1);
 }
 
