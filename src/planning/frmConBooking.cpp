@@ -243,12 +243,8 @@ void frmConBooking::procura()
         codigoCliente_ = b->clienteCodigo;
         lblExp->setProperty("tag", codigoCliente_);
         // Whether the client already has the name bookings give it.
-        strTemNomeBkg = QStringLiteral("F");
-        if (codigoCliente_ != QLatin1String("OUT")) {
-            const QVariant nome = c.scalar(QStringLiteral("SELECT CLIENTE_NOME_BKG FROM CLIENTES WHERE CLIENTE_CODE = ? ORDER BY CLIENTE_ID LIMIT 1"),
-                                           {codigoCliente_});
-            strTemNomeBkg = nome.isValid() && !nome.isNull() ? QStringLiteral("T") : QStringLiteral("F");
-        }
+        strTemNomeBkg = codigoCliente_ != QLatin1String("OUT") && dados::clienteTemNomeBooking(c, codigoCliente_) ? QStringLiteral("T")
+                                                                                                                : QStringLiteral("F");
         if (b->inspecao.isValid() && !b->inspecao.isNull()) {
             lblDataInspecao->setText(b->inspecao.toDateTime().toString(QStringLiteral("dd/MM/yyyy")));
             lblHora->setText(b->inspecao.toDateTime().toString(QStringLiteral("HH:mm")));
@@ -371,12 +367,8 @@ void frmConBooking::gravaNomeDoCliente()
     const QString codigo = codigoCliente_;
     // Only what the client's record still lacks: a name or number written meanwhile stays.
     try {
-        banco().transaction([&] {
-            banco().exec(QStringLiteral("UPDATE CLIENTES SET CLIENTE_NOME_BKG = ? WHERE CLIENTE_CODE = ? AND CLIENTE_NOME_BKG IS NULL"),
-                         {nome, codigo});
-            if (!cnpj.isEmpty())
-                banco().exec(QStringLiteral("UPDATE CLIENTES SET CLIENTE_CNPJ = ? WHERE CLIENTE_CODE = ? AND CLIENTE_CNPJ IS NULL"), {cnpj, codigo});
-        });
+        db::Connection& c = banco();
+        c.transaction([&] { dados::gravaNomeBookingDoCliente(c, codigo, nome, cnpj); });
     } catch (const std::exception& e) {
         mostraFalha(e);
     }

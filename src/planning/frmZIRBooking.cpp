@@ -971,12 +971,11 @@ void frmZIRBooking::imprimir()
     try {
         db::Connection& c = banco();
         // Nothing reserved, nothing to print.
-        if (!c.scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RESBKG WHERE BKG_ID = ? LIMIT 1"), {dblBkg_Id}).isValid())
+        if (!dados::temReservas(c, dblBkg_Id))
             return;
         const std::optional<QString> empresa = dados::apelidoEmpresa(c);
         const dados::EnderecoEmpresa endereco = dados::enderecoEmpresa(c);
-        const qint64 quantidade = c.scalar(QStringLiteral("SELECT COALESCE(SUM(BKGCNTR_QTD), 0) FROM BKGCNTR WHERE BKG_ID = ?"), {dblBkg_Id})
-                                      .toLongLong();
+        const qint64 quantidade = dados::quantidadeDoBooking(c, dblBkg_Id);
         report::ControleRelatorio& r = report::CSTRELATORIO();
         r.reinicia();
         r.defineArquivo(report::caminhoRelatorio(QStringLiteral("CntrReservBkg")));
