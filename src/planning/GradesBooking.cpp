@@ -1,13 +1,42 @@
 #include "planning/GradesBooking.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv::plan {
+
+namespace {
+
+constexpr int kTwipsPorPixel = 15;
+
+}  // namespace
+
+void preparaGradeDeTipos(QTableWidget* grade, const QStringList& titulos, const QList<int>& largurasTwips)
+{
+    grade->clear();
+    grade->setColumnCount(int(titulos.size()));
+    grade->setRowCount(1);
+    grade->setHorizontalHeaderLabels(titulos);
+    QHeaderView* cabecalho = grade->horizontalHeader();
+    QFont negrito = cabecalho->font();
+    negrito.setBold(true);
+    cabecalho->setFont(negrito);
+    cabecalho->setDefaultAlignment(Qt::AlignCenter);
+    for (int i = 0; i < titulos.size(); ++i) {
+        const int largura = largurasTwips.value(i);
+        grade->setColumnHidden(i, largura == 0);
+        // The header's own measure of the heading (text, margins, bold face), so that it is never cut.
+        if (largura > 0)
+            grade->setColumnWidth(i, std::max(largura / kTwipsPorPixel, cabecalho->sectionSizeHint(i)));
+    }
+}
 
 QTableView* novaGrade(QWidget* pai, const QString& nome, QStandardItemModel* modelo)
 {

@@ -3,7 +3,6 @@
 
 #include "common/Campos.h"
 
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,8 +21,6 @@
 namespace qv::plan {
 
 namespace {
-
-constexpr int kTwipsPorPixel = 15;
 
 // A count as the type grid shows it: a whole number, 0 for none.
 QString quantidade(const QVariant& v)
@@ -204,21 +201,10 @@ void PainelBooking::limpaCabecalho()
 
 void PainelBooking::Mostra_Booking()
 {
-    msfStatus->clear();
-    msfStatus->setColumnCount(7);
-    msfStatus->setRowCount(1);
-    msfStatus->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("Código"), QStringLiteral("Nome"),
-                                          QStringLiteral("Qtd-Booking"), QStringLiteral("Qtd-Saido"), QStringLiteral("Qtd-Saldo")});
-    QFont negrito = msfStatus->horizontalHeader()->font();
-    negrito.setBold(true);
-    msfStatus->horizontalHeader()->setFont(negrito);
-    msfStatus->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    const int larguras[] = {0, 0, 1000, 3400, 1200, 1200, 1200};
-    for (int i = 0; i < 7; ++i) {
-        msfStatus->setColumnHidden(i, larguras[i] == 0);
-        if (larguras[i] > 0)
-            msfStatus->setColumnWidth(i, larguras[i] / kTwipsPorPixel);
-    }
+    preparaGradeDeTipos(msfStatus,
+                        {QString(), QString(), QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Qtd-Booking"),
+                         QStringLiteral("Qtd-Saido"), QStringLiteral("Qtd-Saldo")},
+                        {0, 0, 1000, 3400, 1200, 1200, 1200});
 }
 
 void PainelBooking::Lista_Booking(const QList<dados::TipoDoBooking>& tipos)

@@ -123,10 +123,7 @@ frmBkgTpCntr::frmBkgTpCntr(frmZIRBooking* booking, bool alteracao) : SubFormular
             MostraCodigoCombo(cboTpCntr, txtTpCntr);
     });
     aoPerderFoco(txtQtdBkg, [this](QWidget*) { saiQuantidade(); });
-    aoPerderFoco(txtQtdBkgSaido, [this](QWidget* novo) {
-        if (novo != cmdSair)
-            saiSaidos();
-    });
+    aoPerderFoco(txtQtdBkgSaido, [this](QWidget* novo) { saiSaidos(novo); });
     connect(cmdGravar, &QPushButton::clicked, this, &frmBkgTpCntr::relacionar);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 
@@ -231,16 +228,23 @@ void frmBkgTpCntr::saiQuantidade()
         lblSaldo->setText(QString::number(*qtd - *saidos));
 }
 
-void frmBkgTpCntr::saiSaidos()
+void frmBkgTpCntr::saiSaidos(QWidget* novo)
 {
     const std::optional<int> qtd = quantidade(txtQtdBkg);
     const std::optional<int> saidos = quantidade(txtQtdBkgSaido);
     if (qtd && saidos && *qtd >= *saidos) {
         lblSaldo->setText(QString::number(*qtd - *saidos));
+        // While Relacionar was disabled, Tab passed over it to Sair: the corrected count gives it back
+        // the focus that Tab would have given it.
+        const bool tabPassouPorCima = !cmdGravar->isEnabled() && novo == cmdSair;
         cmdGravar->setEnabled(true);
+        if (tabPassouPorCima)
+            cmdGravar->setFocus(Qt::TabFocusReason);
         return;
     }
-    aviso(QStringLiteral("Valor Invalido !"), kTituloCampo);
+    // Sair gives the line up: no message on the way out, but Relacionar stays closed to the wrong count.
+    if (novo != cmdSair)
+        aviso(QStringLiteral("Valor Invalido !"), kTituloCampo);
     cmdGravar->setEnabled(false);
 }
 

@@ -29,7 +29,8 @@ private:
     bool buscaTipo();
     void listaTipos();
     void saiQuantidade();
-    void saiSaidos();
+    // Leaving the gone-out box, for `novo`: the balance and Relacionar follow the count, every time.
+    void saiSaidos(QWidget* novo);
     void relacionar();
 
     bool modoAlteracao_ = false;

@@ -20,8 +20,6 @@
 #include "shell/Relatorio.h"
 
 #include <QCloseEvent>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,8 +40,6 @@
 namespace qv::plan {
 
 namespace {
-
-constexpr int kTwipsPorPixel = 15;
 
 QString textoData(const QVariant& v)
 {
@@ -172,23 +168,10 @@ QLabel* frmConBooking::valor(QGridLayout* g, int linha, int coluna, const QStrin
 
 void frmConBooking::Mostra_Booking()
 {
-    msfStatus->clear();
-    msfStatus->setColumnCount(8);
-    msfStatus->setRowCount(1);
-    msfStatus->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("Depósito"), QStringLiteral("Código"), QStringLiteral("Nome"),
-                                          QStringLiteral("Qtd-Booking"), QStringLiteral("Qtd-Saido"), QStringLiteral("Qtd-Saldo")});
-    QFont negrito = msfStatus->horizontalHeader()->font();
-    negrito.setBold(true);
-    msfStatus->horizontalHeader()->setFont(negrito);
-    msfStatus->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    const int larguras[] = {0, 0, 1000, 1000, 3100, 1200, 1200, 1200};
-    for (int i = 0; i < 8; ++i) {
-        msfStatus->setColumnHidden(i, larguras[i] == 0);
-        // The design's width, or the bold heading's when it is wider.
-        if (larguras[i] > 0)
-            msfStatus->setColumnWidth(i, std::max(larguras[i] / kTwipsPorPixel,
-                                                  QFontMetrics(negrito).horizontalAdvance(msfStatus->horizontalHeaderItem(i)->text()) + 12));
-    }
+    preparaGradeDeTipos(msfStatus,
+                        {QString(), QString(), QStringLiteral("Depósito"), QStringLiteral("Código"), QStringLiteral("Nome"),
+                         QStringLiteral("Qtd-Booking"), QStringLiteral("Qtd-Saido"), QStringLiteral("Qtd-Saldo")},
+                        {0, 0, 1000, 1000, 3100, 1200, 1200, 1200});
 }
 
 void frmConBooking::Lista_Booking()
@@ -260,12 +243,8 @@ void frmConBooking::procura()
         codigoCliente_ = b->clienteCodigo;
         lblExp->setProperty("tag", codigoCliente_);
         // Whether the client already has the name bookings give it.
-        strTemNomeBkg = QStringLiteral("F");
-        if (codigoCliente_ != QLatin1String("OUT")) {
-            const QVariant nome = c.scalar(QStringLiteral("SELECT CLIENTE_NOME_BKG FROM CLIENTES WHERE CLIENTE_CODE = ? ORDER BY CLIENTE_ID LIMIT 1"),
-                                           {codigoCliente_});
-            strTemNomeBkg = nome.isValid() && !nome.isNull() ? QStringLiteral("T") : QStringLiteral("F");
-        }
+        strTemNomeBkg = codigoCliente_ != QLatin1String("OUT") && dados::clienteTemNomeBooking(c, codigoCliente_) ? QStringLiteral("T")
+                                                                                                                : QStringLiteral("F");
         if (b->inspecao.isValid() && !b->inspecao.isNull()) {
             lblDataInspecao->setText(b->inspecao.toDateTime().toString(QStringLiteral("dd/MM/yyyy")));
             lblHora->setText(b->inspecao.toDateTime().toString(QStringLiteral("HH:mm")));
@@ -388,12 +367,8 @@ void frmConBooking::gravaNomeDoCliente()
     const QString codigo = codigoCliente_;
     // Only what the client's record still lacks: a name or number written meanwhile stays.
     try {
-        banco().transaction([&] {
-            banco().exec(QStringLiteral("UPDATE CLIENTES SET CLIENTE_NOME_BKG = ? WHERE CLIENTE_CODE = ? AND CLIENTE_NOME_BKG IS NULL"),
-                         {nome, codigo});
-            if (!cnpj.isEmpty())
-                banco().exec(QStringLiteral("UPDATE CLIENTES SET CLIENTE_CNPJ = ? WHERE CLIENTE_CODE = ? AND CLIENTE_CNPJ IS NULL"), {cnpj, codigo});
-        });
+        db::Connection& c = banco();
+        c.transaction([&] { dados::gravaNomeBookingDoCliente(c, codigo, nome, cnpj); });
     } catch (const std::exception& e) {
         mostraFalha(e);
     }

@@ -34,8 +34,6 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -59,7 +57,6 @@ namespace qv::plan {
 
 namespace {
 
-constexpr int kTwipsPorPixel = 15;
 const QString kTitulo = QStringLiteral("Importante");
 const QString kDataVazia = QStringLiteral("__/__/____");
 const QString kHoraVazia = QStringLiteral("__:__");
@@ -413,23 +410,10 @@ void frmZIRBooking::montaCabecalho(QGroupBox* quadro)
 
 void frmZIRBooking::Mostra_Booking()
 {
-    msfStatus->clear();
-    msfStatus->setColumnCount(ColunasTipo);
-    msfStatus->setRowCount(1);
-    msfStatus->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Qtd-Booking"),
-                                          QStringLiteral("Qtd-Saido"), QStringLiteral("Qtd-Saldo"), QStringLiteral("Qtd.Reserv.")});
-    QFont negrito = msfStatus->horizontalHeader()->font();
-    negrito.setBold(true);
-    msfStatus->horizontalHeader()->setFont(negrito);
-    msfStatus->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    const int larguras[] = {0, 0, 1000, 2300, 1200, 1200, 1200, 1100};
-    for (int i = 0; i < ColunasTipo; ++i) {
-        msfStatus->setColumnHidden(i, larguras[i] == 0);
-        // The design's width, or the bold heading's when it is wider.
-        if (larguras[i] > 0)
-            msfStatus->setColumnWidth(i, std::max(larguras[i] / kTwipsPorPixel,
-                                                  QFontMetrics(negrito).horizontalAdvance(msfStatus->horizontalHeaderItem(i)->text()) + 12));
-    }
+    preparaGradeDeTipos(msfStatus,
+                        {QString(), QString(), QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Qtd-Booking"),
+                         QStringLiteral("Qtd-Saido"), QStringLiteral("Qtd-Saldo"), QStringLiteral("Qtd.Reserv.")},
+                        {0, 0, 1000, 2300, 1200, 1200, 1200, 1100});
     msfStatus->setCurrentCell(-1, -1);
 }
 
@@ -987,12 +971,11 @@ void frmZIRBooking::imprimir()
     try {
         db::Connection& c = banco();
         // Nothing reserved, nothing to print.
-        if (!c.scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RESBKG WHERE BKG_ID = ? LIMIT 1"), {dblBkg_Id}).isValid())
+        if (!dados::temReservas(c, dblBkg_Id))
             return;
         const std::optional<QString> empresa = dados::apelidoEmpresa(c);
         const dados::EnderecoEmpresa endereco = dados::enderecoEmpresa(c);
-        const qint64 quantidade = c.scalar(QStringLiteral("SELECT COALESCE(SUM(BKGCNTR_QTD), 0) FROM BKGCNTR WHERE BKG_ID = ?"), {dblBkg_Id})
-                                      .toLongLong();
+        const qint64 quantidade = dados::quantidadeDoBooking(c, dblBkg_Id);
         report::ControleRelatorio& r = report::CSTRELATORIO();
         r.reinicia();
         r.defineArquivo(report::caminhoRelatorio(QStringLiteral("CntrReservBkg")));

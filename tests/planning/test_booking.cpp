@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace qv;
 using namespace qv::plan;
@@ -447,6 +448,51 @@ TEST_P(Bookings, TheTypeLineEditorRefusesAndCorrects)
     clica(editor(), QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Tipo do Container já Relacionado !")});
     EXPECT_EQ(contagens(id, reefer), (QList<int>{4, 0, 4}));
+}
+
+// The keyboard alone: a gone-out count above the ordered one closes Relacionar, and correcting it opens
+// Relacionar again, although Tab (the depot locked on the user's, Relacionar disabled) reaches only Sair.
+TEST_P(Bookings, AGoneOutCountCorrectedAtTheKeyboardOpensRelacionarAgain)
+{
+    const qint64 id = booking(QStringLiteral("BK750"));
+    linha(id, seco, 2, 0);
+    abre();
+    procura(QStringLiteral("BK750"));
+    acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    clica(f, QStringLiteral("cmdIncluir"));
+    frmBkgTpCntr* e = editor();
+    ASSERT_TRUE(e);
+    auto* relacionar = acha<QPushButton>(e, QStringLiteral("cmdGravar"));
+    // A key on whatever control has the focus, as the user presses it.
+    const auto aperta = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+        processa();
+    };
+
+    digita(e, QStringLiteral("txtTpCntr"), QStringLiteral("45R1"));
+    digita(e, QStringLiteral("txtQtdBkg"), QStringLiteral("5"));
+    aperta(Qt::Key_Tab);
+    ASSERT_EQ(focado(), QStringLiteral("txtQtdBkgSaido"));
+    digita(e, QStringLiteral("txtQtdBkgSaido"), QStringLiteral("7"));
+    aperta(Qt::Key_Tab);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Valor Invalido !")});
+    EXPECT_FALSE(relacionar->isEnabled());
+    EXPECT_EQ(focado(), QStringLiteral("cmdSair"));
+    prompts.limpa();
+
+    aperta(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focado(), QStringLiteral("txtQtdBkgSaido"));
+    digita(e, QStringLiteral("txtQtdBkgSaido"), QStringLiteral("3"));
+    aperta(Qt::Key_Tab);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(acha<QLabel>(e, QStringLiteral("lblSaldo"))->text(), QStringLiteral("2"));
+    EXPECT_TRUE(relacionar->isEnabled());
+    ASSERT_EQ(focado(), QStringLiteral("cmdGravar"));
+    aperta(Qt::Key_Space);
+    EXPECT_EQ(editor(), nullptr);
+    ASSERT_EQ(linhasTipos(), 3);
+    EXPECT_EQ(linhaTipos(1).mid(0, 5), (QStringList{QStringLiteral("45R1"), QStringLiteral("REEFER 40"), QStringLiteral("5"),
+                                                    QStringLiteral("3"), QStringLiteral("2")}));
 }
 
 TEST_P(Bookings, TheTypeGridMarksTheClickedLineAndAlterNeedsAStoredOne)

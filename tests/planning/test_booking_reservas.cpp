@@ -590,6 +590,61 @@ TEST_P(Reservas, TheEnquiryShowsEveryDepotRunsItsReportsAndTeachesTheClientOnClo
     EXPECT_EQ(prompts.textos().size(), 1);
 }
 
+// What the enquiry teaches a client on closing: only what the record still lacks; an empty name counts as
+// a name given.
+TEST_P(Reservas, TheClientTakesOnlyTheBookingNameAndCnpjItLacks)
+{
+    const QVariant nulo(QMetaType::fromType<QString>());
+    const struct {
+        const char* caso;
+        QVariant nomeAntes, cnpjAntes;
+        QString nome, cnpj;
+        QVariant nomeDepois, cnpjDepois;
+    } casos[] = {
+        {"nada ainda", nulo, nulo, QStringLiteral("EXP BKG"), QStringLiteral("123"), QStringLiteral("EXP BKG"), QStringLiteral("123")},
+        {"booking sem CNPJ", nulo, nulo, QStringLiteral("EXP BKG"), QString(), QStringLiteral("EXP BKG"), nulo},
+        {"booking sem nome", nulo, nulo, QString(), QString(), QStringLiteral(""), nulo},
+        {"nome já dado", QStringLiteral("NOME ANTIGO"), nulo, QStringLiteral("EXP BKG"), QStringLiteral("123"), QStringLiteral("NOME ANTIGO"),
+         QStringLiteral("123")},
+        {"CNPJ já dado", nulo, QStringLiteral("999"), QStringLiteral("EXP BKG"), QStringLiteral("123"), QStringLiteral("EXP BKG"),
+         QStringLiteral("999")},
+    };
+    for (const auto& c : casos) {
+        executa(QStringLiteral("UPDATE CLIENTES SET CLIENTE_NOME_BKG = ?, CLIENTE_CNPJ = ? WHERE CLIENTE_CODE = 'EXP'"), {c.nomeAntes, c.cnpjAntes});
+        EXPECT_EQ(dados::clienteTemNomeBooking(db(), QStringLiteral("EXP")), !c.nomeAntes.isNull()) << c.caso;
+        db().transaction([&] { dados::gravaNomeBookingDoCliente(db(), QStringLiteral("EXP"), c.nome, c.cnpj); });
+        auto q = db().exec(QStringLiteral("SELECT CLIENTE_NOME_BKG, CLIENTE_CNPJ FROM CLIENTES WHERE CLIENTE_ID = ?"), {cliente});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).isNull(), c.nomeDepois.isNull()) << c.caso;
+        EXPECT_EQ(q.value(0).toString(), c.nomeDepois.toString()) << c.caso;
+        EXPECT_EQ(q.value(1).isNull(), c.cnpjDepois.isNull()) << c.caso;
+        EXPECT_EQ(q.value(1).toString(), c.cnpjDepois.toString()) << c.caso;
+        EXPECT_EQ(dados::clienteTemNomeBooking(db(), QStringLiteral("EXP")), !c.nomeDepois.isNull()) << c.caso;
+    }
+    EXPECT_FALSE(dados::clienteTemNomeBooking(db(), QStringLiteral("NINGUEM")));
+}
+
+// The reservation print's figures: whether the booking has a reservation, and the units ordered over all
+// its lines (a line without a count adds nothing; no line gives 0).
+TEST_P(Reservas, TheReservationPrintCountsTheUnitsOrderedOverEveryLine)
+{
+    const qint64 b = booking(QStringLiteral("BKS"));
+    linha(b, seco, 10, 4);
+    linha(b, reefer, 5, 0);
+    linha(b, tanque, 10, 10);
+    executa(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID) VALUES (?, ?)"), {b, tipoCntr(QStringLiteral("42P1"), QStringLiteral("FLAT 40"))});
+    const qint64 vazio = booking(QStringLiteral("BKV"));
+    EXPECT_EQ(dados::quantidadeDoBooking(db(), b), 25);
+    EXPECT_EQ(dados::quantidadeDoBooking(db(), vazio), 0);
+    EXPECT_FALSE(dados::temReservas(db(), b));
+    // A reservation counts whether its unit is still here or has left.
+    qint64 v = 0;
+    unidade(1, seco, msc, QStringLiteral("T"), &v);
+    executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID) VALUES (?, ?)"), {v, b});
+    EXPECT_TRUE(dados::temReservas(db(), b));
+    EXPECT_FALSE(dados::temReservas(db(), vazio));
+}
+
 QV_NOS_DOIS_BANCOS(Reservas);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "support/Relatorios.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
@@ -376,6 +377,36 @@ TEST_P(InstrucoesBooking, ThePopUpShowsEveryDepotAndStaysEmptyForAGoneInstructio
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Booking não Cadastrado !")});
     EXPECT_EQ(textoInstrucao(p), QStringLiteral("PRIMEIRA"));
     EXPECT_EQ(rotulo(p, "lblNBooking"), QString());
+}
+
+// No heading of the type grid is cut ("Qtd-Booking" is wider than its column's design width), on the form
+// and on its pop-up: each shown column is at least as wide as its header needs to show the heading whole.
+TEST_P(InstrucoesBooking, TheTypeGridsShowEveryHeadingWhole)
+{
+    const qint64 inst = insere(QStringLiteral("INSERT INTO INSTRUCAO_BOOKING (BKG_ID, INST_TEXTO) VALUES (?, 'PRIMEIRA') RETURNING INST_BKG_ID"), {bk1});
+    abre();
+    procura(QStringLiteral("BK1"));
+    frmMostraInstruBooking* p = guarda(MostraInstrucaoBooking(inst));
+    processa();
+    const struct {
+        const char* forma;
+        QWidget* janela;
+    } casos[] = {{"frmZIRInstBooking", f}, {"frmMostraInstruBooking", p}};
+    for (const auto& c : casos) {
+        auto* t = acha<QTableWidget>(c.janela, QStringLiteral("msfStatus"));
+        ASSERT_TRUE(t) << c.forma;
+        QStringList vistos;
+        for (int i = 0; i < t->columnCount(); ++i) {
+            if (t->isColumnHidden(i))
+                continue;
+            const QString titulo = t->horizontalHeaderItem(i)->text();
+            vistos << titulo;
+            EXPECT_GE(t->columnWidth(i), t->horizontalHeader()->sectionSizeHint(i)) << c.forma << ": " << titulo.toStdString();
+        }
+        EXPECT_EQ(vistos, (QStringList{QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Qtd-Booking"), QStringLiteral("Qtd-Saido"),
+                                       QStringLiteral("Qtd-Saldo")}))
+            << c.forma;
+    }
 }
 
 QV_NOS_DOIS_BANCOS(InstrucoesBooking);

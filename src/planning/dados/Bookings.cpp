@@ -172,6 +172,23 @@ qint64 idDoBooking(db::Connection& c, const QString& numero)
     return c.scalar(QStringLiteral("SELECT BKG_ID FROM BOOKING WHERE BKG_NUMERO = ? ORDER BY BKG_ID LIMIT 1"), {numero}).toLongLong();
 }
 
+bool clienteTemNomeBooking(db::Connection& c, const QString& clienteCodigo)
+{
+    const QVariant nome = c.scalar(QStringLiteral("SELECT CLIENTE_NOME_BKG FROM CLIENTES WHERE CLIENTE_CODE = ? ORDER BY CLIENTE_ID LIMIT 1"),
+                                   {clienteCodigo});
+    return nome.isValid() && !nome.isNull();
+}
+
+void gravaNomeBookingDoCliente(db::Connection& c, const QString& clienteCodigo, const QString& nome, const QString& cnpj)
+{
+    // Each column only where it is still empty: the conditions keep what another workstation wrote. A
+    // booking without a name gives an empty one (a null text would bind as NULL and teach nothing).
+    c.exec(QStringLiteral("UPDATE CLIENTES SET CLIENTE_NOME_BKG = ? WHERE CLIENTE_CODE = ? AND CLIENTE_NOME_BKG IS NULL"),
+           {nome.isNull() ? QStringLiteral("") : nome, clienteCodigo});
+    if (!cnpj.isEmpty())
+        c.exec(QStringLiteral("UPDATE CLIENTES SET CLIENTE_CNPJ = ? WHERE CLIENTE_CODE = ? AND CLIENTE_CNPJ IS NULL"), {cnpj, clienteCodigo});
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Lines
 
@@ -207,6 +224,11 @@ int reservadosDoTipo(db::Connection& c, qint64 bkgId, qint64 tipoId)
                                    "WHERE S.BKG_ID = ? AND R.CRUN_COMPLETED = 'F' AND C.TYPE_ID = ?"),
                     {bkgId, tipoId})
         .toInt();
+}
+
+qint64 quantidadeDoBooking(db::Connection& c, qint64 bkgId)
+{
+    return c.scalar(QStringLiteral("SELECT COALESCE(SUM(BKGCNTR_QTD), 0) FROM BKGCNTR WHERE BKG_ID = ?"), {bkgId}).toLongLong();
 }
 
 std::optional<LinhaParaEdicao> linhaParaEdicao(db::Connection& c, qint64 linhaId)
@@ -450,6 +472,11 @@ std::optional<int> quantidadeDoTipo(db::Connection& c, qint64 bkgId, qint64 tipo
     if (!v.isValid())
         return std::nullopt;
     return v.toInt();
+}
+
+bool temReservas(db::Connection& c, qint64 bkgId)
+{
+    return c.scalar(QStringLiteral("SELECT 1 FROM CNTR_RESBKG WHERE BKG_ID = ? LIMIT 1"), {bkgId}).isValid();
 }
 
 std::optional<ReservaParaEdicao> reservaParaEdicao(db::Connection& c, qint64 crbkgId)

@@ -102,6 +102,14 @@ std::optional<BookingDoCadastro> bookingDoCadastro(db::Connection& c, const QStr
 // The id of the booking with that number; 0 when none.
 qint64 idDoBooking(db::Connection& c, const QString& numero);
 
+// What a booking teaches its client (the enquiry, on closing). Whether the client with the code has the
+// name bookings give it (CLIENTE_NOME_BKG); false when no client has the code.
+bool clienteTemNomeBooking(db::Connection& c, const QString& clienteCodigo);
+// Inside the caller's transaction, the client with the code takes what its record still lacks: the
+// booking's name (`nome`, empty included) as CLIENTE_NOME_BKG, and the booking's CNPJ, when there is
+// one, as CLIENTE_CNPJ. A name or number already there (written meanwhile too) stays.
+void gravaNomeBookingDoCliente(db::Connection& c, const QString& clienteCodigo, const QString& nome, const QString& cnpj);
+
 // ---------------------------------------------------------------------------------------------------
 // Lines per container type
 // ---------------------------------------------------------------------------------------------------
@@ -121,6 +129,9 @@ struct LinhaDoBooking {
 QList<LinhaDoBooking> linhasDoBooking(db::Connection& c, qint64 bkgId);
 // The reserved units of the booking of that type that are still in the depot ("Qtd.Reserv.").
 int reservadosDoTipo(db::Connection& c, qint64 bkgId, qint64 tipoId);
+
+// The units ordered over all the booking's lines; 0 when it has none.
+qint64 quantidadeDoBooking(db::Connection& c, qint64 bkgId);
 
 // One line as the type-line editor opens it for a change.
 struct LinhaParaEdicao {
@@ -256,6 +267,9 @@ std::optional<VisitaParaReserva> visitaAbertaParaReserva(db::Connection& c, cons
 int reservasDoTipo(db::Connection& c, qint64 bkgId, qint64 tipoId);
 // The ordered quantity of the booking's line of the type; nullopt when the booking has no such line.
 std::optional<int> quantidadeDoTipo(db::Connection& c, qint64 bkgId, qint64 tipoId);
+
+// Whether the booking has at least one reservation (left or not).
+bool temReservas(db::Connection& c, qint64 bkgId);
 
 // A reservation as the reservation form opens it for a change.
 struct ReservaParaEdicao {
