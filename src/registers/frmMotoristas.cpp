@@ -1,6 +1,7 @@
 #include "registers/frmMotoristas.h"
 
 #include "registers/frmZIROcorrencias.h"
+#include "registers/dados/Motoristas.h"
 #include "common/Janela.h"
 #include "common/Gravacao.h"
 #include "common/Log.h"
@@ -29,8 +30,6 @@ namespace qv::reg {
 namespace {
 
 const QString kAtivo = QStringLiteral("CASE WHEN MOTO_ATIVO IS NULL THEN 'SIM' WHEN MOTO_ATIVO='F' THEN 'NAO' END");
-const QString kTransp =
-    QStringLiteral("(SELECT T.TRANSP_CODE FROM TRANSPORT T WHERE T.TRANSP_ID = MOTORISTAS.TRANSP_ID)");
 
 DefinicaoEdicao definicaoEdicao()
 {
@@ -81,7 +80,8 @@ DefinicaoNavegacao definicaoMotoristas()
         {.titulo = QStringLiteral("Ativo"), .expressao = kAtivo, .campo = QStringLiteral("Ativo"), .larguraTwips = 700,
          .alinhamento = Qt::AlignCenter},
         // Read from the carrier's row: no index gives the list in its order, so its heading does not sort.
-        {.titulo = QStringLiteral("Transp"), .expressao = kTransp, .campo = QStringLiteral("TRANSP_CODE"),
+        {.titulo = QStringLiteral("Transp"), .expressao = dados::codigoDaTransportadoraDoMotorista(),
+         .campo = QStringLiteral("TRANSP_CODE"),
          .larguraTwips = 1500, .ordenavel = false},
     };
     d.procuras = {{QStringLiteral("txtCodigo"), QStringLiteral("MOTO_RG"), QStringLiteral("R.G. não Encontrado !")},

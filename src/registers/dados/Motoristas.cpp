@@ -95,4 +95,9 @@ std::optional<BloqueioMotorista> bloqueioDoMotorista(db::Connection& c, const QS
     return b;
 }
 
+QString codigoDaTransportadoraDoMotorista()
+{
+    return QStringLiteral("(SELECT T.TRANSP_CODE FROM TRANSPORT T WHERE T.TRANSP_ID = MOTORISTAS.TRANSP_ID)");
+}
+
 }  // namespace qv::dados

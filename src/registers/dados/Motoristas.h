@@ -54,4 +54,8 @@ struct BloqueioMotorista {
 // reach the caller (DbError).
 std::optional<BloqueioMotorista> bloqueioDoMotorista(db::Connection& c, const QString& cpf);
 
+// The driver list's carrier column: the code of the row's carrier, read from TRANSPORT for each
+// MOTORISTAS row of the list (an expression of the list's query, null for a driver without carrier).
+QString codigoDaTransportadoraDoMotorista();
+
 }  // namespace qv::dados
