@@ -127,7 +127,7 @@ void LePlanilha(benchmark::State& st)
     const QString caminho = planilha(int(st.range(0)));
     qv::db::Connection& c = banco();
     for (auto _ : st) {
-        const qv::plan::LeituraDaPlanilha l = qv::plan::leListaDeContainers(c, caminho, {}, kMaior);
+        const qv::plan::LeituraDaPlanilha l = qv::plan::leListaDeContainers(c, caminho, kMaior);
         benchmark::DoNotOptimize(l.aceitos.size());
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));

@@ -1,5 +1,6 @@
 #include "planning/ListaDeContainers.h"
 
+#include "common/Texto.h"
 #include "common/Validadores.h"
 #include "planning/dados/Instrucoes.h"
 #include "platform/workbook/LeituraPlanilha.h"
@@ -32,23 +33,23 @@ QString corta(const QString& t)
     return t.size() <= kCaracteresNaDivergencia ? t : t.left(kCaracteresNaDivergencia) + QStringLiteral("...");
 }
 
-bool soDigitos(const QString& t)
-{
-    for (const QChar c : t)
-        if (!c.isDigit() || c.unicode() > 127)
-            return false;
-    return true;
-}
+// The characters the register keeps of a number (CONTAINER.CNTR_NUMERO): a longer one could not be
+// saved, and would stop the whole list's save.
+constexpr qsizetype kCaracteresDoNumero = 15;
 
+// The only test of a number read from a sheet is its check digit: the last character must be the ISO
+// 6346 digit of the first ten, whatever the owner, the length or the form of the rest. A number too
+// short for the digit (fewer than four characters, none included) and one ending in a letter do not
+// match.
 std::optional<MotivoRecusa> falhaDoNumero(const QString& n)
 {
-    if (n.isEmpty())
-        return MotivoRecusa::SemNumero;
-    if (n.size() != 11 || !ValidaPrefixoCntr(n.left(4)) || !soDigitos(n.mid(4, 6)))
-        return MotivoRecusa::NumeroInvalido;
-    const QChar ultimo = n.at(10);
+    if (n.size() < 4)
+        return MotivoRecusa::DigitoInvalido;
+    const QChar ultimo = n.back();
     if (!ultimo.isDigit() || ultimo.unicode() > 127 || ultimo.digitValue() != DigitoCntr(n))
         return MotivoRecusa::DigitoInvalido;
+    if (n.size() > kCaracteresDoNumero)
+        return MotivoRecusa::NumeroInvalido;
     return std::nullopt;
 }
 
@@ -57,20 +58,14 @@ std::optional<MotivoRecusa> falhaDoNumero(const QString& n)
 QString LinhaRecusada::texto() const
 {
     switch (motivo) {
-    case MotivoRecusa::SemNumero:
-        return QStringLiteral("Linha %1 - Sem Numero !").arg(linha);
-    case MotivoRecusa::NumeroInvalido:
-        return numero + QStringLiteral(" - Numero Invalido !");
     case MotivoRecusa::DigitoInvalido:
         return numero + QStringLiteral(" - Digito Invalido !");
+    case MotivoRecusa::NumeroInvalido:
+        return numero + QStringLiteral(" - Numero Invalido !");
     case MotivoRecusa::SemTipo:
         return numero + QStringLiteral(" - Sem Tipo/ISO !");
     case MotivoRecusa::TipoInvalido:
         return numero + QStringLiteral(" - ") + tipo + QStringLiteral(" - Tipo Invalido !");
-    case MotivoRecusa::Repetido:
-        return numero + QStringLiteral(" - Container Repetido na Planilha !");
-    case MotivoRecusa::JaRelacionado:
-        return numero + QStringLiteral(" - Container já relacionado !");
     }
     return {};
 }
@@ -85,28 +80,25 @@ QString numeroDaCelula(const QVariant& celula)
     return n;
 }
 
-LeituraDaPlanilha leListaDeContainers(db::Connection& c, const QString& caminho, const QSet<QString>& jaListados,
-                                      qsizetype maximo, const std::function<bool(qint64)>& continua)
+LeituraDaPlanilha leListaDeContainers(db::Connection& c, const QString& caminho, qsizetype maximo,
+                                      const std::function<bool(qint64)>& continua)
 {
     LeituraDaPlanilha r;
-    QSet<QString> vistos;
     // The sheet's few type codes, looked up once each.
     QHash<QString, std::optional<dados::TipoDaLista>> tipos;
     bool parou = false;
     if (continua && !continua(0))
         return {};
+    // The reader hands over only the rows that hold a value: a row number skipped is an empty row, which
+    // ends the list as a blank column-A cell does.
+    int proxima = 1;
     planilha::leiaLinhas(caminho, [&](const planilha::LinhaLida& l) {
+        if (l.numero != proxima || aparaEspacos(textoDaCelula(l.valor(1))).isEmpty())
+            return false;
+        ++proxima;
+        ++r.linhas;
         const QString numero = numeroDaCelula(l.valor(1));
         const QString tipo = textoDaCelula(l.valor(2)).trimmed();
-        // A row of blanks only (spaces in a cell) is not a row of the list.
-        if (numero.isEmpty() && tipo.isEmpty() && textoDaCelula(l.valor(1)).trimmed().isEmpty()) {
-            bool outro = false;
-            for (const planilha::CelulaLida& cel : l.celulas)
-                outro = outro || (cel.coluna > 2 && !textoDaCelula(cel.valor).trimmed().isEmpty());
-            if (!outro)
-                return true;
-        }
-        ++r.linhas;
         const auto recusa = [&](MotivoRecusa m) {
             if (r.recusadas.size() < kRecusasGuardadas)
                 r.recusadas.append({l.numero, corta(numero), corta(tipo), m});
@@ -121,17 +113,12 @@ LeituraDaPlanilha leListaDeContainers(db::Connection& c, const QString& caminho,
             auto t = tipos.constFind(tipo);
             if (t == tipos.constEnd())
                 t = tipos.insert(tipo, dados::tipoContainerPorCodigo(c, tipo));
-            if (!*t)
+            if (!*t) {
                 recusa(MotivoRecusa::TipoInvalido);
-            else if (jaListados.contains(numero))
-                recusa(MotivoRecusa::JaRelacionado);
-            else if (vistos.contains(numero))
-                recusa(MotivoRecusa::Repetido);
-            else if (r.aceitos.size() >= maximo) {
+            } else if (r.aceitos.size() >= maximo) {
                 r.excedeu = true;
                 return false;
             } else {
-                vistos.insert(numero);
                 r.aceitos.append({l.numero, numero, (*t)->id, (*t)->codigo, (*t)->nome});
             }
         }

@@ -1,14 +1,14 @@
 #pragma once
 
 // A list of containers read from the first worksheet of a user's workbook (.xlsx, .ods, legacy .xls):
-// column A the container number, column B the container type code, from row 1 (no heading row). Every
-// row is looked at (an empty row is skipped, not the end of the list); the rows that cannot be listed
-// are refused, each with its reason, and nothing is listed from a row twice.
+// column A the container number, column B the container type code, from row 1 (no heading row) down to
+// the first row whose column-A cell is blank (an empty row, or spaces only), which ends the list. The
+// rows that cannot be listed are refused, each with its reason; the others are listed as they come, a
+// number repeated in the sheet or already on the screen's list included (the list is the sheet's).
 
 #include "platform/db/Connection.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -24,20 +24,19 @@ struct ContainerDaPlanilha {
 };
 
 enum class MotivoRecusa {
-    SemNumero,            // something in the row, nothing in column A
-    NumeroInvalido,       // not 11 characters, a digit in the owner prefix or a letter in the serial
-    DigitoInvalido,       // the check digit (ISO 6346) does not match
+    // The last character is not the check digit (ISO 6346, for every owner) of the first ten: a number
+    // ending in a letter, or too short for the digit (fewer than four characters, none at all included).
+    DigitoInvalido,
+    NumeroInvalido,       // longer than the register's number (CONTAINER.CNTR_NUMERO) holds
     SemTipo,              // column B empty
     TipoInvalido,         // a type code the register does not know
-    Repetido,             // the number came earlier in the sheet
-    JaRelacionado,        // the number is already on the screen's list
 };
 
 struct LinhaRecusada {
     int linha = 0;
     QString numero;       // as cleaned (a long text cut, ending in "...")
     QString tipo;         // the row's type text, trimmed (cut the same way)
-    MotivoRecusa motivo = MotivoRecusa::NumeroInvalido;
+    MotivoRecusa motivo = MotivoRecusa::DigitoInvalido;
 
     // The divergence line of the screen ("ABCU1234561 - Digito Invalido !").
     QString texto() const;
@@ -47,7 +46,7 @@ struct LeituraDaPlanilha {
     QList<ContainerDaPlanilha> aceitos;
     QList<LinhaRecusada> recusadas;   // the first kRecusasGuardadas refused rows
     qint64 outrasRecusadas = 0;       // refused rows beyond those
-    qint64 linhas = 0;                // rows with something in them
+    qint64 linhas = 0;                // rows of the list read (up to the first blank column-A cell)
     bool excedeu = false;             // more units than the list takes: the reading stopped there
 
     qint64 totalRecusadas() const { return recusadas.size() + outrasRecusadas; }
@@ -62,11 +61,11 @@ inline constexpr qsizetype kCaracteresNaDivergencia = 40;
 // breaks, runs of three no-break spaces and hyphens ("abcu 123456-0" gives "ABCU1234560").
 QString numeroDaCelula(const QVariant& celula);
 
-// Reads the workbook. `jaListados`: the numbers already on the list. `maximo`: the most units the
-// reading may accept (beyond it `excedeu` and the reading stops). `continua` is called now and then with
-// the rows read so far; false stops the reading (nothing is then returned: the result is empty).
-// Throws planilha::ErroPlanilha for a file that cannot be read, DbError for the database.
-LeituraDaPlanilha leListaDeContainers(db::Connection& c, const QString& caminho, const QSet<QString>& jaListados,
-                                      qsizetype maximo, const std::function<bool(qint64 linhas)>& continua = {});
+// Reads the workbook. `maximo`: the most units the reading may accept (beyond it `excedeu` and the
+// reading stops). `continua` is called now and then with the rows read so far; false stops the reading
+// (nothing is then returned: the result is empty). Throws planilha::ErroPlanilha for a file that cannot
+// be read, DbError for the database.
+LeituraDaPlanilha leListaDeContainers(db::Connection& c, const QString& caminho, qsizetype maximo,
+                                      const std::function<bool(qint64 linhas)>& continua = {});
 
 }  // namespace qv::plan

@@ -34,8 +34,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv::plan {
 
@@ -90,6 +93,60 @@ public:
 };
 
 }  // namespace
+
+// The instruction text box takes what is typed or pasted up to its limit: what goes past it is cut
+// from what was just put in, never from the text that was there. A stored text longer than the limit
+// (an instruction added to by the multiple instruction) is shown whole and may be edited within its own
+// length.
+class LimiteDoTexto : public QObject {
+public:
+    LimiteDoTexto(QPlainTextEdit* caixa, int limite) : QObject(caixa), caixa_(caixa), base_(limite), limite_(limite)
+    {
+        connect(caixa, &QPlainTextEdit::textChanged, this, &LimiteDoTexto::aoMudar);
+    }
+
+    // Shows a text loaded from the database: the limit grows to it, so nothing of it is cut (then to
+    // what the box holds of it: a stored CR LF is one line break there).
+    void mostra(const QString& texto)
+    {
+        limite_ = std::max<qsizetype>(base_, texto.size());
+        caixa_->setPlainText(texto);
+        limite_ = std::max<qsizetype>(base_, caixa_->toPlainText().size());
+    }
+
+private:
+    void aoMudar()
+    {
+        QString t = caixa_->toPlainText();
+        const qsizetype teto = std::max(limite_, anterior_.size());
+        if (t.size() > teto) {
+            // What this change put in: the text between what is unchanged at each end.
+            const qsizetype comum = std::min(t.size(), anterior_.size());
+            qsizetype inicio = 0;
+            while (inicio < comum && t.at(inicio) == anterior_.at(inicio))
+                ++inicio;
+            qsizetype fimIgual = 0;
+            while (fimIgual < comum - inicio && t.at(t.size() - 1 - fimIgual) == anterior_.at(anterior_.size() - 1 - fimIgual))
+                ++fimIgual;
+            const qsizetype fim = t.size() - fimIgual;
+            const qsizetype corte = std::min(t.size() - teto, fim - inicio);
+            QTextCursor c(caixa_->document());
+            c.setPosition(int(fim - corte));
+            c.setPosition(int(fim), QTextCursor::KeepAnchor);
+            c.removeSelectedText();   // changes the text again: this runs once more and keeps it
+            QTextCursor visivel = caixa_->textCursor();
+            visivel.setPosition(int(fim - corte));
+            caixa_->setTextCursor(visivel);
+            return;
+        }
+        anterior_ = t;
+    }
+
+    QPlainTextEdit* caixa_;
+    const qsizetype base_;
+    qsizetype limite_;
+    QString anterior_;
+};
 
 // ---------------------------------------------------------------------------------------------------
 // frmInstrucao
@@ -423,7 +480,7 @@ frmZIRInstrucao::frmZIRInstrucao(frmInstrucao* navegacao) : QWidget(nullptr), na
     txtTexto->setAccessibleName(QStringLiteral("Texto"));
     txtTexto->setTabChangesFocus(true);
     txtTexto->setMinimumSize(420, 120);
-    limitaTexto(txtTexto, 400);
+    limiteTexto_ = new LimiteDoTexto(txtTexto, 400);
     lt->addWidget(txtTexto);
 
     auto* botoes = new QGroupBox(this);
@@ -506,7 +563,9 @@ void frmZIRInstrucao::inicia()
         tipoCntr_->mostraCodigo(e->codigoTipoContainer);
         if (!e->tara.isNull())
             txtTara->setText(aparaEspacos(QString::number(e->tara.toDouble(), 'g', 12)));
-        txtTexto->setPlainText(aparaEspacos(e->texto).toUpper());
+        limiteTexto_->mostra(aparaEspacos(e->texto).toUpper());
+        textoGravado_ = e->texto;
+        textoCarregado_ = txtTexto->toPlainText();
         if (e->data.isValid())
             DTPEntrada->setDate(e->data);
         (e->ativa ? optativSim : optativNao)->setChecked(true);
@@ -519,13 +578,9 @@ void frmZIRInstrucao::inicia()
     txtCntr->setFocus(Qt::OtherFocusReason);
 }
 
-QString frmZIRInstrucao::falhaDoNumero(const QString& numero, bool registrado) const
+QString frmZIRInstrucao::falhaDoNumero(const QString& numero)
 {
-    if (numero.size() == 11)
-        return FalhaNumeroCntr(numero, TesteCntr::Completo);
-    // A unit the register already knows under another length (a genset) may carry an instruction; an
-    // unknown one is registered by the save, so its number must be a whole container number.
-    return registrado ? QString() : QStringLiteral("Número errado !");
+    return numero.size() == 11 ? FalhaNumeroCntr(numero, TesteCntr::Completo) : QString();
 }
 
 bool frmZIRInstrucao::verificaNumero()
@@ -534,20 +589,12 @@ bool frmZIRInstrucao::verificaNumero()
         return true;
     const QString numero = NormalizaCntr(txtCntr->text());
     txtCntr->setText(numero);
-    if (numero.size() == 11) {
-        const QString falha = falhaDoNumero(numero, true);
-        if (!falha.isEmpty()) {
-            aviso(falha);
-            txtCntr->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    const std::optional<dados::UnidadeRegistrada> u = dados::unidadeRegistrada(banco(), numero);
-    if (!u && numero.size() != 11) {
-        aviso(falhaDoNumero(numero, false));
+    if (const QString falha = falhaDoNumero(numero); !falha.isEmpty()) {
+        aviso(falha);
         txtCntr->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    const std::optional<dados::UnidadeRegistrada> u = dados::unidadeRegistrada(banco(), numero);
     cntrId_ = u ? u->id : 0;
     if (u) {
         if (!u->tara.isNull())
@@ -591,8 +638,7 @@ void frmZIRInstrucao::gravar()
                 return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
             // The number is tested again here: the save registers an unknown unit under it.
             txtCntr->setText(i.numero);
-            const QString falha = falhaDoNumero(i.numero, dados::unidadeRegistrada(banco(), i.numero).has_value());
-            if (!falha.isEmpty())
+            if (const QString falha = falhaDoNumero(i.numero); !falha.isEmpty())
                 return recusa(falha, txtCntr);
             const std::optional<double> tara = leNumero(aparaEspacos(txtTara->text()));
             if (!tara || *tara < 0)
@@ -603,7 +649,9 @@ void frmZIRInstrucao::gravar()
             i.tipoInstrucaoId = tipoInst_->id();
             i.data = DTPEntrada->date();
             i.ativa = optativSim->isChecked();
-            i.texto = txtTexto->toPlainText();
+            // A text left as it was loaded is kept as stored: nothing of it is cut or rewritten.
+            i.textoInalterado = textoGravado_ && txtTexto->toPlainText() == textoCarregado_;
+            i.texto = i.textoInalterado ? *textoGravado_ : txtTexto->toPlainText();
             return true;
         })
         .grava([&](db::Connection& c) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QDateEdit;
 class QLineEdit;
@@ -19,6 +22,7 @@ class ModeloNavegacao;
 
 namespace qv::plan {
 
+class LimiteDoTexto;
 class ParTipo;
 class frmZIRInstrucao;
 
@@ -86,9 +90,9 @@ private:
     // The container number's focus-loss: tests, look-up, the one-open-instruction rule. False when the
     // number was refused.
     bool verificaNumero();
-    // The number's form: "Número errado !" / "Digito errado !", or empty when it passes. A number of
-    // another length than 11 passes only for a unit already registered.
-    QString falhaDoNumero(const QString& numero, bool registrado) const;
+    // The number's form: "Número errado !" / "Digito errado !", or empty when it passes. Only a number
+    // of 11 characters is tested; any other (a genset's) passes, and an unknown one is registered so.
+    static QString falhaDoNumero(const QString& numero);
     void gravar();
     void liberaNavegacao();
 
@@ -96,6 +100,11 @@ private:
     bool alteracao_ = false;
     qint64 id_ = 0;
     qint64 cntrId_ = 0;   // the unit found for the number in txtCntr; 0 when it is not registered
+    // The altered instruction's text as stored, and as the text box showed it once loaded: a text left
+    // as it was is kept as stored (it may be longer than the box takes, added to by the multiple
+    // instruction, with its own line breaks and accents). nullopt in include mode.
+    std::optional<QString> textoGravado_;
+    QString textoCarregado_;
 
     QLineEdit* txtCntr = nullptr;
     QLineEdit* txtTpCntr = nullptr;
@@ -111,6 +120,7 @@ private:
     QLineEdit* txtTpInst = nullptr;
     ParTipo* tipoCntr_ = nullptr;
     ParTipo* tipoInst_ = nullptr;
+    LimiteDoTexto* limiteTexto_ = nullptr;
 };
 
 }  // namespace qv::plan

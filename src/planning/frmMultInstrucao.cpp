@@ -41,8 +41,6 @@ namespace qv::plan {
 namespace {
 
 constexpr int kTwipsPorPixel = 15;
-// How many refused rows the question after a read names; the divergence box has them all.
-constexpr int kRecusasNaPergunta = 15;
 // The most units one list holds (a grid row each, and one save).
 constexpr qsizetype kMaximoDaLista = 100000;
 
@@ -308,7 +306,7 @@ void frmMultInstrucao::adicionaLinha(const QString& numero, const QString& codig
         grdContainer->setItem(linha, c, item);
     }
     grdContainer->setRowCount(linha + 2);
-    listados_.insert(numero);
+    ++listados_[numero];
 }
 
 QString frmMultInstrucao::falhaDoNumero(const QString& numero)
@@ -388,8 +386,11 @@ void frmMultInstrucao::excluirItem()
     // The empty last row (or no row chosen): nothing to remove.
     if (linha < 0 || linha >= grdContainer->rowCount() - 1)
         return;
-    if (const QTableWidgetItem* it = grdContainer->item(linha, 0))
-        listados_.remove(it->text());
+    if (const QTableWidgetItem* it = grdContainer->item(linha, 0)) {
+        const auto n = listados_.find(it->text());
+        if (n != listados_.end() && --*n <= 0)
+            listados_.erase(n);
+    }
     grdContainer->removeRow(linha);
 }
 
@@ -437,7 +438,7 @@ void frmMultInstrucao::processarArquivo()
     {
         Andamento andamento(this, ProgressBar1, QStringLiteral("Lendo a planilha..."), 0);
         try {
-            lida = leListaDeContainers(banco(), caminho, listados_, kMaximoDaLista - listados_.size(),
+            lida = leListaDeContainers(banco(), caminho, kMaximoDaLista - (grdContainer->rowCount() - 1),
                                        [&](qint64 linhas) { return andamento.avanca(linhas); });
             cancelada = andamento.cancelado();
         } catch (const planilha::ErroPlanilha& e) {
@@ -469,7 +470,8 @@ void frmMultInstrucao::processarArquivo()
         aviso(QStringLiteral("A lista aceita no máximo %1 containers: divida a planilha !").arg(kMaximoDaLista));
         return;
     }
-    // Every refused row, with its reason, in the divergence box (which keeps the lines of earlier reads).
+    // Every refused row, with its reason, in the divergence box (which keeps the lines of earlier reads);
+    // the rows read go after those already listed, repeated numbers included.
     QStringList linhas;
     for (const LinhaRecusada& r : std::as_const(lida.recusadas))
         linhas << r.texto();
@@ -477,28 +479,7 @@ void frmMultInstrucao::processarArquivo()
         linhas << QStringLiteral("... e mais %1 linha(s) recusada(s)").arg(lida.outrasRecusadas);
     if (!linhas.isEmpty())
         RTBText->appendPlainText(linhas.join(QLatin1Char('\n')));
-
-    if (lida.linhas == 0) {
-        aviso(QStringLiteral("A primeira folha da planilha não tem nenhum container !"));
-        return;
-    }
-    if (!lida.recusadas.isEmpty()) {
-        QString resumo = QStringLiteral("%1 linha(s) da planilha recusada(s):\n").arg(lida.totalRecusadas());
-        resumo += linhas.mid(0, kRecusasNaPergunta).join(QLatin1Char('\n'));
-        if (lida.totalRecusadas() > kRecusasNaPergunta)
-            resumo += QStringLiteral("\n... e mais %1 (veja Divergencias)").arg(lida.totalRecusadas() - kRecusasNaPergunta);
-        if (lida.aceitos.isEmpty()) {
-            aviso(QStringLiteral("Nenhum container da planilha pôde ser relacionado !\n\n") + resumo);
-            SSTab1->setCurrentIndex(2);
-            return;
-        }
-        // Nothing is listed until the user accepts the rest.
-        if (!pergunta(resumo + QStringLiteral("\n\nRelacionar os %1 container(s) aceito(s) ?").arg(lida.aceitos.size()))) {
-            SSTab1->setCurrentIndex(2);
-            return;
-        }
-    }
-    {
+    if (!lida.aceitos.isEmpty()) {
         Ampulheta a;
         grdContainer->setUpdatesEnabled(false);
         for (const ContainerDaPlanilha& c : std::as_const(lida.aceitos))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -78,7 +78,9 @@ private:
     ParTipo* tipoInst_ = nullptr;
     ParTipo* tipoCntr_ = nullptr;
 
-    QSet<QString> listados_;
+    // How many rows of the list hold each number (a workbook may list one twice): a typed number is
+    // refused while any row holds it.
+    QHash<QString, int> listados_;
     // A read or a save is running: the focus-loss checks stand aside.
     bool ocupado_ = false;
 };

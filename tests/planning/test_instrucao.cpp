@@ -3,6 +3,7 @@
 #include "TelaPlanejamento.h"
 
 #include "common/Texto.h"
+#include "planning/dados/Instrucoes.h"
 #include "planning/frmInstrucao.h"
 #include "planning/frmMostraInstru.h"
 #include "planning/Planejamento.h"
@@ -16,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextCursor>
 #include <QThread>
 
 using namespace qv;
@@ -175,7 +177,9 @@ TEST_P(Instrucoes, TheUnitTakesTheKindOfItsTypeAndKeepsItsMaterial)
     EXPECT_EQ(logs().last().value(2), QStringLiteral("Inclusao"));
 }
 
-TEST_P(Instrucoes, ContainerNumbersAreTestedAndOnlyWholeNumbersRegistered)
+// Only a number of 11 characters is tested; any other length (a genset's) is taken as it is, and an
+// unknown one is registered under it by the save.
+TEST_P(Instrucoes, OnlyElevenCharacterNumbersAreTested)
 {
     const QString gerador = QStringLiteral("GENU123456");
     container(gerador, seco);
@@ -192,9 +196,10 @@ TEST_P(Instrucoes, ContainerNumbersAreTestedAndOnlyWholeNumbersRegistered)
         {QStringLiteral("AB1U1234566"), QStringLiteral("Número errado !")},
         {QStringLiteral("ABCU12X4566"), QStringLiteral("Número errado !")},
         {digitoErrado, QStringLiteral("Digito errado !")},
-        {QStringLiteral("ABCU123"), QStringLiteral("Número errado !")},   // short and unknown: not registered
+        {QStringLiteral("ABCU123"), QString()},       // short and unknown: not tested
+        {QStringLiteral("1234"), QString()},
         {hlcu, QString()},
-        {gerador, QString()},                                               // a registered genset number
+        {gerador, QString()},                          // a registered genset number
     };
     abreLista();
     frmZIRInstrucao* e = inclui();
@@ -205,19 +210,97 @@ TEST_P(Instrucoes, ContainerNumbersAreTestedAndOnlyWholeNumbersRegistered)
         digita(e, QStringLiteral("txtCntr"), c.numero);
         foca(e, QStringLiteral("txtTpCntr"));
         EXPECT_EQ(prompts.textos(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
-        if (!c.mensagem.isEmpty()) {
+        EXPECT_EQ(texto(e, QStringLiteral("txtCntr")), c.numero);
+        if (!c.mensagem.isEmpty())
             EXPECT_EQ(focado(), QStringLiteral("txtCntr"));
-            EXPECT_EQ(texto(e, QStringLiteral("txtCntr")), c.numero);
-        }
     }
-    // The save tests the number again: a refused one registers nothing.
-    preenche(e, QStringLiteral("ABCU123"), QStringLiteral("22G1"), QStringLiteral("2000"), QStringLiteral("AVARIA"), QStringLiteral("x"));
+    // The save tests an 11-character number again: a refused one registers nothing.
+    preenche(e, QStringLiteral("GENSET0001"), QStringLiteral("22G1"), QStringLiteral("2000"), QStringLiteral("AVARIA"), QStringLiteral("x"));
     prompts.limpa();
-    acha<QLineEdit>(e, QStringLiteral("txtCntr"))->setText(QStringLiteral("ABCU123"));
+    acha<QLineEdit>(e, QStringLiteral("txtCntr"))->setText(QStringLiteral("AB1U1234566"));
     clica(e, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Número errado !"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER WHERE CNTR_NUMERO = 'ABCU123'")), 0);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Número errado !")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO")), 0);
+
+    // A genset's 10-character number, not registered: accepted and registered with its instruction.
+    prompts.limpa();
+    digita(e, QStringLiteral("txtCntr"), QStringLiteral("genset0001"));
+    foca(e, QStringLiteral("txtTpCntr"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtCntr")), QStringLiteral("GENSET0001"));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto q = db().exec(QStringLiteral("SELECT C.CNTR_TARA, C.TYPE_ID, I.INST_TEXTO, I.TYPE_INS_ID FROM CONTAINER C "
+                                      "JOIN INSTRUCAO I ON I.CNTR_ID = C.CNTR_ID WHERE C.CNTR_NUMERO = 'GENSET0001'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 2000);
+    EXPECT_EQ(q.value(1).toLongLong(), seco);
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("X"));
+    EXPECT_EQ(q.value(3).toLongLong(), avaria);
+    EXPECT_EQ(logs().value(0).mid(0, 3), (QStringList{QStringLiteral("GENSET0001"), QStringLiteral("Container - Talvik"), QStringLiteral("Inclusao")}));
+}
+
+// An instruction the multiple instruction added to holds more than the edit form's 400 characters, with
+// its own line break and accents. The form shows it whole, keeps it as stored when it is left as it was,
+// and never cuts it by itself: what is typed past the limit is what gets cut.
+TEST_P(Instrucoes, AStoredTextLongerThanTheBoxIsNeverCutByTheForm)
+{
+    const QString numero = numeroCntr(QStringLiteral("MSCU"), 9);
+    const qint64 cntr = container(numero, seco, 2200);
+    const QString primeira = QStringLiteral("NAO LIBERAR SEM VISTORIA ").repeated(16).left(390).trimmed();
+    const qint64 id = instrucao(cntr, avaria, primeira);
+    db().transaction([&] {
+        dados::gravaInstrucaoMultipla(db(), {armador(QStringLiteral("MSC"), QStringLiteral("MEDITERRANEAN")), avaria, QDate(2025, 1, 2), true,
+                                             QStringLiteral("Liberação após lavagem"), QStringLiteral("TESTE")},
+                                      {{numero, QStringLiteral("22G1"), 0.0}});
+    });
+    const auto armazenado = [&] { return valor(QStringLiteral("SELECT INST_TEXTO FROM INSTRUCAO WHERE INST_ID = ?"), {id}).toString(); };
+    const QString antes = armazenado();
+    ASSERT_EQ(antes, primeira + QStringLiteral("\r\nLIBERAÇÃO APÓS LAVAGEM"));
+    ASSERT_GT(antes.size(), 400);
+
+    abreLista();
+    frmZIRInstrucao* e = altera(numero);
+    ASSERT_TRUE(e);
+    auto* t = acha<QPlainTextEdit>(e, QStringLiteral("txtTexto"));
+    const QString mostrado = t->toPlainText();
+    EXPECT_TRUE(mostrado.startsWith(primeira)) << mostrado.toStdString();
+    EXPECT_TRUE(mostrado.endsWith(QStringLiteral("LIBERAÇÃO APÓS LAVAGEM"))) << mostrado.toStdString();
+    // Typing at its beginning, past the text's own length: the keys typed are cut, not its end.
+    const auto cursorEm = [&](int posicao, int ate = -1) {
+        QTextCursor c = t->textCursor();
+        c.setPosition(posicao);
+        if (ate >= 0)
+            c.setPosition(ate, QTextCursor::KeepAnchor);
+        t->setTextCursor(c);
+    };
+    foca(e, QStringLiteral("txtTexto"));
+    cursorEm(0);
+    digita(e, QStringLiteral("txtTexto"), QStringLiteral("XYZ"));
+    EXPECT_EQ(t->toPlainText(), mostrado);
+    // Left as it was, it is stored as it was.
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(armazenado(), antes);
+
+    // Edited within its length, it is stored edited and whole.
+    e = altera(numero);
+    ASSERT_TRUE(e);
+    t = acha<QPlainTextEdit>(e, QStringLiteral("txtTexto"));
+    foca(e, QStringLiteral("txtTexto"));
+    cursorEm(0, 4);   // "NAO " replaced by "SIM "
+    digita(e, QStringLiteral("txtTexto"), QStringLiteral("SIM "));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const QString editado = armazenado();
+    EXPECT_TRUE(editado.startsWith(QStringLiteral("SIM LIBERAR SEM VISTORIA"))) << editado.toStdString();
+    EXPECT_TRUE(editado.endsWith(QStringLiteral("LIBERACAO APOS LAVAGEM"))) << editado.toStdString();
+    EXPECT_GT(editado.size(), 400);
+
+    // A new instruction's text takes 400 characters, however much is pasted.
+    e = inclui();
+    ASSERT_TRUE(e);
+    escreve(e, QStringLiteral("txtTexto"), QString(450, QLatin1Char('B')));
+    EXPECT_EQ(acha<QPlainTextEdit>(e, QStringLiteral("txtTexto"))->toPlainText(), QString(400, QLatin1Char('B')));
 }
 
 TEST_P(Instrucoes, TheSaveChecksItsFieldsInOrder)

@@ -417,9 +417,10 @@ TEST_P(InstrucaoMultipla, RepeatedNumbersAndARunStoppedPartWayWriteTheTextOnce)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 4);
 }
 
-// The same workbook of good and bad rows in each format: one list of what was refused and why, and
-// nothing listed until the user accepts the rest.
-TEST_P(InstrucaoMultipla, AWorkbookWithBadRowsIsListedOnlyWhenTheRestIsAccepted)
+// The same workbook in each format: read from row 1 down to the first blank column-A cell, a number's
+// only test its check digit, each refused row one divergence line, every other row listed as it comes
+// (repeated numbers included), and the read ends with "Processo Finalizado !" without a question.
+TEST_P(InstrucaoMultipla, AWorkbookIsReadDownToItsFirstBlankNumber)
 {
     const QString v1 = numeroCntr(QStringLiteral("ABCU"), 1);
     const QString v2 = numeroCntr(QStringLiteral("ABCU"), 2);
@@ -434,33 +435,33 @@ TEST_P(InstrucaoMultipla, AWorkbookWithBadRowsIsListedOnlyWhenTheRestIsAccepted)
         {v1Escrito, QStringLiteral("22G1")},
         {v2, QStringLiteral("45R1")},
         {errado, QStringLiteral("22G1")},
-        {QString(), QString()},
-        {QString(), QStringLiteral("22G1")},
+        {QStringLiteral("---"), QStringLiteral("22G1")},   // nothing left once cleaned
         {v3, QString()},
         {v4, QStringLiteral("99X9")},
-        {v1, QStringLiteral("22G1")},
-        {QStringLiteral("AB1U1234566"), QStringLiteral("22G1")},
-        {v5, QStringLiteral("22G1")},
+        {v1, QStringLiteral("22G1")},                      // repeated in the sheet
+        {v5, QStringLiteral("22G1")},                      // already on the list
+        {QStringLiteral("   "), QStringLiteral("22G1")},   // blank: the list ends here
         {v6, QStringLiteral("22G1")},
     };
-    const QStringList recusas{
+    const QStringList divergencias{
         errado + QStringLiteral(" - Digito Invalido !"),
-        QStringLiteral("Linha 5 - Sem Numero !"),
+        QStringLiteral(" - Digito Invalido !"),
         v3 + QStringLiteral(" - Sem Tipo/ISO !"),
         v4 + QStringLiteral(" - 99X9 - Tipo Invalido !"),
-        v1 + QStringLiteral(" - Container Repetido na Planilha !"),
-        QStringLiteral("AB1U1234566 - Numero Invalido !"),
-        v5 + QStringLiteral(" - Container já relacionado !"),
     };
+    // An empty row ends the list as well.
+    const QList<Linha> comLinhaVazia{{v6, QStringLiteral("22G1")}, {QString(), QString()}, {v2, QStringLiteral("22G1")}};
     struct Formato {
         const char* nome;
         std::function<bool(const QString&, const QList<Linha>&)> grava;
     };
-    const QList<Formato> formatos{{"lista.xlsx", gravaXlsx}, {"lista.ods", gravaOds}, {"lista.xls", gravaXls}};
+    const QList<Formato> formatos{{"xlsx", gravaXlsx}, {"ods", gravaOds}, {"xls", gravaXls}};
     for (const Formato& fmt : formatos) {
         SCOPED_TRACE(fmt.nome);
-        const QString arquivo = caminho(QString::fromLatin1(fmt.nome));
+        const QString arquivo = caminho(QStringLiteral("lista.") + QLatin1String(fmt.nome));
+        const QString outro = caminho(QStringLiteral("vazia.") + QLatin1String(fmt.nome));
         ASSERT_TRUE(fmt.grava(arquivo, linhas));
+        ASSERT_TRUE(fmt.grava(outro, comLinhaVazia));
         prompts.limpa();
         abre();
         cabecalho();
@@ -468,32 +469,30 @@ TEST_P(InstrucaoMultipla, AWorkbookWithBadRowsIsListedOnlyWhenTheRestIsAccepted)
         relaciona(v5, QStringLiteral("22G1"), QStringLiteral("1000"));
         acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(2);
         digita(f, QStringLiteral("txtCaminho"), arquivo);
-
-        // Refused: nothing is listed.
-        prompts.responde({false});
         clica(f, QStringLiteral("cmdProcessar"));
-        ASSERT_EQ(prompts.textos().size(), 1) << prompts.textos().join(QLatin1Char('\n')).toStdString();
-        const QString pergunta = prompts.textos().at(0);
-        EXPECT_TRUE(pergunta.startsWith(QStringLiteral("7 linha(s) da planilha recusada(s):\n") + recusas.join(QLatin1Char('\n'))))
-            << pergunta.toStdString();
-        EXPECT_TRUE(pergunta.endsWith(QStringLiteral("Relacionar os 3 container(s) aceito(s) ?"))) << pergunta.toStdString();
-        EXPECT_EQ(f->numerosListados(), QStringList{v5});
-        EXPECT_EQ(acha<QPlainTextEdit>(f, QStringLiteral("RTBText"))->toPlainText(), recusas.join(QLatin1Char('\n')));
-
-        // Accepted: the good rows after those already listed, tare "0"; the divergence lines stay.
-        prompts.limpa();
-        prompts.responde({true});
-        clica(f, QStringLiteral("cmdProcessar"));
-        EXPECT_EQ(prompts.textos().value(1), QStringLiteral("Processo Finalizado !"));
-        EXPECT_EQ(f->numerosListados(), (QStringList{v5, v1, v2, v6}));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Processo Finalizado !")});
+        EXPECT_EQ(prompts.mensagens().value(0).icone, Icone::Informacao);
+        // The rows after those already listed, tare "0".
+        EXPECT_EQ(f->numerosListados(), (QStringList{v5, v1, v2, v1, v5}));
         EXPECT_EQ(linhaDaLista(2), (QStringList{v2, QStringLiteral("45R1"), QStringLiteral("reefer 40"), QStringLiteral("0")}));
-        EXPECT_EQ(acha<QPlainTextEdit>(f, QStringLiteral("RTBText"))->toPlainText().count(QStringLiteral(" - Digito Invalido !")), 2);
+        EXPECT_EQ(acha<QPlainTextEdit>(f, QStringLiteral("RTBText"))->toPlainText(), divergencias.join(QLatin1Char('\n')));
 
-        // Read a third time, every number is already listed.
+        // A number the list holds twice is still listed after one of its rows is removed.
         prompts.limpa();
+        mostra(f);   // active again once the read's progress window is gone
+        acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        lista()->setCurrentCell(3, 0);
+        clica(f, QStringLiteral("cmdExcluirItem"));
+        relaciona(v1, QStringLiteral("22G1"), QStringLiteral("0"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já relacionado !")});
+
+        prompts.limpa();
+        acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+        digita(f, QStringLiteral("txtCaminho"), outro);
         clica(f, QStringLiteral("cmdProcessar"));
-        EXPECT_TRUE(prompts.textos().value(0).startsWith(QStringLiteral("Nenhum container da planilha pôde ser relacionado !")));
-        EXPECT_EQ(f->numerosListados().size(), 4);
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Processo Finalizado !")});
+        EXPECT_EQ(f->numerosListados(), (QStringList{v5, v1, v2, v5, v6}));
+        EXPECT_EQ(acha<QPlainTextEdit>(f, QStringLiteral("RTBText"))->toPlainText(), divergencias.join(QLatin1Char('\n')));
         delete f;
         processa();
     }
@@ -520,30 +519,34 @@ TEST_P(InstrucaoMultipla, AWorkbookThatIsNotAListIsToldClearly)
     clica(f, QStringLiteral("cmdProcessar"));
     EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Você precisa digitar o caminho !"),
                                              QStringLiteral("Você precisa digitar o caminho certo !"),
-                                             QStringLiteral("A primeira folha da planilha não tem nenhum container !"),
+                                             QStringLiteral("Processo Finalizado !"),   // an empty first sheet lists nothing
                                              QStringLiteral("O arquivo notas.xlsx não é uma planilha que o sistema leia (.xlsx, .ods ou .xls)."),
                                              QStringLiteral("Não foi possível abrir o arquivo falta.xls.")}));
     EXPECT_EQ(prompts.mensagens().value(3).icone, Icone::Erro);
     EXPECT_EQ(f->numerosListados(), QStringList());
 }
 
-// What a careless or hostile sheet costs stays bounded: a long cell is cut in its divergence line, and
-// a sheet with more units than the list takes stops the reading.
+// What a careless or hostile sheet costs stays bounded: a long cell is cut in its divergence line, a
+// number longer than the register holds is refused even with its check digit right, and a sheet with
+// more units than the list takes stops the reading.
 TEST_P(InstrucaoMultipla, ALongCellIsCutAndAnOversizedSheetStopsTheReading)
 {
     const QString arquivo = caminho(QStringLiteral("grande.xlsx"));
-    QList<Linha> linhas{{QString(5000, QLatin1Char('A')), QStringLiteral("22G1")}};
+    const QString longo = QStringLiteral("ABCU1234567890123");
+    const QString longoComDigito = longo + QString::number(DigitoCntr(longo));
+    QList<Linha> linhas{{QString(5000, QLatin1Char('A')), QStringLiteral("22G1")}, {longoComDigito, QStringLiteral("22G1")}};
     for (int i = 1; i <= 5; ++i)
         linhas.append({numeroCntr(QStringLiteral("ABCU"), i), QStringLiteral("22G1")});
     ASSERT_TRUE(gravaXlsx(arquivo, linhas));
 
-    LeituraDaPlanilha l = leListaDeContainers(db(), arquivo, {}, 10);
+    LeituraDaPlanilha l = leListaDeContainers(db(), arquivo, 10);
     EXPECT_FALSE(l.excedeu);
     EXPECT_EQ(l.aceitos.size(), 5);
-    ASSERT_EQ(l.recusadas.size(), 1);
-    EXPECT_EQ(l.recusadas.at(0).texto(), QString(40, QLatin1Char('A')) + QStringLiteral("... - Numero Invalido !"));
+    ASSERT_EQ(l.recusadas.size(), 2);
+    EXPECT_EQ(l.recusadas.at(0).texto(), QString(40, QLatin1Char('A')) + QStringLiteral("... - Digito Invalido !"));
+    EXPECT_EQ(l.recusadas.at(1).texto(), longoComDigito + QStringLiteral(" - Numero Invalido !"));
 
-    l = leListaDeContainers(db(), arquivo, {}, 3);
+    l = leListaDeContainers(db(), arquivo, 3);
     EXPECT_TRUE(l.excedeu);
     EXPECT_EQ(l.aceitos.size(), 3);
 }
