@@ -75,9 +75,8 @@ class ModeloInstrucoes : public reg::ModeloNavegacao {
 public:
     explicit ModeloInstrucoes(QObject* pai)
         : reg::ModeloNavegacao(&banco(),
-                               QStringLiteral("INSTRUCAO I JOIN CONTAINER C ON C.CNTR_ID = I.CNTR_ID "
-                                              "JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID"),
-                               QStringLiteral("I.INST_ID"), QStringLiteral("I.INST_COMPLETED IS NULL OR I.INST_COMPLETED = 'F'"),
+                               dados::fonteDaListaDeInstrucoes(), QStringLiteral("I.INST_ID"),
+                               dados::condicaoDasInstrucoesAbertas(),
                                colunasDaLista(), kColContainer, pai)
     {
     }

@@ -375,4 +375,14 @@ ResumoMultipla gravaInstrucaoMultipla(db::Connection& c, const InstrucaoMultipla
     return r;
 }
 
+QString fonteDaListaDeInstrucoes()
+{
+    return QStringLiteral("INSTRUCAO I JOIN CONTAINER C ON C.CNTR_ID = I.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID");
+}
+
+QString condicaoDasInstrucoesAbertas()
+{
+    return QStringLiteral("I.INST_COMPLETED IS NULL OR I.INST_COMPLETED = 'F'");
+}
+
 }  // namespace qv::dados

@@ -145,4 +145,9 @@ struct ResumoMultipla {
 ResumoMultipla gravaInstrucaoMultipla(db::Connection& c, const InstrucaoMultipla& instrucao, const QList<UnidadeDaLista>& unidades,
                                       const std::function<void(qint64 feitas, qint64 total)>& andamento = {});
 
+// The open-instruction browse's rows: each instruction (I) with its unit (C) and the unit's type (T),
+// and the condition of an open instruction (not completed: null or 'F').
+QString fonteDaListaDeInstrucoes();
+QString condicaoDasInstrucoesAbertas();
+
 }  // namespace qv::dados
