@@ -4,6 +4,7 @@
 #include "common/Janela.h"
 #include "common/Prompt.h"
 #include "common/Texto.h"
+#include "registers/FrmEdicao.h"
 #include "registers/FrmNavegacao.h"
 #include "registers/GradeLista.h"
 
