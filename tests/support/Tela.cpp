@@ -1,6 +1,7 @@
 #include "support/Tela.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -99,6 +100,20 @@ void clica(QWidget* raiz, const QString& nome)
     b->setFocus(Qt::MouseFocusReason);
     processa();
     QTest::mouseClick(b, Qt::LeftButton);
+    processa();
+}
+
+void duploClique(QAbstractItemView* grade, int linha, int coluna)
+{
+    const QModelIndex i = grade->model()->index(linha, coluna);
+    if (!i.isValid()) {
+        ADD_FAILURE() << "a grade não tem a linha " << linha;
+        return;
+    }
+    grade->scrollTo(i);
+    const QPoint centro = grade->visualRect(i).center();
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
     processa();
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractItemView;
+
 #include <gtest/gtest.h>
 
 namespace qv::test {
@@ -34,6 +36,8 @@ void digita(QWidget* raiz, const QString& nome, const QString& texto);
 void tecla(QWidget* raiz, const QString& nome, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 // Clicks a button.
 void clica(QWidget* raiz, const QString& nome);
+// Double-clicks a cell of a grid with the mouse (a click on the cell first, as a real double-click is).
+void duploClique(QAbstractItemView* grade, int linha, int coluna = 0);
 // Name of the control that has the focus ("" when none).
 QString focado();
 
