@@ -14,7 +14,7 @@ db::Connection* g_atual = nullptr;
 db::Connection& banco()
 {
     if (!g_atual)
-        throw db::DbError(-1, QStringLiteral("Sem conexão com o banco de dados."));
+        throw db::DbError(-1, QStringLiteral("Sem conexão com o banco de dados."), {}, {}, db::TipoErro::Conexao);
     return *g_atual;
 }
 

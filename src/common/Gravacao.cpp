@@ -24,7 +24,7 @@ QString mensagemPadrao(const db::DbError& e)
     case db::TipoErro::Serializacao:
         return QStringLiteral("O banco de dados está ocupado com a gravação de outra estação. Tente novamente !");
     case db::TipoErro::Conexao:
-        return QStringLiteral("Sem conexão com o banco de dados: %1 !").arg(e.descricao());
+        return QStringLiteral("Sem conexão com o banco de dados. Nada foi gravado; tente novamente !");
     case db::TipoErro::Outro:
         break;
     }
@@ -77,6 +77,12 @@ Gravacao& Gravacao::conexao(db::Connection& c)
 
 void Gravacao::mostraRecusa(const db::DbError& e)
 {
+    // A lost connection is no refusal of the form's data: every form tells it the same way (and a
+    // form's own mapping, which may read the database, would only meet the same failure).
+    if (e.tipo() == db::TipoErro::Conexao) {
+        aviso(mensagemPadrao(e), titulo_);
+        return;
+    }
     if (traducaoPropria_) {
         std::optional<QString> m;
         try {

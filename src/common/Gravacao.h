@@ -44,7 +44,8 @@ struct TraducaoErro {
 };
 
 // The words a refusal of the database gets when the form gave none of its own (never the engine's
-// English text).
+// English text). A lost connection always gets its own words, whatever the form maps: nothing was
+// saved.
 QString mensagemPadrao(const db::DbError& e);
 
 // The one save of every form, in three phases:

@@ -81,8 +81,11 @@ bool pergunta(const QString& texto, const QString& titulo, bool padraoSim)
 
 QString textoDaFalha(const std::exception& e)
 {
-    if (const auto* d = dynamic_cast<const db::DbError*>(&e))
+    if (const auto* d = dynamic_cast<const db::DbError*>(&e)) {
+        if (d->tipo() == db::TipoErro::Conexao)
+            return kSemConexao;
         return QString::number(d->numero()) + d->descricao();
+    }
     if (const auto* f = dynamic_cast<const Falha*>(&e))
         return QString::number(f->numero) + f->descricao;
     return QStringLiteral("-1") + QString::fromUtf8(e.what());

@@ -31,9 +31,15 @@ void informacao(const QString& texto, const QString& titulo = kTituloPadrao);
 void erro(const QString& texto, const QString& titulo = kTituloPadrao);
 bool pergunta(const QString& texto, const QString& titulo = kTituloPadrao, bool padraoSim = true);
 
-// A handler's failure: the error number followed at once by its description, error icon.
+// What the user reads when the database server cannot be reached or the link to it was lost, wherever
+// it was met (a check, a list, a report): never the engine's text.
+inline const QString kSemConexao = QStringLiteral("Sem conexão com o banco de dados. Tente novamente !");
+
+// A handler's failure: the error number followed at once by its description, error icon. A lost
+// connection (db::TipoErro::Conexao) reads as kSemConexao.
 void mostraFalha(const std::exception& e, const QString& titulo = kTituloPadrao);
-// Number and description of a failure as the failure message shows them.
+// Number and description of a failure as the failure message shows them (kSemConexao for a lost
+// connection).
 QString textoDaFalha(const std::exception& e);
 
 }  // namespace qv

@@ -2,8 +2,10 @@
 #include "common/Gravacao.h"
 #include "common/Prompt.h"
 #include "support/BancoDeTeste.h"
+#include "support/Queda.h"
 #include "support/Tela.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QThread>
 
@@ -207,6 +209,103 @@ TEST_P(Gravacoes, ARowHeldByAnotherWorkstationIsToldInsteadOfHanging)
     EXPECT_EQ(prompts.textos(),
               QStringList{QStringLiteral("Os dados estão sendo alterados em outra estação. Aguarde um instante e tente novamente !")});
     EXPECT_EQ(v(1), 5);
+}
+
+// A workstation whose session the server ends in the middle of a save (a restart at the wrong moment):
+// nothing of the save is written, the user is told in plain words that nothing was saved, and the next
+// save, on the same connection, writes.
+TEST_P(Gravacoes, ASaveWhoseSessionEndsHalfWayWritesNothingAndTheNextOneWrites)
+{
+    if (GetParam() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "um arquivo SQLite não tem sessão que o servidor encerre";
+    auto estacao = banco().outraConexao();
+    bool encerra = true;
+    const auto grava = [&] {
+        return Gravacao(nullptr)
+            .conexao(*estacao)
+            .grava([&](db::Connection& c) {
+                c.exec(QStringLiteral("UPDATE QV_G SET G_V = 1 WHERE G_ID = 1"));
+                if (encerra)
+                    encerraSessao(c, db());
+                c.exec(QStringLiteral("UPDATE QV_G SET G_V = 1 WHERE G_ID = 2"));
+            })
+            .traduz([](const db::DbError&) -> std::optional<QString> { return QStringLiteral("mensagem do formulário"); })
+            .executa();
+    };
+    EXPECT_FALSE(grava());
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Sem conexão com o banco de dados. Nada foi gravado; tente novamente !")});
+    EXPECT_EQ(v(1), 0);
+    EXPECT_EQ(v(2), 0);
+    EXPECT_FALSE(estacao->inTransaction());
+    EXPECT_EQ(db::Connection::transacoesAbertas(), 0);
+
+    encerra = false;
+    prompts.limpa();
+    EXPECT_TRUE(grava());
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(v(1), 1);
+    EXPECT_EQ(v(2), 1);
+}
+
+// The server cannot be reached (the network is down: a relay the test cuts). A save cut half-way writes
+// nothing; while the server stays away every action, a read and a save, is refused at once with the
+// connection message and the program goes on; once the server is back the next action works on the
+// same connection.
+TEST_P(Gravacoes, WhileTheServerCannotBeReachedEveryActionIsRefusedAndTheNextOneWorks)
+{
+    if (GetParam() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "um arquivo SQLite não depende da rede";
+    db::ConnectionSettings s = banco().parametros();
+    if (s.servidor != QLatin1String("127.0.0.1") && s.servidor != QLatin1String("localhost"))
+        GTEST_SKIP() << "o servidor de teste não está neste computador";
+    Intermediario rede(s.servidor, s.porta);
+    s.servidor = QStringLiteral("127.0.0.1");
+    s.porta = rede.porta();
+    auto estacao = db::Connection::open(s);
+
+    // What a form does: a read whose failure is shown, and a save.
+    const auto le = [&] {
+        try {
+            return estacao->scalar(QStringLiteral("SELECT G_V FROM QV_G WHERE G_ID = ?"), {1}).toInt();
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+            return -1;
+        }
+    };
+    const auto grava = [&](int valor, bool cortaNoMeio = false) {
+        return Gravacao(nullptr)
+            .conexao(*estacao)
+            .grava([&, valor, cortaNoMeio](db::Connection& c) {
+                c.exec(QStringLiteral("UPDATE QV_G SET G_V = ? WHERE G_ID = 1"), {valor});
+                if (cortaNoMeio)
+                    rede.fecha();
+                c.exec(QStringLiteral("UPDATE QV_G SET G_V = ? WHERE G_ID = 2"), {valor});
+            })
+            .executa();
+    };
+    EXPECT_EQ(le(), 0);
+
+    EXPECT_FALSE(grava(7, true));
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_EQ(le(), -1);
+    EXPECT_FALSE(grava(8));
+    EXPECT_EQ(le(), -1);
+    EXPECT_LT(relogio.elapsed(), 3000);
+    const QString naoGravou = QStringLiteral("Sem conexão com o banco de dados. Nada foi gravado; tente novamente !");
+    const QString semConexao = QStringLiteral("Sem conexão com o banco de dados. Tente novamente !");
+    EXPECT_EQ(prompts.textos(), (QStringList{naoGravou, semConexao, naoGravou, semConexao}));
+    EXPECT_EQ(v(1), 0);
+    EXPECT_EQ(v(2), 0);
+    EXPECT_FALSE(estacao->inTransaction());
+    EXPECT_EQ(db::Connection::transacoesAbertas(), 0);
+
+    rede.abre();
+    prompts.limpa();
+    EXPECT_TRUE(grava(9));
+    EXPECT_EQ(le(), 9);
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(v(2), 9);
 }
 
 // The program's own message boxes refuse to appear while a transaction is open (the rows it locked

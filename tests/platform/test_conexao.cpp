@@ -1,5 +1,6 @@
 #include "platform/db/Migrations.h"
 #include "support/BancoDeTeste.h"
+#include "support/Queda.h"
 
 #include <QSqlRecord>
 
@@ -258,6 +259,60 @@ TEST_P(Conexao, AWriteWaitsForAHeldRowOnlyUntilTheLockWaitEnds)
     }
     db().commit();
     EXPECT_EQ(conta(QStringLiteral("SELECT T_V FROM QV_TRAVA WHERE T_ID = 1")), 1);
+}
+
+// The server ends the session (a restart, a dropped network; here another workstation ends it). The
+// same connection carries on: the next statement opens a new session set up as the first, and a text
+// prepared before runs again, inside a transaction too (where a statement the new session does not
+// know could not be prepared again). A session ended in the middle of a transaction fails that
+// transaction as a lost connection, writes nothing, and leaves no transaction open.
+TEST_P(Conexao, ASessionTheServerEndedIsOpenedAgainWithItsSettings)
+{
+    if (GetParam() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "um arquivo SQLite não tem sessão que o servidor encerre";
+    db().execRaw(QStringLiteral("CREATE SCHEMA QV_ESQ"));
+    db::ConnectionSettings s = banco().parametros();
+    s.esquema = QStringLiteral("qv_esq");
+    s.esperaBloqueioMs = 1234;
+    auto c = db::Connection::open(s);
+    c->execRaw(QStringLiteral("CREATE TABLE QV_E (E_ID INTEGER PRIMARY KEY, E_NOME VARCHAR(10) NOT NULL)"));
+    const QString insere = QStringLiteral("INSERT INTO QV_E (E_ID, E_NOME) VALUES (?, ?)");
+    const QString quantos = QStringLiteral("SELECT COUNT(*) FROM QV_E WHERE E_NOME = ?");
+    const auto sessao = [&] {
+        return QStringList{c->scalar(QStringLiteral("SELECT current_setting('lock_timeout')")).toString(),
+                           c->scalar(QStringLiteral("SELECT current_schema()")).toString(),
+                           c->scalar(QStringLiteral("SELECT current_setting('client_encoding')")).toString()};
+    };
+    const auto pid = [&] { return c->scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong(); };
+    c->exec(insere, {1, QStringLiteral("A")});
+    EXPECT_EQ(c->scalar(quantos, {QStringLiteral("A")}).toInt(), 1);
+    const QStringList ajustes{QStringLiteral("1234ms"), QStringLiteral("qv_esq"), QStringLiteral("UTF8")};
+    EXPECT_EQ(sessao(), ajustes);
+    const qint64 primeira = pid();
+
+    encerraSessao(*c, db());
+    EXPECT_EQ(c->scalar(quantos, {QStringLiteral("A")}).toInt(), 1);
+    EXPECT_NE(pid(), primeira);
+    EXPECT_EQ(sessao(), ajustes);
+    c->transaction([&] { c->exec(insere, {2, QStringLiteral("A")}); });
+    EXPECT_EQ(c->scalar(quantos, {QStringLiteral("A")}).toInt(), 2);
+
+    try {
+        c->transaction([&] {
+            c->exec(insere, {3, QStringLiteral("B")});
+            encerraSessao(*c, db());
+            c->exec(insere, {4, QStringLiteral("B")});
+        });
+        ADD_FAILURE() << "a transação deveria falhar";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.tipo(), db::TipoErro::Conexao) << e.estado().toStdString() << " " << e.descricao().toStdString();
+    }
+    EXPECT_FALSE(c->inTransaction());
+    EXPECT_EQ(db::Connection::transacoesAbertas(), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_ESQ.QV_E WHERE E_NOME = 'B'")), 0);
+    c->transaction([&] { c->exec(insere, {3, QStringLiteral("B")}); });
+    EXPECT_EQ(c->scalar(quantos, {QStringLiteral("B")}).toInt(), 1);
+    EXPECT_EQ(sessao(), ajustes);
 }
 
 TEST_P(Conexao, RowsAreReadByColumnNameAndAnUnknownNameIsAFault)

@@ -160,22 +160,88 @@ std::unique_ptr<Connection> Connection::open(const ConnectionSettings& s)
         throw DbError(numeroDoErro(err), descricaoDoErro(err), {}, estado,
                       estado.isEmpty() ? TipoErro::Conexao : tipoDoEstado(estado));
     }
-    if (s.engine == Engine::SQLite) {
+    if (s.engine == Engine::SQLite)
         c->execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
-    } else {
-        c->execRaw(QStringLiteral("SET client_encoding TO 'UTF8'"));
-        // A save waits for rows another workstation holds only so long, then fails with a lock
-        // refusal the form tells the user, instead of every workstation hanging behind a stalled one.
-        c->execRaw(QStringLiteral("SET lock_timeout = %1").arg(std::max(0, s.esperaBloqueioMs)));
-        if (!s.esquema.isEmpty()) {
-            // Schema names come from the program or the tests, never from a user: still, accept only
-            // plain identifiers.
-            if (!identificadorValido(s.esquema))
-                throw DbError(-1, QStringLiteral("Nome de esquema inválido: %1").arg(s.esquema));
-            c->execRaw(QStringLiteral("SET search_path TO %1").arg(s.esquema));
-        }
-    }
+    else
+        c->configuraSessao();
     return c;
+}
+
+void Connection::configuraSessao()
+{
+    execDireto(QStringLiteral("SET client_encoding TO 'UTF8'"));
+    // A save waits for rows another workstation holds only so long, then fails with a lock
+    // refusal the form tells the user, instead of every workstation hanging behind a stalled one.
+    execDireto(QStringLiteral("SET lock_timeout = %1").arg(std::max(0, settings_.esperaBloqueioMs)));
+    if (!settings_.esquema.isEmpty()) {
+        // Schema names come from the program or the tests, never from a user: still, accept only
+        // plain identifiers.
+        if (!identificadorValido(settings_.esquema))
+            throw DbError(-1, QStringLiteral("Nome de esquema inválido: %1").arg(settings_.esquema));
+        execDireto(QStringLiteral("SET search_path TO %1").arg(settings_.esquema));
+    }
+}
+
+bool Connection::sessaoPerdida() const
+{
+    return engine() == Engine::PostgreSQL && (perdida_ || !database().isOpen());
+}
+
+void Connection::reabre()
+{
+    // Whatever happens below, the old session is not used again.
+    perdida_ = true;
+    // What the old session prepared and what it was told about tables went with it.
+    sentencas_.clear();
+    tabelas_.clear();
+    QSqlDatabase db = database();
+    db.close();
+    if (!db.open()) {
+        const QSqlError err = db.lastError();
+        db.close();
+        throw DbError(numeroDoErro(err), descricaoDoErro(err), {}, estadoDoErro(err), TipoErro::Conexao);
+    }
+    configuraSessao();
+    perdida_ = false;
+}
+
+// The server ends a session when it restarts or is told to (57P01) and the network can drop one; the
+// driver then reports the failure (with 57P01 / 08xxx, or with no code and the connection closed) and
+// refuses every statement after it ("database not open"). Only one session of the same settings is
+// opened per statement, so a server that refuses connections is told at once, and one that does not
+// answer costs one connection wait (connect_timeout).
+template <class F>
+decltype(auto) Connection::comSessao(const QString& sql, F&& corre)
+{
+    if (engine() != Engine::PostgreSQL)
+        return corre();
+    bool reaberta = false;
+    if (sessaoPerdida()) {
+        // The transaction lived in the session that was lost: the server has undone it, and no new
+        // session may carry on what it began.
+        if (depth_ > 0)
+            throw DbError(-1, QStringLiteral("A conexão com o servidor caiu durante a transação; o servidor a desfez."),
+                          sql, {}, TipoErro::Conexao);
+        reabre();
+        reaberta = true;
+    }
+    try {
+        return corre();
+    } catch (const DbError& e) {
+        // Outside a transaction no work of ours was open in the lost session (a session ended while
+        // idle, the usual case, never saw the statement): run it again on a new session, once.
+        if (e.tipo() != TipoErro::Conexao || depth_ > 0 || reaberta)
+            throw;
+    }
+    reabre();
+    return corre();
+}
+
+void Connection::execDireto(const QString& sql)
+{
+    QSqlQuery q(database());
+    if (!q.exec(sql))
+        falha(q.lastError(), sql);
 }
 
 Connection::~Connection()
@@ -199,14 +265,19 @@ QSqlDatabase Connection::database() const
     return QSqlDatabase::database(name_, false);
 }
 
-void Connection::falha(const QSqlError& err, const QString& sql) const
+void Connection::falha(const QSqlError& err, const QString& sql)
 {
     const QString estado = estadoDoErro(err);
     TipoErro tipo = tipoDoEstado(estado);
     // A statement that fails because the link to the server is gone comes without a code.
     if (estado.isEmpty() && engine() == Engine::PostgreSQL && !database().isOpen())
         tipo = TipoErro::Conexao;
-    throw DbError(numeroDoErro(err), descricaoDoErro(err), sql, estado, tipo);
+    if (tipo == TipoErro::Conexao && engine() == Engine::PostgreSQL)
+        perdida_ = true;
+    QString descricao = descricaoDoErro(err);
+    if (descricao.isEmpty() && tipo == TipoErro::Conexao)
+        descricao = QStringLiteral("Sem conexão com o servidor do banco de dados.");
+    throw DbError(numeroDoErro(err), descricao, sql, estado, tipo);
 }
 
 TipoErro tipoDoEstado(const QString& estado)
@@ -373,7 +444,7 @@ QDate Connection::data(const QVariant& v)
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
 {
     if (engine() == Engine::PostgreSQL)
-        return execPreparada(sql, params);
+        return comSessao(sql, [&] { return execPreparada(sql, params); });
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -468,24 +539,24 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 
 void Connection::execRaw(const QString& sql)
 {
-    // Schema changes can change what a prepared statement reads: prepare every text again.
-    if (engine() == Engine::PostgreSQL && !sentencas_.isEmpty()) {
-        static const QRegularExpression controle(
-            QStringLiteral("^\\s*(BEGIN|COMMIT|ROLLBACK|SET|SAVEPOINT|RELEASE)\\b"),
-            QRegularExpression::CaseInsensitiveOption);
-        if (!controle.match(sql).hasMatch())
-            esqueceSentencas();
-    }
-    // Nor may what temTabela answered hold after a schema change.
-    if (!tabelas_.isEmpty()) {
-        static const QRegularExpression semMudanca(QStringLiteral("^\\s*(BEGIN|COMMIT|SAVEPOINT|RELEASE)\\b"),
-                                                   QRegularExpression::CaseInsensitiveOption);
-        if (!semMudanca.match(sql).hasMatch())
-            tabelas_.clear();
-    }
-    QSqlQuery q(database());
-    if (!q.exec(sql))
-        falha(q.lastError(), sql);
+    comSessao(sql, [&] {
+        // Schema changes can change what a prepared statement reads: prepare every text again.
+        if (engine() == Engine::PostgreSQL && !sentencas_.isEmpty()) {
+            static const QRegularExpression controle(
+                QStringLiteral("^\\s*(BEGIN|COMMIT|ROLLBACK|SET|SAVEPOINT|RELEASE)\\b"),
+                QRegularExpression::CaseInsensitiveOption);
+            if (!controle.match(sql).hasMatch())
+                esqueceSentencas();
+        }
+        // Nor may what temTabela answered hold after a schema change.
+        if (!tabelas_.isEmpty()) {
+            static const QRegularExpression semMudanca(QStringLiteral("^\\s*(BEGIN|COMMIT|SAVEPOINT|RELEASE)\\b"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+            if (!semMudanca.match(sql).hasMatch())
+                tabelas_.clear();
+        }
+        execDireto(sql);
+    });
 }
 
 bool Connection::temTabela(const QString& nome)
@@ -531,8 +602,11 @@ void Connection::commit()
         return;
     }
     if (rollbackOnly_) {
+        // An inner step that met the link gone is told as that, whoever caught it.
+        const bool perdida = sessaoPerdida();
         rollback();
-        throw DbError(-1, QStringLiteral("A transação foi desfeita."));
+        throw DbError(-1, QStringLiteral("A transação foi desfeita."), {}, {},
+                      perdida ? TipoErro::Conexao : TipoErro::Outro);
     }
     try {
         execRaw(QStringLiteral("COMMIT"));
@@ -558,6 +632,9 @@ void Connection::rollback()
     rollbackOnly_ = false;
     g_abertas.deref();
     tabelas_.clear();   // a table the transaction made is gone again
+    // A lost session took its transaction with it: nothing is left to undo, nor a link to send it on.
+    if (sessaoPerdida())
+        return;
     QSqlQuery q(database());
     q.exec(QStringLiteral("ROLLBACK"));
 }

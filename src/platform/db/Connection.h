@@ -54,6 +54,11 @@ public:
     // Prepares, binds (in order, to the "?" placeholders) and runs one statement. Throws DbError.
     // The query is forward-only: read it with next(). On PostgreSQL a statement is prepared on the
     // server once per connection and executed by name afterwards: one round trip per statement.
+    // On PostgreSQL a statement that finds the session gone (the server restarted, the network
+    // dropped it) outside a transaction opens a new session on this same object, with the settings
+    // open() gave it, and runs once more; inside a transaction it fails with TipoErro::Conexao (the
+    // server has undone the transaction) and the next statement after the rollback opens a new one.
+    // While the server cannot be reached every statement fails at once with TipoErro::Conexao.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
     // Runs a query and reads its rows by column name.
     Leitor le(const QString& sql, const QVariantList& params = {}) { return Leitor(exec(sql, params)); }
@@ -115,7 +120,18 @@ public:
 
 private:
     Connection(const ConnectionSettings& settings, const QString& name);
-    [[noreturn]] void falha(const QSqlError& err, const QString& sql) const;
+    [[noreturn]] void falha(const QSqlError& err, const QString& sql);
+    // PostgreSQL: runs one statement, first opening a new session when the last one was lost, and
+    // once more on a new session when it finds the link gone (outside a transaction only).
+    template <class F>
+    decltype(auto) comSessao(const QString& sql, F&& corre);
+    bool sessaoPerdida() const;
+    // A new session on the same QSqlDatabase, set up as open() set up the first; what the old one
+    // prepared is forgotten. Throws DbError (TipoErro::Conexao) when the server cannot be reached.
+    void reabre();
+    // What open() sets on every new session (encoding, lock wait, schema).
+    void configuraSessao();
+    void execDireto(const QString& sql);
     // PostgreSQL: runs the statement prepared once per connection (see exec()).
     QSqlQuery execPreparada(const QString& sql, const QVariantList& params);
     QString prepara(const QString& sql);
@@ -126,6 +142,9 @@ private:
     Dialect dialect_;
     int depth_ = 0;
     bool rollbackOnly_ = false;
+    // A statement met the link gone: the session is not used again; the next statement outside a
+    // transaction opens a new one.
+    bool perdida_ = false;
 
     // PostgreSQL statements prepared on this connection, by their text: the name and when last used.
     struct Sentenca {

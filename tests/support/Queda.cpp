@@ -1,0 +1,185 @@
+#include "support/Queda.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv::test {
+
+void encerraSessao(db::Connection& quem, db::Connection& outra)
+{
+    const qint64 pid = quem.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+    ASSERT_TRUE(outra.scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid}).toBool());
+    for (int i = 0; i < 500; ++i) {
+        if (outra.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?"), {pid}).toInt() == 0)
+            return;
+        QThread::msleep(10);
+    }
+    ADD_FAILURE() << "a sessão " << pid << " não terminou";
+}
+
+namespace {
+
+[[noreturn]] void falhaDeRede(const char* o_que)
+{
+    throw std::runtime_error(std::string("intermediário: ") + o_que + ": " + std::to_string(errno));
+}
+
+in_addr_t enderecoLocal(const QString& destino)
+{
+    if (destino == QLatin1String("127.0.0.1") || destino == QLatin1String("localhost"))
+        return htonl(INADDR_LOOPBACK);
+    throw std::runtime_error("intermediário: só repassa para o próprio computador (127.0.0.1)");
+}
+
+// Writes all of `n` bytes; false when the other side is gone.
+bool escreveTudo(int fd, const char* p, ssize_t n)
+{
+    while (n > 0) {
+        const ssize_t w = ::send(fd, p, size_t(n), MSG_NOSIGNAL);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= w;
+    }
+    return true;
+}
+
+}  // namespace
+
+Intermediario::Intermediario(const QString& destino, int portaDestino) : destino_(destino), portaDestino_(portaDestino)
+{
+    enderecoLocal(destino_);
+    abre();
+}
+
+Intermediario::~Intermediario()
+{
+    fecha();
+}
+
+void Intermediario::abre()
+{
+    if (thread_.joinable())
+        return;
+    escuta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (escuta_ < 0)
+        falhaDeRede("socket");
+    const int sim = 1;
+    ::setsockopt(escuta_, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(quint16(porta_));   // 0 the first time: any free port, kept afterwards
+    if (::bind(escuta_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(escuta_, 16) != 0) {
+        ::close(escuta_);
+        escuta_ = -1;
+        falhaDeRede("bind/listen");
+    }
+    socklen_t n = sizeof a;
+    ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&a), &n);
+    porta_ = ntohs(a.sin_port);
+    if (::pipe2(aviso_, O_CLOEXEC) != 0)
+        falhaDeRede("pipe");
+    thread_ = std::thread([this] { relata(); });
+}
+
+void Intermediario::fecha()
+{
+    if (!thread_.joinable())
+        return;
+    const char c = 0;
+    while (::write(aviso_[1], &c, 1) < 0 && errno == EINTR) {
+    }
+    thread_.join();
+    ::close(aviso_[0]);
+    ::close(aviso_[1]);
+    aviso_[0] = aviso_[1] = -1;
+}
+
+// One thread relays every connection: it waits on the listening socket, the stop pipe and both ends of
+// every pair, and copies what one end sends to the other. Everything it opened it closes on the way out,
+// so the workstation and the server each see their link cut.
+void Intermediario::relata()
+{
+    std::vector<std::pair<int, int>> pares;   // (workstation's end, server's end)
+    const auto corta = [&](std::size_t i) {
+        ::close(pares[i].first);
+        ::close(pares[i].second);
+        pares.erase(pares.begin() + std::ptrdiff_t(i));
+    };
+    for (;;) {
+        std::vector<pollfd> fds;
+        fds.push_back({aviso_[0], POLLIN, 0});
+        fds.push_back({escuta_, POLLIN, 0});
+        for (const auto& [a, b] : pares) {
+            fds.push_back({a, POLLIN, 0});
+            fds.push_back({b, POLLIN, 0});
+        }
+        if (::poll(fds.data(), nfds_t(fds.size()), -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (fds[0].revents)
+            break;
+        if (fds[1].revents & POLLIN) {
+            const int entrada = ::accept4(escuta_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (entrada >= 0) {
+                const int saida = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                sockaddr_in d{};
+                d.sin_family = AF_INET;
+                d.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                d.sin_port = htons(quint16(portaDestino_));
+                if (saida >= 0 && ::connect(saida, reinterpret_cast<sockaddr*>(&d), sizeof d) == 0) {
+                    pares.emplace_back(entrada, saida);
+                } else {
+                    if (saida >= 0)
+                        ::close(saida);
+                    ::close(entrada);
+                }
+            }
+        }
+        // From the last pair back, so that cutting one leaves the indexes of those still to see.
+        for (std::size_t i = pares.size(); i-- > 0;) {
+            const std::size_t k = 2 + 2 * i;
+            if (k + 1 >= fds.size())
+                continue;   // accepted in this round: not polled yet
+            bool vivo = true;
+            for (int lado = 0; lado < 2 && vivo; ++lado) {
+                if (!fds[k + lado].revents)
+                    continue;
+                const int de = lado == 0 ? pares[i].first : pares[i].second;
+                const int para = lado == 0 ? pares[i].second : pares[i].first;
+                char buf[65536];
+                const ssize_t r = ::recv(de, buf, sizeof buf, 0);
+                if (r < 0 && errno == EINTR)
+                    continue;
+                vivo = r > 0 && escreveTudo(para, buf, r);
+            }
+            if (!vivo)
+                corta(i);
+        }
+    }
+    for (std::size_t i = pares.size(); i-- > 0;)
+        corta(i);
+    ::close(escuta_);
+    escuta_ = -1;
+}
+
+}  // namespace qv::test

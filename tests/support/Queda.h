@@ -1,0 +1,47 @@
+#pragma once
+
+// Ways for a test to take the database server away from a workstation and give it back, without
+// touching the shared test server: ending one session, or a relay on a loopback port that the test
+// closes and opens again.
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+
+#include <thread>
+
+namespace qv::test {
+
+// Ends the session of `quem` from `outra` (pg_terminate_backend), as a server restart ends every
+// session, and waits (a few seconds at most) until the server has let it go.
+void encerraSessao(db::Connection& quem, db::Connection& outra);
+
+// Relays the connections made to a loopback port of its own to a server on loopback (the test
+// PostgreSQL). fecha() stops listening and cuts every relayed connection at once, as a network that
+// drops; while closed, a connection to its port is refused at once; abre() listens again on the same
+// port.
+class Intermediario {
+public:
+    // Listens at once. Throws std::runtime_error when the destination is not a loopback address or
+    // the port cannot be opened.
+    Intermediario(const QString& destino, int portaDestino);
+    ~Intermediario();
+    Intermediario(const Intermediario&) = delete;
+    Intermediario& operator=(const Intermediario&) = delete;
+
+    int porta() const { return porta_; }
+    void abre();
+    void fecha();
+
+private:
+    void relata();
+
+    QString destino_;
+    int portaDestino_;
+    int porta_ = 0;
+    int escuta_ = -1;
+    int aviso_[2] = {-1, -1};   // a byte written here stops the relay
+    std::thread thread_;
+};
+
+}  // namespace qv::test
