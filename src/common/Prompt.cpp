@@ -91,6 +91,15 @@ QString textoDaFalha(const std::exception& e)
     return QStringLiteral("-1") + QString::fromUtf8(e.what());
 }
 
+QString descricaoDaFalha(const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const db::DbError*>(&e))
+        return d->tipo() == db::TipoErro::Conexao ? kSemConexao : d->descricao();
+    if (const auto* f = dynamic_cast<const Falha*>(&e))
+        return f->descricao;
+    return QString::fromUtf8(e.what());
+}
+
 void mostraFalha(const std::exception& e, const QString& titulo)
 {
     erro(textoDaFalha(e), titulo);

@@ -41,5 +41,7 @@ void mostraFalha(const std::exception& e, const QString& titulo = kTituloPadrao)
 // Number and description of a failure as the failure message shows them (kSemConexao for a lost
 // connection).
 QString textoDaFalha(const std::exception& e);
+// The description alone, for the messages that show no number (kSemConexao for a lost connection).
+QString descricaoDaFalha(const std::exception& e);
 
 }  // namespace qv

@@ -446,15 +446,10 @@ void frmMultInstrucao::processarArquivo()
             andamento.janela()->hide();
             erro(e.mensagem());
             return;
-        } catch (const db::DbError& e) {
-            ocupado_ = false;
-            andamento.janela()->hide();
-            erro(e.descricao());
-            return;
         } catch (const std::exception& e) {
             ocupado_ = false;
             andamento.janela()->hide();
-            erro(QString::fromUtf8(e.what()));
+            erro(descricaoDaFalha(e));
             return;
         }
     }

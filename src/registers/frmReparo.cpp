@@ -203,7 +203,7 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
             if (dados::servicoNaTabela(banco(), this->armador()->idArmador(), servico->id().toLongLong(), id_))
                 aviso(QStringLiteral("Codigo ja Cadastrado !"));
         } catch (const std::exception& e) {
-            erro(QString::fromUtf8(e.what()));
+            erro(descricaoDaFalha(e));
         }
     });
     aoPerderFoco(rozDtAtuaTabela, [this](QWidget* novo) {
@@ -262,7 +262,7 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
         }
     } catch (const std::exception& e) {
         a.restaura();
-        erro(QString::fromUtf8(e.what()));
+        erro(descricaoDaFalha(e));
     }
     MostraLocais();
 }

@@ -114,7 +114,7 @@ void frmZIRArmadorCargasServ::servicoPorCodigo()
     try {
         itens = dados::itensDoServicoNoLocal(banco(), armador()->idArmador(), codigo, prefixoLocal());
     } catch (const std::exception& e) {
-        erro(QString::fromUtf8(e.what()), QString());
+        erro(descricaoDaFalha(e), QString());
         return;
     }
     cboServico->clear();
@@ -170,7 +170,7 @@ void frmZIRArmadorCargasServ::escolheServico()
             informacao(kVerificar, QStringLiteral("Atenção!"));
     } catch (const std::exception& e) {
         a.restaura();
-        erro(QString::fromUtf8(e.what()), QString());
+        erro(descricaoDaFalha(e), QString());
     }
 }
 

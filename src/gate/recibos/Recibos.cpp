@@ -21,15 +21,11 @@ const QString kVisitaNaoEncontrada = QStringLiteral("Visita não encontrada para
 // The description of a failure, without its number: what the gate documents show.
 QString descricao(const std::exception& e)
 {
-    if (const auto* d = dynamic_cast<const db::DbError*>(&e))
-        return d->descricao();
     if (const auto* i = dynamic_cast<const impressao::ErroImpressao*>(&e))
         return i->descricao;
     if (const auto* q = dynamic_cast<const qr::ErroQr*>(&e))
         return q->descricao;
-    if (const auto* f = dynamic_cast<const Falha*>(&e))
-        return f->descricao;
-    return QString::fromUtf8(e.what());
+    return descricaoDaFalha(e);
 }
 
 // Where a receipt goes: the printer picked in the dialog for this print (Cancelar: the current
