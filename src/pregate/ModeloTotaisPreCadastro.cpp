@@ -50,7 +50,7 @@ QVariant ModeloTotaisPreCadastro::data(const QModelIndex& indice, int papel) con
     case Qt::DisplayRole:
         return l.campo(colunas_.at(indice.column()).campo).toString();
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(colunas_.at(indice.column()).alinhamento | Qt::AlignVCenter);
+        return QVariant((colunas_.at(indice.column()).alinhamento | Qt::AlignVCenter).toInt());
     case Qt::ToolTipRole:
         if (cargaNaDica_ && !l.cargNome.isEmpty())
             return l.cargNome;

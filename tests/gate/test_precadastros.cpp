@@ -155,7 +155,6 @@ TEST_P(PreCadastros, TotalsOfTheOpenRows)
 // its count (never below 0), with its log rows, all in one transaction.
 TEST_P(PreCadastros, CancelClosesTheRowAndItsAppointment)
 {
-    sessao().UsuarioLogin = QStringLiteral("EVA");
     struct Caso {
         const char* nome;
         QVariant qtdEnt;

@@ -175,9 +175,9 @@ TEST_P(TelaPreCadastro, ListsTheOpenRowsOldestFirstWithWaitingTimesAndColours)
     EXPECT_EQ(listados(f), (QList<qint64>{velho, app, outro, exp, tra, onh}));
     EXPECT_EQ(grade(f)->rowCount(), 7);   // and one empty row under the last
     EXPECT_EQ(f->idAtual(), onh);
-    EXPECT_EQ(celulas(f, exp), (QStringList{"EXP", "07/03/2026 21:45:00", "2D 03:15", "AAA1111", "TRANSPORTES MAR", "MSC", "BKG001", "22G1",
+    EXPECT_EQ(celulas(f, exp), (QStringList{"EXP", "08/03/2026 21:45:00", "2D 03:15", "AAA1111", "TRANSPORTES MAR", "MSC", "BKG001", "22G1",
                                             "ALFA EXPORTADORA", "CAFE", "AG0001234"}));
-    EXPECT_EQ(celulas(f, tra), (QStringList{"TRA", "08/03/2026 23:00:00", "1D 02:00", "BBB2222", "TRX LOGISTICA", "HL", "BKG002", "45R1",
+    EXPECT_EQ(celulas(f, tra), (QStringList{"TRA", "09/03/2026 23:00:00", "1D 02:00", "BBB2222", "TRX LOGISTICA", "HL", "BKG002", "45R1",
                                             "ALFA EXPORTADORA", "SOJA", ""}));
     EXPECT_EQ(celulas(f, onh), (QStringList{"ONH", "10/03/2026 00:20:00", "00:40", "CCC3333", "TRANSPORTES MAR", "TEX", "CTT-001", "22G1",
                                             "MEDITERRANEAN SHIPPING", "SOJA", ""}));

@@ -5,7 +5,7 @@
 // write pre-registrations and export appointments with only what a case needs.
 //
 //   depots 1 SSZ "DEPOT SANTOS", 2 RIO "DEPOT RIO"; carriers 9 TRM "TRANSPORTES MAR", 10 TRX "TRX LOGISTICA";
-//   types 501 22G1 "DRY 20", 502 45R1 "REEFER 40"; cargo 1 CAF "CAFE", 2 SOJ "SOJA"; client 11 ALF
+//   types 501 22G1 "DRY 20", 502 45R1 "REEFER 40"; cargo 61 CAF "CAFE", 62 SOJ "SOJA"; client 11 ALF
 //   "ALFA EXPORTADORA"; lines 3 MSC "MEDITERRANEAN SHIPPING", 25 HL "HAPAG LLOYD", lessor 40 TEX "TEXTAINER";
 //   bookings 101 BKG001 (MSC, ALFA, CAFE), 102 BKG002 (HL, ALFA, SOJA), 103 BKG003 (MSC, no cargo),
 //   104 BKG004 (TEX, ALFA, SOJA); reservation 201 CTT-001 (lessor TEX, client line MSC).
@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace qv::test {
@@ -21,7 +22,7 @@ namespace qv::test {
 inline constexpr qint64 kSantos = 1, kRio = 2;
 inline constexpr qint64 kTrMar = 9, kTrx = 10;
 inline constexpr qint64 kDry = 501, kReefer = 502;
-inline constexpr qint64 kCafe = 1, kSoja = 2;
+inline constexpr qint64 kCafe = 61, kSoja = 62;
 inline constexpr qint64 kAlfa = 11;
 inline constexpr qint64 kMsc = 3, kHl = 25, kTex = 40;
 inline constexpr qint64 kBkg1 = 101, kBkg2 = 102, kBkgSemCarga = 103, kBkgTex = 104;
@@ -56,13 +57,13 @@ protected:
                                "(9, 'TRM', 'TRANSPORTES MAR'), (10, 'TRX', 'TRX LOGISTICA')"));
         executa(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_TAM, TYPE_TIPO) VALUES "
                                "(501, '22G1', 'DRY 20', 20, 'S'), (502, '45R1', 'REEFER 40', 40, 'R')"));
-        executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (1, 'CAF', 'CAFE'), (2, 'SOJ', 'SOJA')"));
+        executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (61, 'CAF', 'CAFE'), (62, 'SOJ', 'SOJA')"));
         executa(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (11, 'ALF', 'ALFA EXPORTADORA')"));
         executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE) VALUES "
                                "(3, 'MSC', 'MEDITERRANEAN SHIPPING', 'A'), (25, 'HL', 'HAPAG LLOYD', 'A'), (40, 'TEX', 'TEXTAINER', 'L')"));
         executa(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, ARM_ID, CLIENTE_ID, CARG_ID) VALUES "
-                               "(101, 'BKG001', 3, 11, 1), (102, 'BKG002', 25, 11, 2), (103, 'BKG003', 3, NULL, NULL), "
-                               "(104, 'BKG004', 40, 11, 2)"));
+                               "(101, 'BKG001', 3, 11, 61), (102, 'BKG002', 25, 11, 62), (103, 'BKG003', 3, NULL, NULL), "
+                               "(104, 'BKG004', 40, 11, 62)"));
         executa(QStringLiteral("INSERT INTO ONHIRE (ONHIRE_ID, ONHIRE_DOC, LEAS_ID, ARM_ID) VALUES (201, 'CTT-001', 40, 3)"));
     }
 
