@@ -298,6 +298,10 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
     grdCargas = gradeTotais(SSTab1, "grdCargas", totCargas_, false);
     grdTotCntrTransf = gradeTotais(SSTab1, "grdTotCntrTransf", totCntrTransf_, false);
     grdCargasTransf = gradeTotais(SSTab1, "grdCargasTransf", totCargasTransf_, false);
+    grdTotCntr->setAccessibleName(QStringLiteral("Exportação: totais por tipo de container"));
+    grdCargas->setAccessibleName(QStringLiteral("Exportação: totais por tipo de carga"));
+    grdTotCntrTransf->setAccessibleName(QStringLiteral("Outras liberações: totais por tipo de container"));
+    grdCargasTransf->setAccessibleName(QStringLiteral("Outras liberações: totais por armador"));
     lblTotQtd = total(SSTab1, "lblTotQtd");
     lblTotGeral1 = total(SSTab1, "lblTotGeral1");
     lblTotQtdTransp = total(SSTab1, "lblTotQtdTransp");
