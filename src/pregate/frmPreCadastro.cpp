@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -233,14 +235,17 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
     msfStatus->horizontalHeader()->setSectionsClickable(false);
     QFont negrito = msfStatus->horizontalHeader()->font();
     negrito.setBold(true);
+    // The widths were made for a smaller font: all of them grow as much as the date column needs.
+    escala_ = std::max(1.0, (msfStatus->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12) /
+                                double(pixels(kColunasLista[2].larguraTwips)));
     int largura = 0;
     for (int i = 0; i < kColunas; ++i) {
         auto* h = new QTableWidgetItem(QString::fromUtf8(kColunasLista[i].titulo));
         h->setFont(negrito);
         h->setTextAlignment(Qt::AlignCenter);
         msfStatus->setHorizontalHeaderItem(i, h);
-        msfStatus->setColumnWidth(i, pixels(kColunasLista[i].larguraTwips));
-        largura += pixels(kColunasLista[i].larguraTwips);
+        msfStatus->setColumnWidth(i, larguraColuna(i));
+        largura += larguraColuna(i);
     }
     msfStatus->setColumnHidden(kColId, true);
     msfStatus->setMinimumSize(largura + 30, 260);
@@ -333,6 +338,11 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
 
 frmPreCadastro::~frmPreCadastro() = default;
 
+int frmPreCadastro::larguraColuna(int coluna) const
+{
+    return int(pixels(kColunasLista[coluna].larguraTwips) * escala_);
+}
+
 void frmPreCadastro::habilitaBotoes(bool sim)
 {
     for (QPushButton* b : {cmdAtualiza, cmdIncluir, cmdAlterar, cmdExcluir, cmdSair})
@@ -414,13 +424,11 @@ void frmPreCadastro::Lista_Caminhao()
         }
     }
     preenchendo_ = false;
+    // Each column at least its set width, wider where a heading or a value needs it.
+    for (int col = kColId + 1; col < kColunas; ++col)
+        msfStatus->setColumnWidth(col, std::max({larguraColuna(col), static_cast<QAbstractItemView*>(msfStatus)->sizeHintForColumn(col),
+                                                 msfStatus->horizontalHeader()->sectionSizeHint(col)}));
     habilitaBotoes(true);
-}
-
-void frmPreCadastro::limpaTotais()
-{
-    for (auto* m : {totCntr_, totCargas_, totCntrTransf_, totCargasTransf_})
-        m->limpa();
 }
 
 void frmPreCadastro::Grid_Totais()

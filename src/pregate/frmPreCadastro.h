@@ -62,7 +62,7 @@ private:
     void destaca(int linha);
     void verificaBooking();
     void habilitaBotoes(bool sim);
-    void limpaTotais();
+    int larguraColuna(int coluna) const;
 
     QLineEdit* txtDepot = nullptr;
     ComboNome* cboDepot = nullptr;
@@ -98,6 +98,7 @@ private:
     int ticks_ = 0;          // the timer's counter: below 1 the next tick only arms it
     int destacada_ = -1;     // the row whose plate cell a click last highlighted; -1 none
     bool preenchendo_ = false;
+    double escala_ = 1.0;    // the list's widths for the font in use
     std::optional<QDateTime> agora_;
 };
 
