@@ -2,6 +2,7 @@
 #include "containers/FormulariosContainers.h"
 #include "gate/FormulariosPortaria.h"
 #include "planning/Planejamento.h"
+#include "pregate/FormulariosPregate.h"
 #include "registers/Cadastros.h"
 #include "reports/FormulariosRelatorios.h"
 #include "shell/Formularios.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
     qv::registraFormulariosContainers();
     qv::registraFormulariosPlanejamento();
     qv::registraFormulariosPortaria();
+    qv::registraFormulariosPregate();
     qv::registraFormulariosRelatorios();
 
     auto* login = new qv::frmLogin;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace qv {
 
@@ -9,6 +10,10 @@ namespace qv {
 // open screen is just brought to the front).
 struct Repasse {
     QString ContainerEstimativa;   // the container the estimate screen pre-selects
+    // The release pre-registration the edit form (frmZIRPreCadastro) opens from the open list: an
+    // alteration of the row PreCadastroId (Alterar), or a new one (Incluir, id 0).
+    bool PreCadastroAlteracao = false;
+    qint64 PreCadastroId = 0;
 };
 
 // The one set of handed-over values of the program.

@@ -1,8 +1,413 @@
 #include "gate/dados/PreCadastros.h"
 
 #include "common/Texto.h"
+#include "common/dados/Logs.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 namespace qv::dados {
+
+namespace {
+
+// Text of a column trimmed on the right only (codes and kinds as the list shows them).
+QString semBrancosAoFim(const QString& t)
+{
+    qsizetype n = t.size();
+    while (n > 0 && t.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return t.left(n);
+}
+
+std::optional<QString> textoOuNulo(const db::Leitor& l, const QString& coluna)
+{
+    if (l.nulo(coluna))
+        return std::nullopt;
+    return aparaEspacos(l.texto(coluna));
+}
+
+// The filter's terms and values, in the order they are appended to the statement.
+struct Termos {
+    QString sql;
+    QVariantList valores;
+    void poe(const QString& termo, const QVariant& v)
+    {
+        sql += QStringLiteral(" AND ") + termo;
+        valores.append(v);
+    }
+};
+
+Termos termosDosTotais(const FiltroTotaisPreCadastros& f)
+{
+    Termos t;
+    if (f.depotId)
+        t.poe(QStringLiteral("P.DEPOT_ID = ?"), *f.depotId);
+    if (!f.placa.isEmpty())
+        t.poe(QStringLiteral("P.PRECAD_PLACA = ?"), f.placa);
+    return t;
+}
+
+QList<TotalPreCadastros> leTotais(db::Connection& c, const QString& sql, const QVariantList& valores)
+{
+    QList<TotalPreCadastros> out;
+    db::Leitor l = c.le(sql, valores);
+    while (l.proxima()) {
+        TotalPreCadastros t;
+        t.depotCode = aparaEspacos(l.texto(QStringLiteral("DEPOT_CODE")));
+        t.armCode = aparaEspacos(l.texto(QStringLiteral("ARM_CODE")));
+        t.typeCode = aparaEspacos(l.texto(QStringLiteral("TYPE_CODE")));
+        t.typeNome = aparaEspacos(l.texto(QStringLiteral("TYPE_NOME")));
+        t.cargNome = aparaEspacos(l.texto(QStringLiteral("CARG_NOME")));
+        t.qtd = l.inteiro(QStringLiteral("QTD"));
+        out.append(t);
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Kinds
+
+const QList<TipoLiberacao>& TipoPreCadastroLiberacao()
+{
+    static const QList<TipoLiberacao> tipos{
+        {kLiberacaoExportacao, QStringLiteral("Exportação"), AutoridadeLiberacao::Booking, true},
+        {kLiberacaoTransferencia, QStringLiteral("Transferência"), AutoridadeLiberacao::Booking, true},
+        {kLiberacaoEmbarqueVazio, QStringLiteral("Embarque Vazio"), AutoridadeLiberacao::Booking, true},
+        {kLiberacaoVenda, QStringLiteral("Vendas"), AutoridadeLiberacao::BookingOuReserva, true},
+        {kLiberacaoOffHire, QStringLiteral("OffHire"), AutoridadeLiberacao::Booking, true},
+        {kLiberacaoOnHire, QStringLiteral("OhHire"), AutoridadeLiberacao::Reserva, true},
+        {kLiberacaoSubLeasing, QStringLiteral("Sub-Leasing"), AutoridadeLiberacao::Booking, false},
+        {kLiberacaoLocacao, QStringLiteral("Locação"), AutoridadeLiberacao::Booking, false},
+    };
+    return tipos;
+}
+
+std::optional<TipoLiberacao> tipoLiberacao(const QString& codigo)
+{
+    const QString c = codigo.trimmed().toUpper();
+    for (const TipoLiberacao& t : TipoPreCadastroLiberacao())
+        if (t.codigo == c)
+            return t;
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The record
+
+std::optional<PreCadastroLiberacao> lePreCadastroLiberacao(db::Connection& c, qint64 precadId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT PRECAD_ID, PRECAD_TIPO, PRECAD_COMPLETED, PRECAD_DATA, BKG_ID, ONHIRE_ID, AG_ID, SCHE_EXP_ID, "
+                                       "TYPE_ID, CARG_ID, TRANSP_ID, MOTO_ID, DEPOT_ID, TERM_ID, PORT_ID, PRECAD_PLACA, PRECAD_CARRETA, "
+                                       "PRECAD_MOTOR, PRECAD_RG, PRECAD_SOLIC, PRECAD_PROBE, PRECAD_GENSET, PRECAD_PAYLOAD, PRECAD_OBS, "
+                                       "PRECAD_RECUSA, PRECAD_RECUSA_MOTIVO, PRECAD_COLETOR, PRECAD_CNTR, PRECAD_CONDICAO "
+                                       "FROM PRECADASTRO WHERE PRECAD_ID = ?"),
+                        {precadId});
+    if (!l.proxima())
+        return std::nullopt;
+    const auto texto = [&](const char* coluna) { return aparaEspacos(l.texto(QString::fromLatin1(coluna))); };
+    const auto id = [&](const char* coluna) { return l.id(QString::fromLatin1(coluna)); };
+    PreCadastroLiberacao p;
+    p.id = l.inteiro(QStringLiteral("PRECAD_ID"));
+    p.tipo = texto("PRECAD_TIPO");
+    p.situacao = texto("PRECAD_COMPLETED");
+    p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
+    p.bkgId = id("BKG_ID");
+    p.onhireId = id("ONHIRE_ID");
+    p.agId = id("AG_ID");
+    p.scheExpId = id("SCHE_EXP_ID");
+    p.typeId = id("TYPE_ID");
+    p.cargId = id("CARG_ID");
+    p.transpId = id("TRANSP_ID");
+    p.motoId = id("MOTO_ID");
+    p.depotId = id("DEPOT_ID");
+    p.termId = id("TERM_ID");
+    p.portId = id("PORT_ID");
+    p.placa = texto("PRECAD_PLACA");
+    p.carreta = texto("PRECAD_CARRETA");
+    p.motorista = texto("PRECAD_MOTOR");
+    p.cpf = texto("PRECAD_RG");
+    p.solicitacao = texto("PRECAD_SOLIC");
+    p.probe = texto("PRECAD_PROBE");
+    p.genset = texto("PRECAD_GENSET");
+    if (!l.nulo(QStringLiteral("PRECAD_PAYLOAD")))
+        p.payload = l.numero(QStringLiteral("PRECAD_PAYLOAD"));
+    p.obs = texto("PRECAD_OBS");
+    p.recusa = textoOuNulo(l, QStringLiteral("PRECAD_RECUSA"));
+    p.recusaMotivo = texto("PRECAD_RECUSA_MOTIVO");
+    p.coletor = texto("PRECAD_COLETOR");
+    p.cntr = texto("PRECAD_CNTR");
+    p.condicao = textoOuNulo(l, QStringLiteral("PRECAD_CONDICAO"));
+    return p;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The open list
+
+QList<PreCadastroAberto> preCadastrosAbertos(db::Connection& c, const FiltroPreCadastros& filtro,
+                                             const std::optional<QDateTime>& agora)
+{
+    const db::Dialect& d = c.dialect();
+    // The moment the waiting times run to, read once for the whole list.
+    QString momento = d.agora();
+    QVariantList valores;
+    if (agora) {
+        momento = c.engine() == db::Engine::SQLite ? QStringLiteral("?") : QStringLiteral("CAST(? AS TIMESTAMP)");
+        valores.append(*agora);
+    }
+    Termos t;
+    if (filtro.depotId)
+        t.poe(QStringLiteral("P.DEPOT_ID = ?"), *filtro.depotId);
+    if (!filtro.placa.isEmpty())
+        t.poe(QStringLiteral("P.PRECAD_PLACA = ?"), filtro.placa);
+    if (!filtro.booking.isEmpty())
+        t.poe(QStringLiteral("B.BKG_NUMERO = ?"), filtro.booking);
+    if (filtro.transpId)
+        t.poe(QStringLiteral("P.TRANSP_ID = ?"), *filtro.transpId);
+    valores.append(t.valores);
+
+    const QString sql =
+        QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_TIPO, P.PRECAD_DATA, ") + d.tempoDecorrido(QStringLiteral("P.PRECAD_DATA"), QStringLiteral("R.QV_AGORA")) +
+        QStringLiteral(" AS QV_TEMPO, P.PRECAD_PLACA, TR.TRANSP_NOME, P.ONHIRE_ID, B.BKG_NUMERO, AB.ARM_CODE AS QV_ARM_BOOKING, "
+                       "CL.CLIENTE_NOME, CB.CARG_NOME AS QV_CARGA_BOOKING, O.ONHIRE_DOC, AL.ARM_CODE AS QV_ARM_LOCADOR, "
+                       "AC.ARM_NOME AS QV_NOME_CLIENTE, CP.CARG_NOME AS QV_CARGA_PROPRIA, T.TYPE_CODE, AG.AG_NUMERO, "
+                       "P.PRECAD_RECUSA, P.PRECAD_COLETOR, P.PRECAD_CONDICAO "
+                       "FROM PRECADASTRO P "
+                       "JOIN TRANSPORT TR ON TR.TRANSP_ID = P.TRANSP_ID "
+                       "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                       "JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
+                       "LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                       "LEFT JOIN ARMADOR AB ON AB.ARM_ID = B.ARM_ID "
+                       "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = B.CLIENTE_ID "
+                       "LEFT JOIN CARGAS CB ON CB.CARG_ID = B.CARG_ID "
+                       "LEFT JOIN AGENDAMENTO_EXP AG ON AG.AG_ID = P.AG_ID "
+                       "LEFT JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
+                       "LEFT JOIN ARMADOR AL ON AL.ARM_ID = O.LEAS_ID "
+                       "LEFT JOIN ARMADOR AC ON AC.ARM_ID = O.ARM_ID "
+                       "LEFT JOIN CARGAS CP ON CP.CARG_ID = P.CARG_ID "
+                       "CROSS JOIN (SELECT ") + momento + QStringLiteral(" AS QV_AGORA) R "
+                       "WHERE P.PRECAD_COMPLETED = 'F'") + t.sql +
+        QStringLiteral(" ORDER BY CASE WHEN P.PRECAD_DATA IS NULL THEN 0 ELSE 1 END, P.PRECAD_DATA, P.PRECAD_ID");
+
+    QList<PreCadastroAberto> out;
+    db::Leitor l = c.le(sql, valores);
+    while (l.proxima()) {
+        PreCadastroAberto p;
+        p.id = l.inteiro(QStringLiteral("PRECAD_ID"));
+        p.tipo = semBrancosAoFim(l.texto(QStringLiteral("PRECAD_TIPO")));
+        p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
+        p.tempo = l.texto(QStringLiteral("QV_TEMPO"));
+        p.placa = semBrancosAoFim(l.texto(QStringLiteral("PRECAD_PLACA")));
+        p.transportadora = semBrancosAoFim(l.texto(QStringLiteral("TRANSP_NOME")));
+        p.reserva = l.inteiro(QStringLiteral("ONHIRE_ID")) > 0;
+        if (p.reserva) {
+            p.armador = aparaEspacos(l.texto(QStringLiteral("QV_ARM_LOCADOR")));
+            p.documento = aparaEspacos(l.texto(QStringLiteral("ONHIRE_DOC")));
+            p.cliente = aparaEspacos(l.texto(QStringLiteral("QV_NOME_CLIENTE")));
+            p.carga = semBrancosAoFim(l.texto(QStringLiteral("QV_CARGA_PROPRIA")));
+        } else {
+            p.armador = aparaEspacos(l.texto(QStringLiteral("QV_ARM_BOOKING")));
+            p.documento = aparaEspacos(l.texto(QStringLiteral("BKG_NUMERO")));
+            p.cliente = aparaEspacos(l.texto(QStringLiteral("CLIENTE_NOME")));
+            p.carga = semBrancosAoFim(l.texto(QStringLiteral("QV_CARGA_BOOKING")));
+        }
+        p.tipoCntr = semBrancosAoFim(l.texto(QStringLiteral("TYPE_CODE")));
+        p.agendamento = semBrancosAoFim(l.texto(QStringLiteral("AG_NUMERO")));
+        p.recusado = !l.nulo(QStringLiteral("PRECAD_RECUSA"));
+        p.coletor = aparaEspacos(l.texto(QStringLiteral("PRECAD_COLETOR")));
+        p.condicao = textoOuNulo(l, QStringLiteral("PRECAD_CONDICAO"));
+        out.append(p);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Totals
+
+QVariant TotalPreCadastros::campo(const QString& nome) const
+{
+    const QString n = nome.toUpper();
+    if (n == QLatin1String("DEPOT_CODE"))
+        return depotCode;
+    if (n == QLatin1String("ARM_CODE"))
+        return armCode;
+    if (n == QLatin1String("TYPE_CODE"))
+        return typeCode;
+    if (n == QLatin1String("TYPE_NOME"))
+        return typeNome;
+    if (n == QLatin1String("CARG_NOME"))
+        return cargNome;
+    if (n == QLatin1String("QTD"))
+        return qtd;
+    return {};
+}
+
+qint64 TotaisPreCadastros::totalExportacao() const
+{
+    qint64 n = 0;
+    for (const TotalPreCadastros& t : exportacaoPorCarga)
+        n += t.qtd;
+    return n;
+}
+
+qint64 TotaisPreCadastros::totalOutros() const
+{
+    qint64 n = 0;
+    for (const TotalPreCadastros& t : outrosPorCarga)
+        n += t.qtd;
+    return n;
+}
+
+TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCadastros& filtro)
+{
+    const Termos t = termosDosTotais(filtro);
+    const QString abertos = QStringLiteral(" WHERE P.PRECAD_COMPLETED = 'F'");
+    // Both blocks of the other kinds take the filter's values, one after the other.
+    const QVariantList duasVezes = t.valores + t.valores;
+    TotaisPreCadastros r;
+
+    r.exportacaoPorTipo = leTotais(
+        c,
+        QStringLiteral("SELECT D.DEPOT_CODE, A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
+                       "FROM PRECADASTRO P "
+                       "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                       "JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                       "JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
+                       "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID "
+                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID") +
+            abertos + QStringLiteral(" AND P.PRECAD_TIPO = 'EXP'") + t.sql +
+            QStringLiteral(" GROUP BY D.DEPOT_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, A.ARM_CODE "
+                           "ORDER BY COALESCE(D.DEPOT_CODE, ''), A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME"),
+        t.valores);
+
+    r.exportacaoPorCarga = leTotais(
+        c,
+        QStringLiteral("SELECT NULL AS DEPOT_CODE, A.ARM_CODE, NULL AS TYPE_CODE, NULL AS TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
+                       "FROM PRECADASTRO P "
+                       "JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                       "JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
+                       "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID") +
+            abertos + QStringLiteral(" AND P.PRECAD_TIPO = 'EXP'") + t.sql +
+            QStringLiteral(" GROUP BY C.CARG_NOME, A.ARM_CODE ORDER BY A.ARM_CODE, C.CARG_NOME"),
+        t.valores);
+
+    // The other kinds: the reservation rows (block 1) and then the rest (block 2), each block grouped on
+    // its own, so the same depot, type, cargo and line may show once per block.
+    const QString reserva = QStringLiteral(" AND COALESCE(P.ONHIRE_ID, 0) > 0");
+    const QString semReserva = QStringLiteral(" AND COALESCE(P.ONHIRE_ID, 0) <= 0");
+    const QString outros = abertos + QStringLiteral(" AND P.PRECAD_TIPO <> 'EXP'");
+
+    r.outrosPorTipo = leTotais(
+        c,
+        QStringLiteral("SELECT * FROM ("
+                       "SELECT 1 AS QV_BLOCO, D.DEPOT_CODE, A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
+                       "FROM PRECADASTRO P "
+                       "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                       "JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
+                       "JOIN CARGAS C ON C.CARG_ID = P.CARG_ID "
+                       "JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
+                       "LEFT JOIN ARMADOR A ON A.ARM_ID = O.LEAS_ID") +
+            outros + reserva + t.sql +
+            QStringLiteral(" GROUP BY D.DEPOT_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, A.ARM_CODE "
+                           "UNION ALL "
+                           "SELECT 2 AS QV_BLOCO, D.DEPOT_CODE, A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
+                           "FROM PRECADASTRO P "
+                           "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                           "JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
+                           "LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                           "LEFT JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
+                           "LEFT JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID") +
+            outros + semReserva + t.sql +
+            QStringLiteral(" GROUP BY D.DEPOT_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, A.ARM_CODE"
+                           ") G ORDER BY QV_BLOCO, DEPOT_CODE, COALESCE(ARM_CODE, ''), TYPE_CODE, TYPE_NOME, COALESCE(CARG_NOME, '')"),
+        duasVezes);
+
+    r.outrosPorCarga = leTotais(
+        c,
+        QStringLiteral("SELECT * FROM ("
+                       "SELECT 1 AS QV_BLOCO, NULL AS DEPOT_CODE, A.ARM_CODE, NULL AS TYPE_CODE, NULL AS TYPE_NOME, C.CARG_NOME, "
+                       "COUNT(C.CARG_NOME) AS QTD "
+                       "FROM PRECADASTRO P "
+                       "JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
+                       "LEFT JOIN CARGAS C ON C.CARG_ID = P.CARG_ID "
+                       "LEFT JOIN ARMADOR A ON A.ARM_ID = O.LEAS_ID") +
+            outros + reserva + t.sql +
+            QStringLiteral(" GROUP BY C.CARG_NOME, A.ARM_CODE "
+                           "UNION ALL "
+                           "SELECT 2 AS QV_BLOCO, NULL AS DEPOT_CODE, A.ARM_CODE, NULL AS TYPE_CODE, NULL AS TYPE_NOME, C.CARG_NOME, "
+                           "COUNT(C.CARG_NOME) AS QTD "
+                           "FROM PRECADASTRO P "
+                           "LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                           "LEFT JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
+                           "LEFT JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID") +
+            outros + semReserva + t.sql +
+            QStringLiteral(" GROUP BY C.CARG_NOME, A.ARM_CODE"
+                           ") G ORDER BY QV_BLOCO, COALESCE(ARM_CODE, ''), COALESCE(CARG_NOME, '')"),
+        duasVezes);
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Cancelling
+
+QString numeroAgendamentoSemZeros(const QString& numero)
+{
+    const QString t = numero.trimmed();
+    qsizetype fim = 0;
+    while (fim < t.size() && t.at(fim).isDigit() && t.at(fim).unicode() < 128)
+        ++fim;
+    qsizetype inicio = 0;
+    while (inicio < fim && t.at(inicio) == QLatin1Char('0'))
+        ++inicio;
+    return inicio < fim ? t.mid(inicio, fim - inicio) : QStringLiteral("0");
+}
+
+CancelamentoPreCadastro cancelaPreCadastroLiberacao(db::Connection& c, qint64 precadId, const QString& placa,
+                                                    const QString& usuario)
+{
+    CancelamentoPreCadastro r;
+    c.transaction([&] {
+        // Closed only while still open: a row that a gate-out or another workstation closed since the
+        // list was read keeps its appointment untouched.
+        bool aberto = false;
+        {
+            db::Leitor fechado = c.le(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T' "
+                                                     "WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'F' RETURNING AG_ID"),
+                                      {precadId});
+            if (fechado.proxima()) {
+                aberto = true;
+                r.agId = std::max<qint64>(fechado.inteiro(QStringLiteral("AG_ID")), 0);
+            }
+        }
+        if (!aberto) {
+            const bool existe = c.scalar(QStringLiteral("SELECT 1 FROM PRECADASTRO WHERE PRECAD_ID = ?"), {precadId}).isValid();
+            r.resultado = existe ? CancelamentoPreCadastro::Resultado::JaFechado : CancelamentoPreCadastro::Resultado::NaoEncontrado;
+            return;
+        }
+        r.resultado = CancelamentoPreCadastro::Resultado::Cancelado;
+        if (r.agId > 0) {
+            {
+                db::Leitor ag = c.le(QStringLiteral("UPDATE AGENDAMENTO_EXP SET AG_COMPLETED = 'T', "
+                                                    "AG_QTD_ENT = CASE WHEN AG_QTD_ENT > 0 THEN AG_QTD_ENT - 1 ELSE 0 END "
+                                                    "WHERE AG_ID = ? RETURNING AG_NUMERO"),
+                                     {r.agId});
+                r.agendamentoEncontrado = ag.proxima();
+                if (r.agendamentoEncontrado)
+                    r.agNumero = aparaEspacos(ag.texto(QStringLiteral("AG_NUMERO")));
+            }
+            insereLog(c, {r.agNumero, QStringLiteral("Pre/Agendamento"), QStringLiteral("Exclusao"), usuario,
+                          QStringLiteral("Pre/Agendamento")});
+            if (r.agendamentoEncontrado)
+                insereLog(c, {numeroAgendamentoSemZeros(r.agNumero), QStringLiteral("Pre-Cadastro Exportacao - Talvik"),
+                              QStringLiteral("Ajuste Saldo"), usuario, QStringLiteral("Justifica-Exportacao")});
+        }
+        insereLog(c, {aparaEspacos(placa), QStringLiteral("Pre-Export - Talvik"), QStringLiteral("Exclusao"), usuario,
+                      QStringLiteral("Pre-Export")});
+    });
+    return r;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Truck pickers

@@ -1,18 +1,207 @@
 #pragma once
 
-// The release pre-registrations (PRECADASTRO): one row per truck announced to take empties out, for one
-// release kind (PRECAD_TIPO) and one authority, a booking (BKG_ID) or an on-hire or sale reservation
-// (ONHIRE_ID), open while PRECAD_COMPLETED is 'F'.
+// Release pre-registrations (PRECADASTRO): the trucks announced to take empties out of the depot, one
+// row per truck, kind, container type and authority (a booking, or an on-hire or sale reservation).
+// The row is open while PRECAD_COMPLETED is 'F' and closed ('T') by the gate-out that uses it or by the
+// cancel of the open list; no row is ever deleted. The outside operational application shares the
+// table: it creates rows of its own (every "SUL" and "LOC"), marks refusals (PRECAD_RECUSA), loaded
+// trucks (PRECAD_COLETOR, PRECAD_CNTR) and its own rows' state (PRECAD_CONDICAO).
+//
+// The authority goes in the column of what the booking box found: a booking's id in BKG_ID, a
+// reservation's in ONHIRE_ID. A sale ("VEN") may be either (a sale booking or a sale reservation), so
+// every reader of a sale finds it by the column of its own authority, never by the kind alone.
+//
+// This module sits in the gate area, below the gate-outs that close the rows and the pre-gate screens
+// that list and edit them.
 
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
 namespace qv::dados {
+
+// ---------------------------------------------------------------------------------------------------
+// Release kinds (PRECAD_TIPO): the code list TipoPreCadastroLiberacao
+
+inline const QString kLiberacaoExportacao = QStringLiteral("EXP");
+inline const QString kLiberacaoTransferencia = QStringLiteral("TRA");
+inline const QString kLiberacaoEmbarqueVazio = QStringLiteral("EMB");
+inline const QString kLiberacaoVenda = QStringLiteral("VEN");
+inline const QString kLiberacaoOffHire = QStringLiteral("OFF");
+inline const QString kLiberacaoOnHire = QStringLiteral("ONH");
+inline const QString kLiberacaoSubLeasing = QStringLiteral("SUL");
+inline const QString kLiberacaoLocacao = QStringLiteral("LOC");
+
+// Which column holds the authority a truck collects against.
+enum class AutoridadeLiberacao {
+    Booking,            // BKG_ID
+    Reserva,            // ONHIRE_ID
+    BookingOuReserva,   // a sale: BKG_ID for a sale booking, ONHIRE_ID for a sale reservation
+};
+
+struct TipoLiberacao {
+    QString codigo;       // PRECAD_TIPO
+    QString legenda;      // the text of the edit form's kind list
+    AutoridadeLiberacao autoridade = AutoridadeLiberacao::Booking;
+    bool doCadastro = true;   // offered by the edit form; false: created by the outside application only
+};
+
+// Every kind, the edit form's six in the order of its list (positions 0 to 5: "Exportação",
+// "Transferência", "Embarque Vazio", "Vendas", "OffHire", "OhHire"), then sub-leasing and rental.
+const QList<TipoLiberacao>& TipoPreCadastroLiberacao();
+// The kind of a code (trimmed, any case); nullopt for a code that is none of them.
+std::optional<TipoLiberacao> tipoLiberacao(const QString& codigo);
+
+// ---------------------------------------------------------------------------------------------------
+// The record
+
+struct PreCadastroLiberacao {
+    qint64 id = 0;                       // PRECAD_ID
+    QString tipo;                        // PRECAD_TIPO, trimmed
+    QString situacao;                    // PRECAD_COMPLETED: "F" open, "T" used or cancelled
+    QDateTime data;                      // PRECAD_DATA; invalid when null
+    std::optional<qint64> bkgId;         // BKG_ID (0 is stored by some writers for "none": see temBooking)
+    std::optional<qint64> onhireId;      // ONHIRE_ID (likewise)
+    std::optional<qint64> agId;          // AG_ID, the export appointment (0 or null: none)
+    std::optional<qint64> scheExpId;     // SCHE_EXP_ID
+    std::optional<qint64> typeId, cargId, transpId, motoId, depotId, termId, portId;
+    QString placa, carreta;              // PRECAD_PLACA, PRECAD_CARRETA, trimmed
+    QString motorista, cpf;              // PRECAD_MOTOR, PRECAD_RG, trimmed
+    QString solicitacao;                 // PRECAD_SOLIC, the carrier's service order; empty when null
+    QString probe, genset;               // PRECAD_PROBE, PRECAD_GENSET ("S"/"N"; empty when null)
+    std::optional<double> payload;       // PRECAD_PAYLOAD
+    QString obs;                         // PRECAD_OBS
+    std::optional<QString> recusa;       // PRECAD_RECUSA: set (any value) when the truck was refused
+    QString recusaMotivo;                // PRECAD_RECUSA_MOTIVO
+    QString coletor;                     // PRECAD_COLETOR: "T" once a container was loaded onto the truck
+    QString cntr;                        // PRECAD_CNTR, the container loaded
+    std::optional<QString> condicao;     // PRECAD_CONDICAO: the outside application's state of its rows
+
+    bool aberto() const { return situacao == QLatin1String("F"); }
+    // The row's authority: a reservation when ONHIRE_ID names one (above 0), else a booking when BKG_ID
+    // does.
+    bool temReserva() const { return onhireId.value_or(0) > 0; }
+    bool temBooking() const { return bkgId.value_or(0) > 0; }
+    qint64 agendamento() const { return agId.value_or(0) > 0 ? *agId : 0; }
+};
+
+// The row with that id, open or closed; nullopt when there is none.
+std::optional<PreCadastroLiberacao> lePreCadastroLiberacao(db::Connection& c, qint64 precadId);
+
+// ---------------------------------------------------------------------------------------------------
+// The open list
+
+// What the list is narrowed to; an empty or absent value does not narrow.
+struct FiltroPreCadastros {
+    std::optional<qint64> depotId;   // DEPOT_ID
+    QString placa;                   // PRECAD_PLACA, exactly as the screen cleaned it
+    QString booking;                 // BKG_NUMERO of the row's booking: rows without a booking drop out
+    std::optional<qint64> transpId;  // TRANSP_ID
+};
+
+// One open pre-registration as the list shows it. Texts are trimmed, empty when null; the columns that
+// differ between a booking row and a reservation row are already chosen.
+struct PreCadastroAberto {
+    qint64 id = 0;
+    QString tipo;               // PRECAD_TIPO
+    QDateTime data;             // PRECAD_DATA; invalid when null
+    QString tempo;              // how long the truck has waited, computed by the server (Dialect::tempoDecorrido)
+    QString placa;
+    QString transportadora;     // TRANSP_NOME
+    QString armador;            // the booking's line code; for a reservation, its lessor's code
+    QString documento;          // BKG_NUMERO; for a reservation, ONHIRE_DOC
+    QString tipoCntr;           // TYPE_CODE
+    QString cliente;            // the booking's client name; for a reservation, its client line's name
+    QString carga;              // the booking's cargo name; for a reservation, the row's own cargo name
+    QString agendamento;        // AG_NUMERO
+    bool reserva = false;       // the row's authority is a reservation (ONHIRE_ID above 0)
+    // The outside application's marks, for the row's colour.
+    bool recusado = false;      // PRECAD_RECUSA not null
+    QString coletor;            // PRECAD_COLETOR
+    std::optional<QString> condicao;   // PRECAD_CONDICAO
+};
+
+// The open pre-registrations (PRECAD_COMPLETED 'F') whose carrier, container type and depot exist,
+// oldest first (an undated row first, then by date and id), narrowed by the filter. The waiting time is
+// computed by the server, up to `agora` when given (a moment of the server's clock, as tests fix it),
+// else up to the server's now.
+QList<PreCadastroAberto> preCadastrosAbertos(db::Connection& c, const FiltroPreCadastros& filtro,
+                                             const std::optional<QDateTime>& agora = std::nullopt);
+
+// ---------------------------------------------------------------------------------------------------
+// Totals of the open list
+
+// The totals take the depot and the plate of the list's filter only.
+struct FiltroTotaisPreCadastros {
+    std::optional<qint64> depotId;
+    QString placa;
+};
+
+// One group of open pre-registrations. Texts trimmed, empty when the group's value is null.
+struct TotalPreCadastros {
+    QString depotCode, armCode, typeCode, typeNome, cargNome;
+    qint64 qtd = 0;
+    // The group's value by field name (DEPOT_CODE, ARM_CODE, TYPE_CODE, TYPE_NOME, CARG_NOME, QTD), as
+    // the totals grids are bound; an invalid QVariant for another name.
+    QVariant campo(const QString& nome) const;
+};
+
+struct TotaisPreCadastros {
+    // Export ("EXP") rows whose container type, booking, booking cargo and booking line exist, by depot
+    // (a missing depot groups as empty), type, cargo and line.
+    QList<TotalPreCadastros> exportacaoPorTipo;
+    // Export rows whose booking, booking cargo and booking line exist, by cargo and line.
+    QList<TotalPreCadastros> exportacaoPorCarga;
+    // Every other kind, by depot, type, cargo and line, in two blocks listed one after the other and
+    // never merged: the rows with a reservation (type, reservation, own cargo and depot required; line =
+    // the reservation's lessor), then the rows without one (type and depot required; the booking's
+    // cargo and line when there are).
+    QList<TotalPreCadastros> outrosPorTipo;
+    // The same two blocks by cargo and line (the reservation's own cargo and lessor, or the booking's
+    // cargo and line, none of them required but the reservation); a group counts only its rows that
+    // have a cargo name, so a group without cargo counts 0.
+    QList<TotalPreCadastros> outrosPorCarga;
+
+    qint64 totalExportacao() const;   // the sum of exportacaoPorCarga
+    qint64 totalOutros() const;       // the sum of outrosPorCarga
+};
+
+TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCadastros& filtro);
+
+// ---------------------------------------------------------------------------------------------------
+// Cancelling
+
+struct CancelamentoPreCadastro {
+    enum class Resultado {
+        Cancelado,       // the row was open and is now closed
+        JaFechado,       // the row was closed meanwhile (a gate-out, another workstation): nothing changed
+        NaoEncontrado,   // no such row: nothing changed
+    };
+    Resultado resultado = Resultado::NaoEncontrado;
+    qint64 agId = 0;                  // the row's appointment (0: none)
+    bool agendamentoEncontrado = false;
+    QString agNumero;                 // the appointment's number, trimmed
+};
+
+// Cancels an open release pre-registration, inside the caller's transaction: closes the row only while
+// it is still open (one conditional UPDATE, so a row a gate-out or another workstation closed meanwhile
+// is left as it is, with its appointment). A cancelled row with an appointment also cancels the
+// appointment (AG_COMPLETED 'T') and takes one from its count of pre-registrations made (AG_QTD_ENT,
+// never below 0), with the log rows "Pre/Agendamento" / "Exclusao" (the appointment's number; empty
+// when its row is missing) and, when its row exists, "Pre-Cadastro Exportacao - Talvik" / "Ajuste Saldo"
+// (the number without leading zeros). Every cancelled row logs "Pre-Export - Talvik" / "Exclusao" with
+// the plate the clerk confirmed. Rows of the log carry `usuario`.
+CancelamentoPreCadastro cancelaPreCadastroLiberacao(db::Connection& c, qint64 precadId, const QString& placa,
+                                                    const QString& usuario);
+
+// An appointment number as the count adjustment's log row carries it: the digits it begins with,
+// without leading zeros ("0" when it begins with none).
+QString numeroAgendamentoSemZeros(const QString& numero);
 
 // ---------------------------------------------------------------------------------------------------
 // Truck pickers

@@ -1,5 +1,7 @@
 #include "platform/db/Dialect.h"
 
+#include <functional>
+
 namespace qv::db {
 
 namespace {
@@ -83,6 +85,31 @@ QString Dialect::comoTexto(const QString& expr) const
 QString Dialect::comoInteiro(const QString& expr) const
 {
     return QStringLiteral("CAST(%1 AS INTEGER)").arg(expr);
+}
+
+QString Dialect::tempoDecorrido(const QString& desde, const QString& ate) const
+{
+    // Built by concatenation: the engines' format strings carry "%" signs that QString::arg would read.
+    QString dias, segundos;
+    std::function<QString(const QString&)> doisDigitos;
+    if (lite(engine_)) {
+        dias = QStringLiteral("CAST(julianday(date(") + ate + QStringLiteral(")) - julianday(date(") + desde +
+               QStringLiteral(")) AS INTEGER)");
+        segundos = QStringLiteral("(CAST(strftime('%s', ") + ate + QStringLiteral(") AS INTEGER) - CAST(strftime('%s', ") + desde +
+                   QStringLiteral(") AS INTEGER))");
+        doisDigitos = [](const QString& n) { return QStringLiteral("printf('%02d', ") + n + QLatin1Char(')'); };
+    } else {
+        dias = QStringLiteral("(CAST(") + ate + QStringLiteral(" AS DATE) - CAST(") + desde + QStringLiteral(" AS DATE))");
+        segundos = QStringLiteral("CAST(FLOOR(EXTRACT(EPOCH FROM (CAST(") + ate + QStringLiteral(" AS TIMESTAMP) - CAST(") + desde +
+                   QStringLiteral(" AS TIMESTAMP)))) AS BIGINT)");
+        doisDigitos = [](const QString& n) { return QStringLiteral("LPAD(CAST(") + n + QStringLiteral(" AS VARCHAR), 2, '0')"); };
+    }
+    // The seconds past the last whole day, in [0, 86400) also when the difference is negative.
+    const QString resto = QStringLiteral("(((") + segundos + QStringLiteral(" % 86400) + 86400) % 86400)");
+    const QString hora = doisDigitos(QLatin1Char('(') + resto + QStringLiteral(" / 3600)")) + QStringLiteral(" || ':' || ") +
+                         doisDigitos(QStringLiteral("((") + resto + QStringLiteral(" % 3600) / 60)"));
+    return QStringLiteral("CASE WHEN ") + desde + QStringLiteral(" IS NULL THEN NULL WHEN ") + dias + QStringLiteral(" = 0 THEN ") + hora +
+           QStringLiteral(" ELSE ") + comoTexto(dias) + QStringLiteral(" || 'D ' || ") + hora + QStringLiteral(" END");
 }
 
 QString Dialect::likeSemCaixa(const QString& coluna, const QString& padrao) const

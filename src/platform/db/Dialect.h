@@ -35,6 +35,14 @@ public:
     // An expression cast to text / to integer.
     QString comoTexto(const QString& expr) const;
     QString comoInteiro(const QString& expr) const;
+    // How long a truck has waited, from `desde` to `ate` (date-time expressions; `ate` usually the
+    // server's now), as text: the midnights crossed between the two, "D " and then the hours and minutes
+    // of the elapsed time less whole days, "HH:MM" ("2D 03:15"); the time alone when no midnight lies
+    // between them ("00:40"). Days count calendar days, so 23:00 to 01:00 of the next day is
+    // "1D 02:00". Seconds are dropped; a moment later than `ate` gives the negative days and the time of
+    // day the difference falls on. Null when `desde` is null. Each argument is used several times: pass
+    // columns, not bound values.
+    QString tempoDecorrido(const QString& desde, const QString& ate) const;
     // Case-insensitive LIKE.
     QString likeSemCaixa(const QString& coluna, const QString& padrao) const;
     // A text expression as browse grids sort and search it: a null reads as empty text, and texts

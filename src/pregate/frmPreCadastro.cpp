@@ -1,0 +1,576 @@
+#include "pregate/frmPreCadastro.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "gate/dados/PreCadastros.h"
+#include "planning/dados/Bookings.h"
+#include "pregate/ModeloTotaisPreCadastro.h"
+#include "shell/Formularios.h"
+#include "shell/Repasse.h"
+#include "shell/Sessao.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr int kColId = 0;
+constexpr int kColPlaca = 4;
+constexpr int kColunas = 12;
+
+constexpr int pixels(int twips) { return twips / 15; }
+
+struct ColunaLista {
+    const char* titulo;
+    int larguraTwips;
+    Qt::Alignment alinhamento;
+};
+
+// The list's columns: 0 the hidden id, then what each row shows.
+const ColunaLista kColunasLista[kColunas] = {
+    {"", 0, Qt::AlignHCenter},
+    {"Tipo", 560, Qt::AlignHCenter},
+    {"Data / Hora", 1710, Qt::AlignHCenter},
+    {"Tempo", 820, Qt::AlignHCenter},
+    {"Placa", 920, Qt::AlignHCenter},
+    {"Transportadoras", 1500, Qt::AlignLeft},
+    {"Armador", 760, Qt::AlignHCenter},
+    {"No.Booking", 1700, Qt::AlignHCenter},
+    {"Tipo", 620, Qt::AlignHCenter},
+    {"Clientes", 1300, Qt::AlignLeft},
+    {"Tipo de Cargas", 1560, Qt::AlignLeft},
+    {"No.Agendamento", 1600, Qt::AlignLeft},
+};
+
+// The colours of the states the outside application records on a row, as the legend shows them.
+const QColor kCorRecusa(255, 128, 128);
+const QColor kCorNovoViaApp(255, 255, 128);
+const QColor kCorNoPatio(192, 192, 255);
+const QColor kCorManual(255, 255, 255);
+const QColor kCorCarregado(192, 255, 192);
+const QColor kCorDestaque(255, 255, 192);
+
+// A row's colour, the first rule that applies: refused; loaded; a row of the clerk's own (no state);
+// new through the application. A state no rule names is shown as a row without state.
+QColor corDaLinha(const dados::PreCadastroAberto& p)
+{
+    if (p.recusado)
+        return kCorRecusa;
+    if (p.coletor == QLatin1String("T"))
+        return kCorCarregado;
+    if (!p.condicao)
+        return kCorManual;
+    if (*p.condicao == QLatin1String("T"))
+        return kCorNovoViaApp;
+    if (*p.condicao == QLatin1String("G") && p.coletor.isEmpty())
+        return kCorNovoViaApp;
+    return kCorManual;
+}
+
+QLabel* legenda(QWidget* pai, const char* nome, const QString& texto, const QColor& cor)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setFrameShape(QFrame::Box);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, cor);
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+    l->setMinimumWidth(90);
+    return l;
+}
+
+// A total: a grey box with blue text.
+QLabel* total(QWidget* pai, const char* nome)
+{
+    auto* l = new QLabel(QStringLiteral("0"), pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setAutoFillBackground(true);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(70);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    p.setColor(QPalette::WindowText, Qt::blue);
+    l->setPalette(p);
+    return l;
+}
+
+QTableView* gradeTotais(QWidget* pai, const char* nome, ModeloTotaisPreCadastro* modelo, bool ordena)
+{
+    auto* g = new QTableView(pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setModel(modelo);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->horizontalHeader()->setHighlightSections(false);
+    g->horizontalHeader()->setSectionsClickable(ordena);
+    int largura = 0;
+    for (int i = 0; i < modelo->colunas().size(); ++i) {
+        g->setColumnWidth(i, modelo->colunas().at(i).largura);
+        largura += modelo->colunas().at(i).largura;
+    }
+    g->setMinimumSize(largura + 24, 110);
+    if (ordena)
+        QObject::connect(g->horizontalHeader(), &QHeaderView::sectionClicked, modelo,
+                         [modelo](int coluna) { modelo->ordenaPor(coluna); });
+    return g;
+}
+
+QWidget* abaTotais(QWidget* pai, const QString& moldura, QTableView* porTipo, QTableView* porCarga, QLabel* tot, QLabel* geral)
+{
+    auto* aba = new QWidget(pai);
+    auto* la = new QVBoxLayout(aba);
+    auto* fra = new QGroupBox(moldura, aba);
+    auto* g = new QGridLayout(fra);
+    g->addWidget(porTipo, 0, 0, 2, 1);
+    g->addWidget(porCarga, 0, 1, 1, 4);
+    auto* rTot = new QLabel(QStringLiteral("Total "), fra);
+    rTot->setBuddy(tot);
+    auto* rGeral = new QLabel(QStringLiteral("Total Geral"), fra);
+    rGeral->setBuddy(geral);
+    g->addWidget(rTot, 1, 1, Qt::AlignRight);
+    g->addWidget(tot, 1, 2);
+    g->addWidget(rGeral, 1, 3, Qt::AlignRight);
+    g->addWidget(geral, 1, 4);
+    la->addWidget(fra);
+    return aba;
+}
+
+using Coluna = ModeloTotaisPreCadastro::Coluna;
+
+}  // namespace
+
+frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("frmPreCadastro"));
+    setWindowTitle(QStringLiteral("Pre-Cadastro de Liberação "));
+    setProperty("qvSemMaximizar", true);
+
+    // Frame "Procurar": the filters and the colour legend.
+    auto* fraProcurar = new QGroupBox(QStringLiteral("Procurar"), this);
+    fraProcurar->setObjectName(QStringLiteral("fraProcurar"));
+    auto* gp = new QGridLayout(fraProcurar);
+    txtDepot = novaCaixa(fraProcurar, QStringLiteral("txtDepot"), 10);
+    cboDepot = new ComboNome(fraProcurar);
+    cboDepot->setObjectName(QStringLiteral("cboDepot"));
+    cboDepot->setMinimumWidth(200);
+    txtPlaca = novaCaixa(fraProcurar, QStringLiteral("txtPlaca"), 10);
+    txtNBooking = novaCaixa(fraProcurar, QStringLiteral("txtNBooking"), 20);
+    txtCodTransp = novaCaixa(fraProcurar, QStringLiteral("txtCodTransp"), 15);
+    cboTransp = new ComboNome(fraProcurar);
+    cboTransp->setObjectName(QStringLiteral("cboTransp"));
+    cboTransp->setMinimumWidth(200);
+    cmdConsultar = novoBotao(fraProcurar, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+    poeCampo(gp, 0, 0, QStringLiteral("Depósito"), txtDepot);
+    gp->addWidget(cboDepot, 0, 2);
+    poeCampo(gp, 0, 3, QStringLiteral("Placa"), txtPlaca);
+    poeCampo(gp, 0, 5, QStringLiteral("Nº Booking"), txtNBooking);
+    poeCampo(gp, 1, 0, QStringLiteral("Transportadora"), txtCodTransp);
+    gp->addWidget(cboTransp, 1, 2);
+    gp->addWidget(cmdConsultar, 1, 6);
+    cboDepot->setAccessibleName(QStringLiteral("Depósito"));
+    cboTransp->setAccessibleName(QStringLiteral("Transportadora"));
+    auto* lleg = new QHBoxLayout;
+    lleg->addWidget(legenda(fraProcurar, "lblRecusa", QStringLiteral("Recusa"), kCorRecusa));
+    lleg->addWidget(legenda(fraProcurar, "lblNovoApp", QStringLiteral("Novo via App"), kCorNovoViaApp));
+    lleg->addWidget(legenda(fraProcurar, "lblNoPatio", QStringLiteral("No Pátio"), kCorNoPatio));
+    lleg->addWidget(legenda(fraProcurar, "lblAgManual", QStringLiteral("Ag.Manual"), kCorManual));
+    lleg->addWidget(legenda(fraProcurar, "lblCarregado", QStringLiteral("Carregado"), kCorCarregado));
+    lleg->addStretch();
+    gp->addLayout(lleg, 2, 0, 1, 7);
+
+    deposito_ = new ParCodigoNome(txtDepot, cboDepot,
+                                  {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
+                                   .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"),
+                                   .condicao = QStringLiteral("DEPOT_ATIVO=1")});
+    transportadora_ = new ParCodigoNome(txtCodTransp, cboTransp,
+                                        {.tabela = QStringLiteral("TRANSPORT"), .campoCodigo = QStringLiteral("TRANSP_CODE"),
+                                         .campoNome = QStringLiteral("TRANSP_NOME"), .campoId = QStringLiteral("TRANSP_ID"),
+                                         .condicao = QStringLiteral("TRANSP_ATIVO is null"), .soComTexto = true});
+    aoPerderFoco(txtNBooking, [this](QWidget*) { verificaBooking(); });
+    connect(cmdConsultar, &QPushButton::clicked, this, &frmPreCadastro::consultar);
+
+    // The list.
+    msfStatus = new QTableWidget(this);
+    msfStatus->setObjectName(QStringLiteral("msfStatus"));
+    msfStatus->setAccessibleName(windowTitle());
+    msfStatus->setColumnCount(kColunas);
+    msfStatus->setSelectionBehavior(QAbstractItemView::SelectRows);
+    msfStatus->setSelectionMode(QAbstractItemView::SingleSelection);
+    msfStatus->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msfStatus->verticalHeader()->hide();
+    msfStatus->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    msfStatus->verticalHeader()->setDefaultSectionSize(msfStatus->fontMetrics().height() + 6);
+    msfStatus->horizontalHeader()->setHighlightSections(false);
+    msfStatus->horizontalHeader()->setSectionsClickable(false);
+    QFont negrito = msfStatus->horizontalHeader()->font();
+    negrito.setBold(true);
+    // The widths were made for a smaller font: all of them grow as much as the date column needs.
+    escala_ = std::max(1.0, (msfStatus->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12) /
+                                double(pixels(kColunasLista[2].larguraTwips)));
+    int largura = 0;
+    for (int i = 0; i < kColunas; ++i) {
+        auto* h = new QTableWidgetItem(QString::fromUtf8(kColunasLista[i].titulo));
+        h->setFont(negrito);
+        h->setTextAlignment(Qt::AlignCenter);
+        msfStatus->setHorizontalHeaderItem(i, h);
+        msfStatus->setColumnWidth(i, larguraColuna(i));
+        largura += larguraColuna(i);
+    }
+    msfStatus->setColumnHidden(kColId, true);
+    msfStatus->setMinimumSize(largura + 30, 260);
+    connect(msfStatus, &QTableWidget::cellClicked, this, [this](int linha, int) { destaca(linha); });
+
+    // The buttons and the timer.
+    auto* fraBotoes = new QGroupBox(this);
+    fraBotoes->setObjectName(QStringLiteral("fraBotoes"));
+    auto* lb = new QHBoxLayout(fraBotoes);
+    cmdIncluir = novoBotao(fraBotoes, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
+    cmdAlterar = novoBotao(fraBotoes, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
+    cmdExcluir = novoBotao(fraBotoes, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
+    cmdAtualiza = novoBotao(fraBotoes, QStringLiteral("cmdAtualiza"), QStringLiteral("&Atualizar"));
+    cmdSair = novoBotao(fraBotoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir, cmdAtualiza})
+        lb->addWidget(b);
+    lb->addStretch();
+    lb->addWidget(cmdSair);
+    connect(cmdIncluir, &QPushButton::clicked, this, [this] { abreEdicao(false); });
+    connect(cmdAlterar, &QPushButton::clicked, this, [this] { abreEdicao(true); });
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmPreCadastro::excluir);
+    connect(cmdAtualiza, &QPushButton::clicked, this, [this] { atualiza(); });
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+
+    tmrPreReceb = new QTimer(this);
+    tmrPreReceb->setObjectName(QStringLiteral("tmrPreReceb"));
+    tmrPreReceb->setInterval(60000);
+    connect(tmrPreReceb, &QTimer::timeout, this, &frmPreCadastro::tick);
+
+    // The totals: export on the first tab, every other kind on the second.
+    totCntr_ = new ModeloTotaisPreCadastro({{QStringLiteral("Term."), QStringLiteral("DEPOT_CODE"), Qt::AlignHCenter, 50},
+                                            {QStringLiteral("Armador"), QStringLiteral("ARM_CODE"), Qt::AlignHCenter, 60},
+                                            {QStringLiteral("Tipo"), QStringLiteral("TYPE_CODE"), Qt::AlignHCenter, 50},
+                                            {QStringLiteral("Nome"), QStringLiteral("TYPE_NOME"), Qt::AlignLeft, 140},
+                                            {QStringLiteral("Tipo de Carga"), QStringLiteral("CARG_NOME"), Qt::AlignLeft, 130},
+                                            {QStringLiteral("Qtd."), QStringLiteral("QTD"), Qt::AlignRight, 45}},
+                                           false, this);
+    totCargas_ = new ModeloTotaisPreCadastro({{QStringLiteral("Armador"), QStringLiteral("ARM_CODE"), Qt::AlignHCenter, 60},
+                                              {QStringLiteral("Tipo de Carga"), QStringLiteral("CARG_NOME"), Qt::AlignLeft, 130},
+                                              {QStringLiteral("Qtd."), QStringLiteral("QTD"), Qt::AlignRight, 45}},
+                                             false, this);
+    // The second tab's grids are grouped by cargo too without showing it: the cargo goes in each row's tip.
+    totCntrTransf_ = new ModeloTotaisPreCadastro({{QStringLiteral("Term."), QStringLiteral("DEPOT_CODE"), Qt::AlignHCenter, 50},
+                                                  {QStringLiteral("Armador"), QStringLiteral("ARM_CODE"), Qt::AlignHCenter, 60},
+                                                  {QStringLiteral("Tipo"), QStringLiteral("TYPE_CODE"), Qt::AlignHCenter, 50},
+                                                  {QStringLiteral("Nome"), QStringLiteral("TYPE_NOME"), Qt::AlignLeft, 140},
+                                                  {QStringLiteral("Qtd."), QStringLiteral("QTD"), Qt::AlignRight, 45}},
+                                                 true, this);
+    totCargasTransf_ = new ModeloTotaisPreCadastro({{QStringLiteral("Armador"), QStringLiteral("ARM_CODE"), Qt::AlignHCenter, 60},
+                                                    {QStringLiteral("Qtd."), QStringLiteral("QTD"), Qt::AlignRight, 45}},
+                                                   true, this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    grdTotCntr = gradeTotais(SSTab1, "grdTotCntr", totCntr_, true);
+    grdCargas = gradeTotais(SSTab1, "grdCargas", totCargas_, false);
+    grdTotCntrTransf = gradeTotais(SSTab1, "grdTotCntrTransf", totCntrTransf_, false);
+    grdCargasTransf = gradeTotais(SSTab1, "grdCargasTransf", totCargasTransf_, false);
+    grdTotCntr->setAccessibleName(QStringLiteral("Exportação: totais por tipo de container"));
+    grdCargas->setAccessibleName(QStringLiteral("Exportação: totais por tipo de carga"));
+    grdTotCntrTransf->setAccessibleName(QStringLiteral("Outras liberações: totais por tipo de container"));
+    grdCargasTransf->setAccessibleName(QStringLiteral("Outras liberações: totais por armador"));
+    lblTotQtd = total(SSTab1, "lblTotQtd");
+    lblTotGeral1 = total(SSTab1, "lblTotGeral1");
+    lblTotQtdTransp = total(SSTab1, "lblTotQtdTransp");
+    lblTotGeral2 = total(SSTab1, "lblTotGeral2");
+    SSTab1->addTab(abaTotais(SSTab1, QStringLiteral("Totais por Tipos de Containers / Tipos de Cargas"), grdTotCntr, grdCargas,
+                             lblTotQtd, lblTotGeral1),
+                   QStringLiteral("Exportação"));
+    SSTab1->addTab(abaTotais(SSTab1, QStringLiteral("Totais por Tipos de Containers "), grdTotCntrTransf, grdCargasTransf,
+                             lblTotQtdTransp, lblTotGeral2),
+                   QStringLiteral("Transferências / Emb. Vazios / Vendas / OffHire / OnHire"));
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(fraProcurar);
+    l->addWidget(msfStatus, 1);
+    l->addWidget(fraBotoes);
+    l->addWidget(SSTab1);
+
+    QWidget* ordem[] = {txtDepot,   cboDepot,   txtPlaca,   txtNBooking, txtCodTransp, cboTransp,  cmdConsultar, msfStatus,
+                        cmdIncluir, cmdAlterar, cmdExcluir, cmdAtualiza, cmdSair,      grdTotCntr, grdCargas,    grdTotCntrTransf,
+                        grdCargasTransf};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+
+    // The load: every depot, nothing filtered; the timer runs from here to the form's end.
+    ticks_ = 0;
+    atualiza();
+    tmrPreReceb->start();
+}
+
+frmPreCadastro::~frmPreCadastro() = default;
+
+int frmPreCadastro::larguraColuna(int coluna) const
+{
+    return int(pixels(kColunasLista[coluna].larguraTwips) * escala_);
+}
+
+void frmPreCadastro::habilitaBotoes(bool sim)
+{
+    for (QPushButton* b : {cmdAtualiza, cmdIncluir, cmdAlterar, cmdExcluir, cmdSair})
+        b->setEnabled(sim);
+}
+
+void frmPreCadastro::Mostra_Caminhao()
+{
+    msfStatus->clearContents();
+    msfStatus->setRowCount(1);
+    msfStatus->setCurrentCell(-1, -1);
+}
+
+void frmPreCadastro::Lista_Caminhao()
+{
+    Ampulheta ampulheta;
+    habilitaBotoes(false);
+    dados::FiltroPreCadastros filtro;
+    // The text boxes lose their apostrophes where the user sees it.
+    if (deposito_->temEscolha())
+        filtro.depotId = deposito_->id().toLongLong();
+    if (!aparaEspacos(txtPlaca->text()).isEmpty()) {
+        txtPlaca->setText(semApostrofos(txtPlaca->text()));
+        filtro.placa = aparaEspacos(txtPlaca->text());
+    }
+    filtro.booking = aparaEspacos(semApostrofos(txtNBooking->text()));
+    if (!aparaEspacos(txtCodTransp->text()).isEmpty()) {
+        // A code typed without its lookup having run yet is looked up now; an unknown one is refused by
+        // the lookup (and emptied), and then does not filter.
+        if (!transportadora_->temEscolha())
+            transportadora_->mostraCodigo(aparaEspacos(txtCodTransp->text()));
+        if (transportadora_->temEscolha())
+            filtro.transpId = transportadora_->id().toLongLong();
+    }
+
+    QList<dados::PreCadastroAberto> linhas;
+    try {
+        linhas = dados::preCadastrosAbertos(banco(), filtro, agora_);
+    } catch (const std::exception& e) {
+        ampulheta.restaura();
+        mostraFalha(e);
+        return;
+    }
+
+    // Rows go in one at a time and the user interface works between them (the grid can be clicked while
+    // a long list fills); nothing else may refresh the list meanwhile.
+    QPointer<frmPreCadastro> eu(this);
+    preenchendo_ = true;
+    for (const dados::PreCadastroAberto& p : linhas) {
+        const int r = msfStatus->rowCount() - 1;   // the empty row under the last filled one
+        const QColor cor = corDaLinha(p);
+        const QString textos[kColunas] = {
+            QString::number(p.id),
+            p.tipo,
+            p.data.isValid() ? p.data.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString(),
+            p.tempo,
+            p.placa,
+            p.transportadora,
+            p.armador,
+            p.documento,
+            p.tipoCntr,
+            p.cliente,
+            p.carga,
+            p.agendamento,
+        };
+        for (int col = 0; col < kColunas; ++col) {
+            auto* item = new QTableWidgetItem(textos[col]);
+            item->setTextAlignment(kColunasLista[col].alinhamento | Qt::AlignVCenter);
+            if (col > kColId)
+                item->setBackground(cor);
+            msfStatus->setItem(r, col, item);
+        }
+        msfStatus->setCurrentCell(r, kColPlaca);
+        msfStatus->setRowCount(msfStatus->rowCount() + 1);
+        if (isVisible()) {
+            QApplication::processEvents();
+            if (!eu)
+                return;
+        }
+    }
+    preenchendo_ = false;
+    // Each column at least its set width, wider where a heading or a value needs it.
+    for (int col = kColId + 1; col < kColunas; ++col)
+        msfStatus->setColumnWidth(col, std::max({larguraColuna(col), static_cast<QAbstractItemView*>(msfStatus)->sizeHintForColumn(col),
+                                                 msfStatus->horizontalHeader()->sectionSizeHint(col)}));
+    habilitaBotoes(true);
+}
+
+void frmPreCadastro::Grid_Totais()
+{
+    Ampulheta ampulheta;
+    habilitaBotoes(false);
+    dados::FiltroTotaisPreCadastros filtro;
+    if (deposito_->temEscolha())
+        filtro.depotId = deposito_->id().toLongLong();
+    if (!aparaEspacos(txtPlaca->text()).isEmpty()) {
+        txtPlaca->setText(semApostrofos(txtPlaca->text()));
+        filtro.placa = aparaEspacos(txtPlaca->text());
+    }
+    try {
+        dados::TotaisPreCadastros t = dados::totaisPreCadastros(banco(), filtro);
+        totCargas_->defineLinhas(t.exportacaoPorCarga);
+        lblTotQtd->setText(QString::number(t.totalExportacao()));
+        totCargasTransf_->defineLinhas(t.outrosPorCarga);
+        lblTotQtdTransp->setText(QString::number(t.totalOutros()));
+        totCntr_->defineLinhas(t.exportacaoPorTipo);
+        totCntrTransf_->defineLinhas(t.outrosPorTipo);
+        const QString geral = QString::number(t.totalExportacao() + t.totalOutros());
+        lblTotGeral1->setText(geral);
+        lblTotGeral2->setText(geral);
+    } catch (const std::exception& e) {
+        ampulheta.restaura();
+        mostraFalha(e);
+        return;
+    }
+    habilitaBotoes(true);
+}
+
+bool frmPreCadastro::atualiza()
+{
+    if (preenchendo_)
+        return false;
+    Mostra_Caminhao();
+    Lista_Caminhao();
+    Grid_Totais();
+    return true;
+}
+
+void frmPreCadastro::consultar()
+{
+    if (preenchendo_)
+        return;
+    QString placa = aparaEspacos(txtPlaca->text());
+    placa.remove(QLatin1Char('\'')).remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+    txtPlaca->setText(placa);
+    atualiza();
+}
+
+void frmPreCadastro::tick()
+{
+    // The first tick after the load only arms the refresh, which then comes every minute.
+    if (ticks_ < 1) {
+        ++ticks_;
+        return;
+    }
+    if (preenchendo_)
+        return;
+    ticks_ = 1;
+    atualiza();
+}
+
+qint64 frmPreCadastro::idAtual() const
+{
+    const int r = msfStatus->currentRow();
+    if (r < 0)
+        return 0;
+    const QTableWidgetItem* i = msfStatus->item(r, kColId);
+    return i ? i->text().toLongLong() : 0;
+}
+
+void frmPreCadastro::destaca(int linha)
+{
+    if (linha < 0 || linha >= msfStatus->rowCount())
+        return;
+    msfStatus->setCurrentCell(linha, kColPlaca);
+    // The plate cell of the row highlighted before goes white (until the next refresh colours it again).
+    if (destacada_ >= 0)
+        if (QTableWidgetItem* antes = msfStatus->item(destacada_, kColPlaca))
+            antes->setBackground(kCorManual);
+    QTableWidgetItem* placa = msfStatus->item(linha, kColPlaca);
+    if (!placa) {
+        placa = new QTableWidgetItem;
+        msfStatus->setItem(linha, kColPlaca, placa);
+    }
+    placa->setBackground(kCorDestaque);
+    destacada_ = linha;
+}
+
+void frmPreCadastro::verificaBooking()
+{
+    const QString numero = aparaEspacos(semApostrofos(txtNBooking->text()));
+    if (numero.isEmpty())
+        return;
+    qint64 id = 0;
+    try {
+        id = dados::idDoBooking(banco(), numero);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+        return;
+    }
+    if (id == 0) {
+        aviso(QStringLiteral("Booking não cadastrado !"), QStringLiteral("Importante"));
+        txtNBooking->clear();
+    }
+}
+
+void frmPreCadastro::abreEdicao(bool alteracao)
+{
+    qint64 id = 0;
+    if (alteracao) {
+        id = idAtual();
+        // Nothing listed, or the empty row under the last one: nothing to alter.
+        if (id == 0)
+            return;
+    }
+    repasse().PreCadastroAlteracao = alteracao;
+    repasse().PreCadastroId = id;
+    abreFormulario(QStringLiteral("frmZIRPreCadastro"));
+}
+
+void frmPreCadastro::excluir()
+{
+    const qint64 id = idAtual();
+    if (id == 0)
+        return;
+    const QTableWidgetItem* celula = msfStatus->item(msfStatus->currentRow(), kColPlaca);
+    const QString placa = celula ? aparaEspacos(celula->text()) : QString();
+    if (!pergunta(QStringLiteral(" Confirma exclusão da Placa ( ") + placa + QStringLiteral(" ) ? ")))
+        return;
+    // One transaction: the row closed only while still open, its appointment and the log rows with it.
+    // A row closed meanwhile elsewhere is left as it is; either way the list shows the database again.
+    const bool gravou = Gravacao(this)
+                            .grava([id, placa](db::Connection& c) {
+                                dados::cancelaPreCadastroLiberacao(c, id, placa, sessao().UsuarioLogin);
+                            })
+                            .executa();
+    if (gravou)
+        atualiza();
+}
+
+}  // namespace qv
