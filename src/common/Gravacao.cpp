@@ -24,6 +24,11 @@ QString mensagemPadrao(const db::DbError& e)
     case db::TipoErro::Serializacao:
         return QStringLiteral("O banco de dados está ocupado com a gravação de outra estação. Tente novamente !");
     case db::TipoErro::Conexao:
+        // Lost with the commit on its way, the save may be on the server: saving again blindly could
+        // enter it twice.
+        if (e.perdidaNoCommit())
+            return QStringLiteral("A conexão com o banco de dados caiu ao concluir a gravação. Confira se os dados "
+                                  "foram gravados antes de gravar de novo !");
         return QStringLiteral("Sem conexão com o banco de dados. Nada foi gravado; tente novamente !");
     case db::TipoErro::Outro:
         break;

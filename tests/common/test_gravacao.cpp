@@ -306,6 +306,20 @@ TEST_P(Gravacoes, WhileTheServerCannotBeReachedEveryActionIsRefusedAndTheNextOne
     EXPECT_EQ(le(), 9);
     EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(v(2), 9);
+
+    // The link lost when only the commit was left: the workstation cannot know whether the server
+    // committed, so it does not say that nothing was saved.
+    EXPECT_FALSE(Gravacao(nullptr)
+                     .conexao(*estacao)
+                     .grava([](db::Connection& c) { c.exec(QStringLiteral("UPDATE QV_G SET G_V = 10 WHERE G_ID = 1")); })
+                     .aoFim([&](db::Connection&) { rede.fecha(); })
+                     .executa());
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("A conexão com o banco de dados caiu ao concluir a "
+                                                           "gravação. Confira se os dados foram gravados antes de "
+                                                           "gravar de novo !")});
+    EXPECT_FALSE(estacao->inTransaction());
+    EXPECT_EQ(db::Connection::transacoesAbertas(), 0);
+    rede.abre();
 }
 
 // The program's own message boxes refuse to appear while a transaction is open (the rows it locked

@@ -608,8 +608,16 @@ void Connection::commit()
         throw DbError(-1, QStringLiteral("A transação foi desfeita."), {}, {},
                       perdida ? TipoErro::Conexao : TipoErro::Outro);
     }
+    // A session already known lost never saw the commit; one lost while the commit was on its way
+    // leaves the outcome unknown.
+    const bool jaPerdida = sessaoPerdida();
     try {
         execRaw(QStringLiteral("COMMIT"));
+    } catch (const DbError& e) {
+        rollback();
+        if (e.tipo() == TipoErro::Conexao && !jaPerdida)
+            throw DbError(e.numero(), e.descricao(), e.sql(), e.estado(), TipoErro::Conexao, true);
+        throw;
     } catch (...) {
         rollback();
         throw;

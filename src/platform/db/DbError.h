@@ -23,13 +23,14 @@ enum class TipoErro {
 class DbError : public std::runtime_error {
 public:
     DbError(int numero, const QString& descricao, const QString& sql = {}, const QString& estado = {},
-            TipoErro tipo = TipoErro::Outro)
+            TipoErro tipo = TipoErro::Outro, bool noCommit = false)
         : std::runtime_error(descricao.toStdString()),
           numero_(numero),
           descricao_(descricao),
           sql_(sql),
           estado_(estado),
-          tipo_(tipo)
+          tipo_(tipo),
+          noCommit_(noCommit)
     {
     }
 
@@ -43,6 +44,9 @@ public:
     TipoErro tipo() const { return tipo_; }
     // A failure that the same transaction, run again from its start, may not meet.
     bool repetivel() const { return tipo_ == TipoErro::Serializacao; }
+    // The link was lost while the commit itself was on its way: the server may have committed or not,
+    // and the workstation cannot know which.
+    bool perdidaNoCommit() const { return noCommit_; }
 
 private:
     int numero_;
@@ -50,6 +54,7 @@ private:
     QString sql_;
     QString estado_;
     TipoErro tipo_;
+    bool noCommit_;
 };
 
 // The kind of a failure from the engine's code (SQLSTATE or SQLite extended code).
