@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -54,6 +56,30 @@ bool recebeTexto(QWidget* w)
 bool multilinha(QWidget* w)
 {
     return qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+}
+
+// A remark box and a grid take Enter and Tab for themselves (a line break, the next cell).
+bool tomaTeclas(QWidget* w)
+{
+    return multilinha(w) || qobject_cast<QAbstractItemView*>(w);
+}
+
+// A tick box or an option: Enter leaves it as it is and moves on, as from a box.
+bool marcavel(QWidget* w)
+{
+    return qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+}
+
+// Moves the focus to the next control of the form, as Tab does. A control that keeps Tab for itself
+// is left through its form, which hands the focus on from the control that has it.
+void avancaFoco(QWidget* w)
+{
+    if (tomaTeclas(w)) {
+        QWidget* form = formularioDe(w);
+        enviaTab(form ? form : w->window());
+        return;
+    }
+    enviaTab(w);
 }
 
 bool opcao(QWidget* w, const char* nome)
@@ -145,9 +171,11 @@ public:
         }
         const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (mods == Qt::NoModifier)) {
-            if (multilinha(w) || qobject_cast<QAbstractItemView*>(w))
+            if (tomaTeclas(w))
                 return false;
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            // Enter presses a push button; it never flips a tick box or picks an option, where a clerk
+            // walking the form with Enter would change a value unseen.
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && !marcavel(b)) {
                 b->animateClick();
                 return true;
             }
@@ -203,9 +231,11 @@ private:
             le->setText(texto);
         else if (auto* cb = qobject_cast<QComboBox*>(alvo))
             cb->setEditText(texto);
-        alvo->setFocus(Qt::OtherFocusReason);
-        // The Enter that follows the paste moves on, so the box's own checks run on the pasted value.
-        enviaTab(alvo);
+        // The Enter that follows the paste moves on from the control that has the focus, also where Enter
+        // stays in its control. From the F4 box itself its checks run on the pasted value; from any other
+        // control the value waits in the box until the box is left, and only that control's checks run.
+        // A button that has the focus is not pressed.
+        avancaFoco(w);
         return true;
     }
 };

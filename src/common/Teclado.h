@@ -23,8 +23,10 @@ bool SoAlfanumericos(int& tecla);
 void SelecionaTexto();
 
 // Keyboard conventions of every form, installed once on the application: Enter moves to the next
-// field (Enter on a button presses it), typed letters become capitals, Esc closes the form, F4 puts
-// the clipboard's text into the form's F4 box and moves on.
+// field, as Tab does (Enter on a push button presses it; a tick box or an option keeps its state),
+// typed letters become capitals, Esc closes the form, F4 puts the clipboard's text into the form's F4
+// box and moves on from the control that has the focus (so the box's checks run only when F4 is
+// pressed in the box itself).
 void instalaConvencoesTeclado();
 
 // The form a control belongs to: the child window of the main window, or a top-level window.
@@ -33,7 +35,7 @@ QWidget* formularioDe(QWidget* w);
 // Per-control options of the conventions.
 void semMaiusculas(QWidget* controle);        // keeps lower-case letters (e-mail addresses, paths)
 void semEscFecha(QWidget* formulario);        // Esc does not close this form (or, on a control, while it has the focus)
-void enterFica(QWidget* formulario);          // Enter stays in the control (on a form: in each of its controls but buttons)
+void enterFica(QWidget* formulario);          // Enter stays in the control (on a form: in each of its controls but push buttons)
 void alvoF4(QWidget* controle);               // the box that F4 fills on its form
 // A box that accepts only what SoNumeros lets pass; a refused key is followed by the box's own warning.
 void filtroNumerico(QWidget* caixa, const QString& titulo = QStringLiteral("Importante"));

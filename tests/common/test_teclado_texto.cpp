@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -99,6 +101,12 @@ protected:
             w->setObjectName(QString::fromLatin1(nome));
             l->addWidget(w);
         }
+        auto* marca = new QCheckBox(QStringLiteral("Fixar"), form);
+        marca->setObjectName(QStringLiteral("chkFixa"));
+        l->addWidget(marca);
+        auto* opcao = new QRadioButton(QStringLiteral("Sim"), form);
+        opcao->setObjectName(QStringLiteral("optSim"));
+        l->addWidget(opcao);
         auto* b = new QPushButton(QStringLiteral("&Gravar"), form);
         b->setObjectName(QStringLiteral("cmdGravar"));
         l->addWidget(b);
@@ -170,19 +178,66 @@ TEST_F(Formulario, NumericAndPlateBoxesRefuseOtherKeys)
     EXPECT_TRUE(prompts.mensagens().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(Formulario, F4PastesTheLastContainerAndMovesOn)
+// Enter moves on from a tick box and an option as from a box, and leaves them as they were; on a form
+// where Enter stays in its control it does nothing there either. Only a push button is pressed.
+TEST_F(Formulario, EnterOnATickBoxOrOptionMovesOnWithoutChangingIt)
+{
+    const struct {
+        const char* controle;
+        bool marcado, enterFica;
+        const char* foco;
+    } casos[] = {
+        {"chkFixa", false, false, "optSim"}, {"chkFixa", true, false, "optSim"}, {"optSim", false, false, "cmdGravar"},
+        {"chkFixa", false, true, "chkFixa"}, {"optSim", false, true, "optSim"},
+    };
+    mostra(form);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.controle) + (c.marcado ? " marcado" : "") + (c.enterFica ? " enterFica" : ""));
+        if (c.enterFica)   // the last cases
+            enterFica(form);
+        auto* b = acha<QAbstractButton>(form, QString::fromLatin1(c.controle));
+        b->setChecked(c.marcado);
+        tecla(form, QString::fromLatin1(c.controle), Qt::Key_Return);
+        QTest::qWait(200);   // a press would land after its animation
+        EXPECT_EQ(b->isChecked(), c.marcado);
+        EXPECT_EQ(focado(), QString::fromLatin1(c.foco));
+    }
+    EXPECT_EQ(cliques, 0);
+}
+
+// F4 puts the clipboard's text into the F4 box and moves on from the control that has the focus: the
+// box's own check runs only when F4 is pressed in it. A remark box gets no tab, a button is not pressed.
+TEST_F(Formulario, F4PastesTheLastContainerAndMovesOnFromTheFocus)
 {
     mostra(form);
-    foca(form, QStringLiteral("txtPlaca"));
     QStringList verificados;
     aoPerderFoco(acha(form, QStringLiteral("txtCntr")), [&](QWidget* novo) {
         verificados << texto("txtCntr") + QStringLiteral("->") + (novo ? novo->objectName() : QString());
     });
-    QApplication::clipboard()->setText(QStringLiteral("MSCU1234566"));
-    tecla(form, QStringLiteral("txtPlaca"), Qt::Key_F4);
-    EXPECT_EQ(texto("txtCntr"), QStringLiteral("MSCU1234566"));
-    EXPECT_EQ(focado(), QStringLiteral("txtPeso"));
-    EXPECT_EQ(verificados, QStringList{QStringLiteral("MSCU1234566->txtPeso")});
+    const struct {
+        const char* de;
+        const char* foco;
+        QStringList verificados;
+    } casos[] = {
+        {"txtPlaca", "txtEmail", {}},
+        {"txtCntr", "txtPeso", {QStringLiteral("MSCU1234566->txtPeso")}},
+        {"txtObs", "chkFixa", {}},
+        {"cmdGravar", "txtCntr", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.de);
+        acha<QLineEdit>(form, QStringLiteral("txtCntr"))->setText(QStringLiteral("OUTRO"));
+        QApplication::clipboard()->setText(QStringLiteral("MSCU1234566"));
+        foca(form, QString::fromLatin1(c.de));
+        verificados.clear();
+        tecla(form, QString::fromLatin1(c.de), Qt::Key_F4);
+        QTest::qWait(200);
+        EXPECT_EQ(texto("txtCntr"), QStringLiteral("MSCU1234566"));
+        EXPECT_EQ(focado(), QString::fromLatin1(c.foco));
+        EXPECT_EQ(verificados, c.verificados);
+    }
+    EXPECT_EQ(acha<QPlainTextEdit>(form, QStringLiteral("txtObs"))->toPlainText(), QString());
+    EXPECT_EQ(cliques, 0);
 
     // CopiaClipboard hands a box's text on.
     acha<QLineEdit>(form, QStringLiteral("txtPlaca"))->setText(QStringLiteral("ABC1234"));

@@ -249,8 +249,8 @@ TEST_P(CadastroContainer, F4PastesTheLastNumberAndLooksItUp)
     const QString numero = comDigito(QStringLiteral("TRLU765432"));
     const qint64 id = unidade(numero, seco);
     QApplication::clipboard()->setText(numero);
-    foca(tela, QStringLiteral("txtTara"));
-    tecla(tela, QStringLiteral("txtTara"), Qt::Key_F4);
+    foca(tela, QStringLiteral("txtCntr"));
+    tecla(tela, QStringLiteral("txtCntr"), Qt::Key_F4);
     processa();
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), numero);
     EXPECT_EQ(form->idLembrado(), id);

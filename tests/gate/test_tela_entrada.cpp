@@ -4,11 +4,13 @@
 // dados", and the server's clock at load.
 #include "TelaPortaria.h"
 
+#include "gate/dados/Visitas.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmRecTransVz.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 
 using namespace qv;
 using namespace qv::test;
@@ -273,7 +275,7 @@ TEST_P(TelaEntrada, ClearingAndTheCodeBoxes)
 }
 
 // The number a container check accepted goes to the clipboard; F4 on any gate screen pastes it into the
-// container box and moves on, so the box's check runs on it.
+// container box and moves on from the control that has the focus.
 TEST_P(TelaEntrada, F4PastesTheLastAcceptedNumber)
 {
     const QString numero = numeroComDigito(QStringLiteral("MSCU900001"));
@@ -286,6 +288,88 @@ TEST_P(TelaEntrada, F4PastesTheLastAcceptedNumber)
     tecla(tela, QStringLiteral("txtTara"), Qt::Key_F4);
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), numero);
     EXPECT_NE(focado(), QStringLiteral("txtCntr"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
+// A unit already in the terminal, accepted and cleared; the clerk types the next truck's plate and
+// presses F4 there: the number lands in the container box unchecked (no message, the stored visit not
+// loaded over the typed plate) and the focus moves on from the plate. F4 in the container box checks it.
+TEST_P(TelaEntrada, F4OutsideTheContainerBoxDoesNotCheckTheNumber)
+{
+    const struct {
+        bool descarga;
+        int atividade;
+        QString numero, intercambio, depoisDaPlaca;
+    } casos[] = {
+        {true, dados::kEntradaDescarga, numeroComDigito(QStringLiteral("MSCU900011")), QStringLiteral("4711"), QStringLiteral("txtRg")},
+        {false, dados::kEntradaTransferencia, numeroComDigito(QStringLiteral("MSCU900012")), QStringLiteral("4712"),
+         QStringLiteral("txtCodTransp")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.descarga ? "descarga" : "transferencia");
+        const qint64 crun = visitaAberta(c.numero, unidade(c.numero), c.atividade);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_IN = 'XYZ9A88', CRUN_INTER_IN = ? WHERE CRUN_ID = ?"), {c.intercambio.toInt(), crun});
+        delete tela;
+        tela = nullptr;
+        if (c.descarga)
+            abre<frmRecDescVazios>();
+        else
+            abre<frmRecTransVz>();
+        const auto intercambio = [&] { return acha<QLabel>(tela, QStringLiteral("lblInter"))->text(); };
+        const QStringList noTerminal{QStringLiteral("Conteiner ja esta no Terminal !")};
+
+        prompts.limpa();
+        preenche(QStringLiteral("txtCntr"), c.numero, QStringLiteral("txtTpCntr"));
+        ASSERT_EQ(prompts.textos(), noTerminal);
+        EXPECT_EQ(intercambio(), c.intercambio);
+        clica(tela, QStringLiteral("cmdLimpar"));
+
+        prompts.limpa();
+        digita(tela, QStringLiteral("txtPlaca"), QStringLiteral("ABC1D23"));
+        tecla(tela, QStringLiteral("txtPlaca"), Qt::Key_F4);
+        EXPECT_EQ(texto(QStringLiteral("txtCntr")), c.numero);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QStringLiteral("ABC1D23"));
+        EXPECT_EQ(texto(QStringLiteral("txtTpCntr")), QString());
+        EXPECT_EQ(intercambio(), QString());
+        EXPECT_EQ(focado(), c.depoisDaPlaca);
+
+        tecla(tela, QStringLiteral("txtCntr"), Qt::Key_F4);
+        EXPECT_EQ(prompts.textos(), noTerminal);
+        EXPECT_EQ(intercambio(), c.intercambio);
+    }
+}
+
+// Enter on a tick box moves the focus on, as Tab does, and leaves the tick as it was: a clerk walking
+// the form with Enter does not tick "Handling Free" unseen.
+TEST_P(TelaEntrada, EnterOnATickBoxMovesOnAndKeepsTheTick)
+{
+    const struct {
+        bool descarga;
+        QString caixa, proximo;
+    } casos[] = {
+        {true, QStringLiteral("chkFixa"), QStringLiteral("txtMGW")},
+        {true, QStringLiteral("chkImpress"), QStringLiteral("txtCodTransp")},
+        {true, QStringLiteral("chkHandling"), QStringLiteral("txtCntr")},
+        {false, QStringLiteral("chkImpress"), QStringLiteral("rozDTManuf")},
+        {false, QStringLiteral("chkHandling"), QStringLiteral("txtDoc")},
+        {false, QStringLiteral("chkFixa"), QStringLiteral("txtSolicServ")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE((c.caixa + (c.descarga ? " descarga" : " transferencia")).toStdString());
+        delete tela;
+        tela = nullptr;
+        if (c.descarga)
+            abre<frmRecDescVazios>();
+        else
+            abre<frmRecTransVz>();
+        auto* marca = acha<QCheckBox>(tela, c.caixa);
+        const bool antes = marca->isChecked();
+        tecla(tela, c.caixa, Qt::Key_Return);
+        QTest::qWait(200);   // a click would land after its animation
+        EXPECT_EQ(marca->isChecked(), antes);
+        EXPECT_EQ(focado(), c.proximo);
+    }
     EXPECT_EQ(prompts.textos(), QStringList());
 }
 
