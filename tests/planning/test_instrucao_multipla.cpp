@@ -223,9 +223,10 @@ TEST_P(InstrucaoMultipla, TypedNumbersAreTestedAndListedOnce)
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(f->numerosListados(), (QStringList{novo, registrado}));
 
-    // F4 anywhere on the screen brings the last number accepted at another screen, and checks it.
+    // F4 in the number box brings the last number accepted at another screen, and checks it as the
+    // focus moves on.
     QApplication::clipboard()->setText(registrado);
-    tecla(f, QStringLiteral("txtTara"), Qt::Key_F4);
+    tecla(f, QStringLiteral("txtCntr"), Qt::Key_F4);
     EXPECT_EQ(texto(f, QStringLiteral("txtCntr")), registrado);
     EXPECT_EQ(texto(f, QStringLiteral("txtTpCntr")), QStringLiteral("45R1"));
 }
