@@ -25,6 +25,7 @@
 #include "containers/dados/ExclusaoMovimento.h"
 #include "common/Validadores.h"
 #include "gate/dados/Descarga.h"
+#include "gate/dados/PreCadastros.h"
 #include "escala/Gerador.h"
 #include "planning/Planejamento.h"
 #include "planning/dados/Bookings.h"
@@ -54,6 +55,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace {
@@ -627,6 +629,62 @@ void Quadro_Estoque(benchmark::State& st, bool pinta)
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Release pre-registrations: the truck pickers of the gate-outs
+// ---------------------------------------------------------------------------------------------------
+
+// The kind and plate whose truck left most often among those with an open pre-registration of that
+// kind: its closed rows are the most a picker's read could stumble over.
+struct CaminhaoFrequente {
+    QString tipo, placa;
+    qint64 fechados = 0;
+};
+const CaminhaoFrequente& caminhaoFrequente()
+{
+    static std::optional<CaminhaoFrequente> k;
+    if (!k) {
+        k.emplace();
+        db::Leitor l = c().le(QStringLiteral("SELECT PRECAD_TIPO, PRECAD_PLACA, SUM(CASE WHEN PRECAD_COMPLETED = 'F' THEN 0 ELSE 1 END) AS FECHADOS "
+                                             "FROM PRECADASTRO GROUP BY PRECAD_TIPO, PRECAD_PLACA "
+                                             "HAVING SUM(CASE WHEN PRECAD_COMPLETED = 'F' THEN 1 ELSE 0 END) > 0 "
+                                             "ORDER BY FECHADOS DESC, PRECAD_TIPO, PRECAD_PLACA LIMIT 1"));
+        if (l.proxima())
+            *k = {l.texto(QStringLiteral("PRECAD_TIPO")).trimmed(), l.texto(QStringLiteral("PRECAD_PLACA")).trimmed(),
+                  l.inteiro(QStringLiteral("FECHADOS"))};
+    }
+    return *k;
+}
+
+// A gate-out's picker opened with its plate and kind: that truck's open pre-registrations.
+void PreCadastro_CaminhoesDaPlaca(benchmark::State& st)
+{
+    const CaminhaoFrequente& k = caminhaoFrequente();
+    if (k.placa.isEmpty()) {
+        st.SkipWithError("nenhum pré-cadastro aberto");
+        return;
+    }
+    qint64 linhas = 0;
+    for (auto _ : st) {
+        const QList<dados::CaminhaoDaLista> lista = dados::caminhoesDaPlaca(c(), k.placa, k.tipo);
+        linhas = lista.size();
+        benchmark::DoNotOptimize(lista);
+    }
+    st.counters["linhas"] = double(linhas);
+    st.counters["fechados"] = double(k.fechados);
+}
+
+// Every open pre-registration of the export kind, of every plate (the picker without a plate).
+void PreCadastro_CaminhoesDoTipo(benchmark::State& st)
+{
+    qint64 linhas = 0;
+    for (auto _ : st) {
+        const QList<dados::CaminhaoDaLista> lista = dados::caminhoesDoTipo(c(), QStringLiteral("EXP"));
+        linhas = lista.size();
+        benchmark::DoNotOptimize(lista);
+    }
+    st.counters["linhas"] = double(linhas);
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Report: each figure over its baseline
 // ---------------------------------------------------------------------------------------------------
 
@@ -692,6 +750,8 @@ void registra()
     RegisterBenchmark("Visita_InsercaoComCommit", Visita_InsercaoComCommit)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Quadro_Estoque/atualizar", [](benchmark::State& st) { Quadro_Estoque(st, false); })->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Quadro_Estoque/atualizar_e_pintar", [](benchmark::State& st) { Quadro_Estoque(st, true); })->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreCadastro_CaminhoesDaPlaca", PreCadastro_CaminhoesDaPlaca)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreCadastro_CaminhoesDoTipo", PreCadastro_CaminhoesDoTipo)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 

@@ -111,6 +111,27 @@ const Atividade kSaidas[] = {
     {13, 90, 4, "Liberacao Off-Hire"}, {16, 50, 3, "Liberacao Venda"},
 };
 
+// Release pre-registration kinds (PRECAD_TIPO) and the booking kind each collects against (-1: an on-hire
+// or sale reservation). The first five are the gate-outs' above; a sale may be either.
+struct TipoLiberacao {
+    const char* codigo;
+    int tipoBooking;
+    int peso;   // share of the open pre-registrations, per mil
+};
+const TipoLiberacao kLiberacoes[] = {
+    {"EXP", 0, 450}, {"TRA", 1, 150}, {"EMB", 2, 120}, {"VEN", 3, 80}, {"OFF", 4, 80}, {"ONH", -1, 70}, {"SUL", 4, 50},
+};
+constexpr int kLiberacaoVenda = 3, kLiberacaoOnHire = 5;
+
+// The kind of a gate-out's pre-registration, by the booking kind it went out on.
+int liberacaoDaSaida(int tipoBooking)
+{
+    for (int k = 0; k < 5; ++k)
+        if (kLiberacoes[k].tipoBooking == tipoBooking)
+            return k;
+    return 0;
+}
+
 const char* const kStatusAbertos[] = {"OK", "OK", "OK", "OK", "OK", "WS", "WS", "WE", "AR", "AE", "RE"};
 
 struct Perfil {
@@ -223,10 +244,25 @@ struct Visita {
     std::int8_t status = 0;      // index into kStatusAbertos (open visits)
 };
 
+// A release pre-registration: of a gate-out (closed), of a release this generator makes no visit of or
+// cancelled (closed), or of a truck still to come (open).
+struct PreCadastro {
+    Instante data = 0;
+    std::int32_t visita = -1;     // the gate-out that used it
+    std::int32_t booking = -1;    // its authority: a booking, or
+    std::int32_t reserva = -1;    // an on-hire or sale reservation
+    std::int32_t motorista = 0;
+    std::int32_t agendamento = -1;   // index into the appointments
+    std::int16_t deposito = 0, tipoCntr = 0;
+    std::int8_t tipo = 0;         // index into kLiberacoes
+    bool aberto = false;
+};
+
 struct Booking {
     Instante primeiro = 0, ultimo = 0;
     std::int32_t armador = 0, deposito = 0, tipoBooking = 0, cliente = 0, navio = 0, portoDestino = 0, portoDescarga = 0;
     std::int32_t extra = 0;   // units still to go out (an open booking's balance)
+    std::int32_t carga = 0, terminal = 0;   // indexes into the cargo types and terminals (set when written)
     std::array<std::int32_t, std::size(kTipos)> saidos{};
     std::int64_t id = 0;
     std::string numero;
@@ -262,8 +298,10 @@ private:
     void visitas();
     void bookings();
     void intercambios();
+    void preCadastros();
     void gravaBookings();
     void gravaVisitas();
+    void gravaPreCadastros();
     void instrucoes();
     void reservas();
     void log();
@@ -300,6 +338,10 @@ private:
     std::vector<std::vector<std::string>> loginsPorDeposito_;
     std::int64_t ultimoIntercambio_ = 0;
     std::int64_t primeiroBooking_ = 0;
+    std::vector<PreCadastro> preCadastros_;       // in id order (the order of their dates)
+    std::vector<std::int32_t> preCadastroDaVisita_;   // per visit: index into preCadastros_, -1 none
+    std::int32_t agendamentosLivres_ = 0;          // appointments no pre-registration took yet
+    std::int64_t primeiroPreCadastro_ = 0, primeiroAgendamento_ = 0, primeiraReservaOnHire_ = 0;
 };
 
 Instante Gerador::horaDeTrabalho(Aleatorio& r, Instante dia) const
@@ -1042,14 +1084,17 @@ void Gerador::gravaBookings()
     CargaEmMassa l(c_, QStringLiteral("BKGCNTR"),
                    {"BKGCNTR_ID", "BKG_ID", "TYPE_ID", "DEPOT_ID", "BKGCNTR_QTD", "BKGCNTR_QTDSAIDO", "BKGCNTR_QTDSALDO"});
     for (std::size_t k = 0; k < bookings_.size(); ++k) {
-        const Booking& x = bookings_[k];
+        Booking& x = bookings_[k];
         Aleatorio r(o_.semente, fBooking, k + 90000000);
         const Dia inclusao = (x.primeiro - (1 + r.ate(6)) * kDia) / kDia;
         const bool aberto = x.extra > 0;
+        // Kept for the pre-registrations of the booking.
+        x.carga = std::int32_t(r.ate(std::int64_t(cargas_.size())));
+        x.terminal = std::int32_t(r.ate(std::int64_t(terminais_.size())));
         b.inteiro(x.id).texto(x.numero).inteiro(x.tipoBooking).inteiro(linhas_[std::size_t(x.armador)].id).inteiro(primeiroCliente_ + x.cliente)
             .inteiro(navios_[std::size_t(x.navio)]).texto(x.viagem).inteiro(portos_[std::size_t(x.portoDestino)])
-            .inteiro(portos_[std::size_t(x.portoDescarga)]).inteiro(cargas_[std::size_t(r.ate(std::int64_t(cargas_.size())))])
-            .inteiro(terminais_[std::size_t(r.ate(std::int64_t(terminais_.size())))]).dia(x.ultimo / kDia + 5 + r.ate(20)).dia(inclusao)
+            .inteiro(portos_[std::size_t(x.portoDescarga)]).inteiro(cargas_[std::size_t(x.carga)])
+            .inteiro(terminais_[std::size_t(x.terminal)]).dia(x.ultimo / kDia + 5 + r.ate(20)).dia(inclusao)
             .texto(aberto ? (r.chance(500) ? "N" : "B") : "L").textoOuNulo(r.chance(100) ? "T" : "").nulo().centavos(r.ate(3000000));
         b.fimDaLinha();
         // One line per type that went out; an open booking's balance on its first line.
@@ -1081,7 +1126,7 @@ void Gerador::gravaVisitas()
                     "MOTO_ID_IN", "MOTOR_IN", "TRANSP_ID_OUT", "PLACA_OUT", "MOTO_ID_OUT", "MOTOR_OUT", "ACTVY_ID_OUT", "DATA_OUT",
                     "CRUN_INTER_OUT", "CRUN_DOC_OUT", "CRUN_HANDLING_OUT", "CRUN_VL_OUT", "BKG_ID", "NAV_ID_OUT", "VIAGEM_OUT",
                     "PORT_ID_DEST_OUT", "PORT_ID_DESC_OUT", "CLIENTE_ID_OUT", "LACRE_EXPORT", "DATA_IN_ATUA", "DATA_OUT_ATUA",
-                    "CRUN_TYPE_ID"});
+                    "CRUN_TYPE_ID", "PRECAD_ID_OUT", "AG_ID_OUT"});
     CargaEmMassa st(c_, QStringLiteral("STATUS"), {"CRUN_ID", "STAT_STATUS", "STAT_DATA", "STAT_TEMPO", "STAT_STATUS_TIPO"});
     const std::int64_t total = std::int64_t(visitas_.size());
     for (std::int64_t i = 0; i < total; ++i) {
@@ -1146,6 +1191,14 @@ void Gerador::gravaVisitas()
         else
             v.instante(x.saida + 60 + r.ate(600));
         v.inteiro(tipos_[std::size_t(u.tipo)]);
+        // The truck's pre-registration and its appointment.
+        const std::int32_t pc = preCadastroDaVisita_[std::size_t(i)];
+        if (pc >= 0) {
+            const PreCadastro& p = preCadastros_[std::size_t(pc)];
+            v.inteiro(primeiroPreCadastro_ + pc).idOuNulo(p.agendamento >= 0 ? primeiroAgendamento_ + p.agendamento : 0);
+        } else {
+            v.nulo().nulo();
+        }
         v.fimDaLinha();
         // The status rows of the units in the depot.
         if (aberta) {
@@ -1161,6 +1214,270 @@ void Gerador::gravaVisitas()
     }
     conta("CNTR_RUN", v.termina());
     conta("STATUS", st.termina());
+    avisa(etapa, total, total);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Release pre-registrations, export appointments, on-hire and sale reservations
+// ---------------------------------------------------------------------------------------------------
+
+void Gerador::preCadastros()
+{
+    const QString etapa = QStringLiteral("Pre-cadastros (calculo)");
+    avisa(etapa, 0, 1);
+    const std::uint64_t s = o_.semente;
+    // Ids are read before any load opens (nothing else runs on the connection while a COPY does).
+    primeiroPreCadastro_ = proximoId("PRECADASTRO", "PRECAD_ID");
+    primeiroAgendamento_ = proximoId("AGENDAMENTO_EXP", "AG_ID");
+    primeiraReservaOnHire_ = proximoId("ONHIRE", "ONHIRE_ID");
+    const std::int64_t reservas = std::max(1, t_.reservasOnHire);
+    const Instante periodo = o_.fim - inicio_;
+    // The bookings of each kind, and those still being served.
+    std::array<std::vector<std::int32_t>, 5> doTipo, abertos;
+    for (std::size_t k = 0; k < bookings_.size(); ++k) {
+        const Booking& b = bookings_[k];
+        if (b.tipoBooking >= 0 && b.tipoBooking < 5) {
+            doTipo[std::size_t(b.tipoBooking)].push_back(std::int32_t(k));
+            if (b.extra > 0)
+                abertos[std::size_t(b.tipoBooking)].push_back(std::int32_t(k));
+        }
+    }
+    const auto umBooking = [&](Aleatorio& r, int tipoBooking, bool aberto) -> std::int32_t {
+        const auto& preferidos = aberto ? abertos[std::size_t(tipoBooking)] : doTipo[std::size_t(tipoBooking)];
+        const auto& lista = !preferidos.empty() ? preferidos : doTipo[std::size_t(tipoBooking)];
+        if (!lista.empty())
+            return lista[std::size_t(r.ate(std::int64_t(lista.size())))];
+        return bookings_.empty() ? -1 : std::int32_t(r.ate(std::int64_t(bookings_.size())));
+    };
+    // A type the booking asked for.
+    const auto tipoDoBooking = [&](Aleatorio& r, std::int32_t b) -> std::int16_t {
+        std::vector<std::int16_t> tipos;
+        for (std::size_t t = 0; t < std::size(kTipos); ++t)
+            if (bookings_[std::size_t(b)].saidos[t])
+                tipos.push_back(std::int16_t(t));
+        return tipos.empty() ? std::int16_t(0) : tipos[std::size_t(r.ate(std::int64_t(tipos.size())))];
+    };
+    // The authority of a kind: a booking, or a reservation (on-hire; half of the sales).
+    const auto autoridade = [&](Aleatorio& r, PreCadastro& p, bool aberto) {
+        const TipoLiberacao& k = kLiberacoes[p.tipo];
+        if (k.tipoBooking < 0 || (p.tipo == kLiberacaoVenda && r.chance(500))) {
+            // Reservations are numbered in time order; an open row takes one of the latest.
+            const std::int64_t recentes = std::max<std::int64_t>(1, reservas / 10);
+            p.reserva = std::int32_t(aberto ? reservas - recentes + r.ate(recentes)
+                                            : std::min<std::int64_t>(reservas - 1, (p.data - inicio_) * reservas / periodo));
+            p.tipoCntr = std::int16_t(r.ate(5));
+            p.deposito = std::int16_t(pesoDeposito_.escolhe(r));
+        } else {
+            p.booking = umBooking(r, k.tipoBooking, aberto);
+            if (p.booking < 0)
+                return false;
+            p.tipoCntr = tipoDoBooking(r, p.booking);
+            p.deposito = std::int16_t(bookings_[std::size_t(p.booking)].deposito);
+        }
+        return true;
+    };
+    Pesos pesoLiberacao;
+    for (const TipoLiberacao& k : kLiberacoes)
+        pesoLiberacao.soma(k.peso);
+
+    std::vector<PreCadastro> todos;
+    // Most gate-outs had their truck pre-registered: a closed row for each, a few hours before it left
+    // (a few days for some); an export truck holds an appointment a third of the time.
+    for (std::size_t i = 0; i < visitas_.size(); ++i) {
+        const Visita& v = visitas_[i];
+        if (!v.saida || v.booking < 0)
+            continue;
+        Aleatorio r(s, fPreCadastro, i);
+        if (!r.chance(900))
+            continue;
+        PreCadastro p;
+        p.visita = std::int32_t(i);
+        p.booking = v.booking;
+        p.tipo = std::int8_t(liberacaoDaSaida(kSaidas[v.saidaIdx].tipoBooking));
+        p.motorista = v.motoristaSaida;
+        p.deposito = v.deposito;
+        p.tipoCntr = frota_[std::size_t(v.container)].tipo;
+        p.data = std::max(inicio_, v.saida - 600 - r.ate(r.chance(850) ? 6 * kHora : 3 * kDia));
+        p.agendamento = p.tipo == 0 && r.chance(350) ? 0 : -1;
+        todos.push_back(p);
+    }
+    // The releases this generator makes no visit of (on-hire, sub-leasing, sales of reservations) and
+    // the cancelled rows: one for every 25 gate-outs, over the whole history.
+    const std::int64_t outros = std::int64_t(todos.size()) / 25;
+    for (std::int64_t k = 0; k < outros; ++k) {
+        Aleatorio r(s, fPreCadastro, std::uint64_t(k) + 100000000ULL);
+        PreCadastro p;
+        p.tipo = std::int8_t(pesoLiberacao.escolhe(r));
+        p.data = inicio_ + r.ate(periodo - kDia);
+        p.motorista = std::int32_t(r.ate(r.ate(t_.motoristas) + 1));
+        if (!autoridade(r, p, false))
+            continue;
+        p.agendamento = p.tipo == 0 && r.chance(350) ? 0 : -1;
+        todos.push_back(p);
+    }
+    // The trucks still to come: every kind (the first seven rows one of each), the busiest truck among
+    // them, most registered within the last hours, some days ago.
+    for (std::int64_t k = 0; k < t_.preCadastrosAbertos; ++k) {
+        Aleatorio r(s, fPreCadastro, std::uint64_t(k) + 200000000ULL);
+        PreCadastro p;
+        p.aberto = true;
+        p.tipo = std::int8_t(k < std::int64_t(std::size(kLiberacoes)) ? k : pesoLiberacao.escolhe(r));
+        p.motorista = k < 2 ? 0 : std::int32_t(r.ate(r.ate(t_.motoristas) + 1));
+        p.data = o_.fim - 300 - (r.chance(900) ? r.cauda(3) * kHora + r.ate(kHora) : kDia + r.ate(3 * kDia));
+        if (!autoridade(r, p, true))
+            continue;
+        p.agendamento = p.tipo == 0 && r.chance(400) ? 0 : -1;
+        todos.push_back(p);
+    }
+    // Ids in the order of the dates, as the rows were made; appointments in the order of their rows.
+    std::stable_sort(todos.begin(), todos.end(), [](const PreCadastro& a, const PreCadastro& b) { return a.data < b.data; });
+    preCadastroDaVisita_.assign(visitas_.size(), -1);
+    std::int32_t agendamentos = 0;
+    for (std::size_t k = 0; k < todos.size(); ++k) {
+        if (todos[k].visita >= 0)
+            preCadastroDaVisita_[std::size_t(todos[k].visita)] = std::int32_t(k);
+        if (todos[k].agendamento >= 0)
+            todos[k].agendamento = agendamentos++;
+    }
+    preCadastros_ = std::move(todos);
+    // Appointments the carriers booked that no pre-registration took yet.
+    agendamentosLivres_ = std::max(2, t_.preCadastrosAbertos / 4);
+    avisa(etapa, 1, 1);
+}
+
+void Gerador::gravaPreCadastros()
+{
+    const QString etapa = QStringLiteral("Pre-cadastros");
+    const std::uint64_t s = o_.semente;
+    const std::int64_t reservas = std::max(1, t_.reservasOnHire);
+    const Instante periodo = o_.fim - inicio_;
+    const auto transportadora = [&](std::int32_t motorista) {
+        const std::int32_t t = transportadoraDoMotorista_[std::size_t(motorista)];
+        return t >= 0 ? primeiraTransportadora_ + t : 0;
+    };
+    const auto placaDoMotorista = [](std::int32_t m) { return placa(std::uint64_t(m) * 7919 + 17); };
+
+    // The lessors' reservations: one after the other over the years, each valid for three months.
+    std::vector<int> lessores;
+    for (std::size_t i = 0; i < linhas_.size(); ++i)
+        if (linhas_[i].lessor)
+            lessores.push_back(int(i));
+    if (lessores.empty())
+        lessores.push_back(0);
+    std::vector<int> lessorDaReserva(static_cast<std::size_t>(reservas));
+    {
+        CargaEmMassa o(c_, QStringLiteral("ONHIRE"),
+                       {"ONHIRE_ID", "ONHIRE_DOC", "ONHIRE_DATA", "ONHIRE_EXPIRE", "ARM_ID", "LEAS_ID", "ONHIRE_CONTRATO", "ONHIRE_DT_ALT"});
+        for (std::int64_t i = 0; i < reservas; ++i) {
+            Aleatorio r(s, fReservaOnHire, std::uint64_t(i));
+            const Instante quando = inicio_ + periodo * i / reservas;
+            const int lessor = lessores[std::size_t(r.ate(std::int64_t(lessores.size())))];
+            lessorDaReserva[std::size_t(i)] = lessor;
+            o.inteiro(primeiraReservaOnHire_ + i).texto("OH" + numeroComZeros(i + 1, 8)).dia(quando / kDia).dia(quando / kDia + 90)
+                .inteiro(linhas_[std::size_t(indicesLinha_[std::size_t(r.ate(std::int64_t(indicesLinha_.size())))])].id)
+                .inteiro(linhas_[std::size_t(lessor)].id).texto("CT-" + linhas_[std::size_t(lessor)].codigo + "-" + numeroComZeros(1 + r.ate(9999), 4))
+                .instante(quando).fimDaLinha();
+        }
+        conta("ONHIRE", o.termina());
+    }
+
+    const std::int64_t total = std::int64_t(preCadastros_.size());
+    {
+        CargaEmMassa p(c_, QStringLiteral("PRECADASTRO"),
+                       {"PRECAD_ID", "PRECAD_TIPO", "PRECAD_COMPLETED", "PRECAD_DATA", "BKG_ID", "ONHIRE_ID", "AG_ID", "TYPE_ID", "CARG_ID",
+                        "TRANSP_ID", "PRECAD_PLACA", "PRECAD_CARRETA", "PRECAD_MOTOR", "PRECAD_RG", "MOTO_ID", "PRECAD_SOLIC", "PRECAD_PROBE",
+                        "PRECAD_GENSET", "DEPOT_ID", "TERM_ID", "PORT_ID", "PRECAD_RECUSA", "PRECAD_RECUSA_MOTIVO", "PRECAD_COLETOR",
+                        "PRECAD_CNTR", "PRECAD_CONDICAO"});
+        for (std::int64_t k = 0; k < total; ++k) {
+            const PreCadastro& x = preCadastros_[std::size_t(k)];
+            const TipoLiberacao& tipo = kLiberacoes[x.tipo];
+            const Booking* b = x.booking >= 0 ? &bookings_[std::size_t(x.booking)] : nullptr;
+            const bool reefer = kTipos[x.tipoCntr].tipo == 'R';
+            Aleatorio r(s, fPreCadastro, std::uint64_t(k) + 300000000ULL);
+            // An open truck always names its carrier; a closed one the carrier its gate-out recorded.
+            std::int64_t transp = transportadora(x.motorista);
+            if (x.aberto && !transp)
+                transp = primeiraTransportadora_ + r.ate(t_.transportadoras);
+            p.inteiro(primeiroPreCadastro_ + k).texto(tipo.codigo).texto(x.aberto ? "F" : "T").instante(x.data)
+                .idOuNulo(b ? b->id : 0).idOuNulo(x.reserva >= 0 ? primeiraReservaOnHire_ + x.reserva : 0)
+                .idOuNulo(x.agendamento >= 0 ? primeiroAgendamento_ + x.agendamento : 0).inteiro(tipos_[std::size_t(x.tipoCntr)])
+                .inteiro(cargas_[std::size_t(b ? b->carga : std::int32_t(r.ate(std::int64_t(cargas_.size()))))]).idOuNulo(transp)
+                .texto(placaDoMotorista(x.motorista)).textoOuNulo(r.chance(800) ? placa(std::uint64_t(x.motorista) * 7919 + 22848817ULL) : "")
+                .texto(nomesMotorista_[std::size_t(x.motorista)]).texto(cpfs_[std::size_t(x.motorista)]).inteiro(primeiroMotorista_ + x.motorista)
+                .textoOuNulo(r.chance(200) ? "OS" + numeroComZeros(r.ate(1000000), 6) : "").texto(reefer && r.chance(300) ? "S" : "N")
+                .textoOuNulo(reefer ? (r.chance(500) ? "S" : "N") : "").inteiro(depositos_[std::size_t(x.deposito)]);
+            // Terminal for transfer, shipment, off-hire and on-hire; port for transfer.
+            const bool comTerminal = x.tipo == 1 || x.tipo == 2 || x.tipo == 4 || x.tipo == kLiberacaoOnHire;
+            p.idOuNulo(comTerminal ? terminais_[std::size_t(b ? b->terminal : std::int32_t(r.ate(std::int64_t(terminais_.size()))))] : 0)
+                .idOuNulo(x.tipo == 1 && b ? portos_[std::size_t(b->portoDestino)] : 0);
+            // The outside application's marks: a refused truck among the open ones, the unit it loaded
+            // onto some trucks that left, the state of the sub-leasing rows it made.
+            if (x.aberto && r.chance(40))
+                p.texto("T").texto("DOCUMENTACAO DO VEICULO VENCIDA");
+            else
+                p.nulo().nulo();
+            if (x.visita >= 0 && r.chance(150))
+                p.texto("T").texto(frota_[std::size_t(visitas_[std::size_t(x.visita)].container)].numero);
+            else
+                p.nulo().nulo();
+            p.textoOuNulo(tipo.codigo == std::string_view("SUL") && r.chance(500) ? (r.chance(500) ? "T" : "G") : "");
+            p.fimDaLinha();
+            if (k % 50000 == 0)
+                avisa(etapa, k, total);
+        }
+        conta("PRECADASTRO", p.termina());
+    }
+
+    // The export appointments: each of one pre-registration (done when its truck left, cancelled with a
+    // cancelled row, alive while it waits), then the ones still free.
+    {
+        CargaEmMassa a(c_, QStringLiteral("AGENDAMENTO_EXP"),
+                       {"AG_ID", "AG_NUMERO", "AG_DATA", "BKG_ID", "TRANSP_ID", "TYPE_ID", "DEPOT_ID", "AG_TIPO", "AG_GENSET", "AG_PAYLOAD",
+                        "AG_VISTORIA", "AG_PLACA", "AG_MOTO_RG", "AG_MOTO_NOME", "AG_STATUS", "AG_TIPO_CAD", "AG_COMPLETED", "AG_QTD",
+                        "AG_QTD_ENT", "AG_SALDO", "AG_ATIVO"});
+        const auto linha = [&](Aleatorio& r, std::int64_t id, Instante hora, const Booking& b, std::int16_t tipoCntr, std::int32_t motorista,
+                               std::int64_t transp, int estado /* 0 done, 1 cancelled, 2 waiting, 3 free */) {
+            const bool reefer = kTipos[tipoCntr].tipo == 'R';
+            a.inteiro(id).texto(numeroComZeros(id, 12)).instante(hora - hora % kHora).inteiro(b.id).idOuNulo(transp)
+                .inteiro(tipos_[std::size_t(tipoCntr)]).inteiro(depositos_[std::size_t(b.deposito)]).texto(reefer ? "R" : "S")
+                .textoOuNulo(reefer ? (r.chance(500) ? "S" : "N") : "").inteiro(r.ate(5)).textoOuNulo(r.chance(100) ? "C" : "")
+                .texto(placaDoMotorista(motorista)).texto(cpfs_[std::size_t(motorista)]).texto(nomesMotorista_[std::size_t(motorista)])
+                .texto(estado == 0 ? "CONCLUIDO" : r.chance(850) ? "NORMAL" : "RE-AGENDADO").texto("A").textoOuNulo(estado == 1 ? "T" : "")
+                .inteiro(1).inteiro(estado == 0 || estado == 2 ? 1 : 0).inteiro(estado == 0 ? 0 : 1).texto(estado == 3 ? "T" : "F")
+                .fimDaLinha();
+        };
+        for (std::int64_t k = 0; k < total; ++k) {
+            const PreCadastro& x = preCadastros_[std::size_t(k)];
+            if (x.agendamento < 0 || x.booking < 0)
+                continue;
+            Aleatorio r(s, fAgendamento, std::uint64_t(x.agendamento));
+            const Instante hora = x.visita >= 0 ? visitas_[std::size_t(x.visita)].saida - r.ate(2 * kHora) : x.data + kHora + r.ate(kDia);
+            linha(r, primeiroAgendamento_ + x.agendamento, hora, bookings_[std::size_t(x.booking)], x.tipoCntr, x.motorista,
+                  transportadora(x.motorista), x.aberto ? 2 : x.visita >= 0 ? 0 : 1);
+        }
+        const std::int64_t livres0 = primeiroAgendamento_ + std::int64_t(a.linhas());
+        for (std::int32_t k = 0; k < agendamentosLivres_ && !bookings_.empty(); ++k) {
+            Aleatorio r(s, fAgendamento, std::uint64_t(k) + 100000000ULL);
+            std::int32_t bi = -1;
+            for (int tentativa = 0; tentativa < 50 && bi < 0; ++tentativa) {
+                const std::int32_t escolhido = std::int32_t(r.ate(std::int64_t(bookings_.size())));
+                const Booking& b = bookings_[std::size_t(escolhido)];
+                if (b.tipoBooking == 0 && (b.extra > 0 || tentativa >= 25))
+                    bi = escolhido;
+            }
+            if (bi < 0)
+                bi = std::int32_t(bookings_.size()) - 1;
+            std::int16_t tipoCntr = 0;
+            for (std::size_t t = 0; t < std::size(kTipos); ++t)
+                if (bookings_[std::size_t(bi)].saidos[t]) {
+                    tipoCntr = std::int16_t(t);
+                    break;
+                }
+            const std::int32_t motorista = std::int32_t(r.ate(r.ate(t_.motoristas) + 1));
+            linha(r, livres0 + k, o_.fim + kHora + r.ate(3 * kDia), bookings_[std::size_t(bi)], tipoCntr, motorista, transportadora(motorista), 3);
+        }
+        conta("AGENDAMENTO_EXP", a.termina());
+    }
     avisa(etapa, total, total);
 }
 
@@ -1368,6 +1685,7 @@ Resumo Gerador::gera()
         QStringLiteral("USUARIOS"), QStringLiteral("USUA_ACES"), QStringLiteral("MOTORISTAS"), QStringLiteral("MOTOR_OCOR"),
         QStringLiteral("CONTAINER"), QStringLiteral("BOOKING"), QStringLiteral("BKGCNTR"), QStringLiteral("CNTR_RUN"), QStringLiteral("STATUS"),
         QStringLiteral("CNTR_RESBKG"), QStringLiteral("TYPE_INSTRUCAO"), QStringLiteral("INSTRUCAO"), QStringLiteral("LOGS_TALVIK"),
+        QStringLiteral("ONHIRE"), QStringLiteral("PRECADASTRO"), QStringLiteral("AGENDAMENTO_EXP"),
     };
     IndicesSuspensos indices(c_);
     indices.suspende(tabelas);
@@ -1379,14 +1697,18 @@ Resumo Gerador::gera()
     visitas();
     bookings();
     intercambios();
+    preCadastros();
     gravaBookings();
     gravaVisitas();
+    gravaPreCadastros();
     instrucoes();
     reservas();
     log();
     // The fleet and the visits are no longer needed: their memory goes back before the indexes sort.
     std::vector<Visita>().swap(visitas_);
     std::vector<Booking>().swap(bookings_);
+    std::vector<PreCadastro>().swap(preCadastros_);
+    std::vector<std::int32_t>().swap(preCadastroDaVisita_);
     const QString etapa = QStringLiteral("Indices e chaves");
     avisa(etapa, 0, indices.quantos());
     indices.restaura([&](int feitos, int total) { avisa(etapa, feitos, total); });
@@ -1413,6 +1735,8 @@ Tamanho Tamanho::escalado(double fator)
     t.portos = f(t.portos, 30);
     t.despachantes = f(t.despachantes, 5);
     t.usuarios = f(t.usuarios, 10);
+    t.preCadastrosAbertos = f(t.preCadastrosAbertos, 24);
+    t.reservasOnHire = f(t.reservasOnHire, 6);
     return t;
 }
 

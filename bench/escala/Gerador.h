@@ -29,6 +29,8 @@ struct Tamanho {
     int despachantes = 500;
     int usuarios = 600;
     int anos = 10;
+    int preCadastrosAbertos = 400;   // release pre-registrations still open (trucks announced, not yet out)
+    int reservasOnHire = 600;        // on-hire and sale reservations of the lessors
 
     // Every count times `fator`, each kept at the least a working operator needs.
     static Tamanho escalado(double fator);
@@ -60,7 +62,9 @@ struct Resumo {
 // drivers with occurrences, the container fleet (valid check digits), ten years of visits (each unit's
 // visits one after the other, the open ones recent, receipt numbers in time order from the one
 // interchange counter), the bookings the gate-outs went out on (their lines' counts matching the
-// visits) with reservations, the system log, access profiles with rights and users. Everything is one
+// visits) with reservations, the release pre-registrations (a closed one for most gate-outs, linked
+// from the visit, and a few hundred open of every kind) with their export appointments and the
+// lessors' on-hire and sale reservations, the system log, access profiles with rights and users. Everything is one
 // transaction: a failure leaves the database as it was. Throws DbError (or std::runtime_error when the
 // database holds operation already).
 Resumo geraOperador(db::Connection& c, const Opcoes& opcoes, const Andamento& andamento = {});

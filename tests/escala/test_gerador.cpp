@@ -2,7 +2,8 @@
 // be whole (every index and key back, every foreign key holding), consistent the way the screens
 // expect (valid numbers, one open visit per unit and visits that never overlap, receipts numbered in
 // time order from the one counter, booking lines that match the gate-outs, handling values from the
-// line's bands, users who can log in) and the same for the same seed.
+// line's bands, release pre-registrations that match the gate-outs they served, users who can log in)
+// and the same for the same seed.
 #include "escala/Gerador.h"
 
 #include "common/Validadores.h"
@@ -47,6 +48,7 @@ QByteArray impressao(db::Connection& c)
     soma(QStringLiteral("SELECT CNTR_ID AS A, CNTR_NUMERO AS B, TYPE_ID AS C, ARM_ID AS D FROM CONTAINER ORDER BY CNTR_ID"));
     soma(QStringLiteral("SELECT BKG_ID AS A, BKG_NUMERO AS B, ARM_ID AS C, CLIENTE_ID AS D FROM BOOKING ORDER BY BKG_ID"));
     soma(QStringLiteral("SELECT LOGS_ID AS A, LOGS_DOC AS B, LOGS_USER AS C, LOGS_PROG AS D FROM LOGS_TALVIK ORDER BY LOGS_ID"));
+    soma(QStringLiteral("SELECT PRECAD_ID AS A, PRECAD_TIPO AS B, PRECAD_PLACA AS C, AG_ID AS D FROM PRECADASTRO ORDER BY PRECAD_ID"));
     return h.result().toHex();
 }
 
@@ -164,6 +166,38 @@ TEST_P(Gerador, AWholeConsistentOperator)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM BOOKING B WHERE (SELECT COUNT(*) FROM CNTR_RESBKG X JOIN CNTR_RUN R ON R.CRUN_ID = X.CRUN_ID "
                                    "WHERE X.BKG_ID = B.BKG_ID AND R.CRUN_COMPLETED = 'F') > "
                                    "(SELECT COALESCE(SUM(BKGCNTR_QTDSALDO), 0) FROM BKGCNTR L WHERE L.BKG_ID = B.BKG_ID)")),
+              0);
+
+    // Release pre-registrations: the open ones asked for, of every kind, each with what the open list and
+    // the pickers require (carrier, type, depot); a closed one for most gate-outs, linked from the visit
+    // (the same truck, booking, depot and appointment, registered before it left); every row's authority
+    // in the column of its kind (a reservation for on-hire, either for a sale, a booking otherwise); an
+    // appointment of the row's booking, type, depot and truck, alive while its row is open.
+    const qint64 abertos = o.tamanho.preCadastrosAbertos;
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO P JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID "
+                                   "JOIN CNTR_TYPE Y ON Y.TYPE_ID = P.TYPE_ID JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
+                                   "WHERE P.PRECAD_COMPLETED = 'F'")),
+              abertos);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO WHERE PRECAD_COMPLETED = 'F'")), abertos);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT PRECAD_TIPO) FROM PRECADASTRO WHERE PRECAD_COMPLETED = 'F'")), 7);
+    EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE PRECAD_ID_OUT IS NOT NULL")) * 10,
+              conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE DATA_OUT IS NOT NULL")) * 8);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN PRECADASTRO P ON P.PRECAD_ID = R.PRECAD_ID_OUT "
+                                   "WHERE P.PRECAD_COMPLETED <> 'T' OR P.PRECAD_PLACA <> R.PLACA_OUT OR P.BKG_ID <> R.BKG_ID "
+                                   "OR P.DEPOT_ID <> R.DEPOT_ID OR P.PRECAD_DATA > R.DATA_OUT OR COALESCE(P.AG_ID, 0) <> COALESCE(R.AG_ID_OUT, 0)")),
+              0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO P LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                                   "LEFT JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
+                                   "WHERE (CASE WHEN B.BKG_ID IS NULL THEN 0 ELSE 1 END) + (CASE WHEN O.ONHIRE_ID IS NULL THEN 0 ELSE 1 END) <> 1 "
+                                   "OR (P.PRECAD_TIPO = 'ONH' AND O.ONHIRE_ID IS NULL) OR (P.PRECAD_TIPO NOT IN ('ONH', 'VEN') AND B.BKG_ID IS NULL)")),
+              0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO P LEFT JOIN AGENDAMENTO_EXP A ON A.AG_ID = P.AG_ID "
+                                   "WHERE P.AG_ID IS NOT NULL AND (A.AG_ID IS NULL OR A.BKG_ID <> P.BKG_ID OR A.TYPE_ID <> P.TYPE_ID "
+                                   "OR A.DEPOT_ID <> P.DEPOT_ID OR A.AG_PLACA <> P.PRECAD_PLACA "
+                                   "OR (P.PRECAD_COMPLETED = 'F' AND (A.AG_SALDO <> 1 OR A.AG_COMPLETED IS NOT NULL)))")),
+              0);
+    EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM AGENDAMENTO_EXP A WHERE A.AG_COMPLETED IS NULL "
+                                   "AND NOT EXISTS (SELECT 1 FROM PRECADASTRO P WHERE P.AG_ID = A.AG_ID)")),
               0);
 
     // Each handling value is the line's band for the movement's weekday, size and time.
