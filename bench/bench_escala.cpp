@@ -685,6 +685,36 @@ void PreCadastro_CaminhoesDoTipo(benchmark::State& st)
 }
 
 // ---------------------------------------------------------------------------------------------------
+// The open release pre-registrations' list (frmPreCadastro) refreshed as its Atualizar and its timer
+// do it: the list (dados::preCadastrosAbertos) and then its totals (dados::totaisPreCadastros), of every
+// depot (Arg 0) or of the depot with the most open rows (Arg 1, as the screen opens for a depot's
+// clerk). Closed rows are what the table gathers over the years; the refresh reads the open ones.
+void PreCadastro_Lista(benchmark::State& st)
+{
+    dados::FiltroPreCadastros filtro;
+    dados::FiltroTotaisPreCadastros filtroTotais;
+    if (st.range(0) == 1) {
+        const QVariant deposito = c().scalar(QStringLiteral("SELECT DEPOT_ID FROM PRECADASTRO WHERE PRECAD_COMPLETED = 'F' "
+                                                            "GROUP BY DEPOT_ID ORDER BY COUNT(*) DESC, DEPOT_ID LIMIT 1"));
+        if (!deposito.isValid()) {
+            st.SkipWithError("nenhum pré-cadastro aberto");
+            return;
+        }
+        filtro.depotId = filtroTotais.depotId = deposito.toLongLong();
+    }
+    qint64 linhas = 0, total = 0;
+    for (auto _ : st) {
+        const QList<dados::PreCadastroAberto> lista = dados::preCadastrosAbertos(c(), filtro);
+        const dados::TotaisPreCadastros totais = dados::totaisPreCadastros(c(), filtroTotais);
+        linhas = lista.size();
+        total = totais.totalExportacao() + totais.totalOutros();
+        benchmark::DoNotOptimize(lista);
+        benchmark::DoNotOptimize(total);
+    }
+    st.counters["linhas"] = double(linhas);
+    st.counters["total"] = double(total);
+}
+
 // Report: each figure over its baseline
 // ---------------------------------------------------------------------------------------------------
 
@@ -752,6 +782,8 @@ void registra()
     RegisterBenchmark("Quadro_Estoque/atualizar_e_pintar", [](benchmark::State& st) { Quadro_Estoque(st, true); })->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadastro_CaminhoesDaPlaca", PreCadastro_CaminhoesDaPlaca)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadastro_CaminhoesDoTipo", PreCadastro_CaminhoesDoTipo)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreCadastro_Lista/todos", PreCadastro_Lista)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreCadastro_Lista/deposito", PreCadastro_Lista)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 
