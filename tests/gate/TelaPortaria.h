@@ -133,15 +133,7 @@ protected:
                       {numero, cntrId, atividade, kLinha, kDeposito, QDateTime(QDate(2025, 3, 10), QTime(8, 30))});
     }
 
-    QStringList logs()
-    {
-        QStringList r;
-        auto q = db().exec(QStringLiteral("SELECT LOGS_DOC, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_USER, LOGS_PROG FROM LOGS_TALVIK ORDER BY LOGS_ID"));
-        while (q.next())
-            r << QStringLiteral("%1|%2|%3|%4|%5").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                                      q.value(3).toString(), q.value(4).toString());
-        return r;
-    }
+    QStringList logs() const { return linhasDoLog(); }
 
     // The server's now, to the minute.
     QDateTime agoraServidor()

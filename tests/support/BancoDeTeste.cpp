@@ -199,4 +199,14 @@ std::string nomeDoMotor(const ::testing::TestParamInfo<db::Engine>& info)
     return info.param == db::Engine::SQLite ? "SQLite" : "PostgreSQL";
 }
 
+QStringList TesteBanco::linhasDoLog() const
+{
+    QStringList r;
+    auto q = db().exec(QStringLiteral("SELECT LOGS_DOC, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_USER, LOGS_PROG FROM LOGS_TALVIK ORDER BY LOGS_ID"));
+    while (q.next())
+        r << QStringLiteral("%1|%2|%3|%4|%5").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                                  q.value(3).toString(), q.value(4).toString());
+    return r;
+}
+
 }  // namespace qv::test

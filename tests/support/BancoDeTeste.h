@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "support/PromptRecorder.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,8 @@ protected:
     void executa(const QString& sql, const QVariantList& params = {}) const { db().exec(sql, params); }
     // Number of rows a query returns in its first column (COUNT(*) etc.).
     int conta(const QString& sql, const QVariantList& params = {}) const { return db().scalar(sql, params).toInt(); }
+    // The system log, oldest first, one "document|routine|activity|user|program" text a row.
+    QStringList linhasDoLog() const;
 
     PromptRecorder prompts;
     // Set to false by fixtures that want an empty database.

@@ -89,15 +89,7 @@ protected:
     }
 
     // The system log, oldest first, one "document|routine|activity|user|program" text a row.
-    QStringList logs()
-    {
-        QStringList r;
-        auto q = db().exec(QStringLiteral("SELECT LOGS_DOC, LOGS_ROTINA, LOGS_ATIVIDADE, LOGS_USER, LOGS_PROG FROM LOGS_TALVIK ORDER BY LOGS_ID"));
-        while (q.next())
-            r << QStringLiteral("%1|%2|%3|%4|%5").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                                      q.value(3).toString(), q.value(4).toString());
-        return r;
-    }
+    QStringList logs() const { return linhasDoLog(); }
 
     QString situacao(qint64 precadId)
     {

@@ -30,6 +30,14 @@ inline QString apara(const db::Leitor& l, const QString& coluna)
     return aparaEspacos(l.texto(coluna));
 }
 
+// A text column trimmed, or nothing when it is null.
+inline std::optional<QString> textoOpcional(const db::Leitor& l, const QString& coluna)
+{
+    if (l.nulo(coluna))
+        return std::nullopt;
+    return apara(l, coluna);
+}
+
 // A whole-number column, or nothing when it is null.
 inline std::optional<int> inteiroOpcional(const db::Leitor& l, const QString& coluna)
 {

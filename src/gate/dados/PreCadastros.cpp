@@ -2,6 +2,7 @@
 
 #include "common/Texto.h"
 #include "common/dados/Logs.h"
+#include "common/dados/Valores.h"
 
 #include <QStringList>
 
@@ -18,13 +19,6 @@ QString semBrancosAoFim(const QString& t)
     while (n > 0 && t.at(n - 1) == QLatin1Char(' '))
         --n;
     return t.left(n);
-}
-
-std::optional<QString> textoOuNulo(const db::Leitor& l, const QString& coluna)
-{
-    if (l.nulo(coluna))
-        return std::nullopt;
-    return aparaEspacos(l.texto(coluna));
 }
 
 // The filter's terms and values, in the order they are appended to the statement.
@@ -135,11 +129,11 @@ std::optional<PreCadastroLiberacao> lePreCadastroLiberacao(db::Connection& c, qi
     if (!l.nulo(QStringLiteral("PRECAD_PAYLOAD")))
         p.payload = l.numero(QStringLiteral("PRECAD_PAYLOAD"));
     p.obs = texto("PRECAD_OBS");
-    p.recusa = textoOuNulo(l, QStringLiteral("PRECAD_RECUSA"));
+    p.recusa = textoOpcional(l, QStringLiteral("PRECAD_RECUSA"));
     p.recusaMotivo = texto("PRECAD_RECUSA_MOTIVO");
     p.coletor = texto("PRECAD_COLETOR");
     p.cntr = texto("PRECAD_CNTR");
-    p.condicao = textoOuNulo(l, QStringLiteral("PRECAD_CONDICAO"));
+    p.condicao = textoOpcional(l, QStringLiteral("PRECAD_CONDICAO"));
     return p;
 }
 
@@ -217,7 +211,7 @@ QList<PreCadastroAberto> preCadastrosAbertos(db::Connection& c, const FiltroPreC
         p.agendamento = semBrancosAoFim(l.texto(QStringLiteral("AG_NUMERO")));
         p.recusado = !l.nulo(QStringLiteral("PRECAD_RECUSA"));
         p.coletor = aparaEspacos(l.texto(QStringLiteral("PRECAD_COLETOR")));
-        p.condicao = textoOuNulo(l, QStringLiteral("PRECAD_CONDICAO"));
+        p.condicao = textoOpcional(l, QStringLiteral("PRECAD_CONDICAO"));
         out.append(p);
     }
     return out;
@@ -415,18 +409,6 @@ CancelamentoPreCadastro cancelaPreCadastroLiberacao(db::Connection& c, qint64 pr
 
 namespace {
 
-QString apara(const db::Leitor& l, const QString& coluna)
-{
-    return aparaEspacos(l.texto(coluna));
-}
-
-std::optional<QString> aparaOuNulo(const db::Leitor& l, const QString& coluna)
-{
-    if (l.nulo(coluna))
-        return std::nullopt;
-    return apara(l, coluna);
-}
-
 // The row's authority by the column of its kind: the booking for every kind but on-hire, the
 // reservation for on-hire and sale. The carrier is required too.
 const QString kJuncoesCaminhao = QStringLiteral(
@@ -514,7 +496,7 @@ std::optional<CaminhaoPreCadastrado> caminhaoPreCadastrado(db::Connection& c, qi
     k.tipo = apara(l, QStringLiteral("PRECAD_TIPO"));
     k.placa = apara(l, QStringLiteral("PRECAD_PLACA"));
     k.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
-    k.cpf = aparaOuNulo(l, QStringLiteral("PRECAD_RG"));
+    k.cpf = textoOpcional(l, QStringLiteral("PRECAD_RG"));
     k.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
     k.transpNome = apara(l, QStringLiteral("TRANSP_NOME"));
     // A row that names both keeps to the column of its kind, as the list does.
@@ -523,7 +505,7 @@ std::optional<CaminhaoPreCadastrado> caminhaoPreCadastrado(db::Connection& c, qi
         k.bkgId = l.inteiro(QStringLiteral("BKG_ID"));
         k.documento = apara(l, QStringLiteral("BKG_NUMERO"));
         k.navCode = apara(l, QStringLiteral("NAV_CODE"));
-        k.viagem = aparaOuNulo(l, QStringLiteral("VIAGEM"));
+        k.viagem = textoOpcional(l, QStringLiteral("VIAGEM"));
         k.clienteCode = apara(l, QStringLiteral("CLIENTE_CODE"));
     } else {
         k.onHireId = l.inteiro(QStringLiteral("ONHIRE_ID"));
@@ -531,7 +513,7 @@ std::optional<CaminhaoPreCadastrado> caminhaoPreCadastrado(db::Connection& c, qi
     }
     k.portCode = apara(l, QStringLiteral("PORT_CODE"));
     k.termCode = apara(l, QStringLiteral("TERM_CODE"));
-    k.probe = aparaOuNulo(l, QStringLiteral("PRECAD_PROBE"));
+    k.probe = textoOpcional(l, QStringLiteral("PRECAD_PROBE"));
     if (!l.nulo(QStringLiteral("PRECAD_PAYLOAD")))
         k.payload = l.numero(QStringLiteral("PRECAD_PAYLOAD"));
     k.agId = l.inteiro(QStringLiteral("AG_ID"));
