@@ -257,6 +257,9 @@ qint64 TotaisPreCadastros::totalOutros() const
 TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCadastros& filtro)
 {
     const Termos t = termosDosTotais(filtro);
+    // SQLite would read the other kinds' rows depot by depot through the pre-registrations' depot
+    // index, every closed row included: the join must not drive, so each depot reads the open rows.
+    const QString semDeposito = c.dialect().semIndice(QStringLiteral("P.DEPOT_ID"));
     const QString abertos = QStringLiteral(" WHERE P.PRECAD_COMPLETED = 'F'");
     // Both blocks of the other kinds take the filter's values, one after the other.
     const QVariantList duasVezes = t.valores + t.valores;
@@ -291,7 +294,9 @@ TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCa
     // its own, so the same depot, type, cargo and line may show once per block.
     const QString reserva = QStringLiteral(" AND COALESCE(P.ONHIRE_ID, 0) > 0");
     const QString semReserva = QStringLiteral(" AND COALESCE(P.ONHIRE_ID, 0) <= 0");
-    const QString outros = abertos + QStringLiteral(" AND P.PRECAD_TIPO <> 'EXP'");
+    // "Any kind but export" as two ranges of the open rows' (completed, kind) index: SQLite's statistics
+    // take half the table for the open rows and, for a "<>", would read every pre-registration instead.
+    const QString outros = abertos + QStringLiteral(" AND (P.PRECAD_TIPO < 'EXP' OR P.PRECAD_TIPO > 'EXP')");
 
     r.outrosPorTipo = leTotais(
         c,
@@ -301,7 +306,7 @@ TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCa
                        "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
                        "JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
                        "JOIN CARGAS C ON C.CARG_ID = P.CARG_ID "
-                       "JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
+                       "JOIN DEPOSITOS D ON D.DEPOT_ID = ") + semDeposito + QStringLiteral(" "
                        "LEFT JOIN ARMADOR A ON A.ARM_ID = O.LEAS_ID") +
             outros + reserva + t.sql +
             QStringLiteral(" GROUP BY D.DEPOT_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, A.ARM_CODE "
@@ -309,7 +314,7 @@ TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCa
                            "SELECT 2 AS QV_BLOCO, D.DEPOT_CODE, A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
                            "FROM PRECADASTRO P "
                            "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                           "JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
+                           "JOIN DEPOSITOS D ON D.DEPOT_ID = ") + semDeposito + QStringLiteral(" "
                            "LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
                            "LEFT JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
                            "LEFT JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID") +
