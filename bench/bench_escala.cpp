@@ -32,7 +32,7 @@
 #include "platform/db/Migrations.h"
 #include "registers/Cadastros.h"
 #include "reports/FormulariosRelatorios.h"
-#include "reports/stock/GradeQuadro.h"
+#include "common/GradeQuadro.h"
 #include "reports/stock/frmStatus.h"
 #include "shell/Formularios.h"
 #include "shell/Login.h"

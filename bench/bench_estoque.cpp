@@ -14,7 +14,7 @@
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "platform/db/Migrations.h"
-#include "reports/stock/GradeQuadro.h"
+#include "common/GradeQuadro.h"
 #include "reports/stock/frmStatus.h"
 #include "reports/stock/frmStatusTipo.h"
 #include "shell/Sessao.h"

@@ -11,7 +11,7 @@
 #include "common/Texto.h"
 #include "gate/dados/PreCadastros.h"
 #include "planning/dados/Bookings.h"
-#include "pregate/ModeloTotaisPreCadastro.h"
+#include "common/GradeQuadro.h"
 #include "shell/Formularios.h"
 #include "shell/Repasse.h"
 #include "shell/Sessao.h"
@@ -122,28 +122,34 @@ QLabel* total(QWidget* pai, const char* nome)
     return l;
 }
 
-QTableView* gradeTotais(QWidget* pai, const char* nome, ModeloTotaisPreCadastro* modelo, bool ordena)
+QTableView* gradeTotais(QWidget* pai, const char* nome, ModeloQuadro* modelo, bool ordena)
 {
-    auto* g = new QTableView(pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setModel(modelo);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QTableView* g = criaGradeQuadro(pai, QString::fromLatin1(nome), modelo, ordena);
     g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     g->horizontalHeader()->setHighlightSections(false);
-    g->horizontalHeader()->setSectionsClickable(ordena);
     int largura = 0;
-    for (int i = 0; i < modelo->colunas().size(); ++i) {
-        g->setColumnWidth(i, modelo->colunas().at(i).largura);
-        largura += modelo->colunas().at(i).largura;
-    }
+    for (const ColunaQuadro& c : modelo->colunas())
+        largura += c.largura;
     g->setMinimumSize(largura + 24, 110);
-    if (ordena)
-        QObject::connect(g->horizontalHeader(), &QHeaderView::sectionClicked, modelo,
-                         [modelo](int coluna) { modelo->ordenaPor(coluna); });
     return g;
+}
+
+// The groups as the grid's rows, a value per column by its field, and the cargo as the row's tip when
+// the grid groups by it without showing it.
+QList<QVariantList> linhasDosTotais(const ModeloQuadro& modelo, const QList<dados::TotalPreCadastros>& totais,
+                                    bool cargaNaDica)
+{
+    QList<QVariantList> linhas;
+    linhas.reserve(totais.size());
+    for (const dados::TotalPreCadastros& t : totais) {
+        QVariantList l;
+        for (const ColunaQuadro& c : modelo.colunas())
+            l.append(t.campo(c.campo));
+        if (cargaNaDica)
+            l.append(t.cargNome);
+        linhas.append(l);
+    }
+    return linhas;
 }
 
 QWidget* abaTotais(QWidget* pai, const QString& moldura, QTableView* porTipo, QTableView* porCarga, QLabel* tot, QLabel* geral)
@@ -166,7 +172,6 @@ QWidget* abaTotais(QWidget* pai, const QString& moldura, QTableView* porTipo, QT
     return aba;
 }
 
-using Coluna = ModeloTotaisPreCadastro::Coluna;
 
 }  // namespace
 
@@ -276,27 +281,27 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
     connect(tmrPreReceb, &QTimer::timeout, this, &frmPreCadastro::tick);
 
     // The totals: export on the first tab, every other kind on the second.
-    totCntr_ = new ModeloTotaisPreCadastro({{QStringLiteral("Term."), QStringLiteral("DEPOT_CODE"), Qt::AlignHCenter, 50},
+    totCntr_ = new ModeloQuadro({{QStringLiteral("Term."), QStringLiteral("DEPOT_CODE"), Qt::AlignHCenter, 50},
                                             {QStringLiteral("Armador"), QStringLiteral("ARM_CODE"), Qt::AlignHCenter, 60},
                                             {QStringLiteral("Tipo"), QStringLiteral("TYPE_CODE"), Qt::AlignHCenter, 50},
                                             {QStringLiteral("Nome"), QStringLiteral("TYPE_NOME"), Qt::AlignLeft, 140},
                                             {QStringLiteral("Tipo de Carga"), QStringLiteral("CARG_NOME"), Qt::AlignLeft, 130},
                                             {QStringLiteral("Qtd."), QStringLiteral("QTD"), Qt::AlignRight, 45}},
-                                           false, this);
-    totCargas_ = new ModeloTotaisPreCadastro({{QStringLiteral("Armador"), QStringLiteral("ARM_CODE"), Qt::AlignHCenter, 60},
+                                           this);
+    totCargas_ = new ModeloQuadro({{QStringLiteral("Armador"), QStringLiteral("ARM_CODE"), Qt::AlignHCenter, 60},
                                               {QStringLiteral("Tipo de Carga"), QStringLiteral("CARG_NOME"), Qt::AlignLeft, 130},
                                               {QStringLiteral("Qtd."), QStringLiteral("QTD"), Qt::AlignRight, 45}},
-                                             false, this);
+                                             this);
     // The second tab's grids are grouped by cargo too without showing it: the cargo goes in each row's tip.
-    totCntrTransf_ = new ModeloTotaisPreCadastro({{QStringLiteral("Term."), QStringLiteral("DEPOT_CODE"), Qt::AlignHCenter, 50},
+    totCntrTransf_ = new ModeloQuadro({{QStringLiteral("Term."), QStringLiteral("DEPOT_CODE"), Qt::AlignHCenter, 50},
                                                   {QStringLiteral("Armador"), QStringLiteral("ARM_CODE"), Qt::AlignHCenter, 60},
                                                   {QStringLiteral("Tipo"), QStringLiteral("TYPE_CODE"), Qt::AlignHCenter, 50},
                                                   {QStringLiteral("Nome"), QStringLiteral("TYPE_NOME"), Qt::AlignLeft, 140},
                                                   {QStringLiteral("Qtd."), QStringLiteral("QTD"), Qt::AlignRight, 45}},
-                                                 true, this);
-    totCargasTransf_ = new ModeloTotaisPreCadastro({{QStringLiteral("Armador"), QStringLiteral("ARM_CODE"), Qt::AlignHCenter, 60},
+                                                 this);
+    totCargasTransf_ = new ModeloQuadro({{QStringLiteral("Armador"), QStringLiteral("ARM_CODE"), Qt::AlignHCenter, 60},
                                                     {QStringLiteral("Qtd."), QStringLiteral("QTD"), Qt::AlignRight, 45}},
-                                                   true, this);
+                                                   this);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     grdTotCntr = gradeTotais(SSTab1, "grdTotCntr", totCntr_, true);
@@ -444,12 +449,12 @@ void frmPreCadastro::Grid_Totais()
     }
     try {
         dados::TotaisPreCadastros t = dados::totaisPreCadastros(banco(), filtro);
-        totCargas_->defineLinhas(t.exportacaoPorCarga);
+        totCargas_->defineLinhas(linhasDosTotais(*totCargas_, t.exportacaoPorCarga, false));
         lblTotQtd->setText(QString::number(t.totalExportacao()));
-        totCargasTransf_->defineLinhas(t.outrosPorCarga);
+        totCargasTransf_->defineLinhas(linhasDosTotais(*totCargasTransf_, t.outrosPorCarga, true));
         lblTotQtdTransp->setText(QString::number(t.totalOutros()));
-        totCntr_->defineLinhas(t.exportacaoPorTipo);
-        totCntrTransf_->defineLinhas(t.outrosPorTipo);
+        totCntr_->defineLinhas(linhasDosTotais(*totCntr_, t.exportacaoPorTipo, false));
+        totCntrTransf_->defineLinhas(linhasDosTotais(*totCntrTransf_, t.outrosPorTipo, true));
         const QString geral = QString::number(t.totalExportacao() + t.totalOutros());
         lblTotGeral1->setText(geral);
         lblTotGeral2->setText(geral);

@@ -16,7 +16,7 @@ class QTimer;
 namespace qv {
 
 class ComboNome;
-class ModeloTotaisPreCadastro;
+class ModeloQuadro;
 class ParCodigoNome;
 
 // "Pre-Cadastro de Liberação ": the trucks pre-registered to take empties out that have not gone
@@ -90,10 +90,10 @@ private:
 
     ParCodigoNome* deposito_ = nullptr;
     ParCodigoNome* transportadora_ = nullptr;
-    ModeloTotaisPreCadastro* totCntr_ = nullptr;
-    ModeloTotaisPreCadastro* totCargas_ = nullptr;
-    ModeloTotaisPreCadastro* totCntrTransf_ = nullptr;
-    ModeloTotaisPreCadastro* totCargasTransf_ = nullptr;
+    ModeloQuadro* totCntr_ = nullptr;
+    ModeloQuadro* totCargas_ = nullptr;
+    ModeloQuadro* totCntrTransf_ = nullptr;
+    ModeloQuadro* totCargasTransf_ = nullptr;
 
     int ticks_ = 0;          // the timer's counter: below 1 the next tick only arms it
     int destacada_ = -1;     // the row whose plate cell a click last highlighted; -1 none

@@ -6,7 +6,7 @@
 
 #include "common/Texto.h"
 #include "common/Validadores.h"
-#include "reports/stock/GradeQuadro.h"
+#include "common/GradeQuadro.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "reports/frame/Filtros.h"
-#include "reports/stock/GradeQuadro.h"
+#include "common/GradeQuadro.h"
 #include "reports/stock/ParDependente.h"
 #include "reports/stock/dados/Estoque.h"
 #include "shell/Formularios.h"

@@ -11,7 +11,7 @@
 #include "common/Texto.h"
 #include "common/Validadores.h"
 #include "reports/frame/Filtros.h"
-#include "reports/stock/GradeQuadro.h"
+#include "common/GradeQuadro.h"
 #include "reports/stock/ParDependente.h"
 #include "reports/stock/dados/Estoque.h"
 

@@ -11,7 +11,7 @@ namespace qv {
 // The read-only grid of a stock board: a fixed column layout (caption, field, alignment, width), rows
 // read once per refresh and kept until the next one, whatever happens in the database meanwhile. A
 // click on a column heading orders the rows by that column, ascending (empty values first); nothing is
-// read again.
+// read again. The stock boards and the open pre-registrations' totals show their rows in it.
 struct ColunaQuadro {
     QString titulo;
     QString campo;            // the field it shows, by name
@@ -24,7 +24,8 @@ class ModeloQuadro : public QAbstractTableModel {
 public:
     explicit ModeloQuadro(QList<ColunaQuadro> colunas, QObject* pai = nullptr);
 
-    // Replaces the rows; each row holds one value per column, in column order.
+    // Replaces the rows; each row holds one value per column, in column order, and may hold one value
+    // more: the row's tip (what tells apart rows grouped by something the grid does not show).
     void defineLinhas(QList<QVariantList> linhas);
     // No rows (the grid unbound).
     void limpa();
@@ -48,7 +49,7 @@ private:
 };
 
 // A QTableView over a ModeloQuadro: read-only, whole rows selected, the columns' widths, heading
-// clicks ordering the rows.
-QTableView* criaGradeQuadro(QWidget* pai, const QString& nome, ModeloQuadro* modelo);
+// clicks ordering the rows (unless `ordena` is false).
+QTableView* criaGradeQuadro(QWidget* pai, const QString& nome, ModeloQuadro* modelo, bool ordena = true);
 
 }  // namespace qv

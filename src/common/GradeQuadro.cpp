@@ -1,4 +1,4 @@
-#include "reports/stock/GradeQuadro.h"
+#include "common/GradeQuadro.h"
 
 #include <QHeaderView>
 
@@ -100,6 +100,10 @@ QVariant ModeloQuadro::data(const QModelIndex& indice, int papel) const
     }
     if (papel == Qt::TextAlignmentRole)
         return QVariant::fromValue(colunas_[indice.column()].alinhamento | Qt::AlignVCenter);
+    if (papel == Qt::ToolTipRole) {
+        const QVariant dica = linhas_[indice.row()].value(colunas_.size());
+        return vazio(dica) ? QVariant() : dica;
+    }
     return {};
 }
 
@@ -114,7 +118,7 @@ QVariant ModeloQuadro::headerData(int secao, Qt::Orientation orientacao, int pap
     return {};
 }
 
-QTableView* criaGradeQuadro(QWidget* pai, const QString& nome, ModeloQuadro* modelo)
+QTableView* criaGradeQuadro(QWidget* pai, const QString& nome, ModeloQuadro* modelo, bool ordena)
 {
     auto* grade = new QTableView(pai);
     grade->setObjectName(nome);
@@ -126,8 +130,9 @@ QTableView* criaGradeQuadro(QWidget* pai, const QString& nome, ModeloQuadro* mod
     grade->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int i = 0; i < modelo->colunas().size(); ++i)
         grade->setColumnWidth(i, modelo->colunas()[i].largura);
-    grade->horizontalHeader()->setSectionsClickable(true);
-    QObject::connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, modelo, [modelo](int c) { modelo->ordenaPor(c); });
+    grade->horizontalHeader()->setSectionsClickable(ordena);
+    if (ordena)
+        QObject::connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, modelo, [modelo](int c) { modelo->ordenaPor(c); });
     return grade;
 }
 
