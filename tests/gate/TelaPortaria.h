@@ -5,6 +5,8 @@
 // a logged-in clerk, and small helpers to seed units, discharge lists, pre-registrations and visits.
 
 #include "common/Teclado.h"
+#include "gate/frmRecDescVazios.h"
+#include "gate/frmRecTransVz.h"
 #include "common/Validadores.h"
 #include "shell/Sessao.h"
 #include "support/BancoDeTeste.h"
@@ -149,6 +151,16 @@ protected:
         tela = f;
         mostra(f);
         return f;
+    }
+    // A fresh gate-in form of either kind in place of the one open (cases that run on both).
+    void reabre(bool descarga)
+    {
+        delete tela;
+        tela = nullptr;
+        if (descarga)
+            abre<frmRecDescVazios>();
+        else
+            abre<frmRecTransVz>();
     }
     QString texto(const QString& caixa) { return acha<QLineEdit>(tela, caixa)->text(); }
     // Types a value into a box and leaves it for another control (the box's focus-loss check runs).

@@ -13,14 +13,6 @@ using namespace qv::test;
 
 namespace {
 
-// The moment the lists are read at in these tests: 01:00 of 10 March 2026.
-const QDateTime kAgora(QDate(2026, 3, 10), QTime(1, 0));
-
-QDateTime antes(int dias, int h, int m)
-{
-    return QDateTime(kAgora.date().addDays(-dias), QTime(h, m));
-}
-
 QList<qint64> ids(const QList<dados::PreCadastroAberto>& l)
 {
     QList<qint64> r;

@@ -50,12 +50,7 @@ TEST_P(TelaEntrada, TheDriverCheckOfBothForms)
             {bloqueado, QDateTime(QDate(2025, 3, 5), QTime(8, 30))});
     for (const bool descarga : {true, false}) {
         SCOPED_TRACE(descarga ? "descarga" : "transferencia");
-        delete tela;
-        tela = nullptr;
-        if (descarga)
-            abre<frmRecDescVazios>();
-        else
-            abre<frmRecTransVz>();
+        reabre(descarga);
 
         // No carrier chosen, a wrong CPF: the discharge asks for the carrier first, the transfer for the CPF.
         prompts.limpa();
@@ -114,12 +109,7 @@ TEST_P(TelaEntrada, TheTypeRuleForShortNumbers)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE((c.numero + " " + c.tipo + (c.descarga ? " descarga" : " transferencia")).toStdString());
-        delete tela;
-        tela = nullptr;
-        if (c.descarga)
-            abre<frmRecDescVazios>();
-        else
-            abre<frmRecTransVz>();
+        reabre(c.descarga);
         acha<QLineEdit>(tela, QStringLiteral("txtCntr"))->setText(c.numero);
         prompts.limpa();
         preenche(QStringLiteral("txtTpCntr"), c.tipo, QStringLiteral("txtTara"));
@@ -142,12 +132,7 @@ TEST_P(TelaEntrada, TheDateAndTimeChecks)
 {
     for (const bool descarga : {true, false}) {
         SCOPED_TRACE(descarga ? "descarga" : "transferencia");
-        delete tela;
-        tela = nullptr;
-        if (descarga)
-            abre<frmRecDescVazios>();
-        else
-            abre<frmRecTransVz>();
+        reabre(descarga);
         const QDateTime agora = db().agoraServidor();
         EXPECT_EQ(texto(QStringLiteral("rozDTPEntrada")), agora.toString(QStringLiteral("dd/MM/yyyy")));
         EXPECT_EQ(QTime::fromString(texto(QStringLiteral("rozHora")), QStringLiteral("HH:mm")).isValid(), true);
@@ -309,12 +294,7 @@ TEST_P(TelaEntrada, F4OutsideTheContainerBoxDoesNotCheckTheNumber)
         SCOPED_TRACE(c.descarga ? "descarga" : "transferencia");
         const qint64 crun = visitaAberta(c.numero, unidade(c.numero), c.atividade);
         executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_IN = 'XYZ9A88', CRUN_INTER_IN = ? WHERE CRUN_ID = ?"), {c.intercambio.toInt(), crun});
-        delete tela;
-        tela = nullptr;
-        if (c.descarga)
-            abre<frmRecDescVazios>();
-        else
-            abre<frmRecTransVz>();
+        reabre(c.descarga);
         const auto intercambio = [&] { return acha<QLabel>(tela, QStringLiteral("lblInter"))->text(); };
         const QStringList noTerminal{QStringLiteral("Conteiner ja esta no Terminal !")};
 
@@ -357,12 +337,7 @@ TEST_P(TelaEntrada, EnterOnATickBoxMovesOnAndKeepsTheTick)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE((c.caixa + (c.descarga ? " descarga" : " transferencia")).toStdString());
-        delete tela;
-        tela = nullptr;
-        if (c.descarga)
-            abre<frmRecDescVazios>();
-        else
-            abre<frmRecTransVz>();
+        reabre(c.descarga);
         auto* marca = acha<QCheckBox>(tela, c.caixa);
         const bool antes = marca->isChecked();
         tecla(tela, c.caixa, Qt::Key_Return);

@@ -28,6 +28,15 @@ inline constexpr qint64 kMsc = 3, kHl = 25, kTex = 40;
 inline constexpr qint64 kBkg1 = 101, kBkg2 = 102, kBkgSemCarga = 103, kBkgTex = 104;
 inline constexpr qint64 kReserva = 201;
 
+// The moment the lists are read at and the waiting times run to in these tests: 01:00 of 10 March 2026.
+inline const QDateTime kAgora(QDate(2026, 3, 10), QTime(1, 0));
+
+// A moment `dias` days before kAgora's day, at h:m.
+inline QDateTime antes(int dias, int h, int m)
+{
+    return QDateTime(kAgora.date().addDays(-dias), QTime(h, m));
+}
+
 // What a pre-registration row holds; every value can be left at its default or set to null.
 struct NovoPreCadastro {
     QString tipo = QStringLiteral("EXP");
