@@ -268,7 +268,9 @@ bool fechaVisita(db::Connection& c, qint64 crunId, const SaidaVisita& s)
         throw Recusa(kVisitaNaoEstaMaisAberta);
     const bool aberta = aparaEspacos(l.texto(QStringLiteral("CRUN_COMPLETED"))) == QLatin1String("F");
     const std::optional<int> saida = inteiroOpcional(l, QStringLiteral("ACTVY_ID_OUT"));
-    if (!aberta && saida != s.atividade)
+    using E = SaidaVisita::Esperada;
+    const bool corrigivel = saida == s.atividade || (s.esperada == E::Liberada && !saida);
+    if ((!aberta && !corrigivel) || (aberta && s.esperada == E::Liberada) || (!aberta && s.esperada == E::Aberta))
         throw Recusa(kVisitaNaoEstaMaisAberta);
     QList<Valor> colunas = {
         {QStringLiteral("CRUN_COMPLETED"), QStringLiteral("T")},
@@ -281,9 +283,14 @@ bool fechaVisita(db::Connection& c, qint64 crunId, const SaidaVisita& s)
     params << crunId;
     // The state read above is the condition of the write, so a release another workstation committed
     // in between is not overwritten.
-    const QVariant feita = c.scalar(QStringLiteral("UPDATE CNTR_RUN SET ") + sets +
-                                        QStringLiteral(" WHERE CRUN_ID = ? AND (CRUN_COMPLETED = 'F' OR ACTVY_ID_OUT = ?) RETURNING CRUN_ID"),
-                                    params + QVariantList{s.atividade});
+    const QString condicao = aberta ? QStringLiteral("CRUN_COMPLETED = 'F'")
+                             : saida ? QStringLiteral("CRUN_COMPLETED <> 'F' AND ACTVY_ID_OUT = ?")
+                                     : QStringLiteral("CRUN_COMPLETED <> 'F' AND ACTVY_ID_OUT IS NULL");
+    if (!aberta && saida)
+        params << s.atividade;
+    const QVariant feita =
+        c.scalar(QStringLiteral("UPDATE CNTR_RUN SET ") + sets + QStringLiteral(" WHERE CRUN_ID = ? AND ") + condicao + QStringLiteral(" RETURNING CRUN_ID"),
+                 params);
     if (!feita.isValid())
         throw Recusa(kVisitaNaoEstaMaisAberta);
     return aberta;

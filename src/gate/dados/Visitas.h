@@ -172,12 +172,21 @@ struct SaidaVisita {
     int atividade = 0;        // ACTVY_ID_OUT
     QDateTime dataSaida;      // DATA_OUT
     QList<Valor> colunas;     // the form's other gate-out columns
+    // What the screen loaded, so that the save never takes one state for the other:
+    //   Qualquer: an open visit is closed, one this activity released is corrected;
+    //   Aberta:   a new release: the visit must still be open;
+    //   Liberada: a correction: the visit must have left by this activity (or closed without any
+    //             gate-out activity), never an open one.
+    enum class Esperada { Qualquer, Aberta, Liberada };
+    Esperada esperada = Esperada::Qualquer;
 };
 
 // Closes an open visit inside the caller's transaction: CRUN_COMPLETED 'T', ACTVY_ID_OUT, DATA_OUT and
 // the form's columns. A visit that is no longer open (released by another workstation meanwhile) is
 // refused with Recusa kVisitaNaoEstaMaisAberta; a visit released by this same activity is corrected
-// (the release's columns rewritten). Returns true when it was closed now (false: corrected).
+// (the release's columns rewritten). With `esperada` set, a visit found in the other state is refused
+// the same way (a unit another workstation released after the screen looked it up is not saved as a
+// correction over that release). Returns true when it was closed now (false: corrected).
 bool fechaVisita(db::Connection& c, qint64 crunId, const SaidaVisita& s);
 // The gate-out's interchange number (CRUN_INTER_OUT), as numeraEntrada.
 int numeraSaida(db::Connection& c, qint64 crunId);

@@ -1,0 +1,164 @@
+#include "gate/BlocosLiberacao.h"
+
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qv::portaria {
+
+namespace {
+
+const QString kDataVazia = QStringLiteral("__/__/____");
+const QString kFormato = QStringLiteral("dd/MM/yyyy HH:mm");
+
+}  // namespace
+
+QDateTime aoMinutoDaLiberacao(const QDateTime& d)
+{
+    if (!d.isValid())
+        return d;
+    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
+}
+
+BlocoDataLiberacao::BlocoDataLiberacao(QWidget* pai, Ordem ordem, QPushButton* gravar, QWidget* cmdLimpar, QWidget* cmdSair)
+    : QObject(pai), ordem_(ordem), gravar_(gravar), cmdLimpar_(cmdLimpar), cmdSair_(cmdSair)
+{
+    rozDTPSaida = novaCaixa(pai, QStringLiteral("rozDTPSaida"));
+    defineMascara(rozDTPSaida, QStringLiteral("##/##/####"));
+    rozDTPSaida->setMaximumWidth(110);
+    rozHora = novaCaixa(pai, QStringLiteral("rozHora"));
+    defineMascara(rozHora, QStringLiteral("##:##"));
+    rozHora->setMaximumWidth(70);
+    aoPerderFoco(rozDTPSaida, [this](QWidget* novoFoco) { confereData(novoFoco); });
+    aoPerderFoco(rozHora, [this](QWidget*) { confereHora(); });
+}
+
+void BlocoDataLiberacao::atualiza()
+{
+    const QDateTime agora = banco().agoraServidor();
+    rozDTPSaida->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
+    rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+}
+
+void BlocoDataLiberacao::atualizaHora()
+{
+    rozHora->setText(banco().agoraServidor().toString(QStringLiteral("HH:mm")));
+}
+
+void BlocoDataLiberacao::preencheDaEstacao()
+{
+    const QDateTime agora = QDateTime::currentDateTime();
+    rozDTPSaida->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
+    rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+}
+
+QDateTime BlocoDataLiberacao::momento() const
+{
+    return QDateTime::fromString(textoMascarado(rozDTPSaida) + QLatin1Char(' ') + textoMascarado(rozHora), kFormato);
+}
+
+void BlocoDataLiberacao::mostra(const QDateTime& quando)
+{
+    if (!quando.isValid())
+        return;
+    rozDTPSaida->setText(quando.toString(QStringLiteral("dd/MM/yyyy")));
+    rozHora->setText(quando.toString(QStringLiteral("HH:mm")));
+}
+
+void BlocoDataLiberacao::limpa()
+{
+    rozDTPSaida->clear();
+    rozHora->clear();
+}
+
+bool BlocoDataLiberacao::dataVazia() const
+{
+    return textoMascarado(rozDTPSaida) == kDataVazia;
+}
+
+void BlocoDataLiberacao::confereData(QWidget* novoFoco)
+{
+    const QString texto = textoMascarado(rozDTPSaida);
+    const bool vazia = texto == kDataVazia;
+    const QDate dia = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (ordem_ == Ordem::Embarque) {
+        if (novoFoco && (novoFoco == cmdLimpar_ || novoFoco == cmdSair_))
+            return;
+        if (!entrada_.isValid() || vazia)
+            return;
+    } else if (vazia) {
+        return;
+    }
+    if (!dia.isValid()) {
+        aviso(QStringLiteral("Data Invalida !"));
+        rozDTPSaida->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!entrada_.isValid())
+        return;
+    if (entrada_ > dia) {
+        if (gravar_)
+            gravar_->setEnabled(false);
+        aviso(QStringLiteral("Data da Liberação e menor que a data da Entrada !"));
+        rozDTPSaida->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (gravar_)
+        gravar_->setEnabled(true);
+}
+
+void BlocoDataLiberacao::confereHora()
+{
+    // Only the time is judged here: with the workstation's date it must make a moment.
+    const QDateTime hora =
+        QDateTime::fromString(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + textoMascarado(rozHora), kFormato);
+    if (!hora.isValid())
+        aviso(QStringLiteral("Hora invalida !"));
+}
+
+namespace {
+
+struct Prazo {
+    QDateTime PrazosDaVisita::*momento;
+    const char* naConsulta;
+    const char* aoGravar;
+};
+
+const Prazo kPrazos[] = {
+    {&PrazosDaVisita::vistoria, "Data/Hora da Liberação e menor que a Data/Hora Vistoria !",
+     "Data/Hora da Liberação e menor ou igual que a Data/Hora da Vistoria !"},
+    {&PrazosDaVisita::vistoriaOk, "Data/Hora da Liberação e menor que a Data/Hora Vistoria OK !",
+     "Data/Hora da Liberação e menor ou igual que a Data/Hora da Vistoria OK !"},
+    {&PrazosDaVisita::reparado, "Data/Hora da Liberação e menor que a Data/Hora Reparado !",
+     "Data/Hora da Liberação e menor ou igual que a Data/Hora do Reparado !"},
+};
+
+}  // namespace
+
+QString recusaDoPrazoNaConsulta(const QDateTime& saida, const PrazosDaVisita& p)
+{
+    const QDateTime s = aoMinutoDaLiberacao(saida);
+    for (const Prazo& prazo : kPrazos) {
+        const QDateTime m = aoMinutoDaLiberacao(p.*prazo.momento);
+        if (m.isValid() && (!s.isValid() || m > s))
+            return QString::fromUtf8(prazo.naConsulta);
+    }
+    return {};
+}
+
+QString recusaDoPrazoAoGravar(const QDateTime& saida, const PrazosDaVisita& p)
+{
+    const QDateTime s = aoMinutoDaLiberacao(saida);
+    for (const Prazo& prazo : kPrazos) {
+        const QDateTime m = aoMinutoDaLiberacao(p.*prazo.momento);
+        if (m.isValid() && (!s.isValid() || s <= m))
+            return QString::fromUtf8(prazo.aoGravar);
+    }
+    return {};
+}
+
+}  // namespace qv::portaria

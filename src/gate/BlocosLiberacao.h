@@ -1,0 +1,83 @@
+#pragma once
+
+// The pieces every release (gate-out) screen is made of besides the gate blocks of BlocosPortaria.h:
+// the release's date and time with their checks, and the release moment's checks against the visit's
+// survey, survey-OK and workshop-exit moments. The release screens (shipment, express, road transfer,
+// and the export, leasing, sale and rental releases) build them once each and extend them where their
+// rules differ.
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace qv::portaria {
+
+// The release's date and time: rozDTPSaida ("##/##/####") and rozHora ("##:##"), read together, day
+// first, as one moment to the minute.
+class BlocoDataLiberacao : public QObject {
+    Q_OBJECT
+public:
+    // The order of the date check when the box loses the focus:
+    //   Embarque: leaving it for Limpar or Sair, before any unit was looked up, or on the empty mask
+    //             checks nothing; then a wrong date ("Data Invalida !", the focus back);
+    //   Transferencia: the empty mask checks nothing; a wrong date is told whatever takes the focus and
+    //             whether a unit was looked up or not.
+    // Then, with the unit's gate-in date known, a release day before it disables Gravar ("Data da
+    // Liberação e menor que a data da Entrada !", the focus back) and any other day enables it.
+    enum class Ordem { Embarque, Transferencia };
+    BlocoDataLiberacao(QWidget* pai, Ordem ordem, QPushButton* gravar, QWidget* cmdLimpar, QWidget* cmdSair);
+
+    QLineEdit* rozDTPSaida;
+    QLineEdit* rozHora;
+
+    // AtualizaDataHora: the server's date and time.
+    void atualiza();
+    // The server's time only (the date stays).
+    void atualizaHora();
+    // The workstation's date and time (the shipment release's partial clear).
+    void preencheDaEstacao();
+    // The release moment; invalid when the boxes do not form one.
+    QDateTime momento() const;
+    void mostra(const QDateTime& quando);
+    // Both boxes on their empty masks.
+    void limpa();
+    // Whether the date box shows its empty mask.
+    bool dataVazia() const;
+
+    // The unit's gate-in day the date check compares with (strDataEntrada); an invalid date: none.
+    void defineEntrada(const QDate& dia) { entrada_ = dia; }
+    QDate entrada() const { return entrada_; }
+
+private:
+    void confereData(QWidget* novoFoco);
+    void confereHora();
+
+    Ordem ordem_;
+    QPointer<QPushButton> gravar_;
+    QPointer<QWidget> cmdLimpar_, cmdSair_;
+    QDate entrada_;
+};
+
+// The moments of the visit a release is compared with (invalid: not recorded).
+struct PrazosDaVisita {
+    QDateTime vistoria, vistoriaOk, reparado;
+};
+
+// The look-up's check: the first recorded moment later than the release (both to the minute) gives
+// "Data/Hora da Liberação e menor que a Data/Hora Vistoria !" (… Vistoria OK !, … Reparado !); an
+// equal moment passes. Empty when the release may follow.
+QString recusaDoPrazoNaConsulta(const QDateTime& saida, const PrazosDaVisita& p);
+// The save's check: the release must fall in a later minute than each recorded moment, else
+// "Data/Hora da Liberação e menor ou igual que a Data/Hora da Vistoria !" (… Vistoria OK !,
+// … do Reparado !). Empty when it does.
+QString recusaDoPrazoAoGravar(const QDateTime& saida, const PrazosDaVisita& p);
+// A moment cut to the minute.
+QDateTime aoMinutoDaLiberacao(const QDateTime& d);
+
+}  // namespace qv::portaria

@@ -1,0 +1,163 @@
+#include "gate/dados/Liberacoes.h"
+
+#include "common/Gravacao.h"
+#include "common/dados/Valores.h"
+#include "planning/dados/Bookings.h"
+
+namespace qv::dados {
+
+namespace {
+
+std::optional<qint64> idOpcional(const db::Leitor& l, const QString& coluna)
+{
+    return l.id(coluna);
+}
+
+}  // namespace
+
+std::optional<VisitaDaLiberacao> visitaDaLiberacao(db::Connection& c, const QString& numero, bool exigeDeposito)
+{
+    // The newest visit of the number first, then its rows: a newest visit that lacks one is not found,
+    // rather than an older visit of the number answering for it.
+    const QString deposito = exigeDeposito ? QStringLiteral("INNER JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID ")
+                                           : QStringLiteral("LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID ");
+    db::Leitor l = c.le(
+        QStringLiteral("SELECT R.CRUN_ID, R.CNTR_ID, R.CRUN_COMPLETED, R.ACTVY_ID_OUT, AT.ACTVY_NOME, R.ARM_ID, R.ARM_ID_OUT, "
+                       "A.ARM_CODE, A.ARM_NOME, A.ARM_LIB_BOOKING, R.DEPOT_ID, D.DEPOT_CODE, R.CARG_ID, R.PRECAD_ID_OUT, "
+                       "R.CRUN_INTER_OUT, R.SOLIC_SERV_OUT, R.PLACA_OUT, R.MOTOR_OUT, R.OBS_OUT, R.LACRE_PORTA, R.LACRE_MAQUINA, "
+                       "R.LACRE_VENT, R.CRUN_DOC_OUT, R.VIAGEM_OUT, R.CRUN_RG_OUT, R.CRUN_HANDLING_OUT, R.DATA_IN, R.DATA_OUT, "
+                       "R.CRUN_DT_VISTORIA, R.CRUN_DATAOK, R.CRUN_OFIC_EST_OUT, U.CNTR_TARA, T.TYPE_ID, T.TYPE_CODE, T.TYPE_DESC, "
+                       "T.TYPE_TIPO, T.TYPE_TAM, S.STAT_NOME, TR.TRANSP_CODE, TE.TERM_CODE, N.NAV_CODE, P.PORT_CODE, "
+                       "B.BKG_ID, B.BKG_NUMERO, M.MOTO_CPF "
+                       "FROM CNTR_RUN R "
+                       "INNER JOIN CONTAINER U ON U.CNTR_ID = R.CNTR_ID "
+                       "INNER JOIN CNTR_TYPE T ON T.TYPE_ID = U.TYPE_ID "
+                       "INNER JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
+                       "INNER JOIN STATUS_TYPE S ON S.STAT_CODE = R.CRUN_STATUS ") +
+            deposito +
+            QStringLiteral("LEFT JOIN ATIVIDADES AT ON AT.ACTVY_ID = R.ACTVY_ID_OUT "
+                           "LEFT JOIN TRANSPORT TR ON TR.TRANSP_ID = R.TRANSP_ID_OUT "
+                           "LEFT JOIN TERMINAIS TE ON TE.TERM_ID = R.TERM_ID_OUT "
+                           "LEFT JOIN NAVIOS N ON N.NAV_ID = R.NAV_ID_OUT "
+                           "LEFT JOIN PORTOS P ON P.PORT_ID = R.PORT_ID_DESC_OUT "
+                           "LEFT JOIN BOOKING B ON B.BKG_ID = R.BKG_ID "
+                           "LEFT JOIN MOTORISTAS M ON M.MOTO_ID = R.MOTO_ID_OUT "
+                           "WHERE R.CRUN_ID = (SELECT MAX(CRUN_ID) FROM CNTR_RUN WHERE CRUN_NUMERO = ?) "
+                           "ORDER BY S.STAT_ID LIMIT 1"),
+        {numero});
+    if (!l.proxima())
+        return std::nullopt;
+    VisitaDaLiberacao v;
+    v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+    v.cntrId = l.inteiro(QStringLiteral("CNTR_ID"));
+    v.aberta = apara(l, QStringLiteral("CRUN_COMPLETED")) == QLatin1String("F");
+    v.atividadeSaida = inteiroOpcional(l, QStringLiteral("ACTVY_ID_OUT"));
+    v.nomeAtividadeSaida = l.texto(QStringLiteral("ACTVY_NOME"));
+    v.armId = l.inteiro(QStringLiteral("ARM_ID"));
+    v.armIdSaida = idOpcional(l, QStringLiteral("ARM_ID_OUT"));
+    v.armCode = apara(l, QStringLiteral("ARM_CODE"));
+    v.armNome = apara(l, QStringLiteral("ARM_NOME"));
+    v.armLibBooking = idOpcional(l, QStringLiteral("ARM_LIB_BOOKING"));
+    v.depotId = idOpcional(l, QStringLiteral("DEPOT_ID"));
+    v.depotCode = apara(l, QStringLiteral("DEPOT_CODE"));
+    v.cargId = idOpcional(l, QStringLiteral("CARG_ID"));
+    v.precadIdSaida = idOpcional(l, QStringLiteral("PRECAD_ID_OUT"));
+    v.intercambioSaida = inteiroOpcional(l, QStringLiteral("CRUN_INTER_OUT"));
+    v.solicitacaoSaida = apara(l, QStringLiteral("SOLIC_SERV_OUT"));
+    v.placaSaida = apara(l, QStringLiteral("PLACA_OUT"));
+    v.motoristaSaida = apara(l, QStringLiteral("MOTOR_OUT"));
+    v.observacaoSaida = apara(l, QStringLiteral("OBS_OUT"));
+    v.lacrePorta = apara(l, QStringLiteral("LACRE_PORTA"));
+    v.lacreMaquina = apara(l, QStringLiteral("LACRE_MAQUINA"));
+    v.lacreVent = apara(l, QStringLiteral("LACRE_VENT"));
+    v.documentoSaida = apara(l, QStringLiteral("CRUN_DOC_OUT"));
+    v.viagemSaida = apara(l, QStringLiteral("VIAGEM_OUT"));
+    v.cpfSaida = apara(l, QStringLiteral("CRUN_RG_OUT"));
+    v.handlingSaida = textoOpcional(l, QStringLiteral("CRUN_HANDLING_OUT"));
+    v.dataEntrada = l.dataHora(QStringLiteral("DATA_IN"));
+    v.dataSaida = l.dataHora(QStringLiteral("DATA_OUT"));
+    v.vistoria = l.dataHora(QStringLiteral("CRUN_DT_VISTORIA"));
+    v.vistoriaOk = l.dataHora(QStringLiteral("CRUN_DATAOK"));
+    v.reparado = l.dataHora(QStringLiteral("CRUN_OFIC_EST_OUT"));
+    v.tara = l.valor(QStringLiteral("CNTR_TARA"));
+    v.typeId = l.inteiro(QStringLiteral("TYPE_ID"));
+    v.typeCode = apara(l, QStringLiteral("TYPE_CODE"));
+    v.typeDesc = apara(l, QStringLiteral("TYPE_DESC"));
+    v.typeTipo = apara(l, QStringLiteral("TYPE_TIPO"));
+    v.typeTam = apara(l, QStringLiteral("TYPE_TAM"));
+    v.statNome = apara(l, QStringLiteral("STAT_NOME"));
+    v.transpCodeSaida = apara(l, QStringLiteral("TRANSP_CODE"));
+    v.termCodeSaida = apara(l, QStringLiteral("TERM_CODE"));
+    v.navCodeSaida = apara(l, QStringLiteral("NAV_CODE"));
+    v.portCodeSaida = apara(l, QStringLiteral("PORT_CODE"));
+    v.bkgId = idOpcional(l, QStringLiteral("BKG_ID"));
+    v.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
+    v.motoCpfSaida = apara(l, QStringLiteral("MOTO_CPF"));
+    return v;
+}
+
+QList<PreCadastroDaPlaca> preCadastrosDaPlaca(db::Connection& c, const QString& placa, const QString& tipo)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_MOTOR, P.PRECAD_RG, T.TRANSP_CODE, B.BKG_ID, B.BKG_NUMERO, "
+                                       "B.ARM_ID, P.TYPE_ID, PO.PORT_CODE, TE.TERM_CODE, P.AG_ID, P.PRECAD_RECUSA, P.PRECAD_DATA "
+                                       "FROM PRECADASTRO P "
+                                       "INNER JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID "
+                                       "INNER JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                                       "LEFT JOIN PORTOS PO ON PO.PORT_ID = P.PORT_ID "
+                                       "LEFT JOIN TERMINAIS TE ON TE.TERM_ID = P.TERM_ID "
+                                       "WHERE P.PRECAD_PLACA = ? AND P.PRECAD_COMPLETED = 'F' AND P.PRECAD_TIPO = ? "
+                                       "ORDER BY P.PRECAD_ID"),
+                        {placa, tipo});
+    QList<PreCadastroDaPlaca> r;
+    while (l.proxima()) {
+        PreCadastroDaPlaca p;
+        p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
+        p.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
+        p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
+        p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
+        p.bkgId = l.inteiro(QStringLiteral("BKG_ID"));
+        p.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
+        p.bkgArmId = idOpcional(l, QStringLiteral("ARM_ID"));
+        p.typeId = idOpcional(l, QStringLiteral("TYPE_ID"));
+        p.portCode = apara(l, QStringLiteral("PORT_CODE"));
+        p.termCode = apara(l, QStringLiteral("TERM_CODE"));
+        p.agId = idOpcional(l, QStringLiteral("AG_ID"));
+        p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
+        p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
+        r.append(p);
+    }
+    return r;
+}
+
+qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo)
+{
+    const QVariant v = c.scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO WHERE PRECAD_PLACA = ? AND PRECAD_COMPLETED = 'F' "
+                                               "AND PRECAD_TIPO = ? ORDER BY PRECAD_ID LIMIT 1"),
+                                {placa, tipo});
+    return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+}
+
+bool fechaPreCadastroLiberacao(db::Connection& c, qint64 precadId)
+{
+    return c.exec(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'F'"),
+                  {precadId})
+               .numRowsAffected() > 0;
+}
+
+std::optional<int> saidaDaLinhaDoBooking(db::Connection& c, qint64 bkgId, qint64 typeId, const QString& numeroBooking)
+{
+    const QVariant saldo = c.scalar(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = COALESCE(BKGCNTR_QTDSAIDO, 0) + 1, "
+                                                   "BKGCNTR_QTDSALDO = COALESCE(BKGCNTR_QTD, 0) - (COALESCE(BKGCNTR_QTDSAIDO, 0) + 1) "
+                                                   "WHERE BKGCNTR_ID = (SELECT BKGCNTR_ID FROM BKGCNTR WHERE BKG_ID = ? AND TYPE_ID = ? "
+                                                   "ORDER BY BKGCNTR_ID LIMIT 1) AND COALESCE(BKGCNTR_QTDSALDO, 0) > 0 "
+                                                   "RETURNING BKGCNTR_QTDSALDO"),
+                                    {bkgId, typeId});
+    if (saldo.isValid())
+        return saldo.toInt();
+    const QVariant linha = c.scalar(QStringLiteral("SELECT BKGCNTR_ID FROM BKGCNTR WHERE BKG_ID = ? AND TYPE_ID = ? LIMIT 1"), {bkgId, typeId});
+    if (!linha.isValid())
+        return std::nullopt;
+    throw Recusa(kSaldoBooking(numeroBooking.trimmed()));
+}
+
+}  // namespace qv::dados

@@ -1,0 +1,122 @@
+#pragma once
+
+// What every release (gate-out) screen shares of the database: the unit's current visit as a release
+// look-up reads it, the open release pre-registrations of a truck, the record a release screen hands its
+// save, and the booking line a release takes a unit from. Each release then has its own module (its
+// look-up's further reads and its one save), built on these.
+//
+// A release save is one transaction: the driver, the visit closed (dados::fechaVisita with the state the
+// screen loaded), the booking line, the stamp, the integration row, the instructions, the log rows, the
+// schedule and pre-registration rows, and the interchange number last (numeraSaida in Gravacao::aoFim).
+
+#include "platform/db/Connection.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace qv::dados {
+
+// ---------------------------------------------------------------------------------------------------
+// The unit's current visit, for a release look-up
+
+// The newest visit of a container number (highest CRUN_ID, in any depot, open or closed), with what
+// the release screens show and test of it. The visit must have its unit, type, gate-in line and a
+// status text (and, when asked, its depot) in the registers: otherwise there is none (nullopt), as an
+// older visit of the number is never taken in its place. Texts are trimmed; a null column is an empty
+// text or an empty optional.
+struct VisitaDaLiberacao {
+    qint64 crunId = 0;
+    qint64 cntrId = 0;
+    bool aberta = false;                 // CRUN_COMPLETED 'F'
+    std::optional<int> atividadeSaida;   // ACTVY_ID_OUT
+    QString nomeAtividadeSaida;          // its ACTVY_NOME as stored (not trimmed); empty when none
+    qint64 armId = 0;                    // ARM_ID (gate-in line)
+    std::optional<qint64> armIdSaida;    // ARM_ID_OUT
+    QString armCode, armNome;            // of the gate-in line
+    std::optional<qint64> armLibBooking; // ARM_LIB_BOOKING of the gate-in line
+    std::optional<qint64> depotId;       // DEPOT_ID
+    QString depotCode;
+    std::optional<qint64> cargId;        // CARG_ID
+    std::optional<qint64> precadIdSaida; // PRECAD_ID_OUT
+    std::optional<int> intercambioSaida; // CRUN_INTER_OUT
+    QString solicitacaoSaida, placaSaida, motoristaSaida, observacaoSaida;   // SOLIC_SERV_OUT, PLACA_OUT, MOTOR_OUT, OBS_OUT
+    QString lacrePorta, lacreMaquina, lacreVent, documentoSaida, viagemSaida, cpfSaida;   // LACRE_*, CRUN_DOC_OUT, VIAGEM_OUT, CRUN_RG_OUT
+    std::optional<QString> handlingSaida;   // CRUN_HANDLING_OUT as stored (trimmed); nullopt when null
+    QDateTime dataEntrada, dataSaida;    // DATA_IN, DATA_OUT (invalid when null)
+    QDateTime vistoria, vistoriaOk, reparado;   // CRUN_DT_VISTORIA, CRUN_DATAOK, CRUN_OFIC_EST_OUT
+    QVariant tara;                       // CNTR_TARA
+    qint64 typeId = 0;
+    QString typeCode, typeDesc, typeTipo, typeTam;
+    QString statNome;                    // STAT_NOME of CRUN_STATUS
+    QString transpCodeSaida, termCodeSaida, navCodeSaida, portCodeSaida;   // codes of the gate-out columns' rows
+    std::optional<qint64> bkgId;         // the visit's BKG_ID, when its booking exists
+    QString bkgNumero;
+    QString motoCpfSaida;                // MOTO_CPF of MOTO_ID_OUT
+};
+std::optional<VisitaDaLiberacao> visitaDaLiberacao(db::Connection& c, const QString& numero, bool exigeDeposito);
+
+// ---------------------------------------------------------------------------------------------------
+// The truck's open release pre-registrations
+
+// An open release pre-registration of a plate, with its carrier and booking (required rows: one
+// without them is not listed) and its port and terminal (optional). Texts trimmed.
+struct PreCadastroDaPlaca {
+    qint64 precadId = 0;
+    QString motorista, cpf;              // PRECAD_MOTOR, PRECAD_RG
+    QString transpCode;
+    qint64 bkgId = 0;
+    QString bkgNumero;
+    std::optional<qint64> bkgArmId;      // the booking's ARM_ID
+    std::optional<qint64> typeId;        // the type the truck comes for (none: any)
+    QString portCode, termCode;
+    std::optional<qint64> agId;          // AG_ID
+    QString recusa;                      // PRECAD_RECUSA
+    QDateTime data;                      // PRECAD_DATA
+};
+// The open ('F') pre-registrations of the kind for the plate (compared as given), oldest first, so
+// that "the first row" is the same on every engine and every run.
+QList<PreCadastroDaPlaca> preCadastrosDaPlaca(db::Connection& c, const QString& placa, const QString& tipo);
+// The id of the oldest open pre-registration of the kind for the plate, whatever rows it names; 0 when
+// none (a save's look-up by plate when the screen holds none).
+qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo);
+// Closes a release pre-registration inside the caller's transaction (only while open: one a
+// pre-gate clerk cancelled or another gate-out closed meanwhile stays as it is). True when it was open.
+bool fechaPreCadastroLiberacao(db::Connection& c, qint64 precadId);
+
+// ---------------------------------------------------------------------------------------------------
+// The release record
+
+// What every release screen hands its save, taken from the screen after its checks passed; each
+// release extends it with its own fields. Texts as typed (the save normalises them).
+struct LiberacaoDaTela {
+    QString numero;            // container number as the screen holds it (the log rows' document)
+    qint64 crunId = 0;         // the visit the look-up loaded
+    bool correcao = false;     // loaded as released (a correction) rather than open (a new release)
+    QDateTime saida;           // release moment, to the minute
+    qint64 typeId = 0;         // the unit's type
+    QString tamanho;           // its size (TYPE_TAM)
+    qint64 armId = 0;          // the line the release is recorded against (ARM_ID_OUT)
+    qint64 transpId = 0, termId = 0, portId = 0;
+    QString placa, cpf, motorista, observacao;
+    QString lacrePorta, lacreMaquina;
+    bool handlingLivre = false;
+    qint64 precadId = 0;       // the truck's release pre-registration the screen holds (0: none)
+    qint64 bkgId = 0;          // the booking the screen accepted (0: none)
+    QString bkgNumero;         // its number as shown (the balance message)
+    QString usuario;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// The booking line of a release
+
+// A unit of the type goes out against the booking, inside the caller's transaction: the line's
+// gone-out count up by one and its balance following (one conditional statement). nullopt when the
+// booking has no line for the type (nothing moves and the release goes on); the new balance otherwise.
+// A line whose balance is used up (0 or less, or null) is refused with Recusa kSaldoBooking(numero).
+std::optional<int> saidaDaLinhaDoBooking(db::Connection& c, qint64 bkgId, qint64 typeId, const QString& numeroBooking);
+
+}  // namespace qv::dados
