@@ -156,6 +156,8 @@ void BlocoMotorista::confereCpf()
     cpf = cpf.trimmed().toUpper();
     if (cpf != txtRg->text())
         txtRg->setText(cpf);
+    if (antes_ && !antes_())
+        return;
     if (cpf.isEmpty())
         return;
 
@@ -174,7 +176,9 @@ void BlocoMotorista::confereCpf()
         txtRg->setFocus(Qt::OtherFocusReason);
         return true;
     };
-    if (ordem_ == Ordem::TransportadoraPrimeiro ? (semTransportadora() || cpfInvalido()) : (cpfInvalido() || semTransportadora()))
+    if (ordem_ == Ordem::TransportadoraPrimeiro ? (semTransportadora() || cpfInvalido())
+        : ordem_ == Ordem::CpfPrimeiro          ? (cpfInvalido() || semTransportadora())
+                                                : cpfInvalido())
         return;
 
     Ampulheta ampulheta;
@@ -190,6 +194,8 @@ void BlocoMotorista::confereCpf()
     if (!m) {
         ampulheta.restaura();
         aviso(QStringLiteral("CPF Não Cadastrado !"));
+        if (limpaNaoCadastrado_)
+            txtRg->clear();
         return;
     }
     if (!m->nome.trimmed().isEmpty())

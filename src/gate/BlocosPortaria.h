@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -82,8 +84,9 @@ private:
 class BlocoMotorista : public QObject {
     Q_OBJECT
 public:
-    // The order of the CPF check's two tests: the carrier chosen, then the CPF valid, or the other way.
-    enum class Ordem { TransportadoraPrimeiro, CpfPrimeiro };
+    // The order of the CPF check's two tests: the carrier chosen, then the CPF valid, or the other way;
+    // or the CPF alone (the carrier is not asked for).
+    enum class Ordem { TransportadoraPrimeiro, CpfPrimeiro, SoCpf };
     BlocoMotorista(QWidget* pai, QPushButton* gravar, Ordem ordem);
 
     QLineEdit* txtCodTransp;
@@ -107,6 +110,12 @@ public:
     // A driver loaded with a visit (correction): his CPF, id and name.
     void mostraMotorista(const QString& cpf, qint64 motoId, const QString& nome);
 
+    // A screen's own test that runs after the CPF is cleaned and before anything else (a release asks
+    // for the container first): false stops the check there (the test has told why).
+    void exigeAntes(std::function<bool()> teste) { antes_ = std::move(teste); }
+    // A CPF that no active driver has is emptied after "CPF Não Cadastrado !" (else it stays).
+    void limpaCpfNaoCadastrado(bool limpa) { limpaNaoCadastrado_ = limpa; }
+
     // Empties plate, CPF and name (the carrier is the form's to keep or clear).
     void limpa();
 
@@ -115,6 +124,8 @@ private:
     Ordem ordem_;
     qint64 motoId_ = 0;
     QString cpfDoMotorista_;
+    std::function<bool()> antes_;
+    bool limpaNaoCadastrado_ = false;
 };
 
 // The movement's date and time: rozDTPEntrada ("##/##/####") and rozHora ("##:##"), proposed from the
