@@ -187,6 +187,56 @@ TEST_P(LiberacaoExpress, ThePickerFillsTheExpressScreen)
     EXPECT_EQ(embarque->preCadastroLembrado(), 0);
 }
 
+// Where the twins' saves differ: the express release asks every unit for its terminal seal (a flat
+// rack too) and not for the depot; the shipment release lets a flat rack go without a seal.
+TEST_P(LiberacaoExpress, TheTwinsDifferOnTheFlatRackSealAndTheDepot)
+{
+    executa(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO) VALUES "
+                           "(504, '20FR', 'FLAT RACK 20', 'FLAT RACK', 20, 'F')"));
+    preCadastroEmb(kPlaca, QVariant());
+    const QString expressa = numeroComDigito(QStringLiteral("MSCU765432"));
+    const QString normal = numeroComDigito(QStringLiteral("MSCU765433"));
+    const qint64 crunExpressa = recebida(expressa, 504);
+    naEscala(crunExpressa);
+    const qint64 crunNormal = recebida(normal, 504);
+    naEscala(crunNormal);
+
+    abre<frmLibVzEmbExpress>();
+    digitaNumero(expressa);
+    digitaPlaca();
+    processa();
+    acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->clear();
+    acha<QComboBox>(tela, QStringLiteral("cboDepot"))->clear();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor digite o Lacre do Terminal !")});
+    acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->setText(QStringLiteral("L7"));
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor digite o Lacre do Terminal !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_COMPLETED = 'T' AND LACRE_PORTA = 'L7'"),
+                    {crunExpressa}),
+              1);
+
+    delete tela;
+    tela = nullptr;
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'F' WHERE PRECAD_TIPO = 'EMB' AND PRECAD_PLACA = ? AND PRECAD_DATA < ?"),
+            {kPlaca, QDateTime(QDate(2025, 12, 1), QTime(0, 0))});
+    abre<frmLibVzEmb>();
+    digitaNumero(normal);
+    digitaPlaca();
+    processa();
+    acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->clear();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_COMPLETED = 'T' AND LACRE_PORTA = ''"),
+                    {crunNormal}),
+              1);
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(LiberacaoExpress);
