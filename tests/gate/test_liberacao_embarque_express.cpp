@@ -111,6 +111,45 @@ TEST_P(LiberacaoExpress, TheExpressSaveRecordsItsPreRegistrationWithTheVisitsOwn
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'T'"), {doCaminhao}), 1);
 }
 
+// A new release is priced (handling band of the unit's line, transport value of the line, terminal and
+// size) and moves the booking line; a correction keeps its price, its number and the counts. A stored
+// interchange number 0 is no number for the shipment release, and stays on the express release.
+TEST_P(LiberacaoExpress, ACorrectionKeepsPriceNumberAndCounts)
+{
+    const qint64 crunId = recebida();
+    executa(QStringLiteral("INSERT INTO HANDLING_IN_OUT (ARM_ID, HAND_DIA_SEMANA, HAND_TAMANHO, HAND_HR_INICIAL, HAND_HR_FINAL, HAND_VALOR) "
+                           "VALUES (?, 2, 20, '00:00', '23:59', 85.5)"),
+            {kLinha});
+    executa(QStringLiteral("INSERT INTO ARMADOR_TRANSPORTE (ARM_ID, TERM_ID, ARM_TRANSP_TAM, ARM_TRANSP_VLR) VALUES (?, ?, '20', 150)"),
+            {kLinha, kTerminal});
+    dados::LiberacaoEmbarque l = registro(crunId, QDateTime(QDate(2026, 1, 5), QTime(14, 30)), false);   // a Monday
+    const dados::LiberacaoEmbarqueGravada nova = dados::salvaLiberacaoEmbarque(db(), l);
+    EXPECT_TRUE(nova.nova);
+    EXPECT_EQ(nova.saldo, 3);
+    EXPECT_EQ(nova.intercambio, 42);
+    EXPECT_EQ(nova.precadExpress, 0);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CRUN_VL_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toDouble(), 85.5);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CRUN_TRANSP_VL_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toDouble(), 150);
+
+    l.correcao = true;
+    l.saida = QDateTime(QDate(2026, 1, 6), QTime(9, 0));
+    l.observacao = QStringLiteral("corrigida");
+    const dados::LiberacaoEmbarqueGravada correcao = dados::salvaLiberacaoEmbarque(db(), l);
+    EXPECT_FALSE(correcao.nova);
+    EXPECT_FALSE(correcao.saldo.has_value());
+    EXPECT_EQ(correcao.intercambio, 42);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CRUN_VL_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toDouble(), 85.5);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM BKGCNTR WHERE BKGCNTR_QTDSAIDO = 2 AND BKGCNTR_QTDSALDO = 3")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT OBS_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toString(), QStringLiteral("CORRIGIDA"));
+
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_INTER_OUT = 0"));
+    l.express = true;
+    EXPECT_EQ(dados::salvaLiberacaoEmbarque(db(), l).intercambio, 0);
+    l.express = false;
+    EXPECT_EQ(dados::salvaLiberacaoEmbarque(db(), l).intercambio, 43);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_INTER_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toInt(), 43);
+}
+
 // The save is one transaction: a booking without a line for the type passes, a used-up line refuses
 // (nothing closed), and a failure at the visit's link to its express pre-registration leaves nothing
 // written, the pre-registration included.
