@@ -276,6 +276,28 @@ TEST_P(LiberacaoExpress, TheTwinsDifferOnTheFlatRackSealAndTheDepot)
               1);
 }
 
+// The express check tells a wrong check digit and still looks the number up; the shipment release
+// stops at it.
+TEST_P(LiberacaoExpress, AWrongCheckDigitIsToldAndTheExpressCheckGoesOn)
+{
+    const qint64 crunId = recebida(QStringLiteral("MSCU1234565"));
+    for (const bool express : {true, false}) {
+        SCOPED_TRACE(express);
+        delete tela;
+        tela = nullptr;
+        frmLibVzEmb* f = express ? abre<frmLibVzEmbExpress>() : abre<frmLibVzEmb>();
+        prompts.limpa();
+        digitaNumero(QStringLiteral("MSCU1234565"));
+        if (express) {
+            EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Digito errado !"), QStringLiteral("Container no Status ( Disponivel ) !")}));
+            EXPECT_EQ(f->visitaLembrada(), crunId);
+        } else {
+            EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Digito errado !")});
+            EXPECT_EQ(f->visitaLembrada(), 0);
+        }
+    }
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(LiberacaoExpress);
