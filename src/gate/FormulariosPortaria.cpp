@@ -1,5 +1,6 @@
 #include "gate/FormulariosPortaria.h"
 
+#include "gate/frmLibVzTransf.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmRecTransVz.h"
 #include "shell/Formularios.h"
@@ -10,6 +11,7 @@ void registraFormulariosPortaria()
 {
     registraFormulario(QStringLiteral("frmRecDescVazios"), [] { return new frmRecDescVazios; });
     registraFormulario(QStringLiteral("frmRecTransVz"), [] { return new frmRecTransVz; });
+    registraFormulario(QStringLiteral("frmLibVzTransf"), [] { return new frmLibVzTransf; });
 }
 
 }  // namespace qv
