@@ -62,13 +62,14 @@ protected:
         mostra(tela);
     }
 
-    // A unit standing in the depot: its open visit (gate-in line MSC, status "OK", in yesterday).
+    // A unit standing in the depot: its open visit (gate-in line MSC and no gate-out line, no cargo,
+    // status "OK", in yesterday).
     qint64 noDeposito(const QString& numero = kNumero, qint64 typeId = kTipoDry, const QString& status = QStringLiteral("OK"))
     {
         const qint64 cntr = unidade(numero, typeId);
-        return insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ARM_ID, ARM_ID_OUT, DEPOT_ID, "
-                                     "DATA_IN, CRUN_STATUS) VALUES (?, ?, 'F', 1, ?, ?, ?, ?, ?) RETURNING CRUN_ID"),
-                      {numero, cntr, kLinha, kLinha, kDeposito, agoraServidor().addDays(-1), status});
+        return insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ARM_ID, DEPOT_ID, "
+                                     "DATA_IN, CRUN_STATUS) VALUES (?, ?, 'F', 1, ?, ?, ?, ?) RETURNING CRUN_ID"),
+                      {numero, cntr, kLinha, kDeposito, agoraServidor().addDays(-1), status});
     }
     // A transfer document: a booking of the line with a line for the type (ordered, balance).
     qint64 documento(const QString& numero, qint64 armId = kLinha, qint64 typeId = kTipoDry, const QVariant& qtd = 5,

@@ -158,6 +158,9 @@ TEST_P(LiberacaoTransferencia, ACorrectionKeepsTheInterchangeNumberAndTheBooking
     ASSERT_EQ(prompts.textos(), QStringList{statusOk()});
     ASSERT_EQ(visita(crun).value("CRUN_INTER_OUT").toInt(), 42);
     EXPECT_EQ(visita(crun).value("CRUN_HANDLING_OUT").toString(), QStringLiteral("T"));
+    // A visit without a gate-out line leaves on its gate-in line; its cargo stays as it was.
+    EXPECT_EQ(visita(crun).value("ARM_ID_OUT").toInt(), kLinha);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT CARG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
     EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("1|4"));
 
     for (const int numero : {42, 0}) {
@@ -349,7 +352,7 @@ TEST_P(LiberacaoTransferencia, ThePlateCheckRefusals)
 TEST_P(LiberacaoTransferencia, TheRowChosenInThePickerIsTestedAndBringsItsOwnAppointment)
 {
     noDeposito();
-    const qint64 bkg1 = documento(QStringLiteral("BKG-T1")), bkg2 = documento(QStringLiteral("BKG-T2"));
+    const qint64 bkg1 = documento(QStringLiteral("BKG-T1")), bkg2 = documento(QStringLiteral("BKG-T2"), kParceira);
     const qint64 ag1 = agendamento(3), ag2 = agendamento(3);
     const qint64 p1 = preCadastroTra({.bkgId = bkg1, .agId = ag1});
     const struct {
@@ -386,6 +389,8 @@ TEST_P(LiberacaoTransferencia, TheRowChosenInThePickerIsTestedAndBringsItsOwnApp
             EXPECT_EQ(form()->preCadastroLembrado(), p2);
             EXPECT_EQ(form()->agendamentoLembrado(), ag2);
             EXPECT_EQ(form()->bookingLembrado(), bkg2);
+            // The release is recorded against the chosen truck's booking line.
+            EXPECT_EQ(form()->armadorDaLiberacao(), kParceira);
             EXPECT_EQ(texto(QStringLiteral("txtDoc")), QStringLiteral("BKG-T2"));
             EXPECT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
         } else {
@@ -409,6 +414,16 @@ TEST_P(LiberacaoTransferencia, APlateTypedAfterTheDocumentForgetsTheOtherPlatesP
     digitaNumero();
     digitaPlaca();
     ASSERT_EQ(form()->preCadastroLembrado(), precad);
+    ASSERT_EQ(form()->bookingLembrado(), bkg);
+    // Every look-up starts from nothing, even where "Fixar os dados" keeps the truck's boxes.
+    acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
+    digitaNumero();
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), kPlaca);
+    EXPECT_EQ(form()->visitaLembrada(), crun);
+    EXPECT_EQ(form()->preCadastroLembrado(), 0);
+    EXPECT_EQ(form()->agendamentoLembrado(), 0);
+    EXPECT_EQ(form()->bookingLembrado(), 0);
+    digitaDocumento(QStringLiteral("BKG-T1"));
     digitaPlaca(QStringLiteral("XYZ9A88"));
     EXPECT_EQ(form()->preCadastroLembrado(), 0);
     EXPECT_EQ(form()->agendamentoLembrado(), 0);
