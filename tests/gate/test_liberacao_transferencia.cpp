@@ -161,6 +161,16 @@ TEST_P(LiberacaoTransferencia, ACorrectionKeepsTheInterchangeNumberAndTheBooking
     // A visit without a gate-out line leaves on its gate-in line; its cargo stays as it was.
     EXPECT_EQ(visita(crun).value("ARM_ID_OUT").toInt(), kLinha);
     EXPECT_TRUE(valor(QStringLiteral("SELECT CARG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+    // The visit's completed instruction is shown again with the correction.
+    executa(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, CRUN_ID, INST_TEXTO, INST_ATIVO, INST_COMPLETED) "
+                           "SELECT CNTR_ID, CRUN_ID, 'LAVAR', 'T', 'T' FROM CNTR_RUN WHERE CRUN_ID = ?"),
+            {crun});
+    const auto instrucaoAberta = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("qv::plan::frmMostraInstru") && w->isVisible())
+                return true;
+        return false;
+    };
     EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("1|4"));
 
     for (const int numero : {42, 0}) {
@@ -170,6 +180,8 @@ TEST_P(LiberacaoTransferencia, ACorrectionKeepsTheInterchangeNumberAndTheBooking
         digitaNumero();
         EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já Saiu do Terminal !")});
         EXPECT_TRUE(form()->emCorrecao());
+        EXPECT_TRUE(instrucaoAberta());
+        volta();
         EXPECT_EQ(rotulo(QStringLiteral("lblInter")), QString::number(numero));
         for (const auto& [caixa, esperado] : {std::pair{"txtPlaca", "ABC1D23"}, {"txtCodTransp", "RAP"}, {"txtRg", "12345678909"},
                                               {"txtMotorista", "JOSE DA SILVA"}, {"txtDoc", "BKG-T1"}, {"txtTerminal", "BTP"},
