@@ -2,6 +2,7 @@
 
 #include "gate/frmLibVzEmb.h"
 #include "gate/frmLibVzEmbExpress.h"
+#include "gate/frmLibVzTransf.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmRecTransVz.h"
 #include "shell/Formularios.h"
@@ -14,6 +15,7 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmRecTransVz"), [] { return new frmRecTransVz; });
     registraFormulario(QStringLiteral("frmLibVzEmb"), [] { return new frmLibVzEmb; });
     registraFormulario(QStringLiteral("frmLibVzEmbExpress"), [] { return new frmLibVzEmbExpress; });
+    registraFormulario(QStringLiteral("frmLibVzTransf"), [] { return new frmLibVzTransf; });
 }
 
 }  // namespace qv

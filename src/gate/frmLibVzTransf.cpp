@@ -1,0 +1,665 @@
+#include "gate/frmLibVzTransf.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "containers/regras/Agendamentos.h"
+#include "containers/regras/Consultas.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/Lacres.h"
+#include "containers/regras/Reservas.h"
+#include "gate/BlocosPortaria.h"
+#include "gate/dados/Visitas.h"
+#include "gate/frmRelTruckLibTransf.h"
+#include "planning/frmMostraInstru.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace qv {
+
+using portaria::BlocoDataLiberacao;
+using portaria::BlocoMotorista;
+
+namespace {
+
+bool vazia(const QLineEdit* c)
+{
+    return c->text().trimmed().isEmpty();
+}
+
+QString limpo(const QString& t)
+{
+    return semApostrofos(t).trimmed().toUpper();
+}
+
+}  // namespace
+
+frmLibVzTransf::frmLibVzTransf(QWidget* pai)
+    : FormPortaria(pai, QStringLiteral("frmLibVzTransf"), QStringLiteral("Liberação para Transferencia entre Terminais"),
+                   QStringLiteral("Liberação"))
+{
+    mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
+    mot->limpaCpfNaoCadastrado(true);
+    data = new BlocoDataLiberacao(fraRecebimento, BlocoDataLiberacao::Ordem::Transferencia, cmdGravar, cmdLimpar, cmdSair);
+
+    txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Container Nº"));
+    alvoF4(txtCntr);
+    lblTpCntr = exibe(QStringLiteral("lblTpCntr"), 0, 2, QStringLiteral("Tipo"), Qt::AlignLeft | Qt::AlignVCenter, 2);
+    lblTara = exibe(QStringLiteral("lblTara"), 0, 5, QStringLiteral("Tara"), Qt::AlignCenter);
+
+    poe(data->rozDTPSaida, 1, 0, QStringLiteral("Data Saida"));
+    poe(data->rozHora, 1, 2, QStringLiteral("Hora"));
+    chkFixa = marca(QStringLiteral("chkFixa"), QStringLiteral("Fixar os dados"), 1, 4, 2);
+
+    lblArmador = exibe(QStringLiteral("lblArmador"), 2, 0, QStringLiteral("Armador"), Qt::AlignLeft | Qt::AlignVCenter, 3);
+    chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("Imprimir Intercambio"), 2, 4, 2);
+
+    poe(mot->txtPlaca, 3, 0, QStringLiteral("Placa Veiculo"));
+    lblInter = exibe(QStringLiteral("lblInter"), 3, 2, QStringLiteral("Nº Intercambio"), Qt::AlignCenter);
+    chkHandling = marca(QStringLiteral("chkHandling"), QStringLiteral("Handling Free"), 3, 4, 2);
+
+    poe(mot->txtCodTransp, 4, 0, QStringLiteral("Transportadora"));
+    grade->addWidget(mot->cboTransp, 4, 2, 1, 4);
+
+    poe(mot->txtRg, 5, 0, QStringLiteral("Nº CPF"));
+    poe(mot->txtMotorista, 5, 2, QStringLiteral("Motorista"), 4);
+
+    txtPortoDesc = caixa(QStringLiteral("txtPortoDesc"), 0, 6, 0, QStringLiteral("Local"));
+    porto_ = par(txtPortoDesc, QStringLiteral("cboPortoDesc"), 6, 2,
+                 {.tabela = QStringLiteral("PORTOS"), .campoCodigo = QStringLiteral("PORT_CODE"), .campoNome = QStringLiteral("PORT_NOME"),
+                  .campoId = QStringLiteral("PORT_ID"), .soComTexto = true},
+                 QStringLiteral("Nome do local"), 1);
+    txtDoc = caixa(QStringLiteral("txtDoc"), 20, 6, 4, QStringLiteral("Doc.LEN/BKG"));
+
+    txtTerminal = caixa(QStringLiteral("txtTerminal"), 0, 7, 0, QStringLiteral("Terminal"));
+    terminal_ = par(txtTerminal, QStringLiteral("cboTerminal"), 7, 2,
+                    {.tabela = QStringLiteral("TERMINAIS"), .campoCodigo = QStringLiteral("TERM_CODE"),
+                     .campoNome = QStringLiteral("TERM_NOME"), .campoId = QStringLiteral("TERM_ID"),
+                     .condicao = QStringLiteral("TERM_COMPLETED is null"), .soComTexto = true},
+                    QStringLiteral("Nome do terminal"), 1);
+    txtSolicServ = caixa(QStringLiteral("txtSolicServ"), 20, 7, 4, QStringLiteral("Solicit.Serviço"));
+
+    txtLacreTerm = caixa(QStringLiteral("txtLacreTerm"), 20, 8, 0, QStringLiteral("Lacre Terminal"));
+    txtLacreMaqui = caixa(QStringLiteral("txtLacreMaqui"), 20, 8, 2, QStringLiteral("Lacre Maquinário"));
+    txtLacreVent = caixa(QStringLiteral("txtLacreVent"), 20, 8, 4, QStringLiteral("Lacre Ventilação"));
+    txtObs = observacao(QStringLiteral("txtObs"), 200, 9, 0, QStringLiteral("Observação .:"), 5);
+    grade->setColumnStretch(5, 1);
+
+    ordem({txtCntr, data->rozDTPSaida, data->rozHora, chkFixa, chkImpress, mot->txtPlaca, mot->txtCodTransp, mot->cboTransp, mot->txtRg,
+           mot->txtMotorista, txtPortoDesc, porto_->combo(), txtDoc, txtTerminal, terminal_->combo(), txtSolicServ, txtLacreTerm,
+           txtLacreMaqui, txtLacreVent, txtObs, cmdGravar, cmdSair, cmdLimpar, chkHandling});
+
+    // What the look-up found belongs to the number it looked up; a pre-registration and its appointment
+    // to the plate they came with.
+    connect(txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != numeroLembrado_)
+            esqueceUnidade();
+    });
+    connect(mot->txtPlaca, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != placaDoPreCadastro_) {
+            placaDoPreCadastro_.clear();
+            precadId_ = agId_ = 0;
+        }
+    });
+    aoPerderFoco(txtCntr, [this](QWidget*) { procuraContainer(); });
+    aoPerderFoco(txtDoc, [this](QWidget*) { confereDocumento(); });
+    aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
+    aoPerderFoco(txtLacreVent, [this](QWidget*) { confereLacreVentilacao(); });
+    connect(cmdLimpar, &QPushButton::clicked, this, [this] {
+        try {
+            Limpa();
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    });
+
+    try {
+        data->atualiza();
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+    chkImpress->setChecked(true);
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+QLabel* frmLibVzTransf::exibe(const QString& nome, int linha, int coluna, const QString& rotulo, Qt::Alignment alinhamento, int vao)
+{
+    auto* l = new QLabel(fraRecebimento);
+    l->setObjectName(nome);
+    l->setAccessibleName(rotulo);
+    l->setAlignment(alinhamento);
+    l->setFrameShape(QFrame::Box);
+    l->setFrameShadow(QFrame::Plain);
+    l->setAutoFillBackground(true);
+    l->setStyleSheet(QStringLiteral("QLabel { color: blue; background-color: #e0e0e0; }"));
+    l->setMinimumWidth(80);
+    poe(l, linha, coluna, rotulo, vao);
+    return l;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Clearing
+
+void frmLibVzTransf::esqueceUnidade()
+{
+    numeroLembrado_.clear();
+    modo_ = Modo::Nenhum;
+    crunId_ = typeId_ = 0;
+    tamanho_.clear();
+    armId_ = armIdEntrada_ = 0;
+    prazos_ = {};
+    data->defineEntrada({});
+    bkgId_ = 0;
+    placaDoPreCadastro_.clear();
+    precadId_ = agId_ = 0;
+}
+
+void frmLibVzTransf::Limpa()
+{
+    txtCntr->clear();
+    mot->limpa();
+    txtDoc->clear();
+    txtSolicServ->clear();
+    txtLacreTerm->clear();
+    txtLacreMaqui->clear();
+    txtLacreVent->clear();
+    txtObs->clear();
+    porto_->limpa();
+    terminal_->limpa();
+    mot->transportadora->limpa();
+    lblTpCntr->clear();
+    lblTara->clear();
+    lblArmador->clear();
+    lblInter->clear();
+    // A cleared screen holds no unit, document or truck.
+    esqueceUnidade();
+    chkHandling->setChecked(false);
+    data->atualiza();
+    cmdGravar->setEnabled(true);
+}
+
+void frmLibVzTransf::limpaAposGravar()
+{
+    data->atualiza();
+    txtCntr->clear();
+    mot->limpa();
+    lblTpCntr->clear();
+    lblTara->clear();
+    lblInter->clear();
+    agId_ = 0;
+    if (!chkFixa->isChecked())
+        Limpa();
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The container look-up
+
+void frmLibVzTransf::procuraContainer()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTerminal, terminal_->combo(), chkFixa, chkImpress, data->rozDTPSaida,
+                                                      mot->txtCodTransp, mot->cboTransp, mot->txtMotorista, mot->txtPlaca, txtLacreTerm,
+                                                      txtLacreMaqui, txtObs, cmdGravar})
+        w->setEnabled(true);
+    // Each look-up starts from nothing: no visit, document or truck of an earlier unit goes on.
+    esqueceUnidade();
+    if (txtCntr->text().isEmpty())
+        return;
+    const QString numero = NormalizaCntr(txtCntr->text());
+    if (txtCntr->text() != numero)
+        txtCntr->setText(numero);
+
+    Ampulheta ampulheta;
+    // A wrong number is told and looked up all the same.
+    if (numero.size() == 11) {
+        if (const QString falha = FalhaNumeroCntr(numero, TesteCntr::Completo); !falha.isEmpty()) {
+            ampulheta.restaura();
+            aviso(falha);
+        }
+    }
+    data->atualiza();
+    if (!numero.isEmpty())
+        CopiaClipboard(txtCntr);
+
+    db::Connection& c = banco();
+    const std::optional<dados::VisitaDaLiberacao> v = dados::visitaDaLiberacao(c, numero, false);
+    if (!v) {
+        txtCntr->clear();
+        ampulheta.restaura();
+        aviso(QStringLiteral("Container não Cadastrado !"));
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    numeroLembrado_ = numero;
+    armId_ = v->armIdSaida.value_or(v->armId);
+    crunId_ = v->crunId;
+    placaDoPreCadastro_ = v->placaSaida;
+    precadId_ = v->precadIdSaida.value_or(0);
+    prazos_ = {v->vistoria, v->vistoriaOk, v->reparado};
+
+    if (v->atividadeSaida && *v->atividadeSaida != dados::kSaidaTransferencia) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Conteiner saiu pôr (") + v->nomeAtividadeSaida + QStringLiteral(")!"));
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    armIdEntrada_ = v->armId;
+    if (!v->armNome.isEmpty())
+        lblArmador->setText(v->armNome);
+    typeId_ = v->typeId;
+    tamanho_ = v->typeTam;
+    ampulheta.restaura();
+    if (v->aberta)
+        carregaNova(*v);
+    else
+        carregaCorrecao(*v);
+}
+
+void frmLibVzTransf::carregaNova(const dados::VisitaDaLiberacao& v)
+{
+    db::Connection& c = banco();
+    modo_ = Modo::Nova;
+    const bool fixa = chkFixa->isChecked();
+    if (!fixa) {
+        data->atualiza();
+        terminal_->limpa();
+        mot->transportadora->limpa();
+        mot->txtPlaca->clear();
+        mot->txtMotorista->clear();
+        txtObs->clear();
+        txtLacreTerm->clear();
+        txtLacreMaqui->clear();
+    }
+    aviso(QStringLiteral("Container no Status ( ") + v.statNome + QStringLiteral(" ) !"));
+    if (!v.tara.isNull())
+        lblTara->setText(textoDoNumero(v.tara));
+    if (!v.typeCode.isEmpty())
+        lblTpCntr->setText(v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30).trimmed());
+    if (v.dataEntrada.isValid())
+        data->defineEntrada(v.dataEntrada.date());
+    const bool reefer = v.typeTipo == QLatin1String("R");
+    txtLacreMaqui->setEnabled(reefer);
+    txtLacreVent->setEnabled(reefer);
+    if (!v.placaSaida.isEmpty()) {
+        mot->txtPlaca->setText(v.placaSaida);
+        conferePlaca();
+        // The truck's booking may have refused the unit and cleared the screen.
+        if (numeroLembrado_.isEmpty())
+            return;
+    }
+    if (!v.lacrePorta.isEmpty())
+        txtLacreTerm->setText(v.lacrePorta);
+    if (!fixa)
+        data->atualizaHora();
+
+    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numeroLembrado_)) {
+        plan::MostraInstrucao(*inst);
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    // A unit planned for a shipment leaves by the shipment release.
+    if (VerificaDestinoEmbarque(c, crunId_)) {
+        Limpa();
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (const QString recusa = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos_); !recusa.isEmpty())
+        aviso(recusa);
+}
+
+void frmLibVzTransf::carregaCorrecao(const dados::VisitaDaLiberacao& v)
+{
+    db::Connection& c = banco();
+    aviso(QStringLiteral("Container já Saiu do Terminal !"));
+    modo_ = Modo::Correcao;
+    if (v.intercambioSaida)
+        lblInter->setText(QString::number(*v.intercambioSaida));
+    if (!v.placaSaida.isEmpty())
+        mot->txtPlaca->setText(v.placaSaida);
+    if (!v.transpCodeSaida.isEmpty())
+        mot->transportadora->mostraCodigo(v.transpCodeSaida);
+    if (!v.motoristaSaida.isEmpty())
+        mot->txtMotorista->setText(v.motoristaSaida);
+    if (!v.motoCpfSaida.isEmpty()) {
+        mot->txtRg->setText(v.motoCpfSaida);
+        mot->confereCpf();
+    }
+    if (!v.observacaoSaida.isEmpty())
+        txtObs->setPlainText(v.observacaoSaida);
+    if (!v.lacrePorta.isEmpty())
+        txtLacreTerm->setText(v.lacrePorta);
+    if (!v.lacreMaquina.isEmpty())
+        txtLacreMaqui->setText(v.lacreMaquina);
+    if (!v.lacreVent.isEmpty())
+        txtLacreVent->setText(v.lacreVent);
+    data->mostra(v.dataSaida);
+    if (v.dataEntrada.isValid())
+        data->defineEntrada(v.dataEntrada.date());
+    if (!v.bkgNumero.isEmpty())
+        txtDoc->setText(v.bkgNumero);
+    if (!v.documentoSaida.isEmpty())
+        txtDoc->setText(v.documentoSaida);
+    if (!v.solicitacaoSaida.isEmpty())
+        txtSolicServ->setText(v.solicitacaoSaida.toUpper());
+    if (!v.handlingSaida)
+        chkHandling->setChecked(false);
+    else if (*v.handlingSaida == QLatin1String("T"))
+        chkHandling->setChecked(true);
+    if (!v.termCodeSaida.isEmpty())
+        terminal_->mostraCodigo(v.termCodeSaida);
+    if (!v.portCodeSaida.isEmpty())
+        porto_->mostraCodigo(v.portCodeSaida);
+    if (!v.tara.isNull())
+        lblTara->setText(textoDoNumero(v.tara));
+    if (!v.typeCode.isEmpty())
+        lblTpCntr->setText(v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30).trimmed());
+    txtLacreMaqui->setEnabled(v.typeTipo == QLatin1String("R"));
+    if (const std::optional<qint64> inst = dados::instrucaoConcluidaDaVisita(c, crunId_))
+        plan::MostraInstrucao(*inst);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The transfer document
+
+void frmLibVzTransf::confereDocumento()
+{
+    if (txtDoc->text().isEmpty()) {
+        bkgId_ = 0;
+        return;
+    }
+    if (txtCntr->text().isEmpty()) {
+        aviso(QStringLiteral("Favor digitar o numero do Container !"));
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString documento = limpo(txtDoc->text());
+    if (txtDoc->text() != documento)
+        txtDoc->setText(documento);
+    Ampulheta ampulheta;
+    db::Connection& c = banco();
+    const std::optional<dados::DocumentoDeTransferencia> d = dados::documentoDeTransferencia(c, documento);
+    if (!d) {
+        bkgId_ = 0;
+        cmdGravar->setEnabled(false);
+        txtDoc->clear();
+        ampulheta.restaura();
+        aviso(QStringLiteral("Nº do Doc.LEN/BKG não Cadastrado !"));
+        txtDoc->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    bkgId_ = d->bkgId;
+    // A correction keeps the booking the release recorded.
+    if (modo_ != Modo::Nova) {
+        bkgId_ = 0;
+        return;
+    }
+    const auto recusaDoc = [&](const QString& mensagem) {
+        ampulheta.restaura();
+        aviso(mensagem);
+        txtDoc->setFocus(Qt::OtherFocusReason);
+        cmdGravar->setEnabled(false);
+    };
+    const std::optional<dados::LinhaDoDocumento> linha = dados::linhaDoDocumento(c, d->bkgId, typeId_);
+    if (!linha)
+        return recusaDoc(QStringLiteral("Tipo do Container não confere com o Doc.LEN/BKG !"));
+    if (linha->saldo && *linha->saldo == 0)
+        return recusaDoc(QStringLiteral("Qtd de Containers do Doc.LEN/BKG ZERADA !"));
+    cmdGravar->setEnabled(true);
+    // The document's line must be the unit's, or a partner the unit's line names.
+    if (d->armId != armIdEntrada_ && !ArmadorParceiro(c, armIdEntrada_, d->armId)) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Booking pertence ao Armador ") + d->armNome + QStringLiteral(" !"));
+        Limpa();
+        txtCntr->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The truck and its pre-registration
+
+void frmLibVzTransf::conferePlaca()
+{
+    if (mot->txtPlaca->text().trimmed().isEmpty())
+        return;
+    if (!mot->conferePlaca())
+        return;
+    const QString placa = mot->txtPlaca->text();
+    Ampulheta ampulheta;
+    if (txtCntr->text().isEmpty()) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Favor digitar o numero do Container !"));
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        mot->txtPlaca->clear();
+        return;
+    }
+    // With a document typed the plate is only validated.
+    if (!txtDoc->text().isEmpty())
+        return;
+    db::Connection& c = banco();
+    const QList<dados::PreCadastroDaPlaca> linhas = dados::preCadastrosDaPlaca(c, placa, dados::kPreCadTransferenciaSaida);
+    if (linhas.isEmpty()) {
+        precadId_ = agId_ = 0;
+        return;
+    }
+    const dados::PreCadastroDaPlaca& primeiro = linhas.first();
+    if (primeiro.recusa == QLatin1String("T")) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Veículo com Recusa !"));
+        precadId_ = agId_ = 0;
+        mot->txtPlaca->clear();
+        return;
+    }
+    if (primeiro.bkgArmId)
+        armId_ = *primeiro.bkgArmId;
+    ampulheta.restaura();
+    if (linhas.size() == 1) {
+        aceitaPreCadastro(primeiro, placa);
+        return;
+    }
+    if (!confereTipoDoCaminhao(primeiro))
+        return;
+    placaDoPreCadastro_ = placa;
+    precadId_ = primeiro.precadId;
+    agId_ = primeiro.agId.value_or(0);
+    cmdGravar->setEnabled(true);
+    frmRelTruckLibTransf::abre(this, placa, dados::kPreCadTransferenciaSaida,
+                               [this](const dados::CaminhaoPreCadastrado& k) { recebeCaminhao(k); });
+}
+
+bool frmLibVzTransf::confereTipoDoCaminhao(const dados::PreCadastroDaPlaca& p)
+{
+    if (!p.typeId || *p.typeId == typeId_)
+        return true;
+    precadId_ = agId_ = 0;
+    aviso(QStringLiteral("Tipo do Container não Bate com o Tipo que o Caminhão veio Retirar !"));
+    cmdGravar->setEnabled(false);
+    txtCntr->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool frmLibVzTransf::aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, const QString& placa)
+{
+    if (!confereTipoDoCaminhao(p))
+        return false;
+    cmdGravar->setEnabled(true);
+    if (!p.transpCode.isEmpty())
+        mot->transportadora->mostraCodigo(p.transpCode);
+    if (!p.motorista.isEmpty())
+        mot->txtMotorista->setText(p.motorista.toUpper());
+    if (!p.cpf.isEmpty()) {
+        mot->txtRg->setText(p.cpf);
+        mot->confereCpf();
+    }
+    bkgId_ = p.bkgId;
+    if (!p.bkgNumero.isEmpty()) {
+        txtDoc->setText(p.bkgNumero);
+        confereDocumento();
+        // A booking of another line clears the screen.
+        if (numeroLembrado_.isEmpty())
+            return false;
+    }
+    if (!p.termCode.isEmpty())
+        terminal_->mostraCodigo(p.termCode);
+    if (!p.portCode.isEmpty())
+        porto_->mostraCodigo(p.portCode);
+    placaDoPreCadastro_ = placa;
+    precadId_ = p.precadId;
+    agId_ = p.agId.value_or(0);
+    if (VerificaBookingSegregado2(banco(), crunId_, bkgId_)) {
+        Limpa();
+        return false;
+    }
+    return true;
+}
+
+void frmLibVzTransf::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
+{
+    try {
+        // The chosen row is tested as the plate's only row would be.
+        const QString placa = mot->txtPlaca->text();
+        std::optional<dados::PreCadastroDaPlaca> p;
+        for (const dados::PreCadastroDaPlaca& l : dados::preCadastrosDaPlaca(banco(), placa, dados::kPreCadTransferenciaSaida))
+            if (l.precadId == k.precadId)
+                p = l;
+        if (!p)
+            return;
+        if (p->recusa == QLatin1String("T")) {
+            aviso(QStringLiteral("Veículo com Recusa !"));
+            precadId_ = agId_ = 0;
+            mot->txtPlaca->clear();
+            return;
+        }
+        if (!confereTipoDoCaminhao(*p))
+            return;
+        portaria::preencheCaixasDoCaminhao(this, k);
+        if (p->bkgArmId)
+            armId_ = *p->bkgArmId;
+        // The carrier the box shows is the one saved.
+        if (!k.transpCode.isEmpty())
+            mot->transportadora->mostraCodigo(k.transpCode);
+        placaDoPreCadastro_ = placa;
+        precadId_ = k.precadId;
+        agId_ = k.agId;
+        bkgId_ = k.bkgId;
+        if (!txtDoc->text().isEmpty()) {
+            confereDocumento();
+            if (numeroLembrado_.isEmpty())
+                return;
+        }
+        if (VerificaBookingSegregado2(banco(), crunId_, bkgId_))
+            Limpa();
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The ventilation seal
+
+void frmLibVzTransf::confereLacreVentilacao()
+{
+    if (vazia(txtCntr) || vazia(txtLacreVent))
+        return;
+    if (!LacreEmUso(banco(), QStringLiteral("VENTILACAO"), NormalizaCntr(txtCntr->text()), limpo(txtLacreVent->text())))
+        Limpa();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The save
+
+bool frmLibVzTransf::confereGravacao()
+{
+    if (vazia(txtCntr))
+        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
+    // The save goes with the visit the look-up loaded for the number on the screen, never another's.
+    const QString numero = NormalizaCntr(txtCntr->text());
+    if (crunId_ <= 0 || modo_ == Modo::Nenhum || numero != numeroLembrado_)
+        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
+    if (!ValidaData(textoMascarado(data->rozDTPSaida)))
+        return false;
+    if (!terminal_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Terminal !"), txtTerminal);
+    if (!mot->transportadora->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
+    if (!confereMotoristaAoGravar(*mot))
+        return false;
+    if (!porto_->temEscolha())
+        return recusa(QStringLiteral("Por favor digite o Local !"), txtPortoDesc);
+    const QDateTime saida = data->momento();
+    if (!saida.isValid()) {
+        erro(QStringLiteral("Hora invalida !"));
+        data->rozHora->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    db::Connection& c = banco();
+    if (saida > aoMinuto(c.agoraServidor()))
+        return recusa(QStringLiteral("Data/Hora da Liberação e maior que a Data/Hora corrente !"), data->rozDTPSaida);
+    if (const QString r = portaria::recusaDoPrazoAoGravar(saida, prazos_); !r.isEmpty())
+        return recusa(r);
+    if (precadId_ > 0 && !ValidaDataPreCadastro(c, precadId_, saida))
+        return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
+
+    dados::LiberacaoTransferencia& l = liberacao_;
+    l = dados::LiberacaoTransferencia{};
+    l.numero = numero;
+    l.crunId = crunId_;
+    l.correcao = modo_ == Modo::Correcao;
+    l.saida = saida;
+    l.typeId = typeId_;
+    l.tamanho = tamanho_;
+    l.armId = armId_;
+    l.transpId = mot->transportadora->id().toLongLong();
+    l.termId = terminal_->id().toLongLong();
+    l.portId = porto_->id().toLongLong();
+    l.placa = mot->txtPlaca->text();
+    l.cpf = mot->txtRg->text();
+    l.motorista = mot->txtMotorista->text();
+    l.observacao = txtObs->toPlainText();
+    l.lacrePorta = txtLacreTerm->text();
+    l.lacreMaquina = txtLacreMaqui->text();
+    l.lacreVent = txtLacreVent->text();
+    l.handlingLivre = chkHandling->isChecked();
+    l.precadId = placaDoPreCadastro_ == mot->txtPlaca->text() ? precadId_ : 0;
+    l.agId = l.precadId > 0 ? agId_ : 0;
+    l.bkgId = bkgId_;
+    l.documento = txtDoc->text();
+    l.bkgNumero = txtDoc->text().trimmed();
+    l.solicitacao = txtSolicServ->text();
+    l.usuario = sessao().UsuarioLogin;
+    gravada_ = dados::TransferenciaLiberada{};
+    return true;
+}
+
+void frmLibVzTransf::gravaMovimento(db::Connection& c)
+{
+    gravada_ = dados::gravaLiberacaoTransferencia(c, liberacao_);
+}
+
+void frmLibVzTransf::numeraMovimento(db::Connection& c)
+{
+    gravada_.intercambio = dados::numeraLiberacaoTransferencia(c, gravada_.crunId);
+}
+
+void frmLibVzTransf::aposGravar()
+{
+    if (chkImpress->isChecked())
+        imprimeRecibo(gravada_.crunId, Recibo::SaidaModelo2);
+    limpaAposGravar();
+}
+
+}  // namespace qv
