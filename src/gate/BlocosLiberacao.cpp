@@ -4,6 +4,7 @@
 #include "common/Campos.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
+#include "gate/dados/Liberacoes.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,6 +119,26 @@ void BlocoDataLiberacao::confereHora()
         QDateTime::fromString(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + textoMascarado(rozHora), kFormato);
     if (!hora.isValid())
         aviso(QStringLiteral("Hora invalida !"));
+}
+
+bool caminhaoServe(const dados::PreCadastroDaPlaca& p, qint64 typeId, QLineEdit* txtPlaca, QLineEdit* txtCntr, QPushButton* gravar, bool diz)
+{
+    if (p.recusa == QLatin1String("T")) {
+        if (diz) {
+            aviso(QStringLiteral("Veículo com Recusa !"));
+            txtPlaca->clear();
+        }
+        return false;
+    }
+    if (p.typeId && *p.typeId != typeId) {
+        if (diz) {
+            aviso(QStringLiteral("Tipo do Container não Bate com o Tipo que o Caminhão veio Retirar !"));
+            gravar->setEnabled(false);
+            txtCntr->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+    return true;
 }
 
 namespace {

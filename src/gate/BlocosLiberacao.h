@@ -16,6 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace qv::dados {
+struct PreCadastroDaPlaca;
+}
+
 namespace qv::portaria {
 
 // The release's date and time: rozDTPSaida ("##/##/####") and rozHora ("##:##"), read together, day
@@ -63,6 +67,13 @@ private:
     QPointer<QWidget> cmdLimpar_, cmdSair_;
     QDate entrada_;
 };
+
+// Whether a truck's release pre-registration may take the unit of type `typeId`: not a refused truck
+// ("Veículo com Recusa !": the plate box is emptied), nor one come for another type ("Tipo do Container
+// não Bate com o Tipo que o Caminhão veio Retirar !": Gravar is disabled and the focus goes to the
+// container box); a truck that names no type takes any. With `diz` false it only answers.
+bool caminhaoServe(const dados::PreCadastroDaPlaca& p, qint64 typeId, QLineEdit* txtPlaca, QLineEdit* txtCntr, QPushButton* gravar,
+                   bool diz = true);
 
 // The moments of the visit a release is compared with (invalid: not recorded).
 struct PrazosDaVisita {

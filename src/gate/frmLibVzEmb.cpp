@@ -578,24 +578,11 @@ void frmLibVzEmb::confereBooking()
 
 bool frmLibVzEmb::aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, bool diz)
 {
-    if (p.recusa == QLatin1String("T")) {
-        if (diz) {
-            aviso(QStringLiteral("Veículo com Recusa !"));
-            precadId_ = 0;
-            txtPlaca->clear();
-        }
-        return false;
-    }
-    if (p.typeId && *p.typeId != unidade_.typeId) {
-        if (diz) {
-            precadId_ = 0;
-            aviso(QStringLiteral("Tipo do Container não Bate com o Tipo que o Caminhão veio Retirar !"));
-            cmdGravar->setEnabled(false);
-            txtCntr->setFocus(Qt::OtherFocusReason);
-        }
-        return false;
-    }
-    return true;
+    if (portaria::caminhaoServe(p, unidade_.typeId, txtPlaca, txtCntr, cmdGravar, diz))
+        return true;
+    if (diz)
+        precadId_ = 0;
+    return false;
 }
 
 void frmLibVzEmb::conferePlaca()
@@ -664,9 +651,8 @@ void frmLibVzEmb::conferePlaca()
 void frmLibVzEmb::recebeCaminhao(const QString& placa, const dados::CaminhaoPreCadastrado& k)
 {
     // The row picked is held to the rules a single row is.
-    const QList<dados::PreCadastroDaPlaca> linhas = dados::preCadastrosDaPlaca(banco(), placa, kTipoPreCadastro);
-    const auto p = std::find_if(linhas.begin(), linhas.end(), [&](const auto& l) { return l.precadId == k.precadId; });
-    if (p == linhas.end() || !aceitaPreCadastro(*p, true))
+    const std::optional<dados::PreCadastroDaPlaca> p = dados::preCadastroDaPlaca(banco(), placa, kTipoPreCadastro, k.precadId);
+    if (!p || !aceitaPreCadastro(*p, true))
         return;
     portaria::preencheCaixasDoCaminhao(this, k);
     definePreCadastro(k.precadId);

@@ -457,22 +457,17 @@ void frmLibVzTransf::conferePlaca()
         return;
     }
     const dados::PreCadastroDaPlaca& primeiro = linhas.first();
-    if (primeiro.recusa == QLatin1String("T")) {
-        ampulheta.restaura();
-        aviso(QStringLiteral("Veículo com Recusa !"));
+    ampulheta.restaura();
+    if (!portaria::caminhaoServe(primeiro, typeId_, mot->txtPlaca, txtCntr, cmdGravar)) {
         precadId_ = agId_ = 0;
-        mot->txtPlaca->clear();
         return;
     }
     if (primeiro.bkgArmId)
         armId_ = *primeiro.bkgArmId;
-    ampulheta.restaura();
     if (linhas.size() == 1) {
         aceitaPreCadastro(primeiro, placa);
         return;
     }
-    if (!confereTipoDoCaminhao(primeiro))
-        return;
     placaDoPreCadastro_ = placa;
     precadId_ = primeiro.precadId;
     agId_ = primeiro.agId.value_or(0);
@@ -481,21 +476,8 @@ void frmLibVzTransf::conferePlaca()
                                [this](const dados::CaminhaoPreCadastrado& k) { recebeCaminhao(k); });
 }
 
-bool frmLibVzTransf::confereTipoDoCaminhao(const dados::PreCadastroDaPlaca& p)
-{
-    if (!p.typeId || *p.typeId == typeId_)
-        return true;
-    precadId_ = agId_ = 0;
-    aviso(QStringLiteral("Tipo do Container não Bate com o Tipo que o Caminhão veio Retirar !"));
-    cmdGravar->setEnabled(false);
-    txtCntr->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
 bool frmLibVzTransf::aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, const QString& placa)
 {
-    if (!confereTipoDoCaminhao(p))
-        return false;
     cmdGravar->setEnabled(true);
     if (!p.transpCode.isEmpty())
         mot->transportadora->mostraCodigo(p.transpCode);
@@ -532,20 +514,14 @@ void frmLibVzTransf::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
     try {
         // The chosen row is tested as the plate's only row would be.
         const QString placa = mot->txtPlaca->text();
-        std::optional<dados::PreCadastroDaPlaca> p;
-        for (const dados::PreCadastroDaPlaca& l : dados::preCadastrosDaPlaca(banco(), placa, dados::kPreCadTransferenciaSaida))
-            if (l.precadId == k.precadId)
-                p = l;
+        const std::optional<dados::PreCadastroDaPlaca> p =
+            dados::preCadastroDaPlaca(banco(), placa, dados::kPreCadTransferenciaSaida, k.precadId);
         if (!p)
             return;
-        if (p->recusa == QLatin1String("T")) {
-            aviso(QStringLiteral("Veículo com Recusa !"));
+        if (!portaria::caminhaoServe(*p, typeId_, mot->txtPlaca, txtCntr, cmdGravar)) {
             precadId_ = agId_ = 0;
-            mot->txtPlaca->clear();
             return;
         }
-        if (!confereTipoDoCaminhao(*p))
-            return;
         portaria::preencheCaixasDoCaminhao(this, k);
         if (p->bkgArmId)
             armId_ = *p->bkgArmId;

@@ -60,13 +60,11 @@ private:
     void carregaCorrecao(const dados::VisitaDaLiberacao& v);
     void confereDocumento();
     void conferePlaca();
-    // One pre-registration taken for the truck (the plate's only one): tested, its boxes filled and
-    // checked, its booking tested for the unit. False when it was refused.
+    // The plate's only pre-registration, once it may take the unit: its boxes filled and checked, its
+    // booking tested for the unit. False when the booking refused it.
     bool aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, const QString& placa);
     // The truck the picker hands back.
     void recebeCaminhao(const dados::CaminhaoPreCadastrado& k);
-    // The pre-registration's type against the unit's; false after the refusal was told.
-    bool confereTipoDoCaminhao(const dados::PreCadastroDaPlaca& p);
     void confereLacreVentilacao();
     void esqueceUnidade();
     void limpaAposGravar();

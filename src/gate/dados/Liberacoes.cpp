@@ -96,7 +96,9 @@ std::optional<VisitaDaLiberacao> visitaDaLiberacao(db::Connection& c, const QStr
     return v;
 }
 
-QList<PreCadastroDaPlaca> preCadastrosDaPlaca(db::Connection& c, const QString& placa, const QString& tipo)
+namespace {
+
+QList<PreCadastroDaPlaca> leCaminhoes(db::Connection& c, const QString& placa, const QString& tipo, qint64 precadId)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_MOTOR, P.PRECAD_RG, T.TRANSP_CODE, B.BKG_ID, B.BKG_NUMERO, "
                                        "B.ARM_ID, P.TYPE_ID, PO.PORT_CODE, TE.TERM_CODE, P.AG_ID, P.PRECAD_RECUSA, P.PRECAD_DATA "
@@ -106,8 +108,8 @@ QList<PreCadastroDaPlaca> preCadastrosDaPlaca(db::Connection& c, const QString& 
                                        "LEFT JOIN PORTOS PO ON PO.PORT_ID = P.PORT_ID "
                                        "LEFT JOIN TERMINAIS TE ON TE.TERM_ID = P.TERM_ID "
                                        "WHERE P.PRECAD_PLACA = ? AND P.PRECAD_COMPLETED = 'F' AND P.PRECAD_TIPO = ? "
-                                       "ORDER BY P.PRECAD_ID"),
-                        {placa, tipo});
+                                       "AND (? = 0 OR P.PRECAD_ID = ?) ORDER BY P.PRECAD_ID"),
+                        {placa, tipo, precadId, precadId});
     QList<PreCadastroDaPlaca> r;
     while (l.proxima()) {
         PreCadastroDaPlaca p;
@@ -129,10 +131,27 @@ QList<PreCadastroDaPlaca> preCadastrosDaPlaca(db::Connection& c, const QString& 
     return r;
 }
 
+}  // namespace
+
+QList<PreCadastroDaPlaca> preCadastrosDaPlaca(db::Connection& c, const QString& placa, const QString& tipo)
+{
+    return leCaminhoes(c, placa, tipo, 0);
+}
+
+std::optional<PreCadastroDaPlaca> preCadastroDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, qint64 precadId)
+{
+    if (precadId <= 0)
+        return std::nullopt;
+    const QList<PreCadastroDaPlaca> r = leCaminhoes(c, placa, tipo, precadId);
+    if (r.isEmpty())
+        return std::nullopt;
+    return r.first();
+}
+
 qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo)
 {
     const QVariant v = c.scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO WHERE PRECAD_PLACA = ? AND PRECAD_COMPLETED = 'F' "
-                                               "AND PRECAD_TIPO = ? ORDER BY PRECAD_ID LIMIT 1"),
+                                               "AND PRECAD_TIPO = ? AND COALESCE(PRECAD_RECUSA, 'F') <> 'T' ORDER BY PRECAD_ID LIMIT 1"),
                                 {placa, tipo});
     return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
 }

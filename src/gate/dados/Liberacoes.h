@@ -80,8 +80,11 @@ struct PreCadastroDaPlaca {
 // The open ('F') pre-registrations of the kind for the plate (compared as given), oldest first, so
 // that "the first row" is the same on every engine and every run.
 QList<PreCadastroDaPlaca> preCadastrosDaPlaca(db::Connection& c, const QString& placa, const QString& tipo);
-// The id of the oldest open pre-registration of the kind for the plate, whatever rows it names; 0 when
-// none (a save's look-up by plate when the screen holds none).
+// One of those rows, by id (a truck picked from the list, read again); nullopt when it is no longer
+// open under that plate and kind.
+std::optional<PreCadastroDaPlaca> preCadastroDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, qint64 precadId);
+// The id of the oldest open pre-registration of the kind for the plate, whatever rows it names, that
+// is not a refused truck's; 0 when none (a save's look-up by plate when the screen holds none).
 qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo);
 // Closes a release pre-registration inside the caller's transaction (only while open: one a
 // pre-gate clerk cancelled or another gate-out closed meanwhile stays as it is). True when it was open.
