@@ -2,6 +2,7 @@
 
 #include "platform/db/Migrations.h"
 #include "platform/seguranca/Credenciais.h"
+#include "platform/printing/PortaImpressora.h"
 #include "platform/seguranca/Protecao.h"
 #include "shell/Sessao.h"
 #include "common/Texto.h"
@@ -130,6 +131,8 @@ ArquivoConfiguracao interpretaConfiguracao(const QString& texto)
             cfg.base = inteiro;
         else if (chave == QLatin1String("CHAVE CREDENCIAIS"))
             cfg.chaveCredenciais = inteiro;
+        else if (chave == QLatin1String("LPT1"))
+            cfg.portaLpt1 = inteiro;
     }
     return cfg;
 }
@@ -242,6 +245,7 @@ void iniciaSistema(const QString& pastaPrograma)
     S.UsuarioBD = cfg.usuario;
     S.SenhaBD = senha;
     S.NomeBanco = kNomeBanco;
+    impressao::definePorta(QStringLiteral("Lpt1"), impressao::interpretaDestinoPorta(cfg.portaLpt1, pastaPrograma));
 
     const db::ConnectionSettings p = parametrosConexao(cfg, senha, pastaPrograma);
     if (p.engine == db::Engine::PostgreSQL && p.servidor.isEmpty())

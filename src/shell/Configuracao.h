@@ -32,6 +32,8 @@ struct ArquivoConfiguracao {
     // The key that encrypts the credentials of outside services kept in the database (a shipping
     // line's web-service password), the same on every workstation; plain or protected.
     QString chaveCredenciais;                   // "CHAVE CREDENCIAIS"
+    // Where the printer port of the text tickets leads on this workstation (PortaImpressora.h).
+    QString portaLpt1;                          // "LPT1"
 };
 
 inline const QString kArquivoConfiguracao = QStringLiteral("Quorvel.ini");
