@@ -16,6 +16,7 @@
 #include "planning/frmMostraInstruBooking.h"
 #include "planning/frmZIRBooking.h"
 #include "platform/webservice/ConsultaIntegracao.h"
+#include "pregate/PapeisPreCadastro.h"
 #include "pregate/frmPreCadastro.h"
 #include "pregate/frmZIRPreCadastroStatusApi.h"
 #include "registers/frmBloqueioPlaca.h"
@@ -1664,25 +1665,28 @@ void frmZIRPreCadastro::gravar()
     fechaFormulario(this);
 }
 
-// The loading-request papers of a saved pre-registration. PENDENTE: the one print step of the
-// papers (tickets and reports) is not in this branch yet; this is where the save and Imprimir call it.
+// The loading-request papers of a saved pre-registration, by the print mode (after the save's commit).
 void frmZIRPreCadastro::imprime(qint64 id, bool inclusao, const QString& modelo)
 {
-    Q_UNUSED(id);
-    Q_UNUSED(inclusao);
-    Q_UNUSED(modelo);
+    using Momento = ImpressaoPreCadastro::Momento;
+    ImprimePreCadastro({.precadId = id,
+                        .modo = sessao().ModoImpressao,
+                        .reefer = modelo == QLatin1String("R"),
+                        .impresso = optImpre->isChecked(),
+                        .momento = inclusao ? Momento::Inclusao : Momento::Alteracao,
+                        .pai = this});
 }
 
 void frmZIRPreCadastro::imprimir()
 {
     const qint64 id = (QStringLiteral("0") + lblID->text().trimmed()).toLongLong();
-    if (id <= 0)
-        return;
-    try {
-        imprime(id, false, modeloTipo());
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    if (ImprimePreCadastro({.precadId = id,
+                            .modo = sessao().ModoImpressao,
+                            .reefer = modeloTipo() == QLatin1String("R"),
+                            .impresso = optImpre->isChecked(),
+                            .momento = ImpressaoPreCadastro::Momento::Botao,
+                            .pai = this}))
+        fechaFormulario(this);
 }
 
 }  // namespace qv

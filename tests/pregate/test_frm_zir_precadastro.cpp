@@ -13,7 +13,11 @@
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 #include "support/OutraEstacao.h"
+#include "platform/report/ControleRelatorio.h"
+#include "shell/Relatorio.h"
+#include "support/ImpressaoDeTeste.h"
 #include "support/PreCadastrosDeTeste.h"
+#include "support/Relatorios.h"
 #include "support/PromptRecorder.h"
 #include "support/Tela.h"
 
@@ -22,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -578,6 +584,53 @@ TEST_P(TelaEdicao, DescarregaVisitaEMarcasJuntos)
         executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T'"));
         executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', PRECAD_ID_OUT = NULL"));
     }
+}
+
+// The papers after Gravar, by the print mode: "U" prints the configured copies of the ticket after a new
+// row and nothing after a change; "L" prints the dry report of the row (its plate and booking), after a
+// change too.
+TEST_P(TelaEdicao, ImprimeDepoisDeGravar)
+{
+    CapturaImpressao captura({QStringLiteral("Laser"), QStringLiteral("Bobina")}, QStringLiteral("Laser"));
+    QTemporaryDir pasta;
+    QStringList relatorios;
+    report::CSTRELATORIO();
+    const report::GanchosRelatorio antes = report::ganchos();
+    report::ganchos().progresso = [](QWidget*) { return std::unique_ptr<report::Progresso>(); };
+    report::ganchos().configuraImpressora = [&](QPrinter& impressora) {
+        relatorios.append(pasta.filePath(QStringLiteral("relatorio%1.pdf").arg(relatorios.size() + 1)));
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(relatorios.last());
+    };
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_PRINT = 'BOBINA', CONF_COPIA_INTER_PRE_EXP_DRY = 3"));
+
+    sessao().ModoImpressao = QStringLiteral("U");
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    preencheExportacao(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(captura.trabalhos.size(), 3);
+    for (const auto& t : captura.trabalhos)
+        EXPECT_EQ(t.impressora, QStringLiteral("Bobina"));
+    f = altera();
+    ASSERT_TRUE(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(captura.trabalhos.size(), 3);
+
+    sessao().ModoImpressao = QStringLiteral("L");
+    f = altera();
+    ASSERT_TRUE(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    ASSERT_EQ(relatorios.size(), 1);
+    EXPECT_TRUE(report::CSTRELATORIO().arquivo().endsWith(QStringLiteral("PreCadLiberDry.rpt"), Qt::CaseInsensitive));
+    const QString texto = textoDoPdf(relatorios.at(0));
+    EXPECT_TRUE(texto.contains(QStringLiteral("ABC1234"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("BKG001")));
+    report::ganchos() = antes;
 }
 
 QV_NOS_DOIS_BANCOS(TelaEdicao);
