@@ -523,6 +523,9 @@ void frmZIRPreCadastro::selecionaDeposito()
             return;
         }
     }
+    // A row of another depot keeps its own depot chosen, so that it can be saved again as it is.
+    if (!txtDepot->text().trimmed().isEmpty())
+        deposito_->mostraCodigo(txtDepot->text().trimmed());
 }
 
 void frmZIRPreCadastro::carregaAlteracao()

@@ -1,12 +1,14 @@
 #include "pregate/frmZIRPreCadastroStatusApi.h"
 
 #include "common/Banco.h"
+#include "common/Janela.h"
 #include "common/Prompt.h"
 #include "common/Texto.h"
 #include "containers/regras/Consultas.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "shell/Formularios.h"
 
+#include <QCloseEvent>
 #include <QColor>
 #include <QGridLayout>
 #include <QPalette>
@@ -69,7 +71,6 @@ frmZIRPreCadastroStatusApi::frmZIRPreCadastroStatusApi(const QString& resposta, 
 {
     setObjectName(QStringLiteral("frmZIRPreCadastroStatusApi"));
     setWindowTitle(QStringLiteral("Notificação da Integração"));
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto* dados = new QGroupBox(QStringLiteral("Dados da API"), this);
     auto* grade = new QGridLayout(dados);
@@ -108,7 +109,7 @@ frmZIRPreCadastroStatusApi::frmZIRPreCadastroStatusApi(const QString& resposta, 
     cmdSair->setObjectName(QStringLiteral("cmdSair"));
     hb->addStretch();
     hb->addWidget(cmdSair);
-    connect(cmdSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(dados);
@@ -127,6 +128,13 @@ frmZIRPreCadastroStatusApi::~frmZIRPreCadastroStatusApi()
 {
     if (edicao_)
         edicao_->setEnabled(true);
+}
+
+void frmZIRPreCadastroStatusApi::closeEvent(QCloseEvent* e)
+{
+    if (edicao_)
+        edicao_->setEnabled(true);
+    QWidget::closeEvent(e);
 }
 
 frmZIRPreCadastroStatusApi* frmZIRPreCadastroStatusApi::mostra(const QString& resposta, QWidget* edicao)

@@ -25,6 +25,9 @@ public:
     // Shows the notice for the reply as a window of its own, the pre-registration disabled meanwhile.
     static frmZIRPreCadastroStatusApi* mostra(const QString& resposta, QWidget* edicao);
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void le(const QString& resposta);
     void escreve(const char* controle, const QString& texto);

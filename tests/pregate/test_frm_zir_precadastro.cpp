@@ -14,6 +14,7 @@
 #include "shell/frmPrincipal.h"
 #include "support/OutraEstacao.h"
 #include "platform/report/ControleRelatorio.h"
+#include "platform/webservice/ConsultaIntegracao.h"
 #include "shell/Relatorio.h"
 #include "support/ImpressaoDeTeste.h"
 #include "support/PreCadastrosDeTeste.h"
@@ -631,6 +632,47 @@ TEST_P(TelaEdicao, ImprimeDepoisDeGravar)
     EXPECT_TRUE(texto.contains(QStringLiteral("ABC1234"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("BKG001")));
     report::ganchos() = antes;
+}
+
+// A long requisition of an integrated line asks the integration: with no service the reply is empty and
+// no notice opens; with a reply the notice opens over the form, disabled meanwhile, and writes the plate.
+TEST_P(TelaEdicao, ConsultaDaIntegracaoNoAgendamento)
+{
+    const QString numero = QStringLiteral("1234567890123456789012");
+    executa(QStringLiteral("INSERT INTO AGENDAMENTO_EXP (AG_NUMERO, AG_DATA, BKG_ID, TRANSP_ID, TYPE_ID, DEPOT_ID, AG_STATUS, AG_TIPO_CAD, "
+                           "AG_QTD, AG_PLACA, AG_MOTO_RG, AG_TIPO) VALUES (?, ?, 105, 9, 501, 1, 'NORMAL', 'A', 2, 'GHI4321', "
+                           "'52998224725', 'S')"),
+            {numero, QDateTime(QDate::currentDate(), QTime(10, 0))});
+    const auto notificacao = [this] { return principal->findChild<QWidget*>(QStringLiteral("frmZIRPreCadastroStatusApi")); };
+
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtReq"), numero);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(f->retornoApiPreCad(), QString());
+    EXPECT_FALSE(notificacao());
+    EXPECT_EQ(texto(f, "txtPlaca"), QStringLiteral("GHI4321"));
+    sai(f);
+
+    webservice::defineConsultaIntegracao([](const QString&, const QString& armador) {
+        return armador == QLatin1String("ROZ") ? QStringLiteral("STATUS:OK,TICKET:1,BOOKING:BKGROZ,ARMADOR:,DATA:10/03/2026,"
+                                                                "HORARIO:08:00 - 09:00,CPF:NULL,MOTORISTA:NULL,PLACA:XYZ9999,CLIENTE:NULL")
+                                               : QString();
+    });
+    f = inclui();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtReq"), numero);
+    webservice::defineConsultaIntegracao({});
+    QWidget* n = notificacao();
+    ASSERT_TRUE(n);
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(texto(f, "txtPlaca"), QStringLiteral("XYZ9999"));
+    EXPECT_EQ(acha<QLabel>(n, QStringLiteral("lblFaixa"))->text(), QStringLiteral("08:00 - 09:00"));
+    clica(n, QStringLiteral("cmdSair"));
+    processa();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(prompts.textos(), QStringList());
 }
 
 QV_NOS_DOIS_BANCOS(TelaEdicao);
