@@ -675,6 +675,67 @@ TEST_P(TelaEdicao, ConsultaDaIntegracaoNoAgendamento)
     EXPECT_EQ(prompts.textos(), QStringList());
 }
 
+// An on-hire reservation typed in the booking box: the kind becomes "OhHire" with the box relabelled
+// "Contrato", the cargo "OUT", the types are the reservation's; a reservation past the lessor's grace
+// days is told; the save keeps the reservation's id, and Alterar reads it back the same way.
+TEST_P(TelaEdicao, ReservaOnHire)
+{
+    executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (63, 'OUT', 'OUTROS')"));
+    executa(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (33, 'BTP', 'BRASIL TERMINAL')"));
+    executa(QStringLiteral("INSERT INTO ONHIRE_CNTR_TYPE (ONHIRE_ID, TYPE_ID, ONHIRE_CT_QTD, ONHIRE_CT_QTDSALDO) VALUES (201, 501, 4, 2)"));
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_ONHIRE_DIAS = 5 WHERE ARM_ID = 40"));
+    executa(QStringLiteral("UPDATE CNTR_TYPE SET TYPE_DESC = TYPE_NOME"));
+    executa(QStringLiteral("UPDATE ONHIRE SET ONHIRE_EXPIRE = ? WHERE ONHIRE_ID = 201"), {QDate::currentDate().addDays(-9)});
+
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), QStringLiteral("ctt-001"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Tempo da Reserva Esgotado (9) Dias")});
+    prompts.limpa();
+    sai(f);
+
+    executa(QStringLiteral("UPDATE ONHIRE SET ONHIRE_EXPIRE = ? WHERE ONHIRE_ID = 201"), {QDate::currentDate().addDays(-5)});
+    f = inclui();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), QStringLiteral("CTT-001"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(f, "cboTipo"), QStringLiteral("OhHire"));
+    EXPECT_EQ(texto(f, "Label2"), QStringLiteral("Contrato"));
+    EXPECT_EQ(texto(f, "lblArmador"), QStringLiteral("TEXTAINER"));
+    EXPECT_EQ(texto(f, "txtCarga"), QStringLiteral("OUT"));
+    EXPECT_FALSE(habilitado(f, "txtCodCliente"));
+    auto* tipos = acha<QComboBox>(f, QStringLiteral("cboTpCntr"));
+    QMetaObject::invokeMethod(tipos, "abrindoLista");
+    EXPECT_EQ(tipos->count(), 1);
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+    entra(f, QStringLiteral("txtTerminal"), QStringLiteral("BTP"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRM"));
+    entra(f, QStringLiteral("txtRg"), kCpf);
+    entra(f, QStringLiteral("txtPlaca"), QStringLiteral("ABC1234"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(prompts.textos(), QStringList());
+    auto q = db().le(QStringLiteral("SELECT PRECAD_TIPO, BKG_ID, ONHIRE_ID, CARG_ID, TERM_ID FROM PRECADASTRO"));
+    ASSERT_TRUE(q.proxima());
+    EXPECT_EQ(q.texto(QStringLiteral("PRECAD_TIPO")), QStringLiteral("ONH"));
+    EXPECT_TRUE(q.nulo(QStringLiteral("BKG_ID")));
+    EXPECT_EQ(q.inteiro(QStringLiteral("ONHIRE_ID")), kReserva);
+    EXPECT_EQ(q.inteiro(QStringLiteral("CARG_ID")), 63);
+    EXPECT_EQ(q.inteiro(QStringLiteral("TERM_ID")), 33);
+
+    f = altera();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(texto(f, "cboTipo"), QStringLiteral("OhHire"));
+    EXPECT_EQ(texto(f, "Label2"), QStringLiteral("Contrato"));
+    EXPECT_EQ(texto(f, "txtNumBkg"), QStringLiteral("CTT-001"));
+    EXPECT_EQ(texto(f, "txtCarga"), QStringLiteral("OUT"));
+    EXPECT_EQ(texto(f, "txtTpCntr"), QStringLiteral("22G1"));
+    EXPECT_EQ(texto(f, "txtTerminal"), QStringLiteral("BTP"));
+    EXPECT_FALSE(habilitado(f, "txtNumBkg"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
 QV_NOS_DOIS_BANCOS(TelaEdicao);
 
 }  // namespace
