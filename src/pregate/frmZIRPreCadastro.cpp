@@ -476,8 +476,7 @@ void frmZIRPreCadastro::carrega()
     lblLitros->hide();
 
     if (alteracao_) {
-        carregaAlteracao();
-        if (alteracao_ && PreCadastroId == 0)
+        if (!carregaAlteracao())
             return;   // the reservation was not found: the load stops with the booking box open
     } else {
         Frame4->setEnabled(false);
@@ -528,7 +527,7 @@ void frmZIRPreCadastro::selecionaDeposito()
         deposito_->mostraCodigo(txtDepot->text().trimmed());
 }
 
-void frmZIRPreCadastro::carregaAlteracao()
+bool frmZIRPreCadastro::carregaAlteracao()
 {
     Ampulheta ampulheta;
     PreCadastroId = repasse().PreCadastroId;
@@ -649,8 +648,7 @@ void frmZIRPreCadastro::carregaAlteracao()
             lblPortoDesc->clear();
             lblViagem->clear();
             txtNumBkg->setFocus(Qt::OtherFocusReason);
-            PreCadastroId = 0;   // tells carrega() that the load stopped here
-            return;
+            return false;
         }
         reserva_ = true;
         poeTag(lblArmador, r->leasId);
@@ -690,6 +688,7 @@ void frmZIRPreCadastro::carregaAlteracao()
         }
     }
     txtNumBkg->setEnabled(false);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -61,7 +61,8 @@ private:
     void monta();
     void liga();
     void carrega();
-    void carregaAlteracao();
+    // False when the row's reservation is gone: the load stops there.
+    bool carregaAlteracao();
     void selecionaDeposito();
     void mostraCarregado();
     void ordemDeTabulacao();

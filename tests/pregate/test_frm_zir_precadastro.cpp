@@ -734,6 +734,16 @@ TEST_P(TelaEdicao, ReservaOnHire)
     EXPECT_EQ(texto(f, "txtTerminal"), QStringLiteral("BTP"));
     EXPECT_FALSE(habilitado(f, "txtNumBkg"));
     EXPECT_EQ(prompts.textos(), QStringList());
+    sai(f);
+
+    // The reservation gone: the load stops with the booking box open for another one.
+    executa(QStringLiteral("DELETE FROM ONHIRE_CNTR_TYPE"));
+    executa(QStringLiteral("DELETE FROM ONHIRE"));
+    f = altera();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Booking não Cadastrado !")});
+    EXPECT_TRUE(habilitado(f, "txtNumBkg"));
+    EXPECT_GT(f->preCadastroId(), 0);
 }
 
 QV_NOS_DOIS_BANCOS(TelaEdicao);
