@@ -842,7 +842,7 @@ public:
             if (nome.rfind("Base_", 0) == 0)
                 continue;
             const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0 ||
-                               nome.rfind("Entrada_", 0) == 0;
+                               nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const double b = grava ? escrita : quadro ? contagem : leitura;
             std::printf("%-44s %12.3f %10.1f%s\n", nome.c_str(), segundos * 1e3, b > 0 ? segundos / b : 0.0,
