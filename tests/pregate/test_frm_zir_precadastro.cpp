@@ -746,6 +746,53 @@ TEST_P(TelaEdicao, ReservaOnHire)
     EXPECT_GT(f->preCadastroId(), 0);
 }
 
+// The type choice counts the trucks already registered for the booking and type against the line's
+// balance; and a reefer's genset "Sim" needs a genset line on the booking.
+TEST_P(TelaEdicao, CaminhoesEsgotadosEGenset)
+{
+    for (const char* placa : {"AAA1111", "BBB2222", "CCC3333"})
+        preCadastro({.placa = QString::fromLatin1(placa)});
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), QStringLiteral("BKG001"));
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Nº de Caminhões para esta booking e tipo de container, ja esgotado ! ")});
+    EXPECT_EQ(texto(f, "txtNumBkg"), QString());
+    EXPECT_EQ(texto(f, "txtTpCntr"), QString());
+    prompts.limpa();
+    sai(f);
+
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T' WHERE PRECAD_PLACA = 'CCC3333'"));
+    f = inclui();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), QStringLiteral("BKG001"));
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(f, "lblQtdBkg"), QStringLiteral("3"));
+    EXPECT_EQ(texto(f, "lblQtd"), QStringLiteral("2"));
+    sai(f);
+
+    executa(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) VALUES (102, 502, 2, 0, 2)"));
+    f = inclui();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), QStringLiteral("BKG002"));
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("45R1"));
+    EXPECT_TRUE(habilitado(f, "frmGen"));
+    EXPECT_TRUE(habilitado(f, "Frame4"));
+    clica(f, QStringLiteral("optGemSim"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Booking sem o Cadastro do tipo de GemSet !")});
+    EXPECT_FALSE(acha<QRadioButton>(f, QStringLiteral("optGemSim"))->isChecked());
+    EXPECT_FALSE(acha<QRadioButton>(f, QStringLiteral("optGemNao"))->isChecked());
+    EXPECT_FALSE(habilitado(f, "cmdGravar"));
+    prompts.limpa();
+    executa(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_TAM, TYPE_TIPO) VALUES (504, 'GEN', 'GENSET', 0, 'S')"));
+    executa(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) VALUES (102, 504, 1, 0, 1)"));
+    clica(f, QStringLiteral("optGemSim"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(acha<QRadioButton>(f, QStringLiteral("optGemSim"))->isChecked());
+    EXPECT_TRUE(habilitado(f, "cmdGravar"));
+}
+
 QV_NOS_DOIS_BANCOS(TelaEdicao);
 
 }  // namespace
