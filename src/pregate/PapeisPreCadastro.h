@@ -11,8 +11,9 @@
 //     .depois([&] {
 //         if (chkImpress->isChecked())
 //             ImprimePreCadastro({.precadId = id, .modo = sessao().ModoImpressao, .reefer = tipoR,
-//                                 .impresso = optImpre->isChecked(), .momento = novo ? Momento::Inclusao
-//                                                                                    : Momento::Alteracao});
+//                                 .impresso = optImpre->isChecked(),
+//                                 .momento = novo ? ImpressaoPreCadastro::Momento::Inclusao
+//                                                 : ImpressaoPreCadastro::Momento::Alteracao});
 //     })
 //
 // Every paper reads its rows and is composed whole before the printer job starts or the port opens: a
@@ -109,8 +110,9 @@ struct ImpressaoPreCadastro {
 //        Alteracao: nothing. Botao: one dry ticket, whatever the unit and the option.
 //   "L": the report PreCadLiberReefer (reefer) or PreCadLiberDry of the pre-registration, on the printer.
 //   anything else: nothing.
-// Returns false when a failure was told, or for the button when nothing is stored yet (id 0: nothing
-// happens and nothing is said); the button closes its screen only on true.
+// Returns false when the ticket or the report failed (told), or for the button when nothing is stored
+// yet (id 0: nothing happens and nothing is said); the button closes its screen only on true. A port
+// text tells its own failure and the step still answers true: the save goes on.
 bool ImprimePreCadastro(const ImpressaoPreCadastro& pedido);
 
 }  // namespace qv
