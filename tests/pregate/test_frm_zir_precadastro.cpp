@@ -793,6 +793,41 @@ TEST_P(TelaEdicao, CaminhoesEsgotadosEGenset)
     EXPECT_TRUE(habilitado(f, "cmdGravar"));
 }
 
+// An empty-shipment booking: the booking's terminal and the shipment schedule of its ship, voyage and
+// line go with the row, and Alterar finds the schedule again.
+TEST_P(TelaEdicao, EmbarqueVazioComSchedule)
+{
+    executa(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (33, 'BTP', 'BRASIL TERMINAL')"));
+    executa(QStringLiteral("UPDATE BOOKING SET BKG_TIPO = 2, TERM_ID = 33 WHERE BKG_ID = 102"));
+    const qint64 sche = db().scalar(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, ARM_ID) VALUES (80, '012E', 25) "
+                                                   "RETURNING SCHE_EXP_ID"))
+                            .toLongLong();
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    preencheExportacao(f, QStringLiteral("BKG002"));
+    EXPECT_EQ(texto(f, "cboTipo"), QStringLiteral("Embarque Vazio"));
+    EXPECT_EQ(texto(f, "txtTerminal"), QStringLiteral("BTP"));
+    EXPECT_EQ(f->scheduleExpId(), sche);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(prompts.textos(), QStringList());
+    auto q = db().le(QStringLiteral("SELECT PRECAD_TIPO, SCHE_EXP_ID, TERM_ID, PORT_ID, PRECAD_GENSET FROM PRECADASTRO"));
+    ASSERT_TRUE(q.proxima());
+    EXPECT_EQ(q.texto(QStringLiteral("PRECAD_TIPO")), QStringLiteral("EMB"));
+    EXPECT_EQ(q.inteiro(QStringLiteral("SCHE_EXP_ID")), sche);
+    EXPECT_EQ(q.inteiro(QStringLiteral("TERM_ID")), 33);
+    EXPECT_TRUE(q.nulo(QStringLiteral("PORT_ID")));
+    EXPECT_EQ(q.texto(QStringLiteral("PRECAD_GENSET")), QStringLiteral("N"));
+
+    f = altera();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(f, "cboTipo"), QStringLiteral("Embarque Vazio"));
+    EXPECT_EQ(texto(f, "txtNumBkg"), QStringLiteral("BKG002"));
+    EXPECT_EQ(texto(f, "txtTerminal"), QStringLiteral("BTP"));
+    EXPECT_EQ(f->scheduleExpId(), sche);
+}
+
 QV_NOS_DOIS_BANCOS(TelaEdicao);
 
 }  // namespace
