@@ -25,6 +25,7 @@
 #include "containers/dados/ExclusaoMovimento.h"
 #include "common/Validadores.h"
 #include "gate/dados/Descarga.h"
+#include "gate/dados/PreCadastroEdicao.h"
 #include "gate/dados/PreCadastros.h"
 #include "escala/Gerador.h"
 #include "planning/Planejamento.h"
@@ -685,6 +686,110 @@ void PreCadastro_CaminhoesDoTipo(benchmark::State& st)
 }
 
 // ---------------------------------------------------------------------------------------------------
+// The release pre-registration's edit form (frmZIRPreCadastro): the counts its plate and type checks
+// make, and its save. A truck's and a booking's closed pre-registrations are what the table gathers;
+// the counts read the open ones.
+// ---------------------------------------------------------------------------------------------------
+
+// The booking with the most closed pre-registrations of one type, and that type.
+struct BookingFrequente {
+    qint64 bkgId = 0, typeId = 0, fechados = 0;
+    int tamanho = 0;
+};
+const BookingFrequente& bookingFrequente()
+{
+    static std::optional<BookingFrequente> k;
+    if (!k) {
+        k.emplace();
+        db::Leitor l = c().le(QStringLiteral("SELECT P.BKG_ID, P.TYPE_ID, MAX(T.TYPE_TAM) AS TAM, COUNT(*) AS FECHADOS FROM PRECADASTRO P "
+                                             "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                                             "WHERE P.PRECAD_COMPLETED = 'T' GROUP BY P.BKG_ID, P.TYPE_ID "
+                                             "ORDER BY FECHADOS DESC, P.BKG_ID LIMIT 1"));
+        if (l.proxima())
+            *k = {l.inteiro(QStringLiteral("BKG_ID")), l.inteiro(QStringLiteral("TYPE_ID")), l.inteiro(QStringLiteral("FECHADOS")),
+                  int(l.inteiro(QStringLiteral("TAM")))};
+    }
+    return *k;
+}
+
+// The plate check: the truck's open pre-registrations of the chosen size (the truck that left most often).
+void PreCadastro_ContagemDaPlaca(benchmark::State& st)
+{
+    const CaminhaoFrequente& k = caminhaoFrequente();
+    if (k.placa.isEmpty()) {
+        st.SkipWithError("nenhum pré-cadastro aberto");
+        return;
+    }
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(dados::preCadastrosAbertosDaPlaca(c(), k.placa, 20));
+        benchmark::DoNotOptimize(dados::preCadastrosAbertosDaPlaca(c(), k.placa, 40));
+    }
+    st.counters["fechados"] = double(k.fechados);
+}
+
+// The type choice: the booking's lines with balance, its line of the type and the trucks already
+// registered for it (the booking with the most closed pre-registrations of one type).
+void PreCadastro_ContagemDoTipo(benchmark::State& st)
+{
+    const BookingFrequente& k = bookingFrequente();
+    if (k.bkgId == 0) {
+        st.SkipWithError("nenhum pré-cadastro fechado com booking");
+        return;
+    }
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(dados::tiposComSaldo(c(), k.bkgId));
+        benchmark::DoNotOptimize(dados::linhaDoBooking(c(), k.bkgId, k.typeId));
+        benchmark::DoNotOptimize(dados::caminhoesDoBooking(c(), k.bkgId, k.typeId, 0));
+    }
+    st.counters["fechados"] = double(k.fechados);
+}
+
+// Gravar of a new export pre-registration on that booking: the balance and appointment checks again,
+// the driver, the row, its log rows, the booking's columns, in one transaction. The rows made are
+// closed at the end, so that they do not count as open trucks.
+void PreCadastro_Gravacao(benchmark::State& st)
+{
+    const BookingFrequente& k = bookingFrequente();
+    if (k.bkgId == 0) {
+        st.SkipWithError("nenhum pré-cadastro fechado com booking");
+        return;
+    }
+    db::Leitor l = c().le(QStringLiteral("SELECT B.CLIENTE_ID, B.CARG_ID, (SELECT MIN(TRANSP_ID) FROM TRANSPORT) AS TRANSP_ID, "
+                                         "(SELECT MIN(DEPOT_ID) FROM DEPOSITOS) AS DEPOT_ID FROM BOOKING B WHERE B.BKG_ID = ?"),
+                          {k.bkgId});
+    if (!l.proxima()) {
+        st.SkipWithError("booking não lido");
+        return;
+    }
+    dados::PreCadastroDaTela p;
+    p.tipo = QStringLiteral("EXP");
+    p.autoridadeId = k.bkgId;
+    p.typeId = k.typeId;
+    p.transpId = l.inteiro(QStringLiteral("TRANSP_ID"));
+    p.depotId = l.inteiro(QStringLiteral("DEPOT_ID"));
+    p.cargId = l.id(QStringLiteral("CARG_ID"));
+    p.clienteId = l.id(QStringLiteral("CLIENTE_ID"));
+    p.motorista = QStringLiteral("MOTORISTA DE TESTE");
+    p.cpf = QStringLiteral("52998224725");
+    p.probe = QStringLiteral("N");
+    p.genset = QStringLiteral("N");
+    p.payload = 30480;
+    p.usuario = sessao().UsuarioLogin;
+    // The balance the save checks again: a used-up line would refuse every run.
+    c().exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSALDO = 999 WHERE BKG_ID = ? AND TYPE_ID = ? AND BKGCNTR_QTDSALDO = 0"),
+             {k.bkgId, k.typeId});
+    static int n = 0;
+    const QString prefixo = QStringLiteral("BP%1").arg(QCoreApplication::applicationPid() % 1000);
+    for (auto _ : st) {
+        p.placa = prefixo + QString::number(++n);
+        c().transaction([&] { benchmark::DoNotOptimize(dados::gravaPreCadastroLiberacao(c(), p)); });
+    }
+    c().exec(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T' WHERE PRECAD_COMPLETED = 'F' AND PRECAD_PLACA LIKE ?"),
+             {prefixo + QLatin1Char('%')});
+    st.counters["fechados"] = double(k.fechados);
+}
+
+// ---------------------------------------------------------------------------------------------------
 // The open release pre-registrations' list (frmPreCadastro) refreshed as its Atualizar and its timer
 // do it: the list (dados::preCadastrosAbertos) and then its totals (dados::totaisPreCadastros), of every
 // depot (Arg 0) or of the depot with the most open rows (Arg 1, as the screen opens for a depot's
@@ -737,7 +842,7 @@ public:
             if (nome.rfind("Base_", 0) == 0)
                 continue;
             const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0 ||
-                               nome.rfind("Entrada_", 0) == 0;
+                               nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const double b = grava ? escrita : quadro ? contagem : leitura;
             std::printf("%-44s %12.3f %10.1f%s\n", nome.c_str(), segundos * 1e3, b > 0 ? segundos / b : 0.0,
@@ -782,6 +887,9 @@ void registra()
     RegisterBenchmark("Quadro_Estoque/atualizar_e_pintar", [](benchmark::State& st) { Quadro_Estoque(st, true); })->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadastro_CaminhoesDaPlaca", PreCadastro_CaminhoesDaPlaca)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadastro_CaminhoesDoTipo", PreCadastro_CaminhoesDoTipo)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreCadastro_ContagemDaPlaca", PreCadastro_ContagemDaPlaca)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreCadastro_ContagemDoTipo", PreCadastro_ContagemDoTipo)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreCadastro_Gravacao", PreCadastro_Gravacao)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadastro_Lista/todos", PreCadastro_Lista)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadastro_Lista/deposito", PreCadastro_Lista)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "pregate/FormulariosPregate.h"
 
 #include "pregate/frmPreCadastro.h"
+#include "pregate/frmZIRPreCadastro.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -8,6 +9,7 @@ namespace qv {
 void registraFormulariosPregate()
 {
     registraFormulario(QStringLiteral("frmPreCadastro"), [] { return new frmPreCadastro; });
+    registraFormulario(QStringLiteral("frmZIRPreCadastro"), [] { return new frmZIRPreCadastro; });
 }
 
 }  // namespace qv

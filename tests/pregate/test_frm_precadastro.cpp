@@ -375,6 +375,8 @@ TEST_P(TelaPreCadastro, IncluirAndAlterarHandTheRowToTheEditForm)
 {
     frmPreCadastro* f = abre();
     ASSERT_TRUE(f);
+    // Without the edit form registered, neither button opens anything.
+    registraFormulario(QStringLiteral("frmZIRPreCadastro"), {});
     clica(f, QStringLiteral("cmdIncluir"));
     clica(f, QStringLiteral("cmdAlterar"));
     EXPECT_EQ(principal->formularioAberto(QStringLiteral("frmZIRPreCadastro")), nullptr);

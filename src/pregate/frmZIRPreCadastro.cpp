@@ -1,0 +1,1694 @@
+#include "pregate/frmZIRPreCadastro.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/PreCadRecebimento.h"
+#include "gate/dados/PreCadastroEdicao.h"
+#include "planning/frmMostraInstruBooking.h"
+#include "planning/frmZIRBooking.h"
+#include "platform/webservice/ConsultaIntegracao.h"
+#include "pregate/PapeisPreCadastro.h"
+#include "pregate/frmPreCadastro.h"
+#include "pregate/frmZIRPreCadastroStatusApi.h"
+#include "registers/frmBloqueioPlaca.h"
+#include "shell/Formularios.h"
+#include "shell/Repasse.h"
+#include "shell/Sessao.h"
+#include "shell/frmPrincipal.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QGuiApplication>
+
+#include <stdexcept>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace qv {
+
+namespace {
+
+QString tag(const QWidget* w)
+{
+    return w->property("tag").toString();
+}
+
+void poeTag(QWidget* w, const QVariant& v)
+{
+    w->setProperty("tag", v.isNull() ? QString() : v.toString());
+}
+
+// An id kept in a tag, read as the records read it: "0" before it, so an empty tag gives 0.
+qint64 idDaTag(const QWidget* w)
+{
+    return (QStringLiteral("0") + tag(w).trimmed()).toLongLong();
+}
+
+QLabel* rotulo(QWidget* pai, const char* nome)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(60);
+    return l;
+}
+
+ComboNome* combo(QWidget* pai, const char* nome, const QString& acessivel)
+{
+    auto* c = new ComboNome(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setAccessibleName(acessivel);
+    c->setMinimumWidth(180);
+    return c;
+}
+
+QRadioButton* opcao(QWidget* pai, const char* nome, const QString& texto)
+{
+    auto* o = new QRadioButton(texto, pai);
+    o->setObjectName(QString::fromLatin1(nome));
+    return o;
+}
+
+// Leaves both options of a frame unselected.
+void desmarca(QRadioButton* a, QRadioButton* b)
+{
+    for (QRadioButton* o : {a, b}) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void habilitaPar(ParCodigoNome* par, bool sim)
+{
+    par->caixa()->setEnabled(sim);
+    par->combo()->setEnabled(sim);
+}
+
+QString semZerosDecimais(double v)
+{
+    return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+const QStringList kLinhasIntegradas{QStringLiteral("ZEV"), QStringLiteral("ROZ"), QStringLiteral("HSUD"), QStringLiteral("ZIV"),
+                                    QStringLiteral("SAF"), QStringLiteral("SEA")};
+
+const QStringList kCodigosTipo{QStringLiteral("EXP"), QStringLiteral("TRA"), QStringLiteral("EMB"),
+                               QStringLiteral("VEN"), QStringLiteral("OFF"), QStringLiteral("ONH")};
+
+}  // namespace
+
+frmZIRPreCadastro::frmZIRPreCadastro(QWidget* pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("frmZIRPreCadastro"));
+    setWindowTitle(QStringLiteral("Pré-Cadastro de Liberação"));
+    monta();
+    liga();
+
+    // The open list waits while a pre-registration is edited.
+    if (frmPrincipal* p = principal())
+        lista_ = p->formularioAberto(QStringLiteral("frmPreCadastro"));
+    if (lista_)
+        lista_->setEnabled(false);
+
+    alteracao_ = repasse().PreCadastroAlteracao;
+    try {
+        carrega();
+    } catch (const std::exception& e) {
+        QGuiApplication::restoreOverrideCursor();
+        mostraFalha(e);
+    }
+}
+
+frmZIRPreCadastro::~frmZIRPreCadastro()
+{
+    if (lista_)
+        lista_->setEnabled(true);
+}
+
+void frmZIRPreCadastro::closeEvent(QCloseEvent* e)
+{
+    // Whatever closes the form gives the list back at once.
+    if (lista_)
+        lista_->setEnabled(true);
+    QWidget::closeEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The screen
+
+void frmZIRPreCadastro::monta()
+{
+    auto* tudo = new QVBoxLayout(this);
+
+    auto* topo = new QGroupBox(this);
+    auto* g = new QGridLayout(topo);
+    int l = 0;
+
+    txtReq = novaCaixa(topo, QStringLiteral("txtReq"), 25);
+    poeCampo(g, l, 0, QStringLiteral("Requisição"), txtReq);
+    txtNumBkg = novaCaixa(topo, QStringLiteral("txtNumBkg"), 20);
+    Label2 = poeCampo(g, l, 2, QStringLiteral("Nº Booking"), txtNumBkg);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    cboTipo = new QComboBox(topo);
+    cboTipo->setObjectName(QStringLiteral("cboTipo"));
+    cboTipo->addItems({QStringLiteral("Exportação"), QStringLiteral("Transferência"), QStringLiteral("Embarque Vazio"),
+                       QStringLiteral("Vendas"), QStringLiteral("OffHire"), QStringLiteral("OhHire")});
+    cboTipo->setCurrentIndex(-1);
+    poeCampo(g, l, 4, QStringLiteral("Tipo Cadastro"), cboTipo);
+    ++l;
+
+    lblDtReq = rotulo(topo, "lblDtReq");
+    poeCampo(g, l, 0, QStringLiteral("Data Agend."), lblDtReq);
+    lblHrReq = rotulo(topo, "lblHrReq");
+    poeCampo(g, l, 2, QStringLiteral("Hora"), lblHrReq);
+    lblFaixa = rotulo(topo, "lblFaixa");
+    Label24 = poeCampo(g, l, 4, QStringLiteral("Faixa"), lblFaixa);
+    Label24->setObjectName(QStringLiteral("Label24"));
+    ++l;
+
+    lblArmador = rotulo(topo, "lblArmador");
+    poeCampo(g, l, 0, QStringLiteral("Armador"), lblArmador);
+    lblNavio = rotulo(topo, "lblNavio");
+    poeCampo(g, l, 2, QStringLiteral("Navio"), lblNavio);
+    lblViagem = rotulo(topo, "lblViagem");
+    poeCampo(g, l, 4, QStringLiteral("Viagem"), lblViagem);
+    ++l;
+    lblPortoDesc = rotulo(topo, "lblPortoDesc");
+    poeCampo(g, l, 0, QStringLiteral("Porto "), lblPortoDesc);
+    lblMerc = rotulo(topo, "lblMerc");
+    poeCampo(g, l, 2, QStringLiteral("Mercadoria"), lblMerc);
+    lblValidade = rotulo(topo, "lblValidade");
+    poeCampo(g, l, 4, QStringLiteral("Dt.Validação"), lblValidade);
+    ++l;
+    lblSituacao = rotulo(topo, "lblSituacao");
+    poeCampo(g, l, 0, QStringLiteral("Classificação"), lblSituacao);
+    lblUmidade = rotulo(topo, "lblUmidade");
+    poeCampo(g, l, 2, QStringLiteral("Umidade"), lblUmidade);
+    lblVent = rotulo(topo, "lblVent");
+    poeCampo(g, l, 4, QStringLiteral("Ventilação"), lblVent);
+    ++l;
+    lblTemp = rotulo(topo, "lblTemp");
+    poeCampo(g, l, 0, QStringLiteral("Temperatura"), lblTemp);
+    lblDtPickup = rotulo(topo, "lblDtPickup");
+    poeCampo(g, l, 2, QStringLiteral("Dt.Pickup"), lblDtPickup);
+    txtNomeExportador = novaCaixa(topo, QStringLiteral("txtNomeExportador"), 100);
+    poeCampo(g, l, 4, QStringLiteral("Exportador"), txtNomeExportador);
+    ++l;
+
+    txtCodCliente = novaCaixa(topo, QStringLiteral("txtCodCliente"), 20);
+    poeCampo(g, l, 0, QStringLiteral("Cliente"), txtCodCliente);
+    cboCliente = combo(topo, "cboCliente", QStringLiteral("Nome do cliente"));
+    g->addWidget(cboCliente, l, 2, 1, 2);
+    txtCarga = novaCaixa(topo, QStringLiteral("txtCarga"), 10);
+    poeCampo(g, l, 4, QStringLiteral("Tipo de Carga"), txtCarga);
+    cboCarga = combo(topo, "cboCarga", QStringLiteral("Nome do tipo de carga"));
+    g->addWidget(cboCarga, l, 6, 1, 2);
+    ++l;
+    txtPortoDesc = novaCaixa(topo, QStringLiteral("txtPortoDesc"), 5);
+    poeCampo(g, l, 0, QStringLiteral("Local"), txtPortoDesc);
+    cboPortoDesc = combo(topo, "cboPortoDesc", QStringLiteral("Nome do local"));
+    g->addWidget(cboPortoDesc, l, 2, 1, 2);
+    txtTerminal = novaCaixa(topo, QStringLiteral("txtTerminal"), 8);
+    poeCampo(g, l, 4, QStringLiteral("Terminal"), txtTerminal);
+    cboTerminal = combo(topo, "cboTerminal", QStringLiteral("Nome do terminal"));
+    g->addWidget(cboTerminal, l, 6, 1, 2);
+    ++l;
+    txtTpCntr = novaCaixa(topo, QStringLiteral("txtTpCntr"), 10);
+    poeCampo(g, l, 0, QStringLiteral("Tipo de Cntr "), txtTpCntr);
+    cboTpCntr = combo(topo, "cboTpCntr", QStringLiteral("Nome do tipo de container"));
+    g->addWidget(cboTpCntr, l, 2, 1, 2);
+    txtPayLoad = novaCaixa(topo, QStringLiteral("txtPayLoad"), 12);
+    filtroNumerico(txtPayLoad);
+    poeCampo(g, l, 4, QStringLiteral("MGW"), txtPayLoad);
+    ++l;
+    lblTotalBkg = rotulo(topo, "lblTotalBkg");
+    poeCampo(g, l, 0, QStringLiteral("Total/Booking"), lblTotalBkg);
+    lblQtdBkg = rotulo(topo, "lblQtdBkg");
+    poeCampo(g, l, 2, QStringLiteral("Saldo "), lblQtdBkg);
+    lblQtd = rotulo(topo, "lblQtd");
+    poeCampo(g, l, 4, QStringLiteral("Nº Caminhões"), lblQtd);
+    ++l;
+
+    Frame4 = new QGroupBox(QStringLiteral("Probe"), topo);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* hp = new QHBoxLayout(Frame4);
+    OptSim = opcao(Frame4, "OptSim", QStringLiteral("Sim"));
+    OptNao = opcao(Frame4, "OptNao", QStringLiteral("Não"));
+    hp->addWidget(OptSim);
+    hp->addWidget(OptNao);
+    g->addWidget(Frame4, l, 0, 1, 2);
+    frmGen = new QGroupBox(QStringLiteral("Genset"), topo);
+    frmGen->setObjectName(QStringLiteral("frmGen"));
+    auto* hg = new QHBoxLayout(frmGen);
+    optGemSim = opcao(frmGen, "optGemSim", QStringLiteral("Sim"));
+    optGemNao = opcao(frmGen, "optGemNao", QStringLiteral("Não"));
+    hg->addWidget(optGemSim);
+    hg->addWidget(optGemNao);
+    g->addWidget(frmGen, l, 2, 1, 2);
+    lblLitros = rotulo(topo, "lblLitros");
+    Label33 = poeCampo(g, l, 4, QStringLiteral("Litros "), lblLitros);
+    Label33->setObjectName(QStringLiteral("Label33"));
+    ++l;
+
+    txtDepot = novaCaixa(topo, QStringLiteral("txtDepot"), 10);
+    poeCampo(g, l, 0, QStringLiteral("Depósito"), txtDepot);
+    cboDepot = combo(topo, "cboDepot", QStringLiteral("Nome do depósito"));
+    g->addWidget(cboDepot, l, 2, 1, 2);
+    rozDTPEntrada = novaCaixa(topo, QStringLiteral("rozDTPEntrada"));
+    poeCampo(g, l, 4, QStringLiteral("Data Entrada"), rozDTPEntrada);
+    rozHora = novaCaixa(topo, QStringLiteral("rozHora"));
+    defineMascara(rozHora, QStringLiteral("##:##"));
+    poeCampo(g, l, 6, QStringLiteral("Hora"), rozHora);
+    ++l;
+
+    rtbObs = new QPlainTextEdit(topo);
+    rtbObs->setObjectName(QStringLiteral("rtbObs"));
+    rtbObs->setMaximumHeight(50);
+    rtbObs->setTabChangesFocus(true);
+    poeCampo(g, l, 0, QStringLiteral("Observação"), rtbObs, 5);
+    lblOperacao = new QLabel(topo);
+    lblOperacao->setObjectName(QStringLiteral("lblOperacao"));
+    lblOperacao->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    lblOperacao->hide();
+    g->addWidget(lblOperacao, l, 6, 1, 2);
+    ++l;
+    lblID = new QLabel(topo);
+    lblID->setObjectName(QStringLiteral("lblID"));
+    lblID->hide();
+    g->addWidget(lblID, l, 0);
+    tudo->addWidget(topo);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    auto* abaTransp = new QWidget(SSTab1);
+    auto* gt = new QGridLayout(abaTransp);
+    txtCodTransp = novaCaixa(abaTransp, QStringLiteral("txtCodTransp"), 10);
+    poeCampo(gt, 0, 0, QStringLiteral("Transportadora"), txtCodTransp);
+    cboTransp = combo(abaTransp, "cboTransp", QStringLiteral("Nome da transportadora"));
+    gt->addWidget(cboTransp, 0, 2, 1, 2);
+    txtMotorista = novaCaixa(abaTransp, QStringLiteral("txtMotorista"), 60);
+    poeCampo(gt, 1, 0, QStringLiteral("Motorista"), txtMotorista, 3);
+    txtRg = novaCaixa(abaTransp, QStringLiteral("txtRg"), 20);
+    poeCampo(gt, 2, 0, QStringLiteral("CPF"), txtRg);
+    txtPlaca = novaCaixa(abaTransp, QStringLiteral("txtPlaca"), 10);
+    poeCampo(gt, 3, 0, QStringLiteral("Placa Cavalo"), txtPlaca);
+    txtPlacaCarreta = novaCaixa(abaTransp, QStringLiteral("txtPlacaCarreta"), 10);
+    poeCampo(gt, 3, 2, QStringLiteral("Placa Carreta"), txtPlacaCarreta);
+    txtDoc = novaCaixa(abaTransp, QStringLiteral("txtDoc"), 30);
+    Label38 = poeCampo(gt, 4, 0, QStringLiteral("OS Transp."), txtDoc);
+    Label38->setObjectName(QStringLiteral("Label38"));
+    SSTab1->addTab(abaTransp, QStringLiteral("Transportadora"));
+
+    dtgCntrRes = new QTableWidget(0, 6, SSTab1);
+    dtgCntrRes->setObjectName(QStringLiteral("dtgCntrRes"));
+    dtgCntrRes->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Container"), QStringLiteral("Tipo"),
+                                           QStringLiteral("Nome"), QStringLiteral("Vistoriador"), QStringLiteral("Dt.Vistoria")});
+    dtgCntrRes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dtgCntrRes->verticalHeader()->hide();
+    SSTab1->addTab(dtgCntrRes, QStringLiteral("Containeres Reservados"));
+
+    auto* abaCarregado = new QWidget(SSTab1);
+    auto* gc = new QGridLayout(abaCarregado);
+    lblCntr = rotulo(abaCarregado, "lblCntr");
+    poeCampo(gc, 0, 0, QStringLiteral("Container Nº"), lblCntr);
+    lblTpCntr = rotulo(abaCarregado, "lblTpCntr");
+    poeCampo(gc, 0, 2, QStringLiteral("Tipo"), lblTpCntr);
+    lblTara = rotulo(abaCarregado, "lblTara");
+    poeCampo(gc, 1, 0, QStringLiteral("Tara"), lblTara);
+    lblMGWN = rotulo(abaCarregado, "lblMGWN");
+    poeCampo(gc, 1, 2, QStringLiteral("MGW"), lblMGWN);
+    lblData = rotulo(abaCarregado, "lblData");
+    poeCampo(gc, 2, 0, QStringLiteral("Data Entrada"), lblData);
+    lblHora = rotulo(abaCarregado, "lblHora");
+    poeCampo(gc, 2, 2, QStringLiteral("Hora"), lblHora);
+    lblNdias = rotulo(abaCarregado, "lblNdias");
+    poeCampo(gc, 3, 0, QStringLiteral("N.Dias"), lblNdias);
+    cmdDescarregar = novoBotao(abaCarregado, QStringLiteral("cmdDescarregar"), QStringLiteral("&Descarregar"));
+    gc->addWidget(cmdDescarregar, 3, 3);
+    SSTab1->addTab(abaCarregado, QStringLiteral("Carregado"));
+
+    txtObsAgendamento = new QPlainTextEdit(SSTab1);
+    txtObsAgendamento->setObjectName(QStringLiteral("txtObsAgendamento"));
+    txtObsAgendamento->setTabChangesFocus(true);
+    txtObsAgendamento->setAccessibleName(QStringLiteral("Observação do agendamento"));
+    limitaTexto(txtObsAgendamento, 400);
+    SSTab1->addTab(txtObsAgendamento, QStringLiteral("Obs.Agendamento"));
+    SSTab1->addTab(new QWidget(SSTab1), QStringLiteral("Recusa/Obs"));
+    tudo->addWidget(SSTab1);
+
+    auto* botoes = new QGroupBox(this);
+    auto* hb = new QHBoxLayout(botoes);
+    chkImpress = new QCheckBox(QStringLiteral("Imprimir"), botoes);
+    chkImpress->setObjectName(QStringLiteral("chkImpress"));
+    optImpre = opcao(botoes, "optImpre", QStringLiteral("Impresso"));
+    optBobina = opcao(botoes, "optBobina", QStringLiteral("Bobina"));
+    optImpre->hide();
+    optBobina->hide();
+    cmdImprimir = novoBotao(botoes, QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir"));
+    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    hb->addWidget(chkImpress);
+    hb->addWidget(optImpre);
+    hb->addWidget(optBobina);
+    hb->addStretch();
+    hb->addWidget(cmdImprimir);
+    hb->addWidget(cmdGravar);
+    hb->addWidget(cmdSair);
+    tudo->addWidget(botoes);
+
+    cliente_ = new ParCodigoNome(txtCodCliente, cboCliente,
+                                 {QStringLiteral("CLIENTES"), QStringLiteral("CLIENTE_CODE"), QStringLiteral("CLIENTE_NOME"),
+                                  QStringLiteral("CLIENTE_ID"), QStringLiteral("CLIENTE_ATIVO is null")});
+    deposito_ = new ParCodigoNome(txtDepot, cboDepot,
+                                  {QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_NOME"),
+                                   QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null")});
+    DefinicaoPar transp{QStringLiteral("TRANSPORT"), QStringLiteral("TRANSP_CODE"), QStringLiteral("TRANSP_NOME"),
+                        QStringLiteral("TRANSP_ID"), QStringLiteral("TRANSP_ATIVO is null")};
+    transp.soComTexto = true;
+    transportadora_ = new ParCodigoNome(txtCodTransp, cboTransp, transp);
+    DefinicaoPar porto{QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID")};
+    porto.soComTexto = true;
+    porto_ = new ParCodigoNome(txtPortoDesc, cboPortoDesc, porto);
+    DefinicaoPar terminal{QStringLiteral("TERMINAIS"), QStringLiteral("TERM_CODE"), QStringLiteral("TERM_NOME"),
+                          QStringLiteral("TERM_ID"), QStringLiteral("TERM_COMPLETED is null")};
+    terminal.soComTexto = true;
+    terminal_ = new ParCodigoNome(txtTerminal, cboTerminal, terminal);
+}
+
+void frmZIRPreCadastro::liga()
+{
+    aoPerderFoco(txtNumBkg, [this](QWidget*) { bookingSaiu(); });
+    aoPerderFoco(txtReq, [this](QWidget* novo) { requisicaoSaiu(novo); });
+    aoPerderFoco(txtTpCntr, [this](QWidget*) { tipoSaiu(); });
+    aoPerderFoco(txtCarga, [this](QWidget*) { buscaCarga(); });
+    aoPerderFoco(txtPlaca, [this](QWidget*) { placaSaiu(); });
+    aoPerderFoco(txtPlacaCarreta, [this](QWidget*) { carretaSaiu(); });
+    aoPerderFoco(txtRg, [this](QWidget*) { cpfSaiu(); });
+    aoPerderFoco(rozDTPEntrada, [this](QWidget*) { dataSaiu(); });
+
+    connect(cboTipo, qOverload<int>(&QComboBox::activated), this, [this] { tipoMudou(); });
+    connect(cboTpCntr, &ComboNome::abrindoLista, this, [this] { listaTipos(); });
+    connect(cboTpCntr, qOverload<int>(&QComboBox::activated), this, [this] { tipoEscolhido(); });
+    connect(cboCarga, &ComboNome::abrindoLista, this, [this] { listaCargas(); });
+    connect(cboCarga, qOverload<int>(&QComboBox::activated), this, [this] { MostraCodigoCombo(cboCarga, txtCarga); });
+    connect(optGemSim, &QRadioButton::clicked, this, [this] { gensetSim(); });
+    connect(optGemNao, &QRadioButton::clicked, this, [this] { gensetNao(); });
+
+    connect(cmdGravar, &QPushButton::clicked, this, &frmZIRPreCadastro::gravar);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmZIRPreCadastro::imprimir);
+    connect(cmdDescarregar, &QPushButton::clicked, this, &frmZIRPreCadastro::descarregar);
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+}
+
+qint64 frmZIRPreCadastro::autoridadeId() const
+{
+    return idDaTag(txtNumBkg);
+}
+
+QString frmZIRPreCadastro::modeloTipo() const
+{
+    return tag(txtTpCntr);
+}
+
+int frmZIRPreCadastro::indiceTipo() const
+{
+    return cboTipo->currentIndex();
+}
+
+QString frmZIRPreCadastro::codigoTipo() const
+{
+    return kCodigosTipo.value(indiceTipo());
+}
+
+bool frmZIRPreCadastro::recusa(const QString& mensagem, QWidget* foco)
+{
+    aviso(mensagem);
+    if (foco)
+        foco->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void frmZIRPreCadastro::escolhe(QRadioButton* o)
+{
+    o->setChecked(true);
+    if (o == optGemSim)
+        gensetSim();
+    else if (o == optGemNao)
+        gensetNao();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Opening
+
+void frmZIRPreCadastro::carrega()
+{
+    chkImpress->setChecked(true);
+    lblID->hide();
+    defineMascara(rozDTPEntrada, QStringLiteral("##/##/####"));
+    optBobina->setChecked(true);
+    Label38->hide();
+    txtDoc->hide();
+    Label33->hide();
+    lblLitros->hide();
+
+    if (alteracao_) {
+        if (!carregaAlteracao())
+            return;   // the reservation was not found: the load stops with the booking box open
+    } else {
+        Frame4->setEnabled(false);
+        rozDTPEntrada->setEnabled(true);
+        rozHora->setEnabled(true);
+        Mostra_DataHora();
+        PreCadastroId = 0;
+        txtCodTransp->clear();
+        txtMotorista->clear();
+        lblNavio->clear();
+        lblPortoDesc->clear();
+        lblViagem->clear();
+        frmGen->setEnabled(false);
+        cmdImprimir->setEnabled(false);
+        habilitaPar(porto_, false);
+        habilitaPar(terminal_, false);
+    }
+    selecionaDeposito();
+    mostraCarregado();
+    ordemDeTabulacao();
+}
+
+void frmZIRPreCadastro::ordemDeTabulacao()
+{
+    const bool requisicaoPrimeiro = sessao().PortoDepot.trimmed() == QLatin1String("BRRIG");
+    QWidget* primeiro = requisicaoPrimeiro ? static_cast<QWidget*>(txtReq) : txtNumBkg;
+    QWidget* segundo = requisicaoPrimeiro ? static_cast<QWidget*>(txtNumBkg) : txtReq;
+    setTabOrder(primeiro, segundo);
+    setTabOrder(segundo, cboTipo);
+    setTabOrder(cboTipo, txtCodCliente);
+    if (!alteracao_)
+        primeiro->setFocus(Qt::OtherFocusReason);
+}
+
+void frmZIRPreCadastro::selecionaDeposito()
+{
+    CarregaCombo(cboDepot, banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
+                 QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null"));
+    for (int i = 0; i < cboDepot->count(); ++i) {
+        if (cboDepot->itemData(i).toLongLong() == sessao().DepotId) {
+            cboDepot->setCurrentIndex(i);
+            MostraCodigoCombo(cboDepot, txtDepot);
+            return;
+        }
+    }
+    // A row of another depot keeps its own depot chosen, so that it can be saved again as it is.
+    if (!txtDepot->text().trimmed().isEmpty())
+        deposito_->mostraCodigo(txtDepot->text().trimmed());
+}
+
+bool frmZIRPreCadastro::carregaAlteracao()
+{
+    Ampulheta ampulheta;
+    PreCadastroId = repasse().PreCadastroId;
+    lblID->setText(QString::number(PreCadastroId));
+    db::Connection& c = banco();
+    const auto p = dados::lePreCadastroParaEdicao(c, PreCadastroId);
+    if (!p)
+        throw std::runtime_error("Pré-cadastro não encontrado");
+
+    rozDTPEntrada->setText(p->data.toString(QStringLiteral("dd/MM/yyyy")));
+    rozHora->setText(p->data.toString(QStringLiteral("HH:mm")));
+    poeTag(lblArmador, p->onhireId == 0 ? p->armIdBooking : p->leasId);
+    coletor_ = p->coletor;
+    if (!p->obs.isEmpty())
+        txtObsAgendamento->setPlainText(p->obs);
+    transportadora_->mostraCodigo(p->transpCode);
+    if (p->onhireId != 0) {
+        txtCarga->setText(p->cargCode);
+        buscaCarga();
+    }
+    if (!p->depotCode.isEmpty())
+        deposito_->mostraCodigo(p->depotCode);
+    if (!p->solicitacao.isEmpty()) {
+        Label38->show();
+        txtDoc->show();
+        txtDoc->setText(p->solicitacao);
+    }
+    txtMotorista->setText(p->motorista);
+    txtPlaca->setText(p->placa);
+    txtPlacaCarreta->setText(p->carreta);
+    txtRg->setText(p->cpf);
+    if (!p->probe.isEmpty())
+        escolhe(p->probe == QLatin1String("S") ? OptSim : OptNao);
+    if (p->payload)
+        txtPayLoad->setText(semZerosDecimais(*p->payload));
+
+    // The kind, through the same choice a clerk makes, then the port and terminal of the row.
+    const int indice = p->tipo.isEmpty() ? 0 : int(kCodigosTipo.indexOf(p->tipo));
+    if (indice >= 0) {
+        selecionaTipo(indice);
+        if (p->tipo == QLatin1String("EXP") || p->tipo == QLatin1String("VEN")) {
+            habilitaPar(porto_, false);
+            habilitaPar(terminal_, false);
+        } else if (p->tipo == QLatin1String("TRA") || p->tipo == QLatin1String("EMB")) {
+            habilitaPar(porto_, true);
+            habilitaPar(terminal_, true);
+            if (!p->portCode.isEmpty())
+                porto_->mostraCodigo(p->portCode);
+            if (!p->termCode.isEmpty())
+                terminal_->mostraCodigo(p->termCode);
+        } else if (p->tipo == QLatin1String("OFF")) {
+            if (!p->termCode.isEmpty())
+                terminal_->mostraCodigo(p->termCode);
+        } else if (p->tipo == QLatin1String("ONH")) {
+            habilitaPar(terminal_, true);
+            if (!p->termCode.isEmpty())
+                terminal_->mostraCodigo(p->termCode);
+        }
+    }
+
+    // What the row was made against.
+    if (p->tipo == QLatin1String("EXP") || p->tipo == QLatin1String("TRA") || p->tipo == QLatin1String("OFF")
+        || (p->tipo == QLatin1String("VEN") && p->onhireId == 0)) {
+        reserva_ = false;
+        if (const auto b = dados::bookingDoPreCadastroPorId(c, p->bkgId)) {
+            poeTag(txtNumBkg, b->bkgId);
+            txtNumBkg->setText(b->numero.toUpper());
+            lblArmador->setText(b->armNome);
+            poeTag(lblArmador, b->armId);
+            TipoArmadorBooking = b->armType;
+            txtNomeExportador->setText(b->exportador);
+            if (b->clienteCode)
+                cliente_->mostraCodigo(*b->clienteCode);
+            lblSituacao->setText(b->testado == QLatin1String("T") ? QStringLiteral("TESTADO") : QStringLiteral("NORMAL"));
+            lblNavio->setText(b->navNome.toUpper());
+            lblPortoDesc->setText(b->portNome.toUpper());
+            lblViagem->setText(b->viagem.toUpper());
+            lblMerc->setText(b->carga.toUpper());
+            lblUmidade->setText(b->umid.value_or(QString()));
+            lblVent->setText(b->vent.value_or(QString()));
+            lblTemp->setText(b->temp.value_or(QString()));
+            rtbObs->setPlainText(b->obs.toUpper());
+            // The booking's cargo, so that a stored export row can be saved again as it is.
+            if (!b->cargCode.isEmpty() && txtCarga->text().trimmed().isEmpty()) {
+                txtCarga->setText(b->cargCode);
+                buscaCarga();
+            }
+            if (p->genset == QLatin1String("S"))
+                escolhe(optGemSim);
+            else if (!p->genset.isEmpty())
+                escolhe(optGemNao);
+            if (const auto linha = dados::linhaDoBooking(c, b->bkgId, p->typeId))
+                lblQtdBkg->setText(QString::number(linha->saldo));
+            if (const int placas = dados::placasDoBooking(c, b->bkgId, p->typeId); placas > 0)
+                lblQtd->setText(QString::number(placas));
+        }
+    } else if (p->tipo == QLatin1String("EMB")) {
+        reserva_ = false;
+        if (const auto b = dados::bookingDoPreCadastroPorId(c, p->bkgId)) {
+            poeTag(lblNavio, b->navId);
+            lblViagem->setText(b->viagem);
+            txtNumBkg->setText(b->numero.toUpper());
+            poeTag(txtNumBkg, b->bkgId);
+        } else {
+            poeTag(lblNavio, 0);
+            lblViagem->clear();
+        }
+        if (!txtNumBkg->text().trimmed().isEmpty())
+            bookingSaiu();
+        if (idDaTag(lblNavio) > 0)
+            ScheduleExpId = dados::scheduleExpDoBooking(c, idDaTag(lblNavio), lblViagem->text(), 0);
+    } else if (p->tipo == QLatin1String("VEN") || p->tipo == QLatin1String("ONH")) {
+        const auto r = dados::reservaPorId(c, p->onhireId);
+        if (!r) {
+            ampulheta.restaura();
+            aviso(QStringLiteral("Booking não Cadastrado !"));
+            lblNavio->clear();
+            lblPortoDesc->clear();
+            lblViagem->clear();
+            txtNumBkg->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        reserva_ = true;
+        poeTag(lblArmador, r->leasId);
+        lblArmador->setText(r->leasNome);
+        poeTag(txtNumBkg, r->onhireId);
+        txtNumBkg->setText(r->documento);
+        bookingSaiu();
+        selecionaTipo(p->tipo == QLatin1String("ONH") ? 5 : 3);
+        txtCarga->setText(QStringLiteral("OUT"));
+        buscaCarga();
+    }
+
+    txtTpCntr->setText(p->typeCode);
+    tipoSaiu();
+
+    txtReq->setEnabled(false);
+    if (!p->agNumero.isEmpty()) {
+        txtReq->setText(p->agNumero);
+        AgendamentoId = 0;
+        lblDtReq->setText(p->agData.toString(QStringLiteral("dd/MM/yyyy")));
+        lblHrReq->setText(p->agData.toString(QStringLiteral("HH:mm")));
+        if (p->genset == QLatin1String("S")) {
+            lblLitros->setText(p->agOleo ? semZerosDecimais(*p->agOleo) : QString());
+            Label33->show();
+            lblLitros->show();
+        } else {
+            lblLitros->clear();
+            Label33->hide();
+            lblLitros->hide();
+        }
+        if (p->hrId) {
+            if (const auto faixa = dados::faixaDoAgendamento(c, *p->hrId)) {
+                Label24->show();
+                lblFaixa->show();
+                lblFaixa->setText(faixa->isEmpty() ? QStringLiteral("-") : *faixa);
+            }
+        }
+    }
+    txtNumBkg->setEnabled(false);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The loaded container
+
+void frmZIRPreCadastro::mostraCarregado()
+{
+    cmdDescarregar->setEnabled(false);
+    lblOperacao->hide();
+    if (PreCadastroId <= 0)
+        return;
+    const auto k = dados::containerCarregado(banco(), PreCadastroId);
+    if (!k) {
+        if (!coletor_.isEmpty())
+            cmdDescarregar->setEnabled(true);
+        return;
+    }
+    cmdDescarregar->setEnabled(true);
+    lblOperacao->setText(QStringLiteral("Container Carregado"));
+    lblOperacao->show();
+    lblCntr->setText(k->numero);
+    poeTag(lblCntr, k->crunId);
+    lblTpCntr->setText(k->typeCode + QStringLiteral(" - ") + k->typeNome);
+    lblTara->setText(k->tara ? semZerosDecimais(*k->tara) : QString());
+    lblMGWN->setText(k->payload ? semZerosDecimais(*k->payload) : QString());
+    lblData->setText(k->entrada.toString(QStringLiteral("dd/MM/yyyy")));
+    lblHora->setText(k->entrada.toString(QStringLiteral("HH:mm")));
+    lblNdias->setText(k->entrada.isValid() ? QString::number(k->entrada.date().daysTo(banco().hojeServidor())) : QString());
+}
+
+void frmZIRPreCadastro::descarregar()
+{
+    const qint64 crunId = idDaTag(lblCntr);
+    const QString numero = aparaEspacos(lblCntr->text());
+    const QString pergunta_ = crunId > 0 ? QStringLiteral(" Confirma exclusão do Carregamento ( ") + numero + QStringLiteral(" ) ? ")
+                                         : QStringLiteral(" Confirma exclusão do Carregamento ? ");
+    if (!pergunta(pergunta_))
+        return;
+    const qint64 precadId = PreCadastroId;
+    const QString placa = txtPlaca->text();
+    const QString usuario = sessao().UsuarioLogin;
+    const bool gravou = Gravacao(this)
+                            .grava([=](db::Connection& c) {
+                                if (dados::descarregaPreCadastro(c, precadId, crunId, numero, placa, usuario)
+                                    == dados::ResultadoDescarga::VisitaMudou)
+                                    throw Recusa(QStringLiteral("O container ") + numero
+                                                 + QStringLiteral(" não está mais carregado neste caminhão !"));
+                            })
+                            .executa();
+    if (!gravou)
+        return;
+    for (QLabel* l : {lblCntr, lblTpCntr, lblTara, lblMGWN, lblData, lblHora, lblNdias})
+        l->clear();
+    poeTag(lblCntr, QString());
+    cmdDescarregar->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Booking and reservation
+
+void frmZIRPreCadastro::bookingSaiu()
+{
+    if (txtNumBkg->text().isEmpty())
+        return;
+    Ampulheta ampulheta;
+    const QString numero = semApostrofos(txtNumBkg->text().trimmed().toUpper());
+    txtNumBkg->setText(numero);
+    const auto b = dados::bookingDoPreCadastro(banco(), numero);
+    if (!b) {
+        ampulheta.restaura();
+        caminhoReserva(numero);
+        return;
+    }
+    preencheBooking(*b);
+    if (alteracao_)
+        return;
+    ampulheta.restaura();
+    confereBookingNovo(*b);
+}
+
+void frmZIRPreCadastro::preencheBooking(const dados::BookingDoPreCadastro& b)
+{
+    reserva_ = false;
+    poeTag(txtNumBkg, b.bkgId);
+    TipoArmadorBooking = b.armType;
+    poeTag(lblArmador, b.armId);
+    poeTag(lblPortoDesc, b.portId);
+    CodigoArmador = b.armCode;
+    if (b.validade) {
+        lblValidade->setText(b.validade->toString(QStringLiteral("dd/MM/yyyy")));
+        if (*b.validade < banco().hojeServidor())
+            aviso(QStringLiteral("Booking com Validade Vencida - ") + lblValidade->text() + QStringLiteral(" !"));
+    }
+    txtNomeExportador->setText(b.exportador);
+    rtbObs->setPlainText(b.obs.toUpper());
+    lblArmador->setText(b.armNome);
+    lblSituacao->setText(b.testado == QLatin1String("T") ? QStringLiteral("TESTADO") : QStringLiteral("NORMAL"));
+    const QString linha = aparaEspacos(b.armCode);
+    const bool ordemServico = linha == QLatin1String("LOG") || linha == QLatin1String("LOGIN");
+    Label38->setVisible(ordemServico);
+    txtDoc->setVisible(ordemServico);
+    const int tipo = b.tipo.value_or(0);
+    if (tipo < 0 || tipo > 4)
+        throw std::runtime_error("Tipo de booking inválido");
+    selecionaTipo(tipo);
+    if (b.clienteCode)
+        cliente_->mostraCodigo(*b.clienteCode);
+    lblNavio->setText(b.navNome.toUpper());
+    poeTag(lblNavio, b.navId);
+    lblPortoDesc->setText(b.portNome.toUpper());
+    lblViagem->setText(b.viagem.toUpper());
+    lblMerc->setText(b.carga.toUpper());
+    txtCarga->setText(b.cargCode);
+    buscaCarga();
+    if (b.umid)
+        lblUmidade->setText(*b.umid);
+    if (b.vent)
+        lblVent->setText(*b.vent);
+    if (b.temp)
+        lblTemp->setText(*b.temp);
+    escolhe(b.probe == QLatin1String("S") ? OptSim : OptNao);
+    if (!b.termCode.isEmpty())
+        terminal_->mostraCodigo(b.termCode);
+    if (indiceTipo() == 1 && !b.portCode.isEmpty())
+        porto_->mostraCodigo(b.portCode);
+    cmdImprimir->setEnabled(true);
+}
+
+void frmZIRPreCadastro::recusaBooking(const QString& mensagem)
+{
+    aviso(mensagem);
+    for (QLabel* l : {lblNavio, lblPortoDesc, lblViagem, lblMerc, lblArmador, lblSituacao})
+        l->clear();
+    for (QLineEdit* e : {txtNumBkg, txtPayLoad, txtCodCliente, txtCarga})
+        e->clear();
+    cboCarga->clear();
+    cboCliente->clear();
+    txtNumBkg->setFocus(Qt::OtherFocusReason);
+}
+
+void frmZIRPreCadastro::confereBookingNovo(const dados::BookingDoPreCadastro& b)
+{
+    if (b.cancel == QLatin1String("T"))
+        return recusaBooking(QStringLiteral("A situação do Booking é, NÃO Liberado/Bloqueado !"));
+    if (b.situacao == QLatin1String("C"))
+        return recusaBooking(QStringLiteral("Booking Cancelado, entrar em contato com o Controle !"));
+    db::Connection& c = banco();
+    if (indiceTipo() == 2)
+        ScheduleExpId = dados::scheduleExpDoBooking(c, idDaTag(lblNavio), lblViagem->text().trimmed(), idDaTag(lblArmador));
+    const auto reservados = dados::reservasDoBookingPreCadastro(c, b.bkgId);
+    if (!reservados.isEmpty()) {
+        dtgCntrRes->setRowCount(0);
+        for (const auto& r : reservados) {
+            const int n = dtgCntrRes->rowCount();
+            dtgCntrRes->insertRow(n);
+            const QStringList valores{QString::number(r.crbkgId), r.numero, r.typeCode, r.typeNome, r.vistoriador,
+                                      r.dataVistoria.toString(QStringLiteral("dd/MM/yyyy"))};
+            for (int col = 0; col < valores.size(); ++col)
+                dtgCntrRes->setItem(n, col, new QTableWidgetItem(valores.at(col)));
+        }
+    }
+    const bool semRequisicao = txtReq->text().trimmed().isEmpty();
+    if (semRequisicao && dados::bookingTemAgendamento(c, b.bkgId))
+        aviso(QStringLiteral("Booking contem agendamento ! \r\nFrv informar o numero do agendamento"));
+    if (semRequisicao) {
+        if (const auto instrucao = InstrucaoBooking(c, txtNumBkg->text()))
+            plan::MostraInstrucaoBooking(*instrucao);
+    }
+    if (RestricaoPortoArmador(c, idDaTag(lblArmador), idDaTag(lblPortoDesc)))
+        plan::frmZIRBooking::avisaRestricao(idDaTag(lblArmador), idDaTag(lblPortoDesc));
+}
+
+void frmZIRPreCadastro::caminhoReserva(const QString& numero)
+{
+    const auto r = dados::reservaPorDocumento(banco(), numero);
+    if (!r) {
+        aviso(QStringLiteral("Booking não Cadastrado !"));
+        lblNavio->clear();
+        lblPortoDesc->clear();
+        lblViagem->clear();
+        txtNumBkg->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    reserva_ = true;
+    poeTag(lblArmador, r->leasId);
+    lblArmador->setText(r->leasNome);
+    TipoArmadorBooking = r->leasType;
+    CodigoArmador = r->leasCode;
+    txtCarga->setText(QStringLiteral("OUT"));
+    buscaCarga();
+    escolhe(optGemNao);
+    OptNao->setChecked(true);
+    poeTag(txtNumBkg, r->onhireId);
+    selecionaTipo(5);
+    const int dias = r->expira ? int(r->expira->daysTo(QDate::currentDate())) : 0;
+    if (!r->diasCarencia) {
+        aviso(QStringLiteral("Leasing sem numero de Dias !"));
+    } else if (dias > *r->diasCarencia) {
+        aviso(QStringLiteral("Tempo da Reserva Esgotado (") + QString::number(dias) + QStringLiteral(") Dias"));
+    } else {
+        cmdGravar->setEnabled(true);
+    }
+}
+
+void frmZIRPreCadastro::Limpa_Booking()
+{
+    txtNumBkg->clear();
+    txtReq->clear();
+    for (QLabel* l : {lblDtReq, lblHrReq, lblFaixa, lblLitros})
+        l->clear();
+    cboTipo->setCurrentIndex(-1);
+    lblSituacao->clear();
+    lblArmador->clear();
+    txtNomeExportador->clear();
+    const QDateTime agora = QDateTime::currentDateTime();
+    rozDTPEntrada->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
+    rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+    for (QLabel* l : {lblNavio, lblViagem, lblPortoDesc, lblMerc})
+        l->clear();
+    txtCarga->clear();
+    cboCarga->clear();
+    txtPayLoad->clear();
+    txtCodCliente->clear();
+    cboCliente->clear();
+    lblQtdBkg->clear();
+    txtTpCntr->clear();
+    cboTpCntr->clear();
+    desmarca(OptSim, OptNao);
+    desmarca(optGemSim, optGemNao);
+    for (QLabel* l : {lblTemp, lblVent, lblUmidade})
+        l->clear();
+    txtCodTransp->clear();
+    cboTransp->clear();
+    for (QLineEdit* e : {txtMotorista, txtRg, txtPlaca, txtPlacaCarreta})
+        e->clear();
+    lblQtd->clear();
+    lblID->clear();
+    Frame4->setEnabled(true);
+    frmGen->setEnabled(true);
+    lblLitros->hide();
+    Label33->hide();
+    Label24->clear();
+    Label24->hide();
+    lblFaixa->hide();
+    lblTotalBkg->clear();
+    if (txtReq->isEnabled())
+        txtReq->setFocus(Qt::OtherFocusReason);
+    txtTerminal->clear();
+    cboTerminal->clear();
+    lblValidade->clear();
+    rtbObs->clear();
+    AgendamentoId = 0;
+    poeTag(txtNumBkg, QStringLiteral("0"));
+    QtdAgendamento = 0;
+}
+
+void frmZIRPreCadastro::Mostra_DataHora()
+{
+    const QDateTime agora = banco().agoraServidor();
+    rozDTPEntrada->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
+    rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Kind, type, probe and genset
+
+void frmZIRPreCadastro::selecionaTipo(int indice)
+{
+    cboTipo->setCurrentIndex(indice);
+    tipoMudou();
+}
+
+void frmZIRPreCadastro::tipoMudou()
+{
+    switch (indiceTipo()) {
+    case 0:
+    case 3:
+        porto_->limpa();
+        terminal_->limpa();
+        habilitaPar(porto_, false);
+        habilitaPar(terminal_, false);
+        break;
+    case 1:
+        habilitaPar(porto_, true);
+        porto_->mostraCodigo(QStringLiteral("BRSSZ"));
+        habilitaPar(terminal_, true);
+        break;
+    case 2:
+        habilitaPar(porto_, false);
+        habilitaPar(terminal_, true);
+        if (!txtTerminal->text().trimmed().isEmpty())
+            terminal_->mostraCodigo(txtTerminal->text());
+        escolhe(optGemNao);
+        break;
+    case 4:
+        porto_->limpa();
+        habilitaPar(porto_, false);
+        habilitaPar(terminal_, true);
+        break;
+    case 5:
+        habilitaPar(terminal_, true);
+        Label2->setText(QStringLiteral("Contrato"));
+        for (QWidget* w : std::initializer_list<QWidget*>{txtCarga, cboCarga, txtPayLoad, txtCodCliente, cboCliente})
+            w->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmZIRPreCadastro::listaTipos()
+{
+    if (txtNumBkg->text().trimmed().isEmpty())
+        return;
+    db::Connection& c = banco();
+    if (reserva()) {
+        CarregaCombo(cboTpCntr, c, QStringLiteral("V_Onhire_CntrCntr_Type"), QStringLiteral("TYPE_DESC"), QStringLiteral("TYPE_DESC"),
+                     QStringLiteral("TYPE_ID"), QStringLiteral("TYPE_CODE"), QStringLiteral("ONHIRE_ID = ?"), QStringLiteral("TYPE_DESC"),
+                     {autoridadeId()});
+        return;
+    }
+    const QString digitado = cboTpCntr->currentText();
+    const auto linhas = dados::tiposComSaldo(c, autoridadeId(), digitado);
+    cboTpCntr->clear();
+    CodigosTipoCntr.clear();
+    ModelosTipoCntr.clear();
+    for (const auto& t : linhas) {
+        cboTpCntr->addItem(t.typeNome, t.typeId);
+        CodigosTipoCntr.append(t.typeCode);
+        ModelosTipoCntr.append(t.modelo);
+    }
+    cboTpCntr->setCurrentIndex(-1);
+    cboTpCntr->setEditText(digitado);
+}
+
+void frmZIRPreCadastro::tipoEscolhido()
+{
+    const int i = cboTpCntr->currentIndex();
+    if (i < 0)
+        return;
+    if (reserva()) {
+        MostraCodigoCombo(cboTpCntr, txtTpCntr);
+        return;
+    }
+    txtTpCntr->setText(CodigosTipoCntr.value(i).trimmed());
+    poeTag(txtTpCntr, ModelosTipoCntr.value(i));
+    ajustaModelo(ModelosTipoCntr.value(i), true);
+    confereLinhaEscolhida(false);
+}
+
+// The booking line of the chosen type: its quantities, the trucks already registered and, for a new
+// pre-registration, whether a truck is left. `repeticao`: the type code check running it again.
+bool frmZIRPreCadastro::confereLinhaEscolhida(bool repeticao)
+{
+    db::Connection& c = banco();
+    const qint64 bkgId = autoridadeId();
+    const qint64 typeId = cboTpCntr->currentData().toLongLong();
+    const auto linha = dados::linhaDoBooking(c, bkgId, typeId);
+    if (!repeticao) {
+        if (!linha) {
+            aviso(QStringLiteral("Tipo de Conteiner não Cadastrado !"));
+            poeTag(txtTpCntr, QString());
+            cboTpCntr->setEditText(QString());
+            txtTpCntr->clear();
+            txtTpCntr->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        poeTag(txtTpCntr, linha->modelo);
+        TamanhoTipoCntr = linha->tamanho;
+        ajustaModelo(linha->modelo, false);
+    }
+    if (!linha) {
+        aviso(QStringLiteral("Tipo do Container não cadastrado nesse Booking !"));
+        txtNumBkg->clear();
+        txtNumBkg->setFocus(Qt::OtherFocusReason);
+        lblNavio->clear();
+        lblPortoDesc->clear();
+        lblViagem->clear();
+        cmdGravar->setEnabled(false);
+        if (repeticao) {
+            Limpa_Booking();
+            txtNumBkg->setEnabled(true);
+            txtReq->setEnabled(true);
+        }
+        return false;
+    }
+    if (linha->saldo == 0) {
+        aviso(QStringLiteral("Booking Zerado !"));
+        cmdGravar->setEnabled(false);
+        Limpa_Booking();
+        return false;
+    }
+    cmdGravar->setEnabled(true);
+    if (!repeticao)
+        lblTotalBkg->setText(QString::number(linha->qtd));
+    lblQtdBkg->setText(QString::number(linha->saido == 0 && AgendamentoId > 0 ? qint64(QtdAgendamento) : linha->saldo));
+    lblQtd->setText(QString::number(dados::caminhoesDoBooking(c, bkgId, typeId, AgendamentoId)));
+    if (alteracao_)
+        return true;
+    const qint64 saldo = (QStringLiteral("0") + lblQtdBkg->text()).toLongLong();
+    const qint64 caminhoes = (QStringLiteral("0") + lblQtd->text()).toLongLong();
+    if (saldo > caminhoes) {
+        CaminhoesEsgotados = 0;
+        return true;
+    }
+    QString mensagem;
+    if (AgendamentoId > 0)
+        mensagem = QStringLiteral("Nº de Caminhões para este agendamento e tipo de container, ja esgotado ! ");
+    else if (repeticao)
+        mensagem = QStringLiteral("Nº de Caminhões para este booking e tipo de container, ja esgotado ! ");
+    else
+        mensagem = QStringLiteral("Nº de Caminhões para esta booking e tipo de container, ja esgotado ! ");
+    aviso(mensagem);
+    cmdGravar->setEnabled(false);
+    txtNumBkg->clear();
+    CaminhoesEsgotados = 1;
+    Limpa_Booking();
+    if (repeticao) {
+        txtNumBkg->setEnabled(true);
+        txtReq->setEnabled(true);
+    }
+    cmdGravar->setEnabled(true);
+    txtReq->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void frmZIRPreCadastro::tipoSaiu()
+{
+    if (txtTpCntr->text().trimmed().isEmpty() || txtNumBkg->text().trimmed().isEmpty())
+        return;
+    db::Connection& c = banco();
+    if (reserva()) {
+        if (BuscaCodigoCombo(c, txtTpCntr, cboTpCntr, QStringLiteral("V_Onhire_CntrCntr_Type"), QStringLiteral("TYPE_CODE"),
+                             QStringLiteral("TYPE_DESC"), QStringLiteral("TYPE_CODE"), QStringLiteral("ONHIRE_ID = ?"),
+                             QStringLiteral("TYPE_ID"), {autoridadeId()}))
+            tipoEscolhido();
+        if (const auto t = dados::tipoPorCodigo(c, txtTpCntr->text().trimmed()))
+            poeTag(txtTpCntr, t->modelo);
+        return;
+    }
+    const QString codigo = semApostrofos(txtTpCntr->text().trimmed().toUpper());
+    const auto linha = dados::tipoComSaldoPorCodigo(c, autoridadeId(), codigo);
+    if (!linha) {
+        aviso(QStringLiteral("Tipo de Conteiner não Cadastrado ou Sem Saldo Suficiente !"));
+        poeTag(txtTpCntr, QString());
+        cboTpCntr->setEditText(QString());
+        txtTpCntr->clear();
+        txtTpCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    cboTpCntr->clear();
+    cboTpCntr->addItem(linha->typeNome.toUpper(), linha->typeId);
+    CodigosTipoCntr = {linha->typeCode};
+    ModelosTipoCntr = {linha->modelo};
+    TamanhoTipoCntr = linha->tamanho;
+    cboTpCntr->setCurrentIndex(0);
+    tipoEscolhido();
+    if (!txtNumBkg->text().trimmed().isEmpty()) {
+        txtTpCntr->setText(linha->typeCode.toUpper());
+        poeTag(txtTpCntr, linha->modelo);
+    }
+    ajustaModelo(modeloTipo(), false);
+    if (CaminhoesEsgotados == 1) {
+        cboTpCntr->clear();
+        txtTpCntr->clear();
+        poeTag(txtTpCntr, QStringLiteral("0"));
+        return;
+    }
+    if (autoridadeId() != 0 && cboTpCntr->currentIndex() >= 0)
+        confereLinhaEscolhida(true);
+}
+
+void frmZIRPreCadastro::ajustaModelo(const QString& modelo, bool preSelecao)
+{
+    const bool padrao = modelo == QLatin1String("S");
+    if (preSelecao) {
+        if (padrao) {
+            OptNao->setEnabled(true);
+            optGemNao->setEnabled(true);
+            OptNao->setChecked(true);
+            escolhe(optGemNao);
+        } else {
+            OptSim->setEnabled(true);
+            OptNao->setEnabled(true);
+            frmGen->setEnabled(true);
+        }
+        return;
+    }
+    if (padrao) {
+        Frame4->setEnabled(false);
+        frmGen->setEnabled(false);
+        escolhe(optGemNao);
+    } else {
+        Frame4->setEnabled(true);
+        frmGen->setEnabled(true);
+    }
+}
+
+void frmZIRPreCadastro::gensetSim()
+{
+    if (dados::bookingTemGenset(banco(), autoridadeId())) {
+        cmdGravar->setEnabled(true);
+        return;
+    }
+    aviso(QStringLiteral("Booking sem o Cadastro do tipo de GemSet !"));
+    cmdGravar->setEnabled(false);
+    desmarca(optGemSim, optGemNao);
+}
+
+void frmZIRPreCadastro::gensetNao()
+{
+    cmdGravar->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The cargo pair: its rows depend on the line of the booking or the lessor of the reservation.
+
+void frmZIRPreCadastro::buscaCarga()
+{
+    const qint64 armId = idDaTag(lblArmador);
+    if (armId <= 0)
+        return;
+    db::Connection& c = banco();
+    if (TipoArmadorBooking == QLatin1String("A"))
+        BuscaCodigoCombo(c, txtCarga, cboCarga, QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"),
+                         QStringLiteral("CARG_CODE"), QStringLiteral("CARG_ATIVO is null and ARM_ID = ?"), QStringLiteral("CARG_ID"),
+                         {armId});
+    else if (TipoArmadorBooking == QLatin1String("L"))
+        BuscaCodigoCombo(c, txtCarga, cboCarga, QStringLiteral("CARGAS"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"),
+                         QStringLiteral("CARG_CODE"), QStringLiteral("CARG_ATIVO is null"), QStringLiteral("CARG_ID"));
+}
+
+void frmZIRPreCadastro::listaCargas()
+{
+    const qint64 armId = idDaTag(lblArmador);
+    if (armId <= 0) {
+        aviso(QStringLiteral("Por favor informe o numero da Requisição ou Nº Booking !"));
+        return;
+    }
+    db::Connection& c = banco();
+    if (TipoArmadorBooking == QLatin1String("A"))
+        CarregaCombo(cboCarga, c, QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_NOME"),
+                     QStringLiteral("CARG_ID"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_ATIVO is null and ARM_ID = ?"), {},
+                     {armId});
+    else if (TipoArmadorBooking == QLatin1String("L"))
+        CarregaCombo(cboCarga, c, QStringLiteral("CARGAS"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_NOME"),
+                     QStringLiteral("CARG_ID"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_ATIVO is null"));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Truck, driver and date
+
+void frmZIRPreCadastro::placaSaiu()
+{
+    if (txtNumBkg->text().isEmpty())
+        return;
+    if (cboTpCntr->currentIndex() < 0)
+        return void(recusa(QStringLiteral("Por favor informe o tipo do Container ! "), txtTpCntr));
+    if (tag(txtNumBkg).isEmpty())
+        return;
+    const QString placa = semApostrofos(txtPlaca->text().trimmed().toUpper());
+    txtPlaca->setText(placa);
+    if (!ValidaPlaca(placa)) {
+        txtPlaca->clear();
+        return void(recusa(QStringLiteral("Placa Invalida !"), txtPlaca));
+    }
+    if (alteracao_)
+        return;
+    db::Connection& c = banco();
+    if (PlacaEmAberto(c, placa, QStringLiteral("I"))) {
+        aviso(QStringLiteral("Placa Cadastrada no Pre-Cadastro de Importacao ! "));
+        cmdGravar->setEnabled(false);
+        Limpa_Booking();
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    const int abertos = dados::preCadastrosAbertosDaPlaca(c, placa, TamanhoTipoCntr);
+    QString mensagem;
+    if (TamanhoTipoCntr == 20 && abertos >= 2)
+        mensagem = QStringLiteral("Placa do caminhao ja Cadastrada para 02x20 Pés ! ");
+    else if (TamanhoTipoCntr == 40 && abertos >= 1)
+        mensagem = QStringLiteral("Placa do caminhao ja Cadastrada para 01x40 Pés ! ");
+    if (mensagem.isEmpty())
+        return;
+    aviso(mensagem + QStringLiteral("\r\nO cadastrado e somente para dois Conteiner de 20Pes ! "));
+    cmdGravar->setEnabled(false);
+    txtPlaca->clear();
+}
+
+void frmZIRPreCadastro::carretaSaiu()
+{
+    if (txtPlacaCarreta->text().trimmed().isEmpty())
+        return;
+    const QString placa = semApostrofos(txtPlacaCarreta->text().trimmed().toUpper());
+    txtPlacaCarreta->setText(placa);
+    if (!ValidaPlaca(placa)) {
+        txtPlacaCarreta->clear();
+        recusa(QStringLiteral("Placa Invalida !"), txtPlacaCarreta);
+    }
+}
+
+void frmZIRPreCadastro::cpfSaiu()
+{
+    QString cpf = semApostrofos(txtRg->text().trimmed().toUpper());
+    cpf.remove(QLatin1Char('-')).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+    txtRg->setText(cpf);
+    if (cboTpCntr->currentIndex() < 0)
+        return void(aviso(QStringLiteral("Por favor informe o Tipo do Container ! ")));
+    if (cpf.isEmpty())
+        return;
+    if (!transportadora_->temEscolha())
+        return void(recusa(QStringLiteral("Por favor selecione a Transportadora !"), txtCodTransp));
+    if (!ValidaCPF(cpf)) {
+        aviso(QStringLiteral("Numero do CPF invalido !"));
+        if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + cpf + QStringLiteral(" ) ? "))) {
+            txtRg->clear();
+            txtRg->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    Ampulheta ampulheta;
+    if (reg::MotoristaBloqueado(cpf)) {
+        cmdGravar->setEnabled(false);
+        txtRg->clear();
+    } else {
+        cmdGravar->setEnabled(true);
+    }
+    const auto motorista = dados::motoristaAtivoPorCpf(banco(), txtRg->text());
+    if (!motorista) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("CPF Não Cadastrado !"));
+        txtRg->clear();
+        return;
+    }
+    if (!motorista->second.isEmpty())
+        txtMotorista->setText(motorista->second);
+    poeTag(txtMotorista, motorista->first);
+}
+
+void frmZIRPreCadastro::dataSaiu()
+{
+    const QString texto = textoMascarado(rozDTPEntrada);
+    if (texto == QLatin1String("__/__/____") || !QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid())
+        recusa(QStringLiteral("Data Invalida !"), rozDTPEntrada);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The export appointment
+
+void frmZIRPreCadastro::requisicaoSaiu(QWidget* novoFoco)
+{
+    if (novoFoco == cmdSair) {
+        fechaFormulario(this);
+        return;
+    }
+    if (alteracao_)
+        return;
+    const QString numero = txtReq->text().trimmed();
+    if (numero.isEmpty())
+        return;
+    bool numerico = false;
+    numero.toDouble(&numerico);
+    if (!numerico || numero.contains(QLatin1Char(','))) {
+        aviso(QStringLiteral("Numero invalido ! "));
+        txtReq->clear();
+        return;
+    }
+    Mostra_DataHora();
+    db::Connection& c = banco();
+    const auto a = dados::agendamentoPorNumero(c, txtReq->text());
+    if (!a) {
+        txtNumBkg->setEnabled(true);
+        aviso(QStringLiteral("Agendamento Não Localizado ! "));
+        txtReq->clear();
+        txtReq->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ArmadorAgendamento = a->armCode;
+    poeTag(lblArmador, a->armId);
+    if (!a->completed.isEmpty()) {
+        cmdGravar->setEnabled(false);
+        aviso(QStringLiteral("Agendamento Excluido ! "));
+        txtReq->clear();
+        txtReq->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (a->depotId != sessao().DepotId) {
+        txtReq->clear();
+        erro(QStringLiteral("Agendamento pertence ao depósito: ") + a->depotCode + QStringLiteral("-") + a->depotNome);
+        cmdGravar->setEnabled(false);
+        txtReq->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!a->status.isEmpty() && a->status != QLatin1String("NORMAL") && a->status != QLatin1String("RE-AGENDADO")) {
+        cmdGravar->setEnabled(false);
+        txtReq->clear();
+        aviso(QStringLiteral("Agendamento com Status ") + a->status + QStringLiteral(" ! "));
+        return;
+    }
+    if (aparaEspacos(a->tipoCad) != QLatin1String("A")) {
+        cmdGravar->setEnabled(false);
+        txtReq->clear();
+        aviso(QStringLiteral("Agendamento não Aprovado ! "));
+        return;
+    }
+    // The day is the workstation's.
+    if (a->data.date() == QDate::currentDate()) {
+        cmdGravar->setEnabled(true);
+    } else if (a->autor.isEmpty()) {
+        aviso(QStringLiteral("Agendamento Autorizado para a Data - ") + a->data.toString(QStringLiteral("dd/MM/yyyy")));
+        Limpa_Booking();
+        txtReq->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    lblDtReq->setText(a->data.toString(QStringLiteral("dd/MM/yyyy")));
+    lblHrReq->setText(a->data.toString(QStringLiteral("HH:mm")));
+    Label24->show();
+    lblFaixa->show();
+    lblFaixa->setText(a->faixa && !a->faixa->isEmpty() ? *a->faixa : QStringLiteral("-"));
+    AgendamentoId = a->agId;
+    if (!a->obs.isEmpty())
+        txtObsAgendamento->setPlainText(a->obs);
+    if (!a->doContrato) {
+        if (a->payload)
+            txtPayLoad->setText(dados::payloadDoAgendamento(*a->payload));
+        if (a->pickup)
+            lblDtPickup->setText(a->pickup->toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    txtNumBkg->setText(a->documento);
+    bookingSaiu();
+    if (!a->doContrato) {
+        selecionaTipo(0);
+        txtNumBkg->setEnabled(false);
+        if (a->qtd)
+            QtdAgendamento = *a->qtd;
+    }
+    if (!a->transpCode.isEmpty())
+        transportadora_->mostraCodigo(a->transpCode);
+    if (!a->typeCode.isEmpty()) {
+        txtTpCntr->setText(a->typeCode);
+        tipoSaiu();
+    }
+    if (!a->doContrato && a->tipo == QLatin1String("R")) {
+        if (a->genset == QLatin1String("S")) {
+            escolhe(optGemSim);
+            Label33->show();
+            lblLitros->show();
+            lblLitros->setText(a->oleo ? semZerosDecimais(*a->oleo) : QString());
+        } else {
+            escolhe(optGemNao);
+            if (a->genset == QLatin1String("N")) {
+                Label33->hide();
+                lblLitros->hide();
+            }
+        }
+    }
+    if (!a->doContrato) {
+        if (a->vistoria == QLatin1String("C"))
+            aviso(QStringLiteral("Agendamento com Vistoria com Veículo ! "));
+        else if (a->vistoria == QLatin1String("S"))
+            aviso(QStringLiteral("Agendamento com Vistoria sem Veículo ! "));
+    }
+    if (a->placa.trimmed().isEmpty()) {
+        aviso(QStringLiteral("Agendamento sem Placa do Veículo ! "));
+        Limpa_Booking();
+        return;
+    }
+    txtPlaca->setText(a->placa.trimmed());
+    QString cpf = a->cpf;
+    for (const QChar ch : {QLatin1Char('.'), QLatin1Char('-'), QLatin1Char('/'), QLatin1Char(' '), QLatin1Char(',')})
+        cpf.remove(ch);
+    if (a->cpf.isEmpty() || cpf.trimmed().isEmpty()) {
+        aviso(QStringLiteral("Agendamento sem CPF do Motorista Cadastrado !"));
+        Limpa_Booking();
+        return;
+    }
+    txtRg->setText(cpf);
+    cpfSaiu();
+    if (txtMotorista->text().trimmed().isEmpty())
+        txtMotorista->setText(a->motorista);
+
+    if (!a->doContrato) {
+        if (const auto instrucao = InstrucaoBooking(c, txtNumBkg->text()))
+            plan::MostraInstrucaoBooking(*instrucao);
+        if (RestricaoPortoArmador(c, a->armId, a->portId))
+            plan::frmZIRBooking::avisaRestricao(a->armId, a->portId);
+        if (kLinhasIntegradas.contains(ArmadorAgendamento) && txtReq->text().size() >= 22) {
+            mostraNotificacaoIntegracao();
+            if (!txtRg->text().isEmpty())
+                cpfSaiu();
+            if (!txtCodTransp->text().isEmpty())
+                transportadora_->mostraCodigo(txtCodTransp->text());
+            cboTipo->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    if (PreCadastroId != 0)
+        return;
+    if (AgendamentoId > 0 && dados::agendamentoUsado(c, AgendamentoId)) {
+        aviso(dados::kAgendamentoJaCadastrado);
+        return;
+    }
+    Mostra_DataHora();
+}
+
+void frmZIRPreCadastro::mostraNotificacaoIntegracao()
+{
+    {
+        Ampulheta ampulheta;
+        RetornoApiPreCad = webservice::Consulta_Integracao(txtReq->text(), ArmadorAgendamento);
+    }
+    if (!RetornoApiPreCad.trimmed().isEmpty())
+        frmZIRPreCadastroStatusApi::mostra(RetornoApiPreCad, this);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The save
+
+bool frmZIRPreCadastro::confereGravacao()
+{
+    const int tipo = indiceTipo();
+    if (tipo < 0)
+        return recusa(QStringLiteral("Por favor informar o Tipo de Cadastro !"));
+    const QString codigo = codigoTipo();
+    if (tipo != 5 && modeloTipo() == QLatin1String("R")) {
+        if (!OptSim->isChecked() && !OptNao->isChecked())
+            return recusa(QStringLiteral("Por favor informar o PROBE !"));
+        if (optGemSim->isChecked())
+            gensetSim();
+        if (!optGemSim->isChecked() && !optGemNao->isChecked())
+            return recusa(QStringLiteral("Por favor informar se tem GENSET !"));
+    }
+    if (txtNumBkg->text().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o número do Booking !"));
+    // Every kind writes the cargo, and the booking kinds write it into the booking too: none is
+    // written without one.
+    if (cboCarga->currentIndex() < 0)
+        return recusa(QStringLiteral("Por favor selecione o Tipo de Carga !"), txtCarga);
+    if (tipo == 0) {
+        const QString carga = txtCarga->text().trimmed();
+        if (carga == QLatin1String("OU") || carga == QLatin1String("OUT"))
+            return recusa(QStringLiteral("Tipo de Carga Inválida !"), txtCarga);
+    }
+    if (cboTpCntr->currentIndex() < 0)
+        return recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), txtTpCntr);
+    if (!transportadora_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), txtCodTransp);
+    if (txtMotorista->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), txtMotorista);
+    if (txtPlaca->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite a Placa do Cavalo !"), txtPlaca);
+    if (txtRg->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), txtRg);
+    QString cpf = semApostrofos(txtRg->text().trimmed().toUpper());
+    cpf.remove(QLatin1Char('.')).remove(QLatin1Char('-'));
+    txtRg->setText(cpf);
+    if (!ValidaCPF(cpf)) {
+        aviso(QStringLiteral("Numero do CPF invalido !"));
+        if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + cpf.trimmed() + QStringLiteral(" ) ? "))) {
+            txtRg->clear();
+            txtRg->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    const bool atualizaBooking = !reserva() && (tipo == 0 || tipo == 1 || tipo == 2 || tipo == 4);
+    const QString cliente = txtCodCliente->text().trimmed();
+    if ((tipo == 0 && (!cliente_->temEscolha() || cliente == QLatin1String("OU") || cliente == QLatin1String("OUT")))
+        || (atualizaBooking && !cliente_->temEscolha()))
+        return recusa(QStringLiteral("Por favor informe o exportador !"), txtCodCliente);
+    if (tipo == 0) {
+        const QString mgw = txtPayLoad->text().trimmed();
+        if (mgw.isEmpty() || QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(mgw) == 0)
+            return recusa(QStringLiteral("Por favor digite o MGW !"), txtPayLoad);
+    }
+    if (!deposito_->temEscolha())
+        return recusa(QStringLiteral("Por favor digite o Deposito !"), txtDepot);
+    if (tipo == 1 || tipo == 2 || tipo == 4 || tipo == 5) {
+        if (!terminal_->temEscolha())
+            return recusa(QStringLiteral("Por favor informe o Terminal !"), txtTerminal);
+        if (tipo == 1 && !porto_->temEscolha())
+            return recusa(QStringLiteral("Por favor informe o Local !"), txtPortoDesc);
+    }
+    db::Connection& c = banco();
+    const QString saldo = dados::recusaDoSaldo(c, codigo, reserva(), autoridadeId(), cboTpCntr->currentData().toLongLong());
+    if (!saldo.isEmpty()) {
+        if (saldo == dados::kBookingZeradoTipo || saldo == dados::kContratoZeradoTipo) {
+            aviso(saldo);
+            cmdGravar->setEnabled(false);
+            return false;
+        }
+        return recusa(saldo, txtTpCntr);
+    }
+    if (PreCadastroId == 0 && AgendamentoId > 0 && dados::agendamentoUsado(c, AgendamentoId))
+        return recusa(dados::kAgendamentoJaCadastrado);
+    if (alteracao_) {
+        const QDateTime quando(QDate::fromString(rozDTPEntrada->text(), QStringLiteral("dd/MM/yyyy")),
+                               QTime::fromString(rozHora->text(), QStringLiteral("HH:mm")));
+        if (!quando.isValid())
+            return recusa(QStringLiteral("Data Invalida !"), rozDTPEntrada);
+    }
+    return true;
+}
+
+void frmZIRPreCadastro::gravar()
+{
+    dados::PreCadastroDaTela p;
+    dados::PreCadastroGravado gravado;
+    const bool ok =
+        Gravacao(this)
+            .verifica([&] {
+                if (!confereGravacao())
+                    return false;
+                p.precadId = PreCadastroId;
+                p.tipo = codigoTipo();
+                p.reserva = reserva();
+                p.autoridadeId = autoridadeId();
+                p.transpId = transportadora_->id().toLongLong();
+                p.typeId = cboTpCntr->currentData().toLongLong();
+                p.depotId = deposito_->id().toLongLong();
+                p.cargId = cboCarga->currentData().toLongLong();
+                if (cliente_->temEscolha())
+                    p.clienteId = cliente_->id().toLongLong();
+                if (terminal_->temEscolha())
+                    p.termId = terminal_->id().toLongLong();
+                if (porto_->temEscolha())
+                    p.portId = porto_->id().toLongLong();
+                p.placa = semApostrofos(txtPlaca->text().trimmed().toUpper()).remove(QLatin1Char('-'));
+                p.carreta = semApostrofos(txtPlacaCarreta->text().trimmed().toUpper()).remove(QLatin1Char('-'));
+                p.motorista = semApostrofos(txtMotorista->text().trimmed().toUpper());
+                p.cpf = semApostrofos(txtRg->text().trimmed().toUpper());
+                const QString solicitacao = semApostrofos(txtDoc->text().trimmed().toUpper());
+                txtDoc->setText(solicitacao);
+                p.solicitacao = solicitacao;
+                if (!txtObsAgendamento->toPlainText().trimmed().isEmpty())
+                    p.obs = TiraAcentos(txtObsAgendamento->toPlainText());
+                p.data = QDateTime(QDate::fromString(rozDTPEntrada->text(), QStringLiteral("dd/MM/yyyy")),
+                                   QTime::fromString(rozHora->text(), QStringLiteral("HH:mm")));
+                p.agId = AgendamentoId;
+                p.agNumero = txtReq->text();
+                p.scheExpId = ScheduleExpId;
+                p.probe = OptSim->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+                p.genset = optGemSim->isChecked() ? QStringLiteral("S") : optGemNao->isChecked() ? QStringLiteral("N") : QString();
+                if (!txtPayLoad->text().trimmed().isEmpty())
+                    p.payload = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(txtPayLoad->text().trimmed());
+                p.codigoArmador = CodigoArmador;
+                p.exportador = txtNomeExportador->text().trimmed();
+                p.clienteCode = txtCodCliente->text();
+                p.usuario = sessao().UsuarioLogin;
+                return true;
+            })
+            .grava([&](db::Connection& c) { gravado = dados::gravaPreCadastroLiberacao(c, p); })
+            .traduz(db::TipoErro::Unicidade, dados::kAgendamentoJaCadastrado, txtReq, QStringLiteral("UX_PRECADASTRO_AG_ID"))
+            .executa();
+    if (!ok)
+        return;
+
+    PreCadastroId = gravado.id;
+    lblID->setText(QString::number(gravado.id));
+    CodigoArmador.clear();
+    if (gravado.inclusao)
+        cmdImprimir->setEnabled(true);
+    txtNumBkg->setEnabled(true);
+    const QString modelo = modeloTipo();
+    try {
+        if (auto* lista = qobject_cast<frmPreCadastro*>(lista_.data()))
+            lista->atualiza();
+        if (chkImpress->isChecked())
+            imprime(gravado.id, gravado.inclusao, modelo);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+        return;
+    }
+    QtdAgendamento = 0;
+    AgendamentoId = 0;
+    PreCadastroId = 0;
+    fechaFormulario(this);
+}
+
+// The loading-request papers of a saved pre-registration, by the print mode (after the save's commit).
+void frmZIRPreCadastro::imprime(qint64 id, bool inclusao, const QString& modelo)
+{
+    using Momento = ImpressaoPreCadastro::Momento;
+    ImprimePreCadastro({.precadId = id,
+                        .modo = sessao().ModoImpressao,
+                        .reefer = modelo == QLatin1String("R"),
+                        .impresso = optImpre->isChecked(),
+                        .momento = inclusao ? Momento::Inclusao : Momento::Alteracao,
+                        .pai = this});
+}
+
+void frmZIRPreCadastro::imprimir()
+{
+    const qint64 id = (QStringLiteral("0") + lblID->text().trimmed()).toLongLong();
+    if (ImprimePreCadastro({.precadId = id,
+                            .modo = sessao().ModoImpressao,
+                            .reefer = modeloTipo() == QLatin1String("R"),
+                            .impresso = optImpre->isChecked(),
+                            .momento = ImpressaoPreCadastro::Momento::Botao,
+                            .pai = this}))
+        fechaFormulario(this);
+}
+
+}  // namespace qv

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace qv {
+
+class ComboNome;
+class ParCodigoNome;
+class frmPreCadastro;
+namespace dados {
+struct AgendamentoDoPreCadastro;
+struct BookingDoPreCadastro;
+struct LinhaDoPreCadastro;
+}  // namespace dados
+
+// "Pré-Cadastro de Liberação": the pre-gate clerk registers a truck that comes to take empties out
+// (tractor and trailer plates, driver, carrier, the release kind, the booking or reservation it collects
+// against, the export appointment it may hold, the container type), or changes an open one. The open
+// list (frmPreCadastro) opens it for Incluir or Alterar through qv::repasse() and stays disabled while it
+// is open; the save refreshes the list and its totals and prints the loading-request papers.
+//
+// Each field is checked when it loses the focus, and an alteration's load runs the same checks on the
+// stored values, so a stored row shows exactly what a clerk's entry would. The id each box found (the
+// booking or reservation, the line, the type's model, the driver, the loaded visit) is kept as the
+// control's "tag" property, as the screen's other rules read it.
+class frmZIRPreCadastro : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmZIRPreCadastro(QWidget* pai = nullptr);
+    ~frmZIRPreCadastro() override;
+
+    // Form-level values the rules share (read by tests).
+    qint64 preCadastroId() const { return PreCadastroId; }
+    qint64 agendamentoId() const { return AgendamentoId; }
+    qint64 scheduleExpId() const { return ScheduleExpId; }
+    QString retornoApiPreCad() const { return RetornoApiPreCad; }
+
+    // The rules other rules run, public for the notice and the tests.
+    void Limpa_Booking();
+    void Mostra_DataHora();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void monta();
+    void liga();
+    void carrega();
+    // False when the row's reservation is gone: the load stops there.
+    bool carregaAlteracao();
+    void selecionaDeposito();
+    void mostraCarregado();
+    void ordemDeTabulacao();
+
+    // Booking box (txtNumBkg) and its pairs.
+    void bookingSaiu();
+    void preencheBooking(const dados::BookingDoPreCadastro& b);
+    void confereBookingNovo(const dados::BookingDoPreCadastro& b);
+    void recusaBooking(const QString& mensagem);
+    void caminhoReserva(const QString& numero);
+
+    // Kind, type, probe and genset.
+    void selecionaTipo(int indice);
+    void tipoMudou();
+    void listaTipos();
+    void tipoEscolhido();
+    bool confereLinhaEscolhida(bool repeticao);
+    void tipoSaiu();
+    void ajustaModelo(const QString& modelo, bool preSelecao);
+    void gensetSim();
+    void gensetNao();
+    void escolhe(QRadioButton* opcao);
+    void buscaCarga();
+    void listaCargas();
+
+    // Truck, driver and date.
+    void placaSaiu();
+    void carretaSaiu();
+    void cpfSaiu();
+    void dataSaiu();
+
+    // Appointment.
+    void requisicaoSaiu(QWidget* novoFoco);
+    void mostraNotificacaoIntegracao();
+
+    // Save, print, unloading.
+    void gravar();
+    bool confereGravacao();
+    void imprime(qint64 id, bool inclusao, const QString& modelo);
+    void imprimir();
+    void descarregar();
+
+    bool reserva() const { return reserva_; }
+    qint64 autoridadeId() const;
+    QString modeloTipo() const;
+    int indiceTipo() const;
+    QString codigoTipo() const;
+    bool recusa(const QString& mensagem, QWidget* foco = nullptr);
+
+    // Form-level values.
+    qint64 PreCadastroId = 0;
+    qint64 AgendamentoId = 0;
+    int QtdAgendamento = 0;
+    QString CodigoArmador;
+    QString TipoArmadorBooking;
+    QString ArmadorAgendamento;
+    qint64 ScheduleExpId = 0;
+    int TamanhoTipoCntr = 0;
+    int CaminhoesEsgotados = 0;
+    QStringList CodigosTipoCntr;
+    QStringList ModelosTipoCntr;
+    QString RetornoApiPreCad;
+
+    bool alteracao_ = false;   // opened by Alterar: the rules that differ for an existing row read it
+    bool reserva_ = false;     // the booking box found a reservation (ONHIRE_ID), not a booking (BKG_ID)
+    QString coletor_;          // the stored row's loading mark
+    QPointer<QWidget> lista_;  // the open list, disabled while this form is open
+
+    // Controls (the records' names).
+    QLineEdit* txtReq = nullptr;
+    QLineEdit* txtNumBkg = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblArmador = nullptr;
+    QLabel* lblNavio = nullptr;
+    QLabel* lblViagem = nullptr;
+    QLabel* lblPortoDesc = nullptr;
+    QLabel* lblMerc = nullptr;
+    QLabel* lblValidade = nullptr;
+    QLabel* lblSituacao = nullptr;
+    QLabel* lblUmidade = nullptr;
+    QLabel* lblVent = nullptr;
+    QLabel* lblTemp = nullptr;
+    QLabel* lblDtPickup = nullptr;
+    QLineEdit* txtNomeExportador = nullptr;
+    QPlainTextEdit* rtbObs = nullptr;
+    QLineEdit* txtCodCliente = nullptr;
+    ComboNome* cboCliente = nullptr;
+    QLineEdit* txtCarga = nullptr;
+    ComboNome* cboCarga = nullptr;
+    QLineEdit* txtTerminal = nullptr;
+    ComboNome* cboTerminal = nullptr;
+    QLineEdit* txtPortoDesc = nullptr;
+    ComboNome* cboPortoDesc = nullptr;
+    QComboBox* cboTipo = nullptr;
+    QLineEdit* txtTpCntr = nullptr;
+    ComboNome* cboTpCntr = nullptr;
+    QLabel* lblTotalBkg = nullptr;
+    QLabel* lblQtdBkg = nullptr;
+    QLabel* lblQtd = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QRadioButton* OptSim = nullptr;
+    QRadioButton* OptNao = nullptr;
+    QGroupBox* frmGen = nullptr;
+    QRadioButton* optGemSim = nullptr;
+    QRadioButton* optGemNao = nullptr;
+    QLineEdit* txtPayLoad = nullptr;
+    QLineEdit* txtDepot = nullptr;
+    ComboNome* cboDepot = nullptr;
+    QLineEdit* rozDTPEntrada = nullptr;
+    QLineEdit* rozHora = nullptr;
+    QLabel* lblDtReq = nullptr;
+    QLabel* lblHrReq = nullptr;
+    QLabel* Label24 = nullptr;
+    QLabel* lblFaixa = nullptr;
+    QLabel* Label33 = nullptr;
+    QLabel* lblLitros = nullptr;
+    QLabel* lblID = nullptr;
+    QLabel* lblOperacao = nullptr;
+    QCheckBox* chkImpress = nullptr;
+    QRadioButton* optImpre = nullptr;
+    QRadioButton* optBobina = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QLineEdit* txtCodTransp = nullptr;
+    ComboNome* cboTransp = nullptr;
+    QLineEdit* txtMotorista = nullptr;
+    QLineEdit* txtRg = nullptr;
+    QLineEdit* txtPlaca = nullptr;
+    QLineEdit* txtPlacaCarreta = nullptr;
+    QLabel* Label38 = nullptr;
+    QLineEdit* txtDoc = nullptr;
+    QTableWidget* dtgCntrRes = nullptr;
+    QLabel* lblCntr = nullptr;
+    QLabel* lblTpCntr = nullptr;
+    QLabel* lblTara = nullptr;
+    QLabel* lblMGWN = nullptr;
+    QLabel* lblData = nullptr;
+    QLabel* lblHora = nullptr;
+    QLabel* lblNdias = nullptr;
+    QPushButton* cmdDescarregar = nullptr;
+    QPlainTextEdit* txtObsAgendamento = nullptr;
+    QPushButton* cmdGravar = nullptr;
+    QPushButton* cmdImprimir = nullptr;
+    QPushButton* cmdSair = nullptr;
+
+    ParCodigoNome* cliente_ = nullptr;
+    ParCodigoNome* terminal_ = nullptr;
+    ParCodigoNome* porto_ = nullptr;
+    ParCodigoNome* deposito_ = nullptr;
+    ParCodigoNome* transportadora_ = nullptr;
+};
+
+}  // namespace qv
