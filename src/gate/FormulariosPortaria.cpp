@@ -1,5 +1,7 @@
 #include "gate/FormulariosPortaria.h"
 
+#include "gate/frmLibVzEmb.h"
+#include "gate/frmLibVzEmbExpress.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmRecTransVz.h"
 #include "shell/Formularios.h"
@@ -10,6 +12,8 @@ void registraFormulariosPortaria()
 {
     registraFormulario(QStringLiteral("frmRecDescVazios"), [] { return new frmRecDescVazios; });
     registraFormulario(QStringLiteral("frmRecTransVz"), [] { return new frmRecTransVz; });
+    registraFormulario(QStringLiteral("frmLibVzEmb"), [] { return new frmLibVzEmb; });
+    registraFormulario(QStringLiteral("frmLibVzEmbExpress"), [] { return new frmLibVzEmbExpress; });
 }
 
 }  // namespace qv

@@ -1,0 +1,852 @@
+#include "gate/frmLibVzEmb.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "containers/regras/Agendamentos.h"
+#include "containers/regras/Conversao.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/Reservas.h"
+#include "gate/frmRelTruckLibTransf.h"
+#include "planning/dados/Bookings.h"
+#include "planning/frmMostraInstru.h"
+#include "planning/frmMostraInstruBooking.h"
+#include "registers/frmMostraRestricaoPortos.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace qv {
+
+using portaria::BlocoDataLiberacao;
+using portaria::BlocoMotorista;
+
+namespace {
+
+const QString kCondicaoDeposito = QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null");
+const QString kTipoPreCadastro = QStringLiteral("EMB");
+// Lines whose bookings of other lines must carry a known line prefix.
+const QList<qint64> kLinhasComPrefixo = {1, 2, 4, 82, 205};
+
+QLabel* mostrador(QWidget* pai, const QString& nome, const QString& acessivel, Qt::Alignment alinhamento)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setAccessibleName(acessivel);
+    l->setFrameShape(QFrame::Box);
+    l->setFrameShadow(QFrame::Plain);
+    l->setAlignment(alinhamento | Qt::AlignVCenter);
+    l->setStyleSheet(QStringLiteral("QLabel { color: blue; background-color: #e0e0e0; }"));
+    l->setFocusPolicy(Qt::NoFocus);
+    l->setMinimumWidth(80);
+    return l;
+}
+
+QString limpaTexto(const QString& t) { return semApostrofos(t).trimmed().toUpper(); }
+
+}  // namespace
+
+frmLibVzEmb::frmLibVzEmb(QWidget* pai)
+    : frmLibVzEmb(pai, {QStringLiteral("frmLibVzEmb"), QStringLiteral("Liberação para Embarque Vazios"),
+                        QStringLiteral("ARM_ATIVO='T' and ARM_COMPLETED is null")})
+{
+}
+
+frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.nome, v.titulo, QStringLiteral("Liberação"))
+{
+    mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::TransportadoraPrimeiro);
+    data = new BlocoDataLiberacao(fraRecebimento, BlocoDataLiberacao::Ordem::Embarque, cmdGravar, cmdLimpar, cmdSair);
+    txtPlaca = mot->txtPlaca;
+    txtRg = mot->txtRg;
+    txtMotorista = mot->txtMotorista;
+    txtCodTransp = mot->txtCodTransp;
+
+    txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Container Nº"));
+    alvoF4(txtCntr);
+    lblTpCntr = mostrador(fraRecebimento, QStringLiteral("lblTpCntr"), QStringLiteral("Tipo"), Qt::AlignLeft);
+    poe(lblTpCntr, 0, 2, QStringLiteral("Tipo"), 2);
+    lblTara = mostrador(fraRecebimento, QStringLiteral("lblTara"), QStringLiteral("Tara"), Qt::AlignHCenter);
+    poe(lblTara, 0, 5, QStringLiteral("Tara"));
+
+    poe(data->rozDTPSaida, 1, 0, QStringLiteral("Data Saida"));
+    poe(data->rozHora, 1, 2, QStringLiteral("Hora"));
+    chkFixa = marca(QStringLiteral("chkFixa"), QStringLiteral("Fixar os dados"), 1, 4);
+    chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("Imprimir Intercambio"), 1, 5);
+
+    poe(txtPlaca, 2, 0, QStringLiteral("Placa Veiculo"));
+    txtNBooking = caixa(QStringLiteral("txtNBooking"), 20, 2, 2, QStringLiteral("Nº Booking"));
+
+    poe(txtCodTransp, 3, 0, QStringLiteral("Transportadora"));
+    grade->addWidget(mot->cboTransp, 3, 2, 1, 3);
+
+    poe(txtRg, 4, 0, QStringLiteral("Nº CPF"));
+    poe(txtMotorista, 4, 2, QStringLiteral("Motorista"), 3);
+
+    txtCodArm = caixa(QStringLiteral("txtCodArm"), 0, 5, 0, QStringLiteral("Armador"));
+    armador_ = par(txtCodArm, QStringLiteral("cboArm"), 5, 2,
+                   {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("ARM_NOME"),
+                    .campoId = QStringLiteral("ARM_ID"), .condicao = v.condicaoArmador},
+                   QStringLiteral("Nome do armador"));
+    lblInter = mostrador(fraRecebimento, QStringLiteral("lblInter"), QStringLiteral("Nº Intercambio"), Qt::AlignHCenter);
+    poe(lblInter, 5, 5, QStringLiteral("Nº Intercambio"));
+
+    txtTerminal = caixa(QStringLiteral("txtTerminal"), 0, 6, 0, QStringLiteral("Terminal"));
+    terminal_ = par(txtTerminal, QStringLiteral("cboTerminal"), 6, 2,
+                    {.tabela = QStringLiteral("TERMINAIS"), .campoCodigo = QStringLiteral("TERM_CODE"),
+                     .campoNome = QStringLiteral("TERM_NOME"), .campoId = QStringLiteral("TERM_ID"),
+                     .condicao = QStringLiteral("TERM_COMPLETED is null"), .soComTexto = true},
+                    QStringLiteral("Nome do terminal"));
+    chkHandling = marca(QStringLiteral("chkHandling"), QStringLiteral("Handling Free"), 6, 5);
+
+    txtCodNav = caixa(QStringLiteral("txtCodNav"), 10, 7, 0, QStringLiteral("Navio"));
+    navio_ = par(txtCodNav, QStringLiteral("cboNavio"), 7, 2,
+                 {.tabela = QStringLiteral("NAVIOS"), .campoCodigo = QStringLiteral("NAV_CODE"), .campoNome = QStringLiteral("NAV_NOME"),
+                  .campoId = QStringLiteral("NAV_ID"), .condicao = QStringLiteral("NAV_ATIVO IS NULL"), .soComTexto = true},
+                 QStringLiteral("Nome do navio"));
+    txtViagem = caixa(QStringLiteral("txtViagem"), 10, 7, 5, QStringLiteral("Viagem"));
+    filtroAlfanumerico(txtViagem);
+
+    txtPortoDesc = caixa(QStringLiteral("txtPortoDesc"), 0, 8, 0, QStringLiteral("Porto Descarga"));
+    porto_ = par(txtPortoDesc, QStringLiteral("cboPortoDesc"), 8, 2,
+                 {.tabela = QStringLiteral("PORTOS"), .campoCodigo = QStringLiteral("PORT_CODE"), .campoNome = QStringLiteral("PORT_NOME"),
+                  .campoId = QStringLiteral("PORT_ID"), .soComTexto = true},
+                 QStringLiteral("Nome do porto de descarga"));
+    txtDoc = caixa(QStringLiteral("txtDoc"), 20, 8, 5, QStringLiteral("Solicit.Serviço"));
+
+    txtDepot = caixa(QStringLiteral("txtDepot"), 0, 9, 0, QStringLiteral("Depósito"));
+    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 9, 2,
+                    {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
+                     .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"), .condicao = kCondicaoDeposito},
+                    QStringLiteral("Nome do depósito"));
+    txtDepot->setReadOnly(true);
+    deposito_->combo()->setEditable(false);
+    deposito_->combo()->setEnabled(false);
+
+    txtLacreTerm = caixa(QStringLiteral("txtLacreTerm"), 20, 10, 0, QStringLiteral("Lacre Terminal"));
+    txtLacreMaqui = caixa(QStringLiteral("txtLacreMaqui"), 20, 10, 2, QStringLiteral("Lacre Maquinário"));
+    txtObs = observacao(QStringLiteral("txtObs"), 200, 11, 0, QStringLiteral("Observação .:"), 6);
+    grade->setColumnStretch(4, 1);
+
+    ordem({txtCntr, data->rozDTPSaida, data->rozHora, chkFixa, chkImpress, txtPlaca, txtNBooking, txtCodTransp, mot->cboTransp, txtRg,
+           txtMotorista, txtCodArm, armador_->combo(), txtTerminal, terminal_->combo(), chkHandling, txtCodNav, navio_->combo(),
+           txtViagem, txtPortoDesc, porto_->combo(), txtDoc, txtDepot, deposito_->combo(), txtLacreTerm, txtLacreMaqui, txtObs,
+           cmdGravar, cmdSair, cmdLimpar});
+
+    // The driver check asks for the unit first.
+    mot->exigeAntes([this] {
+        if (!lblTpCntr->text().trimmed().isEmpty())
+            return true;
+        aviso(QStringLiteral("Por favor informe o Container ! "));
+        return false;
+    });
+
+    // What was found for a number, a plate or a booking number is forgotten as soon as that text changes.
+    connect(txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != unidade_.numero)
+            esquece();
+    });
+    connect(txtPlaca, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != placaDoPreCadastro_)
+            precadId_ = 0;
+    });
+    connect(txtNBooking, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != numeroDoBooking_)
+            bkgId_ = 0;
+    });
+    aoPerderFoco(txtCntr, [this](QWidget*) { procuraContainer(); });
+    aoPerderFoco(txtNBooking, [this](QWidget*) { confereBooking(); });
+    aoPerderFoco(txtPlaca, [this](QWidget*) { conferePlaca(); });
+    connect(cmdLimpar, &QPushButton::clicked, this, [this] {
+        try {
+            limpar();
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    });
+
+    try {
+        data->atualiza();
+        txtNBooking->setEnabled(true);
+        selecionaDepositoDoUsuario();
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+    chkImpress->setChecked(true);
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+void frmLibVzEmb::selecionaDepositoDoUsuario()
+{
+    deposito_->limpa();
+    CarregaCombo(deposito_->combo(), banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
+                 QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), kCondicaoDeposito);
+    const int i = deposito_->combo()->findData(QVariant(qlonglong(sessao().DepotId)));
+    if (i >= 0) {
+        deposito_->combo()->setCurrentIndex(i);
+        MostraCodigoCombo(deposito_->combo(), txtDepot);
+    }
+}
+
+void frmLibVzEmb::AtualizaDataHora()
+{
+    data->atualiza();
+}
+
+void frmLibVzEmb::esquece()
+{
+    unidade_ = Unidade{};
+    data->defineEntrada(QDate());
+}
+
+void frmLibVzEmb::defineBooking(qint64 id, const QString& numero)
+{
+    numeroDoBooking_ = numero;
+    if (txtNBooking->text() != numero)
+        txtNBooking->setText(numero);
+    bkgId_ = id;
+}
+
+void frmLibVzEmb::definePreCadastro(qint64 id)
+{
+    placaDoPreCadastro_ = txtPlaca->text();
+    precadId_ = id;
+}
+
+void frmLibVzEmb::Limpa()
+{
+    for (QLineEdit* c : {txtCntr, txtPlaca, txtMotorista, txtRg, txtLacreTerm, txtLacreMaqui, txtNBooking, txtViagem, txtDoc})
+        c->clear();
+    txtObs->clear();
+    lblInter->clear();
+    lblTpCntr->clear();
+    lblTara->clear();
+    armador_->limpa();
+    terminal_->limpa();
+    navio_->limpa();
+    porto_->limpa();
+    mot->transportadora->limpa();
+    precadId_ = 0;
+    bkgId_ = 0;
+    chkHandling->setChecked(false);
+    data->atualiza();
+    cmdGravar->setEnabled(true);
+}
+
+void frmLibVzEmb::LimpaParcial()
+{
+    for (QLineEdit* c : {txtCntr, txtPlaca, txtMotorista, txtLacreTerm, txtLacreMaqui, txtNBooking})
+        c->clear();
+    lblInter->clear();
+    lblTpCntr->clear();
+    lblTara->clear();
+    armador_->limpa();
+    precadId_ = 0;
+    bkgId_ = 0;
+    data->preencheDaEstacao();
+    if (!chkFixa->isChecked()) {
+        txtDoc->clear();
+        chkHandling->setChecked(false);
+        navio_->limpa();
+        porto_->limpa();
+        terminal_->limpa();
+        mot->transportadora->limpa();
+        txtViagem->clear();
+        txtObs->clear();
+        cmdGravar->setEnabled(true);
+    }
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+void frmLibVzEmb::limpar()
+{
+    Limpa();
+    txtCntr->setFocus(Qt::OtherFocusReason);
+    selecionaDepositoDoUsuario();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The container check
+
+void frmLibVzEmb::limpaAoTomarUnidade()
+{
+    if (chkFixa->isChecked())
+        return;
+    txtPlaca->clear();
+    txtMotorista->clear();
+    txtObs->clear();
+    txtLacreTerm->clear();
+    armador_->limpa();
+    terminal_->limpa();
+    navio_->limpa();
+    porto_->limpa();
+    mot->transportadora->limpa();
+}
+
+void frmLibVzEmb::horaAoTomarUnidade()
+{
+    data->atualizaHora();
+}
+
+void frmLibVzEmb::depoisDosPrazos(const dados::VisitaDaLiberacao& v)
+{
+    if (!v.placaSaida.isEmpty()) {
+        txtPlaca->setText(v.placaSaida);
+        conferePlaca();
+    }
+    if (!v.lacrePorta.isEmpty())
+        txtLacreTerm->setText(v.lacrePorta);
+}
+
+void frmLibVzEmb::dataDaCorrecao(const dados::VisitaDaLiberacao& v)
+{
+    data->mostra(v.dataSaida);
+}
+
+void frmLibVzEmb::procuraContainer()
+{
+    cmdGravar->setEnabled(true);
+    if (txtCntr->text().isEmpty())
+        return;
+    const QString numero = semApostrofos(txtCntr->text().toUpper()).trimmed();
+    if (txtCntr->text() != numero)
+        txtCntr->setText(numero);
+    Ampulheta ampulheta;
+    if (numero.size() == 11) {
+        if (const QString falha = FalhaNumeroCntr(numero); !falha.isEmpty()) {
+            ampulheta.restaura();
+            aviso(falha);
+            if (paraNoNumeroErrado()) {
+                txtCntr->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
+    // Every check starts from nothing: what an earlier unit left is never taken for this one.
+    esquece();
+    precadId_ = 0;
+    AtualizaDataHora();
+    if (!numero.isEmpty())
+        CopiaClipboard(txtCntr);
+
+    db::Connection& c = banco();
+    const std::optional<dados::VisitaDaLiberacao> v = dados::visitaDaLiberacao(c, numero, true);
+    if (!v) {
+        txtCntr->clear();
+        ampulheta.restaura();
+        aviso(QStringLiteral("Container não Cadastrado !"));
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    unidade_.numero = numero;
+    // A release closed without its own line (or the unit's open visit) is recorded against the
+    // gate-in line.
+    unidade_.armId = v->armIdSaida.value_or(v->armId);
+    unidade_.tamanho = v->typeTam;
+    unidade_.depotId = v->depotId.value_or(0);
+    unidade_.prazos = {v->vistoria, v->vistoriaOk, v->reparado};
+    if (v->precadIdSaida)
+        definePreCadastro(*v->precadIdSaida);
+    if (!v->depotCode.isEmpty())
+        deposito_->mostraCodigo(v->depotCode);
+
+    if (v->atividadeSaida && *v->atividadeSaida != dados::kSaidaEmbarqueVazios) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Conteiner saiu pôr (") + v->nomeAtividadeSaida + QStringLiteral(")!"));
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    unidade_.typeId = v->typeId;
+    unidade_.typeCode = v->typeCode;
+    unidade_.armLibBooking = v->armLibBooking.value_or(0);
+    lblTara->setText(textoDoNumero(v->tara));
+    lblTpCntr->setText(v->typeCode.isEmpty() ? QString() : v->typeCode + QLatin1Char(' ') + v->typeDesc.left(30));
+    data->defineEntrada(v->dataEntrada.date());
+    txtLacreMaqui->setEnabled(v->typeTipo == QLatin1String("R"));
+
+    ampulheta.restaura();
+    if (v->aberta)
+        tomaUnidade(*v);
+    else
+        carregaCorrecao(*v);
+}
+
+void frmLibVzEmb::tomaUnidade(const dados::VisitaDaLiberacao& v)
+{
+    unidade_.crunId = v.crunId;
+    unidade_.correcao = false;
+    limpaAoTomarUnidade();
+    aviso(QStringLiteral("Container no Status ( ") + v.statNome + QStringLiteral(" ) !"));
+    Ampulheta ampulheta;
+    if (!v.armCode.isEmpty()) {
+        unidade_.armIdDaUnidade = v.armId;
+        armador_->mostraCodigo(v.armCode);
+    }
+    horaAoTomarUnidade();
+
+    db::Connection& c = banco();
+    const qint64 crunId = v.crunId;
+    const QString numero = unidade_.numero;
+    if (const std::optional<dados::EscalaDaVisita> e = dados::escalaDaVisita(c, crunId)) {
+        if (!e->termCode.isEmpty())
+            terminal_->mostraCodigo(e->termCode);
+        if (!e->navCode.isEmpty())
+            navio_->mostraCodigo(e->navCode);
+        if (!e->viagem.isEmpty())
+            txtViagem->setText(e->viagem);
+        if (!e->portCode.isEmpty())
+            porto_->mostraCodigo(e->portCode);
+        if (!e->lacrePorta.isEmpty())
+            txtLacreTerm->setText(e->lacrePorta);
+        if (e->bkgId && !e->bkgNumero.isEmpty()) {
+            defineBooking(*e->bkgId, e->bkgNumero);
+            confereBooking();
+        }
+        unidade_.naEscala = true;
+    }
+    (data->dataVazia() ? data->rozDTPSaida : txtPlaca)->setFocus(Qt::OtherFocusReason);
+    // The booking check may have cleared the screen: the unit is no longer on it.
+    if (unidade_.crunId != crunId)
+        return;
+
+    if (!unidade_.naEscala) {
+        ampulheta.restaura();
+        if (VerificaReservaCntr(c, crunId)) {
+            Limpa();
+            return;
+        }
+        cmdGravar->setEnabled(true);
+        if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numero)) {
+            plan::MostraInstrucao(*inst);
+            Limpa();
+            return;
+        }
+        cmdGravar->setEnabled(true);
+    }
+    ampulheta.restaura();
+    if (const QString prazo = portaria::recusaDoPrazoNaConsulta(data->momento(), unidade_.prazos); !prazo.isEmpty()) {
+        aviso(prazo);
+        return;
+    }
+    depoisDosPrazos(v);
+}
+
+void frmLibVzEmb::carregaCorrecao(const dados::VisitaDaLiberacao& v)
+{
+    aviso(QStringLiteral("Container já Saiu do Terminal !"));
+    Ampulheta ampulheta;
+    unidade_.correcao = true;
+    unidade_.crunId = v.crunId;
+    unidade_.armIdDaUnidade = v.armIdSaida.value_or(v.armId);
+    if (v.intercambioSaida)
+        lblInter->setText(QString::number(*v.intercambioSaida));
+    if (!v.placaSaida.isEmpty()) {
+        txtPlaca->setText(v.placaSaida);
+        definePreCadastro(v.precadIdSaida.value_or(0));
+    }
+    if (!v.transpCodeSaida.isEmpty())
+        mot->transportadora->mostraCodigo(v.transpCodeSaida);
+    if (!v.motoristaSaida.isEmpty())
+        txtMotorista->setText(v.motoristaSaida);
+    if (!v.motoCpfSaida.isEmpty()) {
+        txtRg->setText(v.motoCpfSaida);
+        mot->confereCpf();
+    }
+    if (!v.observacaoSaida.isEmpty())
+        txtObs->setPlainText(v.observacaoSaida);
+    if (!v.lacrePorta.isEmpty())
+        txtLacreTerm->setText(v.lacrePorta);
+    if (!v.lacreMaquina.isEmpty())
+        txtLacreMaqui->setText(v.lacreMaquina);
+    dataDaCorrecao(v);
+    if (!v.viagemSaida.isEmpty())
+        txtViagem->setText(v.viagemSaida);
+    if (!v.solicitacaoSaida.isEmpty())
+        txtDoc->setText(v.solicitacaoSaida);
+    cpfDaCorrecao(v);
+    if (!v.handlingSaida)
+        chkHandling->setChecked(false);
+    else if (*v.handlingSaida == QLatin1String("T"))
+        chkHandling->setChecked(true);
+    if (!v.armCode.isEmpty())
+        armador_->mostraCodigo(v.armCode);
+    if (v.bkgNumero.isEmpty() || !v.bkgId) {
+        txtNBooking->setEnabled(true);
+    } else {
+        defineBooking(*v.bkgId, v.bkgNumero);
+        txtNBooking->setEnabled(false);
+    }
+    if (!v.termCodeSaida.isEmpty())
+        terminal_->mostraCodigo(v.termCodeSaida);
+    if (!v.navCodeSaida.isEmpty())
+        navio_->mostraCodigo(v.navCodeSaida);
+    if (!v.portCodeSaida.isEmpty())
+        porto_->mostraCodigo(v.portCodeSaida);
+    ampulheta.restaura();
+    data->rozDTPSaida->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The booking check
+
+void frmLibVzEmb::confereBooking()
+{
+    if (txtNBooking->text().isEmpty())
+        return;
+    Ampulheta ampulheta;
+    const QString numero = limpaTexto(txtNBooking->text());
+    if (txtNBooking->text() != numero)
+        txtNBooking->setText(numero);
+    db::Connection& c = banco();
+    const std::optional<dados::BookingDaLiberacao> b = dados::bookingDaLiberacao(c, numero);
+    if (!b) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Booking não Cadastrado !"));
+        txtNBooking->clear();
+        bkgId_ = 0;
+        return;
+    }
+    if (b->tipo && *b->tipo != 2) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Tipo do Booking não esta para Embarque de Vazios !"));
+        Limpa();
+        return;
+    }
+    defineBooking(b->bkgId, numero);
+    unidade_.armId = b->armId;
+    if (!b->navCode.isEmpty())
+        navio_->mostraCodigo(b->navCode);
+    if (!b->viagem.isEmpty())
+        txtViagem->setText(b->viagem);
+    if (!b->portCode.isEmpty())
+        porto_->mostraCodigo(b->portCode);
+
+    if (unidade_.armLibBooking != 0) {
+        if (kLinhasComPrefixo.contains(unidade_.armIdDaUnidade)) {
+            const QString prefixo = numero.left(3);
+            if (!CodArmadorTabela(c, prefixo)) {
+                ampulheta.restaura();
+                aviso(QStringLiteral("Código (") + prefixo + QStringLiteral(") não Cadastrado !"));
+                Limpa();
+                txtCntr->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+            txtCodArm->setText(aparaEspacos(CodArmadorTabela2(c, prefixo)));
+        }
+        cmdGravar->setEnabled(true);
+    } else {
+        if (b->armId != unidade_.armIdDaUnidade) {
+            cmdGravar->setEnabled(false);
+            ampulheta.restaura();
+            aviso(QStringLiteral("Booking pertence ao Cliente ") + b->armNome + QStringLiteral(" !"));
+            Limpa();
+            txtCntr->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (!b->armCode.isEmpty())
+            txtCodArm->setText(b->armCode);
+    }
+    ampulheta.restaura();
+    if (const std::optional<qint64> inst = InstrucaoBooking(c, numero))
+        plan::MostraInstrucaoBooking(*inst);
+    if (VerificaBookingSegregado(c, unidade_.crunId, b->bkgId)) {
+        cmdGravar->setEnabled(false);
+        limpaPorSegregacao();
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    reg::MostraRestricaoPortos(unidade_.armId, b->portIdDescarga);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The truck and its driver
+
+bool frmLibVzEmb::aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, bool diz)
+{
+    if (p.recusa == QLatin1String("T")) {
+        if (diz) {
+            aviso(QStringLiteral("Veículo com Recusa !"));
+            precadId_ = 0;
+            txtPlaca->clear();
+        }
+        return false;
+    }
+    if (p.typeId && *p.typeId != unidade_.typeId) {
+        if (diz) {
+            precadId_ = 0;
+            aviso(QStringLiteral("Tipo do Container não Bate com o Tipo que o Caminhão veio Retirar !"));
+            cmdGravar->setEnabled(false);
+            txtCntr->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+    return true;
+}
+
+void frmLibVzEmb::conferePlaca()
+{
+    if (txtPlaca->text().trimmed().isEmpty())
+        return;
+    if (!mot->conferePlaca())
+        return;
+    const QString placa = txtPlaca->text();
+    if (txtCntr->text().isEmpty()) {
+        aviso(QStringLiteral("Favor digitar o numero do Container !"));
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        txtPlaca->clear();
+        return;
+    }
+    Ampulheta ampulheta;
+    const QList<dados::PreCadastroDaPlaca> linhas = dados::preCadastrosDaPlaca(banco(), placa, kTipoPreCadastro);
+    ampulheta.restaura();
+    if (linhas.isEmpty()) {
+        precadId_ = 0;
+        placaSemPreCadastro(placa);
+        return;
+    }
+    if (linhas.size() > 1) {
+        // Several trucks under the plate: the first one it may leave on stands until the clerk picks
+        // one; a refused or wrong-type row refuses only when no row is acceptable.
+        const auto aceita = std::find_if(linhas.begin(), linhas.end(), [this](const auto& p) { return aceitaPreCadastro(p, false); });
+        if (aceita == linhas.end()) {
+            aceitaPreCadastro(linhas.first(), true);
+            return;
+        }
+        definePreCadastro(aceita->precadId);
+        cmdGravar->setEnabled(true);
+        frmRelTruckLibTransf::abre(this, placa, kTipoPreCadastro,
+                                   [this, placa](const dados::CaminhaoPreCadastrado& k) { recebeCaminhao(placa, k); });
+        return;
+    }
+    const dados::PreCadastroDaPlaca& p = linhas.first();
+    if (!aceitaPreCadastro(p, true))
+        return;
+    cmdGravar->setEnabled(true);
+    if (!p.transpCode.isEmpty())
+        mot->transportadora->mostraCodigo(p.transpCode);
+    if (!p.motorista.isEmpty())
+        txtMotorista->setText(p.motorista.toUpper());
+    if (!p.cpf.isEmpty()) {
+        txtRg->setText(p.cpf);
+        mot->confereCpf();
+    }
+    if (!p.termCode.isEmpty())
+        terminal_->mostraCodigo(p.termCode);
+    if (!p.portCode.isEmpty())
+        porto_->mostraCodigo(p.portCode);
+    definePreCadastro(p.precadId);
+    defineBooking(p.bkgId, p.bkgNumero);
+    const qint64 crunId = unidade_.crunId;
+    if (!p.bkgNumero.isEmpty())
+        confereBooking();
+    if (unidade_.crunId != crunId || txtPlaca->text().isEmpty())
+        return;
+    if (!txtTerminal->text().isEmpty())
+        txtLacreTerm->setFocus(Qt::OtherFocusReason);
+    motoristaDaEscala(placa);
+}
+
+void frmLibVzEmb::recebeCaminhao(const QString& placa, const dados::CaminhaoPreCadastrado& k)
+{
+    // The row picked is held to the rules a single row is.
+    const QList<dados::PreCadastroDaPlaca> linhas = dados::preCadastrosDaPlaca(banco(), placa, kTipoPreCadastro);
+    const auto p = std::find_if(linhas.begin(), linhas.end(), [&](const auto& l) { return l.precadId == k.precadId; });
+    if (p == linhas.end() || !aceitaPreCadastro(*p, true))
+        return;
+    portaria::preencheCaixasDoCaminhao(this, k);
+    definePreCadastro(k.precadId);
+    defineBooking(k.bkgId, txtNBooking->text());
+    // The boxes were written as text: their rows are chosen now, as the clerk leaving them would.
+    for (ParCodigoNome* p : {mot->transportadora, terminal_, navio_, porto_})
+        if (!p->caixa()->text().trimmed().isEmpty())
+            p->mostraCodigo(p->caixa()->text());
+    if (!txtNBooking->text().isEmpty())
+        confereBooking();
+}
+
+bool frmLibVzEmb::preencheDaEscala(const QString& placa)
+{
+    db::Connection& c = banco();
+    const std::optional<dados::CaminhaoDaEscala> k = dados::caminhaoDaEscala(c, navio_->id().toLongLong(), txtViagem->text(), placa);
+    if (!k)
+        return false;
+    if (const QString transp = dados::transportadoraDoCnpj(c, k->cnpj); !transp.isEmpty())
+        mot->transportadora->mostraCodigo(transp);
+    if (porto_->temEscolha() && armador_->temEscolha()) {
+        const QString sol = dados::solicitacaoDaEscala(c, navio_->id().toLongLong(), txtViagem->text(), porto_->id().toLongLong(),
+                                                       armador_->id().toLongLong());
+        if (!sol.isEmpty())
+            txtDoc->setText(sol);
+    }
+    if (mot->transportadora->temEscolha() && !k->cpf.isEmpty()) {
+        txtRg->setText(k->cpf);
+        mot->confereCpf();
+    }
+    return true;
+}
+
+void frmLibVzEmb::placaSemPreCadastro(const QString& placa)
+{
+    if (navio_->temEscolha() && preencheDaEscala(placa))
+        return;
+    aviso(QStringLiteral("Placa não cadastrada no Pré-Cadastro !"));
+    Limpa();
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+void frmLibVzEmb::motoristaDaEscala(const QString& placa)
+{
+    if (!navio_->temEscolha() || txtRg->text().trimmed().isEmpty())
+        return;
+    txtRg->setText(CpfMotoristaScheduleExp(banco(), navio_->id().toLongLong(), semApostrofos(txtViagem->text()), placa));
+    mot->confereCpf();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The save
+
+bool frmLibVzEmb::confereGravacao()
+{
+    const auto vazio = [](const QLineEdit* c) { return c->text().trimmed().isEmpty(); };
+    if (vazio(txtCntr))
+        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
+    // Only a unit the container check took up (or loaded for correction) is saved.
+    if (unidade_.crunId <= 0 || unidade_.numero != txtCntr->text())
+        return recusa(QStringLiteral("Container não Cadastrado !"), txtCntr);
+    if (!ValidaData(textoMascarado(data->rozDTPSaida)))
+        return false;
+    if (vazio(txtViagem))
+        return recusa(QStringLiteral("Por favor Digite a Viagem !"), txtViagem);
+    if (!navio_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Navio !"), txtCodNav);
+    if (!armador_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Armador !"), txtCodArm);
+    if (!terminal_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Terminal !"), txtTerminal);
+    if (!porto_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Porto de Descarga !"), txtPortoDesc);
+    if (exigeDeposito() && !deposito_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Deposito !"), txtDepot);
+    if (!mot->transportadora->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), txtCodTransp);
+    if (!confereMotoristaAoGravar(*mot))
+        return false;
+    const bool flatRack = unidade_.typeCode == QLatin1String("20FR") || unidade_.typeCode == QLatin1String("40FR");
+    if (!(flatRack && flatRackSemLacre()) && vazio(txtLacreTerm))
+        return recusa(QStringLiteral("Por favor digite o Lacre do Terminal !"), txtLacreTerm);
+    const QDateTime saida = data->momento();
+    if (!saida.isValid()) {
+        erro(QStringLiteral("Hora invalida !"));
+        data->rozHora->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (saida > aoMinuto(banco().agoraServidor()))
+        return recusa(QStringLiteral("Data/Hora da Liberação e maior que a Data/Hora corrente !"), data->rozDTPSaida);
+    if (const QString prazo = portaria::recusaDoPrazoAoGravar(saida, unidade_.prazos); !prazo.isEmpty())
+        return recusa(prazo);
+    if (precadId_ > 0 && !ValidaDataPreCadastro(banco(), precadId_, saida))
+        return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
+
+    dados::LiberacaoEmbarque& l = liberacao_;
+    l = dados::LiberacaoEmbarque{};
+    l.express = express();
+    l.numero = unidade_.numero;
+    l.crunId = unidade_.crunId;
+    l.correcao = unidade_.correcao;
+    l.saida = saida;
+    l.typeId = unidade_.typeId;
+    l.tamanho = unidade_.tamanho;
+    l.armId = unidade_.armId;
+    l.armIdDaUnidade = unidade_.armIdDaUnidade;
+    l.armIdEscolhido = armador_->id().toLongLong();
+    l.transpId = mot->transportadora->id().toLongLong();
+    l.termId = terminal_->id().toLongLong();
+    l.portId = porto_->id().toLongLong();
+    l.navId = navio_->id().toLongLong();
+    l.viagem = txtViagem->text();
+    l.solicitacao = txtDoc->text();
+    l.placa = txtPlaca->text();
+    l.cpf = txtRg->text();
+    l.motorista = txtMotorista->text();
+    l.observacao = txtObs->toPlainText();
+    l.lacrePorta = txtLacreTerm->text();
+    l.lacreMaquina = txtLacreMaqui->text();
+    l.handlingLivre = chkHandling->isChecked();
+    l.precadId = precadId_;
+    l.bkgId = bkgId_;
+    l.bkgNumero = txtNBooking->text().trimmed();
+    l.depotId = unidade_.depotId;
+    l.usuario = sessao().UsuarioLogin;
+    gravada_ = dados::LiberacaoEmbarqueGravada{};
+    return true;
+}
+
+void frmLibVzEmb::gravaMovimento(db::Connection& c)
+{
+    try {
+        gravada_ = dados::gravaLiberacaoEmbarque(c, liberacao_);
+    } catch (const Recusa& r) {
+        // The unit (its visit, its booking's balance) is what changed: the clerk starts from it again.
+        if (r.foco())
+            throw;
+        throw Recusa(r.mensagem(), txtCntr, r.icone());
+    }
+}
+
+void frmLibVzEmb::numeraMovimento(db::Connection& c)
+{
+    dados::numeraLiberacaoEmbarque(c, gravada_);
+}
+
+void frmLibVzEmb::aposGravar()
+{
+    if (gravada_.saldo && *gravada_.saldo < 1)
+        aviso(dados::kSaldoBooking(liberacao_.bkgNumero));
+    if (chkImpress->isChecked())
+        imprimeRecibo(gravada_.crunId, Recibo::Saida);
+    limpaAposGravar();
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+void frmLibVzEmb::limpaAposGravar()
+{
+    for (QLineEdit* c : {txtCntr, txtPlaca, txtMotorista, txtRg, txtLacreTerm, txtLacreMaqui})
+        c->clear();
+    armador_->limpa();
+    lblInter->clear();
+    lblTpCntr->clear();
+    lblTara->clear();
+    txtNBooking->setEnabled(true);
+    if (chkFixa->isChecked()) {
+        data->preencheDaEstacao();
+        data->atualizaHora();
+        return;
+    }
+    txtNBooking->clear();
+    bkgId_ = 0;
+    chkHandling->setChecked(false);
+    data->atualiza();
+    navio_->limpa();
+    porto_->limpa();
+    terminal_->limpa();
+    mot->transportadora->limpa();
+    for (QLineEdit* c : {txtViagem, txtDoc})
+        c->clear();
+    txtObs->clear();
+}
+
+}  // namespace qv

@@ -1,0 +1,352 @@
+// The shipment release (frmLibVzEmb) on the real screen: the main road from the container check to the
+// receipt, the correction of a release, the save's checks (each refuses with nothing written), the
+// booking balance, a unit another workstation released meanwhile, and what one unit's check must not
+// leave to the next.
+
+#include "TelaLiberacaoEmbarque.h"
+
+#include "common/Gravacao.h"
+#include "gate/FormulariosPortaria.h"
+#include "gate/dados/Visitas.h"
+#include "planning/dados/Bookings.h"
+#include "shell/Formularios.h"
+#include "shell/frmPrincipal.h"
+
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <functional>
+
+namespace qv::test {
+namespace {
+
+class LiberacaoEmbarque : public TesteLiberacaoEmbarque {};
+
+TEST_P(LiberacaoEmbarque, AUnitLeavesOnItsBookingWithEverythingThatHangsOnItAndComesBackForCorrection)
+{
+    const Cena c = cena();
+    auto* f = abre<frmLibVzEmb>();
+    EXPECT_EQ(texto(QStringLiteral("txtDepot")), QStringLiteral("SSZ"));
+    EXPECT_TRUE(acha<QCheckBox>(tela, QStringLiteral("chkImpress"))->isChecked());
+
+    digitaNumero(QStringLiteral("mscu1234566"));
+    EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Container no Status ( Disponivel ) !"))) << prompts.textos().join('|').toStdString();
+    // Filled from the visit and the ship's shipment schedule (with the schedule's booking checked).
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), kNumero);
+    EXPECT_EQ(rotulo(QStringLiteral("lblTpCntr")), QStringLiteral("22G1 DRY 20"));
+    EXPECT_EQ(rotulo(QStringLiteral("lblTara")), QStringLiteral("2200"));
+    EXPECT_EQ(texto(QStringLiteral("txtCodArm")), QStringLiteral("MSC"));
+    EXPECT_EQ(texto(QStringLiteral("txtTerminal")), QStringLiteral("BTP"));
+    EXPECT_EQ(texto(QStringLiteral("txtCodNav")), QStringLiteral("MSCA"));
+    EXPECT_EQ(texto(QStringLiteral("txtViagem")), kViagem);
+    EXPECT_EQ(texto(QStringLiteral("txtPortoDesc")), QStringLiteral("BRSSZ"));
+    EXPECT_EQ(texto(QStringLiteral("txtLacreTerm")), QStringLiteral("LT-100"));
+    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), kBooking);
+    EXPECT_EQ(f->bookingLembrado(), bkgId);
+
+    // The truck's pre-registration gives carrier and driver; the schedule's driver for the plate stays.
+    digitaPlaca(QStringLiteral("abc1d23"));
+    processa();
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), kPlaca);
+    EXPECT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
+    EXPECT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+    EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+    EXPECT_EQ(f->preCadastroLembrado(), c.precadId);
+
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_COMPLETED = 'T' AND ACTVY_ID_OUT = 12 "
+                                   "AND CRUN_INTER_OUT = 42 AND PRECAD_ID_OUT = ? AND BKG_ID = ? AND ARM_ID_OUT = ? AND NAV_ID_OUT = ? "
+                                   "AND TERM_ID_OUT = ? AND PORT_ID_DESC_OUT = ? AND TRANSP_ID_OUT = ? AND MOTO_ID_OUT = 20 "
+                                   "AND PLACA_OUT = 'ABC1D23' AND MOTOR_OUT = 'JOSE DA SILVA' AND VIAGEM_OUT = '045W' "
+                                   "AND LACRE_PORTA = 'LT-100' AND DATA_OUT_ATUA IS NOT NULL AND DATA_OUT IS NOT NULL "
+                                   "AND CRUN_HANDLING_OUT IS NULL AND CRUN_RG_OUT IS NULL"),
+                    {c.crunId, c.precadId, bkgId, kLinha, kNavio, kTerminal, kPorto, kTransp}),
+              1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO")).toInt(), 42);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM BKGCNTR WHERE BKGCNTR_QTDSAIDO = 2 AND BKGCNTR_QTDSALDO = 3")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE CHAVE_ID = ? AND STATUS = 'SEB'"), {c.crunId}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO WHERE INST_ID = ? AND INST_COMPLETED = 'T'"), {c.instId}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR_EXP")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'T'"), {c.precadId}), 1);
+    EXPECT_EQ(logs(), (QStringList{QStringLiteral("MSCU1234566|Embarque Vazios - Talvik|Liberacao|CLERK|Embarque Vazios"),
+                                   QStringLiteral("MSCU1234566|Schedule - Talvik|Exclusao|CLERK|Embarque Vazios")}));
+    // The receipt, after the commit.
+    ASSERT_EQ(captura->trabalhos.size(), 1);
+    const QString recibo = captura->texto(0);
+    EXPECT_TRUE(recibo.contains(QStringLiteral("EMBARQUE VAZIOS"))) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains(QStringLiteral("MSCU 123456-6"))) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains(QStringLiteral("E.I.R. No(0000042)"))) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains(QStringLiteral("ABC1D23"))) << recibo.toStdString();
+    // The screen is ready for the next unit.
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QString());
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
+    EXPECT_EQ(focado(), QStringLiteral("txtCntr"));
+
+    // Typed again: the release comes back for correction, with its number and its booking locked.
+    prompts.limpa();
+    digitaNumero();
+    EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Container já Saiu do Terminal !")));
+    EXPECT_TRUE(f->emCorrecao());
+    EXPECT_EQ(rotulo(QStringLiteral("lblInter")), QStringLiteral("42"));
+    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), kBooking);
+    EXPECT_FALSE(acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->isEnabled());
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), kPlaca);
+    EXPECT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+    digita(tela, QStringLiteral("txtObs"), QStringLiteral("CORRIGIDO"));
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_INTER_OUT = 42 AND OBS_OUT = 'CORRIGIDO'"),
+                    {c.crunId}),
+              1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO")).toInt(), 42);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM BKGCNTR WHERE BKGCNTR_QTDSAIDO = 2 AND BKGCNTR_QTDSALDO = 3")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE CHAVE_ID = ? AND STATUS = 'SEB'"), {c.crunId}), 2);
+    EXPECT_EQ(logs().last(), QStringLiteral("MSCU1234566|Embarque Vazios - Talvik|Alteracao|CLERK|Embarque Vazios"));
+    EXPECT_EQ(captura->trabalhos.size(), 2);
+}
+
+// Each check of Gravar refuses with its message and writes nothing; so do a used-up booking line, a
+// booking of another line and a unit another workstation released after the screen looked it up.
+TEST_P(LiberacaoEmbarque, EachRefusalOfTheSaveWritesNothing)
+{
+    cena();
+    const auto caixaTexto = [this](const char* nome, const QString& v) { acha<QLineEdit>(tela, QString::fromLatin1(nome))->setText(v); };
+    const auto semEscolha = [this](const char* nome) { acha<QComboBox>(tela, QString::fromLatin1(nome))->clear(); };
+    const auto momento = [&](const QString& dia, const QString& hora) {
+        caixaTexto("rozDTPSaida", dia);
+        caixaTexto("rozHora", hora);
+    };
+    const QDateTime prazo(QDate(2025, 3, 12), QTime(10, 0));
+    struct Caso {
+        const char* nome;
+        std::function<void()> antes;   // on the database, before the container check
+        std::function<void()> mexe;    // on the ready screen
+        QString mensagem;
+    };
+    const QString amanha = agoraServidor().addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+    const Caso casos[] = {
+        {"C1", {}, [&] { caixaTexto("txtCntr", {}); }, QStringLiteral("Por favor Digite o Numero do Container !")},
+        {"C2", {}, [&] { caixaTexto("rozDTPSaida", QStringLiteral("31/02/2026")); }, QStringLiteral("Data invalida !")},
+        {"C3", {}, [&] { caixaTexto("txtViagem", {}); }, QStringLiteral("Por favor Digite a Viagem !")},
+        {"C4", {}, [&] { semEscolha("cboNavio"); }, QStringLiteral("Por favor selecione o Navio !")},
+        {"C5", {}, [&] { semEscolha("cboArm"); }, QStringLiteral("Por favor selecione o Armador !")},
+        {"C6", {}, [&] { semEscolha("cboTerminal"); }, QStringLiteral("Por favor selecione o Terminal !")},
+        {"C7", {}, [&] { semEscolha("cboPortoDesc"); }, QStringLiteral("Por favor selecione o Porto de Descarga !")},
+        {"C8", {}, [&] { semEscolha("cboDepot"); }, QStringLiteral("Por favor selecione o Deposito !")},
+        {"C9", {}, [&] { semEscolha("cboTransp"); }, QStringLiteral("Por favor selecione a Transportadora !")},
+        {"C10", {}, [&] { caixaTexto("txtRg", {}); }, QStringLiteral("Por favor digite o CPF do Motorista !")},
+        {"C11", {}, [&] { caixaTexto("txtRg", QStringLiteral("12345678900")); }, QStringLiteral("Numero do CPF invalido !")},
+        {"C12", {}, [&] { caixaTexto("txtMotorista", {}); }, QStringLiteral("Por favor digite o Nome do Motorista !")},
+        {"C13", {}, [&] { caixaTexto("txtPlaca", {}); }, QStringLiteral("Por favor digite a Placa do Veículo !")},
+        {"C14", {}, [&] { caixaTexto("txtPlaca", QStringLiteral("ABC-1234")); }, QStringLiteral("Placa Invalida !")},
+        {"C15", {}, [&] { caixaTexto("txtLacreTerm", {}); }, QStringLiteral("Por favor digite o Lacre do Terminal !")},
+        {"C16", {}, [&] { caixaTexto("rozDTPSaida", amanha); }, QStringLiteral("Data/Hora da Liberação e maior que a Data/Hora corrente !")},
+        {"C17", [&] { executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DT_VISTORIA = ?"), {prazo}); },
+         [&] { momento(QStringLiteral("12/03/2025"), QStringLiteral("10:00")); },
+         QStringLiteral("Data/Hora da Liberação e menor ou igual que a Data/Hora da Vistoria !")},
+        {"C18", [&] { executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DATAOK = ?"), {prazo}); },
+         [&] { momento(QStringLiteral("12/03/2025"), QStringLiteral("10:00")); },
+         QStringLiteral("Data/Hora da Liberação e menor ou igual que a Data/Hora da Vistoria OK !")},
+        {"C19", [&] { executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_OFIC_EST_OUT = ?"), {prazo}); },
+         [&] { momento(QStringLiteral("12/03/2025"), QStringLiteral("10:00")); },
+         QStringLiteral("Data/Hora da Liberação e menor ou igual que a Data/Hora do Reparado !")},
+        {"C20", {}, [&] { momento(QStringLiteral("11/03/2025"), QStringLiteral("06:59")); },
+         QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !")},
+        {"saldo usado", {}, [&] { executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = 5, BKGCNTR_QTDSALDO = 0")); },
+         dados::kSaldoBooking(kBooking)},
+        {"saldo nulo", {}, [&] { executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSALDO = NULL")); }, dados::kSaldoBooking(kBooking)},
+        {"booking de outro armador",
+         [&] { booking(QStringLiteral("MAEBK1"), kLinhaOutra); },
+         [&] { preenche(QStringLiteral("txtNBooking"), QStringLiteral("MAEBK1"), QStringLiteral("txtCodTransp")); },
+         QStringLiteral("Booking pertence ao Cliente MAERSK LINE !")},
+        {"liberada em outra estação", {},
+         [&] { executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 12, CRUN_INTER_OUT = 7")); },
+         dados::kVisitaNaoEstaMaisAberta},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'F', ACTVY_ID_OUT = NULL, CRUN_INTER_OUT = NULL, CRUN_DT_VISTORIA = NULL, "
+                               "CRUN_DATAOK = NULL, CRUN_OFIC_EST_OUT = NULL"));
+        executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = 1, BKGCNTR_QTDSALDO = 4"));
+        if (caso.antes)
+            caso.antes();
+        delete tela;
+        tela = nullptr;
+        abre<frmLibVzEmb>();
+        pronta();
+        fechaAvulsas();
+        ASSERT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+        prompts.limpa();
+        caso.mexe();
+        processa();
+        const QString antes = retrato();
+        clica(tela, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_TRUE(prompts.textos().contains(caso.mensagem)) << prompts.textos().join('|').toStdString();
+        EXPECT_EQ(retrato(), antes);
+        EXPECT_TRUE(captura->trabalhos.isEmpty());
+    }
+}
+
+// A line left at 0 by this release: told after the commit, and the release completes.
+TEST_P(LiberacaoEmbarque, TheLastUnitOfTheBookingLineIsToldAfterTheSave)
+{
+    const Cena c = cena();
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTD = 2, BKGCNTR_QTDSAIDO = 1, BKGCNTR_QTDSALDO = 1"));
+    abre<frmLibVzEmb>();
+    pronta();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kSaldoBooking(kBooking)});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM BKGCNTR WHERE BKGCNTR_QTDSAIDO = 2 AND BKGCNTR_QTDSALDO = 0")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_COMPLETED = 'T'"), {c.crunId}), 1);
+    EXPECT_EQ(captura->trabalhos.size(), 1);
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+}
+
+// What the container check refuses, and a release closed without its own line loading for correction.
+TEST_P(LiberacaoEmbarque, TheContainerCheckRefusesWhatMayNotLeaveHere)
+{
+    abre<frmLibVzEmb>();
+    // Not in the depot at all.
+    digitaNumero();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Cadastrado !")});
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+
+    // A wrong check digit stops the check.
+    prompts.limpa();
+    digitaNumero(QStringLiteral("MSCU1234565"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Digito errado !")});
+
+    // Left by another gate-out.
+    const qint64 crunId = recebida();
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 11 WHERE CRUN_ID = ?"), {crunId});
+    prompts.limpa();
+    digitaNumero();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Conteiner saiu pôr (LIBERACAO EXPORTACAO)!")});
+    EXPECT_FALSE(acha<QPushButton>(tela, QStringLiteral("cmdGravar"))->isEnabled());
+
+    // Reserved for a booking (not on the schedule): told and the screen cleared.
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'F', ACTVY_ID_OUT = NULL WHERE CRUN_ID = ?"), {crunId});
+    executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID) VALUES (?, ?)"), {crunId, bkgId});
+    prompts.limpa();
+    digitaNumero();
+    EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Container reservado para o Booking ( MSCBK001 )")))
+        << prompts.textos().join('|').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+    EXPECT_TRUE(acha<QPushButton>(tela, QStringLiteral("cmdGravar"))->isEnabled());
+
+    // A release closed without a line of its own comes back for correction on the gate-in line, and saves.
+    executa(QStringLiteral("DELETE FROM CNTR_RESBKG"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 12, ARM_ID_OUT = NULL, CRUN_INTER_OUT = 9, "
+                           "NAV_ID_OUT = ?, VIAGEM_OUT = '045W', TERM_ID_OUT = ?, PORT_ID_DESC_OUT = ?, TRANSP_ID_OUT = ?, "
+                           "PLACA_OUT = 'ABC1D23', MOTO_ID_OUT = 20, MOTOR_OUT = 'JOSE DA SILVA', LACRE_PORTA = 'L9', DATA_OUT = ? "
+                           "WHERE CRUN_ID = ?"),
+            {kNavio, kTerminal, kPorto, kTransp, QDateTime(QDate(2025, 3, 12), QTime(9, 0)), crunId});
+    prompts.limpa();
+    digitaNumero();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já Saiu do Terminal !")});
+    EXPECT_EQ(texto(QStringLiteral("rozDTPSaida")), QStringLiteral("12/03/2025"));
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já Saiu do Terminal !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND ARM_ID_OUT = ? AND CRUN_INTER_OUT = 9"),
+                    {crunId, kLinha}),
+              1);
+}
+
+// Every check starts afresh: a unit does not inherit the booking freedom of the unit looked up before
+// it, and a pre-registration stays with the plate it came with.
+TEST_P(LiberacaoEmbarque, NothingOfTheUnitOrTruckBeforeIsTakenForTheNext)
+{
+    cena();
+    executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO, ARM_LIB_BOOKING) VALUES "
+                           "(7, 'LIV', 'LINHA LIVRE', 'A', 'T', 1)"));
+    const QString livre = numeroComDigito(QStringLiteral("LIVU765432"));
+    const qint64 crunLivre = recebida(livre);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET ARM_ID = 7, ARM_ID_OUT = 7 WHERE CRUN_ID = ?"), {crunLivre});
+    booking(QStringLiteral("MAEBK1"), kLinhaOutra);
+
+    auto* f = abre<frmLibVzEmb>();
+    digitaNumero(livre);
+    preenche(QStringLiteral("txtNBooking"), QStringLiteral("MAEBK1"), QStringLiteral("txtCodTransp"));
+    EXPECT_EQ(f->bookingLembrado(), valor(QStringLiteral("SELECT BKG_ID FROM BOOKING WHERE BKG_NUMERO = 'MAEBK1'")).toLongLong());
+
+    // The next unit's line takes no booking of another line.
+    prompts.limpa();
+    digitaNumero();
+    preenche(QStringLiteral("txtNBooking"), QStringLiteral("MAEBK1"), QStringLiteral("txtCodTransp"));
+    EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Booking pertence ao Cliente MAERSK LINE !")));
+    EXPECT_EQ(f->visitaLembrada(), 0);
+
+    // The truck's pre-registration is forgotten when another plate is typed.
+    fechaAvulsas();
+    digitaNumero();
+    digitaPlaca();
+    EXPECT_GT(f->preCadastroLembrado(), 0);
+    digita(tela, QStringLiteral("txtPlaca"), QStringLiteral("XYZ9A87"));
+    EXPECT_EQ(f->preCadastroLembrado(), 0);
+}
+
+// A plate with several open pre-registrations opens the picker; the row picked is tested as a single
+// row is, and a refused row among them refuses nothing by itself.
+TEST_P(LiberacaoEmbarque, TheTruckPickedIsHeldToTheRulesOfASingleTruck)
+{
+    cena();
+    const qint64 recusado = preCadastroEmb(kPlaca, kTipoDry, QStringLiteral("T"));
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_DATA = ? WHERE PRECAD_ID = ?"), {QDateTime(QDate(2025, 3, 11), QTime(8, 0)), recusado});
+    auto* f = abre<frmLibVzEmb>();
+    digitaNumero();
+    fechaAvulsas();
+    prompts.limpa();
+    digitaPlaca();
+    processa();
+    auto* picker = qobject_cast<frmRelTruckLibTransf*>(avulsa("qv::frmRelTruckLibTransf"));
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_FALSE(f->isEnabled());
+    duploClique(picker->grade(), 1);
+    processa();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Veículo com Recusa !")});
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
+    EXPECT_EQ(f->preCadastroLembrado(), 0);
+}
+
+// Both release screens open from the main menu for a master user.
+TEST_P(LiberacaoEmbarque, BothScreensOpenFromTheMainMenu)
+{
+    registraFormulariosPortaria();
+    sessao().AcessoId = -1;
+    sessao().UsuarioMaster = true;
+    auto* p = new frmPrincipal;
+    p->resize(1200, 800);
+    mostra(p);
+    for (const auto& [item, forma] : {std::pair{"mnuLibEmbVaz", "frmLibVzEmb"}, std::pair{"mnuLibEmbExpress", "frmLibVzEmbExpress"}}) {
+        ASSERT_TRUE(p->acaoMenu(QString::fromLatin1(item))->isEnabled()) << item;
+        p->escolhe(QString::fromLatin1(item));
+        processa();
+        QMdiSubWindow* janela = p->areaMdi()->activeSubWindow();
+        ASSERT_TRUE(janela) << item;
+        EXPECT_EQ(janela->widget()->objectName(), QString::fromLatin1(forma));
+        EXPECT_EQ(acha<QLineEdit>(janela->widget(), QStringLiteral("txtDepot"))->text(), QStringLiteral("SSZ"));
+    }
+    EXPECT_EQ(p->areaMdi()->subWindowList().size(), 2);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    delete p;
+    processa();
+}
+
+}  // namespace
+
+QV_NOS_DOIS_BANCOS(LiberacaoEmbarque);
+
+}  // namespace qv::test

@@ -1,0 +1,194 @@
+// The express shipment release (frmLibVzEmbExpress): a truck without pre-registration leaves with one
+// the save records, completed and named by the visit; the save is whole or nothing, the link included;
+// the picker fills the express screen itself. And the release save's data function on its own.
+
+#include "TelaLiberacaoEmbarque.h"
+
+#include "common/Gravacao.h"
+#include "gate/dados/Visitas.h"
+#include "planning/dados/Bookings.h"
+
+namespace qv::test {
+namespace {
+
+class LiberacaoExpress : public TesteLiberacaoEmbarque {
+protected:
+    // The release of the received unit as a screen would hand it to the save.
+    dados::LiberacaoEmbarque registro(qint64 crunId, const QDateTime& saida, bool express)
+    {
+        dados::LiberacaoEmbarque l;
+        l.express = express;
+        l.numero = kNumero;
+        l.crunId = crunId;
+        l.saida = saida;
+        l.typeId = kTipoDry;
+        l.tamanho = QStringLiteral("20");
+        l.armId = l.armIdDaUnidade = l.armIdEscolhido = kLinha;
+        l.transpId = kTransp;
+        l.termId = kTerminal;
+        l.portId = kPorto;
+        l.navId = kNavio;
+        l.viagem = kViagem;
+        l.placa = QStringLiteral("XYZ9A87");
+        l.cpf = kCpf;
+        l.motorista = QStringLiteral("João D'Ávila");
+        l.lacrePorta = QStringLiteral("L1");
+        l.bkgId = bkgId;
+        l.bkgNumero = kBooking;
+        l.depotId = kDeposito;
+        l.usuario = QStringLiteral("CLERK");
+        return l;
+    }
+};
+
+TEST_P(LiberacaoExpress, ATruckWithoutPreRegistrationLeavesWithOneRecordedForIt)
+{
+    const qint64 crunId = recebida();
+    auto* f = abre<frmLibVzEmbExpress>();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Liberação para Embarque Vazios - Express"));
+    digitaNumero();
+    preenche(QStringLiteral("txtNBooking"), kBooking, QStringLiteral("txtCodTransp"));
+    EXPECT_EQ(texto(QStringLiteral("txtCodNav")), QStringLiteral("MSCA"));
+    preenche(QStringLiteral("txtPlaca"), QStringLiteral("XYZ9A87"), QStringLiteral("txtNBooking"));
+    preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtRg"));
+    preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
+    EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+    preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("cboTerminal"));
+    preenche(QStringLiteral("txtLacreTerm"), QStringLiteral("L1"), QStringLiteral("txtLacreMaqui"));
+    acha<QLineEdit>(tela, QStringLiteral("rozHora"))->setText(QStringLiteral("00:10"));
+    processa();
+    const QDate dia = QDate::fromString(texto(QStringLiteral("rozDTPSaida")), QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container no Status ( Disponivel ) !")});
+
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO")), 1);
+    const qint64 precad = valor(QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO")).toLongLong();
+    EXPECT_EQ(f->ultimaGravacao().precadExpress, precad);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO WHERE PRECAD_COMPLETED = 'T' AND PRECAD_TIPO = 'EMB' "
+                                   "AND PRECAD_PLACA = 'XYZ9A87' AND PRECAD_CARRETA = 'XYZ9A87' AND PRECAD_PROBE = 'N' "
+                                   "AND PRECAD_GENSET = 'N' AND PRECAD_PAYLOAD IS NULL AND DEPOT_ID = ? AND CARG_ID = ? AND TYPE_ID = ? "
+                                   "AND BKG_ID = ? AND TRANSP_ID = ? AND TERM_ID = ? AND PORT_ID = ? AND PRECAD_RG = ? "
+                                   "AND PRECAD_MOTOR = 'JOSE DA SILVA' AND MOTO_ID IS NULL AND AG_ID IS NULL"),
+                    {kDeposito, kCarga, kTipoDry, bkgId, kTransp, kTerminal, kPorto, kCpf}),
+              1);
+    // Twenty minutes before the release: before 00:20, the day before.
+    EXPECT_EQ(db().dataHora(valor(QStringLiteral("SELECT PRECAD_DATA FROM PRECADASTRO"))), QDateTime(dia.addDays(-1), QTime(23, 50)));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND PRECAD_ID_OUT = ? AND CRUN_COMPLETED = 'T' "
+                                   "AND ACTVY_ID_OUT = 12 AND CRUN_RG_OUT = ? AND CRUN_INTER_OUT = 42"),
+                    {crunId, precad, kCpf}),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE STATUS = 'SEB'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM BKGCNTR WHERE BKGCNTR_QTDSALDO = 3")), 1);
+    EXPECT_EQ(logs(), QStringList{QStringLiteral("MSCU1234566|Embarque Vazios - Talvik|Liberacao|CLERK|Embarque Vazios")});
+    EXPECT_EQ(captura->trabalhos.size(), 1);
+}
+
+// The release's texts, the express pre-registration's moment and a visit without cargo, in the data
+// function alone: the express release takes the accents off the visit's texts (the pre-registration
+// keeps them), and a truck's own open pre-registration used by the release is closed.
+TEST_P(LiberacaoExpress, TheExpressSaveRecordsItsPreRegistrationWithTheVisitsOwnValues)
+{
+    const qint64 crunId = recebida();
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CARG_ID = NULL"));
+    const qint64 doCaminhao = preCadastroEmb(QStringLiteral("XYZ9A87"));
+    dados::LiberacaoEmbarque l = registro(crunId, QDateTime(QDate(2026, 1, 1), QTime(0, 10)), true);
+    l.precadId = doCaminhao;
+    const dados::LiberacaoEmbarqueGravada g = dados::salvaLiberacaoEmbarque(db(), l);
+    EXPECT_TRUE(g.nova);
+    EXPECT_EQ(g.saldo, 3);
+    EXPECT_EQ(g.intercambio, 42);
+    ASSERT_GT(g.precadExpress, 0);
+    EXPECT_EQ(db().dataHora(valor(QStringLiteral("SELECT PRECAD_DATA FROM PRECADASTRO WHERE PRECAD_ID = ?"), {g.precadExpress})),
+              QDateTime(QDate(2025, 12, 31), QTime(23, 50)));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT CARG_ID FROM PRECADASTRO WHERE PRECAD_ID = ?"), {g.precadExpress}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_MOTOR FROM PRECADASTRO WHERE PRECAD_ID = ?"), {g.precadExpress}).toString(),
+              QStringLiteral("JOÃO DÁVILA"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MOTOR_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toString(), QStringLiteral("JOAO DAVILA"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toLongLong(), g.precadExpress);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'T'"), {doCaminhao}), 1);
+}
+
+// The save is one transaction: a booking without a line for the type passes, a used-up line refuses
+// (nothing closed), and a failure at the visit's link to its express pre-registration leaves nothing
+// written, the pre-registration included.
+TEST_P(LiberacaoExpress, TheSaveIsWholeOrNothing)
+{
+    const qint64 crunId = recebida();
+    const QDateTime saida(QDate(2026, 1, 5), QTime(14, 30));
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSALDO = 0"));
+    const QString antes = retrato();
+    try {
+        dados::salvaLiberacaoEmbarque(db(), registro(crunId, saida, true));
+        ADD_FAILURE() << "saldo usado aceito";
+    } catch (const Recusa& r) {
+        EXPECT_EQ(r.mensagem(), dados::kSaldoBooking(kBooking));
+    }
+    EXPECT_EQ(retrato(), antes);
+
+    if (GetParam() == db::Engine::SQLite) {
+        db().execRaw(QStringLiteral("CREATE TRIGGER TG_FALHA_VINCULO BEFORE UPDATE OF PRECAD_ID_OUT ON CNTR_RUN "
+                               "WHEN NEW.PRECAD_ID_OUT IS NOT NULL BEGIN SELECT RAISE(ABORT, 'vinculo recusado'); END"));
+    } else {
+        db().execRaw(QStringLiteral("CREATE FUNCTION FN_FALHA_VINCULO() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'vinculo recusado'; END $$ "
+                               "LANGUAGE plpgsql"));
+        db().execRaw(QStringLiteral("CREATE TRIGGER TG_FALHA_VINCULO BEFORE UPDATE OF PRECAD_ID_OUT ON CNTR_RUN FOR EACH ROW "
+                               "WHEN (NEW.PRECAD_ID_OUT IS NOT NULL) EXECUTE FUNCTION FN_FALHA_VINCULO()"));
+    }
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSALDO = 4"));
+    const QString antesDoVinculo = retrato();
+    EXPECT_THROW(dados::salvaLiberacaoEmbarque(db(), registro(crunId, saida, true)), db::DbError);
+    EXPECT_EQ(retrato(), antesDoVinculo);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO")), 0);
+
+    // Without the trigger, and with a booking that has no line for the type: the release goes through.
+    db().execRaw(QStringLiteral("DROP TRIGGER TG_FALHA_VINCULO") + (GetParam() == db::Engine::SQLite ? QString() : QStringLiteral(" ON CNTR_RUN")));
+    executa(QStringLiteral("DELETE FROM BKGCNTR"));
+    const dados::LiberacaoEmbarqueGravada g = dados::salvaLiberacaoEmbarque(db(), registro(crunId, saida, true));
+    EXPECT_FALSE(g.saldo.has_value());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_COMPLETED = 'T' AND PRECAD_ID_OUT = ?"),
+                    {crunId, g.precadExpress}),
+              1);
+}
+
+// Two open pre-registrations of the plate: the picker serves the express screen that opened it.
+TEST_P(LiberacaoExpress, ThePickerFillsTheExpressScreen)
+{
+    recebida();
+    preCadastroEmb();
+    const qint64 outroBooking = booking(QStringLiteral("MSCBK002"), kLinha);
+    const qint64 segundo = preCadastroEmb();
+    executa(QStringLiteral("UPDATE PRECADASTRO SET BKG_ID = ?, PRECAD_DATA = ? WHERE PRECAD_ID = ?"),
+            {outroBooking, QDateTime(QDate(2025, 3, 11), QTime(8, 0)), segundo});
+    // A shipment release open beside it takes nothing of the express screen's truck.
+    auto embarque = std::make_unique<frmLibVzEmb>();
+    mostra(embarque.get());
+    auto* f = abre<frmLibVzEmbExpress>();
+    digitaNumero();
+    digitaPlaca();
+    processa();
+    auto* picker = qobject_cast<frmRelTruckLibTransf*>(avulsa("qv::frmRelTruckLibTransf"));
+    ASSERT_TRUE(picker);
+    EXPECT_FALSE(f->isEnabled());
+    duploClique(picker->grade(), 1);
+    processa();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(f->preCadastroLembrado(), segundo);
+    EXPECT_EQ(f->bookingLembrado(), outroBooking);
+    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QStringLiteral("MSCBK002"));
+    EXPECT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
+    EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+    EXPECT_EQ(texto(QStringLiteral("txtTerminal")), QStringLiteral("BTP"));
+    EXPECT_TRUE(acha<QComboBox>(tela, QStringLiteral("cboTerminal"))->currentIndex() >= 0);
+    EXPECT_TRUE(embarque->isEnabled());
+    EXPECT_EQ(acha<QLineEdit>(embarque.get(), QStringLiteral("txtNBooking"))->text(), QString());
+    EXPECT_EQ(embarque->preCadastroLembrado(), 0);
+}
+
+}  // namespace
+
+QV_NOS_DOIS_BANCOS(LiberacaoExpress);
+
+}  // namespace qv::test
