@@ -13,10 +13,6 @@ QString pastaDoDeposito(db::Connection& c, qint64 depotId, const QString& coluna
     return v.isNull() ? QString() : aparaEspacos(v.toString());
 }
 
-}  // namespace
-
-namespace {
-
 QString consultaTransporteArmador(const QString& tamanho)
 {
     return QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE ARM_ID = ? AND TERM_ID = ? AND ARM_TRANSP_TAM = %1 "
