@@ -100,7 +100,7 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
     armador_ = par(txtCodArm, QStringLiteral("cboArm"), 5, 2,
                    {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("ARM_NOME"),
                     .campoId = QStringLiteral("ARM_ID"), .condicao = v.condicaoArmador},
-                   QStringLiteral("Nome do armador"));
+                   QStringLiteral("Nome do armador"), 3);
     lblInter = mostrador(fraRecebimento, QStringLiteral("lblInter"), QStringLiteral("Nº Intercambio"), Qt::AlignHCenter);
     poe(lblInter, 5, 5, QStringLiteral("Nº Intercambio"));
 
@@ -109,14 +109,14 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
                     {.tabela = QStringLiteral("TERMINAIS"), .campoCodigo = QStringLiteral("TERM_CODE"),
                      .campoNome = QStringLiteral("TERM_NOME"), .campoId = QStringLiteral("TERM_ID"),
                      .condicao = QStringLiteral("TERM_COMPLETED is null"), .soComTexto = true},
-                    QStringLiteral("Nome do terminal"));
+                    QStringLiteral("Nome do terminal"), 3);
     chkHandling = marca(QStringLiteral("chkHandling"), QStringLiteral("Handling Free"), 6, 5);
 
     txtCodNav = caixa(QStringLiteral("txtCodNav"), 10, 7, 0, QStringLiteral("Navio"));
     navio_ = par(txtCodNav, QStringLiteral("cboNavio"), 7, 2,
                  {.tabela = QStringLiteral("NAVIOS"), .campoCodigo = QStringLiteral("NAV_CODE"), .campoNome = QStringLiteral("NAV_NOME"),
                   .campoId = QStringLiteral("NAV_ID"), .condicao = QStringLiteral("NAV_ATIVO IS NULL"), .soComTexto = true},
-                 QStringLiteral("Nome do navio"));
+                 QStringLiteral("Nome do navio"), 3);
     txtViagem = caixa(QStringLiteral("txtViagem"), 10, 7, 5, QStringLiteral("Viagem"));
     filtroAlfanumerico(txtViagem);
 
@@ -124,14 +124,14 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
     porto_ = par(txtPortoDesc, QStringLiteral("cboPortoDesc"), 8, 2,
                  {.tabela = QStringLiteral("PORTOS"), .campoCodigo = QStringLiteral("PORT_CODE"), .campoNome = QStringLiteral("PORT_NOME"),
                   .campoId = QStringLiteral("PORT_ID"), .soComTexto = true},
-                 QStringLiteral("Nome do porto de descarga"));
+                 QStringLiteral("Nome do porto de descarga"), 3);
     txtDoc = caixa(QStringLiteral("txtDoc"), 20, 8, 5, QStringLiteral("Solicit.Serviço"));
 
     txtDepot = caixa(QStringLiteral("txtDepot"), 0, 9, 0, QStringLiteral("Depósito"));
     deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 9, 2,
                     {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
                      .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"), .condicao = kCondicaoDeposito},
-                    QStringLiteral("Nome do depósito"));
+                    QStringLiteral("Nome do depósito"), 3);
     txtDepot->setReadOnly(true);
     deposito_->combo()->setEditable(false);
     deposito_->combo()->setEnabled(false);
@@ -139,6 +139,7 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
     txtLacreTerm = caixa(QStringLiteral("txtLacreTerm"), 20, 10, 0, QStringLiteral("Lacre Terminal"));
     txtLacreMaqui = caixa(QStringLiteral("txtLacreMaqui"), 20, 10, 2, QStringLiteral("Lacre Maquinário"));
     txtObs = observacao(QStringLiteral("txtObs"), 200, 11, 0, QStringLiteral("Observação .:"), 6);
+    grade->setColumnMinimumWidth(1, 120);
     grade->setColumnStretch(4, 1);
 
     ordem({txtCntr, data->rozDTPSaida, data->rozHora, chkFixa, chkImpress, txtPlaca, txtNBooking, txtCodTransp, mot->cboTransp, txtRg,

@@ -90,16 +90,18 @@ protected:
     // the booking and a terminal seal, and the truck kPlaca with driver kCpf expected on it.
     void naEscala(qint64 crunId)
     {
-        const qint64 sche = insere(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, SCHE_SOL_SERV) "
-                                                  "VALUES (?, ?, ?, ?, ?, 'SS-9') RETURNING SCHE_EXP_ID"),
-                                   {kNavio, kViagem, kTerminal, kLinha, kPorto});
+        if (escala == 0) {
+            escala = insere(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, SCHE_SOL_SERV) "
+                                           "VALUES (?, ?, ?, ?, ?, 'SS-9') RETURNING SCHE_EXP_ID"),
+                            {kNavio, kViagem, kTerminal, kLinha, kPorto});
+            const qint64 nv = insere(QStringLiteral("INSERT INTO SCHEDULE_NAVIO_VIAGEM (NAV_ID, SCHE_VIAGEM) VALUES (?, ?) RETURNING NAVIO_VIAGEM_ID"),
+                                     {kNavio, kViagem});
+            executa(QStringLiteral("INSERT INTO SCHEDULE_EXP_MOTO (NAVIO_VIAGEM_ID, SCHE_EXP_ID, MOTO_CPF, PLACA, TRANSP_CNPJ) "
+                                   "VALUES (?, ?, ?, ?, '98.765.432/0001-10')"),
+                    {nv, escala, kCpf, kPlaca});
+        }
         executa(QStringLiteral("INSERT INTO SCHE_CNTR_EXP (SCHE_EXP_ID, CRUN_ID, BKG_ID, PORT_ID, SCHE_EXP_LACRE_PORTA) VALUES (?, ?, ?, ?, 'LT-100')"),
-                {sche, crunId, bkgId, kPorto});
-        const qint64 nv = insere(QStringLiteral("INSERT INTO SCHEDULE_NAVIO_VIAGEM (NAV_ID, SCHE_VIAGEM) VALUES (?, ?) RETURNING NAVIO_VIAGEM_ID"),
-                                 {kNavio, kViagem});
-        executa(QStringLiteral("INSERT INTO SCHEDULE_EXP_MOTO (NAVIO_VIAGEM_ID, SCHE_EXP_ID, MOTO_CPF, PLACA, TRANSP_CNPJ) "
-                               "VALUES (?, ?, ?, ?, '98.765.432/0001-10')"),
-                {nv, sche, kCpf, kPlaca});
+                {escala, crunId, bkgId, kPorto});
     }
     // An open "EMB" pre-registration of the truck for the booking.
     qint64 preCadastroEmb(const QString& placa = kPlaca, const QVariant& typeId = kTipoDry, const QString& recusa = QStringLiteral("F"))
@@ -161,6 +163,7 @@ protected:
 
     qint64 bkgId = 0, bkgcntrId = 0, cntrId = 0;
     int intercambioEntrada = 30;
+    qint64 escala = 0;
     std::unique_ptr<CapturaImpressao> captura;
 };
 

@@ -321,6 +321,46 @@ TEST_P(LiberacaoEmbarque, TheTruckPickedIsHeldToTheRulesOfASingleTruck)
     EXPECT_EQ(f->preCadastroLembrado(), 0);
 }
 
+// A plate without an open pre-registration: the shipment release takes the truck the ship's schedule
+// lists for it (carrier, service request, driver) or refuses it; the express release lets it pass.
+TEST_P(LiberacaoEmbarque, APlateWithoutPreRegistrationIsTakenFromTheScheduleOrRefused)
+{
+    cena();
+    executa(QStringLiteral("UPDATE SCHEDULE_EXP_MOTO SET PLACA = 'XYZ9A87'"));
+    struct Caso {
+        bool express;
+        const char* placa;
+        QStringList mensagens;
+        bool limpa;
+        const char* transportadora;
+    };
+    const Caso casos[] = {
+        {false, "QWE1R23", {QStringLiteral("Placa não cadastrada no Pré-Cadastro !")}, true, ""},
+        {false, "XYZ9A87", {}, false, "RAP"},
+        {true, "QWE1R23", {}, false, ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.placa);
+        delete tela;
+        tela = nullptr;
+        frmLibVzEmb* f = caso.express ? abre<frmLibVzEmbExpress>() : abre<frmLibVzEmb>();
+        digitaNumero();
+        fechaAvulsas();
+        prompts.limpa();
+        digitaPlaca(QString::fromLatin1(caso.placa));
+        processa();
+        EXPECT_EQ(prompts.textos(), caso.mensagens);
+        EXPECT_EQ(texto(QStringLiteral("txtCntr")).isEmpty(), caso.limpa);
+        EXPECT_EQ(texto(QStringLiteral("txtCodTransp")), QString::fromLatin1(caso.transportadora));
+        EXPECT_EQ(f->preCadastroLembrado(), 0);
+        if (QString::fromLatin1(caso.transportadora) == QLatin1String("RAP")) {
+            EXPECT_EQ(texto(QStringLiteral("txtDoc")), QStringLiteral("SS-9"));
+            EXPECT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+            EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+        }
+    }
+}
+
 // Both release screens open from the main menu for a master user.
 TEST_P(LiberacaoEmbarque, BothScreensOpenFromTheMainMenu)
 {

@@ -111,6 +111,45 @@ TEST_P(LiberacaoExpress, TheExpressSaveRecordsItsPreRegistrationWithTheVisitsOwn
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'T'"), {doCaminhao}), 1);
 }
 
+// A new release is priced (handling band of the unit's line, transport value of the line, terminal and
+// size) and moves the booking line; a correction keeps its price, its number and the counts. A stored
+// interchange number 0 is no number for the shipment release, and stays on the express release.
+TEST_P(LiberacaoExpress, ACorrectionKeepsPriceNumberAndCounts)
+{
+    const qint64 crunId = recebida();
+    executa(QStringLiteral("INSERT INTO HANDLING_IN_OUT (ARM_ID, HAND_DIA_SEMANA, HAND_TAMANHO, HAND_HR_INICIAL, HAND_HR_FINAL, HAND_VALOR) "
+                           "VALUES (?, 2, 20, '00:00', '23:59', 85.5)"),
+            {kLinha});
+    executa(QStringLiteral("INSERT INTO ARMADOR_TRANSPORTE (ARM_ID, TERM_ID, ARM_TRANSP_TAM, ARM_TRANSP_VLR) VALUES (?, ?, '20', 150)"),
+            {kLinha, kTerminal});
+    dados::LiberacaoEmbarque l = registro(crunId, QDateTime(QDate(2026, 1, 5), QTime(14, 30)), false);   // a Monday
+    const dados::LiberacaoEmbarqueGravada nova = dados::salvaLiberacaoEmbarque(db(), l);
+    EXPECT_TRUE(nova.nova);
+    EXPECT_EQ(nova.saldo, 3);
+    EXPECT_EQ(nova.intercambio, 42);
+    EXPECT_EQ(nova.precadExpress, 0);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CRUN_VL_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toDouble(), 85.5);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CRUN_TRANSP_VL_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toDouble(), 150);
+
+    l.correcao = true;
+    l.saida = QDateTime(QDate(2026, 1, 6), QTime(9, 0));
+    l.observacao = QStringLiteral("corrigida");
+    const dados::LiberacaoEmbarqueGravada correcao = dados::salvaLiberacaoEmbarque(db(), l);
+    EXPECT_FALSE(correcao.nova);
+    EXPECT_FALSE(correcao.saldo.has_value());
+    EXPECT_EQ(correcao.intercambio, 42);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CRUN_VL_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toDouble(), 85.5);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM BKGCNTR WHERE BKGCNTR_QTDSAIDO = 2 AND BKGCNTR_QTDSALDO = 3")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT OBS_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toString(), QStringLiteral("CORRIGIDA"));
+
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_INTER_OUT = 0"));
+    l.express = true;
+    EXPECT_EQ(dados::salvaLiberacaoEmbarque(db(), l).intercambio, 0);
+    l.express = false;
+    EXPECT_EQ(dados::salvaLiberacaoEmbarque(db(), l).intercambio, 43);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_INTER_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toInt(), 43);
+}
+
 // The save is one transaction: a booking without a line for the type passes, a used-up line refuses
 // (nothing closed), and a failure at the visit's link to its express pre-registration leaves nothing
 // written, the pre-registration included.
@@ -185,6 +224,78 @@ TEST_P(LiberacaoExpress, ThePickerFillsTheExpressScreen)
     EXPECT_TRUE(embarque->isEnabled());
     EXPECT_EQ(acha<QLineEdit>(embarque.get(), QStringLiteral("txtNBooking"))->text(), QString());
     EXPECT_EQ(embarque->preCadastroLembrado(), 0);
+}
+
+// Where the twins' saves differ: the express release asks every unit for its terminal seal (a flat
+// rack too) and not for the depot; the shipment release lets a flat rack go without a seal.
+TEST_P(LiberacaoExpress, TheTwinsDifferOnTheFlatRackSealAndTheDepot)
+{
+    executa(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO) VALUES "
+                           "(504, '20FR', 'FLAT RACK 20', 'FLAT RACK', 20, 'F')"));
+    preCadastroEmb(kPlaca, QVariant());
+    const QString expressa = numeroComDigito(QStringLiteral("MSCU765432"));
+    const QString normal = numeroComDigito(QStringLiteral("MSCU765433"));
+    const qint64 crunExpressa = recebida(expressa, 504);
+    naEscala(crunExpressa);
+    const qint64 crunNormal = recebida(normal, 504);
+    naEscala(crunNormal);
+
+    abre<frmLibVzEmbExpress>();
+    digitaNumero(expressa);
+    digitaPlaca();
+    processa();
+    acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->clear();
+    acha<QComboBox>(tela, QStringLiteral("cboDepot"))->clear();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor digite o Lacre do Terminal !")});
+    acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->setText(QStringLiteral("L7"));
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor digite o Lacre do Terminal !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_COMPLETED = 'T' AND LACRE_PORTA = 'L7'"),
+                    {crunExpressa}),
+              1);
+
+    delete tela;
+    tela = nullptr;
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'F' WHERE PRECAD_TIPO = 'EMB' AND PRECAD_PLACA = ? AND PRECAD_DATA < ?"),
+            {kPlaca, QDateTime(QDate(2025, 12, 1), QTime(0, 0))});
+    abre<frmLibVzEmb>();
+    digitaNumero(normal);
+    digitaPlaca();
+    processa();
+    acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->clear();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_COMPLETED = 'T' AND LACRE_PORTA = ''"),
+                    {crunNormal}),
+              1);
+}
+
+// The express check tells a wrong check digit and still looks the number up; the shipment release
+// stops at it.
+TEST_P(LiberacaoExpress, AWrongCheckDigitIsToldAndTheExpressCheckGoesOn)
+{
+    const qint64 crunId = recebida(QStringLiteral("MSCU1234565"));
+    for (const bool express : {true, false}) {
+        SCOPED_TRACE(express);
+        delete tela;
+        tela = nullptr;
+        frmLibVzEmb* f = express ? abre<frmLibVzEmbExpress>() : abre<frmLibVzEmb>();
+        prompts.limpa();
+        digitaNumero(QStringLiteral("MSCU1234565"));
+        if (express) {
+            EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Digito errado !"), QStringLiteral("Container no Status ( Disponivel ) !")}));
+            EXPECT_EQ(f->visitaLembrada(), crunId);
+        } else {
+            EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Digito errado !")});
+            EXPECT_EQ(f->visitaLembrada(), 0);
+        }
+    }
 }
 
 }  // namespace

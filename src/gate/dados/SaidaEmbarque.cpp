@@ -129,8 +129,10 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
         s.dataSaida = l.saida;
         s.esperada = l.correcao ? SaidaVisita::Esperada::Liberada : SaidaVisita::Esperada::Aberta;
         const int tamanho = aparaEspacos(l.tamanho).toInt();
+        const qint64 linhaDaUnidade = l.armIdDaUnidade > 0 ? l.armIdDaUnidade : l.armId;
+        const qint64 linhaEscolhida = l.armIdEscolhido > 0 ? l.armIdEscolhido : l.armId;
         if (g.nova)
-            s.colunas.append({QStringLiteral("CRUN_VL_OUT"), valorHandlingPortaria(c, l.armIdDaUnidade, l.saida, tamanho)});
+            s.colunas.append({QStringLiteral("CRUN_VL_OUT"), valorHandlingPortaria(c, linhaDaUnidade, l.saida, tamanho)});
         if (g.precadId > 0)
             s.colunas.append({QStringLiteral("PRECAD_ID_OUT"), g.precadId});
         s.colunas += {
@@ -140,7 +142,7 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
             {QStringLiteral("PORT_ID_DESC_OUT"), l.portId},
             {QStringLiteral("TRANSP_ID_OUT"), l.transpId},
             {QStringLiteral("PLACA_OUT"), limpo(l.placa, l.express)},
-            {QStringLiteral("CRUN_TRANSP_VL_OUT"), ValorTransporteArmador(c, l.armIdEscolhido, l.termId, aparaEspacos(l.tamanho))},
+            {QStringLiteral("CRUN_TRANSP_VL_OUT"), ValorTransporteArmador(c, linhaEscolhida, l.termId, aparaEspacos(l.tamanho))},
             {QStringLiteral("MOTOR_OUT"), limpo(l.motorista, l.express)},
             {QStringLiteral("OBS_OUT"), TiraAcentos(semApostrofos(l.observacao).trimmed().toUpper())},
             {QStringLiteral("LACRE_PORTA"), limpo(l.lacrePorta, l.express)},

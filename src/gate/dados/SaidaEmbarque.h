@@ -76,8 +76,8 @@ struct LiberacaoEmbarque : LiberacaoDaTela {
     qint64 navId = 0;
     QString viagem;
     QString solicitacao;           // the service request (SOLIC_SERV_OUT); empty: null
-    qint64 armIdDaUnidade = 0;     // the unit's line as the screen holds it: the handling value's line
-    qint64 armIdEscolhido = 0;     // the line chosen in the line pair: the transport value's line
+    qint64 armIdDaUnidade = 0;     // the unit's line as the screen holds it: the handling value's line (0: armId)
+    qint64 armIdEscolhido = 0;     // the line chosen in the line pair: the transport value's line (0: armId)
     qint64 depotId = 0;            // the visit's depot (the express pre-registration's)
 };
 
