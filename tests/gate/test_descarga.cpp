@@ -3,6 +3,7 @@
 // PDF read back as text and as a QR code.
 #include "TelaPortaria.h"
 
+#include "gate/dados/Descarga.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/recibos/Recibos.h"
 #include "planning/frmMostraInstru.h"
@@ -433,6 +434,63 @@ TEST_P(Descarga, TheSaveChecksTheScreenBeforeWritingAnything)
     clica(tela, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN")).toString(), QStringLiteral("GENU123456"));
+}
+
+// What the save reads before it writes decides what the new visit is priced at and who drove it: the
+// line's handling band for the weekday, the type's size and the time, the transport value for the
+// terminal and size, and the driver by CPF (registered, renamed, or new).
+TEST_P(Descarga, TheNewVisitTakesTheLinesValuesForItsSizeAndTheDriverByCpf)
+{
+    executa(QStringLiteral("INSERT INTO HANDLING_IN_OUT (ARM_ID, HAND_DIA_SEMANA, HAND_TAMANHO, HAND_HR_INICIAL, HAND_HR_FINAL, HAND_VALOR) "
+                           "VALUES (?, 2, 20, '08:00:00', '08:59:59', 150), (?, 2, 40, '00:00:00', '23:59:59', 400), "
+                           "(?, 3, 20, '00:00:00', '23:59:59', 999)"),
+            {kLinha, kLinha, kLinha});
+    executa(QStringLiteral("INSERT INTO ARMADOR_TRANSPORTE (ARM_ID, TERM_ID, ARM_TRANSP_TAM, ARM_TRANSP_VLR) VALUES (?, ?, '20', 320), (?, ?, '40', 640)"),
+            {kLinha, kTerminal, kLinha, kTerminal});
+    struct Caso {
+        const char* nome;
+        qint64 typeId;
+        QTime hora;   // on Monday 10/03/2025
+        QString cpf, motorista;
+        double handling, transporte;
+        QString nomeGravado;
+    };
+    const Caso casos[] = {
+        {"dry 20 inside its band, registered driver", kTipoDry, QTime(8, 30), kCpf, QStringLiteral("JOSE DA SILVA"), 150, 320,
+         QStringLiteral("JOSE DA SILVA")},
+        {"dry 20 past its band, driver renamed", kTipoDry, QTime(10, 30), kCpf, QStringLiteral("jose silva"), 0, 320,
+         QStringLiteral("JOSE SILVA")},
+        {"reefer 40, new driver", kTipoReefer, QTime(10, 30), kCpfNovo, QStringLiteral("ANA SOUZA"), 400, 640, QStringLiteral("ANA SOUZA")},
+    };
+    int n = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        dados::Descarga d;
+        d.numero = numeroComDigito(QStringLiteral("MSCU30000%1").arg(++n));
+        d.entrada = QDateTime(QDate(2025, 3, 10), caso.hora);
+        d.depotId = kDeposito;
+        d.termId = kTerminal;
+        d.typeId = caso.typeId;
+        d.navId = kNavio;
+        d.portId = kPorto;
+        d.transpId = kTransp;
+        d.armId = kLinha;
+        d.viagem = QStringLiteral("123N");
+        d.cpf = caso.cpf;
+        d.motorista = caso.motorista;
+        d.placa = QStringLiteral("ABC1D23");
+        d.usuario = QStringLiteral("CLERK");
+        const dados::DescargaGravada g = dados::salvaDescarga(db(), d);
+        ASSERT_TRUE(g.incluida);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CRUN_VL_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {g.crunId}).toDouble(), caso.handling);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CRUN_TRANSP_VL_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {g.crunId}).toDouble(), caso.transporte);
+        EXPECT_EQ(valor(QStringLiteral("SELECT M.MOTO_CPF FROM CNTR_RUN R JOIN MOTORISTAS M ON M.MOTO_ID = R.MOTO_ID_IN WHERE R.CRUN_ID = ?"),
+                        {g.crunId})
+                      .toString(),
+                  caso.cpf);
+        EXPECT_EQ(valor(QStringLiteral("SELECT MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ?"), {caso.cpf}).toString(), caso.nomeGravado);
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS")), 2);
 }
 
 }  // namespace

@@ -13,15 +13,25 @@ QString pastaDoDeposito(db::Connection& c, qint64 depotId, const QString& coluna
     return v.isNull() ? QString() : aparaEspacos(v.toString());
 }
 
+QString consultaTransporteArmador(const QString& tamanho)
+{
+    return QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE ARM_ID = ? AND TERM_ID = ? AND ARM_TRANSP_TAM = %1 "
+                          "ORDER BY ARM_TRANSP_ID LIMIT 1")
+        .arg(tamanho);
+}
+
 }  // namespace
 
 double ValorTransporteArmador(db::Connection& c, qint64 armId, qint64 termId, const QString& tamanho)
 {
-    const QVariant v = c.scalar(QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE "
-                                               "WHERE ARM_ID = ? AND TERM_ID = ? AND ARM_TRANSP_TAM = ? "
-                                               "ORDER BY ARM_TRANSP_ID LIMIT 1"),
-                                {armId, termId, tamanho});
+    const QVariant v = c.scalar(consultaTransporteArmador(QStringLiteral("?")), {armId, termId, tamanho});
     return v.isNull() ? 0.0 : v.toDouble();
+}
+
+QString subconsultaTransporteArmador(qint64 armId, qint64 termId, const QString& tamanho, QVariantList& params)
+{
+    params << armId << termId;
+    return QLatin1Char('(') + consultaTransporteArmador(tamanho) + QLatin1Char(')');
 }
 
 bool ArmadorParceiro(db::Connection& c, qint64 armId, qint64 armIdParceiro)

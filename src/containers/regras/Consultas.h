@@ -12,6 +12,10 @@ namespace qv {
 // The transport value of a line for a terminal and a size (ARMADOR_TRANSPORTE; the size compared as
 // text); 0 when none is stored.
 double ValorTransporteArmador(db::Connection& c, qint64 armId, qint64 termId, const QString& tamanho);
+// The same value as a scalar subquery (null when none is stored), for a read that takes it with other
+// things in one statement: `tamanho` is the SQL expression of the size as text; the line and terminal
+// are appended to `params`.
+QString subconsultaTransporteArmador(qint64 armId, qint64 termId, const QString& tamanho, QVariantList& params);
 // Whether the second line is registered as a partner of the first (one-way, as the pair was stored).
 bool ArmadorParceiro(db::Connection& c, qint64 armId, qint64 armIdParceiro);
 // Whether the line with that code (compared unchanged) requires the bill of lading (ARM_BL 'T').

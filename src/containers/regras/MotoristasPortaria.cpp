@@ -21,22 +21,55 @@ db::Leitor listagemDaUnidade(db::Connection& c, const QString& numero)
 
 }  // namespace
 
+QString CpfDoMotorista(const QString& cpf)
+{
+    return semApostrofos(cpf).trimmed().toUpper().remove(QLatin1Char('.')).remove(QLatin1Char('-'));
+}
+
+QString NomeDoMotorista(const QString& nome)
+{
+    return semApostrofos(nome).trimmed().toUpper();
+}
+
 qint64 GravaMotorista(db::Connection& c, QString& cpf, QString& nome)
 {
-    cpf = semApostrofos(cpf).trimmed().toUpper().remove(QLatin1Char('.')).remove(QLatin1Char('-'));
-    nome = semApostrofos(nome).trimmed().toUpper();
+    cpf = CpfDoMotorista(cpf);
+    nome = NomeDoMotorista(nome);
+    if (cpf.isEmpty())
+        return 0;
+    return c.transaction([&] {
+        std::optional<MotoristaRegistrado> lido;
+        db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ?"), {cpf});
+        if (l.proxima())
+            lido = MotoristaRegistrado{l.inteiro(QStringLiteral("MOTO_ID")), l.texto(QStringLiteral("MOTO_NOME"))};
+        return GravaMotorista(c, cpf, nome, lido);
+    });
+}
+
+qint64 GravaMotorista(db::Connection& c, QString& cpf, QString& nome, const std::optional<MotoristaRegistrado>& lido)
+{
+    cpf = CpfDoMotorista(cpf);
+    nome = NomeDoMotorista(nome);
     if (cpf.isEmpty())
         return 0;
     const QString nome40 = nome.left(40);
     return c.transaction([&] {
-        c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (?, ?, ?) ON CONFLICT (MOTO_CPF) DO NOTHING"),
-               {cpf, cpf, nome40});
-        db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ?"), {cpf});
-        l.proxima();
-        const qint64 id = l.inteiro(QStringLiteral("MOTO_ID"));
-        if (!nome40.isEmpty() && l.texto(QStringLiteral("MOTO_NOME")) != nome40)
-            c.exec(QStringLiteral("UPDATE MOTORISTAS SET MOTO_NOME = ? WHERE MOTO_ID = ?"), {nome40, id});
-        return id;
+        std::optional<MotoristaRegistrado> registrado = lido;
+        if (!registrado) {
+            // A new driver; another workstation may register the same CPF meanwhile: then his row is the
+            // one (the CPF is unique), read once it is committed.
+            const QVariant novo = c.scalar(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (?, ?, ?) "
+                                                          "ON CONFLICT (MOTO_CPF) DO NOTHING RETURNING MOTO_ID"),
+                                           {cpf, cpf, nome40});
+            if (novo.isValid())
+                return novo.toLongLong();
+            db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ?"), {cpf});
+            l.proxima();
+            registrado = MotoristaRegistrado{l.inteiro(QStringLiteral("MOTO_ID")), l.texto(QStringLiteral("MOTO_NOME"))};
+        }
+        if (!nome40.isEmpty() && registrado->nome != nome40)
+            c.exec(QStringLiteral("UPDATE MOTORISTAS SET MOTO_NOME = ? WHERE MOTO_ID = ?"), {nome40, registrado->id});
+        return registrado->id;
     });
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace qv {
 
 // The driver and the discharge schedule at the gates. Whether a driver is blocked is the driver
@@ -19,6 +21,20 @@ namespace qv {
 // that bring the same new driver at once record one driver. Returns his MOTO_ID; 0, writing nothing,
 // for an empty CPF.
 qint64 GravaMotorista(db::Connection& c, QString& cpf, QString& nome);
+
+// The CPF and the name as GravaMotorista cleans them.
+QString CpfDoMotorista(const QString& cpf);
+QString NomeDoMotorista(const QString& nome);
+
+// The driver registered under a CPF, as a save read him inside its own transaction.
+struct MotoristaRegistrado {
+    qint64 id = 0;
+    QString nome;   // MOTO_NOME as stored
+};
+// GravaMotorista for a save that has already read, in this transaction, the driver registered under
+// the cleaned CPF (nullopt: none was): it writes only what that read leaves to do, the same rows as
+// GravaMotorista.
+qint64 GravaMotorista(db::Connection& c, QString& cpf, QString& nome, const std::optional<MotoristaRegistrado>& lido);
 
 // The name of the active, not removed driver with the CPF, trimmed; "" when none.
 QString NomeMotoristaAtivo(db::Connection& c, const QString& cpf);

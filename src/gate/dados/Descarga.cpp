@@ -40,6 +40,60 @@ private:
     QList<std::pair<QString, QString>> rotinas_;
 };
 
+// What the save needs to know before it writes, read in one statement inside its transaction: the open
+// visit, the driver by CPF, whether the unit is registered, its type's kind and size, the discharge
+// pre-registration, the line's handling and transport values for that size, and whether an instruction
+// waits for the unit.
+struct Lido {
+    std::optional<VisitaAberta> aberta;
+    std::optional<MotoristaRegistrado> motorista;
+    bool registrada = false;
+    QString typeTipo;
+    QVariant typeTam;
+    qint64 precadId = 0;
+    double valorHandling = 0;
+    double valorTransporte = 0;
+    bool instrucao = false;
+};
+
+Lido leAntesDeGravar(db::Connection& c, const Descarga& d, const QString& cpf)
+{
+    QVariantList params;
+    QString sql = QStringLiteral("SELECT T.TYPE_TIPO, T.TYPE_TAM, (SELECT C.CNTR_ID FROM CONTAINER C WHERE C.CNTR_NUMERO = ?) AS CNTR_ID, ");
+    params << d.numero;
+    sql += QStringLiteral("(SELECT P.PRECAD_ID FROM PRECADRECEB P WHERE P.PRECAD_CONTAINER = ? AND P.PRECAD_COMPLETED = 'F' "
+                          "AND P.PRECAD_TIPO = 3 ORDER BY P.PRECAD_ID DESC LIMIT 1) AS PRECAD_ID, ");
+    params << d.numero;
+    // The type's size as the gates hand it on: a number for the price band, text for the transport
+    // value (a type without one is size 0 and "").
+    sql += subconsultaHandlingPortaria(d.armId, d.entrada, QStringLiteral("COALESCE(T.TYPE_TAM, 0)"), params) + QStringLiteral(" AS HAND_VALOR, ");
+    sql += subconsultaTransporteArmador(d.armId, d.termId, QStringLiteral("COALESCE(CAST(T.TYPE_TAM AS VARCHAR(6)), '')"), params) +
+           QStringLiteral(" AS TRANSP_VLR, ");
+    sql += QStringLiteral("CASE WHEN ") + condicaoInstrucaoPendente(d.numero, params) + QStringLiteral(" THEN 1 ELSE 0 END AS INSTRUCAO, ");
+    sql += QStringLiteral("M.MOTO_ID, M.MOTO_NOME, V.CRUN_ID, V.ACTVY_ID_IN, V.CRUN_INTER_IN, V.ACTVY_NOME FROM (SELECT 1 AS UM) U "
+                          "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = ? ");
+    params << d.typeId;
+    sql += QStringLiteral("LEFT JOIN MOTORISTAS M ON M.MOTO_CPF = ? ");
+    params << cpf;
+    sql += QStringLiteral("LEFT JOIN (") + consultaVisitaAberta(d.numero, params) + QStringLiteral(") V ON 1 = 1");
+
+    db::Leitor l = c.le(sql, params);
+    Lido r;
+    if (!l.proxima())
+        return r;
+    r.aberta = visitaAbertaDaLinha(l);
+    if (const std::optional<qint64> moto = l.id(QStringLiteral("MOTO_ID")))
+        r.motorista = MotoristaRegistrado{*moto, l.texto(QStringLiteral("MOTO_NOME"))};
+    r.registrada = !l.nulo(QStringLiteral("CNTR_ID"));
+    r.typeTipo = aparaEspacos(l.texto(QStringLiteral("TYPE_TIPO")));
+    r.typeTam = l.valor(QStringLiteral("TYPE_TAM"));
+    r.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
+    r.valorHandling = l.numero(QStringLiteral("HAND_VALOR"));
+    r.valorTransporte = l.numero(QStringLiteral("TRANSP_VLR"));
+    r.instrucao = l.inteiro(QStringLiteral("INSTRUCAO")) != 0;
+    return r;
+}
+
 }  // namespace
 
 std::optional<LinhaDescarga> linhaDescargaDoContainer(db::Connection& c, qint64 cntrId)
@@ -105,23 +159,21 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
     return c.transaction([&] {
         DescargaGravada g;
         Logs logs(d);
+        // A new entry or the correction of the open one: decided again here, on what the database holds now.
+        const Lido lido = leAntesDeGravar(c, d, CpfDoMotorista(d.cpf));
         QString cpf = d.cpf;
         QString nome = d.motorista;
-        const qint64 motoId = GravaMotorista(c, cpf, nome);
+        const qint64 motoId = GravaMotorista(c, cpf, nome, lido.motorista);
 
-        // A new entry or the correction of the open one: decided again here, on what the database holds now.
-        const std::optional<VisitaAberta> aberta = visitaAberta(c, d.numero);
-        const bool nova = !aberta;
-        if (nova) {
-            if (const auto p = preCadastroDescarga(c, d.numero))
-                g.precadId = p->precadId;
-        }
+        const bool nova = !lido.aberta;
+        if (nova)
+            g.precadId = lido.precadId;
 
-        const UnidadeDaEntradaGravada u = gravaUnidadeDaEntrada(c, {d.numero, d.typeId, d.tara, d.mgw, d.fabricacao});
+        const UnidadeDaEntradaGravada u =
+            gravaUnidadeDaEntrada(c, {d.numero, d.typeId, d.tara, d.mgw, d.fabricacao}, lido.typeTipo, lido.typeTam, lido.registrada);
         g.cntrId = u.cntrId;
         logs.anota(QStringLiteral("Container - Talvik"), u.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
 
-        const QString tamanho = aparaEspacos(u.typeTam.toString());
         EntradaVisita e;
         e.atividade = kEntradaDescarga;
         e.numero = d.numero;
@@ -131,7 +183,7 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
         e.dataEntrada = d.entrada;
         e.reefer = u.typeTipo == QLatin1String("R");
         if (nova)
-            e.valorHandling = valorHandlingPortaria(c, d.armId, d.entrada, tamanho.toInt());
+            e.valorHandling = lido.valorHandling;
         e.colunas = {
             {QStringLiteral("SOLIC_SERV_IN"), textoOuNulo(semApostrofos(d.solicitacao).trimmed().toUpper())},
             {QStringLiteral("NAV_ID_IN"), d.navId},
@@ -141,7 +193,7 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
             {QStringLiteral("PLACA_IN"), semApostrofos(d.placa).trimmed().toUpper().remove(QLatin1Char('-'))},
             {QStringLiteral("MOTOR_IN"), semApostrofos(d.motorista).trimmed().toUpper()},
             {QStringLiteral("OBS_IN"), TiraAcentos(semApostrofos(d.observacao).trimmed().toUpper())},
-            {QStringLiteral("CRUN_TRANSP_VL_IN"), ValorTransporteArmador(c, d.armId, d.termId, tamanho)},
+            {QStringLiteral("CRUN_TRANSP_VL_IN"), lido.valorTransporte},
             {QStringLiteral("CRUN_HANDLING_IN"), d.handlingLivre ? QVariant(QStringLiteral("T")) : textoOuNulo({})},
             {QStringLiteral("TERM_ID_IN"), d.termId},
         };
@@ -149,19 +201,19 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
             e.colunas.append({QStringLiteral("MOTO_ID_IN"), motoId});
         if (g.precadId > 0)
             e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
-        const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela, aberta);
+        // A corrected visit takes the gate-in stamp it lacks in its own UPDATE (a new one in its INSERT).
+        e.carimbaCorrecao = true;
+        const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela, lido.aberta);
         g.crunId = v.crunId;
         g.incluida = v.incluida;
         g.intercambioDaVisita = v.intercambio;
 
-        if (!v.incluida)
-            MarcaDataEntradaAtua(c, g.crunId);
         GravaIntegracao(c, g.crunId, QStringLiteral("DES"));
         logs.anota(QStringLiteral("Receb.Desc.Vazios - Talvik"), v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
 
         if (d.scntrId > 0) {
-            c.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCNTR_ID = ? AND CNTR_ID = ?"), {d.scntrId, g.cntrId});
-            c.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCHE_NUMERO = ?"), {d.numero});
+            // The row the check found and whatever else lists the number, in one statement.
+            c.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE (SCNTR_ID = ? AND CNTR_ID = ?) OR SCHE_NUMERO = ?"), {d.scntrId, g.cntrId, d.numero});
             logs.anota(QStringLiteral("Schedule Descarga - Talvik"), QStringLiteral("Exclusao"));
         }
 
@@ -170,7 +222,7 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
             fechaPreCadastroReceb(c, g.precadId, d.numero);
         }
 
-        if (vinculaInstrucaoAVisita(c, d.numero, g.crunId))
+        if (lido.instrucao && vinculaInstrucaoAVisita(c, d.numero, g.crunId))
             logs.anota(QStringLiteral("Instrucao - Talvik"), QStringLiteral("Instrucao"));
         logs.grava(c);
         return g;

@@ -3,18 +3,23 @@
 #include "common/Texto.h"
 #include "containers/dados/Containers.h"
 
+#include <stdexcept>
+
 namespace qv::dados {
 
 UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDaEntrada& u)
 {
-    UnidadeDaEntradaGravada g;
     const std::optional<TipoDeContainer> tipo = leTipoDeContainer(c, u.typeId);
-    if (tipo) {
-        g.typeTipo = tipo->tipo;
-        g.typeTam = tipo->tamanho;
-    }
-    const QVariant tamanho = tipo && !tipo->tamanho.isNull() ? QVariant(aparaEspacos(tipo->tamanho.toString()))
-                                                              : QVariant(QMetaType::fromType<QString>());
+    return gravaUnidadeDaEntrada(c, u, tipo ? tipo->tipo : QString(), tipo ? tipo->tamanho : QVariant(), true);
+}
+
+UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDaEntrada& u, const QString& typeTipo, const QVariant& typeTam,
+                                              bool registrada)
+{
+    UnidadeDaEntradaGravada g;
+    g.typeTipo = typeTipo;
+    g.typeTam = typeTam;
+    const QVariant tamanho = !typeTam.isNull() ? QVariant(aparaEspacos(typeTam.toString())) : QVariant(QMetaType::fromType<QString>());
     // The kind and material the type gives (aplicaRegraDoTipo), written with the row.
     QVariant especie(QMetaType::fromType<QString>()), material(QMetaType::fromType<int>());
     if (g.typeTipo == QLatin1String("S")) {
@@ -28,20 +33,33 @@ UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDa
     const QVariant fabricacao = u.fabricacao.isValid() ? QVariant(QDate(u.fabricacao.year(), u.fabricacao.month(), 1))
                                                        : QVariant(QMetaType::fromType<QDate>());
 
-    // The registered unit changed in place (its month of manufacture kept when none is given), or a row added.
-    const QVariant id = c.scalar(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = ?, CNTR_TAM = ?, TYPE_ID = ?, CNTR_PAYLOAD = ?, "
-                                                "CNTR_MFR_DATE = COALESCE(?, CNTR_MFR_DATE), CNTR_TYPE = COALESCE(?, CNTR_TYPE), "
-                                                "MATER_ID = COALESCE(MATER_ID, ?) WHERE CNTR_NUMERO = ? RETURNING CNTR_ID"),
-                                 {numeroOuZero(u.tara), tamanho, u.typeId, numeroOuZero(u.payload), fabricacao, especie, material, u.numero});
-    if (id.isValid()) {
-        g.cntrId = id.toLongLong();
+    // The registered unit changed in place (its month of manufacture kept when none is given).
+    const auto altera = [&] {
+        return c.scalar(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = ?, CNTR_TAM = ?, TYPE_ID = ?, CNTR_PAYLOAD = ?, "
+                                       "CNTR_MFR_DATE = COALESCE(?, CNTR_MFR_DATE), CNTR_TYPE = COALESCE(?, CNTR_TYPE), "
+                                       "MATER_ID = COALESCE(MATER_ID, ?) WHERE CNTR_NUMERO = ? RETURNING CNTR_ID"),
+                        {numeroOuZero(u.tara), tamanho, u.typeId, numeroOuZero(u.payload), fabricacao, especie, material, u.numero});
+    };
+    if (registrada) {
+        if (const QVariant id = altera(); id.isValid()) {
+            g.cntrId = id.toLongLong();
+            return g;
+        }
+    }
+    // A row added; the number registered by another workstation in the meantime is that row, changed.
+    const QVariant novo = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, CNTR_TARA, CNTR_TAM, TYPE_ID, CNTR_PAYLOAD, CNTR_MFR_DATE, "
+                                                  "CNTR_TYPE, MATER_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                                                  "ON CONFLICT (CNTR_NUMERO) DO NOTHING RETURNING CNTR_ID"),
+                                   {u.numero, numeroOuZero(u.tara), tamanho, u.typeId, numeroOuZero(u.payload), fabricacao, especie, material});
+    if (novo.isValid()) {
+        g.cntrId = novo.toLongLong();
+        g.incluida = true;
         return g;
     }
-    g.cntrId = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, CNTR_TARA, CNTR_TAM, TYPE_ID, CNTR_PAYLOAD, CNTR_MFR_DATE, "
-                                       "CNTR_TYPE, MATER_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING CNTR_ID"),
-                        {u.numero, numeroOuZero(u.tara), tamanho, u.typeId, numeroOuZero(u.payload), fabricacao, especie, material})
-                   .toLongLong();
-    g.incluida = true;
+    const QVariant id = altera();
+    if (!id.isValid())
+        throw std::runtime_error("o registro do container mudou durante a gravação");
+    g.cntrId = id.toLongLong();
     return g;
 }
 
@@ -58,15 +76,27 @@ std::optional<MotoristaAtivo> motoristaAtivo(db::Connection& c, const QString& c
     return MotoristaAtivo{l.inteiro(QStringLiteral("MOTO_ID")), nome};
 }
 
+namespace {
+
+// The unit's instructions still open (or never marked), by its number.
+const QString kInstrucoesPendentes = QStringLiteral("FROM INSTRUCAO I JOIN CONTAINER C ON C.CNTR_ID = I.CNTR_ID "
+                                                    "WHERE C.CNTR_NUMERO = ? AND (I.INST_COMPLETED = 'F' OR I.INST_COMPLETED IS NULL)");
+
+}  // namespace
+
 bool vinculaInstrucaoAVisita(db::Connection& c, const QString& numero, qint64 crunId)
 {
     // The instruction found and written in one statement: one another workstation completed meanwhile stays so.
     const QVariant feito = c.scalar(QStringLiteral("UPDATE INSTRUCAO SET CRUN_ID = ?, INST_COMPLETED = 'F' WHERE INST_ID = "
-                                                   "(SELECT MIN(I.INST_ID) FROM INSTRUCAO I JOIN CONTAINER C ON C.CNTR_ID = I.CNTR_ID "
-                                                   "WHERE C.CNTR_NUMERO = ? AND (I.INST_COMPLETED = 'F' OR I.INST_COMPLETED IS NULL)) "
-                                                   "RETURNING INST_ID"),
+                                                   "(SELECT MIN(I.INST_ID) ") + kInstrucoesPendentes + QStringLiteral(") RETURNING INST_ID"),
                                     {crunId, numero});
     return feito.isValid();
+}
+
+QString condicaoInstrucaoPendente(const QString& numero, QVariantList& params)
+{
+    params << numero;
+    return QStringLiteral("EXISTS (SELECT 1 ") + kInstrucoesPendentes + QLatin1Char(')');
 }
 
 bool fechaPreCadastroReceb(db::Connection& c, qint64 precadId, const QString& numero)

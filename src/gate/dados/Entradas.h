@@ -48,6 +48,11 @@ struct UnidadeDaEntradaGravada {
 // Changes the row registered under the number, or adds it. A dry type ("S") makes the unit "CON" and,
 // while it has no material, material 13; a reefer ("R") "REF" and material 2; another kind leaves both.
 UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDaEntrada& u);
+// The same for a save that has read, in this transaction, the type's kind and size (TYPE_TIPO trimmed
+// and TYPE_TAM; empty for an unknown type) and whether the number is registered: a registered unit's
+// row is changed, another's added (and one that another workstation registered meanwhile is changed).
+UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDaEntrada& u, const QString& typeTipo, const QVariant& typeTam,
+                                              bool registrada);
 
 // The active driver (MOTO_ATIVO and MOTO_COMPLETED empty) with that CPF, as cleaned for the register.
 struct MotoristaAtivo {
@@ -59,6 +64,9 @@ std::optional<MotoristaAtivo> motoristaAtivo(db::Connection& c, const QString& c
 // Links the unit's first open instruction (INST_COMPLETED 'F' or empty) to the visit and marks it 'F'.
 // True when an instruction was linked.
 bool vinculaInstrucaoAVisita(db::Connection& c, const QString& numero, qint64 crunId);
+// Whether the unit has an instruction vinculaInstrucaoAVisita would link, as an SQL condition (EXISTS)
+// for a save that reads it with other things in one statement; the number is appended to `params`.
+QString condicaoInstrucaoPendente(const QString& numero, QVariantList& params);
 
 // Closes a receipt pre-registration used by a gate-in: PRECAD_COMPLETED 'T' on that row, only while
 // it is still open ('F') and names the unit. True when it was closed now.

@@ -13,6 +13,12 @@ double valorHandlingPortaria(db::Connection& c, qint64 armId, const QDateTime& m
                                     tamanho);
 }
 
+QString subconsultaHandlingPortaria(qint64 armId, const QDateTime& movimento, const QString& tamanho, QVariantList& params)
+{
+    return subconsultaValorHandling(tamanho, armId, diaSemanaHandling(movimento.date()),
+                                    QTime(movimento.time().hour(), movimento.time().minute()), params);
+}
+
 namespace {
 
 // The header and line columns a pre-registration's estimate shares with a visit's.

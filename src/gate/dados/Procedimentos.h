@@ -14,6 +14,10 @@ namespace qv::dados {
 // ("HH:MM" and ":00"); 0 when no band covers it. The shipping-line tariffs keep the bands; this is the
 // gates' one call of the procedure.
 double valorHandlingPortaria(db::Connection& c, qint64 armId, const QDateTime& movimento, int tamanho);
+// The same value as a scalar subquery (null when no band covers it: the gate stores 0), for a save that
+// reads it with other things in one statement; `tamanho` is the SQL expression of the size, and the
+// other values are appended to `params`.
+QString subconsultaHandlingPortaria(qint64 armId, const QDateTime& movimento, const QString& tamanho, QVariantList& params);
 
 // prCopiaEstimativa: the survey and estimate recorded against a receipt pre-registration
 // (PRE_ESTIMATIVAS and PRE_ITENS_ESTIMATIVA) become the visit's own estimate (ESTIMATIVAS, with each

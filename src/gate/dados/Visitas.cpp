@@ -48,22 +48,37 @@ QString nomeAtividade(db::Connection& c, int atividade)
     return nome.isEmpty() ? QString::number(atividade) : nome;
 }
 
-std::optional<VisitaAberta> visitaAberta(db::Connection& c, const QString& numero)
+QString consultaVisitaAberta(const QString& numero, QVariantList& params)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT R.CRUN_ID, R.ACTVY_ID_IN, R.CRUN_INTER_IN, A.ACTVY_NOME FROM CNTR_RUN R "
-                                       "LEFT JOIN ATIVIDADES A ON A.ACTVY_ID = R.ACTVY_ID_IN "
-                                       "WHERE R.CRUN_NUMERO = ? AND R.CRUN_COMPLETED = 'F' ORDER BY R.CRUN_ID DESC LIMIT 1"),
-                        {numero});
-    if (!l.proxima())
+    params << numero;
+    return QStringLiteral("SELECT R.CRUN_ID, R.ACTVY_ID_IN, R.CRUN_INTER_IN, A.ACTVY_NOME FROM CNTR_RUN R "
+                          "LEFT JOIN ATIVIDADES A ON A.ACTVY_ID = R.ACTVY_ID_IN "
+                          "WHERE R.CRUN_NUMERO = ? AND R.CRUN_COMPLETED = 'F' ORDER BY R.CRUN_ID DESC LIMIT 1");
+}
+
+std::optional<VisitaAberta> visitaAbertaDaLinha(const db::Leitor& l)
+{
+    const std::optional<qint64> id = l.id(QStringLiteral("CRUN_ID"));
+    if (!id)
         return std::nullopt;
     VisitaAberta v;
-    v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+    v.crunId = *id;
     v.atividadeEntrada = int(l.inteiro(QStringLiteral("ACTVY_ID_IN")));
     v.intercambio = inteiroOpcional(l, QStringLiteral("CRUN_INTER_IN"));
     v.nomeAtividade = apara(l, QStringLiteral("ACTVY_NOME"));
     if (v.nomeAtividade.isEmpty())
         v.nomeAtividade = QString::number(v.atividadeEntrada);
     return v;
+}
+
+std::optional<VisitaAberta> visitaAberta(db::Connection& c, const QString& numero)
+{
+    QVariantList params;
+    const QString sql = consultaVisitaAberta(numero, params);
+    db::Leitor l = c.le(sql, params);
+    if (!l.proxima())
+        return std::nullopt;
+    return visitaAbertaDaLinha(l);
 }
 
 std::optional<VisitaAtual> visitaAtual(db::Connection& c, const QString& numero)
@@ -177,7 +192,9 @@ VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 vis
     VisitaGravada g;
     if (aberta) {
         QVariantList params;
-        const QString sets = atribuicoes(comuns, params);
+        QString sets = atribuicoes(comuns, params);
+        if (e.carimbaCorrecao)
+            sets += QStringLiteral(", DATA_IN_ATUA = COALESCE(DATA_IN_ATUA, %1)").arg(c.dialect().agora());
         params << aberta->crunId;
         c.exec(QStringLiteral("UPDATE CNTR_RUN SET ") + sets + QStringLiteral(" WHERE CRUN_ID = ?"), params);
         g.crunId = aberta->crunId;

@@ -69,6 +69,12 @@ struct VisitaAberta {
     std::optional<int> intercambio;   // CRUN_INTER_IN
 };
 std::optional<VisitaAberta> visitaAberta(db::Connection& c, const QString& numero);
+// The same read as a derived table with one row or none (columns CRUN_ID, ACTVY_ID_IN, CRUN_INTER_IN,
+// ACTVY_NOME), for a save that reads it together with other things in one statement; its value is
+// appended to `params`. visitaAbertaDaLinha takes the visit from such a row (nullopt when CRUN_ID is
+// null: no open visit).
+QString consultaVisitaAberta(const QString& numero, QVariantList& params);
+std::optional<VisitaAberta> visitaAbertaDaLinha(const db::Leitor& l);
 
 // The current visit of a unit: its newest (highest CRUN_ID), open or closed.
 struct VisitaAtual {
@@ -122,6 +128,9 @@ struct EntradaVisita {
     bool reefer = false;
     // The form's other gate-in columns, written on a new visit and on a corrected one alike.
     QList<Valor> colunas;
+    // A corrected visit takes its EDI stamp (DATA_IN_ATUA, the server's clock) in its own UPDATE when it
+    // has none yet (MarcaDataEntradaAtua without a statement of its own). A new visit always takes it.
+    bool carimbaCorrecao = false;
 };
 
 struct VisitaGravada {

@@ -125,17 +125,35 @@ bool excluiFaixa(db::Connection& c, qint64 id)
     return tabelaFaixas().exclui(c, id);
 }
 
+namespace {
+
+// The band's value; `tamanho` is where the size goes (a placeholder or an expression).
+QString consultaValorHandling(const QString& tamanho)
+{
+    return QStringLiteral("SELECT HAND_VALOR FROM HANDLING_IN_OUT WHERE ARM_ID = ? AND HAND_DIA_SEMANA = ? "
+                          "AND HAND_TAMANHO = %1 AND HAND_HR_INICIAL <= ? AND HAND_HR_FINAL >= ? "
+                          "ORDER BY HAND_HR_INICIAL, HAND_ID LIMIT 1")
+        .arg(tamanho);
+}
+
+}  // namespace
+
 std::optional<double> SP_CalculaValorHandlingInOut(db::Connection& c, qint64 armId, int diaSemana, int tamanho, const QTime& hora)
 {
     if (!hora.isValid())
         return std::nullopt;
-    const QVariant v = c.scalar(QStringLiteral("SELECT HAND_VALOR FROM HANDLING_IN_OUT WHERE ARM_ID = ? AND HAND_DIA_SEMANA = ? "
-                                               "AND HAND_TAMANHO = ? AND HAND_HR_INICIAL <= ? AND HAND_HR_FINAL >= ? "
-                                               "ORDER BY HAND_HR_INICIAL, HAND_ID LIMIT 1"),
-                                {armId, diaSemana, tamanho, textoHora(hora), textoHora(hora)});
+    const QVariant v = c.scalar(consultaValorHandling(QStringLiteral("?")), {armId, diaSemana, tamanho, textoHora(hora), textoHora(hora)});
     if (!v.isValid() || v.isNull())
         return std::nullopt;
     return v.toDouble();
+}
+
+QString subconsultaValorHandling(const QString& tamanho, qint64 armId, int diaSemana, const QTime& hora, QVariantList& params)
+{
+    // An invalid time finds no band, as the procedure answers.
+    const QVariant textoDaHora = hora.isValid() ? QVariant(textoHora(hora)) : QVariant(QMetaType::fromType<QString>());
+    params << armId << diaSemana << textoDaHora << textoDaHora;
+    return QLatin1Char('(') + consultaValorHandling(tamanho) + QLatin1Char(')');
 }
 
 double valorHandlingDoMovimento(db::Connection& c, qint64 armId, const QDateTime& movimento, int tamanho)

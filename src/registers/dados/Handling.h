@@ -56,6 +56,10 @@ bool excluiFaixa(db::Connection& c, qint64 id);
 // nullopt when no band covers the movement (the gate then stores 0). A time with seconds is taken as
 // it is; the gate passes its "HH:MM" followed by ":00".
 std::optional<double> SP_CalculaValorHandlingInOut(db::Connection& c, qint64 armId, int diaSemana, int tamanho, const QTime& hora);
+// The same band's value as a scalar subquery (null when no band covers it), for a read that takes it
+// together with other things in one statement: `tamanho` is the SQL expression of the size; the line,
+// weekday and time are appended to `params` in the order of their placeholders.
+QString subconsultaValorHandling(const QString& tamanho, qint64 armId, int diaSemana, const QTime& hora, QVariantList& params);
 // The same for a movement's date and time; 0 when no band covers it.
 double valorHandlingDoMovimento(db::Connection& c, qint64 armId, const QDateTime& movimento, int tamanho);
 
