@@ -628,7 +628,7 @@ void frmLibVzTransf::gravaMovimento(db::Connection& c)
 
 void frmLibVzTransf::numeraMovimento(db::Connection& c)
 {
-    gravada_.intercambio = dados::numeraLiberacaoTransferencia(c, gravada_.crunId);
+    gravada_.intercambio = dados::numeraLiberacaoTransferencia(c, gravada_);
 }
 
 void frmLibVzTransf::aposGravar()

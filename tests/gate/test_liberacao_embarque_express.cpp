@@ -55,6 +55,8 @@ TEST_P(LiberacaoExpress, ATruckWithoutPreRegistrationLeavesWithOneRecordedForIt)
     EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
     preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("cboTerminal"));
     preenche(QStringLiteral("txtLacreTerm"), QStringLiteral("L1"), QStringLiteral("txtLacreMaqui"));
+    // Yesterday, so that 00:10 is never later than the server's now, whenever the test runs.
+    acha<QLineEdit>(tela, QStringLiteral("rozDTPSaida"))->setText(db().agoraServidor().date().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
     acha<QLineEdit>(tela, QStringLiteral("rozHora"))->setText(QStringLiteral("00:10"));
     processa();
     const QDate dia = QDate::fromString(texto(QStringLiteral("rozDTPSaida")), QStringLiteral("dd/MM/yyyy"));

@@ -133,8 +133,6 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
         const qint64 linhaEscolhida = l.armIdEscolhido > 0 ? l.armIdEscolhido : l.armId;
         if (g.nova)
             s.colunas.append({QStringLiteral("CRUN_VL_OUT"), valorHandlingPortaria(c, linhaDaUnidade, l.saida, tamanho)});
-        if (g.precadId > 0)
-            s.colunas.append({QStringLiteral("PRECAD_ID_OUT"), g.precadId});
         s.colunas += {
             {QStringLiteral("NAV_ID_OUT"), l.navId},
             {QStringLiteral("VIAGEM_OUT"), semApostrofos(l.viagem).trimmed().toUpper()},
@@ -157,14 +155,35 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
             s.colunas.append({QStringLiteral("BKG_ID"), l.bkgId});
         if (l.express)
             s.colunas.append({QStringLiteral("CRUN_RG_OUT"), TiraAcentos(l.cpf.trimmed().toUpper())});
-        fechaVisita(c, l.crunId, s);
+
+        // The express release records the truck's pre-registration of its own, born completed (with
+        // the visit's cargo as it stands), and the visit names it in the same write.
+        if (l.express && (g.nova || g.precadId > 0)) {
+            g.precadExpress =
+                c.scalar(QStringLiteral("INSERT INTO PRECADASTRO (PRECAD_COMPLETED, BKG_ID, TRANSP_ID, PRECAD_PLACA, PRECAD_CARRETA, "
+                                        "PRECAD_MOTOR, PRECAD_DATA, TYPE_ID, PRECAD_RG, CARG_ID, PRECAD_TIPO, PRECAD_PROBE, "
+                                        "PRECAD_PAYLOAD, PRECAD_GENSET, DEPOT_ID, TERM_ID, PORT_ID) "
+                                        "VALUES ('T', ?, ?, ?, ?, ?, ?, ?, ?, (SELECT CARG_ID FROM CNTR_RUN WHERE CRUN_ID = ?), 'EMB', "
+                                        "'N', NULL, 'N', ?, ?, ?) RETURNING PRECAD_ID"),
+                         {l.bkgId > 0 ? QVariant(l.bkgId) : QVariant(QMetaType::fromType<qlonglong>()), l.transpId, placa, placa,
+                          semApostrofos(l.motorista).trimmed().toUpper(), l.saida.addSecs(-20 * 60), l.typeId,
+                          semApostrofos(l.cpf).trimmed().toUpper(), l.crunId,
+                          l.depotId > 0 ? QVariant(l.depotId) : QVariant(QMetaType::fromType<qlonglong>()), l.termId, l.portId})
+                    .toLongLong();
+            s.colunas.append({QStringLiteral("PRECAD_ID_OUT"), g.precadExpress});
+        } else if (g.precadId > 0) {
+            s.colunas.append({QStringLiteral("PRECAD_ID_OUT"), g.precadId});
+        }
+        s.marcaSaidaAtua = true;
+        const VisitaLiberada v = liberaVisita(c, l.crunId, s);
+        // A stored 0 is no number on the shipment release (the express release keeps it).
+        g.intercambioDaVisita = v.intercambio && (*v.intercambio != 0 || l.express) ? v.intercambio : std::nullopt;
 
         // The booking line: a used-up balance refuses the release (Recusa kSaldoBooking), so nothing of
         // it stays written.
         if (g.nova && l.bkgId > 0)
             g.saldo = saidaDaLinhaDoBooking(c, l.bkgId, l.typeId, l.bkgNumero);
 
-        MarcaDataSaidaAtua(c, l.crunId);
         GravaIntegracao(c, l.crunId, QStringLiteral("SEB"));
         ConcluiInstrucoesCrun(c, l.crunId);
         QList<LinhaLog> logs = {{l.numero, kRotinaEmbarqueVazios, g.nova ? QStringLiteral("Liberacao") : QStringLiteral("Alteracao"),
@@ -176,21 +195,6 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
         // truck leaves on the express release's own).
         if (g.precadId > 0)
             fechaPreCadastroLiberacao(c, g.precadId);
-        if (l.express && (g.nova || g.precadId > 0)) {
-            const QVariant cargo = c.scalar(QStringLiteral("SELECT CARG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {l.crunId});
-            g.precadExpress =
-                c.scalar(QStringLiteral("INSERT INTO PRECADASTRO (PRECAD_COMPLETED, BKG_ID, TRANSP_ID, PRECAD_PLACA, PRECAD_CARRETA, "
-                                        "PRECAD_MOTOR, PRECAD_DATA, TYPE_ID, PRECAD_RG, CARG_ID, PRECAD_TIPO, PRECAD_PROBE, "
-                                        "PRECAD_PAYLOAD, PRECAD_GENSET, DEPOT_ID, TERM_ID, PORT_ID) "
-                                        "VALUES ('T', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'EMB', 'N', NULL, 'N', ?, ?, ?) RETURNING PRECAD_ID"),
-                         {l.bkgId > 0 ? QVariant(l.bkgId) : QVariant(QMetaType::fromType<qlonglong>()), l.transpId, placa, placa,
-                          semApostrofos(l.motorista).trimmed().toUpper(), l.saida.addSecs(-20 * 60), l.typeId,
-                          semApostrofos(l.cpf).trimmed().toUpper(),
-                          cargo.isValid() && !cargo.isNull() ? cargo : QVariant(QMetaType::fromType<qlonglong>()),
-                          l.depotId > 0 ? QVariant(l.depotId) : QVariant(QMetaType::fromType<qlonglong>()), l.termId, l.portId})
-                    .toLongLong();
-            c.exec(QStringLiteral("UPDATE CNTR_RUN SET PRECAD_ID_OUT = ? WHERE CRUN_ID = ?"), {g.precadExpress, l.crunId});
-        }
         insereLogs(c, logs);
         return g;
     });
@@ -198,11 +202,7 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
 
 int numeraLiberacaoEmbarque(db::Connection& c, LiberacaoEmbarqueGravada& g)
 {
-    // A stored 0 is no number: the shipment release gives the visit one (the express release keeps it).
-    const QVariant atual = c.scalar(QStringLiteral("SELECT CRUN_INTER_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {g.crunId});
-    if (atual.isValid() && !atual.isNull() && atual.toInt() == 0 && !g.express)
-        c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_INTER_OUT = NULL WHERE CRUN_ID = ?"), {g.crunId});
-    g.intercambio = numeraSaida(c, g.crunId);
+    g.intercambio = numeraSaida(c, g.crunId, g.intercambioDaVisita);
     return g.intercambio;
 }
 

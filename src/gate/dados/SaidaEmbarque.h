@@ -88,6 +88,7 @@ struct LiberacaoEmbarqueGravada {
     std::optional<int> saldo;       // the booking line's new balance; nullopt when no line moved
     qint64 precadId = 0;            // the truck's pre-registration used and closed (0 none)
     qint64 precadExpress = 0;       // the express pre-registration recorded (0 none)
+    std::optional<int> intercambioDaVisita;   // the visit's number as the release found it (none: one is drawn)
     int intercambio = 0;            // set by numeraLiberacaoEmbarque
 };
 

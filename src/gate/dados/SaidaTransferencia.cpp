@@ -111,7 +111,8 @@ TransferenciaLiberada gravaLiberacaoTransferencia(db::Connection& c, const Liber
             s.colunas.append({QStringLiteral("BKG_ID"), l.bkgId});
         if (g.precadId > 0)
             s.colunas.append({QStringLiteral("PRECAD_ID_OUT"), g.precadId});
-        fechaVisita(c, l.crunId, s);
+        s.marcaSaidaAtua = true;
+        g.intercambioDaVisita = liberaVisita(c, l.crunId, s).intercambio;
         if (g.agId > 0)
             c.exec(QStringLiteral("UPDATE CNTR_RUN SET AG_ID_OUT = ? WHERE CRUN_ID = ? AND AG_ID_OUT IS NULL"), {g.agId, l.crunId});
 
@@ -129,7 +130,6 @@ TransferenciaLiberada gravaLiberacaoTransferencia(db::Connection& c, const Liber
                 AtualizaSaldoAgendamentoExp(c, g.agId);
         }
 
-        MarcaDataSaidaAtua(c, l.crunId);
         GravaIntegracao(c, l.crunId, QStringLiteral("STR"));
         ConcluiInstrucoesCrun(c, l.crunId);
         insereLog(c, {l.numero, QStringLiteral("Lib.Trans.Rod - Talvik"), g.nova ? QStringLiteral("Liberacao") : QStringLiteral("Alteracao"),
@@ -138,16 +138,16 @@ TransferenciaLiberada gravaLiberacaoTransferencia(db::Connection& c, const Liber
     });
 }
 
-int numeraLiberacaoTransferencia(db::Connection& c, qint64 crunId)
+int numeraLiberacaoTransferencia(db::Connection& c, const TransferenciaLiberada& g)
 {
-    return numeraSaida(c, crunId);
+    return numeraSaida(c, g.crunId, g.intercambioDaVisita);
 }
 
 TransferenciaLiberada salvaLiberacaoTransferencia(db::Connection& c, const LiberacaoTransferencia& l)
 {
     return c.transaction([&] {
         TransferenciaLiberada g = gravaLiberacaoTransferencia(c, l);
-        g.intercambio = numeraLiberacaoTransferencia(c, g.crunId);
+        g.intercambio = numeraLiberacaoTransferencia(c, g);
         return g;
     });
 }

@@ -7,7 +7,7 @@
 //
 //     Gravacao(this)
 //         .grava([&](db::Connection& c) { g = dados::gravaLiberacaoTransferencia(c, liberacao); })
-//         .aoFim([&](db::Connection& c) { g.intercambio = dados::numeraLiberacaoTransferencia(c, g.crunId); })
+//         .aoFim([&](db::Connection& c) { g.intercambio = dados::numeraLiberacaoTransferencia(c, g); })
 
 #include "gate/dados/Liberacoes.h"
 #include "platform/db/Connection.h"
@@ -61,6 +61,7 @@ struct TransferenciaLiberada {
     qint64 precadId = 0;         // the pre-registration recorded on the visit (0: none)
     qint64 agId = 0;             // the appointment counted (0: none)
     std::optional<int> saldo;    // the booking line's new balance when a line moved
+    std::optional<int> intercambioDaVisita;   // the visit's number as the release found it (null: one is drawn; 0 stays)
     int intercambio = 0;         // set by numeraLiberacaoTransferencia / salvaLiberacaoTransferencia
 };
 
@@ -76,7 +77,7 @@ TransferenciaLiberada gravaLiberacaoTransferencia(db::Connection& c, const Liber
 
 // The gate-out interchange number, last in the transaction: a visit without one draws the next; one
 // it already has (0 included) stays.
-int numeraLiberacaoTransferencia(db::Connection& c, qint64 crunId);
+int numeraLiberacaoTransferencia(db::Connection& c, const TransferenciaLiberada& g);
 
 // The whole save in one transaction of its own (tests and benchmarks).
 TransferenciaLiberada salvaLiberacaoTransferencia(db::Connection& c, const LiberacaoTransferencia& l);

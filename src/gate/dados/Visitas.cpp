@@ -266,6 +266,15 @@ int numeraSaida(db::Connection& c, qint64 crunId)
     return numera(c, crunId, QStringLiteral("CRUN_INTER_OUT"));
 }
 
+int numeraSaida(db::Connection& c, qint64 crunId, const std::optional<int>& atual)
+{
+    if (atual)
+        return *atual;
+    const int numero = proximoIntercambio(c);
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_INTER_OUT = ? WHERE CRUN_ID = ?"), {numero, crunId});
+    return numero;
+}
+
 std::optional<QString> recusaVisitaAberta(db::Connection& c, const db::DbError& e, const QString& numero, int atividade)
 {
     if (e.tipo() != db::TipoErro::Unicidade)
@@ -275,6 +284,34 @@ std::optional<QString> recusaVisitaAberta(db::Connection& c, const db::DbError& 
         return std::nullopt;
     return mensagemDaVisitaAberta(*aberta, atividade);
 }
+
+namespace {
+
+// The gate-out write of a visit under the state condition; Recusa when the visit is not (or no longer)
+// in that state. Answers the row written, with its CRUN_INTER_OUT.
+db::Leitor escreveSaida(db::Connection& c, qint64 crunId, const SaidaVisita& s, const QString& condicao, const QVariantList& condicoes)
+{
+    QList<Valor> colunas = {
+        {QStringLiteral("CRUN_COMPLETED"), QStringLiteral("T")},
+        {QStringLiteral("ACTVY_ID_OUT"), s.atividade},
+        {QStringLiteral("DATA_OUT"), s.dataSaida},
+    };
+    colunas += s.colunas;
+    QVariantList params;
+    QString sets = atribuicoes(colunas, params);
+    if (s.marcaSaidaAtua)
+        sets += QStringLiteral(", DATA_OUT_ATUA = COALESCE(DATA_OUT_ATUA, %1)").arg(c.dialect().agora());
+    params << crunId;
+    params += condicoes;
+    db::Leitor l = c.le(QStringLiteral("UPDATE CNTR_RUN SET ") + sets + QStringLiteral(" WHERE CRUN_ID = ? AND ") + condicao +
+                            QStringLiteral(" RETURNING CRUN_ID, CRUN_INTER_OUT"),
+                        params);
+    if (!l.proxima())
+        throw Recusa(kVisitaNaoEstaMaisAberta);
+    return l;
+}
+
+}  // namespace
 
 bool fechaVisita(db::Connection& c, qint64 crunId, const SaidaVisita& s)
 {
@@ -289,28 +326,34 @@ bool fechaVisita(db::Connection& c, qint64 crunId, const SaidaVisita& s)
     const bool corrigivel = saida == s.atividade || (s.esperada == E::Liberada && !saida);
     if ((!aberta && !corrigivel) || (aberta && s.esperada == E::Liberada) || (!aberta && s.esperada == E::Aberta))
         throw Recusa(kVisitaNaoEstaMaisAberta);
-    QList<Valor> colunas = {
-        {QStringLiteral("CRUN_COMPLETED"), QStringLiteral("T")},
-        {QStringLiteral("ACTVY_ID_OUT"), s.atividade},
-        {QStringLiteral("DATA_OUT"), s.dataSaida},
-    };
-    colunas += s.colunas;
-    QVariantList params;
-    const QString sets = atribuicoes(colunas, params);
-    params << crunId;
     // The state read above is the condition of the write, so a release another workstation committed
     // in between is not overwritten.
     const QString condicao = aberta ? QStringLiteral("CRUN_COMPLETED = 'F'")
                              : saida ? QStringLiteral("CRUN_COMPLETED <> 'F' AND ACTVY_ID_OUT = ?")
                                      : QStringLiteral("CRUN_COMPLETED <> 'F' AND ACTVY_ID_OUT IS NULL");
+    QVariantList condicoes;
     if (!aberta && saida)
-        params << s.atividade;
-    const QVariant feita =
-        c.scalar(QStringLiteral("UPDATE CNTR_RUN SET ") + sets + QStringLiteral(" WHERE CRUN_ID = ? AND ") + condicao + QStringLiteral(" RETURNING CRUN_ID"),
-                 params);
-    if (!feita.isValid())
-        throw Recusa(kVisitaNaoEstaMaisAberta);
+        condicoes << s.atividade;
+    escreveSaida(c, crunId, s, condicao, condicoes);
     return aberta;
+}
+
+VisitaLiberada liberaVisita(db::Connection& c, qint64 crunId, const SaidaVisita& s)
+{
+    if (!c.inTransaction())
+        throw std::logic_error("a visita só é fechada dentro da transação da gravação");
+    if (s.esperada == SaidaVisita::Esperada::Qualquer)
+        throw std::logic_error("a liberação diz o estado da visita que a tela carregou");
+    // The write's condition is the state the screen loaded: an open visit for a new release, one this
+    // activity released (or closed without a gate-out activity) for a correction.
+    const bool nova = s.esperada == SaidaVisita::Esperada::Aberta;
+    const QString condicao = nova ? QStringLiteral("CRUN_COMPLETED = 'F'")
+                                  : QStringLiteral("CRUN_COMPLETED <> 'F' AND (ACTVY_ID_OUT = ? OR ACTVY_ID_OUT IS NULL)");
+    QVariantList condicoes;
+    if (!nova)
+        condicoes << s.atividade;
+    db::Leitor l = escreveSaida(c, crunId, s, condicao, condicoes);
+    return VisitaLiberada{inteiroOpcional(l, QStringLiteral("CRUN_INTER_OUT"))};
 }
 
 }  // namespace qv::dados

@@ -188,6 +188,9 @@ struct SaidaVisita {
     //             gate-out activity), never an open one.
     enum class Esperada { Qualquer, Aberta, Liberada };
     Esperada esperada = Esperada::Qualquer;
+    // The gate-out stamp (DATA_OUT_ATUA, set to the server's clock while still empty) in the same write,
+    // as MarcaDataSaidaAtua would set it after.
+    bool marcaSaidaAtua = false;
 };
 
 // Closes an open visit inside the caller's transaction: CRUN_COMPLETED 'T', ACTVY_ID_OUT, DATA_OUT and
@@ -197,7 +200,17 @@ struct SaidaVisita {
 // the same way (a unit another workstation released after the screen looked it up is not saved as a
 // correction over that release). Returns true when it was closed now (false: corrected).
 bool fechaVisita(db::Connection& c, qint64 crunId, const SaidaVisita& s);
+// The same for a release that knows the state it loaded (`esperada` Aberta or Liberada): one
+// conditional write, which also answers the visit's gate-out interchange number as it stands (for
+// numeraSaida below, so that the number costs no read).
+struct VisitaLiberada {
+    std::optional<int> intercambio;   // CRUN_INTER_OUT before the number is drawn
+};
+VisitaLiberada liberaVisita(db::Connection& c, qint64 crunId, const SaidaVisita& s);
 // The gate-out's interchange number (CRUN_INTER_OUT), as numeraEntrada.
 int numeraSaida(db::Connection& c, qint64 crunId);
+// The same when the visit's number as it stands is known (liberaVisita): kept when there is one, else
+// the counter's next, written on the visit.
+int numeraSaida(db::Connection& c, qint64 crunId, const std::optional<int>& atual);
 
 }  // namespace qv::dados
