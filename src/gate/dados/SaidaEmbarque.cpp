@@ -107,6 +107,56 @@ QString limpo(const QString& t, bool semAcentos)
 
 }  // namespace
 
+namespace {
+
+// What the save needs to know before it writes, read in one statement inside its transaction: the
+// driver registered under the CPF, the handling value of the unit's line (a new release), the
+// transport value of the line chosen on the screen, and, for a new release whose screen holds no
+// pre-registration, the truck's open one found by its plate.
+struct Lido {
+    std::optional<MotoristaRegistrado> motorista;
+    double valorHandling = 0;
+    double valorTransporte = 0;
+    qint64 precadId = 0;
+};
+
+Lido leAntesDeGravar(db::Connection& c, const LiberacaoEmbarque& l, const QString& cpf, const QString& placa)
+{
+    const bool nova = !l.correcao;
+    const qint64 linhaDaUnidade = l.armIdDaUnidade > 0 ? l.armIdDaUnidade : l.armId;
+    const qint64 linhaEscolhida = l.armIdEscolhido > 0 ? l.armIdEscolhido : l.armId;
+    QVariantList params;
+    QString sql = QStringLiteral("SELECT M.MOTO_ID, M.MOTO_NOME, ");
+    // The size goes into the price band's look-up as a number written by the program (the band's own
+    // placeholders come around it).
+    sql += (nova ? subconsultaHandlingPortaria(linhaDaUnidade, l.saida, QString::number(aparaEspacos(l.tamanho).toInt()), params)
+                 : QStringLiteral("NULL")) +
+           QStringLiteral(" AS HAND_VALOR, ");
+    sql += subconsultaTransporteArmador(linhaEscolhida, l.termId, QStringLiteral("?"), params) + QStringLiteral(" AS TRANSP_VLR, ");
+    params << aparaEspacos(l.tamanho);
+    if (nova && l.precadId <= 0) {
+        sql += QStringLiteral("(SELECT P.PRECAD_ID FROM PRECADASTRO P WHERE P.PRECAD_PLACA = ? AND P.PRECAD_COMPLETED = 'F' "
+                              "AND P.PRECAD_TIPO = 'EMB' AND COALESCE(P.PRECAD_RECUSA, 'F') <> 'T' ORDER BY P.PRECAD_ID LIMIT 1)");
+        params << placa;
+    } else {
+        sql += QStringLiteral("NULL");
+    }
+    sql += QStringLiteral(" AS PRECAD_ID FROM (SELECT 1 AS UM) U LEFT JOIN MOTORISTAS M ON M.MOTO_CPF = ?");
+    params << cpf;
+    db::Leitor r = c.le(sql, params);
+    Lido lido;
+    if (!r.proxima())
+        return lido;
+    if (const std::optional<qint64> moto = r.id(QStringLiteral("MOTO_ID")))
+        lido.motorista = MotoristaRegistrado{*moto, r.texto(QStringLiteral("MOTO_NOME"))};
+    lido.valorHandling = r.numero(QStringLiteral("HAND_VALOR"));
+    lido.valorTransporte = r.numero(QStringLiteral("TRANSP_VLR"));
+    lido.precadId = r.inteiro(QStringLiteral("PRECAD_ID"));
+    return lido;
+}
+
+}  // namespace
+
 LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const LiberacaoEmbarque& l)
 {
     return c.transaction([&] {
@@ -115,24 +165,20 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
         g.express = l.express;
         g.nova = !l.correcao;
 
+        const QString placa = semApostrofos(l.placa).trimmed().toUpper();
+        const Lido lido = leAntesDeGravar(c, l, CpfDoMotorista(l.cpf), placa);
         QString cpf = l.cpf;
         QString nome = l.motorista;
-        const qint64 motoId = GravaMotorista(c, cpf, nome);
+        const qint64 motoId = GravaMotorista(c, cpf, nome, lido.motorista);
 
-        const QString placa = semApostrofos(l.placa).trimmed().toUpper();
-        g.precadId = l.precadId;
-        if (g.nova && g.precadId <= 0)
-            g.precadId = preCadastroAbertoDaPlaca(c, placa, QStringLiteral("EMB"));
+        g.precadId = l.precadId > 0 ? l.precadId : lido.precadId;
 
         SaidaVisita s;
         s.atividade = kSaidaEmbarqueVazios;
         s.dataSaida = l.saida;
         s.esperada = l.correcao ? SaidaVisita::Esperada::Liberada : SaidaVisita::Esperada::Aberta;
-        const int tamanho = aparaEspacos(l.tamanho).toInt();
-        const qint64 linhaDaUnidade = l.armIdDaUnidade > 0 ? l.armIdDaUnidade : l.armId;
-        const qint64 linhaEscolhida = l.armIdEscolhido > 0 ? l.armIdEscolhido : l.armId;
         if (g.nova)
-            s.colunas.append({QStringLiteral("CRUN_VL_OUT"), valorHandlingPortaria(c, linhaDaUnidade, l.saida, tamanho)});
+            s.colunas.append({QStringLiteral("CRUN_VL_OUT"), lido.valorHandling});
         s.colunas += {
             {QStringLiteral("NAV_ID_OUT"), l.navId},
             {QStringLiteral("VIAGEM_OUT"), semApostrofos(l.viagem).trimmed().toUpper()},
@@ -140,7 +186,7 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
             {QStringLiteral("PORT_ID_DESC_OUT"), l.portId},
             {QStringLiteral("TRANSP_ID_OUT"), l.transpId},
             {QStringLiteral("PLACA_OUT"), limpo(l.placa, l.express)},
-            {QStringLiteral("CRUN_TRANSP_VL_OUT"), ValorTransporteArmador(c, linhaEscolhida, l.termId, aparaEspacos(l.tamanho))},
+            {QStringLiteral("CRUN_TRANSP_VL_OUT"), lido.valorTransporte},
             {QStringLiteral("MOTOR_OUT"), limpo(l.motorista, l.express)},
             {QStringLiteral("OBS_OUT"), TiraAcentos(semApostrofos(l.observacao).trimmed().toUpper())},
             {QStringLiteral("LACRE_PORTA"), limpo(l.lacrePorta, l.express)},
