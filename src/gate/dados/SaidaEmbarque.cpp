@@ -8,6 +8,7 @@
 #include "containers/regras/Integracao.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "gate/dados/Procedimentos.h"
+#include "common/dados/Configuracao.h"
 #include "gate/dados/Visitas.h"
 
 namespace qv::dados {
@@ -118,6 +119,7 @@ struct Lido {
     double valorHandling = 0;
     double valorTransporte = 0;
     qint64 precadId = 0;
+    std::optional<int> intercambio;   // the visit's gate-out number as it stands
 };
 
 Lido leAntesDeGravar(db::Connection& c, const LiberacaoEmbarque& l, const QString& cpf, const QString& placa)
@@ -141,8 +143,9 @@ Lido leAntesDeGravar(db::Connection& c, const LiberacaoEmbarque& l, const QStrin
     } else {
         sql += QStringLiteral("NULL");
     }
-    sql += QStringLiteral(" AS PRECAD_ID FROM (SELECT 1 AS UM) U LEFT JOIN MOTORISTAS M ON M.MOTO_CPF = ?");
-    params << cpf;
+    sql += QStringLiteral(" AS PRECAD_ID, (SELECT V.CRUN_INTER_OUT FROM CNTR_RUN V WHERE V.CRUN_ID = ?) AS CRUN_INTER_OUT "
+                          "FROM (SELECT 1 AS UM) U LEFT JOIN MOTORISTAS M ON M.MOTO_CPF = ?");
+    params << l.crunId << cpf;
     db::Leitor r = c.le(sql, params);
     Lido lido;
     if (!r.proxima())
@@ -152,6 +155,7 @@ Lido leAntesDeGravar(db::Connection& c, const LiberacaoEmbarque& l, const QStrin
     lido.valorHandling = r.numero(QStringLiteral("HAND_VALOR"));
     lido.valorTransporte = r.numero(QStringLiteral("TRANSP_VLR"));
     lido.precadId = r.inteiro(QStringLiteral("PRECAD_ID"));
+    lido.intercambio = inteiroOpcional(r, QStringLiteral("CRUN_INTER_OUT"));
     return lido;
 }
 
@@ -220,10 +224,6 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
         } else if (g.precadId > 0) {
             s.colunas.append({QStringLiteral("PRECAD_ID_OUT"), g.precadId});
         }
-        s.marcaSaidaAtua = true;
-        const VisitaLiberada v = liberaVisita(c, l.crunId, s);
-        // A stored 0 is no number on the shipment release (the express release keeps it).
-        g.intercambioDaVisita = v.intercambio && (*v.intercambio != 0 || l.express) ? v.intercambio : std::nullopt;
 
         // The booking line: a used-up balance refuses the release (Recusa kSaldoBooking), so nothing of
         // it stays written.
@@ -242,13 +242,24 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
         if (g.precadId > 0)
             fechaPreCadastroLiberacao(c, g.precadId);
         insereLogs(c, logs);
+
+        // The visit last, written once: the release's columns, the gate-out stamp and its interchange
+        // number. The number is drawn just before, only when the visit has none (a stored 0 is none on
+        // the shipment release; the express release keeps it), so the counter's row is held from here
+        // to the commit, as a new gate-in visit holds it; a refused write rolls the number back.
+        const bool semNumero = !lido.intercambio || (*lido.intercambio == 0 && !l.express);
+        g.intercambio = semNumero ? proximoIntercambio(c) : *lido.intercambio;
+        if (semNumero)
+            s.colunas.append({QStringLiteral("CRUN_INTER_OUT"), g.intercambio});
+        s.marcaSaidaAtua = true;
+        liberaVisita(c, l.crunId, s);
         return g;
     });
 }
 
 int numeraLiberacaoEmbarque(db::Connection& c, LiberacaoEmbarqueGravada& g)
 {
-    g.intercambio = numeraSaida(c, g.crunId, g.intercambioDaVisita);
+    Q_UNUSED(c);
     return g.intercambio;
 }
 

@@ -5,16 +5,15 @@
 // reads of Liberacoes.h (the visit's row on the shipment schedule, the booking, the trucks the
 // schedule expects), and their one save.
 //
-// The save is one transaction (gravaLiberacaoEmbarque, then numeraLiberacaoEmbarque from
-// Gravacao::aoFim): the driver, the visit closed or corrected as the screen loaded it, the booking line
-// (a used-up balance refuses the whole save), the gate-out stamp, the "SEB" row, the visit's
+// The save is one transaction (gravaLiberacaoEmbarque): what it must know read in one statement, the
+// driver, the booking line (a used-up balance refuses the whole save), the "SEB" row, the visit's
 // instructions completed, the schedule rows removed, the truck's pre-registration closed (and, on the
-// express release, a completed pre-registration recorded and named by the visit), the log rows, and the
-// interchange number last.
+// express release, a completed pre-registration recorded), the log rows, and last the visit itself,
+// written once as the screen loaded it (closed or corrected, with its gate-out stamp, the express
+// pre-registration and its interchange number, drawn just before when it has none).
 //
 //     Gravacao(this)
 //         .grava([&](db::Connection& c) { g = dados::gravaLiberacaoEmbarque(c, lib); })
-//         .aoFim([&](db::Connection& c) { dados::numeraLiberacaoEmbarque(c, g); })
 
 #include "gate/dados/Liberacoes.h"
 #include "platform/db/Connection.h"
@@ -88,16 +87,16 @@ struct LiberacaoEmbarqueGravada {
     std::optional<int> saldo;       // the booking line's new balance; nullopt when no line moved
     qint64 precadId = 0;            // the truck's pre-registration used and closed (0 none)
     qint64 precadExpress = 0;       // the express pre-registration recorded (0 none)
-    std::optional<int> intercambioDaVisita;   // the visit's number as the release found it (none: one is drawn)
-    int intercambio = 0;            // set by numeraLiberacaoEmbarque
+    int intercambio = 0;            // the visit's gate-out number (kept, or drawn by the save)
 };
 
 // Every write of the save inside the caller's transaction (see the top of this file). The visit must be
 // in the state the screen loaded (open for a new release, released by a shipment for a correction):
 // otherwise Recusa kVisitaNaoEstaMaisAberta. A used-up booking line: Recusa kSaldoBooking.
 LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const LiberacaoEmbarque& l);
-// The gate-out interchange number, last in the transaction: the visit's own when it has one (on the
-// shipment release a 0 counts as none), otherwise the next of the counter.
+// The gate-out interchange number the save gave the visit: its own when it had one (on the shipment
+// release a 0 counts as none), otherwise the counter's next, drawn just before the visit's one write,
+// last in the save.
 int numeraLiberacaoEmbarque(db::Connection& c, LiberacaoEmbarqueGravada& g);
 // The whole save in one transaction of its own.
 LiberacaoEmbarqueGravada salvaLiberacaoEmbarque(db::Connection& c, const LiberacaoEmbarque& l);
