@@ -7,6 +7,7 @@
 
 #include "support/ImpressaoDeTeste.h"
 #include "support/PreCadastrosDeTeste.h"
+#include "support/Relatorios.h"
 
 #include "platform/printing/PortaImpressora.h"
 #include "platform/report/ControleRelatorio.h"
@@ -37,14 +38,7 @@ protected:
         sessao().ModoImpressao = QStringLiteral("U");
         captura = std::make_unique<CapturaImpressao>(QStringList{QStringLiteral("Laser"), QStringLiteral("Bobina")},
                                                      QStringLiteral("Laser"));
-        report::CSTRELATORIO();
-        relatorioAntes = report::ganchos();
-        report::ganchos().progresso = [](QWidget*) { return std::unique_ptr<report::Progresso>(); };
-        report::ganchos().configuraImpressora = [this](QPrinter& impressora) {
-            relatorios.append(pasta.filePath(QStringLiteral("relatorio%1.pdf").arg(relatorios.size() + 1)));
-            impressora.setOutputFormat(QPrinter::PdfFormat);
-            impressora.setOutputFileName(relatorios.last());
-        };
+        capturaRelatorios = std::make_unique<CapturaRelatorios>(relatorios);
         arquivoPorta = pasta.filePath(QStringLiteral("lpt1.txt"));
         impressao::definePorta(QStringLiteral("LPT1"), {impressao::DestinoPorta::Tipo::Arquivo, arquivoPorta});
 
@@ -67,7 +61,7 @@ protected:
         if (!IsSkipped()) {
             impressao::definePorta(QStringLiteral("LPT1"), {impressao::DestinoPorta::Tipo::Dispositivo, QStringLiteral("/dev/lp0")});
             captura.reset();
-            report::ganchos() = relatorioAntes;
+            capturaRelatorios.reset();
             sessao() = sessaoAntes;
         }
         MundoPreCadastros::TearDown();
@@ -102,23 +96,10 @@ protected:
         return t.isEmpty() ? QStringList() : t.split(QStringLiteral("\r\n"));
     }
 
-    // The lines of `linhas` from the first one that begins with `de` up to the one before the first
-    // (after it) that begins with `ate`.
-    static QStringList trecho(const QStringList& linhas, const QString& de, const QString& ate)
-    {
-        qsizetype i = 0;
-        while (i < linhas.size() && !linhas[i].startsWith(de))
-            ++i;
-        qsizetype j = i + 1;
-        while (j < linhas.size() && !linhas[j].startsWith(ate))
-            ++j;
-        return linhas.mid(i, j - i);
-    }
-
     Sessao sessaoAntes;
-    report::GanchosRelatorio relatorioAntes;
     QTemporaryDir pasta;
     QStringList relatorios;   // the PDFs of the report engine's direct prints
+    std::unique_ptr<CapturaRelatorios> capturaRelatorios;
     std::unique_ptr<CapturaImpressao> captura;
     QString arquivoPorta;
 };

@@ -593,16 +593,8 @@ TEST_P(TelaEdicao, DescarregaVisitaEMarcasJuntos)
 TEST_P(TelaEdicao, ImprimeDepoisDeGravar)
 {
     CapturaImpressao captura({QStringLiteral("Laser"), QStringLiteral("Bobina")}, QStringLiteral("Laser"));
-    QTemporaryDir pasta;
     QStringList relatorios;
-    report::CSTRELATORIO();
-    const report::GanchosRelatorio antes = report::ganchos();
-    report::ganchos().progresso = [](QWidget*) { return std::unique_ptr<report::Progresso>(); };
-    report::ganchos().configuraImpressora = [&](QPrinter& impressora) {
-        relatorios.append(pasta.filePath(QStringLiteral("relatorio%1.pdf").arg(relatorios.size() + 1)));
-        impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(relatorios.last());
-    };
+    const CapturaRelatorios capturaRelatorios(relatorios);
     executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_PRINT = 'BOBINA', CONF_COPIA_INTER_PRE_EXP_DRY = 3"));
 
     sessao().ModoImpressao = QStringLiteral("U");
@@ -631,7 +623,6 @@ TEST_P(TelaEdicao, ImprimeDepoisDeGravar)
     const QString texto = textoDoPdf(relatorios.at(0));
     EXPECT_TRUE(texto.contains(QStringLiteral("ABC1234"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("BKG001")));
-    report::ganchos() = antes;
 }
 
 // A long requisition of an integrated line asks the integration: with no service the reply is empty and

@@ -6,6 +6,7 @@
 
 #include "support/BancoDeTeste.h"
 #include "support/ImpressaoDeTeste.h"
+#include "support/Relatorios.h"
 
 #include "platform/report/ControleRelatorio.h"
 #include "shell/Relatorio.h"
@@ -42,14 +43,7 @@ protected:
         captura = std::make_unique<CapturaImpressao>(
             QStringList{QStringLiteral("Laser"), QStringLiteral("BOBINA"), QStringLiteral("Etiquetas")}, QStringLiteral("Laser"));
         // The report engine's direct prints go to PDFs as well.
-        report::CSTRELATORIO();
-        relatorioAntes = report::ganchos();
-        report::ganchos().progresso = [](QWidget*) { return std::unique_ptr<report::Progresso>(); };
-        report::ganchos().configuraImpressora = [this](QPrinter& impressora) {
-            relatorios.append(pastaRelatorios.filePath(QStringLiteral("relatorio%1.pdf").arg(relatorios.size() + 1)));
-            impressora.setOutputFormat(QPrinter::PdfFormat);
-            impressora.setOutputFileName(relatorios.last());
-        };
+        capturaRelatorios = std::make_unique<CapturaRelatorios>(relatorios);
         semeia();
         agora = db().agoraServidor();
     }
@@ -58,7 +52,7 @@ protected:
     {
         if (!IsSkipped()) {
             captura.reset();
-            report::ganchos() = relatorioAntes;
+            capturaRelatorios.reset();
             sessao() = sessaoAntes;
         }
         TesteBanco::TearDown();
@@ -140,23 +134,9 @@ protected:
         return l;
     }
 
-    // The lines of `linhas` from the first one that begins with `de` up to the one before the first
-    // (after it) that begins with `ate`.
-    static QStringList trecho(const QStringList& linhas, const QString& de, const QString& ate)
-    {
-        qsizetype i = 0;
-        while (i < linhas.size() && !linhas[i].startsWith(de))
-            ++i;
-        qsizetype j = i + 1;
-        while (j < linhas.size() && !linhas[j].startsWith(ate))
-            ++j;
-        return linhas.mid(i, j - i);
-    }
-
     Sessao sessaoAntes;
-    report::GanchosRelatorio relatorioAntes;
-    QTemporaryDir pastaRelatorios;
     QStringList relatorios;   // the PDFs of the report engine's direct prints
+    std::unique_ptr<CapturaRelatorios> capturaRelatorios;
     std::unique_ptr<CapturaImpressao> captura;
     QDateTime agora;
 };
