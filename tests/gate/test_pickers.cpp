@@ -360,6 +360,7 @@ TEST_P(Pickers, ClosingWithoutAChoiceHandsNothing)
         SCOPED_TRACE(c.nome);
         abridor->reinicia();
         QWidget* picker = guarda(c.abre());
+        const QPointer<QWidget> vivo(picker);  // a closed picker deletes itself
         EXPECT_EQ(picker->objectName(), QLatin1String(c.nome));
         EXPECT_FALSE(abridor->isEnabled());
         EXPECT_EQ(picker->findChild<reg::GradeLista*>(QStringLiteral("grdPreCad"))->quantidade(), 2);
@@ -368,7 +369,7 @@ TEST_P(Pickers, ClosingWithoutAChoiceHandsNothing)
             clica(picker, QStringLiteral("cmdSair"));
         else
             fechaJanela(picker);
-        EXPECT_FALSE(picker->isVisible());
+        EXPECT_TRUE(!vivo || !vivo->isVisible());
         EXPECT_TRUE(abridor->isEnabled());
         EXPECT_TRUE(abridor->recebidos.isEmpty());
         EXPECT_TRUE(abridor->linhasRecebidas.isEmpty());
@@ -498,6 +499,7 @@ TEST_P(Pickers, TheExportListSearchesOrdersAndHandsThePlateBack)
 
     ModoRelTruck() = QStringLiteral("S");
     auto* lista = guarda(frmRelTruck::abre(abridor, abridor->receptorDaLista()));
+    const QPointer<QWidget> vivo(lista);  // the list deletes itself once it closes
     EXPECT_EQ(lista->windowTitle(), QStringLiteral("Relação de Caminhões - Liberaração Exportação "));
     EXPECT_FALSE(abridor->isEnabled());
     reg::GradeLista* g = lista->grade();
@@ -545,7 +547,7 @@ TEST_P(Pickers, TheExportListSearchesOrdersAndHandsThePlateBack)
     EXPECT_EQ(abridor->caixa(QStringLiteral("txtMotorista")), QStringLiteral("ANTES"));
     EXPECT_TRUE(abridor->recebidos.isEmpty());
     EXPECT_TRUE(abridor->isEnabled());
-    EXPECT_FALSE(lista->isVisible());
+    EXPECT_TRUE(!vivo || !vivo->isVisible());
 }
 
 QV_NOS_DOIS_BANCOS(Pickers);
