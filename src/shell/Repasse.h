@@ -14,6 +14,10 @@ struct Repasse {
     // alteration of the row PreCadastroId (Alterar), or a new one (Incluir, id 0).
     bool PreCadastroAlteracao = false;
     qint64 PreCadastroId = 0;
+    // The receipt pre-registration the receipt edit window (frmZIRPreCadReceb) opens from its open
+    // list: an alteration of the row PreCadRecebId (Alterar), or a new one (Incluir, id 0).
+    bool PreCadRecebAlteracao = false;
+    qint64 PreCadRecebId = 0;
 };
 
 // The one set of handed-over values of the program.
