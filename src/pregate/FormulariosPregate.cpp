@@ -1,5 +1,6 @@
 #include "pregate/FormulariosPregate.h"
 
+#include "pregate/frmPreCadReceb.h"
 #include "pregate/frmPreCadastro.h"
 #include "pregate/frmZIRPreCadastro.h"
 #include "shell/Formularios.h"
@@ -10,6 +11,7 @@ void registraFormulariosPregate()
 {
     registraFormulario(QStringLiteral("frmPreCadastro"), [] { return new frmPreCadastro; });
     registraFormulario(QStringLiteral("frmZIRPreCadastro"), [] { return new frmZIRPreCadastro; });
+    registraFormulario(QStringLiteral("frmPreCadReceb"), [] { return new frmPreCadReceb; });
 }
 
 }  // namespace qv
