@@ -433,10 +433,7 @@ QColor frmPreCadReceb::corDaLinha(const dados::PreCadRecebAberto& p)
     QColor cor = corDaAutorizacao(p.autor, p.viaApp());
     const std::optional<QString>& autor = p.autor;
     const bool armadorPaga = autor == QLatin1String("E");
-    // Whether the receipt authorisation is still decided for the row at each refresh: a survey under
-    // way past the estimate (none of awaiting survey, awaiting estimate, sound).
-    const bool decide = p.status && *p.status != QLatin1String("WS") && *p.status != QLatin1String("WE") &&
-                        *p.status != QLatin1String("OK");
+    const bool decide = p.decideAutorizacao();
     // With damage charged to the user or the carrier the row shows what was decided before this run,
     // and blocked while nothing was.
     const auto corComCobranca = [&] { return autor ? corDaAutorizacao(autor, p.viaApp()) : kCorBloqueado; };
