@@ -1,6 +1,8 @@
 #include "common/FrmImagemAmpliadaFoto.h"
 
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -49,7 +51,11 @@ FrmImagemAmpliadaFoto::FrmImagemAmpliadaFoto()
     l->addStretch();
     connect(sair, &QPushButton::clicked, this, &QWidget::close);
 
-    resize(1024, 768);
+    // Sized as maximised from the start, so a picture fitted right after the show keeps its fit.
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        setGeometry(tela->availableGeometry());
+    else
+        resize(1024, 768);
     setWindowState(Qt::WindowMaximized);
     dispoe();
 }
