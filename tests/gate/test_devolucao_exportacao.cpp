@@ -284,7 +284,7 @@ TEST_P(DevolucaoExportacao, TheTruckCheckRefusesAPreRegistrationThatCannotComeIn
     abreDevolucao();
     digitaNumero(numero);
     prompts.limpa();
-    preenche(QStringLiteral("txtPlaca"), QStringLiteral("xyz9a88"), QStringLiteral("txtBkg"));
+    preenche(QStringLiteral("txtPlaca"), QStringLiteral("xyz9a88"), QStringLiteral("txtMGW"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Placa do Caminhão (XYZ9A88) não esta no Pre-Cadastro !")});
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
 }

@@ -32,37 +32,104 @@ QDateTime aoMinuto(const QDateTime& d)
     return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
 }
 
-// The release being cancelled, read again in the save's transaction: the unit's newest visit with its
-// booking (when the row is there), the unit's registered type and whether the booking has a line of it.
-struct SaidaCancelada {
-    qint64 crunId = 0;
-    bool completa = false;
+// What the save must know before it writes, read in one statement inside its transaction: the open
+// visit; the unit's newest visit (the release being cancelled) with its booking, when the row is there,
+// the unit's registered type and whether the booking has a line of it; the truck's export-return
+// pre-registration for the plate and the unit, with its damage-line count; the driver by CPF; whether
+// the unit is registered and the chosen type's kind and size; the line's handling value; whether an
+// instruction waits for the unit.
+struct Lido {
+    std::optional<VisitaAberta> aberta;
+    qint64 saidaId = 0;
+    bool saidaCompleta = false;
     std::optional<int> atividadeSaida;
     qint64 bkgId = 0;
     QString bkgNumero;
-    qint64 typeId = 0;
+    qint64 typeRegistrado = 0;
     bool temLinha = false;
+    std::optional<PreCadastroExportacao> preCadastro;
+    int itensPreEstimativa = 0;
+    std::optional<MotoristaRegistrado> motorista;
+    bool registrada = false;
+    QString typeTipo;
+    QVariant typeTam;
+    double valorHandling = 0;
+    bool instrucao = false;
 };
 
-std::optional<SaidaCancelada> leSaidaCancelada(db::Connection& c, const QString& numero)
+Lido leAntesDeGravar(db::Connection& c, const DevolucaoExportacao& d, const QString& placa)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT R.CRUN_ID, R.CRUN_COMPLETED, R.ACTVY_ID_OUT, B.BKG_ID, B.BKG_NUMERO, K.TYPE_ID, "
-                                       "(SELECT COUNT(*) FROM BKGCNTR L WHERE L.BKG_ID = B.BKG_ID AND L.TYPE_ID = K.TYPE_ID) AS LINHAS "
-                                       "FROM CNTR_RUN R INNER JOIN CONTAINER K ON K.CNTR_ID = R.CNTR_ID "
-                                       "LEFT JOIN BOOKING B ON B.BKG_ID = R.BKG_ID "
-                                       "WHERE R.CRUN_ID = (SELECT MAX(CRUN_ID) FROM CNTR_RUN WHERE CRUN_NUMERO = ?)"),
-                        {numero});
+    QVariantList params;
+    QString sql = QStringLiteral("SELECT T.TYPE_TIPO, T.TYPE_TAM, (SELECT C.CNTR_ID FROM CONTAINER C WHERE C.CNTR_NUMERO = ?) AS CNTR_ID, ");
+    params << d.numero;
+    sql += subconsultaHandlingPortaria(d.armId, d.entrada, QStringLiteral("COALESCE(T.TYPE_TAM, 0)"), params) + QStringLiteral(" AS HAND_VALOR, ");
+    sql += QStringLiteral("CASE WHEN ") + condicaoInstrucaoPendente(d.numero, params) + QStringLiteral(" THEN 1 ELSE 0 END AS INSTRUCAO, ");
+    sql += QStringLiteral("M.MOTO_ID, M.MOTO_NOME, V.CRUN_ID, V.ACTVY_ID_IN, V.CRUN_INTER_IN, V.ACTVY_NOME, "
+                          "S.SAIDA_ID, S.CRUN_COMPLETED, S.ACTVY_ID_OUT, S.BOOKING_ID, S.BKG_NUMERO, S.TIPO_REGISTRADO, S.LINHAS, "
+                          "P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_DATA, P.ITENS "
+                          "FROM (SELECT 1 AS UM) U LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = ? ");
+    params << d.typeId;
+    sql += QStringLiteral("LEFT JOIN MOTORISTAS M ON M.MOTO_CPF = ? ");
+    params << CpfDoMotorista(d.cpf);
+    sql += QStringLiteral("LEFT JOIN (") + consultaVisitaAberta(d.numero, params) + QStringLiteral(") V ON 1 = 1 ");
+    sql += QStringLiteral("LEFT JOIN (SELECT R.CRUN_ID AS SAIDA_ID, R.CRUN_COMPLETED, R.ACTVY_ID_OUT, B.BKG_ID AS BOOKING_ID, B.BKG_NUMERO, "
+                          "K.TYPE_ID AS TIPO_REGISTRADO, (SELECT COUNT(*) FROM BKGCNTR L WHERE L.BKG_ID = B.BKG_ID "
+                          "AND L.TYPE_ID = K.TYPE_ID) AS LINHAS FROM CNTR_RUN R INNER JOIN CONTAINER K ON K.CNTR_ID = R.CNTR_ID "
+                          "LEFT JOIN BOOKING B ON B.BKG_ID = R.BKG_ID "
+                          "WHERE R.CRUN_ID = (SELECT MAX(X.CRUN_ID) FROM CNTR_RUN X WHERE X.CRUN_NUMERO = ?)) S ON 1 = 1 ");
+    params << d.numero;
+    sql += QStringLiteral("LEFT JOIN (SELECT P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_DATA, "
+                          "(SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA I WHERE I.PRECAD_ID = P.PRECAD_ID) AS ITENS FROM PRECADRECEB P "
+                          "INNER JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID INNER JOIN NAVIOS N ON N.NAV_ID = P.NAV_ID "
+                          "INNER JOIN CLIENTES L ON L.CLIENTE_ID = P.CLIENTE_ID INNER JOIN CNTR_TYPE Y ON Y.TYPE_ID = P.TYPE_ID "
+                          "INNER JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID INNER JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
+                          "WHERE P.PRECAD_PLACA = ? AND P.PRECAD_COMPLETED = 'F' AND P.PRECAD_CONTAINER = ? AND P.PRECAD_TIPO = ? "
+                          "ORDER BY P.PRECAD_ID DESC LIMIT 1) P ON 1 = 1");
+    params << placa << d.numero << kPreCadExportacao;
+    db::Leitor l = c.le(sql, params);
+    Lido r;
     if (!l.proxima())
-        return std::nullopt;
-    SaidaCancelada s;
-    s.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
-    s.completa = apara(l, QStringLiteral("CRUN_COMPLETED")) == QLatin1String("T");
-    s.atividadeSaida = inteiroOpcional(l, QStringLiteral("ACTVY_ID_OUT"));
-    s.bkgId = idOuZero(l, QStringLiteral("BKG_ID"));
-    s.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
-    s.typeId = idOuZero(l, QStringLiteral("TYPE_ID"));
-    s.temLinha = l.inteiro(QStringLiteral("LINHAS")) > 0;
-    return s;
+        return r;
+    r.aberta = visitaAbertaDaLinha(l);
+    r.saidaId = idOuZero(l, QStringLiteral("SAIDA_ID"));
+    r.saidaCompleta = apara(l, QStringLiteral("CRUN_COMPLETED")) == QLatin1String("T");
+    r.atividadeSaida = inteiroOpcional(l, QStringLiteral("ACTVY_ID_OUT"));
+    r.bkgId = idOuZero(l, QStringLiteral("BOOKING_ID"));
+    r.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
+    r.typeRegistrado = idOuZero(l, QStringLiteral("TIPO_REGISTRADO"));
+    r.temLinha = idOuZero(l, QStringLiteral("LINHAS")) > 0;
+    if (const std::optional<qint64> precad = l.id(QStringLiteral("PRECAD_ID"))) {
+        PreCadastroExportacao p;
+        p.precadId = *precad;
+        p.autorizacaoNula = l.nulo(QStringLiteral("PRECAD_AUTOR"));
+        p.autorizacao = apara(l, QStringLiteral("PRECAD_AUTOR"));
+        p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
+        p.status = apara(l, QStringLiteral("PRE_STATUS"));
+        if (!l.nulo(QStringLiteral("PRECAD_DATA")))
+            p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
+        r.preCadastro = p;
+        r.itensPreEstimativa = int(idOuZero(l, QStringLiteral("ITENS")));
+    }
+    if (const std::optional<qint64> moto = l.id(QStringLiteral("MOTO_ID")))
+        r.motorista = MotoristaRegistrado{*moto, l.texto(QStringLiteral("MOTO_NOME"))};
+    r.registrada = !l.nulo(QStringLiteral("CNTR_ID"));
+    r.typeTipo = aparaEspacos(l.texto(QStringLiteral("TYPE_TIPO")));
+    r.typeTam = l.valor(QStringLiteral("TYPE_TAM"));
+    r.valorHandling = l.numero(QStringLiteral("HAND_VALOR"));
+    r.instrucao = l.inteiro(QStringLiteral("INSTRUCAO")) != 0;
+    return r;
+}
+
+// Why a pre-registration keeps the unit out, with its damage-line count known.
+QString recusaDoPreCadastro(const PreCadastroExportacao& p, int itens)
+{
+    if (p.autorizacao == QLatin1String("F"))
+        return QStringLiteral("Container sem Autorização de Recebimento !");
+    if (p.recusa == QLatin1String("T"))
+        return QStringLiteral("Container com Recusa !");
+    if (p.status == QLatin1String("WS") || p.status == QLatin1String("WE"))
+        return itens > 0 ? QStringLiteral("Container sem Estimativa Finalizada !") : QStringLiteral("Container Aguardando Vistoria no Pre-Cadastro !");
+    return {};
 }
 
 bool saidaDeExportacao(const std::optional<int>& atividade)
@@ -193,14 +260,8 @@ std::optional<PreCadastroExportacao> preCadastroExportacao(db::Connection& c, co
 
 QString recusaDoPreCadastroExportacao(db::Connection& c, const PreCadastroExportacao& p)
 {
-    if (p.autorizacao == QLatin1String("F"))
-        return QStringLiteral("Container sem Autorização de Recebimento !");
-    if (p.recusa == QLatin1String("T"))
-        return QStringLiteral("Container com Recusa !");
-    if (p.status == QLatin1String("WS") || p.status == QLatin1String("WE"))
-        return QtdItensPreEstimativa(c, p.precadId) > 0 ? QStringLiteral("Container sem Estimativa Finalizada !")
-                                                        : QStringLiteral("Container Aguardando Vistoria no Pre-Cadastro !");
-    return {};
+    const bool emVistoria = p.status == QLatin1String("WS") || p.status == QLatin1String("WE");
+    return recusaDoPreCadastro(p, emVistoria ? QtdItensPreEstimativa(c, p.precadId) : 0);
 }
 
 DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const DevolucaoExportacao& d)
@@ -208,49 +269,49 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
     return c.transaction([&] {
         DevolucaoExportacaoGravada g;
 
-        // What the database holds now: the open visit (a correction) or the release being cancelled.
-        const std::optional<VisitaAberta> aberta = visitaAberta(c, d.numero);
-        qint64 typeRegistrado = 0;
-        QString bkgNumero;
+        // What the database holds now: the open visit (a correction) or the release being cancelled,
+        // and the truck's pre-registration found again by plate and unit.
+        const QString placa = limpo(d.placa).remove(QLatin1Char('-'));
+        const Lido lido = leAntesDeGravar(c, d, placa);
+        const std::optional<VisitaAberta>& aberta = lido.aberta;
         if (!aberta && d.ultimaSaidaTela > 0) {
-            const std::optional<SaidaCancelada> s = leSaidaCancelada(c, d.numero);
-            if (!s || s->crunId != d.ultimaSaidaTela || !s->completa || !saidaDeExportacao(s->atividadeSaida))
+            if (lido.saidaId != d.ultimaSaidaTela || !lido.saidaCompleta || !saidaDeExportacao(lido.atividadeSaida))
                 throw Recusa(kSaidaMudouEmOutraEstacao);
-            g.ultimaSaidaId = s->crunId;
-            g.bkgId = s->bkgId;
-            bkgNumero = s->bkgNumero;
-            typeRegistrado = s->typeId;
+            g.ultimaSaidaId = lido.saidaId;
+            g.bkgId = lido.bkgId;
             // Refused before anything is written: the unit goes back to the line of its registered type.
-            if (g.bkgId > 0 && !s->temLinha)
+            if (g.bkgId > 0 && !lido.temLinha)
                 throw Recusa(kTipoForaDoBooking);
         }
+        const QString bkgNumero = lido.bkgNumero;
+        const qint64 typeRegistrado = lido.typeRegistrado;
 
-        // The truck's pre-registration, found again by plate and unit, with the plate check's refusals;
-        // a correction without one keeps the pre-registration its visit names.
-        const QString placa = limpo(d.placa).remove(QLatin1Char('-'));
+        // The plate check's refusals, repeated on the pre-registration as it stands; a correction without
+        // one keeps the pre-registration its visit names.
         bool preCadastroAberto = false;
-        if (const std::optional<PreCadastroExportacao> p = preCadastroExportacao(c, placa, d.numero)) {
-            if (const QString recusa = recusaDoPreCadastroExportacao(c, *p); !recusa.isEmpty())
+        if (const std::optional<PreCadastroExportacao>& p = lido.preCadastro) {
+            if (const QString recusa = recusaDoPreCadastro(*p, lido.itensPreEstimativa); !recusa.isEmpty())
                 throw Recusa(recusa);
             if (p->data.isValid() && aoMinuto(p->data) > d.entrada)
                 throw Recusa(kEntradaAntesDoPreCadastro);
             g.precadId = p->precadId;
             preCadastroAberto = true;
         } else if (aberta) {
-            const std::optional<QVariantMap> v = leVisita(c, aberta->crunId, {QStringLiteral("PRECAD_ID_IN")});
-            if (v && !v->value(QStringLiteral("PRECAD_ID_IN")).isNull()) {
-                g.precadId = v->value(QStringLiteral("PRECAD_ID_IN")).toLongLong();
-                preCadastroAberto =
-                    c.scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADRECEB WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'F'"), {g.precadId})
-                        .isValid();
+            db::Leitor l = c.le(QStringLiteral("SELECT R.PRECAD_ID_IN, P.PRECAD_COMPLETED FROM CNTR_RUN R "
+                                               "LEFT JOIN PRECADRECEB P ON P.PRECAD_ID = R.PRECAD_ID_IN WHERE R.CRUN_ID = ?"),
+                                {aberta->crunId});
+            if (l.proxima() && !l.nulo(QStringLiteral("PRECAD_ID_IN"))) {
+                g.precadId = l.inteiro(QStringLiteral("PRECAD_ID_IN"));
+                preCadastroAberto = apara(l, QStringLiteral("PRECAD_COMPLETED")) == QLatin1String("F");
             }
         }
 
         QString cpf = d.cpf;
         QString nome = d.motorista;
-        const qint64 motoId = GravaMotorista(c, cpf, nome);
+        const qint64 motoId = GravaMotorista(c, cpf, nome, lido.motorista);
 
-        const UnidadeDaEntradaGravada u = gravaUnidadeDaEntrada(c, {d.numero, d.typeId, d.tara, d.mgw, d.fabricacao});
+        const UnidadeDaEntradaGravada u =
+            gravaUnidadeDaEntrada(c, {d.numero, d.typeId, d.tara, d.mgw, d.fabricacao}, lido.typeTipo, lido.typeTam, lido.registrada);
         g.cntrId = u.cntrId;
         QList<LinhaLog> logs{{d.numero, QStringLiteral("Container - Talvik"), u.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
                               d.usuario, kTela}};
@@ -263,7 +324,6 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
                    {observacao, QStringLiteral("\r\n") + observacao, g.ultimaSaidaId});
         }
 
-        const QString tamanho = aparaEspacos(u.typeTam.toString());
         EntradaVisita e;
         e.atividade = kEntradaExportacao;
         e.numero = d.numero;
@@ -274,7 +334,7 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
         e.reefer = u.typeTipo == QLatin1String("R");
         e.carimbaCorrecao = true;
         if (!aberta)
-            e.valorHandling = valorHandlingPortaria(c, d.armId, d.entrada, tamanho.toInt());
+            e.valorHandling = lido.valorHandling;
         e.colunas = {
             {QStringLiteral("SOLIC_SERV_IN"), textoOuNulo(limpo(d.solicitacao))},
             {QStringLiteral("NAV_ID_IN"), d.navId},
@@ -317,7 +377,7 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
             g.linhaDevolvida = DevolveSaidaBooking(c, g.bkgId, typeRegistrado);
         logs.append({d.numero, QStringLiteral("Receb.Vz.Exportacao - Talvik"), atividade, d.usuario, kTela});
 
-        if (vinculaInstrucaoAVisita(c, d.numero, g.crunId))
+        if (lido.instrucao && vinculaInstrucaoAVisita(c, d.numero, g.crunId))
             logs.append({d.numero, QStringLiteral("Instrucao - Talvik"), QStringLiteral("Instrucao"), d.usuario, kTela});
         insereLogs(c, logs);
         return g;
