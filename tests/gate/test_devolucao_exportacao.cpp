@@ -84,11 +84,12 @@ TEST_P(DevolucaoExportacao, AReleasedUnitComesBackAndItsBookingLineIsGivenBack)
         digitaNumero(numero.toLower());
         EXPECT_EQ(prompts.textos(), QStringList());
         for (const auto& [caixa, esperado] :
-             {std::pair{"txtCntr", numero.toLatin1().constData()}, {"txtTpCntr", "22G1"}, {"txtTara", "2200"}, {"txtCodArm", "MSC"},
+             {std::pair{"txtTpCntr", "22G1"}, {"txtTara", "2200"}, {"txtCodArm", "MSC"},
               {"txtBkg", "BKG-1"}, {"txtPlaca", "ABC1D23"}, {"txtCodTransp", "RAP"}, {"txtRg", "12345678909"},
               {"txtMotorista", "JOSE DA SILVA"}, {"txtCodNav", "MSCA"}, {"txtCodCliente", "EXP01"}, {"txtViagem", "V77"},
               {"txtDepot", "SSZ"}})
             EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString::fromLatin1(esperado)) << caixa;
+        EXPECT_EQ(texto(QStringLiteral("txtCntr")), numero);
         EXPECT_FALSE(acha<QLineEdit>(tela, QStringLiteral("txtBkg"))->isEnabled());
         EXPECT_EQ(acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"))->toPlainText(), QStringLiteral("CANCELAMENTO DE EXPORTACAO BKG=BKG-1"));
         EXPECT_EQ(form()->saidaLembrada(), r.saidaId);
