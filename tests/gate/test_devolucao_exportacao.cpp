@@ -76,6 +76,8 @@ TEST_P(DevolucaoExportacao, AReleasedUnitComesBackAndItsBookingLineIsGivenBack)
         const QString numero = numeroComDigito(atividade == 17 ? QStringLiteral("MSCU200001") : QStringLiteral("MSCU200002"));
         const Retorno r = retorno(numero, bkg, atividade);
         executa(QStringLiteral("INSERT INTO CNTR_AUTOR_REC (PRECAD_ID) VALUES (?)"), {r.precadId});
+        // One pre-registration surveyed with an estimate, the other without.
+        const qint64 preEsmt = atividade == 17 ? preEstimativa(r.precadId, 2) : 0;
         insere(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, INST_TEXTO, INST_ATIVO, INST_COMPLETED) VALUES (?, 'LAVAR', 'T', NULL) "
                               "RETURNING INST_ID"),
                {r.cntrId});
@@ -126,6 +128,11 @@ TEST_P(DevolucaoExportacao, AReleasedUnitComesBackAndItsBookingLineIsGivenBack)
         EXPECT_EQ(valor(QStringLiteral("SELECT OBS_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {r.saidaId}).toString(),
                   QStringLiteral("LIBERADO PARA EXPORTACAO\r\nCANCELAMENTO DE EXPORTACAO BKG=BKG-1"));
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE CHAVE_ID = ? AND STATUS = 'EEX'"), {crun}), 1);
+        // The pre-gate survey is the visit's: its status, and its estimate when there is one.
+        EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("AR"));
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ? AND PRE_ESMT_ID = ?"), {crun, preEsmt}),
+                  preEsmt ? 1 : 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ?"), {crun}), preEsmt ? 2 : 0);
         EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_ID FROM CNTR_AUTOR_REC WHERE PRECAD_ID = ?"), {r.precadId}).toLongLong(), crun);
         EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADRECEB WHERE PRECAD_ID = ?"), {r.precadId}).toString(),
                   QStringLiteral("T"));

@@ -49,6 +49,8 @@ struct Lido {
     bool temLinha = false;
     std::optional<PreCadastroExportacao> preCadastro;
     int itensPreEstimativa = 0;
+    int preEstimativas = 0;     // the pre-registration's estimate revisions
+    QVariant dataVistoria;      // its survey date (DATA_VIST)
     std::optional<MotoristaRegistrado> motorista;
     bool registrada = false;
     QString typeTipo;
@@ -66,7 +68,7 @@ Lido leAntesDeGravar(db::Connection& c, const DevolucaoExportacao& d, const QStr
     sql += QStringLiteral("CASE WHEN ") + condicaoInstrucaoPendente(d.numero, params) + QStringLiteral(" THEN 1 ELSE 0 END AS INSTRUCAO, ");
     sql += QStringLiteral("M.MOTO_ID, M.MOTO_NOME, V.CRUN_ID, V.ACTVY_ID_IN, V.CRUN_INTER_IN, V.ACTVY_NOME, "
                           "S.SAIDA_ID, S.CRUN_COMPLETED, S.ACTVY_ID_OUT, S.BOOKING_ID, S.BKG_NUMERO, S.TIPO_REGISTRADO, S.LINHAS, "
-                          "P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_DATA, P.ITENS "
+                          "P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_DATA, P.ITENS, P.REVISOES, P.DATA_VIST "
                           "FROM (SELECT 1 AS UM) U LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = ? ");
     params << d.typeId;
     sql += QStringLiteral("LEFT JOIN MOTORISTAS M ON M.MOTO_CPF = ? ");
@@ -78,8 +80,9 @@ Lido leAntesDeGravar(db::Connection& c, const DevolucaoExportacao& d, const QStr
                           "LEFT JOIN BOOKING B ON B.BKG_ID = R.BKG_ID "
                           "WHERE R.CRUN_ID = (SELECT MAX(X.CRUN_ID) FROM CNTR_RUN X WHERE X.CRUN_NUMERO = ?)) S ON 1 = 1 ");
     params << d.numero;
-    sql += QStringLiteral("LEFT JOIN (SELECT P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_DATA, "
-                          "(SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA I WHERE I.PRECAD_ID = P.PRECAD_ID) AS ITENS FROM PRECADRECEB P "
+    sql += QStringLiteral("LEFT JOIN (SELECT P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_DATA, P.DATA_VIST, "
+                          "(SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA I WHERE I.PRECAD_ID = P.PRECAD_ID) AS ITENS, "
+                          "(SELECT COUNT(*) FROM PRE_ESTIMATIVAS E WHERE E.PRECAD_ID = P.PRECAD_ID) AS REVISOES FROM PRECADRECEB P "
                           "INNER JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID INNER JOIN NAVIOS N ON N.NAV_ID = P.NAV_ID "
                           "INNER JOIN CLIENTES L ON L.CLIENTE_ID = P.CLIENTE_ID INNER JOIN CNTR_TYPE Y ON Y.TYPE_ID = P.TYPE_ID "
                           "INNER JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID INNER JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
@@ -109,6 +112,9 @@ Lido leAntesDeGravar(db::Connection& c, const DevolucaoExportacao& d, const QStr
             p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
         r.preCadastro = p;
         r.itensPreEstimativa = int(idOuZero(l, QStringLiteral("ITENS")));
+        r.preEstimativas = int(idOuZero(l, QStringLiteral("REVISOES")));
+        if (!l.nulo(QStringLiteral("DATA_VIST")))
+            r.dataVistoria = l.dataHora(QStringLiteral("DATA_VIST"));
     }
     if (const std::optional<qint64> moto = l.id(QStringLiteral("MOTO_ID")))
         r.motorista = MotoristaRegistrado{*moto, l.texto(QStringLiteral("MOTO_NOME"))};
@@ -335,6 +341,11 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
         e.carimbaCorrecao = true;
         if (!aberta)
             e.valorHandling = lido.valorHandling;
+        // A new visit takes the pre-gate survey (its date, and its status in place of "WS") in its own
+        // INSERT, as prCopiaEstimativa would set them after: the visit row is written once.
+        const bool surveyNaInsercao = !aberta && lido.preCadastro;
+        if (surveyNaInsercao)
+            e.statusNovo = lido.preCadastro->status;
         e.colunas = {
             {QStringLiteral("SOLIC_SERV_IN"), textoOuNulo(limpo(d.solicitacao))},
             {QStringLiteral("NAV_ID_IN"), d.navId},
@@ -349,6 +360,8 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
         };
         if (g.precadId > 0)
             e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
+        if (surveyNaInsercao && !lido.dataVistoria.isNull())
+            e.colunas.append({QStringLiteral("CRUN_DT_VISTORIA"), lido.dataVistoria});
         if (motoId > 0)
             e.colunas.append({QStringLiteral("MOTO_ID_IN"), motoId});
         if (g.bkgId > 0) {
@@ -367,7 +380,8 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
 
         if (g.precadId > 0) {
             c.exec(QStringLiteral("UPDATE CNTR_AUTOR_REC SET CRUN_ID = ? WHERE PRECAD_ID = ?"), {g.crunId, g.precadId});
-            if (preCadastroAberto)
+            // The estimate revisions, when there are any (the survey went with the new visit's INSERT).
+            if (preCadastroAberto && (!surveyNaInsercao || lido.preEstimativas > 0))
                 prCopiaEstimativa(c, g.precadId, g.crunId);
             fechaPreCadastroReceb(c, g.precadId, d.numero);
         }
