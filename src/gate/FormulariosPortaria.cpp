@@ -5,6 +5,7 @@
 #include "gate/frmLibVzTransf.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmRecTransVz.h"
+#include "gate/frmRecVzExp.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -13,6 +14,7 @@ void registraFormulariosPortaria()
 {
     registraFormulario(QStringLiteral("frmRecDescVazios"), [] { return new frmRecDescVazios; });
     registraFormulario(QStringLiteral("frmRecTransVz"), [] { return new frmRecTransVz; });
+    registraFormulario(QStringLiteral("frmRecVzExp"), [] { return new frmRecVzExp; });
     registraFormulario(QStringLiteral("frmLibVzEmb"), [] { return new frmLibVzEmb; });
     registraFormulario(QStringLiteral("frmLibVzEmbExpress"), [] { return new frmLibVzEmbExpress; });
     registraFormulario(QStringLiteral("frmLibVzTransf"), [] { return new frmLibVzTransf; });

@@ -1,0 +1,417 @@
+#include "gate/dados/DevolucaoExportacao.h"
+
+#include "common/Gravacao.h"
+#include "common/Texto.h"
+#include "common/dados/Logs.h"
+#include "common/dados/Valores.h"
+#include "containers/regras/Integracao.h"
+#include "containers/regras/MotoristasPortaria.h"
+#include "containers/regras/PreCadRecebimento.h"
+#include "gate/dados/Procedimentos.h"
+#include "gate/dados/Visitas.h"
+#include "planning/dados/Bookings.h"
+
+namespace qv::dados {
+
+namespace {
+
+const QString kTela = QStringLiteral("Receb.Vz.Exportacao");
+
+QString limpo(const QString& t)
+{
+    return semApostrofos(t).trimmed().toUpper();
+}
+
+qint64 idOuZero(const db::Leitor& l, const QString& coluna)
+{
+    return l.nulo(coluna) ? 0 : l.inteiro(coluna);
+}
+
+QDateTime aoMinuto(const QDateTime& d)
+{
+    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
+}
+
+// What the save must know before it writes, read in one statement inside its transaction: the open
+// visit; the unit's newest visit (the release being cancelled) with its booking, when the row is there,
+// the unit's registered type and whether the booking has a line of it; the truck's export-return
+// pre-registration for the plate and the unit, with its damage-line count; the driver by CPF; whether
+// the unit is registered and the chosen type's kind and size; the line's handling value; whether an
+// instruction waits for the unit.
+struct Lido {
+    std::optional<VisitaAberta> aberta;
+    qint64 saidaId = 0;
+    bool saidaCompleta = false;
+    std::optional<int> atividadeSaida;
+    qint64 bkgId = 0;
+    QString bkgNumero;
+    qint64 typeRegistrado = 0;
+    bool temLinha = false;
+    std::optional<PreCadastroExportacao> preCadastro;
+    int itensPreEstimativa = 0;
+    int preEstimativas = 0;     // the pre-registration's estimate revisions
+    QVariant dataVistoria;      // its survey date (DATA_VIST)
+    std::optional<MotoristaRegistrado> motorista;
+    bool registrada = false;
+    QString typeTipo;
+    QVariant typeTam;
+    double valorHandling = 0;
+    bool instrucao = false;
+};
+
+Lido leAntesDeGravar(db::Connection& c, const DevolucaoExportacao& d, const QString& placa)
+{
+    QVariantList params;
+    QString sql = QStringLiteral("SELECT T.TYPE_TIPO, T.TYPE_TAM, (SELECT C.CNTR_ID FROM CONTAINER C WHERE C.CNTR_NUMERO = ?) AS CNTR_ID, ");
+    params << d.numero;
+    sql += subconsultaHandlingPortaria(d.armId, d.entrada, QStringLiteral("COALESCE(T.TYPE_TAM, 0)"), params) + QStringLiteral(" AS HAND_VALOR, ");
+    sql += QStringLiteral("CASE WHEN ") + condicaoInstrucaoPendente(d.numero, params) + QStringLiteral(" THEN 1 ELSE 0 END AS INSTRUCAO, ");
+    sql += QStringLiteral("M.MOTO_ID, M.MOTO_NOME, V.CRUN_ID, V.ACTVY_ID_IN, V.CRUN_INTER_IN, V.ACTVY_NOME, "
+                          "S.SAIDA_ID, S.CRUN_COMPLETED, S.ACTVY_ID_OUT, S.BOOKING_ID, S.BKG_NUMERO, S.TIPO_REGISTRADO, S.LINHAS, "
+                          "P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_DATA, P.ITENS, P.REVISOES, P.DATA_VIST "
+                          "FROM (SELECT 1 AS UM) U LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = ? ");
+    params << d.typeId;
+    sql += QStringLiteral("LEFT JOIN MOTORISTAS M ON M.MOTO_CPF = ? ");
+    params << CpfDoMotorista(d.cpf);
+    sql += QStringLiteral("LEFT JOIN (") + consultaVisitaAberta(d.numero, params) + QStringLiteral(") V ON 1 = 1 ");
+    sql += QStringLiteral("LEFT JOIN (SELECT R.CRUN_ID AS SAIDA_ID, R.CRUN_COMPLETED, R.ACTVY_ID_OUT, B.BKG_ID AS BOOKING_ID, B.BKG_NUMERO, "
+                          "K.TYPE_ID AS TIPO_REGISTRADO, (SELECT COUNT(*) FROM BKGCNTR L WHERE L.BKG_ID = B.BKG_ID "
+                          "AND L.TYPE_ID = K.TYPE_ID) AS LINHAS FROM CNTR_RUN R INNER JOIN CONTAINER K ON K.CNTR_ID = R.CNTR_ID "
+                          "LEFT JOIN BOOKING B ON B.BKG_ID = R.BKG_ID "
+                          "WHERE R.CRUN_ID = (SELECT MAX(X.CRUN_ID) FROM CNTR_RUN X WHERE X.CRUN_NUMERO = ?)) S ON 1 = 1 ");
+    params << d.numero;
+    sql += QStringLiteral("LEFT JOIN (SELECT P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_DATA, P.DATA_VIST, "
+                          "(SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA I WHERE I.PRECAD_ID = P.PRECAD_ID) AS ITENS, "
+                          "(SELECT COUNT(*) FROM PRE_ESTIMATIVAS E WHERE E.PRECAD_ID = P.PRECAD_ID) AS REVISOES FROM PRECADRECEB P "
+                          "INNER JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID INNER JOIN NAVIOS N ON N.NAV_ID = P.NAV_ID "
+                          "INNER JOIN CLIENTES L ON L.CLIENTE_ID = P.CLIENTE_ID INNER JOIN CNTR_TYPE Y ON Y.TYPE_ID = P.TYPE_ID "
+                          "INNER JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID INNER JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
+                          "WHERE P.PRECAD_PLACA = ? AND P.PRECAD_COMPLETED = 'F' AND P.PRECAD_CONTAINER = ? AND P.PRECAD_TIPO = ? "
+                          "ORDER BY P.PRECAD_ID DESC LIMIT 1) P ON 1 = 1");
+    params << placa << d.numero << kPreCadExportacao;
+    db::Leitor l = c.le(sql, params);
+    Lido r;
+    if (!l.proxima())
+        return r;
+    r.aberta = visitaAbertaDaLinha(l);
+    r.saidaId = idOuZero(l, QStringLiteral("SAIDA_ID"));
+    r.saidaCompleta = apara(l, QStringLiteral("CRUN_COMPLETED")) == QLatin1String("T");
+    r.atividadeSaida = inteiroOpcional(l, QStringLiteral("ACTVY_ID_OUT"));
+    r.bkgId = idOuZero(l, QStringLiteral("BOOKING_ID"));
+    r.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
+    r.typeRegistrado = idOuZero(l, QStringLiteral("TIPO_REGISTRADO"));
+    r.temLinha = idOuZero(l, QStringLiteral("LINHAS")) > 0;
+    if (const std::optional<qint64> precad = l.id(QStringLiteral("PRECAD_ID"))) {
+        PreCadastroExportacao p;
+        p.precadId = *precad;
+        p.autorizacaoNula = l.nulo(QStringLiteral("PRECAD_AUTOR"));
+        p.autorizacao = apara(l, QStringLiteral("PRECAD_AUTOR"));
+        p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
+        p.status = apara(l, QStringLiteral("PRE_STATUS"));
+        if (!l.nulo(QStringLiteral("PRECAD_DATA")))
+            p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
+        r.preCadastro = p;
+        r.itensPreEstimativa = int(idOuZero(l, QStringLiteral("ITENS")));
+        r.preEstimativas = int(idOuZero(l, QStringLiteral("REVISOES")));
+        if (!l.nulo(QStringLiteral("DATA_VIST")))
+            r.dataVistoria = l.dataHora(QStringLiteral("DATA_VIST"));
+    }
+    if (const std::optional<qint64> moto = l.id(QStringLiteral("MOTO_ID")))
+        r.motorista = MotoristaRegistrado{*moto, l.texto(QStringLiteral("MOTO_NOME"))};
+    r.registrada = !l.nulo(QStringLiteral("CNTR_ID"));
+    r.typeTipo = aparaEspacos(l.texto(QStringLiteral("TYPE_TIPO")));
+    r.typeTam = l.valor(QStringLiteral("TYPE_TAM"));
+    r.valorHandling = l.numero(QStringLiteral("HAND_VALOR"));
+    r.instrucao = l.inteiro(QStringLiteral("INSTRUCAO")) != 0;
+    return r;
+}
+
+// Why a pre-registration keeps the unit out, with its damage-line count known.
+QString recusaDoPreCadastro(const PreCadastroExportacao& p, int itens)
+{
+    if (p.autorizacao == QLatin1String("F"))
+        return QStringLiteral("Container sem Autorização de Recebimento !");
+    if (p.recusa == QLatin1String("T"))
+        return QStringLiteral("Container com Recusa !");
+    if (p.status == QLatin1String("WS") || p.status == QLatin1String("WE"))
+        return itens > 0 ? QStringLiteral("Container sem Estimativa Finalizada !") : QStringLiteral("Container Aguardando Vistoria no Pre-Cadastro !");
+    return {};
+}
+
+bool saidaDeExportacao(const std::optional<int>& atividade)
+{
+    return atividade && (*atividade == kSaidaExportacao || *atividade == kSaidaExportacaoInterna);
+}
+
+}  // namespace
+
+std::optional<UltimaVisitaExportacao> ultimaVisitaExportacao(db::Connection& c, const QString& numero)
+{
+    db::Leitor l = c.le(
+        QStringLiteral("SELECT R.CRUN_ID, R.CRUN_COMPLETED, R.ACTVY_ID_IN, R.ACTVY_ID_OUT, R.BKG_ID, R.BKG_ID_CANCEL, R.BKG_NUM_CANCEL, "
+                       "R.PRECAD_ID_IN, R.SOLIC_SERV_IN, R.CRUN_HANDLING_IN, R.VIAGEM_OUT, R.VIAGEM_IN, R.OBS_IN, R.CRUN_INTER_IN, "
+                       "R.MOTOR_IN, R.PLACA_IN, R.DATA_IN, K.CNTR_ID, K.CNTR_TARA, K.CNTR_PAYLOAD, K.CNTR_MFR_DATE, Y.TYPE_CODE, "
+                       "Y.TYPE_ID, A.ARM_CODE, D.DEPOT_CODE, CO.CLIENTE_CODE AS CLIENTE_OUT, TS.TRANSP_CODE AS TRANSP_OUT, "
+                       "NS.NAV_CODE AS NAV_OUT, CE.CLIENTE_CODE AS CLIENTE_IN, TE.TRANSP_CODE AS TRANSP_IN, NE.NAV_CODE AS NAV_IN, "
+                       "M.MOTO_ID, M.MOTO_CPF, M.MOTO_NOME, B.BKG_ID AS BOOKING_ID, B.BKG_NUMERO, BC.BKG_ID AS BOOKING_CANCEL_ID, "
+                       "BC.BKG_NUMERO AS BKG_NUMERO_CANCEL FROM CNTR_RUN R "
+                       "INNER JOIN CONTAINER K ON K.CNTR_ID = R.CNTR_ID INNER JOIN CNTR_TYPE Y ON Y.TYPE_ID = K.TYPE_ID "
+                       "INNER JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID INNER JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID "
+                       "LEFT JOIN CLIENTES CO ON CO.CLIENTE_ID = R.CLIENTE_ID_OUT LEFT JOIN TRANSPORT TS ON TS.TRANSP_ID = R.TRANSP_ID_OUT "
+                       "LEFT JOIN NAVIOS NS ON NS.NAV_ID = R.NAV_ID_OUT LEFT JOIN CLIENTES CE ON CE.CLIENTE_ID = R.CLIENTE_ID_IN "
+                       "LEFT JOIN TRANSPORT TE ON TE.TRANSP_ID = R.TRANSP_ID_IN LEFT JOIN NAVIOS NE ON NE.NAV_ID = R.NAV_ID_IN "
+                       "LEFT JOIN MOTORISTAS M ON M.MOTO_ID = R.MOTO_ID_IN LEFT JOIN BOOKING B ON B.BKG_ID = R.BKG_ID "
+                       "LEFT JOIN BOOKING BC ON BC.BKG_ID = R.BKG_ID_CANCEL "
+                       "WHERE R.CRUN_ID = (SELECT MAX(CRUN_ID) FROM CNTR_RUN WHERE CRUN_NUMERO = ?)"),
+        {numero});
+    if (!l.proxima())
+        return std::nullopt;
+    UltimaVisitaExportacao v;
+    v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+    v.completa = apara(l, QStringLiteral("CRUN_COMPLETED")) == QLatin1String("T");
+    v.atividadeEntrada = inteiroOpcional(l, QStringLiteral("ACTVY_ID_IN"));
+    v.atividadeSaida = inteiroOpcional(l, QStringLiteral("ACTVY_ID_OUT"));
+    v.bkgId = idOuZero(l, QStringLiteral("BKG_ID"));
+    v.bookingExiste = !l.nulo(QStringLiteral("BOOKING_ID"));
+    v.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
+    v.bkgIdCancel = idOuZero(l, QStringLiteral("BKG_ID_CANCEL"));
+    v.bookingCancelExiste = !l.nulo(QStringLiteral("BOOKING_CANCEL_ID"));
+    v.bkgNumeroCancel = apara(l, QStringLiteral("BKG_NUMERO_CANCEL"));
+    v.bkgNumCancel = apara(l, QStringLiteral("BKG_NUM_CANCEL"));
+    if (!l.nulo(QStringLiteral("PRECAD_ID_IN")))
+        v.precadIdIn = l.inteiro(QStringLiteral("PRECAD_ID_IN"));
+    v.solicitacao = apara(l, QStringLiteral("SOLIC_SERV_IN"));
+    v.viagemOut = apara(l, QStringLiteral("VIAGEM_OUT"));
+    v.viagemIn = apara(l, QStringLiteral("VIAGEM_IN"));
+    v.observacao = apara(l, QStringLiteral("OBS_IN"));
+    v.motorista = apara(l, QStringLiteral("MOTOR_IN"));
+    v.placa = apara(l, QStringLiteral("PLACA_IN"));
+    v.handling = l.valor(QStringLiteral("CRUN_HANDLING_IN"));
+    v.intercambio = inteiroOpcional(l, QStringLiteral("CRUN_INTER_IN"));
+    if (!l.nulo(QStringLiteral("DATA_IN")))
+        v.dataEntrada = l.dataHora(QStringLiteral("DATA_IN"));
+    v.cntrId = l.inteiro(QStringLiteral("CNTR_ID"));
+    v.tara = l.valor(QStringLiteral("CNTR_TARA"));
+    v.payload = l.valor(QStringLiteral("CNTR_PAYLOAD"));
+    if (!l.nulo(QStringLiteral("CNTR_MFR_DATE")))
+        v.fabricacao = l.data(QStringLiteral("CNTR_MFR_DATE"));
+    v.typeCode = apara(l, QStringLiteral("TYPE_CODE"));
+    v.typeId = l.inteiro(QStringLiteral("TYPE_ID"));
+    v.armCode = apara(l, QStringLiteral("ARM_CODE"));
+    v.depotCode = apara(l, QStringLiteral("DEPOT_CODE"));
+    v.clienteOut = apara(l, QStringLiteral("CLIENTE_OUT"));
+    v.transpOut = apara(l, QStringLiteral("TRANSP_OUT"));
+    v.navOut = apara(l, QStringLiteral("NAV_OUT"));
+    v.clienteIn = apara(l, QStringLiteral("CLIENTE_IN"));
+    v.transpIn = apara(l, QStringLiteral("TRANSP_IN"));
+    v.navIn = apara(l, QStringLiteral("NAV_IN"));
+    if (!l.nulo(QStringLiteral("MOTO_ID")))
+        v.motoId = l.inteiro(QStringLiteral("MOTO_ID"));
+    v.motoCpf = apara(l, QStringLiteral("MOTO_CPF"));
+    v.motoNome = apara(l, QStringLiteral("MOTO_NOME"));
+    return v;
+}
+
+std::optional<PreCadastroDaUnidade> preCadastroAbertoDaUnidade(db::Connection& c, const QString& numero, std::optional<int> tipo)
+{
+    QVariantList params{numero};
+    QString sql = QStringLiteral("SELECT PRECAD_ID, PRECAD_PLACA, PRECAD_TIPO FROM PRECADRECEB WHERE PRECAD_CONTAINER = ? "
+                                 "AND PRECAD_COMPLETED = 'F'");
+    if (tipo) {
+        sql += QStringLiteral(" AND PRECAD_TIPO = ?");
+        params << *tipo;
+    }
+    db::Leitor l = c.le(sql + QStringLiteral(" ORDER BY PRECAD_ID DESC LIMIT 1"), params);
+    if (!l.proxima())
+        return std::nullopt;
+    PreCadastroDaUnidade p;
+    p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
+    p.placaNula = l.nulo(QStringLiteral("PRECAD_PLACA"));
+    p.placa = apara(l, QStringLiteral("PRECAD_PLACA")).remove(QLatin1Char('-'));
+    p.tipo = inteiroOpcional(l, QStringLiteral("PRECAD_TIPO"));
+    return p;
+}
+
+std::optional<PreCadastroExportacao> preCadastroExportacao(db::Connection& c, const QString& placa, const QString& numero)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_MOTOR, P.PRECAD_RG, "
+                                       "P.VIAGEM, P.PRECAD_DATA, A.ARM_CODE, T.TRANSP_CODE, N.NAV_CODE, L.CLIENTE_CODE, D.DEPOT_CODE "
+                                       "FROM PRECADRECEB P INNER JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID "
+                                       "INNER JOIN NAVIOS N ON N.NAV_ID = P.NAV_ID INNER JOIN CLIENTES L ON L.CLIENTE_ID = P.CLIENTE_ID "
+                                       "INNER JOIN CNTR_TYPE Y ON Y.TYPE_ID = P.TYPE_ID INNER JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
+                                       "INNER JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
+                                       "WHERE P.PRECAD_PLACA = ? AND P.PRECAD_COMPLETED = 'F' AND P.PRECAD_CONTAINER = ? "
+                                       "AND P.PRECAD_TIPO = ? ORDER BY P.PRECAD_ID DESC LIMIT 1"),
+                        {placa, numero, kPreCadExportacao});
+    if (!l.proxima())
+        return std::nullopt;
+    PreCadastroExportacao p;
+    p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
+    p.autorizacaoNula = l.nulo(QStringLiteral("PRECAD_AUTOR"));
+    p.autorizacao = apara(l, QStringLiteral("PRECAD_AUTOR"));
+    p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
+    p.status = apara(l, QStringLiteral("PRE_STATUS"));
+    p.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
+    p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
+    p.viagem = apara(l, QStringLiteral("VIAGEM"));
+    if (!l.nulo(QStringLiteral("PRECAD_DATA")))
+        p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
+    p.armCode = l.texto(QStringLiteral("ARM_CODE"));
+    p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
+    p.navCode = apara(l, QStringLiteral("NAV_CODE"));
+    p.clienteCode = apara(l, QStringLiteral("CLIENTE_CODE"));
+    p.depotCode = l.texto(QStringLiteral("DEPOT_CODE"));
+    return p;
+}
+
+QString recusaDoPreCadastroExportacao(db::Connection& c, const PreCadastroExportacao& p)
+{
+    const bool emVistoria = p.status == QLatin1String("WS") || p.status == QLatin1String("WE");
+    return recusaDoPreCadastro(p, emVistoria ? QtdItensPreEstimativa(c, p.precadId) : 0);
+}
+
+DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const DevolucaoExportacao& d)
+{
+    return c.transaction([&] {
+        DevolucaoExportacaoGravada g;
+
+        // What the database holds now: the open visit (a correction) or the release being cancelled,
+        // and the truck's pre-registration found again by plate and unit.
+        const QString placa = limpo(d.placa).remove(QLatin1Char('-'));
+        const Lido lido = leAntesDeGravar(c, d, placa);
+        const std::optional<VisitaAberta>& aberta = lido.aberta;
+        if (!aberta && d.ultimaSaidaTela > 0) {
+            if (lido.saidaId != d.ultimaSaidaTela || !lido.saidaCompleta || !saidaDeExportacao(lido.atividadeSaida))
+                throw Recusa(kSaidaMudouEmOutraEstacao);
+            g.ultimaSaidaId = lido.saidaId;
+            g.bkgId = lido.bkgId;
+            // Refused before anything is written: the unit goes back to the line of its registered type.
+            if (g.bkgId > 0 && !lido.temLinha)
+                throw Recusa(kTipoForaDoBooking);
+        }
+        const QString bkgNumero = lido.bkgNumero;
+        const qint64 typeRegistrado = lido.typeRegistrado;
+
+        // The plate check's refusals, repeated on the pre-registration as it stands; a correction without
+        // one keeps the pre-registration its visit names.
+        bool preCadastroAberto = false;
+        if (const std::optional<PreCadastroExportacao>& p = lido.preCadastro) {
+            if (const QString recusa = recusaDoPreCadastro(*p, lido.itensPreEstimativa); !recusa.isEmpty())
+                throw Recusa(recusa);
+            if (p->data.isValid() && aoMinuto(p->data) > d.entrada)
+                throw Recusa(kEntradaAntesDoPreCadastro);
+            g.precadId = p->precadId;
+            preCadastroAberto = true;
+        } else if (aberta) {
+            db::Leitor l = c.le(QStringLiteral("SELECT R.PRECAD_ID_IN, P.PRECAD_COMPLETED FROM CNTR_RUN R "
+                                               "LEFT JOIN PRECADRECEB P ON P.PRECAD_ID = R.PRECAD_ID_IN WHERE R.CRUN_ID = ?"),
+                                {aberta->crunId});
+            if (l.proxima() && !l.nulo(QStringLiteral("PRECAD_ID_IN"))) {
+                g.precadId = l.inteiro(QStringLiteral("PRECAD_ID_IN"));
+                preCadastroAberto = apara(l, QStringLiteral("PRECAD_COMPLETED")) == QLatin1String("F");
+            }
+        }
+
+        QString cpf = d.cpf;
+        QString nome = d.motorista;
+        const qint64 motoId = GravaMotorista(c, cpf, nome, lido.motorista);
+
+        const UnidadeDaEntradaGravada u =
+            gravaUnidadeDaEntrada(c, {d.numero, d.typeId, d.tara, d.mgw, d.fabricacao}, lido.typeTipo, lido.typeTam, lido.registrada);
+        g.cntrId = u.cntrId;
+        QList<LinhaLog> logs{{d.numero, QStringLiteral("Container - Talvik"), u.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
+                              d.usuario, kTela}};
+
+        const QString observacao = limpo(d.observacao);
+        if (g.bkgId > 0) {
+            // The cancelled release keeps its note and adds the return's on a line of its own.
+            c.exec(QStringLiteral("UPDATE CNTR_RUN SET BKG_STATUS = 'Cancelado', OBS_OUT = SUBSTR(CASE WHEN COALESCE(OBS_OUT, '') = '' "
+                                  "THEN ? ELSE OBS_OUT || ? END, 1, 400) WHERE CRUN_ID = ?"),
+                   {observacao, QStringLiteral("\r\n") + observacao, g.ultimaSaidaId});
+        }
+
+        EntradaVisita e;
+        e.atividade = kEntradaExportacao;
+        e.numero = d.numero;
+        e.cntrId = g.cntrId;
+        e.depotId = d.depotId;
+        e.armId = d.armId;
+        e.dataEntrada = d.entrada;
+        e.reefer = u.typeTipo == QLatin1String("R");
+        e.carimbaCorrecao = true;
+        if (!aberta)
+            e.valorHandling = lido.valorHandling;
+        // A new visit takes the pre-gate survey (its date, and its status in place of "WS") in its own
+        // INSERT, as prCopiaEstimativa would set them after: the visit row is written once.
+        const bool surveyNaInsercao = !aberta && lido.preCadastro;
+        if (surveyNaInsercao)
+            e.statusNovo = lido.preCadastro->status;
+        e.colunas = {
+            {QStringLiteral("SOLIC_SERV_IN"), textoOuNulo(limpo(d.solicitacao))},
+            {QStringLiteral("NAV_ID_IN"), d.navId},
+            {QStringLiteral("VIAGEM_IN"), d.viagem.trimmed().toUpper()},
+            {QStringLiteral("TRANSP_ID_IN"), d.transpId},
+            {QStringLiteral("PLACA_IN"), placa},
+            {QStringLiteral("MOTOR_IN"), limpo(d.motorista)},
+            {QStringLiteral("OBS_IN"), TiraAcentos(observacao)},
+            {QStringLiteral("BKG_STATUS"), nuloTexto()},
+            {QStringLiteral("CLIENTE_ID_IN"), d.clienteId},
+            {QStringLiteral("CRUN_HANDLING_IN"), d.handlingLivre ? QVariant(QStringLiteral("T")) : nuloTexto()},
+        };
+        if (g.precadId > 0)
+            e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
+        if (surveyNaInsercao && !lido.dataVistoria.isNull())
+            e.colunas.append({QStringLiteral("CRUN_DT_VISTORIA"), lido.dataVistoria});
+        if (motoId > 0)
+            e.colunas.append({QStringLiteral("MOTO_ID_IN"), motoId});
+        if (g.bkgId > 0) {
+            e.colunas.append({QStringLiteral("BKG_ID_CANCEL"), g.bkgId});
+            e.colunas.append({QStringLiteral("BKG_NUM_CANCEL"), bkgNumero.isEmpty() ? semApostrofos(d.booking).trimmed() : bkgNumero});
+        } else if (const QString typed = semApostrofos(d.booking).trimmed(); !typed.isEmpty()) {
+            e.colunas.append({QStringLiteral("BKG_NUM_CANCEL"), typed});
+        }
+        const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela, aberta);
+        g.crunId = v.crunId;
+        g.incluida = v.incluida;
+        g.intercambio = v.intercambio.value_or(0);
+        const QString atividade = v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao");
+
+        GravaIntegracao(c, g.crunId, QStringLiteral("EEX"));
+
+        if (g.precadId > 0) {
+            c.exec(QStringLiteral("UPDATE CNTR_AUTOR_REC SET CRUN_ID = ? WHERE PRECAD_ID = ?"), {g.crunId, g.precadId});
+            // The estimate revisions, when there are any (the survey went with the new visit's INSERT).
+            if (preCadastroAberto && (!surveyNaInsercao || lido.preEstimativas > 0))
+                prCopiaEstimativa(c, g.precadId, g.crunId);
+            fechaPreCadastroReceb(c, g.precadId, d.numero);
+        }
+
+        // A line on which nothing has gone out is left as it is (never below 0).
+        if (g.bkgId > 0)
+            g.linhaDevolvida = DevolveSaidaBooking(c, g.bkgId, typeRegistrado);
+        logs.append({d.numero, QStringLiteral("Receb.Vz.Exportacao - Talvik"), atividade, d.usuario, kTela});
+
+        if (lido.instrucao && vinculaInstrucaoAVisita(c, d.numero, g.crunId))
+            logs.append({d.numero, QStringLiteral("Instrucao - Talvik"), QStringLiteral("Instrucao"), d.usuario, kTela});
+        insereLogs(c, logs);
+        return g;
+    });
+}
+
+int numeraDevolucaoExportacao(db::Connection& c, const DevolucaoExportacaoGravada& g)
+{
+    if (g.intercambio > 0)
+        return g.intercambio;
+    return numeraEntrada(c, g.crunId);
+}
+
+DevolucaoExportacaoGravada salvaDevolucaoExportacao(db::Connection& c, const DevolucaoExportacao& d)
+{
+    return c.transaction([&] {
+        DevolucaoExportacaoGravada g = gravaDevolucaoExportacao(c, d);
+        g.intercambio = numeraDevolucaoExportacao(c, g);
+        return g;
+    });
+}
+
+}  // namespace qv::dados
