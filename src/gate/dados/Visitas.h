@@ -109,6 +109,8 @@ struct EntradaRegistrada {
     QString armCode, depotCode, termCode, navCode, portCode, transpCode;
     std::optional<qint64> motoId;
     QString motoCpf, motoNome;
+    QString bl;                       // CRUN_BL as stored
+    QString clienteCode;              // CLIENTE_CODE of CLIENTE_ID_IN, trimmed
 };
 std::optional<EntradaRegistrada> entradaAberta(db::Connection& c, const QString& numero);
 
