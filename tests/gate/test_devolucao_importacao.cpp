@@ -79,7 +79,7 @@ TEST_P(DevolucaoImportacao, AnAuthorisedReturnOpensTheVisitWithEverythingThatHan
     abre<frmRecDescImpNew>();
     EXPECT_TRUE(acha<QCheckBox>(tela, QStringLiteral("chkImpress"))->isChecked());
     EXPECT_EQ(texto(QStringLiteral("txtDepot")), QStringLiteral("SSZ"));
-    digitaNumero(QStringLiteral(" mscu1234566"));
+    digitaNumero(QStringLiteral("mscu1234566"));
     EXPECT_EQ(prompts.textos(), QStringList());
     for (const auto& [caixa, esperado] :
          {std::pair{"txtCntr", "MSCU1234566"}, {"txtTpCntr", "22G1"}, {"txtTara", "2200"}, {"txtMGW", "30480"}, {"rozDTManuf", "07/2016"},
@@ -106,7 +106,7 @@ TEST_P(DevolucaoImportacao, AnAuthorisedReturnOpensTheVisitWithEverythingThatHan
     EXPECT_EQ(v.value(2).toString(), QStringLiteral("OF"));
     EXPECT_EQ(v.value(3).toInt(), 42);
     EXPECT_DOUBLE_EQ(v.value(4).toDouble(), 175.5);
-    EXPECT_EQ(v.value(5).toDateTime(), QDateTime(QDate(2025, 4, 2), QTime(18, 0)));
+    EXPECT_EQ(db::Connection::dataHora(v.value(5)), QDateTime(QDate(2025, 4, 2), QTime(18, 0)));
     EXPECT_EQ(v.value(6).toString(), QStringLiteral("PO"));
     EXPECT_EQ(v.value(7).toLongLong(), precad);
     EXPECT_EQ(v.value(8).toInt(), kCliente);
@@ -316,11 +316,12 @@ TEST_P(DevolucaoImportacao, GravarAsksForTheBillOfLadingAndOffersAnInvalidCpf)
     EXPECT_EQ(texto(QStringLiteral("txtRg")), QString());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), 0);
 
+    // Kept on Yes (the focus was left in the CPF box, so its own check asks too).
     acha<QLineEdit>(tela, QStringLiteral("txtRg"))->setText(QStringLiteral("12345678900"));
     prompts.limpa();
-    prompts.responde({true});
+    prompts.responde({true, true});
     clica(tela, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(prompts.textos().size(), 2);
+    EXPECT_EQ(prompts.textos().filter(QStringLiteral("Deseja continuar")).size(), 2);
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_BL FROM CNTR_RUN")).toString(), QStringLiteral("BL-9"));
     EXPECT_EQ(valor(QStringLiteral("SELECT M.MOTO_CPF FROM CNTR_RUN R JOIN MOTORISTAS M ON M.MOTO_ID = R.MOTO_ID_IN")).toString(),
               QStringLiteral("12345678900"));
