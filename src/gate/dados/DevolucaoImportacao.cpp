@@ -4,7 +4,6 @@
 #include "common/Texto.h"
 #include "common/dados/Logs.h"
 #include "common/dados/Valores.h"
-#include "containers/regras/Integracao.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "gate/dados/Entradas.h"
 #include "gate/dados/Procedimentos.h"
@@ -45,6 +44,8 @@ struct Lido {
     SituacaoPreCadastro situacao;
     bool offHire = false;
     QDateTime dataPreCadastro;
+    QVariant dataVistoria;     // DATA_VIST of the pre-gate survey
+    int revisoes = 0;          // pre-gate estimate revisions to copy
 };
 
 Lido leAntesDeGravar(db::Connection& c, const DevolucaoImportacao& d, const QString& cpf)
@@ -56,14 +57,15 @@ Lido leAntesDeGravar(db::Connection& c, const DevolucaoImportacao& d, const QStr
     sql += QStringLiteral("CASE WHEN ") + condicaoInstrucaoPendente(d.numero, params) + QStringLiteral(" THEN 1 ELSE 0 END AS INSTRUCAO, ");
     sql += QStringLiteral("(SELECT R.PRECAD_ID_IN FROM CNTR_RUN R WHERE R.CRUN_ID = V.CRUN_ID) AS PRECAD_DA_VISITA, "
                           "(SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA I WHERE I.PRECAD_ID = P.PRECAD_ID) AS ITENS, "
-                          "P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_OFF_HIRE, P.PRECAD_DATA, "
+                          "(SELECT COUNT(*) FROM PRE_ESTIMATIVAS E WHERE E.PRECAD_ID = P.PRECAD_ID) AS REVISOES, "
+                          "P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_OFF_HIRE, P.PRECAD_DATA, P.DATA_VIST, "
                           "M.MOTO_ID, M.MOTO_NOME, V.CRUN_ID, V.ACTVY_ID_IN, V.CRUN_INTER_IN, V.ACTVY_NOME FROM (SELECT 1 AS UM) U "
                           "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = ? ");
     params << d.typeId;
     sql += QStringLiteral("LEFT JOIN MOTORISTAS M ON M.MOTO_CPF = ? ");
     params << cpf;
     sql += QStringLiteral("LEFT JOIN (SELECT P1.PRECAD_ID, P1.PRECAD_AUTOR, P1.PRECAD_RECUSA, P1.PRE_STATUS, P1.PRECAD_OFF_HIRE, "
-                          "P1.PRECAD_DATA FROM PRECADRECEB P1 WHERE P1.PRECAD_PLACA = ? AND P1.PRECAD_CONTAINER = ? "
+                          "P1.PRECAD_DATA, P1.DATA_VIST FROM PRECADRECEB P1 WHERE P1.PRECAD_PLACA = ? AND P1.PRECAD_CONTAINER = ? "
                           "AND P1.PRECAD_COMPLETED = 'F' AND P1.PRECAD_TIPO = ? ORDER BY P1.PRECAD_ID DESC LIMIT 1) P ON 1 = 1 ");
     params << limpo(d.placa) << d.numero << kPreCadImportacao;
     sql += QStringLiteral("LEFT JOIN (") + consultaVisitaAberta(d.numero, params) + QStringLiteral(") V ON 1 = 1");
@@ -89,6 +91,8 @@ Lido leAntesDeGravar(db::Connection& c, const DevolucaoImportacao& d, const QStr
     r.offHire = apara(l, QStringLiteral("PRECAD_OFF_HIRE")) == QLatin1String("T");
     if (!l.nulo(QStringLiteral("PRECAD_DATA")))
         r.dataPreCadastro = l.dataHora(QStringLiteral("PRECAD_DATA"));
+    r.dataVistoria = l.valor(QStringLiteral("DATA_VIST"));
+    r.revisoes = int(l.inteiro(QStringLiteral("REVISOES")));
     return r;
 }
 
@@ -226,6 +230,14 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
             e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
         if (d.overData.isValid())
             e.colunas.append({QStringLiteral("OVER_DATA"), aoMinuto(d.overData)});
+        // A new visit takes the pre-gate survey as it is inserted: its date, and its status (or "OF" for
+        // an off-hire return), so that the largest table is written once.
+        const bool vistoriaNaInclusao = nova && preCadastroAberto;
+        if (vistoriaNaInclusao) {
+            if (!lido.dataVistoria.isNull())
+                e.colunas.append({QStringLiteral("CRUN_DT_VISTORIA"), lido.dataVistoria});
+            e.statusNovo = lido.offHire ? QStringLiteral("OF") : lido.situacao.status;
+        }
         // A corrected visit takes the gate-in stamp it lacks in its own UPDATE (a new one in its INSERT).
         e.carimbaCorrecao = true;
         const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela, lido.aberta);
@@ -234,12 +246,13 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
         g.intercambioDaVisita = v.intercambio;
         const QString atividade = v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao");
 
-        GravaIntegracao(c, g.crunId, QStringLiteral("EIM"));
-
         if (g.precadId > 0) {
             c.exec(QStringLiteral("UPDATE CNTR_AUTOR_REC SET CRUN_ID = ? WHERE PRECAD_ID = ?"), {g.crunId, g.precadId});
             if (preCadastroAberto) {
-                prCopiaEstimativa(c, g.precadId, g.crunId);
+                if (!vistoriaNaInclusao)
+                    prCopiaEstimativa(c, g.precadId, g.crunId);
+                else if (lido.revisoes > 0)
+                    copiaEstimativasDoPreCadastro(c, g.precadId, g.crunId);
                 fechaPreCadastroReceb(c, g.precadId, d.numero);
             }
         }
@@ -248,14 +261,17 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
         if (lido.instrucao && vinculaInstrucaoAVisita(c, d.numero, g.crunId))
             anota(QStringLiteral("Instrucao - Talvik"), atividade);
 
-        // Only a new visit comes in off-hire; a correction never changes the status.
-        if (v.incluida && preCadastroAberto && lido.offHire) {
-            c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'OF' WHERE CRUN_ID = ?"), {g.crunId});
+        // Only a new visit comes in off-hire (its status written as it was inserted); a correction never
+        // changes the status.
+        if (v.incluida && vistoriaNaInclusao && lido.offHire) {
             g.offHire = true;
             anota(QStringLiteral("OffHire - Talvik"), atividade);
         }
 
-        GravaIntegracao(c, g.crunId, QStringLiteral("TGI"));
+        // The movement's two integration rows ("EIM", then "TGI"), queued again on a correction.
+        const QString agora = c.dialect().agora();
+        c.exec(QStringLiteral("INSERT INTO INTEGRACAO (CHAVE_ID, STATUS, DATA_INCLUSAO) VALUES (?, 'EIM', %1), (?, 'TGI', %1)").arg(agora),
+               {g.crunId, g.crunId});
         insereLogs(c, logs);
         return g;
     });

@@ -58,7 +58,7 @@ const QStringList& colunasItem()
 
 }  // namespace
 
-int prCopiaEstimativa(db::Connection& c, qint64 precadId, qint64 crunId)
+int copiaEstimativasDoPreCadastro(db::Connection& c, qint64 precadId, qint64 crunId)
 {
     if (precadId <= 0 || crunId <= 0)
         return 0;
@@ -86,6 +86,16 @@ int prCopiaEstimativa(db::Connection& c, qint64 precadId, qint64 crunId)
                        .arg(itens),
                    {novo, crunId, origem});
         }
+        return int(faltam.size());
+    });
+}
+
+int prCopiaEstimativa(db::Connection& c, qint64 precadId, qint64 crunId)
+{
+    if (precadId <= 0 || crunId <= 0)
+        return 0;
+    return c.transaction([&] {
+        const int copiadas = copiaEstimativasDoPreCadastro(c, precadId, crunId);
         // The survey made at the pre-gate is the visit's survey.
         c.exec(QStringLiteral("UPDATE CNTR_RUN SET "
                               "CRUN_DT_VISTORIA = COALESCE(CRUN_DT_VISTORIA, (SELECT P.DATA_VIST FROM PRECADRECEB P WHERE P.PRECAD_ID = ?)), "
@@ -93,7 +103,7 @@ int prCopiaEstimativa(db::Connection& c, qint64 precadId, qint64 crunId)
                               "FROM PRECADRECEB P WHERE P.PRECAD_ID = ?), CRUN_STATUS) ELSE CRUN_STATUS END "
                               "WHERE CRUN_ID = ?"),
                {precadId, precadId, crunId});
-        return int(faltam.size());
+        return copiadas;
     });
 }
 

@@ -206,7 +206,7 @@ VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 vis
     }
     QList<Valor> novas = comuns;
     novas += {
-        {QStringLiteral("CRUN_STATUS"), QStringLiteral("WS")},
+        {QStringLiteral("CRUN_STATUS"), e.statusNovo.isEmpty() ? QStringLiteral("WS") : e.statusNovo},
         {QStringLiteral("CRUN_STATUS_MAQ"), e.reefer ? QVariant(QStringLiteral("SP")) : nuloTexto()},
         {QStringLiteral("CARG_ID"), 1},
         {QStringLiteral("CRUN_HDAMAGE"), 0},

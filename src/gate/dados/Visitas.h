@@ -128,6 +128,9 @@ struct EntradaVisita {
     // Written on a new visit only: CRUN_VL_IN, and the machinery status "SP" for a reefer.
     QVariant valorHandling;
     bool reefer = false;
+    // The structure status of a new visit when it does not start awaiting survey ("WS"): a unit that
+    // comes in already surveyed at the pre-gate, or off-hire. Empty: "WS".
+    QString statusNovo;
     // The form's other gate-in columns, written on a new visit and on a corrected one alike.
     QList<Valor> colunas;
     // A corrected visit takes its EDI stamp (DATA_IN_ATUA, the server's clock) in its own UPDATE when it
