@@ -172,6 +172,8 @@ void BlocoMotorista::confereCpf()
         if (ValidaCPF(cpf))
             return false;
         aviso(QStringLiteral("Numero do CPF invalido !"));
+        if (perguntaInvalido_ && pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + cpf + QStringLiteral(" ) ? ")))
+            return false;
         txtRg->clear();
         txtRg->setFocus(Qt::OtherFocusReason);
         return true;
@@ -192,6 +194,8 @@ void BlocoMotorista::confereCpf()
         gravar_->setEnabled(true);
     const std::optional<dados::MotoristaAtivo> m = dados::motoristaAtivo(banco(), cpf);
     if (!m) {
+        if (!avisaNaoCadastrado_)
+            return;
         ampulheta.restaura();
         aviso(QStringLiteral("CPF Não Cadastrado !"));
         if (limpaNaoCadastrado_)

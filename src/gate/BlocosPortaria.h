@@ -115,6 +115,12 @@ public:
     void exigeAntes(std::function<bool()> teste) { antes_ = std::move(teste); }
     // A CPF that no active driver has is emptied after "CPF Não Cadastrado !" (else it stays).
     void limpaCpfNaoCadastrado(bool limpa) { limpaNaoCadastrado_ = limpa; }
+    // An invalid CPF is told and then offered to the clerk: "Deseja continuar com o Numero ( ... ) ? "
+    // (Yes keeps it and the check goes on with it; No empties the box). Off: the box is emptied at once.
+    void perguntaCpfInvalido(bool pergunta) { perguntaInvalido_ = pergunta; }
+    // A CPF that no active driver has is told ("CPF Não Cadastrado !"); off, it passes in silence and
+    // the name box keeps what it shows.
+    void avisaCpfNaoCadastrado(bool avisa) { avisaNaoCadastrado_ = avisa; }
 
     // Empties plate, CPF and name (the carrier is the form's to keep or clear).
     void limpa();
@@ -126,6 +132,8 @@ private:
     QString cpfDoMotorista_;
     std::function<bool()> antes_;
     bool limpaNaoCadastrado_ = false;
+    bool perguntaInvalido_ = false;
+    bool avisaNaoCadastrado_ = true;
 };
 
 // The movement's date and time: rozDTPEntrada ("##/##/####") and rozHora ("##:##"), proposed from the

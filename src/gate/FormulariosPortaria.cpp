@@ -3,6 +3,7 @@
 #include "gate/frmLibVzEmb.h"
 #include "gate/frmLibVzEmbExpress.h"
 #include "gate/frmLibVzTransf.h"
+#include "gate/frmRecDescImpNew.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmRecTransVz.h"
 #include "gate/frmRecVzExp.h"
@@ -18,6 +19,7 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmLibVzEmb"), [] { return new frmLibVzEmb; });
     registraFormulario(QStringLiteral("frmLibVzEmbExpress"), [] { return new frmLibVzEmbExpress; });
     registraFormulario(QStringLiteral("frmLibVzTransf"), [] { return new frmLibVzTransf; });
+    registraFormulario(QStringLiteral("frmRecDescImpNew"), [] { return new frmRecDescImpNew; });
 }
 
 }  // namespace qv

@@ -97,4 +97,28 @@ int prCopiaEstimativa(db::Connection& c, qint64 precadId, qint64 crunId)
     });
 }
 
+void copiaEstimativasDoPreCadastro(db::Connection& c, qint64 precadId, qint64 crunId)
+{
+    if (precadId <= 0 || crunId <= 0)
+        return;
+    c.transaction([&] {
+        const QString cab = colunasCabecalho().join(QStringLiteral(", "));
+        const QString itens = colunasItem().join(QStringLiteral(", "));
+        // Every revision the visit does not have yet, in one statement, then the lines of the copies
+        // that have none yet, in another.
+        c.exec(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, PRE_ESMT_ID, %1) SELECT ?, P.ESMT_ID, %2 "
+                                                   "FROM PRE_ESTIMATIVAS P WHERE P.PRECAD_ID = ? AND NOT EXISTS "
+                                                   "(SELECT 1 FROM ESTIMATIVAS E WHERE E.CRUN_ID = ? AND E.PRE_ESMT_ID = P.ESMT_ID) "
+                                                   "ORDER BY P.ESMT_ID")
+                                        .arg(cab, QStringLiteral("P.") + colunasCabecalho().join(QStringLiteral(", P."))),
+                                    {crunId, precadId, crunId});
+        c.exec(QStringLiteral("INSERT INTO ITENS_ESTIMATIVA (ESMT_ID, CRUN_ID, %1) SELECT E.ESMT_ID, ?, %2 "
+                              "FROM PRE_ITENS_ESTIMATIVA I INNER JOIN ESTIMATIVAS E ON E.PRE_ESMT_ID = I.ESMT_ID AND E.CRUN_ID = ? "
+                              "WHERE NOT EXISTS (SELECT 1 FROM ITENS_ESTIMATIVA X WHERE X.ESMT_ID = E.ESMT_ID) "
+                              "ORDER BY I.ESMT_ID, I.ITES_ITEM")
+                   .arg(itens, QStringLiteral("I.") + colunasItem().join(QStringLiteral(", I."))),
+               {crunId, crunId});
+    });
+}
+
 }  // namespace qv::dados

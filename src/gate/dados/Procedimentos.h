@@ -27,5 +27,9 @@ QString subconsultaHandlingPortaria(qint64 armId, const QDateTime& movimento, co
 // none) and its structure status (while the visit is still awaiting survey, "WS"). Returns the number
 // of revisions copied now.
 int prCopiaEstimativa(db::Connection& c, qint64 precadId, qint64 crunId);
+// The copy of the revisions and their lines alone (two statements, whatever their number), for a save
+// that has written the pre-gate survey's date and status on the visit itself (a new visit, as it is
+// inserted); each revision copied once per visit, as prCopiaEstimativa copies it.
+void copiaEstimativasDoPreCadastro(db::Connection& c, qint64 precadId, qint64 crunId);
 
 }  // namespace qv::dados

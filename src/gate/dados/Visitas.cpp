@@ -107,8 +107,8 @@ std::optional<EntradaRegistrada> entradaAberta(db::Connection& c, const QString&
         QStringLiteral("SELECT R.CRUN_ID, R.ACTVY_ID_IN, A.ACTVY_NOME, R.CRUN_INTER_IN, R.DATA_IN, R.MOTOR_IN, R.VIAGEM_IN, R.PLACA_IN, "
                        "R.SOLIC_SERV_IN, R.CRUN_DOC_IN, R.OBS_IN, R.CRUN_MARCA_IN, R.CRUN_HANDLING_IN, R.TERM_ID_IN, R.PRECAD_ID_IN, "
                        "R.CNTR_ID, C.CNTR_TARA, C.CNTR_PAYLOAD, C.CNTR_MFR_DATE, T.TYPE_CODE, R.ARM_ID, M.ARM_CODE, D.DEPOT_CODE, "
-                       "TE.TERM_CODE, N.NAV_CODE, P.PORT_CODE, TR.TRANSP_CODE, MO.MOTO_ID, MO.MOTO_CPF, MO.MOTO_NOME "
-                       "FROM CNTR_RUN R "
+                       "TE.TERM_CODE, N.NAV_CODE, P.PORT_CODE, TR.TRANSP_CODE, MO.MOTO_ID, MO.MOTO_CPF, MO.MOTO_NOME, "
+                       "R.CRUN_BL, CL.CLIENTE_CODE FROM CNTR_RUN R "
                        "LEFT JOIN ATIVIDADES A ON A.ACTVY_ID = R.ACTVY_ID_IN "
                        "LEFT JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
                        "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
@@ -119,6 +119,7 @@ std::optional<EntradaRegistrada> entradaAberta(db::Connection& c, const QString&
                        "LEFT JOIN PORTOS P ON P.PORT_ID = R.PORT_ID_IN "
                        "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID "
                        "LEFT JOIN MOTORISTAS MO ON MO.MOTO_ID = R.MOTO_ID_IN "
+                       "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = R.CLIENTE_ID_IN "
                        "WHERE R.CRUN_NUMERO = ? AND R.CRUN_COMPLETED = 'F' ORDER BY R.CRUN_ID DESC LIMIT 1"),
         {numero});
     if (!l.proxima())
@@ -156,6 +157,8 @@ std::optional<EntradaRegistrada> entradaAberta(db::Connection& c, const QString&
     e.motoId = idOpcional(l, QStringLiteral("MOTO_ID"));
     e.motoCpf = apara(l, QStringLiteral("MOTO_CPF"));
     e.motoNome = apara(l, QStringLiteral("MOTO_NOME"));
+    e.bl = l.texto(QStringLiteral("CRUN_BL"));
+    e.clienteCode = apara(l, QStringLiteral("CLIENTE_CODE"));
     return e;
 }
 

@@ -109,6 +109,8 @@ struct EntradaRegistrada {
     QString armCode, depotCode, termCode, navCode, portCode, transpCode;
     std::optional<qint64> motoId;
     QString motoCpf, motoNome;
+    QString bl;                       // CRUN_BL as stored
+    QString clienteCode;              // CLIENTE_CODE of CLIENTE_ID_IN, trimmed
 };
 std::optional<EntradaRegistrada> entradaAberta(db::Connection& c, const QString& numero);
 
@@ -126,8 +128,8 @@ struct EntradaVisita {
     // Written on a new visit only: CRUN_VL_IN, and the machinery status "SP" for a reefer.
     QVariant valorHandling;
     bool reefer = false;
-    // The structure status of a new visit when not "WS" (a save that takes the pre-gate survey's status
-    // into its INSERT); empty: "WS".
+    // The structure status of a new visit when it does not start awaiting survey ("WS"): a unit that
+    // comes in already surveyed at the pre-gate, or off-hire. Empty: "WS".
     QString statusNovo;
     // The form's other gate-in columns, written on a new visit and on a corrected one alike.
     QList<Valor> colunas;

@@ -1,0 +1,524 @@
+#include "gate/frmRecDescImpNew.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "containers/dados/Containers.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/MotoristasPortaria.h"
+#include "containers/regras/PreCadRecebimento.h"
+#include "planning/frmMostraInstru.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace qv {
+
+using portaria::BlocoContainer;
+using portaria::BlocoDataHora;
+using portaria::BlocoMotorista;
+
+namespace {
+
+const QString kCondicaoDeposito = QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null");
+
+QString limpo(const QString& t)
+{
+    return semApostrofos(t).trimmed().toUpper();
+}
+
+}  // namespace
+
+frmRecDescImpNew::frmRecDescImpNew(QWidget* pai)
+    : FormPortaria(pai, QStringLiteral("frmRecDescImpNew"), QStringLiteral("Recebimento Devolução de Vazios Importação"))
+{
+    cntr = new BlocoContainer(fraRecebimento, {.tiposDeNumeroCurto = {QStringLiteral("GEN"), QStringLiteral("GENS")}});
+    mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
+    mot->perguntaCpfInvalido(true);
+    mot->avisaCpfNaoCadastrado(false);
+    quando = new BlocoDataHora(fraRecebimento, BlocoDataHora::Verificacao::Tolerante, cmdLimpar, cmdSair);
+
+    poe(cntr->txtCntr, 0, 0, QStringLiteral("Container Nº"));
+    poe(cntr->txtTpCntr, 0, 4, QStringLiteral("Tipo "));
+    grade->addWidget(cntr->cboTpCntr, 0, 6, 1, 2);
+    txtCodArm = caixa(QStringLiteral("txtCodArm"), 0, 1, 0, QStringLiteral("Armador"));
+    armador_ = par(txtCodArm, QStringLiteral("cboArm"), 1, 2,
+                   {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("Arm_Nome"),
+                    .campoId = QStringLiteral("ARM_ID"),
+                    .condicao = QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T' and ARM_COMPLETED is null")},
+                   QStringLiteral("Nome do armador"));
+    poe(cntr->txtTara, 1, 4, QStringLiteral("Tara"));
+    poe(quando->rozDTPEntrada, 2, 0, QStringLiteral("Data Entrada"));
+    poe(quando->rozHora, 2, 4, QStringLiteral("Hora"));
+    poe(cntr->rozDTManuf, 3, 0, QStringLiteral("Data Fabric."));
+    poe(cntr->txtMGW, 3, 4, QStringLiteral("MGW"));
+    poe(mot->txtPlaca, 4, 0, QStringLiteral("Placa Veiculo"));
+    chkHandling = marca(QStringLiteral("chkHandling"), QStringLiteral("Handling Free"), 4, 4, 2);
+    chkFixa = marca(QStringLiteral("chkFixa"), QStringLiteral("Fixar os dados"), 4, 6, 2);
+    txtBl = caixa(QStringLiteral("txtBl"), 15, 5, 0, QStringLiteral("Nº BL"));
+    poe(mot->txtCodTransp, 5, 4, QStringLiteral("Transportadora"));
+    grade->addWidget(mot->cboTransp, 5, 6, 1, 2);
+    poe(mot->txtRg, 6, 0, QStringLiteral("Nº CPF"));
+    poe(mot->txtMotorista, 6, 4, QStringLiteral("Motorista"), 3);
+    txtCodNav = caixa(QStringLiteral("txtCodNav"), 10, 7, 0, QStringLiteral("Navio"));
+    navio_ = par(txtCodNav, QStringLiteral("cboNavio"), 7, 2,
+                 {.tabela = QStringLiteral("NAVIOS"), .campoCodigo = QStringLiteral("NAV_CODE"), .campoNome = QStringLiteral("NAV_NOME"),
+                  .campoId = QStringLiteral("NAV_ID"), .condicao = QStringLiteral("NAV_ATIVO IS NULL"), .soComTexto = true},
+                 QStringLiteral("Nome do navio"));
+    txtViagem = caixa(QStringLiteral("txtViagem"), 10, 7, 4, QStringLiteral("Viagem"));
+    filtroAlfanumerico(txtViagem);
+    txtPortoOrig = caixa(QStringLiteral("txtPortoOrig"), 0, 8, 0, QStringLiteral("Porto Origem"));
+    porto_ = par(txtPortoOrig, QStringLiteral("cboPortoOrig"), 8, 2,
+                 {.tabela = QStringLiteral("PORTOS"), .campoCodigo = QStringLiteral("PORT_CODE"), .campoNome = QStringLiteral("PORT_NOME"),
+                  .campoId = QStringLiteral("PORT_ID"), .soComTexto = true},
+                 QStringLiteral("Nome do porto de origem"));
+    chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("Imprimir Intercambio"), 8, 4, 2);
+    txtCodCliente = caixa(QStringLiteral("txtCodCliente"), 37, 9, 0, QStringLiteral("Importador"));
+    cliente_ = par(txtCodCliente, QStringLiteral("cboCliente"), 9, 2,
+                   {.tabela = QStringLiteral("CLIENTES"), .campoCodigo = QStringLiteral("CLIENTE_CODE"),
+                    .campoNome = QStringLiteral("CLIENTE_NOME"), .campoId = QStringLiteral("CLIENTE_ID"),
+                    .condicao = QStringLiteral("CLIENTE_ATIVO is null"), .soComTexto = true},
+                   QStringLiteral("Nome do importador"));
+    txtDepot = caixa(QStringLiteral("txtDepot"), 0, 9, 4, QStringLiteral("Depósito"));
+    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 9, 6,
+                    {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
+                     .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"), .condicao = kCondicaoDeposito},
+                    QStringLiteral("Nome do depósito"));
+    txtObs = observacao(QStringLiteral("txtObs"), 200, 10, 0, QStringLiteral("Observação .:"), 7);
+    lblInter = new QLabel(fraRecebimento);
+    lblInter->setObjectName(QStringLiteral("lblInter"));
+    lblInter->setAccessibleName(QStringLiteral("Nº Intercambio"));
+    poe(lblInter, 11, 0, QStringLiteral("Nº Intercambio"));
+    lblModalidade = new QLabel(QStringLiteral("P O R T O"), fraRecebimento);
+    lblModalidade->setObjectName(QStringLiteral("lblModalidade"));
+    lblModalidade->setAccessibleName(QStringLiteral("Modalidade"));
+    lblModalidade->setVisible(false);
+    grade->addWidget(lblModalidade, 11, 4, 1, 2);
+    grade->setColumnStretch(7, 1);
+
+    ordem({cntr->txtCntr, cntr->txtTpCntr, cntr->cboTpCntr, txtCodArm, armador_->combo(), cntr->txtTara, quando->rozDTPEntrada,
+           quando->rozHora, cntr->rozDTManuf, cntr->txtMGW, mot->txtPlaca, chkHandling, chkFixa, txtBl, mot->txtCodTransp, mot->cboTransp,
+           mot->txtRg, mot->txtMotorista, txtCodNav, navio_->combo(), txtViagem, txtPortoOrig, porto_->combo(), chkImpress, txtCodCliente,
+           cliente_->combo(), txtDepot, deposito_->combo(), txtObs, cmdGravar, cmdSair, cmdLimpar});
+
+    // What a check accepted belongs to the unit and the plate it accepted it for.
+    connect(cntr->txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != numeroLembrado_)
+            esqueceUnidade();
+    });
+    connect(mot->txtPlaca, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != placaLembrada_)
+            esquecePreCadastro();
+    });
+    aoPerderFoco(cntr->txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
+    aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
+    connect(cmdLimpar, &QPushButton::clicked, this, [this] {
+        try {
+            Limpa();
+            cntr->txtCntr->setFocus(Qt::OtherFocusReason);
+            selecionaDepositoDoUsuario();
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    });
+
+    try {
+        PreencheDataHora();
+        selecionaDepositoDoUsuario();
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+    chkImpress->setChecked(true);
+    cntr->txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+void frmRecDescImpNew::PreencheDataHora()
+{
+    quando->preenche();
+}
+
+// The depots the list offers (those of its current text), with the user's depot chosen when it is
+// among them; otherwise the depot fields keep what they show.
+void frmRecDescImpNew::selecionaDepositoDoUsuario()
+{
+    CarregaCombo(deposito_->combo(), banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
+                 QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), kCondicaoDeposito);
+    const int i = deposito_->combo()->findData(QVariant(qlonglong(sessao().DepotId)));
+    if (i >= 0)
+        deposito_->combo()->setCurrentIndex(i);
+}
+
+void frmRecDescImpNew::esqueceUnidade()
+{
+    numeroLembrado_.clear();
+    cntrId_ = crunId_ = 0;
+    mostraModalidade({});
+    esquecePreCadastro();
+}
+
+void frmRecDescImpNew::esquecePreCadastro()
+{
+    placaLembrada_.clear();
+    precadId_ = 0;
+    overData_ = QDateTime();
+}
+
+qint64 frmRecDescImpNew::visitaDaTela() const
+{
+    return numeroLembrado_ == cntr->txtCntr->text() ? crunId_ : 0;
+}
+
+void frmRecDescImpNew::mostraModalidade(const QString& marca)
+{
+    const QString m = marca.trimmed();
+    if (m == QLatin1String("PA") || m == QLatin1String("PO")) {
+        marca_ = m;
+        lblModalidade->setText(m == QLatin1String("PA") ? QStringLiteral("P O R T A") : QStringLiteral("P O R T O"));
+        lblModalidade->setVisible(true);
+    } else {
+        marca_.clear();
+        lblModalidade->setVisible(false);
+    }
+}
+
+void frmRecDescImpNew::Limpa()
+{
+    cntr->txtCntr->clear();
+    cntr->txtTara->clear();
+    cntr->tipo->limpa();
+    armador_->limpa();
+    PreencheDataHora();
+    lblInter->clear();
+    if (!chkFixa->isChecked()) {
+        mot->transportadora->limpa();
+        navio_->limpa();
+        txtViagem->clear();
+        porto_->limpa();
+        cliente_->limpa();
+        deposito_->limpa();
+    }
+    mot->limpa();
+    cntr->txtMGW->clear();
+    txtBl->clear();
+    txtObs->clear();
+    chkHandling->setChecked(false);
+    cntr->txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The container check
+
+void frmRecDescImpNew::procuraContainer(QWidget* novoFoco)
+{
+    QLineEdit* txtCntr = cntr->txtCntr;
+    if (txtCntr->text().isEmpty() || novoFoco == cmdSair)
+        return;
+    const QString numero = cntr->numero();
+    if (txtCntr->text() != numero)
+        txtCntr->setText(numero);
+    Ampulheta ampulheta;
+    if (const QString falha = BlocoContainer::falhaDoNumero(numero); !falha.isEmpty()) {
+        ampulheta.restaura();
+        aviso(falha);
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    esqueceUnidade();
+    db::Connection& c = banco();
+    // A unit a ship brings is received by the discharge gate-in.
+    if (ExisteScheduleCntr(c, numero)) {
+        if (const QString navio = NavioViagemSchedule(c, numero); !navio.isEmpty()) {
+            ampulheta.restaura();
+            aviso(QStringLiteral("Container na Relação de Descarga, Navio/Viagem - ") + navio);
+            Limpa();
+            return;
+        }
+    }
+    CopiaClipboard(txtCntr);
+    PreencheDataHora();
+    numeroLembrado_ = numero;
+
+    if (const std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero)) {
+        cntrId_ = e->cntrId;
+        crunId_ = e->crunId;
+        if (!e->tara.isNull())
+            cntr->txtTara->setText(textoDoNumero(e->tara));
+        if (!e->payload.isNull() && !textoDoNumero(e->payload).isEmpty())
+            cntr->txtMGW->setText(textoDoNumero(e->payload));
+        cntr->mostraFabricacao(e->fabricacao);
+        precadId_ = e->precadId.value_or(0);
+        mostraModalidade(e->marca);
+        cmdGravar->setEnabled(true);
+        if (e->atividade != dados::kEntradaImportacao) {
+            ampulheta.restaura();
+            aviso(QStringLiteral("Conteiner entrou pôr (") + e->nomeAtividade + QStringLiteral(")!"));
+            cntr->txtTara->clear();
+            txtCntr->clear();
+            armador_->limpa();
+            cmdGravar->setEnabled(false);
+            txtCntr->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        ampulheta.restaura();
+        aviso(QStringLiteral("Conteiner ja esta no Terminal !"));
+        Ampulheta carregando;
+        carregaVisita(*e);
+    } else {
+        cmdGravar->setEnabled(true);
+        preencheDoCadastro(numero);
+        // The truck check inside the pre-fill may have stopped the entry (the screen is cleared then).
+        if (numeroLembrado_ != numero)
+            return;
+    }
+    ampulheta.restaura();
+    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numero))
+        plan::MostraInstrucao(*inst);
+}
+
+void frmRecDescImpNew::preencheDoCadastro(const QString& numero)
+{
+    db::Connection& c = banco();
+    if (const std::optional<dados::UnidadeRegistrada> u = dados::leUnidade(c, numero)) {
+        cntrId_ = u->cntrId;
+        if (!u->tara.isNull())
+            cntr->txtTara->setText(textoDoNumero(u->tara));
+        if (!u->payload.isNull() && !textoDoNumero(u->payload).isEmpty())
+            cntr->txtMGW->setText(textoDoNumero(u->payload));
+        if (!u->typeCode.isEmpty())
+            cntr->tipo->mostraCodigo(u->typeCode);
+        cntr->mostraFabricacao(u->fabricacao);
+    }
+    // The truck that brings it back: its import-return pre-registration.
+    if (const QString placa = dados::placaPreCadastroImportacao(c, numero); !placa.isEmpty()) {
+        mot->txtPlaca->setText(placa);
+        conferePlaca();
+        if (numeroLembrado_ != numero)
+            return;
+        cntr->txtTara->setFocus(Qt::OtherFocusReason);
+    }
+    quando->rozDTPEntrada->setText(c.agoraServidor().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void frmRecDescImpNew::carregaVisita(const dados::EntradaRegistrada& e)
+{
+    if (!e.bl.trimmed().isEmpty())
+        txtBl->setText(limpo(e.bl));
+    if (e.handling.isNull())
+        chkHandling->setChecked(false);
+    else if (aparaEspacos(e.handling.toString()) == QLatin1String("T"))
+        chkHandling->setChecked(true);
+    if (!e.typeCode.isEmpty())
+        cntr->tipo->mostraCodigo(e.typeCode);
+    if (!e.armCode.isEmpty())
+        armador_->mostraCodigo(e.armCode);
+    if (!e.clienteCode.isEmpty())
+        cliente_->mostraCodigo(e.clienteCode);
+    if (!e.transpCode.isEmpty())
+        mot->transportadora->mostraCodigo(e.transpCode);
+    if (!e.navCode.isEmpty())
+        navio_->mostraCodigo(e.navCode);
+    if (!e.portCode.isEmpty())
+        porto_->mostraCodigo(e.portCode);
+    if (!e.depotCode.isEmpty())
+        deposito_->mostraCodigo(e.depotCode);
+    lblInter->setText(e.intercambio ? QString::number(*e.intercambio) : QString());
+    if (!e.motorista.trimmed().isEmpty())
+        mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
+    if (!e.motoCpf.isEmpty())
+        mot->mostraMotorista(e.motoCpf, e.motoId.value_or(0), e.motoNome);
+    if (!e.viagem.trimmed().isEmpty())
+        txtViagem->setText(e.viagem.trimmed().toUpper());
+    if (!e.placa.trimmed().isEmpty()) {
+        // The visit's plate: the truck check has nothing to say about it until the clerk changes it.
+        placaLembrada_ = e.placa.trimmed().toUpper();
+        mot->txtPlaca->setText(placaLembrada_);
+    }
+    if (!e.observacao.trimmed().isEmpty())
+        txtObs->setPlainText(e.observacao.trimmed().toUpper());
+    quando->mostra(e.dataEntrada);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The truck check
+
+void frmRecDescImpNew::conferePlaca()
+{
+    if (mot->txtPlaca->text().isEmpty())
+        return;
+    const QString placa = mot->txtPlaca->text();
+    esquecePreCadastro();
+    db::Connection& c = banco();
+    Ampulheta ampulheta;
+    const std::optional<dados::PreCadastroImportacao> p = dados::preCadastroImportacao(c, limpo(placa), limpo(cntr->txtCntr->text()));
+    const auto refusa = [&](const QString& mensagem) {
+        ampulheta.restaura();
+        aviso(mensagem);
+        esquecePreCadastro();
+        Limpa();
+    };
+    if (!p) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Placa do Caminhão (") + placa + QStringLiteral(") não esta no Pre-Cadastro !"));
+        mot->txtMotorista->setFocus(Qt::OtherFocusReason);
+        if (visitaDaTela() == 0)
+            Limpa();
+        return;
+    }
+    if (p->situacao.autorizacao == QLatin1String("F"))
+        return refusa(dados::kSemAutorizacaoRecebimento);
+    if (!p->autorizacaoNula)
+        cmdGravar->setEnabled(true);
+    mostraModalidade(p->marca);
+    if (const QString falha = dados::falhaDoPreCadastro(p->situacao); !falha.isEmpty())
+        return refusa(falha);
+
+    if (!p->armCode.isEmpty())
+        armador_->mostraCodigo(p->armCode);
+    if (!p->transpCode.isEmpty())
+        mot->transportadora->mostraCodigo(p->transpCode);
+    if (!p->motorista.isEmpty())
+        mot->txtMotorista->setText(p->motorista.left(39));
+    if (!p->cpf.isEmpty()) {
+        mot->txtRg->setText(p->cpf);
+        mot->confereCpf();
+    }
+    if (!p->bl.isEmpty())
+        txtBl->setText(p->bl);
+    if (!p->navCode.isEmpty())
+        navio_->mostraCodigo(p->navCode);
+    if (!p->portCode.isEmpty())
+        porto_->mostraCodigo(p->portCode);
+    if (!p->clienteCode.isEmpty())
+        cliente_->mostraCodigo(p->clienteCode);
+    if (!p->viagem.isEmpty())
+        txtViagem->setText(p->viagem);
+    if (dados::entradaAntesDoPreCadastro(quando->dataHora(), p->data))
+        return refusa(dados::kEntradaAntesDoPreCadastro);
+    if (!p->depotCode.isEmpty())
+        deposito_->mostraCodigo(p->depotCode);
+    placaLembrada_ = placa;
+    precadId_ = p->precadId;
+    overData_ = p->overData;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The save
+
+bool frmRecDescImpNew::confereGravacao()
+{
+    const auto vazio = [](const QLineEdit* c) { return c->text().trimmed().isEmpty(); };
+    QLineEdit* txtCntr = cntr->txtCntr;
+    if (vazio(txtCntr))
+        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
+    if (!ValidaData(textoMascarado(quando->rozDTPEntrada)))
+        return false;
+    if (!deposito_->temEscolha())
+        return recusa(QStringLiteral("Por favor Selecione o Deposito !"), txtDepot);
+    if (!navio_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Navio !"), txtCodNav);
+    if (!cliente_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Importador !"), txtCodCliente);
+    if (!porto_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Porto de Origem !"), txtPortoOrig);
+    if (!mot->transportadora->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
+    if (!cntr->tipo->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), cntr->txtTpCntr);
+    if (vazio(mot->txtRg))
+        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot->txtRg);
+    if (!ValidaCPF(mot->txtRg->text().trimmed())) {
+        aviso(QStringLiteral("Numero do CPF invalido !"));
+        if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + mot->txtRg->text().trimmed() + QStringLiteral(" ) ? "))) {
+            mot->txtRg->clear();
+            mot->txtRg->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    if (vazio(mot->txtMotorista))
+        return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot->txtMotorista);
+    if (vazio(mot->txtPlaca))
+        return recusa(QStringLiteral("Por favor digite a Placa do Veículo !"), mot->txtPlaca);
+    if (!ValidaPlaca(mot->txtPlaca->text().trimmed().toUpper()))
+        return recusa(QStringLiteral("Placa Invalida !"), mot->txtPlaca);
+    if (!armador_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Armador do Container !"), txtCodArm);
+    if (txtCodArm->text().trimmed() == QLatin1String("MSC") && vazio(txtBl))
+        return recusa(QStringLiteral("Por favor informe o Numero do B/L !"));
+    QDateTime entrada;
+    if (!confereEntradaAoGravar(*quando, entrada))
+        return false;
+    const QString numero = cntr->numero();
+    const bool mesmaUnidade = numeroLembrado_ == numero;
+    const qint64 precadTela = mesmaUnidade ? precadId_ : 0;
+    if (precadTela > 0 && !ValidaDataPreCadReceb(banco(), entrada, precadTela)) {
+        aviso(dados::kEntradaAntesDoPreCadastro);
+        Limpa();
+        return false;
+    }
+    const auto numeros = confereNumerosDaUnidade(*cntr, numero);
+    if (!numeros)
+        return false;
+    if (!cntr->fabricacaoVazia() && !cntr->fabricacao().isValid()) {
+        informacao(QStringLiteral("Por favor informe uma data de fabricação válida !"));
+        cntr->rozDTManuf->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+    // The number as it is saved, and everything the writes need, taken now. What the checks accepted
+    // goes only with the unit (and plate) they accepted it for.
+    if (txtCntr->text() != numero) {
+        txtCntr->setText(numero);
+        if (mesmaUnidade)
+            numeroLembrado_ = numero;
+    }
+    dados::DevolucaoImportacao& d = devolucao_;
+    d = dados::DevolucaoImportacao{};
+    preencheEntrada(d, numero, mesmaUnidade ? crunId_ : 0, entrada,
+                    {*deposito_, *armador_, *cntr, *mot, *numeros, QString(), *txtObs, *chkHandling});
+    d.navId = navio_->id().toLongLong();
+    d.portId = porto_->id().toLongLong();
+    d.clienteId = cliente_->id().toLongLong();
+    d.viagem = txtViagem->text();
+    d.bl = txtBl->text();
+    d.marca = mesmaUnidade ? marca_ : QString();
+    d.overData = mesmaUnidade && placaLembrada_ == mot->txtPlaca->text() ? overData_ : QDateTime();
+    gravada_ = dados::DevolucaoImportacaoGravada{};
+    return true;
+}
+
+void frmRecDescImpNew::gravaMovimento(db::Connection& c)
+{
+    gravada_ = dados::gravaDevolucaoImportacao(c, devolucao_);
+}
+
+void frmRecDescImpNew::numeraMovimento(db::Connection& c)
+{
+    dados::numeraDevolucaoImportacao(c, gravada_);
+}
+
+std::optional<QString> frmRecDescImpNew::traduzRecusa(const db::DbError& e)
+{
+    return dados::recusaVisitaAberta(banco(), e, devolucao_.numero, dados::kEntradaImportacao);
+}
+
+void frmRecDescImpNew::aposGravar()
+{
+    esqueceUnidade();
+    if (chkImpress->isChecked())
+        imprimeRecibo(gravada_.crunId, Recibo::Entrada);
+    Limpa();
+    cntr->txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace qv
