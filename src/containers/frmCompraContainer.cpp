@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Datas.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/Log.h"
@@ -33,11 +34,6 @@ constexpr int kTopo = 200 / 15;
 // The line box finds lines and lessors alike; the list offers shipping lines only.
 const QString kCondicaoArmador = QStringLiteral("ARM_ATIVO = 'T' AND ARM_COMPLETED IS NULL");
 const QString kCondicaoListaArmador = QStringLiteral("ARM_TYPE = 'A' AND ARM_ATIVO = 'T' AND ARM_COMPLETED IS NULL");
-
-QDateTime aoMinuto(const QDateTime& d)
-{
-    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
-}
 
 }  // namespace
 

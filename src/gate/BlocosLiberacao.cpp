@@ -2,6 +2,7 @@
 
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Datas.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "gate/dados/Liberacoes.h"
@@ -20,9 +21,7 @@ const QString kFormato = QStringLiteral("dd/MM/yyyy HH:mm");
 
 QDateTime aoMinutoDaLiberacao(const QDateTime& d)
 {
-    if (!d.isValid())
-        return d;
-    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
+    return aoMinuto(d);
 }
 
 BlocoDataLiberacao::BlocoDataLiberacao(QWidget* pai, Ordem ordem, QPushButton* gravar, QWidget* cmdLimpar, QWidget* cmdSair)

@@ -2,14 +2,15 @@
 
 #include "common/Banco.h"
 #include "common/Campos.h"
-#include "common/Validadores.h"
-#include "containers/CamposContainer.h"
-#include "gate/BlocosPortaria.h"
-#include "shell/Sessao.h"
+#include "common/Datas.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
+#include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "gate/BlocosPortaria.h"
+#include "shell/Sessao.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -119,7 +120,7 @@ bool FormPortaria::recusa(const QString& mensagem, QWidget* foco)
 
 QDateTime FormPortaria::aoMinuto(const QDateTime& d)
 {
-    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
+    return qv::aoMinuto(d);
 }
 
 namespace {

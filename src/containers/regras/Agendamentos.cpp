@@ -1,18 +1,10 @@
 #include "containers/regras/Agendamentos.h"
 
 #include "common/Ampulheta.h"
+#include "common/Datas.h"
 #include "common/Texto.h"
 
 namespace qv {
-
-namespace {
-
-QDateTime aoMinuto(const QDateTime& d)
-{
-    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
-}
-
-}  // namespace
 
 QString NumeroAgendamentoExp(db::Connection& c, qint64 agId)
 {

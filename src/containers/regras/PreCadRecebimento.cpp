@@ -1,15 +1,12 @@
 #include "containers/regras/PreCadRecebimento.h"
 
+#include "common/Datas.h"
+
 #include <stdexcept>
 
 namespace qv {
 
 namespace {
-
-QDateTime aoMinuto(const QDateTime& d)
-{
-    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
-}
 
 QDateTime dataDoPreCadastro(db::Connection& c, qint64 precadId, bool* existe)
 {

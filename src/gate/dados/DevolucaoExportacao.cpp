@@ -1,5 +1,6 @@
 #include "gate/dados/DevolucaoExportacao.h"
 
+#include "common/Datas.h"
 #include "common/Gravacao.h"
 #include "common/Texto.h"
 #include "common/dados/Logs.h"
@@ -25,11 +26,6 @@ QString limpo(const QString& t)
 qint64 idOuZero(const db::Leitor& l, const QString& coluna)
 {
     return l.nulo(coluna) ? 0 : l.inteiro(coluna);
-}
-
-QDateTime aoMinuto(const QDateTime& d)
-{
-    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
 }
 
 // What the save must know before it writes, read in one statement inside its transaction: the open
@@ -129,13 +125,7 @@ Lido leAntesDeGravar(db::Connection& c, const DevolucaoExportacao& d, const QStr
 // Why a pre-registration keeps the unit out, with its damage-line count known.
 QString recusaDoPreCadastro(const PreCadastroExportacao& p, int itens)
 {
-    if (p.autorizacao == QLatin1String("F"))
-        return QStringLiteral("Container sem Autorização de Recebimento !");
-    if (p.recusa == QLatin1String("T"))
-        return QStringLiteral("Container com Recusa !");
-    if (p.status == QLatin1String("WS") || p.status == QLatin1String("WE"))
-        return itens > 0 ? QStringLiteral("Container sem Estimativa Finalizada !") : QStringLiteral("Container Aguardando Vistoria no Pre-Cadastro !");
-    return {};
+    return falhaDoPreCadastro({.autorizacao = p.autorizacao, .recusa = p.recusa, .status = p.status, .itensPreEstimativa = itens});
 }
 
 bool saidaDeExportacao(const std::optional<int>& atividade)
@@ -298,7 +288,7 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
         if (const std::optional<PreCadastroExportacao>& p = lido.preCadastro) {
             if (const QString recusa = recusaDoPreCadastro(*p, lido.itensPreEstimativa); !recusa.isEmpty())
                 throw Recusa(recusa);
-            if (p->data.isValid() && aoMinuto(p->data) > d.entrada)
+            if (entradaAntesDoPreCadastro(d.entrada, p->data))
                 throw Recusa(kEntradaAntesDoPreCadastro);
             g.precadId = p->precadId;
             preCadastroAberto = true;

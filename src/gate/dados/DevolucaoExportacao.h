@@ -94,7 +94,6 @@ std::optional<PreCadastroExportacao> preCadastroExportacao(db::Connection& c, co
 // Why a pre-registration keeps the unit out ("" when it may come in): authorisation 'F', refused
 // return, survey or estimate unfinished. The entry moment is not compared here.
 QString recusaDoPreCadastroExportacao(db::Connection& c, const PreCadastroExportacao& p);
-inline const QString kEntradaAntesDoPreCadastro = QStringLiteral("Data/Hora da Entrada e menor que a Data/Hora do Pre-Cadastro !");
 
 // Everything the export-return save writes, taken from the screen before the transaction.
 struct DevolucaoExportacao : EntradaDaTela {

@@ -1,5 +1,6 @@
 #include "gate/dados/DevolucaoImportacao.h"
 
+#include "common/Datas.h"
 #include "common/Gravacao.h"
 #include "common/Texto.h"
 #include "common/dados/Logs.h"
@@ -20,11 +21,6 @@ const QString kTela = QStringLiteral("Receb.Dev.Importacao");
 QString limpo(const QString& t)
 {
     return semApostrofos(t).trimmed().toUpper();
-}
-
-QDateTime aoMinuto(const QDateTime& d)
-{
-    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
 }
 
 // What the save needs to know before it writes, read in one statement inside its transaction: the open
@@ -97,22 +93,6 @@ Lido leAntesDeGravar(db::Connection& c, const DevolucaoImportacao& d, const QStr
 }
 
 }  // namespace
-
-QString falhaDoPreCadastro(const SituacaoPreCadastro& s)
-{
-    if (s.autorizacao == QLatin1String("F"))
-        return kSemAutorizacaoRecebimento;
-    if (s.recusa == QLatin1String("T"))
-        return kContainerComRecusa;
-    if (s.status == QLatin1String("WS") || s.status == QLatin1String("WE"))
-        return s.itensPreEstimativa > 0 ? kSemEstimativaFinalizada : kAguardandoVistoriaPreCadastro;
-    return {};
-}
-
-bool entradaAntesDoPreCadastro(const QDateTime& entrada, const QDateTime& dataPreCadastro)
-{
-    return dataPreCadastro.isValid() && entrada.isValid() && aoMinuto(dataPreCadastro) > aoMinuto(entrada);
-}
 
 QString placaPreCadastroImportacao(db::Connection& c, const QString& numero)
 {

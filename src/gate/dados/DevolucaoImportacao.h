@@ -22,26 +22,6 @@ namespace qv::dados {
 // The kind of receipt pre-registration of an import return (PRECAD_TIPO).
 inline constexpr int kPreCadImportacao = 0;
 
-inline const QString kSemAutorizacaoRecebimento = QStringLiteral("Container sem Autorização de Recebimento !");
-inline const QString kContainerComRecusa = QStringLiteral("Container com Recusa !");
-inline const QString kAguardandoVistoriaPreCadastro = QStringLiteral("Container Aguardando Vistoria no Pre-Cadastro !");
-inline const QString kSemEstimativaFinalizada = QStringLiteral("Container sem Estimativa Finalizada !");
-inline const QString kEntradaAntesDoPreCadastro = QStringLiteral("Data/Hora da Entrada e menor que a Data/Hora do Pre-Cadastro !");
-
-// What of a receipt pre-registration decides whether the unit may come in on it.
-struct SituacaoPreCadastro {
-    QString autorizacao;          // PRECAD_AUTOR, trimmed ("" when null)
-    QString recusa;               // PRECAD_RECUSA, trimmed
-    QString status;               // PRE_STATUS, trimmed
-    int itensPreEstimativa = 0;   // damage lines recorded at the pre-gate
-};
-// The refusal of a pre-registration, in the order the checks tell them (the authorisation first); empty
-// when it may be used. The entry's date is judged apart (entradaAntesDoPreCadastro).
-QString falhaDoPreCadastro(const SituacaoPreCadastro& s);
-// Whether an entry at that moment would be earlier than the pre-registration (both to the minute); a
-// pre-registration without a date never is.
-bool entradaAntesDoPreCadastro(const QDateTime& entrada, const QDateTime& dataPreCadastro);
-
 // The plate of the unit's open import-return pre-registration (the newest); empty when none or without
 // a plate.
 QString placaPreCadastroImportacao(db::Connection& c, const QString& numero);

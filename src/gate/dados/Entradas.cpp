@@ -1,5 +1,6 @@
 #include "gate/dados/Entradas.h"
 
+#include "common/Datas.h"
 #include "common/Texto.h"
 #include "containers/dados/Containers.h"
 
@@ -107,6 +108,22 @@ bool fechaPreCadastroReceb(db::Connection& c, qint64 precadId, const QString& nu
                                                    "AND PRECAD_COMPLETED = 'F' AND PRECAD_CONTAINER = ? RETURNING PRECAD_ID"),
                                     {precadId, numero});
     return feito.isValid();
+}
+
+QString falhaDoPreCadastro(const SituacaoPreCadastro& s)
+{
+    if (s.autorizacao == QLatin1String("F"))
+        return kSemAutorizacaoRecebimento;
+    if (s.recusa == QLatin1String("T"))
+        return kContainerComRecusa;
+    if (s.status == QLatin1String("WS") || s.status == QLatin1String("WE"))
+        return s.itensPreEstimativa > 0 ? kSemEstimativaFinalizada : kAguardandoVistoriaPreCadastro;
+    return {};
+}
+
+bool entradaAntesDoPreCadastro(const QDateTime& entrada, const QDateTime& dataPreCadastro)
+{
+    return dataPreCadastro.isValid() && entrada.isValid() && aoMinuto(dataPreCadastro) > aoMinuto(entrada);
 }
 
 }  // namespace qv::dados

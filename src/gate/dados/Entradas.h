@@ -31,6 +31,28 @@ struct EntradaDaTela {
     QString usuario;           // the login written on the log rows
 };
 
+// The receipt pre-registration a return gate-in comes with: the refusals its truck check and its save
+// tell alike.
+inline const QString kSemAutorizacaoRecebimento = QStringLiteral("Container sem Autorização de Recebimento !");
+inline const QString kContainerComRecusa = QStringLiteral("Container com Recusa !");
+inline const QString kAguardandoVistoriaPreCadastro = QStringLiteral("Container Aguardando Vistoria no Pre-Cadastro !");
+inline const QString kSemEstimativaFinalizada = QStringLiteral("Container sem Estimativa Finalizada !");
+inline const QString kEntradaAntesDoPreCadastro = QStringLiteral("Data/Hora da Entrada e menor que a Data/Hora do Pre-Cadastro !");
+
+// What of a receipt pre-registration decides whether the unit may come in on it.
+struct SituacaoPreCadastro {
+    QString autorizacao;          // PRECAD_AUTOR, trimmed ("" when null)
+    QString recusa;               // PRECAD_RECUSA, trimmed
+    QString status;               // PRE_STATUS, trimmed
+    int itensPreEstimativa = 0;   // damage lines recorded at the pre-gate
+};
+// The refusal of a pre-registration, in the order the checks tell them (the authorisation first); empty
+// when it may be used. The entry's date is judged apart (entradaAntesDoPreCadastro).
+QString falhaDoPreCadastro(const SituacaoPreCadastro& s);
+// Whether an entry at that moment would be earlier than the pre-registration (both to the minute); a
+// pre-registration without a date never is.
+bool entradaAntesDoPreCadastro(const QDateTime& entrada, const QDateTime& dataPreCadastro);
+
 // The unit's register row as a gate-in writes it (CONTAINER, one row per number).
 struct UnidadeDaEntrada {
     QString numero;       // CNTR_NUMERO
