@@ -2,6 +2,7 @@
 
 #include "gate/frmLibVzEmb.h"
 #include "gate/frmLibVzEmbExpress.h"
+#include "gate/frmLibVzExpInt.h"
 #include "gate/frmLibVzTransf.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmRecTransVz.h"
@@ -16,6 +17,7 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmLibVzEmb"), [] { return new frmLibVzEmb; });
     registraFormulario(QStringLiteral("frmLibVzEmbExpress"), [] { return new frmLibVzEmbExpress; });
     registraFormulario(QStringLiteral("frmLibVzTransf"), [] { return new frmLibVzTransf; });
+    registraFormulario(QStringLiteral("frmLibVzExpInt"), [] { return new frmLibVzExpInt; });
 }
 
 }  // namespace qv
