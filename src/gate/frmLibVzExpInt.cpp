@@ -432,7 +432,7 @@ void frmLibVzExpInt::carregaCorrecao(const dados::VisitaDaExportacao& v)
     cliente_->mostraCodigo(b->clienteCode);
     mostraBooking(*b);
     lblCarga->setText(b->cargNome);
-    if (const std::optional<qint64> inst = dados::instrucaoConcluidaDaVisita(c, v.crunId)) {
+    if (const std::optional<qint64> inst = dados::instrucaoConcluidaAtivaDaVisita(c, v.crunId)) {
         ampulheta.restaura();
         plan::MostraInstrucao(*inst);
     }

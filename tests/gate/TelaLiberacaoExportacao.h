@@ -1,7 +1,7 @@
 #pragma once
 
 // Fixture of the export release tests: the gate registers of TestePortaria plus what an export release
-// reads (line "ROZ" with seal stock and a PTI validity, status names, cargo classes, an exporter, a
+// reads (line "ROZ" with seal stock and a PTI validity, cargo classes, an exporter, a
 // second port), an export booking of the line with its lines for the dry, reefer and genset types,
 // its requisition (appointment) with the trucks pre-registered on it, and units received by a gate-in:
 // their open visits. Receipts print to PDF (print mode "U").
@@ -19,7 +19,7 @@ namespace qv::test {
 
 class TesteLiberacaoExportacao : public TestePortaria {
 protected:
-    static constexpr int kRoz = 7, kHsud = 8, kCarga = 1, kCargaAlimento = 2, kCliente = 40, kPortoFinal = 32;
+    static constexpr int kRoz = 7, kHsud = 8, kCarga = 1, kCargaGeral = 2, kCliente = 40, kPortoFinal = 32;
     inline static const QString kBooking = QStringLiteral("ROZBK001");
     inline static const QString kRequisicao = QStringLiteral("7001");
     inline static const QString kNumero = QStringLiteral("MSCU1234566");
@@ -38,11 +38,7 @@ protected:
         executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES "
                                "(?, 'HSUD', 'HAMBURG SUD', 'A', 'T')"),
                 {kHsud});
-        for (const auto& [codigo, nome] : {std::pair{"OK", "Disponivel"}, {"WE", "Aguardando Estimativa"}, {"PO", "PTI OK"},
-                                           {"PB", "PTI B"}, {"PS", "PTI S"}, {"SP", "Sem PTI"}})
-            executa(QStringLiteral("INSERT INTO STATUS_TYPE (STAT_CODE, STAT_NOME) VALUES (?, ?)"), {QString::fromUtf8(codigo), QString::fromUtf8(nome)});
-        executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (?, 'GER', 'GERAL'), (?, 'ALI', 'ALIMENTO')"),
-                {kCarga, kCargaAlimento});
+        executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (?, 'GER', 'GERAL')"), {kCargaGeral});
         executa(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (?, 'EXP1', 'EXPORTADORA UM')"), {kCliente});
         executa(QStringLiteral("INSERT INTO PORTOS (PORT_ID, PORT_CODE, PORT_NOME) VALUES (?, 'CNSHA', 'SHANGHAI')"), {kPortoFinal});
         executa(QStringLiteral("UPDATE CNTR_TYPE SET TYPE_LACRE = 'S' WHERE TYPE_ID IN (?, ?)"), {kTipoDry, kTipoReefer});
@@ -95,7 +91,7 @@ protected:
             .arg(valor(QStringLiteral("SELECT BKGCNTR_QTDSALDO FROM BKGCNTR WHERE BKGCNTR_ID = ?"), {linhaId}).toInt());
     }
 
-    // A unit received by a gate-in: its open visit of line ROZ (status "OK", cargo GERAL).
+    // A unit received by a gate-in: its open visit of line ROZ (status "OK", cargo 1).
     qint64 recebida(const QString& numero = kNumero, qint64 typeId = kTipoDry, const QString& status = QStringLiteral("OK"),
                     const QVariant& statusMaq = QVariant(QMetaType::fromType<QString>()))
     {

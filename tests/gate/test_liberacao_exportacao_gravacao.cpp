@@ -47,7 +47,11 @@ TEST_P(GravacaoExportacao, InternalReleaseWritesTheWholeMovementInOneSave)
     const qint64 crunId = recebida();
     instrucao(crunId);
     requisicao();
-    const qint64 p1 = preCadastroExp(), p2 = preCadastroExp(QStringLiteral("XYZ9K88"));
+    const qint64 p1 = preCadastroExp();
+    // A truck of the booking on no appointment stays open.
+    const qint64 avulso = insere(QStringLiteral("INSERT INTO PRECADASTRO (PRECAD_TIPO, PRECAD_COMPLETED, BKG_ID, PRECAD_PLACA) "
+                                                "VALUES ('EXP', 'F', ?, 'XYZ9K88') RETURNING PRECAD_ID"),
+                                 {bkgId});
     const int antes = contador();
 
     const dados::LiberacaoExportacaoGravada g = dados::salvaLiberacaoExportacao(db(), interna(kNumero, crunId));
@@ -73,7 +77,8 @@ TEST_P(GravacaoExportacao, InternalReleaseWritesTheWholeMovementInOneSave)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO WHERE CRUN_ID = ? AND INST_COMPLETED = 'T'"), {crunId}), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT CLIENTE_ID FROM BOOKING WHERE BKG_ID = ?"), {bkgId}).toInt(), kCliente);
     EXPECT_EQ(logs(), QStringList{kNumero + QStringLiteral("|Lib.Exportacao - Talvik|Liberacao|CLERK|Lib.Exportacao")});
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO WHERE PRECAD_ID IN (?, ?) AND PRECAD_COMPLETED = 'T'"), {p1, p2}), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {p1}).toString(), QStringLiteral("T"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {avulso}).toString(), QStringLiteral("F"));
     EXPECT_EQ(valor(QStringLiteral("SELECT AG_SALDO FROM AGENDAMENTO_EXP WHERE AG_ID = ?"), {agId}).toInt(), 1);
 }
 

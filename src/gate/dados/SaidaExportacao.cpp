@@ -213,7 +213,7 @@ std::optional<AgendamentoDaRequisicao> agendamentoDaRequisicao(db::Connection& c
                                    direita(l.texto(QStringLiteral("BKG_NUMERO")))};
 }
 
-std::optional<qint64> instrucaoConcluidaDaVisita(db::Connection& c, qint64 crunId)
+std::optional<qint64> instrucaoConcluidaAtivaDaVisita(db::Connection& c, qint64 crunId)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT INST_ID, INST_ATIVO FROM INSTRUCAO WHERE CRUN_ID = ? AND INST_COMPLETED = 'T' "
                                        "ORDER BY INST_ID LIMIT 1"),

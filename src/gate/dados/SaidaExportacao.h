@@ -127,7 +127,7 @@ std::optional<AgendamentoDaRequisicao> agendamentoDaRequisicao(db::Connection& c
 
 // The first completed instruction of a visit, when it is active: its INST_ID (the pop-up of a release
 // loaded for correction).
-std::optional<qint64> instrucaoConcluidaDaVisita(db::Connection& c, qint64 crunId);
+std::optional<qint64> instrucaoConcluidaAtivaDaVisita(db::Connection& c, qint64 crunId);
 
 // ---------------------------------------------------------------------------------------------------
 // The release record
