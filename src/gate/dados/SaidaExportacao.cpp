@@ -460,17 +460,19 @@ LiberacaoExportacaoGravada gravaLiberacaoExportacao(db::Connection& c, const Lib
             AtualizaSaldoAgendamentoExp(c, g.agId);
         }
 
+        // The integration rows, queued together (the genset's last).
         const QString codigo = aparaEspacos(l.codigoArmador).toUpper();
+        QList<QPair<qint64, QString>> integracao;
         if (externa) {
-            GravaIntegracao(c, l.CrunIdCntr, QStringLiteral("SEX"));
+            integracao.append({l.CrunIdCntr, QStringLiteral("SEX")});
             if (linhaSve(codigo))
-                GravaIntegracao(c, l.CrunIdCntr, QStringLiteral("SVE"));
+                integracao.append({l.CrunIdCntr, QStringLiteral("SVE")});
         } else {
             if (linhaSvi(codigo))
-                GravaIntegracao(c, l.CrunIdCntr, QStringLiteral("SVI"));
-            GravaIntegracao(c, l.CrunIdCntr, QStringLiteral("AGO"));
+                integracao.append({l.CrunIdCntr, QStringLiteral("SVI")});
+            integracao.append({l.CrunIdCntr, QStringLiteral("AGO")});
         }
-        GravaIntegracao(c, l.CrunIdCntr, QStringLiteral("TGO"));
+        integracao.append({l.CrunIdCntr, QStringLiteral("TGO")});
         ConcluiInstrucoesCrun(c, l.CrunIdCntr);
         if (l.BkgId > 0 && l.clienteId > 0)
             c.exec(QStringLiteral("UPDATE BOOKING SET CLIENTE_ID = ? WHERE BKG_ID = ?"), {l.clienteId, l.BkgId});
@@ -516,11 +518,12 @@ LiberacaoExportacaoGravada gravaLiberacaoExportacao(db::Connection& c, const Lib
             const bool gensetSaiAgora = fechaVisita(c, l.CrunIdGenSet, gs);
             if (gensetSaiAgora && l.BkgId > 0)
                 saidaDaLinhaDoBooking(c, l.BkgId, l.TipoGenSetId, l.bkgNumero);
-            GravaIntegracao(c, l.CrunIdGenSet, QStringLiteral("SEX"));
+            integracao.append({l.CrunIdGenSet, QStringLiteral("SEX")});
             logs.append({l.numeroGenSet, kRotinaLiberacaoExportacao, gensetSaiAgora ? QStringLiteral("Liberacao") : QStringLiteral("Alteracao"),
                          l.usuario, kTelaLiberacaoExportacao});
             g.crunIdGenSet = l.CrunIdGenSet;
         }
+        GravaIntegracoes(c, integracao);
         insereLogs(c, logs);
         return g;
     });
