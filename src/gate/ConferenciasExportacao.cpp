@@ -77,4 +77,28 @@ double numeroDoRotulo(const QString& texto)
     return QString(QStringLiteral("0") + texto.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
+DefinicaoPar parArmadorExportacao()
+{
+    return {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("ARM_NOME"),
+            .campoId = QStringLiteral("ARM_ID"), .condicao = QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T'")};
+}
+
+DefinicaoPar parClienteExportacao()
+{
+    return {.tabela = QStringLiteral("CLIENTES"), .campoCodigo = QStringLiteral("CLIENTE_CODE"), .campoNome = QStringLiteral("CLIENTE_NOME"),
+            .campoId = QStringLiteral("CLIENTE_ID"), .condicao = QStringLiteral("CLIENTE_ATIVO is null"), .soComTexto = true};
+}
+
+DefinicaoPar parDepositoExportacao()
+{
+    return {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"), .campoNome = QStringLiteral("DEPOT_NOME"),
+            .campoId = QStringLiteral("DEPOT_ID")};
+}
+
+DefinicaoPar parTransportadoraExportacao()
+{
+    return {.tabela = QStringLiteral("TRANSPORT"), .campoCodigo = QStringLiteral("TRANSP_CODE"), .campoNome = QStringLiteral("TRANSP_NOME"),
+            .campoId = QStringLiteral("TRANSP_ID"), .condicao = QStringLiteral("TRANSP_ATIVO is null"), .soComTexto = true};
+}
+
 }  // namespace qv::portaria

@@ -5,6 +5,8 @@
 // (a warning, a refusal that clears the screen, Gravar switched off). The reads they judge are in
 // gate/dados/SaidaExportacao.h.
 
+#include "common/ParCodigoNome.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -52,5 +54,13 @@ bool agendamentoAberto(const QString& status);
 
 // A payload as a label shows it ("0" put in front, so that an empty text reads 0).
 double numeroDoRotulo(const QString& texto);
+
+// The code/name pairs of the export releases: the shipping line (active lines of kind 'A', every one
+// listed with nothing typed), the exporter and the carrier (those whose activity column is null, none
+// listed with nothing typed), and every depot, active or not.
+DefinicaoPar parArmadorExportacao();
+DefinicaoPar parClienteExportacao();
+DefinicaoPar parDepositoExportacao();
+DefinicaoPar parTransportadoraExportacao();
 
 }  // namespace qv::portaria

@@ -76,25 +76,15 @@ frmLibVzExpInt::frmLibVzExpInt(QWidget* pai)
     chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("Imprimir Intercambio"), 2, 5);
 
     txtCodArm = caixa(QStringLiteral("txtCodArm"), 0, 3, 0, QStringLiteral("Armador"));
-    armador_ = par(txtCodArm, QStringLiteral("cboArm"), 3, 2,
-                   {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("ARM_NOME"),
-                    .campoId = QStringLiteral("ARM_ID"), .condicao = QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T'")},
-                   QStringLiteral("Nome do armador"), 3);
+    armador_ = par(txtCodArm, QStringLiteral("cboArm"), 3, 2, portaria::parArmadorExportacao(), QStringLiteral("Nome do armador"), 3);
     lblArmador = mostrador(fraRecebimento, QStringLiteral("lblArmador"), QStringLiteral("Armador do container"));
     lblArmador->hide();
 
     txtDepot = caixa(QStringLiteral("txtDepot"), 0, 4, 0, QStringLiteral("Depósito"));
-    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 4, 2,
-                    {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
-                     .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID")},
-                    QStringLiteral("Nome do depósito"), 3);
+    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 4, 2, portaria::parDepositoExportacao(), QStringLiteral("Nome do depósito"), 3);
 
     txtCodCliente = caixa(QStringLiteral("txtCodCliente"), 37, 5, 0, QStringLiteral("Exportador"));
-    cliente_ = par(txtCodCliente, QStringLiteral("cboCliente"), 5, 2,
-                   {.tabela = QStringLiteral("CLIENTES"), .campoCodigo = QStringLiteral("CLIENTE_CODE"),
-                    .campoNome = QStringLiteral("CLIENTE_NOME"), .campoId = QStringLiteral("CLIENTE_ID"),
-                    .condicao = QStringLiteral("CLIENTE_ATIVO is null"), .soComTexto = true},
-                   QStringLiteral("Nome do exportador"), 3);
+    cliente_ = par(txtCodCliente, QStringLiteral("cboCliente"), 5, 2, portaria::parClienteExportacao(), QStringLiteral("Nome do exportador"), 3);
     chkHandling = marca(QStringLiteral("chkHandling"), QStringLiteral("Handling Free"), 5, 5);
 
     lblNavio = mostrador(fraRecebimento, QStringLiteral("lblNavio"), QStringLiteral("Navio"));

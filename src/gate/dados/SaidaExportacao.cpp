@@ -254,6 +254,7 @@ struct Lido {
     QString numero;                   // its CRUN_NUMERO
     bool aberta = false;
     std::optional<int> atividadeSaida;
+    std::optional<int> intercambio;   // CRUN_INTER_OUT as it stands
     double valorHandling = 0;
     QVariant payloadUnidade;          // CNTR_PAYLOAD
     std::optional<MotoristaRegistrado> motorista;
@@ -267,7 +268,7 @@ struct Lido {
 Lido leAntesDeGravar(db::Connection& c, const LiberacaoExportacao& l, bool externa)
 {
     QVariantList params;
-    QString sql = QStringLiteral("SELECT R.CRUN_NUMERO, R.CRUN_COMPLETED, R.ACTVY_ID_OUT, U.CNTR_PAYLOAD, ");
+    QString sql = QStringLiteral("SELECT R.CRUN_NUMERO, R.CRUN_COMPLETED, R.ACTVY_ID_OUT, R.CRUN_INTER_OUT, U.CNTR_PAYLOAD, ");
     sql += (l.correcao ? QStringLiteral("NULL")
                        : subconsultaHandlingPortaria(l.ArmIdCntr, l.saida, QString::number(aparaEspacos(l.TamanhoTipoCntr).toInt()), params)) +
            QStringLiteral(" AS HAND_VALOR, ");
@@ -302,6 +303,7 @@ Lido leAntesDeGravar(db::Connection& c, const LiberacaoExportacao& l, bool exter
     lido.numero = aparaEspacos(r.texto(QStringLiteral("CRUN_NUMERO")));
     lido.aberta = aparaEspacos(r.texto(QStringLiteral("CRUN_COMPLETED"))) == QLatin1String("F");
     lido.atividadeSaida = inteiroOpcional(r, QStringLiteral("ACTVY_ID_OUT"));
+    lido.intercambio = inteiroOpcional(r, QStringLiteral("CRUN_INTER_OUT"));
     lido.valorHandling = r.numero(QStringLiteral("HAND_VALOR"));
     lido.payloadUnidade = r.valor(QStringLiteral("CNTR_PAYLOAD"));
     if (const std::optional<qint64> moto = r.id(QStringLiteral("MOTO_ID")))
@@ -434,7 +436,6 @@ LiberacaoExportacaoGravada gravaLiberacaoExportacao(db::Connection& c, const Lib
         } else if (l.AgendamentoId > 0) {
             s.colunas.append({QStringLiteral("AG_ID_OUT"), l.AgendamentoId});
         }
-        g.intercambioAtual = liberaVisita(c, l.CrunIdCntr, s).intercambio;
 
         // The seal item: taken only while free or already this container's (another workstation's
         // release of the same seal refuses this one).
@@ -480,6 +481,14 @@ LiberacaoExportacaoGravada gravaLiberacaoExportacao(db::Connection& c, const Lib
         QList<LinhaLog> logs = {{l.numero, kRotinaLiberacaoExportacao, g.nova ? QStringLiteral("Liberacao") : QStringLiteral("Alteracao"),
                                  l.usuario, kTelaLiberacaoExportacao}};
 
+        // The interchange number: the visit's own when it has one, else the counter's next, drawn here,
+        // just before the last writes (the visits), so that the counter's row is held only to the
+        // commit, as a new gate-in visit holds it; a refused write gives it back.
+        g.intercambioAtual = lido.intercambio;
+        g.intercambio = lido.intercambio ? *lido.intercambio : proximoIntercambio(c);
+        if (!lido.intercambio)
+            s.colunas.append({QStringLiteral("CRUN_INTER_OUT"), g.intercambio});
+
         // The genset that leaves coupled to the reefer: its visit closed with the container's booking,
         // truck and number (drawn last), linked back to the container's visit, with its own booking
         // line when it leaves now.
@@ -487,8 +496,10 @@ LiberacaoExportacaoGravada gravaLiberacaoExportacao(db::Connection& c, const Lib
             SaidaVisita gs;
             gs.atividade = l.atividade;
             gs.dataSaida = l.saida;
-            // A new release takes an open genset only; a correction rewrites its genset as it stands.
-            gs.esperada = g.nova ? SaidaVisita::Esperada::Aberta : SaidaVisita::Esperada::Qualquer;
+            // A new release takes an open genset only; a correction rewrites its genset as it stands
+            // (open, or released by this release), and the write's condition is that state.
+            const bool gensetSaiAgora = g.nova || lido.gensetAberto;
+            gs.esperada = gensetSaiAgora ? SaidaVisita::Esperada::Aberta : SaidaVisita::Esperada::Liberada;
             gs.marcaSaidaAtua = true;
             gs.colunas = {
                 {QStringLiteral("NAV_ID_OUT"), idOuNulo(l.navId)},
@@ -510,12 +521,13 @@ LiberacaoExportacaoGravada gravaLiberacaoExportacao(db::Connection& c, const Lib
                 {QStringLiteral("BKG_ID"), idOuNulo(l.BkgId)},
                 {QStringLiteral("CARG_ID"), 1},
                 {QStringLiteral("CRUN_ID_GENSET"), l.CrunIdCntr},
+                {QStringLiteral("CRUN_INTER_OUT"), g.intercambio},
             };
             if (g.precadId > 0)
                 gs.colunas.append({QStringLiteral("PRECAD_ID_OUT"), g.precadId});
             if (motoId > 0)
                 gs.colunas.append({QStringLiteral("MOTO_ID_OUT"), motoId});
-            const bool gensetSaiAgora = fechaVisita(c, l.CrunIdGenSet, gs);
+            liberaVisita(c, l.CrunIdGenSet, gs);
             if (gensetSaiAgora && l.BkgId > 0)
                 saidaDaLinhaDoBooking(c, l.BkgId, l.TipoGenSetId, l.bkgNumero);
             integracao.append({l.CrunIdGenSet, QStringLiteral("SEX")});
@@ -525,15 +537,16 @@ LiberacaoExportacaoGravada gravaLiberacaoExportacao(db::Connection& c, const Lib
         }
         GravaIntegracoes(c, integracao);
         insereLogs(c, logs);
+        // The container's visit last, written once: the release's columns, its gate-out stamp and its
+        // number.
+        liberaVisita(c, l.CrunIdCntr, s);
         return g;
     });
 }
 
 int numeraLiberacaoExportacao(db::Connection& c, LiberacaoExportacaoGravada& g)
 {
-    g.intercambio = numeraSaida(c, g.crunId, g.intercambioAtual);
-    if (g.crunIdGenSet > 0)
-        c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_INTER_OUT = ? WHERE CRUN_ID = ?"), {g.intercambio, g.crunIdGenSet});
+    Q_UNUSED(c);
     return g.intercambio;
 }
 

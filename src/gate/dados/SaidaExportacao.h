@@ -10,9 +10,10 @@
 // in the state the screen loaded, a seal the line may not use, a truck without or above its MGW),
 // then the driver, the visit's gate-out columns (with its gate-out stamp), the seal item, the booking
 // line (a used-up balance refuses the whole save), the truck's pre-registration and its appointment,
-// the integration rows, the instructions, the booking's exporter, the log rows, and the coupled
-// genset's visit with its own booking line; the interchange number last, in Gravacao::aoFim, given to
-// both visits of a coupled pair:
+// the instructions, the booking's exporter, the coupled genset's visit with its own booking line, the
+// integration rows, the log rows, and last the visit itself, written once. The interchange number is
+// drawn just before the visits' writes (so the counter's row is held only to the commit) and both
+// visits of a coupled pair carry it; numeraLiberacaoExportacao hands it over in Gravacao::aoFim:
 //
 //     Gravacao(this)
 //         .grava([&](db::Connection& c) { g = dados::gravaLiberacaoExportacao(c, lib); })
@@ -196,8 +197,8 @@ inline const QString kMgwAbaixoDoSolicitado = QStringLiteral("Container ou camin
 // meanwhile, or by another activity), is refused with Recusa kVisitaNaoEstaMaisAberta. A used-up
 // booking line of the unit's or the genset's type: Recusa kSaldoBooking. Nothing is written then.
 LiberacaoExportacaoGravada gravaLiberacaoExportacao(db::Connection& c, const LiberacaoExportacao& l);
-// The gate-out interchange number: the visit's own when it had one, else the counter's next; the
-// coupled genset's visit takes the same. Last in the save.
+// The gate-out interchange number both visits carry: the visit's own when it had one, else the
+// counter's next, drawn by the save just before its last writes.
 int numeraLiberacaoExportacao(db::Connection& c, LiberacaoExportacaoGravada& g);
 // The whole save in one transaction of its own.
 LiberacaoExportacaoGravada salvaLiberacaoExportacao(db::Connection& c, const LiberacaoExportacao& l);
