@@ -5,6 +5,7 @@
 #include "common/Datas.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
+#include "containers/regras/Lacres.h"
 #include "gate/dados/Liberacoes.h"
 
 #include <QLineEdit>
@@ -90,6 +91,9 @@ void BlocoDataLiberacao::confereData(QWidget* novoFoco)
             return;
         if (!entrada_.isValid() || vazia)
             return;
+    } else if (ordem_ == Ordem::Exportacao) {
+        if ((novoFoco && (novoFoco == cmdLimpar_ || novoFoco == cmdSair_)) || vazia)
+            return;
     } else if (vazia) {
         return;
     }
@@ -98,8 +102,11 @@ void BlocoDataLiberacao::confereData(QWidget* novoFoco)
         rozDTPSaida->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!entrada_.isValid())
+    if (!entrada_.isValid()) {
+        if (ordem_ == Ordem::Exportacao && gravar_)
+            gravar_->setEnabled(true);
         return;
+    }
     if (entrada_ > dia) {
         if (gravar_)
             gravar_->setEnabled(false);
@@ -118,6 +125,44 @@ void BlocoDataLiberacao::confereHora()
         QDateTime::fromString(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + textoMascarado(rozHora), kFormato);
     if (!hora.isValid())
         aviso(QStringLiteral("Hora invalida !"));
+}
+
+BlocoLacreExportacao::BlocoLacreExportacao(QWidget* pai, QLineEdit* txtCntr, std::function<std::optional<qint64>()> linha,
+                                           QWidget* semLinha, bool voltaAoRecusar)
+    : QObject(pai), txtCntr_(txtCntr), linhaEscolhida_(std::move(linha)), semLinha_(semLinha), volta_(voltaAoRecusar)
+{
+    msktLacreExp = novaCaixa(pai, QStringLiteral("msktLacreExp"));
+    aoPerderFoco(msktLacreExp, [this](QWidget*) { confere(); });
+}
+
+void BlocoLacreExportacao::limitaPelaLinha(const std::optional<int>& quantidade)
+{
+    if (!quantidade)
+        msktLacreExp->setMaxLength(20);
+}
+
+void BlocoLacreExportacao::confere()
+{
+    const QString lacre = msktLacreExp->text().trimmed();
+    if (lacre.isEmpty())
+        return;
+    const std::optional<qint64> linha = linhaEscolhida_();
+    if (!linha) {
+        aviso(QStringLiteral("Por favor informar o Armador !"));
+        if (semLinha_)
+            semLinha_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    linha_ = *linha;
+    if (!tipoLacre_)
+        return;
+    QString mensagem;
+    if (ValidaLacreArmador(banco(), linha_, lacre, txtCntr_ ? txtCntr_->text().trimmed() : QString(), mensagem))
+        return;
+    aviso(mensagem);
+    msktLacreExp->clear();
+    if (volta_)
+        msktLacreExp->setFocus(Qt::OtherFocusReason);
 }
 
 bool caminhaoServe(const dados::PreCadastroDaPlaca& p, qint64 typeId, QLineEdit* txtPlaca, QLineEdit* txtCntr, QPushButton* gravar, bool diz)

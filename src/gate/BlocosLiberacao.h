@@ -12,6 +12,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -32,9 +35,12 @@ public:
     //             checks nothing; then a wrong date ("Data Invalida !", the focus back);
     //   Transferencia: the empty mask checks nothing; a wrong date is told whatever takes the focus and
     //             whether a unit was looked up or not.
+    //   Exportacao: leaving it for Limpar or Sair, or on the empty mask, checks nothing; a wrong date
+    //             is told whether a unit was looked up or not, and before any unit a right one enables
+    //             Gravar.
     // Then, with the unit's gate-in date known, a release day before it disables Gravar ("Data da
     // Liberação e menor que a data da Entrada !", the focus back) and any other day enables it.
-    enum class Ordem { Embarque, Transferencia };
+    enum class Ordem { Embarque, Transferencia, Exportacao };
     BlocoDataLiberacao(QWidget* pai, Ordem ordem, QPushButton* gravar, QWidget* cmdLimpar, QWidget* cmdSair);
 
     QLineEdit* rozDTPSaida;
@@ -66,6 +72,40 @@ private:
     QPointer<QPushButton> gravar_;
     QPointer<QWidget> cmdLimpar_, cmdSair_;
     QDate entrada_;
+};
+
+// The export seal (msktLacreExp) of the export releases, checked against the seal stock of a line when
+// the box loses the focus: an empty box, or a unit whose type takes no export seal (defineTipoLacre
+// false), is not tested; otherwise ValidaLacreArmador with the line `linha` answers (nullopt: no line
+// chosen, "Por favor informar o Armador !" and the focus to `semLinha`, the seal kept) and the unit's
+// number, and a refused seal is told (its reason) and emptied; with `voltaAoRecusar` the focus returns
+// to the box, else it moves on.
+class BlocoLacreExportacao : public QObject {
+    Q_OBJECT
+public:
+    BlocoLacreExportacao(QWidget* pai, QLineEdit* txtCntr, std::function<std::optional<qint64>()> linha, QWidget* semLinha,
+                         bool voltaAoRecusar);
+
+    QLineEdit* msktLacreExp;
+
+    void defineTipoLacre(bool exige) { tipoLacre_ = exige; }
+    bool tipoLacre() const { return tipoLacre_; }
+    // The line the last check took the seal under (ArmIdLacre); 0 before any.
+    qint64 linhaDoLacre() const { return linha_; }
+    void defineLinhaDoLacre(qint64 armId) { linha_ = armId; }
+    // The unit's line without a seal length (ARM_LACRE_QTD) caps the box at 20 characters; a line with
+    // one leaves the box as it is.
+    void limitaPelaLinha(const std::optional<int>& quantidade);
+
+private:
+    void confere();
+
+    QPointer<QLineEdit> txtCntr_;
+    std::function<std::optional<qint64>()> linhaEscolhida_;
+    QPointer<QWidget> semLinha_;
+    bool volta_;
+    bool tipoLacre_ = false;
+    qint64 linha_ = 0;
 };
 
 // Whether a truck's release pre-registration may take the unit of type `typeId`: not a refused truck

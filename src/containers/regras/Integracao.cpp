@@ -31,6 +31,23 @@ void GravaIntegracao(db::Connection& c, qint64 chave, const QString& codigo)
     });
 }
 
+void GravaIntegracoes(db::Connection& c, const QList<QPair<qint64, QString>>& linhas)
+{
+    if (linhas.isEmpty())
+        return;
+    QString sql = QStringLiteral("INSERT INTO INTEGRACAO (CHAVE_ID, STATUS, DATA_INCLUSAO) VALUES ");
+    QVariantList params;
+    for (const auto& [chave, codigo] : linhas) {
+        if (!codigosIntegracao().contains(codigo))
+            throw std::invalid_argument("código de integração desconhecido: " + codigo.toStdString());
+        if (!params.isEmpty())
+            sql += QStringLiteral(", ");
+        sql += QStringLiteral("(?, ?, %1)").arg(c.dialect().agora());
+        params << chave << codigo;
+    }
+    c.transaction([&] { c.exec(sql, params); });
+}
+
 void MarcaDataEntradaAtua(db::Connection& c, qint64 crunId)
 {
     c.transaction([&] {

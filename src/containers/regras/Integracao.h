@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,9 @@ const QStringList& codigosIntegracao();
 // pre-registration's PRECAD_ID), the code and the server's clock. Every call adds a row. A code outside
 // the list is a programming fault (std::invalid_argument), never written.
 void GravaIntegracao(db::Connection& c, qint64 chave, const QString& codigo);
+// Several movements queued at once, in one statement, in list order (key, code), as GravaIntegracao
+// queues each. An empty list writes nothing.
+void GravaIntegracoes(db::Connection& c, const QList<QPair<qint64, QString>>& linhas);
 
 // The visit's gate-in / gate-out stamp, set to the server's clock only while it is still empty (the
 // condition is in the one UPDATE, so the first stamp stays when two workstations stamp at once). An id

@@ -65,8 +65,9 @@ int imprimeRecibo(Sentido sentido, int crunId, int copias, const OpcoesRecibo& o
     }
 }
 
-// The report engine's receipt of the visit, straight to the system's default printer.
-int imprimeRelatorio(const QString& relatorio, int crunId, QWidget* pai)
+// The report engine's receipt of the visit, straight to the system's default printer (or shown in
+// the preview window first).
+int imprimeRelatorio(const QString& relatorio, int crunId, QWidget* pai, bool previa = false)
 {
     try {
         report::ControleRelatorio& r = report::CSTRELATORIO();
@@ -76,7 +77,7 @@ int imprimeRelatorio(const QString& relatorio, int crunId, QWidget* pai)
         r.defineSelecao(QStringLiteral("{CNTR_RUN.CRUN_ID} = {?Visita}"));
         r.defineParametro(QStringLiteral("Visita"), crunId);
         r.defineTituloJanela(QStringLiteral("Recibo de Intercâmbio"));
-        r.defineDestino(report::ControleRelatorio::Destino::Impressora);
+        r.defineDestino(previa ? report::ControleRelatorio::Destino::Janela : report::ControleRelatorio::Destino::Impressora);
         r.executa(pai);
         return 1;
     } catch (const std::exception& e) {
@@ -163,7 +164,8 @@ int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
         return imprimeRecibo(sentido, crunId, copias, opcoes);
     }
     if (modo == QLatin1String("L"))
-        return imprimeRelatorio(entrada ? QStringLiteral("RelGateIn") : QStringLiteral("RelGateOut"), crunId, opcoes.pai);
+        return imprimeRelatorio(entrada ? QStringLiteral("RelGateIn") : QStringLiteral("RelGateOut"), crunId, opcoes.pai,
+                                tipo == Intercambio::SaidaPrevia);
     if (tipo == Intercambio::EntradaLocacao || tipo == Intercambio::SaidaVendaLocacao)
         return imprimeRecibo(sentido, crunId, 1, opcoes);
     return 0;

@@ -67,6 +67,9 @@ enum class Intercambio {
     SaidaVendaLocacao,
     // Road transfer and off-hire releases: one receipt of the second layout in every mode.
     SaidaModelo2,
+    // Internal export release: as Saida, but L shows the report RelGateOut in the preview window, from
+    // where the clerk prints it.
+    SaidaPrevia,
 };
 
 // The receipt a gate screen prints after its commit. Returns the number of documents printed.
