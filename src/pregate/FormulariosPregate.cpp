@@ -1,6 +1,7 @@
 #include "pregate/FormulariosPregate.h"
 
 #include "pregate/frmPreCadastro.h"
+#include "pregate/frmZIRPreCadReceb.h"
 #include "pregate/frmZIRPreCadastro.h"
 #include "shell/Formularios.h"
 
@@ -10,6 +11,7 @@ void registraFormulariosPregate()
 {
     registraFormulario(QStringLiteral("frmPreCadastro"), [] { return new frmPreCadastro; });
     registraFormulario(QStringLiteral("frmZIRPreCadastro"), [] { return new frmZIRPreCadastro; });
+    registraFormulario(QStringLiteral("frmZIRPreCadReceb"), [] { return new frmZIRPreCadReceb; });
 }
 
 }  // namespace qv
