@@ -1,0 +1,392 @@
+#include "pregate/dados/PreCadastrosRecebimento.h"
+
+#include "common/Texto.h"
+#include "common/dados/Logs.h"
+#include "common/dados/Valores.h"
+
+#include <cmath>
+
+namespace qv::dados {
+
+namespace {
+
+// The filter's terms and values, in the order they are appended to the statement.
+struct Termos {
+    QString sql;
+    QVariantList valores;
+    void poe(const QString& termo, const QVariant& v)
+    {
+        sql += QStringLiteral(" AND ") + termo;
+        valores.append(v);
+    }
+};
+
+// The open rows' filter. Depot and line stay out of SQLite's choice of index: their indexes hold every
+// closed row of the history, while the open rows' own index holds only what is open.
+Termos termosDoFiltro(db::Connection& c, const FiltroPreCadReceb& f)
+{
+    const db::Dialect& d = c.dialect();
+    Termos t;
+    if (f.soColetor)
+        t.sql += QStringLiteral(" AND P.PRECAD_COLETOR = 'T'");
+    if (f.depotId)
+        t.poe(d.semIndice(QStringLiteral("P.DEPOT_ID")) + QStringLiteral(" = ?"), *f.depotId);
+    if (f.armId)
+        t.poe(d.semIndice(QStringLiteral("P.ARM_ID")) + QStringLiteral(" = ?"), *f.armId);
+    if (!f.container.isEmpty())
+        t.poe(QStringLiteral("P.PRECAD_CONTAINER = ?"), f.container);
+    return t;
+}
+
+std::optional<QString> textoComoEsta(const db::Leitor& l, const QString& coluna)
+{
+    if (l.nulo(coluna))
+        return std::nullopt;
+    return l.texto(coluna);
+}
+
+// A number as the list shows it: without decimals when it is whole.
+QString textoNumero(const db::Leitor& l, const QString& coluna)
+{
+    if (l.nulo(coluna))
+        return {};
+    const double v = l.numero(coluna);
+    if (v == std::floor(v) && std::abs(v) < 1e15)
+        return QString::number(qint64(v));
+    return QString::number(v, 'f', 2);
+}
+
+QList<TotalPreCadReceb> leTotais(db::Connection& c, const QString& sql, const QVariantList& valores, bool comArmador)
+{
+    QList<TotalPreCadReceb> out;
+    db::Leitor l = c.le(sql, valores);
+    while (l.proxima()) {
+        TotalPreCadReceb t;
+        if (comArmador)
+            t.armCode = apara(l, QStringLiteral("ARM_CODE"));
+        t.typeCode = apara(l, QStringLiteral("TYPE_CODE"));
+        t.typeNome = apara(l, QStringLiteral("TYPE_NOME"));
+        t.qtd = l.inteiro(QStringLiteral("QTD"));
+        out.append(t);
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Code lists
+
+const QList<TipoRecebimento>& TipoPreCadastroRecebimento()
+{
+    static const QList<TipoRecebimento> tipos{
+        {0, QStringLiteral("Devolução de Importação"), 3, QString(), true},
+        {1, QStringLiteral("Devolução de Exportação"), 2, QString(), true},
+        {2, QStringLiteral("Devolução de OffHire"), 6, QStringLiteral("DEVOLUÇÃO OFFHIRE"), true},
+        {3, QStringLiteral("Descarga de Vazio"), 1, QStringLiteral("DESCARGA VAZIO"), true},
+        {4, QStringLiteral("Tansferencia Rodoviária"), 4, QStringLiteral("TRANSF.RODOVIARIA"), true},
+        {5, QStringLiteral("Devolução de Locação"), 7, QString(), false},
+    };
+    return tipos;
+}
+
+std::optional<TipoRecebimento> tipoRecebimento(int codigo)
+{
+    for (const TipoRecebimento& t : TipoPreCadastroRecebimento())
+        if (t.codigo == codigo)
+            return t;
+    return std::nullopt;
+}
+
+int tipoMostrado(const std::optional<int>& tipo)
+{
+    return tipo.value_or(0);
+}
+
+int atividadeDoTipoRecebimento(int tipo)
+{
+    const std::optional<TipoRecebimento> t = tipoRecebimento(tipo);
+    return t ? t->atividade : 0;
+}
+
+const QList<AutorizacaoRecebimentoItem>& AutorizacaoRecebimento()
+{
+    static const QList<AutorizacaoRecebimentoItem> itens{
+        {kAutorSemAutorizacao, QStringLiteral("Sem autorização de recebimento")},
+        {kAutorLivre, QStringLiteral("Recebimento livre")},
+        {kAutorLiberado, QStringLiteral("Recebimento autorizado")},
+        {kAutorArmador, QStringLiteral("Recebimento autorizado, armador pagador")},
+    };
+    return itens;
+}
+
+const QList<TipoPagadorItem>& TipoPagador()
+{
+    static const QList<TipoPagadorItem> itens{
+        {QStringLiteral("Importador"), QStringLiteral("I"), QStringLiteral("1"), CadastroPagador::Cliente},
+        {QStringLiteral("Transportadora"), QStringLiteral("T"), QStringLiteral("2"), CadastroPagador::Transportadora},
+        {QStringLiteral("Armador"), QStringLiteral("E"), QStringLiteral("3"), CadastroPagador::Armador},
+        {QStringLiteral("Outros"), QStringLiteral("O"), QStringLiteral("4"), CadastroPagador::Despachante},
+        {QStringLiteral("À Definir"), QStringLiteral("D"), QStringLiteral("5"), CadastroPagador::Nenhum},
+    };
+    return itens;
+}
+
+std::optional<TipoPagadorItem> pagadorPorClienteTipo(const QString& clienteTipo)
+{
+    const QString c = aparaEspacos(clienteTipo).toUpper();
+    for (const TipoPagadorItem& p : TipoPagador())
+        if (p.clienteTipo == c)
+            return p;
+    return std::nullopt;
+}
+
+std::optional<TipoPagadorItem> pagadorPorTpPagador(const QString& tpPagador)
+{
+    const QString c = aparaEspacos(tpPagador);
+    for (const TipoPagadorItem& p : TipoPagador())
+        if (p.tpPagador == c)
+            return p;
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The record
+
+std::optional<PreCadastroRecebimento> lePreCadastroRecebimento(db::Connection& c, qint64 precadId)
+{
+    db::Leitor l = c.le(
+        QStringLiteral("SELECT PRECAD_ID, PRECAD_TIPO, ACTVY_ID, PRECAD_DATA, PRE_DATA_IN, PRECAD_COMPLETED, PRECAD_CONTAINER, "
+                       "CNTR_ID, TYPE_ID, ARM_ID, PRECAD_OFF_HIRE, OFFHIRE_ID, PRECAD_MARCA, TIPO_AVAR, NAV_ID, VIAGEM, PORT_ID, "
+                       "TERM_ID, CLIENTE_ID, PRECAD_BL, OVER_DATA, AGIMP_ID, TRANSP_ID, PRECAD_PLACA, PRECAD_MOTOR, PRECAD_RG, "
+                       "MOTO_ID, DEPOT_ID, PRE_STATUS, DATA_VIST, CARG_ID, PRECAD_AUTOR, PRECAD_CLIENTE_TIPO, PRECAD_TP_PAGADOR, "
+                       "PRECAD_PAGADOR_ID, PRECAD_DT_INCLUSAO, PRECAD_DT_AUTORIZACAO, PRECAD_AUT_CONTATO, PRECAD_DT_CONFIG_PAG, "
+                       "PRECAD_VL_AVARIA, PRECAD_COLETOR, PRECAD_RECUSA, PRECAD_RECUSA_DATA, PRECAD_RECUSA_MOTIVO "
+                       "FROM PRECADRECEB WHERE PRECAD_ID = ?"),
+        {precadId});
+    if (!l.proxima())
+        return std::nullopt;
+    PreCadastroRecebimento p;
+    p.id = l.inteiro(QStringLiteral("PRECAD_ID"));
+    p.tipo = inteiroOpcional(l, QStringLiteral("PRECAD_TIPO"));
+    p.atividade = inteiroOpcional(l, QStringLiteral("ACTVY_ID"));
+    p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
+    p.dataInclusao = l.dataHora(QStringLiteral("PRE_DATA_IN"));
+    p.situacao = apara(l, QStringLiteral("PRECAD_COMPLETED"));
+    p.container = apara(l, QStringLiteral("PRECAD_CONTAINER"));
+    p.cntrId = l.id(QStringLiteral("CNTR_ID"));
+    p.typeId = l.id(QStringLiteral("TYPE_ID"));
+    p.armId = l.id(QStringLiteral("ARM_ID"));
+    p.offHire = textoOpcional(l, QStringLiteral("PRECAD_OFF_HIRE"));
+    p.offhireId = l.id(QStringLiteral("OFFHIRE_ID"));
+    p.marca = apara(l, QStringLiteral("PRECAD_MARCA"));
+    p.tipoAvaria = apara(l, QStringLiteral("TIPO_AVAR"));
+    p.navId = l.id(QStringLiteral("NAV_ID"));
+    p.viagem = apara(l, QStringLiteral("VIAGEM"));
+    p.portId = l.id(QStringLiteral("PORT_ID"));
+    p.termId = l.id(QStringLiteral("TERM_ID"));
+    p.clienteId = l.id(QStringLiteral("CLIENTE_ID"));
+    p.bl = apara(l, QStringLiteral("PRECAD_BL"));
+    p.overData = l.dataHora(QStringLiteral("OVER_DATA"));
+    p.agimpId = l.id(QStringLiteral("AGIMP_ID"));
+    p.transpId = l.id(QStringLiteral("TRANSP_ID"));
+    p.placa = apara(l, QStringLiteral("PRECAD_PLACA"));
+    p.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
+    p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
+    p.motoId = l.id(QStringLiteral("MOTO_ID"));
+    p.depotId = l.id(QStringLiteral("DEPOT_ID"));
+    p.status = textoOpcional(l, QStringLiteral("PRE_STATUS"));
+    p.dataVistoria = l.dataHora(QStringLiteral("DATA_VIST"));
+    p.cargId = l.id(QStringLiteral("CARG_ID"));
+    p.autor = textoOpcional(l, QStringLiteral("PRECAD_AUTOR"));
+    p.clienteTipo = textoOpcional(l, QStringLiteral("PRECAD_CLIENTE_TIPO"));
+    p.tpPagador = textoOpcional(l, QStringLiteral("PRECAD_TP_PAGADOR"));
+    p.pagadorId = l.id(QStringLiteral("PRECAD_PAGADOR_ID"));
+    p.dataInclusaoAutorizacao = l.dataHora(QStringLiteral("PRECAD_DT_INCLUSAO"));
+    p.dataAutorizacao = l.dataHora(QStringLiteral("PRECAD_DT_AUTORIZACAO"));
+    p.contatoAutorizacao = apara(l, QStringLiteral("PRECAD_AUT_CONTATO"));
+    p.dataConfirmacaoPagamento = l.data(QStringLiteral("PRECAD_DT_CONFIG_PAG"));
+    if (!l.nulo(QStringLiteral("PRECAD_VL_AVARIA")))
+        p.valorAvaria = l.numero(QStringLiteral("PRECAD_VL_AVARIA"));
+    p.coletor = apara(l, QStringLiteral("PRECAD_COLETOR"));
+    p.recusa = textoComoEsta(l, QStringLiteral("PRECAD_RECUSA"));
+    p.recusaData = l.dataHora(QStringLiteral("PRECAD_RECUSA_DATA"));
+    p.recusaMotivo = apara(l, QStringLiteral("PRECAD_RECUSA_MOTIVO"));
+    return p;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The open list
+
+QString PreCadRecebAberto::textoCliente() const
+{
+    const int t = tipoMostrado(tipo);
+    if (t == 0 || t == 1)
+        return cliente;
+    const std::optional<TipoRecebimento> k = tipoRecebimento(t);
+    return k ? k->textoLista : QString();
+}
+
+QString textoTempoDecorrido(qint64 minutos)
+{
+    const bool negativo = minutos < 0;
+    const qint64 m = negativo ? -minutos : minutos;
+    const qint64 dias = m / 1440;
+    const QString hora = QStringLiteral("%1:%2")
+                             .arg((m % 1440) / 60, 2, 10, QLatin1Char('0'))
+                             .arg(m % 60, 2, 10, QLatin1Char('0'));
+    const QString sinal = negativo ? QStringLiteral("-") : QString();
+    if (dias == 0)
+        return sinal + hora;
+    return sinal + QString::number(dias) + QStringLiteral("D ") + hora;
+}
+
+QList<PreCadRecebAberto> preCadastrosRecebimentoAbertos(db::Connection& c, const FiltroPreCadReceb& filtro,
+                                                        const std::optional<QDateTime>& agora)
+{
+    const db::Dialect& d = c.dialect();
+    // The moment the elapsed times run to, read once for the whole list.
+    QString momento = d.agora();
+    QVariantList valores;
+    if (agora) {
+        momento = c.engine() == db::Engine::SQLite ? QStringLiteral("?") : QStringLiteral("CAST(? AS TIMESTAMP)");
+        valores.append(*agora);
+    }
+    const Termos t = termosDoFiltro(c, filtro);
+    valores.append(t.valores);
+
+    // The seconds elapsed, rounded (SQLite's day fractions are not exact), whole minutes taken here.
+    const QString segundos = QStringLiteral("CAST(ROUND(") + d.diferencaMinutos(QStringLiteral("R.QV_AGORA"), QStringLiteral("P.PRECAD_DATA")) +
+                             QStringLiteral(" * 60) AS BIGINT)");
+    const QString sql =
+        QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_DATA, ") + segundos +
+        QStringLiteral(" AS QV_SEGUNDOS, P.PRECAD_PLACA, P.PRECAD_CONTAINER, P.PRECAD_AUTOR, P.PRECAD_TIPO, P.PRECAD_RECUSA, "
+                       "P.PRECAD_COLETOR, P.PRE_STATUS, TR.TRANSP_NOME, CL.CLIENTE_NOME, CL.CLIENTE_VIP, T.TYPE_CODE, A.ARM_CODE, "
+                       "CG.CARG_CODE, CT.CNTR_PAYLOAD "
+                       "FROM PRECADRECEB P "
+                       "JOIN TRANSPORT TR ON TR.TRANSP_ID = P.TRANSP_ID "
+                       "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                       "JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
+                       "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = P.CLIENTE_ID "
+                       "LEFT JOIN CARGAS CG ON CG.CARG_ID = P.CARG_ID "
+                       "LEFT JOIN CONTAINER CT ON CT.CNTR_ID = P.CNTR_ID "
+                       "CROSS JOIN (SELECT ") +
+        momento +
+        QStringLiteral(" AS QV_AGORA) R "
+                       "WHERE P.PRECAD_COMPLETED = 'F'") +
+        t.sql +
+        QStringLiteral(" ORDER BY CASE WHEN P.PRECAD_DATA IS NULL THEN 0 ELSE 1 END, P.PRECAD_DATA, "
+                       "CASE WHEN P.PRECAD_AUTOR IS NULL THEN 0 ELSE 1 END, P.PRECAD_AUTOR, P.PRECAD_ID");
+
+    QList<PreCadRecebAberto> out;
+    db::Leitor l = c.le(sql, valores);
+    while (l.proxima()) {
+        PreCadRecebAberto p;
+        p.id = l.inteiro(QStringLiteral("PRECAD_ID"));
+        p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
+        if (p.data.isValid()) {
+            const qint64 s = l.inteiro(QStringLiteral("QV_SEGUNDOS"));
+            // Whole minutes, rounded down also before the moment (a date ahead of the clock).
+            const qint64 minutos = s >= 0 ? s / 60 : -((-s + 59) / 60);
+            p.tempo = textoTempoDecorrido(minutos);
+        }
+        p.placa = apara(l, QStringLiteral("PRECAD_PLACA"));
+        p.container = apara(l, QStringLiteral("PRECAD_CONTAINER"));
+        p.autor = textoComoEsta(l, QStringLiteral("PRECAD_AUTOR"));
+        p.tipo = inteiroOpcional(l, QStringLiteral("PRECAD_TIPO"));
+        p.recusa = textoComoEsta(l, QStringLiteral("PRECAD_RECUSA"));
+        p.coletor = apara(l, QStringLiteral("PRECAD_COLETOR"));
+        p.status = textoOpcional(l, QStringLiteral("PRE_STATUS"));
+        p.transportadora = apara(l, QStringLiteral("TRANSP_NOME"));
+        p.cliente = apara(l, QStringLiteral("CLIENTE_NOME"));
+        p.clienteVip = textoComoEsta(l, QStringLiteral("CLIENTE_VIP"));
+        p.typeCode = apara(l, QStringLiteral("TYPE_CODE"));
+        p.armCode = apara(l, QStringLiteral("ARM_CODE"));
+        p.cargCode = apara(l, QStringLiteral("CARG_CODE"));
+        p.payload = textoNumero(l, QStringLiteral("CNTR_PAYLOAD"));
+        out.append(p);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Totals
+
+QVariant TotalPreCadReceb::campo(const QString& nome) const
+{
+    if (nome == QLatin1String("ARM_CODE"))
+        return armCode;
+    if (nome == QLatin1String("TYPE_CODE"))
+        return typeCode;
+    if (nome == QLatin1String("TYPE_NOME"))
+        return typeNome;
+    if (nome == QLatin1String("QTD"))
+        return qtd;
+    return {};
+}
+
+QList<TotalPreCadReceb> totaisRecebimentoPorTipo(db::Connection& c, const FiltroPreCadReceb& filtro)
+{
+    const Termos t = termosDoFiltro(c, filtro);
+    return leTotais(c,
+                    QStringLiteral("SELECT T.TYPE_CODE, T.TYPE_NOME, COUNT(*) AS QTD FROM PRECADRECEB P "
+                                   "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                                   "WHERE P.PRECAD_COMPLETED = 'F'") +
+                        t.sql + QStringLiteral(" GROUP BY T.TYPE_CODE, T.TYPE_NOME ORDER BY T.TYPE_CODE"),
+                    t.valores, false);
+}
+
+QList<TotalPreCadReceb> totaisRecebimentoPorArmador(db::Connection& c, const FiltroPreCadReceb& filtro)
+{
+    const Termos t = termosDoFiltro(c, filtro);
+    return leTotais(c,
+                    QStringLiteral("SELECT A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, COUNT(*) AS QTD FROM PRECADRECEB P "
+                                   "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                                   "JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
+                                   "WHERE P.PRECAD_COMPLETED = 'F'") +
+                        t.sql + QStringLiteral(" GROUP BY A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME ORDER BY A.ARM_CODE, T.TYPE_CODE"),
+                    t.valores, true);
+}
+
+qint64 totalGeralRecebimento(db::Connection& c, const FiltroPreCadReceb& filtro)
+{
+    const Termos t = termosDoFiltro(c, filtro);
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB P JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                                   "WHERE P.PRECAD_COMPLETED = 'F'") +
+                        t.sql,
+                    t.valores)
+        .toLongLong();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Cancelling
+
+CancelamentoRecebimento cancelaPreCadastroRecebimento(db::Connection& c, qint64 precadId, const QString& container,
+                                                      const QString& usuario)
+{
+    CancelamentoRecebimento r = CancelamentoRecebimento::NaoEncontrado;
+    c.transaction([&] {
+        // Closed only while still open: a row its gate-in or another workstation closed since the list
+        // was read keeps its damage and washing rows, and nothing is logged.
+        bool fechou = false;
+        {
+            db::Leitor l = c.le(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_COMPLETED = 'T' "
+                                               "WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'F' RETURNING PRECAD_ID"),
+                                {precadId});
+            fechou = l.proxima();
+        }
+        if (!fechou) {
+            const bool existe = c.scalar(QStringLiteral("SELECT 1 FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precadId}).isValid();
+            r = existe ? CancelamentoRecebimento::JaFechado : CancelamentoRecebimento::NaoEncontrado;
+            return;
+        }
+        c.exec(QStringLiteral("DELETE FROM PRECAD_AVAIMP WHERE PRECAD_ID = ?"), {precadId});
+        c.exec(QStringLiteral("DELETE FROM PRECAD_LAVAG WHERE PRECAD_ID = ?"), {precadId});
+        insereLog(c, {aparaEspacos(container), QStringLiteral("Pre-Import - Talvik"), QStringLiteral("Exclusao"), usuario,
+                      QStringLiteral("Pre-Import")});
+        r = CancelamentoRecebimento::Cancelado;
+    });
+    return r;
+}
+
+}  // namespace qv::dados
