@@ -17,6 +17,7 @@
 #include "platform/report/ControleRelatorio.h"
 #include "platform/report/Definicao.h"
 #include "pregate/dados/PreCadRecebEdicao.h"
+#include "pregate/dados/PreCadastrosRecebimento.h"
 #include "registers/frmBloqueioPlaca.h"
 #include "shell/Formularios.h"
 #include "shell/Relatorio.h"
@@ -83,9 +84,15 @@ QString decimal(const std::optional<double>& v)
     return v ? kBrasil.toString(*v, 'f', 2) : QString();
 }
 
-const QStringList kTipos{QStringLiteral("Devolução de Importação"), QStringLiteral("Devolução de Exportação"),
-                         QStringLiteral("Devolução de OffHire"), QStringLiteral("Descarga de Vazio"),
-                         QStringLiteral("Tansferencia Rodoviária")};
+// The kinds the window offers (the rental return comes only from outside).
+QStringList tiposDoCadastro()
+{
+    QStringList itens;
+    for (const dados::TipoRecebimento& t : dados::TipoPreCadastroRecebimento())
+        if (t.doCadastro)
+            itens << t.legenda;
+    return itens;
+}
 
 QString condicaoArmador()
 {
@@ -169,7 +176,7 @@ void frmZIRPreCadReceb::monta()
     ++l;
     cboTpCadastro = new QComboBox(aba);
     cboTpCadastro->setObjectName(QStringLiteral("cboTpCadastro"));
-    cboTpCadastro->addItems(kTipos);
+    cboTpCadastro->addItems(tiposDoCadastro());
     cboTpCadastro->setCurrentIndex(-1);
     poeCampo(g, l, 0, QStringLiteral("Tipo Cadastro"), cboTpCadastro, 3);
     lblSituacao = rotulo(aba, "lblSituacao");

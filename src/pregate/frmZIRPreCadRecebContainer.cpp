@@ -22,6 +22,8 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <stdexcept>
+
 namespace qv {
 
 // ---------------------------------------------------------------------------------------------------
@@ -165,8 +167,8 @@ void frmZIRPreCadReceb::buscaPorTipo(const QString& numero)
         if (o->navio)
             txtNomeNavio->setText(*o->navio);
         if (o->navId) {
-            if (const auto codigo = dados::codigoDoNavio(c, *o->navId); codigo && *codigo)
-                navio_->mostraCodigo(**codigo);
+            if (const auto codigo = dados::codigoDoNavio(c, *o->navId))
+                navio_->mostraCodigo(*codigo);
             txtPlaca->setFocus(Qt::OtherFocusReason);
         }
         porto_->mostraCodigo(QStringLiteral("BRMAO"));

@@ -7,6 +7,7 @@
 #include "containers/regras/Instrucoes.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "containers/regras/PreCadRecebimento.h"
+#include "pregate/dados/PreCadastrosRecebimento.h"
 
 #include <QRegularExpression>
 
@@ -482,18 +483,6 @@ QString modalidadeDoOverdue(db::Connection& c, const QString& numero)
 // ---------------------------------------------------------------------------------------------------
 // The save
 
-int atividadeDoTipo(int tipo)
-{
-    switch (tipo) {
-    case 0: return 3;
-    case 1: return 2;
-    case 2: return 6;
-    case 3: return 1;
-    case 4: return 4;
-    default: return 0;
-    }
-}
-
 PreCadRecebGravado gravaPreCadastroRecebimento(db::Connection& c, const PreCadRecebDaTela& p)
 {
     return c.transaction([&] {
@@ -582,7 +571,7 @@ PreCadRecebGravado gravaPreCadastroRecebimento(db::Connection& c, const PreCadRe
 
         // The row. The unit's row written above holds the unit against another workstation's save until
         // the commit, so the duplicate tests below see what that save committed.
-        const int atividade = atividadeDoTipo(p.tipo);
+        const int atividade = atividadeDoTipoRecebimento(p.tipo);
         const bool navio = p.tipo == 0 || p.tipo == 1 || p.tipo == 3;
         const QVariant offHire = p.offHire ? QVariant(QStringLiteral("T")) : nuloTexto();
         const QVariant offhireId = p.tipo == 2 && p.offhireId > 0 ? QVariant(p.offhireId) : inteiroNulo();

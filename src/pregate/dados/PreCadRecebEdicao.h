@@ -221,9 +221,6 @@ inline const QString kRotinaPreImport = QStringLiteral("Pre-Import - Talvik");
 inline const QString kRotinaHabVistoria = QStringLiteral("Hab.Vistoria - Talvik");
 inline const QString kTelaPreImport = QStringLiteral("Pre-Import");
 
-// ACTVY_ID of a kind of return (0 → 3, 1 → 2, 2 → 6, 3 → 1, 4 → 4).
-int atividadeDoTipo(int tipo);
-
 // The whole save, inside the caller's transaction: the appointment and the unit's duplicates checked
 // again (Recusa with the window's message), the driver, the cargo class "OU" of a new row, the unit's
 // register row, the row (new, or the stored row's registration columns while it is still open), both
