@@ -27,6 +27,9 @@
 #include "gate/dados/Descarga.h"
 #include "gate/dados/PreCadastroEdicao.h"
 #include "gate/dados/PreCadastros.h"
+#include "containers/regras/AutorizacaoPreCad.h"
+#include "pregate/dados/PreCadastrosRecebimento.h"
+#include "pregate/frmPreCadReceb.h"
 #include "escala/Gerador.h"
 #include "planning/Planejamento.h"
 #include "planning/dados/Bookings.h"
@@ -46,6 +49,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -820,6 +824,54 @@ void PreCadastro_Lista(benchmark::State& st)
     st.counters["total"] = double(total);
 }
 
+// The open receipt pre-registrations' list (frmPreCadReceb) refreshed as its Atualizar and its timer
+// do it: the list (dados::preCadastrosRecebimentoAbertos) with the automatic authorisation of each row
+// that qualifies, then the totals per type, per line and type, and in all. Arg 0: every depot and line
+// (as the window opens); Arg 1: one container typed in the search box, a unit with an open row. The
+// table gathers a closed row behind every import, export and discharge gate-in of the history; the
+// refresh reads the open ones.
+void PreCadReceb_Atualizacao(benchmark::State& st)
+{
+    dados::FiltroPreCadReceb filtro;
+    if (st.range(0) == 1) {
+        const QVariant numero = c().scalar(QStringLiteral("SELECT PRECAD_CONTAINER FROM PRECADRECEB WHERE PRECAD_COMPLETED = 'F' "
+                                                          "ORDER BY PRECAD_ID DESC LIMIT 1"));
+        if (!numero.isValid()) {
+            st.SkipWithError("nenhum pré-cadastro de recebimento aberto");
+            return;
+        }
+        filtro.container = numero.toString().trimmed();
+    }
+    qint64 linhas = 0, autorizacoes = 0, total = 0;
+    for (auto _ : st) {
+        const QList<dados::PreCadRecebAberto> lista = dados::preCadastrosRecebimentoAbertos(c(), filtro);
+        autorizacoes = 0;
+        for (const dados::PreCadRecebAberto& p : lista)
+            if (p.decideAutorizacao()) {
+                benchmark::DoNotOptimize(AutorizacaoAutomaticaPreCad(c(), p.id));
+                ++autorizacoes;
+            }
+        const auto porTipo = dados::totaisRecebimentoPorTipo(c(), filtro);
+        const auto porArmador = dados::totaisRecebimentoPorArmador(c(), filtro);
+        total = dados::totalGeralRecebimento(c(), filtro);
+        linhas = lista.size();
+        benchmark::DoNotOptimize(porTipo);
+        benchmark::DoNotOptimize(porArmador);
+    }
+    st.counters["linhas"] = double(linhas);
+    st.counters["autorizacoes"] = double(autorizacoes);
+    st.counters["total"] = double(total);
+}
+
+// The same refresh through the window itself (the grid drawn, the totals grids filled).
+void PreCadReceb_Tela(benchmark::State& st)
+{
+    frmPreCadReceb f;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(f.atualiza());
+    st.counters["linhas"] = double(f.grade()->rowCount() - 1);
+}
+
 // Report: each figure over its baseline
 // ---------------------------------------------------------------------------------------------------
 
@@ -892,6 +944,9 @@ void registra()
     RegisterBenchmark("PreCadastro_Gravacao", PreCadastro_Gravacao)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadastro_Lista/todos", PreCadastro_Lista)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadastro_Lista/deposito", PreCadastro_Lista)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreCadReceb_Atualizacao/todos", PreCadReceb_Atualizacao)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreCadReceb_Atualizacao/container", PreCadReceb_Atualizacao)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreCadReceb_Tela", PreCadReceb_Tela)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 

@@ -302,6 +302,8 @@ private:
     void gravaBookings();
     void gravaVisitas();
     void gravaPreCadastros();
+    void preCadRecebimentos();
+    void gravaPreCadRecebimentos();
     void instrucoes();
     void reservas();
     void log();
@@ -342,6 +344,9 @@ private:
     std::vector<std::int32_t> preCadastroDaVisita_;   // per visit: index into preCadastros_, -1 none
     std::int32_t agendamentosLivres_ = 0;          // appointments no pre-registration took yet
     std::int64_t primeiroPreCadastro_ = 0, primeiroAgendamento_ = 0, primeiraReservaOnHire_ = 0;
+    std::vector<std::int32_t> preCadRecebDaVisita_;   // per visit: the receipt pre-registration behind its gate-in, -1 none
+    std::int64_t preCadRecebFechados_ = 0;            // closed receipt pre-registrations, in visit order, then the open ones
+    std::int64_t primeiroPreCadReceb_ = 0, primeiraPreEstimativa_ = 0;
 };
 
 Instante Gerador::horaDeTrabalho(Aleatorio& r, Instante dia) const
@@ -1126,7 +1131,7 @@ void Gerador::gravaVisitas()
                     "MOTO_ID_IN", "MOTOR_IN", "TRANSP_ID_OUT", "PLACA_OUT", "MOTO_ID_OUT", "MOTOR_OUT", "ACTVY_ID_OUT", "DATA_OUT",
                     "CRUN_INTER_OUT", "CRUN_DOC_OUT", "CRUN_HANDLING_OUT", "CRUN_VL_OUT", "BKG_ID", "NAV_ID_OUT", "VIAGEM_OUT",
                     "PORT_ID_DEST_OUT", "PORT_ID_DESC_OUT", "CLIENTE_ID_OUT", "LACRE_EXPORT", "DATA_IN_ATUA", "DATA_OUT_ATUA",
-                    "CRUN_TYPE_ID", "PRECAD_ID_OUT", "AG_ID_OUT"});
+                    "CRUN_TYPE_ID", "PRECAD_ID_OUT", "AG_ID_OUT", "PRECAD_ID_IN"});
     CargaEmMassa st(c_, QStringLiteral("STATUS"), {"CRUN_ID", "STAT_STATUS", "STAT_DATA", "STAT_TEMPO", "STAT_STATUS_TIPO"});
     const std::int64_t total = std::int64_t(visitas_.size());
     for (std::int64_t i = 0; i < total; ++i) {
@@ -1199,6 +1204,9 @@ void Gerador::gravaVisitas()
         } else {
             v.nulo().nulo();
         }
+        // The receipt pre-registration the gate-in closed.
+        const std::int32_t pr = preCadRecebDaVisita_[std::size_t(i)];
+        v.idOuNulo(pr >= 0 ? primeiroPreCadReceb_ + pr : 0);
         v.fimDaLinha();
         // The status rows of the units in the depot.
         if (aberta) {
@@ -1481,6 +1489,147 @@ void Gerador::gravaPreCadastros()
     avisa(etapa, total, total);
 }
 
+// ---------------------------------------------------------------------------------------------------
+// Receipt pre-registrations and their pre-estimates
+// ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+// Receipt kinds (PRECAD_TIPO) with their gate-in activity and their share of the open rows, per mil.
+struct TipoRecebimento {
+    int tipo;
+    int atividade;
+    int peso;
+};
+const TipoRecebimento kRecebimentos[] = {{0, 3, 450}, {1, 2, 100}, {2, 6, 100}, {3, 1, 250}, {4, 4, 100}};
+// The survey state of the open rows ("" null).
+const char* const kStatusPreCad[] = {"", "WS", "WS", "WS", "WE", "AR", "AR", "AE", "OK", "OK"};
+// Who the pre-estimate lines charge: the line, the user, the lessor.
+const char* const kResponsaveis[] = {"A", "A", "A", "T", "L"};
+// Draws of the receipt pre-registrations, in the pre-registrations' stream past the release ones.
+constexpr std::uint64_t kSorteioFechado = 400000000ULL, kSorteioAberto = 500000000ULL, kSorteioItens = 600000000ULL;
+
+// The receipt kind of a gate-in activity; -1 for a gate-in that no receipt pre-registration precedes.
+int recebimentoDaEntrada(int atividade)
+{
+    switch (atividade) {
+    case 3: return 0;   // import return
+    case 2: return 1;   // export return
+    case 1: return 3;   // discharge of empties
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+void Gerador::preCadRecebimentos()
+{
+    // Ids are read before any load opens. The closed rows go in the order of their visits, the open
+    // ones after them.
+    primeiroPreCadReceb_ = proximoId("PRECADRECEB", "PRECAD_ID");
+    primeiraPreEstimativa_ = proximoId("PRE_ESTIMATIVAS", "ESMT_ID");
+    preCadRecebDaVisita_.assign(visitas_.size(), -1);
+    std::int32_t k = 0;
+    for (std::size_t i = 0; i < visitas_.size(); ++i)
+        if (recebimentoDaEntrada(kEntradas[visitas_[i].entradaIdx].id) >= 0)
+            preCadRecebDaVisita_[i] = k++;
+    preCadRecebFechados_ = k;
+}
+
+void Gerador::gravaPreCadRecebimentos()
+{
+    const QString etapa = QStringLiteral("Pre-cadastros de recebimento");
+    const std::uint64_t s = o_.semente;
+    const auto transportadora = [&](std::int32_t motorista) {
+        const std::int32_t t = transportadoraDoMotorista_[std::size_t(motorista)];
+        return t >= 0 ? primeiraTransportadora_ + t : 0;
+    };
+    Pesos pesoTipo;
+    for (const TipoRecebimento& t : kRecebimentos)
+        pesoTipo.soma(t.peso);
+    // The open rows under survey, with the status drawn for each: their pre-estimates follow.
+    std::vector<std::pair<std::int64_t, std::int64_t>> sobVistoria;   // (row, line's ARM_ID)
+
+    const std::int64_t total = preCadRecebFechados_ + t_.preCadRecebAbertos;
+    CargaEmMassa p(c_, QStringLiteral("PRECADRECEB"),
+                   {"PRECAD_ID", "PRECAD_TIPO", "ACTVY_ID", "PRECAD_DATA", "PRE_DATA_IN", "PRECAD_COMPLETED", "PRECAD_CONTAINER", "CNTR_ID",
+                    "TYPE_ID", "ARM_ID", "NAV_ID", "CLIENTE_ID", "TRANSP_ID", "PRECAD_PLACA", "PRECAD_MOTOR", "PRECAD_RG", "MOTO_ID", "DEPOT_ID",
+                    "PRE_STATUS", "CARG_ID", "PRECAD_AUTOR", "PRECAD_COLETOR", "PRECAD_RECUSA"});
+    const auto linha = [&](std::int64_t id, const TipoRecebimento& tipo, Instante data, bool aberto, std::int32_t unidade, std::int32_t navio,
+                           std::int32_t cliente, std::int32_t motorista, std::int64_t transp, std::int16_t deposito, const char* status,
+                           const char* autor, bool viaApp, bool recusado, Aleatorio& r) {
+        const Container& u = frota_[std::size_t(unidade)];
+        p.inteiro(id).inteiro(tipo.tipo).inteiro(tipo.atividade).instante(data).instante(data + 30 + r.ate(60)).texto(aberto ? "F" : "T")
+            .texto(u.numero).inteiro(primeiroContainer_ + unidade).inteiro(tipos_[std::size_t(u.tipo)])
+            .inteiro(linhas_[std::size_t(u.armador)].id).idOuNulo(navio >= 0 ? navios_[std::size_t(navio)] : 0)
+            .idOuNulo(cliente >= 0 ? primeiroCliente_ + cliente : 0).idOuNulo(transp).texto(placa(std::uint64_t(motorista) * 7919 + 17))
+            .texto(nomesMotorista_[std::size_t(motorista)]).texto(cpfs_[std::size_t(motorista)]).inteiro(primeiroMotorista_ + motorista)
+            .inteiro(depositos_[std::size_t(deposito)]).textoOuNulo(status)
+            .inteiro(cargas_[std::size_t(r.ate(std::int64_t(cargas_.size())))]).textoOuNulo(autor).textoOuNulo(viaApp ? "T" : "")
+            .textoOuNulo(recusado ? "T" : "");
+        p.fimDaLinha();
+    };
+    // Behind every import-return, export-return and discharge gate-in: the row it closed, registered a
+    // few hours before the truck came in, surveyed and with its receipt decided.
+    for (std::size_t i = 0; i < visitas_.size(); ++i) {
+        const std::int32_t pr = preCadRecebDaVisita_[i];
+        if (pr < 0)
+            continue;
+        const Visita& v = visitas_[i];
+        Aleatorio r(s, fPreCadastro, std::uint64_t(i) + kSorteioFechado);
+        const TipoRecebimento& tipo = kRecebimentos[recebimentoDaEntrada(kEntradas[v.entradaIdx].id)];
+        const Instante data = std::max(inicio_, v.entrada - 600 - r.ate(r.chance(850) ? 6 * kHora : 3 * kDia));
+        linha(primeiroPreCadReceb_ + pr, tipo, data, false, v.container, v.navio, v.cliente, v.motoristaEntrada,
+              transportadora(v.motoristaEntrada), v.deposito, r.chance(700) ? "OK" : "AR", r.chance(800) ? "T" : "L", r.chance(300),
+              false, r);
+        if (pr % 50000 == 0)
+            avisa(etapa, pr, total);
+    }
+    // The trucks still expected: every kind, most registered within the last hours, a few refused, some
+    // through the outside application.
+    for (std::int64_t k = 0; k < t_.preCadRecebAbertos; ++k) {
+        Aleatorio r(s, fPreCadastro, std::uint64_t(k) + kSorteioAberto);
+        const TipoRecebimento& tipo = kRecebimentos[k < std::int64_t(std::size(kRecebimentos)) ? k : pesoTipo.escolhe(r)];
+        const std::int32_t unidade = std::int32_t(r.ate(std::int64_t(frota_.size())));
+        const std::int32_t motorista = std::int32_t(r.ate(r.ate(t_.motoristas) + 1));
+        std::int64_t transp = transportadora(motorista);
+        if (!transp)
+            transp = primeiraTransportadora_ + r.ate(t_.transportadoras);
+        const Instante data = o_.fim - 300 - (r.chance(900) ? r.cauda(3) * kHora + r.ate(kHora) : kDia + r.ate(10 * kDia));
+        const char* status = kStatusPreCad[r.ate(std::int64_t(std::size(kStatusPreCad)))];
+        const bool importacao = tipo.tipo <= 1;
+        linha(primeiroPreCadReceb_ + preCadRecebFechados_ + k, tipo, data, true, unidade,
+              tipo.atividade == 1 ? std::int32_t(r.ate(std::int64_t(navios_.size()))) : -1,
+              importacao ? std::int32_t(r.ate(t_.clientes)) : -1, motorista, transp, std::int16_t(pesoDeposito_.escolhe(r)), status,
+              r.chance(100) ? "L" : "", r.chance(300), r.chance(30), r);
+        if (std::strcmp(status, "WE") == 0 || std::strcmp(status, "AR") == 0 || std::strcmp(status, "AE") == 0)
+            sobVistoria.emplace_back(primeiroPreCadReceb_ + preCadRecebFechados_ + k, linhas_[std::size_t(frota_[std::size_t(unidade)].armador)].id);
+    }
+    conta("PRECADRECEB", p.termina());
+
+    // The pre-estimates of the rows under survey: one each, of one to four lines.
+    {
+        CargaEmMassa e(c_, QStringLiteral("PRE_ESTIMATIVAS"), {"ESMT_ID", "PRECAD_ID", "ESMT_REVISAO", "ARM_ID"});
+        for (std::size_t k = 0; k < sobVistoria.size(); ++k)
+            e.inteiro(primeiraPreEstimativa_ + std::int64_t(k)).inteiro(sobVistoria[k].first).inteiro(0).inteiro(sobVistoria[k].second).fimDaLinha();
+        conta("PRE_ESTIMATIVAS", e.termina());
+    }
+    {
+        CargaEmMassa it(c_, QStringLiteral("PRE_ITENS_ESTIMATIVA"),
+                        {"ESMT_ID", "PRECAD_ID", "ITES_ITEM", "ITES_RESPONSAVEL", "ITES_QUANT", "ITES_VLR_TOT_MATERIAL"});
+        for (std::size_t k = 0; k < sobVistoria.size(); ++k) {
+            Aleatorio r(s, fPreCadastro, std::uint64_t(k) + kSorteioItens);
+            const std::int64_t itens = 1 + r.ate(4);
+            for (std::int64_t n = 1; n <= itens; ++n)
+                it.inteiro(primeiraPreEstimativa_ + std::int64_t(k)).inteiro(sobVistoria[k].first).inteiro(n)
+                    .texto(kResponsaveis[r.ate(std::int64_t(std::size(kResponsaveis)))]).inteiro(1).centavos(5000 + r.ate(200000))
+                    .fimDaLinha();
+        }
+        conta("PRE_ITENS_ESTIMATIVA", it.termina());
+    }
+    avisa(etapa, total, total);
+}
+
 void Gerador::instrucoes()
 {
     // Instructions the depot gave for units: a few per hundred visits, concluded when the unit left; an
@@ -1685,7 +1834,8 @@ Resumo Gerador::gera()
         QStringLiteral("USUARIOS"), QStringLiteral("USUA_ACES"), QStringLiteral("MOTORISTAS"), QStringLiteral("MOTOR_OCOR"),
         QStringLiteral("CONTAINER"), QStringLiteral("BOOKING"), QStringLiteral("BKGCNTR"), QStringLiteral("CNTR_RUN"), QStringLiteral("STATUS"),
         QStringLiteral("CNTR_RESBKG"), QStringLiteral("TYPE_INSTRUCAO"), QStringLiteral("INSTRUCAO"), QStringLiteral("LOGS_TALVIK"),
-        QStringLiteral("ONHIRE"), QStringLiteral("PRECADASTRO"), QStringLiteral("AGENDAMENTO_EXP"),
+        QStringLiteral("ONHIRE"), QStringLiteral("PRECADASTRO"), QStringLiteral("AGENDAMENTO_EXP"), QStringLiteral("PRECADRECEB"),
+        QStringLiteral("PRE_ESTIMATIVAS"), QStringLiteral("PRE_ITENS_ESTIMATIVA"),
     };
     IndicesSuspensos indices(c_);
     indices.suspende(tabelas);
@@ -1698,9 +1848,11 @@ Resumo Gerador::gera()
     bookings();
     intercambios();
     preCadastros();
+    preCadRecebimentos();
     gravaBookings();
     gravaVisitas();
     gravaPreCadastros();
+    gravaPreCadRecebimentos();
     instrucoes();
     reservas();
     log();
@@ -1709,6 +1861,7 @@ Resumo Gerador::gera()
     std::vector<Booking>().swap(bookings_);
     std::vector<PreCadastro>().swap(preCadastros_);
     std::vector<std::int32_t>().swap(preCadastroDaVisita_);
+    std::vector<std::int32_t>().swap(preCadRecebDaVisita_);
     const QString etapa = QStringLiteral("Indices e chaves");
     avisa(etapa, 0, indices.quantos());
     indices.restaura([&](int feitos, int total) { avisa(etapa, feitos, total); });
@@ -1737,6 +1890,7 @@ Tamanho Tamanho::escalado(double fator)
     t.usuarios = f(t.usuarios, 10);
     t.preCadastrosAbertos = f(t.preCadastrosAbertos, 24);
     t.reservasOnHire = f(t.reservasOnHire, 6);
+    t.preCadRecebAbertos = f(t.preCadRecebAbertos, 24);
     return t;
 }
 

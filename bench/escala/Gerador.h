@@ -31,6 +31,7 @@ struct Tamanho {
     int anos = 10;
     int preCadastrosAbertos = 400;   // release pre-registrations still open (trucks announced, not yet out)
     int reservasOnHire = 600;        // on-hire and sale reservations of the lessors
+    int preCadRecebAbertos = 300;    // receipt pre-registrations still open (trucks expected back with a unit)
 
     // Every count times `fator`, each kept at the least a working operator needs.
     static Tamanho escalado(double fator);
@@ -64,7 +65,10 @@ struct Resumo {
 // interchange counter), the bookings the gate-outs went out on (their lines' counts matching the
 // visits) with reservations, the release pre-registrations (a closed one for most gate-outs, linked
 // from the visit, and a few hundred open of every kind) with their export appointments and the
-// lessors' on-hire and sale reservations, the system log, access profiles with rights and users. Everything is one
+// lessors' on-hire and sale reservations, the receipt pre-registrations (a closed one behind every
+// import-return, export-return and discharge gate-in, linked from the visit, and a few hundred open of
+// every kind, those under survey with pre-estimate lines), the system log, access profiles with rights
+// and users. Everything is one
 // transaction: a failure leaves the database as it was. Throws DbError (or std::runtime_error when the
 // database holds operation already).
 Resumo geraOperador(db::Connection& c, const Opcoes& opcoes, const Andamento& andamento = {});

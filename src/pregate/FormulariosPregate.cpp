@@ -1,5 +1,6 @@
 #include "pregate/FormulariosPregate.h"
 
+#include "pregate/frmPreCadReceb.h"
 #include "pregate/frmPreCadastro.h"
 #include "pregate/frmZIRPreCadReceb.h"
 #include "pregate/frmZIRPreCadastro.h"
@@ -11,7 +12,11 @@ void registraFormulariosPregate()
 {
     registraFormulario(QStringLiteral("frmPreCadastro"), [] { return new frmPreCadastro; });
     registraFormulario(QStringLiteral("frmZIRPreCadastro"), [] { return new frmZIRPreCadastro; });
+<<<<<<< HEAD
     registraFormulario(QStringLiteral("frmZIRPreCadReceb"), [] { return new frmZIRPreCadReceb; });
+=======
+    registraFormulario(QStringLiteral("frmPreCadReceb"), [] { return new frmPreCadReceb; });
+>>>>>>> h-36
 }
 
 }  // namespace qv

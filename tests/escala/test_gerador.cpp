@@ -49,6 +49,7 @@ QByteArray impressao(db::Connection& c)
     soma(QStringLiteral("SELECT BKG_ID AS A, BKG_NUMERO AS B, ARM_ID AS C, CLIENTE_ID AS D FROM BOOKING ORDER BY BKG_ID"));
     soma(QStringLiteral("SELECT LOGS_ID AS A, LOGS_DOC AS B, LOGS_USER AS C, LOGS_PROG AS D FROM LOGS_TALVIK ORDER BY LOGS_ID"));
     soma(QStringLiteral("SELECT PRECAD_ID AS A, PRECAD_TIPO AS B, PRECAD_PLACA AS C, AG_ID AS D FROM PRECADASTRO ORDER BY PRECAD_ID"));
+    soma(QStringLiteral("SELECT PRECAD_ID AS A, PRECAD_CONTAINER AS B, PRE_STATUS AS C, PRECAD_PLACA AS D FROM PRECADRECEB ORDER BY PRECAD_ID"));
     return h.result().toHex();
 }
 
@@ -198,6 +199,30 @@ TEST_P(Gerador, AWholeConsistentOperator)
               0);
     EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM AGENDAMENTO_EXP A WHERE A.AG_COMPLETED IS NULL "
                                    "AND NOT EXISTS (SELECT 1 FROM PRECADASTRO P WHERE P.AG_ID = A.AG_ID)")),
+              0);
+
+    // Receipt pre-registrations: a closed one behind every import-return, export-return and discharge
+    // gate-in (the same unit, register row, depot and activity, registered before it came in) and behind
+    // no other; the open ones asked for, of every kind, each with what the open list requires (carrier,
+    // type, line), those under survey with pre-estimate lines.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE (ACTVY_ID_IN IN (1, 2, 3)) <> (PRECAD_ID_IN IS NOT NULL)")), 0);
+    EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE PRECAD_ID_IN IS NOT NULL")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN PRECADRECEB P ON P.PRECAD_ID = R.PRECAD_ID_IN "
+                                   "WHERE P.PRECAD_COMPLETED <> 'T' OR P.PRECAD_CONTAINER <> R.CRUN_NUMERO OR P.CNTR_ID <> R.CNTR_ID "
+                                   "OR P.DEPOT_ID <> R.DEPOT_ID OR P.ACTVY_ID <> R.ACTVY_ID_IN OR P.PRECAD_DATA > R.DATA_IN")),
+              0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB P WHERE P.PRECAD_COMPLETED = 'T' "
+                                   "AND NOT EXISTS (SELECT 1 FROM CNTR_RUN R WHERE R.PRECAD_ID_IN = P.PRECAD_ID)")),
+              0);
+    const qint64 recebAbertos = o.tamanho.preCadRecebAbertos;
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB WHERE PRECAD_COMPLETED = 'F'")), recebAbertos);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB P JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID "
+                                   "JOIN CNTR_TYPE Y ON Y.TYPE_ID = P.TYPE_ID JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
+                                   "WHERE P.PRECAD_COMPLETED = 'F'")),
+              recebAbertos);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT PRECAD_TIPO) FROM PRECADRECEB WHERE PRECAD_COMPLETED = 'F'")), 5);
+    EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA I JOIN PRECADRECEB P ON P.PRECAD_ID = I.PRECAD_ID "
+                                   "WHERE P.PRECAD_COMPLETED = 'F'")),
               0);
 
     // Each handling value is the line's band for the movement's weekday, size and time.

@@ -1,35 +1,48 @@
 #pragma once
 
-// A depot world for the receipt pre-registration edit window and its save: one depot, a carrier, two
-// container types, a shipping line and a lessor, a ship, two ports, a terminal, a client, a registered
-// driver (and a blocked one), a configured ticket printer; helpers that write discharge-list rows,
-// appointments, pre-registrations and pre-estimates with only what a case needs.
+// A depot world for the receipt pre-registration tests, and a helper that writes a pre-registration
+// with only what a case needs:
 //
-//   depot 1 SSZ "DEPOT SANTOS"; carrier 9 TRM "TRANSPORTES MAR"; types 501 22G1 "DRY 20" (S),
-//   502 45R1 "REEFER 40" (R); lines 3 MSC "MEDITERRANEAN SHIPPING" (A), 25 HL "HAPAG LLOYD" (A),
-//   lessor 40 TEX "TEXTAINER" (L); ship 80 MSCA "MSC AURORA"; ports 70 BRMAO "MANAUS", 71 TBN "A DEFINIR";
-//   terminal 90 TECON "TECON SANTOS"; client 11 ALF "ALFA IMPORTADORA"; driver 700 CPF 52998224725
-//   "JOSE DA SILVA"; blocked driver 701 CPF 11144477735.
+//   depots 1 SSZ "DEPOT SANTOS", 2 RIO "DEPOT RIO"; carrier 9 TRM "TRANSPORTES MAR"; types 501 22G1
+//   "DRY 20", 502 45R1 "REEFER 40"; cargo 61 CAF; clients 11 ALF "ALFA IMPORTADORA" (CLIENTE_VIP null),
+//   12 BET "BETA VIP" ('S'), 13 GAM "GAMA COMUM" ('N'); lines 3 MSC, 25 HL (active, no authorisation
+//   rules: a damage line charged to the user leaves the receipt unauthorised).
 
 #include "support/BancoDeTeste.h"
 
 #include <QDateTime>
-#include <QSqlRecord>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
-#include <QVariantMap>
 
 namespace qv::test {
 
-inline constexpr qint64 kRecSantos = 1, kRecTrm = 9, kRecDry = 501, kRecReefer = 502;
-inline constexpr qint64 kRecMsc = 3, kRecHl = 25, kRecTex = 40, kRecNavio = 80, kRecManaus = 70, kRecTbn = 71;
-inline constexpr qint64 kRecTerminal = 90, kRecCliente = 11, kRecMotorista = 700;
-inline const QString kRecCpf = QStringLiteral("52998224725");
-inline const QString kRecCpfBloqueado = QStringLiteral("11144477735");
-// Valid unit numbers (ISO 6346 check digit).
-inline const QString kCntrA = QStringLiteral("CSQU3054383");
-inline const QString kCntrB = QStringLiteral("MSCU1234565");
+inline constexpr qint64 kRecSantos = 1, kRecRio = 2;
+inline constexpr qint64 kRecTransp = 9;
+inline constexpr qint64 kRecDry = 501, kRecReefer = 502;
+inline constexpr qint64 kRecCarga = 61;
+inline constexpr qint64 kRecAlfa = 11, kRecVip = 12, kRecNaoVip = 13;
+inline constexpr qint64 kRecMsc = 3, kRecHl = 25;
+
+// The moment the lists are read at in these tests: 01:00 of 10 March 2026 (a Tuesday).
+inline const QDateTime kRecAgora(QDate(2026, 3, 10), QTime(1, 0));
+
+struct NovoPreCadReceb {
+    QVariant tipo = 0;                      // PRECAD_TIPO
+    QVariant data = kRecAgora.addSecs(-3600);
+    QString container = QStringLiteral("MSCU1234565");
+    QVariant typeId = kRecDry;
+    QVariant armId = kRecMsc;
+    QVariant transpId = kRecTransp;
+    QVariant depotId = kRecSantos;
+    QVariant clienteId = kRecAlfa;
+    QVariant cargId = kRecCarga;
+    QString placa = QStringLiteral("ABC1234");
+    QVariant status;                        // PRE_STATUS
+    QVariant autor;                         // PRECAD_AUTOR
+    QVariant coletor, recusa;
+    QString situacao = QStringLiteral("F");
+    QVariant payload = 28000;               // CNTR_PAYLOAD of the unit's register row; null: no row
+};
 
 class MundoPreCadReceb : public TesteBanco {
 protected:
@@ -38,87 +51,66 @@ protected:
         TesteBanco::SetUp();
         if (IsSkipped())
             return;
-        executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = 'QUORVEL', CONF_PRINT = 'BOBINA'"));
-        executa(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (1, 'SSZ', 'DEPOT SANTOS', 1)"));
-        executa(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME, TRANSP_TEL) VALUES "
-                               "(9, 'TRM', 'TRANSPORTES MAR', '1332221111')"));
+        executa(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES "
+                               "(1, 'SSZ', 'DEPOT SANTOS', 1), (2, 'RIO', 'DEPOT RIO', 1)"));
+        executa(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (9, 'TRM', 'TRANSPORTES MAR')"));
         executa(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_TAM, TYPE_TIPO) VALUES "
                                "(501, '22G1', 'DRY 20', 20, 'S'), (502, '45R1', 'REEFER 40', 40, 'R')"));
-        executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO, ARM_MOEDA_ARM, ARM_CNPJ_MATRIZ) "
-                               "VALUES (3, 'MSC', 'MEDITERRANEAN SHIPPING', 'A', 'T', 'USD', '11222333000181'), "
-                               "(25, 'HL', 'HAPAG LLOYD', 'A', 'T', 'EUR', NULL), (40, 'TEX', 'TEXTAINER', 'L', 'T', 'USD', NULL)"));
-        executa(QStringLiteral("INSERT INTO NAVIOS (NAV_ID, NAV_CODE, NAV_NOME) VALUES (80, 'MSCA', 'MSC AURORA')"));
-        executa(QStringLiteral("INSERT INTO PORTOS (PORT_ID, PORT_CODE, PORT_NOME) VALUES (70, 'BRMAO', 'MANAUS'), (71, 'TBN', 'A DEFINIR')"));
-        executa(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (90, 'TECON', 'TECON SANTOS')"));
-        executa(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME, CLIENTE_CIDADE, CLIENTE_CNPJ) VALUES "
-                               "(11, 'ALF', 'ALFA IMPORTADORA', 'SANTOS', '11444777000161')"));
-        executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES "
-                               "(700, '52998224725', '52998224725', 'JOSE DA SILVA'), (701, '11144477735', '11144477735', 'PEDRO BLOQUEADO')"));
-        executa(QStringLiteral("INSERT INTO MOTOR_OCOR (MOTO_ID, OCMOT_DATA, OCMOT_STATUS, OCMOT_TEXTO) VALUES (701, ?, 'B', 'BRIGA')"),
-                {QDateTime(QDate(2026, 1, 5), QTime(10, 0))});
+        executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (61, 'CAF', 'CAFE')"));
+        executa(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME, CLIENTE_VIP) VALUES "
+                               "(11, 'ALF', 'ALFA IMPORTADORA', NULL), (12, 'BET', 'BETA VIP', 'S'), (13, 'GAM', 'GAMA COMUM', 'N')"));
+        executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES "
+                               "(3, 'MSC', 'MEDITERRANEAN SHIPPING', 'A', 'T'), (25, 'HL', 'HAPAG LLOYD', 'A', 'T')"));
     }
 
-    // A discharge-list row of a unit (MSC, ship 80, 22G1, modality 'PA').
-    qint64 overdue(const QString& numero, const QDateTime& data, const QVariant& importador = QStringLiteral("ALFA IMPORTADORA"))
+    qint64 preCadastro(const NovoPreCadReceb& p)
     {
-        return db().scalar(QStringLiteral("INSERT INTO OVERDUE (OVER_NUMERO, OVER_ARM_ID, OVER_DATA, OVER_BL, OVER_VIAGEM, NAV_ID, TYPE_CODE, "
-                                          "OVER_MODALIDADE, OVER_NAVIO, OVER_IMPORTADOR, OVER_ARQUIVO) VALUES "
-                                          "(?, 3, ?, 'BL123', '012E', 80, '22G1', 'PA', 'MSC AURORA', ?, 'LISTA.XLS') RETURNING OVER_ID"),
-                           {numero, data, importador})
+        // One register row per unit number: a unit pre-registered again keeps its row.
+        QVariant cntrId = db().scalar(QStringLiteral("SELECT CNTR_ID FROM CONTAINER WHERE CNTR_NUMERO = ?"), {p.container});
+        if (!cntrId.isValid() && !p.payload.isNull())
+            cntrId = db().scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_PAYLOAD) VALUES (?, ?, ?) RETURNING CNTR_ID"),
+                                 {p.container, p.typeId.isNull() ? QVariant(kRecDry) : p.typeId, p.payload});
+        return db().scalar(QStringLiteral("INSERT INTO PRECADRECEB (PRECAD_TIPO, PRECAD_DATA, PRE_DATA_IN, PRECAD_COMPLETED, PRECAD_CONTAINER, "
+                                          "CNTR_ID, TYPE_ID, ARM_ID, TRANSP_ID, DEPOT_ID, CLIENTE_ID, CARG_ID, PRECAD_PLACA, PRE_STATUS, "
+                                          "PRECAD_AUTOR, PRECAD_COLETOR, PRECAD_RECUSA) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING PRECAD_ID"),
+                           {p.tipo, p.data, p.data, p.situacao, p.container, cntrId, p.typeId, p.armId, p.transpId, p.depotId,
+                            p.clienteId, p.cargId, p.placa, p.status, p.autor, p.coletor, p.recusa})
             .toLongLong();
     }
 
-    // An import appointment; columns given override the defaults (unit, the server's date, carrier, depot,
-    // line, client, port, ship, voyage, B/L, plate and driver).
-    qint64 agendamento(const QString& numero, QVariantMap extra = {})
+    // A pre-estimate line of the pre-registration charged to that party ('T' the user, 'L', 'A' ...).
+    void itemCobrado(qint64 precadId, const QString& responsavel)
     {
-        QVariantMap v{{"AGIMP_NUMERO", numero},  {"AGIMP_DATA", db().agoraServidor()},
-                      {"AGIMP_CONTAINER", kCntrA}, {"AGIMP_TIPO", 3},
-                      {"TRANSP_ID", kRecTrm},      {"DEPOT_ID", kRecSantos},
-                      {"ARM_ID", kRecMsc},         {"CLIENTE_ID", kRecCliente},
-                      {"PORT_ID", kRecManaus},     {"NAV_ID", kRecNavio},
-                      {"AGIMP_VIAGEM", "012E"},    {"AGIMP_BL", "BL777"},
-                      {"AGIMP_PLACA", "ABC1D23"},  {"AGIMP_RG", "529.982.247-25"}};
-        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
-            v.insert(it.key(), it.value());
-        return inserir(QStringLiteral("AGENDAMENTO_IMP"), v, QStringLiteral("AGIMP_ID"));
-    }
-
-    // A pre-registration row; columns given override the defaults (an open import return of kCntrA).
-    qint64 preCadastro(QVariantMap extra = {})
-    {
-        QVariantMap v{{"PRECAD_TIPO", 0},       {"ACTVY_ID", 3},          {"PRECAD_COMPLETED", "F"},
-                      {"PRECAD_CONTAINER", kCntrA}, {"PRECAD_DATA", QDateTime(QDate(2026, 3, 9), QTime(8, 30))},
-                      {"TYPE_ID", kRecDry},     {"ARM_ID", kRecMsc},      {"TRANSP_ID", kRecTrm},
-                      {"DEPOT_ID", kRecSantos}, {"PRE_STATUS", "WS"},     {"PRECAD_PLACA", "ABC1D23"},
-                      {"PRECAD_MOTOR", "JOSE DA SILVA"}, {"PRECAD_RG", kRecCpf}, {"NAV_ID", kRecNavio},
-                      {"VIAGEM", "012E"},       {"CLIENTE_ID", kRecCliente}, {"PORT_ID", kRecManaus}};
-        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
-            v.insert(it.key(), it.value());
-        return inserir(QStringLiteral("PRECADRECEB"), v, QStringLiteral("PRECAD_ID"));
-    }
-
-    // A pre-estimate of a pre-registration with two lines: one charged to a third party ('T'), one to
-    // the line ('A').
-    void preEstimativa(qint64 precadId)
-    {
-        executa(QStringLiteral("INSERT INTO SERVICOS (SERV_ID, SERV_CODE, SERV_NOME) VALUES (300, 'SOLD', 'SOLDA') ON CONFLICT DO NOTHING"));
-        executa(QStringLiteral("INSERT INTO REPARO_ARMADOR (REPARM_ID, ARM_ID, SERV_ID, REPARM_DESCRICAO) VALUES (310, 3, 300, "
-                               "'SOLDA DE PAINEL') ON CONFLICT DO NOTHING"));
-        executa(QStringLiteral("INSERT INTO REPARO_LOCAL (LOCAL_ID, LOCAL_CODE, LOCAL_NOME) VALUES (320, 'LX1N', 'LATERAL ESQ') ON CONFLICT DO NOTHING"));
-        executa(QStringLiteral("INSERT INTO REPARO_DAMAGE (DAMAG_ID, DAMAG_CODE, DAMAG_NOME) VALUES (330, 'DT', 'AMASSADO') ON CONFLICT DO NOTHING"));
-        executa(QStringLiteral("INSERT INTO REPARO_RESPONSE (RESPO_ID, RESPO_CODE, RESPO_NOME) VALUES (340, 'T', 'TERCEIRO'), "
-                               "(341, 'O', 'ARMADOR') ON CONFLICT DO NOTHING"));
-        const qint64 esmt = db().scalar(QStringLiteral("INSERT INTO PRE_ESTIMATIVAS (PRECAD_ID, ESMT_CODIGO, ESMT_DT_ORIGINAL, ARM_ID) "
-                                                       "VALUES (?, 'E-0042', ?, 3) RETURNING ESMT_ID"),
-                                        {precadId, QDateTime(QDate(2026, 3, 9), QTime(9, 15, 30))})
+        const qint64 esmt = db().scalar(QStringLiteral("INSERT INTO PRE_ESTIMATIVAS (PRECAD_ID) VALUES (?) RETURNING ESMT_ID"), {precadId})
                                 .toLongLong();
-        executa(QStringLiteral("INSERT INTO PRE_ITENS_ESTIMATIVA (ESMT_ID, PRECAD_ID, ITES_ITEM, SERV_ID, REPARM_ID, DAMAG_ID, LOCAL_ID, "
-                               "RESPO_ID, ITES_RESPONSAVEL, ITES_QUANT, ITES_COMPRIMENTO, ITES_LARGURA, ITES_QTD_HORAS, "
-                               "ITES_VLR_TOT_MAT_CB, ITES_VLR_TOT_HH_CB) VALUES "
-                               "(?, ?, 1, 300, 310, 330, 320, 340, 'T', 2, 30, 20, 1.5, 100.5, 50), "
-                               "(?, ?, 2, 300, 310, 330, 320, 341, 'O', 1, 10, 10, NULL, 1000, 1000)"),
-                {esmt, precadId, esmt, precadId});
+        executa(QStringLiteral("INSERT INTO PRE_ITENS_ESTIMATIVA (ESMT_ID, PRECAD_ID, ITES_ITEM, ITES_RESPONSAVEL) VALUES (?, ?, 1, ?)"),
+                {esmt, precadId, responsavel});
+    }
+
+    // Damage and washing rows of a pre-registration.
+    void avariasELavagens(qint64 precadId)
+    {
+        executa(QStringLiteral("INSERT INTO PRECAD_AVAIMP (PRECAD_ID) VALUES (?), (?)"), {precadId, precadId});
+        executa(QStringLiteral("INSERT INTO PRECAD_LAVAG (PRECAD_ID) VALUES (?)"), {precadId});
+    }
+
+    QString autor(qint64 precadId) const
+    {
+        const QVariant v = db().scalar(QStringLiteral("SELECT PRECAD_AUTOR FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precadId});
+        return v.isNull() ? QStringLiteral("(nulo)") : v.toString();
+    }
+    QString situacao(qint64 precadId) const
+    {
+        return db().scalar(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precadId}).toString();
+    }
+    // "damage rows|washing rows|pre-estimates" of a pre-registration.
+    QString pendurados(qint64 precadId) const
+    {
+        return QStringLiteral("%1|%2|%3")
+            .arg(conta(QStringLiteral("SELECT COUNT(*) FROM PRECAD_AVAIMP WHERE PRECAD_ID = ?"), {precadId}))
+            .arg(conta(QStringLiteral("SELECT COUNT(*) FROM PRECAD_LAVAG WHERE PRECAD_ID = ?"), {precadId}))
+            .arg(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {precadId}));
     }
 
     // Makes the log refuse its next row of that program (a failure late in a save, before its commit).
@@ -135,35 +127,6 @@ protected:
                              .arg(programa));
             db().execRaw(QStringLiteral("CREATE TRIGGER QV_FALHA_LOG BEFORE INSERT ON LOGS_TALVIK FOR EACH ROW EXECUTE FUNCTION QV_FALHA_LOG()"));
         }
-    }
-
-    int linhas(const QString& tabela) const { return conta(QStringLiteral("SELECT COUNT(*) FROM ") + tabela); }
-
-    // Columns of one row as "v1|v2|..." ("" for null).
-    QString valores(const QString& sql, const QVariantList& params = {}) const
-    {
-        auto q = db().exec(sql, params);
-        if (!q.next())
-            return QStringLiteral("(nenhuma)");
-        QStringList v;
-        for (int i = 0; i < q.record().count(); ++i)
-            v << (q.value(i).isNull() ? QString() : q.value(i).toString().trimmed());
-        return v.join(QLatin1Char('|'));
-    }
-
-private:
-    qint64 inserir(const QString& tabela, const QVariantMap& v, const QString& id)
-    {
-        QStringList nomes, marcas;
-        QVariantList valoresInseridos;
-        for (auto it = v.cbegin(); it != v.cend(); ++it) {
-            nomes << it.key();
-            marcas << QStringLiteral("?");
-            valoresInseridos << it.value();
-        }
-        return db().scalar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4").arg(tabela, nomes.join(','), marcas.join(','), id),
-                           valoresInseridos)
-            .toLongLong();
     }
 };
 

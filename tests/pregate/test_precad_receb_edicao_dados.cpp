@@ -8,7 +8,7 @@
 #include "common/Gravacao.h"
 #include "support/OutraEstacao.h"
 
-#include "PreCadRecebDeTeste.h"
+#include "EdicaoPreCadRecebDeTeste.h"
 
 using namespace qv;
 using namespace qv::test;

@@ -16,7 +16,7 @@
 #include "support/Relatorios.h"
 #include "support/Tela.h"
 
-#include "PreCadRecebDeTeste.h"
+#include "EdicaoPreCadRecebDeTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>

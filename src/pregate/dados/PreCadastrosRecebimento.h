@@ -192,6 +192,14 @@ struct PreCadRecebAberto {
 
     bool recusado() const { return recusa.has_value(); }
     bool viaApp() const { return coletor == QLatin1String("T"); }
+    // Whether every refresh of the list decides the row's receipt authorisation again
+    // (AutorizacaoAutomaticaPreCad): not refused, and a survey under way past the estimate (a status set
+    // and none of "WS", "WE" and "OK").
+    bool decideAutorizacao() const
+    {
+        return !recusado() && status && *status != QLatin1String("WS") && *status != QLatin1String("WE") &&
+               *status != QLatin1String("OK");
+    }
     // The "Clientes" column: the client for import and export returns, the kind's text for the others
     // (empty for a kind the list has no text for).
     QString textoCliente() const;

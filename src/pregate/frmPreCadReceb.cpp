@@ -1,0 +1,636 @@
+#include "pregate/frmPreCadReceb.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/GradeQuadro.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "containers/regras/AutorizacaoPreCad.h"
+#include "shell/Formularios.h"
+#include "shell/Repasse.h"
+#include "shell/Sessao.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv {
+
+const QColor frmPreCadReceb::kCorRecusa(255, 128, 128);
+const QColor frmPreCadReceb::kCorNovoViaApp(255, 255, 128);
+const QColor frmPreCadReceb::kCorClienteVip(192, 255, 255);
+const QColor frmPreCadReceb::kCorBloqueado(255, 224, 192);
+const QColor frmPreCadReceb::kCorAutorizado(192, 255, 192);
+const QColor frmPreCadReceb::kCorDestaque(255, 255, 192);
+
+QColor frmPreCadReceb::corNovoViaGate()
+{
+    return QApplication::palette().color(QPalette::HighlightedText);
+}
+
+namespace {
+
+constexpr int kColunas = 15;
+constexpr int kColId = 0;
+constexpr int kColPlaca = 4;
+constexpr int kColContainer = 8;
+constexpr int kColAutor = 10;
+
+constexpr int pixels(int twips) { return twips / 15; }
+
+struct ColunaLista {
+    const char* titulo;
+    int larguraTwips;
+    Qt::Alignment alinhamento;
+};
+
+// The list's columns; 0 (the id), 1, 10 (the authorisation) and 14 are hidden.
+const ColunaLista kColunasLista[kColunas] = {
+    {"", 0, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"", 0, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"Data/Hora", 1500, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"Tempo", 950, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"Placa", 930, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"Transportadoras", 2900, Qt::AlignLeft | Qt::AlignBottom},
+    {"Clientes", 2900, Qt::AlignLeft | Qt::AlignBottom},
+    {"Arm", 760, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"Container", 1300, Qt::AlignLeft | Qt::AlignBottom},
+    {"Tipo", 760, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"", 0, Qt::AlignLeft | Qt::AlignVCenter},
+    {"Car", 500, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"Stat", 500, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"MGW", 700, Qt::AlignHCenter | Qt::AlignVCenter},
+    {"", 0, Qt::AlignLeft | Qt::AlignVCenter},
+};
+
+bool colunaColorida(int col)
+{
+    return col != 0 && col != 1 && col != kColAutor && col != 14;
+}
+
+QLabel* legenda(QWidget* pai, const char* nome, const QString& texto, const QColor& cor)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setFrameShape(QFrame::Box);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, cor);
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+    l->setMinimumWidth(90);
+    return l;
+}
+
+QTableView* gradeTotais(QWidget* pai, const char* nome, ModeloQuadro* modelo)
+{
+    QTableView* g = criaGradeQuadro(pai, QString::fromLatin1(nome), modelo, false);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setHighlightSections(false);
+    int largura = 0;
+    for (const ColunaQuadro& c : modelo->colunas())
+        largura += c.largura;
+    g->setMinimumSize(largura + 24, 120);
+    return g;
+}
+
+QList<QVariantList> linhasDosTotais(const ModeloQuadro& modelo, const QList<dados::TotalPreCadReceb>& totais)
+{
+    QList<QVariantList> linhas;
+    linhas.reserve(totais.size());
+    for (const dados::TotalPreCadReceb& t : totais) {
+        QVariantList l;
+        for (const ColunaQuadro& c : modelo.colunas())
+            l.append(t.campo(c.campo));
+        linhas.append(l);
+    }
+    return linhas;
+}
+
+// The colour a stored authorisation gives a row: refused, authorised, authorised with the line as
+// payer, or the row's origin while nothing is decided.
+QColor corDaAutorizacao(const std::optional<QString>& autor, bool viaApp)
+{
+    if (autor == QLatin1String("F"))
+        return frmPreCadReceb::kCorBloqueado;
+    if (autor == QLatin1String("L"))
+        return frmPreCadReceb::kCorAutorizado;
+    if (autor == QLatin1String("E"))
+        return frmPreCadReceb::kCorClienteVip;
+    return viaApp ? frmPreCadReceb::kCorNovoViaApp : frmPreCadReceb::corNovoViaGate();
+}
+
+// Marks the end of a refresh or of one of its steps, also when it ends by an exception.
+class Ocupado {
+public:
+    explicit Ocupado(bool& b) : b_(b) { b_ = true; }
+    ~Ocupado() { b_ = false; }
+    Ocupado(const Ocupado&) = delete;
+    Ocupado& operator=(const Ocupado&) = delete;
+
+private:
+    bool& b_;
+};
+
+}  // namespace
+
+frmPreCadReceb::frmPreCadReceb(QWidget* pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("frmPreCadReceb"));
+    setWindowTitle(QStringLiteral("Pre-Importação / Cadastro de Devolução"));
+    setProperty("qvSemMaximizar", true);
+
+    // Frame "Procurar": the container box and the colour legend with the origin filter.
+    auto* fraProcurar = new QGroupBox(QStringLiteral("Procurar"), this);
+    fraProcurar->setObjectName(QStringLiteral("fraProcurar"));
+    auto* gp = new QGridLayout(fraProcurar);
+    txtPlaca = novaCaixa(fraProcurar, QStringLiteral("txtPlaca"), 11);
+    cmdConsultar = novoBotao(fraProcurar, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+    poeCampo(gp, 0, 0, QStringLiteral("Container Nº"), txtPlaca);
+    gp->addWidget(cmdConsultar, 0, 2);
+    chkColetor = new QCheckBox(fraProcurar);
+    chkColetor->setObjectName(QStringLiteral("chkColetor"));
+    auto* lleg = new QHBoxLayout;
+    lleg->addWidget(legenda(fraProcurar, "lblRecusa", QStringLiteral("Recusa"), kCorRecusa));
+    lleg->addWidget(legenda(fraProcurar, "lblNovoGate", QStringLiteral("Novo via Gate"), QColor(255, 255, 255)));
+    QLabel* lblNovoApp = legenda(fraProcurar, "lblNovoApp", QStringLiteral("Novo via App"), kCorNovoViaApp);
+    lleg->addWidget(lblNovoApp);
+    lleg->addWidget(chkColetor);
+    chkColetor->setAccessibleName(lblNovoApp->text());
+    lleg->addWidget(legenda(fraProcurar, "lblClienteVip", QStringLiteral("Cliente VIP"), kCorClienteVip));
+    lleg->addWidget(legenda(fraProcurar, "lblBloqueado", QStringLiteral("Bloqueado"), kCorBloqueado));
+    lleg->addWidget(legenda(fraProcurar, "lblAutorizado", QStringLiteral("Autorizado"), kCorAutorizado));
+    lleg->addStretch();
+    gp->addLayout(lleg, 1, 0, 1, 4);
+    alvoF4(txtPlaca);
+    // A container number left in the box goes to the clipboard, for the gate screens' F4.
+    aoPerderFoco(txtPlaca, [this](QWidget*) {
+        if (!aparaEspacos(txtPlaca->text()).isEmpty())
+            CopiaClipboard(txtPlaca);
+    });
+    connect(cmdConsultar, &QPushButton::clicked, this, &frmPreCadReceb::consultar);
+
+    // The list.
+    msfStatus = new QTableWidget(this);
+    msfStatus->setObjectName(QStringLiteral("msfStatus"));
+    msfStatus->setAccessibleName(windowTitle());
+    msfStatus->setColumnCount(kColunas);
+    msfStatus->setSelectionMode(QAbstractItemView::SingleSelection);
+    msfStatus->setSelectionBehavior(QAbstractItemView::SelectItems);
+    msfStatus->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msfStatus->verticalHeader()->hide();
+    msfStatus->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    msfStatus->verticalHeader()->setDefaultSectionSize(msfStatus->fontMetrics().height() + 6);
+    msfStatus->horizontalHeader()->setHighlightSections(false);
+    msfStatus->horizontalHeader()->setSectionsClickable(false);
+    QFont negrito = msfStatus->horizontalHeader()->font();
+    negrito.setBold(true);
+    int largura = 0;
+    for (int i = 0; i < kColunas; ++i) {
+        auto* h = new QTableWidgetItem(QString::fromUtf8(kColunasLista[i].titulo));
+        h->setFont(negrito);
+        h->setTextAlignment(Qt::AlignCenter);
+        msfStatus->setHorizontalHeaderItem(i, h);
+        const int w = pixels(kColunasLista[i].larguraTwips);
+        if (w == 0)
+            msfStatus->setColumnHidden(i, true);
+        else
+            msfStatus->setColumnWidth(i, w);
+        largura += w;
+    }
+    msfStatus->setMinimumSize(largura + 30, 260);
+    connect(msfStatus, &QTableWidget::cellClicked, this, [this](int linha, int) { destaca(linha); });
+
+    // The buttons and the timer.
+    auto* fraBotoes = new QGroupBox(this);
+    fraBotoes->setObjectName(QStringLiteral("fraBotoes"));
+    auto* lb = new QHBoxLayout(fraBotoes);
+    cmdIncluir = novoBotao(fraBotoes, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
+    cmdAlterar = novoBotao(fraBotoes, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
+    cmdExcluir = novoBotao(fraBotoes, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
+    cmdAtualiza = novoBotao(fraBotoes, QStringLiteral("cmdAtualiza"), QStringLiteral("&Atualizar"));
+    cmdSair = novoBotao(fraBotoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir, cmdAtualiza})
+        lb->addWidget(b);
+    lb->addStretch();
+    lb->addWidget(cmdSair);
+    connect(cmdIncluir, &QPushButton::clicked, this, [this] { abreEdicao(false); });
+    connect(cmdAlterar, &QPushButton::clicked, this, [this] { abreEdicao(true); });
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmPreCadReceb::excluir);
+    connect(cmdAtualiza, &QPushButton::clicked, this, &frmPreCadReceb::atualizaPeloBotao);
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+
+    tmrPreReceb = new QTimer(this);
+    tmrPreReceb->setObjectName(QStringLiteral("tmrPreReceb"));
+    tmrPreReceb->setInterval(60000);
+    connect(tmrPreReceb, &QTimer::timeout, this, &frmPreCadReceb::tick);
+
+    // Frame "Totais por Tipo de Container": the line and depot filters, the status legend and the totals.
+    auto* fraTotais = new QGroupBox(QStringLiteral("Totais por Tipo de Container"), this);
+    fraTotais->setObjectName(QStringLiteral("fraTotais"));
+    auto* gt = new QGridLayout(fraTotais);
+    txtCodArm = novaCaixa(fraTotais, QStringLiteral("txtCodArm"), 10);
+    cboArm = new ComboNome(fraTotais);
+    cboArm->setObjectName(QStringLiteral("cboArm"));
+    cboArm->setMinimumWidth(220);
+    cboArm->setAccessibleName(QStringLiteral("Armador"));
+    txtDepot = novaCaixa(fraTotais, QStringLiteral("txtDepot"), 10);
+    cboDepot = new ComboNome(fraTotais);
+    cboDepot->setObjectName(QStringLiteral("cboDepot"));
+    cboDepot->setMinimumWidth(220);
+    cboDepot->setAccessibleName(QStringLiteral("Depósito"));
+    poeCampo(gt, 0, 0, QStringLiteral("Armador"), txtCodArm);
+    gt->addWidget(cboArm, 0, 2);
+    poeCampo(gt, 1, 0, QStringLiteral("Depósito"), txtDepot);
+    gt->addWidget(cboDepot, 1, 2);
+    armador_ = new ParCodigoNome(txtCodArm, cboArm,
+                                 {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"),
+                                  .campoNome = QStringLiteral("ARM_NOME"), .campoId = QStringLiteral("ARM_ID"),
+                                  .condicao = QStringLiteral("ARM_ATIVO = 'T' AND ARM_COMPLETED IS NULL")});
+    deposito_ = new ParCodigoNome(txtDepot, cboDepot,
+                                  {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
+                                   .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"),
+                                   .condicao = QStringLiteral("DEPOT_ATIVO=1")});
+    auto* fraLegenda = new QGroupBox(QStringLiteral("Legenda/Status"), fraTotais);
+    fraLegenda->setObjectName(QStringLiteral("fraLegenda"));
+    auto* ll = new QVBoxLayout(fraLegenda);
+    for (const char* t : {"WS - Aguardando Vistoria", "WE - Aguardando Estimativa", "AR - Aguardando Aut.Rep.Estrutura",
+                          "AE - Aguardando Ent.Rep.Estrutura", "OK - Disponivel"})
+        ll->addWidget(new QLabel(QString::fromUtf8(t), fraLegenda));
+    gt->addWidget(fraLegenda, 2, 0, 2, 3);
+
+    totCntr_ = new ModeloQuadro({{QStringLiteral("Tipo"), QStringLiteral("TYPE_CODE"), Qt::AlignHCenter, 60},
+                                 {QStringLiteral("Nome"), QStringLiteral("TYPE_NOME"), Qt::AlignLeft, 160},
+                                 {QStringLiteral("Qtd"), QStringLiteral("QTD"), Qt::AlignRight, 45}},
+                                this);
+    totCntrCliente_ = new ModeloQuadro({{QStringLiteral("Cliente"), QStringLiteral("ARM_CODE"), Qt::AlignHCenter, 70},
+                                        {QStringLiteral("Tipo"), QStringLiteral("TYPE_CODE"), Qt::AlignHCenter, 60},
+                                        {QStringLiteral("Nome"), QStringLiteral("TYPE_NOME"), Qt::AlignLeft, 160},
+                                        {QStringLiteral("Qtd"), QStringLiteral("QTD"), Qt::AlignRight, 45}},
+                                       this);
+    grdTotCntr = gradeTotais(fraTotais, "grdTotCntr", totCntr_);
+    grdTotCntr->setAccessibleName(QStringLiteral("Totais por tipo de container"));
+    grdTotCntrCliente = gradeTotais(fraTotais, "grdTotCntrCliente", totCntrCliente_);
+    grdTotCntrCliente->setAccessibleName(QStringLiteral("Totais por armador e tipo de container"));
+    lblTotal = new QLabel(QStringLiteral("Total Geral a Receber = "), fraTotais);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    lblTotal->setAutoFillBackground(true);
+    {
+        QPalette p = lblTotal->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        lblTotal->setPalette(p);
+    }
+    lblTotal->setFrameShape(QFrame::Panel);
+    lblTotal->setFrameShadow(QFrame::Sunken);
+    gt->addWidget(grdTotCntr, 0, 3, 4, 1);
+    gt->addWidget(grdTotCntrCliente, 0, 4, 4, 1);
+    gt->addWidget(lblTotal, 4, 3, 1, 2);
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(fraProcurar);
+    l->addWidget(msfStatus, 1);
+    l->addWidget(fraBotoes);
+    l->addWidget(fraTotais);
+
+    QWidget* ordem[] = {txtPlaca,  cmdConsultar, chkColetor, msfStatus,   cmdIncluir, cmdAlterar,         cmdExcluir,
+                        cmdAtualiza, cmdSair,    txtCodArm,  cboArm,      txtDepot,   cboDepot,           grdTotCntr,
+                        grdTotCntrCliente};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+
+    // The load: nothing filtered; the timer runs from here to the window's end.
+    ticks_ = 0;
+    atualiza();
+    tmrPreReceb->start();
+}
+
+frmPreCadReceb::~frmPreCadReceb()
+{
+    tmrPreReceb->stop();
+}
+
+dados::FiltroPreCadReceb frmPreCadReceb::filtro() const
+{
+    dados::FiltroPreCadReceb f;
+    f.soColetor = chkColetor->isChecked();
+    if (deposito_->temEscolha())
+        f.depotId = deposito_->id().toLongLong();
+    if (armador_->temEscolha())
+        f.armId = armador_->id().toLongLong();
+    f.container = aparaEspacos(txtPlaca->text());
+    return f;
+}
+
+void frmPreCadReceb::habilitaLista(bool sim)
+{
+    for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdAtualiza, cmdExcluir, cmdSair})
+        b->setEnabled(sim);
+}
+
+void frmPreCadReceb::habilitaTotais(bool sim)
+{
+    for (QPushButton* b : {cmdAlterar, cmdAtualiza, cmdExcluir, cmdSair})
+        b->setEnabled(sim);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The public steps (the edit window calls them too): each passes without effect while a refresh runs.
+
+void frmPreCadReceb::Mostra_Caminhao()
+{
+    if (ocupado_)
+        return;
+    mostra();
+}
+
+void frmPreCadReceb::Lista_Caminhao()
+{
+    if (ocupado_)
+        return;
+    Ocupado o(ocupado_);
+    lista();
+}
+
+void frmPreCadReceb::Grid_Totais()
+{
+    if (ocupado_)
+        return;
+    Ocupado o(ocupado_);
+    Ampulheta ampulheta;
+    try {
+        totais();
+    } catch (const std::exception& e) {
+        ampulheta.restaura();
+        mostraFalha(e);
+    }
+}
+
+void frmPreCadReceb::PreCadastro_TotalGeral()
+{
+    if (ocupado_)
+        return;
+    Ocupado o(ocupado_);
+    totalGeral();
+}
+
+bool frmPreCadReceb::atualiza()
+{
+    if (ocupado_)
+        return false;
+    Ocupado o(ocupado_);
+    Ampulheta ampulheta;
+    mostra();
+    // A failed fill tells its own failure and the totals still run; failed totals end the refresh.
+    lista();
+    try {
+        totais();
+    } catch (const std::exception& e) {
+        ampulheta.restaura();
+        mostraFalha(e);
+        return true;
+    }
+    totalGeral();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The steps
+
+void frmPreCadReceb::mostra()
+{
+    msfStatus->clearContents();
+    msfStatus->setRowCount(1);
+    msfStatus->setCurrentCell(-1, -1);
+}
+
+bool frmPreCadReceb::autorizacaoAutomatica(qint64 precadId)
+{
+    if (agora_)
+        return AutorizacaoAutomaticaPreCad(banco(), precadId, *agora_);
+    return AutorizacaoAutomaticaPreCad(banco(), precadId);
+}
+
+QColor frmPreCadReceb::corDaLinha(const dados::PreCadRecebAberto& p)
+{
+    if (p.recusado())
+        return kCorRecusa;
+    QColor cor = corDaAutorizacao(p.autor, p.viaApp());
+    const std::optional<QString>& autor = p.autor;
+    const bool armadorPaga = autor == QLatin1String("E");
+    const bool decide = p.decideAutorizacao();
+    // With damage charged to the user or the carrier the row shows what was decided before this run,
+    // and blocked while nothing was.
+    const auto corComCobranca = [&] { return autor ? corDaAutorizacao(autor, p.viaApp()) : kCorBloqueado; };
+    if (p.clienteVip || armadorPaga) {
+        if (p.clienteVip == QLatin1String("S") || armadorPaga)
+            cor = kCorClienteVip;
+        if (p.status) {
+            if (decide) {
+                if (autorizacaoAutomatica(p.id))
+                    cor = corComCobranca();
+            } else if (*p.status == QLatin1String("OK") && !autor) {
+                cor = kCorAutorizado;
+            }
+        }
+    } else if (p.status) {
+        if (decide) {
+            if (autorizacaoAutomatica(p.id))
+                cor = corComCobranca();
+            else if ((*p.status == QLatin1String("AR") || *p.status == QLatin1String("AE")) &&
+                     (!autor || *autor == QLatin1String("T")))
+                cor = kCorAutorizado;
+        } else if (*p.status == QLatin1String("OK") && !autor) {
+            cor = kCorAutorizado;
+        }
+    }
+    return cor;
+}
+
+void frmPreCadReceb::lista()
+{
+    Ampulheta ampulheta;
+    habilitaLista(false);
+    const dados::FiltroPreCadReceb f = filtro();
+    // With a container in the box every row goes into the same grid row, and the last one stays.
+    const bool umaLinha = !txtPlaca->text().isEmpty();
+    try {
+        const QList<dados::PreCadRecebAberto> linhas = dados::preCadastrosRecebimentoAbertos(banco(), f, agora_);
+        for (const dados::PreCadRecebAberto& p : linhas) {
+            const int r = msfStatus->rowCount() - 1;
+            const QColor cor = corDaLinha(p);
+            const QString textos[kColunas] = {
+                QString::number(p.id),
+                QString(),
+                p.data.isValid() ? p.data.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString(),
+                p.tempo,
+                p.placa,
+                p.transportadora,
+                p.textoCliente(),
+                p.armCode,
+                p.container,
+                p.typeCode,
+                p.autor.value_or(QString()),
+                p.cargCode,
+                p.status ? *p.status : QStringLiteral("S/D"),
+                p.payload.isEmpty() ? QStringLiteral("S/D") : p.payload,
+                QString(),
+            };
+            for (int col = 0; col < kColunas; ++col) {
+                auto* item = new QTableWidgetItem(textos[col]);
+                item->setTextAlignment(kColunasLista[col].alinhamento);
+                if (colunaColorida(col))
+                    item->setBackground(cor);
+                msfStatus->setItem(r, col, item);
+            }
+            msfStatus->setCurrentCell(r, kColPlaca);
+            if (!umaLinha)
+                msfStatus->setRowCount(msfStatus->rowCount() + 1);
+        }
+    } catch (const std::exception& e) {
+        // The rows written so far stay; the buttons stay off until a fill completes.
+        ampulheta.restaura();
+        mostraFalha(e);
+        return;
+    }
+    habilitaLista(true);
+}
+
+void frmPreCadReceb::totais()
+{
+    habilitaTotais(false);
+    const dados::FiltroPreCadReceb f = filtro();
+    const QList<dados::TotalPreCadReceb> porTipo = dados::totaisRecebimentoPorTipo(banco(), f);
+    const QList<dados::TotalPreCadReceb> porArmador = dados::totaisRecebimentoPorArmador(banco(), f);
+    totCntr_->defineLinhas(linhasDosTotais(*totCntr_, porTipo));
+    totCntrCliente_->defineLinhas(linhasDosTotais(*totCntrCliente_, porArmador));
+    habilitaTotais(true);
+}
+
+void frmPreCadReceb::totalGeral()
+{
+    Ampulheta ampulheta;
+    try {
+        const qint64 n = dados::totalGeralRecebimento(banco(), filtro());
+        lblTotal->setText(QStringLiteral("Total Geral a Receber = ") + QString::number(n));
+    } catch (const std::exception& e) {
+        ampulheta.restaura();
+        mostraFalha(e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Handlers
+
+void frmPreCadReceb::consultar()
+{
+    atualiza();
+}
+
+void frmPreCadReceb::tick()
+{
+    // The first tick after the load only arms the refresh, which then comes every minute.
+    if (ticks_ < 1) {
+        ++ticks_;
+        return;
+    }
+    if (ocupado_)
+        return;
+    ticks_ = 1;
+    atualiza();
+}
+
+qint64 frmPreCadReceb::idAtual() const
+{
+    const int r = msfStatus->currentRow();
+    if (r < 0)
+        return 0;
+    const QTableWidgetItem* i = msfStatus->item(r, kColId);
+    return i ? (QStringLiteral("0") + aparaEspacos(i->text())).toLongLong() : 0;
+}
+
+void frmPreCadReceb::destaca(int linha)
+{
+    if (linha < 0 || linha >= msfStatus->rowCount())
+        return;
+    // The plate cell of the row marked before goes white (whatever row now has that number).
+    if (marcada_ >= 0 && marcada_ < msfStatus->rowCount())
+        if (QTableWidgetItem* antes = msfStatus->item(marcada_, kColPlaca))
+            antes->setBackground(QColor(255, 255, 255));
+    QTableWidgetItem* placa = msfStatus->item(linha, kColPlaca);
+    if (!placa) {
+        placa = new QTableWidgetItem;
+        msfStatus->setItem(linha, kColPlaca, placa);
+    }
+    placa->setBackground(kCorDestaque);
+    marcada_ = linha;
+}
+
+void frmPreCadReceb::abreEdicao(bool alteracao)
+{
+    if (ocupado_)
+        return;
+    qint64 id = 0;
+    if (alteracao) {
+        id = idAtual();
+        // Nothing listed, or the empty row under the last one: nothing to alter.
+        if (id == 0)
+            return;
+    }
+    repasse().PreCadRecebAlteracao = alteracao;
+    repasse().PreCadRecebId = id;
+    abreFormulario(QStringLiteral("frmZIRPreCadReceb"));
+}
+
+void frmPreCadReceb::excluir()
+{
+    if (ocupado_)
+        return;
+    // The heading and one row: the empty row, or the one row a container search shows.
+    if (msfStatus->rowCount() == 1)
+        return;
+    const qint64 id = idAtual();
+    if (id == 0)
+        return;
+    const QTableWidgetItem* celula = msfStatus->item(msfStatus->currentRow(), kColContainer);
+    const QString container = celula ? aparaEspacos(celula->text()) : QString();
+    if (!pergunta(QStringLiteral("Confirma exclusão do Container ( ") + container + QStringLiteral(" ) ? ")))
+        return;
+    // One transaction: the row closed only while still open, its damage and washing rows and the log
+    // row with it; a failure leaves everything as it was.
+    const bool gravou = Gravacao(this)
+                            .grava([id, container](db::Connection& c) {
+                                dados::cancelaPreCadastroRecebimento(c, id, container, sessao().UsuarioLogin);
+                            })
+                            .executa();
+    if (gravou)
+        atualizaPeloBotao();
+}
+
+void frmPreCadReceb::atualizaPeloBotao()
+{
+    if (ocupado_)
+        return;
+    // Off while it runs; back on only when the refresh completed (a failed step leaves the buttons off
+    // until a later refresh completes).
+    cmdAtualiza->setEnabled(false);
+    atualiza();
+    cmdAtualiza->setEnabled(cmdSair->isEnabled());
+}
+
+}  // namespace qv

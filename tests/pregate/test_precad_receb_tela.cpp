@@ -1,0 +1,507 @@
+// The open receipt pre-registrations list (frmPreCadReceb), opened from the main window's menu by a
+// master user: colours and the automatic authorisation, the elapsed time, the filters and the totals,
+// the cancel, the timer and the hand-over to the edit window.
+
+#include "pregate/FormulariosPregate.h"
+#include "pregate/PreCadRecebDeTeste.h"
+#include "pregate/frmPreCadReceb.h"
+#include "common/Janela.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "shell/Formularios.h"
+#include "shell/Repasse.h"
+#include "shell/Sessao.h"
+#include "shell/frmPrincipal.h"
+#include "support/Tela.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+// Records as the fixture's recorder does, and runs something while a message is up (where a real
+// message box would let the timer tick).
+class PromptComAcao : public Prompt {
+public:
+    explicit PromptComAcao(Prompt& gravador) : gravador_(gravador) { anterior_ = definePrompt(this); }
+    ~PromptComAcao() override { definePrompt(anterior_); }
+    void mostra(Icone icone, const QString& titulo, const QString& texto) override
+    {
+        gravador_.mostra(icone, titulo, texto);
+        if (acao)
+            acao();
+    }
+    bool pergunta(const QString& titulo, const QString& texto, bool padraoSim) override
+    {
+        return gravador_.pergunta(titulo, texto, padraoSim);
+    }
+    std::function<void()> acao;
+
+private:
+    Prompt& gravador_;
+    Prompt* anterior_ = nullptr;
+};
+
+class TelaPreCadReceb : public MundoPreCadReceb {
+protected:
+    void SetUp() override
+    {
+        MundoPreCadReceb::SetUp();
+        if (IsSkipped())
+            return;
+        Sessao& s = sessao();
+        s.DepotId = kRecSantos;
+        s.UsuarioLogin = QStringLiteral("EVA");
+        s.AcessoId = -1;
+        s.UsuarioMaster = true;
+        instalaConvencoesTeclado();
+        registraFormulariosPregate();
+        principal = std::make_unique<frmPrincipal>();
+        principal->resize(1500, 1000);
+        mostra(principal.get());
+    }
+
+    void TearDown() override
+    {
+        if (!IsSkipped()) {
+            registraFormulario(QStringLiteral("frmZIRPreCadReceb"), {});
+            principal.reset();
+            processa();
+            sessao() = Sessao{};
+            repasse() = Repasse{};
+        }
+        MundoPreCadReceb::TearDown();
+    }
+
+    // Opens the list from its menu item (on whatever is there) and fixes its clock.
+    frmPreCadReceb* abre()
+    {
+        principal->escolhe(QStringLiteral("mnuPreRec1"));
+        auto* f = qobject_cast<frmPreCadReceb*>(principal->formularioAberto(QStringLiteral("frmPreCadReceb")));
+        EXPECT_TRUE(f);
+        if (!f)
+            return nullptr;
+        processa();
+        f->defineAgora(kRecAgora);
+        return f;
+    }
+
+    static QTableWidget* grade(frmPreCadReceb* f) { return f->grade(); }
+    static QList<qint64> listados(frmPreCadReceb* f)
+    {
+        QList<qint64> r;
+        for (int i = 0; i < grade(f)->rowCount(); ++i)
+            if (QTableWidgetItem* it = grade(f)->item(i, 0); it && !it->text().isEmpty())
+                r << it->text().toLongLong();
+        return r;
+    }
+    static int linhaDe(frmPreCadReceb* f, qint64 id)
+    {
+        for (int i = 0; i < grade(f)->rowCount(); ++i)
+            if (QTableWidgetItem* it = grade(f)->item(i, 0); it && it->text().toLongLong() == id)
+                return i;
+        return -1;
+    }
+    static QString celula(frmPreCadReceb* f, qint64 id, int coluna)
+    {
+        QTableWidgetItem* it = grade(f)->item(linhaDe(f, id), coluna);
+        return it ? it->text() : QString();
+    }
+    static QColor fundo(frmPreCadReceb* f, int linha, int coluna)
+    {
+        QTableWidgetItem* it = grade(f)->item(linha, coluna);
+        return it ? it->background().color() : QColor();
+    }
+    static QStringList linhasDe(frmPreCadReceb* f, const char* nome)
+    {
+        QAbstractItemModel* m = acha<QTableView>(f, QString::fromLatin1(nome))->model();
+        QStringList r;
+        for (int i = 0; i < m->rowCount(); ++i) {
+            QStringList l;
+            for (int c = 0; c < m->columnCount(); ++c)
+                l << m->index(i, c).data().toString();
+            r << l.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+    static QString total(frmPreCadReceb* f) { return acha<QLabel>(f, QStringLiteral("lblTotal"))->text(); }
+    static void tick(frmPreCadReceb* f)
+    {
+        QTimer* t = f->findChild<QTimer*>(QStringLiteral("tmrPreReceb"));
+        ASSERT_TRUE(t);
+        QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection);
+    }
+    void codigo(frmPreCadReceb* f, const char* caixa, const QString& texto)
+    {
+        digita(f, QString::fromLatin1(caixa), texto);
+        foca(f, QStringLiteral("cmdConsultar"));
+        processa();
+    }
+
+    std::unique_ptr<frmPrincipal> principal;
+};
+
+// The menu opens the list; each case of the colour rules shows its colour on the visible cells, the
+// automatic authorisation runs only on the rows not refused whose status is set and is none of "WS",
+// "WE" and "OK", and the colour is the one of the values read before it ran.
+TEST_P(TelaPreCadReceb, ColoursEachCaseAndAuthorisesOnlyTheRowsThatQualify)
+{
+    EXPECT_TRUE(principal->acaoMenu(QStringLiteral("mnuPreRec1"))->isEnabled());
+    frmPreCadReceb* f = abre();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Pre-Importação / Cadastro de Devolução"));
+    EXPECT_EQ(listados(f), QList<qint64>{});
+    EXPECT_EQ(grade(f)->rowCount(), 1);
+
+    struct Caso {
+        const char* regra;
+        NovoPreCadReceb p;
+        const char* cobrado;   // a pre-estimate line charged to that party; nullptr for none
+        QColor cor;
+        const char* autorDepois;
+    };
+    const QColor gate = frmPreCadReceb::corNovoViaGate();
+    int n = 0;
+    const auto cntr = [&n] { return QStringLiteral("TSTU%1").arg(++n, 7, 10, QLatin1Char('0')); };
+    Caso casos[] = {
+        {"recusa, qualquer que seja o resto", {.status = QStringLiteral("AR"), .coletor = QStringLiteral("T"), .recusa = QStringLiteral("X")},
+         nullptr, frmPreCadReceb::kCorRecusa, "(nulo)"},
+        {"F bloqueado", {.status = QStringLiteral("WS"), .autor = QStringLiteral("F")}, nullptr, frmPreCadReceb::kCorBloqueado, "F"},
+        {"L autorizado", {.autor = QStringLiteral("L")}, nullptr, frmPreCadReceb::kCorAutorizado, "L"},
+        {"E cliente VIP, com linha T", {.status = QStringLiteral("AR"), .autor = QStringLiteral("E")}, "T", frmPreCadReceb::kCorClienteVip, "E"},
+        {"cliente VIP", {.clienteId = kRecVip, .status = QStringLiteral("WE")}, nullptr, frmPreCadReceb::kCorClienteVip, "(nulo)"},
+        {"AR sem linha T/L: autorizado", {.status = QStringLiteral("AR")}, "A", frmPreCadReceb::kCorAutorizado, "T"},
+        {"AR sem linha, VIP 'N': cor da autorizacao", {.clienteId = kRecNaoVip, .status = QStringLiteral("AR")}, nullptr, gate, "T"},
+        {"AR sem linha, VIP 'N', via app", {.clienteId = kRecNaoVip, .status = QStringLiteral("AR"), .coletor = QStringLiteral("T")}, nullptr,
+         frmPreCadReceb::kCorNovoViaApp, "T"},
+        {"AE com linha T: bloqueado nesta atualizacao", {.status = QStringLiteral("AE")}, "T", frmPreCadReceb::kCorBloqueado, "F"},
+        {"AE com linha L, VIP: bloqueado", {.clienteId = kRecVip, .status = QStringLiteral("AE")}, "L", frmPreCadReceb::kCorBloqueado, "F"},
+        {"OK sem autorizacao: autorizado", {.status = QStringLiteral("OK")}, nullptr, frmPreCadReceb::kCorAutorizado, "(nulo)"},
+        {"OK sem autorizacao, VIP: autorizado", {.clienteId = kRecVip, .status = QStringLiteral("OK")}, nullptr, frmPreCadReceb::kCorAutorizado,
+         "(nulo)"},
+        {"sem status", {}, nullptr, gate, "(nulo)"},
+        {"WS via app", {.status = QStringLiteral("WS"), .coletor = QStringLiteral("T")}, nullptr, frmPreCadReceb::kCorNovoViaApp, "(nulo)"},
+    };
+    QList<qint64> ids;
+    for (Caso& c : casos) {
+        c.p.container = cntr();
+        const qint64 id = preCadastro(c.p);
+        if (c.cobrado)
+            itemCobrado(id, QString::fromLatin1(c.cobrado));
+        ids << id;
+    }
+    clica(f, QStringLiteral("cmdAtualiza"));
+    ASSERT_EQ(listados(f).size(), int(std::size(casos)));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const int l = linhaDe(f, ids.at(i));
+        for (int col : {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13})
+            EXPECT_EQ(fundo(f, l, col), casos[i].cor) << casos[i].regra << " coluna " << col;
+        EXPECT_NE(fundo(f, l, 0), casos[i].cor) << casos[i].regra;
+        EXPECT_EQ(autor(ids.at(i)), QString::fromLatin1(casos[i].autorDepois)) << casos[i].regra;
+    }
+    // What the authorisation wrote colours the row from the next refresh on.
+    clica(f, QStringLiteral("cmdAtualiza"));
+    EXPECT_EQ(fundo(f, linhaDe(f, ids.at(8)), 2), frmPreCadReceb::kCorBloqueado);
+    EXPECT_EQ(fundo(f, linhaDe(f, ids.at(6)), 2), gate);
+
+    // The cells of a row, "S/D" for a status or a payload that is not there.
+    const qint64 descarga = preCadastro({.tipo = 3, .data = kRecAgora.addSecs(-1800), .container = QStringLiteral("DSCU0000001"),
+                                         .placa = QStringLiteral("XYZ9876"), .payload = QVariant()});
+    clica(f, QStringLiteral("cmdAtualiza"));
+    QStringList celulas;
+    for (int c = 2; c < 15; ++c)
+        celulas << celula(f, descarga, c);
+    EXPECT_EQ(celulas, (QStringList{"10/03/2026 00:30", "00:30", "XYZ9876", "TRANSPORTES MAR", "DESCARGA VAZIO", "MSC", "DSCU0000001",
+                                    "22G1", "", "CAF", "S/D", "S/D", ""}));
+    QStringList titulos;
+    for (int c = 0; c < 15; ++c)
+        titulos << grade(f)->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titulos, (QStringList{"", "", "Data/Hora", "Tempo", "Placa", "Transportadoras", "Clientes", "Arm", "Container", "Tipo", "",
+                                    "Car", "Stat", "MGW", ""}));
+    // The legend.
+    const std::pair<const char*, QColor> legenda[] = {
+        {"lblRecusa", frmPreCadReceb::kCorRecusa},   {"lblNovoGate", QColor(255, 255, 255)},
+        {"lblNovoApp", frmPreCadReceb::kCorNovoViaApp}, {"lblClienteVip", frmPreCadReceb::kCorClienteVip},
+        {"lblBloqueado", frmPreCadReceb::kCorBloqueado}, {"lblAutorizado", frmPreCadReceb::kCorAutorizado}};
+    for (const auto& [nome, cor] : legenda)
+        EXPECT_EQ(acha<QLabel>(f, QString::fromLatin1(nome))->palette().color(QPalette::Window), cor) << nome;
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
+// The elapsed time, by the database's clock against the test's moment: hours and minutes under a day,
+// whole days then; a row without carrier, type or line is not listed.
+TEST_P(TelaPreCadReceb, ShowsTheElapsedTimeAndSkipsRowsWithoutCarrierTypeOrLine)
+{
+    frmPreCadReceb* f = abre();
+    ASSERT_TRUE(f);
+    const qint64 meiaHora = preCadastro({.data = kRecAgora.addSecs(-1800), .container = QStringLiteral("AAAU0000001")});
+    const qint64 dezDias = preCadastro({.data = kRecAgora.addSecs(-(10 * 86400 + 7200)), .container = QStringLiteral("AAAU0000002")});
+    preCadastro({.container = QStringLiteral("AAAU0000003"), .transpId = QVariant()});
+    preCadastro({.container = QStringLiteral("AAAU0000004"), .typeId = QVariant()});
+    preCadastro({.container = QStringLiteral("AAAU0000005"), .armId = QVariant()});
+    clica(f, QStringLiteral("cmdAtualiza"));
+    EXPECT_EQ(listados(f), (QList<qint64>{dezDias, meiaHora}));
+    EXPECT_EQ(grade(f)->rowCount(), 3);   // and one empty row under the last
+    EXPECT_EQ(celula(f, meiaHora, 3), QStringLiteral("00:30"));
+    EXPECT_EQ(celula(f, dezDias, 3), QStringLiteral("10D 02:00"));
+    EXPECT_EQ(celula(f, dezDias, 2), QStringLiteral("27/02/2026 23:00"));
+}
+
+// Each filter narrows the list and all the totals; three rows of two types and two lines count 2 and
+// 1, per line in line order, and 3 in all.
+TEST_P(TelaPreCadReceb, FiltersNarrowTheListAndTheTotals)
+{
+    const qint64 a = preCadastro({.data = kRecAgora.addSecs(-3000), .container = QStringLiteral("AAAU0000001"), .coletor = QStringLiteral("T")});
+    const qint64 b = preCadastro({.data = kRecAgora.addSecs(-2000), .container = QStringLiteral("AAAU0000002"), .depotId = kRecRio});
+    const qint64 c = preCadastro({.data = kRecAgora.addSecs(-1000), .container = QStringLiteral("AAAU0000003"), .typeId = kRecReefer,
+                                  .armId = kRecHl});
+    preCadastro({.container = QStringLiteral("AAAU0000004"), .situacao = QStringLiteral("T")});
+    frmPreCadReceb* f = abre();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(listados(f), (QList<qint64>{a, b, c}));
+    EXPECT_EQ(linhasDe(f, "grdTotCntr"), (QStringList{"22G1|DRY 20|2", "45R1|REEFER 40|1"}));
+    EXPECT_EQ(linhasDe(f, "grdTotCntrCliente"), (QStringList{"HL|45R1|REEFER 40|1", "MSC|22G1|DRY 20|2"}));
+    EXPECT_EQ(total(f), QStringLiteral("Total Geral a Receber = 3"));
+    QStringList titulos;
+    QAbstractItemModel* m = acha<QTableView>(f, QStringLiteral("grdTotCntrCliente"))->model();
+    for (int i = 0; i < m->columnCount(); ++i)
+        titulos << m->headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{"Cliente", "Tipo", "Nome", "Qtd"}));
+
+    // A filter takes effect at the next refresh, not before.
+    acha<QCheckBox>(f, QStringLiteral("chkColetor"))->setChecked(true);
+    EXPECT_EQ(listados(f), (QList<qint64>{a, b, c}));
+    clica(f, QStringLiteral("cmdConsultar"));
+    EXPECT_EQ(listados(f), (QList<qint64>{a}));
+    EXPECT_EQ(linhasDe(f, "grdTotCntr"), (QStringList{"22G1|DRY 20|1"}));
+    EXPECT_EQ(total(f), QStringLiteral("Total Geral a Receber = 1"));
+    acha<QCheckBox>(f, QStringLiteral("chkColetor"))->setChecked(false);
+
+    codigo(f, "txtDepot", QStringLiteral("RIO"));
+    clica(f, QStringLiteral("cmdConsultar"));
+    EXPECT_EQ(listados(f), (QList<qint64>{b}));
+    EXPECT_EQ(linhasDe(f, "grdTotCntrCliente"), (QStringList{"MSC|22G1|DRY 20|1"}));
+    EXPECT_EQ(total(f), QStringLiteral("Total Geral a Receber = 1"));
+    codigo(f, "txtDepot", QString());
+    acha<QComboBox>(f, QStringLiteral("cboDepot"))->setCurrentIndex(-1);
+
+    codigo(f, "txtCodArm", QStringLiteral("HL"));
+    clica(f, QStringLiteral("cmdConsultar"));
+    EXPECT_EQ(listados(f), (QList<qint64>{c}));
+    EXPECT_EQ(linhasDe(f, "grdTotCntr"), (QStringList{"45R1|REEFER 40|1"}));
+    EXPECT_EQ(total(f), QStringLiteral("Total Geral a Receber = 1"));
+    codigo(f, "txtCodArm", QString());
+    acha<QComboBox>(f, QStringLiteral("cboArm"))->setCurrentIndex(-1);
+
+    // A container number: one grid row, no empty row under it; leaving the box puts it on the clipboard.
+    codigo(f, "txtPlaca", QStringLiteral("AAAU0000002"));
+    EXPECT_EQ(textoDoClipboard(), QStringLiteral("AAAU0000002"));
+    clica(f, QStringLiteral("cmdConsultar"));
+    EXPECT_EQ(listados(f), (QList<qint64>{b}));
+    EXPECT_EQ(grade(f)->rowCount(), 1);
+    EXPECT_EQ(linhasDe(f, "grdTotCntrCliente"), (QStringList{"MSC|22G1|DRY 20|1"}));
+    EXPECT_EQ(total(f), QStringLiteral("Total Geral a Receber = 1"));
+    // Excluir does nothing on a grid of one row.
+    clica(f, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(situacao(b), QStringLiteral("F"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
+// Excluir: nothing on the empty row; No changes nothing; a failure before the commit changes nothing;
+// Yes closes the row, deletes its damage and washing rows and logs in one transaction, the
+// pre-estimate staying, and the list no longer shows it.
+TEST_P(TelaPreCadReceb, ExcluirCancelsTheCurrentRowInOneTransaction)
+{
+    frmPreCadReceb* f = abre();
+    ASSERT_TRUE(f);
+    clica(f, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+
+    const qint64 velho = preCadastro({.data = kRecAgora.addSecs(-7200), .container = QStringLiteral("AAAU0000001")});
+    const qint64 id = preCadastro({.container = QStringLiteral("MSCU1234565")});
+    avariasELavagens(id);
+    itemCobrado(id, QStringLiteral("A"));
+    clica(f, QStringLiteral("cmdAtualiza"));
+    ASSERT_EQ(f->idAtual(), id);
+
+    prompts.responde({false});
+    clica(f, QStringLiteral("cmdExcluir"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().at(0).texto, QStringLiteral("Confirma exclusão do Container ( MSCU1234565 ) ? "));
+    EXPECT_EQ(prompts.mensagens().at(0).titulo, QStringLiteral("Importante !"));
+    EXPECT_EQ(prompts.mensagens().at(0).icone, Icone::Pergunta);
+    EXPECT_EQ(situacao(id), QStringLiteral("F"));
+    EXPECT_EQ(pendurados(id), QStringLiteral("2|1|1"));
+
+    logRecusa(QStringLiteral("Pre-Import"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdExcluir"));
+    ASSERT_EQ(prompts.mensagens().size(), 2);
+    EXPECT_EQ(prompts.mensagens().at(1).icone, Icone::Erro);
+    EXPECT_EQ(situacao(id), QStringLiteral("F"));
+    EXPECT_EQ(pendurados(id), QStringLiteral("2|1|1"));
+    EXPECT_EQ(linhasDoLog(), QStringList());
+    EXPECT_EQ(listados(f), (QList<qint64>{velho, id}));
+    db().execRaw(QStringLiteral("DROP TRIGGER QV_FALHA_LOG") +
+                 (GetParam() == db::Engine::PostgreSQL ? QStringLiteral(" ON LOGS_TALVIK") : QString()));
+
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(situacao(id), QStringLiteral("T"));
+    EXPECT_EQ(pendurados(id), QStringLiteral("0|0|1"));
+    EXPECT_EQ(linhasDoLog(), (QStringList{"MSCU1234565|Pre-Import - Talvik|Exclusao|EVA|Pre-Import"}));
+    EXPECT_EQ(listados(f), (QList<qint64>{velho}));
+    EXPECT_TRUE(acha<QPushButton>(f, QStringLiteral("cmdAtualiza"))->isEnabled());
+}
+
+// The timer: the first tick only arms it, then a refresh every tick, also while the edit window keeps
+// the list disabled; a tick or a button that comes while a refresh runs (here while its failure
+// message is up) does nothing.
+TEST_P(TelaPreCadReceb, TheSecondTickRefreshesAlsoUnderTheEditWindowAndNotDuringARefresh)
+{
+    QPointer<frmPreCadReceb> lista;
+    registraFormulario(QStringLiteral("frmZIRPreCadReceb"), [&] {
+        lista->setEnabled(false);
+        return new QWidget;
+    });
+    frmPreCadReceb* f = abre();
+    ASSERT_TRUE(f);
+    lista = f;
+    QTimer* t = f->findChild<QTimer*>(QStringLiteral("tmrPreReceb"));
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->isActive());
+    EXPECT_EQ(t->interval(), 60000);
+
+    clica(f, QStringLiteral("cmdIncluir"));
+    ASSERT_TRUE(principal->formularioAberto(QStringLiteral("frmZIRPreCadReceb")));
+    EXPECT_FALSE(f->isEnabled());
+    const qint64 a = preCadastro({.container = QStringLiteral("AAAU0000001")});
+    tick(f);
+    EXPECT_EQ(listados(f), QList<qint64>{});
+    tick(f);
+    EXPECT_EQ(listados(f), (QList<qint64>{a}));
+    const qint64 b = preCadastro({.container = QStringLiteral("AAAU0000002")});
+    tick(f);
+    EXPECT_EQ(listados(f), (QList<qint64>{a, b}));
+    fechaFormulario(principal->formularioAberto(QStringLiteral("frmZIRPreCadReceb")));
+    f->setEnabled(true);
+    processa();
+
+    // A line whose hour limit is no time makes the authorisation fail inside the fill: while its message
+    // is up, a new row, a tick, Atualizar and a refresh asked for by the edit window all pass.
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_TP_HR_PRE = 'XX' WHERE ARM_ID = ?"), {kRecHl});
+    const qint64 falha = preCadastro({.container = QStringLiteral("HLXU0000001"), .armId = kRecHl, .status = QStringLiteral("AR")});
+    itemCobrado(falha, QStringLiteral("T"));
+    PromptComAcao comAcao(prompts);
+    qint64 novo = 0;
+    bool ocupado = false;
+    comAcao.acao = [&] {
+        comAcao.acao = nullptr;
+        ocupado = f->ocupado();
+        novo = preCadastro({.container = QStringLiteral("AAAU0000009")});
+        tick(f);
+        EXPECT_FALSE(f->atualiza());
+        clica(f, QStringLiteral("cmdConsultar"));
+        f->Mostra_Caminhao();
+        f->Lista_Caminhao();
+    };
+    tick(f);
+    EXPECT_TRUE(ocupado);
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().at(0).icone, Icone::Erro);
+    EXPECT_FALSE(listados(f).contains(novo));
+    EXPECT_FALSE(f->ocupado());
+    // The failed fill leaves the buttons off until a fill completes.
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdIncluir"))->isEnabled());
+
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_TP_HR_PRE = NULL WHERE ARM_ID = ?"), {kRecHl});
+    tick(f);
+    EXPECT_TRUE(listados(f).contains(novo));
+    EXPECT_EQ(total(f), QStringLiteral("Total Geral a Receber = 4"));
+    for (const char* b : {"cmdIncluir", "cmdAlterar", "cmdExcluir", "cmdAtualiza", "cmdSair"})
+        EXPECT_TRUE(acha<QPushButton>(f, QString::fromLatin1(b))->isEnabled()) << b;
+}
+
+// Incluir and Alterar hand the mode and the current row's id to the edit window; Alterar with nothing
+// listed does nothing; an edit window not there yet opens nothing and says nothing.
+TEST_P(TelaPreCadReceb, IncluirAndAlterarHandTheRowToTheEditWindow)
+{
+    frmPreCadReceb* f = abre();
+    ASSERT_TRUE(f);
+    registraFormulario(QStringLiteral("frmZIRPreCadReceb"), {});
+    clica(f, QStringLiteral("cmdIncluir"));
+    EXPECT_EQ(principal->formularioAberto(QStringLiteral("frmZIRPreCadReceb")), nullptr);
+    EXPECT_EQ(prompts.textos(), QStringList());
+
+    int aberturas = 0;
+    bool alteracao = true;
+    qint64 id = -1;
+    registraFormulario(QStringLiteral("frmZIRPreCadReceb"), [&] {
+        ++aberturas;
+        alteracao = repasse().PreCadRecebAlteracao;
+        id = repasse().PreCadRecebId;
+        return new QWidget;
+    });
+    clica(f, QStringLiteral("cmdAlterar"));
+    EXPECT_EQ(aberturas, 0);
+    clica(f, QStringLiteral("cmdIncluir"));
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_FALSE(alteracao);
+    EXPECT_EQ(id, 0);
+    fechaFormulario(principal->formularioAberto(QStringLiteral("frmZIRPreCadReceb")));
+    processa();
+
+    preCadastro({.data = kRecAgora.addSecs(-7200), .container = QStringLiteral("AAAU0000001")});
+    const qint64 novo = preCadastro({.container = QStringLiteral("AAAU0000002")});
+    clica(f, QStringLiteral("cmdAtualiza"));
+    clica(f, QStringLiteral("cmdAlterar"));
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_TRUE(alteracao);
+    EXPECT_EQ(id, novo);
+}
+
+// A click marks the row's plate cell; the next click whitens the cell of the row marked before.
+TEST_P(TelaPreCadReceb, AClickMarksThePlateCell)
+{
+    for (int i = 0; i < 6; ++i)
+        preCadastro({.data = kRecAgora.addSecs(-3600 * (10 - i)), .container = QStringLiteral("AAAU000000%1").arg(i),
+                     .coletor = QStringLiteral("T")});
+    frmPreCadReceb* f = abre();
+    ASSERT_TRUE(f);
+    QTableWidget* g = grade(f);
+    const auto clicaLinha = [&](int linha) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(linha, 2)).center());
+        processa();
+    };
+    clicaLinha(2);
+    EXPECT_EQ(fundo(f, 2, 4), frmPreCadReceb::kCorDestaque);
+    clicaLinha(4);
+    EXPECT_EQ(fundo(f, 2, 4), QColor(255, 255, 255));
+    EXPECT_EQ(fundo(f, 4, 4), frmPreCadReceb::kCorDestaque);
+    EXPECT_EQ(fundo(f, 4, 5), frmPreCadReceb::kCorNovoViaApp);
+}
+
+QV_NOS_DOIS_BANCOS(TelaPreCadReceb);
+
+}  // namespace
