@@ -12,11 +12,8 @@ void registraFormulariosPregate()
 {
     registraFormulario(QStringLiteral("frmPreCadastro"), [] { return new frmPreCadastro; });
     registraFormulario(QStringLiteral("frmZIRPreCadastro"), [] { return new frmZIRPreCadastro; });
-<<<<<<< HEAD
-    registraFormulario(QStringLiteral("frmZIRPreCadReceb"), [] { return new frmZIRPreCadReceb; });
-=======
     registraFormulario(QStringLiteral("frmPreCadReceb"), [] { return new frmPreCadReceb; });
->>>>>>> h-36
+    registraFormulario(QStringLiteral("frmZIRPreCadReceb"), [] { return new frmZIRPreCadReceb; });
 }
 
 }  // namespace qv

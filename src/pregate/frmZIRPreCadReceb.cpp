@@ -18,6 +18,7 @@
 #include "platform/report/Definicao.h"
 #include "pregate/dados/PreCadRecebEdicao.h"
 #include "pregate/dados/PreCadastrosRecebimento.h"
+#include "pregate/frmPreCadReceb.h"
 #include "registers/frmBloqueioPlaca.h"
 #include "shell/Formularios.h"
 #include "shell/Relatorio.h"
@@ -1109,9 +1110,20 @@ void frmZIRPreCadReceb::sair()
     fechaFormulario(this);
 }
 
+// The open list read again before the window closes: Sair refreshes the list and its totals by type;
+// a save and the survey's re-enabling refresh everything, the grand total included.
 void frmZIRPreCadReceb::atualizaLista(bool totais)
 {
-    Q_UNUSED(totais);
+    auto* lista = qobject_cast<frmPreCadReceb*>(lista_.data());
+    if (!lista)
+        return;
+    if (totais) {
+        lista->atualiza();
+        return;
+    }
+    lista->Mostra_Caminhao();
+    lista->Lista_Caminhao();
+    lista->Grid_Totais();
 }
 
 }  // namespace qv

@@ -20,7 +20,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
-namespace qv::test {
+namespace qv::test::edicao {
 
 inline constexpr qint64 kRecSantos = 1, kRecTrm = 9, kRecDry = 501, kRecReefer = 502;
 inline constexpr qint64 kRecMsc = 3, kRecHl = 25, kRecTex = 40, kRecNavio = 80, kRecManaus = 70, kRecTbn = 71;
@@ -167,4 +167,4 @@ private:
     }
 };
 
-}  // namespace qv::test
+}  // namespace qv::test::edicao

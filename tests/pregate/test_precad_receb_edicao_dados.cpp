@@ -12,6 +12,7 @@
 
 using namespace qv;
 using namespace qv::test;
+using namespace qv::test::edicao;
 
 namespace {
 

@@ -19,6 +19,8 @@
 #include "EdicaoPreCadRecebDeTeste.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,10 +34,11 @@
 
 using namespace qv;
 using namespace qv::test;
+using namespace qv::test::edicao;
 
 namespace {
 
-class TelaPreCadReceb : public MundoPreCadReceb {
+class TelaEdicaoPreCadReceb : public MundoPreCadReceb {
 protected:
     void SetUp() override
     {
@@ -136,7 +139,7 @@ protected:
 // Incluir, an import return of a unit on the discharge list: the list fills line, B/L, voyage, type,
 // importer, ship, port and modality; Gravar writes driver, unit, row and both log rows in one
 // transaction, prints the ticked ticket and closes the window.
-TEST_P(TelaPreCadReceb, DevolucaoDeImportacaoGravaEImprimeOTicket)
+TEST_P(TelaEdicaoPreCadReceb, DevolucaoDeImportacaoGravaEImprimeOTicket)
 {
     overdue(kCntrA, QDateTime(QDate(2026, 3, 1), QTime(8, 0)), QStringLiteral("OUTRO IMPORTADOR"));
     overdue(kCntrA, QDateTime(QDate(2026, 3, 2), QTime(14, 20)));
@@ -183,7 +186,7 @@ TEST_P(TelaPreCadReceb, DevolucaoDeImportacaoGravaEImprimeOTicket)
 }
 
 // A failure forced before the commit: nothing is written, no driver either, and the window stays open.
-TEST_P(TelaPreCadReceb, FalhaAntesDoCommitNaoGravaNada)
+TEST_P(TelaEdicaoPreCadReceb, FalhaAntesDoCommitNaoGravaNada)
 {
     overdue(kCntrA, QDateTime(QDate(2026, 3, 2), QTime(14, 20)));
     frmZIRPreCadReceb* f = abre(0);
@@ -202,7 +205,7 @@ TEST_P(TelaPreCadReceb, FalhaAntesDoCommitNaoGravaNada)
 }
 
 // The save's checks, each with its message and the control that takes the focus; nothing is written.
-TEST_P(TelaPreCadReceb, ChecagensDaGravacao)
+TEST_P(TelaEdicaoPreCadReceb, ChecagensDaGravacao)
 {
     executa(QStringLiteral("UPDATE ARMADOR SET ARM_BL = 'T' WHERE ARM_ID = 25"));
     struct Caso {
@@ -255,7 +258,7 @@ TEST_P(TelaPreCadReceb, ChecagensDaGravacao)
 }
 
 // The container check's refusals, each with the boxes it empties and the save button it leaves.
-TEST_P(TelaPreCadReceb, RecusasDaChecagemDoContainer)
+TEST_P(TelaEdicaoPreCadReceb, RecusasDaChecagemDoContainer)
 {
     // A unit in the yard, a unit already pre-registered, a unit on a discharge schedule.
     executa(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (1, 'TGHU1111110', 501, 2100), "
@@ -311,7 +314,7 @@ TEST_P(TelaPreCadReceb, RecusasDaChecagemDoContainer)
 
 // A unit that holds an appointment: the alert shows its number and holds the window until it closes;
 // the unit is taken away and the save refused.
-TEST_P(TelaPreCadReceb, AlertaDeAgendamento)
+TEST_P(TelaEdicaoPreCadReceb, AlertaDeAgendamento)
 {
     agendamento(QStringLiteral("1234567890123456"));
     frmZIRPreCadReceb* f = abre(0);
@@ -338,7 +341,7 @@ TEST_P(TelaPreCadReceb, AlertaDeAgendamento)
 
 // The requisition: each refusal with its message, what it leaves in the box and the save button; the
 // day rule on the server's date; an accepted appointment fills the window and is saved with it.
-TEST_P(TelaPreCadReceb, RequisicaoRecusasEDia)
+TEST_P(TelaEdicaoPreCadReceb, RequisicaoRecusasEDia)
 {
     const QDate hoje = db().hojeServidor();
     const QDateTime agora(hoje, QTime(3, 0));
@@ -411,7 +414,7 @@ TEST_P(TelaPreCadReceb, RequisicaoRecusasEDia)
 
 // A stored import return opens with its situation, payer, pre-estimate and 'T' total; a line's details;
 // the pre-estimate prints to PDF; "Habilitar a Vistoria" resets it and closes the window.
-TEST_P(TelaPreCadReceb, PreCadastroGravadoAbreComSituacaoPagadorEEstimativa)
+TEST_P(TelaEdicaoPreCadReceb, PreCadastroGravadoAbreComSituacaoPagadorEEstimativa)
 {
     const qint64 id = preCadastro({{"PRE_STATUS", "AR"}, {"PRECAD_AUTOR", "L"}, {"PRECAD_CLIENTE_TIPO", "I"}, {"PRECAD_TP_PAGADOR", "1"},
                                    {"PRECAD_PAGADOR_ID", kRecCliente}, {"PRECAD_AUT_CONTATO", "ANA"},
@@ -483,6 +486,6 @@ TEST_P(TelaPreCadReceb, PreCadastroGravadoAbreComSituacaoPagadorEEstimativa)
     EXPECT_EQ(linhasDoLog(), QStringList{kCntrA + QStringLiteral("|Hab.Vistoria - Talvik|Alteracao|EVA|Pre-Import")});
 }
 
-QV_NOS_DOIS_BANCOS(TelaPreCadReceb);
+QV_NOS_DOIS_BANCOS(TelaEdicaoPreCadReceb);
 
 }  // namespace
