@@ -99,7 +99,7 @@ protected:
     }
 
     // A pre-estimate of a pre-registration with two lines: one charged to a third party ('T'), one to
-    // the line ('A').
+    // the owner ('O'); the paying parties are the fixed rows 4 'T' and 1 'O'.
     void preEstimativa(qint64 precadId)
     {
         executa(QStringLiteral("INSERT INTO SERVICOS (SERV_ID, SERV_CODE, SERV_NOME) VALUES (300, 'SOLD', 'SOLDA') ON CONFLICT DO NOTHING"));
@@ -107,8 +107,6 @@ protected:
                                "'SOLDA DE PAINEL') ON CONFLICT DO NOTHING"));
         executa(QStringLiteral("INSERT INTO REPARO_LOCAL (LOCAL_ID, LOCAL_CODE, LOCAL_NOME) VALUES (320, 'LX1N', 'LATERAL ESQ') ON CONFLICT DO NOTHING"));
         executa(QStringLiteral("INSERT INTO REPARO_DAMAGE (DAMAG_ID, DAMAG_CODE, DAMAG_NOME) VALUES (330, 'DT', 'AMASSADO') ON CONFLICT DO NOTHING"));
-        executa(QStringLiteral("INSERT INTO REPARO_RESPONSE (RESPO_ID, RESPO_CODE, RESPO_NOME) VALUES (340, 'T', 'TERCEIRO'), "
-                               "(341, 'O', 'ARMADOR') ON CONFLICT DO NOTHING"));
         const qint64 esmt = db().scalar(QStringLiteral("INSERT INTO PRE_ESTIMATIVAS (PRECAD_ID, ESMT_CODIGO, ESMT_DT_ORIGINAL, ARM_ID) "
                                                        "VALUES (?, 'E-0042', ?, 3) RETURNING ESMT_ID"),
                                         {precadId, QDateTime(QDate(2026, 3, 9), QTime(9, 15, 30))})
@@ -116,8 +114,8 @@ protected:
         executa(QStringLiteral("INSERT INTO PRE_ITENS_ESTIMATIVA (ESMT_ID, PRECAD_ID, ITES_ITEM, SERV_ID, REPARM_ID, DAMAG_ID, LOCAL_ID, "
                                "RESPO_ID, ITES_RESPONSAVEL, ITES_QUANT, ITES_COMPRIMENTO, ITES_LARGURA, ITES_QTD_HORAS, "
                                "ITES_VLR_TOT_MAT_CB, ITES_VLR_TOT_HH_CB) VALUES "
-                               "(?, ?, 1, 300, 310, 330, 320, 340, 'T', 2, 30, 20, 1.5, 100.5, 50), "
-                               "(?, ?, 2, 300, 310, 330, 320, 341, 'O', 1, 10, 10, NULL, 1000, 1000)"),
+                               "(?, ?, 1, 300, 310, 330, 320, 4, 'T', 2, 30, 20, 1.5, 100.5, 50), "
+                               "(?, ?, 2, 300, 310, 330, 320, 1, 'O', 1, 10, 10, NULL, 1000, 1000)"),
                 {esmt, precadId, esmt, precadId});
     }
 

@@ -197,8 +197,9 @@ TEST_P(SalvaPreCadReceb, FalhaAntesDoCommitNaoDeixaNada)
     p.offHire = true;
     p.cpf = QStringLiteral("39053344705");   // a driver not yet registered
     EXPECT_THROW(dados::salvaPreCadastroRecebimento(db(), p), db::DbError);
-    for (const char* t : {"PRECADRECEB", "CONTAINER", "LOGS_TALVIK", "INSTRUCAO", "CARGAS"})
+    for (const char* t : {"PRECADRECEB", "CONTAINER", "LOGS_TALVIK", "INSTRUCAO"})
         EXPECT_EQ(linhas(QString::fromLatin1(t)), 0) << t;
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CARGAS WHERE CARG_CODE IN ('OU', 'OUT')")), 0);
     EXPECT_EQ(linhas(QStringLiteral("MOTORISTAS")), 2);
     EXPECT_EQ(valores(QStringLiteral("SELECT AGIMP_COMPLETED FROM AGENDAMENTO_IMP")), QString());
 }

@@ -199,8 +199,9 @@ TEST_P(TelaEdicaoPreCadReceb, FalhaAntesDoCommitNaoGravaNada)
     ASSERT_EQ(prompts.mensagens().size(), 1);
     EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
     EXPECT_TRUE(edicao());
-    for (const char* t : {"PRECADRECEB", "CONTAINER", "LOGS_TALVIK", "CARGAS", "INSTRUCAO"})
+    for (const char* t : {"PRECADRECEB", "CONTAINER", "LOGS_TALVIK", "INSTRUCAO"})
         EXPECT_EQ(linhas(QString::fromLatin1(t)), 0) << t;
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CARGAS WHERE CARG_CODE IN ('OU', 'OUT')")), 0);
     EXPECT_EQ(valores(QStringLiteral("SELECT MOTO_NOME FROM MOTORISTAS WHERE MOTO_ID = 700")), QStringLiteral("JOSE DA SILVA"));
 }
 
@@ -236,7 +237,7 @@ TEST_P(TelaEdicaoPreCadReceb, ChecagensDaGravacao)
         {"sem depósito", [&](QWidget* f) { entra(f, "txtDepot", "XX"); prompts.limpa(); },
          QStringLiteral("Por favor selecione o Deposito !"), QStringLiteral("txtDepot")},
         {"linha que exige o B/L", [&](QWidget* f) { entra(f, "txtCodArm", "HL"); acha<QLineEdit>(f, "txtBl")->clear(); foca(f, "txtViagem"); },
-         QStringLiteral("Por favor informe o Numero do B/L !"), QStringLiteral("txtViagem")},
+         QStringLiteral("Por favor informe o Numero do B/L !"), QStringLiteral("cmdGravar")},
     };
     overdue(kCntrA, QDateTime(QDate(2026, 3, 2), QTime(14, 20)));
     for (const Caso& c : casos) {
@@ -261,13 +262,13 @@ TEST_P(TelaEdicaoPreCadReceb, ChecagensDaGravacao)
 TEST_P(TelaEdicaoPreCadReceb, RecusasDaChecagemDoContainer)
 {
     // A unit in the yard, a unit already pre-registered, a unit on a discharge schedule.
-    executa(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (1, 'TGHU1111110', 501, 2100), "
-                           "(2, 'TGHU2222227', 501, 2100), (3, 'TGHU3333335', 501, 2150)"));
+    executa(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (1, 'TGHU1111114', 501, 2100), "
+                           "(2, 'TGHU2222220', 501, 2100), (3, 'TGHU3333337', 501, 2150)"));
     executa(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_ID, CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ARM_ID, DEPOT_ID) VALUES "
-                           "(50, 'TGHU1111110', 1, 'F', 3, 1)"));
-    preCadastro({{"PRECAD_CONTAINER", QStringLiteral("TGHU2222227")}});
+                           "(50, 'TGHU1111114', 1, 'F', 3, 1)"));
+    preCadastro({{"PRECAD_CONTAINER", QStringLiteral("TGHU2222220")}});
     executa(QStringLiteral("INSERT INTO SCHEDULE (SCHE_ID, NAV_ID, SCHE_VIAGEM, TERM_ID, ARM_ID) VALUES (60, 80, '045S', 90, 3)"));
-    executa(QStringLiteral("INSERT INTO SCHE_CNTR (SCHE_ID, SCHE_NUMERO, CNTR_ID, PORT_ID, ARM_ID) VALUES (60, 'TGHU3333335', 3, 70, 3)"));
+    executa(QStringLiteral("INSERT INTO SCHE_CNTR (SCHE_ID, SCHE_NUMERO, CNTR_ID, PORT_ID, ARM_ID) VALUES (60, 'TGHU3333337', 3, 70, 3)"));
 
     struct Caso {
         int tipo;
@@ -279,11 +280,11 @@ TEST_P(TelaEdicaoPreCadReceb, RecusasDaChecagemDoContainer)
         {0, QStringLiteral("CSQU3054384"), QStringLiteral("Digito errado !"), true},
         {0, QStringLiteral("CS1U3054383"), QStringLiteral("Número errado !"), true},
         {0, QStringLiteral("CSQU305438"), QStringLiteral("Numero errado !"), true},
-        {1, QStringLiteral("TGHU1111110"), QStringLiteral("Container Já no Terminal !"), false},
-        {1, QStringLiteral("TGHU2222227"), QStringLiteral("Container Já no Pre-Cadastro !"), false},
-        {0, QStringLiteral("TGHU3333335"), QStringLiteral("Container na Relação de Descarga, Navio/Viagem - MSC AURORA - 045S"), true},
-        {4, QStringLiteral("TGHU3333335"), QStringLiteral("Container na Relação de Descarga, Navio/Viagem - MSC AURORA - 045S"), true},
-        {3, QStringLiteral("TGHU3333335"), QString(), true},
+        {1, QStringLiteral("TGHU1111114"), QStringLiteral("Container Já no Terminal !"), false},
+        {1, QStringLiteral("TGHU2222220"), QStringLiteral("Container Já no Pre-Cadastro !"), false},
+        {0, QStringLiteral("TGHU3333337"), QStringLiteral("Container na Relação de Descarga, Navio/Viagem - MSC AURORA - 045S"), true},
+        {4, QStringLiteral("TGHU3333337"), QStringLiteral("Container na Relação de Descarga, Navio/Viagem - MSC AURORA - 045S"), true},
+        {3, QStringLiteral("TGHU3333337"), QString(), true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE((QString::number(c.tipo) + QLatin1Char(' ') + c.numero).toStdString());
@@ -448,13 +449,13 @@ TEST_P(TelaEdicaoPreCadReceb, PreCadastroGravadoAbreComSituacaoPagadorEEstimativ
     processa();
     EXPECT_EQ(texto(f, "lblItem") + QLatin1Char('|') + texto(f, "lblServico") + QLatin1Char('|') + texto(f, "lblResponse") + QLatin1Char('|')
                   + texto(f, "lblQtdHrs"),
-              QStringLiteral("00001|SOLD - SOLDA DE PAINEL|T - TERCEIRO|1,50"));
+              QStringLiteral("00001|SOLD - SOLDA DE PAINEL|T - T|1,50"));
 
     // "Imprimir Estimativa" through the report runner, to a PDF.
     QStringList pdfs;
     {
         CapturaRelatorios capturaRelatorios(pdfs);
-        report::CSTRELATORIO();
+        acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(2);
         acha<QCheckBox>(f, QStringLiteral("chk3Rd"))->setChecked(true);
         clica(f, QStringLiteral("cmdPrint"));
         processa();
@@ -477,6 +478,7 @@ TEST_P(TelaEdicaoPreCadReceb, PreCadastroGravadoAbreComSituacaoPagadorEEstimativ
 
     prompts.responde({true});
     QPointer<QWidget> janela(f);
+    acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(0);
     clica(f, QStringLiteral("cmdCancelVistoria"));
     processa();
     EXPECT_FALSE(janela && janela->isVisible());

@@ -503,15 +503,17 @@ PreCadRecebGravado gravaPreCadastroRecebimento(db::Connection& c, const PreCadRe
                                  "(SELECT CNTR_ID FROM CONTAINER WHERE CNTR_NUMERO = ?) AS CNTR_ID, "
                                  "(SELECT COUNT(*) FROM PRECADRECEB WHERE ? > 0 AND AGIMP_ID = ?) AS AGENDAMENTO_USADO, "
                                  "(SELECT COUNT(*) FROM V_CONTAINER_NUM_AGENDAMENTO V WHERE ? = 1 AND V.AGIMP_CONTAINER = ? "
-                                 " AND V.AGIMP_NUMERO IS NOT NULL AND NOT EXISTS (SELECT 1 FROM AGENDAMENTO_IMP A "
-                                 " WHERE A.AGIMP_ID = ? AND A.AGIMP_NUMERO = V.AGIMP_NUMERO)) AS AGENDAMENTO_PENDENTE"),
+                                 " AND V.AGIMP_NUMERO IS NOT NULL) AS AGENDAMENTOS_DA_UNIDADE, "
+                                 "(SELECT COUNT(*) FROM V_CONTAINER_NUM_AGENDAMENTO V JOIN AGENDAMENTO_IMP A "
+                                 " ON A.AGIMP_NUMERO = V.AGIMP_NUMERO WHERE V.AGIMP_CONTAINER = ? AND A.AGIMP_ID = ?) AS AGENDAMENTO_ANEXADO"),
             {CpfDoMotorista(p.cpf), CpfDoMotorista(p.cpf), p.typeId, p.container, novo ? p.agimpId : 0, p.agimpId,
-             devolucaoComAgendamento ? 1 : 0, p.container, p.agimpId});
+             devolucaoComAgendamento ? 1 : 0, p.container, p.container, p.agimpId});
         l.proxima();
         const QDateTime agora = l.dataHora(QStringLiteral("AGORA"));
         if (l.inteiro(QStringLiteral("AGENDAMENTO_USADO")) > 0)
             throw Recusa(kAgendamentoImpJaCadastrado);
-        if (l.inteiro(QStringLiteral("AGENDAMENTO_PENDENTE")) > 0)
+        // A unit that holds an equipment-return appointment comes in through one of its appointments only.
+        if (l.inteiro(QStringLiteral("AGENDAMENTOS_DA_UNIDADE")) > 0 && l.inteiro(QStringLiteral("AGENDAMENTO_ANEXADO")) == 0)
             throw Recusa(kContainerComAgendamento);
 
         // The driver.
