@@ -1,7 +1,9 @@
 #include "shell/Configuracao.h"
 
+#include "platform/arquivos/ArquivosFotos.h"
 #include "platform/db/Migrations.h"
 #include "platform/seguranca/Credenciais.h"
+#include "platform/pdf/GeradorPdfImagens.h"
 #include "platform/printing/PortaImpressora.h"
 #include "platform/seguranca/Protecao.h"
 #include "shell/Sessao.h"
@@ -133,6 +135,10 @@ ArquivoConfiguracao interpretaConfiguracao(const QString& texto)
             cfg.chaveCredenciais = inteiro;
         else if (chave == QLatin1String("LPT1"))
             cfg.portaLpt1 = inteiro;
+        else if (chave == QLatin1String("PASTA PDF"))
+            cfg.pastaPdf = inteiro;
+        else if (chave == QLatin1String("MAPA PASTAS"))
+            cfg.mapaPastas = inteiro;
     }
     return cfg;
 }
@@ -246,6 +252,8 @@ void iniciaSistema(const QString& pastaPrograma)
     S.SenhaBD = senha;
     S.NomeBanco = kNomeBanco;
     impressao::definePorta(QStringLiteral("Lpt1"), impressao::interpretaDestinoPorta(cfg.portaLpt1, pastaPrograma));
+    pdf::definePastaPdf(cfg.pastaPdf, pastaPrograma);
+    arquivos::defineMapaPastas(arquivos::interpretaMapaPastas(cfg.mapaPastas));
 
     const db::ConnectionSettings p = parametrosConexao(cfg, senha, pastaPrograma);
     if (p.engine == db::Engine::PostgreSQL && p.servidor.isEmpty())

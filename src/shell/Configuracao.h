@@ -34,6 +34,10 @@ struct ArquivoConfiguracao {
     QString chaveCredenciais;                   // "CHAVE CREDENCIAIS"
     // Where the printer port of the text tickets leads on this workstation (PortaImpressora.h).
     QString portaLpt1;                          // "LPT1"
+    // The folder the PDFs are saved in (GeradorPdfImagens.h); empty: ~/PDF.
+    QString pastaPdf;                           // "PASTA PDF"
+    // Where the drives and shares of stored photo and document paths are mounted (ArquivosFotos.h).
+    QString mapaPastas;                         // "MAPA PASTAS"
 };
 
 inline const QString kArquivoConfiguracao = QStringLiteral("Quorvel.ini");

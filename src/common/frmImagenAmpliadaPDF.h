@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/VistaDocumento.h"
+
+namespace qv {
+
+// The document viewer "Visualizador de Imagens e Fotos", one for the whole program: made at its first
+// use, reused by every opener while it is open (it then shows the new file).
+//
+//     frmImagenAmpliadaPDF::instancia()->navega(arquivos::caminhoLocal(row.caminho));
+class frmImagenAmpliadaPDF : public JanelaDocumento {
+    Q_OBJECT
+public:
+    static frmImagenAmpliadaPDF* instancia();
+    // The viewer when it is open; nullptr otherwise.
+    static frmImagenAmpliadaPDF* aberto();
+
+private:
+    frmImagenAmpliadaPDF();
+};
+
+}  // namespace qv

@@ -1,0 +1,506 @@
+#include "registers/PainelArquivos.h"
+
+#include "common/Ampulheta.h"
+#include "common/FrmImagemAmpliadaFoto.h"
+#include "common/Prompt.h"
+#include "common/VistaDocumento.h"
+#include "common/frmImagenAmpliada.h"
+#include "platform/pdf/GeradorPdfImagens.h"
+#include "shell/clsOutlook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStorageInfo>
+#include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+const QString kAtencao = QStringLiteral("Atenção !");
+const QString kSelecione = QStringLiteral("Por favor, selecione ao menos uma linha !");
+constexpr int kColNome = 0, kColCaminho = 2;
+
+QPushButton* botao(QWidget* pai, QLayout* l, const QString& nome, const QString& texto)
+{
+    if (nome.isEmpty())
+        return nullptr;
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    l->addWidget(b);
+    return b;
+}
+
+// Copies a file whole: the target is written beside its place and then put there, so a failed copy
+// leaves no half file and a file already there is replaced only by a complete one.
+bool copiaArquivo(const QString& origem, const QString& alvo, QString* motivo)
+{
+    QFile de(origem);
+    if (!de.open(QIODevice::ReadOnly)) {
+        *motivo = de.errorString();
+        return false;
+    }
+    QSaveFile para(alvo);
+    if (!para.open(QIODevice::WriteOnly)) {
+        *motivo = para.errorString();
+        return false;
+    }
+    QByteArray bloco;
+    while (!(bloco = de.read(1 << 20)).isEmpty()) {
+        if (para.write(bloco) != bloco.size()) {
+            *motivo = para.errorString();
+            return false;
+        }
+    }
+    if (de.error() != QFileDevice::NoError) {
+        *motivo = de.errorString();
+        return false;
+    }
+    if (!para.commit()) {
+        *motivo = para.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+PainelArquivos::PainelArquivos(TipoArquivos tipo, const NomesPainelArquivos& nomes, QWidget* parent)
+    : QWidget(parent)
+    , tipo_(tipo)
+    , nomes_(nomes)
+{
+    monta();
+    limpa();
+}
+
+void PainelArquivos::monta()
+{
+    auto* raiz = new QHBoxLayout(this);
+
+    auto* quadroLista = new QGroupBox(nomes_.tituloLista, this);
+    auto* ll = new QVBoxLayout(quadroLista);
+    lista_ = new QTreeWidget(quadroLista);
+    lista_->setObjectName(nomes_.lista);
+    lista_->setColumnCount(3);
+    lista_->setHeaderLabels({QStringLiteral("Nome"), QStringLiteral("ID"), QStringLiteral("Caminho")});
+    lista_->setRootIsDecorated(false);
+    lista_->setColumnWidth(kColNome, nomes_.larguraNome);
+    lista_->setColumnHidden(1, true);
+    lista_->setColumnHidden(kColCaminho, true);
+    lista_->installEventFilter(this);
+    ll->addWidget(lista_, 1);
+    todos_ = new QCheckBox(QStringLiteral("Todos"), quadroLista);
+    todos_->setObjectName(nomes_.todos);
+    ll->addWidget(todos_);
+    raiz->addWidget(quadroLista, 3);
+
+    // The preview, or the folder lists in its place.
+    auto* meio = new QVBoxLayout;
+    quadroPrevia_ = new QGroupBox(nomes_.tituloPrevia, this);
+    quadroPrevia_->setObjectName(nomes_.quadroPrevia);
+    auto* lp = new QGridLayout(quadroPrevia_);
+    if (ehFoto()) {
+        image1_ = new QLabel(quadroPrevia_);
+        image1_->setObjectName(nomes_.previa);
+        image1_->setAlignment(Qt::AlignCenter);
+        image1_->setMinimumSize(240, 180);
+        lp->addWidget(image1_, 0, 0);
+    } else {
+        documento_ = new VistaDocumento(quadroPrevia_);
+        documento_->setObjectName(nomes_.previa);
+        documento_->setMinimumSize(240, 180);
+        lp->addWidget(documento_, 0, 0);
+        if (!nomes_.capa.isEmpty()) {
+            capa_ = new QLabel(quadroPrevia_);
+            capa_->setObjectName(nomes_.capa);
+            capa_->setAutoFillBackground(true);
+            lp->addWidget(capa_, 0, 0);
+        }
+    }
+    meio->addWidget(quadroPrevia_, 1);
+    unidades_ = new QComboBox(this);
+    unidades_->setObjectName(nomes_.unidades);
+    unidades_->addItem(QDir::homePath(), QDir::homePath());
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        if (v.isValid() && v.isReady() && unidades_->findData(v.rootPath()) < 0)
+            unidades_->addItem(v.rootPath(), v.rootPath());
+    meio->addWidget(unidades_);
+    modeloPastas_ = new QFileSystemModel(this);
+    modeloPastas_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    modeloPastas_->setRootPath(QDir::rootPath());
+    pastas_ = new QTreeView(this);
+    pastas_->setObjectName(nomes_.pastas);
+    pastas_->setModel(modeloPastas_);
+    for (int c = 1; c < modeloPastas_->columnCount(); ++c)
+        pastas_->setColumnHidden(c, true);
+    pastas_->setRootIndex(modeloPastas_->index(QDir::homePath()));
+    meio->addWidget(pastas_, 1);
+    raiz->addLayout(meio, 3);
+
+    auto* direita = new QVBoxLayout;
+    auto* acoes = new QGroupBox(QStringLiteral("Ações"), this);
+    auto* la = new QVBoxLayout(acoes);
+    criaPdf_ = ehFoto() ? botao(acoes, la, nomes_.criaPdf, QStringLiteral("PDF")) : nullptr;
+    zoom_ = botao(acoes, la, nomes_.zoom, QStringLiteral("&Zoom"));
+    salvar_ = botao(acoes, la, nomes_.salvar, QStringLiteral("&Salvar"));
+    diretorio_ = botao(acoes, la, nomes_.diretorio, QStringLiteral("&Local"));
+    email_ = botao(acoes, la, nomes_.email, QStringLiteral("&Email"));
+    direita->addWidget(acoes);
+    caminho_ = new QLineEdit(this);
+    caminho_->setObjectName(nomes_.caminho);
+    caminho_->setEnabled(false);   // shows the folder chosen in the folder lists
+    direita->addWidget(caminho_);
+    auto* rotulo = new QLabel(QStringLiteral("Nome Arquivo"), this);
+    nomeArquivo_ = new QLineEdit(this);
+    nomeArquivo_->setObjectName(nomes_.nomeArquivo);
+    nomeArquivo_->setReadOnly(true);
+    rotulo->setBuddy(nomeArquivo_);
+    direita->addWidget(rotulo);
+    direita->addWidget(nomeArquivo_);
+    direita->addStretch();
+    raiz->addLayout(direita, 1);
+
+    connect(lista_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        // A click that changed a row's box only selects the row.
+        if (item == marcadoAgora_) {
+            marcadoAgora_ = nullptr;
+            return;
+        }
+        previa();
+    });
+    connect(lista_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int coluna) {
+        if (coluna == kColNome && !preenchendo_)
+            aoMarcar(item);
+    });
+    connect(todos_, &QCheckBox::clicked, this, &PainelArquivos::marcaTodos);
+    connect(unidades_, &QComboBox::currentIndexChanged, this, [this] {
+        pastas_->setRootIndex(modeloPastas_->index(unidades_->currentData().toString()));
+    });
+    connect(pastas_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        caminho_->setText(i.isValid() ? modeloPastas_->filePath(i) : QString());
+    });
+    if (criaPdf_)
+        connect(criaPdf_, &QPushButton::clicked, this, &PainelArquivos::criaPdf);
+    connect(zoom_, &QPushButton::clicked, this, &PainelArquivos::zoom);
+    connect(salvar_, &QPushButton::clicked, this, &PainelArquivos::salva);
+    connect(diretorio_, &QPushButton::clicked, this, &PainelArquivos::escolheLocal);
+    connect(email_, &QPushButton::clicked, this, &PainelArquivos::enviaEmail);
+}
+
+bool PainelArquivos::eventFilter(QObject* o, QEvent* e)
+{
+    // Moving through the list with the keys previews the row reached, once the list has moved.
+    if (o == lista_ && e->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            QMetaObject::invokeMethod(this, &PainelArquivos::previa, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void PainelArquivos::limpa()
+{
+    preenchendo_ = true;
+    lista_->clear();
+    preenchendo_ = false;
+    todos_->setChecked(false);
+    foto_ = QPixmap();
+    if (image1_)
+        image1_->clear();
+    if (capa_)
+        capa_->show();
+    caminho_->clear();
+    nomeArquivo_->clear();
+    mostraPrevia();
+    // The document actions wait for a preview; the photo actions are there from the start.
+    habilitaAcoes(ehFoto());
+}
+
+void PainelArquivos::defineArquivos(const QList<arquivos::ArquivoArmazenado>& arquivos)
+{
+    preenchendo_ = true;
+    lista_->clear();
+    for (const auto& a : arquivos) {
+        auto* item = new QTreeWidgetItem(lista_);
+        item->setText(kColNome, a.nome.trimmed());
+        item->setText(kColCaminho, a.caminho.trimmed());
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(kColNome, Qt::Unchecked);
+    }
+    preenchendo_ = false;
+}
+
+int PainelArquivos::linhas() const
+{
+    return lista_->topLevelItemCount();
+}
+
+QList<arquivos::ArquivoArmazenado> PainelArquivos::arquivos() const
+{
+    QList<arquivos::ArquivoArmazenado> out;
+    for (int i = 0; i < linhas(); ++i)
+        out << arquivos::ArquivoArmazenado{lista_->topLevelItem(i)->text(kColNome), lista_->topLevelItem(i)->text(kColCaminho)};
+    return out;
+}
+
+QList<arquivos::ArquivoArmazenado> PainelArquivos::marcados() const
+{
+    QList<arquivos::ArquivoArmazenado> out;
+    for (int i = 0; i < linhas(); ++i) {
+        const QTreeWidgetItem* item = lista_->topLevelItem(i);
+        if (item->checkState(kColNome) == Qt::Checked)
+            out << arquivos::ArquivoArmazenado{item->text(kColNome), item->text(kColCaminho)};
+    }
+    return out;
+}
+
+void PainelArquivos::habilitaAcoes(bool sim)
+{
+    for (QPushButton* b : {zoom_, salvar_, diretorio_, email_})
+        if (b)
+            b->setEnabled(sim);
+}
+
+void PainelArquivos::mostraPrevia()
+{
+    unidades_->hide();
+    pastas_->hide();
+    quadroPrevia_->show();
+}
+
+void PainelArquivos::mostraPastas()
+{
+    quadroPrevia_->hide();
+    unidades_->show();
+    pastas_->show();
+}
+
+void PainelArquivos::escolheLocal()
+{
+    mostraPastas();
+}
+
+void PainelArquivos::aoMarcar(QTreeWidgetItem* item)
+{
+    // The click that changed the box (if it was one) reports itself in this same turn of the loop.
+    marcadoAgora_ = item;
+    QTimer::singleShot(0, this, [this] { marcadoAgora_ = nullptr; });
+    preenchendo_ = true;
+    lista_->setCurrentItem(item);
+    preenchendo_ = false;
+}
+
+void PainelArquivos::marcaTodos(bool marcado)
+{
+    preenchendo_ = true;
+    for (int i = 0; i < linhas(); ++i)
+        lista_->topLevelItem(i)->setCheckState(kColNome, marcado ? Qt::Checked : Qt::Unchecked);
+    preenchendo_ = false;
+}
+
+void PainelArquivos::previa()
+{
+    if (linhas() == 0)
+        return;
+    QTreeWidgetItem* item = lista_->currentItem();
+    if (!item)
+        return;
+    const QString caminho = item->text(kColCaminho);
+    const QString nome = arquivos::nomeDoArquivo(caminho);
+    if (ehFoto()) {
+        foto_ = QPixmap();
+        image1_->clear();
+    } else {
+        if (capa_)
+            capa_->hide();
+    }
+    mostraPrevia();
+    if (!arquivos::existe(caminho)) {
+        habilitaAcoes(false);
+        aviso(ehFoto() ? QStringLiteral("A foto %1 não foi encontrada.Foi excluída,ou o caminho não esta acessível.").arg(nome)
+                       : QStringLiteral("O Documento Pdf %1 não foi encontrado.Foi excluído,ou o caminho não esta acessível.").arg(nome),
+              kAtencao);
+    } else {
+        habilitaAcoes(true);
+        const QString local = arquivos::caminhoLocal(caminho);
+        if (ehFoto()) {
+            QImageReader leitor(local);
+            leitor.setAutoTransform(true);
+            const QImage img = leitor.read();
+            if (img.isNull()) {
+                erro(QStringLiteral("A foto %1 não pôde ser lida: %2").arg(nome, leitor.errorString()), kAtencao);
+            } else {
+                foto_ = QPixmap::fromImage(img);
+                image1_->setPixmap(foto_.scaled(image1_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            }
+        } else if (!documento_->mostra(local)) {
+            erro(QStringLiteral("O Documento Pdf %1 não pôde ser exibido.").arg(nome), kAtencao);
+        }
+    }
+    nomeArquivo_->setText(item->text(kColNome));
+}
+
+QString PainelArquivos::destino() const
+{
+    return caminho_->text().trimmed();
+}
+
+void PainelArquivos::salva()
+{
+    if (ehFoto() && linhas() == 0)
+        return;
+    if (destino().isEmpty()) {
+        aviso(ehFoto() ? QStringLiteral("Por favor informe o local de destino das fotos  !")
+                       : QStringLiteral("Por favor informe o local de destino da gravacao !"),
+              kAtencao);
+        return;
+    }
+    const auto escolhidos = marcados();
+    if (escolhidos.isEmpty()) {
+        aviso(kSelecione, kAtencao);
+        return;
+    }
+    int copiados = 0;
+    for (const auto& a : escolhidos) {
+        // Only the last part of a name is used: a stored name never leads the copy out of the folder.
+        const QString nome = ehFoto() ? arquivos::nomeDoArquivo(a.caminho) : arquivos::nomeDoArquivo(a.nome);
+        nomeArquivo_->setText(nome);
+        if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..")) {
+            aviso(QStringLiteral("O arquivo %1 tem um nome inválido e não foi copiado.").arg(a.nome), kAtencao);
+            continue;
+        }
+        if (!arquivos::existe(a.caminho)) {
+            aviso(QStringLiteral("O arquivo %1 não foi encontrado e não foi copiado.").arg(arquivos::nomeDoArquivo(a.caminho)), kAtencao);
+            continue;
+        }
+        const QString origem = arquivos::caminhoLocal(a.caminho);
+        const QString alvo = QDir(destino()).filePath(nome);
+        if (QFileInfo::exists(alvo)
+            && !pergunta(QStringLiteral(" Arquivo já existente, substituir %1 ? ").arg(QDir::toNativeSeparators(alvo)), kAtencao))
+            return;
+        QString motivo;
+        if (!copiaArquivo(origem, alvo, &motivo)) {
+            erro(QStringLiteral("O arquivo %1 não pôde ser copiado: %2").arg(nome, motivo), kAtencao);
+            continue;
+        }
+        ++copiados;
+    }
+    mostraPrevia();
+    if (copiados > 0)
+        aviso(QStringLiteral("Arquivo(s) Salvo(s) !"), kAtencao);
+}
+
+void PainelArquivos::enviaEmail()
+{
+    const auto escolhidos = marcados();
+    if (escolhidos.isEmpty()) {
+        aviso(kSelecione, kAtencao);
+        return;
+    }
+    QString corpo;
+    if (ehFoto() && corpoEmail) {
+        try {
+            corpo = corpoEmail();
+        } catch (const std::exception& e) {
+            mostraFalha(e, kAtencao);
+            return;
+        }
+    }
+    QStringList anexos, faltando;
+    for (const auto& a : escolhidos) {
+        if (arquivos::existe(a.caminho))
+            anexos << arquivos::caminhoLocal(a.caminho);
+        else
+            faltando << arquivos::nomeDoArquivo(a.caminho);
+    }
+    if (!faltando.isEmpty())
+        aviso(QStringLiteral("Não encontrado(s), não anexado(s) ao e-mail:\n%1").arg(faltando.join(QLatin1Char('\n'))), kAtencao);
+    QString para, cc, cco;
+    clsOutlook().SendMail(para, QString(), corpo, cc, anexos, cco);
+}
+
+void PainelArquivos::criaPdf()
+{
+    const QString tituloPdf;   // the PDF's messages carry no title
+    Ampulheta ampulheta;
+    const QString pasta = pdf::garantePastaPdf();
+    if (pasta.isEmpty()) {
+        ampulheta.restaura();
+        erro(QStringLiteral("A pasta %1 não pôde ser criada; o PDF não foi gerado.").arg(QDir::toNativeSeparators(pdf::pastaPdf())), tituloPdf);
+        return;
+    }
+    const auto escolhidos = marcados();
+    if (escolhidos.isEmpty())
+        return;
+    const QString nome = pdf::nomeArquivoPdf(numeroPdf ? numeroPdf() : QString());
+    if (nome.isEmpty()) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Informe o número do container para gerar o PDF !"), tituloPdf);
+        return;
+    }
+    QStringList imagens;
+    for (const auto& a : escolhidos)
+        imagens << arquivos::caminhoLocal(a.caminho);
+    QStringList ignoradas;
+    const QString alvo = QDir(pasta).filePath(nome);
+    const bool ok = pdf::CriarPdfAPartirDeImagens(alvo, imagens, &ignoradas);
+    ampulheta.restaura();
+    if (!ignoradas.isEmpty()) {
+        QStringList nomes;
+        for (int i = 0; i < imagens.size(); ++i)
+            if (ignoradas.contains(imagens[i]))
+                nomes << arquivos::nomeDoArquivo(escolhidos[i].caminho);
+        aviso(QStringLiteral("Foto(s) não encontrada(s) ou ilegível(is), fora do PDF:\n%1").arg(nomes.join(QLatin1Char('\n'))), tituloPdf);
+    }
+    if (!ok) {
+        erro(QStringLiteral("O PDF %1 não foi gerado.").arg(QDir::toNativeSeparators(alvo)), tituloPdf);
+        return;
+    }
+    aviso(QStringLiteral("Foto(s) Gerada(s) em PDF salva em %1 !").arg(QDir::toNativeSeparators(pasta)), tituloPdf);
+}
+
+void PainelArquivos::zoom()
+{
+    if (linhas() == 0) {
+        zoom_->setEnabled(false);
+        return;
+    }
+    zoom_->setEnabled(true);
+    if (ehFoto()) {
+        abreFotoAmpliada(this, foto_);
+        return;
+    }
+    QTreeWidgetItem* item = lista_->currentItem();
+    if (!item)
+        return;
+    frmImagenAmpliada::instancia()->navega(arquivos::caminhoLocal(item->text(kColCaminho)));
+}
+
+}  // namespace qv

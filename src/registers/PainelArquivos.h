@@ -1,0 +1,116 @@
+#pragma once
+
+// The photo or document list of a screen: a list of files with a tick box on every row, a preview, a
+// "Todos" box, a copy of the ticked files into a folder chosen on the panel, a mail of the ticked files
+// through the desktop mail client, the zoom into the program's viewers and, for photos, one PDF of the
+// ticked photos. The screen feeds it rows (name shown, path as stored) and, where it has them, the
+// mail's text and the number the PDF is named after; every file is reached through
+// arquivos::caminhoLocal (src/platform/arquivos/ArquivosFotos.h) and only shown in the program's own
+// viewers.
+//
+//     auto* fotos = new PainelArquivos(TipoArquivos::Fotos, nomes, janela);   // nomes: objectNames
+//     fotos->corpoEmail = [this] { return corpoDasLinhas(); };
+//     fotos->numeroPdf = [this] { return txtCntr->text(); };
+//     fotos->defineArquivos(dados::fotosDoX(banco(), id));
+//
+// Messages are titled "Atenção !" (the PDF's: no title).
+
+#include "platform/arquivos/ArquivosFotos.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeView;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace qv {
+
+class VistaDocumento;
+
+enum class TipoArquivos { Fotos, Documentos };
+
+// The objectNames of the panel's controls (an empty name: the control is not made, for "PDF" and the
+// cover of the document pane).
+struct NomesPainelArquivos {
+    QString lista, todos, quadroPrevia, previa, capa, criaPdf, zoom, salvar, diretorio, email, caminho,
+        nomeArquivo, unidades, pastas;
+    QString tituloLista = QStringLiteral("Fotos dos Itens");   // the list's frame
+    QString tituloPrevia = QStringLiteral("Imagem");           // the preview's frame
+    int larguraNome = 273;                                      // the "Nome" column, pixels
+};
+
+class PainelArquivos : public QWidget {
+    Q_OBJECT
+public:
+    PainelArquivos(TipoArquivos tipo, const NomesPainelArquivos& nomes, QWidget* parent = nullptr);
+
+    // The panel as at a screen's opening: the list empty, nothing previewed, the folder lists hidden,
+    // the destination empty; the document panel's actions disabled until a preview.
+    void limpa();
+    // Replaces the rows (names and paths trimmed), nothing ticked, nothing previewed.
+    void defineArquivos(const QList<arquivos::ArquivoArmazenado>& arquivos);
+
+    // The mail's text (photos); an exception it throws is told and opens no mail. Unset: no text.
+    std::function<QString()> corpoEmail;
+    // The number the PDF of the photos is named after (its letters and digits).
+    std::function<QString()> numeroPdf;
+
+    // The handlers of the panel's controls.
+    void previa();          // the selected row into the preview
+    void salva();           // copy of the ticked files
+    void enviaEmail();      // mail of the ticked files
+    void criaPdf();         // PDF of the ticked photos
+    void zoom();            // the selected row in the program's viewer
+    void escolheLocal();    // the folder lists in place of the preview
+    void marcaTodos(bool marcado);
+
+    int linhas() const;
+    QList<arquivos::ArquivoArmazenado> arquivos() const;
+    QList<arquivos::ArquivoArmazenado> marcados() const;
+    // The picture of the photo preview (null when none).
+    const QPixmap& foto() const { return foto_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void monta();
+    void habilitaAcoes(bool sim);
+    void mostraPrevia();
+    void mostraPastas();
+    void aoMarcar(QTreeWidgetItem* item);
+    bool ehFoto() const { return tipo_ == TipoArquivos::Fotos; }
+    QString destino() const;
+
+    TipoArquivos tipo_;
+    NomesPainelArquivos nomes_;
+    QTreeWidget* lista_ = nullptr;
+    QCheckBox* todos_ = nullptr;
+    QGroupBox* quadroPrevia_ = nullptr;
+    QLabel* image1_ = nullptr;              // photo preview
+    VistaDocumento* documento_ = nullptr;   // document preview
+    QLabel* capa_ = nullptr;                // covers the document pane until the first preview
+    QPushButton *criaPdf_ = nullptr, *zoom_ = nullptr, *salvar_ = nullptr, *diretorio_ = nullptr,
+                *email_ = nullptr;
+    QLineEdit* caminho_ = nullptr;
+    QLineEdit* nomeArquivo_ = nullptr;
+    QComboBox* unidades_ = nullptr;
+    QTreeView* pastas_ = nullptr;
+    QFileSystemModel* modeloPastas_ = nullptr;
+    QPixmap foto_;
+    QTreeWidgetItem* marcadoAgora_ = nullptr;   // the row whose box a click just changed
+    bool preenchendo_ = false;
+};
+
+}  // namespace qv
