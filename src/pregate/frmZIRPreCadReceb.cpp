@@ -18,6 +18,7 @@
 #include "platform/report/Definicao.h"
 #include "pregate/dados/PreCadRecebEdicao.h"
 #include "pregate/dados/PreCadastrosRecebimento.h"
+#include "pregate/ArquivosPreCadastro.h"
 #include "pregate/frmPreCadReceb.h"
 #include "registers/frmBloqueioPlaca.h"
 #include "shell/Formularios.h"
@@ -353,8 +354,9 @@ void frmZIRPreCadReceb::monta()
     SSTab1->addTab(estimativas, QStringLiteral("Estimativas"));
 
     // 3 "Fotos", 4 "PDF": the photo and document panel.
-    SSTab1->addTab(new QWidget(SSTab1), QStringLiteral("Fotos"));
-    SSTab1->addTab(new QWidget(SSTab1), QStringLiteral("PDF"));
+    arquivos_ = new pregate::ArquivosPreCadastro(this);
+    SSTab1->addTab(arquivos_->abaFotos(), QStringLiteral("Fotos"));
+    SSTab1->addTab(arquivos_->abaPdf(), QStringLiteral("PDF"));
 
     // 5 "Instrução/Recusa"
     auto* instrucao = new QGroupBox(QStringLiteral("Instrução"), SSTab1);
@@ -469,6 +471,7 @@ void frmZIRPreCadReceb::Mostra_DataHora()
 
 void frmZIRPreCadReceb::carregaNovo()
 {
+    arquivos_->limpa();
     cmdCancelVistoria->setEnabled(false);
     Mostra_DataHora();
     PrecadId = 0;
@@ -579,6 +582,7 @@ void frmZIRPreCadReceb::carregaAlteracao()
     }
     moeda_ = p.moeda;
     mostraEstimativa();
+    arquivos_->carrega(PrecadId, txtCntr->text());
     mostraListaOverdue();
     Mostra_Instrucao(txtCntr->text().trimmed().toUpper());
 }

@@ -16,7 +16,9 @@ namespace qv {
 
 class ComboNome;
 class ParCodigoNome;
+namespace pregate {
 class ArquivosPreCadastro;
+}
 namespace dados {
 struct AgendamentoImportacao;
 struct PreCadRecebParaEdicao;
@@ -199,6 +201,8 @@ private:
 
     QPushButton* cmdGravar = nullptr;
     QPushButton* cmdSair = nullptr;
+
+    pregate::ArquivosPreCadastro* arquivos_ = nullptr;   // the tabs "Fotos" and "PDF"
 
     ParCodigoNome* tipoCntr_ = nullptr;
     ParCodigoNome* armador_ = nullptr;

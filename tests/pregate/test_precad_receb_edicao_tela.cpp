@@ -6,6 +6,7 @@
 #include "common/Teclado.h"
 #include "pregate/FormulariosPregate.h"
 #include "pregate/frmMsgAgenda.h"
+#include "pregate/frmPreCadReceb.h"
 #include "pregate/frmZIRPreCadReceb.h"
 #include "shell/Formularios.h"
 #include "shell/Repasse.h"
@@ -87,6 +88,27 @@ protected:
         return edicao();
     }
 
+    // The open list, from the main menu.
+    frmPreCadReceb* lista()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!principal->formularioAberto(QStringLiteral("frmPreCadReceb")))
+            principal->escolhe(QStringLiteral("mnuPreRec1"));
+        processa();
+        return qobject_cast<frmPreCadReceb*>(principal->formularioAberto(QStringLiteral("frmPreCadReceb")));
+    }
+
+    // Whether the open list shows a unit.
+    bool listaMostra(frmPreCadReceb* l, const QString& numero)
+    {
+        QTableWidget* g = l->grade();
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int k = 0; k < g->columnCount(); ++k)
+                if (g->item(r, k) && g->item(r, k)->text() == numero)
+                    return true;
+        return false;
+    }
+
     // Types a value and leaves the box for another, so that its check runs.
     void entra(QWidget* f, const QString& caixa, const QString& texto, const QString& proxima = QStringLiteral("rozHora"))
     {
@@ -143,8 +165,14 @@ TEST_P(TelaEdicaoPreCadReceb, DevolucaoDeImportacaoGravaEImprimeOTicket)
 {
     overdue(kCntrA, QDateTime(QDate(2026, 3, 1), QTime(8, 0)), QStringLiteral("OUTRO IMPORTADOR"));
     overdue(kCntrA, QDateTime(QDate(2026, 3, 2), QTime(14, 20)));
-    frmZIRPreCadReceb* f = abre(0);
+    frmPreCadReceb* l = lista();
+    ASSERT_TRUE(l);
+    EXPECT_FALSE(listaMostra(l, kCntrA));
+    clica(l, QStringLiteral("cmdIncluir"));
+    processa();
+    frmZIRPreCadReceb* f = edicao();
     ASSERT_TRUE(f);
+    EXPECT_FALSE(l->isEnabled());
     EXPECT_FALSE(habilitado(f, "cmdCancelVistoria"));
     EXPECT_TRUE(habilitado(f, "txtReq"));
     EXPECT_EQ(acha<QComboBox>(f, QStringLiteral("cboTpCadastro"))->currentIndex(), -1);
@@ -183,6 +211,9 @@ TEST_P(TelaEdicaoPreCadReceb, DevolucaoDeImportacaoGravaEImprimeOTicket)
                                           QStringLiteral("ABC1D23|Pre-Import - Talvik|Inclusao|EVA|Pre-Import")}));
     ASSERT_EQ(captura->trabalhos.size(), 1);
     EXPECT_TRUE(captura->texto(0).contains(QStringLiteral("AUTORIZACAO DE VISTORIA DE IMPORTACAO")));
+    // The list, given back, shows the new truck.
+    EXPECT_TRUE(l->isEnabled());
+    EXPECT_TRUE(listaMostra(l, kCntrA));
 }
 
 // A failure forced before the commit: nothing is written, no driver either, and the window stays open.
