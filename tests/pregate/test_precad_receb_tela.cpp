@@ -416,8 +416,11 @@ TEST_P(TelaPreCadReceb, TheSecondTickRefreshesAlsoUnderTheEditWindowAndNotDuring
     PromptComAcao comAcao(prompts);
     qint64 novo = 0;
     bool ocupado = false;
+    bool uma = false;
     comAcao.acao = [&] {
-        comAcao.acao = nullptr;
+        if (uma)
+            return;
+        uma = true;
         ocupado = f->ocupado();
         novo = preCadastro({.container = QStringLiteral("AAAU0000009")});
         tick(f);
@@ -427,6 +430,7 @@ TEST_P(TelaPreCadReceb, TheSecondTickRefreshesAlsoUnderTheEditWindowAndNotDuring
         f->Lista_Caminhao();
     };
     tick(f);
+    comAcao.acao = nullptr;
     EXPECT_TRUE(ocupado);
     ASSERT_EQ(prompts.mensagens().size(), 1);
     EXPECT_EQ(prompts.mensagens().at(0).icone, Icone::Erro);

@@ -38,6 +38,15 @@ Termos termosDoFiltro(db::Connection& c, const FiltroPreCadReceb& f)
     return t;
 }
 
+// The joins from a pre-registration to its registers, with the pre-registration's side kept out of
+// SQLite's choice of index: the read starts from the open rows' index and looks each register up by its
+// key, never from a register into every row of the history that names it.
+QString junta(db::Connection& c, const QString& tabela, const QString& alias, const QString& coluna)
+{
+    return QStringLiteral(" JOIN ") + tabela + QLatin1Char(' ') + alias + QStringLiteral(" ON ") + alias + QLatin1Char('.') + coluna +
+           QStringLiteral(" = ") + c.dialect().semIndice(QStringLiteral("P.") + coluna);
+}
+
 std::optional<QString> textoComoEsta(const db::Leitor& l, const QString& coluna)
 {
     if (l.nulo(coluna))
@@ -263,11 +272,11 @@ QList<PreCadRecebAberto> preCadastrosRecebimentoAbertos(db::Connection& c, const
         QStringLiteral(" AS QV_SEGUNDOS, P.PRECAD_PLACA, P.PRECAD_CONTAINER, P.PRECAD_AUTOR, P.PRECAD_TIPO, P.PRECAD_RECUSA, "
                        "P.PRECAD_COLETOR, P.PRE_STATUS, TR.TRANSP_NOME, CL.CLIENTE_NOME, CL.CLIENTE_VIP, T.TYPE_CODE, A.ARM_CODE, "
                        "CG.CARG_CODE, CT.CNTR_PAYLOAD "
-                       "FROM PRECADRECEB P "
-                       "JOIN TRANSPORT TR ON TR.TRANSP_ID = P.TRANSP_ID "
-                       "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                       "JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
-                       "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = P.CLIENTE_ID "
+                       "FROM PRECADRECEB P") +
+        junta(c, QStringLiteral("TRANSPORT"), QStringLiteral("TR"), QStringLiteral("TRANSP_ID")) +
+        junta(c, QStringLiteral("CNTR_TYPE"), QStringLiteral("T"), QStringLiteral("TYPE_ID")) +
+        junta(c, QStringLiteral("ARMADOR"), QStringLiteral("A"), QStringLiteral("ARM_ID")) +
+        QStringLiteral(" LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = P.CLIENTE_ID "
                        "LEFT JOIN CARGAS CG ON CG.CARG_ID = P.CARG_ID "
                        "LEFT JOIN CONTAINER CT ON CT.CNTR_ID = P.CNTR_ID "
                        "CROSS JOIN (SELECT ") +
@@ -329,9 +338,9 @@ QList<TotalPreCadReceb> totaisRecebimentoPorTipo(db::Connection& c, const Filtro
 {
     const Termos t = termosDoFiltro(c, filtro);
     return leTotais(c,
-                    QStringLiteral("SELECT T.TYPE_CODE, T.TYPE_NOME, COUNT(*) AS QTD FROM PRECADRECEB P "
-                                   "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                                   "WHERE P.PRECAD_COMPLETED = 'F'") +
+                    QStringLiteral("SELECT T.TYPE_CODE, T.TYPE_NOME, COUNT(*) AS QTD FROM PRECADRECEB P") +
+                        junta(c, QStringLiteral("CNTR_TYPE"), QStringLiteral("T"), QStringLiteral("TYPE_ID")) +
+                        QStringLiteral(" WHERE P.PRECAD_COMPLETED = 'F'") +
                         t.sql + QStringLiteral(" GROUP BY T.TYPE_CODE, T.TYPE_NOME ORDER BY T.TYPE_CODE"),
                     t.valores, false);
 }
@@ -340,10 +349,10 @@ QList<TotalPreCadReceb> totaisRecebimentoPorArmador(db::Connection& c, const Fil
 {
     const Termos t = termosDoFiltro(c, filtro);
     return leTotais(c,
-                    QStringLiteral("SELECT A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, COUNT(*) AS QTD FROM PRECADRECEB P "
-                                   "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                                   "JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
-                                   "WHERE P.PRECAD_COMPLETED = 'F'") +
+                    QStringLiteral("SELECT A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, COUNT(*) AS QTD FROM PRECADRECEB P") +
+                        junta(c, QStringLiteral("CNTR_TYPE"), QStringLiteral("T"), QStringLiteral("TYPE_ID")) +
+                        junta(c, QStringLiteral("ARMADOR"), QStringLiteral("A"), QStringLiteral("ARM_ID")) +
+                        QStringLiteral(" WHERE P.PRECAD_COMPLETED = 'F'") +
                         t.sql + QStringLiteral(" GROUP BY A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME ORDER BY A.ARM_CODE, T.TYPE_CODE"),
                     t.valores, true);
 }
@@ -351,9 +360,9 @@ QList<TotalPreCadReceb> totaisRecebimentoPorArmador(db::Connection& c, const Fil
 qint64 totalGeralRecebimento(db::Connection& c, const FiltroPreCadReceb& filtro)
 {
     const Termos t = termosDoFiltro(c, filtro);
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB P JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                                   "WHERE P.PRECAD_COMPLETED = 'F'") +
-                        t.sql,
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB P") +
+                        junta(c, QStringLiteral("CNTR_TYPE"), QStringLiteral("T"), QStringLiteral("TYPE_ID")) +
+                        QStringLiteral(" WHERE P.PRECAD_COMPLETED = 'F'") + t.sql,
                     t.valores)
         .toLongLong();
 }
