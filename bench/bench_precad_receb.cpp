@@ -91,6 +91,10 @@ void cresce(qv::db::Connection& c, int n)
                {de, ate, kLinha, kDeposito, QDateTime(QDate(2025, 1, 6), QTime(8, 0))});
     });
     historia = ate;
+    // A depot's server keeps its statistics up to date; a bulk load here would leave the planner with
+    // those of the smaller tables.
+    if (c.engine() == qv::db::Engine::PostgreSQL)
+        c.execRaw(QStringLiteral("ANALYZE"));
 }
 
 qv::db::Connection& banco()
@@ -131,6 +135,24 @@ void InsercaoSimples(benchmark::State& st)
         });
 }
 BENCHMARK(InsercaoSimples)->Unit(benchmark::kMicrosecond);
+
+// The same bare row with the references a pre-registration holds (type, line, carrier, depot, ship,
+// client, port, driver, cargo): what the row itself costs the database, its foreign keys checked.
+void InsercaoCompleta(benchmark::State& st)
+{
+    auto& c = banco();
+    static int i = 0;
+    for (auto _ : st)
+        c.transaction([&] {
+            c.exec(QStringLiteral("INSERT INTO PRECADRECEB (PRECAD_TIPO, ACTVY_ID, PRECAD_COMPLETED, PRECAD_CONTAINER, PRECAD_DATA, TYPE_ID, "
+                                  "ARM_ID, TRANSP_ID, DEPOT_ID, NAV_ID, CLIENTE_ID, PORT_ID, MOTO_ID, CARG_ID, PRE_STATUS, PRE_DATA_IN) "
+                                  "VALUES (0, 3, 'T', ?, ?, ?, ?, ?, ?, ?, ?, ?, (SELECT MIN(MOTO_ID) FROM MOTORISTAS), "
+                                  "(SELECT MIN(CARG_ID) FROM CARGAS), 'WS', ?)"),
+                   {QStringLiteral("CMP%1").arg(++i, 8, 10, QLatin1Char('0')), QDateTime(QDate(2025, 3, 10), QTime(8, 30)), kTipo, kLinha,
+                    kTransp, kDeposito, kNavio, kCliente, kPorto, QDateTime(QDate(2025, 3, 10), QTime(8, 30))});
+        });
+}
+BENCHMARK(InsercaoCompleta)->Unit(benchmark::kMicrosecond);
 
 // A new import return of a unit not yet registered, as Gravar runs it: the checks that read or compute,
 // then the one transaction of the save, through the save pipeline.
@@ -236,6 +258,9 @@ public:
             if (t("InsercaoSimples") > 0)
                 std::printf("%s (%s): gravação do pré-cadastro / inserção simples com commit = %.2f (meta: até 3)\n", motor, rotulo,
                             t("GravaPreCadastro") / t("InsercaoSimples"));
+            if (t("InsercaoCompleta") > 0)
+                std::printf("%s (%s): gravação do pré-cadastro / inserção de uma linha completa com commit = %.2f\n", motor, rotulo,
+                            t("GravaPreCadastro") / t("InsercaoCompleta"));
             if (t("LeituraPontual") > 0)
                 std::printf("%s (%s): leituras da checagem do container (8) / leitura pontual = %.2f (%.2f por leitura)\n", motor, rotulo,
                             t("LeiturasDaChecagem") / t("LeituraPontual"), t("LeiturasDaChecagem") / t("LeituraPontual") / 8);

@@ -469,7 +469,8 @@ std::optional<AgendamentoImportacao> agendamentoImportacao(db::Connection& c, co
 
 bool agendamentoImpUsado(db::Connection& c, qint64 agimpId)
 {
-    return c.scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADRECEB WHERE AGIMP_ID = ? LIMIT 1"), {agimpId}).isValid();
+    // The condition of the unique index, so that its partial index answers.
+    return c.scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADRECEB WHERE AGIMP_ID = ? AND AGIMP_ID > 0 LIMIT 1"), {agimpId}).isValid();
 }
 
 QString modalidadeDoOverdue(db::Connection& c, const QString& numero)
@@ -501,12 +502,12 @@ PreCadRecebGravado gravaPreCadastroRecebimento(db::Connection& c, const PreCadRe
                                  "(SELECT TYPE_TIPO FROM CNTR_TYPE WHERE TYPE_ID = ?) AS TYPE_TIPO, "
                                  "(SELECT MIN(CARG_ID) FROM CARGAS WHERE CARG_CODE IN ('OU', 'OUT')) AS CARG_ID, "
                                  "(SELECT CNTR_ID FROM CONTAINER WHERE CNTR_NUMERO = ?) AS CNTR_ID, "
-                                 "(SELECT COUNT(*) FROM PRECADRECEB WHERE ? > 0 AND AGIMP_ID = ?) AS AGENDAMENTO_USADO, "
+                                 "(SELECT COUNT(*) FROM PRECADRECEB WHERE AGIMP_ID = ? AND AGIMP_ID > 0) AS AGENDAMENTO_USADO, "
                                  "(SELECT COUNT(*) FROM V_CONTAINER_NUM_AGENDAMENTO V WHERE ? = 1 AND V.AGIMP_CONTAINER = ? "
                                  " AND V.AGIMP_NUMERO IS NOT NULL) AS AGENDAMENTOS_DA_UNIDADE, "
                                  "(SELECT COUNT(*) FROM V_CONTAINER_NUM_AGENDAMENTO V JOIN AGENDAMENTO_IMP A "
                                  " ON A.AGIMP_NUMERO = V.AGIMP_NUMERO WHERE V.AGIMP_CONTAINER = ? AND A.AGIMP_ID = ?) AS AGENDAMENTO_ANEXADO"),
-            {CpfDoMotorista(p.cpf), CpfDoMotorista(p.cpf), p.typeId, p.container, novo ? p.agimpId : 0, p.agimpId,
+            {CpfDoMotorista(p.cpf), CpfDoMotorista(p.cpf), p.typeId, p.container, novo ? p.agimpId : 0,
              devolucaoComAgendamento ? 1 : 0, p.container, p.container, p.agimpId});
         l.proxima();
         const QDateTime agora = l.dataHora(QStringLiteral("AGORA"));
