@@ -519,6 +519,44 @@ TEST_P(TelaEdicaoPreCadReceb, PreCadastroGravadoAbreComSituacaoPagadorEEstimativ
     EXPECT_EQ(linhasDoLog(), QStringList{kCntrA + QStringLiteral("|Hab.Vistoria - Talvik|Alteracao|EVA|Pre-Import")});
 }
 
+// The kind switch: what each kind offers, the lessors for an off-hire return and the shipping lines for
+// the others, and the off-hire box hidden only for an off-hire return.
+TEST_P(TelaEdicaoPreCadReceb, TipoDeCadastroHabilitaCamposEEscolheArmadores)
+{
+    frmZIRPreCadReceb* f = abre(0);
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtTerminal"), QStringLiteral("TECON"));
+    struct Caso {
+        int tipo;
+        QString habilitados;   // txtBl, txtPortoOrig, txtCodCliente, txtCodNav, txtViagem, txtTerminal
+        bool offHireVisivel;
+        QString linha;         // what the line box keeps of the lessor's code ("" when refused)
+    };
+    const QList<Caso> casos{
+        {4, QStringLiteral("100001"), true, QString()},
+        {2, QStringLiteral("100000"), false, QStringLiteral("TEX")},
+        {0, QStringLiteral("111110"), true, QString()},
+        {1, QStringLiteral("011110"), true, QString()},
+        {3, QStringLiteral("010111"), true, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        escolheTipo(f, c.tipo);
+        QString h;
+        for (const char* n : {"txtBl", "txtPortoOrig", "txtCodCliente", "txtCodNav", "txtViagem", "txtTerminal"})
+            h += habilitado(f, n) ? QLatin1Char('1') : QLatin1Char('0');
+        EXPECT_EQ(h, c.habilitados);
+        EXPECT_EQ(acha<QCheckBox>(f, QStringLiteral("chkOfHire"))->isVisible(), c.offHireVisivel);
+        prompts.limpa();
+        entra(f, QStringLiteral("txtCodArm"), QStringLiteral("TEX"));
+        EXPECT_EQ(texto(f, "txtCodArm"), c.linha);
+        EXPECT_EQ(prompts.textos().size(), c.linha.isEmpty() ? 1 : 0);
+    }
+    // The road transfer kept the terminal typed before; the kinds after it emptied it.
+    EXPECT_EQ(texto(f, "txtTerminal"), QString());
+    EXPECT_EQ(texto(f, "Label19"), QStringLiteral("NºDoc"));
+}
+
 QV_NOS_DOIS_BANCOS(TelaEdicaoPreCadReceb);
 
 }  // namespace
