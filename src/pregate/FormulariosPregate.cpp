@@ -2,6 +2,7 @@
 
 #include "pregate/frmPreCadReceb.h"
 #include "pregate/frmPreCadastro.h"
+#include "pregate/frmZIRPreCadReceb.h"
 #include "pregate/frmZIRPreCadastro.h"
 #include "shell/Formularios.h"
 
@@ -12,6 +13,7 @@ void registraFormulariosPregate()
     registraFormulario(QStringLiteral("frmPreCadastro"), [] { return new frmPreCadastro; });
     registraFormulario(QStringLiteral("frmZIRPreCadastro"), [] { return new frmZIRPreCadastro; });
     registraFormulario(QStringLiteral("frmPreCadReceb"), [] { return new frmPreCadReceb; });
+    registraFormulario(QStringLiteral("frmZIRPreCadReceb"), [] { return new frmZIRPreCadReceb; });
 }
 
 }  // namespace qv

@@ -1,0 +1,1133 @@
+#include "pregate/frmZIRPreCadReceb.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/Log.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/regras/Consultas.h"
+#include "gate/dados/PreCadastroEdicao.h"
+#include "gate/recibos/Recibos.h"
+#include "platform/report/ControleRelatorio.h"
+#include "platform/report/Definicao.h"
+#include "pregate/dados/PreCadRecebEdicao.h"
+#include "pregate/dados/PreCadastrosRecebimento.h"
+#include "pregate/ArquivosPreCadastro.h"
+#include "pregate/frmPreCadReceb.h"
+#include "registers/frmBloqueioPlaca.h"
+#include "shell/Formularios.h"
+#include "shell/Relatorio.h"
+#include "shell/Repasse.h"
+#include "shell/Sessao.h"
+#include "shell/frmPrincipal.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QLabel* rotulo(QWidget* pai, const char* nome)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(60);
+    return l;
+}
+
+ComboNome* combo(QWidget* pai, const char* nome, const QString& acessivel)
+{
+    auto* c = new ComboNome(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setAccessibleName(acessivel);
+    c->setMinimumWidth(180);
+    return c;
+}
+
+void habilitaPar(ParCodigoNome* par, bool sim)
+{
+    par->caixa()->setEnabled(sim);
+    par->combo()->setEnabled(sim);
+}
+
+void fundo(QLabel* l, const QString& cor, const QString& texto = QStringLiteral("black"))
+{
+    l->setAutoFillBackground(true);
+    l->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(cor, texto));
+}
+
+const QLocale kBrasil(QLocale::Portuguese, QLocale::Brazil);
+
+QString decimal(const std::optional<double>& v)
+{
+    return v ? kBrasil.toString(*v, 'f', 2) : QString();
+}
+
+// The kinds the window offers (the rental return comes only from outside).
+QStringList tiposDoCadastro()
+{
+    QStringList itens;
+    for (const dados::TipoRecebimento& t : dados::TipoPreCadastroRecebimento())
+        if (t.doCadastro)
+            itens << t.legenda;
+    return itens;
+}
+
+QString condicaoArmador()
+{
+    return QStringLiteral("ARM_ATIVO = 'T' and ARM_COMPLETED is null and ARM_TYPE = ?");
+}
+
+}  // namespace
+
+frmZIRPreCadReceb::frmZIRPreCadReceb(QWidget* pai) : QWidget(pai)
+{
+    setObjectName(QStringLiteral("frmZIRPreCadReceb"));
+    setWindowTitle(QStringLiteral("Pré-Cadastro de Recebimento"));
+    monta();
+    liga();
+
+    // The open list waits, its timer still running, while a pre-registration is edited.
+    if (frmPrincipal* p = principal())
+        lista_ = p->formularioAberto(QStringLiteral("frmPreCadReceb"));
+    if (lista_) {
+        lista_->setEnabled(false);
+        if (auto* atualiza = lista_->findChild<QWidget*>(QStringLiteral("cmdAtualiza")))
+            atualiza->setEnabled(false);
+    }
+
+    alteracao_ = repasse().PreCadRecebAlteracao;
+    carregando_ = true;
+    try {
+        if (alteracao_)
+            carregaAlteracao();
+        else
+            carregaNovo();
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+    carregando_ = false;
+    ordemDeTabulacao();
+}
+
+frmZIRPreCadReceb::~frmZIRPreCadReceb()
+{
+    if (lista_) {
+        lista_->setEnabled(true);
+        if (auto* atualiza = lista_->findChild<QWidget*>(QStringLiteral("cmdAtualiza")))
+            atualiza->setEnabled(true);
+    }
+}
+
+void frmZIRPreCadReceb::closeEvent(QCloseEvent* e)
+{
+    // Whatever closes the window gives the list back at once, without a refresh.
+    if (lista_) {
+        lista_->setEnabled(true);
+        if (auto* atualiza = lista_->findChild<QWidget*>(QStringLiteral("cmdAtualiza")))
+            atualiza->setEnabled(true);
+    }
+    QWidget::closeEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The screen
+
+void frmZIRPreCadReceb::monta()
+{
+    auto* tudo = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+
+    // 0 "Recebimento"
+    auto* aba = new QWidget(SSTab1);
+    auto* g = new QGridLayout(aba);
+    int l = 0;
+    txtReq = novaCaixa(aba, QStringLiteral("txtReq"), 16);
+    poeCampo(g, l, 0, QStringLiteral("Requisição"), txtReq);
+    lblDtReq = rotulo(aba, "lblDtReq");
+    poeCampo(g, l, 2, QStringLiteral("Data"), lblDtReq);
+    lblHrReq = rotulo(aba, "lblHrReq");
+    poeCampo(g, l, 4, QStringLiteral("Hora"), lblHrReq);
+    lblFaixa = rotulo(aba, "lblFaixa");
+    Label27 = poeCampo(g, l, 6, QStringLiteral("Faixa"), lblFaixa);
+    Label27->setObjectName(QStringLiteral("Label27"));
+    ++l;
+    cboTpCadastro = new QComboBox(aba);
+    cboTpCadastro->setObjectName(QStringLiteral("cboTpCadastro"));
+    cboTpCadastro->addItems(tiposDoCadastro());
+    cboTpCadastro->setCurrentIndex(-1);
+    poeCampo(g, l, 0, QStringLiteral("Tipo Cadastro"), cboTpCadastro, 3);
+    lblSituacao = rotulo(aba, "lblSituacao");
+    poeCampo(g, l, 4, QStringLiteral("Situação"), lblSituacao, 3);
+    ++l;
+    txtCntr = novaCaixa(aba, QStringLiteral("txtCntr"), 11);
+    alvoF4(txtCntr);
+    poeCampo(g, l, 0, QStringLiteral("Container"), txtCntr);
+    txtTpCntr = novaCaixa(aba, QStringLiteral("txtTpCntr"), 10);
+    poeCampo(g, l, 2, QStringLiteral("Tipo"), txtTpCntr);
+    cboTpCntr = combo(aba, "cboTpCntr", QStringLiteral("Nome do tipo de container"));
+    g->addWidget(cboTpCntr, l, 4, 1, 2);
+    lblStatus = rotulo(aba, "lblStatus");
+    g->addWidget(lblStatus, l, 6, 1, 2);
+    ++l;
+    rozDTPEntrada = novaCaixa(aba, QStringLiteral("rozDTPEntrada"));
+    defineMascara(rozDTPEntrada, QStringLiteral("##/##/####"));
+    poeCampo(g, l, 0, QStringLiteral("Data Entrada"), rozDTPEntrada);
+    rozHora = novaCaixa(aba, QStringLiteral("rozHora"));
+    defineMascara(rozHora, QStringLiteral("##:##"));
+    poeCampo(g, l, 2, QStringLiteral("Hora"), rozHora);
+    chkImpress = new QCheckBox(QStringLiteral("Imprimir Ordem de Descarga"), aba);
+    chkImpress->setObjectName(QStringLiteral("chkImpress"));
+    g->addWidget(chkImpress, l, 4, 1, 2);
+    lblModalidade = new QLabel(QStringLiteral("P O R T O"), aba);
+    lblModalidade->setObjectName(QStringLiteral("lblModalidade"));
+    fundo(lblModalidade, QStringLiteral("rgb(0, 255, 0)"), QStringLiteral("rgb(255, 0, 0)"));
+    lblModalidade->hide();
+    g->addWidget(lblModalidade, l, 6, 1, 2);
+    ++l;
+    txtCodArm = novaCaixa(aba, QStringLiteral("txtCodArm"), 10);
+    poeCampo(g, l, 0, QStringLiteral("Armador"), txtCodArm);
+    cboArm = combo(aba, "cboArm", QStringLiteral("Nome do armador"));
+    g->addWidget(cboArm, l, 2, 1, 3);
+    chkOfHire = new QCheckBox(QStringLiteral("Unidade de OFF-HIRE"), aba);
+    chkOfHire->setObjectName(QStringLiteral("chkOfHire"));
+    chkOfHire->setChecked(true);
+    g->addWidget(chkOfHire, l, 5, 1, 3);
+    ++l;
+    txtTara = novaCaixa(aba, QStringLiteral("txtTara"), 4);
+    filtroNumerico(txtTara);
+    poeCampo(g, l, 0, QStringLiteral("Tara"), txtTara);
+    txtMGW = novaCaixa(aba, QStringLiteral("txtMGW"), 5);
+    poeCampo(g, l, 2, QStringLiteral("MGW"), txtMGW);
+    rozDTManuf = novaCaixa(aba, QStringLiteral("rozDTManuf"));
+    defineMascara(rozDTManuf, QStringLiteral("##/####"));
+    poeCampo(g, l, 4, QStringLiteral("Fabricação"), rozDTManuf);
+    ++l;
+    txtBl = novaCaixa(aba, QStringLiteral("txtBl"), 20);
+    Label19 = poeCampo(g, l, 0, QStringLiteral("Nº BL"), txtBl);
+    Label19->setObjectName(QStringLiteral("Label19"));
+    lblOverdeu = rotulo(aba, "lblOverdeu");
+    fundo(lblOverdeu, QStringLiteral("white"));
+    Label15 = poeCampo(g, l, 2, QStringLiteral("Planilha"), lblOverdeu, 5);
+    Label15->setObjectName(QStringLiteral("Label15"));
+    ++l;
+    txtCodNav = novaCaixa(aba, QStringLiteral("txtCodNav"), 10);
+    poeCampo(g, l, 0, QStringLiteral("Navio"), txtCodNav);
+    cboNavio = combo(aba, "cboNavio", QStringLiteral("Nome do navio"));
+    g->addWidget(cboNavio, l, 2, 1, 2);
+    txtNomeNavio = novaCaixa(aba, QStringLiteral("txtNomeNavio"), 100);
+    txtNomeNavio->setAccessibleName(QStringLiteral("Navio da lista"));
+    g->addWidget(txtNomeNavio, l, 4, 1, 2);
+    txtViagem = novaCaixa(aba, QStringLiteral("txtViagem"), 10);
+    filtroAlfanumerico(txtViagem);
+    poeCampo(g, l, 6, QStringLiteral("Viagem"), txtViagem);
+    ++l;
+    txtPortoOrig = novaCaixa(aba, QStringLiteral("txtPortoOrig"), 10);
+    poeCampo(g, l, 0, QStringLiteral("Porto Origem"), txtPortoOrig);
+    cboPortoOrig = combo(aba, "cboPortoOrig", QStringLiteral("Nome do porto"));
+    g->addWidget(cboPortoOrig, l, 2, 1, 3);
+    ++l;
+    txtCodCliente = novaCaixa(aba, QStringLiteral("txtCodCliente"), 37);
+    Label14 = poeCampo(g, l, 0, QStringLiteral("Importador"), txtCodCliente);
+    Label14->setObjectName(QStringLiteral("Label14"));
+    cboCliente = combo(aba, "cboCliente", QStringLiteral("Nome do cliente"));
+    g->addWidget(cboCliente, l, 2, 1, 2);
+    txtNomeImportador = novaCaixa(aba, QStringLiteral("txtNomeImportador"), 100);
+    txtNomeImportador->setAccessibleName(QStringLiteral("Importador da lista"));
+    g->addWidget(txtNomeImportador, l, 4, 1, 4);
+    ++l;
+    txtTerminal = novaCaixa(aba, QStringLiteral("txtTerminal"), 10);
+    poeCampo(g, l, 0, QStringLiteral("Terminal"), txtTerminal);
+    cboTerminal = combo(aba, "cboTerminal", QStringLiteral("Nome do terminal"));
+    g->addWidget(cboTerminal, l, 2, 1, 3);
+    ++l;
+    txtDepot = novaCaixa(aba, QStringLiteral("txtDepot"), 10);
+    poeCampo(g, l, 0, QStringLiteral("Depósito"), txtDepot);
+    cboDepot = combo(aba, "cboDepot", QStringLiteral("Nome do depósito"));
+    g->addWidget(cboDepot, l, 2, 1, 3);
+    ++l;
+    txtPlaca = novaCaixa(aba, QStringLiteral("txtPlaca"), 7);
+    filtroAlfanumerico(txtPlaca);
+    poeCampo(g, l, 0, QStringLiteral("Placa"), txtPlaca);
+    txtCodTransp = novaCaixa(aba, QStringLiteral("txtCodTransp"), 15);
+    poeCampo(g, l, 2, QStringLiteral("Transportadora"), txtCodTransp);
+    cboTransp = combo(aba, "cboTransp", QStringLiteral("Nome da transportadora"));
+    g->addWidget(cboTransp, l, 4, 1, 3);
+    ++l;
+    txtRg = novaCaixa(aba, QStringLiteral("txtRg"), 15);
+    poeCampo(g, l, 0, QStringLiteral("Nº CPF"), txtRg);
+    txtMotorista = novaCaixa(aba, QStringLiteral("txtMotorista"), 39);
+    poeCampo(g, l, 2, QStringLiteral("Motorista"), txtMotorista, 3);
+    ++l;
+    lblID = new QLabel(aba);
+    lblID->setObjectName(QStringLiteral("lblID"));
+    g->addWidget(lblID, l, 0);
+    cmdCancelVistoria = novoBotao(aba, QStringLiteral("cmdCancelVistoria"), QStringLiteral("Habilitar a Vistoria"));
+    g->addWidget(cmdCancelVistoria, l, 6, 1, 2);
+    SSTab1->addTab(aba, QStringLiteral("Recebimento"));
+
+    // 1 "Dados da Autorização"
+    auto* autorizacao = new QWidget(SSTab1);
+    auto* ga = new QGridLayout(autorizacao);
+    lblClienteAut = rotulo(autorizacao, "lblClienteAut");
+    lblFieldLabel0 = poeCampo(ga, 0, 0, QStringLiteral("Cliente"), lblClienteAut, 3);
+    lblFieldLabel0->setObjectName(QStringLiteral("lblFieldLabel0"));
+    const auto campoAut = [&](QLabel*& alvo, const char* nome, const QString& titulo, int linha, int coluna) {
+        alvo = rotulo(autorizacao, nome);
+        poeCampo(ga, linha, coluna, titulo, alvo);
+    };
+    campoAut(lblDataAprov, "lblDataAprov", QStringLiteral("Data Aprov."), 1, 0);
+    campoAut(lblHoraAprov, "lblHoraAprov", QStringLiteral("Hora"), 1, 2);
+    campoAut(lblContato, "lblContato", QStringLiteral("Contato"), 2, 0);
+    campoAut(lblNumAutor, "lblNumAutor", QStringLiteral("NºAutorização"), 2, 2);
+    campoAut(lblEnd, "lblEnd", QStringLiteral("Endereço"), 3, 0);
+    campoAut(lblCid, "lblCid", QStringLiteral("Cidade"), 3, 2);
+    campoAut(lblEst, "lblEst", QStringLiteral("Estado"), 4, 0);
+    campoAut(lblCep, "lblCep", QStringLiteral("CEP"), 4, 2);
+    campoAut(lblTel, "lblTel", QStringLiteral("Telefone"), 5, 0);
+    campoAut(lblFax, "lblFax", QStringLiteral("Fax"), 5, 2);
+    campoAut(lblCnpj, "lblCnpj", QStringLiteral("CNPJ"), 6, 0);
+    campoAut(lblInsc, "lblInsc", QStringLiteral("Insc.Estadual"), 6, 2);
+    SSTab1->addTab(autorizacao, QStringLiteral("Dados da Autorização"));
+
+    // 2 "Estimativas"
+    auto* estimativas = new QGroupBox(QStringLiteral("Avarias"), SSTab1);
+    auto* ge = new QGridLayout(estimativas);
+    const auto campoEst = [&](QLabel*& alvo, const char* nome, const QString& titulo, int linha, int coluna) {
+        alvo = rotulo(estimativas, nome);
+        poeCampo(ge, linha, coluna, titulo, alvo);
+    };
+    campoEst(lblTipoAvaria, "lblTipoAvaria", QStringLiteral("Classificação da Avaria"), 0, 0);
+    campoEst(lblTipoCarga, "lblTipoCarga", QStringLiteral("Tipo de Carga"), 0, 2);
+    campoEst(lblNumEst, "lblNumEst", QStringLiteral("No.Est."), 1, 0);
+    campoEst(lblDtEst, "lblDtEst", QStringLiteral("Dt.Est."), 1, 2);
+    campoEst(lblStatusEst, "lblStatusEst", QStringLiteral("Status"), 2, 0);
+    campoEst(lbltotal, "lbltotal", QStringLiteral("Total"), 2, 2);
+    grdAvarias = new QTableWidget(0, 10, estimativas);
+    grdAvarias->setObjectName(QStringLiteral("grdAvarias"));
+    grdAvarias->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Item"), QStringLiteral("Servico"),
+                                           QStringLiteral("Local"), QStringLiteral("Avarias"), QStringLiteral("Response."),
+                                           QStringLiteral("Qtys"), QStringLiteral("Hrs."), QStringLiteral("Comp."), QStringLiteral("Larg.")});
+    grdAvarias->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdAvarias->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdAvarias->verticalHeader()->hide();
+    grdAvarias->setAccessibleName(QStringLiteral("Linhas da estimativa"));
+    ge->addWidget(grdAvarias, 3, 0, 1, 4);
+    campoEst(lblItem, "lblItem", QStringLiteral("Item"), 4, 0);
+    campoEst(lblLocalAvaria, "lblLocalAvaria", QStringLiteral("Local Avaria"), 4, 2);
+    campoEst(lblAvaria, "lblAvaria", QStringLiteral("Avaria"), 5, 0);
+    campoEst(lblServico, "lblServico", QStringLiteral("Serviço"), 5, 2);
+    campoEst(lblResponse, "lblResponse", QStringLiteral("Responsavel"), 6, 0);
+    campoEst(lblQtd, "lblQtd", QStringLiteral("Qtd"), 6, 2);
+    campoEst(lblComprimento, "lblComprimento", QStringLiteral("Comprimento"), 7, 0);
+    campoEst(lblLargura, "lblLargura", QStringLiteral("Largura"), 7, 2);
+    campoEst(lblQtdHrs, "lblQtdHrs", QStringLiteral("Qtd.Hrs"), 8, 0);
+    chk3Rd = new QCheckBox(QStringLiteral("só 3Rd"), estimativas);
+    chk3Rd->setObjectName(QStringLiteral("chk3Rd"));
+    ge->addWidget(chk3Rd, 8, 2);
+    cmdPrint = novoBotao(estimativas, QStringLiteral("cmdPrint"), QStringLiteral("Imprimir Estimativa"));
+    ge->addWidget(cmdPrint, 8, 3);
+    SSTab1->addTab(estimativas, QStringLiteral("Estimativas"));
+
+    // 3 "Fotos", 4 "PDF": the photo and document panel.
+    arquivos_ = new pregate::ArquivosPreCadastro(this);
+    SSTab1->addTab(arquivos_->abaFotos(), QStringLiteral("Fotos"));
+    SSTab1->addTab(arquivos_->abaPdf(), QStringLiteral("PDF"));
+
+    // 5 "Instrução/Recusa"
+    auto* instrucao = new QGroupBox(QStringLiteral("Instrução"), SSTab1);
+    auto* gi = new QVBoxLayout(instrucao);
+    lblDtOverdue = new QLabel(instrucao);
+    lblDtOverdue->setObjectName(QStringLiteral("lblDtOverdue"));
+    gi->addWidget(lblDtOverdue);
+    txtInstrucao = new QPlainTextEdit(instrucao);
+    txtInstrucao->setObjectName(QStringLiteral("txtInstrucao"));
+    txtInstrucao->setReadOnly(true);
+    txtInstrucao->setTabChangesFocus(true);
+    txtInstrucao->setAccessibleName(QStringLiteral("Instrução"));
+    gi->addWidget(txtInstrucao);
+    SSTab1->addTab(instrucao, QStringLiteral("Instrução/Recusa"));
+    tudo->addWidget(SSTab1);
+
+    auto* botoes = new QHBoxLayout;
+    cmdGravar = novoBotao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdSair = novoBotao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    botoes->addWidget(cmdGravar);
+    botoes->addWidget(cmdSair);
+    botoes->addStretch();
+    tudo->addLayout(botoes);
+
+    // The type box's own check runs after its code lookup (focus-loss checks installed earlier run later).
+    aoPerderFoco(txtTpCntr, [this](QWidget*) { tipoSaiu(); });
+
+    DefinicaoPar tipo{QStringLiteral("CNTR_TYPE"), QStringLiteral("TYPE_CODE"), QStringLiteral("TYPE_NOME"),
+                      QStringLiteral("TYPE_ID"), QStringLiteral("TYPE_COMPLETED is null")};
+    tipoCntr_ = new ParCodigoNome(txtTpCntr, cboTpCntr, tipo);
+    armador_ = new ParCodigoNome(txtCodArm, cboArm,
+                                 {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"),
+                                  QStringLiteral("ARM_ID"), condicaoArmador(), {QStringLiteral("A")}});
+    DefinicaoPar navio{QStringLiteral("NAVIOS"), QStringLiteral("NAV_CODE"), QStringLiteral("NAV_NOME"), QStringLiteral("NAV_ID"),
+                       QStringLiteral("NAV_ATIVO is null")};
+    navio.soComTexto = true;
+    navio_ = new ParCodigoNome(txtCodNav, cboNavio, navio);
+    DefinicaoPar porto{QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID")};
+    porto.soComTexto = true;
+    porto_ = new ParCodigoNome(txtPortoOrig, cboPortoOrig, porto);
+    DefinicaoPar cliente{QStringLiteral("CLIENTES"), QStringLiteral("CLIENTE_CODE"), QStringLiteral("CLIENTE_NOME"),
+                         QStringLiteral("CLIENTE_ID"), QStringLiteral("CLIENTE_ATIVO is null")};
+    cliente.soComTexto = true;
+    cliente_ = new ParCodigoNome(txtCodCliente, cboCliente, cliente);
+    DefinicaoPar terminal{QStringLiteral("TERMINAIS"), QStringLiteral("TERM_CODE"), QStringLiteral("TERM_NOME"),
+                          QStringLiteral("TERM_ID"), QStringLiteral("TERM_COMPLETED is null")};
+    terminal.soComTexto = true;
+    terminal_ = new ParCodigoNome(txtTerminal, cboTerminal, terminal);
+    deposito_ = new ParCodigoNome(txtDepot, cboDepot,
+                                  {QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_NOME"),
+                                   QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_ATIVO is not null")});
+    DefinicaoPar transp{QStringLiteral("TRANSPORT"), QStringLiteral("TRANSP_CODE"), QStringLiteral("TRANSP_NOME"),
+                        QStringLiteral("TRANSP_ID"), QStringLiteral("TRANSP_ATIVO is null")};
+    transp.soComTexto = true;
+    transportadora_ = new ParCodigoNome(txtCodTransp, cboTransp, transp);
+}
+
+void frmZIRPreCadReceb::liga()
+{
+    aoPerderFoco(txtCntr, [this](QWidget*) { containerSaiu(); });
+    aoPerderFoco(txtReq, [this](QWidget* novo) { requisicaoSaiu(novo); });
+    aoPerderFoco(txtBl, [this](QWidget*) { blSaiu(); });
+    aoPerderFoco(txtPlaca, [this](QWidget*) { placaSaiu(); });
+    aoPerderFoco(txtRg, [this](QWidget*) { cpfSaiu(); });
+    aoPerderFoco(rozDTPEntrada, [this](QWidget*) { dataSaiu(); });
+
+    connect(cboTpCadastro, qOverload<int>(&QComboBox::activated), this, [this] { tipoMudou(); });
+    connect(grdAvarias, &QTableWidget::cellClicked, this, [this] { grdAvariasClique(); });
+    connect(cmdGravar, &QPushButton::clicked, this, &frmZIRPreCadReceb::gravar);
+    connect(cmdSair, &QPushButton::clicked, this, &frmZIRPreCadReceb::sair);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmZIRPreCadReceb::imprimirEstimativa);
+    connect(cmdCancelVistoria, &QPushButton::clicked, this, &frmZIRPreCadReceb::habilitarVistoria);
+}
+
+void frmZIRPreCadReceb::ordemDeTabulacao()
+{
+    const QList<QWidget*> ordem{txtReq, cboTpCadastro, txtCntr, txtTpCntr, cboTpCntr, rozDTPEntrada, rozHora, chkImpress,
+                                txtCodArm, cboArm, chkOfHire, txtTara, txtMGW, rozDTManuf, txtBl, txtCodNav, cboNavio,
+                                txtViagem, txtPortoOrig, cboPortoOrig, txtCodCliente, cboCliente, txtTerminal, cboTerminal,
+                                txtDepot, cboDepot, txtPlaca, txtCodTransp, cboTransp, txtRg, txtMotorista};
+    for (int i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+bool frmZIRPreCadReceb::recusa(const QString& mensagem, QWidget* foco)
+{
+    aviso(mensagem);
+    if (foco)
+        foco->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+int frmZIRPreCadReceb::tipo() const
+{
+    return cboTpCadastro->currentIndex();
+}
+
+QString frmZIRPreCadReceb::FindStatusNome(const QString& codigo)
+{
+    return dados::nomeDoStatus(banco(), codigo);
+}
+
+void frmZIRPreCadReceb::Mostra_DataHora()
+{
+    const QDateTime agora = banco().agoraServidor();
+    rozDTPEntrada->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
+    rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Opening
+
+void frmZIRPreCadReceb::carregaNovo()
+{
+    arquivos_->limpa();
+    cmdCancelVistoria->setEnabled(false);
+    Mostra_DataHora();
+    PrecadId = 0;
+    AgimpId = 0;
+    txtCodTransp->clear();
+    txtCodCliente->clear();
+    txtCodNav->clear();
+    txtPortoOrig->clear();
+    txtMotorista->clear();
+    lblSituacao->clear();
+    txtReq->setEnabled(true);
+    txtReq->setFocus(Qt::OtherFocusReason);
+}
+
+void frmZIRPreCadReceb::carregaAlteracao()
+{
+    Ampulheta ampulheta;
+    db::Connection& c = banco();
+    chkImpress->setChecked(false);
+    AgimpId = 0;
+    PrecadId = repasse().PreCadRecebId;
+    lblID->setText(QString::number(PrecadId));
+    const auto lido = dados::lePreCadRecebParaEdicao(c, PrecadId);
+    if (!lido)
+        return;   // gone, or its carrier, type or line missing: only the id shows
+    const dados::PreCadRecebParaEdicao& p = *lido;
+
+    if (p.tipo)
+        selecionaTipo(0);
+    mostraModalidade(p.marca);
+    mostraSituacao(p);
+    if (p.coletor == QLatin1String("T")) {
+        lblStatus->setText(QStringLiteral("VIA APP"));
+        fundo(lblStatus, QStringLiteral("rgb(255, 255, 128)"));
+        lblStatus->show();
+    } else {
+        lblStatus->hide();
+    }
+    lblTipoAvaria->setText(p.tipoAvar);
+    PrecadId = p.id;
+    chkOfHire->setChecked(p.offHire);
+    if (p.preStatus)
+        lblStatusEst->setText(*p.preStatus + QStringLiteral(" - ") + FindStatusNome(*p.preStatus));
+    if (p.cargCode)
+        lblTipoCarga->setText(*p.cargCode + QStringLiteral(" - ") + p.cargNome);
+    selecionaTipo(p.tipo.value_or(0));
+
+    if (p.container) {
+        txtCntr->setText(*p.container);
+        containerSaiu();
+    }
+    if (p.bl) {
+        txtBl->setText(*p.bl);
+        if (p.tipo.value_or(0) == 2)
+            blSaiu();
+    }
+    if (p.data.isValid()) {
+        rozDTPEntrada->setText(p.data.toString(QStringLiteral("dd/MM/yyyy")));
+        rozHora->setText(p.data.toString(QStringLiteral("HH:mm")));
+    }
+    if (p.transpCode)
+        transportadora_->mostraCodigo(*p.transpCode);
+    if (p.typeCode) {
+        tipoCntr_->mostraCodigo(*p.typeCode);
+        tipoSaiu();
+    }
+    if (p.rg) {
+        QString rg = *p.rg;
+        for (const QChar ch : {QLatin1Char('.'), QLatin1Char('-'), QLatin1Char('/'), QLatin1Char(' '), QLatin1Char(',')})
+            rg.remove(ch);
+        txtRg->setText(rg);
+    }
+    if (p.motor) {
+        txtMotorista->setText(*p.motor);
+        txtPlaca->setText(p.placa);
+    }
+    if (p.clienteCode)
+        cliente_->mostraCodigo(*p.clienteCode);
+    if (p.navCode)
+        navio_->mostraCodigo(*p.navCode);
+    if (p.portCode)
+        porto_->mostraCodigo(*p.portCode);
+    if (p.termCode)
+        terminal_->mostraCodigo(*p.termCode);
+    if (p.viagem)
+        txtViagem->setText(*p.viagem);
+    if (p.armCode)
+        armador_->mostraCodigo(*p.armCode);
+    if (p.depotCode)
+        deposito_->mostraCodigo(*p.depotCode);
+
+    if (tipo() == 0 && p.tpPagador)
+        mostraPagador(p);
+
+    if (p.hrId) {
+        if (p.agimpNumero) {
+            txtReq->setText(*p.agimpNumero);
+            lblDtReq->setText(p.agimpData.toString(QStringLiteral("dd/MM/yyyy")));
+            lblHrReq->setText(p.agimpData.toString(QStringLiteral("HH:mm")));
+            AgimpId = p.agimpId;
+        }
+        txtReq->setEnabled(false);
+        const auto faixa = dados::faixaDoAgendamento(c, *p.hrId);
+        Label27->setVisible(faixa.has_value());
+        lblFaixa->setVisible(faixa.has_value());
+        if (faixa)
+            lblFaixa->setText(faixa->isEmpty() ? QStringLiteral("-") : *faixa);
+    }
+    moeda_ = p.moeda;
+    mostraEstimativa();
+    arquivos_->carrega(PrecadId, txtCntr->text());
+    mostraListaOverdue();
+    Mostra_Instrucao(txtCntr->text().trimmed().toUpper());
+}
+
+void frmZIRPreCadReceb::mostraSituacao(const dados::PreCadRecebParaEdicao& p)
+{
+    const QString status = p.preStatus.value_or(QString());
+    const auto autorizado = [&] {
+        const QString t = p.clienteTipo.value_or(QString());
+        return t.isEmpty() || t == QLatin1String("N") ? QStringLiteral("AUTORIZADO O RECEBIMENTO") : QStringLiteral("AUTORIZADO ARMADOR");
+    };
+    if (p.recusa) {
+        lblSituacao->setText(QStringLiteral("RECUSA - ") + p.recusaData.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+        fundo(lblSituacao, QStringLiteral("rgb(255, 128, 128)"), QStringLiteral("blue"));
+    } else if (!p.preStatus || status == QLatin1String("WS")) {
+        lblSituacao->setText(QStringLiteral("AGUARDANDO VISTORIA"));
+    } else if (!p.autor || *p.autor == QLatin1String("L")) {
+        lblSituacao->setText(autorizado());
+        fundo(lblSituacao, QStringLiteral("rgb(192, 255, 192)"), QStringLiteral("blue"));
+    } else if (*p.autor == QLatin1String("E")) {
+        lblSituacao->setText(QStringLiteral("AUTORIZADO ARMADOR"));
+        fundo(lblSituacao, QStringLiteral("rgb(192, 255, 255)"), QStringLiteral("blue"));
+    } else if (*p.autor == QLatin1String("F")) {
+        lblSituacao->setText(QStringLiteral("SEM AUTORIZAÇÃO DE RECEBIMENTO"));
+        fundo(lblSituacao, QStringLiteral("rgb(255, 224, 192)"), QStringLiteral("blue"));
+    } else if (*p.autor == QLatin1String("T")) {
+        lblSituacao->setText(QStringLiteral("RECEBIMENTO LIVRE"));
+    }
+}
+
+void frmZIRPreCadReceb::mostraPagador(const dados::PreCadRecebParaEdicao& p)
+{
+    const QString codigo = *p.tpPagador;
+    if (codigo == QLatin1String("1"))
+        lblFieldLabel0->setText(QStringLiteral("Importador"));
+    else if (codigo == QLatin1String("2"))
+        lblFieldLabel0->setText(QStringLiteral("Transportador"));
+    else if (codigo == QLatin1String("3"))
+        lblFieldLabel0->setText(QStringLiteral("Armador"));
+    else if (codigo == QLatin1String("4"))
+        lblFieldLabel0->setText(QStringLiteral("Despachante"));
+    else
+        return;
+    const auto g = dados::pagadorDoPreCadastro(banco(), p);
+    if (!g)
+        return;
+    lblClienteAut->setText(g->nome);
+    lblDataAprov->setText(p.dtAutorizacao.toString(QStringLiteral("dd/MM/yyyy")));
+    lblHoraAprov->setText(p.dtAutorizacao.toString(QStringLiteral("HH:mm")));
+    lblContato->setText(p.autContato);
+    lblNumAutor->setText(QString::number(p.id));
+    lblTel->setText(g->telefone);
+    lblFax->setText(g->fax);
+    lblEnd->setText(g->endereco);
+    lblCid->setText(g->cidade);
+    lblEst->setText(g->estado);
+    lblCep->setText(g->cep);
+    lblCnpj->setText(g->cnpj);
+    lblInsc->setText(g->inscricao);
+}
+
+void frmZIRPreCadReceb::mostraEstimativa()
+{
+    db::Connection& c = banco();
+    const auto cabecalho = dados::cabecalhoPreEstimativa(c, PrecadId);
+    if (!cabecalho)
+        return;
+    lblNumEst->setText(cabecalho->codigo);
+    lblDtEst->setText(cabecalho->data.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    grdAvarias->setRowCount(0);
+    const auto linhas = dados::linhasPreEstimativa(c, PrecadId);
+    double total = 0;
+    for (const auto& x : linhas) {
+        const int r = grdAvarias->rowCount();
+        grdAvarias->insertRow(r);
+        const QStringList celulas{QString::number(x.itesId),
+                                  x.item ? QStringLiteral("%1").arg(*x.item, 5, 10, QLatin1Char('0')) : QString(),
+                                  x.servCode, x.localCode, x.damagCode, x.respoCode, decimal(x.quant), decimal(x.horas),
+                                  decimal(x.comprimento), decimal(x.largura)};
+        for (int k = 0; k < celulas.size(); ++k)
+            grdAvarias->setItem(r, k, new QTableWidgetItem(celulas[k]));
+        if (x.responsavel == QLatin1String("T"))
+            total += x.material + x.maoDeObra;
+    }
+    if (!linhas.isEmpty())
+        lbltotal->setText(moeda_ + QStringLiteral(" - ") + kBrasil.toString(total, 'f', 2));
+    cmdCancelVistoria->setEnabled(true);
+}
+
+void frmZIRPreCadReceb::mostraListaOverdue()
+{
+    db::Connection& c = banco();
+    if (tipo() == 2) {
+        if (const auto criterio = dados::criterioOffHire(c, CntrId)) {
+            Label15->setText(QStringLiteral("Critério/Seguro"));
+            if (*criterio)
+                lblOverdeu->setText(**criterio);
+        }
+        return;
+    }
+    const auto o = dados::overdueDoContainer(c, txtCntr->text(), false);
+    if (!o) {
+        fundo(lblOverdeu, QStringLiteral("white"));
+        lblOverdeu->setText(QStringLiteral("NÃO LOCALIZADO EM LISTA"));
+        dataOverdue_.clear();
+    } else if (o->arquivo) {
+        fundo(lblOverdeu, QStringLiteral("rgb(0, 255, 0)"), QStringLiteral("rgb(255, 0, 0)"));
+        lblOverdeu->setText(o->data.toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral(" - ") + *o->arquivo);
+    }
+}
+
+void frmZIRPreCadReceb::mostraModalidade(const QString& codigo)
+{
+    if (codigo == QLatin1String("PA") || codigo == QLatin1String("PO")) {
+        lblModalidade->setText(codigo == QLatin1String("PA") ? QStringLiteral("P O R T A") : QStringLiteral("P O R T O"));
+        modalidade_ = codigo;
+        lblModalidade->show();
+    } else {
+        lblModalidade->hide();
+        modalidade_.clear();
+    }
+}
+
+void frmZIRPreCadReceb::Mostra_Instrucao(const QString& numero)
+{
+    const auto i = dados::instrucaoAbertaDoContainer(banco(), numero);
+    if (!i || i->ativo != QLatin1String("T"))
+        return;
+    SSTab1->setCurrentIndex(5);
+    if (i->texto)
+        txtInstrucao->setPlainText(*i->texto);
+    if (i->tipoNome) {
+        lblDtOverdue->setText(*i->tipoNome);
+        chkOfHire->setChecked(i->tipoCode == QLatin1String("OFF"));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Kinds of return and field checks
+
+void frmZIRPreCadReceb::selecionaTipo(int indice)
+{
+    cboTpCadastro->setCurrentIndex(indice);
+    tipoMudou();
+}
+
+void frmZIRPreCadReceb::tipoMudou()
+{
+    chkOfHire->show();
+    const int t = tipo();
+    if (t < 0)
+        return;
+    const auto esvaziaTerminal = [&] {
+        txtTerminal->clear();
+        cboTerminal->clear();
+    };
+    switch (t) {
+    case 0:
+    case 1:
+        esvaziaTerminal();
+        habilitaPar(terminal_, false);
+        txtBl->setEnabled(t == 0);
+        if (t == 0)
+            habilitaPar(porto_, true);
+        habilitaPar(cliente_, true);
+        habilitaPar(navio_, true);
+        txtViagem->setEnabled(true);
+        Label14->setText(t == 0 ? QStringLiteral("Importador") : QStringLiteral("Exportador"));
+        break;
+    case 2:
+        esvaziaTerminal();
+        habilitaPar(terminal_, false);
+        txtBl->setEnabled(true);
+        habilitaPar(porto_, false);
+        habilitaPar(cliente_, false);
+        habilitaPar(navio_, false);
+        txtViagem->setEnabled(false);
+        Label19->setText(QStringLiteral("NºDoc"));
+        chkOfHire->hide();
+        break;
+    case 3:
+        esvaziaTerminal();
+        habilitaPar(terminal_, true);
+        txtBl->setEnabled(false);
+        habilitaPar(cliente_, false);
+        habilitaPar(navio_, true);
+        txtViagem->setEnabled(true);
+        break;
+    case 4:
+        habilitaPar(terminal_, true);
+        habilitaPar(porto_, false);
+        habilitaPar(cliente_, false);
+        habilitaPar(navio_, false);
+        txtViagem->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+    // Lessors for an off-hire return, shipping lines for any other kind.
+    armador_->defineCondicao(condicaoArmador(), {t == 2 ? QStringLiteral("L") : QStringLiteral("A")});
+}
+
+void frmZIRPreCadReceb::tipoSaiu()
+{
+    const QString numero = txtCntr->text().trimmed();
+    if (!numero.isEmpty() && numero.size() <= 10 && txtTpCntr->text().trimmed() != QLatin1String("GENS"))
+        recusa(QStringLiteral("Numero do Container errado !"), txtCntr);
+}
+
+void frmZIRPreCadReceb::blSaiu()
+{
+    if (tipo() != 2)
+        return;
+    Ampulheta ampulheta;
+    db::Connection& c = banco();
+    const auto contrato = dados::contratoOffHire(c, txtBl->text().trimmed().toUpper());
+    if (!contrato) {
+        offhireId_ = 0;
+        ampulheta.restaura();
+        aviso(QStringLiteral("Contrato de OffHire não Localizado !"));
+        return;
+    }
+    offhireId_ = contrato->offhireId;
+    if (!armador_->temEscolha())
+        armador_->mostraCodigo(contrato->leasCode);
+    if (offhireId_ > 0 && !dados::containerNoContratoOffHire(c, offhireId_, CntrId)) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Container não Localizado no Contrato !"));
+    }
+}
+
+void frmZIRPreCadReceb::placaSaiu()
+{
+    if (txtPlaca->text().trimmed().isEmpty())
+        return;
+    const QString placa = semApostrofos(txtPlaca->text().trimmed().toUpper());
+    txtPlaca->setText(placa);
+    if (!ValidaPlaca(placa)) {
+        txtPlaca->clear();
+        recusa(QStringLiteral("Placa Invalida !"), txtPlaca);
+    }
+}
+
+void frmZIRPreCadReceb::cpfSaiu()
+{
+    if (!transportadora_->temEscolha())
+        return void(aviso(QStringLiteral("Por favor informe a Transportadora !")));
+    QString cpf = semApostrofos(txtRg->text()).trimmed().toUpper();
+    cpf.remove(QLatin1Char('.')).remove(QLatin1Char('-'));
+    txtRg->setText(cpf);
+    if (cpf.isEmpty())
+        return;
+    if (!ValidaCPF(cpf)) {
+        aviso(QStringLiteral("Numero do CPF/Documento Invalido !"));
+        if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + cpf.trimmed() + QStringLiteral(" ) ? "))) {
+            txtRg->clear();
+            txtRg->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    Ampulheta ampulheta;
+    if (reg::MotoristaBloqueado(cpf)) {
+        cmdGravar->setEnabled(false);
+        txtRg->clear();
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    const auto motorista = dados::motoristaAtivoPorCpf(banco(), cpf);
+    if (!motorista) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("CPF Não Cadastrado !"));
+        txtRg->clear();
+        return;
+    }
+    if (!motorista->second.isEmpty())
+        txtMotorista->setText(motorista->second);
+    motoId_ = motorista->first;
+}
+
+void frmZIRPreCadReceb::dataSaiu()
+{
+    const QString texto = textoMascarado(rozDTPEntrada);
+    if (texto == QLatin1String("__/__/____") || !QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid())
+        recusa(QStringLiteral("Data Invalida !"), rozDTPEntrada);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Save
+
+bool frmZIRPreCadReceb::confereGravacao()
+{
+    const int t = tipo();
+    const QString bl = txtBl->text().trimmed();
+    if (t < 0)
+        return recusa(QStringLiteral("Por favor, selecione o Tipo de Cadastro !"), cboTpCadastro);
+    if (txtCntr->text().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o numero do contêiner !"), txtCntr);
+    if (!armador_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Armador do Container !"), txtCodArm);
+    const bool comNavio = t == 0 || t == 1 || t == 3;
+    if (comNavio && txtCodNav->text().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o Código do Navio !"), txtCodNav);
+    if (comNavio && !navio_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione Navio !"), cboNavio);
+    if (t == 0 && txtCodArm->text().trimmed() == QLatin1String("MSC") && bl.isEmpty())
+        return recusa(QStringLiteral("Por favor informe o Numero do B/L !"), txtBl);
+    if (t == 0 || t == 1) {
+        if (!cliente_->temEscolha())
+            return recusa(QStringLiteral("Por favor selecione o Cliente !"), cboCliente);
+        if (txtCodCliente->text().isEmpty())
+            return recusa(QStringLiteral("Por favor digite o Código do Cliente !"), txtCodCliente);
+        if (txtPortoOrig->text().isEmpty())
+            return recusa(QStringLiteral("Por favor digite o Código do Porto !"), txtPortoOrig);
+        if (!porto_->temEscolha())
+            return recusa(QStringLiteral("Por favor selecione Porto !"), cboPortoOrig);
+    }
+    if (t == 2 && bl.isEmpty())
+        return recusa(QStringLiteral("Por favor o Documento de OffHire !"), txtBl);
+    if ((t == 3 || t == 4) && !terminal_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Terminal !"), cboTerminal);
+    if (txtTpCntr->text().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o Código do Container !"), txtTpCntr);
+    if (!tipoCntr_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione Tipo de Container !"), cboTpCntr);
+    if (!transportadora_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), txtCodTransp);
+    if (txtRg->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o RG Motorista !"), txtRg);
+    if (!ValidaCPF(txtRg->text())) {
+        aviso(QStringLiteral("Numero do CPF invalido !"));
+        if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + txtRg->text().trimmed() + QStringLiteral(" ) ? "))) {
+            txtRg->clear();
+            txtRg->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    QString cpf = semApostrofos(txtRg->text()).trimmed().toUpper();
+    cpf.remove(QLatin1Char('.')).remove(QLatin1Char('-'));
+    txtRg->setText(cpf);
+    if (txtMotorista->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), txtMotorista);
+    if (txtPlaca->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite a Placa do Veículo !"), txtPlaca);
+    if (!deposito_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Deposito !"), txtDepot);
+    const QString codigoTipo = txtTpCntr->text().trimmed();
+    if (txtCntr->text().size() <= 10 && codigoTipo != QLatin1String("GEN") && codigoTipo != QLatin1String("GENS"))
+        return recusa(QStringLiteral("Por favor informe o numero correto do container !"));
+    if (t == 0 && bl.isEmpty() && ArmadorExigeBL(banco(), txtCodArm->text()))
+        return recusa(QStringLiteral("Por favor informe o Numero do B/L !"));
+    return true;
+}
+
+void frmZIRPreCadReceb::gravar()
+{
+    dados::PreCadRecebDaTela p;
+    dados::PreCadRecebGravado gravado;
+    const bool ok =
+        Gravacao(this)
+            .verifica([&] {
+                if (!confereGravacao())
+                    return false;
+                const int t = tipo();
+                p.precadId = PrecadId;
+                p.tipo = t;
+                p.container = txtCntr->text().trimmed().toUpper();
+                const QString tara = txtTara->text().trimmed();
+                if (!tara.isEmpty())
+                    p.tara = kBrasil.toDouble(tara);
+                const QString mgw = txtMGW->text().trimmed();
+                if (!mgw.isEmpty())
+                    p.payload = kBrasil.toDouble(mgw);
+                const QString fabricacao = textoMascarado(rozDTManuf);
+                if (fabricacao != QLatin1String("__/____"))
+                    p.fabricacao = QDate::fromString(QStringLiteral("01/") + fabricacao, QStringLiteral("dd/MM/yyyy"));
+                p.typeId = tipoCntr_->id().toLongLong();
+                p.armId = armador_->id().toLongLong();
+                p.transpId = transportadora_->id().toLongLong();
+                p.depotId = deposito_->id().toLongLong();
+                if (navio_->temEscolha())
+                    p.navId = navio_->id().toLongLong();
+                if (cliente_->temEscolha())
+                    p.clienteId = cliente_->id().toLongLong();
+                if (porto_->temEscolha())
+                    p.portId = porto_->id().toLongLong();
+                if (terminal_->temEscolha())
+                    p.termId = terminal_->id().toLongLong();
+                p.placa = semApostrofos(txtPlaca->text().trimmed().toUpper()).remove(QLatin1Char('-'));
+                p.motorista = semApostrofos(txtMotorista->text().trimmed().toUpper());
+                p.cpf = txtRg->text();
+                p.viagem = semApostrofos(txtViagem->text().trimmed().toUpper());
+                p.bl = semApostrofos(txtBl->text().trimmed().toUpper());
+                p.marca = modalidade_.trimmed();
+                p.data = QDateTime(QDate::fromString(rozDTPEntrada->text(), QStringLiteral("dd/MM/yyyy")),
+                                   QTime::fromString(rozHora->text(), QStringLiteral("HH:mm")));
+                if (!dataOverdue_.isEmpty())
+                    p.overData = QDateTime::fromString(dataOverdue_, QStringLiteral("dd/MM/yyyy HH:mm"));
+                p.offhireId = offhireId_;
+                p.agimpId = AgimpId;
+                p.offHire = chkOfHire->isChecked();
+                p.usuario = sessao().UsuarioLogin;
+                return true;
+            })
+            .grava([&](db::Connection& c) { gravado = dados::gravaPreCadastroRecebimento(c, p); })
+            .traduz(db::TipoErro::Unicidade, dados::kAgendamentoImpJaCadastrado, txtReq, QStringLiteral("UX_PRECADRECEB_AGIMP_ID"))
+            .executa();
+    if (!ok)
+        return;
+
+    PrecadId = gravado.id;
+    lblID->setText(QString::number(gravado.id));
+    motoId_ = gravado.motoId;
+    if (chkImpress->isChecked())
+        ImprimeAutorizacaoVistoria(int(gravado.id));
+    try {
+        atualizaLista(true);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+    PrecadId = 0;
+    AgimpId = 0;
+    fechaFormulario(this);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The pre-estimate, the survey, leaving
+
+void frmZIRPreCadReceb::grdAvariasClique()
+{
+    const int linha = grdAvarias->currentRow();
+    if (linha < 0)
+        return;
+    const qint64 id = (QStringLiteral("0") + (grdAvarias->item(linha, 0) ? grdAvarias->item(linha, 0)->text() : QString())).toLongLong();
+    if (id <= 0)
+        return;
+    try {
+        const auto d = dados::detalheLinhaPreEstimativa(banco(), id);
+        if (!d)
+            return;
+        if (d->quant)
+            lblQtd->setText(QString::number(*d->quant));
+        if (d->comprimento)
+            lblComprimento->setText(decimal(d->comprimento));
+        if (d->largura)
+            lblLargura->setText(decimal(d->largura));
+        if (d->localCode)
+            lblLocalAvaria->setText(*d->localCode + QStringLiteral(" - ") + d->localNome);
+        if (d->damagCode)
+            lblAvaria->setText(*d->damagCode + QStringLiteral(" - ") + d->damagNome);
+        if (d->servCode)
+            lblServico->setText(*d->servCode + QStringLiteral(" - ") + d->servNome);
+        if (d->respoCode)
+            lblResponse->setText(*d->respoCode + QStringLiteral(" - ") + d->respoNome);
+        if (d->horas)
+            lblQtdHrs->setText(decimal(d->horas));
+        lblItem->setText(grdAvarias->item(linha, 1) ? grdAvarias->item(linha, 1)->text() : QString());
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void frmZIRPreCadReceb::imprimirEstimativa()
+{
+    const qint64 id = (QStringLiteral("0") + lblID->text().trimmed()).toLongLong();
+    if (id == 0)
+        return;
+    Ampulheta ampulheta;
+    try {
+        const dados::CabecalhoEmpresa e = dados::cabecalhoEmpresa(banco());
+        report::ControleRelatorio& r = report::CSTRELATORIO();
+        r.reinicia();
+        r.defineArquivo(report::caminhoRelatorio(QStringLiteral("Estimativa-Pre")));
+        r.defineValorFormula(QStringLiteral("TEXTO_ESTIMATIVA"), QStringLiteral("Estimativa Pre-Cadastro"));
+        r.defineValorFormula(QStringLiteral("EMPRESA"), e.nome);
+        r.defineValorFormula(QStringLiteral("ENDERECO_1"), e.endereco);
+        r.defineValorFormula(QStringLiteral("ENDERECO_2"), e.cep);
+        r.defineValorFormula(QStringLiteral("TELEFONE"), e.telefones);
+        QString selecao = QStringLiteral("{PRECADRECEB.PRECAD_ID} = {?PreCadastro}");
+        r.defineParametro(QStringLiteral("PreCadastro"), id);
+        if (chk3Rd->isChecked()) {
+            selecao += QStringLiteral(" and {PRE_ITENS_ESTIMATIVA.ITES_RESPONSAVEL} in ['T','L'] ");
+        } else {
+            // Without a line chosen the parameter stays unset and the run fails, as the print needs one.
+            selecao += QStringLiteral(" and {V_REPARO_ARMADOR.ARM_ID} = {?Armador}");
+            if (armador_->temEscolha())
+                r.defineParametro(QStringLiteral("Armador"), armador_->id().toLongLong());
+        }
+        r.defineSelecao(selecao);
+        QString titulo = txtCntr->text();
+        titulo.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+        r.defineTituloJanela(QStringLiteral("Estimativa - ") + titulo);
+        r.executa(window());
+    } catch (const std::exception& e) {
+        ampulheta.restaura();
+        mostraFalha(e);
+    }
+}
+
+void frmZIRPreCadReceb::habilitarVistoria()
+{
+    if (PrecadId == 0)
+        return;
+    if (!pergunta(QStringLiteral("Confirma habilitação Vistoria ? ")))
+        return;
+    const QString documento = txtCntr->text();
+    bool feito = false;
+    const bool ok = gravaNoBanco([&](db::Connection& c) {
+        feito = dados::habilitaVistoria(c, PrecadId, documento, sessao().UsuarioLogin);
+    });
+    if (!ok || !feito)
+        return;   // closed by a gate-in or cancelled meanwhile: nothing changes and the window stays
+    lblStatusEst->setText(QStringLiteral("WS - Aguardando Vistoria"));
+    try {
+        atualizaLista(true);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+    fechaFormulario(this);
+}
+
+void frmZIRPreCadReceb::sair()
+{
+    try {
+        Ampulheta ampulheta;
+        atualizaLista(false);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+    fechaFormulario(this);
+}
+
+// The open list read again before the window closes: Sair refreshes the list and its totals by type;
+// a save and the survey's re-enabling refresh everything, the grand total included.
+void frmZIRPreCadReceb::atualizaLista(bool totais)
+{
+    auto* lista = qobject_cast<frmPreCadReceb*>(lista_.data());
+    if (!lista)
+        return;
+    if (totais) {
+        lista->atualiza();
+        return;
+    }
+    lista->Mostra_Caminhao();
+    lista->Lista_Caminhao();
+    lista->Grid_Totais();
+}
+
+}  // namespace qv

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace qv {
+
+class ComboNome;
+class ParCodigoNome;
+namespace pregate {
+class ArquivosPreCadastro;
+}
+namespace dados {
+struct AgendamentoImportacao;
+struct PreCadRecebParaEdicao;
+}  // namespace dados
+
+// "Pré-Cadastro de Recebimento": the pre-gate clerk registers a truck that brings a container back (an
+// import, export or off-hire return, an empty discharged from a ship, a road transfer): the unit, the
+// truck and driver, the return's documents and the appointment it was booked under; or opens a stored
+// one with its situation, payer, pre-estimate, photos and documents. The open list (frmPreCadReceb)
+// opens it for Incluir or Alterar through qv::repasse() and stays disabled while it is open.
+//
+// Each box is checked when it loses the focus, and what the window fills by itself (the opening, the
+// container check, the requisition) goes through the same checks. What a check accepted (the unit's
+// register id, the appointment, the off-hire document, the driver) is kept in explicit state that the
+// save reads; the save checks the boxes by kind and writes everything in one transaction.
+class frmZIRPreCadReceb : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmZIRPreCadReceb(QWidget* pai = nullptr);
+    ~frmZIRPreCadReceb() override;
+
+    // The window's values (read by tests).
+    qint64 precadId() const { return PrecadId; }
+    qint64 agimpId() const { return AgimpId; }
+    qint64 cntrId() const { return CntrId; }
+
+    // The name of a status code.
+    QString FindStatusNome(const QString& codigo);
+    // The unit's open instruction on the tab "Instrução/Recusa".
+    void Mostra_Instrucao(const QString& numero);
+    // Clears what depends on the unit and resets date and hour (the requisition's refusals).
+    void Limpa_Campos();
+    // Entry date and hour from the server's clock.
+    void Mostra_DataHora();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void monta();
+    void liga();
+    void ordemDeTabulacao();
+    void carregaNovo();
+    void carregaAlteracao();
+    void mostraSituacao(const dados::PreCadRecebParaEdicao& p);
+    void mostraPagador(const dados::PreCadRecebParaEdicao& p);
+    void mostraEstimativa();
+    void mostraListaOverdue();
+
+    // Kinds and field checks.
+    void selecionaTipo(int indice);
+    void tipoMudou();
+    int tipo() const;
+    void tipoSaiu();
+    void blSaiu();
+    void placaSaiu();
+    void cpfSaiu();
+    void dataSaiu();
+    void mostraModalidade(const QString& codigo);
+
+    // The container check and the requisition (frmZIRPreCadRecebContainer.cpp).
+    void containerSaiu();
+    bool confereContainer();
+    void buscaPorTipo(const QString& numero);
+    void alertaAgendamento(const QString& numero);
+    void limpaUnidade(bool tudo);
+    void requisicaoSaiu(QWidget* novoFoco);
+    void recusaRequisicao(const QString& mensagem, bool limpa, bool gravar, bool foco);
+    void preencheRequisicao(const dados::AgendamentoImportacao& a, int dia);
+
+    // Save, estimate, survey, leaving.
+    void gravar();
+    bool confereGravacao();
+    void grdAvariasClique();
+    void imprimirEstimativa();
+    void habilitarVistoria();
+    void sair();
+    void atualizaLista(bool totais);
+
+    bool recusa(const QString& mensagem, QWidget* foco = nullptr);
+
+    // The window's values.
+    qint64 PrecadId = 0;
+    qint64 AgimpId = 0;
+    qint64 CntrId = 0;
+    QString moeda_;
+    QString modalidade_;          // "PA", "PO" or empty (kept with lblModalidade)
+    QString dataOverdue_;         // "DD/MM/YYYY HH:NN" or empty (kept with lblDtReq)
+    qint64 offhireId_ = -1;       // the document's off-hire authorisation (kept with txtBl); -1 not checked
+    qint64 motoId_ = 0;           // the driver found for the CPF (kept with txtMotorista)
+    bool alteracao_ = false;
+    bool carregando_ = false;
+    QPointer<QWidget> lista_;
+
+    // Controls (the records' names).
+    QTabWidget* SSTab1 = nullptr;
+    QLineEdit* txtReq = nullptr;
+    QComboBox* cboTpCadastro = nullptr;
+    QLineEdit* txtCntr = nullptr;
+    QLineEdit* txtTpCntr = nullptr;
+    ComboNome* cboTpCntr = nullptr;
+    QLineEdit* rozDTPEntrada = nullptr;
+    QLineEdit* rozHora = nullptr;
+    QCheckBox* chkImpress = nullptr;
+    QLineEdit* txtCodArm = nullptr;
+    ComboNome* cboArm = nullptr;
+    QCheckBox* chkOfHire = nullptr;
+    QLineEdit* txtTara = nullptr;
+    QLineEdit* txtMGW = nullptr;
+    QLineEdit* rozDTManuf = nullptr;
+    QLabel* Label19 = nullptr;
+    QLineEdit* txtBl = nullptr;
+    QLineEdit* txtCodNav = nullptr;
+    ComboNome* cboNavio = nullptr;
+    QLineEdit* txtNomeNavio = nullptr;
+    QLineEdit* txtViagem = nullptr;
+    QLineEdit* txtPortoOrig = nullptr;
+    ComboNome* cboPortoOrig = nullptr;
+    QLabel* Label14 = nullptr;
+    QLineEdit* txtCodCliente = nullptr;
+    ComboNome* cboCliente = nullptr;
+    QLineEdit* txtNomeImportador = nullptr;
+    QLineEdit* txtTerminal = nullptr;
+    ComboNome* cboTerminal = nullptr;
+    QLineEdit* txtDepot = nullptr;
+    ComboNome* cboDepot = nullptr;
+    QLineEdit* txtPlaca = nullptr;
+    QLineEdit* txtCodTransp = nullptr;
+    ComboNome* cboTransp = nullptr;
+    QLineEdit* txtRg = nullptr;
+    QLineEdit* txtMotorista = nullptr;
+    QLabel* lblID = nullptr;
+    QLabel* lblSituacao = nullptr;
+    QLabel* lblStatus = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* lblOverdeu = nullptr;
+    QLabel* lblModalidade = nullptr;
+    QLabel* lblDtReq = nullptr;
+    QLabel* lblHrReq = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* lblFaixa = nullptr;
+    QPushButton* cmdCancelVistoria = nullptr;
+
+    QLabel* lblFieldLabel0 = nullptr;
+    QLabel* lblClienteAut = nullptr;
+    QLabel* lblDataAprov = nullptr;
+    QLabel* lblHoraAprov = nullptr;
+    QLabel* lblContato = nullptr;
+    QLabel* lblNumAutor = nullptr;
+    QLabel* lblTel = nullptr;
+    QLabel* lblFax = nullptr;
+    QLabel* lblEnd = nullptr;
+    QLabel* lblCid = nullptr;
+    QLabel* lblEst = nullptr;
+    QLabel* lblCep = nullptr;
+    QLabel* lblCnpj = nullptr;
+    QLabel* lblInsc = nullptr;
+
+    QTableWidget* grdAvarias = nullptr;
+    QLabel* lblItem = nullptr;
+    QLabel* lblLocalAvaria = nullptr;
+    QLabel* lblAvaria = nullptr;
+    QLabel* lblServico = nullptr;
+    QLabel* lblResponse = nullptr;
+    QLabel* lblQtd = nullptr;
+    QLabel* lblComprimento = nullptr;
+    QLabel* lblLargura = nullptr;
+    QLabel* lblQtdHrs = nullptr;
+    QLabel* lblTipoAvaria = nullptr;
+    QLabel* lblTipoCarga = nullptr;
+    QLabel* lblNumEst = nullptr;
+    QLabel* lblDtEst = nullptr;
+    QLabel* lblStatusEst = nullptr;
+    QLabel* lbltotal = nullptr;
+    QCheckBox* chk3Rd = nullptr;
+    QPushButton* cmdPrint = nullptr;
+
+    QPlainTextEdit* txtInstrucao = nullptr;
+    QLabel* lblDtOverdue = nullptr;
+
+    QPushButton* cmdGravar = nullptr;
+    QPushButton* cmdSair = nullptr;
+
+    pregate::ArquivosPreCadastro* arquivos_ = nullptr;   // the tabs "Fotos" and "PDF"
+
+    ParCodigoNome* tipoCntr_ = nullptr;
+    ParCodigoNome* armador_ = nullptr;
+    ParCodigoNome* navio_ = nullptr;
+    ParCodigoNome* porto_ = nullptr;
+    ParCodigoNome* cliente_ = nullptr;
+    ParCodigoNome* terminal_ = nullptr;
+    ParCodigoNome* deposito_ = nullptr;
+    ParCodigoNome* transportadora_ = nullptr;
+};
+
+}  // namespace qv
