@@ -285,12 +285,12 @@ void frmLibVzExpInt::tomaUnidade(const dados::VisitaDaExportacao& v)
     unidade_.correcao = false;
     switch (portaria::regraDoStatusEstrutura(v.armCodeSaida, v.status)) {
     case portaria::StatusEstrutura::Recusa:
-        aviso(portaria::textoStatusEstrutura(dados::nomeDoStatus(c, v.status)));
+        aviso(portaria::textoStatusEstrutura(dados::nomeDoStatusNaSaida(c, v.status)));
         txtCntr->setFocus(Qt::OtherFocusReason);
         Limpa();
         return;
     case portaria::StatusEstrutura::Avisa:
-        aviso(portaria::textoStatusEstrutura(dados::nomeDoStatus(c, v.status)));
+        aviso(portaria::textoStatusEstrutura(dados::nomeDoStatusNaSaida(c, v.status)));
         break;
     case portaria::StatusEstrutura::Passa:
         break;
@@ -311,7 +311,7 @@ void frmLibVzExpInt::tomaUnidade(const dados::VisitaDaExportacao& v)
             txtCntr->setFocus(Qt::OtherFocusReason);
             return;
         case portaria::StatusMaquinario::Recusa:
-            aviso(portaria::textoStatusMaquinario(dados::nomeDoStatus(c, v.statusMaq)));
+            aviso(portaria::textoStatusMaquinario(dados::nomeDoStatusNaSaida(c, v.statusMaq)));
             txtCntr->setFocus(Qt::OtherFocusReason);
             Limpa();
             return;

@@ -11,14 +11,15 @@
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
+#include "containers/dados/Containers.h"
 #include "containers/regras/Consultas.h"
 #include "gate/dados/PreCadastroEdicao.h"
 #include "gate/recibos/Recibos.h"
 #include "platform/report/ControleRelatorio.h"
 #include "platform/report/Definicao.h"
+#include "pregate/ArquivosPreCadastro.h"
 #include "pregate/dados/PreCadRecebEdicao.h"
 #include "pregate/dados/PreCadastrosRecebimento.h"
-#include "pregate/ArquivosPreCadastro.h"
 #include "pregate/frmPreCadReceb.h"
 #include "registers/frmBloqueioPlaca.h"
 #include "shell/Formularios.h"
@@ -456,7 +457,7 @@ int frmZIRPreCadReceb::tipo() const
 
 QString frmZIRPreCadReceb::FindStatusNome(const QString& codigo)
 {
-    return dados::nomeDoStatus(banco(), codigo);
+    return dados::nomeDoStatus(banco(), codigo).value_or(QString());
 }
 
 void frmZIRPreCadReceb::Mostra_DataHora()

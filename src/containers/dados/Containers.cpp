@@ -131,4 +131,12 @@ UnidadeGravada gravaCadastro(db::Connection& c, qint64 cntrId, const CadastroCon
     });
 }
 
+std::optional<QString> nomeDoStatus(db::Connection& c, const QString& codigo)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT STAT_NOME FROM STATUS_TYPE WHERE STAT_CODE = ? ORDER BY STAT_ID LIMIT 1"), {aparaEspacos(codigo)});
+    if (!l.proxima())
+        return std::nullopt;
+    return aparaEspacos(l.texto(QStringLiteral("STAT_NOME")));
+}
+
 }  // namespace qv::dados

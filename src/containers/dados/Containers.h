@@ -88,4 +88,7 @@ struct UnidadeGravada {
 // looked): then Recusa "Container já cadastrado !", nothing written.
 UnidadeGravada gravaCadastro(db::Connection& c, qint64 cntrId, const CadastroContainer& u);
 
+// The name of a status code (STAT_NOME of STATUS_TYPE, trimmed); nullopt when the code has no row.
+std::optional<QString> nomeDoStatus(db::Connection& c, const QString& codigo);
+
 }  // namespace qv::dados

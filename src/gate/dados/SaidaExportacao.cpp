@@ -5,6 +5,7 @@
 #include "common/dados/Configuracao.h"
 #include "common/dados/Logs.h"
 #include "common/dados/Valores.h"
+#include "containers/dados/Containers.h"
 #include "containers/regras/Agendamentos.h"
 #include "containers/regras/Instrucoes.h"
 #include "containers/regras/Integracao.h"
@@ -102,12 +103,9 @@ std::optional<VisitaDaExportacao> visitaDaExportacao(db::Connection& c, const QS
     return v;
 }
 
-QString nomeDoStatus(db::Connection& c, const QString& codigo)
+QString nomeDoStatusNaSaida(db::Connection& c, const QString& codigo)
 {
-    const QVariant v = c.scalar(QStringLiteral("SELECT STAT_NOME FROM STATUS_TYPE WHERE STAT_CODE = ?"), {aparaEspacos(codigo)});
-    if (!v.isValid())
-        return QStringLiteral("??????");
-    return aparaEspacos(v.toString()).toUpper();
+    return nomeDoStatus(c, codigo).value_or(QStringLiteral("??????")).toUpper();
 }
 
 namespace {
@@ -190,11 +188,6 @@ std::optional<std::optional<int>> saldoDaLinhaDoBooking(db::Connection& c, qint6
     if (!l.proxima())
         return std::nullopt;
     return inteiroOpcional(l, QStringLiteral("BKGCNTR_QTDSALDO"));
-}
-
-bool bookingTemAgendamento(db::Connection& c, qint64 bkgId)
-{
-    return c.scalar(QStringLiteral("SELECT 1 FROM AGENDAMENTO_EXP WHERE BKG_ID = ? LIMIT 1"), {bkgId}).isValid();
 }
 
 std::optional<AgendamentoDaRequisicao> agendamentoDaRequisicao(db::Connection& c, const QString& numero)

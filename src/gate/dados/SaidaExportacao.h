@@ -19,6 +19,7 @@
 //         .grava([&](db::Connection& c) { g = dados::gravaLiberacaoExportacao(c, lib); })
 //         .aoFim([&](db::Connection& c) { dados::numeraLiberacaoExportacao(c, g); })
 
+#include "gate/dados/PreCadastroEdicao.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -77,7 +78,7 @@ std::optional<VisitaDaExportacao> visitaDaExportacao(db::Connection& c, const QS
 
 // The name of a structure or machinery status (STAT_NOME trimmed and upper-cased), "??????" when the
 // code has none.
-QString nomeDoStatus(db::Connection& c, const QString& codigo);
+QString nomeDoStatusNaSaida(db::Connection& c, const QString& codigo);
 
 // An export booking with its cargo class, client, ship, both ports and line (required rows: a booking
 // that lacks one of them is not found). Texts trimmed.
@@ -114,8 +115,8 @@ QList<DepositoDoBooking> depositosDoBooking(db::Connection& c, qint64 bkgId);
 // empty optional inside for a null balance).
 std::optional<std::optional<int>> saldoDaLinhaDoBooking(db::Connection& c, qint64 bkgId, qint64 typeId, qint64 depotId);
 
-// Whether the booking has any export appointment, whatever its status.
-bool bookingTemAgendamento(db::Connection& c, qint64 bkgId);
+// Whether the booking has any export appointment, whatever its status: bookingTemAgendamento
+// (gate/dados/PreCadastroEdicao.h).
 
 // The export appointment of a requisition number, with its booking's number (both trimmed at the
 // right).

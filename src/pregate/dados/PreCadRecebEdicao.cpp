@@ -129,14 +129,6 @@ std::optional<PreCadRecebParaEdicao> lePreCadRecebParaEdicao(db::Connection& c, 
     return p;
 }
 
-QString nomeDoStatus(db::Connection& c, const QString& codigo)
-{
-    db::Leitor l = c.le(QStringLiteral("SELECT STAT_NOME FROM STATUS_TYPE WHERE STAT_CODE = ? ORDER BY STAT_ID LIMIT 1"), {codigo});
-    if (!l.proxima())
-        return {};
-    return apara(l, QStringLiteral("STAT_NOME"));
-}
-
 std::optional<PagadorDoPreCadastro> pagadorDoPreCadastro(db::Connection& c, const PreCadRecebParaEdicao& p)
 {
     const QString tipo = p.tpPagador.value_or(QString());

@@ -54,8 +54,6 @@ struct PreCadRecebParaEdicao {
 // its state.
 std::optional<PreCadRecebParaEdicao> lePreCadRecebParaEdicao(db::Connection& c, qint64 precadId);
 
-// STAT_NOME of a status code, trimmed; empty when there is none.
-QString nomeDoStatus(db::Connection& c, const QString& codigo);
 
 // The payer shown on the authorisation tab.
 struct PagadorDoPreCadastro {
