@@ -18,6 +18,7 @@
 #include "platform/report/ControleRelatorio.h"
 #include "platform/report/Definicao.h"
 #include "pregate/ArquivosPreCadastro.h"
+#include "pregate/EdicaoPreCadastro.h"
 #include "pregate/dados/PreCadRecebEdicao.h"
 #include "pregate/dados/PreCadastrosRecebimento.h"
 #include "pregate/frmPreCadReceb.h"
@@ -49,30 +50,10 @@ namespace qv {
 
 namespace {
 
-QLabel* rotulo(QWidget* pai, const char* nome)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(60);
-    return l;
-}
-
-ComboNome* combo(QWidget* pai, const char* nome, const QString& acessivel)
-{
-    auto* c = new ComboNome(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setAccessibleName(acessivel);
-    c->setMinimumWidth(180);
-    return c;
-}
-
-void habilitaPar(ParCodigoNome* par, bool sim)
-{
-    par->caixa()->setEnabled(sim);
-    par->combo()->setEnabled(sim);
-}
+using pregate::combo;
+using pregate::habilitaPar;
+using pregate::recusa;
+using pregate::rotulo;
 
 void fundo(QLabel* l, const QString& cor, const QString& texto = QStringLiteral("black"))
 {
@@ -112,13 +93,7 @@ frmZIRPreCadReceb::frmZIRPreCadReceb(QWidget* pai) : QWidget(pai)
     liga();
 
     // The open list waits, its timer still running, while a pre-registration is edited.
-    if (frmPrincipal* p = principal())
-        lista_ = p->formularioAberto(QStringLiteral("frmPreCadReceb"));
-    if (lista_) {
-        lista_->setEnabled(false);
-        if (auto* atualiza = lista_->findChild<QWidget*>(QStringLiteral("cmdAtualiza")))
-            atualiza->setEnabled(false);
-    }
+    lista_.suspende(QStringLiteral("frmPreCadReceb"), true);
 
     alteracao_ = repasse().PreCadRecebAlteracao;
     carregando_ = true;
@@ -134,23 +109,12 @@ frmZIRPreCadReceb::frmZIRPreCadReceb(QWidget* pai) : QWidget(pai)
     ordemDeTabulacao();
 }
 
-frmZIRPreCadReceb::~frmZIRPreCadReceb()
-{
-    if (lista_) {
-        lista_->setEnabled(true);
-        if (auto* atualiza = lista_->findChild<QWidget*>(QStringLiteral("cmdAtualiza")))
-            atualiza->setEnabled(true);
-    }
-}
+frmZIRPreCadReceb::~frmZIRPreCadReceb() = default;
 
 void frmZIRPreCadReceb::closeEvent(QCloseEvent* e)
 {
     // Whatever closes the window gives the list back at once, without a refresh.
-    if (lista_) {
-        lista_->setEnabled(true);
-        if (auto* atualiza = lista_->findChild<QWidget*>(QStringLiteral("cmdAtualiza")))
-            atualiza->setEnabled(true);
-    }
+    lista_.devolve();
     QWidget::closeEvent(e);
 }
 
@@ -422,7 +386,7 @@ void frmZIRPreCadReceb::liga()
     aoPerderFoco(txtBl, [this](QWidget*) { blSaiu(); });
     aoPerderFoco(txtPlaca, [this](QWidget*) { placaSaiu(); });
     aoPerderFoco(txtRg, [this](QWidget*) { cpfSaiu(); });
-    aoPerderFoco(rozDTPEntrada, [this](QWidget*) { dataSaiu(); });
+    aoPerderFoco(rozDTPEntrada, [this](QWidget*) { pregate::confereData(rozDTPEntrada); });
 
     connect(cboTpCadastro, qOverload<int>(&QComboBox::activated), this, [this] { tipoMudou(); });
     connect(grdAvarias, &QTableWidget::cellClicked, this, [this] { grdAvariasClique(); });
@@ -442,14 +406,6 @@ void frmZIRPreCadReceb::ordemDeTabulacao()
         setTabOrder(ordem[i - 1], ordem[i]);
 }
 
-bool frmZIRPreCadReceb::recusa(const QString& mensagem, QWidget* foco)
-{
-    aviso(mensagem);
-    if (foco)
-        foco->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
 int frmZIRPreCadReceb::tipo() const
 {
     return cboTpCadastro->currentIndex();
@@ -462,9 +418,7 @@ QString frmZIRPreCadReceb::FindStatusNome(const QString& codigo)
 
 void frmZIRPreCadReceb::Mostra_DataHora()
 {
-    const QDateTime agora = banco().agoraServidor();
-    rozDTPEntrada->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
-    rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+    pregate::mostraDataHora(rozDTPEntrada, rozHora);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -819,12 +773,7 @@ void frmZIRPreCadReceb::placaSaiu()
 {
     if (txtPlaca->text().trimmed().isEmpty())
         return;
-    const QString placa = semApostrofos(txtPlaca->text().trimmed().toUpper());
-    txtPlaca->setText(placa);
-    if (!ValidaPlaca(placa)) {
-        txtPlaca->clear();
-        recusa(QStringLiteral("Placa Invalida !"), txtPlaca);
-    }
+    pregate::conferePlaca(txtPlaca);
 }
 
 void frmZIRPreCadReceb::cpfSaiu()
@@ -861,13 +810,6 @@ void frmZIRPreCadReceb::cpfSaiu()
     if (!motorista->second.isEmpty())
         txtMotorista->setText(motorista->second);
     motoId_ = motorista->first;
-}
-
-void frmZIRPreCadReceb::dataSaiu()
-{
-    const QString texto = textoMascarado(rozDTPEntrada);
-    if (texto == QLatin1String("__/__/____") || !QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid())
-        recusa(QStringLiteral("Data Invalida !"), rozDTPEntrada);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1119,7 +1061,7 @@ void frmZIRPreCadReceb::sair()
 // a save and the survey's re-enabling refresh everything, the grand total included.
 void frmZIRPreCadReceb::atualizaLista(bool totais)
 {
-    auto* lista = qobject_cast<frmPreCadReceb*>(lista_.data());
+    auto* lista = qobject_cast<frmPreCadReceb*>(lista_.lista());
     if (!lista)
         return;
     if (totais) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pregate/EdicaoPreCadastro.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -76,7 +78,6 @@ private:
     void blSaiu();
     void placaSaiu();
     void cpfSaiu();
-    void dataSaiu();
     void mostraModalidade(const QString& codigo);
 
     // The container check and the requisition (frmZIRPreCadRecebContainer.cpp).
@@ -98,7 +99,6 @@ private:
     void sair();
     void atualizaLista(bool totais);
 
-    bool recusa(const QString& mensagem, QWidget* foco = nullptr);
 
     // The window's values.
     qint64 PrecadId = 0;
@@ -111,7 +111,7 @@ private:
     qint64 motoId_ = 0;           // the driver found for the CPF (kept with txtMotorista)
     bool alteracao_ = false;
     bool carregando_ = false;
-    QPointer<QWidget> lista_;
+    pregate::ListaEmEspera lista_;
 
     // Controls (the records' names).
     QTabWidget* SSTab1 = nullptr;

@@ -16,6 +16,7 @@
 #include "planning/frmMostraInstruBooking.h"
 #include "planning/frmZIRBooking.h"
 #include "platform/webservice/ConsultaIntegracao.h"
+#include "pregate/EdicaoPreCadastro.h"
 #include "pregate/PapeisPreCadastro.h"
 #include "pregate/frmPreCadastro.h"
 #include "pregate/frmZIRPreCadastroStatusApi.h"
@@ -50,6 +51,11 @@ namespace qv {
 
 namespace {
 
+using pregate::combo;
+using pregate::habilitaPar;
+using pregate::recusa;
+using pregate::rotulo;
+
 QString tag(const QWidget* w)
 {
     return w->property("tag").toString();
@@ -64,25 +70,6 @@ void poeTag(QWidget* w, const QVariant& v)
 qint64 idDaTag(const QWidget* w)
 {
     return (QStringLiteral("0") + tag(w).trimmed()).toLongLong();
-}
-
-QLabel* rotulo(QWidget* pai, const char* nome)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(60);
-    return l;
-}
-
-ComboNome* combo(QWidget* pai, const char* nome, const QString& acessivel)
-{
-    auto* c = new ComboNome(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setAccessibleName(acessivel);
-    c->setMinimumWidth(180);
-    return c;
 }
 
 QRadioButton* opcao(QWidget* pai, const char* nome, const QString& texto)
@@ -100,12 +87,6 @@ void desmarca(QRadioButton* a, QRadioButton* b)
         o->setChecked(false);
         o->setAutoExclusive(true);
     }
-}
-
-void habilitaPar(ParCodigoNome* par, bool sim)
-{
-    par->caixa()->setEnabled(sim);
-    par->combo()->setEnabled(sim);
 }
 
 QString semZerosDecimais(double v)
@@ -129,10 +110,7 @@ frmZIRPreCadastro::frmZIRPreCadastro(QWidget* pai) : QWidget(pai)
     liga();
 
     // The open list waits while a pre-registration is edited.
-    if (frmPrincipal* p = principal())
-        lista_ = p->formularioAberto(QStringLiteral("frmPreCadastro"));
-    if (lista_)
-        lista_->setEnabled(false);
+    lista_.suspende(QStringLiteral("frmPreCadastro"), false);
 
     alteracao_ = repasse().PreCadastroAlteracao;
     try {
@@ -143,17 +121,12 @@ frmZIRPreCadastro::frmZIRPreCadastro(QWidget* pai) : QWidget(pai)
     }
 }
 
-frmZIRPreCadastro::~frmZIRPreCadastro()
-{
-    if (lista_)
-        lista_->setEnabled(true);
-}
+frmZIRPreCadastro::~frmZIRPreCadastro() = default;
 
 void frmZIRPreCadastro::closeEvent(QCloseEvent* e)
 {
     // Whatever closes the form gives the list back at once.
-    if (lista_)
-        lista_->setEnabled(true);
+    lista_.devolve();
     QWidget::closeEvent(e);
 }
 
@@ -408,7 +381,7 @@ void frmZIRPreCadastro::liga()
     aoPerderFoco(txtPlaca, [this](QWidget*) { placaSaiu(); });
     aoPerderFoco(txtPlacaCarreta, [this](QWidget*) { carretaSaiu(); });
     aoPerderFoco(txtRg, [this](QWidget*) { cpfSaiu(); });
-    aoPerderFoco(rozDTPEntrada, [this](QWidget*) { dataSaiu(); });
+    aoPerderFoco(rozDTPEntrada, [this](QWidget*) { pregate::confereData(rozDTPEntrada); });
 
     connect(cboTipo, qOverload<int>(&QComboBox::activated), this, [this] { tipoMudou(); });
     connect(cboTpCntr, &ComboNome::abrindoLista, this, [this] { listaTipos(); });
@@ -442,14 +415,6 @@ int frmZIRPreCadastro::indiceTipo() const
 QString frmZIRPreCadastro::codigoTipo() const
 {
     return kCodigosTipo.value(indiceTipo());
-}
-
-bool frmZIRPreCadastro::recusa(const QString& mensagem, QWidget* foco)
-{
-    aviso(mensagem);
-    if (foco)
-        foco->setFocus(Qt::OtherFocusReason);
-    return false;
 }
 
 void frmZIRPreCadastro::escolhe(QRadioButton* o)
@@ -947,9 +912,7 @@ void frmZIRPreCadastro::Limpa_Booking()
 
 void frmZIRPreCadastro::Mostra_DataHora()
 {
-    const QDateTime agora = banco().agoraServidor();
-    rozDTPEntrada->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
-    rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+    pregate::mostraDataHora(rozDTPEntrada, rozHora);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1249,12 +1212,10 @@ void frmZIRPreCadastro::placaSaiu()
         return void(recusa(QStringLiteral("Por favor informe o tipo do Container ! "), txtTpCntr));
     if (tag(txtNumBkg).isEmpty())
         return;
-    const QString placa = semApostrofos(txtPlaca->text().trimmed().toUpper());
-    txtPlaca->setText(placa);
-    if (!ValidaPlaca(placa)) {
-        txtPlaca->clear();
-        return void(recusa(QStringLiteral("Placa Invalida !"), txtPlaca));
-    }
+    const std::optional<QString> conferida = pregate::conferePlaca(txtPlaca);
+    if (!conferida)
+        return;
+    const QString& placa = *conferida;
     if (alteracao_)
         return;
     db::Connection& c = banco();
@@ -1282,12 +1243,7 @@ void frmZIRPreCadastro::carretaSaiu()
 {
     if (txtPlacaCarreta->text().trimmed().isEmpty())
         return;
-    const QString placa = semApostrofos(txtPlacaCarreta->text().trimmed().toUpper());
-    txtPlacaCarreta->setText(placa);
-    if (!ValidaPlaca(placa)) {
-        txtPlacaCarreta->clear();
-        recusa(QStringLiteral("Placa Invalida !"), txtPlacaCarreta);
-    }
+    pregate::conferePlaca(txtPlacaCarreta);
 }
 
 void frmZIRPreCadastro::cpfSaiu()
@@ -1326,13 +1282,6 @@ void frmZIRPreCadastro::cpfSaiu()
     if (!motorista->second.isEmpty())
         txtMotorista->setText(motorista->second);
     poeTag(txtMotorista, motorista->first);
-}
-
-void frmZIRPreCadastro::dataSaiu()
-{
-    const QString texto = textoMascarado(rozDTPEntrada);
-    if (texto == QLatin1String("__/__/____") || !QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid())
-        recusa(QStringLiteral("Data Invalida !"), rozDTPEntrada);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1653,7 +1602,7 @@ void frmZIRPreCadastro::gravar()
     txtNumBkg->setEnabled(true);
     const QString modelo = modeloTipo();
     try {
-        if (auto* lista = qobject_cast<frmPreCadastro*>(lista_.data()))
+        if (auto* lista = qobject_cast<frmPreCadastro*>(lista_.lista()))
             lista->atualiza();
         if (chkImpress->isChecked())
             imprime(gravado.id, gravado.inclusao, modelo);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pregate/EdicaoPreCadastro.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -92,7 +94,6 @@ private:
     void placaSaiu();
     void carretaSaiu();
     void cpfSaiu();
-    void dataSaiu();
 
     // Appointment.
     void requisicaoSaiu(QWidget* novoFoco);
@@ -110,7 +111,6 @@ private:
     QString modeloTipo() const;
     int indiceTipo() const;
     QString codigoTipo() const;
-    bool recusa(const QString& mensagem, QWidget* foco = nullptr);
 
     // Form-level values.
     qint64 PreCadastroId = 0;
@@ -129,7 +129,7 @@ private:
     bool alteracao_ = false;   // opened by Alterar: the rules that differ for an existing row read it
     bool reserva_ = false;     // the booking box found a reservation (ONHIRE_ID), not a booking (BKG_ID)
     QString coletor_;          // the stored row's loading mark
-    QPointer<QWidget> lista_;  // the open list, disabled while this form is open
+    pregate::ListaEmEspera lista_;  // the open list, disabled while this form is open
 
     // Controls (the records' names).
     QLineEdit* txtReq = nullptr;
