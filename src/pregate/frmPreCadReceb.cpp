@@ -4,6 +4,7 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/GradeQuadro.h"
+#include "pregate/ListaPreCadastros.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
@@ -45,19 +46,15 @@ QColor frmPreCadReceb::corNovoViaGate()
 
 namespace {
 
+using pregate::ColunaLista;
+using pregate::legenda;
+using pregate::pixels;
+
 constexpr int kColunas = 15;
 constexpr int kColId = 0;
 constexpr int kColPlaca = 4;
 constexpr int kColContainer = 8;
 constexpr int kColAutor = 10;
-
-constexpr int pixels(int twips) { return twips / 15; }
-
-struct ColunaLista {
-    const char* titulo;
-    int larguraTwips;
-    Qt::Alignment alinhamento;
-};
 
 // The list's columns; 0 (the id), 1, 10 (the authorisation) and 14 are hidden.
 const ColunaLista kColunasLista[kColunas] = {
@@ -83,32 +80,8 @@ bool colunaColorida(int col)
     return col != 0 && col != 1 && col != kColAutor && col != 14;
 }
 
-QLabel* legenda(QWidget* pai, const char* nome, const QString& texto, const QColor& cor)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
-    l->setFrameShape(QFrame::Box);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, cor);
-    p.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(p);
-    l->setMinimumWidth(90);
-    return l;
-}
-
-QTableView* gradeTotais(QWidget* pai, const char* nome, ModeloQuadro* modelo)
-{
-    QTableView* g = criaGradeQuadro(pai, QString::fromLatin1(nome), modelo, false);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setHighlightSections(false);
-    int largura = 0;
-    for (const ColunaQuadro& c : modelo->colunas())
-        largura += c.largura;
-    g->setMinimumSize(largura + 24, 120);
-    return g;
-}
+// The totals grids' height.
+constexpr int kAlturaTotais = 120;
 
 QList<QVariantList> linhasDosTotais(const ModeloQuadro& modelo, const QList<dados::TotalPreCadReceb>& totais)
 {
@@ -187,26 +160,9 @@ frmPreCadReceb::frmPreCadReceb(QWidget* pai) : QWidget(pai)
     connect(cmdConsultar, &QPushButton::clicked, this, &frmPreCadReceb::consultar);
 
     // The list.
-    msfStatus = new QTableWidget(this);
-    msfStatus->setObjectName(QStringLiteral("msfStatus"));
-    msfStatus->setAccessibleName(windowTitle());
-    msfStatus->setColumnCount(kColunas);
-    msfStatus->setSelectionMode(QAbstractItemView::SingleSelection);
-    msfStatus->setSelectionBehavior(QAbstractItemView::SelectItems);
-    msfStatus->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    msfStatus->verticalHeader()->hide();
-    msfStatus->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    msfStatus->verticalHeader()->setDefaultSectionSize(msfStatus->fontMetrics().height() + 6);
-    msfStatus->horizontalHeader()->setHighlightSections(false);
-    msfStatus->horizontalHeader()->setSectionsClickable(false);
-    QFont negrito = msfStatus->horizontalHeader()->font();
-    negrito.setBold(true);
+    msfStatus = pregate::gradeLista(this, kColunasLista, kColunas, QAbstractItemView::SelectItems);
     int largura = 0;
     for (int i = 0; i < kColunas; ++i) {
-        auto* h = new QTableWidgetItem(QString::fromUtf8(kColunasLista[i].titulo));
-        h->setFont(negrito);
-        h->setTextAlignment(Qt::AlignCenter);
-        msfStatus->setHorizontalHeaderItem(i, h);
         const int w = pixels(kColunasLista[i].larguraTwips);
         if (w == 0)
             msfStatus->setColumnHidden(i, true);
@@ -218,27 +174,20 @@ frmPreCadReceb::frmPreCadReceb(QWidget* pai) : QWidget(pai)
     connect(msfStatus, &QTableWidget::cellClicked, this, [this](int linha, int) { destaca(linha); });
 
     // The buttons and the timer.
-    auto* fraBotoes = new QGroupBox(this);
-    fraBotoes->setObjectName(QStringLiteral("fraBotoes"));
-    auto* lb = new QHBoxLayout(fraBotoes);
-    cmdIncluir = novoBotao(fraBotoes, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
-    cmdAlterar = novoBotao(fraBotoes, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
-    cmdExcluir = novoBotao(fraBotoes, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
-    cmdAtualiza = novoBotao(fraBotoes, QStringLiteral("cmdAtualiza"), QStringLiteral("&Atualizar"));
-    cmdSair = novoBotao(fraBotoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir, cmdAtualiza})
-        lb->addWidget(b);
-    lb->addStretch();
-    lb->addWidget(cmdSair);
+    const pregate::BotoesLista botoes = pregate::botoesLista(this);
+    QGroupBox* fraBotoes = botoes.fraBotoes;
+    cmdIncluir = botoes.cmdIncluir;
+    cmdAlterar = botoes.cmdAlterar;
+    cmdExcluir = botoes.cmdExcluir;
+    cmdAtualiza = botoes.cmdAtualiza;
+    cmdSair = botoes.cmdSair;
     connect(cmdIncluir, &QPushButton::clicked, this, [this] { abreEdicao(false); });
     connect(cmdAlterar, &QPushButton::clicked, this, [this] { abreEdicao(true); });
     connect(cmdExcluir, &QPushButton::clicked, this, &frmPreCadReceb::excluir);
     connect(cmdAtualiza, &QPushButton::clicked, this, &frmPreCadReceb::atualizaPeloBotao);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 
-    tmrPreReceb = new QTimer(this);
-    tmrPreReceb->setObjectName(QStringLiteral("tmrPreReceb"));
-    tmrPreReceb->setInterval(60000);
+    tmrPreReceb = pregate::relogioLista(this);
     connect(tmrPreReceb, &QTimer::timeout, this, &frmPreCadReceb::tick);
 
     // Frame "Totais por Tipo de Container": the line and depot filters, the status legend and the totals.
@@ -284,9 +233,9 @@ frmPreCadReceb::frmPreCadReceb(QWidget* pai) : QWidget(pai)
                                         {QStringLiteral("Nome"), QStringLiteral("TYPE_NOME"), Qt::AlignLeft, 160},
                                         {QStringLiteral("Qtd"), QStringLiteral("QTD"), Qt::AlignRight, 45}},
                                        this);
-    grdTotCntr = gradeTotais(fraTotais, "grdTotCntr", totCntr_);
+    grdTotCntr = pregate::gradeTotais(fraTotais, "grdTotCntr", totCntr_, false, kAlturaTotais);
     grdTotCntr->setAccessibleName(QStringLiteral("Totais por tipo de container"));
-    grdTotCntrCliente = gradeTotais(fraTotais, "grdTotCntrCliente", totCntrCliente_);
+    grdTotCntrCliente = pregate::gradeTotais(fraTotais, "grdTotCntrCliente", totCntrCliente_, false, kAlturaTotais);
     grdTotCntrCliente->setAccessibleName(QStringLiteral("Totais por armador e tipo de container"));
     lblTotal = new QLabel(QStringLiteral("Total Geral a Receber = "), fraTotais);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
@@ -414,9 +363,7 @@ bool frmPreCadReceb::atualiza()
 
 void frmPreCadReceb::mostra()
 {
-    msfStatus->clearContents();
-    msfStatus->setRowCount(1);
-    msfStatus->setCurrentCell(-1, -1);
+    pregate::limpaLista(msfStatus);
 }
 
 bool frmPreCadReceb::autorizacaoAutomatica(qint64 precadId)
@@ -545,14 +492,8 @@ void frmPreCadReceb::consultar()
 void frmPreCadReceb::tick()
 {
     // The first tick after the load only arms the refresh, which then comes every minute.
-    if (ticks_ < 1) {
-        ++ticks_;
-        return;
-    }
-    if (ocupado_)
-        return;
-    ticks_ = 1;
-    atualiza();
+    if (pregate::tickAtualiza(ticks_, ocupado_))
+        atualiza();
 }
 
 qint64 frmPreCadReceb::idAtual() const

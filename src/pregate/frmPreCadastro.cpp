@@ -12,6 +12,7 @@
 #include "gate/dados/PreCadastros.h"
 #include "planning/dados/Bookings.h"
 #include "common/GradeQuadro.h"
+#include "pregate/ListaPreCadastros.h"
 #include "shell/Formularios.h"
 #include "shell/Repasse.h"
 #include "shell/Sessao.h"
@@ -37,17 +38,13 @@ namespace qv {
 
 namespace {
 
+using pregate::ColunaLista;
+using pregate::legenda;
+using pregate::pixels;
+
 constexpr int kColId = 0;
 constexpr int kColPlaca = 4;
 constexpr int kColunas = 12;
-
-constexpr int pixels(int twips) { return twips / 15; }
-
-struct ColunaLista {
-    const char* titulo;
-    int larguraTwips;
-    Qt::Alignment alinhamento;
-};
 
 // The list's columns: 0 the hidden id, then what each row shows.
 const ColunaLista kColunasLista[kColunas] = {
@@ -90,21 +87,6 @@ QColor corDaLinha(const dados::PreCadastroAberto& p)
     return kCorManual;
 }
 
-QLabel* legenda(QWidget* pai, const char* nome, const QString& texto, const QColor& cor)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
-    l->setFrameShape(QFrame::Box);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, cor);
-    p.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(p);
-    l->setMinimumWidth(90);
-    return l;
-}
-
 // A total: a grey box with blue text.
 QLabel* total(QWidget* pai, const char* nome)
 {
@@ -122,17 +104,8 @@ QLabel* total(QWidget* pai, const char* nome)
     return l;
 }
 
-QTableView* gradeTotais(QWidget* pai, const char* nome, ModeloQuadro* modelo, bool ordena)
-{
-    QTableView* g = criaGradeQuadro(pai, QString::fromLatin1(nome), modelo, ordena);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setHighlightSections(false);
-    int largura = 0;
-    for (const ColunaQuadro& c : modelo->colunas())
-        largura += c.largura;
-    g->setMinimumSize(largura + 24, 110);
-    return g;
-}
+// The totals grids' height.
+constexpr int kAlturaTotais = 110;
 
 // The groups as the grid's rows, a value per column by its field, and the cargo as the row's tip when
 // the grid groups by it without showing it.
@@ -226,29 +199,12 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
     connect(cmdConsultar, &QPushButton::clicked, this, &frmPreCadastro::consultar);
 
     // The list.
-    msfStatus = new QTableWidget(this);
-    msfStatus->setObjectName(QStringLiteral("msfStatus"));
-    msfStatus->setAccessibleName(windowTitle());
-    msfStatus->setColumnCount(kColunas);
-    msfStatus->setSelectionBehavior(QAbstractItemView::SelectRows);
-    msfStatus->setSelectionMode(QAbstractItemView::SingleSelection);
-    msfStatus->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    msfStatus->verticalHeader()->hide();
-    msfStatus->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    msfStatus->verticalHeader()->setDefaultSectionSize(msfStatus->fontMetrics().height() + 6);
-    msfStatus->horizontalHeader()->setHighlightSections(false);
-    msfStatus->horizontalHeader()->setSectionsClickable(false);
-    QFont negrito = msfStatus->horizontalHeader()->font();
-    negrito.setBold(true);
+    msfStatus = pregate::gradeLista(this, kColunasLista, kColunas, QAbstractItemView::SelectRows);
     // The widths were made for a smaller font: all of them grow as much as the date column needs.
     escala_ = std::max(1.0, (msfStatus->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12) /
                                 double(pixels(kColunasLista[2].larguraTwips)));
     int largura = 0;
     for (int i = 0; i < kColunas; ++i) {
-        auto* h = new QTableWidgetItem(QString::fromUtf8(kColunasLista[i].titulo));
-        h->setFont(negrito);
-        h->setTextAlignment(Qt::AlignCenter);
-        msfStatus->setHorizontalHeaderItem(i, h);
         msfStatus->setColumnWidth(i, larguraColuna(i));
         largura += larguraColuna(i);
     }
@@ -257,27 +213,20 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
     connect(msfStatus, &QTableWidget::cellClicked, this, [this](int linha, int) { destaca(linha); });
 
     // The buttons and the timer.
-    auto* fraBotoes = new QGroupBox(this);
-    fraBotoes->setObjectName(QStringLiteral("fraBotoes"));
-    auto* lb = new QHBoxLayout(fraBotoes);
-    cmdIncluir = novoBotao(fraBotoes, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
-    cmdAlterar = novoBotao(fraBotoes, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
-    cmdExcluir = novoBotao(fraBotoes, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
-    cmdAtualiza = novoBotao(fraBotoes, QStringLiteral("cmdAtualiza"), QStringLiteral("&Atualizar"));
-    cmdSair = novoBotao(fraBotoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir, cmdAtualiza})
-        lb->addWidget(b);
-    lb->addStretch();
-    lb->addWidget(cmdSair);
+    const pregate::BotoesLista botoes = pregate::botoesLista(this);
+    QGroupBox* fraBotoes = botoes.fraBotoes;
+    cmdIncluir = botoes.cmdIncluir;
+    cmdAlterar = botoes.cmdAlterar;
+    cmdExcluir = botoes.cmdExcluir;
+    cmdAtualiza = botoes.cmdAtualiza;
+    cmdSair = botoes.cmdSair;
     connect(cmdIncluir, &QPushButton::clicked, this, [this] { abreEdicao(false); });
     connect(cmdAlterar, &QPushButton::clicked, this, [this] { abreEdicao(true); });
     connect(cmdExcluir, &QPushButton::clicked, this, &frmPreCadastro::excluir);
     connect(cmdAtualiza, &QPushButton::clicked, this, [this] { atualiza(); });
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 
-    tmrPreReceb = new QTimer(this);
-    tmrPreReceb->setObjectName(QStringLiteral("tmrPreReceb"));
-    tmrPreReceb->setInterval(60000);
+    tmrPreReceb = pregate::relogioLista(this);
     connect(tmrPreReceb, &QTimer::timeout, this, &frmPreCadastro::tick);
 
     // The totals: export on the first tab, every other kind on the second.
@@ -304,10 +253,10 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
                                                    this);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    grdTotCntr = gradeTotais(SSTab1, "grdTotCntr", totCntr_, true);
-    grdCargas = gradeTotais(SSTab1, "grdCargas", totCargas_, false);
-    grdTotCntrTransf = gradeTotais(SSTab1, "grdTotCntrTransf", totCntrTransf_, false);
-    grdCargasTransf = gradeTotais(SSTab1, "grdCargasTransf", totCargasTransf_, false);
+    grdTotCntr = pregate::gradeTotais(SSTab1, "grdTotCntr", totCntr_, true, kAlturaTotais);
+    grdCargas = pregate::gradeTotais(SSTab1, "grdCargas", totCargas_, false, kAlturaTotais);
+    grdTotCntrTransf = pregate::gradeTotais(SSTab1, "grdTotCntrTransf", totCntrTransf_, false, kAlturaTotais);
+    grdCargasTransf = pregate::gradeTotais(SSTab1, "grdCargasTransf", totCargasTransf_, false, kAlturaTotais);
     grdTotCntr->setAccessibleName(QStringLiteral("Exportação: totais por tipo de container"));
     grdCargas->setAccessibleName(QStringLiteral("Exportação: totais por tipo de carga"));
     grdTotCntrTransf->setAccessibleName(QStringLiteral("Outras liberações: totais por tipo de container"));
@@ -356,9 +305,7 @@ void frmPreCadastro::habilitaBotoes(bool sim)
 
 void frmPreCadastro::Mostra_Caminhao()
 {
-    msfStatus->clearContents();
-    msfStatus->setRowCount(1);
-    msfStatus->setCurrentCell(-1, -1);
+    pregate::limpaLista(msfStatus);
 }
 
 void frmPreCadastro::Lista_Caminhao()
@@ -489,14 +436,8 @@ void frmPreCadastro::consultar()
 void frmPreCadastro::tick()
 {
     // The first tick after the load only arms the refresh, which then comes every minute.
-    if (ticks_ < 1) {
-        ++ticks_;
-        return;
-    }
-    if (preenchendo_)
-        return;
-    ticks_ = 1;
-    atualiza();
+    if (pregate::tickAtualiza(ticks_, preenchendo_))
+        atualiza();
 }
 
 qint64 frmPreCadastro::idAtual() const
