@@ -46,4 +46,26 @@ inline std::optional<int> inteiroOpcional(const db::Leitor& l, const QString& co
     return int(l.inteiro(coluna));
 }
 
+// A decimal column, or nothing when it is null.
+inline std::optional<double> numeroOpcional(const db::Leitor& l, const QString& coluna)
+{
+    if (l.nulo(coluna))
+        return std::nullopt;
+    return l.numero(coluna);
+}
+
+// A null of a whole-number (id) column, typed.
+inline QVariant inteiroNulo()
+{
+    return QVariant(QMetaType::fromType<qint64>());
+}
+
+// An id, or a whole-number null when there is none (0 counts as none).
+inline QVariant idOuNulo(const std::optional<qint64>& id)
+{
+    if (id && *id > 0)
+        return *id;
+    return inteiroNulo();
+}
+
 }  // namespace qv::dados

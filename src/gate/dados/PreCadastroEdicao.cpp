@@ -23,25 +23,6 @@ std::optional<QDate> dataOpcional(const db::Leitor& l, const QString& coluna)
     return l.data(coluna);
 }
 
-std::optional<double> numeroOpcional(const db::Leitor& l, const QString& coluna)
-{
-    if (l.nulo(coluna))
-        return std::nullopt;
-    return l.numero(coluna);
-}
-
-QVariant idOuNulo(const std::optional<qint64>& id)
-{
-    if (id && *id > 0)
-        return *id;
-    return QVariant(QMetaType::fromType<qint64>());
-}
-
-QVariant inteiroNulo()
-{
-    return QVariant(QMetaType::fromType<qint64>());
-}
-
 // The columns of a booking the form shows, with the joins both reads share; the client, cargo and line
 // joins are given by the caller (inner for the booking box, outer for a stored row's load).
 QString sqlBooking(const QString& juncoes, const QString& onde)

@@ -2,6 +2,7 @@
 
 #include "common/Texto.h"
 #include "common/dados/Logs.h"
+#include "common/dados/Termos.h"
 #include "common/dados/Valores.h"
 
 #include <QStringList>
@@ -20,17 +21,6 @@ QString semBrancosAoFim(const QString& t)
         --n;
     return t.left(n);
 }
-
-// The filter's terms and values, in the order they are appended to the statement.
-struct Termos {
-    QString sql;
-    QVariantList valores;
-    void poe(const QString& termo, const QVariant& v)
-    {
-        sql += QStringLiteral(" AND ") + termo;
-        valores.append(v);
-    }
-};
 
 Termos termosDosTotais(const FiltroTotaisPreCadastros& f)
 {
@@ -145,12 +135,8 @@ QList<PreCadastroAberto> preCadastrosAbertos(db::Connection& c, const FiltroPreC
 {
     const db::Dialect& d = c.dialect();
     // The moment the waiting times run to, read once for the whole list.
-    QString momento = d.agora();
     QVariantList valores;
-    if (agora) {
-        momento = c.engine() == db::Engine::SQLite ? QStringLiteral("?") : QStringLiteral("CAST(? AS TIMESTAMP)");
-        valores.append(*agora);
-    }
+    const QString momento = momentoDaLista(c, agora, valores);
     Termos t;
     if (filtro.depotId)
         t.poe(QStringLiteral("P.DEPOT_ID = ?"), *filtro.depotId);

@@ -1,5 +1,6 @@
 #include "pregate/dados/PreCadRecebEdicao.h"
 
+#include "common/Datas.h"
 #include "common/Gravacao.h"
 #include "common/Texto.h"
 #include "common/dados/Logs.h"
@@ -15,28 +16,9 @@ namespace qv::dados {
 
 namespace {
 
-std::optional<double> numeroOpcional(const db::Leitor& l, const QString& coluna)
-{
-    if (l.nulo(coluna))
-        return std::nullopt;
-    return l.numero(coluna);
-}
-
 std::optional<qint64> idOpcional(const db::Leitor& l, const QString& coluna)
 {
     return l.id(coluna);
-}
-
-QVariant idOuNulo(const std::optional<qint64>& id)
-{
-    if (id && *id > 0)
-        return *id;
-    return QVariant(QMetaType::fromType<qint64>());
-}
-
-QVariant inteiroNulo()
-{
-    return QVariant(QMetaType::fromType<qint64>());
 }
 
 QVariant numeroOuNulo(const std::optional<double>& v)
@@ -47,11 +29,6 @@ QVariant numeroOuNulo(const std::optional<double>& v)
 QVariant dataHoraOuNula(const QDateTime& d)
 {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDateTime>());
-}
-
-QDateTime aoMinuto(const QDateTime& d)
-{
-    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
 }
 
 }  // namespace

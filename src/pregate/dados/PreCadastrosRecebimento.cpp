@@ -2,6 +2,7 @@
 
 #include "common/Texto.h"
 #include "common/dados/Logs.h"
+#include "common/dados/Termos.h"
 #include "common/dados/Valores.h"
 
 #include <cmath>
@@ -9,17 +10,6 @@
 namespace qv::dados {
 
 namespace {
-
-// The filter's terms and values, in the order they are appended to the statement.
-struct Termos {
-    QString sql;
-    QVariantList valores;
-    void poe(const QString& termo, const QVariant& v)
-    {
-        sql += QStringLiteral(" AND ") + termo;
-        valores.append(v);
-    }
-};
 
 // The open rows' filter. Depot and line stay out of SQLite's choice of index: their indexes hold every
 // closed row of the history, while the open rows' own index holds only what is open.
@@ -255,12 +245,8 @@ QList<PreCadRecebAberto> preCadastrosRecebimentoAbertos(db::Connection& c, const
 {
     const db::Dialect& d = c.dialect();
     // The moment the elapsed times run to, read once for the whole list.
-    QString momento = d.agora();
     QVariantList valores;
-    if (agora) {
-        momento = c.engine() == db::Engine::SQLite ? QStringLiteral("?") : QStringLiteral("CAST(? AS TIMESTAMP)");
-        valores.append(*agora);
-    }
+    const QString momento = momentoDaLista(c, agora, valores);
     const Termos t = termosDoFiltro(c, filtro);
     valores.append(t.valores);
 
