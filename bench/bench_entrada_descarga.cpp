@@ -14,71 +14,34 @@
 // Set QUORVEL_BENCH_PG to measure on a PostgreSQL server (libpq form, "host=... port=... dbname=...
 // user=... password=..."), in a schema of its own dropped at the end; the embedded engine otherwise.
 
-#include "common/Banco.h"
 #include "common/Gravacao.h"
-#include "common/Prompt.h"
 #include "common/Validadores.h"
 #include "gate/dados/Descarga.h"
 #include "gate/dados/SaidaEmbarque.h"
 #include "gate/dados/Visitas.h"
-#include "platform/db/Migrations.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include "comum/BancoTemporario.h"
-#include "comum/Tempos.h"
-
-#include <cstdio>
-#include <map>
+#include "comum/Cadastros.h"
+#include "comum/InsercoesDeBase.h"
+#include "comum/Principal.h"
 
 namespace {
 
-qv::bench::BancosTemporarios* bancos = nullptr;
-std::unique_ptr<qv::db::Connection> conexao;
+using namespace qv::bench::cadastros;
+using namespace qv::bench::cadastros::msc;
 
-constexpr int kDeposito = 1, kLinha = 3, kNavio = 30, kPorto = 31, kTerminal = 33, kTransp = 10, kTipo = 501;
-const QString kCpf = QStringLiteral("12345678909");
-const QString kPlaca = QStringLiteral("ABC1D23");
+qv::bench::BancoDoBench bancoDoBench;
+
 const QString kViagemEmbarque = QStringLiteral("045W");
 qint64 escalaDeEmbarque = 0;   // the ship's shipment schedule the units go out on
 
-void encerra()
+// The registers the saves refer to, written before anything is measured.
+void semeia(qv::db::Connection& c)
 {
-    qv::usaBanco(nullptr);
-    conexao.reset();
-    if (bancos)
-        bancos->encerra();
-    delete bancos;
-}
-
-qv::db::Connection& banco()
-{
-    if (conexao)
-        return *conexao;
-    bancos = new qv::bench::BancosTemporarios;
-    conexao = bancos->abre(QStringLiteral("descarga"));
-    auto& c = *conexao;
     c.transaction([&] {
-        c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (?, 'SSZ', 'DEPOT SANTOS', 1)"),
-               {kDeposito});
-        c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (?, 'MSC', 'MSC', 'A', 'T')"),
-               {kLinha});
-        c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO) VALUES "
-                              "(?, '22G1', 'DRY VAN 20 PES', 'DRY 20', 20, 'S')"),
-               {kTipo});
-        c.exec(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (?, 'RAP', 'RAPIDO')"), {kTransp});
-        c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (?, ?, 'JOSE DA SILVA')"), {kCpf, kCpf});
-        c.exec(QStringLiteral("INSERT INTO NAVIOS (NAV_ID, NAV_CODE, NAV_NOME) VALUES (?, 'MSCA', 'MSC ANNA')"), {kNavio});
-        c.exec(QStringLiteral("INSERT INTO PORTOS (PORT_ID, PORT_CODE, PORT_NOME) VALUES (?, 'BRSSZ', 'SANTOS')"), {kPorto});
-        c.exec(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (?, 'BTP', 'BTP')"), {kTerminal});
-        c.exec(QStringLiteral("INSERT INTO HANDLING_IN_OUT (ARM_ID, HAND_DIA_SEMANA, HAND_TAMANHO, HAND_HR_INICIAL, HAND_HR_FINAL, HAND_VALOR) "
-                              "VALUES (?, 2, 20, '00:00:00', '23:59:59', 150)"),
-               {kLinha});
-        c.exec(QStringLiteral("INSERT INTO HANDLING_IN_OUT (ARM_ID, HAND_DIA_SEMANA, HAND_TAMANHO, HAND_HR_INICIAL, HAND_HR_FINAL, HAND_VALOR) "
-                              "VALUES (?, 4, 20, '00:00:00', '23:59:59', 180)"),
-               {kLinha});
+        semeiaEntrada(c);
         c.exec(QStringLiteral("INSERT INTO ARMADOR_TRANSPORTE (ARM_ID, TERM_ID, ARM_TRANSP_TAM, ARM_TRANSP_VLR) VALUES (?, ?, '20', 320)"),
                {kLinha, kTerminal});
         escalaDeEmbarque = c.scalar(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, SCHE_SOL_SERV) "
@@ -86,37 +49,12 @@ qv::db::Connection& banco()
                                     {kNavio, kViagemEmbarque, kTerminal, kLinha, kPorto})
                                .toLongLong();
     });
-    qv::usaBanco(conexao.get());
-    return c;
 }
 
+qv::db::Connection& banco() { return bancoDoBench.abre(QStringLiteral("descarga"), semeia); }
 
-// The baseline: one row into a small table, in a transaction of its own.
-void InsercaoSimples(benchmark::State& st)
-{
-    auto& c = banco();
-    static int i = 0;
-    for (auto _ : st)
-        c.transaction([&] {
-            c.exec(QStringLiteral("INSERT INTO INTEGRACAO (CHAVE_ID, STATUS, DATA_INCLUSAO) VALUES (?, 'DES', ?)"),
-                   {++i, QDateTime(QDate(2025, 3, 10), QTime(8, 30))});
-        });
-}
-BENCHMARK(InsercaoSimples)->Unit(benchmark::kMicrosecond);
-
-// For comparison: one bare visit row (the table every gate movement writes, with its many indexes), in a
-// transaction of its own.
-void InsercaoDeVisita(benchmark::State& st)
-{
-    auto& c = banco();
-    static int i = 0;
-    for (auto _ : st)
-        c.transaction([&] {
-            c.exec(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, ACTVY_ID_IN, DATA_IN) VALUES (?, 'T', 1, ?)"),
-                   {QStringLiteral("VIS%1").arg(++i, 8, 10, QLatin1Char('0')), QDateTime(QDate(2025, 3, 10), QTime(8, 30))});
-        });
-}
-BENCHMARK(InsercaoDeVisita)->Unit(benchmark::kMicrosecond);
+// The baselines: a bare single-row insert and a bare visit row, each with its commit.
+[[maybe_unused]] const bool bases = qv::bench::registraInsercoesDeBase(banco);
 
 // A gate-in of a new unit as Gravar runs it: the checks of the screen that read or compute (CPF, plate,
 // container digit, the server's clock), then the one transaction of the save with the interchange number
@@ -273,42 +211,11 @@ void SaidaEmbarque(benchmark::State& st)
 }
 BENCHMARK(SaidaEmbarque)->Unit(benchmark::kMicrosecond);
 
-// The console report, keeping each run's time to print the save's time over the bare insert's.
-class ComRazoes : public qv::bench::RelatorioComTempos {
-public:
-    void imprimeRazoes() const
-    {
-        const char* motor = qv::bench::nomeDoMotorDoBench();
-        const auto visita = tempos_.find("InsercaoDeVisita");
-        const auto simples = tempos_.find("InsercaoSimples");
-        std::printf("\n");
-        for (const auto& [figura, nome] : {std::pair{"EntradaDescarga", "entrada de descarga"}, std::pair{"SaidaEmbarque", "liberação para embarque"}}) {
-            const auto gravacao = tempos_.find(figura);
-            if (gravacao == tempos_.end())
-                continue;
-            if (visita != tempos_.end() && visita->second > 0)
-                std::printf("%s: gravação da %s / inserção de uma visita com commit = %.2f (meta: até 3)\n", motor, nome,
-                            gravacao->second / visita->second);
-            if (simples != tempos_.end() && simples->second > 0)
-                std::printf("%s: gravação da %s / inserção simples com commit = %.2f\n", motor, nome, gravacao->second / simples->second);
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    qv::bench::PromptDoConsole console;
-    qv::definePrompt(&console);
-    benchmark::Initialize(&argc, argv);
-    ComRazoes relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    relatorio.imprimeRazoes();
-    benchmark::Shutdown();
-    encerra();
-    qv::definePrompt(nullptr);
-    return 0;
+    // Each save's time over the bare visit row's and over the bare single-row insert's.
+    qv::bench::RazoesSobreAsBases relatorio{{"EntradaDescarga", "entrada de descarga"}, {"SaidaEmbarque", "liberação para embarque"}};
+    return qv::bench::executa(argc, argv, relatorio, bancoDoBench);
 }

@@ -12,7 +12,6 @@
 
 #include "common/Banco.h"
 #include "common/ParCodigoNome.h"
-#include "common/Prompt.h"
 #include "platform/db/Migrations.h"
 #include "common/GradeQuadro.h"
 #include "reports/stock/frmStatus.h"
@@ -27,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include "comum/BancoTemporario.h"
+#include "comum/Principal.h"
 #include "comum/Tempos.h"
 
 #include <cstdio>
@@ -40,25 +40,11 @@ int abertas()
     return n > 0 ? n : 50000;
 }
 
-qv::bench::BancosTemporarios* bancos = nullptr;
-std::unique_ptr<qv::db::Connection> conexao;
+qv::bench::BancoDoBench bancoDoBench;
 
-void encerra()
+// The stock, written before anything is measured.
+void semeia(qv::db::Connection& c)
 {
-    qv::usaBanco(nullptr);
-    conexao.reset();
-    if (bancos)
-        bancos->encerra();
-    delete bancos;
-}
-
-qv::db::Connection& banco()
-{
-    if (conexao)
-        return *conexao;
-    bancos = new qv::bench::BancosTemporarios;
-    conexao = bancos->abre(QStringLiteral("estoque"));
-    qv::db::Connection& c = *conexao;
     const bool pg = c.engine() != qv::db::Engine::SQLite;
 
     const int total = abertas() * 4;
@@ -104,9 +90,9 @@ qv::db::Connection& banco()
         c.execRaw(QStringLiteral("VACUUM ANALYZE CONTAINER"));
     }
     c.execRaw(QStringLiteral("ANALYZE"));
-    qv::usaBanco(&c);
-    return c;
 }
+
+qv::db::Connection& banco() { return bancoDoBench.abre(QStringLiteral("estoque"), semeia); }
 
 void ContagemDasVisitasAbertas(benchmark::State& st)
 {
@@ -156,7 +142,7 @@ BENCHMARK(QuadroDeStatusDeUmArmador)->Unit(benchmark::kMillisecond);
 // The console report, keeping each run's time to print every board's time over the bare count's.
 class ComRazoes : public qv::bench::RelatorioComTempos {
 public:
-    void imprimeRazoes() const
+    void imprimeRazoes() const override
     {
         const auto base = tempos_.find("ContagemDasVisitasAbertas");
         if (base == tempos_.end() || base->second <= 0)
@@ -173,16 +159,6 @@ public:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    qv::bench::PromptDoConsole console;
-    qv::definePrompt(&console);
-    benchmark::Initialize(&argc, argv);
     ComRazoes relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    relatorio.imprimeRazoes();
-    benchmark::Shutdown();
-    encerra();
-    qv::definePrompt(nullptr);
-    return 0;
+    return qv::bench::executa(argc, argv, relatorio, bancoDoBench);
 }

@@ -27,8 +27,7 @@ namespace {
 
 constexpr int kMaior = 10000;
 
-qv::bench::BancosTemporarios* bancos = nullptr;
-std::unique_ptr<qv::db::Connection> conexao;
+qv::bench::BancoDoBench bancoDoBench;
 qint64 armador = 0, tipoInstrucao = 0;
 
 QString numero(const QString& prefixo, int serie)
@@ -43,22 +42,9 @@ QString unidade(int i)
     return i % 2 == 0 ? numero(QStringLiteral("MSCU"), i / 2) : numero(QStringLiteral("ABCU"), i / 2);
 }
 
-void encerra()
+// The units and their instructions, written before anything is measured.
+void semeia(qv::db::Connection& c)
 {
-    qv::usaBanco(nullptr);
-    conexao.reset();
-    if (bancos)
-        bancos->encerra();
-    delete bancos;
-}
-
-qv::db::Connection& banco()
-{
-    if (conexao)
-        return *conexao;
-    bancos = new qv::bench::BancosTemporarios;
-    conexao = bancos->abre(QStringLiteral("instrucoes"));
-    qv::db::Connection& c = *conexao;
     c.transaction([&] {
         c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('22G1', 'DRY 20', 'S'), ('45R1', 'REEFER 40', 'R')"));
         armador = c.scalar(QStringLiteral("INSERT INTO ARMADOR (ARM_CODE, ARM_NOME, ARM_ATIVO) VALUES ('MSC', 'MSC', 'T') RETURNING ARM_ID")).toLongLong();
@@ -81,9 +67,9 @@ qv::db::Connection& banco()
         }
     });
     c.execRaw(QStringLiteral("ANALYZE"));
-    qv::usaBanco(&c);
-    return c;
 }
+
+qv::db::Connection& banco() { return bancoDoBench.abre(QStringLiteral("instrucoes"), semeia); }
 
 void GravaLista(benchmark::State& st)
 {
@@ -109,7 +95,7 @@ BENCHMARK(GravaLista)->Arg(1000)->Arg(kMaior)->Unit(benchmark::kMillisecond);
 QString planilha(int linhas)
 {
     banco();
-    const QString caminho = bancos->caminho(QStringLiteral("lista_%1.xlsx").arg(linhas));
+    const QString caminho = bancoDoBench.caminho(QStringLiteral("lista_%1.xlsx").arg(linhas));
     if (!QFile::exists(caminho)) {
         qv::planilha::Pasta p(caminho);
         qv::planilha::Folha& f = p.novaFolha(QStringLiteral("Lista"));
@@ -137,7 +123,7 @@ BENCHMARK(LePlanilha)->Arg(1000)->Arg(kMaior)->Unit(benchmark::kMillisecond);
 // The console report, with the large / small ratio of each pair at the end.
 class ComRazoes : public qv::bench::RelatorioComTempos {
 public:
-    void imprimeRazoes() const
+    void imprimeRazoes() const override
     {
         const char* motor = qv::bench::nomeDoMotorDoBench();
         std::printf("\n%s: %d unidades / 1000 unidades (tempo real; linear = 10)\n", motor, kMaior);
@@ -163,6 +149,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     relatorio.imprimeRazoes();
     benchmark::Shutdown();
-    encerra();
+    bancoDoBench.encerra();
     return 0;
 }

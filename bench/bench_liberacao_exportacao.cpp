@@ -12,54 +12,35 @@
 // Set QUORVEL_BENCH_PG to measure on a PostgreSQL server (libpq form, "host=... port=... dbname=...
 // user=... password=..."), in a schema of its own dropped at the end; the embedded engine otherwise.
 
-#include "common/Banco.h"
 #include "common/Gravacao.h"
-#include "common/Prompt.h"
 #include "common/Validadores.h"
 #include "gate/dados/SaidaExportacao.h"
 #include "gate/dados/Visitas.h"
-#include "platform/db/Migrations.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include "comum/BancoTemporario.h"
-#include "comum/Tempos.h"
+#include "comum/Cadastros.h"
+#include "comum/InsercoesDeBase.h"
+#include "comum/Principal.h"
 
-#include <cstdio>
-#include <map>
+#include <tuple>
 
 namespace {
 
-qv::bench::BancosTemporarios* bancos = nullptr;
-std::unique_ptr<qv::db::Connection> conexao;
+using namespace qv::bench::cadastros;
 
-constexpr int kDeposito = 1, kLinha = 7, kNavio = 30, kPorto = 31, kPortoFinal = 32, kTransp = 10, kCliente = 40;
+qv::bench::BancoDoBench bancoDoBench;
+
+constexpr int kLinha = 7, kPorto = 31, kPortoFinal = 32, kCliente = 40;
 constexpr int kTipoDry = 501, kTipoReefer = 502, kTipoGens = 503;
-const QString kCpf = QStringLiteral("12345678909");
-const QString kPlaca = QStringLiteral("ABC1D23");
 qint64 caixaDeLacres = 0;
 
-void encerra()
+// The registers the saves refer to, written before anything is measured.
+void semeia(qv::db::Connection& c)
 {
-    qv::usaBanco(nullptr);
-    conexao.reset();
-    if (bancos)
-        bancos->encerra();
-    delete bancos;
-}
-
-qv::db::Connection& banco()
-{
-    if (conexao)
-        return *conexao;
-    bancos = new qv::bench::BancosTemporarios;
-    conexao = bancos->abre(QStringLiteral("exportacao"));
-    auto& c = *conexao;
     c.transaction([&] {
-        c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (?, 'SSZ', 'DEPOT SANTOS', 1)"),
-               {kDeposito});
+        semeiaPortaria(c);
         c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (?, 'ROZ', 'ROZ LINES', 'A', 'T')"),
                {kLinha});
         for (const auto& [id, codigo, tam, tipo] : {std::tuple{kTipoDry, "22G1", 20, "S"}, std::tuple{kTipoReefer, "45R1", 40, "R"},
@@ -67,9 +48,6 @@ qv::db::Connection& banco()
             c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO, TYPE_LACRE) "
                                   "VALUES (?, ?, ?, ?, ?, ?, 'S')"),
                    {id, QString::fromLatin1(codigo), QString::fromLatin1(codigo), QString::fromLatin1(codigo), tam, QString::fromLatin1(tipo)});
-        c.exec(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (?, 'RAP', 'RAPIDO')"), {kTransp});
-        c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (?, ?, 'JOSE DA SILVA')"), {kCpf, kCpf});
-        c.exec(QStringLiteral("INSERT INTO NAVIOS (NAV_ID, NAV_CODE, NAV_NOME) VALUES (?, 'MSCA', 'MSC ANNA')"), {kNavio});
         c.exec(QStringLiteral("INSERT INTO PORTOS (PORT_ID, PORT_CODE, PORT_NOME) VALUES (?, 'BRSSZ', 'SANTOS'), (?, 'CNSHA', 'SHANGHAI')"),
                {kPorto, kPortoFinal});
         c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (?, 'EXP1', 'EXPORTADORA UM')"), {kCliente});
@@ -82,36 +60,12 @@ qv::db::Connection& banco()
                                  {kLinha, kDeposito})
                             .toLongLong();
     });
-    qv::usaBanco(conexao.get());
-    return c;
 }
 
-// The baseline: one row into a small table, in a transaction of its own.
-void InsercaoSimples(benchmark::State& st)
-{
-    auto& c = banco();
-    static int i = 0;
-    for (auto _ : st)
-        c.transaction([&] {
-            c.exec(QStringLiteral("INSERT INTO INTEGRACAO (CHAVE_ID, STATUS, DATA_INCLUSAO) VALUES (?, 'DES', ?)"),
-                   {++i, QDateTime(QDate(2025, 3, 10), QTime(8, 30))});
-        });
-}
-BENCHMARK(InsercaoSimples)->Unit(benchmark::kMicrosecond);
+qv::db::Connection& banco() { return bancoDoBench.abre(QStringLiteral("exportacao"), semeia); }
 
-// For comparison: one bare visit row (the table every gate movement writes, with its many indexes), in a
-// transaction of its own.
-void InsercaoDeVisita(benchmark::State& st)
-{
-    auto& c = banco();
-    static int i = 0;
-    for (auto _ : st)
-        c.transaction([&] {
-            c.exec(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, ACTVY_ID_IN, DATA_IN) VALUES (?, 'T', 1, ?)"),
-                   {QStringLiteral("VIS%1").arg(++i, 8, 10, QLatin1Char('0')), QDateTime(QDate(2025, 3, 10), QTime(8, 30))});
-        });
-}
-BENCHMARK(InsercaoDeVisita)->Unit(benchmark::kMicrosecond);
+// The baselines: a bare single-row insert and a bare visit row, each with its commit.
+[[maybe_unused]] const bool bases = qv::bench::registraInsercoesDeBase(banco);
 
 // What an export release finds when the unit goes out: the unit received (its open visit), an export
 // booking of the line with lines of the unit's and the genset's types (balance 3), its requisition
@@ -254,42 +208,12 @@ BENCHMARK(SaidaExportacaoInterna)->Unit(benchmark::kMicrosecond);
 void SaidaExportacaoComGerador(benchmark::State& st) { exporta(st, true); }
 BENCHMARK(SaidaExportacaoComGerador)->Unit(benchmark::kMicrosecond);
 
-// The console report, keeping each run's time to print the save's time over the bare insert's.
-class ComRazoes : public qv::bench::RelatorioComTempos {
-public:
-    void imprimeRazoes() const
-    {
-        const char* motor = qv::bench::nomeDoMotorDoBench();
-        const auto visita = tempos_.find("InsercaoDeVisita");
-        const auto simples = tempos_.find("InsercaoSimples");
-        std::printf("\n");
-        for (const auto& [figura, nome] : {std::pair{"SaidaExportacaoInterna", "liberação para exportação interna"}, std::pair{"SaidaExportacaoComGerador", "liberação para exportação com gerador"}}) {
-            const auto gravacao = tempos_.find(figura);
-            if (gravacao == tempos_.end())
-                continue;
-            if (visita != tempos_.end() && visita->second > 0)
-                std::printf("%s: gravação da %s / inserção de uma visita com commit = %.2f (meta: até 3)\n", motor, nome,
-                            gravacao->second / visita->second);
-            if (simples != tempos_.end() && simples->second > 0)
-                std::printf("%s: gravação da %s / inserção simples com commit = %.2f\n", motor, nome, gravacao->second / simples->second);
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    qv::bench::PromptDoConsole console;
-    qv::definePrompt(&console);
-    benchmark::Initialize(&argc, argv);
-    ComRazoes relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    relatorio.imprimeRazoes();
-    benchmark::Shutdown();
-    encerra();
-    qv::definePrompt(nullptr);
-    return 0;
+    // Each save's time over the bare visit row's and over the bare single-row insert's.
+    qv::bench::RazoesSobreAsBases relatorio{{"SaidaExportacaoInterna", "liberação para exportação interna"},
+                                            {"SaidaExportacaoComGerador", "liberação para exportação com gerador"}};
+    return qv::bench::executa(argc, argv, relatorio, bancoDoBench);
 }

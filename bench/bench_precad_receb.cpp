@@ -11,19 +11,17 @@
 // Set QUORVEL_BENCH_PG to measure on a PostgreSQL server (libpq form), in a schema of its own dropped at
 // the end; the embedded engine otherwise.
 
-#include "common/Banco.h"
 #include "common/Gravacao.h"
-#include "common/Prompt.h"
 #include "common/Validadores.h"
 #include "containers/regras/Instrucoes.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "pregate/dados/PreCadRecebEdicao.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include "comum/BancoTemporario.h"
+#include "comum/Cadastros.h"
+#include "comum/Principal.h"
 #include "comum/Tempos.h"
 
 #include <cstdio>
@@ -31,21 +29,13 @@
 
 namespace {
 
-qv::bench::BancosTemporarios* bancos = nullptr;
-std::unique_ptr<qv::db::Connection> conexao;
+using namespace qv::bench::cadastros;
+using qv::bench::cadastros::msc::kLinha;
+
+qv::bench::BancoDoBench bancoDoBench;
 int historia = 0;   // units of history written so far
 
-constexpr int kDeposito = 1, kLinha = 3, kNavio = 30, kPorto = 31, kCliente = 34, kTransp = 10, kTipo = 501;
-const QString kCpf = QStringLiteral("12345678909");
-
-void encerra()
-{
-    qv::usaBanco(nullptr);
-    conexao.reset();
-    if (bancos)
-        bancos->encerra();
-    delete bancos;
-}
+constexpr int kPorto = 31, kCliente = 34, kTipo = 501;
 
 QString numero(const QString& dono, int i)
 {
@@ -97,31 +87,22 @@ void cresce(qv::db::Connection& c, int n)
         c.execRaw(QStringLiteral("ANALYZE"));
 }
 
-qv::db::Connection& banco()
+// The registers the save refers to and the first history, written before anything is measured.
+void semeia(qv::db::Connection& c)
 {
-    if (conexao)
-        return *conexao;
-    bancos = new qv::bench::BancosTemporarios;
-    conexao = bancos->abre(QStringLiteral("precadreceb"));
-    auto& c = *conexao;
     c.transaction([&] {
-        c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (?, 'SSZ', 'DEPOT SANTOS', 1)"),
-               {kDeposito});
-        c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (?, 'MSC', 'MSC', 'A', 'T')"),
-               {kLinha});
+        semeiaPortaria(c);
+        msc::semeiaLinha(c);
         c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_TAM, TYPE_TIPO) VALUES (?, '22G1', 'DRY 20', 20, 'S')"),
                {kTipo});
-        c.exec(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (?, 'RAP', 'RAPIDO')"), {kTransp});
-        c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (?, ?, 'JOSE DA SILVA')"), {kCpf, kCpf});
-        c.exec(QStringLiteral("INSERT INTO NAVIOS (NAV_ID, NAV_CODE, NAV_NOME) VALUES (?, 'MSCA', 'MSC ANNA')"), {kNavio});
         c.exec(QStringLiteral("INSERT INTO PORTOS (PORT_ID, PORT_CODE, PORT_NOME) VALUES (?, 'BRMAO', 'MANAUS')"), {kPorto});
         c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (?, 'ALF', 'ALFA')"), {kCliente});
         c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES ('OU', 'OUTROS', 'T')"));
     });
     cresce(c, 20000);
-    qv::usaBanco(conexao.get());
-    return c;
 }
+
+qv::db::Connection& banco() { return bancoDoBench.abre(QStringLiteral("precadreceb"), semeia); }
 
 // The baseline: one bare PRECADRECEB row, in a transaction of its own.
 void InsercaoSimples(benchmark::State& st)
@@ -245,7 +226,7 @@ BENCHMARK(InsercaoSimples)->Name("InsercaoSimples/Crescido")->Unit(benchmark::kM
 
 class ComRazoes : public qv::bench::RelatorioComTempos {
 public:
-    void imprimeRazoes() const
+    void imprimeRazoes() const override
     {
         const char* motor = qv::bench::nomeDoMotorDoBench();
         std::printf("\n");
@@ -272,16 +253,6 @@ public:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    qv::bench::PromptDoConsole console;
-    qv::definePrompt(&console);
-    benchmark::Initialize(&argc, argv);
     ComRazoes relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    relatorio.imprimeRazoes();
-    benchmark::Shutdown();
-    encerra();
-    qv::definePrompt(nullptr);
-    return 0;
+    return qv::bench::executa(argc, argv, relatorio, bancoDoBench);
 }

@@ -3,8 +3,9 @@
 // A benchmark's scratch databases: the embedded engine in files of a temporary folder, or the
 // PostgreSQL server named by QUORVEL_BENCH_PG (libpq form, "host=... port=... dbname=... user=...
 // password=..."), each database a schema of its own dropped at the end. Each is made with the whole
-// schema.
+// schema. BancoDoBench is the one database of a program that measures on a single one.
 
+#include "common/Banco.h"
 #include "common/Prompt.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
@@ -64,6 +65,43 @@ public:
 private:
     QTemporaryDir pasta_;
     QStringList esquemas_;
+};
+
+// The one database of a benchmark program, made on first use: the program's banco() hands it to every
+// benchmark, and main() drops it at the end (encerra).
+class BancoDoBench {
+public:
+    // The database called `nome`: on the first call made with every migration, given to `semeia` (the
+    // rows the benchmarks read, written outside any time measured), then made the program's database
+    // (qv::usaBanco); the same connection on every later call.
+    template <class Semeia>
+    db::Connection& abre(const QString& nome, Semeia&& semeia)
+    {
+        if (conexao_)
+            return *conexao_;
+        bancos_ = std::make_unique<BancosTemporarios>();
+        conexao_ = bancos_->abre(nome);
+        semeia(*conexao_);
+        usaBanco(conexao_.get());
+        return *conexao_;
+    }
+
+    // A file of the run's temporary folder (gone at the end); after the first abre.
+    QString caminho(const QString& arquivo) const { return bancos_->caminho(arquivo); }
+
+    // Closes the connection and drops the database, while the database drivers are still loaded.
+    void encerra()
+    {
+        usaBanco(nullptr);
+        conexao_.reset();
+        if (bancos_)
+            bancos_->encerra();
+        bancos_.reset();
+    }
+
+private:
+    std::unique_ptr<BancosTemporarios> bancos_;
+    std::unique_ptr<db::Connection> conexao_;
 };
 
 // A failure shows on the console instead of a message box nobody answers; a question takes its default.

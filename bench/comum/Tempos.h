@@ -2,7 +2,7 @@
 
 // The console report of a benchmark run that also keeps each figure's real time in seconds (the run's,
 // or the mean of its repetitions with --benchmark_repetitions), for the ratios a benchmark prints at its
-// end against a baseline measured in the same run.
+// end against a baseline measured in the same run (imprimeRazoes, once the benchmarks have run).
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +24,9 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
+
+    // The program's ratios, from the times kept.
+    virtual void imprimeRazoes() const = 0;
 
 protected:
     std::map<std::string, double> tempos_;   // seconds, by the figure's name

@@ -1,0 +1,34 @@
+#pragma once
+
+// The main() of a benchmark program that measures on one database (BancoDoBench) and ends with ratios
+// (RelatorioComTempos): the Qt application (offscreen unless QT_QPA_PLATFORM says otherwise), failures
+// on the console, the benchmarks the command line selects reported through `relatorio`, its ratios
+// printed, then the database dropped.
+
+#include "comum/BancoTemporario.h"
+#include "comum/Tempos.h"
+
+#include "common/Prompt.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace qv::bench {
+
+inline int executa(int argc, char** argv, RelatorioComTempos& relatorio, BancoDoBench& banco)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    PromptDoConsole console;
+    definePrompt(&console);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    relatorio.imprimeRazoes();
+    benchmark::Shutdown();
+    banco.encerra();
+    definePrompt(nullptr);
+    return 0;
+}
+
+}  // namespace qv::bench
