@@ -8,6 +8,8 @@
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "containers/dados/Containers.h"
 #include "gate/dados/Entradas.h"
 #include "registers/frmBloqueioPlaca.h"
 
@@ -93,6 +95,22 @@ void BlocoContainer::mostraFabricacao(const QDate& mes)
 {
     if (mes.isValid())
         rozDTManuf->setText(mes.toString(QStringLiteral("MM/yyyy")));
+}
+
+void BlocoContainer::mostraUnidade(const dados::UnidadeRegistrada& u)
+{
+    mostraUnidade(u.tara, u.typeCode, u.payload, u.fabricacao);
+}
+
+void BlocoContainer::mostraUnidade(const QVariant& tara, const QString& typeCode, const QVariant& payload, const QDate& fabricacao)
+{
+    if (!tara.isNull())
+        txtTara->setText(textoDoNumero(tara));
+    if (!typeCode.isEmpty())
+        tipo->mostraCodigo(typeCode);
+    if (!payload.isNull())
+        txtMGW->setText(textoDoNumero(payload));
+    mostraFabricacao(fabricacao);
 }
 
 void BlocoContainer::limpaFabricacao()

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -25,6 +26,10 @@ namespace qv {
 
 class ComboNome;
 class ParCodigoNome;
+
+namespace dados {
+struct UnidadeRegistrada;
+}
 
 namespace portaria {
 
@@ -66,6 +71,11 @@ public:
     QDate fabricacao() const;
     void mostraFabricacao(const QDate& mes);
     void limpaFabricacao();
+
+    // The unit's register row shown: tare, type and MGW where the row has them, and its month of
+    // manufacture.
+    void mostraUnidade(const dados::UnidadeRegistrada& u);
+    void mostraUnidade(const QVariant& tara, const QString& typeCode, const QVariant& payload, const QDate& fabricacao);
 
     // Empties number, tare, type, MGW and month of manufacture.
     void limpa();

@@ -1,5 +1,6 @@
 #include "gate/FormPortaria.h"
 
+#include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/Datas.h"
@@ -7,8 +8,10 @@
 #include "common/Janela.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
+#include "common/Texto.h"
 #include "common/Validadores.h"
 #include "containers/CamposContainer.h"
+#include "gate/BlocosLiberacao.h"
 #include "gate/BlocosPortaria.h"
 #include "shell/Sessao.h"
 
@@ -110,6 +113,125 @@ void FormPortaria::ordem(std::initializer_list<QWidget*> controles)
     }
 }
 
+QLabel* FormPortaria::rotuloIntercambio(const QString& nomeAcessivel)
+{
+    auto* l = new QLabel(fraRecebimento);
+    l->setObjectName(QStringLiteral("lblInter"));
+    l->setAccessibleName(nomeAcessivel);
+    return l;
+}
+
+QLabel* FormPortaria::mostrador(const QString& nome, const QString& nomeAcessivel, Qt::Alignment alinhamento)
+{
+    auto* l = new QLabel(fraRecebimento);
+    l->setObjectName(nome);
+    l->setAccessibleName(nomeAcessivel);
+    l->setFrameShape(QFrame::Box);
+    l->setFrameShadow(QFrame::Plain);
+    l->setAlignment(alinhamento | Qt::AlignVCenter);
+    l->setStyleSheet(QStringLiteral("QLabel { color: blue; background-color: #e0e0e0; }"));
+    l->setFocusPolicy(Qt::NoFocus);
+    l->setMinimumWidth(80);
+    return l;
+}
+
+void FormPortaria::aoLimpar(std::function<void()> limpa)
+{
+    connect(cmdLimpar, &QPushButton::clicked, this, [limpa = std::move(limpa)] {
+        try {
+            limpa();
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    });
+}
+
+namespace {
+const QString kCondicaoDepositoEmUso = QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null");
+}  // namespace
+
+DefinicaoPar FormPortaria::parNavio()
+{
+    return {.tabela = QStringLiteral("NAVIOS"), .campoCodigo = QStringLiteral("NAV_CODE"), .campoNome = QStringLiteral("NAV_NOME"),
+            .campoId = QStringLiteral("NAV_ID"), .condicao = QStringLiteral("NAV_ATIVO IS NULL"), .soComTexto = true};
+}
+
+DefinicaoPar FormPortaria::parPorto()
+{
+    return {.tabela = QStringLiteral("PORTOS"), .campoCodigo = QStringLiteral("PORT_CODE"), .campoNome = QStringLiteral("PORT_NOME"),
+            .campoId = QStringLiteral("PORT_ID"), .soComTexto = true};
+}
+
+DefinicaoPar FormPortaria::parDepositoEmUso()
+{
+    return {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"), .campoNome = QStringLiteral("DEPOT_NOME"),
+            .campoId = QStringLiteral("DEPOT_ID"), .condicao = kCondicaoDepositoEmUso};
+}
+
+bool FormPortaria::selecionaDepositoDoUsuario(ParCodigoNome& deposito)
+{
+    CarregaCombo(deposito.combo(), banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
+                 QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), kCondicaoDepositoEmUso);
+    const int i = deposito.combo()->findData(QVariant(qlonglong(sessao().DepotId)));
+    if (i < 0)
+        return false;
+    deposito.combo()->setCurrentIndex(i);
+    return true;
+}
+
+void FormPortaria::mostraLinhaEMotorista(ParCodigoNome& armador, BlocoMotorista& mot, const QString& armCode,
+                                         const QString& transpCode, const QString& motorista, const QString& cpf)
+{
+    if (!armCode.isEmpty())
+        armador.mostraCodigo(armCode);
+    if (!transpCode.isEmpty())
+        mot.transportadora->mostraCodigo(transpCode);
+    if (!motorista.isEmpty())
+        mot.txtMotorista->setText(motorista.left(39));
+    if (!cpf.isEmpty()) {
+        mot.txtRg->setText(cpf);
+        mot.confereCpf();
+    }
+}
+
+void FormPortaria::mostraHandling(QCheckBox& handling, const QVariant& valor)
+{
+    if (valor.isNull())
+        handling.setChecked(false);
+    else if (aparaEspacos(valor.toString()) == QLatin1String("T"))
+        handling.setChecked(true);
+}
+
+void FormPortaria::mostraHandling(QCheckBox& handling, const std::optional<QString>& valor)
+{
+    if (!valor)
+        handling.setChecked(false);
+    else if (*valor == QLatin1String("T"))
+        handling.setChecked(true);
+}
+
+std::optional<QString> FormPortaria::numeroProcurado(BlocoContainer& cntr, QWidget* novoFoco) const
+{
+    QLineEdit* txtCntr = cntr.txtCntr;
+    if (txtCntr->text().isEmpty() || novoFoco == cmdSair)
+        return std::nullopt;
+    const QString numero = cntr.numero();
+    if (txtCntr->text() != numero)
+        txtCntr->setText(numero);
+    return numero;
+}
+
+bool FormPortaria::numeroAceito(BlocoContainer& cntr, const QString& numero, Ampulheta& ampulheta)
+{
+    const QString falha = BlocoContainer::falhaDoNumero(numero);
+    if (falha.isEmpty())
+        return true;
+    ampulheta.restaura();
+    aviso(falha);
+    cntr.txtCntr->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 bool FormPortaria::recusa(const QString& mensagem, QWidget* foco)
 {
     aviso(mensagem);
@@ -161,6 +283,18 @@ bool FormPortaria::confereTaraMgwFabricacao(BlocoContainer& cntr)
     return true;
 }
 
+bool FormPortaria::confereContainerDataDeposito(BlocoContainer& cntr, BlocoDataHora& quando, const ParCodigoNome& deposito,
+                                                QWidget* codigoDeposito)
+{
+    if (vazia(cntr.txtCntr))
+        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), cntr.txtCntr);
+    if (!ValidaData(textoMascarado(quando.rozDTPEntrada)))
+        return false;
+    if (!deposito.temEscolha())
+        return recusa(QStringLiteral("Por favor Selecione o Deposito !"), codigoDeposito);
+    return true;
+}
+
 bool FormPortaria::confereEntradaAoGravar(BlocoDataHora& quando, QDateTime& entrada)
 {
     entrada = quando.dataHora();
@@ -171,6 +305,21 @@ bool FormPortaria::confereEntradaAoGravar(BlocoDataHora& quando, QDateTime& entr
     }
     if (entrada > aoMinuto(banco().agoraServidor()))
         return recusa(QStringLiteral("Data/Hora da Entrada e maior que a Data/Hora corrente !"), quando.rozDTPEntrada);
+    return true;
+}
+
+bool FormPortaria::confereSaidaAoGravar(BlocoDataLiberacao& data, const PrazosDaVisita& prazos, QDateTime& saida)
+{
+    saida = data.momento();
+    if (!saida.isValid()) {
+        erro(QStringLiteral("Hora invalida !"));
+        data.rozHora->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (saida > aoMinuto(banco().agoraServidor()))
+        return recusa(QStringLiteral("Data/Hora da Liberação e maior que a Data/Hora corrente !"), data.rozDTPSaida);
+    if (const QString prazo = recusaDoPrazoAoGravar(saida, prazos); !prazo.isEmpty())
+        return recusa(prazo);
     return true;
 }
 
@@ -191,6 +340,16 @@ std::optional<FormPortaria::NumerosDaUnidade> FormPortaria::confereNumerosDaUnid
         return std::nullopt;
     }
     return n;
+}
+
+void FormPortaria::escreveNumeroGravado(BlocoContainer& cntr, const QString& numero, QString& numeroLembrado)
+{
+    if (cntr.txtCntr->text() == numero)
+        return;
+    const bool mesmo = numeroLembrado == numero;
+    cntr.txtCntr->setText(numero);
+    if (mesmo)
+        numeroLembrado = numero;
 }
 
 void FormPortaria::preencheEntrada(dados::EntradaDaTela& e, const QString& numero, qint64 crunIdTela, const QDateTime& entrada,

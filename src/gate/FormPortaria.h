@@ -22,6 +22,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -33,11 +34,17 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace qv {
+class Ampulheta;
+}
+
 namespace qv::portaria {
 
 class BlocoContainer;
 class BlocoDataHora;
+class BlocoDataLiberacao;
 class BlocoMotorista;
+struct PrazosDaVisita;
 
 class FormPortaria : public QWidget {
     Q_OBJECT
@@ -67,6 +74,38 @@ protected:
     QPlainTextEdit* observacao(const QString& nome, int limite, int linha, int coluna, const QString& rotulo, int vao);
     // The order Enter and Tab walk the controls in.
     void ordem(std::initializer_list<QWidget*> controles);
+    // The label lblInter, where a loaded visit shows its interchange number (the form places it).
+    QLabel* rotuloIntercambio(const QString& nomeAcessivel);
+    // A boxed, read-only value of the releases (blue on grey, never takes the focus), vertically
+    // centred with the given horizontal alignment; the form places it.
+    QLabel* mostrador(const QString& nome, const QString& nomeAcessivel, Qt::Alignment alinhamento = Qt::AlignLeft);
+    // Limpar runs `limpa`; a failure inside it is told, never thrown to the event loop.
+    void aoLimpar(std::function<void()> limpa);
+
+    // The code and name pairs several gate screens declare alike: the ships, the ports, and the depots
+    // in use (active, not closed).
+    static DefinicaoPar parNavio();
+    static DefinicaoPar parPorto();
+    static DefinicaoPar parDepositoEmUso();
+    // The depots in use loaded into the pair's list, with the user's depot chosen when it is among
+    // them (the answer is whether it was); otherwise the depot fields keep what they show.
+    static bool selecionaDepositoDoUsuario(ParCodigoNome& deposito);
+    // What a gate-in takes from the truck's receipt pre-registration first, each where it has one: the
+    // line, the carrier, the driver's name (39 characters at most) and his CPF, which is then checked.
+    static void mostraLinhaEMotorista(ParCodigoNome& armador, BlocoMotorista& mot, const QString& armCode, const QString& transpCode,
+                                      const QString& motorista, const QString& cpf);
+    // "Handling Free" as a loaded row has it: null unticks, "T" ticks, anything else leaves the box.
+    static void mostraHandling(QCheckBox& handling, const QVariant& valor);
+    // The same for a release's gate-out value, read already trimmed (nullopt when null).
+    static void mostraHandling(QCheckBox& handling, const std::optional<QString>& valor);
+
+    // --- the container check (txtCntr losing the focus)
+    // The number typed, cleaned and written back; nullopt when the box is empty or the focus went to
+    // Sair (nothing is checked then).
+    std::optional<QString> numeroProcurado(BlocoContainer& cntr, QWidget* novoFoco) const;
+    // The number's own test (falhaDoNumero): a failure is told without the busy pointer and the focus
+    // goes back to the container box; false then.
+    static bool numeroAceito(BlocoContainer& cntr, const QString& numero, Ampulheta& ampulheta);
 
     // --- the save
     void gravar();
@@ -92,8 +131,15 @@ protected:
     static bool confereMotoristaAoGravar(BlocoMotorista& mot);
     // Tare and MGW typed, the manufacture date typed and valid (an invalid one is cleared).
     static bool confereTaraMgwFabricacao(BlocoContainer& cntr);
+    // The first checks of every gate-in save, in this order: a container number typed, a valid entry
+    // date, a depot chosen (else the focus goes to `codigoDeposito`).
+    static bool confereContainerDataDeposito(BlocoContainer& cntr, BlocoDataHora& quando, const ParCodigoNome& deposito,
+                                             QWidget* codigoDeposito);
     // The entry's date and time: valid, and not after the server's current minute.
     static bool confereEntradaAoGravar(BlocoDataHora& quando, QDateTime& entrada);
+    // The release's date and time: valid, not after the server's current minute, and within the
+    // visit's moments (recusaDoPrazoAoGravar).
+    static bool confereSaidaAoGravar(BlocoDataLiberacao& data, const PrazosDaVisita& prazos, QDateTime& saida);
     // The unit's number as saved (only generator sets may be short) and its tare and MGW as numbers.
     struct NumerosDaUnidade {
         QVariant tara, mgw;
@@ -112,6 +158,9 @@ protected:
         const QPlainTextEdit& observacao;
         const QCheckBox& handling;
     };
+    // The number as the save takes it, written back into the container box; the number the checks
+    // accepted stays remembered when it is this one.
+    static void escreveNumeroGravado(BlocoContainer& cntr, const QString& numero, QString& numeroLembrado);
     static void preencheEntrada(dados::EntradaDaTela& e, const QString& numero, qint64 crunIdTela, const QDateTime& entrada,
                                 const CamposDaEntrada& campos);
 

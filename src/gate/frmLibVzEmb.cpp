@@ -37,24 +37,9 @@ using portaria::BlocoMotorista;
 
 namespace {
 
-const QString kCondicaoDeposito = QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null");
 const QString kTipoPreCadastro = QStringLiteral("EMB");
 // Lines whose bookings of other lines must carry a known line prefix.
 const QList<qint64> kLinhasComPrefixo = {1, 2, 4, 82, 205};
-
-QLabel* mostrador(QWidget* pai, const QString& nome, const QString& acessivel, Qt::Alignment alinhamento)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setAccessibleName(acessivel);
-    l->setFrameShape(QFrame::Box);
-    l->setFrameShadow(QFrame::Plain);
-    l->setAlignment(alinhamento | Qt::AlignVCenter);
-    l->setStyleSheet(QStringLiteral("QLabel { color: blue; background-color: #e0e0e0; }"));
-    l->setFocusPolicy(Qt::NoFocus);
-    l->setMinimumWidth(80);
-    return l;
-}
 
 QString limpaTexto(const QString& t) { return semApostrofos(t).trimmed().toUpper(); }
 
@@ -77,9 +62,9 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
 
     txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Container Nº"));
     alvoF4(txtCntr);
-    lblTpCntr = mostrador(fraRecebimento, QStringLiteral("lblTpCntr"), QStringLiteral("Tipo"), Qt::AlignLeft);
+    lblTpCntr = mostrador(QStringLiteral("lblTpCntr"), QStringLiteral("Tipo"), Qt::AlignLeft);
     poe(lblTpCntr, 0, 2, QStringLiteral("Tipo"), 2);
-    lblTara = mostrador(fraRecebimento, QStringLiteral("lblTara"), QStringLiteral("Tara"), Qt::AlignHCenter);
+    lblTara = mostrador(QStringLiteral("lblTara"), QStringLiteral("Tara"), Qt::AlignHCenter);
     poe(lblTara, 0, 5, QStringLiteral("Tara"));
 
     poe(data->rozDTPSaida, 1, 0, QStringLiteral("Data Saida"));
@@ -101,7 +86,7 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
                    {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("ARM_NOME"),
                     .campoId = QStringLiteral("ARM_ID"), .condicao = v.condicaoArmador},
                    QStringLiteral("Nome do armador"), 3);
-    lblInter = mostrador(fraRecebimento, QStringLiteral("lblInter"), QStringLiteral("Nº Intercambio"), Qt::AlignHCenter);
+    lblInter = mostrador(QStringLiteral("lblInter"), QStringLiteral("Nº Intercambio"), Qt::AlignHCenter);
     poe(lblInter, 5, 5, QStringLiteral("Nº Intercambio"));
 
     txtTerminal = caixa(QStringLiteral("txtTerminal"), 0, 6, 0, QStringLiteral("Terminal"));
@@ -114,24 +99,18 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
 
     txtCodNav = caixa(QStringLiteral("txtCodNav"), 10, 7, 0, QStringLiteral("Navio"));
     navio_ = par(txtCodNav, QStringLiteral("cboNavio"), 7, 2,
-                 {.tabela = QStringLiteral("NAVIOS"), .campoCodigo = QStringLiteral("NAV_CODE"), .campoNome = QStringLiteral("NAV_NOME"),
-                  .campoId = QStringLiteral("NAV_ID"), .condicao = QStringLiteral("NAV_ATIVO IS NULL"), .soComTexto = true},
-                 QStringLiteral("Nome do navio"), 3);
+                 parNavio(), QStringLiteral("Nome do navio"), 3);
     txtViagem = caixa(QStringLiteral("txtViagem"), 10, 7, 5, QStringLiteral("Viagem"));
     filtroAlfanumerico(txtViagem);
 
     txtPortoDesc = caixa(QStringLiteral("txtPortoDesc"), 0, 8, 0, QStringLiteral("Porto Descarga"));
     porto_ = par(txtPortoDesc, QStringLiteral("cboPortoDesc"), 8, 2,
-                 {.tabela = QStringLiteral("PORTOS"), .campoCodigo = QStringLiteral("PORT_CODE"), .campoNome = QStringLiteral("PORT_NOME"),
-                  .campoId = QStringLiteral("PORT_ID"), .soComTexto = true},
-                 QStringLiteral("Nome do porto de descarga"), 3);
+                 parPorto(), QStringLiteral("Nome do porto de descarga"), 3);
     txtDoc = caixa(QStringLiteral("txtDoc"), 20, 8, 5, QStringLiteral("Solicit.Serviço"));
 
     txtDepot = caixa(QStringLiteral("txtDepot"), 0, 9, 0, QStringLiteral("Depósito"));
     deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 9, 2,
-                    {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
-                     .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"), .condicao = kCondicaoDeposito},
-                    QStringLiteral("Nome do depósito"), 3);
+                    parDepositoEmUso(), QStringLiteral("Nome do depósito"), 3);
     txtDepot->setReadOnly(true);
     deposito_->combo()->setEditable(false);
     deposito_->combo()->setEnabled(false);
@@ -171,13 +150,7 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
     aoPerderFoco(txtCntr, [this](QWidget*) { procuraContainer(); });
     aoPerderFoco(txtNBooking, [this](QWidget*) { confereBooking(); });
     aoPerderFoco(txtPlaca, [this](QWidget*) { conferePlaca(); });
-    connect(cmdLimpar, &QPushButton::clicked, this, [this] {
-        try {
-            limpar();
-        } catch (const std::exception& e) {
-            mostraFalha(e);
-        }
-    });
+    aoLimpar([this] { limpar(); });
 
     try {
         data->atualiza();
@@ -193,13 +166,8 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
 void frmLibVzEmb::selecionaDepositoDoUsuario()
 {
     deposito_->limpa();
-    CarregaCombo(deposito_->combo(), banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
-                 QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), kCondicaoDeposito);
-    const int i = deposito_->combo()->findData(QVariant(qlonglong(sessao().DepotId)));
-    if (i >= 0) {
-        deposito_->combo()->setCurrentIndex(i);
+    if (FormPortaria::selecionaDepositoDoUsuario(*deposito_))
         MostraCodigoCombo(deposito_->combo(), txtDepot);
-    }
 }
 
 void frmLibVzEmb::AtualizaDataHora()
@@ -479,10 +447,7 @@ void frmLibVzEmb::carregaCorrecao(const dados::VisitaDaLiberacao& v)
     if (!v.solicitacaoSaida.isEmpty())
         txtDoc->setText(v.solicitacaoSaida);
     cpfDaCorrecao(v);
-    if (!v.handlingSaida)
-        chkHandling->setChecked(false);
-    else if (*v.handlingSaida == QLatin1String("T"))
-        chkHandling->setChecked(true);
+    mostraHandling(*chkHandling, v.handlingSaida);
     if (!v.armCode.isEmpty())
         armador_->mostraCodigo(v.armCode);
     if (v.bkgNumero.isEmpty() || !v.bkgId) {
@@ -735,16 +700,9 @@ bool frmLibVzEmb::confereGravacao()
     const bool flatRack = unidade_.typeCode == QLatin1String("20FR") || unidade_.typeCode == QLatin1String("40FR");
     if (!(flatRack && flatRackSemLacre()) && vazio(txtLacreTerm))
         return recusa(QStringLiteral("Por favor digite o Lacre do Terminal !"), txtLacreTerm);
-    const QDateTime saida = data->momento();
-    if (!saida.isValid()) {
-        erro(QStringLiteral("Hora invalida !"));
-        data->rozHora->setFocus(Qt::OtherFocusReason);
+    QDateTime saida;
+    if (!confereSaidaAoGravar(*data, unidade_.prazos, saida))
         return false;
-    }
-    if (saida > aoMinuto(banco().agoraServidor()))
-        return recusa(QStringLiteral("Data/Hora da Liberação e maior que a Data/Hora corrente !"), data->rozDTPSaida);
-    if (const QString prazo = portaria::recusaDoPrazoAoGravar(saida, unidade_.prazos); !prazo.isEmpty())
-        return recusa(prazo);
     if (precadId_ > 0 && !ValidaDataPreCadastro(banco(), precadId_, saida))
         return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
 

@@ -34,20 +34,6 @@ using portaria::BlocoLacreExportacao;
 
 namespace {
 
-QLabel* mostrador(QWidget* pai, const QString& nome, const QString& acessivel)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setAccessibleName(acessivel);
-    l->setFrameShape(QFrame::Box);
-    l->setFrameShadow(QFrame::Plain);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setStyleSheet(QStringLiteral("QLabel { color: blue; background-color: #e0e0e0; }"));
-    l->setFocusPolicy(Qt::NoFocus);
-    l->setMinimumWidth(80);
-    return l;
-}
-
 QString limpaTexto(const QString& t) { return semApostrofos(t).trimmed().toUpper(); }
 
 }  // namespace
@@ -59,15 +45,15 @@ frmLibVzExpInt::frmLibVzExpInt(QWidget* pai)
 
     txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Container Nº"));
     alvoF4(txtCntr);
-    lblTpCntr = mostrador(fraRecebimento, QStringLiteral("lblTpCntr"), QStringLiteral("Tipo"));
+    lblTpCntr = mostrador(QStringLiteral("lblTpCntr"), QStringLiteral("Tipo"));
     poe(lblTpCntr, 0, 2, QStringLiteral("Tipo"), 2);
-    lblTara = mostrador(fraRecebimento, QStringLiteral("lblTara"), QStringLiteral("Tara"));
+    lblTara = mostrador(QStringLiteral("lblTara"), QStringLiteral("Tara"));
     poe(lblTara, 0, 5, QStringLiteral("Tara"));
 
     txtReq = caixa(QStringLiteral("txtReq"), 16, 1, 0, QStringLiteral("Requisição"));
     filtroNumerico(txtReq, QStringLiteral("Importante !"));
     txtNBooking = caixa(QStringLiteral("txtNBooking"), 20, 1, 2, QStringLiteral("Nº Booking"));
-    lblInter = mostrador(fraRecebimento, QStringLiteral("lblInter"), QStringLiteral("Nº Intercambio"));
+    lblInter = mostrador(QStringLiteral("lblInter"), QStringLiteral("Nº Intercambio"));
     poe(lblInter, 1, 5, QStringLiteral("Nº Intercambio"));
 
     poe(data->rozDTPSaida, 2, 0, QStringLiteral("Data Saida"));
@@ -77,7 +63,7 @@ frmLibVzExpInt::frmLibVzExpInt(QWidget* pai)
 
     txtCodArm = caixa(QStringLiteral("txtCodArm"), 0, 3, 0, QStringLiteral("Armador"));
     armador_ = par(txtCodArm, QStringLiteral("cboArm"), 3, 2, portaria::parArmadorExportacao(), QStringLiteral("Nome do armador"), 3);
-    lblArmador = mostrador(fraRecebimento, QStringLiteral("lblArmador"), QStringLiteral("Armador do container"));
+    lblArmador = mostrador(QStringLiteral("lblArmador"), QStringLiteral("Armador do container"));
     lblArmador->hide();
 
     txtDepot = caixa(QStringLiteral("txtDepot"), 0, 4, 0, QStringLiteral("Depósito"));
@@ -87,21 +73,21 @@ frmLibVzExpInt::frmLibVzExpInt(QWidget* pai)
     cliente_ = par(txtCodCliente, QStringLiteral("cboCliente"), 5, 2, portaria::parClienteExportacao(), QStringLiteral("Nome do exportador"), 3);
     chkHandling = marca(QStringLiteral("chkHandling"), QStringLiteral("Handling Free"), 5, 5);
 
-    lblNavio = mostrador(fraRecebimento, QStringLiteral("lblNavio"), QStringLiteral("Navio"));
+    lblNavio = mostrador(QStringLiteral("lblNavio"), QStringLiteral("Navio"));
     poe(lblNavio, 6, 0, QStringLiteral("Navio"), 2);
-    lblViagem = mostrador(fraRecebimento, QStringLiteral("lblViagem"), QStringLiteral("Viagem"));
+    lblViagem = mostrador(QStringLiteral("lblViagem"), QStringLiteral("Viagem"));
     poe(lblViagem, 6, 3, QStringLiteral("Viagem"));
-    lblCarga = mostrador(fraRecebimento, QStringLiteral("lblCarga"), QStringLiteral("Carga"));
+    lblCarga = mostrador(QStringLiteral("lblCarga"), QStringLiteral("Carga"));
     poe(lblCarga, 6, 5, QStringLiteral("Carga"));
-    lblPortoDesc = mostrador(fraRecebimento, QStringLiteral("lblPortoDesc"), QStringLiteral("Porto Descarga"));
+    lblPortoDesc = mostrador(QStringLiteral("lblPortoDesc"), QStringLiteral("Porto Descarga"));
     poe(lblPortoDesc, 7, 0, QStringLiteral("Porto Descarga"), 2);
-    lblPortoFinal = mostrador(fraRecebimento, QStringLiteral("lblPortoFinal"), QStringLiteral("Porto Dest.Final"));
+    lblPortoFinal = mostrador(QStringLiteral("lblPortoFinal"), QStringLiteral("Porto Dest.Final"));
     poe(lblPortoFinal, 7, 3, QStringLiteral("Porto Dest.Final"), 2);
-    lblExp = mostrador(fraRecebimento, QStringLiteral("lblExp"), QStringLiteral("Nome/Exportador"));
+    lblExp = mostrador(QStringLiteral("lblExp"), QStringLiteral("Nome/Exportador"));
     poe(lblExp, 8, 0, QStringLiteral("Nome/Exportador"), 3);
-    lblProbe = mostrador(fraRecebimento, QStringLiteral("lblProbe"), QStringLiteral("Probe"));
+    lblProbe = mostrador(QStringLiteral("lblProbe"), QStringLiteral("Probe"));
     poe(lblProbe, 8, 4, QStringLiteral("Probe"));
-    lblPayLoad = mostrador(fraRecebimento, QStringLiteral("lblPayLoad"), QStringLiteral("MGW"));
+    lblPayLoad = mostrador(QStringLiteral("lblPayLoad"), QStringLiteral("MGW"));
     poe(lblPayLoad, 8, 5, QStringLiteral("MGW"));
 
     txtLacreTerm = caixa(QStringLiteral("txtLacreTerm"), 20, 9, 0, QStringLiteral("Lacre Terminal"));
@@ -145,13 +131,7 @@ frmLibVzExpInt::frmLibVzExpInt(QWidget* pai)
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
     aoPerderFoco(txtNBooking, [this](QWidget* novoFoco) { confereBooking(novoFoco); });
     aoPerderFoco(txtReq, [this](QWidget*) { confereRequisicao(); });
-    connect(cmdLimpar, &QPushButton::clicked, this, [this] {
-        try {
-            Limpa();
-        } catch (const std::exception& e) {
-            mostraFalha(e);
-        }
-    });
+    aoLimpar([this] { Limpa(); });
 
     try {
         AtualizaDataHora();
@@ -373,10 +353,7 @@ void frmLibVzExpInt::carregaCorrecao(const dados::VisitaDaExportacao& v)
     }
     unidade_.crunId = v.crunId;
     data->defineEntrada(v.dataEntrada.date());
-    if (!v.handlingSaida)
-        chkHandling->setChecked(false);
-    else if (*v.handlingSaida == QLatin1String("T"))
-        chkHandling->setChecked(true);
+    mostraHandling(*chkHandling, v.handlingSaida);
     lblInter->setText(v.intercambioSaida ? QString::number(*v.intercambioSaida) : QString());
     txtObs->setPlainText(v.observacaoSaida);
     txtLacreTerm->setText(v.lacrePorta);
@@ -631,16 +608,9 @@ bool frmLibVzExpInt::confereGravacao()
     // Only the booking the booking check accepted for this unit and the number shown.
     if (booking_.bkgId <= 0 || booking_.numero != txtNBooking->text())
         return recusa(QStringLiteral("Nº do Booking não Cadastrado !"), txtNBooking);
-    const QDateTime saida = data->momento();
-    if (!saida.isValid()) {
-        erro(QStringLiteral("Hora invalida !"));
-        data->rozHora->setFocus(Qt::OtherFocusReason);
+    QDateTime saida;
+    if (!confereSaidaAoGravar(*data, unidade_.prazos, saida))
         return false;
-    }
-    if (saida > aoMinuto(banco().agoraServidor()))
-        return recusa(QStringLiteral("Data/Hora da Liberação e maior que a Data/Hora corrente !"), data->rozDTPSaida);
-    if (const QString prazo = portaria::recusaDoPrazoAoGravar(saida, unidade_.prazos); !prazo.isEmpty())
-        return recusa(prazo);
 
     dados::LiberacaoExportacao& l = liberacao_;
     l = dados::LiberacaoExportacao{};

@@ -78,9 +78,7 @@ frmLibVzTransf::frmLibVzTransf(QWidget* pai)
 
     txtPortoDesc = caixa(QStringLiteral("txtPortoDesc"), 0, 6, 0, QStringLiteral("Local"));
     porto_ = par(txtPortoDesc, QStringLiteral("cboPortoDesc"), 6, 2,
-                 {.tabela = QStringLiteral("PORTOS"), .campoCodigo = QStringLiteral("PORT_CODE"), .campoNome = QStringLiteral("PORT_NOME"),
-                  .campoId = QStringLiteral("PORT_ID"), .soComTexto = true},
-                 QStringLiteral("Nome do local"), 1);
+                 parPorto(), QStringLiteral("Nome do local"), 1);
     txtDoc = caixa(QStringLiteral("txtDoc"), 20, 6, 4, QStringLiteral("Doc.LEN/BKG"));
 
     txtTerminal = caixa(QStringLiteral("txtTerminal"), 0, 7, 0, QStringLiteral("Terminal"));
@@ -117,13 +115,7 @@ frmLibVzTransf::frmLibVzTransf(QWidget* pai)
     aoPerderFoco(txtDoc, [this](QWidget*) { confereDocumento(); });
     aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
     aoPerderFoco(txtLacreVent, [this](QWidget*) { confereLacreVentilacao(); });
-    connect(cmdLimpar, &QPushButton::clicked, this, [this] {
-        try {
-            Limpa();
-        } catch (const std::exception& e) {
-            mostraFalha(e);
-        }
-    });
+    aoLimpar([this] { Limpa(); });
 
     try {
         data->atualiza();
@@ -355,10 +347,7 @@ void frmLibVzTransf::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         txtDoc->setText(v.documentoSaida);
     if (!v.solicitacaoSaida.isEmpty())
         txtSolicServ->setText(v.solicitacaoSaida.toUpper());
-    if (!v.handlingSaida)
-        chkHandling->setChecked(false);
-    else if (*v.handlingSaida == QLatin1String("T"))
-        chkHandling->setChecked(true);
+    mostraHandling(*chkHandling, v.handlingSaida);
     if (!v.termCodeSaida.isEmpty())
         terminal_->mostraCodigo(v.termCodeSaida);
     if (!v.portCodeSaida.isEmpty())
@@ -576,17 +565,10 @@ bool frmLibVzTransf::confereGravacao()
         return false;
     if (!porto_->temEscolha())
         return recusa(QStringLiteral("Por favor digite o Local !"), txtPortoDesc);
-    const QDateTime saida = data->momento();
-    if (!saida.isValid()) {
-        erro(QStringLiteral("Hora invalida !"));
-        data->rozHora->setFocus(Qt::OtherFocusReason);
+    QDateTime saida;
+    if (!confereSaidaAoGravar(*data, prazos_, saida))
         return false;
-    }
     db::Connection& c = banco();
-    if (saida > aoMinuto(c.agoraServidor()))
-        return recusa(QStringLiteral("Data/Hora da Liberação e maior que a Data/Hora corrente !"), data->rozDTPSaida);
-    if (const QString r = portaria::recusaDoPrazoAoGravar(saida, prazos_); !r.isEmpty())
-        return recusa(r);
     if (precadId_ > 0 && !ValidaDataPreCadastro(c, precadId_, saida))
         return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
 

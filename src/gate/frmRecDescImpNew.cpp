@@ -31,8 +31,6 @@ using portaria::BlocoMotorista;
 
 namespace {
 
-const QString kCondicaoDeposito = QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null");
-
 QString limpo(const QString& t)
 {
     return semApostrofos(t).trimmed().toUpper();
@@ -73,16 +71,12 @@ frmRecDescImpNew::frmRecDescImpNew(QWidget* pai)
     poe(mot->txtMotorista, 6, 4, QStringLiteral("Motorista"), 3);
     txtCodNav = caixa(QStringLiteral("txtCodNav"), 10, 7, 0, QStringLiteral("Navio"));
     navio_ = par(txtCodNav, QStringLiteral("cboNavio"), 7, 2,
-                 {.tabela = QStringLiteral("NAVIOS"), .campoCodigo = QStringLiteral("NAV_CODE"), .campoNome = QStringLiteral("NAV_NOME"),
-                  .campoId = QStringLiteral("NAV_ID"), .condicao = QStringLiteral("NAV_ATIVO IS NULL"), .soComTexto = true},
-                 QStringLiteral("Nome do navio"));
+                 parNavio(), QStringLiteral("Nome do navio"));
     txtViagem = caixa(QStringLiteral("txtViagem"), 10, 7, 4, QStringLiteral("Viagem"));
     filtroAlfanumerico(txtViagem);
     txtPortoOrig = caixa(QStringLiteral("txtPortoOrig"), 0, 8, 0, QStringLiteral("Porto Origem"));
     porto_ = par(txtPortoOrig, QStringLiteral("cboPortoOrig"), 8, 2,
-                 {.tabela = QStringLiteral("PORTOS"), .campoCodigo = QStringLiteral("PORT_CODE"), .campoNome = QStringLiteral("PORT_NOME"),
-                  .campoId = QStringLiteral("PORT_ID"), .soComTexto = true},
-                 QStringLiteral("Nome do porto de origem"));
+                 parPorto(), QStringLiteral("Nome do porto de origem"));
     chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("Imprimir Intercambio"), 8, 4, 2);
     txtCodCliente = caixa(QStringLiteral("txtCodCliente"), 37, 9, 0, QStringLiteral("Importador"));
     cliente_ = par(txtCodCliente, QStringLiteral("cboCliente"), 9, 2,
@@ -92,13 +86,9 @@ frmRecDescImpNew::frmRecDescImpNew(QWidget* pai)
                    QStringLiteral("Nome do importador"));
     txtDepot = caixa(QStringLiteral("txtDepot"), 0, 9, 4, QStringLiteral("Depósito"));
     deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 9, 6,
-                    {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
-                     .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"), .condicao = kCondicaoDeposito},
-                    QStringLiteral("Nome do depósito"));
+                    parDepositoEmUso(), QStringLiteral("Nome do depósito"));
     txtObs = observacao(QStringLiteral("txtObs"), 200, 10, 0, QStringLiteral("Observação .:"), 7);
-    lblInter = new QLabel(fraRecebimento);
-    lblInter->setObjectName(QStringLiteral("lblInter"));
-    lblInter->setAccessibleName(QStringLiteral("Nº Intercambio"));
+    lblInter = rotuloIntercambio(QStringLiteral("Nº Intercambio"));
     poe(lblInter, 11, 0, QStringLiteral("Nº Intercambio"));
     lblModalidade = new QLabel(QStringLiteral("P O R T O"), fraRecebimento);
     lblModalidade->setObjectName(QStringLiteral("lblModalidade"));
@@ -123,19 +113,15 @@ frmRecDescImpNew::frmRecDescImpNew(QWidget* pai)
     });
     aoPerderFoco(cntr->txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
     aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
-    connect(cmdLimpar, &QPushButton::clicked, this, [this] {
-        try {
-            Limpa();
-            cntr->txtCntr->setFocus(Qt::OtherFocusReason);
-            selecionaDepositoDoUsuario();
-        } catch (const std::exception& e) {
-            mostraFalha(e);
-        }
+    aoLimpar([this] {
+        Limpa();
+        cntr->txtCntr->setFocus(Qt::OtherFocusReason);
+        selecionaDepositoDoUsuario(*deposito_);
     });
 
     try {
         PreencheDataHora();
-        selecionaDepositoDoUsuario();
+        selecionaDepositoDoUsuario(*deposito_);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
@@ -146,17 +132,6 @@ frmRecDescImpNew::frmRecDescImpNew(QWidget* pai)
 void frmRecDescImpNew::PreencheDataHora()
 {
     quando->preenche();
-}
-
-// The depots the list offers (those of its current text), with the user's depot chosen when it is
-// among them; otherwise the depot fields keep what they show.
-void frmRecDescImpNew::selecionaDepositoDoUsuario()
-{
-    CarregaCombo(deposito_->combo(), banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
-                 QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), kCondicaoDeposito);
-    const int i = deposito_->combo()->findData(QVariant(qlonglong(sessao().DepotId)));
-    if (i >= 0)
-        deposito_->combo()->setCurrentIndex(i);
 }
 
 void frmRecDescImpNew::esqueceUnidade()
@@ -222,18 +197,13 @@ void frmRecDescImpNew::Limpa()
 void frmRecDescImpNew::procuraContainer(QWidget* novoFoco)
 {
     QLineEdit* txtCntr = cntr->txtCntr;
-    if (txtCntr->text().isEmpty() || novoFoco == cmdSair)
+    const std::optional<QString> procurado = numeroProcurado(*cntr, novoFoco);
+    if (!procurado)
         return;
-    const QString numero = cntr->numero();
-    if (txtCntr->text() != numero)
-        txtCntr->setText(numero);
+    const QString& numero = *procurado;
     Ampulheta ampulheta;
-    if (const QString falha = BlocoContainer::falhaDoNumero(numero); !falha.isEmpty()) {
-        ampulheta.restaura();
-        aviso(falha);
-        txtCntr->setFocus(Qt::OtherFocusReason);
+    if (!numeroAceito(*cntr, numero, ampulheta))
         return;
-    }
     esqueceUnidade();
     db::Connection& c = banco();
     // A unit a ship brings is received by the discharge gate-in.
@@ -314,10 +284,7 @@ void frmRecDescImpNew::carregaVisita(const dados::EntradaRegistrada& e)
 {
     if (!e.bl.trimmed().isEmpty())
         txtBl->setText(limpo(e.bl));
-    if (e.handling.isNull())
-        chkHandling->setChecked(false);
-    else if (aparaEspacos(e.handling.toString()) == QLatin1String("T"))
-        chkHandling->setChecked(true);
+    mostraHandling(*chkHandling, e.handling);
     if (!e.typeCode.isEmpty())
         cntr->tipo->mostraCodigo(e.typeCode);
     if (!e.armCode.isEmpty())
@@ -383,16 +350,7 @@ void frmRecDescImpNew::conferePlaca()
     if (const QString falha = dados::falhaDoPreCadastro(p->situacao); !falha.isEmpty())
         return refusa(falha);
 
-    if (!p->armCode.isEmpty())
-        armador_->mostraCodigo(p->armCode);
-    if (!p->transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(p->transpCode);
-    if (!p->motorista.isEmpty())
-        mot->txtMotorista->setText(p->motorista.left(39));
-    if (!p->cpf.isEmpty()) {
-        mot->txtRg->setText(p->cpf);
-        mot->confereCpf();
-    }
+    mostraLinhaEMotorista(*armador_, *mot, p->armCode, p->transpCode, p->motorista, p->cpf);
     if (!p->bl.isEmpty())
         txtBl->setText(p->bl);
     if (!p->navCode.isEmpty())
@@ -418,13 +376,8 @@ void frmRecDescImpNew::conferePlaca()
 bool frmRecDescImpNew::confereGravacao()
 {
     const auto vazio = [](const QLineEdit* c) { return c->text().trimmed().isEmpty(); };
-    QLineEdit* txtCntr = cntr->txtCntr;
-    if (vazio(txtCntr))
-        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
-    if (!ValidaData(textoMascarado(quando->rozDTPEntrada)))
+    if (!confereContainerDataDeposito(*cntr, *quando, *deposito_, txtDepot))
         return false;
-    if (!deposito_->temEscolha())
-        return recusa(QStringLiteral("Por favor Selecione o Deposito !"), txtDepot);
     if (!navio_->temEscolha())
         return recusa(QStringLiteral("Por favor selecione o Navio !"), txtCodNav);
     if (!cliente_->temEscolha())
@@ -477,11 +430,7 @@ bool frmRecDescImpNew::confereGravacao()
 
     // The number as it is saved, and everything the writes need, taken now. What the checks accepted
     // goes only with the unit (and plate) they accepted it for.
-    if (txtCntr->text() != numero) {
-        txtCntr->setText(numero);
-        if (mesmaUnidade)
-            numeroLembrado_ = numero;
-    }
+    escreveNumeroGravado(*cntr, numero, numeroLembrado_);
     dados::DevolucaoImportacao& d = devolucao_;
     d = dados::DevolucaoImportacao{};
     preencheEntrada(d, numero, mesmaUnidade ? crunId_ : 0, entrada,

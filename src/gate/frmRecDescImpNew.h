@@ -49,7 +49,6 @@ protected:
 
 private:
     void PreencheDataHora();
-    void selecionaDepositoDoUsuario();
     void procuraContainer(QWidget* novoFoco);
     void preencheDoCadastro(const QString& numero);
     void carregaVisita(const dados::EntradaRegistrada& e);

@@ -30,12 +30,6 @@ using portaria::BlocoContainer;
 using portaria::BlocoDataHora;
 using portaria::BlocoMotorista;
 
-namespace {
-
-const QString kCondicaoDeposito = QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null");
-
-}  // namespace
-
 frmRecDescVazios::frmRecDescVazios(QWidget* pai)
     : FormPortaria(pai, QStringLiteral("frmRecDescVazios"), QStringLiteral("Recebimento de Descarga de Vazios"))
 {
@@ -62,16 +56,12 @@ frmRecDescVazios::frmRecDescVazios(QWidget* pai)
     poe(txtMGW, 3, 0, QStringLiteral("MGW"));
     txtCodNav = caixa(QStringLiteral("txtCodNav"), 10, 3, 4, QStringLiteral("Navio"));
     navio_ = par(txtCodNav, QStringLiteral("cboNavio"), 3, 6,
-                 {.tabela = QStringLiteral("NAVIOS"), .campoCodigo = QStringLiteral("NAV_CODE"), .campoNome = QStringLiteral("NAV_NOME"),
-                  .campoId = QStringLiteral("NAV_ID"), .condicao = QStringLiteral("NAV_ATIVO IS NULL"), .soComTexto = true},
-                 QStringLiteral("Nome do navio"));
+                 parNavio(), QStringLiteral("Nome do navio"));
     txtViagem = caixa(QStringLiteral("txtViagem"), 10, 4, 0, QStringLiteral("Viagem"));
     filtroAlfanumerico(txtViagem);
     txtPortoOrig = caixa(QStringLiteral("txtPortoOrig"), 0, 4, 4, QStringLiteral("Porto Origem"));
     porto_ = par(txtPortoOrig, QStringLiteral("cboPortoOrig"), 4, 6,
-                 {.tabela = QStringLiteral("PORTOS"), .campoCodigo = QStringLiteral("PORT_CODE"), .campoNome = QStringLiteral("PORT_NOME"),
-                  .campoId = QStringLiteral("PORT_ID"), .soComTexto = true},
-                 QStringLiteral("Nome do porto de origem"));
+                 parPorto(), QStringLiteral("Nome do porto de origem"));
     poe(cntr->rozDTManuf, 5, 0, QStringLiteral("Data Fabric."));
     txtTerminal = caixa(QStringLiteral("txtTerminal"), 0, 5, 4, QStringLiteral("Terminal"));
     terminal_ = par(txtTerminal, QStringLiteral("cboTerminal"), 5, 6,
@@ -82,9 +72,7 @@ frmRecDescVazios::frmRecDescVazios(QWidget* pai)
     txtDoc = caixa(QStringLiteral("txtDoc"), 20, 6, 0, QStringLiteral("Solicit.Serviço"));
     txtDepot = caixa(QStringLiteral("txtDepot"), 0, 6, 4, QStringLiteral("Deposito"));
     deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 6, 6,
-                    {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
-                     .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"), .condicao = kCondicaoDeposito},
-                    QStringLiteral("Nome do depósito"));
+                    parDepositoEmUso(), QStringLiteral("Nome do depósito"));
     chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("Imprimir Intercambio"), 7, 0, 2);
     poe(mot->txtCodTransp, 7, 4, QStringLiteral("Transportadora"));
     grade->addWidget(mot->cboTransp, 7, 6, 1, 2);
@@ -93,9 +81,7 @@ frmRecDescVazios::frmRecDescVazios(QWidget* pai)
     poe(mot->txtMotorista, 9, 0, QStringLiteral("Motorista"), 3);
     txtObs = observacao(QStringLiteral("txtObs"), 200, 10, 0, QStringLiteral("Observação .:"), 7);
     chkHandling = marca(QStringLiteral("chkHandling"), QStringLiteral("Handling Free"), 11, 0, 2);
-    lblInter = new QLabel(fraRecebimento);
-    lblInter->setObjectName(QStringLiteral("lblInter"));
-    lblInter->setAccessibleName(QStringLiteral("Número do intercâmbio"));
+    lblInter = rotuloIntercambio(QStringLiteral("Número do intercâmbio"));
     grade->addWidget(lblInter, 11, 4, 1, 2);
     grade->setColumnStretch(7, 1);
 
@@ -121,12 +107,7 @@ frmRecDescVazios::frmRecDescVazios(QWidget* pai)
 
     try {
         PreencheDataHora();
-        // The user's depot, when it is among the depots in use.
-        CarregaCombo(deposito_->combo(), banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
-                     QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), kCondicaoDeposito);
-        const int i = deposito_->combo()->findData(QVariant(qlonglong(sessao().DepotId)));
-        if (i >= 0)
-            deposito_->combo()->setCurrentIndex(i);
+        selecionaDepositoDoUsuario(*deposito_);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
@@ -170,18 +151,13 @@ void frmRecDescVazios::Limpa()
 
 void frmRecDescVazios::procuraContainer(QWidget* novoFoco)
 {
-    if (txtCntr->text().isEmpty() || novoFoco == cmdSair)
+    const std::optional<QString> procurado = numeroProcurado(*cntr, novoFoco);
+    if (!procurado)
         return;
-    const QString numero = cntr->numero();
-    if (txtCntr->text() != numero)
-        txtCntr->setText(numero);
+    const QString& numero = *procurado;
     Ampulheta ampulheta;
-    if (const QString falha = BlocoContainer::falhaDoNumero(numero); !falha.isEmpty()) {
-        ampulheta.restaura();
-        aviso(falha);
-        txtCntr->setFocus(Qt::OtherFocusReason);
+    if (!numeroAceito(*cntr, numero, ampulheta))
         return;
-    }
     PreencheDataHora();
     CopiaClipboard(txtCntr);
     numeroLembrado_ = numero;
@@ -238,13 +214,7 @@ void frmRecDescVazios::preencheDaDescarga(const QString& numero)
     cntrId_ = 0;
     if (const std::optional<dados::UnidadeRegistrada> u = dados::leUnidade(c, numero)) {
         cntrId_ = u->cntrId;
-        if (!u->tara.isNull())
-            txtTara->setText(textoDoNumero(u->tara));
-        if (!u->typeCode.isEmpty())
-            cntr->tipo->mostraCodigo(u->typeCode);
-        if (!u->payload.isNull())
-            txtMGW->setText(textoDoNumero(u->payload));
-        cntr->mostraFabricacao(u->fabricacao);
+        cntr->mostraUnidade(*u);
     }
     if (cntrId_ <= 0)
         return;
@@ -303,10 +273,7 @@ void frmRecDescVazios::carregaVisita(const dados::EntradaRegistrada& e)
         txtTara->setText(textoDoNumero(e.tara));
     if (!e.typeCode.isEmpty())
         cntr->tipo->mostraCodigo(e.typeCode);
-    if (e.handling.isNull())
-        chkHandling->setChecked(false);
-    else if (aparaEspacos(e.handling.toString()) == QLatin1String("T"))
-        chkHandling->setChecked(true);
+    mostraHandling(*chkHandling, e.handling);
     if (!e.armCode.isEmpty())
         armador_->mostraCodigo(e.armCode);
     if (!e.documento.isEmpty())
@@ -364,13 +331,8 @@ void frmRecDescVazios::conferePlaca()
 
 bool frmRecDescVazios::confereGravacao()
 {
-    const auto vazio = [](const QLineEdit* c) { return c->text().trimmed().isEmpty(); };
-    if (vazio(txtCntr))
-        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
-    if (!ValidaData(textoMascarado(quando->rozDTPEntrada)))
+    if (!confereContainerDataDeposito(*cntr, *quando, *deposito_, txtDepot))
         return false;
-    if (!deposito_->temEscolha())
-        return recusa(QStringLiteral("Por favor Selecione o Deposito !"), txtDepot);
     if (!terminal_->temEscolha())
         return recusa(QStringLiteral("Por favor Digite o Terminal do Container !"), txtTerminal);
     if (!cntr->tipo->temEscolha())
@@ -396,12 +358,7 @@ bool frmRecDescVazios::confereGravacao()
         return false;
 
     // The number as it is saved, and everything the writes need, taken now.
-    if (txtCntr->text() != numero) {
-        const bool mesmo = numeroLembrado_ == numero;
-        txtCntr->setText(numero);
-        if (mesmo)
-            numeroLembrado_ = numero;
-    }
+    escreveNumeroGravado(*cntr, numero, numeroLembrado_);
     dados::Descarga& d = descarga_;
     d = dados::Descarga{};
     preencheEntrada(d, numero, numeroLembrado_ == numero ? crunId_ : 0, entrada,

@@ -70,9 +70,7 @@ frmRecTransVz::frmRecTransVz(QWidget* pai)
     chkFixa = marca(QStringLiteral("chkFixa"), QStringLiteral("Fixar os dados"), 7, 0, 2);
     txtSolicServ = caixa(QStringLiteral("txtSolicServ"), 10, 7, 4, QStringLiteral("Solicit.Serviço"));
     txtObs = observacao(QStringLiteral("txtObs"), 200, 8, 0, QStringLiteral("Observação"), 7);
-    lblInter = new QLabel(fraRecebimento);
-    lblInter->setObjectName(QStringLiteral("lblInter"));
-    lblInter->setAccessibleName(QStringLiteral("Número do intercâmbio"));
+    lblInter = rotuloIntercambio(QStringLiteral("Número do intercâmbio"));
     grade->addWidget(lblInter, 9, 4, 1, 2);
     grade->setColumnStretch(7, 1);
 
@@ -99,13 +97,7 @@ frmRecTransVz::frmRecTransVz(QWidget* pai)
     aoPerderFoco(cntr->txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
     aoPerderFoco(txtDoc, [this](QWidget*) { confereDocumento(); });
     aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
-    connect(cmdLimpar, &QPushButton::clicked, this, [this] {
-        try {
-            LimpaTela();
-        } catch (const std::exception& e) {
-            mostraFalha(e);
-        }
-    });
+    aoLimpar([this] { LimpaTela(); });
 
     try {
         PreencheDataHora();
@@ -183,18 +175,13 @@ void frmRecTransVz::limpaAposGravar()
 void frmRecTransVz::procuraContainer(QWidget* novoFoco)
 {
     QLineEdit* txtCntr = cntr->txtCntr;
-    if (txtCntr->text().isEmpty() || novoFoco == cmdSair)
+    const std::optional<QString> procurado = numeroProcurado(*cntr, novoFoco);
+    if (!procurado)
         return;
-    const QString numero = cntr->numero();
-    if (txtCntr->text() != numero)
-        txtCntr->setText(numero);
+    const QString& numero = *procurado;
     Ampulheta ampulheta;
-    if (const QString falha = BlocoContainer::falhaDoNumero(numero); !falha.isEmpty()) {
-        ampulheta.restaura();
-        aviso(falha);
-        txtCntr->setFocus(Qt::OtherFocusReason);
+    if (!numeroAceito(*cntr, numero, ampulheta))
         return;
-    }
     db::Connection& c = banco();
     // A unit a ship brings is received by the discharge gate-in, which takes it off the list.
     if (ExisteScheduleCntr(c, numero)) {
@@ -259,14 +246,7 @@ void frmRecTransVz::preencheDoCadastro(const QString& numero)
     cntrId_ = 0;
     if (const std::optional<dados::UnidadeRegistrada> u = dados::leUnidade(c, numero)) {
         cntrId_ = u->cntrId;
-        if (!u->tara.isNull())
-            cntr->txtTara->setText(textoDoNumero(u->tara));
-        if (!u->typeCode.isEmpty())
-            cntr->tipo->mostraCodigo(u->typeCode);
-        if (!u->payload.isNull())
-            cntr->txtMGW->setText(textoDoNumero(u->payload));
-        if (u->fabricacao.isValid())
-            cntr->mostraFabricacao(u->fabricacao);
+        cntr->mostraUnidade(*u);
     }
     // The truck that brings it: its road-transfer pre-registration.
     if (const QString placa = dados::placaPreCadastroTransferencia(c, numero); !placa.isEmpty()) {
@@ -280,10 +260,7 @@ void frmRecTransVz::carregaVisita(const dados::EntradaRegistrada& e)
 {
     if (!e.typeCode.isEmpty())
         cntr->tipo->mostraCodigo(e.typeCode);
-    if (e.handling.isNull())
-        chkHandling->setChecked(false);
-    else if (aparaEspacos(e.handling.toString()) == QLatin1String("T"))
-        chkHandling->setChecked(true);
+    mostraHandling(*chkHandling, e.handling);
     if (!e.armCode.isEmpty())
         armador_->mostraCodigo(e.armCode);
     if (!e.documento.trimmed().isEmpty())
@@ -376,16 +353,7 @@ void frmRecTransVz::conferePlaca()
     if (p->status == QLatin1String("WS") || p->status == QLatin1String("WE"))
         return refusa(QtdItensPreEstimativa(c, p->precadId) > 0 ? QStringLiteral("Container sem Estimativa Finalizada !")
                                                                  : QStringLiteral("Container Aguardando Vistoria no Pre-Cadastro !"));
-    if (!p->armCode.isEmpty())
-        armador_->mostraCodigo(p->armCode);
-    if (!p->transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(p->transpCode);
-    if (!p->motorista.isEmpty())
-        mot->txtMotorista->setText(p->motorista.left(39));
-    if (!p->cpf.isEmpty()) {
-        mot->txtRg->setText(p->cpf);
-        mot->confereCpf();
-    }
+    mostraLinhaEMotorista(*armador_, *mot, p->armCode, p->transpCode, p->motorista, p->cpf);
     if (p->data.isValid()) {
         const QDateTime entrada = quando->dataHora();
         if (entrada.isValid() && aoMinuto(p->data) > entrada)
@@ -401,14 +369,8 @@ void frmRecTransVz::conferePlaca()
 
 bool frmRecTransVz::confereGravacao()
 {
-    const auto vazio = [](const QLineEdit* c) { return c->text().trimmed().isEmpty(); };
-    QLineEdit* txtCntr = cntr->txtCntr;
-    if (vazio(txtCntr))
-        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
-    if (!ValidaData(textoMascarado(quando->rozDTPEntrada)))
+    if (!confereContainerDataDeposito(*cntr, *quando, *deposito_, txtDepot))
         return false;
-    if (!deposito_->temEscolha())
-        return recusa(QStringLiteral("Por favor Selecione o Deposito !"), txtDepot);
     if (!cntr->tipo->temEscolha())
         return recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), cntr->txtTpCntr);
     if (!mot->transportadora->temEscolha())
@@ -429,12 +391,7 @@ bool frmRecTransVz::confereGravacao()
 
     // The number as it is saved, and everything the writes need, taken now. What the checks accepted
     // goes only with the unit (and plate) they accepted it for.
-    if (txtCntr->text() != numero) {
-        const bool mesmo = numeroLembrado_ == numero;
-        txtCntr->setText(numero);
-        if (mesmo)
-            numeroLembrado_ = numero;
-    }
+    escreveNumeroGravado(*cntr, numero, numeroLembrado_);
     const bool mesmaUnidade = numeroLembrado_ == numero;
     dados::Transferencia& t = transferencia_;
     t = dados::Transferencia{};

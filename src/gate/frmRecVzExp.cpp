@@ -30,12 +30,6 @@ using portaria::BlocoContainer;
 using portaria::BlocoDataHora;
 using portaria::BlocoMotorista;
 
-namespace {
-
-const QString kCondicaoDeposito = QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null");
-
-}  // namespace
-
 frmRecVzExp::frmRecVzExp(QWidget* pai)
     : FormPortaria(pai, QStringLiteral("frmRecVzExp"), QStringLiteral("Recebimento de Vazio Exportação (Cancelamento de Embarque)"))
 {
@@ -68,9 +62,7 @@ frmRecVzExp::frmRecVzExp(QWidget* pai)
     poe(cntr->rozDTManuf, 6, 0, QStringLiteral("Data Fabric."));
     txtCodNav = caixa(QStringLiteral("txtCodNav"), 10, 7, 0, QStringLiteral("Navio"));
     navio_ = par(txtCodNav, QStringLiteral("cboNavio"), 7, 2,
-                 {.tabela = QStringLiteral("NAVIOS"), .campoCodigo = QStringLiteral("NAV_CODE"), .campoNome = QStringLiteral("NAV_NOME"),
-                  .campoId = QStringLiteral("NAV_ID"), .condicao = QStringLiteral("NAV_ATIVO IS NULL"), .soComTexto = true},
-                 QStringLiteral("Nome do navio"));
+                 parNavio(), QStringLiteral("Nome do navio"));
     txtViagem = caixa(QStringLiteral("txtViagem"), 4, 7, 4, QStringLiteral("Viagem"));
     filtroAlfanumerico(txtViagem);
     txtCodCliente = caixa(QStringLiteral("txtCodCliente"), 37, 8, 0, QStringLiteral("Exportador"));
@@ -82,13 +74,9 @@ frmRecVzExp::frmRecVzExp(QWidget* pai)
     txtSolicServ = caixa(QStringLiteral("txtSolicServ"), 10, 8, 4, QStringLiteral("Solicit.Serviço"));
     txtDepot = caixa(QStringLiteral("txtDepot"), 0, 9, 0, QStringLiteral("Deposito"));
     deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 9, 2,
-                    {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
-                     .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"), .condicao = kCondicaoDeposito},
-                    QStringLiteral("Nome do depósito"));
+                    parDepositoEmUso(), QStringLiteral("Nome do depósito"));
     txtObs = observacao(QStringLiteral("txtObs"), 200, 10, 0, QStringLiteral("Observação .:"), 7);
-    lblInter = new QLabel(fraRecebimento);
-    lblInter->setObjectName(QStringLiteral("lblInter"));
-    lblInter->setAccessibleName(QStringLiteral("Número do intercâmbio"));
+    lblInter = rotuloIntercambio(QStringLiteral("Número do intercâmbio"));
     poe(lblInter, 11, 0, QStringLiteral("Nº Intercambio"), 2);
     grade->setColumnStretch(7, 1);
 
@@ -105,20 +93,16 @@ frmRecVzExp::frmRecVzExp(QWidget* pai)
     aoPerderFoco(cntr->txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
     aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
     aoPerderFoco(txtBkg, [this](QWidget*) { confereBooking(); });
-    connect(cmdLimpar, &QPushButton::clicked, this, [this] {
-        try {
-            LimpaTelaExp();
-            cntr->txtCntr->setFocus(Qt::OtherFocusReason);
-            selecionaDepositoDoUsuario();
-        } catch (const std::exception& e) {
-            mostraFalha(e);
-        }
+    aoLimpar([this] {
+        LimpaTelaExp();
+        cntr->txtCntr->setFocus(Qt::OtherFocusReason);
+        selecionaDepositoDoUsuario(*deposito_);
     });
 
     txtBkg->setEnabled(false);
     try {
         PreencheDataHora();
-        selecionaDepositoDoUsuario();
+        selecionaDepositoDoUsuario(*deposito_);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
@@ -129,15 +113,6 @@ frmRecVzExp::frmRecVzExp(QWidget* pai)
 void frmRecVzExp::PreencheDataHora()
 {
     quando->preenche();
-}
-
-void frmRecVzExp::selecionaDepositoDoUsuario()
-{
-    CarregaCombo(deposito_->combo(), banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
-                 QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), kCondicaoDeposito);
-    const int i = deposito_->combo()->findData(QVariant(qlonglong(sessao().DepotId)));
-    if (i >= 0)
-        deposito_->combo()->setCurrentIndex(i);
 }
 
 void frmRecVzExp::esqueceUnidade()
@@ -173,18 +148,13 @@ void frmRecVzExp::LimpaTelaExp()
 void frmRecVzExp::procuraContainer(QWidget* novoFoco)
 {
     QLineEdit* txtCntr = cntr->txtCntr;
-    if (txtCntr->text().isEmpty() || novoFoco == cmdSair)
+    const std::optional<QString> procurado = numeroProcurado(*cntr, novoFoco);
+    if (!procurado)
         return;
-    const QString numero = cntr->numero();
-    if (txtCntr->text() != numero)
-        txtCntr->setText(numero);
+    const QString& numero = *procurado;
     Ampulheta ampulheta;
-    if (const QString falha = BlocoContainer::falhaDoNumero(numero); !falha.isEmpty()) {
-        ampulheta.restaura();
-        aviso(falha);
-        txtCntr->setFocus(Qt::OtherFocusReason);
+    if (!numeroAceito(*cntr, numero, ampulheta))
         return;
-    }
     CopiaClipboard(txtCntr);
     db::Connection& c = banco();
     // A unit a ship brings is received by the discharge gate-in.
@@ -206,13 +176,7 @@ void frmRecVzExp::procuraContainer(QWidget* novoFoco)
             return;
     } else {
         cntrId_ = v->cntrId;
-        if (!v->tara.isNull())
-            cntr->txtTara->setText(textoDoNumero(v->tara));
-        if (!v->typeCode.isEmpty())
-            cntr->tipo->mostraCodigo(v->typeCode);
-        if (!v->payload.isNull())
-            cntr->txtMGW->setText(textoDoNumero(v->payload));
-        cntr->mostraFabricacao(v->fabricacao);
+        cntr->mostraUnidade(v->tara, v->typeCode, v->payload, v->fabricacao);
         if (!v->armCode.isEmpty())
             armador_->mostraCodigo(v->armCode);
         if (v->completa) {
@@ -262,13 +226,7 @@ bool frmRecVzExp::semVisita(const QString& numero)
     txtBkg->setEnabled(true);
     if (const std::optional<dados::UnidadeRegistrada> u = dados::leUnidade(c, numero)) {
         cntrId_ = u->cntrId;
-        if (!u->tara.isNull())
-            cntr->txtTara->setText(textoDoNumero(u->tara));
-        if (!u->typeCode.isEmpty())
-            cntr->tipo->mostraCodigo(u->typeCode);
-        if (!u->payload.isNull())
-            cntr->txtMGW->setText(textoDoNumero(u->payload));
-        cntr->mostraFabricacao(u->fabricacao);
+        cntr->mostraUnidade(*u);
     }
     if (!preCadastroPermite(numero))
         return false;
@@ -319,10 +277,7 @@ bool frmRecVzExp::saidaCancelada(const dados::UltimaVisitaExportacao& v, const Q
         txtObs->setPlainText(QStringLiteral("CANCELAMENTO DE EXPORTACAO BKG=") + txtBkg->text().trimmed());
     if (!v.viagemOut.isEmpty())
         txtViagem->setText(v.viagemOut.toUpper());
-    if (v.handling.isNull())
-        chkHandling->setChecked(false);
-    else if (aparaEspacos(v.handling.toString()) == QLatin1String("T"))
-        chkHandling->setChecked(true);
+    mostraHandling(*chkHandling, v.handling);
     if (!v.solicitacao.isEmpty())
         txtSolicServ->setText(v.solicitacao.toUpper());
     if (!v.clienteOut.isEmpty())
@@ -368,10 +323,7 @@ void frmRecVzExp::carregaCorrecao(const dados::UltimaVisitaExportacao& v)
     precadId_ = v.precadIdIn.value_or(0);
     if (!v.solicitacao.isEmpty())
         txtSolicServ->setText(v.solicitacao.toUpper());
-    if (v.handling.isNull())
-        chkHandling->setChecked(false);
-    else if (aparaEspacos(v.handling.toString()) == QLatin1String("T"))
-        chkHandling->setChecked(true);
+    mostraHandling(*chkHandling, v.handling);
     if (!v.clienteIn.isEmpty())
         cliente_->mostraCodigo(v.clienteIn);
     if (!v.transpIn.isEmpty())
@@ -430,16 +382,7 @@ void frmRecVzExp::conferePlaca()
     if (!p->autorizacaoNula)
         cmdGravar->setEnabled(true);
     precadId_ = p->precadId;
-    if (!p->armCode.isEmpty())
-        armador_->mostraCodigo(p->armCode);
-    if (!p->transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(p->transpCode);
-    if (!p->motorista.isEmpty())
-        mot->txtMotorista->setText(p->motorista.left(39));
-    if (!p->cpf.isEmpty()) {
-        mot->txtRg->setText(p->cpf);
-        mot->confereCpf();
-    }
+    mostraLinhaEMotorista(*armador_, *mot, p->armCode, p->transpCode, p->motorista, p->cpf);
     if (!p->navCode.isEmpty())
         navio_->mostraCodigo(p->navCode);
     if (!p->clienteCode.isEmpty())
@@ -456,13 +399,8 @@ void frmRecVzExp::conferePlaca()
 bool frmRecVzExp::confereGravacao()
 {
     const auto vazio = [](const QLineEdit* c) { return c->text().trimmed().isEmpty(); };
-    QLineEdit* txtCntr = cntr->txtCntr;
-    if (vazio(txtCntr))
-        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
-    if (!ValidaData(textoMascarado(quando->rozDTPEntrada)))
+    if (!confereContainerDataDeposito(*cntr, *quando, *deposito_, txtDepot))
         return false;
-    if (!deposito_->temEscolha())
-        return recusa(QStringLiteral("Por favor Selecione o Deposito !"), txtDepot);
     const QString numero = cntr->numero();
     const bool mesmaUnidade = numeroLembrado_ == numero;
     const qint64 cntrId = mesmaUnidade ? cntrId_ : 0;
@@ -501,11 +439,7 @@ bool frmRecVzExp::confereGravacao()
     if (!numeros)
         return false;
 
-    if (txtCntr->text() != numero) {
-        txtCntr->setText(numero);
-        if (mesmaUnidade)
-            numeroLembrado_ = numero;
-    }
+    escreveNumeroGravado(*cntr, numero, numeroLembrado_);
     dados::DevolucaoExportacao& d = devolucao_;
     d = dados::DevolucaoExportacao{};
     preencheEntrada(d, numero, mesmaUnidade ? crunId_ : 0, entrada,

@@ -46,7 +46,6 @@ protected:
 
 private:
     void PreencheDataHora();
-    void selecionaDepositoDoUsuario();
     void procuraContainer(QWidget* novoFoco);
     bool semVisita(const QString& numero);
     bool saidaCancelada(const dados::UltimaVisitaExportacao& v, const QString& numero);

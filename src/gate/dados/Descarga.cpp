@@ -44,16 +44,9 @@ private:
 // visit, the driver by CPF, whether the unit is registered, its type's kind and size, the discharge
 // pre-registration, the line's handling and transport values for that size, and whether an instruction
 // waits for the unit.
-struct Lido {
-    std::optional<VisitaAberta> aberta;
-    std::optional<MotoristaRegistrado> motorista;
-    bool registrada = false;
-    QString typeTipo;
-    QVariant typeTam;
+struct Lido : LidoDaEntrada {
     qint64 precadId = 0;
-    double valorHandling = 0;
     double valorTransporte = 0;
-    bool instrucao = false;
 };
 
 Lido leAntesDeGravar(db::Connection& c, const Descarga& d, const QString& cpf)
@@ -81,16 +74,9 @@ Lido leAntesDeGravar(db::Connection& c, const Descarga& d, const QString& cpf)
     Lido r;
     if (!l.proxima())
         return r;
-    r.aberta = visitaAbertaDaLinha(l);
-    if (const std::optional<qint64> moto = l.id(QStringLiteral("MOTO_ID")))
-        r.motorista = MotoristaRegistrado{*moto, l.texto(QStringLiteral("MOTO_NOME"))};
-    r.registrada = !l.nulo(QStringLiteral("CNTR_ID"));
-    r.typeTipo = aparaEspacos(l.texto(QStringLiteral("TYPE_TIPO")));
-    r.typeTam = l.valor(QStringLiteral("TYPE_TAM"));
+    leLidoDaEntrada(l, r);
     r.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
-    r.valorHandling = l.numero(QStringLiteral("HAND_VALOR"));
     r.valorTransporte = l.numero(QStringLiteral("TRANSP_VLR"));
-    r.instrucao = l.inteiro(QStringLiteral("INSTRUCAO")) != 0;
     return r;
 }
 

@@ -34,8 +34,7 @@ qint64 idOuZero(const db::Leitor& l, const QString& coluna)
 // pre-registration for the plate and the unit, with its damage-line count; the driver by CPF; whether
 // the unit is registered and the chosen type's kind and size; the line's handling value; whether an
 // instruction waits for the unit.
-struct Lido {
-    std::optional<VisitaAberta> aberta;
+struct Lido : LidoDaEntrada {
     qint64 saidaId = 0;
     bool saidaCompleta = false;
     std::optional<int> atividadeSaida;
@@ -47,21 +46,12 @@ struct Lido {
     int itensPreEstimativa = 0;
     int preEstimativas = 0;     // the pre-registration's estimate revisions
     QVariant dataVistoria;      // its survey date (DATA_VIST)
-    std::optional<MotoristaRegistrado> motorista;
-    bool registrada = false;
-    QString typeTipo;
-    QVariant typeTam;
-    double valorHandling = 0;
-    bool instrucao = false;
 };
 
 Lido leAntesDeGravar(db::Connection& c, const DevolucaoExportacao& d, const QString& placa)
 {
     QVariantList params;
-    QString sql = QStringLiteral("SELECT T.TYPE_TIPO, T.TYPE_TAM, (SELECT C.CNTR_ID FROM CONTAINER C WHERE C.CNTR_NUMERO = ?) AS CNTR_ID, ");
-    params << d.numero;
-    sql += subconsultaHandlingPortaria(d.armId, d.entrada, QStringLiteral("COALESCE(T.TYPE_TAM, 0)"), params) + QStringLiteral(" AS HAND_VALOR, ");
-    sql += QStringLiteral("CASE WHEN ") + condicaoInstrucaoPendente(d.numero, params) + QStringLiteral(" THEN 1 ELSE 0 END AS INSTRUCAO, ");
+    QString sql = colunasDaEntrada(d, params);
     sql += QStringLiteral("M.MOTO_ID, M.MOTO_NOME, V.CRUN_ID, V.ACTVY_ID_IN, V.CRUN_INTER_IN, V.ACTVY_NOME, "
                           "S.SAIDA_ID, S.CRUN_COMPLETED, S.ACTVY_ID_OUT, S.BOOKING_ID, S.BKG_NUMERO, S.TIPO_REGISTRADO, S.LINHAS, "
                           "P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_DATA, P.ITENS, P.REVISOES, P.DATA_VIST "
@@ -89,7 +79,7 @@ Lido leAntesDeGravar(db::Connection& c, const DevolucaoExportacao& d, const QStr
     Lido r;
     if (!l.proxima())
         return r;
-    r.aberta = visitaAbertaDaLinha(l);
+    leLidoDaEntrada(l, r);
     r.saidaId = idOuZero(l, QStringLiteral("SAIDA_ID"));
     r.saidaCompleta = apara(l, QStringLiteral("CRUN_COMPLETED")) == QLatin1String("T");
     r.atividadeSaida = inteiroOpcional(l, QStringLiteral("ACTVY_ID_OUT"));
@@ -112,13 +102,6 @@ Lido leAntesDeGravar(db::Connection& c, const DevolucaoExportacao& d, const QStr
         if (!l.nulo(QStringLiteral("DATA_VIST")))
             r.dataVistoria = l.dataHora(QStringLiteral("DATA_VIST"));
     }
-    if (const std::optional<qint64> moto = l.id(QStringLiteral("MOTO_ID")))
-        r.motorista = MotoristaRegistrado{*moto, l.texto(QStringLiteral("MOTO_NOME"))};
-    r.registrada = !l.nulo(QStringLiteral("CNTR_ID"));
-    r.typeTipo = aparaEspacos(l.texto(QStringLiteral("TYPE_TIPO")));
-    r.typeTam = l.valor(QStringLiteral("TYPE_TAM"));
-    r.valorHandling = l.numero(QStringLiteral("HAND_VALOR"));
-    r.instrucao = l.inteiro(QStringLiteral("INSTRUCAO")) != 0;
     return r;
 }
 
@@ -236,16 +219,8 @@ std::optional<PreCadastroExportacao> preCadastroExportacao(db::Connection& c, co
     if (!l.proxima())
         return std::nullopt;
     PreCadastroExportacao p;
-    p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
-    p.autorizacaoNula = l.nulo(QStringLiteral("PRECAD_AUTOR"));
-    p.autorizacao = apara(l, QStringLiteral("PRECAD_AUTOR"));
-    p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
-    p.status = apara(l, QStringLiteral("PRE_STATUS"));
-    p.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
-    p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
+    lePreCadastroDeRecebimento(l, p);
     p.viagem = apara(l, QStringLiteral("VIAGEM"));
-    if (!l.nulo(QStringLiteral("PRECAD_DATA")))
-        p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
     p.armCode = l.texto(QStringLiteral("ARM_CODE"));
     p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
     p.navCode = apara(l, QStringLiteral("NAV_CODE"));

@@ -78,16 +78,8 @@ std::optional<PreCadastroDaUnidade> preCadastroAbertoDaUnidade(db::Connection& c
 // The truck's open export-return pre-registration (kind 1) for the plate and the unit, with what the
 // truck check shows and tests; one whose carrier, ship, client, type, line or depot row is missing is
 // not found.
-struct PreCadastroExportacao {
-    qint64 precadId = 0;
-    QString autorizacao;     // PRECAD_AUTOR trimmed
-    bool autorizacaoNula = true;
-    QString recusa;          // PRECAD_RECUSA trimmed
-    QString status;          // PRE_STATUS trimmed
-    QString motorista;       // PRECAD_MOTOR trimmed
-    QString cpf;             // PRECAD_RG trimmed
+struct PreCadastroExportacao : PreCadastroDeRecebimento {
     QString viagem;          // VIAGEM trimmed
-    QDateTime data;          // PRECAD_DATA (invalid when null)
     QString armCode, transpCode, navCode, clienteCode, depotCode;
 };
 std::optional<PreCadastroExportacao> preCadastroExportacao(db::Connection& c, const QString& placa, const QString& numero);

@@ -27,15 +27,8 @@ QString limpo(const QString& t)
 // visit (and the pre-registration it names), the driver by CPF, whether the unit is registered, its
 // type's kind and size, the handling value for that size, whether an instruction waits for the unit,
 // and the truck's open import-return pre-registration for the plate and the unit.
-struct Lido {
-    std::optional<VisitaAberta> aberta;
+struct Lido : LidoDaEntrada {
     qint64 precadDaVisita = 0;
-    std::optional<MotoristaRegistrado> motorista;
-    bool registrada = false;
-    QString typeTipo;
-    QVariant typeTam;
-    double valorHandling = 0;
-    bool instrucao = false;
     qint64 precadId = 0;
     SituacaoPreCadastro situacao;
     bool offHire = false;
@@ -47,10 +40,7 @@ struct Lido {
 Lido leAntesDeGravar(db::Connection& c, const DevolucaoImportacao& d, const QString& cpf)
 {
     QVariantList params;
-    QString sql = QStringLiteral("SELECT T.TYPE_TIPO, T.TYPE_TAM, (SELECT C.CNTR_ID FROM CONTAINER C WHERE C.CNTR_NUMERO = ?) AS CNTR_ID, ");
-    params << d.numero;
-    sql += subconsultaHandlingPortaria(d.armId, d.entrada, QStringLiteral("COALESCE(T.TYPE_TAM, 0)"), params) + QStringLiteral(" AS HAND_VALOR, ");
-    sql += QStringLiteral("CASE WHEN ") + condicaoInstrucaoPendente(d.numero, params) + QStringLiteral(" THEN 1 ELSE 0 END AS INSTRUCAO, ");
+    QString sql = colunasDaEntrada(d, params);
     sql += QStringLiteral("(SELECT R.PRECAD_ID_IN FROM CNTR_RUN R WHERE R.CRUN_ID = V.CRUN_ID) AS PRECAD_DA_VISITA, "
                           "(SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA I WHERE I.PRECAD_ID = P.PRECAD_ID) AS ITENS, "
                           "(SELECT COUNT(*) FROM PRE_ESTIMATIVAS E WHERE E.PRECAD_ID = P.PRECAD_ID) AS REVISOES, "
@@ -70,15 +60,8 @@ Lido leAntesDeGravar(db::Connection& c, const DevolucaoImportacao& d, const QStr
     Lido r;
     if (!l.proxima())
         return r;
-    r.aberta = visitaAbertaDaLinha(l);
+    leLidoDaEntrada(l, r);
     r.precadDaVisita = l.inteiro(QStringLiteral("PRECAD_DA_VISITA"));
-    if (const std::optional<qint64> moto = l.id(QStringLiteral("MOTO_ID")))
-        r.motorista = MotoristaRegistrado{*moto, l.texto(QStringLiteral("MOTO_NOME"))};
-    r.registrada = !l.nulo(QStringLiteral("CNTR_ID"));
-    r.typeTipo = aparaEspacos(l.texto(QStringLiteral("TYPE_TIPO")));
-    r.typeTam = l.valor(QStringLiteral("TYPE_TAM"));
-    r.valorHandling = l.numero(QStringLiteral("HAND_VALOR"));
-    r.instrucao = l.inteiro(QStringLiteral("INSTRUCAO")) != 0;
     r.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
     r.situacao.autorizacao = apara(l, QStringLiteral("PRECAD_AUTOR"));
     r.situacao.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));

@@ -2,7 +2,9 @@
 
 #include "common/Datas.h"
 #include "common/Texto.h"
+#include "common/dados/Valores.h"
 #include "containers/dados/Containers.h"
+#include "gate/dados/Procedimentos.h"
 
 #include <stdexcept>
 
@@ -124,6 +126,40 @@ QString falhaDoPreCadastro(const SituacaoPreCadastro& s)
 bool entradaAntesDoPreCadastro(const QDateTime& entrada, const QDateTime& dataPreCadastro)
 {
     return dataPreCadastro.isValid() && entrada.isValid() && aoMinuto(dataPreCadastro) > aoMinuto(entrada);
+}
+
+QString colunasDaEntrada(const EntradaDaTela& d, QVariantList& params)
+{
+    QString sql = QStringLiteral("SELECT T.TYPE_TIPO, T.TYPE_TAM, (SELECT C.CNTR_ID FROM CONTAINER C WHERE C.CNTR_NUMERO = ?) AS CNTR_ID, ");
+    params << d.numero;
+    sql += subconsultaHandlingPortaria(d.armId, d.entrada, QStringLiteral("COALESCE(T.TYPE_TAM, 0)"), params) + QStringLiteral(" AS HAND_VALOR, ");
+    sql += QStringLiteral("CASE WHEN ") + condicaoInstrucaoPendente(d.numero, params) + QStringLiteral(" THEN 1 ELSE 0 END AS INSTRUCAO, ");
+    return sql;
+}
+
+void leLidoDaEntrada(const db::Leitor& l, LidoDaEntrada& r)
+{
+    r.aberta = visitaAbertaDaLinha(l);
+    if (const std::optional<qint64> moto = l.id(QStringLiteral("MOTO_ID")))
+        r.motorista = MotoristaRegistrado{*moto, l.texto(QStringLiteral("MOTO_NOME"))};
+    r.registrada = !l.nulo(QStringLiteral("CNTR_ID"));
+    r.typeTipo = aparaEspacos(l.texto(QStringLiteral("TYPE_TIPO")));
+    r.typeTam = l.valor(QStringLiteral("TYPE_TAM"));
+    r.valorHandling = l.numero(QStringLiteral("HAND_VALOR"));
+    r.instrucao = l.inteiro(QStringLiteral("INSTRUCAO")) != 0;
+}
+
+void lePreCadastroDeRecebimento(const db::Leitor& l, PreCadastroDeRecebimento& p)
+{
+    p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
+    p.autorizacaoNula = l.nulo(QStringLiteral("PRECAD_AUTOR"));
+    p.autorizacao = apara(l, QStringLiteral("PRECAD_AUTOR"));
+    p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
+    p.status = apara(l, QStringLiteral("PRE_STATUS"));
+    p.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
+    p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
+    if (!l.nulo(QStringLiteral("PRECAD_DATA")))
+        p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
 }
 
 }  // namespace qv::dados

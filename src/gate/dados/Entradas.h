@@ -5,6 +5,8 @@
 // the closing of the receipt pre-registration the truck came with. Writers run inside the caller's
 // transaction.
 
+#include "containers/regras/MotoristasPortaria.h"
+#include "gate/dados/Visitas.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -89,6 +91,42 @@ bool vinculaInstrucaoAVisita(db::Connection& c, const QString& numero, qint64 cr
 // Whether the unit has an instruction vinculaInstrucaoAVisita would link, as an SQL condition (EXISTS)
 // for a save that reads it with other things in one statement; the number is appended to `params`.
 QString condicaoInstrucaoPendente(const QString& numero, QVariantList& params);
+
+// What a gate-in save reads in its one statement before it writes, whatever the movement: the open
+// visit, the driver by CPF, whether the unit is registered, its type's kind and size, the line's
+// handling value for that size and whether an instruction waits for the unit. A movement's own
+// record adds what else it reads.
+struct LidoDaEntrada {
+    std::optional<VisitaAberta> aberta;
+    std::optional<MotoristaRegistrado> motorista;
+    bool registrada = false;
+    QString typeTipo;
+    QVariant typeTam;
+    double valorHandling = 0;
+    bool instrucao = false;
+};
+// The first columns of that statement as the return gate-ins select them: TYPE_TIPO, TYPE_TAM (of the
+// type joined as T), CNTR_ID, HAND_VALOR and INSTRUCAO, each followed by ", "; the values are appended
+// to `params`.
+QString colunasDaEntrada(const EntradaDaTela& d, QVariantList& params);
+// Takes those columns, with MOTO_ID / MOTO_NOME and the open visit's (consultaVisitaAberta), from
+// the statement's row.
+void leLidoDaEntrada(const db::Leitor& l, LidoDaEntrada& r);
+
+// A receipt pre-registration a gate-in finds by the truck's plate, as every such look-up reads it; each
+// kind's record adds its codes.
+struct PreCadastroDeRecebimento {
+    qint64 precadId = 0;
+    QString autorizacao;     // PRECAD_AUTOR, trimmed; null stays empty, `autorizacaoNula` tells
+    bool autorizacaoNula = true;
+    QString recusa;          // PRECAD_RECUSA, trimmed
+    QString status;          // PRE_STATUS, trimmed
+    QString motorista;       // PRECAD_MOTOR, trimmed
+    QString cpf;             // PRECAD_RG, trimmed
+    QDateTime data;          // PRECAD_DATA (invalid when null)
+};
+// Reads PRECAD_ID, PRECAD_AUTOR, PRECAD_RECUSA, PRE_STATUS, PRECAD_MOTOR, PRECAD_RG and PRECAD_DATA.
+void lePreCadastroDeRecebimento(const db::Leitor& l, PreCadastroDeRecebimento& p);
 
 // Closes a receipt pre-registration used by a gate-in: PRECAD_COMPLETED 'T' on that row, only while
 // it is still open ('F') and names the unit. True when it was closed now.

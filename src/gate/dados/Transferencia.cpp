@@ -88,15 +88,7 @@ std::optional<PreCadastroTransferencia> preCadastroTransferencia(db::Connection&
     if (!l.proxima())
         return std::nullopt;
     PreCadastroTransferencia p;
-    p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
-    p.autorizacaoNula = l.nulo(QStringLiteral("PRECAD_AUTOR"));
-    p.autorizacao = apara(l, QStringLiteral("PRECAD_AUTOR"));
-    p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
-    p.status = apara(l, QStringLiteral("PRE_STATUS"));
-    p.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
-    p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
-    if (!l.nulo(QStringLiteral("PRECAD_DATA")))
-        p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
+    lePreCadastroDeRecebimento(l, p);
     p.armCode = apara(l, QStringLiteral("ARM_CODE"));
     p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
     p.depotCode = apara(l, QStringLiteral("DEPOT_CODE"));

@@ -42,15 +42,7 @@ bool offHireListaUnidade(db::Connection& c, qint64 offHireId, qint64 cntrId);
 
 // The truck's open road-transfer pre-registration for the plate and the unit (the first found), with
 // what the truck check shows and tests.
-struct PreCadastroTransferencia {
-    qint64 precadId = 0;
-    QString autorizacao;     // PRECAD_AUTOR as stored (trimmed); null stays empty, `autorizacaoNula` tells
-    bool autorizacaoNula = true;
-    QString recusa;          // PRECAD_RECUSA, trimmed
-    QString status;          // PRE_STATUS, trimmed
-    QString motorista;       // PRECAD_MOTOR, trimmed
-    QString cpf;             // PRECAD_RG, trimmed
-    QDateTime data;          // PRECAD_DATA (invalid when null)
+struct PreCadastroTransferencia : PreCadastroDeRecebimento {
     QString armCode, transpCode, depotCode;   // trimmed
 };
 std::optional<PreCadastroTransferencia> preCadastroTransferencia(db::Connection& c, const QString& placa, const QString& numero);
