@@ -62,13 +62,6 @@ QLabel* mostrador(QWidget* pai, const QString& nome, const QString& acessivel)
 
 QString limpaTexto(const QString& t) { return semApostrofos(t).trimmed().toUpper(); }
 
-bool linhaQueNaoLibera(const QString& codigo)
-{
-    static const QStringList linhas{QStringLiteral("CSAV"), QStringLiteral("LIB"), QStringLiteral("MON"), QStringLiteral("CPLB"),
-                                    QStringLiteral("CPBL")};
-    return codigo.isEmpty() || linhas.contains(codigo);
-}
-
 bool linhaComOrdemDeServico(const QString& codigo) { return codigo == QLatin1String("LOG") || codigo == QLatin1String("LOGIN"); }
 
 }  // namespace
@@ -548,8 +541,9 @@ void frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
 {
     db::Connection& c = banco();
     u_.correcao = false;
-    // These lines' units never leave by this release, whatever their status.
-    if (linhaQueNaoLibera(v.armCodeSaida) || v.status != QLatin1String("OK")) {
+    // The lines the internal release lets go with a warning never leave by this one, whatever their
+    // status.
+    if (portaria::regraDoStatusEstrutura(v.armCodeSaida, v.status) != portaria::StatusEstrutura::Passa) {
         aviso(portaria::textoStatusEstrutura(dados::nomeDoStatusNaSaida(c, v.status)));
         txtCntr->clear();
         txtCntr->setFocus(Qt::OtherFocusReason);
@@ -852,7 +846,7 @@ void frmLibVzExp::confereBooking(QWidget* novoFoco)
     if (!b->testado)
         return recusa(QStringLiteral("Booking sem informação de Testado !"));
     if (*b->testado == QLatin1String("T")) {
-        if (const QString r = portaria::recusaDeTestado(u_.TamanhoCntr, portaria::numeroDoRotulo(lblPayLoad->text())); !r.isEmpty())
+        if (const QString r = portaria::recusaDeTestadoExterna(u_.TamanhoCntr, portaria::numeroDoRotulo(lblPayLoad->text())); !r.isEmpty())
             return recusa(r);
         cmdGravar->setEnabled(true);
     }
