@@ -24,6 +24,7 @@
 #include "containers/dados/Containers.h"
 #include "containers/dados/ExclusaoMovimento.h"
 #include "common/Validadores.h"
+#include "gate/dados/SaidaExportacao.h"
 #include "gate/dados/Descarga.h"
 #include "gate/dados/PreCadastroEdicao.h"
 #include "gate/dados/PreCadastros.h"
@@ -947,6 +948,9 @@ void registra()
     RegisterBenchmark("PreCadReceb_Atualizacao/todos", PreCadReceb_Atualizacao)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadReceb_Atualizacao/container", PreCadReceb_Atualizacao)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadReceb_Tela", PreCadReceb_Tela)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("LiberacaoExterna_Container/aberta", LiberacaoExterna_Container)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("LiberacaoExterna_Container/liberada", LiberacaoExterna_Container)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("LiberacaoExterna_CaminhoesNoPatio", LiberacaoExterna_CaminhoesNoPatio)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 
