@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -314,12 +315,17 @@ void frmLibVzExp::montaAbas()
     });
     connect(LvwImg, &QTreeWidget::itemClicked, this, [this] { mostraFoto(); });
     connect(cmdAtualizarVeiculos, &QPushButton::clicked, this, [this] {
-        Ampulheta ampulheta;
         Mostra_Caminhao();
         Lista_Caminhao();
     });
     connect(msfStatus, &QTableWidget::cellClicked, this, [this](int linha, int) { marcaLinha(linha); });
-    connect(msfStatus, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { escolheLinha(linha); });
+    connect(msfStatus, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
+        try {
+            escolheLinha(linha);
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    });
     Mostra_Caminhao();
 }
 
@@ -330,7 +336,14 @@ bool frmLibVzExp::eventFilter(QObject* o, QEvent* e)
             Mostra_Caminhao();
             Lista_Caminhao();
         } else if (o == txtRg) {
-            cpfRecebeFoco();
+            // After the focus has settled: the checks it runs may open their own messages.
+            QTimer::singleShot(0, this, [this] {
+                try {
+                    cpfRecebeFoco();
+                } catch (const std::exception& ex) {
+                    mostraFalha(ex);
+                }
+            });
         }
     }
     return FormPortaria::eventFilter(o, e);

@@ -316,13 +316,15 @@ TEST_P(LiberacaoExportacaoExterna, TheTruckAndItsDriverAndTheGenset)
     // A blocked driver: his CPF is emptied and Gravar switched off, with the notice.
     executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T'"));
     preCadastroExp();
-    executa(QStringLiteral("INSERT INTO MOTOR_OCOR (MOTO_ID, OCMOT_DATA, OCMOT_STATUS, OCMOT_TEXTO) VALUES (20, ?, 'B', 'BRIGA')"),
-            {QDateTime(QDate(2025, 1, 1), QTime(8, 0))});
     const QString numero = numeroComDigito(QStringLiteral("ROZU700000"));
     recebida(numero);
     clica(tela, QStringLiteral("cmdLimpar"));
     digitaNumero(numero);
     digitaPlaca();
+    EXPECT_TRUE(gravarLigado());
+    executa(QStringLiteral("INSERT INTO MOTOR_OCOR (MOTO_ID, OCMOT_DATA, OCMOT_STATUS, OCMOT_TEXTO) VALUES (20, ?, 'B', 'BRIGA')"),
+            {QDateTime(QDate(2025, 1, 1), QTime(8, 0))});
+    preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
     EXPECT_EQ(texto(QStringLiteral("txtRg")), QString());
     EXPECT_FALSE(gravarLigado());
     bool aviso = false;
