@@ -872,6 +872,7 @@ void PreCadReceb_Tela(benchmark::State& st)
         benchmark::DoNotOptimize(f.atualiza());
     st.counters["linhas"] = double(f.grade()->rowCount() - 1);
 }
+
 // ---------------------------------------------------------------------------------------------------
 // The external export release: its container check and the trucks-in-yard list it rebuilds at every
 // entry into the container box.
@@ -926,7 +927,7 @@ void LiberacaoExterna_CaminhoesNoPatio(benchmark::State& st)
     st.counters["linhas"] = double(linhas);
 }
 
-
+// ---------------------------------------------------------------------------------------------------
 // Report: each figure over its baseline
 // ---------------------------------------------------------------------------------------------------
 
