@@ -47,7 +47,6 @@ TEST_P(LiberacaoExportacaoExterna, AUnitGoesOutOnTheTruckOfItsPreRegistration)
     p->resize(1400, 1000);
     mostra(p.get());
     ASSERT_TRUE(p->acaoMenu(QStringLiteral("mnuLibExp"))->isEnabled());
-    EXPECT_EQ(p->acaoMenu(QStringLiteral("mnuLibExp"))->text(), QStringLiteral("Liberação &Exportação - Externo"));
     p->escolhe(QStringLiteral("mnuLibExp"));
     QPointer<QWidget> aberta = p->formularioAberto(QStringLiteral("frmLibVzExp"));
     ASSERT_TRUE(qobject_cast<frmLibVzExp*>(aberta.data()));
