@@ -76,7 +76,7 @@ private:
     void confereBooking(QWidget* novoFoco);
     void mostraBooking(const dados::BookingDaExportacao& b);
     void conferePlaca();
-    void aplicaPreCadastro(const dados::PreCadastroExportacao& p);
+    void aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p);
     void recebeCaminhao(const dados::CaminhaoPreCadastrado& k);
     void cpfRecebeFoco();
     void confereGenSet();

@@ -58,7 +58,7 @@ void frmLibVzExp::conferePlaca()
     if (!txtNBooking->text().isEmpty())
         return;
     Ampulheta ampulheta;
-    const QList<dados::PreCadastroExportacao> linhas = dados::preCadastrosExportacao(banco(), u_.precadId, txtPlaca->text());
+    const QList<dados::PreCadastroSaidaExportacao> linhas = dados::preCadastrosExportacao(banco(), u_.precadId, txtPlaca->text());
     ampulheta.restaura();
     if (linhas.isEmpty()) {
         aviso(QStringLiteral("Placa do Caminhão no Localizado !"));
@@ -76,7 +76,7 @@ void frmLibVzExp::conferePlaca()
 
 void frmLibVzExp::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
 {
-    const QList<dados::PreCadastroExportacao> linhas = dados::preCadastrosExportacao(banco(), k.precadId, QString());
+    const QList<dados::PreCadastroSaidaExportacao> linhas = dados::preCadastrosExportacao(banco(), k.precadId, QString());
     if (linhas.isEmpty())
         return;
     u_.caminhaoEscolhido = true;
@@ -84,7 +84,7 @@ void frmLibVzExp::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
     aplicaPreCadastro(linhas.first());
 }
 
-void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroExportacao& p)
+void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p)
 {
     if (p.recusa == QLatin1String("T")) {
         aviso(QStringLiteral("Veículo com Recusa !"));

@@ -627,7 +627,7 @@ SaidaExternaDaVisita saidaExternaDaVisita(db::Connection& c, qint64 crunId)
     return s;
 }
 
-QList<PreCadastroExportacao> preCadastrosExportacao(db::Connection& c, qint64 precadId, const QString& placa)
+QList<PreCadastroSaidaExportacao> preCadastrosExportacao(db::Connection& c, qint64 precadId, const QString& placa)
 {
     const QString sql = QStringLiteral(
         "SELECT P.PRECAD_ID, P.PRECAD_RECUSA, P.TYPE_ID, TR.TRANSP_CODE, P.PRECAD_MOTOR, P.PRECAD_RG, P.PRECAD_SOLIC, P.PRECAD_PROBE, "
@@ -640,9 +640,9 @@ QList<PreCadastroExportacao> preCadastrosExportacao(db::Connection& c, qint64 pr
         "WHERE P.PRECAD_TIPO = 'EXP' AND P.PRECAD_COMPLETED = 'F' AND ");
     db::Leitor l = precadId > 0 ? c.le(sql + QStringLiteral("P.PRECAD_ID = ?"), {precadId})
                                 : c.le(sql + QStringLiteral("P.PRECAD_PLACA = ? ORDER BY P.PRECAD_DATA, P.PRECAD_ID"), {placa});
-    QList<PreCadastroExportacao> r;
+    QList<PreCadastroSaidaExportacao> r;
     while (l.proxima()) {
-        PreCadastroExportacao p;
+        PreCadastroSaidaExportacao p;
         p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
         p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
         p.typeId = idOpcional(l, QStringLiteral("TYPE_ID"));

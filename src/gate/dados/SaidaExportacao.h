@@ -225,7 +225,7 @@ SaidaExternaDaVisita saidaExternaDaVisita(db::Connection& c, qint64 crunId);
 
 // An open export pre-registration ("EXP", 'F') of a truck, with its carrier and booking (required
 // rows, as is the booking's cargo class). Texts trimmed.
-struct PreCadastroExportacao {
+struct PreCadastroSaidaExportacao {
     qint64 precadId = 0;
     QString recusa;                       // PRECAD_RECUSA
     std::optional<qint64> typeId;         // TYPE_ID (none: any type)
@@ -238,7 +238,7 @@ struct PreCadastroExportacao {
 };
 // By id when `precadId` is above 0 (whatever the plate), else every open one of the plate (oldest
 // first).
-QList<PreCadastroExportacao> preCadastrosExportacao(db::Connection& c, qint64 precadId, const QString& placa);
+QList<PreCadastroSaidaExportacao> preCadastrosExportacao(db::Connection& c, qint64 precadId, const QString& placa);
 // The open export pre-registration of a plate for a booking; 0 when none.
 qint64 preCadastroExportacaoDoBooking(db::Connection& c, const QString& placa, qint64 bkgId);
 
