@@ -24,6 +24,12 @@ protected:
     void digitaPlaca(const QString& placa = kPlaca) { preenche(QStringLiteral("txtPlaca"), placa, QStringLiteral("txtCodTransp")); }
     void digitaBooking(const QString& bkg = kBooking) { preenche(QStringLiteral("txtNBooking"), bkg, QStringLiteral("txtCodArm")); }
     void digitaLacre(const QString& lacre = kLacre) { preenche(QStringLiteral("msktLacreExp"), lacre, QStringLiteral("txtLacreTerm")); }
+    // Closes the pop-ups and gives the screen the focus back, as the clerk clicking it would.
+    void voltaATela()
+    {
+        fechaAvulsas();
+        mostra(tela);
+    }
     void abreTela()
     {
         abre<frmLibVzExp>();
@@ -148,6 +154,16 @@ TEST_P(LiberacaoExportacaoExterna, TheContainerCheckRefusesWhatMayNotLeave)
         EXPECT_EQ(gravarLigado(), caso.gravar);
     }
 
+    // A survey recorded a minute after the release time.
+    const QString vistoriada = numeroComDigito(QStringLiteral("ROZU300002"));
+    const qint64 v = recebida(vistoriada);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DT_VISTORIA = ? WHERE CRUN_ID = ?"), {agoraServidor().addSecs(120), v});
+    clica(tela, QStringLiteral("cmdLimpar"));
+    prompts.limpa();
+    digitaNumero(vistoriada);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora Vistoria !")});
+    EXPECT_EQ(form()->visitaLembrada(), v);
+
     // A pending instruction: its pop-up, the screen cleared, Gravar off.
     const QString comInstrucao = numeroComDigito(QStringLiteral("ROZU300001"));
     instrucao(recebida(comInstrucao));
@@ -161,16 +177,6 @@ TEST_P(LiberacaoExportacaoExterna, TheContainerCheckRefusesWhatMayNotLeave)
         popup = popup || w->inherits("qv::plan::frmMostraInstru");
     EXPECT_TRUE(popup);
     fechaAvulsas();
-
-    // A survey recorded a minute after the release time.
-    const QString vistoriada = numeroComDigito(QStringLiteral("ROZU300002"));
-    const qint64 v = recebida(vistoriada);
-    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DT_VISTORIA = ? WHERE CRUN_ID = ?"), {agoraServidor().addSecs(120), v});
-    clica(tela, QStringLiteral("cmdLimpar"));
-    prompts.limpa();
-    digitaNumero(vistoriada);
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora Vistoria !")});
-    EXPECT_EQ(form()->visitaLembrada(), v);
 }
 
 // A unit this screen released comes back for correction with its booking, truck, genset and time.
@@ -333,7 +339,7 @@ TEST_P(LiberacaoExportacaoExterna, TheTruckAndItsDriverAndTheGenset)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->inherits("qv::reg::frmBloqueioPlaca"))
             delete w;
-    fechaAvulsas();
+    voltaATela();
 
     // A genset with a fuelling record: coupled, its readings shown; a number typed over it is not taken.
     const QString gen = QStringLiteral("GENU765432");
@@ -346,7 +352,7 @@ TEST_P(LiberacaoExportacaoExterna, TheTruckAndItsDriverAndTheGenset)
     clica(tela, QStringLiteral("cmdLimpar"));
     digitaNumero(reefer);
     digitaBooking();
-    fechaAvulsas();
+    voltaATela();
     prompts.limpa();
     acha<QTabWidget>(tela, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     preenche(QStringLiteral("txtNumGen"), gen, QStringLiteral("txtNumOleo"));
