@@ -24,6 +24,7 @@
 #include "containers/dados/Containers.h"
 #include "containers/dados/ExclusaoMovimento.h"
 #include "common/Validadores.h"
+#include "gate/dados/SaidaExportacao.h"
 #include "gate/dados/Descarga.h"
 #include "gate/dados/PreCadastroEdicao.h"
 #include "gate/dados/PreCadastros.h"
@@ -872,6 +873,61 @@ void PreCadReceb_Tela(benchmark::State& st)
     st.counters["linhas"] = double(f.grade()->rowCount() - 1);
 }
 
+// ---------------------------------------------------------------------------------------------------
+// The external export release: its container check and the trucks-in-yard list it rebuilds at every
+// entry into the container box.
+// ---------------------------------------------------------------------------------------------------
+
+// Numbers of open units (range 0) or of released ones (range 1), spread over the history.
+const std::vector<QString>& unidadesDaSaida(bool liberadas)
+{
+    static std::optional<std::vector<QString>> abertas, fechadas;
+    auto& lista = liberadas ? fechadas : abertas;
+    if (!lista) {
+        lista.emplace();
+        db::Leitor l = c().le(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_COMPLETED = ? AND CRUN_ID % 97 = 0 ORDER BY CRUN_ID LIMIT 200"),
+                              {liberadas ? QStringLiteral("T") : QStringLiteral("F")});
+        while (l.proxima())
+            lista->push_back(l.texto(QStringLiteral("CRUN_NUMERO")).trimmed());
+    }
+    return *lista;
+}
+
+void LiberacaoExterna_Container(benchmark::State& st)
+{
+    const auto& numeros = unidadesDaSaida(st.range(0) == 1);
+    if (numeros.empty()) {
+        st.SkipWithError("nenhuma visita");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const auto v = dados::visitaDaExportacao(c(), numeros[i++ % numeros.size()]);
+        if (v)
+            benchmark::DoNotOptimize(dados::saidaExternaDaVisita(c(), v->crunId));
+    }
+}
+
+// The depot with the most units loaded on trucks in its yard, and its listing.
+void LiberacaoExterna_CaminhoesNoPatio(benchmark::State& st)
+{
+    static std::optional<qint64> deposito;
+    if (!deposito) {
+        db::Leitor l = c().le(QStringLiteral("SELECT P.DEPOT_ID, COUNT(*) AS N FROM PRECADASTRO P JOIN CNTR_RUN R ON R.PRECAD_ID_OUT = P.PRECAD_ID "
+                                             "WHERE P.PRECAD_COMPLETED = 'F' AND P.PRECAD_TIPO = 'EXP' AND P.PRECAD_COLETOR = 'T' "
+                                             "GROUP BY P.DEPOT_ID ORDER BY N DESC, P.DEPOT_ID LIMIT 1"));
+        deposito = l.proxima() ? l.inteiro(QStringLiteral("DEPOT_ID")) : 0;
+    }
+    qint64 linhas = 0;
+    for (auto _ : st) {
+        const QList<dados::CaminhaoNoPatio> lista = dados::caminhoesNoPatio(c(), *deposito, QString());
+        linhas = lista.size();
+        benchmark::DoNotOptimize(lista);
+    }
+    st.counters["linhas"] = double(linhas);
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Report: each figure over its baseline
 // ---------------------------------------------------------------------------------------------------
 
@@ -947,6 +1003,9 @@ void registra()
     RegisterBenchmark("PreCadReceb_Atualizacao/todos", PreCadReceb_Atualizacao)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadReceb_Atualizacao/container", PreCadReceb_Atualizacao)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadReceb_Tela", PreCadReceb_Tela)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("LiberacaoExterna_Container/aberta", LiberacaoExterna_Container)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("LiberacaoExterna_Container/liberada", LiberacaoExterna_Container)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("LiberacaoExterna_CaminhoesNoPatio", LiberacaoExterna_CaminhoesNoPatio)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 

@@ -256,6 +256,7 @@ struct PreCadastro {
     std::int16_t deposito = 0, tipoCntr = 0;
     std::int8_t tipo = 0;         // index into kLiberacoes
     bool aberto = false;
+    std::int32_t carregada = -1;  // an open export truck in the yard: the first unit the collector loaded on it
 };
 
 struct Booking {
@@ -1200,7 +1201,7 @@ void Gerador::gravaVisitas()
         const std::int32_t pc = preCadastroDaVisita_[std::size_t(i)];
         if (pc >= 0) {
             const PreCadastro& p = preCadastros_[std::size_t(pc)];
-            v.inteiro(primeiroPreCadastro_ + pc).idOuNulo(p.agendamento >= 0 ? primeiroAgendamento_ + p.agendamento : 0);
+            v.inteiro(primeiroPreCadastro_ + pc).idOuNulo(!aberta && p.agendamento >= 0 ? primeiroAgendamento_ + p.agendamento : 0);
         } else {
             v.nulo().nulo();
         }
@@ -1347,6 +1348,35 @@ void Gerador::preCadastros()
         if (todos[k].agendamento >= 0)
             todos[k].agendamento = agendamentos++;
     }
+    // The collector's trucks in the yard: about a third of the open export trucks already carry one or
+    // two units of their depot (the unit's open visit names the truck in PRECAD_ID_OUT).
+    {
+        std::vector<std::vector<std::int32_t>> livres;
+        for (std::size_t i = 0; i < visitas_.size(); ++i) {
+            const Visita& v = visitas_[i];
+            if (v.saida != 0)
+                continue;
+            if (std::size_t(v.deposito) >= livres.size())
+                livres.resize(std::size_t(v.deposito) + 1);
+            livres[std::size_t(v.deposito)].push_back(std::int32_t(i));
+        }
+        for (std::size_t k = 0; k < todos.size(); ++k) {
+            PreCadastro& p = todos[k];
+            if (!p.aberto || p.tipo != 0 || p.booking < 0 || std::size_t(p.deposito) >= livres.size())
+                continue;
+            Aleatorio r(s, fPreCadastro, std::uint64_t(k) + 400000000ULL);
+            if (!r.chance(350))
+                continue;
+            auto& doDeposito = livres[std::size_t(p.deposito)];
+            for (int n = r.chance(300) ? 2 : 1; n > 0 && !doDeposito.empty(); --n) {
+                const std::int32_t v = doDeposito.back();
+                doDeposito.pop_back();
+                preCadastroDaVisita_[std::size_t(v)] = std::int32_t(k);
+                if (p.carregada < 0)
+                    p.carregada = v;
+            }
+        }
+    }
     preCadastros_ = std::move(todos);
     // Appointments the carriers booked that no pre-registration took yet.
     agendamentosLivres_ = std::max(2, t_.preCadastrosAbertos / 4);
@@ -1426,6 +1456,8 @@ void Gerador::gravaPreCadastros()
                 p.nulo().nulo();
             if (x.visita >= 0 && r.chance(150))
                 p.texto("T").texto(frota_[std::size_t(visitas_[std::size_t(x.visita)].container)].numero);
+            else if (x.carregada >= 0)
+                p.texto("T").texto(frota_[std::size_t(visitas_[std::size_t(x.carregada)].container)].numero);
             else
                 p.nulo().nulo();
             p.textoOuNulo(tipo.codigo == std::string_view("SUL") && r.chance(500) ? (r.chance(500) ? "T" : "G") : "");

@@ -58,6 +58,16 @@ QString recusaDeTestado(const QString& tamanho, double payload)
     return vinte ? QStringLiteral("Container 20 não e Testado !") : QStringLiteral("Container 40 não e Testado !");
 }
 
+QString recusaDeTestadoExterna(const QString& tamanho, double payload)
+{
+    const QString t = tamanho.trimmed();
+    if (t == QLatin1String("20"))
+        return payload >= 23999 ? QString() : QStringLiteral("Container de 20 não e Testado !");
+    if (t == QLatin1String("40"))
+        return payload >= 30479 ? QString() : QStringLiteral("Container de 40 não e Testado !");
+    return QStringLiteral("Tipo do Container sem definição do tamanho !");
+}
+
 QString recusaDeClassificacao(const QString& conCarga, qint64 cargaBooking, qint64 cargaUnidade, const QString& nomeCargaUnidade,
                               const QString& nomeCargaBooking)
 {

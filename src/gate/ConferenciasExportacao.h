@@ -43,6 +43,10 @@ QString textoPtiVencido(int dias);
 // 30479 for any other size. The refusal's text ("Container 20 não e Testado !" / "Container 40 não e
 // Testado !"); empty when the unit passes.
 QString recusaDeTestado(const QString& tamanho, double payload);
+// The external release's tested rule: a 20-foot unit needs a payload of at least 23999, a 40-foot one
+// at least 30479 ("Container de 20 não e Testado !" / "Container de 40 não e Testado !"); a unit of any
+// other size cannot be judged ("Tipo do Container sem definição do tamanho !"). Empty when it passes.
+QString recusaDeTestadoExterna(const QString& tamanho, double payload);
 
 // The cargo class a line's booking must share with the unit ("S" in ARM_CON_CARGA): the refusal's
 // text, empty when the classes agree or the line does not ask.

@@ -2,6 +2,7 @@
 
 #include "gate/frmLibVzEmb.h"
 #include "gate/frmLibVzEmbExpress.h"
+#include "gate/frmLibVzExp.h"
 #include "gate/frmLibVzExpInt.h"
 #include "gate/frmLibVzTransf.h"
 #include "gate/frmRecDescImpNew.h"
@@ -21,6 +22,7 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmLibVzEmbExpress"), [] { return new frmLibVzEmbExpress; });
     registraFormulario(QStringLiteral("frmLibVzTransf"), [] { return new frmLibVzTransf; });
     registraFormulario(QStringLiteral("frmRecDescImpNew"), [] { return new frmRecDescImpNew; });
+    registraFormulario(QStringLiteral("frmLibVzExp"), [] { return new frmLibVzExp; });
     registraFormulario(QStringLiteral("frmLibVzExpInt"), [] { return new frmLibVzExpInt; });
 }
 

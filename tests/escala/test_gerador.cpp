@@ -184,8 +184,16 @@ TEST_P(Gerador, AWholeConsistentOperator)
     EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE PRECAD_ID_OUT IS NOT NULL")) * 10,
               conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE DATA_OUT IS NOT NULL")) * 8);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN PRECADASTRO P ON P.PRECAD_ID = R.PRECAD_ID_OUT "
-                                   "WHERE P.PRECAD_COMPLETED <> 'T' OR P.PRECAD_PLACA <> R.PLACA_OUT OR P.BKG_ID <> R.BKG_ID "
-                                   "OR P.DEPOT_ID <> R.DEPOT_ID OR P.PRECAD_DATA > R.DATA_OUT OR COALESCE(P.AG_ID, 0) <> COALESCE(R.AG_ID_OUT, 0)")),
+                                   "WHERE R.CRUN_COMPLETED = 'T' AND (P.PRECAD_COMPLETED <> 'T' OR P.PRECAD_PLACA <> R.PLACA_OUT "
+                                   "OR P.BKG_ID <> R.BKG_ID OR P.DEPOT_ID <> R.DEPOT_ID OR P.PRECAD_DATA > R.DATA_OUT "
+                                   "OR COALESCE(P.AG_ID, 0) <> COALESCE(R.AG_ID_OUT, 0))")),
+              0);
+    // The trucks in the yard: units still in the depot loaded on an open export truck the collector
+    // took in hand, of their own depot.
+    EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F' AND PRECAD_ID_OUT IS NOT NULL")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN PRECADASTRO P ON P.PRECAD_ID = R.PRECAD_ID_OUT "
+                                   "WHERE R.CRUN_COMPLETED = 'F' AND (P.PRECAD_COMPLETED <> 'F' OR P.PRECAD_TIPO <> 'EXP' "
+                                   "OR P.PRECAD_COLETOR <> 'T' OR P.DEPOT_ID <> R.DEPOT_ID OR R.AG_ID_OUT IS NOT NULL)")),
               0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO P LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
                                    "LEFT JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "

@@ -552,4 +552,239 @@ LiberacaoExportacaoGravada salvaLiberacaoExportacao(db::Connection& c, const Lib
     });
 }
 
+// ---------------------------------------------------------------------------------------------------
+// Reads of the external release's screen
+
+namespace {
+
+// A stored reading shown as a plain number: "0" put in front, so that an empty value shows 0.
+QString leituraComoNumero(const QVariant& v)
+{
+    const QString t = v.isNull() ? QString() : v.toString().trimmed();
+    bool ok = false;
+    const double d = (QStringLiteral("0") + t).toDouble(&ok);
+    if (!ok) {
+        const double direto = t.toDouble(&ok);
+        return ok ? QString::number(direto, 'g', 15) : QStringLiteral("0");
+    }
+    return QString::number(d, 'g', 15);
+}
+
+GenSetDaExportacao leGenSet(const db::Leitor& l)
+{
+    GenSetDaExportacao g;
+    g.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+    g.numero = apara(l, QStringLiteral("CRUN_NUMERO"));
+    g.status = apara(l, QStringLiteral("CRUN_STATUS"));
+    g.statusMaq = textoOpcional(l, QStringLiteral("CRUN_STATUS_MAQ"));
+    if (g.statusMaq)
+        g.statusMaq = g.statusMaq->trimmed();
+    g.typeId = l.inteiro(QStringLiteral("TYPE_ID"));
+    g.typeCode = apara(l, QStringLiteral("TYPE_CODE"));
+    g.typeNome = apara(l, QStringLiteral("TYPE_NOME"));
+    g.oleo = leituraComoNumero(l.valor(QStringLiteral("CRUN_OLEO")));
+    g.horimetro = leituraComoNumero(l.valor(QStringLiteral("CRUN_HORIMETRO")));
+    g.tanque1Lacre1 = apara(l, QStringLiteral("CRUN_TQ01LAC01"));
+    g.tanque1Lacre2 = apara(l, QStringLiteral("CRUN_TQ01LAC02"));
+    g.tanque2Lacre1 = apara(l, QStringLiteral("CRUN_TQ02LAC01"));
+    g.tanque2Lacre2 = apara(l, QStringLiteral("CRUN_TQ02LAC02"));
+    return g;
+}
+
+const QString kSqlGenSet = QStringLiteral(
+    "SELECT R.CRUN_ID, R.CRUN_NUMERO, R.CRUN_STATUS, R.CRUN_STATUS_MAQ, R.CRUN_OLEO, R.CRUN_HORIMETRO, R.CRUN_TQ01LAC01, "
+    "R.CRUN_TQ01LAC02, R.CRUN_TQ02LAC01, R.CRUN_TQ02LAC02, T.TYPE_ID, T.TYPE_CODE, T.TYPE_NOME "
+    "FROM CNTR_RUN R INNER JOIN CONTAINER U ON U.CNTR_ID = R.CNTR_ID INNER JOIN CNTR_TYPE T ON T.TYPE_ID = U.TYPE_ID ");
+
+}  // namespace
+
+SaidaExternaDaVisita saidaExternaDaVisita(db::Connection& c, qint64 crunId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT R.PLACA_OUT, R.MOTOR_OUT, M.MOTO_CPF, R.CRUN_RG_OUT, TR.TRANSP_CODE, R.SOLIC_SERV_OUT, "
+                                       "R.LACRE_VENT, R.LACRE_LONA, T.TYPE_COD_ARM, D.DEPOT_FOTOS_PATH, R.PRECAD_ID_OUT "
+                                       "FROM CNTR_RUN R "
+                                       "INNER JOIN CONTAINER U ON U.CNTR_ID = R.CNTR_ID "
+                                       "INNER JOIN CNTR_TYPE T ON T.TYPE_ID = U.TYPE_ID "
+                                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID "
+                                       "LEFT JOIN TRANSPORT TR ON TR.TRANSP_ID = R.TRANSP_ID_OUT "
+                                       "LEFT JOIN MOTORISTAS M ON M.MOTO_ID = R.MOTO_ID_OUT "
+                                       "WHERE R.CRUN_ID = ?"),
+                        {crunId});
+    SaidaExternaDaVisita s;
+    if (!l.proxima())
+        return s;
+    s.placa = apara(l, QStringLiteral("PLACA_OUT"));
+    s.motorista = apara(l, QStringLiteral("MOTOR_OUT"));
+    s.cpf = apara(l, QStringLiteral("MOTO_CPF"));
+    s.rg = apara(l, QStringLiteral("CRUN_RG_OUT"));
+    s.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
+    s.solicitacao = apara(l, QStringLiteral("SOLIC_SERV_OUT"));
+    s.lacreVent = textoOpcional(l, QStringLiteral("LACRE_VENT"));
+    s.lacreLona = apara(l, QStringLiteral("LACRE_LONA"));
+    s.typeCodArm = apara(l, QStringLiteral("TYPE_COD_ARM"));
+    s.pastaFotos = apara(l, QStringLiteral("DEPOT_FOTOS_PATH"));
+    s.precadId = l.nulo(QStringLiteral("PRECAD_ID_OUT")) ? 0 : l.inteiro(QStringLiteral("PRECAD_ID_OUT"));
+    return s;
+}
+
+QList<PreCadastroSaidaExportacao> preCadastrosExportacao(db::Connection& c, qint64 precadId, const QString& placa)
+{
+    const QString sql = QStringLiteral(
+        "SELECT P.PRECAD_ID, P.PRECAD_RECUSA, P.TYPE_ID, TR.TRANSP_CODE, P.PRECAD_MOTOR, P.PRECAD_RG, P.PRECAD_SOLIC, P.PRECAD_PROBE, "
+        "P.PRECAD_GENSET, P.AG_ID, AG.AG_NUMERO, P.PRECAD_PAYLOAD, B.BKG_NUMERO "
+        "FROM PRECADASTRO P "
+        "INNER JOIN TRANSPORT TR ON TR.TRANSP_ID = P.TRANSP_ID "
+        "INNER JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+        "INNER JOIN CARGAS G ON G.CARG_ID = B.CARG_ID "
+        "LEFT JOIN AGENDAMENTO_EXP AG ON AG.AG_ID = P.AG_ID "
+        "WHERE P.PRECAD_TIPO = 'EXP' AND P.PRECAD_COMPLETED = 'F' AND ");
+    db::Leitor l = precadId > 0 ? c.le(sql + QStringLiteral("P.PRECAD_ID = ?"), {precadId})
+                                : c.le(sql + QStringLiteral("P.PRECAD_PLACA = ? ORDER BY P.PRECAD_DATA, P.PRECAD_ID"), {placa});
+    QList<PreCadastroSaidaExportacao> r;
+    while (l.proxima()) {
+        PreCadastroSaidaExportacao p;
+        p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
+        p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
+        p.typeId = idOpcional(l, QStringLiteral("TYPE_ID"));
+        p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
+        p.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
+        p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
+        p.solicitacao = apara(l, QStringLiteral("PRECAD_SOLIC"));
+        p.probe = textoOpcional(l, QStringLiteral("PRECAD_PROBE"));
+        p.genset = textoOpcional(l, QStringLiteral("PRECAD_GENSET"));
+        p.agId = idOpcional(l, QStringLiteral("AG_ID"));
+        p.agNumero = apara(l, QStringLiteral("AG_NUMERO"));
+        p.payload = l.nulo(QStringLiteral("PRECAD_PAYLOAD")) ? 0 : l.numero(QStringLiteral("PRECAD_PAYLOAD"));
+        p.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
+        r.append(p);
+    }
+    return r;
+}
+
+qint64 preCadastroExportacaoDoBooking(db::Connection& c, const QString& placa, qint64 bkgId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO WHERE PRECAD_COMPLETED = 'F' AND PRECAD_PLACA = ? AND BKG_ID = ? "
+                                       "AND PRECAD_TIPO = 'EXP' ORDER BY PRECAD_ID"),
+                        {placa, bkgId});
+    return l.proxima() ? l.inteiro(QStringLiteral("PRECAD_ID")) : 0;
+}
+
+std::optional<CaminhaoDoBooking> caminhaoDoBookingExportacao(db::Connection& c, qint64 bkgId, qint64 typeId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT PRECAD_PLACA, PRECAD_MOTOR FROM PRECADASTRO WHERE BKG_ID = ? AND TYPE_ID = ? "
+                                       "AND PRECAD_TIPO = 'EXP' AND PRECAD_COMPLETED = 'F' ORDER BY PRECAD_DATA, PRECAD_ID"),
+                        {bkgId, typeId});
+    if (!l.proxima())
+        return std::nullopt;
+    return CaminhaoDoBooking{apara(l, QStringLiteral("PRECAD_PLACA")), apara(l, QStringLiteral("PRECAD_MOTOR"))};
+}
+
+std::optional<GenSetDaExportacao> genSetAbertoDaExportacao(db::Connection& c, const QString& numero)
+{
+    db::Leitor l = c.le(kSqlGenSet + QStringLiteral("WHERE R.CRUN_NUMERO = ? AND R.CRUN_COMPLETED = 'F' ORDER BY R.CRUN_ID DESC"), {numero});
+    if (!l.proxima())
+        return std::nullopt;
+    return leGenSet(l);
+}
+
+std::optional<GenSetDaExportacao> genSetDaVisita(db::Connection& c, qint64 crunId)
+{
+    db::Leitor l = c.le(kSqlGenSet + QStringLiteral("WHERE R.CRUN_ID = ?"), {crunId});
+    if (!l.proxima())
+        return std::nullopt;
+    return leGenSet(l);
+}
+
+std::optional<std::optional<int>> saldoDoGenSetNoBooking(db::Connection& c, qint64 bkgId, qint64 typeId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT BKGCNTR_QTDSALDO FROM BKGCNTR WHERE BKG_ID = ? AND TYPE_ID = ? ORDER BY BKGCNTR_ID"),
+                        {bkgId, typeId});
+    if (!l.proxima())
+        return std::nullopt;
+    return inteiroOpcional(l, QStringLiteral("BKGCNTR_QTDSALDO"));
+}
+
+std::optional<AbastecimentoDoGenSet> abastecimentoDoGenSet(db::Connection& c, qint64 crunId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT ABAST_HORIMETRO, ABAST_OLEO FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {crunId});
+    if (!l.proxima())
+        return std::nullopt;
+    return AbastecimentoDoGenSet{leituraComoNumero(l.valor(QStringLiteral("ABAST_HORIMETRO"))),
+                                 leituraComoNumero(l.valor(QStringLiteral("ABAST_OLEO")))};
+}
+
+QList<CaminhaoNoPatio> caminhoesNoPatio(db::Connection& c, qint64 depotId, const QString& placa)
+{
+    const db::Dialect& d = c.dialect();
+    QString sql = QStringLiteral("SELECT P.PRECAD_ID, R.CRUN_NUMERO, T.TYPE_CODE, P.PRECAD_DATA, ") +
+                  d.tempoDecorrido(QStringLiteral("P.PRECAD_DATA"), QStringLiteral("N.QV_AGORA")) +
+                  QStringLiteral(" AS QV_TEMPO, P.PRECAD_PLACA, TR.TRANSP_NOME, A.ARM_CODE, B.BKG_NUMERO, CL.CLIENTE_NOME "
+                                 "FROM PRECADASTRO P "
+                                 "INNER JOIN TRANSPORT TR ON TR.TRANSP_ID = P.TRANSP_ID "
+                                 "INNER JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                                 "INNER JOIN CLIENTES CL ON CL.CLIENTE_ID = B.CLIENTE_ID "
+                                 "INNER JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                                 "INNER JOIN CARGAS G ON G.CARG_ID = B.CARG_ID "
+                                 "INNER JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID "
+                                 "INNER JOIN CNTR_RUN R ON R.PRECAD_ID_OUT = P.PRECAD_ID "
+                                 "CROSS JOIN (SELECT ") +
+                  d.agora() +
+                  QStringLiteral(" AS QV_AGORA) N "
+                                 "WHERE P.PRECAD_COMPLETED = 'F' AND P.PRECAD_TIPO = 'EXP' AND P.PRECAD_COLETOR = 'T' AND P.DEPOT_ID = ?");
+    QVariantList valores{depotId};
+    if (!placa.isEmpty()) {
+        sql += QStringLiteral(" AND P.PRECAD_PLACA = ?");
+        valores.append(placa);
+    }
+    sql += QStringLiteral(" ORDER BY P.PRECAD_DATA, P.PRECAD_ID, R.CRUN_ID");
+    db::Leitor l = c.le(sql, valores);
+    QList<CaminhaoNoPatio> r;
+    while (l.proxima()) {
+        CaminhaoNoPatio k;
+        k.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
+        k.container = apara(l, QStringLiteral("CRUN_NUMERO"));
+        k.typeCode = apara(l, QStringLiteral("TYPE_CODE"));
+        k.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
+        k.tempo = apara(l, QStringLiteral("QV_TEMPO"));
+        k.placa = apara(l, QStringLiteral("PRECAD_PLACA"));
+        k.transportadora = apara(l, QStringLiteral("TRANSP_NOME"));
+        k.armador = apara(l, QStringLiteral("ARM_CODE"));
+        k.booking = apara(l, QStringLiteral("BKG_NUMERO"));
+        k.cliente = apara(l, QStringLiteral("CLIENTE_NOME"));
+        r.append(k);
+    }
+    return r;
+}
+
+QList<qint64> itensDoCheckListDaVisita(db::Connection& c, qint64 crunId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT DISTINCT VISUAL_CHECK FROM VISUAL_CHECK_CRUN WHERE CRUN_ID = ?"), {crunId});
+    QList<qint64> r;
+    while (l.proxima())
+        r.append(l.inteiro(QStringLiteral("VISUAL_CHECK")));
+    return r;
+}
+
+QList<arquivos::ArquivoArmazenado> fotosDaLiberacaoExportacao(db::Connection& c, qint64 crunId, const QString& pastaFotosDepot)
+{
+    QList<arquivos::ArquivoArmazenado> r;
+    {
+        db::Leitor l = c.le(QStringLiteral("SELECT DISTINCT FOTO_NOME_ARQUIVO, FOTO_CAMINHO FROM FOTOS WHERE CRUN_ID = ?"), {crunId});
+        while (l.proxima())
+            r.append({apara(l, QStringLiteral("FOTO_NOME_ARQUIVO")), apara(l, QStringLiteral("FOTO_CAMINHO"))});
+    }
+    const QString pasta = pastaFotosDepot.trimmed();
+    if (pasta.isEmpty())
+        return r;
+    // The checklist photos sit below the depot's photo root, which is its folder without "\_FOTOS".
+    QString raiz = pasta;
+    raiz.remove(QStringLiteral("\\_FOTOS"));
+    db::Leitor l = c.le(QStringLiteral("SELECT DISTINCT ARQUIVO, CAMINHO FROM VISUAL_CHECK_FOTO WHERE CRUN_ID = ?"), {crunId});
+    while (l.proxima()) {
+        const QString arquivo = l.texto(QStringLiteral("ARQUIVO"));
+        r.append({arquivo.trimmed(), arquivos::caminhoNaPasta(raiz, l.texto(QStringLiteral("CAMINHO")), arquivo).trimmed()});
+    }
+    return r;
+}
+
 }  // namespace qv::dados

@@ -20,6 +20,7 @@
 //         .aoFim([&](db::Connection& c) { dados::numeraLiberacaoExportacao(c, g); })
 
 #include "gate/dados/PreCadastroEdicao.h"
+#include "platform/arquivos/ArquivosFotos.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -203,5 +204,90 @@ LiberacaoExportacaoGravada gravaLiberacaoExportacao(db::Connection& c, const Lib
 int numeraLiberacaoExportacao(db::Connection& c, LiberacaoExportacaoGravada& g);
 // The whole save in one transaction of its own.
 LiberacaoExportacaoGravada salvaLiberacaoExportacao(db::Connection& c, const LiberacaoExportacao& l);
+
+// ---------------------------------------------------------------------------------------------------
+// Reads of the external release's screen
+
+// What the external release shows of a visit beyond visitaDaExportacao: its truck, driver, carrier,
+// service order, vent and tarpaulin seals, its type's line code, and the photo folder of its depot.
+// Texts trimmed.
+struct SaidaExternaDaVisita {
+    QString placa, motorista, cpf, rg;    // PLACA_OUT, MOTOR_OUT, MOTO_CPF of MOTO_ID_OUT, CRUN_RG_OUT
+    QString transpCode;                   // TRANSP_CODE of TRANSP_ID_OUT
+    QString solicitacao;                  // SOLIC_SERV_OUT
+    std::optional<QString> lacreVent;     // LACRE_VENT (nullopt: null)
+    QString lacreLona;                    // LACRE_LONA
+    QString typeCodArm;                   // TYPE_COD_ARM
+    QString pastaFotos;                   // DEPOT_FOTOS_PATH of the visit's depot
+    qint64 precadId = 0;                  // PRECAD_ID_OUT (0: none)
+};
+SaidaExternaDaVisita saidaExternaDaVisita(db::Connection& c, qint64 crunId);
+
+// An open export pre-registration ("EXP", 'F') of a truck, with its carrier and booking (required
+// rows, as is the booking's cargo class). Texts trimmed.
+struct PreCadastroSaidaExportacao {
+    qint64 precadId = 0;
+    QString recusa;                       // PRECAD_RECUSA
+    std::optional<qint64> typeId;         // TYPE_ID (none: any type)
+    QString transpCode, motorista, cpf, solicitacao;
+    std::optional<QString> probe, genset; // PRECAD_PROBE, PRECAD_GENSET
+    std::optional<qint64> agId;
+    QString agNumero;                     // AG_NUMERO of that appointment (empty: none)
+    double payload = 0;                   // PRECAD_PAYLOAD (null: 0)
+    QString bkgNumero;
+};
+// By id when `precadId` is above 0 (whatever the plate), else every open one of the plate (oldest
+// first).
+QList<PreCadastroSaidaExportacao> preCadastrosExportacao(db::Connection& c, qint64 precadId, const QString& placa);
+// The open export pre-registration of a plate for a booking; 0 when none.
+qint64 preCadastroExportacaoDoBooking(db::Connection& c, const QString& placa, qint64 bkgId);
+
+// The plate and driver of the first open export pre-registration of a booking and type (a truck the
+// booking check proposes); nullopt when none.
+struct CaminhaoDoBooking {
+    QString placa, motorista;
+};
+std::optional<CaminhaoDoBooking> caminhaoDoBookingExportacao(db::Connection& c, qint64 bkgId, qint64 typeId);
+
+// A genset's visit: by number among the open ones, or by id (the genset coupled to a release).
+struct GenSetDaExportacao {
+    qint64 crunId = 0;
+    QString numero;
+    QString status;
+    std::optional<QString> statusMaq;     // CRUN_STATUS_MAQ (nullopt: null)
+    qint64 typeId = 0;
+    QString typeCode, typeNome;
+    QString oleo, horimetro;              // CRUN_OLEO, CRUN_HORIMETRO as numbers ("0" when empty)
+    QString tanque1Lacre1, tanque1Lacre2, tanque2Lacre1, tanque2Lacre2;
+};
+std::optional<GenSetDaExportacao> genSetAbertoDaExportacao(db::Connection& c, const QString& numero);
+std::optional<GenSetDaExportacao> genSetDaVisita(db::Connection& c, qint64 crunId);
+// The booking's line of the genset's type in any depot (the first): nullopt when none; its balance
+// (empty inside for a null one).
+std::optional<std::optional<int>> saldoDoGenSetNoBooking(db::Connection& c, qint64 bkgId, qint64 typeId);
+// The genset's fuelling record: hour meter and oil level as numbers ("0" when empty); nullopt when none.
+struct AbastecimentoDoGenSet {
+    QString horimetro, oleo;
+};
+std::optional<AbastecimentoDoGenSet> abastecimentoDoGenSet(db::Connection& c, qint64 crunId);
+
+// The trucks in the yard: the depot's open export pre-registrations that the collector took in hand,
+// one row per container loaded on them (PRECAD_ID_OUT), longest waiting first, with how long each has
+// waited by the server's clock. `placa` (not empty) keeps one plate. Read at once, in one statement.
+struct CaminhaoNoPatio {
+    qint64 precadId = 0;
+    QString container, typeCode;
+    QDateTime data;
+    QString tempo;                        // "1D 02:00", "00:40"
+    QString placa, transportadora, armador, booking, cliente;
+};
+QList<CaminhaoNoPatio> caminhoesNoPatio(db::Connection& c, qint64 depotId, const QString& placa);
+
+// The checklist items recorded for a visit (VISUAL_CHECK ids).
+QList<qint64> itensDoCheckListDaVisita(db::Connection& c, qint64 crunId);
+
+// The photos of a visit: its FOTOS rows, then, when its depot has a photo folder, its checklist
+// photos under that folder (without its "\_FOTOS" part).
+QList<arquivos::ArquivoArmazenado> fotosDaLiberacaoExportacao(db::Connection& c, qint64 crunId, const QString& pastaFotosDepot);
 
 }  // namespace qv::dados

@@ -108,4 +108,11 @@ QString nomeDoArquivo(const QString& armazenado)
     return s.mid(i + 1);
 }
 
+QString caminhoNaPasta(const QString& pasta, const QString& relativo, const QString& arquivo)
+{
+    QString meio = relativo;
+    meio.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return pasta + meio + QLatin1Char('\\') + arquivo;
+}
+
 }  // namespace qv::arquivos

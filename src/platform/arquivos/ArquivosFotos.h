@@ -50,5 +50,9 @@ QString caminhoLocal(const QString& armazenado);
 bool existe(const QString& armazenado);
 // The file name of a stored path: its last part after "\" or "/".
 QString nomeDoArquivo(const QString& armazenado);
+// A stored Windows path made of a folder, a path below it written with "/" separators and a
+// file name: "F:\Fotos" + "/chk/7" + "a.jpg" gives "F:\Fotos\chk\7\a.jpg". The parts are joined
+// as they are (no separator doubled or added beyond the one before the file name).
+QString caminhoNaPasta(const QString& pasta, const QString& relativo, const QString& arquivo);
 
 }  // namespace qv::arquivos

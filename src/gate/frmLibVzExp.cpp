@@ -1,0 +1,1015 @@
+#include "gate/frmLibVzExp.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "containers/regras/Agendamentos.h"
+#include "containers/regras/Consultas.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/Reservas.h"
+#include "gate/BlocosPortaria.h"
+#include "gate/ConferenciasExportacao.h"
+#include "gate/dados/Visitas.h"
+#include "gate/frmRelTruckComum.h"
+#include "gate/recibos/Recibos.h"
+#include "planning/frmMostraInstru.h"
+#include "planning/frmMostraInstruBooking.h"
+#include "registers/frmMostraRestricaoPortos.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qv {
+
+using portaria::BlocoDataLiberacao;
+using portaria::BlocoLacreExportacao;
+using portaria::BlocoMotorista;
+
+namespace {
+
+QLabel* mostrador(QWidget* pai, const QString& nome, const QString& acessivel)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setAccessibleName(acessivel);
+    l->setFrameShape(QFrame::Box);
+    l->setFrameShadow(QFrame::Plain);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setStyleSheet(QStringLiteral("QLabel { color: blue; background-color: #e0e0e0; }"));
+    l->setFocusPolicy(Qt::NoFocus);
+    l->setMinimumWidth(80);
+    return l;
+}
+
+QString limpaTexto(const QString& t) { return semApostrofos(t).trimmed().toUpper(); }
+
+bool linhaComOrdemDeServico(const QString& codigo) { return codigo == QLatin1String("LOG") || codigo == QLatin1String("LOGIN"); }
+
+}  // namespace
+
+frmLibVzExp::frmLibVzExp(QWidget* pai)
+    : FormPortaria(pai, QStringLiteral("frmLibVzExp"), QStringLiteral("Liberação para Exportação - Externo"), QStringLiteral("Liberação"))
+{
+    mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::CpfPrimeiro);
+    mot->perguntaCpfInvalido(true);
+    mot->avisaCpfNaoCadastrado(false);
+    data = new BlocoDataLiberacao(fraRecebimento, BlocoDataLiberacao::Ordem::Exportacao, cmdGravar, cmdLimpar, cmdSair);
+    txtPlaca = mot->txtPlaca;
+    txtPlaca->setMaxLength(8);
+    txtRg = mot->txtRg;
+    txtMotorista = mot->txtMotorista;
+    txtCodTransp = mot->txtCodTransp;
+
+    txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Container Nº"));
+    alvoF4(txtCntr);
+    lblTpCntr = mostrador(fraRecebimento, QStringLiteral("lblTpCntr"), QStringLiteral("Tipo"));
+    poe(lblTpCntr, 0, 2, QStringLiteral("Tipo"), 2);
+    lblTara = mostrador(fraRecebimento, QStringLiteral("lblTara"), QStringLiteral("Tara"));
+    poe(lblTara, 0, 5, QStringLiteral("Tara"));
+
+    poe(txtPlaca, 1, 0, QStringLiteral("Placa Veiculo"));
+    poe(txtCodTransp, 1, 2, QStringLiteral("Transportadora"));
+    grade->addWidget(mot->cboTransp, 1, 4, 1, 2);
+    poe(txtRg, 2, 0, QStringLiteral("Nº CPF"));
+    poe(txtMotorista, 2, 2, QStringLiteral("Motorista"), 3);
+
+    txtNBooking = caixa(QStringLiteral("txtNBooking"), 20, 3, 0, QStringLiteral("Nº Booking"));
+    poe(data->rozDTPSaida, 3, 2, QStringLiteral("Data Saida"));
+    poe(data->rozHora, 3, 4, QStringLiteral("Hora"));
+    chkFixa = marca(QStringLiteral("chkFixa"), QStringLiteral("Fixar os dados"), 4, 4);
+    chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("Imprimir Intercambio"), 4, 5);
+
+    txtCodArm = caixa(QStringLiteral("txtCodArm"), 0, 5, 0, QStringLiteral("Armador"));
+    armador_ = par(txtCodArm, QStringLiteral("cboArm"), 5, 2, portaria::parArmadorExportacao(), QStringLiteral("Nome do armador"), 2);
+    chkHandling = marca(QStringLiteral("chkHandling"), QStringLiteral("Handling Free"), 5, 5);
+
+    txtDepot = caixa(QStringLiteral("txtDepot"), 0, 6, 0, QStringLiteral("Depósito"));
+    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 6, 2, portaria::parDepositoExportacao(), QStringLiteral("Nome do depósito"), 2);
+    lblViagem = mostrador(fraRecebimento, QStringLiteral("lblViagem"), QStringLiteral("Viagem"));
+    poe(lblViagem, 6, 5, QStringLiteral("Viagem"));
+
+    lblNavio = mostrador(fraRecebimento, QStringLiteral("lblNavio"), QStringLiteral("Navio"));
+    poe(lblNavio, 7, 0, QStringLiteral("Navio"), 3);
+    lblGenSet = mostrador(fraRecebimento, QStringLiteral("lblGenSet"), QStringLiteral("GenSet"));
+    poe(lblGenSet, 7, 5, QStringLiteral("GenSet"));
+    lblPortoDesc = mostrador(fraRecebimento, QStringLiteral("lblPortoDesc"), QStringLiteral("Porto Descarga"));
+    poe(lblPortoDesc, 8, 0, QStringLiteral("Porto Descarga"), 3);
+    lblPayLoad = mostrador(fraRecebimento, QStringLiteral("lblPayLoad"), QStringLiteral("MGW"));
+    poe(lblPayLoad, 8, 5, QStringLiteral("MGW"));
+    lblPortoFinal = mostrador(fraRecebimento, QStringLiteral("lblPortoFinal"), QStringLiteral("Porto Dest.Final"));
+    poe(lblPortoFinal, 9, 0, QStringLiteral("Porto Dest.Final"), 3);
+    txtDoc = novaCaixa(fraRecebimento, QStringLiteral("txtDoc"), 20);
+    Label38 = poeCampo(grade, 9, 4, QStringLiteral("OS Transp."), txtDoc);
+    Label38->setObjectName(QStringLiteral("Label38"));
+    lblExp = mostrador(fraRecebimento, QStringLiteral("lblExp"), QStringLiteral("Nome/Exportador"));
+    poe(lblExp, 10, 0, QStringLiteral("Nome/Exportador"), 3);
+    txtLacreLona = novaCaixa(fraRecebimento, QStringLiteral("txtLacreLona"), 20);
+    Label29 = poeCampo(grade, 10, 4, QStringLiteral("Lacre Lona"), txtLacreLona);
+    Label29->setObjectName(QStringLiteral("Label29"));
+
+    txtCodCliente = caixa(QStringLiteral("txtCodCliente"), 37, 11, 0, QStringLiteral("Exportador"));
+    cliente_ = par(txtCodCliente, QStringLiteral("cboCliente"), 11, 2, portaria::parClienteExportacao(), QStringLiteral("Nome do exportador"), 1);
+    txtLacreMaq = novaCaixa(fraRecebimento, QStringLiteral("txtLacreMaq"), 20);
+    Label18 = poeCampo(grade, 11, 4, QStringLiteral("Lacre Maquinário"), txtLacreMaq);
+    Label18->setObjectName(QStringLiteral("Label18"));
+    lblCarga = mostrador(fraRecebimento, QStringLiteral("lblCarga"), QStringLiteral("Carga"));
+    poe(lblCarga, 12, 0, QStringLiteral("Carga"), 3);
+    txtLacreVent = novaCaixa(fraRecebimento, QStringLiteral("txtLacreVent"), 20);
+    Label30 = poeCampo(grade, 12, 4, QStringLiteral("Lacre Ventilação"), txtLacreVent);
+    Label30->setObjectName(QStringLiteral("Label30"));
+
+    txtLacreTerm = caixa(QStringLiteral("txtLacreTerm"), 20, 13, 0, QStringLiteral("Lacre Terminal"));
+    lacre = new BlocoLacreExportacao(
+        fraRecebimento, txtCntr, [this]() -> std::optional<qint64> { return u_.ArmIdCntr; }, txtCodArm, false);
+    msktLacreExp = lacre->msktLacreExp;
+    poe(msktLacreExp, 13, 2, QStringLiteral("Lacre Exportação"));
+    txtVentilacao = caixa(QStringLiteral("txtVentilacao"), 10, 13, 4, QStringLiteral("Ventilação"));
+    txtTemp = caixa(QStringLiteral("txtTemp"), 10, 14, 0, QStringLiteral("Temperatura"));
+    txtUmidade = caixa(QStringLiteral("txtUmidade"), 10, 14, 2, QStringLiteral("Umidade"));
+    lblNumAgendamento = mostrador(fraRecebimento, QStringLiteral("lblNumAgendamento"), QStringLiteral("N.Agendamento"));
+    poe(lblNumAgendamento, 14, 4, QStringLiteral("N.Agendamento"));
+    txtObs = observacao(QStringLiteral("txtObs"), 200, 15, 0, QStringLiteral("Observação .:"), 6);
+
+    // Holders never shown.
+    lblInter = mostrador(fraRecebimento, QStringLiteral("lblInter"), QStringLiteral("Nº Intercambio"));
+    lblArmador = mostrador(fraRecebimento, QStringLiteral("lblArmador"), QStringLiteral("Armador do container"));
+    lblProbe = mostrador(fraRecebimento, QStringLiteral("lblProbe"), QStringLiteral("Probe"));
+    for (QLabel* l : {lblInter, lblArmador, lblProbe})
+        l->hide();
+    grade->setColumnStretch(3, 1);
+
+    montaAbas();
+
+    ordem({txtCntr, txtPlaca, txtCodTransp, mot->cboTransp, txtRg, txtMotorista, txtNBooking, data->rozDTPSaida, data->rozHora, chkFixa,
+           chkImpress, txtCodArm, armador_->combo(), chkHandling, txtDepot, deposito_->combo(), txtDoc, txtLacreLona, txtCodCliente,
+           cliente_->combo(), txtLacreMaq, txtLacreVent, txtLacreTerm, msktLacreExp, txtVentilacao, txtTemp, txtUmidade, txtObs, cmdGravar,
+           cmdSair, cmdLimpar, txtNumGen, txtNumOleo, txtHorimetro, txtTq01Lac01, txtTq01Lac02, txtTq02Lac01, txtTq02Lac02});
+
+    // A new number forgets everything accepted for the last one.
+    connect(txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != u_.numero)
+            esquece();
+    });
+    connect(txtNBooking, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != u_.bkgNumero)
+            u_.BkgId = 0;
+    });
+    aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
+    aoPerderFoco(txtNBooking, [this](QWidget* novoFoco) { confereBooking(novoFoco); });
+    aoPerderFoco(txtPlaca, [this](QWidget*) { conferePlaca(); });
+    aoPerderFoco(txtNumGen, [this](QWidget*) { confereGenSet(); });
+    aoPerderFoco(txtLacreMaq, [this](QWidget*) { confereLacreReefer(QStringLiteral("MAQUINARIO"), txtLacreMaq); });
+    aoPerderFoco(txtLacreVent, [this](QWidget*) { confereLacreReefer(QStringLiteral("VENTILACAO"), txtLacreVent); });
+    aoPerderFoco(txtPlaca1, [this](QWidget*) { conferePlacaFiltro(); });
+    filtroNumerico(txtNumOleo, QStringLiteral("Erro"));
+    filtroNumerico(txtHorimetro, QStringLiteral("Erro"));
+    txtCntr->installEventFilter(this);
+    txtRg->installEventFilter(this);
+    connect(cmdLimpar, &QPushButton::clicked, this, [this] {
+        try {
+            txtCntr->clear();
+            Limpa();
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    });
+
+    try {
+        AtualizaDataHora();
+        CarregaCombo(deposito_->combo(), banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
+                     QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"));
+        const int i = deposito_->combo()->findData(QVariant(qlonglong(sessao().DepotId)));
+        if (i >= 0) {
+            deposito_->combo()->setCurrentIndex(i);
+            MostraCodigoCombo(deposito_->combo(), txtDepot);
+        }
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+    chkImpress->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label38, txtDoc, Label29, txtLacreLona, Label30, txtLacreVent})
+        w->hide();
+    lblGenSet->setProperty("tag", QStringLiteral("N"));
+    lblPayLoad->setProperty("tag", QStringLiteral("0"));
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+void frmLibVzExp::montaAbas()
+{
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    auto* tudo = qobject_cast<QVBoxLayout*>(layout());
+    tudo->removeWidget(fraRecebimento);
+    SSTab1->addTab(fraRecebimento, QStringLiteral("Container"));
+
+    auto* pgGen = new QWidget;
+    auto* fraGen = new QGroupBox(QStringLiteral("GenSet"), pgGen);
+    (new QVBoxLayout(pgGen))->addWidget(fraGen);
+    auto* g = new QGridLayout(fraGen);
+    txtNumGen = novaCaixa(fraGen, QStringLiteral("txtNumGen"), 11);
+    poeCampo(g, 0, 0, QStringLiteral("Nº GenSet"), txtNumGen);
+    lblTpGenset = mostrador(fraGen, QStringLiteral("lblTpGenset"), QStringLiteral("Tipo"));
+    poeCampo(g, 0, 2, QStringLiteral("Tipo"), lblTpGenset);
+    txtNumOleo = novaCaixa(fraGen, QStringLiteral("txtNumOleo"), 15);
+    poeCampo(g, 1, 0, QStringLiteral("Nivel do Oleo"), txtNumOleo);
+    txtHorimetro = novaCaixa(fraGen, QStringLiteral("txtHorimetro"), 15);
+    poeCampo(g, 1, 2, QStringLiteral("Horimetro"), txtHorimetro);
+    txtTq01Lac01 = novaCaixa(fraGen, QStringLiteral("txtTq01Lac01"), 15);
+    poeCampo(g, 2, 0, QStringLiteral("Tanque 01 Lacre 01"), txtTq01Lac01);
+    txtTq01Lac02 = novaCaixa(fraGen, QStringLiteral("txtTq01Lac02"), 15);
+    poeCampo(g, 2, 2, QStringLiteral("Lacre 02"), txtTq01Lac02);
+    txtTq02Lac01 = novaCaixa(fraGen, QStringLiteral("txtTq02Lac01"), 15);
+    poeCampo(g, 3, 0, QStringLiteral("Tanque 02 Lacre 01"), txtTq02Lac01);
+    txtTq02Lac02 = novaCaixa(fraGen, QStringLiteral("txtTq02Lac02"), 15);
+    poeCampo(g, 3, 2, QStringLiteral("Lacre 02"), txtTq02Lac02);
+    g->setRowStretch(4, 1);
+    SSTab1->addTab(pgGen, QStringLiteral("GenSet"));
+
+    auto* pgFotos = new QWidget;
+    auto* lf = new QHBoxLayout(pgFotos);
+    auto* fraItens = new QGroupBox(QStringLiteral("Fotos dos Itens"), pgFotos);
+    auto* li = new QVBoxLayout(fraItens);
+    LvwImg = new QTreeWidget(fraItens);
+    LvwImg->setObjectName(QStringLiteral("LvwImg"));
+    LvwImg->setHeaderLabels({QStringLiteral("Nome"), QStringLiteral("ID"), QStringLiteral("Caminho")});
+    LvwImg->setRootIsDecorated(false);
+    LvwImg->setColumnWidth(0, 231);
+    LvwImg->hideColumn(1);
+    LvwImg->hideColumn(2);
+    li->addWidget(LvwImg);
+    cmdAtualizar = new QPushButton(QStringLiteral("Atualizar Fotos"), fraItens);
+    cmdAtualizar->setObjectName(QStringLiteral("cmdAtualizar"));
+    li->addWidget(cmdAtualizar);
+    auto* fraImagem = new QGroupBox(QStringLiteral("Imagem"), pgFotos);
+    auto* lm = new QVBoxLayout(fraImagem);
+    Image1 = new QLabel(fraImagem);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setMinimumSize(320, 240);
+    Image1->setAlignment(Qt::AlignCenter);
+    lm->addWidget(Image1);
+    lf->addWidget(fraItens);
+    lf->addWidget(fraImagem, 1);
+    SSTab1->addTab(pgFotos, QStringLiteral("Fotos"));
+
+    auto* pgPatio = new QWidget;
+    auto* fraPatio = new QGroupBox(QStringLiteral("Veículos no Pátio"), pgPatio);
+    (new QVBoxLayout(pgPatio))->addWidget(fraPatio);
+    auto* lp = new QGridLayout(fraPatio);
+    txtPlaca1 = novaCaixa(fraPatio, QStringLiteral("txtPlaca1"), 8);
+    poeCampo(lp, 0, 0, QStringLiteral("Placa"), txtPlaca1);
+    cmdAtualizarVeiculos = new QPushButton(QStringLiteral("Atualizar Veículos"), fraPatio);
+    cmdAtualizarVeiculos->setObjectName(QStringLiteral("cmdAtualizarVeiculos"));
+    lp->addWidget(cmdAtualizarVeiculos, 0, 2);
+    msfStatus = new QTableWidget(fraPatio);
+    msfStatus->setObjectName(QStringLiteral("msfStatus"));
+    msfStatus->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msfStatus->setSelectionMode(QAbstractItemView::SingleSelection);
+    msfStatus->setSelectionBehavior(QAbstractItemView::SelectItems);
+    msfStatus->verticalHeader()->hide();
+    lp->addWidget(msfStatus, 1, 0, 1, 4);
+    lp->setColumnStretch(3, 1);
+    SSTab1->addTab(pgPatio, QStringLiteral("Containers Carregados"));
+
+    auto* pgCheck = new QWidget;
+    auto* fraCheck = new QGroupBox(QStringLiteral("Relacação CheckList"), pgCheck);
+    (new QVBoxLayout(pgCheck))->addWidget(fraCheck);
+    lstProcessos = new QListWidget(fraCheck);
+    lstProcessos->setObjectName(QStringLiteral("lstProcessos"));
+    lstProcessos->setSelectionMode(QAbstractItemView::MultiSelection);
+    QFont fixa(QStringLiteral("Courier"));
+    fixa.setStyleHint(QFont::Monospace);
+    lstProcessos->setFont(fixa);
+    (new QVBoxLayout(fraCheck))->addWidget(lstProcessos);
+    SSTab1->addTab(pgCheck, QStringLiteral("CheckList"));
+
+    tudo->insertWidget(0, SSTab1);
+
+    connect(cmdAtualizar, &QPushButton::clicked, this, [this] {
+        try {
+            LvwImg->clear();
+            Image1->clear();
+            carregaFotos(fotosDaVisita_);
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    });
+    connect(LvwImg, &QTreeWidget::itemClicked, this, [this] { mostraFoto(); });
+    connect(cmdAtualizarVeiculos, &QPushButton::clicked, this, [this] {
+        Mostra_Caminhao();
+        Lista_Caminhao();
+    });
+    connect(msfStatus, &QTableWidget::cellClicked, this, [this](int linha, int) { marcaLinha(linha); });
+    connect(msfStatus, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
+        try {
+            escolheLinha(linha);
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
+    });
+    Mostra_Caminhao();
+}
+
+bool frmLibVzExp::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        if (o == txtCntr) {
+            Mostra_Caminhao();
+            Lista_Caminhao();
+        } else if (o == txtRg) {
+            // After the focus has settled: the checks it runs may open their own messages.
+            QTimer::singleShot(0, this, [this] {
+                try {
+                    cpfRecebeFoco();
+                } catch (const std::exception& ex) {
+                    mostraFalha(ex);
+                }
+            });
+        }
+    }
+    return FormPortaria::eventFilter(o, e);
+}
+
+void frmLibVzExp::AtualizaDataHora()
+{
+    data->atualiza();
+}
+
+void frmLibVzExp::esquece()
+{
+    u_ = Unidade{};
+    data->defineEntrada(QDate());
+    lacre->defineTipoLacre(false);
+    lacre->defineLinhaDoLacre(0);
+}
+
+void frmLibVzExp::Limpa()
+{
+    // Everything accepted for the last unit goes with the clear (the photo list keeps its own visit).
+    esquece();
+    ModoRelTruck().clear();
+    txtLacreTerm->clear();
+    lstProcessos->clear();
+    txtRg->clear();
+    chkHandling->setChecked(false);
+    AtualizaDataHora();
+    lblGenSet->clear();
+    lblPayLoad->clear();
+    lblPayLoad->setProperty("tag", QStringLiteral("0"));
+    lblProbe->clear();
+    txtNBooking->clear();
+    for (QLabel* l : {lblCarga, lblNavio, lblViagem, lblPortoDesc, lblPortoFinal})
+        l->clear();
+    cliente_->limpa();
+    armador_->limpa();
+    for (QLabel* l : {lblArmador, lblTpCntr, lblTara})
+        l->clear();
+    msktLacreExp->clear();
+    msktLacreExp->setEnabled(true);
+    txtLacreMaq->clear();
+    lblGenSet->setProperty("tag", QStringLiteral("N"));
+    Label29->hide();
+    txtLacreLona->clear();
+    txtLacreLona->hide();
+    for (QLineEdit* c : {txtUmidade, txtVentilacao, txtTemp, txtPlaca, txtMotorista, txtRg, txtCodTransp})
+        c->clear();
+    txtObs->clear();
+    mot->transportadora->limpa();
+    lblExp->clear();
+    Label30->hide();
+    txtLacreVent->clear();
+    txtLacreVent->hide();
+    // The tank seals go too: no genset leaves with another's seals.
+    for (QLineEdit* c : {txtNumGen, txtNumOleo, txtHorimetro, txtTq01Lac01, txtTq01Lac02, txtTq02Lac01, txtTq02Lac02})
+        c->clear();
+    lblTpGenset->clear();
+    cmdGravar->setEnabled(true);
+    SSTab1->setCurrentIndex(0);
+    lblNumAgendamento->clear();
+    Label38->hide();
+    txtDoc->hide();
+    txtDoc->clear();
+    LvwImg->clear();
+    Image1->clear();
+    Mostra_Caminhao();
+    Lista_Caminhao();
+    if (sessao().PortoDepot == QLatin1String("BRRIG"))
+        SSTab1->setCurrentIndex(3);
+}
+
+dados::LiberacaoExportacao frmLibVzExp::registroAtual() const
+{
+    dados::LiberacaoExportacao l;
+    l.atividade = dados::kSaidaExportacao;
+    l.numero = u_.numero;
+    l.CrunIdCntr = u_.CrunIdCntr;
+    l.correcao = u_.correcao;
+    l.saida = data->momento();
+    l.TipoCntrId = u_.TipoCntrId;
+    l.TamanhoTipoCntr = u_.TamanhoCntr;
+    l.CodigoTipoCntr = u_.CodigoTipoCntr;
+    l.ArmIdCntr = u_.ArmIdCntr;
+    l.ArmIdLacre = u_.ArmIdCntr;
+    l.ArmIdSaida = u_.ArmIdSaida;
+    l.codigoArmador = txtCodArm->text();
+    l.TipoLacre = u_.TipoLacre;
+    l.BkgId = u_.BkgId;
+    l.bkgNumero = txtNBooking->text().trimmed();
+    l.navId = u_.navId;
+    l.viagem = lblViagem->text();
+    l.portIdDescarga = u_.portIdDescarga;
+    l.portIdFinal = u_.portIdFinal;
+    l.cargId = u_.cargId;
+    l.clienteId = cliente_->temEscolha() ? cliente_->id().toLongLong() : 0;
+    l.probe = lblProbe->property("tag").toString();
+    l.observacao = txtObs->toPlainText();
+    l.lacrePorta = txtLacreTerm->text();
+    l.lacreExportacao = msktLacreExp->text();
+    l.lacreMaquina = txtLacreMaq->text();
+    l.lacreVent = txtLacreVent->text();
+    l.lacreLona = txtLacreLona->text();
+    l.umidade = txtUmidade->text();
+    l.ventilacao = txtVentilacao->text();
+    l.temperatura = txtTemp->text();
+    l.handlingLivre = chkHandling->isChecked();
+    l.AgendamentoId = u_.AgendamentoId;
+    l.transpId = mot->transportadora->temEscolha() ? mot->transportadora->id().toLongLong() : 0;
+    l.precadId = u_.precadId;
+    l.placa = txtPlaca->text();
+    l.cpf = txtRg->text();
+    l.motorista = txtMotorista->text();
+    l.solicitacao = txtDoc->text();
+    if (u_.GenSetAcoplado) {
+        l.CrunIdGenSet = u_.CrunIdGenSet;
+        l.TipoGenSetId = u_.TipoGenSetId;
+        l.numeroGenSet = txtNumGen->text();
+        l.oleo = txtNumOleo->text();
+        l.horimetro = txtHorimetro->text();
+        l.tanque1Lacre1 = txtTq01Lac01->text();
+        l.tanque1Lacre2 = txtTq01Lac02->text();
+        l.tanque2Lacre1 = txtTq02Lac01->text();
+        l.tanque2Lacre2 = txtTq02Lac02->text();
+    }
+    l.usuario = sessao().UsuarioLogin;
+    return l;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The container check
+
+void frmLibVzExp::procuraContainer(QWidget* novoFoco)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtPlaca, txtMotorista, txtCodTransp, mot->cboTransp, txtNBooking, data->rozDTPSaida,
+                                                      data->rozHora, chkFixa, chkImpress, txtLacreTerm, msktLacreExp, txtLacreMaq, txtTemp,
+                                                      txtUmidade, txtVentilacao, txtObs, cmdGravar})
+        w->setEnabled(true);
+    if (novoFoco && (novoFoco == cmdSair || novoFoco == cmdLimpar))
+        return;
+    if (txtCntr->text().isEmpty())
+        return;
+    const QString numero = limpaTexto(txtCntr->text());
+    if (txtCntr->text() != numero)
+        txtCntr->setText(numero);
+    Ampulheta ampulheta;
+    if (numero.size() == 11) {
+        if (const QString falha = FalhaNumeroCntr(numero); !falha.isEmpty()) {
+            ampulheta.restaura();
+            aviso(falha);
+        }
+    }
+    // Every check starts from nothing: what an earlier unit left is never taken for this one.
+    esquece();
+    cmdGravar->setEnabled(true);
+    AtualizaDataHora();
+    if (!numero.isEmpty())
+        CopiaClipboard(txtCntr);
+
+    db::Connection& c = banco();
+    const std::optional<dados::VisitaDaExportacao> v = dados::visitaDaExportacao(c, numero);
+    if (!v) {
+        ampulheta.restaura();
+        txtCntr->clear();
+        aviso(QStringLiteral("Container não Cadastrado !"));
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const dados::SaidaExternaDaVisita s = dados::saidaExternaDaVisita(c, v->crunId);
+    u_.numero = numero;
+    u_.TipoLacre = v->typeLacre == QLatin1String("S");
+    lacre->defineTipoLacre(u_.TipoLacre);
+    lacre->defineLinhaDoLacre(v->armId);
+    u_.ArmIdCntr = v->armId;
+    u_.ArmIdSaida = v->armIdSaida.value_or(v->armId);
+    u_.precadId = s.precadId;
+    lblInter->setText(QString::number(v->intercambioSaida.value_or(0)));
+    u_.TipoEquipCntr = v->typeTipo;
+    lacre->limitaPelaLinha(v->armLacreQtd);
+    u_.prazos = {v->vistoria, v->vistoriaOk, v->reparado};
+    pastaFotos_ = s.pastaFotos;
+    if (!v->depotCode.isEmpty())
+        deposito_->mostraCodigo(v->depotCode);
+
+    if (v->atividadeSaida && *v->atividadeSaida != dados::kSaidaExportacao && *v->atividadeSaida != dados::kSaidaLocacao) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Conteiner saiu pôr (") + v->nomeAtividadeSaida + QStringLiteral(")!"));
+        txtNBooking->setEnabled(false);
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    txtNBooking->setEnabled(true);
+    cmdGravar->setEnabled(true);
+    if (v->lacreExportacao)
+        msktLacreExp->setText(v->lacreExportacao->trimmed());
+    ampulheta.restaura();
+    if (v->aberta) {
+        tomaUnidade(*v, s);
+        if (u_.CrunIdCntr != v->crunId)
+            return;
+    } else {
+        carregaCorrecao(*v, s);
+    }
+    carregaFotos(v->crunId);
+}
+
+void frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::SaidaExternaDaVisita& s)
+{
+    db::Connection& c = banco();
+    u_.correcao = false;
+    // The lines the internal release lets go with a warning never leave by this one, whatever their
+    // status.
+    if (portaria::regraDoStatusEstrutura(v.armCodeSaida, v.status) != portaria::StatusEstrutura::Passa) {
+        aviso(portaria::textoStatusEstrutura(dados::nomeDoStatusNaSaida(c, v.status)));
+        txtCntr->clear();
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        Limpa();
+        return;
+    }
+    if (v.lacreExportacao)
+        msktLacreExp->setText(v.lacreExportacao->trimmed());
+    const bool reefer = v.typeTipo == QLatin1String("R");
+    if (reefer) {
+        CheckList(v.crunId);
+        lstProcessos->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{txtLacreMaq, Label18, Label30, txtLacreVent})
+            w->show();
+        if (!v.temperatura.isEmpty())
+            txtTemp->setText(v.temperatura);
+        if (s.lacreVent)
+            txtLacreVent->setText(*s.lacreVent);
+        if (!v.lacreMaquina.isEmpty())
+            txtLacreMaq->setText(v.lacreMaquina);
+        switch (portaria::regraDoStatusMaquinario(v.statusMaq)) {
+        case portaria::StatusMaquinario::SemStatus:
+            aviso(portaria::kSemStatusMaquinario);
+            txtNBooking->setEnabled(false);
+            cmdGravar->setEnabled(false);
+            txtCntr->setFocus(Qt::OtherFocusReason);
+            return;
+        case portaria::StatusMaquinario::Recusa:
+            aviso(portaria::textoStatusMaquinario(dados::nomeDoStatusNaSaida(c, v.statusMaq)));
+            txtCntr->clear();
+            txtCntr->setFocus(Qt::OtherFocusReason);
+            Limpa();
+            return;
+        case portaria::StatusMaquinario::Passa:
+            break;
+        }
+    } else {
+        txtLacreMaq->hide();
+        Label18->hide();
+        lstProcessos->setEnabled(false);
+    }
+    Ampulheta ampulheta;
+    lblCarga->setText(v.cargNome);
+    u_.cargId = v.cargId;
+    data->defineEntrada(v.dataEntrada.date());
+    u_.CrunIdCntr = v.crunId;
+    AtualizaDataHora();
+    lblTara->setText(textoDoNumero(v.tara));
+    lblTpCntr->setText(v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30));
+    lblTpCntr->setProperty("tag", v.typeCode);
+    const QString payload = textoDoNumero(v.payload);
+    lblPayLoad->setText(payload.isEmpty() ? QStringLiteral("0") : payload);
+    u_.TamanhoCntr = v.typeTam;
+    for (QLineEdit* w : {txtLacreMaq, txtTemp, txtUmidade, txtVentilacao})
+        w->setEnabled(reefer);
+    Label30->setVisible(reefer);
+    txtLacreVent->setVisible(reefer);
+    u_.TipoCntrId = v.typeId;
+    lblArmador->setText(v.armNome);
+    lblArmador->setProperty("tag", v.armId);
+    u_.CodigoTipoCntr = v.typeCode;
+    const bool lona = s.typeCodArm == QLatin1String("OT") || s.typeCodArm == QLatin1String("OH");
+    Label29->setVisible(lona);
+    txtLacreLona->setVisible(lona);
+
+    const QDate hoje = c.agoraServidor().date();
+    if (const std::optional<int> dias = portaria::diasDePtiVencido(v.statusMaq, v.dataSaida.isValid(), v.armTempoPti, v.dataPti, hoje)) {
+        ampulheta.restaura();
+        aviso(portaria::textoPtiVencido(*dias));
+    }
+    if (!v.lacrePorta.isEmpty())
+        txtLacreTerm->setText(v.lacrePorta);
+    if (!v.lacreMaquina.isEmpty())
+        txtLacreMaq->setText(v.lacreMaquina);
+    if (!s.placa.isEmpty()) {
+        txtPlaca->setText(s.placa);
+        conferePlaca();
+        if (u_.CrunIdCntr != v.crunId)
+            return;
+    }
+    if (!v.temperatura.isEmpty())
+        txtTemp->setText(v.temperatura);
+    data->atualizaHora();
+    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, u_.numero)) {
+        ampulheta.restaura();
+        plan::MostraInstrucao(*inst);
+        Limpa();
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    ampulheta.restaura();
+    if (VerificaDestinoEmbarque(c, u_.CrunIdCntr)) {
+        Limpa();
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (const QString prazo = portaria::recusaDoPrazoNaConsulta(data->momento(), u_.prazos); !prazo.isEmpty())
+        aviso(prazo);
+    u_.GenSetAcoplado = false;
+}
+
+void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dados::SaidaExternaDaVisita& s)
+{
+    aviso(QStringLiteral("Container já Saiu do Terminal !"));
+    Ampulheta ampulheta;
+    db::Connection& c = banco();
+    u_.correcao = true;
+    u_.CrunIdCntr = v.crunId;
+    u_.BkgId = v.bkgId.value_or(0);
+    data->defineEntrada(v.dataEntrada.date());
+    if (!v.handlingSaida)
+        chkHandling->setChecked(false);
+    else if (*v.handlingSaida == QLatin1String("T"))
+        chkHandling->setChecked(true);
+    txtLacreTerm->setText(v.lacrePorta);
+    msktLacreExp->setText(v.lacreExportacao.value_or(QString()).trimmed());
+    txtLacreMaq->setText(v.lacreMaquina);
+    txtUmidade->setText(v.umidade);
+    txtTemp->setText(v.temperatura.toUpper());
+    txtVentilacao->setText(v.ventilacao);
+    if (v.dataSaida.isValid())
+        data->mostra(v.dataSaida);
+    if (!v.observacaoSaida.isEmpty())
+        txtObs->setPlainText(v.observacaoSaida);
+    u_.CodigoTipoCntr = v.typeCode;
+    const bool lona = s.typeCodArm == QLatin1String("OT") || s.typeCodArm == QLatin1String("OH");
+    Label29->setVisible(lona);
+    txtLacreLona->setVisible(lona);
+    if (lona)
+        txtLacreLona->setText(s.lacreLona);
+    if (!s.transpCode.isEmpty())
+        mot->transportadora->mostraCodigo(s.transpCode);
+    lblCarga->setText(v.cargNome);
+    u_.cargId = v.cargId;
+    lblProbe->setText(v.probe.isEmpty() ? QStringLiteral("-") : v.probe);
+    const QString payload = textoDoNumero(v.payload);
+    lblPayLoad->setText(payload.isEmpty() ? QStringLiteral("0") : payload);
+    lblTara->setText(textoDoNumero(v.tara));
+    lblTpCntr->setText(v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30));
+    lblTpCntr->setProperty("tag", v.typeCode);
+    if (v.typeCode == QLatin1String("20FR") || v.typeCode == QLatin1String("40FR") || v.typeCode == QLatin1String("GENS")) {
+        txtLacreTerm->setEnabled(false);
+        msktLacreExp->setEnabled(false);
+    }
+    u_.TamanhoCntr = v.typeTam;
+    const bool reefer = v.typeTipo == QLatin1String("R");
+    if (reefer) {
+        CheckList(v.crunId);
+        lstProcessos->setEnabled(false);
+        txtLacreVent->setText(s.lacreVent.value_or(QString()));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{txtLacreMaq, Label18, Label30, txtLacreVent})
+        w->setVisible(reefer);
+    lblNumAgendamento->setText(v.agNumero);
+    u_.TipoCntrId = v.typeId;
+    if (!v.armCodeSaida.isEmpty())
+        armador_->mostraCodigo(v.armCodeSaida);
+    const bool os = linhaComOrdemDeServico(v.armCodeSaida);
+    Label38->setVisible(os);
+    txtDoc->setVisible(os);
+    if (os)
+        txtDoc->setText(s.solicitacao);
+
+    const std::optional<dados::BookingDaExportacao> b = v.bkgId ? dados::bookingDaExportacaoPorId(c, *v.bkgId) : std::nullopt;
+    if (!b) {
+        ampulheta.restaura();
+        txtCntr->clear();
+        aviso(QStringLiteral("Container não Cadastrado !"));
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    u_.bkgNumero = b->numero;
+    txtNBooking->setText(b->numero);
+    lblViagem->setText(b->viagem);
+    lblCarga->setText(b->cargNome);
+    lblExp->setText(b->exportador);
+    cliente_->mostraCodigo(b->clienteCode);
+    mostraBooking(*b);
+    // The truck's pre-registration: the visit's own, else the open one of the plate it left on (the
+    // plate box does not show it yet) for this booking.
+    u_.precadId = s.precadId > 0 ? s.precadId : (s.placa.isEmpty() ? 0 : dados::preCadastroExportacaoDoBooking(c, s.placa, b->bkgId));
+
+    u_.GenSetAcoplado = false;
+    lblGenSet->setText(QStringLiteral("NAO"));
+    const std::optional<dados::GenSetDaExportacao> g = v.crunIdGenSet ? dados::genSetDaVisita(c, *v.crunIdGenSet) : std::nullopt;
+    if (g && g->typeCode.startsWith(QLatin1String("GEN"))) {
+        mostraGenSetAcoplado(*g);
+    } else {
+        for (QLineEdit* w : {txtNumGen, txtNumOleo, txtHorimetro})
+            w->setEnabled(false);
+    }
+
+    txtPlaca->setText(s.placa);
+    txtMotorista->setText(s.motorista);
+    txtRg->setText(s.cpf.isEmpty() ? s.rg : s.cpf);
+    if (!s.cpf.isEmpty())
+        mot->confereCpf();
+    if (const std::optional<qint64> inst = dados::instrucaoConcluidaAtivaDaVisita(c, v.crunId)) {
+        ampulheta.restaura();
+        plan::MostraInstrucao(*inst);
+    }
+}
+
+void frmLibVzExp::mostraGenSetAcoplado(const dados::GenSetDaExportacao& g)
+{
+    txtNumGen->setText(g.numero);
+    u_.CrunIdGenSet = g.crunId;
+    u_.TipoGenSetId = g.typeId;
+    u_.numeroGenSet = g.numero;
+    u_.GenSetAcoplado = true;
+    txtNumOleo->setText(g.oleo);
+    txtHorimetro->setText(g.horimetro);
+    lblGenSet->setText(QStringLiteral("SIM"));
+    lblTpGenset->setText(g.typeCode + QLatin1Char(' ') + g.typeNome);
+    for (QLineEdit* w : {txtNumGen, txtNumOleo, txtHorimetro})
+        w->setEnabled(true);
+    txtTq01Lac01->setText(g.tanque1Lacre1);
+    txtTq01Lac02->setText(g.tanque1Lacre2);
+    txtTq02Lac01->setText(g.tanque2Lacre1);
+    txtTq02Lac02->setText(g.tanque2Lacre2);
+}
+
+void frmLibVzExp::mostraBooking(const dados::BookingDaExportacao& b)
+{
+    lblNavio->setText(b.navNome);
+    u_.navId = b.navId;
+    lblPortoDesc->setText(b.portNomeDescarga);
+    u_.portIdDescarga = b.portIdDescarga;
+    lblPortoFinal->setText(b.portNomeFinal);
+    u_.portIdFinal = b.portIdFinal;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The booking check
+
+void frmLibVzExp::confereBooking(QWidget* novoFoco)
+{
+    if (novoFoco && (novoFoco == cmdSair || novoFoco == cmdLimpar))
+        return;
+    if (txtNBooking->text().isEmpty())
+        return;
+    const QString numero = limpaTexto(txtNBooking->text());
+    if (txtNBooking->text() != numero)
+        txtNBooking->setText(numero);
+    Ampulheta ampulheta;
+    if (txtCntr->text().isEmpty()) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Favor digitar o numero do Container !"));
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    db::Connection& c = banco();
+    const auto recusa = [&](const QString& msg) {
+        ampulheta.restaura();
+        aviso(msg);
+        Limpa();
+    };
+    const std::optional<dados::BookingDaExportacao> b = dados::bookingDaExportacao(c, numero);
+    if (!b) {
+        u_.BkgId = 0;
+        txtNBooking->clear();
+        recusa(QStringLiteral("Nº do Booking não Cadastrado !"));
+        return;
+    }
+    if (b->tipo.value_or(-1) != 0)
+        return recusa(QStringLiteral("Tipo do Booking não esta para Liberação Exportação !"));
+    u_.ArmIdSaida = b->armId;
+    for (const dados::DepositoDoBooking& d : dados::depositosDoBooking(c, b->bkgId)) {
+        if (d.depotId == sessao().DepotId)
+            continue;
+        ampulheta.restaura();
+        erro(QStringLiteral("Booking pertence ao depósito: ") + d.code + QLatin1Char('-') + d.nome + QLatin1Char('\r') +
+             QStringLiteral("ATENÇÃO para as quantidades do Booking"));
+    }
+    cmdGravar->setEnabled(true);
+    if (b->validade.isValid() && b->validade < c.agoraServidor().date())
+        aviso(QStringLiteral("Booking com Validade Vencida - ") + b->validade.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" !"));
+    if (const QString r = portaria::recusaDeClassificacao(b->armConCarga, b->cargId, u_.cargId, lblCarga->text(), b->cargNome); !r.isEmpty())
+        return recusa(r);
+    cmdGravar->setEnabled(true);
+    u_.BkgId = b->bkgId;
+    u_.bkgNumero = numero;
+    lblViagem->setText(b->viagem);
+    if (u_.TipoEquipCntr == QLatin1String("R")) {
+        if (!b->temperatura.isEmpty()) {
+            const QString temp = txtTemp->text().trimmed();
+            if (!temp.isEmpty() && temp != b->temperatura)
+                return recusa(QStringLiteral("Temperatura do CheckList é diferente da Temperatura do Booking !"));
+            if (temp.isEmpty())
+                txtTemp->setText(b->temperatura);
+        }
+        txtUmidade->setText(b->umidade);
+        txtVentilacao->setText(b->ventilacao);
+    }
+    lblExp->setText(b->exportador);
+    if (b->clienteCode != QLatin1String("OUT") && b->clienteCode != QLatin1String("OU"))
+        cliente_->mostraCodigo(b->clienteCode);
+    mostraBooking(*b);
+    if (!b->testado)
+        return recusa(QStringLiteral("Booking sem informação de Testado !"));
+    if (*b->testado == QLatin1String("T")) {
+        if (const QString r = portaria::recusaDeTestadoExterna(u_.TamanhoCntr, portaria::numeroDoRotulo(lblPayLoad->text())); !r.isEmpty())
+            return recusa(r);
+        cmdGravar->setEnabled(true);
+    }
+    if (!b->armCode.isEmpty())
+        armador_->mostraCodigo(b->armCode);
+    const qint64 linhaUnidade = lblArmador->property("tag").toLongLong();
+    if (linhaUnidade != b->armId && !ArmadorParceiro(c, linhaUnidade, b->armId)) {
+        const QString nome = armador_->temEscolha() ? armador_->combo()->currentText().trimmed() : b->armCode;
+        recusa(QStringLiteral("Booking pertence ao Armador ") + nome + QStringLiteral(" !"));
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!b->armCode.isEmpty()) {
+        const bool os = linhaComOrdemDeServico(b->armCode);
+        Label38->setVisible(os);
+        txtDoc->setVisible(os);
+    }
+    if (u_.correcao)
+        return;
+    const std::optional<std::optional<int>> saldo = dados::saldoDaLinhaDoBooking(c, b->bkgId, u_.TipoCntrId, sessao().DepotId);
+    if (!saldo || (*saldo && **saldo == 0)) {
+        recusa(!saldo ? QStringLiteral("Tipo do Container não confere com o Booking !") : QStringLiteral("Qtd de Containers do Booking ZERADA !"));
+        txtNBooking->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    data->rozDTPSaida->setFocus(Qt::OtherFocusReason);
+    // A truck is proposed only from an open export pre-registration of the booking and type.
+    if (txtPlaca->text().trimmed().isEmpty()) {
+        if (const std::optional<dados::CaminhaoDoBooking> k = dados::caminhaoDoBookingExportacao(c, b->bkgId, u_.TipoCntrId)) {
+            txtPlaca->setText(k->placa);
+            txtMotorista->setText(k->motorista);
+        }
+    }
+    ampulheta.restaura();
+    if (VerificaBookingSegregado(c, u_.CrunIdCntr, b->bkgId)) {
+        u_.BkgId = 0;
+        Limpa();
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (const std::optional<qint64> inst = InstrucaoBooking(c, numero))
+        plan::MostraInstrucaoBooking(*inst);
+    // The restriction is the booking's line's (the pair may offer none when that line is not active).
+    if (RestricaoPortoArmador(c, b->armId, u_.portIdFinal))
+        reg::MostraRestricaoPortos(b->armId, u_.portIdFinal);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The save
+
+bool frmLibVzExp::confereGravacao()
+{
+    if (txtCntr->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
+    // Only the unit the container check accepted for the number on the screen is saved.
+    if (u_.CrunIdCntr <= 0 || u_.numero != txtCntr->text())
+        return recusa(QStringLiteral("Container não Cadastrado !"), txtCntr);
+    if (!ValidaData(textoMascarado(data->rozDTPSaida)))
+        return false;
+    if (!armador_->temEscolha())
+        return recusa(QStringLiteral("Por favor informar o Cliente !"), txtCodArm);
+    if (!cliente_->temEscolha())
+        return recusa(QStringLiteral("Por favor informar o Exportador !"), txtCodCliente);
+    if (!mot->transportadora->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), txtCodTransp);
+    const QString cpf = txtRg->text().trimmed();
+    if (cpf.isEmpty())
+        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), txtRg);
+    if (!ValidaCPF(cpf)) {
+        aviso(QStringLiteral("Numero do CPF invalido !"));
+        if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + cpf + QStringLiteral(" ) ? "))) {
+            txtRg->clear();
+            txtRg->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    if (txtMotorista->text().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), txtMotorista);
+    if (txtPlaca->text().isEmpty())
+        return recusa(QStringLiteral("Por favor digite a Placa do Veículo !"), txtPlaca);
+    if (!ValidaPlaca(txtPlaca->text().trimmed()))
+        return recusa(QStringLiteral("Placa Invalida !"), txtPlaca);
+    if (u_.TipoLacre && msktLacreExp->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o Lacre de Exportação !"), msktLacreExp);
+    if ((u_.CodigoTipoCntr.startsWith(QLatin1String("22UT")) || u_.CodigoTipoCntr.startsWith(QLatin1String("42UT"))) &&
+        txtLacreLona->text().trimmed().isEmpty()) {
+        Label29->show();
+        txtLacreLona->show();
+        return recusa(QStringLiteral("Por favor digite o Lacre da Lona !"), txtLacreLona);
+    }
+    if (txtNBooking->text().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o Nº do Booking !"), txtNBooking);
+    // Only the booking the booking check accepted for this unit and the number shown.
+    if (u_.BkgId <= 0 || u_.bkgNumero != txtNBooking->text())
+        return recusa(QStringLiteral("Nº do Booking não Cadastrado !"), txtNBooking);
+    if (u_.genSetPedido && lblGenSet->text() == QLatin1String("SIM")) {
+        const auto falta = [this](const QString& msg, QWidget* foco) {
+            SSTab1->setCurrentIndex(1);
+            return recusa(msg, foco);
+        };
+        if (lblTpGenset->text().trimmed().isEmpty() || txtNumGen->text().trimmed().isEmpty())
+            return falta(QStringLiteral("Por favor digite o Nº do Genset !"), txtNumGen);
+        if (txtNumOleo->text().trimmed().isEmpty())
+            return falta(QStringLiteral("Por favor digite o nivel do Oleo !"), txtNumOleo);
+        if (txtHorimetro->text().trimmed().isEmpty())
+            return falta(QStringLiteral("Por favor digite o horimetro !"), txtHorimetro);
+    }
+    const QDateTime saida = data->momento();
+    if (!saida.isValid()) {
+        erro(QStringLiteral("Hora invalida !"));
+        data->rozHora->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (saida > aoMinuto(banco().agoraServidor()))
+        return recusa(QStringLiteral("Data/Hora da Liberação e maior que a Data/Hora corrente !"), data->rozDTPSaida);
+    if (const QString prazo = portaria::recusaDoPrazoAoGravar(saida, u_.prazos); !prazo.isEmpty())
+        return recusa(prazo);
+    if (u_.precadId > 0 && !ValidaDataPreCadastro(banco(), u_.precadId, saida))
+        return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
+    liberacao_ = registroAtual();
+    gravada_ = dados::LiberacaoExportacaoGravada{};
+    return true;
+}
+
+void frmLibVzExp::gravaMovimento(db::Connection& c)
+{
+    try {
+        gravada_ = dados::gravaLiberacaoExportacao(c, liberacao_);
+    } catch (const Recusa& r) {
+        if (r.foco())
+            throw;
+        QWidget* foco = r.mensagem().startsWith(QStringLiteral("Lacre")) ? static_cast<QWidget*>(msktLacreExp) : txtCntr;
+        throw Recusa(r.mensagem(), foco, r.icone());
+    }
+}
+
+void frmLibVzExp::numeraMovimento(db::Connection& c)
+{
+    dados::numeraLiberacaoExportacao(c, gravada_);
+}
+
+void frmLibVzExp::aposGravar()
+{
+    if (chkImpress->isChecked())
+        ImprimeIntercambio(int(gravada_.crunId), Intercambio::Saida, {.pai = this});
+    txtCntr->clear();
+    Limpa();
+    txtCntr->setEnabled(true);
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace qv
