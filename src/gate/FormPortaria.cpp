@@ -123,7 +123,12 @@ QLabel* FormPortaria::rotuloIntercambio(const QString& nomeAcessivel)
 
 QLabel* FormPortaria::mostrador(const QString& nome, const QString& nomeAcessivel, Qt::Alignment alinhamento)
 {
-    auto* l = new QLabel(fraRecebimento);
+    return mostrador(fraRecebimento, nome, nomeAcessivel, alinhamento);
+}
+
+QLabel* FormPortaria::mostrador(QWidget* pai, const QString& nome, const QString& nomeAcessivel, Qt::Alignment alinhamento)
+{
+    auto* l = new QLabel(pai);
     l->setObjectName(nome);
     l->setAccessibleName(nomeAcessivel);
     l->setFrameShape(QFrame::Box);

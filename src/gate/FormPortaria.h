@@ -79,6 +79,9 @@ protected:
     // A boxed, read-only value of the releases (blue on grey, never takes the focus), vertically
     // centred with the given horizontal alignment; the form places it.
     QLabel* mostrador(const QString& nome, const QString& nomeAcessivel, Qt::Alignment alinhamento = Qt::AlignLeft);
+    // The same in another frame of the screen.
+    static QLabel* mostrador(QWidget* pai, const QString& nome, const QString& nomeAcessivel,
+                             Qt::Alignment alinhamento = Qt::AlignLeft);
     // Limpar runs `limpa`; a failure inside it is told, never thrown to the event loop.
     void aoLimpar(std::function<void()> limpa);
 

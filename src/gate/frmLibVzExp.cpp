@@ -47,20 +47,6 @@ using portaria::BlocoMotorista;
 
 namespace {
 
-QLabel* mostrador(QWidget* pai, const QString& nome, const QString& acessivel)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setAccessibleName(acessivel);
-    l->setFrameShape(QFrame::Box);
-    l->setFrameShadow(QFrame::Plain);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setStyleSheet(QStringLiteral("QLabel { color: blue; background-color: #e0e0e0; }"));
-    l->setFocusPolicy(Qt::NoFocus);
-    l->setMinimumWidth(80);
-    return l;
-}
-
 QString limpaTexto(const QString& t) { return semApostrofos(t).trimmed().toUpper(); }
 
 bool linhaComOrdemDeServico(const QString& codigo) { return codigo == QLatin1String("LOG") || codigo == QLatin1String("LOGIN"); }
@@ -82,9 +68,9 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
 
     txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Container Nº"));
     alvoF4(txtCntr);
-    lblTpCntr = mostrador(fraRecebimento, QStringLiteral("lblTpCntr"), QStringLiteral("Tipo"));
+    lblTpCntr = mostrador(QStringLiteral("lblTpCntr"), QStringLiteral("Tipo"));
     poe(lblTpCntr, 0, 2, QStringLiteral("Tipo"), 2);
-    lblTara = mostrador(fraRecebimento, QStringLiteral("lblTara"), QStringLiteral("Tara"));
+    lblTara = mostrador(QStringLiteral("lblTara"), QStringLiteral("Tara"));
     poe(lblTara, 0, 5, QStringLiteral("Tara"));
 
     poe(txtPlaca, 1, 0, QStringLiteral("Placa Veiculo"));
@@ -105,23 +91,23 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
 
     txtDepot = caixa(QStringLiteral("txtDepot"), 0, 6, 0, QStringLiteral("Depósito"));
     deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 6, 2, portaria::parDepositoExportacao(), QStringLiteral("Nome do depósito"), 2);
-    lblViagem = mostrador(fraRecebimento, QStringLiteral("lblViagem"), QStringLiteral("Viagem"));
+    lblViagem = mostrador(QStringLiteral("lblViagem"), QStringLiteral("Viagem"));
     poe(lblViagem, 6, 5, QStringLiteral("Viagem"));
 
-    lblNavio = mostrador(fraRecebimento, QStringLiteral("lblNavio"), QStringLiteral("Navio"));
+    lblNavio = mostrador(QStringLiteral("lblNavio"), QStringLiteral("Navio"));
     poe(lblNavio, 7, 0, QStringLiteral("Navio"), 3);
-    lblGenSet = mostrador(fraRecebimento, QStringLiteral("lblGenSet"), QStringLiteral("GenSet"));
+    lblGenSet = mostrador(QStringLiteral("lblGenSet"), QStringLiteral("GenSet"));
     poe(lblGenSet, 7, 5, QStringLiteral("GenSet"));
-    lblPortoDesc = mostrador(fraRecebimento, QStringLiteral("lblPortoDesc"), QStringLiteral("Porto Descarga"));
+    lblPortoDesc = mostrador(QStringLiteral("lblPortoDesc"), QStringLiteral("Porto Descarga"));
     poe(lblPortoDesc, 8, 0, QStringLiteral("Porto Descarga"), 3);
-    lblPayLoad = mostrador(fraRecebimento, QStringLiteral("lblPayLoad"), QStringLiteral("MGW"));
+    lblPayLoad = mostrador(QStringLiteral("lblPayLoad"), QStringLiteral("MGW"));
     poe(lblPayLoad, 8, 5, QStringLiteral("MGW"));
-    lblPortoFinal = mostrador(fraRecebimento, QStringLiteral("lblPortoFinal"), QStringLiteral("Porto Dest.Final"));
+    lblPortoFinal = mostrador(QStringLiteral("lblPortoFinal"), QStringLiteral("Porto Dest.Final"));
     poe(lblPortoFinal, 9, 0, QStringLiteral("Porto Dest.Final"), 3);
     txtDoc = novaCaixa(fraRecebimento, QStringLiteral("txtDoc"), 20);
     Label38 = poeCampo(grade, 9, 4, QStringLiteral("OS Transp."), txtDoc);
     Label38->setObjectName(QStringLiteral("Label38"));
-    lblExp = mostrador(fraRecebimento, QStringLiteral("lblExp"), QStringLiteral("Nome/Exportador"));
+    lblExp = mostrador(QStringLiteral("lblExp"), QStringLiteral("Nome/Exportador"));
     poe(lblExp, 10, 0, QStringLiteral("Nome/Exportador"), 3);
     txtLacreLona = novaCaixa(fraRecebimento, QStringLiteral("txtLacreLona"), 20);
     Label29 = poeCampo(grade, 10, 4, QStringLiteral("Lacre Lona"), txtLacreLona);
@@ -132,7 +118,7 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
     txtLacreMaq = novaCaixa(fraRecebimento, QStringLiteral("txtLacreMaq"), 20);
     Label18 = poeCampo(grade, 11, 4, QStringLiteral("Lacre Maquinário"), txtLacreMaq);
     Label18->setObjectName(QStringLiteral("Label18"));
-    lblCarga = mostrador(fraRecebimento, QStringLiteral("lblCarga"), QStringLiteral("Carga"));
+    lblCarga = mostrador(QStringLiteral("lblCarga"), QStringLiteral("Carga"));
     poe(lblCarga, 12, 0, QStringLiteral("Carga"), 3);
     txtLacreVent = novaCaixa(fraRecebimento, QStringLiteral("txtLacreVent"), 20);
     Label30 = poeCampo(grade, 12, 4, QStringLiteral("Lacre Ventilação"), txtLacreVent);
@@ -146,14 +132,14 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
     txtVentilacao = caixa(QStringLiteral("txtVentilacao"), 10, 13, 4, QStringLiteral("Ventilação"));
     txtTemp = caixa(QStringLiteral("txtTemp"), 10, 14, 0, QStringLiteral("Temperatura"));
     txtUmidade = caixa(QStringLiteral("txtUmidade"), 10, 14, 2, QStringLiteral("Umidade"));
-    lblNumAgendamento = mostrador(fraRecebimento, QStringLiteral("lblNumAgendamento"), QStringLiteral("N.Agendamento"));
+    lblNumAgendamento = mostrador(QStringLiteral("lblNumAgendamento"), QStringLiteral("N.Agendamento"));
     poe(lblNumAgendamento, 14, 4, QStringLiteral("N.Agendamento"));
     txtObs = observacao(QStringLiteral("txtObs"), 200, 15, 0, QStringLiteral("Observação .:"), 6);
 
     // Holders never shown.
-    lblInter = mostrador(fraRecebimento, QStringLiteral("lblInter"), QStringLiteral("Nº Intercambio"));
-    lblArmador = mostrador(fraRecebimento, QStringLiteral("lblArmador"), QStringLiteral("Armador do container"));
-    lblProbe = mostrador(fraRecebimento, QStringLiteral("lblProbe"), QStringLiteral("Probe"));
+    lblInter = mostrador(QStringLiteral("lblInter"), QStringLiteral("Nº Intercambio"));
+    lblArmador = mostrador(QStringLiteral("lblArmador"), QStringLiteral("Armador do container"));
+    lblProbe = mostrador(QStringLiteral("lblProbe"), QStringLiteral("Probe"));
     for (QLabel* l : {lblInter, lblArmador, lblProbe})
         l->hide();
     grade->setColumnStretch(3, 1);
