@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDate>
+#include <QPair>
+#include <QVariant>
 #include <QWidget>
 
 class QCheckBox;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDate>
+#include <QPair>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include <optional>

@@ -2,11 +2,16 @@
 
 #include "TelaLeasing.h"
 
+#include "planning/Planejamento.h"
 #include "planning/dados/Leasing.h"
+#include "shell/frmPrincipal.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QRadioButton>
 #include <QThread>
 
 #include <atomic>
@@ -171,6 +176,7 @@ TEST_P(Leasing, AVisitIsAttachedToOneReservationWhateverTheOrderOfTheSaves)
         outra.leasId = leasing;
         outra.visitas = {v};
         outra.usuario = QStringLiteral("OUTRA");
+        outra.alteracao = QDateTime::currentDateTime();
         std::atomic<int> fase{0};
         std::string falha;
         std::thread estacao([&] {
@@ -242,6 +248,42 @@ TEST_P(Leasing, AFailureInsideASaveOrADeletionWritesNothing)
     clica(on, QStringLiteral("cmdExclu"));
     EXPECT_EQ(prompts.textos().last(), QStringLiteral("Operação invalida ! Reserva com containers relacionados !"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE")), 1);
+}
+
+// The menu opens both screens as child windows of the main window; a dialog holds its screen disabled
+// until it closes.
+TEST_P(Leasing, TheMenuOpensBothScreensAsChildWindows)
+{
+    reserva(QStringLiteral("R1"));
+    registraFormulariosPlanejamento();
+    Sessao& S = sessao();
+    S.AcessoId = -1;
+    S.UsuarioMaster = true;
+    auto* p = guarda(new frmPrincipal);
+    p->resize(1200, 800);
+    mostra(p);
+    for (const char* nome : {"mnuLeasOnHire", "mnuLeasOfHire"})
+        EXPECT_TRUE(p->acaoMenu(QString::fromLatin1(nome))->isEnabled()) << nome;
+    p->acaoMenu(QStringLiteral("mnuLeasOnHire"))->trigger();
+    p->acaoMenu(QStringLiteral("mnuLeasOfHire"))->trigger();
+    processa();
+    QStringList abertas;
+    for (QMdiSubWindow* j : p->areaMdi()->subWindowList())
+        abertas << j->widget()->objectName();
+    abertas.sort();
+    EXPECT_EQ(abertas, (QStringList{QStringLiteral("frmZIROffHire"), QStringLiteral("frmZIROnHire")}));
+    on = p->findChild<frmZIROnHire*>();
+    ASSERT_TRUE(on);
+    procuraReserva(QStringLiteral("R1"));
+    clica(on, QStringLiteral("cmdIncTipoCntr"));
+    EXPECT_FALSE(on->isEnabled());
+    EXPECT_EQ(p->areaMdi()->subWindowList().size(), 3);
+    auto* d = on->window()->findChild<frmOnHireTpCntr*>();
+    ASSERT_TRUE(d);
+    clica(d, QStringLiteral("cmdSair"));
+    processa();
+    EXPECT_TRUE(on->isEnabled());
+    EXPECT_EQ(prompts.textos(), QStringList());
 }
 
 }  // namespace

@@ -165,6 +165,7 @@ TEST_P(OffHire, AUnitIsExpectedOnOneAuthorisationWhateverTheOrderOfTheSaves)
         a.data = a.expira = QDate::currentDate();
         a.linhas = {{cntr, QDate(), QString()}};
         a.usuario = QStringLiteral("OUTRA");
+        a.alteracao = QDateTime::currentDateTime();
         const db::ConnectionSettings s = banco().parametros();
         std::atomic<int> fase{0};
         std::string falha;

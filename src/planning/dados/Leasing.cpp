@@ -27,7 +27,7 @@ std::optional<int> anoDe(const db::Leitor& l, const QString& coluna)
     return d.isValid() ? std::optional<int>(d.year()) : std::nullopt;
 }
 
-void log(db::Connection& c, const QString& documento, const QString& rotina, bool inclusao, const QString& usuario, const QString& tela)
+void linhaDeLog(db::Connection& c, const QString& documento, const QString& rotina, bool inclusao, const QString& usuario, const QString& tela)
 {
     insereLog(c, {documento, rotina, inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), usuario, tela});
 }
@@ -157,7 +157,7 @@ ReservaOnHireGravada gravaReservaOnHire(db::Connection& c, const ReservaOnHireAG
         anexa(c, g.id, crun);
     g.linhasDeTipo = c.scalar(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {g.id}).toInt();
     if (g.linhasDeTipo > 0)
-        log(c, r.numero, QStringLiteral("OnHire - Talvik"), g.incluida, r.usuario, QStringLiteral("OnHire"));
+        linhaDeLog(c, r.numero, QStringLiteral("OnHire - Talvik"), g.incluida, r.usuario, QStringLiteral("OnHire"));
     return g;
 }
 
@@ -210,7 +210,7 @@ LinhaTipoGravada gravaLinhaTipoOnHire(db::Connection& c, const LinhaTipoAGravar&
                         {l.onhireId, l.tipoId, l.qtd, l.saidos, saldo})
                    .toLongLong();
     }
-    log(c, l.documento, QStringLiteral("Tipo do Container - Talvik"), g.incluida, l.usuario, QStringLiteral("OnHire"));
+    linhaDeLog(c, l.documento, QStringLiteral("Tipo do Container - Talvik"), g.incluida, l.usuario, QStringLiteral("OnHire"));
     return g;
 }
 
@@ -312,7 +312,7 @@ bool anexaVisitaOnHire(db::Connection& c, qint64 onhireId, qint64 crunId, const 
     if (!c.le(QStringLiteral("SELECT 1 FROM ONHIRE WHERE ONHIRE_ID = ?"), {onhireId}).proxima())
         throw Recusa(kReservaOnHireExcluida);
     const bool incluida = anexa(c, onhireId, crunId);
-    log(c, documento, QStringLiteral("Container - Talvik"), incluida, usuario, QStringLiteral("On Hire"));
+    linhaDeLog(c, documento, QStringLiteral("Container - Talvik"), incluida, usuario, QStringLiteral("On Hire"));
     return incluida;
 }
 
@@ -456,7 +456,7 @@ AutorizacaoGravada gravaAutorizacaoOffHire(db::Connection& c, const AutorizacaoA
         c.exec(QStringLiteral("INSERT INTO OFFHIRE_CNTR (OFFHIRE_ID, CNTR_ID, OFFCNTR_DTONHIRE, OFFCNTR_CRITERIO) VALUES (?, ?, ?, ?)"),
                {g.id, l.cntrId, campos.at(0), campos.at(1)});
     }
-    log(c, a.numero, QStringLiteral("OffHire - Talvik"), g.incluida, a.usuario, QStringLiteral("OffHire"));
+    linhaDeLog(c, a.numero, QStringLiteral("OffHire - Talvik"), g.incluida, a.usuario, QStringLiteral("OffHire"));
     return g;
 }
 
@@ -508,9 +508,9 @@ UnidadeOffHireGravada gravaUnidadeOffHire(db::Connection& c, const UnidadeOffHir
                             {numero, u.tipoId, tara})
                        .toLongLong();
     }
-    log(c, u.numero, QStringLiteral("Container - Talvik"), g.incluida, u.usuario, QStringLiteral("OffHire"));
+    linhaDeLog(c, u.numero, QStringLiteral("Container - Talvik"), g.incluida, u.usuario, QStringLiteral("OffHire"));
     if (!u.alteracao) {
-        log(c, u.numero, QStringLiteral("Dt.OnHire - Talvik"), true, u.usuario, QStringLiteral("OffHire"));
+        linhaDeLog(c, u.numero, QStringLiteral("Dt.OnHire - Talvik"), true, u.usuario, QStringLiteral("OffHire"));
         return g;
     }
     db::Leitor a = c.le(QStringLiteral("UPDATE OFFHIRE_CNTR SET OFFCNTR_DTONHIRE = ?, OFFCNTR_CRITERIO = ? WHERE OFFCNTR_ID = ? RETURNING OFFCNTR_ID"),
@@ -518,7 +518,7 @@ UnidadeOffHireGravada gravaUnidadeOffHire(db::Connection& c, const UnidadeOffHir
     if (!a.proxima())
         throw Recusa(kLinhaOffHireExcluida);
     g.linhaAlterada = true;
-    log(c, u.numero, QStringLiteral("Dt.OnHire - Talvik"), false, u.usuario, QStringLiteral("OffHire"));
+    linhaDeLog(c, u.numero, QStringLiteral("Dt.OnHire - Talvik"), false, u.usuario, QStringLiteral("OffHire"));
     return g;
 }
 
