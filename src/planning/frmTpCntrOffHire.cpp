@@ -129,7 +129,7 @@ void frmTpCntrOffHire::verificaNumero(QWidget* novo)
     try {
         db::Connection& c = banco();
         Ampulheta a;
-        if (dados::temVisitaAberta(c, n)) {
+        if (dados::unidadeNoDeposito(c, n)) {
             a.restaura();
             return volta(QStringLiteral("Container já esta no Terminal !"));
         }

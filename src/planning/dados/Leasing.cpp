@@ -289,7 +289,7 @@ std::optional<VisitaParaOnHire> anexoOnHire(db::Connection& c, qint64 onhireId, 
     return v;
 }
 
-QString nomeDoStatus(db::Connection& c, const QString& codigo)
+QString nomeDoStatusDaVisita(db::Connection& c, const QString& codigo)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT STAT_NOME FROM STATUS_TYPE WHERE STAT_CODE = ?"), {codigo.trimmed().toUpper()});
     return l.proxima() ? apara(l, QStringLiteral("STAT_NOME")).toUpper() : QStringLiteral("-");
@@ -488,7 +488,7 @@ std::optional<ContainerParaOffHire> containerParaOffHire(db::Connection& c, cons
     return r;
 }
 
-bool temVisitaAberta(db::Connection& c, const QString& numero)
+bool unidadeNoDeposito(db::Connection& c, const QString& numero)
 {
     return c.le(QStringLiteral("SELECT 1 FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {chave(numero)}).proxima();
 }

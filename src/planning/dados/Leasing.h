@@ -135,7 +135,7 @@ std::optional<VisitaParaOnHire> visitaAbertaParaOnHire(db::Connection& c, const 
 // The attachment of an altering dialog (by reservation and visit).
 std::optional<VisitaParaOnHire> anexoOnHire(db::Connection& c, qint64 onhireId, qint64 crunId, QString* numero);
 // STAT_NOME upper case and trimmed, "-" when the code has no row.
-QString nomeDoStatus(db::Connection& c, const QString& codigo);
+QString nomeDoStatusDaVisita(db::Connection& c, const QString& codigo);
 
 // The reservation a visit is attached to (any reservation).
 struct ReservaDaVisitaOnHire {
@@ -229,7 +229,7 @@ struct ContainerParaOffHire {
     QString tipoCodigo;
 };
 std::optional<ContainerParaOffHire> containerParaOffHire(db::Connection& c, const QString& numero);
-bool temVisitaAberta(db::Connection& c, const QString& numero);
+bool unidadeNoDeposito(db::Connection& c, const QString& numero);
 
 // A unit's open expected line (CRUN_ID null) on any authorisation, or its line on one authorisation
 // whatever its state: what the off-hire gate-in reads.
