@@ -3,6 +3,7 @@
 #include "planning/frmConBooking.h"
 #include "planning/frmInstrucao.h"
 #include "planning/frmMultInstrucao.h"
+#include "planning/frmSchedule.h"
 #include "planning/frmZIRBooking.h"
 #include "planning/frmZIRInstBooking.h"
 #include "shell/Formularios.h"
@@ -16,6 +17,7 @@ void registraFormulariosPlanejamento()
     registraFormulario(QStringLiteral("frmZIRInstBooking"), [] { return new plan::frmZIRInstBooking; });
     registraFormulario(QStringLiteral("frmZIRBooking"), [] { return new plan::frmZIRBooking; });
     registraFormulario(QStringLiteral("frmConBooking"), [] { return new plan::frmConBooking; });
+    registraFormulario(QStringLiteral("frmSchedule"), [] { return new plan::frmSchedule; });
 }
 
 }  // namespace qv
