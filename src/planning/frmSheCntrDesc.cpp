@@ -110,22 +110,23 @@ frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule) : F
 
 void frmSheCntrDesc::carrega()
 {
-    if (!schedule_ || !schedule_->alterandoUnidade())
+    EdicaoDeSchedule* const sc = schedule();
+    if (!sc || !sc->alterandoUnidade())
         return;
     try {
-        lblNavio->setText(aparaEspacos(schedule_->navioNome()));
-        lblViagem->setText(aparaEspacos(schedule_->viagem()));
-        scntrId_ = schedule_->celulaUnidade(0).toString().toLongLong();
-        txtCodArm->setText(schedule_->celulaUnidade(1).toString());
-        parArm->mostraCodigo(schedule_->celulaUnidade(1).toString());
-        txtCntr->setText(schedule_->celulaUnidade(2).toString());
+        lblNavio->setText(aparaEspacos(sc->navioNome()));
+        lblViagem->setText(aparaEspacos(sc->viagem()));
+        scntrId_ = sc->celulaUnidade(0).toString().toLongLong();
+        txtCodArm->setText(sc->celulaUnidade(1).toString());
+        parArm->mostraCodigo(sc->celulaUnidade(1).toString());
+        txtCntr->setText(sc->celulaUnidade(2).toString());
         // The number names the row's unit: it is not changed here, so the row's number and its
         // register row keep naming the same unit.
         txtCntr->setReadOnly(true);
-        parTipo->mostraCodigo(schedule_->celulaUnidade(3).toString());
-        txtTara->setText(schedule_->celulaUnidade(5).toString());
-        parPorto->mostraCodigo(schedule_->celulaUnidade(6).toString());
-        const QString sol = schedule_->celulaUnidade(7).toString();
+        parTipo->mostraCodigo(sc->celulaUnidade(3).toString());
+        txtTara->setText(sc->celulaUnidade(5).toString());
+        parPorto->mostraCodigo(sc->celulaUnidade(6).toString());
+        const QString sol = sc->celulaUnidade(7).toString();
         if (!aparaEspacos(sol).isEmpty())
             txtSolicServ->setText(sol);
         if (const std::optional<QString> lida = dados::solicitacaoDoCntrDescarga(banco(), scntrId_))
@@ -135,17 +136,34 @@ void frmSheCntrDesc::carrega()
     }
 }
 
+namespace {
+
+// The form of a number: owner prefix without digits, serial of digits, and, on an 11-character number,
+// the ISO 6346 check digit whatever the owner. Empty when it passes.
+QString falhaDoNumero(const QString& numero)
+{
+    if (numero.size() == 11)
+        return FalhaNumeroCntr(numero, TesteCntr::CompletoIso);
+    if (!ValidaPrefixoCntr(numero.left(4)) || !ValidaNumeroCntr(numero.mid(4)))
+        return QStringLiteral("Número errado !");
+    return {};
+}
+
+}  // namespace
+
+EdicaoDeSchedule* frmSheCntrDesc::schedule() const
+{
+    // The opener's interface is used only while the opener lives.
+    return abridor() ? schedule_ : nullptr;
+}
+
 void frmSheCntrDesc::confereNumero(QWidget* novoFoco)
 {
     if (novoFoco == cmdSair || txtCntr->text().isEmpty() || txtCntr->isReadOnly())
         return;
     const QString numero = aparaEspacos(txtCntr->text()).toUpper();
     txtCntr->setText(numero);
-    QString falha;
-    if (numero.size() == 11)
-        falha = FalhaNumeroCntr(numero, TesteCntr::CompletoIso);
-    else if (!ValidaPrefixoCntr(numero.left(4)) || !ValidaNumeroCntr(numero.mid(4)))
-        falha = QStringLiteral("Número errado !");
+    const QString falha = falhaDoNumero(numero);
     if (!falha.isEmpty()) {
         aviso(falha);
         txtCntr->setFocus(Qt::OtherFocusReason);
@@ -181,16 +199,25 @@ void frmSheCntrDesc::gravar()
             };
             if (aparaEspacos(txtCntr->text()).isEmpty())
                 return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
+            // A click on Gravar runs before the number box's own check has taken the focus back: the
+            // number's form is tested here too (the locked number of an altered row was tested when
+            // it was added).
+            if (!txtCntr->isReadOnly()) {
+                const QString falha = falhaDoNumero(aparaEspacos(txtCntr->text()).toUpper());
+                if (!falha.isEmpty())
+                    return recusa(falha, txtCntr);
+            }
             if (!parTipo->temEscolha())
                 return recusa(QStringLiteral("Por favor Digite o Tipo do Container !"), txtTpCntr);
             if (!parPorto->temEscolha())
                 return recusa(QStringLiteral("Por favor Digite o Porto de Origem !"), txtPortoOrig);
             if (!parArm->temEscolha())
                 return recusa(QStringLiteral("Por favor informe o Armador !"), txtCodArm);
-            const QVariant armSchedule = schedule_ ? schedule_->armadorId() : QVariant();
+            EdicaoDeSchedule* const sc = schedule();
+            const QVariant armSchedule = sc ? sc->armadorId() : QVariant();
             if (parArm->id() != armSchedule &&
                 !ArmadorParceiro(banco(), parArm->id().toLongLong(), armSchedule.toLongLong())) {
-                aviso(QStringLiteral("Container não pertence ao cliente ") + (schedule_ ? schedule_->armadorNome() : QString()) +
+                aviso(QStringLiteral("Container não pertence ao cliente ") + (sc ? sc->armadorNome() : QString()) +
                       QStringLiteral(" !"));
                 txtCntr->setFocus(Qt::OtherFocusReason);
                 cmdGravar->setEnabled(false);
@@ -198,7 +225,7 @@ void frmSheCntrDesc::gravar()
             }
             const QString tara = aparaEspacos(txtTara->text());
             u.scntrId = scntrId_;
-            u.scheId = schedule_ ? schedule_->scheduleId() : 0;
+            u.scheId = sc ? sc->scheduleId() : 0;
             u.numero = aparaEspacos(txtCntr->text()).toUpper();
             u.tipoId = parTipo->id();
             u.tara = tara.isEmpty() ? QVariant() : QVariant(tara.toDouble());
@@ -209,8 +236,8 @@ void frmSheCntrDesc::gravar()
         })
         .grava([&](db::Connection& c) { dados::gravaCntrDescarga(c, u, sessao().UsuarioLogin); })
         .depois([&] {
-            if (schedule_ && abridor())
-                schedule_->unidadeGravada();
+            if (EdicaoDeSchedule* const sc = schedule())
+                sc->unidadeGravada();
             fechaFormulario(this);
         })
         .executa();

@@ -24,6 +24,7 @@ private:
     void carrega();
     void confereNumero(QWidget* novoFoco);
     void gravar();
+    EdicaoDeSchedule* schedule() const;
 
     EdicaoDeSchedule* schedule_;
     qint64 scntrId_ = 0;

@@ -154,17 +154,22 @@ TEST_P(Schedules, AUnitThatCannotBeExpectedIsRefusedAndNothingIsWritten)
         processa();
     }
     ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR")), 1);
+    // `bloqueia`: the number check itself refuses the unit and Gravar is disabled; otherwise Gravar is
+    // pressed and refuses it.
     const struct {
         const char* caso;
         QString numero, arm;
         QString mensagem;
+        bool bloqueia;
     } casos[] = {
-        {"no deposito", numeroCntr(QStringLiteral("TGHU"), 10), QStringLiteral("MSC"), dados::kCntrNoTerminal},
-        {"pre-cadastrado", numeroCntr(QStringLiteral("TGHU"), 11), QStringLiteral("MSC"), dados::kCntrNoPrecadastro},
+        {"no deposito", numeroCntr(QStringLiteral("TGHU"), 10), QStringLiteral("MSC"), dados::kCntrNoTerminal, true},
+        {"pre-cadastrado", numeroCntr(QStringLiteral("TGHU"), 11), QStringLiteral("MSC"), dados::kCntrNoPrecadastro, true},
         {"linha nao parceira", numeroCntr(QStringLiteral("CMAU"), 13), QStringLiteral("CMA"),
-         QStringLiteral("Container não pertence ao cliente MSC LINE !")},
-        {"digito errado", errado, QStringLiteral("MSC"), QStringLiteral("Digito errado !")},
-        {"duas vezes", numeroCntr(QStringLiteral("MSCU"), 20), QStringLiteral("MSC"), dados::kCntrJaRelacionado(QStringLiteral("MSC ANNA"), QStringLiteral("V1"))},
+         QStringLiteral("Container não pertence ao cliente MSC LINE !"), false},
+        {"digito errado", errado, QStringLiteral("MSC"), QStringLiteral("Digito errado !"), false},
+        {"letra no digito", QStringLiteral("MSCU123456A"), QStringLiteral("MSC"), QStringLiteral("Número errado !"), false},
+        {"duas vezes", numeroCntr(QStringLiteral("MSCU"), 20), QStringLiteral("MSC"),
+         dados::kCntrJaRelacionado(QStringLiteral("MSC ANNA"), QStringLiteral("V1")), false},
     };
     const int logs0 = conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK"));
     const int cntrs0 = conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER"));
@@ -174,7 +179,10 @@ TEST_P(Schedules, AUnitThatCannotBeExpectedIsRefusedAndNothingIsWritten)
         frmSheCntrDesc* u = abreCntr(e, QStringLiteral("cmdIncluir"));
         ASSERT_NE(u, nullptr);
         digitaCntr(u, c.numero, QStringLiteral("22G1"), c.arm);
-        clica(u, QStringLiteral("cmdGravar"));
+        if (c.bloqueia)
+            EXPECT_FALSE(acha<QPushButton>(u, QStringLiteral("cmdGravar"))->isEnabled());
+        else
+            clica(u, QStringLiteral("cmdGravar"));
         processa();
         ASSERT_FALSE(prompts.textos().isEmpty());
         EXPECT_EQ(prompts.textos().last(), c.mensagem);
