@@ -8,7 +8,7 @@ namespace qv::plan {
 
 namespace {
 
-reg::DefinicaoNavegacao definicao()
+reg::DefinicaoNavegacao definicaoDaLista()
 {
     const db::Dialect& d = banco().dialect();
     reg::DefinicaoNavegacao def;
@@ -52,6 +52,6 @@ reg::DefinicaoNavegacao definicao()
 
 }  // namespace
 
-frmSchedule::frmSchedule(QWidget* pai) : reg::FrmNavegacao(definicao(), pai) {}
+frmSchedule::frmSchedule(QWidget* pai) : reg::FrmNavegacao(definicaoDaLista(), pai) {}
 
 }  // namespace qv::plan

@@ -10,6 +10,7 @@
 #include "shell/Relatorio.h"
 #include "shell/frmPrincipal.h"
 #include "planning/Planejamento.h"
+#include "platform/db/Migrations.h"
 #include "support/Relatorios.h"
 
 #include <QDateEdit>
@@ -459,6 +460,38 @@ TEST_P(Schedules, ThePrintListsEveryExpectedUnitWithShipAndVoyage)
                                         QStringLiteral("BRASIL TERMINAL")} + numeros)
         EXPECT_TRUE(pdf.contains(t)) << t.toStdString() << "\n" << pdf.toStdString();
     qDeleteAll(janelas);
+}
+
+// A database that already holds one ship and voyage twice (blanks aside) does not take the unique rule:
+// the upgrade stops and names the pairs; once the clerk removed one, it goes through and the voyages
+// are stored trimmed.
+TEST_P(Schedules, TheUpgradeStopsOnRepeatedShipsAndVoyagesAndNamesThem)
+{
+    QList<db::Migration> antes, todas = db::migracoesEmbutidas();
+    for (const db::Migration& m : todas)
+        if (m.versao < 48)
+            antes.append(m);
+    auto velho = BancoDeTeste::cria(GetParam(), false);
+    ASSERT_TRUE(velho);
+    db::Connection& c = velho->conexao();
+    db::aplicaMigracoes(c, antes);
+    const qint64 nav = c.scalar(QStringLiteral("INSERT INTO NAVIOS (NAV_CODE, NAV_NOME) VALUES ('ANNA', 'MSC ANNA') RETURNING NAV_ID")).toLongLong();
+    const qint64 term = c.scalar(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME) VALUES ('BTP', 'BTP') RETURNING TERM_ID")).toLongLong();
+    const qint64 repetido =
+        c.scalar(QStringLiteral("INSERT INTO SCHEDULE (NAV_ID, SCHE_VIAGEM, TERM_ID) VALUES (?, 'V1 ', ?) RETURNING SCHE_ID"), {nav, term}).toLongLong();
+    for (const char* v : {"V1", " V2"})
+        c.exec(QStringLiteral("INSERT INTO SCHEDULE (NAV_ID, SCHE_VIAGEM, TERM_ID) VALUES (?, ?, ?)"), {nav, QString::fromLatin1(v), term});
+    try {
+        db::aplicaMigracoes(c, todas);
+        ADD_FAILURE() << "a atualização passou com navio e viagem repetidos";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("ANNA/V1"))) << e.what();
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("ANNA/V2"))) << e.what();
+    }
+    EXPECT_EQ(db::versaoDoBanco(c), 47);
+    c.exec(QStringLiteral("DELETE FROM SCHEDULE WHERE SCHE_ID = ?"), {repetido});
+    EXPECT_NO_THROW(db::aplicaMigracoes(c, todas));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE WHERE SCHE_VIAGEM IN ('V1', 'V2')")).toInt(), 2);
 }
 
 QV_NOS_DOIS_BANCOS(Schedules);

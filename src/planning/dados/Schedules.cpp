@@ -1,7 +1,7 @@
 #include "planning/dados/Schedules.h"
 
 #include "common/Gravacao.h"
-#include "common/Log.h"
+#include "common/dados/Logs.h"
 #include "common/Texto.h"
 #include "common/dados/Containers.h"
 
@@ -116,7 +116,7 @@ Gravado gravaScheduleDescarga(db::Connection& c, const ScheduleDescarga& s, cons
                    .toLongLong();
         g.incluido = true;
     }
-    GravaLog(documento, kRotinaScheduleDescarga, atividade(g.incluido), usuario, kTelaSchedule);
+    insereLog(c, {documento, kRotinaScheduleDescarga, atividade(g.incluido), usuario, kTelaSchedule});
     return g;
 }
 
@@ -250,7 +250,7 @@ Gravado gravaCntrDescarga(db::Connection& c, const CntrDescarga& u, const QStrin
     ui.tara = u.tara.isValid() ? u.tara : QVariant(0.0);
     ui.taraSoSeVazia = !u.tara.isValid();
     const UnidadeGravada g = registraContainerDesconhecido(c, ui);
-    GravaLog(numero, kRotinaContainer, atividade(g.incluida), usuario, kTelaCntr);
+    insereLog(c, {numero, kRotinaContainer, atividade(g.incluida), usuario, kTelaCntr});
 
     QString sol = aparaEspacos(u.solicitacao).toUpper();
     sol.remove(QLatin1Char('\''));
@@ -270,7 +270,7 @@ Gravado gravaCntrDescarga(db::Connection& c, const CntrDescarga& u, const QStrin
                    .toLongLong();
         r.incluido = true;
     }
-    GravaLog(numero, kRotinaCntrDescarga, atividade(r.incluido), usuario, kTelaCntr);
+    insereLog(c, {numero, kRotinaCntrDescarga, atividade(r.incluido), usuario, kTelaCntr});
     return r;
 }
 
@@ -278,7 +278,7 @@ bool excluiCntrDescarga(db::Connection& c, qint64 scntrId, const QString& numero
 {
     if (c.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCNTR_ID = ?"), {scntrId}).numRowsAffected() == 0)
         return false;
-    GravaLog(numero, kRotinaCntrDescarga, QStringLiteral("Exclusao"), usuario, kTelaExclusaoCntr);
+    insereLog(c, {numero, kRotinaCntrDescarga, QStringLiteral("Exclusao"), usuario, kTelaExclusaoCntr});
     return true;
 }
 
