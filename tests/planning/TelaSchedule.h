@@ -25,6 +25,8 @@ protected:
             return;
         sessao().AcessoId = -1;
         sessao().UsuarioMaster = true;
+        executa(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME) VALUES (1, 'SSZ', 'DEPOT SANTOS')"));
+        sessao().DepotId = 1;
         navio = insere(QStringLiteral("INSERT INTO NAVIOS (NAV_CODE, NAV_NOME) VALUES ('ANNA', 'MSC ANNA') RETURNING NAV_ID"));
         terminal = insere(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME) VALUES ('BTP', 'BRASIL TERMINAL') RETURNING TERM_ID"));
         porto = insere(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('SSZ', 'SANTOS') RETURNING PORT_ID"));

@@ -66,7 +66,7 @@ TEST_P(Schedules, AClerkRecordsAScheduleFromTheMenuAndListsItsUnits)
     EXPECT_TRUE(lista->isEnabled());
 
     auto s = db().exec(QStringLiteral("SELECT SCHE_ID, NAV_ID, SCHE_VIAGEM, ARM_ID, TERM_ID, PORT_ID, SCHE_DEADLINE, SCHE_ENT_NAVIO, "
-                                      "SCHE_OPR_NAVIO, SCHE_20QTD, SCHE_40QTD FROM SCHEDULE"));
+                                      "SCHE_OPR_NAVIO, SCHE_20QTD, SCHE_40QTD, DEPOT_ID FROM SCHEDULE"));
     ASSERT_TRUE(s.next());
     const qint64 id = s.value(0).toLongLong();
     EXPECT_EQ(s.value(1).toLongLong(), navio);
@@ -79,6 +79,7 @@ TEST_P(Schedules, AClerkRecordsAScheduleFromTheMenuAndListsItsUnits)
     EXPECT_EQ(db::Connection::dataHora(s.value(8)), QDateTime(QDate(2025, 3, 3), QTime(14, 30)));
     EXPECT_EQ(s.value(9).toInt(), 0);   // a new schedule counts its (no) units
     EXPECT_EQ(s.value(10).toInt(), 0);
+    EXPECT_EQ(s.value(11).toInt(), 1);   // the clerk's depot
     EXPECT_FALSE(s.next());
     s.finish();
     EXPECT_EQ(logs(), (QList<QStringList>{{QStringLiteral("ANNA"), QStringLiteral("Shedule Descarga - Talvik"), QStringLiteral("Inclusao"),
