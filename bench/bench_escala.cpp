@@ -35,6 +35,7 @@
 #include "planning/Planejamento.h"
 #include "planning/dados/Bookings.h"
 #include "planning/dados/Leasing.h"
+#include "planning/dados/Schedules.h"
 #include "platform/db/Migrations.h"
 #include "registers/Cadastros.h"
 #include "reports/FormulariosRelatorios.h"
@@ -972,6 +973,36 @@ void Leasing_LinhaEsperada(benchmark::State& st)
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Discharge schedules
+// ---------------------------------------------------------------------------------------------------
+
+// What the expected-unit form's save commits: the unit registered (a number nobody has), its row on
+// the newest schedule, the re-checks of the number (open visit, open receipt pre-registration, already
+// on the schedule) and both log rows, in one transaction. Removed at the end.
+void Schedule_CntrGravacao(benchmark::State& st)
+{
+    db::Leitor l = c().le(QStringLiteral("SELECT S.SCHE_ID, S.ARM_ID, S.PORT_ID FROM SCHEDULE S WHERE S.SCHE_ID = (SELECT MAX(SCHE_ID) FROM SCHEDULE)"));
+    if (!l.proxima()) {
+        st.SkipWithError("nenhum schedule gerado");
+        return;
+    }
+    dados::CntrDescarga u;
+    u.scheId = l.inteiro(QStringLiteral("SCHE_ID"));
+    u.armId = l.valor(QStringLiteral("ARM_ID"));
+    u.portId = l.valor(QStringLiteral("PORT_ID"));
+    u.tipoId = c().scalar(QStringLiteral("SELECT MIN(TYPE_ID) FROM CNTR_TYPE WHERE TYPE_TAM = 20"));
+    int n = 0;
+    for (auto _ : st) {
+        u.numero = QStringLiteral("QVSU%1").arg(++n, 7, 10, QLatin1Char('0'));
+        c().transaction([&] { dados::gravaCntrDescarga(c(), u, sessao().UsuarioLogin); });
+    }
+    c().transaction([&] {
+        c().exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCHE_NUMERO LIKE 'QVSU%'"));
+        c().exec(QStringLiteral("DELETE FROM CONTAINER WHERE CNTR_NUMERO LIKE 'QVSU%'"));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Report: each figure over its baseline
 // ---------------------------------------------------------------------------------------------------
 
@@ -994,7 +1025,7 @@ public:
             if (nome.rfind("Base_", 0) == 0)
                 continue;
             const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0 ||
-                               nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao";
+                               nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao" || nome.rfind("Schedule_", 0) == 0;
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const double b = grava ? escrita : quadro ? contagem : leitura;
             std::printf("%-44s %12.3f %10.1f%s\n", nome.c_str(), segundos * 1e3, b > 0 ? segundos / b : 0.0,
@@ -1052,6 +1083,11 @@ void registra()
     RegisterBenchmark("LiberacaoExterna_CaminhoesNoPatio", LiberacaoExterna_CaminhoesNoPatio)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Leasing_VisitaNaReserva", Leasing_VisitaNaReserva)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Leasing_LinhaEsperada", Leasing_LinhaEsperada)->Unit(benchmark::kMicrosecond);
+    // The discharge schedules: the list's first paint over every schedule, and an expected unit's save.
+    if (formularioRegistrado(QStringLiteral("frmSchedule")))
+        RegisterBenchmark("PrimeiraPintura/frmSchedule", [](benchmark::State& st) { PrimeiraPintura(st, QStringLiteral("frmSchedule")); })
+            ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Schedule_CntrGravacao", Schedule_CntrGravacao)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 

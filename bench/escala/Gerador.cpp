@@ -309,6 +309,7 @@ private:
     void reservas();
     void leasing();
     void log();
+    void schedulesDescarga();
     void contadores();
     Instante horaDeTrabalho(Aleatorio& r, Instante dia) const;
     std::int64_t valorHandling(int armador, int tamanho, Instante t) const;
@@ -1846,6 +1847,62 @@ void Gerador::leasing()
         }
         conta("OFFHIRE_CNTR", l.termina());
     }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Discharge schedules
+// ---------------------------------------------------------------------------------------------------
+
+void Gerador::schedulesDescarga()
+{
+    // Ships announced over the ten years, one voyage each (a ship and voyage are one schedule), with
+    // the units expected from them (distinct on a schedule) and a few drivers the outside application
+    // recorded.
+    const QString etapa = QStringLiteral("Schedules de descarga");
+    avisa(etapa, 0, 1);
+    constexpr std::uint64_t fScheduleDescarga = 1001;
+    const std::uint64_t s = o_.semente;
+    std::int64_t id = proximoId("SCHEDULE", "SCHE_ID");
+    std::int64_t unidade = proximoId("SCHE_CNTR", "SCNTR_ID");
+    std::int64_t motorista = proximoId("SCHEDULE_MOTO", "SCHE_MOTO_ID");
+    CargaEmMassa sc(c_, QStringLiteral("SCHEDULE"),
+                    {"SCHE_ID", "NAV_ID", "SCHE_VIAGEM", "ARM_ID", "PORT_ID", "TERM_ID", "SCHE_DEADLINE", "SCHE_ENT_NAVIO", "SCHE_OPR_NAVIO",
+                     "SCHE_20QTD", "SCHE_40QTD", "DEPOT_ID"});
+    CargaEmMassa un(c_, QStringLiteral("SCHE_CNTR"),
+                    {"SCNTR_ID", "SCHE_ID", "SCHE_NUMERO", "CNTR_ID", "SCHE_TIPO", "PORT_ID", "ARM_ID", "SCHE_SOLSERV"});
+    CargaEmMassa mo(c_, QStringLiteral("SCHEDULE_MOTO"), {"SCHE_MOTO_ID", "SCHE_ID", "MOTO_CPF", "MOTO_NOME", "PLACA"});
+    const std::int64_t total = std::max(1, t_.schedulesDescarga);
+    const Instante passo = std::max<Instante>(kHora, (o_.fim - inicio_) / total);
+    const auto frota = std::int64_t(frota_.size());
+    for (std::int64_t i = 0; i < total; ++i) {
+        Aleatorio r(s, fScheduleDescarga, std::uint64_t(i));
+        Instante oper = horaDeTrabalho(r, inicio_ + passo * i + r.ate(passo));
+        oper -= oper % 60;
+        const Linha& linha = linhas_[std::size_t(indicesLinha_[std::size_t(r.ate(std::int64_t(indicesLinha_.size())))])];
+        const std::int64_t porto = portos_[std::size_t(r.ate(std::int64_t(portos_.size())))];
+        const int n = int(r.entre(5, 40));
+        const std::int64_t inicio = r.ate(frota);
+        int n20 = 0, n40 = 0;
+        for (int k = 0; k < n && k < frota; ++k) {
+            const std::int64_t ci = (inicio + k) % frota;
+            const Container& u = frota_[std::size_t(ci)];
+            (kTipos[u.tipo].tamanho == 40 ? n40 : n20)++;
+            un.inteiro(unidade++).inteiro(id).texto(u.numero).inteiro(primeiroContainer_ + ci).texto("V").inteiro(porto).inteiro(linha.id)
+                .textoOuNulo(r.chance(300) ? "SS" + numeroComZeros(i * 100 + k, 8) : std::string()).fimDaLinha();
+        }
+        for (int k = int(r.ate(4)); k > 0; --k) {
+            const auto m = std::size_t(r.ate(std::int64_t(nomesMotorista_.size())));
+            mo.inteiro(motorista++).inteiro(id).texto(cpfs_[m]).texto(nomesMotorista_[m]).texto(placa(std::uint64_t(m) * 7919 + 17)).fimDaLinha();
+        }
+        sc.inteiro(id).inteiro(navios_[std::size_t(r.ate(std::int64_t(navios_.size())))]).texto("D" + numeroComZeros(i + 1, 6)).inteiro(linha.id)
+            .inteiro(porto).inteiro(terminais_[std::size_t(r.ate(std::int64_t(terminais_.size())))]).dia((oper - 2 * kDia) / kDia)
+            .dia((oper - kDia) / kDia).instante(oper).inteiro(n20).inteiro(n40)
+            .inteiro(depositos_[std::size_t(r.ate(std::int64_t(depositos_.size())))]).fimDaLinha();
+        ++id;
+    }
+    conta("SCHEDULE", sc.termina());
+    conta("SCHE_CNTR", un.termina());
+    conta("SCHEDULE_MOTO", mo.termina());
     avisa(etapa, 1, 1);
 }
 
@@ -1957,6 +2014,7 @@ Resumo Gerador::gera()
         QStringLiteral("CNTR_RESBKG"), QStringLiteral("TYPE_INSTRUCAO"), QStringLiteral("INSTRUCAO"), QStringLiteral("LOGS_TALVIK"),
         QStringLiteral("ONHIRE"), QStringLiteral("PRECADASTRO"), QStringLiteral("AGENDAMENTO_EXP"), QStringLiteral("PRECADRECEB"),
         QStringLiteral("PRE_ESTIMATIVAS"), QStringLiteral("PRE_ITENS_ESTIMATIVA"),
+        QStringLiteral("SCHEDULE"), QStringLiteral("SCHE_CNTR"), QStringLiteral("SCHEDULE_MOTO"),
     };
     IndicesSuspensos indices(c_);
     indices.suspende(tabelas);
@@ -1978,6 +2036,7 @@ Resumo Gerador::gera()
     reservas();
     leasing();
     log();
+    schedulesDescarga();
     // The fleet and the visits are no longer needed: their memory goes back before the indexes sort.
     std::vector<Visita>().swap(visitas_);
     std::vector<Booking>().swap(bookings_);
@@ -2013,6 +2072,7 @@ Tamanho Tamanho::escalado(double fator)
     t.preCadastrosAbertos = f(t.preCadastrosAbertos, 24);
     t.reservasOnHire = f(t.reservasOnHire, 6);
     t.preCadRecebAbertos = f(t.preCadRecebAbertos, 24);
+    t.schedulesDescarga = f(t.schedulesDescarga, 10);
     return t;
 }
 

@@ -32,6 +32,7 @@ struct Tamanho {
     int preCadastrosAbertos = 400;   // release pre-registrations still open (trucks announced, not yet out)
     int reservasOnHire = 600;        // on-hire and sale reservations of the lessors
     int preCadRecebAbertos = 300;    // receipt pre-registrations still open (trucks expected back with a unit)
+    int schedulesDescarga = 5000;    // discharge schedules, each with its expected units and drivers
 
     // Every count times `fator`, each kept at the least a working operator needs.
     static Tamanho escalado(double fator);

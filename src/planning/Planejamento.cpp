@@ -3,6 +3,7 @@
 #include "planning/frmConBooking.h"
 #include "planning/frmInstrucao.h"
 #include "planning/frmMultInstrucao.h"
+#include "planning/frmSchedule.h"
 #include "planning/frmZIRBooking.h"
 #include "planning/frmZIRInstBooking.h"
 #include "planning/frmZIROffHire.h"
@@ -20,6 +21,7 @@ void registraFormulariosPlanejamento()
     registraFormulario(QStringLiteral("frmConBooking"), [] { return new plan::frmConBooking; });
     registraFormulario(QStringLiteral("frmZIROnHire"), [] { return new plan::frmZIROnHire; });
     registraFormulario(QStringLiteral("frmZIROffHire"), [] { return new plan::frmZIROffHire; });
+    registraFormulario(QStringLiteral("frmSchedule"), [] { return new plan::frmSchedule; });
 }
 
 }  // namespace qv

@@ -97,11 +97,15 @@ protected:
                                      "VALUES (?, ?, 2200, 30480, ?) RETURNING CNTR_ID"),
                       {numero, typeId, QDate(2016, 7, 1)});
     }
-    // The unit on the discharge list of ship kNavio, voyage "123N", terminal kTerminal.
+    // The unit on the discharge list of ship kNavio, voyage "123N", terminal kTerminal (one schedule per
+    // ship and voyage: a second unit joins the first one's).
     qint64 naDescarga(const QString& numero, qint64 cntrId)
     {
-        const qint64 sche = insere(QStringLiteral("INSERT INTO SCHEDULE (NAV_ID, SCHE_VIAGEM, TERM_ID) VALUES (?, '123N', ?) RETURNING SCHE_ID"),
-                                   {kNavio, kTerminal});
+        const QVariant existente = valor(QStringLiteral("SELECT SCHE_ID FROM SCHEDULE WHERE NAV_ID = ? AND SCHE_VIAGEM = '123N'"), {kNavio});
+        const qint64 sche = existente.isValid()
+                                ? existente.toLongLong()
+                                : insere(QStringLiteral("INSERT INTO SCHEDULE (NAV_ID, SCHE_VIAGEM, TERM_ID) VALUES (?, '123N', ?) RETURNING SCHE_ID"),
+                                         {kNavio, kTerminal});
         return insere(QStringLiteral("INSERT INTO SCHE_CNTR (SCHE_ID, SCHE_NUMERO, CNTR_ID, PORT_ID, ARM_ID, SCHE_SOLSERV, SCHE_OBS) "
                                      "VALUES (?, ?, ?, ?, ?, 'SS-77', 'DESCARGA DO NAVIO') RETURNING SCNTR_ID"),
                       {sche, numero, cntrId, kPorto, kLinha});

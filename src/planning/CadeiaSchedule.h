@@ -1,0 +1,54 @@
+#pragma once
+
+// The pieces every ship schedule's chain of forms shares: the browse form opens the edit form, whose
+// list of units opens the form of one unit. The unit form is modeless; its opener stays disabled while
+// it is open and is refreshed by it after a save.
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+namespace qv::plan {
+
+// What a schedule's edit form offers the form of one of its units.
+class EdicaoDeSchedule {
+public:
+    virtual ~EdicaoDeSchedule() = default;
+    // The saved schedule's id (0 for one not saved yet).
+    virtual qint64 scheduleId() const = 0;
+    // The schedule's line (id and name) and its ship's name and voyage, as the edit form shows them.
+    virtual QVariant armadorId() const = 0;
+    virtual QString armadorNome() const = 0;
+    virtual QString navioNome() const = 0;
+    virtual QString viagem() const = 0;
+    // The unit form alters the selected unit (the list's Alterar was the last button pressed).
+    virtual bool alterandoUnidade() const = 0;
+    // A cell of the list's selected unit, by column position; invalid when none is selected.
+    virtual QVariant celulaUnidade(int coluna) const = 0;
+    // A unit was saved: lists, counts and total read again.
+    virtual void unidadeGravada() = 0;
+};
+
+// A window a schedule form opens over itself: the opener is disabled from the opening and given back,
+// once, when this window closes or is destroyed.
+class FormularioDaCadeia : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormularioDaCadeia(QWidget* abridor);
+    ~FormularioDaCadeia() override;
+
+    QWidget* abridor() const { return abridor_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void libera();
+    QPointer<QWidget> abridor_;
+};
+
+// Opens a form of the chain over its opener: a child window of the main window when the opener is one.
+void abreNaCadeia(QWidget* formulario, QWidget* abridor, int topoTwips = 200);
+
+}  // namespace qv::plan

@@ -1,0 +1,246 @@
+#include "planning/frmSheCntrDesc.h"
+
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/regras/Consultas.h"
+#include "planning/dados/Schedules.h"
+#include "shell/Sessao.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qv::plan {
+
+namespace {
+
+ComboNome* combo(QWidget* pai, const QString& nome, const QString& acessivel)
+{
+    auto* c = new ComboNome(pai);
+    c->setObjectName(nome);
+    c->setAccessibleName(acessivel);
+    c->setMinimumWidth(200);
+    return c;
+}
+
+QLabel* rotulo(QWidget* pai, const QString& nome)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(120);
+    return l;
+}
+
+}  // namespace
+
+frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule) : FormularioDaCadeia(abridor), schedule_(schedule)
+{
+    setObjectName(QStringLiteral("frmSheCntrDesc"));
+    setWindowTitle(QStringLiteral("Cadastro de Container a Descarregar"));
+    setProperty("qvSemMaximizar", true);
+    setProperty("qvSemMinimizar", true);
+
+    auto* quadro = new QGroupBox(this);
+    auto* g = new QGridLayout(quadro);
+    lblNavio = rotulo(quadro, QStringLiteral("lblNavio"));
+    poeCampo(g, 0, 0, QStringLiteral("Navio"), lblNavio);
+    lblViagem = rotulo(quadro, QStringLiteral("lblViagem"));
+    poeCampo(g, 0, 2, QStringLiteral("Viagem"), lblViagem);
+    txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), 11);
+    alvoF4(txtCntr);
+    poeCampo(g, 1, 0, QStringLiteral("Nº Container"), txtCntr);
+    txtTpCntr = novaCaixa(quadro, QStringLiteral("txtTpCntr"), 10);
+    cboTpCntr = combo(quadro, QStringLiteral("cboTpCntr"), QStringLiteral("Nome do Tipo"));
+    poeCampo(g, 2, 0, QStringLiteral("Tipo "), txtTpCntr);
+    g->addWidget(cboTpCntr, 2, 2, 1, 2);
+    txtCodArm = novaCaixa(quadro, QStringLiteral("txtCodArm"), 10);
+    cboArm = combo(quadro, QStringLiteral("cboArm"), QStringLiteral("Nome do Armador"));
+    poeCampo(g, 3, 0, QStringLiteral("Armador"), txtCodArm);
+    g->addWidget(cboArm, 3, 2, 1, 2);
+    txtTara = novaCaixa(quadro, QStringLiteral("txtTara"), 4);
+    filtroNumerico(txtTara);
+    poeCampo(g, 4, 0, QStringLiteral("Tara"), txtTara);
+    txtSolicServ = novaCaixa(quadro, QStringLiteral("txtSolicServ"), 10);
+    poeCampo(g, 4, 2, QStringLiteral("Solicit.Serviço"), txtSolicServ);
+    txtPortoOrig = novaCaixa(quadro, QStringLiteral("txtPortoOrig"), 10);
+    cboPortoOrig = combo(quadro, QStringLiteral("cboPortoOrig"), QStringLiteral("Nome do Porto"));
+    poeCampo(g, 5, 0, QStringLiteral("Porto Origem"), txtPortoOrig);
+    g->addWidget(cboPortoOrig, 5, 2, 1, 2);
+
+    parTipo = new ParCodigoNome(txtTpCntr, cboTpCntr,
+                                {QStringLiteral("CNTR_TYPE"), QStringLiteral("TYPE_CODE"), QStringLiteral("TYPE_NOME"), QStringLiteral("TYPE_ID"),
+                                 QStringLiteral("TYPE_COMPLETED is null"), {}, {}, {}, true});
+    parArm = new ParCodigoNome(txtCodArm, cboArm,
+                               {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
+                                QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T' and ARM_COMPLETED is null")});
+    parPorto = new ParCodigoNome(txtPortoOrig, cboPortoOrig,
+                                 {QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID"),
+                                  {}, {}, {}, {}, true});
+
+    auto* botoes = new QGroupBox(this);
+    auto* lb = new QHBoxLayout(botoes);
+    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    lb->addStretch();
+    lb->addWidget(cmdGravar);
+    lb->addWidget(cmdSair);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(quadro);
+    l->addWidget(botoes);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdGravar, &QPushButton::clicked, this, &frmSheCntrDesc::gravar);
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { confereNumero(novoFoco); });
+    carrega();
+}
+
+void frmSheCntrDesc::carrega()
+{
+    EdicaoDeSchedule* const sc = schedule();
+    if (!sc || !sc->alterandoUnidade())
+        return;
+    try {
+        lblNavio->setText(aparaEspacos(sc->navioNome()));
+        lblViagem->setText(aparaEspacos(sc->viagem()));
+        scntrId_ = sc->celulaUnidade(0).toString().toLongLong();
+        txtCodArm->setText(sc->celulaUnidade(1).toString());
+        parArm->mostraCodigo(sc->celulaUnidade(1).toString());
+        txtCntr->setText(sc->celulaUnidade(2).toString());
+        // The number names the row's unit: it is not changed here, so the row's number and its
+        // register row keep naming the same unit.
+        txtCntr->setReadOnly(true);
+        parTipo->mostraCodigo(sc->celulaUnidade(3).toString());
+        txtTara->setText(sc->celulaUnidade(5).toString());
+        parPorto->mostraCodigo(sc->celulaUnidade(6).toString());
+        const QString sol = sc->celulaUnidade(7).toString();
+        if (!aparaEspacos(sol).isEmpty())
+            txtSolicServ->setText(sol);
+        if (const std::optional<QString> lida = dados::solicitacaoDoCntrDescarga(banco(), scntrId_))
+            txtSolicServ->setText(*lida);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+namespace {
+
+// The form of a number: owner prefix without digits, serial of digits, and, on an 11-character number,
+// the ISO 6346 check digit whatever the owner. Empty when it passes.
+QString falhaDoNumero(const QString& numero)
+{
+    if (numero.size() == 11)
+        return FalhaNumeroCntr(numero, TesteCntr::CompletoIso);
+    if (!ValidaPrefixoCntr(numero.left(4)) || !ValidaNumeroCntr(numero.mid(4)))
+        return QStringLiteral("Número errado !");
+    return {};
+}
+
+}  // namespace
+
+EdicaoDeSchedule* frmSheCntrDesc::schedule() const
+{
+    // The opener's interface is used only while the opener lives.
+    return abridor() ? schedule_ : nullptr;
+}
+
+void frmSheCntrDesc::confereNumero(QWidget* novoFoco)
+{
+    if (novoFoco == cmdSair || txtCntr->text().isEmpty() || txtCntr->isReadOnly())
+        return;
+    const QString numero = aparaEspacos(txtCntr->text()).toUpper();
+    txtCntr->setText(numero);
+    const QString falha = falhaDoNumero(numero);
+    if (!falha.isEmpty()) {
+        aviso(falha);
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    CopiaClipboard(txtCntr);
+    try {
+        if (const std::optional<dados::RegistroCntr> r = dados::registroDoCntr(banco(), numero)) {
+            txtTara->setText(QString::number(r->tara));
+            parTipo->mostraCodigo(r->tipoCode);
+        }
+        const QString recusa = dados::recusaCntrDescarga(banco(), numero);
+        if (!recusa.isEmpty()) {
+            aviso(recusa);
+            cmdGravar->setEnabled(false);
+            return;
+        }
+        cmdGravar->setEnabled(true);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void frmSheCntrDesc::gravar()
+{
+    dados::CntrDescarga u;
+    Gravacao(this)
+        .verifica([&] {
+            auto recusa = [](const QString& texto, QWidget* foco) {
+                aviso(texto);
+                foco->setFocus(Qt::OtherFocusReason);
+                return false;
+            };
+            if (aparaEspacos(txtCntr->text()).isEmpty())
+                return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
+            // A click on Gravar runs before the number box's own check has taken the focus back: the
+            // number's form is tested here too (the locked number of an altered row was tested when
+            // it was added).
+            if (!txtCntr->isReadOnly()) {
+                const QString falha = falhaDoNumero(aparaEspacos(txtCntr->text()).toUpper());
+                if (!falha.isEmpty())
+                    return recusa(falha, txtCntr);
+            }
+            if (!parTipo->temEscolha())
+                return recusa(QStringLiteral("Por favor Digite o Tipo do Container !"), txtTpCntr);
+            if (!parPorto->temEscolha())
+                return recusa(QStringLiteral("Por favor Digite o Porto de Origem !"), txtPortoOrig);
+            if (!parArm->temEscolha())
+                return recusa(QStringLiteral("Por favor informe o Armador !"), txtCodArm);
+            EdicaoDeSchedule* const sc = schedule();
+            const QVariant armSchedule = sc ? sc->armadorId() : QVariant();
+            if (parArm->id() != armSchedule &&
+                !ArmadorParceiro(banco(), parArm->id().toLongLong(), armSchedule.toLongLong())) {
+                aviso(QStringLiteral("Container não pertence ao cliente ") + (sc ? sc->armadorNome() : QString()) +
+                      QStringLiteral(" !"));
+                txtCntr->setFocus(Qt::OtherFocusReason);
+                cmdGravar->setEnabled(false);
+                return false;
+            }
+            const QString tara = aparaEspacos(txtTara->text());
+            u.scntrId = scntrId_;
+            u.scheId = sc ? sc->scheduleId() : 0;
+            u.numero = aparaEspacos(txtCntr->text()).toUpper();
+            u.tipoId = parTipo->id();
+            u.tara = tara.isEmpty() ? QVariant() : QVariant(tara.toDouble());
+            u.armId = parArm->id();
+            u.portId = parPorto->id();
+            u.solicitacao = txtSolicServ->text();
+            return true;
+        })
+        .grava([&](db::Connection& c) { dados::gravaCntrDescarga(c, u, sessao().UsuarioLogin); })
+        .depois([&] {
+            if (EdicaoDeSchedule* const sc = schedule())
+                sc->unidadeGravada();
+            fechaFormulario(this);
+        })
+        .executa();
+}
+
+}  // namespace qv::plan
