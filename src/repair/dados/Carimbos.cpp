@@ -12,7 +12,7 @@ void carimba(db::Connection& c, qint64 crunId, const QString& coluna, const QStr
         QString sql = QStringLiteral("UPDATE CNTR_RUN SET %1 = %2 WHERE CRUN_ID = ?").arg(coluna, valor);
         if (!condicao.isEmpty())
             sql += QStringLiteral(" AND ") + condicao;
-        c.exec(sql, extras + QVariantList{crunId});
+        c.exec(sql, QVariantList{crunId} + extras);
     });
 }
 
