@@ -4,6 +4,7 @@
 #include "planning/Planejamento.h"
 #include "pregate/FormulariosPregate.h"
 #include "registers/Cadastros.h"
+#include "repair/Reparo.h"
 #include "reports/FormulariosRelatorios.h"
 #include "shell/Formularios.h"
 #include "shell/TraducaoQt.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     qv::registraFormulariosPlanejamento();
     qv::registraFormulariosPortaria();
     qv::registraFormulariosPregate();
+    qv::registraFormulariosReparo();
     qv::registraFormulariosRelatorios();
 
     auto* login = new qv::frmLogin;

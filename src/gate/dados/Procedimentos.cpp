@@ -56,6 +56,34 @@ const QStringList& colunasItem()
     return c;
 }
 
+// The header columns as read from the pre-estimate P for a copy onto a visit (bound once, the visit's
+// id): a copy takes the revision number after the visit's highest (a new visit's copies keep 0, 1, 2 in
+// the order they were made), and only the pre-registration's newest marked revision stays marked, since
+// a visit has one revision of each number and one marked revision.
+QString cabecalhoCopiado()
+{
+    QStringList cols;
+    for (const QString& c : colunasCabecalho()) {
+        if (c == QLatin1String("ESMT_REVISAO"))
+            cols << QStringLiteral("COALESCE((SELECT MAX(V.ESMT_REVISAO) FROM ESTIMATIVAS V WHERE V.CRUN_ID = ?), -1) "
+                                   "+ ROW_NUMBER() OVER (ORDER BY P.ESMT_ID)");
+        else if (c == QLatin1String("ESMT_ULT_REV"))
+            cols << QStringLiteral("CASE WHEN P.ESMT_ULT_REV = 1 AND EXISTS (SELECT 1 FROM PRE_ESTIMATIVAS P2 "
+                                   "WHERE P2.PRECAD_ID = P.PRECAD_ID AND P2.ESMT_ULT_REV = 1 AND P2.ESMT_ID > P.ESMT_ID) "
+                                   "THEN 0 ELSE P.ESMT_ULT_REV END");
+        else
+            cols << QStringLiteral("P.") + c;
+    }
+    return cols.join(QStringLiteral(", "));
+}
+
+// Before a marked revision is copied onto the visit, the visit's own mark goes (bound: visit, pre-registration).
+const QString kDesmarcaVisita = QStringLiteral(
+    "UPDATE ESTIMATIVAS SET ESMT_ULT_REV = 0 WHERE CRUN_ID = ? AND ESMT_ULT_REV = 1 AND EXISTS (SELECT 1 FROM PRE_ESTIMATIVAS P "
+    "WHERE P.PRECAD_ID = ? AND P.ESMT_ULT_REV = 1 AND NOT EXISTS (SELECT 1 FROM PRE_ESTIMATIVAS P2 WHERE P2.PRECAD_ID = P.PRECAD_ID "
+    "AND P2.ESMT_ULT_REV = 1 AND P2.ESMT_ID > P.ESMT_ID) AND NOT EXISTS (SELECT 1 FROM ESTIMATIVAS E WHERE E.CRUN_ID = ? "
+    "AND E.PRE_ESMT_ID = P.ESMT_ID))");
+
 }  // namespace
 
 int prCopiaEstimativa(db::Connection& c, qint64 precadId, qint64 crunId)
@@ -75,11 +103,14 @@ int prCopiaEstimativa(db::Connection& c, qint64 precadId, qint64 crunId)
         }
         const QString cab = colunasCabecalho().join(QStringLiteral(", "));
         const QString itens = colunasItem().join(QStringLiteral(", "));
+        if (!faltam.isEmpty())
+            c.exec(kDesmarcaVisita, {crunId, precadId, crunId});
+        const QString copiado = cabecalhoCopiado();
         for (const qint64 origem : std::as_const(faltam)) {
-            const qint64 novo = c.scalar(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, PRE_ESMT_ID, %1) SELECT ?, ESMT_ID, %1 "
-                                                        "FROM PRE_ESTIMATIVAS WHERE ESMT_ID = ? RETURNING ESMT_ID")
-                                             .arg(cab),
-                                         {crunId, origem})
+            const qint64 novo = c.scalar(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, PRE_ESMT_ID, %1) SELECT ?, P.ESMT_ID, %2 "
+                                                        "FROM PRE_ESTIMATIVAS P WHERE P.ESMT_ID = ? RETURNING ESMT_ID")
+                                             .arg(cab, copiado),
+                                         {crunId, crunId, origem})
                                     .toLongLong();
             c.exec(QStringLiteral("INSERT INTO ITENS_ESTIMATIVA (ESMT_ID, CRUN_ID, %1) SELECT ?, ?, %1 FROM PRE_ITENS_ESTIMATIVA "
                                   "WHERE ESMT_ID = ? ORDER BY ITES_ITEM")
@@ -106,12 +137,13 @@ void copiaEstimativasDoPreCadastro(db::Connection& c, qint64 precadId, qint64 cr
         const QString itens = colunasItem().join(QStringLiteral(", "));
         // Every revision the visit does not have yet, in one statement, then the lines of the copies
         // that have none yet, in another.
+        c.exec(kDesmarcaVisita, {crunId, precadId, crunId});
         c.exec(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, PRE_ESMT_ID, %1) SELECT ?, P.ESMT_ID, %2 "
                                                    "FROM PRE_ESTIMATIVAS P WHERE P.PRECAD_ID = ? AND NOT EXISTS "
                                                    "(SELECT 1 FROM ESTIMATIVAS E WHERE E.CRUN_ID = ? AND E.PRE_ESMT_ID = P.ESMT_ID) "
                                                    "ORDER BY P.ESMT_ID")
-                                        .arg(cab, QStringLiteral("P.") + colunasCabecalho().join(QStringLiteral(", P."))),
-                                    {crunId, precadId, crunId});
+                                        .arg(cab, cabecalhoCopiado()),
+                                    {crunId, crunId, precadId, crunId});
         c.exec(QStringLiteral("INSERT INTO ITENS_ESTIMATIVA (ESMT_ID, CRUN_ID, %1) SELECT E.ESMT_ID, ?, %2 "
                               "FROM PRE_ITENS_ESTIMATIVA I INNER JOIN ESTIMATIVAS E ON E.PRE_ESMT_ID = I.ESMT_ID AND E.CRUN_ID = ? "
                               "WHERE NOT EXISTS (SELECT 1 FROM ITENS_ESTIMATIVA X WHERE X.ESMT_ID = E.ESMT_ID) "

@@ -1,0 +1,9 @@
+#include "repair/Reparo.h"
+
+namespace qv {
+
+void registraFormulariosReparo()
+{
+}
+
+}  // namespace qv
