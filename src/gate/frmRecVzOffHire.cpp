@@ -6,6 +6,7 @@
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
+#include "planning/dados/Leasing.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -140,8 +141,8 @@ void frmRecVzOffHire::novaEntrada(const QString& numero)
     txtNContrato->setEnabled(true);
     if (cntrId_ <= 0)
         return;
-    if (const std::optional<dados::LinhaEsperada> l = dados::linhaEsperada(c, cntrId_)) {
-        txtNContrato->setText(l->offhireDoc);
+    if (const std::optional<dados::LinhaEsperada> l = dados::linhaAbertaDaUnidade(c, cntrId_)) {
+        txtNContrato->setText(l->numero);
         confereAutorizacao(nullptr);
         if (numeroLembrado_ != numero)
             return;
@@ -181,8 +182,9 @@ void frmRecVzOffHire::confereAutorizacao(QWidget* novoFoco)
         recusaAutorizacao(dados::kAutorizacaoNaoLocalizada);
         return;
     }
-    armador_->mostraCodigo(a->armCode);
-    leasing_->mostraCodigo(a->leasCode);
+    if (!a->armadorCodigo.isEmpty())
+        armador_->mostraCodigo(a->armadorCodigo);
+    leasing_->mostraCodigo(a->leasingCodigo);
     // The authorisation still holds on its expiry day, by the server's calendar.
     if (a->expira.isValid() && c.agoraServidor().date() > a->expira) {
         ampulheta.restaura();
@@ -190,17 +192,17 @@ void frmRecVzOffHire::confereAutorizacao(QWidget* novoFoco)
         return;
     }
     cmdGravar->setEnabled(true);
-    const std::optional<QString> criterio = dados::linhaDaAutorizacao(c, a->offhireId, cntrId_);
-    if (!criterio) {
+    const std::optional<dados::LinhaEsperada> linha = dados::linhaDaAutorizacao(c, a->id, cntrId_);
+    if (!linha) {
         armador_->limpa();
         leasing_->limpa();
         ampulheta.restaura();
         recusaAutorizacao(dados::kForaDaAutorizacao);
         return;
     }
-    offhireId_ = a->offhireId;
-    if (!criterio->isEmpty())
-        lblCriterio->setText(*criterio);
+    offhireId_ = a->id;
+    if (!linha->criterio.isEmpty())
+        lblCriterio->setText(linha->criterio);
 }
 
 void frmRecVzOffHire::conferePlaca()

@@ -7,6 +7,7 @@
 #include "containers/regras/MotoristasPortaria.h"
 #include "gate/dados/Procedimentos.h"
 #include "gate/dados/Visitas.h"
+#include "planning/dados/Leasing.h"
 
 #include <QSqlQuery>
 
@@ -120,43 +121,6 @@ LeasingDaVisita leasingDaVisita(db::Connection& c, qint64 crunId)
     r.cttId = l.inteiro(QStringLiteral("CTT_ID_IN"));
     r.contrato = apara(l, QStringLiteral("CTT_CONTRATO"));
     return r;
-}
-
-std::optional<AutorizacaoOffHire> autorizacaoOffHire(db::Connection& c, const QString& numero)
-{
-    db::Leitor l = c.le(QStringLiteral("SELECT O.OFFHIRE_ID, A.ARM_CODE, L.ARM_CODE AS LEAS_CODE, O.OFFHIRE_EXPIRE FROM OFFHIRE O "
-                                       "INNER JOIN ARMADOR A ON A.ARM_ID = O.ARM_ID INNER JOIN ARMADOR L ON L.ARM_ID = O.LEAS_ID "
-                                       "WHERE O.OFFHIRE_DOC = ? LIMIT 1"),
-                        {numero.trimmed().toUpper()});
-    if (!l.proxima())
-        return std::nullopt;
-    AutorizacaoOffHire a;
-    a.offhireId = l.inteiro(QStringLiteral("OFFHIRE_ID"));
-    a.armCode = apara(l, QStringLiteral("ARM_CODE"));
-    a.leasCode = apara(l, QStringLiteral("LEAS_CODE"));
-    if (!l.nulo(QStringLiteral("OFFHIRE_EXPIRE")))
-        a.expira = l.data(QStringLiteral("OFFHIRE_EXPIRE"));
-    return a;
-}
-
-std::optional<QString> linhaDaAutorizacao(db::Connection& c, qint64 offhireId, qint64 cntrId)
-{
-    db::Leitor l = c.le(QStringLiteral("SELECT OFFCNTR_CRITERIO FROM OFFHIRE_CNTR WHERE OFFHIRE_ID = ? AND CNTR_ID = ? LIMIT 1"),
-                        {offhireId, cntrId});
-    if (!l.proxima())
-        return std::nullopt;
-    return apara(l, QStringLiteral("OFFCNTR_CRITERIO"));
-}
-
-std::optional<LinhaEsperada> linhaEsperada(db::Connection& c, qint64 cntrId)
-{
-    db::Leitor l = c.le(QStringLiteral("SELECT O.OFFHIRE_DOC, OC.OFFCNTR_CRITERIO FROM OFFHIRE_CNTR OC "
-                                       "INNER JOIN OFFHIRE O ON O.OFFHIRE_ID = OC.OFFHIRE_ID "
-                                       "WHERE OC.CNTR_ID = ? AND OC.CRUN_ID IS NULL ORDER BY OC.OFFCNTR_ID LIMIT 1"),
-                        {cntrId});
-    if (!l.proxima())
-        return std::nullopt;
-    return LinhaEsperada{apara(l, QStringLiteral("OFFHIRE_DOC")), apara(l, QStringLiteral("OFFCNTR_CRITERIO"))};
 }
 
 std::optional<PreCadastroLeasing> preCadastroOffHire(db::Connection& c, const QString& placa, const QString& numero)
@@ -385,9 +349,7 @@ EntradaLeasingGravada gravaOffHire(db::Connection& c, const OffHire& d)
         if (lido.instrucao && vinculaInstrucaoAVisita(c, d.numero, g.crunId))
             logs.anota(QStringLiteral("Instrucao - Talvik"), QStringLiteral("Instrucao"));
         if (d.offhireId > 0) {
-            g.baixa = c.exec(QStringLiteral("UPDATE OFFHIRE_CNTR SET CRUN_ID = ? WHERE OFFHIRE_ID = ? AND CNTR_ID = ?"),
-                             {g.crunId, d.offhireId, g.cntrId})
-                          .numRowsAffected() > 0;
+            g.baixa = marcaLinhaRecebida(c, d.offhireId, g.cntrId, g.crunId);
             if (g.baixa)
                 logs.anota(QStringLiteral("Contrato - Talvik"), QStringLiteral("Baixa"));
         }

@@ -40,23 +40,9 @@ struct LeasingDaVisita {
 };
 LeasingDaVisita leasingDaVisita(db::Connection& c, qint64 crunId);
 
-// An off-hire authorisation by its number (trimmed, upper case), with both companies registered.
-struct AutorizacaoOffHire {
-    qint64 offhireId = 0;
-    QString armCode;     // the shipping line (ARM_ID), trimmed
-    QString leasCode;    // the lessor (LEAS_ID), trimmed
-    QDate expira;        // OFFHIRE_EXPIRE (invalid when null)
-};
-std::optional<AutorizacaoOffHire> autorizacaoOffHire(db::Connection& c, const QString& numero);
-// The unit's line on the authorisation, whatever its visit: its criterion (trimmed); nullopt when the
-// authorisation does not list the unit.
-std::optional<QString> linhaDaAutorizacao(db::Connection& c, qint64 offhireId, qint64 cntrId);
-// The unit's first open expected line (CRUN_ID null) of any authorisation: the authorisation's number
-// and the line's criterion.
-struct LinhaEsperada {
-    QString offhireDoc, criterio;
-};
-std::optional<LinhaEsperada> linhaEsperada(db::Connection& c, qint64 cntrId);
+// The authorisation reads (the authorisation by number, the unit's open expected line, the unit's line
+// on an authorisation) and the marking of a received line are the leasing documents' own
+// (planning/dados/Leasing.h).
 
 // The truck's open receipt pre-registration for a plate and a unit, as the leasing gate-ins read it.
 struct PreCadastroLeasing {
