@@ -7,6 +7,7 @@
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
+#include "containers/CamposContainer.h"
 #include "containers/dados/Containers.h"
 #include "containers/regras/Instrucoes.h"
 #include "containers/regras/PreCadRecebimento.h"

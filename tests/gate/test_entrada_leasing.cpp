@@ -10,6 +10,7 @@
 #include "shell/frmPrincipal.h"
 
 #include <QDateEdit>
+#include <QPointer>
 
 using namespace qv;
 using namespace qv::test;

@@ -69,8 +69,9 @@ TEST_P(EntradaLeasingGravacao, OffHireSaveChecksTheAuthorisationAgainBeforeWriti
         nadaGravado(kNumero);
     }
     // On its expiry day it is still good.
-    const qint64 hojeVale = autorizacao(QStringLiteral("A1"), hoje(), {cntrId});
-    const auto g = dados::salvaOffHire(db(), offHire(kNumero, hojeVale));
+    const QString terceiro = numeroComDigito(QStringLiteral("MSCU333333"));
+    const qint64 hojeVale = autorizacao(QStringLiteral("A1"), hoje(), {unidade(terceiro)});
+    const auto g = dados::salvaOffHire(db(), offHire(terceiro, hojeVale));
     EXPECT_TRUE(g.baixa);
     EXPECT_EQ(g.intercambio, 42);
 }
