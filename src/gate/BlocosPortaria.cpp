@@ -31,7 +31,8 @@ const QString kDataVazia = QStringLiteral("__/__/____");
 BlocoContainer::BlocoContainer(QWidget* pai, Opcoes opcoes) : QObject(pai), opcoes_(std::move(opcoes))
 {
     txtCntr = novaCaixa(pai, QStringLiteral("txtCntr"), 11);
-    alvoF4(txtCntr);
+    if (opcoes_.colaComF4)
+        alvoF4(txtCntr);
     txtTpCntr = novaCaixa(pai, QStringLiteral("txtTpCntr"));
     txtTpCntr->setMaximumWidth(90);
     cboTpCntr = new ComboNome(pai);

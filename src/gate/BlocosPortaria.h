@@ -45,6 +45,8 @@ public:
         QString nomeDoTipoDigitado = QStringLiteral("TYPE_DESC");
         // The title of the tare box's own warning on a refused key.
         QString tituloDaTara = QStringLiteral("Importante !");
+        // F4 pastes the last accepted number into txtCntr (screens that copy no number have it off).
+        bool colaComF4 = true;
     };
     BlocoContainer(QWidget* pai, Opcoes opcoes);
 

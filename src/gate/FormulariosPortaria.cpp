@@ -7,8 +7,11 @@
 #include "gate/frmLibVzTransf.h"
 #include "gate/frmRecDescImpNew.h"
 #include "gate/frmRecDescVazios.h"
+#include "gate/frmRecDescVaziosLocacao.h"
 #include "gate/frmRecTransVz.h"
 #include "gate/frmRecVzExp.h"
+#include "gate/frmRecVzOffHire.h"
+#include "gate/frmRecVzOnHire.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -24,6 +27,9 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmRecDescImpNew"), [] { return new frmRecDescImpNew; });
     registraFormulario(QStringLiteral("frmLibVzExp"), [] { return new frmLibVzExp; });
     registraFormulario(QStringLiteral("frmLibVzExpInt"), [] { return new frmLibVzExpInt; });
+    registraFormulario(QStringLiteral("frmRecVzOnHire"), [] { return new frmRecVzOnHire; });
+    registraFormulario(QStringLiteral("frmRecVzOffHire"), [] { return new frmRecVzOffHire; });
+    registraFormulario(QStringLiteral("frmRecDescVaziosLocacao"), [] { return new frmRecDescVaziosLocacao; });
 }
 
 }  // namespace qv

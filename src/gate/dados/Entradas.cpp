@@ -38,10 +38,11 @@ UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDa
 
     // The registered unit changed in place (its month of manufacture kept when none is given).
     const auto altera = [&] {
-        return c.scalar(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = ?, CNTR_TAM = ?, TYPE_ID = ?, CNTR_PAYLOAD = ?, "
+        return c.scalar(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = ?, CNTR_TAM = ?, TYPE_ID = ?, CNTR_PAYLOAD = COALESCE(?, CNTR_PAYLOAD), "
                                        "CNTR_MFR_DATE = COALESCE(?, CNTR_MFR_DATE), CNTR_TYPE = COALESCE(?, CNTR_TYPE), "
                                        "MATER_ID = COALESCE(MATER_ID, ?) WHERE CNTR_NUMERO = ? RETURNING CNTR_ID"),
-                        {numeroOuZero(u.tara), tamanho, u.typeId, numeroOuZero(u.payload), fabricacao, especie, material, u.numero});
+                        {numeroOuZero(u.tara), tamanho, u.typeId, u.mantemPayload ? QVariant(QMetaType::fromType<int>()) : numeroOuZero(u.payload),
+                         fabricacao, especie, material, u.numero});
     };
     if (registrada) {
         if (const QVariant id = altera(); id.isValid()) {

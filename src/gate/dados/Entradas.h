@@ -62,6 +62,8 @@ struct UnidadeDaEntrada {
     QVariant tara;        // CNTR_TARA (a null is written 0)
     QVariant payload;     // CNTR_PAYLOAD (a null is written 0)
     QDate fabricacao;     // CNTR_MFR_DATE, the first day of the month (an invalid date leaves it)
+    // A screen without an MGW box leaves a registered unit's payload as it is (a new row gets 0).
+    bool mantemPayload = false;
 };
 struct UnidadeDaEntradaGravada {
     qint64 cntrId = 0;

@@ -224,8 +224,10 @@ VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 vis
         marcas << QStringLiteral("?");
         params << v.valor;
     }
-    nomes << QStringLiteral("DATA_IN_ATUA");
-    marcas << c.dialect().agora();
+    if (e.carimbaNova) {
+        nomes << QStringLiteral("DATA_IN_ATUA");
+        marcas << c.dialect().agora();
+    }
     // The unit's type copied on the visit (the database keeps it; sent here so that it is right at once).
     nomes << QStringLiteral("CRUN_TYPE_ID");
     marcas << QStringLiteral("(SELECT TYPE_ID FROM CONTAINER WHERE CNTR_ID = ?)");

@@ -136,6 +136,9 @@ struct EntradaVisita {
     // A corrected visit takes its EDI stamp (DATA_IN_ATUA, the server's clock) in its own UPDATE when it
     // has none yet (MarcaDataEntradaAtua without a statement of its own). A new visit always takes it.
     bool carimbaCorrecao = false;
+    // A new visit takes its EDI stamp in its INSERT unless the movement hands none on (the leasing
+    // gate-ins: their integration row is the only notice the lessor gets).
+    bool carimbaNova = true;
 };
 
 struct VisitaGravada {

@@ -406,6 +406,13 @@ std::optional<LinhaEsperada> linhaDaAutorizacao(db::Connection& c, qint64 offhir
     return linhaEsperada(l);
 }
 
+bool marcaLinhaRecebida(db::Connection& c, qint64 offhireId, qint64 cntrId, qint64 crunId)
+{
+    return c.le(QStringLiteral("UPDATE OFFHIRE_CNTR SET CRUN_ID = ? WHERE OFFHIRE_ID = ? AND CNTR_ID = ? RETURNING OFFCNTR_ID"),
+                {crunId, offhireId, cntrId})
+        .proxima();
+}
+
 AutorizacaoGravada gravaAutorizacaoOffHire(db::Connection& c, const AutorizacaoAGravar& a)
 {
     AutorizacaoGravada g;

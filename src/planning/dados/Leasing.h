@@ -243,6 +243,9 @@ struct LinhaEsperada {
 };
 std::optional<LinhaEsperada> linhaAbertaDaUnidade(db::Connection& c, qint64 cntrId);
 std::optional<LinhaEsperada> linhaDaAutorizacao(db::Connection& c, qint64 offhireId, qint64 cntrId);
+// The off-hire gate-in's receipt of a unit: its line on the authorisation takes the visit, whatever it
+// held before. True when the authorisation lists the unit.
+bool marcaLinhaRecebida(db::Connection& c, qint64 offhireId, qint64 cntrId, qint64 crunId);
 
 // The expected-unit dialog's Relacionar: the unit's register row (written when the number is new; type
 // and tare rewritten otherwise) and its log row, and, altering, the stored line's on-hire date and

@@ -1,0 +1,226 @@
+#include "gate/FormEntradaLeasing.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "containers/dados/Containers.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/PreCadRecebimento.h"
+#include "planning/frmMostraInstru.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace qv::portaria {
+
+FormEntradaLeasing::FormEntradaLeasing(QWidget* pai, const QString& nome, const QString& titulo, int atividade)
+    : FormPortaria(pai, nome, titulo), atividade_(atividade)
+{
+    semEscFecha(this);
+    cntr = new BlocoContainer(fraRecebimento, {.tiposDeNumeroCurto = {QStringLiteral("GENS")}, .colaComF4 = false});
+    mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
+    // A CPF no active driver has passes in silence: the save registers the driver with the typed name.
+    mot->avisaCpfNaoCadastrado(false);
+    txtCntr = cntr->txtCntr;
+    txtTpCntr = cntr->txtTpCntr;
+    txtTara = cntr->txtTara;
+    cntr->txtMGW->hide();
+    cntr->rozDTManuf->hide();
+    DTPEntrada = new QDateEdit(fraRecebimento);
+    DTPEntrada->setObjectName(QStringLiteral("DTPEntrada"));
+    DTPEntrada->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DTPEntrada->setCalendarPopup(true);
+    rozHora = novaCaixa(fraRecebimento, QStringLiteral("rozHora"));
+    defineMascara(rozHora, QStringLiteral("##:##"));
+    rozHora->setMaximumWidth(70);
+    txtMarca = novaCaixa(fraRecebimento, QStringLiteral("txtMarca"), 6);
+    txtSolicServ = novaCaixa(fraRecebimento, QStringLiteral("txtSolicServ"), 20);
+    lblInter = rotuloIntercambio(QStringLiteral("Número do intercâmbio"));
+
+    connect(txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != numeroLembrado_)
+            esquece();
+    });
+    aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
+    // The CPF is checked as typed: eleven characters, no punctuation.
+    mot->exigeAntes([this] {
+        if (mot->txtRg->text().size() == 11)
+            return true;
+        aviso(QStringLiteral("Numero do CPF invalido !"));
+        return false;
+    });
+}
+
+void FormEntradaLeasing::PreencheDataHora()
+{
+    const QDateTime agora = banco().agoraServidor();
+    DTPEntrada->setDate(agora.date());
+    rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+}
+
+void FormEntradaLeasing::esquece()
+{
+    numeroLembrado_.clear();
+    cntrId_ = crunId_ = 0;
+}
+
+void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
+{
+    const std::optional<QString> procurado = numeroProcurado(*cntr, novoFoco);
+    if (!procurado)
+        return;
+    const QString numero = *procurado;
+    Ampulheta ampulheta;
+    if (!numeroAceito(*cntr, numero, ampulheta))
+        return;
+    numeroLembrado_ = numero;
+    cntrId_ = crunId_ = 0;
+    db::Connection& c = banco();
+
+    if (const std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero)) {
+        cntrId_ = e->cntrId;
+        crunId_ = e->crunId;
+        if (!e->tara.isNull())
+            txtTara->setText(textoDoNumero(e->tara).trimmed());
+        if (!e->typeCode.isEmpty())
+            cntr->tipo->mostraCodigo(e->typeCode);
+        cmdGravar->setEnabled(true);
+        if (e->atividade != atividade_) {
+            ampulheta.restaura();
+            aviso(QStringLiteral("Conteiner entrou pôr (") + e->nomeAtividade + QStringLiteral(")!"));
+            rozHora->clear();
+            txtTara->clear();
+            txtCntr->clear();
+            cntr->tipo->limpa();
+            armador_->limpa();
+            cmdGravar->setEnabled(false);
+            txtCntr->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        ampulheta.restaura();
+        aviso(QStringLiteral("Conteiner ja esta no Terminal !"));
+        Ampulheta carregando;
+        carregaVisita(*e);
+    } else {
+        if (const std::optional<dados::UnidadeRegistrada> u = dados::leUnidade(c, numero)) {
+            cntrId_ = u->cntrId;
+            if (!u->tara.isNull())
+                txtTara->setText(textoDoNumero(u->tara).trimmed());
+            if (!u->typeCode.isEmpty())
+                cntr->tipo->mostraCodigo(u->typeCode);
+        }
+        novaEntrada(numero);
+        if (numeroLembrado_ != numero)
+            return;
+    }
+    ampulheta.restaura();
+    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numero))
+        plan::MostraInstrucao(*inst);
+}
+
+void FormEntradaLeasing::mostraVisitaComum(const dados::EntradaRegistrada& e)
+{
+    txtMarca->setText(e.marca.trimmed());
+    mostraHandling(*chkHandling, e.handling);
+    if (!e.solicitacao.isEmpty())
+        txtSolicServ->setText(e.solicitacao.trimmed().toUpper());
+    if (!e.transpCode.isEmpty())
+        mot->transportadora->mostraCodigo(e.transpCode);
+    if (!e.depotCode.isEmpty())
+        deposito_->mostraCodigo(e.depotCode);
+    lblInter->setText(e.intercambio ? QString::number(*e.intercambio) : QString());
+    mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
+    if (!e.motoCpf.isEmpty()) {
+        mot->txtRg->setText(e.motoCpf);
+        mot->confereCpf();
+    }
+    mot->txtPlaca->setText(e.placa.trimmed().toUpper());
+    txtObs->setPlainText(e.observacao.trimmed().toUpper());
+    if (e.dataEntrada.isValid()) {
+        DTPEntrada->setDate(e.dataEntrada.date());
+        rozHora->setText(e.dataEntrada.toString(QStringLiteral("HH:mm")));
+    }
+}
+
+bool FormEntradaLeasing::momentoDaEntrada(QDateTime& entrada)
+{
+    const QString numero = cntr->numero();
+    const bool correcao = numeroLembrado_ == numero && crunId_ != 0;
+    if (correcao) {
+        const QTime hora = QTime::fromString(textoMascarado(rozHora), QStringLiteral("HH:mm"));
+        if (!hora.isValid())
+            return recusa(QStringLiteral("Hora invalida !"), rozHora);
+        entrada = QDateTime(DTPEntrada->date(), hora);
+        return true;
+    }
+    // The workstations' clocks disagree; the server's time of day dates every new visit alike.
+    entrada = QDateTime(DTPEntrada->date(), aoMinuto(banco().agoraServidor()).time());
+    return true;
+}
+
+bool FormEntradaLeasing::confereDataDaEntrada(const QString& numero)
+{
+    QDate dia;
+    if (UltimaMovimentacaoCntr(banco(), numero, dia) && dia.isValid() && dia > DTPEntrada->date())
+        return recusa(QStringLiteral("Data da entrada invalida !"), DTPEntrada);
+    return true;
+}
+
+bool FormEntradaLeasing::confereNumeroCurto(const QString& numero)
+{
+    const QString tipo = txtTpCntr->text().trimmed();
+    if (numero.size() == 10 && tipo != QLatin1String("GEN") && tipo != QLatin1String("GENS"))
+        return recusa(QStringLiteral("Numero do Equipamento Invalido !"));
+    return true;
+}
+
+bool FormEntradaLeasing::confereMotorista()
+{
+    if (mot->txtRg->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o CPF Motorista !"), mot->txtRg);
+    if (!ValidaCPF(mot->txtRg->text())) {
+        mot->txtRg->clear();
+        return recusa(QStringLiteral("Numero do CPF invalido !"), mot->txtRg);
+    }
+    if (mot->txtMotorista->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot->txtMotorista);
+    if (mot->txtPlaca->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite a Placa do Veículo !"), mot->txtPlaca);
+    if (!ValidaPlaca(mot->txtPlaca->text()))
+        return recusa(QStringLiteral("Placa Invalida !"), mot->txtPlaca);
+    return true;
+}
+
+void FormEntradaLeasing::preencheComuns(dados::EntradaDaTela& e, const QString& numero, const QDateTime& entrada, qint64 armId)
+{
+    e.numero = numero;
+    e.crunIdTela = numeroLembrado_ == numero ? crunId_ : 0;
+    e.entrada = entrada;
+    e.depotId = deposito_->id().toLongLong();
+    e.typeId = cntr->tipo->id().toLongLong();
+    e.transpId = mot->transportadora->id().toLongLong();
+    e.armId = armId;
+    const QString tara = txtTara->text().trimmed();
+    bool ok = false;
+    const double t = tara.toDouble(&ok);
+    e.tara = ok ? QVariant(t) : QVariant(QMetaType::fromType<double>());
+    e.cpf = mot->txtRg->text();
+    e.motorista = mot->txtMotorista->text();
+    e.placa = mot->txtPlaca->text();
+    e.solicitacao = txtSolicServ->text();
+    e.observacao = txtObs->toPlainText();
+    e.handlingLivre = chkHandling->isChecked();
+    e.usuario = sessao().UsuarioLogin;
+}
+
+}  // namespace qv::portaria

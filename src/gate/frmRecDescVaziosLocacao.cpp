@@ -1,0 +1,393 @@
+#include "gate/frmRecDescVaziosLocacao.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/PreCadRecebimento.h"
+#include "planning/frmMostraInstru.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace qv {
+
+using portaria::BlocoContainer;
+using portaria::BlocoDataHora;
+using portaria::BlocoMotorista;
+
+frmRecDescVaziosLocacao::frmRecDescVaziosLocacao(QWidget* pai)
+    : FormPortaria(pai, QStringLiteral("frmRecDescVaziosLocacao"), QStringLiteral("Devolução de Equipamentos - Locação"),
+                   QStringLiteral("Devolução"))
+{
+    mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
+    mot->avisaCpfNaoCadastrado(false);
+    quando = new BlocoDataHora(fraRecebimento, BlocoDataHora::Verificacao::Tolerante, cmdLimpar, cmdSair);
+    mot->txtPlaca->setMaxLength(7);
+
+    txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Equipamento"));
+    lblTpCntr = mostrador(QStringLiteral("lblTpCntr"), QStringLiteral("Tipo "));
+    poe(lblTpCntr, 0, 4, QStringLiteral("Tipo "), 2);
+    lblArmador = mostrador(QStringLiteral("lblArmador"), QStringLiteral("Armador"));
+    poe(lblArmador, 1, 0, QStringLiteral("Armador"), 3);
+    lblTara = mostrador(QStringLiteral("lblTara"), QStringLiteral("Tara"));
+    poe(lblTara, 1, 4, QStringLiteral("Tara"));
+    poe(mot->txtPlaca, 2, 0, QStringLiteral("Placa Veiculo"));
+    poe(mot->txtCodTransp, 2, 4, QStringLiteral("Transportadora"));
+    grade->addWidget(mot->cboTransp, 2, 6, 1, 2);
+    poe(mot->txtRg, 3, 0, QStringLiteral("Nº CPF"));
+    poe(mot->txtMotorista, 3, 4, QStringLiteral("Motorista"), 3);
+    chkHandling = marca(QStringLiteral("chkHandling"), QStringLiteral("Handling Free"), 4, 0, 2);
+    txtNContrato = caixa(QStringLiteral("txtNContrato"), 20, 4, 4, QStringLiteral("Contrato"));
+    poe(quando->rozDTPEntrada, 5, 0, QStringLiteral("Dt.Entrada"));
+    poe(quando->rozHora, 5, 4, QStringLiteral("Hora"));
+    chkFixa = marca(QStringLiteral("chkFixa"), QStringLiteral("Fixar os dados"), 6, 0, 2);
+    chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("Imprimir Intercambio"), 6, 4, 2);
+    txtDepot = caixa(QStringLiteral("txtDepot"), 0, 7, 0, QStringLiteral("Deposito"));
+    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 7, 2,
+                    {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
+                     .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID")},
+                    QStringLiteral("Nome do depósito"));
+    txtDoc = caixa(QStringLiteral("txtDoc"), 20, 7, 4, QStringLiteral("Solicit.Serviço"));
+    txtObs = observacao(QStringLiteral("txtObs"), 200, 8, 0, QStringLiteral("Observação"), 7);
+    lblInter = rotuloIntercambio(QStringLiteral("Número do intercâmbio"));
+    grade->addWidget(lblInter, 9, 4, 1, 2);
+    lblInter->hide();
+    grade->setColumnStretch(7, 1);
+
+    ordem({txtCntr, mot->txtPlaca, mot->txtCodTransp, mot->cboTransp, mot->txtRg, mot->txtMotorista, chkHandling, txtNContrato,
+           quando->rozDTPEntrada, quando->rozHora, chkFixa, chkImpress, txtDepot, deposito_->combo(), txtDoc, txtObs, cmdGravar, cmdSair,
+           cmdLimpar});
+
+    connect(txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != numeroLembrado_)
+            esquece();
+    });
+    // A pre-registration belongs to the plate it was found for.
+    connect(mot->txtPlaca, &QLineEdit::textChanged, this, [this] { precadId_ = 0; });
+    aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraEquipamento(novoFoco); });
+    aoPerderFoco(txtNContrato, [this](QWidget* novoFoco) { confereContrato(novoFoco); });
+    aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
+    aoLimpar([this] { limpar(); });
+    PreencheDataHora();
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+void frmRecDescVaziosLocacao::PreencheDataHora()
+{
+    quando->rozDTPEntrada->clear();
+    quando->rozHora->clear();
+}
+
+void frmRecDescVaziosLocacao::esquece()
+{
+    numeroLembrado_.clear();
+    cntrId_ = crunId_ = typeId_ = cttId_ = armId_ = precadId_ = 0;
+}
+
+void frmRecDescVaziosLocacao::limpar()
+{
+    txtCntr->clear();
+    lblArmador->clear();
+    lblTpCntr->clear();
+    lblTara->clear();
+    Limpa();
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
+void frmRecDescVaziosLocacao::Limpa()
+{
+    mot->limpa();
+    mot->txtMotorista->clear();
+    txtObs->clear();
+    lblInter->clear();
+    txtNContrato->clear();
+    txtNContrato->setEnabled(true);
+    lblArmador->clear();
+    armId_ = cttId_ = precadId_ = 0;
+    PreencheDataHora();
+    if (!chkFixa->isChecked()) {
+        deposito_->limpa();
+        mot->transportadora->limpa();
+        txtDoc->clear();
+        chkHandling->setChecked(false);
+    }
+    cmdGravar->setEnabled(true);
+}
+
+void frmRecDescVaziosLocacao::mostraEquipamento(const dados::EquipamentoLocacao& e)
+{
+    numeroLembrado_ = e.numero.trimmed();
+    txtCntr->setText(numeroLembrado_);
+    cntrId_ = e.cntrId;
+    typeId_ = e.typeId;
+    if (!e.tara.isEmpty())
+        lblTara->setText(e.tara);
+    if (!e.typeCode.isEmpty()) {
+        lblTpCntr->setText(e.typeCode + QLatin1Char(' ') + e.typeDesc.left(30));
+        lblTpCntr->setProperty("codigo", e.typeCode);
+    }
+}
+
+void frmRecDescVaziosLocacao::procuraEquipamento(QWidget* novoFoco)
+{
+    if (txtCntr->text().isEmpty() || novoFoco == cmdSair)
+        return;
+    const QString texto = semApostrofos(txtCntr->text()).trimmed().toUpper();
+    if (texto != txtCntr->text())
+        txtCntr->setText(texto);
+    Ampulheta ampulheta;
+    if (texto.size() == 11) {
+        const QString falha = BlocoContainer::falhaDoNumero(texto);
+        if (!falha.isEmpty()) {
+            ampulheta.restaura();
+            aviso(falha);
+            txtCntr->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    PreencheDataHora();
+    esquece();
+    numeroLembrado_ = texto;
+    db::Connection& c = banco();
+
+    QString numero;
+    if (const std::optional<qint64> aberta = dados::visitaAbertaDoEquipamento(c, texto, numero)) {
+        if (const std::optional<dados::EquipamentoLocacao> e = dados::equipamentoLocacao(c, numero))
+            mostraEquipamento(*e);
+        numeroLembrado_ = numero;
+        txtCntr->setText(numero);
+        crunId_ = *aberta;
+        cmdGravar->setEnabled(true);
+        ampulheta.restaura();
+        aviso(QStringLiteral("Conteiner no Terminal !"));
+        Ampulheta carregando;
+        carregaVisita(*aberta, numero);
+    } else {
+        const QString recusa = VerificaPreCadReceb(c, texto, dados::kEntradaLocacao);
+        if (!recusa.isEmpty()) {
+            ampulheta.restaura();
+            aviso(QStringLiteral("Container na tela do Pré-Cadastro - ") + recusa);
+            txtCntr->setFocus(Qt::OtherFocusReason);
+            txtCntr->clear();
+            Limpa();
+            return;
+        }
+        cmdGravar->setEnabled(true);
+        if (const std::optional<dados::EquipamentoLocacao> e = dados::equipamentoLocacao(c, texto)) {
+            mostraEquipamento(*e);
+            if (const std::optional<QString> contrato = dados::contratoMaisRecente(c, cntrId_)) {
+                txtNContrato->setText(*contrato);
+                confereContrato(nullptr);
+            }
+        }
+    }
+    if (numeroLembrado_.isEmpty())
+        return;
+    ampulheta.restaura();
+    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, txtCntr->text().trimmed().toUpper()))
+        plan::MostraInstrucao(*inst);
+}
+
+void frmRecDescVaziosLocacao::carregaVisita(qint64 crunId, const QString& numero)
+{
+    db::Connection& c = banco();
+    const std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero);
+    if (!e || e->crunId != crunId)
+        return;
+    if (!e->tara.isNull())
+        lblTara->setText(textoDoNumero(e->tara).trimmed());
+    mostraHandling(*chkHandling, e->handling);
+    const dados::LeasingDaVisita l = dados::leasingDaVisita(c, crunId);
+    if (e->armId && !e->armCode.isEmpty()) {
+        lblArmador->setText(l.armNome);
+        armId_ = *e->armId;
+    }
+    if (!e->documento.isEmpty())
+        txtDoc->setText(e->documento);
+    if (!e->solicitacao.isEmpty())
+        txtDoc->setText(e->solicitacao.trimmed().toUpper());
+    if (!e->transpCode.isEmpty())
+        mot->transportadora->mostraCodigo(e->transpCode);
+    lblInter->setText(e->intercambio ? QString::number(*e->intercambio) : QString());
+    mot->txtMotorista->setText(e->motorista.trimmed().toUpper());
+    if (!e->motoCpf.isEmpty())
+        mot->mostraMotorista(e->motoCpf, e->motoId.value_or(0), e->motoNome.trimmed());
+    mot->txtPlaca->setText(e->placa.trimmed().toUpper());
+    txtObs->setPlainText(e->observacao.trimmed().toUpper());
+    quando->mostra(e->dataEntrada);
+    if (!e->depotCode.isEmpty())
+        deposito_->mostraCodigo(e->depotCode);
+    if (l.cttId > 0) {
+        if (!l.contrato.isEmpty()) {
+            txtNContrato->setText(l.contrato);
+            txtNContrato->setEnabled(false);
+            cttId_ = l.cttId;
+        } else {
+            txtNContrato->clear();
+            txtNContrato->setEnabled(true);
+        }
+    }
+}
+
+void frmRecDescVaziosLocacao::confereContrato(QWidget* novoFoco)
+{
+    if ((novoFoco && novoFoco == cmdSair) || txtNContrato->text().trimmed().isEmpty())
+        return;
+    Ampulheta ampulheta;
+    cmdGravar->setEnabled(true);
+    db::Connection& c = banco();
+    const std::optional<dados::ContratoLocacao> k = dados::contratoLocacao(c, txtNContrato->text());
+    if (!k) {
+        ampulheta.restaura();
+        cttId_ = armId_ = 0;
+        aviso(QStringLiteral("Contrato não cadastrado !"));
+        txtNContrato->clear();
+        txtNContrato->setFocus(Qt::OtherFocusReason);
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    lblArmador->setText(k->armNome);
+    armId_ = k->armId;
+    if (cntrId_ > 0 && dados::contratoListaUnidade(c, k->cttId, cntrId_)) {
+        cttId_ = k->cttId;
+        return;
+    }
+    // A contract that does not list the unit is not the entry's contract.
+    cttId_ = 0;
+    ampulheta.restaura();
+    aviso(dados::foraDoContrato(txtNContrato->text()));
+    if (precadId_ > 0) {
+        mot->txtPlaca->setFocus(Qt::OtherFocusReason);
+    } else {
+        txtNContrato->clear();
+        txtNContrato->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmRecDescVaziosLocacao::conferePlaca()
+{
+    if (mot->txtPlaca->text().trimmed().isEmpty())
+        return;
+    if (!mot->conferePlaca())
+        return;
+    if (txtCntr->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Favor digitar o numero do Container !"));
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        mot->txtPlaca->clear();
+        return;
+    }
+    Ampulheta ampulheta;
+    const QList<dados::PreCadastroLeasing> lista = dados::preCadastrosLocacao(banco(), mot->txtPlaca->text(), txtCntr->text());
+    if (lista.isEmpty()) {
+        precadId_ = 0;
+        return;
+    }
+    const dados::PreCadastroLeasing& p = lista.first();
+    if (p.typeId && *p.typeId != typeId_) {
+        ampulheta.restaura();
+        precadId_ = 0;
+        aviso(QStringLiteral("Tipo do Container não Bate com o Tipo que o Caminhão veio Retirar !"));
+        Limpa();
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (lista.size() == 1) {
+        deposito_->mostraCodigo(p.depotCode);
+        mot->transportadora->mostraCodigo(p.transpCode);
+        mot->txtPlaca->setText(p.placa);
+        precadId_ = p.precadId;
+        mot->txtRg->setText(p.cpf);
+        mot->confereCpf();
+        txtNContrato->setText(p.bl);
+        confereContrato(nullptr);
+    }
+    precadId_ = p.precadId;
+}
+
+bool frmRecDescVaziosLocacao::confereGravacao()
+{
+    if (txtCntr->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
+    if (!QDate::fromString(textoMascarado(quando->rozDTPEntrada), QStringLiteral("dd/MM/yyyy")).isValid())
+        return recusa(QStringLiteral("Data Invalida !"), quando->rozDTPEntrada);
+    if (txtNContrato->text().trimmed().isEmpty()) {
+        txtNContrato->setEnabled(true);
+        return recusa(QStringLiteral("Por favor Digite o Numero do Contrato !"), txtNContrato);
+    }
+    if (!deposito_->temEscolha())
+        return recusa(QStringLiteral("Por favor Selecione o Deposito !"), txtDepot);
+    if (!mot->transportadora->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
+    if (mot->txtRg->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot->txtRg);
+    if (mot->txtMotorista->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot->txtMotorista);
+    if (mot->txtPlaca->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite a Placa do Veículo !"), mot->txtPlaca);
+    QDateTime entrada;
+    if (!confereEntradaAoGravar(*quando, entrada))
+        return false;
+
+    const QString numero = semApostrofos(txtCntr->text()).trimmed().toUpper();
+    const bool lembrado = numeroLembrado_ == numero;
+    if (txtCntr->text() != numero)
+        txtCntr->setText(numero);
+    dados::DevolucaoLocacao& d = devolucao_;
+    d = dados::DevolucaoLocacao{};
+    d.numero = numero;
+    d.crunIdTela = lembrado ? crunId_ : 0;
+    d.entrada = entrada;
+    d.depotId = deposito_->id().toLongLong();
+    d.typeId = lembrado ? typeId_ : 0;
+    d.transpId = mot->transportadora->id().toLongLong();
+    d.armId = lembrado ? armId_ : 0;
+    d.cpf = mot->txtRg->text();
+    d.motorista = mot->txtMotorista->text();
+    d.placa = mot->txtPlaca->text();
+    d.solicitacao = txtDoc->text();
+    d.observacao = txtObs->toPlainText();
+    d.handlingLivre = chkHandling->isChecked();
+    d.usuario = sessao().UsuarioLogin;
+    d.cttId = lembrado ? cttId_ : 0;
+    d.contrato = txtNContrato->text();
+    d.motoId = mot->motoId();
+    d.precadId = lembrado ? precadId_ : 0;
+    gravada_ = dados::EntradaLeasingGravada{};
+    return true;
+}
+
+void frmRecDescVaziosLocacao::gravaMovimento(db::Connection& c)
+{
+    gravada_ = dados::gravaDevolucaoLocacao(c, devolucao_);
+}
+
+void frmRecDescVaziosLocacao::numeraMovimento(db::Connection& c)
+{
+    dados::numeraEntradaLeasing(c, gravada_);
+}
+
+std::optional<QString> frmRecDescVaziosLocacao::traduzRecusa(const db::DbError& e)
+{
+    return dados::recusaVisitaAberta(banco(), e, devolucao_.numero, dados::kEntradaLocacao);
+}
+
+void frmRecDescVaziosLocacao::aposGravar()
+{
+    ultimaGravada_ = gravada_.crunId;
+    if (chkImpress->isChecked())
+        imprimeRecibo(gravada_.crunId, Recibo::EntradaLocacao);
+    limpar();
+}
+
+}  // namespace qv

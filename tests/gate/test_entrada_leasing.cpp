@@ -1,0 +1,305 @@
+// The leasing gate-ins on their real screens and both engines: the on-hire receipt, the off-hire return
+// under an authorisation and the rental return under a contract, each from the typed number to the rows
+// written and the receipt printed to a PDF.
+#include "TelaEntradaLeasing.h"
+
+#include "gate/FormulariosPortaria.h"
+#include "gate/frmRecDescVaziosLocacao.h"
+#include "gate/frmRecVzOffHire.h"
+#include "gate/frmRecVzOnHire.h"
+#include "shell/frmPrincipal.h"
+
+#include <QDateEdit>
+#include <QPointer>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+const QString kNumero = QStringLiteral("MSCU1234566");
+const QString kOutro = numeroComDigito(QStringLiteral("MSCU765432"));
+
+class EntradaLeasingTela : public TesteEntradaLeasing {
+protected:
+    void dataEntrada(const QDate& d) { acha<QDateEdit>(tela, QStringLiteral("DTPEntrada"))->setDate(d); }
+    QString texto(const QString& nome) { return TestePortaria::texto(nome); }
+};
+
+TEST_P(EntradaLeasingTela, OnHireReceivesANewUnitDatedByTheServerWithItsLogsEonAndReceipt)
+{
+    abre<frmRecVzOnHire>();
+    EXPECT_TRUE(caixaDeMarcar(QStringLiteral("chkImpress"))->isChecked());
+    preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTpCntr"));
+    preenche(QStringLiteral("txtTpCntr"), QStringLiteral("22G1"), QStringLiteral("txtCodArm"));
+    preenche(QStringLiteral("txtCodArm"), QStringLiteral("MSC"), QStringLiteral("txtTara"));
+    digita(tela, QStringLiteral("txtTara"), QStringLiteral("2200"));
+    preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+    preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("txtMarca"));
+    preenche(QStringLiteral("txtDepot"), QStringLiteral("SSZ"), QStringLiteral("txtSolicServ"));
+    preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtPlaca"));
+    preenche(QStringLiteral("txtPlaca"), QStringLiteral("ABC1D23"), QStringLiteral("txtRg"));
+    preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
+    EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+    // A back-dated entry: the picked day, the server's time of day (the time box is not used).
+    const QDate ontem = hoje().addDays(-1);
+    dataEntrada(ontem);
+    acha<QLineEdit>(tela, QStringLiteral("rozHora"))->setText(QStringLiteral("03:07"));
+    const QDateTime antes = agoraServidor();
+    clica(tela, QStringLiteral("cmdGravar"));
+    const QDateTime depois = agoraServidor();
+    ASSERT_EQ(prompts.textos(), QStringList());
+
+    db::Leitor v = db().le(QStringLiteral("SELECT CRUN_ID, ACTVY_ID_IN, CRUN_INTER_IN, ARM_ID, ARM_ID_OUT, LEAS_ID_IN, TERM_ID_IN, DATA_IN, "
+                                          "DATA_IN_ATUA, CRUN_STATUS, CRUN_VL_IN, CRUN_HANDLING_IN FROM CNTR_RUN WHERE CRUN_NUMERO = ?"),
+                           {kNumero});
+    ASSERT_TRUE(v.proxima());
+    EXPECT_EQ(v.inteiro(QStringLiteral("ACTVY_ID_IN")), 5);
+    EXPECT_EQ(v.inteiro(QStringLiteral("CRUN_INTER_IN")), 42);
+    EXPECT_EQ(v.inteiro(QStringLiteral("ARM_ID")), kLinha);
+    EXPECT_EQ(v.inteiro(QStringLiteral("ARM_ID_OUT")), kLinha);
+    EXPECT_EQ(v.inteiro(QStringLiteral("LEAS_ID_IN")), kLessor);
+    EXPECT_EQ(v.inteiro(QStringLiteral("TERM_ID_IN")), kTerminal);
+    const QDateTime dataIn = v.dataHora(QStringLiteral("DATA_IN"));
+    EXPECT_EQ(dataIn.date(), ontem);
+    EXPECT_GE(dataIn.time(), antes.time().addSecs(-60));
+    EXPECT_LE(dataIn.time(), depois.time().addSecs(60));
+    EXPECT_TRUE(v.nulo(QStringLiteral("DATA_IN_ATUA")));   // no EDI stamp
+    EXPECT_TRUE(v.nulo(QStringLiteral("CRUN_VL_IN")));     // no handling value
+    EXPECT_EQ(v.texto(QStringLiteral("CRUN_STATUS")), QStringLiteral("WS"));
+    EXPECT_EQ(v.texto(QStringLiteral("CRUN_HANDLING_IN")), QStringLiteral("T"));
+    const qint64 crunId = v.inteiro(QStringLiteral("CRUN_ID"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER WHERE CNTR_NUMERO = ? AND TYPE_ID = ? AND CNTR_TYPE = 'CON'"), {kNumero, kTipoDry}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE CHAVE_ID = ? AND STATUS = 'EON'"), {crunId}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO")), 1);
+    const QString fim = QStringLiteral("|CLERK|Receb.On-Hire");
+    EXPECT_EQ(logs(), (QStringList{kNumero + "|Container - Talvik|Inclusao" + fim, kNumero + "|Receb.On-Hire - Talvik|Inclusao" + fim}));
+    // One text receipt (the print box was ticked at opening), whatever the print mode ("M" prints none elsewhere).
+    ASSERT_EQ(captura->trabalhos.size(), 1);
+    EXPECT_TRUE(captura->texto(0).contains(QStringLiteral("RECEBIMENTO DE ON HIRE")));
+    // The clearing unticks both boxes that started ticked.
+    EXPECT_FALSE(caixaDeMarcar(QStringLiteral("chkImpress"))->isChecked());
+    EXPECT_FALSE(caixaDeMarcar(QStringLiteral("chkHandling"))->isChecked());
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+}
+
+// A unit already in under another movement cannot come in on hire: the activity is named, the number
+// emptied and Gravar disabled; nothing is written.
+TEST_P(EntradaLeasingTela, OnHireAndOffHireRefuseAUnitOpenUnderAnotherActivity)
+{
+    const qint64 cntrId = unidade(kNumero);
+    visitaAberta(kNumero, cntrId, dados::kEntradaDescarga);
+    const QString nome = valor(QStringLiteral("SELECT ACTVY_NOME FROM ATIVIDADES WHERE ACTVY_ID = 1")).toString();
+    for (const bool onHire : {true, false}) {
+        SCOPED_TRACE(onHire ? "on-hire" : "off-hire");
+        delete tela;
+        tela = nullptr;
+        if (onHire)
+            abre<frmRecVzOnHire>();
+        else
+            abre<frmRecVzOffHire>();
+        prompts.limpa();
+        preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTpCntr"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Conteiner entrou pôr (") + nome + QStringLiteral(")!")});
+        EXPECT_FALSE(gravar()->isEnabled());
+        EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), 1);
+}
+
+// The main road of the off-hire return: the unit's open expected line brings the authorisation, its
+// truck's pre-registration the driver and carrier; the save marks the line, copies the estimate and
+// closes the pre-registration, queues "EOF" and prints the receipt.
+TEST_P(EntradaLeasingTela, OffHireReturnsAUnitOnItsAuthorisationWithThePreRegistration)
+{
+    const qint64 cntrId = unidade(kNumero);
+    const qint64 offhireId = autorizacao(QStringLiteral("A1"), hoje(), {cntrId});   // its expiry day still counts
+    const qint64 precadId = preCadastroOffHire(kNumero, QStringLiteral("A1"));
+    preEstimativa(precadId, 2);
+    abre<frmRecVzOffHire>();
+    caixaDeMarcar(QStringLiteral("chkImpress"))->setChecked(true);
+    preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTpCntr"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("A1"));
+    EXPECT_EQ(texto(QStringLiteral("txtCodArm")), QStringLiteral("MSC"));
+    EXPECT_EQ(texto(QStringLiteral("txtLeasing")), QStringLiteral("TEX"));
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QStringLiteral("ABC1D23"));
+    EXPECT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+    EXPECT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
+    EXPECT_EQ(texto(QStringLiteral("txtDepot")), QStringLiteral("SSZ"));
+    EXPECT_EQ(texto(QStringLiteral("txtTpCntr")), QStringLiteral("22G1"));
+    auto* f = static_cast<frmRecVzOffHire*>(tela);
+    EXPECT_EQ(f->autorizacaoLembrada(), offhireId);
+    EXPECT_EQ(f->preCadastroLembrado(), precadId);
+    clica(tela, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+
+    db::Leitor v = db().le(QStringLiteral("SELECT CRUN_ID, ACTVY_ID_IN, ARM_ID, LEAS_ID_IN, OFFHIRE_ID, PRECAD_ID_IN, DATA_IN_ATUA, CRUN_INTER_IN "
+                                          "FROM CNTR_RUN WHERE CRUN_NUMERO = ?"),
+                           {kNumero});
+    ASSERT_TRUE(v.proxima());
+    const qint64 crunId = v.inteiro(QStringLiteral("CRUN_ID"));
+    EXPECT_EQ(v.inteiro(QStringLiteral("ACTVY_ID_IN")), 6);
+    EXPECT_EQ(v.inteiro(QStringLiteral("ARM_ID")), kLessor);
+    EXPECT_EQ(v.inteiro(QStringLiteral("LEAS_ID_IN")), kLinha);
+    EXPECT_EQ(v.inteiro(QStringLiteral("OFFHIRE_ID")), offhireId);
+    EXPECT_EQ(v.inteiro(QStringLiteral("PRECAD_ID_IN")), precadId);
+    EXPECT_EQ(v.inteiro(QStringLiteral("CRUN_INTER_IN")), 42);
+    EXPECT_TRUE(v.nulo(QStringLiteral("DATA_IN_ATUA")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_ID FROM OFFHIRE_CNTR WHERE OFFHIRE_ID = ?"), {offhireId}).toLongLong(), crunId);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crunId}), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precadId}).toString(), QStringLiteral("T"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE CHAVE_ID = ? AND STATUS = 'EOF'"), {crunId}), 1);
+    const QString fim = QStringLiteral("|CLERK|Receb.Off-Hire");
+    EXPECT_EQ(logs(), (QStringList{kNumero + "|Container - Talvik|Alteracao" + fim, kNumero + "|Contrato - Talvik|Baixa" + fim,
+                                   kNumero + "|Receb.Off-Hire - Talvik|Inclusao" + fim}));
+    ASSERT_EQ(captura->trabalhos.size(), 1);
+    EXPECT_TRUE(captura->texto(0).contains(QStringLiteral("DEVOLUCAO DE OF HIRE")));
+}
+
+// The authorisation check refuses an expired authorisation and one that does not list the unit, and an
+// authorisation accepted for one unit is not carried to the next.
+TEST_P(EntradaLeasingTela, OffHireAuthorisationBelongsToTheUnitItWasAcceptedFor)
+{
+    const qint64 cntrId = unidade(kNumero);
+    const qint64 outroId = unidade(kOutro);
+    autorizacao(QStringLiteral("A1"), hoje().addDays(5), {cntrId});
+    autorizacao(QStringLiteral("A0"), hoje().addDays(-1), {outroId});
+    abre<frmRecVzOffHire>();
+    auto* f = static_cast<frmRecVzOffHire*>(tela);
+    preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTpCntr"));
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("A1"));
+    EXPECT_GT(f->autorizacaoLembrada(), 0);
+
+    // Another unit: the authorisation of the first is forgotten, and typed again it is refused.
+    preenche(QStringLiteral("txtCntr"), kOutro, QStringLiteral("txtTpCntr"));
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kAutorizacaoEsgotada});   // its own line, on an expired authorisation
+    EXPECT_FALSE(gravar()->isEnabled());
+    EXPECT_EQ(f->autorizacaoLembrada(), 0);
+    prompts.limpa();
+    preenche(QStringLiteral("txtNContrato"), QStringLiteral("A1"), QStringLiteral("chkHandling"));
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kForaDaAutorizacao});
+    EXPECT_EQ(texto(QStringLiteral("txtCodArm")), QString());
+    EXPECT_FALSE(gravar()->isEnabled());
+    EXPECT_EQ(f->autorizacaoLembrada(), 0);
+    prompts.limpa();
+    preenche(QStringLiteral("txtNContrato"), QStringLiteral("XX9"), QStringLiteral("chkHandling"));
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kAutorizacaoNaoLocalizada});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), 0);
+}
+
+// The rental return of a unit of contract C whose last visit left on rental: the contract comes from the
+// unit, the item ends, the visit that left on rental is marked returned, the status row is dated, no
+// integration row is queued, and the receipt prints in mode "M".
+TEST_P(EntradaLeasingTela, RentalReturnOfAContractUnitEndsItsItemAndMarksTheRentalVisit)
+{
+    const qint64 cntrId = unidade(kNumero);
+    const qint64 cttId = contrato(QStringLiteral("C1"), {cntrId});
+    const qint64 anterior = visitaFechada(kNumero, cntrId, QStringLiteral("F"));
+    abre<frmRecDescVaziosLocacao>();
+    caixaDeMarcar(QStringLiteral("chkImpress"))->setChecked(true);
+    preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtPlaca"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("C1"));
+    EXPECT_EQ(acha<QLabel>(tela, QStringLiteral("lblArmador"))->text(), QStringLiteral("MEDITERRANEAN SHIPPING COMPANY"));
+    EXPECT_EQ(static_cast<frmRecDescVaziosLocacao*>(tela)->contratoLembrado(), cttId);
+    preenche(QStringLiteral("txtPlaca"), QStringLiteral("ABC1D23"), QStringLiteral("txtCodTransp"));
+    preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtRg"));
+    preenche(QStringLiteral("txtRg"), QStringLiteral("123.456.789-09"), QStringLiteral("txtMotorista"));
+    EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+    preenche(QStringLiteral("txtDepot"), QStringLiteral("SSZ"), QStringLiteral("txtDoc"));
+
+    // One minute past the server's now is refused; the current minute is accepted.
+    const QDateTime agora = agoraServidor();
+    const auto quando = [&](const QDateTime& d) {
+        acha<QLineEdit>(tela, QStringLiteral("rozDTPEntrada"))->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+        acha<QLineEdit>(tela, QStringLiteral("rozHora"))->setText(d.toString(QStringLiteral("HH:mm")));
+    };
+    quando(agora.addSecs(120));
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data/Hora da Entrada e maior que a Data/Hora corrente !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), 1);
+    prompts.limpa();
+    quando(agora);
+    clica(tela, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+
+    db::Leitor v = db().le(QStringLiteral("SELECT CRUN_ID, ACTVY_ID_IN, CTT_ID_IN, ARM_ID, DATA_IN_ATUA, CRUN_INTER_IN FROM CNTR_RUN "
+                                          "WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"),
+                           {kNumero});
+    ASSERT_TRUE(v.proxima());
+    const qint64 crunId = v.inteiro(QStringLiteral("CRUN_ID"));
+    EXPECT_EQ(v.inteiro(QStringLiteral("ACTVY_ID_IN")), 7);
+    EXPECT_EQ(v.inteiro(QStringLiteral("CTT_ID_IN")), cttId);
+    EXPECT_EQ(v.inteiro(QStringLiteral("ARM_ID")), kLinha);
+    EXPECT_FALSE(v.nulo(QStringLiteral("DATA_IN_ATUA")));
+    EXPECT_EQ(v.inteiro(QStringLiteral("CRUN_INTER_IN")), 42);
+    EXPECT_FALSE(valor(QStringLiteral("SELECT CTI_DT_FIM_LOCACAO FROM CONTRATO_ITEM WHERE CTT_ID = ?"), {cttId}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED_LOCADO FROM CNTR_RUN WHERE CRUN_ID = ?"), {anterior}).toString(), QStringLiteral("T"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM STATUS WHERE CRUN_ID = ? AND STAT_STATUS = 'WS'"), {crunId}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO")), 0);
+    ASSERT_EQ(captura->trabalhos.size(), 1);
+    EXPECT_TRUE(captura->texto(0).contains(QStringLiteral("RECEBIMENTO DE PULMAO VAZIO")));
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+}
+
+// A contract that does not list the unit is told and not kept for the entry.
+TEST_P(EntradaLeasingTela, RentalReturnForgetsAContractThatDoesNotListTheUnit)
+{
+    const qint64 cntrId = unidade(kNumero);
+    unidade(kOutro);
+    contrato(QStringLiteral("C1"), {cntrId});
+    abre<frmRecDescVaziosLocacao>();
+    preenche(QStringLiteral("txtCntr"), kOutro, QStringLiteral("txtPlaca"));
+    preenche(QStringLiteral("txtNContrato"), QStringLiteral("c1"), QStringLiteral("rozDTPEntrada"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não relacionado no Contrato (C1)")});
+    EXPECT_EQ(static_cast<frmRecDescVaziosLocacao*>(tela)->contratoLembrado(), 0);
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QString());
+}
+
+// Esc closes only the rental-return screen.
+TEST_P(EntradaLeasingTela, EscClosesOnlyTheRentalReturn)
+{
+    for (const int qual : {0, 1, 2}) {
+        SCOPED_TRACE(qual);
+        delete tela;
+        tela = nullptr;
+        if (qual == 0)
+            abre<frmRecVzOnHire>();
+        else if (qual == 1)
+            abre<frmRecVzOffHire>();
+        else
+            abre<frmRecDescVaziosLocacao>();
+        QPointer<QWidget> janela = tela;
+        tecla(tela, QStringLiteral("txtObs"), Qt::Key_Escape);
+        processa();
+        EXPECT_EQ(janela.isNull() || !janela->isVisible(), qual == 2);
+        if (janela.isNull())
+            tela = nullptr;
+    }
+}
+
+// The menu items open the three screens for a master user, through the gate area's registry.
+TEST_P(EntradaLeasingTela, TheFormsOpenFromTheMainMenu)
+{
+    registraFormulariosPortaria();
+    sessao().AcessoId = -1;
+    sessao().UsuarioMaster = true;
+    auto p = std::make_unique<frmPrincipal>();
+    p->resize(1400, 1000);
+    mostra(p.get());
+    for (const auto& [item, nome] : {std::pair{"mnuOnHire", "frmRecVzOnHire"}, std::pair{"mnuOff", "frmRecVzOffHire"},
+                                     std::pair{"mnuDevolucaoEquipamentos", "frmRecDescVaziosLocacao"}}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(p->acaoMenu(QString::fromLatin1(item))->isEnabled());
+        p->escolhe(QString::fromLatin1(item));
+        EXPECT_NE(p->formularioAberto(QString::fromLatin1(nome)), nullptr);
+    }
+    EXPECT_EQ(prompts.textos(), QStringList());
+    p.reset();
+    processa();
+}
+
+QV_NOS_DOIS_BANCOS(EntradaLeasingTela);
+
+}  // namespace
