@@ -81,7 +81,10 @@ FormLiberacaoLeasing::FormLiberacaoLeasing(QWidget* pai, Tipo tipo, const QStrin
         if (t != documentoTexto_)
             esqueceDocumento();
     });
-    aoPerderFoco(txtCntr, [this](QWidget*) { procuraContainer(); });
+    aoPerderFoco(txtCntr, [this](QWidget* novoFoco) {
+        novoFocoDoContainer_ = novoFoco;
+        procuraContainer();
+    });
     aoPerderFoco(caixaDocumento(), [this](QWidget*) { confereDocumento(); });
     aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
     aoLimpar([this] {

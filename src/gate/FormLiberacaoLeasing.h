@@ -21,6 +21,7 @@
 #include "gate/FormPortaria.h"
 #include "gate/dados/Liberacoes.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -149,6 +150,9 @@ protected:
     QLineEdit* txtCodCliente = nullptr;  // sale
     ParCodigoNome* cliente_ = nullptr;
     QLineEdit* txtDoc = nullptr;         // sub-leasing
+
+    // The control the focus went to when the container box lost it (for procuraVisita).
+    QPointer<QWidget> novoFocoDoContainer_;
 
     // --- form state (what the container check loaded)
     QString numeroLembrado_;        // the number the visit was looked up for
