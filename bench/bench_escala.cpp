@@ -34,6 +34,7 @@
 #include "escala/Gerador.h"
 #include "planning/Planejamento.h"
 #include "planning/dados/Bookings.h"
+#include "planning/dados/Leasing.h"
 #include "platform/db/Migrations.h"
 #include "registers/Cadastros.h"
 #include "reports/FormulariosRelatorios.h"
@@ -928,6 +929,49 @@ void LiberacaoExterna_CaminhoesNoPatio(benchmark::State& st)
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Leasing documents: what the leasing releases and gate-ins ask of them for every unit
+// ---------------------------------------------------------------------------------------------------
+
+// A reservation and one of its attached visits (meta: até 3 leituras por chave).
+void Leasing_VisitaNaReserva(benchmark::State& st)
+{
+    static std::vector<std::pair<qint64, qint64>> pares;
+    if (pares.empty()) {
+        db::Leitor l = c().le(QStringLiteral("SELECT ONHIRE_ID, CRUN_ID FROM ONHIRE_CNTR WHERE CRUN_ID % 7 = 0 LIMIT 500"));
+        while (l.proxima())
+            pares.emplace_back(l.inteiro(QStringLiteral("ONHIRE_ID")), l.inteiro(QStringLiteral("CRUN_ID")));
+    }
+    if (pares.empty()) {
+        st.SkipWithError("nenhuma visita relacionada a reserva");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const auto& [reserva, visita] = pares[i++ % pares.size()];
+        if (!dados::visitaNaReservaOnHire(c(), reserva, visita))
+            st.SkipWithError("visita não relacionada");
+        benchmark::DoNotOptimize(dados::reservaOnHireDaVisita(c(), visita));
+    }
+}
+
+// A unit's open expected line, for units expected and units that are not (meta: até 3 leituras por chave).
+void Leasing_LinhaEsperada(benchmark::State& st)
+{
+    static std::vector<qint64> unidades;
+    if (unidades.empty()) {
+        db::Leitor l = c().le(QStringLiteral("SELECT CNTR_ID FROM OFFHIRE_CNTR WHERE CRUN_ID IS NULL LIMIT 250"));
+        while (l.proxima())
+            unidades.push_back(l.inteiro(QStringLiteral("CNTR_ID")));
+        db::Leitor k = c().le(QStringLiteral("SELECT CNTR_ID FROM CONTAINER WHERE CNTR_ID % 20 = 3 LIMIT 250"));
+        while (k.proxima())
+            unidades.push_back(k.inteiro(QStringLiteral("CNTR_ID")));
+    }
+    std::size_t i = 0;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(dados::linhaAbertaDaUnidade(c(), unidades[i++ % unidades.size()]));
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Report: each figure over its baseline
 // ---------------------------------------------------------------------------------------------------
 
@@ -1006,6 +1050,8 @@ void registra()
     RegisterBenchmark("LiberacaoExterna_Container/aberta", LiberacaoExterna_Container)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("LiberacaoExterna_Container/liberada", LiberacaoExterna_Container)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("LiberacaoExterna_CaminhoesNoPatio", LiberacaoExterna_CaminhoesNoPatio)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Leasing_VisitaNaReserva", Leasing_VisitaNaReserva)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Leasing_LinhaEsperada", Leasing_LinhaEsperada)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 

@@ -307,6 +307,7 @@ private:
     void gravaPreCadRecebimentos();
     void instrucoes();
     void reservas();
+    void leasing();
     void log();
     void contadores();
     Instante horaDeTrabalho(Aleatorio& r, Instante dia) const;
@@ -1761,6 +1762,94 @@ void Gerador::reservas()
 }
 
 // ---------------------------------------------------------------------------------------------------
+// The lessors' documents: visits attached to on-hire reservations, off-hire authorisations and the
+// units they expect (open lines) or received (lines with their visit)
+// ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::uint64_t fAnexoOnHire = 0x4c4541'0001, fAutorizacaoOffHire = 0x4c4541'0002, fLinhaOffHire = 0x4c4541'0003;
+
+}  // namespace
+
+void Gerador::leasing()
+{
+    const QString etapa = QStringLiteral("Leasing");
+    avisa(etapa, 0, 1);
+    const std::uint64_t s = o_.semente;
+    const std::int64_t primeira = proximoId("CNTR_RUN", "CRUN_ID") - std::int64_t(visitas_.size());
+    const std::int64_t reservas = std::max(1, t_.reservasOnHire);
+    const std::int64_t autorizacoes = reservas;
+    const std::int64_t primeiraAutorizacao = proximoId("OFFHIRE", "OFFHIRE_ID");
+    std::int64_t linhaId = proximoId("OFFHIRE_CNTR", "OFFCNTR_ID");
+    const Instante periodo = std::max<Instante>(1, o_.fim - inicio_);
+    const auto daEpoca = [&](Instante t, std::int64_t n) { return std::clamp<std::int64_t>((t - inicio_) * n / periodo, 0, n - 1); };
+    std::vector<int> lessores;
+    for (std::size_t i = 0; i < linhas_.size(); ++i)
+        if (linhas_[i].lessor)
+            lessores.push_back(int(i));
+    if (lessores.empty())
+        lessores.push_back(0);
+
+    // Authorisations one after the other over the years, each valid for two months.
+    {
+        CargaEmMassa a(c_, QStringLiteral("OFFHIRE"),
+                       {"OFFHIRE_ID", "OFFHIRE_DOC", "LEAS_ID", "ARM_ID", "OFFHIRE_CONTRATO", "OFFHIRE_DATA", "OFFHIRE_EXPIRE", "OFFHIRE_DT_ALT"});
+        for (std::int64_t i = 0; i < autorizacoes; ++i) {
+            Aleatorio r(s, fAutorizacaoOffHire, std::uint64_t(i));
+            const Instante quando = inicio_ + periodo * i / autorizacoes;
+            const int lessor = lessores[std::size_t(r.ate(std::int64_t(lessores.size())))];
+            a.inteiro(primeiraAutorizacao + i).texto("OF" + numeroComZeros(i + 1, 8)).inteiro(linhas_[std::size_t(lessor)].id)
+                .inteiro(linhas_[std::size_t(indicesLinha_[std::size_t(r.ate(std::int64_t(indicesLinha_.size())))])].id)
+                .texto("CT-" + linhas_[std::size_t(lessor)].codigo).dia(quando / kDia).dia(quando / kDia + 60).instante(quando).fimDaLinha();
+        }
+        conta("OFFHIRE", a.termina());
+    }
+    // One open visit in five is attached to a recent reservation; one gone-out visit in a hundred went
+    // out against a reservation of its time.
+    {
+        CargaEmMassa o(c_, QStringLiteral("ONHIRE_CNTR"), {"ONHIRE_ID", "CRUN_ID"});
+        for (std::size_t i = 0; i < visitas_.size(); ++i) {
+            const Visita& v = visitas_[i];
+            Aleatorio r(s, fAnexoOnHire, i);
+            if (!r.chance(v.saida == 0 ? 200 : 10))
+                continue;
+            const std::int64_t reserva = v.saida == 0 ? reservas - 1 - r.ate(std::min<std::int64_t>(reservas, 20)) : daEpoca(v.entrada, reservas);
+            o.inteiro(primeiraReservaOnHire_ + reserva).inteiro(primeira + std::int64_t(i)).fimDaLinha();
+        }
+        conta("ONHIRE_CNTR", o.termina());
+    }
+    // Received lines behind one gate-in in a hundred; open lines for one unit out of the depots in twenty.
+    {
+        std::vector<char> naoSaiu(frota_.size(), 0);
+        for (const Visita& v : visitas_)
+            if (v.saida == 0)
+                naoSaiu[std::size_t(v.container)] = 1;
+        std::set<std::pair<std::int64_t, std::int32_t>> usadas;
+        CargaEmMassa l(c_, QStringLiteral("OFFHIRE_CNTR"), {"OFFCNTR_ID", "OFFHIRE_ID", "CNTR_ID", "CRUN_ID", "OFFCNTR_DTONHIRE", "OFFCNTR_CRITERIO"});
+        for (std::size_t i = 0; i < visitas_.size(); ++i) {
+            const Visita& v = visitas_[i];
+            Aleatorio r(s, fLinhaOffHire, i);
+            if (!r.chance(10))
+                continue;
+            const std::int64_t a = daEpoca(v.entrada, autorizacoes);
+            if (usadas.insert({a, v.container}).second)
+                l.inteiro(linhaId++).inteiro(primeiraAutorizacao + a).inteiro(primeiroContainer_ + v.container).inteiro(primeira + std::int64_t(i))
+                    .dia(v.entrada / kDia - 400).texto("SEGURO").fimDaLinha();
+        }
+        for (std::size_t k = 0; k < frota_.size(); k += 20) {
+            if (naoSaiu[k])
+                continue;
+            const std::int64_t a = autorizacoes - 1 - std::int64_t(k / 20) % std::min<std::int64_t>(autorizacoes, 50);
+            if (usadas.insert({a, std::int32_t(k)}).second)
+                l.inteiro(linhaId++).inteiro(primeiraAutorizacao + a).inteiro(primeiroContainer_ + std::int64_t(k)).nulo().nulo().texto("").fimDaLinha();
+        }
+        conta("OFFHIRE_CNTR", l.termina());
+    }
+    avisa(etapa, 1, 1);
+}
+
+// ---------------------------------------------------------------------------------------------------
 // System log
 // ---------------------------------------------------------------------------------------------------
 
@@ -1887,6 +1976,7 @@ Resumo Gerador::gera()
     gravaPreCadRecebimentos();
     instrucoes();
     reservas();
+    leasing();
     log();
     // The fleet and the visits are no longer needed: their memory goes back before the indexes sort.
     std::vector<Visita>().swap(visitas_);

@@ -5,6 +5,8 @@
 #include "planning/frmMultInstrucao.h"
 #include "planning/frmZIRBooking.h"
 #include "planning/frmZIRInstBooking.h"
+#include "planning/frmZIROffHire.h"
+#include "planning/frmZIROnHire.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -16,6 +18,8 @@ void registraFormulariosPlanejamento()
     registraFormulario(QStringLiteral("frmZIRInstBooking"), [] { return new plan::frmZIRInstBooking; });
     registraFormulario(QStringLiteral("frmZIRBooking"), [] { return new plan::frmZIRBooking; });
     registraFormulario(QStringLiteral("frmConBooking"), [] { return new plan::frmConBooking; });
+    registraFormulario(QStringLiteral("frmZIROnHire"), [] { return new plan::frmZIROnHire; });
+    registraFormulario(QStringLiteral("frmZIROffHire"), [] { return new plan::frmZIROffHire; });
 }
 
 }  // namespace qv

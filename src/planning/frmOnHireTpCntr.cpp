@@ -1,0 +1,246 @@
+#include "planning/frmOnHireTpCntr.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Vinculador.h"
+#include "planning/dados/Bookings.h"
+#include "planning/dados/Leasing.h"
+#include "planning/frmZIROnHire.h"
+#include "shell/Sessao.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace qv::plan {
+
+namespace {
+
+const QString kTituloCampo = QStringLiteral("Importante");
+
+// A quantity box: an empty box reads 0; nullopt for a text that is not a whole number.
+std::optional<int> quantidade(const QLineEdit* caixa)
+{
+    const QString t = caixa->text().trimmed();
+    if (t.isEmpty())
+        return 0;
+    const std::optional<double> v = leNumero(t);
+    if (!v || *v != std::floor(*v))
+        return std::nullopt;
+    return int(*v);
+}
+
+QString texto(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() ? QStringLiteral("0") : QString::number(v.toLongLong());
+}
+
+}  // namespace
+
+frmOnHireTpCntr::frmOnHireTpCntr(frmZIROnHire* reserva, AberturaTipo abertura)
+    : SubFormularioLeasing(reserva), ab_(std::move(abertura)), reserva_(reserva)
+{
+    setObjectName(QStringLiteral("frmOnHireTpCntr"));
+    setWindowTitle(QStringLiteral("Cadastro de Tipo de Container no OnHire"));
+
+    auto* quadro = new QGroupBox(QStringLiteral("Tipo do Container"), this);
+    auto* g = new QGridLayout(quadro);
+    txtTpCntr = novaCaixa(quadro, QStringLiteral("txtTpCntr"), 10);
+    txtTpCntr->setMaximumWidth(80);
+    poeCampo(g, 0, 0, QStringLiteral("Tipo "), txtTpCntr);
+    cboTpCntr = new ComboNome(quadro);
+    cboTpCntr->setObjectName(QStringLiteral("cboTpCntr"));
+    cboTpCntr->setAccessibleName(QStringLiteral("Descrição do Tipo"));
+    cboTpCntr->setMinimumWidth(260);
+    g->addWidget(cboTpCntr, 0, 2, 1, 4);
+    txtQtdBkg = novaCaixa(quadro, QStringLiteral("txtQtdBkg"), 6);
+    poeCampo(g, 1, 0, QStringLiteral("Qtd. Booking"), txtQtdBkg);
+    txtQtdBkgSaido = novaCaixa(quadro, QStringLiteral("txtQtdBkgSaido"), 6);
+    poeCampo(g, 1, 2, QStringLiteral("Qtd. Saidos"), txtQtdBkgSaido);
+    lblSaldo = new QLabel(quadro);
+    lblSaldo->setObjectName(QStringLiteral("lblSaldo"));
+    lblSaldo->setFrameShape(QFrame::Panel);
+    lblSaldo->setFrameShadow(QFrame::Sunken);
+    lblSaldo->setMinimumWidth(60);
+    poeCampo(g, 1, 4, QStringLiteral("Saldo"), lblSaldo);
+
+    auto* botoes = new QWidget(this);
+    auto* lb = new QHBoxLayout(botoes);
+    lb->setContentsMargins(0, 0, 0, 0);
+    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Relacionar"));
+    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    lb->addStretch();
+    lb->addWidget(cmdGravar);
+    lb->addWidget(cmdSair);
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(quadro);
+    l->addWidget(botoes);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget* ordem[] = {txtTpCntr, cboTpCntr, txtQtdBkg, txtQtdBkgSaido, cmdGravar, cmdSair};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+
+    filtroNumerico(txtQtdBkg, kTituloCampo);
+    filtroNumerico(txtQtdBkgSaido, kTituloCampo);
+    aoPerderFoco(txtTpCntr, [this](QWidget*) { buscaTipo(); });
+    connect(cboTpCntr, &ComboNome::abrindoLista, this, &frmOnHireTpCntr::listaTipos);
+    connect(cboTpCntr, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0)
+            return;
+        if (txtTpCntr->text().isEmpty() && !ab_.alteracao)
+            avisaDuplicado(cboTpCntr->itemData(i).toLongLong());
+        MostraCodigoCombo(cboTpCntr, txtTpCntr);
+    });
+    aoPerderFoco(txtQtdBkg, [this](QWidget*) { saiQuantidade(false); });
+    aoPerderFoco(txtQtdBkgSaido, [this](QWidget*) { saiQuantidade(true); });
+    connect(cmdGravar, &QPushButton::clicked, this, &frmOnHireTpCntr::relacionar);
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+
+    carrega();
+}
+
+void frmOnHireTpCntr::carrega()
+{
+    txtTpCntr->setFocus(Qt::OtherFocusReason);
+    if (!ab_.alteracao || ab_.linhaId == 0)
+        return;
+    try {
+        Ampulheta a;
+        const std::optional<dados::LinhaTipoOnHire> linha = dados::linhaTipoOnHire(banco(), ab_.onhireId, ab_.linhaId);
+        if (!linha)
+            return;
+        txtQtdBkg->setText(texto(linha->qtd));
+        txtQtdBkgSaido->setText(texto(linha->saidos));
+        lblSaldo->setText(texto(linha->saldo));
+        a.restaura();
+        txtTpCntr->setText(linha->codigo);
+        buscaTipo();
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void frmOnHireTpCntr::avisaDuplicado(qint64 tipoId)
+{
+    // A warning only: the same type may be listed twice.
+    if (ab_.tiposListados.contains(tipoId)) {
+        aviso(QStringLiteral("Tipo do Container já Relacionado !"), QStringLiteral("Importante ! "));
+        txtTpCntr->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool frmOnHireTpCntr::buscaTipo()
+{
+    if (txtTpCntr->text().isEmpty())
+        return false;
+    try {
+        Ampulheta a;
+        const std::optional<dados::TipoDoEditor> t = dados::tipoDoEditor(banco(), txtTpCntr->text());
+        a.restaura();
+        if (!t) {
+            aviso(QStringLiteral("Tipo de Conteiner não Cadastrado !"), QStringLiteral("Importante ! "));
+            const QSignalBlocker b(cboTpCntr);
+            cboTpCntr->clear();
+            cboTpCntr->setEditText(QString());
+            txtTpCntr->clear();
+            txtTpCntr->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        {
+            const QSignalBlocker b(cboTpCntr);
+            cboTpCntr->clear();
+            cboTpCntr->addItem(t->descricao.toUpper(), t->id);
+            cboTpCntr->setItemData(0, t->codigo, kPapelCodigo);
+            cboTpCntr->setCurrentIndex(0);
+        }
+        txtTpCntr->setText(t->codigo.toUpper());
+        if (!ab_.alteracao)
+            avisaDuplicado(t->id);
+        return true;
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+        return false;
+    }
+}
+
+void frmOnHireTpCntr::listaTipos()
+{
+    const QString digitado = cboTpCntr->currentText();
+    if (digitado.isEmpty())
+        return;
+    try {
+        const Ampulheta a;
+        const QList<dados::TipoDoEditor> tipos = dados::tiposDoEditor(banco(), digitado);
+        const QSignalBlocker b(cboTpCntr);
+        cboTpCntr->clear();
+        for (const dados::TipoDoEditor& t : tipos) {
+            cboTpCntr->addItem(t.descricao, t.id);
+            cboTpCntr->setItemData(cboTpCntr->count() - 1, t.codigo, kPapelCodigo);
+        }
+        cboTpCntr->setCurrentIndex(-1);
+        cboTpCntr->setEditText(digitado);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void frmOnHireTpCntr::saiQuantidade(bool sempre)
+{
+    const std::optional<int> qtd = quantidade(txtQtdBkg);
+    const std::optional<int> saidos = quantidade(txtQtdBkgSaido);
+    if (qtd && saidos && (sempre || *qtd > 0))
+        lblSaldo->setText(QString::number(*qtd - *saidos));
+}
+
+void frmOnHireTpCntr::relacionar()
+{
+    const auto recusa = [](const QString& m, QWidget* foco) {
+        aviso(m);
+        foco->setFocus(Qt::OtherFocusReason);
+    };
+    if (cboTpCntr->currentIndex() < 0)
+        return recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), txtTpCntr);
+    const std::optional<int> qtd = quantidade(txtQtdBkg);
+    if (!qtd || *qtd <= 0)
+        return recusa(QStringLiteral("Por favor informe Valor valido !"), txtQtdBkg);
+    const std::optional<int> saidos = quantidade(txtQtdBkgSaido);
+    if (!saidos)
+        return recusa(QStringLiteral("Por favor informe Valor valido !"), txtQtdBkgSaido);
+
+    dados::LinhaTipoAGravar l;
+    l.onhireId = ab_.onhireId;
+    l.linhaId = ab_.alteracao ? ab_.linhaId : 0;
+    l.tipoId = cboTpCntr->itemData(cboTpCntr->currentIndex()).toLongLong();
+    l.qtd = *qtd;
+    l.saidos = *saidos;
+    l.documento = txtTpCntr->text();
+    l.usuario = sessao().UsuarioLogin;
+    Gravacao(this)
+        .grava([&](db::Connection& c) { dados::gravaLinhaTipoOnHire(c, l); })
+        .depois([&] {
+            lblSaldo->setText(QString::number(l.qtd - l.saidos));
+            if (reserva_) {
+                reserva_->Mostra_Tipos_Qtd();
+                reserva_->Lista_Tipos_Qtd();
+            }
+            fechaFormulario(this);
+        })
+        .executa();
+}
+
+}  // namespace qv::plan

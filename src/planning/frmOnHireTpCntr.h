@@ -1,0 +1,55 @@
+#pragma once
+
+#include "planning/SubFormularioLeasing.h"
+
+#include <QList>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+class ComboNome;
+}  // namespace qv
+
+namespace qv::plan {
+
+class frmZIROnHire;
+
+// What the type-line dialog takes of the reservation screen when it opens.
+struct AberturaTipo {
+    qint64 onhireId = 0;
+    qint64 linhaId = 0;           // ONHIRE_CT_ID of the line altered; 0: a new line
+    bool alteracao = false;
+    QList<qint64> tiposListados;  // TYPE_ID of every line of the types grid
+};
+
+// A reservation's quantity of one container type ("Cadastro de Tipo de Container no OnHire"): ordered,
+// gone out and the balance. Relacionar writes the line at once; the reservation screen's types grid is
+// then read again.
+class frmOnHireTpCntr : public SubFormularioLeasing {
+    Q_OBJECT
+public:
+    frmOnHireTpCntr(frmZIROnHire* reserva, AberturaTipo abertura);
+
+private:
+    void carrega();
+    bool buscaTipo();
+    void listaTipos();
+    void avisaDuplicado(qint64 tipoId);
+    void saiQuantidade(bool sempre);
+    void relacionar();
+
+    AberturaTipo ab_;
+    QPointer<frmZIROnHire> reserva_;
+
+    QLineEdit* txtTpCntr = nullptr;
+    ComboNome* cboTpCntr = nullptr;
+    QLineEdit* txtQtdBkg = nullptr;
+    QLineEdit* txtQtdBkgSaido = nullptr;
+    QLabel* lblSaldo = nullptr;
+    QPushButton* cmdGravar = nullptr;
+    QPushButton* cmdSair = nullptr;
+};
+
+}  // namespace qv::plan

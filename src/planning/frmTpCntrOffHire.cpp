@@ -1,0 +1,208 @@
+#include "planning/frmTpCntrOffHire.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "common/Vinculador.h"
+#include "planning/dados/Leasing.h"
+#include "planning/frmZIROffHire.h"
+#include "shell/Sessao.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qv::plan {
+
+namespace {
+
+const QString kDataVazia = QStringLiteral("__/__/____");
+
+}  // namespace
+
+frmTpCntrOffHire::frmTpCntrOffHire(frmZIROffHire* autorizacao, AberturaOffHire abertura)
+    : SubFormularioLeasing(autorizacao), ab_(std::move(abertura)), autorizacao_(autorizacao)
+{
+    setObjectName(QStringLiteral("frmTpCntrOffHire"));
+    setWindowTitle(QStringLiteral("Cadastro dos Container de Off-Hire"));
+
+    auto* quadro = new QGroupBox(QStringLiteral("Container"), this);
+    auto* g = new QGridLayout(quadro);
+    txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), 13);
+    poeCampo(g, 0, 0, QStringLiteral("Nº Container"), txtCntr);
+    txtTara = novaCaixa(quadro, QStringLiteral("txtTara"), 4);
+    poeCampo(g, 1, 0, QStringLiteral("Tara"), txtTara);
+    rozOnHire = novaCaixa(quadro, QStringLiteral("rozOnHire"));
+    defineMascara(rozOnHire, QStringLiteral("##/##/####"));
+    poeCampo(g, 2, 0, QStringLiteral("Data do OnHire"), rozOnHire);
+    txtTpCntr = novaCaixa(quadro, QStringLiteral("txtTpCntr"), 10);
+    poeCampo(g, 3, 0, QStringLiteral("Code"), txtTpCntr);
+    cboTpCntr = new ComboNome(quadro);
+    cboTpCntr->setObjectName(QStringLiteral("cboTpCntr"));
+    cboTpCntr->setAccessibleName(QStringLiteral("Descrição do Tipo"));
+    cboTpCntr->setMinimumWidth(240);
+    g->addWidget(cboTpCntr, 3, 2);
+    txtCriterio = novaCaixa(quadro, QStringLiteral("txtCriterio"), 20);
+    poeCampo(g, 4, 0, QStringLiteral("Critério/Seguro"), txtCriterio);
+
+    auto* botoes = new QWidget(this);
+    auto* lb = new QHBoxLayout(botoes);
+    lb->setContentsMargins(0, 0, 0, 0);
+    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Relacionar"));
+    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    lb->addStretch();
+    lb->addWidget(cmdGravar);
+    lb->addWidget(cmdSair);
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(quadro);
+    l->addWidget(botoes);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget* ordem[] = {txtCntr, txtTara, rozOnHire, txtTpCntr, cboTpCntr, cmdGravar, cmdSair, txtCriterio};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+
+    filtroNumerico(txtTara, QStringLiteral("Importante !"));
+    tipo_ = new ParCodigoNome(txtTpCntr, cboTpCntr,
+                              {.tabela = QStringLiteral("CNTR_TYPE"), .campoCodigo = QStringLiteral("TYPE_CODE"),
+                               .campoNome = QStringLiteral("TYPE_DESC"), .campoId = QStringLiteral("TYPE_ID")});
+    aoPerderFoco(txtCntr, [this](QWidget* novo) { verificaNumero(novo); });
+    aoPerderFoco(rozOnHire, [this](QWidget* novo) { verificaData(novo); });
+    connect(txtCntr, &QLineEdit::textEdited, this, [this] { dblCntrId = 0; });
+    connect(cmdGravar, &QPushButton::clicked, this, &frmTpCntrOffHire::relacionar);
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+
+    carrega();
+}
+
+void frmTpCntrOffHire::carrega()
+{
+    txtCntr->setFocus(Qt::OtherFocusReason);
+    if (!ab_.alteracao)
+        return;
+    dblCntrId = ab_.cntrId;
+    txtCntr->setText(ab_.numero);
+    txtTara->setText(ab_.tara.isEmpty() ? QStringLiteral("0") : ab_.tara);
+    if (ab_.onHire != kDataVazia)
+        rozOnHire->setText(ab_.onHire);
+    txtCriterio->setText(ab_.criterio);
+    txtCntr->setEnabled(false);
+    try {
+        const Ampulheta a;
+        if (const auto u = dados::containerParaOffHire(banco(), ab_.numero))
+            tipo_->mostraCodigo(u->tipoCodigo);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void frmTpCntrOffHire::verificaNumero(QWidget* novo)
+{
+    if (ab_.alteracao || novo == cmdSair)
+        return;
+    const QString n = NormalizaCntr(txtCntr->text());
+    txtCntr->setText(n);
+    if (n.isEmpty())
+        return;
+    const auto volta = [this](const QString& m) {
+        aviso(m);
+        txtCntr->setFocus(Qt::OtherFocusReason);
+    };
+    if (!ValidaPrefixoCntr(n.left(4)))
+        return volta(QStringLiteral("Número errado !"));
+    if (n.size() == 11)
+        if (const QString falha = FalhaNumeroCntr(n, TesteCntr::Completo); !falha.isEmpty())
+            return volta(falha);
+    if (ab_.numerosListados.contains(n))
+        return volta(QStringLiteral("Container já Relacionado !"));
+    try {
+        db::Connection& c = banco();
+        Ampulheta a;
+        if (dados::temVisitaAberta(c, n)) {
+            a.restaura();
+            return volta(QStringLiteral("Container já esta no Terminal !"));
+        }
+        dblCntrId = 0;
+        if (const auto u = dados::containerParaOffHire(c, n)) {
+            txtTara->setText(u->tara);
+            tipo_->mostraCodigo(u->tipoCodigo);
+            dblCntrId = u->cntrId;
+            if (const auto linha = dados::linhaAbertaDaUnidade(c, u->cntrId)) {
+                a.restaura();
+                cmdGravar->setEnabled(false);
+                return volta(dados::recusaUnidadeEsperada(linha->numero));
+            }
+        }
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void frmTpCntrOffHire::verificaData(QWidget* novo)
+{
+    if (novo == cmdSair)
+        return;
+    const QString d = textoMascarado(rozOnHire);
+    if (d != kDataVazia && !QDate::fromString(d, QStringLiteral("dd/MM/yyyy")).isValid()) {
+        cmdGravar->setEnabled(false);
+        aviso(QStringLiteral("Data Invalida !"));
+        rozOnHire->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+}
+
+void frmTpCntrOffHire::relacionar()
+{
+    if (!tipo_->temEscolha()) {
+        aviso(QStringLiteral("Por favor selecione o Tipo do Container !"));
+        txtTpCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString taraTexto = txtTara->text().trimmed();
+    const std::optional<double> tara = taraTexto.isEmpty() ? std::optional<double>() : leNumero(taraTexto);
+    if (!taraTexto.isEmpty() && !tara) {
+        aviso(QStringLiteral("Somente numero !"));
+        txtTara->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString onHire = textoMascarado(rozOnHire);
+    dados::UnidadeOffHireAGravar u;
+    u.numero = NormalizaCntr(txtCntr->text());
+    u.tipoId = tipo_->id().toLongLong();
+    u.tara = tara ? QVariant(*tara) : QVariant();
+    u.alteracao = ab_.alteracao;
+    u.linhaId = ab_.linhaId;
+    u.onHire = onHire == kDataVazia ? QDate() : QDate::fromString(onHire, QStringLiteral("dd/MM/yyyy"));
+    u.criterio = semApostrofos(txtCriterio->text()).left(20);
+    u.usuario = sessao().UsuarioLogin;
+    dados::UnidadeOffHireGravada g;
+    Gravacao(this)
+        .grava([&](db::Connection& c) { g = dados::gravaUnidadeOffHire(c, u); })
+        .depois([&] {
+            if (autorizacao_) {
+                if (ab_.alteracao) {
+                    autorizacao_->Mostra_Tipos();
+                    autorizacao_->Lista_Cntr();
+                } else {
+                    autorizacao_->adicionaLinha({QStringLiteral("0"), QString::number(g.cntrId), QString(), u.numero, txtTpCntr->text().trimmed(),
+                                                 cboTpCntr->currentText().trimmed(), taraTexto, onHire, QString(), u.criterio});
+                }
+            }
+            fechaFormulario(this);
+        })
+        .executa();
+}
+
+}  // namespace qv::plan

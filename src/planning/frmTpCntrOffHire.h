@@ -1,0 +1,62 @@
+#pragma once
+
+#include "planning/SubFormularioLeasing.h"
+
+#include <QStringList>
+
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+class ComboNome;
+class ParCodigoNome;
+}  // namespace qv
+
+namespace qv::plan {
+
+class frmZIROffHire;
+
+// What the expected-unit dialog takes of the authorisation screen when it opens.
+struct AberturaOffHire {
+    bool alteracao = false;
+    // Altering: the stored line of the current row.
+    qint64 offhireId = 0;
+    qint64 cntrId = 0;
+    qint64 linhaId = 0;
+    QString numero;
+    QString tara;
+    QString onHire;               // "dd/MM/yyyy" or "__/__/____"
+    QString criterio;
+    QStringList numerosListados;  // the numbers the unit list holds
+};
+
+// A unit expected back on an off-hire authorisation ("Cadastro dos Container de Off-Hire"): its number,
+// tare and type (written to the register at once), its on-hire date and its criterion. Adding lists
+// the unit on the authorisation screen (its Gravar stores the line); altering rewrites the stored line.
+class frmTpCntrOffHire : public SubFormularioLeasing {
+    Q_OBJECT
+public:
+    frmTpCntrOffHire(frmZIROffHire* autorizacao, AberturaOffHire abertura);
+
+private:
+    void carrega();
+    void verificaNumero(QWidget* novo);
+    void verificaData(QWidget* novo);
+    void relacionar();
+
+    AberturaOffHire ab_;
+    QPointer<frmZIROffHire> autorizacao_;
+    qint64 dblCntrId = 0;
+
+    QLineEdit* txtCntr = nullptr;
+    QLineEdit* txtTara = nullptr;
+    QLineEdit* rozOnHire = nullptr;
+    QLineEdit* txtTpCntr = nullptr;
+    ComboNome* cboTpCntr = nullptr;
+    QLineEdit* txtCriterio = nullptr;
+    QPushButton* cmdGravar = nullptr;
+    QPushButton* cmdSair = nullptr;
+    ParCodigoNome* tipo_ = nullptr;
+};
+
+}  // namespace qv::plan

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QDate>
+#include <QPair>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+#include <optional>
+
+class QButtonGroup;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace qv {
+class ComboNome;
+class ParCodigoNome;
+}  // namespace qv
+
+namespace qv::plan {
+
+// What the unit dialog applies to a unit: the reservation's lessor, grade and year rule, as the
+// reservation screen holds them when the dialog opens.
+struct RegrasDaReserva {
+    qint64 onhireId = 0;
+    qint64 leasId = 0;            // 0: no lessor chosen
+    QString leasNome;
+    QString gradeCodigo;          // empty: no grade chosen
+    bool segrega = false;
+    int ano = 0;
+    int situacao = 0;
+};
+
+// The on-hire / sale reservation ("Cadastro da Reserva de ON-Hire / Venda"): a reservation looked up
+// by its number (or prepared as a new one under it), its header, its units (attached visits) and its
+// quantities per type, kept through the dialogs frmBkgTpCntrOnHire and frmOnHireTpCntr.
+class frmZIROnHire : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmZIROnHire(QWidget* pai = nullptr);
+
+    // Columns of the units grid and of the types grid.
+    enum ColunaUnidade { UnCrunId = 0, UnOnHireId, UnNumero, UnCodigo, UnNome, UnSaida, ColunasUnidade };
+    enum ColunaTipo { TpLinhaId = 0, TpVazia, TpCodigo, TpNome, TpQtd, TpSaido, TpSaldo, TpTipoId, ColunasTipo };
+
+    // The grids: reset to their headings and one blank row; filled from the database.
+    void Mostra_Tipos();
+    void Lista_Cntr();
+    void Mostra_Tipos_Qtd();
+    void Lista_Tipos_Qtd();
+
+    qint64 reservaId() const { return dblOnHireId; }
+    QTableWidget* unidades() const { return msfStatus; }
+    QTableWidget* tipos() const { return msfStatus_Tipo; }
+    // Data rows of a grid (every row but the blank last one).
+    static int linhas(const QTableWidget* grade);
+    // A unit the dialog accepted, listed before the blank row until Gravar stores it.
+    void adicionaUnidade(qint64 crunId, const QString& numero, const QString& codigo, const QString& nome);
+    // The segregation settings, refused with their message when incomplete; the rules when complete.
+    std::optional<RegrasDaReserva> regras(bool avisa);
+
+    // The expiry labels for a lessor's reservation days (invalid: none) on `hoje`: (lblTempo, lblSitDatExp).
+    static QPair<QString, QString> situacaoDaExpiracao(const QVariant& dias, const QDate& expira, const QDate& hoje);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void procura();
+    void mostraDiasDoLeasing();
+    void mostraExpiracao(const QDate& expira);
+    void segregacao(bool sim);
+    void verificaAno(QWidget* novo);
+    void marcaUnidade(int linha, int coluna);
+    void gravar();
+    void excluirReserva();
+    void incluirTipo(bool alteracao);
+    void excluirTipo();
+    void abreUnidade(bool alteracao);
+    void excluirUnidade();
+    void limpar();
+    void LimpaTela();
+    QString celula(const QTableWidget* g, int linha, int coluna) const;
+
+    qint64 dblOnHireId = 0;
+    int linhaMarcada_ = -1;
+
+    QLineEdit* txtNContrato = nullptr;
+    QLabel* lblID = nullptr;
+    QLabel* lblSituacao = nullptr;
+    QLineEdit* txtLeasing = nullptr;
+    ComboNome* cboLeasing = nullptr;
+    QLineEdit* txtCodArm = nullptr;
+    ComboNome* cboArm = nullptr;
+    QLineEdit* txtContrato = nullptr;
+    QDateEdit* dtpDoc = nullptr;
+    QDateEdit* dtpExp = nullptr;
+    QLabel* lblSitDatExp = nullptr;
+    QLabel* lblTempo = nullptr;
+    QRadioButton* optSegSim = nullptr;
+    QRadioButton* optSegNao = nullptr;
+    QButtonGroup* segregacao_ = nullptr;
+    QLineEdit* rozDtFab = nullptr;
+    QComboBox* cboSituacao = nullptr;
+    QLineEdit* txtCodGrade = nullptr;
+    ComboNome* cboGrade = nullptr;
+    QPlainTextEdit* txtObs = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QTableWidget* msfStatus = nullptr;
+    QTableWidget* msfStatus_Tipo = nullptr;
+    QPushButton* cmdIncluir = nullptr;
+    QPushButton* cmdAlterar = nullptr;
+    QPushButton* cmdExcluir = nullptr;
+    QPushButton* cmdIncTipoCntr = nullptr;
+    QPushButton* cmdAltTipoCntr = nullptr;
+    QPushButton* cmdExcTipoCntr = nullptr;
+    QLabel* lbl20in = nullptr;
+    QLabel* lbl40in = nullptr;
+    QLabel* lbl20out = nullptr;
+    QLabel* lbl40out = nullptr;
+    QPushButton* cmdExclu = nullptr;
+    QPushButton* cmdSair = nullptr;
+    QPushButton* cmdGravar = nullptr;
+    QPushButton* cmdLimpar = nullptr;
+
+    ParCodigoNome* leasing_ = nullptr;
+    ParCodigoNome* armador_ = nullptr;
+    ParCodigoNome* grade_ = nullptr;
+};
+
+}  // namespace qv::plan

@@ -1,0 +1,293 @@
+// The on-hire / sale reservation screen with its type-line and unit dialogs, on the real database.
+
+#include "TelaLeasing.h"
+
+#include "planning/Planejamento.h"
+#include "planning/dados/Leasing.h"
+#include "shell/frmPrincipal.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRadioButton>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
+namespace qv::test {
+
+namespace {
+
+class Leasing : public TesteLeasing {};
+
+TEST_P(Leasing, ANewReservationIsSavedTwiceAroundItsTypeLinesAndItsUnits)
+{
+    const QString u1 = numeroCntr(QStringLiteral("LEAU"), 1);
+    const qint64 v1 = unidade(u1, leasing);
+    abreReserva();
+    procuraReserva(QStringLiteral("r1"));
+    EXPECT_EQ(rotulo(on, QStringLiteral("lblSituacao")), QStringLiteral("Inclusão"));
+    preenche(on, QStringLiteral("txtLeasing"), QStringLiteral("L"));
+    preenche(on, QStringLiteral("txtCodArm"), QStringLiteral("A"));
+    clica(on, QStringLiteral("optSegNao"));
+
+    // The first save stores the header and asks for the types; nothing is logged yet.
+    clica(on, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o Tipo de Container !")});
+    const qint64 id = valor(QStringLiteral("SELECT ONHIRE_ID FROM ONHIRE WHERE ONHIRE_DOC = 'R1'")).toLongLong();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE")), 1);
+    EXPECT_EQ(logs(), QList<QStringList>());
+    EXPECT_EQ(acha<QTabWidget>(on, QStringLiteral("SSTab1"))->currentIndex(), 1);
+    EXPECT_EQ(rotulo(on, QStringLiteral("lblID")), QString::number(id));
+    // Its number is fixed from now on: a second save can only update this row.
+    EXPECT_FALSE(acha<QLineEdit>(on, QStringLiteral("txtNContrato"))->isEnabled());
+    prompts.limpa();
+
+    // A type line of 5 units; a unit of the lessor listed on the screen.
+    editaTipo(QStringLiteral("cmdIncTipoCntr"), QStringLiteral("20DC"), QStringLiteral("5"));
+    clica(janelaAberta<frmOnHireTpCntr>(), QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ? AND TYPE_ID = ? AND ONHIRE_CT_QTD = 5 "
+                                   "AND ONHIRE_CT_QTDSAIDO = 0 AND ONHIRE_CT_QTDSALDO = 5"),
+                    {id, t20}),
+              1);
+    EXPECT_EQ(linhaDe(on->tipos(), 0, frmZIROnHire::TpCodigo, frmZIROnHire::TpSaldo),
+              (QStringList{QStringLiteral("20DC"), QStringLiteral("DRY 20"), QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("5")}));
+    EXPECT_TRUE(on->isEnabled());
+
+    frmBkgTpCntrOnHire* d = relaciona(u1);
+    EXPECT_FALSE(on->isEnabled());
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(d->visitaAceita(), v1);
+    clica(d, QStringLiteral("cmdGravar"));
+    EXPECT_TRUE(on->isEnabled());
+    EXPECT_EQ(linhaDe(on->unidades(), 0, frmZIROnHire::UnCrunId, frmZIROnHire::UnNumero),
+              (QStringList{QString::number(v1), QString(), u1}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR")), 0);
+
+    // The second save attaches the unit and logs the reservation together, then clears the screen.
+    const int logsAntes = int(logs().size());
+    clica(on, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR WHERE ONHIRE_ID = ? AND CRUN_ID = ?"), {id, v1}), 1);
+    ASSERT_EQ(logs().size(), logsAntes + 1);
+    EXPECT_EQ(logs().last(), (QStringList{QStringLiteral("R1"), QStringLiteral("OnHire - Talvik"), QStringLiteral("Alteracao"),
+                                          QStringLiteral("TESTE"), QStringLiteral("OnHire")}));
+    EXPECT_EQ(acha<QLineEdit>(on, QStringLiteral("txtNContrato"))->text(), QString());
+    EXPECT_TRUE(acha<QLineEdit>(on, QStringLiteral("txtNContrato"))->isEnabled());
+
+    // Typed again, the reservation comes back with both grids and its totals.
+    procuraReserva(QStringLiteral("R1"));
+    EXPECT_EQ(rotulo(on, QStringLiteral("lblSituacao")), QStringLiteral("Alteração"));
+    EXPECT_EQ(frmZIROnHire::linhas(on->unidades()), 1);
+    EXPECT_EQ(frmZIROnHire::linhas(on->tipos()), 1);
+    EXPECT_EQ(rotulo(on, QStringLiteral("lbl20in")), QStringLiteral("1"));
+    EXPECT_EQ(rotulo(on, QStringLiteral("lbl40in")), QString());
+    EXPECT_TRUE(acha<QRadioButton>(on, QStringLiteral("optSegNao"))->isChecked());
+
+    // Altering the line to another type rewrites that line: one line, of the new type.
+    on->tipos()->setCurrentCell(0, frmZIROnHire::TpCodigo);
+    frmOnHireTpCntr* t = editaTipo(QStringLiteral("cmdAltTipoCntr"), QStringLiteral("40HC"), QStringLiteral("3"), QStringLiteral("4"));
+    clica(t, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {id}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ? AND TYPE_ID = ? AND ONHIRE_CT_QTDSALDO = -1"),
+                    {id, t40}),
+              1);
+    EXPECT_EQ(logs().last().mid(1, 2), (QStringList{QStringLiteral("Tipo do Container - Talvik"), QStringLiteral("Alteracao")}));
+}
+
+TEST_P(Leasing, TheUnitDialogRefusesWhatTheReservationCannotTake)
+{
+    const qint64 r1 = reserva(QStringLiteral("R1"));
+    const qint64 r2 = reserva(QStringLiteral("R2"));
+    struct Caso {
+        const char* nome;
+        QString seg;            // ONHIRE_SEG
+        int situacao;
+        qint64 dono;
+        QString status;
+        int ano;
+        bool naR2;
+        QString mensagem;
+    };
+    const QList<Caso> casos{
+        {"outra leasing", QStringLiteral("F"), 0, outroLeasing, QStringLiteral("OK"), 2015, false,
+         QStringLiteral("Container não Pertence a Leasing ( LEASING L ) !")},
+        {"sem ano", QStringLiteral("T"), 0, leasing, QStringLiteral("OK"), 0, false, QStringLiteral("Container sem ano de fabricação !")},
+        {">= menor", QStringLiteral("T"), 0, leasing, QStringLiteral("OK"), 2014, false, QStringLiteral("Ano do container e menor !")},
+        {"<= maior", QStringLiteral("T"), 1, leasing, QStringLiteral("OK"), 2016, false, QStringLiteral("Ano do container e maior !")},
+        {"= diferente", QStringLiteral("T"), 2, leasing, QStringLiteral("OK"), 2016, false, QStringLiteral("Ano do container e diferente !")},
+        {"status AV", QStringLiteral("F"), 0, leasing, QStringLiteral("AV"), 2015, false, QStringLiteral("Container no Status ( - )!")},
+        {"na R2", QStringLiteral("F"), 0, leasing, QStringLiteral("OK"), 2015, true, QStringLiteral("Container já Relacionado na Reserva ( R2 ) !")},
+        {"aceita: >= igual", QStringLiteral("T"), 0, leasing, QStringLiteral("VD"), 2015, false, QString()},
+        {"aceita: <= menor", QStringLiteral("T"), 1, leasing, QStringLiteral("OK"), 2010, false, QString()},
+    };
+    abreReserva();
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString numero = numeroCntr(QStringLiteral("REFU"), ++n);
+        const qint64 v = unidade(numero, c.dono, c.status, c.ano);
+        if (c.naR2)
+            executa(QStringLiteral("INSERT INTO ONHIRE_CNTR (ONHIRE_ID, CRUN_ID) VALUES (?, ?)"), {r2, v});
+        executa(QStringLiteral("UPDATE ONHIRE SET ONHIRE_SEG = ?, ONHIRE_ANO = ?, ONHIRE_SITUACAO = ? WHERE ONHIRE_ID = ?"),
+                {c.seg, QDate(2015, 1, 1), c.situacao, r1});
+        clica(on, QStringLiteral("cmdLimpar"));
+        procuraReserva(QStringLiteral("R1"));
+        prompts.limpa();
+        frmBkgTpCntrOnHire* d = relaciona(numero);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(prompts.textos(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        EXPECT_EQ(d->visitaAceita(), c.mensagem.isEmpty() ? v : 0);
+        clica(d, QStringLiteral("cmdSair"));
+        EXPECT_TRUE(on->isEnabled());
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR WHERE ONHIRE_ID = ?"), {r1}), 0);
+}
+
+// The save repeats the one-reservation-per-visit test inside its transaction: a visit another
+// workstation attached after the dialog accepted it refuses the whole save. On PostgreSQL the other
+// workstation is still inside its own save, and the index decides.
+TEST_P(Leasing, AVisitIsAttachedToOneReservationWhateverTheOrderOfTheSaves)
+{
+    reserva(QStringLiteral("R1"));
+    const qint64 r2 = reserva(QStringLiteral("R2"));
+    for (const bool simultaneas : {false, true}) {
+        if (simultaneas && sqlite())
+            continue;
+        SCOPED_TRACE(simultaneas ? "simultâneas" : "em sequência");
+        const QString numero = numeroCntr(QStringLiteral("CONU"), simultaneas ? 2 : 1);
+        const qint64 v = unidade(numero, leasing);
+        abreReserva();
+        procuraReserva(QStringLiteral("R2"));
+        clica(relaciona(numero), QStringLiteral("cmdGravar"));
+        ASSERT_EQ(prompts.textos(), QStringList());
+        const db::ConnectionSettings s = banco().parametros();
+        const qint64 r1 = valor(QStringLiteral("SELECT ONHIRE_ID FROM ONHIRE WHERE ONHIRE_DOC = 'R1'")).toLongLong();
+        dados::ReservaOnHireAGravar outra;
+        outra.id = r1;
+        outra.numero = QStringLiteral("R1");
+        outra.data = outra.expira = QDate::currentDate();
+        outra.armId = linha;
+        outra.leasId = leasing;
+        outra.visitas = {v};
+        outra.usuario = QStringLiteral("OUTRA");
+        outra.alteracao = QDateTime::currentDateTime();
+        std::atomic<int> fase{0};
+        std::string falha;
+        std::thread estacao([&] {
+            try {
+                auto c = db::Connection::open(s);
+                c->transaction([&] {
+                    dados::gravaReservaOnHire(*c, outra);
+                    fase = 1;
+                    if (simultaneas)
+                        QThread::msleep(400);
+                });
+            } catch (const std::exception& e) {
+                falha = e.what();
+            }
+            fase = 2;
+        });
+        while (fase < (simultaneas ? 1 : 2))
+            QThread::msleep(5);
+        clica(on, QStringLiteral("cmdGravar"));
+        estacao.join();
+        EXPECT_EQ(falha, "");
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já Relacionado na Reserva ( R1 ) !")});
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR WHERE CRUN_ID = ?"), {v}), 1);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR WHERE ONHIRE_ID = ?"), {r2}), 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK WHERE LOGS_DOC = 'R2'")), 0);
+        prompts.limpa();
+        delete on;
+    }
+}
+
+TEST_P(Leasing, AFailureInsideASaveOrADeletionWritesNothing)
+{
+    const QString u1 = numeroCntr(QStringLiteral("FALU"), 1);
+    const qint64 v1 = unidade(u1, leasing);
+    const qint64 r1 = reserva(QStringLiteral("R1"));
+    abreReserva();
+    procuraReserva(QStringLiteral("R1"));
+    clica(relaciona(u1), QStringLiteral("cmdGravar"));
+    prompts.limpa();
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+
+    // The log row fails after the header and the unit were written: neither stays.
+    recusaEm(QStringLiteral("LOGS_TALVIK"), QStringLiteral("INSERT"));
+    acha<QLineEdit>(on, QStringLiteral("txtContrato"))->setText(QStringLiteral("NOVO"));
+    clica(on, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR")), 0);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ONHIRE_CONTRATO FROM ONHIRE WHERE ONHIRE_ID = ?"), {r1}).isNull());
+    EXPECT_EQ(linhaDe(on->unidades(), 0, frmZIROnHire::UnCrunId, frmZIROnHire::UnCrunId), QStringList{QString::number(v1)});
+    semRecusa();
+    prompts.limpa();
+
+    // A type line whose log row fails is not written either.
+    recusaEm(QStringLiteral("LOGS_TALVIK"), QStringLiteral("INSERT"));
+    frmOnHireTpCntr* t = editaTipo(QStringLiteral("cmdIncTipoCntr"), QStringLiteral("40HC"), QStringLiteral("2"));
+    clica(t, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {r1}), 1);
+    clica(t, QStringLiteral("cmdSair"));
+    semRecusa();
+    prompts.limpa();
+
+    // The reservation's deletion is refused while a unit is attached, also when another workstation
+    // attached it after the screen was filled.
+    clica(on, QStringLiteral("cmdLimpar"));
+    procuraReserva(QStringLiteral("R1"));
+    executa(QStringLiteral("INSERT INTO ONHIRE_CNTR (ONHIRE_ID, CRUN_ID) VALUES (?, ?)"), {r1, v1});
+    prompts.responde({true});
+    clica(on, QStringLiteral("cmdExclu"));
+    EXPECT_EQ(prompts.textos().last(), QStringLiteral("Operação invalida ! Reserva com containers relacionados !"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE")), 1);
+}
+
+// The menu opens both screens as child windows of the main window; a dialog holds its screen disabled
+// until it closes.
+TEST_P(Leasing, TheMenuOpensBothScreensAsChildWindows)
+{
+    reserva(QStringLiteral("R1"));
+    registraFormulariosPlanejamento();
+    Sessao& S = sessao();
+    S.AcessoId = -1;
+    S.UsuarioMaster = true;
+    auto* p = guarda(new frmPrincipal);
+    p->resize(1200, 800);
+    mostra(p);
+    for (const char* nome : {"mnuLeasOnHire", "mnuLeasOfHire"})
+        EXPECT_TRUE(p->acaoMenu(QString::fromLatin1(nome))->isEnabled()) << nome;
+    p->acaoMenu(QStringLiteral("mnuLeasOnHire"))->trigger();
+    p->acaoMenu(QStringLiteral("mnuLeasOfHire"))->trigger();
+    processa();
+    QStringList abertas;
+    for (QMdiSubWindow* j : p->areaMdi()->subWindowList())
+        abertas << j->widget()->objectName();
+    abertas.sort();
+    EXPECT_EQ(abertas, (QStringList{QStringLiteral("frmZIROffHire"), QStringLiteral("frmZIROnHire")}));
+    on = p->findChild<frmZIROnHire*>();
+    ASSERT_TRUE(on);
+    procuraReserva(QStringLiteral("R1"));
+    clica(on, QStringLiteral("cmdIncTipoCntr"));
+    EXPECT_FALSE(on->isEnabled());
+    EXPECT_EQ(p->areaMdi()->subWindowList().size(), 3);
+    auto* d = on->window()->findChild<frmOnHireTpCntr*>();
+    ASSERT_TRUE(d);
+    clica(d, QStringLiteral("cmdSair"));
+    processa();
+    EXPECT_TRUE(on->isEnabled());
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
+}  // namespace
+
+QV_NOS_DOIS_BANCOS(Leasing);
+
+}  // namespace qv::test
