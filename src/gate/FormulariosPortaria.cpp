@@ -5,6 +5,7 @@
 #include "gate/frmLibVzExp.h"
 #include "gate/frmLibVzExpInt.h"
 #include "gate/frmLibVzOffHire.h"
+#include "gate/frmLibVzOnHire.h"
 #include "gate/frmLibVzTransf.h"
 #include "gate/frmRecDescImpNew.h"
 #include "gate/frmRecDescVazios.h"
@@ -26,6 +27,7 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmLibVzExp"), [] { return new frmLibVzExp; });
     registraFormulario(QStringLiteral("frmLibVzExpInt"), [] { return new frmLibVzExpInt; });
     registraFormulario(QStringLiteral("frmLibVzOffHire"), [] { return new frmLibVzOffHire; });
+    registraFormulario(QStringLiteral("frmLibVzOnHire"), [] { return new frmLibVzOnHire; });
 }
 
 }  // namespace qv
