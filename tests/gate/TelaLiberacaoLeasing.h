@@ -22,7 +22,7 @@ protected:
     // TEXTAINER is a lessor (ARM_TYPE 'L'); CLI a buyer.
     static constexpr int kLeasing = 40, kCliente = 50;
     inline static const QString kNumero = QStringLiteral("MSCU1234566");
-    inline static const QString kNumeroLeasing = QStringLiteral("TGHU1234562");
+    inline static const QString kNumeroLeasing = numeroComDigito(QStringLiteral("TGHU123456"));
     inline static const QString kPlaca = QStringLiteral("ABC1D23");
 
     void SetUp() override

@@ -28,7 +28,7 @@ protected:
     // Truck, driver, terminal and seal typed by hand.
     void preencheResto()
     {
-        preenche(QStringLiteral("txtPlaca"), kPlaca, QStringLiteral("txtNContrato"));
+        preenche(QStringLiteral("txtPlaca"), kPlaca, QStringLiteral("txtCodTransp"));
         digitaMotorista();
         preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("cboTerminal"));
         acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->setText(QStringLiteral("LT-123456"));
@@ -42,6 +42,7 @@ TEST_P(LiberacaoOnHire, ALessorsUnitAttachedToItsReservationLeavesOnHire)
 {
     const qint64 crun = noDeposito(kNumeroLeasing, kLeasing);
     const qint64 reserva = this->reserva(QStringLiteral("R1"), {crun});
+    const qint64 precad = preCadastroLib({.tipo = QStringLiteral("ONH"), .onhireId = reserva});
     executa(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, CRUN_ID, INST_ATIVO, INST_COMPLETED) "
                            "SELECT CNTR_ID, CRUN_ID, 'F', 'F' FROM CNTR_RUN WHERE CRUN_ID = ?"),
             {crun});
@@ -49,8 +50,8 @@ TEST_P(LiberacaoOnHire, ALessorsUnitAttachedToItsReservationLeavesOnHire)
     digitaNumero(kNumeroLeasing);
     EXPECT_EQ(prompts.textos(), QStringList());
     preencheResto();
-    digitaReserva(QStringLiteral("R1"));
     EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("R1"));
     EXPECT_EQ(texto(QStringLiteral("txtCodArm")), QStringLiteral("MSC"));
     EXPECT_EQ(rotulo(QStringLiteral("lblContrato")), QStringLiteral("CTR-9"));
     umMinutoAtras();
@@ -65,6 +66,7 @@ TEST_P(LiberacaoOnHire, ALessorsUnitAttachedToItsReservationLeavesOnHire)
     EXPECT_FALSE(daVisita(QStringLiteral("CRUN_VL_OUT"), crun).isNull());
     EXPECT_EQ(daVisita(QStringLiteral("CRUN_INTER_OUT"), crun).toInt(), 42);
     EXPECT_EQ(integracoes(QStringLiteral("SON")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("T"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO WHERE CRUN_ID = ? AND INST_COMPLETED = 'T'"), {crun}), 1);
     EXPECT_EQ(logs(), QStringList{kNumeroLeasing + QStringLiteral("|Lib.On Hire - Talvik|Liberacao|CLERK|Lib.On Hire")});
     EXPECT_EQ(valor(QStringLiteral("SELECT ONHIRE_CT_QTDSAIDO || '/' || ONHIRE_CT_QTDSALDO FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"),
