@@ -1,5 +1,6 @@
 #include "planning/SubFormularioLeasing.h"
 
+#include "registers/FrmEdicao.h"
 #include "registers/FrmNavegacao.h"
 
 #include <QApplication>

@@ -137,6 +137,8 @@ frmZIROnHire::frmZIROnHire(QWidget* pai) : QWidget(pai)
     segregacao_ = new QButtonGroup(this);
     segregacao_->addButton(optSegSim);
     segregacao_->addButton(optSegNao);
+    for (QRadioButton* o : {optSegSim, optSegNao})
+        o->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     ls->addWidget(optSegSim, 0, 0);
     ls->addWidget(optSegNao, 0, 1);
     rozDtFab = novaCaixa(seg, QStringLiteral("rozDtFab"));

@@ -275,6 +275,7 @@ TEST_P(Leasing, TheMenuOpensBothScreensAsChildWindows)
     on = p->findChild<frmZIROnHire*>();
     ASSERT_TRUE(on);
     procuraReserva(QStringLiteral("R1"));
+    acha<QTabWidget>(on, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     clica(on, QStringLiteral("cmdIncTipoCntr"));
     EXPECT_FALSE(on->isEnabled());
     EXPECT_EQ(p->areaMdi()->subWindowList().size(), 3);

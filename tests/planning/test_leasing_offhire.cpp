@@ -136,7 +136,11 @@ TEST_P(OffHire, AUnitIsExpectedOnOneAuthorisationWhateverTheOrderOfTheSaves)
     procuraAutorizacao(QStringLiteral("A2"));
     preenche(off, QStringLiteral("txtLeasing"), QStringLiteral("L"));
     preenche(off, QStringLiteral("txtCodArm"), QStringLiteral("A"));
-    frmTpCntrOffHire* d = esperaUnidade(numero, QString(), QString());
+    clica(off, QStringLiteral("cmdIncluir"));
+    frmTpCntrOffHire* d = janelaAberta<frmTpCntrOffHire>();
+    ASSERT_TRUE(d);
+    digita(d, QStringLiteral("txtCntr"), numero);
+    foca(d, QStringLiteral("txtTara"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container esta na Autorização Nº(A1) !")});
     EXPECT_FALSE(acha<QPushButton>(d, QStringLiteral("cmdGravar"))->isEnabled());
     clica(d, QStringLiteral("cmdSair"));
