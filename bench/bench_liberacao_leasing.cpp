@@ -28,6 +28,7 @@
 namespace {
 
 using namespace qv::bench::cadastros;
+using namespace qv::bench::cadastros::msc;
 
 qv::bench::BancoDoBench bancoDoBench;
 
@@ -94,9 +95,9 @@ Unidade prepara(qv::db::Connection& c, int i, bool onHire)
         }
         c.exec(QStringLiteral("INSERT INTO PRECADASTRO (PRECAD_TIPO, PRECAD_COMPLETED, PRECAD_DATA, BKG_ID, ONHIRE_ID, TRANSP_ID, TERM_ID, "
                               "PRECAD_PLACA, PRECAD_MOTOR, PRECAD_RG, DEPOT_ID) VALUES (?, 'F', ?, ?, ?, ?, ?, ?, 'JOSE DA SILVA', ?, ?)"),
-               {onHire ? QStringLiteral("ONH") : QStringLiteral("OFF"), QDateTime(hoje.addDays(-1), QTime(7, 0)),
-                onHire ? QVariant() : QVariant(u.documentoId), onHire ? QVariant(u.documentoId) : QVariant(), kTransp, kTerminal, kPlaca,
-                kCpf, kDeposito});
+               QVariantList{onHire ? QStringLiteral("ONH") : QStringLiteral("OFF"), QDateTime(hoje.addDays(-1), QTime(7, 0)),
+                            onHire ? QVariant() : QVariant(u.documentoId), onHire ? QVariant(u.documentoId) : QVariant(), kTransp, kTerminal,
+                            kPlaca, kCpf, kDeposito});
     });
     return u;
 }
