@@ -183,7 +183,7 @@ void frmBkgTpCntrOnHire::verificaNumero(QWidget* novo)
             return volta(QStringLiteral("Container não Pertence a Leasing ( ") + r.leasNome + QStringLiteral(" ) !"));
         }
         if (v->status != QLatin1String("OK") && v->status != QLatin1String("VD")) {
-            const QString nome = dados::nomeDoStatus(c, v->status);
+            const QString nome = dados::nomeDoStatusDaReserva(c, v->status);
             lblTipo->clear();
             lblTpCntr->clear();
             cmdGravar->setEnabled(false);

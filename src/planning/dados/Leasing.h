@@ -135,7 +135,7 @@ std::optional<VisitaParaOnHire> visitaAbertaParaOnHire(db::Connection& c, const 
 // The attachment of an altering dialog (by reservation and visit).
 std::optional<VisitaParaOnHire> anexoOnHire(db::Connection& c, qint64 onhireId, qint64 crunId, QString* numero);
 // STAT_NOME upper case and trimmed, "-" when the code has no row.
-QString nomeDoStatus(db::Connection& c, const QString& codigo);
+QString nomeDoStatusDaReserva(db::Connection& c, const QString& codigo);
 
 // The reservation a visit is attached to (any reservation).
 struct ReservaDaVisitaOnHire {
