@@ -138,25 +138,28 @@ TEST_P(LiberacaoOffHire, TheBookingCheckRefusesAUsedUpLineAnotherTypeAndAnotherL
         EXPECT_EQ(prompts.textos(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
         EXPECT_EQ(gravar()->isEnabled(), c.gravar);
         EXPECT_EQ(form()->documentoLembrado() > 0, c.mantem);
+        // A refused booking left in the box would be checked again, against no unit, once the box is left.
+        acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->clear();
         volta();
     }
 }
 
-// A booking refused for one unit never reaches the next unit's save, even with "Fixar os dados" keeping
+// A booking accepted for one unit never reaches the next unit's save, even with "Fixar os dados" keeping
 // its number in the box; and a lessor's own unit is refused.
-TEST_P(LiberacaoOffHire, ARefusedBookingNeverReachesTheNextUnitsSave)
+TEST_P(LiberacaoOffHire, ABookingAcceptedForOneUnitNeverReachesTheNextUnitsSave)
 {
     noDeposito();
     const QString outro = numeroComDigito(QStringLiteral("MSCU765432"));
     const qint64 crun2 = noDeposito(outro);
-    const qint64 bkg = booking(QStringLiteral("REEF"), kLinha, 4, kTipoReefer, 3, 3);
+    const qint64 bkg = booking(QStringLiteral("BOM"), kLinha, 4, kTipoDry, 3, 3);
     abreOffHire();
     acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
     digitaNumero();
-    preenche(QStringLiteral("txtNBooking"), QStringLiteral("REEF"), QStringLiteral("txtDepot"));
-    EXPECT_FALSE(gravar()->isEnabled());
+    preenche(QStringLiteral("txtNBooking"), QStringLiteral("BOM"), QStringLiteral("txtDepot"));
+    ASSERT_GT(form()->documentoLembrado(), 0);
     digitaNumero(outro);
-    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QStringLiteral("REEF"));
+    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QStringLiteral("BOM"));
+    EXPECT_EQ(form()->documentoLembrado(), 0);
     EXPECT_TRUE(gravar()->isEnabled());
     preenche(QStringLiteral("txtPlaca"), kPlaca, QStringLiteral("txtCodTransp"));
     digitaMotorista();
