@@ -4,6 +4,8 @@
 #include "gate/frmLibVzEmbExpress.h"
 #include "gate/frmLibVzExp.h"
 #include "gate/frmLibVzExpInt.h"
+#include "gate/frmLibVzOffHire.h"
+#include "gate/frmLibVzOnHire.h"
 #include "gate/frmLibVzTransf.h"
 #include "gate/frmRecDescImpNew.h"
 #include "gate/frmRecDescVazios.h"
@@ -30,6 +32,8 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmRecVzOnHire"), [] { return new frmRecVzOnHire; });
     registraFormulario(QStringLiteral("frmRecVzOffHire"), [] { return new frmRecVzOffHire; });
     registraFormulario(QStringLiteral("frmRecDescVaziosLocacao"), [] { return new frmRecDescVaziosLocacao; });
+    registraFormulario(QStringLiteral("frmLibVzOffHire"), [] { return new frmLibVzOffHire; });
+    registraFormulario(QStringLiteral("frmLibVzOnHire"), [] { return new frmLibVzOnHire; });
 }
 
 }  // namespace qv

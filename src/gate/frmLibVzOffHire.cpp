@@ -1,0 +1,284 @@
+#include "gate/frmLibVzOffHire.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "containers/regras/Agendamentos.h"
+#include "containers/regras/Conversao.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/Reservas.h"
+#include "gate/BlocosPortaria.h"
+#include "gate/dados/SaidaExportacao.h"
+#include "gate/dados/SaidaTransferencia.h"
+#include "gate/dados/Visitas.h"
+#include "planning/dados/Bookings.h"
+#include "planning/frmMostraInstru.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace qv {
+
+frmLibVzOffHire::frmLibVzOffHire(QWidget* pai)
+    : FormLiberacaoLeasing(pai, Tipo::OffHire, QStringLiteral("frmLibVzOffHire"), QStringLiteral("Liberação OFF-HIRE"))
+{
+}
+
+void frmLibVzOffHire::esqueceDaTela()
+{
+    armIdSaida_ = 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The container check
+
+void frmLibVzOffHire::procuraContainer()
+{
+    const std::optional<dados::VisitaDaLiberacao> v = procuraVisita(novoFocoDoContainer_);
+    if (!v)
+        return;
+    lblInter->setText(QString::number(v->intercambioSaida.value_or(0)));
+    if (v->atividadeSaida && *v->atividadeSaida != dados::kSaidaOffHire) {
+        aviso(QStringLiteral("Conteiner saiu pôr (") + v->nomeAtividadeSaida + QStringLiteral(")!"));
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (v->aberta)
+        carregaNova(*v);
+    else
+        carregaCorrecao(*v);
+}
+
+void frmLibVzOffHire::carregaNova(const dados::VisitaDaLiberacao& v)
+{
+    if (v.armType == QLatin1String("L")) {
+        aviso(QStringLiteral("Conteiner pertence a Leasing (") + v.armNome + QStringLiteral(") !"));
+        cmdGravar->setEnabled(false);
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    db::Connection& c = banco();
+    lembraVisita(v, Modo::Nova);
+    armIdSaida_ = v.armIdSaida.value_or(v.armId);
+    data->atualiza();
+    if (!chkFixa->isChecked()) {
+        terminal_->limpa();
+        mot->transportadora->limpa();
+        leasing_->limpa();
+        mot->txtPlaca->clear();
+        mot->txtMotorista->clear();
+        txtObs->clear();
+        txtLacreTerm->clear();
+        txtLacreMaqui->clear();
+        txtNBooking->clear();
+        txtNBooking->setEnabled(true);
+    }
+    mostraUnidade(v, false);
+    if (!v.placaSaida.isEmpty()) {
+        mot->txtPlaca->setText(v.placaSaida);
+        conferePlaca();
+        if (numeroLembrado_.isEmpty())
+            return;
+    }
+    if (!v.lacrePorta.isEmpty())
+        txtLacreTerm->setText(v.lacrePorta);
+
+    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numeroLembrado_)) {
+        plan::MostraInstrucao(*inst);
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    data->atualizaHora();
+    txtLacreTerm->clear();
+    if (VerificaDestinoEmbarque(c, crunId_)) {
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (const QString recusa = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos_); !recusa.isEmpty())
+        aviso(recusa);
+}
+
+void frmLibVzOffHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
+{
+    aviso(QStringLiteral("Container já Saiu do Terminal !"));
+    lembraVisita(v, Modo::Correcao);
+    armIdSaida_ = v.armIdSaida.value_or(v.armId);
+    if (!v.placaSaida.isEmpty()) {
+        // The truck check does not run: the release keeps the pre-registration it recorded.
+        mot->txtPlaca->setText(v.placaSaida);
+        if (v.precadIdSaida)
+            lembraPreCadastro(*v.precadIdSaida);
+    }
+    if (!v.transpCodeSaida.isEmpty())
+        mot->transportadora->mostraCodigo(v.transpCodeSaida);
+    if (!v.motoristaSaida.isEmpty())
+        mot->txtMotorista->setText(v.motoristaSaida);
+    if (!v.motoCpfSaida.isEmpty()) {
+        mot->txtRg->setText(v.motoCpfSaida);
+        mot->confereCpf();
+    }
+    if (!v.observacaoSaida.isEmpty())
+        txtObs->setPlainText(v.observacaoSaida);
+    if (!v.lacrePorta.isEmpty())
+        txtLacreTerm->setText(v.lacrePorta);
+    if (!v.lacreMaquina.isEmpty())
+        txtLacreMaqui->setText(v.lacreMaquina);
+    data->mostra(v.dataSaida);
+    mostraHandling(*chkHandling, v.handlingSaida);
+    if (!v.solicitacaoSaida.isEmpty())
+        txtSolicServ->setText(v.solicitacaoSaida.toUpper());
+    if (!v.termCodeSaida.isEmpty())
+        terminal_->mostraCodigo(v.termCodeSaida);
+    if (!v.leasCodeSaida.isEmpty())
+        leasing_->mostraCodigo(v.leasCodeSaida);
+    mostraUnidade(v, true);
+    // The release's booking is shown and kept; it cannot be changed in a correction.
+    if (v.bkgId) {
+        txtNBooking->setText(v.bkgNumero);
+        lembraDocumento(*v.bkgId);
+        txtNBooking->setEnabled(false);
+    } else {
+        txtNBooking->setEnabled(true);
+    }
+    if (const std::optional<qint64> inst = dados::instrucaoConcluidaDaVisita(banco(), crunId_))
+        plan::MostraInstrucao(*inst);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The booking check
+
+void frmLibVzOffHire::confereDocumento()
+{
+    esqueceDocumento();
+    if (txtNBooking->text().isEmpty())
+        return;
+    const QString numero = semApostrofos(txtNBooking->text()).trimmed().toUpper();
+    if (txtNBooking->text() != numero)
+        txtNBooking->setText(numero);
+    if (numero.isEmpty())
+        return;
+    Ampulheta ampulheta;
+    db::Connection& c = banco();
+    const std::optional<dados::BookingDoOffHire> b = dados::bookingDoOffHire(c, numero);
+    if (!b) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Booking não Cadastrado !"));
+        txtNBooking->clear();
+        return;
+    }
+    for (const dados::DepositoDoBooking& d : dados::depositosDoBooking(c, b->bkgId)) {
+        if (d.depotId == sessao().DepotId)
+            continue;
+        ampulheta.restaura();
+        erro(QStringLiteral("Booking pertence ao depósito: ") + d.code + QStringLiteral("-") + d.nome + QStringLiteral("\r") +
+             QStringLiteral("ATENÇÃO para as quantidades do Booking"));
+    }
+    static const QList<qint64> kLinhasComPrefixo = {1, 2, 4, 81, 205};
+    if (b->armLibBooking.value_or(0) == 1 && kLinhasComPrefixo.contains(armIdUnidade_) &&
+        !CodArmadorTabela(c, numero.left(3))) {
+        ampulheta.restaura();
+        aviso(QStringLiteral("Código (") + numero.left(3) + QStringLiteral(") não Cadastrado !"));
+        txtNBooking->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (b->armId != armIdUnidade_) {
+        ampulheta.restaura();
+        erro(QStringLiteral("Booking pertence ao armador: ") + b->armCode + QStringLiteral("-") + b->armNome);
+        Limpa();
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (emNovaLiberacao()) {
+        const std::optional<dados::LinhaDoDocumento> linha = dados::linhaDoDocumento(c, b->bkgId, typeId_);
+        const auto recusaBooking = [&](const QString& mensagem) {
+            ampulheta.restaura();
+            aviso(mensagem);
+            txtNBooking->setFocus(Qt::OtherFocusReason);
+            cmdGravar->setEnabled(false);
+        };
+        if (!linha)
+            return recusaBooking(QStringLiteral("Tipo do Container não confere com o Booking !"));
+        // The save takes a unit only from a balance above 0: a used-up or negative one is refused here.
+        if (linha->saldo.value_or(0) <= 0)
+            return recusaBooking(QStringLiteral("Qtd de Containers do Booking ZERADA !"));
+        cmdGravar->setEnabled(true);
+    }
+    if (crunId_ > 0 && VerificaBookingSegregado(c, crunId_, b->bkgId)) {
+        cmdGravar->setEnabled(false);
+        Limpa();
+        return;
+    }
+    lembraDocumento(b->bkgId);
+    cmdGravar->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The save
+
+bool frmLibVzOffHire::confereGravacao()
+{
+    if (!confereUnidadeAoGravar())
+        return false;
+    if (!ValidaData(textoMascarado(data->rozDTPSaida)))
+        return false;
+    if (!leasing_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Leasing !"), txtLeasing);
+    if (!terminal_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Terminal !"), txtTerminal);
+    if (!mot->transportadora->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
+    if (!confereMotoristaAoGravar(*mot))
+        return false;
+    QDateTime saida;
+    if (!confereSaidaAoGravar(*data, prazos_, saida))
+        return false;
+    db::Connection& c = banco();
+    const qint64 precadId = preCadastroLembrado();
+    if (precadId > 0 && !ValidaDataPreCadastro(c, precadId, saida))
+        return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
+
+    dados::LiberacaoOffHire& l = liberacao_;
+    l = dados::LiberacaoOffHire{};
+    preencheLiberacao(l, saida);
+    l.armId = armIdSaida_;
+    l.leasId = leasing_->id().toLongLong();
+    l.bkgId = documentoLembrado();
+    l.bkgNumero = l.bkgId > 0 ? txtNBooking->text().trimmed() : QString();
+    l.solicitacao = txtSolicServ->text();
+    gravada_ = dados::OffHireLiberada{};
+    return true;
+}
+
+void frmLibVzOffHire::gravaMovimento(db::Connection& c)
+{
+    gravada_ = dados::gravaLiberacaoOffHire(c, liberacao_);
+}
+
+void frmLibVzOffHire::numeraMovimento(db::Connection& c)
+{
+    gravada_.intercambio = dados::numeraLiberacaoOffHire(c, gravada_);
+}
+
+void frmLibVzOffHire::aposGravar()
+{
+    lblInter->setText(QString::number(gravada_.intercambio));
+    if (gravada_.saldo && *gravada_.saldo < 1)
+        aviso(dados::kSaldoBooking(liberacao_.bkgNumero));
+    if (chkImpress->isChecked())
+        imprimeRecibo(gravada_.crunId, Recibo::SaidaModelo2);
+    limpaAposGravar();
+}
+
+}  // namespace qv

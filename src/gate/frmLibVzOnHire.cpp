@@ -1,0 +1,264 @@
+#include "gate/frmLibVzOnHire.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/Reservas.h"
+#include "gate/BlocosPortaria.h"
+#include "gate/dados/SaidaTransferencia.h"
+#include "gate/dados/Visitas.h"
+#include "planning/dados/Leasing.h"
+#include "planning/frmMostraInstru.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace qv {
+
+frmLibVzOnHire::frmLibVzOnHire(QWidget* pai)
+    : FormLiberacaoLeasing(pai, Tipo::OnHire, QStringLiteral("frmLibVzOnHire"), QStringLiteral("Liberação ON-HIRE"))
+{
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The container check
+
+void frmLibVzOnHire::procuraContainer()
+{
+    const std::optional<dados::VisitaDaLiberacao> v = procuraVisita(novoFocoDoContainer_);
+    if (!v)
+        return;
+    if (v->atividadeSaida && *v->atividadeSaida != dados::kSaidaOnHire) {
+        aviso(QStringLiteral("Conteiner saiu pôr (") + v->nomeAtividadeSaida + QStringLiteral(")!"));
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (v->aberta)
+        carregaNova(*v);
+    else
+        carregaCorrecao(*v);
+}
+
+void frmLibVzOnHire::carregaNova(const dados::VisitaDaLiberacao& v)
+{
+    if (v.armType == QLatin1String("A")) {
+        aviso(QStringLiteral("Conteiner pertence ao Armador (") + v.armNome + QStringLiteral(") !"));
+        cmdGravar->setEnabled(false);
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Only an available unit goes on hire; a status the register does not name is shown by its code.
+    if (v.status != QLatin1String("OK")) {
+        aviso(QStringLiteral("Conteiner no Status (") + (v.statNome.isEmpty() ? v.status : v.statNome) + QStringLiteral(")!"));
+        lblTpCntr->clear();
+        lblTara->clear();
+        lblArmador->clear();
+        txtCntr->clear();
+        cmdGravar->setEnabled(false);
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    db::Connection& c = banco();
+    lembraVisita(v, Modo::Nova);
+    data->atualiza();
+    if (!chkFixa->isChecked()) {
+        terminal_->limpa();
+        mot->transportadora->limpa();
+        mot->txtPlaca->clear();
+        mot->txtMotorista->clear();
+        txtObs->clear();
+        txtLacreTerm->clear();
+        txtLacreMaqui->clear();
+    }
+    mostraUnidade(v, false);
+    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numeroLembrado_)) {
+        plan::MostraInstrucao(*inst);
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    data->atualizaHora();
+    txtLacreTerm->clear();
+    if (VerificaReservaCntr(c, crunId_)) {
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (VerificaDestinoEmbarque(c, crunId_)) {
+        cmdGravar->setEnabled(false);
+        Limpa();
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (const QString recusa = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos_); !recusa.isEmpty())
+        aviso(recusa);
+}
+
+void frmLibVzOnHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
+{
+    aviso(QStringLiteral("Container já Saiu do Terminal !"));
+    lembraVisita(v, Modo::Correcao);
+    if (v.intercambioSaida)
+        lblInter->setText(QString::number(*v.intercambioSaida));
+    if (!v.placaSaida.isEmpty())
+        mot->txtPlaca->setText(v.placaSaida);
+    if (!v.transpCodeSaida.isEmpty())
+        mot->transportadora->mostraCodigo(v.transpCodeSaida);
+    if (!v.motoristaSaida.isEmpty())
+        mot->txtMotorista->setText(v.motoristaSaida);
+    if (!v.motoCpfSaida.isEmpty()) {
+        mot->txtRg->setText(v.motoCpfSaida);
+        mot->confereCpf();
+    }
+    if (!v.observacaoSaida.isEmpty())
+        txtObs->setPlainText(v.observacaoSaida);
+    if (!v.lacrePorta.isEmpty())
+        txtLacreTerm->setText(v.lacrePorta);
+    if (!v.lacreMaquina.isEmpty())
+        txtLacreMaqui->setText(v.lacreMaquina);
+    data->mostra(v.dataSaida);
+    if (!v.onhireBooking.isEmpty())
+        txtNBooking->setText(v.onhireBooking.toUpper());
+    // The release's reservation is shown and kept; it cannot be changed in a correction.
+    if (v.onhireId && !v.onhireDoc.isEmpty()) {
+        txtNContrato->setText(v.onhireDoc);
+        lembraDocumento(*v.onhireId);
+        txtNContrato->setEnabled(false);
+    } else {
+        txtNContrato->setEnabled(true);
+    }
+    mostraHandling(*chkHandling, v.handlingSaida);
+    if (!v.solicitacaoSaida.isEmpty())
+        txtSolicServ->setText(v.solicitacaoSaida.toUpper());
+    if (!v.termCodeSaida.isEmpty())
+        terminal_->mostraCodigo(v.termCodeSaida);
+    if (!v.armCodeSaida.isEmpty())
+        armador_->mostraCodigo(v.armCodeSaida);
+    mostraUnidade(v, false);
+    if (const std::optional<qint64> inst = dados::instrucaoConcluidaDaVisita(banco(), crunId_))
+        plan::MostraInstrucao(*inst);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The reservation check
+
+void frmLibVzOnHire::confereDocumento()
+{
+    // A correction keeps the release's reservation.
+    if (emCorrecao() && documentoLembrado() > 0)
+        return;
+    esqueceDocumento();
+    const QString numero = semApostrofos(txtNContrato->text()).trimmed().toUpper();
+    if (numero.isEmpty())
+        return;
+    cmdGravar->setEnabled(true);
+    Ampulheta ampulheta;
+    db::Connection& c = banco();
+    const auto recusaReserva = [&](const QString& mensagem, bool limpaContrato) {
+        ampulheta.restaura();
+        aviso(mensagem);
+        txtNContrato->clear();
+        if (limpaContrato)
+            lblContrato->clear();
+        txtNContrato->setFocus(Qt::OtherFocusReason);
+        cmdGravar->setEnabled(false);
+    };
+    const std::optional<dados::ReservaOnHire> r = dados::reservaOnHire(c, numero);
+    if (!r)
+        return recusaReserva(QStringLiteral("Reserva não Cadastrada !"), true);
+    if (!r->contrato.isEmpty())
+        lblContrato->setText(r->contrato);
+    if (!r->armadorCodigo.isEmpty())
+        armador_->mostraCodigo(r->armadorCodigo);
+    // The reservation is tested against the unit the screen holds now; with none, no reservation passes.
+    if (crunId_ <= 0) {
+        const std::optional<dados::LeasingDaReserva> l = dados::leasingDaReservaOnHire(c, r->id);
+        return recusaReserva(QStringLiteral("Reserva Pertence a Leasing (") + (l ? l->nome : QString()) + QStringLiteral(" !"), false);
+    }
+    const QString recusa = dados::recusaDaReservaOnHire(c, r->id, crunId_, armIdUnidade_, QDate::currentDate());
+    if (!recusa.isEmpty())
+        return recusaReserva(recusa, !recusa.startsWith(QStringLiteral("Reserva Pertence")));
+    lembraDocumento(r->id);
+    cmdGravar->setEnabled(true);
+    txtTerminal->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The save
+
+bool frmLibVzOnHire::confereGravacao()
+{
+    if (!confereUnidadeAoGravar())
+        return false;
+    if (!ValidaData(textoMascarado(data->rozDTPSaida)))
+        return false;
+    if (mot->txtRg->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot->txtRg);
+    if (!ValidaCPF(mot->txtRg->text().trimmed())) {
+        mot->txtRg->clear();
+        return recusa(QStringLiteral("Numero do CPF invalido !"), mot->txtRg);
+    }
+    // A new release goes only with the reservation the check accepted for the number shown.
+    if (txtNContrato->text().trimmed().isEmpty() || (emNovaLiberacao() && documentoLembrado() <= 0))
+        return recusa(QStringLiteral("Por favor Digite o Numero da Reserva !"), txtNContrato);
+    if (!terminal_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Terminal !"), txtTerminal);
+    if (!mot->transportadora->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
+    if (mot->txtMotorista->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot->txtMotorista);
+    if (mot->txtPlaca->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite a Placa do Veículo !"), mot->txtPlaca);
+    if (!ValidaPlaca(mot->txtPlaca->text().trimmed()))
+        return recusa(QStringLiteral("Placa Invalida !"), mot->txtPlaca);
+    if (txtLacreTerm->text().size() < 6)
+        return recusa(QStringLiteral("Por favor digite o Lacre do Terminal !"), txtLacreTerm);
+    // The receiving line is stored with the release: without one nothing is saved.
+    if (!armador_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Armador !"), txtCodArm);
+    QDateTime saida;
+    if (!confereSaidaAoGravar(*data, prazos_, saida))
+        return false;
+
+    dados::LiberacaoOnHire& l = liberacao_;
+    l = dados::LiberacaoOnHire{};
+    preencheLiberacao(l, saida);
+    l.armId = armador_->id().toLongLong();
+    l.armIdDono = armIdUnidade_;
+    l.onhireId = documentoLembrado();
+    l.bookingLinha = txtNBooking->text();
+    l.solicitacao = txtSolicServ->text();
+    l.motoId = mot->motoId();
+    gravada_ = dados::OnHireLiberada{};
+    return true;
+}
+
+void frmLibVzOnHire::gravaMovimento(db::Connection& c)
+{
+    gravada_ = dados::gravaLiberacaoOnHire(c, liberacao_);
+}
+
+void frmLibVzOnHire::numeraMovimento(db::Connection& c)
+{
+    gravada_.intercambio = dados::numeraLiberacaoOnHire(c, gravada_);
+}
+
+void frmLibVzOnHire::aposGravar()
+{
+    lblInter->setText(QString::number(gravada_.intercambio));
+    if (chkImpress->isChecked())
+        imprimeRecibo(gravada_.crunId, Recibo::Saida);
+    limpaAposGravar();
+}
+
+}  // namespace qv

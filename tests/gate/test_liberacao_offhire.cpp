@@ -1,0 +1,216 @@
+// The off-hire release: a line's unit handed back to its lessor through the real screen and database,
+// its booking moved once and told when used up after the commit, its correction, and the ids the
+// checks keep (a refused booking never reaches a save).
+#include "TelaLiberacaoLeasing.h"
+
+#include "gate/dados/Visitas.h"
+#include "gate/frmLibVzOffHire.h"
+#include "planning/dados/Bookings.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class LiberacaoOffHire : public TesteLiberacaoLeasing {
+protected:
+    frmLibVzOffHire* abreOffHire() { return abre<frmLibVzOffHire>(); }
+    QString linhaDoBooking(qint64 bkg)
+    {
+        auto q = db().exec(QStringLiteral("SELECT BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO FROM BKGCNTR WHERE BKG_ID = ?"), {bkg});
+        return q.next() ? QStringLiteral("%1/%2/%3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toInt()) : QString();
+    }
+    QVariant daVisita(const QString& coluna, qint64 crun)
+    {
+        return valor(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun});
+    }
+    // The unit typed, its truck's pre-registration taken, the lessor chosen, released a minute ago.
+    void liberaPelaTela(const QString& numero = kNumero)
+    {
+        digitaNumero(numero);
+        digitaPlaca();
+        preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+        umMinutoAtras();
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+    }
+};
+
+// A line's unit leaves on the truck's "OFF" pre-registration against a booking line 3/2/1: the visit is
+// closed with everything that hangs on it, the line ends 3/3/0 and the used-up balance is told once,
+// after the commit; the second-layout receipt is printed.
+TEST_P(LiberacaoOffHire, ALinesUnitLeavesOnItsPreRegistrationAndTheUsedUpBookingIsToldAfterTheCommit)
+{
+    const qint64 crun = noDeposito();
+    const qint64 bkg = booking(QStringLiteral("BKG-OFF1"), kLinha, 4, kTipoDry, 3, 1);
+    const qint64 precad = preCadastroLib({.tipo = QStringLiteral("OFF"), .bkgId = bkg});
+    abreOffHire();
+    digitaNumero();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    digitaPlaca();
+    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QStringLiteral("BKG-OFF1"));
+    EXPECT_EQ(texto(QStringLiteral("txtTerminal")), QStringLiteral("BTP"));
+    EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+    const qint64 cntr = valor(QStringLiteral("SELECT CNTR_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toLongLong();
+    executa(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, CRUN_ID, INST_ATIVO, INST_COMPLETED) VALUES (?, ?, 'F', 'F')"), {cntr, crun});
+    preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+    umMinutoAtras();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kSaldoBooking(QStringLiteral("BKG-OFF1"))});
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun).toString(), QStringLiteral("T"));
+    EXPECT_EQ(daVisita(QStringLiteral("ACTVY_ID_OUT"), crun).toInt(), dados::kSaidaOffHire);
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_INTER_OUT"), crun).toInt(), 42);
+    EXPECT_EQ(daVisita(QStringLiteral("BKG_ID"), crun).toLongLong(), bkg);
+    EXPECT_EQ(daVisita(QStringLiteral("LEAS_ID_OUT"), crun).toInt(), kLeasing);
+    EXPECT_EQ(daVisita(QStringLiteral("ARM_ID_OUT"), crun).toInt(), kLinha);
+    EXPECT_EQ(daVisita(QStringLiteral("PRECAD_ID_OUT"), crun).toLongLong(), precad);
+    EXPECT_TRUE(daVisita(QStringLiteral("CRUN_VL_OUT"), crun).isNull());
+    EXPECT_FALSE(daVisita(QStringLiteral("DATA_OUT_ATUA"), crun).isNull());
+    EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("3/3/0"));
+    EXPECT_EQ(integracoes(QStringLiteral("SOF")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO WHERE CRUN_ID = ? AND INST_COMPLETED = 'T'"), {crun}), 1);
+    EXPECT_EQ(logs(), QStringList{kNumero + QStringLiteral("|Lib.Off Hire - Talvik|Liberacao|CLERK|Lib.Off Hire")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("T"));
+    ASSERT_EQ(captura->trabalhos.size(), 1);
+    EXPECT_TRUE(captura->texto(0).contains(QStringLiteral("LIB.OFF HIRE")));
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+}
+
+// The line's balance used up between the check and the save (another workstation took the last unit):
+// the save is refused with the balance message and nothing at all is written.
+TEST_P(LiberacaoOffHire, ABookingUsedUpBeforeTheSaveWritesNothing)
+{
+    const qint64 crun = noDeposito();
+    const qint64 bkg = booking(QStringLiteral("BKG-OFF2"), kLinha, 4, kTipoDry, 3, 1);
+    const qint64 precad = preCadastroLib({.tipo = QStringLiteral("OFF"), .bkgId = bkg});
+    abreOffHire();
+    digitaNumero();
+    digitaPlaca();
+    preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+    umMinutoAtras();
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = 3, BKGCNTR_QTDSALDO = 0 WHERE BKG_ID = ?"), {bkg});
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+
+    ASSERT_EQ(prompts.textos().size(), 1);
+    EXPECT_TRUE(prompts.textos().first().startsWith(QStringLiteral("Por favor checar Saldo do Booking Nº(")));
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun).toString(), QStringLiteral("F"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO")).toInt(), 41);
+    EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("3/3/0"));
+    EXPECT_EQ(integracoes(QStringLiteral("SOF")), 0);
+    EXPECT_EQ(logs(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("F"));
+    EXPECT_TRUE(captura->trabalhos.isEmpty());
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), kNumero);
+}
+
+// The booking check: a balance of 0 or less, a type without a line, another line's booking; the unit's
+// own line with a balance passes.
+TEST_P(LiberacaoOffHire, TheBookingCheckRefusesAUsedUpLineAnotherTypeAndAnotherLine)
+{
+    noDeposito();
+    executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (26, 'CMA', 'CMA CGM', 'A', 'T')"));
+    booking(QStringLiteral("NEG"), kLinha, 4, kTipoDry, 3, -1);
+    booking(QStringLiteral("ZERO"), kLinha, 4, kTipoDry, 3, 0);
+    booking(QStringLiteral("REEF"), kLinha, 4, kTipoReefer, 3, 3);
+    booking(QStringLiteral("CMA1"), 26, 4, kTipoDry, 3, 3);
+    booking(QStringLiteral("BOM"), kLinha, 4, kTipoDry, 3, 3);
+    const struct {
+        const char* numero;
+        QString mensagem;
+        bool gravar;
+        bool mantem;
+    } casos[] = {
+        {"NEG", QStringLiteral("Qtd de Containers do Booking ZERADA !"), false, false},
+        {"ZERO", QStringLiteral("Qtd de Containers do Booking ZERADA !"), false, false},
+        {"REEF", QStringLiteral("Tipo do Container não confere com o Booking !"), false, false},
+        {"CMA1", QStringLiteral("Booking pertence ao armador: CMA-CMA CGM"), true, false},
+        {"BOM", QString(), true, true},
+    };
+    abreOffHire();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        digitaNumero();
+        prompts.limpa();
+        preenche(QStringLiteral("txtNBooking"), QString::fromLatin1(c.numero), QStringLiteral("txtDepot"));
+        EXPECT_EQ(prompts.textos(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        EXPECT_EQ(gravar()->isEnabled(), c.gravar);
+        EXPECT_EQ(form()->documentoLembrado() > 0, c.mantem);
+        // A refused booking left in the box would be checked again, against no unit, once the box is left.
+        acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->clear();
+        volta();
+    }
+}
+
+// A booking accepted for one unit never reaches the next unit's save, even with "Fixar os dados" keeping
+// its number in the box; and a lessor's own unit is refused.
+TEST_P(LiberacaoOffHire, ABookingAcceptedForOneUnitNeverReachesTheNextUnitsSave)
+{
+    noDeposito();
+    const QString outro = numeroComDigito(QStringLiteral("MSCU765432"));
+    const qint64 crun2 = noDeposito(outro);
+    const qint64 bkg = booking(QStringLiteral("BOM"), kLinha, 4, kTipoDry, 3, 3);
+    abreOffHire();
+    acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
+    digitaNumero();
+    preenche(QStringLiteral("txtNBooking"), QStringLiteral("BOM"), QStringLiteral("txtDepot"));
+    ASSERT_GT(form()->documentoLembrado(), 0);
+    digitaNumero(outro);
+    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QStringLiteral("BOM"));
+    EXPECT_EQ(form()->documentoLembrado(), 0);
+    EXPECT_TRUE(gravar()->isEnabled());
+    preenche(QStringLiteral("txtPlaca"), kPlaca, QStringLiteral("txtCodTransp"));
+    digitaMotorista();
+    preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+    preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("txtSolicServ"));
+    umMinutoAtras();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun2).toString(), QStringLiteral("T"));
+    EXPECT_TRUE(daVisita(QStringLiteral("BKG_ID"), crun2).isNull());
+    EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("3/0/3"));
+
+    const QString doLeasing = numeroComDigito(QStringLiteral("TGHU100200"));
+    noDeposito(doLeasing, kLeasing);
+    prompts.limpa();
+    digitaNumero(doLeasing);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Conteiner pertence a Leasing (TEXTAINER) !")});
+    EXPECT_FALSE(gravar()->isEnabled());
+    EXPECT_EQ(form()->visitaLembrada(), 0);
+}
+
+// A released unit typed again loads as a correction; its save keeps the interchange number, moves no
+// balance and logs "Alteracao".
+TEST_P(LiberacaoOffHire, AReleasedUnitLoadsAsACorrectionThatKeepsItsNumberAndMovesNoBalance)
+{
+    const qint64 crun = noDeposito();
+    const qint64 bkg = booking(QStringLiteral("BKG-OFF3"), kLinha, 4, kTipoDry, 5, 5);
+    preCadastroLib({.tipo = QStringLiteral("OFF"), .bkgId = bkg});
+    abreOffHire();
+    liberaPelaTela();
+    ASSERT_EQ(daVisita(QStringLiteral("CRUN_INTER_OUT"), crun).toInt(), 42);
+    ASSERT_EQ(linhaDoBooking(bkg), QStringLiteral("5/1/4"));
+
+    prompts.limpa();
+    digitaNumero();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já Saiu do Terminal !")});
+    volta();
+    EXPECT_TRUE(form()->emCorrecao());
+    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QStringLiteral("BKG-OFF3"));
+    EXPECT_FALSE(acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->isEnabled());
+    acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->setText(QStringLiteral("LT-9"));
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_INTER_OUT"), crun).toInt(), 42);
+    EXPECT_EQ(daVisita(QStringLiteral("LACRE_PORTA"), crun).toString(), QStringLiteral("LT-9"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO")).toInt(), 42);
+    EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("5/1/4"));
+    EXPECT_EQ(logs().value(1), kNumero + QStringLiteral("|Lib.Off Hire - Talvik|Alteracao|CLERK|Lib.Off Hire"));
+}
+
+}  // namespace
+
+QV_NOS_DOIS_BANCOS(LiberacaoOffHire);

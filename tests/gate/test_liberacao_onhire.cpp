@@ -1,0 +1,168 @@
+// The on-hire release: a lessor's "OK" unit handed to a shipping line against the lessor's reservation
+// through the real screen and database; the reservation check (attachment, lessor, days), the status
+// refusal, and a reservation never outliving the unit it was tested for.
+#include "TelaLiberacaoLeasing.h"
+
+#include "gate/dados/Visitas.h"
+#include "gate/frmLibVzOnHire.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class LiberacaoOnHire : public TesteLiberacaoLeasing {
+protected:
+    void SetUp() override
+    {
+        TesteLiberacaoLeasing::SetUp();
+        if (IsSkipped())
+            return;
+        executa(QStringLiteral("UPDATE ARMADOR SET ARM_ONHIRE_DIAS = 10 WHERE ARM_ID = ?"), {kLeasing});
+    }
+    QVariant daVisita(const QString& coluna, qint64 crun)
+    {
+        return valor(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun});
+    }
+    void digitaReserva(const QString& doc) { preenche(QStringLiteral("txtNContrato"), doc, QStringLiteral("txtCodTransp")); }
+    // Truck, driver, terminal and seal typed by hand.
+    void preencheResto()
+    {
+        preenche(QStringLiteral("txtPlaca"), kPlaca, QStringLiteral("txtCodTransp"));
+        digitaMotorista();
+        preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("cboTerminal"));
+        acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->setText(QStringLiteral("LT-123456"));
+        acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->setText(QStringLiteral("bk-line 9"));
+    }
+};
+
+// A lessor's "OK" unit attached to a valid reservation leaves with activity 15, the reservation, the
+// receiving line, its handling value and the "SON" row; the reservation's counts stay as they were.
+TEST_P(LiberacaoOnHire, ALessorsUnitAttachedToItsReservationLeavesOnHire)
+{
+    const qint64 crun = noDeposito(kNumeroLeasing, kLeasing);
+    const qint64 reserva = this->reserva(QStringLiteral("R1"), {crun});
+    const qint64 precad = preCadastroLib({.tipo = QStringLiteral("ONH"), .onhireId = reserva});
+    executa(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, CRUN_ID, INST_ATIVO, INST_COMPLETED) "
+                           "SELECT CNTR_ID, CRUN_ID, 'F', 'F' FROM CNTR_RUN WHERE CRUN_ID = ?"),
+            {crun});
+    abre<frmLibVzOnHire>();
+    digitaNumero(kNumeroLeasing);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    preencheResto();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("R1"));
+    EXPECT_EQ(texto(QStringLiteral("txtCodArm")), QStringLiteral("MSC"));
+    EXPECT_EQ(rotulo(QStringLiteral("lblContrato")), QStringLiteral("CTR-9"));
+    umMinutoAtras();
+    clica(tela, QStringLiteral("cmdGravar"));
+
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(daVisita(QStringLiteral("ACTVY_ID_OUT"), crun).toInt(), dados::kSaidaOnHire);
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun).toString(), QStringLiteral("T"));
+    EXPECT_EQ(daVisita(QStringLiteral("ONHIRE_ID"), crun).toLongLong(), reserva);
+    EXPECT_EQ(daVisita(QStringLiteral("ONHIRE_BOOKING"), crun).toString(), QStringLiteral("BK-LINE 9"));
+    EXPECT_EQ(daVisita(QStringLiteral("ARM_ID_OUT"), crun).toInt(), kLinha);
+    EXPECT_FALSE(daVisita(QStringLiteral("CRUN_VL_OUT"), crun).isNull());
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_INTER_OUT"), crun).toInt(), 42);
+    EXPECT_EQ(integracoes(QStringLiteral("SON")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("T"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO WHERE CRUN_ID = ? AND INST_COMPLETED = 'T'"), {crun}), 1);
+    EXPECT_EQ(logs(), QStringList{kNumeroLeasing + QStringLiteral("|Lib.On Hire - Talvik|Liberacao|CLERK|Lib.On Hire")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT ONHIRE_CT_QTDSAIDO || '/' || ONHIRE_CT_QTDSALDO FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"),
+                    {reserva})
+                  .toString(),
+              QStringLiteral("0/5"));
+}
+
+// The reservation check: a unit not attached, another lessor's reservation, one past the lessor's days,
+// a lessor without days, an unknown number; each refusal keeps no reservation for the save.
+TEST_P(LiberacaoOnHire, TheReservationCheckRefusesWhatDoesNotTakeTheUnit)
+{
+    const qint64 crun = noDeposito(kNumeroLeasing, kLeasing);
+    executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO, ARM_ONHIRE_DIAS) VALUES "
+                           "(41, 'TRI', 'TRITON', 'L', 'T', 10)"));
+    reserva(QStringLiteral("SOLTA"));
+    reserva(QStringLiteral("OUTRO"), {}, -5, 30, 41);
+    reserva(QStringLiteral("VELHA"), {}, -40, -20);
+    executa(QStringLiteral("INSERT INTO ONHIRE_CNTR (ONHIRE_ID, CRUN_ID) SELECT ONHIRE_ID, ? FROM ONHIRE WHERE ONHIRE_DOC = 'VELHA'"), {crun});
+    const struct {
+        const char* doc;
+        QString mensagem;
+    } casos[] = {
+        {"SOLTA", QStringLiteral("Container não Relacionado na Reserva !")},
+        {"OUTRO", QStringLiteral("Reserva Pertence a Leasing (TRITON !")},
+        {"VELHA", QStringLiteral("Tempo da Reserva Esgotado (20) Dias")},
+        {"NADA", QStringLiteral("Reserva não Cadastrada !")},
+    };
+    abre<frmLibVzOnHire>();
+    digitaNumero(kNumeroLeasing);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.doc);
+        prompts.limpa();
+        digitaReserva(QString::fromLatin1(c.doc));
+        EXPECT_EQ(prompts.textos(), QStringList{c.mensagem});
+        EXPECT_FALSE(gravar()->isEnabled());
+        EXPECT_EQ(form()->documentoLembrado(), 0);
+        volta();
+    }
+}
+
+// A reservation accepted for one unit is forgotten when another unit is typed (the box keeps the
+// number with "Fixar os dados"); the save then asks for it rather than storing it untested.
+TEST_P(LiberacaoOnHire, AReservationAcceptedForOneUnitIsNotStoredWithTheNext)
+{
+    const qint64 crun = noDeposito(kNumeroLeasing, kLeasing);
+    const QString outro = numeroComDigito(QStringLiteral("TGHU765432"));
+    const qint64 crun2 = noDeposito(outro, kLeasing);
+    reserva(QStringLiteral("R1"), {crun});
+    abre<frmLibVzOnHire>();
+    acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
+    digitaNumero(kNumeroLeasing);
+    digitaReserva(QStringLiteral("R1"));
+    ASSERT_GT(form()->documentoLembrado(), 0);
+    digitaNumero(outro);
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("R1"));
+    EXPECT_EQ(form()->documentoLembrado(), 0);
+    preencheResto();
+    umMinutoAtras();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor Digite o Numero da Reserva !")});
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun2).toString(), QStringLiteral("F"));
+    prompts.limpa();
+    digitaReserva(QStringLiteral("R1"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Relacionado na Reserva !")});
+}
+
+// Only an "OK" unit goes on hire: another status is refused by its name, an unnamed one by its code;
+// a shipping line's unit is refused.
+TEST_P(LiberacaoOnHire, OnlyALessorsUnitInStatusOkIsTaken)
+{
+    const struct {
+        const char* dez;
+        const char* status;
+        int dono;
+        QString mensagem;
+    } casos[] = {
+        {"TGHU100001", "WS", kLeasing, QStringLiteral("Conteiner no Status (%1)!")},
+        {"TGHU100002", "ZZ", kLeasing, QStringLiteral("Conteiner no Status (ZZ)!")},
+        {"MSCU100003", "OK", kLinha, QStringLiteral("Conteiner pertence ao Armador (MEDITERRANEAN SHIPPING COMPANY) !")},
+    };
+    const QString nomeWs = valor(QStringLiteral("SELECT STAT_NOME FROM STATUS_TYPE WHERE STAT_CODE = 'WS'")).toString().trimmed();
+    abre<frmLibVzOnHire>();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.status);
+        const QString numero = numeroComDigito(QString::fromLatin1(c.dez));
+        noDeposito(numero, c.dono, QString::fromLatin1(c.status));
+        prompts.limpa();
+        digitaNumero(numero);
+        EXPECT_EQ(prompts.textos(), QStringList{c.mensagem.contains(QStringLiteral("%1")) ? c.mensagem.arg(nomeWs) : c.mensagem});
+        EXPECT_FALSE(gravar()->isEnabled());
+        EXPECT_EQ(form()->visitaLembrada(), 0);
+    }
+}
+
+}  // namespace
+
+QV_NOS_DOIS_BANCOS(LiberacaoOnHire);
