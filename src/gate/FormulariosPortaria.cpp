@@ -1,9 +1,11 @@
 #include "gate/FormulariosPortaria.h"
 
+#include "gate/frmLibVenda.h"
 #include "gate/frmLibVzEmb.h"
 #include "gate/frmLibVzEmbExpress.h"
 #include "gate/frmLibVzExp.h"
 #include "gate/frmLibVzExpInt.h"
+#include "gate/frmLibVzSubLeasing.h"
 #include "gate/frmLibVzTransf.h"
 #include "gate/frmRecDescImpNew.h"
 #include "gate/frmRecDescVazios.h"
@@ -24,6 +26,8 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmRecDescImpNew"), [] { return new frmRecDescImpNew; });
     registraFormulario(QStringLiteral("frmLibVzExp"), [] { return new frmLibVzExp; });
     registraFormulario(QStringLiteral("frmLibVzExpInt"), [] { return new frmLibVzExpInt; });
+    registraFormulario(QStringLiteral("frmLibVzSubLeasing"), [] { return new frmLibVzSubLeasing; });
+    registraFormulario(QStringLiteral("frmLibVenda"), [] { return new frmLibVenda; });
 }
 
 }  // namespace qv

@@ -234,7 +234,7 @@ TEST_P(GravacaoLiberacaoVenda, ADocumentThatNoLongerHoldsWritesNothing)
     lb.bkgId = bkg;
     lb.documento = QStringLiteral("B3");
     executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = 5, BKGCNTR_QTDSALDO = 0"));
-    EXPECT_EQ(recusaDe([&] { dados::salvaLiberacaoVenda(db(), lb); }), kSaldoBooking(QStringLiteral("B3")));
+    EXPECT_EQ(recusaDe([&] { dados::salvaLiberacaoVenda(db(), lb); }), dados::kSaldoBooking(QStringLiteral("B3")));
     executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = 4, BKGCNTR_QTDSALDO = 1"));
     executa(QStringLiteral("UPDATE BOOKING SET BKG_TIPO = 0"));
     EXPECT_EQ(recusaDe([&] { dados::salvaLiberacaoVenda(db(), lb); }), QStringLiteral("Reserva Cadastrada para Exportação"));
