@@ -71,6 +71,8 @@ void frmLibVenda::carregaNova(const dados::VisitaDaLiberacao& v)
 {
     db::Connection& c = banco();
     lembraVisita(v, Modo::Nova);
+    // A correction may have locked the box on its recorded document; a new unit types its own.
+    txtNContrato->setEnabled(true);
     data->atualiza();
     if (!chkFixa->isChecked()) {
         mot->transportadora->limpa();

@@ -183,7 +183,7 @@ void frmLibVzSubLeasing::confereDocumento()
         cmdGravar->setEnabled(false);
         txtDoc->clear();
         ampulheta.restaura();
-        aviso(dados::kDocumentoNaoCadastrado);
+        aviso(dados::kDocLenNaoCadastrado);
         txtDoc->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -226,7 +226,7 @@ bool frmLibVzSubLeasing::confereGravacao()
     // A typed document that the check did not accept for this text never reaches the save.
     const qint64 bkgId = documentoLembrado();
     if (emNovaLiberacao() && !txtDoc->text().trimmed().isEmpty() && bkgId <= 0)
-        return recusa(dados::kDocumentoNaoCadastrado, txtDoc);
+        return recusa(dados::kDocLenNaoCadastrado, txtDoc);
 
     dados::LiberacaoSubLeasing& l = liberacao_;
     l = dados::LiberacaoSubLeasing{};

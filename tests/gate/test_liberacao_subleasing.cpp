@@ -100,7 +100,7 @@ TEST_P(LiberacaoSubLeasing, ARefusedDocumentNeverReachesASave)
         QString mensagem;
         QString fica;
     } casos[] = {
-        {"XX-1", dados::kDocumentoNaoCadastrado, QString()},
+        {"XX-1", dados::kDocLenNaoCadastrado, QString()},
         {"len-r", dados::kTipoNaoConfereDocumento, QStringLiteral("LEN-R")},
         {"LEN-N", dados::kDocumentoZerado, QStringLiteral("LEN-N")},
         {"LEN-0", dados::kDocumentoZerado, QStringLiteral("LEN-0")},
@@ -115,18 +115,18 @@ TEST_P(LiberacaoSubLeasing, ARefusedDocumentNeverReachesASave)
         EXPECT_EQ(form()->documentoLembrado(), 0);
     }
 
-    // The next unit keeps the box's text but not a document of its own.
-    acha<QLineEdit>(tela, QStringLiteral("txtDoc"))->clearFocus();
-    processa();
+    // The next unit: a document accepted for no unit of its own is still shown in the box.
+    acha<QLineEdit>(tela, QStringLiteral("txtDoc"))->clear();
     digitaNumero(numeroComDigito(QStringLiteral("MSCU765432")));
     EXPECT_EQ(form()->visitaLembrada(), outra);
     digitaPlaca();
     digitaMotorista();
     preenche(QStringLiteral("txtCodArm"), QStringLiteral("TEX"), QStringLiteral("txtLacreTerm"));
+    acha<QLineEdit>(tela, QStringLiteral("txtDoc"))->setText(QStringLiteral("LEN-0"));
     umMinutoAtras();
     prompts.limpa();
     clica(tela, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(prompts.textos(), QStringList{dados::kDocumentoNaoCadastrado});
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kDocLenNaoCadastrado});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'T' OR BKG_ID IS NOT NULL")), 0);
     EXPECT_EQ(integracoes(QStringLiteral("SLE")), 0);
 }

@@ -12,6 +12,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <functional>
+
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -156,7 +159,7 @@ TEST_P(GravacaoLiberacaoSubLeasing, ADocumentThatNoLongerHoldsRefusesTheWholeSav
         {"saldo zero", 0, kTipoDry, false, dados::kDocumentoZerado},
         {"saldo negativo", -1, kTipoDry, false, dados::kDocumentoZerado},
         {"sem linha do tipo", 5, kTipoReefer, false, dados::kTipoNaoConfereDocumento},
-        {"renumerado", 5, kTipoDry, true, dados::kDocumentoNaoCadastrado},
+        {"renumerado", 5, kTipoDry, true, dados::kDocLenNaoCadastrado},
     };
     int n = 0;
     for (const auto& c : casos) {

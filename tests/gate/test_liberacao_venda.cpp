@@ -70,9 +70,10 @@ TEST_P(LiberacaoVenda, ALinesUnitMovesItsBookingALessorsRecordsItsReservation)
     EXPECT_EQ(logs(), QStringList{kNumero + QStringLiteral("|Lib.Venda - Talvik|Liberacao|CLERK|Lib.Venda")});
 
     prompts.limpa();
-    const qint64 doLessor = noDeposito(kNumeroLeasing, kLeasing, QStringLiteral("VD"));
+    const QString lessor = numeroComDigito(QStringLiteral("TGHU123456"));
+    const qint64 doLessor = noDeposito(lessor, kLeasing, QStringLiteral("VD"));
     const qint64 r1 = reserva(QStringLiteral("R1"), {doLessor});
-    digitaNumero(kNumeroLeasing);
+    digitaNumero(lessor);
     digitaReserva(QStringLiteral("R1"));
     EXPECT_EQ(prompts.textos(), QStringList());
     preencheSaida();
@@ -112,21 +113,22 @@ TEST_P(LiberacaoVenda, TheChecksRefusals)
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
     EXPECT_EQ(form()->visitaLembrada(), 0);
 
-    const qint64 doLessor = noDeposito(kNumeroLeasing, kLeasing, QStringLiteral("VD"));
+    const QString lessor = numeroComDigito(QStringLiteral("TGHU123456"));
+    const qint64 doLessor = noDeposito(lessor, kLeasing, QStringLiteral("VD"));
     reserva(QStringLiteral("R2"));
-    digitaNumero(kNumeroLeasing);
+    digitaNumero(lessor);
     preencheSaida();
     prompts.limpa();
     digitaReserva(QStringLiteral("R2"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Relacionado na Reserva !")});
     EXPECT_FALSE(gravar()->isEnabled());
     EXPECT_EQ(form()->documentoLembrado(), 0);
-    // Even with Gravar forced on, the refused reservation still in the box is not saved.
-    acha<QLineEdit>(tela, QStringLiteral("txtNContrato"))->clearFocus();
-    processa();
+    // Even with Gravar forced on (pressed without leaving the box), the refused reservation still in
+    // the box is not saved.
     gravar()->setEnabled(true);
     prompts.limpa();
-    clica(tela, QStringLiteral("cmdGravar"));
+    gravar()->click();
+    processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Reserva não Cadastrada !")});
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {doLessor}).toString(), QStringLiteral("F"));
     EXPECT_EQ(integracoes(QStringLiteral("SVD")), 0);

@@ -8,6 +8,8 @@
 #include "gate/dados/Visitas.h"
 #include "planning/dados/Bookings.h"
 
+#include <functional>
+
 using namespace qv;
 using namespace qv::test;
 

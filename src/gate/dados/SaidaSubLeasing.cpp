@@ -71,7 +71,7 @@ SubLeasingLiberada gravaLiberacaoSubLeasing(db::Connection& c, const LiberacaoSu
         const qint64 bkgId = g.nova ? l.bkgId : 0;
         if (bkgId > 0) {
             if (bookingDoDocumento(c, documento) != bkgId)
-                throw Recusa(kDocumentoNaoCadastrado);
+                throw Recusa(kDocLenNaoCadastrado);
             if (const auto r = recusaDoDocumento(c, bkgId, l.typeId))
                 throw Recusa(*r);
         }

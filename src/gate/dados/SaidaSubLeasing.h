@@ -28,7 +28,7 @@ bool linhaComPrefixoDeBooking(qint64 armId);
 // The document
 
 // The messages of the document check, which the save repeats inside its transaction.
-inline const QString kDocumentoNaoCadastrado = QStringLiteral("Nº do Doc.LEN/BKG não Cadastrado !");
+inline const QString kDocLenNaoCadastrado = QStringLiteral("Nº do Doc.LEN/BKG não Cadastrado !");
 inline const QString kTipoNaoConfereDocumento = QStringLiteral("Tipo do Container não confere com o Doc.LEN/BKG !");
 inline const QString kDocumentoZerado = QStringLiteral("Qtd de Containers do Doc.LEN/BKG ZERADA !");
 
