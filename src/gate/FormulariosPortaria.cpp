@@ -1,11 +1,13 @@
 #include "gate/FormulariosPortaria.h"
 
+#include "gate/frmLibVenda.h"
 #include "gate/frmLibVzEmb.h"
 #include "gate/frmLibVzEmbExpress.h"
 #include "gate/frmLibVzExp.h"
 #include "gate/frmLibVzExpInt.h"
 #include "gate/frmLibVzOffHire.h"
 #include "gate/frmLibVzOnHire.h"
+#include "gate/frmLibVzSubLeasing.h"
 #include "gate/frmLibVzTransf.h"
 #include "gate/frmRecDescImpNew.h"
 #include "gate/frmRecDescVazios.h"
@@ -34,6 +36,8 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmRecDescVaziosLocacao"), [] { return new frmRecDescVaziosLocacao; });
     registraFormulario(QStringLiteral("frmLibVzOffHire"), [] { return new frmLibVzOffHire; });
     registraFormulario(QStringLiteral("frmLibVzOnHire"), [] { return new frmLibVzOnHire; });
+    registraFormulario(QStringLiteral("frmLibVzSubLeasing"), [] { return new frmLibVzSubLeasing; });
+    registraFormulario(QStringLiteral("frmLibVenda"), [] { return new frmLibVenda; });
 }
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include "common/Gravacao.h"
 #include "common/dados/Valores.h"
+#include "common/Texto.h"
+#include "gate/dados/Visitas.h"
 #include "planning/dados/Bookings.h"
 
 namespace qv::dados {
@@ -267,6 +269,17 @@ std::optional<int> saidaDaLinhaDoBooking(db::Connection& c, qint64 bkgId, qint64
     if (!linha.isValid())
         return std::nullopt;
     throw Recusa(kSaldoBooking(numeroBooking.trimmed()));
+}
+
+VisitaConferida confereVisitaDaTela(db::Connection& c, qint64 crunId, const QString& numero)
+{
+    const QString n = semApostrofos(numero).trimmed().toUpper();
+    db::Leitor l = c.le(QStringLiteral("SELECT R.ARM_ID, R.CNTR_ID FROM CNTR_RUN R WHERE R.CRUN_ID = ? AND R.CRUN_NUMERO = ? "
+                                       "AND R.CRUN_ID = (SELECT MAX(CRUN_ID) FROM CNTR_RUN WHERE CRUN_NUMERO = ?)"),
+                        {crunId, n, n});
+    if (crunId <= 0 || n.isEmpty() || !l.proxima())
+        throw Recusa(kVisitaNaoEstaMaisAberta);
+    return VisitaConferida{l.inteiro(QStringLiteral("ARM_ID")), l.inteiro(QStringLiteral("CNTR_ID"))};
 }
 
 }  // namespace qv::dados

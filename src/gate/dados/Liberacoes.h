@@ -161,4 +161,17 @@ struct LiberacaoDaTela {
 // A line whose balance is used up (0 or less, or null) is refused with Recusa kSaldoBooking(numero).
 std::optional<int> saidaDaLinhaDoBooking(db::Connection& c, qint64 bkgId, qint64 typeId, const QString& numeroBooking);
 
+// ---------------------------------------------------------------------------------------------------
+// The visit a release saves
+
+// Inside the release's transaction, before its writes: the visit must still be the newest visit of
+// the number the screen shows (trimmed, upper case, without apostrophes), so that a save never closes a
+// visit other than the one in the container box. Otherwise Recusa kVisitaNaoEstaMaisAberta. Returns the
+// visit's own gate-in line (ARM_ID) and unit (CNTR_ID).
+struct VisitaConferida {
+    qint64 armId = 0;
+    qint64 cntrId = 0;
+};
+VisitaConferida confereVisitaDaTela(db::Connection& c, qint64 crunId, const QString& numero);
+
 }  // namespace qv::dados

@@ -1,0 +1,276 @@
+#include "gate/frmLibVenda.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/regras/Agendamentos.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/Reservas.h"
+#include "gate/BlocosPortaria.h"
+#include "gate/dados/SaidaTransferencia.h"
+#include "gate/dados/Visitas.h"
+#include "gate/recibos/Recibos.h"
+#include "planning/dados/Bookings.h"
+#include "planning/frmMostraInstru.h"
+#include "planning/frmMostraInstruBooking.h"
+#include "shell/Sessao.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace qv {
+
+namespace {
+
+QString limpo(const QString& t)
+{
+    return semApostrofos(t).trimmed().toUpper();
+}
+
+}  // namespace
+
+frmLibVenda::frmLibVenda(QWidget* pai)
+    : FormLiberacaoLeasing(pai, Tipo::Venda, QStringLiteral("frmLibVenda"), QStringLiteral("Liberação para Venda"))
+{
+}
+
+void frmLibVenda::esqueceDaTela()
+{
+    tipoProprietario_.clear();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The container check
+
+void frmLibVenda::procuraContainer()
+{
+    const std::optional<dados::VisitaDaLiberacao> v = procuraVisita(QApplication::focusWidget());
+    if (!v)
+        return;
+    if (v->atividadeSaida && *v->atividadeSaida != dados::kSaidaVenda) {
+        aviso(QStringLiteral("Conteiner saiu pôr (") + v->nomeAtividadeSaida + QStringLiteral(")!"));
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (v->aberta)
+        carregaNova(*v);
+    else
+        carregaCorrecao(*v);
+}
+
+void frmLibVenda::carregaNova(const dados::VisitaDaLiberacao& v)
+{
+    db::Connection& c = banco();
+    lembraVisita(v, Modo::Nova);
+    // A correction may have locked the box on its recorded document; a new unit types its own.
+    txtNContrato->setEnabled(true);
+    data->atualiza();
+    if (!chkFixa->isChecked()) {
+        mot->transportadora->limpa();
+        mot->txtPlaca->clear();
+        mot->txtMotorista->clear();
+        txtObs->clear();
+        txtLacreTerm->clear();
+        txtLacreMaqui->clear();
+    }
+    mostraUnidade(v, false);
+    if (!v.armNome.isEmpty())
+        tipoProprietario_ = v.armType;
+    data->atualizaHora();
+
+    // Only a unit in sale status may be sold; an unnamed status is shown by its code.
+    if (v.status != dados::kStatusVenda) {
+        const QString recusa = dados::recusaStatusVenda(c, v.status);
+        aviso(recusa);
+        lblTpCntr->clear();
+        lblTara->clear();
+        lblArmador->clear();
+        txtCntr->clear();
+        cmdGravar->setEnabled(false);
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numeroLembrado_)) {
+        plan::MostraInstrucao(*inst);
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (VerificaReservaCntr(c, crunId_)) {
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    txtLacreTerm->clear();
+    if (VerificaDestinoEmbarque(c, crunId_)) {
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (const QString recusa = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos_); !recusa.isEmpty())
+        aviso(recusa);
+}
+
+void frmLibVenda::carregaCorrecao(const dados::VisitaDaLiberacao& v)
+{
+    aviso(QStringLiteral("Container já Saiu do Terminal !"));
+    lembraVisita(v, Modo::Correcao);
+    if (v.intercambioSaida)
+        lblInter->setText(QString::number(*v.intercambioSaida));
+    if (!v.placaSaida.isEmpty())
+        mot->txtPlaca->setText(v.placaSaida);
+    if (!v.motoristaSaida.isEmpty())
+        mot->txtMotorista->setText(v.motoristaSaida);
+    if (!v.observacaoSaida.isEmpty())
+        txtObs->setPlainText(v.observacaoSaida);
+    if (!v.lacrePorta.isEmpty())
+        txtLacreTerm->setText(v.lacrePorta);
+    if (!v.lacreMaquina.isEmpty())
+        txtLacreMaqui->setText(v.lacreMaquina);
+    data->mostra(v.dataSaida);
+    // The document the release recorded is shown and kept; a reservation's id goes on with it.
+    txtNContrato->setEnabled(v.bkgNumero.isEmpty());
+    if (!v.bkgNumero.isEmpty())
+        txtNContrato->setText(v.bkgNumero);
+    if (!v.onhireDoc.isEmpty()) {
+        txtNContrato->setText(v.onhireDoc);
+        txtNContrato->setEnabled(false);
+        lembraDocumento(v.onhireId.value_or(0));
+    }
+    if (!v.motoCpfSaida.isEmpty()) {
+        mot->txtRg->setText(v.motoCpfSaida);
+        mot->confereCpf();
+    }
+    mostraHandling(*chkHandling, v.handlingSaida);
+    if (!v.solicitacaoSaida.isEmpty())
+        txtSolicServ->setText(v.solicitacaoSaida.toUpper());
+    if (!v.transpCodeSaida.isEmpty())
+        mot->transportadora->mostraCodigo(v.transpCodeSaida);
+    if (!v.clienteCodeSaida.isEmpty())
+        cliente_->mostraCodigo(v.clienteCodeSaida);
+    mostraUnidade(v, true);
+    if (!v.armNome.isEmpty())
+        tipoProprietario_ = v.armType;
+    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(banco(), numeroLembrado_)) {
+        plan::MostraInstrucao(*inst);
+        cmdGravar->setEnabled(false);
+    } else {
+        cmdGravar->setEnabled(true);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The reservation check
+
+void frmLibVenda::confereDocumento()
+{
+    // Leaving the screen does not check the document.
+    if (QApplication::focusWidget() == cmdSair)
+        return;
+    if (txtNContrato->text().trimmed().isEmpty())
+        return;
+    const QString numero = limpo(txtNContrato->text());
+    if (txtNContrato->text() != numero)
+        txtNContrato->setText(numero);
+    esqueceDocumento();
+    Ampulheta ampulheta;
+    cmdGravar->setEnabled(true);
+    db::Connection& c = banco();
+    const bool leasing = tipoProprietario_ == QLatin1String("L");
+    const dados::DocumentoDeVenda d = leasing ? dados::reservaDeVenda(c, numero, armIdUnidade_, crunId_, c.hojeServidor())
+                                              : dados::bookingDeVenda(c, numero, armIdUnidade_);
+    if (!d.aceito()) {
+        ampulheta.restaura();
+        aviso(d.recusa);
+        if (d.limpaTela) {
+            Limpa();
+            return;
+        }
+        txtNContrato->setFocus(Qt::OtherFocusReason);
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    lembraDocumento(d.id);
+    cmdGravar->setEnabled(true);
+    ampulheta.restaura();
+    if (!leasing) {
+        if (const std::optional<qint64> inst = InstrucaoBooking(c, numero))
+            plan::MostraInstrucaoBooking(*inst);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The save
+
+bool frmLibVenda::confereGravacao()
+{
+    if (!confereUnidadeAoGravar())
+        return false;
+    if (!ValidaData(textoMascarado(data->rozDTPSaida)))
+        return false;
+    if (!mot->transportadora->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
+    if (!confereMotoristaAoGravar(*mot))
+        return false;
+    if (!cliente_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Comprador !"), txtCodCliente);
+    QDateTime saida;
+    if (!confereSaidaAoGravar(*data, prazos_, saida))
+        return false;
+    const qint64 precadId = preCadastroLembrado();
+    if (precadId > 0 && !ValidaDataPreCadastro(banco(), precadId, saida))
+        return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
+    // A typed document that the check did not accept for this unit never reaches the save.
+    const qint64 documento = documentoLembrado();
+    if (emNovaLiberacao() && !txtNContrato->text().trimmed().isEmpty() && documento <= 0)
+        return recusa(QStringLiteral("Reserva não Cadastrada !"), txtNContrato);
+
+    dados::LiberacaoVenda& l = liberacao_;
+    l = dados::LiberacaoVenda{};
+    preencheLiberacao(l, saida);
+    l.tipoProprietario = tipoProprietario_;
+    if (tipoProprietario_ == QLatin1String("L"))
+        l.onhireId = documento;
+    else
+        l.bkgId = documento;
+    l.documento = txtNContrato->text();
+    l.bkgNumero = txtNContrato->text().trimmed();
+    l.clienteId = cliente_->id().toLongLong();
+    l.solicitacao = txtSolicServ->text();
+    gravada_ = dados::VendaLiberada{};
+    return true;
+}
+
+void frmLibVenda::gravaMovimento(db::Connection& c)
+{
+    gravada_ = dados::gravaLiberacaoVenda(c, liberacao_);
+}
+
+void frmLibVenda::numeraMovimento(db::Connection& c)
+{
+    gravada_.intercambio = dados::numeraLiberacaoVenda(c, gravada_);
+}
+
+void frmLibVenda::aposGravar()
+{
+    // The line this release used up is told once the release is committed.
+    if (gravada_.saldo && *gravada_.saldo <= 0)
+        aviso(dados::kSaldoBooking(liberacao_.bkgNumero));
+    if (chkImpress->isChecked()) {
+        // In the text receipt mode the clerk picks the printer of the sale's receipt.
+        const bool escolhe = sessao().ModoImpressao.trimmed().toUpper() == QLatin1String("U");
+        ImprimeIntercambio(int(gravada_.crunId), Intercambio::SaidaVendaLocacao, {.escolheImpressora = escolhe, .pai = this});
+    }
+    limpaAposGravar();
+}
+
+}  // namespace qv

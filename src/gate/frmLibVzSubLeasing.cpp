@@ -1,0 +1,262 @@
+#include "gate/frmLibVzSubLeasing.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/regras/Agendamentos.h"
+#include "containers/regras/Consultas.h"
+#include "containers/regras/Conversao.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/Reservas.h"
+#include "gate/BlocosPortaria.h"
+#include "gate/dados/SaidaTransferencia.h"
+#include "gate/dados/Visitas.h"
+#include "planning/frmMostraInstru.h"
+#include "shell/Sessao.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace qv {
+
+namespace {
+
+QString limpo(const QString& t)
+{
+    return semApostrofos(t).trimmed().toUpper();
+}
+
+}  // namespace
+
+frmLibVzSubLeasing::frmLibVzSubLeasing(QWidget* pai)
+    : FormLiberacaoLeasing(pai, Tipo::SubLeasing, QStringLiteral("frmLibVzSubLeasing"), QStringLiteral("Liberação Sub-Leasing"))
+{
+}
+
+void frmLibVzSubLeasing::esqueceDaTela()
+{
+    armIdHandling_ = 0;
+    prefixoEscolheLinha_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The container check
+
+void frmLibVzSubLeasing::procuraContainer()
+{
+    const std::optional<dados::VisitaDaLiberacao> v = procuraVisita(QApplication::focusWidget());
+    if (!v)
+        return;
+    if (v->atividadeSaida && *v->atividadeSaida != dados::kSaidaSubLeasing) {
+        aviso(QStringLiteral("Conteiner saiu pôr (") + v->nomeAtividadeSaida + QStringLiteral(")!"));
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    mostraUnidade(*v, false);
+    armIdHandling_ = v->armId;
+    // A line without the flag set has its booking numbers read as typed.
+    prefixoEscolheLinha_ = v->armLibBooking.value_or(0) == 1;
+    if (v->aberta)
+        carregaNova(*v);
+    else
+        carregaCorrecao(*v);
+}
+
+void frmLibVzSubLeasing::carregaNova(const dados::VisitaDaLiberacao& v)
+{
+    db::Connection& c = banco();
+    lembraVisita(v, Modo::Nova);
+    data->atualiza();
+    if (!chkFixa->isChecked()) {
+        mot->transportadora->limpa();
+        mot->txtPlaca->clear();
+        mot->txtMotorista->clear();
+        txtObs->clear();
+        txtLacreTerm->clear();
+        txtLacreMaqui->clear();
+    }
+    aviso(QStringLiteral("Container no Status ( ") + v.statNome + QStringLiteral(" ) !"));
+    data->atualizaHora();
+
+    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numeroLembrado_)) {
+        plan::MostraInstrucao(*inst);
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    txtLacreTerm->clear();
+    if (VerificaReservaCntr(c, crunId_)) {
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (VerificaDestinoEmbarque(c, crunId_)) {
+        Limpa();
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    if (const QString recusa = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos_); !recusa.isEmpty())
+        aviso(recusa);
+}
+
+void frmLibVzSubLeasing::carregaCorrecao(const dados::VisitaDaLiberacao& v)
+{
+    aviso(QStringLiteral("Container já Saiu do Terminal !"));
+    lembraVisita(v, Modo::Correcao);
+    if (v.intercambioSaida)
+        lblInter->setText(QString::number(*v.intercambioSaida));
+    if (!v.placaSaida.isEmpty())
+        mot->txtPlaca->setText(v.placaSaida);
+    if (!v.transpCodeSaida.isEmpty())
+        mot->transportadora->mostraCodigo(v.transpCodeSaida);
+    if (!v.motoristaSaida.isEmpty())
+        mot->txtMotorista->setText(v.motoristaSaida);
+    if (!v.motoCpfSaida.isEmpty()) {
+        mot->txtRg->setText(v.motoCpfSaida);
+        mot->confereCpf();
+    }
+    if (!v.observacaoSaida.isEmpty())
+        txtObs->setPlainText(v.observacaoSaida);
+    if (!v.lacrePorta.isEmpty())
+        txtLacreTerm->setText(v.lacrePorta);
+    if (!v.lacreMaquina.isEmpty())
+        txtLacreMaqui->setText(v.lacreMaquina);
+    data->mostra(v.dataSaida);
+    // The release was priced by the line it left under.
+    armIdHandling_ = v.armIdSaida.value_or(v.armId);
+    // A correction carries no booking: the document is shown as stored.
+    if (!v.documentoSaida.isEmpty())
+        txtDoc->setText(v.documentoSaida);
+    esqueceDocumento();
+    if (!v.solicitacaoSaida.isEmpty())
+        txtSolicServ->setText(v.solicitacaoSaida.toUpper());
+    mostraHandling(*chkHandling, v.handlingSaida);
+    if (!v.leasCodeSaida.isEmpty())
+        armador_->mostraCodigo(v.leasCodeSaida);
+    mostraUnidade(v, false);
+    if (const std::optional<qint64> inst = dados::instrucaoConcluidaDaVisita(banco(), crunId_))
+        plan::MostraInstrucao(*inst);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The LEN/booking document
+
+void frmLibVzSubLeasing::confereDocumento()
+{
+    esqueceDocumento();
+    if (txtDoc->text().isEmpty()) {
+        cmdGravar->setEnabled(true);
+        return;
+    }
+    if (txtCntr->text().isEmpty()) {
+        aviso(QStringLiteral("Favor digitar o numero do Container !"));
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString documento = limpo(txtDoc->text());
+    if (txtDoc->text() != documento)
+        txtDoc->setText(documento);
+    Ampulheta ampulheta;
+    db::Connection& c = banco();
+    if (prefixoEscolheLinha_ && dados::linhaComPrefixoDeBooking(armIdHandling_)) {
+        const QString prefixo = documento.left(4);
+        if (!CodArmadorTabela(c, prefixo)) {
+            ampulheta.restaura();
+            aviso(QStringLiteral("Código (") + prefixo + QStringLiteral(") não Cadastrado !"));
+            return;
+        }
+        armIdHandling_ = IdArmadorTabela(c, prefixo);
+        if (armIdHandling_ > 0)
+            lblArmador->setText(NomeArmadorTabela(c, prefixo));
+    }
+    const qint64 bkgId = dados::bookingDoDocumento(c, documento);
+    if (bkgId <= 0) {
+        cmdGravar->setEnabled(false);
+        txtDoc->clear();
+        ampulheta.restaura();
+        aviso(dados::kDocLenNaoCadastrado);
+        txtDoc->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+    // A correction never carries a booking.
+    if (modo_ != Modo::Nova)
+        return;
+    if (const std::optional<QString> recusa = dados::recusaDoDocumento(c, bkgId, typeId_)) {
+        ampulheta.restaura();
+        aviso(*recusa);
+        txtDoc->setFocus(Qt::OtherFocusReason);
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    lembraDocumento(bkgId);
+    cmdGravar->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The save
+
+bool frmLibVzSubLeasing::confereGravacao()
+{
+    if (!confereUnidadeAoGravar())
+        return false;
+    if (!ValidaData(textoMascarado(data->rozDTPSaida)))
+        return false;
+    if (!armador_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Locatário !"), txtCodArm);
+    if (!mot->transportadora->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
+    if (!confereMotoristaAoGravar(*mot))
+        return false;
+    QDateTime saida;
+    if (!confereSaidaAoGravar(*data, prazos_, saida))
+        return false;
+    const qint64 precadId = preCadastroLembrado();
+    if (precadId > 0 && !ValidaDataPreCadastro(banco(), precadId, saida))
+        return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
+    // A typed document that the check did not accept for this text never reaches the save.
+    const qint64 bkgId = documentoLembrado();
+    if (emNovaLiberacao() && !txtDoc->text().trimmed().isEmpty() && bkgId <= 0)
+        return recusa(dados::kDocLenNaoCadastrado, txtDoc);
+
+    dados::LiberacaoSubLeasing& l = liberacao_;
+    l = dados::LiberacaoSubLeasing{};
+    preencheLiberacao(l, saida);
+    l.armId = armIdHandling_;
+    l.leasId = armador_->id().toLongLong();
+    l.bkgId = bkgId;
+    l.documento = txtDoc->text();
+    l.bkgNumero = txtDoc->text().trimmed();
+    l.solicitacao = txtSolicServ->text();
+    l.agId = agendamentoLembrado();
+    gravada_ = dados::SubLeasingLiberada{};
+    return true;
+}
+
+void frmLibVzSubLeasing::gravaMovimento(db::Connection& c)
+{
+    gravada_ = dados::gravaLiberacaoSubLeasing(c, liberacao_);
+}
+
+void frmLibVzSubLeasing::numeraMovimento(db::Connection& c)
+{
+    gravada_.intercambio = dados::numeraLiberacaoSubLeasing(c, gravada_);
+}
+
+void frmLibVzSubLeasing::aposGravar()
+{
+    if (chkImpress->isChecked())
+        imprimeRecibo(gravada_.crunId, Recibo::Saida);
+    limpaAposGravar();
+}
+
+}  // namespace qv

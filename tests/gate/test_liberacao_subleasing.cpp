@@ -1,0 +1,191 @@
+// The sub-leasing release (frmLibVzSubLeasing) on the real form and both engines: the unit with its
+// "SUL" pre-registration and LEN/booking document saved in one go and its receipt read back, the
+// document checks (a balance of 0 or less refused, a refused document never saved), the correction of
+// a released unit, and both leasing forms opened from the main menu.
+#include "TelaLiberacaoLeasing.h"
+
+#include "gate/FormulariosPortaria.h"
+#include "gate/frmLibVenda.h"
+#include "gate/frmLibVzSubLeasing.h"
+#include "shell/Formularios.h"
+#include "shell/frmPrincipal.h"
+
+#include <QCheckBox>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class LiberacaoSubLeasing : public TesteLiberacaoLeasing {
+protected:
+    frmLibVzSubLeasing* sub() { return static_cast<frmLibVzSubLeasing*>(tela); }
+    QString statusOk() const { return QStringLiteral("Container no Status ( Disponivel ) !"); }
+    void digitaDocumento(const QString& doc) { preenche(QStringLiteral("txtDoc"), doc, QStringLiteral("txtLacreTerm")); }
+    void digitaLocatario() { preenche(QStringLiteral("txtCodArm"), QStringLiteral("TEX"), QStringLiteral("txtDoc")); }
+    QString linha(qint64 bkg)
+    {
+        auto q = db().exec(QStringLiteral("SELECT BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO FROM BKGCNTR WHERE BKG_ID = ?"), {bkg});
+        return q.next() ? q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() : QString();
+    }
+};
+
+// The main road: the truck's "SUL" pre-registration brings carrier, driver and the LEN/booking
+// document; the lessee is chosen; Gravar closes the visit with activity 18, moves the booking's line
+// and the appointment, closes the pre-registration, queues "SLE", logs, and prints the receipt after
+// the commit.
+TEST_P(LiberacaoSubLeasing, AReleaseWithItsPreRegistrationAndDocumentMovesBothBalances)
+{
+    sessao().ModoImpressao = QStringLiteral("U");
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_COPIA_INTER_OUT = 1"));
+    const qint64 crun = noDeposito();
+    const qint64 bkg = booking(QStringLiteral("LEN-7"), kLinha, 2);
+    const qint64 ag = insere(QStringLiteral("INSERT INTO AGENDAMENTO_EXP (AG_NUMERO, AG_STATUS, AG_QTD, AG_SALDO) VALUES ('AG-1', 'NORMAL', 3, 2) "
+                                            "RETURNING AG_ID"));
+    const qint64 precad = preCadastroLib({.tipo = QStringLiteral("SUL"), .bkgId = bkg, .agId = ag});
+    abre<frmLibVzSubLeasing>();
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Liberação Sub-Leasing"));
+    digitaNumero();
+    EXPECT_EQ(prompts.textos(), QStringList{statusOk()});
+    prompts.limpa();
+    digitaPlaca();
+    EXPECT_EQ(texto(QStringLiteral("txtDoc")), QStringLiteral("LEN-7"));
+    EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+    EXPECT_EQ(form()->documentoLembrado(), bkg);
+    EXPECT_EQ(form()->preCadastroLembrado(), precad);
+    digitaLocatario();
+    umMinutoAtras();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+
+    auto v = db().exec(QStringLiteral("SELECT ACTVY_ID_OUT, LEAS_ID_OUT, ARM_ID_OUT, BKG_ID, CRUN_DOC_OUT, CRUN_INTER_OUT, PRECAD_ID_OUT, "
+                                      "AG_ID_OUT, MOTO_ID_OUT, TRANSP_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"),
+                       {crun});
+    ASSERT_TRUE(v.next());
+    EXPECT_EQ(v.value(0).toInt(), 18);
+    EXPECT_EQ(v.value(1).toLongLong(), kLeasing);
+    EXPECT_EQ(v.value(2).toLongLong(), kLinha);
+    EXPECT_EQ(v.value(3).toLongLong(), bkg);
+    EXPECT_EQ(v.value(4).toString(), QStringLiteral("LEN-7"));
+    EXPECT_EQ(v.value(5).toInt(), 42);
+    EXPECT_EQ(v.value(6).toLongLong(), precad);
+    EXPECT_EQ(v.value(7).toLongLong(), ag);
+    EXPECT_EQ(v.value(8).toInt(), 20);
+    EXPECT_EQ(v.value(9).toInt(), kTransp);
+    EXPECT_EQ(linha(bkg), QStringLiteral("1/4"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT AG_SALDO FROM AGENDAMENTO_EXP")).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO")).toString(), QStringLiteral("T"));
+    EXPECT_EQ(integracoes(QStringLiteral("SLE")), 1);
+    EXPECT_EQ(logs(), QStringList{kNumero + QStringLiteral("|Lib.Trans.Rod - Talvik|Liberacao|CLERK|Lib.Trans.Rod")});
+    ASSERT_EQ(captura->trabalhos.size(), 1);
+    EXPECT_TRUE(captura->linhas(0).join('\n').contains(QStringLiteral("LIBERACAO SUB-LEASING")));
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+    EXPECT_EQ(form()->visitaLembrada(), 0);
+}
+
+// The document check: unknown, a type the booking does not carry, a balance of 0 and a negative one are
+// refused (Gravar disabled); a document refused for one unit is not taken by the next unit's save,
+// which is refused while the box still shows it, and nothing is written.
+TEST_P(LiberacaoSubLeasing, ARefusedDocumentNeverReachesASave)
+{
+    noDeposito();
+    const qint64 outra = noDeposito(numeroComDigito(QStringLiteral("MSCU765432")));
+    booking(QStringLiteral("LEN-0"), kLinha, 2, kTipoDry, 5, 0);
+    booking(QStringLiteral("LEN-N"), kLinha, 2, kTipoDry, 5, -1);
+    booking(QStringLiteral("LEN-R"), kLinha, 2, kTipoReefer);
+    abre<frmLibVzSubLeasing>();
+    digitaNumero();
+    const struct {
+        const char* doc;
+        QString mensagem;
+        QString fica;
+    } casos[] = {
+        {"XX-1", dados::kDocLenNaoCadastrado, QString()},
+        {"len-r", dados::kTipoNaoConfereDocumento, QStringLiteral("LEN-R")},
+        {"LEN-N", dados::kDocumentoZerado, QStringLiteral("LEN-N")},
+        {"LEN-0", dados::kDocumentoZerado, QStringLiteral("LEN-0")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.doc);
+        prompts.limpa();
+        digitaDocumento(QString::fromLatin1(c.doc));
+        EXPECT_EQ(prompts.textos(), QStringList{c.mensagem});
+        EXPECT_EQ(texto(QStringLiteral("txtDoc")), c.fica);
+        EXPECT_FALSE(gravar()->isEnabled());
+        EXPECT_EQ(form()->documentoLembrado(), 0);
+    }
+
+    // The next unit: a document accepted for no unit of its own is still shown in the box.
+    acha<QLineEdit>(tela, QStringLiteral("txtDoc"))->clear();
+    digitaNumero(numeroComDigito(QStringLiteral("MSCU765432")));
+    EXPECT_EQ(form()->visitaLembrada(), outra);
+    digitaPlaca();
+    digitaMotorista();
+    preenche(QStringLiteral("txtCodArm"), QStringLiteral("TEX"), QStringLiteral("txtLacreTerm"));
+    acha<QLineEdit>(tela, QStringLiteral("txtDoc"))->setText(QStringLiteral("LEN-0"));
+    umMinutoAtras();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kDocLenNaoCadastrado});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'T' OR BKG_ID IS NOT NULL")), 0);
+    EXPECT_EQ(integracoes(QStringLiteral("SLE")), 0);
+}
+
+// A released unit typed again loads as a correction after "Container já Saiu do Terminal !", with its
+// lessee and document shown; its save keeps the number, moves no balance and logs "Alteracao".
+TEST_P(LiberacaoSubLeasing, ARetypedReleasedUnitIsCorrected)
+{
+    const qint64 crun = noDeposito();
+    const qint64 bkg = booking(QStringLiteral("LEN-7"), kLinha, 2);
+    abre<frmLibVzSubLeasing>();
+    digitaNumero();
+    digitaPlaca();
+    digitaMotorista();
+    digitaLocatario();
+    digitaDocumento(QStringLiteral("LEN-7"));
+    umMinutoAtras();
+    clica(tela, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(linha(bkg), QStringLiteral("1/4"));
+    prompts.limpa();
+
+    digitaNumero();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já Saiu do Terminal !")});
+    EXPECT_TRUE(form()->emCorrecao());
+    EXPECT_EQ(texto(QStringLiteral("txtCodArm")), QStringLiteral("TEX"));
+    EXPECT_EQ(texto(QStringLiteral("txtDoc")), QStringLiteral("LEN-7"));
+    EXPECT_EQ(rotulo(QStringLiteral("lblInter")), QStringLiteral("42"));
+    acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->setText(QStringLiteral("LT-9"));
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_INTER_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toInt(), 42);
+    EXPECT_EQ(valor(QStringLiteral("SELECT LACRE_PORTA FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("LT-9"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO")).toInt(), 42);
+    EXPECT_EQ(linha(bkg), QStringLiteral("1/4"));
+    EXPECT_EQ(integracoes(QStringLiteral("SLE")), 2);
+    EXPECT_EQ(logs().last(), kNumero + QStringLiteral("|Lib.Trans.Rod - Talvik|Alteracao|CLERK|Lib.Trans.Rod"));
+}
+
+// The menu items open both screens for a master user, through the gate area's registry.
+TEST_P(LiberacaoSubLeasing, TheFormsOpenFromTheMainMenu)
+{
+    registraFormulariosPortaria();
+    sessao().AcessoId = -1;
+    sessao().UsuarioMaster = true;
+    auto p = std::make_unique<frmPrincipal>();
+    p->resize(1400, 1000);
+    mostra(p.get());
+    for (const auto& [menu, nome] : {std::pair{"mnuLibSubLea", "frmLibVzSubLeasing"}, {"mnuVenda", "frmLibVenda"}}) {
+        SCOPED_TRACE(menu);
+        ASSERT_TRUE(p->acaoMenu(QString::fromLatin1(menu))->isEnabled());
+        p->escolhe(QString::fromLatin1(menu));
+        QWidget* f = p->formularioAberto(QString::fromLatin1(nome));
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(acha<QCheckBox>(f, QStringLiteral("chkImpress"))->isChecked());
+    }
+    EXPECT_EQ(prompts.textos(), QStringList());
+    p.reset();
+    processa();
+}
+
+QV_NOS_DOIS_BANCOS(LiberacaoSubLeasing);
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The sale release (frmLibVenda) on the real form and both engines: a line's unit on a sale booking
+// (balance moved, the warning of a line used up after the commit, the receipt), a lessor's unit on its
+// reservation (no count moved), the refusals of the unit's status and of the document, and a
+// reservation refused for one unit that never reaches another unit's save.
+#include "TelaLiberacaoLeasing.h"
+
+#include "gate/dados/SaidaVenda.h"
+#include "gate/frmLibVenda.h"
+#include "planning/dados/Bookings.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class LiberacaoVenda : public TesteLiberacaoLeasing {
+protected:
+    void SetUp() override
+    {
+        TesteLiberacaoLeasing::SetUp();
+        if (IsSkipped())
+            return;
+        executa(QStringLiteral("UPDATE ARMADOR SET ARM_ONHIRE_DIAS = 30 WHERE ARM_ID = ?"), {kLeasing});
+    }
+    frmLibVenda* venda() { return static_cast<frmLibVenda*>(tela); }
+    void digitaReserva(const QString& doc) { preenche(QStringLiteral("txtNContrato"), doc, QStringLiteral("txtRg")); }
+    void digitaComprador() { preenche(QStringLiteral("txtCodCliente"), QStringLiteral("CLI"), QStringLiteral("txtSolicServ")); }
+    QString linha(qint64 bkg)
+    {
+        auto q = db().exec(QStringLiteral("SELECT BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO FROM BKGCNTR WHERE BKG_ID = ?"), {bkg});
+        return q.next() ? q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() : QString();
+    }
+    void preencheSaida()
+    {
+        digitaPlaca();
+        digitaMotorista();
+        digitaComprador();
+        umMinutoAtras();
+    }
+};
+
+// A line's "VD" unit on a sale booking of its line whose balance is 1: the visit leaves by activity 16
+// with the booking and the buyer, the line is used up and said so after the commit, "SVD" is queued and
+// the receipt printed (one copy in the default mode); then a lessor's unit on its reservation records
+// the reservation and moves no count.
+TEST_P(LiberacaoVenda, ALinesUnitMovesItsBookingALessorsRecordsItsReservation)
+{
+    const qint64 daLinha = noDeposito(kNumero, kLinha, QStringLiteral("VD"));
+    const qint64 bkg = booking(QStringLiteral("VND-1"), kLinha, 3, kTipoDry, 5, 1);
+    abre<frmLibVenda>();
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Liberação para Venda"));
+    digitaNumero();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    digitaReserva(QStringLiteral("vnd-1"));
+    EXPECT_EQ(form()->documentoLembrado(), bkg);
+    preencheSaida();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kSaldoBooking(QStringLiteral("VND-1"))});
+    auto v = db().exec(QStringLiteral("SELECT ACTVY_ID_OUT, BKG_ID, ONHIRE_ID, CLIENTE_ID_OUT, CRUN_INTER_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"),
+                       {daLinha});
+    ASSERT_TRUE(v.next());
+    EXPECT_EQ(v.value(0).toInt(), 16);
+    EXPECT_EQ(v.value(1).toLongLong(), bkg);
+    EXPECT_TRUE(v.value(2).isNull());
+    EXPECT_EQ(v.value(3).toInt(), kCliente);
+    EXPECT_EQ(v.value(4).toInt(), 42);
+    EXPECT_EQ(linha(bkg), QStringLiteral("5/0"));
+    ASSERT_EQ(captura->trabalhos.size(), 1);
+    EXPECT_TRUE(captura->linhas(0).join('\n').contains(QStringLiteral("LIBERACAO VENDA")));
+    EXPECT_EQ(logs(), QStringList{kNumero + QStringLiteral("|Lib.Venda - Talvik|Liberacao|CLERK|Lib.Venda")});
+
+    prompts.limpa();
+    const QString lessor = numeroComDigito(QStringLiteral("TGHU123456"));
+    const qint64 doLessor = noDeposito(lessor, kLeasing, QStringLiteral("VD"));
+    const qint64 r1 = reserva(QStringLiteral("R1"), {doLessor});
+    digitaNumero(lessor);
+    digitaReserva(QStringLiteral("R1"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    preencheSaida();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT ONHIRE_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {doLessor}).toLongLong(), r1);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT BKG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {doLessor}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT ONHIRE_CT_QTDSALDO FROM ONHIRE_CNTR_TYPE")).toInt(), 5);
+    EXPECT_EQ(integracoes(QStringLiteral("SVD")), 2);
+}
+
+// What the checks refuse: a unit in any status but sale (by its name, or by its code when the status
+// table does not name it), a booking of another kind (the screen cleared), a lessor's reservation the
+// unit is not attached to (Gravar disabled). The refused reservation is not kept, so a save that
+// follows is refused and writes nothing.
+TEST_P(LiberacaoVenda, TheChecksRefusals)
+{
+    noDeposito(kNumero, kLinha, QStringLiteral("OK"));
+    const QString semNome = numeroComDigito(QStringLiteral("MSCU765432"));
+    noDeposito(semNome, kLinha, QStringLiteral("ZZ"));
+    abre<frmLibVenda>();
+    digitaNumero();
+    const QString ok = valor(QStringLiteral("SELECT STAT_NOME FROM STATUS_TYPE WHERE STAT_CODE = 'OK'")).toString().trimmed();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Conteiner no Status (") + ok + QStringLiteral(")!")});
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+    EXPECT_FALSE(gravar()->isEnabled());
+    prompts.limpa();
+    digitaNumero(semNome);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Conteiner no Status (ZZ)!")});
+
+    noDeposito(numeroComDigito(QStringLiteral("MSCU765433")), kLinha, QStringLiteral("VD"));
+    booking(QStringLiteral("EXP-1"), kLinha, 0);
+    prompts.limpa();
+    digitaNumero(numeroComDigito(QStringLiteral("MSCU765433")));
+    digitaReserva(QStringLiteral("EXP-1"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Reserva Cadastrada para Exportação")});
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+    EXPECT_EQ(form()->visitaLembrada(), 0);
+
+    const QString lessor = numeroComDigito(QStringLiteral("TGHU123456"));
+    const qint64 doLessor = noDeposito(lessor, kLeasing, QStringLiteral("VD"));
+    reserva(QStringLiteral("R2"));
+    digitaNumero(lessor);
+    preencheSaida();
+    prompts.limpa();
+    digitaReserva(QStringLiteral("R2"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Relacionado na Reserva !")});
+    EXPECT_FALSE(gravar()->isEnabled());
+    EXPECT_EQ(form()->documentoLembrado(), 0);
+    // Even with Gravar forced on (pressed without leaving the box), the refused reservation still in
+    // the box is not saved.
+    gravar()->setEnabled(true);
+    prompts.limpa();
+    gravar()->click();
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Reserva não Cadastrada !")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {doLessor}).toString(), QStringLiteral("F"));
+    EXPECT_EQ(integracoes(QStringLiteral("SVD")), 0);
+}
+
+QV_NOS_DOIS_BANCOS(LiberacaoVenda);
+
+}  // namespace
