@@ -288,12 +288,12 @@ void frmRecDescVaziosLocacao::conferePlaca()
         return;
     }
     Ampulheta ampulheta;
-    const QList<dados::PreCadastroLeasing> lista = dados::preCadastrosLocacao(banco(), mot->txtPlaca->text(), txtCntr->text());
+    const QList<dados::PreCadastroEntradaLeasing> lista = dados::preCadastrosLocacao(banco(), mot->txtPlaca->text(), txtCntr->text());
     if (lista.isEmpty()) {
         precadId_ = 0;
         return;
     }
-    const dados::PreCadastroLeasing& p = lista.first();
+    const dados::PreCadastroEntradaLeasing& p = lista.first();
     if (p.typeId && *p.typeId != typeId_) {
         ampulheta.restaura();
         precadId_ = 0;

@@ -212,7 +212,7 @@ void frmRecVzOffHire::conferePlaca()
     if (!mot->conferePlaca())
         return;
     Ampulheta ampulheta;
-    const std::optional<dados::PreCadastroLeasing> p = dados::preCadastroOffHire(banco(), mot->txtPlaca->text(), cntr->numero());
+    const std::optional<dados::PreCadastroEntradaLeasing> p = dados::preCadastroOffHire(banco(), mot->txtPlaca->text(), cntr->numero());
     if (!p) {
         precadId_ = 0;
         mot->txtRg->setFocus(Qt::OtherFocusReason);

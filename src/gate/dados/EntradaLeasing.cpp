@@ -123,7 +123,7 @@ LeasingDaVisita leasingDaVisita(db::Connection& c, qint64 crunId)
     return r;
 }
 
-std::optional<PreCadastroLeasing> preCadastroOffHire(db::Connection& c, const QString& placa, const QString& numero)
+std::optional<PreCadastroEntradaLeasing> preCadastroOffHire(db::Connection& c, const QString& placa, const QString& numero)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT P.PRECAD_ID, P.TYPE_ID, P.PRECAD_MOTOR, P.PRECAD_RG, P.PRECAD_BL, P.PRECAD_PLACA, "
                                        "T.TRANSP_CODE, D.DEPOT_CODE, A.ARM_CODE FROM PRECADRECEB P "
@@ -136,7 +136,7 @@ std::optional<PreCadastroLeasing> preCadastroOffHire(db::Connection& c, const QS
                         {limpo(placa), limpo(numero)});
     if (!l.proxima())
         return std::nullopt;
-    PreCadastroLeasing p;
+    PreCadastroEntradaLeasing p;
     p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
     p.typeId = l.id(QStringLiteral("TYPE_ID"));
     p.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
@@ -157,7 +157,7 @@ QString placaDoPreCadastroOffHire(db::Connection& c, const QString& numero)
     return v.isValid() && !v.isNull() ? v.toString().trimmed() : QString();
 }
 
-QList<PreCadastroLeasing> preCadastrosLocacao(db::Connection& c, const QString& placa, const QString& numero)
+QList<PreCadastroEntradaLeasing> preCadastrosLocacao(db::Connection& c, const QString& placa, const QString& numero)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT P.PRECAD_ID, P.TYPE_ID, P.PRECAD_BL, P.PRECAD_PLACA, T.TRANSP_CODE, D.DEPOT_CODE, M.MOTO_RG "
                                        "FROM PRECADRECEB P INNER JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
@@ -165,9 +165,9 @@ QList<PreCadastroLeasing> preCadastrosLocacao(db::Connection& c, const QString& 
                                        "INNER JOIN MOTORISTAS M ON M.MOTO_ID = P.MOTO_ID "
                                        "WHERE P.PRECAD_CONTAINER = ? AND P.PRECAD_PLACA = ? AND P.PRECAD_COMPLETED = 'F' ORDER BY P.PRECAD_ID"),
                         {numero.trimmed(), limpo(placa)});
-    QList<PreCadastroLeasing> r;
+    QList<PreCadastroEntradaLeasing> r;
     while (l.proxima()) {
-        PreCadastroLeasing p;
+        PreCadastroEntradaLeasing p;
         p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
         p.typeId = l.id(QStringLiteral("TYPE_ID"));
         p.bl = apara(l, QStringLiteral("PRECAD_BL"));

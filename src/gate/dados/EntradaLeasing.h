@@ -45,17 +45,17 @@ LeasingDaVisita leasingDaVisita(db::Connection& c, qint64 crunId);
 // (planning/dados/Leasing.h).
 
 // The truck's open receipt pre-registration for a plate and a unit, as the leasing gate-ins read it.
-struct PreCadastroLeasing {
+struct PreCadastroEntradaLeasing {
     qint64 precadId = 0;
     std::optional<qint64> typeId;
     QString motorista, cpf, transpCode, depotCode, armCode, bl, placa;   // trimmed
 };
 // Off-hire: kind 2, with carrier, type, depot and company registered; the first row.
-std::optional<PreCadastroLeasing> preCadastroOffHire(db::Connection& c, const QString& placa, const QString& numero);
+std::optional<PreCadastroEntradaLeasing> preCadastroOffHire(db::Connection& c, const QString& placa, const QString& numero);
 // Off-hire: the plate of the unit's first open kind-2 pre-registration ("" when none or no plate).
 QString placaDoPreCadastroOffHire(db::Connection& c, const QString& numero);
 // Rental return: every kind, with depot, carrier and driver registered (PRECAD_RG is the CPF).
-QList<PreCadastroLeasing> preCadastrosLocacao(db::Connection& c, const QString& placa, const QString& numero);
+QList<PreCadastroEntradaLeasing> preCadastrosLocacao(db::Connection& c, const QString& placa, const QString& numero);
 
 // The rental equipment by number or reference: an 11-character text or one beginning with "TR" is a
 // number, anything else a reference.
