@@ -4,6 +4,7 @@
 #include "gate/frmLibVzEmbExpress.h"
 #include "gate/frmLibVzExp.h"
 #include "gate/frmLibVzExpInt.h"
+#include "gate/frmLibVzOnHireLocacao.h"
 #include "gate/frmLibVzTransf.h"
 #include "gate/frmRecDescImpNew.h"
 #include "gate/frmRecDescVazios.h"
@@ -24,6 +25,7 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmRecDescImpNew"), [] { return new frmRecDescImpNew; });
     registraFormulario(QStringLiteral("frmLibVzExp"), [] { return new frmLibVzExp; });
     registraFormulario(QStringLiteral("frmLibVzExpInt"), [] { return new frmLibVzExpInt; });
+    registraFormulario(QStringLiteral("frmLibVzOnHireLocacao"), [] { return new frmLibVzOnHireLocacao; });
 }
 
 }  // namespace qv

@@ -165,7 +165,7 @@ int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
     }
     if (modo == QLatin1String("L"))
         return imprimeRelatorio(entrada ? QStringLiteral("RelGateIn") : QStringLiteral("RelGateOut"), crunId, opcoes.pai,
-                                tipo == Intercambio::SaidaPrevia);
+                                tipo == Intercambio::SaidaPrevia || tipo == Intercambio::SaidaVendaLocacao);
     if (tipo == Intercambio::EntradaLocacao || tipo == Intercambio::SaidaVendaLocacao)
         return imprimeRecibo(sentido, crunId, 1, opcoes);
     return 0;

@@ -63,7 +63,8 @@ enum class Intercambio {
     // Export, shipment of empties, on-hire and sub-leasing releases: U the text receipt
     // QtdCopiasIntercambio "LIB" times; L the report RelGateOut; M nothing.
     Saida,
-    // Sale and rental releases: as Saida, but M prints one text receipt.
+    // Sale and rental releases: as Saida, but M prints one text receipt and L shows the report
+    // RelGateOut in the preview window.
     SaidaVendaLocacao,
     // Road transfer and off-hire releases: one receipt of the second layout in every mode.
     SaidaModelo2,
