@@ -29,6 +29,7 @@
 namespace {
 
 using namespace qv::bench::cadastros;
+using namespace qv::bench::cadastros::msc;
 
 qv::bench::BancoDoBench bancoDoBench;
 

@@ -145,6 +145,8 @@ protected:
     frmLibVzOnHireLocacao* form() { return static_cast<frmLibVzOnHireLocacao*>(tela); }
     QPushButton* gravar() { return acha<QPushButton>(tela, QStringLiteral("cmdGravar")); }
     QString rotulo(const QString& nome) { return acha<QLabel>(tela, nome)->text(); }
+    // A masked box as the clerk sees it ("__/__/____" when empty).
+    QString mascara(const QString& nome) { return acha<QLineEdit>(tela, nome)->displayText(); }
     void poeSaida(const QDateTime& m)
     {
         acha<QLineEdit>(tela, QStringLiteral("rozDTPSaida"))->setText(m.toString(QStringLiteral("dd/MM/yyyy")));

@@ -27,9 +27,10 @@ protected:
     }
     void digitaEquipamento(const QString& texto) { preenche(QStringLiteral("txtCntr"), texto, QStringLiteral("txtPlaca")); }
     void digitaPlaca(const QString& placa = kPlaca) { preenche(QStringLiteral("txtPlaca"), placa, QStringLiteral("txtCodTransp")); }
-    // The driver, carrier and seal typed by hand, and the release a minute ago.
+    // The truck, driver, carrier and seal typed by hand, and the release a minute ago.
     void preencheResto()
     {
+        preenche(QStringLiteral("txtPlaca"), kPlaca, QStringLiteral("txtCodTransp"));
         preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtRg"));
         preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
         digita(tela, QStringLiteral("txtLacreTerm"), QStringLiteral("LT-1000"));
@@ -72,6 +73,7 @@ TEST_P(LiberacaoLocacao, AGensetByItsReferenceIsReleasedWithEverythingItCarries)
     preenche(QStringLiteral("txtCntrAcoplado"), kAcoplado, QStringLiteral("txtLacreTanque"));
     EXPECT_EQ(form()->acopladoLembrado(), acoplado);
     poeSaida(agoraServidor().addSecs(-60));
+    acha<QCheckBox>(tela, QStringLiteral("chkImpress"))->setChecked(true);
     prompts.limpa();
     clica(tela, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
@@ -104,7 +106,7 @@ TEST_P(LiberacaoLocacao, AGensetByItsReferenceIsReleasedWithEverythingItCarries)
 
     for (const char* caixa : {"txtCntr", "txtPlaca", "txtRg", "txtMotorista", "txtNContrato", "txtNBooking", "txtAbastecimento", "txtCntrAcoplado"})
         EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString()) << caixa;
-    EXPECT_EQ(texto(QStringLiteral("rozDTPSaida")), QStringLiteral("__/__/____"));
+    EXPECT_EQ(mascara(QStringLiteral("rozDTPSaida")), QStringLiteral("__/__/____"));
 }
 
 // A contract three days past its end: a clerk outside the rental group is refused and nothing is
@@ -117,7 +119,7 @@ TEST_P(LiberacaoLocacao, AnExpiredContractIsOnlyForTheRentalGroup)
     digitaEquipamento(kDry);
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Tempo da Reserva Esgotado (-3) Dias")});
     EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QString());
-    EXPECT_FALSE(gravar()->isEnabled());
+    EXPECT_EQ(form()->contratoAceito(), 0);
     EXPECT_TRUE(daVisita(QStringLiteral("BKG_ID"), dry).isNull());
 
     noGrupoLocacao();
@@ -175,8 +177,8 @@ TEST_P(LiberacaoLocacao, OnlyAReleaseMadeHereIsCorrected)
 // Limpar keeps the two ticks; Esc closes at once.
 TEST_P(LiberacaoLocacao, TheScreensOwnRules)
 {
-    EXPECT_EQ(texto(QStringLiteral("rozDTPSaida")), QStringLiteral("__/__/____"));
-    EXPECT_EQ(texto(QStringLiteral("rozHora")), QStringLiteral("__:__"));
+    EXPECT_EQ(mascara(QStringLiteral("rozDTPSaida")), QStringLiteral("__/__/____"));
+    EXPECT_EQ(mascara(QStringLiteral("rozHora")), QStringLiteral("__:__"));
 
     const qint64 gen = noDeposito(kGenset, kTipoGen, kReferencia);
     item(contrato(), kGenset);
@@ -187,15 +189,16 @@ TEST_P(LiberacaoLocacao, TheScreensOwnRules)
     foca(tela, QStringLiteral("rozHora"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data da Liberação e menor que a data da Entrada !")});
     EXPECT_FALSE(gravar()->isEnabled());
+    poeSaida(agoraServidor().addSecs(-60));
+    foca(tela, QStringLiteral("rozHora"));
+    EXPECT_TRUE(gravar()->isEnabled());
 
     preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtRg"));
     digita(tela, QStringLiteral("txtRg"), kCpfNovo);
     digita(tela, QStringLiteral("txtMotorista"), QStringLiteral("PEDRO NOVO"));
     digita(tela, QStringLiteral("txtPlaca"), kPlaca);
     digita(tela, QStringLiteral("txtLacreTerm"), QStringLiteral("LT-1000"));
-    poeSaida(agoraServidor().addSecs(-60));
     digita(tela, QStringLiteral("txtAbastecimento"), QStringLiteral("DOZE"));
-    gravar()->setEnabled(true);
     prompts.limpa();
     clica(tela, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor digite somente números no Abastecimento do Genset !")});
@@ -214,7 +217,7 @@ TEST_P(LiberacaoLocacao, TheScreensOwnRules)
     EXPECT_EQ(acha<QLineEdit>(tela, QStringLiteral("txtPlaca"))->property("tag").toString(), QStringLiteral("0"));
     for (const char* caixa : {"txtCntr", "txtPlaca", "txtNContrato", "txtRg", "txtMotorista", "txtCodTransp"})
         EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString()) << caixa;
-    EXPECT_EQ(texto(QStringLiteral("rozHora")), QStringLiteral("__:__"));
+    EXPECT_EQ(mascara(QStringLiteral("rozHora")), QStringLiteral("__:__"));
 
     QPointer<QWidget> f(tela);
     prompts.limpa();
