@@ -74,6 +74,7 @@ void semeia(qv::db::Connection& c)
     c.transaction([&] {
         semeiaPortaria(c);
         semeiaLinha(c);
+        semeiaTipoDry20(c);
         c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO) "
                               "VALUES (?, 'GEN', 'GERADOR', 'GENSET', 20, 'G')"),
                {kTipoGen});
