@@ -95,6 +95,8 @@ void BlocoDataLiberacao::confereData(QWidget* novoFoco)
         if ((novoFoco && (novoFoco == cmdLimpar_ || novoFoco == cmdSair_)) || vazia)
             return;
     } else if (vazia) {
+        if (ordem_ == Ordem::Venda)
+            aviso(QStringLiteral("Data Invalida !"));
         return;
     }
     if (!dia.isValid()) {
@@ -103,7 +105,7 @@ void BlocoDataLiberacao::confereData(QWidget* novoFoco)
         return;
     }
     if (!entrada_.isValid()) {
-        if (ordem_ == Ordem::Exportacao && gravar_)
+        if ((ordem_ == Ordem::Exportacao || ordem_ == Ordem::SubLeasing) && gravar_)
             gravar_->setEnabled(true);
         return;
     }

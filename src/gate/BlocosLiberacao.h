@@ -40,7 +40,10 @@ public:
     //             Gravar.
     // Then, with the unit's gate-in date known, a release day before it disables Gravar ("Data da
     // Liberação e menor que a data da Entrada !", the focus back) and any other day enables it.
-    enum class Ordem { Embarque, Transferencia, Exportacao };
+    //   SubLeasing: as Transferencia, and before any unit a right date enables Gravar.
+    //   Venda: as Transferencia, but the empty mask is told ("Data Invalida !") without taking the
+    //             focus back.
+    enum class Ordem { Embarque, Transferencia, Exportacao, SubLeasing, Venda };
     BlocoDataLiberacao(QWidget* pai, Ordem ordem, QPushButton* gravar, QWidget* cmdLimpar, QWidget* cmdSair);
 
     QLineEdit* rozDTPSaida;

@@ -15,7 +15,9 @@ std::optional<qint64> idOpcional(const db::Leitor& l, const QString& coluna)
 
 }  // namespace
 
-std::optional<VisitaDaLiberacao> visitaDaLiberacao(db::Connection& c, const QString& numero, bool exigeDeposito)
+namespace {
+
+std::optional<VisitaDaLiberacao> leVisitaDaLiberacao(db::Connection& c, const QString& numero, bool exigeDeposito, bool leasing)
 {
     // The newest visit of the number first, then its rows: a newest visit that lacks one is not found,
     // rather than an older visit of the number answering for it.
@@ -28,12 +30,21 @@ std::optional<VisitaDaLiberacao> visitaDaLiberacao(db::Connection& c, const QStr
                        "R.LACRE_VENT, R.CRUN_DOC_OUT, R.VIAGEM_OUT, R.CRUN_RG_OUT, R.CRUN_HANDLING_OUT, R.DATA_IN, R.DATA_OUT, "
                        "R.CRUN_DT_VISTORIA, R.CRUN_DATAOK, R.CRUN_OFIC_EST_OUT, U.CNTR_TARA, T.TYPE_ID, T.TYPE_CODE, T.TYPE_DESC, "
                        "T.TYPE_TIPO, T.TYPE_TAM, S.STAT_NOME, TR.TRANSP_CODE, TE.TERM_CODE, N.NAV_CODE, P.PORT_CODE, "
-                       "B.BKG_ID, B.BKG_NUMERO, M.MOTO_CPF "
-                       "FROM CNTR_RUN R "
-                       "INNER JOIN CONTAINER U ON U.CNTR_ID = R.CNTR_ID "
-                       "INNER JOIN CNTR_TYPE T ON T.TYPE_ID = U.TYPE_ID "
-                       "INNER JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
-                       "INNER JOIN STATUS_TYPE S ON S.STAT_CODE = R.CRUN_STATUS ") +
+                       "B.BKG_ID, B.BKG_NUMERO, M.MOTO_CPF") +
+            (leasing ? QStringLiteral(", A.ARM_TYPE, T.TYPE_NOME, R.CRUN_STATUS, R.LEAS_ID_OUT, LS.ARM_CODE AS LEAS_CODE, "
+                                      "AO.ARM_CODE AS ARM_CODE_OUT, OH.ONHIRE_ID, OH.ONHIRE_DOC, R.ONHIRE_BOOKING, R.CLIENTE_ID_OUT, "
+                                      "CL.CLIENTE_CODE ")
+                     : QStringLiteral(" ")) +
+            QStringLiteral("FROM CNTR_RUN R "
+                           "INNER JOIN CONTAINER U ON U.CNTR_ID = R.CNTR_ID "
+                           "INNER JOIN CNTR_TYPE T ON T.TYPE_ID = U.TYPE_ID "
+                           "INNER JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID ") +
+            (leasing ? QStringLiteral("LEFT JOIN STATUS_TYPE S ON S.STAT_CODE = R.CRUN_STATUS "
+                                      "LEFT JOIN ARMADOR LS ON LS.ARM_ID = R.LEAS_ID_OUT "
+                                      "LEFT JOIN ARMADOR AO ON AO.ARM_ID = R.ARM_ID_OUT "
+                                      "LEFT JOIN ONHIRE OH ON OH.ONHIRE_ID = R.ONHIRE_ID "
+                                      "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = R.CLIENTE_ID_OUT ")
+                     : QStringLiteral("INNER JOIN STATUS_TYPE S ON S.STAT_CODE = R.CRUN_STATUS ")) +
             deposito +
             QStringLiteral("LEFT JOIN ATIVIDADES AT ON AT.ACTVY_ID = R.ACTVY_ID_OUT "
                            "LEFT JOIN TRANSPORT TR ON TR.TRANSP_ID = R.TRANSP_ID_OUT "
@@ -93,7 +104,32 @@ std::optional<VisitaDaLiberacao> visitaDaLiberacao(db::Connection& c, const QStr
     v.bkgId = idOpcional(l, QStringLiteral("BKG_ID"));
     v.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
     v.motoCpfSaida = apara(l, QStringLiteral("MOTO_CPF"));
+    if (leasing) {
+        v.armType = apara(l, QStringLiteral("ARM_TYPE"));
+        v.typeNome = apara(l, QStringLiteral("TYPE_NOME"));
+        v.status = apara(l, QStringLiteral("CRUN_STATUS"));
+        v.leasIdSaida = idOpcional(l, QStringLiteral("LEAS_ID_OUT"));
+        v.leasCodeSaida = apara(l, QStringLiteral("LEAS_CODE"));
+        v.armCodeSaida = apara(l, QStringLiteral("ARM_CODE_OUT"));
+        v.onhireId = idOpcional(l, QStringLiteral("ONHIRE_ID"));
+        v.onhireDoc = apara(l, QStringLiteral("ONHIRE_DOC"));
+        v.onhireBooking = apara(l, QStringLiteral("ONHIRE_BOOKING"));
+        v.clienteIdSaida = idOpcional(l, QStringLiteral("CLIENTE_ID_OUT"));
+        v.clienteCodeSaida = apara(l, QStringLiteral("CLIENTE_CODE"));
+    }
     return v;
+}
+
+}  // namespace
+
+std::optional<VisitaDaLiberacao> visitaDaLiberacao(db::Connection& c, const QString& numero, bool exigeDeposito)
+{
+    return leVisitaDaLiberacao(c, numero, exigeDeposito, false);
+}
+
+std::optional<VisitaDaLiberacao> visitaDaLiberacaoLeasing(db::Connection& c, const QString& numero)
+{
+    return leVisitaDaLiberacao(c, numero, false, true);
 }
 
 namespace {
@@ -146,6 +182,60 @@ std::optional<PreCadastroDaPlaca> preCadastroDaPlaca(db::Connection& c, const QS
     if (r.isEmpty())
         return std::nullopt;
     return r.first();
+}
+
+QList<PreCadastroLeasing> preCadastrosLeasingDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, qint64 precadId)
+{
+    QString colunas, juntas;
+    if (tipo == QLatin1String("ONH")) {
+        colunas = QStringLiteral("O.ONHIRE_ID, O.ONHIRE_DOC, A.ARM_CODE, TE.TERM_CODE");
+        juntas = QStringLiteral("INNER JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID INNER JOIN ARMADOR A ON A.ARM_ID = O.ARM_ID "
+                                "INNER JOIN TERMINAIS TE ON TE.TERM_ID = P.TERM_ID ");
+    } else {
+        colunas = QStringLiteral("B.BKG_ID, B.BKG_NUMERO, B.ARM_ID");
+        juntas = QStringLiteral("INNER JOIN BOOKING B ON B.BKG_ID = P.BKG_ID ");
+        if (tipo == QLatin1String("OFF")) {
+            colunas += QStringLiteral(", TE.TERM_CODE");
+            juntas += QStringLiteral("INNER JOIN TERMINAIS TE ON TE.TERM_ID = P.TERM_ID ");
+        } else if (tipo == QLatin1String("VEN")) {
+            colunas += QStringLiteral(", CL.CLIENTE_CODE");
+            juntas += QStringLiteral("INNER JOIN CLIENTES CL ON CL.CLIENTE_ID = B.CLIENTE_ID ");
+        }
+    }
+    db::Leitor l = c.le(QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_MOTOR, P.PRECAD_RG, T.TRANSP_CODE, P.TYPE_ID, P.AG_ID, P.PRECAD_RECUSA, ") +
+                            colunas +
+                            QStringLiteral(" FROM PRECADASTRO P INNER JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID ") + juntas +
+                            QStringLiteral("WHERE P.PRECAD_PLACA = ? AND P.PRECAD_COMPLETED = 'F' AND P.PRECAD_TIPO = ? "
+                                           "AND (? = 0 OR P.PRECAD_ID = ?) ORDER BY P.PRECAD_ID"),
+                        {placa, tipo, precadId, precadId});
+    const bool reserva = tipo == QLatin1String("ONH");
+    QList<PreCadastroLeasing> r;
+    while (l.proxima()) {
+        PreCadastroLeasing p;
+        p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
+        p.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
+        p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
+        p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
+        p.typeId = idOpcional(l, QStringLiteral("TYPE_ID"));
+        p.agId = idOpcional(l, QStringLiteral("AG_ID"));
+        p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
+        if (reserva) {
+            p.onhireId = l.inteiro(QStringLiteral("ONHIRE_ID"));
+            p.onhireDoc = apara(l, QStringLiteral("ONHIRE_DOC"));
+            p.armCode = apara(l, QStringLiteral("ARM_CODE"));
+            p.termCode = apara(l, QStringLiteral("TERM_CODE"));
+        } else {
+            p.bkgId = l.inteiro(QStringLiteral("BKG_ID"));
+            p.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
+            p.bkgArmId = idOpcional(l, QStringLiteral("ARM_ID"));
+            if (tipo == QLatin1String("OFF"))
+                p.termCode = apara(l, QStringLiteral("TERM_CODE"));
+            else if (tipo == QLatin1String("VEN"))
+                p.clienteCode = apara(l, QStringLiteral("CLIENTE_CODE"));
+        }
+        r.append(p);
+    }
+    return r;
 }
 
 qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo)

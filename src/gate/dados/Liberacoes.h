@@ -56,8 +56,24 @@ struct VisitaDaLiberacao {
     std::optional<qint64> bkgId;         // the visit's BKG_ID, when its booking exists
     QString bkgNumero;
     QString motoCpfSaida;                // MOTO_CPF of MOTO_ID_OUT
+    // Read by visitaDaLiberacaoLeasing only (empty otherwise):
+    QString armType;                     // ARM_TYPE of the gate-in line ("L" a lessor)
+    QString typeNome;                    // TYPE_NOME
+    QString status;                      // CRUN_STATUS, trimmed
+    std::optional<qint64> leasIdSaida;   // LEAS_ID_OUT
+    QString leasCodeSaida;               // its ARM_CODE
+    QString armCodeSaida;                // ARM_CODE of ARM_ID_OUT
+    std::optional<qint64> onhireId;      // ONHIRE_ID, when its reservation exists
+    QString onhireDoc;                   // its ONHIRE_DOC
+    QString onhireBooking;               // ONHIRE_BOOKING
+    std::optional<qint64> clienteIdSaida;   // CLIENTE_ID_OUT
+    QString clienteCodeSaida;            // its CLIENTE_CODE
 };
 std::optional<VisitaDaLiberacao> visitaDaLiberacao(db::Connection& c, const QString& numero, bool exigeDeposito);
+// The same newest visit for the leasing releases (off-hire, on-hire, sub-leasing, sale), with the
+// columns those read besides; a status code missing from STATUS_TYPE still finds the visit (statNome
+// empty), so that the screen can refuse it by its code.
+std::optional<VisitaDaLiberacao> visitaDaLiberacaoLeasing(db::Connection& c, const QString& numero);
 
 // ---------------------------------------------------------------------------------------------------
 // The truck's open release pre-registrations
@@ -80,6 +96,29 @@ struct PreCadastroDaPlaca {
 // The open ('F') pre-registrations of the kind for the plate (compared as given), oldest first, so
 // that "the first row" is the same on every engine and every run.
 QList<PreCadastroDaPlaca> preCadastrosDaPlaca(db::Connection& c, const QString& placa, const QString& tipo);
+// The open pre-registrations of the leasing releases for a plate, oldest first, each with the rows its
+// kind names (required: a row without them is not listed):
+//   "OFF" carrier, booking and terminal;   "ONH" carrier, reservation, the reservation's line, terminal;
+//   "VEN" carrier, booking and its client; "SUL" carrier and booking.
+// With `precadId` > 0 only that row (a truck picked from the list, read again).
+struct PreCadastroLeasing {
+    qint64 precadId = 0;
+    QString motorista, cpf;              // PRECAD_MOTOR, PRECAD_RG (trimmed)
+    QString transpCode;
+    std::optional<qint64> typeId;        // the type the truck comes for (none: any)
+    qint64 bkgId = 0;                    // "OFF", "VEN", "SUL"
+    QString bkgNumero;
+    std::optional<qint64> bkgArmId;      // the booking's line
+    qint64 onhireId = 0;                 // "ONH"
+    QString onhireDoc;
+    QString armCode;                     // "ONH": the reservation's line
+    QString termCode;                    // "OFF", "ONH"
+    QString clienteCode;                 // "VEN": the booking's client
+    std::optional<qint64> agId;          // AG_ID
+    QString recusa;                      // PRECAD_RECUSA
+};
+QList<PreCadastroLeasing> preCadastrosLeasingDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, qint64 precadId = 0);
+
 // One of those rows, by id (a truck picked from the list, read again); nullopt when it is no longer
 // open under that plate and kind.
 std::optional<PreCadastroDaPlaca> preCadastroDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, qint64 precadId);
