@@ -623,7 +623,7 @@ void frmLibVzOnHireLocacao::aposGravar()
     // With "Fixar os dados" the next unit goes with the same driver, whose CPF box is now empty.
     motoIdFixo_ = gravada_.motoId;
     if (chkImpress->isChecked())
-        imprimeRecibo(gravada_.crunId, Recibo::SaidaVendaLocacao);
+        imprimeRecibo(gravada_.crunId, Recibo::SaidaLocacao);
     if (!chkFixa->isChecked())
         limpaTudo();
     txtCntr->setFocus(Qt::OtherFocusReason);
