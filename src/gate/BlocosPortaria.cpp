@@ -194,6 +194,8 @@ void BlocoMotorista::confereCpf()
         if (perguntaInvalido_ && pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + cpf + QStringLiteral(" ) ? ")))
             return false;
         txtRg->clear();
+        if (limpaNomeInvalido_)
+            txtMotorista->clear();
         txtRg->setFocus(Qt::OtherFocusReason);
         return true;
     };

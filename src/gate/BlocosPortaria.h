@@ -133,6 +133,8 @@ public:
     // A CPF that no active driver has is told ("CPF Não Cadastrado !"); off, it passes in silence and
     // the name box keeps what it shows.
     void avisaCpfNaoCadastrado(bool avisa) { avisaNaoCadastrado_ = avisa; }
+    // An invalid CPF empties the name box too (else the name stays).
+    void limpaNomeComCpfInvalido(bool limpa) { limpaNomeInvalido_ = limpa; }
 
     // Empties plate, CPF and name (the carrier is the form's to keep or clear).
     void limpa();
@@ -146,6 +148,7 @@ private:
     bool limpaNaoCadastrado_ = false;
     bool perguntaInvalido_ = false;
     bool avisaNaoCadastrado_ = true;
+    bool limpaNomeInvalido_ = false;
 };
 
 // The movement's date and time: rozDTPEntrada ("##/##/####") and rozHora ("##:##"), proposed from the

@@ -8,6 +8,7 @@
 #include "gate/frmLibVzOffHire.h"
 #include "gate/frmLibVzOnHire.h"
 #include "gate/frmLibVzSubLeasing.h"
+#include "gate/frmLibVzOnHireLocacao.h"
 #include "gate/frmLibVzTransf.h"
 #include "gate/frmRecDescImpNew.h"
 #include "gate/frmRecDescVazios.h"
@@ -38,6 +39,7 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmLibVzOnHire"), [] { return new frmLibVzOnHire; });
     registraFormulario(QStringLiteral("frmLibVzSubLeasing"), [] { return new frmLibVzSubLeasing; });
     registraFormulario(QStringLiteral("frmLibVenda"), [] { return new frmLibVenda; });
+    registraFormulario(QStringLiteral("frmLibVzOnHireLocacao"), [] { return new frmLibVzOnHireLocacao; });
 }
 
 }  // namespace qv

@@ -165,8 +165,8 @@ int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
     }
     if (modo == QLatin1String("L"))
         return imprimeRelatorio(entrada ? QStringLiteral("RelGateIn") : QStringLiteral("RelGateOut"), crunId, opcoes.pai,
-                                tipo == Intercambio::SaidaPrevia);
-    if (tipo == Intercambio::EntradaLocacao || tipo == Intercambio::SaidaVendaLocacao)
+                                tipo == Intercambio::SaidaPrevia || tipo == Intercambio::SaidaLocacao);
+    if (tipo == Intercambio::EntradaLocacao || tipo == Intercambio::SaidaVendaLocacao || tipo == Intercambio::SaidaLocacao)
         return imprimeRecibo(sentido, crunId, 1, opcoes);
     return 0;
 }

@@ -63,13 +63,16 @@ enum class Intercambio {
     // Export, shipment of empties, on-hire and sub-leasing releases: U the text receipt
     // QtdCopiasIntercambio "LIB" times; L the report RelGateOut; M nothing.
     Saida,
-    // Sale and rental releases: as Saida, but M prints one text receipt.
+    // Sale release: as Saida, but M prints one text receipt.
     SaidaVendaLocacao,
     // Road transfer and off-hire releases: one receipt of the second layout in every mode.
     SaidaModelo2,
     // Internal export release: as Saida, but L shows the report RelGateOut in the preview window, from
     // where the clerk prints it.
     SaidaPrevia,
+    // Rental equipment release: as SaidaVendaLocacao, but L shows the report RelGateOut in the preview
+    // window, from where the clerk prints it.
+    SaidaLocacao,
 };
 
 // The receipt a gate screen prints after its commit. Returns the number of documents printed.
