@@ -96,27 +96,32 @@ protected:
 // a sale booking (kind 3, or none) of the unit's own line. A refused booking clears the screen.
 TEST_P(GravacaoLiberacaoVenda, TheDocumentAUnitIsSoldAgainst)
 {
+    // A visit is attached to one reservation at most: each reservation that must hold the unit gets
+    // its own unit.
     const qint64 crun = noDeposito(kNumero, kLessor);
+    const qint64 vencida = noDeposito(QStringLiteral("MSCU1234571"), kLessor);
+    const qint64 deOutro = noDeposito(QStringLiteral("MSCU1234587"), kLessor);
     const qint64 noPrazo = reserva(QStringLiteral("R1"), kLessor, 10, crun);
-    reserva(QStringLiteral("R2"), kLessor, 11, crun);
+    reserva(QStringLiteral("R2"), kLessor, 11, vencida);
     reserva(QStringLiteral("R3"), kLessor, 0);
-    reserva(QStringLiteral("R4"), kOutroLessor, 0, crun);
+    reserva(QStringLiteral("R4"), kOutroLessor, 0, deOutro);
     const QDate hoje = db().hojeServidor();
     const struct {
         const char* doc;
         qint64 leasId;
+        qint64 crunId;
         QString recusa;
     } reservas[] = {
-        {"R1", kLessor, QString()},
-        {"R2", kLessor, QStringLiteral("Tempo da Reserva Esgotado (11) Dias")},
-        {"R3", kLessor, QStringLiteral("Container não Relacionado na Reserva !")},
-        {"R4", kLessor, QStringLiteral("Reserva Pertence a Leasing (TRITON !")},
-        {"R4", kOutroLessor, QStringLiteral("Reserva sem numero de Dias !")},
-        {"R9", kLessor, QStringLiteral("Reserva não Cadastrada !")},
+        {"R1", kLessor, crun, QString()},
+        {"R2", kLessor, vencida, QStringLiteral("Tempo da Reserva Esgotado (11) Dias")},
+        {"R3", kLessor, crun, QStringLiteral("Container não Relacionado na Reserva !")},
+        {"R4", kLessor, deOutro, QStringLiteral("Reserva Pertence a Leasing (TRITON !")},
+        {"R4", kOutroLessor, deOutro, QStringLiteral("Reserva sem numero de Dias !")},
+        {"R9", kLessor, crun, QStringLiteral("Reserva não Cadastrada !")},
     };
     for (const auto& r : reservas) {
         SCOPED_TRACE(r.doc);
-        const dados::DocumentoDeVenda d = dados::reservaDeVenda(db(), QString::fromLatin1(r.doc), r.leasId, crun, hoje);
+        const dados::DocumentoDeVenda d = dados::reservaDeVenda(db(), QString::fromLatin1(r.doc), r.leasId, r.crunId, hoje);
         EXPECT_EQ(d.recusa, r.recusa);
         EXPECT_EQ(d.aceito(), r.recusa.isEmpty());
         if (d.aceito())
