@@ -67,6 +67,8 @@ void cresce(qv::db::Connection& c, int ate)
                    {contratoDe, contratoAte, kCliente, kFilial, QDate(2023, 1, 1).addMonths(m), QDate(2023, 1, 1).addMonths(m + 1).addDays(-1)});
     });
     historia = ate;
+    // The planner judges the grown tables as a working database's routine statistics would.
+    c.execRaw(QStringLiteral("ANALYZE"));
 }
 
 void semeia(qv::db::Connection& c)
