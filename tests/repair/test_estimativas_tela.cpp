@@ -79,9 +79,10 @@ protected:
     {
         return principal ? qobject_cast<frmEstimativas*>(principal->formularioAberto(QStringLiteral("frmEstimativas"))) : nullptr;
     }
+    // Through its menu item, as the master user chooses it.
     frmEstimativas* abre()
     {
-        abreFormulario(QStringLiteral("frmEstimativas"));
+        principal->escolhe(QStringLiteral("mnuEstima"));
         processa();
         return tela();
     }
