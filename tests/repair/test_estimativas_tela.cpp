@@ -17,10 +17,12 @@
 #include "support/Tela.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -428,6 +430,63 @@ TEST_P(TelaEstimativas, ApprovalChecksStopBeforeAnythingIsWritten)
         EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_AUTREP_EST FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
         EXPECT_TRUE(linhasDoLog().isEmpty());
     }
+}
+
+TEST_P(TelaEstimativas, AnOffHireReturnOfALeasingUnitShowsLesseeInsuranceCriteriaAndOnHireDate)
+{
+    const qint64 leasing = armador(QStringLiteral("LSG"), QStringLiteral("L"));
+    const qint64 lessee = armador(QStringLiteral("USR"), QStringLiteral("A"));
+    executa(QStringLiteral("INSERT INTO ARMADOR_ASSOCIADO (ARM_ID_PRINC, ARM_ID_SECUND, ARAS_VLR_SEGURO) VALUES (?, ?, 1500.5)"), {leasing, lessee});
+    // The unit went out on hire on the 3rd of March, and comes back now.
+    const qint64 antes = visitaDe(QStringLiteral("LSGU1234567"), tipoDry, entrada.addDays(-90), leasing, QStringLiteral("T"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_OUT = ?, ACTVY_ID_OUT = 5 WHERE CRUN_ID = ?"), {QDateTime(QDate(2026, 3, 3), QTime(10, 0)), antes});
+    const qint64 crun = insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, CNTR_ID, ARM_ID, LEAS_ID_IN, DEPOT_ID, ACTVY_ID_IN, "
+                                              "DATA_IN, CRUN_STATUS) SELECT CRUN_NUMERO, 'F', CNTR_ID, ?, ?, DEPOT_ID, 6, ?, 'WE' FROM CNTR_RUN "
+                                              "WHERE CRUN_ID = ? RETURNING CRUN_ID"),
+                               {leasing, lessee, entrada, antes});
+    const qint64 off = insere(QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_DOC, LEAS_ID, OFFHIRE_CONTRATO) VALUES ('OH1', ?, ' CT-77 ') RETURNING OFFHIRE_ID"),
+                              {leasing});
+    executa(QStringLiteral("INSERT INTO OFFHIRE_CNTR (OFFHIRE_ID, CNTR_ID, CRUN_ID, OFFCNTR_DTONHIRE, OFFCNTR_CRITERIO) "
+                           "SELECT ?, CNTR_ID, CRUN_ID, ?, 'IICL5' FROM CNTR_RUN WHERE CRUN_ID = ?"),
+            {off, QDate(2025, 1, 1), crun});
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("LSGU1234567"));
+    EXPECT_EQ(f->crunId(), crun);
+    EXPECT_EQ(f->lblCliente1->text(), QStringLiteral("Leasing"));
+    EXPECT_EQ(f->lblCliente2->text(), QStringLiteral("Lessee"));
+    EXPECT_EQ(f->lblClienteSecund->text(), QStringLiteral("LINHA USR"));
+    EXPECT_EQ(tagDe(f->lblClienteSecund).toLongLong(), lessee);
+    EXPECT_EQ(f->txtSeguro->text(), QStringLiteral("1.500,50"));
+    EXPECT_TRUE(f->Frame8->isEnabled());
+    EXPECT_EQ(f->rtbCriterio->toPlainText(), QStringLiteral("IICL5"));
+    EXPECT_EQ(f->rozDtOnHire->text(), QStringLiteral("03/03/2026"));
+    EXPECT_EQ(f->txtReferencia->text(), QStringLiteral("CT-77"));
+
+    // A send refused for a leasing unit asks whether it waits for an auditor.
+    preenche(f);
+    prompts.responde({false, true});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Confirma envio da estimativa ? "),
+                                     QStringLiteral("O container esta aguardando auditoria para a vistoria ? ")}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_AG_AUDITOR FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun}).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARM_ID_SEC FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun}).toLongLong(), lessee);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ESMT_VLR_SEGURO FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun}).toDouble(), 1500.5);
+    EXPECT_TRUE(f->chkAuditor->isChecked());
+}
+
+TEST_P(TelaEstimativas, AVisitWhoseHeaderCannotBeReadIsNotLoaded)
+{
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'ZZ' WHERE CRUN_ID = ?"), {crun});
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ABCU1234567"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_TRUE(f->cboContainer->isEnabled());
+    EXPECT_TRUE(f->lblClientePrinc->text().isEmpty());
+    EXPECT_EQ(f->lngCntr_Id, 0);
 }
 
 QV_NOS_DOIS_BANCOS(TelaEstimativas);
