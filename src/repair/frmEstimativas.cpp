@@ -10,6 +10,7 @@
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "registers/PainelArquivos.h"
+#include "repair/BlocoUnidadeEstimativa.h"
 #include "repair/FormatosEstimativa.h"
 #include "shell/Formularios.h"
 #include "shell/Repasse.h"
@@ -499,8 +500,11 @@ void frmEstimativas::monta()
     });
 
     // Behaviour.
-    aoPerderFoco(cboContainer, [this](QWidget*) { procuraVisitas(); });
-    connect(cboContainer, qOverload<int>(&QComboBox::activated), this, [this](int) { carregaVisita(); });
+    procuraVisita = new ProcuraVisitaEstimativa(cboContainer);
+    connect(procuraVisita, &ProcuraVisitaEstimativa::escolhida, this, [this] {
+        if (!carregando_)
+            carregaVisita();
+    });
     connect(cboRevisao, qOverload<int>(&QComboBox::activated), this, [this](int) { escolheRevisao(); });
     aoPerderFoco(dtpDtEstimat, [this](QWidget*) { conferirDataVistoria(); });
     for (int i = 0; i < 2; ++i)
@@ -529,7 +533,7 @@ void frmEstimativas::monta()
 
 qint64 frmEstimativas::esmtTag() const { return tagDe(cboRevisao).toLongLong(); }
 void frmEstimativas::defineEsmtTag(qint64 id) { defineTag(cboRevisao, id); }
-qint64 frmEstimativas::crunId() const { return cboContainer->currentIndex() >= 0 ? cboContainer->currentData().toLongLong() : 0; }
+qint64 frmEstimativas::crunId() const { return procuraVisita->crunId(); }
 bool frmEstimativas::ehReefer() const { return strTipoCntr == QLatin1String("R"); }
 QDate frmEstimativas::dataOriginal() const { return QDate::fromString(lblDtOriginal->text(), QStringLiteral("dd/MM/yyyy")); }
 
@@ -565,31 +569,8 @@ void frmEstimativas::closeEvent(QCloseEvent* e)
 
 void frmEstimativas::procuraVisitas()
 {
-    if (carregando_ || !cboContainer->isEnabled())
-        return;
-    const QString texto = cboContainer->currentText();
-    if (texto.isEmpty() || cboContainer->findText(texto) >= 0)
-        return;
-    QList<dados::VisitaDaEstimativa> visitas;
-    try {
-        Ampulheta a;
-        visitas = dados::visitasParaEstimativa(banco(), dados::numeroSemFormato(texto).toUpper());
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-        return;
-    }
-    cboContainer->clear();
-    cboContainer->setEditText(QString());
-    for (const dados::VisitaDaEstimativa& v : visitas)
-        cboContainer->addItem(dados::FormataNumeroCntr(v.numero), v.crunId);
-    if (visitas.size() == 1) {
-        cboContainer->setCurrentIndex(0);
-        carregaVisita();
-    } else {
-        cboContainer->setCurrentIndex(-1);
-        cboContainer->setFocus(Qt::OtherFocusReason);
-        cboContainer->showPopup();
-    }
+    if (!carregando_)
+        procuraVisita->procura();
 }
 
 void frmEstimativas::carregaVisita()

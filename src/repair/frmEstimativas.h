@@ -33,6 +33,7 @@ namespace qv {
 class ComboNome;
 class PainelArquivos;
 class ParCodigoNome;
+class ProcuraVisitaEstimativa;
 
 // The lines of the revision on screen, as the grid shows them; the current line is the grid's.
 class ModeloItensEstimativa : public QAbstractTableModel {
@@ -141,6 +142,7 @@ public:
     QPushButton *cmdVizuAdic = nullptr, *cmdVisualizar = nullptr, *cmdAprovado = nullptr, *cmdEnviado = nullptr, *cmdNovaRev = nullptr,
                 *cmdExcluir = nullptr, *cmdGravar = nullptr, *cmdNovo = nullptr, *cmdFechar = nullptr, *cmdIncluir = nullptr,
                 *cmdAlterarItem = nullptr, *cmdCancelarItem = nullptr, *cmdExcluirItem = nullptr;
+    ProcuraVisitaEstimativa* procuraVisita = nullptr;
     ParCodigoNome *parCarga = nullptr, *parGrade = nullptr, *parStatus = nullptr, *parVistoriado = nullptr;
 };
 
