@@ -489,6 +489,54 @@ TEST_P(TelaEstimativas, AVisitWhoseHeaderCannotBeReadIsNotLoaded)
     EXPECT_EQ(f->lngCntr_Id, 0);
 }
 
+TEST_P(TelaEstimativas, HeaderRulesSurveyDateSurveyorGradeAndNovoWithUnsavedLines)
+{
+    visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    executa(QStringLiteral("INSERT INTO GRADE (GRA_CODE, GRA_NOME) VALUES ('A1', 'PRIMEIRA')"));
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ABCU1234567"));
+
+    struct Caso {
+        int dias;
+        bool valida;
+    };
+    for (const Caso& k : {Caso{0, true}, Caso{-1, false}, Caso{1, true}}) {
+        SCOPED_TRACE(k.dias);
+        prompts.limpa();
+        foca(f, QStringLiteral("dtpDtEstimat"));
+        f->dtpDtEstimat->setDate(entrada.date().addDays(k.dias));
+        foca(f, QStringLiteral("txtReferencia"));
+        processa();
+        EXPECT_EQ(textos(), k.valida ? QStringList() : QStringList{QStringLiteral("Data invalida da Vistoria !")});
+        EXPECT_EQ(f->cmdGravar->isEnabled(), k.valida);
+    }
+
+    prompts.limpa();
+    digita(f, QStringLiteral("txtVistoriado"), QStringLiteral("INATIVO"));
+    foca(f, QStringLiteral("txtReferencia"));
+    processa();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Código não cadastrado !")});
+    EXPECT_TRUE(f->txtVistoriado->text().isEmpty());
+
+    digita(f, QStringLiteral("txtCodGrade"), QStringLiteral("A1"));
+    foca(f, QStringLiteral("txtReferencia"));
+    processa();
+    EXPECT_EQ(f->txtGrade->text(), QStringLiteral("A1"));
+
+    prompts.limpa();
+    f->booGravar = true;
+    clica(f, QStringLiteral("cmdNovo"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().texto, QStringLiteral("Você precisa gravar os dados antes de fechar a estimativa!!"));
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Imoprtante !"));
+    EXPECT_FALSE(f->cboContainer->isEnabled());
+    f->booGravar = false;
+    clica(f, QStringLiteral("cmdNovo"));
+    EXPECT_TRUE(f->cboContainer->isEnabled());
+    EXPECT_TRUE(f->lblCliente1->text().isEmpty());
+}
+
 QV_NOS_DOIS_BANCOS(TelaEstimativas);
 
 }  // namespace
