@@ -452,12 +452,7 @@ void frmEstimativas::monta()
     nomes.unidades = QStringLiteral("Drive1");
     nomes.pastas = QStringLiteral("Dir1");
     fotos = new PainelArquivos(TipoArquivos::Fotos, nomes, abaFotos);
-    fotos->numeroPdf = [this] {
-        // The leasing group's lines keep their photo PDFs apart from the estimate's own.
-        const QString codigo = tagDe(txtCSC).toString();
-        const bool grupoLog = codigo == QLatin1String("LOGIN") || codigo == QLatin1String("LOGI") || codigo == QLatin1String("LOG");
-        return cboContainer->currentText() + (grupoLog ? QStringLiteral("_01") : QString());
-    };
+    fotos->numeroPdf = [this] { return cboContainer->currentText(); };
     auto* lf = new QVBoxLayout(abaFotos);
     lf->addWidget(fotos);
 
