@@ -38,6 +38,7 @@
 #include "planning/dados/Schedules.h"
 #include "platform/db/Migrations.h"
 #include "registers/Cadastros.h"
+#include "repair/dados/EstimativaTela.h"
 #include "reports/FormulariosRelatorios.h"
 #include "common/GradeQuadro.h"
 #include "reports/stock/frmStatus.h"
@@ -584,6 +585,63 @@ void Visita_InsercaoComCommit(benchmark::State& st)
 }
 
 // ---------------------------------------------------------------------------------------------------
+// The damage estimate screen
+// ---------------------------------------------------------------------------------------------------
+
+// The finder of the estimate screen: the newest visit of every number beginning with what was typed,
+// four characters (a line's prefix: every unit of it) or a whole number.
+void Estimativa_Procura(benchmark::State& st)
+{
+    const auto& a = amostras();
+    std::size_t i = 0;
+    qint64 visitas = 0;
+    for (auto _ : st) {
+        const QString numero = a.containers[i++ % a.containers.size()];
+        visitas += dados::visitasParaEstimativa(c(), st.range(0) == 0 ? numero.left(4) : numero).size();
+    }
+    st.counters["visitas"] = benchmark::Counter(double(visitas), benchmark::Counter::kAvgIterations);
+}
+
+// A visit's first estimate saved as the screen saves it (header, code, visit and unit data, stamp,
+// log row) on visits made for it outside the timing; removed at the end.
+void Estimativa_PrimeiraGravacao(benchmark::State& st)
+{
+    const qint64 cntr = c().scalar(QStringLiteral("SELECT MIN(CNTR_ID) FROM CONTAINER")).toLongLong();
+    const qint64 arm = c().scalar(QStringLiteral("SELECT MIN(ARM_ID) FROM ARMADOR")).toLongLong();
+    const qint64 depot = sessao().DepotId;
+    int n = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        const QString numero = QStringLiteral("QVEU%1").arg(++n, 7, 10, QLatin1Char('0'));
+        const qint64 crun = c().scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, DEPOT_ID, ARM_ID, CRUN_COMPLETED, CRUN_STATUS, "
+                                                      "ACTVY_ID_IN, DATA_IN) VALUES (?, ?, ?, ?, 'T', 'WE', 1, ?) RETURNING CRUN_ID"),
+                                       {numero, cntr, depot, arm, QDateTime(QDate(2026, 11, 30), QTime(10, 0))})
+                                .toLongLong();
+        dados::GravacaoEstimativa g;
+        g.crunId = crun;
+        g.cntrId = cntr;
+        g.dtOriginal = g.dtRevisao = QDate(2026, 11, 30);
+        g.armId = arm;
+        g.status = QStringLiteral("D");
+        g.conditId = 5;
+        g.csc = QStringLiteral("CSC");
+        g.fabricacao = QDate(2020, 1, 1);
+        g.mgw = 30480;
+        g.materId = 13;
+        g.cargId = 1;
+        g.documento = numero;
+        g.usuario = QStringLiteral("BENCH");
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(dados::salvaEstimativa(c(), g).esmtId);
+    }
+    c().transaction([&] {
+        c().exec(QStringLiteral("DELETE FROM ESTIMATIVAS WHERE CRUN_ID IN (SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVEU%')"));
+        c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVEU%'"));
+        c().exec(QStringLiteral("DELETE FROM LOGS_TALVIK WHERE LOGS_USER = 'BENCH'"));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------
 // The interchange counter under concurrent workstations
 // ---------------------------------------------------------------------------------------------------
 
@@ -1025,7 +1083,8 @@ public:
             if (nome.rfind("Base_", 0) == 0)
                 continue;
             const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0 ||
-                               nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao" || nome.rfind("Schedule_", 0) == 0;
+                               nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao" || nome.rfind("Schedule_", 0) == 0 ||
+                               nome == "Estimativa_PrimeiraGravacao";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const double b = grava ? escrita : quadro ? contagem : leitura;
             std::printf("%-44s %12.3f %10.1f%s\n", nome.c_str(), segundos * 1e3, b > 0 ? segundos / b : 0.0,
@@ -1088,6 +1147,9 @@ void registra()
         RegisterBenchmark("PrimeiraPintura/frmSchedule", [](benchmark::State& st) { PrimeiraPintura(st, QStringLiteral("frmSchedule")); })
             ->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Schedule_CntrGravacao", Schedule_CntrGravacao)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Estimativa_Procura/quatro_caracteres", Estimativa_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Estimativa_Procura/numero_inteiro", Estimativa_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Estimativa_PrimeiraGravacao", Estimativa_PrimeiraGravacao)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 

@@ -310,6 +310,7 @@ private:
     void leasing();
     void log();
     void schedulesDescarga();
+    void estimativas();
     void contadores();
     Instante horaDeTrabalho(Aleatorio& r, Instante dia) const;
     std::int64_t valorHandling(int armador, int tamanho, Instante t) const;
@@ -1987,6 +1988,56 @@ void Gerador::log()
     avisa(etapa, total, total);
 }
 
+// The damage estimates: one visit in four was surveyed with damage, its revision 0 holding one to six
+// lines; a visit that has left had its estimate sent, and one in eight of those a revision 1 as well.
+void Gerador::estimativas()
+{
+    const QString etapa = QStringLiteral("Estimativas");
+    avisa(etapa, 0, 1);
+    const std::uint64_t s = o_.semente;
+    const std::int64_t primeira = proximoId("CNTR_RUN", "CRUN_ID") - std::int64_t(visitas_.size());
+    const std::int64_t primeiroServico = c_.scalar(QStringLiteral("SELECT MIN(SERV_ID) FROM SERVICOS")).toLongLong();
+    std::int64_t esmt = proximoId("ESTIMATIVAS", "ESMT_ID");
+    const char* const responsaveis[] = {"O", "O", "O", "U", "I", "T", "X"};
+    CargaEmMassa e(c_, QStringLiteral("ESTIMATIVAS"),
+                   {"ESMT_ID", "CRUN_ID", "ESMT_REVISAO", "ESMT_CODIGO", "ARM_ID", "ESMT_STATUS", "CONDIT_ID", "ESMT_DT_ORIGINAL",
+                    "ESMT_DT_REVISAO", "ESMT_DT_ENVIADO", "ESMT_ULT_REV", "ESMT_VLR_HORA"});
+    CargaEmMassa it(c_, QStringLiteral("ITENS_ESTIMATIVA"),
+                    {"ESMT_ID", "CRUN_ID", "ITES_ITEM", "SERV_ID", "REPARM_ID", "LOCAL_ID", "DAMAG_ID", "ITES_STATUS", "ITES_RESPONSAVEL",
+                     "ITES_QTD_HORAS", "ITES_VLR_TOT_HH_CB", "ITES_VLR_TOT_MAT_CB", "ITES_VLR_TOT_GERAL"});
+    std::int64_t linhas = 0;
+    for (std::size_t i = 0; i < visitas_.size(); i += 4) {
+        const Visita& v = visitas_[i];
+        Aleatorio r(s, fVisita, std::uint64_t(i) + 700000000ULL);
+        const bool enviada = v.saida != 0;
+        const int revisoes = enviada && r.chance(125) ? 2 : 1;
+        const std::int64_t armId = linhas_[std::size_t(frota_[std::size_t(v.container)].armador)].id;
+        const std::string codigo = "EST" + numeroComZeros(std::int64_t(i / 4 % 100000), 5);
+        for (int rev = 0; rev < revisoes; ++rev) {
+            const Instante data = v.entrada + kHora + rev * kDia;
+            e.inteiro(esmt).inteiro(primeira + std::int64_t(i)).inteiro(rev).texto(codigo).inteiro(armId).texto("D").inteiro(5).instante(v.entrada + kHora)
+                .instante(data);
+            if (enviada)
+                e.instante(data + kHora);
+            else
+                e.nulo();
+            e.inteiro(enviada && rev == revisoes - 1 ? 1 : 0).centavos(2000 + r.ate(3000)).fimDaLinha();
+            const std::int64_t itens = 1 + r.ate(6);
+            for (std::int64_t n = 1; n <= itens; ++n) {
+                const std::int64_t hh = 1000 + r.ate(20000), mat = r.ate(50000);
+                it.inteiro(esmt).inteiro(primeira + std::int64_t(i)).inteiro(n).inteiro(primeiroServico + r.ate(150)).inteiro(0).inteiro(1).inteiro(1)
+                    .texto(enviada ? "E" : "C").texto(responsaveis[r.ate(std::int64_t(std::size(responsaveis)))]).inteiro(1 + r.ate(4))
+                    .centavos(hh).centavos(mat).centavos(hh + mat).fimDaLinha();
+                ++linhas;
+            }
+            ++esmt;
+        }
+    }
+    conta("ESTIMATIVAS", e.termina());
+    conta("ITENS_ESTIMATIVA", it.termina());
+    avisa(etapa, 1, 1);
+}
+
 void Gerador::contadores()
 {
     // The interchange counter past the last receipt; the id counters past the rows written.
@@ -2015,6 +2066,7 @@ Resumo Gerador::gera()
         QStringLiteral("ONHIRE"), QStringLiteral("PRECADASTRO"), QStringLiteral("AGENDAMENTO_EXP"), QStringLiteral("PRECADRECEB"),
         QStringLiteral("PRE_ESTIMATIVAS"), QStringLiteral("PRE_ITENS_ESTIMATIVA"),
         QStringLiteral("SCHEDULE"), QStringLiteral("SCHE_CNTR"), QStringLiteral("SCHEDULE_MOTO"),
+        QStringLiteral("ESTIMATIVAS"), QStringLiteral("ITENS_ESTIMATIVA"),
     };
     IndicesSuspensos indices(c_);
     indices.suspende(tabelas);
@@ -2037,6 +2089,7 @@ Resumo Gerador::gera()
     leasing();
     log();
     schedulesDescarga();
+    estimativas();
     // The fleet and the visits are no longer needed: their memory goes back before the indexes sort.
     std::vector<Visita>().swap(visitas_);
     std::vector<Booking>().swap(bookings_);

@@ -1,0 +1,48 @@
+#pragma once
+
+// How the estimate screens show and read their numbers and dates: the Brazilian format of the
+// depots ("1.234,50"), whatever the workstation's own locale.
+
+#include "common/Vinculador.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+namespace qv::est {
+
+inline const QLocale& brasil()
+{
+    static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
+    return l;
+}
+
+// "#,###,##0.00" in the Brazilian format.
+inline QString valor(double v) { return brasil().toString(v, 'f', 2); }
+
+// A stored number as a box shows it, without grouping ("30480", "12,5").
+inline QString numeroDoBanco(double v)
+{
+    QLocale l = brasil();
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'g', 15);
+}
+
+// A number box read as every number box of these screens: empty is 0, "30.480" is 30480 and
+// "1.234,50" is 1234.5; a text that is no number reads as nullopt.
+inline std::optional<double> numero(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double v = brasil().toDouble(t, &ok);
+    if (ok)
+        return v;
+    return leNumero(t);
+}
+
+// A date box "dd/MM/yyyy" (masked or a label); invalid when empty or no date.
+inline QDate data(const QString& texto) { return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace qv::est

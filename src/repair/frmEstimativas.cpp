@@ -1,0 +1,1049 @@
+#include "repair/frmEstimativas.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "registers/PainelArquivos.h"
+#include "repair/BlocoUnidadeEstimativa.h"
+#include "repair/FormatosEstimativa.h"
+#include "shell/Formularios.h"
+#include "shell/Repasse.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qv {
+
+QVariant tagDe(const QWidget* w) { return w ? w->property("tag") : QVariant(); }
+void defineTag(QWidget* w, const QVariant& v)
+{
+    if (w)
+        w->setProperty("tag", v);
+}
+
+// ---- the lines' model ------------------------------------------------------------------------
+
+namespace {
+
+const char* const kCabecalhos[15] = {"Item", "Status", "Cod. Serv.", "Adic.", "Respons. ", "Qtde", "Qtde Hrs", "Avr",
+                                     "Local", "Comprim. ", "Largura", "Valor$", "Adicional", "", "St.Vl"};
+
+QVariant valorDaColuna(const dados::LinhaDaGrade& l, int coluna, bool paraOrdenar)
+{
+    switch (coluna) {
+    case 0: return paraOrdenar ? QVariant(l.item) : QVariant(QStringLiteral("%1").arg(l.item, 5, 10, QLatin1Char('0')));
+    case 1: return l.status;
+    case 2: return l.servCode;
+    case 3: return l.adicional;
+    case 4: return l.responsavel;
+    case 5: return paraOrdenar ? QVariant(l.quant) : QVariant(est::valor(l.quant));
+    case 6: return paraOrdenar ? QVariant(l.horas) : QVariant(est::valor(l.horas));
+    case 7: return l.damagCode;
+    case 8: return l.localCode;
+    case 9: return paraOrdenar ? QVariant(l.comprimento) : QVariant(est::valor(l.comprimento));
+    case 10: return paraOrdenar ? QVariant(l.largura) : QVariant(est::valor(l.largura));
+    case 11: return paraOrdenar ? QVariant(l.vlrGeral) : QVariant(est::valor(l.vlrGeral));
+    case 12: return l.adicional;
+    case 13: return l.itesId;
+    case 14: return l.validado;
+    default: return {};
+    }
+}
+
+}  // namespace
+
+void ModeloItensEstimativa::define(QList<dados::LinhaDaGrade> linhas)
+{
+    beginResetModel();
+    linhas_ = std::move(linhas);
+    std::stable_sort(linhas_.begin(), linhas_.end(), [](const auto& a, const auto& b) { return a.item < b.item; });
+    endResetModel();
+}
+
+QVariant ModeloItensEstimativa::data(const QModelIndex& i, int papel) const
+{
+    if (!i.isValid() || i.row() >= linhas_.size())
+        return {};
+    if (papel == Qt::DisplayRole)
+        return valorDaColuna(linhas_[i.row()], i.column(), false);
+    if (papel == Qt::TextAlignmentRole && (i.column() == 0 || (i.column() >= 5 && i.column() <= 11 && i.column() != 7 && i.column() != 8)))
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant ModeloItensEstimativa::headerData(int secao, Qt::Orientation o, int papel) const
+{
+    if (o == Qt::Horizontal && papel == Qt::DisplayRole && secao >= 0 && secao < 15)
+        return QString::fromUtf8(kCabecalhos[secao]);
+    return QAbstractTableModel::headerData(secao, o, papel);
+}
+
+void ModeloItensEstimativa::sort(int coluna, Qt::SortOrder ordem)
+{
+    beginResetModel();
+    std::stable_sort(linhas_.begin(), linhas_.end(), [&](const auto& a, const auto& b) {
+        const QVariant va = valorDaColuna(a, coluna, true), vb = valorDaColuna(b, coluna, true);
+        const bool menor = QVariant::compare(va, vb) == QPartialOrdering::Less;
+        const bool maior = QVariant::compare(va, vb) == QPartialOrdering::Greater;
+        return ordem == Qt::AscendingOrder ? menor : maior;
+    });
+    endResetModel();
+}
+
+// ---- layout ----------------------------------------------------------------------------------
+
+namespace {
+
+QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto = {})
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(nome);
+    return l;
+}
+
+QLineEdit* mascarada(QWidget* pai, const QString& nome, const QString& mascara)
+{
+    QLineEdit* c = novaCaixa(pai, nome);
+    defineMascara(c, mascara);
+    defineTag(c, mascara);
+    return c;
+}
+
+ComboNome* combo(QWidget* pai, const QString& nome)
+{
+    auto* c = new ComboNome(pai);
+    c->setObjectName(nome);
+    return c;
+}
+
+QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto, const QString& dica)
+{
+    QPushButton* b = novoBotao(pai, nome, texto);
+    b->setToolTip(dica);
+    return b;
+}
+
+}  // namespace
+
+frmEstimativas::frmEstimativas(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmEstimativas"));
+    setWindowTitle(QStringLiteral("Estimativas - Controle"));
+    monta();
+
+    // Opening.
+    dtpDtEstimat->setDate(QDate::currentDate());
+    habilitaItens(false);
+    Lbl_Grade->hide();
+    fotos->limpa();
+    cmdAprovado->setEnabled(false);
+    cmdEnviado->setEnabled(false);
+    cmdNovaRev->setEnabled(false);
+    cmdExcluir->setEnabled(false);
+    cmdVizuAdic->setEnabled(false);
+    lblStatusReefer->hide();
+    rotStatusReefer->hide();
+    lblDtSaida->hide();
+    lblSaida->hide();
+    cboContainer->setFocus(Qt::OtherFocusReason);
+    const QString pedido = repasse().ContainerEstimativa;
+    if (!pedido.trimmed().isEmpty()) {
+        cboContainer->setEditText(pedido);
+        QTimer::singleShot(0, this, [this] { procuraVisitas(); });
+    }
+}
+
+void frmEstimativas::monta()
+{
+    SSTab3 = new QTabWidget(this);
+    SSTab3->setObjectName(QStringLiteral("SSTab3"));
+    auto* avarias = new QWidget(SSTab3);
+    auto* abaFotos = new QWidget(SSTab3);
+    SSTab3->addTab(avarias, QStringLiteral("Avarias"));
+    SSTab3->addTab(abaFotos, QStringLiteral("Fotos"));
+
+    // "Dados do Container"
+    auto* fraCntr = new QGroupBox(QStringLiteral("Dados do Container"), avarias);
+    auto* gc = new QGridLayout(fraCntr);
+    cboContainer = new QComboBox(fraCntr);
+    cboContainer->setObjectName(QStringLiteral("cboContainer"));
+    cboContainer->setEditable(true);
+    cboContainer->setInsertPolicy(QComboBox::NoInsert);
+    cboContainer->setMinimumWidth(150);
+    poeCampo(gc, 0, 0, QStringLiteral("Container"), cboContainer);
+    lblISO = rotulo(fraCntr, QStringLiteral("lblISO"));
+    poeCampo(gc, 0, 2, QStringLiteral("Cod. ISO"), lblISO);
+    lblDtEntrada = rotulo(fraCntr, QStringLiteral("lblDtEntrada"));
+    poeCampo(gc, 0, 4, QStringLiteral("Dt. Entrada"), lblDtEntrada);
+    rozDTManuf = mascarada(fraCntr, QStringLiteral("rozDTManuf"), QStringLiteral("##/####"));
+    poeCampo(gc, 1, 0, QStringLiteral("Data Manuf."), rozDTManuf);
+    cboMaterial = combo(fraCntr, QStringLiteral("cboMaterial"));
+    poeCampo(gc, 1, 2, QStringLiteral("Material"), cboMaterial);
+    txtMGW = novaCaixa(fraCntr, QStringLiteral("txtMGW"), 12);
+    poeCampo(gc, 1, 4, QStringLiteral("MGW"), txtMGW);
+    txtCSC = novaCaixa(fraCntr, QStringLiteral("txtCSC"), 30);
+    poeCampo(gc, 2, 0, QStringLiteral("C.S.C."), txtCSC);
+    lblPatio = rotulo(fraCntr, QStringLiteral("lblPatio"));
+    poeCampo(gc, 2, 2, QStringLiteral("Pátio"), lblPatio);
+    lblAtividade = rotulo(fraCntr, QStringLiteral("lblAtividade"));
+    poeCampo(gc, 2, 4, QStringLiteral("Tp. Entrada"), lblAtividade);
+    txtCodCarga = novaCaixa(fraCntr, QStringLiteral("txtCodCarga"), 10);
+    cboCarga = combo(fraCntr, QStringLiteral("cboCarga"));
+    poeCampo(gc, 3, 0, QStringLiteral("Tp. Carga"), txtCodCarga);
+    gc->addWidget(cboCarga, 3, 2, 1, 2);
+    lblUnid = rotulo(fraCntr, QStringLiteral("lblUnid"));
+    lblTam = rotulo(fraCntr, QStringLiteral("lblTam"));
+    gc->addWidget(lblUnid, 3, 4);
+    gc->addWidget(lblTam, 3, 5);
+
+    // Owner and lessee.
+    fraDono = new QGroupBox(QStringLiteral("Proprietário do Container e Lessee"), avarias);
+    fraDono->setObjectName(QStringLiteral("fraDono"));
+    auto* gd = new QGridLayout(fraDono);
+    lblCliente1 = rotulo(fraDono, QStringLiteral("lblCliente1"), QStringLiteral("Cliente Princ."));
+    lblClientePrinc = rotulo(fraDono, QStringLiteral("lblClientePrinc"));
+    lblCliente1->setBuddy(lblClientePrinc);
+    gd->addWidget(lblCliente1, 0, 0);
+    gd->addWidget(lblClientePrinc, 0, 1, 1, 3);
+    lblCliente2 = rotulo(fraDono, QStringLiteral("lblCliente2"), QStringLiteral("Cliente Sec."));
+    lblClienteSecund = rotulo(fraDono, QStringLiteral("lblClienteSecund"));
+    lblCliente2->setBuddy(lblClienteSecund);
+    gd->addWidget(lblCliente2, 1, 0);
+    gd->addWidget(lblClienteSecund, 1, 1, 1, 3);
+    txtHH = novaCaixa(fraDono, QStringLiteral("txtHH"), 14);
+    poeCampo(gd, 2, 0, QStringLiteral("Valor HH"), txtHH);
+    txtFranquia = novaCaixa(fraDono, QStringLiteral("txtFranquia"), 14);
+    poeCampo(gd, 2, 2, QStringLiteral("Vlr Franquia"), txtFranquia);
+    txtSeguro = novaCaixa(fraDono, QStringLiteral("txtSeguro"), 14);
+    rotSeguro = poeCampo(gd, 3, 0, QStringLiteral("Vlr Seguro"), txtSeguro);
+    txtTara = novaCaixa(fraDono, QStringLiteral("txtTara"), 12);
+    poeCampo(gd, 3, 2, QStringLiteral("Tara"), txtTara);
+    filtroNumerico(txtTara);
+    chkPPO = new QCheckBox(QStringLiteral("P.P.O. ?"), fraDono);
+    chkPPO->setObjectName(QStringLiteral("chkPPO"));
+    gd->addWidget(chkPPO, 4, 0);
+    txtCodGrade = novaCaixa(fraDono, QStringLiteral("txtCodGrade"), 10);
+    cboGrade = combo(fraDono, QStringLiteral("cboGrade"));
+    poeCampo(gd, 4, 1, QStringLiteral("Clas.Grade"), txtCodGrade);
+    gd->addWidget(cboGrade, 4, 3);
+    rtbCriterio = new QPlainTextEdit(fraDono);
+    rtbCriterio->setObjectName(QStringLiteral("rtbCriterio"));
+    rtbCriterio->setMaximumHeight(50);
+    poeCampo(gd, 5, 0, QStringLiteral("Critério/Seguro"), rtbCriterio, 3);
+
+    // SSTab2
+    SSTab2 = new QTabWidget(avarias);
+    SSTab2->setObjectName(QStringLiteral("SSTab2"));
+    auto* abaEst = new QWidget(SSTab2);
+    auto* ge = new QGridLayout(abaEst);
+    lblPreparado = rotulo(abaEst, QStringLiteral("lblPreparado"));
+    rotPreparado = poeCampo(ge, 0, 0, QStringLiteral("Preparada por"), lblPreparado);
+    txtReferencia = novaCaixa(abaEst, QStringLiteral("txtReferencia"), 60);
+    poeCampo(ge, 0, 2, QStringLiteral("Referência"), txtReferencia);
+    lblDtOriginal = rotulo(abaEst, QStringLiteral("lblDtOriginal"));
+    poeCampo(ge, 1, 0, QStringLiteral("Dt. Original"), lblDtOriginal);
+    dtpDtEstimat = new QDateEdit(abaEst);
+    dtpDtEstimat->setObjectName(QStringLiteral("dtpDtEstimat"));
+    dtpDtEstimat->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpDtEstimat->setCalendarPopup(true);
+    poeCampo(ge, 1, 2, QStringLiteral("Dt. Estimat."), dtpDtEstimat);
+    cboRevisao = new QComboBox(abaEst);
+    cboRevisao->setObjectName(QStringLiteral("cboRevisao"));
+    poeCampo(ge, 2, 0, QStringLiteral("Revisão"), cboRevisao);
+    lblCodEstimativa = rotulo(abaEst, QStringLiteral("lblCodEstimativa"));
+    poeCampo(ge, 2, 2, QStringLiteral("Cod. Estimat."), lblCodEstimativa);
+    txtCodStatus = novaCaixa(abaEst, QStringLiteral("txtCodStatus"), 2);
+    cboStatus = combo(abaEst, QStringLiteral("cboStatus"));
+    poeCampo(ge, 3, 0, QStringLiteral("Status"), txtCodStatus);
+    ge->addWidget(cboStatus, 3, 2, 1, 2);
+    lblStatusCntr = rotulo(abaEst, QStringLiteral("lblStatusCntr"));
+    lblStatusNome = rotulo(abaEst, QStringLiteral("lblStatusNome"));
+    poeCampo(ge, 4, 0, QStringLiteral("Status Cntr"), lblStatusCntr);
+    ge->addWidget(lblStatusNome, 4, 2, 1, 2);
+    lblStatusReefer = rotulo(abaEst, QStringLiteral("lblStatusReefer"));
+    rotStatusReefer = poeCampo(ge, 5, 0, QStringLiteral("Status Reefer"), lblStatusReefer);
+    rozDtOnHire = mascarada(abaEst, QStringLiteral("rozDtOnHire"), QStringLiteral("##/##/####"));
+    rotOnHire = poeCampo(ge, 5, 2, QStringLiteral("Dt. On Hire"), rozDtOnHire);
+    lblDtSaida = rotulo(abaEst, QStringLiteral("lblDtSaida"));
+    lblSaida = rotulo(abaEst, QStringLiteral("lblSaida"), QStringLiteral("Dt.  Saída"));
+    lblSaida->setBuddy(lblDtSaida);
+    ge->addWidget(lblSaida, 6, 0);
+    ge->addWidget(lblDtSaida, 6, 1);
+    txtGrade = novaCaixa(abaEst, QStringLiteral("txtGrade"), 30);
+    poeCampo(ge, 6, 2, QStringLiteral("Grade"), txtGrade);
+    Lbl_Grade = rotulo(abaEst, QStringLiteral("Lbl_Grade"));
+    ge->addWidget(Lbl_Grade, 7, 3);
+    lblNumAdicional = rotulo(abaEst, QStringLiteral("lblNumAdicional"));
+    poeCampo(ge, 7, 0, QStringLiteral("Numero"), lblNumAdicional);
+    txtVistoriado = novaCaixa(abaEst, QStringLiteral("txtVistoriado"), 20);
+    cboVistoriado = combo(abaEst, QStringLiteral("cboVistoriado"));
+    poeCampo(ge, 8, 0, QStringLiteral("Vistoriado por"), txtVistoriado);
+    ge->addWidget(cboVistoriado, 8, 2, 1, 2);
+    chkPosReparo = new QCheckBox(QStringLiteral("Fazer pós-reparo"), abaEst);
+    chkPosReparo->setObjectName(QStringLiteral("chkPosReparo"));
+    chkAuditor = new QCheckBox(QStringLiteral("Aguardando Auditoria para a Vistoria"), abaEst);
+    chkAuditor->setObjectName(QStringLiteral("chkAuditor"));
+    chkAdicional = new QCheckBox(QStringLiteral("Estimativa c/ Adicional"), abaEst);
+    chkAdicional->setObjectName(QStringLiteral("chkAdicional"));
+    ge->addWidget(chkPosReparo, 9, 0, 1, 2);
+    ge->addWidget(chkAuditor, 9, 2, 1, 2);
+    ge->addWidget(chkAdicional, 10, 0, 1, 2);
+    SSTab2->addTab(abaEst, QStringLiteral("Estimativa"));
+
+    auto* abaObs = new QWidget(SSTab2);
+    auto* lo = new QVBoxLayout(abaObs);
+    auto* fraObs = new QGroupBox(QStringLiteral("Observação"), abaObs);
+    auto* lfo = new QVBoxLayout(fraObs);
+    txtObs = new QPlainTextEdit(fraObs);
+    txtObs->setObjectName(QStringLiteral("txtObs"));
+    txtObs->setAccessibleName(QStringLiteral("Observação"));
+    lfo->addWidget(txtObs);
+    lo->addWidget(fraObs);
+    SSTab2->addTab(abaObs, QStringLiteral("Observação"));
+
+    auto* abaAut = new QWidget(SSTab2);
+    auto* la = new QGridLayout(abaAut);
+    auto* fraVist = new QGroupBox(QStringLiteral("Vistoria do Proprietário"), abaAut);
+    auto* gv = new QGridLayout(fraVist);
+    txtVistoriadora = novaCaixa(fraVist, QStringLiteral("txtVistoriadora"), 60);
+    poeCampo(gv, 0, 0, QStringLiteral("Vistoriadora"), txtVistoriadora);
+    rozDtVistProp = mascarada(fraVist, QStringLiteral("rozDtVistProp"), QStringLiteral("##/##/####"));
+    poeCampo(gv, 0, 2, QStringLiteral("Dt. Vistoria"), rozDtVistProp);
+    la->addWidget(fraVist, 0, 0, 1, 2);
+    lblDtEnviado = rotulo(abaAut, QStringLiteral("lblDtEnviado"));
+    auto* rotEnviado = new QLabel(QStringLiteral("Dt. Validada"), abaAut);
+    rotEnviado->setBuddy(lblDtEnviado);
+    la->addWidget(rotEnviado, 1, 0);
+    la->addWidget(lblDtEnviado, 1, 1);
+    for (int i = 0; i < 2; ++i) {
+        auto* fr = new QGroupBox(i == 0 ? QStringLiteral("Autorização Proprietário") : QStringLiteral("Autorização Lessee (Cliente Sec.)"), abaAut);
+        fr->setObjectName(i == 0 ? QStringLiteral("Frame7") : QStringLiteral("Frame8"));
+        (i == 0 ? Frame7 : Frame8) = fr;
+        auto* g = new QGridLayout(fr);
+        txtVlrAprov[i] = novaCaixa(fr, QStringLiteral("txtVlrAprov_%1").arg(i), 14);
+        poeCampo(g, 0, 0, QStringLiteral("Vlr. Aprov."), txtVlrAprov[i]);
+        selecionaAoFocar(txtVlrAprov[i]);
+        txtAprovPor[i] = novaCaixa(fr, QStringLiteral("txtAprovPor_%1").arg(i), 60);
+        poeCampo(g, 1, 0, QStringLiteral("Aprov. por"), txtAprovPor[i]);
+        txtDocAprov[i] = novaCaixa(fr, QStringLiteral("txtDocAprov_%1").arg(i), 30);
+        poeCampo(g, 2, 0, QStringLiteral("Doc. Aprov."), txtDocAprov[i]);
+        rozDtAprovacao[i] = mascarada(fr, QStringLiteral("rozDtAprovacao_%1").arg(i), QStringLiteral("##/##/####"));
+        poeCampo(g, 3, 0, QStringLiteral("Dt. Aprov."), rozDtAprovacao[i]);
+        la->addWidget(fr, 2, i);
+    }
+    SSTab2->addTab(abaAut, QStringLiteral("Autorização"));
+
+    auto* abaTerc = new QWidget(SSTab2);
+    auto* lt = new QVBoxLayout(abaTerc);
+    auto* fraTerc = new QGroupBox(QStringLiteral("Dados da Vistoria de Terceiros"), abaTerc);
+    auto* gt = new QGridLayout(fraTerc);
+    txtAprovVistTerc = novaCaixa(fraTerc, QStringLiteral("txtAprovVistTerc"), 60);
+    poeCampo(gt, 0, 0, QStringLiteral("Aprov. por"), txtAprovVistTerc);
+    txtDocVistTerc = novaCaixa(fraTerc, QStringLiteral("txtDocVistTerc"), 30);
+    poeCampo(gt, 1, 0, QStringLiteral("Doc. Aprov."), txtDocVistTerc);
+    txtVlrVistTerc = novaCaixa(fraTerc, QStringLiteral("txtVlrVistTerc"), 14);
+    poeCampo(gt, 2, 0, QStringLiteral("Vlr. Aprov."), txtVlrVistTerc);
+    rozDtVistTerc = mascarada(fraTerc, QStringLiteral("rozDtVistTerc"), QStringLiteral("##/##/####"));
+    poeCampo(gt, 3, 0, QStringLiteral("Dt. Aprov."), rozDtVistTerc);
+    lt->addWidget(fraTerc);
+    SSTab2->addTab(abaTerc, QStringLiteral("Vist.Terc."));
+
+    // SSTab1: lines and totals.
+    SSTab1 = new QTabWidget(avarias);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    auto* abaRep = new QWidget(SSTab1);
+    auto* lr = new QVBoxLayout(abaRep);
+    DataGrid1 = new QTableView(abaRep);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setAccessibleName(QStringLiteral("Reparos da estimativa"));
+    rscmdReparos = new ModeloItensEstimativa(this);
+    DataGrid1->setModel(rscmdReparos);
+    DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataGrid1->setSortingEnabled(true);
+    DataGrid1->horizontalHeader()->setSortIndicatorShown(false);
+    DataGrid1->setColumnHidden(13, true);
+    DataGrid1->setMinimumHeight(160);
+    lr->addWidget(DataGrid1);
+    auto* lbi = new QHBoxLayout;
+    cmdIncluir = botao(abaRep, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir Item"), QStringLiteral("Inclui um novo reparo na estimativa"));
+    cmdAlterarItem = botao(abaRep, QStringLiteral("cmdAlterarItem"), QStringLiteral("&Alterar Item"), QStringLiteral("Alterar um reparo na estimativa"));
+    cmdCancelarItem = botao(abaRep, QStringLiteral("cmdCancelarItem"), QStringLiteral("&Cancelar Item"), QStringLiteral("Marca como deletado o reparo 'X'"));
+    cmdExcluirItem = botao(abaRep, QStringLiteral("cmdExcluirItem"), QStringLiteral("&Excluir Item"), QStringLiteral("Exclui o item da estimativa"));
+    for (QPushButton* b : {cmdIncluir, cmdAlterarItem, cmdCancelarItem, cmdExcluirItem})
+        lbi->addWidget(b);
+    lbi->addStretch();
+    lr->addLayout(lbi);
+    SSTab1->addTab(abaRep, QStringLiteral("Reparos"));
+
+    auto* abaTot = new QWidget(SSTab1);
+    auto* gtot = new QGridLayout(abaTot);
+    const QStringList colunas{QStringLiteral("Qtde HH"), QStringLiteral("Total HH"), QStringLiteral("Total Material"), QStringLiteral("Total Geral")};
+    for (int c = 0; c < 4; ++c)
+        gtot->addWidget(new QLabel(colunas[c], abaTot), 0, c + 1);
+    const QStringList grupos{QStringLiteral("Valores do Proprietário"), QStringLiteral("Valores do Leesse"), QString(), QStringLiteral("Valores do Upgrade")};
+    for (int g = 0; g < 4; ++g) {
+        gtot->addWidget(new QLabel(grupos[g], abaTot), g + 1, 0);
+        const QString suf = g == 3 ? QStringLiteral("Upg_3") : QStringLiteral("_%1").arg(g);
+        QLabel* ls[4];
+        const char* nomes[4] = {"lblQtdHoras", "lblTotalHH", "lblTotMaterial", "lblTotGeral"};
+        for (int c = 0; c < 4; ++c) {
+            ls[c] = rotulo(abaTot, QString::fromLatin1(nomes[c]) + suf, est::valor(0));
+            ls[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            gtot->addWidget(ls[c], g + 1, c + 1);
+        }
+        if (g < 3) {
+            lblQtdHoras[g] = ls[0];
+            lblTotalHH[g] = ls[1];
+            lblTotMaterial[g] = ls[2];
+            lblTotGeral[g] = ls[3];
+        } else {
+            lblQtdHorasUpg = ls[0];
+            lblTotalHHUpg = ls[1];
+            lblTotMaterialUpg = ls[2];
+            lblTotGeralUpg = ls[3];
+        }
+    }
+    SSTab1->addTab(abaTot, QStringLiteral("Totais"));
+
+    auto* lav = new QGridLayout(avarias);
+    lav->addWidget(fraCntr, 0, 0);
+    lav->addWidget(fraDono, 0, 1);
+    lav->addWidget(SSTab2, 1, 0);
+    lav->addWidget(SSTab1, 1, 1);
+
+    // Photos.
+    NomesPainelArquivos nomes;
+    nomes.lista = QStringLiteral("LvwImg");
+    nomes.todos = QStringLiteral("ChkAll");
+    nomes.quadroPrevia = QStringLiteral("FrameImage");
+    nomes.previa = QStringLiteral("Image1");
+    nomes.criaPdf = QStringLiteral("cmdCria_Foto_PDF");
+    nomes.zoom = QStringLiteral("CmdZoomFoto");
+    nomes.salvar = QStringLiteral("cmdSalvar");
+    nomes.diretorio = QStringLiteral("CmdDiretorio");
+    nomes.email = QStringLiteral("CmdEmail");
+    nomes.caminho = QStringLiteral("txtPath");
+    nomes.nomeArquivo = QStringLiteral("txtNomeArquivo");
+    nomes.unidades = QStringLiteral("Drive1");
+    nomes.pastas = QStringLiteral("Dir1");
+    fotos = new PainelArquivos(TipoArquivos::Fotos, nomes, abaFotos);
+    fotos->numeroPdf = [this] { return cboContainer->currentText(); };
+    auto* lf = new QVBoxLayout(abaFotos);
+    lf->addWidget(fotos);
+
+    // Button bar.
+    auto* barra = new QHBoxLayout;
+    cmdVizuAdic = botao(this, QStringLiteral("cmdVizuAdic"), QStringLiteral("&Adicional"), QStringLiteral("Visualiza a estimativa no monitor"));
+    cmdVisualizar = botao(this, QStringLiteral("cmdVisualizar"), QStringLiteral("&Estimativa"), QStringLiteral("Visualiza a estimativa no monitor"));
+    cmdAprovado = botao(this, QStringLiteral("cmdAprovado"), QStringLiteral("Aprovação"), QStringLiteral("Grava a aprovação da estimativa"));
+    cmdEnviado = botao(this, QStringLiteral("cmdEnviado"), QStringLiteral("Validar"), QStringLiteral("Valida os dados para envio"));
+    cmdNovaRev = botao(this, QStringLiteral("cmdNovaRev"), QStringLiteral("Nova &Rev."), QStringLiteral("Cria uma nova revisão da estimativa"));
+    cmdExcluir = botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"), QStringLiteral("Exclui a estimativa do sistema"));
+    cmdGravar = botao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"), QStringLiteral("Grava os dados da estimativa"));
+    cmdNovo = botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"), QStringLiteral("Limpa os campos para cadastrar uma nova estimativa"));
+    cmdFechar = botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"), QStringLiteral("Fecha o formulário"));
+    for (QPushButton* b : {cmdVizuAdic, cmdVisualizar, cmdAprovado, cmdEnviado, cmdNovaRev, cmdExcluir, cmdGravar, cmdNovo, cmdFechar})
+        barra->addWidget(b);
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addWidget(SSTab3, 1);
+    tudo->addLayout(barra);
+
+    // Pick-lists.
+    parCarga = new ParCodigoNome(txtCodCarga, cboCarga, {QStringLiteral("CARGAS"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"),
+                                                         QStringLiteral("CARG_ID")});
+    parGrade = new ParCodigoNome(txtCodGrade, cboGrade, {QStringLiteral("GRADE"), QStringLiteral("GRA_CODE"), QStringLiteral("GRA_NOME"),
+                                                         QStringLiteral("GRA_ID")});
+    parStatus = new ParCodigoNome(txtCodStatus, cboStatus, {QStringLiteral("REPARO_CONDITION"), QStringLiteral("CONDIT_CODE"),
+                                                            QStringLiteral("CONDIT_NOME"), QStringLiteral("CONDIT_ID"),
+                                                            QStringLiteral("CONDIT_ATIVO=1")});
+    parVistoriado = new ParCodigoNome(txtVistoriado, cboVistoriado,
+                                      {QStringLiteral("USUARIOS"), QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME"), QStringLiteral("USUA_ID"),
+                                       QStringLiteral("(ACES_ID=9 or ACES_ID=2 or ACES_ID=-1) and USUA_ATIVO is Null")});
+    connect(parGrade, &ParCodigoNome::escolhido, this, [this] {
+        if (txtGrade->text().trimmed().isEmpty())
+            txtGrade->setText(parGrade->codigo());
+    });
+    connect(cboMaterial, &ComboNome::abrindoLista, this, [this] {
+        cboMaterial->setEditText(QString());
+        CarregaCombo(cboMaterial, banco(), QStringLiteral("REPARO_MATERIAL"), QStringLiteral("MATER_CODE"), QStringLiteral("MATER_CODE"),
+                     QStringLiteral("MATER_ID"), QStringLiteral("MATER_ID"));
+    });
+
+    // Behaviour.
+    procuraVisita = new ProcuraVisitaEstimativa(cboContainer);
+    connect(procuraVisita, &ProcuraVisitaEstimativa::escolhida, this, [this] {
+        if (!carregando_)
+            carregaVisita();
+    });
+    connect(cboRevisao, qOverload<int>(&QComboBox::activated), this, [this](int) { escolheRevisao(); });
+    aoPerderFoco(dtpDtEstimat, [this](QWidget*) { conferirDataVistoria(); });
+    for (int i = 0; i < 2; ++i)
+        aoPerderFoco(rozDtAprovacao[i], [this](QWidget*) { conferirDataAprovacao(); });
+    connect(chkAdicional, &QCheckBox::toggled, cmdVizuAdic, &QWidget::setEnabled);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        if (agora == txtObs)
+            SSTab2->setCurrentIndex(1);
+    });
+    connect(cmdNovo, &QPushButton::clicked, this, &frmEstimativas::novo);
+    connect(cmdFechar, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    connect(cmdNovaRev, &QPushButton::clicked, this, &frmEstimativas::novaRevisao);
+    connect(cmdGravar, &QPushButton::clicked, this, &frmEstimativas::gravar);
+    connect(cmdEnviado, &QPushButton::clicked, this, &frmEstimativas::validar);
+    connect(cmdAprovado, &QPushButton::clicked, this, &frmEstimativas::aprovar);
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmEstimativas::excluir);
+    connect(cmdCancelarItem, &QPushButton::clicked, this, &frmEstimativas::cancelarItem);
+    connect(cmdExcluirItem, &QPushButton::clicked, this, &frmEstimativas::excluirItem);
+    connect(cmdIncluir, &QPushButton::clicked, this, [this] { abreEditor(ModoItem::Novo); });
+    connect(cmdAlterarItem, &QPushButton::clicked, this, [this] { abreEditor(ModoItem::Alteracao); });
+    connect(cmdVisualizar, &QPushButton::clicked, this, [this] { imprime(false); });
+    connect(cmdVizuAdic, &QPushButton::clicked, this, [this] { imprime(true); });
+}
+
+// ---- state helpers ---------------------------------------------------------------------------
+
+qint64 frmEstimativas::esmtTag() const { return tagDe(cboRevisao).toLongLong(); }
+void frmEstimativas::defineEsmtTag(qint64 id) { defineTag(cboRevisao, id); }
+qint64 frmEstimativas::crunId() const { return procuraVisita->crunId(); }
+bool frmEstimativas::ehReefer() const { return strTipoCntr == QLatin1String("R"); }
+QDate frmEstimativas::dataOriginal() const { return QDate::fromString(lblDtOriginal->text(), QStringLiteral("dd/MM/yyyy")); }
+
+const dados::LinhaDaGrade* frmEstimativas::linhaAtual() const
+{
+    const QModelIndex i = DataGrid1->currentIndex();
+    if (!i.isValid() || i.row() >= rscmdReparos->rowCount())
+        return nullptr;
+    return &rscmdReparos->linhas()[i.row()];
+}
+
+void frmEstimativas::habilitaItens(bool sim)
+{
+    SSTab1->setEnabled(sim);
+    const bool editor = sim && formularioRegistrado(QStringLiteral("frmItemEst"));
+    cmdIncluir->setEnabled(editor);
+    cmdAlterarItem->setEnabled(editor);
+    cmdCancelarItem->setEnabled(sim);
+    cmdExcluirItem->setEnabled(sim);
+}
+
+void frmEstimativas::closeEvent(QCloseEvent* e)
+{
+    if (booGravar) {
+        aviso(QStringLiteral("Você precisa gravar os dados antes de fechar a estimativa!!"), QStringLiteral("Quorvel"));
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+// ---- finder and load -------------------------------------------------------------------------
+
+void frmEstimativas::procuraVisitas()
+{
+    if (!carregando_)
+        procuraVisita->procura();
+}
+
+void frmEstimativas::carregaVisita()
+{
+    defineTag(lblClienteSecund, 0);
+    intCodProprio = 0;
+    const qint64 crun = crunId();
+    if (crun == 0)
+        return;
+    strEdiEnviado = QStringLiteral("F");
+    carregando_ = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{carregando_};
+    try {
+        Ampulheta ampulheta;
+        db::Connection& c = banco();
+        const std::optional<dados::CabecalhoEstimativa> h = dados::cabecalhoEstimativa(c, crun);
+        if (!h) {
+            ampulheta.restaura();
+            aviso(QStringLiteral("Não foi possível ler os dados desta visita (container, tipo, armador, pátio, atividade ou status) !"));
+            return;
+        }
+        strFotos = h->fotos;
+        strEnergia = h->energia;
+        strVistTempoReal = h->vistTempoReal;
+        strCargasServicos = h->cargasServicos;
+        lngCntr_Id = h->cntrId;
+        dtEntrada_ = h->dataIn.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        lblDtEntrada->setText(dtEntrada_);
+        intCodProprio = h->codProprio;
+        lblISO->setText(h->typeCode);
+        txtCSC->setText(h->csc.isEmpty() ? QStringLiteral("ACEP") : h->csc);
+        lblStatusCntr->setText(h->statusCntr);
+        lblStatusNome->setText(h->statusNome);
+        if (h->temGrade)
+            txtGrade->setText(h->grade);
+        if (!h->armUnd.isEmpty())
+            lblUnid->setText(h->armUnd);
+        defineTag(txtCSC, h->armCode);
+        defineTag(lblCliente1, h->armType);
+        if (!h->cargCode.isEmpty())
+            parCarga->mostraCodigo(h->cargCode);
+        cboMaterial->clear();
+        cboMaterial->addItem(h->materId > 0 ? h->materCode : QStringLiteral("ST"), h->materId > 0 ? h->materId : 13);
+        cboMaterial->setCurrentIndex(0);
+        strTipoCodArm = h->typeCodArm;
+        lblCodEstimativa->setText(h->armDepotTerm);
+        defineTag(lblClientePrinc, h->armId);
+        lblClientePrinc->setText(h->armNome);
+        if (h->atividadeIn == 6 && h->lessId > 0) {
+            defineTag(lblClienteSecund, h->lessId);
+            lblClienteSecund->setText(h->lessNome);
+        }
+        lblAtividade->setText(h->atividadeNome);
+        rozDTManuf->setText(h->fabricacao.isValid() ? h->fabricacao.toString(QStringLiteral("MM/yyyy")) : QString());
+        txtMGW->setText(h->payload ? est::numeroDoBanco(*h->payload) : QString());
+        txtTara->setText(h->tara ? est::numeroDoBanco(*h->tara) : QString());
+        lblPatio->setText(h->depotCode);
+        strTipoCntr = h->typeTipo;
+        fotos->limpa();
+
+        if (h->armCode == QLatin1String("MSC") && ehReefer() && h->temGrade) {
+            rotPreparado->setText(QStringLiteral("ePTI"));
+            Lbl_Grade->setText(h->grade);
+            Lbl_Grade->setAlignment(Qt::AlignCenter);
+            Lbl_Grade->setStyleSheet(QStringLiteral("color: green; background-color: black;"));
+            Lbl_Grade->show();
+        }
+        if (!ehReefer()) {
+            txtHH->setText(est::valor(h->armHh));
+            lblStatusReefer->hide();
+            rotStatusReefer->hide();
+        } else {
+            txtHH->setText(est::valor(h->armHhReef));
+            lblStatusReefer->setText(h->statusMaqNome);
+            lblStatusReefer->show();
+            rotStatusReefer->show();
+        }
+        if (h->ediEnviado) {
+            strEdiEnviado = QStringLiteral("T");
+            lblCliente2->setText(QStringLiteral("Status EDI"));
+            lblClienteSecund->setStyleSheet(QStringLiteral("font-weight: bold; color: red;"));
+            lblClienteSecund->setAlignment(Qt::AlignCenter);
+            lblClienteSecund->setText(dados::arquivoEdiDaVisita(c, crun));
+        }
+        txtFranquia->setText(est::valor(h->armFranquia));
+        layoutDoDono(h->armType);
+        chkPPO->setChecked(h->ppo != 0);
+
+        booDataSaida = false;
+        if (h->dataOut.isValid()) {
+            booDataSaida = true;
+            const QString d = h->dataOut.toString(QStringLiteral("dd/MM/yyyy"));
+            lblDtSaida->setText(d);
+            lblDtSaida->show();
+            lblSaida->show();
+            ampulheta.restaura();
+            if (!pergunta(QStringLiteral("Este container possui data de saída (") + d + QStringLiteral("). Deseja continuar ?"))) {
+                carregando_ = false;
+                novo();
+                cboContainer->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+        cboContainer->setEnabled(false);
+        if (!h->graCode.isEmpty())
+            parGrade->mostraCodigo(h->graCode);
+        txtSeguro->setText(QStringLiteral("0,00"));
+        txtSeguro->setEnabled(true);
+        if (tagDe(lblClienteSecund).toLongLong() == 0) {
+            txtSeguro->setEnabled(false);
+            Frame8->setEnabled(false);
+        } else {
+            Frame8->setEnabled(true);
+            if (const std::optional<double> s = dados::seguroDoPar(c, h->armId, tagDe(lblClienteSecund).toLongLong()))
+                txtSeguro->setText(est::valor(*s));
+        }
+        txtCodStatus->setText(QStringLiteral("D"));
+
+        cboRevisao->clear();
+        const QList<dados::ItemRevisao> revisoes = dados::revisoesDaVisita(c, crun);
+        if (revisoes.isEmpty()) {
+            cboRevisao->addItem(QStringLiteral("0"), qint64(0));
+            cboRevisao->setCurrentIndex(0);
+            cboRevisao->setEnabled(false);
+            if (tagDe(lblCliente1).toString() == QLatin1String("L")) {
+                const QString contrato = dados::contratoOffHire(c, crun);
+                if (!contrato.isEmpty())
+                    txtReferencia->setText(txtReferencia->text().isEmpty() ? contrato
+                                                                            : txtReferencia->text().trimmed() + QLatin1Char(' ') + contrato);
+            }
+        } else {
+            for (const dados::ItemRevisao& r : revisoes)
+                cboRevisao->addItem(QString::number(r.revisao), r.esmtId);
+            cboRevisao->setCurrentIndex(0);
+            cboRevisao->setEnabled(true);
+        }
+        escolheRevisao();
+        parStatus->mostraCodigo(txtCodStatus->text());
+
+        if (h->atividadeIn == 6) {
+            const dados::OffHireDaVisita o = dados::offHireDaVisita(c, crun, h->numero);
+            if (o.criterio)
+                rtbCriterio->setPlainText(*o.criterio);
+            if (o.dataOnHire.isValid())
+                rozDtOnHire->setText(o.dataOnHire.toString(QStringLiteral("dd/MM/yyyy")));
+        }
+        fotos->defineArquivos(dados::fotosDaEstimativa(c, crun, h->precadId));
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void frmEstimativas::layoutDoDono(const QString& tipo)
+{
+    const bool leasing = tipo == QLatin1String("L");
+    Frame7->setTitle(leasing ? QStringLiteral("Autorização da Leasing") : QStringLiteral("Autorização do Armador"));
+    Frame8->setTitle(leasing ? QStringLiteral("Autorização do Leesse") : QStringLiteral(" "));
+    Frame8->setVisible(leasing);
+    lblCliente1->setText(leasing ? QStringLiteral("Leasing") : QStringLiteral("Armador"));
+    lblCliente2->setText(leasing ? QStringLiteral("Lessee") : QStringLiteral("Cliente Sec."));
+    lblCliente2->setVisible(leasing);
+    lblClienteSecund->setVisible(leasing);
+    txtSeguro->setVisible(leasing);
+    rotSeguro->setVisible(leasing);
+    rozDtOnHire->setVisible(leasing);
+    rotOnHire->setVisible(leasing);
+    fraDono->setTitle(leasing ? QStringLiteral("Leasing e Leesse") : QStringLiteral("Armador"));
+    chkAuditor->setVisible(leasing);
+}
+
+// ---- revisions -------------------------------------------------------------------------------
+
+void frmEstimativas::escolheRevisao()
+{
+    const int i = cboRevisao->currentIndex();
+    if (i < 0)
+        return;
+    Ampulheta ampulheta;
+    try {
+        db::Connection& c = banco();
+        const qint64 crun = crunId();
+        const qint64 valor = cboRevisao->itemData(i).toLongLong();
+        const bool nova = valor == 0 && cboRevisao->count() > 1;
+        std::optional<dados::RevisaoDaTela> r;
+        if (!nova)
+            r = dados::leRevisao(c, crun, valor);
+        else
+            r = dados::leRevisaoPorNumero(c, crun, cboRevisao->itemText(i - 1).toInt());
+        const Sessao& s = sessao();
+        if (!r) {
+            lblDtOriginal->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+            lblPreparado->setText(s.UsuarioLoginBD.isEmpty() ? s.UsuarioLogin : s.UsuarioLoginBD);
+            defineTag(lblPreparado, s.UsuarioId);
+            lblDtEnviado->clear();
+            cmdAprovado->setEnabled(false);
+            cmdEnviado->setEnabled(false);
+            cmdNovaRev->setEnabled(false);
+            cmdExcluir->setEnabled(false);
+        } else {
+            habilitaItens(true);
+            const bool adicional = r->adicional == QLatin1String("T");
+            chkAdicional->setChecked(adicional);
+            lblNumAdicional->setText(adicional ? r->codAdic : QString());
+            cmdVizuAdic->setEnabled(adicional);
+            if (!r->referencia.isEmpty() && tagDe(lblCliente1).toString() == QLatin1String("L")) {
+                const QString contrato = dados::contratoOffHire(c, crun);
+                if (!contrato.isEmpty())
+                    txtReferencia->setText(contrato);
+            } else {
+                txtReferencia->setText(r->referencia);
+            }
+            txtVistoriadora->setText(r->vistoriadorProp);
+            lblDtOriginal->setText(r->dtOriginal.date().toString(QStringLiteral("dd/MM/yyyy")));
+            dtpDtEstimat->setDate(QDate::currentDate());
+            lblPreparado->setText(s.UsuarioNome);
+            defineTag(lblPreparado, s.UsuarioId);
+            txtObs->setPlainText(r->observacao);
+            txtAprovPor[0]->setText(r->aprovPor);
+            txtDocAprov[0]->setText(r->docAprov);
+            txtVlrAprov[0]->setText(est::valor(r->vlrAprov));
+            txtAprovPor[1]->setText(r->aprovPorLessee);
+            txtDocAprov[1]->setText(r->docAprovLessee);
+            txtVlrAprov[1]->setText(est::valor(r->vlrAprovLessee));
+            if (r->dtVisTerc.isValid())
+                rozDtVistTerc->setText(r->dtVisTerc.toString(QStringLiteral("dd/MM/yyyy")));
+            if (!r->docVisTerc.isEmpty())
+                txtDocVistTerc->setText(r->docVisTerc);
+            if (!r->aprvVisTerc.isEmpty())
+                txtAprovVistTerc->setText(r->aprvVisTerc);
+            txtVlrVistTerc->setText(est::valor(r->vlVisTerc));
+            chkPosReparo->setChecked(aparaEspacos(r->posRep) == QLatin1String("T"));
+            rozDtOnHire->setText(r->dtOnHire.isValid() ? r->dtOnHire.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            if (r->dtVistProp.isValid())
+                rozDtVistProp->setText(r->dtVistProp.toString(QStringLiteral("dd/MM/yyyy")));
+            lblCodEstimativa->setText(r->codigo);
+            cmdExcluir->setEnabled(true);
+            if (!nova) {
+                dtpDtEstimat->setDate(r->dtRevisao.date().isValid() ? r->dtRevisao.date() : QDate::currentDate());
+                if (!r->usuaNome.isEmpty()) {
+                    lblPreparado->setText(r->usuaNome);
+                    defineTag(lblPreparado, r->usuaId);
+                } else {
+                    lblPreparado->setText(s.UsuarioLogin);
+                    defineTag(lblPreparado, s.UsuarioId);
+                }
+                txtHH->setText(est::valor(r->vlrHora));
+                txtFranquia->setText(est::valor(r->franquia));
+                defineTag(lblClientePrinc, r->armId);
+                parStatus->mostraCodigo(r->status);
+                if (!r->usuaLogin.isEmpty())
+                    parVistoriado->mostraCodigo(r->usuaLogin);
+                if (r->dtAprovLessee.isValid())
+                    rozDtAprovacao[1]->setText(r->dtAprovLessee.toString(QStringLiteral("dd/MM/yyyy")));
+                const bool enviado = r->dtEnviado.isValid();
+                const bool aprovado = enviado && r->dtAprovado.isValid();
+                lblDtEnviado->setText(enviado ? r->dtEnviado.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+                if (aprovado)
+                    rozDtAprovacao[0]->setText(r->dtAprovado.toString(QStringLiteral("dd/MM/yyyy")));
+                cmdEnviado->setEnabled(!enviado);
+                cmdAprovado->setEnabled(enviado);
+                cmdNovaRev->setEnabled(!aprovado);
+                cmdExcluir->setEnabled(!enviado);
+                if (enviado) {
+                    chkAuditor->hide();
+                } else {
+                    chkAuditor->show();
+                    if (r->agAuditor)
+                        chkAuditor->setChecked(*r->agAuditor == 1);
+                }
+            } else {
+                lblDtOriginal->setText(dados::primeiraRevisao(c, crun).date().toString(QStringLiteral("dd/MM/yyyy")));
+                cmdExcluir->setEnabled(false);
+                cmdAprovado->setEnabled(false);
+                lblDtEnviado->clear();
+                lblPreparado->setText(s.UsuarioLoginBD.isEmpty() ? s.UsuarioLogin : s.UsuarioLoginBD);
+                defineTag(lblPreparado, s.UsuarioId);
+                parStatus->limpa();
+            }
+        }
+        defineEsmtTag(valor);
+        RefreshGrid();
+    } catch (const std::exception& e) {
+        ampulheta.restaura();
+        mostraFalha(e);
+    }
+}
+
+void frmEstimativas::novaRevisao()
+{
+    if (booGravar) {
+        aviso(QStringLiteral("Você precisa gravar os dados antes de uma nova revisão!!"), QStringLiteral("Imoprtante !"));
+        return;
+    }
+    // One revision at a time: a second one before the save would leave a gap in the numbers.
+    for (int i = 0; i < cboRevisao->count(); ++i)
+        if (cboRevisao->itemData(i).toLongLong() == 0)
+            return;
+    const qint64 mostrada = esmtTag();
+    cboRevisao->addItem(QString::number(cboRevisao->count()), qint64(0));
+    cboRevisao->setCurrentIndex(cboRevisao->count() - 1);
+    escolheRevisao();
+    defineEsmtTag(mostrada);
+    RefreshGrid();
+    defineEsmtTag(0);
+    informacao(QStringLiteral("Nova revisão criada. Não esqueça de gravar a estimativa."), QStringLiteral("Imoprtante !"));
+}
+
+// ---- lines -----------------------------------------------------------------------------------
+
+void frmEstimativas::RefreshGrid()
+{
+    try {
+        rscmdReparos->define(dados::linhasDaRevisao(banco(), esmtTag(), crunId()));
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+        return;
+    }
+    const dados::TotaisEstimativa t = dados::totaisDasLinhas(rscmdReparos->linhas());
+    if (t.maquinario)
+        booMaquinario = true;
+    const dados::TotalGrupo* g[3] = {&t.dono, &t.locatario, &t.ambos};
+    for (int i = 0; i < 3; ++i) {
+        lblQtdHoras[i]->setText(est::valor(g[i]->horas));
+        lblTotalHH[i]->setText(est::valor(g[i]->maoDeObra));
+        lblTotMaterial[i]->setText(est::valor(g[i]->material));
+        lblTotGeral[i]->setText(est::valor(g[i]->geral()));
+    }
+    lblQtdHorasUpg->setText(est::valor(t.upgrade.horas));
+    lblTotalHHUpg->setText(est::valor(t.upgrade.maoDeObra));
+    lblTotMaterialUpg->setText(est::valor(t.upgrade.material));
+    lblTotGeralUpg->setText(est::valor(t.upgrade.geral()));
+    if (rscmdReparos->rowCount() > 0)
+        DataGrid1->setCurrentIndex(rscmdReparos->index(0, 0));
+}
+
+double frmEstimativas::CalcLavacao() const { return dados::valorLavacao(rscmdReparos->linhas()); }
+
+void frmEstimativas::cancelarItem()
+{
+    const dados::LinhaDaGrade* l = linhaAtual();
+    if (!l)
+        return;
+    const qint64 id = l->itesId;
+    if (!pergunta(QStringLiteral("Você tem certeza que deseja cancelar este Item: ") + QStringLiteral("%1").arg(l->item, 5, 10, QLatin1Char('0')) +
+                  QStringLiteral(" ?")))
+        return;
+    if (gravaNoBanco([&](db::Connection& c) { dados::cancelaLinha(c, id); }))
+        RefreshGrid();
+}
+
+void frmEstimativas::excluirItem()
+{
+    const dados::LinhaDaGrade* l = linhaAtual();
+    if (!l)
+        return;
+    if (l->status != QLatin1String("C")) {
+        aviso(QStringLiteral("Este item não pode ser excluido ! Já foi enviado!"));
+        return;
+    }
+    const qint64 id = l->itesId;
+    if (!pergunta(QStringLiteral("Você tem certeza que deseja excluir este Item: ") + QStringLiteral("%1").arg(l->item, 5, 10, QLatin1Char('0')) +
+                  QStringLiteral(" ?")))
+        return;
+    gravaNoBanco([&](db::Connection& c) { dados::excluiLinha(c, id); });
+    RefreshGrid();
+}
+
+void frmEstimativas::excluir()
+{
+    const qint64 id = esmtTag();
+    if (id == 0)
+        return;
+    // Whether the revision was sent is the database's word, not the screen's; the deletion checks it
+    // again in its transaction.
+    try {
+        const std::optional<QDateTime> envio = dados::dataEnvio(banco(), id);
+        if (!envio || envio->isValid()) {
+            aviso(QStringLiteral("Estimativa não pode ser excluida !"));
+            return;
+        }
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+        return;
+    }
+    if (!pergunta(QStringLiteral("Você tem certeza que deseja excluir a estimativa ? ")))
+        return;
+    if (!gravaNoBanco([&](db::Connection& c) { dados::excluiRevisao(c, id); }))
+        return;
+    booGravar = false;
+    novo();
+}
+
+void frmEstimativas::abreEditor(ModoItem modo)
+{
+    modoItem_ = modo;
+    if (modo == ModoItem::Alteracao && !linhaAtual())
+        return;
+    abreFormulario(QStringLiteral("frmItemEst"));
+}
+
+// ---- Novo ------------------------------------------------------------------------------------
+
+void frmEstimativas::novo()
+{
+    if (booGravar) {
+        aviso(QStringLiteral("Você precisa gravar os dados antes de fechar a estimativa!!"), QStringLiteral("Imoprtante !"));
+        return;
+    }
+    lngCntr_Id = 0;
+    intCodProprio = 0;
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->objectName().startsWith(QLatin1String("lbl")))
+            l->clear();
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        if (e == cboContainer->lineEdit() || e->parent() == cboMaterial || qobject_cast<QComboBox*>(e->parentWidget()))
+            continue;
+        if (e->objectName() == QLatin1String("txtPath"))
+            continue;
+        e->clear();
+    }
+    txtObs->clear();
+    rscmdReparos->define({});
+    cboContainer->clear();
+    cboContainer->setEditText(QString());
+    cboContainer->setEnabled(true);
+    cboContainer->setFocus(Qt::OtherFocusReason);
+    cboRevisao->clear();
+    cboMaterial->clear();
+    parCarga->limpa();
+    parStatus->limpa();
+    parVistoriado->limpa();
+    parGrade->limpa();
+    defineEsmtTag(0);
+    cboRevisao->setEnabled(true);
+    rtbCriterio->clear();
+    cmdAprovado->setEnabled(false);
+    cmdEnviado->setEnabled(false);
+    booMaquinario = false;
+    booDataSaida = false;
+    rotPreparado->setText(QStringLiteral("Preparada por"));
+    Lbl_Grade->setStyleSheet(QStringLiteral("background-color: lightgrey;"));
+    Lbl_Grade->setAlignment(Qt::AlignCenter);
+    Lbl_Grade->clear();
+    Lbl_Grade->hide();
+    lblStatusReefer->hide();
+    rotStatusReefer->hide();
+    lblDtSaida->hide();
+    lblSaida->hide();
+    lblClienteSecund->setStyleSheet(QString());
+    SSTab1->setCurrentIndex(0);
+    habilitaItens(false);
+    chkAuditor->setChecked(false);
+    chkAdicional->setChecked(false);
+    for (QLabel* l : {lblQtdHoras[0], lblQtdHoras[1], lblQtdHoras[2], lblTotalHH[0], lblTotalHH[1], lblTotalHH[2], lblTotMaterial[0],
+                      lblTotMaterial[1], lblTotMaterial[2], lblTotGeral[0], lblTotGeral[1], lblTotGeral[2], lblQtdHorasUpg, lblTotalHHUpg,
+                      lblTotMaterialUpg, lblTotGeralUpg})
+        l->setText(est::valor(0));
+    defineTag(lblClientePrinc, 0);
+    defineTag(lblClienteSecund, 0);
+    defineTag(lblCliente1, QString());
+    defineTag(txtCSC, QString());
+}
+
+void frmEstimativas::conferirDataVistoria()
+{
+    const QDate entrada = QDateTime::fromString(dtEntrada_, QStringLiteral("dd/MM/yyyy HH:mm")).date();
+    if (!entrada.isValid() || crunId() == 0)
+        return;
+    const bool valida = entrada <= dtpDtEstimat->date();
+    if (!valida)
+        informacao(QStringLiteral("Data invalida da Vistoria !"));
+    cmdGravar->setEnabled(valida);
+    cmdNovaRev->setEnabled(valida);
+}
+
+void frmEstimativas::MontaFoto() { fotos->previa(); }
+
+}  // namespace qv

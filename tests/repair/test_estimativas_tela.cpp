@@ -1,0 +1,542 @@
+// The estimate screen (frmEstimativas) driven offscreen by a master user: a visit found by part of its
+// number, saved, validated, stamped, approved, revised and deleted; the save's refusals; the
+// power-supply question of a reefer; the cargo service line of a "ROZ" unit; a failure inside the save.
+
+#include "EstimativaDeTeste.h"
+
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Teclado.h"
+#include "repair/Reparo.h"
+#include "repair/frmEstimativas.h"
+#include "shell/Formularios.h"
+#include "shell/Repasse.h"
+#include "shell/Sessao.h"
+#include "shell/frmPrincipal.h"
+#include "support/PromptRecorder.h"
+#include "support/Tela.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+
+#include <memory>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+const QString kImportante = QStringLiteral("Importante !");
+
+class TelaEstimativas : public MundoEstimativa {
+protected:
+    void SetUp() override
+    {
+        MundoEstimativa::SetUp();
+        if (IsSkipped())
+            return;
+        Sessao& s = sessao();
+        s.DepotId = depot;
+        s.UsuarioLogin = QStringLiteral("EVA");
+        s.UsuarioLoginBD = QStringLiteral("eva");
+        s.UsuarioNome = QStringLiteral("EVA SILVA");
+        s.UsuarioId = 50;
+        s.AcessoId = -1;
+        s.UsuarioMaster = true;
+        instalaConvencoesTeclado();
+        registraFormulariosReparo();
+        // The line editor comes with its own screens; a stand-in tells that the screen opened it.
+        registraFormulario(QStringLiteral("frmItemEst"), [] {
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("frmItemEst"));
+            return w;
+        });
+        principal = std::make_unique<frmPrincipal>();
+        principal->resize(1600, 1100);
+        mostra(principal.get());
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped()) {
+            if (frmEstimativas* f = tela())
+                f->booGravar = false;
+            principal.reset();
+            processa();
+            registraFormulario(QStringLiteral("frmItemEst"), {});
+            sessao() = Sessao{};
+            repasse() = Repasse{};
+        }
+        MundoEstimativa::TearDown();
+    }
+
+    frmEstimativas* tela() const
+    {
+        return principal ? qobject_cast<frmEstimativas*>(principal->formularioAberto(QStringLiteral("frmEstimativas"))) : nullptr;
+    }
+    // Through its menu item, as the master user chooses it.
+    frmEstimativas* abre()
+    {
+        principal->escolhe(QStringLiteral("mnuEstima"));
+        processa();
+        return tela();
+    }
+    // Types a number (or part of it) and leaves the box; picks the entry when several are listed.
+    void procura(frmEstimativas* f, const QString& texto, int escolha = -1)
+    {
+        digita(f, QStringLiteral("cboContainer"), texto);
+        foca(f, QStringLiteral("txtCSC"));
+        processa();
+        if (escolha >= 0) {
+            f->cboContainer->hidePopup();
+            f->cboContainer->setCurrentIndex(escolha);
+            emit f->cboContainer->activated(escolha);
+            processa();
+        }
+    }
+    // The header a save needs, on a loaded visit.
+    void preenche(frmEstimativas* f)
+    {
+        digita(f, QStringLiteral("txtMGW"), QStringLiteral("30.480"));
+        digita(f, QStringLiteral("rozDTManuf"), QStringLiteral("052020"));
+        digita(f, QStringLiteral("txtVistoriado"), QStringLiteral("VIST"));
+        foca(f, QStringLiteral("txtCodCarga"));
+        processa();
+        digita(f, QStringLiteral("txtCodCarga"), QStringLiteral("AL"));
+        foca(f, QStringLiteral("txtCSC"));
+        processa();
+        digita(f, QStringLiteral("txtCSC"), QStringLiteral("BR-123"));
+    }
+    QStringList textos() const { return prompts.textos(); }
+
+    std::unique_ptr<frmPrincipal> principal;
+    const QDateTime entrada = QDateTime(QDate::currentDate().addDays(-2), QTime(9, 30));
+};
+
+TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
+{
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    visitaDe(QStringLiteral("ABCU1299990"), tipoDry, entrada);
+    // An older visit of the first number is not listed.
+    executa(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, ARM_ID, DATA_IN, DATA_OUT) VALUES ('ABCU1234567', 'T', ?, ?, ?)"),
+            {arm, entrada.addDays(-30), entrada.addDays(-20)});
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Estimativas - Controle"));
+
+    procura(f, QStringLiteral("abcu.12"));
+    ASSERT_EQ(f->cboContainer->count(), 2);
+    EXPECT_EQ(f->cboContainer->itemText(0), QStringLiteral("ABCU 123456-7"));
+    EXPECT_EQ(f->cboContainer->itemData(0).toLongLong(), crun);
+    f->cboContainer->hidePopup();
+    f->cboContainer->setCurrentIndex(0);
+    emit f->cboContainer->activated(0);
+    processa();
+
+    EXPECT_FALSE(f->cboContainer->isEnabled());
+    EXPECT_EQ(f->lblCliente1->text(), QStringLiteral("Armador"));
+    EXPECT_EQ(f->txtHH->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(f->cboRevisao->count(), 1);
+    EXPECT_EQ(f->txtCodStatus->text(), QStringLiteral("D"));
+    EXPECT_EQ(f->lblPreparado->text(), QStringLiteral("eva"));
+    EXPECT_FALSE(f->cmdEnviado->isEnabled());
+    EXPECT_EQ(f->txtCSC->text(), QStringLiteral("ACEP"));
+
+    // First save: revision 0, its code, the unit's data, the log row, the real-time stamp, the editor.
+    preenche(f);
+    prompts.responde({false});   // "Confirma envio da estimativa ? "
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Confirma envio da estimativa ? ")});
+    const qint64 esmt0 = valor(QStringLiteral("SELECT ESMT_ID FROM ESTIMATIVAS WHERE CRUN_ID = ? AND ESMT_REVISAO = 0"), {crun}).toLongLong();
+    ASSERT_GT(esmt0, 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_CODIGO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt0}).toString(), QStringLiteral("XY100011"));
+    EXPECT_EQ(contador(arm), 11);
+    EXPECT_EQ(f->lblCodEstimativa->text(), QStringLiteral("XY100011"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_PAYLOAD FROM CONTAINER C INNER JOIN CNTR_RUN R ON R.CNTR_ID = C.CNTR_ID WHERE R.CRUN_ID = ?"), {crun})
+                  .toDouble(),
+              30480.0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_CSC FROM CONTAINER C INNER JOIN CNTR_RUN R ON R.CNTR_ID = C.CNTR_ID WHERE R.CRUN_ID = ?"), {crun})
+                  .toString(),
+              QStringLiteral("BR-123"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CARG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toLongLong(), kCarga);
+    EXPECT_EQ(valor(QStringLiteral("SELECT USUA_ID FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt0}).toLongLong(), 50);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_DT_VIST_TEMPO_REAL IS NOT NULL"), {crun}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND DATA_AVA_ATUA IS NOT NULL"), {crun}), 1);
+    EXPECT_EQ(linhasDoLog(), QStringList{QStringLiteral("ABCU 123456-7|Est-Av - Talvik|Inclusao|EVA|Estimativa")});
+    EXPECT_NE(principal->formularioAberto(QStringLiteral("frmItemEst")), nullptr);
+    EXPECT_EQ(f->modoItem(), frmEstimativas::ModoItem::Novo);
+    // Validated without sending: the approval is on offer, the revision stays unsent.
+    EXPECT_FALSE(f->cmdEnviado->isEnabled());
+    EXPECT_TRUE(f->cmdAprovado->isEnabled());
+    EXPECT_FALSE(f->lblDtEnviado->text().isEmpty());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_DT_ENVIADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt0}).isNull());
+
+    // The editor writes lines; the next save sends and stamps the estimate's EDI.
+    linhaEditor(esmt0, crun, {1, servSold, QStringLiteral("O")});
+    linhaEditor(esmt0, crun, {2, servLav, QStringLiteral("U"), {}, 0, 0, 0, QStringLiteral("X")});
+    f->booGravar = true;
+    f->RefreshGrid();
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdFechar"));
+    processa();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Você precisa gravar os dados antes de fechar a estimativa!!")});
+    ASSERT_EQ(tela(), f);
+    prompts.limpa();
+    prompts.responde({true, true});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Confirma envio da estimativa ? "), QStringLiteral("Enviar o EDI da estimativa ? ")}));
+    EXPECT_FALSE(valor(QStringLiteral("SELECT ESMT_DT_ENVIADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt0}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_ULT_REV FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt0}).toInt(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ? AND ITES_STATUS = 'E'"), {esmt0}), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("AR"));
+    EXPECT_FALSE(valor(QStringLiteral("SELECT DATA_EST_ATUA FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+    EXPECT_FALSE(valor(QStringLiteral("SELECT DATA_EST_ATUA FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt0}).isNull());
+    EXPECT_TRUE(f->lblClienteSecund->text().startsWith(QStringLiteral("EDI enviado - "))) << f->lblClienteSecund->text().toStdString();
+    EXPECT_EQ(contador(arm), 11);
+    EXPECT_EQ(linhasDoLog().last(), QStringLiteral("ABCU 123456-7|Est-Av - Talvik|Alteracao|EVA|Estimativa"));
+    EXPECT_TRUE(f->cmdAprovado->isEnabled());
+
+    // Approval by the shipping line: condition "G", the authorisation stamp, the log row.
+    prompts.limpa();
+    digita(f, QStringLiteral("rozDtAprovacao_0"), QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+    digita(f, QStringLiteral("txtAprovPor_0"), QStringLiteral("ANA"));
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdAprovado"));
+    processa();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Confirma aprovação da estimativa ? ")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_STATUS FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt0}).toString(), QStringLiteral("G"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CONDIT_ID FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt0}).toInt(), 1);
+    EXPECT_FALSE(valor(QStringLiteral("SELECT CRUN_AUTREP_EST FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("AE"));
+    EXPECT_EQ(linhasDoLog().last(), QStringLiteral("ABCU 123456-7|Aprovacao - Talvik|Aprovar|EVA|Aprovacao"));
+    EXPECT_EQ(f->txtCodStatus->text(), QStringLiteral("G"));
+    EXPECT_FALSE(f->cmdAprovado->isEnabled());
+
+    // A line cancelled after the send.
+    prompts.limpa();
+    f->DataGrid1->setCurrentIndex(f->rscmdReparos->index(1, 0));
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdCancelarItem"));
+    processa();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Você tem certeza que deseja cancelar este Item: 00002 ?")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT ITES_STATUS || ITES_RESPONSAVEL FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ? AND ITES_ITEM = 2"), {esmt0})
+                  .toString(),
+              QStringLiteral("XX"));
+
+    // A new revision: one at a time, saved as 1 with the same code and the lines copied.
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdNovaRev"));
+    clica(f, QStringLiteral("cmdNovaRev"));
+    processa();
+    EXPECT_EQ(f->cboRevisao->count(), 2);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Nova revisão criada. Não esqueça de gravar a estimativa.")});
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Imoprtante !"));
+    EXPECT_EQ(f->rscmdReparos->rowCount(), 2);
+    prompts.limpa();
+    digita(f, QStringLiteral("txtCodStatus"), QStringLiteral("D"));
+    foca(f, QStringLiteral("txtCSC"));
+    processa();
+    prompts.responde({false, false});   // neither sent nor its EDI stamped now
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    const qint64 esmt1 = valor(QStringLiteral("SELECT ESMT_ID FROM ESTIMATIVAS WHERE CRUN_ID = ? AND ESMT_REVISAO = 1"), {crun}).toLongLong();
+    ASSERT_GT(esmt1, 0) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_CODIGO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt1}).toString(), QStringLiteral("XY100011"));
+    EXPECT_EQ(contador(arm), 11);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ? AND ITES_STATUS = 'E'"), {esmt1}).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ? AND ITES_STATUS = 'X'"), {esmt1}).toInt(), 1);
+    EXPECT_EQ(f->esmtTag(), esmt1);
+
+    // Excluir: the unsent revision 1 and its lines, in one go; the screen is cleared.
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Você tem certeza que deseja excluir a estimativa ? ")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt1}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {esmt1}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {esmt0}), 2);
+    EXPECT_TRUE(f->cboContainer->isEnabled());
+    EXPECT_TRUE(f->lblCliente1->text().isEmpty());
+}
+
+TEST_P(TelaEstimativas, SaveRefusalsSayWhyMoveTheFocusAndWriteNothing)
+{
+    visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    struct Caso {
+        const char* nome;
+        std::function<void(frmEstimativas*)> estraga;
+        QString mensagem;
+        QString foco;
+    };
+    const Caso casos[] = {
+        {"vistoria antes da entrada", [](frmEstimativas* f) { f->dtpDtEstimat->setDate(QDate::currentDate().addDays(-3)); },
+         QStringLiteral("Data invalida da Vistoria !"), QStringLiteral("dtpDtEstimat")},
+        {"carga OUT", [](frmEstimativas* f) { f->txtCodCarga->setText(QStringLiteral("OUT")); }, QStringLiteral("Por favor informe o Tipo de Carga !"),
+         QStringLiteral("txtCodCarga")},
+        {"sem CSC", [](frmEstimativas* f) { f->txtCSC->clear(); }, QStringLiteral("Por favor informe o CSC !"), QStringLiteral("txtCSC")},
+        {"MGW zero", [](frmEstimativas* f) { f->txtMGW->setText(QStringLiteral("0,00")); }, QStringLiteral("Por favor informe o MGW !"),
+         QStringLiteral("txtMGW")},
+        {"fabricação inválida", [](frmEstimativas* f) { f->rozDTManuf->setText(QStringLiteral("13/2020")); },
+         QStringLiteral("Por favor informe uma data de fabricação válida !"), QStringLiteral("rozDTManuf")},
+        {"sem vistoriador", [](frmEstimativas* f) { f->parVistoriado->limpa(); }, QStringLiteral("Por favor informe o Vistoriador !"),
+         QStringLiteral("txtVistoriado")},
+        {"sem material", [](frmEstimativas* f) { f->cboMaterial->clear(); }, QStringLiteral("Por favor informe o material do container !"),
+         QStringLiteral("cboMaterial")},
+        {"código de status desconhecido", [](frmEstimativas* f) { f->txtCodStatus->setText(QStringLiteral("Q")); },
+         QStringLiteral("Por favor informe o status !"), QStringLiteral("cboStatus")},
+    };
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ABCU1234567"));
+    preenche(f);
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        fechaFormulario(f);   // nothing unsaved: the screen closes and opens fresh
+        processa();
+        f = abre();
+        procura(f, QStringLiteral("ABCU1234567"));
+        preenche(f);
+        k.estraga(f);
+        prompts.limpa();
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        ASSERT_EQ(prompts.mensagens().size(), 1);
+        EXPECT_EQ(prompts.mensagens().first().texto, k.mensagem);
+        EXPECT_EQ(prompts.mensagens().first().titulo, kImportante);
+        EXPECT_EQ(focado(), k.foco);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS")), 0);
+        EXPECT_EQ(contador(arm), 10);
+        EXPECT_TRUE(linhasDoLog().isEmpty());
+    }
+    EXPECT_TRUE(f->cboContainer->count() > 0);
+}
+
+TEST_P(TelaEstimativas, AReeferOfALineThatChargesPowerIsAskedForItsSupplyLine)
+{
+    const qint64 linha = armador(QStringLiteral("PWR"), QStringLiteral("A"), QStringLiteral("ARM_ENERGIA = 'T'"));
+    const qint64 crun = visitaDe(QStringLiteral("RFRU1234567"), tipoReefer, entrada, linha);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS_MAQ = 'SP' WHERE CRUN_ID = ?"), {crun});
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("RFRU"));
+    EXPECT_EQ(f->txtHH->text(), QStringLiteral("30,00"));
+    EXPECT_FALSE(f->lblStatusReefer->isHidden());
+    preenche(f);
+    prompts.responde({true, false});   // power supply yes (the line has no such service), send no
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Incluir POWER SUPPLY? "), QStringLiteral("Armador sem o cadastro do Serviço  !"),
+                                     QStringLiteral("Confirma envio da estimativa ? ")}));
+    // A reefer's revision draws its own code after the estimate's.
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_CODIGO_REEF FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("XY100012"));
+    // The visit graded "VISUAL CHECK" is not asked.
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_GRADE = 'VISUAL CHECK' WHERE CRUN_ID = ?"), {crun});
+    prompts.limpa();
+    prompts.responde({false});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Confirma envio da estimativa ? ")});
+}
+
+TEST_P(TelaEstimativas, ARozHighCubeGetsTheCargoServiceLineInTheSave)
+{
+    const qint64 roz = armador(QStringLiteral("ROZ"), QStringLiteral("A"), QStringLiteral("ARM_CARGAS_SERVICOS = 'T'"));
+    const qint64 serv = servico(QStringLiteral("CARGA1"));
+    servicoDaLinha(roz, kCarga, serv, item(roz, serv));
+    const qint64 crun = visitaDe(QStringLiteral("ROZU1234567"), tipoHc, entrada, roz);
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ROZU1234567"));
+    preenche(f);
+    prompts.responde({false, false});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ? AND SERV_ID = ?"), {crun, serv}), 1);
+    EXPECT_EQ(f->rscmdReparos->rowCount(), 1);
+}
+
+TEST_P(TelaEstimativas, AFailureInsideTheSaveLeavesNothingAndSaysSo)
+{
+    // The line re-sends photos: the last write of the save fails here.
+    const qint64 linha = armador(QStringLiteral("FOT"), QStringLiteral("A"), QStringLiteral("ARM_FOTOS = 'T'"));
+    const qint64 crun = visitaDe(QStringLiteral("FOTU1234567"), tipoDry, entrada, linha);
+    db().execRaw(QStringLiteral("DROP TABLE FOTOS_ENVIOS"));
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("FOTU1234567"));
+    preenche(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun}), 0);
+    EXPECT_EQ(contador(linha), 10);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_DT_VIST_TEMPO_REAL FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT CARG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+    EXPECT_TRUE(linhasDoLog().isEmpty());
+    EXPECT_EQ(f->esmtTag(), 0);
+}
+
+TEST_P(TelaEstimativas, ApprovalChecksStopBeforeAnythingIsWritten)
+{
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    const qint64 esmt = estimativa(crun, arm, 0);
+    executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DT_ENVIADO = ?, ESMT_DT_ORIGINAL = ?, ESMT_DT_REVISAO = ? WHERE ESMT_ID = ?"),
+            {entrada, entrada, entrada, esmt});
+    linhaEditor(esmt, crun, {1, servSold, QStringLiteral("O"), {}, 1, 60, 40, QStringLiteral("E")});
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
+    struct Caso {
+        const char* nome;
+        QString data, valor, status;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"sem data", QString(), QString(), QStringLiteral("D"), QStringLiteral("Por favor informe uma data de aprovação válida (DD/MM/AAAA) !!!")},
+        {"valor abaixo do total", hoje, QStringLiteral("99,99"), QStringLiteral("D"),
+         QStringLiteral("Valor aprovado pelo Propríetario não pode ser menor que o valor dos reparos dele  !!")},
+        {"condição que não autoriza", hoje, QStringLiteral("100,00"), QStringLiteral("N"),
+         QStringLiteral("Este status (N) da estimativa não autoriza o reparo do container! Container sem aprovação")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        if (frmEstimativas* antes = tela()) {
+            fechaFormulario(antes);
+            processa();
+        }
+        frmEstimativas* f = abre();
+        procura(f, QStringLiteral("ABCU1234567"));
+        ASSERT_TRUE(f->cmdAprovado->isEnabled());
+        EXPECT_EQ(f->lblTotGeral[0]->text(), QStringLiteral("100,00"));
+        f->txtCodStatus->setText(k.status);
+        digita(f, QStringLiteral("rozDtAprovacao_0"), k.data);
+        f->txtVlrAprov[0]->setText(k.valor);
+        prompts.limpa();
+        if (k.status == QLatin1String("N"))
+            prompts.responde({true});
+        clica(f, QStringLiteral("cmdAprovado"));
+        processa();
+        EXPECT_TRUE(textos().contains(k.mensagem)) << textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_DT_APROVADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt}).isNull());
+        EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_AUTREP_EST FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+        EXPECT_TRUE(linhasDoLog().isEmpty());
+    }
+}
+
+TEST_P(TelaEstimativas, AnOffHireReturnOfALeasingUnitShowsLesseeInsuranceCriteriaAndOnHireDate)
+{
+    const qint64 leasing = armador(QStringLiteral("LSG"), QStringLiteral("L"));
+    const qint64 lessee = armador(QStringLiteral("USR"), QStringLiteral("A"));
+    executa(QStringLiteral("INSERT INTO ARMADOR_ASSOCIADO (ARM_ID_PRINC, ARM_ID_SECUND, ARAS_VLR_SEGURO) VALUES (?, ?, 1500.5)"), {leasing, lessee});
+    // The unit went out on hire on the 3rd of March, and comes back now.
+    const qint64 antes = visitaDe(QStringLiteral("LSGU1234567"), tipoDry, entrada.addDays(-90), leasing, QStringLiteral("T"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_OUT = ?, ACTVY_ID_OUT = 5 WHERE CRUN_ID = ?"), {QDateTime(QDate(2026, 3, 3), QTime(10, 0)), antes});
+    const qint64 crun = insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, CNTR_ID, ARM_ID, LEAS_ID_IN, DEPOT_ID, ACTVY_ID_IN, "
+                                              "DATA_IN, CRUN_STATUS) SELECT CRUN_NUMERO, 'F', CNTR_ID, ?, ?, DEPOT_ID, 6, ?, 'WE' FROM CNTR_RUN "
+                                              "WHERE CRUN_ID = ? RETURNING CRUN_ID"),
+                               {leasing, lessee, entrada, antes});
+    const qint64 off = insere(QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_DOC, LEAS_ID, OFFHIRE_CONTRATO) VALUES ('OH1', ?, ' CT-77 ') RETURNING OFFHIRE_ID"),
+                              {leasing});
+    executa(QStringLiteral("INSERT INTO OFFHIRE_CNTR (OFFHIRE_ID, CNTR_ID, CRUN_ID, OFFCNTR_DTONHIRE, OFFCNTR_CRITERIO) "
+                           "SELECT ?, CNTR_ID, CRUN_ID, ?, 'IICL5' FROM CNTR_RUN WHERE CRUN_ID = ?"),
+            {off, QDate(2025, 1, 1), crun});
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("LSGU1234567"));
+    EXPECT_EQ(f->crunId(), crun);
+    EXPECT_EQ(f->lblCliente1->text(), QStringLiteral("Leasing"));
+    EXPECT_EQ(f->lblCliente2->text(), QStringLiteral("Lessee"));
+    EXPECT_EQ(f->lblClienteSecund->text(), QStringLiteral("LINHA USR"));
+    EXPECT_EQ(tagDe(f->lblClienteSecund).toLongLong(), lessee);
+    EXPECT_EQ(f->txtSeguro->text(), QStringLiteral("1.500,50"));
+    EXPECT_TRUE(f->Frame8->isEnabled());
+    EXPECT_EQ(f->rtbCriterio->toPlainText(), QStringLiteral("IICL5"));
+    EXPECT_EQ(f->rozDtOnHire->text(), QStringLiteral("03/03/2026"));
+    EXPECT_EQ(f->txtReferencia->text(), QStringLiteral("CT-77"));
+
+    // A send refused for a leasing unit asks whether it waits for an auditor.
+    preenche(f);
+    prompts.responde({false, true});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Confirma envio da estimativa ? "),
+                                     QStringLiteral("O container esta aguardando auditoria para a vistoria ? ")}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_AG_AUDITOR FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun}).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARM_ID_SEC FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun}).toLongLong(), lessee);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ESMT_VLR_SEGURO FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun}).toDouble(), 1500.5);
+    EXPECT_TRUE(f->chkAuditor->isChecked());
+}
+
+TEST_P(TelaEstimativas, AVisitWhoseHeaderCannotBeReadIsNotLoaded)
+{
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'ZZ' WHERE CRUN_ID = ?"), {crun});
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ABCU1234567"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_TRUE(f->cboContainer->isEnabled());
+    EXPECT_TRUE(f->lblClientePrinc->text().isEmpty());
+    EXPECT_EQ(f->lngCntr_Id, 0);
+}
+
+TEST_P(TelaEstimativas, HeaderRulesSurveyDateSurveyorGradeAndNovoWithUnsavedLines)
+{
+    visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    executa(QStringLiteral("INSERT INTO GRADE (GRA_CODE, GRA_NOME) VALUES ('A1', 'PRIMEIRA')"));
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ABCU1234567"));
+
+    struct Caso {
+        int dias;
+        bool valida;
+    };
+    for (const Caso& k : {Caso{0, true}, Caso{-1, false}, Caso{1, true}}) {
+        SCOPED_TRACE(k.dias);
+        prompts.limpa();
+        foca(f, QStringLiteral("dtpDtEstimat"));
+        f->dtpDtEstimat->setDate(entrada.date().addDays(k.dias));
+        foca(f, QStringLiteral("txtReferencia"));
+        processa();
+        EXPECT_EQ(textos(), k.valida ? QStringList() : QStringList{QStringLiteral("Data invalida da Vistoria !")});
+        EXPECT_EQ(f->cmdGravar->isEnabled(), k.valida);
+    }
+
+    prompts.limpa();
+    digita(f, QStringLiteral("txtVistoriado"), QStringLiteral("INATIVO"));
+    foca(f, QStringLiteral("txtReferencia"));
+    processa();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Código não cadastrado !")});
+    EXPECT_TRUE(f->txtVistoriado->text().isEmpty());
+
+    digita(f, QStringLiteral("txtCodGrade"), QStringLiteral("A1"));
+    foca(f, QStringLiteral("txtReferencia"));
+    processa();
+    EXPECT_EQ(f->txtGrade->text(), QStringLiteral("A1"));
+
+    prompts.limpa();
+    f->booGravar = true;
+    clica(f, QStringLiteral("cmdNovo"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().texto, QStringLiteral("Você precisa gravar os dados antes de fechar a estimativa!!"));
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Imoprtante !"));
+    EXPECT_FALSE(f->cboContainer->isEnabled());
+    f->booGravar = false;
+    clica(f, QStringLiteral("cmdNovo"));
+    EXPECT_TRUE(f->cboContainer->isEnabled());
+    EXPECT_TRUE(f->lblCliente1->text().isEmpty());
+}
+
+QV_NOS_DOIS_BANCOS(TelaEstimativas);
+
+}  // namespace
