@@ -1061,6 +1061,67 @@ void Schedule_CntrGravacao(benchmark::State& st)
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Shipment schedules
+// ---------------------------------------------------------------------------------------------------
+
+// The booking lines grid of the schedule record over the booking with the most units reserved through
+// schedules: its lines, and for each the units of that type reserved and still in the depot.
+void ScheduleEmbarque_ListaBooking(benchmark::State& st)
+{
+    const QVariant bkg = c().scalar(QStringLiteral("SELECT BKG_ID FROM CNTR_RESBKG WHERE SCNT_EXP_ID IS NOT NULL GROUP BY BKG_ID "
+                                                   "ORDER BY COUNT(*) DESC LIMIT 1"));
+    if (!bkg.isValid()) {
+        st.SkipWithError("nenhum schedule de embarque gerado");
+        return;
+    }
+    const qint64 id = bkg.toLongLong();
+    for (auto _ : st) {
+        int reservados = 0;
+        for (const dados::LinhaDoBooking& l : dados::linhasDoBooking(c(), id))
+            reservados += dados::reservadosPorSchedule(c(), id, l.tipoId);
+        benchmark::DoNotOptimize(reservados);
+    }
+}
+
+// What the unit form's save commits: the schedule held, the unit tested again (open visit, reservation,
+// schedule, line, booking line and balance), its row, reservation, blocking instruction and three log
+// rows, in one transaction. The unit is taken off again outside the timing.
+void Schedule_EmbarqueCntrGravacao(benchmark::State& st)
+{
+    db::Leitor l = c().le(QStringLiteral(
+        "SELECT S.SCHE_EXP_ID, S.ARM_ID, S.PORT_ID, S.BKG_ID, R.CRUN_ID, R.CRUN_NUMERO, R.DEPOT_ID FROM SCHEDULE_EXP S "
+        "INNER JOIN CNTR_RUN R ON R.ARM_ID = S.ARM_ID AND R.CRUN_COMPLETED = 'F' "
+        "INNER JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID INNER JOIN BKGCNTR B ON B.BKG_ID = S.BKG_ID AND B.TYPE_ID = C.TYPE_ID "
+        "WHERE B.BKGCNTR_QTDSALDO > 0 AND R.DEPOT_ID IS NOT NULL "
+        "AND NOT EXISTS (SELECT 1 FROM CNTR_RESBKG X WHERE X.CRUN_ID = R.CRUN_ID) "
+        "AND NOT EXISTS (SELECT 1 FROM SCHE_CNTR_EXP E WHERE E.CRUN_ID = R.CRUN_ID) "
+        "AND NOT EXISTS (SELECT 1 FROM INSTRUCAO I WHERE I.CNTR_ID = R.CNTR_ID AND (I.INST_COMPLETED = 'F' OR I.INST_COMPLETED IS NULL)) "
+        "ORDER BY S.SCHE_EXP_ID DESC LIMIT 1"));
+    if (!l.proxima()) {
+        st.SkipWithError("nenhuma unidade livre para um schedule de embarque");
+        return;
+    }
+    dados::CntrEmbarque u;
+    u.scheId = l.inteiro(QStringLiteral("SCHE_EXP_ID"));
+    u.armId = l.inteiro(QStringLiteral("ARM_ID"));
+    u.portId = l.inteiro(QStringLiteral("PORT_ID"));
+    u.bkgId = l.inteiro(QStringLiteral("BKG_ID"));
+    u.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+    u.numero = l.texto(QStringLiteral("CRUN_NUMERO")).trimmed();
+    u.depotId = l.inteiro(QStringLiteral("DEPOT_ID"));
+    u.lacre = QStringLiteral("LT123");
+    u.bloqueio = dados::textoBloqueio({QStringLiteral("NAVIO"), QStringLiteral("V1"), QStringLiteral("PORTO"), sessao().UsuarioLogin,
+                                       QDateTime::currentDateTime()});
+    for (auto _ : st) {
+        qint64 id = 0;
+        c().transaction([&] { id = dados::gravaCntrEmbarque(c(), u, sessao().UsuarioLogin).id; });
+        st.PauseTiming();
+        c().transaction([&] { dados::excluiCntrEmbarque(c(), id, u.numero, sessao().UsuarioLogin); });
+        st.ResumeTiming();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Report: each figure over its baseline
 // ---------------------------------------------------------------------------------------------------
 
@@ -1150,6 +1211,13 @@ void registra()
     RegisterBenchmark("Estimativa_Procura/quatro_caracteres", Estimativa_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Estimativa_Procura/numero_inteiro", Estimativa_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Estimativa_PrimeiraGravacao", Estimativa_PrimeiraGravacao)->Unit(benchmark::kMicrosecond);
+    // The shipment schedules: the list's first paint, the booking lines of the largest booking and a
+    // unit's save (reserved and blocked).
+    if (formularioRegistrado(QStringLiteral("frmScheduleExp")))
+        RegisterBenchmark("PrimeiraPintura/frmScheduleExp", [](benchmark::State& st) { PrimeiraPintura(st, QStringLiteral("frmScheduleExp")); })
+            ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("ScheduleEmbarque_ListaBooking", ScheduleEmbarque_ListaBooking)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Schedule_EmbarqueCntrGravacao", Schedule_EmbarqueCntrGravacao)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 

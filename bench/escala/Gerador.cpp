@@ -311,6 +311,7 @@ private:
     void log();
     void schedulesDescarga();
     void estimativas();
+    void schedulesEmbarque();
     void contadores();
     Instante horaDeTrabalho(Aleatorio& r, Instante dia) const;
     std::int64_t valorHandling(int armador, int tamanho, Instante t) const;
@@ -341,6 +342,7 @@ private:
     std::vector<std::string> cpfs_;
     std::vector<Visita> visitas_;
     std::vector<Booking> bookings_;
+    std::vector<std::int32_t> reservadasAbertas_;   // units in a depot reserved for a booking
     std::vector<std::vector<std::string>> loginsPorDeposito_;
     std::int64_t ultimoIntercambio_ = 0;
     std::int64_t primeiroBooking_ = 0;
@@ -1752,6 +1754,7 @@ void Gerador::reservas()
             while (it != livres.end() && !it->second.empty() && falta > 0) {
                 const std::int32_t vi = it->second.back();
                 it->second.pop_back();
+                reservadasAbertas_.push_back(vi);
                 --falta;
                 const Instante quando = std::max(visitas_[std::size_t(vi)].entrada, o_.fim - 3 * kDia);
                 rb.inteiro(id++).inteiro(primeira + vi).inteiro(b.id).texto("VISTORIA DO DEPOT").texto("OPERADOR DE ESCALA").dia(quando / kDia)
@@ -1904,6 +1907,127 @@ void Gerador::schedulesDescarga()
     conta("SCHEDULE", sc.termina());
     conta("SCHE_CNTR", un.termina());
     conta("SCHEDULE_MOTO", mo.termina());
+    avisa(etapa, 1, 1);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Shipment schedules
+// ---------------------------------------------------------------------------------------------------
+
+void Gerador::schedulesEmbarque()
+{
+    // Ships about to sail, one voyage each, on an empty-shipment booking of their own: units of the
+    // schedule's line in stock put on it, each reserved for the booking through its unit row and blocked
+    // by an open instruction. Only units without a reservation or an open instruction are taken (the
+    // database keeps one of each per unit); the first schedule is a large one.
+    const QString etapa = QStringLiteral("Schedules de embarque");
+    avisa(etapa, 0, 1);
+    constexpr std::uint64_t fScheduleEmbarque = 1002;
+    const std::uint64_t s = o_.semente;
+    const std::int64_t primeira = proximoId("CNTR_RUN", "CRUN_ID") - std::int64_t(visitas_.size());
+    std::vector<char> ocupada(visitas_.size(), 0);
+    for (const std::int32_t vi : reservadasAbertas_)
+        ocupada[std::size_t(vi)] = 1;
+    std::map<std::int32_t, std::vector<std::int32_t>> livres;   // line -> free units in a depot
+    for (std::size_t i = 0; i < visitas_.size(); ++i) {
+        if (visitas_[i].saida != 0 || ocupada[i])
+            continue;
+        Aleatorio ri(s, fInstrucao, i);   // the draw that gave the unit an open instruction
+        if (ri.chance(150))
+            continue;
+        livres[frota_[std::size_t(visitas_[i].container)].armador].push_back(std::int32_t(i));
+    }
+    std::vector<std::int32_t> linhas;
+    for (const auto& [l, vs] : livres)
+        if (!vs.empty() && !linhas_[std::size_t(l)].lessor)
+            linhas.push_back(l);
+
+    std::int64_t id = proximoId("SCHEDULE_EXP", "SCHE_EXP_ID");
+    std::int64_t bkg = proximoId("BOOKING", "BKG_ID");
+    std::int64_t linhaBkg = proximoId("BKGCNTR", "BKGCNTR_ID");
+    std::int64_t cab = proximoId("SCHEDULE_NAVIO_VIAGEM", "NAVIO_VIAGEM_ID");
+    std::int64_t motorista = proximoId("SCHEDULE_EXP_MOTO", "SCHE_EXP_MOTO_ID");
+    std::int64_t unidade = proximoId("SCHE_CNTR_EXP", "SCNT_EXP_ID");
+    std::int64_t reserva = proximoId("CNTR_RESBKG", "CRBKG_ID");
+    std::int64_t instrucao = proximoId("INSTRUCAO", "INST_ID");
+    CargaEmMassa bk(c_, QStringLiteral("BOOKING"),
+                    {"BKG_ID", "BKG_NUMERO", "BKG_TIPO", "ARM_ID", "NAV_ID", "VIAGEM", "PORT_ID_DEST_OUT", "PORT_ID_DESC_OUT", "TERM_ID",
+                     "BKG_DT_INC", "BKG_SITUACAO"});
+    CargaEmMassa bl(c_, QStringLiteral("BKGCNTR"), {"BKGCNTR_ID", "BKG_ID", "TYPE_ID", "BKGCNTR_QTD", "BKGCNTR_QTDSAIDO", "BKGCNTR_QTDSALDO"});
+    CargaEmMassa sc(c_, QStringLiteral("SCHEDULE_EXP"),
+                    {"SCHE_EXP_ID", "NAV_ID", "SCHE_EXP_VIAGEM", "TERM_ID", "ARM_ID", "PORT_ID", "BKG_ID", "SCHE_SOL_SERV", "SCHE_EXP20QTD",
+                     "SCHE_EXP40QTD", "DEPOT_ID"});
+    CargaEmMassa nv(c_, QStringLiteral("SCHEDULE_NAVIO_VIAGEM"), {"NAVIO_VIAGEM_ID", "NAV_ID", "SCHE_VIAGEM"});
+    CargaEmMassa mo(c_, QStringLiteral("SCHEDULE_EXP_MOTO"), {"SCHE_EXP_MOTO_ID", "NAVIO_VIAGEM_ID", "SCHE_EXP_ID", "MOTO_CPF", "MOTO_NOME", "PLACA"});
+    CargaEmMassa un(c_, QStringLiteral("SCHE_CNTR_EXP"),
+                    {"SCNT_EXP_ID", "SCHE_EXP_ID", "SCHE_EXP_NUMERO", "CRUN_ID", "BKG_ID", "ARM_ID", "PORT_ID", "DEPOT_ID"});
+    CargaEmMassa rb(c_, QStringLiteral("CNTR_RESBKG"), {"CRBKG_ID", "CRUN_ID", "BKG_ID", "SCNT_EXP_ID", "CRBKG_VISTOR", "CRBKG_EMPRESA", "CRBKG_DATA"});
+    CargaEmMassa in(c_, QStringLiteral("INSTRUCAO"),
+                    {"INST_ID", "CNTR_ID", "CRUN_ID", "TYPE_INS_ID", "INST_TEXTO", "INST_DATA", "INST_ATIVO", "INST_COMPLETED"});
+    const std::int64_t total = linhas.empty() ? 0 : std::max(1, t_.schedulesEmbarque);
+    for (std::int64_t i = 0; i < total && !linhas.empty(); ++i) {
+        Aleatorio r(s, fScheduleEmbarque, std::uint64_t(i));
+        const std::size_t li = std::size_t(r.ate(std::int64_t(linhas.size())));
+        std::vector<std::int32_t>& pool = livres[linhas[li]];
+        const Linha& linha = linhas_[std::size_t(linhas[li])];
+        const std::int64_t quer = i == 0 ? 400 : r.entre(3, 30);
+        const std::int64_t n = std::min<std::int64_t>(quer, std::int64_t(pool.size()));
+        const std::int64_t navio = navios_[std::size_t(r.ate(std::int64_t(navios_.size())))];
+        const std::string viagem = "E" + numeroComZeros(i + 1, 6);
+        const std::int64_t porto = portos_[std::size_t(r.ate(std::int64_t(portos_.size())))];
+        const std::int64_t terminal = terminais_[std::size_t(r.ate(std::int64_t(terminais_.size())))];
+        const Instante quando = o_.fim - r.ate(10 * kDia);
+        const std::string texto = "EMBARQUE\r\n----------------\r\n\r\nNAO LIBERAR / CONTROLE\r\n\r\nContainer reservado para embarcar no navio, \r\n"
+                                  "Navio - " + viagem + " - Viagem - " + viagem + "\r\nPorto - " + numeroComZeros(porto, 4) + "\r\nData - " +
+                                  textoInstante(quando) + "\r\nFeito por - ESCALA\r\n\r\n";
+        std::int64_t porTipo[std::size(kTipos)] = {};
+        int n20 = 0, n40 = 0;
+        std::int64_t deposito = depositos_.front();
+        for (std::int64_t k = 0; k < n; ++k) {
+            const std::int32_t vi = pool.back();
+            pool.pop_back();
+            const Visita& v = visitas_[std::size_t(vi)];
+            const Container& u = frota_[std::size_t(v.container)];
+            ++porTipo[std::size_t(u.tipo)];
+            (kTipos[u.tipo].tamanho == 40 ? n40 : n20)++;
+            deposito = depositos_[std::size_t(v.deposito)];
+            un.inteiro(unidade).inteiro(id).texto(u.numero).inteiro(primeira + vi).inteiro(bkg).inteiro(linha.id).inteiro(porto).inteiro(deposito)
+                .fimDaLinha();
+            rb.inteiro(reserva++).inteiro(primeira + vi).inteiro(bkg).inteiro(unidade).texto("Schedule embarque").texto("Schedule embarque")
+                .dia(quando / kDia).fimDaLinha();
+            in.inteiro(instrucao++).inteiro(primeiroContainer_ + v.container).inteiro(primeira + vi).inteiro(2).texto(texto)
+                .dia(quando / kDia).texto("T").texto("F").fimDaLinha();
+            ++unidade;
+        }
+        bk.inteiro(bkg).texto("SEMB" + numeroComZeros(i + 1, 8)).inteiro(2).inteiro(linha.id).inteiro(navio).texto(viagem).inteiro(porto)
+            .inteiro(porto).inteiro(terminal).dia(quando / kDia - 5).texto("B").fimDaLinha();
+        for (std::size_t t = 0; t < std::size(kTipos); ++t)
+            if (porTipo[t] > 0) {
+                const std::int64_t qtd = porTipo[t] + r.ate(5);
+                bl.inteiro(linhaBkg++).inteiro(bkg).inteiro(tipos_[t]).inteiro(qtd).inteiro(0).inteiro(qtd).fimDaLinha();
+            }
+        nv.inteiro(cab).inteiro(navio).texto(viagem).fimDaLinha();
+        for (int k = int(r.ate(4)); k > 0; --k) {
+            const auto m = std::size_t(r.ate(std::int64_t(nomesMotorista_.size())));
+            mo.inteiro(motorista++).inteiro(cab).inteiro(id).texto(cpfs_[m]).texto(nomesMotorista_[m]).texto(placa(std::uint64_t(m) * 7919 + 29))
+                .fimDaLinha();
+        }
+        sc.inteiro(id).inteiro(navio).texto(viagem).inteiro(terminal).inteiro(linha.id).inteiro(porto).inteiro(bkg)
+            .textoOuNulo(r.chance(300) ? "SS" + numeroComZeros(i, 8) : std::string()).inteiro(n20).inteiro(n40).inteiro(deposito).fimDaLinha();
+        ++id;
+        ++bkg;
+        ++cab;
+        if (pool.empty())
+            linhas.erase(linhas.begin() + std::ptrdiff_t(li));
+    }
+    conta("BOOKING", bk.termina());
+    conta("BKGCNTR", bl.termina());
+    conta("SCHEDULE_EXP", sc.termina());
+    conta("SCHEDULE_NAVIO_VIAGEM", nv.termina());
+    conta("SCHEDULE_EXP_MOTO", mo.termina());
+    conta("SCHE_CNTR_EXP", un.termina());
+    conta("CNTR_RESBKG", rb.termina());
+    conta("INSTRUCAO", in.termina());
     avisa(etapa, 1, 1);
 }
 
@@ -2090,6 +2214,7 @@ Resumo Gerador::gera()
     log();
     schedulesDescarga();
     estimativas();
+    schedulesEmbarque();
     // The fleet and the visits are no longer needed: their memory goes back before the indexes sort.
     std::vector<Visita>().swap(visitas_);
     std::vector<Booking>().swap(bookings_);
@@ -2126,6 +2251,7 @@ Tamanho Tamanho::escalado(double fator)
     t.reservasOnHire = f(t.reservasOnHire, 6);
     t.preCadRecebAbertos = f(t.preCadRecebAbertos, 24);
     t.schedulesDescarga = f(t.schedulesDescarga, 10);
+    t.schedulesEmbarque = f(t.schedulesEmbarque, 10);
     return t;
 }
 

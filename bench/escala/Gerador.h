@@ -33,6 +33,7 @@ struct Tamanho {
     int reservasOnHire = 600;        // on-hire and sale reservations of the lessors
     int preCadRecebAbertos = 300;    // receipt pre-registrations still open (trucks expected back with a unit)
     int schedulesDescarga = 5000;    // discharge schedules, each with its expected units and drivers
+    int schedulesEmbarque = 1500;    // shipment schedules, each with units in stock reserved and blocked for the ship
 
     // Every count times `fator`, each kept at the least a working operator needs.
     static Tamanho escalado(double fator);

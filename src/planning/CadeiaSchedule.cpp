@@ -3,6 +3,11 @@
 #include "registers/FrmEdicao.h"
 #include "registers/FrmNavegacao.h"
 #include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
 
 #include <QCloseEvent>
 
@@ -34,6 +39,37 @@ void FormularioDaCadeia::libera()
     abridor_ = nullptr;
     a->setEnabled(true);
     ativaFormulario(a);
+}
+
+ComboNome* comboDaCadeia(QWidget* pai, const QString& nome, const QString& acessivel)
+{
+    auto* c = new ComboNome(pai);
+    c->setObjectName(nome);
+    c->setAccessibleName(acessivel);
+    c->setMinimumWidth(200);
+    return c;
+}
+
+QTableWidget* gradeDaCadeia(QWidget* pai, const QString& nome, const QStringList& titulos)
+{
+    auto* t = new QTableWidget(0, int(titulos.size()), pai);
+    t->setObjectName(nome);
+    t->setHorizontalHeaderLabels(titulos);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setSectionsClickable(true);
+    QObject::connect(t->horizontalHeader(), &QHeaderView::sectionClicked, t, [t](int coluna) { t->sortItems(coluna, Qt::AscendingOrder); });
+    return t;
+}
+
+void poeLinhaNaGrade(QTableWidget* t, const QStringList& celulas)
+{
+    const int l = t->rowCount();
+    t->insertRow(l);
+    for (int i = 0; i < celulas.size(); ++i)
+        t->setItem(l, i, new QTableWidgetItem(celulas.at(i)));
 }
 
 void abreNaCadeia(QWidget* formulario, QWidget* abridor, int topoTwips)

@@ -7,7 +7,14 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QStringList>
 #include <QWidget>
+
+class QTableWidget;
+
+namespace qv {
+class ComboNome;
+}
 
 namespace qv::plan {
 
@@ -47,6 +54,13 @@ private:
     void libera();
     QPointer<QWidget> abridor_;
 };
+
+// The name list of a code and name pair on a schedule form.
+ComboNome* comboDaCadeia(QWidget* pai, const QString& nome, const QString& acessivel);
+// A read-only list of a schedule form: whole rows, one at a time; a heading click sorts by that column.
+QTableWidget* gradeDaCadeia(QWidget* pai, const QString& nome, const QStringList& titulos);
+// Appends a row of texts to such a list.
+void poeLinhaNaGrade(QTableWidget* t, const QStringList& celulas);
 
 // Opens a form of the chain over its opener: a child window of the main window when the opener is one.
 void abreNaCadeia(QWidget* formulario, QWidget* abridor, int topoTwips = 200);

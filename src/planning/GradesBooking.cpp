@@ -1,5 +1,8 @@
 #include "planning/GradesBooking.h"
 
+#include "common/Banco.h"
+#include "planning/dados/Bookings.h"
+
 #include <QFont>
 #include <QHeaderView>
 #include <QStandardItem>
@@ -35,6 +38,40 @@ void preparaGradeDeTipos(QTableWidget* grade, const QStringList& titulos, const 
         // The header's own measure of the heading (text, margins, bold face), so that it is never cut.
         if (largura > 0)
             grade->setColumnWidth(i, std::max(largura / kTwipsPorPixel, cabecalho->sectionSizeHint(i)));
+    }
+}
+
+QStringList titulosLinhasDoBooking()
+{
+    return {QString(), QString(), QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Qtd-Booking"),
+            QStringLiteral("Qtd-Saido"), QStringLiteral("Qtd-Saldo"), QStringLiteral("Qtd.Reserv.")};
+}
+
+QList<int> largurasLinhasDoBooking()
+{
+    return {0, 0, 1000, 2300, 1200, 1200, 1200, 1100};
+}
+
+void listaLinhasDoBooking(QTableWidget* grade, qint64 bkgId, const std::function<int(qint64 tipoId)>& reservados, int colunaAtual)
+{
+    for (const dados::LinhaDoBooking& x : dados::linhasDoBooking(banco(), bkgId)) {
+        const int linha = grade->rowCount() - 1;   // the blank last row
+        const qint64 saidos = inteiro(x.saidos);
+        const QStringList cells{QString::number(x.tipoId),
+                                QString::number(x.id),
+                                x.tipoCodigo,
+                                x.tipoDescricao.left(30),
+                                QString::number(inteiro(x.quantidade)),
+                                saidos > 0 ? QString::number(saidos) : QStringLiteral("0"),
+                                QString::number(std::llabs(inteiro(x.saldo))),
+                                QString::number(reservados(x.tipoId))};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells.at(c));
+            item->setTextAlignment(Qt::AlignCenter);
+            grade->setItem(linha, c, item);
+        }
+        grade->setRowCount(grade->rowCount() + 1);
+        grade->setCurrentCell(linha, colunaAtual);
     }
 }
 

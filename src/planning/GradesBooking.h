@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QStandardItem;
 class QStandardItemModel;
 class QTableView;
@@ -20,6 +22,14 @@ namespace qv::plan {
 // 0 (twips) hides its column; any other column takes that width, or the width its heading needs to be
 // shown whole when that is more. Every booking screen's type grid is laid out here.
 void preparaGradeDeTipos(QTableWidget* grade, const QStringList& titulos, const QList<int>& largurasTwips);
+// The booking lines grid's titles and widths (twips) as every booking screen shows them.
+QStringList titulosLinhasDoBooking();
+QList<int> largurasLinhasDoBooking();
+// Appends one row per line of the booking to a grid set up by preparaGradeDeTipos (type id, line id, code,
+// description's first 30 characters, ordered, gone out, balance without its sign, and the reserved count
+// `reservados` gives for the type), each cell centred, the last row left blank; the last written row
+// becomes the current one at column `colunaAtual`.
+void listaLinhasDoBooking(QTableWidget* grade, qint64 bkgId, const std::function<int(qint64 tipoId)>& reservados, int colunaAtual);
 // A read-only grid over `modelo`, whole rows selected one at a time, alternating colours, no row heading.
 QTableView* novaGrade(QWidget* pai, const QString& nome, QStandardItemModel* modelo);
 // A cell the user cannot edit.

@@ -4,6 +4,7 @@
 #include "planning/frmInstrucao.h"
 #include "planning/frmMultInstrucao.h"
 #include "planning/frmSchedule.h"
+#include "planning/frmScheduleExp.h"
 #include "planning/frmZIRBooking.h"
 #include "planning/frmZIRInstBooking.h"
 #include "planning/frmZIROffHire.h"
@@ -22,6 +23,7 @@ void registraFormulariosPlanejamento()
     registraFormulario(QStringLiteral("frmZIROnHire"), [] { return new plan::frmZIROnHire; });
     registraFormulario(QStringLiteral("frmZIROffHire"), [] { return new plan::frmZIROffHire; });
     registraFormulario(QStringLiteral("frmSchedule"), [] { return new plan::frmSchedule; });
+    registraFormulario(QStringLiteral("frmScheduleExp"), [] { return new plan::frmScheduleExp; });
 }
 
 }  // namespace qv

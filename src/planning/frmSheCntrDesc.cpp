@@ -25,15 +25,6 @@ namespace qv::plan {
 
 namespace {
 
-ComboNome* combo(QWidget* pai, const QString& nome, const QString& acessivel)
-{
-    auto* c = new ComboNome(pai);
-    c->setObjectName(nome);
-    c->setAccessibleName(acessivel);
-    c->setMinimumWidth(200);
-    return c;
-}
-
 QLabel* rotulo(QWidget* pai, const QString& nome)
 {
     auto* l = new QLabel(pai);
@@ -63,11 +54,11 @@ frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule) : F
     alvoF4(txtCntr);
     poeCampo(g, 1, 0, QStringLiteral("Nº Container"), txtCntr);
     txtTpCntr = novaCaixa(quadro, QStringLiteral("txtTpCntr"), 10);
-    cboTpCntr = combo(quadro, QStringLiteral("cboTpCntr"), QStringLiteral("Nome do Tipo"));
+    cboTpCntr = comboDaCadeia(quadro, QStringLiteral("cboTpCntr"), QStringLiteral("Nome do Tipo"));
     poeCampo(g, 2, 0, QStringLiteral("Tipo "), txtTpCntr);
     g->addWidget(cboTpCntr, 2, 2, 1, 2);
     txtCodArm = novaCaixa(quadro, QStringLiteral("txtCodArm"), 10);
-    cboArm = combo(quadro, QStringLiteral("cboArm"), QStringLiteral("Nome do Armador"));
+    cboArm = comboDaCadeia(quadro, QStringLiteral("cboArm"), QStringLiteral("Nome do Armador"));
     poeCampo(g, 3, 0, QStringLiteral("Armador"), txtCodArm);
     g->addWidget(cboArm, 3, 2, 1, 2);
     txtTara = novaCaixa(quadro, QStringLiteral("txtTara"), 4);
@@ -76,7 +67,7 @@ frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule) : F
     txtSolicServ = novaCaixa(quadro, QStringLiteral("txtSolicServ"), 10);
     poeCampo(g, 4, 2, QStringLiteral("Solicit.Serviço"), txtSolicServ);
     txtPortoOrig = novaCaixa(quadro, QStringLiteral("txtPortoOrig"), 10);
-    cboPortoOrig = combo(quadro, QStringLiteral("cboPortoOrig"), QStringLiteral("Nome do Porto"));
+    cboPortoOrig = comboDaCadeia(quadro, QStringLiteral("cboPortoOrig"), QStringLiteral("Nome do Porto"));
     poeCampo(g, 5, 0, QStringLiteral("Porto Origem"), txtPortoOrig);
     g->addWidget(cboPortoOrig, 5, 2, 1, 2);
 

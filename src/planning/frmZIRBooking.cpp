@@ -410,10 +410,7 @@ void frmZIRBooking::montaCabecalho(QGroupBox* quadro)
 
 void frmZIRBooking::Mostra_Booking()
 {
-    preparaGradeDeTipos(msfStatus,
-                        {QString(), QString(), QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Qtd-Booking"),
-                         QStringLiteral("Qtd-Saido"), QStringLiteral("Qtd-Saldo"), QStringLiteral("Qtd.Reserv.")},
-                        {0, 0, 1000, 2300, 1200, 1200, 1200, 1100});
+    preparaGradeDeTipos(msfStatus, titulosLinhasDoBooking(), largurasLinhasDoBooking());
     msfStatus->setCurrentCell(-1, -1);
 }
 
@@ -423,25 +420,8 @@ void frmZIRBooking::Lista_Booking()
     Mostra_Booking();
     Ampulheta a;
     try {
-        for (const dados::LinhaDoBooking& x : dados::linhasDoBooking(banco(), dblBkg_Id)) {
-            const int linha = msfStatus->rowCount() - 1;   // the blank last row
-            const qint64 saidos = inteiro(x.saidos);
-            const QStringList cells{QString::number(x.tipoId),
-                                    QString::number(x.id),
-                                    x.tipoCodigo,
-                                    x.tipoDescricao.left(30),
-                                    QString::number(inteiro(x.quantidade)),
-                                    saidos > 0 ? QString::number(saidos) : QStringLiteral("0"),
-                                    QString::number(std::llabs(inteiro(x.saldo))),
-                                    QString::number(dados::reservadosDoTipo(banco(), dblBkg_Id, x.tipoId))};
-            for (int c = 0; c < cells.size(); ++c) {
-                auto* item = new QTableWidgetItem(cells.at(c));
-                item->setTextAlignment(Qt::AlignCenter);
-                msfStatus->setItem(linha, c, item);
-            }
-            msfStatus->setRowCount(msfStatus->rowCount() + 1);
-            msfStatus->setCurrentCell(linha, ColReservados);
-        }
+        listaLinhasDoBooking(
+            msfStatus, dblBkg_Id, [this](qint64 tipoId) { return dados::reservadosDoTipo(banco(), dblBkg_Id, tipoId); }, ColReservados);
     } catch (const std::exception& e) {
         a.restaura();
         mostraFalha(e);

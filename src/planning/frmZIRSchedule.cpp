@@ -48,15 +48,6 @@ reg::DefinicaoEdicao definicaoEdicao()
     return d;
 }
 
-ComboNome* combo(QWidget* pai, const QString& nome, const QString& acessivel)
-{
-    auto* c = new ComboNome(pai);
-    c->setObjectName(nome);
-    c->setAccessibleName(acessivel);
-    c->setMinimumWidth(200);
-    return c;
-}
-
 QDateEdit* dataHoje(QWidget* pai, const QString& nome)
 {
     auto* d = new QDateEdit(pai);
@@ -65,29 +56,6 @@ QDateEdit* dataHoje(QWidget* pai, const QString& nome)
     d->setCalendarPopup(true);
     d->setDate(QDate::currentDate());
     return d;
-}
-
-QTableWidget* grade(QWidget* pai, const QString& nome, const QStringList& titulos)
-{
-    auto* t = new QTableWidget(0, int(titulos.size()), pai);
-    t->setObjectName(nome);
-    t->setHorizontalHeaderLabels(titulos);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->verticalHeader()->hide();
-    // A heading click sorts the rows by that column, ascending, without reading again.
-    t->horizontalHeader()->setSectionsClickable(true);
-    QObject::connect(t->horizontalHeader(), &QHeaderView::sectionClicked, t, [t](int coluna) { t->sortItems(coluna, Qt::AscendingOrder); });
-    return t;
-}
-
-void poeLinha(QTableWidget* t, const QStringList& celulas)
-{
-    const int l = t->rowCount();
-    t->insertRow(l);
-    for (int i = 0; i < celulas.size(); ++i)
-        t->setItem(l, i, new QTableWidgetItem(celulas.at(i)));
 }
 
 int numeroDaCaixa(const QLineEdit* c)
@@ -112,18 +80,18 @@ void frmZIRSchedule::monta()
         g->addWidget(c, linha, 2, 1, 2);
     };
     txtCodNav = novaCaixa(quadro, QStringLiteral("txtCodNav"), 10);
-    cboNavio = combo(quadro, QStringLiteral("cboNavio"), QStringLiteral("Nome do Navio"));
+    cboNavio = comboDaCadeia(quadro, QStringLiteral("cboNavio"), QStringLiteral("Nome do Navio"));
     par(0, QStringLiteral("Navio"), txtCodNav, cboNavio);
     txtViagem = novaCaixa(quadro, QStringLiteral("txtViagem"), 10);
     poeCampo(g, 0, 4, QStringLiteral("Viagem"), txtViagem);
     txtCodArm = novaCaixa(quadro, QStringLiteral("txtCodArm"), 10);
-    cboArm = combo(quadro, QStringLiteral("cboArm"), QStringLiteral("Nome do Armador"));
+    cboArm = comboDaCadeia(quadro, QStringLiteral("cboArm"), QStringLiteral("Nome do Armador"));
     par(1, QStringLiteral("Armador"), txtCodArm, cboArm);
     txtTerminal = novaCaixa(quadro, QStringLiteral("txtTerminal"), 10);
-    cboTerminal = combo(quadro, QStringLiteral("cboTerminal"), QStringLiteral("Nome do Terminal"));
+    cboTerminal = comboDaCadeia(quadro, QStringLiteral("cboTerminal"), QStringLiteral("Nome do Terminal"));
     par(2, QStringLiteral("Terminal Origem"), txtTerminal, cboTerminal);
     txtPortoOrig = novaCaixa(quadro, QStringLiteral("txtPortoOrig"), 10);
-    cboPortoOrig = combo(quadro, QStringLiteral("cboPortoOrig"), QStringLiteral("Nome do Porto"));
+    cboPortoOrig = comboDaCadeia(quadro, QStringLiteral("cboPortoOrig"), QStringLiteral("Nome do Porto"));
     par(3, QStringLiteral("Porto Origem"), txtPortoOrig, cboPortoOrig);
     dtpDeadLine = dataHoje(quadro, QStringLiteral("dtpDeadLine"));
     poeCampo(g, 4, 0, QStringLiteral("Dead Line"), dtpDeadLine);
@@ -168,11 +136,11 @@ void frmZIRSchedule::monta()
     abas->setObjectName(QStringLiteral("tabSchedule"));
     auto* abaCntr = new QWidget(abas);
     auto* lc = new QGridLayout(abaCntr);
-    grdSche_Cntr = grade(abaCntr, QStringLiteral("grdSche_Cntr"),
+    grdSche_Cntr = gradeDaCadeia(abaCntr, QStringLiteral("grdSche_Cntr"),
                          {QStringLiteral("Id"), QStringLiteral("Arm"), QStringLiteral("Container"), QStringLiteral("Tipo"), QStringLiteral("Nome"),
                           QStringLiteral("Tara"), QStringLiteral("Porto"), QStringLiteral("S.Serv")});
     grdSche_Cntr->setColumnHidden(0, true);
-    grdTipo = grade(abaCntr, QStringLiteral("grdTipo"), {QStringLiteral("Arm"), QStringLiteral("Tipo"), QStringLiteral("Nome"), QStringLiteral("Qtd")});
+    grdTipo = gradeDaCadeia(abaCntr, QStringLiteral("grdTipo"), {QStringLiteral("Arm"), QStringLiteral("Tipo"), QStringLiteral("Nome"), QStringLiteral("Qtd")});
     lc->addWidget(grdSche_Cntr, 0, 0, 1, 4);
     lc->addWidget(grdTipo, 1, 0, 1, 2);
     lblCntr = new QLabel(abaCntr);
@@ -195,7 +163,7 @@ void frmZIRSchedule::monta()
     auto* lm = new QVBoxLayout(abaMoto);
     auto* relacao = new QGroupBox(QStringLiteral("Relação"), abaMoto);
     auto* lr = new QVBoxLayout(relacao);
-    grdMotoristas = grade(relacao, QStringLiteral("grdMotoristas"), {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("Placa")});
+    grdMotoristas = gradeDaCadeia(relacao, QStringLiteral("grdMotoristas"), {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("Placa")});
     lr->addWidget(grdMotoristas);
     lm->addWidget(relacao);
     abas->addTab(abaMoto, QStringLiteral("Motoristas"));
@@ -273,19 +241,19 @@ void frmZIRSchedule::carregaAlteracao()
     listaCntrs();
     grdMotoristas->setRowCount(0);
     for (const dados::Motorista& m : dados::motoristasDoScheduleDescarga(banco(), id()))
-        poeLinha(grdMotoristas, {m.cpf, m.nome, m.placa});
+        poeLinhaNaGrade(grdMotoristas, {m.cpf, m.nome, m.placa});
 }
 
 void frmZIRSchedule::listaCntrs()
 {
     grdSche_Cntr->setRowCount(0);
     for (const dados::CntrEsperado& e : dados::cntrsDoScheduleDescarga(banco(), id()))
-        poeLinha(grdSche_Cntr, {QString::number(e.scntrId), e.armCode, e.numero, e.tipoCode, e.tipoNome, e.tara, e.portCode, e.solicitacao});
+        poeLinhaNaGrade(grdSche_Cntr, {QString::number(e.scntrId), e.armCode, e.numero, e.tipoCode, e.tipoNome, e.tara, e.portCode, e.solicitacao});
     if (grdSche_Cntr->rowCount() > 0)
         grdSche_Cntr->setCurrentCell(0, 1);
     grdTipo->setRowCount(0);
     for (const dados::TotalPorTipo& t : dados::totaisPorTipoDescarga(banco(), id()))
-        poeLinha(grdTipo, {t.armCode, t.tipoCode, t.tipoNome, QString::number(t.qtd)});
+        poeLinhaNaGrade(grdTipo, {t.armCode, t.tipoCode, t.tipoNome, QString::number(t.qtd)});
     CalcularCntrsDescarga();
 }
 

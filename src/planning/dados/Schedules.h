@@ -128,4 +128,134 @@ Gravado gravaCntrDescarga(db::Connection& c, const CntrDescarga& u, const QStrin
 // Deletes one expected unit (its register row stays) and logs it; false when it was already gone.
 bool excluiCntrDescarga(db::Connection& c, qint64 scntrId, const QString& numero, const QString& usuario);
 
+// ---------------------------------------------------------------------------------------------------
+// Shipment-of-empties schedules: a schedule (SCHEDULE_EXP) of a ship, voyage, line and booking, the ship
+// and voyage's header (SCHEDULE_NAVIO_VIAGEM) with the drivers an outside application records for it
+// (SCHEDULE_EXP_MOTO), and the units put on it (SCHE_CNTR_EXP), each reserved for the booking
+// (CNTR_RESBKG carrying the unit row's SCNT_EXP_ID) and blocked by the lines of an open instruction.
+// Taking a unit off releases only what the schedule wrote.
+
+inline const QString kRotinaScheduleEmbarque = QStringLiteral("Schedule Embarque - Talvik");
+inline const QString kRotinaCntrEmbarque = QStringLiteral("Rel.Embarque - Talvik");
+inline const QString kRotinaReservaEmbarque = QStringLiteral("R.Cntr - Talvik");
+inline const QString kReservaEmbarque = QStringLiteral("Schedule embarque");   // CRBKG_VISTOR and CRBKG_EMPRESA
+inline const QString kBookingNaoCadastrado = QStringLiteral("Booking não Cadastrado !");
+inline const QString kTipoNaoConfere = QStringLiteral("Tipo do Container não confere com o Booking !");
+inline const QString kSaldoZerado = QStringLiteral("Qtd de Containers do Booking ZERADA !");
+inline const QString kInformeContainer = QStringLiteral("Por favor informe o container !");
+inline const QString kScheduleNaoLocalizado = QStringLiteral("Schedule não localizado !");
+QString kCntrNaoPertence(const QString& armadorNome);
+QString kCntrReservado(const QString& numeroBooking);
+
+// The lines that block a unit reserved for a ship, each ended by CR LF, with one more CR LF at the end.
+struct Bloqueio {
+    QString navio, viagem, porto, usuario;
+    QDateTime momento;   // the workstation's clock
+};
+QString textoBloqueio(const Bloqueio& b);
+// The text without the blocking lines (and the line break that joined them to a text before them);
+// nullopt when the text holds none.
+std::optional<QString> semBloqueio(const QString& texto);
+
+// One shipment schedule as the edit form saves it.
+struct ScheduleEmbarque {
+    qint64 id = 0;            // 0: a new schedule
+    qint64 navId = 0;
+    QString viagem;           // stored trimmed, upper case
+    qint64 termId = 0, armId = 0, portId = 0;
+    qint64 bkgId = 0;         // 0: none
+    QString solicitacao;      // stored trimmed, upper case, without apostrophes; null when blank
+    int qtd20 = 0, qtd40 = 0;
+    QVariant depotId;
+    QString navioNome;        // for the blocking lines written again on a change
+};
+struct ScheduleEmbarqueLido {
+    ScheduleEmbarque s;
+    QString navCode, termCode, armCode, portCode, bkgNumero;
+    QString bkgTipo;          // BKG_TIPO as text; empty when the schedule has no booking
+};
+std::optional<ScheduleEmbarqueLido> leScheduleEmbarque(db::Connection& c, qint64 scheId);
+// Another schedule of the ship, voyage (trimmed), line and booking (0 for none); `excetoId` left out.
+bool scheduleEmbarqueCadastrado(db::Connection& c, qint64 navId, const QString& viagem, qint64 armId, qint64 bkgId, qint64 excetoId = 0);
+// Inserts or rewrites the schedule (found by its id), adds the ship and voyage's header when missing and
+// logs it (document: the ship code). A change writes the blocking lines of its units again with the
+// present ship and voyage. A repeated ship, voyage, line and booking is refused with
+// kNavioViagemCadastrado, backed by the unique index.
+Gravado gravaScheduleEmbarque(db::Connection& c, const ScheduleEmbarque& s, const QString& documento, const QString& usuario);
+// Removes the schedule: each unit released and logged, the units, the schedule, and the ship and
+// voyage's header with its drivers when no other schedule of that ship and voyage is left (the caller
+// logs the schedule). False when it was already gone.
+bool excluiScheduleEmbarque(db::Connection& c, qint64 scheId, const QString& usuario);
+
+// The booking the schedule's booking box names: empty-shipment and transfer bookings with ship,
+// discharge port and terminal (any type; the form refuses the others).
+struct BookingDoSchedule {
+    qint64 bkgId = 0;
+    QString tipo, viagem, navCode, portCode, termCode;
+};
+std::optional<BookingDoSchedule> bookingDoScheduleEmbarque(db::Connection& c, const QString& numero);
+
+// The empty-shipment booking the unit form names, with its ship and final-destination port.
+struct BookingDaUnidade {
+    qint64 bkgId = 0, navId = 0;
+    QString viagem, portCode;
+};
+std::optional<BookingDaUnidade> bookingDaUnidadeEmbarque(db::Connection& c, const QString& numero);
+// The balance of the booking's line of that type; nullopt when the booking has no such line.
+std::optional<double> saldoDoTipo(db::Connection& c, qint64 bkgId, qint64 tipoId);
+
+// The open visit of a number (in any depot) with its unit, type and line.
+struct VisitaParaEmbarque {
+    qint64 crunId = 0, cntrId = 0, tipoId = 0, armId = 0, depotId = 0;
+    QString tipoCode, tipoNome, armCode, armNome;
+    QVariant tara;
+};
+std::optional<VisitaParaEmbarque> visitaParaEmbarque(db::Connection& c, const QString& numero);
+// Why an open visit may not be put on the schedule: reserved for another booking, already on a schedule,
+// of a line that is neither the schedule's nor its partner, of a type the booking has no line for (a
+// booking id of 0 skips it). Empty when none.
+QString recusaCntrEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint64 armSchedule, const QString& armadorNome, qint64 bkgId,
+                           qint64 scntrId = 0);
+// The booking of the visit's reservation (nullopt when it has none).
+struct ReservaDaUnidade {
+    qint64 bkgId = 0;
+    QString numero;
+};
+std::optional<ReservaDaUnidade> reservaDaUnidade(db::Connection& c, qint64 crunId);
+
+// One unit as its form saves it.
+struct CntrEmbarque {
+    qint64 scntrId = 0;       // 0: a new row
+    qint64 scheId = 0;
+    qint64 crunId = 0;
+    QString numero;
+    qint64 bkgId = 0;         // 0: no reservation
+    qint64 armId = 0;         // the visit's line
+    qint64 portId = 0;
+    QString lacre;            // stored trimmed, upper case, without apostrophes; null when blank
+    qint64 depotId = 0;
+    QString armadorSchedule;  // the schedule's line as shown, for the refusal
+    QString bloqueio;         // the blocking lines
+};
+// Writes the unit row, its reservation and its blocking lines with their log rows, after locking the
+// schedule (a removal running at the same time waits, or the save finds the schedule gone) and testing
+// the unit again.
+Gravado gravaCntrEmbarque(db::Connection& c, const CntrEmbarque& u, const QString& usuario);
+// Takes one unit off, releasing what the schedule wrote, and logs it; false when it was already gone.
+bool excluiCntrEmbarque(db::Connection& c, qint64 scntrId, const QString& numero, const QString& usuario);
+
+// A unit of the schedule, in the list's column order.
+struct CntrDoEmbarque {
+    qint64 scntrId = 0, crunId = 0;
+    QString depotCode, armCode, numero, tipoCode, tipoNome, tara, portCode, bkgNumero, lacre;
+};
+QList<CntrDoEmbarque> cntrsDoScheduleEmbarque(db::Connection& c, qint64 scheId);
+QList<TotalPorTipo> totaisPorTipoEmbarque(db::Connection& c, qint64 scheId);
+ContagemSchedule contaCntrsEmbarque(db::Connection& c, qint64 scheId);
+// The drivers of the ship and voyage's header, and the header's id (the shipping order).
+QList<Motorista> motoristasDoEmbarque(db::Connection& c, qint64 navId, const QString& viagem);
+std::optional<qint64> ordemDeEmbarque(db::Connection& c, qint64 navId, const QString& viagem);
+// Units of the type reserved for the booking through shipment schedules, still in the depot.
+int reservadosPorSchedule(db::Connection& c, qint64 bkgId, qint64 tipoId);
+
 }  // namespace qv::dados

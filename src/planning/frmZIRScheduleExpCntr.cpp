@@ -1,0 +1,341 @@
+#include "planning/frmZIRScheduleExpCntr.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/regras/Consultas.h"
+#include "containers/regras/Instrucoes.h"
+#include "planning/dados/Schedules.h"
+#include "planning/frmMostraInstru.h"
+#include "planning/frmZIRScheduleExp.h"
+#include "registers/FrmNavegacao.h"
+#include "shell/Sessao.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qv::plan {
+
+namespace {
+
+enum ColunaCntr { ColId = 0, ColCrun = 1, ColCntr = 4, ColTara = 7, ColPorto = 8, ColLacre = 10 };
+
+QLabel* rotulo(QWidget* pai, const QString& nome)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(160);
+    return l;
+}
+
+// The form of a number: owner prefix without digits, serial of digits, and on an 11-character number
+// the check digit whatever the owner. Empty when it passes.
+QString falhaDoNumero(const QString& numero)
+{
+    if (!ValidaPrefixoCntr(numero.left(4)) || !ValidaNumeroCntr(numero.mid(4, 7)))
+        return QStringLiteral("Número errado !");
+    if (numero.size() == 11 && numero.right(1) != QString::number(DigitoCntr(numero)))
+        return QStringLiteral("Digito errado !");
+    return {};
+}
+
+QString limpo(const QString& t)
+{
+    QString r = aparaEspacos(t).toUpper();
+    r.remove(QLatin1Char('\''));
+    return aparaEspacos(r);
+}
+
+}  // namespace
+
+frmZIRScheduleExpCntr::frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp* schedule) : FormularioDaCadeia(abridor), schedule_(schedule)
+{
+    setObjectName(QStringLiteral("frmZIRScheduleExpCntr"));
+    setWindowTitle(QStringLiteral("Cadastro de Container para Embarque de Vazios"));
+    setProperty("qvSemMaximizar", true);
+    setProperty("qvSemMinimizar", true);
+
+    auto* quadro = new QGroupBox(this);
+    auto* g = new QGridLayout(quadro);
+    txtNBooking = novaCaixa(quadro, QStringLiteral("txtNBooking"), 20);
+    poeCampo(g, 0, 0, QStringLiteral("Nº Booking/OS"), txtNBooking);
+    lblArmador = rotulo(quadro, QStringLiteral("lblArmador"));
+    poeCampo(g, 0, 2, QStringLiteral("Armador"), lblArmador);
+    txtLacreTerm = novaCaixa(quadro, QStringLiteral("txtLacreTerm"), 30);
+    poeCampo(g, 1, 0, QStringLiteral("Lacre Terminal"), txtLacreTerm);
+    txtPortoDesc = novaCaixa(quadro, QStringLiteral("txtPortoDesc"), 10);
+    cboPortoDesc = comboDaCadeia(quadro, QStringLiteral("cboPortoDesc"), QStringLiteral("Nome do Porto"));
+    poeCampo(g, 2, 0, QStringLiteral("Porto Descarga"), txtPortoDesc);
+    g->addWidget(cboPortoDesc, 2, 2, 1, 2);
+    txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), 15);
+    alvoF4(txtCntr);
+    poeCampo(g, 3, 0, QStringLiteral("Container Nº"), txtCntr);
+    lblTara = rotulo(quadro, QStringLiteral("lblTara"));
+    poeCampo(g, 3, 2, QStringLiteral("Tara"), lblTara);
+    lblTpCntr = rotulo(quadro, QStringLiteral("lblTpCntr"));
+    poeCampo(g, 4, 0, QStringLiteral("Tipo"), lblTpCntr);
+    parPorto = new ParCodigoNome(txtPortoDesc, cboPortoDesc,
+                                 {QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID"),
+                                  {}, {}, {}, {}, true});
+
+    auto* botoes = new QGroupBox(this);
+    auto* lb = new QHBoxLayout(botoes);
+    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    lb->addStretch();
+    lb->addWidget(cmdGravar);
+    lb->addWidget(cmdSair);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(quadro);
+    l->addWidget(botoes);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdGravar, &QPushButton::clicked, this, &frmZIRScheduleExpCntr::gravar);
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    aoPerderFoco(txtNBooking, [this](QWidget*) { confereBooking(); });
+    aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { confereCntr(novoFoco); });
+    carrega();
+}
+
+frmZIRScheduleExp* frmZIRScheduleExpCntr::schedule() const
+{
+    // The opener is used only while it lives.
+    return abridor() ? schedule_ : nullptr;
+}
+
+void frmZIRScheduleExpCntr::carrega()
+{
+    frmZIRScheduleExp* const sc = schedule();
+    if (!sc)
+        return;
+    alteracao_ = sc->alterandoUnidade();
+    try {
+        if (!alteracao_) {
+            const QString numero = aparaEspacos(sc->numeroBooking());
+            if (!numero.isEmpty()) {
+                txtNBooking->setText(numero);
+                confereBooking();
+            }
+            return;
+        }
+        scntrId_ = sc->celulaUnidade(ColId).toString().toLongLong();
+        crunId_ = sc->celulaUnidade(ColCrun).toString().toLongLong();
+        const QString numero = aparaEspacos(sc->celulaUnidade(ColCntr).toString());
+        txtCntr->setText(numero);
+        // The row names one visit: its number stays, so that the row, its reservation and its
+        // instruction keep naming the same unit.
+        txtCntr->setReadOnly(true);
+        if (const std::optional<dados::VisitaParaEmbarque> v = dados::visitaParaEmbarque(banco(), numero)) {
+            lblTpCntr->setText(v->tipoCode + QStringLiteral(" - ") + v->tipoNome);
+            lblArmador->setText(v->armCode + QStringLiteral(" - ") + v->armNome);
+            tipoId_ = v->tipoId;
+            armId_ = v->armId;
+            depotId_ = v->depotId;
+        }
+        lblTara->setText(sc->celulaUnidade(ColTara).toString());
+        const QString porto = aparaEspacos(sc->celulaUnidade(ColPorto).toString());
+        if (!porto.isEmpty())
+            parPorto->mostraCodigo(porto);
+        txtLacreTerm->setText(aparaEspacos(sc->celulaUnidade(ColLacre).toString()));
+        if (const std::optional<dados::ReservaDaUnidade> r = dados::reservaDaUnidade(banco(), crunId_)) {
+            txtNBooking->setText(r->numero);
+            bkgId_ = r->bkgId;
+        }
+        pulaSaldo_ = true;
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void frmZIRScheduleExpCntr::confereBooking()
+{
+    if (aparaEspacos(txtNBooking->text()).isEmpty()) {
+        bkgId_ = 0;
+        return;
+    }
+    Ampulheta a;
+    const QString numero = limpo(txtNBooking->text());
+    txtNBooking->setText(numero);
+    try {
+        const std::optional<dados::BookingDaUnidade> b = dados::bookingDaUnidadeEmbarque(banco(), numero);
+        if (!b) {
+            txtNBooking->clear();
+            bkgId_ = 0;
+            a.restaura();
+            aviso(dados::kBookingNaoCadastrado);
+            return;
+        }
+        bkgId_ = b->bkgId;
+        if (!b->portCode.isEmpty())
+            parPorto->mostraCodigo(b->portCode);
+        // A booking of another ship or voyage is only told: it stays chosen.
+        if (frmZIRScheduleExp* const sc = schedule()) {
+            if (b->navId != sc->navioId()) {
+                a.restaura();
+                aviso(QStringLiteral("Navio do Schedule e diferente do Cadastro do Booking !"));
+                return;
+            }
+            if (b->viagem != sc->viagem()) {
+                a.restaura();
+                aviso(QStringLiteral("Viagem do Schedule e diferente do Cadastro do Booking !"));
+                return;
+            }
+        }
+        if (tipoId_ > 0 && !pulaSaldo_) {
+            const std::optional<double> saldo = dados::saldoDoTipo(banco(), bkgId_, tipoId_);
+            const QString recusa = !saldo ? dados::kTipoNaoConfere : *saldo == 0 ? dados::kSaldoZerado : QString();
+            if (!recusa.isEmpty()) {
+                a.restaura();
+                aviso(recusa);
+                txtNBooking->setFocus(Qt::OtherFocusReason);
+                cmdGravar->setEnabled(false);
+                return;
+            }
+            cmdGravar->setEnabled(true);
+        }
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+    }
+}
+
+void frmZIRScheduleExpCntr::limpaCntr()
+{
+    txtCntr->clear();
+    lblTpCntr->clear();
+    lblTara->clear();
+    lblArmador->clear();
+    crunId_ = 0;
+    tipoId_ = 0;
+    pulaSaldo_ = true;
+}
+
+void frmZIRScheduleExpCntr::confereCntr(QWidget* novoFoco)
+{
+    if (novoFoco == cmdSair || txtCntr->isReadOnly())
+        return;
+    const QString numero = limpo(txtCntr->text());
+    txtCntr->setText(numero);
+    if (numero.isEmpty()) {
+        tipoId_ = 0;
+        return;
+    }
+    const QString falha = falhaDoNumero(numero);
+    if (!falha.isEmpty()) {
+        aviso(falha);
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Ampulheta a;
+    CopiaClipboard(txtCntr);
+    try {
+        const std::optional<dados::VisitaParaEmbarque> v = dados::visitaParaEmbarque(banco(), numero);
+        if (!v) {
+            tipoId_ = 0;
+            crunId_ = 0;
+            cmdGravar->setEnabled(false);
+        } else {
+            cmdGravar->setEnabled(true);
+            lblTpCntr->setText(v->tipoCode + QStringLiteral(" - ") + v->tipoNome);
+            lblArmador->setText(v->armCode + QStringLiteral(" - ") + v->armNome);
+            lblTara->setText(v->tara.isNull() ? QString() : QString::number(v->tara.toDouble()));
+            crunId_ = v->crunId;
+            tipoId_ = v->tipoId;
+            armId_ = v->armId;
+            depotId_ = v->depotId;
+            frmZIRScheduleExp* const sc = schedule();
+            const QString recusa = dados::recusaCntrEmbarque(banco(), *v, sc ? sc->armadorId().toLongLong() : 0,
+                                                             sc ? sc->armadorNome() : QString(), bkgId_);
+            if (!recusa.isEmpty()) {
+                a.restaura();
+                aviso(recusa);
+                if (recusa.startsWith(QStringLiteral("Container já relacionado")))
+                    cmdGravar->setEnabled(false);
+                limpaCntr();
+                txtCntr->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+            pulaSaldo_ = false;
+        }
+        if (const std::optional<qint64> inst = InstrucaoPendenteCntr(banco(), numero)) {
+            a.restaura();
+            MostraInstrucao(*inst);
+        }
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+    }
+}
+
+void frmZIRScheduleExpCntr::gravar()
+{
+    dados::CntrEmbarque u;
+    Gravacao(this)
+        .verifica([&] {
+            frmZIRScheduleExp* const sc = schedule();
+            if (!sc)
+                return false;
+            if (depotId_ == 0) {
+                aviso(QStringLiteral("Depósito não informado !"));
+                return false;
+            }
+            if (aparaEspacos(txtCntr->text()).isEmpty() || crunId_ == 0) {
+                aviso(dados::kInformeContainer);
+                txtCntr->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+            if (!parPorto->temEscolha()) {
+                aviso(QStringLiteral("Por favor selecione o Porto de Descarga !"));
+                txtPortoDesc->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+            u.scntrId = scntrId_;
+            u.scheId = sc->scheduleId();
+            u.crunId = crunId_;
+            u.numero = limpo(txtCntr->text());
+            u.bkgId = bkgId_;
+            u.armId = armId_;
+            u.portId = parPorto->id().toLongLong();
+            u.lacre = txtLacreTerm->text();
+            u.depotId = depotId_;
+            u.armadorSchedule = sc->armadorNome();
+            u.bloqueio = dados::textoBloqueio(
+                {sc->navioNome(), sc->viagem(), cboPortoDesc->currentText(), sessao().UsuarioLogin, QDateTime::currentDateTime()});
+            return true;
+        })
+        .grava([&](db::Connection& c) { scntrId_ = dados::gravaCntrEmbarque(c, u, sessao().UsuarioLogin).id; })
+        .traduz([&](const db::DbError& e) -> std::optional<QString> {
+            // Another workstation put the visit on a schedule at the same moment: its words.
+            if (e.tipo() != db::TipoErro::Unicidade)
+                return std::nullopt;
+            if (const auto v = dados::visitaParaEmbarque(banco(), u.numero)) {
+                const QString recusa = dados::recusaCntrEmbarque(banco(), *v, 0, {}, 0, u.scntrId);
+                if (recusa.startsWith(QStringLiteral("Container já relacionado")))
+                    return recusa;
+            }
+            return std::nullopt;
+        })
+        .depois([&] {
+            if (frmZIRScheduleExp* const sc = schedule())
+                sc->unidadeGravada();
+            fechaFormulario(this);
+        })
+        .executa();
+}
+
+}  // namespace qv::plan

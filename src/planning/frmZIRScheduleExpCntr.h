@@ -1,0 +1,45 @@
+#pragma once
+
+#include "planning/CadeiaSchedule.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+class ComboNome;
+class ParCodigoNome;
+}
+
+namespace qv::plan {
+
+class frmZIRScheduleExp;
+
+// One unit in stock put on a shipment-of-empties schedule: its open visit, the booking it is reserved
+// for, the discharge port and the terminal seal. The save writes the unit row, the reservation and the
+// blocking lines together. Opened by the schedule's record over itself, which it refreshes after a save.
+class frmZIRScheduleExpCntr : public FormularioDaCadeia {
+    Q_OBJECT
+public:
+    frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp* schedule);
+
+private:
+    void carrega();
+    void confereBooking();
+    void confereCntr(QWidget* novoFoco);
+    void limpaCntr();
+    void gravar();
+    frmZIRScheduleExp* schedule() const;
+
+    frmZIRScheduleExp* schedule_;
+    bool alteracao_ = false;
+    qint64 scntrId_ = 0, crunId_ = 0, tipoId_ = 0, depotId_ = 0, armId_ = 0, bkgId_ = 0;
+    bool pulaSaldo_ = false;
+    QLineEdit *txtNBooking = nullptr, *txtLacreTerm = nullptr, *txtPortoDesc = nullptr, *txtCntr = nullptr;
+    ComboNome* cboPortoDesc = nullptr;
+    ParCodigoNome* parPorto = nullptr;
+    QLabel *lblArmador = nullptr, *lblTara = nullptr, *lblTpCntr = nullptr;
+    QPushButton *cmdGravar = nullptr, *cmdSair = nullptr;
+};
+
+}  // namespace qv::plan

@@ -1,0 +1,646 @@
+// The shipment-of-empties schedules on the real forms and both engines: the chain browse → schedule →
+// unit, the reservation and the blocking lines written with the unit and released with it, the
+// refusals of a unit, removals written whole or not at all, workstations racing on PostgreSQL, and the
+// shipment list's print.
+#include "TelaScheduleExp.h"
+
+#include "common/Gravacao.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/Reservas.h"
+#include "planning/Planejamento.h"
+#include "planning/dados/Bookings.h"
+#include "platform/db/Migrations.h"
+#include "platform/report/JanelaRelatorio.h"
+#include "shell/Formularios.h"
+#include "shell/Relatorio.h"
+#include "shell/frmPrincipal.h"
+#include "support/Relatorios.h"
+
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
+using namespace qv;
+using namespace qv::plan;
+using namespace qv::test;
+
+namespace {
+
+class SchedulesEmbarque : public TesteScheduleExp {};
+
+const QString kSolicitacao = QStringLiteral("Por favor informar a Solicitação Serviço !");
+
+// From the menu to a saved schedule on an empty-shipment booking, and a unit put on it: the booking
+// fills and locks ship and port, line ONE asks for its service request, the unit is reserved and
+// blocked in one save, and the export gate-out refuses it.
+TEST_P(SchedulesEmbarque, AClerkRecordsAScheduleFromTheMenuAndPutsAUnitOnIt)
+{
+    registraFormulariosPlanejamento();
+    auto* p = guarda(new frmPrincipal);
+    p->resize(1100, 800);
+    mostra(p);
+    p->escolhe(QStringLiteral("mnuShcEmb"));
+    lista = qobject_cast<frmScheduleExp*>(p->formularioAberto(QStringLiteral("frmScheduleExp")));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->windowTitle(), QStringLiteral("Schedule de Embarque"));
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(lista->parentWidget()), nullptr);
+
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdIncluir"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Schedule de Embarque - Cadastro"));
+    EXPECT_FALSE(acha<QPushButton>(e, QStringLiteral("cmdIncluir"))->isEnabled());
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("ONE"));
+    digita(e, QStringLiteral("txtNBooking"), QStringLiteral("bkg'1"));
+    foca(e, QStringLiteral("txtSolicServ"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(e, QStringLiteral("txtNBooking")), QStringLiteral("BKG1"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtCodNav")), QStringLiteral("ANNA"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtViagem")), QStringLiteral("V1"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtPortoDesc")), QStringLiteral("RTM"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtTerminal")), QStringLiteral("BTP"));
+    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtCodNav"))->isEnabled());
+    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtPortoDesc"))->isEnabled());
+
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{kSolicitacao});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 0);
+    prompts.limpa();
+    digita(e, QStringLiteral("txtSolicServ"), QStringLiteral(" ss'9 "));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto s = db().exec(QStringLiteral("SELECT SCHE_EXP_ID, NAV_ID, SCHE_EXP_VIAGEM, ARM_ID, TERM_ID, PORT_ID, BKG_ID, SCHE_SOL_SERV, "
+                                      "SCHE_EXP20QTD, SCHE_EXP40QTD, DEPOT_ID FROM SCHEDULE_EXP"));
+    ASSERT_TRUE(s.next());
+    const qint64 id = s.value(0).toLongLong();
+    EXPECT_EQ(s.value(1).toLongLong(), navio);
+    EXPECT_EQ(s.value(2).toString(), QStringLiteral("V1"));
+    EXPECT_EQ(s.value(3).toLongLong(), one);
+    EXPECT_EQ(s.value(4).toLongLong(), terminal);
+    EXPECT_EQ(s.value(5).toLongLong(), porto);
+    EXPECT_EQ(s.value(6).toLongLong(), bkg);
+    EXPECT_EQ(s.value(7).toString(), QStringLiteral("SS9"));
+    EXPECT_EQ(s.value(8).toInt(), 0);
+    EXPECT_EQ(s.value(9).toInt(), 0);
+    EXPECT_EQ(s.value(10).toInt(), 1);
+    EXPECT_FALSE(s.next());
+    s.finish();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_NAVIO_VIAGEM WHERE NAV_ID = ? AND SCHE_VIAGEM = 'V1'"), {navio}), 1);
+    EXPECT_EQ(logs(), (QList<QStringList>{{QStringLiteral("ANNA"), QStringLiteral("Schedule Embarque - Talvik"), QStringLiteral("Inclusao"),
+                                            QStringLiteral("TESTE"), QStringLiteral("Schedule")}}));
+
+    // Alterar: a unit of the line in stock is put on the schedule.
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    const QString numero = numeroCntr(QStringLiteral("ONEU"), 1);
+    const qint64 crun = emEstoque(numero, dry20, one);
+    e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(rotulo(e, QStringLiteral("lblID")), QString::number(id));
+    EXPECT_TRUE(rotulo(e, QStringLiteral("lblOrdemEmb")).startsWith(QStringLiteral("EB")));
+    frmZIRScheduleExpCntr* u = abreCntr(e, QStringLiteral("cmdIncluir"));
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->windowTitle(), QStringLiteral("Cadastro de Container para Embarque de Vazios"));
+    EXPECT_FALSE(e->isEnabled());
+    EXPECT_EQ(texto(u, QStringLiteral("txtNBooking")), QStringLiteral("BKG1"));
+    EXPECT_EQ(texto(u, QStringLiteral("txtPortoDesc")), QStringLiteral("RTM"));
+    digitaCntr(u, numero.toLower());
+    EXPECT_EQ(rotulo(u, QStringLiteral("lblTpCntr")), QStringLiteral("22G1 - DRY 20"));
+    digita(u, QStringLiteral("txtLacreTerm"), QStringLiteral("la'c1"));
+    QPointer<frmZIRScheduleExpCntr> guardado(u);
+    const QDateTime antes = QDateTime::currentDateTime();
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(guardado.isNull());
+    EXPECT_TRUE(e->isEnabled());
+
+    auto r = db().exec(QStringLiteral("SELECT SCNT_EXP_ID, SCHE_EXP_ID, SCHE_EXP_NUMERO, BKG_ID, ARM_ID, PORT_ID, SCHE_EXP_LACRE_PORTA, DEPOT_ID "
+                                      "FROM SCHE_CNTR_EXP WHERE CRUN_ID = ?"),
+                      {crun});
+    ASSERT_TRUE(r.next());
+    const qint64 scntr = r.value(0).toLongLong();
+    EXPECT_EQ(r.value(1).toLongLong(), id);
+    EXPECT_EQ(r.value(2).toString(), numero);
+    EXPECT_EQ(r.value(3).toLongLong(), bkg);
+    EXPECT_EQ(r.value(4).toLongLong(), one);
+    EXPECT_EQ(r.value(5).toLongLong(), porto);
+    EXPECT_EQ(r.value(6).toString(), QStringLiteral("LAC1"));
+    EXPECT_EQ(r.value(7).toInt(), 1);
+    r.finish();
+    auto res = db().exec(QStringLiteral("SELECT BKG_ID, SCNT_EXP_ID, CRBKG_VISTOR, CRBKG_EMPRESA, CRBKG_DATA FROM CNTR_RESBKG WHERE CRUN_ID = ?"), {crun});
+    ASSERT_TRUE(res.next());
+    EXPECT_EQ(res.value(0).toLongLong(), bkg);
+    EXPECT_EQ(res.value(1).toLongLong(), scntr);
+    EXPECT_EQ(res.value(2).toString(), QStringLiteral("Schedule embarque"));
+    EXPECT_EQ(res.value(3).toString(), QStringLiteral("Schedule embarque"));
+    EXPECT_EQ(db::Connection::data(res.value(4)), QDate::currentDate());
+    EXPECT_FALSE(res.next());
+    res.finish();
+    auto in = db().exec(QStringLiteral("SELECT INST_TEXTO, INST_ATIVO, INST_COMPLETED, TYPE_INS_ID, INST_DATA, CRUN_ID FROM INSTRUCAO"));
+    ASSERT_TRUE(in.next());
+    const QStringList linhas = in.value(0).toString().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linhas.size(), 12) << in.value(0).toString().toStdString();
+    EXPECT_EQ(linhas.mid(0, 7), (QStringList{QStringLiteral("EMBARQUE"), QStringLiteral("----------------"), QString(),
+                                             QStringLiteral("NAO LIBERAR / CONTROLE"), QString(),
+                                             QStringLiteral("Container reservado para embarcar no navio, "),
+                                             QStringLiteral("Navio - D'ANNA STAR - Viagem - V1")}));
+    EXPECT_EQ(linhas.at(7), QStringLiteral("Porto - ROTTERDAM"));
+    const QDateTime data = QDateTime::fromString(linhas.at(8).mid(7), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    EXPECT_TRUE(linhas.at(8).startsWith(QStringLiteral("Data - ")) && data.isValid() && data >= antes.addSecs(-1)) << linhas.at(8).toStdString();
+    EXPECT_EQ(linhas.mid(9), (QStringList{QStringLiteral("Feito por - TESTE"), QString(), QString()}));
+    EXPECT_EQ(in.value(1).toString(), QStringLiteral("T"));
+    EXPECT_EQ(in.value(2).toString(), QStringLiteral("F"));
+    EXPECT_EQ(in.value(3).toInt(), 2);
+    EXPECT_EQ(db::Connection::data(in.value(4)), QDate::currentDate());
+    EXPECT_EQ(in.value(5).toLongLong(), crun);
+    EXPECT_FALSE(in.next());
+    in.finish();
+    EXPECT_EQ(logs(), (QList<QStringList>{
+                          {numero, QStringLiteral("Rel.Embarque - Talvik"), QStringLiteral("Inclusao"), QStringLiteral("TESTE"), QStringLiteral("Rel.Embarque")},
+                          {numero, QStringLiteral("R.Cntr - Talvik"), QStringLiteral("Inclusao"), QStringLiteral("TESTE"), QStringLiteral("Booking")},
+                          {numero, QStringLiteral("Rel.Embarque - Talvik"), QStringLiteral("Inclusao"), QStringLiteral("TESTE"), QStringLiteral("Instrucao")}}));
+
+    // The record lists the unit, counts it and shows it reserved on the booking's 20-foot line; the
+    // booking screens count it too.
+    EXPECT_EQ(e->gradeCntrs()->rowCount(), 1);
+    EXPECT_EQ(rotulo(e, QStringLiteral("lblCntr")), QStringLiteral("1"));
+    auto* msf = acha<QTableWidget>(e, QStringLiteral("msfStatus"));
+    ASSERT_EQ(msf->rowCount(), 3);
+    for (int l = 0; l < 2; ++l) {
+        SCOPED_TRACE(msf->item(l, 2)->text().toStdString());
+        EXPECT_EQ(msf->item(l, 7)->text(), msf->item(l, 2)->text() == QLatin1String("22G1") ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    EXPECT_EQ(dados::reservadosDoTipo(db(), bkg, dry20), 1);
+    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtNBooking"))->isEnabled());
+
+    // What the export release tests before letting the unit out: its open instruction pops up, and
+    // it is destined for the ship.
+    EXPECT_TRUE(InstrucaoPendenteCntr(db(), numero).has_value());
+    EXPECT_FALSE(destinoEmbarque(db(), crun).isEmpty());
+
+    // Saved again, the schedule stores the count.
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(valor(QStringLiteral("SELECT SCHE_EXP20QTD FROM SCHEDULE_EXP")).toInt(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
+}
+
+// The refusals of a unit, each with its message, nothing written.
+TEST_P(SchedulesEmbarque, AUnitThatCannotGoOnTheScheduleIsRefusedAndNothingIsWritten)
+{
+    const qint64 id = scheduleExp();
+    const qint64 outro = scheduleExp(QStringLiteral("V2"));
+    const QString naOutro = numeroCntr(QStringLiteral("ONEU"), 10);
+    poeNoSchedule(outro, naOutro, emEstoque(naOutro, dry20, one));
+    const QString reservado = numeroCntr(QStringLiteral("ONEU"), 11);
+    const qint64 crunReservado = emEstoque(reservado, dry20, one);
+    const qint64 bkg2 = booking(QStringLiteral("BKG2"), 2);
+    executa(QStringLiteral("INSERT INTO CNTR_RESBKG (BKG_ID, CRUN_ID, CRBKG_VISTOR) VALUES (?, ?, 'JOSE')"), {bkg2, crunReservado});
+    const QString deMsc = numeroCntr(QStringLiteral("MSCU"), 12);
+    emEstoque(deMsc, dry20, msc);
+    const QString deReefer = numeroCntr(QStringLiteral("ONEU"), 13);
+    emEstoque(deReefer, reefer, one);
+    const QString semSaldo = numeroCntr(QStringLiteral("ONEU"), 14);
+    emEstoque(semSaldo, dry40, one);
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSALDO = 0 WHERE BKG_ID = ? AND TYPE_ID = ?"), {bkg, dry40});
+    const QString semVisita = numeroCntr(QStringLiteral("ONEU"), 15);
+    container(semVisita, dry20);
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+
+    abreLista();
+    lista->grade()->selectRow(0);
+    ASSERT_EQ(lista->celula(0).toLongLong(), id);
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    const struct {
+        const char* caso;
+        QString numero;
+        QString mensagem;   // empty: no message, Gravar disabled
+        bool gravar;        // the refusal comes from Gravar
+    } casos[] = {
+        {"sem visita aberta", semVisita, {}, false},
+        {"em outro schedule", naOutro, dados::kCntrJaRelacionado(QStringLiteral("D'ANNA STAR"), QStringLiteral("V2")), false},
+        {"linha nao parceira", deMsc, QStringLiteral("Container não pertence ao cliente OCEAN NETWORK !"), false},
+        {"tipo fora do booking", deReefer, dados::kTipoNaoConfere, false},
+        {"saldo zerado", semSaldo, dados::kSaldoZerado, true},
+        {"reservado para outro booking", reservado, QStringLiteral("Container reservado para o Booking ( BKG2 )"), false},
+    };
+    const int instrucoes = conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO"));
+    const int reservas = conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RESBKG"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        prompts.limpa();
+        frmZIRScheduleExpCntr* u = abreCntr(e, QStringLiteral("cmdIncluir"));
+        ASSERT_NE(u, nullptr);
+        digitaCntr(u, c.numero);
+        if (c.mensagem.isEmpty()) {
+            EXPECT_FALSE(acha<QPushButton>(u, QStringLiteral("cmdGravar"))->isEnabled());
+        }
+        if (c.gravar)
+            clica(u, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR_EXP WHERE SCHE_EXP_ID = ?"), {id}), 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO")), instrucoes);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RESBKG")), reservas);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
+        clica(u, QStringLiteral("cmdSair"));
+        processa();
+    }
+    // The save repeats the checks: a unit reserved elsewhere after its number was checked is refused.
+    const QString tarde = numeroCntr(QStringLiteral("ONEU"), 16);
+    const qint64 crunTarde = emEstoque(tarde, dry20, one);
+    prompts.limpa();
+    frmZIRScheduleExpCntr* u = abreCntr(e, QStringLiteral("cmdIncluir"));
+    digitaCntr(u, tarde);
+    executa(QStringLiteral("INSERT INTO CNTR_RESBKG (BKG_ID, CRUN_ID) VALUES (?, ?)"), {bkg2, crunTarde});
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container reservado para o Booking ( BKG2 )")});
+    EXPECT_EQ(linhasDe(crunTarde), 0);
+}
+
+// Taking a unit off and removing the schedule release just what the schedule wrote: another kind's
+// instruction keeps its own text, others' reservations and a closed visit's booking stay, and the
+// header shared with another schedule of the ship and voyage stays until the last one goes. A failure
+// before the commit changes nothing.
+TEST_P(SchedulesEmbarque, ReleasingAUnitUndoesOnlyWhatTheScheduleWrote)
+{
+    const qint64 id = scheduleExp();
+    const qint64 vizinho = scheduleExp(QStringLiteral("V1"), msc, 0);   // same ship and voyage, another line
+    const qint64 cabecalho = valor(QStringLiteral("SELECT NAVIO_VIAGEM_ID FROM SCHEDULE_NAVIO_VIAGEM")).toLongLong();
+    executa(QStringLiteral("INSERT INTO SCHEDULE_EXP_MOTO (NAVIO_VIAGEM_ID, SCHE_EXP_ID, MOTO_CPF, MOTO_NOME, PLACA) VALUES (?, ?, '1', 'JOSE', 'ABC1D23')"),
+            {cabecalho, id});
+    // A: an open washing instruction of its own; B: plain, its visit names the booking; C: a closed
+    // visit naming the booking; D: reserved by the booking screens, on no schedule.
+    const qint64 lavagem = tipoInstrucao(QStringLiteral("LAV"), QStringLiteral("LAVAGEM"));
+    const QString a = numeroCntr(QStringLiteral("ONEU"), 20), b = numeroCntr(QStringLiteral("ONEU"), 21), d = numeroCntr(QStringLiteral("ONEU"), 23);
+    const qint64 crunA = emEstoque(a, dry20, one), crunB = emEstoque(b, dry40, one), crunD = emEstoque(d, dry20, one);
+    instrucao(cntrDe(crunA), lavagem, QStringLiteral("LAVAR"));
+    const qint64 scntrA = poeNoSchedule(id, a, crunA);
+    poeNoSchedule(id, b, crunB);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET BKG_ID = ? WHERE CRUN_ID = ?"), {bkg, crunB});
+    const QString c = numeroCntr(QStringLiteral("ONEU"), 22);
+    const qint64 crunC = emEstoque(c, dry20, one);
+    poeNoSchedule(id, c, crunC);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', BKG_ID = ? WHERE CRUN_ID = ?"), {bkg, crunC});
+    executa(QStringLiteral("UPDATE INSTRUCAO SET INST_COMPLETED = 'T' WHERE CRUN_ID = ?"), {crunC});
+    executa(QStringLiteral("INSERT INTO CNTR_RESBKG (BKG_ID, CRUN_ID, CRBKG_VISTOR) VALUES (?, ?, 'JOSE')"), {bkg, crunD});
+    EXPECT_TRUE(instrucaoDe(cntrDe(crunA)).startsWith(QStringLiteral("LAVAR\r\nEMBARQUE\r\n"))) << instrucaoDe(cntrDe(crunA)).toStdString();
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+
+    // Unit A off, from the record.
+    abreLista();
+    for (int l = 0; l < lista->modelo()->rowCount(); ++l)
+        if (lista->modelo()->valor(l, 0).toLongLong() == id)
+            lista->grade()->selectRow(l);
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    for (int l = 0; l < e->gradeCntrs()->rowCount(); ++l)
+        if (e->gradeCntrs()->item(l, 0)->text() == QString::number(scntrA))
+            e->gradeCntrs()->setCurrentCell(l, 4);
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Confirma exclusão do container( ") + a + QStringLiteral(" ) ? ")});
+    EXPECT_EQ(linhasDe(crunA), 0);
+    EXPECT_EQ(reservasDe(crunA), 0);
+    EXPECT_EQ(instrucaoDe(cntrDe(crunA)), QStringLiteral("LAVAR"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT TYPE_INS_ID FROM INSTRUCAO WHERE CNTR_ID = ?"), {cntrDe(crunA)}).toLongLong(), lavagem);
+    EXPECT_EQ(rotulo(e, QStringLiteral("lblCntr")), QStringLiteral("2"));
+    EXPECT_EQ(logs(), (QList<QStringList>{{a, QStringLiteral("Schedule Embarque - Talvik"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"),
+                                            QStringLiteral("Schedule Emb")}}));
+    clica(e, QStringLiteral("cmdSair"));
+    processa();
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+
+    // The schedule: a failure writing the log rolls everything back.
+    lista->recarrega();
+    for (int l = 0; l < lista->modelo()->rowCount(); ++l)
+        if (lista->modelo()->valor(l, 0).toLongLong() == id)
+            lista->grade()->selectRow(l);
+    const QString pergunta = QStringLiteral(" Confirma exclusão, do Navio/Viagem ( ANNA D'ANNA STAR / V1 ) ? ");
+    db().execRaw(QStringLiteral("ALTER TABLE LOGS_TALVIK RENAME TO LOGS_FORA"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(lista, QStringLiteral("cmdExcluir"));
+    processa();
+    db().execRaw(QStringLiteral("ALTER TABLE LOGS_FORA RENAME TO LOGS_TALVIK"));
+    ASSERT_GE(prompts.textos().size(), 2);
+    EXPECT_EQ(prompts.textos().first(), pergunta);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 2);
+    EXPECT_EQ(linhasDe(crunB) + linhasDe(crunC), 2);
+    EXPECT_EQ(reservasDe(crunB), 1);
+    EXPECT_FALSE(instrucaoDe(cntrDe(crunB)).isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT BKG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunB}).toLongLong(), bkg);
+
+    prompts.limpa();
+    prompts.responde({true});
+    clica(lista, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{pergunta});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {id}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR_EXP")), 0);
+    EXPECT_EQ(reservasDe(crunB) + reservasDe(crunC), 0);
+    EXPECT_EQ(instrucaoDe(cntrDe(crunB)), QString());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT BKG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunB}).isNull());
+    // The closed visit keeps its booking and its completed instruction; the booking screens'
+    // reservation stays; the other schedule keeps the ship and voyage's header and drivers.
+    EXPECT_EQ(valor(QStringLiteral("SELECT BKG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunC}).toLongLong(), bkg);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO WHERE CRUN_ID = ? AND INST_COMPLETED = 'T'"), {crunC}), 1);
+    EXPECT_EQ(reservasDe(crunD), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_NAVIO_VIAGEM")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP_MOTO")), 1);
+    EXPECT_EQ(logs(), (QList<QStringList>{
+                          {b, QStringLiteral("Schedule Embarque - Talvik"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"), QStringLiteral("Schedule")},
+                          {c, QStringLiteral("Schedule Embarque - Talvik"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"), QStringLiteral("Schedule")},
+                          {QStringLiteral("ANNA"), QStringLiteral("Schedule Embarque - Talvik"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"),
+                           QStringLiteral("Schedule")}}));
+
+    // The last schedule of the ship and voyage takes the header and drivers with it.
+    db().transaction([&] { EXPECT_TRUE(dados::excluiScheduleEmbarque(db(), vizinho, QStringLiteral("TESTE"))); });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_NAVIO_VIAGEM")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP_MOTO")), 0);
+}
+
+// Altering a unit with another booking moves its reservation; saving the header again rewrites only
+// the blocking lines with the new voyage; a schedule's booking and ship stay as saved.
+TEST_P(SchedulesEmbarque, AlteringMovesTheReservationAndRewritesOnlyTheBlockingLines)
+{
+    const qint64 id = scheduleExp();
+    const qint64 bkg3 = booking(QStringLiteral("BKG3"), 2);
+    const QString a = numeroCntr(QStringLiteral("ONEU"), 30);
+    const qint64 crunA = emEstoque(a, dry20, one);
+    const qint64 lavagem = tipoInstrucao(QStringLiteral("LAV"), QStringLiteral("LAVAGEM"));
+    instrucao(cntrDe(crunA), lavagem, QStringLiteral("LAVAR"));
+    const qint64 scntr = poeNoSchedule(id, a, crunA);
+
+    dados::CntrEmbarque u = unidade(id, a, crunA, bkg3);
+    u.scntrId = scntr;
+    db().transaction([&] { dados::gravaCntrEmbarque(db(), u, QStringLiteral("TESTE")); });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RESBKG WHERE CRUN_ID = ? AND BKG_ID = ? AND SCNT_EXP_ID = ?"), {crunA, bkg3, scntr}), 1);
+    EXPECT_EQ(reservasDe(crunA), 1);
+    EXPECT_EQ(linhasDe(crunA), 1);
+    EXPECT_EQ(instrucaoDe(cntrDe(crunA)).count(QStringLiteral("NAO LIBERAR")), 1);
+
+    abreLista();
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtNBooking"))->isEnabled());
+    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtCodNav"))->isEnabled());
+    digita(e, QStringLiteral("txtViagem"), QStringLiteral("V7"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SCHE_EXP_VIAGEM FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {id}).toString(), QStringLiteral("V7"));
+    const QString t = instrucaoDe(cntrDe(crunA));
+    EXPECT_TRUE(t.startsWith(QStringLiteral("LAVAR\r\nEMBARQUE\r\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Navio - D'ANNA STAR - Viagem - V7\r\n"))) << t.toStdString();
+    EXPECT_EQ(t.count(QStringLiteral("NAO LIBERAR")), 1);
+    EXPECT_EQ(dados::semBloqueio(t), QStringLiteral("LAVAR"));
+}
+
+// A new schedule of a ship, voyage, line and booking already saved is told when the voyage box is left,
+// and refused by the save when another workstation saved it meanwhile; a transfer booking of the same
+// ship and voyage is accepted, and line ONE needs no service request for it.
+TEST_P(SchedulesEmbarque, ARepeatedShipVoyageLineAndBookingIsRefused)
+{
+    scheduleExp();
+    abreLista();
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdIncluir"));
+    ASSERT_NE(e, nullptr);
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("ONE"));
+    digita(e, QStringLiteral("txtNBooking"), QStringLiteral("BKG1"));
+    digita(e, QStringLiteral("txtViagem"), QStringLiteral(" v1"));
+    foca(e, QStringLiteral("txtSolicServ"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kNavioViagemCadastrado});
+    e->close();
+    processa();
+
+    executa(QStringLiteral("DELETE FROM SCHEDULE_EXP"));
+    e = abreSchedule(QStringLiteral("cmdIncluir"));
+    ASSERT_NE(e, nullptr);
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("ONE"));
+    digita(e, QStringLiteral("txtNBooking"), QStringLiteral("BKG1"));
+    digita(e, QStringLiteral("txtSolicServ"), QStringLiteral("SS2"));
+    processa();
+    scheduleExp();   // another workstation
+    prompts.limpa();
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kNavioViagemCadastrado});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
+
+    booking(QStringLiteral("TRF1"), 1);
+    prompts.limpa();
+    digita(e, QStringLiteral("txtNBooking"), QStringLiteral("TRF1"));
+    digita(e, QStringLiteral("txtSolicServ"), QString());
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_NAVIO_VIAGEM")), 1);
+}
+
+// PostgreSQL: two workstations saving one ship, voyage, line and booking give one schedule and one
+// refusal; one visit put on two schedules at once gives one unit row and one refusal.
+TEST_P(SchedulesEmbarque, TwoWorkstationsSavingTheSameScheduleOrUnitGiveOneRow)
+{
+    if (GetParam() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "duas estações gravando ao mesmo tempo: só no servidor compartilhado";
+    const db::ConnectionSettings cfg = banco().parametros();
+    // Runs `primeira` on a connection of its own, holding its transaction open while `segunda` runs.
+    auto corrida = [&](const std::function<void(db::Connection&)>& primeira, const std::function<bool(db::Connection&)>& segunda) {
+        std::atomic<int> fase{0};
+        std::string falha;
+        std::thread t([&] {
+            try {
+                auto c = db::Connection::open(cfg);
+                c->transaction([&] {
+                    primeira(*c);
+                    fase = 1;
+                    QThread::msleep(400);
+                });
+            } catch (const std::exception& e) {
+                falha = e.what();
+            }
+            fase = 1;
+        });
+        while (fase < 1)
+            QThread::msleep(5);
+        auto outra = banco().outraConexao();
+        const bool gravou = segunda(*outra);
+        t.join();
+        EXPECT_EQ(falha, "");
+        return gravou;
+    };
+
+    dados::ScheduleEmbarque s;
+    s.navId = navio;
+    s.viagem = QStringLiteral("V1");
+    s.termId = terminal;
+    s.armId = one;
+    s.portId = porto;
+    s.bkgId = bkg;
+    dados::ScheduleEmbarque s2 = s;
+    s2.viagem = QStringLiteral(" v1 ");
+    EXPECT_FALSE(corrida([&](db::Connection& c) { dados::gravaScheduleEmbarque(c, s, QStringLiteral("ANNA"), QStringLiteral("A")); },
+                         [&](db::Connection& c) {
+                             return Gravacao(nullptr)
+                                 .conexao(c)
+                                 .grava([&](db::Connection& x) { dados::gravaScheduleEmbarque(x, s2, QStringLiteral("ANNA"), QStringLiteral("B")); })
+                                 .traduz(db::TipoErro::Unicidade, dados::kNavioViagemCadastrado)
+                                 .executa();
+                         }));
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kNavioViagemCadastrado});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_NAVIO_VIAGEM")), 1);
+
+    const qint64 id = valor(QStringLiteral("SELECT SCHE_EXP_ID FROM SCHEDULE_EXP")).toLongLong();
+    const qint64 outro = scheduleExp(QStringLiteral("V2"));
+    const QString numero = numeroCntr(QStringLiteral("ONEU"), 40);
+    const qint64 crun = emEstoque(numero, dry20, one);
+    prompts.limpa();
+    const dados::CntrEmbarque u1 = unidade(id, numero, crun), u2 = unidade(outro, numero, crun);
+    EXPECT_FALSE(corrida([&](db::Connection& c) { dados::gravaCntrEmbarque(c, u1, QStringLiteral("A")); },
+                         [&](db::Connection& c) {
+                             return Gravacao(nullptr)
+                                 .conexao(c)
+                                 .grava([&](db::Connection& x) { dados::gravaCntrEmbarque(x, u2, QStringLiteral("B")); })
+                                 .executa();
+                         }));
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_EQ(linhasDe(crun), 1);
+    EXPECT_EQ(reservasDe(crun), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO WHERE CRUN_ID = ?"), {crun}), 1);
+}
+
+// PostgreSQL: a removal racing a unit save, in either order, leaves no unit half released: either the
+// unit goes with the schedule, released, or its save is refused.
+TEST_P(SchedulesEmbarque, ARemovalRacingAUnitSaveLeavesNoHalfReleasedUnit)
+{
+    if (GetParam() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "duas estações gravando ao mesmo tempo: só no servidor compartilhado";
+    const db::ConnectionSettings cfg = banco().parametros();
+    for (const bool removePrimeiro : {false, true}) {
+        SCOPED_TRACE(removePrimeiro ? "a remoção primeiro" : "a unidade primeiro");
+        const qint64 id = scheduleExp(removePrimeiro ? QStringLiteral("R1") : QStringLiteral("R2"));
+        const QString numero = numeroCntr(QStringLiteral("ONEU"), removePrimeiro ? 51 : 50);
+        const qint64 crun = emEstoque(numero, dry20, one);
+        const dados::CntrEmbarque u = unidade(id, numero, crun);
+        auto remove = [&](db::Connection& c) { dados::excluiScheduleEmbarque(c, id, QStringLiteral("A")); };
+        auto poe = [&](db::Connection& c) { dados::gravaCntrEmbarque(c, u, QStringLiteral("B")); };
+        std::atomic<int> fase{0};
+        std::string falha;
+        std::thread t([&] {
+            try {
+                auto c = db::Connection::open(cfg);
+                c->transaction([&] {
+                    removePrimeiro ? remove(*c) : poe(*c);
+                    fase = 1;
+                    QThread::msleep(400);
+                });
+            } catch (const std::exception& e) {
+                falha = e.what();
+            }
+            fase = 1;
+        });
+        while (fase < 1)
+            QThread::msleep(5);
+        auto outra = banco().outraConexao();
+        prompts.limpa();
+        const bool gravou = Gravacao(nullptr)
+                                .conexao(*outra)
+                                .grava([&](db::Connection& c) { removePrimeiro ? poe(c) : remove(c); })
+                                .executa();
+        t.join();
+        EXPECT_EQ(falha, "");
+        EXPECT_EQ(gravou, !removePrimeiro);
+        EXPECT_EQ(prompts.textos(), removePrimeiro ? QStringList{dados::kScheduleNaoLocalizado} : QStringList());
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {id}), 0);
+        EXPECT_EQ(linhasDe(crun), 0);
+        EXPECT_EQ(reservasDe(crun), 0);
+        EXPECT_EQ(instrucaoDe(cntrDe(crun)), QString());
+    }
+}
+
+// Imprimir: the shipment list with the company, the ship (its apostrophe kept), voyage, terminal and
+// every unit.
+TEST_P(SchedulesEmbarque, ThePrintListsEveryUnitWithShipVoyageAndTerminal)
+{
+    const qint64 id = scheduleExp();
+    QStringList numeros;
+    for (int i = 1; i <= 3; ++i) {
+        const QString n = numeroCntr(QStringLiteral("ONEU"), 60 + i);
+        poeNoSchedule(id, n, emEstoque(n, i == 3 ? dry40 : dry20, one));
+        numeros << n;
+    }
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = 'Depot', CONF_APELIDO_COMP = 'Santos'"));
+    QTemporaryDir pasta;
+    report::definePastaPrograma(pasta.path());
+    report::CSTRELATORIO();
+    report::GanchosRelatorio& g = report::ganchos();
+    const report::GanchosRelatorio antes = g;
+    QList<QWidget*> janelas;
+    g.apresenta = [&janelas](QWidget* j) { janelas.append(j); };
+    g.progresso = [](QWidget*) { return std::unique_ptr<report::Progresso>(); };
+    abreLista();
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    clica(e, QStringLiteral("cmdImprimir"));
+    processa();
+    g = antes;
+    report::definePastaPrograma({});
+    EXPECT_EQ(prompts.textos(), QStringList());
+    ASSERT_EQ(janelas.size(), 1);
+    EXPECT_EQ(report::CSTRELATORIO().parametro(QStringLiteral("Schedule")), QVariant(id));
+    auto* j = qobject_cast<report::JanelaRelatorio*>(janelas.at(0));
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->windowTitle(), QStringLiteral("Relatório de Embarque"));
+    const QString pdf = textoDaPrevia(*j);
+    for (const QString& t : QStringList{QStringLiteral("DEPOT SANTOS"), QStringLiteral("D'ANNA STAR"), QStringLiteral("V1"),
+                                        QStringLiteral("BRASIL TERMINAL")} + numeros)
+        EXPECT_TRUE(pdf.contains(t)) << t.toStdString() << "\n" << pdf.toStdString();
+    qDeleteAll(janelas);
+}
+
+// A database that already holds one ship, voyage, line and booking twice does not take the unique rule:
+// the upgrade stops and names them.
+TEST_P(SchedulesEmbarque, TheUpgradeStopsOnRepeatedSchedulesAndNamesThem)
+{
+    QList<db::Migration> antes, todas = db::migracoesEmbutidas();
+    for (const db::Migration& m : todas)
+        if (m.versao < 55)
+            antes.append(m);
+    auto velho = BancoDeTeste::cria(GetParam(), false);
+    ASSERT_TRUE(velho);
+    db::Connection& c = velho->conexao();
+    db::aplicaMigracoes(c, antes);
+    const qint64 nav = c.scalar(QStringLiteral("INSERT INTO NAVIOS (NAV_CODE, NAV_NOME) VALUES ('ANNA', 'ANNA') RETURNING NAV_ID")).toLongLong();
+    const qint64 repetido = c.scalar(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM) VALUES (?, 'V1 ') RETURNING SCHE_EXP_ID"), {nav})
+                                .toLongLong();
+    for (const char* v : {"V1", " V2"})
+        c.exec(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM) VALUES (?, ?)"), {nav, QString::fromLatin1(v)});
+    try {
+        db::aplicaMigracoes(c, todas);
+        ADD_FAILURE() << "a atualização passou com schedules repetidos";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("ANNA/V1"))) << e.what();
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("ANNA/V2"))) << e.what();
+    }
+    c.exec(QStringLiteral("DELETE FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {repetido});
+    EXPECT_NO_THROW(db::aplicaMigracoes(c, todas));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP WHERE SCHE_EXP_VIAGEM IN ('V1', 'V2')")).toInt(), 2);
+}
+
+QV_NOS_DOIS_BANCOS(SchedulesEmbarque);
+
+}  // namespace
