@@ -2,39 +2,16 @@
 
 #include "planning/frmZIRBooking.h"
 
-#include <QCloseEvent>
-
 namespace qv::plan {
 
-SubFormularioBooking::SubFormularioBooking(frmZIRBooking* booking) : QWidget(nullptr), booking_(booking) {}
-
-SubFormularioBooking::~SubFormularioBooking()
+SubFormularioBooking::SubFormularioBooking(frmZIRBooking* booking)
+    : SubFormulario(booking, [](QWidget* b) { static_cast<frmZIRBooking*>(b)->liberaSubFormulario(); })
 {
-    libera();
 }
 
-void SubFormularioBooking::closeEvent(QCloseEvent* e)
+frmZIRBooking* SubFormularioBooking::booking() const
 {
-    QWidget::closeEvent(e);
-    if (e->isAccepted())
-        libera();
-}
-
-bool SubFormularioBooking::prendeBooking()
-{
-    if (!booking_)
-        return false;
-    booking_->setEnabled(false);
-    return true;
-}
-
-void SubFormularioBooking::libera()
-{
-    if (!booking_)
-        return;
-    frmZIRBooking* b = booking_;
-    booking_ = nullptr;
-    b->liberaSubFormulario();
+    return static_cast<frmZIRBooking*>(abridor_.data());
 }
 
 }  // namespace qv::plan

@@ -1,29 +1,23 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "planning/SubFormularioLeasing.h"
 
 namespace qv::plan {
 
 class frmZIRBooking;
 
-// A window the booking form opens over itself (a type line, a reservation): the booking form stays
-// disabled while it is open and is given back when it closes or is destroyed, once.
-class SubFormularioBooking : public QWidget {
+// A window the booking form opens over itself (a type line, a reservation). The booking form opens it
+// and keeps its own account of it, so giving it back is the booking form's to do.
+class SubFormularioBooking : public SubFormulario {
     Q_OBJECT
 public:
     explicit SubFormularioBooking(frmZIRBooking* booking);
-    ~SubFormularioBooking() override;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     // Disables the booking form; false when it is gone.
-    bool prendeBooking();
-
-    QPointer<frmZIRBooking> booking_;
-
-private:
-    void libera();
+    bool prendeBooking() { return prendeAbridor(); }
+    // The booking form, or nothing once it is gone or given back.
+    frmZIRBooking* booking() const;
 };
 
 }  // namespace qv::plan

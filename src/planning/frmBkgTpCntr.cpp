@@ -63,47 +63,23 @@ frmBkgTpCntr::frmBkgTpCntr(frmZIRBooking* booking, bool alteracao) : SubFormular
     txtTpCntr = novaCaixa(quadro, QStringLiteral("txtTpCntr"), 10);
     txtTpCntr->setMaximumWidth(80);
     poeCampo(g, 0, 0, QStringLiteral("Tipo "), txtTpCntr);
-    cboTpCntr = new ComboNome(quadro);
-    cboTpCntr->setObjectName(QStringLiteral("cboTpCntr"));
-    cboTpCntr->setAccessibleName(QStringLiteral("Descrição do Tipo"));
+    cboTpCntr = pecas::novoCombo(quadro, QStringLiteral("cboTpCntr"), QStringLiteral("Descrição do Tipo"));
     cboTpCntr->setMinimumWidth(260);
     g->addWidget(cboTpCntr, 0, 2, 1, 4);
     txtQtdBkg = novaCaixa(quadro, QStringLiteral("txtQtdBkg"), 6);
     poeCampo(g, 1, 0, QStringLiteral("Qtd. Booking"), txtQtdBkg);
     txtQtdBkgSaido = novaCaixa(quadro, QStringLiteral("txtQtdBkgSaido"), 6);
     poeCampo(g, 1, 2, QStringLiteral("Qtd. Saidos"), txtQtdBkgSaido);
-    lblSaldo = new QLabel(quadro);
-    lblSaldo->setObjectName(QStringLiteral("lblSaldo"));
-    lblSaldo->setFrameShape(QFrame::Panel);
-    lblSaldo->setFrameShadow(QFrame::Sunken);
-    lblSaldo->setMinimumWidth(60);
+    lblSaldo = pecas::rotuloValor(quadro, QStringLiteral("lblSaldo"), 60);
     poeCampo(g, 1, 4, QStringLiteral("Saldo"), lblSaldo);
     txtDepot = novaCaixa(quadro, QStringLiteral("txtDepot"), 10);
     txtDepot->setMaximumWidth(80);
     poeCampo(g, 2, 0, QStringLiteral("Deposito"), txtDepot);
-    cboDepot = new ComboNome(quadro);
-    cboDepot->setObjectName(QStringLiteral("cboDepot"));
-    cboDepot->setAccessibleName(QStringLiteral("Nome do Deposito"));
+    cboDepot = pecas::novoCombo(quadro, QStringLiteral("cboDepot"), QStringLiteral("Nome do Deposito"));
     cboDepot->setMinimumWidth(260);
     g->addWidget(cboDepot, 2, 2, 1, 4);
 
-    auto* botoes = new QWidget(this);
-    auto* lb = new QHBoxLayout(botoes);
-    lb->setContentsMargins(0, 0, 0, 0);
-    cmdGravar = new QPushButton(QStringLiteral("&Relacionar"), botoes);
-    cmdGravar->setObjectName(QStringLiteral("cmdGravar"));
-    cmdGravar->setAutoDefault(false);
-    cmdSair = new QPushButton(QStringLiteral("&Sair"), botoes);
-    cmdSair->setObjectName(QStringLiteral("cmdSair"));
-    cmdSair->setAutoDefault(false);
-    lb->addStretch();
-    lb->addWidget(cmdGravar);
-    lb->addWidget(cmdSair);
-
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(quadro);
-    l->addWidget(botoes);
-    l->setSizeConstraint(QLayout::SetFixedSize);
+    montaJanela(quadro);
 
     QWidget* ordem[] = {txtTpCntr, cboTpCntr, txtQtdBkg, txtQtdBkgSaido, txtDepot, cboDepot, cmdGravar, cmdSair};
     for (size_t i = 1; i < std::size(ordem); ++i)
@@ -134,7 +110,7 @@ void frmBkgTpCntr::carrega()
 {
     if (!prendeBooking())
         return;
-    bkgId_ = booking_->bookingId();
+    bkgId_ = booking()->bookingId();
     txtTpCntr->setFocus(Qt::OtherFocusReason);
     try {
         if (!modoAlteracao_) {
@@ -149,7 +125,7 @@ void frmBkgTpCntr::carrega()
             return;
         }
         Ampulheta a;
-        dblBkgCntr_Id = booking_->linhaIdAtual().toLongLong();
+        dblBkgCntr_Id = booking()->linhaIdAtual().toLongLong();
         const std::optional<dados::LinhaParaEdicao> linha = dados::linhaParaEdicao(banco(), dblBkgCntr_Id);
         if (!linha)
             return;   // deleted meanwhile: Relacionar writes it again
@@ -169,55 +145,12 @@ void frmBkgTpCntr::carrega()
 
 bool frmBkgTpCntr::buscaTipo()
 {
-    if (txtTpCntr->text().isEmpty())
-        return false;
-    try {
-        Ampulheta a;
-        const std::optional<dados::TipoDoEditor> t = dados::tipoDoEditor(banco(), txtTpCntr->text());
-        a.restaura();
-        if (!t) {
-            aviso(QStringLiteral("Tipo de Conteiner não Cadastrado !"));
-            const QSignalBlocker b(cboTpCntr);
-            cboTpCntr->clear();
-            cboTpCntr->setEditText(QString());
-            txtTpCntr->clear();
-            txtTpCntr->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-        {
-            const QSignalBlocker b(cboTpCntr);
-            cboTpCntr->clear();
-            cboTpCntr->addItem(t->descricao.toUpper(), t->id);
-            cboTpCntr->setItemData(0, t->codigo, kPapelCodigo);
-            cboTpCntr->setCurrentIndex(0);
-        }
-        txtTpCntr->setText(t->codigo.toUpper());
-        return true;
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-        return false;
-    }
+    return buscaTipoDoEditor(txtTpCntr, cboTpCntr).has_value();
 }
 
 void frmBkgTpCntr::listaTipos()
 {
-    const QString digitado = cboTpCntr->currentText();
-    if (digitado.isEmpty())
-        return;
-    try {
-        const Ampulheta a;
-        const QList<dados::TipoDoEditor> tipos = dados::tiposDoEditor(banco(), digitado);
-        const QSignalBlocker b(cboTpCntr);
-        cboTpCntr->clear();
-        for (const dados::TipoDoEditor& t : tipos) {
-            cboTpCntr->addItem(t.descricao, t.id);
-            cboTpCntr->setItemData(cboTpCntr->count() - 1, t.codigo, kPapelCodigo);
-        }
-        cboTpCntr->setCurrentIndex(-1);
-        cboTpCntr->setEditText(digitado);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    listaTiposDoEditor(cboTpCntr);
 }
 
 void frmBkgTpCntr::saiQuantidade()
@@ -250,7 +183,7 @@ void frmBkgTpCntr::saiSaidos(QWidget* novo)
 
 void frmBkgTpCntr::relacionar()
 {
-    if (!booking_)
+    if (!booking())
         return;
     const auto recusa = [](const QString& m, QWidget* foco) {
         aviso(m);
@@ -267,9 +200,9 @@ void frmBkgTpCntr::relacionar()
         return;
     }
     const qint64 tipoId = cboTpCntr->itemData(cboTpCntr->currentIndex()).toLongLong();
-    QTableWidget* grade = booking_->tipos();
+    QTableWidget* grade = booking()->tipos();
     if (!modoAlteracao_) {
-        for (int l = 0; l < booking_->linhasDeTipo(); ++l) {
+        for (int l = 0; l < booking()->linhasDeTipo(); ++l) {
             const QTableWidgetItem* i = grade->item(l, frmZIRBooking::ColTipoId);
             if (i && i->text().toLongLong() == tipoId) {
                 recusa(QStringLiteral("Tipo do Container já Relacionado !"), txtTpCntr);
@@ -288,7 +221,7 @@ void frmBkgTpCntr::relacionar()
     const QString usuario = sessao().UsuarioLogin;
 
     if (!modoAlteracao_) {
-        booking_->adicionaLinha(tipoId, aparaEspacos(txtTpCntr->text()), aparaEspacos(cboTpCntr->currentText()), *qtd, *saidos, *qtd - *saidos);
+        booking()->adicionaLinha(tipoId, aparaEspacos(txtTpCntr->text()), aparaEspacos(cboTpCntr->currentText()), *qtd, *saidos, *qtd - *saidos);
         try {
             GravaLog(documento, QStringLiteral("Tp.Cntr - Talvik"), QStringLiteral("Inclusao"), usuario, QStringLiteral("Booking"));
         } catch (const std::exception& e) {
@@ -314,9 +247,9 @@ void frmBkgTpCntr::relacionar()
         })
         .traduz(db::TipoErro::Unicidade, QStringLiteral("Tipo do Container já Relacionado !"), txtTpCntr)
         .depois([&] {
-            if (booking_) {
-                booking_->Mostra_Booking();
-                booking_->Lista_Booking();
+            if (booking()) {
+                booking()->Mostra_Booking();
+                booking()->Lista_Booking();
             }
             fechaFormulario(this);
         })

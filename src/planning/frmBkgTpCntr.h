@@ -45,8 +45,6 @@ private:
     QLabel* lblSaldo = nullptr;
     QLineEdit* txtDepot = nullptr;
     ComboNome* cboDepot = nullptr;
-    QPushButton* cmdGravar = nullptr;
-    QPushButton* cmdSair = nullptr;
     ParCodigoNome* depot_ = nullptr;
 };
 

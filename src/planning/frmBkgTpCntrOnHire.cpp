@@ -10,32 +10,21 @@
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
+#include "containers/dados/Containers.h"
 #include "planning/dados/Leasing.h"
 #include "shell/Sessao.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qv::plan {
 
 namespace {
 
 const QString kTitulo = QStringLiteral("Importante ! ");
-
-QLabel* rotuloValor(QWidget* pai, const QString& nome)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(200);
-    return l;
-}
 
 }  // namespace
 
@@ -49,26 +38,14 @@ frmBkgTpCntrOnHire::frmBkgTpCntrOnHire(frmZIROnHire* reserva, AberturaUnidade ab
     auto* g = new QGridLayout(quadro);
     txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), 11);
     poeCampo(g, 0, 0, QStringLiteral("Nº Container"), txtCntr);
-    lblTipo = rotuloValor(quadro, QStringLiteral("lblTipo"));
+    lblTipo = pecas::rotuloValor(quadro, QStringLiteral("lblTipo"), 200);
     poeCampo(g, 1, 0, QStringLiteral("Tipo"), lblTipo);
-    lblTpCntr = rotuloValor(quadro, QStringLiteral("lblTpCntr"));
+    lblTpCntr = pecas::rotuloValor(quadro, QStringLiteral("lblTpCntr"), 200);
     poeCampo(g, 2, 0, QStringLiteral("Descrição"), lblTpCntr);
-    lblAno = rotuloValor(quadro, QStringLiteral("lblAno"));
+    lblAno = pecas::rotuloValor(quadro, QStringLiteral("lblAno"), 200);
     poeCampo(g, 3, 0, QStringLiteral("Ano"), lblAno);
 
-    auto* botoes = new QWidget(this);
-    auto* lb = new QHBoxLayout(botoes);
-    lb->setContentsMargins(0, 0, 0, 0);
-    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Relacionar"));
-    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    lb->addStretch();
-    lb->addWidget(cmdGravar);
-    lb->addWidget(cmdSair);
-
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(quadro);
-    l->addWidget(botoes);
-    l->setSizeConstraint(QLayout::SetFixedSize);
+    montaJanela(quadro);
     setTabOrder(txtCntr, cmdGravar);
     setTabOrder(cmdGravar, cmdSair);
 
@@ -183,7 +160,7 @@ void frmBkgTpCntrOnHire::verificaNumero(QWidget* novo)
             return volta(QStringLiteral("Container não Pertence a Leasing ( ") + r.leasNome + QStringLiteral(" ) !"));
         }
         if (v->status != QLatin1String("OK") && v->status != QLatin1String("VD")) {
-            const QString nome = dados::nomeDoStatusDaVisita(c, v->status);
+            const QString nome = dados::nomeDoStatus(c, v->status.trimmed().toUpper()).value_or(QStringLiteral("-")).toUpper();
             lblTipo->clear();
             lblTpCntr->clear();
             cmdGravar->setEnabled(false);

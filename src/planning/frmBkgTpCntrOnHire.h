@@ -7,7 +7,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace qv::plan {
 
@@ -44,8 +43,6 @@ private:
     QLabel* lblTipo = nullptr;
     QLabel* lblTpCntr = nullptr;
     QLabel* lblAno = nullptr;
-    QPushButton* cmdGravar = nullptr;
-    QPushButton* cmdSair = nullptr;
 };
 
 }  // namespace qv::plan

@@ -17,11 +17,9 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -43,11 +41,6 @@ std::optional<int> quantidade(const QLineEdit* caixa)
     return int(*v);
 }
 
-QString texto(const QVariant& v)
-{
-    return v.isNull() || !v.isValid() ? QStringLiteral("0") : QString::number(v.toLongLong());
-}
-
 }  // namespace
 
 frmOnHireTpCntr::frmOnHireTpCntr(frmZIROnHire* reserva, AberturaTipo abertura)
@@ -61,35 +54,17 @@ frmOnHireTpCntr::frmOnHireTpCntr(frmZIROnHire* reserva, AberturaTipo abertura)
     txtTpCntr = novaCaixa(quadro, QStringLiteral("txtTpCntr"), 10);
     txtTpCntr->setMaximumWidth(80);
     poeCampo(g, 0, 0, QStringLiteral("Tipo "), txtTpCntr);
-    cboTpCntr = new ComboNome(quadro);
-    cboTpCntr->setObjectName(QStringLiteral("cboTpCntr"));
-    cboTpCntr->setAccessibleName(QStringLiteral("Descrição do Tipo"));
+    cboTpCntr = pecas::novoCombo(quadro, QStringLiteral("cboTpCntr"), QStringLiteral("Descrição do Tipo"));
     cboTpCntr->setMinimumWidth(260);
     g->addWidget(cboTpCntr, 0, 2, 1, 4);
     txtQtdBkg = novaCaixa(quadro, QStringLiteral("txtQtdBkg"), 6);
     poeCampo(g, 1, 0, QStringLiteral("Qtd. Booking"), txtQtdBkg);
     txtQtdBkgSaido = novaCaixa(quadro, QStringLiteral("txtQtdBkgSaido"), 6);
     poeCampo(g, 1, 2, QStringLiteral("Qtd. Saidos"), txtQtdBkgSaido);
-    lblSaldo = new QLabel(quadro);
-    lblSaldo->setObjectName(QStringLiteral("lblSaldo"));
-    lblSaldo->setFrameShape(QFrame::Panel);
-    lblSaldo->setFrameShadow(QFrame::Sunken);
-    lblSaldo->setMinimumWidth(60);
+    lblSaldo = pecas::rotuloValor(quadro, QStringLiteral("lblSaldo"), 60);
     poeCampo(g, 1, 4, QStringLiteral("Saldo"), lblSaldo);
 
-    auto* botoes = new QWidget(this);
-    auto* lb = new QHBoxLayout(botoes);
-    lb->setContentsMargins(0, 0, 0, 0);
-    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Relacionar"));
-    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    lb->addStretch();
-    lb->addWidget(cmdGravar);
-    lb->addWidget(cmdSair);
-
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(quadro);
-    l->addWidget(botoes);
-    l->setSizeConstraint(QLayout::SetFixedSize);
+    montaJanela(quadro);
 
     QWidget* ordem[] = {txtTpCntr, cboTpCntr, txtQtdBkg, txtQtdBkgSaido, cmdGravar, cmdSair};
     for (size_t i = 1; i < std::size(ordem); ++i)
@@ -124,9 +99,9 @@ void frmOnHireTpCntr::carrega()
         const std::optional<dados::LinhaTipoOnHire> linha = dados::linhaTipoOnHire(banco(), ab_.onhireId, ab_.linhaId);
         if (!linha)
             return;
-        txtQtdBkg->setText(texto(linha->qtd));
-        txtQtdBkgSaido->setText(texto(linha->saidos));
-        lblSaldo->setText(texto(linha->saldo));
+        txtQtdBkg->setText(pecas::quantidadeOuZero(linha->qtd));
+        txtQtdBkgSaido->setText(pecas::quantidadeOuZero(linha->saidos));
+        lblSaldo->setText(pecas::quantidadeOuZero(linha->saldo));
         a.restaura();
         txtTpCntr->setText(linha->codigo);
         buscaTipo();
@@ -146,57 +121,17 @@ void frmOnHireTpCntr::avisaDuplicado(qint64 tipoId)
 
 bool frmOnHireTpCntr::buscaTipo()
 {
-    if (txtTpCntr->text().isEmpty())
+    const std::optional<qint64> tipoId = buscaTipoDoEditor(txtTpCntr, cboTpCntr, QStringLiteral("Importante ! "));
+    if (!tipoId)
         return false;
-    try {
-        Ampulheta a;
-        const std::optional<dados::TipoDoEditor> t = dados::tipoDoEditor(banco(), txtTpCntr->text());
-        a.restaura();
-        if (!t) {
-            aviso(QStringLiteral("Tipo de Conteiner não Cadastrado !"), QStringLiteral("Importante ! "));
-            const QSignalBlocker b(cboTpCntr);
-            cboTpCntr->clear();
-            cboTpCntr->setEditText(QString());
-            txtTpCntr->clear();
-            txtTpCntr->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-        {
-            const QSignalBlocker b(cboTpCntr);
-            cboTpCntr->clear();
-            cboTpCntr->addItem(t->descricao.toUpper(), t->id);
-            cboTpCntr->setItemData(0, t->codigo, kPapelCodigo);
-            cboTpCntr->setCurrentIndex(0);
-        }
-        txtTpCntr->setText(t->codigo.toUpper());
-        if (!ab_.alteracao)
-            avisaDuplicado(t->id);
-        return true;
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-        return false;
-    }
+    if (!ab_.alteracao)
+        avisaDuplicado(*tipoId);
+    return true;
 }
 
 void frmOnHireTpCntr::listaTipos()
 {
-    const QString digitado = cboTpCntr->currentText();
-    if (digitado.isEmpty())
-        return;
-    try {
-        const Ampulheta a;
-        const QList<dados::TipoDoEditor> tipos = dados::tiposDoEditor(banco(), digitado);
-        const QSignalBlocker b(cboTpCntr);
-        cboTpCntr->clear();
-        for (const dados::TipoDoEditor& t : tipos) {
-            cboTpCntr->addItem(t.descricao, t.id);
-            cboTpCntr->setItemData(cboTpCntr->count() - 1, t.codigo, kPapelCodigo);
-        }
-        cboTpCntr->setCurrentIndex(-1);
-        cboTpCntr->setEditText(digitado);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    listaTiposDoEditor(cboTpCntr);
 }
 
 void frmOnHireTpCntr::saiQuantidade(bool sempre)

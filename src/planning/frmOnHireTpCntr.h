@@ -6,7 +6,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace qv {
 class ComboNome;
@@ -48,8 +47,6 @@ private:
     QLineEdit* txtQtdBkg = nullptr;
     QLineEdit* txtQtdBkgSaido = nullptr;
     QLabel* lblSaldo = nullptr;
-    QPushButton* cmdGravar = nullptr;
-    QPushButton* cmdSair = nullptr;
 };
 
 }  // namespace qv::plan

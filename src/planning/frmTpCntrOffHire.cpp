@@ -17,10 +17,8 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qv::plan {
 
@@ -47,27 +45,13 @@ frmTpCntrOffHire::frmTpCntrOffHire(frmZIROffHire* autorizacao, AberturaOffHire a
     poeCampo(g, 2, 0, QStringLiteral("Data do OnHire"), rozOnHire);
     txtTpCntr = novaCaixa(quadro, QStringLiteral("txtTpCntr"), 10);
     poeCampo(g, 3, 0, QStringLiteral("Code"), txtTpCntr);
-    cboTpCntr = new ComboNome(quadro);
-    cboTpCntr->setObjectName(QStringLiteral("cboTpCntr"));
-    cboTpCntr->setAccessibleName(QStringLiteral("Descrição do Tipo"));
+    cboTpCntr = pecas::novoCombo(quadro, QStringLiteral("cboTpCntr"), QStringLiteral("Descrição do Tipo"));
     cboTpCntr->setMinimumWidth(240);
     g->addWidget(cboTpCntr, 3, 2);
     txtCriterio = novaCaixa(quadro, QStringLiteral("txtCriterio"), 20);
     poeCampo(g, 4, 0, QStringLiteral("Critério/Seguro"), txtCriterio);
 
-    auto* botoes = new QWidget(this);
-    auto* lb = new QHBoxLayout(botoes);
-    lb->setContentsMargins(0, 0, 0, 0);
-    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Relacionar"));
-    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    lb->addStretch();
-    lb->addWidget(cmdGravar);
-    lb->addWidget(cmdSair);
-
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(quadro);
-    l->addWidget(botoes);
-    l->setSizeConstraint(QLayout::SetFixedSize);
+    montaJanela(quadro);
 
     QWidget* ordem[] = {txtCntr, txtTara, rozOnHire, txtTpCntr, cboTpCntr, cmdGravar, cmdSair, txtCriterio};
     for (size_t i = 1; i < std::size(ordem); ++i)

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 class QLineEdit;
-class QPushButton;
 
 namespace qv {
 class ComboNome;
@@ -54,8 +53,6 @@ private:
     QLineEdit* txtTpCntr = nullptr;
     ComboNome* cboTpCntr = nullptr;
     QLineEdit* txtCriterio = nullptr;
-    QPushButton* cmdGravar = nullptr;
-    QPushButton* cmdSair = nullptr;
     ParCodigoNome* tipo_ = nullptr;
 };
 

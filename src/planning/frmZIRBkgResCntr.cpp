@@ -35,12 +35,7 @@ namespace {
 
 QLabel* rotuloValor(QWidget* pai, const QString& nome)
 {
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(220);
-    return l;
+    return pecas::rotuloValor(pai, nome, 220);
 }
 
 }  // namespace
@@ -74,23 +69,7 @@ frmZIRBkgResCntr::frmZIRBkgResCntr(frmZIRBooking* booking, bool alteracao) : Sub
     txtLacreExp = novaCaixa(quadro, QStringLiteral("txtLacreExp"), 20);
     poeCampo(g, 7, 0, QStringLiteral("Lacre"), txtLacreExp);
 
-    auto* botoes = new QWidget(this);
-    auto* lb = new QHBoxLayout(botoes);
-    lb->setContentsMargins(0, 0, 0, 0);
-    cmdGravar = new QPushButton(QStringLiteral("&Gravar"), botoes);
-    cmdGravar->setObjectName(QStringLiteral("cmdGravar"));
-    cmdGravar->setAutoDefault(false);
-    cmdSair = new QPushButton(QStringLiteral("&Sair"), botoes);
-    cmdSair->setObjectName(QStringLiteral("cmdSair"));
-    cmdSair->setAutoDefault(false);
-    lb->addStretch();
-    lb->addWidget(cmdGravar);
-    lb->addWidget(cmdSair);
-
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(quadro);
-    l->addWidget(botoes);
-    l->setSizeConstraint(QLayout::SetFixedSize);
+    montaJanela(quadro, QStringLiteral("&Gravar"));
 
     QWidget* ordem[] = {txtCntr, dtpVist, txtVistor, txtEmpresa, txtLacreExp, cmdGravar, cmdSair};
     for (size_t i = 1; i < std::size(ordem); ++i)
@@ -114,7 +93,7 @@ void frmZIRBkgResCntr::carrega()
 {
     if (!prendeBooking())
         return;
-    lblBooking->setText(booking_->numero());
+    lblBooking->setText(booking()->numero());
     txtCntr->setFocus(Qt::OtherFocusReason);
     if (!alteracao_) {
         dblCrbkg_Id = 0;
@@ -123,12 +102,12 @@ void frmZIRBkgResCntr::carrega()
     }
     // A reservation keeps its unit: only the survey data and the seal change.
     txtCntr->setReadOnly(true);
-    dblCrbkg_Id = booking_->reservaAtual();
+    dblCrbkg_Id = booking()->reservaAtual();
     Ampulheta a;
     try {
         const std::optional<dados::ReservaParaEdicao> r = dados::reservaParaEdicao(banco(), dblCrbkg_Id);
         if (!r) {
-            txtCntr->setText(booking_->containerDaReservaAtual().trimmed());
+            txtCntr->setText(booking()->containerDaReservaAtual().trimmed());
             return;
         }
         txtVistor->setText(r->vistoriador);
@@ -174,7 +153,7 @@ void frmZIRBkgResCntr::LimpaTela()
 void frmZIRBkgResCntr::procuraContainer(QWidget* novo)
 {
     txtCntr->setText(NormalizaCntr(txtCntr->text()));
-    if (novo == cmdSair || alteracao_ || !booking_)
+    if (novo == cmdSair || alteracao_ || !booking())
         return;
     const QString n = txtCntr->text();
     if (n.isEmpty())
@@ -197,9 +176,9 @@ void frmZIRBkgResCntr::procuraContainer(QWidget* novo)
             aviso(QStringLiteral("Container não Localizado !"));
             return;
         }
-        const qint64 armBooking = booking_->armadorId().toLongLong();
+        const qint64 armBooking = booking()->armadorId().toLongLong();
         if (v->armId != armBooking && !ArmadorParceiro(c, armBooking, v->armId))
-            return volta(QStringLiteral("Container não pertence ao cliente ") + booking_->armadorNome() + QStringLiteral(" !"));
+            return volta(QStringLiteral("Container não pertence ao cliente ") + booking()->armadorNome() + QStringLiteral(" !"));
         strType_Lacre = v->tipoLacre;
         dblArm_Id = v->armId;
         lblCarga->setText(v->carga);
@@ -207,7 +186,7 @@ void frmZIRBkgResCntr::procuraContainer(QWidget* novo)
         crunId_ = v->crunId;
 
         if (const std::optional<ReservaBooking> r = reservaDaVisita(c, v->crunId)) {
-            aviso(r->numero == aparaEspacos(booking_->numero())
+            aviso(r->numero == aparaEspacos(booking()->numero())
                       ? QStringLiteral("Container ja esta relacionado !")
                       : QStringLiteral("Container ja esta relacionado no Booking Nº ") + r->numero + QStringLiteral(" !"));
             LimpaTela();
@@ -220,9 +199,9 @@ void frmZIRBkgResCntr::procuraContainer(QWidget* novo)
         }
         // The unit's type must be one of the booking's lines.
         int doTipo = 0;
-        QTableWidget* t = booking_->tipos();
+        QTableWidget* t = booking()->tipos();
         if (!v->tipoCodigo.isEmpty())
-            for (int l = 0; l < booking_->linhasDeTipo(); ++l)
+            for (int l = 0; l < booking()->linhasDeTipo(); ++l)
                 if (t->item(l, frmZIRBooking::ColCodigo) && t->item(l, frmZIRBooking::ColCodigo)->text() == v->tipoCodigo)
                     ++doTipo;
         if (doTipo == 0) {
@@ -232,9 +211,9 @@ void frmZIRBkgResCntr::procuraContainer(QWidget* novo)
         }
         // Within the quantity ordered of the type (the first unit of a type always).
         cmdGravar->setEnabled(true);
-        const int reservados = dados::reservasDoTipo(c, booking_->bookingId(), v->tipoId);
+        const int reservados = dados::reservasDoTipo(c, booking()->bookingId(), v->tipoId);
         if (reservados > 0) {
-            const std::optional<int> pedidos = dados::quantidadeDoTipo(c, booking_->bookingId(), v->tipoId);
+            const std::optional<int> pedidos = dados::quantidadeDoTipo(c, booking()->bookingId(), v->tipoId);
             if (pedidos && reservados >= *pedidos) {
                 aviso(QStringLiteral("Limete ultrapassado de containeres reservados  !"));
                 cmdGravar->setEnabled(false);
@@ -248,9 +227,9 @@ void frmZIRBkgResCntr::procuraContainer(QWidget* novo)
 void frmZIRBkgResCntr::verificaLacre()
 {
     const QString lacre = aparaEspacos(txtLacreExp->text());
-    if (lacre.isEmpty() || !booking_)
+    if (lacre.isEmpty() || !booking())
         return;
-    if (!booking_->armadorId().isValid()) {
+    if (!booking()->armadorId().isValid()) {
         aviso(QStringLiteral("Por favor informar o Armador !"), QString());
         return;
     }
@@ -258,7 +237,7 @@ void frmZIRBkgResCntr::verificaLacre()
         return;
     try {
         QString mensagem;
-        if (!ValidaLacreArmador(banco(), booking_->armadorId().toLongLong(), semApostrofos(lacre), aparaEspacos(txtCntr->text()), mensagem)) {
+        if (!ValidaLacreArmador(banco(), booking()->armadorId().toLongLong(), semApostrofos(lacre), aparaEspacos(txtCntr->text()), mensagem)) {
             aviso(mensagem);
             txtLacreExp->clear();
             txtLacreExp->setFocus(Qt::OtherFocusReason);
@@ -270,7 +249,7 @@ void frmZIRBkgResCntr::verificaLacre()
 
 void frmZIRBkgResCntr::gravar()
 {
-    if (!booking_)
+    if (!booking())
         return;
     dados::ReservaAGravar r;
     dados::ReservaGravada g;
@@ -290,12 +269,12 @@ void frmZIRBkgResCntr::gravar()
             if (txtEmpresa->text().trimmed().isEmpty())
                 return recusa(QStringLiteral("Por favor digite a Empresa !"), txtEmpresa);
             r.crbkgId = alteracao_ ? dblCrbkg_Id : 0;
-            r.bkgId = booking_->bookingId();
-            r.numeroBooking = booking_->numero();
-            r.armIdBooking = booking_->armadorId().toLongLong();
-            r.nomeArmadorBooking = booking_->armadorNome();
-            QTableWidget* t = booking_->tipos();
-            for (int l = 0; l < booking_->linhasDeTipo(); ++l)
+            r.bkgId = booking()->bookingId();
+            r.numeroBooking = booking()->numero();
+            r.armIdBooking = booking()->armadorId().toLongLong();
+            r.nomeArmadorBooking = booking()->armadorNome();
+            QTableWidget* t = booking()->tipos();
+            for (int l = 0; l < booking()->linhasDeTipo(); ++l)
                 if (t->item(l, frmZIRBooking::ColCodigo))
                     r.tiposDoBooking << t->item(l, frmZIRBooking::ColCodigo)->text();
             r.numeroCntr = txtCntr->text();
@@ -328,8 +307,8 @@ void frmZIRBkgResCntr::gravar()
         })
         .depois([&] {
             dblCrbkg_Id = g.id;
-            if (booking_)
-                booking_->atualizaReservas();
+            if (booking())
+                booking()->atualizaReservas();
             fechaFormulario(this);
         })
         .executa();

@@ -47,8 +47,6 @@ private:
     QLineEdit* txtVistor = nullptr;
     QLineEdit* txtEmpresa = nullptr;
     QLineEdit* txtLacreExp = nullptr;
-    QPushButton* cmdGravar = nullptr;
-    QPushButton* cmdSair = nullptr;
 };
 
 }  // namespace qv::plan

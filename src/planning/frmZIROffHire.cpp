@@ -40,30 +40,12 @@ const QString kDataVazia = QStringLiteral("__/__/____");
 const QColor kEntrou(128, 255, 128);
 const QColor kMarcada(255, 255, 192);
 
-QLabel* rotuloValor(QWidget* pai, const QString& nome, int largura = 90)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(largura);
-    return l;
-}
-
-QDateEdit* novaData(QWidget* pai, const QString& nome)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), pai);
-    d->setObjectName(nome);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-DefinicaoPar parArmador(const QString& tipo)
-{
-    return {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("ARM_NOME"),
-            .campoId = QStringLiteral("ARM_ID"), .condicao = QStringLiteral("ARM_TYPE = ?"), .parametros = {tipo}};
-}
+using pecas::novaData;
+using pecas::novaTabela;
+using pecas::novoCombo;
+using pecas::parArmador;
+using pecas::poeColunaDeBotoes;
+using pecas::rotuloValor;
 
 }  // namespace
 
@@ -83,17 +65,13 @@ frmZIROffHire::frmZIROffHire(QWidget* pai) : QWidget(pai)
     poeCampo(g, 0, 4, QStringLiteral("Status"), lblSituacao);
     txtLeasing = novaCaixa(quadro, QStringLiteral("txtLeasing"), 10);
     poeCampo(g, 1, 0, QStringLiteral("Leasing"), txtLeasing);
-    cboLeasing = new ComboNome(quadro);
-    cboLeasing->setObjectName(QStringLiteral("cboLeasing"));
-    cboLeasing->setAccessibleName(QStringLiteral("Nome da Leasing"));
+    cboLeasing = novoCombo(quadro, QStringLiteral("cboLeasing"), QStringLiteral("Nome da Leasing"));
     g->addWidget(cboLeasing, 1, 2, 1, 4);
     txtContrato = novaCaixa(quadro, QStringLiteral("txtContrato"), 30);
     poeCampo(g, 2, 0, QStringLiteral("Contrato"), txtContrato);
     txtCodArm = novaCaixa(quadro, QStringLiteral("txtCodArm"), 10);
     poeCampo(g, 3, 0, QStringLiteral("Armador"), txtCodArm);
-    cboArm = new ComboNome(quadro);
-    cboArm->setObjectName(QStringLiteral("cboArm"));
-    cboArm->setAccessibleName(QStringLiteral("Nome do Armador"));
+    cboArm = novoCombo(quadro, QStringLiteral("cboArm"), QStringLiteral("Nome do Armador"));
     g->addWidget(cboArm, 3, 2, 1, 4);
     dtpDoc = novaData(quadro, QStringLiteral("dtpDoc"));
     poeCampo(g, 4, 0, QStringLiteral("Data DOC."), dtpDoc);
@@ -121,21 +99,12 @@ frmZIROffHire::frmZIROffHire(QWidget* pai) : QWidget(pai)
     auto* lista = new QWidget(this);
     auto* ll = new QHBoxLayout(lista);
     ll->setContentsMargins(0, 0, 0, 0);
-    msfStatus = new QTableWidget(lista);
-    msfStatus->setObjectName(QStringLiteral("msfStatus"));
-    msfStatus->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    msfStatus->setSelectionMode(QAbstractItemView::SingleSelection);
-    msfStatus->verticalHeader()->hide();
-    msfStatus->setMinimumHeight(180);
+    msfStatus = novaTabela(lista, QStringLiteral("msfStatus"));
     ll->addWidget(msfStatus);
-    auto* lb = new QVBoxLayout;
     cmdIncluir = novoBotao(lista, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
     cmdAlterar = novoBotao(lista, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
     cmdExcluir = novoBotao(lista, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
-    for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir})
-        lb->addWidget(b);
-    lb->addStretch();
-    ll->addLayout(lb);
+    poeColunaDeBotoes(ll, {cmdIncluir, cmdAlterar, cmdExcluir});
 
     auto* botoes = new QGroupBox(this);
     auto* lbt = new QHBoxLayout(botoes);
@@ -275,14 +244,7 @@ QPair<QString, QString> frmZIROffHire::situacaoDaValidade(const QVariant& dias, 
 
 void frmZIROffHire::mostraDiasDoLeasing()
 {
-    if (txtLeasing->text().trimmed().isEmpty())
-        return;
-    try {
-        if (const std::optional<QVariant> d = dados::diasDoLeasing(banco(), txtLeasing->text(), true))
-            lblTempo->setText(QStringLiteral("(") + (d->isValid() ? d->toString() : QString()) + QStringLiteral(") DIAS"));
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    pecas::mostraDiasDoLeasing(txtLeasing, lblTempo, true);
 }
 
 void frmZIROffHire::mostraValidade(const QDate& expira)

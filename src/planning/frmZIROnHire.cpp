@@ -41,26 +41,12 @@ const QString kAnoVazio = QStringLiteral("____");
 const QColor kSaiu(128, 255, 128);
 const QColor kMarcada(255, 255, 192);
 
-QLabel* rotuloValor(QWidget* pai, const QString& nome, int largura = 90)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(largura);
-    return l;
-}
-
-QTableWidget* novaTabela(QWidget* pai, const QString& nome)
-{
-    auto* t = new QTableWidget(pai);
-    t->setObjectName(nome);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->verticalHeader()->hide();
-    t->setMinimumHeight(180);
-    return t;
-}
+using pecas::novaData;
+using pecas::novaTabela;
+using pecas::novoCombo;
+using pecas::parArmador;
+using pecas::poeColunaDeBotoes;
+using pecas::rotuloValor;
 
 void poeCelula(QTableWidget* t, int linha, int coluna, const QString& texto, const QColor& fundo = QColor())
 {
@@ -69,17 +55,6 @@ void poeCelula(QTableWidget* t, int linha, int coluna, const QString& texto, con
     if (fundo.isValid())
         i->setBackground(fundo);
     t->setItem(linha, coluna, i);
-}
-
-QString numero(const QVariant& v)
-{
-    return v.isNull() || !v.isValid() ? QStringLiteral("0") : QString::number(v.toLongLong());
-}
-
-DefinicaoPar parArmador(const QString& tipo)
-{
-    return {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("ARM_NOME"),
-            .campoId = QStringLiteral("ARM_ID"), .condicao = QStringLiteral("ARM_TYPE = ?"), .parametros = {tipo}};
 }
 
 }  // namespace
@@ -100,27 +75,17 @@ frmZIROnHire::frmZIROnHire(QWidget* pai) : QWidget(pai)
     poeCampo(g, 0, 4, QStringLiteral("Status"), lblSituacao);
     txtLeasing = novaCaixa(quadro, QStringLiteral("txtLeasing"), 10);
     poeCampo(g, 1, 0, QStringLiteral("Leasing"), txtLeasing);
-    cboLeasing = new ComboNome(quadro);
-    cboLeasing->setObjectName(QStringLiteral("cboLeasing"));
-    cboLeasing->setAccessibleName(QStringLiteral("Nome da Leasing"));
+    cboLeasing = novoCombo(quadro, QStringLiteral("cboLeasing"), QStringLiteral("Nome da Leasing"));
     g->addWidget(cboLeasing, 1, 2, 1, 4);
     txtCodArm = novaCaixa(quadro, QStringLiteral("txtCodArm"), 10);
     poeCampo(g, 2, 0, QStringLiteral("Armador"), txtCodArm);
-    cboArm = new ComboNome(quadro);
-    cboArm->setObjectName(QStringLiteral("cboArm"));
-    cboArm->setAccessibleName(QStringLiteral("Nome do Armador"));
+    cboArm = novoCombo(quadro, QStringLiteral("cboArm"), QStringLiteral("Nome do Armador"));
     g->addWidget(cboArm, 2, 2, 1, 4);
     txtContrato = novaCaixa(quadro, QStringLiteral("txtContrato"), 30);
     poeCampo(g, 3, 0, QStringLiteral("Contrato"), txtContrato);
-    dtpDoc = new QDateEdit(QDate::currentDate(), quadro);
-    dtpDoc->setObjectName(QStringLiteral("dtpDoc"));
-    dtpDoc->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dtpDoc->setCalendarPopup(true);
+    dtpDoc = novaData(quadro, QStringLiteral("dtpDoc"));
     poeCampo(g, 4, 0, QStringLiteral("Data DOC."), dtpDoc);
-    dtpExp = new QDateEdit(QDate::currentDate(), quadro);
-    dtpExp->setObjectName(QStringLiteral("dtpExp"));
-    dtpExp->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dtpExp->setCalendarPopup(true);
+    dtpExp = novaData(quadro, QStringLiteral("dtpExp"));
     poeCampo(g, 4, 2, QStringLiteral("Data Expira"), dtpExp);
     lblSitDatExp = rotuloValor(quadro, QStringLiteral("lblSitDatExp"), 220);
     poeCampo(g, 5, 0, QStringLiteral("Situação"), lblSitDatExp, 3);
@@ -153,9 +118,7 @@ frmZIROnHire::frmZIROnHire(QWidget* pai) : QWidget(pai)
 
     txtCodGrade = novaCaixa(quadro, QStringLiteral("txtCodGrade"), 10);
     poeCampo(g, 7, 0, QStringLiteral("Clas.Grade"), txtCodGrade);
-    cboGrade = new ComboNome(quadro);
-    cboGrade->setObjectName(QStringLiteral("cboGrade"));
-    cboGrade->setAccessibleName(QStringLiteral("Nome da Grade"));
+    cboGrade = novoCombo(quadro, QStringLiteral("cboGrade"), QStringLiteral("Nome da Grade"));
     g->addWidget(cboGrade, 7, 2, 1, 4);
     txtObs = new QPlainTextEdit(quadro);
     txtObs->setObjectName(QStringLiteral("txtObs"));
@@ -169,27 +132,19 @@ frmZIROnHire::frmZIROnHire(QWidget* pai) : QWidget(pai)
     auto* l0 = new QHBoxLayout(aba0);
     msfStatus = novaTabela(aba0, QStringLiteral("msfStatus"));
     l0->addWidget(msfStatus);
-    auto* b0 = new QVBoxLayout;
     cmdIncluir = novoBotao(aba0, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
     cmdAlterar = novoBotao(aba0, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
     cmdExcluir = novoBotao(aba0, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
-    for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir})
-        b0->addWidget(b);
-    b0->addStretch();
-    l0->addLayout(b0);
+    poeColunaDeBotoes(l0, {cmdIncluir, cmdAlterar, cmdExcluir});
     SSTab1->addTab(aba0, QStringLiteral("Relação dos Containers"));
     auto* aba1 = new QWidget(SSTab1);
     auto* l1 = new QHBoxLayout(aba1);
     msfStatus_Tipo = novaTabela(aba1, QStringLiteral("msfStatus_Tipo"));
     l1->addWidget(msfStatus_Tipo);
-    auto* b1 = new QVBoxLayout;
     cmdIncTipoCntr = novoBotao(aba1, QStringLiteral("cmdIncTipoCntr"), QStringLiteral("&Incluir"));
     cmdAltTipoCntr = novoBotao(aba1, QStringLiteral("cmdAltTipoCntr"), QStringLiteral("&Alterar"));
     cmdExcTipoCntr = novoBotao(aba1, QStringLiteral("cmdExcTipoCntr"), QStringLiteral("&Excluir"));
-    for (QPushButton* b : {cmdIncTipoCntr, cmdAltTipoCntr, cmdExcTipoCntr})
-        b1->addWidget(b);
-    b1->addStretch();
-    l1->addLayout(b1);
+    poeColunaDeBotoes(l1, {cmdIncTipoCntr, cmdAltTipoCntr, cmdExcTipoCntr});
     SSTab1->addTab(aba1, QStringLiteral("&Tipo dos Containers"));
 
     auto* totais = new QGroupBox(QStringLiteral("Totais"), this);
@@ -331,9 +286,9 @@ void frmZIROnHire::Lista_Tipos_Qtd()
             poeCelula(msfStatus_Tipo, l, TpVazia, QString());
             poeCelula(msfStatus_Tipo, l, TpCodigo, t.codigo);
             poeCelula(msfStatus_Tipo, l, TpNome, t.nome);
-            poeCelula(msfStatus_Tipo, l, TpQtd, numero(t.qtd));
-            poeCelula(msfStatus_Tipo, l, TpSaido, numero(t.saidos));
-            poeCelula(msfStatus_Tipo, l, TpSaldo, numero(t.saldo));
+            poeCelula(msfStatus_Tipo, l, TpQtd, pecas::quantidadeOuZero(t.qtd));
+            poeCelula(msfStatus_Tipo, l, TpSaido, pecas::quantidadeOuZero(t.saidos));
+            poeCelula(msfStatus_Tipo, l, TpSaldo, pecas::quantidadeOuZero(t.saldo));
             poeCelula(msfStatus_Tipo, l, TpTipoId, QString::number(t.tipoId));
             msfStatus_Tipo->setRowCount(l + 2);
             msfStatus_Tipo->setCurrentCell(l, TpCodigo);
@@ -385,14 +340,7 @@ QPair<QString, QString> frmZIROnHire::situacaoDaExpiracao(const QVariant& dias, 
 
 void frmZIROnHire::mostraDiasDoLeasing()
 {
-    if (txtLeasing->text().trimmed().isEmpty())
-        return;
-    try {
-        if (const std::optional<QVariant> d = dados::diasDoLeasing(banco(), txtLeasing->text(), false))
-            lblTempo->setText(QStringLiteral("(") + (d->isValid() ? d->toString() : QString()) + QStringLiteral(") DIAS"));
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    pecas::mostraDiasDoLeasing(txtLeasing, lblTempo, false);
 }
 
 void frmZIROnHire::mostraExpiracao(const QDate& expira)

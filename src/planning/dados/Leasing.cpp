@@ -289,12 +289,6 @@ std::optional<VisitaParaOnHire> anexoOnHire(db::Connection& c, qint64 onhireId, 
     return v;
 }
 
-QString nomeDoStatusDaVisita(db::Connection& c, const QString& codigo)
-{
-    db::Leitor l = c.le(QStringLiteral("SELECT STAT_NOME FROM STATUS_TYPE WHERE STAT_CODE = ?"), {codigo.trimmed().toUpper()});
-    return l.proxima() ? apara(l, QStringLiteral("STAT_NOME")).toUpper() : QStringLiteral("-");
-}
-
 QString recusaDoAno(int anoUnidade, int anoReserva, int situacao)
 {
     switch (situacao) {

@@ -134,8 +134,6 @@ struct VisitaParaOnHire {
 std::optional<VisitaParaOnHire> visitaAbertaParaOnHire(db::Connection& c, const QString& numero);
 // The attachment of an altering dialog (by reservation and visit).
 std::optional<VisitaParaOnHire> anexoOnHire(db::Connection& c, qint64 onhireId, qint64 crunId, QString* numero);
-// STAT_NOME upper case and trimmed, "-" when the code has no row.
-QString nomeDoStatusDaVisita(db::Connection& c, const QString& codigo);
 
 // The reservation a visit is attached to (any reservation).
 struct ReservaDaVisitaOnHire {
