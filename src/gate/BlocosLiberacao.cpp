@@ -5,10 +5,15 @@
 #include "common/Datas.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
+#include "common/ParCodigoNome.h"
+#include "containers/regras/Instrucoes.h"
 #include "containers/regras/Lacres.h"
+#include "gate/BlocosPortaria.h"
 #include "gate/dados/Liberacoes.h"
+#include "planning/frmMostraInstru.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace qv::portaria {
@@ -205,6 +210,36 @@ const Prazo kPrazos[] = {
 };
 
 }  // namespace
+
+bool instrucaoPendenteBloqueia(db::Connection& c, const QString& numero, QPushButton* gravar)
+{
+    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numero)) {
+        plan::MostraInstrucao(*inst);
+        gravar->setEnabled(false);
+        return true;
+    }
+    gravar->setEnabled(true);
+    return false;
+}
+
+void mostraMotoristaDaSaida(const dados::VisitaDaLiberacao& v, BlocoMotorista& mot, QPlainTextEdit* obs, QLineEdit* lacrePorta,
+                            QLineEdit* lacreMaquina)
+{
+    if (!v.transpCodeSaida.isEmpty())
+        mot.transportadora->mostraCodigo(v.transpCodeSaida);
+    if (!v.motoristaSaida.isEmpty())
+        mot.txtMotorista->setText(v.motoristaSaida);
+    if (!v.motoCpfSaida.isEmpty()) {
+        mot.txtRg->setText(v.motoCpfSaida);
+        mot.confereCpf();
+    }
+    if (!v.observacaoSaida.isEmpty())
+        obs->setPlainText(v.observacaoSaida);
+    if (!v.lacrePorta.isEmpty())
+        lacrePorta->setText(v.lacrePorta);
+    if (!v.lacreMaquina.isEmpty())
+        lacreMaquina->setText(v.lacreMaquina);
+}
 
 QString recusaDoPrazoNaConsulta(const QDateTime& saida, const PrazosDaVisita& p)
 {

@@ -16,11 +16,17 @@
 #include <optional>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
+namespace qv::db {
+class Connection;
+}
+
 namespace qv::dados {
 struct PreCadastroDaPlaca;
+struct VisitaDaLiberacao;
 }
 
 namespace qv::portaria {
@@ -117,6 +123,18 @@ private:
 // container box); a truck that names no type takes any. With `diz` false it only answers.
 bool caminhaoServe(const dados::PreCadastroDaPlaca& p, qint64 typeId, QLineEdit* txtPlaca, QLineEdit* txtCntr, QPushButton* gravar,
                    bool diz = true);
+
+// An open instruction on the unit stops its release: the instruction is shown and Gravar disabled
+// (true). Without one Gravar is enabled again (false).
+bool instrucaoPendenteBloqueia(db::Connection& c, const QString& numero, QPushButton* gravar);
+
+class BlocoMotorista;
+
+// A correction shows again what the release recorded for its truck: the carrier, the driver's name and
+// CPF (checked as if typed), the remarks and the door and machinery seals. What was not recorded leaves
+// its box as it is.
+void mostraMotoristaDaSaida(const dados::VisitaDaLiberacao& v, BlocoMotorista& mot, QPlainTextEdit* obs, QLineEdit* lacrePorta,
+                            QLineEdit* lacreMaquina);
 
 // The moments of the visit a release is compared with (invalid: not recorded).
 struct PrazosDaVisita {

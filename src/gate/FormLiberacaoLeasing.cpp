@@ -9,6 +9,7 @@
 #include "common/Texto.h"
 #include "common/Validadores.h"
 #include "containers/CamposContainer.h"
+#include "containers/regras/Agendamentos.h"
 #include "gate/BlocosPortaria.h"
 #include "gate/frmRelTruckLibTransf.h"
 #include "common/Janela.h"
@@ -448,6 +449,40 @@ void FormLiberacaoLeasing::lembraVisita(const dados::VisitaDaLiberacao& v, Modo 
         data->defineEntrada(v.dataEntrada.date());
 }
 
+bool FormLiberacaoLeasing::saiuPorOutraLiberacao(const dados::VisitaDaLiberacao& v, int atividade)
+{
+    if (v.atividadeSaida && *v.atividadeSaida != atividade) {
+        aviso(QStringLiteral("Conteiner saiu pôr (") + v.nomeAtividadeSaida + QStringLiteral(")!"));
+        cmdGravar->setEnabled(false);
+        return true;
+    }
+    cmdGravar->setEnabled(true);
+    return false;
+}
+
+bool FormLiberacaoLeasing::limpaParaNovaUnidade()
+{
+    if (chkFixa->isChecked())
+        return false;
+    if (terminal_)
+        terminal_->limpa();
+    mot->transportadora->limpa();
+    if (leasing_)
+        leasing_->limpa();
+    mot->txtPlaca->clear();
+    mot->txtMotorista->clear();
+    txtObs->clear();
+    txtLacreTerm->clear();
+    txtLacreMaqui->clear();
+    return true;
+}
+
+void FormLiberacaoLeasing::avisaPrazoNaConsulta()
+{
+    if (const QString recusa = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos_); !recusa.isEmpty())
+        aviso(recusa);
+}
+
 void FormLiberacaoLeasing::mostraUnidade(const dados::VisitaDaLiberacao& v, bool correcao)
 {
     if (!v.tara.isNull())
@@ -624,6 +659,14 @@ bool FormLiberacaoLeasing::confereUnidadeAoGravar()
     if (txtCntr->text().trimmed().isEmpty() || crunId_ <= 0 || modo_ == Modo::Nenhum ||
         NormalizaCntr(txtCntr->text()) != numeroLembrado_)
         return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
+    return ValidaData(textoMascarado(data->rozDTPSaida));
+}
+
+bool FormLiberacaoLeasing::confereDataDoPreCadastro(const QDateTime& saida)
+{
+    const qint64 precadId = preCadastroLembrado();
+    if (precadId > 0 && !ValidaDataPreCadastro(banco(), precadId, saida))
+        return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
     return true;
 }
 

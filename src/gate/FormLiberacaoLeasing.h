@@ -95,6 +95,15 @@ protected:
     // The unit's type shown: code, a blank and the first 30 characters of the description (new
     // release) or of the name (correction); the tare; the line (lblArmador / lblLeasing) and its id.
     void mostraUnidade(const dados::VisitaDaLiberacao& v, bool correcao);
+    // A unit that left by another gate-out is refused ("Conteiner saiu pôr (…)!", Gravar disabled):
+    // true. Otherwise Gravar is enabled (false).
+    bool saiuPorOutraLiberacao(const dados::VisitaDaLiberacao& v, int atividade);
+    // Before a new release's unit is shown, unless "Fixar os dados" keeps them: the carrier, the truck,
+    // the driver's name, the remarks and the seals, and the terminal and leasing pairs where the screen
+    // has them. False when they were kept.
+    bool limpaParaNovaUnidade();
+    // The release moment checked against the visit's moments as the look-up does (a warning only).
+    void avisaPrazoNaConsulta();
     // Forgets the visit, the document and the truck (each container look-up and clear).
     void esqueceUnidade();
     // The document box and its id: kept for the text the box shows now; forgotten when it changes.
@@ -112,10 +121,13 @@ protected:
 
     // --- the save
     // The container box still shows the number whose visit the look-up loaded (else "Por favor Digite
-    // o Numero do Container !").
+    // o Numero do Container !"), and the release date is a valid one.
     bool confereUnidadeAoGravar();
     // The release moment: a valid date, not after the server's minute, after the visit's moments.
     bool confereMomentoAoGravar(QDateTime& saida);
+    // The truck's pre-registration, when the release has one, precedes the release moment (else "Data/Hora
+    // da Liberação e menor que a Data/Hora do Pre-Cadastro !").
+    bool confereDataDoPreCadastro(const QDateTime& saida);
     // The common fields of the record every release hands its save.
     void preencheLiberacao(dados::LiberacaoDaTela& l, const QDateTime& saida) const;
     // The clearing after a committed release (with "Fixar os dados" per screen).

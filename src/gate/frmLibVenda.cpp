@@ -55,12 +55,8 @@ void frmLibVenda::procuraContainer()
     const std::optional<dados::VisitaDaLiberacao> v = procuraVisita(QApplication::focusWidget());
     if (!v)
         return;
-    if (v->atividadeSaida && *v->atividadeSaida != dados::kSaidaVenda) {
-        aviso(QStringLiteral("Conteiner saiu pôr (") + v->nomeAtividadeSaida + QStringLiteral(")!"));
-        cmdGravar->setEnabled(false);
+    if (saiuPorOutraLiberacao(*v, dados::kSaidaVenda))
         return;
-    }
-    cmdGravar->setEnabled(true);
     if (v->aberta)
         carregaNova(*v);
     else
@@ -74,14 +70,7 @@ void frmLibVenda::carregaNova(const dados::VisitaDaLiberacao& v)
     // A correction may have locked the box on its recorded document; a new unit types its own.
     txtNContrato->setEnabled(true);
     data->atualiza();
-    if (!chkFixa->isChecked()) {
-        mot->transportadora->limpa();
-        mot->txtPlaca->clear();
-        mot->txtMotorista->clear();
-        txtObs->clear();
-        txtLacreTerm->clear();
-        txtLacreMaqui->clear();
-    }
+    limpaParaNovaUnidade();
     mostraUnidade(v, false);
     if (!v.armNome.isEmpty())
         tipoProprietario_ = v.armType;
@@ -99,12 +88,8 @@ void frmLibVenda::carregaNova(const dados::VisitaDaLiberacao& v)
         txtCntr->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numeroLembrado_)) {
-        plan::MostraInstrucao(*inst);
-        cmdGravar->setEnabled(false);
+    if (portaria::instrucaoPendenteBloqueia(c, numeroLembrado_, cmdGravar))
         return;
-    }
-    cmdGravar->setEnabled(true);
     if (VerificaReservaCntr(c, crunId_)) {
         cmdGravar->setEnabled(false);
         return;
@@ -116,8 +101,7 @@ void frmLibVenda::carregaNova(const dados::VisitaDaLiberacao& v)
         return;
     }
     cmdGravar->setEnabled(true);
-    if (const QString recusa = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos_); !recusa.isEmpty())
-        aviso(recusa);
+    avisaPrazoNaConsulta();
 }
 
 void frmLibVenda::carregaCorrecao(const dados::VisitaDaLiberacao& v)
@@ -160,12 +144,7 @@ void frmLibVenda::carregaCorrecao(const dados::VisitaDaLiberacao& v)
     mostraUnidade(v, true);
     if (!v.armNome.isEmpty())
         tipoProprietario_ = v.armType;
-    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(banco(), numeroLembrado_)) {
-        plan::MostraInstrucao(*inst);
-        cmdGravar->setEnabled(false);
-    } else {
-        cmdGravar->setEnabled(true);
-    }
+    portaria::instrucaoPendenteBloqueia(banco(), numeroLembrado_, cmdGravar);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -215,8 +194,6 @@ bool frmLibVenda::confereGravacao()
 {
     if (!confereUnidadeAoGravar())
         return false;
-    if (!ValidaData(textoMascarado(data->rozDTPSaida)))
-        return false;
     if (!mot->transportadora->temEscolha())
         return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
     if (!confereMotoristaAoGravar(*mot))
@@ -226,9 +203,8 @@ bool frmLibVenda::confereGravacao()
     QDateTime saida;
     if (!confereSaidaAoGravar(*data, prazos_, saida))
         return false;
-    const qint64 precadId = preCadastroLembrado();
-    if (precadId > 0 && !ValidaDataPreCadastro(banco(), precadId, saida))
-        return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
+    if (!confereDataDoPreCadastro(saida))
+        return false;
     // A typed document that the check did not accept for this unit never reaches the save.
     const qint64 documento = documentoLembrado();
     if (emNovaLiberacao() && !txtNContrato->text().trimmed().isEmpty() && documento <= 0)

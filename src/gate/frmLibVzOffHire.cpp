@@ -47,12 +47,8 @@ void frmLibVzOffHire::procuraContainer()
     if (!v)
         return;
     lblInter->setText(QString::number(v->intercambioSaida.value_or(0)));
-    if (v->atividadeSaida && *v->atividadeSaida != dados::kSaidaOffHire) {
-        aviso(QStringLiteral("Conteiner saiu pôr (") + v->nomeAtividadeSaida + QStringLiteral(")!"));
-        cmdGravar->setEnabled(false);
+    if (saiuPorOutraLiberacao(*v, dados::kSaidaOffHire))
         return;
-    }
-    cmdGravar->setEnabled(true);
     if (v->aberta)
         carregaNova(*v);
     else
@@ -71,15 +67,7 @@ void frmLibVzOffHire::carregaNova(const dados::VisitaDaLiberacao& v)
     lembraVisita(v, Modo::Nova);
     armIdSaida_ = v.armIdSaida.value_or(v.armId);
     data->atualiza();
-    if (!chkFixa->isChecked()) {
-        terminal_->limpa();
-        mot->transportadora->limpa();
-        leasing_->limpa();
-        mot->txtPlaca->clear();
-        mot->txtMotorista->clear();
-        txtObs->clear();
-        txtLacreTerm->clear();
-        txtLacreMaqui->clear();
+    if (limpaParaNovaUnidade()) {
         txtNBooking->clear();
         txtNBooking->setEnabled(true);
     }
@@ -93,12 +81,8 @@ void frmLibVzOffHire::carregaNova(const dados::VisitaDaLiberacao& v)
     if (!v.lacrePorta.isEmpty())
         txtLacreTerm->setText(v.lacrePorta);
 
-    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numeroLembrado_)) {
-        plan::MostraInstrucao(*inst);
-        cmdGravar->setEnabled(false);
+    if (portaria::instrucaoPendenteBloqueia(c, numeroLembrado_, cmdGravar))
         return;
-    }
-    cmdGravar->setEnabled(true);
     data->atualizaHora();
     txtLacreTerm->clear();
     if (VerificaDestinoEmbarque(c, crunId_)) {
@@ -106,8 +90,7 @@ void frmLibVzOffHire::carregaNova(const dados::VisitaDaLiberacao& v)
         return;
     }
     cmdGravar->setEnabled(true);
-    if (const QString recusa = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos_); !recusa.isEmpty())
-        aviso(recusa);
+    avisaPrazoNaConsulta();
 }
 
 void frmLibVzOffHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
@@ -121,20 +104,7 @@ void frmLibVzOffHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         if (v.precadIdSaida)
             lembraPreCadastro(*v.precadIdSaida);
     }
-    if (!v.transpCodeSaida.isEmpty())
-        mot->transportadora->mostraCodigo(v.transpCodeSaida);
-    if (!v.motoristaSaida.isEmpty())
-        mot->txtMotorista->setText(v.motoristaSaida);
-    if (!v.motoCpfSaida.isEmpty()) {
-        mot->txtRg->setText(v.motoCpfSaida);
-        mot->confereCpf();
-    }
-    if (!v.observacaoSaida.isEmpty())
-        txtObs->setPlainText(v.observacaoSaida);
-    if (!v.lacrePorta.isEmpty())
-        txtLacreTerm->setText(v.lacrePorta);
-    if (!v.lacreMaquina.isEmpty())
-        txtLacreMaqui->setText(v.lacreMaquina);
+    portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
     data->mostra(v.dataSaida);
     mostraHandling(*chkHandling, v.handlingSaida);
     if (!v.solicitacaoSaida.isEmpty())
@@ -231,8 +201,6 @@ bool frmLibVzOffHire::confereGravacao()
 {
     if (!confereUnidadeAoGravar())
         return false;
-    if (!ValidaData(textoMascarado(data->rozDTPSaida)))
-        return false;
     if (!leasing_->temEscolha())
         return recusa(QStringLiteral("Por favor selecione a Leasing !"), txtLeasing);
     if (!terminal_->temEscolha())
@@ -244,10 +212,8 @@ bool frmLibVzOffHire::confereGravacao()
     QDateTime saida;
     if (!confereSaidaAoGravar(*data, prazos_, saida))
         return false;
-    db::Connection& c = banco();
-    const qint64 precadId = preCadastroLembrado();
-    if (precadId > 0 && !ValidaDataPreCadastro(c, precadId, saida))
-        return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
+    if (!confereDataDoPreCadastro(saida))
+        return false;
 
     dados::LiberacaoOffHire& l = liberacao_;
     l = dados::LiberacaoOffHire{};

@@ -37,12 +37,8 @@ void frmLibVzOnHire::procuraContainer()
     const std::optional<dados::VisitaDaLiberacao> v = procuraVisita(novoFocoDoContainer_);
     if (!v)
         return;
-    if (v->atividadeSaida && *v->atividadeSaida != dados::kSaidaOnHire) {
-        aviso(QStringLiteral("Conteiner saiu pôr (") + v->nomeAtividadeSaida + QStringLiteral(")!"));
-        cmdGravar->setEnabled(false);
+    if (saiuPorOutraLiberacao(*v, dados::kSaidaOnHire))
         return;
-    }
-    cmdGravar->setEnabled(true);
     if (v->aberta)
         carregaNova(*v);
     else
@@ -71,22 +67,10 @@ void frmLibVzOnHire::carregaNova(const dados::VisitaDaLiberacao& v)
     db::Connection& c = banco();
     lembraVisita(v, Modo::Nova);
     data->atualiza();
-    if (!chkFixa->isChecked()) {
-        terminal_->limpa();
-        mot->transportadora->limpa();
-        mot->txtPlaca->clear();
-        mot->txtMotorista->clear();
-        txtObs->clear();
-        txtLacreTerm->clear();
-        txtLacreMaqui->clear();
-    }
+    limpaParaNovaUnidade();
     mostraUnidade(v, false);
-    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numeroLembrado_)) {
-        plan::MostraInstrucao(*inst);
-        cmdGravar->setEnabled(false);
+    if (portaria::instrucaoPendenteBloqueia(c, numeroLembrado_, cmdGravar))
         return;
-    }
-    cmdGravar->setEnabled(true);
     data->atualizaHora();
     txtLacreTerm->clear();
     if (VerificaReservaCntr(c, crunId_)) {
@@ -100,8 +84,7 @@ void frmLibVzOnHire::carregaNova(const dados::VisitaDaLiberacao& v)
         return;
     }
     cmdGravar->setEnabled(true);
-    if (const QString recusa = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos_); !recusa.isEmpty())
-        aviso(recusa);
+    avisaPrazoNaConsulta();
 }
 
 void frmLibVzOnHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
@@ -112,20 +95,7 @@ void frmLibVzOnHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         lblInter->setText(QString::number(*v.intercambioSaida));
     if (!v.placaSaida.isEmpty())
         mot->txtPlaca->setText(v.placaSaida);
-    if (!v.transpCodeSaida.isEmpty())
-        mot->transportadora->mostraCodigo(v.transpCodeSaida);
-    if (!v.motoristaSaida.isEmpty())
-        mot->txtMotorista->setText(v.motoristaSaida);
-    if (!v.motoCpfSaida.isEmpty()) {
-        mot->txtRg->setText(v.motoCpfSaida);
-        mot->confereCpf();
-    }
-    if (!v.observacaoSaida.isEmpty())
-        txtObs->setPlainText(v.observacaoSaida);
-    if (!v.lacrePorta.isEmpty())
-        txtLacreTerm->setText(v.lacrePorta);
-    if (!v.lacreMaquina.isEmpty())
-        txtLacreMaqui->setText(v.lacreMaquina);
+    portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
     data->mostra(v.dataSaida);
     if (!v.onhireBooking.isEmpty())
         txtNBooking->setText(v.onhireBooking.toUpper());
@@ -199,8 +169,6 @@ void frmLibVzOnHire::confereDocumento()
 bool frmLibVzOnHire::confereGravacao()
 {
     if (!confereUnidadeAoGravar())
-        return false;
-    if (!ValidaData(textoMascarado(data->rozDTPSaida)))
         return false;
     if (mot->txtRg->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot->txtRg);

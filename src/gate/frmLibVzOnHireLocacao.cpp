@@ -320,12 +320,8 @@ void frmLibVzOnHireLocacao::carregaNova(const dados::EquipamentoDaLocacao& e)
     mostraUnidade(e);
     if (e.dataEntrada.isValid())
         data->defineEntrada(e.dataEntrada.date());
-    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(banco(), e.numero)) {
-        plan::MostraInstrucao(*inst);
-        cmdGravar->setEnabled(false);
+    if (portaria::instrucaoPendenteBloqueia(banco(), e.numero, cmdGravar))
         return;
-    }
-    cmdGravar->setEnabled(true);
     txtLacreTerm->clear();
     mot->txtPlaca->setFocus(Qt::OtherFocusReason);
 }

@@ -55,12 +55,8 @@ void frmLibVzSubLeasing::procuraContainer()
     const std::optional<dados::VisitaDaLiberacao> v = procuraVisita(QApplication::focusWidget());
     if (!v)
         return;
-    if (v->atividadeSaida && *v->atividadeSaida != dados::kSaidaSubLeasing) {
-        aviso(QStringLiteral("Conteiner saiu pôr (") + v->nomeAtividadeSaida + QStringLiteral(")!"));
-        cmdGravar->setEnabled(false);
+    if (saiuPorOutraLiberacao(*v, dados::kSaidaSubLeasing))
         return;
-    }
-    cmdGravar->setEnabled(true);
     mostraUnidade(*v, false);
     armIdHandling_ = v->armId;
     // A line without the flag set has its booking numbers read as typed.
@@ -76,23 +72,12 @@ void frmLibVzSubLeasing::carregaNova(const dados::VisitaDaLiberacao& v)
     db::Connection& c = banco();
     lembraVisita(v, Modo::Nova);
     data->atualiza();
-    if (!chkFixa->isChecked()) {
-        mot->transportadora->limpa();
-        mot->txtPlaca->clear();
-        mot->txtMotorista->clear();
-        txtObs->clear();
-        txtLacreTerm->clear();
-        txtLacreMaqui->clear();
-    }
+    limpaParaNovaUnidade();
     aviso(QStringLiteral("Container no Status ( ") + v.statNome + QStringLiteral(" ) !"));
     data->atualizaHora();
 
-    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numeroLembrado_)) {
-        plan::MostraInstrucao(*inst);
-        cmdGravar->setEnabled(false);
+    if (portaria::instrucaoPendenteBloqueia(c, numeroLembrado_, cmdGravar))
         return;
-    }
-    cmdGravar->setEnabled(true);
     txtLacreTerm->clear();
     if (VerificaReservaCntr(c, crunId_)) {
         cmdGravar->setEnabled(false);
@@ -104,8 +89,7 @@ void frmLibVzSubLeasing::carregaNova(const dados::VisitaDaLiberacao& v)
         return;
     }
     cmdGravar->setEnabled(true);
-    if (const QString recusa = portaria::recusaDoPrazoNaConsulta(data->momento(), prazos_); !recusa.isEmpty())
-        aviso(recusa);
+    avisaPrazoNaConsulta();
 }
 
 void frmLibVzSubLeasing::carregaCorrecao(const dados::VisitaDaLiberacao& v)
@@ -116,20 +100,7 @@ void frmLibVzSubLeasing::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         lblInter->setText(QString::number(*v.intercambioSaida));
     if (!v.placaSaida.isEmpty())
         mot->txtPlaca->setText(v.placaSaida);
-    if (!v.transpCodeSaida.isEmpty())
-        mot->transportadora->mostraCodigo(v.transpCodeSaida);
-    if (!v.motoristaSaida.isEmpty())
-        mot->txtMotorista->setText(v.motoristaSaida);
-    if (!v.motoCpfSaida.isEmpty()) {
-        mot->txtRg->setText(v.motoCpfSaida);
-        mot->confereCpf();
-    }
-    if (!v.observacaoSaida.isEmpty())
-        txtObs->setPlainText(v.observacaoSaida);
-    if (!v.lacrePorta.isEmpty())
-        txtLacreTerm->setText(v.lacrePorta);
-    if (!v.lacreMaquina.isEmpty())
-        txtLacreMaqui->setText(v.lacreMaquina);
+    portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
     data->mostra(v.dataSaida);
     // The release was priced by the line it left under.
     armIdHandling_ = v.armIdSaida.value_or(v.armId);
@@ -209,8 +180,6 @@ bool frmLibVzSubLeasing::confereGravacao()
 {
     if (!confereUnidadeAoGravar())
         return false;
-    if (!ValidaData(textoMascarado(data->rozDTPSaida)))
-        return false;
     if (!armador_->temEscolha())
         return recusa(QStringLiteral("Por favor selecione o Locatário !"), txtCodArm);
     if (!mot->transportadora->temEscolha())
@@ -220,9 +189,8 @@ bool frmLibVzSubLeasing::confereGravacao()
     QDateTime saida;
     if (!confereSaidaAoGravar(*data, prazos_, saida))
         return false;
-    const qint64 precadId = preCadastroLembrado();
-    if (precadId > 0 && !ValidaDataPreCadastro(banco(), precadId, saida))
-        return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
+    if (!confereDataDoPreCadastro(saida))
+        return false;
     // A typed document that the check did not accept for this text never reaches the save.
     const qint64 bkgId = documentoLembrado();
     if (emNovaLiberacao() && !txtDoc->text().trimmed().isEmpty() && bkgId <= 0)

@@ -297,12 +297,8 @@ void frmLibVzTransf::carregaNova(const dados::VisitaDaLiberacao& v)
     if (!fixa)
         data->atualizaHora();
 
-    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numeroLembrado_)) {
-        plan::MostraInstrucao(*inst);
-        cmdGravar->setEnabled(false);
+    if (portaria::instrucaoPendenteBloqueia(c, numeroLembrado_, cmdGravar))
         return;
-    }
-    cmdGravar->setEnabled(true);
     // A unit planned for a shipment leaves by the shipment release.
     if (VerificaDestinoEmbarque(c, crunId_)) {
         Limpa();
@@ -322,20 +318,7 @@ void frmLibVzTransf::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         lblInter->setText(QString::number(*v.intercambioSaida));
     if (!v.placaSaida.isEmpty())
         mot->txtPlaca->setText(v.placaSaida);
-    if (!v.transpCodeSaida.isEmpty())
-        mot->transportadora->mostraCodigo(v.transpCodeSaida);
-    if (!v.motoristaSaida.isEmpty())
-        mot->txtMotorista->setText(v.motoristaSaida);
-    if (!v.motoCpfSaida.isEmpty()) {
-        mot->txtRg->setText(v.motoCpfSaida);
-        mot->confereCpf();
-    }
-    if (!v.observacaoSaida.isEmpty())
-        txtObs->setPlainText(v.observacaoSaida);
-    if (!v.lacrePorta.isEmpty())
-        txtLacreTerm->setText(v.lacrePorta);
-    if (!v.lacreMaquina.isEmpty())
-        txtLacreMaqui->setText(v.lacreMaquina);
+    portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
     if (!v.lacreVent.isEmpty())
         txtLacreVent->setText(v.lacreVent);
     data->mostra(v.dataSaida);
