@@ -3,6 +3,10 @@
 #include "common/Gravacao.h"
 #include "common/dados/Valores.h"
 #include "common/Texto.h"
+#include "common/dados/Logs.h"
+#include "containers/regras/Agendamentos.h"
+#include "containers/regras/Instrucoes.h"
+#include "containers/regras/Integracao.h"
 #include "gate/dados/Visitas.h"
 #include "planning/dados/Bookings.h"
 
@@ -255,6 +259,43 @@ bool fechaPreCadastroLiberacao(db::Connection& c, qint64 precadId)
                .numRowsAffected() > 0;
 }
 
+qint64 agendamentoDoPreCadastro(db::Connection& c, qint64 precadId)
+{
+    const QVariant v = c.scalar(QStringLiteral("SELECT AG_ID FROM PRECADASTRO WHERE PRECAD_ID = ?"), {precadId});
+    return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+}
+
+qint64 preCadastroDaSaida(db::Connection& c, bool nova, qint64 precadId, const QString& placa, const QString& tipo)
+{
+    // A truck the screen took without a pre-registration may still hold one under its plate.
+    if (nova && precadId <= 0)
+        return preCadastroAbertoDaPlaca(c, placa, tipo);
+    return precadId;
+}
+
+PreCadastroDaSaida preCadastroComAgendamento(db::Connection& c, bool nova, qint64 precadId, qint64 agId, const QString& placa,
+                                             const QString& tipo)
+{
+    PreCadastroDaSaida p;
+    p.precadId = precadId;
+    p.agId = precadId > 0 ? agId : 0;
+    if (nova && precadId <= 0) {
+        p.precadId = preCadastroAbertoDaPlaca(c, placa, tipo);
+        if (p.precadId > 0)
+            p.agId = agendamentoDoPreCadastro(c, p.precadId);
+    }
+    return p;
+}
+
+qint64 fechaPreCadastroComAgendamento(db::Connection& c, qint64 precadId, qint64 agId)
+{
+    const bool fechou = fechaPreCadastroLiberacao(c, precadId);
+    if (!fechou || agId <= 0)
+        return 0;
+    AtualizaSaldoAgendamentoExp(c, agId);
+    return agId;
+}
+
 std::optional<int> saidaDaLinhaDoBooking(db::Connection& c, qint64 bkgId, qint64 typeId, const QString& numeroBooking)
 {
     const QVariant saldo = c.scalar(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = COALESCE(BKGCNTR_QTDSAIDO, 0) + 1, "
@@ -280,6 +321,14 @@ VisitaConferida confereVisitaDaTela(db::Connection& c, qint64 crunId, const QStr
     if (crunId <= 0 || n.isEmpty() || !l.proxima())
         throw Recusa(kVisitaNaoEstaMaisAberta);
     return VisitaConferida{l.inteiro(QStringLiteral("ARM_ID")), l.inteiro(QStringLiteral("CNTR_ID"))};
+}
+
+void concluiLiberacao(db::Connection& c, const LiberacaoDaTela& l, bool nova, const QString& integracao, const QString& rotina,
+                      const QString& programa)
+{
+    GravaIntegracao(c, l.crunId, integracao);
+    ConcluiInstrucoesCrun(c, l.crunId);
+    insereLog(c, {l.numero, rotina, nova ? QStringLiteral("Liberacao") : QStringLiteral("Alteracao"), l.usuario, programa});
 }
 
 }  // namespace qv::dados

@@ -128,6 +128,22 @@ qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const Q
 // Closes a release pre-registration inside the caller's transaction (only while open: one a
 // pre-gate clerk cancelled or another gate-out closed meanwhile stays as it is). True when it was open.
 bool fechaPreCadastroLiberacao(db::Connection& c, qint64 precadId);
+// The appointment (AG_ID) a pre-registration holds; 0 when none.
+qint64 agendamentoDoPreCadastro(db::Connection& c, qint64 precadId);
+// The pre-registration a release save records: the one the screen holds; for a new release whose
+// screen holds none, the plate's oldest open one of the kind (preCadastroAbertoDaPlaca); 0 when none.
+qint64 preCadastroDaSaida(db::Connection& c, bool nova, qint64 precadId, const QString& placa, const QString& tipo);
+// The same for the releases that count a truck off its export appointment: the appointment goes with
+// the pre-registration (the screen's with the screen's, one found by plate with its own).
+struct PreCadastroDaSaida {
+    qint64 precadId = 0;
+    qint64 agId = 0;
+};
+PreCadastroDaSaida preCadastroComAgendamento(db::Connection& c, bool nova, qint64 precadId, qint64 agId, const QString& placa,
+                                             const QString& tipo);
+// Closes that pre-registration and, when this closed it, counts the truck off its appointment, so that a
+// correction never counts it again. Returns the appointment counted (0: none).
+qint64 fechaPreCadastroComAgendamento(db::Connection& c, qint64 precadId, qint64 agId);
 
 // ---------------------------------------------------------------------------------------------------
 // The release record
@@ -173,5 +189,26 @@ struct VisitaConferida {
     qint64 cntrId = 0;
 };
 VisitaConferida confereVisitaDaTela(db::Connection& c, qint64 crunId, const QString& numero);
+
+// ---------------------------------------------------------------------------------------------------
+// The last steps of a release save
+
+// After the visit is written, inside the release's transaction: the gate-out integration row of the
+// kind, the visit's instructions completed, and the log row ("Liberacao" for a new release,
+// "Alteracao" for a correction) under the release's routine and program names.
+void concluiLiberacao(db::Connection& c, const LiberacaoDaTela& l, bool nova, const QString& integracao, const QString& rotina,
+                      const QString& programa);
+
+// A release's whole save in one transaction of its own (tests and benchmarks): its writes, then the
+// gate-out interchange number drawn last.
+template <typename Registro, typename Grava, typename Numera>
+auto salvaLiberacao(db::Connection& c, const Registro& l, Grava grava, Numera numera)
+{
+    return c.transaction([&] {
+        auto g = grava(c, l);
+        g.intercambio = numera(c, g);
+        return g;
+    });
+}
 
 }  // namespace qv::dados

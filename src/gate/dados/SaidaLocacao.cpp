@@ -391,11 +391,7 @@ int numeraLiberacaoLocacao(db::Connection& c, const LocacaoLiberada& g)
 
 LocacaoLiberada salvaLiberacaoLocacao(db::Connection& c, const LiberacaoLocacao& l)
 {
-    return c.transaction([&] {
-        LocacaoLiberada g = gravaLiberacaoLocacao(c, l);
-        g.intercambio = numeraLiberacaoLocacao(c, g);
-        return g;
-    });
+    return salvaLiberacao(c, l, gravaLiberacaoLocacao, numeraLiberacaoLocacao);
 }
 
 }  // namespace qv::dados

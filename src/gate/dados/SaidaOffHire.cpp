@@ -2,10 +2,7 @@
 
 #include "common/Gravacao.h"
 #include "common/Texto.h"
-#include "common/dados/Logs.h"
 #include "common/dados/Valores.h"
-#include "containers/regras/Instrucoes.h"
-#include "containers/regras/Integracao.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "gate/dados/Visitas.h"
 
@@ -40,13 +37,6 @@ std::optional<BookingDoOffHire> bookingDoOffHire(db::Connection& c, const QStrin
     return b;
 }
 
-void confereVisitaMaisNova(db::Connection& c, const QString& numero, qint64 crunId)
-{
-    const QVariant v = c.scalar(QStringLiteral("SELECT MAX(CRUN_ID) FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {numero});
-    if (!v.isValid() || v.isNull() || v.toLongLong() != crunId)
-        throw Recusa(kVisitaNaoEstaMaisAberta);
-}
-
 OffHireLiberada gravaLiberacaoOffHire(db::Connection& c, const LiberacaoOffHire& l)
 {
     return c.transaction([&] {
@@ -54,7 +44,7 @@ OffHireLiberada gravaLiberacaoOffHire(db::Connection& c, const LiberacaoOffHire&
         g.crunId = l.crunId;
         g.nova = !l.correcao;
 
-        confereVisitaMaisNova(c, l.numero, l.crunId);
+        confereVisitaDaTela(c, l.crunId, l.numero);
         db::Leitor u = c.le(QStringLiteral("SELECT R.ARM_ID, A.ARM_TYPE FROM CNTR_RUN R INNER JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
                                            "WHERE R.CRUN_ID = ?"),
                             {l.crunId});
@@ -77,10 +67,7 @@ OffHireLiberada gravaLiberacaoOffHire(db::Connection& c, const LiberacaoOffHire&
         const qint64 motoId = GravaMotorista(c, cpf, nome);
 
         const QString placa = limpo(l.placa);
-        g.precadId = l.precadId;
-        // A truck the screen took without a pre-registration may still hold one under its plate.
-        if (g.nova && g.precadId <= 0)
-            g.precadId = preCadastroAbertoDaPlaca(c, placa, kPreCadOffHire);
+        g.precadId = preCadastroDaSaida(c, g.nova, l.precadId, placa, kPreCadOffHire);
 
         SaidaVisita s;
         s.atividade = kSaidaOffHire;
@@ -116,10 +103,7 @@ OffHireLiberada gravaLiberacaoOffHire(db::Connection& c, const LiberacaoOffHire&
         if (g.precadId > 0)
             fechaPreCadastroLiberacao(c, g.precadId);
 
-        GravaIntegracao(c, l.crunId, QStringLiteral("SOF"));
-        ConcluiInstrucoesCrun(c, l.crunId);
-        insereLog(c, {l.numero, QStringLiteral("Lib.Off Hire - Talvik"), g.nova ? QStringLiteral("Liberacao") : QStringLiteral("Alteracao"),
-                      l.usuario, kPrograma});
+        concluiLiberacao(c, l, g.nova, QStringLiteral("SOF"), QStringLiteral("Lib.Off Hire - Talvik"), kPrograma);
         return g;
     });
 }
@@ -131,11 +115,7 @@ int numeraLiberacaoOffHire(db::Connection& c, const OffHireLiberada& g)
 
 OffHireLiberada salvaLiberacaoOffHire(db::Connection& c, const LiberacaoOffHire& l)
 {
-    return c.transaction([&] {
-        OffHireLiberada g = gravaLiberacaoOffHire(c, l);
-        g.intercambio = numeraLiberacaoOffHire(c, g);
-        return g;
-    });
+    return salvaLiberacao(c, l, gravaLiberacaoOffHire, numeraLiberacaoOffHire);
 }
 
 }  // namespace qv::dados

@@ -71,7 +71,4 @@ int numeraLiberacaoOffHire(db::Connection& c, const OffHireLiberada& g);
 // The whole save in one transaction of its own (tests and benchmarks).
 OffHireLiberada salvaLiberacaoOffHire(db::Connection& c, const LiberacaoOffHire& l);
 
-// The check both release saves repeat first: the visit is still the newest of the number.
-void confereVisitaMaisNova(db::Connection& c, const QString& numero, qint64 crunId);
-
 }  // namespace qv::dados

@@ -2,12 +2,8 @@
 
 #include "common/Gravacao.h"
 #include "common/Texto.h"
-#include "common/dados/Logs.h"
 #include "common/dados/Valores.h"
-#include "containers/regras/Instrucoes.h"
-#include "containers/regras/Integracao.h"
 #include "gate/dados/Procedimentos.h"
-#include "gate/dados/SaidaOffHire.h"
 #include "gate/dados/Visitas.h"
 #include "planning/dados/Leasing.h"
 
@@ -63,7 +59,7 @@ OnHireLiberada gravaLiberacaoOnHire(db::Connection& c, const LiberacaoOnHire& l)
         g.crunId = l.crunId;
         g.nova = !l.correcao;
 
-        confereVisitaMaisNova(c, l.numero, l.crunId);
+        confereVisitaDaTela(c, l.crunId, l.numero);
         if (g.nova) {
             if (const QString r = recusaDaReservaOnHire(c, l.onhireId, l.crunId, l.armIdDono, l.saida.date()); !r.isEmpty())
                 throw Recusa(r);
@@ -104,10 +100,7 @@ OnHireLiberada gravaLiberacaoOnHire(db::Connection& c, const LiberacaoOnHire& l)
         if (g.precadId > 0)
             fechaPreCadastroLiberacao(c, g.precadId);
 
-        GravaIntegracao(c, l.crunId, QStringLiteral("SON"));
-        ConcluiInstrucoesCrun(c, l.crunId);
-        insereLog(c, {l.numero, QStringLiteral("Lib.On Hire - Talvik"), g.nova ? QStringLiteral("Liberacao") : QStringLiteral("Alteracao"),
-                      l.usuario, kPrograma});
+        concluiLiberacao(c, l, g.nova, QStringLiteral("SON"), QStringLiteral("Lib.On Hire - Talvik"), kPrograma);
         return g;
     });
 }
@@ -119,11 +112,7 @@ int numeraLiberacaoOnHire(db::Connection& c, const OnHireLiberada& g)
 
 OnHireLiberada salvaLiberacaoOnHire(db::Connection& c, const LiberacaoOnHire& l)
 {
-    return c.transaction([&] {
-        OnHireLiberada g = gravaLiberacaoOnHire(c, l);
-        g.intercambio = numeraLiberacaoOnHire(c, g);
-        return g;
-    });
+    return salvaLiberacao(c, l, gravaLiberacaoOnHire, numeraLiberacaoOnHire);
 }
 
 }  // namespace qv::dados

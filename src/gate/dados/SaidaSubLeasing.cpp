@@ -2,11 +2,7 @@
 
 #include "common/Gravacao.h"
 #include "common/Texto.h"
-#include "common/dados/Logs.h"
 #include "common/dados/Valores.h"
-#include "containers/regras/Agendamentos.h"
-#include "containers/regras/Instrucoes.h"
-#include "containers/regras/Integracao.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "gate/dados/Procedimentos.h"
 #include "gate/dados/Visitas.h"
@@ -22,12 +18,6 @@ const QString kPrograma = QStringLiteral("Lib.Trans.Rod");
 QString limpo(const QString& t)
 {
     return semApostrofos(t).trimmed().toUpper();
-}
-
-qint64 agendamentoDoPreCadastro(db::Connection& c, qint64 precadId)
-{
-    const QVariant v = c.scalar(QStringLiteral("SELECT AG_ID FROM PRECADASTRO WHERE PRECAD_ID = ?"), {precadId});
-    return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
 }
 
 }  // namespace
@@ -81,13 +71,9 @@ SubLeasingLiberada gravaLiberacaoSubLeasing(db::Connection& c, const LiberacaoSu
         const qint64 motoId = GravaMotorista(c, cpf, nome);
 
         const QString placa = limpo(l.placa);
-        g.precadId = l.precadId;
-        g.agId = l.precadId > 0 ? l.agId : 0;
-        if (g.nova && g.precadId <= 0) {
-            g.precadId = preCadastroAbertoDaPlaca(c, placa, kPreCadSubLeasing);
-            if (g.precadId > 0)
-                g.agId = agendamentoDoPreCadastro(c, g.precadId);
-        }
+        const PreCadastroDaSaida p = preCadastroComAgendamento(c, g.nova, l.precadId, l.agId, placa, kPreCadSubLeasing);
+        g.precadId = p.precadId;
+        g.agId = p.agId;
 
         SaidaVisita s;
         s.atividade = kSaidaSubLeasing;
@@ -123,19 +109,10 @@ SubLeasingLiberada gravaLiberacaoSubLeasing(db::Connection& c, const LiberacaoSu
         if (bkgId > 0)
             g.saldo = saidaDaLinhaDoBooking(c, bkgId, l.typeId, aparaEspacos(l.documento));
 
-        // The truck is counted off its appointment when its pre-registration closes now, never again at
-        // a correction.
-        if (g.precadId > 0) {
-            const bool fechou = fechaPreCadastroLiberacao(c, g.precadId);
-            if (!fechou || g.agId <= 0)
-                g.agId = 0;
-            if (g.agId > 0)
-                AtualizaSaldoAgendamentoExp(c, g.agId);
-        }
+        if (g.precadId > 0)
+            g.agId = fechaPreCadastroComAgendamento(c, g.precadId, g.agId);
 
-        GravaIntegracao(c, l.crunId, QStringLiteral("SLE"));
-        ConcluiInstrucoesCrun(c, l.crunId);
-        insereLog(c, {l.numero, kRotina, g.nova ? QStringLiteral("Liberacao") : QStringLiteral("Alteracao"), l.usuario, kPrograma});
+        concluiLiberacao(c, l, g.nova, QStringLiteral("SLE"), kRotina, kPrograma);
         return g;
     });
 }
@@ -147,11 +124,7 @@ int numeraLiberacaoSubLeasing(db::Connection& c, const SubLeasingLiberada& g)
 
 SubLeasingLiberada salvaLiberacaoSubLeasing(db::Connection& c, const LiberacaoSubLeasing& l)
 {
-    return c.transaction([&] {
-        SubLeasingLiberada g = gravaLiberacaoSubLeasing(c, l);
-        g.intercambio = numeraLiberacaoSubLeasing(c, g);
-        return g;
-    });
+    return salvaLiberacao(c, l, gravaLiberacaoSubLeasing, numeraLiberacaoSubLeasing);
 }
 
 }  // namespace qv::dados

@@ -1,11 +1,7 @@
 #include "gate/dados/SaidaTransferencia.h"
 
 #include "common/Texto.h"
-#include "common/dados/Logs.h"
 #include "common/dados/Valores.h"
-#include "containers/regras/Agendamentos.h"
-#include "containers/regras/Instrucoes.h"
-#include "containers/regras/Integracao.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "gate/dados/Visitas.h"
 
@@ -18,13 +14,6 @@ const QString kPrograma = QStringLiteral("Lib.Trans.Rod");
 QString limpo(const QString& t)
 {
     return semApostrofos(t).trimmed().toUpper();
-}
-
-// The appointment a pre-registration holds; 0 when none.
-qint64 agendamentoDoPreCadastro(db::Connection& c, qint64 precadId)
-{
-    const QVariant v = c.scalar(QStringLiteral("SELECT AG_ID FROM PRECADASTRO WHERE PRECAD_ID = ?"), {precadId});
-    return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
 }
 
 }  // namespace
@@ -73,15 +62,9 @@ TransferenciaLiberada gravaLiberacaoTransferencia(db::Connection& c, const Liber
         const qint64 motoId = GravaMotorista(c, cpf, nome);
 
         const QString placa = limpo(l.placa);
-        g.precadId = l.precadId;
-        g.agId = l.precadId > 0 ? l.agId : 0;
-        // A truck the screen took without a pre-registration may still hold one under its plate; it goes
-        // with its own appointment.
-        if (g.nova && g.precadId <= 0) {
-            g.precadId = preCadastroAbertoDaPlaca(c, placa, kPreCadTransferenciaSaida);
-            if (g.precadId > 0)
-                g.agId = agendamentoDoPreCadastro(c, g.precadId);
-        }
+        const PreCadastroDaSaida p = preCadastroComAgendamento(c, g.nova, l.precadId, l.agId, placa, kPreCadTransferenciaSaida);
+        g.precadId = p.precadId;
+        g.agId = p.agId;
 
         const QString documento = limpo(l.documento);
         SaidaVisita s;
@@ -120,20 +103,10 @@ TransferenciaLiberada gravaLiberacaoTransferencia(db::Connection& c, const Liber
         if (g.nova && l.bkgId > 0)
             g.saldo = saidaDaLinhaDoBooking(c, l.bkgId, l.typeId, aparaEspacos(l.documento));
 
-        // The truck is counted off its appointment when its pre-registration closes now, never again at
-        // a correction.
-        if (g.precadId > 0) {
-            const bool fechou = fechaPreCadastroLiberacao(c, g.precadId);
-            if (!fechou || g.agId <= 0)
-                g.agId = 0;
-            if (g.agId > 0)
-                AtualizaSaldoAgendamentoExp(c, g.agId);
-        }
+        if (g.precadId > 0)
+            g.agId = fechaPreCadastroComAgendamento(c, g.precadId, g.agId);
 
-        GravaIntegracao(c, l.crunId, QStringLiteral("STR"));
-        ConcluiInstrucoesCrun(c, l.crunId);
-        insereLog(c, {l.numero, QStringLiteral("Lib.Trans.Rod - Talvik"), g.nova ? QStringLiteral("Liberacao") : QStringLiteral("Alteracao"),
-                      l.usuario, kPrograma});
+        concluiLiberacao(c, l, g.nova, QStringLiteral("STR"), QStringLiteral("Lib.Trans.Rod - Talvik"), kPrograma);
         return g;
     });
 }
@@ -145,11 +118,7 @@ int numeraLiberacaoTransferencia(db::Connection& c, const TransferenciaLiberada&
 
 TransferenciaLiberada salvaLiberacaoTransferencia(db::Connection& c, const LiberacaoTransferencia& l)
 {
-    return c.transaction([&] {
-        TransferenciaLiberada g = gravaLiberacaoTransferencia(c, l);
-        g.intercambio = numeraLiberacaoTransferencia(c, g);
-        return g;
-    });
+    return salvaLiberacao(c, l, gravaLiberacaoTransferencia, numeraLiberacaoTransferencia);
 }
 
 }  // namespace qv::dados

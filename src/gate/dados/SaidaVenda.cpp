@@ -2,13 +2,11 @@
 
 #include "common/Gravacao.h"
 #include "common/Texto.h"
-#include "common/dados/Logs.h"
 #include "common/dados/Valores.h"
-#include "containers/regras/Instrucoes.h"
-#include "containers/regras/Integracao.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "gate/dados/Procedimentos.h"
 #include "gate/dados/Visitas.h"
+#include "planning/dados/Leasing.h"
 
 namespace qv::dados {
 
@@ -69,8 +67,7 @@ DocumentoDeVenda reservaDeVenda(db::Connection& c, const QString& numero, qint64
     if (idade > *dias)
         return recusa(QStringLiteral("Tempo da Reserva Esgotado (") + QString::number(idade) + QStringLiteral(") Dias"));
     const qint64 onhireId = r.inteiro(QStringLiteral("ONHIRE_ID"));
-    const QVariant anexada = c.scalar(QStringLiteral("SELECT 1 FROM ONHIRE_CNTR WHERE ONHIRE_ID = ? AND CRUN_ID = ? LIMIT 1"), {onhireId, crunId});
-    if (!anexada.isValid())
+    if (!visitaNaReservaOnHire(c, onhireId, crunId))
         return recusa(QStringLiteral("Container não Relacionado na Reserva !"));
     DocumentoDeVenda d;
     d.id = onhireId;
@@ -121,9 +118,7 @@ VendaLiberada gravaLiberacaoVenda(db::Connection& c, const LiberacaoVenda& l)
         const qint64 motoId = GravaMotorista(c, cpf, nome);
 
         const QString placa = limpo(l.placa);
-        g.precadId = l.precadId;
-        if (g.nova && g.precadId <= 0)
-            g.precadId = preCadastroAbertoDaPlaca(c, placa, kPreCadVenda);
+        g.precadId = preCadastroDaSaida(c, g.nova, l.precadId, placa, kPreCadVenda);
 
         SaidaVisita s;
         s.atividade = kSaidaVenda;
@@ -161,10 +156,7 @@ VendaLiberada gravaLiberacaoVenda(db::Connection& c, const LiberacaoVenda& l)
         if (g.nova && bkgId > 0 && l.tipoProprietario == QLatin1String("A"))
             g.saldo = saidaDaLinhaDoBooking(c, bkgId, l.typeId, aparaEspacos(l.documento));
 
-        GravaIntegracao(c, l.crunId, QStringLiteral("SVD"));
-        ConcluiInstrucoesCrun(c, l.crunId);
-        insereLog(c, {l.numero, QStringLiteral("Lib.Venda - Talvik"), g.nova ? QStringLiteral("Liberacao") : QStringLiteral("Alteracao"),
-                      l.usuario, QStringLiteral("Lib.Venda")});
+        concluiLiberacao(c, l, g.nova, QStringLiteral("SVD"), QStringLiteral("Lib.Venda - Talvik"), QStringLiteral("Lib.Venda"));
         if (g.precadId > 0)
             fechaPreCadastroLiberacao(c, g.precadId);
         return g;
@@ -178,11 +170,7 @@ int numeraLiberacaoVenda(db::Connection& c, const VendaLiberada& g)
 
 VendaLiberada salvaLiberacaoVenda(db::Connection& c, const LiberacaoVenda& l)
 {
-    return c.transaction([&] {
-        VendaLiberada g = gravaLiberacaoVenda(c, l);
-        g.intercambio = numeraLiberacaoVenda(c, g);
-        return g;
-    });
+    return salvaLiberacao(c, l, gravaLiberacaoVenda, numeraLiberacaoVenda);
 }
 
 }  // namespace qv::dados
