@@ -147,9 +147,7 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
         Logs logs(d);
         // A new entry or the correction of the open one: decided again here, on what the database holds now.
         const Lido lido = leAntesDeGravar(c, d, CpfDoMotorista(d.cpf));
-        QString cpf = d.cpf;
-        QString nome = d.motorista;
-        const qint64 motoId = GravaMotorista(c, cpf, nome, lido.motorista);
+        const qint64 motoId = gravaMotoristaDaEntrada(c, d, lido.motorista);
 
         const bool nova = !lido.aberta;
         if (nova)
@@ -160,14 +158,7 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
         g.cntrId = u.cntrId;
         logs.anota(QStringLiteral("Container - Talvik"), u.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
 
-        EntradaVisita e;
-        e.atividade = kEntradaDescarga;
-        e.numero = d.numero;
-        e.cntrId = g.cntrId;
-        e.depotId = d.depotId;
-        e.armId = d.armId;
-        e.dataEntrada = d.entrada;
-        e.reefer = u.typeTipo == QLatin1String("R");
+        EntradaVisita e = visitaDaEntrada(d, kEntradaDescarga, g.cntrId, u.typeTipo);
         if (nova)
             e.valorHandling = lido.valorHandling;
         e.colunas = {

@@ -153,23 +153,14 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
         const bool preCadastroAberto = lido.precadId > 0;
         g.precadId = preCadastroAberto ? lido.precadId : (nova ? 0 : lido.precadDaVisita);
 
-        QString cpf = d.cpf;
-        QString nome = d.motorista;
-        const qint64 motoId = GravaMotorista(c, cpf, nome, lido.motorista);
+        const qint64 motoId = gravaMotoristaDaEntrada(c, d, lido.motorista);
 
         const UnidadeDaEntradaGravada u =
             gravaUnidadeDaEntrada(c, {d.numero, d.typeId, d.tara, d.mgw, d.fabricacao}, lido.typeTipo, lido.typeTam, lido.registrada);
         g.cntrId = u.cntrId;
         anota(QStringLiteral("Container - Talvik"), u.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
 
-        EntradaVisita e;
-        e.atividade = kEntradaImportacao;
-        e.numero = d.numero;
-        e.cntrId = g.cntrId;
-        e.depotId = d.depotId;
-        e.armId = d.armId;
-        e.dataEntrada = d.entrada;
-        e.reefer = u.typeTipo == QLatin1String("R");
+        EntradaVisita e = visitaDaEntrada(d, kEntradaImportacao, g.cntrId, u.typeTipo);
         if (nova)
             e.valorHandling = lido.valorHandling;
         const QString bl = limpo(d.bl);

@@ -80,6 +80,14 @@ UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDa
 UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDaEntrada& u, const QString& typeTipo, const QVariant& typeTam,
                                               bool registrada);
 
+// The driver the screen brought (CPF and name), registered inside the save's transaction with what it
+// read of him (GravaMotorista).
+qint64 gravaMotoristaDaEntrada(db::Connection& c, const EntradaDaTela& d, const std::optional<MotoristaRegistrado>& lido);
+
+// The visit's fields every gate-in fills alike from its screen: the movement, the unit, the depot, the
+// line and the entry moment; a reefer by its type's kind ("R"). The movement adds the rest.
+EntradaVisita visitaDaEntrada(const EntradaDaTela& d, int atividade, qint64 cntrId, const QString& typeTipo);
+
 // The active driver (MOTO_ATIVO and MOTO_COMPLETED empty) with that CPF, as cleaned for the register.
 struct MotoristaAtivo {
     qint64 id = 0;
