@@ -180,10 +180,7 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
             e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
         // A corrected visit takes the gate-in stamp it lacks in its own UPDATE (a new one in its INSERT).
         e.carimbaCorrecao = true;
-        const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela, lido.aberta);
-        g.crunId = v.crunId;
-        g.incluida = v.incluida;
-        g.intercambioDaVisita = v.intercambio;
+        const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, lido.aberta));
 
         GravaIntegracao(c, g.crunId, QStringLiteral("DES"));
         logs.anota(QStringLiteral("Receb.Desc.Vazios - Talvik"), v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
@@ -208,17 +205,12 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
 
 int numeraDescarga(db::Connection& c, DescargaGravada& g)
 {
-    g.intercambio = numeraEntrada(c, VisitaGravada{g.crunId, g.incluida, g.intercambioDaVisita});
-    return g.intercambio;
+    return numeraEntradaGravada(c, g);
 }
 
 DescargaGravada salvaDescarga(db::Connection& c, const Descarga& d)
 {
-    return c.transaction([&] {
-        DescargaGravada g = gravaDescarga(c, d);
-        numeraDescarga(c, g);
-        return g;
-    });
+    return salvaEntrada(c, [&] { return gravaDescarga(c, d); });
 }
 
 }  // namespace qv::dados

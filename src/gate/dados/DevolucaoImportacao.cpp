@@ -194,10 +194,7 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
         }
         // A corrected visit takes the gate-in stamp it lacks in its own UPDATE (a new one in its INSERT).
         e.carimbaCorrecao = true;
-        const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela, lido.aberta);
-        g.crunId = v.crunId;
-        g.incluida = v.incluida;
-        g.intercambioDaVisita = v.intercambio;
+        const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, lido.aberta));
         const QString atividade = v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao");
 
         if (g.precadId > 0) {
@@ -233,17 +230,12 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
 
 int numeraDevolucaoImportacao(db::Connection& c, DevolucaoImportacaoGravada& g)
 {
-    g.intercambio = numeraEntrada(c, VisitaGravada{g.crunId, g.incluida, g.intercambioDaVisita});
-    return g.intercambio;
+    return numeraEntradaGravada(c, g);
 }
 
 DevolucaoImportacaoGravada salvaDevolucaoImportacao(db::Connection& c, const DevolucaoImportacao& d)
 {
-    return c.transaction([&] {
-        DevolucaoImportacaoGravada g = gravaDevolucaoImportacao(c, d);
-        numeraDevolucaoImportacao(c, g);
-        return g;
-    });
+    return salvaEntrada(c, [&] { return gravaDevolucaoImportacao(c, d); });
 }
 
 }  // namespace qv::dados

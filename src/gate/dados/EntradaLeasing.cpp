@@ -122,15 +122,6 @@ EntradaVisita visitaLeasing(db::Connection& c, const EntradaDaTela& d, const Lid
     return e;
 }
 
-// The visit as written, kept for the log rows and the numbering.
-VisitaGravada guardaVisita(EntradaLeasingGravada& g, const VisitaGravada& v)
-{
-    g.crunId = v.crunId;
-    g.incluida = v.incluida;
-    g.intercambioDaVisita = v.intercambio;
-    return v;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -442,35 +433,22 @@ EntradaLeasingGravada gravaDevolucaoLocacao(db::Connection& c, const DevolucaoLo
 
 int numeraEntradaLeasing(db::Connection& c, EntradaLeasingGravada& g)
 {
-    g.intercambio = numeraEntrada(c, VisitaGravada{g.crunId, g.incluida, g.intercambioDaVisita});
-    return g.intercambio;
+    return numeraEntradaGravada(c, g);
 }
-
-namespace {
-template <class F>
-EntradaLeasingGravada salva(db::Connection& c, F grava)
-{
-    return c.transaction([&] {
-        EntradaLeasingGravada g = grava();
-        numeraEntradaLeasing(c, g);
-        return g;
-    });
-}
-}  // namespace
 
 EntradaLeasingGravada salvaOnHire(db::Connection& c, const OnHire& d)
 {
-    return salva(c, [&] { return gravaOnHire(c, d); });
+    return salvaEntrada(c, [&] { return gravaOnHire(c, d); });
 }
 
 EntradaLeasingGravada salvaOffHire(db::Connection& c, const OffHire& d)
 {
-    return salva(c, [&] { return gravaOffHire(c, d); });
+    return salvaEntrada(c, [&] { return gravaOffHire(c, d); });
 }
 
 EntradaLeasingGravada salvaDevolucaoLocacao(db::Connection& c, const DevolucaoLocacao& d)
 {
-    return salva(c, [&] { return gravaDevolucaoLocacao(c, d); });
+    return salvaEntrada(c, [&] { return gravaDevolucaoLocacao(c, d); });
 }
 
 }  // namespace qv::dados

@@ -86,6 +86,20 @@ EntradaVisita visitaDaEntrada(const EntradaDaTela& d, int atividade, qint64 cntr
     return e;
 }
 
+VisitaGravada guardaVisita(EntradaGravada& g, const VisitaGravada& v)
+{
+    g.crunId = v.crunId;
+    g.incluida = v.incluida;
+    g.intercambioDaVisita = v.intercambio;
+    return v;
+}
+
+int numeraEntradaGravada(db::Connection& c, EntradaGravada& g)
+{
+    g.intercambio = numeraEntrada(c, VisitaGravada{g.crunId, g.incluida, g.intercambioDaVisita});
+    return g.intercambio;
+}
+
 std::optional<MotoristaAtivo> motoristaAtivo(db::Connection& c, const QString& cpf)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ? AND MOTO_ATIVO IS NULL "
