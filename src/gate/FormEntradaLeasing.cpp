@@ -68,6 +68,16 @@ void FormEntradaLeasing::PreencheDataHora()
     rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
 }
 
+void FormEntradaLeasing::abreTela()
+{
+    try {
+        PreencheDataHora();
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+    txtCntr->setFocus(Qt::OtherFocusReason);
+}
+
 void FormEntradaLeasing::esquece()
 {
     numeroLembrado_.clear();
@@ -95,20 +105,14 @@ void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
         if (!e->typeCode.isEmpty())
             cntr->tipo->mostraCodigo(e->typeCode);
         cmdGravar->setEnabled(true);
-        if (e->atividade != atividade_) {
-            ampulheta.restaura();
-            aviso(QStringLiteral("Conteiner entrou pôr (") + e->nomeAtividade + QStringLiteral(")!"));
-            rozHora->clear();
-            txtTara->clear();
-            txtCntr->clear();
-            cntr->tipo->limpa();
-            armador_->limpa();
-            cmdGravar->setEnabled(false);
-            txtCntr->setFocus(Qt::OtherFocusReason);
+        if (!aceitaVisitaAberta(*cntr, *e, atividade_, ampulheta, [this] {
+                rozHora->clear();
+                txtTara->clear();
+                txtCntr->clear();
+                cntr->tipo->limpa();
+                armador_->limpa();
+            }))
             return;
-        }
-        ampulheta.restaura();
-        aviso(QStringLiteral("Conteiner ja esta no Terminal !"));
         Ampulheta carregando;
         carregaVisita(*e);
     } else {
@@ -201,8 +205,38 @@ bool FormEntradaLeasing::confereMotorista()
     return true;
 }
 
+bool FormEntradaLeasing::confereNumero(const QString& numero)
+{
+    if (!numero.isEmpty() && !confereDataDaEntrada(numero))
+        return false;
+    if (numero.isEmpty())
+        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
+    return confereNumeroCurto(numero);
+}
+
+bool FormEntradaLeasing::confereTransporteEMomento(const QString& numero, QDateTime& entrada)
+{
+    if (!mot->transportadora->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
+    if (!armador_->temEscolha())
+        return recusa(QStringLiteral("Por favor selecione o Armador !"), txtCodArm);
+    if (!confereMotorista())
+        return false;
+    if (!momentoDaEntrada(entrada))
+        return false;
+    if (txtCntr->text() != numero)
+        txtCntr->setText(numero);
+    return true;
+}
+
+void FormEntradaLeasing::numeraMovimento(db::Connection& c)
+{
+    dados::numeraEntradaLeasing(c, gravada_);
+}
+
 void FormEntradaLeasing::preencheComuns(dados::EntradaDaTela& e, const QString& numero, const QDateTime& entrada, qint64 armId)
 {
+    gravada_ = dados::EntradaLeasingGravada{};
     e.numero = numero;
     e.crunIdTela = numeroLembrado_ == numero ? crunId_ : 0;
     e.entrada = entrada;

@@ -2,6 +2,7 @@
 
 #include "gate/BlocosPortaria.h"
 #include "gate/FormPortaria.h"
+#include "gate/dados/EntradaLeasing.h"
 #include "gate/dados/Visitas.h"
 
 #include <QString>
@@ -30,6 +31,9 @@ protected:
 
     // The server's date and time in the picker and the time box.
     void PreencheDataHora();
+    // The end of the screen's construction: the server's date and time filled (a failure is told and
+    // the screen still opens), the focus on the container box.
+    void abreTela();
     // The unit check: number rules, then the open visit (refused or loaded through carregaVisita), or
     // the register row and novaEntrada; then the instruction pop-up.
     void procuraContainer(QWidget* novoFoco);
@@ -44,8 +48,16 @@ protected:
     bool confereDataDaEntrada(const QString& numero);
     bool confereNumeroCurto(const QString& numero);
     bool confereMotorista();
-    // The fields both saves take alike.
+    // The first checks both saves make: the entry date against the unit's last movement (when a number
+    // is typed), a number typed, a short number only for a generator set.
+    bool confereNumero(const QString& numero);
+    // The last checks both saves make, in this order: the carrier, the line, the driver and the entry
+    // moment; then the number is written back as the save takes it.
+    bool confereTransporteEMomento(const QString& numero, QDateTime& entrada);
+    // The fields both saves take alike; what the last save wrote is forgotten.
     void preencheComuns(dados::EntradaDaTela& e, const QString& numero, const QDateTime& entrada, qint64 armId);
+    // The interchange number, drawn last in the save's transaction.
+    void numeraMovimento(db::Connection& c) override;
     // The common part of the loaded visit.
     void mostraVisitaComum(const dados::EntradaRegistrada& e);
 
@@ -74,6 +86,7 @@ protected:
     qint64 cntrId_ = 0;
     qint64 crunId_ = 0;
     qint64 ultimaGravada_ = 0;
+    dados::EntradaLeasingGravada gravada_;
 };
 
 }  // namespace qv::portaria

@@ -173,6 +173,18 @@ DefinicaoPar FormPortaria::parDepositoEmUso()
             .campoId = QStringLiteral("DEPOT_ID"), .condicao = kCondicaoDepositoEmUso};
 }
 
+DefinicaoPar FormPortaria::parDeposito()
+{
+    return {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"), .campoNome = QStringLiteral("DEPOT_NOME"),
+            .campoId = QStringLiteral("DEPOT_ID")};
+}
+
+DefinicaoPar FormPortaria::parArmadorDoTipo(const QString& tipo)
+{
+    return {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("ARM_NOME"),
+            .campoId = QStringLiteral("ARM_ID"), .condicao = QStringLiteral("ARM_TYPE = ?"), .parametros = {tipo}};
+}
+
 bool FormPortaria::selecionaDepositoDoUsuario(ParCodigoNome& deposito)
 {
     CarregaCombo(deposito.combo(), banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
@@ -235,6 +247,21 @@ bool FormPortaria::numeroAceito(BlocoContainer& cntr, const QString& numero, Amp
     aviso(falha);
     cntr.txtCntr->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+bool FormPortaria::aceitaVisitaAberta(BlocoContainer& cntr, const dados::EntradaRegistrada& e, int atividade, Ampulheta& ampulheta,
+                                      const std::function<void()>& limpa)
+{
+    ampulheta.restaura();
+    if (e.atividade != atividade) {
+        aviso(QStringLiteral("Conteiner entrou pôr (") + e.nomeAtividade + QStringLiteral(")!"));
+        limpa();
+        cmdGravar->setEnabled(false);
+        cntr.txtCntr->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    aviso(QStringLiteral("Conteiner ja esta no Terminal !"));
+    return true;
 }
 
 bool FormPortaria::recusa(const QString& mensagem, QWidget* foco)

@@ -90,6 +90,9 @@ protected:
     static DefinicaoPar parNavio();
     static DefinicaoPar parPorto();
     static DefinicaoPar parDepositoEmUso();
+    // Every depot, and the lines (ARMADOR) of one ARM_TYPE: "A" shipping lines, "L" lessors.
+    static DefinicaoPar parDeposito();
+    static DefinicaoPar parArmadorDoTipo(const QString& tipo);
     // The depots in use loaded into the pair's list, with the user's depot chosen when it is among
     // them (the answer is whether it was); otherwise the depot fields keep what they show.
     static bool selecionaDepositoDoUsuario(ParCodigoNome& deposito);
@@ -109,6 +112,12 @@ protected:
     // The number's own test (falhaDoNumero): a failure is told without the busy pointer and the focus
     // goes back to the container box; false then.
     static bool numeroAceito(BlocoContainer& cntr, const QString& numero, Ampulheta& ampulheta);
+    // The unit's open visit the check found. One of another movement is told by its activity's name,
+    // `limpa` clears what the form showed of it, Gravar is disabled and the focus goes back to the
+    // container box: false. One of the form's own movement is told as already in the terminal: true,
+    // and the form loads it for correction.
+    bool aceitaVisitaAberta(BlocoContainer& cntr, const dados::EntradaRegistrada& e, int atividade, Ampulheta& ampulheta,
+                            const std::function<void()>& limpa);
 
     // --- the save
     void gravar();

@@ -230,18 +230,12 @@ void frmRecDescImpNew::procuraContainer(QWidget* novoFoco)
         precadId_ = e->precadId.value_or(0);
         mostraModalidade(e->marca);
         cmdGravar->setEnabled(true);
-        if (e->atividade != dados::kEntradaImportacao) {
-            ampulheta.restaura();
-            aviso(QStringLiteral("Conteiner entrou pôr (") + e->nomeAtividade + QStringLiteral(")!"));
-            cntr->txtTara->clear();
-            txtCntr->clear();
-            armador_->limpa();
-            cmdGravar->setEnabled(false);
-            txtCntr->setFocus(Qt::OtherFocusReason);
+        if (!aceitaVisitaAberta(*cntr, *e, dados::kEntradaImportacao, ampulheta, [&] {
+                cntr->txtTara->clear();
+                txtCntr->clear();
+                armador_->limpa();
+            }))
             return;
-        }
-        ampulheta.restaura();
-        aviso(QStringLiteral("Conteiner ja esta no Terminal !"));
         Ampulheta carregando;
         carregaVisita(*e);
     } else {

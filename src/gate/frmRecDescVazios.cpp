@@ -170,19 +170,13 @@ void frmRecDescVazios::procuraContainer(QWidget* novoFoco)
         txtMGW->setText(textoDoNumero(e->payload));
         cntr->mostraFabricacao(e->fabricacao);
         cmdGravar->setEnabled(true);
-        if (e->atividade != dados::kEntradaDescarga) {
-            ampulheta.restaura();
-            aviso(QStringLiteral("Conteiner entrou pôr (") + e->nomeAtividade + QStringLiteral(")!"));
-            txtTara->clear();
-            txtCntr->clear();
-            armador_->limpa();
-            cntr->tipo->limpa();
-            cmdGravar->setEnabled(false);
-            txtCntr->setFocus(Qt::OtherFocusReason);
+        if (!aceitaVisitaAberta(*cntr, *e, dados::kEntradaDescarga, ampulheta, [this] {
+                txtTara->clear();
+                txtCntr->clear();
+                armador_->limpa();
+                cntr->tipo->limpa();
+            }))
             return;
-        }
-        ampulheta.restaura();
-        aviso(QStringLiteral("Conteiner ja esta no Terminal !"));
         Ampulheta carregando;
         carregaVisita(*e);
     } else {

@@ -54,10 +54,7 @@ frmRecDescVaziosLocacao::frmRecDescVaziosLocacao(QWidget* pai)
     chkFixa = marca(QStringLiteral("chkFixa"), QStringLiteral("Fixar os dados"), 6, 0, 2);
     chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("Imprimir Intercambio"), 6, 4, 2);
     txtDepot = caixa(QStringLiteral("txtDepot"), 0, 7, 0, QStringLiteral("Deposito"));
-    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 7, 2,
-                    {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
-                     .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID")},
-                    QStringLiteral("Nome do depósito"));
+    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 7, 2, parDeposito(), QStringLiteral("Nome do depósito"));
     txtDoc = caixa(QStringLiteral("txtDoc"), 20, 7, 4, QStringLiteral("Solicit.Serviço"));
     txtObs = observacao(QStringLiteral("txtObs"), 200, 8, 0, QStringLiteral("Observação"), 7);
     lblInter = rotuloIntercambio(QStringLiteral("Número do intercâmbio"));

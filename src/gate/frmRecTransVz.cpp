@@ -205,19 +205,13 @@ void frmRecTransVz::procuraContainer(QWidget* novoFoco)
             cntr->txtMGW->setText(textoDoNumero(e->payload));
         cntr->mostraFabricacao(e->fabricacao);
         cmdGravar->setEnabled(true);
-        if (e->atividade != dados::kEntradaTransferencia) {
-            ampulheta.restaura();
-            aviso(QStringLiteral("Conteiner entrou pôr (") + e->nomeAtividade + QStringLiteral(")!"));
-            txtCntr->clear();
-            cntr->txtTara->clear();
-            armador_->limpa();
-            cntr->tipo->limpa();
-            cmdGravar->setEnabled(false);
-            txtCntr->setFocus(Qt::OtherFocusReason);
+        if (!aceitaVisitaAberta(*cntr, *e, dados::kEntradaTransferencia, ampulheta, [&] {
+                txtCntr->clear();
+                cntr->txtTara->clear();
+                armador_->limpa();
+                cntr->tipo->limpa();
+            }))
             return;
-        }
-        ampulheta.restaura();
-        aviso(QStringLiteral("Conteiner ja esta no Terminal !"));
         Ampulheta carregando;
         carregaVisita(*e);
     } else {

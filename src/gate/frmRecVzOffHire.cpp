@@ -18,14 +18,6 @@
 
 namespace qv {
 
-namespace {
-DefinicaoPar parArmador(const QString& tipo)
-{
-    return {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("ARM_NOME"),
-            .campoId = QStringLiteral("ARM_ID"), .condicao = QStringLiteral("ARM_TYPE = ?"), .parametros = {tipo}};
-}
-}  // namespace
-
 frmRecVzOffHire::frmRecVzOffHire(QWidget* pai)
     : FormEntradaLeasing(pai, QStringLiteral("frmRecVzOffHire"), QStringLiteral("Recebimento de Vazios Off-Hire"), dados::kEntradaOffHire)
 {
@@ -43,16 +35,13 @@ frmRecVzOffHire::frmRecVzOffHire(QWidget* pai)
     chkFixa = marca(QStringLiteral("chkFixa"), QStringLiteral("Fixar os dados"), 4, 2, 2);
     chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("I.Intercambio"), 4, 4, 2);
     txtLeasing = caixa(QStringLiteral("txtLeasing"), 0, 5, 0, QStringLiteral("Cliente"));
-    leasing_ = par(txtLeasing, QStringLiteral("cboLeasing"), 5, 2, parArmador(QStringLiteral("L")), QStringLiteral("Nome do cliente"));
+    leasing_ = par(txtLeasing, QStringLiteral("cboLeasing"), 5, 2, parArmadorDoTipo(QStringLiteral("L")), QStringLiteral("Nome do cliente"));
     poe(txtMarca, 5, 4, QStringLiteral("Marca"));
     txtCodArm = caixa(QStringLiteral("txtCodArm"), 0, 6, 0, QStringLiteral("Armador"));
-    armador_ = par(txtCodArm, QStringLiteral("cboArm"), 6, 2, parArmador(QStringLiteral("A")), QStringLiteral("Nome do armador"));
+    armador_ = par(txtCodArm, QStringLiteral("cboArm"), 6, 2, parArmadorDoTipo(QStringLiteral("A")), QStringLiteral("Nome do armador"));
     poe(txtSolicServ, 6, 4, QStringLiteral("S.Serviço"));
     txtDepot = caixa(QStringLiteral("txtDepot"), 0, 7, 0, QStringLiteral("Deposito"));
-    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 7, 2,
-                    {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
-                     .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID")},
-                    QStringLiteral("Nome do depósito"));
+    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 7, 2, parDeposito(), QStringLiteral("Nome do depósito"));
     poe(mot->txtCodTransp, 7, 4, QStringLiteral("Transportadora"));
     grade->addWidget(mot->cboTransp, 7, 6, 1, 2);
     txtObs = observacao(QStringLiteral("txtObs"), 200, 8, 0, QStringLiteral("Observação .:"), 7);
@@ -69,12 +58,7 @@ frmRecVzOffHire::frmRecVzOffHire(QWidget* pai)
     aoPerderFoco(txtNContrato, [this](QWidget* novoFoco) { confereAutorizacao(novoFoco); });
     aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
     aoLimpar([this] { LimpaTela(); });
-    try {
-        PreencheDataHora();
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-    txtCntr->setFocus(Qt::OtherFocusReason);
+    abreTela();
 }
 
 void frmRecVzOffHire::esquece()
@@ -239,11 +223,7 @@ void frmRecVzOffHire::conferePlaca()
 bool frmRecVzOffHire::confereGravacao()
 {
     const QString numero = cntr->numero();
-    if (!numero.isEmpty() && !confereDataDaEntrada(numero))
-        return false;
-    if (numero.isEmpty())
-        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
-    if (!confereNumeroCurto(numero))
+    if (!confereNumero(numero))
         return false;
     if (!deposito_->temEscolha())
         return recusa(QStringLiteral("Por favor Selecione o Deposito !"), deposito_->combo());
@@ -255,35 +235,21 @@ bool frmRecVzOffHire::confereGravacao()
         return recusa(QStringLiteral("Por favor Digite o Tara do Conteiner !"), txtTara);
     if (!cntr->tipo->temEscolha())
         return recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), txtTpCntr);
-    if (!mot->transportadora->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
-    if (!armador_->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione o Armador !"), txtCodArm);
-    if (!confereMotorista())
-        return false;
     QDateTime entrada;
-    if (!momentoDaEntrada(entrada))
+    if (!confereTransporteEMomento(numero, entrada))
         return false;
 
-    if (txtCntr->text() != numero)
-        txtCntr->setText(numero);
     offHire_ = dados::OffHire{};
     preencheComuns(offHire_, numero, entrada, leasing_->id().toLongLong());
     offHire_.linhaId = armador_->id().toLongLong();
     offHire_.offhireId = numeroLembrado_ == numero ? offhireId_ : 0;
     offHire_.marca = txtMarca->text();
-    gravada_ = dados::EntradaLeasingGravada{};
     return true;
 }
 
 void frmRecVzOffHire::gravaMovimento(db::Connection& c)
 {
     gravada_ = dados::gravaOffHire(c, offHire_);
-}
-
-void frmRecVzOffHire::numeraMovimento(db::Connection& c)
-{
-    dados::numeraEntradaLeasing(c, gravada_);
 }
 
 std::optional<QString> frmRecVzOffHire::traduzRecusa(const db::DbError& e)

@@ -27,7 +27,6 @@ protected:
     void esquece() override;
     bool confereGravacao() override;
     void gravaMovimento(db::Connection& c) override;
-    void numeraMovimento(db::Connection& c) override;
     std::optional<QString> traduzRecusa(const db::DbError& e) override;
     void aposGravar() override;
 
@@ -42,7 +41,6 @@ private:
     qint64 offhireId_ = 0;
     qint64 precadId_ = 0;
     dados::OffHire offHire_;
-    dados::EntradaLeasingGravada gravada_;
 };
 
 }  // namespace qv

@@ -17,14 +17,6 @@
 
 namespace qv {
 
-namespace {
-DefinicaoPar parArmador(const QString& tipo)
-{
-    return {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("ARM_NOME"),
-            .campoId = QStringLiteral("ARM_ID"), .condicao = QStringLiteral("ARM_TYPE = ?"), .parametros = {tipo}};
-}
-}  // namespace
-
 frmRecVzOnHire::frmRecVzOnHire(QWidget* pai)
     : FormEntradaLeasing(pai, QStringLiteral("frmRecVzOnHire"), QStringLiteral("Recebimento de Vazios On-Hire"), dados::kEntradaOnHire)
 {
@@ -32,14 +24,14 @@ frmRecVzOnHire::frmRecVzOnHire(QWidget* pai)
     poe(txtTpCntr, 0, 4, QStringLiteral("Tipo "));
     grade->addWidget(cntr->cboTpCntr, 0, 6, 1, 2);
     txtCodArm = caixa(QStringLiteral("txtCodArm"), 0, 1, 0, QStringLiteral("Armador"));
-    armador_ = par(txtCodArm, QStringLiteral("cboArm"), 1, 2, parArmador(QStringLiteral("A")), QStringLiteral("Nome do armador"));
+    armador_ = par(txtCodArm, QStringLiteral("cboArm"), 1, 2, parArmadorDoTipo(QStringLiteral("A")), QStringLiteral("Nome do armador"));
     poe(txtTara, 1, 4, QStringLiteral("Tara"));
     poe(DTPEntrada, 2, 0, QStringLiteral("Data Entrada"));
     poe(rozHora, 2, 4, QStringLiteral("Hora"));
     chkHandling = marca(QStringLiteral("chkHandling"), QStringLiteral("Handling Free"), 2, 6, 2);
     chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("Imprimir Intercambio"), 3, 0, 2);
     txtLeasing = caixa(QStringLiteral("txtLeasing"), 0, 3, 4, QStringLiteral("Leasing"));
-    leasing_ = par(txtLeasing, QStringLiteral("cboLeasing"), 3, 6, parArmador(QStringLiteral("L")), QStringLiteral("Nome do leasing"));
+    leasing_ = par(txtLeasing, QStringLiteral("cboLeasing"), 3, 6, parArmadorDoTipo(QStringLiteral("L")), QStringLiteral("Nome do leasing"));
     txtTerminal = caixa(QStringLiteral("txtTerminal"), 0, 4, 0, QStringLiteral("Terminal"));
     terminal_ = par(txtTerminal, QStringLiteral("cboTerminal"), 4, 2,
                     {.tabela = QStringLiteral("TERMINAIS"), .campoCodigo = QStringLiteral("TERM_CODE"), .campoNome = QStringLiteral("TERM_NOME"),
@@ -47,10 +39,7 @@ frmRecVzOnHire::frmRecVzOnHire(QWidget* pai)
                     QStringLiteral("Nome do terminal"));
     poe(txtMarca, 4, 4, QStringLiteral("Marca"));
     txtDepot = caixa(QStringLiteral("txtDepot"), 0, 5, 0, QStringLiteral("Deposito"));
-    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 5, 2,
-                    {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
-                     .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID")},
-                    QStringLiteral("Nome do depósito"));
+    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 5, 2, parDeposito(), QStringLiteral("Nome do depósito"));
     poe(txtSolicServ, 5, 4, QStringLiteral("S.Serviço"));
     poe(mot->txtCodTransp, 6, 0, QStringLiteral("Transportadora"));
     grade->addWidget(mot->cboTransp, 6, 2, 1, 2);
@@ -69,12 +58,7 @@ frmRecVzOnHire::frmRecVzOnHire(QWidget* pai)
 
     aoPerderFoco(mot->txtPlaca, [this](QWidget*) { mot->conferePlaca(); });
     aoLimpar([this] { LimpaTela(); });
-    try {
-        PreencheDataHora();
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-    txtCntr->setFocus(Qt::OtherFocusReason);
+    abreTela();
 }
 
 void frmRecVzOnHire::LimpaTela()
@@ -119,11 +103,7 @@ void frmRecVzOnHire::novaEntrada(const QString& numero)
 bool frmRecVzOnHire::confereGravacao()
 {
     const QString numero = cntr->numero();
-    if (!numero.isEmpty() && !confereDataDaEntrada(numero))
-        return false;
-    if (numero.isEmpty())
-        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
-    if (!confereNumeroCurto(numero))
+    if (!confereNumero(numero))
         return false;
     if (!deposito_->temEscolha())
         return recusa(QStringLiteral("Por favor Selecione o Deposito !"), txtDepot);
@@ -135,35 +115,21 @@ bool frmRecVzOnHire::confereGravacao()
         return recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), txtTpCntr);
     if (!terminal_->temEscolha())
         return recusa(QStringLiteral("Por favor selecione o Terminal !"), txtTerminal);
-    if (!mot->transportadora->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
-    if (!armador_->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione o Armador !"), txtCodArm);
-    if (!confereMotorista())
-        return false;
     QDateTime entrada;
-    if (!momentoDaEntrada(entrada))
+    if (!confereTransporteEMomento(numero, entrada))
         return false;
 
-    if (txtCntr->text() != numero)
-        txtCntr->setText(numero);
     onHire_ = dados::OnHire{};
     preencheComuns(onHire_, numero, entrada, armador_->id().toLongLong());
     onHire_.leasId = leasing_->id().toLongLong();
     onHire_.termId = terminal_->id().toLongLong();
     onHire_.marca = txtMarca->text();
-    gravada_ = dados::EntradaLeasingGravada{};
     return true;
 }
 
 void frmRecVzOnHire::gravaMovimento(db::Connection& c)
 {
     gravada_ = dados::gravaOnHire(c, onHire_);
-}
-
-void frmRecVzOnHire::numeraMovimento(db::Connection& c)
-{
-    dados::numeraEntradaLeasing(c, gravada_);
 }
 
 std::optional<QString> frmRecVzOnHire::traduzRecusa(const db::DbError& e)

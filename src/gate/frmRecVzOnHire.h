@@ -19,7 +19,6 @@ protected:
     void novaEntrada(const QString& numero) override;
     bool confereGravacao() override;
     void gravaMovimento(db::Connection& c) override;
-    void numeraMovimento(db::Connection& c) override;
     std::optional<QString> traduzRecusa(const db::DbError& e) override;
     void aposGravar() override;
 
@@ -27,7 +26,6 @@ private:
     QLineEdit* txtTerminal;
     ParCodigoNome* terminal_;
     dados::OnHire onHire_;
-    dados::EntradaLeasingGravada gravada_;
 };
 
 }  // namespace qv

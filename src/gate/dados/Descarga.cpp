@@ -147,9 +147,7 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
         Logs logs(d);
         // A new entry or the correction of the open one: decided again here, on what the database holds now.
         const Lido lido = leAntesDeGravar(c, d, CpfDoMotorista(d.cpf));
-        QString cpf = d.cpf;
-        QString nome = d.motorista;
-        const qint64 motoId = GravaMotorista(c, cpf, nome, lido.motorista);
+        const qint64 motoId = gravaMotoristaDaEntrada(c, d, lido.motorista);
 
         const bool nova = !lido.aberta;
         if (nova)
@@ -160,14 +158,7 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
         g.cntrId = u.cntrId;
         logs.anota(QStringLiteral("Container - Talvik"), u.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
 
-        EntradaVisita e;
-        e.atividade = kEntradaDescarga;
-        e.numero = d.numero;
-        e.cntrId = g.cntrId;
-        e.depotId = d.depotId;
-        e.armId = d.armId;
-        e.dataEntrada = d.entrada;
-        e.reefer = u.typeTipo == QLatin1String("R");
+        EntradaVisita e = visitaDaEntrada(d, kEntradaDescarga, g.cntrId, u.typeTipo);
         if (nova)
             e.valorHandling = lido.valorHandling;
         e.colunas = {
@@ -189,10 +180,7 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
             e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
         // A corrected visit takes the gate-in stamp it lacks in its own UPDATE (a new one in its INSERT).
         e.carimbaCorrecao = true;
-        const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela, lido.aberta);
-        g.crunId = v.crunId;
-        g.incluida = v.incluida;
-        g.intercambioDaVisita = v.intercambio;
+        const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, lido.aberta));
 
         GravaIntegracao(c, g.crunId, QStringLiteral("DES"));
         logs.anota(QStringLiteral("Receb.Desc.Vazios - Talvik"), v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
@@ -217,17 +205,12 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
 
 int numeraDescarga(db::Connection& c, DescargaGravada& g)
 {
-    g.intercambio = numeraEntrada(c, VisitaGravada{g.crunId, g.incluida, g.intercambioDaVisita});
-    return g.intercambio;
+    return numeraEntradaGravada(c, g);
 }
 
 DescargaGravada salvaDescarga(db::Connection& c, const Descarga& d)
 {
-    return c.transaction([&] {
-        DescargaGravada g = gravaDescarga(c, d);
-        numeraDescarga(c, g);
-        return g;
-    });
+    return salvaEntrada(c, [&] { return gravaDescarga(c, d); });
 }
 
 }  // namespace qv::dados

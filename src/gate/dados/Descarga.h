@@ -41,14 +41,8 @@ struct Descarga : EntradaDaTela {
     QString viagem;
 };
 
-struct DescargaGravada {
-    qint64 crunId = 0;
-    qint64 cntrId = 0;
-    qint64 precadId = 0;       // the pre-registration the new visit used; 0 for none
-    bool incluida = false;     // a new visit (else the open one was corrected)
-    std::optional<int> intercambioDaVisita;   // the visit's number as written (a new visit's, or the corrected one's)
-    int intercambio = 0;       // set by numeraDescarga
-};
+// The pre-registration is the one the new visit used; the number is set by numeraDescarga.
+struct DescargaGravada : EntradaGravada {};
 
 // The writes of a discharge save, inside the caller's transaction, in this order: the driver, the unit's
 // register row (and its log row), the visit (new, or the open one of activity 1 corrected; see

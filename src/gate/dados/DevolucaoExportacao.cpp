@@ -277,9 +277,7 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
             }
         }
 
-        QString cpf = d.cpf;
-        QString nome = d.motorista;
-        const qint64 motoId = GravaMotorista(c, cpf, nome, lido.motorista);
+        const qint64 motoId = gravaMotoristaDaEntrada(c, d, lido.motorista);
 
         const UnidadeDaEntradaGravada u =
             gravaUnidadeDaEntrada(c, {d.numero, d.typeId, d.tara, d.mgw, d.fabricacao}, lido.typeTipo, lido.typeTam, lido.registrada);
@@ -295,14 +293,7 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
                    {observacao, QStringLiteral("\r\n") + observacao, g.ultimaSaidaId});
         }
 
-        EntradaVisita e;
-        e.atividade = kEntradaExportacao;
-        e.numero = d.numero;
-        e.cntrId = g.cntrId;
-        e.depotId = d.depotId;
-        e.armId = d.armId;
-        e.dataEntrada = d.entrada;
-        e.reefer = u.typeTipo == QLatin1String("R");
+        EntradaVisita e = visitaDaEntrada(d, kEntradaExportacao, g.cntrId, u.typeTipo);
         e.carimbaCorrecao = true;
         if (!aberta)
             e.valorHandling = lido.valorHandling;

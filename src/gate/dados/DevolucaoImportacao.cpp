@@ -153,23 +153,14 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
         const bool preCadastroAberto = lido.precadId > 0;
         g.precadId = preCadastroAberto ? lido.precadId : (nova ? 0 : lido.precadDaVisita);
 
-        QString cpf = d.cpf;
-        QString nome = d.motorista;
-        const qint64 motoId = GravaMotorista(c, cpf, nome, lido.motorista);
+        const qint64 motoId = gravaMotoristaDaEntrada(c, d, lido.motorista);
 
         const UnidadeDaEntradaGravada u =
             gravaUnidadeDaEntrada(c, {d.numero, d.typeId, d.tara, d.mgw, d.fabricacao}, lido.typeTipo, lido.typeTam, lido.registrada);
         g.cntrId = u.cntrId;
         anota(QStringLiteral("Container - Talvik"), u.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
 
-        EntradaVisita e;
-        e.atividade = kEntradaImportacao;
-        e.numero = d.numero;
-        e.cntrId = g.cntrId;
-        e.depotId = d.depotId;
-        e.armId = d.armId;
-        e.dataEntrada = d.entrada;
-        e.reefer = u.typeTipo == QLatin1String("R");
+        EntradaVisita e = visitaDaEntrada(d, kEntradaImportacao, g.cntrId, u.typeTipo);
         if (nova)
             e.valorHandling = lido.valorHandling;
         const QString bl = limpo(d.bl);
@@ -203,10 +194,7 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
         }
         // A corrected visit takes the gate-in stamp it lacks in its own UPDATE (a new one in its INSERT).
         e.carimbaCorrecao = true;
-        const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela, lido.aberta);
-        g.crunId = v.crunId;
-        g.incluida = v.incluida;
-        g.intercambioDaVisita = v.intercambio;
+        const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, lido.aberta));
         const QString atividade = v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao");
 
         if (g.precadId > 0) {
@@ -242,17 +230,12 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
 
 int numeraDevolucaoImportacao(db::Connection& c, DevolucaoImportacaoGravada& g)
 {
-    g.intercambio = numeraEntrada(c, VisitaGravada{g.crunId, g.incluida, g.intercambioDaVisita});
-    return g.intercambio;
+    return numeraEntradaGravada(c, g);
 }
 
 DevolucaoImportacaoGravada salvaDevolucaoImportacao(db::Connection& c, const DevolucaoImportacao& d)
 {
-    return c.transaction([&] {
-        DevolucaoImportacaoGravada g = gravaDevolucaoImportacao(c, d);
-        numeraDevolucaoImportacao(c, g);
-        return g;
-    });
+    return salvaEntrada(c, [&] { return gravaDevolucaoImportacao(c, d); });
 }
 
 }  // namespace qv::dados

@@ -51,14 +51,9 @@ struct DevolucaoImportacao : EntradaDaTela {
     QDateTime overData;           // the pre-registration's overdue date; invalid leaves the visit's
 };
 
-struct DevolucaoImportacaoGravada {
-    qint64 crunId = 0;
-    qint64 cntrId = 0;
-    qint64 precadId = 0;          // the pre-registration linked to the visit; 0 for none
-    bool incluida = false;        // a new visit (else the open one was corrected)
+// The pre-registration is the one linked to the visit; the number is set by numeraDevolucaoImportacao.
+struct DevolucaoImportacaoGravada : EntradaGravada {
     bool offHire = false;         // the new visit came in off-hire ("OF")
-    std::optional<int> intercambioDaVisita;
-    int intercambio = 0;          // set by numeraDevolucaoImportacao
 };
 
 // The writes of an import-return save, inside the caller's transaction, in this order: the driver, the

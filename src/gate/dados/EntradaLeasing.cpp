@@ -29,6 +29,12 @@ class Logs {
 public:
     Logs(const EntradaDaTela& d, QString programa) : d_(d), programa_(std::move(programa)) {}
     void anota(const QString& rotina, const QString& atividade) { rotinas_.append({rotina, atividade}); }
+    // The unit's open instruction linked to the visit, when the save's read found one; logged when linked.
+    void vinculaInstrucao(db::Connection& c, const LidoDaEntrada& lido, qint64 crunId)
+    {
+        if (lido.instrucao && vinculaInstrucaoAVisita(c, d_.numero, crunId))
+            anota(QStringLiteral("Instrucao - Talvik"), QStringLiteral("Instrucao"));
+    }
     void grava(db::Connection& c) const
     {
         QStringList linhas;
@@ -52,7 +58,8 @@ private:
 QString inclusaoOuAlteracao(bool incluida) { return incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"); }
 
 // What every leasing save reads before it writes, in one statement inside its transaction, plus the
-// movement's own columns (`extras`, each followed by ", ", with their values already in `params`).
+// movement's own columns (`extras`, each followed by ", ", with their values already in `params`). A save
+// that asks for the row (`linha`) cannot go on without it: no row is then a failure.
 LidoDaEntrada leAntes(db::Connection& c, const EntradaDaTela& d, const QString& extras, QVariantList params,
                       std::optional<db::Leitor>* linha = nullptr)
 {
@@ -68,8 +75,11 @@ LidoDaEntrada leAntes(db::Connection& c, const EntradaDaTela& d, const QString& 
     sql += QStringLiteral("LEFT JOIN (") + consultaVisitaAberta(d.numero, todos) + QStringLiteral(") V ON 1 = 1");
     db::Leitor l = c.le(sql, todos);
     LidoDaEntrada r;
-    if (!l.proxima())
+    if (!l.proxima()) {
+        if (linha)
+            throw std::runtime_error("a leitura da gravação não trouxe linha");
         return r;
+    }
     leLidoDaEntrada(l, r);
     if (linha)
         linha->emplace(std::move(l));
@@ -92,6 +102,24 @@ QList<Valor> colunasLeasing(const EntradaDaTela& d, qint64 leasIdIn, const QStri
     if (motoId > 0)
         r.append({QStringLiteral("MOTO_ID_IN"), motoId});
     return r;
+}
+
+// What the on-hire and off-hire saves write alike before their visit: the driver and the unit's row
+// (a registered unit's payload kept), logged; and the visit as both fill it, with no EDI stamp.
+EntradaVisita visitaLeasing(db::Connection& c, const EntradaDaTela& d, const LidoDaEntrada& lido, int atividade, qint64 leasIdIn,
+                            const QString& marca, Logs& logs, EntradaLeasingGravada& g)
+{
+    const qint64 motoId = gravaMotoristaDaEntrada(c, d, lido.motorista);
+    UnidadeDaEntrada unidade{d.numero, d.typeId, d.tara, {}, {}};
+    unidade.mantemPayload = true;
+    const UnidadeDaEntradaGravada u = gravaUnidadeDaEntrada(c, unidade, lido.typeTipo, lido.typeTam, lido.registrada);
+    g.cntrId = u.cntrId;
+    logs.anota(QStringLiteral("Container - Talvik"), inclusaoOuAlteracao(u.incluida));
+
+    EntradaVisita e = visitaDaEntrada(d, atividade, g.cntrId, u.typeTipo);
+    e.carimbaNova = false;
+    e.colunas = colunasLeasing(d, leasIdIn, marca, motoId);
+    return e;
 }
 
 }  // namespace
@@ -252,33 +280,11 @@ EntradaLeasingGravada gravaOnHire(db::Connection& c, const OnHire& d)
         EntradaLeasingGravada g;
         Logs logs(d, QStringLiteral("Receb.On-Hire"));
         const LidoDaEntrada lido = leAntes(c, d, QString(), {});
-        QString cpf = d.cpf, nome = d.motorista;
-        const qint64 motoId = GravaMotorista(c, cpf, nome, lido.motorista);
-
-        UnidadeDaEntrada unidade{d.numero, d.typeId, d.tara, {}, {}};
-        unidade.mantemPayload = true;
-        const UnidadeDaEntradaGravada u = gravaUnidadeDaEntrada(c, unidade, lido.typeTipo, lido.typeTam, lido.registrada);
-        g.cntrId = u.cntrId;
-        logs.anota(QStringLiteral("Container - Talvik"), inclusaoOuAlteracao(u.incluida));
-
-        EntradaVisita e;
-        e.atividade = kEntradaOnHire;
-        e.numero = d.numero;
-        e.cntrId = g.cntrId;
-        e.depotId = d.depotId;
-        e.armId = d.armId;
-        e.dataEntrada = d.entrada;
-        e.reefer = u.typeTipo == QLatin1String("R");
-        e.carimbaNova = false;
-        e.colunas = colunasLeasing(d, d.leasId, d.marca, motoId);
+        EntradaVisita e = visitaLeasing(c, d, lido, kEntradaOnHire, d.leasId, d.marca, logs, g);
         e.colunas.append({QStringLiteral("TERM_ID_IN"), d.termId});
-        const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela, lido.aberta);
-        g.crunId = v.crunId;
-        g.incluida = v.incluida;
-        g.intercambioDaVisita = v.intercambio;
+        const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, lido.aberta));
 
-        if (lido.instrucao && vinculaInstrucaoAVisita(c, d.numero, g.crunId))
-            logs.anota(QStringLiteral("Instrucao - Talvik"), QStringLiteral("Instrucao"));
+        logs.vinculaInstrucao(c, lido, g.crunId);
         logs.anota(QStringLiteral("Receb.On-Hire - Talvik"), inclusaoOuAlteracao(v.incluida));
         GravaIntegracao(c, g.crunId, QStringLiteral("EON"));
         logs.grava(c);
@@ -303,8 +309,6 @@ EntradaLeasingGravada gravaOffHire(db::Connection& c, const OffHire& d)
         params << d.offhireId << d.offhireId << d.offhireId << d.numero << limpo(d.placa) << d.numero;
         std::optional<db::Leitor> lida;
         const LidoDaEntrada lido = leAntes(c, d, extras, params, &lida);
-        if (!lida)
-            throw std::runtime_error("a leitura da gravação não trouxe linha");
         const db::Leitor& linha = *lida;
         const bool nova = !lido.aberta;
         // A new visit needs an authorisation that exists, has not expired (its expiry day still counts)
@@ -320,34 +324,13 @@ EntradaLeasingGravada gravaOffHire(db::Connection& c, const OffHire& d)
         }
         g.precadId = linha.inteiro(QStringLiteral("PRECAD_ID"));
 
-        QString cpf = d.cpf, nome = d.motorista;
-        const qint64 motoId = GravaMotorista(c, cpf, nome, lido.motorista);
-        UnidadeDaEntrada unidade{d.numero, d.typeId, d.tara, {}, {}};
-        unidade.mantemPayload = true;
-        const UnidadeDaEntradaGravada u = gravaUnidadeDaEntrada(c, unidade, lido.typeTipo, lido.typeTam, lido.registrada);
-        g.cntrId = u.cntrId;
-        logs.anota(QStringLiteral("Container - Talvik"), inclusaoOuAlteracao(u.incluida));
-
-        EntradaVisita e;
-        e.atividade = kEntradaOffHire;
-        e.numero = d.numero;
-        e.cntrId = g.cntrId;
-        e.depotId = d.depotId;
-        e.armId = d.armId;
-        e.dataEntrada = d.entrada;
-        e.reefer = u.typeTipo == QLatin1String("R");
-        e.carimbaNova = false;
-        e.colunas = colunasLeasing(d, d.linhaId, d.marca, motoId);
+        EntradaVisita e = visitaLeasing(c, d, lido, kEntradaOffHire, d.linhaId, d.marca, logs, g);
         e.colunas.append({QStringLiteral("OFFHIRE_ID"), d.offhireId > 0 ? QVariant(d.offhireId) : QVariant(QMetaType::fromType<qint64>())});
         if (g.precadId > 0)
             e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
-        const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela, lido.aberta);
-        g.crunId = v.crunId;
-        g.incluida = v.incluida;
-        g.intercambioDaVisita = v.intercambio;
+        const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, lido.aberta));
 
-        if (lido.instrucao && vinculaInstrucaoAVisita(c, d.numero, g.crunId))
-            logs.anota(QStringLiteral("Instrucao - Talvik"), QStringLiteral("Instrucao"));
+        logs.vinculaInstrucao(c, lido, g.crunId);
         if (d.offhireId > 0) {
             g.baixa = marcaLinhaRecebida(c, d.offhireId, g.cntrId, g.crunId);
             if (g.baixa)
@@ -375,8 +358,6 @@ EntradaLeasingGravada gravaDevolucaoLocacao(db::Connection& c, const DevolucaoLo
         params << d.cttId << d.numero;
         std::optional<db::Leitor> lida;
         const LidoDaEntrada lido = leAntes(c, d, extras, params, &lida);
-        if (!lida)
-            throw std::runtime_error("a leitura da gravação não trouxe linha");
         const db::Leitor& linha = *lida;
         // An unregistered unit is on no contract.
         if (linha.nulo(QStringLiteral("NO_CONTRATO")))
@@ -384,10 +365,8 @@ EntradaLeasingGravada gravaDevolucaoLocacao(db::Connection& c, const DevolucaoLo
         const bool nova = !lido.aberta;
 
         qint64 motoId = d.motoId;
-        if (motoId <= 0) {
-            QString cpf = d.cpf, nome = d.motorista;
-            motoId = GravaMotorista(c, cpf, nome, lido.motorista);
-        }
+        if (motoId <= 0)
+            motoId = gravaMotoristaDaEntrada(c, d, lido.motorista);
         // The unit's own type, tare and size are kept; kind, material and an empty payload follow its type.
         const QString especie = lido.typeTipo == QLatin1String("S")   ? QStringLiteral("CON")
                                 : lido.typeTipo == QLatin1String("R") ? QStringLiteral("REF")
@@ -409,14 +388,7 @@ EntradaLeasingGravada gravaDevolucaoLocacao(db::Connection& c, const DevolucaoLo
                               "AND CRUN_COMPLETED_LOCADO = 'F'"),
                {d.numero});
 
-        EntradaVisita e;
-        e.atividade = kEntradaLocacao;
-        e.numero = d.numero;
-        e.cntrId = g.cntrId;
-        e.depotId = d.depotId;
-        e.armId = d.armId;
-        e.dataEntrada = d.entrada;
-        e.reefer = lido.typeTipo == QLatin1String("R");
+        EntradaVisita e = visitaDaEntrada(d, kEntradaLocacao, g.cntrId, lido.typeTipo);
         if (nova)
             e.valorHandling = lido.valorHandling;
         e.carimbaCorrecao = true;
@@ -431,10 +403,7 @@ EntradaLeasingGravada gravaDevolucaoLocacao(db::Connection& c, const DevolucaoLo
         };
         if (motoId > 0)
             e.colunas.append({QStringLiteral("MOTO_ID_IN"), motoId});
-        const VisitaGravada v = gravaEntrada(c, e, d.crunIdTela, lido.aberta);
-        g.crunId = v.crunId;
-        g.incluida = v.incluida;
-        g.intercambioDaVisita = v.intercambio;
+        const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, lido.aberta));
 
         // The unit's item on the contract ends with this entry, while it is still running.
         c.exec(QStringLiteral("UPDATE CONTRATO_ITEM SET CTI_DT_FIM_LOCACAO = ? WHERE CTI_ID = "
@@ -456,8 +425,7 @@ EntradaLeasingGravada gravaDevolucaoLocacao(db::Connection& c, const DevolucaoLo
             }
         }
         logs.anota(QStringLiteral("Receb.Desc.Vazios - Talvik"), inclusaoOuAlteracao(v.incluida));
-        if (lido.instrucao && vinculaInstrucaoAVisita(c, d.numero, g.crunId))
-            logs.anota(QStringLiteral("Instrucao - Talvik"), QStringLiteral("Instrucao"));
+        logs.vinculaInstrucao(c, lido, g.crunId);
         logs.grava(c);
         return g;
     });
@@ -465,35 +433,22 @@ EntradaLeasingGravada gravaDevolucaoLocacao(db::Connection& c, const DevolucaoLo
 
 int numeraEntradaLeasing(db::Connection& c, EntradaLeasingGravada& g)
 {
-    g.intercambio = numeraEntrada(c, VisitaGravada{g.crunId, g.incluida, g.intercambioDaVisita});
-    return g.intercambio;
+    return numeraEntradaGravada(c, g);
 }
-
-namespace {
-template <class F>
-EntradaLeasingGravada salva(db::Connection& c, F grava)
-{
-    return c.transaction([&] {
-        EntradaLeasingGravada g = grava();
-        numeraEntradaLeasing(c, g);
-        return g;
-    });
-}
-}  // namespace
 
 EntradaLeasingGravada salvaOnHire(db::Connection& c, const OnHire& d)
 {
-    return salva(c, [&] { return gravaOnHire(c, d); });
+    return salvaEntrada(c, [&] { return gravaOnHire(c, d); });
 }
 
 EntradaLeasingGravada salvaOffHire(db::Connection& c, const OffHire& d)
 {
-    return salva(c, [&] { return gravaOffHire(c, d); });
+    return salvaEntrada(c, [&] { return gravaOffHire(c, d); });
 }
 
 EntradaLeasingGravada salvaDevolucaoLocacao(db::Connection& c, const DevolucaoLocacao& d)
 {
-    return salva(c, [&] { return gravaDevolucaoLocacao(c, d); });
+    return salvaEntrada(c, [&] { return gravaDevolucaoLocacao(c, d); });
 }
 
 }  // namespace qv::dados

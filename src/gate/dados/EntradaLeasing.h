@@ -84,14 +84,9 @@ bool contratoListaUnidade(db::Connection& c, qint64 cttId, qint64 cntrId);
 // ---------------------------------------------------------------------------------------------------
 // The saves
 
-struct EntradaLeasingGravada {
-    qint64 crunId = 0;
-    qint64 cntrId = 0;
-    bool incluida = false;                    // a new visit (else the open one was corrected)
-    std::optional<int> intercambioDaVisita;   // the visit's number as written
-    int intercambio = 0;                      // set by numeraEntradaLeasing
+// The pre-registration is the one handed over; the number is set by numeraEntradaLeasing.
+struct EntradaLeasingGravada : EntradaGravada {
     bool baixa = false;                       // off-hire: the authorisation's line was marked received
-    qint64 precadId = 0;                      // the pre-registration handed over; 0 for none
 };
 
 // On-hire: the line in ARM_ID (armId), the lessor in LEAS_ID_IN.

@@ -67,6 +67,39 @@ UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDa
     return g;
 }
 
+qint64 gravaMotoristaDaEntrada(db::Connection& c, const EntradaDaTela& d, const std::optional<MotoristaRegistrado>& lido)
+{
+    QString cpf = d.cpf, nome = d.motorista;
+    return GravaMotorista(c, cpf, nome, lido);
+}
+
+EntradaVisita visitaDaEntrada(const EntradaDaTela& d, int atividade, qint64 cntrId, const QString& typeTipo)
+{
+    EntradaVisita e;
+    e.atividade = atividade;
+    e.numero = d.numero;
+    e.cntrId = cntrId;
+    e.depotId = d.depotId;
+    e.armId = d.armId;
+    e.dataEntrada = d.entrada;
+    e.reefer = typeTipo == QLatin1String("R");
+    return e;
+}
+
+VisitaGravada guardaVisita(EntradaGravada& g, const VisitaGravada& v)
+{
+    g.crunId = v.crunId;
+    g.incluida = v.incluida;
+    g.intercambioDaVisita = v.intercambio;
+    return v;
+}
+
+int numeraEntradaGravada(db::Connection& c, EntradaGravada& g)
+{
+    g.intercambio = numeraEntrada(c, VisitaGravada{g.crunId, g.incluida, g.intercambioDaVisita});
+    return g.intercambio;
+}
+
 std::optional<MotoristaAtivo> motoristaAtivo(db::Connection& c, const QString& cpf)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ? AND MOTO_ATIVO IS NULL "

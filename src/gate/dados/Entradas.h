@@ -33,6 +33,31 @@ struct EntradaDaTela {
     QString usuario;           // the login written on the log rows
 };
 
+// What a gate-in save wrote, as the screen and the numbering take it; each movement's record adds its own.
+struct EntradaGravada {
+    qint64 crunId = 0;
+    qint64 cntrId = 0;
+    qint64 precadId = 0;                      // the pre-registration the visit used; 0 for none
+    bool incluida = false;                    // a new visit (else the open one was corrected)
+    std::optional<int> intercambioDaVisita;   // the visit's number as written (a new visit's, or the corrected one's)
+    int intercambio = 0;                      // set by numeraEntradaGravada
+};
+// The visit gravaEntrada wrote, kept in the save's record; handed back for the save's log rows.
+VisitaGravada guardaVisita(EntradaGravada& g, const VisitaGravada& v);
+// The visit's interchange number (the one it has, or the counter's next for a corrected visit without
+// one), set in `g.intercambio`: last in the transaction (Gravacao::aoFim).
+int numeraEntradaGravada(db::Connection& c, EntradaGravada& g);
+// A whole save in one transaction of its own: `grava` (the movement's writes), then the number.
+template <class Grava>
+auto salvaEntrada(db::Connection& c, Grava grava)
+{
+    return c.transaction([&] {
+        auto g = grava();
+        numeraEntradaGravada(c, g);
+        return g;
+    });
+}
+
 // The receipt pre-registration a return gate-in comes with: the refusals its truck check and its save
 // tell alike.
 inline const QString kSemAutorizacaoRecebimento = QStringLiteral("Container sem Autorização de Recebimento !");
@@ -79,6 +104,14 @@ UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDa
 // row is changed, another's added (and one that another workstation registered meanwhile is changed).
 UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDaEntrada& u, const QString& typeTipo, const QVariant& typeTam,
                                               bool registrada);
+
+// The driver the screen brought (CPF and name), registered inside the save's transaction with what it
+// read of him (GravaMotorista).
+qint64 gravaMotoristaDaEntrada(db::Connection& c, const EntradaDaTela& d, const std::optional<MotoristaRegistrado>& lido);
+
+// The visit's fields every gate-in fills alike from its screen: the movement, the unit, the depot, the
+// line and the entry moment; a reefer by its type's kind ("R"). The movement adds the rest.
+EntradaVisita visitaDaEntrada(const EntradaDaTela& d, int atividade, qint64 cntrId, const QString& typeTipo);
 
 // The active driver (MOTO_ATIVO and MOTO_COMPLETED empty) with that CPF, as cleaned for the register.
 struct MotoristaAtivo {

@@ -135,14 +135,7 @@ TransferenciaGravada gravaTransferencia(db::Connection& c, const Transferencia& 
         }
 
         const QString tamanho = aparaEspacos(u.typeTam.toString());
-        EntradaVisita e;
-        e.atividade = kEntradaTransferencia;
-        e.numero = t.numero;
-        e.cntrId = g.cntrId;
-        e.depotId = t.depotId;
-        e.armId = t.armId;
-        e.dataEntrada = t.entrada;
-        e.reefer = u.typeTipo == QLatin1String("R");
+        EntradaVisita e = visitaDaEntrada(t, kEntradaTransferencia, g.cntrId, u.typeTipo);
         if (nova)
             e.valorHandling = valorHandlingPortaria(c, t.armId, t.entrada, tamanho.toInt());
         e.colunas = {
