@@ -436,7 +436,8 @@ void ContainerPeloNumero(benchmark::State& st)
 void Booking_Gravacao(benchmark::State& st)
 {
     const bool novo = st.range(0) == 0;
-    const QString numeroBase = c().scalar(QStringLiteral("SELECT MAX(BKG_NUMERO) FROM BOOKING WHERE BKG_ID = (SELECT MAX(BKG_ID) FROM BOOKING)")).toString();
+    const QString numeroBase = c().scalar(QStringLiteral("SELECT MAX(BKG_NUMERO) FROM BOOKING WHERE BKG_ID = (SELECT MAX(BKG_ID) FROM BOOKING "
+                                                                   "WHERE CLIENTE_ID IS NOT NULL AND CARG_ID IS NOT NULL)")).toString();
     const std::optional<dados::BookingDoCadastro> guardado = dados::bookingDoCadastro(c(), numeroBase.trimmed());
     if (!guardado) {
         st.SkipWithError("nenhum booking gerado");
