@@ -12,6 +12,7 @@ PACKAGES=(
   postgresql postgresql-client
   xvfb xauth xdg-utils poppler-utils zbar-tools sqlite3
   fonts-dejavu-core qt6-translations-l10n
+  python3-openpyxl libreoffice-calc-nogui
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "shell/Relatorio.h"
 
 #include "platform/report/Planilha.h"
+#include "platform/workbook/Mascaras.h"
 #include "platform/report/Tradutor.h"
 #include "common/Prompt.h"
 #include "shell/Sessao.h"
@@ -52,19 +53,6 @@ QVariant valorDaFormula(const report::Definicao& def, const report::Definicao::P
     }
     default:
         return valor;
-    }
-}
-
-QString semColisao(const QString& caminho)
-{
-    // Two exports whose stamps read the same (the same second, or 1/11 and 11/1) keep both workbooks.
-    if (!QFile::exists(caminho))
-        return caminho;
-    const QFileInfo fi(caminho);
-    for (int n = 2;; ++n) {
-        const QString outro = fi.dir().filePath(QStringLiteral("%1_%2.%3").arg(fi.completeBaseName()).arg(n).arg(fi.suffix()));
-        if (!QFile::exists(outro))
-            return outro;
     }
 }
 
@@ -135,7 +123,7 @@ void exporta(const std::function<std::shared_ptr<report::Execucao>()>& monta)
             erro(QStringLiteral("Não foi encontrado o arquivo ZUvezoza.xlsx na pasta Relatorios !"), QStringLiteral("Atenção !"));
             return;
         }
-        saida = semColisao(destino);
+        saida = planilha::nomeLivre(destino);
         if (!QFile::copy(modelo, saida))
             throw report::ErroRelatorio(report::kErroSaida, QStringLiteral("Não foi possível criar a planilha %1").arg(saida));
         auto progresso = report::ganchos().progresso(QApplication::activeWindow());

@@ -1,0 +1,92 @@
+#include "platform/workbook/Mascaras.h"
+
+#include "platform/workbook/ErroPlanilha.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace qv::planilha {
+
+namespace {
+
+// The entry of `pasta` named `nome` without regard to letter case (the exact name first).
+QString entradaSemCaixa(const QDir& pasta, const QString& nome, QDir::Filters filtro)
+{
+    if (QFileInfo(pasta.filePath(nome)).exists())
+        return pasta.filePath(nome);
+    const QStringList nomes = pasta.entryList(filtro | QDir::Hidden);
+    for (const QString& n : nomes)
+        if (n.compare(nome, Qt::CaseInsensitive) == 0)
+            return pasta.filePath(n);
+    return {};
+}
+
+}  // namespace
+
+QString localizaMascara(const QString& pastaPrograma, const QString& nome)
+{
+    if (nome.isEmpty() || nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')) || nome == QStringLiteral(".")
+        || nome == QStringLiteral(".."))
+        return {};
+    const QString pasta = entradaSemCaixa(QDir(pastaPrograma), QStringLiteral("Mascaras"), QDir::Dirs | QDir::NoDotAndDotDot);
+    if (pasta.isEmpty())
+        return {};
+    const QString arquivo = entradaSemCaixa(QDir(pasta), nome, QDir::Files);
+    if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile())
+        return {};
+    return arquivo;
+}
+
+QString carimboArquivo(const QDateTime& momento)
+{
+    const QDate d = momento.date();
+    const QTime t = momento.time();
+    return QStringLiteral("%1%2%3%4%5%6").arg(d.day()).arg(d.month()).arg(d.year()).arg(t.hour()).arg(t.minute()).arg(t.second());
+}
+
+QString nomeLivre(const QString& caminho)
+{
+    if (!QFileInfo::exists(caminho))
+        return caminho;
+    const QFileInfo fi(caminho);
+    const QString sufixo = fi.suffix().isEmpty() ? QString() : QStringLiteral(".") + fi.suffix();
+    for (int n = 2;; ++n) {
+        const QString outro = fi.dir().filePath(QStringLiteral("%1_%2%3").arg(fi.completeBaseName()).arg(n).arg(sufixo));
+        if (!QFileInfo::exists(outro))
+            return outro;
+    }
+}
+
+QString geraDeModelo(const QString& modelo, const QString& destino, const std::function<void(Modelo&)>& preenche)
+{
+    if (!QFileInfo(modelo).isFile())
+        throw ErroPlanilha(QStringLiteral("Não foi encontrado o modelo %1.").arg(QDir::toNativeSeparators(modelo)));
+    const QFileInfo fi(destino);
+    if (!QDir().mkpath(fi.absolutePath()))
+        throw ErroPlanilha(QStringLiteral("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(fi.absolutePath())));
+
+    // The name is taken by creating the file exclusively: between looking and copying another run could
+    // otherwise pick the same name and one workbook would replace the other.
+    QString saida;
+    for (int tentativa = 0; tentativa < 1000 && saida.isEmpty(); ++tentativa) {
+        const QString candidato = nomeLivre(destino);
+        QFile reserva(candidato);
+        if (reserva.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            saida = candidato;
+    }
+    if (saida.isEmpty())
+        throw ErroPlanilha(QStringLiteral("Não foi possível criar a planilha %1.").arg(QDir::toNativeSeparators(destino)));
+
+    try {
+        Modelo m = Modelo::copia(modelo, saida);
+        preenche(m);
+        m.salva();
+    } catch (...) {
+        QFile::remove(saida);
+        throw;
+    }
+    return saida;
+}
+
+}  // namespace qv::planilha
