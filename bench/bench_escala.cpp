@@ -40,6 +40,8 @@
 #include "registers/Cadastros.h"
 #include "repair/dados/EstimativaTela.h"
 #include "reports/FormulariosRelatorios.h"
+#include "platform/report/Definicao.h"
+#include "reports/planilhas/MovimentoDiario.h"
 #include "common/GradeQuadro.h"
 #include "reports/stock/frmStatus.h"
 #include "shell/Formularios.h"
@@ -54,6 +56,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -1123,6 +1128,70 @@ void Schedule_EmbarqueCntrGravacao(benchmark::State& st)
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Daily movement workbooks: each layout's whole run (query, placement, saved copy) for the line with
+// the most open visits, against the bare count of that line's open visits
+// ---------------------------------------------------------------------------------------------------
+
+struct LinhaMaior {
+    qint64 armId = 0, depotId = 0;
+    QDate dia;
+    std::unique_ptr<QTemporaryDir> pasta;
+};
+LinhaMaior& linhaMaior()
+{
+    static LinhaMaior m;
+    if (m.pasta)
+        return m;
+    m.pasta = std::make_unique<QTemporaryDir>();
+    db::Leitor l = c().le(QStringLiteral("SELECT ARM_ID, COUNT(*) AS N FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F' "
+                                         "GROUP BY ARM_ID ORDER BY N DESC, ARM_ID LIMIT 1"));
+    if (l.proxima())
+        m.armId = l.inteiro(QStringLiteral("ARM_ID"));
+    m.depotId = c().scalar(QStringLiteral("SELECT DEPOT_ID FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F' AND ARM_ID = ? "
+                                          "GROUP BY DEPOT_ID ORDER BY COUNT(*) DESC, DEPOT_ID LIMIT 1"),
+                           {m.armId})
+                    .toLongLong();
+    // The line's latest gate-in day: a day with moves.
+    m.dia = db::Connection::dataHora(c().scalar(QStringLiteral("SELECT MAX(DATA_IN) FROM CNTR_RUN WHERE ARM_ID = ?"), {m.armId})).date();
+    // The templates the build copies beside the program.
+    QDir(m.pasta->path()).mkpath(QStringLiteral("Mascaras"));
+    for (const QString& origem : {QCoreApplication::applicationDirPath() + QStringLiteral("/Mascaras"),
+                                  QCoreApplication::applicationDirPath() + QStringLiteral("/../Mascaras")})
+        for (const QFileInfo& f : QDir(origem).entryInfoList({QStringLiteral("*.xlsx")}, QDir::Files))
+            QFile::copy(f.filePath(), m.pasta->filePath(QStringLiteral("Mascaras/") + f.fileName()));
+    report::definePastaPrograma(m.pasta->path());
+    return m;
+}
+
+void Base_ContagemAbertasDaLinha(benchmark::State& st)
+{
+    const LinhaMaior& m = linhaMaior();
+    for (auto _ : st)
+        benchmark::DoNotOptimize(
+            c().scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F' AND ARM_ID = ?"), {m.armId}).toLongLong());
+}
+
+void Planilha_MovimentoDiario(benchmark::State& st, const QString& codigo)
+{
+    const LinhaMaior& m = linhaMaior();
+    EntradaMovimento e;
+    e.armId = m.armId;
+    e.depotId = m.depotId;
+    e.dia = m.dia;
+    qint64 n = 0;
+    for (auto _ : st) {
+        auto leiaute = leiauteMovimentoDiario(codigo);
+        const ResultadoMovimento r = geraMovimentoDiario(c(), *leiaute, e, QDateTime::currentDateTime());
+        st.PauseTiming();
+        QFile::remove(r.arquivo);
+        ++n;
+        st.ResumeTiming();
+    }
+    st.counters["abertas_da_linha"] =
+        double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F' AND ARM_ID = ?"), {m.armId}).toLongLong());
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Report: each figure over its baseline
 // ---------------------------------------------------------------------------------------------------
 
@@ -1137,6 +1206,7 @@ public:
         const double leitura = base("Base_LeituraPorChave");
         const double escrita = base("Base_InsercaoComCommit");
         const double contagem = base("Base_ContagemAbertas");
+        const double contagemDaLinha = base("Base_ContagemAbertasDaLinha");
         std::printf("\n%s\n", banco().descricao.toUtf8().constData());
         std::printf("Bases: leitura por chave %.3f ms, inserção com commit %.3f ms, contagem das visitas abertas %.3f ms\n",
                     leitura * 1e3, escrita * 1e3, contagem * 1e3);
@@ -1148,9 +1218,10 @@ public:
                                nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao" || nome.rfind("Schedule_", 0) == 0 ||
                                nome == "Estimativa_PrimeiraGravacao";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
-            const double b = grava ? escrita : quadro ? contagem : leitura;
+            const bool planilha = nome.rfind("Planilha_", 0) == 0;
+            const double b = grava ? escrita : quadro ? contagem : planilha ? contagemDaLinha : leitura;
             std::printf("%-44s %12.3f %10.1f%s\n", nome.c_str(), segundos * 1e3, b > 0 ? segundos / b : 0.0,
-                        grava ? "  (inserção)" : quadro ? "  (contagem)" : "");
+                        grava ? "  (inserção)" : quadro ? "  (contagem)" : planilha ? "  (abertas da linha)" : "");
         }
     }
 };
@@ -1219,6 +1290,13 @@ void registra()
             ->Unit(benchmark::kMillisecond);
     RegisterBenchmark("ScheduleEmbarque_ListaBooking", ScheduleEmbarque_ListaBooking)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Schedule_EmbarqueCntrGravacao", Schedule_EmbarqueCntrGravacao)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Base_ContagemAbertasDaLinha", Base_ContagemAbertasDaLinha)->Unit(benchmark::kMicrosecond);
+    for (const char* codigo : {"CMA", "HPL", "ZIM", "NDS"}) {
+        const QString cod = QString::fromLatin1(codigo);
+        RegisterBenchmark((std::string("Planilha_MovimentoDiario/") + codigo).c_str(),
+                          [cod](benchmark::State& st) { Planilha_MovimentoDiario(st, cod); })
+            ->Unit(benchmark::kMillisecond);
+    }
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 

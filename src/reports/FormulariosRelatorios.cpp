@@ -18,6 +18,7 @@
 #include "reports/movement/frmRelTpEntrada.h"
 #include "reports/movement/frmRelTranRod.h"
 #include "reports/movement/frmRelTransportadora.h"
+#include "reports/planilhas/frmPlaMovDiaria.h"
 #include "reports/stock2/frmQuadro.h"
 #include "reports/stock2/frmRelAnaProd.h"
 #include "reports/stock2/frmRelEstoqueDias.h"
@@ -53,6 +54,7 @@ void registraFormulariosRelatorios()
     registraFormulario(QStringLiteral("frmRelmr3"), [] { return new frmRelmr3; });
     registraFormulario(QStringLiteral("frmRelLibEst"), [] { return new frmRelLibEst; });
     registraFormulario(QStringLiteral("frmRelEst"), [] { return new frmRelEst; });
+    registraFormulario(QStringLiteral("frmPlaMovDiaria"), [] { return new frmPlaMovDiaria; });
     registraProcedimentosRelatorios();
 }
 
