@@ -35,7 +35,7 @@ const QString kPython = QStringLiteral("/usr/bin/python3");
 const QDate kDia(2026, 3, 10);
 
 enum Tipo { T20DC = 601, T40DC = 602, T40HC = 603, T40HR = 604, T40RF = 605 };
-enum Carga { AL = 21, CF = 22, CG = 23, OU = 24 };
+enum Carga { AL = 1, CF = 22, CG = 23, OU = 24 };   // AL: the cargo every new database has
 enum Linha { CMA = 10, HPL = 20, ZIM = 30, NDS = 40, MSC = 50 };
 
 class PlanilhaMovimento : public TesteBanco {
@@ -95,9 +95,9 @@ protected:
             executa(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO, TYPE_COD_ARM) "
                                    "VALUES (?, ?, 'T', 'T', ?, ?, ?)"),
                     t);
-        for (const QVariantList& c : {QVariantList{AL, QStringLiteral("AL")}, QVariantList{CF, QStringLiteral("CF")}, QVariantList{CG, QStringLiteral("CG")},
+        for (const QVariantList& c : {QVariantList{CF, QStringLiteral("CF")}, QVariantList{CG, QStringLiteral("CG")},
                                       QVariantList{OU, QStringLiteral("OU")}})
-            executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (?, ?, ?)"), c);
+            executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (?, ?, ?)"), c + QVariantList{c.value(1)});
         executa(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, ARM_ID, CARG_ID) VALUES (1, 'BKG1', ?, ?)"), {CMA, AL});
         executa(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, ARM_ID, CARG_ID) VALUES (2, 'BKG2', ?, ?)"), {HPL, AL});
     }
@@ -162,9 +162,11 @@ protected:
         f.write(QJsonDocument(esperado).toJson());
         f.close();
         QProcess p;
-        p.start(kPython, {QStringLiteral(QUORVEL_SOURCE_DIR "/tests/reports/confere_planilha.py"),
-                          pasta->filePath(QStringLiteral("Mascaras/") + mascara), planilha, json,
-                          calculado ? QStringLiteral("calculado") : QString()});
+        QStringList argumentos{QStringLiteral(QUORVEL_SOURCE_DIR "/tests/reports/confere_planilha.py"),
+                               pasta->filePath(QStringLiteral("Mascaras/") + mascara), planilha, json};
+        if (calculado)
+            argumentos << QStringLiteral("calculado");
+        p.start(kPython, argumentos);
         ASSERT_TRUE(p.waitForFinished(120000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString() << p.readAllStandardError().toStdString();
     }
@@ -350,9 +352,13 @@ TEST_P(PlanilhaMovimento, TotalsOfTheTemplatesRecalculateOverTheFilledCells)
     for (int c : {AL, CF, CF})
         visita({++id, {}, CMA, 1, T20DC, c, QStringLiteral("OK"), {}, {}, em(kDia.addDays(-3), 9)});
     visita({500, {}, NDS, 1, T40HR, CG, QStringLiteral("OK"), QStringLiteral("PO"), {}, em(kDia, 9)});
+    visita({501, {}, HPL, 1, T20DC, AL, QStringLiteral("OK"), {}, 25000, em(kDia, 9)});
+    visita({502, {}, ZIM, 1, T20DC, AL, QStringLiteral("OK"), {}, 25000, em(kDia, 9)});
     gera(QStringLiteral("CMA"));
     gera(QStringLiteral("NDS"));
-    ASSERT_EQ(abertos.size(), 2);
+    gera(QStringLiteral("HPL"));
+    gera(QStringLiteral("ZIM"));
+    ASSERT_EQ(abertos.size(), 4);
 
     QTemporaryDir saida;
     QProcess p;
@@ -367,6 +373,8 @@ TEST_P(PlanilhaMovimento, TotalsOfTheTemplatesRecalculateOverTheFilledCells)
             {{"H6", 3}, {"H17", 3}, {"C19", 3}, {"D19", 0}}, true);
     confere(saida.filePath(QFileInfo(abertos[1]).fileName()), QStringLiteral("ESTOQUE_DIARIO_NILEDUTCH.xlsx"),
             {{"S9", 2}, {"Q16", 1}, {"R16", 1}, {"S16", 2}}, true);
+    confere(saida.filePath(QFileInfo(abertos[2]).fileName()), QStringLiteral("HPL_DAY.xlsx"), {{"E23", 1}, {"F34", 1}}, true);
+    confere(saida.filePath(QFileInfo(abertos[3]).fileName()), QStringLiteral("INVENTARIO_ZIM.xlsx"), {{"N2", 1}, {"O2", 0}}, true);
 }
 
 TEST_P(PlanilhaMovimento, FailedRunLeavesNoWorkbookAndNamesNeverRepeat)
