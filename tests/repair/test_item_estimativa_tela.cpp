@@ -86,7 +86,7 @@ protected:
         c.crun = visitaDe(numero, tipoDry, entrada, linha);
         unidade(c.crun, tamanho, equip);
         c.esmt = estimativa(c.crun, linha, 0);
-        executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DT_ORIGINAL = ?, ESMT_DT_REVISAO = ?, ESMT_SEGURO = 0 WHERE ESMT_ID = ?"),
+        executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DT_ORIGINAL = ?, ESMT_DT_REVISAO = ? WHERE ESMT_ID = ?"),
                 {entrada, entrada, c.esmt});
         c.reparm = itemTarifa(linha, servSold, {.equip = {equip}});
         passo(linha, c.reparm, {.ordem = 1, .qtd = 100, .valor = valorPasso, .horas = horasPasso});
@@ -312,8 +312,9 @@ TEST_P(TelaItem, PricingByPayingPartyEquipmentKindAndLine)
         const char* nome;
         QString linha, extras, resp, equip, quantidade;
         QString totalHH, horas, hh, material, total;
+        double valor = 40, horasPasso = 1.5;
     };
-    // Steps give 40,00 and 1,5 h a unit; the estimate's rate is 20,00.
+    // Steps give 40,00 and 1,5 h a unit unless told; the estimate's rate is 20,00.
     const Caso casos[] = {
         {"dono", QStringLiteral("D01"), {}, QStringLiteral("O"), QStringLiteral("CON"), QStringLiteral("2"), QStringLiteral("60,00"),
          QStringLiteral("3,00"), QStringLiteral("60,00"), QStringLiteral("80,00"), QStringLiteral("140,00")},
