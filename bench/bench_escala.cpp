@@ -39,6 +39,7 @@
 #include "platform/db/Migrations.h"
 #include "registers/Cadastros.h"
 #include "repair/dados/EstimativaTela.h"
+#include "repair/dados/ItensEstimativa.h"
 #include "reports/FormulariosRelatorios.h"
 #include "platform/report/Definicao.h"
 #include "reports/planilhas/MovimentoDiario.h"
@@ -647,6 +648,47 @@ void Estimativa_PrimeiraGravacao(benchmark::State& st)
     });
 }
 
+// A repair line saved as the line editor saves it (revision held, insurance rule, number, row, log row)
+// on the newest revision of the operator's estimates; the lines and log rows it adds are removed at the
+// end. What grows with the operator: the revision's lines and the log.
+void ItemEstimativa_Gravacao(benchmark::State& st)
+{
+    db::Leitor r = c().le(QStringLiteral("SELECT E.ESMT_ID, E.CRUN_ID, E.ARM_ID FROM ESTIMATIVAS E WHERE E.ESMT_ID = "
+                                         "(SELECT MAX(ESMT_ID) FROM ESTIMATIVAS)"));
+    if (!r.proxima()) {
+        st.SkipWithError("o gerador não fez estimativas");
+        return;
+    }
+    dados::GravacaoItem g;
+    g.esmtId = r.inteiro(QStringLiteral("ESMT_ID"));
+    g.crunId = r.inteiro(QStringLiteral("CRUN_ID"));
+    g.armId = r.inteiro(QStringLiteral("ARM_ID"));
+    g.servId = c().scalar(QStringLiteral("SELECT MIN(SERV_ID) FROM SERVICOS")).toLongLong();
+    g.damagId = 2;
+    g.localId = 2;
+    g.respoId = 2;
+    g.responsavel = QStringLiteral("U");
+    g.seguro = 500;
+    g.quantidade = g.quantidadeCalculo = g.medidaCalculo = 1;
+    g.horas = 1;
+    g.vlrHhCb = 20;
+    g.vlrMatCb = 10;
+    g.usuario = QStringLiteral("BENCH");
+    const qint64 antes = c().scalar(QStringLiteral("SELECT COALESCE(MAX(ITES_ID), 0) FROM ITENS_ESTIMATIVA")).toLongLong();
+    for (auto _ : st) {
+        c().transaction([&] {
+            const dados::ResultadoItem res = dados::gravaItemEstimativa(c(), g);
+            GravaLog(QStringLiteral("QVBU0000001"), QStringLiteral("Item BENCH - Talvik"),
+                     res.inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), QStringLiteral("BENCH"),
+                     QStringLiteral("Item Estimativa"));
+        });
+    }
+    c().transaction([&] {
+        c().exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE ITES_ID > ? AND ESMT_ID = ?"), {antes, g.esmtId});
+        c().exec(QStringLiteral("DELETE FROM LOGS_TALVIK WHERE LOGS_USER = 'BENCH'"));
+    });
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The interchange counter under concurrent workstations
 // ---------------------------------------------------------------------------------------------------
@@ -1216,7 +1258,7 @@ public:
                 continue;
             const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0 ||
                                nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao" || nome.rfind("Schedule_", 0) == 0 ||
-                               nome == "Estimativa_PrimeiraGravacao";
+                               nome == "Estimativa_PrimeiraGravacao" || nome == "ItemEstimativa_Gravacao";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const bool planilha = nome.rfind("Planilha_", 0) == 0;
             const double b = grava ? escrita : quadro ? contagem : planilha ? contagemDaLinha : leitura;
@@ -1283,6 +1325,7 @@ void registra()
     RegisterBenchmark("Estimativa_Procura/quatro_caracteres", Estimativa_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Estimativa_Procura/numero_inteiro", Estimativa_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Estimativa_PrimeiraGravacao", Estimativa_PrimeiraGravacao)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("ItemEstimativa_Gravacao", ItemEstimativa_Gravacao)->Unit(benchmark::kMicrosecond);
     // The shipment schedules: the list's first paint, the booking lines of the largest booking and a
     // unit's save (reserved and blocked).
     if (formularioRegistrado(QStringLiteral("frmScheduleExp")))

@@ -1,5 +1,5 @@
-// The price of an estimate line from the line's price table: the step chosen, the kind of item and its
-// caps, and no price without an item or steps.
+// The price of an estimate line from the line's price table: the step chosen by the measure, value and
+// hours times the quantity whatever the item's rule and caps, and no price without an item or steps.
 #include "BaseReparo.h"
 
 #include "repair/dados/Precificacao.h"
@@ -11,7 +11,7 @@ namespace {
 
 using Precificacao = BaseReparo;
 
-TEST_P(Precificacao, TableOfPricingRules)
+TEST_P(Precificacao, TheStepOfTheMeasureTimesTheQuantityWhateverTheItemsRule)
 {
     const qint64 arm = linha(QStringLiteral("LIN"));
     const qint64 serv = servico(QStringLiteral("SV1"));
@@ -31,6 +31,8 @@ TEST_P(Precificacao, TableOfPricingRules)
     const qint64 fat = itemCom(QStringLiteral("FAT"), {}, 4);
     const qint64 fatSemDivisor = itemCom(QStringLiteral("FAT"), {}, 0);
     const qint64 maxUso = itemCom(QStringLiteral("MED"), 3);
+    // A step of another line on the same item is not this line's price.
+    passo(linha(QStringLiteral("OUT")), med, {.ordem = 0, .qtd = 1.5, .valor = 1, .horas = 1, .codigo = QStringLiteral("ALHEIO")});
 
     struct Caso {
         const char* nome;
@@ -45,11 +47,11 @@ TEST_P(Precificacao, TableOfPricingRules)
         {"medida zero", med, 2, 0, 20, 2, QStringLiteral("P1")},
         {"acima de todos", med, 1, 8, 50, 5, QStringLiteral("P5")},
         {"sem regra como medida", semRegra, 1, 4, 50, 5, QStringLiteral("P5")},
-        {"unitario pela quantidade", unt, 2, 9, 40.5, 4, QStringLiteral("P2")},
-        {"adicional uma vez", add, 7, 1, 10, 1, QStringLiteral("P1")},
-        {"fator sobre o divisor", fat, 2, 2, 20.25, 2, QStringLiteral("P2")},
-        {"fator sem divisor", fatSemDivisor, 1, 2, 40.5, 4, QStringLiteral("P2")},
-        {"uso maximo", maxUso, 10, 1, 30, 3, QStringLiteral("P1")},
+        {"unitario tambem pela medida", unt, 2, 9, 100, 10, QStringLiteral("P5")},
+        {"adicional vezes a quantidade", add, 7, 1, 70, 7, QStringLiteral("P1")},
+        {"divisor ignorado", fat, 2, 2, 40.5, 4, QStringLiteral("P2")},
+        {"fator sem divisor", fatSemDivisor, 1, 2, 20.25, 2, QStringLiteral("P2")},
+        {"uso maximo nao limita", maxUso, 10, 1, 100, 10, QStringLiteral("P1")},
         {"abaixo do uso maximo", maxUso, 2, 1, 20, 2, QStringLiteral("P1")},
     };
     for (const Caso& k : casos) {
@@ -80,6 +82,41 @@ TEST_P(Precificacao, NoItemOrNoStepGivesNoPriceAndNullStepValuesCountAsZero)
     EXPECT_EQ(p->valor, 0);
     EXPECT_EQ(p->horas, 0);
     EXPECT_EQ(p->codigo, QString());
+}
+
+// The measure a line is priced at: the typed dimensions in the table's unit, by the item's kind.
+TEST(MedidaDoReparo, TableOfUnitsKindsAndDimensions)
+{
+    struct Caso {
+        const char* nome;
+        QString unidade, tipo;
+        double comprimento, largura;
+        std::optional<double> medida;
+        bool unidadeConhecida;
+    };
+    const Caso casos[] = {
+        {"metros, area", QStringLiteral("MT"), QStringLiteral("Q"), 250, 150, 3.75, true},
+        {"centimetros, perimetro, largura zero conta 1", QStringLiteral("CM"), QStringLiteral("P"), 30, 0, 62, true},
+        {"milimetros pelo fator 100", QStringLiteral("MM"), QStringLiteral("Q"), 2, 3, 60000, true},
+        {"linear so com a altura", QStringLiteral("CM"), QStringLiteral("L"), 0, 80, 80, true},
+        {"linear so com a largura", QStringLiteral("CM"), QStringLiteral("L"), 50, 0, 50, true},
+        {"linear com as duas", QStringLiteral("CM"), QStringLiteral("L"), 50, 80, 1, true},
+        {"cubica sempre 1", QStringLiteral("CM"), QStringLiteral("C"), 50, 80, 1, true},
+        {"unitario sempre 1", QStringLiteral("MT"), QStringLiteral("u"), 50, 80, 1, true},
+        {"unidade desconhecida: dimensoes 0", QStringLiteral("KM"), QStringLiteral("Q"), 50, 80, 0, false},
+        {"unidade desconhecida, nada digitado", QStringLiteral("KM"), QStringLiteral("P"), 0, 0, 4, false},
+        {"tipo desconhecido", QStringLiteral("CM"), QStringLiteral("X"), 50, 80, std::nullopt, true},
+        {"tipo em branco", QStringLiteral("CM"), QStringLiteral(" "), 50, 80, std::nullopt, true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        bool conhecida = !k.unidadeConhecida;
+        const std::optional<double> m = dados::medidaDoReparo(k.unidade, k.tipo, k.comprimento, k.largura, &conhecida);
+        EXPECT_EQ(conhecida, k.unidadeConhecida);
+        ASSERT_EQ(m.has_value(), k.medida.has_value());
+        if (m)
+            EXPECT_DOUBLE_EQ(*m, *k.medida);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,204 @@
+// The save of the line editor: checks and the upgrade question, one transaction with the line and every
+// step that goes with it, then the check's notices, the proposed status and the grid.
+#include "repair/frmItemEst.h"
+
+#include "common/Banco.h"
+#include "common/Gravacao.h"
+#include "common/Log.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "repair/FormatosEstimativa.h"
+#include "repair/dados/ItensEstimativa.h"
+#include "repair/frmEstimativas.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr int kPapelItem = Qt::UserRole + 2;
+
+bool semEscolha(QComboBox* c) { return c->currentIndex() < 0; }
+
+}  // namespace
+
+void frmItemEst::gravar()
+{
+    booCarregaServicos = true;
+    if (!est_)
+        return;
+    dados::GravacaoItem g;
+    dados::ResultadoItem r;
+    QString documento, rotina;
+    Gravacao(this)
+        .verifica([&] {
+            if (!optAju->isChecked() && !optSold->isChecked() && !optNulo->isChecked()) {
+                aviso(QStringLiteral("Favor informa feito pôr !"));
+                return false;
+            }
+            if (txtCodResp->text() == QLatin1String("X")) {
+                aviso(QStringLiteral("Para cancelar um reparo utilize o botão Cancelar Item da tela de Controle de Estimativas !"),
+                      QStringLiteral("Quorvel"));
+                txtCodResp->setFocus();
+                return false;
+            }
+            const struct {
+                QComboBox* combo;
+                const char* mensagem;
+            } escolhas[] = {{cboServico, "Infome o serviço a ser realizado !"},
+                            {cboAvarias, "Infome a avaria detectada !"},
+                            {cboLocal, "Infome a Local da avaria !"},
+                            {cboResponsavel, "Infome o Responsável pela avaria !"}};
+            for (const auto& e : escolhas)
+                if (semEscolha(e.combo)) {
+                    aviso(QString::fromUtf8(e.mensagem));
+                    e.combo->setFocus();
+                    return false;
+                }
+            if (strSemCalculo == QLatin1String("T")) {
+                aviso(QStringLiteral("Item sem calculo !"));
+                return false;
+            }
+            if (est_->chkAdicional->isChecked() && !chkAdicional->isChecked() && pergunta(QStringLiteral("Este item é Upgrade ? ")))
+                return false;
+            if (dblQuantidade == 0 || dblMedida == 0) {
+                aviso(QStringLiteral("Para validar o cálculo, utilize a tecla TAB!"));
+                txtQuantidade->setFocus();
+                return false;
+            }
+            // What the boxes hold must be numbers before anything is written.
+            for (const Campo* c : campos_.campos()) {
+                try {
+                    c->valor();
+                } catch (const Recusa& e) {
+                    aviso(e.mensagem());
+                    if (c->widget())
+                        c->widget()->setFocus();
+                    return false;
+                }
+            }
+            g.itesId = lblItem->property("tag").toLongLong();
+            g.item = intProximoItem;
+            g.esmtId = est_->esmtTag();
+            g.crunId = est_->crunId();
+            g.armId = armadorEstimativa();
+            g.armCode = strArmCode;
+            g.servId = cboServico->currentData().toLongLong();
+            g.reparmId = cboServico->currentData(kPapelItem).toLongLong();
+            g.damagId = parAvaria->id().toLongLong();
+            g.localId = parLocal->id().toLongLong();
+            g.respoId = parResponsavel->id().toLongLong();
+            g.servico = cboServico->currentText().trimmed();
+            g.damagCode = txtCodAvaria->text().trimmed();
+            g.responsavel = txtCodResp->text();
+            g.seguro = est::numero(est_->txtSeguro->text()).value_or(0);
+            g.quantidadeCalculo = dblQuantidade;
+            g.medidaCalculo = dblMedida;
+            g.quantidade = est::numero(txtQuantidade->text()).value_or(0);
+            g.comprimento = est::numero(txtComprimento->text()).value_or(0);
+            g.largura = est::numero(txtLargura->text()).value_or(0);
+            g.horas = est::numero(txtQtdHoras->text()).value_or(0);
+            g.vlrHoras = est::numero(lblTotalHH->text()).value_or(0);
+            g.vlrMaterial = est::numero(lblTotalMat->text()).value_or(0);
+            g.vlrHhCb = est::numero(txtVlrHHCobr->text()).value_or(0);
+            g.vlrMatCb = est::numero(txtVlrMatCobr->text()).value_or(0);
+            g.observacao = txtObservacao->text();
+            if (optUpgFull->isChecked())
+                g.roz = QStringLiteral("F");
+            else if (optUpgSimples->isChecked())
+                g.roz = QStringLiteral("S");
+            g.rozValor = est::numero(lblVlUpg->text()).value_or(0);
+            g.adicional = chkAdicional->isChecked();
+            g.usuario = sessao().UsuarioLogin;
+            try {
+                g.tamanho = dados::tamanhoDaVisita(banco(), g.crunId);
+            } catch (const std::exception& e) {
+                mostraFalha(e);
+                return false;
+            }
+            // A washing of the other size would be billed as no washing at all.
+            if (dados::tipoLavagem(g.servico, g.tamanho) == 0) {
+                aviso(QStringLiteral("Serviço de lavagem não corresponde ao tamanho do container !"));
+                return false;
+            }
+            documento = est_->cboContainer->currentText().remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+            rotina = QStringLiteral("Item ") + txtCodServico->text().trimmed() + QStringLiteral(" - Talvik");
+            est_->booGravar = true;
+            return true;
+        })
+        .grava([&](db::Connection& c) {
+            r = dados::gravaItemEstimativa(c, g);
+            GravaLog(documento, rotina, r.inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), sessao().UsuarioLogin,
+                     QStringLiteral("Item Estimativa"));
+        })
+        .depois([&] { posGravacao(r); })
+        .executa();
+}
+
+void frmItemEst::posGravacao(const dados::ResultadoItem& r)
+{
+    // The editor now holds the saved line: saving again changes it.
+    lblItem->setProperty("tag", r.itesId);
+    if (r.inclusao)
+        lblItem->setText(QStringLiteral("%1").arg(r.item, 4, 10, QLatin1Char('0')).right(4));
+    for (const QString& aviso : r.avisos)
+        informacao(aviso, QStringLiteral("Atencao"));
+    propoeStatus();
+
+    if (chkValidar->isChecked()) {
+        // The walk goes to the line numbered next after the saved one; after the last line it ends.
+        int proximo = 0;
+        for (const dados::LinhaDaGrade& l : est_->rscmdReparos->linhas())
+            if (l.item > r.item && (proximo == 0 || l.item < proximo))
+                proximo = l.item;
+        if (proximo == 0)
+            return;
+        est_->RefreshGrid();
+        const QList<dados::LinhaDaGrade>& linhas = est_->rscmdReparos->linhas();
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].item == proximo)
+                est_->DataGrid1->setCurrentIndex(est_->rscmdReparos->index(i, 0));
+        CarregaItem();
+        if (lblStatus->text() != QLatin1String("APROVADO") && lblStatus->text() != QLatin1String("CANCELADO"))
+            cmdGravar->setEnabled(true);
+        txtQuantidade->setFocus();
+        return;
+    }
+    est_->RefreshGrid();
+    if (r.inclusao)
+        return;
+    const QList<dados::LinhaDaGrade>& linhas = est_->rscmdReparos->linhas();
+    for (int i = 0; i < linhas.size(); ++i)
+        if (linhas[i].itesId == r.itesId)
+            est_->DataGrid1->setCurrentIndex(est_->rscmdReparos->index(i, 0));
+}
+
+void frmItemEst::propoeStatus()
+{
+    // Only until the owner approves; the estimate screen stores what is proposed with its own save.
+    if (est::data(est_->rozDtAprovacao[0]->text()).isValid())
+        return;
+    const QString status = est_->lblStatusCntr->text().trimmed();
+    if (status != QLatin1String("AE") && status != QLatin1String("AR") && status != QLatin1String("WS")) {
+        est_->txtCodStatus->setText(QStringLiteral("D"));
+        return;
+    }
+    const double n = est::numero(est_->lblTotGeral[2]->text()).value_or(0) - est_->CalcLavacao();
+    const double f = est::numero(est_->txtFranquia->text()).value_or(0);
+    // The estimate without washing below the deductible: no repair authorisation is asked for.
+    const bool abaixo = std::llround(f * 100) > std::llround(n * 100);
+    est_->lblStatusCntr->setText(abaixo ? QStringLiteral("AE") : QStringLiteral("AR"));
+    est_->txtCodStatus->setText(abaixo ? QStringLiteral("G") : QStringLiteral("D"));
+}
+
+}  // namespace qv
