@@ -88,15 +88,16 @@ TEST_P(ServicosArmador, RozAndMscRecalculateTheLastLineTouchedOthersDoNot)
     for (const Caso k : {Caso{"ROZ", true}, Caso{"MSC", true}, Caso{"ZIM", false}}) {
         SCOPED_TRACE(k.codigo);
         prepara(QString::fromLatin1(k.codigo));
-        // New line: its calculated values priced for one unit at the revision's hour rate; the charged
-        // ones are left as written.
+        // New line: priced for one unit at the revision's hour rate; added at zero, it takes the
+        // calculated figures as its charge.
         dados::AplicaServicosArmador(db(), arm, kCarga, crun, esmt);
         const qint64 nova = valor(QStringLiteral("SELECT ITES_ID FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {esmt}).toLongLong();
         const QVariantMap l = linhaDe(nova);
         EXPECT_DOUBLE_EQ(l.value("ITES_VLR_TOT_MATERIAL").toDouble(), k.recalcula ? 30 : 0);
         EXPECT_DOUBLE_EQ(l.value("ITES_VLR_TOT_HORAS").toDouble(), k.recalcula ? 30 : 0);
-        EXPECT_DOUBLE_EQ(l.value("ITES_VLR_TOT_HH_CB").toDouble(), 0);
-        EXPECT_DOUBLE_EQ(l.value("ITES_VLR_TOT_GERAL").toDouble(), 0);
+        EXPECT_DOUBLE_EQ(l.value("ITES_QTD_HORAS").toDouble(), k.recalcula ? 1.5 : 0);
+        EXPECT_DOUBLE_EQ(l.value("ITES_VLR_TOT_HH_CB").toDouble(), k.recalcula ? 30 : 0);
+        EXPECT_DOUBLE_EQ(l.value("ITES_VLR_TOT_GERAL").toDouble(), k.recalcula ? 60 : 0);
         if (!k.recalcula)
             continue;
         // Two service lines: both set back, the one read last recalculated.
@@ -105,6 +106,11 @@ TEST_P(ServicosArmador, RozAndMscRecalculateTheLastLineTouchedOthersDoNot)
         dados::AplicaServicosArmador(db(), arm, kCarga, crun, esmt);
         EXPECT_DOUBLE_EQ(linhaDe(nova).value("ITES_VLR_TOT_HORAS").toDouble(), 0);
         EXPECT_DOUBLE_EQ(linhaDe(segunda).value("ITES_VLR_TOT_HORAS").toDouble(), 30);
+        // A charge the surveyor already set is his: the recalculation leaves it.
+        executa(QStringLiteral("UPDATE ITENS_ESTIMATIVA SET ITES_VLR_TOT_HH_CB = 12, ITES_VLR_TOT_GERAL = 42 WHERE ITES_ID = ?"), {segunda});
+        dados::AplicaServicosArmador(db(), arm, kCarga, crun, esmt);
+        EXPECT_DOUBLE_EQ(linhaDe(segunda).value("ITES_VLR_TOT_HH_CB").toDouble(), 12);
+        EXPECT_DOUBLE_EQ(linhaDe(segunda).value("ITES_VLR_TOT_GERAL").toDouble(), 42);
     }
 }
 

@@ -144,8 +144,15 @@ void recalcula(db::Connection& c, qint64 servId, qint64 armId, double quantidade
         const double horas = horasDoItem(*p, quantidade);
         const double material = arredonda2(p->passo.valor * (p->materialUmaVez ? 1 : quantidade));
         // Only the calculated values: what was charged is the surveyor's, and the check tells where it differs.
+        const double maoDeObra = arredonda2(horas * linha->taxa);
         c.exec(QStringLiteral("UPDATE ITENS_ESTIMATIVA SET ITES_VLR_TOT_HORAS = ?, ITES_VLR_TOT_MATERIAL = ? WHERE ITES_ID = ?"),
-               {arredonda2(horas * linha->taxa), material, itesId});
+               {maoDeObra, material, itesId});
+        // A line nobody has charged yet (the shipping line's fixed service, added at zero) takes the
+        // calculated figures as its charge; otherwise the service would be billed at nothing.
+        c.exec(QStringLiteral("UPDATE ITENS_ESTIMATIVA SET ITES_QTD_HORAS = ?, ITES_VLR_TOT_HH_CB = ?, ITES_VLR_TOT_MAT_CB = ?, "
+                              "ITES_VLR_TOT_GERAL = ? WHERE ITES_ID = ? AND COALESCE(ITES_VLR_TOT_HH_CB, 0) = 0 "
+                              "AND COALESCE(ITES_VLR_TOT_MAT_CB, 0) = 0 AND COALESCE(ITES_VLR_TOT_GERAL, 0) = 0"),
+               {horas, maoDeObra, material, arredonda2(maoDeObra + material), itesId});
     });
 }
 
