@@ -1,6 +1,10 @@
 #include "repair/Reparo.h"
 
+#include "repair/frmCancelOficina.h"
+#include "repair/frmEntSaiOfic.h"
 #include "repair/frmEstimativas.h"
+#include "repair/frmLavadorUnit.h"
+#include "repair/frmTrocaStatus.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -8,6 +12,10 @@ namespace qv {
 void registraFormulariosReparo()
 {
     registraFormulario(QStringLiteral("frmEstimativas"), [] { return new frmEstimativas; });
+    registraFormulario(QStringLiteral("frmEntSaiOfic"), [] { return new frmEntSaiOfic; });
+    registraFormulario(QStringLiteral("frmLavadorUnit"), [] { return new frmLavadorUnit; });
+    registraFormulario(QStringLiteral("frmCancelOficina"), [] { return new frmCancelOficina; });
+    registraFormulario(QStringLiteral("frmTrocaStatus"), [] { return new frmTrocaStatus; });
 }
 
 }  // namespace qv
