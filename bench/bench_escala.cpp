@@ -605,7 +605,7 @@ void Oficina_Procura(benchmark::State& st)
             v = dados::visitaMaisNova(c(), numero, dados::SituacaoVisita::Encerrada);
         if (!v)
             continue;
-        if (const auto r = dados::revisaoMaisNova(c(), v->crunId)) {
+        if (const auto r = dados::revisaoMostrada(c(), v->crunId)) {
             const auto ls = dados::linhasDaRevisaoReparo(c(), r->esmtId, {.soContainer = v->encerrada, .exigeResponsavel = true});
             benchmark::DoNotOptimize(dados::totaisPorPagador(ls, dados::regraPassagemOficina(v->encerrada)).geral().geral());
             linhas += ls.size();

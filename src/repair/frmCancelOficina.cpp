@@ -179,7 +179,7 @@ void frmCancelOficina::procura()
             return;
         }
         lbSaiOfiEst->setText(v->oficOut.toString(kSeg));
-        const std::optional<dados::RevisaoMostrada> r = dados::revisaoMaisNova(c, v->crunId);
+        const std::optional<dados::RevisaoMostrada> r = dados::revisaoMostrada(c, v->crunId);
         if (!r)
             return;
         lblVistoria->setText(r->dtRevisao.toString(QStringLiteral("dd/MM/yyyy")));

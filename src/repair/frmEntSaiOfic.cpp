@@ -317,7 +317,7 @@ void frmEntSaiOfic::procura()
         visita_->guarda(v->crunId);
         if (!v->oficCode.isEmpty())
             parOfic_->mostraCodigo(v->oficCode);
-        const std::optional<dados::RevisaoMostrada> r = dados::revisaoMaisNova(c, v->crunId);
+        const std::optional<dados::RevisaoMostrada> r = dados::revisaoMostrada(c, v->crunId);
         if (!r) {
             cmdPrint->setEnabled(false);
             cmdGravar->setEnabled(false);

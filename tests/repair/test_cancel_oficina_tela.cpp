@@ -22,7 +22,7 @@ protected:
     void procura(frmCancelOficina* f, const QString& num)
     {
         digita(f, QStringLiteral("txtCntr"), num);
-        foca(f, QStringLiteral("cmdExcluir"));
+        foca(f, QStringLiteral("SSTab1"));
         processa();
     }
     // A repaired visit: entry, exit, work order, workshop and stamps; lines of several parties.

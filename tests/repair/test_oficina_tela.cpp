@@ -258,6 +258,7 @@ TEST_P(TelaOficina, PrintsTheRevisionShownWithTheCompany)
     executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = 'Depot', CONF_APELIDO_COMP = 'Santos'"));
     const QString num = numero(QStringLiteral("PRTU123456"));
     const qint64 crun = visitaComLinhas(num, {}, {kRespO});
+    executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_ULT_REV = 0 WHERE CRUN_ID = ?"), {crun});
     const qint64 nova = revisao(crun, 1, entrada.addSecs(3 * 3600));
     item(nova, crun, 7, {.servId = servLav});
     QTemporaryDir pasta;

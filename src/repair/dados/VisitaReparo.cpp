@@ -99,7 +99,7 @@ std::optional<VisitaComNomes> visitaMaisNova(db::Connection& c, const QString& n
     return v;
 }
 
-std::optional<RevisaoMostrada> revisaoMaisNova(db::Connection& c, qint64 crunId)
+std::optional<RevisaoMostrada> revisaoMostrada(db::Connection& c, qint64 crunId)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT ESMT_ID, ESMT_REVISAO, ESMT_DT_REVISAO, ESMT_DT_ORIGINAL, ESMT_CODIGO FROM ESTIMATIVAS "
                                        "WHERE CRUN_ID = ? ORDER BY ESMT_REVISAO DESC, ESMT_ID DESC LIMIT 1"),

@@ -64,7 +64,7 @@ struct RevisaoMostrada {
     QString codigo;   // trimmed, empty when null
 };
 // The visit's revision with the highest ESMT_REVISAO.
-std::optional<RevisaoMostrada> revisaoMaisNova(db::Connection& c, qint64 crunId);
+std::optional<RevisaoMostrada> revisaoMostrada(db::Connection& c, qint64 crunId);
 // The visit's revision marked the latest (ESMT_ULT_REV 1); the first one found.
 std::optional<RevisaoMostrada> revisaoMarcadaUltima(db::Connection& c, qint64 crunId);
 
