@@ -40,6 +40,8 @@
 #include "registers/Cadastros.h"
 #include "repair/dados/EstimativaTela.h"
 #include "repair/dados/ItensEstimativa.h"
+#include "repair/dados/Oficina.h"
+#include "repair/dados/VisitaReparo.h"
 #include "reports/FormulariosRelatorios.h"
 #include "platform/report/Definicao.h"
 #include "reports/planilhas/MovimentoDiario.h"
@@ -589,6 +591,66 @@ void Visita_InsercaoComCommit(benchmark::State& st)
         });
     }
     c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVBU%'"));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The workshop passage screen
+// ---------------------------------------------------------------------------------------------------
+
+// The workshop look-up of a number: its open visit (else the newest closed one) with the names shown,
+// the newest revision, its lines and the totals by paying party.
+void Oficina_Procura(benchmark::State& st)
+{
+    const auto& a = amostras();
+    std::size_t i = 0;
+    qint64 linhas = 0;
+    for (auto _ : st) {
+        const QString numero = a.containers[i++ % a.containers.size()];
+        std::optional<dados::VisitaComNomes> v = dados::visitaMaisNova(c(), numero, dados::SituacaoVisita::Aberta);
+        if (!v)
+            v = dados::visitaMaisNova(c(), numero, dados::SituacaoVisita::Encerrada);
+        if (!v)
+            continue;
+        if (const auto r = dados::revisaoMostrada(c(), v->crunId)) {
+            const auto ls = dados::linhasDaRevisaoReparo(c(), r->esmtId, {.soContainer = v->encerrada, .exigeResponsavel = true});
+            benchmark::DoNotOptimize(dados::totaisPorPagador(ls, dados::regraPassagemOficina(v->encerrada)).geral().geral());
+            linhas += ls.size();
+        }
+    }
+    st.counters["linhas"] = benchmark::Counter(double(linhas), benchmark::Counter::kAvgIterations);
+}
+
+// A workshop exit saved as the screen saves it (entry, exit, status, workshop, stamps, log row) on visits
+// made for it outside the timing; removed at the end.
+void Oficina_GravacaoSaida(benchmark::State& st)
+{
+    const qint64 cntr = c().scalar(QStringLiteral("SELECT MIN(CNTR_ID) FROM CONTAINER")).toLongLong();
+    const qint64 arm = c().scalar(QStringLiteral("SELECT MIN(ARM_ID) FROM ARMADOR")).toLongLong();
+    const qint64 depot = sessao().DepotId;
+    const QVariant oficina = c().scalar(QStringLiteral("SELECT MIN(OFIC_ID) FROM OFICINAS"));
+    int n = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        const QString numero = QStringLiteral("QVOU%1").arg(++n, 7, 10, QLatin1Char('0'));
+        const qint64 crun = c().scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, DEPOT_ID, ARM_ID, CRUN_COMPLETED, CRUN_STATUS, "
+                                                      "ACTVY_ID_IN, DATA_IN) VALUES (?, ?, ?, ?, 'T', 'AE', 1, ?) RETURNING CRUN_ID"),
+                                       {numero, cntr, depot, arm, QDateTime(QDate(2026, 11, 30), QTime(10, 0))})
+                                .toLongLong();
+        dados::PassagemOficina p;
+        p.crunId = crun;
+        p.entrada = QDateTime(QDate(2026, 12, 1), QTime(9, 0));
+        p.saida = QDateTime(QDate(2026, 12, 1), QTime(11, 0));
+        p.oficId = oficina.isNull() ? 0 : oficina.toLongLong();
+        p.temItemRespTerceiro = QStringLiteral("F");
+        p.temItemRespOutros = QStringLiteral("T");
+        p.qtdItensRespOutros = 1;
+        p.tipoEquipamento = QStringLiteral("S");
+        p.documento = numero;
+        p.usuario = QStringLiteral("BENCH");
+        st.ResumeTiming();
+        dados::gravaPassagemOficina(c(), p);
+    }
+    c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVOU%'"));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1258,7 +1320,8 @@ public:
                 continue;
             const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0 ||
                                nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao" || nome.rfind("Schedule_", 0) == 0 ||
-                               nome == "Estimativa_PrimeiraGravacao" || nome == "ItemEstimativa_Gravacao";
+                               nome == "Estimativa_PrimeiraGravacao" || nome == "ItemEstimativa_Gravacao" ||
+                               nome == "Oficina_GravacaoSaida";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const bool planilha = nome.rfind("Planilha_", 0) == 0;
             const double b = grava ? escrita : quadro ? contagem : planilha ? contagemDaLinha : leitura;
@@ -1326,6 +1389,8 @@ void registra()
     RegisterBenchmark("Estimativa_Procura/numero_inteiro", Estimativa_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Estimativa_PrimeiraGravacao", Estimativa_PrimeiraGravacao)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("ItemEstimativa_Gravacao", ItemEstimativa_Gravacao)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Oficina_Procura", Oficina_Procura)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Oficina_GravacaoSaida", Oficina_GravacaoSaida)->Unit(benchmark::kMicrosecond);
     // The shipment schedules: the list's first paint, the booking lines of the largest booking and a
     // unit's save (reserved and blocked).
     if (formularioRegistrado(QStringLiteral("frmScheduleExp")))

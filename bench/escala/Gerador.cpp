@@ -2128,7 +2128,9 @@ void Gerador::estimativas()
                     "ESMT_DT_REVISAO", "ESMT_DT_ENVIADO", "ESMT_ULT_REV", "ESMT_VLR_HORA"});
     CargaEmMassa it(c_, QStringLiteral("ITENS_ESTIMATIVA"),
                     {"ESMT_ID", "CRUN_ID", "ITES_ITEM", "SERV_ID", "REPARM_ID", "LOCAL_ID", "DAMAG_ID", "ITES_STATUS", "ITES_RESPONSAVEL",
-                     "ITES_QTD_HORAS", "ITES_VLR_TOT_HH_CB", "ITES_VLR_TOT_MAT_CB", "ITES_VLR_TOT_GERAL"});
+                     "ITES_QTD_HORAS", "ITES_VLR_TOT_HH_CB", "ITES_VLR_TOT_MAT_CB", "ITES_VLR_TOT_GERAL", "RESPO_ID"});
+    // REPARO_RESPONSE's fixed rows.
+    static const std::map<std::string, std::int64_t> kRespoIds{{"O", 1}, {"U", 2}, {"S", 3}, {"T", 4}};
     std::int64_t linhas = 0;
     for (std::size_t i = 0; i < visitas_.size(); i += 4) {
         const Visita& v = visitas_[i];
@@ -2149,9 +2151,19 @@ void Gerador::estimativas()
             const std::int64_t itens = 1 + r.ate(6);
             for (std::int64_t n = 1; n <= itens; ++n) {
                 const std::int64_t hh = 1000 + r.ate(20000), mat = r.ate(50000);
-                it.inteiro(esmt).inteiro(primeira + std::int64_t(i)).inteiro(n).inteiro(primeiroServico + r.ate(150)).inteiro(0).inteiro(1).inteiro(1)
-                    .texto(enviada ? "E" : "C").texto(responsaveis[r.ate(std::int64_t(std::size(responsaveis)))]).inteiro(1 + r.ate(4))
-                    .centavos(hh).centavos(mat).centavos(hh + mat).fimDaLinha();
+                // Drawn in the order the rows have always been drawn, so a seed gives the same operator.
+                const std::int64_t servico = primeiroServico + r.ate(150);
+                const std::string responsavel = responsaveis[r.ate(std::int64_t(std::size(responsaveis)))];
+                const std::int64_t horas = 1 + r.ate(4);
+                it.inteiro(esmt).inteiro(primeira + std::int64_t(i)).inteiro(n).inteiro(servico).inteiro(0).inteiro(1).inteiro(1)
+                    .texto(enviada ? "E" : "C").texto(responsavel).inteiro(horas).centavos(hh).centavos(mat).centavos(hh + mat);
+                // The line's responsibility row (the workshop screens read its code); "I" and "X" have none.
+                const auto respo = kRespoIds.find(responsavel);
+                if (respo == kRespoIds.end())
+                    it.nulo();
+                else
+                    it.inteiro(respo->second);
+                it.fimDaLinha();
                 ++linhas;
             }
             ++esmt;

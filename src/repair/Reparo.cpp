@@ -1,7 +1,11 @@
 #include "repair/Reparo.h"
 
+#include "repair/frmCancelOficina.h"
+#include "repair/frmEntSaiOfic.h"
 #include "repair/frmEstimativas.h"
 #include "repair/frmItemEst.h"
+#include "repair/frmLavadorUnit.h"
+#include "repair/frmTrocaStatus.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -10,6 +14,10 @@ void registraFormulariosReparo()
 {
     registraFormulario(QStringLiteral("frmEstimativas"), [] { return new frmEstimativas; });
     registraFormulario(QStringLiteral("frmItemEst"), [] { return new frmItemEst; });
+    registraFormulario(QStringLiteral("frmEntSaiOfic"), [] { return new frmEntSaiOfic; });
+    registraFormulario(QStringLiteral("frmLavadorUnit"), [] { return new frmLavadorUnit; });
+    registraFormulario(QStringLiteral("frmCancelOficina"), [] { return new frmCancelOficina; });
+    registraFormulario(QStringLiteral("frmTrocaStatus"), [] { return new frmTrocaStatus; });
 }
 
 }  // namespace qv

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "repair/TelaOficina.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace qv {
+
+class ComboNome;
+class ParCodigoNome;
+class VisitaGuardada;
+
+// "Entrada e Saida do Container da Oficina (Estrutura)": the workshop entry and exit of a unit whose
+// repair was authorised, its work order and workshop; the exit makes the unit available.
+class frmEntSaiOfic : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmEntSaiOfic(QWidget* parent = nullptr);
+
+    // What the look-up found that the save and the print use; each look-up starts from an empty one.
+    struct Estado {
+        bool visitaEncerrada = false;
+        QDateTime dataSaidaTerminal;      // the closed visit's gate-out (seconds kept)
+        QDateTime dataAutorizacaoReparo;  // to the minute
+        QString armadorLavImpReparo, armadorBoxPtiOk, armadorReparoTP, tipoEquipamento;
+        int qtdItensRespOutros = 0;
+        QString temItemRespTerceiro, temItemRespOutros;   // "T"/"F", "" when no estimate was read
+        qint64 esmtId = 0;                // the revision shown (0: none)
+        QDateTime vistoria;               // its survey moment, to the minute
+    };
+    const Estado& estado() const { return estado_; }
+    qint64 visitaGuardada() const;
+
+    QLineEdit* txtCntr;
+    QLineEdit* txtWorder;
+    QLabel* Label21;
+    QLabel* lblDtSaida;
+    QLabel *lblTpCntr, *lblTara, *lblCliente, *lblStatus, *lblTipoCarga;
+    QLineEdit *rozEntrada, *rozEntHora, *rozSaida, *rozSaiHora;
+    QLineEdit* txtCodOfic;
+    ComboNome* cboOfic;
+    QLabel *lblVistoria, *lblNumero, *lblRevisao, *lblDtOriginal;
+    oficina::LinhaTotais totDono, totLessor, totUpgrade, totGeral;
+    QTableView* grdAvarias;
+    QPushButton *cmdPrint, *cmdGravar, *cmdLimpar, *cmdSair;
+
+private:
+    void monta();
+    void procura();
+    void limpaCampos();
+    void LimpaTela();
+    void grava();
+    void imprime();
+    void verificaEntrada(QWidget* novo);
+    void verificaEntHora(QWidget* novo);
+    void verificaSaida(QWidget* novo);
+    void verificaSaiHora(QWidget* novo);
+    void avisa(const QString& texto, QWidget* foco = nullptr);
+
+    Estado estado_;
+    VisitaGuardada* visita_ = nullptr;
+    ParCodigoNome* parOfic_ = nullptr;
+    oficina::ModeloLinhasReparo* linhas_ = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDateTime>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+class ComboNome;
+class ParCodigoNome;
+class VisitaGuardada;
+
+// "Lavador Unitário": when and by which washer a unit was washed; with one washing line on the latest
+// estimate revision the washing also ends the unit's repair and makes it available.
+class frmLavadorUnit : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmLavadorUnit(QWidget* parent = nullptr);
+    qint64 visitaGuardada() const;
+
+    QLineEdit* txtCntr;
+    QLabel *lblDtEntrada, *lblHora, *lblTpEntrada, *lblTpCntr, *lblStatusAtu, *lblStatMaq, *lblArmador;
+    QLabel *lblRevisao, *lblDtOriginal, *lblDescricaoItem;
+    QLineEdit* txtCodOfic;
+    ComboNome* cboOfic;
+    QLineEdit *rozDTPLavacao, *rozHora;
+    QPushButton *cmdGravar, *cmdExc, *cmdLimpar, *cmdSair;
+
+private:
+    void monta();
+    void procura();
+    void LimpaTela();
+    void verificaData(QWidget* novo);
+    void verificaHora(QWidget* novo);
+    void grava();
+    void exclui();
+
+    VisitaGuardada* visita_ = nullptr;
+    ParCodigoNome* parOfic_ = nullptr;
+    int atividadeIn_ = 0;
+    qint64 lavagId_ = 0;
+    bool umaLinha_ = false;
+    QDateTime entrada_;     // the visit's gate-in
+    QDateTime revisao_;     // the latest revision's date and time (invalid: none shown)
+};
+
+}  // namespace qv

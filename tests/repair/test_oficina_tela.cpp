@@ -1,0 +1,292 @@
+// The workshop passage screen (frmEntSaiOfic) driven offscreen: entry and exit of an authorised unit,
+// the exit status rule and the stamps by the line's options, the moments the save compares, a failure
+// inside the save, the look-up's refusals and the kept visit, and the estimate print.
+
+#include "OficinaDeTeste.h"
+
+#include "platform/report/ControleRelatorio.h"
+#include "platform/report/Definicao.h"
+#include "platform/report/JanelaRelatorio.h"
+#include "shell/Relatorio.h"
+#include "repair/frmEntSaiOfic.h"
+#include "support/Relatorios.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class TelaOficina : public MundoOficina {
+protected:
+    void TearDown() override
+    {
+        if (!gatilho_.isEmpty())
+            db().execRaw(QStringLiteral("DROP TRIGGER T_RECUSA") + (sqlite() ? QString() : QStringLiteral(" ON LOGS_TALVIK")));
+        MundoOficina::TearDown();
+    }
+    bool sqlite() const { return GetParam() == db::Engine::SQLite; }
+    // Every insert into the log fails: the last write of the save.
+    void recusaLog()
+    {
+        gatilho_ = QStringLiteral("LOGS_TALVIK");
+        if (sqlite()) {
+            db().execRaw(QStringLiteral("CREATE TRIGGER T_RECUSA BEFORE INSERT ON LOGS_TALVIK BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+        } else {
+            db().execRaw(QStringLiteral("CREATE OR REPLACE FUNCTION F_RECUSA() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'recusada'; END $$ "
+                                        "LANGUAGE plpgsql"));
+            db().execRaw(QStringLiteral("CREATE TRIGGER T_RECUSA BEFORE INSERT ON LOGS_TALVIK FOR EACH ROW EXECUTE FUNCTION F_RECUSA()"));
+        }
+    }
+
+    frmEntSaiOfic* abreTela() { return abre<frmEntSaiOfic>("mnuEntOfiEst", "frmEntSaiOfic"); }
+    void procura(frmEntSaiOfic* f, const QString& num)
+    {
+        digita(f, QStringLiteral("txtCntr"), num);
+        foca(f, QStringLiteral("txtWorder"));
+        processa();
+    }
+    // Types the passage (an empty exit leaves the exit boxes alone) and the workshop, then Gravar.
+    void grava(frmEntSaiOfic* f, const QDateTime& ent, const QDateTime& sai = {})
+    {
+        digita(f, QStringLiteral("rozEntrada"), ent.toString(QStringLiteral("ddMMyyyy")));
+        digita(f, QStringLiteral("rozEntHora"), ent.toString(QStringLiteral("HHmm")));
+        if (sai.isValid()) {
+            digita(f, QStringLiteral("rozSaida"), sai.toString(QStringLiteral("ddMMyyyy")));
+            digita(f, QStringLiteral("rozSaiHora"), sai.toString(QStringLiteral("HHmm")));
+        }
+        digita(f, QStringLiteral("txtCodOfic"), QStringLiteral("OF1"));
+        foca(f, QStringLiteral("cboOfic"));
+        processa();
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+    }
+    int logs() const { return conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK WHERE LOGS_ROTINA = 'Est.Oficina - Talvik'")); }
+
+    // An "AE" visit of a line with partial repair, surveyed two hours after the gate-in, lines of the
+    // third party and of the owner.
+    qint64 visitaComLinhas(const QString& num, const QString& extrasLinha, const QList<qint64>& responsaveis, qint64 tipo = 0)
+    {
+        const qint64 armId = armador(num.left(3), QStringLiteral("A"), extrasLinha);
+        const qint64 crun = visitaNoStatus(num, QStringLiteral("AE"), tipo, armId);
+        const qint64 e = revisao(crun, 0, entrada.addSecs(2 * 3600));
+        int n = 0;
+        for (qint64 r : responsaveis)
+            item(e, crun, ++n, {.respoId = r, .responsavel = r == kRespT ? QStringLiteral("T") : QStringLiteral("O")});
+        return crun;
+    }
+
+    const QDateTime ent = entrada.addDays(1).addSecs(3600);   // 09:00 the day after the gate-in
+    QString gatilho_;
+};
+
+TEST_P(TelaOficina, EntryThenExitOfAPartialRepairLineWithThirdPartyAndOwnerLines)
+{
+    const QString num = numero(QStringLiteral("TPAU123456"));
+    const qint64 crun = visitaComLinhas(num, QStringLiteral("ARM_TP = 'T'"), {kRespT, kRespO});
+    frmEntSaiOfic* f = abreTela();
+    ASSERT_NE(f, nullptr);
+    procura(f, num.toLower());
+    EXPECT_EQ(f->txtCntr->text(), num);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(f->lblStatus->text(), QStringLiteral("Aguardando Ent. Rep. Estrutura"));
+    EXPECT_EQ(f->totDono.geral->text(), QStringLiteral("30,00"));   // "T" counts with the owner on an open visit
+    EXPECT_TRUE(f->cmdPrint->isEnabled());
+    EXPECT_EQ(f->estado().temItemRespTerceiro, QStringLiteral("T"));
+    EXPECT_EQ(f->estado().qtdItensRespOutros, 1);
+
+    grava(f, ent);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("RE"));
+    EXPECT_EQ(dataHora(QStringLiteral("CRUN_OFIC_EST_IN"), crun), ent);
+    EXPECT_FALSE(coluna(QStringLiteral("DATA_REP_INIC"), crun).isNull());
+    EXPECT_TRUE(coluna(QStringLiteral("OFIC_ID"), crun).isNull());   // the workshop goes with the exit
+    EXPECT_TRUE(coluna(QStringLiteral("DATA_REP_ATUA"), crun).isNull());
+    EXPECT_TRUE(f->txtCntr->text().isEmpty());
+    EXPECT_EQ(logs(), 1);
+
+    procura(f, num);
+    grava(f, ent, ent.addSecs(3600));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("RP"));
+    EXPECT_EQ(coluna(QStringLiteral("OFIC_ID"), crun).toLongLong(), oficina);
+    EXPECT_EQ(dataHora(QStringLiteral("CRUN_OFIC_EST_OUT"), crun), ent.addSecs(3600));
+    EXPECT_FALSE(coluna(QStringLiteral("DATA_REP_ATUA"), crun).isNull());
+    EXPECT_FALSE(coluna(QStringLiteral("DATA_REP_FIM"), crun).isNull());
+    EXPECT_EQ(logs(), 2);
+}
+
+// The exit status by the line's partial repair and the lines' parties, and the stamps by the line's
+// options, the unit's kind and its PTI date; entry and exit saved at once.
+TEST_P(TelaOficina, ExitStatusAndStampsFollowTheLineOptions)
+{
+    struct Caso {
+        const char* nome;
+        QString extras;
+        QList<qint64> responsaveis;
+        bool reefer = false, pti = false;
+        QString status;
+        bool inicio = true, fim = true;
+    };
+    const QList<Caso> casos{
+        {"sem reparo parcial", QStringLiteral("ARM_TP = 'F'"), {kRespT, kRespO}, false, false, QStringLiteral("OK")},
+        {"só terceiro", QStringLiteral("ARM_TP = 'T'"), {kRespT}, false, false, QStringLiteral("OK")},
+        {"terceiro e outros", QStringLiteral("ARM_TP = 'T'"), {kRespT, kRespU}, false, false, QStringLiteral("RP")},
+        {"só outros", QStringLiteral("ARM_TP = 'T'"), {kRespS}, false, false, QStringLiteral("OK")},
+        {"sem linhas", QStringLiteral("ARM_TP = 'T'"), {}, false, false, QStringLiteral("RE")},
+        {"lavação só terceiro", QStringLiteral("ARM_LAVIMP_REPARO = 'T'"), {kRespT}, false, false, QStringLiteral("OK"), false, false},
+        {"lavação com outros", QStringLiteral("ARM_LAVIMP_REPARO = 'T'"), {kRespT, kRespO}, false, false, QStringLiteral("OK"), true, true},
+        {"box PTI sem PTI", QStringLiteral("ARM_BOX_PTI_OK = 'T'"), {kRespO}, true, false, QStringLiteral("OK"), true, false},
+        {"box PTI com PTI", QStringLiteral("ARM_BOX_PTI_OK = 'T'"), {kRespO}, true, true, QStringLiteral("OK"), true, true},
+    };
+    frmEntSaiOfic* f = abreTela();
+    ASSERT_NE(f, nullptr);
+    int i = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString num = numero(QStringLiteral("C%1AU00000%2").arg(QChar(u'A' + i)).arg(i));
+        ++i;
+        const qint64 crun = visitaComLinhas(num, c.extras, c.responsaveis, c.reefer ? tipoReefer : tipoStd);
+        if (c.pti)
+            executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DATA_PTI = ? WHERE CRUN_ID = ?"), {entrada, crun});
+        prompts.limpa();
+        procura(f, num);
+        grava(f, ent, ent.addSecs(1800));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), c.status);
+        EXPECT_EQ(!coluna(QStringLiteral("DATA_REP_INIC"), crun).isNull(), c.inicio);
+        EXPECT_EQ(!coluna(QStringLiteral("DATA_REP_FIM"), crun).isNull(), c.fim);
+        EXPECT_FALSE(coluna(QStringLiteral("DATA_REP_ATUA"), crun).isNull());
+        if (c.pti)   // the PTI end is the server's time itself, not two minutes ahead
+            EXPECT_LE(dataHora(QStringLiteral("DATA_REP_FIM"), crun), db().agoraServidor().addSecs(5));
+    }
+}
+
+TEST_P(TelaOficina, ExitComparedWithTheEntryAsMoments)
+{
+    const QString num = numero(QStringLiteral("MOMU123456"));
+    const qint64 crun = visitaComLinhas(num, {}, {kRespO});
+    frmEntSaiOfic* f = abreTela();
+    ASSERT_NE(f, nullptr);
+    procura(f, num);
+    f->rozEntrada->setText(ent.toString(QStringLiteral("dd/MM/yyyy")));
+    f->rozEntHora->setText(ent.toString(QStringLiteral("HH:mm")));
+    f->rozSaida->setText(ent.toString(QStringLiteral("dd/MM/yyyy")));
+    f->rozSaiHora->setText(ent.toString(QStringLiteral("HH:mm")));
+    digita(f, QStringLiteral("txtCodOfic"), QStringLiteral("OF1"));
+    foca(f, QStringLiteral("cboOfic"));
+    processa();
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data/Hora da Entrada e menor que a Data da Saida !")});
+    EXPECT_TRUE(coluna(QStringLiteral("CRUN_OFIC_EST_IN"), crun).isNull());
+    EXPECT_EQ(logs(), 0);
+
+    // The same hour on the next day is a later moment: the exit hour check and the save take it.
+    prompts.limpa();
+    digita(f, QStringLiteral("rozSaida"), ent.addDays(1).toString(QStringLiteral("ddMMyyyy")));
+    digita(f, QStringLiteral("rozSaiHora"), ent.toString(QStringLiteral("HHmm")));
+    foca(f, QStringLiteral("txtCodOfic"));
+    processa();
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(dataHora(QStringLiteral("CRUN_OFIC_EST_OUT"), crun), ent.addDays(1));
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("OK"));
+}
+
+TEST_P(TelaOficina, AFailureAfterTheExitWritesNothing)
+{
+    const QString num = numero(QStringLiteral("FALU123456"));
+    const qint64 crun = visitaComLinhas(num, {}, {kRespO});
+    frmEntSaiOfic* f = abreTela();
+    ASSERT_NE(f, nullptr);
+    procura(f, num);
+    recusaLog();
+    grava(f, ent, ent.addSecs(600));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    for (const char* col : {"CRUN_OFIC_EST_IN", "CRUN_OFIC_EST_OUT", "OFIC_ID", "DATA_REP_INIC", "DATA_REP_ATUA", "DATA_REP_FIM"})
+        EXPECT_TRUE(coluna(QString::fromLatin1(col), crun).isNull()) << col;
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("AE"));
+    EXPECT_EQ(f->txtCntr->text(), num);   // the screen keeps what was typed
+}
+
+TEST_P(TelaOficina, LookUpRefusalsAndTheKeptVisit)
+{
+    const QString ws = numero(QStringLiteral("WSSU123456"));
+    visitaNoStatus(ws, QStringLiteral("WS"));
+    const QString ae = numero(QStringLiteral("AEEU123456"));
+    const qint64 crun = visitaComLinhas(ae, {}, {kRespO});
+    frmEntSaiOfic* f = abreTela();
+    ASSERT_NE(f, nullptr);
+    procura(f, ws);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container no Status (Aguardando Vistoria) !")});
+    EXPECT_FALSE(f->cmdGravar->isEnabled());
+    EXPECT_EQ(f->lblTpCntr->text(), QStringLiteral("22G0 - DRY 20"));
+
+    prompts.limpa();
+    procura(f, numero(QStringLiteral("NUNU123456")));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Container já Saiu do Terminal !"), QStringLiteral("Container não Localizado !")}));
+    EXPECT_TRUE(f->lblTpCntr->text().isEmpty());
+
+    // A visit looked up, then another number typed over it without a look-up: the save writes nothing.
+    prompts.limpa();
+    procura(f, ae);
+    EXPECT_EQ(f->visitaGuardada(), crun);
+    f->txtCntr->setText(ws);
+    EXPECT_EQ(f->visitaGuardada(), 0);
+    f->rozEntrada->setText(ent.toString(QStringLiteral("dd/MM/yyyy")));
+    f->rozEntHora->setText(ent.toString(QStringLiteral("HH:mm")));
+    digita(f, QStringLiteral("txtCodOfic"), QStringLiteral("OF1"));
+    foca(f, QStringLiteral("cboOfic"));
+    processa();
+    f->cmdGravar->setEnabled(true);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Localizado !")});
+    EXPECT_EQ(logs(), 0);
+    EXPECT_TRUE(coluna(QStringLiteral("CRUN_OFIC_EST_IN"), crun).isNull());
+}
+
+TEST_P(TelaOficina, PrintsTheRevisionShownWithTheCompany)
+{
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = 'Depot', CONF_APELIDO_COMP = 'Santos'"));
+    const QString num = numero(QStringLiteral("PRTU123456"));
+    const qint64 crun = visitaComLinhas(num, {}, {kRespO});
+    executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_ULT_REV = 0 WHERE CRUN_ID = ?"), {crun});
+    const qint64 nova = revisao(crun, 1, entrada.addSecs(3 * 3600));
+    item(nova, crun, 7, {.servId = servLav});
+    QTemporaryDir pasta;
+    report::definePastaPrograma(pasta.path());
+    report::CSTRELATORIO();
+    const report::GanchosRelatorio antes = report::ganchos();
+    QList<QWidget*> janelas;
+    report::ganchos().apresenta = [&](QWidget* w) { janelas.append(w); };
+    report::ganchos().progresso = [](QWidget*) { return std::unique_ptr<report::Progresso>(); };
+    frmEntSaiOfic* f = abreTela();
+    ASSERT_NE(f, nullptr);
+    procura(f, num);
+    clica(f, QStringLiteral("cmdPrint"));
+    processa();
+    report::ganchos() = antes;
+    report::definePastaPrograma({});
+    EXPECT_EQ(prompts.textos(), QStringList());
+    ASSERT_EQ(janelas.size(), 1);
+    auto* j = qobject_cast<report::JanelaRelatorio*>(janelas.first());
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->windowTitle(), QStringLiteral("Unidade - ") + num);
+    const QString pdf = textoDaPrevia(*j);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("DEPOT SANTOS"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("MCOWW"))) << pdf.toStdString();    // the newest revision's line
+    EXPECT_FALSE(pdf.contains(QStringLiteral("SOLD"))) << pdf.toStdString();    // not the older revision's
+    qDeleteAll(janelas);
+}
+
+}  // namespace
+
+QV_NOS_DOIS_BANCOS(TelaOficina);
