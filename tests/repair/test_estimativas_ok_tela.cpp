@@ -246,9 +246,9 @@ TEST_P(TelaEstimativasOk, NumberTypedWithoutChoosingAVisitIsRefusedNotACrash)
     visitaWs(QStringLiteral("ABCU1234567"));
     frmEstimativasOk* f = abre();
     ASSERT_NE(f, nullptr);
+    // Gravar runs before the box's look-up (the click comes ahead of the focus-loss check).
     f->cboContainer->setEditText(QStringLiteral("ABCU1234567"));
-    clica(f, QStringLiteral("cmdGravar"));
-    processa();
+    f->cmdGravar->click();
     ASSERT_FALSE(prompts.textos().isEmpty());
     EXPECT_EQ(prompts.textos().first(), QStringLiteral("Por favor informe o numero do Container !"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS")), 0);
