@@ -42,6 +42,7 @@
 #include "repair/dados/ItensEstimativa.h"
 #include "repair/dados/Oficina.h"
 #include "repair/dados/VisitaReparo.h"
+#include "repair/dados/VistoriaOk.h"
 #include "reports/FormulariosRelatorios.h"
 #include "platform/report/Definicao.h"
 #include "reports/planilhas/MovimentoDiario.h"
@@ -667,6 +668,21 @@ void Estimativa_Procura(benchmark::State& st)
     for (auto _ : st) {
         const QString numero = a.containers[i++ % a.containers.size()];
         visitas += dados::visitasParaEstimativa(c(), st.range(0) == 0 ? numero.left(4) : numero).size();
+    }
+    st.counters["visitas"] = benchmark::Counter(double(visitas), benchmark::Counter::kAvgIterations);
+}
+
+// The picker of the sound-unit survey: every visit (open and closed) of every number beginning with
+// what was typed, newest first; four characters list every visit of a line's prefix, so what grows is
+// the visits (the counter `visitas`).
+void VistoriaOk_Procura(benchmark::State& st)
+{
+    const auto& a = amostras();
+    std::size_t i = 0;
+    qint64 visitas = 0;
+    for (auto _ : st) {
+        const QString numero = a.containers[i++ % a.containers.size()];
+        visitas += dados::visitasDaVistoriaOk(c(), st.range(0) == 0 ? numero.left(4) : numero).size();
     }
     st.counters["visitas"] = benchmark::Counter(double(visitas), benchmark::Counter::kAvgIterations);
 }
@@ -1391,6 +1407,8 @@ void registra()
     RegisterBenchmark("ItemEstimativa_Gravacao", ItemEstimativa_Gravacao)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Oficina_Procura", Oficina_Procura)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Oficina_GravacaoSaida", Oficina_GravacaoSaida)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("VistoriaOk_Procura/quatro_caracteres", VistoriaOk_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("VistoriaOk_Procura/numero_inteiro", VistoriaOk_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
     // The shipment schedules: the list's first paint, the booking lines of the largest booking and a
     // unit's save (reserved and blocked).
     if (formularioRegistrado(QStringLiteral("frmScheduleExp")))

@@ -1,23 +1,40 @@
 #pragma once
 
-// The container finder the estimate screens share (the damage estimate, the sound-unit survey, the
-// pre-registration estimates): an editable combo box that, left with typed text that is not one of its
-// entries, lists the newest visit of every number beginning with that text ("ABCU 123456-7",
-// "ABCU1234567" and "abcu.12" all read) and takes the only one at once; with none or several it stays
-// open for the user's choice. The screen loads the visit on `escolhida` and reads `crunId()`; the
-// visit's header for the estimate is dados::cabecalhoEstimativa.
+// The unit block the estimate screens share (the damage estimate, the sound-unit survey, the
+// pre-registration estimates): the frame "Dados do Container" with the container finder and the unit's
+// register fields, and the finder's behaviour.
+//
+// The finder is an editable combo box that, left with typed text that is not one of its entries, lists
+// the visits whose number begins with that text ("ABCU 123456-7", "ABCU1234567" and "abcu.12" all read)
+// and takes the only one at once; with none or several it stays open for the user's choice. Which visits
+// are listed is the screen's (by default the newest visit of every number). The screen loads the visit
+// on `escolhida` and reads `crunId()`; the visit's header for the estimate is dados::cabecalhoEstimativa.
 
+#include "platform/db/Connection.h"
+#include "repair/dados/EstimativaTela.h"
+
+#include <QGroupBox>
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
 
 namespace qv {
+
+class ComboNome;
+
+// The visits a typed prefix lists, in the order the list shows them.
+using BuscaVisitasEstimativa = std::function<QList<dados::VisitaDaEstimativa>(db::Connection&, const QString& prefixo)>;
 
 class ProcuraVisitaEstimativa : public QObject {
     Q_OBJECT
 public:
-    explicit ProcuraVisitaEstimativa(QComboBox* combo);
+    explicit ProcuraVisitaEstimativa(QComboBox* combo, BuscaVisitasEstimativa busca = dados::visitasParaEstimativa);
     // What leaving the box runs (wired by the constructor; a screen may call it for a handed-over number).
     void procura();
     // The chosen visit's CRUN_ID; 0 when none is chosen.
@@ -31,7 +48,25 @@ signals:
 
 private:
     QPointer<QComboBox> combo_;
+    BuscaVisitasEstimativa busca_;
     bool ativo_ = true;
+};
+
+// "Dados do Container": rows 0 to 3 of its grid hold the finder and the unit fields; a screen adds its
+// own fields from `proximaLinha()` on.
+class BlocoUnidadeEstimativa : public QGroupBox {
+public:
+    explicit BlocoUnidadeEstimativa(QWidget* pai, BuscaVisitasEstimativa busca = dados::visitasParaEstimativa);
+
+    int proximaLinha() const { return 4; }
+
+    QGridLayout* grade = nullptr;
+    QComboBox* cboContainer = nullptr;
+    QLabel *lblISO = nullptr, *lblDtEntrada = nullptr, *lblPatio = nullptr, *lblAtividade = nullptr;
+    QLineEdit *rozDTManuf = nullptr, *txtMGW = nullptr, *txtCSC = nullptr, *txtCodCarga = nullptr;
+    ComboNome *cboMaterial = nullptr, *cboCarga = nullptr;
+    QLabel* rotuloFabricacao = nullptr;   // the manufacture month's label (its caption differs by screen)
+    ProcuraVisitaEstimativa* procura = nullptr;
 };
 
 }  // namespace qv

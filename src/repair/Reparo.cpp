@@ -6,6 +6,7 @@
 #include "repair/frmItemEst.h"
 #include "repair/frmLavadorUnit.h"
 #include "repair/frmTrocaStatus.h"
+#include "repair/frmEstimativasOk.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -18,6 +19,7 @@ void registraFormulariosReparo()
     registraFormulario(QStringLiteral("frmLavadorUnit"), [] { return new frmLavadorUnit; });
     registraFormulario(QStringLiteral("frmCancelOficina"), [] { return new frmCancelOficina; });
     registraFormulario(QStringLiteral("frmTrocaStatus"), [] { return new frmTrocaStatus; });
+    registraFormulario(QStringLiteral("frmEstimativasOk"), [] { return new frmEstimativasOk; });
 }
 
 }  // namespace qv

@@ -185,39 +185,24 @@ void frmEstimativas::monta()
     SSTab3->addTab(avarias, QStringLiteral("Avarias"));
     SSTab3->addTab(abaFotos, QStringLiteral("Fotos"));
 
-    // "Dados do Container"
-    auto* fraCntr = new QGroupBox(QStringLiteral("Dados do Container"), avarias);
-    auto* gc = new QGridLayout(fraCntr);
-    cboContainer = new QComboBox(fraCntr);
-    cboContainer->setObjectName(QStringLiteral("cboContainer"));
-    cboContainer->setEditable(true);
-    cboContainer->setInsertPolicy(QComboBox::NoInsert);
-    cboContainer->setMinimumWidth(150);
-    poeCampo(gc, 0, 0, QStringLiteral("Container"), cboContainer);
-    lblISO = rotulo(fraCntr, QStringLiteral("lblISO"));
-    poeCampo(gc, 0, 2, QStringLiteral("Cod. ISO"), lblISO);
-    lblDtEntrada = rotulo(fraCntr, QStringLiteral("lblDtEntrada"));
-    poeCampo(gc, 0, 4, QStringLiteral("Dt. Entrada"), lblDtEntrada);
-    rozDTManuf = mascarada(fraCntr, QStringLiteral("rozDTManuf"), QStringLiteral("##/####"));
-    poeCampo(gc, 1, 0, QStringLiteral("Data Manuf."), rozDTManuf);
-    cboMaterial = combo(fraCntr, QStringLiteral("cboMaterial"));
-    poeCampo(gc, 1, 2, QStringLiteral("Material"), cboMaterial);
-    txtMGW = novaCaixa(fraCntr, QStringLiteral("txtMGW"), 12);
-    poeCampo(gc, 1, 4, QStringLiteral("MGW"), txtMGW);
-    txtCSC = novaCaixa(fraCntr, QStringLiteral("txtCSC"), 30);
-    poeCampo(gc, 2, 0, QStringLiteral("C.S.C."), txtCSC);
-    lblPatio = rotulo(fraCntr, QStringLiteral("lblPatio"));
-    poeCampo(gc, 2, 2, QStringLiteral("Pátio"), lblPatio);
-    lblAtividade = rotulo(fraCntr, QStringLiteral("lblAtividade"));
-    poeCampo(gc, 2, 4, QStringLiteral("Tp. Entrada"), lblAtividade);
-    txtCodCarga = novaCaixa(fraCntr, QStringLiteral("txtCodCarga"), 10);
-    cboCarga = combo(fraCntr, QStringLiteral("cboCarga"));
-    poeCampo(gc, 3, 0, QStringLiteral("Tp. Carga"), txtCodCarga);
-    gc->addWidget(cboCarga, 3, 2, 1, 2);
+    // "Dados do Container": the unit block the estimate screens share.
+    auto* fraCntr = new BlocoUnidadeEstimativa(avarias);
+    cboContainer = fraCntr->cboContainer;
+    lblISO = fraCntr->lblISO;
+    lblDtEntrada = fraCntr->lblDtEntrada;
+    rozDTManuf = fraCntr->rozDTManuf;
+    cboMaterial = fraCntr->cboMaterial;
+    txtMGW = fraCntr->txtMGW;
+    txtCSC = fraCntr->txtCSC;
+    lblPatio = fraCntr->lblPatio;
+    lblAtividade = fraCntr->lblAtividade;
+    txtCodCarga = fraCntr->txtCodCarga;
+    cboCarga = fraCntr->cboCarga;
+    procuraVisita = fraCntr->procura;
     lblUnid = rotulo(fraCntr, QStringLiteral("lblUnid"));
     lblTam = rotulo(fraCntr, QStringLiteral("lblTam"));
-    gc->addWidget(lblUnid, 3, 4);
-    gc->addWidget(lblTam, 3, 5);
+    fraCntr->grade->addWidget(lblUnid, 3, 4);
+    fraCntr->grade->addWidget(lblTam, 3, 5);
 
     // Owner and lessee.
     fraDono = new QGroupBox(QStringLiteral("Proprietário do Container e Lessee"), avarias);
@@ -495,7 +480,6 @@ void frmEstimativas::monta()
     });
 
     // Behaviour.
-    procuraVisita = new ProcuraVisitaEstimativa(cboContainer);
     connect(procuraVisita, &ProcuraVisitaEstimativa::escolhida, this, [this] {
         if (!carregando_)
             carregaVisita();

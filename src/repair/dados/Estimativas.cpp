@@ -1,5 +1,10 @@
 #include "repair/dados/Estimativas.h"
 
+#include "common/Gravacao.h"
+#include "common/Texto.h"
+#include "repair/dados/Carimbos.h"
+#include "repair/dados/VistoriaOk.h"
+
 namespace qv::dados {
 
 namespace {
@@ -69,6 +74,63 @@ bool travaRevisao(db::Connection& c, qint64 esmtId)
     // An update that changes nothing takes the row's lock on PostgreSQL; SQLite's write transaction
     // already holds the whole database.
     return c.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_ID = ESMT_ID WHERE ESMT_ID = ?"), {esmtId}).numRowsAffected() > 0;
+}
+
+ResultadoEstimativaOk gravaEstimativaOk(db::Connection& c, const GravacaoEstimativaOk& g)
+{
+    return c.transaction([&] {
+        // The visit's row is held first: the status and the newest estimate read below stay as read
+        // until the commit (on SQLite the write transaction holds everything already).
+        db::Leitor v = c.le(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = CRUN_STATUS WHERE CRUN_ID = ? RETURNING CRUN_STATUS, CNTR_ID"),
+                            {g.crunId});
+        if (!v.proxima())
+            throw Recusa(QStringLiteral("Container não consta no Terminal !"));
+        const QString status = aparaEspacos(v.texto(QStringLiteral("CRUN_STATUS")));
+        const qint64 cntrId = v.inteiro(QStringLiteral("CNTR_ID"));
+        if (status != StatusEstrutura::AguardandoVistoria && status != StatusEstrutura::Disponivel)
+            throw Recusa(kStatusNaoAguardaVistoria);
+
+        const QDateTime quando(g.vistoria.date(), QTime(g.vistoria.time().hour(), g.vistoria.time().minute()));
+        ResultadoEstimativaOk r;
+        std::optional<EstimativaMaisNova> atual = estimativaMaisNova(c, g.crunId);
+        if (!atual) {
+            const std::optional<qint64> id = criaRevisaoZero(
+                c, NovaEstimativa{.crunId = g.crunId, .armId = g.armId, .data = quando, .usuaId = int(g.usuaId),
+                                  .armIdSec = g.armIdSec, .observacao = QStringLiteral(" "), .status = CondicaoEstimativa::SemAvaria,
+                                  .conditId = kCondicaoSemAvaria});
+            if (id) {
+                r.esmtId = *id;
+                r.inclusao = true;
+            } else {
+                // Another workstation's revision 0 went in meanwhile: it decides.
+                atual = estimativaMaisNova(c, g.crunId);
+            }
+        }
+        if (!r.inclusao) {
+            if (!atual)
+                throw Recusa(QStringLiteral("Container não consta no Terminal !"));
+            if (atual->deAvarias())
+                throw Recusa(kPossuiEstimativaAvarias);
+            r.esmtId = atual->esmtId;
+        }
+        c.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_REFERENCIA = ?, ESMT_DT_ORIGINAL = ?, ESMT_DT_REVISAO = ?, USUA_ID = ?, "
+                              "ARM_ID = ?, ARM_ID_SEC = ?, ESMT_VLR_HORA = 0, ESMT_FRANQUIA = 0, ESMT_VLR_SEGURO = 0, "
+                              "ESMT_VLR_TOT_PROP = 0, ESMT_VLR_TOT_LESSEE = 0, ESMT_OBSERVACAO = ' ', ESMT_STATUS = ?, CONDIT_ID = ? "
+                              "WHERE ESMT_ID = ?"),
+               {g.referencia, quando, quando, g.usuaId, g.armId, g.armIdSec, CondicaoEstimativa::SemAvaria, kCondicaoSemAvaria,
+                r.esmtId});
+        c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = ?, CRUN_DT_VISTORIA = ?, CRUN_DATAOK = ?, CARG_ID = ? WHERE CRUN_ID = ?"),
+               {StatusEstrutura::Disponivel, quando, quando, g.cargId, g.crunId});
+        c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = ?, CNTR_MFR_DATE = ?, CNTR_PAYLOAD = ?, MATER_ID = ?, CNTR_TARA = ?, "
+                              "CNTR_CA = ? WHERE CNTR_ID = ?"),
+               {g.csc, g.fabricacao, g.mgw, g.materId, g.tara, g.ca ? QVariant(QStringLiteral("T")) : QVariant(QMetaType::fromType<QString>()),
+                cntrId});
+        if (g.reefer && g.boxPtiOk)
+            MarcaVistOkPti(c, g.crunId);
+        else
+            MarcaDataVistOkAtua(c, g.crunId);
+        return r;
+    });
 }
 
 }  // namespace qv::dados

@@ -100,4 +100,43 @@ std::optional<qint64> criaRevisaoZero(db::Connection& c, const NovaEstimativa& e
 // (highest + 1) are not taken twice. False when the revision is not there.
 bool travaRevisao(db::Connection& c, qint64 esmtId);
 
+// ---- the sound-unit survey ---------------------------------------------------------------------
+
+// The condition a sound-unit estimate carries.
+inline constexpr qint64 kCondicaoSemAvaria = 17;
+
+// What the sound-unit survey saves: the visit's estimate, the visit made available, the unit's
+// register data and the sound-survey stamp.
+struct GravacaoEstimativaOk {
+    qint64 crunId = 0;
+    QString referencia;          // the number as the screen shows it
+    QDateTime vistoria;          // survey date and hour (to the minute)
+    qint64 usuaId = 0;
+    qint64 armId = 0;
+    qint64 armIdSec = 0;         // the lessor of an off-hire gate-in, else 0
+    qint64 cargId = 0;
+    QString csc;
+    QDate fabricacao;            // the first day of the manufacture month
+    double mgw = 0;
+    double tara = 0;
+    qint64 materId = 0;
+    bool ca = false;
+    bool reefer = false;         // TYPE_TIPO "R"
+    bool boxPtiOk = false;       // the line's ARM_BOX_PTI_OK 'T'
+};
+struct ResultadoEstimativaOk {
+    qint64 esmtId = 0;
+    bool inclusao = false;       // a new estimate row ("Inclusao"), else "Alteracao"
+};
+// The refusals the save repeats inside its transaction (the screen's load says the same).
+inline const QString kStatusNaoAguardaVistoria = QStringLiteral("Somente para Container com o Status Aguardando Vistoria !");
+inline const QString kPossuiEstimativaAvarias = QStringLiteral(" Este container possui uma estimativa de avarias. Verifique !!!");
+// Inside the caller's transaction: holds the visit and reads its status again (neither "WS" nor "OK":
+// Recusa kStatusNaoAguardaVistoria), reads its newest estimate again (a damage estimate: Recusa
+// kPossuiEstimativaAvarias), then edits that newest revision keeping its number and code, or creates
+// revision 0 with the line's next code; the visit "OK" with the survey time and cargo; the unit's data;
+// the sound-survey EDI stamp (a reefer of a line that reports sound reefers with their PTI only: the PTI
+// rule). A visit that is gone: Recusa "Container não consta no Terminal !".
+ResultadoEstimativaOk gravaEstimativaOk(db::Connection& c, const GravacaoEstimativaOk& g);
+
 }  // namespace qv::dados

@@ -1,0 +1,426 @@
+#include "repair/frmEstimativasOk.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/Log.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "containers/regras/Instrucoes.h"
+#include "planning/frmMostraInstru.h"
+#include "repair/BlocoUnidadeEstimativa.h"
+#include "repair/FormatosEstimativa.h"
+#include "repair/dados/Estimativas.h"
+#include "repair/frmConsERI.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+const QString kDataMenor = QStringLiteral("Data da Vistoria é menor que a Data da Entrada !");
+const QString kSemContainer = QStringLiteral("Por favor informe o numero do Container !");
+const QString kSemCarga = QStringLiteral("Por favor informe o Tipo de Carga !");
+const QString kCondicaoCarga = QStringLiteral("CARG_ATIVO='T' and ARM_ID=?");
+
+QLabel* rotulo(QWidget* pai, const QString& nome)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(nome);
+    return l;
+}
+
+ComboNome* comboNome(QWidget* pai, const QString& nome)
+{
+    auto* c = new ComboNome(pai);
+    c->setObjectName(nome);
+    return c;
+}
+
+QLineEdit* mascarada(QWidget* pai, const QString& nome, const QString& mascara)
+{
+    QLineEdit* c = novaCaixa(pai, nome);
+    defineMascara(c, mascara);
+    return c;
+}
+
+// A masked box with none of its open positions typed.
+bool vazia(const QLineEdit* c)
+{
+    QString t = c->text();
+    t.remove(QLatin1Char('/')).remove(QLatin1Char(':')).remove(QLatin1Char('_'));
+    return t.trimmed().isEmpty();
+}
+
+QDateTime aoMinuto(const QDateTime& d) { return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute())); }
+
+// Where a refusal puts the focus after its message.
+void foco(QWidget* w)
+{
+    if (w)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+frmEstimativasOk::frmEstimativasOk(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmEstimativasOk"));
+    setWindowTitle(QStringLiteral("Vistoria da Unidade Ok"));
+    setProperty("qvSemMaximizar", true);
+
+    auto* bloco = new BlocoUnidadeEstimativa(this, dados::visitasDaVistoriaOk);
+    cboContainer = bloco->cboContainer;
+    lblISO = bloco->lblISO;
+    lblDtEntrada = bloco->lblDtEntrada;
+    rozDTManuf = bloco->rozDTManuf;
+    cboMaterial = bloco->cboMaterial;
+    txtMGW = bloco->txtMGW;
+    txtCSC = bloco->txtCSC;
+    lblPatio = bloco->lblPatio;
+    lblAtividade = bloco->lblAtividade;
+    txtCodCarga = bloco->txtCodCarga;
+    cboCarga = bloco->cboCarga;
+    procuraVisita = bloco->procura;
+    bloco->rotuloFabricacao->setText(QStringLiteral("Data Fabric."));
+    QGridLayout* g = bloco->grade;
+    int linha = bloco->proximaLinha();
+    lblStatusCntr = rotulo(bloco, QStringLiteral("lblStatusCntr"));
+    lblStatusNome = rotulo(bloco, QStringLiteral("lblStatusNome"));
+    poeCampo(g, linha, 0, QStringLiteral("Status Cntr"), lblStatusCntr);
+    g->addWidget(lblStatusNome, linha, 2, 1, 2);
+    lblStatusReefer = rotulo(bloco, QStringLiteral("lblStatusReefer"));
+    rotStatusReefer = poeCampo(g, linha++, 4, QStringLiteral("Status Reefer"), lblStatusReefer);
+    lblClientePrinc = rotulo(bloco, QStringLiteral("lblClientePrinc"));
+    poeCampo(g, linha, 0, QStringLiteral("Armador"), lblClientePrinc, 3);
+    lblClienteSecund = rotulo(bloco, QStringLiteral("lblClienteSecund"));
+    poeCampo(g, linha++, 4, QStringLiteral("Cliente Sec."), lblClienteSecund);
+    rozDtEst = mascarada(bloco, QStringLiteral("rozDtEst"), QStringLiteral("##/##/####"));
+    poeCampo(g, linha, 0, QStringLiteral("Dt. Estimat."), rozDtEst);
+    rozHora = mascarada(bloco, QStringLiteral("rozHora"), QStringLiteral("##:##"));
+    poeCampo(g, linha++, 2, QStringLiteral("Hora"), rozHora);
+    txtVistoriado = novaCaixa(bloco, QStringLiteral("txtVistoriado"), 20);
+    cboVistoriado = comboNome(bloco, QStringLiteral("cboVistoriado"));
+    poeCampo(g, linha, 0, QStringLiteral("Vistoriado por"), txtVistoriado);
+    g->addWidget(cboVistoriado, linha++, 2, 1, 2);
+    txtMater = novaCaixa(bloco, QStringLiteral("txtMater"), 10);
+    poeCampo(g, linha, 0, QStringLiteral("Cód. Material"), txtMater);
+    txtTara = novaCaixa(bloco, QStringLiteral("txtTara"), 12);
+    poeCampo(g, linha, 2, QStringLiteral("Tara"), txtTara);
+    chkCA = new QCheckBox(QStringLiteral("Unidade com CA"), bloco);
+    chkCA->setObjectName(QStringLiteral("chkCA"));
+    g->addWidget(chkCA, linha++, 4, 1, 2);
+
+    cmdGravar = novoBotao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdNovo = novoBotao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
+    cmdSair = novoBotao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    cmdeEIR = novoBotao(this, QStringLiteral("cmdeEIR"), QStringLiteral("EIR"));
+    cmdeEIR->setToolTip(QStringLiteral("Informações do EIR"));
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(cmdeEIR);
+    barra->addStretch();
+    for (QPushButton* b : {cmdGravar, cmdNovo, cmdSair})
+        barra->addWidget(b);
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addWidget(bloco);
+    tudo->addLayout(barra);
+
+    // Pick-lists.
+    parCarga = new ParCodigoNome(txtCodCarga, cboCarga, {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"),
+                                                         QStringLiteral("CARG_ID"), kCondicaoCarga, {qint64(0)}});
+    parVistoriado = new ParCodigoNome(txtVistoriado, cboVistoriado,
+                                      {QStringLiteral("V_USUARIOS"), QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME"),
+                                       QStringLiteral("USUA_ID"), QStringLiteral("(ACES_ID=9 or ACES_ID=2 or ACES_ID=-1)")});
+    parMaterial = new ParCodigoNome(txtMater, cboMaterial, {QStringLiteral("REPARO_MATERIAL"), QStringLiteral("MATER_CODE"),
+                                                            QStringLiteral("MATER_CODE"), QStringLiteral("MATER_ID"), {}, {}, {},
+                                                            QStringLiteral("MATER_CODE")});
+
+    // Keys and checks.
+    alvoF4(cboContainer);
+    filtroNumerico(txtTara);
+    for (QWidget* w : {static_cast<QWidget*>(txtCodCarga), static_cast<QWidget*>(txtCSC), static_cast<QWidget*>(txtMGW),
+                       static_cast<QWidget*>(rozDTManuf)})
+        selecionaAoFocar(w);
+    connect(procuraVisita, &ProcuraVisitaEstimativa::escolhida, this, &frmEstimativasOk::carregaVisita);
+    aoPerderFoco(rozDtEst, [this](QWidget* novo) { conferirData(novo); });
+    aoPerderFoco(rozHora, [this](QWidget* novo) { conferirHora(novo); });
+    connect(cmdGravar, &QPushButton::clicked, this, &frmEstimativasOk::gravar);
+    connect(cmdNovo, &QPushButton::clicked, this, &frmEstimativasOk::novo);
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    connect(cmdeEIR, &QPushButton::clicked, this, &frmEstimativasOk::consultaEIR);
+
+    novo();
+}
+
+void frmEstimativasOk::defineDataHoraDoServidor()
+{
+    QDateTime agora;
+    try {
+        agora = QDateTime::fromString(DataHoraServidor(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+    if (!agora.isValid())
+        agora = QDateTime::currentDateTime();
+    rozDtEst->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
+    rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+}
+
+QDate frmEstimativasOk::dataVistoria() const { return est::data(rozDtEst->text()); }
+
+std::optional<QTime> frmEstimativasOk::horaVistoria() const
+{
+    const QTime t = QTime::fromString(rozHora->text().trimmed(), QStringLiteral("HH:mm"));
+    return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
+}
+
+void frmEstimativasOk::novo()
+{
+    visita_.reset();
+    for (QLineEdit* c : findChildren<QLineEdit*>()) {
+        if (qobject_cast<QComboBox*>(c->parentWidget()))
+            continue;
+        c->clear();
+    }
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->objectName().startsWith(QLatin1String("lbl"))) {
+            l->clear();
+            l->setProperty("tag", QVariant());
+        }
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        c->clear();
+        c->setEditText(QString());
+    }
+    lblISO->setProperty("tag", QVariant());
+    parCarga->defineCondicao(kCondicaoCarga, {qint64(0)});
+    chkCA->setChecked(false);
+    chkCA->hide();
+    lblStatusReefer->hide();
+    rotStatusReefer->hide();
+    defineDataHoraDoServidor();
+    cboContainer->setEnabled(true);
+    procuraVisita->ativa(true);
+    cmdGravar->setEnabled(true);
+    cmdeEIR->hide();
+    cboContainer->setFocus(Qt::OtherFocusReason);
+}
+
+void frmEstimativasOk::carregaVisita()
+{
+    lblClienteSecund->setProperty("tag", QVariant());
+    visita_.reset();
+    const qint64 crun = procuraVisita->crunId();
+    if (crun == 0)
+        return;
+    Ampulheta ampulheta;
+    try {
+        db::Connection& c = banco();
+        const std::optional<dados::VisitaVistoriaOk> v = dados::visitaVistoriaOk(c, crun);
+        if (!v) {
+            ampulheta.restaura();
+            cboContainer->setEnabled(false);
+            aviso(QStringLiteral("Container não consta no Terminal !"));
+            cmdGravar->setEnabled(false);
+            return;
+        }
+        const bool reefer = v->typeTipo == QLatin1String("R");
+        lblDtEntrada->setText(v->dataIn.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+        lblISO->setText(v->typeCode);
+        lblISO->setProperty("tag", v->typeTipo);
+        chkCA->setVisible(reefer);
+        chkCA->setChecked(reefer && v->ca);
+        txtCSC->setText(v->csc);
+        if (v->tara && *v->tara > 1999)
+            txtTara->setText(est::numeroDoBanco(*v->tara));
+        lblStatusCntr->setText(v->statusCntr);
+        lblStatusNome->setText(v->statusNome);
+        if (txtCSC->text().isEmpty())
+            txtCSC->setText(QStringLiteral("ACEP"));
+        lblClientePrinc->setProperty("tag", v->armId);
+        parCarga->defineCondicao(kCondicaoCarga, {v->armId});
+        if (!v->cargCode.isEmpty() && v->cargCode != QLatin1String("OU"))
+            parCarga->mostraCodigo(v->cargCode);
+        parMaterial->mostraCodigo(v->materCode.isEmpty() ? QStringLiteral("ST") : v->materCode);
+        lblClientePrinc->setText(v->armNome);
+        cmdeEIR->setVisible(v->armCode == QLatin1String("ROZ"));
+        if (v->atividadeIn == 6 && v->lessId > 0) {
+            lblClienteSecund->setProperty("tag", v->lessId);
+            lblClienteSecund->setText(v->lessNome);
+        }
+        lblAtividade->setText(v->atividadeNome);
+        rozDTManuf->setText(v->fabricacao.isValid() ? v->fabricacao.toString(QStringLiteral("MM/yyyy")) : QString());
+        txtMGW->setText(v->payload ? est::numeroDoBanco(*v->payload) : QString());
+        lblPatio->setText(v->depotCode);
+        if (reefer) {
+            lblStatusReefer->setText(v->statusMaqNome);
+            lblStatusReefer->show();
+            rotStatusReefer->show();
+        }
+
+        if (v->statusCntr != dados::StatusEstrutura::AguardandoVistoria && v->statusCntr != dados::StatusEstrutura::Disponivel) {
+            ampulheta.restaura();
+            aviso(dados::kStatusNaoAguardaVistoria);
+            novo();
+            return;
+        }
+        cmdGravar->setEnabled(true);
+        if (v->completado) {
+            ampulheta.restaura();
+            aviso(QStringLiteral("Container já saiu do Terminal !"));
+            rozDTManuf->setFocus(Qt::OtherFocusReason);
+        }
+        cboContainer->setEnabled(false);
+        visita_ = v;
+
+        if (const std::optional<dados::EstimativaMaisNova> e = dados::estimativaMaisNova(c, crun)) {
+            if (e->dtRevisao.isValid()) {
+                rozDtEst->setText(e->dtRevisao.toString(QStringLiteral("dd/MM/yyyy")));
+                rozHora->setText(e->dtRevisao.toString(QStringLiteral("HH:mm")));
+            }
+            if (!e->login.isEmpty())
+                parVistoriado->mostraCodigo(e->login);
+            if (e->deAvarias()) {
+                ampulheta.restaura();
+                aviso(dados::kPossuiEstimativaAvarias);
+                cmdGravar->setEnabled(false);
+                return;
+            }
+        }
+        if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, v->numero.trimmed().toUpper())) {
+            ampulheta.restaura();
+            plan::MostraInstrucao(*inst);
+        }
+    } catch (const std::exception& e) {
+        ampulheta.restaura();
+        mostraFalha(e);
+    }
+}
+
+void frmEstimativasOk::conferirData(QWidget* novoFoco)
+{
+    if (novoFoco == cmdSair || !visita_)
+        return;
+    const QDate d = dataVistoria();
+    if (!d.isValid()) {
+        aviso(QStringLiteral("Data Invalida !"));
+        foco(rozDtEst);
+    } else if (d < visita_->dataIn.date()) {
+        aviso(kDataMenor);
+        foco(rozDtEst);
+    }
+}
+
+void frmEstimativasOk::conferirHora(QWidget* novoFoco)
+{
+    if (novoFoco == cmdSair || !visita_)
+        return;
+    if (vazia(rozHora)) {
+        cmdGravar->setEnabled(false);
+        return;
+    }
+    const std::optional<QTime> h = horaVistoria();
+    if (!h) {
+        cmdGravar->setEnabled(false);
+        aviso(QStringLiteral("Hora Invalida !"));
+        foco(rozHora);
+        return;
+    }
+    const QDate d = dataVistoria();
+    if (d.isValid() && QDateTime(d, *h) < aoMinuto(visita_->dataIn)) {
+        cmdGravar->setEnabled(false);
+        aviso(QStringLiteral("Data da Vistoria e menor qua a Data de Entrada !"));
+        foco(rozHora);
+        return;
+    }
+    cmdGravar->setEnabled(true);
+}
+
+void frmEstimativasOk::gravar()
+{
+    dados::GravacaoEstimativaOk g;
+    QString atividade;
+    Gravacao(this)
+        .verifica([&] {
+            auto recusa = [](const QString& texto, QWidget* campo, bool informa) {
+                informa ? informacao(texto) : aviso(texto);
+                foco(campo);
+                return false;
+            };
+            // A number typed but no visit loaded is no unit to survey.
+            if (cboContainer->currentText().trimmed().isEmpty() || !visita_)
+                return recusa(kSemContainer, nullptr, false);
+            if (vazia(rozDtEst))
+                return recusa(QStringLiteral("Por favor digite a Data !"), rozDtEst, false);
+            const QDate data = dataVistoria();
+            if (!data.isValid())
+                return recusa(QStringLiteral("Data Invalida !"), rozDtEst, false);
+            if (!parVistoriado->temEscolha())
+                return recusa(QStringLiteral("Por favor informe o Vistoriador !"), txtVistoriado, true);
+            if (visita_->dataIn.date() > data)
+                return recusa(kDataMenor, rozDtEst, false);
+            if (txtCodCarga->text().trimmed() == QLatin1String("OU") || !parCarga->temEscolha())
+                return recusa(kSemCarga, txtCodCarga, true);
+            if (txtTara->text().trimmed().isEmpty())
+                return recusa(QStringLiteral("Por favor informe a Tara !"), txtTara, true);
+            if (txtCSC->text().trimmed().isEmpty())
+                return recusa(QStringLiteral("Por favor informe o CSC !"), txtCSC, true);
+            const double mgw = est::numero(txtMGW->text()).value_or(0);
+            if (mgw == 0)
+                return recusa(QStringLiteral("Por favor informe o MGW !"), txtMGW, true);
+            const QDate fabricacao = QDate::fromString(QStringLiteral("01/") + rozDTManuf->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+            if (!fabricacao.isValid())
+                return recusa(QStringLiteral("Por favor informe uma data de fabricação válida !"), rozDTManuf, true);
+            if (!parMaterial->temEscolha())
+                return recusa(QStringLiteral("Por favor informe o material do container !"), cboMaterial, true);
+            const std::optional<QTime> hora = horaVistoria();
+            if (!hora)
+                return recusa(QStringLiteral("Hora Invalida !"), rozHora, false);
+            const QDateTime vistoria(data, *hora);
+            const QDateTime agora = aoMinuto(QDateTime::fromString(DataHoraServidor(), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            if (agora.isValid() && vistoria > agora)
+                return recusa(QStringLiteral("Data/Hora da Vistoria e maior que a Data/Hora corrente !"), rozDtEst, false);
+
+            g.crunId = visita_->crunId;
+            g.referencia = cboContainer->currentText();
+            g.vistoria = vistoria;
+            g.usuaId = parVistoriado->id().toLongLong();
+            g.armId = lblClientePrinc->property("tag").toLongLong();
+            g.armIdSec = lblClienteSecund->property("tag").toLongLong();
+            g.cargId = parCarga->id().toLongLong();
+            g.csc = txtCSC->text().trimmed();
+            g.fabricacao = fabricacao;
+            g.mgw = mgw;
+            g.tara = est::numero(txtTara->text().trimmed()).value_or(0);
+            g.materId = parMaterial->id().toLongLong();
+            g.ca = chkCA->isVisible() && chkCA->isChecked();
+            g.reefer = visita_->typeTipo == QLatin1String("R");
+            g.boxPtiOk = visita_->boxPtiOk;
+            return true;
+        })
+        .grava([&](db::Connection& c) {
+            const dados::ResultadoEstimativaOk r = dados::gravaEstimativaOk(c, g);
+            atividade = r.inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao");
+            GravaLog(g.referencia, QStringLiteral("Estimativa Ok - Talvik"), atividade, sessao().UsuarioLogin, QStringLiteral("Estimativa"));
+        })
+        .depois([this] { novo(); })
+        .executa();
+}
+
+void frmEstimativasOk::consultaEIR()
+{
+    ConsultaEIR(this, lblClientePrinc->property("tag").toLongLong(), cboContainer->currentText());
+}
+
+}  // namespace qv
