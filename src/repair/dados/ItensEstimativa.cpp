@@ -281,13 +281,11 @@ QString responsavelDaLinha(db::Connection& c, const GravacaoItem& g)
 void gravaLavagem(db::Connection& c, qint64 crunId, int tipo)
 {
     const double valor = arredonda2(c.scalar(QStringLiteral("SELECT COALESCE(LAV_VALOR, 0) FROM LAVAGEM WHERE LAV_ID = ?"), {tipo}).toDouble());
-    // One washing row per visit: its row takes the new kind and price and keeps its status and date.
-    const int n = c.exec(QStringLiteral("UPDATE CNTR_LAVAG SET LAV_ID = ?, LAV_VALOR = ? WHERE LAVAG_ID = "
-                                        "(SELECT MIN(LAVAG_ID) FROM CNTR_LAVAG WHERE CRUN_ID = ?)"),
-                         {tipo, valor, crunId})
-                      .numRowsAffected();
-    if (n == 0)
-        c.exec(QStringLiteral("INSERT INTO CNTR_LAVAG (CRUN_ID, LAV_ID, LAV_VALOR, LAV_STATUS) VALUES (?, ?, ?, 'N')"), {crunId, tipo, valor});
+    // One washing row per visit (UX_CNTR_LAVAG_CRUN_ID): its row takes the new kind and price and keeps
+    // its status and date; added or updated in one statement, so two workstations leave one row.
+    c.exec(QStringLiteral("INSERT INTO CNTR_LAVAG (CRUN_ID, LAV_ID, LAV_VALOR, LAV_STATUS) VALUES (?, ?, ?, 'N') "
+                          "ON CONFLICT (CRUN_ID) DO UPDATE SET LAV_ID = EXCLUDED.LAV_ID, LAV_VALOR = EXCLUDED.LAV_VALOR"),
+           {crunId, tipo, valor});
 }
 
 }  // namespace
