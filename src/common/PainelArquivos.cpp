@@ -184,7 +184,7 @@ void PainelArquivos::monta()
     auto* acoes = new QGroupBox(QStringLiteral("Ações"), this);
     auto* la = new QVBoxLayout(acoes);
     criaPdf_ = ehFoto() ? botao(acoes, la, nomes_.criaPdf, QStringLiteral("PDF")) : nullptr;
-    zoom_ = botao(acoes, la, nomes_.zoom, QStringLiteral("&Zoom"));
+    zoom_ = botao(acoes, la, nomes_.zoom, nomes_.textoZoom);
     salvar_ = botao(acoes, la, nomes_.salvar, QStringLiteral("&Salvar"));
     diretorio_ = botao(acoes, la, nomes_.diretorio, QStringLiteral("&Local"));
     email_ = botao(acoes, la, nomes_.email, QStringLiteral("&Email"));
@@ -548,10 +548,12 @@ void PainelArquivos::criaPdf()
 void PainelArquivos::zoom()
 {
     if (linhas() == 0) {
-        zoom_->setEnabled(false);
+        if (zoom_)
+            zoom_->setEnabled(false);
         return;
     }
-    zoom_->setEnabled(true);
+    if (zoom_)
+        zoom_->setEnabled(true);
     if (ehFoto()) {
         abreFotoAmpliada(this, foto_);
         return;

@@ -54,6 +54,7 @@ struct NomesPainelArquivos {
     bool marcas = true;                                         // a tick box on every row, and "Todos"
     QString semDestino;         // Salvar without a folder; empty: the kind's own text
     QString fotoFaltando;       // "%1" the file name; empty: the usual "não foi encontrada" text
+    QString textoZoom = QStringLiteral("&Zoom");                // the zoom button's caption
 };
 
 // A row of the list with its hidden id and its tick.
