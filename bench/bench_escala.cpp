@@ -635,8 +635,8 @@ void Consulta_Visita(benchmark::State& st)
             continue;
         benchmark::DoNotOptimize(dados::onHireDaVisita(c(), crun));
         if (const auto r = dados::revisaoMaisNova(c(), crun)) {
-            const auto l = dados::linhasMostradas(c(), r->esmtId);
-            benchmark::DoNotOptimize(dados::totaisDasLinhas(l));
+            const auto l = dados::linhasDaRevisao(c(), r->esmtId, crun);
+            benchmark::DoNotOptimize(dados::totaisDaConsulta(l));
             linhas += l.size();
         }
         fotos += dados::fotosDaConsulta(c(), v->precadId, crun, v->depotFotos).size();

@@ -12,6 +12,7 @@
 #include "platform/report/ControleRelatorio.h"
 #include "platform/report/Definicao.h"
 #include "repair/FormatosEstimativa.h"
+#include "repair/dados/ItensEstimativa.h"
 #include "shell/Relatorio.h"
 
 #include <QFrame>
@@ -375,25 +376,25 @@ void frmConsCntr::mostraRevisao(qint64 crunId)
         poe(QStringLiteral("lblDocAprovLes"), r->docAprovacaoLessee);
         poe(QStringLiteral("lblAprovPorLes"), r->aprovadoPorLessee);
     }
-    const QList<dados::LinhaMostrada> linhas = dados::linhasMostradas(c, r->esmtId);
+    const QList<dados::LinhaDaGrade> linhas = dados::linhasDaRevisao(c, r->esmtId, crunId);
     if (linhas.isEmpty())
         return;
     grdAvarias->setRowCount(int(linhas.size()));
     for (int i = 0; i < linhas.size(); ++i) {
-        const dados::LinhaMostrada& l = linhas[i];
-        const QStringList celulas = {QStringLiteral("%1").arg(l.item, 5, 10, QLatin1Char('0')), l.status, l.adicional, l.servico, l.local,
-                                     l.avaria, medida(l.quantidade), medida(l.horas), medida(l.comprimento), medida(l.largura),
+        const dados::LinhaDaGrade& l = linhas[i];
+        const QStringList celulas = {QStringLiteral("%1").arg(l.item, 5, 10, QLatin1Char('0')), l.status, l.adicional, l.servCode, l.localCode,
+                                     l.damagCode, medida(l.quant), medida(l.horas), medida(l.comprimento), medida(l.largura),
                                      est::valor(l.vlrHoras), est::valor(l.vlrGeral)};
         for (int col = 0; col < celulas.size(); ++col)
             grdAvarias->setItem(i, col, new QTableWidgetItem(celulas[col]));
     }
     cmdPrint->setEnabled(true);
-    mostraTotais(dados::totaisDasLinhas(linhas));
+    mostraTotais(dados::totaisDaConsulta(linhas));
 }
 
-void frmConsCntr::mostraTotais(const dados::TotaisEstimativa& t)
+void frmConsCntr::mostraTotais(const dados::TotaisConsulta& t)
 {
-    const auto linha = [this](const QString& sufixo, const dados::TotaisGrupo& g) {
+    const auto linha = [this](const QString& sufixo, const dados::TotalGrupo& g) {
         const double v[] = {g.horas, g.maoDeObra, g.material, g.geral()};
         for (int c = 0; c < 4; ++c)
             if (QLabel* l = rotulo(kTotais[c] + sufixo))

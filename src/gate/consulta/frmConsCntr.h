@@ -44,7 +44,7 @@ public:
     // Writes the gate-in fields of the tab "Cadastro" (and the workshop and PTI dates) from a visit.
     void mostraVisita(const dados::VisitaConsulta& v);
     // Writes the four totals rows from a revision's lines.
-    void mostraTotais(const dados::TotaisEstimativa& t);
+    void mostraTotais(const dados::TotaisConsulta& t);
 
 private:
     QLabel* valor(QWidget* pai, const QString& nome);

@@ -35,40 +35,6 @@ qint64 insereLinha(db::Connection& c, const LinhaEstimativa& l)
     });
 }
 
-QList<LinhaMostrada> linhasMostradas(db::Connection& c, qint64 esmtId)
-{
-    db::Leitor l = c.le(QStringLiteral("SELECT I.ITES_ITEM, I.ITES_STATUS, I.ITES_ADICIONAL, I.ITES_RESPONSAVEL, S.SERV_CODE, "
-                                       "R.LOCAL_CODE, D.DAMAG_CODE, I.ITES_QUANT, I.ITES_QTD_HORAS, I.ITES_COMPRIMENTO, "
-                                       "I.ITES_LARGURA, I.ITES_VLR_TOT_HORAS, I.ITES_VLR_TOT_GERAL, I.ITES_VLR_TOT_HH_CB, "
-                                       "I.ITES_VLR_TOT_MAT_CB FROM ITENS_ESTIMATIVA I "
-                                       "JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID "
-                                       "JOIN REPARO_DAMAGE D ON D.DAMAG_ID = I.DAMAG_ID "
-                                       "JOIN REPARO_LOCAL R ON R.LOCAL_ID = I.LOCAL_ID "
-                                       "WHERE I.ESMT_ID = ? ORDER BY I.ITES_ITEM"),
-                        {esmtId});
-    QList<LinhaMostrada> r;
-    while (l.proxima()) {
-        LinhaMostrada m;
-        m.item = int(l.inteiro(QStringLiteral("ITES_ITEM")));
-        m.status = l.texto(QStringLiteral("ITES_STATUS")).trimmed();
-        m.adicional = l.texto(QStringLiteral("ITES_ADICIONAL")).trimmed();
-        m.responsavel = l.texto(QStringLiteral("ITES_RESPONSAVEL")).trimmed();
-        m.servico = l.texto(QStringLiteral("SERV_CODE")).trimmed();
-        m.local = l.texto(QStringLiteral("LOCAL_CODE")).trimmed();
-        m.avaria = l.texto(QStringLiteral("DAMAG_CODE")).trimmed();
-        m.quantidade = l.numero(QStringLiteral("ITES_QUANT"));
-        m.horas = l.numero(QStringLiteral("ITES_QTD_HORAS"));
-        m.comprimento = l.numero(QStringLiteral("ITES_COMPRIMENTO"));
-        m.largura = l.numero(QStringLiteral("ITES_LARGURA"));
-        m.vlrHoras = l.numero(QStringLiteral("ITES_VLR_TOT_HORAS"));
-        m.vlrGeral = l.numero(QStringLiteral("ITES_VLR_TOT_GERAL"));
-        m.vlrHorasCobrado = l.numero(QStringLiteral("ITES_VLR_TOT_HH_CB"));
-        m.vlrMaterialCobrado = l.numero(QStringLiteral("ITES_VLR_TOT_MAT_CB"));
-        r.append(m);
-    }
-    return r;
-}
-
 QList<LinhaEmailEstimativa> linhasEmailEstimativa(db::Connection& c, qint64 esmtId, qint64 crunId)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT R.LOCAL_CODE, A.REPARM_DESCRICAO, I.ITES_QUANT, I.ITES_VLR_TOT_MAT_CB, I.ITES_VLR_TOT_HH_CB "

@@ -42,18 +42,6 @@ int proximoItem(db::Connection& c, qint64 esmtId);
 // Inserts the line; its ITES_ID.
 qint64 insereLinha(db::Connection& c, const LinhaEstimativa& l);
 
-// A line of a revision as the inquiry screens show it: the codes trimmed, a null amount read as 0 and
-// an absent ITES_ADICIONAL as an empty text. Lines whose service, damage or location row is missing
-// are not returned.
-struct LinhaMostrada {
-    int item = 0;
-    QString status, adicional, responsavel, servico, local, avaria;
-    double quantidade = 0, horas = 0, comprimento = 0, largura = 0;
-    double vlrHoras = 0, vlrGeral = 0, vlrHorasCobrado = 0, vlrMaterialCobrado = 0;
-};
-// The lines of the revision in ITES_ITEM order, cancelled ones included.
-QList<LinhaMostrada> linhasMostradas(db::Connection& c, qint64 esmtId);
-
 // A line of the photo mail's text: location, the line's repair-price description, quantity and the
 // charged material plus labour (nulls as 0). Lines without their repair-price, service or location row
 // are left out; cancelled lines are kept.

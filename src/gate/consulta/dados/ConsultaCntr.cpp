@@ -132,13 +132,13 @@ std::optional<RevisaoConsulta> revisaoMaisNova(db::Connection& c, qint64 crunId)
     return r;
 }
 
-TotaisEstimativa totaisDasLinhas(const QList<LinhaMostrada>& linhas)
+TotaisConsulta totaisDaConsulta(const QList<LinhaDaGrade>& linhas)
 {
-    TotaisEstimativa t;
-    for (const LinhaMostrada& l : linhas) {
+    TotaisConsulta t;
+    for (const LinhaDaGrade& l : linhas) {
         if (l.status == QLatin1String("X"))
             continue;
-        TotaisGrupo* g = nullptr;
+        TotalGrupo* g = nullptr;
         if (l.adicional.isEmpty()) {
             if (l.responsavel == QLatin1String("O") || l.responsavel == QLatin1String("I") || l.responsavel == QLatin1String("S"))
                 g = &t.proprietario;
@@ -150,8 +150,8 @@ TotaisEstimativa totaisDasLinhas(const QList<LinhaMostrada>& linhas)
         if (!g)
             continue;
         g->horas += l.horas;
-        g->maoDeObra += l.vlrHorasCobrado;
-        g->material += l.vlrMaterialCobrado;
+        g->maoDeObra += l.vlrHhCb;
+        g->material += l.vlrMatCb;
     }
     return t;
 }

@@ -6,11 +6,11 @@
 //
 //     const qint64 crun = dados::visitaAbertaDoNumero(banco(), numero);     // 0: none
 //     if (auto v = dados::leVisitaConsulta(banco(), crun)) ...               // nullopt: joined rows missing
-//     const auto totais = dados::totaisDasLinhas(dados::linhasMostradas(banco(), esmtId));
+//     const auto totais = dados::totaisDaConsulta(dados::linhasDaRevisao(banco(), esmtId, crun));
 
 #include "platform/arquivos/ArquivosFotos.h"
 #include "platform/db/Connection.h"
-#include "repair/dados/ItensEstimativa.h"
+#include "repair/dados/EstimativaTela.h"
 
 #include <QDateTime>
 #include <QList>
@@ -59,23 +59,20 @@ struct RevisaoConsulta {
 };
 std::optional<RevisaoConsulta> revisaoMaisNova(db::Connection& c, qint64 crunId);
 
-// A totals group: hours, labour, material and their sum.
-struct TotaisGrupo {
-    double horas = 0, maoDeObra = 0, material = 0;
-    double geral() const { return maoDeObra + material; }
-};
-struct TotaisEstimativa {
-    TotaisGrupo proprietario;   // ordinary lines paid by "O", "I" or "S"
-    TotaisGrupo lessee;         // ordinary lines paid by "U"
-    TotaisGrupo upgrade;        // additional lines ("T"), whoever pays
-    TotaisGrupo combinado() const
+// The totals an inquiry shows of a revision's lines (the estimate screen's own groups differ: there
+// "S" pays with the lessee). Each group is a TotalGrupo: hours, labour, material and their sum.
+struct TotaisConsulta {
+    TotalGrupo proprietario;   // ordinary lines paid by "O", "I" or "S"
+    TotalGrupo lessee;         // ordinary lines paid by "U"
+    TotalGrupo upgrade;        // additional lines ("T"), whoever pays
+    TotalGrupo combinado() const
     {
         return {proprietario.horas + lessee.horas, proprietario.maoDeObra + lessee.maoDeObra, proprietario.material + lessee.material};
     }
 };
-// The groups of a revision's lines: a cancelled line ("X") counts nowhere, nor does a line whose
-// paying party or additional mark belongs to no group.
-TotaisEstimativa totaisDasLinhas(const QList<LinhaMostrada>& linhas);
+// A cancelled line ("X") counts nowhere, nor does a line whose paying party or additional mark belongs
+// to no group.
+TotaisConsulta totaisDaConsulta(const QList<LinhaDaGrade>& linhas);
 
 // The photos an inquiry lists for a visit: those of its receipt pre-registration (precadId > 0), those
 // of the visit, and, when the depot has a photo folder, the visit's checklist photos below it. Each
