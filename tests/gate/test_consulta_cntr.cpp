@@ -252,8 +252,9 @@ TEST_P(ConsultaCntr, PhotoListJoinsPreRegistrationVisitAndChecklistPhotos)
         {QString(), {QStringLiteral("a.jpg"), QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}},
         {QStringLiteral("F:\\_FOTOS"), {QStringLiteral("a.jpg"), QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")}},
     };
-    const qint64 crun = visitaAberta(numero, 55);
-    foto(0, 55, QStringLiteral("a.jpg"));
+    const qint64 precad = preCadastro(numero);
+    const qint64 crun = visitaAberta(numero, precad);
+    foto(0, precad, QStringLiteral("a.jpg"));
     foto(crun, {}, QStringLiteral("a.jpg"));
     foto(crun, {}, QStringLiteral("b.jpg"));
     foto(crun, {}, QStringLiteral("b.jpg"));
