@@ -25,6 +25,7 @@
 #include "containers/dados/ExclusaoMovimento.h"
 #include "common/Validadores.h"
 #include "gate/consulta/dados/ConsultaCntr.h"
+#include "planning/dados/Instrucoes.h"
 #include "gate/dados/Fotos.h"
 #include "gate/dados/SaidaExportacao.h"
 #include "gate/dados/Descarga.h"
@@ -629,12 +630,12 @@ void Consulta_Visita(benchmark::State& st)
     std::size_t i = 0;
     qint64 fotos = 0, linhas = 0;
     for (auto _ : st) {
-        const qint64 crun = dados::visitaAbertaDoNumero(c(), numeros[i++ % numeros.size()]);
+        const qint64 crun = dados::visitaAbertaDoNumero(c(), numeros[i++ % numeros.size()]).value_or(0);
         const auto v = dados::leVisitaConsulta(c(), crun);
         if (!v)
             continue;
         benchmark::DoNotOptimize(dados::onHireDaVisita(c(), crun));
-        if (const auto r = dados::revisaoMaisNova(c(), crun)) {
+        if (const auto r = dados::revisaoDaConsulta(c(), crun)) {
             const auto l = dados::linhasDaRevisao(c(), r->esmtId, crun);
             benchmark::DoNotOptimize(dados::totaisDaConsulta(l));
             linhas += l.size();
@@ -652,7 +653,7 @@ void Fotos_Envio(benchmark::State& st)
     const auto& numeros = visitasComFotos();
     std::vector<std::pair<qint64, QList<dados::MarcaDeEnvio>>> envios;
     for (const QString& n : numeros) {
-        const qint64 crun = dados::visitaAbertaDoNumero(c(), n);
+        const qint64 crun = dados::visitaAbertaDoNumero(c(), n).value_or(0);
         QList<dados::MarcaDeEnvio> marcas;
         bool primeira = true;
         for (const auto& f : dados::fotosParaEnvio(c(), 0, crun)) {

@@ -9,6 +9,7 @@
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
+#include "planning/dados/Instrucoes.h"
 #include "platform/report/ControleRelatorio.h"
 #include "platform/report/Definicao.h"
 #include "repair/FormatosEstimativa.h"
@@ -264,7 +265,7 @@ void frmConsCntr::procura(QWidget* novoFoco)
             return volta(falha);
     try {
         db::Connection& c = banco();
-        const qint64 crun = dados::visitaAbertaDoNumero(c, n);
+        const qint64 crun = dados::visitaAbertaDoNumero(c, n).value_or(0);
         // A visit whose register rows are missing is not shown at all: the screen keeps what it had.
         const auto v = crun ? dados::leVisitaConsulta(c, crun) : std::nullopt;
         if (!v)
@@ -279,7 +280,7 @@ void frmConsCntr::procura(QWidget* novoFoco)
             rotulo(QStringLiteral("lblContratoOnHire"))->setText(*doc);
         }
         if (v->atividade == 6)
-            if (const auto criterio = dados::criterioOffHire(c, crun))
+            if (const auto criterio = dados::criterioOffHireDaVisita(c, crun))
                 rotulo(QStringLiteral("lblCriterio"))->setText(*criterio);
         mostraRevisao(crun);
         fotos_->defineArquivos(dados::fotosDaConsulta(c, v->precadId, crun, v->depotFotos));
@@ -356,7 +357,7 @@ void frmConsCntr::mostraVisita(const dados::VisitaConsulta& v)
 void frmConsCntr::mostraRevisao(qint64 crunId)
 {
     db::Connection& c = banco();
-    const auto r = dados::revisaoMaisNova(c, crunId);
+    const auto r = dados::revisaoDaConsulta(c, crunId);
     if (!r)
         return;
     esmtId_ = r->esmtId;
@@ -409,7 +410,7 @@ void frmConsCntr::mostraTotais(const dados::TotaisConsulta& t)
 QString frmConsCntr::corpoEmail() const
 {
     db::Connection& c = banco();
-    const auto r = dados::revisaoMaisNova(c, crunId_);
+    const auto r = dados::revisaoDaConsulta(c, crunId_);
     if (!r)
         return {};
     QLocale simples = est::brasil();

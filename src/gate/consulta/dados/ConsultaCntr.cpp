@@ -14,13 +14,6 @@ QString apara(const db::Leitor& l, const QString& coluna)
 
 }  // namespace
 
-qint64 visitaAbertaDoNumero(db::Connection& c, const QString& numero)
-{
-    return c.scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F' ORDER BY CRUN_ID LIMIT 1"),
-                    {numero})
-        .toLongLong();
-}
-
 std::optional<VisitaConsulta> leVisitaConsulta(db::Connection& c, qint64 crunId)
 {
     db::Leitor l = c.le(QStringLiteral(
@@ -100,7 +93,7 @@ std::optional<QString> onHireDaVisita(db::Connection& c, qint64 crunId)
     return apara(l, QStringLiteral("ONHIRE_DOC"));
 }
 
-std::optional<QString> criterioOffHire(db::Connection& c, qint64 crunId)
+std::optional<QString> criterioOffHireDaVisita(db::Connection& c, qint64 crunId)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT OFFCNTR_CRITERIO FROM OFFHIRE_CNTR WHERE CRUN_ID = ? ORDER BY OFFHIRE_ID LIMIT 1"), {crunId});
     if (!l.proxima() || l.nulo(QStringLiteral("OFFCNTR_CRITERIO")))
@@ -108,7 +101,7 @@ std::optional<QString> criterioOffHire(db::Connection& c, qint64 crunId)
     return l.texto(QStringLiteral("OFFCNTR_CRITERIO"));
 }
 
-std::optional<RevisaoConsulta> revisaoMaisNova(db::Connection& c, qint64 crunId)
+std::optional<RevisaoConsulta> revisaoDaConsulta(db::Connection& c, qint64 crunId)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT ESMT_ID, ESMT_DT_REVISAO, ESMT_DT_ORIGINAL, ESMT_CODIGO, ESMT_DT_APROVADO, ESMT_DOC_APROV, "
                                        "ESMT_APROV_POR, ESMT_VLR_APROV, ESMT_DT_APROV_LESSEE, ESMT_DOC_APROV_LESSEE, ESMT_APROV_POR_LESSEE, "

@@ -4,7 +4,7 @@
 // (tracking): the open visit of a number, its gate-in data, on-hire and off-hire references, its
 // newest estimate revision with the totals of its lines per paying party, and its photos.
 //
-//     const qint64 crun = dados::visitaAbertaDoNumero(banco(), numero);     // 0: none
+//     const qint64 crun = dados::visitaAbertaDoNumero(banco(), numero).value_or(0);   // planning/dados/Instrucoes.h
 //     if (auto v = dados::leVisitaConsulta(banco(), crun)) ...               // nullopt: joined rows missing
 //     const auto totais = dados::totaisDaConsulta(dados::linhasDaRevisao(banco(), esmtId, crun));
 
@@ -19,9 +19,6 @@
 #include <optional>
 
 namespace qv::dados {
-
-// The first open visit (CRUN_COMPLETED 'F') of the number in any depot; 0 when none.
-qint64 visitaAbertaDoNumero(db::Connection& c, const QString& numero);
 
 // The visit with its container, type, line, structure status, cargo and depot (all required) and its
 // optional references (leasing company, port, ship, client, carrier, machinery status, terminal,
@@ -43,7 +40,7 @@ std::optional<VisitaConsulta> leVisitaConsulta(db::Connection& c, qint64 crunId)
 // The on-hire authorisation number of the visit (first ONHIRE_CNTR row); empty when none.
 std::optional<QString> onHireDaVisita(db::Connection& c, qint64 crunId);
 // The off-hire criterion of the visit (first OFFHIRE_CNTR row); nullopt when none or null.
-std::optional<QString> criterioOffHire(db::Connection& c, qint64 crunId);
+std::optional<QString> criterioOffHireDaVisita(db::Connection& c, qint64 crunId);
 
 // The newest revision (highest ESMT_REVISAO) of the visit with its two approvals.
 struct RevisaoConsulta {
@@ -57,7 +54,7 @@ struct RevisaoConsulta {
     QString docAprovacaoLessee, aprovadoPorLessee;
     double valorAprovadoLessee = 0;
 };
-std::optional<RevisaoConsulta> revisaoMaisNova(db::Connection& c, qint64 crunId);
+std::optional<RevisaoConsulta> revisaoDaConsulta(db::Connection& c, qint64 crunId);
 
 // The totals an inquiry shows of a revision's lines (the estimate screen's own groups differ: there
 // "S" pays with the lessee). Each group is a TotalGrupo: hours, labour, material and their sum.
