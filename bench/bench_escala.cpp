@@ -24,6 +24,9 @@
 #include "containers/dados/Containers.h"
 #include "containers/dados/ExclusaoMovimento.h"
 #include "common/Validadores.h"
+#include "gate/consulta/dados/ConsultaCntr.h"
+#include "planning/dados/Instrucoes.h"
+#include "gate/dados/Fotos.h"
 #include "gate/dados/SaidaExportacao.h"
 #include "gate/dados/Descarga.h"
 #include "gate/dados/PreCadastroEdicao.h"
@@ -685,6 +688,67 @@ void VistoriaOk_Procura(benchmark::State& st)
         visitas += dados::visitasDaVistoriaOk(c(), st.range(0) == 0 ? numero.left(4) : numero).size();
     }
     st.counters["visitas"] = benchmark::Counter(double(visitas), benchmark::Counter::kAvgIterations);
+// Open visits that have an estimate and photos, for the inquiry and the photo selection.
+const std::vector<QString>& visitasComFotos()
+{
+    static std::vector<QString> numeros;
+    if (!numeros.empty())
+        return numeros;
+    db::Leitor l = c().le(QStringLiteral("SELECT R.CRUN_NUMERO FROM CNTR_RUN R WHERE R.CRUN_COMPLETED = 'F' "
+                                         "AND EXISTS (SELECT 1 FROM ESTIMATIVAS E WHERE E.CRUN_ID = R.CRUN_ID) "
+                                         "AND EXISTS (SELECT 1 FROM FOTOS F WHERE F.CRUN_ID = R.CRUN_ID) ORDER BY R.CRUN_ID LIMIT 100"));
+    while (l.proxima())
+        numeros.push_back(l.texto(QStringLiteral("CRUN_NUMERO")).trimmed());
+    if (numeros.empty())
+        numeros.push_back(QStringLiteral("XXXX0000000"));
+    return numeros;
+}
+
+// The container inquiry's look-up of an open visit: the visit with its joins, on-hire and off-hire,
+// the newest revision with its lines and totals, and the photo list.
+void Consulta_Visita(benchmark::State& st)
+{
+    const auto& numeros = visitasComFotos();
+    std::size_t i = 0;
+    qint64 fotos = 0, linhas = 0;
+    for (auto _ : st) {
+        const qint64 crun = dados::visitaAbertaDoNumero(c(), numeros[i++ % numeros.size()]).value_or(0);
+        const auto v = dados::leVisitaConsulta(c(), crun);
+        if (!v)
+            continue;
+        benchmark::DoNotOptimize(dados::onHireDaVisita(c(), crun));
+        if (const auto r = dados::revisaoDaConsulta(c(), crun)) {
+            const auto l = dados::linhasDaRevisao(c(), r->esmtId, crun);
+            benchmark::DoNotOptimize(dados::totaisDaConsulta(l));
+            linhas += l.size();
+        }
+        fotos += dados::fotosDaConsulta(c(), v->precadId, crun, v->depotFotos).size();
+    }
+    st.counters["fotos"] = benchmark::Counter(double(fotos), benchmark::Counter::kAvgIterations);
+    st.counters["linhas"] = benchmark::Counter(double(linhas), benchmark::Counter::kAvgIterations);
+}
+
+// Enviar of the photo selection: every listed photo's mark, the visit's stamp and the removal of its
+// sent rows, in one transaction (the photos read once, outside the measure).
+void Fotos_Envio(benchmark::State& st)
+{
+    const auto& numeros = visitasComFotos();
+    std::vector<std::pair<qint64, QList<dados::MarcaDeEnvio>>> envios;
+    for (const QString& n : numeros) {
+        const qint64 crun = dados::visitaAbertaDoNumero(c(), n).value_or(0);
+        QList<dados::MarcaDeEnvio> marcas;
+        bool primeira = true;
+        for (const auto& f : dados::fotosParaEnvio(c(), 0, crun)) {
+            marcas.append({f.id, primeira});
+            primeira = false;
+        }
+        envios.emplace_back(crun, marcas);
+    }
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const auto& [crun, marcas] = envios[i++ % envios.size()];
+        dados::enviaFotos(c(), crun, marcas);
+    }
 }
 
 // A visit's first estimate saved as the screen saves it (header, code, visit and unit data, stamp,
@@ -1409,6 +1473,10 @@ void registra()
     RegisterBenchmark("Oficina_GravacaoSaida", Oficina_GravacaoSaida)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("VistoriaOk_Procura/quatro_caracteres", VistoriaOk_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("VistoriaOk_Procura/numero_inteiro", VistoriaOk_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
+    // The container inquiry's look-up and the photo selection's Enviar (against Base_LeituraPorChave
+    // and Base_InsercaoComCommit).
+    RegisterBenchmark("Consulta_Visita", Consulta_Visita)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Fotos_Envio", Fotos_Envio)->Unit(benchmark::kMicrosecond);
     // The shipment schedules: the list's first paint, the booking lines of the largest booking and a
     // unit's save (reserved and blocked).
     if (formularioRegistrado(QStringLiteral("frmScheduleExp")))

@@ -2114,6 +2114,7 @@ void Gerador::log()
 
 // The damage estimates: one visit in four was surveyed with damage, its revision 0 holding one to six
 // lines; a visit that has left had its estimate sent, and one in eight of those a revision 1 as well.
+// The survey took two to eight photos of each such visit (FOTOS, as the photo application records them).
 void Gerador::estimativas()
 {
     const QString etapa = QStringLiteral("Estimativas");
@@ -2131,6 +2132,8 @@ void Gerador::estimativas()
                      "ITES_QTD_HORAS", "ITES_VLR_TOT_HH_CB", "ITES_VLR_TOT_MAT_CB", "ITES_VLR_TOT_GERAL", "RESPO_ID"});
     // REPARO_RESPONSE's fixed rows.
     static const std::map<std::string, std::int64_t> kRespoIds{{"O", 1}, {"U", 2}, {"S", 3}, {"T", 4}};
+    std::int64_t foto = proximoId("FOTOS", "FOTO_ID");
+    CargaEmMassa f(c_, QStringLiteral("FOTOS"), {"FOTO_ID", "CRUN_ID", "FOTO_CAMINHO", "FOTO_NOME_ARQUIVO"});
     std::int64_t linhas = 0;
     for (std::size_t i = 0; i < visitas_.size(); i += 4) {
         const Visita& v = visitas_[i];
@@ -2139,6 +2142,11 @@ void Gerador::estimativas()
         const int revisoes = enviada && r.chance(125) ? 2 : 1;
         const std::int64_t armId = linhas_[std::size_t(frota_[std::size_t(v.container)].armador)].id;
         const std::string codigo = "EST" + numeroComZeros(std::int64_t(i / 4 % 100000), 5);
+        const std::int64_t fotos = 2 + r.ate(7);
+        for (std::int64_t n = 1; n <= fotos; ++n) {
+            const std::string nome = "V" + std::to_string(primeira + std::int64_t(i)) + "_" + std::to_string(n) + ".jpg";
+            f.inteiro(foto++).inteiro(primeira + std::int64_t(i)).texto("F:\\Fotos\\" + nome).texto(nome).fimDaLinha();
+        }
         for (int rev = 0; rev < revisoes; ++rev) {
             const Instante data = v.entrada + kHora + rev * kDia;
             e.inteiro(esmt).inteiro(primeira + std::int64_t(i)).inteiro(rev).texto(codigo).inteiro(armId).texto("D").inteiro(5).instante(v.entrada + kHora)
@@ -2171,6 +2179,7 @@ void Gerador::estimativas()
     }
     conta("ESTIMATIVAS", e.termina());
     conta("ITENS_ESTIMATIVA", it.termina());
+    conta("FOTOS", f.termina());
     avisa(etapa, 1, 1);
 }
 

@@ -11,6 +11,8 @@
 #include "gate/frmLibVzOnHireLocacao.h"
 #include "gate/frmLibVzTransf.h"
 #include "gate/frmRecDescImpNew.h"
+#include "gate/consulta/frmConsCntr.h"
+#include "gate/consulta/frmSolicEnvioFotos.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmRecDescVaziosLocacao.h"
 #include "gate/frmRecTransVz.h"
@@ -40,6 +42,8 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmLibVzSubLeasing"), [] { return new frmLibVzSubLeasing; });
     registraFormulario(QStringLiteral("frmLibVenda"), [] { return new frmLibVenda; });
     registraFormulario(QStringLiteral("frmLibVzOnHireLocacao"), [] { return new frmLibVzOnHireLocacao; });
+    registraFormulario(QStringLiteral("frmConsCntr"), [] { return new frmConsCntr; });
+    registraFormulario(QStringLiteral("frmSolicEnvioFotos"), [] { return new frmSolicEnvioFotos; });
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
+#include "common/PainelArquivos.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -232,29 +233,19 @@ void frmLibVzExp::montaAbas()
     SSTab1->addTab(pgGen, QStringLiteral("GenSet"));
 
     auto* pgFotos = new QWidget;
-    auto* lf = new QHBoxLayout(pgFotos);
-    auto* fraItens = new QGroupBox(QStringLiteral("Fotos dos Itens"), pgFotos);
-    auto* li = new QVBoxLayout(fraItens);
-    LvwImg = new QTreeWidget(fraItens);
-    LvwImg->setObjectName(QStringLiteral("LvwImg"));
-    LvwImg->setHeaderLabels({QStringLiteral("Nome"), QStringLiteral("ID"), QStringLiteral("Caminho")});
-    LvwImg->setRootIsDecorated(false);
-    LvwImg->setColumnWidth(0, 231);
-    LvwImg->hideColumn(1);
-    LvwImg->hideColumn(2);
-    li->addWidget(LvwImg);
-    cmdAtualizar = new QPushButton(QStringLiteral("Atualizar Fotos"), fraItens);
+    // The photos are only shown here: no ticks and no actions on them.
+    NomesPainelArquivos nomes;
+    nomes.lista = QStringLiteral("LvwImg");
+    nomes.previa = QStringLiteral("Image1");
+    nomes.larguraNome = 231;
+    nomes.marcas = false;
+    nomes.fotoFaltando = QStringLiteral("A foto %1 foi excluida.");
+    fotos_ = new PainelArquivos(TipoArquivos::Fotos, nomes, pgFotos);
+    auto* lf = new QVBoxLayout(pgFotos);
+    lf->addWidget(fotos_, 1);
+    cmdAtualizar = new QPushButton(QStringLiteral("Atualizar Fotos"), pgFotos);
     cmdAtualizar->setObjectName(QStringLiteral("cmdAtualizar"));
-    li->addWidget(cmdAtualizar);
-    auto* fraImagem = new QGroupBox(QStringLiteral("Imagem"), pgFotos);
-    auto* lm = new QVBoxLayout(fraImagem);
-    Image1 = new QLabel(fraImagem);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setMinimumSize(320, 240);
-    Image1->setAlignment(Qt::AlignCenter);
-    lm->addWidget(Image1);
-    lf->addWidget(fraItens);
-    lf->addWidget(fraImagem, 1);
+    lf->addWidget(cmdAtualizar, 0, Qt::AlignLeft);
     SSTab1->addTab(pgFotos, QStringLiteral("Fotos"));
 
     auto* pgPatio = new QWidget;
@@ -292,14 +283,12 @@ void frmLibVzExp::montaAbas()
 
     connect(cmdAtualizar, &QPushButton::clicked, this, [this] {
         try {
-            LvwImg->clear();
-            Image1->clear();
+            fotos_->limpa();
             carregaFotos(fotosDaVisita_);
         } catch (const std::exception& e) {
             mostraFalha(e);
         }
     });
-    connect(LvwImg, &QTreeWidget::itemClicked, this, [this] { mostraFoto(); });
     connect(cmdAtualizarVeiculos, &QPushButton::clicked, this, [this] {
         Mostra_Caminhao();
         Lista_Caminhao();
@@ -394,8 +383,7 @@ void frmLibVzExp::Limpa()
     Label38->hide();
     txtDoc->hide();
     txtDoc->clear();
-    LvwImg->clear();
-    Image1->clear();
+    fotos_->limpa();
     Mostra_Caminhao();
     Lista_Caminhao();
     if (sessao().PortoDepot == QLatin1String("BRRIG"))

@@ -15,6 +15,8 @@ class QTreeWidget;
 
 namespace qv {
 
+class PainelArquivos;
+
 namespace portaria {
 class BlocoMotorista;
 }
@@ -85,7 +87,6 @@ private:
     void marcaLinha(int linha);
     void escolheLinha(int linha);
     void carregaFotos(qint64 crunId);
-    void mostraFoto();
     void esquece();
 
     portaria::BlocoDataLiberacao* data;
@@ -143,9 +144,8 @@ private:
     QLineEdit* txtTq02Lac01;
     QLineEdit* txtTq02Lac02;
     // Fotos, Containers Carregados, CheckList tabs
-    QTreeWidget* LvwImg;
+    PainelArquivos* fotos_ = nullptr;   // LvwImg and its preview Image1
     QPushButton* cmdAtualizar;
-    QLabel* Image1;
     QLineEdit* txtPlaca1;
     QPushButton* cmdAtualizarVeiculos;
     QTableWidget* msfStatus;

@@ -5,6 +5,7 @@
 
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
+#include "common/PainelArquivos.h"
 #include "common/Prompt.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
@@ -373,30 +374,7 @@ void frmLibVzExp::carregaFotos(qint64 crunId)
     fotosDaVisita_ = crunId;
     const QList<arquivos::ArquivoArmazenado> fotos = dados::fotosDaLiberacaoExportacao(banco(), crunId, pastaFotos_);
     cmdAtualizar->setEnabled(!fotos.isEmpty());
-    for (const arquivos::ArquivoArmazenado& f : fotos) {
-        auto* item = new QTreeWidgetItem(LvwImg);
-        item->setText(0, f.nome);
-        item->setText(2, f.caminho);
-    }
-}
-
-void frmLibVzExp::mostraFoto()
-{
-    if (LvwImg->topLevelItemCount() == 0 || !LvwImg->currentItem())
-        return;
-    Image1->clear();
-    const QString caminho = LvwImg->currentItem()->text(2);
-    if (!arquivos::existe(caminho)) {
-        aviso(QStringLiteral("A foto ") + arquivos::nomeDoArquivo(caminho) + QStringLiteral(" foi excluida."), QStringLiteral("Atenção !"));
-        return;
-    }
-    // A file that is not a picture shows nothing rather than ending the screen.
-    QImageReader leitor(arquivos::caminhoLocal(caminho));
-    leitor.setAutoTransform(true);
-    const QImage img = leitor.read();
-    if (img.isNull())
-        return;
-    Image1->setPixmap(QPixmap::fromImage(img).scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    fotos_->defineArquivos(fotos);
 }
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 #include "common/Banco.h"
 #include "common/Prompt.h"
 #include "pregate/dados/ArquivosPreCadastro.h"
-#include "registers/PainelArquivos.h"
+#include "common/PainelArquivos.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 // The tabs "Fotos" and "PDF" of the receipt pre-registration's edit window: the photos (FOTOS) and
 // documents (PDF) recorded for the pre-registration by other programs, on the shared file panel
-// (registers/PainelArquivos.h). The photo mail carries the pre-estimate lines; the photos' PDF is
+// (common/PainelArquivos.h). The photo mail carries the pre-estimate lines; the photos' PDF is
 // named after the window's container number (its "txtCntr" box when it has one).
 //
 //     auto* arquivos = new ArquivosPreCadastro(this);

@@ -9,7 +9,7 @@
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
-#include "registers/PainelArquivos.h"
+#include "common/PainelArquivos.h"
 #include "repair/BlocoUnidadeEstimativa.h"
 #include "repair/FormatosEstimativa.h"
 #include "shell/Formularios.h"

@@ -8,7 +8,7 @@
 #include "platform/mail/Email.h"
 #include "platform/pdf/GeradorPdfImagens.h"
 #include "pregate/ArquivosPreCadastro.h"
-#include "registers/PainelArquivos.h"
+#include "common/PainelArquivos.h"
 #include "support/BancoDeTeste.h"
 #include "support/ImpressaoDeTeste.h"
 #include "support/Tela.h"
@@ -332,8 +332,8 @@ TEST_P(ArquivosPreCad, PdfOfTheTickedPhotosInTheConfiguredFolder)
     const QString arquivo = QDir(pasta).filePath(QStringLiteral("MSCU1234566.pdf"));
     EXPECT_EQ(paginasDoPdf(arquivo), 2);
     EXPECT_EQ(titulosETextos(),
-              (QStringList{QStringLiteral("|Foto(s) não encontrada(s) ou ilegível(is), fora do PDF:\nsumiu.jpg"),
-                           QStringLiteral("|Foto(s) Gerada(s) em PDF salva em %1 !").arg(pasta)}));
+              (QStringList{QStringLiteral("|Foto(s) Gerada(s) em PDF salva em %1 !").arg(pasta),
+                           QStringLiteral("|Foto(s) não encontrada(s) ou ilegível(is), fora do PDF:\nsumiu.jpg")}));
 }
 
 TEST_P(ArquivosPreCad, ZoomOpensTheProgramsViewers)

@@ -365,4 +365,21 @@ ResultadoItem gravaItemEstimativa(db::Connection& c, const GravacaoItem& g)
     });
 }
 
+QList<LinhaEmailEstimativa> linhasEmailEstimativa(db::Connection& c, qint64 esmtId, qint64 crunId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT R.LOCAL_CODE, A.REPARM_DESCRICAO, I.ITES_QUANT, I.ITES_VLR_TOT_MAT_CB, I.ITES_VLR_TOT_HH_CB "
+                                       "FROM ITENS_ESTIMATIVA I "
+                                       "JOIN REPARO_ARMADOR A ON A.REPARM_ID = I.REPARM_ID "
+                                       "JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID "
+                                       "JOIN REPARO_LOCAL R ON R.LOCAL_ID = I.LOCAL_ID "
+                                       "WHERE I.ESMT_ID = ? AND I.CRUN_ID = ? ORDER BY I.ITES_ITEM"),
+                        {esmtId, crunId});
+    QList<LinhaEmailEstimativa> r;
+    while (l.proxima())
+        r.append({l.texto(QStringLiteral("LOCAL_CODE")).trimmed(), l.texto(QStringLiteral("REPARM_DESCRICAO")).trimmed(),
+                  l.numero(QStringLiteral("ITES_QUANT")),
+                  l.numero(QStringLiteral("ITES_VLR_TOT_MAT_CB")) + l.numero(QStringLiteral("ITES_VLR_TOT_HH_CB"))});
+    return r;
+}
+
 }  // namespace qv::dados

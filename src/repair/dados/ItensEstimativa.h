@@ -153,5 +153,13 @@ struct ResultadoItem {
 // added pending "N") and the lump-sum photo line ("ZEV", "HSUD"). A Recusa when the revision or the
 // changed line is gone.
 ResultadoItem gravaItemEstimativa(db::Connection& c, const GravacaoItem& g);
+// A line of the photo mail's text: location, the line's repair-price description, quantity and the
+// charged material plus labour (nulls as 0). Lines without their repair-price, service or location row
+// are left out; cancelled lines are kept.
+struct LinhaEmailEstimativa {
+    QString local, servico;
+    double quantidade = 0, valor = 0;
+};
+QList<LinhaEmailEstimativa> linhasEmailEstimativa(db::Connection& c, qint64 esmtId, qint64 crunId);
 
 }  // namespace qv::dados

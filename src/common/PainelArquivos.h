@@ -13,7 +13,10 @@
 //     fotos->numeroPdf = [this] { return txtCntr->text(); };
 //     fotos->defineArquivos(dados::fotosDoX(banco(), id));
 //
-// Messages are titled "Atenção !" (the PDF's: no title).
+// Messages are titled "Atenção !" (the PDF's: no title). A screen that marks rows for another process
+// (photos chosen for sending) feeds rows with their id and mark (`defineLinhas`) and reads them back
+// (`linhasDaLista`); a screen that only shows photos builds the panel without tick boxes or actions
+// (`NomesPainelArquivos::marcas` false, the action names empty).
 
 #include "platform/arquivos/ArquivosFotos.h"
 
@@ -48,6 +51,18 @@ struct NomesPainelArquivos {
     QString tituloLista = QStringLiteral("Fotos dos Itens");   // the list's frame
     QString tituloPrevia = QStringLiteral("Imagem");           // the preview's frame
     int larguraNome = 273;                                      // the "Nome" column, pixels
+    bool marcas = true;                                         // a tick box on every row, and "Todos"
+    QString semDestino;         // Salvar without a folder; empty: the kind's own text
+    QString fotoFaltando;       // "%1" the file name; empty: the usual "não foi encontrada" text
+    QString textoZoom = QStringLiteral("&Zoom");                // the zoom button's caption
+};
+
+// A row of the list with its hidden id and its tick.
+struct ArquivoListado {
+    QString nome;
+    QString caminho;
+    QString id;
+    bool marcado = false;
 };
 
 class PainelArquivos : public QWidget {
@@ -60,6 +75,10 @@ public:
     void limpa();
     // Replaces the rows (names and paths trimmed), nothing ticked, nothing previewed.
     void defineArquivos(const QList<arquivos::ArquivoArmazenado>& arquivos);
+    // Replaces the rows with their ids (column "ID") and ticks.
+    void defineLinhas(const QList<ArquivoListado>& linhas);
+    // Every row as it stands, first to last.
+    QList<ArquivoListado> linhasDaLista() const;
 
     // The mail's text (photos); an exception it throws is told and opens no mail. Unset: no text.
     std::function<QString()> corpoEmail;
@@ -78,6 +97,8 @@ public:
     int linhas() const;
     QList<arquivos::ArquivoArmazenado> arquivos() const;
     QList<arquivos::ArquivoArmazenado> marcados() const;
+    // The list, for screens that follow its selection.
+    QTreeWidget* lista() const { return lista_; }
     // The picture of the photo preview (null when none).
     const QPixmap& foto() const { return foto_; }
 

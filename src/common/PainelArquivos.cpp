@@ -1,4 +1,4 @@
-#include "registers/PainelArquivos.h"
+#include "common/PainelArquivos.h"
 
 #include "common/Ampulheta.h"
 #include "common/FrmImagemAmpliadaFoto.h"
@@ -6,7 +6,7 @@
 #include "common/VistaDocumento.h"
 #include "common/frmImagenAmpliada.h"
 #include "platform/pdf/GeradorPdfImagens.h"
-#include "shell/clsOutlook.h"
+#include "platform/mail/Email.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +36,7 @@ namespace {
 
 const QString kAtencao = QStringLiteral("Atenção !");
 const QString kSelecione = QStringLiteral("Por favor, selecione ao menos uma linha !");
-constexpr int kColNome = 0, kColCaminho = 2;
+constexpr int kColNome = 0, kColId = 1, kColCaminho = 2;
 
 QPushButton* botao(QWidget* pai, QLayout* l, const QString& nome, const QString& texto)
 {
@@ -80,6 +80,30 @@ bool copiaArquivo(const QString& origem, const QString& alvo, QString* motivo)
     return true;
 }
 
+// The mail goes to the desktop mail client as a draft without recipients: the user completes and sends it.
+void abreRascunho(const QString& corpo, const QStringList& anexos)
+{
+    mail::Rascunho r;
+    r.corpo = corpo;
+    r.anexos = anexos;
+    const mail::Entrega e = mail::entregaEmail().entrega(r);
+    switch (e.resultado) {
+    case mail::Resultado::Aberto:
+        return;
+    case mail::Resultado::SemProgramaDeEmail:
+        erro(QStringLiteral("Não há programa de e-mail configurado neste computador.\n"
+                            "Configure um programa de e-mail padrão e tente de novo; o e-mail não foi aberto."),
+             kAtencao);
+        return;
+    case mail::Resultado::AnexoNaoEncontrado:
+        erro(QStringLiteral("Um arquivo anexo não pôde ser lido; o e-mail não foi aberto."), kAtencao);
+        return;
+    case mail::Resultado::Falhou:
+        break;
+    }
+    erro(QStringLiteral("Não foi possível abrir o e-mail no programa de e-mail (código %1).").arg(e.codigo), kAtencao);
+}
+
 }  // namespace
 
 PainelArquivos::PainelArquivos(TipoArquivos tipo, const NomesPainelArquivos& nomes, QWidget* parent)
@@ -110,6 +134,7 @@ void PainelArquivos::monta()
     todos_ = new QCheckBox(QStringLiteral("Todos"), quadroLista);
     todos_->setObjectName(nomes_.todos);
     ll->addWidget(todos_);
+    todos_->setVisible(nomes_.marcas);
     raiz->addWidget(quadroLista, 3);
 
     // The preview, or the folder lists in its place.
@@ -159,7 +184,7 @@ void PainelArquivos::monta()
     auto* acoes = new QGroupBox(QStringLiteral("Ações"), this);
     auto* la = new QVBoxLayout(acoes);
     criaPdf_ = ehFoto() ? botao(acoes, la, nomes_.criaPdf, QStringLiteral("PDF")) : nullptr;
-    zoom_ = botao(acoes, la, nomes_.zoom, QStringLiteral("&Zoom"));
+    zoom_ = botao(acoes, la, nomes_.zoom, nomes_.textoZoom);
     salvar_ = botao(acoes, la, nomes_.salvar, QStringLiteral("&Salvar"));
     diretorio_ = botao(acoes, la, nomes_.diretorio, QStringLiteral("&Local"));
     email_ = botao(acoes, la, nomes_.email, QStringLiteral("&Email"));
@@ -199,10 +224,21 @@ void PainelArquivos::monta()
     });
     if (criaPdf_)
         connect(criaPdf_, &QPushButton::clicked, this, &PainelArquivos::criaPdf);
-    connect(zoom_, &QPushButton::clicked, this, &PainelArquivos::zoom);
-    connect(salvar_, &QPushButton::clicked, this, &PainelArquivos::salva);
-    connect(diretorio_, &QPushButton::clicked, this, &PainelArquivos::escolheLocal);
-    connect(email_, &QPushButton::clicked, this, &PainelArquivos::enviaEmail);
+    if (zoom_)
+        connect(zoom_, &QPushButton::clicked, this, &PainelArquivos::zoom);
+    if (salvar_)
+        connect(salvar_, &QPushButton::clicked, this, &PainelArquivos::salva);
+    if (diretorio_)
+        connect(diretorio_, &QPushButton::clicked, this, &PainelArquivos::escolheLocal);
+    if (email_)
+        connect(email_, &QPushButton::clicked, this, &PainelArquivos::enviaEmail);
+    if (!zoom_ && !salvar_ && !diretorio_ && !email_ && !criaPdf_) {
+        // A list that only shows: no actions, no destination.
+        acoes->hide();
+        caminho_->hide();
+        rotulo->hide();
+        nomeArquivo_->hide();
+    }
 }
 
 bool PainelArquivos::eventFilter(QObject* o, QEvent* e)
@@ -245,16 +281,37 @@ void PainelArquivos::limpa()
 
 void PainelArquivos::defineArquivos(const QList<arquivos::ArquivoArmazenado>& arquivos)
 {
+    QList<ArquivoListado> linhas;
+    for (const auto& a : arquivos)
+        linhas.append({a.nome, a.caminho, QString(), false});
+    defineLinhas(linhas);
+}
+
+void PainelArquivos::defineLinhas(const QList<ArquivoListado>& linhas)
+{
     preenchendo_ = true;
     lista_->clear();
-    for (const auto& a : arquivos) {
+    for (const auto& a : linhas) {
         auto* item = new QTreeWidgetItem(lista_);
         item->setText(kColNome, a.nome.trimmed());
+        item->setText(kColId, a.id.trimmed());
         item->setText(kColCaminho, a.caminho.trimmed());
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(kColNome, Qt::Unchecked);
+        if (nomes_.marcas) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(kColNome, a.marcado ? Qt::Checked : Qt::Unchecked);
+        }
     }
     preenchendo_ = false;
+}
+
+QList<ArquivoListado> PainelArquivos::linhasDaLista() const
+{
+    QList<ArquivoListado> out;
+    for (int i = 0; i < linhas(); ++i) {
+        const QTreeWidgetItem* item = lista_->topLevelItem(i);
+        out.append({item->text(kColNome), item->text(kColCaminho), item->text(kColId), item->checkState(kColNome) == Qt::Checked});
+    }
+    return out;
 }
 
 int PainelArquivos::linhas() const
@@ -344,7 +401,8 @@ void PainelArquivos::previa()
     mostraPrevia();
     if (!arquivos::existe(caminho)) {
         habilitaAcoes(false);
-        aviso(ehFoto() ? QStringLiteral("A foto %1 não foi encontrada.Foi excluída,ou o caminho não esta acessível.").arg(nome)
+        aviso(!nomes_.fotoFaltando.isEmpty() ? nomes_.fotoFaltando.arg(nome)
+              : ehFoto() ? QStringLiteral("A foto %1 não foi encontrada.Foi excluída,ou o caminho não esta acessível.").arg(nome)
                        : QStringLiteral("O Documento Pdf %1 não foi encontrado.Foi excluído,ou o caminho não esta acessível.").arg(nome),
               kAtencao);
     } else {
@@ -377,7 +435,7 @@ void PainelArquivos::salva()
     if (ehFoto() && linhas() == 0)
         return;
     if (destino().isEmpty()) {
-        aviso(ehFoto() ? QStringLiteral("Por favor informe o local de destino das fotos  !")
+        aviso(!nomes_.semDestino.isEmpty() ? nomes_.semDestino : ehFoto() ? QStringLiteral("Por favor informe o local de destino das fotos  !")
                        : QStringLiteral("Por favor informe o local de destino da gravacao !"),
               kAtencao);
         return;
@@ -442,8 +500,7 @@ void PainelArquivos::enviaEmail()
     }
     if (!faltando.isEmpty())
         aviso(QStringLiteral("Não encontrado(s), não anexado(s) ao e-mail:\n%1").arg(faltando.join(QLatin1Char('\n'))), kAtencao);
-    QString para, cc, cco;
-    clsOutlook().SendMail(para, QString(), corpo, cc, anexos, cco);
+    abreRascunho(corpo, anexos);
 }
 
 void PainelArquivos::criaPdf()
@@ -472,27 +529,31 @@ void PainelArquivos::criaPdf()
     const QString alvo = QDir(pasta).filePath(nome);
     const bool ok = pdf::CriarPdfAPartirDeImagens(alvo, imagens, &ignoradas);
     ampulheta.restaura();
-    if (!ignoradas.isEmpty()) {
-        QStringList nomes;
-        for (int i = 0; i < imagens.size(); ++i)
-            if (ignoradas.contains(imagens[i]))
-                nomes << arquivos::nomeDoArquivo(escolhidos[i].caminho);
-        aviso(QStringLiteral("Foto(s) não encontrada(s) ou ilegível(is), fora do PDF:\n%1").arg(nomes.join(QLatin1Char('\n'))), tituloPdf);
-    }
+    QStringList nomes;
+    for (int i = 0; i < imagens.size(); ++i)
+        if (ignoradas.contains(imagens[i]))
+            nomes << arquivos::nomeDoArquivo(escolhidos[i].caminho);
     if (!ok) {
-        erro(QStringLiteral("O PDF %1 não foi gerado.").arg(QDir::toNativeSeparators(alvo)), tituloPdf);
+        erro(QStringLiteral("O PDF %1 não foi gerado.").arg(QDir::toNativeSeparators(alvo))
+                 + (nomes.isEmpty() ? QString() : QStringLiteral("\nFoto(s) não encontrada(s) ou ilegível(is):\n%1").arg(nomes.join(QLatin1Char('\n')))),
+             tituloPdf);
         return;
     }
     aviso(QStringLiteral("Foto(s) Gerada(s) em PDF salva em %1 !").arg(QDir::toNativeSeparators(pasta)), tituloPdf);
+    // What was left out is told after the file is announced, so the user knows the PDF is short.
+    if (!nomes.isEmpty())
+        aviso(QStringLiteral("Foto(s) não encontrada(s) ou ilegível(is), fora do PDF:\n%1").arg(nomes.join(QLatin1Char('\n'))), tituloPdf);
 }
 
 void PainelArquivos::zoom()
 {
     if (linhas() == 0) {
-        zoom_->setEnabled(false);
+        if (zoom_)
+            zoom_->setEnabled(false);
         return;
     }
-    zoom_->setEnabled(true);
+    if (zoom_)
+        zoom_->setEnabled(true);
     if (ehFoto()) {
         abreFotoAmpliada(this, foto_);
         return;
