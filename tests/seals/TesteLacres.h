@@ -21,14 +21,15 @@ class TesteLacres : public MundoRelatorios {
 protected:
     void SetUp() override
     {
+        // Registered before the main window is built, so that their menu items are enabled.
+        registraFormulariosLacres();
+        registraRelatoriosLacres();
         MundoRelatorios::SetUp();
         if (IsSkipped())
             return;
         instalaConvencoesTeclado();
         sessao().UsuarioNome = QStringLiteral("EVA MARIA DA SILVA");
         repasse() = Repasse{};
-        registraFormulariosLacres();
-        registraRelatoriosLacres();
     }
 
     static constexpr int kMsc = 3;

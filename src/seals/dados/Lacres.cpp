@@ -273,7 +273,7 @@ void excluiCaixa(db::Connection& c, qint64 alcId, int depotId, const QString& re
 {
     c.transaction([&] {
         // Held first, so a gate-out or withdrawal of another workstation waits for the delete or is seen.
-        if (!c.scalar(QStringLiteral("UPDATE ARMADOR_LACRE SET ALC_ID = ALC_ID WHERE ALC_ID = ? AND DEPOT_ID = ? RETURNING ALC_ID"),
+        if (!c.scalar(QStringLiteral("UPDATE ARMADOR_LACRE SET ALC_CONTATO = ALC_CONTATO WHERE ALC_ID = ? AND DEPOT_ID = ? RETURNING ALC_ID"),
                       {alcId, depotId})
                  .isValid())
             throw Recusa(QStringLiteral("Referência não cadastrada !"));
@@ -326,7 +326,7 @@ qint64 incluiFaixa(db::Connection& c, qint64 armId, int depotId, const QString& 
     return c.transaction([&] {
         QVariant caixa;
         if (f.letras.trimmed().isEmpty())
-            caixa = c.scalar(QStringLiteral("UPDATE ARMADOR_LACRE SET ALC_ID = ALC_ID WHERE ALC_ID = "
+            caixa = c.scalar(QStringLiteral("UPDATE ARMADOR_LACRE SET ALC_CONTATO = ALC_CONTATO WHERE ALC_ID = "
                                             "(SELECT MIN(ALC_ID) FROM ARMADOR_LACRE WHERE ARM_ID = ? AND ALC_REF = ? AND DEPOT_ID = ?) RETURNING ALC_ID"),
                              {armId, referencia.trimmed().toUpper(), depotId});
         else
