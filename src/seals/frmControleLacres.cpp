@@ -871,7 +871,7 @@ void frmControleLacres::imprimeComprovante()
     try {
         Ampulheta ampulheta;
         DadosComprovanteLacres d;
-        d.empresa = dados::firmaDaConfiguracao(banco());
+        d.empresa = dados::firmaDoComprovanteLacres(banco());
         d.depositoCodigo = txtDepot->text();
         d.depositoNome = cboDepot->currentText();
         d.data = textoMascarado(rozDtRetAvulsa);

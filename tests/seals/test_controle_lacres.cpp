@@ -261,8 +261,8 @@ TEST_P(ControleLacres, AWithdrawalThatFailsLeavesEverySealAvailable)
     const qint64 cx = caixa(kMsc, kSsz, QStringLiteral("CX1"), QStringLiteral("AB"));
     lacres(cx, kSsz, QStringLiteral("AB"), 1, 10, 4);
     // The withdrawal row refuses the name FALHA.
-    executa(QStringLiteral("DROP TABLE ARMADOR_LACRE_RETIRADA"));
-    executa(QStringLiteral("CREATE TABLE ARMADOR_LACRE_RETIRADA (ALR_ID INTEGER, ALC_ID INTEGER, ALR_DT_RETIRADA TIMESTAMP, "
+    db().execRaw(QStringLiteral("DROP TABLE ARMADOR_LACRE_RETIRADA"));
+    db().execRaw(QStringLiteral("CREATE TABLE ARMADOR_LACRE_RETIRADA (ALR_ID INTEGER, ALC_ID INTEGER, ALR_DT_RETIRADA TIMESTAMP, "
                            "ALR_LACRE_INI BIGINT, ALR_LACRE_FIN BIGINT, ALR_NOME VARCHAR(100), ALR_EMPRESA VARCHAR(100), "
                            "ALR_OBS VARCHAR(150), ALR_CANCELADO CHAR(1), CHECK (ALR_NOME <> 'FALHA'))"));
     frmControleLacres* f = abreControle(QStringLiteral("MSC"));

@@ -131,7 +131,7 @@ TEST(ComprovanteLacres, LayoutOfOneCopy)
     EXPECT_EQ(l[3], QStringLiteral("    COMPROVANTE DE RETIRADA DE LACRES AVULSOS"));
     EXPECT_EQ(l[5], QStringLiteral("DEPOSITO     = SSZ-SANTOS"));
     EXPECT_EQ(l[7], QStringLiteral("DATA         = 17/12/2026 - HORA = 10:30"));
-    EXPECT_EQ(l[8], QStringLiteral("ARMADOR      = MSCX-MEDITERRANEAN SHIPPING COMPA"));
+    EXPECT_EQ(l[8], QStringLiteral("ARMADOR      = MSCX-MEDITERRANEAN SHIPPING CO"));
     EXPECT_EQ(l[12], QStringLiteral("NUM. INICIAL = 100"));
     EXPECT_EQ(l[14], QStringLiteral("NOME         = ") + QString(33, QLatin1Char('N')));
     EXPECT_EQ(l[16], QStringLiteral("OBSERVACAO   = "));

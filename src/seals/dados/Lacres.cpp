@@ -431,7 +431,7 @@ std::optional<QString> confereRetirada(const QMap<qint64, ItemLacre>& itens, qin
     auto ehDigito = [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); };
     bool usado = false;
     qint64 esperado = a;
-    for (auto it = itens.constBegin(); it != itens.constEnd(); ++it, ++esperado) {
+    for (auto it = itens.lowerBound(a); it != itens.constEnd() && it.key() <= b; ++it, ++esperado) {
         if (it.key() != esperado)
             return QStringLiteral("Numeração de Lacres não cadastrada !");
         const ItemLacre& i = it.value();
@@ -500,7 +500,7 @@ std::optional<qint64> cancelaRetirada(db::Connection& c, const Retirada& r)
     });
 }
 
-QString firmaDaConfiguracao(db::Connection& c)
+QString firmaDoComprovanteLacres(db::Connection& c)
 {
     const QVariant v = c.scalar(QStringLiteral("SELECT CONF_FIRMA FROM CONFIGURACAO ORDER BY CONF_ID LIMIT 1"));
     return v.isValid() && !v.isNull() ? v.toString().trimmed() : QString();

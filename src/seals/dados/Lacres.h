@@ -195,7 +195,7 @@ std::optional<qint64> gravaRetirada(db::Connection& c, const Retirada& r);
 std::optional<qint64> cancelaRetirada(db::Connection& c, const Retirada& r);
 
 // CONF_FIRMA of the first configuration row, trimmed; empty when none.
-QString firmaDaConfiguracao(db::Connection& c);
+QString firmaDoComprovanteLacres(db::Connection& c);
 
 // The procedures of the seal reports (spRelLacresSaida, spRelLacresRetirados, spRelLacresEstoque).
 void registraProcedimentosLacres();
