@@ -6,6 +6,8 @@
 #include "registers/Cadastros.h"
 #include "repair/Reparo.h"
 #include "reports/FormulariosRelatorios.h"
+#include "reports/frmRelLacres.h"
+#include "seals/Lacres.h"
 #include "shell/Formularios.h"
 #include "shell/TraducaoQt.h"
 #include "common/Teclado.h"
@@ -66,6 +68,8 @@ int main(int argc, char** argv)
     qv::registraFormulariosPregate();
     qv::registraFormulariosReparo();
     qv::registraFormulariosRelatorios();
+    qv::registraFormulariosLacres();
+    qv::registraRelatoriosLacres();
 
     auto* login = new qv::frmLogin;
     const auto sai = [](int codigo) { QApplication::exit(codigo); };

@@ -18,6 +18,11 @@ struct Repasse {
     // list: an alteration of the row PreCadRecebId (Alterar), or a new one (Incluir, id 0).
     bool PreCadRecebAlteracao = false;
     qint64 PreCadRecebId = 0;
+    // The shipping line the seal control screen (frmControleLacres) opens for, picked in the line
+    // picker (frmArmadorLacres): id, code and name as the picker's row shows them.
+    qint64 ArmadorLacresId = 0;
+    QString ArmadorLacresCodigo;
+    QString ArmadorLacresNome;
 };
 
 // The one set of handed-over values of the program.

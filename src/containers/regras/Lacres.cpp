@@ -162,4 +162,13 @@ bool LacreEmUso(db::Connection& c, const QString& tipo, const QString& numeroCnt
     return false;
 }
 
+QStringList ReferenciasLacre(db::Connection& c, qint64 armId)
+{
+    QStringList refs;
+    db::Leitor l = c.le(QStringLiteral("SELECT DISTINCT ALC_REF FROM ARMADOR_LACRE WHERE ARM_ID = ? ORDER BY ALC_REF"), {armId});
+    while (l.proxima())
+        refs << l.texto(QStringLiteral("ALC_REF"));
+    return refs;
+}
+
 }  // namespace qv

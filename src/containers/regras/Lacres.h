@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace qv {
 
@@ -38,5 +39,8 @@ bool MarcaLacreUsado(db::Connection& c, qint64 armId, const QString& lacre, qint
 // container: false, after "Lacre em uso no container <number> ! " (error icon), when a visit of another
 // container (open or closed) carries it.
 bool LacreEmUso(db::Connection& c, const QString& tipo, const QString& numeroCntr, const QString& lacre);
+
+// The box references a line keeps at every depot, distinct and in order (the seal reports' lists).
+QStringList ReferenciasLacre(db::Connection& c, qint64 armId);
 
 }  // namespace qv
