@@ -17,6 +17,8 @@
 #include "gate/frmRecVzExp.h"
 #include "gate/frmRecVzOffHire.h"
 #include "gate/frmRecVzOnHire.h"
+#include "gate/manutencao/frmManut.h"
+#include "gate/manutencao/frmManutEntrada.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -40,6 +42,9 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmLibVzSubLeasing"), [] { return new frmLibVzSubLeasing; });
     registraFormulario(QStringLiteral("frmLibVenda"), [] { return new frmLibVenda; });
     registraFormulario(QStringLiteral("frmLibVzOnHireLocacao"), [] { return new frmLibVzOnHireLocacao; });
+    registraFormulario(QStringLiteral("frmManut"), [] { return new manutencao::frmManut; });
+    // A correction opens only on a visit read whole (the factory gives no form otherwise).
+    registraFormulario(QStringLiteral("frmManutEntrada"), [] { return manutencao::frmManutEntrada::cria(); });
 }
 
 }  // namespace qv

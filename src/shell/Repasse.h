@@ -18,6 +18,9 @@ struct Repasse {
     // list: an alteration of the row PreCadRecebId (Alterar), or a new one (Incluir, id 0).
     bool PreCadRecebAlteracao = false;
     qint64 PreCadRecebId = 0;
+    // The visit (CRUN_ID) a list hands to the screen it opens: the visit search to the gate-in and
+    // gate-out corrections. The opened screen keeps the visit it loaded; this value is not reset.
+    qint64 CrunSelecionado = 0;
 };
 
 // The one set of handed-over values of the program.
