@@ -12,6 +12,8 @@
 #include "shell/Repasse.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -101,13 +103,15 @@ QVariant ModeloVisitasManut::data(const QModelIndex& i, int papel) const
     switch (papel) {
     case Qt::DisplayRole: return texto(l, c);
     case Qt::TextAlignmentRole:
-        return (c >= 1 && c <= 8) ? QVariant(Qt::AlignCenter) : QVariant();
+        return (c >= 1 && c <= 8) ? QVariant(int(Qt::AlignCenter)) : QVariant();
     case Qt::BackgroundRole: {
         auto it = cores_.find(chave(l, c));
         if (it != cores_.end())
             return *it;
         if (c == 4)
             return linhas_[l].completed == QLatin1String("F") ? kVerde : kPessego;
+        if (c == 2 || c == 3 || c == 6 || c == 8)
+            return QGuiApplication::palette().color(QPalette::Base);
         return {};
     }
     default: return {};
@@ -121,7 +125,7 @@ QVariant ModeloVisitasManut::headerData(int secao, Qt::Orientation o, int papel)
     if (papel == Qt::DisplayRole)
         return QString::fromUtf8(kTitulos[secao]);
     if (papel == Qt::TextAlignmentRole)
-        return QVariant(Qt::AlignCenter);
+        return QVariant(int(Qt::AlignCenter));
     return {};
 }
 

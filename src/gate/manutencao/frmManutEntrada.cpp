@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -872,27 +873,27 @@ void frmManutEntrada::reprocessa(QPushButton* b)
     QString rotinaLog;
     if (b == cmdReprocEDI) {
         pergunta = QStringLiteral(" Deseja reprocessar o EDI de Gate In ? ");
-        carimbos = {{QStringLiteral("DATA_IN_ATUA")}};
+        carimbos = {CarimboEdi{QStringLiteral("DATA_IN_ATUA")}};
         caixas = {txtEdiProcessado};
     } else if (b == cmdReprocEDIVist_Avariado) {
         pergunta = QStringLiteral(" Deseja reprocessar o EDI de Avariados ? ");
-        carimbos = {{QStringLiteral("DATA_AVA_ATUA")}};
+        carimbos = {CarimboEdi{QStringLiteral("DATA_AVA_ATUA")}};
         caixas = {txtEdiProcessadoVist_Avariado};
     } else if (b == cmdEstimativaEDI) {
         pergunta = QStringLiteral(" Deseja reprocessar o EDI de Estimativa Avariada ? ");
-        carimbos = {{QStringLiteral("DATA_EST_ATUA")}};
+        carimbos = {CarimboEdi{QStringLiteral("DATA_EST_ATUA")}};
         caixas = {txtEdiProcessadoEst};
     } else if (b == cmdEstimativaEDIOK) {
         pergunta = QStringLiteral(" Deseja reprocessar o EDI de Estimativa OK ? ");
-        carimbos = {{QStringLiteral("DATA_VIST_OK_ATUA")}};
+        carimbos = {CarimboEdi{QStringLiteral("DATA_VIST_OK_ATUA")}};
         caixas = {txtEdiProcessadoOk};
     } else if (b == cmdReprocEDIAutorizados) {
         pergunta = QStringLiteral(" Deseja reprocessar o EDI de Autorização ? ");
-        carimbos = {{QStringLiteral("DATA_AUT_ATUA")}};
+        carimbos = {CarimboEdi{QStringLiteral("DATA_AUT_ATUA")}};
         caixas = {txtEdiProcessadoAutorizado};
     } else if (b == cmdReprocEDIOficina) {
         pergunta = QStringLiteral(" Deseja reprocessar o EDI de Reparado ? ");
-        carimbos = {{QStringLiteral("DATA_REP_ATUA")}};
+        carimbos = {CarimboEdi{QStringLiteral("DATA_REP_ATUA")}};
         if (!vazia(rozEntrada))
             carimbos << CarimboEdi{QStringLiteral("DATA_REP_INIC")};
         if (!vazia(rozSaida))
@@ -904,7 +905,7 @@ void frmManutEntrada::reprocessa(QPushButton* b)
             return;
         const bool ok = b == cmdPTIOK;
         pergunta = ok ? QStringLiteral(" Deseja reprocessar o EDI de PTI OK ? ") : QStringLiteral(" Deseja reprocessar o EDI de PTI DM ? ");
-        carimbos = {{ok ? QStringLiteral("DATA_PTI_OK_ATUA") : QStringLiteral("DATA_PTI_DM_ATUA")}};
+        carimbos = {CarimboEdi{ok ? QStringLiteral("DATA_PTI_OK_ATUA") : QStringLiteral("DATA_PTI_DM_ATUA")}};
         caixas = {caixa};
         rotinaLog = ok ? QStringLiteral("EDI(Estimativa PTI-OK) - Talvik") : QStringLiteral("EDI(Estimativa PTI-DM) - Talvik");
     } else {

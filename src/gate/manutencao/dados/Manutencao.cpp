@@ -9,6 +9,9 @@
 #include "gate/manutencao/dados/Correcao.h"
 #include "registers/ModeloNavegacao.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace qv::dados {
 
 namespace {
