@@ -15,6 +15,7 @@
 
 #include <QDateEdit>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTableView>
 
 using namespace qv;
@@ -117,6 +118,12 @@ protected:
             if (linhas[i].crunId == crunId)
                 abreLinha(f, i);
         return correcao();
+    }
+    // Shows a page of the correction's tabs (its buttons are clicked only where they are seen).
+    void pagina(QWidget* t, int n)
+    {
+        acha<QTabWidget>(t, QStringLiteral("tabManut"))->setCurrentIndex(n);
+        processa();
     }
     QLineEdit* caixa(QWidget* w, const char* nome) { return acha<QLineEdit>(w, QString::fromLatin1(nome)); }
     int integracoes() { return conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO")); }
@@ -314,6 +321,7 @@ TEST_P(Manutencao, AfterTheWorkshopRemovalTheFormShowsTheVisitAsItNowIs)
     frmManutEntrada* t = abreCorrecao(s.crunId);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(caixa(t, "rozEntrada")->text(), QStringLiteral("11/03/2025"));
+    pagina(t, 2);
     prompts.responde({true});
     clica(t, QStringLiteral("cmdExOfic"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Deseja excluir a Passagem na Oficina ? ")});
@@ -342,6 +350,7 @@ TEST_P(Manutencao, TheEdiButtonsStampTheVisitWithTheServerClock)
     executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_OFIC_EST_OUT = ? WHERE CRUN_ID = ?"), {QDateTime(QDate(2025, 3, 12), QTime(9, 0)), s.crunId});
     frmManutEntrada* t = abreCorrecao(s.crunId);
     ASSERT_NE(t, nullptr);
+    pagina(t, 2);
     prompts.responde({false});
     clica(t, QStringLiteral("cmdReprocEDIOficina"));
     EXPECT_TRUE(valor(QStringLiteral("SELECT DATA_REP_ATUA FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).isNull());
