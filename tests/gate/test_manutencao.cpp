@@ -81,8 +81,8 @@ protected:
                           {kNumero, s.cntrId, kLinha, kLinha, kDeposito, QDateTime(QDate(2025, 3, 10), QTime(8, 30)), kTransp, kNavio,
                            kPorto, kTerminal, s.precadId, QDateTime(QDate(2025, 3, 11), QTime(9, 0))});
         for (int rev : {0, 1})
-            executa(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ESMT_REVISAO, ESMT_ULT_REV, ESMT_VLR_HORA) VALUES (?, ?, 1, 20)"),
-                    {s.crunId, rev});
+            executa(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ESMT_REVISAO, ESMT_ULT_REV, ESMT_VLR_HORA) VALUES (?, ?, ?, 20)"),
+                    {s.crunId, rev, rev});
         return s;
     }
 
@@ -171,7 +171,6 @@ TEST_P(Manutencao, ListsTheVisitsOfBothDepotsNewestFirstAndRefusesAWrongDigit)
 TEST_P(Manutencao, CorrectsAGateInWholeFromTheList)
 {
     const Cenario s = cenario();
-    executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_ULT_REV = 1"));
     ASSERT_TRUE(principal()->acaoMenu(QStringLiteral("mnuManut"))->isEnabled());
     frmManutEntrada* t = abreCorrecao(s.crunId);
     ASSERT_NE(t, nullptr);
@@ -243,7 +242,7 @@ TEST_P(Manutencao, AFailureOnTheLastRowLeavesNothing)
     EXPECT_EQ(valor(QStringLiteral("SELECT TRANSP_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), kTransp);
     EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADRECEB WHERE PRECAD_ID = ?"), {s.precadId}).toString(), QStringLiteral("F"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE PRE_ESMT_ID IS NOT NULL")), 0);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE ESMT_ULT_REV = 0")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE ESMT_ULT_REV = 1 AND ESMT_VLR_HORA = 20")), 1);
     EXPECT_EQ(linhasLog(), 0);
     EXPECT_NE(correcao(), nullptr);   // the form stays open with what was typed
 }

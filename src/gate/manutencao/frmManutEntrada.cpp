@@ -597,7 +597,7 @@ void frmManutEntrada::confereBooking()
     }
     txtBkg->setText(t);
     try {
-        txtBkg->setProperty("tag", QString::number(dados::bookingPorNumero(banco(), t)));
+        txtBkg->setProperty("tag", QString::number(dados::bookingCanceladoPorNumero(banco(), t)));
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
@@ -608,7 +608,7 @@ void frmManutEntrada::confereBl()
     if (txtAtiv->text().trimmed().toInt() != dados::kEntradaOffHire)
         return;
     try {
-        const qint64 id = dados::offHirePorDocumento(banco(), normaliza(txtBl->text()));
+        const qint64 id = dados::offHireDaCorrecaoPorDocumento(banco(), normaliza(txtBl->text()));
         if (id > 0)
             txtBl->setProperty("tag", QString::number(id));
     } catch (const std::exception& e) {
@@ -658,7 +658,7 @@ void frmManutEntrada::confereCpf()
         marcaFalha(QStringLiteral("motorista"), bloqueado);
         if (bloqueado)
             txtRg->clear();
-        if (const auto m = dados::motoristaAtivoPorCpf(banco(), txtRg->text())) {
+        if (const auto m = dados::motoristaAtivoDaCorrecao(banco(), txtRg->text())) {
             if (!m->second.isEmpty())
                 txtMotorista->setText(m->second);
             txtMotorista->setProperty("tag", QString::number(m->first));

@@ -229,17 +229,17 @@ std::optional<QString> nomeDaAtividade(db::Connection& c, int atividade)
     return l.texto(QStringLiteral("ACTVY_NOME")).trimmed().toUpper();
 }
 
-qint64 bookingPorNumero(db::Connection& c, const QString& numero)
+qint64 bookingCanceladoPorNumero(db::Connection& c, const QString& numero)
 {
     return c.scalar(QStringLiteral("SELECT MIN(BKG_ID) FROM BOOKING WHERE BKG_NUMERO = ?"), {numero}).toLongLong();
 }
 
-qint64 offHirePorDocumento(db::Connection& c, const QString& documento)
+qint64 offHireDaCorrecaoPorDocumento(db::Connection& c, const QString& documento)
 {
     return c.scalar(QStringLiteral("SELECT MIN(OFFHIRE_ID) FROM OFFHIRE WHERE OFFHIRE_DOC = ?"), {documento}).toLongLong();
 }
 
-std::optional<QPair<qint64, QString>> motoristaAtivoPorCpf(db::Connection& c, const QString& cpf)
+std::optional<QPair<qint64, QString>> motoristaAtivoDaCorrecao(db::Connection& c, const QString& cpf)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ? AND MOTO_ATIVO IS NULL "
                                        "ORDER BY MOTO_ID LIMIT 1"),

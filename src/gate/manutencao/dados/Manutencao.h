@@ -85,11 +85,11 @@ QList<QPair<int, QString>> atividadesDeEntrada(db::Connection& c, const QString&
 // One activity's name (upper case, trimmed); nullopt when ATIVIDADES has no such id.
 std::optional<QString> nomeDaAtividade(db::Connection& c, int atividade);
 // BKG_ID of the first booking with that number, 0 when none.
-qint64 bookingPorNumero(db::Connection& c, const QString& numero);
+qint64 bookingCanceladoPorNumero(db::Connection& c, const QString& numero);
 // OFFHIRE_ID of the authorisation with that document, 0 when none.
-qint64 offHirePorDocumento(db::Connection& c, const QString& documento);
+qint64 offHireDaCorrecaoPorDocumento(db::Connection& c, const QString& documento);
 // The active driver with that CPF: (MOTO_ID, MOTO_NOME trimmed); nullopt when none.
-std::optional<QPair<qint64, QString>> motoristaAtivoPorCpf(db::Connection& c, const QString& cpf);
+std::optional<QPair<qint64, QString>> motoristaAtivoDaCorrecao(db::Connection& c, const QString& cpf);
 
 // ---------------------------------------------------------------------------------------------------
 // The gate-in correction: save
