@@ -29,6 +29,7 @@
 #include "gate/dados/Fotos.h"
 #include "gate/dados/SaidaExportacao.h"
 #include "gate/dados/Descarga.h"
+#include "gate/manutencao/dados/Manutencao.h"
 #include "gate/dados/PreCadastroEdicao.h"
 #include "gate/dados/PreCadastros.h"
 #include "containers/regras/AutorizacaoPreCad.h"
@@ -1401,7 +1402,7 @@ public:
             const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0 ||
                                nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao" || nome.rfind("Schedule_", 0) == 0 ||
                                nome == "Estimativa_PrimeiraGravacao" || nome == "ItemEstimativa_Gravacao" ||
-                               nome == "Oficina_GravacaoSaida";
+                               nome == "Oficina_GravacaoSaida" || nome == "Manut_CorrecaoEntrada" || nome == "Fotos_Envio";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const bool planilha = nome.rfind("Planilha_", 0) == 0;
             const double b = grava ? escrita : quadro ? contagem : planilha ? contagemDaLinha : leitura;
@@ -1410,6 +1411,76 @@ public:
         }
     }
 };
+
+// ---------------------------------------------------------------------------------------------------
+// Visit maintenance
+// ---------------------------------------------------------------------------------------------------
+
+// The visit search's first block (128 rows, both activity names): a whole number (range 0), the
+// beginning every unit of the biggest owner shares (1), and an empty text (2: every visit, the list
+// rebuilt after a save when the box was emptied). Against Base_LeituraPorChave.
+void Manut_PrimeiroBloco(benchmark::State& st)
+{
+    const auto& a = amostras();
+    QString maiorDono = c().scalar(QStringLiteral("SELECT SUBSTR(CRUN_NUMERO, 1, 4) AS P FROM CNTR_RUN GROUP BY SUBSTR(CRUN_NUMERO, 1, 4) "
+                                                  "ORDER BY COUNT(*) DESC LIMIT 1"))
+                            .toString();
+    std::size_t i = 0;
+    qint64 linhas = 0;
+    for (auto _ : st) {
+        const QString prefixo = st.range(0) == 0 ? a.containers[i++ % a.containers.size()] : st.range(0) == 1 ? maiorDono : QString();
+        linhas += dados::visitasManutencao(c(), prefixo, nullptr, 128).size();
+    }
+    st.counters["linhas"] = benchmark::Counter(double(linhas), benchmark::Counter::kAvgIterations);
+}
+
+// The gate-in correction's save (the visit taken again, rewritten, estimate, log and integration
+// rows in one transaction) of a loaded discharge visit, against Base_InsercaoComCommit. What it leaves
+// grows the log and the integration queue by one row each per save; the visits stay as many.
+void Manut_CorrecaoEntrada(benchmark::State& st)
+{
+    const auto& a = amostras();
+    std::vector<dados::CorrecaoEntrada> correcoes;
+    for (const qint64 id : a.visitas) {
+        if (correcoes.size() >= 200)
+            break;
+        try {
+            const dados::EntradaParaCorrecao e = dados::leEntradaParaCorrecao(c(), id);
+            if (e.atividade != 1 && e.atividade != 4)
+                continue;
+            dados::CorrecaoEntrada k;
+            k.crunId = e.crunId;
+            k.numero = e.numero;
+            k.atividade = 4;   // a road transfer: only its terminal is asked for
+            k.dataEntrada = e.dataEntrada;
+            k.placa = e.placa;
+            k.motorista = e.motorista;
+            k.transpId = c().scalar(QStringLiteral("SELECT TRANSP_ID FROM TRANSPORT WHERE TRANSP_CODE = ?"), {e.transpCode}).toLongLong();
+            k.depotId = c().scalar(QStringLiteral("SELECT DEPOT_ID FROM DEPOSITOS WHERE DEPOT_CODE = ?"), {e.depotCode}).toLongLong();
+            k.armId = c().scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = ?"), {e.armCode}).toLongLong();
+            k.termId = c().scalar(QStringLiteral("SELECT MIN(TERM_ID) FROM TERMINAIS")).toLongLong();
+            k.estimativaId = e.estimativaId;
+            k.ultimaRevisao = e.ultimaRevisao;
+            k.usuario = sessao().UsuarioLogin;
+            correcoes.push_back(k);
+        } catch (const std::exception&) {
+        }
+    }
+    if (correcoes.empty()) {
+        st.SkipWithError("nenhuma visita de descarga para corrigir");
+        return;
+    }
+    const qint64 logAntes = c().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")).toLongLong();
+    const qint64 filaAntes = c().scalar(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO")).toLongLong();
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const dados::CorrecaoEntrada& k = correcoes[i++ % correcoes.size()];
+        c().transaction([&] { dados::gravaCorrecaoEntrada(c(), k); });
+    }
+    st.counters["visitas"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")).toLongLong());
+    st.counters["log_novo"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")).toLongLong() - logAntes);
+    st.counters["fila_nova"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO")).toLongLong() - filaAntes);
+}
 
 void registra()
 {
@@ -1491,6 +1562,10 @@ void registra()
                           [cod](benchmark::State& st) { Planilha_MovimentoDiario(st, cod); })
             ->Unit(benchmark::kMillisecond);
     }
+    RegisterBenchmark("Manut_PrimeiroBloco/numero_inteiro", Manut_PrimeiroBloco)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Manut_PrimeiroBloco/maior_dono", Manut_PrimeiroBloco)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Manut_PrimeiroBloco/vazio", Manut_PrimeiroBloco)->Arg(2)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Manut_CorrecaoEntrada", Manut_CorrecaoEntrada)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 

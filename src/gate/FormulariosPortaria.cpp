@@ -19,6 +19,8 @@
 #include "gate/frmRecVzExp.h"
 #include "gate/frmRecVzOffHire.h"
 #include "gate/frmRecVzOnHire.h"
+#include "gate/manutencao/frmManut.h"
+#include "gate/manutencao/frmManutEntrada.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -44,6 +46,9 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmLibVzOnHireLocacao"), [] { return new frmLibVzOnHireLocacao; });
     registraFormulario(QStringLiteral("frmConsCntr"), [] { return new frmConsCntr; });
     registraFormulario(QStringLiteral("frmSolicEnvioFotos"), [] { return new frmSolicEnvioFotos; });
+    registraFormulario(QStringLiteral("frmManut"), [] { return new manutencao::frmManut; });
+    // A correction opens only on a visit read whole (the factory gives no form otherwise).
+    registraFormulario(QStringLiteral("frmManutEntrada"), [] { return manutencao::frmManutEntrada::cria(); });
 }
 
 }  // namespace qv

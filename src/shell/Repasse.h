@@ -23,6 +23,9 @@ struct Repasse {
     qint64 ArmadorLacresId = 0;
     QString ArmadorLacresCodigo;
     QString ArmadorLacresNome;
+    // The visit (CRUN_ID) a list hands to the screen it opens: the visit search to the gate-in and
+    // gate-out corrections. The opened screen keeps the visit it loaded; this value is not reset.
+    qint64 CrunSelecionado = 0;
 };
 
 // The one set of handed-over values of the program.

@@ -1,0 +1,70 @@
+#include "gate/manutencao/dados/Correcao.h"
+
+#include "common/Gravacao.h"
+#include "platform/db/Dialect.h"
+
+#include <QSet>
+
+#include <stdexcept>
+
+namespace qv::dados {
+
+VisitaEmCorrecao tomaVisitaEmCorrecao(db::Connection& c, qint64 crunId, const QString& numeroCarregado)
+{
+    // A write that changes nothing: it holds the row until the commit on every engine (SQLite has no
+    // FOR UPDATE), so a second correction of the same visit waits and then finds it as this one left it.
+    db::Leitor l = c.le(QStringLiteral("UPDATE CNTR_RUN SET CRUN_NUMERO = CRUN_NUMERO WHERE CRUN_ID = ? "
+                                       "RETURNING CRUN_NUMERO, CRUN_COMPLETED, ACTVY_ID_IN, ACTVY_ID_OUT"),
+                        {crunId});
+    if (!l.proxima())
+        throw Recusa(kVisitaCorrigidaNaoExiste);
+    VisitaEmCorrecao v;
+    v.numero = l.texto(QStringLiteral("CRUN_NUMERO")).trimmed();
+    v.aberta = l.texto(QStringLiteral("CRUN_COMPLETED")).trimmed() == QLatin1String("F");
+    v.atividadeEntrada = int(l.inteiro(QStringLiteral("ACTVY_ID_IN")));
+    if (!l.nulo(QStringLiteral("ACTVY_ID_OUT")))
+        v.atividadeSaida = int(l.inteiro(QStringLiteral("ACTVY_ID_OUT")));
+    while (l.proxima()) {
+    }
+    if (v.numero != numeroCarregado.trimmed())
+        throw Recusa(kVisitaCorrigidaNaoExiste);
+    return v;
+}
+
+bool visitaAindaExiste(db::Connection& c, qint64 crunId, const QString& numeroCarregado)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId});
+    return l.proxima() && l.texto(QStringLiteral("CRUN_NUMERO")).trimmed() == numeroCarregado.trimmed();
+}
+
+bool carimbaEdi(db::Connection& c, qint64 crunId, const QList<CarimboEdi>& carimbos)
+{
+    static const QSet<QString> colunas{
+        QStringLiteral("DATA_IN_ATUA"),     QStringLiteral("DATA_AVA_ATUA"),    QStringLiteral("DATA_EST_ATUA"),
+        QStringLiteral("DATA_VIST_OK_ATUA"), QStringLiteral("DATA_AUT_ATUA"),   QStringLiteral("DATA_REP_ATUA"),
+        QStringLiteral("DATA_REP_INIC"),    QStringLiteral("DATA_REP_FIM"),     QStringLiteral("DATA_PTI_OK_ATUA"),
+        QStringLiteral("DATA_PTI_DM_ATUA"), QStringLiteral("DATA_OUT_ATUA")};
+    if (carimbos.isEmpty())
+        throw std::invalid_argument("carimbaEdi: nenhuma coluna");
+    QStringList sets;
+    QVariantList params;
+    for (const CarimboEdi& k : carimbos) {
+        if (!colunas.contains(k.coluna))
+            throw std::invalid_argument("carimbaEdi: coluna fora dos carimbos da visita");
+        if (k.minutos == 0) {
+            sets << k.coluna + QStringLiteral(" = ") + c.dialect().agora();
+        } else {
+            sets << k.coluna + QStringLiteral(" = ") + c.dialect().somaMinutos(c.dialect().agora(), QStringLiteral("CAST(? AS INTEGER)"));
+            params << k.minutos;
+        }
+    }
+    params << crunId;
+    return c.transaction([&] {
+        return c.exec(QStringLiteral("UPDATE CNTR_RUN SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE CRUN_ID = ?"),
+                      params)
+                   .numRowsAffected()
+               > 0;
+    });
+}
+
+}  // namespace qv::dados

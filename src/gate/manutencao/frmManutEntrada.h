@@ -1,0 +1,87 @@
+#pragma once
+
+// The gate-in correction ("Manutenção (Entrada)"): a supervisor corrects a recorded gate-in, its
+// estimate's survey data and approval, its receipt pre-registration's date, re-queues its EDI stamps,
+// unlinks a loading truck and removes a repair authorisation or a workshop passage. Built only from a
+// visit read whole (dados::leEntradaParaCorrecao) and bound to that visit for its whole life.
+
+#include "gate/manutencao/FormCorrecao.h"
+#include "gate/manutencao/dados/Manutencao.h"
+
+#include <QSet>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace qv {
+class ComboNome;
+class ParCodigoNome;
+}
+
+namespace qv::manutencao {
+
+class frmManutEntrada : public FormCorrecao {
+    Q_OBJECT
+public:
+    explicit frmManutEntrada(const dados::EntradaParaCorrecao& e, QWidget* pai = nullptr);
+    // The registry's factory: the visit of repasse().CrunSelecionado read whole, else told and nullptr.
+    static QWidget* cria();
+
+    qint64 EstimativaId() const { return EstimativaId_; }
+    int UltimaRevisao() const { return UltimaRevisao_; }
+    qint64 PreCadastroId() const { return PreCadastroId_; }
+
+private:
+    void monta();
+    void preenche(const dados::EntradaParaCorrecao& e);
+    void recarrega();
+    void habilita(const QList<QWidget*>& ws, bool sim);
+    int atividadeEscolhida() const;
+    void mudaAtividade();
+    void abreListaAtividades();
+    void confereAtividade();
+    void confereBooking();
+    void confereBl();
+    void conferePlaca();
+    void confereCpf();
+    void confereDatas(QWidget* caixa);
+    void marcaFalha(const QString& chave, bool falhou);
+    void gravar();
+    void reprocessa(QPushButton* botao);
+    void desvincular();
+    void excluiAutorizacao();
+    void excluiOficina();
+
+    qint64 EstimativaId_ = 0;
+    int UltimaRevisao_ = 9999;
+    qint64 PreCadastroId_ = 0;
+    QString tipoTipo_;
+    // The checks that fail now: Gravar is enabled only while none does.
+    QSet<QString> falhas_;
+
+    QTabWidget* tabs;
+    QLineEdit *txtCntr, *txtAtiv, *txtVlrHandling, *rozHora, *txtBl, *txtBkg, *txtPlaca, *txtRg, *txtMotorista, *rozDTPTI,
+        *txtLocal, *txtViagem, *rozDTPEntrada, *rozHoraPre, *txtDoc, *txtEdiProcessado;
+    QLineEdit *txtCodArm, *txtDepot, *txtCodTransp, *txtTerminal, *txtLeasing, *txtCodNav, *txtPortoOrig, *txtCodCliente;
+    ComboNome *cboArm, *cboDepot, *cboTransp, *cboTerminal, *cboLeasing, *cboNavio, *cboPortoOrig, *cboCliente, *cboAtividade;
+    ParCodigoNome *parArm, *parDepot, *parTransp, *parTerminal, *parLeasing, *parNavio, *parPorto, *parCliente;
+    QLabel *lblTpCntr, *Label10, *Label11, *lblPlacaCarregada, *lblFotos;
+    QCheckBox* chkHandling;
+    QDateEdit* DTPEntrada;
+    QPlainTextEdit* txtObs;
+    QLineEdit *mksDtVistoria, *rozHrVistoria, *txtHH, *txtHHMaq, *txtEdiProcessadoEst, *txtVlrAprov, *txtAprovPor, *txtDocAprov,
+        *rozDtAprovacao, *txtEdiProcessadoAutorizado, *txtEdiProcessadoOk, *txtEdiProcessadoVist_Avariado;
+    QComboBox* cboRevisao;
+    QLineEdit *rozEntrada, *rozEntHora, *rozSaida, *rozSaiHora, *txtEdiProcessadoRep, *txtInicRep, *txtFimRep, *txtEDIPTI, *txtEDIPTIDM;
+    QPushButton *cmdReprocEDI, *cmdReprocEDIVist_Avariado, *cmdEstimativaEDI, *cmdEstimativaEDIOK, *cmdReprocEDIAutorizados,
+        *cmdReprocEDIOficina, *cmdPTIOK, *cmdPTIDM, *cmdRepFotos, *cmdCalculoHandling, *cmdDesvincular, *cmdExcAut, *cmdExOfic,
+        *cmdGravar, *cmdSair;
+};
+
+}  // namespace qv::manutencao

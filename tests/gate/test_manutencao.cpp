@@ -1,0 +1,434 @@
+// Visit maintenance on its real screens and both engines: the visit search, the gate-in correction
+// from the list to the rows written (one transaction, or nothing), the activity change, the EDI
+// buttons, the unlinking and removals, and a visit changed or deleted by another workstation.
+#include "TelaPortaria.h"
+
+#include "common/Campos.h"
+#include "containers/dados/ExclusaoMovimento.h"
+#include "gate/FormulariosPortaria.h"
+#include "gate/manutencao/dados/Manutencao.h"
+#include "gate/manutencao/frmManut.h"
+#include "gate/manutencao/frmManutEntrada.h"
+#include "shell/Repasse.h"
+#include "shell/frmPrincipal.h"
+#include "support/OutraEstacao.h"
+
+#include <QDateEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace qv;
+using namespace qv::test;
+using manutencao::frmManut;
+using manutencao::frmManutEntrada;
+
+namespace {
+
+const QString kNumero = numeroComDigito(QStringLiteral("MSCU123456"));
+
+class Manutencao : public TestePortaria {
+protected:
+    static constexpr int kTranspNovo = 11;
+
+    void SetUp() override
+    {
+        TestePortaria::SetUp();
+        if (IsSkipped())
+            return;
+        executa(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (?, 'NOV', 'TRANSPORTES NOVOS')"),
+                {kTranspNovo});
+        registraFormulariosPortaria();
+        sessao().AcessoId = -1;
+        sessao().UsuarioMaster = true;
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped()) {
+            principal_.reset();
+            processa();
+        }
+        TestePortaria::TearDown();
+    }
+
+    // A closed discharge visit, the unit's older one, in depot 2.
+    qint64 visitaAntiga(qint64 cntrId)
+    {
+        return insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ACTVY_ID_OUT, ARM_ID, DEPOT_ID, "
+                                     "DATA_IN, DATA_OUT, TRANSP_ID_IN, NAV_ID_IN, VIAGEM_IN, PLACA_IN) "
+                                     "VALUES (?, ?, 'T', 1, 12, ?, 2, ?, ?, ?, ?, '001A', 'ABC1D23') RETURNING CRUN_ID"),
+                      {kNumero, cntrId, kLinha, QDateTime(QDate(2024, 5, 2), QTime(10, 0)), QDateTime(QDate(2024, 6, 1), QTime(9, 0)),
+                       kTransp, kNavio});
+    }
+    // The open discharge visit with its pre-registration (dated 08:00 on the gate-in day, with a
+    // pre-estimate) and two estimate revisions (1 current), as a discharge leaves it.
+    struct Cenario {
+        qint64 cntrId = 0, crunId = 0, antiga = 0, precadId = 0;
+    };
+    Cenario cenario()
+    {
+        Cenario s;
+        s.cntrId = unidade(kNumero);
+        s.antiga = visitaAntiga(s.cntrId);
+        s.precadId = preCadastro(kNumero);
+        executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_DATA = ? WHERE PRECAD_ID = ?"), {QDateTime(QDate(2025, 3, 10), QTime(8, 0)), s.precadId});
+        preEstimativa(s.precadId, 1);
+        s.crunId = insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ARM_ID, ARM_ID_OUT, DEPOT_ID, "
+                                         "DATA_IN, TRANSP_ID_IN, NAV_ID_IN, VIAGEM_IN, PORT_ID_IN, TERM_ID_IN, PLACA_IN, MOTOR_IN, "
+                                         "MOTO_ID_IN, PRECAD_ID_IN, CRUN_STATUS, CRUN_OFIC_EST_IN, CRUN_WORKORDER) "
+                                         "VALUES (?, ?, 'F', 1, ?, ?, ?, ?, ?, ?, '123N', ?, ?, 'ABC1D23', 'JOSE', 20, ?, 'OF', ?, 'OS-1') "
+                                         "RETURNING CRUN_ID"),
+                          {kNumero, s.cntrId, kLinha, kLinha, kDeposito, QDateTime(QDate(2025, 3, 10), QTime(8, 30)), kTransp, kNavio,
+                           kPorto, kTerminal, s.precadId, QDateTime(QDate(2025, 3, 11), QTime(9, 0))});
+        for (int rev : {0, 1})
+            executa(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ESMT_REVISAO, ESMT_ULT_REV, ESMT_VLR_HORA) VALUES (?, ?, ?, 20)"),
+                    {s.crunId, rev, rev});
+        return s;
+    }
+
+    frmPrincipal* principal()
+    {
+        if (!principal_) {
+            principal_ = std::make_unique<frmPrincipal>();
+            principal_->resize(1600, 1200);
+            mostra(principal_.get());
+        }
+        return principal_.get();
+    }
+    frmManut* lista()
+    {
+        auto* p = principal();
+        p->escolhe(QStringLiteral("mnuManut"));
+        return qobject_cast<frmManut*>(p->formularioAberto(QStringLiteral("frmManut")));
+    }
+    frmManutEntrada* correcao() { return qobject_cast<frmManutEntrada*>(principal()->formularioAberto(QStringLiteral("frmManutEntrada"))); }
+    // Searches the number and double-clicks a row's cell.
+    void procura(frmManut* f, const QString& texto)
+    {
+        digita(f, QStringLiteral("txtDado"), texto);
+        clica(f, QStringLiteral("cmdConsultar"));
+    }
+    void abreLinha(frmManut* f, int linha, int coluna = 5) { duploClique(acha<QTableView>(f, QStringLiteral("msfTrack")), linha, coluna); }
+    frmManutEntrada* abreCorrecao(qint64 crunId)
+    {
+        frmManut* f = lista();
+        procura(f, kNumero);
+        const auto& linhas = f->modelo()->linhas();
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].crunId == crunId)
+                abreLinha(f, i);
+        return correcao();
+    }
+    // Shows a page of the correction's tabs (its buttons are clicked only where they are seen).
+    void pagina(QWidget* t, int n)
+    {
+        acha<QTabWidget>(t, QStringLiteral("tabManut"))->setCurrentIndex(n);
+        processa();
+    }
+    QLineEdit* caixa(QWidget* w, const char* nome) { return acha<QLineEdit>(w, QString::fromLatin1(nome)); }
+    int integracoes() { return conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO")); }
+    int linhasLog() { return conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")); }
+    std::unique_ptr<frmPrincipal> principal_;
+};
+
+// The list: every visit of the unit in both depots, newest gate-in first, and the search's refusals.
+TEST_P(Manutencao, ListsTheVisitsOfBothDepotsNewestFirstAndRefusesAWrongDigit)
+{
+    const Cenario s = cenario();
+    frmManut* f = lista();
+    ASSERT_NE(f, nullptr);
+    procura(f, kNumero.left(10) + QString::number((DigitoCntr(kNumero.left(10)) + 1) % 10));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Digito errado !")});
+    EXPECT_EQ(f->modelo()->rowCount(), 0);
+
+    prompts.limpa();
+    procura(f, QStringLiteral(" mscu1234'"));   // a beginning: no digit test, normalised
+    EXPECT_EQ(caixa(f, "txtDado")->text(), QStringLiteral("MSCU1234"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    auto* m = f->modelo();
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->linhas()[0].crunId, s.crunId);
+    EXPECT_EQ(m->texto(0, 1), QStringLiteral("SSZ"));
+    EXPECT_EQ(m->texto(0, 4), QStringLiteral("NO TERMINAL"));
+    EXPECT_EQ(m->texto(0, 5), QStringLiteral("DESCARGA DE VAZIOS"));
+    EXPECT_EQ(m->texto(0, 6), QStringLiteral("10/03/2025 08:30"));
+    EXPECT_EQ(m->texto(0, 7), QString());
+    EXPECT_EQ(m->texto(1, 1), QStringLiteral("RIO"));
+    EXPECT_EQ(m->texto(1, 4), QStringLiteral("SAIU TERMINAL"));
+    EXPECT_EQ(m->texto(1, 8), QStringLiteral("01/06/2024 09:00"));
+    EXPECT_EQ(m->texto(1, 9), QString::number(s.antiga));
+
+    for (const auto& [texto, mensagem] : {std::pair{"", "Digite o numero do Container !"}, std::pair{"ZZZU", "Numero do Container não Encontrado !"}}) {
+        prompts.limpa();
+        procura(f, QString::fromLatin1(texto));
+        EXPECT_EQ(prompts.textos(), QStringList{QString::fromUtf8(mensagem)});
+    }
+}
+
+// The main road: the list opens from the main menu, a double-click on "Mov.Entrada" opens the
+// correction, and Gravar writes the visit, the estimate, the pre-registration, the copy of its
+// estimate (once), one log row and one "DES" row together, and rebuilds the list.
+TEST_P(Manutencao, CorrectsAGateInWholeFromTheList)
+{
+    const Cenario s = cenario();
+    ASSERT_TRUE(principal()->acaoMenu(QStringLiteral("mnuManut"))->isEnabled());
+    frmManutEntrada* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(caixa(t, "txtCntr")->text(), kNumero);
+    EXPECT_EQ(caixa(t, "txtCodTransp")->text(), QStringLiteral("RAP"));
+    EXPECT_EQ(caixa(t, "rozDTPEntrada")->text(), QStringLiteral("10/03/2025"));
+    EXPECT_EQ(t->PreCadastroId(), s.precadId);
+    EXPECT_EQ(t->UltimaRevisao(), 1);
+
+    digita(t, QStringLiteral("txtCodTransp"), QStringLiteral("NOV"));
+    foca(t, QStringLiteral("txtPlaca"));
+    caixa(t, "rozHora")->setText(QStringLiteral("09:15"));
+    caixa(t, "txtHH")->setText(QStringLiteral("35,50"));
+    caixa(t, "rozHoraPre")->setText(QStringLiteral("08:05"));
+    QPointer<frmManutEntrada> janela = t;
+    clica(t, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(janela.isNull() || !janela->isVisible());
+
+    db::Leitor v = db().le(QStringLiteral("SELECT TRANSP_ID_IN, DATA_IN, ACTVY_ID_IN, CRUN_COMPLETED, CRUN_OFIC_EST_IN, CRUN_INTER_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId});
+    ASSERT_TRUE(v.proxima());
+    EXPECT_EQ(v.inteiro(QStringLiteral("TRANSP_ID_IN")), kTranspNovo);
+    EXPECT_EQ(v.dataHora(QStringLiteral("DATA_IN")), QDateTime(QDate(2025, 3, 10), QTime(9, 15)));
+    EXPECT_EQ(v.texto(QStringLiteral("CRUN_COMPLETED")), QStringLiteral("F"));
+    EXPECT_TRUE(v.nulo(QStringLiteral("CRUN_INTER_IN")));   // never drawn by a correction
+    EXPECT_EQ(v.dataHora(QStringLiteral("CRUN_OFIC_EST_IN")), QDateTime(QDate(2025, 3, 11), QTime(9, 0)));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ? AND ESMT_REVISAO = 1 AND ESMT_VLR_HORA = 35.5"), {s.crunId}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ? AND ESMT_REVISAO = 0 AND ESMT_ULT_REV = 0"), {s.crunId}), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADRECEB WHERE PRECAD_ID = ?"), {s.precadId}).toString(), QStringLiteral("T"));
+    EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT PRECAD_DATA FROM PRECADRECEB WHERE PRECAD_ID = ?"), {s.precadId})),
+              QDateTime(QDate(2025, 3, 10), QTime(8, 5)));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ? AND PRE_ESMT_ID IS NOT NULL"), {s.crunId}), 1);
+    EXPECT_EQ(logs(), QStringList{kNumero + QStringLiteral("|Manut.Entrada - Talvik|Alteracao|CLERK|Manut.Entrada")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE CHAVE_ID = ? AND STATUS = 'DES'"), {s.crunId}), 1);
+    EXPECT_EQ(integracoes(), 1);
+    // The list was rebuilt from its box.
+    frmManut* f = qobject_cast<frmManut*>(principal()->formularioAberto(QStringLiteral("frmManut")));
+    ASSERT_EQ(f->modelo()->rowCount(), 2);
+    EXPECT_EQ(f->modelo()->texto(0, 6), QStringLiteral("10/03/2025 09:15"));
+
+    // A second save copies the pre-gate estimate no second time.
+    t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    clica(t, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ? AND PRE_ESMT_ID IS NOT NULL"), {s.crunId}), 1);
+    EXPECT_EQ(integracoes(), 2);
+}
+
+// A failure on the save's last row (the integration queue) leaves nothing of the correction.
+TEST_P(Manutencao, AFailureOnTheLastRowLeavesNothing)
+{
+    const Cenario s = cenario();
+    const bool sqlite = GetParam() == db::Engine::SQLite;
+    if (sqlite) {
+        db().execRaw(QStringLiteral("CREATE TRIGGER TG_FALHA_FILA BEFORE INSERT ON INTEGRACAO BEGIN SELECT RAISE(ABORT, 'fila recusada'); END"));
+    } else {
+        db().execRaw(QStringLiteral("CREATE FUNCTION FN_FALHA_FILA() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'fila recusada'; END $$ LANGUAGE plpgsql"));
+        db().execRaw(QStringLiteral("CREATE TRIGGER TG_FALHA_FILA BEFORE INSERT ON INTEGRACAO FOR EACH ROW EXECUTE FUNCTION FN_FALHA_FILA()"));
+    }
+    frmManutEntrada* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    digita(t, QStringLiteral("txtCodTransp"), QStringLiteral("NOV"));
+    foca(t, QStringLiteral("txtPlaca"));
+    clica(t, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT TRANSP_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), kTransp);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADRECEB WHERE PRECAD_ID = ?"), {s.precadId}).toString(), QStringLiteral("F"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE PRE_ESMT_ID IS NOT NULL")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE ESMT_ULT_REV = 1 AND ESMT_VLR_HORA = 20")), 1);
+    EXPECT_EQ(linhasLog(), 0);
+    EXPECT_NE(correcao(), nullptr);   // the form stays open with what was typed
+}
+
+// The activity change, one case a row: what each kind clears, enables and disables, and the required
+// field the save then asks for first (nothing written).
+TEST_P(Manutencao, TheActivityChangeSetsItsFieldsAndItsRequiredFieldsRefuseTheSave)
+{
+    const Cenario s = cenario();
+    executa(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (40, 'EXP', 'EXPORTADORA')"));
+    struct Caso {
+        int atividade;
+        bool navio, porto, cliente, terminal, leasing;   // enabled afterwards
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {2, true, true, true, false, false, "Fvr digitar o Navio !"},
+        {3, true, true, true, false, false, "Fvr digitar o Navio !"},
+        {4, false, false, false, true, false, "Fvr digitar o Terminal !"},
+        {5, false, false, false, true, true, "Fvr digitar a Leasing !"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.atividade);
+        frmManutEntrada* t = abreCorrecao(s.crunId);
+        ASSERT_NE(t, nullptr);
+        prompts.limpa();
+        auto* combo = acha<QComboBox>(t, QStringLiteral("cboAtividade"));
+        combo->setEditText(QString());
+        combo->showPopup();
+        combo->hidePopup();
+        ASSERT_EQ(combo->count(), 5);
+        combo->setCurrentIndex(k.atividade - 1);
+        emit combo->activated(k.atividade - 1);
+        EXPECT_EQ(caixa(t, "txtAtiv")->text(), QString::number(k.atividade));
+        EXPECT_EQ(caixa(t, "txtCodNav")->text(), QString());
+        EXPECT_EQ(caixa(t, "txtTerminal")->text(), QString());
+        EXPECT_EQ(caixa(t, "txtPortoOrig")->text(), k.atividade == 3 ? QStringLiteral("BRSSZ") : QString());
+        EXPECT_EQ(caixa(t, "txtCodNav")->isEnabled(), k.navio);
+        EXPECT_EQ(caixa(t, "txtPortoOrig")->isEnabled(), k.porto);
+        EXPECT_EQ(caixa(t, "txtCodCliente")->isEnabled(), k.cliente);
+        EXPECT_EQ(caixa(t, "txtTerminal")->isEnabled(), k.terminal);
+        EXPECT_EQ(caixa(t, "txtLeasing")->isEnabled(), k.leasing);
+        clica(t, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(prompts.textos(), QStringList{QString::fromUtf8(k.recusa)});
+        EXPECT_EQ(linhasLog(), 0);
+        EXPECT_EQ(integracoes(), 0);
+        EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), 1);
+        clica(t, QStringLiteral("cmdSair"));
+        processa();
+    }
+}
+
+// Visits the form cannot show whole are refused with one message and no form.
+TEST_P(Manutencao, AVisitTheLoadCannotCompleteIsRefusedWithOneMessageAndNoForm)
+{
+    const Cenario s = cenario();
+    const qint64 renumeracao = insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ARM_ID, DEPOT_ID, DATA_IN, TRANSP_ID_IN) "
+                                                     "VALUES (?, ?, 'T', 8, ?, ?, ?, ?) RETURNING CRUN_ID"),
+                                      {kNumero, s.cntrId, kLinha, kDeposito, QDateTime(QDate(2023, 1, 1), QTime(8, 0)), kTransp});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET TRANSP_ID_IN = NULL WHERE CRUN_ID = ?"), {s.antiga});
+    for (const auto& [crunId, mensagem] : {std::pair{renumeracao, "Atividade não Relacionado para Entrada !"},
+                                           std::pair{s.antiga, "Esta visita não pode ser corrigida: falta a transportadora da entrada !"}}) {
+        prompts.limpa();
+        repasse().CrunSelecionado = crunId;
+        EXPECT_EQ(frmManutEntrada::cria(), nullptr);
+        EXPECT_EQ(prompts.textos(), QStringList{QString::fromUtf8(mensagem)});
+    }
+}
+
+// The workshop removal reloads the form: no workshop dates shown, and a later Gravar keeps them null.
+// A second double-click on another visit brings the open form forward: Gravar still writes its own.
+TEST_P(Manutencao, AfterTheWorkshopRemovalTheFormShowsTheVisitAsItNowIs)
+{
+    const Cenario s = cenario();
+    frmManutEntrada* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(caixa(t, "rozEntrada")->text(), QStringLiteral("11/03/2025"));
+    pagina(t, 2);
+    prompts.responde({true});
+    clica(t, QStringLiteral("cmdExOfic"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Deseja excluir a Passagem na Oficina ? ")});
+    EXPECT_EQ(textoMascarado(caixa(t, "rozEntrada")), QStringLiteral("__/__/____"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toString(), QStringLiteral("AR"));
+    EXPECT_EQ(logs(), QStringList{kNumero + QStringLiteral("|Manut.Entrada - Talvik|Exclusao|CLERK|Pass.Oficina")});
+
+    // Another visit picked while the form is open: the form stays bound to its own.
+    frmManut* f = qobject_cast<frmManut*>(principal()->formularioAberto(QStringLiteral("frmManut")));
+    abreLinha(f, 1);
+    EXPECT_EQ(correcao(), t);
+    EXPECT_EQ(t->crunId(), s.crunId);
+    prompts.limpa();
+    clica(t, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_OFIC_EST_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).isNull());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE CHAVE_ID = ?"), {s.crunId}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE CHAVE_ID = ?"), {s.antiga}), 0);
+}
+
+// The EDI buttons set their stamps from the server's clock; the repair's end comes two minutes after
+// its start; a PTI button with an empty box does nothing; No changes nothing.
+TEST_P(Manutencao, TheEdiButtonsStampTheVisitWithTheServerClock)
+{
+    const Cenario s = cenario();
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_OFIC_EST_OUT = ? WHERE CRUN_ID = ?"), {QDateTime(QDate(2025, 3, 12), QTime(9, 0)), s.crunId});
+    frmManutEntrada* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    pagina(t, 2);
+    prompts.responde({false});
+    clica(t, QStringLiteral("cmdReprocEDIOficina"));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT DATA_REP_ATUA FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).isNull());
+    caixa(t, "txtInicRep")->setText(QStringLiteral("X"));
+    prompts.responde({true});
+    clica(t, QStringLiteral("cmdReprocEDIOficina"));
+    EXPECT_EQ(caixa(t, "txtInicRep")->text(), QString());
+    db::Leitor v = db().le(QStringLiteral("SELECT DATA_REP_ATUA, DATA_REP_INIC, DATA_REP_FIM FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId});
+    ASSERT_TRUE(v.proxima());
+    EXPECT_FALSE(v.nulo(QStringLiteral("DATA_REP_ATUA")));
+    EXPECT_EQ(v.dataHora(QStringLiteral("DATA_REP_INIC")).secsTo(v.dataHora(QStringLiteral("DATA_REP_FIM"))), 120);
+    EXPECT_LE(qAbs(v.dataHora(QStringLiteral("DATA_REP_ATUA")).secsTo(db().agoraServidor())), 120);
+
+    prompts.limpa();
+    clica(t, QStringLiteral("cmdPTIOK"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    caixa(t, "txtEDIPTI")->setText(QStringLiteral("ENVIADO"));
+    prompts.responde({true});
+    clica(t, QStringLiteral("cmdPTIOK"));
+    EXPECT_FALSE(valor(QStringLiteral("SELECT DATA_PTI_OK_ATUA FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).isNull());
+    EXPECT_EQ(logs(), QStringList{kNumero + QStringLiteral("|EDI(Estimativa PTI-OK) - Talvik|Alteracao|CLERK|Manut.Entrada")});
+}
+
+// On PostgreSQL: the gate-in deleted by another workstation while the form is open is refused clearly,
+// with no log or integration row, and an EDI button tells it too; two corrections of one visit at
+// once each commit whole, one after the other.
+TEST_P(Manutencao, AVisitDeletedOrCorrectedByAnotherWorkstationMeanwhile)
+{
+    if (GetParam() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "two workstations: PostgreSQL";
+    const Cenario s = cenario();
+    frmManutEntrada* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+
+    // Another workstation corrects the same visit and holds its transaction a while: this save waits
+    // for it, then commits whole.
+    dados::CorrecaoEntrada outra;
+    outra.crunId = s.crunId;
+    outra.numero = kNumero;
+    outra.atividade = 4;
+    outra.dataEntrada = QDateTime(QDate(2025, 3, 10), QTime(8, 30));
+    outra.placa = QStringLiteral("XYZ9A88");
+    outra.transpId = kTranspNovo;
+    outra.depotId = kDeposito;
+    outra.armId = kLinha;
+    outra.termId = kTerminal;
+    outra.usuario = QStringLiteral("OUTRO");
+    {
+        OutraEstacao estacao(banco(), [&](db::Connection& c) { dados::gravaCorrecaoEntrada(c, outra); });
+        prompts.limpa();
+        clica(t, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(estacao.termina(), std::string());
+    }
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), 1);   // this save last
+    EXPECT_EQ(linhasLog(), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE STATUS IN ('ETR', 'DES')")), 2);
+
+    // The gate-in deleted meanwhile.
+    t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    {
+        OutraEstacao estacao(banco(), [&](db::Connection& c) { dados::excluiEntrada(c, s.crunId); }, std::chrono::milliseconds(0));
+        EXPECT_EQ(estacao.termina(), std::string());
+    }
+    const int logsAntes = linhasLog(), filaAntes = integracoes();
+    prompts.limpa();
+    clica(t, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kVisitaCorrigidaNaoExiste});
+    EXPECT_EQ(linhasLog(), logsAntes);
+    EXPECT_EQ(integracoes(), filaAntes);
+    caixa(t, "txtEdiProcessado")->setText(QStringLiteral("OK"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(t, QStringLiteral("cmdReprocEDI"));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral(" Deseja reprocessar o EDI de Gate In ? "), dados::kVisitaCorrigidaNaoExiste}));
+    EXPECT_EQ(caixa(t, "txtEdiProcessado")->text(), QStringLiteral("OK"));
+}
+
+QV_NOS_DOIS_BANCOS(Manutencao);
+
+}  // namespace
