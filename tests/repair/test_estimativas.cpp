@@ -86,7 +86,7 @@ TEST_P(Estimativas, AVisitHasOneRevisionOfEachNumberAndOneMarkedRevision)
                             .conditId = 5};
     EXPECT_FALSE(dados::criaRevisaoZero(db(), e).has_value());
     EXPECT_EQ(contador(arm), 0);
-    EXPECT_EQ(dados::revisaoDaConsulta(db(), crun)->revisao, 1);
+    EXPECT_EQ(dados::revisaoMaisNova(db(), crun)->revisao, 1);
 }
 
 // Eight workstations drawing codes of one line at the same moment: every code once, the counter moved
