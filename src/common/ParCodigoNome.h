@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
