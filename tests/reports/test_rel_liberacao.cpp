@@ -254,7 +254,8 @@ TEST_P(RelatoriosLiberacao, GensetReportTakesThePriceAsANumber)
     EXPECT_EQ(janelas.size(), antes);
 
     taxa->setText(QStringLiteral("2,50"));
-    const QString texto = confere(f, "cmdImprimir", {"MSCU1000015"});
+    // The genset and the container that took it.
+    const QString texto = confere(f, "cmdImprimir", {"MSCU1000015", "MSCU1000007"});
     EXPECT_EQ(taxa->text(), QStringLiteral("2.50"));
     EXPECT_EQ(r().valorFormula(QStringLiteral("Tx_Diesel")), QVariant(2.5));
     EXPECT_TRUE(texto.contains(QStringLiteral("250,00"))) << texto.toStdString();   // 100 litres at 2.50
