@@ -51,10 +51,10 @@ protected:
                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                     b);
         // Instruction types (one retired) and instructions on open and closed visits.
-        executa(QStringLiteral("INSERT INTO TYPE_INSTRUCAO (TYPE_INS_ID, TYPE_INS_CODE, TYPE_INS_NOME) VALUES (1, 'LAV', 'LAVAR')"));
-        executa(QStringLiteral("INSERT INTO TYPE_INSTRUCAO (TYPE_INS_ID, TYPE_INS_CODE, TYPE_INS_NOME, TYPE_COMPLETED) VALUES (2, 'BLQ', 'BLOQUEIO', 'T')"));
-        for (const QVariantList& i : {QVariantList{1, 1, 1, 1, QStringLiteral("T")}, QVariantList{2, 12, 12, 1, QStringLiteral("F")},
-                                      QVariantList{3, 7, 7, 1, QStringLiteral("T")}})
+        executa(QStringLiteral("INSERT INTO TYPE_INSTRUCAO (TYPE_INS_ID, TYPE_INS_CODE, TYPE_INS_NOME) VALUES (901, 'LVX', 'LAVAR')"));
+        executa(QStringLiteral("INSERT INTO TYPE_INSTRUCAO (TYPE_INS_ID, TYPE_INS_CODE, TYPE_INS_NOME, TYPE_COMPLETED) VALUES (902, 'BQX', 'BLOQUEIO', 'T')"));
+        for (const QVariantList& i : {QVariantList{1, 1, 1, 901, QStringLiteral("T")}, QVariantList{2, 12, 12, 901, QStringLiteral("F")},
+                                      QVariantList{3, 7, 7, 901, QStringLiteral("T")}})
             executa(QStringLiteral("INSERT INTO INSTRUCAO (INST_ID, CNTR_ID, CRUN_ID, TYPE_INS_ID, INST_TEXTO, INST_ATIVO, INST_COMPLETED) "
                                    "VALUES (?, ?, ?, ?, 'LAVAR ANTES', ?, 'T')"),
                     i);
@@ -174,7 +174,7 @@ TEST_P(RelatoriosLiberacao, StorageReportPlainAndClosingModes)
     EXPECT_EQ(r().valorFormula(QStringLiteral("TpRelat")), QVariant(QStringLiteral("N")));
 
     // Closing on D: everything still in (since long before the period too) and what left on D.
-    clica(f, QStringLiteral("Check1"));
+    acha<QCheckBox>(f, QStringLiteral("Check1"))->click();
     EXPECT_FALSE(acha<QDateEdit>(f, QStringLiteral("dtpDtInicial"))->isEnabled());
     acha<QDateEdit>(f, QStringLiteral("dtpDtFechamento"))->setDate(kDiaD);
     confere(f, "cmdVisualizar",
@@ -379,9 +379,9 @@ TEST_P(RelatoriosLiberacao, PriceTableAndInstructionReports)
         ASSERT_NE(f, nullptr);
         codigo(f, "txtCodCliente", QStringLiteral("MSC"), "txtTpInst");
         // A retired type is refused like an unknown one.
-        EXPECT_EQ(mensagensDe([&] { codigo(f, "txtTpInst", QStringLiteral("blq"), "cboTamanho"); }),
+        EXPECT_EQ(mensagensDe([&] { codigo(f, "txtTpInst", QStringLiteral("bqx"), "cboTamanho"); }),
                   QStringList{QStringLiteral("Instrução não Cadastrado !")});
-        codigo(f, "txtTpInst", QStringLiteral("lav"), "cboTamanho");
+        codigo(f, "txtTpInst", QStringLiteral("lvx"), "cboTamanho");
         EXPECT_EQ(combo(f, "cboTpInst")->currentText(), QStringLiteral("LAVAR"));
         confere(f, "cmdVisualizar", {"MSCU1000001"});
         acha<QRadioButton>(f, QStringLiteral("optativNao"))->setChecked(true);
