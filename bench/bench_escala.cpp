@@ -41,6 +41,8 @@
 #include "planning/dados/Leasing.h"
 #include "planning/dados/Schedules.h"
 #include "platform/db/Migrations.h"
+#include "platform/report/Execucao.h"
+#include "shell/Relatorio.h"
 #include "registers/Cadastros.h"
 #include "repair/dados/EstimativaTela.h"
 #include "repair/dados/ItensEstimativa.h"
@@ -689,6 +691,8 @@ void VistoriaOk_Procura(benchmark::State& st)
         visitas += dados::visitasDaVistoriaOk(c(), st.range(0) == 0 ? numero.left(4) : numero).size();
     }
     st.counters["visitas"] = benchmark::Counter(double(visitas), benchmark::Counter::kAvgIterations);
+}
+
 // Open visits that have an estimate and photos, for the inquiry and the photo selection.
 const std::vector<QString>& visitasComFotos()
 {
@@ -1380,6 +1384,157 @@ void Planilha_MovimentoDiario(benchmark::State& st, const QString& codigo)
 // Report: each figure over its baseline
 // ---------------------------------------------------------------------------------------------------
 
+
+// ---------------------------------------------------------------------------------------------------
+// Stock and release reports: each report's query streamed to its last row, for the busiest line and
+// depot, beside a bare indexed read of the keys of the same rows.
+// ---------------------------------------------------------------------------------------------------
+
+struct LinhaMaisCheia {
+    qint64 linha = 0, deposito = 0, booking = 0;
+    QDate inicio, fim;
+};
+const LinhaMaisCheia& maisCheia()
+{
+    static LinhaMaisCheia m;
+    if (m.linha)
+        return m;
+    db::Leitor l = c().le(QStringLiteral("SELECT ARM_ID, DEPOT_ID, COUNT(*) AS N FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F' "
+                                         "GROUP BY ARM_ID, DEPOT_ID ORDER BY N DESC, ARM_ID LIMIT 1"));
+    if (l.proxima()) {
+        m.linha = l.inteiro(QStringLiteral("ARM_ID"));
+        m.deposito = l.inteiro(QStringLiteral("DEPOT_ID"));
+    }
+    m.booking = c().scalar(QStringLiteral("SELECT MAX(BKG_ID) FROM BOOKING WHERE ARM_ID = ?"), {m.linha}).toLongLong();
+    const QDateTime ultima = c().scalar(QStringLiteral("SELECT MAX(DATA_OUT) FROM CNTR_RUN WHERE DEPOT_ID = ?"), {m.deposito}).toDateTime();
+    m.fim = ultima.isValid() ? ultima.date() : QDate::currentDate();
+    m.inicio = m.fim.addDays(-30);
+    return m;
+}
+
+class ContaLinhas : public report::Saida {
+public:
+    void inicio(const report::Execucao&) override {}
+    void grupo(int, const QString&) override {}
+    void linha(const QVariantList& v) override { benchmark::DoNotOptimize(v); }
+    void rodape(int, const QString&, const QVariantList&) override {}
+    void fim() override {}
+};
+
+report::Pedido pedidoDe(const QString& arquivo, const QString& selecao, const QHash<QString, QVariant>& parametros)
+{
+    report::Pedido p;
+    p.arquivo = report::caminhoRelatorio(arquivo);
+    p.selecao = selecao;
+    p.parametrosFormula = parametros;
+    return p;
+}
+
+void Relatorio(benchmark::State& st, const std::function<report::Pedido(const LinhaMaisCheia&)>& pedido)
+{
+    const report::Pedido p = pedido(maisCheia());
+    qint64 linhas = 0;
+    for (auto _ : st) {
+        const auto e = report::Execucao::prepara(p, c());
+        ContaLinhas saida;
+        linhas = report::percorre(*e, saida);
+    }
+    st.counters["linhas"] = double(linhas);
+}
+
+void ChavesDoRelatorio(benchmark::State& st, const QString& sql, const std::function<QVariantList(const LinhaMaisCheia&)>& valores)
+{
+    const QVariantList v = valores(maisCheia());
+    for (auto _ : st) {
+        db::Leitor l = c().le(sql, v);
+        qint64 n = 0;
+        while (l.proxima())
+            ++n;
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+void registraRelatorios()
+{
+    using M = LinhaMaisCheia;
+    const auto par = [](const char* nome, std::function<report::Pedido(const M&)> pedido, const char* chaves,
+                        std::function<QVariantList(const M&)> valores) {
+        benchmark::RegisterBenchmark((std::string("Relatorio_") + nome).c_str(), [pedido](benchmark::State& st) { Relatorio(st, pedido); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("Base_Relatorio_") + nome).c_str(),
+                                     [sql = QString::fromLatin1(chaves), valores](benchmark::State& st) { ChavesDoRelatorio(st, sql, valores); })
+            ->Unit(benchmark::kMillisecond);
+    };
+    const auto abertas = [](const M& m) { return QVariantList{m.linha, m.deposito}; };
+    par("Status",
+        [](const M& m) {
+            return pedidoDe(QStringLiteral("RelInvent_Sigla"),
+                            QStringLiteral(" {V_FIFO_INSTRUCAO.ARM_ID} in {?Linhas}  and {V_FIFO_INSTRUCAO.CRUN_COMPLETED}='F' AND "
+                                           "( isnull({V_FIFO_INSTRUCAO.ESMT_ULT_REV}) or {V_FIFO_INSTRUCAO.ESMT_ULT_REV}=1 )  and "
+                                           "{V_FIFO_INSTRUCAO.DEPOT_ID}={?IdDeposito}"),
+                            {{QStringLiteral("Linhas"), QVariantList{m.linha}}, {QStringLiteral("IdDeposito"), m.deposito}});
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE ARM_ID = ? AND DEPOT_ID = ? AND CRUN_COMPLETED = 'F'", abertas);
+    par("ArmazenagemFechamento",
+        [](const M& m) {
+            return pedidoDe(QStringLiteral("RelArmazenagem"),
+                            QStringLiteral("{ARMADOR.ARM_ID}={?IdArmador} AND {CNTR_RUN.DEPOT_ID}={?IdDeposito} AND ({CNTR_RUN.CRUN_COMPLETED}='F' OR "
+                                           " ( {CNTR_RUN.DATA_OUT} >= {?DataFechamento} AND {CNTR_RUN.DATA_IN} <= {?DataFinal} ))"),
+                            {{QStringLiteral("IdArmador"), m.linha}, {QStringLiteral("IdDeposito"), m.deposito},
+                             {QStringLiteral("DataFechamento"), m.inicio}, {QStringLiteral("DataFinal"), m.fim}});
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE ARM_ID = ? AND DEPOT_ID = ? AND CRUN_COMPLETED = 'F' UNION ALL "
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE ARM_ID = ? AND DEPOT_ID = ? AND DATA_OUT >= ? AND DATA_IN < ?",
+        [](const M& m) { return QVariantList{m.linha, m.deposito, m.linha, m.deposito, QDateTime(m.inicio, QTime()), QDateTime(m.fim.addDays(1), QTime())}; });
+    par("PosicaoDiaria",
+        [](const M& m) {
+            return pedidoDe(QStringLiteral("RelPosicao"),
+                            QStringLiteral("{CNTR_RUN.CRUN_COMPLETED}='F'  AND {CNTR_RUN.ARM_ID}={?IdArmador} AND {CNTR_RUN.DEPOT_ID} = {?IdDeposito}"),
+                            {{QStringLiteral("IdArmador"), m.linha}, {QStringLiteral("IdDeposito"), m.deposito}});
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE ARM_ID = ? AND DEPOT_ID = ? AND CRUN_COMPLETED = 'F'", abertas);
+    par("LibExp",
+        [](const M& m) {
+            return pedidoDe(QStringLiteral("REL-LIBEXP"),
+                            QStringLiteral("{CNTR_RUN.DATA_OUT}>= {?DataInicial} and {CNTR_RUN.DATA_OUT}<= {?DataFinal} and {CNTR_RUN.ACTVY_ID_OUT}=11 "
+                                           " AND {CNTR_RUN.DEPOT_ID}={?IdDeposito} AND {CNTR_RUN.ARM_ID_OUT}={?IdArmador}"),
+                            {{QStringLiteral("DataInicial"), m.inicio}, {QStringLiteral("DataFinal"), m.fim}, {QStringLiteral("IdDeposito"), m.deposito},
+                             {QStringLiteral("IdArmador"), m.linha}});
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE DEPOT_ID = ? AND DATA_OUT >= ? AND DATA_OUT < ? AND ACTVY_ID_OUT = 11 AND ARM_ID_OUT = ?",
+        [](const M& m) { return QVariantList{m.deposito, QDateTime(m.inicio, QTime()), QDateTime(m.fim.addDays(1), QTime()), m.linha}; });
+    par("TotaisBooking",
+        [](const M& m) {
+            return pedidoDe(QStringLiteral("RelTotaisBooking"),
+                            QStringLiteral("{BOOKING.ARM_ID}={?IdArmador} AND {V_Booking_Totais.DEPOT_ID}={?IdDeposito} AND "
+                                           "{V_Booking_Totais.BKGCNTR_QTDSALDO}>0 "),
+                            {{QStringLiteral("IdArmador"), m.linha}, {QStringLiteral("IdDeposito"), m.deposito}});
+        },
+        "SELECT BC.BKGCNTR_ID FROM BOOKING B JOIN BKGCNTR BC ON BC.BKG_ID = B.BKG_ID WHERE B.ARM_ID = ? AND BC.DEPOT_ID = ? AND BC.BKGCNTR_QTDSALDO > 0",
+        abertas);
+    par("Instrucao",
+        [](const M& m) {
+            return pedidoDe(QStringLiteral("RelInstrucao"),
+                            QStringLiteral(" {CNTR_RUN.ARM_ID}={?IdArmador} and {CNTR_RUN.CRUN_COMPLETED}='F'  and {INSTRUCAO.INST_ATIVO}='T'  AND "
+                                           "{CNTR_RUN.DEPOT_ID}={?IdDeposito}"),
+                            {{QStringLiteral("IdArmador"), m.linha}, {QStringLiteral("IdDeposito"), m.deposito}});
+        },
+        "SELECT I.INST_ID FROM CNTR_RUN C JOIN INSTRUCAO I ON I.CRUN_ID = C.CRUN_ID WHERE C.ARM_ID = ? AND C.DEPOT_ID = ? "
+        "AND C.CRUN_COMPLETED = 'F' AND I.INST_ATIVO = 'T'",
+        abertas);
+    par("PreCadastroSaida",
+        [](const M& m) {
+            return pedidoDe(QStringLiteral("RelOutExpPreCadastro"),
+                            QStringLiteral("{V_GateOut_Tempo.DATA_OUT}>= {?DataInicial} and {V_GateOut_Tempo.DATA_OUT}< {?DataFinal}  and "
+                                           "{V_GateOut_Tempo.DEPOT_ID}={?IdDeposito}  and {V_GateOut_Tempo.Arm_Id_Out} in {?Linhas}   and "
+                                           "{V_GateOut_Tempo.ACTVY_ID_OUT}=11 "),
+                            {{QStringLiteral("DataInicial"), QDateTime(m.inicio, QTime())}, {QStringLiteral("DataFinal"), QDateTime(m.fim.addDays(1), QTime())},
+                             {QStringLiteral("IdDeposito"), m.deposito}, {QStringLiteral("Linhas"), QVariantList{m.linha}}});
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE DEPOT_ID = ? AND DATA_OUT >= ? AND DATA_OUT < ? AND ACTVY_ID_OUT = 11 AND ARM_ID_OUT = ?",
+        [](const M& m) { return QVariantList{m.deposito, QDateTime(m.inicio, QTime()), QDateTime(m.fim.addDays(1), QTime()), m.linha}; });
+}
+
 class ComRazoes : public qv::bench::RelatorioComTempos {
 public:
     void imprimeRazoes() const
@@ -1405,7 +1560,9 @@ public:
                                nome == "Oficina_GravacaoSaida" || nome == "Manut_CorrecaoEntrada" || nome == "Fotos_Envio";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const bool planilha = nome.rfind("Planilha_", 0) == 0;
-            const double b = grava ? escrita : quadro ? contagem : planilha ? contagemDaLinha : leitura;
+            // A report against the keyed read of its own rows.
+            const double propria = base(("Base_" + nome).c_str());
+            const double b = propria > 0 ? propria : grava ? escrita : quadro ? contagem : planilha ? contagemDaLinha : leitura;
             std::printf("%-44s %12.3f %10.1f%s\n", nome.c_str(), segundos * 1e3, b > 0 ? segundos / b : 0.0,
                         grava ? "  (inserção)" : quadro ? "  (contagem)" : planilha ? "  (abertas da linha)" : "");
         }
@@ -1488,6 +1645,7 @@ void registra()
     RegisterBenchmark("Base_LeituraPorChave", Base_LeituraPorChave)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Base_InsercaoComCommit", Base_InsercaoComCommit)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Base_ContagemAbertas", Base_ContagemAbertas)->Unit(benchmark::kMicrosecond);
+    registraRelatorios();
     RegisterBenchmark("Login_Consultas", Login_Consultas)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Login_Completo", Login_Completo)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Par_CodigoAchado", Par_CodigoAchado)->Unit(benchmark::kMicrosecond);

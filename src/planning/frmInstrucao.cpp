@@ -593,7 +593,7 @@ bool frmZIRInstrucao::verificaNumero()
         txtCntr->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    const std::optional<dados::UnidadeRegistrada> u = dados::unidadeRegistrada(banco(), numero);
+    const std::optional<dados::UnidadeDaInstrucao> u = dados::unidadeRegistrada(banco(), numero);
     cntrId_ = u ? u->id : 0;
     if (u) {
         if (!u->tara.isNull())

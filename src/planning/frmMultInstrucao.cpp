@@ -334,7 +334,7 @@ void frmMultInstrucao::verificaNumero()
         return;
     }
     CopiaClipboard(txtCntr);
-    const std::optional<dados::UnidadeRegistrada> u = dados::unidadeRegistrada(banco(), numero);
+    const std::optional<dados::UnidadeDaInstrucao> u = dados::unidadeRegistrada(banco(), numero);
     if (u && !u->codigoTipo.isEmpty())
         tipoCntr_->mostraCodigo(u->codigoTipo);
 }

@@ -5,6 +5,17 @@
 #include "reports/movement/frmRelEmbDesc.h"
 #include "reports/movement/frmRelEntradaSaidaGeral.h"
 #include "reports/movement/frmRelHandling.h"
+#include "reports/release/frmRelStatus.h"
+#include "reports/release/frmRelArmazenagem.h"
+#include "reports/release/frmRelPosicao.h"
+#include "reports/release/frmRelLibExp.h"
+#include "reports/release/frmRelTraLibExport.h"
+#include "reports/release/frmRelLibExportGenSet.h"
+#include "reports/release/frmRelTotBooking.h"
+#include "reports/release/frmRelSegre.h"
+#include "reports/release/frmRelLibExpPrecad.h"
+#include "reports/release/frmRelTabela.h"
+#include "reports/release/frmRelInstrucao.h"
 #include "reports/stock/frmRelEstoque.h"
 #include "reports/stock/frmRelInvent_Sigla.h"
 #include "reports/stock/frmRelInvent_Testado.h"
@@ -55,6 +66,17 @@ void registraFormulariosRelatorios()
     registraFormulario(QStringLiteral("frmRelLibEst"), [] { return new frmRelLibEst; });
     registraFormulario(QStringLiteral("frmRelEst"), [] { return new frmRelEst; });
     registraFormulario(QStringLiteral("frmPlaMovDiaria"), [] { return new frmPlaMovDiaria; });
+    registraFormulario(QStringLiteral("frmRelStatus"), [] { return new frmRelStatus; });
+    registraFormulario(QStringLiteral("frmRelArmazenagem"), [] { return new frmRelArmazenagem; });
+    registraFormulario(QStringLiteral("frmRelPosicao"), [] { return new frmRelPosicao; });
+    registraFormulario(QStringLiteral("frmRelLibExp"), [] { return new frmRelLibExp; });
+    registraFormulario(QStringLiteral("frmRelTraLibExport"), [] { return new frmRelTraLibExport; });
+    registraFormulario(QStringLiteral("frmRelLibExportGenSet"), [] { return new frmRelLibExportGenSet; });
+    registraFormulario(QStringLiteral("frmRelTotBooking"), [] { return new frmRelTotBooking; });
+    registraFormulario(QStringLiteral("frmRelSegre"), [] { return new frmRelSegre; });
+    registraFormulario(QStringLiteral("frmRelLibExpPrecad"), [] { return new frmRelLibExpPrecad; });
+    registraFormulario(QStringLiteral("frmRelTabela"), [] { return new frmRelTabela; });
+    registraFormulario(QStringLiteral("frmRelInstrucao"), [] { return new frmRelInstrucao; });
     registraProcedimentosRelatorios();
 }
 

@@ -121,14 +121,14 @@ QList<TipoDaLista> tiposInstrucaoPorNome(db::Connection& c, const QString& prefi
     return tipos(c.le(sql, params), QStringLiteral("TYPE_INS_ID"), QStringLiteral("TYPE_INS_CODE"), QStringLiteral("TYPE_INS_NOME"));
 }
 
-std::optional<UnidadeRegistrada> unidadeRegistrada(db::Connection& c, const QString& numero)
+std::optional<UnidadeDaInstrucao> unidadeRegistrada(db::Connection& c, const QString& numero)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT C.CNTR_ID, C.CNTR_TARA, T.TYPE_CODE FROM CONTAINER C "
                                        "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID WHERE C.CNTR_NUMERO = ?"),
                         {numero});
     if (!l.proxima())
         return std::nullopt;
-    return UnidadeRegistrada{l.inteiro(QStringLiteral("CNTR_ID")), apara(l.texto(QStringLiteral("TYPE_CODE"))),
+    return UnidadeDaInstrucao{l.inteiro(QStringLiteral("CNTR_ID")), apara(l.texto(QStringLiteral("TYPE_CODE"))),
                              l.valor(QStringLiteral("CNTR_TARA"))};
 }
 

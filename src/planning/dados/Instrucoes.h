@@ -38,12 +38,12 @@ std::optional<TipoDaLista> tipoInstrucaoPorCodigo(db::Connection& c, const QStri
 QList<TipoDaLista> tiposInstrucaoPorNome(db::Connection& c, const QString& prefixo, bool soEmUso);
 
 // A registered unit as the instruction screens show it.
-struct UnidadeRegistrada {
+struct UnidadeDaInstrucao {
     qint64 id = 0;
     QString codigoTipo;   // trimmed; empty when the unit has no type
     QVariant tara;        // null when none
 };
-std::optional<UnidadeRegistrada> unidadeRegistrada(db::Connection& c, const QString& numero);
+std::optional<UnidadeDaInstrucao> unidadeRegistrada(db::Connection& c, const QString& numero);
 
 // The INST_ID of the unit's open instruction (INST_COMPLETED 'F' or null) other than `exceto`; nullopt
 // when it has none.

@@ -146,4 +146,120 @@ QString gravaFiltroMr3(db::Connection& c, const QString& login, const QVariantLi
     return chave;
 }
 
+QList<LinhaDaLista> linhasDaLista(db::Connection& c, FiltroLinhas filtro)
+{
+    QString sql = QStringLiteral("SELECT ARM_ID, ARM_CODE, ARM_NOME FROM ARMADOR WHERE ARM_ATIVO = 'T'");
+    if (filtro != FiltroLinhas::Ativas)
+        sql += QStringLiteral(" AND ARM_INTERNET = 'T'");
+    if (filtro == FiltroLinhas::InternetEmUso)
+        sql += QStringLiteral(" AND ARM_COMPLETED IS NULL");
+    sql += QStringLiteral(" ORDER BY ARM_ID");
+    db::Leitor l = c.le(sql);
+    QList<LinhaDaLista> lista;
+    while (l.proxima())
+        lista.append({.id = l.inteiro(QStringLiteral("ARM_ID")), .codigo = l.texto(QStringLiteral("ARM_CODE")),
+                      .nome = l.texto(QStringLiteral("ARM_NOME"))});
+    return lista;
+}
+
+namespace {
+
+QList<ItemDeLista> itens(db::Leitor l, const char* id, const char* codigo, const char* nome)
+{
+    QList<ItemDeLista> r;
+    while (l.proxima())
+        r.append({.id = l.inteiro(QLatin1String(id)), .codigo = l.texto(QLatin1String(codigo)).trimmed(),
+                  .nome = l.texto(QLatin1String(nome)).trimmed()});
+    return r;
+}
+
+// LIKE with the typed text as a prefix; its own % and _ match themselves.
+QString prefixo(const QString& inicio)
+{
+    QString t = inicio;
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return t + QLatin1Char('%');
+}
+
+}  // namespace
+
+QList<ItemDeLista> tiposDeStatus(db::Connection& c, QChar tipo, const QString& inicio)
+{
+    if (inicio.isEmpty())
+        return itens(c.le(QStringLiteral("SELECT STAT_ID, STAT_CODE, STAT_NOME FROM STATUS_TYPE WHERE STAT_TYPE = ? ORDER BY STAT_NOME"),
+                          {QString(tipo)}),
+                     "STAT_ID", "STAT_CODE", "STAT_NOME");
+    return itens(c.le(QStringLiteral("SELECT STAT_ID, STAT_CODE, STAT_NOME FROM STATUS_TYPE WHERE STAT_TYPE = ? "
+                                     "AND STAT_NOME LIKE ? ESCAPE '\\' ORDER BY STAT_NOME"),
+                      {QString(tipo), prefixo(inicio)}),
+                 "STAT_ID", "STAT_CODE", "STAT_NOME");
+}
+
+std::optional<QString> cobrancaDoArmador(db::Connection& c, qlonglong armId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT ARM_COB_ARM FROM ARMADOR WHERE ARM_ID = ?"), {armId});
+    if (!l.proxima())
+        return std::nullopt;
+    return l.nulo(QStringLiteral("ARM_COB_ARM")) ? QStringLiteral("0") : QString::number(l.inteiro(QStringLiteral("ARM_COB_ARM")));
+}
+
+QList<ItemDeLista> solicitacoesAbertas(db::Connection& c, qlonglong armId, const QString& inicio)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT S.SOLIC_ID, S.SOLIC_CODE, S.SOLIC_NOME FROM SOLICITACAO S "
+                                 "WHERE S.SOLIC_NOME IS NOT NULL AND EXISTS (SELECT 1 FROM CNTR_RUN C WHERE C.SOLIC_ID = S.SOLIC_ID "
+                                 "AND C.ARM_ID = ? AND C.CRUN_COMPLETED = 'F')");
+    QVariantList p{armId};
+    if (!inicio.isEmpty()) {
+        sql += QStringLiteral(" AND S.SOLIC_NOME LIKE ? ESCAPE '\\'");
+        p.append(prefixo(inicio));
+    }
+    sql += QStringLiteral(" ORDER BY S.SOLIC_NOME");
+    return itens(c.le(sql, p), "SOLIC_ID", "SOLIC_CODE", "SOLIC_NOME");
+}
+
+std::optional<ItemDeLista> solicitacaoAbertaPorCodigo(db::Connection& c, qlonglong armId, const QString& codigo)
+{
+    const auto r = itens(c.le(QStringLiteral("SELECT S.SOLIC_ID, S.SOLIC_CODE, S.SOLIC_NOME FROM SOLICITACAO S WHERE S.SOLIC_CODE = ? "
+                                             "AND EXISTS (SELECT 1 FROM CNTR_RUN C WHERE C.SOLIC_ID = S.SOLIC_ID AND C.ARM_ID = ? "
+                                             "AND C.CRUN_COMPLETED = 'F') ORDER BY S.SOLIC_ID LIMIT 1"),
+                              {codigo, armId}),
+                         "SOLIC_ID", "SOLIC_CODE", "SOLIC_NOME");
+    if (r.isEmpty())
+        return std::nullopt;
+    return r.first();
+}
+
+std::optional<BookingDaLinha> bookingDoRelatorio(db::Connection& c, const QString& numero)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT B.BKG_ID, A.ARM_CODE FROM BOOKING B JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID "
+                                       "WHERE B.BKG_NUMERO = ? ORDER BY B.BKG_ID LIMIT 1"),
+                        {numero});
+    if (!l.proxima())
+        return std::nullopt;
+    return BookingDaLinha{l.inteiro(QStringLiteral("BKG_ID")), l.texto(QStringLiteral("ARM_CODE")).trimmed()};
+}
+
+QList<ItemDeLista> tiposDeInstrucao(db::Connection& c, const QString& inicio)
+{
+    if (inicio.isEmpty())
+        return itens(c.le(QStringLiteral("SELECT TYPE_INS_ID, TYPE_INS_CODE, TYPE_INS_NOME FROM TYPE_INSTRUCAO "
+                                         "WHERE TYPE_COMPLETED IS NULL ORDER BY TYPE_INS_NOME")),
+                     "TYPE_INS_ID", "TYPE_INS_CODE", "TYPE_INS_NOME");
+    return itens(c.le(QStringLiteral("SELECT TYPE_INS_ID, TYPE_INS_CODE, TYPE_INS_NOME FROM TYPE_INSTRUCAO "
+                                     "WHERE TYPE_COMPLETED IS NULL AND TYPE_INS_NOME LIKE ? ESCAPE '\\' ORDER BY TYPE_INS_NOME"),
+                      {prefixo(inicio)}),
+                 "TYPE_INS_ID", "TYPE_INS_CODE", "TYPE_INS_NOME");
+}
+
+std::optional<ItemDeLista> tipoDeInstrucaoPorCodigo(db::Connection& c, const QString& codigo)
+{
+    const auto r = itens(c.le(QStringLiteral("SELECT TYPE_INS_ID, TYPE_INS_CODE, TYPE_INS_NOME FROM TYPE_INSTRUCAO "
+                                             "WHERE TYPE_INS_CODE = ? AND TYPE_COMPLETED IS NULL"),
+                              {codigo}),
+                         "TYPE_INS_ID", "TYPE_INS_CODE", "TYPE_INS_NOME");
+    if (r.isEmpty())
+        return std::nullopt;
+    return r.first();
+}
+
 }  // namespace qv::dados

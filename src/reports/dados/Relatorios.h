@@ -18,6 +18,42 @@ namespace qv::dados {
 // column is null).
 std::optional<QString> tipoDoArmadorAtivo(db::Connection& c, const QString& codigo);
 
+// The shipping lines of a report form's line list, in the order of their ids: every active line, the
+// active lines released for the report lists (ARM_INTERNET 'T'), or those without the removed ones.
+enum class FiltroLinhas { Ativas, Internet, InternetEmUso };
+struct LinhaDaLista {
+    qlonglong id = 0;
+    QString codigo;
+    QString nome;
+};
+QList<LinhaDaLista> linhasDaLista(db::Connection& c, FiltroLinhas filtro);
+
+// A code/name/id row of the report forms' own pick-lists.
+struct ItemDeLista {
+    qlonglong id = 0;
+    QString codigo;   // trimmed
+    QString nome;     // trimmed
+};
+// The statuses of one kind (STAT_TYPE 'E' structure, 'M' machinery), by name; only those whose name
+// begins with `inicio` when it is not empty.
+QList<ItemDeLista> tiposDeStatus(db::Connection& c, QChar tipo, const QString& inicio);
+// The line's storage-charging rule (ARM_COB_ARM) as text, "0" when null; nullopt when the line is missing.
+std::optional<QString> cobrancaDoArmador(db::Connection& c, qlonglong armId);
+// The service-request kinds carried by the line's open visits (those whose name begins with `inicio`
+// when it is not empty), by name; and the one of that code, when an open visit of the line carries it.
+QList<ItemDeLista> solicitacoesAbertas(db::Connection& c, qlonglong armId, const QString& inicio);
+std::optional<ItemDeLista> solicitacaoAbertaPorCodigo(db::Connection& c, qlonglong armId, const QString& codigo);
+// The booking of that number (the lowest id when several share it) and its line's code.
+struct BookingDaLinha {
+    qlonglong id = 0;
+    QString codigoArmador;
+};
+std::optional<BookingDaLinha> bookingDoRelatorio(db::Connection& c, const QString& numero);
+// The instruction types in use, by name (those whose name begins with `inicio` when it is not empty),
+// and the one in use of that code.
+QList<ItemDeLista> tiposDeInstrucao(db::Connection& c, const QString& inicio);
+std::optional<ItemDeLista> tipoDeInstrucaoPorCodigo(db::Connection& c, const QString& codigo);
+
 // A booking of that number exists.
 bool bookingExiste(db::Connection& c, const QString& numero);
 

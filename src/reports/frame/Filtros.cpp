@@ -31,8 +31,13 @@ ListaArmadores::ListaArmadores(QWidget* pai) : QListWidget(pai)
 
 void ListaArmadores::carrega(bool soInternet)
 {
+    carrega(soInternet ? dados::FiltroLinhas::Internet : dados::FiltroLinhas::Ativas);
+}
+
+void ListaArmadores::carrega(dados::FiltroLinhas filtro)
+{
     clear();
-    for (const dados::ArmadorDaLista& a : dados::armadoresAtivos(banco(), soInternet)) {
+    for (const dados::LinhaDaLista& a : dados::linhasDaLista(banco(), filtro)) {
         auto* item = new QListWidgetItem(textoItemArmador(a.id, a.codigo, a.nome), this);
         item->setData(Qt::UserRole, a.id);
     }
@@ -74,6 +79,37 @@ QString ListaArmadores::nomeSelecionado() const
         if (item(i)->isSelected())
             nome = item(i)->text().section(QLatin1Char('|'), 2, 2).trimmed();
     return nome;
+}
+
+QStringList itensTestado(bool quatro)
+{
+    QStringList r{QStringLiteral("24 TONELADAS"), QStringLiteral("30 TONELADAS"), QStringLiteral("32 TONELADAS")};
+    if (quatro)
+        r.append(QStringLiteral("34 TONELADAS"));
+    return r;
+}
+
+QString clausulaTestado(int indice, const QString& campo, bool trintaAte32)
+{
+    switch (indice) {
+    case 0:
+        return QStringLiteral(" AND ") + campo + QStringLiteral(" >= 24000 AND ") + campo + QStringLiteral(" < 30000 ");
+    case 1:
+        return trintaAte32 ? QStringLiteral(" AND ") + campo + QStringLiteral(" >= 30000 AND ") + campo + QStringLiteral(" < 32000 ")
+                           : QStringLiteral(" AND ") + campo + QStringLiteral(" >= 30000");
+    case 2:
+        return QStringLiteral(" AND ") + campo + QStringLiteral(" >= 32000");
+    case 3:
+        return QStringLiteral(" AND ") + campo + QStringLiteral(" >= 34000");
+    default:
+        return {};
+    }
+}
+
+QString textoTestado(int indice)
+{
+    static const char* const textos[] = {"TESTED FOR 24 TONS", "TESTED FOR 30 TONS", "TESTED FOR 32 TONS", "TESTED FOR 34 TONS"};
+    return indice >= 0 && indice < 4 ? QString::fromLatin1(textos[indice]) : QString();
 }
 
 QStringList itensTipoCont(const QString& seco)

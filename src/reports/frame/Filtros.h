@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "reports/dados/Relatorios.h"
+
 #include <utility>
 
 class QComboBox;
@@ -33,6 +35,8 @@ public:
     // Fills the list with the active lines; soInternet: only those released for the report lists
     // (ARM_INTERNET 'T'). In the order of their ids.
     void carrega(bool soInternet);
+    // The same with the form's own filter (the status report leaves out removed lines).
+    void carrega(dados::FiltroLinhas filtro);
     void selecionaTodos();
     void desmarca();
     // The ids of the selected lines, in list order.
@@ -49,6 +53,14 @@ QStringList itensTipoCont(const QString& seco = QStringLiteral("DRY"));
 // The clause of the chosen kind on the type fields of `alias` (CNTR_TYPE, or a view that carries
 // TYPE_TIPO and TYPE_CODE): 1 reefer, 2 dry, 3 gensets (codes 'GENS' and 'GEN'); nothing otherwise.
 QString clausulaTipoCont(int indice, const QString& alias = QStringLiteral("CNTR_TYPE"));
+
+// The payload-class list "24 TONELADAS", "30 TONELADAS", "32 TONELADAS" (and "34 TONELADAS" with
+// quatro), the clause of the chosen class on the payload field `campo` ("{CONTAINER.CNTR_PAYLOAD}"):
+// 24 up to 30 tons; 30 tons and more (or up to 32 with trintaAte32); 32 and more; 34 and more; nothing
+// for no choice. And the heading of the class ("TESTED FOR 24 TONS"), empty for no choice.
+QStringList itensTestado(bool quatro = false);
+QString clausulaTestado(int indice, const QString& campo, bool trintaAte32 = false);
+QString textoTestado(int indice);
 
 // Chooses, in a depot list already loaded (the depot's id as item data), the depot the user works in;
 // the list stays as it is when that depot is not in it.

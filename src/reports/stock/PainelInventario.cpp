@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
+#include "reports/frame/Filtros.h"
 #include "reports/stock/ParDependente.h"
 #include "reports/stock/dados/Estoque.h"
 #include "shell/Relatorio.h"
@@ -98,8 +99,7 @@ PainelInventario::PainelInventario(QWidget* pai) : FormRelatorio(pai)
     cboTipoCarga->setAccessibleName(QStringLiteral("Tipo Carga"));
     cboTipoCont = lista(this, "cboTipoCont", {QStringLiteral("TODOS"), QStringLiteral("REEFER"), QStringLiteral("DRY"), QStringLiteral("GENSET")});
     cboTamanho = lista(this, "cboTamanho", {QString(), QStringLiteral("20"), QStringLiteral("40")});
-    cboTestado = lista(this, "cboTestado", {QStringLiteral("24 TONELADAS"), QStringLiteral("30 TONELADAS"), QStringLiteral("32 TONELADAS"),
-                                           QStringLiteral("34 TONELADAS")});
+    cboTestado = lista(this, "cboTestado", itensTestado(true));
     cboClass = new ComboNome(this);
     cboClass->setObjectName(QStringLiteral("cboClass"));
     cboClass->setAccessibleName(QStringLiteral("Classificação da Avaria"));
@@ -129,19 +129,7 @@ PainelInventario::PainelInventario(QWidget* pai) : FormRelatorio(pai)
     tipoCntr_ = new ParCodigoNome(txtCodTipoCntr, cboTipoCntr,
                                   {QStringLiteral("CNTR_TYPE"), QStringLiteral("TYPE_CODE"), QStringLiteral("TYPE_NOME"), QStringLiteral("TYPE_ID")});
     // The cargo types of the marked lines (a type linked to several of them is listed once for each).
-    carga_ = new ParDependente(
-        txtCodCarga, cboTipoCarga,
-        {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_ID")},
-        [this]() -> std::optional<ParDependente::Condicao> {
-            const QVariantList ids = idsLinhasSelecionadas();
-            if (ids.isEmpty())
-                return std::nullopt;
-            QStringList marcas;
-            for (int i = 0; i < ids.size(); ++i)
-                marcas.append(QStringLiteral("?"));
-            return ParDependente::Condicao{QStringLiteral("ARM_ID IN (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'), ids};
-        },
-        [](bool) { aviso(QStringLiteral("Por favor informe o Armador !")); });
+    carga_ = parCargaDasLinhas(txtCodCarga, cboTipoCarga, [this] { return idsLinhasSelecionadas(); });
 
     setTabOrder(txtDepot, cboDepot);
     setTabOrder(cboDepot, txtCodTipoCntr);
@@ -364,26 +352,12 @@ QString PainelInventario::clausulaData(const QString& visao, const Escolhas& e, 
 
 QString PainelInventario::clausulaTestado(const QString& visao, const Escolhas& e, bool trintaAte32)
 {
-    const QString payload = campo(visao, "CNTR_PAYLOAD");
-    switch (e.testado) {
-    case 0:
-        return QStringLiteral(" AND ") + payload + QStringLiteral(" >= 24000 AND ") + payload + QStringLiteral(" < 30000 ");
-    case 1:
-        return trintaAte32 ? QStringLiteral(" AND ") + payload + QStringLiteral(" >= 30000 AND ") + payload + QStringLiteral(" < 32000 ")
-                           : QStringLiteral(" AND ") + payload + QStringLiteral(" >= 30000");
-    case 2:
-        return QStringLiteral(" AND ") + payload + QStringLiteral(" >= 32000");
-    case 3:
-        return QStringLiteral(" AND ") + payload + QStringLiteral(" >= 34000");
-    default:
-        return {};
-    }
+    return qv::clausulaTestado(e.testado, campo(visao, "CNTR_PAYLOAD"), trintaAte32);
 }
 
 QString PainelInventario::textoTestado(int indice)
 {
-    static const char* const textos[] = {"TESTED FOR 24 TONS", "TESTED FOR 30 TONS", "TESTED FOR 32 TONS", "TESTED FOR 34 TONS"};
-    return indice >= 0 && indice < 4 ? QString::fromLatin1(textos[indice]) : QString();
+    return qv::textoTestado(indice);
 }
 
 }  // namespace qv

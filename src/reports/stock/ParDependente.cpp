@@ -80,4 +80,42 @@ void ParDependente::limpa()
     }
 }
 
+namespace {
+
+DefinicaoPar definicaoCarga()
+{
+    return {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_ID")};
+}
+
+}  // namespace
+
+ParDependente* parCargaDasLinhas(QLineEdit* caixa, ComboComRequisito* combo, std::function<QVariantList()> linhas)
+{
+    return new ParDependente(
+        caixa, combo, definicaoCarga(),
+        [linhas = std::move(linhas)]() -> std::optional<ParDependente::Condicao> {
+            const QVariantList ids = linhas();
+            if (ids.isEmpty())
+                return std::nullopt;
+            QStringList marcas;
+            for (int i = 0; i < ids.size(); ++i)
+                marcas.append(QStringLiteral("?"));
+            return ParDependente::Condicao{QStringLiteral("ARM_ID IN (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'), ids};
+        },
+        [](bool) { aviso(QStringLiteral("Por favor informe o Armador !")); });
+}
+
+ParDependente* parCargaDaLinha(QLineEdit* caixa, ComboComRequisito* combo, std::function<QVariant()> linha)
+{
+    return new ParDependente(
+        caixa, combo, definicaoCarga(),
+        [linha = std::move(linha)]() -> std::optional<ParDependente::Condicao> {
+            const QVariant id = linha();
+            if (!id.isValid())
+                return std::nullopt;
+            return ParDependente::Condicao{QStringLiteral("ARM_ID = ?"), {id.toLongLong()}};
+        },
+        [](bool daCaixa) { aviso(QStringLiteral("Por favor informe o Armador !"), daCaixa ? QString() : QString(kTituloPadrao)); });
+}
+
 }  // namespace qv

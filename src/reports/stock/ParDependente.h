@@ -50,4 +50,12 @@ private:
     std::function<void(bool)> falta_;
 };
 
+// The cargo-type pair (V_ARMADOR_CARGA) of the report forms, bound to the lines the form has chosen:
+// the lines selected in its line list (`linhas`, ids in list order) or the one line of its line pair
+// (`linha`, an invalid QVariant while none is chosen). With no line, the list and the code box answer
+// "Por favor informe o Armador !" (the one-line forms give the code box's message without a title) and
+// read nothing.
+ParDependente* parCargaDasLinhas(QLineEdit* caixa, ComboComRequisito* combo, std::function<QVariantList()> linhas);
+ParDependente* parCargaDaLinha(QLineEdit* caixa, ComboComRequisito* combo, std::function<QVariant()> linha);
+
 }  // namespace qv

@@ -1,0 +1,395 @@
+// The stock and release report forms (status, storage, daily position and rented units, export
+// releases, carriers, gensets, open bookings, segregation, pre-registration times) and the price-table
+// and instruction reports, opened from the main window's menu on the seeded depot: their checks, the
+// selection each choice makes, and the rows of the preview's PDF and of the exported workbook.
+
+#include "MundoRelatorios.h"
+
+#include "reports/release/frmRelTotBooking.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class RelatoriosLiberacao : public MundoRelatorios {
+protected:
+    void SetUp() override
+    {
+        MundoRelatorios::SetUp();
+        if (IsSkipped())
+            return;
+        // Line 40 is removed from the status report's list; MSC charges from the next day.
+        executa(QStringLiteral("UPDATE ARMADOR SET ARM_COMPLETED = 'T' WHERE ARM_ID = 40"));
+        executa(QStringLiteral("UPDATE ARMADOR SET ARM_COB_ARM = 1 WHERE ARM_ID = 3"));
+        // The two rental units still out.
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED_LOCADO = 'F' WHERE CRUN_ID IN (9, 14)"));
+        // A genset released for export five seconds past 10:00, with the container that took it.
+        grava({15, "MSCU1000015", 3, 1, 503, 0, 1, emD(-2, 8, 0), "OK",
+               QVariantMap{{"ACTVY_ID_OUT", 11}, {"DATA_OUT", emD(0, 10, 0, 5)}, {"ARM_ID_OUT", 3}, {"CRUN_OLEO", 100}, {"CRUN_ID_GENSET", 7},
+                           {"CARG_ID", 2}, {"TRANSP_ID_OUT", 10}}});
+        // Two open units of MSC with short stays: in since yesterday and since two days ago.
+        const QDate hoje = QDate::currentDate();
+        grava({16, "MSCU1000016", 3, 1, 501, 26000, 1, QDateTime(hoje.addDays(-1), QTime(9, 0)), "OK", {}});
+        grava({17, "MSCU1000017", 3, 1, 501, 26000, 1, QDateTime(hoje.addDays(-2), QTime(9, 0)), "OK", {}});
+        // Service requests carried by open visits.
+        executa(QStringLiteral("INSERT INTO SOLICITACAO (SOLIC_ID, SOLIC_CODE, SOLIC_NOME) VALUES (1, 'LIMP', 'LIMPEZA')"));
+        executa(QStringLiteral("INSERT INTO SOLICITACAO (SOLIC_ID, SOLIC_CODE, SOLIC_NOME) VALUES (2, 'REP', 'REPARO')"));
+        executa(QStringLiteral("UPDATE CNTR_RUN SET SOLIC_ID = 1 WHERE CRUN_ID = 1"));
+        executa(QStringLiteral("UPDATE CNTR_RUN SET SOLIC_ID = 2 WHERE CRUN_ID = 7"));
+        // Booking quantities: BKG001 has one open line and one gone out; BKG003 one open and one gone out.
+        for (const QVariantList& b : {QVariantList{1, 1, 501, 1, 5, 2, 3}, QVariantList{2, 1, 502, 1, 2, 2, 0}, QVariantList{3, 3, 504, 1, 4, 0, 4},
+                                      QVariantList{4, 3, 501, 1, 1, 1, 0}, QVariantList{5, 2, 501, 2, 1, 0, 1}})
+            executa(QStringLiteral("INSERT INTO BKGCNTR (BKGCNTR_ID, BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    b);
+        // Instruction types (one retired) and instructions on open and closed visits.
+        executa(QStringLiteral("INSERT INTO TYPE_INSTRUCAO (TYPE_INS_ID, TYPE_INS_CODE, TYPE_INS_NOME) VALUES (901, 'LVX', 'LAVAR')"));
+        executa(QStringLiteral("INSERT INTO TYPE_INSTRUCAO (TYPE_INS_ID, TYPE_INS_CODE, TYPE_INS_NOME, TYPE_COMPLETED) VALUES (902, 'BQX', 'BLOQUEIO', 'T')"));
+        for (const QVariantList& i : {QVariantList{1, 1, 1, 901, QStringLiteral("T")}, QVariantList{2, 12, 12, 901, QStringLiteral("F")},
+                                      QVariantList{3, 7, 7, 901, QStringLiteral("T")}})
+            executa(QStringLiteral("INSERT INTO INSTRUCAO (INST_ID, CNTR_ID, CRUN_ID, TYPE_INS_ID, INST_TEXTO, INST_ATIVO, INST_COMPLETED) "
+                                   "VALUES (?, ?, ?, ?, 'LAVAR ANTES', ?, 'T')"),
+                    i);
+        // MSC's repair tariff: one item with one price step.
+        executa(QStringLiteral("INSERT INTO REPARO_ARMADOR (REPARM_ID, ARM_ID, SERV_ID, REPARM_CODE, REPARM_DESCRICAO) VALUES (1, 3, 1, 'R001', 'SOLDA DE PAINEL')"));
+        executa(QStringLiteral("INSERT INTO REPARO_CALC (REPCALC_ID, REPARM_ID, ARM_ID, REPCALC_ORDEM, REPCALC_QTD, REPCALC_HOURS, REPCALC_VALOR) "
+                               "VALUES (1, 1, 3, 1, 1, 2, 123.45)"));
+    }
+
+    QStringList mensagensDe(const std::function<void()>& f)
+    {
+        prompts.limpa();
+        f();
+        return prompts.textos();
+    }
+    report::ControleRelatorio& r() { return report::CSTRELATORIO(); }
+    void marcaLinhas(QWidget* f, const QList<int>& ids)
+    {
+        auto* l = acha<QListWidget>(f, QStringLiteral("lstProcessos"));
+        l->clearSelection();
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setSelected(ids.contains(l->item(i)->data(Qt::UserRole).toInt()));
+    }
+    QList<int> linhasDaLista(QWidget* f)
+    {
+        auto* l = acha<QListWidget>(f, QStringLiteral("lstProcessos"));
+        QList<int> r;
+        for (int i = 0; i < l->count(); ++i)
+            r.append(l->item(i)->data(Qt::UserRole).toInt());
+        return r;
+    }
+    // Runs the report to a workbook and gives every cell of its first sheet.
+    QVariantList celulas(QWidget* f, const char* botao)
+    {
+        auto* excel = acha<QCheckBox>(f, QStringLiteral("chkExcel"));
+        excel->setChecked(true);
+        const qsizetype antes = abertos.size();
+        clica(f, QString::fromLatin1(botao));
+        excel->setChecked(false);
+        QVariantList r;
+        if (abertos.size() != antes + 1) {
+            ADD_FAILURE() << "no workbook: " << prompts.textos().join(QLatin1Char('|')).toStdString();
+            return r;
+        }
+        for (const QVariantList& l : planilha::leiaPrimeiraFolha(abertos.last()))
+            r.append(l);
+        return r;
+    }
+    QString textoDe(const QVariantList& celulas)
+    {
+        QStringList t;
+        for (const QVariant& v : celulas)
+            t.append(v.toString());
+        return t.join(QLatin1Char('\n'));
+    }
+    void escolheTexto(QWidget* f, const char* nome, const QString& texto)
+    {
+        QComboBox* c = combo(f, nome);
+        const int i = c->findText(texto);
+        ASSERT_GE(i, 0) << nome << " " << texto.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+};
+
+TEST_P(RelatoriosLiberacao, StatusReportListsTheUnitsInStockByTheChosenStatusCodes)
+{
+    QWidget* f = abre("mnuRelStatus", "frmRelStatus");
+    ASSERT_NE(f, nullptr);
+    // The removed line is left out of this list, not out of the pre-registration report's.
+    EXPECT_FALSE(linhasDaLista(f).contains(40));
+    EXPECT_EQ(acha<QLineEdit>(f, QStringLiteral("txtDepot"))->text(), QStringLiteral("SSZ"));
+    EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }), QStringList{QStringLiteral("Por favor informe o cliente !")});
+    marcaLinhas(f, {3});
+
+    struct Caso {
+        QString estrutura, maquinario;
+        int tipoCont;
+        QVariant nomes;
+        QStringList containers;
+    } casos[] = {
+        {{}, {}, -1, {}, {"MSCU1000001", "MSCU1000002", "MSCU1000003", "MSCU1000012", "MSCU1000016", "MSCU1000017"}},
+        {"Disponivel", {}, -1, QStringLiteral("DISPONIVEL"), {"MSCU1000001", "MSCU1000003", "MSCU1000016", "MSCU1000017"}},
+        {{}, "Sem P.T.I", -1, QStringLiteral("SEM P.T.I"), {"MSCU1000002"}},
+        {"Disponivel", "P.T.I. OK", 3, QStringLiteral("DISPONIVEL - P.T.I. OK"), {"MSCU1000003"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nomes.toString().toStdString());
+        combo(f, "cboStatus")->setCurrentIndex(c.estrutura.isEmpty() ? -1 : combo(f, "cboStatus")->findText(c.estrutura));
+        combo(f, "cboStatusMaq")->setCurrentIndex(c.maquinario.isEmpty() ? -1 : combo(f, "cboStatusMaq")->findText(c.maquinario));
+        combo(f, "cboTipoCont")->setCurrentIndex(c.tipoCont);
+        const QString texto = confere(f, "cmdImprimir", c.containers);
+        EXPECT_TRUE(r().arquivo().endsWith(QStringLiteral("Relatorios/RelInvent_Sigla.rpt")));
+        EXPECT_EQ(r().valorFormula(QStringLiteral("NOME_STATUS")), c.nomes);
+        EXPECT_EQ(r().parametro(QStringLiteral("Linhas")), QVariant(QVariantList{3}));
+        if (c.nomes.isValid())
+            EXPECT_TRUE(texto.contains(QStringLiteral("Status: ") + c.nomes.toString()));
+    }
+    // The workbook names the line and the status.
+    EXPECT_TRUE(textoDe(celulas(f, "cmdImprimir")).contains(QStringLiteral("MEDITERRANEAN")));
+}
+
+TEST_P(RelatoriosLiberacao, StorageReportPlainAndClosingModes)
+{
+    QWidget* f = abre("mnuRelArmazenagem", "frmRelArmazenagem");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdVisualizar")); }), QStringList{QStringLiteral("Por favor selecione um cliente !")});
+    codigo(f, "txtCodCliente", QStringLiteral("MSC"), "cboTamanho");
+    EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdVisualizar")); }), QStringList{QStringLiteral("Por favor informar o Deposito !")});
+    codigo(f, "txtDepot", QStringLiteral("SSZ"), "cboTamanho");
+    acha<QDateEdit>(f, QStringLiteral("dtpDtInicial"))->setDate(kDiaD.addDays(-10));
+    acha<QDateEdit>(f, QStringLiteral("dtpDtFinal"))->setDate(kDiaD);
+    // The box emptied after the line was picked: the line's own rule still reaches the report.
+    acha<QLineEdit>(f, QStringLiteral("txtCodCliente"))->clear();
+    confere(f, "cmdVisualizar", {"MSCU1000001", "MSCU1000002", "MSCU1000003", "MSCU1000007", "MSCU1000008", "MSCU1000010", "MSCU1000015"});
+    EXPECT_EQ(r().valorFormula(QStringLiteral("TipoCob")), QVariant(QStringLiteral("1")));
+    EXPECT_EQ(r().valorFormula(QStringLiteral("TpRelat")), QVariant(QStringLiteral("N")));
+
+    // Closing on D: everything still in (since long before the period too) and what left on D.
+    acha<QCheckBox>(f, QStringLiteral("Check1"))->click();
+    EXPECT_FALSE(acha<QDateEdit>(f, QStringLiteral("dtpDtInicial"))->isEnabled());
+    acha<QDateEdit>(f, QStringLiteral("dtpDtFechamento"))->setDate(kDiaD);
+    confere(f, "cmdVisualizar",
+            {"MSCU1000001", "MSCU1000002", "MSCU1000003", "MSCU1000012", "MSCU1000016", "MSCU1000017", "MSCU1000007", "MSCU1000008",
+             "MSCU1000010", "MSCU1000015"});
+    EXPECT_EQ(r().valorFormula(QStringLiteral("DtInicial")), QVariant(kDiaD.addDays(1)));
+    EXPECT_EQ(r().valorFormula(QStringLiteral("Complemento")), QVariant(QStringLiteral("(COM FECHAMENTO)")));
+    // Reefers only.
+    combo(f, "cboTipoCont")->setCurrentIndex(1);
+    confere(f, "cmdVisualizar", {"MSCU1000002", "MSCU1000008"});
+}
+
+TEST_P(RelatoriosLiberacao, PositionReportRentedAndDailyVariants)
+{
+    QWidget* f = abre("mnufrmRelPosicao", "frmRelPosicao");
+    ASSERT_NE(f, nullptr);
+    // Both menu items show the one form.
+    principal->escolhe(QStringLiteral("mnuRelPosicao"));
+    EXPECT_EQ(principal->formularioAberto(QStringLiteral("frmRelPosicao")), f);
+    EXPECT_EQ(combo(f, "cboStatus")->currentText(), QStringLiteral("LOCADO"));
+    EXPECT_EQ(combo(f, "cboTpRelatorio")->currentText(), QStringLiteral("SIMPLIFICADO"));
+    EXPECT_EQ(acha<QLineEdit>(f, QStringLiteral("txtEstadia"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdVisualizar")); }), QStringList{QStringLiteral("Por favor selecione um Armador !")});
+
+    codigo(f, "txtCodCliente", QStringLiteral("TEX"), "cboTamanho");
+    const struct {
+        int ordem;
+        QString campo;
+    } ordens[] = {{0, QStringLiteral("+{v_RelPosicaoSimp_Alocados.crun_numero}")}, {6, QStringLiteral("+{v_RelPosicaoSimp_Alocados.CCUSTO}")},
+                  {1, QStringLiteral("+{v_RelPosicaoSimp_Alocados.type_code}")}};
+    for (const auto& o : ordens) {
+        SCOPED_TRACE(o.ordem);
+        combo(f, "cboOrderBy")->setCurrentIndex(o.ordem);
+        confere(f, "cmdVisualizar", {"TEXU1000009", "TEXU1000014"});
+        EXPECT_TRUE(r().arquivo().endsWith(QStringLiteral("Relatorios/RelPosicaoSimp_Alocados.rpt")));
+        EXPECT_EQ(r().selecao(), QStringLiteral("1=1  AND {v_RelPosicaoSimp_Alocados.ARM_ID}={?IdArmador}"));
+        EXPECT_EQ(r().pedido().ordenacao, QStringList{o.campo});
+    }
+
+    // The daily position: the line's open units, the stay counted by the report.
+    codigo(f, "txtCodCliente", QStringLiteral("MSC"), "cboTamanho");
+    combo(f, "cboStatus")->setCurrentIndex(0);
+    const struct {
+        QString estadia;
+        QStringList containers;
+    } estadias[] = {
+        {QString(), {"MSCU1000001", "MSCU1000002", "MSCU1000003", "MSCU1000012", "MSCU1000016", "MSCU1000017"}},
+        {QStringLiteral("1"), {"MSCU1000001", "MSCU1000002", "MSCU1000003", "MSCU1000012", "MSCU1000016", "MSCU1000017"}},
+        {QStringLiteral("2"), {"MSCU1000001", "MSCU1000002", "MSCU1000003", "MSCU1000012", "MSCU1000017"}},
+    };
+    for (const auto& e : estadias) {
+        SCOPED_TRACE(e.estadia.toStdString());
+        acha<QLineEdit>(f, QStringLiteral("txtEstadia"))->setText(e.estadia);
+        const QString texto = confere(f, "cmdVisualizar", e.containers);
+        EXPECT_TRUE(r().arquivo().endsWith(QStringLiteral("Relatorios/RelPosicaoSimp.rpt")));
+        EXPECT_EQ(r().selecao().contains(QStringLiteral("{@DIAS} >= {?Estadia}")), e.estadia == QStringLiteral("2"));
+        EXPECT_TRUE(r().pedido().ordenacao.isEmpty());
+        EXPECT_EQ(r().valorFormula(QStringLiteral("Testado")), QVariant(QStringLiteral(" ")));
+    }
+    EXPECT_EQ(r().parametro(QStringLiteral("Estadia")), QVariant(2.0));
+}
+
+TEST_P(RelatoriosLiberacao, GensetReportTakesThePriceAsANumber)
+{
+    QWidget* f = abre("mnuRelLibExpGenSet", "frmRelLibExportGenSet");
+    ASSERT_NE(f, nullptr);
+    codigo(f, "txtCodCliente", QStringLiteral("MSC"), "dtpEnt01");
+    acha<QDateEdit>(f, QStringLiteral("dtpEnt01"))->setDate(kDiaD);
+    acha<QDateEdit>(f, QStringLiteral("dtpEnt02"))->setDate(kDiaD);
+    auto* taxa = acha<QLineEdit>(f, QStringLiteral("rozTaxa"));
+    EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }),
+              QStringList{QStringLiteral("Por favor informe o valor do combustivel !")});
+    const qsizetype antes = janelas.size();
+    taxa->setText(QStringLiteral("2,5X"));
+    EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }),
+              QStringList{QStringLiteral("Por favor informe um número válido em Valor do Combustivel !")});
+    EXPECT_EQ(janelas.size(), antes);
+
+    taxa->setText(QStringLiteral("2,50"));
+    // The genset and the container that took it.
+    const QString texto = confere(f, "cmdImprimir", {"MSCU1000015", "MSCU1000007"});
+    EXPECT_EQ(taxa->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(r().valorFormula(QStringLiteral("Tx_Diesel")), QVariant(2.5));
+    EXPECT_TRUE(texto.contains(QStringLiteral("250,00"))) << texto.toStdString();   // 100 litres at 2.50
+    const QVariantList c = celulas(f, "cmdImprimir");
+    EXPECT_TRUE(std::any_of(c.begin(), c.end(), [](const QVariant& v) { return v.toDouble() == 250.0; })) << textoDe(c).toStdString();
+}
+
+TEST_P(RelatoriosLiberacao, OpenBookingFoundByNumberFillsItsLine)
+{
+    QWidget* f = abre("mnuRelTotBooking", "frmRelTotBooking");
+    ASSERT_NE(f, nullptr);
+    auto* form = qobject_cast<frmRelTotBooking*>(f);
+    ASSERT_NE(form, nullptr);
+    codigo(f, "txtNBooking", QStringLiteral("NAOEXISTE"), "txtViagem");
+    EXPECT_TRUE(prompts.textos().isEmpty());
+    EXPECT_EQ(form->bookingLembrado(), 0);
+    codigo(f, "txtNBooking", QStringLiteral("bkg003"), "txtViagem");
+    EXPECT_EQ(acha<QLineEdit>(f, QStringLiteral("txtCodCliente"))->text(), QStringLiteral("MAERSKLINE"));
+    EXPECT_EQ(combo(f, "cboCliente")->currentText(), QStringLiteral("MAERSK"));
+    confere(f, "cmdImprimir", {});
+    const QString texto = textoDaUltimaPrevia();
+    EXPECT_EQ(r().selecao(), QStringLiteral("{BOOKING.ARM_ID}={?IdArmador} AND {BOOKING.BKG_ID}={?IdBooking} AND {V_Booking_Totais.BKGCNTR_QTDSALDO}>0 "));
+    const QString planilha = textoDe(celulas(f, "cmdImprimir"));
+    for (const QString& t : {texto, planilha}) {
+        EXPECT_TRUE(t.contains(QStringLiteral("BKG003")));
+        EXPECT_TRUE(t.contains(QStringLiteral("42G1")));
+        EXPECT_FALSE(t.contains(QStringLiteral("22G1")));   // the line gone out
+        EXPECT_FALSE(t.contains(QStringLiteral("BKG001")));
+    }
+    // An emptied box forgets the booking: MSC's open lines in the depot.
+    codigo(f, "txtNBooking", QString(), "txtViagem");
+    codigo(f, "txtCodCliente", QStringLiteral("MSC"), "txtViagem");
+    confere(f, "cmdImprimir", {});
+    const QString msc = textoDaUltimaPrevia();
+    EXPECT_TRUE(msc.contains(QStringLiteral("BKG001")));
+    EXPECT_FALSE(msc.contains(QStringLiteral("BKG002")));   // its only line is at the other depot
+}
+
+TEST_P(RelatoriosLiberacao, ReleaseReportsListTheirUnits)
+{
+    // Export releases by cargo type: only the line's cargo types, activity 11 only.
+    {
+        QWidget* f = abre("mnuRelLExpTpCg", "frmRelLibExp");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(combo(f, "cboTpCarga")->count(), 0);
+        EXPECT_EQ(mensagensDe([&] { codigo(f, "txtCodCarga", QString(), "txtExp"); }), QStringList{QStringLiteral("Por favor informe o Armador !")});
+        EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }),
+                  QStringList{QStringLiteral("Por favor selecione o Tipo de Carga !")});
+        codigo(f, "txtCodCliente", QStringLiteral("MSC"), "txtCodCarga");
+        codigo(f, "txtCodCarga", QStringLiteral("QUI"), "txtExp");
+        acha<QDateEdit>(f, QStringLiteral("dtpEnt01"))->setDate(kDiaD);
+        acha<QDateEdit>(f, QStringLiteral("dtpEnt02"))->setDate(kDiaD);
+        confere(f, "cmdImprimir", {"MSCU1000007", "MSCU1000015"});
+        codigo(f, "txtCodTransp", QStringLiteral("TRX"), "txtTpCntr");
+        const QString texto = confere(f, "cmdImprimir", {"MSCU1000015"});
+        EXPECT_TRUE(texto.contains(QStringLiteral("TRANSX LOGISTICA")));
+    }
+    // Carriers of export releases: the period covers the whole minutes shown (10:00:05 is in 10:00).
+    {
+        QWidget* f = abre("mnuTransLibExp", "frmRelTraLibExport");
+        ASSERT_NE(f, nullptr);
+        acha<QDateTimeEdit>(f, QStringLiteral("dtpIni"))->setDateTime(emD(0, 10, 0, 30));
+        acha<QDateTimeEdit>(f, QStringLiteral("dtpFim"))->setDateTime(emD(0, 10, 0, 0));
+        confere(f, "cmdImprimir", {"MSCU1000015"});
+        acha<QDateTimeEdit>(f, QStringLiteral("dtpFim"))->setDateTime(emD(0, 14, 0, 0));
+        combo(f, "cboTestado")->setCurrentIndex(0);   // 24 up to 30 tons
+        confere(f, "cmdImprimir", {"MSCU1000007"});
+        EXPECT_EQ(r().valorFormula(QStringLiteral("Testado")), QVariant(QStringLiteral("TESTED FOR 24 TONS")));
+    }
+    // Segregation: the line's units in the depot.
+    {
+        QWidget* f = abre("mnuRelSeg", "frmRelSegre");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdVisualizar")); }), QStringList{QStringLiteral("Por favor selecione um cliente !")});
+        codigo(f, "txtCodCliente", QStringLiteral("MSC"), "cboTamanho");
+        confere(f, "cmdVisualizar", {"MSCU1000001", "MSCU1000002", "MSCU1000003", "MSCU1000012", "MSCU1000016", "MSCU1000017"});
+        combo(f, "cboTipoCont")->setCurrentIndex(3);
+        confere(f, "cmdVisualizar", {"MSCU1000003"});
+    }
+    // Pre-registration to gate: export releases of the chosen lines; gensets by the view's type code.
+    {
+        QWidget* f = abre("mnuRelLibExpPreC", "frmRelLibExpPrecad");
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(linhasDaLista(f).contains(40));
+        EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }),
+                  QStringList{QStringLiteral("Por favor informe Exortação ou Importação !")});
+        acha<QRadioButton>(f, QStringLiteral("optExport"))->setChecked(true);
+        EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }), QStringList{QStringLiteral("Por favor informe o cliente !")});
+        marcaLinhas(f, {3, 17});
+        acha<QDateTimeEdit>(f, QStringLiteral("dtpEnt01"))->setDateTime(emD(0, 0, 0));
+        acha<QDateTimeEdit>(f, QStringLiteral("dtpEnt02"))->setDateTime(emD(0, 23, 59));
+        confere(f, "cmdImprimir", {"MSCU1000007", "MSCU1000015"});
+        combo(f, "cboTipoCont")->setCurrentIndex(3);
+        confere(f, "cmdImprimir", {"MSCU1000015"});
+        EXPECT_TRUE(textoDe(celulas(f, "cmdImprimir")).contains(QStringLiteral("MEDITERRANEAN, MAERSK")));
+        acha<QRadioButton>(f, QStringLiteral("optImport"))->setChecked(true);
+        combo(f, "cboTipoCont")->setCurrentIndex(0);
+        acha<QDateTimeEdit>(f, QStringLiteral("dtpEnt01"))->setDateTime(emD(-40, 0, 0));
+        confere(f, "cmdImprimir", {"MSCU1000002", "MSCU1000013"});
+    }
+}
+
+TEST_P(RelatoriosLiberacao, PriceTableAndInstructionReports)
+{
+    {
+        QWidget* f = abre("mnuCompTabPrec", "frmRelTabela");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdVisualizar")); }), QStringList{QStringLiteral("Por favor selecione um cliente !")});
+        codigo(f, "txtCodCliente", QStringLiteral("MSC"), "chkValores");
+        for (const bool valores : {false, true}) {
+            acha<QCheckBox>(f, QStringLiteral("chkValores"))->setChecked(valores);
+            confere(f, "cmdVisualizar", {});
+            const QString texto = textoDaUltimaPrevia();
+            EXPECT_TRUE(texto.contains(QStringLiteral("SOLDA DE PAINEL")));
+            EXPECT_EQ(texto.contains(QStringLiteral("123,45")), valores);
+            EXPECT_EQ(r().valorFormula(QStringLiteral("MostraValores")), QVariant(valores ? QStringLiteral("S") : QStringLiteral("N")));
+        }
+    }
+    {
+        QWidget* f = abre("mnuRelIns", "frmRelInstrucao");
+        ASSERT_NE(f, nullptr);
+        codigo(f, "txtCodCliente", QStringLiteral("MSC"), "txtTpInst");
+        // A retired type is refused like an unknown one.
+        EXPECT_EQ(mensagensDe([&] { codigo(f, "txtTpInst", QStringLiteral("bqx"), "cboTamanho"); }),
+                  QStringList{QStringLiteral("Instrução não Cadastrado !")});
+        codigo(f, "txtTpInst", QStringLiteral("lvx"), "cboTamanho");
+        EXPECT_EQ(combo(f, "cboTpInst")->currentText(), QStringLiteral("LAVAR"));
+        confere(f, "cmdVisualizar", {"MSCU1000001"});
+        acha<QRadioButton>(f, QStringLiteral("optativNao"))->setChecked(true);
+        confere(f, "cmdVisualizar", {"MSCU1000012"});
+        EXPECT_EQ(r().valorFormula(QStringLiteral("Deposito")), QVariant(QStringLiteral("SANTOS")));
+    }
+}
+
+}  // namespace
+
+QV_NOS_DOIS_BANCOS(RelatoriosLiberacao);
