@@ -1345,7 +1345,8 @@ LinhaMaior& linhaMaior()
     // The templates the build copies beside the program.
     QDir(m.pasta->path()).mkpath(QStringLiteral("Mascaras"));
     for (const QString& origem : {QCoreApplication::applicationDirPath() + QStringLiteral("/Mascaras"),
-                                  QCoreApplication::applicationDirPath() + QStringLiteral("/../Mascaras")})
+                                  QCoreApplication::applicationDirPath() + QStringLiteral("/../Mascaras"),
+                                  QCoreApplication::applicationDirPath() + QStringLiteral("/../app/Mascaras")})
         for (const QFileInfo& f : QDir(origem).entryInfoList({QStringLiteral("*.xlsx")}, QDir::Files))
             QFile::copy(f.filePath(), m.pasta->filePath(QStringLiteral("Mascaras/") + f.fileName()));
     report::definePastaPrograma(m.pasta->path());
@@ -1370,7 +1371,13 @@ void Planilha_MovimentoDiario(benchmark::State& st, const QString& codigo)
     qint64 n = 0;
     for (auto _ : st) {
         auto leiaute = leiauteMovimentoDiario(codigo);
-        const ResultadoMovimento r = geraMovimentoDiario(c(), *leiaute, e, QDateTime::currentDateTime());
+        ResultadoMovimento r;
+        try {
+            r = geraMovimentoDiario(c(), *leiaute, e, QDateTime::currentDateTime());
+        } catch (const std::exception& x) {
+            st.SkipWithError(x.what());
+            break;
+        }
         st.PauseTiming();
         QFile::remove(r.arquivo);
         ++n;
