@@ -329,10 +329,13 @@ TEST_P(ManutencaoSaida, EachActivityWritesItsOwnColumns)
         {16, true, true, true, true, false, false},
         {18, true, true, true, true, true, false},
     };
+    int n = 0;
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.atividade);
-        const Cenario s = exportacao();
+        const QString numero = numeroComDigito(QStringLiteral("MSCU70%1").arg(++n, 4, 10, QLatin1Char('0')));
+        const Cenario s = exportacao(numero);
         dados::CorrecaoSaida r = registro(s, k.atividade);
+        r.numero = numero;
         r.lacreExport = k.atividade == 11 ? QStringLiteral("AB0003") : QString();
         ASSERT_NO_THROW(db().transaction([&] { dados::gravaCorrecaoSaida(db(), r); }));
         db::Leitor v = db().le(QStringLiteral("SELECT ACTVY_ID_OUT, NAV_ID_OUT, PORT_ID_DEST_OUT, CLIENTE_ID_OUT, CARG_ID, LACRE_EXPORT, "
@@ -348,9 +351,6 @@ TEST_P(ManutencaoSaida, EachActivityWritesItsOwnColumns)
         EXPECT_EQ(!v.nulo(QStringLiteral("LEAS_ID_OUT")), k.leasing);
         EXPECT_EQ(v.inteiro(QStringLiteral("ARM_ID_OUT")), k.atividade == 18 ? kLeasing : kRoz);
         executa(QStringLiteral("DELETE FROM ARMADOR_LACRE_ITEM"));
-        executa(QStringLiteral("DELETE FROM INTEGRACAO"));
-        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_NUMERO = CRUN_NUMERO || 'X' WHERE CRUN_ID = ?"), {s.crunId});
-        executa(QStringLiteral("UPDATE CONTAINER SET CNTR_NUMERO = CNTR_NUMERO || 'X' WHERE CNTR_ID = ?"), {s.cntrId});
     }
 }
 
