@@ -30,6 +30,7 @@
 #include "gate/dados/SaidaExportacao.h"
 #include "gate/dados/Descarga.h"
 #include "gate/manutencao/dados/Manutencao.h"
+#include "gate/manutencao/dados/ManutencaoSaida.h"
 #include "gate/dados/PreCadastroEdicao.h"
 #include "gate/dados/PreCadastros.h"
 #include "containers/regras/AutorizacaoPreCad.h"
@@ -1564,7 +1565,8 @@ public:
             const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0 ||
                                nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao" || nome.rfind("Schedule_", 0) == 0 ||
                                nome == "Estimativa_PrimeiraGravacao" || nome == "ItemEstimativa_Gravacao" ||
-                               nome == "Oficina_GravacaoSaida" || nome == "Manut_CorrecaoEntrada" || nome == "Fotos_Envio";
+                               nome == "Oficina_GravacaoSaida" || nome == "Manut_CorrecaoEntrada" || nome == "Manut_CorrecaoSaida" ||
+                               nome == "Fotos_Envio";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const bool planilha = nome.rfind("Planilha_", 0) == 0;
             // A report against the keyed read of its own rows.
@@ -1644,6 +1646,105 @@ void Manut_CorrecaoEntrada(benchmark::State& st)
     st.counters["visitas"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")).toLongLong());
     st.counters["log_novo"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")).toLongLong() - logAntes);
     st.counters["fila_nova"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO")).toLongLong() - filaAntes);
+}
+
+// The closed visits with a gate-out of the export kinds, the newest first (those with a release
+// pre-registration, which the load reads too, among them).
+std::vector<qint64> visitasComSaida()
+{
+    std::vector<qint64> r;
+    db::Leitor l = c().le(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_COMPLETED = 'T' AND ACTVY_ID_OUT IN (11, 12, 14, 17) "
+                                         "ORDER BY CRUN_ID DESC LIMIT 400"),
+                          {});
+    while (l.proxima())
+        r.push_back(l.inteiro(QStringLiteral("CRUN_ID")));
+    return r;
+}
+
+// The gate-out correction's load (the visit read whole, with its codes, pre-registration and type),
+// against Base_LeituraPorChave.
+void Manut_CarregaSaida(benchmark::State& st)
+{
+    const std::vector<qint64> ids = visitasComSaida();
+    if (ids.empty()) {
+        st.SkipWithError("nenhuma visita com saída");
+        return;
+    }
+    std::size_t i = 0, recusadas = 0;
+    for (auto _ : st) {
+        try {
+            benchmark::DoNotOptimize(dados::leSaidaParaCorrecao(c(), ids[i++ % ids.size()]));
+        } catch (const std::exception&) {
+            ++recusadas;
+        }
+    }
+    st.counters["recusadas"] = benchmark::Counter(double(recusadas), benchmark::Counter::kAvgIterations);
+}
+
+// The gate-out correction's save of a loaded visit, its own activity and booking kept (the visit taken
+// again, rewritten, the seal re-stamp, the log and integration rows in one transaction), against
+// Base_InsercaoComCommit. Each save grows the log and the integration queue; visits, pre-registrations,
+// seal items and bookings stay as many.
+void Manut_CorrecaoSaida(benchmark::State& st)
+{
+    std::vector<dados::CorrecaoSaida> correcoes;
+    for (const qint64 id : visitasComSaida()) {
+        if (correcoes.size() >= 200)
+            break;
+        try {
+            const dados::SaidaParaCorrecao s = dados::leSaidaParaCorrecao(c(), id);
+            auto idDe = [](const char* sql, const QString& codigo) -> std::optional<qint64> {
+                if (codigo.isEmpty())
+                    return std::nullopt;
+                const QVariant v = c().scalar(QString::fromLatin1(sql), {codigo});
+                return v.isValid() && !v.isNull() ? std::optional<qint64>(v.toLongLong()) : std::nullopt;
+            };
+            dados::CorrecaoSaida k;
+            k.crunId = s.crunId;
+            k.numero = s.numero;
+            k.atividade = s.atividade;
+            k.dataSaida = s.dataSaida;
+            k.carimboCarregado = s.dataSaida;
+            k.depotId = idDe("SELECT DEPOT_ID FROM DEPOSITOS WHERE DEPOT_CODE = ?", s.depotCode).value_or(0);
+            k.precadId = s.precadIdOut;
+            k.transpId = idDe("SELECT TRANSP_ID FROM TRANSPORT WHERE TRANSP_CODE = ?", s.transpCode);
+            k.placa = s.placa;
+            k.motorista = s.motorista;
+            k.armId = idDe("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = ?", s.armCode);
+            k.navId = idDe("SELECT NAV_ID FROM NAVIOS WHERE NAV_CODE = ?", s.navCode);
+            k.portDescId = idDe("SELECT PORT_ID FROM PORTOS WHERE PORT_CODE = ?", s.atividade == 12 ? s.portDescCode : s.portDestCode);
+            k.portFinalId = idDe("SELECT PORT_ID FROM PORTOS WHERE PORT_CODE = ?", s.portDescCode);
+            k.clienteId = idDe("SELECT CLIENTE_ID FROM CLIENTES WHERE CLIENTE_CODE = ?", s.clienteCode);
+            k.cargId = idDe("SELECT CARG_ID FROM CARGAS WHERE CARG_CODE = ?", s.cargCode);
+            k.termId = idDe("SELECT TERM_ID FROM TERMINAIS WHERE TERM_CODE = ?", s.termCode);
+            k.viagem = s.viagem;
+            k.bkgId = s.bkgId;
+            k.bkgNumero = s.bkgNumero;
+            k.lacrePorta = s.lacrePorta;
+            k.lacreExport = s.lacreExport;
+            k.armadorId = s.armId;
+            k.tipoLacre = s.tipoLacre;
+            k.codigoLinha = s.armCode;
+            k.usuario = sessao().UsuarioLogin;
+            correcoes.push_back(k);
+        } catch (const std::exception&) {
+        }
+    }
+    if (correcoes.empty()) {
+        st.SkipWithError("nenhuma visita com saída para corrigir");
+        return;
+    }
+    const qint64 logAntes = c().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")).toLongLong();
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const dados::CorrecaoSaida& k = correcoes[i++ % correcoes.size()];
+        c().transaction([&] { dados::gravaCorrecaoSaida(c(), k); });
+    }
+    st.counters["visitas"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")).toLongLong());
+    st.counters["precadastros"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO")).toLongLong());
+    st.counters["lacres"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_LACRE_ITEM")).toLongLong());
+    st.counters["bookings"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM BOOKING")).toLongLong());
+    st.counters["log_novo"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")).toLongLong() - logAntes);
 }
 
 void registra()
@@ -1731,6 +1832,8 @@ void registra()
     RegisterBenchmark("Manut_PrimeiroBloco/maior_dono", Manut_PrimeiroBloco)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Manut_PrimeiroBloco/vazio", Manut_PrimeiroBloco)->Arg(2)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Manut_CorrecaoEntrada", Manut_CorrecaoEntrada)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Manut_CarregaSaida", Manut_CarregaSaida)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Manut_CorrecaoSaida", Manut_CorrecaoSaida)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 

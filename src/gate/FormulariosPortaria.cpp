@@ -21,6 +21,7 @@
 #include "gate/frmRecVzOnHire.h"
 #include "gate/manutencao/frmManut.h"
 #include "gate/manutencao/frmManutEntrada.h"
+#include "gate/manutencao/frmManutSaida.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -49,6 +50,7 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmManut"), [] { return new manutencao::frmManut; });
     // A correction opens only on a visit read whole (the factory gives no form otherwise).
     registraFormulario(QStringLiteral("frmManutEntrada"), [] { return manutencao::frmManutEntrada::cria(); });
+    registraFormulario(QStringLiteral("frmManutSaida"), [] { return manutencao::frmManutSaida::cria(); });
 }
 
 }  // namespace qv
