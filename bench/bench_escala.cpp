@@ -1401,6 +1401,8 @@ void Planilha_MovimentoDiario(benchmark::State& st, const QString& codigo)
 struct LinhaMaisCheia {
     qint64 linha = 0, deposito = 0, booking = 0;
     QDate inicio, fim;
+    qint64 navio = 0;   // the line's busiest discharge in the depot
+    QString viagem;
 };
 const LinhaMaisCheia& maisCheia()
 {
@@ -1417,6 +1419,13 @@ const LinhaMaisCheia& maisCheia()
     const QDateTime ultima = c().scalar(QStringLiteral("SELECT MAX(DATA_OUT) FROM CNTR_RUN WHERE DEPOT_ID = ?"), {m.deposito}).toDateTime();
     m.fim = ultima.isValid() ? ultima.date() : QDate::currentDate();
     m.inicio = m.fim.addDays(-30);
+    db::Leitor n = c().le(QStringLiteral("SELECT NAV_ID_IN, VIAGEM_IN, COUNT(*) AS N FROM CNTR_RUN WHERE ARM_ID = ? AND DEPOT_ID = ? "
+                                         "AND NAV_ID_IN IS NOT NULL GROUP BY NAV_ID_IN, VIAGEM_IN ORDER BY N DESC, NAV_ID_IN LIMIT 1"),
+                          {m.linha, m.deposito});
+    if (n.proxima()) {
+        m.navio = n.inteiro(QStringLiteral("NAV_ID_IN"));
+        m.viagem = n.texto(QStringLiteral("VIAGEM_IN"));
+    }
     return m;
 }
 
@@ -1541,6 +1550,114 @@ void registraRelatorios()
         },
         "SELECT CRUN_ID FROM CNTR_RUN WHERE DEPOT_ID = ? AND DATA_OUT >= ? AND DATA_OUT < ? AND ACTVY_ID_OUT = 11 AND ARM_ID_OUT = ?",
         [](const M& m) { return QVariantList{m.deposito, QDateTime(m.inicio, QTime()), QDateTime(m.fim.addDays(1), QTime()), m.linha}; });
+
+    // Repair and survey reports: a month of the busiest line and depot, against the visits of that
+    // month read by the period's own index.
+    const auto mes = [](const M& m) {
+        return QVariantList{QDateTime(m.inicio, QTime()), QDateTime(m.fim.addDays(1), QTime()), m.linha, m.deposito};
+    };
+    const auto periodoLinha = [](const M& m) {
+        return QHash<QString, QVariant>{{QStringLiteral("DataInicial"), m.inicio}, {QStringLiteral("DataFinal"), m.fim},
+                                        {QStringLiteral("Linhas"), QVariantList{m.linha}}, {QStringLiteral("IdLinha"), m.linha},
+                                        {QStringLiteral("IdDeposito"), m.deposito}};
+    };
+    par("Avariados",
+        [periodoLinha](const M& m) {
+            return pedidoDe(QStringLiteral("RelAvariados"),
+                            QStringLiteral(" {CNTR_RUN.CRUN_DT_VISTORIA} >= {?DataInicial} AND {CNTR_RUN.CRUN_DT_VISTORIA} <= {?DataFinal} and "
+                                           "{ESTIMATIVAS.ESMT_ULT_REV}=1  AND {CNTR_RUN.ARM_ID}={?IdLinha} AND {CNTR_RUN.DEPOT_ID}={?IdDeposito}"),
+                            periodoLinha(m));
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_DT_VISTORIA >= ? AND CRUN_DT_VISTORIA < ? AND ARM_ID = ? AND DEPOT_ID = ?", mes);
+    par("ReparadosSaiu",
+        [periodoLinha](const M& m) {
+            QHash<QString, QVariant> p = periodoLinha(m);
+            p.insert(QStringLiteral("LinhaMSC"), m.linha);
+            p.insert(QStringLiteral("DataBase"), m.inicio.addDays(-10));
+            return pedidoDe(QStringLiteral("RelReparados-Out-Ger"),
+                            QStringLiteral(" {CNTR_RUN.ARM_ID} in {?Linhas}  AND {CNTR_RUN.DATA_OUT} >= {?DataInicial} AND {CNTR_RUN.DATA_OUT} <= "
+                                           "{?DataFinal} and {ESTIMATIVAS.ESMT_ULT_REV}=1  and {CNTR_RUN.CRUN_DT_VISTORIA} > Date(2005,10,1)  AND "
+                                           "{CNTR_RUN.CRUN_COMPLETED}='T' and ({CNTR_RUN.ARM_ID} <> {?LinhaMSC} or {CNTR_RUN.CRUN_OFIC_EST_OUT} > "
+                                           "{?DataBase}) AND {CNTR_RUN.DEPOT_ID} = {?IdDeposito}"),
+                            p);
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE DATA_OUT >= ? AND DATA_OUT < ? AND ARM_ID = ? AND DEPOT_ID = ?", mes);
+    for (const char* nome : {"RelReparados-Oficinas", "RelReparados-Analitico"}) {
+        par(nome,
+            [periodoLinha, arquivo = QString::fromLatin1(nome)](const M& m) {
+                return pedidoDe(arquivo,
+                                QStringLiteral(" {CNTR_RUN.ARM_ID} in {?Linhas}  AND {CNTR_RUN.CRUN_OFIC_EST_OUT} >= {?DataInicial} AND "
+                                               "{CNTR_RUN.CRUN_OFIC_EST_OUT} <= {?DataFinal} and {ESTIMATIVAS.ESMT_ULT_REV}=1  AND "
+                                               "{CNTR_RUN.DEPOT_ID} = {?IdDeposito}"),
+                                periodoLinha(m));
+            },
+            "SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_OFIC_EST_OUT >= ? AND CRUN_OFIC_EST_OUT < ? AND ARM_ID = ? AND DEPOT_ID = ?", mes);
+    }
+    par("Vistoriados",
+        [periodoLinha](const M& m) {
+            return pedidoDe(QStringLiteral("Rel-Vistoriados"),
+                            QStringLiteral(" {CNTR_RUN.ARM_ID} = {?IdLinha} and {CNTR_RUN.CRUN_DT_VISTORIA} >= {?DataInicial} and "
+                                           "{CNTR_RUN.CRUN_DT_VISTORIA} <= {?DataFinal} and {CNTR_RUN.CRUN_STATUS} <> 'WS'  and "
+                                           "{ESTIMATIVAS.ESMT_ULT_REV}=1  AND {CNTR_RUN.DEPOT_ID}={?IdDeposito}"),
+                            periodoLinha(m));
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_DT_VISTORIA >= ? AND CRUN_DT_VISTORIA < ? AND ARM_ID = ? AND DEPOT_ID = ?", mes);
+    par("VistoriadosServico",
+        [periodoLinha](const M& m) {
+            QHash<QString, QVariant> p = periodoLinha(m);
+            p.insert(QStringLiteral("IdServico"),
+                     c().scalar(QStringLiteral("SELECT MIN(I.SERV_ID) FROM ITENS_ESTIMATIVA I JOIN ESTIMATIVAS E ON E.ESMT_ID = I.ESMT_ID "
+                                               "WHERE E.ARM_ID = ?"),
+                                {m.linha})
+                         .toLongLong());
+            return pedidoDe(QStringLiteral("Rel-Vistoriados-ServReparo"),
+                            QStringLiteral(" {V_SERVICO_ESTIMATIVA_CONTAINER.ARM_ID} = {?IdLinha} and "
+                                           "{V_SERVICO_ESTIMATIVA_CONTAINER.CRUN_DT_VISTORIA} >= {?DataInicial} and "
+                                           "{V_SERVICO_ESTIMATIVA_CONTAINER.CRUN_DT_VISTORIA} <= {?DataFinal} and "
+                                           "{V_SERVICO_ESTIMATIVA_CONTAINER.CRUN_STATUS} <> 'WS'  AND {V_SERVICO_ESTIMATIVA_CONTAINER.CRUN_HDAMAGE}<>1 "
+                                           " AND {V_SERVICO_ESTIMATIVA_CONTAINER.SERV_ID}={?IdServico} AND "
+                                           "{V_SERVICO_ESTIMATIVA_CONTAINER.DEPOT_ID}={?IdDeposito}"),
+                            p);
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_DT_VISTORIA >= ? AND CRUN_DT_VISTORIA < ? AND ARM_ID = ? AND DEPOT_ID = ?", mes);
+    par("NavioViagem",
+        [](const M& m) {
+            return pedidoDe(QStringLiteral("RelNavioViagemAvariados"),
+                            QStringLiteral(" ( isnull({ESTIMATIVAS.ESMT_ULT_REV}) or {ESTIMATIVAS.ESMT_ULT_REV}=1 )  AND {CNTR_RUN.NAV_ID_IN}={?IdNavio} "
+                                           "AND {CNTR_RUN.VIAGEM_IN}={?Viagem} AND {CNTR_RUN.ARM_ID}={?IdLinha} AND {CNTR_RUN.DEPOT_ID} = {?IdDeposito}"),
+                            {{QStringLiteral("IdNavio"), m.navio}, {QStringLiteral("Viagem"), m.viagem}, {QStringLiteral("IdLinha"), m.linha},
+                             {QStringLiteral("IdDeposito"), m.deposito}});
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE NAV_ID_IN = ? AND VIAGEM_IN = ? AND ARM_ID = ? AND DEPOT_ID = ?",
+        [](const M& m) { return QVariantList{m.navio, m.viagem, m.linha, m.deposito}; });
+    par("Lavador",
+        [periodoLinha](const M& m) {
+            return pedidoDe(QStringLiteral("RelLavador"),
+                            QStringLiteral(" {Cntr_Run.ARM_ID} in {?Linhas}  and {Cntr_Lavag.LAV_DATA}>= {?DataInicial} and "
+                                           "{Cntr_Lavag.LAV_DATA}<= {?DataFinal} AND {Cntr_Run.Depot_Id}={?IdDeposito}"),
+                            periodoLinha(m));
+        },
+        "SELECT L.LAVAG_ID FROM CNTR_LAVAG L JOIN CNTR_RUN C ON C.CRUN_ID = L.CRUN_ID WHERE L.LAV_STATUS = 'S' AND L.LAV_DATA >= ? "
+        "AND L.LAV_DATA < ? AND C.ARM_ID = ? AND C.DEPOT_ID = ?",
+        mes);
+    par("PTI",
+        [periodoLinha](const M& m) {
+            return pedidoDe(QStringLiteral("RelPTI"),
+                            QStringLiteral(" {ARMADOR.ARM_ID} in {?Linhas}  AND {CNTR_RUN.CRUN_DATA_PTI} >= {?DataInicial} AND "
+                                           "{CNTR_RUN.CRUN_DATA_PTI} <= {?DataFinal} AND {CNTR_TYPE.TYPE_TIPO} = 'R' AND {CNTR_RUN.DEPOT_ID} = {?IdDeposito}"),
+                            periodoLinha(m));
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_DATA_PTI >= ? AND CRUN_DATA_PTI < ? AND ARM_ID = ? AND DEPOT_ID = ?", mes);
+    par("Abastecimento",
+        [periodoLinha](const M& m) {
+            return pedidoDe(QStringLiteral("RelAbastecimentoGeral"),
+                            QStringLiteral(" {ABASTECIMENTO.ABAST_DATA} >= {?DataInicial} AND {ABASTECIMENTO.ABAST_DATA} <= {?DataFinal} and "
+                                           "{ABASTECIMENTO.ARM_ID}={?IdLinha} and {CNTR_RUN.DEPOT_ID}={?IdDeposito}"),
+                            periodoLinha(m));
+        },
+        "SELECT A.CRUN_ID FROM ABASTECIMENTO A JOIN CNTR_RUN C ON C.CRUN_ID = A.CRUN_ID WHERE A.ABAST_DATA >= ? AND A.ABAST_DATA < ? "
+        "AND A.ARM_ID = ? AND C.DEPOT_ID = ?",
+        mes);
 }
 
 class ComRazoes : public qv::bench::RelatorioComTempos {

@@ -16,6 +16,8 @@
 #include "reports/release/frmRelLibExpPrecad.h"
 #include "reports/release/frmRelTabela.h"
 #include "reports/release/frmRelInstrucao.h"
+#include "reports/repair/frmRelReparados.h"
+#include "reports/repair/frmRelVistoria.h"
 #include "reports/stock/frmRelEstoque.h"
 #include "reports/stock/frmRelInvent_Sigla.h"
 #include "reports/stock/frmRelInvent_Testado.h"
@@ -77,6 +79,15 @@ void registraFormulariosRelatorios()
     registraFormulario(QStringLiteral("frmRelLibExpPrecad"), [] { return new frmRelLibExpPrecad; });
     registraFormulario(QStringLiteral("frmRelTabela"), [] { return new frmRelTabela; });
     registraFormulario(QStringLiteral("frmRelInstrucao"), [] { return new frmRelInstrucao; });
+    registraFormulario(QStringLiteral("frmRelAvariados"), [] { return new frmRelAvariados; });
+    registraFormulario(QStringLiteral("frmRelContRep"), [] { return new frmRelContRep; });
+    registraFormulario(QStringLiteral("frmRelVist"), [] { return new frmRelVist; });
+    registraFormulario(QStringLiteral("frmRelNaioViagemDescRepar"), [] { return new frmRelNaioViagemDescRepar; });
+    registraFormulario(QStringLiteral("frmRelLavador"), [] { return new frmRelLavador; });
+    registraFormulario(QStringLiteral("frmRelOficinas"), [] { return new frmRelOficinas; });
+    registraFormulario(QStringLiteral("frmRelContRepAna"), [] { return new frmRelContRepAna; });
+    registraFormulario(QStringLiteral("frmRelPTI"), [] { return new frmRelPTI; });
+    registraFormulario(QStringLiteral("frmRelAbast"), [] { return new frmRelAbast; });
     registraProcedimentosRelatorios();
 }
 
