@@ -5,7 +5,11 @@
 #include "repair/frmEstimativas.h"
 #include "repair/frmItemEst.h"
 #include "repair/frmLavadorUnit.h"
+#include "repair/frmRegCheckList.h"
+#include "repair/frmSolicServico.h"
 #include "repair/frmTrocaStatus.h"
+#include "repair/frmTrocaStatusReefer.h"
+#include "repair/frmVlrReefer.h"
 #include "repair/frmEstimativasOk.h"
 #include "shell/Formularios.h"
 
@@ -19,6 +23,10 @@ void registraFormulariosReparo()
     registraFormulario(QStringLiteral("frmLavadorUnit"), [] { return new frmLavadorUnit; });
     registraFormulario(QStringLiteral("frmCancelOficina"), [] { return new frmCancelOficina; });
     registraFormulario(QStringLiteral("frmTrocaStatus"), [] { return new frmTrocaStatus; });
+    registraFormulario(QStringLiteral("frmTrocaStatusReefer"), [] { return new frmTrocaStatusReefer; });
+    registraFormulario(QStringLiteral("frmRegCheckList"), [] { return new frmRegCheckList; });
+    registraFormulario(QStringLiteral("frmVlrReefer"), [] { return new frmVlrReefer; });
+    registraFormulario(QStringLiteral("frmSolicServico"), [] { return new frmSolicServico; });
     registraFormulario(QStringLiteral("frmEstimativasOk"), [] { return new frmEstimativasOk; });
 }
 
