@@ -6,6 +6,9 @@
 #include "repair/frmItemEst.h"
 #include "repair/frmLavadorUnit.h"
 #include "repair/frmRegCheckList.h"
+#include "repair/frmRegDieselGenSet.h"
+#include "repair/frmZIRRegOleo.h"
+#include "shell/Repasse.h"
 #include "repair/frmSolicServico.h"
 #include "repair/frmTrocaStatus.h"
 #include "repair/frmTrocaStatusReefer.h"
@@ -27,6 +30,9 @@ void registraFormulariosReparo()
     registraFormulario(QStringLiteral("frmRegCheckList"), [] { return new frmRegCheckList; });
     registraFormulario(QStringLiteral("frmVlrReefer"), [] { return new frmVlrReefer; });
     registraFormulario(QStringLiteral("frmSolicServico"), [] { return new frmSolicServico; });
+    registraFormulario(QStringLiteral("frmRegDieselGenSet"), [] { return new frmRegDieselGenSet; });
+    // Opened from the fuelling list on the visit it hands over.
+    registraFormulario(QStringLiteral("frmZIRRegOleo"), [] { return new frmZIRRegOleo(repasse().CrunSelecionado); });
     registraFormulario(QStringLiteral("frmEstimativasOk"), [] { return new frmEstimativasOk; });
 }
 
