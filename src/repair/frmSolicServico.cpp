@@ -117,7 +117,7 @@ void frmSolicServico::procura()
         const std::optional<dados::ReeferDaVisita> r = v ? dados::reeferDaVisita(c, v->crunId) : std::nullopt;
         if (!v || !r) {
             ampulheta.restaura();
-            aviso(dados::kContainerNaoEstaNoTerminalLocal);
+            aviso(dados::kContainerNaoEstaNoTerminal);
             txtCntr->clear();
             txtCntr->setFocus(Qt::OtherFocusReason);
             return;
@@ -163,7 +163,7 @@ void frmSolicServico::grava()
                 return false;
             }
             if (!visita_->temVisita()) {
-                aviso(dados::kContainerNaoEstaNoTerminalLocal);
+                aviso(dados::kContainerNaoEstaNoTerminal);
                 txtCntr->setFocus(Qt::OtherFocusReason);
                 return false;
             }

@@ -281,7 +281,7 @@ void frmTrocaStatusReefer::grava()
             if (const std::optional<QString> tipo = dados::tipoDoTipoCntr(c, typeId_)) {
                 if (*tipo == QLatin1String("S")) {
                     ampulheta.restaura();
-                    aviso(dados::kTipoNaoConfere);
+                    aviso(dados::kTipoNaoConfereReefer);
                     cmdGravar->setEnabled(false);
                     return false;
                 }

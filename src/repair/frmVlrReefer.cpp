@@ -163,7 +163,7 @@ void frmVlrReefer::grava()
             }
             if (const std::optional<QString> tipo = dados::tipoDoTipoCntr(banco(), typeId_)) {
                 if (*tipo == QLatin1String("S")) {
-                    aviso(dados::kTipoNaoConfere);
+                    aviso(dados::kTipoNaoConfereReefer);
                     cmdGravar->setEnabled(false);
                     return false;
                 }

@@ -95,7 +95,7 @@ TEST_P(Reefer, MachinerySaveRefusedOrFailedWritesNothing)
         QString recusa;
     };
     for (const Caso& c : {Caso{"lacre de outro", crun, QStringLiteral("Lacre em uso no container OTRU7654321 ! ")},
-                          Caso{"tipo standard", dry, dados::kTipoNaoConfere}}) {
+                          Caso{"tipo standard", dry, dados::kTipoNaoConfereReefer}}) {
         SCOPED_TRACE(c.nome);
         dados::TrocaStatusMaquinario t = troca(c.crun, 3);
         if (c.crun == dry)

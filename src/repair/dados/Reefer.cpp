@@ -152,7 +152,7 @@ ResultadoTrocaMaquinario gravaTrocaStatusMaquinario(db::Connection& c, const Tro
                                                       "WHERE C.CNTR_ID = ?"),
                                        {cntrId});
         if (tipo.isValid() && aparaEspacos(tipo.toString()) == QLatin1String("S"))
-            throw Recusa(kTipoNaoConfere);
+            throw Recusa(kTipoNaoConfereReefer);
         const QVariant lacres[] = {textoOuNulo(vent), textoOuNulo(selo(t.lacreMaquina))};
         const QString rmk = semApostrofos(t.rmk).toUpper();
         if (r.codigo == QLatin1String("PO") || r.codigo == QLatin1String("PS")) {
@@ -249,7 +249,7 @@ void gravaLocalizacao(db::Connection& c, qint64 crunId, const QString& remocao, 
                                            "RETURNING CRUN_ID"),
                             {remocao, semApostrofos(posicao).trimmed().toUpper(), crunId});
         if (!l.proxima())
-            throw Recusa(kContainerNaoEstaNoTerminalLocal);
+            throw Recusa(kContainerNaoEstaNoTerminal);
         insereLog(c, {aparaEspacos(documento), QStringLiteral("Crun - Talvik"), QStringLiteral("Alteracao"), usuario,
                       QStringLiteral("Solic. de Serviço")});
     });

@@ -6,6 +6,7 @@
 
 #include "platform/db/Connection.h"
 #include "repair/dados/EstimativasAutomaticas.h"
+#include "repair/dados/StatusEstrutura.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -43,7 +44,7 @@ bool temLinhaPowerSupply(db::Connection& c, qint64 crunId);
 // The number of another container whose visit (open or closed) carries this ventilation seal.
 std::optional<QString> outroContainerDoLacreVent(db::Connection& c, const QString& numeroCntr, const QString& lacre);
 
-inline const QString kTipoNaoConfere = QStringLiteral("Tipo de Container nao Confere com a Mudança de Status de Reefer !");
+inline const QString kTipoNaoConfereReefer = QStringLiteral("Tipo de Container nao Confere com a Mudança de Status de Reefer !");
 
 struct TrocaStatusMaquinario {
     qint64 crunId = 0;
@@ -86,8 +87,7 @@ void gravaCheckList(db::Connection& c, const CheckListVisita& v);
 std::optional<double> valorBrasileiro(const QString& texto);
 void gravaValorReefer(db::Connection& c, qint64 crunId, std::optional<double> valor, const QString& documento, const QString& usuario);
 
-inline const QString kContainerNaoEstaNoTerminalLocal = QStringLiteral("Container não esta no Terminal !");
-// Only while the visit is open (Recusa kContainerNaoEstaNoTerminalLocal otherwise).
+// Only while the visit is open (Recusa kContainerNaoEstaNoTerminal otherwise).
 void gravaLocalizacao(db::Connection& c, qint64 crunId, const QString& remocao, const QString& posicao, const QString& documento,
                       const QString& usuario);
 
