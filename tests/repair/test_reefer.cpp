@@ -87,8 +87,8 @@ TEST_P(Reefer, MachinerySaveRefusedOrFailedWritesNothing)
     const qint64 crun = visitaDe(QStringLiteral("RFRU1234560"), tipoReefer, entrada);
     const qint64 outro = visitaDe(QStringLiteral("OTRU7654321"), tipoReefer, entrada);
     executa(QStringLiteral("UPDATE CNTR_RUN SET LACRE_VENT = 'VENT1' WHERE CRUN_ID = ?"), {outro});
-    const qint64 std = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('22G0', '22G0', 'S') RETURNING TYPE_ID"));
-    const qint64 dry = visitaDe(QStringLiteral("STDU1111111"), std, entrada);
+    const qint64 padrao = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('22G0', '22G0', 'S') RETURNING TYPE_ID"));
+    const qint64 dry = visitaDe(QStringLiteral("STDU1111111"), padrao, entrada);
     struct Caso {
         const char* nome;
         qint64 crun;
