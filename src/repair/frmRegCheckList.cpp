@@ -84,7 +84,7 @@ void frmRegCheckList::monta()
     rozHora = oficina::mascarada(fra, QStringLiteral("rozHora"), QStringLiteral("##:##"));
     poeCampo(g, 6, 2, QStringLiteral("Hora"), rozHora);
     txtTemp = novaCaixa(fra, QStringLiteral("txtTemp"), 10);
-    filtroNumerico(txtTemp);
+    filtroNumerico(txtTemp, kTituloPadrao);
     poeCampo(g, 7, 0, QStringLiteral("Temperatura"), txtTemp);
     auto* fraLista = new QGroupBox(QStringLiteral("Relacação CheckList"), this);
     auto* vl = new QVBoxLayout(fraLista);

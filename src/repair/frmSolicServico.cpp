@@ -48,7 +48,7 @@ void frmSolicServico::monta()
     alvoF4(txtCntr);
     poeCampo(g, 0, 0, QStringLiteral("Container Nº"), txtCntr);
     txtQtdRemocao = novaCaixa(fra, QStringLiteral("txtQtdRemocao"), 20);
-    filtroNumerico(txtQtdRemocao);
+    filtroNumerico(txtQtdRemocao, kTituloPadrao);
     poeCampo(g, 0, 2, QStringLiteral("Qtd/Remoções"), txtQtdRemocao);
     txtPosicao = novaCaixa(fra, QStringLiteral("txtPosicao"), 15);
     poeCampo(g, 0, 4, QStringLiteral("Localização"), txtPosicao);

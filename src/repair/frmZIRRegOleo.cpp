@@ -89,7 +89,7 @@ void frmZIRRegOleo::monta()
     txtHorimetro = novaCaixa(fraAbast, QStringLiteral("txtHorimetro"), 15);
     poeCampo(ga, 3, 0, QStringLiteral("Horimetro"), txtHorimetro);
     for (QLineEdit* c : {txtOS, txtNumOleo, txtOleoSobra, txtHorimetro})
-        filtroNumerico(c);
+        filtroNumerico(c, kTituloPadrao);
 
     auto* fraBotoes = new QGroupBox(this);
     auto* hb = new QHBoxLayout(fraBotoes);
