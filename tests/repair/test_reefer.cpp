@@ -6,6 +6,11 @@
 #include "common/Gravacao.h"
 #include "repair/dados/Reefer.h"
 
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -198,15 +203,40 @@ TEST_P(Reefer, GensetFuellingOneRowOneLineAndTheListShowsIt)
 
     if (sqlite())
         return;
-    // Two workstations saving the same genset visit leave one row, the later values.
-    auto outra = banco().outraConexao();
+    // Two workstations saving the same genset visit at once leave one row, the later save's values.
     dados::excluiAbastecimento(db(), g);
-    a.oleo = 11;
-    dados::gravaAbastecimento(*outra, a, QStringLiteral("GENU1234565"), QStringLiteral("EVA"), 50);
+    std::atomic<int> fase{0};
+    std::string falhaDaPrimeira;
+    const db::ConnectionSettings parametros = banco().parametros();
+    std::thread primeira([&] {
+        try {
+            auto c = db::Connection::open(parametros);
+            c->transaction([&] {
+                dados::AbastecimentoGenset b = a;
+                b.oleo = 11;
+                dados::gravaAbastecimento(*c, b, QStringLiteral("GENU1234565"), QStringLiteral("EVA"), 50);
+                fase = 1;
+                // The second workstation's save runs into this uncommitted row meanwhile.
+                QThread::msleep(400);
+            });
+        } catch (const std::exception& e) {
+            falhaDaPrimeira = e.what();
+        }
+        fase = 2;
+    });
+    while (fase < 1)
+        QThread::msleep(5);
+    auto segunda = banco().outraConexao();
     a.oleo = 12;
-    dados::gravaAbastecimento(db(), a, QStringLiteral("GENU1234565"), QStringLiteral("EVA"), 50);
+    dados::gravaAbastecimento(*segunda, a, QStringLiteral("GENU1234565"), QStringLiteral("EVA"), 50);
+    primeira.join();
+    EXPECT_EQ(falhaDaPrimeira, "");
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {g}), 1);
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ABAST_OLEO FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {g}).toDouble(), 12);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA I INNER JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID "
+                                   "WHERE I.CRUN_ID = ? AND S.SERV_CODE = 'JODCH'"),
+                    {g}),
+              1);
 }
 
 }  // namespace
