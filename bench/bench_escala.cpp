@@ -48,6 +48,7 @@
 #include "repair/dados/EstimativaTela.h"
 #include "repair/dados/ItensEstimativa.h"
 #include "repair/dados/Oficina.h"
+#include "repair/dados/Reefer.h"
 #include "repair/dados/VisitaReparo.h"
 #include "repair/dados/VistoriaOk.h"
 #include "reports/FormulariosRelatorios.h"
@@ -659,6 +660,52 @@ void Oficina_GravacaoSaida(benchmark::State& st)
         dados::gravaPassagemOficina(c(), p);
     }
     c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVOU%'"));
+}
+
+// The reefer screens' look-up of a number: its newest visit with the names shown and the reefer columns
+// (seals, PTI, check list, value, location, the line's PTI prices). Against Base_LeituraPorChave.
+void Reefer_Procura(benchmark::State& st)
+{
+    const auto& a = amostras();
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const QString numero = a.containers[i++ % a.containers.size()];
+        const std::optional<dados::VisitaComNomes> v =
+            dados::visitaMaisNova(c(), numero, dados::SituacaoVisita::Qualquer, {.carga = false, .atividade = true});
+        if (v)
+            benchmark::DoNotOptimize(dados::reeferDaVisita(c(), v->crunId));
+    }
+}
+
+// The machinery status save (visit, CA mark, log row, PTI stamp in one transaction) on visits made for it
+// outside the timing; removed at the end. Against Base_InsercaoComCommit.
+void Reefer_GravacaoMaquinario(benchmark::State& st)
+{
+    const qint64 cntr = c().scalar(QStringLiteral("SELECT MIN(CNTR_ID) FROM CONTAINER")).toLongLong();
+    const qint64 arm = c().scalar(QStringLiteral("SELECT MIN(ARM_ID) FROM ARMADOR")).toLongLong();
+    const qint64 depot = sessao().DepotId;
+    int n = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        const QString numero = QStringLiteral("QVRU%1").arg(++n, 7, 10, QLatin1Char('0'));
+        dados::TrocaStatusMaquinario t;
+        t.crunId = c().scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, DEPOT_ID, ARM_ID, CRUN_COMPLETED, CRUN_STATUS, "
+                                             "ACTVY_ID_IN, DATA_IN) VALUES (?, ?, ?, ?, 'F', 'OK', 1, ?) RETURNING CRUN_ID"),
+                              {numero, cntr, depot, arm, QDateTime(QDate(2026, 11, 30), QTime(10, 0))})
+                       .toLongLong();
+        t.posicao = 3;
+        t.momento = QDateTime(QDate(2026, 12, 1), QTime(9, 0));
+        t.numero = numero;
+        t.documento = numero;
+        t.usuario = QStringLiteral("BENCH");
+        st.ResumeTiming();
+        try {
+            dados::gravaTrocaStatusMaquinario(c(), t);
+        } catch (const std::exception&) {
+            // The scale database's first unit may be of a standard type: nothing is written then.
+        }
+    }
+    c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVRU%'"));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1683,7 +1730,7 @@ public:
                                nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao" || nome.rfind("Schedule_", 0) == 0 ||
                                nome == "Estimativa_PrimeiraGravacao" || nome == "ItemEstimativa_Gravacao" ||
                                nome == "Oficina_GravacaoSaida" || nome == "Manut_CorrecaoEntrada" || nome == "Manut_CorrecaoSaida" ||
-                               nome == "Fotos_Envio";
+                               nome == "Fotos_Envio" || nome == "Reefer_GravacaoMaquinario";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const bool planilha = nome.rfind("Planilha_", 0) == 0;
             // A report against the keyed read of its own rows.
@@ -1925,6 +1972,8 @@ void registra()
     RegisterBenchmark("ItemEstimativa_Gravacao", ItemEstimativa_Gravacao)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Oficina_Procura", Oficina_Procura)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Oficina_GravacaoSaida", Oficina_GravacaoSaida)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Reefer_Procura", Reefer_Procura)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Reefer_GravacaoMaquinario", Reefer_GravacaoMaquinario)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("VistoriaOk_Procura/quatro_caracteres", VistoriaOk_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("VistoriaOk_Procura/numero_inteiro", VistoriaOk_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
     // The container inquiry's look-up and the photo selection's Enviar (against Base_LeituraPorChave

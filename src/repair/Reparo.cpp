@@ -5,7 +5,14 @@
 #include "repair/frmEstimativas.h"
 #include "repair/frmItemEst.h"
 #include "repair/frmLavadorUnit.h"
+#include "repair/frmRegCheckList.h"
+#include "repair/frmRegDieselGenSet.h"
+#include "repair/frmZIRRegOleo.h"
+#include "shell/Repasse.h"
+#include "repair/frmSolicServico.h"
 #include "repair/frmTrocaStatus.h"
+#include "repair/frmTrocaStatusReefer.h"
+#include "repair/frmVlrReefer.h"
 #include "repair/frmEstimativasOk.h"
 #include "shell/Formularios.h"
 
@@ -19,6 +26,13 @@ void registraFormulariosReparo()
     registraFormulario(QStringLiteral("frmLavadorUnit"), [] { return new frmLavadorUnit; });
     registraFormulario(QStringLiteral("frmCancelOficina"), [] { return new frmCancelOficina; });
     registraFormulario(QStringLiteral("frmTrocaStatus"), [] { return new frmTrocaStatus; });
+    registraFormulario(QStringLiteral("frmTrocaStatusReefer"), [] { return new frmTrocaStatusReefer; });
+    registraFormulario(QStringLiteral("frmRegCheckList"), [] { return new frmRegCheckList; });
+    registraFormulario(QStringLiteral("frmVlrReefer"), [] { return new frmVlrReefer; });
+    registraFormulario(QStringLiteral("frmSolicServico"), [] { return new frmSolicServico; });
+    registraFormulario(QStringLiteral("frmRegDieselGenSet"), [] { return new frmRegDieselGenSet; });
+    // Opened from the fuelling list on the visit it hands over.
+    registraFormulario(QStringLiteral("frmZIRRegOleo"), [] { return new frmZIRRegOleo(repasse().CrunSelecionado); });
     registraFormulario(QStringLiteral("frmEstimativasOk"), [] { return new frmEstimativasOk; });
 }
 
