@@ -1,10 +1,17 @@
 #include "repair/Reparo.h"
 
+#include "repair/frmCancAprovacao.h"
 #include "repair/frmCancelOficina.h"
 #include "repair/frmEntSaiOfic.h"
+#include "repair/frmEstTempoReal.h"
 #include "repair/frmEstimativas.h"
+#include "repair/frmExcEstima.h"
+#include "repair/frmImpEstima.h"
+#include "repair/frmImpEstimaLote.h"
 #include "repair/frmItemEst.h"
 #include "repair/frmLavadorUnit.h"
+#include "repair/frmRelAutorLote.h"
+#include "repair/frmReproEstimativa.h"
 #include "repair/frmTrocaStatus.h"
 #include "repair/frmEstimativasOk.h"
 #include "shell/Formularios.h"
@@ -20,6 +27,13 @@ void registraFormulariosReparo()
     registraFormulario(QStringLiteral("frmCancelOficina"), [] { return new frmCancelOficina; });
     registraFormulario(QStringLiteral("frmTrocaStatus"), [] { return new frmTrocaStatus; });
     registraFormulario(QStringLiteral("frmEstimativasOk"), [] { return new frmEstimativasOk; });
+    registraFormulario(QStringLiteral("frmExcEstima"), [] { return new frmExcEstima; });
+    registraFormulario(QStringLiteral("frmCancAprovacao"), [] { return new frmCancAprovacao; });
+    registraFormulario(QStringLiteral("frmReproEstimativa"), [] { return new frmReproEstimativa; });
+    registraFormulario(QStringLiteral("frmRelAutorLote"), [] { return new frmRelAutorLote; });
+    registraFormulario(QStringLiteral("frmEstTempoReal"), [] { return new frmEstTempoReal; });
+    registraFormulario(QStringLiteral("frmImpEstima"), [] { return new frmImpEstima; });
+    registraFormulario(QStringLiteral("frmImpEstimaLote"), [] { return new frmImpEstimaLote; });
 }
 
 }  // namespace qv
