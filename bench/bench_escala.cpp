@@ -45,6 +45,7 @@
 #include "platform/report/Execucao.h"
 #include "shell/Relatorio.h"
 #include "registers/Cadastros.h"
+#include "repair/dados/AdministracaoEstimativa.h"
 #include "repair/dados/EstimativaTela.h"
 #include "repair/dados/ItensEstimativa.h"
 #include "repair/dados/Oficina.h"
@@ -880,6 +881,70 @@ void ItemEstimativa_Gravacao(benchmark::State& st)
     }
     c().transaction([&] {
         c().exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE ITES_ID > ? AND ESMT_ID = ?"), {antes, g.esmtId});
+        c().exec(QStringLiteral("DELETE FROM LOGS_TALVIK WHERE LOGS_USER = 'BENCH'"));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Estimate administration
+// ---------------------------------------------------------------------------------------------------
+
+// The real-time list's load: both views over the whole day of the operator's newest survey, every line
+// and depot. Against Base_LeituraPorChave; what grows is the visits surveyed and repaired that day.
+void AdmEstimativa_TempoRealDia(benchmark::State& st)
+{
+    const QDateTime ultima = c().dataHora(c().scalar(QStringLiteral("SELECT MAX(CRUN_DT_VISTORIA) FROM CNTR_RUN")));
+    if (!ultima.isValid()) {
+        st.SkipWithError("o gerador não fez vistorias");
+        return;
+    }
+    dados::FiltroTempoReal f;
+    f.de = QDateTime(ultima.date(), QTime(0, 0));
+    f.ate = QDateTime(ultima.date(), QTime(23, 59));
+    qint64 linhas = 0;
+    for (auto _ : st)
+        linhas += dados::estimadosTempoReal(c(), f).size() + dados::reparadosTempoReal(c(), f).size();
+    st.counters["linhas"] = benchmark::Counter(double(linhas), benchmark::Counter::kAvgIterations);
+}
+
+// One number of the batch authorisation (checks, newest visit and estimate, the sum of its lines, both
+// updates and the log row in one transaction) on visits made for it outside the timing; removed at the
+// end. Against Base_InsercaoComCommit.
+void AdmEstimativa_AutorizacaoLote(benchmark::State& st)
+{
+    const qint64 cntr = c().scalar(QStringLiteral("SELECT MIN(CNTR_ID) FROM CONTAINER")).toLongLong();
+    const qint64 arm = c().scalar(QStringLiteral("SELECT MIN(ARM_ID) FROM ARMADOR")).toLongLong();
+    const qint64 serv = c().scalar(QStringLiteral("SELECT MIN(SERV_ID) FROM SERVICOS")).toLongLong();
+    dados::AutorizacaoLote a;
+    a.armId = arm;
+    a.armNome = QStringLiteral("BENCH");
+    a.armCode = QStringLiteral("BCH");
+    a.diaMes = QStringLiteral("01/12");
+    a.usuario = QStringLiteral("BENCH");
+    int n = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        const QString dez = QStringLiteral("QVAU%1").arg(++n, 6, 10, QLatin1Char('0'));
+        a.numero = dez + QString::number(DigitoCntr(dez));
+        c().transaction([&] {
+            const qint64 crun = c().scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, DEPOT_ID, ARM_ID, CRUN_COMPLETED, CRUN_STATUS, "
+                                                          "ACTVY_ID_IN, DATA_IN) VALUES (?, ?, ?, ?, 'T', 'AR', 1, ?) RETURNING CRUN_ID"),
+                                           {a.numero, cntr, sessao().DepotId, arm, QDateTime(QDate(2026, 11, 30), QTime(10, 0))})
+                                    .toLongLong();
+            const qint64 esmt = c().scalar(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO) VALUES (?, ?, 0) RETURNING ESMT_ID"),
+                                           {crun, arm})
+                                    .toLongLong();
+            c().exec(QStringLiteral("INSERT INTO ITENS_ESTIMATIVA (ESMT_ID, CRUN_ID, ITES_ITEM, SERV_ID, ITES_RESPONSAVEL, ITES_VLR_TOT_GERAL) "
+                                    "VALUES (?, ?, 1, ?, 'O', 50)"),
+                     {esmt, crun, serv});
+        });
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(dados::autorizaReparoDoNumero(c(), a));
+    }
+    c().transaction([&] {
+        c().exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE CRUN_ID IN (SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVAU%')"));
+        c().exec(QStringLiteral("DELETE FROM ESTIMATIVAS WHERE CRUN_ID IN (SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVAU%')"));
+        c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVAU%'"));
         c().exec(QStringLiteral("DELETE FROM LOGS_TALVIK WHERE LOGS_USER = 'BENCH'"));
     });
 }
@@ -1730,7 +1795,8 @@ public:
                                nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao" || nome.rfind("Schedule_", 0) == 0 ||
                                nome == "Estimativa_PrimeiraGravacao" || nome == "ItemEstimativa_Gravacao" ||
                                nome == "Oficina_GravacaoSaida" || nome == "Manut_CorrecaoEntrada" || nome == "Manut_CorrecaoSaida" ||
-                               nome == "Fotos_Envio" || nome == "Reefer_GravacaoMaquinario";
+                               nome == "Fotos_Envio" || nome == "Reefer_GravacaoMaquinario" ||
+                               nome == "AdmEstimativa_AutorizacaoLote";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const bool planilha = nome.rfind("Planilha_", 0) == 0;
             // A report against the keyed read of its own rows.
@@ -1974,6 +2040,8 @@ void registra()
     RegisterBenchmark("Oficina_GravacaoSaida", Oficina_GravacaoSaida)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Reefer_Procura", Reefer_Procura)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Reefer_GravacaoMaquinario", Reefer_GravacaoMaquinario)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("AdmEstimativa_TempoRealDia", AdmEstimativa_TempoRealDia)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("AdmEstimativa_AutorizacaoLote", AdmEstimativa_AutorizacaoLote)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("VistoriaOk_Procura/quatro_caracteres", VistoriaOk_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("VistoriaOk_Procura/numero_inteiro", VistoriaOk_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
     // The container inquiry's look-up and the photo selection's Enviar (against Base_LeituraPorChave

@@ -1,8 +1,13 @@
 #include "repair/Reparo.h"
 
+#include "repair/frmCancAprovacao.h"
 #include "repair/frmCancelOficina.h"
 #include "repair/frmEntSaiOfic.h"
+#include "repair/frmEstTempoReal.h"
 #include "repair/frmEstimativas.h"
+#include "repair/frmExcEstima.h"
+#include "repair/frmImpEstima.h"
+#include "repair/frmImpEstimaLote.h"
 #include "repair/frmItemEst.h"
 #include "repair/frmLavadorUnit.h"
 #include "repair/frmRegCheckList.h"
@@ -10,6 +15,8 @@
 #include "repair/frmZIRRegOleo.h"
 #include "shell/Repasse.h"
 #include "repair/frmSolicServico.h"
+#include "repair/frmRelAutorLote.h"
+#include "repair/frmReproEstimativa.h"
 #include "repair/frmTrocaStatus.h"
 #include "repair/frmTrocaStatusReefer.h"
 #include "repair/frmVlrReefer.h"
@@ -34,6 +41,13 @@ void registraFormulariosReparo()
     // Opened from the fuelling list on the visit it hands over.
     registraFormulario(QStringLiteral("frmZIRRegOleo"), [] { return new frmZIRRegOleo(repasse().CrunSelecionado); });
     registraFormulario(QStringLiteral("frmEstimativasOk"), [] { return new frmEstimativasOk; });
+    registraFormulario(QStringLiteral("frmExcEstima"), [] { return new frmExcEstima; });
+    registraFormulario(QStringLiteral("frmCancAprovacao"), [] { return new frmCancAprovacao; });
+    registraFormulario(QStringLiteral("frmReproEstimativa"), [] { return new frmReproEstimativa; });
+    registraFormulario(QStringLiteral("frmRelAutorLote"), [] { return new frmRelAutorLote; });
+    registraFormulario(QStringLiteral("frmEstTempoReal"), [] { return new frmEstTempoReal; });
+    registraFormulario(QStringLiteral("frmImpEstima"), [] { return new frmImpEstima; });
+    registraFormulario(QStringLiteral("frmImpEstimaLote"), [] { return new frmImpEstimaLote; });
 }
 
 }  // namespace qv
