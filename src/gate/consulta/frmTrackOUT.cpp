@@ -285,7 +285,7 @@ void frmTrackOUT::preenche(const LeituraTrackOUT& l)
     int n = 0;
     for (const LeituraTrackOUT::Item& item : l.checklist) {
         ++n;
-        auto* linha = new QListWidgetItem(QStringLiteral(" %1 |").arg(n % 1000, 3, 10, QLatin1Char('0')) + item.titulo, lstProcessos);
+        auto* linha = new QListWidgetItem(QStringLiteral(" %1 |").arg(n % 1000, 3, 10, QLatin1Char('0')) + item.titulo.trimmed(), lstProcessos);
         linha->setData(Qt::UserRole, item.id);
         linha->setFlags(linha->flags() | Qt::ItemIsUserCheckable);
         linha->setCheckState(item.marcado ? Qt::Checked : Qt::Unchecked);
