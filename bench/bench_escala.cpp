@@ -25,6 +25,7 @@
 #include "containers/dados/ExclusaoMovimento.h"
 #include "common/Validadores.h"
 #include "gate/consulta/dados/ConsultaCntr.h"
+#include "gate/consulta/dados/Tracking.h"
 #include "planning/dados/Instrucoes.h"
 #include "gate/dados/Fotos.h"
 #include "gate/dados/SaidaExportacao.h"
@@ -780,6 +781,40 @@ void Consulta_Visita(benchmark::State& st)
     }
     st.counters["fotos"] = benchmark::Counter(double(fotos), benchmark::Counter::kAvgIterations);
     st.counters["linhas"] = benchmark::Counter(double(linhas), benchmark::Counter::kAvgIterations);
+}
+
+// The tracking search of one kind: the existence check and the list, as Consultar runs them, with
+// keys drawn from stored visits. Container and interchange number are index look-ups; the plate and
+// the export seal are "contains" searches, which read every visit.
+void Tracking_Procura(benchmark::State& st)
+{
+    static const char* const colunas[] = {"CRUN_NUMERO", "CRUN_INTER_IN", "PLACA_IN", "LACRE_EXPORT"};
+    static const dados::TipoTracking tipos[] = {dados::TipoTracking::Container, dados::TipoTracking::IntercambioEntrada,
+                                                 dados::TipoTracking::PlacaEntrada, dados::TipoTracking::LacreExportacao};
+    const int k = int(st.range(0));
+    const auto& a = amostras();
+    std::vector<QString> chaves;
+    // The column is one of the fixed names above.
+    db::Leitor l = c().le(QStringLiteral("SELECT %1 AS CHAVE FROM CNTR_RUN WHERE CRUN_ID IN (%2) AND %1 IS NOT NULL")
+                              .arg(QString::fromLatin1(colunas[k]), QStringLiteral("?,").repeated(99) + QStringLiteral("?")),
+                          [&] {
+                              QVariantList v;
+                              for (int i = 0; i < 100; ++i)
+                                  v << a.visitas[std::size_t(i)];
+                              return v;
+                          }());
+    while (l.proxima())
+        chaves.push_back(l.texto(QStringLiteral("CHAVE")).trimmed().toUpper());
+    if (chaves.empty())
+        chaves.push_back(QStringLiteral("XXXX"));
+    std::size_t i = 0;
+    qint64 visitas = 0;
+    for (auto _ : st) {
+        const QString& chave = chaves[i++ % chaves.size()];
+        if (dados::existeNoTracking(c(), tipos[k], chave))
+            visitas += dados::visitasDoTracking(c(), tipos[k], chave).size();
+    }
+    st.counters["visitas"] = benchmark::Counter(double(visitas), benchmark::Counter::kAvgIterations);
 }
 
 // Enviar of the photo selection: every listed photo's mark, the visit's stamp and the removal of its
@@ -2048,6 +2083,12 @@ void registra()
     // and Base_InsercaoComCommit).
     RegisterBenchmark("Consulta_Visita", Consulta_Visita)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Fotos_Envio", Fotos_Envio)->Unit(benchmark::kMicrosecond);
+    // The tracking search by container, gate-in interchange, gate-in plate and export seal (against
+    // Base_LeituraPorChave); the last two scan the visits.
+    RegisterBenchmark("Tracking_Procura/container", Tracking_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Tracking_Procura/intercambio", Tracking_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Tracking_Procura/placa", Tracking_Procura)->Arg(2)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Tracking_Procura/lacre", Tracking_Procura)->Arg(3)->Unit(benchmark::kMicrosecond);
     // The shipment schedules: the list's first paint, the booking lines of the largest booking and a
     // unit's save (reserved and blocked).
     if (formularioRegistrado(QStringLiteral("frmScheduleExp")))

@@ -13,6 +13,9 @@
 #include "gate/frmRecDescImpNew.h"
 #include "gate/consulta/frmConsCntr.h"
 #include "gate/consulta/frmSolicEnvioFotos.h"
+#include "gate/consulta/frmTrackCntr.h"
+#include "gate/consulta/frmTrackIN.h"
+#include "gate/consulta/frmTrackOUT.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmRecDescVaziosLocacao.h"
 #include "gate/frmRecTransVz.h"
@@ -47,6 +50,10 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmLibVzOnHireLocacao"), [] { return new frmLibVzOnHireLocacao; });
     registraFormulario(QStringLiteral("frmConsCntr"), [] { return new frmConsCntr; });
     registraFormulario(QStringLiteral("frmSolicEnvioFotos"), [] { return new frmSolicEnvioFotos; });
+    registraFormulario(QStringLiteral("frmTrackCntr"), [] { return new frmTrackCntr; });
+    // A detail opens only on a visit read whole (the factory gives no form otherwise).
+    registraFormulario(QStringLiteral("frmTrackIN"), [] { return frmTrackIN::cria(); });
+    registraFormulario(QStringLiteral("frmTrackOUT"), [] { return frmTrackOUT::cria(); });
     registraFormulario(QStringLiteral("frmManut"), [] { return new manutencao::frmManut; });
     // A correction opens only on a visit read whole (the factory gives no form otherwise).
     registraFormulario(QStringLiteral("frmManutEntrada"), [] { return manutencao::frmManutEntrada::cria(); });
