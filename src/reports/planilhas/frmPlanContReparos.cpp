@@ -5,6 +5,7 @@
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "platform/report/ControleRelatorio.h"
+#include "reports/frame/Filtros.h"
 #include "reports/planilhas/ConfirmacaoReparos.h"
 #include "reports/stock/ControlesQuadro.h"
 #include "shell/Formularios.h"
