@@ -107,8 +107,8 @@ protected:
         for (const QVariantList& c : {QVariantList{CF, QStringLiteral("CF")}, QVariantList{CG, QStringLiteral("CG")}, QVariantList{OU, QStringLiteral("XX")}})
             executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES (?, ?, ?, 'T')"), c + QVariantList{c.value(1)});
         executa(QStringLiteral("INSERT INTO NAVIOS (NAV_ID, NAV_CODE, NAV_NOME) VALUES (1, 'NV', 'NAVIO UM')"));
-        executa(QStringLiteral("INSERT INTO REPARO_DAMAGE (DAMAG_ID, DAMAG_CODE) VALUES (1, 'DT')"));
-        executa(QStringLiteral("INSERT INTO REPARO_LOCAL (LOCAL_ID, LOCAL_CODE) VALUES (1, 'DX1N')"));
+        executa(QStringLiteral("INSERT INTO REPARO_DAMAGE (DAMAG_ID, DAMAG_CODE) VALUES (901, 'QD')"));
+        executa(QStringLiteral("INSERT INTO REPARO_LOCAL (LOCAL_ID, LOCAL_CODE) VALUES (901, 'QX1N')"));
         executa(QStringLiteral("INSERT INTO SERVICOS (SERV_ID, SERV_CODE, SERV_NOME, SERV_TP_SERV) VALUES (?, 'M', 'MEC', 'M')"), {MEC});
         executa(QStringLiteral("INSERT INTO SERVICOS (SERV_ID, SERV_CODE, SERV_NOME, SERV_TP_SERV) VALUES (?, 'E', 'EST', 'E')"), {EST});
         executa(QStringLiteral("INSERT INTO REPARO_ARMADOR (REPARM_ID, ARM_ID, SERV_ID, REPARM_DESCRICAO) VALUES (?, ?, ?, 'REPARO MECANICO')"), {MEC, ABC, MEC});
@@ -144,7 +144,7 @@ protected:
     {
         executa(QStringLiteral("INSERT INTO ITENS_ESTIMATIVA (ESMT_ID, CRUN_ID, ITES_ITEM, SERV_ID, REPARM_ID, DAMAG_ID, LOCAL_ID, RESPO_ID, ITES_RESPONSAVEL, "
                                "ITES_QUANT, ITES_COMPRIMENTO, ITES_LARGURA, ITES_QTD_HORAS, ITES_VLR_TOT_HH_CB, ITES_VLR_TOT_MAT_CB, ITES_VLR_TOT_GERAL, ITES_ADICIONAL) "
-                               "VALUES (?, ?, ?, ?, ?, 1, 1, ?, ?, 1, 2.5, 0.3, 1.5, ?, ?, ?, ?)"),
+                               "VALUES (?, ?, ?, ?, ?, 901, 901, ?, ?, 1, 2.5, 0.3, 1.5, ?, ?, ?, ?)"),
                 {esmt, crun, n, servico, servico, respo, responsavel, hh, mat, hh + mat, adicional.isEmpty() ? QVariant() : QVariant(adicional)});
     }
 
@@ -246,7 +246,8 @@ TEST_P(PlanilhasEstimativa, PeriodWorkbookListsEachSentLastRevisionInItsBlockWit
     EXPECT_EQ(v["A4"].toString(), QStringLiteral("PLAN: MARVESSA"));
     EXPECT_FALSE(w["grade"].toBool());
     EXPECT_EQ(w["zoom"].toInt(), 75);
-    EXPECT_DOUBLE_EQ(w["larguras"].toObject()["A"].toDouble(), 13.16);
+    // The file keeps the width with the cell padding the spreadsheet program adds to what it shows.
+    EXPECT_NEAR(w["larguras"].toObject()["A"].toDouble(), 13.16 + 0.71, 0.05);
 
     // Blocks: (first row, container, lines, gridded rows). The next block starts at T + 5.
     struct Bloco { int r; QString numero; int linhas; int grade; QString revisao; };
@@ -287,7 +288,7 @@ TEST_P(PlanilhasEstimativa, PeriodWorkbookListsEachSentLastRevisionInItsBlockWit
         if (k.linhas) {
             EXPECT_EQ(fmt[QStringLiteral("L%1").arg(s)].toString(), QStringLiteral("0.00"));
             EXPECT_EQ(at("A", s).toString().startsWith(QStringLiteral("REPARO")), true);
-            EXPECT_EQ(at("I", s).toString(), QStringLiteral("DT"));
+            EXPECT_EQ(at("I", s).toString(), QStringLiteral("QD"));
         }
         EXPECT_FALSE(v.contains(QStringLiteral("A%1").arg(s + k.linhas)));
     }
@@ -297,6 +298,16 @@ TEST_P(PlanilhasEstimativa, PeriodWorkbookListsEachSentLastRevisionInItsBlockWit
     if (soffice.isEmpty())
         GTEST_SKIP() << "LibreOffice (libreoffice-calc-nogui) não instalado";
     QTemporaryDir saida;
+    // A profile that recalculates every formula on loading, so that the results come from the formulas
+    // and not from the results the file stores.
+    QDir().mkpath(saida.filePath(QStringLiteral("perfil/user")));
+    QFile xcu(saida.filePath(QStringLiteral("perfil/user/registrymodifications.xcu")));
+    ASSERT_TRUE(xcu.open(QIODevice::WriteOnly));
+    xcu.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+              "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+              "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" oor:op=\"fuse\">"
+              "<value>0</value></prop></item>\n</oor:items>\n");
+    xcu.close();
     QProcess p;
     p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
                       QStringLiteral("-env:UserInstallation=file://") + saida.filePath(QStringLiteral("perfil")), QStringLiteral("--convert-to"),

@@ -51,7 +51,8 @@ public:
     Bloco(planilha::Pasta& pasta, planilha::Folha& folha) : pasta_(pasta), folha_(folha) {}
 
     void valor(int l, int c, const QVariant& v, const Formato& f = {}) { celulas_[{l, c}] = {v, false, f}; }
-    void formula(int l, int c, const QString& fx, const Formato& f = {}) { celulas_[{l, c}] = {fx, true, f}; }
+    // The result goes with the formula, so that a program that trusts stored results shows it too.
+    void formula(int l, int c, const QString& fx, double resultado, const Formato& f = {}) { celulas_[{l, c}] = {fx, true, f, resultado}; }
     void mescla(int l, int c1, int c2, const QVariant& v, const Formato& f)
     {
         mesclas_.append({l, c1, c2, v, f});
@@ -71,7 +72,7 @@ public:
             const auto [l, c] = it.key();
             const Formato f = bordas_.aplica(l, c, it->formato);
             if (it->ehFormula)
-                folha_.escreveFormula(l, c, it->conteudo.toString(), estilo(f));
+                folha_.escreveFormula(l, c, it->conteudo.toString(), it->resultado, estilo(f));
             else
                 folha_.escreve(l, c, it->conteudo, estilo(f));
         }
@@ -85,6 +86,7 @@ private:
         QVariant conteudo;
         bool ehFormula = false;
         Formato formato;
+        double resultado = 0;
     };
     struct Mescla {
         int linha, c1, c2;
@@ -150,7 +152,8 @@ int escreveBloco(planilha::Pasta& pasta, planilha::Folha& folha, int r, const da
     for (int i = 0; i < titulos.size(); ++i)
         b.valor(r + 2, F + i, titulos[i], negritoCentro);
 
-    // Lines.
+    // Lines, with the sums the subtotals carry: labour, material and both, by service type.
+    double soma[3][3] = {};   // [M, E, all][L, M, N]
     for (int i = 0; i < n; ++i) {
         const auto& x = linhas[i];
         const int l = s + i;
@@ -163,8 +166,17 @@ int escreveBloco(planilha::Pasta& pasta, planilha::Folha& folha, int r, const da
         b.valor(l, K, x.horas, numero);
         b.valor(l, L, x.maoDeObra, numero);
         b.valor(l, M, x.material, numero);
-        b.formula(l, N, QStringLiteral("=SUM(%1:%2)").arg(ref(l, L), ref(l, M)), numero);
+        const double mo = x.maoDeObra.toDouble(), mat = x.material.toDouble();
+        b.formula(l, N, QStringLiteral("=SUM(%1:%2)").arg(ref(l, L), ref(l, M)), mo + mat, numero);
         b.valor(l, P, x.tipoServico);
+        const QString tipo = x.tipoServico.toString();
+        for (int g : {tipo == QStringLiteral("M") ? 0 : tipo == QStringLiteral("E") ? 1 : -1, 2}) {
+            if (g < 0)
+                continue;
+            soma[g][0] += mo;
+            soma[g][1] += mat;
+            soma[g][2] += mo + mat;
+        }
     }
 
     // Subtotals over the line rows S..S+c, by the service type in P.
@@ -174,9 +186,10 @@ int escreveBloco(planilha::Pasta& pasta, planilha::Folha& folha, int r, const da
     b.valor(t + 1, G, QStringLiteral("TOTAL ESTRUCTUR"));
     b.valor(t + 2, G, QStringLiteral("TOTAL"));
     for (int col : {L, M, N}) {
-        b.formula(t, col, QStringLiteral("=SUMIF(%1,\"M\",%2)").arg(faixa(P), faixa(col)), numero);
-        b.formula(t + 1, col, QStringLiteral("=SUMIF(%1,\"E\",%2)").arg(faixa(P), faixa(col)), numero);
-        b.formula(t + 2, col, QStringLiteral("=SUM(%1)").arg(faixa(col)), numero);
+        const int k = col - L;
+        b.formula(t, col, QStringLiteral("=SUMIF(%1,\"M\",%2)").arg(faixa(P), faixa(col)), soma[0][k], numero);
+        b.formula(t + 1, col, QStringLiteral("=SUMIF(%1,\"E\",%2)").arg(faixa(P), faixa(col)), soma[1][k], numero);
+        b.formula(t + 2, col, QStringLiteral("=SUM(%1)").arg(faixa(col)), soma[2][k], numero);
     }
 
     auto& bd = b.bordas();
