@@ -80,6 +80,12 @@
 
 #include "comum/Tempos.h"
 
+#include "reports/dados/PlanilhasEstimativa.h"
+#include "reports/planilhas/ConfirmacaoReparos.h"
+#include "reports/planilhas/PlanilhaEstimativa.h"
+
+#include <xlsxwriter.h>
+
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -1509,6 +1515,117 @@ void Base_ContagemAbertasDaLinha(benchmark::State& st)
             c().scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F' AND ARM_ID = ?"), {m.armId}).toLongLong());
 }
 
+// The estimate workbook and the repair-confirmation sheet for a month of the line with the most sent
+// last revisions: each run beside the bare read of the same rows (and, for the workbook, libxlsxwriter
+// writing the same cells without looks).
+struct MesDeEstimativas {
+    qint64 armId = 0;
+    QDate inicio, fim;
+};
+const MesDeEstimativas& mesDeEstimativas()
+{
+    static MesDeEstimativas m;
+    if (m.armId)
+        return m;
+    linhaMaior();   // the program folder with its templates
+    db::Leitor l = c().le(QStringLiteral("SELECT ARM_ID, COUNT(*) AS N FROM ESTIMATIVAS WHERE ESMT_ULT_REV = 1 AND ESMT_DT_ENVIADO IS NOT NULL "
+                                         "GROUP BY ARM_ID ORDER BY N DESC, ARM_ID LIMIT 1"));
+    if (l.proxima())
+        m.armId = l.inteiro(QStringLiteral("ARM_ID"));
+    const QDate ultima = db::Connection::dataHora(
+        c().scalar(QStringLiteral("SELECT MAX(ESMT_DT_REVISAO) FROM ESTIMATIVAS WHERE ARM_ID = ? AND ESMT_ULT_REV = 1"), {m.armId})).date();
+    m.inicio = QDate(ultima.year(), ultima.month(), 1);
+    m.fim = m.inicio.addMonths(1).addDays(-1);
+    return m;
+}
+
+dados::FiltroPlanilhaEstimativa filtroDoMes()
+{
+    const auto& m = mesDeEstimativas();
+    dados::FiltroPlanilhaEstimativa f;
+    f.armId = m.armId;
+    f.inicio = m.inicio;
+    f.fim = m.fim;
+    return f;
+}
+
+void Base_EstimativasDoMesSemFormato(benchmark::State& st)
+{
+    const auto f = filtroDoMes();
+    QTemporaryDir tmp;
+    qint64 linhas = 0;
+    for (auto _ : st) {
+        const QByteArray caminho = tmp.filePath(QStringLiteral("bare.xlsx")).toLocal8Bit();
+        lxw_workbook* wb = workbook_new(caminho.constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+        int r = 4;
+        linhas = 0;
+        for (const auto& e : dados::estimativasPlanilhaEstimativa(c(), f)) {
+            worksheet_write_string(ws, r, 1, e.numero.toUtf8().constData(), nullptr);
+            worksheet_write_string(ws, r, 2, e.carga.toUtf8().constData(), nullptr);
+            r += 3;
+            for (const auto& x : dados::linhasPlanilhaEstimativa(c(), e.esmtId)) {
+                worksheet_write_string(ws, r, 0, x.servico.toUtf8().constData(), nullptr);
+                for (int col = 5; col <= 12; ++col)
+                    worksheet_write_number(ws, r, col, x.horas.toDouble(), nullptr);
+                worksheet_write_formula(ws, r, 13, "=SUM(L1:M1)", nullptr);
+                ++r;
+                ++linhas;
+            }
+            r += 5;
+        }
+        workbook_close(wb);
+    }
+    st.counters["linhas"] = double(linhas);
+}
+
+void Planilha_EstimativaDoMes(benchmark::State& st)
+{
+    const auto f = filtroDoMes();
+    for (auto _ : st) {
+        const auto r = geraPlanilhaEstimativa(c(), f, QStringLiteral("LINHA"), QDateTime::currentDateTime());
+        st.PauseTiming();
+        QFile::remove(r.arquivo);
+        st.ResumeTiming();
+    }
+}
+
+dados::FiltroConfirmacaoReparos selecaoDoMes()
+{
+    const auto& m = mesDeEstimativas();
+    dados::FiltroConfirmacaoReparos f;
+    f.armId = m.armId;
+    f.tipoReparo = QLatin1Char('A');
+    f.periodo = dados::FiltroConfirmacaoReparos::Periodo::Vistoriados;
+    f.inicio = m.inicio;
+    f.fim = m.fim;
+    return f;
+}
+
+void Base_SelecaoConfirmacao(benchmark::State& st)
+{
+    const auto f = selecaoDoMes();
+    qint64 n = 0;
+    for (auto _ : st)
+        n = dados::visitasConfirmacaoReparos(c(), f).size();
+    st.counters["visitas"] = double(n);
+}
+
+void Planilha_ConfirmacaoReparosDoMes(benchmark::State& st)
+{
+    const auto f = selecaoDoMes();
+    OpcoesConfirmacaoReparos o;
+    o.codigoArmador = QStringLiteral("BENCH");
+    o.tipoReparo = QLatin1Char('A');
+    for (auto _ : st) {
+        const auto r = PlanilhaConfirmacaoReparos(c(), dados::visitasConfirmacaoReparos(c(), f), o, QDateTime::currentDateTime());
+        st.PauseTiming();
+        if (!r.arquivo.isEmpty())
+            QFile::remove(r.arquivo);
+        st.ResumeTiming();
+    }
+}
+
 void Planilha_MovimentoDiario(benchmark::State& st, const QString& codigo)
 {
     const LinhaMaior& m = linhaMaior();
@@ -2103,6 +2220,12 @@ void registra()
                           [cod](benchmark::State& st) { Planilha_MovimentoDiario(st, cod); })
             ->Unit(benchmark::kMillisecond);
     }
+    // The estimate workbook over the bare read and write of its cells; the confirmation sheet over its
+    // selection.
+    RegisterBenchmark("Base_Planilha_EstimativaDoMes", Base_EstimativasDoMesSemFormato)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Planilha_EstimativaDoMes", Planilha_EstimativaDoMes)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Base_Planilha_ConfirmacaoReparosDoMes", Base_SelecaoConfirmacao)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Planilha_ConfirmacaoReparosDoMes", Planilha_ConfirmacaoReparosDoMes)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Manut_PrimeiroBloco/numero_inteiro", Manut_PrimeiroBloco)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Manut_PrimeiroBloco/maior_dono", Manut_PrimeiroBloco)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Manut_PrimeiroBloco/vazio", Manut_PrimeiroBloco)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -31,7 +31,9 @@
 #include "reports/movement/frmRelTpEntrada.h"
 #include "reports/movement/frmRelTranRod.h"
 #include "reports/movement/frmRelTransportadora.h"
+#include "reports/planilhas/frmEstimativaExcel.h"
 #include "reports/planilhas/frmPlaMovDiaria.h"
+#include "reports/planilhas/frmPlanContReparos.h"
 #include "reports/stock2/frmQuadro.h"
 #include "reports/stock2/frmRelAnaProd.h"
 #include "reports/stock2/frmRelEstoqueDias.h"
@@ -68,6 +70,8 @@ void registraFormulariosRelatorios()
     registraFormulario(QStringLiteral("frmRelLibEst"), [] { return new frmRelLibEst; });
     registraFormulario(QStringLiteral("frmRelEst"), [] { return new frmRelEst; });
     registraFormulario(QStringLiteral("frmPlaMovDiaria"), [] { return new frmPlaMovDiaria; });
+    registraFormulario(QStringLiteral("frmEstimativaExcel"), [] { return new frmEstimativaExcel; });
+    registraFormulario(QStringLiteral("frmPlanContReparos"), [] { return new frmPlanContReparos; });
     registraFormulario(QStringLiteral("frmRelStatus"), [] { return new frmRelStatus; });
     registraFormulario(QStringLiteral("frmRelArmazenagem"), [] { return new frmRelArmazenagem; });
     registraFormulario(QStringLiteral("frmRelPosicao"), [] { return new frmRelPosicao; });
