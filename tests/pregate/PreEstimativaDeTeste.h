@@ -3,7 +3,7 @@
 // The receipt pre-registration world with what a pre-gate estimate needs: line 3 MSC numbers its
 // estimates "SPA" from counter 41 and charges 20.00 an hour (30.00 reefer, franchise 100.00); surveyor 7
 // EVA; damage 71 "DT", location 72 "DX1N"; services 81 "RP1" (a repair) and 82 "WSH" "WASHING 20 UNIT";
-// washing kind 3 (20', simple) at 55.555; materials as seeded (13 dry).
+// washing kind 3 (20', simple) at 55.555; cargo 61 CAF active for the line; materials as seeded (13 dry).
 
 #include "pregate/dados/PreEstimativas.h"
 
@@ -31,6 +31,8 @@ protected:
         executa(QStringLiteral("INSERT INTO SERVICOS (SERV_ID, SERV_CODE, SERV_NOME, SERV_TP_SERV) VALUES "
                                "(81, 'RP1', 'REPAIR PANEL', 'E'), (82, 'WSH', 'WASHING 20 UNIT', 'E')"));
         executa(QStringLiteral("UPDATE LAVAGEM SET LAV_VALOR = 55.555 WHERE LAV_ID = 3"));
+        executa(QStringLiteral("UPDATE CARGAS SET CARG_ATIVO = 'T' WHERE CARG_ID = 61"));
+        executa(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (3, 61)"));
     }
 
     // An open import return awaiting survey, its unit registered with the size of its type.
