@@ -227,8 +227,9 @@ protected:
 TEST_P(ConcorrenciaPreEstimativa, DuasPrimeirasGravacoesDaMesmaLinhaNumeramDiferente)
 {
     const qint64 a = devolucao(), b = devolucao(QStringLiteral("MSCU7654321"));
-    const dados::GravacaoPreEstimativa gb = primeiraGravacao(b);
-    OutraEstacao outra(banco(), [&](db::Connection& c) { dados::salvaPreEstimativa(c, primeiraGravacao(a)); });
+    // Read on this connection before the other workstation's thread starts.
+    const dados::GravacaoPreEstimativa ga = primeiraGravacao(a), gb = primeiraGravacao(b);
+    OutraEstacao outra(banco(), [&](db::Connection& c) { dados::salvaPreEstimativa(c, ga); });
     const QString codigo = dados::salvaPreEstimativa(db(), gb).codigo;
     EXPECT_EQ(outra.termina(), "");
     EXPECT_EQ(contador(), 43);
@@ -240,7 +241,8 @@ TEST_P(ConcorrenciaPreEstimativa, DuasPrimeirasGravacoesDaMesmaLinhaNumeramDifer
 TEST_P(ConcorrenciaPreEstimativa, DuasPrimeirasGravacoesDoMesmoPreCadastroDeixamUmaLinha)
 {
     const qint64 a = devolucao();
-    OutraEstacao outra(banco(), [&](db::Connection& c) { dados::salvaPreEstimativa(c, primeiraGravacao(a)); });
+    const dados::GravacaoPreEstimativa ga = primeiraGravacao(a);
+    OutraEstacao outra(banco(), [&](db::Connection& c) { dados::salvaPreEstimativa(c, ga); });
     EXPECT_EQ(recusa([&] { dados::salvaPreEstimativa(db(), primeiraGravacao(a)); }), dados::kPreEstimativaDuplicada);
     EXPECT_EQ(outra.termina(), "");
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {a}), 1);
@@ -252,7 +254,8 @@ TEST_P(ConcorrenciaPreEstimativa, DoisEditoresNaMesmaRevisaoNumeramDuasLinhas)
 {
     const qint64 a = devolucao();
     const qint64 esmt = dados::salvaPreEstimativa(db(), primeiraGravacao(a)).esmtId;
-    OutraEstacao outra(banco(), [&](db::Connection& c) { dados::gravaLinhaPreEstimativa(c, linha(esmt, a)); });
+    const dados::GravacaoLinhaPre la = linha(esmt, a);
+    OutraEstacao outra(banco(), [&](db::Connection& c) { dados::gravaLinhaPreEstimativa(c, la); });
     EXPECT_EQ(dados::gravaLinhaPreEstimativa(db(), linha(esmt, a)).item, 2);
     EXPECT_EQ(outra.termina(), "");
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(DISTINCT ITES_ITEM) FROM PRE_ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {esmt}).toInt(), 2);
