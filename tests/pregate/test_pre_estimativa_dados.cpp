@@ -179,6 +179,36 @@ TEST_P(PreEstimativaDados, LinhasELavagemDoPreCadastro)
                                                  "MSCU1234565|Item WSH - Talvik|Alteracao|EVA|Item Estimativa_Pre"}));
 }
 
+// The line detail: codes with their names, the service from the line's own service or from its
+// price-table item; a line whose item is not in the table is not found that way.
+TEST_P(PreEstimativaDados, DetalheDaLinha)
+{
+    const qint64 precad = devolucao();
+    const qint64 esmt = dados::salvaPreEstimativa(db(), primeiraGravacao(precad)).esmtId;
+    executa(QStringLiteral("INSERT INTO REPARO_ARMADOR (REPARM_ID, ARM_ID, SERV_ID, REPARM_DESCRICAO) VALUES (91, 3, 81, 'PAINEL LATERAL')"));
+    dados::GravacaoLinhaPre l = linha(esmt, precad);
+    l.reparmId = 91;
+    const qint64 comItem = dados::gravaLinhaPreEstimativa(db(), l).itesId;
+    const qint64 semItem = dados::gravaLinhaPreEstimativa(db(), linha(esmt, precad)).itesId;
+    struct Caso {
+        qint64 itesId;
+        bool doItemTarifa;
+        const char* servico;   // "" : not found
+    };
+    for (const Caso& k : {Caso{comItem, true, "RP1 - PAINEL LATERAL"}, Caso{comItem, false, "RP1 - REPAIR PANEL"},
+                          Caso{semItem, true, ""}, Caso{semItem, false, "RP1 - REPAIR PANEL"}}) {
+        const auto d = dados::detalheLinhaPre(db(), k.itesId, k.doItemTarifa);
+        ASSERT_EQ(bool(d), *k.servico != 0);
+        if (!d)
+            continue;
+        EXPECT_EQ(d->servCode + QStringLiteral(" - ") + d->servNome, QLatin1String(k.servico));
+        EXPECT_EQ(d->localCode + QStringLiteral(" - ") + d->localNome, "DX1N - DOOR LEFT");
+        EXPECT_EQ(d->damagCode + QStringLiteral(" - ") + d->damagNome, "DT - DENTED");
+        EXPECT_EQ(d->respoCode + QStringLiteral(" - ") + d->respoNome, "O - OWNER - LESSOR");
+        EXPECT_DOUBLE_EQ(d->horas, 1.5);
+    }
+}
+
 // The totals: owner "O"/"I", importer "U"/"S"/"T", upgrade lines whatever their party, anything else
 // nowhere; a null value counts 0.
 TEST_P(PreEstimativaDados, TotaisPorResponsavel)
