@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -268,6 +269,8 @@ TEST_P(TelaPreEstimativa, FotosPorEmailEEstimativaEmPdf)
     frmEstimativasPre* f = abre();
     ASSERT_TRUE(f);
     procura(f, QStringLiteral("MSCU1234565"));
+    f->SSTab2->setCurrentIndex(1);
+    processa();
     auto* lista = acha<QTreeWidget>(f, QStringLiteral("LvwImg"));
     ASSERT_EQ(lista->topLevelItemCount(), 2);
     for (int i = 0; i < 2; ++i)
