@@ -36,6 +36,7 @@
 #include "gate/dados/PreCadastros.h"
 #include "containers/regras/AutorizacaoPreCad.h"
 #include "pregate/dados/PreCadastrosRecebimento.h"
+#include "pregate/dados/PreEstimativas.h"
 #include "pregate/frmPreCadReceb.h"
 #include "escala/Gerador.h"
 #include "planning/Planejamento.h"
@@ -881,6 +882,71 @@ void Estimativa_PrimeiraGravacao(benchmark::State& st)
     c().transaction([&] {
         c().exec(QStringLiteral("DELETE FROM ESTIMATIVAS WHERE CRUN_ID IN (SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVEU%')"));
         c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVEU%'"));
+        c().exec(QStringLiteral("DELETE FROM LOGS_TALVIK WHERE LOGS_USER = 'BENCH'"));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The pre-gate estimate screen
+// ---------------------------------------------------------------------------------------------------
+
+// The finder of the pre-gate estimate: the open receipt pre-registrations whose number begins with what
+// was typed, four characters (a line's prefix) or a whole number. Against Base_LeituraPorChave.
+void PreEstimativa_Procura(benchmark::State& st)
+{
+    QStringList numeros;
+    db::Leitor l = c().le(QStringLiteral("SELECT PRECAD_CONTAINER FROM PRECADRECEB WHERE PRECAD_COMPLETED = 'F' "
+                                         "ORDER BY PRECAD_ID DESC LIMIT 200"));
+    while (l.proxima())
+        numeros << l.texto(QStringLiteral("PRECAD_CONTAINER")).trimmed();
+    if (numeros.isEmpty()) {
+        st.SkipWithError("sem pré-cadastros abertos");
+        return;
+    }
+    std::size_t i = 0;
+    qint64 achados = 0;
+    for (auto _ : st) {
+        const QString numero = numeros[qsizetype(i++ % std::size_t(numeros.size()))];
+        achados += dados::preCadastrosParaPreEstimativa(c(), st.range(0) == 0 ? numero.left(4) : numero).size();
+    }
+    st.counters["precadastros"] = benchmark::Counter(double(achados), benchmark::Counter::kAvgIterations);
+}
+
+// The first save of a pre-gate estimate (revision, survey status, unit, marks, log row, number) on a
+// fresh pre-registration; what grows with the operator: the pre-estimates, the pre-registrations and
+// the log. Against Base_InsercaoComCommit.
+void PreEstimativa_Gravacao(benchmark::State& st)
+{
+    const qint64 cntr = c().scalar(QStringLiteral("SELECT MIN(CNTR_ID) FROM CONTAINER")).toLongLong();
+    const qint64 arm = c().scalar(QStringLiteral("SELECT MIN(ARM_ID) FROM ARMADOR")).toLongLong();
+    int n = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        const QString numero = QStringLiteral("QVPE%1").arg(++n, 7, 10, QLatin1Char('0'));
+        const qint64 precad = c().scalar(QStringLiteral("INSERT INTO PRECADRECEB (PRECAD_TIPO, PRECAD_DATA, PRECAD_COMPLETED, PRECAD_CONTAINER, "
+                                                        "CNTR_ID, ARM_ID, PRE_STATUS) VALUES (0, ?, 'F', ?, ?, ?, 'WS') RETURNING PRECAD_ID"),
+                                         {QDateTime(QDate(2026, 11, 30), QTime(10, 0)), numero, cntr, arm})
+                                  .toLongLong();
+        dados::GravacaoPreEstimativa g;
+        g.precadId = precad;
+        g.cntrId = cntr;
+        g.dtOriginal = g.dtRevisao = QDateTime(QDate(2026, 11, 30), QTime(10, 5));
+        g.armId = arm;
+        g.status = QStringLiteral("D");
+        g.conditId = 5;
+        g.csc = QStringLiteral("CSC");
+        g.fabricacao = QDate(2020, 1, 1);
+        g.mgw = 30480;
+        g.materId = 13;
+        g.cargId = 1;
+        g.documento = numero;
+        g.usuario = QStringLiteral("BENCH");
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(dados::salvaPreEstimativa(c(), g).esmtId);
+    }
+    c().transaction([&] {
+        c().exec(QStringLiteral("DELETE FROM PRE_ESTIMATIVAS WHERE PRECAD_ID IN (SELECT PRECAD_ID FROM PRECADRECEB WHERE PRECAD_CONTAINER LIKE 'QVPE%')"));
+        c().exec(QStringLiteral("DELETE FROM PRECADRECEB WHERE PRECAD_CONTAINER LIKE 'QVPE%'"));
         c().exec(QStringLiteral("DELETE FROM LOGS_TALVIK WHERE LOGS_USER = 'BENCH'"));
     });
 }
@@ -2187,6 +2253,9 @@ void registra()
     RegisterBenchmark("Estimativa_Procura/quatro_caracteres", Estimativa_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Estimativa_Procura/numero_inteiro", Estimativa_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Estimativa_PrimeiraGravacao", Estimativa_PrimeiraGravacao)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreEstimativa_Procura/quatro_caracteres", PreEstimativa_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreEstimativa_Procura/numero_inteiro", PreEstimativa_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreEstimativa_Gravacao", PreEstimativa_Gravacao)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("ItemEstimativa_Gravacao", ItemEstimativa_Gravacao)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Oficina_Procura", Oficina_Procura)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Oficina_GravacaoSaida", Oficina_GravacaoSaida)->Unit(benchmark::kMicrosecond);
