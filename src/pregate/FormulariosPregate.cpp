@@ -1,5 +1,6 @@
 #include "pregate/FormulariosPregate.h"
 
+#include "pregate/estimativa/frmEstimativasPreOk.h"
 #include "pregate/frmPreCadReceb.h"
 #include "pregate/frmPreCadastro.h"
 #include "pregate/frmZIRPreCadReceb.h"
@@ -14,6 +15,7 @@ void registraFormulariosPregate()
     registraFormulario(QStringLiteral("frmZIRPreCadastro"), [] { return new frmZIRPreCadastro; });
     registraFormulario(QStringLiteral("frmPreCadReceb"), [] { return new frmPreCadReceb; });
     registraFormulario(QStringLiteral("frmZIRPreCadReceb"), [] { return new frmZIRPreCadReceb; });
+    registraFormulario(QStringLiteral("frmEstimativasPreOk"), [] { return new frmEstimativasPreOk; });
 }
 
 }  // namespace qv

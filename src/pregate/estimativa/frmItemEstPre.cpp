@@ -4,11 +4,11 @@
 #include "common/Banco.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
-#include "common/Log.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "pregate/dados/LinhaPreEstimativa.h"
+#include "pregate/dados/PreEstimativas.h"
 #include "repair/FormatosEstimativa.h"
 #include "repair/dados/Consultas.h"
 #include "repair/dados/ItensEstimativa.h"
@@ -635,7 +635,6 @@ void frmItemEstPre::gravar()
     booRecarregaServico = true;
     dados::GravacaoLinhaPre g;
     dados::ResultadoLinhaPre r;
-    QString documento, rotina;
     Gravacao(this)
         .verifica([&] {
             if (txtCodResp->text() == QLatin1String("X")) {
@@ -677,7 +676,7 @@ void frmItemEstPre::gravar()
             g.localId = parLocal->id().toLongLong();
             g.respoId = parResponsavel->id().toLongLong();
             g.responsavel = txtCodResp->text();
-            g.servico = cboServico->currentText().trimmed();
+            g.servNome = cboServico->currentText().trimmed();
             g.tamanho = ab_.tamanho;
             g.quantidade = est::numero(txtQuantidade->text()).value_or(0);
             g.comprimento = est::numero(txtComprimento->text()).value_or(0);
@@ -689,15 +688,12 @@ void frmItemEstPre::gravar()
             g.vlrMatCb = est::numero(txtVlrMatCobr->text()).value_or(0);
             g.observacao = txtObservacao->text();
             g.adicional = chkAdicional->isChecked();
-            documento = QString(ab_.referencia).remove(QLatin1Char('-')).remove(QLatin1Char(' '));
-            rotina = QStringLiteral("Item ") + txtCodServico->text().trimmed().remove(QLatin1Char('\'')) + QStringLiteral(" - Talvik");
+            g.documento = QString(ab_.referencia).remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+            g.usuario = sessao().UsuarioLogin;
+            g.servCode = txtCodServico->text().trimmed();
             return true;
         })
-        .grava([&](db::Connection& c) {
-            r = dados::gravaLinhaPreEstimativa(c, g);
-            GravaLog(documento, rotina, r.inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), sessao().UsuarioLogin,
-                     QStringLiteral("Item Estimativa_Pre"));
-        })
+        .grava([&](db::Connection& c) { r = dados::gravaLinhaPreEstimativa(c, g); })
         .depois([this] {
             if (refresh_)
                 refresh_();
