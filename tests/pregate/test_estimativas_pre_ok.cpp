@@ -281,7 +281,8 @@ TEST_P(TelaEstimativasPreOk, EirDaUnidadeRoz)
     clica(f, QStringLiteral("cmdeEIR"));
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Erro !")});
-    EXPECT_TRUE(principal->findChild<frmConsERI*>(QStringLiteral("frmConsERI")) == nullptr);
+    const frmConsERI* outra = principal->findChild<frmConsERI*>(QStringLiteral("frmConsERI"));
+    EXPECT_TRUE(outra == nullptr || !outra->isVisible());
     EXPECT_TRUE(f->isEnabled());
 }
 

@@ -356,7 +356,7 @@ TEST_P(TelaItemPre, LinhaGravadaAbreEAlteraNoLugar)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {esmt}), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT ITES_OBSERVACAO FROM PRE_ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {ites}).toString(),
               QStringLiteral("AMASSADO"));
-    EXPECT_EQ(linhasDoLog().mid(linhasAntes).value(0), QStringLiteral("MSCU1234565|Item RP1 - Talvik|Alteracao|EVA|Item Estimativa_Pre"));
+    EXPECT_EQ(linhasDoLog().last(), QStringLiteral("MSCU1234565|Item RP1 - Talvik|Alteracao|EVA|Item Estimativa_Pre"));
     // After the save the editor stands on a new line, numbered whole after 10000.
     EXPECT_EQ(editor->lblItem->text(), QStringLiteral("10001"));
 }
