@@ -194,6 +194,26 @@ TEST_P(TelaEstimativasPreOk, UnidadeComAvariaERecusada)
     EXPECT_EQ(contador(), contadorAntes);
 }
 
+// A failure inside the save's transaction (the log row refused) leaves nothing: no pre-estimate, no
+// number drawn, the status and the unit as they were.
+TEST_P(TelaEstimativasPreOk, FalhaAntesDoCommitNaoGravaNada)
+{
+    const qint64 a = aguardando(QStringLiteral("MSCU1234565"));
+    frmEstimativasPreOk* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("MSCU1234565"));
+    vistoriador(f);
+    digita(f, QStringLiteral("txtMGW"), QStringLiteral("30480"));
+    logRecusa(QStringLiteral("Estimativa"));
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {a}), 0);
+    EXPECT_EQ(contador(), 41);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PRE_STATUS FROM PRECADRECEB WHERE PRECAD_ID = ?"), {a}).toString(), QStringLiteral("WS"));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT CNTR_PAYLOAD FROM CONTAINER WHERE CNTR_NUMERO = 'MSCU1234565'")).toDouble() != 30480);
+}
+
 QV_NOS_DOIS_BANCOS(TelaEstimativasPreOk);
 
 // Two workstations saving the sound survey of one pre-registration at once (PostgreSQL): one row, one
