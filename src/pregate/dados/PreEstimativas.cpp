@@ -442,21 +442,4 @@ std::optional<LavagemPreCadastro> lavagemDoPreCadastro(db::Connection& c, qint64
                               l.numero(QStringLiteral("LAV_VALOR")), aparaEspacos(l.texto(QStringLiteral("LAV_STATUS")))};
 }
 
-// ---- print -------------------------------------------------------------------------------------
-
-EmpresaDaImpressao empresaDaImpressaoPre(db::Connection& c)
-{
-    db::Leitor l = c.le(QStringLiteral("SELECT CONF_APELIDO, CONF_APELIDO_COMP, CONF_ENDERECO, CONF_CEP, CONF_TELEFONES FROM CONFIGURACAO "
-                                       "ORDER BY CONF_ID LIMIT 1"));
-    EmpresaDaImpressao e;
-    if (!l.proxima())
-        return e;
-    auto t = [&](const char* col) { return l.texto(QLatin1String(col)); };
-    e.nome = (aparaEspacos(t("CONF_APELIDO")) + QLatin1Char(' ') + t("CONF_APELIDO_COMP").trimmed()).toUpper().trimmed();
-    e.endereco = t("CONF_ENDERECO").toUpper().trimmed();
-    e.cep = t("CONF_CEP").toUpper().trimmed();
-    e.telefones = t("CONF_TELEFONES").toUpper().trimmed();
-    return e;
-}
-
 }  // namespace qv::dados

@@ -182,12 +182,4 @@ struct LavagemPreCadastro {
 };
 std::optional<LavagemPreCadastro> lavagemDoPreCadastro(db::Connection& c, qint64 precadId);
 
-// ---- print -------------------------------------------------------------------------------------
-
-// The company data of the print: first configuration row, no depot filter; empty texts without one.
-struct EmpresaDaImpressao {
-    QString nome, endereco, cep, telefones;
-};
-EmpresaDaImpressao empresaDaImpressaoPre(db::Connection& c);
-
 }  // namespace qv::dados
