@@ -21,6 +21,7 @@
 #include "support/OutraEstacao.h"
 #include "support/Relatorios.h"
 
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
