@@ -2153,6 +2153,8 @@ void Gerador::estimativas()
     const std::int64_t primeira = proximoId("CNTR_RUN", "CRUN_ID") - std::int64_t(visitas_.size());
     const std::int64_t primeiroServico = c_.scalar(QStringLiteral("SELECT MIN(SERV_ID) FROM SERVICOS")).toLongLong();
     std::int64_t esmt = proximoId("ESTIMATIVAS", "ESMT_ID");
+    // Read before the first load opens its COPY: the connection takes no other statement meanwhile.
+    std::int64_t foto = proximoId("FOTOS", "FOTO_ID");
     const char* const responsaveis[] = {"O", "O", "O", "U", "I", "T", "X"};
     CargaEmMassa e(c_, QStringLiteral("ESTIMATIVAS"),
                    {"ESMT_ID", "CRUN_ID", "ESMT_REVISAO", "ESMT_CODIGO", "ARM_ID", "ESMT_STATUS", "CONDIT_ID", "ESMT_DT_ORIGINAL",
@@ -2162,7 +2164,6 @@ void Gerador::estimativas()
                      "ITES_QTD_HORAS", "ITES_VLR_TOT_HH_CB", "ITES_VLR_TOT_MAT_CB", "ITES_VLR_TOT_GERAL", "RESPO_ID"});
     // REPARO_RESPONSE's fixed rows.
     static const std::map<std::string, std::int64_t> kRespoIds{{"O", 1}, {"U", 2}, {"S", 3}, {"T", 4}};
-    std::int64_t foto = proximoId("FOTOS", "FOTO_ID");
     CargaEmMassa f(c_, QStringLiteral("FOTOS"), {"FOTO_ID", "CRUN_ID", "FOTO_CAMINHO", "FOTO_NOME_ARQUIVO"});
     std::int64_t linhas = 0;
     for (std::size_t i = 0; i < visitas_.size(); i += 4) {
