@@ -25,15 +25,18 @@
 #include "containers/dados/ExclusaoMovimento.h"
 #include "common/Validadores.h"
 #include "gate/consulta/dados/ConsultaCntr.h"
+#include "gate/consulta/dados/Tracking.h"
 #include "planning/dados/Instrucoes.h"
 #include "gate/dados/Fotos.h"
 #include "gate/dados/SaidaExportacao.h"
 #include "gate/dados/Descarga.h"
 #include "gate/manutencao/dados/Manutencao.h"
+#include "gate/manutencao/dados/ManutencaoSaida.h"
 #include "gate/dados/PreCadastroEdicao.h"
 #include "gate/dados/PreCadastros.h"
 #include "containers/regras/AutorizacaoPreCad.h"
 #include "pregate/dados/PreCadastrosRecebimento.h"
+#include "pregate/dados/PreEstimativas.h"
 #include "pregate/frmPreCadReceb.h"
 #include "escala/Gerador.h"
 #include "planning/Planejamento.h"
@@ -44,9 +47,11 @@
 #include "platform/report/Execucao.h"
 #include "shell/Relatorio.h"
 #include "registers/Cadastros.h"
+#include "repair/dados/AdministracaoEstimativa.h"
 #include "repair/dados/EstimativaTela.h"
 #include "repair/dados/ItensEstimativa.h"
 #include "repair/dados/Oficina.h"
+#include "repair/dados/Reefer.h"
 #include "repair/dados/VisitaReparo.h"
 #include "repair/dados/VistoriaOk.h"
 #include "reports/FormulariosRelatorios.h"
@@ -75,6 +80,12 @@
 #include <benchmark/benchmark.h>
 
 #include "comum/Tempos.h"
+
+#include "reports/dados/PlanilhasEstimativa.h"
+#include "reports/planilhas/ConfirmacaoReparos.h"
+#include "reports/planilhas/PlanilhaEstimativa.h"
+
+#include <xlsxwriter.h>
 
 #include <cstdio>
 #include <map>
@@ -660,6 +671,52 @@ void Oficina_GravacaoSaida(benchmark::State& st)
     c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVOU%'"));
 }
 
+// The reefer screens' look-up of a number: its newest visit with the names shown and the reefer columns
+// (seals, PTI, check list, value, location, the line's PTI prices). Against Base_LeituraPorChave.
+void Reefer_Procura(benchmark::State& st)
+{
+    const auto& a = amostras();
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const QString numero = a.containers[i++ % a.containers.size()];
+        const std::optional<dados::VisitaComNomes> v =
+            dados::visitaMaisNova(c(), numero, dados::SituacaoVisita::Qualquer, {.carga = false, .atividade = true});
+        if (v)
+            benchmark::DoNotOptimize(dados::reeferDaVisita(c(), v->crunId));
+    }
+}
+
+// The machinery status save (visit, CA mark, log row, PTI stamp in one transaction) on visits made for it
+// outside the timing; removed at the end. Against Base_InsercaoComCommit.
+void Reefer_GravacaoMaquinario(benchmark::State& st)
+{
+    const qint64 cntr = c().scalar(QStringLiteral("SELECT MIN(CNTR_ID) FROM CONTAINER")).toLongLong();
+    const qint64 arm = c().scalar(QStringLiteral("SELECT MIN(ARM_ID) FROM ARMADOR")).toLongLong();
+    const qint64 depot = sessao().DepotId;
+    int n = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        const QString numero = QStringLiteral("QVRU%1").arg(++n, 7, 10, QLatin1Char('0'));
+        dados::TrocaStatusMaquinario t;
+        t.crunId = c().scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, DEPOT_ID, ARM_ID, CRUN_COMPLETED, CRUN_STATUS, "
+                                             "ACTVY_ID_IN, DATA_IN) VALUES (?, ?, ?, ?, 'F', 'OK', 1, ?) RETURNING CRUN_ID"),
+                              {numero, cntr, depot, arm, QDateTime(QDate(2026, 11, 30), QTime(10, 0))})
+                       .toLongLong();
+        t.posicao = 3;
+        t.momento = QDateTime(QDate(2026, 12, 1), QTime(9, 0));
+        t.numero = numero;
+        t.documento = numero;
+        t.usuario = QStringLiteral("BENCH");
+        st.ResumeTiming();
+        try {
+            dados::gravaTrocaStatusMaquinario(c(), t);
+        } catch (const std::exception&) {
+            // The scale database's first unit may be of a standard type: nothing is written then.
+        }
+    }
+    c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVRU%'"));
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The damage estimate screen
 // ---------------------------------------------------------------------------------------------------
@@ -733,6 +790,40 @@ void Consulta_Visita(benchmark::State& st)
     st.counters["linhas"] = benchmark::Counter(double(linhas), benchmark::Counter::kAvgIterations);
 }
 
+// The tracking search of one kind: the existence check and the list, as Consultar runs them, with
+// keys drawn from stored visits. Container and interchange number are index look-ups; the plate and
+// the export seal are "contains" searches, which read every visit.
+void Tracking_Procura(benchmark::State& st)
+{
+    static const char* const colunas[] = {"CRUN_NUMERO", "CRUN_INTER_IN", "PLACA_IN", "LACRE_EXPORT"};
+    static const dados::TipoTracking tipos[] = {dados::TipoTracking::Container, dados::TipoTracking::IntercambioEntrada,
+                                                 dados::TipoTracking::PlacaEntrada, dados::TipoTracking::LacreExportacao};
+    const int k = int(st.range(0));
+    const auto& a = amostras();
+    std::vector<QString> chaves;
+    // The column is one of the fixed names above.
+    db::Leitor l = c().le(QStringLiteral("SELECT %1 AS CHAVE FROM CNTR_RUN WHERE CRUN_ID IN (%2) AND %1 IS NOT NULL")
+                              .arg(QString::fromLatin1(colunas[k]), QStringLiteral("?,").repeated(99) + QStringLiteral("?")),
+                          [&] {
+                              QVariantList v;
+                              for (int i = 0; i < 100; ++i)
+                                  v << a.visitas[std::size_t(i)];
+                              return v;
+                          }());
+    while (l.proxima())
+        chaves.push_back(l.texto(QStringLiteral("CHAVE")).trimmed().toUpper());
+    if (chaves.empty())
+        chaves.push_back(QStringLiteral("XXXX"));
+    std::size_t i = 0;
+    qint64 visitas = 0;
+    for (auto _ : st) {
+        const QString& chave = chaves[i++ % chaves.size()];
+        if (dados::existeNoTracking(c(), tipos[k], chave))
+            visitas += dados::visitasDoTracking(c(), tipos[k], chave).size();
+    }
+    st.counters["visitas"] = benchmark::Counter(double(visitas), benchmark::Counter::kAvgIterations);
+}
+
 // Enviar of the photo selection: every listed photo's mark, the visit's stamp and the removal of its
 // sent rows, in one transaction (the photos read once, outside the measure).
 void Fotos_Envio(benchmark::State& st)
@@ -795,6 +886,71 @@ void Estimativa_PrimeiraGravacao(benchmark::State& st)
     });
 }
 
+// ---------------------------------------------------------------------------------------------------
+// The pre-gate estimate screen
+// ---------------------------------------------------------------------------------------------------
+
+// The finder of the pre-gate estimate: the open receipt pre-registrations whose number begins with what
+// was typed, four characters (a line's prefix) or a whole number. Against Base_LeituraPorChave.
+void PreEstimativa_Procura(benchmark::State& st)
+{
+    QStringList numeros;
+    db::Leitor l = c().le(QStringLiteral("SELECT PRECAD_CONTAINER FROM PRECADRECEB WHERE PRECAD_COMPLETED = 'F' "
+                                         "ORDER BY PRECAD_ID DESC LIMIT 200"));
+    while (l.proxima())
+        numeros << l.texto(QStringLiteral("PRECAD_CONTAINER")).trimmed();
+    if (numeros.isEmpty()) {
+        st.SkipWithError("sem pré-cadastros abertos");
+        return;
+    }
+    std::size_t i = 0;
+    qint64 achados = 0;
+    for (auto _ : st) {
+        const QString numero = numeros[qsizetype(i++ % std::size_t(numeros.size()))];
+        achados += dados::preCadastrosParaPreEstimativa(c(), st.range(0) == 0 ? numero.left(4) : numero).size();
+    }
+    st.counters["precadastros"] = benchmark::Counter(double(achados), benchmark::Counter::kAvgIterations);
+}
+
+// The first save of a pre-gate estimate (revision, survey status, unit, marks, log row, number) on a
+// fresh pre-registration; what grows with the operator: the pre-estimates, the pre-registrations and
+// the log. Against Base_InsercaoComCommit.
+void PreEstimativa_Gravacao(benchmark::State& st)
+{
+    const qint64 cntr = c().scalar(QStringLiteral("SELECT MIN(CNTR_ID) FROM CONTAINER")).toLongLong();
+    const qint64 arm = c().scalar(QStringLiteral("SELECT MIN(ARM_ID) FROM ARMADOR")).toLongLong();
+    int n = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        const QString numero = QStringLiteral("QVPE%1").arg(++n, 7, 10, QLatin1Char('0'));
+        const qint64 precad = c().scalar(QStringLiteral("INSERT INTO PRECADRECEB (PRECAD_TIPO, PRECAD_DATA, PRECAD_COMPLETED, PRECAD_CONTAINER, "
+                                                        "CNTR_ID, ARM_ID, PRE_STATUS) VALUES (0, ?, 'F', ?, ?, ?, 'WS') RETURNING PRECAD_ID"),
+                                         {QDateTime(QDate(2026, 11, 30), QTime(10, 0)), numero, cntr, arm})
+                                  .toLongLong();
+        dados::GravacaoPreEstimativa g;
+        g.precadId = precad;
+        g.cntrId = cntr;
+        g.dtOriginal = g.dtRevisao = QDateTime(QDate(2026, 11, 30), QTime(10, 5));
+        g.armId = arm;
+        g.status = QStringLiteral("D");
+        g.conditId = 5;
+        g.csc = QStringLiteral("CSC");
+        g.fabricacao = QDate(2020, 1, 1);
+        g.mgw = 30480;
+        g.materId = 13;
+        g.cargId = 1;
+        g.documento = numero;
+        g.usuario = QStringLiteral("BENCH");
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(dados::salvaPreEstimativa(c(), g).esmtId);
+    }
+    c().transaction([&] {
+        c().exec(QStringLiteral("DELETE FROM PRE_ESTIMATIVAS WHERE PRECAD_ID IN (SELECT PRECAD_ID FROM PRECADRECEB WHERE PRECAD_CONTAINER LIKE 'QVPE%')"));
+        c().exec(QStringLiteral("DELETE FROM PRECADRECEB WHERE PRECAD_CONTAINER LIKE 'QVPE%'"));
+        c().exec(QStringLiteral("DELETE FROM LOGS_TALVIK WHERE LOGS_USER = 'BENCH'"));
+    });
+}
+
 // A repair line saved as the line editor saves it (revision held, insurance rule, number, row, log row)
 // on the newest revision of the operator's estimates; the lines and log rows it adds are removed at the
 // end. What grows with the operator: the revision's lines and the log.
@@ -832,6 +988,70 @@ void ItemEstimativa_Gravacao(benchmark::State& st)
     }
     c().transaction([&] {
         c().exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE ITES_ID > ? AND ESMT_ID = ?"), {antes, g.esmtId});
+        c().exec(QStringLiteral("DELETE FROM LOGS_TALVIK WHERE LOGS_USER = 'BENCH'"));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Estimate administration
+// ---------------------------------------------------------------------------------------------------
+
+// The real-time list's load: both views over the whole day of the operator's newest survey, every line
+// and depot. Against Base_LeituraPorChave; what grows is the visits surveyed and repaired that day.
+void AdmEstimativa_TempoRealDia(benchmark::State& st)
+{
+    const QDateTime ultima = c().dataHora(c().scalar(QStringLiteral("SELECT MAX(CRUN_DT_VISTORIA) FROM CNTR_RUN")));
+    if (!ultima.isValid()) {
+        st.SkipWithError("o gerador não fez vistorias");
+        return;
+    }
+    dados::FiltroTempoReal f;
+    f.de = QDateTime(ultima.date(), QTime(0, 0));
+    f.ate = QDateTime(ultima.date(), QTime(23, 59));
+    qint64 linhas = 0;
+    for (auto _ : st)
+        linhas += dados::estimadosTempoReal(c(), f).size() + dados::reparadosTempoReal(c(), f).size();
+    st.counters["linhas"] = benchmark::Counter(double(linhas), benchmark::Counter::kAvgIterations);
+}
+
+// One number of the batch authorisation (checks, newest visit and estimate, the sum of its lines, both
+// updates and the log row in one transaction) on visits made for it outside the timing; removed at the
+// end. Against Base_InsercaoComCommit.
+void AdmEstimativa_AutorizacaoLote(benchmark::State& st)
+{
+    const qint64 cntr = c().scalar(QStringLiteral("SELECT MIN(CNTR_ID) FROM CONTAINER")).toLongLong();
+    const qint64 arm = c().scalar(QStringLiteral("SELECT MIN(ARM_ID) FROM ARMADOR")).toLongLong();
+    const qint64 serv = c().scalar(QStringLiteral("SELECT MIN(SERV_ID) FROM SERVICOS")).toLongLong();
+    dados::AutorizacaoLote a;
+    a.armId = arm;
+    a.armNome = QStringLiteral("BENCH");
+    a.armCode = QStringLiteral("BCH");
+    a.diaMes = QStringLiteral("01/12");
+    a.usuario = QStringLiteral("BENCH");
+    int n = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        const QString dez = QStringLiteral("QVAU%1").arg(++n, 6, 10, QLatin1Char('0'));
+        a.numero = dez + QString::number(DigitoCntr(dez));
+        c().transaction([&] {
+            const qint64 crun = c().scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, DEPOT_ID, ARM_ID, CRUN_COMPLETED, CRUN_STATUS, "
+                                                          "ACTVY_ID_IN, DATA_IN) VALUES (?, ?, ?, ?, 'T', 'AR', 1, ?) RETURNING CRUN_ID"),
+                                           {a.numero, cntr, sessao().DepotId, arm, QDateTime(QDate(2026, 11, 30), QTime(10, 0))})
+                                    .toLongLong();
+            const qint64 esmt = c().scalar(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO) VALUES (?, ?, 0) RETURNING ESMT_ID"),
+                                           {crun, arm})
+                                    .toLongLong();
+            c().exec(QStringLiteral("INSERT INTO ITENS_ESTIMATIVA (ESMT_ID, CRUN_ID, ITES_ITEM, SERV_ID, ITES_RESPONSAVEL, ITES_VLR_TOT_GERAL) "
+                                    "VALUES (?, ?, 1, ?, 'O', 50)"),
+                     {esmt, crun, serv});
+        });
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(dados::autorizaReparoDoNumero(c(), a));
+    }
+    c().transaction([&] {
+        c().exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE CRUN_ID IN (SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVAU%')"));
+        c().exec(QStringLiteral("DELETE FROM ESTIMATIVAS WHERE CRUN_ID IN (SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVAU%')"));
+        c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVAU%'"));
         c().exec(QStringLiteral("DELETE FROM LOGS_TALVIK WHERE LOGS_USER = 'BENCH'"));
     });
 }
@@ -1361,6 +1581,117 @@ void Base_ContagemAbertasDaLinha(benchmark::State& st)
             c().scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F' AND ARM_ID = ?"), {m.armId}).toLongLong());
 }
 
+// The estimate workbook and the repair-confirmation sheet for a month of the line with the most sent
+// last revisions: each run beside the bare read of the same rows (and, for the workbook, libxlsxwriter
+// writing the same cells without looks).
+struct MesDeEstimativas {
+    qint64 armId = 0;
+    QDate inicio, fim;
+};
+const MesDeEstimativas& mesDeEstimativas()
+{
+    static MesDeEstimativas m;
+    if (m.armId)
+        return m;
+    linhaMaior();   // the program folder with its templates
+    db::Leitor l = c().le(QStringLiteral("SELECT ARM_ID, COUNT(*) AS N FROM ESTIMATIVAS WHERE ESMT_ULT_REV = 1 AND ESMT_DT_ENVIADO IS NOT NULL "
+                                         "GROUP BY ARM_ID ORDER BY N DESC, ARM_ID LIMIT 1"));
+    if (l.proxima())
+        m.armId = l.inteiro(QStringLiteral("ARM_ID"));
+    const QDate ultima = db::Connection::dataHora(
+        c().scalar(QStringLiteral("SELECT MAX(ESMT_DT_REVISAO) FROM ESTIMATIVAS WHERE ARM_ID = ? AND ESMT_ULT_REV = 1"), {m.armId})).date();
+    m.inicio = QDate(ultima.year(), ultima.month(), 1);
+    m.fim = m.inicio.addMonths(1).addDays(-1);
+    return m;
+}
+
+dados::FiltroPlanilhaEstimativa filtroDoMes()
+{
+    const auto& m = mesDeEstimativas();
+    dados::FiltroPlanilhaEstimativa f;
+    f.armId = m.armId;
+    f.inicio = m.inicio;
+    f.fim = m.fim;
+    return f;
+}
+
+void Base_EstimativasDoMesSemFormato(benchmark::State& st)
+{
+    const auto f = filtroDoMes();
+    QTemporaryDir tmp;
+    qint64 linhas = 0;
+    for (auto _ : st) {
+        const QByteArray caminho = tmp.filePath(QStringLiteral("bare.xlsx")).toLocal8Bit();
+        lxw_workbook* wb = workbook_new(caminho.constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+        int r = 4;
+        linhas = 0;
+        for (const auto& e : dados::estimativasPlanilhaEstimativa(c(), f)) {
+            worksheet_write_string(ws, r, 1, e.numero.toUtf8().constData(), nullptr);
+            worksheet_write_string(ws, r, 2, e.carga.toUtf8().constData(), nullptr);
+            r += 3;
+            for (const auto& x : dados::linhasPlanilhaEstimativa(c(), e.esmtId)) {
+                worksheet_write_string(ws, r, 0, x.servico.toUtf8().constData(), nullptr);
+                for (int col = 5; col <= 12; ++col)
+                    worksheet_write_number(ws, r, col, x.horas.toDouble(), nullptr);
+                worksheet_write_formula(ws, r, 13, "=SUM(L1:M1)", nullptr);
+                ++r;
+                ++linhas;
+            }
+            r += 5;
+        }
+        workbook_close(wb);
+    }
+    st.counters["linhas"] = double(linhas);
+}
+
+void Planilha_EstimativaDoMes(benchmark::State& st)
+{
+    const auto f = filtroDoMes();
+    for (auto _ : st) {
+        const auto r = geraPlanilhaEstimativa(c(), f, QStringLiteral("LINHA"), QDateTime::currentDateTime());
+        st.PauseTiming();
+        QFile::remove(r.arquivo);
+        st.ResumeTiming();
+    }
+}
+
+dados::FiltroConfirmacaoReparos selecaoDoMes()
+{
+    const auto& m = mesDeEstimativas();
+    dados::FiltroConfirmacaoReparos f;
+    f.armId = m.armId;
+    f.tipoReparo = QLatin1Char('A');
+    f.periodo = dados::FiltroConfirmacaoReparos::Periodo::Vistoriados;
+    f.inicio = m.inicio;
+    f.fim = m.fim;
+    return f;
+}
+
+void Base_SelecaoConfirmacao(benchmark::State& st)
+{
+    const auto f = selecaoDoMes();
+    qint64 n = 0;
+    for (auto _ : st)
+        n = dados::visitasConfirmacaoReparos(c(), f).size();
+    st.counters["visitas"] = double(n);
+}
+
+void Planilha_ConfirmacaoReparosDoMes(benchmark::State& st)
+{
+    const auto f = selecaoDoMes();
+    OpcoesConfirmacaoReparos o;
+    o.codigoArmador = QStringLiteral("BENCH");
+    o.tipoReparo = QLatin1Char('A');
+    for (auto _ : st) {
+        const auto r = PlanilhaConfirmacaoReparos(c(), dados::visitasConfirmacaoReparos(c(), f), o, QDateTime::currentDateTime());
+        st.PauseTiming();
+        if (!r.arquivo.isEmpty())
+            QFile::remove(r.arquivo);
+        st.ResumeTiming();
+    }
+}
+
 void Planilha_MovimentoDiario(benchmark::State& st, const QString& codigo)
 {
     const LinhaMaior& m = linhaMaior();
@@ -1400,6 +1731,8 @@ void Planilha_MovimentoDiario(benchmark::State& st, const QString& codigo)
 struct LinhaMaisCheia {
     qint64 linha = 0, deposito = 0, booking = 0;
     QDate inicio, fim;
+    qint64 navio = 0;   // the line's busiest discharge in the depot
+    QString viagem;
 };
 const LinhaMaisCheia& maisCheia()
 {
@@ -1416,6 +1749,13 @@ const LinhaMaisCheia& maisCheia()
     const QDateTime ultima = c().scalar(QStringLiteral("SELECT MAX(DATA_OUT) FROM CNTR_RUN WHERE DEPOT_ID = ?"), {m.deposito}).toDateTime();
     m.fim = ultima.isValid() ? ultima.date() : QDate::currentDate();
     m.inicio = m.fim.addDays(-30);
+    db::Leitor n = c().le(QStringLiteral("SELECT NAV_ID_IN, VIAGEM_IN, COUNT(*) AS N FROM CNTR_RUN WHERE ARM_ID = ? AND DEPOT_ID = ? "
+                                         "AND NAV_ID_IN IS NOT NULL GROUP BY NAV_ID_IN, VIAGEM_IN ORDER BY N DESC, NAV_ID_IN LIMIT 1"),
+                          {m.linha, m.deposito});
+    if (n.proxima()) {
+        m.navio = n.inteiro(QStringLiteral("NAV_ID_IN"));
+        m.viagem = n.texto(QStringLiteral("VIAGEM_IN"));
+    }
     return m;
 }
 
@@ -1540,6 +1880,114 @@ void registraRelatorios()
         },
         "SELECT CRUN_ID FROM CNTR_RUN WHERE DEPOT_ID = ? AND DATA_OUT >= ? AND DATA_OUT < ? AND ACTVY_ID_OUT = 11 AND ARM_ID_OUT = ?",
         [](const M& m) { return QVariantList{m.deposito, QDateTime(m.inicio, QTime()), QDateTime(m.fim.addDays(1), QTime()), m.linha}; });
+
+    // Repair and survey reports: a month of the busiest line and depot, against the visits of that
+    // month read by the period's own index.
+    const auto mes = [](const M& m) {
+        return QVariantList{QDateTime(m.inicio, QTime()), QDateTime(m.fim.addDays(1), QTime()), m.linha, m.deposito};
+    };
+    const auto periodoLinha = [](const M& m) {
+        return QHash<QString, QVariant>{{QStringLiteral("DataInicial"), m.inicio}, {QStringLiteral("DataFinal"), m.fim},
+                                        {QStringLiteral("Linhas"), QVariantList{m.linha}}, {QStringLiteral("IdLinha"), m.linha},
+                                        {QStringLiteral("IdDeposito"), m.deposito}};
+    };
+    par("Avariados",
+        [periodoLinha](const M& m) {
+            return pedidoDe(QStringLiteral("RelAvariados"),
+                            QStringLiteral(" {CNTR_RUN.CRUN_DT_VISTORIA} >= {?DataInicial} AND {CNTR_RUN.CRUN_DT_VISTORIA} <= {?DataFinal} and "
+                                           "{ESTIMATIVAS.ESMT_ULT_REV}=1  AND {CNTR_RUN.ARM_ID}={?IdLinha} AND {CNTR_RUN.DEPOT_ID}={?IdDeposito}"),
+                            periodoLinha(m));
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_DT_VISTORIA >= ? AND CRUN_DT_VISTORIA < ? AND ARM_ID = ? AND DEPOT_ID = ?", mes);
+    par("ReparadosSaiu",
+        [periodoLinha](const M& m) {
+            QHash<QString, QVariant> p = periodoLinha(m);
+            p.insert(QStringLiteral("LinhaMSC"), m.linha);
+            p.insert(QStringLiteral("DataBase"), m.inicio.addDays(-10));
+            return pedidoDe(QStringLiteral("RelReparados-Out-Ger"),
+                            QStringLiteral(" {CNTR_RUN.ARM_ID} in {?Linhas}  AND {CNTR_RUN.DATA_OUT} >= {?DataInicial} AND {CNTR_RUN.DATA_OUT} <= "
+                                           "{?DataFinal} and {ESTIMATIVAS.ESMT_ULT_REV}=1  and {CNTR_RUN.CRUN_DT_VISTORIA} > Date(2005,10,1)  AND "
+                                           "{CNTR_RUN.CRUN_COMPLETED}='T' and ({CNTR_RUN.ARM_ID} <> {?LinhaMSC} or {CNTR_RUN.CRUN_OFIC_EST_OUT} > "
+                                           "{?DataBase}) AND {CNTR_RUN.DEPOT_ID} = {?IdDeposito}"),
+                            p);
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE DATA_OUT >= ? AND DATA_OUT < ? AND ARM_ID = ? AND DEPOT_ID = ?", mes);
+    for (const char* nome : {"RelReparados-Oficinas", "RelReparados-Analitico"}) {
+        par(nome,
+            [periodoLinha, arquivo = QString::fromLatin1(nome)](const M& m) {
+                return pedidoDe(arquivo,
+                                QStringLiteral(" {CNTR_RUN.ARM_ID} in {?Linhas}  AND {CNTR_RUN.CRUN_OFIC_EST_OUT} >= {?DataInicial} AND "
+                                               "{CNTR_RUN.CRUN_OFIC_EST_OUT} <= {?DataFinal} and {ESTIMATIVAS.ESMT_ULT_REV}=1  AND "
+                                               "{CNTR_RUN.DEPOT_ID} = {?IdDeposito}"),
+                                periodoLinha(m));
+            },
+            "SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_OFIC_EST_OUT >= ? AND CRUN_OFIC_EST_OUT < ? AND ARM_ID = ? AND DEPOT_ID = ?", mes);
+    }
+    par("Vistoriados",
+        [periodoLinha](const M& m) {
+            return pedidoDe(QStringLiteral("Rel-Vistoriados"),
+                            QStringLiteral(" {CNTR_RUN.ARM_ID} = {?IdLinha} and {CNTR_RUN.CRUN_DT_VISTORIA} >= {?DataInicial} and "
+                                           "{CNTR_RUN.CRUN_DT_VISTORIA} <= {?DataFinal} and {CNTR_RUN.CRUN_STATUS} <> 'WS'  and "
+                                           "{ESTIMATIVAS.ESMT_ULT_REV}=1  AND {CNTR_RUN.DEPOT_ID}={?IdDeposito}"),
+                            periodoLinha(m));
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_DT_VISTORIA >= ? AND CRUN_DT_VISTORIA < ? AND ARM_ID = ? AND DEPOT_ID = ?", mes);
+    par("VistoriadosServico",
+        [periodoLinha](const M& m) {
+            QHash<QString, QVariant> p = periodoLinha(m);
+            p.insert(QStringLiteral("IdServico"),
+                     c().scalar(QStringLiteral("SELECT MIN(I.SERV_ID) FROM ITENS_ESTIMATIVA I JOIN ESTIMATIVAS E ON E.ESMT_ID = I.ESMT_ID "
+                                               "WHERE E.ARM_ID = ?"),
+                                {m.linha})
+                         .toLongLong());
+            return pedidoDe(QStringLiteral("Rel-Vistoriados-ServReparo"),
+                            QStringLiteral(" {V_SERVICO_ESTIMATIVA_CONTAINER.ARM_ID} = {?IdLinha} and "
+                                           "{V_SERVICO_ESTIMATIVA_CONTAINER.CRUN_DT_VISTORIA} >= {?DataInicial} and "
+                                           "{V_SERVICO_ESTIMATIVA_CONTAINER.CRUN_DT_VISTORIA} <= {?DataFinal} and "
+                                           "{V_SERVICO_ESTIMATIVA_CONTAINER.CRUN_STATUS} <> 'WS'  AND {V_SERVICO_ESTIMATIVA_CONTAINER.CRUN_HDAMAGE}<>1 "
+                                           " AND {V_SERVICO_ESTIMATIVA_CONTAINER.SERV_ID}={?IdServico} AND "
+                                           "{V_SERVICO_ESTIMATIVA_CONTAINER.DEPOT_ID}={?IdDeposito}"),
+                            p);
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_DT_VISTORIA >= ? AND CRUN_DT_VISTORIA < ? AND ARM_ID = ? AND DEPOT_ID = ?", mes);
+    par("NavioViagem",
+        [](const M& m) {
+            return pedidoDe(QStringLiteral("RelNavioViagemAvariados"),
+                            QStringLiteral(" ( isnull({ESTIMATIVAS.ESMT_ULT_REV}) or {ESTIMATIVAS.ESMT_ULT_REV}=1 )  AND {CNTR_RUN.NAV_ID_IN}={?IdNavio} "
+                                           "AND {CNTR_RUN.VIAGEM_IN}={?Viagem} AND {CNTR_RUN.ARM_ID}={?IdLinha} AND {CNTR_RUN.DEPOT_ID} = {?IdDeposito}"),
+                            {{QStringLiteral("IdNavio"), m.navio}, {QStringLiteral("Viagem"), m.viagem}, {QStringLiteral("IdLinha"), m.linha},
+                             {QStringLiteral("IdDeposito"), m.deposito}});
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE NAV_ID_IN = ? AND VIAGEM_IN = ? AND ARM_ID = ? AND DEPOT_ID = ?",
+        [](const M& m) { return QVariantList{m.navio, m.viagem, m.linha, m.deposito}; });
+    par("Lavador",
+        [periodoLinha](const M& m) {
+            return pedidoDe(QStringLiteral("RelLavador"),
+                            QStringLiteral(" {Cntr_Run.ARM_ID} in {?Linhas}  and {Cntr_Lavag.LAV_DATA}>= {?DataInicial} and "
+                                           "{Cntr_Lavag.LAV_DATA}<= {?DataFinal} AND {Cntr_Run.Depot_Id}={?IdDeposito}"),
+                            periodoLinha(m));
+        },
+        "SELECT L.LAVAG_ID FROM CNTR_LAVAG L JOIN CNTR_RUN C ON C.CRUN_ID = L.CRUN_ID WHERE L.LAV_STATUS = 'S' AND L.LAV_DATA >= ? "
+        "AND L.LAV_DATA < ? AND C.ARM_ID = ? AND C.DEPOT_ID = ?",
+        mes);
+    par("PTI",
+        [periodoLinha](const M& m) {
+            return pedidoDe(QStringLiteral("RelPTI"),
+                            QStringLiteral(" {ARMADOR.ARM_ID} in {?Linhas}  AND {CNTR_RUN.CRUN_DATA_PTI} >= {?DataInicial} AND "
+                                           "{CNTR_RUN.CRUN_DATA_PTI} <= {?DataFinal} AND {CNTR_TYPE.TYPE_TIPO} = 'R' AND {CNTR_RUN.DEPOT_ID} = {?IdDeposito}"),
+                            periodoLinha(m));
+        },
+        "SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_DATA_PTI >= ? AND CRUN_DATA_PTI < ? AND ARM_ID = ? AND DEPOT_ID = ?", mes);
+    par("Abastecimento",
+        [periodoLinha](const M& m) {
+            return pedidoDe(QStringLiteral("RelAbastecimentoGeral"),
+                            QStringLiteral(" {ABASTECIMENTO.ABAST_DATA} >= {?DataInicial} AND {ABASTECIMENTO.ABAST_DATA} <= {?DataFinal} and "
+                                           "{ABASTECIMENTO.ARM_ID}={?IdLinha} and {CNTR_RUN.DEPOT_ID}={?IdDeposito}"),
+                            periodoLinha(m));
+        },
+        "SELECT A.CRUN_ID FROM ABASTECIMENTO A JOIN CNTR_RUN C ON C.CRUN_ID = A.CRUN_ID WHERE A.ABAST_DATA >= ? AND A.ABAST_DATA < ? "
+        "AND A.ARM_ID = ? AND C.DEPOT_ID = ?",
+        mes);
 }
 
 class ComRazoes : public qv::bench::RelatorioComTempos {
@@ -1564,7 +2012,9 @@ public:
             const bool grava = nome.rfind("Intercambio", 0) == 0 || nome.rfind("Booking_", 0) == 0 || nome.rfind("Visita_", 0) == 0 ||
                                nome.rfind("Entrada_", 0) == 0 || nome == "PreCadastro_Gravacao" || nome.rfind("Schedule_", 0) == 0 ||
                                nome == "Estimativa_PrimeiraGravacao" || nome == "ItemEstimativa_Gravacao" ||
-                               nome == "Oficina_GravacaoSaida" || nome == "Manut_CorrecaoEntrada" || nome == "Fotos_Envio";
+                               nome == "Oficina_GravacaoSaida" || nome == "Manut_CorrecaoEntrada" || nome == "Manut_CorrecaoSaida" ||
+                               nome == "Fotos_Envio" || nome == "Reefer_GravacaoMaquinario" ||
+                               nome == "AdmEstimativa_AutorizacaoLote";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const bool planilha = nome.rfind("Planilha_", 0) == 0;
             // A report against the keyed read of its own rows.
@@ -1646,6 +2096,105 @@ void Manut_CorrecaoEntrada(benchmark::State& st)
     st.counters["fila_nova"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO")).toLongLong() - filaAntes);
 }
 
+// The closed visits with a gate-out of the export kinds, the newest first (those with a release
+// pre-registration, which the load reads too, among them).
+std::vector<qint64> visitasComSaida()
+{
+    std::vector<qint64> r;
+    db::Leitor l = c().le(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_COMPLETED = 'T' AND ACTVY_ID_OUT IN (11, 12, 14, 17) "
+                                         "ORDER BY CRUN_ID DESC LIMIT 400"),
+                          {});
+    while (l.proxima())
+        r.push_back(l.inteiro(QStringLiteral("CRUN_ID")));
+    return r;
+}
+
+// The gate-out correction's load (the visit read whole, with its codes, pre-registration and type),
+// against Base_LeituraPorChave.
+void Manut_CarregaSaida(benchmark::State& st)
+{
+    const std::vector<qint64> ids = visitasComSaida();
+    if (ids.empty()) {
+        st.SkipWithError("nenhuma visita com saída");
+        return;
+    }
+    std::size_t i = 0, recusadas = 0;
+    for (auto _ : st) {
+        try {
+            benchmark::DoNotOptimize(dados::leSaidaParaCorrecao(c(), ids[i++ % ids.size()]));
+        } catch (const std::exception&) {
+            ++recusadas;
+        }
+    }
+    st.counters["recusadas"] = benchmark::Counter(double(recusadas), benchmark::Counter::kAvgIterations);
+}
+
+// The gate-out correction's save of a loaded visit, its own activity and booking kept (the visit taken
+// again, rewritten, the seal re-stamp, the log and integration rows in one transaction), against
+// Base_InsercaoComCommit. Each save grows the log and the integration queue; visits, pre-registrations,
+// seal items and bookings stay as many.
+void Manut_CorrecaoSaida(benchmark::State& st)
+{
+    std::vector<dados::CorrecaoSaida> correcoes;
+    for (const qint64 id : visitasComSaida()) {
+        if (correcoes.size() >= 200)
+            break;
+        try {
+            const dados::SaidaParaCorrecao s = dados::leSaidaParaCorrecao(c(), id);
+            auto idDe = [](const char* sql, const QString& codigo) -> std::optional<qint64> {
+                if (codigo.isEmpty())
+                    return std::nullopt;
+                const QVariant v = c().scalar(QString::fromLatin1(sql), {codigo});
+                return v.isValid() && !v.isNull() ? std::optional<qint64>(v.toLongLong()) : std::nullopt;
+            };
+            dados::CorrecaoSaida k;
+            k.crunId = s.crunId;
+            k.numero = s.numero;
+            k.atividade = s.atividade;
+            k.dataSaida = s.dataSaida;
+            k.carimboCarregado = s.dataSaida;
+            k.depotId = idDe("SELECT DEPOT_ID FROM DEPOSITOS WHERE DEPOT_CODE = ?", s.depotCode).value_or(0);
+            k.precadId = s.precadIdOut;
+            k.transpId = idDe("SELECT TRANSP_ID FROM TRANSPORT WHERE TRANSP_CODE = ?", s.transpCode);
+            k.placa = s.placa;
+            k.motorista = s.motorista;
+            k.armId = idDe("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = ?", s.armCode);
+            k.navId = idDe("SELECT NAV_ID FROM NAVIOS WHERE NAV_CODE = ?", s.navCode);
+            k.portDescId = idDe("SELECT PORT_ID FROM PORTOS WHERE PORT_CODE = ?", s.atividade == 12 ? s.portDescCode : s.portDestCode);
+            k.portFinalId = idDe("SELECT PORT_ID FROM PORTOS WHERE PORT_CODE = ?", s.portDescCode);
+            k.clienteId = idDe("SELECT CLIENTE_ID FROM CLIENTES WHERE CLIENTE_CODE = ?", s.clienteCode);
+            k.cargId = idDe("SELECT CARG_ID FROM CARGAS WHERE CARG_CODE = ?", s.cargCode);
+            k.termId = idDe("SELECT TERM_ID FROM TERMINAIS WHERE TERM_CODE = ?", s.termCode);
+            k.viagem = s.viagem;
+            k.bkgId = s.bkgId;
+            k.bkgNumero = s.bkgNumero;
+            k.lacrePorta = s.lacrePorta;
+            k.lacreExport = s.lacreExport;
+            k.armadorId = s.armId;
+            k.tipoLacre = s.tipoLacre;
+            k.codigoLinha = s.armCode;
+            k.usuario = sessao().UsuarioLogin;
+            correcoes.push_back(k);
+        } catch (const std::exception&) {
+        }
+    }
+    if (correcoes.empty()) {
+        st.SkipWithError("nenhuma visita com saída para corrigir");
+        return;
+    }
+    const qint64 logAntes = c().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")).toLongLong();
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const dados::CorrecaoSaida& k = correcoes[i++ % correcoes.size()];
+        c().transaction([&] { dados::gravaCorrecaoSaida(c(), k); });
+    }
+    st.counters["visitas"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")).toLongLong());
+    st.counters["precadastros"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO")).toLongLong());
+    st.counters["lacres"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_LACRE_ITEM")).toLongLong());
+    st.counters["bookings"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM BOOKING")).toLongLong());
+    st.counters["log_novo"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")).toLongLong() - logAntes);
+}
+
 void registra()
 {
     using benchmark::RegisterBenchmark;
@@ -1704,15 +2253,28 @@ void registra()
     RegisterBenchmark("Estimativa_Procura/quatro_caracteres", Estimativa_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Estimativa_Procura/numero_inteiro", Estimativa_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Estimativa_PrimeiraGravacao", Estimativa_PrimeiraGravacao)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreEstimativa_Procura/quatro_caracteres", PreEstimativa_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreEstimativa_Procura/numero_inteiro", PreEstimativa_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreEstimativa_Gravacao", PreEstimativa_Gravacao)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("ItemEstimativa_Gravacao", ItemEstimativa_Gravacao)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Oficina_Procura", Oficina_Procura)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Oficina_GravacaoSaida", Oficina_GravacaoSaida)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Reefer_Procura", Reefer_Procura)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Reefer_GravacaoMaquinario", Reefer_GravacaoMaquinario)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("AdmEstimativa_TempoRealDia", AdmEstimativa_TempoRealDia)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("AdmEstimativa_AutorizacaoLote", AdmEstimativa_AutorizacaoLote)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("VistoriaOk_Procura/quatro_caracteres", VistoriaOk_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("VistoriaOk_Procura/numero_inteiro", VistoriaOk_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
     // The container inquiry's look-up and the photo selection's Enviar (against Base_LeituraPorChave
     // and Base_InsercaoComCommit).
     RegisterBenchmark("Consulta_Visita", Consulta_Visita)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Fotos_Envio", Fotos_Envio)->Unit(benchmark::kMicrosecond);
+    // The tracking search by container, gate-in interchange, gate-in plate and export seal (against
+    // Base_LeituraPorChave); the last two scan the visits.
+    RegisterBenchmark("Tracking_Procura/container", Tracking_Procura)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Tracking_Procura/intercambio", Tracking_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Tracking_Procura/placa", Tracking_Procura)->Arg(2)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Tracking_Procura/lacre", Tracking_Procura)->Arg(3)->Unit(benchmark::kMicrosecond);
     // The shipment schedules: the list's first paint, the booking lines of the largest booking and a
     // unit's save (reserved and blocked).
     if (formularioRegistrado(QStringLiteral("frmScheduleExp")))
@@ -1727,10 +2289,18 @@ void registra()
                           [cod](benchmark::State& st) { Planilha_MovimentoDiario(st, cod); })
             ->Unit(benchmark::kMillisecond);
     }
+    // The estimate workbook over the bare read and write of its cells; the confirmation sheet over its
+    // selection.
+    RegisterBenchmark("Base_Planilha_EstimativaDoMes", Base_EstimativasDoMesSemFormato)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Planilha_EstimativaDoMes", Planilha_EstimativaDoMes)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Base_Planilha_ConfirmacaoReparosDoMes", Base_SelecaoConfirmacao)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Planilha_ConfirmacaoReparosDoMes", Planilha_ConfirmacaoReparosDoMes)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Manut_PrimeiroBloco/numero_inteiro", Manut_PrimeiroBloco)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Manut_PrimeiroBloco/maior_dono", Manut_PrimeiroBloco)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Manut_PrimeiroBloco/vazio", Manut_PrimeiroBloco)->Arg(2)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Manut_CorrecaoEntrada", Manut_CorrecaoEntrada)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Manut_CarregaSaida", Manut_CarregaSaida)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Manut_CorrecaoSaida", Manut_CorrecaoSaida)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 

@@ -311,6 +311,7 @@ private:
     void log();
     void schedulesDescarga();
     void estimativas();
+    void lavagensEAbastecimentos();
     void schedulesEmbarque();
     void contadores();
     Instante horaDeTrabalho(Aleatorio& r, Instante dia) const;
@@ -332,6 +333,8 @@ private:
     std::vector<std::int64_t> terminais_;
     std::vector<std::int64_t> navios_;
     std::int64_t primeiroCliente_ = 0, primeiraTransportadora_ = 0, primeiroMotorista_ = 0;
+    std::int64_t primeiraOficina_ = 0;
+    int oficinas_ = 0;
     std::vector<std::string> codigosCliente_;
     std::vector<Linha> linhas_;
     std::vector<int> indicesLinha_;          // the shipping lines (not lessors)
@@ -545,6 +548,8 @@ void Gerador::cadastros()
         conta("DESPACH", d.termina());
 
         id = proximoId("OFICINAS", "OFIC_ID");
+        primeiraOficina_ = id;
+        oficinas_ = std::max(2, t_.depositos + 10);
         CargaEmMassa o(c_, QStringLiteral("OFICINAS"), {"OFIC_ID", "OFIC_CODE", "OFIC_NOME", "OFIC_CNPJ"});
         for (int i = 0; i < std::max(2, t_.depositos + 10); ++i, ++id) {
             Aleatorio r(s, fOficina, std::uint64_t(i));
@@ -1137,7 +1142,8 @@ void Gerador::gravaVisitas()
                     "MOTO_ID_IN", "MOTOR_IN", "TRANSP_ID_OUT", "PLACA_OUT", "MOTO_ID_OUT", "MOTOR_OUT", "ACTVY_ID_OUT", "DATA_OUT",
                     "CRUN_INTER_OUT", "CRUN_DOC_OUT", "CRUN_HANDLING_OUT", "CRUN_VL_OUT", "BKG_ID", "NAV_ID_OUT", "VIAGEM_OUT",
                     "PORT_ID_DEST_OUT", "PORT_ID_DESC_OUT", "CLIENTE_ID_OUT", "LACRE_EXPORT", "DATA_IN_ATUA", "DATA_OUT_ATUA",
-                    "CRUN_TYPE_ID", "PRECAD_ID_OUT", "AG_ID_OUT", "PRECAD_ID_IN"});
+                    "CRUN_TYPE_ID", "PRECAD_ID_OUT", "AG_ID_OUT", "PRECAD_ID_IN", "CRUN_HDAMAGE", "OFIC_ID", "CRUN_OFIC_EST_IN",
+                    "CRUN_OFIC_EST_OUT", "CRUN_DATA_PTI", "CRUN_PTI_RMK"});
     CargaEmMassa st(c_, QStringLiteral("STATUS"), {"CRUN_ID", "STAT_STATUS", "STAT_DATA", "STAT_TEMPO", "STAT_STATUS_TIPO"});
     const std::int64_t total = std::int64_t(visitas_.size());
     for (std::int64_t i = 0; i < total; ++i) {
@@ -1213,6 +1219,30 @@ void Gerador::gravaVisitas()
         // The receipt pre-registration the gate-in closed.
         const std::int32_t pr = preCadRecebDaVisita_[std::size_t(i)];
         v.idOuNulo(pr >= 0 ? primeiroPreCadReceb_ + pr : 0);
+        // The workshop passage of the damaged units (those with an estimate: one in four) that were
+        // repaired, and the PTI of the surveyed reefers; drawn on their own, so that the columns above
+        // keep their values for a seed.
+        Aleatorio ro(s, fVisita, std::uint64_t(i) + 950000000ULL);
+        const bool estimada = i % 4 == 0;
+        v.inteiro(estimada && ro.chance(50) ? 1 : 0);
+        if (estimada && vistoriada && (!aberta || ro.chance(400))) {
+            const Instante entra = vistoria + 4 * kHora;
+            Instante sai = entra + kDia + ro.ate(2 * kDia);
+            if (!aberta && sai >= x.saida)
+                sai = std::max(entra, x.saida - kHora);
+            v.inteiro(primeiraOficina_ + ro.ate(oficinas_)).instante(entra).instante(sai);
+        } else {
+            v.nulo().nulo().nulo();
+        }
+        if (tipo.tipo == 'R' && vistoriada) {
+            v.instante(vistoria + 3 * kHora);
+            if (ro.chance(100))
+                v.texto("SETPOINT -" + std::to_string(ro.ate(25)) + " C");
+            else
+                v.nulo();
+        } else {
+            v.nulo().nulo();
+        }
         v.fimDaLinha();
         // The status rows of the units in the depot.
         if (aberta) {
@@ -2184,6 +2214,43 @@ void Gerador::estimativas()
     avisa(etapa, 1, 1);
 }
 
+// The washings (one in three surveyed visits; a unit still in may wait for its washing) and the diesel
+// fuellings of the gensets that travel with reefers (one reefer visit in two).
+void Gerador::lavagensEAbastecimentos()
+{
+    const QString etapa = QStringLiteral("Lavagens e abastecimentos");
+    avisa(etapa, 0, 1);
+    const std::uint64_t s = o_.semente;
+    const std::int64_t primeira = proximoId("CNTR_RUN", "CRUN_ID") - std::int64_t(visitas_.size());
+    CargaEmMassa l(c_, QStringLiteral("CNTR_LAVAG"), {"CRUN_ID", "ACTVY_ID_IN", "LAV_VALOR", "LAV_DATA", "LAV_STATUS", "OFIC_ID"});
+    CargaEmMassa a(c_, QStringLiteral("ABASTECIMENTO"),
+                   {"CRUN_ID", "ARM_ID", "ABAST_DATA", "ABAST_OS", "ABAST_HORIMETRO", "ABAST_OLEO", "ABAST_LACRE_TANQUE", "CRUN_NUMERO"});
+    for (std::size_t i = 0; i < visitas_.size(); ++i) {
+        const Visita& x = visitas_[i];
+        const Container& u = frota_[std::size_t(x.container)];
+        Aleatorio r(s, fVisita, std::uint64_t(i) + 960000000ULL);
+        const bool aberta = x.saida == 0;
+        const bool vistoriada = !aberta || std::strcmp(kStatusAbertos[x.status], "WS") != 0;
+        const std::int64_t crun = primeira + std::int64_t(i);
+        if (i % 3 == 0 && vistoriada) {
+            l.inteiro(crun).inteiro(kEntradas[x.entradaIdx].id).centavos(5000 + r.ate(10000));
+            if (aberta && r.chance(300))
+                l.nulo().texto("N");
+            else
+                l.instante(x.entrada + 6 * kHora + r.ate(kDia)).texto("S");
+            l.inteiro(primeiraOficina_ + r.ate(oficinas_)).fimDaLinha();
+        }
+        if (kTipos[u.tipo].tipo == 'R' && i % 2 == 0) {
+            a.inteiro(crun).inteiro(linhas_[std::size_t(u.armador)].id).instante(x.entrada + 2 * kHora + r.ate(kDia))
+                .inteiro(1 + r.ate(99999)).centavos(100000 + r.ate(5000000)).centavos(5000 + r.ate(20000))
+                .texto("LT" + numeroComZeros(r.ate(1000000), 6)).texto(u.numero).fimDaLinha();
+        }
+    }
+    conta("CNTR_LAVAG", l.termina());
+    conta("ABASTECIMENTO", a.termina());
+    avisa(etapa, 1, 1);
+}
+
 void Gerador::contadores()
 {
     // The interchange counter past the last receipt; the id counters past the rows written.
@@ -2212,7 +2279,7 @@ Resumo Gerador::gera()
         QStringLiteral("ONHIRE"), QStringLiteral("PRECADASTRO"), QStringLiteral("AGENDAMENTO_EXP"), QStringLiteral("PRECADRECEB"),
         QStringLiteral("PRE_ESTIMATIVAS"), QStringLiteral("PRE_ITENS_ESTIMATIVA"),
         QStringLiteral("SCHEDULE"), QStringLiteral("SCHE_CNTR"), QStringLiteral("SCHEDULE_MOTO"),
-        QStringLiteral("ESTIMATIVAS"), QStringLiteral("ITENS_ESTIMATIVA"),
+        QStringLiteral("ESTIMATIVAS"), QStringLiteral("ITENS_ESTIMATIVA"), QStringLiteral("CNTR_LAVAG"), QStringLiteral("ABASTECIMENTO"),
     };
     IndicesSuspensos indices(c_);
     indices.suspende(tabelas);
@@ -2236,6 +2303,7 @@ Resumo Gerador::gera()
     log();
     schedulesDescarga();
     estimativas();
+    lavagensEAbastecimentos();
     schedulesEmbarque();
     // The fleet and the visits are no longer needed: their memory goes back before the indexes sort.
     std::vector<Visita>().swap(visitas_);

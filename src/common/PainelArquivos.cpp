@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -425,6 +426,16 @@ void PainelArquivos::previa()
     nomeArquivo_->setText(item->text(kColNome));
 }
 
+// The part of a file name between its first "." and the next (or the end), upper-cased; empty
+// when the name has no ".".
+QString PainelArquivos::extensaoDoNome(const QString& nome)
+{
+    const int ponto = nome.indexOf(QLatin1Char('.'));
+    if (ponto < 0)
+        return {};
+    return nome.mid(ponto + 1).section(QLatin1Char('.'), 0, 0).toUpper();
+}
+
 QString PainelArquivos::destino() const
 {
     return caminho_->text().trimmed();
@@ -444,6 +455,17 @@ void PainelArquivos::salva()
     if (escolhidos.isEmpty()) {
         aviso(kSelecione, kAtencao);
         return;
+    }
+    if (nomes_.confereExtensao) {
+        QSet<QString> extensoes;
+        for (const auto& a : escolhidos) {
+            const QString nome = ehFoto() ? arquivos::nomeDoArquivo(a.caminho) : arquivos::nomeDoArquivo(a.nome);
+            extensoes.insert(extensaoDoNome(nome));
+        }
+        if (extensoes.contains(QString()) || (!ehFoto() && extensoes.size() > 1)) {
+            aviso(QStringLiteral("Extensão do Arquivo Invalida !"), kAtencao);
+            return;
+        }
     }
     int copiados = 0;
     for (const auto& a : escolhidos) {

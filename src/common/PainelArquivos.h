@@ -55,6 +55,10 @@ struct NomesPainelArquivos {
     QString semDestino;         // Salvar without a folder; empty: the kind's own text
     QString fotoFaltando;       // "%1" the file name; empty: the usual "não foi encontrada" text
     QString textoZoom = QStringLiteral("&Zoom");                // the zoom button's caption
+    // Salvar first tests every ticked name's extension (the part after its first "."): a name without
+    // one, or documents of more than one extension, refuse the whole copy with "Extensão do Arquivo
+    // Invalida !" before anything is copied.
+    bool confereExtensao = false;
 };
 
 // A row of the list with its hidden id and its tick.
@@ -113,6 +117,7 @@ private:
     void aoMarcar(QTreeWidgetItem* item);
     bool ehFoto() const { return tipo_ == TipoArquivos::Fotos; }
     QString destino() const;
+    static QString extensaoDoNome(const QString& nome);
 
     TipoArquivos tipo_;
     NomesPainelArquivos nomes_;

@@ -13,6 +13,9 @@
 #include "gate/frmRecDescImpNew.h"
 #include "gate/consulta/frmConsCntr.h"
 #include "gate/consulta/frmSolicEnvioFotos.h"
+#include "gate/consulta/frmTrackCntr.h"
+#include "gate/consulta/frmTrackIN.h"
+#include "gate/consulta/frmTrackOUT.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmRecDescVaziosLocacao.h"
 #include "gate/frmRecTransVz.h"
@@ -21,6 +24,7 @@
 #include "gate/frmRecVzOnHire.h"
 #include "gate/manutencao/frmManut.h"
 #include "gate/manutencao/frmManutEntrada.h"
+#include "gate/manutencao/frmManutSaida.h"
 #include "shell/Formularios.h"
 
 namespace qv {
@@ -46,9 +50,14 @@ void registraFormulariosPortaria()
     registraFormulario(QStringLiteral("frmLibVzOnHireLocacao"), [] { return new frmLibVzOnHireLocacao; });
     registraFormulario(QStringLiteral("frmConsCntr"), [] { return new frmConsCntr; });
     registraFormulario(QStringLiteral("frmSolicEnvioFotos"), [] { return new frmSolicEnvioFotos; });
+    registraFormulario(QStringLiteral("frmTrackCntr"), [] { return new frmTrackCntr; });
+    // A detail opens only on a visit read whole (the factory gives no form otherwise).
+    registraFormulario(QStringLiteral("frmTrackIN"), [] { return frmTrackIN::cria(); });
+    registraFormulario(QStringLiteral("frmTrackOUT"), [] { return frmTrackOUT::cria(); });
     registraFormulario(QStringLiteral("frmManut"), [] { return new manutencao::frmManut; });
     // A correction opens only on a visit read whole (the factory gives no form otherwise).
     registraFormulario(QStringLiteral("frmManutEntrada"), [] { return manutencao::frmManutEntrada::cria(); });
+    registraFormulario(QStringLiteral("frmManutSaida"), [] { return manutencao::frmManutSaida::cria(); });
 }
 
 }  // namespace qv

@@ -16,6 +16,8 @@
 #include "reports/release/frmRelLibExpPrecad.h"
 #include "reports/release/frmRelTabela.h"
 #include "reports/release/frmRelInstrucao.h"
+#include "reports/repair/frmRelReparados.h"
+#include "reports/repair/frmRelVistoria.h"
 #include "reports/stock/frmRelEstoque.h"
 #include "reports/stock/frmRelInvent_Sigla.h"
 #include "reports/stock/frmRelInvent_Testado.h"
@@ -29,7 +31,9 @@
 #include "reports/movement/frmRelTpEntrada.h"
 #include "reports/movement/frmRelTranRod.h"
 #include "reports/movement/frmRelTransportadora.h"
+#include "reports/planilhas/frmEstimativaExcel.h"
 #include "reports/planilhas/frmPlaMovDiaria.h"
+#include "reports/planilhas/frmPlanContReparos.h"
 #include "reports/stock2/frmQuadro.h"
 #include "reports/stock2/frmRelAnaProd.h"
 #include "reports/stock2/frmRelEstoqueDias.h"
@@ -66,6 +70,8 @@ void registraFormulariosRelatorios()
     registraFormulario(QStringLiteral("frmRelLibEst"), [] { return new frmRelLibEst; });
     registraFormulario(QStringLiteral("frmRelEst"), [] { return new frmRelEst; });
     registraFormulario(QStringLiteral("frmPlaMovDiaria"), [] { return new frmPlaMovDiaria; });
+    registraFormulario(QStringLiteral("frmEstimativaExcel"), [] { return new frmEstimativaExcel; });
+    registraFormulario(QStringLiteral("frmPlanContReparos"), [] { return new frmPlanContReparos; });
     registraFormulario(QStringLiteral("frmRelStatus"), [] { return new frmRelStatus; });
     registraFormulario(QStringLiteral("frmRelArmazenagem"), [] { return new frmRelArmazenagem; });
     registraFormulario(QStringLiteral("frmRelPosicao"), [] { return new frmRelPosicao; });
@@ -77,6 +83,15 @@ void registraFormulariosRelatorios()
     registraFormulario(QStringLiteral("frmRelLibExpPrecad"), [] { return new frmRelLibExpPrecad; });
     registraFormulario(QStringLiteral("frmRelTabela"), [] { return new frmRelTabela; });
     registraFormulario(QStringLiteral("frmRelInstrucao"), [] { return new frmRelInstrucao; });
+    registraFormulario(QStringLiteral("frmRelAvariados"), [] { return new frmRelAvariados; });
+    registraFormulario(QStringLiteral("frmRelContRep"), [] { return new frmRelContRep; });
+    registraFormulario(QStringLiteral("frmRelVist"), [] { return new frmRelVist; });
+    registraFormulario(QStringLiteral("frmRelNaioViagemDescRepar"), [] { return new frmRelNaioViagemDescRepar; });
+    registraFormulario(QStringLiteral("frmRelLavador"), [] { return new frmRelLavador; });
+    registraFormulario(QStringLiteral("frmRelOficinas"), [] { return new frmRelOficinas; });
+    registraFormulario(QStringLiteral("frmRelContRepAna"), [] { return new frmRelContRepAna; });
+    registraFormulario(QStringLiteral("frmRelPTI"), [] { return new frmRelPTI; });
+    registraFormulario(QStringLiteral("frmRelAbast"), [] { return new frmRelAbast; });
     registraProcedimentosRelatorios();
 }
 

@@ -26,6 +26,9 @@ struct Repasse {
     // The visit (CRUN_ID) a list hands to the screen it opens: the visit search to the gate-in and
     // gate-out corrections. The opened screen keeps the visit it loaded; this value is not reset.
     qint64 CrunSelecionado = 0;
+    // The activity of the movement picked in the tracking list (1 to 9 gate-in, 11 to 20 gate-out),
+    // set even when no detail opens; the detail screens choose their captions by it.
+    int AtividadeSelecionada = 0;
 };
 
 // The one set of handed-over values of the program.

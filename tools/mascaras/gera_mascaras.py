@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the daily movement and stock templates of mascaras/ (run once after changing a layout).
+"""Writes the workbook templates of mascaras/ (run once after changing a layout).
 
     /usr/bin/python3 tools/mascaras/gera_mascaras.py mascaras/
 
@@ -119,8 +119,28 @@ def nds(destino):
     wb.save(destino / "ESTOQUE_DIARIO_NILEDUTCH.xlsx")
 
 
+def confirmacao_reparos(destino):
+    """The repair-confirmation sheet: headings down to row 9, the units from row 10 (B the container)."""
+    wb = Workbook()
+    ws = wb.active
+    ws.title = "Confirmacao"
+    ws["A1"] = "CONFIRMAÇÃO DE REPAROS"
+    ws["A1"].font = TITULO
+    ws["C3"] = "Depot:"
+    titulos = {2: "CONTAINER", 3: "TIPO", 4: "IMPORTAÇÃO", 5: "CLASSIFICAÇÃO", 6: "H/H", 7: "MATERIAL",
+               8: "H/H UPG", 9: "UPGRADE", 10: "LAV. SIMPLES", 11: "LAV. QUÍMICA", 15: "H/H TP", 16: "MATERIAL TP",
+               17: "LAV. SIMPLES TP", 18: "LAV. QUÍMICA TP", 22: "DATA", 29: "DATA REPARO"}
+    for col, texto in titulos.items():
+        cabecalho(ws, 9, col, texto)
+    # The dates the program writes are serials: the columns carry their formats.
+    ws.column_dimensions["V"].number_format = "dd/mm/yyyy"
+    ws.column_dimensions["AC"].number_format = "dd/mm/yyyy hh:mm"
+    ws.column_dimensions["B"].width = 16
+    wb.save(destino / "Confirmacao_de_Reparos.xlsx")
+
+
 if __name__ == "__main__":
     pasta = Path(sys.argv[1] if len(sys.argv) > 1 else "mascaras")
     pasta.mkdir(parents=True, exist_ok=True)
-    for gera in (cma, hpl, zim, nds):
+    for gera in (cma, hpl, zim, nds, confirmacao_reparos):
         gera(pasta)

@@ -140,6 +140,38 @@ bool MarcaLacreUsado(db::Connection& c, qint64 armId, const QString& lacre, qint
     });
 }
 
+bool RemarcaLacreExportacao(db::Connection& c, qint64 armId, const QString& lacre, qint64 crunId,
+                            const QDateTime& carimboAnterior, const QDateTime& carimboNovo, const QString& numeroCntr,
+                            int atividade)
+{
+    const qint64 valor = valorDoLacre(lacre);
+    if (valor == 0 || !carimboAnterior.isValid())
+        return false;
+    auto minuto = [](const QDateTime& d) { return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute())); };
+    const QDateTime antes = minuto(carimboAnterior);
+    return c.transaction([&] {
+        QVariant caixa = c.scalar(QStringLiteral("SELECT I.ALC_ID FROM ARMADOR_LACRE_ITEM I INNER JOIN ARMADOR_LACRE B ON B.ALC_ID = I.ALC_ID "
+                                                 "WHERE B.ARM_ID = ? AND I.ITE_DATA = ? AND (I.ITE_NUM_LACRE = ? OR "
+                                                 "(B.ALC_LACRE_LETRA = ? AND I.ITE_NUMERO_LACRE = ?)) ORDER BY I.ITE_ID LIMIT 1"),
+                                  {armId, antes, lacre, PrefixoLacre(lacre), valor});
+        if (!caixa.isValid()) {
+            const QVariant parceiro = c.scalar(
+                QStringLiteral("SELECT ARM_ID_PARCEIRO FROM ARMADOR_PARCEIRO WHERE ARM_ID = ? ORDER BY ARM_PARC_ID LIMIT 1"), {armId});
+            const qint64 linha = parceiro.isValid() && !parceiro.isNull() ? parceiro.toLongLong() : armId;
+            caixa = c.scalar(QStringLiteral("SELECT I.ALC_ID FROM ARMADOR_LACRE_ITEM I INNER JOIN ARMADOR_LACRE B ON B.ALC_ID = I.ALC_ID "
+                                            "WHERE B.ARM_ID = ? AND I.ITE_NUMERO_LACRE = ? AND I.ITE_DATA = ? ORDER BY I.ITE_ID LIMIT 1"),
+                             {linha, valor, antes});
+        }
+        if (!caixa.isValid())
+            return false;
+        c.exec(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET CRUN_ID = ?, ITE_DATA = ?, CRUN_NUMERO = ?, ACTVY_ID = ? "
+                              "WHERE ALC_ID = ? AND ITE_NUMERO_LACRE = ? AND ITE_DATA = ?"),
+               {crunId, minuto(carimboNovo), aparaEspacos(numeroCntr),
+                atividade == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(atividade), caixa, valor, antes});
+        return true;
+    });
+}
+
 bool LacreEmUso(db::Connection& c, const QString& tipo, const QString& numeroCntr, const QString& lacre)
 {
     QString coluna;

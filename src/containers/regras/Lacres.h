@@ -35,6 +35,17 @@ bool ValidaLacreArmador(db::Connection& c, qint64 armId, const QString& lacre, c
 bool MarcaLacreUsado(db::Connection& c, qint64 armId, const QString& lacre, qint64 crunId, const QDateTime& quando,
                      const QString& numeroCntr, int atividade);
 
+// A corrected gate-out stamps its export seal again: the seal item the gate-out took, recognised by
+// the seal and by its use stamp `carimboAnterior` (the gate-out's moment as the correction loaded it,
+// to the minute), gets the visit, `carimboNovo`, the container number and the activity (0: none),
+// inside the caller's transaction. The line's own boxes are searched first (full number, or letters
+// and number), then, by number alone, the boxes of the line's first partner (or the line again). Only
+// items of the box found that carry `carimboAnterior` are written: a free seal, or one another
+// gate-out stamped, is never taken. False, writing nothing, for a seal without a number or none found.
+bool RemarcaLacreExportacao(db::Connection& c, qint64 armId, const QString& lacre, qint64 crunId,
+                            const QDateTime& carimboAnterior, const QDateTime& carimboNovo, const QString& numeroCntr,
+                            int atividade);
+
 // Whether a reefer's ventilation ("VENTILACAO") or machinery ("MAQUINARIO") seal is free for this
 // container: false, after "Lacre em uso no container <number> ! " (error icon), when a visit of another
 // container (open or closed) carries it.

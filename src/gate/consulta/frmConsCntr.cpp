@@ -67,6 +67,43 @@ QString textoDaAtividade(int atividade)
 
 }  // namespace
 
+void mostraCamposEntrada(const dados::VisitaConsulta& v, const RotuloPorNome& rotulo)
+{
+    const auto poe = [&rotulo](const char* nome, const QString& texto) {
+        if (QLabel* l = rotulo(QString::fromUtf8(nome)))
+            l->setText(texto);
+    };
+    poe("lblTpCntr", v.tipoCodigo + QLatin1Char(' ') + v.tipoDescricao.left(35));
+    poe("lblTara", v.tara);
+    poe("lblMGW", v.payload);
+    poe("lblArmador", v.armador);
+    poe("lblleasing", v.leasing);
+    poe("lblContrato", v.atividade == 6 ? v.offhireDoc : QString());
+    poe("lblData", dataOuVazio(v.entrada, QStringLiteral("dd/MM/yyyy")));
+    poe("lblHora", dataOuVazio(v.entrada, QStringLiteral("HH:mm")));
+    poe("lblNavio", v.navio);
+    poe("lblViagem", v.viagem);
+    poe("lblPortoOrig", v.porto);
+    poe("lblTerminal", v.terminal);
+    poe("lblImportador", v.atividade != 2 ? v.cliente : QString());
+    poe("lbExportador", v.atividade == 2 ? v.cliente : QString());
+    poe("lblDepot", v.depot);
+    poe("lblMarca", v.marca);
+    poe("lblTransp", v.transportadora);
+    poe("lblIntercambio", v.intercambio);
+    poe("lblMotorista", v.motorista);
+    poe("lblPlaca", v.placa);
+    poe("lblStatusEst", v.statusEstrutura.toUpper());
+    poe("lblTipoCarga", v.carga);
+    poe("lblStatMaq", v.temStatusMaquinario ? v.statusMaquinario.toUpper() : QStringLiteral("-"));
+    poe("lblGrade", v.grade);
+    poe("lblEntOfiEst", dataOuTraco(v.oficinaEntrada, QStringLiteral("dd/MM/yyyy HH:mm")));
+    poe("lbSaiOfiEst", dataOuTraco(v.oficinaSaida, QStringLiteral("dd/MM/yyyy HH:mm")));
+    poe("lblSticker", dataOuVazio(v.sticker, QStringLiteral("MM/yyyy")));
+    poe("lblPti", dataOuTraco(v.pti, QStringLiteral("dd/MM/yyyy HH:mm")));
+    poe("lblOk", dataOuVazio(v.ok, QStringLiteral("dd/MM/yyyy")));
+}
+
 QLabel* frmConsCntr::valor(QWidget* pai, const QString& nome)
 {
     auto* l = new QLabel(pai);
@@ -319,37 +356,8 @@ void frmConsCntr::mostraVisita(const dados::VisitaConsulta& v)
         Label10->setText(QStringLiteral("Cliente"));
         Label32->setText(QStringLiteral("Leasing"));
     }
-    const auto poe = [this](const char* nome, const QString& texto) { rotulo(QString::fromUtf8(nome))->setText(texto); };
-    poe("lblTpCntr", v.tipoCodigo + QLatin1Char(' ') + v.tipoDescricao.left(35));
-    poe("lblTara", v.tara);
-    poe("lblMGW", v.payload);
-    poe("lblArmador", v.armador);
-    poe("lblleasing", v.leasing);
-    poe("lblContrato", v.atividade == 6 ? v.offhireDoc : QString());
-    poe("lblData", dataOuVazio(v.entrada, QStringLiteral("dd/MM/yyyy")));
-    poe("lblHora", dataOuVazio(v.entrada, QStringLiteral("HH:mm")));
-    poe("lblNavio", v.navio);
-    poe("lblViagem", v.viagem);
-    poe("lblPortoOrig", v.porto);
-    poe("lblTerminal", v.terminal);
-    poe("lblImportador", v.atividade != 2 ? v.cliente : QString());
-    poe("lbExportador", v.atividade == 2 ? v.cliente : QString());
-    poe("lblDepot", v.depot);
-    poe("lblMarca", v.marca);
-    poe("lblTransp", v.transportadora);
-    poe("lblIntercambio", v.intercambio);
-    poe("lblMotorista", v.motorista);
-    poe("lblPlaca", v.placa);
-    poe("lblStatusEst", v.statusEstrutura.toUpper());
-    poe("lblTipoCarga", v.carga);
-    poe("lblStatMaq", v.temStatusMaquinario ? v.statusMaquinario.toUpper() : QStringLiteral("-"));
-    poe("lblGrade", v.grade);
+    mostraCamposEntrada(v, [this](const QString& nome) { return rotulo(nome); });
     rtbObs->setPlainText(v.obs);
-    poe("lblEntOfiEst", dataOuTraco(v.oficinaEntrada, QStringLiteral("dd/MM/yyyy HH:mm")));
-    poe("lbSaiOfiEst", dataOuTraco(v.oficinaSaida, QStringLiteral("dd/MM/yyyy HH:mm")));
-    poe("lblSticker", dataOuVazio(v.sticker, QStringLiteral("MM/yyyy")));
-    poe("lblPti", dataOuTraco(v.pti, QStringLiteral("dd/MM/yyyy HH:mm")));
-    poe("lblOk", dataOuVazio(v.ok, QStringLiteral("dd/MM/yyyy")));
     lblPosicao->setVisible(v.temPosicao);
     lblPosicao->setText(v.temPosicao ? QStringLiteral("Localização - ") + v.posicao : QString());
 }
@@ -395,28 +403,38 @@ void frmConsCntr::mostraRevisao(qint64 crunId)
 
 void frmConsCntr::mostraTotais(const dados::TotaisConsulta& t)
 {
-    const auto linha = [this](const QString& sufixo, const dados::TotalGrupo& g) {
+    mostraTotaisConsulta(t, [this](const QString& nome) { return rotulo(nome); }, QStringLiteral("Upg(3)"));
+}
+
+void mostraTotaisConsulta(const dados::TotaisConsulta& t, const RotuloPorNome& rotulo, const QString& sufixoUpgrade)
+{
+    const auto linha = [&rotulo](const QString& sufixo, const dados::TotalGrupo& g) {
         const double v[] = {g.horas, g.maoDeObra, g.material, g.geral()};
         for (int c = 0; c < 4; ++c)
             if (QLabel* l = rotulo(kTotais[c] + sufixo))
                 l->setText(est::valor(v[c]));
     };
     linha(QStringLiteral("(0)"), t.proprietario);
-    linha(QStringLiteral("Upg(3)"), t.upgrade);
+    linha(sufixoUpgrade, t.upgrade);
     linha(QStringLiteral("(1)"), t.lessee);
     linha(QStringLiteral("(2)"), t.combinado());
 }
 
 QString frmConsCntr::corpoEmail() const
 {
+    return corpoEmailEstimativa(crunId_);
+}
+
+QString corpoEmailEstimativa(qint64 crunId)
+{
     db::Connection& c = banco();
-    const auto r = dados::revisaoDaConsulta(c, crunId_);
+    const auto r = dados::revisaoDaConsulta(c, crunId);
     if (!r)
         return {};
     QLocale simples = est::brasil();
     simples.setNumberOptions(QLocale::OmitGroupSeparator);
     QString corpo;
-    for (const auto& l : dados::linhasEmailEstimativa(c, r->esmtId, crunId_))
+    for (const auto& l : dados::linhasEmailEstimativa(c, r->esmtId, crunId))
         corpo += l.local + QStringLiteral(" - ") + l.servico + QStringLiteral(" - ") + simples.toString(l.quantidade, 'g', 15)
                  + QStringLiteral("x - ") + est::valor(l.valor) + QStringLiteral("\r\n");
     return corpo;

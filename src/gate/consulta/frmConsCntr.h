@@ -21,9 +21,22 @@ class QTabWidget;
 class QTableWidget;
 class QTextEdit;
 
+#include <functional>
+
 namespace qv {
 
 class PainelArquivos;
+
+// The value label of a screen by its control name, or null when the screen has none of that name.
+using RotuloPorNome = std::function<QLabel*(const QString&)>;
+// Writes the gate-in fields that the inquiry and the tracking detail share (type, line, leasing
+// company, dates, ship, ports, client by activity, statuses, workshop and PTI dates) from a visit.
+void mostraCamposEntrada(const dados::VisitaConsulta& v, const RotuloPorNome& rotulo);
+// Writes the four totals rows ("(0)" owner, "(1)" lessor, "(2)" both, and the upgrade row, whose
+// labels end in `sufixoUpgrade`).
+// The photo mail's text: one line per line of the visit's newest revision.
+QString corpoEmailEstimativa(qint64 crunId);
+void mostraTotaisConsulta(const dados::TotaisConsulta& t, const RotuloPorNome& rotulo, const QString& sufixoUpgrade);
 
 class frmConsCntr : public QWidget {
     Q_OBJECT

@@ -268,6 +268,14 @@ void Folha::escreveFormula(int linha, int coluna, const QString& formula, Estilo
                 linha, coluna);
 }
 
+void Folha::escreveFormula(int linha, int coluna, const QString& formula, double resultado, Estilo estilo)
+{
+    d->confereCelula(linha, coluna);
+    d->confirma(worksheet_write_formula_num(d->folha, lxw_row_t(linha - 1), lxw_col_t(coluna - 1), formula.toUtf8().constData(),
+                                            d->pasta->formato(estilo, d->dono), resultado),
+                linha, coluna);
+}
+
 void Folha::mescla(int linha1, int coluna1, int linha2, int coluna2, const QVariant& valor, Estilo estilo)
 {
     d->confereCelula(linha1, coluna1);

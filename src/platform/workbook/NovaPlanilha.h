@@ -98,6 +98,9 @@ public:
     void escreve(int linha, int coluna, const QVariant& valor, Estilo estilo = {});
     // formula: "=SUM(B2:B9)"; Excel calculates it when the workbook opens.
     void escreveFormula(int linha, int coluna, const QString& formula, Estilo estilo = {});
+    // The same with the result the file carries until the formula is calculated again: spreadsheet
+    // programs that trust stored results (LibreOffice by default) show it as it is.
+    void escreveFormula(int linha, int coluna, const QString& formula, double resultado, Estilo estilo = {});
     // Merges the rectangle and writes the value into it (the style applies to every cell of it).
     void mescla(int linha1, int coluna1, int linha2, int coluna2, const QVariant& valor, Estilo estilo = {});
     // Width of columns coluna1..coluna2 in Excel's character units (what Excel shows as the width).

@@ -124,7 +124,7 @@ QList<LinhaReparo> linhasDaRevisaoReparo(db::Connection& c, qint64 esmtId, Filtr
     QString sql = QStringLiteral(
         "SELECT I.ITES_ITEM, I.ITES_STATUS, S.SERV_CODE, L.LOCAL_CODE, D.DAMAG_CODE, I.ITES_RESPONSAVEL, %1 AS RESPO_CODE, "
         "I.ITES_ADICIONAL, I.ITES_QUANT, I.ITES_QTD_HORAS, I.ITES_COMPRIMENTO, I.ITES_LARGURA, I.ITES_VLR_TOT_GERAL, "
-        "I.ITES_VLR_TOT_HH_CB, I.ITES_VLR_TOT_MAT_CB "
+        "I.ITES_VLR_TOT_HH_CB, I.ITES_VLR_TOT_MAT_CB, I.ITES_VLR_TOT_HORAS "
         "FROM ITENS_ESTIMATIVA I "
         "INNER JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID "
         "INNER JOIN REPARO_DAMAGE D ON D.DAMAG_ID = I.DAMAG_ID "
@@ -148,6 +148,8 @@ QList<LinhaReparo> linhasDaRevisaoReparo(db::Connection& c, qint64 esmtId, Filtr
         x.responsavel = apara(l.texto(QStringLiteral("ITES_RESPONSAVEL")));
         x.respoCode = apara(l.texto(QStringLiteral("RESPO_CODE")));
         x.upgrade = !l.nulo(QStringLiteral("ITES_ADICIONAL"));
+        x.adicional = apara(l.texto(QStringLiteral("ITES_ADICIONAL")));
+        x.vlrHoras = l.numero(QStringLiteral("ITES_VLR_TOT_HORAS"));
         x.quant = l.numero(QStringLiteral("ITES_QUANT"));
         x.horas = l.numero(QStringLiteral("ITES_QTD_HORAS"));
         x.comprimento = l.numero(QStringLiteral("ITES_COMPRIMENTO"));

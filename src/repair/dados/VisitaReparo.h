@@ -75,7 +75,9 @@ struct LinhaReparo {
     QString responsavel;   // ITES_RESPONSAVEL, the paying party
     QString respoCode;     // REPARO_RESPONSE.RESPO_CODE (trimmed); empty when not joined
     bool upgrade = false;  // ITES_ADICIONAL not null
+    QString adicional;     // ITES_ADICIONAL trimmed ("T" an upgrade line)
     double quant = 0, horas = 0, comprimento = 0, largura = 0, vlrGeral = 0, hhCb = 0, matCb = 0;
+    double vlrHoras = 0;   // ITES_VLR_TOT_HORAS, the labour cost
 };
 struct FiltroLinhas {
     bool soContainer = false;       // only services with SERV_TP_EQUIP "CON"

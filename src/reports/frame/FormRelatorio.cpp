@@ -228,10 +228,14 @@ void FormRelatorio::visualizar()
 
         QString selecao = clausulaLinhas();
         r.defineParametro(QStringLiteral("Linhas"), ids);
-        selecao += QStringLiteral(" AND ") + campoPeriodo() + QStringLiteral(" >= {?DataInicial}");
-        selecao += QStringLiteral(" AND ") + campoPeriodo() + QStringLiteral(" <= {?DataFinal}");
-        r.defineParametro(QStringLiteral("DataInicial"), dtpDtInicial->date());
-        r.defineParametro(QStringLiteral("DataFinal"), dtpDtFinal->date());
+        // A form whose period is optional (no report type chosen) gives no period field.
+        const QString periodo = campoPeriodo();
+        if (!periodo.isEmpty()) {
+            selecao += QStringLiteral(" AND ") + periodo + QStringLiteral(" >= {?DataInicial}");
+            selecao += QStringLiteral(" AND ") + periodo + QStringLiteral(" <= {?DataFinal}");
+            r.defineParametro(QStringLiteral("DataInicial"), dtpDtInicial->date());
+            r.defineParametro(QStringLiteral("DataFinal"), dtpDtFinal->date());
+        }
         selecao += clausulasAntesDoDeposito(r);
         if (parDeposito()->temEscolha()) {
             r.defineValorFormula(QStringLiteral("Deposito"), cboDepot->currentText().toUpper().trimmed());

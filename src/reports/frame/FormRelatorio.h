@@ -62,6 +62,7 @@ protected:
     // after the depot's. A clause that needs a value of the form names a parameter field ({?Tamanho})
     // and sets its value on the runner: r.defineParametro("Tamanho", 40).
     virtual QString clausulaLinhas() const;
+    // An empty field: no period clause (and no period parameters).
     virtual QString campoPeriodo() const { return QStringLiteral("{CNTR_RUN.DATA_IN}"); }
     virtual QString campoDeposito() const { return QStringLiteral("{CNTR_RUN.DEPOT_ID}"); }
     virtual QString clausulasAntesDoDeposito(report::ControleRelatorio& r) const;

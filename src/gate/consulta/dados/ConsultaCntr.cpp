@@ -19,7 +19,7 @@ std::optional<VisitaConsulta> leVisitaConsulta(db::Connection& c, qint64 crunId)
     db::Leitor l = c.le(QStringLiteral(
                             "SELECT R.CRUN_ID, R.ACTVY_ID_IN, R.DATA_IN, R.PLACA_IN, R.MOTOR_IN, R.OBS_IN, R.VIAGEM_IN, R.CRUN_INTER_IN, "
                             "R.CRUN_MARCA_IN, R.CRUN_STATUS_MAQ, R.CRUN_OFIC_EST_IN, R.CRUN_OFIC_EST_OUT, R.CRUN_DATA_PTI, R.CRUN_DATAOK, "
-                            "R.CRUN_STICKER_PES, R.CRUN_POSICAO, R.PRECAD_ID_IN, C.CNTR_TARA, C.CNTR_PAYLOAD, T.TYPE_CODE, T.TYPE_DESC, "
+                            "R.CRUN_STICKER_PES, R.CRUN_POSICAO, R.PRECAD_ID_IN, C.CNTR_NUMERO, C.CNTR_TARA, C.CNTR_PAYLOAD, T.TYPE_CODE, T.TYPE_DESC, "
                             "A.ARM_NOME, S.STAT_NOME, G.CARG_NOME, D.DEPOT_NOME, D.DEPOT_FOTOS_PATH, L.ARM_NOME AS LEAS_NOME, "
                             "P.PORT_NOME, N.NAV_NOME, CL.CLIENTE_NOME, TR.TRANSP_NOME, SM.STAT_NOME AS STAT_NOME_MAQ, TE.TERM_NOME, "
                             "O.OFFHIRE_DOC, GR.GRA_NOME "
@@ -46,6 +46,7 @@ std::optional<VisitaConsulta> leVisitaConsulta(db::Connection& c, qint64 crunId)
     VisitaConsulta v;
     v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
     v.atividade = int(l.inteiro(QStringLiteral("ACTVY_ID_IN")));
+    v.numero = apara(l, QStringLiteral("CNTR_NUMERO"));
     v.tara = apara(l, QStringLiteral("CNTR_TARA"));
     v.payload = l.texto(QStringLiteral("CNTR_PAYLOAD"));
     v.tipoCodigo = apara(l, QStringLiteral("TYPE_CODE"));
@@ -125,11 +126,11 @@ std::optional<RevisaoConsulta> revisaoDaConsulta(db::Connection& c, qint64 crunI
     return r;
 }
 
-TotaisConsulta totaisDaConsulta(const QList<LinhaDaGrade>& linhas)
+TotaisConsulta totaisDaConsulta(const QList<LinhaDaGrade>& linhas, LinhaSemStatus semStatus)
 {
     TotaisConsulta t;
     for (const LinhaDaGrade& l : linhas) {
-        if (l.status == QLatin1String("X"))
+        if (l.status == QLatin1String("X") || (semStatus == LinhaSemStatus::Ignora && l.status.trimmed().isEmpty()))
             continue;
         TotalGrupo* g = nullptr;
         if (l.adicional.isEmpty()) {

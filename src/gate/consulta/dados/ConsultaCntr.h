@@ -26,6 +26,7 @@ namespace qv::dados {
 struct VisitaConsulta {
     qint64 crunId = 0;
     int atividade = 0;                   // ACTVY_ID_IN
+    QString numero;                      // CNTR_NUMERO of the unit
     QString tara, payload, tipoCodigo, tipoDescricao, armador, leasing, porto, navio, cliente, transportadora,
         statusEstrutura, statusMaquinario, terminal, offhireDoc, grade, carga, depot, depotFotos;
     QDateTime entrada;                   // DATA_IN
@@ -68,8 +69,9 @@ struct TotaisConsulta {
     }
 };
 // A cancelled line ("X") counts nowhere, nor does a line whose paying party or additional mark belongs
-// to no group.
-TotaisConsulta totaisDaConsulta(const QList<LinhaDaGrade>& linhas);
+// to no group. The tracking detail also leaves out a line without status; the inquiry counts it.
+enum class LinhaSemStatus { Conta, Ignora };
+TotaisConsulta totaisDaConsulta(const QList<LinhaDaGrade>& linhas, LinhaSemStatus semStatus = LinhaSemStatus::Conta);
 
 // The photos an inquiry lists for a visit: those of its receipt pre-registration (precadId > 0), those
 // of the visit, and, when the depot has a photo folder, the visit's checklist photos below it. Each

@@ -1,0 +1,303 @@
+#include "gate/consulta/dados/Tracking.h"
+
+#include "platform/db/Leitor.h"
+
+namespace qv::dados {
+
+namespace {
+
+QString apara(const db::Leitor& l, const QString& coluna)
+{
+    return l.texto(coluna).trimmed();
+}
+
+// A LIKE pattern that finds the key as typed: its own wildcards are escaped.
+QString padrao(const QString& chave, bool inicio)
+{
+    QString k = chave;
+    k.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return (inicio ? QString() : QStringLiteral("%")) + k + QStringLiteral("%");
+}
+
+// The interchange number of the key; nullopt when the key is no whole number.
+std::optional<qint64> numeroDaChave(const QString& chave)
+{
+    bool ok = false;
+    const qint64 n = chave.toLongLong(&ok);
+    if (!ok || n < 0 || n > 2147483647)
+        return std::nullopt;
+    return n;
+}
+
+QString colunaDoLacre(TipoTracking tipo)
+{
+    switch (tipo) {
+    case TipoTracking::LacrePorta: return QStringLiteral("LACRE_PORTA");
+    case TipoTracking::LacreExportacao: return QStringLiteral("LACRE_EXPORT");
+    case TipoTracking::LacreMaquinario: return QStringLiteral("LACRE_MAQUINA");
+    case TipoTracking::LacreVentilacao: return QStringLiteral("LACRE_VENT");
+    case TipoTracking::PlacaEntrada: return QStringLiteral("PLACA_IN");
+    case TipoTracking::PlacaSaida: return QStringLiteral("PLACA_OUT");
+    default: return {};
+    }
+}
+
+// The FROM tail and WHERE of a kind over CNTR_RUN R, with its bound values (the lists' form: seals
+// contain the key).
+struct Filtro {
+    QString juncao, condicao;
+    QVariantList valores;
+    bool valido = true;
+};
+
+Filtro filtroDaLista(TipoTracking tipo, const QString& chave)
+{
+    Filtro f;
+    switch (tipo) {
+    case TipoTracking::Container:
+        f.condicao = QStringLiteral("R.CRUN_NUMERO = ?");
+        f.valores = {chave};
+        break;
+    case TipoTracking::LacrePorta:
+    case TipoTracking::LacreExportacao:
+    case TipoTracking::LacreMaquinario:
+    case TipoTracking::LacreVentilacao:
+    case TipoTracking::PlacaEntrada:
+    case TipoTracking::PlacaSaida:
+        // The column is a fixed name of this list, never text from the user.
+        f.condicao = QStringLiteral("UPPER(TRIM(R.%1)) LIKE ? ESCAPE '\\'").arg(colunaDoLacre(tipo));
+        f.valores = {padrao(chave, false)};
+        break;
+    case TipoTracking::IntercambioEntrada:
+    case TipoTracking::IntercambioSaida: {
+        const auto n = numeroDaChave(chave);
+        f.valido = n.has_value();
+        f.condicao = tipo == TipoTracking::IntercambioEntrada ? QStringLiteral("R.CRUN_INTER_IN = ?") : QStringLiteral("R.CRUN_INTER_OUT = ?");
+        f.valores = {n.value_or(0)};
+        break;
+    }
+    case TipoTracking::BookingExportacao:
+        f.juncao = QStringLiteral(" JOIN BOOKING B ON B.BKG_ID = R.BKG_ID");
+        f.condicao = QStringLiteral("B.BKG_NUMERO = ?");
+        f.valores = {chave};
+        break;
+    case TipoTracking::OnHire:
+        f.juncao = QStringLiteral(" JOIN ONHIRE_CNTR OC ON OC.CRUN_ID = R.CRUN_ID JOIN ONHIRE O ON O.ONHIRE_ID = OC.ONHIRE_ID");
+        f.condicao = QStringLiteral("O.ONHIRE_DOC = ?");
+        f.valores = {chave};
+        break;
+    case TipoTracking::OffHire:
+        f.juncao = QStringLiteral(" JOIN OFFHIRE_CNTR FC ON FC.CRUN_ID = R.CRUN_ID JOIN OFFHIRE F ON F.OFFHIRE_ID = FC.OFFHIRE_ID");
+        f.condicao = QStringLiteral("F.OFFHIRE_DOC = ?");
+        f.valores = {chave};
+        break;
+    case TipoTracking::Estimativa:
+        f.juncao = QStringLiteral(" JOIN ESTIMATIVAS E ON E.CRUN_ID = R.CRUN_ID");
+        f.condicao = QStringLiteral("E.ESMT_ULT_REV = 1 AND UPPER(E.ESMT_CODIGO) LIKE ? ESCAPE '\\'");
+        f.valores = {padrao(chave, false)};
+        break;
+    }
+    return f;
+}
+
+}  // namespace
+
+bool existeNoTracking(db::Connection& c, TipoTracking tipo, const QString& chave)
+{
+    if (tipo == TipoTracking::Container)
+        return c.le(QStringLiteral("SELECT 1 FROM CONTAINER WHERE CNTR_NUMERO = ? LIMIT 1"), {chave}).proxima();
+    Filtro f = filtroDaLista(tipo, chave);
+    if (!f.valido)
+        return false;
+    // Three seals are found only from their beginning; their lists then take any seal containing the key.
+    if (tipo == TipoTracking::LacrePorta || tipo == TipoTracking::LacreExportacao || tipo == TipoTracking::LacreMaquinario)
+        f.valores = {padrao(chave, true)};
+    return c.le(QStringLiteral("SELECT 1 FROM CNTR_RUN R") + f.juncao + QStringLiteral(" WHERE ") + f.condicao + QStringLiteral(" LIMIT 1"), f.valores)
+        .proxima();
+}
+
+QList<VisitaTracking> visitasDoTracking(db::Connection& c, TipoTracking tipo, const QString& chave)
+{
+    const Filtro f = filtroDaLista(tipo, chave);
+    if (!f.valido)
+        return {};
+    const QString ordem = tipo == TipoTracking::PlacaSaida ? QStringLiteral("R.DATA_OUT DESC, R.CRUN_ID DESC")
+                                                           : QStringLiteral("R.DATA_IN DESC, R.CRUN_ID DESC");
+    db::Leitor l = c.le(QStringLiteral("SELECT A.ARM_CODE, R.CRUN_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, T.TYPE_CODE, R.ACTVY_ID_IN, "
+                                       "R.ACTVY_ID_OUT, R.DATA_IN, R.DATA_OUT, AI.ACTVY_NOME AS NOME_IN, AO.ACTVY_NOME AS NOME_OUT "
+                                       "FROM CNTR_RUN R")
+                            + f.juncao
+                            + QStringLiteral(" JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
+                                             "JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
+                                             "LEFT JOIN ATIVIDADES AI ON AI.ACTVY_ID = R.ACTVY_ID_IN "
+                                             "LEFT JOIN ATIVIDADES AO ON AO.ACTVY_ID = R.ACTVY_ID_OUT WHERE ")
+                            + f.condicao + QStringLiteral(" ORDER BY ") + ordem,
+                        f.valores);
+    QList<VisitaTracking> r;
+    while (l.proxima()) {
+        VisitaTracking v;
+        v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+        v.armCode = apara(l, QStringLiteral("ARM_CODE"));
+        v.numero = apara(l, QStringLiteral("CRUN_NUMERO"));
+        v.tipoCodigo = apara(l, QStringLiteral("TYPE_CODE"));
+        v.completed = apara(l, QStringLiteral("CRUN_COMPLETED"));
+        v.atividadeEntrada = int(l.inteiro(QStringLiteral("ACTVY_ID_IN")));
+        v.atividadeSaida = int(l.inteiro(QStringLiteral("ACTVY_ID_OUT")));
+        v.entrada = apara(l, QStringLiteral("NOME_IN"));
+        v.saida = apara(l, QStringLiteral("NOME_OUT"));
+        v.dataEntrada = l.dataHora(QStringLiteral("DATA_IN"));
+        v.dataSaida = l.dataHora(QStringLiteral("DATA_OUT"));
+        r.append(v);
+    }
+    return r;
+}
+
+std::optional<VisitaSaidaTrack> leVisitaSaidaTrack(db::Connection& c, qint64 crunId)
+{
+    db::Leitor l = c.le(QStringLiteral(
+                            "SELECT R.CRUN_ID, R.CRUN_NUMERO, T.TYPE_CODE, T.TYPE_DESC, T.TYPE_TIPO, C.CNTR_TARA, R.CRUN_HANDLING_OUT, "
+                            "B.BKG_NUMERO, A.ARM_NOME, AO.ARM_NOME AS RECEPTOR, O.ONHIRE_DOC, R.ONHIRE_BOOKING, R.CRUN_DOC_OUT, "
+                            "N.NAV_NOME, R.VIAGEM_OUT, R.CRUN_PROBE, PD.PORT_NOME AS PORTO_DESCARGA, PF.PORT_NOME AS PORTO_FINAL, "
+                            "R.CRUN_PAYLOAD, R.CRUN_INTER_OUT, CL.CLIENTE_NOME, R.LACRE_LONA, R.TRANSP_ID_OUT, TR.TRANSP_NOME, "
+                            "R.MOTOR_OUT, R.PLACA_OUT, R.LACRE_MAQUINA, TE.TERM_NOME, R.LACRE_PORTA, R.LACRE_EXPORT, G.CARG_NOME, "
+                            "R.UMIDIDADE, R.TEMPERATURA, R.VENTILACAO, R.LACRE_VENT, AG.AG_NUMERO, R.SOLIC_SERV_OUT, "
+                            "R.CRUN_NUMERO_TRANSF, R.OBS_OUT, R.DATA_OUT, R.CRUN_ID_GENSET "
+                            "FROM CNTR_RUN R "
+                            "JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
+                            "JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
+                            "JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
+                            "JOIN CARGAS G ON G.CARG_ID = R.CARG_ID "
+                            "LEFT JOIN ARMADOR AO ON AO.ARM_ID = R.ARM_ID_OUT "
+                            "LEFT JOIN TRANSPORT TR ON TR.TRANSP_ID = R.TRANSP_ID_OUT "
+                            "LEFT JOIN AGENDAMENTO_EXP AG ON AG.AG_ID = R.AG_ID_OUT "
+                            "LEFT JOIN NAVIOS N ON N.NAV_ID = R.NAV_ID_OUT "
+                            "LEFT JOIN PORTOS PF ON PF.PORT_ID = R.PORT_ID_DEST_OUT "
+                            "LEFT JOIN PORTOS PD ON PD.PORT_ID = R.PORT_ID_DESC_OUT "
+                            "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = R.CLIENTE_ID_OUT "
+                            "LEFT JOIN BOOKING B ON B.BKG_ID = R.BKG_ID "
+                            "LEFT JOIN TERMINAIS TE ON TE.TERM_ID = R.TERM_ID_OUT "
+                            "LEFT JOIN ONHIRE O ON O.ONHIRE_ID = R.ONHIRE_ID "
+                            "WHERE R.CRUN_ID = ?"),
+                        {crunId});
+    if (!l.proxima())
+        return std::nullopt;
+    VisitaSaidaTrack v;
+    v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+    const auto t = [&](const char* coluna) { return apara(l, QString::fromLatin1(coluna)); };
+    v.numero = t("CRUN_NUMERO");
+    v.tipoCodigo = t("TYPE_CODE");
+    v.tipoDescricao = t("TYPE_DESC");
+    v.tipoTipo = t("TYPE_TIPO");
+    v.tara = t("CNTR_TARA");
+    v.handling = t("CRUN_HANDLING_OUT");
+    v.bookingNumero = t("BKG_NUMERO");
+    v.armador = t("ARM_NOME");
+    v.receptor = t("RECEPTOR");
+    v.onhireDoc = t("ONHIRE_DOC");
+    v.onhireBooking = t("ONHIRE_BOOKING");
+    v.docOut = l.texto(QStringLiteral("CRUN_DOC_OUT"));
+    v.navio = t("NAV_NOME");
+    v.viagem = t("VIAGEM_OUT");
+    v.probe = t("CRUN_PROBE");
+    v.portoDescarga = t("PORTO_DESCARGA");
+    v.portoFinal = t("PORTO_FINAL");
+    v.payload = t("CRUN_PAYLOAD");
+    v.intercambio = t("CRUN_INTER_OUT");
+    v.cliente = t("CLIENTE_NOME");
+    v.lacreLona = t("LACRE_LONA");
+    v.temTransportadora = !l.nulo(QStringLiteral("TRANSP_ID_OUT"));
+    v.transportadora = t("TRANSP_NOME");
+    v.motorista = t("MOTOR_OUT");
+    v.placa = t("PLACA_OUT");
+    v.lacreMaquina = t("LACRE_MAQUINA");
+    v.terminal = t("TERM_NOME");
+    v.lacrePorta = t("LACRE_PORTA");
+    v.lacreExport = t("LACRE_EXPORT");
+    v.carga = t("CARG_NOME");
+    v.umidade = t("UMIDIDADE");
+    v.temperatura = t("TEMPERATURA");
+    v.ventilacao = t("VENTILACAO");
+    v.lacreVent = t("LACRE_VENT");
+    v.agendamento = t("AG_NUMERO");
+    v.solicServico = l.texto(QStringLiteral("SOLIC_SERV_OUT"));
+    v.numeroTransf = t("CRUN_NUMERO_TRANSF");
+    v.obs = t("OBS_OUT");
+    v.saida = l.dataHora(QStringLiteral("DATA_OUT"));
+    v.crunIdGenset = l.inteiro(QStringLiteral("CRUN_ID_GENSET"));
+    return v;
+}
+
+std::optional<AcopladoTrack> acopladoDaSaida(db::Connection& c, qint64 crunIdGenset)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT R.CRUN_OLEO, R.CRUN_HORIMETRO, R.CRUN_NUMERO, T.TYPE_CODE FROM CNTR_RUN R "
+                                       "JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
+                                       "WHERE R.CRUN_ID = ?"),
+                        {crunIdGenset});
+    if (!l.proxima())
+        return std::nullopt;
+    return AcopladoTrack{apara(l, QStringLiteral("CRUN_NUMERO")), apara(l, QStringLiteral("TYPE_CODE")), l.numero(QStringLiteral("CRUN_OLEO")),
+                         l.numero(QStringLiteral("CRUN_HORIMETRO"))};
+}
+
+QString arquivoGateOutEdi(db::Connection& c, qint64 crunId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT ARQUIVO FROM GATE_OUT_EDI WHERE CRUN_ID = ? ORDER BY ID LIMIT 1"), {crunId});
+    return l.proxima() ? apara(l, QStringLiteral("ARQUIVO")) : QString();
+}
+
+QSet<qint64> checklistDaVisita(db::Connection& c, qint64 crunId)
+{
+    QSet<qint64> r;
+    db::Leitor l = c.le(QStringLiteral("SELECT VISUAL_CHECK FROM VISUAL_CHECK_CRUN WHERE CRUN_ID = ?"), {crunId});
+    while (l.proxima())
+        r.insert(l.inteiro(QStringLiteral("VISUAL_CHECK")));
+    return r;
+}
+
+std::optional<EntradaTrack> leEntradaTrack(db::Connection& c, qint64 crunId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT R.CRUN_COMPLETED, R.CRUN_DOC_IN, R.CRUN_GRADE, R.CRUN_DTDESAT, R.CRUN_OFIC_TER_REP, "
+                                       "GR.GRA_CODE, CT.CTT_CONTRATO, O.OFFHIRE_DPP FROM CNTR_RUN R "
+                                       "LEFT JOIN GRADE GR ON GR.GRA_ID = R.GRA_ID "
+                                       "LEFT JOIN CONTRATO CT ON CT.CTT_ID = R.CTT_ID_IN "
+                                       "LEFT JOIN OFFHIRE O ON O.OFFHIRE_ID = R.OFFHIRE_ID WHERE R.CRUN_ID = ?"),
+                        {crunId});
+    if (!l.proxima())
+        return std::nullopt;
+    EntradaTrack e;
+    e.completed = apara(l, QStringLiteral("CRUN_COMPLETED"));
+    e.documento = apara(l, QStringLiteral("CRUN_DOC_IN"));
+    e.grade = l.nulo(QStringLiteral("GRA_CODE")) ? apara(l, QStringLiteral("CRUN_GRADE")) : apara(l, QStringLiteral("GRA_CODE"));
+    e.contrato = apara(l, QStringLiteral("CTT_CONTRATO"));
+    e.offhireComSeguro = apara(l, QStringLiteral("OFFHIRE_DPP")) == QLatin1String("T");
+    e.desativacao = l.dataHora(QStringLiteral("CRUN_DTDESAT"));
+    e.terminoReparo = l.dataHora(QStringLiteral("CRUN_OFIC_TER_REP"));
+    return e;
+}
+
+std::optional<RevisaoTrack> revisaoDoTracking(db::Connection& c, qint64 crunId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT ESMT_ID, ESMT_REVISAO, ESMT_ADICIONAL FROM ESTIMATIVAS WHERE CRUN_ID = ? "
+                                       "ORDER BY ESMT_REVISAO DESC LIMIT 1"),
+                        {crunId});
+    if (!l.proxima())
+        return std::nullopt;
+    return RevisaoTrack{l.inteiro(QStringLiteral("ESMT_ID")), int(l.inteiro(QStringLiteral("ESMT_REVISAO"))),
+                        apara(l, QStringLiteral("ESMT_ADICIONAL")) == QLatin1String("T")};
+}
+
+QList<DocumentoTrack> documentosDoTracking(db::Connection& c, qint64 precadId, qint64 crunId)
+{
+    // UNION: a document reached through both the pre-registration and the visit is listed once.
+    const QString visita = QStringLiteral("SELECT PDF_ID, PDF_NOME_ARQUIVO, PDF_CAMINHO FROM PDF WHERE CRUN_ID = ?");
+    db::Leitor l = precadId > 0 ? c.le(QStringLiteral("SELECT PDF_ID, PDF_NOME_ARQUIVO, PDF_CAMINHO FROM PDF WHERE PRECAD_ID = ? UNION ") + visita
+                                           + QStringLiteral(" ORDER BY 1"),
+                                       {precadId, crunId})
+                                : c.le(visita + QStringLiteral(" ORDER BY 1"), {crunId});
+    QList<DocumentoTrack> r;
+    while (l.proxima())
+        r.append({l.inteiro(QStringLiteral("PDF_ID")), apara(l, QStringLiteral("PDF_NOME_ARQUIVO")), apara(l, QStringLiteral("PDF_CAMINHO"))});
+    return r;
+}
+
+}  // namespace qv::dados

@@ -1,0 +1,280 @@
+#include "repair/frmZIRRegOleo.h"
+
+#include "common/Ampulheta.h"
+#include "common/Banco.h"
+#include "common/Campos.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/Prompt.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/dados/Configuracao.h"
+#include "repair/FormatosEstimativa.h"
+#include "repair/TelaOficina.h"
+#include "repair/dados/Reefer.h"
+#include "repair/frmRegDieselGenSet.h"
+#include "shell/Sessao.h"
+#include "shell/frmPrincipal.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+using oficina::rotulo;
+
+namespace {
+// A box read as a number with a "0" in front, as the fuelling has always read them (empty is 0).
+std::optional<double> numeroDe(const QLineEdit* caixa) { return est::numero(QStringLiteral("0") + caixa->text().trimmed()); }
+// The kind of failure message these screens show: the description alone.
+void falha(const std::exception& e) { erro(QString::fromUtf8(e.what())); }
+}  // namespace
+
+frmZIRRegOleo::frmZIRRegOleo(qint64 crunId, QWidget* parent) : QWidget(parent), crunId_(crunId)
+{
+    setObjectName(QStringLiteral("frmZIRRegOleo"));
+    setWindowTitle(QStringLiteral("Registro de Consumo de Óleo"));
+    monta();
+    carrega();
+}
+
+void frmZIRRegOleo::monta()
+{
+    auto* fra = new QGroupBox(this);
+    auto* g = new QGridLayout(fra);
+    struct R {
+        QLabel*& l;
+        const char* nome;
+        const char* texto;
+    };
+    const R rotulos[] = {{lblNumGenset, "lblNumGenset", "Nº GenSet"},       {lblDtEntrada, "lblDtEntrada", "Data Entrada"},
+                         {lblCntr, "lblCntr", "Container Nº"},              {lblTpCntr, "lblTpCntr", "Tipo"},
+                         {lblTara, "lblTara", "Tara"},                      {lblPlaca, "lblPlaca", "Placa Veiculo"},
+                         {lblMotorista, "lblMotorista", "Motorista"},       {lblTransp, "lblTransp", "Transportadora"},
+                         {lblBooking, "lblBooking", "Nº Booking"},          {lblData, "lblData", "Data Saida"},
+                         {lblHora, "lblHora", "Hora"},                      {lblArmador, "lblArmador", "Armador"},
+                         {lblNavio, "lblNavio", "Navio"},                   {lblViagem, "lblViagem", "Viagem"},
+                         {lblPortoDesc, "lblPortoDesc", "Porto Descarga"},  {lblPortoFinal, "lblPortoFinal", "Porto Dest.Final"},
+                         {lblIntercambio, "lblIntercambio", "Nº Intercambio"}, {lblProbe, "lblProbe", "Probe"},
+                         {lblCliente, "lblCliente", "Exportador"},          {lblPayLoad, "lblPayLoad", "M.G.W."},
+                         {lblTipoCarga, "lblTipoCarga", "Tipo da Carga"},   {lblOleo, "lblOleo", "Nivel do Oleo"},
+                         {lblHorimetro, "lblHorimetro", "Horimetro"},       {lbltk01, "lbltk01", "Tanque 01 Lacre 01"},
+                         {lbltk02, "lbltk02", "Lacre 02"},                  {lbltk03, "lbltk03", "Tanque 02 Lacre 01"},
+                         {lbltk04, "lbltk04", "Lacre 02"}};
+    int n = 0;
+    for (const R& r : rotulos) {
+        r.l = rotulo(fra, QString::fromLatin1(r.nome));
+        poeCampo(g, n / 2, (n % 2) * 2, QString::fromUtf8(r.texto), r.l);
+        ++n;
+    }
+    auto* fraAbast = new QGroupBox(this);
+    auto* ga = new QGridLayout(fraAbast);
+    txtVlrDiesel = novaCaixa(fraAbast, QStringLiteral("txtVlrDiesel"), 5);
+    poeCampo(ga, 0, 0, QStringLiteral("Vlr.Diesel"), txtVlrDiesel);
+    txtOleoSobra = novaCaixa(fraAbast, QStringLiteral("txtOleoSobra"), 3);
+    poeCampo(ga, 0, 2, QStringLiteral("Oleo/Tanque(Sobra)"), txtOleoSobra);
+    rozDtAbast = oficina::mascarada(fraAbast, QStringLiteral("rozDtAbast"), QStringLiteral("##/##/####"));
+    poeCampo(ga, 1, 0, QStringLiteral("Data Abastecimento"), rozDtAbast);
+    txtNumOleo = novaCaixa(fraAbast, QStringLiteral("txtNumOleo"), 3);
+    poeCampo(ga, 1, 2, QStringLiteral("Nº de Litros"), txtNumOleo);
+    lblDifOleo = rotulo(fraAbast, QStringLiteral("lblDifOleo"));
+    poeCampo(ga, 2, 0, QStringLiteral("Dif.Litros"), lblDifOleo);
+    txtOS = novaCaixa(fraAbast, QStringLiteral("txtOS"));
+    poeCampo(ga, 2, 2, QStringLiteral("Nº da O.S."), txtOS);
+    txtHorimetro = novaCaixa(fraAbast, QStringLiteral("txtHorimetro"), 15);
+    poeCampo(ga, 3, 0, QStringLiteral("Horimetro"), txtHorimetro);
+    for (QLineEdit* c : {txtOS, txtNumOleo, txtOleoSobra, txtHorimetro})
+        filtroNumerico(c, kTituloPadrao);
+
+    auto* fraBotoes = new QGroupBox(this);
+    auto* hb = new QHBoxLayout(fraBotoes);
+    hb->addStretch();
+    cmdGravar = novoBotao(fraBotoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    cmdExc = novoBotao(fraBotoes, QStringLiteral("cmdExc"), QStringLiteral("&Excluir"));
+    cmdSair = novoBotao(fraBotoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    for (QPushButton* b : {cmdGravar, cmdExc, cmdSair})
+        hb->addWidget(b);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(fra);
+    v->addWidget(fraAbast);
+    v->addWidget(fraBotoes);
+    setTabOrder(txtVlrDiesel, txtOleoSobra);
+    setTabOrder(txtOleoSobra, rozDtAbast);
+    setTabOrder(rozDtAbast, txtNumOleo);
+    setTabOrder(txtNumOleo, txtOS);
+    setTabOrder(txtOS, txtHorimetro);
+    setTabOrder(txtHorimetro, cmdGravar);
+    setTabOrder(cmdGravar, cmdSair);
+
+    aoPerderFoco(rozDtAbast, [this](QWidget* novo) { confereData(novo); });
+    aoPerderFoco(txtNumOleo, [this](QWidget*) { diferenca(); });
+    connect(cmdGravar, &QPushButton::clicked, this, [this] { grava(); });
+    connect(cmdExc, &QPushButton::clicked, this, [this] { exclui(); });
+    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+}
+
+void frmZIRRegOleo::carrega()
+{
+    Ampulheta ampulheta;
+    try {
+        db::Connection& c = banco();
+        qint64 crunIdCntr = 0;
+        if (const std::optional<dados::GensetDoAbastecimento> g = dados::gensetDoAbastecimento(c, crunId_)) {
+            lblNumGenset->setText(g->numero);
+            lblDtEntrada->setText(g->dataIn.toString(QStringLiteral("dd/MM/yyyy")));
+            lblOleo->setText(g->oleo);
+            lblHorimetro->setText(g->horimetro);
+            lbltk01->setText(g->tk01);
+            lbltk02->setText(g->tk02);
+            lbltk03->setText(g->tk03);
+            lbltk04->setText(g->tk04);
+            armId_ = g->armId;
+            crunIdCntr = g->crunIdCntr;
+        }
+        const std::optional<dados::AbastecimentoGenset> a = dados::abastecimentoDoGenset(c, crunId_);
+        if (a) {
+            rozDtAbast->setText(a->data.toString(QStringLiteral("dd/MM/yyyy")));
+            auto mostra = [](QLineEdit* e, std::optional<double> v) { e->setText(v ? est::numeroDoBanco(*v) : QString()); };
+            mostra(txtOS, a->os);
+            mostra(txtHorimetro, a->horimetro);
+            mostra(txtNumOleo, a->oleo);
+            mostra(txtOleoSobra, a->sobra);
+            lblDifOleo->setText(a->dif ? est::numeroDoBanco(*a->dif) : QString());
+        }
+        txtVlrDiesel->setText(est::valor(a && a->vlDiesel ? *a->vlDiesel : dados::valorDiesel(c)));
+        if (const std::optional<dados::SaidaDoContainer> s = dados::saidaDoContainerAcoplado(c, crunIdCntr)) {
+            lblCntr->setText(s->numero);
+            lblTpCntr->setText(s->tipo);
+            lblTara->setText(s->tara);
+            lblPlaca->setText(s->placa);
+            lblMotorista->setText(s->motorista);
+            lblData->setText(s->dataOut.isValid() ? s->dataOut.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            lblHora->setText(s->dataOut.isValid() ? s->dataOut.toString(QStringLiteral("HH:mm")) : QString());
+            lblArmador->setText(s->armador);
+            lblViagem->setText(s->viagem);
+            lblIntercambio->setText(s->intercambio);
+            lblProbe->setText(s->probe);
+            lblPayLoad->setText(s->payload);
+            lblTransp->setText(s->transp);
+            lblBooking->setText(s->booking);
+            lblNavio->setText(s->navio);
+            lblPortoDesc->setText(s->portoDesc);
+            lblPortoFinal->setText(s->portoFinal);
+            lblCliente->setText(s->cliente);
+            lblTipoCarga->setText(s->carga);
+        }
+    } catch (const std::exception& e) {
+        ampulheta.restaura();
+        falha(e);
+    }
+}
+
+void frmZIRRegOleo::confereData(QWidget* novoFoco)
+{
+    if (novoFoco == cmdSair)
+        return;
+    auto recusa = [this](const QString& m) {
+        aviso(m);
+        oficina::esvazia(rozDtAbast);
+        rozDtAbast->setFocus(Qt::OtherFocusReason);
+    };
+    const QDate d = oficina::dataDe(rozDtAbast);
+    if (!d.isValid())
+        return recusa(QStringLiteral("Data Invalida !"));
+    const QDate entrada = est::data(lblDtEntrada->text());
+    if (entrada.isValid() && d < entrada)
+        return recusa(QStringLiteral("Data e menor qua a Data da Entrada !"));
+    const QDate saida = est::data(lblData->text());
+    if (saida.isValid() && d > saida)
+        return recusa(QStringLiteral("Data e maior que a Data de Saida !"));
+}
+
+void frmZIRRegOleo::diferenca()
+{
+    const std::optional<double> l = numeroDe(txtNumOleo), s = numeroDe(txtOleoSobra);
+    const std::optional<double> n = est::numero(lblOleo->text() == QLatin1String("-") ? QString() : lblOleo->text());
+    if (!l || !s || !n) {
+        lblDifOleo->clear();
+        return;
+    }
+    lblDifOleo->setText(est::numeroDoBanco(std::abs(*n - (*s + *l))));
+}
+
+void frmZIRRegOleo::grava()
+{
+    dados::AbastecimentoGenset a;
+    QString documento;
+    Gravacao(this)
+        .verifica([&] {
+            if (oficina::vazia(rozDtAbast)) {
+                aviso(QStringLiteral("Favor digitar a Data do Abastecimento !"));
+                rozDtAbast->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+            if (txtNumOleo->text().trimmed().isEmpty()) {
+                aviso(QStringLiteral("Favor digitar o Nº Litros !"));
+                txtNumOleo->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+            a.data = oficina::dataDe(rozDtAbast);
+            if (!a.data.isValid()) {
+                aviso(QStringLiteral("Data Invalida !"));
+                rozDtAbast->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+            // A box that is no number is refused before anything is written.
+            const std::pair<QWidget*, QString> caixas[] = {{txtOS, txtOS->text()}, {txtHorimetro, txtHorimetro->text()},
+                                                           {txtNumOleo, txtNumOleo->text()}, {txtOleoSobra, txtOleoSobra->text()},
+                                                           {txtVlrDiesel, txtVlrDiesel->text()}, {nullptr, lblDifOleo->text()}};
+            for (const auto& [caixa, texto] : caixas) {
+                if (!est::numero(QStringLiteral("0") + texto.trimmed())) {
+                    aviso(QStringLiteral("Somente numero !"));
+                    if (caixa)
+                        caixa->setFocus(Qt::OtherFocusReason);
+                    return false;
+                }
+            }
+            a.crunId = crunId_;
+            a.armId = armId_;
+            a.os = numeroDe(txtOS);
+            a.horimetro = numeroDe(txtHorimetro);
+            a.oleo = numeroDe(txtNumOleo);
+            a.sobra = numeroDe(txtOleoSobra);
+            a.dif = est::numero(QStringLiteral("0") + lblDifOleo->text().trimmed());
+            a.vlDiesel = numeroDe(txtVlrDiesel);
+            documento = lblNumGenset->text();
+            return true;
+        })
+        .grava([&](db::Connection& c) { dados::gravaAbastecimento(c, a, documento, sessao().UsuarioLogin, sessao().UsuarioId); })
+        .depois([&] {
+            if (frmPrincipal* p = principal())
+                if (auto* lista = qobject_cast<frmRegDieselGenSet*>(p->formularioAberto(QStringLiteral("frmRegDieselGenSet")))) {
+                    lista->Mostra_Grid();
+                    lista->Lista_Grid();
+                }
+            fechaFormulario(this);
+        })
+        .executa();
+}
+
+void frmZIRRegOleo::exclui()
+{
+    if (!pergunta(QStringLiteral(" Confirma exclusão do Abastecimento ( ") + aparaEspacos(lblNumGenset->text()) + QStringLiteral(" ) ? ")))
+        return;
+    Gravacao(this)
+        .grava([&](db::Connection& c) { dados::excluiAbastecimento(c, crunId_); })
+        .depois([&] {
+            for (QLineEdit* e : {txtOleoSobra, txtNumOleo, txtOS, txtHorimetro})
+                e->clear();
+            lblDifOleo->clear();
+            oficina::esvazia(rozDtAbast);
+        })
+        .executa();
+}
+
+}  // namespace qv

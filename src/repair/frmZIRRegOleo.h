@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+// "Registro de Consumo de Óleo": the diesel given to a genset on one visit, with what was recorded at
+// its release and the gate-out of the container it left with; each save charges the diesel on the
+// visit's estimate. The screen keeps to the visit it was opened on.
+class frmZIRRegOleo : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmZIRRegOleo(qint64 crunId, QWidget* parent = nullptr);
+    qint64 visita() const { return crunId_; }
+
+    QLabel *lblNumGenset, *lblDtEntrada, *lblCntr, *lblTpCntr, *lblTara, *lblPlaca, *lblMotorista, *lblTransp, *lblBooking, *lblData,
+        *lblHora, *lblArmador, *lblNavio, *lblViagem, *lblPortoDesc, *lblPortoFinal, *lblIntercambio, *lblProbe, *lblCliente, *lblPayLoad,
+        *lblTipoCarga, *lblOleo, *lblHorimetro, *lbltk01, *lbltk02, *lbltk03, *lbltk04, *lblDifOleo;
+    QLineEdit *txtVlrDiesel, *txtOleoSobra, *rozDtAbast, *txtNumOleo, *txtOS, *txtHorimetro;
+    QPushButton *cmdGravar, *cmdExc, *cmdSair;
+
+private:
+    void monta();
+    void carrega();
+    void confereData(QWidget* novoFoco);
+    void diferenca();
+    void grava();
+    void exclui();
+
+    qint64 crunId_ = 0;
+    qint64 armId_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,580 @@
+// The gate-out correction on its real screen and both engines: from the visit list to the rows written
+// in one transaction (visit, seal item, pre-registration, log, hand-off), the activity change, the
+// columns each activity writes, the booking counts, the seal re-stamp, and a gate-out undone or a
+// booking line used up by another workstation meanwhile.
+#include "TelaPortaria.h"
+
+#include "common/Campos.h"
+#include "containers/dados/ExclusaoMovimento.h"
+#include "containers/regras/Lacres.h"
+#include "gate/FormulariosPortaria.h"
+#include "gate/manutencao/dados/Correcao.h"
+#include "gate/manutencao/dados/ManutencaoSaida.h"
+#include "gate/manutencao/frmManut.h"
+#include "gate/manutencao/frmManutSaida.h"
+#include "planning/dados/Bookings.h"
+#include "shell/Repasse.h"
+#include "shell/frmPrincipal.h"
+#include "support/OutraEstacao.h"
+
+#include <QPointer>
+#include <QTableView>
+
+using namespace qv;
+using namespace qv::test;
+using manutencao::frmManut;
+using manutencao::frmManutSaida;
+
+namespace {
+
+const QString kNumero = numeroComDigito(QStringLiteral("MSCU765432"));
+const QString kOutro = numeroComDigito(QStringLiteral("MSCU765431"));
+
+class ManutencaoSaida : public TestePortaria {
+protected:
+    static constexpr int kRoz = 7, kLeasing = 8, kCliente = 40, kCarga = 50, kPorto2 = 32, kB1 = 61, kB2 = 62;
+    inline static const QDateTime kSaida = QDateTime(QDate(2025, 3, 12), QTime(10, 15));
+
+    void SetUp() override
+    {
+        TestePortaria::SetUp();
+        if (IsSkipped())
+            return;
+        executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (?, 'ROZ', 'ROZ LINES', 'A', 'T')"), {kRoz});
+        executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (?, 'TEX', 'TEXTAINER', 'L', 'T')"), {kLeasing});
+        executa(QStringLiteral("UPDATE CNTR_TYPE SET TYPE_LACRE = 'S' WHERE TYPE_ID = ?"), {kTipoDry});
+        executa(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (?, 'EXP', 'EXPORTADORA')"), {kCliente});
+        executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (?, 'GER', 'GERAL')"), {kCarga});
+        executa(QStringLiteral("INSERT INTO PORTOS (PORT_ID, PORT_CODE, PORT_NOME) VALUES (?, 'NLRTM', 'ROTTERDAM')"), {kPorto2});
+        for (auto [id, numero] : {std::pair{kB1, "B1"}, std::pair{kB2, "B2"}}) {
+            executa(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, ARM_ID, CLIENTE_ID, NAV_ID, VIAGEM, PORT_ID_DEST_OUT, PORT_ID_DESC_OUT) "
+                                   "VALUES (?, ?, ?, ?, ?, '123N', ?, ?)"),
+                    {id, QString::fromLatin1(numero), kRoz, kCliente, kNavio, kPorto2, kPorto});
+        }
+        // B1: five ordered, one gone; B2: two ordered, one gone (one left).
+        executa(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) VALUES (?, ?, 5, 1, 4)"), {kB1, kTipoDry});
+        executa(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) VALUES (?, ?, 2, 1, 1)"), {kB2, kTipoDry});
+        registraFormulariosPortaria();
+        sessao().AcessoId = -1;
+        sessao().UsuarioMaster = true;
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped()) {
+            principal_.reset();
+            processa();
+        }
+        TestePortaria::TearDown();
+    }
+
+    struct Cenario {
+        qint64 cntrId = 0, crunId = 0, precadId = 0, itemId = 0;
+    };
+    // An export gate-out (11) of line ROZ on booking B1, released against its pre-registration (dated
+    // 08:00), that took seal AB0003 of the line's box.
+    Cenario exportacao(const QString& numero = kNumero, const QString& lacre = QStringLiteral("AB0003"), int numeroLacre = 3)
+    {
+        Cenario s;
+        s.cntrId = unidade(numero);
+        s.precadId = insere(QStringLiteral("INSERT INTO PRECADASTRO (PRECAD_TIPO, PRECAD_COMPLETED, PRECAD_DATA, BKG_ID, PRECAD_PLACA, DEPOT_ID) "
+                                           "VALUES ('EXP', 'T', ?, ?, 'ABC1D23', ?) RETURNING PRECAD_ID"),
+                            {QDateTime(QDate(2025, 3, 12), QTime(8, 0)), kB1, kDeposito});
+        s.crunId = insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ACTVY_ID_OUT, ARM_ID, ARM_ID_OUT, "
+                                         "DEPOT_ID, DATA_IN, DATA_OUT, TRANSP_ID_IN, TRANSP_ID_OUT, PLACA_OUT, MOTOR_OUT, NAV_ID_OUT, VIAGEM_OUT, "
+                                         "PORT_ID_DEST_OUT, PORT_ID_DESC_OUT, CLIENTE_ID_OUT, CARG_ID, BKG_ID, PRECAD_ID_OUT, LACRE_EXPORT, "
+                                         "LACRE_PORTA, TEMPERATURA, CRUN_INTER_OUT) "
+                                         "VALUES (?, ?, 'T', 1, 11, ?, ?, ?, ?, ?, ?, ?, 'ABC1D23', 'JOSE', ?, '123N', ?, ?, ?, ?, ?, ?, ?, 'T1', '5', ?) "
+                                         "RETURNING CRUN_ID"),
+                          {numero, s.cntrId, kRoz, kRoz, kDeposito, QDateTime(QDate(2025, 3, 1), QTime(9, 0)), kSaida, kTransp, kTransp,
+                           kNavio, kPorto2, kPorto, kCliente, kCarga, kB1, s.precadId, lacre, 900 + s.cntrId});
+        const QVariant caixa = valor(QStringLiteral("SELECT ALC_ID FROM ARMADOR_LACRE WHERE ARM_ID = ?"), {kRoz});
+        const qint64 alc = caixa.isValid() ? caixa.toLongLong()
+                                           : insere(QStringLiteral("INSERT INTO ARMADOR_LACRE (ARM_ID, DEPOT_ID, ALC_REF, ALC_LACRE_LETRA) "
+                                                                   "VALUES (?, ?, 'CX1', 'AB') RETURNING ALC_ID"),
+                                                    {kRoz, kDeposito});
+        s.itemId = insere(QStringLiteral("INSERT INTO ARMADOR_LACRE_ITEM (ALC_ID, ITE_NUM_LACRE, ITE_NUMERO_LACRE, DEPOT_ID, CRUN_ID, ITE_DATA, "
+                                         "CRUN_NUMERO, ACTVY_ID) VALUES (?, ?, ?, ?, ?, ?, ?, 11) RETURNING ITE_ID"),
+                          {alc, lacre, numeroLacre, kDeposito, s.crunId, kSaida, numero});
+        return s;
+    }
+
+    frmPrincipal* principal()
+    {
+        if (!principal_) {
+            principal_ = std::make_unique<frmPrincipal>();
+            principal_->resize(1600, 1200);
+            mostra(principal_.get());
+        }
+        return principal_.get();
+    }
+    frmManut* lista()
+    {
+        auto* p = principal();
+        p->escolhe(QStringLiteral("mnuManut"));
+        return qobject_cast<frmManut*>(p->formularioAberto(QStringLiteral("frmManut")));
+    }
+    frmManutSaida* correcao() { return qobject_cast<frmManutSaida*>(principal()->formularioAberto(QStringLiteral("frmManutSaida"))); }
+    // Searches the number and double-clicks the visit's gate-out column.
+    frmManutSaida* abreCorrecao(qint64 crunId, const QString& numero = kNumero)
+    {
+        frmManut* f = lista();
+        digita(f, QStringLiteral("txtDado"), numero.left(4));
+        clica(f, QStringLiteral("cmdConsultar"));
+        const auto& linhas = f->modelo()->linhas();
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].crunId == crunId)
+                duploClique(acha<QTableView>(f, QStringLiteral("msfTrack")), i, 7);
+        return correcao();
+    }
+    void escolheAtividade(QWidget* t, int atividade)
+    {
+        auto* combo = acha<QComboBox>(t, QStringLiteral("cboAtividade"));
+        combo->setEditText(QString());
+        combo->showPopup();
+        combo->hidePopup();
+        const int i = combo->findData(atividade);
+        ASSERT_GE(i, 0);
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+    QLineEdit* caixa(QWidget* w, const char* nome) { return acha<QLineEdit>(w, QString::fromLatin1(nome)); }
+    // The queue as "STATUS:key", in the order the rows went in.
+    QStringList fila()
+    {
+        QStringList r;
+        db::Leitor l = db().le(QStringLiteral("SELECT STATUS, CHAVE_ID FROM INTEGRACAO ORDER BY ID"), {});
+        while (l.proxima())
+            r << l.texto(QStringLiteral("STATUS")).trimmed() + QLatin1Char(':') + QString::number(l.inteiro(QStringLiteral("CHAVE_ID")));
+        return r;
+    }
+    static QString fila(const char* status, qint64 chave) { return QString::fromLatin1(status) + QLatin1Char(':') + QString::number(chave); }
+    void limpaFila() { executa(QStringLiteral("DELETE FROM INTEGRACAO")); }
+    int linhasLog() { return conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")); }
+    std::pair<int, int> saldo(int bkg)
+    {
+        db::Leitor l = db().le(QStringLiteral("SELECT BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO FROM BKGCNTR WHERE BKG_ID = ?"), {bkg});
+        l.proxima();
+        return {int(l.inteiro(QStringLiteral("BKGCNTR_QTDSAIDO"))), int(l.inteiro(QStringLiteral("BKGCNTR_QTDSALDO")))};
+    }
+    // The record a save of the loaded screen would write, for the data-level cases.
+    dados::CorrecaoSaida registro(const Cenario& s, int atividade)
+    {
+        dados::CorrecaoSaida k;
+        k.crunId = s.crunId;
+        k.numero = kNumero;
+        k.atividade = atividade;
+        k.dataSaida = kSaida;
+        k.carimboCarregado = kSaida;
+        k.depotId = kDeposito;
+        k.precadId = s.precadId;
+        k.transpId = kTransp;
+        k.placa = QStringLiteral("ABC1D23");
+        k.armId = kRoz;
+        k.leasId = kLeasing;
+        k.termId = kTerminal;
+        k.cargId = kCarga;
+        k.portFinalId = kPorto;
+        k.portDescId = kPorto2;
+        k.navId = kNavio;
+        k.clienteId = kCliente;
+        k.viagem = QStringLiteral("123N");
+        k.bkgId = kB1;
+        k.bkgNumero = QStringLiteral("B1");
+        k.armadorId = kRoz;
+        k.tipoLacre = QStringLiteral("S");
+        k.codigoLinha = QStringLiteral("ROZ");
+        k.usuario = QStringLiteral("CLERK");
+        return k;
+    }
+    std::unique_ptr<frmPrincipal> principal_;
+};
+
+// The main road: an export gate-out opens from the list's gate-out column; saved as it is (11 with its
+// pre-registration) it queues "CVE", "SVE", "SEX" in that order; corrected to 17 with a new exit time,
+// one transaction writes the visit, the seal item (17, the new stamp), the pre-registration's date, one
+// log row and "SVI" only, keeps the interchange number, and rebuilds the list.
+TEST_P(ManutencaoSaida, CorrectsAnExportGateOutWholeFromTheList)
+{
+    const Cenario s = exportacao();
+    frmManutSaida* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(t->CrunId(), s.crunId);
+    EXPECT_EQ(t->PreCadastroId(), s.precadId);
+    EXPECT_EQ(t->TipoLacre(), QStringLiteral("S"));
+    EXPECT_EQ(t->ArmadorId(), kRoz);
+    EXPECT_EQ(caixa(t, "txtLacreExp")->text(), QStringLiteral("AB0003"));
+    EXPECT_FALSE(caixa(t, "txtLacreExp")->isEnabled());
+    EXPECT_EQ(caixa(t, "txtNBooking")->text(), QStringLiteral("B1"));
+    EXPECT_EQ(caixa(t, "txtPortoDesc")->text(), QStringLiteral("NLRTM"));
+    EXPECT_EQ(caixa(t, "txtPortoFinal")->text(), QStringLiteral("BRSSZ"));
+    EXPECT_EQ(caixa(t, "rozHora")->text(), QStringLiteral("10:15"));
+    EXPECT_EQ(textoMascarado(caixa(t, "rozDTPEntrada")), QStringLiteral("12/03/2025"));
+    EXPECT_FALSE(caixa(t, "txtAtiv")->isEnabled());
+
+    clica(t, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(fila(), (QStringList{fila("CVE", s.precadId), fila("SVE", s.crunId), fila("SEX", s.crunId)}));
+    limpaFila();
+
+    t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    escolheAtividade(t, 17);
+    caixa(t, "rozHora")->setText(QStringLiteral("10:45"));
+    caixa(t, "rozHoraPre")->setText(QStringLiteral("07:30"));
+    QPointer<frmManutSaida> janela = t;
+    clica(t, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(janela.isNull() || !janela->isVisible());
+
+    const QDateTime nova(QDate(2025, 3, 12), QTime(10, 45));
+    db::Leitor v = db().le(QStringLiteral("SELECT ACTVY_ID_OUT, DATA_OUT, CRUN_COMPLETED, CRUN_INTER_OUT, LACRE_EXPORT FROM CNTR_RUN WHERE CRUN_ID = ?"),
+                           {s.crunId});
+    ASSERT_TRUE(v.proxima());
+    EXPECT_EQ(v.inteiro(QStringLiteral("ACTVY_ID_OUT")), 17);
+    EXPECT_EQ(v.dataHora(QStringLiteral("DATA_OUT")), nova);
+    EXPECT_EQ(v.texto(QStringLiteral("CRUN_COMPLETED")), QStringLiteral("T"));
+    EXPECT_EQ(v.inteiro(QStringLiteral("CRUN_INTER_OUT")), 900 + s.cntrId);
+    EXPECT_EQ(v.texto(QStringLiteral("LACRE_EXPORT")).trimmed(), QStringLiteral("AB0003"));
+    db::Leitor i = db().le(QStringLiteral("SELECT ACTVY_ID, ITE_DATA, CRUN_ID FROM ARMADOR_LACRE_ITEM WHERE ITE_ID = ?"), {s.itemId});
+    ASSERT_TRUE(i.proxima());
+    EXPECT_EQ(i.inteiro(QStringLiteral("ACTVY_ID")), 17);
+    EXPECT_EQ(i.dataHora(QStringLiteral("ITE_DATA")), nova);
+    EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT PRECAD_DATA FROM PRECADASTRO WHERE PRECAD_ID = ?"), {s.precadId})),
+              QDateTime(QDate(2025, 3, 12), QTime(7, 30)));
+    EXPECT_EQ(logs().size(), 2);
+    EXPECT_EQ(logs().last(), kNumero + QStringLiteral("|Manut.Saida - Talvik|Alteracao|CLERK|Manut.Saida"));
+    EXPECT_EQ(fila(), QStringList{fila("SVI", s.crunId)});
+    EXPECT_EQ(saldo(kB1), std::make_pair(1, 4));   // an unchanged booking moves nothing
+    frmManut* f = qobject_cast<frmManut*>(principal()->formularioAberto(QStringLiteral("frmManut")));
+    ASSERT_GE(f->modelo()->rowCount(), 1);
+    EXPECT_EQ(f->modelo()->texto(0, 8), QStringLiteral("12/03/2025 10:45"));
+}
+
+// A failure on the save's last row (the hand-off queue) leaves nothing of the correction.
+TEST_P(ManutencaoSaida, AFailureOnTheLastRowLeavesNothing)
+{
+    const Cenario s = exportacao();
+    if (GetParam() == db::Engine::SQLite) {
+        db().execRaw(QStringLiteral("CREATE TRIGGER TG_FALHA_FILA BEFORE INSERT ON INTEGRACAO WHEN NEW.STATUS = 'SVI' BEGIN SELECT RAISE(ABORT, 'fila recusada'); END"));
+    } else {
+        db().execRaw(QStringLiteral("CREATE FUNCTION FN_FALHA_FILA() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'fila recusada'; END $$ LANGUAGE plpgsql"));
+        db().execRaw(QStringLiteral("CREATE TRIGGER TG_FALHA_FILA BEFORE INSERT ON INTEGRACAO FOR EACH ROW WHEN (NEW.STATUS = 'SVI') EXECUTE FUNCTION FN_FALHA_FILA()"));
+    }
+    frmManutSaida* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    escolheAtividade(t, 17);
+    caixa(t, "rozHora")->setText(QStringLiteral("10:45"));
+    caixa(t, "rozHoraPre")->setText(QStringLiteral("07:30"));
+    clica(t, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), 11);
+    EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT DATA_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId})), kSaida);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID FROM ARMADOR_LACRE_ITEM WHERE ITE_ID = ?"), {s.itemId}).toInt(), 11);
+    EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT PRECAD_DATA FROM PRECADASTRO WHERE PRECAD_ID = ?"), {s.precadId})),
+              QDateTime(QDate(2025, 3, 12), QTime(8, 0)));
+    EXPECT_EQ(linhasLog(), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO")), 0);
+    EXPECT_NE(correcao(), nullptr);
+}
+
+// The activity change from an export, one case a row: what each movement enables and empties.
+TEST_P(ManutencaoSaida, TheActivityChangeSetsItsFields)
+{
+    const Cenario s = exportacao();
+    struct Caso {
+        int atividade;
+        bool navio, booking, cliente, terminal, leasing;   // enabled afterwards
+        const char* bookingTexto;                          // what the booking box holds
+        const char* lacreExp;                              // what the export seal box holds
+    };
+    const Caso casos[] = {
+        {12, true, false, false, true, false, "", ""},
+        {13, false, false, false, true, true, "", ""},
+        {14, false, true, false, true, false, "B1", "AB0003"},
+        {17, true, true, true, false, false, "B1", "AB0003"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.atividade);
+        frmManutSaida* t = abreCorrecao(s.crunId);
+        ASSERT_NE(t, nullptr);
+        escolheAtividade(t, k.atividade);
+        EXPECT_EQ(caixa(t, "txtAtiv")->text(), QString::number(k.atividade));
+        EXPECT_EQ(caixa(t, "txtCodNav")->isEnabled(), k.navio);
+        EXPECT_EQ(caixa(t, "txtNBooking")->isEnabled(), k.booking);
+        EXPECT_EQ(caixa(t, "txtCodCliente")->isEnabled(), k.cliente);
+        EXPECT_EQ(caixa(t, "txtTerminal")->isEnabled(), k.terminal);
+        EXPECT_EQ(caixa(t, "txtLeasing")->isEnabled(), k.leasing);
+        EXPECT_EQ(caixa(t, "txtNBooking")->text(), QString::fromLatin1(k.bookingTexto));
+        EXPECT_EQ(caixa(t, "txtLacreExp")->text(), QString::fromLatin1(k.lacreExp));
+        EXPECT_EQ(caixa(t, "txtCodNav")->text().isEmpty(), k.atividade != 17);
+        clica(t, QStringLiteral("cmdSair"));
+        processa();
+    }
+}
+
+// The columns each activity writes over an export's visit: written, emptied or kept.
+TEST_P(ManutencaoSaida, EachActivityWritesItsOwnColumns)
+{
+    struct Caso {
+        int atividade;
+        bool navio, destino, cliente, carga, lacre, leasing;   // not null afterwards
+    };
+    const Caso casos[] = {
+        {11, true, true, true, true, true, false},
+        {12, true, false, false, true, false, false},
+        {13, false, false, false, true, false, true},
+        {14, false, false, false, true, false, false},
+        {16, true, true, true, true, false, false},
+        {18, true, true, true, true, true, false},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.atividade);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU70%1").arg(++n, 4, 10, QLatin1Char('0')));
+        const Cenario s = exportacao(numero);
+        dados::CorrecaoSaida r = registro(s, k.atividade);
+        r.numero = numero;
+        r.lacreExport = k.atividade == 11 ? QStringLiteral("AB0003") : QString();
+        ASSERT_NO_THROW(db().transaction([&] { dados::gravaCorrecaoSaida(db(), r); }));
+        db::Leitor v = db().le(QStringLiteral("SELECT ACTVY_ID_OUT, NAV_ID_OUT, PORT_ID_DEST_OUT, CLIENTE_ID_OUT, CARG_ID, LACRE_EXPORT, "
+                                              "LEAS_ID_OUT, ARM_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"),
+                               {s.crunId});
+        ASSERT_TRUE(v.proxima());
+        EXPECT_EQ(v.inteiro(QStringLiteral("ACTVY_ID_OUT")), k.atividade);
+        EXPECT_EQ(!v.nulo(QStringLiteral("NAV_ID_OUT")), k.navio);
+        EXPECT_EQ(!v.nulo(QStringLiteral("PORT_ID_DEST_OUT")), k.destino);
+        EXPECT_EQ(!v.nulo(QStringLiteral("CLIENTE_ID_OUT")), k.cliente);
+        EXPECT_EQ(!v.nulo(QStringLiteral("CARG_ID")), k.carga);
+        EXPECT_EQ(!v.nulo(QStringLiteral("LACRE_EXPORT")), k.lacre);
+        EXPECT_EQ(!v.nulo(QStringLiteral("LEAS_ID_OUT")), k.leasing);
+        EXPECT_EQ(v.inteiro(QStringLiteral("ARM_ID_OUT")), k.atividade == 18 ? kLeasing : kRoz);
+        executa(QStringLiteral("DELETE FROM ARMADOR_LACRE_ITEM"));
+    }
+}
+
+// The hand-off rows of each activity and line, in the order they are queued.
+TEST(CodigosIntegracaoSaida, FollowTheActivityAndTheLine)
+{
+    struct Caso {
+        int atividade;
+        const char* linha;
+        bool preCadastro;
+        QStringList codigos;
+    };
+    const Caso casos[] = {
+        {11, "ROZ", true, {QStringLiteral("CVE"), QStringLiteral("SVE"), QStringLiteral("SEX")}},
+        {11, "ZEV", false, {QStringLiteral("SVE"), QStringLiteral("SEX")}},
+        {11, "MSC", true, {QStringLiteral("SEX")}},
+        {17, "ZIV", true, {QStringLiteral("SVI")}},
+        {17, "MSC", true, {}},
+        {12, "ROZ", false, {QStringLiteral("SEB")}},
+        {15, "ROZ", false, {QStringLiteral("SON")}},
+        {18, "ROZ", false, {}},
+        {20, "ROZ", false, {}},
+    };
+    for (const Caso& k : casos)
+        EXPECT_EQ(dados::codigosIntegracaoSaida(k.atividade, QString::fromLatin1(k.linha), k.preCadastro), k.codigos) << k.atividade << k.linha;
+}
+
+// A booking changed on the screen: the old line gets the unit back and the new one takes it; a new
+// line without balance refuses the save with nothing written.
+TEST_P(ManutencaoSaida, AChangedBookingMovesBothLinesOrNothing)
+{
+    const Cenario s = exportacao();
+    frmManutSaida* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    digita(t, QStringLiteral("txtNBooking"), QStringLiteral("B2"));
+    foca(t, QStringLiteral("txtViagem"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    clica(t, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT BKG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), kB2);
+    EXPECT_EQ(saldo(kB1), std::make_pair(0, 5));
+    EXPECT_EQ(saldo(kB2), std::make_pair(2, 0));
+
+    // Back to B1, then onto B2 again with no balance left there.
+    const Cenario outro = exportacao(kOutro, QStringLiteral("AB0004"), 4);
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = 1, BKGCNTR_QTDSALDO = 4 WHERE BKG_ID = ?"), {kB1});
+    const int logsAntes = linhasLog();
+    t = abreCorrecao(outro.crunId, kOutro);
+    ASSERT_NE(t, nullptr);
+    prompts.limpa();
+    digita(t, QStringLiteral("txtNBooking"), QStringLiteral("B2"));
+    foca(t, QStringLiteral("txtViagem"));
+    clica(t, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kSaldoBooking(QStringLiteral("B2"))});
+    EXPECT_EQ(valor(QStringLiteral("SELECT BKG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {outro.crunId}).toInt(), kB1);
+    EXPECT_EQ(saldo(kB1), std::make_pair(1, 4));
+    EXPECT_EQ(saldo(kB2), std::make_pair(2, 0));
+    EXPECT_EQ(linhasLog(), logsAntes);
+}
+
+// A booking that does not list the unit's type is refused, Gravar disabled, and then forgotten: a
+// later valid booking enables Gravar again and the refused one is never written.
+TEST_P(ManutencaoSaida, ARefusedBookingIsForgotten)
+{
+    const Cenario s = exportacao();
+    executa(QStringLiteral("UPDATE BKGCNTR SET TYPE_ID = ? WHERE BKG_ID = ?"), {kTipoReefer, kB2});
+    frmManutSaida* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    digita(t, QStringLiteral("txtNBooking"), QStringLiteral("B2"));
+    foca(t, QStringLiteral("txtViagem"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Tipo do container não cadastrado no booking !")});
+    EXPECT_FALSE(acha<QPushButton>(t, QStringLiteral("cmdGravar"))->isEnabled());
+    EXPECT_EQ(caixa(t, "txtNBooking")->property("tag").toString(), QStringLiteral("0"));
+    prompts.limpa();
+    digita(t, QStringLiteral("txtNBooking"), QStringLiteral("B1"));
+    foca(t, QStringLiteral("txtViagem"));
+    EXPECT_TRUE(acha<QPushButton>(t, QStringLiteral("cmdGravar"))->isEnabled());
+    clica(t, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT BKG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), kB1);
+}
+
+// Visits the form cannot show are refused with one message and no form.
+TEST_P(ManutencaoSaida, AVisitTheLoadCannotShowIsRefusedWithOneMessageAndNoForm)
+{
+    const Cenario s = exportacao();
+    const qint64 aberta = insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ARM_ID, DEPOT_ID, DATA_IN) "
+                                                "VALUES (?, ?, 'F', 1, ?, ?, ?) RETURNING CRUN_ID"),
+                                 {kOutro, unidade(kOutro), kRoz, kDeposito, QDateTime(QDate(2025, 3, 1), QTime(9, 0))});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CLIENTE_ID_OUT = NULL WHERE CRUN_ID = ?"), {s.crunId});
+    for (const auto& [crunId, mensagem] : {std::pair{qint64(999999), dados::kVisitaCorrigidaNaoExiste}, std::pair{aberta, dados::kVisitaSemSaida},
+                                           std::pair{s.crunId, QStringLiteral("Esta visita não pode ser corrigida: falta o cliente da saída !")}}) {
+        prompts.limpa();
+        repasse().CrunSelecionado = crunId;
+        EXPECT_EQ(frmManutSaida::cria(), nullptr);
+        EXPECT_EQ(prompts.textos(), QStringList{mensagem});
+    }
+}
+
+// An off-hire saves its leasing company (type 'L') back unchanged.
+TEST_P(ManutencaoSaida, AnOffHireSavesItsLeasingCompanyBackUnchanged)
+{
+    const Cenario s = exportacao();
+    executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = 13, LEAS_ID_OUT = ?, TERM_ID_OUT = ? WHERE CRUN_ID = ?"), {kLeasing, kTerminal, s.crunId});
+    frmManutSaida* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(caixa(t, "txtLeasing")->text(), QStringLiteral("TEX"));
+    clica(t, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT LEAS_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), kLeasing);
+    EXPECT_EQ(fila(), QStringList{fila("SOF", s.crunId)});
+}
+
+// A second double-click on another visit brings the open form forward: Gravar and the EDI button act
+// on the visit it loaded.
+TEST_P(ManutencaoSaida, TheFormStaysOnItsOwnVisit)
+{
+    const Cenario s = exportacao();
+    const Cenario outro = exportacao(kOutro, QStringLiteral("AB0004"), 4);
+    frmManutSaida* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(abreCorrecao(outro.crunId, kOutro), t);
+    EXPECT_EQ(t->CrunId(), s.crunId);
+    caixa(t, "txtEdiProcessado")->setText(QStringLiteral("OK"));
+    prompts.responde({true});
+    clica(t, QStringLiteral("cmdReprocEDI"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Deseja reprocessar o EDI de Gate Out ? ")});
+    EXPECT_EQ(caixa(t, "txtEdiProcessado")->text(), QString());
+    EXPECT_FALSE(valor(QStringLiteral("SELECT DATA_OUT_ATUA FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).isNull());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT DATA_OUT_ATUA FROM CNTR_RUN WHERE CRUN_ID = ?"), {outro.crunId}).isNull());
+    prompts.limpa();
+    clica(t, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(fila(), (QStringList{fila("CVE", s.precadId), fila("SVE", s.crunId), fila("SEX", s.crunId)}));
+}
+
+// The export seal re-stamp: only items carrying the gate-out's stamp, in the line's box or, by number,
+// its partner's; a free item or one of another moment is never taken.
+TEST_P(ManutencaoSaida, TheSealReStampTakesOnlyTheItemsOfTheGateOutStamp)
+{
+    const Cenario s = exportacao();
+    const qint64 alc = valor(QStringLiteral("SELECT ALC_ID FROM ARMADOR_LACRE_ITEM WHERE ITE_ID = ?"), {s.itemId}).toLongLong();
+    const qint64 livre = insere(QStringLiteral("INSERT INTO ARMADOR_LACRE_ITEM (ALC_ID, ITE_NUM_LACRE, ITE_NUMERO_LACRE, DEPOT_ID) "
+                                               "VALUES (?, 'AB00003', 3, ?) RETURNING ITE_ID"),
+                                {alc, kDeposito});
+    const QDateTime nova(QDate(2025, 3, 12), QTime(11, 0));
+    struct Caso {
+        const char* lacre;
+        QDateTime anterior;
+        bool achou;
+    };
+    const Caso casos[] = {
+        {"AB3", kSaida, true},                                   // letters and number
+        {"AB0003", QDateTime(QDate(2025, 3, 12), QTime(9, 0)), false},   // another moment
+        {"XY", kSaida, false},                                   // no number
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.lacre);
+        executa(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET ITE_DATA = ?, ACTVY_ID = 11 WHERE ITE_ID = ?"), {kSaida, s.itemId});
+        bool r = false;
+        db().transaction([&] { r = RemarcaLacreExportacao(db(), kRoz, QString::fromLatin1(k.lacre), s.crunId, k.anterior, nova, kNumero, 17); });
+        EXPECT_EQ(r, k.achou);
+        EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID FROM ARMADOR_LACRE_ITEM WHERE ITE_ID = ?"), {s.itemId}).toInt(), k.achou ? 17 : 11);
+        EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_ID FROM ARMADOR_LACRE_ITEM WHERE ITE_ID = ?"), {livre}).isNull());
+    }
+    // The partner's box, by number alone, when the line's own boxes hold no match.
+    executa(QStringLiteral("INSERT INTO ARMADOR_PARCEIRO (ARM_ID, ARM_ID_PARCEIRO) VALUES (?, ?)"), {kLinha, kRoz});
+    executa(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET ITE_DATA = ?, ACTVY_ID = 11 WHERE ITE_ID = ?"), {kSaida, s.itemId});
+    bool r = false;
+    db().transaction([&] { r = RemarcaLacreExportacao(db(), kLinha, QStringLiteral("ZZ3"), s.crunId, kSaida, nova, kNumero, 0); });
+    EXPECT_TRUE(r);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ACTVY_ID FROM ARMADOR_LACRE_ITEM WHERE ITE_ID = ?"), {s.itemId}).isNull());
+    EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT ITE_DATA FROM ARMADOR_LACRE_ITEM WHERE ITE_ID = ?"), {s.itemId})), nova);
+}
+
+// On another workstation the gate-out is undone while the form is open: Gravar is refused and the
+// visit stays the unit's one open visit.
+TEST_P(ManutencaoSaida, AGateOutUndoneElsewhereIsNotClosedAgain)
+{
+    const Cenario s = exportacao();
+    frmManutSaida* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    {
+        OutraEstacao estacao(banco(), [&](db::Connection& c) { dados::desfazSaida(c, s.crunId); }, std::chrono::milliseconds(0));
+        ASSERT_EQ(estacao.termina(), std::string());
+    }
+    prompts.limpa();
+    clica(t, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kSaidaCorrigidaDesfeita});
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toString(), QStringLiteral("F"));
+    EXPECT_EQ(linhasLog(), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE STATUS = 'SEX'")), 0);
+}
+
+// On PostgreSQL two corrections move two units onto B2's last one at once: one wins, one is refused,
+// and the counts add up.
+TEST_P(ManutencaoSaida, TwoCorrectionsOntoTheLastUnitOfABooking)
+{
+    if (GetParam() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "two workstations: PostgreSQL";
+    const Cenario a = exportacao();
+    const Cenario b = exportacao(kOutro, QStringLiteral("AB0004"), 4);
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = 2, BKGCNTR_QTDSALDO = 3 WHERE BKG_ID = ?"), {kB1});
+    dados::CorrecaoSaida ra = registro(a, 11), rb = registro(b, 11);
+    rb.numero = kOutro;
+    ra.bkgId = rb.bkgId = kB2;
+    ra.bkgNumero = rb.bkgNumero = QStringLiteral("B2");
+    std::string falha;
+    {
+        OutraEstacao estacao(banco(), [&](db::Connection& c) { dados::gravaCorrecaoSaida(c, rb); });
+        try {
+            db().transaction([&] { dados::gravaCorrecaoSaida(db(), ra); });
+        } catch (const Recusa& r) {
+            falha = r.mensagem().toStdString();
+        }
+        EXPECT_EQ(estacao.termina(), std::string());
+    }
+    EXPECT_EQ(falha, dados::kSaldoBooking(QStringLiteral("B2")).toStdString());
+    EXPECT_EQ(saldo(kB2), std::make_pair(2, 0));
+    EXPECT_EQ(saldo(kB1), std::make_pair(1, 4));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE BKG_ID = ?"), {kB2}), 1);
+}
+
+QV_NOS_DOIS_BANCOS(ManutencaoSaida);
+
+}  // namespace

@@ -1,0 +1,309 @@
+// The pre-gate estimate screen (frmEstimativasPre) driven offscreen by a master user from the main
+// menu: an open import return found by part of its number and saved (revision 0 numbered, survey
+// status, unit, log), the editor opened for the first line with the screen's values, the lines and
+// totals, a washing line deleted with its order only, a failure before the commit, the photos' mail
+// and the estimate printed to PDF.
+
+#include "common/Teclado.h"
+#include "pregate/FormulariosPregate.h"
+#include "pregate/estimativa/EditorItemPre.h"
+#include "pregate/estimativa/frmEstimativasPre.h"
+#include "platform/arquivos/ArquivosFotos.h"
+#include "platform/mail/Email.h"
+#include "platform/report/ControleRelatorio.h"
+#include "shell/Relatorio.h"
+#include "shell/Sessao.h"
+#include "shell/frmPrincipal.h"
+#include "support/PromptRecorder.h"
+#include "support/Relatorios.h"
+#include "support/Tela.h"
+
+#include "PreEstimativaDeTeste.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class EntregaFalsa : public mail::EntregaRascunho {
+public:
+    mail::Entrega entrega(const mail::Rascunho& r) override
+    {
+        rascunhos << r;
+        return {};
+    }
+    QList<mail::Rascunho> rascunhos;
+};
+
+class TelaPreEstimativa : public MundoPreEstimativa {
+protected:
+    void SetUp() override
+    {
+        MundoPreEstimativa::SetUp();
+        if (IsSkipped())
+            return;
+        Sessao& s = sessao();
+        s.DepotId = kRecSantos;
+        s.UsuarioLogin = QStringLiteral("EVA");
+        s.UsuarioId = int(kPreVistoriador);
+        s.AcessoId = -1;
+        s.UsuarioMaster = true;
+        instalaConvencoesTeclado();
+        registraFormulariosPregate();
+        // The editor as the screen opens it: the record it was handed is kept, the window is a stand-in.
+        defineAbridorItemPre([this](QWidget*, ModoItemPre modo, const TelaPreParaItem& v) {
+            aberturas << std::pair{modo, v};
+            auto* w = new QWidget;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            editor = w;
+            return w;
+        });
+        principal = std::make_unique<frmPrincipal>();
+        principal->resize(1400, 1000);
+        mostra(principal.get());
+    }
+
+    void TearDown() override
+    {
+        if (!IsSkipped()) {
+            if (editor)
+                delete editor.data();
+            principal.reset();
+            processa();
+            defineAbridorItemPre({});
+            sessao() = Sessao{};
+        }
+        MundoPreEstimativa::TearDown();
+    }
+
+    frmEstimativasPre* abre()
+    {
+        principal->abreFormulario(QStringLiteral("frmEstimativasPre"));
+        processa();
+        return qobject_cast<frmEstimativasPre*>(principal->formularioAberto(QStringLiteral("frmEstimativasPre")));
+    }
+
+    // Types part of a number into the unit box and leaves it.
+    void procura(frmEstimativasPre* f, const QString& texto)
+    {
+        digita(f, QStringLiteral("cboContainer"), texto);
+        foca(f, QStringLiteral("txtReferencia"));
+        processa();
+    }
+
+    // The header fields a save needs beyond what the unit load fills.
+    void preencheCabecalho(frmEstimativasPre* f)
+    {
+        digita(f, QStringLiteral("txtVistoriado"), QStringLiteral("EVA"));
+        foca(f, QStringLiteral("txtReferencia"));
+        processa();
+        digita(f, QStringLiteral("rozDTManuf"), QStringLiteral("022020"));
+        foca(f, QStringLiteral("txtReferencia"));
+        processa();
+    }
+
+    QVariant valor(const QString& sql, const QVariantList& p = {}) const { return db().scalar(sql, p); }
+
+    std::unique_ptr<frmPrincipal> principal;
+    QList<std::pair<ModoItemPre, TelaPreParaItem>> aberturas;
+    QPointer<QWidget> editor;
+};
+
+// Found by part of its number (another open return of another number is not listed), saved: revision 0
+// numbered from the line's counter, the survey status of condition "D", the unit's data, one log row;
+// the editor opens for a new line with the screen's values and the screen waits for it; the lines the
+// editor saves show with their totals; deleting the washing line removes it and its order only, the
+// visit's order of the same number staying.
+TEST_P(TelaPreEstimativa, DevolucaoProcuradaGravadaEItemDeLavagemExcluido)
+{
+    const qint64 precad = devolucao();
+    devolucao(QStringLiteral("TGHU9876543"));
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("mscu 123.4"));
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f->precadId(), precad);
+    EXPECT_EQ(f->cboContainer->currentText(), QStringLiteral("MSCU 123456-5"));
+    EXPECT_FALSE(f->cboContainer->isEnabled());
+    EXPECT_EQ(f->lblCodEstimativa->text(), QStringLiteral("SPA"));
+    EXPECT_EQ(f->cboRevisao->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(f->txtCodStatus->text(), QStringLiteral("D"));
+    EXPECT_EQ(f->txtHH->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(f->lblCliente1->text(), QStringLiteral("Armador"));
+    EXPECT_EQ(f->txtCSC->text(), QStringLiteral("ACEP"));
+    EXPECT_FALSE(f->cmdIncluir->isEnabled());
+
+    preencheCabecalho(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ? AND ESMT_REVISAO = 0 AND ESMT_CODIGO = 'SPA00042'"),
+                    {precad}),
+              1);
+    EXPECT_EQ(contador(), 42);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRE_STATUS FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("AR"));
+    EXPECT_EQ(db::Connection::data(valor(QStringLiteral("SELECT CNTR_MFR_DATE FROM CONTAINER WHERE CNTR_NUMERO = 'MSCU1234565'"))),
+              QDate(2020, 2, 1));
+    EXPECT_EQ(linhasDoLog(), QStringList{QStringLiteral("MSCU1234565|Est-Av - Talvik|Inclusao|EVA|Estimativa")});
+    EXPECT_EQ(f->lblCodEstimativa->text(), QStringLiteral("SPA00042"));
+
+    ASSERT_EQ(aberturas.size(), 1);
+    const TelaPreParaItem& v = aberturas[0].second;
+    EXPECT_EQ(aberturas[0].first, ModoItemPre::Novo);
+    EXPECT_EQ(v.precadId, precad);
+    EXPECT_EQ(v.esmtId, f->esmtTag());
+    EXPECT_GT(v.esmtId, 0);
+    EXPECT_EQ(v.armId, kRecMsc);
+    EXPECT_EQ(v.valorHora, 20);
+    EXPECT_EQ(v.tamanho, QStringLiteral("20"));
+    EXPECT_EQ(v.proximoItem, 1);
+    EXPECT_FALSE(f->isEnabled());
+
+    // What the editor saves, then its callback.
+    dados::gravaLinhaPreEstimativa(db(), linha(v.esmtId, precad));
+    dados::gravaLinhaPreEstimativa(db(), linha(v.esmtId, precad, kPreServLavagem));
+    executa(QStringLiteral("INSERT INTO CNTR_LAVAG (CRUN_ID, LAV_ID, LAV_VALOR, LAV_STATUS) VALUES (?, 4, 9, 'N')"), {precad});
+    v.aoGravarLinha();
+    delete editor.data();
+    processa();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_TRUE(f->booGravar);
+    ASSERT_EQ(f->rscmdReparos->rowCount(), 2);
+    EXPECT_EQ(f->rscmdReparos->index(1, 0).data().toString(), QStringLiteral("00002"));
+    EXPECT_EQ(f->lblTotGeral[0]->text(), QStringLiteral("85,00"));
+    EXPECT_EQ(f->lblQtdHoras[2]->text(), QStringLiteral("3,00"));
+
+    // "Novo" refuses while lines are unsaved.
+    clica(f, QStringLiteral("cmdNovo"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Você precisa gravar os dados antes de fechar a estimativa !")});
+    EXPECT_FALSE(f->cboContainer->isEnabled());
+    prompts.limpa();
+
+    f->DataGrid1->setCurrentIndex(f->rscmdReparos->index(1, 0));
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdExcluirItem"));
+    processa();
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Você tem certeza que deseja excluir este Item: 00002 ?"),
+                                             QStringLiteral("Excluida a order de serviço do lavador para este container !")}));
+    EXPECT_EQ(f->rscmdReparos->rowCount(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA WHERE PRECAD_ID = ?"), {precad}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_LAVAG WHERE PRECAD_ID = ?"), {precad}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_LAVAG WHERE CRUN_ID = ?"), {precad}), 1);
+
+    // A second save edits the revision: no number drawn, no editor.
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(contador(), 42);
+    EXPECT_EQ(aberturas.size(), 1);
+    EXPECT_FALSE(f->booGravar);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_VLR_TOT_PROP FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {precad}).toDouble(), 42.5);
+}
+
+// A failure forced before the commit (the log refuses its row) writes nothing: no revision, no number,
+// the survey status and the unit as they were; the screen keeps its unit.
+TEST_P(TelaPreEstimativa, FalhaAntesDoCommitNaoEscreveNada)
+{
+    const qint64 precad = devolucao();
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU1234565"));
+    preencheCabecalho(f);
+    logRecusa(QStringLiteral("Estimativa"));
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ESTIMATIVAS")), 0);
+    EXPECT_EQ(contador(), 41);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRE_STATUS FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("WS"));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT CNTR_MFR_DATE FROM CONTAINER WHERE CNTR_NUMERO = 'MSCU1234565'")).isNull());
+    EXPECT_TRUE(aberturas.isEmpty());
+    EXPECT_EQ(f->precadId(), precad);
+}
+
+// A return surveyed sound is refused and the screen cleared.
+TEST_P(TelaPreEstimativa, DevolucaoVistoriadaOkRecusada)
+{
+    const qint64 precad = devolucao();
+    executa(QStringLiteral("UPDATE PRECADRECEB SET PRE_STATUS = 'OK' WHERE PRECAD_ID = ?"), {precad});
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container vistoriado OK !")});
+    EXPECT_TRUE(f->cboContainer->isEnabled());
+    EXPECT_EQ(f->cboContainer->currentText(), QString());
+    EXPECT_EQ(f->precadId(), 0);
+}
+
+// The photos: two ticked, one of them gone, give a mail with the other one attached; "&Estimativa"
+// prints the pre-registration's lines of the line's price table.
+TEST_P(TelaPreEstimativa, FotosPorEmailEEstimativaEmPdf)
+{
+    QTemporaryDir pasta;
+    const QString existe = pasta.filePath(QStringLiteral("a.jpg"));
+    QImage(64, 48, QImage::Format_RGB32).save(existe);
+    const qint64 precad = devolucao();
+    executa(QStringLiteral("INSERT INTO FOTOS (PRECAD_ID, FOTO_CAMINHO, FOTO_NOME_ARQUIVO) VALUES (?, ?, 'a.jpg'), (?, ?, 'b.jpg')"),
+            {precad, existe, precad, pasta.filePath(QStringLiteral("b.jpg"))});
+    executa(QStringLiteral("INSERT INTO REPARO_ARMADOR (REPARM_ID, ARM_ID, SERV_ID, REPARM_DESCRICAO) VALUES (91, 3, 81, 'PAINEL LATERAL')"));
+    const qint64 esmt = dados::salvaPreEstimativa(db(), primeiraGravacao(precad)).esmtId;
+    dados::GravacaoLinhaPre l = linha(esmt, precad);
+    l.reparmId = 91;
+    dados::gravaLinhaPreEstimativa(db(), l);
+
+    EntregaFalsa entrega;
+    mail::EntregaRascunho* anterior = mail::defineEntregaEmail(&entrega);
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU1234565"));
+    f->SSTab2->setCurrentIndex(1);
+    processa();
+    auto* lista = acha<QTreeWidget>(f, QStringLiteral("LvwImg"));
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    clica(f, QStringLiteral("CmdEmail"));
+    processa();
+    mail::defineEntregaEmail(anterior);
+    ASSERT_EQ(entrega.rascunhos.size(), 1);
+    EXPECT_EQ(entrega.rascunhos[0].anexos.size(), 1);
+    EXPECT_TRUE(entrega.rascunhos[0].anexos.value(0).endsWith(QStringLiteral("a.jpg")));
+
+    QStringList pdfs;
+    CapturaRelatorios captura(pdfs);
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdVisualizar"));
+    processa();
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    report::ControleRelatorio& r = report::CSTRELATORIO();
+    EXPECT_EQ(r.tituloJanela(), QStringLiteral("Estimativa - MSCU1234565"));
+    EXPECT_EQ(r.parametro(QStringLiteral("PreCadastro")).toLongLong(), precad);
+    EXPECT_EQ(r.parametro(QStringLiteral("Armador")).toLongLong(), kRecMsc);
+    r.defineDestino(report::ControleRelatorio::Destino::Arquivo);
+    QTemporaryDir saida;
+    r.defineArquivoSaida(saida.filePath(QStringLiteral("estimativa.pdf")));
+    r.executa();
+    const QString pdf = textoDoPdf(saida.filePath(QStringLiteral("estimativa.pdf")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Estimativa Pre-Cadastro")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("PAINEL LATERAL")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("DX1N")));
+    if (QWidget* previa = r.ultimaJanela())
+        previa->close();
+}
+
+QV_NOS_DOIS_BANCOS(TelaPreEstimativa);
+
+}  // namespace

@@ -1,0 +1,485 @@
+// The estimate administration screens driven offscreen: deleting a visit's estimate, cancelling an
+// approval, reprocessing the EDI with a new number, the batch authorisation, the real-time list with its
+// export, and the single and batch estimate prints.
+
+#include "OficinaDeTeste.h"
+
+#include "platform/report/ControleRelatorio.h"
+#include "platform/report/Definicao.h"
+#include "platform/report/JanelaRelatorio.h"
+#include "shell/Relatorio.h"
+#include "platform/workbook/LeituraPlanilha.h"
+#include "repair/dados/AdministracaoEstimativa.h"
+#include "repair/frmCancAprovacao.h"
+#include "repair/frmEstTempoReal.h"
+#include "repair/frmExcEstima.h"
+#include "repair/frmImpEstima.h"
+#include "repair/frmImpEstimaLote.h"
+#include "repair/frmRelAutorLote.h"
+#include "repair/frmReproEstimativa.h"
+#include "support/ImpressaoDeTeste.h"
+#include "support/OutraEstacao.h"
+#include "support/Relatorios.h"
+
+#include <QGroupBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class AdmEstimativas : public MundoOficina {
+protected:
+    void procura(QWidget* f, const QString& caixa, const QString& num, const QString& proximo)
+    {
+        digita(f, caixa, num);
+        foca(f, proximo);
+        processa();
+    }
+    void ediDe(qint64 crun, qint64 esmt, int rev, const QString& arquivo, const QDateTime& quando)
+    {
+        executa(QStringLiteral("INSERT INTO EST_EDI (CRUN_ID, ESMT_ID, REVISAO, ARQUIVO, DATA, DATA_ATUAL) VALUES (?, ?, ?, ?, ?, ?)"),
+                {crun, esmt, rev, arquivo, quando, quando});
+    }
+    int contaDe(const QString& tabela, qint64 crun) const
+    {
+        return conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CRUN_ID = ?").arg(tabela), {crun});
+    }
+};
+
+// ---- deleting a visit's estimate ----------------------------------------------------------------
+
+TEST_P(AdmEstimativas, DeletionRemovesEveryRevisionLineAndEdiRowAndResetsTheVisitInOneTransaction)
+{
+    executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES (7, 'QM', 'QUIMICOS', 'T')"));
+    const QString num = numero(QStringLiteral("EXCU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("AR"));
+    const QDateTime t = entrada.addSecs(3600);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CARG_ID = 7, CRUN_STATUS_MAQ = 'EM', CRUN_DT_VISTORIA = ?, CRUN_DATAOK = ?, CRUN_OFIC_EST_IN = ?, "
+                           "CRUN_OFIC_EST_OUT = ?, CRUN_WORKORDER = 'WO', DATA_EST_ATUA = ? WHERE CRUN_ID = ?"),
+            {t, t, t, t, t, crun});
+    for (int r = 0; r < 3; ++r) {
+        const qint64 e = revisao(crun, r, t.addSecs(r * 60), r == 2 ? 1 : 0);
+        item(e, crun, 1, {.responsavel = QStringLiteral("O")});
+        item(e, crun, 2, {.responsavel = QStringLiteral("S"), .horas = 2, .hh = 20, .material = 1});
+        item(e, crun, 3, {.responsavel = QStringLiteral("U")});
+        item(e, crun, 4, {.responsavel = QStringLiteral("T")});
+        item(e, crun, 5, {.responsavel = QStringLiteral("O"), .status = QStringLiteral("X")});
+        ediDe(crun, e, r, QStringLiteral("EDI%1.TXT").arg(r), t);
+    }
+    const QString outro = numero(QStringLiteral("OUTU123456"));
+    const qint64 crunOutro = visitaNoStatus(outro, QStringLiteral("AR"));
+    const qint64 eOutro = revisao(crunOutro, 0, t);
+    item(eOutro, crunOutro, 1, {});
+    ediDe(crunOutro, eOutro, 0, QStringLiteral("OUT.TXT"), t);
+
+    auto* f = abre<frmExcEstima>("mnuExcEst", "frmExcEstima");
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("txtCntr"), num, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(f->lblRevisao->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->totDono.geral->text(), QStringLiteral("36,00"));   // "O" and "S"; "T" and "X" nowhere
+    EXPECT_EQ(f->totLessor.geral->text(), QStringLiteral("15,00"));
+    EXPECT_EQ(f->totGeral.horas->text(), QStringLiteral("4,00"));
+
+    // Yes to "cancel the deletion" changes nothing.
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(contaDe(QStringLiteral("ESTIMATIVAS"), crun), 3);
+
+    prompts.limpa();
+    prompts.responde({false});
+    clica(f, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral(" AVISO ! O Container ( ") + num +
+                                                 QStringLiteral(" ) voltara ao status aguardando vistoria, após confirmação !"),
+                                             QStringLiteral(" Deseja cancelar a Exclusão ? ")}));
+    for (const char* tabela : {"ESTIMATIVAS", "ITENS_ESTIMATIVA", "EST_EDI"}) {
+        EXPECT_EQ(contaDe(QString::fromLatin1(tabela), crun), 0) << tabela;
+        EXPECT_EQ(contaDe(QString::fromLatin1(tabela), crunOutro), 1) << tabela;
+    }
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("WS"));
+    EXPECT_EQ(coluna(QStringLiteral("CARG_ID"), crun).toLongLong(), 1);
+    for (const char* col : {"DATA_EST_ATUA", "CRUN_DT_VISTORIA", "CRUN_DATAOK", "CRUN_OFIC_EST_IN", "CRUN_OFIC_EST_OUT", "CRUN_WORKORDER"})
+        EXPECT_TRUE(coluna(QString::fromLatin1(col), crun).isNull()) << col;
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS_MAQ"), crun).toString(), QStringLiteral("EM"));
+    EXPECT_FALSE(coluna(QStringLiteral("CRUN_AUTREP_EST"), crun).isNull());
+    EXPECT_EQ(linhasDoLog(), QStringList{num + QStringLiteral("|Estimativa - Talvik|Exclusao|EVA|Exclusao")});
+    EXPECT_TRUE(f->txtCntr->text().isEmpty());
+
+    // Right after, with the box emptied, nothing is held any more.
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o numero do Container !")});
+}
+
+TEST_P(AdmEstimativas, ADeletionThatFailsBeforeItsCommitWritesNothing)
+{
+    const QString num = numero(QStringLiteral("FALU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("AR"));
+    const qint64 e = revisao(crun, 0, entrada.addSecs(3600));
+    item(e, crun, 1, {});
+    ediDe(crun, e, 0, QStringLiteral("A.TXT"), entrada);
+    // The log row is the last write: without its table the whole deletion must roll back.
+    executa(QStringLiteral("ALTER TABLE LOGS_TALVIK RENAME TO LOGS_TALVIK_FORA"));
+    EXPECT_ANY_THROW(dados::excluiEstimativaDaVisita(db(), crun, num, QStringLiteral("EVA")));
+    executa(QStringLiteral("ALTER TABLE LOGS_TALVIK_FORA RENAME TO LOGS_TALVIK"));
+    EXPECT_EQ(contaDe(QStringLiteral("ESTIMATIVAS"), crun), 1);
+    EXPECT_EQ(contaDe(QStringLiteral("ITENS_ESTIMATIVA"), crun), 1);
+    EXPECT_EQ(contaDe(QStringLiteral("EST_EDI"), crun), 1);
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("AR"));
+}
+
+TEST_P(AdmEstimativas, AfterALookUpThatFindsNothingTheDeletionTouchesNoVisit)
+{
+    const QString num = numero(QStringLiteral("ACHU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("AR"));
+    revisao(crun, 0, entrada.addSecs(3600));
+    auto* f = abre<frmExcEstima>("mnuExcEst", "frmExcEstima");
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("txtCntr"), num, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(f->visitaGuardada(), crun);
+    const QString semVisita = numero(QStringLiteral("NADU123456"));
+    procura(f, QStringLiteral("txtCntr"), semVisita, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já Saiu do Terminal !")});
+    EXPECT_EQ(f->visitaGuardada(), 0);
+    EXPECT_TRUE(f->lblTpCntr->text().isEmpty());
+    prompts.responde({false});
+    clica(f, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(contaDe(QStringLiteral("ESTIMATIVAS"), crun), 1);
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("AR"));
+    EXPECT_TRUE(linhasDoLog().isEmpty());
+}
+
+// ---- cancelling an approval ---------------------------------------------------------------------
+
+TEST_P(AdmEstimativas, CancellingAnApprovalEmptiesBothAndMovesTheStatusesBack)
+{
+    struct Caso {
+        const char* nome;
+        QString tipoLinha;
+        bool dataDono, dataLessee;
+        bool habilitado;
+    };
+    const QList<Caso> casos{
+        {"owner approval", QStringLiteral("A"), true, false, true},
+        {"owner without date", QStringLiteral("A"), false, false, false},
+        {"lessor with owner date only", QStringLiteral("L"), true, false, false},
+        {"lessor with lessee date only", QStringLiteral("L"), false, true, true},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const qint64 linha = armador(QStringLiteral("C%1").arg(n), k.tipoLinha);
+        const QString num = numero(QStringLiteral("CAPU12345%1").arg(n++));
+        const qint64 crun = visitaNoStatus(num, QStringLiteral("AE"), 0, linha);
+        const QDateTime t = entrada.addSecs(7200);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS_MAQ = 'EM', CRUN_OFIC_EST_IN = ?, CRUN_AUTREP_MAQ = ? WHERE CRUN_ID = ?"), {t, t, crun});
+        const qint64 e = revisao(crun, 0, t, 1);
+        executa(QStringLiteral("UPDATE ESTIMATIVAS SET USUA_ID = 50, ESMT_DT_ENVIADO = ?, ESMT_DT_APROVADO = ?, ESMT_DT_APROV_LESSEE = ?, "
+                               "ESMT_APROV_POR = 'JOAO', ESMT_DOC_APROV = 'DOC1', ESMT_VLR_APROV = 150, ESMT_APROV_POR_LESSEE = 'ANA', "
+                               "ESMT_DOC_APROV_LESSEE = 'DOC2', ESMT_VLR_APROV_LESSEE = 80, ESMT_STATUS = 'G', CONDIT_ID = 9 WHERE ESMT_ID = ?"),
+                {t, k.dataDono ? QVariant(t) : QVariant(QMetaType::fromType<QDateTime>()),
+                 k.dataLessee ? QVariant(t) : QVariant(QMetaType::fromType<QDateTime>()), e});
+        auto* f = abre<frmCancAprovacao>("mnuCancAuto", "frmCancAprovacao");
+        ASSERT_NE(f, nullptr);
+        prompts.limpa();
+        procura(f, QStringLiteral("cboContainer"), num.left(4) + QStringLiteral(" ") + num.mid(4, 3) + QStringLiteral("-") + num.mid(7),
+                QStringLiteral("cmdLimpar"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(f->cboContainer->currentText(), dados::FormataNumeroCntr(num));
+        EXPECT_EQ(f->estimativaGuardada(), e);
+        EXPECT_EQ(f->cmdCancelar->isEnabled(), k.habilitado);
+        EXPECT_EQ(f->fraAprov[1]->isVisibleTo(f), k.tipoLinha == QLatin1String("L"));
+        if (k.habilitado) {
+            prompts.responde({true});
+            clica(f, QStringLiteral("cmdCancelar"));
+            processa();
+            EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Confirma cancelamento da aprovação da estimativa ? ")});
+            EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("AR"));
+            EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS_MAQ"), crun).toString(), QStringLiteral("AM"));
+            for (const char* col : {"CRUN_OFIC_EST_IN", "CRUN_AUTREP_EST", "CRUN_AUTREP_MAQ"})
+                EXPECT_TRUE(coluna(QString::fromLatin1(col), crun).isNull()) << col;
+            for (const char* col : {"ESMT_DT_APROVADO", "ESMT_DT_APROV_LESSEE", "ESMT_APROV_POR", "ESMT_DOC_APROV", "ESMT_VLR_APROV",
+                                    "ESMT_APROV_POR_LESSEE", "ESMT_DOC_APROV_LESSEE", "ESMT_VLR_APROV_LESSEE"})
+                EXPECT_TRUE(valor(QStringLiteral("SELECT %1 FROM ESTIMATIVAS WHERE ESMT_ID = ?").arg(QString::fromLatin1(col)), {e}).isNull()) << col;
+            EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_STATUS || CONDIT_ID FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {e}).toString(), QStringLiteral("D5"));
+            EXPECT_EQ(linhasDoLog().last(), num + QStringLiteral("|Estimativa - Talvik|Alteracao|EVA|C.Aprovado"));
+            EXPECT_EQ(f->estimativaGuardada(), 0);
+        }
+        clica(f, QStringLiteral("cmdSair"));
+        processa();
+    }
+}
+
+// ---- EDI reprocessing ---------------------------------------------------------------------------
+
+TEST_P(AdmEstimativas, ReprocessingWithANewNumberStampsRenumbersAndQueuesThePhotos)
+{
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_FOTOS = 'T', ARM_SEQ_EST = 123 WHERE ARM_ID = ?"), {arm});
+    const QString num = numero(QStringLiteral("REPU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("AE"));
+    const QDateTime t = entrada.addSecs(3600);
+    const qint64 e0 = revisao(crun, 0, t, 0);
+    const qint64 e1 = revisao(crun, 1, t.addSecs(60));
+    item(e1, crun, 1, {});
+    ediDe(crun, e0, 0, QStringLiteral("R0.TXT"), t);
+    ediDe(crun, e1, 1, QStringLiteral("R1A.TXT"), t);
+    ediDe(crun, e1, 1, QStringLiteral("R1B.TXT"), t.addSecs(60));
+    auto* f = abre<frmReproEstimativa>("mnuRepEstEdi", "frmReproEstimativa");
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("txtCntr"), num, QStringLiteral("cmdProcessar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(f->cboRevisao->count(), 2);
+    EXPECT_EQ(f->txtEdiProcessadoEst->text(), t.addSecs(60).toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral(" - R1B.TXT - R-1"));
+    f->chkNumero->setChecked(true);
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdProcessar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Numero da estimativa do Container será modificado !"), QStringLiteral(" Deseja continuar ? "),
+                                             QStringLiteral("Reprocessado, numero novo da estimativa ( XY100124 ) ")}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EST_EDI WHERE ESMT_ID = ?"), {e1}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EST_EDI WHERE ESMT_ID = ?"), {e0}), 1);
+    EXPECT_FALSE(coluna(QStringLiteral("DATA_EST_ATUA"), crun).isNull());
+    EXPECT_FALSE(valor(QStringLiteral("SELECT DATA_EST_ATUA FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {e1}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_CODIGO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {e1}).toString(), QStringLiteral("XY100124"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_CODIGO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {e0}).toString(), QStringLiteral("TELA0001"));
+    EXPECT_EQ(contador(arm), 124);
+    EXPECT_FALSE(coluna(QStringLiteral("DATA_FOTO_ATUA"), crun).isNull());
+    EXPECT_EQ(linhasDoLog(), QStringList{num + QStringLiteral("|Reprocessar Estimativa - Talvik|Alteracao|EVA|Estimativa")});
+    EXPECT_EQ(f->cboRevisao->count(), 0);
+}
+
+TEST_P(AdmEstimativas, TwoRenumberingsOfOneLineAtOnceDrawTwoNumbers)
+{
+    if (GetParam() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "two workstations writing at once need the shared server";
+    const qint64 crunA = visitaNoStatus(numero(QStringLiteral("RNAU123456")), QStringLiteral("AE"));
+    const qint64 crunB = visitaNoStatus(numero(QStringLiteral("RNBU123456")), QStringLiteral("AE"));
+    const qint64 eA = revisao(crunA, 0, entrada);
+    const qint64 eB = revisao(crunB, 0, entrada);
+    const int antes = contador(arm);
+    std::optional<QString> outro;
+    {
+        OutraEstacao estacao(banco(), [&](db::Connection& c) {
+            outro = dados::reprocessaEstimativaEdi(c, {.crunId = crunB, .esmtId = eB, .revisao = 0, .armId = arm, .novoNumero = true,
+                                                       .documento = QStringLiteral("B"), .usuario = QStringLiteral("OUTRO")});
+        });
+        const std::optional<QString> meu = dados::reprocessaEstimativaEdi(
+            db(), {.crunId = crunA, .esmtId = eA, .revisao = 0, .armId = arm, .novoNumero = true, .documento = QStringLiteral("A"), .usuario = QStringLiteral("EVA")});
+        EXPECT_EQ(estacao.termina(), std::string());
+        ASSERT_TRUE(meu && outro);
+        EXPECT_NE(*meu, *outro);
+    }
+    EXPECT_EQ(contador(arm), antes + 2);
+}
+
+// ---- batch repair authorisation -----------------------------------------------------------------
+
+TEST_P(AdmEstimativas, TheBatchAuthorisationReportsEachNumberAndApprovesTheNewestRevision)
+{
+    const qint64 outraLinha = armador(QStringLiteral("OUT"), QStringLiteral("A"));
+    const QString deOutra = numero(QStringLiteral("OTHU123456"));
+    visitaNoStatus(deOutra, QStringLiteral("AR"), 0, outraLinha);
+    const QString disponivel = numero(QStringLiteral("DISU123456"));
+    visitaNoStatus(disponivel, QStringLiteral("OK"));
+    const QString num = numero(QStringLiteral("AUTU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("AR"));
+    const qint64 velha = revisao(crun, 0, entrada, 0);
+    item(velha, crun, 1, {.hh = 100, .material = 0});
+    const qint64 nova = revisao(crun, 1, entrada.addSecs(60));
+    item(nova, crun, 1, {.hh = 10, .material = 5});
+    item(nova, crun, 2, {.responsavel = QStringLiteral("U"), .hh = 20, .material = 0});
+    item(nova, crun, 3, {.responsavel = QStringLiteral("X"), .hh = 500, .material = 0});
+    const QString errado = num.left(10) + QString::number((DigitoCntr(num.left(10)) + 1) % 10);
+
+    auto* f = abre<frmRelAutorLote>("mnuAutoRepLote", "frmRelAutorLote");
+    ASSERT_NE(f, nullptr);
+    digita(f, QStringLiteral("txtCodArm"), QStringLiteral("LIN"));
+    foca(f, QStringLiteral("rtbRelacaoAutor"));
+    processa();
+    f->rtbRelacaoAutor->setPlainText(errado + QStringLiteral("\r\n") + deOutra + QStringLiteral("\r\n") + disponivel + QStringLiteral("\r\n") +
+                                     num.left(4) + QStringLiteral(" ") + num.mid(4, 6) + QStringLiteral("-") + num.right(1) + QStringLiteral("\r\n") +
+                                     num);
+    clica(f, QStringLiteral("cmdProcessar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(f->rtbRelacaoAutorDivergente->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              (QStringList{errado + QStringLiteral(" = Digito Invalido !"), deOutra + QStringLiteral(" = Container não Pertence a LINHA LIN"),
+                           disponivel + QStringLiteral(" = Container no Status - OK - DISPONIVEL"), num + QStringLiteral(" = Autoriazado !"),
+                           num + QStringLiteral(" = Container no Status - AE - AGUARDANDO ENT. REP. ESTRUTURA")}));
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("AE"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_VLR_APROV FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {nova}).toDouble(), 35.0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_DOC_APROV FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {nova}).toString(),
+              QStringLiteral("AUT LIN ") + QDate::currentDate().toString(QStringLiteral("dd/MM")));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_DT_APROVADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {velha}).isNull());
+    EXPECT_EQ(linhasDoLog(), QStringList{num + QStringLiteral("|Lote - Talvik|Aprovado|EVA|Aprovado")});
+
+    // An empty line (a list that ends with a line break) says the run is over.
+    prompts.limpa();
+    f->rtbRelacaoAutor->setPlainText(num + QStringLiteral("\n"));
+    clica(f, QStringLiteral("cmdProcessar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Processo Finalizado !")});
+}
+
+// ---- real-time list ------------------------------------------------------------------------------
+
+TEST_P(AdmEstimativas, TheRealTimeListKeepsItsWindowExportsAndOpensTheEstimateScreen)
+{
+    executa(QStringLiteral("UPDATE DEPOSITOS SET DEPOT_ATIVO = 1 WHERE DEPOT_ID = ?"), {depot});
+    const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
+    const QString fora = numero(QStringLiteral("FORU123456"));
+    const QString dentro = numero(QStringLiteral("DENU123456"));
+    const qint64 crunFora = visitaNoStatus(fora, QStringLiteral("AR"));
+    const qint64 crunDentro = visitaNoStatus(dentro, QStringLiteral("AR"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DT_VISTORIA = ? WHERE CRUN_ID = ?"), {hoje.addSecs(10 * 3600), crunFora});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DT_VISTORIA = ? WHERE CRUN_ID = ?"), {hoje.addSecs(11 * 3600 + 59), crunDentro});
+    const qint64 e = revisao(crunDentro, 0, hoje);
+    item(e, crunDentro, 1, {.horas = 2, .hh = 10, .material = 5});
+    revisao(crunFora, 0, hoje);
+    auto* f = abre<frmEstTempoReal>("mnuEstRepTempReal", "frmEstTempoReal");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->txtDepot->text(), QStringLiteral("SSZ"));
+    f->dtpDtInicial->setDateTime(hoje.addSecs(10 * 3600));
+    f->dtpDtFinal->setDateTime(hoje.addSecs(11 * 3600));
+    f->tique();   // the first tick only arms the refresh
+    EXPECT_TRUE(f->lblIdCntr->text().isEmpty());
+    f->tique();
+    EXPECT_EQ(f->lblIdCntr->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->grdEstimativas->model()->index(0, 0).data().toString(), dentro);
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("lista.xlsx"));
+    const report::GanchosRelatorio antes = report::ganchos();
+    report::ganchos().escolheArquivo = [&](QWidget*, const QString&, const QString&, const QString&) { return arquivo; };
+    clica(f, QStringLiteral("cmdExport"));
+    processa();
+    report::ganchos() = antes;
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Arquivo gerado com sucesso !")});
+    const QList<QVariantList> linhas = planilha::leiaPrimeiraFolha(arquivo);
+    ASSERT_EQ(linhas.size(), 2);
+    QStringList titulos;
+    for (const QVariant& v : linhas.first())
+        titulos.append(v.toString());
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Número"), QStringLiteral("Tipo"), QStringLiteral("Armador"), QStringLiteral("Status"),
+                                    QStringLiteral("Dt.Vistoria"), QStringLiteral("Qtd.Hrs"), QStringLiteral("Tot.Material"), QStringLiteral("Tot.Hors"),
+                                    QStringLiteral("Tot.Damage")}));
+    EXPECT_EQ(linhas.at(1).first().toString(), dentro);
+
+    duploClique(f->grdEstimativas, 0);
+    processa();
+    EXPECT_EQ(repasse().ContainerEstimativa, dentro);
+    EXPECT_NE(principal->formularioAberto(QStringLiteral("frmEstimativas")), nullptr);
+}
+
+// ---- estimate prints ----------------------------------------------------------------------------
+
+TEST_P(AdmEstimativas, TheSinglePrintOfAnImportReturnCarriesTheThirdPartyHeadingAndBankLines)
+{
+    executa(QStringLiteral("UPDATE DEPOSITOS SET DEPOT_RAZAO_APELIDO = 'DEPOT SANTOS', DEPOT_END = 'RUA A', DEPOT_CID = 'SANTOS', "
+                           "DEPOT_ESTADO = 'SP', DEPOT_CEP = '11000-000', DEPOT_TEL = '(13)3333-____', DEPOT_BANCO_IDENTIFICADO = '777', "
+                           "DEPOT_NOME_BANCO = 'BANCO UM', DEPOT_AGENCIA = '0001', DEPOT_CONTA = '12345-6', DEPOT_FAVORECIDO = 'DEPOT LTDA', "
+                           "DEPOT_FAVORECIDO_CNPJ = '11.111.111/0001-11' WHERE DEPOT_ID = ?"),
+            {depot});
+    const QString num = numero(QStringLiteral("IMPU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("AR"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_IN = 3 WHERE CRUN_ID = ?"), {crun});
+    const qint64 e = revisao(crun, 0, entrada);
+    item(e, crun, 1, {.respoId = kRespT, .responsavel = QStringLiteral("T"), .servId = servLav});
+    item(e, crun, 2, {.respoId = kRespO, .responsavel = QStringLiteral("O"), .servId = servSold});
+    QTemporaryDir pasta;
+    report::definePastaPrograma(pasta.path());
+    report::CSTRELATORIO();
+    const report::GanchosRelatorio antes = report::ganchos();
+    QList<QWidget*> janelas;
+    report::ganchos().apresenta = [&](QWidget* w) { janelas.append(w); };
+    report::ganchos().progresso = [](QWidget*) { return std::unique_ptr<report::Progresso>(); };
+    auto* f = abre<frmImpEstima>("mnuImprInd", "frmImpEstima");
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("txtCntr"), num, QStringLiteral("cmdLimpar"));
+    EXPECT_TRUE(f->chk3Rd->isVisibleTo(f));
+    f->chk3Rd->setChecked(true);
+    clica(f, QStringLiteral("cmdVisualizar"));
+    processa();
+    report::ganchos() = antes;
+    report::definePastaPrograma({});
+    EXPECT_EQ(prompts.textos(), QStringList());
+    ASSERT_EQ(janelas.size(), 1);
+    auto* j = qobject_cast<report::JanelaRelatorio*>(janelas.first());
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->windowTitle(), QStringLiteral("Estimativa - ") + num);
+    const QString pdf = textoDaPrevia(*j);
+    for (const char* t : {"Container Repair Estimate - TP", "DEPOT SANTOS", "SANTOS - SP - 11000-000", "(13)3333-", "Banco BANCO UM", "Ag. 0001",
+                          "C/C. 12345-6", "Favorecido. DEPOT LTDA", "CNPJ. 11.111.111/0001-11", "MCOWW"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("SOLD"))) << pdf.toStdString();   // only the third party's lines
+    qDeleteAll(janelas);
+}
+
+TEST_P(AdmEstimativas, TheBatchPrintSendsOneReportPerListedUnitAndSkipsOneWithoutTheParty)
+{
+    QStringList nums;
+    for (const char* dez : {"LT1U123456", "LT2U123456", "LT3U123456"}) {
+        const QString num = numero(QString::fromLatin1(dez));
+        const qint64 crun = visitaNoStatus(num, QStringLiteral("AR"));
+        const qint64 e = revisao(crun, 0, entrada);
+        const bool semDono = nums.size() == 1;
+        item(e, crun, 1, {.respoId = semDono ? kRespU : kRespO, .responsavel = semDono ? QStringLiteral("U") : QStringLiteral("O")});
+        nums.append(num);
+    }
+    QTemporaryDir pasta;
+    report::definePastaPrograma(pasta.path());
+    CapturaImpressao impressoras;
+    QStringList pdfs;
+    CapturaRelatorios captura(pdfs);
+    auto* f = abre<frmImpEstimaLote>("mnuImprLote", "frmImpEstimaLote");
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->cmdRelacionar->isEnabled());
+    for (const QString& num : nums) {
+        procura(f, QStringLiteral("txtCntr"), num, QStringLiteral("txtCodResp"));
+        clica(f, QStringLiteral("cmdRelacionar"));
+        processa();
+    }
+    EXPECT_EQ(f->LvwImg->topLevelItemCount(), 3);
+    digita(f, QStringLiteral("txtCodResp"), QStringLiteral("O"));
+    foca(f, QStringLiteral("cmdVisualizar"));
+    processa();
+    clica(f, QStringLiteral("cmdVisualizar"));
+    processa();
+    report::definePastaPrograma({});
+    EXPECT_EQ(prompts.textos(), QStringList());
+    ASSERT_EQ(pdfs.size(), 2);
+    EXPECT_TRUE(textoDoPdf(pdfs.at(0)).contains(nums.at(0)));
+    EXPECT_TRUE(textoDoPdf(pdfs.at(1)).contains(nums.at(2)));
+}
+
+TEST_P(AdmEstimativas, TheSevenScreensOpenFromTheMenuForAMaster)
+{
+    const QList<QPair<const char*, const char*>> itens{{"mnuExcEst", "frmExcEstima"},          {"mnuCancAuto", "frmCancAprovacao"},
+                                                      {"mnuRepEstEdi", "frmReproEstimativa"},   {"mnuAutoRepLote", "frmRelAutorLote"},
+                                                      {"mnuEstRepTempReal", "frmEstTempoReal"}, {"mnuImprInd", "frmImpEstima"},
+                                                      {"mnuImprLote", "frmImpEstimaLote"}};
+    for (const auto& [menu, form] : itens) {
+        principal->escolhe(QString::fromLatin1(menu));
+        processa();
+        EXPECT_NE(principal->formularioAberto(QString::fromLatin1(form)), nullptr) << form;
+    }
+}
+
+}  // namespace
+
+QV_NOS_DOIS_BANCOS(AdmEstimativas);

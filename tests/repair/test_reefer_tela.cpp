@@ -1,0 +1,236 @@
+// The reefer and genset screens driven as a user would: the machinery status with its question, the
+// check list, the value and location boxes of each look-up, the genset list opening the fuelling entry.
+#include "OficinaDeTeste.h"
+
+#include "repair/frmRegCheckList.h"
+#include "repair/frmRegDieselGenSet.h"
+#include "repair/frmSolicServico.h"
+#include "repair/frmTrocaStatusReefer.h"
+#include "repair/frmVlrReefer.h"
+#include "repair/frmZIRRegOleo.h"
+#include "repair/dados/Reefer.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class TelaReefer : public MundoOficina {
+protected:
+    template <class F>
+    void procura(F* f, const QString& num, const char* proximo)
+    {
+        digita(f, QStringLiteral("txtCntr"), num);
+        foca(f, QString::fromLatin1(proximo));
+        processa();
+    }
+};
+
+TEST_P(TelaReefer, TheFiveFormsOpenFromTheMenu)
+{
+    const char* itens[][2] = {{"mnuStMaq", "frmTrocaStatusReefer"}, {"mnuRegCheckList", "frmRegCheckList"}, {"mnuVlrReefer", "frmVlrReefer"},
+                              {"mnuSolServ", "frmSolicServico"}, {"mnuAbastecimento", "frmRegDieselGenSet"}};
+    for (const auto& i : itens) {
+        SCOPED_TRACE(i[1]);
+        EXPECT_NE(abre<QWidget>(i[0], i[1]), nullptr);
+    }
+}
+
+TEST_P(TelaReefer, MachineryStatusAsksForThePowerSupplyBeforeSaving)
+{
+    const qint64 serv = servico(QStringLiteral("MCOPU"), QStringLiteral("M"));
+    const qint64 it = BaseReparo::item(arm, serv);
+    passo(arm, it, {.qtd = 1, .valor = 40});
+    servicoDaLinha(arm, kCarga, serv, it);
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_ENERGIA = 'T', ARM_PTI = 80 WHERE ARM_ID = ?"), {arm});
+    const QString num = numero(QStringLiteral("RFRU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("OK"), tipoReefer);
+    const qint64 dry = visitaNoStatus(numero(QStringLiteral("DRYU123456")), QStringLiteral("OK"));
+    auto* f = abre<frmTrocaStatusReefer>("mnuStMaq", "frmTrocaStatusReefer");
+    ASSERT_NE(f, nullptr);
+
+    procura(f, numero(QStringLiteral("DRYU123456")), "cboStaMaq");
+    EXPECT_FALSE(f->cmdGravar->isEnabled());
+    EXPECT_EQ(f->visitaGuardada(), dry);
+
+    procura(f, num, "cboStaMaq");
+    EXPECT_TRUE(f->cmdGravar->isEnabled());
+    EXPECT_EQ(f->visitaGuardada(), crun);
+    f->cboStaMaq->setCurrentIndex(3);
+    struct Caso {
+        const char* nome;
+        QDate data;
+        QString hora;
+        QString mensagem;
+    };
+    const QDateTime agora = db().agoraServidor();
+    for (const Caso& c : {Caso{"hora que nao e hora", agora.date(), QStringLiteral("25:99"), QStringLiteral("Data/Hora invalida !")},
+                          Caso{"antes da entrada", entrada.date(), QStringLiteral("07:59"),
+                               QStringLiteral("Data/Hora e maior que a Data/Hora da entrada do container !")},
+                          Caso{"depois do minuto do servidor", agora.date().addDays(1), QStringLiteral("00:00"),
+                               QStringLiteral("Data/Hora do PTI/OK e maior que a Data/Hora corrente !")}}) {
+        SCOPED_TRACE(c.nome);
+        prompts.limpa();
+        f->dtpStatus->setDate(c.data);
+        f->rozHora->setText(c.hora);
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList{c.mensagem});
+        EXPECT_TRUE(coluna(QStringLiteral("CRUN_STATUS_MAQ"), crun).isNull());
+    }
+    prompts.limpa();
+    f->dtpStatus->setDate(agora.date());
+    f->rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+    f->txtLacreVent->setText(QStringLiteral("ab1"));
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Incluir POWER SUPLY? "), QStringLiteral("Estimativa Criada !")}));
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS_MAQ"), crun).toString(), QStringLiteral("PO"));
+    EXPECT_EQ(coluna(QStringLiteral("LACRE_VENT"), crun).toString(), QStringLiteral("AB1"));
+    EXPECT_DOUBLE_EQ(coluna(QStringLiteral("CRUN_VLR_PTI"), crun).toDouble(), 80);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ? AND SERV_ID = ?"), {crun, serv}), 1);
+    EXPECT_EQ(f->txtCntr->text(), QString());
+}
+
+TEST_P(TelaReefer, CheckListListsActiveItemsAndSavesTheTicks)
+{
+    QList<qint64> itens;
+    for (const char* t : {"PORTAS", "DRENOS", "CABO"})
+        itens << insere(QStringLiteral("INSERT INTO VISUAL_CHECK (TITULO, STATUS) VALUES (?, 0) RETURNING ID"), {QString::fromLatin1(t)});
+    insere(QStringLiteral("INSERT INTO VISUAL_CHECK (TITULO, STATUS) VALUES ('DESATIVADO', 1) RETURNING ID"));
+    const QString num = numero(QStringLiteral("RFRU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("OK"), tipoReefer);
+    executa(QStringLiteral("INSERT INTO VISUAL_CHECK_CRUN (CRUN_ID, VISUAL_CHECK, DATA_CADASTRO) VALUES (?, ?, ?)"), {crun, itens[1], entrada});
+    visitaNoStatus(numero(QStringLiteral("DRYU123456")), QStringLiteral("OK"));
+    auto* f = abre<frmRegCheckList>("mnuRegCheckList", "frmRegCheckList");
+    ASSERT_NE(f, nullptr);
+    procura(f, numero(QStringLiteral("DRYU123456")), "txtLacreMaq");
+    EXPECT_FALSE(f->cmdGravar->isEnabled());
+
+    procura(f, num, "txtLacreMaq");
+    ASSERT_EQ(f->lstProcessos->count(), 3);
+    const QStringList textos{QStringLiteral(" 001 |PORTAS"), QStringLiteral(" 002 |DRENOS"), QStringLiteral(" 003 |CABO")};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f->lstProcessos->item(i)->text(), textos[i]);
+        EXPECT_EQ(f->lstProcessos->item(i)->checkState() == Qt::Checked, i == 1);
+    }
+    f->lstProcessos->item(0)->setCheckState(Qt::Checked);
+    f->lstProcessos->item(1)->setCheckState(Qt::Unchecked);
+    f->lstProcessos->item(2)->setCheckState(Qt::Checked);
+    f->rozHora->setText(QStringLiteral("9x:30"));
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Hora Invalida !")});
+    EXPECT_EQ(focado(), QStringLiteral("rozHora"));
+    prompts.limpa();
+    f->rozHora->setText(QStringLiteral("09:30"));
+    f->txtTemp->setText(QStringLiteral("-18,5"));
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    QList<qint64> gravados = dados::itensMarcadosDaVisita(db(), crun);
+    std::sort(gravados.begin(), gravados.end());
+    EXPECT_EQ(gravados, (QList<qint64>{itens[0], itens[2]}));
+    EXPECT_EQ(coluna(QStringLiteral("TEMPERATURA"), crun).toString(), QStringLiteral("-18,5"));
+    EXPECT_EQ(linhasDoLog().size(), 1);
+}
+
+TEST_P(TelaReefer, EachLookUpShowsOnlyTheFoundVisitsValues)
+{
+    const QString comValor = numero(QStringLiteral("RFRU123456"));
+    const QString semValor = numero(QStringLiteral("RFRU654321"));
+    const qint64 a = visitaNoStatus(comValor, QStringLiteral("OK"), tipoReefer);
+    const qint64 b = visitaNoStatus(semValor, QStringLiteral("OK"), tipoReefer);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_VLR_REEFER = 1000, CRUN_REMOCAO = '3', CRUN_POSICAO = 'Z-1' WHERE CRUN_ID = ?"), {a});
+
+    auto* v = abre<frmVlrReefer>("mnuVlrReefer", "frmVlrReefer");
+    ASSERT_NE(v, nullptr);
+    procura(v, comValor, "txtVlrReefer");
+    EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("1.000,00"));
+    procura(v, semValor, "txtVlrReefer");
+    EXPECT_EQ(v->txtVlrReefer->text(), QString());
+    clica(v, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_TRUE(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).isNull());
+    procura(v, semValor, "txtVlrReefer");
+    v->txtVlrReefer->setText(QStringLiteral("12A"));
+    clica(v, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor o valor do reefer com numeros !")});
+    v->txtVlrReefer->setText(QStringLiteral("1.000,00"));
+    clica(v, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_DOUBLE_EQ(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).toDouble(), 1000);
+    EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("0"));
+
+    prompts.limpa();
+    auto* s = abre<frmSolicServico>("mnuSolServ", "frmSolicServico");
+    ASSERT_NE(s, nullptr);
+    procura(s, comValor, "txtQtdRemocao");
+    EXPECT_EQ(s->txtQtdRemocao->text(), QStringLiteral("3"));
+    EXPECT_EQ(s->txtPosicao->text(), QStringLiteral("Z-1"));
+    EXPECT_EQ(s->lblDtAtual->text(), QStringLiteral("Sem Data"));
+    procura(s, semValor, "txtQtdRemocao");
+    EXPECT_EQ(s->txtQtdRemocao->text(), QString());
+    EXPECT_EQ(s->txtPosicao->text(), QString());
+    s->txtQtdRemocao->setText(QStringLiteral("5"));
+    s->txtPosicao->setText(QStringLiteral("a-12 'x'"));
+    clica(s, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_POSICAO"), b).toString(), QStringLiteral("A-12 X"));
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_REMOCAO"), b).toString(), QStringLiteral("5"));
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_POSICAO"), a).toString(), QStringLiteral("Z-1"));
+}
+
+TEST_P(TelaReefer, GensetListOpensTheEntryWhoseSaveRefreshesIt)
+{
+    const qint64 gen = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('GENS', 'GENSET', 'G') RETURNING TYPE_ID"));
+    const QString num = numero(QStringLiteral("GENU123456"));
+    QList<qint64> visitas;
+    for (int i = 0; i < 3; ++i)
+        visitas << visitaNoStatus(num, QStringLiteral("OK"), gen, 0, i < 2 ? QStringLiteral("T") : QStringLiteral("F"));
+    executa(QStringLiteral("INSERT INTO CONFIGURACAO (DEPOT_ID, CONF_VL_DIESEL) VALUES (?, 5.5)"), {depot});
+    auto* l = abre<frmRegDieselGenSet>("mnuAbastecimento", "frmRegDieselGenSet");
+    ASSERT_NE(l, nullptr);
+    digita(l, QStringLiteral("txtDado"), num);
+    clica(l, QStringLiteral("cmdConsultar"));
+    processa();
+    ASSERT_EQ(l->msfTrack->rowCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(l->msfTrack->item(i, 0)->text().toLongLong(), visitas[2 - i]);
+        EXPECT_EQ(l->msfTrack->item(i, 4)->text(), QStringLiteral("N/C"));
+    }
+    duploClique(l->msfTrack, 1, 1);
+    processa();
+    QPointer<frmZIRRegOleo> e = qobject_cast<frmZIRRegOleo*>(principal->formularioAberto(QStringLiteral("frmZIRRegOleo")));
+    ASSERT_FALSE(e.isNull());
+    EXPECT_EQ(e->visita(), visitas[1]);
+    e->rozDtAbast->setText(entrada.date().toString(QStringLiteral("dd/MM/yyyy")));
+    e->txtNumOleo->setText(QStringLiteral("30"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ABAST_OLEO FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {visitas[1]}).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT I.ITES_VLR_TOT_GERAL FROM ITENS_ESTIMATIVA I INNER JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID "
+                                          "WHERE I.CRUN_ID = ? AND S.SERV_CODE = 'JODCH'"),
+                           {visitas[1]})
+                         .toDouble(),
+                     165);
+    EXPECT_EQ(l->msfTrack->item(1, 4)->text(), QStringLiteral("30"));
+    EXPECT_TRUE(principal->formularioAberto(QStringLiteral("frmZIRRegOleo")) == nullptr);
+}
+
+}  // namespace
+
+QV_NOS_DOIS_BANCOS(TelaReefer);
