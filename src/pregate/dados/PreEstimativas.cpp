@@ -19,6 +19,12 @@ QVariant ouNulo(const std::optional<T>& v)
     return v ? QVariant::fromValue(*v) : QVariant(QMetaType::fromType<T>());
 }
 
+// A user id of 0 (no user, or the user is gone) is stored as no user.
+QVariant idOuNulo(qint64 id)
+{
+    return id > 0 ? QVariant(id) : QVariant(QMetaType::fromType<qint64>());
+}
+
 std::optional<double> numeroOuNulo(const db::Leitor& l, const char* col)
 {
     if (l.nulo(QLatin1String(col)))
@@ -259,7 +265,7 @@ ResultadoPreEstimativa gravaPreEstimativa(db::Connection& c, const GravacaoPreEs
 {
     return c.transaction([&] {
         ResultadoPreEstimativa r;
-        const QVariantList colunas{g.codigo.trimmed(), g.referencia, g.dtOriginal, g.dtRevisao, g.usuaId, g.usuaId, g.armId,
+        const QVariantList colunas{g.codigo.trimmed(), g.referencia, g.dtOriginal, g.dtRevisao, idOuNulo(g.usuaId), idOuNulo(g.usuaId), g.armId,
                                    g.vlrHora, g.franquia, g.status, g.conditId, g.totalDono, g.horasDono};
         if (g.esmtId == 0) {
             // The unique revision number of the pre-registration decides a race of two first saves: the
