@@ -35,6 +35,8 @@ std::optional<double> numeroOpcional(const db::Leitor& l, const QString& coluna)
 double centavos(double v) { return std::round(v * 100.0) / 100.0; }
 // A seal as stored: upper case, trimmed, without apostrophes.
 QString selo(const QString& t) { return semApostrofos(t).trimmed().toUpper(); }
+// What a text box held: an empty box is stored empty, not as no value.
+QString caixa(const QString& t) { return t.isNull() ? QStringLiteral("") : semApostrofos(t); }
 
 }  // namespace
 
@@ -202,7 +204,7 @@ void gravaCheckList(db::Connection& c, const CheckListVisita& v)
 {
     c.transaction([&] {
         c.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_VENT = ?, LACRE_MAQUINA = ?, TEMPERATURA = ?, CRUN_DT_CHECK_LIST = ? WHERE CRUN_ID = ?"),
-               {semApostrofos(v.lacreVent), semApostrofos(v.lacreMaquina), semApostrofos(v.temperatura), v.momento, v.crunId});
+               {caixa(v.lacreVent), caixa(v.lacreMaquina), caixa(v.temperatura), v.momento, v.crunId});
         const QDateTime cadastro(v.momento.date(), QTime(v.momento.time().hour(), v.momento.time().minute()));
         for (const auto& [item, marcado] : v.itens) {
             if (marcado)
