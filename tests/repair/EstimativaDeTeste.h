@@ -43,10 +43,11 @@ protected:
         return id;
     }
 
-    // A unit (no material) and its open visit of gate-in `entrada`, status "WE".
+    // A unit (no material; made at its first visit) and its visit of gate-in `entrada`, status "WE".
     qint64 visitaDe(const QString& numero, qint64 tipo, const QDateTime& entrada, qint64 armId = 0, const QString& completa = QStringLiteral("F"))
     {
-        const qint64 cntr = insere(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_PAYLOAD, CNTR_TARA) VALUES (?, ?, 30000, 2200) "
+        const QVariant existente = valor(QStringLiteral("SELECT CNTR_ID FROM CONTAINER WHERE CNTR_NUMERO = ?"), {numero});
+        const qint64 cntr = existente.isValid() && !existente.isNull() ? existente.toLongLong() : insere(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_PAYLOAD, CNTR_TARA) VALUES (?, ?, 30000, 2200) "
                                                   "RETURNING CNTR_ID"),
                                    {numero, tipo});
         return insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, CNTR_ID, ARM_ID, DEPOT_ID, ACTVY_ID_IN, DATA_IN, CRUN_STATUS) "

@@ -200,7 +200,7 @@ TEST_P(TelaReefer, GensetListOpensTheEntryWhoseSaveRefreshesIt)
     QList<qint64> visitas;
     for (int i = 0; i < 3; ++i)
         visitas << visitaNoStatus(num, QStringLiteral("OK"), gen, 0, i < 2 ? QStringLiteral("T") : QStringLiteral("F"));
-    executa(QStringLiteral("INSERT INTO CONFIGURACAO (DEPOT_ID, CONF_VL_DIESEL) VALUES (?, 5.5)"), {depot});
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_VL_DIESEL = 5.5"));
     auto* l = abre<frmRegDieselGenSet>("mnuAbastecimento", "frmRegDieselGenSet");
     ASSERT_NE(l, nullptr);
     digita(l, QStringLiteral("txtDado"), num);
