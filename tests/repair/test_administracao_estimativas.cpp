@@ -191,7 +191,7 @@ TEST_P(AdmEstimativas, CancellingAnApprovalEmptiesBothAndMovesTheStatusesBack)
         const qint64 e = revisao(crun, 0, t, 1);
         executa(QStringLiteral("UPDATE ESTIMATIVAS SET USUA_ID = 50, ESMT_DT_ENVIADO = ?, ESMT_DT_APROVADO = ?, ESMT_DT_APROV_LESSEE = ?, "
                                "ESMT_APROV_POR = 'JOAO', ESMT_DOC_APROV = 'DOC1', ESMT_VLR_APROV = 150, ESMT_APROV_POR_LESSEE = 'ANA', "
-                               "ESMT_DOC_APROV_LESSEE = 'DOC2', ESMT_VLR_APROV_LESSEE = 80, ESMT_STATUS = 'G', CONDIT_ID = 9 WHERE ESMT_ID = ?"),
+                               "ESMT_DOC_APROV_LESSEE = 'DOC2', ESMT_VLR_APROV_LESSEE = 80, ESMT_STATUS = 'G', CONDIT_ID = 1 WHERE ESMT_ID = ?"),
                 {t, k.dataDono ? QVariant(t) : QVariant(QMetaType::fromType<QDateTime>()),
                  k.dataLessee ? QVariant(t) : QVariant(QMetaType::fromType<QDateTime>()), e});
         auto* f = abre<frmCancAprovacao>("mnuCancAuto", "frmCancAprovacao");
@@ -306,6 +306,7 @@ TEST_P(AdmEstimativas, TheBatchAuthorisationReportsEachNumberAndApprovesTheNewes
     item(nova, crun, 3, {.responsavel = QStringLiteral("X"), .hh = 500, .material = 0});
     const QString errado = num.left(10) + QString::number((DigitoCntr(num.left(10)) + 1) % 10);
 
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_ATIVO = 'T' WHERE ARM_ID = ?"), {arm});
     auto* f = abre<frmRelAutorLote>("mnuAutoRepLote", "frmRelAutorLote");
     ASSERT_NE(f, nullptr);
     digita(f, QStringLiteral("txtCodArm"), QStringLiteral("LIN"));
@@ -433,7 +434,7 @@ TEST_P(AdmEstimativas, TheSinglePrintOfAnImportReturnCarriesTheThirdPartyHeading
 TEST_P(AdmEstimativas, TheBatchPrintSendsOneReportPerListedUnitAndSkipsOneWithoutTheParty)
 {
     QStringList nums;
-    for (const char* dez : {"LT1U123456", "LT2U123456", "LT3U123456"}) {
+    for (const char* dez : {"LTAU123456", "LTBU123456", "LTCU123456"}) {
         const QString num = numero(QString::fromLatin1(dez));
         const qint64 crun = visitaNoStatus(num, QStringLiteral("AR"));
         const qint64 e = revisao(crun, 0, entrada);
