@@ -330,7 +330,8 @@ TEST_P(Tracking, ReprintsTakeThePrinterOfTheBoxForThatPrintOnly)
     }
     EXPECT_EQ(captura.dialogos.size(), 1);
     EXPECT_EQ(captura.trabalhos[0].impressora, QStringLiteral("Etiquetas"));
-    EXPECT_TRUE(captura.texto(0).contains(numero)) << captura.texto(0).toStdString();
+    // The receipt shows the unit as "MSCU 123456-6".
+    EXPECT_TRUE(QString(captura.texto(0)).remove(QLatin1Char(' ')).remove(QLatin1Char('-')).contains(numero)) << captura.texto(0).toStdString();
     EXPECT_TRUE(captura.texto(0).contains(QStringLiteral("7001"))) << captura.texto(0).toStdString();
 
     // The next receipt a gate screen prints goes to the configured printer, without a dialog.

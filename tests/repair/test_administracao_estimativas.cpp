@@ -133,9 +133,9 @@ TEST_P(AdmEstimativas, ADeletionThatFailsBeforeItsCommitWritesNothing)
     item(e, crun, 1, {});
     ediDe(crun, e, 0, QStringLiteral("A.TXT"), entrada);
     // The log row is the last write: without its table the whole deletion must roll back.
-    executa(QStringLiteral("ALTER TABLE LOGS_TALVIK RENAME TO LOGS_TALVIK_FORA"));
+    db().execRaw(QStringLiteral("ALTER TABLE LOGS_TALVIK RENAME TO LOGS_TALVIK_FORA"));
     EXPECT_ANY_THROW(dados::excluiEstimativaDaVisita(db(), crun, num, QStringLiteral("EVA")));
-    executa(QStringLiteral("ALTER TABLE LOGS_TALVIK_FORA RENAME TO LOGS_TALVIK"));
+    db().execRaw(QStringLiteral("ALTER TABLE LOGS_TALVIK_FORA RENAME TO LOGS_TALVIK"));
     EXPECT_EQ(contaDe(QStringLiteral("ESTIMATIVAS"), crun), 1);
     EXPECT_EQ(contaDe(QStringLiteral("ITENS_ESTIMATIVA"), crun), 1);
     EXPECT_EQ(contaDe(QStringLiteral("EST_EDI"), crun), 1);
