@@ -59,6 +59,7 @@
 #include "reports/planilhas/MovimentoDiario.h"
 #include "common/GradeQuadro.h"
 #include "reports/stock/frmStatus.h"
+#include "seals/dados/Lacres.h"
 #include "shell/Formularios.h"
 #include "shell/Login.h"
 #include "shell/Sessao.h"
@@ -2195,6 +2196,146 @@ void Manut_CorrecaoSaida(benchmark::State& st)
     st.counters["log_novo"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")).toLongLong() - logAntes);
 }
 
+// ---------------------------------------------------------------------------------------------------
+// Seal control
+// ---------------------------------------------------------------------------------------------------
+
+// The line with the most seal items at one depot, and its box with the most items.
+struct EstoqueLacres {
+    qint64 armId = 0;
+    int depotId = 0;
+    qint64 maiorCaixa = 0;
+    std::vector<QString> containers;   // containers whose seal is at that depot
+};
+const EstoqueLacres& estoqueLacres()
+{
+    static EstoqueLacres e;
+    if (e.armId)
+        return e;
+    db::Leitor l = c().le(QStringLiteral("SELECT B.ARM_ID, B.DEPOT_ID FROM ARMADOR_LACRE_ITEM I INNER JOIN ARMADOR_LACRE B ON B.ALC_ID = I.ALC_ID "
+                                         "GROUP BY B.ARM_ID, B.DEPOT_ID ORDER BY COUNT(*) DESC, B.ARM_ID, B.DEPOT_ID LIMIT 1"));
+    if (!l.proxima())
+        return e;
+    e.armId = l.inteiro(QStringLiteral("ARM_ID"));
+    e.depotId = int(l.inteiro(QStringLiteral("DEPOT_ID")));
+    e.maiorCaixa = c().scalar(QStringLiteral("SELECT I.ALC_ID FROM ARMADOR_LACRE_ITEM I INNER JOIN ARMADOR_LACRE B ON B.ALC_ID = I.ALC_ID "
+                                             "WHERE B.ARM_ID = ? AND B.DEPOT_ID = ? GROUP BY I.ALC_ID ORDER BY COUNT(*) DESC, I.ALC_ID LIMIT 1"),
+                              {e.armId, e.depotId})
+                       .toLongLong();
+    // About a hundred used seals spread over the depot's items.
+    const qint64 usados = c().scalar(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_LACRE_ITEM WHERE DEPOT_ID = ? AND CRUN_NUMERO IS NOT NULL"),
+                                     {e.depotId})
+                              .toLongLong();
+    db::Leitor k = c().le(QStringLiteral("SELECT CRUN_NUMERO FROM ARMADOR_LACRE_ITEM WHERE DEPOT_ID = ? AND CRUN_NUMERO IS NOT NULL "
+                                         "AND ITE_ID % ? = 0 ORDER BY ITE_ID LIMIT 100"),
+                          {e.depotId, std::max<qint64>(1, usados / 100)});
+    while (k.proxima())
+        e.containers.push_back(k.texto(QStringLiteral("CRUN_NUMERO")).trimmed());
+    return e;
+}
+
+qint64 itensDeLacre()
+{
+    return c().scalar(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_LACRE_ITEM")).toLongLong();
+}
+
+// The box grid of frmControleLacres (and of the line picked in frmArmadorLacres): every box of the line
+// with the most seals at its depot, each with its balance, against Base_LeituraPorChave.
+void Lacres_CaixasDoArmador(benchmark::State& st)
+{
+    const EstoqueLacres& e = estoqueLacres();
+    if (!e.armId) {
+        st.SkipWithError("nenhum lacre gerado");
+        return;
+    }
+    qint64 caixas = 0;
+    for (auto _ : st)
+        caixas += dados::caixasDoArmador(c(), e.armId, e.depotId, true).size();
+    st.counters["caixas"] = benchmark::Counter(double(caixas), benchmark::Counter::kAvgIterations);
+    st.counters["lacres"] = double(itensDeLacre());
+}
+
+// The seal list of that line's biggest box, against Base_LeituraPorChave.
+void Lacres_ListaDaCaixa(benchmark::State& st)
+{
+    const EstoqueLacres& e = estoqueLacres();
+    if (!e.maiorCaixa) {
+        st.SkipWithError("nenhum lacre gerado");
+        return;
+    }
+    qint64 linhas = 0;
+    for (auto _ : st)
+        linhas += dados::lacresDaCaixa(c(), e.maiorCaixa, e.depotId).size();
+    st.counters["linhas"] = benchmark::Counter(double(linhas), benchmark::Counter::kAvgIterations);
+    st.counters["lacres"] = double(itensDeLacre());
+}
+
+// The search tab by container number at that depot, against Base_LeituraPorChave.
+void Lacres_ConsultaPorContainer(benchmark::State& st)
+{
+    const EstoqueLacres& e = estoqueLacres();
+    if (e.containers.empty()) {
+        st.SkipWithError("nenhum lacre usado");
+        return;
+    }
+    std::size_t i = 0;
+    qint64 linhas = 0;
+    for (auto _ : st)
+        linhas += dados::consultaLacres(c(), e.depotId, e.containers[i++ % e.containers.size()], QString()).size();
+    st.counters["linhas"] = benchmark::Counter(double(linhas), benchmark::Counter::kAvgIterations);
+    st.counters["lacres"] = double(itensDeLacre());
+}
+
+// A range of 10,000 seals registered as the range frame's Gravar does it: the one-query check for a
+// number already registered, then the items and the log row in one transaction; each iteration a new
+// range in a box made for the run (deleted at the end with its items). Against the bare insert of
+// 10,000 rows in one transaction (Base_Lacres_FaixaInclusao).
+constexpr qint64 kLacresDaFaixa = 10000;
+
+void Lacres_FaixaInclusao(benchmark::State& st)
+{
+    const EstoqueLacres& e = estoqueLacres();
+    if (!e.armId) {
+        st.SkipWithError("nenhum lacre gerado");
+        return;
+    }
+    const QString referencia = QStringLiteral("BENCH%1").arg(QCoreApplication::applicationPid());
+    const QString usuario = sessao().UsuarioLogin;
+    const qint64 caixa = dados::incluiCaixa(c(), e.armId, e.depotId, {referencia, QStringLiteral("BENCH"), QDate(2026, 11, 30)}, usuario);
+    qint64 inicio = 1;
+    std::int64_t recusas = 0;
+    for (auto _ : st) {
+        dados::FaixaValida f;
+        f.inicial = inicio;
+        f.final_ = inicio + kLacresDaFaixa - 1;
+        f.largura = 10;
+        f.letras = QStringLiteral("BQ");
+        inicio += kLacresDaFaixa;
+        if (dados::lacreJaCadastrado(c(), e.armId, e.depotId, f)) {
+            ++recusas;
+            continue;
+        }
+        const QString rotina = QStringLiteral("Numeracao: ") +
+                               dados::textoDaFaixa(QString::number(f.inicial), QString::number(f.final_), f.letras, QString());
+        dados::incluiFaixa(c(), e.armId, e.depotId, referencia, f, rotina, usuario);
+    }
+    st.counters["lacres"] = double(itensDeLacre());
+    st.counters["recusadas"] = double(recusas);
+    dados::excluiCaixa(c(), caixa, e.depotId, referencia, usuario);
+}
+
+void Base_Lacres_FaixaInclusao(benchmark::State& st)
+{
+    // Ids of their own, far from the single-row baseline's.
+    static qint64 id = 1000000000;
+    for (auto _ : st) {
+        c().transaction([&] {
+            for (qint64 n = 0; n < kLacresDaFaixa; ++n)
+                c().exec(QStringLiteral("INSERT INTO QV_BENCH_BASE (ID, TEXTO) VALUES (?, ?)"), {++id, QStringLiteral("BQ%1").arg(id, 10, 10, QLatin1Char('0'))});
+        });
+    }
+}
+
 void registra()
 {
     using benchmark::RegisterBenchmark;
@@ -2302,6 +2443,14 @@ void registra()
     RegisterBenchmark("Manut_CarregaSaida", Manut_CarregaSaida)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Manut_CorrecaoSaida", Manut_CorrecaoSaida)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Intercambio", Intercambio)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
+    // The seal control: the box grid of the line with the most seals at a depot, its biggest box's list and
+    // the search by container (against Base_LeituraPorChave), and a range of 10,000 seals registered
+    // (against its own bare insert of as many rows).
+    RegisterBenchmark("Lacres_CaixasDoArmador", Lacres_CaixasDoArmador)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Lacres_ListaDaCaixa", Lacres_ListaDaCaixa)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Lacres_ConsultaPorContainer", Lacres_ConsultaPorContainer)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Base_Lacres_FaixaInclusao", Base_Lacres_FaixaInclusao)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Lacres_FaixaInclusao", Lacres_FaixaInclusao)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

@@ -312,6 +312,7 @@ private:
     void schedulesDescarga();
     void estimativas();
     void lavagensEAbastecimentos();
+    void lacres();
     void schedulesEmbarque();
     void contadores();
     Instante horaDeTrabalho(Aleatorio& r, Instante dia) const;
@@ -2251,6 +2252,89 @@ void Gerador::lavagensEAbastecimentos()
     avisa(etapa, 1, 1);
 }
 
+// The export seals the lines keep at their depots. Every export gate-out's seal (LACRE_EXPORT: "LC" and
+// the visit's id in ten digits) is an item of a box of its line at its depot, used by its visit at the
+// minute it left, as the gate-out marks it; a line's seals at a depot fill its boxes in number order, a
+// box holding 200 to 1,000 of them. Each line keeps, at each depot it shipped exports from, available
+// seals of about a twentieth of those it used: the newest box topped up to its size, then new boxes.
+// Their numbers lie past every visit's id, one run for the whole operator, so no seal text belongs to
+// two lines (seals are printed once, whatever the depot).
+void Gerador::lacres()
+{
+    const QString etapa = QStringLiteral("Lacres");
+    avisa(etapa, 0, 1);
+    const std::uint64_t s = o_.semente;
+    // Read before the loads open their COPY.
+    const std::int64_t primeira = proximoId("CNTR_RUN", "CRUN_ID") - std::int64_t(visitas_.size());
+    std::int64_t alc = proximoId("ARMADOR_LACRE", "ALC_ID");
+    std::int64_t ite = proximoId("ARMADOR_LACRE_ITEM", "ITE_ID");
+    std::int64_t livre = ((primeira + std::int64_t(visitas_.size())) / 1000000 + 1) * 1000000;
+
+    std::vector<std::int32_t> saidas;
+    for (std::size_t i = 0; i < visitas_.size(); ++i) {
+        const Visita& v = visitas_[i];
+        if (v.saida && v.booking >= 0 && kSaidas[v.saidaIdx].id == 11)
+            saidas.push_back(std::int32_t(i));
+    }
+    const auto linhaDe = [&](std::int32_t i) { return frota_[std::size_t(visitas_[std::size_t(i)].container)].armador; };
+    std::sort(saidas.begin(), saidas.end(), [&](std::int32_t a, std::int32_t b) {
+        const int la = linhaDe(a), lb = linhaDe(b);
+        if (la != lb)
+            return la < lb;
+        const int da = visitas_[std::size_t(a)].deposito, db = visitas_[std::size_t(b)].deposito;
+        return da != db ? da < db : a < b;
+    });
+
+    // The items first: they stream, while the few boxes wait in memory for their turn.
+    CargaEmMassa it(c_, QStringLiteral("ARMADOR_LACRE_ITEM"),
+                    {"ITE_ID", "ALC_ID", "ITE_NUM_LACRE", "ITE_NUMERO_LACRE", "DEPOT_ID", "USUA_LOGIN", "ACTVY_ID", "CRUN_ID", "CRUN_NUMERO",
+                     "ITE_DATA"});
+    CargaEmMassa cx(c_, QStringLiteral("ARMADOR_LACRE"),
+                    {"ALC_ID", "ARM_ID", "DEPOT_ID", "ALC_REF", "ALC_CONTATO", "ALC_DT_CRIACAO", "ALC_LACRE_LETRA"});
+    for (std::size_t k = 0; k < saidas.size();) {
+        const int linha = linhaDe(saidas[k]);
+        const int deposito = visitas_[std::size_t(saidas[k])].deposito;
+        std::size_t fim = k;
+        while (fim < saidas.size() && linhaDe(saidas[fim]) == linha && visitas_[std::size_t(saidas[fim])].deposito == deposito)
+            ++fim;
+        Aleatorio r(s, fLacre, k);
+        const std::int64_t tamanho = 200 + r.ate(801);
+        const std::int64_t depotId = depositos_[std::size_t(deposito)];
+        const auto& logins = loginsPorDeposito_[std::size_t(deposito)];
+        std::int64_t caixa = 0, naCaixa = tamanho, caixas = 0;
+        std::string login;
+        const auto novaCaixa = [&](Instante criacao) {
+            caixa = alc++;
+            naCaixa = 0;
+            login = logins[std::size_t(r.ate(std::int64_t(logins.size())))];
+            cx.inteiro(caixa).inteiro(linhas_[std::size_t(linha)].id).inteiro(depotId).texto("CX" + numeroComZeros(++caixas, 4))
+                .texto(cortado(nomePessoa(r), 100)).dia(criacao / kDia).texto("LC").fimDaLinha();
+        };
+        for (std::size_t j = k; j < fim; ++j) {
+            const Visita& v = visitas_[std::size_t(saidas[j])];
+            if (naCaixa == tamanho)
+                novaCaixa(v.saida - (1 + r.ate(10)) * kDia);
+            const std::int64_t crun = primeira + saidas[j];
+            it.inteiro(ite++).inteiro(caixa).texto("LC" + numeroComZeros(crun, 10)).inteiro(crun).inteiro(depotId).texto(login).inteiro(11)
+                .inteiro(crun).texto(frota_[std::size_t(v.container)].numero).instante(v.saida - v.saida % 60).fimDaLinha();
+            ++naCaixa;
+        }
+        for (std::int64_t livres = std::int64_t(fim - k) / 20 + 1; livres > 0; --livres) {
+            if (naCaixa == tamanho)
+                novaCaixa(o_.fim - (1 + r.ate(30)) * kDia);
+            const std::int64_t n = livre++;
+            it.inteiro(ite++).inteiro(caixa).texto("LC" + numeroComZeros(n, 10)).inteiro(n).inteiro(depotId).texto(login).nulo().nulo().nulo()
+                .nulo().fimDaLinha();
+            ++naCaixa;
+        }
+        k = fim;
+    }
+    const std::int64_t itens = it.termina();
+    conta("ARMADOR_LACRE", cx.termina());
+    conta("ARMADOR_LACRE_ITEM", itens);
+    avisa(etapa, 1, 1);
+}
+
 void Gerador::contadores()
 {
     // The interchange counter past the last receipt; the id counters past the rows written.
@@ -2280,6 +2364,7 @@ Resumo Gerador::gera()
         QStringLiteral("PRE_ESTIMATIVAS"), QStringLiteral("PRE_ITENS_ESTIMATIVA"),
         QStringLiteral("SCHEDULE"), QStringLiteral("SCHE_CNTR"), QStringLiteral("SCHEDULE_MOTO"),
         QStringLiteral("ESTIMATIVAS"), QStringLiteral("ITENS_ESTIMATIVA"), QStringLiteral("CNTR_LAVAG"), QStringLiteral("ABASTECIMENTO"),
+        QStringLiteral("ARMADOR_LACRE"), QStringLiteral("ARMADOR_LACRE_ITEM"),
     };
     IndicesSuspensos indices(c_);
     indices.suspende(tabelas);
@@ -2304,6 +2389,7 @@ Resumo Gerador::gera()
     schedulesDescarga();
     estimativas();
     lavagensEAbastecimentos();
+    lacres();
     schedulesEmbarque();
     // The fleet and the visits are no longer needed: their memory goes back before the indexes sort.
     std::vector<Visita>().swap(visitas_);
