@@ -4,6 +4,7 @@
 
 #include "common/PainelArquivos.h"
 #include "common/VistaDocumento.h"
+#include "common/frmImagenAmpliadaPDF.h"
 #include "platform/arquivos/ArquivosFotos.h"
 #include "platform/mail/Email.h"
 #include "pregate/autorizacao/TermosAutorizacao.h"
@@ -283,6 +284,43 @@ TEST_P(PainelTermos, IncluirSemPastaOuCanceladoNadaFaz)
     EXPECT_TRUE(rows().isEmpty());
 }
 
+// A term folder written as the other program stores it (a mapped drive, with a trailing "\") keeps
+// that form in the row, with the dated folder in between, and the copy lands in the mapped folder.
+TEST_P(PainelTermos, PastaDeTermosWindowsGuardaCaminhoWindows)
+{
+    const auto anterior = arquivos::mapaPastas();
+    arquivos::defineMapaPastas({{QStringLiteral("T:"), raiz.path()}});
+    QDir().mkpath(raiz.filePath(QStringLiteral("TERMOS")));
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_TERMO_LOCAL = ?"), {QStringLiteral("T:\\TERMOS\\")});
+    escolhidos = {origem(QStringLiteral("termo.pdf"), "um")};
+    clica(janela.get(), QStringLiteral("CmdIncPDF"));
+    arquivos::defineMapaPastas(anterior);
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join('\n').toStdString();
+    ASSERT_EQ(rows().size(), 1);
+    const QStringList c = rows()[0].split(QLatin1Char('|'));
+    EXPECT_EQ(c[1], QStringLiteral("T:\\TERMOS\\2026\\03\\09\\") + kCntrA + QStringLiteral("\\") + c[0]);
+    EXPECT_EQ(le(raiz.filePath(QStringLiteral("TERMOS/2026/03/09/")) + kCntrA + QLatin1Char('/') + c[0]), QByteArray("um"));
+}
+
+// A row that cannot be recorded takes its copies away: nothing is left in the folder or the table.
+TEST_P(PainelTermos, FalhaAoGravarNaoDeixaCopias)
+{
+    if (GetParam() == db::Engine::SQLite) {
+        db().execRaw(QStringLiteral("CREATE TRIGGER QV_FALHA_PDF BEFORE INSERT ON PDF WHEN NEW.PDF_NOME_ARQUIVO LIKE '%.png' "
+                                    "BEGIN SELECT RAISE(ABORT, 'falha forcada'); END"));
+    } else {
+        db().execRaw(QStringLiteral("CREATE FUNCTION QV_FALHA_PDF() RETURNS TRIGGER AS $$ BEGIN IF NEW.PDF_NOME_ARQUIVO LIKE '%.png' THEN "
+                                    "RAISE EXCEPTION 'falha forcada'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
+        db().execRaw(QStringLiteral("CREATE TRIGGER QV_FALHA_PDF BEFORE INSERT ON PDF FOR EACH ROW EXECUTE FUNCTION QV_FALHA_PDF()"));
+    }
+    escolhidos = {origem(QStringLiteral("termo.pdf"), "um"), origem(QStringLiteral("foto.png"), "dois")};
+    clica(janela.get(), QStringLiteral("CmdIncPDF"));
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(QDir(pastaDoDia()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(lista()->topLevelItemCount(), 0);
+}
+
 // A PDF previews in the tab; "Excluir" asks per ticked document from the last up, removes file, item and
 // row; a read-only file is kept with its row and told; "No" stops the round.
 TEST_P(PainelTermos, PreviaEExclusao)
@@ -299,6 +337,10 @@ TEST_P(PainelTermos, PreviaEExclusao)
     painel->painel()->previa();
     EXPECT_EQ(acha<VistaDocumento>(janela.get(), QStringLiteral("WebBrowser"))->conteudo(), VistaDocumento::Conteudo::Pdf);
     EXPECT_TRUE(acha<QPushButton>(janela.get(), QStringLiteral("CmdZoomPDF"))->isEnabled());
+    clica(janela.get(), QStringLiteral("CmdZoomPDF"));
+    ASSERT_TRUE(frmImagenAmpliadaPDF::aberto());
+    EXPECT_EQ(frmImagenAmpliadaPDF::aberto()->vista()->conteudo(), VistaDocumento::Conteudo::Pdf);
+    frmImagenAmpliadaPDF::aberto()->close();
 
     // Items 1 (made read-only), 2 and 3 ticked and every question answered Yes: 3 and 2 go, 1 stays.
     const QString caminho1 = lista()->topLevelItem(1)->text(2);
