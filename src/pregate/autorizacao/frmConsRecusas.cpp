@@ -77,7 +77,6 @@ frmConsRecusas::frmConsRecusas(QWidget* pai)
 {
     setObjectName(QStringLiteral("frmConsRecusas"));
     setWindowTitle(QStringLiteral("Consultar Recusas de Devoluções"));
-    setAttribute(Qt::WA_DeleteOnClose);
     auto* raiz = new QVBoxLayout(this);
 
     // The filter.
