@@ -37,6 +37,7 @@
 #include "containers/regras/AutorizacaoPreCad.h"
 #include "pregate/dados/PreCadastrosRecebimento.h"
 #include "pregate/dados/PreEstimativas.h"
+#include "pregate/dados/RecusasDevolucao.h"
 #include "pregate/frmPreCadReceb.h"
 #include "escala/Gerador.h"
 #include "planning/Planejamento.h"
@@ -2336,6 +2337,39 @@ void Base_Lacres_FaixaInclusao(benchmark::State& st)
     }
 }
 
+// ---------------------------------------------------------------------------------------------------
+// Refused returns
+// ---------------------------------------------------------------------------------------------------
+
+// The refused-returns query's "Filtrar": the last 30 days of pre-registrations by the server's clock
+// (range 0), one unit's number (1), or both (2). The receipt pre-registrations grow with the operator.
+// Against Base_LeituraPorChave.
+void Recusas_Filtro(benchmark::State& st)
+{
+    QStringList numeros;
+    db::Leitor l = c().le(QStringLiteral("SELECT PRECAD_CONTAINER FROM PRECADRECEB ORDER BY PRECAD_ID DESC LIMIT 200"));
+    while (l.proxima())
+        numeros << l.texto(QStringLiteral("PRECAD_CONTAINER")).trimmed();
+    if (numeros.isEmpty()) {
+        st.SkipWithError("sem pré-cadastros de recebimento");
+        return;
+    }
+    const QDateTime agora = c().agoraServidor();
+    std::size_t i = 0;
+    qint64 achados = 0;
+    for (auto _ : st) {
+        dados::FiltroRecusas f;
+        if (st.range(0) != 1) {
+            f.de = agora.addDays(-30);
+            f.ate = agora;
+        }
+        if (st.range(0) != 0)
+            f.container = numeros[qsizetype(i++ % std::size_t(numeros.size()))];
+        achados += dados::recusasDevolucao(c(), f).size();
+    }
+    st.counters["recusas"] = benchmark::Counter(double(achados), benchmark::Counter::kAvgIterations);
+}
+
 void registra()
 {
     using benchmark::RegisterBenchmark;
@@ -2451,6 +2485,10 @@ void registra()
     RegisterBenchmark("Lacres_ConsultaPorContainer", Lacres_ConsultaPorContainer)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Base_Lacres_FaixaInclusao", Base_Lacres_FaixaInclusao)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Lacres_FaixaInclusao", Lacres_FaixaInclusao)->Unit(benchmark::kMillisecond);
+    // The refused-returns query's filter (against Base_LeituraPorChave).
+    RegisterBenchmark("Recusas_Filtro/ultimos_30_dias", Recusas_Filtro)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Recusas_Filtro/container", Recusas_Filtro)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Recusas_Filtro/ambos", Recusas_Filtro)->Arg(2)->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "pregate/FormulariosPregate.h"
 
+#include "pregate/autorizacao/frmConsRecusas.h"
 #include "pregate/estimativa/EditorItemPre.h"
 #include "pregate/estimativa/frmEstimativasPre.h"
 #include "pregate/estimativa/frmEstimativasPreOk.h"
@@ -57,6 +58,7 @@ void registraFormulariosPregate()
     registraFormulario(QStringLiteral("frmZIRPreCadReceb"), [] { return new frmZIRPreCadReceb; });
     registraFormulario(QStringLiteral("frmEstimativasPre"), [] { return novaEstimativaPre(); });
     registraFormulario(QStringLiteral("frmEstimativasPreOk"), [] { return new frmEstimativasPreOk; });
+    registraFormulario(QStringLiteral("frmConsRecusas"), [] { return new frmConsRecusas; });
     defineAbridorItemPre(abreEditorDaTela);
 }
 
