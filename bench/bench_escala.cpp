@@ -2347,14 +2347,18 @@ void Base_Lacres_FaixaInclusao(benchmark::State& st)
 void Recusas_Filtro(benchmark::State& st)
 {
     QStringList numeros;
-    db::Leitor l = c().le(QStringLiteral("SELECT PRECAD_CONTAINER FROM PRECADRECEB ORDER BY PRECAD_ID DESC LIMIT 200"));
+    // The units of the newest refusals, and the 30 days up to the newest one (the operator's history
+    // ends where the generator stopped, not at the server's clock).
+    db::Leitor l = c().le(QStringLiteral("SELECT PRECAD_CONTAINER FROM PRECADRECEB WHERE PRECAD_RECUSA = 'T' AND PRECAD_COMPLETED = 'T' "
+                                         "ORDER BY PRECAD_ID DESC LIMIT 200"));
     while (l.proxima())
         numeros << l.texto(QStringLiteral("PRECAD_CONTAINER")).trimmed();
     if (numeros.isEmpty()) {
-        st.SkipWithError("sem pré-cadastros de recebimento");
+        st.SkipWithError("sem devoluções recusadas");
         return;
     }
-    const QDateTime agora = c().agoraServidor();
+    const QVariant ultima = c().scalar(QStringLiteral("SELECT MAX(PRECAD_DATA) FROM PRECADRECEB WHERE PRECAD_RECUSA = 'T' AND PRECAD_COMPLETED = 'T'"));
+    const QDateTime agora = ultima.isNull() ? c().agoraServidor() : c().dataHora(ultima);
     std::size_t i = 0;
     qint64 achados = 0;
     for (auto _ : st) {

@@ -1575,7 +1575,8 @@ const char* const kStatusPreCad[] = {"", "WS", "WS", "WS", "WE", "AR", "AR", "AE
 // Who the pre-estimate lines charge: the line, the user, the lessor.
 const char* const kResponsaveis[] = {"A", "A", "A", "T", "L"};
 // Draws of the receipt pre-registrations, in the pre-registrations' stream past the release ones.
-constexpr std::uint64_t kSorteioFechado = 400000000ULL, kSorteioAberto = 500000000ULL, kSorteioItens = 600000000ULL;
+constexpr std::uint64_t kSorteioFechado = 400000000ULL, kSorteioAberto = 500000000ULL, kSorteioItens = 600000000ULL,
+                        kSorteioRecusado = 700000000ULL;
 
 // The receipt kind of a gate-in activity; -1 for a gate-in that no receipt pre-registration precedes.
 int recebimentoDaEntrada(int atividade)
@@ -1618,11 +1619,14 @@ void Gerador::gravaPreCadRecebimentos()
     // The open rows under survey, with the status drawn for each: their pre-estimates follow.
     std::vector<std::pair<std::int64_t, std::int64_t>> sobVistoria;   // (row, line's ARM_ID)
 
-    const std::int64_t total = preCadRecebFechados_ + t_.preCadRecebAbertos;
+    // Import returns refused at the gate and closed without a visit: one in fifty of the closed rows.
+    const std::int64_t recusadas = preCadRecebFechados_ / 50;
+    const std::int64_t total = preCadRecebFechados_ + t_.preCadRecebAbertos + recusadas;
     CargaEmMassa p(c_, QStringLiteral("PRECADRECEB"),
                    {"PRECAD_ID", "PRECAD_TIPO", "ACTVY_ID", "PRECAD_DATA", "PRE_DATA_IN", "PRECAD_COMPLETED", "PRECAD_CONTAINER", "CNTR_ID",
                     "TYPE_ID", "ARM_ID", "NAV_ID", "CLIENTE_ID", "TRANSP_ID", "PRECAD_PLACA", "PRECAD_MOTOR", "PRECAD_RG", "MOTO_ID", "DEPOT_ID",
-                    "PRE_STATUS", "CARG_ID", "PRECAD_AUTOR", "PRECAD_COLETOR", "PRECAD_RECUSA"});
+                    "PRE_STATUS", "CARG_ID", "PRECAD_AUTOR", "PRECAD_COLETOR", "PRECAD_RECUSA", "PRECAD_RECUSA_DATA",
+                    "PRECAD_RECUSA_MOTIVO"});
     const auto linha = [&](std::int64_t id, const TipoRecebimento& tipo, Instante data, bool aberto, std::int32_t unidade, std::int32_t navio,
                            std::int32_t cliente, std::int32_t motorista, std::int64_t transp, std::int16_t deposito, const char* status,
                            const char* autor, bool viaApp, bool recusado, Aleatorio& r) {
@@ -1635,6 +1639,10 @@ void Gerador::gravaPreCadRecebimentos()
             .inteiro(depositos_[std::size_t(deposito)]).textoOuNulo(status)
             .inteiro(cargas_[std::size_t(r.ate(std::int64_t(cargas_.size())))]).textoOuNulo(autor).textoOuNulo(viaApp ? "T" : "")
             .textoOuNulo(recusado ? "T" : "");
+        if (recusado && !aberto)
+            p.instante(data + kHora + r.ate(kHora)).texto("AVARIA SEM AUTORIZACAO");
+        else
+            p.nulo().nulo();
         p.fimDaLinha();
     };
     // Behind every import-return, export-return and discharge gate-in: the row it closed, registered a
@@ -1672,6 +1680,18 @@ void Gerador::gravaPreCadRecebimentos()
               r.chance(100) ? "L" : "", r.chance(300), r.chance(30), r);
         if (std::strcmp(status, "WE") == 0 || std::strcmp(status, "AR") == 0 || std::strcmp(status, "AE") == 0)
             sobVistoria.emplace_back(primeiroPreCadReceb_ + preCadRecebFechados_ + k, linhas_[std::size_t(frota_[std::size_t(unidade)].armador)].id);
+    }
+    for (std::int64_t k = 0; k < recusadas; ++k) {
+        Aleatorio r(s, fPreCadastro, std::uint64_t(k) + kSorteioRecusado);
+        const std::int32_t unidade = std::int32_t(r.ate(std::int64_t(frota_.size())));
+        const std::int32_t motorista = std::int32_t(r.ate(t_.motoristas));
+        std::int64_t transp = transportadora(motorista);
+        if (!transp)
+            transp = primeiraTransportadora_ + r.ate(t_.transportadoras);
+        const Instante data = inicio_ + r.ate(o_.fim - inicio_ - kDia);
+        linha(primeiroPreCadReceb_ + preCadRecebFechados_ + t_.preCadRecebAbertos + k, kRecebimentos[0], data, false, unidade,
+              std::int32_t(r.ate(std::int64_t(navios_.size()))), std::int32_t(r.ate(t_.clientes)), motorista, transp,
+              std::int16_t(pesoDeposito_.escolhe(r)), "AR", "T", false, true, r);
     }
     conta("PRECADRECEB", p.termina());
 
