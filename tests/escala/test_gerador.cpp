@@ -219,9 +219,13 @@ TEST_P(Gerador, AWholeConsistentOperator)
                                    "WHERE P.PRECAD_COMPLETED <> 'T' OR P.PRECAD_CONTAINER <> R.CRUN_NUMERO OR P.CNTR_ID <> R.CNTR_ID "
                                    "OR P.DEPOT_ID <> R.DEPOT_ID OR P.ACTVY_ID <> R.ACTVY_ID_IN OR P.PRECAD_DATA > R.DATA_IN")),
               0);
+    // A closed one without its visit is an import return refused at the gate, with its date and reason.
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB P WHERE P.PRECAD_COMPLETED = 'T' "
-                                   "AND NOT EXISTS (SELECT 1 FROM CNTR_RUN R WHERE R.PRECAD_ID_IN = P.PRECAD_ID)")),
+                                   "AND NOT EXISTS (SELECT 1 FROM CNTR_RUN R WHERE R.PRECAD_ID_IN = P.PRECAD_ID) "
+                                   "AND NOT (P.PRECAD_RECUSA = 'T' AND P.PRECAD_TIPO = 0 AND P.PRECAD_RECUSA_DATA > P.PRECAD_DATA "
+                                   "AND P.PRECAD_RECUSA_MOTIVO IS NOT NULL)")),
               0);
+    EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB WHERE PRECAD_COMPLETED = 'T' AND PRECAD_RECUSA = 'T'")), 0);
     const qint64 recebAbertos = o.tamanho.preCadRecebAbertos;
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB WHERE PRECAD_COMPLETED = 'F'")), recebAbertos);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB P JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID "
