@@ -219,6 +219,7 @@ void frmZIRPreCadRecebAut::monta()
     opcao(optTransp, "optTransp", QStringLiteral("Transportadora"));
     opcao(optDivEsp, "optDivEsp", QStringLiteral("Armador"));
     opcao(optDefiner, "optDefiner", QStringLiteral("À Definir"));
+    lo->addStretch();
     gd->addWidget(fraPagador, 0, 0, 1, 6);
 
     rozCNPJ = novaCaixa(dadosAut, QStringLiteral("rozCNPJ"));
