@@ -16,6 +16,7 @@
 #include "support/Tela.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -184,6 +185,12 @@ TEST_P(TelaAutorizacao, TheQueueListsWaitingReturnsOldestFirstAndHandsOneToTheFo
     EXPECT_EQ(fila->grade()->item(1, 2)->text(), QStringLiteral("09/03/2026 23:00"));
     EXPECT_EQ(fila->grade()->rowCount(), 4);
 
+    // A click marks the row's plate cell and gives the mark before back its white.
+    emit fila->grade()->cellClicked(0, 6);
+    emit fila->grade()->cellClicked(1, 6);
+    EXPECT_EQ(fila->grade()->item(0, 4)->background().color(), QColor(255, 255, 255));
+    EXPECT_EQ(fila->grade()->item(1, 4)->background().color(), frmAutPrecadRec::kCorMarca);
+
     // The trailing empty row opens nothing.
     fila->grade()->setCurrentCell(3, 0);
     clica(fila, QStringLiteral("cmdAlterar"));
@@ -319,6 +326,50 @@ TEST_P(TelaAutorizacao, TheImporterSaveAuthorisesTheReturnForTheGateIn)
     EXPECT_EQ(linhasDoLog(), (QStringList{QStringLiteral("ABC1234|Aut.Receb - Talvik|Autorizacao|EVA|Aut.Receb"),
                                           QStringLiteral("MSCU1234565|Aut.Receb - Talvik|Autorizacao|EVA|Aut.Receb")}));
     EXPECT_EQ(naEntrada(), QString());
+}
+
+// The carrier and the line as payers: each kind's codes, its register's id and, for the carrier, the
+// term address on its register row; the line's choice is 'E' and fills the contact itself.
+TEST_P(TelaAutorizacao, EachPayerKindIsRecordedWithItsCodesAndId)
+{
+    executa(QStringLiteral("UPDATE TRANSPORT SET TRANSP_CNPJ = '77888999000181', TRANSP_TEL = '13 3333-4444' WHERE TRANSP_ID = 9"));
+    const struct {
+        const char* opcao;
+        QString autor, clienteTipo, tpPagador;
+        qint64 pagador;
+        QString contato;
+    } casos[] = {
+        {"optTransp", QStringLiteral("L"), QStringLiteral("T"), QStringLiteral("2"), kRecTransp, QString()},
+        {"optDivEsp", QStringLiteral("E"), QStringLiteral("E"), QStringLiteral("3"), kRecMsc, QStringLiteral("MSC")},
+    };
+    frmAutPrecadRec* fila = abreFila();
+    ASSERT_TRUE(fila);
+    int i = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.opcao);
+        const qint64 id = aguardando(kRecAgora.addSecs(-3600), QStringLiteral("MSCU000010%1").arg(++i));
+        clica(fila, QStringLiteral("cmdAtualiza"));
+        QPointer<frmZIRPreCadRecebAut> f = autoriza(fila, id);
+        ASSERT_TRUE(f);
+        clica(f, QString::fromLatin1(c.opcao));
+        if (QString::fromLatin1(c.opcao) == QLatin1String("optTransp")) {
+            EXPECT_EQ(texto(f, QStringLiteral("txtTel")), QStringLiteral("1333334444"));
+            digita(f, QStringLiteral("txteMailTermo"), QStringLiteral("termo@trm.com"));
+            clica(f, QStringLiteral("chkAutor"));
+        }
+        prompts.limpa();
+        prompts.responde({true});
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_FALSE(f);
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_AUTOR")).toString(), c.autor);
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_CLIENTE_TIPO")).toString(), c.clienteTipo);
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_TP_PAGADOR")).toString(), c.tpPagador);
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_PAGADOR_ID")).toLongLong(), c.pagador);
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_AUT_CONTATO")).toString(), c.contato);
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TRANSP_EMAIL_TERMO FROM TRANSPORT WHERE TRANSP_ID = 9")).toString(),
+              QStringLiteral("TERMO@TRM.COM"));
 }
 
 // "Outros" is a client found by its CNPJ: the save stores that client, and the form opens on it again.
