@@ -389,7 +389,8 @@ void frmZIRPreCadRecebAut::carrega()
         importadorId_ = p.clienteId;
         transportadoraId_ = p.transpId;
 
-        // The stored payer's option, run as the clerk's choice would run it.
+        // The stored payer's option, run as the clerk's choice would run it; a payer still to be decided
+        // selects none.
         const QString tp = p.tpPagador.value_or(QString());
         if (tp == QLatin1String("1")) {
             optImp->setChecked(true);
@@ -409,9 +410,6 @@ void frmZIRPreCadRecebAut::carrega()
                     rozCNPJ->setText(aparaEspacos(*outro->cnpj));
                     procuraCnpj();
                 }
-        } else if (tp == QLatin1String("5")) {
-            optDefiner->setChecked(true);
-            optDefinerClick();
         }
         // The stored authorisation over what the option put there.
         if (p.dataPagamento.isValid()) {
