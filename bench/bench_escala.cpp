@@ -35,6 +35,7 @@
 #include "gate/dados/PreCadastroEdicao.h"
 #include "gate/dados/PreCadastros.h"
 #include "containers/regras/AutorizacaoPreCad.h"
+#include "pregate/dados/AutorizacaoRecebimento.h"
 #include "pregate/dados/PreCadastrosRecebimento.h"
 #include "pregate/dados/PreEstimativas.h"
 #include "pregate/dados/RecusasDevolucao.h"
@@ -2374,6 +2375,29 @@ void Recusas_Filtro(benchmark::State& st)
     st.counters["recusas"] = benchmark::Counter(double(achados), benchmark::Counter::kAvgIterations);
 }
 
+// ---------------------------------------------------------------------------------------------------
+// The import-return authorisation queue's fill (frmAutPrecadRec's load, Atualizar and timer): the open
+// import returns still without a receipt authorisation, oldest first, with their carrier, importer,
+// ship, type and line and the elapsed time by the server's clock, against Base_LeituraPorChave. The
+// generator leaves that decision to the open list's rule; the rows under survey it would leave
+// unauthorised are marked 'F' outside the timing, as the rule marks them. What grows is the
+// pre-registrations (counter `precadastros`, closed behind every gate-in of the history); the queue
+// reads the open ones (counter `linhas`).
+void AutorizacaoRecebimento_Fila(benchmark::State& st)
+{
+    // The generator gives a ship to the discharges only; an import return's truck brings its ship's unit.
+    c().exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'F', NAV_ID = COALESCE(NAV_ID, (SELECT MIN(NAV_ID) FROM NAVIOS)) "
+                            "WHERE PRECAD_COMPLETED = 'F' AND PRECAD_TIPO = 0 AND PRECAD_AUTOR IS NULL AND PRE_STATUS IN ('WE', 'AR', 'AE')"));
+    qint64 linhas = 0;
+    for (auto _ : st) {
+        const QList<dados::PreCadAguardandoAutorizacao> fila = dados::preCadastrosAguardandoAutorizacao(c());
+        linhas = fila.size();
+        benchmark::DoNotOptimize(fila);
+    }
+    st.counters["linhas"] = double(linhas);
+    st.counters["precadastros"] = double(c().scalar(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB")).toLongLong());
+}
+
 void registra()
 {
     using benchmark::RegisterBenchmark;
@@ -2493,6 +2517,7 @@ void registra()
     RegisterBenchmark("Recusas_Filtro/ultimos_30_dias", Recusas_Filtro)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Recusas_Filtro/container", Recusas_Filtro)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Recusas_Filtro/ambos", Recusas_Filtro)->Arg(2)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("AutorizacaoRecebimento_Fila", AutorizacaoRecebimento_Fila)->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "pregate/FormulariosPregate.h"
 
 #include "pregate/autorizacao/frmConsRecusas.h"
+#include "pregate/autorizacao/frmAutPrecadRec.h"
 #include "pregate/estimativa/EditorItemPre.h"
 #include "pregate/estimativa/frmEstimativasPre.h"
 #include "pregate/estimativa/frmEstimativasPreOk.h"
@@ -56,6 +57,7 @@ void registraFormulariosPregate()
     registraFormulario(QStringLiteral("frmZIRPreCadastro"), [] { return new frmZIRPreCadastro; });
     registraFormulario(QStringLiteral("frmPreCadReceb"), [] { return new frmPreCadReceb; });
     registraFormulario(QStringLiteral("frmZIRPreCadReceb"), [] { return new frmZIRPreCadReceb; });
+    registraFormulario(QStringLiteral("frmAutPrecadRec"), [] { return new frmAutPrecadRec; });
     registraFormulario(QStringLiteral("frmEstimativasPre"), [] { return novaEstimativaPre(); });
     registraFormulario(QStringLiteral("frmEstimativasPreOk"), [] { return new frmEstimativasPreOk; });
     registraFormulario(QStringLiteral("frmConsRecusas"), [] { return new frmConsRecusas; });
