@@ -119,12 +119,17 @@ protected:
                                      "VALUES (?, ?, 'F', ?, ?, 'ABC1D23', ?, ?, ?, ?, ?) RETURNING PRECAD_ID"),
                       {tipo, atividade, numero, kTransp, kCpf, kDeposito, status, recusa, QDateTime(QDate(2025, 3, 1), QTime(9, 0))});
     }
-    // A pre-estimate of the pre-registration with `linhas` damage lines.
+    // A pre-estimate of the pre-registration with `linhas` damage lines: its next revision (0 for the
+    // first), the one marked as the last, as a revision saved at the pre-gate leaves them.
     qint64 preEstimativa(qint64 precadId, int linhas)
     {
+        const int revisao = valor(QStringLiteral("SELECT COALESCE(MAX(ESMT_REVISAO) + 1, 0) FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"),
+                                  {precadId})
+                                .toInt();
+        executa(QStringLiteral("UPDATE PRE_ESTIMATIVAS SET ESMT_ULT_REV = 0 WHERE PRECAD_ID = ?"), {precadId});
         const qint64 esmt = insere(QStringLiteral("INSERT INTO PRE_ESTIMATIVAS (PRECAD_ID, ESMT_CODIGO, ESMT_REVISAO, ESMT_ULT_REV, "
-                                                  "ARM_ID, ESMT_VLR_TOT_PROP) VALUES (?, 'MSC00012', 0, 1, ?, 150.5) RETURNING ESMT_ID"),
-                                   {precadId, kLinha});
+                                                  "ARM_ID, ESMT_VLR_TOT_PROP) VALUES (?, 'MSC00012', ?, 1, ?, 150.5) RETURNING ESMT_ID"),
+                                   {precadId, revisao, kLinha});
         for (int i = 1; i <= linhas; ++i)
             executa(QStringLiteral("INSERT INTO PRE_ITENS_ESTIMATIVA (ESMT_ID, PRECAD_ID, ITES_ITEM, ITES_QUANT, ITES_COMPRIMENTO, "
                                    "ITES_VLR_TOT_GERAL, ITES_STATUS) VALUES (?, ?, ?, 1, ?, 50, 'C')"),

@@ -45,8 +45,8 @@ protected:
         s.UsuarioMaster = true;
         instalaConvencoesTeclado();
         registraFormulariosPregate();
-        executa(QStringLiteral("UPDATE CARGAS SET CARG_ATIVO = 'T' WHERE CARG_ID = ?"), {kRecCarga});
-        executa(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (3, ?), (25, ?)"), {kRecCarga, kRecCarga});
+        // The world links the cargo to line 3 already; line 25 takes it too.
+        executa(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (25, ?)"), {kRecCarga});
         principal = std::make_unique<frmPrincipal>();
         principal->resize(1600, 1100);
         mostra(principal.get());

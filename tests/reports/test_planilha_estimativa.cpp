@@ -133,11 +133,13 @@ protected:
                                "VALUES (?, ?, ?, ?, ?, ?, ?, 'F', 1, 1)"),
                 {v.id, v.numero, v.id, v.deposito, v.linha, v.linhaSaida, v.carga});
     }
+    // An estimate of the visit: its next revision number (0 for the first), one revision of each number.
     void estimativa(int id, int crun, const QDateTime& revisao, bool enviada = true, int ultima = 1, int linha = ABC)
     {
+        const int proxima = conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun});
         executa(QStringLiteral("INSERT INTO ESTIMATIVAS (ESMT_ID, CRUN_ID, ESMT_REVISAO, ARM_ID, ESMT_DT_REVISAO, ESMT_DT_ENVIADO, ESMT_ULT_REV) "
-                               "VALUES (?, ?, 0, ?, ?, ?, ?)"),
-                {id, crun, linha, revisao, enviada ? QVariant(revisao) : QVariant(), ultima});
+                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {id, crun, proxima, linha, revisao, enviada ? QVariant(revisao) : QVariant(), ultima});
     }
     void item(int esmt, int crun, int n, int servico, double hh, double mat, int respo = 1, const QString& responsavel = QStringLiteral("O"),
               const QString& adicional = {})
@@ -195,6 +197,7 @@ TEST_P(PlanilhasEstimativa, PeriodWorkbookListsEachSentLastRevisionInItsBlockWit
     visita({102, b});
     visita({103, c});
     visita({104, numero(QStringLiteral("DDDU"), 4)});
+    visita({105, numero(QStringLiteral("EEEU"), 5)});
     estimativa(1, 101, em(ini, 0));
     double somaMec = 0, somaEst = 0;
     for (int i = 1; i <= 15; ++i) {
@@ -210,7 +213,7 @@ TEST_P(PlanilhasEstimativa, PeriodWorkbookListsEachSentLastRevisionInItsBlockWit
     // Left out: not sent, an older revision, another month.
     estimativa(4, 104, em(fim, 10), false);
     estimativa(5, 101, em(fim, 10), true, 0);
-    estimativa(6, 104, em(fim.addDays(1), 0));
+    estimativa(6, 105, em(fim.addDays(1), 0));
 
     QWidget* f = formulario(QStringLiteral("frmEstimativaExcel"), "mnuEstExcel");
     ASSERT_NE(f, nullptr);
@@ -517,6 +520,8 @@ TEST_P(ConfirmacaoReparosTela, SheetModeAppendsRowsWithTheAmountsOfItsKind)
     visita({402, numero(QStringLiteral("NEWU"), 2), ABC, T40RF, OU});
     executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_OFIC_EST_OUT = ?, ACTVY_ID_IN = 3 WHERE CRUN_ID = 401"), {em(dia, 14, 30)});
     executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_OFIC_EST_OUT = ? WHERE CRUN_ID = 402"), {em(dia, 8)});
+    // Surveyed in the period too: washing selects by the survey date.
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DT_VISTORIA = ? WHERE CRUN_ID IN (401, 402)"), {em(dia.addDays(-2), 9)});
     estimativa(1, 401, em(dia, 9));
     item(1, 401, 1, MEC, 100, 20);                                          // normal: F 1.5, G 20
     item(1, 401, 2, EST, 50, 5, 1, QStringLiteral("O"), QStringLiteral("T"));   // upgrade with hours: H 1.5, I 5
@@ -564,8 +569,8 @@ TEST_P(ConfirmacaoReparosTela, SheetModeAppendsRowsWithTheAmountsOfItsKind)
     }
 
     // An upgrade total that comes back null leaves I as the template has it.
-    executa(QStringLiteral("DROP VIEW V_Total_Itens_Estimativa_Upg"));
-    executa(QStringLiteral("CREATE VIEW V_Total_Itens_Estimativa_Upg AS SELECT E.ESMT_ID, E.CRUN_ID, CAST(1 AS NUMERIC) AS QTD_HORAS, "
+    db().execRaw(QStringLiteral("DROP VIEW V_Total_Itens_Estimativa_Upg"));
+    db().execRaw(QStringLiteral("CREATE VIEW V_Total_Itens_Estimativa_Upg AS SELECT E.ESMT_ID, E.CRUN_ID, CAST(1 AS NUMERIC) AS QTD_HORAS, "
                            "CAST(NULL AS NUMERIC) AS TOT_HORAS, CAST(NULL AS NUMERIC) AS TOT_MATERIAL, CAST(NULL AS NUMERIC) AS DAMAGE FROM ESTIMATIVAS E"));
     abertos.clear();
     tela(QStringLiteral("optEstrutura"), true);

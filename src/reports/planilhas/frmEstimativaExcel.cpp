@@ -41,6 +41,10 @@ frmEstimativaExcel::frmEstimativaExcel(QWidget* pai) : QWidget(pai)
     // Neither mode is chosen when the screen opens, and Limpar unchooses both: the pair is kept by hand.
     optCntr->setAutoExclusive(false);
     optPeriodo->setAutoExclusive(false);
+    // As wide as their captions: a button stretched by its column would answer a click only on the
+    // caption's part of it.
+    for (QRadioButton* o : {optCntr, optPeriodo})
+        o->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     txtCntr = caixa(this, "txtCntr", 120);
     lblTpCntr = new QLabel(this);
     lblTpCntr->setObjectName(QStringLiteral("lblTpCntr"));

@@ -32,6 +32,9 @@ QRadioButton* opcao(QWidget* pai, const char* nome, const QString& texto)
     auto* o = new QRadioButton(texto, pai);
     o->setObjectName(QLatin1String(nome));
     o->setAutoExclusive(false);   // each group starts with no choice and Limpar unchooses some of it
+    // As wide as its caption: a button stretched by its row would answer a click only on the caption's
+    // part of it.
+    o->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return o;
 }
 
@@ -106,6 +109,7 @@ frmPlanContReparos::frmPlanContReparos(QWidget* pai) : QWidget(pai)
     optRep = opcao(this, "optRep", QStringLiteral("Reparado"));
     lt->addWidget(optVist);
     lt->addWidget(optRep);
+    lt->addStretch();
     auto* fraReparo = new QGroupBox(QStringLiteral("Tipo de Reparo"), this);
     auto* lr = new QHBoxLayout(fraReparo);
     optAmbos = opcao(this, "optAmbos", QStringLiteral("Ambos"));
@@ -113,12 +117,14 @@ frmPlanContReparos::frmPlanContReparos(QWidget* pai) : QWidget(pai)
     optEstrutura = opcao(this, "optEstrutura", QStringLiteral("Estrutura"));
     for (QRadioButton* o : {optAmbos, optLavacao, optEstrutura})
         lr->addWidget(o);
+    lr->addStretch();
     auto* fraForma = new QGroupBox(this);
     auto* lf = new QHBoxLayout(fraForma);
     optNormal = opcao(this, "optNormal", QStringLiteral("Normal"));
     optISO = opcao(this, "optISO", QStringLiteral("ISO Code"));
     lf->addWidget(optNormal);
     lf->addWidget(optISO);
+    lf->addStretch();
     exclusivos({optVist, optRep});
     exclusivos({optAmbos, optLavacao, optEstrutura});
     exclusivos({optNormal, optISO});
