@@ -21,6 +21,7 @@
 #include "pregate/EdicaoPreCadastro.h"
 #include "pregate/dados/PreCadRecebEdicao.h"
 #include "pregate/dados/PreCadastrosRecebimento.h"
+#include "pregate/estimativa/ImpressaoPreEstimativa.h"
 #include "pregate/frmPreCadReceb.h"
 #include "registers/frmBloqueioPlaca.h"
 #include "shell/Formularios.h"
@@ -990,38 +991,8 @@ void frmZIRPreCadReceb::grdAvariasClique()
 void frmZIRPreCadReceb::imprimirEstimativa()
 {
     const qint64 id = (QStringLiteral("0") + lblID->text().trimmed()).toLongLong();
-    if (id == 0)
-        return;
-    Ampulheta ampulheta;
-    try {
-        const dados::CabecalhoEmpresa e = dados::cabecalhoEmpresa(banco());
-        report::ControleRelatorio& r = report::CSTRELATORIO();
-        r.reinicia();
-        r.defineArquivo(report::caminhoRelatorio(QStringLiteral("Estimativa-Pre")));
-        r.defineValorFormula(QStringLiteral("TEXTO_ESTIMATIVA"), QStringLiteral("Estimativa Pre-Cadastro"));
-        r.defineValorFormula(QStringLiteral("EMPRESA"), e.nome);
-        r.defineValorFormula(QStringLiteral("ENDERECO_1"), e.endereco);
-        r.defineValorFormula(QStringLiteral("ENDERECO_2"), e.cep);
-        r.defineValorFormula(QStringLiteral("TELEFONE"), e.telefones);
-        QString selecao = QStringLiteral("{PRECADRECEB.PRECAD_ID} = {?PreCadastro}");
-        r.defineParametro(QStringLiteral("PreCadastro"), id);
-        if (chk3Rd->isChecked()) {
-            selecao += QStringLiteral(" and {PRE_ITENS_ESTIMATIVA.ITES_RESPONSAVEL} in ['T','L'] ");
-        } else {
-            // Without a line chosen the parameter stays unset and the run fails, as the print needs one.
-            selecao += QStringLiteral(" and {V_REPARO_ARMADOR.ARM_ID} = {?Armador}");
-            if (armador_->temEscolha())
-                r.defineParametro(QStringLiteral("Armador"), armador_->id().toLongLong());
-        }
-        r.defineSelecao(selecao);
-        QString titulo = txtCntr->text();
-        titulo.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
-        r.defineTituloJanela(QStringLiteral("Estimativa - ") + titulo);
-        r.executa(window());
-    } catch (const std::exception& e) {
-        ampulheta.restaura();
-        mostraFalha(e);
-    }
+    // Without a line chosen the line's print lists nothing.
+    imprimeEstimativaPre(this, id, armador_->temEscolha() ? armador_->id().toLongLong() : 0, chk3Rd->isChecked(), txtCntr->text());
 }
 
 void frmZIRPreCadReceb::habilitarVistoria()
