@@ -2017,7 +2017,7 @@ public:
                                nome == "Estimativa_PrimeiraGravacao" || nome == "ItemEstimativa_Gravacao" ||
                                nome == "Oficina_GravacaoSaida" || nome == "Manut_CorrecaoEntrada" || nome == "Manut_CorrecaoSaida" ||
                                nome == "Fotos_Envio" || nome == "Reefer_GravacaoMaquinario" ||
-                               nome == "AdmEstimativa_AutorizacaoLote";
+                               nome == "AdmEstimativa_AutorizacaoLote" || nome == "PreEstimativa_Gravacao";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const bool planilha = nome.rfind("Planilha_", 0) == 0;
             // A report against the keyed read of its own rows.
