@@ -1027,7 +1027,6 @@ void AdmEstimativa_AutorizacaoLote(benchmark::State& st)
     a.armId = arm;
     a.armNome = QStringLiteral("BENCH");
     a.armCode = QStringLiteral("BCH");
-    a.diaMes = QStringLiteral("01/12");
     a.usuario = QStringLiteral("BENCH");
     int n = 0;
     for (auto _ : st) {

@@ -307,6 +307,16 @@ TEST_P(AdmEstimativas, TheBatchAuthorisationReportsEachNumberAndApprovesTheNewes
     const QString errado = num.left(10) + QString::number((DigitoCntr(num.left(10)) + 1) % 10);
 
     executa(QStringLiteral("UPDATE ARMADOR SET ARM_ATIVO = 'T' WHERE ARM_ID = ?"), {arm});
+    // On the shared server the session's zone is moved to one where the day is not the workstation's,
+    // so that the approval document shows which clock dated it.
+    if (GetParam() == db::Engine::PostgreSQL) {
+        for (const char* zona : {"Etc/GMT-14", "Etc/GMT+12"}) {
+            db().execRaw(QStringLiteral("SET TIME ZONE '%1'").arg(QString::fromLatin1(zona)));
+            if (db().hojeServidor() != QDate::currentDate())
+                break;
+        }
+        ASSERT_NE(db().hojeServidor(), QDate::currentDate());
+    }
     auto* f = abre<frmRelAutorLote>("mnuAutoRepLote", "frmRelAutorLote");
     ASSERT_NE(f, nullptr);
     digita(f, QStringLiteral("txtCodArm"), QStringLiteral("LIN"));
@@ -325,7 +335,7 @@ TEST_P(AdmEstimativas, TheBatchAuthorisationReportsEachNumberAndApprovesTheNewes
     EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("AE"));
     EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_VLR_APROV FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {nova}).toDouble(), 35.0);
     EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_DOC_APROV FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {nova}).toString(),
-              QStringLiteral("AUT LIN ") + QDate::currentDate().toString(QStringLiteral("dd/MM")));
+              QStringLiteral("AUT LIN ") + db().hojeServidor().toString(QStringLiteral("dd/MM")));
     EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_DT_APROVADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {velha}).isNull());
     EXPECT_EQ(linhasDoLog(), QStringList{num + QStringLiteral("|Lote - Talvik|Aprovado|EVA|Aprovado")});
 
