@@ -112,7 +112,9 @@ protected:
             registraFormulariosPortaria();
             principal = std::make_unique<frmPrincipal>();
             mostra(principal.get());
-            abreFormulario(QStringLiteral("frmTrackCntr"));
+            // Through its main-menu item, as the clerk opens it.
+            EXPECT_TRUE(principal->acaoMenu(QStringLiteral("mnuTrackCntr"))->isEnabled());
+            principal->escolhe(QStringLiteral("mnuTrackCntr"));
             processa();
         }
         return qobject_cast<frmTrackCntr*>(principal->formularioAberto(QStringLiteral("frmTrackCntr")));
@@ -338,6 +340,43 @@ TEST_P(Tracking, ReprintsTakeThePrinterOfTheBoxForThatPrintOnly)
     ASSERT_EQ(ImprimeIntercambio(int(crun), Intercambio::Saida), 1);
     EXPECT_EQ(captura.dialogos.size(), 1);
     EXPECT_EQ(captura.trabalhos.last().impressora, QStringLiteral("BOBINA"));
+}
+
+// Print mode L: the gate-out reprint opens the receipt report in the preview window, with the company
+// name as a typed value and the loaded visit only; nothing goes to a printer.
+TEST_P(Tracking, ReprintInModeLOpensTheGateOutReportInThePreview)
+{
+    auto pasta = pastaDeRelatorios();
+    CapturaImpressao captura({QStringLiteral("Laser")}, QStringLiteral("Laser"));
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = 'DEPOT', CONF_APELIDO_COMP = 'ALFA'"));
+    const QString outroNumero = numeroComDigito(QStringLiteral("MSCU654321"));
+    const qint64 crun = visita(cntr, numero, 1, em(1, 5), 12, em(2, 1));
+    visita(unidade(outroNumero), outroNumero, 1, em(1, 6), 12, em(2, 2));
+    poe(crun, QStringLiteral("CRUN_INTER_OUT"), 7001);
+    repasse().CrunSelecionado = crun;
+    repasse().AtividadeSelecionada = 12;
+    sessao().ModoImpressao = QStringLiteral("L");
+    std::unique_ptr<QWidget> out(frmTrackOUT::cria());
+    ASSERT_TRUE(out);
+    mostra(out.get());
+    QList<QWidget*> janelas;
+    QStringList abertos;
+    const report::GanchosRelatorio antes = ganchosDeTeste(janelas, abertos);
+    clica(out.get(), QStringLiteral("cmdImprimir"));
+    processa();
+    report::ganchos() = antes;
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(captura.trabalhos.isEmpty());
+    ASSERT_EQ(janelas.size(), 1);
+    auto* j = qobject_cast<report::JanelaRelatorio*>(janelas.first());
+    ASSERT_TRUE(j);
+    EXPECT_EQ(j->windowTitle(), QStringLiteral("Recibo de Intercâmbio"));
+    const QString t = textoDaPrevia(*j);
+    EXPECT_TRUE(t.contains(QStringLiteral("RECIBO DE INTERCAMBIO DE CONTAINER - SAIDA"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("DEPOT ALFA"))) << t.toStdString();
+    EXPECT_TRUE(QString(t).remove(QLatin1Char(' ')).remove(QLatin1Char('-')).contains(numero)) << t.toStdString();
+    EXPECT_FALSE(QString(t).remove(QLatin1Char(' ')).remove(QLatin1Char('-')).contains(outroNumero)) << t.toStdString();
+    qDeleteAll(janelas);
 }
 
 TEST_P(Tracking, EstimatePrintTakesTheLinesTheOptionChooses)
