@@ -4,6 +4,7 @@
 
 #include "OficinaDeTeste.h"
 
+#include "common/Gravacao.h"
 #include "platform/report/ControleRelatorio.h"
 #include "platform/report/Definicao.h"
 #include "platform/report/JanelaRelatorio.h"
@@ -225,6 +226,56 @@ TEST_P(AdmEstimativas, CancellingAnApprovalEmptiesBothAndMovesTheStatusesBack)
         clica(f, QStringLiteral("cmdSair"));
         processa();
     }
+}
+
+TEST_P(AdmEstimativas, TheCancellationMovesOnlyAwaitingStatusesBackAndKeepsEveryOther)
+{
+    struct Caso {
+        const char* estrutura;
+        QVariant maquinario;
+        const char* estruturaDepois;
+        QVariant maquinarioDepois;
+        bool oficinaEsvaziada;
+    };
+    const QVariant nulo(QMetaType::fromType<QString>());
+    const Caso casos[] = {
+        {"AE", QStringLiteral("EM"), "AR", QStringLiteral("AM"), true},
+        {"AE", QStringLiteral("AM"), "AR", QStringLiteral("AM"), true},
+        {"AE", QStringLiteral("PO"), "AR", QStringLiteral("PO"), true},
+        {"AE", nulo, "AR", nulo, true},
+        {"OK", QStringLiteral("EM"), "OK", QStringLiteral("AM"), false},
+        {"WE", QStringLiteral("PS"), "WE", QStringLiteral("PS"), false},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.estrutura) + "/" + k.maquinario.toString().toStdString());
+        const QString num = numero(QStringLiteral("MAQU12345%1").arg(n++));
+        const qint64 crun = visitaNoStatus(num, QString::fromLatin1(k.estrutura));
+        const QDateTime t = entrada.addSecs(7200);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS_MAQ = ?, CRUN_OFIC_EST_IN = ?, CRUN_OFIC_EST_OUT = ?, CRUN_AUTREP_MAQ = ? WHERE CRUN_ID = ?"),
+                {k.maquinario, t, t, t, crun});
+        const qint64 e = revisao(crun, 0, t, 1);
+        EXPECT_TRUE(dados::cancelaAprovacaoEstimativa(db(), e, crun, num, QStringLiteral("EVA")));
+        EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QString::fromLatin1(k.estruturaDepois));
+        EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS_MAQ"), crun).isNull(), k.maquinarioDepois.isNull());
+        EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS_MAQ"), crun).toString(), k.maquinarioDepois.toString());
+        EXPECT_EQ(coluna(QStringLiteral("CRUN_OFIC_EST_IN"), crun).isNull(), k.oficinaEsvaziada);
+        EXPECT_EQ(coluna(QStringLiteral("CRUN_OFIC_EST_OUT"), crun).isNull(), k.oficinaEsvaziada);
+        EXPECT_TRUE(coluna(QStringLiteral("CRUN_AUTREP_EST"), crun).isNull());
+        EXPECT_TRUE(coluna(QStringLiteral("CRUN_AUTREP_MAQ"), crun).isNull());
+    }
+    // A visit gone meanwhile: refused, and the estimate keeps its approval.
+    const QString num = numero(QStringLiteral("SUMU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("AE"));
+    const qint64 e = revisao(crun, 0, entrada, 1);
+    executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DOC_APROV = 'DOC1', ESMT_STATUS = 'G' WHERE ESMT_ID = ?"), {e});
+    const qint64 outra = visitaNoStatus(numero(QStringLiteral("SUMU123457")), QStringLiteral("AE"));
+    executa(QStringLiteral("UPDATE ESTIMATIVAS SET CRUN_ID = ? WHERE ESMT_ID = ?"), {outra, e});
+    executa(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun});
+    const int logs = linhasDoLog().size();
+    EXPECT_THROW(dados::cancelaAprovacaoEstimativa(db(), e, crun, num, QStringLiteral("EVA")), Recusa);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_DOC_APROV || ESMT_STATUS FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {e}).toString(), QStringLiteral("DOC1G"));
+    EXPECT_EQ(linhasDoLog().size(), logs);
 }
 
 // ---- EDI reprocessing ---------------------------------------------------------------------------
