@@ -102,6 +102,37 @@ TEST_P(TelaReefer, MachineryStatusAsksForThePowerSupplyBeforeSaving)
     EXPECT_EQ(f->txtCntr->text(), QString());
 }
 
+// Choosing "PTI Ok" for a visit that already had one warns and still lets the save go; a line that
+// charges power supply without the service saves the status and says the service is missing.
+TEST_P(TelaReefer, APtiOkAgainWarnsAndALineWithoutThePowerSupplyServiceSaysSo)
+{
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_ENERGIA = 'T', ARM_PTI = 80 WHERE ARM_ID = ?"), {arm});
+    const QString num = numero(QStringLiteral("RFRU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("OK"), tipoReefer);
+    executa(QStringLiteral("INSERT INTO STATUS (CRUN_ID, STAT_STATUS) VALUES (?, 'PO')"), {crun});
+    auto* f = abre<frmTrocaStatusReefer>("mnuStMaq", "frmTrocaStatusReefer");
+    ASSERT_NE(f, nullptr);
+    procura(f, num, "cboStaMaq");
+    ASSERT_EQ(f->visitaGuardada(), crun);
+    prompts.limpa();
+    f->cboStaMaq->setCurrentIndex(3);
+    emit f->cboStaMaq->activated(3);
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container com PTI Ok !")});
+    EXPECT_TRUE(f->cmdGravar->isEnabled());
+
+    const QDateTime agora = db().agoraServidor();
+    f->dtpStatus->setDate(agora.date());
+    f->rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Incluir POWER SUPLY? "), QStringLiteral("Armador sem o cadastro do Serviço  !")}));
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS_MAQ"), crun).toString(), QStringLiteral("PO"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ?"), {crun}), 0);
+}
+
 TEST_P(TelaReefer, CheckListListsActiveItemsAndSavesTheTicks)
 {
     QList<qint64> itens;
