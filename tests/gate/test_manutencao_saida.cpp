@@ -294,7 +294,10 @@ TEST_P(ManutencaoSaida, TheActivityChangeSetsItsFields)
         {12, true, false, false, true, false, "", ""},
         {13, false, false, false, true, true, "", ""},
         {14, false, true, false, true, false, "B1", "AB0003"},
+        {15, true, true, true, false, false, "B1", "AB0003"},
+        {16, true, true, true, false, false, "B1", "AB0003"},
         {17, true, true, true, false, false, "B1", "AB0003"},
+        {18, true, true, true, false, false, "B1", "AB0003"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.atividade);
@@ -309,7 +312,8 @@ TEST_P(ManutencaoSaida, TheActivityChangeSetsItsFields)
         EXPECT_EQ(caixa(t, "txtLeasing")->isEnabled(), k.leasing);
         EXPECT_EQ(caixa(t, "txtNBooking")->text(), QString::fromLatin1(k.bookingTexto));
         EXPECT_EQ(caixa(t, "txtLacreExp")->text(), QString::fromLatin1(k.lacreExp));
-        EXPECT_EQ(caixa(t, "txtCodNav")->text().isEmpty(), k.atividade != 17);
+        // Only the four movements 11 to 14 change the fields; the others leave them as loaded.
+        EXPECT_EQ(caixa(t, "txtCodNav")->text().isEmpty(), k.atividade <= 14);
         clica(t, QStringLiteral("cmdSair"));
         processa();
     }
@@ -327,6 +331,7 @@ TEST_P(ManutencaoSaida, EachActivityWritesItsOwnColumns)
         {12, true, false, false, true, false, false},
         {13, false, false, false, true, false, true},
         {14, false, false, false, true, false, false},
+        {15, true, true, true, true, true, false},
         {16, true, true, true, true, false, false},
         {18, true, true, true, true, true, false},
     };
@@ -350,7 +355,7 @@ TEST_P(ManutencaoSaida, EachActivityWritesItsOwnColumns)
         EXPECT_EQ(!v.nulo(QStringLiteral("CARG_ID")), k.carga);
         EXPECT_EQ(!v.nulo(QStringLiteral("LACRE_EXPORT")), k.lacre);
         EXPECT_EQ(!v.nulo(QStringLiteral("LEAS_ID_OUT")), k.leasing);
-        EXPECT_EQ(v.inteiro(QStringLiteral("ARM_ID_OUT")), k.atividade == 18 ? kLeasing : kRoz);
+        EXPECT_EQ(v.inteiro(QStringLiteral("ARM_ID_OUT")), k.atividade == 15 || k.atividade == 18 ? kLeasing : kRoz);
         executa(QStringLiteral("DELETE FROM ARMADOR_LACRE_ITEM"));
     }
 }
