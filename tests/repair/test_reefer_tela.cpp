@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <functional>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -222,6 +224,43 @@ TEST_P(TelaReefer, EachLookUpShowsOnlyTheFoundVisitsValues)
     EXPECT_EQ(coluna(QStringLiteral("CRUN_POSICAO"), b).toString(), QStringLiteral("A-12 X"));
     EXPECT_EQ(coluna(QStringLiteral("CRUN_REMOCAO"), b).toString(), QStringLiteral("5"));
     EXPECT_EQ(coluna(QStringLiteral("CRUN_POSICAO"), a).toString(), QStringLiteral("Z-1"));
+}
+
+// On each reefer screen a look-up that finds no visit forgets the one found before: a save then
+// writes nothing to it.
+TEST_P(TelaReefer, ALookUpThatFindsNothingForgetsTheVisitOnEveryReeferScreen)
+{
+    const QString num = numero(QStringLiteral("RFRU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("OK"), tipoReefer);
+    const QString semVisita = numero(QStringLiteral("NADU123456"));
+    struct Caso {
+        const char* menu;
+        const char* form;
+        const char* proximo;   // the box the focus goes to after the number
+        std::function<qint64(QWidget*)> guardada;
+    };
+    const Caso casos[] = {
+        {"mnuStMaq", "frmTrocaStatusReefer", "cboStaMaq", [](QWidget* w) { return qobject_cast<frmTrocaStatusReefer*>(w)->visitaGuardada(); }},
+        {"mnuRegCheckList", "frmRegCheckList", "txtLacreMaq", [](QWidget* w) { return qobject_cast<frmRegCheckList*>(w)->visitaGuardada(); }},
+        {"mnuVlrReefer", "frmVlrReefer", "txtVlrReefer", [](QWidget* w) { return qobject_cast<frmVlrReefer*>(w)->visitaGuardada(); }},
+        {"mnuSolServ", "frmSolicServico", "txtQtdRemocao", [](QWidget* w) { return qobject_cast<frmSolicServico*>(w)->visitaGuardada(); }},
+    };
+    const auto antes = linhas(QStringLiteral("SELECT * FROM CNTR_RUN ORDER BY CRUN_ID"));
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.form);
+        auto* f = abre<QWidget>(k.menu, k.form);
+        ASSERT_NE(f, nullptr);
+        procura(f, num, k.proximo);
+        EXPECT_EQ(k.guardada(f), crun);
+        procura(f, semVisita, k.proximo);
+        EXPECT_EQ(k.guardada(f), 0);
+        prompts.responde({true, true});
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(linhas(QStringLiteral("SELECT * FROM CNTR_RUN ORDER BY CRUN_ID")), antes);
+        EXPECT_TRUE(linhasDoLog().isEmpty());
+        prompts.limpa();
+    }
 }
 
 TEST_P(TelaReefer, GensetListOpensTheEntryWhoseSaveRefreshesIt)
