@@ -301,6 +301,61 @@ TEST_P(TelaReefer, GensetListOpensTheEntryWhoseSaveRefreshesIt)
     EXPECT_TRUE(principal->formularioAberto(QStringLiteral("frmZIRRegOleo")) == nullptr);
 }
 
+// The fuelling entry: a day before the gate-in is refused and emptied; the difference is the tank level
+// against what is left plus the litres; a box that is no number refuses the save with nothing written;
+// Excluir removes the row.
+TEST_P(TelaReefer, TheFuellingEntryChecksItsDayAndNumbersAndDeletes)
+{
+    const qint64 gen = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('GENS', 'GENSET', 'G') RETURNING TYPE_ID"));
+    const QString num = numero(QStringLiteral("GENU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("OK"), gen);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_OLEO = 100 WHERE CRUN_ID = ?"), {crun});
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_VL_DIESEL = 5.5"));
+    auto* l = abre<frmRegDieselGenSet>("mnuAbastecimento", "frmRegDieselGenSet");
+    ASSERT_NE(l, nullptr);
+    digita(l, QStringLiteral("txtDado"), num);
+    clica(l, QStringLiteral("cmdConsultar"));
+    processa();
+    ASSERT_EQ(l->msfTrack->rowCount(), 1);
+    duploClique(l->msfTrack, 0, 1);
+    processa();
+    QPointer<frmZIRRegOleo> e = qobject_cast<frmZIRRegOleo*>(principal->formularioAberto(QStringLiteral("frmZIRRegOleo")));
+    ASSERT_FALSE(e.isNull());
+    ASSERT_EQ(e->visita(), crun);
+
+    foca(e, QStringLiteral("rozDtAbast"));
+    e->rozDtAbast->setText(entrada.date().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+    foca(e, QStringLiteral("txtNumOleo"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data e menor qua a Data da Entrada !")});
+    EXPECT_FALSE(e->rozDtAbast->text().contains(entrada.date().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))));
+
+    prompts.limpa();
+    e->rozDtAbast->setText(entrada.date().toString(QStringLiteral("dd/MM/yyyy")));
+    e->txtOleoSobra->setText(QStringLiteral("20"));
+    foca(e, QStringLiteral("txtNumOleo"));
+    e->txtNumOleo->setText(QStringLiteral("30"));
+    foca(e, QStringLiteral("txtOS"));
+    processa();
+    EXPECT_EQ(e->lblDifOleo->text(), QStringLiteral("50"));
+
+    e->txtHorimetro->setText(QStringLiteral("12x"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Somente numero !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ABASTECIMENTO")), 0);
+    EXPECT_TRUE(linhasDoLog().isEmpty());
+
+    dados::gravaAbastecimento(db(), {crun, arm, entrada.date(), 1, 10, 30, 20, 50, 5.5}, num, QStringLiteral("EVA"), 50);
+    prompts.limpa();
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExc"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma exclusão do Abastecimento ( ") + num + QStringLiteral(" ) ? ")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ABASTECIMENTO")), 0);
+    EXPECT_TRUE(e->txtNumOleo->text().isEmpty());
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(TelaReefer);
