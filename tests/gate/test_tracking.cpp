@@ -233,6 +233,7 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     EXPECT_EQ(texto(in, "Label10"), QStringLiteral("Leasing"));
     EXPECT_EQ(texto(in, "Label32"), QStringLiteral("Armador"));
     EXPECT_FALSE(acha<QLabel>(in, QStringLiteral("lblDpp"))->isHidden());
+    EXPECT_EQ(texto(in, "lblDpp"), QStringLiteral("C/Seguro"));
     EXPECT_EQ(texto(in, "lblContrato"), QStringLiteral("OFF-77"));
     EXPECT_EQ(texto(in, "lblCriterio"), QStringLiteral("IICL"));
     EXPECT_EQ(texto(in, "lblRevisao"), QStringLiteral("1"));
@@ -340,6 +341,41 @@ TEST_P(Tracking, ReprintsTakeThePrinterOfTheBoxForThatPrintOnly)
     ASSERT_EQ(ImprimeIntercambio(int(crun), Intercambio::Saida), 1);
     EXPECT_EQ(captura.dialogos.size(), 1);
     EXPECT_EQ(captura.trabalhos.last().impressora, QStringLiteral("BOBINA"));
+}
+
+// The gate-in reprint ("&Intercambio") prints the loaded visit's receipt; with the box ticked the
+// printer is chosen for that print only.
+TEST_P(Tracking, TheGateInReprintPrintsTheLoadedVisitOnThePrinterOfTheBox)
+{
+    CapturaImpressao captura({QStringLiteral("Laser"), QStringLiteral("BOBINA"), QStringLiteral("Etiquetas")}, QStringLiteral("Laser"));
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_PRINT = 'BOBINA', CONF_COPIA_INTER_IN = 1"));
+    const QString outroNumero = numeroComDigito(QStringLiteral("MSCU654321"));
+    const qint64 crun = visita(cntr, numero, 1, em(1, 5));
+    const qint64 outra = visita(unidade(outroNumero), outroNumero, 1, em(1, 6));
+    poe(crun, QStringLiteral("CRUN_INTER_IN"), 8001);
+    poe(outra, QStringLiteral("CRUN_INTER_IN"), 8002);
+    repasse().CrunSelecionado = crun;
+    repasse().AtividadeSelecionada = 1;
+    sessao().ModoImpressao = QStringLiteral("U");
+    std::unique_ptr<QWidget> in(frmTrackIN::cria());
+    ASSERT_TRUE(in);
+    mostra(in.get());
+    // Another visit handed over meanwhile does not move the loaded screen.
+    repasse().CrunSelecionado = outra;
+    for (const bool escolhe : {false, true}) {
+        SCOPED_TRACE(escolhe);
+        captura.trabalhos.clear();
+        captura.dialogos.clear();
+        acha<QCheckBox>(in.get(), QStringLiteral("chkPDFImpressao"))->setChecked(escolhe);
+        captura.respostaDialogo = QStringLiteral("Etiquetas");
+        clica(in.get(), QStringLiteral("cmdImprimir"));
+        processa();
+        ASSERT_EQ(captura.trabalhos.size(), 1) << prompts.textos().join(u'|').toStdString();
+        EXPECT_EQ(captura.dialogos.size(), escolhe ? 1 : 0);
+        EXPECT_EQ(captura.trabalhos[0].impressora, escolhe ? QStringLiteral("Etiquetas") : QStringLiteral("BOBINA"));
+        EXPECT_TRUE(captura.texto(0).contains(QStringLiteral("8001"))) << captura.texto(0).toStdString();
+        EXPECT_FALSE(captura.texto(0).contains(QStringLiteral("8002"))) << captura.texto(0).toStdString();
+    }
 }
 
 // Print mode L: the gate-out reprint opens the receipt report in the preview window, with the company
