@@ -306,6 +306,46 @@ TEST_P(Tracking, ReeferChecklistListsTheActiveItemsTickedAsRecorded)
     EXPECT_EQ(texto(out.get(), "lblGenSet"), QStringLiteral("NAO"));
 }
 
+// A reefer gone out coupled: the genset's (or coupled container's) number, oil and hour meter under
+// the caption of its kind; a coupled visit that is gone shows dashes.
+TEST_P(Tracking, TheGateOutShowsTheCoupledUnitUnderTheCaptionOfItsKind)
+{
+    const qint64 tipoGen = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('GEN', 'GENSET', 'G') RETURNING TYPE_ID"));
+    const QString numReefer = numeroComDigito(QStringLiteral("TRLU100200"));
+    const qint64 reefer = unidade(numReefer, kTipoReefer);
+    const QString numGen = numeroComDigito(QStringLiteral("GENU100300"));
+    const qint64 gen = visita(unidade(numGen, tipoGen), numGen, 1, em(1, 5), 11, em(2, 1));
+    poe(gen, QStringLiteral("CRUN_OLEO"), 120.5);
+    poe(gen, QStringLiteral("CRUN_HORIMETRO"), 340);
+    const QString numCntr = numeroComDigito(QStringLiteral("MSCU100400"));
+    const qint64 cntrAcoplado = visita(unidade(numCntr), numCntr, 1, em(1, 5), 11, em(2, 1));
+    const struct {
+        const char* nome;
+        qint64 acoplado;
+        QString legenda, numero, oleo, horimetro;
+    } casos[] = {
+        {"genset", gen, QStringLiteral("GenSet Nº"), numGen, QStringLiteral("120,5"), QStringLiteral("340")},
+        {"container", cntrAcoplado, QStringLiteral("Container"), numCntr, QStringLiteral("0"), QStringLiteral("0")},
+        {"gone", 999999, {}, QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const qint64 crun = visita(reefer, numReefer, 1, em(1, 5), 11, em(2, 1));
+        poe(crun, QStringLiteral("CRUN_ID_GENSET"), k.acoplado);
+        repasse().CrunSelecionado = crun;
+        repasse().AtividadeSelecionada = 11;
+        std::unique_ptr<QWidget> out(frmTrackOUT::cria());
+        ASSERT_TRUE(out);
+        mostra(out.get());
+        EXPECT_EQ(texto(out.get(), "lblGenSet"), QStringLiteral("SIM"));
+        if (!k.legenda.isEmpty())
+            EXPECT_EQ(texto(out.get(), "Label23"), k.legenda);
+        EXPECT_EQ(texto(out.get(), "lblNumGenset"), k.numero);
+        EXPECT_EQ(texto(out.get(), "lblOleo"), k.oleo);
+        EXPECT_EQ(texto(out.get(), "lblHorimetro"), k.horimetro);
+    }
+}
+
 TEST_P(Tracking, ReprintsTakeThePrinterOfTheBoxForThatPrintOnly)
 {
     CapturaImpressao captura({QStringLiteral("Laser"), QStringLiteral("BOBINA"), QStringLiteral("Etiquetas")}, QStringLiteral("Laser"));
