@@ -548,6 +548,38 @@ TEST_P(AdmEstimativas, TheRealTimeListKeepsItsWindowExportsAndOpensTheEstimateSc
     EXPECT_NE(principal->formularioAberto(QStringLiteral("frmEstimativas")), nullptr);
 }
 
+// The list and its export hold every unit of the window, however many.
+TEST_P(AdmEstimativas, TheRealTimeListAndItsExportHaveNoRowLimit)
+{
+    executa(QStringLiteral("UPDATE DEPOSITOS SET DEPOT_ATIVO = 1 WHERE DEPOT_ID = ?"), {depot});
+    const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
+    constexpr int kUnidades = 600;
+    db().transaction([&] {
+        for (int i = 0; i < kUnidades; ++i) {
+            const qint64 crun = visitaNoStatus(numero(QStringLiteral("LIMU%1").arg(100000 + i)), QStringLiteral("AR"));
+            executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DT_VISTORIA = ? WHERE CRUN_ID = ?"), {hoje.addSecs(10 * 3600 + 1 + i), crun});
+            revisao(crun, 0, hoje);
+        }
+    });
+    auto* f = abre<frmEstTempoReal>("mnuEstRepTempReal", "frmEstTempoReal");
+    ASSERT_NE(f, nullptr);
+    f->dtpDtInicial->setDateTime(hoje.addSecs(10 * 3600));
+    f->dtpDtFinal->setDateTime(hoje.addSecs(11 * 3600));
+    f->tique();
+    f->tique();
+    EXPECT_EQ(f->lblIdCntr->text(), QString::number(kUnidades));
+    EXPECT_EQ(f->grdEstimativas->model()->rowCount(), kUnidades);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("lista.xlsx"));
+    const report::GanchosRelatorio antes = report::ganchos();
+    report::ganchos().escolheArquivo = [&](QWidget*, const QString&, const QString&, const QString&) { return arquivo; };
+    clica(f, QStringLiteral("cmdExport"));
+    processa();
+    report::ganchos() = antes;
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Arquivo gerado com sucesso !")});
+    EXPECT_EQ(planilha::leiaPrimeiraFolha(arquivo).size(), kUnidades + 1);
+}
+
 // ---- estimate prints ----------------------------------------------------------------------------
 
 TEST_P(AdmEstimativas, TheSinglePrintOfAnImportReturnCarriesTheThirdPartyHeadingAndBankLines)
