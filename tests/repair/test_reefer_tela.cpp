@@ -301,6 +301,38 @@ TEST_P(TelaReefer, GensetListOpensTheEntryWhoseSaveRefreshesIt)
     EXPECT_TRUE(principal->formularioAberto(QStringLiteral("frmZIRRegOleo")) == nullptr);
 }
 
+// The genset list: a visit gone out shows its gate-out activity on the gate-out colour and the
+// container it went out coupled to; an open one shows neither.
+TEST_P(TelaReefer, TheGensetListShowsTheGateOutAndTheCoupledContainer)
+{
+    const qint64 gen = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('GENS', 'GENSET', 'G') RETURNING TYPE_ID"));
+    const QString num = numero(QStringLiteral("GENU123456"));
+    const qint64 saiu = visitaNoStatus(num, QStringLiteral("OK"), gen, 0, QStringLiteral("T"));
+    const qint64 aberta = visitaNoStatus(num, QStringLiteral("OK"), gen);
+    const QString numReefer = numero(QStringLiteral("RFRU123456"));
+    const qint64 reefer = visitaNoStatus(numReefer, QStringLiteral("OK"), tipoReefer, 0, QStringLiteral("T"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = 11, DATA_OUT = ?, CRUN_ID_GENSET = ? WHERE CRUN_ID = ?"), {entrada.addDays(1), reefer, saiu});
+    const QString atividade = valor(QStringLiteral("SELECT ACTVY_NOME FROM ATIVIDADES WHERE ACTVY_ID = 11")).toString().trimmed();
+    ASSERT_FALSE(atividade.isEmpty());
+    const QString tipo = valor(QStringLiteral("SELECT TYPE_CODE FROM CNTR_TYPE WHERE TYPE_ID = ?"), {tipoReefer}).toString().trimmed();
+    auto* l = abre<frmRegDieselGenSet>("mnuAbastecimento", "frmRegDieselGenSet");
+    ASSERT_NE(l, nullptr);
+    digita(l, QStringLiteral("txtDado"), num);
+    clica(l, QStringLiteral("cmdConsultar"));
+    processa();
+    ASSERT_EQ(l->msfTrack->rowCount(), 2);
+    EXPECT_EQ(l->msfTrack->item(0, 0)->text().toLongLong(), aberta);
+    EXPECT_EQ(l->msfTrack->item(0, 5)->text(), QString());
+    EXPECT_NE(l->msfTrack->item(0, 5)->background().color(), QColor(255, 224, 192));
+    EXPECT_EQ(l->msfTrack->item(0, 6)->text(), QString());
+    EXPECT_EQ(l->msfTrack->item(1, 0)->text().toLongLong(), saiu);
+    EXPECT_EQ(l->msfTrack->item(1, 3)->text(), entrada.addDays(1).toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    EXPECT_EQ(l->msfTrack->item(1, 5)->text().trimmed(), atividade);
+    EXPECT_EQ(l->msfTrack->item(1, 5)->background().color(), QColor(255, 224, 192));
+    EXPECT_EQ(l->msfTrack->item(1, 6)->text(), numReefer);
+    EXPECT_EQ(l->msfTrack->item(1, 7)->text(), tipo);
+}
+
 // The fuelling entry: a day before the gate-in is refused and emptied; the difference is the tank level
 // against what is left plus the litres; a box that is no number refuses the save with nothing written;
 // Excluir removes the row.
