@@ -690,12 +690,26 @@ void Reefer_Procura(benchmark::State& st)
 }
 
 // The machinery status save (visit, CA mark, log row, PTI stamp in one transaction) on visits made for it
-// outside the timing; removed at the end. Against Base_InsercaoComCommit.
+// outside the timing, of the unit, line and depot of a reefer unit's open visit; removed at the end, with
+// the unit's CA mark put back. A refusal fails the row. Against Base_InsercaoComCommit.
 void Reefer_GravacaoMaquinario(benchmark::State& st)
 {
-    const qint64 cntr = c().scalar(QStringLiteral("SELECT MIN(CNTR_ID) FROM CONTAINER")).toLongLong();
-    const qint64 arm = c().scalar(QStringLiteral("SELECT MIN(ARM_ID) FROM ARMADOR")).toLongLong();
-    const qint64 depot = sessao().DepotId;
+    qint64 cntr = 0, arm = 0, depot = 0;
+    QVariant ca;
+    {
+        db::Leitor l = c().le(QStringLiteral("SELECT R.CNTR_ID, R.ARM_ID, R.DEPOT_ID, C.CNTR_CA FROM CNTR_RUN R "
+                                             "INNER JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID INNER JOIN CNTR_TYPE Y ON Y.TYPE_ID = C.TYPE_ID "
+                                             "WHERE R.CRUN_COMPLETED = 'F' AND Y.TYPE_TIPO = ? ORDER BY R.CRUN_ID LIMIT 1"),
+                              {QStringLiteral("R")});
+        if (!l.proxima()) {
+            st.SkipWithError("nenhuma visita aberta de reefer");
+            return;
+        }
+        cntr = l.inteiro(QStringLiteral("CNTR_ID"));
+        arm = l.inteiro(QStringLiteral("ARM_ID"));
+        depot = l.inteiro(QStringLiteral("DEPOT_ID"));
+        ca = l.valor(QStringLiteral("CNTR_CA"));
+    }
     int n = 0;
     for (auto _ : st) {
         st.PauseTiming();
@@ -713,11 +727,13 @@ void Reefer_GravacaoMaquinario(benchmark::State& st)
         st.ResumeTiming();
         try {
             dados::gravaTrocaStatusMaquinario(c(), t);
-        } catch (const std::exception&) {
-            // The scale database's first unit may be of a standard type: nothing is written then.
+        } catch (const std::exception& e) {
+            st.SkipWithError(e.what());
+            break;
         }
     }
     c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_NUMERO LIKE 'QVRU%'"));
+    c().exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CA = ? WHERE CNTR_ID = ?"), {ca, cntr});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1029,7 +1045,6 @@ void AdmEstimativa_AutorizacaoLote(benchmark::State& st)
     a.armId = arm;
     a.armNome = QStringLiteral("BENCH");
     a.armCode = QStringLiteral("BCH");
-    a.diaMes = QStringLiteral("01/12");
     a.usuario = QStringLiteral("BENCH");
     int n = 0;
     for (auto _ : st) {

@@ -10,7 +10,6 @@
 #include "repair/dados/AdministracaoEstimativa.h"
 #include "shell/Sessao.h"
 
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -92,7 +91,6 @@ void frmRelAutorLote::processa()
     a.armId = parArm_->id().toLongLong();
     a.armNome = cboArm->currentText();
     a.armCode = txtCodArm->text().remove(QLatin1Char('\''));
-    a.diaMes = QDate::currentDate().toString(QStringLiteral("dd/MM"));
     a.usuario = sessao().UsuarioLogin;
     const QStringList linhas = dados::linhasDaRelacao(rtbRelacaoAutor->toPlainText());
     rtbRelacaoAutorDivergente->clear();

@@ -247,6 +247,51 @@ TEST_P(Manutencao, AFailureOnTheLastRowLeavesNothing)
     EXPECT_NE(correcao(), nullptr);   // the form stays open with what was typed
 }
 
+// An hour box holding something that is no time refuses the save with one message and nothing written
+// (it never stands for midnight); the form stays open.
+TEST_P(Manutencao, AnHourThatIsNoTimeIsRefusedWithNothingWritten)
+{
+    const Cenario s = cenario();
+    auto retrato = [&] {
+        QList<QList<QVariantMap>> r;
+        for (const char* sql : {"SELECT * FROM CNTR_RUN ORDER BY CRUN_ID", "SELECT * FROM PRECADRECEB ORDER BY PRECAD_ID",
+                                "SELECT * FROM ESTIMATIVAS ORDER BY ESMT_ID", "SELECT * FROM LOGS_TALVIK ORDER BY LOGS_ID",
+                                "SELECT * FROM INTEGRACAO ORDER BY ID"}) {
+            QList<QVariantMap> linhas;
+            db::Leitor l = db().le(QString::fromLatin1(sql), {});
+            while (l.proxima())
+                linhas.append(l.linha());
+            r.append(linhas);
+        }
+        return r;
+    };
+    struct Caso {
+        const char* caixa;
+        const char* hora;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"rozHora", "25:10", QStringLiteral("Horário Invalido !")},
+        {"rozHora", "09:75", QStringLiteral("Horário Invalido !")},
+        {"rozEntHora", "29:00", QStringLiteral("Data Invalida !")},
+    };
+    const auto antes = retrato();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.caixa) + " " + k.hora);
+        frmManutEntrada* t = abreCorrecao(s.crunId);
+        ASSERT_NE(t, nullptr);
+        caixa(t, k.caixa)->setText(QString::fromLatin1(k.hora));
+        prompts.limpa();
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList{k.mensagem});
+        EXPECT_EQ(retrato(), antes);
+        EXPECT_EQ(correcao(), t);
+        clica(t, QStringLiteral("cmdSair"));
+        processa();
+    }
+}
+
 // The activity change, one case a row: what each kind clears, enables and disables, and the required
 // field the save then asks for first (nothing written).
 TEST_P(Manutencao, TheActivityChangeSetsItsFieldsAndItsRequiredFieldsRefuseTheSave)

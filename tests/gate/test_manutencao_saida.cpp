@@ -17,6 +17,7 @@
 #include "shell/frmPrincipal.h"
 #include "support/OutraEstacao.h"
 
+#include <QDateEdit>
 #include <QPointer>
 #include <QTableView>
 
@@ -293,7 +294,10 @@ TEST_P(ManutencaoSaida, TheActivityChangeSetsItsFields)
         {12, true, false, false, true, false, "", ""},
         {13, false, false, false, true, true, "", ""},
         {14, false, true, false, true, false, "B1", "AB0003"},
+        {15, true, true, true, false, false, "B1", "AB0003"},
+        {16, true, true, true, false, false, "B1", "AB0003"},
         {17, true, true, true, false, false, "B1", "AB0003"},
+        {18, true, true, true, false, false, "B1", "AB0003"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.atividade);
@@ -308,7 +312,8 @@ TEST_P(ManutencaoSaida, TheActivityChangeSetsItsFields)
         EXPECT_EQ(caixa(t, "txtLeasing")->isEnabled(), k.leasing);
         EXPECT_EQ(caixa(t, "txtNBooking")->text(), QString::fromLatin1(k.bookingTexto));
         EXPECT_EQ(caixa(t, "txtLacreExp")->text(), QString::fromLatin1(k.lacreExp));
-        EXPECT_EQ(caixa(t, "txtCodNav")->text().isEmpty(), k.atividade != 17);
+        // Only the four movements 11 to 14 change the fields; the others leave them as loaded.
+        EXPECT_EQ(caixa(t, "txtCodNav")->text().isEmpty(), k.atividade <= 14);
         clica(t, QStringLiteral("cmdSair"));
         processa();
     }
@@ -326,6 +331,7 @@ TEST_P(ManutencaoSaida, EachActivityWritesItsOwnColumns)
         {12, true, false, false, true, false, false},
         {13, false, false, false, true, false, true},
         {14, false, false, false, true, false, false},
+        {15, true, true, true, true, true, false},
         {16, true, true, true, true, false, false},
         {18, true, true, true, true, true, false},
     };
@@ -349,7 +355,7 @@ TEST_P(ManutencaoSaida, EachActivityWritesItsOwnColumns)
         EXPECT_EQ(!v.nulo(QStringLiteral("CARG_ID")), k.carga);
         EXPECT_EQ(!v.nulo(QStringLiteral("LACRE_EXPORT")), k.lacre);
         EXPECT_EQ(!v.nulo(QStringLiteral("LEAS_ID_OUT")), k.leasing);
-        EXPECT_EQ(v.inteiro(QStringLiteral("ARM_ID_OUT")), k.atividade == 18 ? kLeasing : kRoz);
+        EXPECT_EQ(v.inteiro(QStringLiteral("ARM_ID_OUT")), k.atividade == 15 || k.atividade == 18 ? kLeasing : kRoz);
         executa(QStringLiteral("DELETE FROM ARMADOR_LACRE_ITEM"));
     }
 }
@@ -544,6 +550,170 @@ TEST_P(ManutencaoSaida, AGateOutUndoneElsewhereIsNotClosedAgain)
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toString(), QStringLiteral("F"));
     EXPECT_EQ(linhasLog(), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE STATUS = 'SEX'")), 0);
+}
+
+// Every row a correction may write, whole: two readings compared show whether anything changed.
+QList<QVariantMap> linhasDe(db::Connection& c, const QString& sql)
+{
+    QList<QVariantMap> r;
+    db::Leitor l = c.le(sql, {});
+    while (l.proxima())
+        r.append(l.linha());
+    return r;
+}
+QList<QList<QVariantMap>> retrato(db::Connection& c)
+{
+    QList<QList<QVariantMap>> r;
+    for (const char* sql : {"SELECT * FROM CNTR_RUN ORDER BY CRUN_ID", "SELECT * FROM PRECADASTRO ORDER BY PRECAD_ID",
+                            "SELECT * FROM ARMADOR_LACRE_ITEM ORDER BY ITE_ID", "SELECT * FROM BKGCNTR ORDER BY BKG_ID, TYPE_ID",
+                            "SELECT * FROM LOGS_TALVIK ORDER BY LOGS_ID", "SELECT * FROM INTEGRACAO ORDER BY ID"})
+        r.append(linhasDe(c, QString::fromLatin1(sql)));
+    return r;
+}
+
+// An exit or pre-registration moment that is no moment, or out of order, is refused before anything is
+// written, with one message, and the form stays open.
+TEST_P(ManutencaoSaida, AnInvalidOrMisplacedMomentIsRefusedWithNothingWritten)
+{
+    const Cenario s = exportacao();
+    struct Caso {
+        const char* nome;
+        QString data, hora, dataPre, horaPre;   // what the boxes hold at Gravar (data empty: the loaded exit day)
+        QString mensagem;
+    };
+    const QString amanha = QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+    const Caso casos[] = {
+        {"exit hour out of range", {}, QStringLiteral("25:10"), QStringLiteral("12/03/2025"), QStringLiteral("07:30"), QStringLiteral("Hora invalida !")},
+        {"exit minute out of range", {}, QStringLiteral("10:75"), QStringLiteral("12/03/2025"), QStringLiteral("07:30"), QStringLiteral("Hora invalida !")},
+        {"exit after the server's clock", amanha, QStringLiteral("10:15"), QStringLiteral("12/03/2025"), QStringLiteral("07:30"),
+         QStringLiteral("Data/Hora da Saida e maior que a Data/Hora corrente !")},
+        {"exit before the pre-registration", {}, QStringLiteral("07:59"), QStringLiteral("12/03/2025"), QStringLiteral("07:30"),
+         QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !")},
+        {"pre-registration day that does not exist", {}, QStringLiteral("10:15"), QStringLiteral("31/02/2025"), QStringLiteral("07:30"),
+         QStringLiteral("Data Invalida !")},
+        {"pre-registration hour out of range", {}, QStringLiteral("10:15"), QStringLiteral("12/03/2025"), QStringLiteral("24:30"),
+         QStringLiteral("Data Invalida !")},
+    };
+    const auto antes = retrato(db());
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        frmManutSaida* t = abreCorrecao(s.crunId);
+        ASSERT_NE(t, nullptr);
+        escolheAtividade(t, 17);
+        if (!k.data.isEmpty())
+            acha<QDateEdit>(t, QStringLiteral("DTPSaida"))->setDate(QDate::fromString(k.data, QStringLiteral("dd/MM/yyyy")));
+        caixa(t, "rozHora")->setText(k.hora);
+        caixa(t, "rozDTPEntrada")->setText(k.dataPre);
+        caixa(t, "rozHoraPre")->setText(k.horaPre);
+        prompts.limpa();
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList{k.mensagem});
+        EXPECT_EQ(retrato(db()), antes);
+        EXPECT_EQ(correcao(), t);
+        clica(t, QStringLiteral("cmdSair"));
+        processa();
+    }
+}
+
+// The visit deleted or given another number on another workstation while the form is open: Gravar is
+// refused with one message and nothing written; the EDI button on a deleted visit says so too.
+TEST_P(ManutencaoSaida, AVisitGoneOrRenumberedBeforeGravarIsRefused)
+{
+    const Cenario s = exportacao();
+    struct Caso {
+        const char* nome;
+        QString sql;
+    };
+    const Caso casos[] = {
+        {"renumbered", QStringLiteral("UPDATE CNTR_RUN SET CRUN_NUMERO = ? WHERE CRUN_ID = ?")},
+        {"deleted", QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_ID = ?")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        frmManutSaida* t = abreCorrecao(s.crunId);
+        ASSERT_NE(t, nullptr);
+        escolheAtividade(t, 17);
+        caixa(t, "rozHora")->setText(QStringLiteral("10:45"));
+        {
+            OutraEstacao estacao(banco(), [&](db::Connection& c) {
+                c.transaction([&] {
+                    c.exec(QStringLiteral("DELETE FROM ARMADOR_LACRE_ITEM WHERE CRUN_ID = ?"), {s.crunId});
+                    c.exec(k.sql, k.sql.startsWith(QLatin1String("UPDATE")) ? QVariantList{kOutro, s.crunId} : QVariantList{s.crunId});
+                });
+            }, std::chrono::milliseconds(0));
+            ASSERT_EQ(estacao.termina(), std::string());
+        }
+        const auto antes = retrato(db());
+        prompts.limpa();
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList{dados::kVisitaCorrigidaNaoExiste});
+        EXPECT_EQ(retrato(db()), antes);
+        EXPECT_EQ(correcao(), t);
+        clica(t, QStringLiteral("cmdSair"));
+        processa();
+    }
+    // The EDI button on the deleted visit: asked, then told the visit is gone; nothing stamped.
+    frmManutSaida* t = nullptr;
+    {
+        const Cenario outro = exportacao(kOutro, QStringLiteral("AB0004"), 4);
+        t = abreCorrecao(outro.crunId, kOutro);
+        ASSERT_NE(t, nullptr);
+        executa(QStringLiteral("DELETE FROM ARMADOR_LACRE_ITEM WHERE CRUN_ID = ?"), {outro.crunId});
+        executa(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_ID = ?"), {outro.crunId});
+    }
+    caixa(t, "txtEdiProcessado")->setText(QStringLiteral("OK"));
+    const auto antes = retrato(db());
+    prompts.limpa();
+    prompts.responde({true});
+    clica(t, QStringLiteral("cmdReprocEDI"));
+    processa();
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral(" Deseja reprocessar o EDI de Gate Out ? "), dados::kVisitaCorrigidaNaoExiste}));
+    EXPECT_EQ(caixa(t, "txtEdiProcessado")->text(), QStringLiteral("OK"));
+    EXPECT_EQ(retrato(db()), antes);
+}
+
+// A gate-out saved without a pre-registration of its own links the oldest open one of its plate and
+// booking that no other visit names, and completes it; the form's own one only on the same terms.
+TEST_P(ManutencaoSaida, TheSaveLinksTheOldestOpenPreRegistrationOfPlateAndBooking)
+{
+    const Cenario s = exportacao();
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PRECAD_ID_OUT = NULL WHERE CRUN_ID = ?"), {s.crunId});
+    auto precad = [&](const QString& placa, int bkg, const QString& completa) {
+        return insere(QStringLiteral("INSERT INTO PRECADASTRO (PRECAD_TIPO, PRECAD_COMPLETED, PRECAD_DATA, BKG_ID, PRECAD_PLACA, DEPOT_ID) "
+                                     "VALUES ('EXP', ?, ?, ?, ?, ?) RETURNING PRECAD_ID"),
+                      {completa, QDateTime(QDate(2025, 3, 12), QTime(7, 0)), bkg, placa, kDeposito});
+    };
+    const qint64 deOutraVisita = precad(QStringLiteral("ABC1D23"), kB1, QStringLiteral("F"));
+    insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, DEPOT_ID, PRECAD_ID_OUT) VALUES (?, 'T', ?, ?) RETURNING CRUN_ID"),
+           {kOutro, kDeposito, deOutraVisita});
+    const qint64 outraPlaca = precad(QStringLiteral("XYZ9Z99"), kB1, QStringLiteral("F"));
+    const qint64 outroBooking = precad(QStringLiteral("ABC1D23"), kB2, QStringLiteral("F"));
+    const qint64 maisVelha = precad(QStringLiteral("ABC1D23"), kB1, QStringLiteral("F"));
+    const qint64 maisNova = precad(QStringLiteral("ABC1D23"), kB1, QStringLiteral("F"));
+    auto completa = [&](qint64 id) { return valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {id}).toString(); };
+    auto ligada = [&] { return valor(QStringLiteral("SELECT PRECAD_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}); };
+
+    // The form's own one, named by another visit: not linked, nothing completed.
+    dados::CorrecaoSaida r = registro(s, 11);
+    r.precadId = deOutraVisita;
+    ASSERT_NO_THROW(db().transaction([&] { dados::gravaCorrecaoSaida(db(), r); }));
+    EXPECT_TRUE(ligada().isNull());
+    EXPECT_EQ(completa(deOutraVisita), QStringLiteral("F"));
+
+    // None held by the form: the truck's oldest open one of plate and booking.
+    r.precadId = 0;
+    ASSERT_NO_THROW(db().transaction([&] { dados::gravaCorrecaoSaida(db(), r); }));
+    EXPECT_EQ(ligada().toLongLong(), maisVelha);
+    for (const auto& [id, esperado] : {std::pair{deOutraVisita, "F"}, std::pair{outraPlaca, "F"}, std::pair{outroBooking, "F"},
+                                       std::pair{maisVelha, "T"}, std::pair{maisNova, "F"}})
+        EXPECT_EQ(completa(id), QString::fromLatin1(esperado)) << id;
+
+    // Saved again, the stored link stays and no other one is completed.
+    ASSERT_NO_THROW(db().transaction([&] { dados::gravaCorrecaoSaida(db(), r); }));
+    EXPECT_EQ(ligada().toLongLong(), maisVelha);
+    EXPECT_EQ(completa(maisNova), QStringLiteral("F"));
 }
 
 // On PostgreSQL two corrections move two units onto B2's last one at once: one wins, one is refused,

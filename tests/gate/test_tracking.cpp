@@ -112,7 +112,9 @@ protected:
             registraFormulariosPortaria();
             principal = std::make_unique<frmPrincipal>();
             mostra(principal.get());
-            abreFormulario(QStringLiteral("frmTrackCntr"));
+            // Through its main-menu item, as the clerk opens it.
+            EXPECT_TRUE(principal->acaoMenu(QStringLiteral("mnuTrackCntr"))->isEnabled());
+            principal->escolhe(QStringLiteral("mnuTrackCntr"));
             processa();
         }
         return qobject_cast<frmTrackCntr*>(principal->formularioAberto(QStringLiteral("frmTrackCntr")));
@@ -231,6 +233,7 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     EXPECT_EQ(texto(in, "Label10"), QStringLiteral("Leasing"));
     EXPECT_EQ(texto(in, "Label32"), QStringLiteral("Armador"));
     EXPECT_FALSE(acha<QLabel>(in, QStringLiteral("lblDpp"))->isHidden());
+    EXPECT_EQ(texto(in, "lblDpp"), QStringLiteral("C/Seguro"));
     EXPECT_EQ(texto(in, "lblContrato"), QStringLiteral("OFF-77"));
     EXPECT_EQ(texto(in, "lblCriterio"), QStringLiteral("IICL"));
     EXPECT_EQ(texto(in, "lblRevisao"), QStringLiteral("1"));
@@ -303,6 +306,46 @@ TEST_P(Tracking, ReeferChecklistListsTheActiveItemsTickedAsRecorded)
     EXPECT_EQ(texto(out.get(), "lblGenSet"), QStringLiteral("NAO"));
 }
 
+// A reefer gone out coupled: the genset's (or coupled container's) number, oil and hour meter under
+// the caption of its kind; a coupled visit that is gone shows dashes.
+TEST_P(Tracking, TheGateOutShowsTheCoupledUnitUnderTheCaptionOfItsKind)
+{
+    const qint64 tipoGen = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('GEN', 'GENSET', 'G') RETURNING TYPE_ID"));
+    const QString numReefer = numeroComDigito(QStringLiteral("TRLU100200"));
+    const qint64 reefer = unidade(numReefer, kTipoReefer);
+    const QString numGen = numeroComDigito(QStringLiteral("GENU100300"));
+    const qint64 gen = visita(unidade(numGen, tipoGen), numGen, 1, em(1, 5), 11, em(2, 1));
+    poe(gen, QStringLiteral("CRUN_OLEO"), 120.5);
+    poe(gen, QStringLiteral("CRUN_HORIMETRO"), 340);
+    const QString numCntr = numeroComDigito(QStringLiteral("MSCU100400"));
+    const qint64 cntrAcoplado = visita(unidade(numCntr), numCntr, 1, em(1, 5), 11, em(2, 1));
+    const struct {
+        const char* nome;
+        qint64 acoplado;
+        QString legenda, numero, oleo, horimetro;
+    } casos[] = {
+        {"genset", gen, QStringLiteral("GenSet Nº"), numGen, QStringLiteral("120,5"), QStringLiteral("340")},
+        {"container", cntrAcoplado, QStringLiteral("Container"), numCntr, QStringLiteral("0"), QStringLiteral("0")},
+        {"gone", 999999, {}, QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const qint64 crun = visita(reefer, numReefer, 1, em(1, 5), 11, em(2, 1));
+        poe(crun, QStringLiteral("CRUN_ID_GENSET"), k.acoplado);
+        repasse().CrunSelecionado = crun;
+        repasse().AtividadeSelecionada = 11;
+        std::unique_ptr<QWidget> out(frmTrackOUT::cria());
+        ASSERT_TRUE(out);
+        mostra(out.get());
+        EXPECT_EQ(texto(out.get(), "lblGenSet"), QStringLiteral("SIM"));
+        if (!k.legenda.isEmpty())
+            EXPECT_EQ(texto(out.get(), "Label23"), k.legenda);
+        EXPECT_EQ(texto(out.get(), "lblNumGenset"), k.numero);
+        EXPECT_EQ(texto(out.get(), "lblOleo"), k.oleo);
+        EXPECT_EQ(texto(out.get(), "lblHorimetro"), k.horimetro);
+    }
+}
+
 TEST_P(Tracking, ReprintsTakeThePrinterOfTheBoxForThatPrintOnly)
 {
     CapturaImpressao captura({QStringLiteral("Laser"), QStringLiteral("BOBINA"), QStringLiteral("Etiquetas")}, QStringLiteral("Laser"));
@@ -338,6 +381,78 @@ TEST_P(Tracking, ReprintsTakeThePrinterOfTheBoxForThatPrintOnly)
     ASSERT_EQ(ImprimeIntercambio(int(crun), Intercambio::Saida), 1);
     EXPECT_EQ(captura.dialogos.size(), 1);
     EXPECT_EQ(captura.trabalhos.last().impressora, QStringLiteral("BOBINA"));
+}
+
+// The gate-in reprint ("&Intercambio") prints the loaded visit's receipt; with the box ticked the
+// printer is chosen for that print only.
+TEST_P(Tracking, TheGateInReprintPrintsTheLoadedVisitOnThePrinterOfTheBox)
+{
+    CapturaImpressao captura({QStringLiteral("Laser"), QStringLiteral("BOBINA"), QStringLiteral("Etiquetas")}, QStringLiteral("Laser"));
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_PRINT = 'BOBINA', CONF_COPIA_INTER_IN = 1"));
+    const QString outroNumero = numeroComDigito(QStringLiteral("MSCU654321"));
+    const qint64 crun = visita(cntr, numero, 1, em(1, 5));
+    const qint64 outra = visita(unidade(outroNumero), outroNumero, 1, em(1, 6));
+    poe(crun, QStringLiteral("CRUN_INTER_IN"), 8001);
+    poe(outra, QStringLiteral("CRUN_INTER_IN"), 8002);
+    repasse().CrunSelecionado = crun;
+    repasse().AtividadeSelecionada = 1;
+    sessao().ModoImpressao = QStringLiteral("U");
+    std::unique_ptr<QWidget> in(frmTrackIN::cria());
+    ASSERT_TRUE(in);
+    mostra(in.get());
+    // Another visit handed over meanwhile does not move the loaded screen.
+    repasse().CrunSelecionado = outra;
+    for (const bool escolhe : {false, true}) {
+        SCOPED_TRACE(escolhe);
+        captura.trabalhos.clear();
+        captura.dialogos.clear();
+        acha<QCheckBox>(in.get(), QStringLiteral("chkPDFImpressao"))->setChecked(escolhe);
+        captura.respostaDialogo = QStringLiteral("Etiquetas");
+        clica(in.get(), QStringLiteral("cmdImprimir"));
+        processa();
+        ASSERT_EQ(captura.trabalhos.size(), 1) << prompts.textos().join(u'|').toStdString();
+        EXPECT_EQ(captura.dialogos.size(), escolhe ? 1 : 0);
+        EXPECT_EQ(captura.trabalhos[0].impressora, escolhe ? QStringLiteral("Etiquetas") : QStringLiteral("BOBINA"));
+        EXPECT_TRUE(captura.texto(0).contains(QStringLiteral("8001"))) << captura.texto(0).toStdString();
+        EXPECT_FALSE(captura.texto(0).contains(QStringLiteral("8002"))) << captura.texto(0).toStdString();
+    }
+}
+
+// Print mode L: the gate-out reprint opens the receipt report in the preview window, with the company
+// name as a typed value and the loaded visit only; nothing goes to a printer.
+TEST_P(Tracking, ReprintInModeLOpensTheGateOutReportInThePreview)
+{
+    auto pasta = pastaDeRelatorios();
+    CapturaImpressao captura({QStringLiteral("Laser")}, QStringLiteral("Laser"));
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = 'DEPOT', CONF_APELIDO_COMP = 'ALFA'"));
+    const QString outroNumero = numeroComDigito(QStringLiteral("MSCU654321"));
+    const qint64 crun = visita(cntr, numero, 1, em(1, 5), 12, em(2, 1));
+    visita(unidade(outroNumero), outroNumero, 1, em(1, 6), 12, em(2, 2));
+    poe(crun, QStringLiteral("CRUN_INTER_OUT"), 7001);
+    repasse().CrunSelecionado = crun;
+    repasse().AtividadeSelecionada = 12;
+    sessao().ModoImpressao = QStringLiteral("L");
+    std::unique_ptr<QWidget> out(frmTrackOUT::cria());
+    ASSERT_TRUE(out);
+    mostra(out.get());
+    QList<QWidget*> janelas;
+    QStringList abertos;
+    const report::GanchosRelatorio antes = ganchosDeTeste(janelas, abertos);
+    clica(out.get(), QStringLiteral("cmdImprimir"));
+    processa();
+    report::ganchos() = antes;
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(captura.trabalhos.isEmpty());
+    ASSERT_EQ(janelas.size(), 1);
+    auto* j = qobject_cast<report::JanelaRelatorio*>(janelas.first());
+    ASSERT_TRUE(j);
+    EXPECT_EQ(j->windowTitle(), QStringLiteral("Recibo de Intercâmbio"));
+    const QString t = textoDaPrevia(*j);
+    EXPECT_TRUE(t.contains(QStringLiteral("RECIBO DE INTERCAMBIO DE CONTAINER - SAIDA"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("DEPOT ALFA"))) << t.toStdString();
+    EXPECT_TRUE(QString(t).remove(QLatin1Char(' ')).remove(QLatin1Char('-')).contains(numero)) << t.toStdString();
+    EXPECT_FALSE(QString(t).remove(QLatin1Char(' ')).remove(QLatin1Char('-')).contains(outroNumero)) << t.toStdString();
+    qDeleteAll(janelas);
 }
 
 TEST_P(Tracking, EstimatePrintTakesTheLinesTheOptionChooses)

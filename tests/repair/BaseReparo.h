@@ -6,6 +6,8 @@
 #include "support/BancoDeTeste.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QVariantMap>
 #include <QVariant>
 
 namespace qv::test {
@@ -19,6 +21,36 @@ protected:
 
     qint64 insere(const QString& sql, const QVariantList& params = {}) const { return db().scalar(sql, params).toLongLong(); }
     QVariant valor(const QString& sql, const QVariantList& params = {}) const { return db().scalar(sql, params); }
+    // Every row a query returns, whole, in its order: two readings compared show whether anything changed.
+    QList<QVariantMap> linhas(const QString& sql, const QVariantList& params = {}) const
+    {
+        QList<QVariantMap> r;
+        db::Leitor l = db().le(sql, params);
+        while (l.proxima())
+            r.append(l.linha());
+        return r;
+    }
+    // From now on every insert into (or update of) the table fails on the server, inside whatever
+    // transaction is open; `quando` narrows it to the rows that meet a condition on NEW.
+    void falhaAoGravar(const QString& tabela, const QString& evento = QStringLiteral("INSERT"), const QString& quando = {}) const
+    {
+        const QString nome = QStringLiteral("T_FALHA_") + tabela;
+        if (GetParam() == db::Engine::SQLite) {
+            db().execRaw(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, 'falha forcada'); END")
+                             .arg(nome, evento, tabela, quando.isEmpty() ? QString() : QStringLiteral("WHEN ") + quando));
+        } else {
+            db().execRaw(QStringLiteral("CREATE OR REPLACE FUNCTION F_FALHA() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'falha forcada'; END $$ "
+                                        "LANGUAGE plpgsql"));
+            db().execRaw(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4 EXECUTE FUNCTION F_FALHA()")
+                             .arg(nome, evento, tabela, quando.isEmpty() ? QString() : QStringLiteral("WHEN (") + quando + QStringLiteral(")")));
+        }
+    }
+    void semFalha(const QString& tabela) const
+    {
+        const QString nome = QStringLiteral("T_FALHA_") + tabela;
+        db().execRaw(GetParam() == db::Engine::SQLite ? QStringLiteral("DROP TRIGGER %1").arg(nome)
+                                                      : QStringLiteral("DROP TRIGGER %1 ON %2").arg(nome, tabela));
+    }
 
     qint64 linha(const QString& codigo, const QVariant& termo = QStringLiteral("XY1"), int seq = 0) const
     {

@@ -4,6 +4,7 @@
 
 #include "OficinaDeTeste.h"
 
+#include "common/Gravacao.h"
 #include "platform/report/ControleRelatorio.h"
 #include "platform/report/Definicao.h"
 #include "platform/report/JanelaRelatorio.h"
@@ -32,6 +33,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace qv;
 using namespace qv::test;
@@ -225,6 +228,56 @@ TEST_P(AdmEstimativas, CancellingAnApprovalEmptiesBothAndMovesTheStatusesBack)
     }
 }
 
+TEST_P(AdmEstimativas, TheCancellationMovesOnlyAwaitingStatusesBackAndKeepsEveryOther)
+{
+    struct Caso {
+        const char* estrutura;
+        QVariant maquinario;
+        const char* estruturaDepois;
+        QVariant maquinarioDepois;
+        bool oficinaEsvaziada;
+    };
+    const QVariant nulo(QMetaType::fromType<QString>());
+    const Caso casos[] = {
+        {"AE", QStringLiteral("EM"), "AR", QStringLiteral("AM"), true},
+        {"AE", QStringLiteral("AM"), "AR", QStringLiteral("AM"), true},
+        {"AE", QStringLiteral("PO"), "AR", QStringLiteral("PO"), true},
+        {"AE", nulo, "AR", nulo, true},
+        {"OK", QStringLiteral("EM"), "OK", QStringLiteral("AM"), false},
+        {"WE", QStringLiteral("PS"), "WE", QStringLiteral("PS"), false},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.estrutura) + "/" + k.maquinario.toString().toStdString());
+        const QString num = numero(QStringLiteral("MAQU12345%1").arg(n++));
+        const qint64 crun = visitaNoStatus(num, QString::fromLatin1(k.estrutura));
+        const QDateTime t = entrada.addSecs(7200);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS_MAQ = ?, CRUN_OFIC_EST_IN = ?, CRUN_OFIC_EST_OUT = ?, CRUN_AUTREP_MAQ = ? WHERE CRUN_ID = ?"),
+                {k.maquinario, t, t, t, crun});
+        const qint64 e = revisao(crun, 0, t, 1);
+        EXPECT_TRUE(dados::cancelaAprovacaoEstimativa(db(), e, crun, num, QStringLiteral("EVA")));
+        EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QString::fromLatin1(k.estruturaDepois));
+        EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS_MAQ"), crun).isNull(), k.maquinarioDepois.isNull());
+        EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS_MAQ"), crun).toString(), k.maquinarioDepois.toString());
+        EXPECT_EQ(coluna(QStringLiteral("CRUN_OFIC_EST_IN"), crun).isNull(), k.oficinaEsvaziada);
+        EXPECT_EQ(coluna(QStringLiteral("CRUN_OFIC_EST_OUT"), crun).isNull(), k.oficinaEsvaziada);
+        EXPECT_TRUE(coluna(QStringLiteral("CRUN_AUTREP_EST"), crun).isNull());
+        EXPECT_TRUE(coluna(QStringLiteral("CRUN_AUTREP_MAQ"), crun).isNull());
+    }
+    // A visit gone meanwhile: refused, and the estimate keeps its approval.
+    const QString num = numero(QStringLiteral("SUMU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("AE"));
+    const qint64 e = revisao(crun, 0, entrada, 1);
+    executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DOC_APROV = 'DOC1', ESMT_STATUS = 'G' WHERE ESMT_ID = ?"), {e});
+    const qint64 outra = visitaNoStatus(numero(QStringLiteral("SUMU123457")), QStringLiteral("AE"));
+    executa(QStringLiteral("UPDATE ESTIMATIVAS SET CRUN_ID = ? WHERE ESMT_ID = ?"), {outra, e});
+    executa(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun});
+    const int logs = linhasDoLog().size();
+    EXPECT_THROW(dados::cancelaAprovacaoEstimativa(db(), e, crun, num, QStringLiteral("EVA")), Recusa);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_DOC_APROV || ESMT_STATUS FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {e}).toString(), QStringLiteral("DOC1G"));
+    EXPECT_EQ(linhasDoLog().size(), logs);
+}
+
 // ---- EDI reprocessing ---------------------------------------------------------------------------
 
 TEST_P(AdmEstimativas, ReprocessingWithANewNumberStampsRenumbersAndQueuesThePhotos)
@@ -307,6 +360,16 @@ TEST_P(AdmEstimativas, TheBatchAuthorisationReportsEachNumberAndApprovesTheNewes
     const QString errado = num.left(10) + QString::number((DigitoCntr(num.left(10)) + 1) % 10);
 
     executa(QStringLiteral("UPDATE ARMADOR SET ARM_ATIVO = 'T' WHERE ARM_ID = ?"), {arm});
+    // On the shared server the session's zone is moved to one where the day is not the workstation's,
+    // so that the approval document shows which clock dated it.
+    if (GetParam() == db::Engine::PostgreSQL) {
+        for (const char* zona : {"Etc/GMT-14", "Etc/GMT+12"}) {
+            db().execRaw(QStringLiteral("SET TIME ZONE '%1'").arg(QString::fromLatin1(zona)));
+            if (db().hojeServidor() != QDate::currentDate())
+                break;
+        }
+        ASSERT_NE(db().hojeServidor(), QDate::currentDate());
+    }
     auto* f = abre<frmRelAutorLote>("mnuAutoRepLote", "frmRelAutorLote");
     ASSERT_NE(f, nullptr);
     digita(f, QStringLiteral("txtCodArm"), QStringLiteral("LIN"));
@@ -325,7 +388,7 @@ TEST_P(AdmEstimativas, TheBatchAuthorisationReportsEachNumberAndApprovesTheNewes
     EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("AE"));
     EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_VLR_APROV FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {nova}).toDouble(), 35.0);
     EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_DOC_APROV FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {nova}).toString(),
-              QStringLiteral("AUT LIN ") + QDate::currentDate().toString(QStringLiteral("dd/MM")));
+              QStringLiteral("AUT LIN ") + db().hojeServidor().toString(QStringLiteral("dd/MM")));
     EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_DT_APROVADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {velha}).isNull());
     EXPECT_EQ(linhasDoLog(), QStringList{num + QStringLiteral("|Lote - Talvik|Aprovado|EVA|Aprovado")});
 
@@ -335,6 +398,104 @@ TEST_P(AdmEstimativas, TheBatchAuthorisationReportsEachNumberAndApprovesTheNewes
     clica(f, QStringLiteral("cmdProcessar"));
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Processo Finalizado !")});
+}
+
+TEST_P(AdmEstimativas, ANumberWhoseAuthorisationFailsKeepsNothingAndStopsTheRun)
+{
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_ATIVO = 'T' WHERE ARM_ID = ?"), {arm});
+    QStringList nums;
+    QList<qint64> visitas, estimativas;
+    for (const char* dez : {"LOAU123456", "LOBU123456", "LOCU123456"}) {
+        nums << numero(QString::fromLatin1(dez));
+        visitas << visitaNoStatus(nums.last(), QStringLiteral("AR"));
+        estimativas << revisao(visitas.last(), 0, entrada);
+        item(estimativas.last(), visitas.last(), 1, {});
+    }
+    // The second number's log row, its last write, fails on the server.
+    falhaAoGravar(QStringLiteral("LOGS_TALVIK"), QStringLiteral("INSERT"), QStringLiteral("NEW.LOGS_DOC = '%1'").arg(nums[1]));
+    auto* f = abre<frmRelAutorLote>("mnuAutoRepLote", "frmRelAutorLote");
+    ASSERT_NE(f, nullptr);
+    digita(f, QStringLiteral("txtCodArm"), QStringLiteral("LIN"));
+    foca(f, QStringLiteral("rtbRelacaoAutor"));
+    processa();
+    f->rtbRelacaoAutor->setPlainText(nums.join(QStringLiteral("\r\n")));
+    clica(f, QStringLiteral("cmdProcessar"));
+    processa();
+    ASSERT_EQ(prompts.textos().size(), 1);
+    EXPECT_TRUE(prompts.textos().first().contains(QStringLiteral("falha forcada"))) << prompts.textos().first().toStdString();
+    EXPECT_EQ(f->rtbRelacaoAutorDivergente->toPlainText(), nums[0] + QStringLiteral(" = Autoriazado !\n"));
+    EXPECT_EQ(linhasDoLog(), QStringList{nums[0] + QStringLiteral("|Lote - Talvik|Aprovado|EVA|Aprovado")});
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), visitas[0]).toString(), QStringLiteral("AE"));
+    EXPECT_FALSE(valor(QStringLiteral("SELECT ESMT_DT_APROVADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {estimativas[0]}).isNull());
+    // The failed number and the one after it, which the stopped run never reached, are as they were.
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(nums[i].toStdString());
+        EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), visitas[i]).toString(), QStringLiteral("AR"));
+        EXPECT_EQ(dataHora(QStringLiteral("CRUN_AUTREP_EST"), visitas[i]), entrada.addSecs(3600));
+        for (const char* col : {"ESMT_DT_APROVADO", "ESMT_DT_ENVIADO", "ESMT_DOC_APROV", "ESMT_VLR_APROV"})
+            EXPECT_TRUE(valor(QStringLiteral("SELECT %1 FROM ESTIMATIVAS WHERE ESMT_ID = ?").arg(QString::fromLatin1(col)), {estimativas[i]}).isNull())
+                << col;
+    }
+}
+
+// ---- a failure inside a save --------------------------------------------------------------------
+
+TEST_P(AdmEstimativas, AReprocessingOrAnApprovalCancellationThatFailsInsideItsTransactionWritesNothing)
+{
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_FOTOS = 'T', ARM_SEQ_EST = 123 WHERE ARM_ID = ?"), {arm});
+    const QString num = numero(QStringLiteral("FLHU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("AE"));
+    const QDateTime t = entrada.addSecs(3600);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS_MAQ = 'EM', CRUN_OFIC_EST_IN = ? WHERE CRUN_ID = ?"), {t, crun});
+    const qint64 e0 = revisao(crun, 0, t, 0);
+    const qint64 e1 = revisao(crun, 1, t.addSecs(60));
+    item(e1, crun, 1, {});
+    executa(QStringLiteral("UPDATE ESTIMATIVAS SET USUA_ID = 50, ESMT_DT_ENVIADO = ?, ESMT_DT_APROVADO = ?, ESMT_APROV_POR = 'JOAO', "
+                           "ESMT_DOC_APROV = 'DOC1', ESMT_VLR_APROV = 150, ESMT_STATUS = 'G', CONDIT_ID = 1 WHERE ESMT_ID = ?"),
+            {t, t, e1});
+    ediDe(crun, e0, 0, QStringLiteral("R0.TXT"), t);
+    ediDe(crun, e1, 1, QStringLiteral("R1.TXT"), t);
+    const dados::Reprocesso reprocesso{.crunId = crun, .esmtId = e1, .revisao = 1, .armId = arm, .novoNumero = true, .fotos = true,
+                                       .documento = num, .usuario = QStringLiteral("EVA")};
+
+    auto retrato = [&] {
+        return QList<QList<QVariantMap>>{
+            linhas(QStringLiteral("SELECT * FROM ARMADOR WHERE ARM_ID = ?"), {arm}),
+            linhas(QStringLiteral("SELECT * FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}),
+            linhas(QStringLiteral("SELECT * FROM ESTIMATIVAS WHERE CRUN_ID = ? ORDER BY ESMT_ID"), {crun}),
+            linhas(QStringLiteral("SELECT * FROM EST_EDI WHERE CRUN_ID = ? ORDER BY ESMT_ID"), {crun}),
+            linhas(QStringLiteral("SELECT * FROM LOGS_TALVIK ORDER BY LOGS_ID")),
+        };
+    };
+    struct Caso {
+        const char* nome;
+        QString tabela, evento;   // the write that fails
+        std::function<void()> grava;
+    };
+    const QList<Caso> casos{
+        {"reprocessing, the visit's stamp after the number and the EDI rows", QStringLiteral("CNTR_RUN"), QStringLiteral("UPDATE"),
+         [&] { dados::reprocessaEstimativaEdi(db(), reprocesso); }},
+        {"reprocessing, its log row", QStringLiteral("LOGS_TALVIK"), QStringLiteral("INSERT"), [&] { dados::reprocessaEstimativaEdi(db(), reprocesso); }},
+        {"approval cancellation, the visit after the estimate", QStringLiteral("CNTR_RUN"), QStringLiteral("UPDATE"),
+         [&] { dados::cancelaAprovacaoEstimativa(db(), e1, crun, num, QStringLiteral("EVA")); }},
+        {"approval cancellation, its log row", QStringLiteral("LOGS_TALVIK"), QStringLiteral("INSERT"),
+         [&] { dados::cancelaAprovacaoEstimativa(db(), e1, crun, num, QStringLiteral("EVA")); }},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const auto antes = retrato();
+        falhaAoGravar(k.tabela, k.evento);
+        EXPECT_ANY_THROW(k.grava());
+        semFalha(k.tabela);
+        EXPECT_EQ(retrato(), antes);
+    }
+    EXPECT_EQ(contador(arm), 123);
+    // Without the failure both go through: the drawn number is the one the failed runs did not keep.
+    EXPECT_EQ(dados::reprocessaEstimativaEdi(db(), reprocesso), std::optional<QString>(QStringLiteral("XY100124")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EST_EDI WHERE CRUN_ID = ?"), {crun}), 1);
+    EXPECT_TRUE(dados::cancelaAprovacaoEstimativa(db(), e1, crun, num, QStringLiteral("EVA")));
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("AR"));
+    EXPECT_EQ(linhasDoLog().size(), 2);
 }
 
 // ---- real-time list ------------------------------------------------------------------------------
@@ -385,6 +546,38 @@ TEST_P(AdmEstimativas, TheRealTimeListKeepsItsWindowExportsAndOpensTheEstimateSc
     processa();
     EXPECT_EQ(repasse().ContainerEstimativa, dentro);
     EXPECT_NE(principal->formularioAberto(QStringLiteral("frmEstimativas")), nullptr);
+}
+
+// The list and its export hold every unit of the window, however many.
+TEST_P(AdmEstimativas, TheRealTimeListAndItsExportHaveNoRowLimit)
+{
+    executa(QStringLiteral("UPDATE DEPOSITOS SET DEPOT_ATIVO = 1 WHERE DEPOT_ID = ?"), {depot});
+    const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
+    constexpr int kUnidades = 600;
+    db().transaction([&] {
+        for (int i = 0; i < kUnidades; ++i) {
+            const qint64 crun = visitaNoStatus(numero(QStringLiteral("LIMU%1").arg(100000 + i)), QStringLiteral("AR"));
+            executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DT_VISTORIA = ? WHERE CRUN_ID = ?"), {hoje.addSecs(10 * 3600 + 1 + i), crun});
+            revisao(crun, 0, hoje);
+        }
+    });
+    auto* f = abre<frmEstTempoReal>("mnuEstRepTempReal", "frmEstTempoReal");
+    ASSERT_NE(f, nullptr);
+    f->dtpDtInicial->setDateTime(hoje.addSecs(10 * 3600));
+    f->dtpDtFinal->setDateTime(hoje.addSecs(11 * 3600));
+    f->tique();
+    f->tique();
+    EXPECT_EQ(f->lblIdCntr->text(), QString::number(kUnidades));
+    EXPECT_EQ(f->grdEstimativas->model()->rowCount(), kUnidades);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("lista.xlsx"));
+    const report::GanchosRelatorio antes = report::ganchos();
+    report::ganchos().escolheArquivo = [&](QWidget*, const QString&, const QString&, const QString&) { return arquivo; };
+    clica(f, QStringLiteral("cmdExport"));
+    processa();
+    report::ganchos() = antes;
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Arquivo gerado com sucesso !")});
+    EXPECT_EQ(planilha::leiaPrimeiraFolha(arquivo).size(), kUnidades + 1);
 }
 
 // ---- estimate prints ----------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using namespace qv;
@@ -148,6 +149,65 @@ TEST_P(Reefer, CheckListKeepsFirstDatesAndRemovesUnticked)
     EXPECT_EQ(coluna(QStringLiteral("TEMPERATURA"), crun).toString(), QStringLiteral("-18,5"));
     EXPECT_EQ(db().dataHora(coluna(QStringLiteral("CRUN_DT_CHECK_LIST"), crun)), v.momento);
     EXPECT_EQ(linhasDoLog().last(), QStringLiteral("RFRU1234560|Crun - Talvik|Alteracao|EVA|CheckList"));
+}
+
+TEST_P(Reefer, CheckListAndFuellingThatFailInsideTheSaveWriteNothing)
+{
+    const qint64 crun = visitaDe(QStringLiteral("RFRU1234560"), tipoReefer, entrada);
+    QList<qint64> itens;
+    for (const char* t : {"PORTAS", "DRENOS"})
+        itens << insere(QStringLiteral("INSERT INTO VISUAL_CHECK (TITULO, STATUS) VALUES (?, 0) RETURNING ID"), {QString::fromLatin1(t)});
+    executa(QStringLiteral("INSERT INTO VISUAL_CHECK_CRUN (CRUN_ID, VISUAL_CHECK, DATA_CADASTRO) VALUES (?, ?, ?)"), {crun, itens[1], entrada});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET LACRE_VENT = 'V0', TEMPERATURA = '5' WHERE CRUN_ID = ?"), {crun});
+    const dados::CheckListVisita lista{crun, QStringLiteral("V1"), QStringLiteral("M1"), QStringLiteral("-18"), QDateTime(QDate(2025, 3, 2), QTime(9, 30)),
+                                       {{itens[0], true}, {itens[1], false}}, QStringLiteral("RFRU1234560"), QStringLiteral("EVA")};
+
+    const qint64 gen = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('GENS', 'GENSET', 'G') RETURNING TYPE_ID"));
+    const qint64 g = visitaDe(QStringLiteral("GENU1234565"), gen, entrada);
+    const qint64 esmt = estimativa(g, arm, 0);
+    linhaDaEstimativa(esmt, g, 1, servSold);
+    const dados::AbastecimentoGenset abastecimento{g, arm, QDate(2025, 3, 2), 7, 1200, 30, 20, 50, 5.5};
+
+    auto retrato = [&] {
+        return QList<QList<QVariantMap>>{
+            linhas(QStringLiteral("SELECT * FROM CNTR_RUN WHERE CRUN_ID IN (?, ?) ORDER BY CRUN_ID"), {crun, g}),
+            linhas(QStringLiteral("SELECT * FROM VISUAL_CHECK_CRUN ORDER BY VISUAL_CHECK")),
+            linhas(QStringLiteral("SELECT * FROM ABASTECIMENTO")),
+            linhas(QStringLiteral("SELECT * FROM ESTIMATIVAS ORDER BY ESMT_ID")),
+            linhas(QStringLiteral("SELECT * FROM ITENS_ESTIMATIVA ORDER BY ITES_ID")),
+            linhas(QStringLiteral("SELECT * FROM LOGS_TALVIK ORDER BY LOGS_ID")),
+        };
+    };
+    struct Caso {
+        const char* nome;
+        QString tabela;   // the write that fails
+        std::function<void()> grava;
+    };
+    const QList<Caso> casos{
+        {"check list, its log row", QStringLiteral("LOGS_TALVIK"), [&] { dados::gravaCheckList(db(), lista); }},
+        {"fuelling, its log row", QStringLiteral("LOGS_TALVIK"),
+         [&] { dados::gravaAbastecimento(db(), abastecimento, QStringLiteral("GENU1234565"), QStringLiteral("EVA"), 50); }},
+        {"fuelling, its diesel charge line", QStringLiteral("ITENS_ESTIMATIVA"),
+         [&] { dados::gravaAbastecimento(db(), abastecimento, QStringLiteral("GENU1234565"), QStringLiteral("EVA"), 50); }},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const auto antes = retrato();
+        falhaAoGravar(k.tabela);
+        EXPECT_ANY_THROW(k.grava());
+        semFalha(k.tabela);
+        EXPECT_EQ(retrato(), antes);
+    }
+    // Without the failure the same saves write (so the failure was all that stopped them).
+    dados::gravaCheckList(db(), lista);
+    dados::gravaAbastecimento(db(), abastecimento, QStringLiteral("GENU1234565"), QStringLiteral("EVA"), 50);
+    EXPECT_EQ(dados::itensMarcadosDaVisita(db(), crun), QList<qint64>{itens[0]});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {g}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA I INNER JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID "
+                                   "WHERE I.CRUN_ID = ? AND S.SERV_CODE = 'JODCH'"),
+                    {g}),
+              1);
+    EXPECT_EQ(linhasDoLog().size(), 2);
 }
 
 TEST_P(Reefer, ValueAndLocation)

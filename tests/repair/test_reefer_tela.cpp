@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <functional>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -100,6 +102,37 @@ TEST_P(TelaReefer, MachineryStatusAsksForThePowerSupplyBeforeSaving)
     EXPECT_DOUBLE_EQ(coluna(QStringLiteral("CRUN_VLR_PTI"), crun).toDouble(), 80);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ? AND SERV_ID = ?"), {crun, serv}), 1);
     EXPECT_EQ(f->txtCntr->text(), QString());
+}
+
+// Choosing "PTI Ok" for a visit that already had one warns and still lets the save go; a line that
+// charges power supply without the service saves the status and says the service is missing.
+TEST_P(TelaReefer, APtiOkAgainWarnsAndALineWithoutThePowerSupplyServiceSaysSo)
+{
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_ENERGIA = 'T', ARM_PTI = 80 WHERE ARM_ID = ?"), {arm});
+    const QString num = numero(QStringLiteral("RFRU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("OK"), tipoReefer);
+    executa(QStringLiteral("INSERT INTO STATUS (CRUN_ID, STAT_STATUS) VALUES (?, 'PO')"), {crun});
+    auto* f = abre<frmTrocaStatusReefer>("mnuStMaq", "frmTrocaStatusReefer");
+    ASSERT_NE(f, nullptr);
+    procura(f, num, "cboStaMaq");
+    ASSERT_EQ(f->visitaGuardada(), crun);
+    prompts.limpa();
+    f->cboStaMaq->setCurrentIndex(3);
+    emit f->cboStaMaq->activated(3);
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container com PTI Ok !")});
+    EXPECT_TRUE(f->cmdGravar->isEnabled());
+
+    const QDateTime agora = db().agoraServidor();
+    f->dtpStatus->setDate(agora.date());
+    f->rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Incluir POWER SUPLY? "), QStringLiteral("Armador sem o cadastro do Serviço  !")}));
+    EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS_MAQ"), crun).toString(), QStringLiteral("PO"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ?"), {crun}), 0);
 }
 
 TEST_P(TelaReefer, CheckListListsActiveItemsAndSavesTheTicks)
@@ -193,6 +226,43 @@ TEST_P(TelaReefer, EachLookUpShowsOnlyTheFoundVisitsValues)
     EXPECT_EQ(coluna(QStringLiteral("CRUN_POSICAO"), a).toString(), QStringLiteral("Z-1"));
 }
 
+// On each reefer screen a look-up that finds no visit forgets the one found before: a save then
+// writes nothing to it.
+TEST_P(TelaReefer, ALookUpThatFindsNothingForgetsTheVisitOnEveryReeferScreen)
+{
+    const QString num = numero(QStringLiteral("RFRU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("OK"), tipoReefer);
+    const QString semVisita = numero(QStringLiteral("NADU123456"));
+    struct Caso {
+        const char* menu;
+        const char* form;
+        const char* proximo;   // the box the focus goes to after the number
+        std::function<qint64(QWidget*)> guardada;
+    };
+    const Caso casos[] = {
+        {"mnuStMaq", "frmTrocaStatusReefer", "cboStaMaq", [](QWidget* w) { return qobject_cast<frmTrocaStatusReefer*>(w)->visitaGuardada(); }},
+        {"mnuRegCheckList", "frmRegCheckList", "txtLacreMaq", [](QWidget* w) { return qobject_cast<frmRegCheckList*>(w)->visitaGuardada(); }},
+        {"mnuVlrReefer", "frmVlrReefer", "txtVlrReefer", [](QWidget* w) { return qobject_cast<frmVlrReefer*>(w)->visitaGuardada(); }},
+        {"mnuSolServ", "frmSolicServico", "txtQtdRemocao", [](QWidget* w) { return qobject_cast<frmSolicServico*>(w)->visitaGuardada(); }},
+    };
+    const auto antes = linhas(QStringLiteral("SELECT * FROM CNTR_RUN ORDER BY CRUN_ID"));
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.form);
+        auto* f = abre<QWidget>(k.menu, k.form);
+        ASSERT_NE(f, nullptr);
+        procura(f, num, k.proximo);
+        EXPECT_EQ(k.guardada(f), crun);
+        procura(f, semVisita, k.proximo);
+        EXPECT_EQ(k.guardada(f), 0);
+        prompts.responde({true, true});
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(linhas(QStringLiteral("SELECT * FROM CNTR_RUN ORDER BY CRUN_ID")), antes);
+        EXPECT_TRUE(linhasDoLog().isEmpty());
+        prompts.limpa();
+    }
+}
+
 TEST_P(TelaReefer, GensetListOpensTheEntryWhoseSaveRefreshesIt)
 {
     const qint64 gen = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('GENS', 'GENSET', 'G') RETURNING TYPE_ID"));
@@ -229,6 +299,93 @@ TEST_P(TelaReefer, GensetListOpensTheEntryWhoseSaveRefreshesIt)
                      165);
     EXPECT_EQ(l->msfTrack->item(1, 4)->text(), QStringLiteral("30"));
     EXPECT_TRUE(principal->formularioAberto(QStringLiteral("frmZIRRegOleo")) == nullptr);
+}
+
+// The genset list: a visit gone out shows its gate-out activity on the gate-out colour and the
+// container it went out coupled to; an open one shows neither.
+TEST_P(TelaReefer, TheGensetListShowsTheGateOutAndTheCoupledContainer)
+{
+    const qint64 gen = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('GENS', 'GENSET', 'G') RETURNING TYPE_ID"));
+    const QString num = numero(QStringLiteral("GENU123456"));
+    const qint64 saiu = visitaNoStatus(num, QStringLiteral("OK"), gen, 0, QStringLiteral("T"));
+    const qint64 aberta = visitaNoStatus(num, QStringLiteral("OK"), gen);
+    const QString numReefer = numero(QStringLiteral("RFRU123456"));
+    const qint64 reefer = visitaNoStatus(numReefer, QStringLiteral("OK"), tipoReefer, 0, QStringLiteral("T"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = 11, DATA_OUT = ?, CRUN_ID_GENSET = ? WHERE CRUN_ID = ?"), {entrada.addDays(1), reefer, saiu});
+    const QString atividade = valor(QStringLiteral("SELECT ACTVY_NOME FROM ATIVIDADES WHERE ACTVY_ID = 11")).toString().trimmed();
+    ASSERT_FALSE(atividade.isEmpty());
+    const QString tipo = valor(QStringLiteral("SELECT TYPE_CODE FROM CNTR_TYPE WHERE TYPE_ID = ?"), {tipoReefer}).toString().trimmed();
+    auto* l = abre<frmRegDieselGenSet>("mnuAbastecimento", "frmRegDieselGenSet");
+    ASSERT_NE(l, nullptr);
+    digita(l, QStringLiteral("txtDado"), num);
+    clica(l, QStringLiteral("cmdConsultar"));
+    processa();
+    ASSERT_EQ(l->msfTrack->rowCount(), 2);
+    EXPECT_EQ(l->msfTrack->item(0, 0)->text().toLongLong(), aberta);
+    EXPECT_EQ(l->msfTrack->item(0, 5)->text(), QString());
+    EXPECT_NE(l->msfTrack->item(0, 5)->background().color(), QColor(255, 224, 192));
+    EXPECT_EQ(l->msfTrack->item(0, 6)->text(), QString());
+    EXPECT_EQ(l->msfTrack->item(1, 0)->text().toLongLong(), saiu);
+    EXPECT_EQ(l->msfTrack->item(1, 3)->text(), entrada.addDays(1).toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    EXPECT_EQ(l->msfTrack->item(1, 5)->text().trimmed(), atividade);
+    EXPECT_EQ(l->msfTrack->item(1, 5)->background().color(), QColor(255, 224, 192));
+    EXPECT_EQ(l->msfTrack->item(1, 6)->text(), numReefer);
+    EXPECT_EQ(l->msfTrack->item(1, 7)->text(), tipo);
+}
+
+// The fuelling entry: a day before the gate-in is refused and emptied; the difference is the tank level
+// against what is left plus the litres; a box that is no number refuses the save with nothing written;
+// Excluir removes the row.
+TEST_P(TelaReefer, TheFuellingEntryChecksItsDayAndNumbersAndDeletes)
+{
+    const qint64 gen = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('GENS', 'GENSET', 'G') RETURNING TYPE_ID"));
+    const QString num = numero(QStringLiteral("GENU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("OK"), gen);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_OLEO = 100 WHERE CRUN_ID = ?"), {crun});
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_VL_DIESEL = 5.5"));
+    auto* l = abre<frmRegDieselGenSet>("mnuAbastecimento", "frmRegDieselGenSet");
+    ASSERT_NE(l, nullptr);
+    digita(l, QStringLiteral("txtDado"), num);
+    clica(l, QStringLiteral("cmdConsultar"));
+    processa();
+    ASSERT_EQ(l->msfTrack->rowCount(), 1);
+    duploClique(l->msfTrack, 0, 1);
+    processa();
+    QPointer<frmZIRRegOleo> e = qobject_cast<frmZIRRegOleo*>(principal->formularioAberto(QStringLiteral("frmZIRRegOleo")));
+    ASSERT_FALSE(e.isNull());
+    ASSERT_EQ(e->visita(), crun);
+
+    foca(e, QStringLiteral("rozDtAbast"));
+    e->rozDtAbast->setText(entrada.date().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+    foca(e, QStringLiteral("txtNumOleo"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data e menor qua a Data da Entrada !")});
+    EXPECT_FALSE(e->rozDtAbast->text().contains(entrada.date().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))));
+
+    prompts.limpa();
+    e->rozDtAbast->setText(entrada.date().toString(QStringLiteral("dd/MM/yyyy")));
+    e->txtOleoSobra->setText(QStringLiteral("20"));
+    foca(e, QStringLiteral("txtNumOleo"));
+    e->txtNumOleo->setText(QStringLiteral("30"));
+    foca(e, QStringLiteral("txtOS"));
+    processa();
+    EXPECT_EQ(e->lblDifOleo->text(), QStringLiteral("50"));
+
+    e->txtHorimetro->setText(QStringLiteral("12x"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Somente numero !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ABASTECIMENTO")), 0);
+    EXPECT_TRUE(linhasDoLog().isEmpty());
+
+    dados::gravaAbastecimento(db(), {crun, arm, entrada.date(), 1, 10, 30, 20, 50, 5.5}, num, QStringLiteral("EVA"), 50);
+    prompts.limpa();
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExc"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma exclusão do Abastecimento ( ") + num + QStringLiteral(" ) ? ")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ABASTECIMENTO")), 0);
+    EXPECT_TRUE(e->txtNumOleo->text().isEmpty());
 }
 
 }  // namespace

@@ -57,7 +57,15 @@ bool vazia(const QLineEdit* c)
 QDate dataDe(const QLineEdit* c) { return QDate::fromString(textoMascarado(c), QStringLiteral("dd/MM/yyyy")); }
 QTime horaDe(const QString& t) { return QTime::fromString(t, QStringLiteral("HH:mm")); }
 QTime horaDe(const QLineEdit* c) { return horaDe(textoMascarado(c)); }
-QDateTime momento(const QLineEdit* data, const QLineEdit* hora) { return QDateTime(dataDe(data), horaDe(hora)); }
+// A date box with its hour (midnight when the hour box is blank); invalid when the hour box holds
+// something that is no time.
+QDateTime momento(const QLineEdit* data, const QLineEdit* hora)
+{
+    if (vazia(hora))
+        return QDateTime(dataDe(data), QTime(0, 0));
+    const QTime h = horaDe(hora);
+    return h.isValid() ? QDateTime(dataDe(data), h) : QDateTime();
+}
 // A date box with its hour, or the workstation's current time when the hour box is blank.
 QDateTime momentoOuAgora(const QLineEdit* data, const QLineEdit* hora)
 {
@@ -785,8 +793,10 @@ void frmManutEntrada::gravar()
             if (!obrigatorio(parTransp, QStringLiteral("Fvr digitar a Transportadora !")) || !obrigatorio(parDepot, QStringLiteral("Fvr digitar o Depósito !"))
                 || !obrigatorio(parArm, QStringLiteral("Fvr digitar o Armador !")) || (a == 6 && !obrigatorio(parLeasing, QStringLiteral("Fvr digitar a Leasing !"))))
                 return false;
-            k.dataEntrada = QDateTime(DTPEntrada->date(), horaDe(rozHora));
-            if (!k.dataEntrada.isValid()) {
+            // A time that is no time must not become midnight of the day.
+            const QTime horaEntrada = horaDe(rozHora);
+            k.dataEntrada = QDateTime(DTPEntrada->date(), horaEntrada);
+            if (!horaEntrada.isValid() || !k.dataEntrada.isValid()) {
                 aviso(QStringLiteral("Horário Invalido !"));
                 rozHora->setFocus();
                 return false;

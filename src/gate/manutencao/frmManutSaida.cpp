@@ -784,8 +784,10 @@ void frmManutSaida::gravar()
                 || (a != kSaidaExportacaoInterna && !obrigatorio(parTransp, QStringLiteral("Fvr digitar a Transportadora !")))
                 || !obrigatorio(parArm, QStringLiteral("Fvr digitar o Armador !")))
                 return false;
-            k.dataSaida = QDateTime(DTPSaida->date(), horaDe(rozHora));
-            if (!k.dataSaida.isValid()) {
+            // A time that is no time must not become midnight of the day.
+            const QTime horaSaida = horaDe(rozHora);
+            k.dataSaida = QDateTime(DTPSaida->date(), horaSaida);
+            if (!horaSaida.isValid() || !k.dataSaida.isValid()) {
                 aviso(QStringLiteral("Hora invalida !"));
                 rozHora->setFocus();
                 return false;
@@ -801,8 +803,9 @@ void frmManutSaida::gravar()
             }
             // The pre-registration's corrected moment is checked before anything is written.
             if (PreCadastroId_ > 0 && !rozDTPEntrada->isHidden() && !vazia(rozDTPEntrada) && !vazia(rozHoraPre)) {
-                k.precadData = QDateTime(dataDe(rozDTPEntrada), horaDe(rozHoraPre));
-                if (!k.precadData.isValid()) {
+                const QTime horaPre = horaDe(rozHoraPre);
+                k.precadData = QDateTime(dataDe(rozDTPEntrada), horaPre);
+                if (!horaPre.isValid() || !k.precadData.isValid()) {
                     aviso(QStringLiteral("Data Invalida !"));
                     rozDTPEntrada->setFocus();
                     return false;

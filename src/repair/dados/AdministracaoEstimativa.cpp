@@ -269,7 +269,7 @@ QString autorizaReparoDoNumero(db::Connection& c, const AutorizacaoLote& a)
         c.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DT_APROVADO = %1, ESMT_DT_ENVIADO = %1, ESMT_APROV_POR = '', ESMT_DOC_APROV = ?, "
                               "ESMT_APROV_POR_LESSEE = '', ESMT_DOC_APROV_LESSEE = '', ESMT_VLR_APROV = ? WHERE CRUN_ID = ? AND ESMT_ID = ?")
                    .arg(agora),
-               {QStringLiteral("AUT ") + a.armCode + QLatin1Char(' ') + a.diaMes, valor, crunId, esmtId});
+               {QStringLiteral("AUT ") + a.armCode + QLatin1Char(' ') + c.hojeServidor().toString(QStringLiteral("dd/MM")), valor, crunId, esmtId});
         insereLog(c, {n, QStringLiteral("Lote - Talvik"), QStringLiteral("Aprovado"), a.usuario, QStringLiteral("Aprovado")});
         return QStringLiteral(" = Autoriazado !");
     });

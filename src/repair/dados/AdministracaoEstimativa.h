@@ -99,13 +99,13 @@ struct AutorizacaoLote {
     qint64 armId = 0;
     QString armNome;       // the chosen line's name, for the result
     QString armCode;       // the code box's text, for the approval document
-    QString diaMes;        // "DD/MM" of the workstation's day
     QString usuario;
 };
 // Checks the number and, when its newest visit is the line's and awaits authorisation, approves the
 // visit's newest estimate with the sum of that estimate's lines and moves the visit to "AE", with the
-// log row, in one transaction. Returns the text after the number in the result line, or empty when
-// the number gets no result line (a status without a STATUS_TYPE row).
+// log row, in one transaction; the approval document is "AUT <code> DD/MM" of the server's day.
+// Returns the text after the number in the result line, or empty when the number gets no result line
+// (a status without a STATUS_TYPE row).
 QString autorizaReparoDoNumero(db::Connection& c, const AutorizacaoLote& a);
 // The list as the run sees it: "-", ".", blanks and apostrophes removed, split at each line break.
 QStringList linhasDaRelacao(const QString& texto);
