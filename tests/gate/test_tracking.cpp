@@ -316,7 +316,7 @@ TEST_P(Tracking, TheGateOutShowsTheCoupledUnitUnderTheCaptionOfItsKind)
     const QString numGen = numeroComDigito(QStringLiteral("GENU100300"));
     const qint64 gen = visita(unidade(numGen, tipoGen), numGen, 1, em(1, 5), 11, em(2, 1));
     poe(gen, QStringLiteral("CRUN_OLEO"), 120.5);
-    poe(gen, QStringLiteral("CRUN_HORIMETRO"), 340);
+    poe(gen, QStringLiteral("CRUN_HORIMETRO"), 3400);
     const QString numCntr = numeroComDigito(QStringLiteral("MSCU100400"));
     const qint64 cntrAcoplado = visita(unidade(numCntr), numCntr, 1, em(1, 5), 11, em(2, 1));
     const struct {
@@ -324,7 +324,7 @@ TEST_P(Tracking, TheGateOutShowsTheCoupledUnitUnderTheCaptionOfItsKind)
         qint64 acoplado;
         QString legenda, numero, oleo, horimetro;
     } casos[] = {
-        {"genset", gen, QStringLiteral("GenSet Nº"), numGen, QStringLiteral("120,5"), QStringLiteral("340")},
+        {"genset", gen, QStringLiteral("GenSet Nº"), numGen, QStringLiteral("120,5"), QStringLiteral("3400")},
         {"container", cntrAcoplado, QStringLiteral("Container"), numCntr, QStringLiteral("0"), QStringLiteral("0")},
         {"gone", 999999, {}, QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")},
     };

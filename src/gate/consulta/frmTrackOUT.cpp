@@ -276,8 +276,8 @@ void frmTrackOUT::preenche(const LeituraTrackOUT& l)
         } else {
             legenda("Label23", l.acoplado->tipoCodigo == QLatin1String("GEN") ? QStringLiteral("GenSet Nº") : QStringLiteral("Container"));
             poe("lblNumGenset", l.acoplado->numero);
-            poe("lblOleo", est::brasil().toString(l.acoplado->oleo, 'g', 15));
-            poe("lblHorimetro", est::brasil().toString(l.acoplado->horimetro, 'g', 15));
+            poe("lblOleo", est::numeroDoBanco(l.acoplado->oleo));
+            poe("lblHorimetro", est::numeroDoBanco(l.acoplado->horimetro));
         }
     }
     txtEdiProcessado->setText(l.arquivoEdi);
