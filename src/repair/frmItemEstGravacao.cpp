@@ -24,9 +24,9 @@
 
 namespace qv {
 
-namespace {
+using itemest::kPapelItem;
 
-constexpr int kPapelItem = Qt::UserRole + 2;
+namespace {
 
 bool semEscolha(QComboBox* c) { return c->currentIndex() < 0; }
 
