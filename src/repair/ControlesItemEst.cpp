@@ -1,6 +1,7 @@
 #include "repair/ControlesItemEst.h"
 
 #include "common/Banco.h"
+#include "common/Gravacao.h"
 #include "common/Prompt.h"
 #include "repair/dados/ItensEstimativa.h"
 
@@ -278,6 +279,62 @@ void escolheServico(const ConsultaServico& s, int indice)
     } catch (const std::exception& e) {
         erro(descricaoDaFalha(e), s.tituloFalha);
     }
+}
+
+bool podeCalcular(ParCodigoNome* parResponsavel, ComboNome* cboResponsavel, QLineEdit* txtCodServico, ComboNome* cboServico,
+                  QLineEdit* txtLargura, QLineEdit* txtComprimento, QLineEdit* txtQuantidade, QLineEdit* txtQtdHoras, QLineEdit* txtVlrHHCobr,
+                  QLineEdit* txtVlrMatCobr)
+{
+    if (!parResponsavel->temEscolha()) {
+        aviso(QStringLiteral("Infome o Responsável pela avaria !"));
+        cboResponsavel->setFocus();
+        return false;
+    }
+    const bool semValores = txtCodServico->text() == QLatin1String("MCOXX");
+    for (QLineEdit* c : {txtQtdHoras, txtVlrHHCobr, txtVlrMatCobr})
+        c->setEnabled(!semValores);
+    if (semValores)
+        return false;
+    return !(cboServico->currentIndex() < 0 || txtLargura->text().isEmpty() || txtComprimento->text().isEmpty() ||
+             txtQuantidade->text().isEmpty());
+}
+
+bool escolhasConferidas(QLineEdit* txtCodResp, QComboBox* cboServico, QComboBox* cboAvarias, QComboBox* cboLocal, QComboBox* cboResponsavel)
+{
+    if (txtCodResp->text() == QLatin1String("X")) {
+        aviso(QStringLiteral("Para cancelar um reparo utilize o botão Cancelar Item da tela de Controle de Estimativas !"), QStringLiteral("Quorvel"));
+        txtCodResp->setFocus();
+        return false;
+    }
+    const struct {
+        QComboBox* combo;
+        const char* mensagem;
+    } escolhas[] = {{cboServico, "Infome o serviço a ser realizado !"},
+                    {cboAvarias, "Infome a avaria detectada !"},
+                    {cboLocal, "Infome a Local da avaria !"},
+                    {cboResponsavel, "Infome o Responsável pela avaria !"}};
+    for (const auto& e : escolhas)
+        if (e.combo->currentIndex() < 0) {
+            aviso(QString::fromUtf8(e.mensagem));
+            e.combo->setFocus();
+            return false;
+        }
+    return true;
+}
+
+bool camposConferidos(const Vinculador& campos)
+{
+    for (const Campo* c : campos.campos()) {
+        try {
+            c->valor();
+        } catch (const Recusa& e) {
+            aviso(e.mensagem());
+            if (c->widget())
+                c->widget()->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 void calculaTotal(QLineEdit* txtVlrHHCobr, QLineEdit* txtVlrMatCobr, QLabel* lblTotal)

@@ -6,6 +6,7 @@
 // rows, captions and steps; these pieces only build or fill what both show the same way.
 
 #include "common/ParCodigoNome.h"
+#include "common/Vinculador.h"
 #include "repair/FormatosEstimativa.h"
 
 #include <QCheckBox>
@@ -115,6 +116,20 @@ void abreListaServicos(const ConsultaServico& s);
 void buscaServico(const ConsultaServico& s);
 // The entry `indice` chosen: its material, unit, translation and kind of calculation.
 void escolheServico(const ConsultaServico& s, int indice);
+
+// Before pricing: a responsible party chosen (else the warning and the focus on its list); the charged
+// boxes open unless the service is "MCOXX", which is not priced; a service and the three measures there.
+// False when the line is not to be priced now.
+bool podeCalcular(ParCodigoNome* parResponsavel, ComboNome* cboResponsavel, QLineEdit* txtCodServico, ComboNome* cboServico,
+                  QLineEdit* txtLargura, QLineEdit* txtComprimento, QLineEdit* txtQuantidade, QLineEdit* txtQtdHoras, QLineEdit* txtVlrHHCobr,
+                  QLineEdit* txtVlrMatCobr);
+
+// The save's checks of the responsible code (a cancellation has its own button) and of the four lists;
+// false after the warning, with the focus on what is missing.
+bool escolhasConferidas(QLineEdit* txtCodResp, QComboBox* cboServico, QComboBox* cboAvarias, QComboBox* cboLocal, QComboBox* cboResponsavel);
+// The save's check that every bound box holds what its column takes; false after the warning, with the
+// focus on the box.
+bool camposConferidos(const Vinculador& campos);
 
 // The charged total from the charged hours and material; empty while either is no number.
 void calculaTotal(QLineEdit* txtVlrHHCobr, QLineEdit* txtVlrMatCobr, QLabel* lblTotal);

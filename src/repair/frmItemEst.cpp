@@ -386,17 +386,8 @@ void frmItemEst::escolheServico(int indice) { itemest::escolheServico(servicos()
 
 void frmItemEst::CalculaPorProcedimento()
 {
-    if (!parResponsavel->temEscolha()) {
-        aviso(QStringLiteral("Infome o Responsável pela avaria !"));
-        cboResponsavel->setFocus();
-        return;
-    }
-    const bool semValores = txtCodServico->text() == QLatin1String("MCOXX");
-    for (QLineEdit* c : {txtQtdHoras, txtVlrHHCobr, txtVlrMatCobr})
-        c->setEnabled(!semValores);
-    if (semValores)
-        return;
-    if (cboServico->currentIndex() < 0 || txtLargura->text().isEmpty() || txtComprimento->text().isEmpty() || txtQuantidade->text().isEmpty())
+    if (!podeCalcular(parResponsavel, cboResponsavel, txtCodServico, cboServico, txtLargura, txtComprimento, txtQuantidade, txtQtdHoras,
+                      txtVlrHHCobr, txtVlrMatCobr))
         return;
     std::optional<Ampulheta> ampulheta;
     try {

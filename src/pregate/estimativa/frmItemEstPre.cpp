@@ -367,17 +367,8 @@ pre::EntradaPrecoPre frmItemEstPre::entradaPreco() const
 
 void frmItemEstPre::CalculaPorProcedimento()
 {
-    if (!parResponsavel->temEscolha()) {
-        aviso(QStringLiteral("Infome o Responsável pela avaria !"));
-        cboResponsavel->setFocus();
-        return;
-    }
-    const bool semValores = txtCodServico->text() == QLatin1String("MCOXX");
-    for (QLineEdit* c : {txtQtdHoras, txtVlrHHCobr, txtVlrMatCobr})
-        c->setEnabled(!semValores);
-    if (semValores)
-        return;
-    if (cboServico->currentIndex() < 0 || txtLargura->text().isEmpty() || txtComprimento->text().isEmpty() || txtQuantidade->text().isEmpty())
+    if (!podeCalcular(parResponsavel, cboResponsavel, txtCodServico, cboServico, txtLargura, txtComprimento, txtQuantidade, txtQtdHoras,
+                      txtVlrHHCobr, txtVlrMatCobr))
         return;
     std::optional<Ampulheta> ampulheta;
     try {
@@ -461,36 +452,11 @@ void frmItemEstPre::gravar()
     dados::ResultadoLinhaPre r;
     Gravacao(this)
         .verifica([&] {
-            if (txtCodResp->text() == QLatin1String("X")) {
-                aviso(QStringLiteral("Para cancelar um reparo utilize o botão Cancelar Item da tela de Controle de Estimativas !"),
-                      QStringLiteral("Quorvel"));
-                txtCodResp->setFocus();
+            if (!escolhasConferidas(txtCodResp, cboServico, cboAvarias, cboLocal, cboResponsavel))
                 return false;
-            }
-            const struct {
-                QComboBox* combo;
-                const char* mensagem;
-            } escolhas[] = {{cboServico, "Infome o serviço a ser realizado !"},
-                            {cboAvarias, "Infome a avaria detectada !"},
-                            {cboLocal, "Infome a Local da avaria !"},
-                            {cboResponsavel, "Infome o Responsável pela avaria !"}};
-            for (const auto& e : escolhas)
-                if (e.combo->currentIndex() < 0) {
-                    aviso(QString::fromUtf8(e.mensagem));
-                    e.combo->setFocus();
-                    return false;
-                }
             // What the boxes hold must be numbers before anything is written.
-            for (const Campo* c : campos_.campos()) {
-                try {
-                    c->valor();
-                } catch (const Recusa& e) {
-                    aviso(e.mensagem());
-                    if (c->widget())
-                        c->widget()->setFocus();
-                    return false;
-                }
-            }
+            if (!camposConferidos(campos_))
+                return false;
             g.itesId = lblItem->property("tag").toLongLong();
             g.esmtId = ab_.esmtId;
             g.precadId = ab_.precadId;
