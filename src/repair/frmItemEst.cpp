@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QHash>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,7 +28,6 @@
 
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 
 namespace qv {
 

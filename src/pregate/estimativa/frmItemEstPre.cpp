@@ -22,7 +22,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,7 +30,6 @@
 #include <QVBoxLayout>
 
 #include <optional>
-#include <stdexcept>
 
 namespace qv {
 
