@@ -9,10 +9,9 @@
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
-#include "containers/regras/Instrucoes.h"
-#include "planning/frmMostraInstru.h"
 #include "repair/BlocoUnidadeEstimativa.h"
 #include "repair/FormatosEstimativa.h"
+#include "repair/VistoriaOkComum.h"
 #include "repair/dados/Estimativas.h"
 #include "repair/frmConsERI.h"
 #include "shell/Sessao.h"
@@ -20,58 +19,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qv {
 
+using namespace vistoriaok;
+
 namespace {
 
-const QString kDataMenor = QStringLiteral("Data da Vistoria é menor que a Data da Entrada !");
 const QString kSemContainer = QStringLiteral("Por favor informe o numero do Container !");
 const QString kSemCarga = QStringLiteral("Por favor informe o Tipo de Carga !");
-const QString kCondicaoCarga = QStringLiteral("CARG_ATIVO='T' and ARM_ID=?");
-
-QLabel* rotulo(QWidget* pai, const QString& nome)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    return l;
-}
-
-ComboNome* comboNome(QWidget* pai, const QString& nome)
-{
-    auto* c = new ComboNome(pai);
-    c->setObjectName(nome);
-    return c;
-}
-
-QLineEdit* mascarada(QWidget* pai, const QString& nome, const QString& mascara)
-{
-    QLineEdit* c = novaCaixa(pai, nome);
-    defineMascara(c, mascara);
-    return c;
-}
-
-// A masked box with none of its open positions typed.
-bool vazia(const QLineEdit* c)
-{
-    QString t = c->text();
-    t.remove(QLatin1Char('/')).remove(QLatin1Char(':')).remove(QLatin1Char('_'));
-    return t.trimmed().isEmpty();
-}
-
-QDateTime aoMinuto(const QDateTime& d) { return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute())); }
-
-// Where a refusal puts the focus after its message.
-void foco(QWidget* w)
-{
-    if (w)
-        w->setFocus(Qt::OtherFocusReason);
-}
 
 }  // namespace
 
@@ -107,14 +66,7 @@ frmEstimativasOk::frmEstimativasOk(QWidget* parent) : QWidget(parent)
     poeCampo(g, linha, 0, QStringLiteral("Armador"), lblClientePrinc, 3);
     lblClienteSecund = rotulo(bloco, QStringLiteral("lblClienteSecund"));
     poeCampo(g, linha++, 4, QStringLiteral("Cliente Sec."), lblClienteSecund);
-    rozDtEst = mascarada(bloco, QStringLiteral("rozDtEst"), QStringLiteral("##/##/####"));
-    poeCampo(g, linha, 0, QStringLiteral("Dt. Estimat."), rozDtEst);
-    rozHora = mascarada(bloco, QStringLiteral("rozHora"), QStringLiteral("##:##"));
-    poeCampo(g, linha++, 2, QStringLiteral("Hora"), rozHora);
-    txtVistoriado = novaCaixa(bloco, QStringLiteral("txtVistoriado"), 20);
-    cboVistoriado = comboNome(bloco, QStringLiteral("cboVistoriado"));
-    poeCampo(g, linha, 0, QStringLiteral("Vistoriado por"), txtVistoriado);
-    g->addWidget(cboVistoriado, linha++, 2, 1, 2);
+    montaMomentoEVistoriador(bloco, g, linha, rozDtEst, rozHora, txtVistoriado, cboVistoriado);
     txtMater = novaCaixa(bloco, QStringLiteral("txtMater"), 10);
     poeCampo(g, linha, 0, QStringLiteral("Cód. Material"), txtMater);
     txtTara = novaCaixa(bloco, QStringLiteral("txtTara"), 12);
@@ -123,29 +75,18 @@ frmEstimativasOk::frmEstimativasOk(QWidget* parent) : QWidget(parent)
     chkCA->setObjectName(QStringLiteral("chkCA"));
     g->addWidget(chkCA, linha++, 4, 1, 2);
 
-    cmdGravar = novoBotao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdNovo = novoBotao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
-    cmdSair = novoBotao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    cmdeEIR = novoBotao(this, QStringLiteral("cmdeEIR"), QStringLiteral("EIR"));
-    cmdeEIR->setToolTip(QStringLiteral("Informações do EIR"));
-    auto* barra = new QHBoxLayout;
-    barra->addWidget(cmdeEIR);
-    barra->addStretch();
-    for (QPushButton* b : {cmdGravar, cmdNovo, cmdSair})
-        barra->addWidget(b);
-    auto* tudo = new QVBoxLayout(this);
-    tudo->addWidget(bloco);
-    tudo->addLayout(barra);
+    const Botoes botoes = montaBotoes(this, bloco);
+    cmdGravar = botoes.cmdGravar;
+    cmdNovo = botoes.cmdNovo;
+    cmdSair = botoes.cmdSair;
+    cmdeEIR = botoes.cmdeEIR;
 
     // Pick-lists.
-    parCarga = new ParCodigoNome(txtCodCarga, cboCarga, {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"),
-                                                         QStringLiteral("CARG_ID"), kCondicaoCarga, {qint64(0)}});
+    parCarga = new ParCodigoNome(txtCodCarga, cboCarga, definicaoCarga());
     parVistoriado = new ParCodigoNome(txtVistoriado, cboVistoriado,
                                       {QStringLiteral("V_USUARIOS"), QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME"),
                                        QStringLiteral("USUA_ID"), QStringLiteral("(ACES_ID=9 or ACES_ID=2 or ACES_ID=-1)")});
-    parMaterial = new ParCodigoNome(txtMater, cboMaterial, {QStringLiteral("REPARO_MATERIAL"), QStringLiteral("MATER_CODE"),
-                                                            QStringLiteral("MATER_CODE"), QStringLiteral("MATER_ID"), {}, {}, {},
-                                                            QStringLiteral("MATER_CODE")});
+    parMaterial = new ParCodigoNome(txtMater, cboMaterial, definicaoMaterial());
 
     // Keys and checks.
     alvoF4(cboContainer);
@@ -164,46 +105,16 @@ frmEstimativasOk::frmEstimativasOk(QWidget* parent) : QWidget(parent)
     novo();
 }
 
-void frmEstimativasOk::defineDataHoraDoServidor()
-{
-    QDateTime agora;
-    try {
-        agora = QDateTime::fromString(DataHoraServidor(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-    if (!agora.isValid())
-        agora = QDateTime::currentDateTime();
-    rozDtEst->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
-    rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
-}
+void frmEstimativasOk::defineDataHoraDoServidor() { vistoriaok::defineDataHoraDoServidor(rozDtEst, rozHora); }
 
 QDate frmEstimativasOk::dataVistoria() const { return est::data(rozDtEst->text()); }
 
-std::optional<QTime> frmEstimativasOk::horaVistoria() const
-{
-    const QTime t = QTime::fromString(rozHora->text().trimmed(), QStringLiteral("HH:mm"));
-    return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
-}
+std::optional<QTime> frmEstimativasOk::horaVistoria() const { return horaDe(rozHora); }
 
 void frmEstimativasOk::novo()
 {
     visita_.reset();
-    for (QLineEdit* c : findChildren<QLineEdit*>()) {
-        if (qobject_cast<QComboBox*>(c->parentWidget()))
-            continue;
-        c->clear();
-    }
-    for (QLabel* l : findChildren<QLabel*>())
-        if (l->objectName().startsWith(QLatin1String("lbl"))) {
-            l->clear();
-            l->setProperty("tag", QVariant());
-        }
-    for (QComboBox* c : findChildren<QComboBox*>()) {
-        c->clear();
-        c->setEditText(QString());
-    }
-    lblISO->setProperty("tag", QVariant());
+    limpa(this);
     parCarga->defineCondicao(kCondicaoCarga, {qint64(0)});
     chkCA->setChecked(false);
     chkCA->hide();
@@ -284,24 +195,10 @@ void frmEstimativasOk::carregaVisita()
         cboContainer->setEnabled(false);
         visita_ = v;
 
-        if (const std::optional<dados::EstimativaMaisNova> e = dados::estimativaMaisNova(c, crun)) {
-            if (e->dtRevisao.isValid()) {
-                rozDtEst->setText(e->dtRevisao.toString(QStringLiteral("dd/MM/yyyy")));
-                rozHora->setText(e->dtRevisao.toString(QStringLiteral("HH:mm")));
-            }
-            if (!e->login.isEmpty())
-                parVistoriado->mostraCodigo(e->login);
-            if (e->deAvarias()) {
-                ampulheta.restaura();
-                aviso(dados::kPossuiEstimativaAvarias);
-                cmdGravar->setEnabled(false);
-                return;
-            }
-        }
-        if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, v->numero.trimmed().toUpper())) {
-            ampulheta.restaura();
-            plan::MostraInstrucao(*inst);
-        }
+        if (!mostraEstimativaMaisNova(dados::estimativaMaisNova(c, crun), rozDtEst, rozHora, parVistoriado, cmdGravar, ampulheta,
+                                      dados::kPossuiEstimativaAvarias))
+            return;
+        mostraInstrucaoPendente(c, v->numero, ampulheta);
     } catch (const std::exception& e) {
         ampulheta.restaura();
         mostraFalha(e);
@@ -312,39 +209,14 @@ void frmEstimativasOk::conferirData(QWidget* novoFoco)
 {
     if (novoFoco == cmdSair || !visita_)
         return;
-    const QDate d = dataVistoria();
-    if (!d.isValid()) {
-        aviso(QStringLiteral("Data Invalida !"));
-        foco(rozDtEst);
-    } else if (d < visita_->dataIn.date()) {
-        aviso(kDataMenor);
-        foco(rozDtEst);
-    }
+    vistoriaok::conferirData(rozDtEst, dataVistoria(), visita_->dataIn);
 }
 
 void frmEstimativasOk::conferirHora(QWidget* novoFoco)
 {
     if (novoFoco == cmdSair || !visita_)
         return;
-    if (vazia(rozHora)) {
-        cmdGravar->setEnabled(false);
-        return;
-    }
-    const std::optional<QTime> h = horaVistoria();
-    if (!h) {
-        cmdGravar->setEnabled(false);
-        aviso(QStringLiteral("Hora Invalida !"));
-        foco(rozHora);
-        return;
-    }
-    const QDate d = dataVistoria();
-    if (d.isValid() && QDateTime(d, *h) < aoMinuto(visita_->dataIn)) {
-        cmdGravar->setEnabled(false);
-        aviso(QStringLiteral("Data da Vistoria e menor qua a Data de Entrada !"));
-        foco(rozHora);
-        return;
-    }
-    cmdGravar->setEnabled(true);
+    vistoriaok::conferirHora(rozHora, cmdGravar, dataVistoria(), visita_->dataIn);
 }
 
 void frmEstimativasOk::gravar()
@@ -353,23 +225,13 @@ void frmEstimativasOk::gravar()
     QString atividade;
     Gravacao(this)
         .verifica([&] {
-            auto recusa = [](const QString& texto, QWidget* campo, bool informa) {
-                informa ? informacao(texto) : aviso(texto);
-                foco(campo);
-                return false;
-            };
             // A number typed but no visit loaded is no unit to survey.
             if (cboContainer->currentText().trimmed().isEmpty() || !visita_)
                 return recusa(kSemContainer, nullptr, false);
-            if (vazia(rozDtEst))
-                return recusa(QStringLiteral("Por favor digite a Data !"), rozDtEst, false);
-            const QDate data = dataVistoria();
-            if (!data.isValid())
-                return recusa(QStringLiteral("Data Invalida !"), rozDtEst, false);
-            if (!parVistoriado->temEscolha())
-                return recusa(QStringLiteral("Por favor informe o Vistoriador !"), txtVistoriado, true);
-            if (visita_->dataIn.date() > data)
-                return recusa(kDataMenor, rozDtEst, false);
+            const std::optional<QDate> conferida = dataConferida(rozDtEst, dataVistoria(), parVistoriado, txtVistoriado, visita_->dataIn);
+            if (!conferida)
+                return false;
+            const QDate data = *conferida;
             if (txtCodCarga->text().trimmed() == QLatin1String("OU") || !parCarga->temEscolha())
                 return recusa(kSemCarga, txtCodCarga, true);
             if (txtTara->text().trimmed().isEmpty())
@@ -388,9 +250,8 @@ void frmEstimativasOk::gravar()
             if (!hora)
                 return recusa(QStringLiteral("Hora Invalida !"), rozHora, false);
             const QDateTime vistoria(data, *hora);
-            const QDateTime agora = aoMinuto(QDateTime::fromString(DataHoraServidor(), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-            if (agora.isValid() && vistoria > agora)
-                return recusa(QStringLiteral("Data/Hora da Vistoria e maior que a Data/Hora corrente !"), rozDtEst, false);
+            if (!momentoConferido(vistoria, rozDtEst))
+                return false;
 
             g.crunId = visita_->crunId;
             g.referencia = cboContainer->currentText();

@@ -6,6 +6,7 @@
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
+#include "repair/ControlesItemEst.h"
 #include "repair/FormatosEstimativa.h"
 #include "repair/dados/Consultas.h"
 #include "repair/dados/ItensEstimativa.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QHash>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,61 +28,14 @@
 
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 
 namespace qv {
 
+using namespace itemest;
+
 namespace {
 
-// The price-table item an entry of the service list stands for.
-constexpr int kPapelItem = Qt::UserRole + 2;
-
 const QString kCadastroServico = QStringLiteral("Cadastro Serviço");
-
-QLabel* rotulo(QWidget* pai, const QString& texto, QWidget* buddy = nullptr)
-{
-    auto* l = new QLabel(texto, pai);
-    if (buddy)
-        l->setBuddy(buddy);
-    return l;
-}
-
-QLabel* valorRotulo(QWidget* pai, const QString& nome)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(90);
-    return l;
-}
-
-QLineEdit* caixa(QWidget* pai, const QString& nome, int largura = 0)
-{
-    auto* c = new QLineEdit(pai);
-    c->setObjectName(nome);
-    if (largura)
-        c->setMaximumWidth(largura);
-    return c;
-}
-
-ComboNome* combo(QWidget* pai, const QString& nome)
-{
-    auto* c = new ComboNome(pai);
-    c->setObjectName(nome);
-    c->setMinimumWidth(260);
-    return c;
-}
-
-// A number as the editor's boxes and labels hold it; a text that is no number is a failure the handler
-// reports with the field's label.
-double numeroDe(const QString& texto, const QString& campo)
-{
-    const std::optional<double> v = est::numero(texto);
-    if (!v)
-        throw std::runtime_error(QStringLiteral("Por favor informe um número válido em %1 !").arg(campo).toStdString());
-    return *v;
-}
 
 bool ehLavagem(const QString& servico) { return dados::tipoLavagem(servico, QString()) >= 0; }
 
@@ -122,40 +75,18 @@ void frmItemEst::monta()
     raiz->addWidget(fraDados);
     auto* g = new QGridLayout(fraDados);
 
-    lblItem = valorRotulo(fraDados, QStringLiteral("lblItem"));
-    TipUnidade = valorRotulo(fraDados, QStringLiteral("TipUnidade"));
-    lblStatus = valorRotulo(fraDados, QStringLiteral("lblStatus"));
-    lblArmador = valorRotulo(fraDados, QStringLiteral("lblArmador"));
-    g->addWidget(rotulo(fraDados, QStringLiteral("Item"), lblItem), 0, 0);
-    g->addWidget(lblItem, 0, 1);
-    g->addWidget(rotulo(fraDados, QStringLiteral("Unid.Medida Tabela/Reparo"), TipUnidade), 0, 2);
-    g->addWidget(TipUnidade, 0, 3);
-    g->addWidget(rotulo(fraDados, QStringLiteral("Status"), lblStatus), 1, 0);
-    g->addWidget(lblStatus, 1, 1);
-    g->addWidget(rotulo(fraDados, QStringLiteral("Cliente"), lblArmador), 1, 2);
-    g->addWidget(lblArmador, 1, 3);
-
-    auto par = [&](int linha, const QString& texto, const QString& nomeCaixa, const QString& nomeCombo, QLineEdit*& cx, ComboNome*& cb) {
-        cx = caixa(fraDados, nomeCaixa, 80);
-        cb = combo(fraDados, nomeCombo);
-        g->addWidget(rotulo(fraDados, texto, cx), linha, 0);
-        g->addWidget(cx, linha, 1);
-        g->addWidget(cb, linha, 2, 1, 2);
-    };
-    par(2, QStringLiteral("Responsável"), QStringLiteral("txtCodResp"), QStringLiteral("cboResponsavel"), txtCodResp, cboResponsavel);
-    par(3, QStringLiteral("Local Avaria"), QStringLiteral("txtCodLocal"), QStringLiteral("cboLocal"), txtCodLocal, cboLocal);
-    par(4, QStringLiteral("Avaria"), QStringLiteral("txtCodAvaria"), QStringLiteral("cboAvarias"), txtCodAvaria, cboAvarias);
-    par(5, QStringLiteral("Serviço"), QStringLiteral("txtCodServico"), QStringLiteral("cboServico"), txtCodServico, cboServico);
+    montaCabecalho(fraDados, g, lblItem, TipUnidade, lblStatus, lblArmador);
+    montaPar(fraDados, g, 2, QStringLiteral("Responsável"), QStringLiteral("txtCodResp"), QStringLiteral("cboResponsavel"), txtCodResp,
+             cboResponsavel);
+    montaPar(fraDados, g, 3, QStringLiteral("Local Avaria"), QStringLiteral("txtCodLocal"), QStringLiteral("cboLocal"), txtCodLocal, cboLocal);
+    montaPar(fraDados, g, 4, QStringLiteral("Avaria"), QStringLiteral("txtCodAvaria"), QStringLiteral("cboAvarias"), txtCodAvaria, cboAvarias);
+    montaPar(fraDados, g, 5, QStringLiteral("Serviço"), QStringLiteral("txtCodServico"), QStringLiteral("cboServico"), txtCodServico,
+             cboServico);
 
     lblTraducao = valorRotulo(fraDados, QStringLiteral("lblTraducao"));
     lblMaterial = valorRotulo(fraDados, QStringLiteral("lblMaterial"));
     lblUnidade = valorRotulo(fraDados, QStringLiteral("lblUnidade"));
-    g->addWidget(rotulo(fraDados, QStringLiteral("Tradução"), lblTraducao), 6, 0);
-    g->addWidget(lblTraducao, 6, 1, 1, 3);
-    g->addWidget(rotulo(fraDados, QStringLiteral("Material"), lblMaterial), 7, 0);
-    g->addWidget(lblMaterial, 7, 1);
-    g->addWidget(rotulo(fraDados, QStringLiteral("Unidade"), lblUnidade), 7, 2);
-    g->addWidget(lblUnidade, 7, 3);
+    posicionaDescricao(fraDados, g, lblTraducao, lblMaterial, lblUnidade);
 
     txtComprimento = caixa(fraDados, QStringLiteral("txtComprimento"), 110);
     txtLargura = caixa(fraDados, QStringLiteral("txtLargura"), 110);
@@ -184,19 +115,7 @@ void frmItemEst::monta()
     g->addWidget(lblVlUpg, 11, 3);
 
     // "Feito pôr": kept for the save's check, never shown.
-    auto* feitoPor = new QWidget(fraDados);
-    auto* hf = new QHBoxLayout(feitoPor);
-    lblFeitoPor = new QLabel(QStringLiteral("Feito pôr"), feitoPor);
-    optAju = new QRadioButton(QStringLiteral("Ajudante"), feitoPor);
-    optAju->setObjectName(QStringLiteral("optAju"));
-    optSold = new QRadioButton(QStringLiteral("Soldador"), feitoPor);
-    optSold->setObjectName(QStringLiteral("optSold"));
-    optNulo = new QRadioButton(QStringLiteral("Nenhum"), feitoPor);
-    optNulo->setObjectName(QStringLiteral("optNulo"));
-    for (QWidget* w : {static_cast<QWidget*>(lblFeitoPor), static_cast<QWidget*>(optAju), static_cast<QWidget*>(optSold),
-                       static_cast<QWidget*>(optNulo)})
-        hf->addWidget(w);
-    g->addWidget(feitoPor, 12, 0, 1, 4);
+    montaFeitoPor(fraDados, g, 12, lblFeitoPor, optAju, optSold, optNulo);
 
     chkValidar = new QCheckBox(QStringLiteral("Validar Itens"), fraDados);
     chkValidar->setObjectName(QStringLiteral("chkValidar"));
@@ -205,34 +124,14 @@ void frmItemEst::monta()
     g->addWidget(rotulo(fraDados, QStringLiteral("Observação"), txtObservacao), 14, 0);
     g->addWidget(txtObservacao, 14, 1, 1, 3);
 
-    auto* calc = new QGroupBox(QStringLiteral("Valores Calculados"), fraDados);
-    auto* gc = new QGridLayout(calc);
-    lblQtdHoras = valorRotulo(calc, QStringLiteral("lblQtdHoras"));
-    lblTotalHH = valorRotulo(calc, QStringLiteral("lblTotalHH"));
-    lblTotalMat = valorRotulo(calc, QStringLiteral("lblTotalMat"));
-    gc->addWidget(rotulo(calc, QStringLiteral("Horas Calc."), lblQtdHoras), 0, 0);
-    gc->addWidget(lblQtdHoras, 1, 0);
-    gc->addWidget(rotulo(calc, QStringLiteral("Total HH"), lblTotalHH), 0, 1);
-    gc->addWidget(lblTotalHH, 1, 1);
-    gc->addWidget(rotulo(calc, QStringLiteral("Tot. Material"), lblTotalMat), 0, 2);
-    gc->addWidget(lblTotalMat, 1, 2);
-    g->addWidget(calc, 15, 0, 1, 4);
-
-    auto* cobr = new QGroupBox(QStringLiteral("Valores Cobrados"), fraDados);
-    auto* gb = new QGridLayout(cobr);
-    txtQtdHoras = caixa(cobr, QStringLiteral("txtQtdHoras"), 110);
-    txtVlrHHCobr = caixa(cobr, QStringLiteral("txtVlrHHCobr"), 110);
-    txtVlrMatCobr = caixa(cobr, QStringLiteral("txtVlrMatCobr"), 110);
-    lblTotal = valorRotulo(cobr, QStringLiteral("lblTotal"));
-    gb->addWidget(rotulo(cobr, QStringLiteral("Total de Horas"), txtQtdHoras), 0, 0);
-    gb->addWidget(txtQtdHoras, 1, 0);
-    gb->addWidget(rotulo(cobr, QStringLiteral("Valor HH"), txtVlrHHCobr), 0, 1);
-    gb->addWidget(txtVlrHHCobr, 1, 1);
-    gb->addWidget(rotulo(cobr, QStringLiteral("Valor Material"), txtVlrMatCobr), 0, 2);
-    gb->addWidget(txtVlrMatCobr, 1, 2);
-    gb->addWidget(rotulo(cobr, QStringLiteral("Total"), lblTotal), 0, 3);
-    gb->addWidget(lblTotal, 1, 3);
-    g->addWidget(cobr, 16, 0, 1, 4);
+    const ValoresItem v = montaValores(fraDados, g, 15);
+    lblQtdHoras = v.lblQtdHoras;
+    lblTotalHH = v.lblTotalHH;
+    lblTotalMat = v.lblTotalMat;
+    txtQtdHoras = v.txtQtdHoras;
+    txtVlrHHCobr = v.txtVlrHHCobr;
+    txtVlrMatCobr = v.txtVlrMatCobr;
+    lblTotal = v.lblTotal;
 
     auto* barra = new QHBoxLayout;
     cmdGravar = new QPushButton(QStringLiteral("&Relacionar"), this);
@@ -245,16 +144,9 @@ void frmItemEst::monta()
     raiz->addLayout(barra);
 
     // The pairs; the location list opens only with some text typed.
-    parResponsavel = new ParCodigoNome(txtCodResp, cboResponsavel,
-                                       {.tabela = QStringLiteral("REPARO_RESPONSE"), .campoCodigo = QStringLiteral("RESPO_CODE"),
-                                        .campoNome = QStringLiteral("RESPO_NOME"), .campoId = QStringLiteral("RESPO_ID")});
-    parLocal = new ParCodigoNome(txtCodLocal, cboLocal,
-                                 {.tabela = QStringLiteral("REPARO_LOCAL"), .campoCodigo = QStringLiteral("LOCAL_CODE"),
-                                  .campoNome = QStringLiteral("LOCAL_NOME"), .campoId = QStringLiteral("LOCAL_ID"), .soComTexto = true});
-    parAvaria = new ParCodigoNome(txtCodAvaria, cboAvarias,
-                                  {.tabela = QStringLiteral("REPARO_DAMAGE"), .campoCodigo = QStringLiteral("DAMAG_CODE"),
-                                   .campoNome = QStringLiteral("DAMAG_NOME"), .campoId = QStringLiteral("DAMAG_ID"),
-                                   .condicao = QStringLiteral("DAMAG_COMPLETED is null")});
+    parResponsavel = new ParCodigoNome(txtCodResp, cboResponsavel, definicaoResponsavel());
+    parLocal = new ParCodigoNome(txtCodLocal, cboLocal, definicaoLocal());
+    parAvaria = new ParCodigoNome(txtCodAvaria, cboAvarias, definicaoAvaria(QStringLiteral("DAMAG_COMPLETED is null")));
 
     // The number boxes: key filter and the check of what they hold.
     campos_.decimal(txtComprimento, QStringLiteral("ITES_COMPRIMENTO"));
@@ -409,27 +301,23 @@ bool frmItemEst::carregaLinha(qint64 itesId, bool daTabela)
     strSemCalculo = g->validado == QLatin1String("OK") ? QStringLiteral("F") : QStringLiteral("T");
     lblItem->setText(QStringLiteral("%1").arg(g->item, 5, 10, QLatin1Char('0')).right(5));
     lblItem->setProperty("tag", g->itesId);
-    parAvaria->mostraCodigo(g->damagCode);
-    parResponsavel->mostraCodigo(g->responsavel);
-    parLocal->mostraCodigo(g->localCode);
-    txtLargura->setText(est::valor(g->largura));
-    txtComprimento->setText(est::valor(g->comprimento));
-    txtQuantidade->setText(est::valor(g->quantidade));
-    lblQtdHoras->setText(est::valor(g->horas));
-    txtQtdHoras->setText(est::valor(g->horas));
-    lblTotalHH->setText(est::valor(g->vlrHoras));
-    lblTotalMat->setText(est::valor(g->vlrMaterial));
-    txtVlrHHCobr->setText(est::valor(g->vlrHhCb));
-    txtVlrMatCobr->setText(est::valor(g->vlrMatCb));
-    lblTotal->setText(est::valor(g->vlrHhCb + g->vlrMatCb));
-    txtObservacao->setText(g->observacao);
-    static const QHash<QString, QString> situacoes{{QStringLiteral("C"), QStringLiteral("CADASTRADO")},
-                                                   {QStringLiteral("E"), QStringLiteral("ENVIADO")},
-                                                   {QStringLiteral("A"), QStringLiteral("APROVADO")},
-                                                   {QStringLiteral("X"), QStringLiteral("CANCELADO")}};
-    lblStatus->setText(situacoes.value(g->status));
-    chkAdicional->setChecked(g->adicional == QLatin1String("T"));
-    const bool travada = g->status == QLatin1String("A") || g->status == QLatin1String("X");
+    const bool travada = mostraGravada({.parAvaria = parAvaria,
+                                        .parResponsavel = parResponsavel,
+                                        .parLocal = parLocal,
+                                        .txtLargura = txtLargura,
+                                        .txtComprimento = txtComprimento,
+                                        .txtQuantidade = txtQuantidade,
+                                        .txtQtdHoras = txtQtdHoras,
+                                        .txtVlrHHCobr = txtVlrHHCobr,
+                                        .txtVlrMatCobr = txtVlrMatCobr,
+                                        .txtObservacao = txtObservacao,
+                                        .lblQtdHoras = lblQtdHoras,
+                                        .lblTotalHH = lblTotalHH,
+                                        .lblTotalMat = lblTotalMat,
+                                        .lblTotal = lblTotal,
+                                        .lblStatus = lblStatus,
+                                        .chkAdicional = chkAdicional},
+                                       *g);
 
     // The measures this line's recalculation gets are its own, not those of the last line priced here.
     dblQuantidade = g->quantidade > 0 ? g->quantidade : 1;
@@ -460,120 +348,44 @@ bool frmItemEst::carregaLinha(qint64 itesId, bool daTabela)
 
 // ---- the service ------------------------------------------------------------------------------
 
+itemest::ConsultaServico frmItemEst::servicos()
+{
+    return {.cboServico = cboServico,
+            .txtCodServico = txtCodServico,
+            .txtCodLocal = txtCodLocal,
+            .txtQuantidade = txtQuantidade,
+            .lblTpCalc = lblTpCalc,
+            .lblMaterial = lblMaterial,
+            .lblUnidade = lblUnidade,
+            .lblTraducao = lblTraducao,
+            .cmdGravar = cmdGravar,
+            .recarrega = &booCarregaServicos,
+            .taxaTerceiro = [this] { passoTaxaTP(); },
+            .armadorTarifa = [this] { return armadorTarifa(); },
+            .cntrId = [this] { return est_->lngCntr_Id; },
+            .codigoProprio = [this] { return est_->intCodProprio != 0; },
+            .reefer = [this] { return est_ && !est_->lblStatusReefer->isHidden(); },
+            .tituloFalha = kTituloPadrao,
+            .guardaCodigos = true};
+}
+
 void frmItemEst::adicionaServico(const QString& nome, qint64 servId, const QString& codigo, qint64 reparmId)
 {
-    cboServico->addItem(nome, servId);
-    const int i = cboServico->count() - 1;
-    cboServico->setItemData(i, codigo, kPapelCodigo);
-    cboServico->setItemData(i, reparmId, kPapelItem);
+    itemest::adicionaServico(cboServico, nome, servId, codigo, reparmId);
 }
 
-void frmItemEst::abreListaServicos()
-{
-    const QString texto = cboServico->currentText();
-    if (!booCarregaServicos || texto.trimmed().isEmpty())
-        return;
-    try {
-        passoTaxaTP();
-        const QList<dados::ServicoDaTarifa> lista =
-            dados::servicosDaTarifa(banco(), armadorTarifa(), texto, est_ && !est_->lblStatusReefer->isHidden());
-        const QSignalBlocker b(cboServico);
-        cboServico->clear();
-        for (const dados::ServicoDaTarifa& s : lista)
-            adicionaServico(s.nome, s.servId, s.codigo, s.reparmId);
-        cboServico->setCurrentIndex(-1);
-        cboServico->setEditText(texto);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-}
+void frmItemEst::abreListaServicos() { itemest::abreListaServicos(servicos()); }
 
-void frmItemEst::buscaServico()
-{
-    const QString codigo = txtCodServico->text().trimmed();
-    if (codigo.isEmpty()) {
-        booCarregaServicos = true;
-        return;
-    }
-    try {
-        passoTaxaTP();
-        const QList<dados::ServicoDaTarifa> lista = dados::servicosPorCodigo(banco(), armadorTarifa(), codigo, est_->lngCntr_Id,
-                                                                            txtCodLocal->text(), est_->intCodProprio != 0);
-        cboServico->clear();
-        if (lista.isEmpty()) {
-            aviso(QStringLiteral("Código não cadastrado na tabela do cliente !"));
-            txtCodServico->clear();
-            txtCodServico->setFocus();
-            return;
-        }
-        bool semDefinicao = false;
-        for (const dados::ServicoDaTarifa& s : lista) {
-            adicionaServico(s.nome.toUpper(), s.servId, s.codigo, s.reparmId);
-            semDefinicao = semDefinicao || s.tipoCalculo.value_or(dados::kSemDefinicao) == dados::kSemDefinicao;
-        }
-        if (lista.size() == 1) {
-            lblTpCalc->setText(lista.first().tipoCalculo.value_or(dados::kSemDefinicao));
-            cboServico->setCurrentIndex(0);
-            escolheServico(0);
-            return;
-        }
-        lblTpCalc->clear();
-        if (semDefinicao)
-            cmdGravar->setEnabled(false);
-        booCarregaServicos = false;
-        cboServico->setCurrentIndex(-1);
-        cboServico->setFocus();
-        cboServico->showPopup();
-    } catch (const std::exception& e) {
-        erro(descricaoDaFalha(e));
-    }
-}
+void frmItemEst::buscaServico() { itemest::buscaServico(servicos()); }
 
-void frmItemEst::escolheServico(int indice)
-{
-    if (indice < 0 || indice >= cboServico->count())
-        return;
-    MostraCodigoCombo(cboServico, txtCodServico);
-    try {
-        passoTaxaTP();
-        const std::optional<dados::DetalheDoServico> d =
-            dados::detalheDoServico(banco(), cboServico->itemData(indice).toLongLong(), cboServico->itemData(indice, kPapelItem).toLongLong(),
-                                    txtCodLocal->text(), armadorTarifa(), est_->lngCntr_Id);
-        if (!d) {
-            informacao(QStringLiteral("Favor verificar se existem valores cadastrados ou a localidade está correta!"), QStringLiteral("Atenção!"));
-            txtQuantidade->setEnabled(false);
-            cmdGravar->setEnabled(false);
-            return;
-        }
-        txtQuantidade->setEnabled(true);
-        cmdGravar->setEnabled(true);
-        lblMaterial->setText(d->materNome);
-        lblMaterial->setProperty("tag", d->materCode);
-        lblUnidade->setText(d->measuNome);
-        lblUnidade->setProperty("tag", d->measuCode);
-        lblTraducao->setText(d->nomePort);
-        if (d->tipoCalculo)
-            lblTpCalc->setText(*d->tipoCalculo);
-    } catch (const std::exception& e) {
-        erro(descricaoDaFalha(e));
-    }
-}
+void frmItemEst::escolheServico(int indice) { itemest::escolheServico(servicos(), indice); }
 
 // ---- pricing ----------------------------------------------------------------------------------
 
 void frmItemEst::CalculaPorProcedimento()
 {
-    if (!parResponsavel->temEscolha()) {
-        aviso(QStringLiteral("Infome o Responsável pela avaria !"));
-        cboResponsavel->setFocus();
-        return;
-    }
-    const bool semValores = txtCodServico->text() == QLatin1String("MCOXX");
-    for (QLineEdit* c : {txtQtdHoras, txtVlrHHCobr, txtVlrMatCobr})
-        c->setEnabled(!semValores);
-    if (semValores)
-        return;
-    if (cboServico->currentIndex() < 0 || txtLargura->text().isEmpty() || txtComprimento->text().isEmpty() || txtQuantidade->text().isEmpty())
+    if (!podeCalcular(parResponsavel, cboResponsavel, txtCodServico, cboServico, txtLargura, txtComprimento, txtQuantidade, txtQtdHoras,
+                      txtVlrHHCobr, txtVlrMatCobr))
         return;
     std::optional<Ampulheta> ampulheta;
     try {
@@ -695,12 +507,6 @@ void frmItemEst::calculaMaoDeObra()
     }
 }
 
-void frmItemEst::calculaTotal()
-{
-    const std::optional<double> hh = est::numero(txtVlrHHCobr->text());
-    const std::optional<double> mat = est::numero(txtVlrMatCobr->text());
-    // A box that holds no number leaves no total to show; the save tells which box it is.
-    lblTotal->setText(hh && mat ? est::valor(*hh + *mat) : QString());
-}
+void frmItemEst::calculaTotal() { itemest::calculaTotal(txtVlrHHCobr, txtVlrMatCobr, lblTotal); }
 
 }  // namespace qv

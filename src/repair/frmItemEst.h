@@ -8,6 +8,7 @@
 // its recalculation, washing row, photo line and log row in one transaction.
 
 #include "common/Vinculador.h"
+#include "repair/ControlesItemEst.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -87,6 +88,7 @@ private:
     void posGravacao(const dados::ResultadoItem& r);
     void propoeStatus();
     void adicionaServico(const QString& nome, qint64 servId, const QString& codigo, qint64 reparmId);
+    itemest::ConsultaServico servicos();
 
     QPointer<frmEstimativas> est_;
     Vinculador campos_;

@@ -24,13 +24,7 @@
 
 namespace qv {
 
-namespace {
-
-constexpr int kPapelItem = Qt::UserRole + 2;
-
-bool semEscolha(QComboBox* c) { return c->currentIndex() < 0; }
-
-}  // namespace
+using namespace itemest;
 
 void frmItemEst::gravar()
 {
@@ -46,25 +40,8 @@ void frmItemEst::gravar()
                 aviso(QStringLiteral("Favor informa feito pôr !"));
                 return false;
             }
-            if (txtCodResp->text() == QLatin1String("X")) {
-                aviso(QStringLiteral("Para cancelar um reparo utilize o botão Cancelar Item da tela de Controle de Estimativas !"),
-                      QStringLiteral("Quorvel"));
-                txtCodResp->setFocus();
+            if (!escolhasConferidas(txtCodResp, cboServico, cboAvarias, cboLocal, cboResponsavel))
                 return false;
-            }
-            const struct {
-                QComboBox* combo;
-                const char* mensagem;
-            } escolhas[] = {{cboServico, "Infome o serviço a ser realizado !"},
-                            {cboAvarias, "Infome a avaria detectada !"},
-                            {cboLocal, "Infome a Local da avaria !"},
-                            {cboResponsavel, "Infome o Responsável pela avaria !"}};
-            for (const auto& e : escolhas)
-                if (semEscolha(e.combo)) {
-                    aviso(QString::fromUtf8(e.mensagem));
-                    e.combo->setFocus();
-                    return false;
-                }
             if (strSemCalculo == QLatin1String("T")) {
                 aviso(QStringLiteral("Item sem calculo !"));
                 return false;
@@ -77,16 +54,8 @@ void frmItemEst::gravar()
                 return false;
             }
             // What the boxes hold must be numbers before anything is written.
-            for (const Campo* c : campos_.campos()) {
-                try {
-                    c->valor();
-                } catch (const Recusa& e) {
-                    aviso(e.mensagem());
-                    if (c->widget())
-                        c->widget()->setFocus();
-                    return false;
-                }
-            }
+            if (!camposConferidos(campos_))
+                return false;
             g.itesId = lblItem->property("tag").toLongLong();
             g.item = intProximoItem;
             g.esmtId = est_->esmtTag();

@@ -5,9 +5,9 @@
 #include "common/Texto.h"
 #include "repair/dados/Estimativas.h"
 #include "repair/dados/ItensEstimativa.h"
+#include "repair/dados/LeiturasGrade.h"
 #include "repair/dados/Precificacao.h"
 
-#include <QSet>
 
 namespace qv::dados {
 
@@ -102,18 +102,7 @@ QList<arquivos::ArquivoArmazenado> fotosDaPreEstimativa(db::Connection& c, qint6
 {
     db::Leitor l = c.le(QStringLiteral("SELECT FOTO_ID, FOTO_NOME_ARQUIVO, FOTO_CAMINHO FROM FOTOS WHERE PRECAD_ID = ? ORDER BY FOTO_ID"),
                         {precadId});
-    QList<arquivos::ArquivoArmazenado> r;
-    QSet<QString> vistos;
-    while (l.proxima()) {
-        const arquivos::ArquivoArmazenado a{aparaEspacos(l.texto(QStringLiteral("FOTO_NOME_ARQUIVO"))),
-                                            aparaEspacos(l.texto(QStringLiteral("FOTO_CAMINHO")))};
-        const QString chave = a.nome + QChar(0) + a.caminho;
-        if (!vistos.contains(chave)) {
-            vistos.insert(chave);
-            r.append(a);
-        }
-    }
-    return r;
+    return fotosDistintas(l);
 }
 
 // ---- revisions ---------------------------------------------------------------------------------
@@ -123,10 +112,7 @@ QList<ItemRevisao> revisoesDaPreEstimativa(db::Connection& c, qint64 precadId)
     db::Leitor l = c.le(QStringLiteral("SELECT ESMT_ID, ESMT_REVISAO FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ? "
                                        "ORDER BY ESMT_REVISAO DESC, ESMT_ID DESC"),
                         {precadId});
-    QList<ItemRevisao> r;
-    while (l.proxima())
-        r.append({int(l.inteiro(QStringLiteral("ESMT_REVISAO"))), l.inteiro(QStringLiteral("ESMT_ID"))});
-    return r;
+    return itensDeRevisao(l);
 }
 
 std::optional<RevisaoPreEstimativa> leRevisaoPreEstimativa(db::Connection& c, qint64 precadId, qint64 esmtId)
@@ -163,43 +149,8 @@ std::optional<RevisaoPreEstimativa> leRevisaoPreEstimativa(db::Connection& c, qi
 
 QList<LinhaDaGrade> linhasDaPreEstimativa(db::Connection& c, qint64 esmtId, qint64 precadId)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT I.ITES_ID, I.ITES_ITEM, I.ITES_STATUS, S.SERV_CODE, S.SERV_TP_SERV, D.DAMAG_CODE, L.LOCAL_CODE, "
-                                       "I.ITES_RESPONSAVEL, I.ITES_ADICIONAL, I.ITES_OBSERVACAO, I.SERV_ID, I.ITES_QUANT, "
-                                       "I.ITES_COMPRIMENTO, I.ITES_LARGURA, I.ITES_QTD_HORAS, I.ITES_VLR_TOT_HORAS, I.ITES_VLR_TOT_MATERIAL, "
-                                       "I.ITES_VLR_TOT_HH_CB, I.ITES_VLR_TOT_MAT_CB, I.ITES_VLR_TOT_GERAL FROM PRE_ITENS_ESTIMATIVA I "
-                                       "INNER JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID "
-                                       "INNER JOIN REPARO_DAMAGE D ON D.DAMAG_ID = I.DAMAG_ID "
-                                       "INNER JOIN REPARO_LOCAL L ON L.LOCAL_ID = I.LOCAL_ID "
-                                       "WHERE I.ESMT_ID = ? AND I.PRECAD_ID = ? ORDER BY I.ITES_ID"),
-                        {esmtId, precadId});
-    QList<LinhaDaGrade> r;
-    while (l.proxima()) {
-        auto t = [&](const char* col) { return aparaEspacos(l.texto(QLatin1String(col))); };
-        auto n = [&](const char* col) { return l.numero(QLatin1String(col)); };
-        LinhaDaGrade x;
-        x.itesId = l.inteiro(QStringLiteral("ITES_ID"));
-        x.item = int(l.inteiro(QStringLiteral("ITES_ITEM")));
-        x.status = t("ITES_STATUS");
-        x.servCode = t("SERV_CODE");
-        x.servTpServ = t("SERV_TP_SERV");
-        x.damagCode = t("DAMAG_CODE");
-        x.localCode = t("LOCAL_CODE");
-        x.responsavel = t("ITES_RESPONSAVEL");
-        x.adicional = t("ITES_ADICIONAL");
-        x.observacao = l.texto(QStringLiteral("ITES_OBSERVACAO"));
-        x.servId = l.inteiro(QStringLiteral("SERV_ID"));
-        x.quant = n("ITES_QUANT");
-        x.comprimento = n("ITES_COMPRIMENTO");
-        x.largura = n("ITES_LARGURA");
-        x.horas = n("ITES_QTD_HORAS");
-        x.vlrHoras = n("ITES_VLR_TOT_HORAS");
-        x.vlrMaterial = n("ITES_VLR_TOT_MATERIAL");
-        x.vlrHhCb = n("ITES_VLR_TOT_HH_CB");
-        x.vlrMatCb = n("ITES_VLR_TOT_MAT_CB");
-        x.vlrGeral = n("ITES_VLR_TOT_GERAL");
-        r.append(x);
-    }
-    return r;
+    return linhasDaGrade(c, QStringLiteral("PRE_ITENS_ESTIMATIVA"), QStringLiteral("PRECAD_ID"), esmtId, precadId, QStringLiteral("I.ITES_ID"),
+                         false);
 }
 
 TotaisPreEstimativa totaisDaPreEstimativa(const QList<LinhaDaGrade>& linhas)

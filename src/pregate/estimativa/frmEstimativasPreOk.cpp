@@ -9,68 +9,27 @@
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
-#include "containers/regras/Instrucoes.h"
-#include "planning/frmMostraInstru.h"
 #include "repair/BlocoUnidadeEstimativa.h"
 #include "repair/FormatosEstimativa.h"
+#include "repair/VistoriaOkComum.h"
 #include "repair/frmConsERI.h"
 #include "shell/Sessao.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qv {
 
+using namespace vistoriaok;
+
 namespace {
-
-const QString kDataMenor = QStringLiteral("Data da Vistoria é menor que a Data da Entrada !");
-const QString kCondicaoCarga = QStringLiteral("CARG_ATIVO='T' and ARM_ID=?");
-
-QLabel* rotulo(QWidget* pai, const QString& nome)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    return l;
-}
-
-ComboNome* comboNome(QWidget* pai, const QString& nome)
-{
-    auto* c = new ComboNome(pai);
-    c->setObjectName(nome);
-    return c;
-}
-
-QLineEdit* mascarada(QWidget* pai, const QString& nome, const QString& mascara)
-{
-    QLineEdit* c = novaCaixa(pai, nome);
-    defineMascara(c, mascara);
-    return c;
-}
-
-// A masked box with none of its open positions typed.
-bool vazia(const QLineEdit* c)
-{
-    QString t = c->text();
-    t.remove(QLatin1Char('/')).remove(QLatin1Char(':')).remove(QLatin1Char('_'));
-    return t.trimmed().isEmpty();
-}
-
-QDateTime aoMinuto(const QDateTime& d) { return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute())); }
 
 QDate fabricacaoDe(const QString& mesAno)
 {
     return QDate::fromString(QStringLiteral("01/") + mesAno.trimmed(), QStringLiteral("dd/MM/yyyy"));
-}
-
-void foco(QWidget* w)
-{
-    if (w)
-        w->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -103,41 +62,23 @@ frmEstimativasPreOk::frmEstimativasPreOk(QWidget* parent) : QWidget(parent)
     g->addWidget(lblStatusNome, linha++, 2, 1, 2);
     lblClientePrinc = rotulo(bloco, QStringLiteral("lblClientePrinc"));
     poeCampo(g, linha++, 0, QStringLiteral("Armador"), lblClientePrinc, 3);
-    rozDtEst = mascarada(bloco, QStringLiteral("rozDtEst"), QStringLiteral("##/##/####"));
-    poeCampo(g, linha, 0, QStringLiteral("Dt. Estimat."), rozDtEst);
-    rozHora = mascarada(bloco, QStringLiteral("rozHora"), QStringLiteral("##:##"));
-    poeCampo(g, linha++, 2, QStringLiteral("Hora"), rozHora);
-    txtVistoriado = novaCaixa(bloco, QStringLiteral("txtVistoriado"), 20);
-    cboVistoriado = comboNome(bloco, QStringLiteral("cboVistoriado"));
-    poeCampo(g, linha, 0, QStringLiteral("Vistoriado por"), txtVistoriado);
-    g->addWidget(cboVistoriado, linha++, 2, 1, 2);
+    montaMomentoEVistoriador(bloco, g, linha, rozDtEst, rozHora, txtVistoriado, cboVistoriado);
     txtMater = novaCaixa(bloco, QStringLiteral("txtMater"), 10);
     poeCampo(g, linha, 0, QStringLiteral("Cód. Material"), txtMater);
     txtTara = novaCaixa(bloco, QStringLiteral("txtTara"), 12);
     poeCampo(g, linha++, 2, QStringLiteral("Tara"), txtTara);
 
-    cmdGravar = novoBotao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdNovo = novoBotao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo"));
-    cmdSair = novoBotao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    cmdeEIR = novoBotao(this, QStringLiteral("cmdeEIR"), QStringLiteral("EIR"));
-    cmdeEIR->setToolTip(QStringLiteral("Informações do EIR"));
-    auto* barra = new QHBoxLayout;
-    barra->addWidget(cmdeEIR);
-    barra->addStretch();
-    for (QPushButton* b : {cmdGravar, cmdNovo, cmdSair})
-        barra->addWidget(b);
-    auto* tudo = new QVBoxLayout(this);
-    tudo->addWidget(bloco);
-    tudo->addLayout(barra);
+    const Botoes botoes = montaBotoes(this, bloco);
+    cmdGravar = botoes.cmdGravar;
+    cmdNovo = botoes.cmdNovo;
+    cmdSair = botoes.cmdSair;
+    cmdeEIR = botoes.cmdeEIR;
 
     // Every user may be the surveyor, whatever the profile.
     parVistoriado = new ParCodigoNome(txtVistoriado, cboVistoriado,
                                       {QStringLiteral("USUARIOS"), QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME"), QStringLiteral("USUA_ID")});
-    parCarga = new ParCodigoNome(txtCodCarga, cboCarga, {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"),
-                                                         QStringLiteral("CARG_ID"), kCondicaoCarga, {qint64(0)}});
-    parMaterial = new ParCodigoNome(txtMater, cboMaterial, {QStringLiteral("REPARO_MATERIAL"), QStringLiteral("MATER_CODE"),
-                                                            QStringLiteral("MATER_CODE"), QStringLiteral("MATER_ID"), {}, {}, {},
-                                                            QStringLiteral("MATER_CODE")});
+    parCarga = new ParCodigoNome(txtCodCarga, cboCarga, definicaoCarga());
+    parMaterial = new ParCodigoNome(txtMater, cboMaterial, definicaoMaterial());
 
     alvoF4(cboContainer);
     filtroNumerico(txtTara);
@@ -158,38 +99,14 @@ frmEstimativasPreOk::frmEstimativasPreOk(QWidget* parent) : QWidget(parent)
 
 QDate frmEstimativasPreOk::dataVistoria() const { return est::data(rozDtEst->text()); }
 
-std::optional<QTime> frmEstimativasPreOk::horaVistoria() const
-{
-    const QTime t = QTime::fromString(rozHora->text().trimmed(), QStringLiteral("HH:mm"));
-    return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
-}
+std::optional<QTime> frmEstimativasPreOk::horaVistoria() const { return horaDe(rozHora); }
 
 void frmEstimativasPreOk::novo()
 {
     pre_.reset();
-    for (QLineEdit* c : findChildren<QLineEdit*>())
-        if (!qobject_cast<QComboBox*>(c->parentWidget()))
-            c->clear();
-    for (QLabel* l : findChildren<QLabel*>())
-        if (l->objectName().startsWith(QLatin1String("lbl"))) {
-            l->clear();
-            l->setProperty("tag", QVariant());
-        }
-    for (QComboBox* c : findChildren<QComboBox*>()) {
-        c->clear();
-        c->setEditText(QString());
-    }
+    limpa(this);
     parCarga->defineCondicao(kCondicaoCarga, {qint64(0)});
-    QDateTime agora;
-    try {
-        agora = QDateTime::fromString(DataHoraServidor(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-    if (!agora.isValid())
-        agora = QDateTime::currentDateTime();
-    rozDtEst->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
-    rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+    defineDataHoraDoServidor(rozDtEst, rozHora);
     cboContainer->setEnabled(true);
     procura->ativa(true);
     cmdGravar->setEnabled(true);
@@ -255,24 +172,10 @@ void frmEstimativasPreOk::carrega()
         procura->ativa(false);
         pre_ = p;
 
-        if (const std::optional<dados::PreEstimativaMaisNova> e = dados::preEstimativaMaisNova(c, precad)) {
-            if (e->dtRevisao.isValid()) {
-                rozDtEst->setText(e->dtRevisao.toString(QStringLiteral("dd/MM/yyyy")));
-                rozHora->setText(e->dtRevisao.toString(QStringLiteral("HH:mm")));
-            }
-            if (!e->login.isEmpty())
-                parVistoriado->mostraCodigo(e->login);
-            if (e->deAvarias()) {
-                ampulheta.restaura();
-                aviso(dados::kPrePossuiAvarias);
-                cmdGravar->setEnabled(false);
-                return;
-            }
-        }
-        if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, p->numero.trimmed().toUpper())) {
-            ampulheta.restaura();
-            plan::MostraInstrucao(*inst);
-        }
+        if (!mostraEstimativaMaisNova(dados::preEstimativaMaisNova(c, precad), rozDtEst, rozHora, parVistoriado, cmdGravar, ampulheta,
+                                      dados::kPrePossuiAvarias))
+            return;
+        mostraInstrucaoPendente(c, p->numero, ampulheta);
     } catch (const std::exception& e) {
         ampulheta.restaura();
         mostraFalha(e);
@@ -283,39 +186,14 @@ void frmEstimativasPreOk::conferirData(QWidget* novoFoco)
 {
     if (novoFoco == cmdSair || !pre_)
         return;
-    const QDate d = dataVistoria();
-    if (!d.isValid()) {
-        aviso(QStringLiteral("Data Invalida !"));
-        foco(rozDtEst);
-    } else if (d < pre_->dataIn.date()) {
-        aviso(kDataMenor);
-        foco(rozDtEst);
-    }
+    vistoriaok::conferirData(rozDtEst, dataVistoria(), pre_->dataIn);
 }
 
 void frmEstimativasPreOk::conferirHora(QWidget* novoFoco)
 {
     if (novoFoco == cmdSair || !pre_)
         return;
-    if (vazia(rozHora)) {
-        cmdGravar->setEnabled(false);
-        return;
-    }
-    const std::optional<QTime> h = horaVistoria();
-    if (!h) {
-        cmdGravar->setEnabled(false);
-        aviso(QStringLiteral("Hora Invalida !"));
-        foco(rozHora);
-        return;
-    }
-    const QDate d = dataVistoria();
-    if (d.isValid() && QDateTime(d, *h) < aoMinuto(pre_->dataIn)) {
-        cmdGravar->setEnabled(false);
-        aviso(QStringLiteral("Data da Vistoria e menor qua a Data de Entrada !"));
-        foco(rozHora);
-        return;
-    }
-    cmdGravar->setEnabled(true);
+    vistoriaok::conferirHora(rozHora, cmdGravar, dataVistoria(), pre_->dataIn);
 }
 
 void frmEstimativasPreOk::conferirFabricacao()
@@ -329,23 +207,13 @@ void frmEstimativasPreOk::gravar()
     dados::GravacaoPreOk g;
     Gravacao(this)
         .verifica([&] {
-            auto recusa = [](const QString& texto, QWidget* campo, bool informa) {
-                informa ? informacao(texto) : aviso(texto);
-                foco(campo);
-                return false;
-            };
             // A number typed but no pre-registration picked from the list is no unit to survey.
             if (cboContainer->currentText().trimmed().isEmpty() || !pre_ || procura->crunId() != pre_->precadId)
                 return recusa(QStringLiteral("Por favor informe o numero do Container !"), nullptr, false);
-            if (vazia(rozDtEst))
-                return recusa(QStringLiteral("Por favor digite a Data !"), rozDtEst, false);
-            const QDate data = dataVistoria();
-            if (!data.isValid())
-                return recusa(QStringLiteral("Data Invalida !"), rozDtEst, false);
-            if (!parVistoriado->temEscolha())
-                return recusa(QStringLiteral("Por favor informe o Vistoriador !"), txtVistoriado, true);
-            if (pre_->dataIn.date() > data)
-                return recusa(kDataMenor, rozDtEst, false);
+            const std::optional<QDate> conferida = dataConferida(rozDtEst, dataVistoria(), parVistoriado, txtVistoriado, pre_->dataIn);
+            if (!conferida)
+                return false;
+            const QDate data = *conferida;
             if (!parCarga->temEscolha())
                 return recusa(QStringLiteral("Por favor informe o Tipo de Carga !"), txtCodCarga, true);
             if (txtTara->text().trimmed().isEmpty())
@@ -367,9 +235,8 @@ void frmEstimativasPreOk::gravar()
             if (!tara)
                 return recusa(QStringLiteral("Por favor informe a Tara !"), txtTara, true);
             const QDateTime vistoria(data, *hora);
-            const QDateTime agora = aoMinuto(QDateTime::fromString(DataHoraServidor(), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-            if (agora.isValid() && vistoria > agora)
-                return recusa(QStringLiteral("Data/Hora da Vistoria e maior que a Data/Hora corrente !"), rozDtEst, false);
+            if (!momentoConferido(vistoria, rozDtEst))
+                return false;
 
             g.precadId = pre_->precadId;
             g.referencia = cboContainer->currentText();

@@ -9,6 +9,7 @@
 #include "common/Teclado.h"
 #include "pregate/dados/LinhaPreEstimativa.h"
 #include "pregate/dados/PreEstimativas.h"
+#include "repair/ControlesItemEst.h"
 #include "repair/FormatosEstimativa.h"
 #include "repair/dados/Consultas.h"
 #include "repair/dados/ItensEstimativa.h"
@@ -21,7 +22,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,56 +30,12 @@
 #include <QVBoxLayout>
 
 #include <optional>
-#include <stdexcept>
 
 namespace qv {
 
+using namespace itemest;
+
 namespace {
-
-// The price-table item an entry of the service list stands for: each entry keeps its own.
-constexpr int kPapelItem = Qt::UserRole + 2;
-
-QLabel* rotulo(QWidget* pai, const QString& texto, QWidget* buddy)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setBuddy(buddy);
-    return l;
-}
-
-QLabel* valorRotulo(QWidget* pai, const QString& nome)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(90);
-    return l;
-}
-
-QLineEdit* caixa(QWidget* pai, const QString& nome, int largura = 0)
-{
-    auto* c = new QLineEdit(pai);
-    c->setObjectName(nome);
-    if (largura)
-        c->setMaximumWidth(largura);
-    return c;
-}
-
-ComboNome* combo(QWidget* pai, const QString& nome)
-{
-    auto* c = new ComboNome(pai);
-    c->setObjectName(nome);
-    c->setMinimumWidth(260);
-    return c;
-}
-
-double numeroDe(const QString& texto, const QString& campo)
-{
-    const std::optional<double> v = est::numero(texto);
-    if (!v)
-        throw std::runtime_error(QStringLiteral("Por favor informe um número válido em %1 !").arg(campo).toStdString());
-    return *v;
-}
 
 QString numeroLinha(int item, int digitos) { return QString::number(item).rightJustified(digitos, QLatin1Char('0')); }
 
@@ -124,41 +80,19 @@ void frmItemEstPre::monta()
     raiz->addWidget(dados);
     auto* g = new QGridLayout(dados);
 
-    lblItem = valorRotulo(dados, QStringLiteral("lblItem"));
-    TipUnidade = valorRotulo(dados, QStringLiteral("TipUnidade"));
-    lblStatus = valorRotulo(dados, QStringLiteral("lblStatus"));
-    lblArmador = valorRotulo(dados, QStringLiteral("lblArmador"));
-    g->addWidget(rotulo(dados, QStringLiteral("Item"), lblItem), 0, 0);
-    g->addWidget(lblItem, 0, 1);
-    g->addWidget(rotulo(dados, QStringLiteral("Unid.Medida Tabela/Reparo"), TipUnidade), 0, 2);
-    g->addWidget(TipUnidade, 0, 3);
-    g->addWidget(rotulo(dados, QStringLiteral("Status"), lblStatus), 1, 0);
-    g->addWidget(lblStatus, 1, 1);
-    g->addWidget(rotulo(dados, QStringLiteral("Cliente"), lblArmador), 1, 2);
-    g->addWidget(lblArmador, 1, 3);
-
-    auto par = [&](int linha, const QString& texto, const QString& nomeCaixa, const QString& nomeCombo, QLineEdit*& cx, ComboNome*& cb) {
-        cx = caixa(dados, nomeCaixa, 80);
-        cb = combo(dados, nomeCombo);
-        g->addWidget(rotulo(dados, texto, cx), linha, 0);
-        g->addWidget(cx, linha, 1);
-        g->addWidget(cb, linha, 2, 1, 2);
-    };
-    par(2, QStringLiteral("Local Avaria"), QStringLiteral("txtCodLocal"), QStringLiteral("cboLocal"), txtCodLocal, cboLocal);
-    par(3, QStringLiteral("Avaria"), QStringLiteral("txtCodAvaria"), QStringLiteral("cboAvarias"), txtCodAvaria, cboAvarias);
-    par(4, QStringLiteral("Responsável"), QStringLiteral("txtCodResp"), QStringLiteral("cboResponsavel"), txtCodResp, cboResponsavel);
-    par(5, QStringLiteral("Serviço"), QStringLiteral("txtCodServico"), QStringLiteral("cboServico"), txtCodServico, cboServico);
+    montaCabecalho(dados, g, lblItem, TipUnidade, lblStatus, lblArmador);
+    montaPar(dados, g, 2, QStringLiteral("Local Avaria"), QStringLiteral("txtCodLocal"), QStringLiteral("cboLocal"), txtCodLocal, cboLocal);
+    montaPar(dados, g, 3, QStringLiteral("Avaria"), QStringLiteral("txtCodAvaria"), QStringLiteral("cboAvarias"), txtCodAvaria, cboAvarias);
+    montaPar(dados, g, 4, QStringLiteral("Responsável"), QStringLiteral("txtCodResp"), QStringLiteral("cboResponsavel"), txtCodResp,
+             cboResponsavel);
+    montaPar(dados, g, 5, QStringLiteral("Serviço"), QStringLiteral("txtCodServico"), QStringLiteral("cboServico"), txtCodServico,
+             cboServico);
 
     lblTraducao = valorRotulo(dados, QStringLiteral("lblTraducao"));
     lblMaterial = valorRotulo(dados, QStringLiteral("lblMaterial"));
     lblUnidade = valorRotulo(dados, QStringLiteral("lblUnidade"));
     lblTpCalc = valorRotulo(dados, QStringLiteral("lblTpCalc"));
-    g->addWidget(rotulo(dados, QStringLiteral("Tradução"), lblTraducao), 6, 0);
-    g->addWidget(lblTraducao, 6, 1, 1, 3);
-    g->addWidget(rotulo(dados, QStringLiteral("Material"), lblMaterial), 7, 0);
-    g->addWidget(lblMaterial, 7, 1);
-    g->addWidget(rotulo(dados, QStringLiteral("Unidade"), lblUnidade), 7, 2);
-    g->addWidget(lblUnidade, 7, 3);
+    posicionaDescricao(dados, g, lblTraducao, lblMaterial, lblUnidade);
 
     txtQuantidade = caixa(dados, QStringLiteral("txtQuantidade"), 110);
     txtComprimento = caixa(dados, QStringLiteral("txtComprimento"), 110);
@@ -177,53 +111,21 @@ void frmItemEstPre::monta()
     g->addWidget(chkAdicional, 10, 0, 1, 2);
 
     // "Feito pôr": kept at "Nenhum" and never shown.
-    auto* feitoPor = new QWidget(dados);
-    auto* hf = new QHBoxLayout(feitoPor);
-    Label17 = new QLabel(QStringLiteral("Feito pôr"), feitoPor);
+    montaFeitoPor(dados, g, 11, Label17, optAju, optSold, optNulo);
     Label17->setObjectName(QStringLiteral("Label17"));
-    optAju = new QRadioButton(QStringLiteral("Ajudante"), feitoPor);
-    optAju->setObjectName(QStringLiteral("optAju"));
-    optSold = new QRadioButton(QStringLiteral("Soldador"), feitoPor);
-    optSold->setObjectName(QStringLiteral("optSold"));
-    optNulo = new QRadioButton(QStringLiteral("Nenhum"), feitoPor);
-    optNulo->setObjectName(QStringLiteral("optNulo"));
-    for (QWidget* w : {static_cast<QWidget*>(Label17), static_cast<QWidget*>(optAju), static_cast<QWidget*>(optSold),
-                       static_cast<QWidget*>(optNulo)})
-        hf->addWidget(w);
-    g->addWidget(feitoPor, 11, 0, 1, 4);
 
     txtObservacao = caixa(dados, QStringLiteral("txtObservacao"));
     g->addWidget(rotulo(dados, QStringLiteral("Observação"), txtObservacao), 12, 0);
     g->addWidget(txtObservacao, 12, 1, 1, 3);
 
-    auto* calc = new QGroupBox(QStringLiteral("Valores Calculados"), dados);
-    auto* gc = new QGridLayout(calc);
-    lblQtdHoras = valorRotulo(calc, QStringLiteral("lblQtdHoras"));
-    lblTotalHH = valorRotulo(calc, QStringLiteral("lblTotalHH"));
-    lblTotalMat = valorRotulo(calc, QStringLiteral("lblTotalMat"));
-    gc->addWidget(rotulo(calc, QStringLiteral("Horas Calc."), lblQtdHoras), 0, 0);
-    gc->addWidget(lblQtdHoras, 1, 0);
-    gc->addWidget(rotulo(calc, QStringLiteral("Total HH"), lblTotalHH), 0, 1);
-    gc->addWidget(lblTotalHH, 1, 1);
-    gc->addWidget(rotulo(calc, QStringLiteral("Tot. Material"), lblTotalMat), 0, 2);
-    gc->addWidget(lblTotalMat, 1, 2);
-    g->addWidget(calc, 13, 0, 1, 4);
-
-    auto* cobr = new QGroupBox(QStringLiteral("Valores Cobrados"), dados);
-    auto* gb = new QGridLayout(cobr);
-    txtQtdHoras = caixa(cobr, QStringLiteral("txtQtdHoras"), 110);
-    txtVlrHHCobr = caixa(cobr, QStringLiteral("txtVlrHHCobr"), 110);
-    txtVlrMatCobr = caixa(cobr, QStringLiteral("txtVlrMatCobr"), 110);
-    lblTotal = valorRotulo(cobr, QStringLiteral("lblTotal"));
-    gb->addWidget(rotulo(cobr, QStringLiteral("Total de Horas"), txtQtdHoras), 0, 0);
-    gb->addWidget(txtQtdHoras, 1, 0);
-    gb->addWidget(rotulo(cobr, QStringLiteral("Valor HH"), txtVlrHHCobr), 0, 1);
-    gb->addWidget(txtVlrHHCobr, 1, 1);
-    gb->addWidget(rotulo(cobr, QStringLiteral("Valor Material"), txtVlrMatCobr), 0, 2);
-    gb->addWidget(txtVlrMatCobr, 1, 2);
-    gb->addWidget(rotulo(cobr, QStringLiteral("Total"), lblTotal), 0, 3);
-    gb->addWidget(lblTotal, 1, 3);
-    g->addWidget(cobr, 14, 0, 1, 4);
+    const ValoresItem v = montaValores(dados, g, 13);
+    lblQtdHoras = v.lblQtdHoras;
+    lblTotalHH = v.lblTotalHH;
+    lblTotalMat = v.lblTotalMat;
+    txtQtdHoras = v.txtQtdHoras;
+    txtVlrHHCobr = v.txtVlrHHCobr;
+    txtVlrMatCobr = v.txtVlrMatCobr;
+    lblTotal = v.lblTotal;
 
     auto* botoes = new QGroupBox(this);
     auto* barra = new QHBoxLayout(botoes);
@@ -239,15 +141,9 @@ void frmItemEstPre::monta()
     raiz->addWidget(botoes);
 
     // The pairs; the location list opens only with some text typed.
-    parLocal = new ParCodigoNome(txtCodLocal, cboLocal,
-                                 {.tabela = QStringLiteral("REPARO_LOCAL"), .campoCodigo = QStringLiteral("LOCAL_CODE"),
-                                  .campoNome = QStringLiteral("LOCAL_NOME"), .campoId = QStringLiteral("LOCAL_ID"), .soComTexto = true});
-    parAvaria = new ParCodigoNome(txtCodAvaria, cboAvarias,
-                                  {.tabela = QStringLiteral("REPARO_DAMAGE"), .campoCodigo = QStringLiteral("DAMAG_CODE"),
-                                   .campoNome = QStringLiteral("DAMAG_NOME"), .campoId = QStringLiteral("DAMAG_ID")});
-    parResponsavel = new ParCodigoNome(txtCodResp, cboResponsavel,
-                                       {.tabela = QStringLiteral("REPARO_RESPONSE"), .campoCodigo = QStringLiteral("RESPO_CODE"),
-                                        .campoNome = QStringLiteral("RESPO_NOME"), .campoId = QStringLiteral("RESPO_ID")});
+    parLocal = new ParCodigoNome(txtCodLocal, cboLocal, definicaoLocal());
+    parAvaria = new ParCodigoNome(txtCodAvaria, cboAvarias, definicaoAvaria());
+    parResponsavel = new ParCodigoNome(txtCodResp, cboResponsavel, definicaoResponsavel());
 
     campos_.decimal(txtComprimento, QStringLiteral("ITES_COMPRIMENTO"));
     campos_.decimal(txtLargura, QStringLiteral("ITES_LARGURA"));
@@ -373,27 +269,23 @@ bool frmItemEstPre::carregaLinha(qint64 itesId)
     }
     lblItem->setText(numeroLinha(g->item, 5));
     lblItem->setProperty("tag", g->itesId);
-    parAvaria->mostraCodigo(g->damagCode);
-    parResponsavel->mostraCodigo(g->responsavel);
-    parLocal->mostraCodigo(g->localCode);
-    txtLargura->setText(est::valor(g->largura));
-    txtComprimento->setText(est::valor(g->comprimento));
-    txtQuantidade->setText(est::valor(g->quantidade));
-    lblQtdHoras->setText(est::valor(g->horas));
-    txtQtdHoras->setText(est::valor(g->horas));
-    lblTotalHH->setText(est::valor(g->vlrHoras));
-    lblTotalMat->setText(est::valor(g->vlrMaterial));
-    txtVlrHHCobr->setText(est::valor(g->vlrHhCb));
-    txtVlrMatCobr->setText(est::valor(g->vlrMatCb));
-    lblTotal->setText(est::valor(g->vlrHhCb + g->vlrMatCb));
-    txtObservacao->setText(g->observacao);
-    static const QHash<QString, QString> situacoes{{QStringLiteral("C"), QStringLiteral("CADASTRADO")},
-                                                   {QStringLiteral("X"), QStringLiteral("CANCELADO")},
-                                                   {QStringLiteral("A"), QStringLiteral("APROVADO")},
-                                                   {QStringLiteral("E"), QStringLiteral("ENVIADO")}};
-    lblStatus->setText(situacoes.value(g->status));
-    chkAdicional->setChecked(g->adicional == QLatin1String("T"));
-    const bool travada = g->status == QLatin1String("X") || g->status == QLatin1String("A");
+    const bool travada = mostraGravada({.parAvaria = parAvaria,
+                                        .parResponsavel = parResponsavel,
+                                        .parLocal = parLocal,
+                                        .txtLargura = txtLargura,
+                                        .txtComprimento = txtComprimento,
+                                        .txtQuantidade = txtQuantidade,
+                                        .txtQtdHoras = txtQtdHoras,
+                                        .txtVlrHHCobr = txtVlrHHCobr,
+                                        .txtVlrMatCobr = txtVlrMatCobr,
+                                        .txtObservacao = txtObservacao,
+                                        .lblQtdHoras = lblQtdHoras,
+                                        .lblTotalHH = lblTotalHH,
+                                        .lblTotalMat = lblTotalMat,
+                                        .lblTotal = lblTotal,
+                                        .lblStatus = lblStatus,
+                                        .chkAdicional = chkAdicional},
+                                       *g);
 
     cboServico->clear();
     if (const std::optional<dados::ServicoDaTarifa> s = dados::servicoDoItem(banco(), armadorTarifa(), g->servId, g->reparmId, true, false)) {
@@ -420,101 +312,37 @@ bool frmItemEstPre::carregaLinha(qint64 itesId)
 
 // ---- the service ------------------------------------------------------------------------------
 
+itemest::ConsultaServico frmItemEstPre::servicos()
+{
+    return {.cboServico = cboServico,
+            .txtCodServico = txtCodServico,
+            .txtCodLocal = txtCodLocal,
+            .txtQuantidade = txtQuantidade,
+            .lblTpCalc = lblTpCalc,
+            .lblMaterial = lblMaterial,
+            .lblUnidade = lblUnidade,
+            .lblTraducao = lblTraducao,
+            .cmdGravar = cmdGravar,
+            .recarrega = &booRecarregaServico,
+            .taxaTerceiro = [this] { taxaTerceiro(); },
+            .armadorTarifa = [this] { return armadorTarifa(); },
+            .cntrId = [this] { return ab_.cntrId; },
+            .codigoProprio = [this] { return ab_.codProprio != 0; },
+            .reefer = [] { return false; },
+            .tituloFalha = QString(),
+            .guardaCodigos = false};
+}
+
 void frmItemEstPre::adicionaServico(const QString& nome, qint64 servId, const QString& codigo, qint64 reparmId)
 {
-    cboServico->addItem(nome, servId);
-    const int i = cboServico->count() - 1;
-    cboServico->setItemData(i, codigo, kPapelCodigo);
-    cboServico->setItemData(i, reparmId, kPapelItem);
+    itemest::adicionaServico(cboServico, nome, servId, codigo, reparmId);
 }
 
-void frmItemEstPre::abreListaServicos()
-{
-    const QString texto = cboServico->currentText();
-    if (!booRecarregaServico || texto.trimmed().isEmpty())
-        return;
-    try {
-        taxaTerceiro();
-        const QList<dados::ServicoDaTarifa> lista = dados::servicosDaTarifa(banco(), armadorTarifa(), texto, false);
-        const QSignalBlocker b(cboServico);
-        cboServico->clear();
-        for (const dados::ServicoDaTarifa& s : lista)
-            adicionaServico(s.nome, s.servId, s.codigo, s.reparmId);
-        cboServico->setCurrentIndex(-1);
-        cboServico->setEditText(texto);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-}
+void frmItemEstPre::abreListaServicos() { itemest::abreListaServicos(servicos()); }
 
-void frmItemEstPre::buscaServico()
-{
-    const QString codigo = txtCodServico->text().trimmed();
-    if (codigo.isEmpty()) {
-        booRecarregaServico = true;
-        return;
-    }
-    try {
-        taxaTerceiro();
-        const QList<dados::ServicoDaTarifa> lista =
-            dados::servicosPorCodigo(banco(), armadorTarifa(), codigo, ab_.cntrId, txtCodLocal->text(), ab_.codProprio != 0);
-        cboServico->clear();
-        if (lista.isEmpty()) {
-            aviso(QStringLiteral("Código não cadastrado na tabela do cliente !"));
-            txtCodServico->clear();
-            txtCodServico->setFocus();
-            return;
-        }
-        bool semDefinicao = false;
-        for (const dados::ServicoDaTarifa& s : lista) {
-            adicionaServico(s.nome.toUpper(), s.servId, s.codigo, s.reparmId);
-            semDefinicao = semDefinicao || s.tipoCalculo.value_or(dados::kSemDefinicao) == dados::kSemDefinicao;
-        }
-        if (lista.size() == 1) {
-            lblTpCalc->setText(lista.first().tipoCalculo.value_or(dados::kSemDefinicao));
-            cboServico->setCurrentIndex(0);
-            escolheServico(0);
-            return;
-        }
-        lblTpCalc->clear();
-        if (semDefinicao)
-            cmdGravar->setEnabled(false);
-        booRecarregaServico = false;
-        cboServico->setCurrentIndex(-1);
-        cboServico->setFocus();
-        cboServico->showPopup();
-    } catch (const std::exception& e) {
-        erro(descricaoDaFalha(e), QString());
-    }
-}
+void frmItemEstPre::buscaServico() { itemest::buscaServico(servicos()); }
 
-void frmItemEstPre::escolheServico(int indice)
-{
-    if (indice < 0 || indice >= cboServico->count())
-        return;
-    MostraCodigoCombo(cboServico, txtCodServico);
-    try {
-        taxaTerceiro();
-        const std::optional<dados::DetalheDoServico> d =
-            dados::detalheDoServico(banco(), cboServico->itemData(indice).toLongLong(), cboServico->itemData(indice, kPapelItem).toLongLong(),
-                                    txtCodLocal->text(), armadorTarifa(), ab_.cntrId);
-        if (!d) {
-            informacao(QStringLiteral("Favor verificar se existem valores cadastrados ou a localidade está correta!"), QStringLiteral("Atenção!"));
-            txtQuantidade->setEnabled(false);
-            cmdGravar->setEnabled(false);
-            return;
-        }
-        txtQuantidade->setEnabled(true);
-        cmdGravar->setEnabled(true);
-        lblMaterial->setText(d->materNome);
-        lblUnidade->setText(d->measuNome);
-        lblTraducao->setText(d->nomePort);
-        if (d->tipoCalculo)
-            lblTpCalc->setText(*d->tipoCalculo);
-    } catch (const std::exception& e) {
-        erro(descricaoDaFalha(e), QString());
-    }
-}
+void frmItemEstPre::escolheServico(int indice) { itemest::escolheServico(servicos(), indice); }
 
 // ---- pricing ----------------------------------------------------------------------------------
 
@@ -537,17 +365,8 @@ pre::EntradaPrecoPre frmItemEstPre::entradaPreco() const
 
 void frmItemEstPre::CalculaPorProcedimento()
 {
-    if (!parResponsavel->temEscolha()) {
-        aviso(QStringLiteral("Infome o Responsável pela avaria !"));
-        cboResponsavel->setFocus();
-        return;
-    }
-    const bool semValores = txtCodServico->text() == QLatin1String("MCOXX");
-    for (QLineEdit* c : {txtQtdHoras, txtVlrHHCobr, txtVlrMatCobr})
-        c->setEnabled(!semValores);
-    if (semValores)
-        return;
-    if (cboServico->currentIndex() < 0 || txtLargura->text().isEmpty() || txtComprimento->text().isEmpty() || txtQuantidade->text().isEmpty())
+    if (!podeCalcular(parResponsavel, cboResponsavel, txtCodServico, cboServico, txtLargura, txtComprimento, txtQuantidade, txtQtdHoras,
+                      txtVlrHHCobr, txtVlrMatCobr))
         return;
     std::optional<Ampulheta> ampulheta;
     try {
@@ -620,13 +439,7 @@ void frmItemEstPre::calculaMaoDeObra()
     }
 }
 
-void frmItemEstPre::calculaTotal()
-{
-    const std::optional<double> hh = est::numero(txtVlrHHCobr->text());
-    const std::optional<double> mat = est::numero(txtVlrMatCobr->text());
-    // A box that holds no number leaves no total; the save names the box.
-    lblTotal->setText(hh && mat ? est::valor(*hh + *mat) : QString());
-}
+void frmItemEstPre::calculaTotal() { itemest::calculaTotal(txtVlrHHCobr, txtVlrMatCobr, lblTotal); }
 
 // ---- save -------------------------------------------------------------------------------------
 
@@ -637,36 +450,11 @@ void frmItemEstPre::gravar()
     dados::ResultadoLinhaPre r;
     Gravacao(this)
         .verifica([&] {
-            if (txtCodResp->text() == QLatin1String("X")) {
-                aviso(QStringLiteral("Para cancelar um reparo utilize o botão Cancelar Item da tela de Controle de Estimativas !"),
-                      QStringLiteral("Quorvel"));
-                txtCodResp->setFocus();
+            if (!escolhasConferidas(txtCodResp, cboServico, cboAvarias, cboLocal, cboResponsavel))
                 return false;
-            }
-            const struct {
-                QComboBox* combo;
-                const char* mensagem;
-            } escolhas[] = {{cboServico, "Infome o serviço a ser realizado !"},
-                            {cboAvarias, "Infome a avaria detectada !"},
-                            {cboLocal, "Infome a Local da avaria !"},
-                            {cboResponsavel, "Infome o Responsável pela avaria !"}};
-            for (const auto& e : escolhas)
-                if (e.combo->currentIndex() < 0) {
-                    aviso(QString::fromUtf8(e.mensagem));
-                    e.combo->setFocus();
-                    return false;
-                }
             // What the boxes hold must be numbers before anything is written.
-            for (const Campo* c : campos_.campos()) {
-                try {
-                    c->valor();
-                } catch (const Recusa& e) {
-                    aviso(e.mensagem());
-                    if (c->widget())
-                        c->widget()->setFocus();
-                    return false;
-                }
-            }
+            if (!camposConferidos(campos_))
+                return false;
             g.itesId = lblItem->property("tag").toLongLong();
             g.esmtId = ab_.esmtId;
             g.precadId = ab_.precadId;

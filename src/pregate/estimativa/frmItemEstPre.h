@@ -9,6 +9,7 @@
 
 #include "common/Vinculador.h"
 #include "pregate/estimativa/PrecoItemPre.h"
+#include "repair/ControlesItemEst.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -86,6 +87,7 @@ private:
     qint64 armadorTarifa() const;
     void taxaTerceiro();
     void adicionaServico(const QString& nome, qint64 servId, const QString& codigo, qint64 reparmId);
+    itemest::ConsultaServico servicos();
     void abreListaServicos();
     void buscaServico();
     void escolheServico(int indice);
