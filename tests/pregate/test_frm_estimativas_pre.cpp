@@ -92,7 +92,7 @@ protected:
 
     frmEstimativasPre* abre()
     {
-        principal->abreFormulario(QStringLiteral("frmEstimativasPre"));
+        principal->escolhe(QStringLiteral("mnuPreRec2"));
         processa();
         return qobject_cast<frmEstimativasPre*>(principal->formularioAberto(QStringLiteral("frmEstimativasPre")));
     }
