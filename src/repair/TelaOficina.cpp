@@ -109,4 +109,19 @@ LinhaTotais linhaTotais(QWidget* pai, QGridLayout* grade, int linha, const QStri
     return t;
 }
 
+QWidget* quadroTotais(QWidget* pai, const QList<LinhaDoQuadro>& linhas)
+{
+    auto* quadro = new QWidget(pai);
+    auto* grade = new QGridLayout(quadro);
+    const QStringList colunas{QStringLiteral("Qtde HH"), QStringLiteral("Total HH"), QStringLiteral("Total Material"), QStringLiteral("Total Geral")};
+    for (int i = 0; i < 4; ++i)
+        grade->addWidget(new QLabel(colunas[i], quadro), 0, i + 1);
+    int linha = 1;
+    for (const LinhaDoQuadro& l : linhas)
+        *l.destino = linhaTotais(quadro, grade, linha++, l.titulo,
+                                 {QStringLiteral("lblQtdHoras") + l.sufixo, QStringLiteral("lblTotalHH") + l.sufixo,
+                                  QStringLiteral("lblTotMaterial") + l.sufixo, QStringLiteral("lblTotGeral") + l.sufixo});
+    return quadro;
+}
+
 }  // namespace qv::oficina

@@ -58,5 +58,13 @@ struct LinhaTotais {
 };
 // The four labels of a row, named nome1..nome4 plus the suffix, in a grid row under a heading.
 LinhaTotais linhaTotais(QWidget* pai, QGridLayout* grade, int linha, const QString& titulo, const QStringList& nomes);
+// The frame of total rows under the four column headings, one row per entry in order: its heading and
+// the suffix of its labels ("lblQtdHoras" + suffix, ...), the row written to `destino`.
+struct LinhaDoQuadro {
+    QString titulo;
+    QString sufixo;
+    LinhaTotais* destino;
+};
+QWidget* quadroTotais(QWidget* pai, const QList<LinhaDoQuadro>& linhas);
 
 }  // namespace qv::oficina

@@ -72,19 +72,9 @@ void frmCancelOficina::monta()
     poeCampo(ga, 2, 0, QStringLiteral("Entrada na Oficina"), lblEntOfiEst);
     lbSaiOfiEst = rotulo(aba, QStringLiteral("lbSaiOfiEst"));
     poeCampo(ga, 2, 2, QStringLiteral("Saida da Oficina"), lbSaiOfiEst);
-    auto* fraTot = new QWidget(aba);
-    auto* gt = new QGridLayout(fraTot);
-    const QStringList colunas{QStringLiteral("Qtde HH"), QStringLiteral("Total HH"), QStringLiteral("Total Material"), QStringLiteral("Total Geral")};
-    for (int i = 0; i < 4; ++i)
-        gt->addWidget(new QLabel(colunas[i], fraTot), 0, i + 1);
-    auto nomes = [](int i) {
-        const QString s = QStringLiteral("(%1)").arg(i);
-        return QStringList{QStringLiteral("lblQtdHoras") + s, QStringLiteral("lblTotalHH") + s, QStringLiteral("lblTotMaterial") + s,
-                           QStringLiteral("lblTotGeral") + s};
-    };
-    totDono = oficina::linhaTotais(fraTot, gt, 1, QStringLiteral("Valores do Proprietário"), nomes(0));
-    totLessor = oficina::linhaTotais(fraTot, gt, 2, QStringLiteral("Valores do Lessor"), nomes(1));
-    totGeral = oficina::linhaTotais(fraTot, gt, 3, QString(), nomes(2));
+    auto* fraTot = oficina::quadroTotais(aba, {{QStringLiteral("Valores do Proprietário"), QStringLiteral("(0)"), &totDono},
+                                                {QStringLiteral("Valores do Lessor"), QStringLiteral("(1)"), &totLessor},
+                                                {QString(), QStringLiteral("(2)"), &totGeral}});
     ga->addWidget(fraTot, 3, 0, 1, 4);
     SSTab1->addTab(aba, QStringLiteral("Entrada / Saida da Oficina"));
     auto* abaRep = new QWidget(SSTab1);

@@ -111,19 +111,10 @@ void frmEntSaiOfic::monta()
     poeCampo(ga, 4, 0, QStringLiteral("Revisão"), lblRevisao);
     lblDtOriginal = rotulo(aba, QStringLiteral("lblDtOriginal"));
     poeCampo(ga, 4, 2, QStringLiteral("Dt. Original"), lblDtOriginal);
-    auto* fraTot = new QWidget(aba);
-    auto* gt = new QGridLayout(fraTot);
-    const QStringList colunas{QStringLiteral("Qtde HH"), QStringLiteral("Total HH"), QStringLiteral("Total Material"), QStringLiteral("Total Geral")};
-    for (int i = 0; i < 4; ++i)
-        gt->addWidget(new QLabel(colunas[i], fraTot), 0, i + 1);
-    auto nomes = [](const QString& sufixo) {
-        return QStringList{QStringLiteral("lblQtdHoras") + sufixo, QStringLiteral("lblTotalHH") + sufixo, QStringLiteral("lblTotMaterial") + sufixo,
-                           QStringLiteral("lblTotGeral") + sufixo};
-    };
-    totDono = oficina::linhaTotais(fraTot, gt, 1, QStringLiteral("Valores do Proprietário"), nomes(QStringLiteral("(0)")));
-    totLessor = oficina::linhaTotais(fraTot, gt, 2, QStringLiteral("Valores do Lessor"), nomes(QStringLiteral("(1)")));
-    totUpgrade = oficina::linhaTotais(fraTot, gt, 3, QStringLiteral("Valores do Upgrade"), nomes(QStringLiteral("Upg")));
-    totGeral = oficina::linhaTotais(fraTot, gt, 4, QString(), nomes(QStringLiteral("Tot")));
+    auto* fraTot = oficina::quadroTotais(aba, {{QStringLiteral("Valores do Proprietário"), QStringLiteral("(0)"), &totDono},
+                                                {QStringLiteral("Valores do Lessor"), QStringLiteral("(1)"), &totLessor},
+                                                {QStringLiteral("Valores do Upgrade"), QStringLiteral("Upg"), &totUpgrade},
+                                                {QString(), QStringLiteral("Tot"), &totGeral}});
     ga->addWidget(fraTot, 5, 0, 1, 5);
     SSTab1->addTab(aba, QStringLiteral("Entrada / Saida da Oficina"));
     auto* abaRep = new QWidget(SSTab1);

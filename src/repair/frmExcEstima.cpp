@@ -68,19 +68,9 @@ void frmExcEstima::monta()
     poeCampo(ga, 1, 0, QStringLiteral("Revisão"), lblRevisao);
     lblDtOriginal = rotulo(aba, QStringLiteral("lblDtOriginal"));
     poeCampo(ga, 1, 2, QStringLiteral("Dt. Original"), lblDtOriginal);
-    auto* fraTot = new QWidget(aba);
-    auto* gt = new QGridLayout(fraTot);
-    const QStringList colunas{QStringLiteral("Qtde HH"), QStringLiteral("Total HH"), QStringLiteral("Total Material"), QStringLiteral("Total Geral")};
-    for (int i = 0; i < 4; ++i)
-        gt->addWidget(new QLabel(colunas[i], fraTot), 0, i + 1);
-    auto nomes = [](int i) {
-        const QString s = QStringLiteral("(%1)").arg(i);
-        return QStringList{QStringLiteral("lblQtdHoras") + s, QStringLiteral("lblTotalHH") + s, QStringLiteral("lblTotMaterial") + s,
-                           QStringLiteral("lblTotGeral") + s};
-    };
-    totDono = oficina::linhaTotais(fraTot, gt, 1, QStringLiteral("Valores do Proprietário"), nomes(0));
-    totLessor = oficina::linhaTotais(fraTot, gt, 2, QStringLiteral("Valores do Lessor"), nomes(1));
-    totGeral = oficina::linhaTotais(fraTot, gt, 3, QString(), nomes(2));
+    auto* fraTot = oficina::quadroTotais(aba, {{QStringLiteral("Valores do Proprietário"), QStringLiteral("(0)"), &totDono},
+                                                {QStringLiteral("Valores do Lessor"), QStringLiteral("(1)"), &totLessor},
+                                                {QString(), QStringLiteral("(2)"), &totGeral}});
     ga->addWidget(fraTot, 2, 0, 1, 4);
     SSTab1->addTab(aba, QStringLiteral("Entrada / Saida da Oficina"));
     auto* abaRep = new QWidget(SSTab1);

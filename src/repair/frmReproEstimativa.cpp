@@ -121,20 +121,10 @@ void frmReproEstimativa::monta()
     poeCampo(ga, 2, 2, QStringLiteral("Dt. Aprov."), lblDtAprov);
     lblAprovPor = rotulo(aba, QStringLiteral("lblAprovPor"));
     poeCampo(ga, 3, 0, QStringLiteral("Aprov. por"), lblAprovPor);
-    auto* fraTot = new QWidget(aba);
-    auto* gt = new QGridLayout(fraTot);
-    const QStringList colunas{QStringLiteral("Qtde HH"), QStringLiteral("Total HH"), QStringLiteral("Total Material"), QStringLiteral("Total Geral")};
-    for (int i = 0; i < 4; ++i)
-        gt->addWidget(new QLabel(colunas[i], fraTot), 0, i + 1);
-    auto nomes = [](int i) {
-        const QString s = QStringLiteral("(%1)").arg(i);
-        return QStringList{QStringLiteral("lblQtdHoras") + s, QStringLiteral("lblTotalHH") + s, QStringLiteral("lblTotMaterial") + s,
-                           QStringLiteral("lblTotGeral") + s};
-    };
-    totDono = oficina::linhaTotais(fraTot, gt, 1, QStringLiteral("Valores do Proprietário"), nomes(0));
-    totLessor = oficina::linhaTotais(fraTot, gt, 2, QStringLiteral("Valores do Lessor"), nomes(1));
-    totGeral = oficina::linhaTotais(fraTot, gt, 3, QString(), nomes(2));
-    totUpgrade = oficina::linhaTotais(fraTot, gt, 4, QStringLiteral("Valores do Upgrade"), nomes(3));
+    auto* fraTot = oficina::quadroTotais(aba, {{QStringLiteral("Valores do Proprietário"), QStringLiteral("(0)"), &totDono},
+                                                {QStringLiteral("Valores do Lessor"), QStringLiteral("(1)"), &totLessor},
+                                                {QString(), QStringLiteral("(2)"), &totGeral},
+                                                {QStringLiteral("Valores do Upgrade"), QStringLiteral("(3)"), &totUpgrade}});
     ga->addWidget(fraTot, 4, 0, 1, 4);
     lblEdiProcessado = rotulo(aba, QStringLiteral("lblEdiProcessado"), QStringLiteral("EDI Processado - "));
     ga->addWidget(lblEdiProcessado, 5, 0, 1, 2);
