@@ -11,6 +11,7 @@
 #include "common/Validadores.h"
 #include "registers/dados/CheckList.h"
 #include "repair/TelaOficina.h"
+#include "repair/ProcuraReefer.h"
 #include "repair/VisitaGuardada.h"
 #include "repair/dados/Reefer.h"
 #include "repair/dados/VisitaReparo.h"
@@ -43,16 +44,7 @@ frmRegCheckList::frmRegCheckList(QWidget* parent) : QWidget(parent)
 
 qint64 frmRegCheckList::visitaGuardada() const { return visita_->crunId(); }
 
-void frmRegCheckList::relogio()
-{
-    try {
-        const QDateTime agora = banco().agoraServidor();
-        dtpStatus->setDate(agora.date());
-        rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
-    } catch (const std::exception&) {
-        dtpStatus->setDate(QDate::currentDate());
-    }
-}
+void frmRegCheckList::relogio() { mostraAgoraDoServidor(dtpStatus, rozHora); }
 
 void frmRegCheckList::monta()
 {
@@ -141,19 +133,11 @@ void frmRegCheckList::procura()
     }
     Ampulheta ampulheta;
     try {
-        if (!numero.isEmpty())
-            CopiaClipboard(txtCntr);
-        db::Connection& c = banco();
-        const std::optional<dados::VisitaComNomes> v =
-            dados::visitaMaisNova(c, numero, dados::SituacaoVisita::Qualquer, {.carga = false, .atividade = true});
-        const std::optional<dados::ReeferDaVisita> r = v ? dados::reeferDaVisita(c, v->crunId) : std::nullopt;
-        if (!v || !r) {
-            ampulheta.restaura();
-            aviso(QStringLiteral("Container não Localizado !"));
-            txtCntr->clear();
-            txtCntr->setFocus(Qt::OtherFocusReason);
+        const std::optional<ReeferAchado> achado = procuraReefer(txtCntr, numero, dados::SituacaoVisita::Qualquer, QStringLiteral("Container não Localizado !"), ampulheta);
+        if (!achado)
             return;
-        }
+        const dados::VisitaComNomes* v = &achado->visita;
+        const dados::ReeferDaVisita* r = &achado->reefer;
         lblTpEntrada->setText(v->atividadeNome);
         lblTpCntr->setText(v->typeCode + QLatin1Char(' ') + v->typeDesc);
         cmdGravar->setEnabled(v->typeTipo != QLatin1String("S"));

@@ -10,6 +10,7 @@
 #include "common/Texto.h"
 #include "common/Validadores.h"
 #include "repair/TelaOficina.h"
+#include "repair/ProcuraReefer.h"
 #include "repair/VisitaGuardada.h"
 #include "repair/dados/Reefer.h"
 #include "repair/dados/StatusEstrutura.h"
@@ -109,19 +110,11 @@ void frmSolicServico::procura()
     }
     Ampulheta ampulheta;
     try {
-        if (!numero.isEmpty())
-            CopiaClipboard(txtCntr);
-        db::Connection& c = banco();
-        const std::optional<dados::VisitaComNomes> v =
-            dados::visitaMaisNova(c, numero, dados::SituacaoVisita::Aberta, {.carga = false, .atividade = true});
-        const std::optional<dados::ReeferDaVisita> r = v ? dados::reeferDaVisita(c, v->crunId) : std::nullopt;
-        if (!v || !r) {
-            ampulheta.restaura();
-            aviso(dados::kContainerNaoEstaNoTerminal);
-            txtCntr->clear();
-            txtCntr->setFocus(Qt::OtherFocusReason);
+        const std::optional<ReeferAchado> achado = procuraReefer(txtCntr, numero, dados::SituacaoVisita::Aberta, dados::kContainerNaoEstaNoTerminal, ampulheta);
+        if (!achado)
             return;
-        }
+        const dados::VisitaComNomes* v = &achado->visita;
+        const dados::ReeferDaVisita* r = &achado->reefer;
         lblTpEntrada->setText(v->atividadeNome.toUpper());
         lblTpCntr->setText(v->typeDesc.toUpper());
         lblArmador->setText(v->armNome.toUpper());
@@ -132,7 +125,7 @@ void frmSolicServico::procura()
         txtQtdRemocao->setText(r->remocao);
         txtPosicao->setText(r->posicao);
         lblStatusAtu->setText(v->status + QLatin1Char(' ') + v->statusNome);
-        const std::optional<QDate> d = dados::dataDoStatus(c, v->crunId, v->status);
+        const std::optional<QDate> d = dados::dataDoStatus(banco(), v->crunId, v->status);
         lblDtAtual->setText(d ? d->toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("Sem Data"));
         lblStatMaq->setText(v->statusMaq.isEmpty() ? QStringLiteral("Sem Status") : v->statusMaqNome);
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 #include "common/Texto.h"
 #include "common/Validadores.h"
 #include "repair/TelaOficina.h"
+#include "repair/ProcuraReefer.h"
 #include "repair/VisitaGuardada.h"
 #include "repair/dados/Reefer.h"
 #include "repair/dados/VisitaReparo.h"
@@ -101,19 +102,11 @@ void frmVlrReefer::procura()
     }
     Ampulheta ampulheta;
     try {
-        if (!numero.isEmpty())
-            CopiaClipboard(txtCntr);
-        db::Connection& c = banco();
-        const std::optional<dados::VisitaComNomes> v =
-            dados::visitaMaisNova(c, numero, dados::SituacaoVisita::Qualquer, {.carga = false, .atividade = true});
-        const std::optional<dados::ReeferDaVisita> r = v ? dados::reeferDaVisita(c, v->crunId) : std::nullopt;
-        if (!v || !r) {
-            ampulheta.restaura();
-            aviso(QStringLiteral("Container não Localizado !"));
-            txtCntr->clear();
-            txtCntr->setFocus(Qt::OtherFocusReason);
+        const std::optional<ReeferAchado> achado = procuraReefer(txtCntr, numero, dados::SituacaoVisita::Qualquer, QStringLiteral("Container não Localizado !"), ampulheta);
+        if (!achado)
             return;
-        }
+        const dados::VisitaComNomes* v = &achado->visita;
+        const dados::ReeferDaVisita* r = &achado->reefer;
         lblTpEntrada->setText(v->atividadeNome);
         lblTpCntr->setText(v->typeCode + QLatin1Char(' ') + v->typeDesc);
         typeId_ = r->typeId;
