@@ -2,6 +2,7 @@
 
 #include "common/Gravacao.h"
 #include "common/dados/Logs.h"
+#include "common/dados/Valores.h"
 #include "common/Texto.h"
 #include "repair/dados/Estimativas.h"
 #include "repair/dados/ItensEstimativa.h"
@@ -17,12 +18,6 @@ template <class T>
 QVariant ouNulo(const std::optional<T>& v)
 {
     return v ? QVariant::fromValue(*v) : QVariant(QMetaType::fromType<T>());
-}
-
-// A user id of 0 (no user, or the user is gone) is stored as no user.
-QVariant idOuNulo(qint64 id)
-{
-    return id > 0 ? QVariant(id) : QVariant(QMetaType::fromType<qint64>());
 }
 
 std::optional<double> numeroOuNulo(const db::Leitor& l, const char* col)
