@@ -4,10 +4,10 @@
 // "Todos" box, a copy into a folder chosen on the panel (of the ticked files, or of the selected photo
 // under a typed name: `NomesPainelArquivos::modoSalvar`), a mail of the ticked files through the desktop
 // mail client (a ticked file that is gone is left out), the zoom into the program's viewers and, for
-// photos, one PDF of the ticked photos. The screen feeds it rows (name shown, path as stored) and, where it has them, the
-// mail's text and the number the PDF is named after; every file is reached through
-// arquivos::caminhoLocal (src/platform/arquivos/ArquivosFotos.h) and only shown in the program's own
-// viewers.
+// photos, one PDF of the ticked photos. The screen feeds it rows (name shown, path as stored) and,
+// where it has them, the mail's text and the number the PDF is named after; every file is reached
+// through arquivos::caminhoLocal (src/platform/arquivos/ArquivosFotos.h) and only shown in the
+// program's own viewers.
 //
 //     auto* fotos = new PainelArquivos(TipoArquivos::Fotos, nomes, janela);   // nomes: objectNames
 //     fotos->corpoEmail = [this] { return corpoDasLinhas(); };
@@ -73,9 +73,9 @@ struct NomesPainelArquivos {
     // Marcados, photos: Salvar on an empty list tells the missing folder, then "Por favor, selecione ao
     // menos uma linha !" (false: it does nothing). A document list always tells them.
     bool listaVaziaAvisa = false;
-    // Marcados: Salvar first tests every ticked name's extension (the part after its first "."): a name without
-    // one, or documents of more than one extension, refuse the whole copy with "Extensão do Arquivo
-    // Invalida !" before anything is copied.
+    // Marcados: Salvar first tests every ticked name's extension (the part after its first "."): a name
+    // without one, or documents of more than one extension, refuse the whole copy with "Extensão do
+    // Arquivo Invalida !" before anything is copied.
     bool confereExtensao = false;
 };
 
