@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/FrmImagemAmpliadaFoto.h"
 #include "common/Prompt.h"
+#include "common/Texto.h"
 #include "common/VistaDocumento.h"
 #include "common/frmImagenAmpliada.h"
 #include "platform/pdf/GeradorPdfImagens.h"
@@ -197,7 +198,8 @@ void PainelArquivos::monta()
     auto* rotulo = new QLabel(QStringLiteral("Nome Arquivo"), this);
     nomeArquivo_ = new QLineEdit(this);
     nomeArquivo_->setObjectName(nomes_.nomeArquivo);
-    nomeArquivo_->setReadOnly(true);
+    // The name the selected photo is saved under is typed here; otherwise the box only shows a name.
+    nomeArquivo_->setReadOnly(nomes_.modoSalvar != ModoSalvar::SelecionadoComNome);
     rotulo->setBuddy(nomeArquivo_);
     direita->addWidget(rotulo);
     direita->addWidget(nomeArquivo_);
@@ -443,7 +445,15 @@ QString PainelArquivos::destino() const
 
 void PainelArquivos::salva()
 {
-    if (ehFoto() && linhas() == 0)
+    if (nomes_.modoSalvar == ModoSalvar::SelecionadoComNome)
+        salvaSelecionado();
+    else
+        salvaMarcados();
+}
+
+void PainelArquivos::salvaMarcados()
+{
+    if (ehFoto() && linhas() == 0 && !nomes_.listaVaziaAvisa)
         return;
     if (destino().isEmpty()) {
         aviso(!nomes_.semDestino.isEmpty() ? nomes_.semDestino : ehFoto() ? QStringLiteral("Por favor informe o local de destino das fotos  !")
@@ -497,6 +507,48 @@ void PainelArquivos::salva()
         aviso(QStringLiteral("Arquivo(s) Salvo(s) !"), kAtencao);
 }
 
+void PainelArquivos::salvaSelecionado()
+{
+    if (destino().isEmpty()) {
+        aviso(!nomes_.semDestino.isEmpty() ? nomes_.semDestino : QStringLiteral("Por favor informe o local de destino da gravacao !"), kAtencao);
+        return;
+    }
+    // Without a photo in hand there is nothing to save, and nothing to say.
+    const QTreeWidgetItem* item = linhas() > 0 ? lista_->currentItem() : nullptr;
+    if (!item || !arquivos::existe(item->text(kColCaminho)))
+        return;
+    const QString digitado = nomeArquivo_->text();
+    const QString nome = digitado.trimmed();
+    if (nome.isEmpty()) {
+        aviso(QStringLiteral("Por favor informa o nome do Arquivo !"), kAtencao);
+        nomeArquivo_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // One "." and no folder: the copy stays in the chosen folder, whatever is typed.
+    if (ContaPontos(digitado) != 1 || nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\'))) {
+        aviso(QStringLiteral("Nome do Arquivo Invalido !"), kAtencao);
+        return;
+    }
+    // The copy keeps the photo's kind: the typed extension is the photo's own, in any letter case.
+    const QString daFoto = extensaoDoNome(item->text(kColNome));
+    const QString tipada = nome.mid(nome.indexOf(QLatin1Char('.')) + 1).toUpper();
+    if (daFoto.isEmpty() || tipada.isEmpty() || daFoto != tipada) {
+        aviso(QStringLiteral("Extensão do Arquivo Invalida !"), kAtencao);
+        return;
+    }
+    const QString alvo = QDir(destino()).filePath(nome);
+    if (QFileInfo::exists(alvo)
+        && !pergunta(QStringLiteral(" Arquivo já existente, substituir %1 ? ").arg(QDir::toNativeSeparators(alvo)), kAtencao))
+        return;
+    QString motivo;
+    if (!copiaArquivo(arquivos::caminhoLocal(item->text(kColCaminho)), alvo, &motivo)) {
+        erro(QStringLiteral("O arquivo %1 não pôde ser copiado: %2").arg(nome, motivo), kAtencao);
+        return;
+    }
+    aviso(QStringLiteral("Arquivo Salvo !"), kAtencao);
+    mostraPrevia();
+}
+
 void PainelArquivos::enviaEmail()
 {
     const auto escolhidos = marcados();
@@ -513,15 +565,11 @@ void PainelArquivos::enviaEmail()
             return;
         }
     }
-    QStringList anexos, faltando;
-    for (const auto& a : escolhidos) {
+    // A ticked file that is gone is left out; the user sees what the draft carries.
+    QStringList anexos;
+    for (const auto& a : escolhidos)
         if (arquivos::existe(a.caminho))
             anexos << arquivos::caminhoLocal(a.caminho);
-        else
-            faltando << arquivos::nomeDoArquivo(a.caminho);
-    }
-    if (!faltando.isEmpty())
-        aviso(QStringLiteral("Não encontrado(s), não anexado(s) ao e-mail:\n%1").arg(faltando.join(QLatin1Char('\n'))), kAtencao);
     abreRascunho(corpo, anexos);
 }
 
@@ -538,7 +586,7 @@ void PainelArquivos::criaPdf()
     const auto escolhidos = marcados();
     if (escolhidos.isEmpty())
         return;
-    const QString nome = pdf::nomeArquivoPdf(numeroPdf ? numeroPdf() : QString());
+    const QString nome = pdf::nomeArquivoPdf(numeroPdf ? numeroPdf() : QString(), sufixoPdf ? sufixoPdf() : QString());
     if (nome.isEmpty()) {
         ampulheta.restaura();
         aviso(QStringLiteral("Informe o número do container para gerar o PDF !"), tituloPdf);

@@ -1,16 +1,18 @@
 #pragma once
 
 // The photo or document list of a screen: a list of files with a tick box on every row, a preview, a
-// "Todos" box, a copy of the ticked files into a folder chosen on the panel, a mail of the ticked files
-// through the desktop mail client, the zoom into the program's viewers and, for photos, one PDF of the
-// ticked photos. The screen feeds it rows (name shown, path as stored) and, where it has them, the
-// mail's text and the number the PDF is named after; every file is reached through
-// arquivos::caminhoLocal (src/platform/arquivos/ArquivosFotos.h) and only shown in the program's own
-// viewers.
+// "Todos" box, a copy into a folder chosen on the panel (of the ticked files, or of the selected photo
+// under a typed name: `NomesPainelArquivos::modoSalvar`), a mail of the ticked files through the desktop
+// mail client (a ticked file that is gone is left out), the zoom into the program's viewers and, for
+// photos, one PDF of the ticked photos. The screen feeds it rows (name shown, path as stored) and,
+// where it has them, the mail's text and the number the PDF is named after; every file is reached
+// through arquivos::caminhoLocal (src/platform/arquivos/ArquivosFotos.h) and only shown in the
+// program's own viewers.
 //
 //     auto* fotos = new PainelArquivos(TipoArquivos::Fotos, nomes, janela);   // nomes: objectNames
 //     fotos->corpoEmail = [this] { return corpoDasLinhas(); };
 //     fotos->numeroPdf = [this] { return txtCntr->text(); };
+//     fotos->sufixoPdf = [this] { return ehLinhaLog() ? QStringLiteral("_01") : QString(); };
 //     fotos->defineArquivos(dados::fotosDoX(banco(), id));
 //
 // Messages are titled "Atenção !" (the PDF's: no title). A screen that marks rows for another process
@@ -43,6 +45,16 @@ class VistaDocumento;
 
 enum class TipoArquivos { Fotos, Documentos };
 
+// What "&Salvar" does.
+enum class ModoSalvar {
+    // Every ticked file, under its own name (a photo: its path's file name; a document: its listed
+    // name), into the folder; "Arquivo(s) Salvo(s) !".
+    Marcados,
+    // The selected photo only, under the name typed in the name box (one ".", the photo's own
+    // extension), into the folder; the ticks play no part; "Arquivo Salvo !".
+    SelecionadoComNome,
+};
+
 // The objectNames of the panel's controls (an empty name: the control is not made, for "PDF" and the
 // cover of the document pane).
 struct NomesPainelArquivos {
@@ -52,12 +64,18 @@ struct NomesPainelArquivos {
     QString tituloPrevia = QStringLiteral("Imagem");           // the preview's frame
     int larguraNome = 273;                                      // the "Nome" column, pixels
     bool marcas = true;                                         // a tick box on every row, and "Todos"
-    QString semDestino;         // Salvar without a folder; empty: the kind's own text
+    // Salvar without a folder; empty: "Por favor informe o local de destino das fotos  !" for ticked
+    // photos, "Por favor informe o local de destino da gravacao !" otherwise.
+    QString semDestino;
     QString fotoFaltando;       // "%1" the file name; empty: the usual "não foi encontrada" text
     QString textoZoom = QStringLiteral("&Zoom");                // the zoom button's caption
-    // Salvar first tests every ticked name's extension (the part after its first "."): a name without
-    // one, or documents of more than one extension, refuse the whole copy with "Extensão do Arquivo
-    // Invalida !" before anything is copied.
+    ModoSalvar modoSalvar = ModoSalvar::Marcados;
+    // Marcados, photos: Salvar on an empty list tells the missing folder, then "Por favor, selecione ao
+    // menos uma linha !" (false: it does nothing). A document list always tells them.
+    bool listaVaziaAvisa = false;
+    // Marcados: Salvar first tests every ticked name's extension (the part after its first "."): a name
+    // without one, or documents of more than one extension, refuse the whole copy with "Extensão do
+    // Arquivo Invalida !" before anything is copied.
     bool confereExtensao = false;
 };
 
@@ -88,10 +106,13 @@ public:
     std::function<QString()> corpoEmail;
     // The number the PDF of the photos is named after (its letters and digits).
     std::function<QString()> numeroPdf;
+    // What the screen puts after the number in the PDF's name (its letters, digits and "_"), so that two
+    // PDFs of one number kept apart by the screen do not overwrite each other. Unset: nothing.
+    std::function<QString()> sufixoPdf;
 
     // The handlers of the panel's controls.
     void previa();          // the selected row into the preview
-    void salva();           // copy of the ticked files
+    void salva();           // copy of the ticked files, or of the selected photo under the typed name
     void enviaEmail();      // mail of the ticked files
     void criaPdf();         // PDF of the ticked photos
     void zoom();            // the selected row in the program's viewer
@@ -117,6 +138,8 @@ private:
     void aoMarcar(QTreeWidgetItem* item);
     bool ehFoto() const { return tipo_ == TipoArquivos::Fotos; }
     QString destino() const;
+    void salvaMarcados();
+    void salvaSelecionado();
     static QString extensaoDoNome(const QString& nome);
 
     TipoArquivos tipo_;

@@ -436,8 +436,15 @@ void frmEstimativas::monta()
     nomes.nomeArquivo = QStringLiteral("txtNomeArquivo");
     nomes.unidades = QStringLiteral("Drive1");
     nomes.pastas = QStringLiteral("Dir1");
+    nomes.semDestino = QStringLiteral("Por favor informe o local de destino da gravacao !");
+    nomes.listaVaziaAvisa = true;
     fotos = new PainelArquivos(TipoArquivos::Fotos, nomes, abaFotos);
     fotos->numeroPdf = [this] { return cboContainer->currentText(); };
+    // These lines' units get a PDF of their own beside another line's PDF of the same number.
+    fotos->sufixoPdf = [this] {
+        const QString arm = tagDe(txtCSC).toString().trimmed();
+        return arm == QLatin1String("LOG") || arm == QLatin1String("LOGI") || arm == QLatin1String("LOGIN") ? QStringLiteral("_01") : QString();
+    };
     auto* lf = new QVBoxLayout(abaFotos);
     lf->addWidget(fotos);
 

@@ -361,6 +361,23 @@ TEST_P(ConsultaCntr, BothFormsOpenFromTheMainMenuForAMasterUser)
 
 }  // namespace
 
+// Salvar on a visit without photos: the folder message alone first, then, with a folder, the line one.
+TEST_P(ConsultaCntr, SalvarOnAnEmptyPhotoListTellsTheFolderThenTheLine)
+{
+    visitaAberta(numero);
+    procura(numero);
+    aba(3);
+    ASSERT_EQ(lista()->topLevelItemCount(), 0);
+    prompts.limpa();
+    clica(consulta(), QStringLiteral("cmdSalvar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o local de destino da gravacao !")});
+    QTemporaryDir destino;
+    acha<QLineEdit>(consulta(), QStringLiteral("txtPath"))->setText(destino.path());
+    prompts.limpa();
+    clica(consulta(), QStringLiteral("cmdSalvar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor, selecione ao menos uma linha !")});
+}
+
 QV_NOS_DOIS_BANCOS(ConsultaCntr);
 
 }  // namespace qv::test

@@ -289,8 +289,8 @@ TEST_P(ArquivosPreCad, PhotoMailCarriesTheTickedPhotosAndThePreEstimateLines)
     acha<QCheckBox>(janela, QStringLiteral("ChkAll"))->click();
     prompts.limpa();
     clica(janela, QStringLiteral("CmdEmail"));
-    // The missing photo is told and left out; the others go in list order.
-    EXPECT_EQ(titulosETextos(), QStringList{kAtencao + QStringLiteral("|Não encontrado(s), não anexado(s) ao e-mail:\nsumiu.jpg")});
+    // The missing photo is left out without a word; the others go in list order.
+    EXPECT_TRUE(titulosETextos().isEmpty()) << titulosETextos().join(u'|').toStdString();
     ASSERT_EQ(entrega.rascunhos.size(), 1);
     const mail::Rascunho& r = entrega.rascunhos[0];
     EXPECT_EQ(r.anexos, (QStringList{fotos.filePath(QStringLiteral("a.jpg")), fotos.filePath(QStringLiteral("b.png"))}));

@@ -202,6 +202,16 @@ TEST_P(ConsultaRecusas, ListaRecusadasEMostraAEscolhida)
     EXPECT_FALSE(f->lblModalidade->isHidden());
     EXPECT_EQ(f->txtRecusa->toPlainText(), QStringLiteral("AVARIA NAO AUTORIZADA"));
     ASSERT_EQ(f->grdAvarias->rowCount(), 3);
+    // The damage lines in the authorisation form's ten columns, the line's id first.
+    QStringList cabecalhos, primeira;
+    for (int k = 0; k < f->grdAvarias->columnCount(); ++k) {
+        cabecalhos << f->grdAvarias->horizontalHeaderItem(k)->text();
+        primeira << f->grdAvarias->item(0, k)->text();
+    }
+    EXPECT_EQ(cabecalhos, (QStringList{"ID", "Item", "Servico", "Local", "Avarias", "Response.", "Qtys", "Hrs.", "Comp. ", "Larg."}));
+    const QString respo = db().scalar(QStringLiteral("SELECT RESPO_CODE FROM REPARO_RESPONSE WHERE RESPO_ID = 4")).toString().trimmed();
+    const QString itesId = db().scalar(QStringLiteral("SELECT ITES_ID FROM PRE_ITENS_ESTIMATIVA WHERE PRECAD_ID = ? AND ITES_ITEM = 1"), {a}).toString();
+    EXPECT_EQ(primeira, (QStringList{itesId, "00001", "SOLD", "LX1N", "DT", respo, "2", "1.5", "30", "20"}));
     EXPECT_EQ(f->fotos->lista()->topLevelItemCount(), 1);
     EXPECT_EQ(f->fotos->lista()->topLevelItem(0)->text(0), QStringLiteral("avaria1.jpg"));
 

@@ -20,7 +20,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
@@ -164,6 +167,68 @@ TEST_P(FotosEstimativa, EstimateAndAdditionalPrintsShowTheirOwnLines)
         if (QWidget* previa = r.ultimaJanela())
             previa->close();
     }
+}
+
+// The PDF of a unit of the lines "LOG", "LOGI" and "LOGIN" bears "_01", so it and another line's PDF
+// of the same number both stay in the folder.
+TEST_P(FotosEstimativa, APdfOfALogUnitKeepsAnotherLinesPdfOfTheSameNumber)
+{
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, QDateTime::currentDateTime().addDays(-1));
+    executa(QStringLiteral("INSERT INTO FOTOS (CRUN_ID, FOTO_NOME_ARQUIVO, FOTO_CAMINHO) VALUES (?, 'a.jpg', 'F:\\a.jpg'), (?, 'b.png', 'F:\\b.png')"),
+            {crun, crun});
+    const QDir pasta(pastaPdf.filePath(QStringLiteral("PDF")));
+    const QString daLog = pasta.filePath(QStringLiteral("ABCU1234567_01.pdf")), daOutra = pasta.filePath(QStringLiteral("ABCU1234567.pdf"));
+    struct Caso {
+        QString linha;
+        int fotos;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("LOG"), 1, daLog},
+        {QStringLiteral("LOGI"), 1, daLog},
+        {QStringLiteral("LOGIN"), 2, daLog},
+        {QStringLiteral("MAERSK"), 1, daOutra},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.linha.toStdString());
+        executa(QStringLiteral("UPDATE CNTR_RUN SET ARM_ID = ? WHERE CRUN_ID = ?"), {armador(k.linha, QStringLiteral("A")), crun});
+        frmEstimativas* f = abreCom(QStringLiteral("ABCU1234567"));
+        ASSERT_NE(f, nullptr);
+        f->SSTab3->setCurrentIndex(1);
+        auto* lista = acha<QTreeWidget>(f, QStringLiteral("LvwImg"));
+        ASSERT_EQ(lista->topLevelItemCount(), 2);
+        for (int i = 0; i < k.fotos; ++i)
+            lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        clica(f, QStringLiteral("cmdCria_Foto_PDF"));
+        EXPECT_EQ(paginasDoPdf(k.esperado), k.fotos);
+        if (k.esperado == daLog)
+            EXPECT_FALSE(QFileInfo::exists(daOutra));
+        clica(f, QStringLiteral("cmdFechar"));
+        processa();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The last "LOG" family PDF (two pages) is still there beside the other line's.
+    EXPECT_EQ(paginasDoPdf(daLog), 2);
+    EXPECT_EQ(paginasDoPdf(daOutra), 1);
+}
+
+// Salvar on a visit without photos tells the missing folder first, then that nothing is ticked.
+TEST_P(FotosEstimativa, SalvarOnAnEmptyListAsksForTheFolderThenForALine)
+{
+    visitaDe(QStringLiteral("ABCU1234567"), tipoDry, QDateTime::currentDateTime().addDays(-1));
+    frmEstimativas* f = abreCom(QStringLiteral("ABCU1234567"));
+    ASSERT_NE(f, nullptr);
+    f->SSTab3->setCurrentIndex(1);
+    ASSERT_EQ(acha<QTreeWidget>(f, QStringLiteral("LvwImg"))->topLevelItemCount(), 0);
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdSalvar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o local de destino da gravacao !")});
+    QTemporaryDir destino;
+    acha<QLineEdit>(f, QStringLiteral("txtPath"))->setText(destino.path());
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdSalvar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor, selecione ao menos uma linha !")});
+    EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Atenção !"));
 }
 
 QV_NOS_DOIS_BANCOS(FotosEstimativa);

@@ -268,6 +268,7 @@ frmTrackIN::frmTrackIN(const LeituraTrackIN& l, QWidget* parent)
     nf.pastas = QStringLiteral("Dir1");
     nf.larguraNome = 3800 / 15;
     nf.semDestino = QStringLiteral("Por favor informe o local de destino da gravacao !");
+    nf.listaVaziaAvisa = true;
     nf.confereExtensao = true;
     fotos_ = new PainelArquivos(TipoArquivos::Fotos, nf);
     fotos_->numeroPdf = [this] { return numero_; };

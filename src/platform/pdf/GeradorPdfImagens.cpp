@@ -62,7 +62,7 @@ QString garantePastaPdf()
     return p;
 }
 
-QString nomeArquivoPdf(const QString& numero)
+QString nomeArquivoPdf(const QString& numero, const QString& sufixo)
 {
     QString nome;
     for (const QChar c : numero)
@@ -70,6 +70,9 @@ QString nomeArquivoPdf(const QString& numero)
             nome += c;
     if (nome.isEmpty())
         return {};
+    for (const QChar c : sufixo)
+        if (c.isLetterOrNumber() || c == QLatin1Char('_'))
+            nome += c;
     return nome + QStringLiteral(".pdf");
 }
 

@@ -23,8 +23,10 @@ QString pastaPdf();
 void definePastaPdf(const QString& valor, const QString& pastaPrograma = {});
 // The folder, created when missing; empty when it cannot be created.
 QString garantePastaPdf();
-// "<letters and digits of numero>.pdf"; empty when the number has none.
-QString nomeArquivoPdf(const QString& numero);
+// "<letters and digits of numero><sufixo>.pdf", the suffix the caller's own tag (its letters, digits
+// and "_" kept: "_01" keeps a second PDF of one number apart); empty when the number has no letter or
+// digit.
+QString nomeArquivoPdf(const QString& numero, const QString& sufixo = {});
 
 // Writes one PDF with a page per image, in the given order, each image fitted to its page (A4, portrait
 // or landscape as the image is) and centred. A file that cannot be read as an image is left out and its

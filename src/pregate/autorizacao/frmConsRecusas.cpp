@@ -67,6 +67,7 @@ NomesPainelArquivos nomesFotos()
     n.nomeArquivo = QStringLiteral("txtNome_Arquivo");
     n.unidades = QStringLiteral("Drive1");
     n.pastas = QStringLiteral("Dir1");
+    n.modoSalvar = ModoSalvar::SelecionadoComNome;
     return n;
 }
 
@@ -170,16 +171,20 @@ frmConsRecusas::frmConsRecusas(QWidget* pai)
     lblDtEst = campo(estimativas, ge, 1, 2, "lblDtEst", QStringLiteral("Dt.Est."));
     lblStatusEst = campo(estimativas, ge, 2, 0, "lblStatusEst", QStringLiteral("Status"));
     lbltotal = campo(estimativas, ge, 2, 2, "lbltotal", QStringLiteral("Total"));
-    grdAvarias = new QTableWidget(0, 13, estimativas);
+    // The damage lines as the authorisation form shows them; the line's id stays the first column, the
+    // detail below reads it from there.
+    grdAvarias = new QTableWidget(0, 10, estimativas);
     grdAvarias->setObjectName(QStringLiteral("grdAvarias"));
-    grdAvarias->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Item"), QStringLiteral("Qtys"), QStringLiteral("Comp."),
-                                           QStringLiteral("Larg."), QStringLiteral("Hrs."), QStringLiteral("Local"), QStringLiteral("Material"),
-                                           QStringLiteral("M.O."), QStringLiteral("Avarias"), QStringLiteral("Servico"),
-                                           QStringLiteral("Response."), QStringLiteral("Resp.")});
+    grdAvarias->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Item"), QStringLiteral("Servico"), QStringLiteral("Local"),
+                                           QStringLiteral("Avarias"), QStringLiteral("Response."), QStringLiteral("Qtys"),
+                                           QStringLiteral("Hrs."), QStringLiteral("Comp. "), QStringLiteral("Larg.")});
+    const int larguras[10] = {765, 780, 960, 870, 885, 1050, 735, 795, 975, 795};   // twips
+    for (int i = 0; i < 10; ++i)
+        grdAvarias->setColumnWidth(i, larguras[i] / 15);
     grdAvarias->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdAvarias->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdAvarias->setSelectionMode(QAbstractItemView::SingleSelection);
     grdAvarias->verticalHeader()->hide();
-    grdAvarias->setColumnHidden(0, true);
     grdAvarias->setAccessibleName(QStringLiteral("Linhas da estimativa"));
     ge->addWidget(grdAvarias, 3, 0, 1, 4);
     linhaPre = new PainelLinhaPre(false, estimativas);
@@ -340,8 +345,8 @@ void frmConsRecusas::mostraLinhas(qint64 precadId, const QString& moeda)
     for (const auto& l : linhas) {
         const int i = grdAvarias->rowCount();
         grdAvarias->insertRow(i);
-        const QStringList celulas{QString::number(l.itesId), l.item, l.quantidade, l.comprimento, l.largura, l.horas, l.local,
-                                  l.material, l.maoDeObra, l.avaria, l.servico, l.responsavelCodigo, l.responsavel};
+        const QStringList celulas{QString::number(l.itesId), l.item, l.servico, l.local, l.avaria, l.responsavelCodigo,
+                                  l.quantidade, l.horas, l.comprimento, l.largura};
         for (int k = 0; k < celulas.size(); ++k)
             grdAvarias->setItem(i, k, new QTableWidgetItem(celulas[k]));
         if (l.responsavel == QLatin1String("T"))

@@ -304,6 +304,7 @@ void frmZIRPreCadRecebAut::monta()
     n.nomeArquivo = QStringLiteral("txtNome_Arquivo");
     n.unidades = QStringLiteral("Drive1");
     n.pastas = QStringLiteral("Dir1");
+    n.modoSalvar = ModoSalvar::SelecionadoComNome;
     fotos_ = new PainelArquivos(TipoArquivos::Fotos, n, SSTab1);
     fotos_->corpoEmail = [this] { return pregate::ArquivosPreCadastro::corpoEmailFotos(precadId_); };
     fotos_->numeroPdf = [this] { return aparaEspacos(lblNumero->text()); };

@@ -312,6 +312,7 @@ void frmEstimativasPre::monta()
     nomes.nomeArquivo = QStringLiteral("txtNomeArquivo");
     nomes.unidades = QStringLiteral("Drive1");
     nomes.pastas = QStringLiteral("Dir1");
+    nomes.modoSalvar = ModoSalvar::SelecionadoComNome;
     fotos = new PainelArquivos(TipoArquivos::Fotos, nomes, abaFotos);
     auto* lf = new QVBoxLayout(abaFotos);
     lf->addWidget(fotos);
