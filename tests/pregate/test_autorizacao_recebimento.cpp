@@ -348,6 +348,8 @@ TEST_P(TelaAutorizacao, EachPayerKindIsRecordedWithItsCodesAndId)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.opcao);
         const qint64 id = aguardando(kRecAgora.addSecs(-3600), QStringLiteral("MSCU000010%1").arg(++i));
+        // Damage charged to the user that the line's rules leave to the clerk (no franchise, no hour).
+        linha(id, 1, 4, QStringLiteral("T"), 100.0, 50.0);
         clica(fila, QStringLiteral("cmdAtualiza"));
         QPointer<frmZIRPreCadRecebAut> f = autoriza(fila, id);
         ASSERT_TRUE(f);
@@ -411,6 +413,7 @@ TEST_P(TelaAutorizacao, AnotherPartyFoundByCnpjIsStoredAndShownAgain)
 TEST_P(TelaAutorizacao, APayerToBeDecidedKeepsTheStoredAuthorisation)
 {
     const qint64 id = aguardando(kRecAgora.addSecs(-3600));
+    linha(id, 1, 4, QStringLiteral("T"), 100.0, 50.0);   // left to the clerk by the line's rules
     const QDateTime autorizacao(QDate(2026, 3, 10), QTime(0, 45));
     executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_PAGADOR_ID = 11, PRECAD_DT_AUTORIZACAO = ?, PRECAD_AUT_CONTATO = 'JOAO', "
                            "PRECAD_VL_AVARIA = 80, PRECAD_DT_CONFIG_PAG = ? WHERE PRECAD_ID = ?"),
