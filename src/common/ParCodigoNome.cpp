@@ -192,7 +192,7 @@ ParCodigoNome::ParCodigoNome(QLineEdit* caixa, ComboNome* combo, DefinicaoPar de
     exigeOrdem(def_.campoOrdem);
 
     aoPerderFoco(caixa, [eu = QPointer<ParCodigoNome>(this)](QWidget*) {
-        if (!eu)
+        if (!eu || (eu->def_.podeBuscar && !eu->def_.podeBuscar()))
             return;
         try {
             eu->busca();

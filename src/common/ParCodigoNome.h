@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace qv {
@@ -79,6 +81,9 @@ struct DefinicaoPar {
     QString campoOrdem;      // list order; default campoNome
     bool soComTexto = false; // opening the list with nothing typed in the combo loads nothing
     QString campoNomeDaBusca; // the name a typed code shows, when not campoNome (the list keeps campoNome)
+    // When set and answering false, leaving the code box looks nothing up (the form's own focus-loss
+    // check says what is missing); mostraCodigo still looks up.
+    std::function<bool()> podeBuscar;
 };
 
 // Wires a code box and a name combo as one pair, on the program's connection (qv::banco()):

@@ -117,7 +117,6 @@ void frmEstimativas::gravar()
             g.observacao = txtObs->toPlainText();
             g.status = condicao->codigo;
             g.conditId = condicao->conditId;
-            g.totais = dados::totaisDasLinhas(rscmdReparos->linhas());
             g.posReparo = chkPosReparo->isChecked();
             if (est::data(rozDtOnHire->text()).isValid())
                 g.dtOnHire = est::data(rozDtOnHire->text());
@@ -194,7 +193,7 @@ void frmEstimativas::posGravacao(const dados::ResultadoGravacao& r)
                 const QDateTime quando(dtpDtEstimat->date(), QTime(0, 0));
                 const int usuario = sessao().UsuarioId;
                 bool temServico = true;
-                if (gravaNoBanco([&](db::Connection& cc) { temServico = dados::GeraEstimativaMaquinario(cc, arm, crun, quando, usuario).temServico; }) &&
+                if (gravaNoBanco([&](db::Connection& cc) { temServico = dados::gravaLinhaEnergia(cc, arm, crun, quando, usuario).temServico; }) &&
                     !temServico)
                     aviso(QStringLiteral("Armador sem o cadastro do Serviço  !"));
             }

@@ -82,7 +82,10 @@ frmEstimativasOk::frmEstimativasOk(QWidget* parent) : QWidget(parent)
     cmdeEIR = botoes.cmdeEIR;
 
     // Pick-lists.
-    parCarga = new ParCodigoNome(txtCodCarga, cboCarga, definicaoCarga());
+    // The cargo types are the loaded visit's line's: without a visit the code is not looked up.
+    DefinicaoPar carga = definicaoCarga();
+    carga.podeBuscar = [this] { return lblClientePrinc->property("tag").toLongLong() > 0; };
+    parCarga = new ParCodigoNome(txtCodCarga, cboCarga, carga);
     parVistoriado = new ParCodigoNome(txtVistoriado, cboVistoriado,
                                       {QStringLiteral("V_USUARIOS"), QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME"),
                                        QStringLiteral("USUA_ID"), QStringLiteral("(ACES_ID=9 or ACES_ID=2 or ACES_ID=-1)")});
@@ -95,6 +98,12 @@ frmEstimativasOk::frmEstimativasOk(QWidget* parent) : QWidget(parent)
                        static_cast<QWidget*>(rozDTManuf)})
         selecionaAoFocar(w);
     connect(procuraVisita, &ProcuraVisitaEstimativa::escolhida, this, &frmEstimativasOk::carregaVisita);
+    aoPerderFoco(txtCodCarga, [this](QWidget*) {
+        if (lblClientePrinc->property("tag").toLongLong() > 0 || !cboContainer->currentText().isEmpty())
+            return;
+        txtCodCarga->clear();
+        informacao(kSemContainer);
+    });
     aoPerderFoco(rozDtEst, [this](QWidget* novo) { conferirData(novo); });
     aoPerderFoco(rozHora, [this](QWidget* novo) { conferirHora(novo); });
     connect(cmdGravar, &QPushButton::clicked, this, &frmEstimativasOk::gravar);

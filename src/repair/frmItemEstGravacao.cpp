@@ -1,5 +1,5 @@
 // The save of the line editor: checks and the upgrade question, one transaction with the line and every
-// step that goes with it, then the check's notices, the proposed status and the grid.
+// step that goes with it, then the check's notices, the grid read again and the status proposed from it.
 #include "repair/frmItemEst.h"
 
 #include "common/Banco.h"
@@ -122,6 +122,9 @@ void frmItemEst::posGravacao(const dados::ResultadoItem& r)
         lblItem->setText(QStringLiteral("%1").arg(r.item, 4, 10, QLatin1Char('0')).right(4));
     for (const QString& aviso : r.avisos)
         informacao(aviso, QStringLiteral("Atencao"));
+    // The proposal weighs the estimate with the line just saved (and whatever its recalculation
+    // charged), so the grid and its totals are read again first.
+    est_->RefreshGrid();
     propoeStatus();
 
     if (chkValidar->isChecked()) {
@@ -132,7 +135,6 @@ void frmItemEst::posGravacao(const dados::ResultadoItem& r)
                 proximo = l.item;
         if (proximo == 0)
             return;
-        est_->RefreshGrid();
         const QList<dados::LinhaDaGrade>& linhas = est_->rscmdReparos->linhas();
         for (int i = 0; i < linhas.size(); ++i)
             if (linhas[i].item == proximo)
@@ -143,7 +145,6 @@ void frmItemEst::posGravacao(const dados::ResultadoItem& r)
         txtQuantidade->setFocus();
         return;
     }
-    est_->RefreshGrid();
     if (r.inclusao)
         return;
     const QList<dados::LinhaDaGrade>& linhas = est_->rscmdReparos->linhas();

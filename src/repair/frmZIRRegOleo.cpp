@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,35 @@ namespace {
 std::optional<double> numeroDe(const QLineEdit* caixa) { return est::numero(QStringLiteral("0") + caixa->text().trimmed()); }
 // The kind of failure message these screens show: the description alone.
 void falha(const std::exception& e) { erro(QString::fromUtf8(e.what())); }
+
+// What a box that takes only numbers says after the key's own refusal: the hour meter has words of
+// its own.
+const QString kSomenteNumero = QStringLiteral("Somente numero !");
+const QString kSomenteNumeroHorimetro = QStringLiteral("Somente numero");
+
+// The hour-meter box's keys: the numeric keys of SoNumeros, and its own warning after a refusal.
+class FiltroHorimetro final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString texto = k->text();
+        // Only typed characters are filtered; Delete edits like the arrows do.
+        if (texto.isEmpty() || k->key() == Qt::Key_Escape || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
+            k->key() == Qt::Key_Delete)
+            return false;
+        int tecla = texto.at(0).unicode();
+        if (!SoNumeros(tecla))
+            return false;
+        aviso(kSomenteNumeroHorimetro, kTituloPadrao);
+        if (auto* w = qobject_cast<QWidget*>(o))
+            w->setFocus();
+        return true;
+    }
+};
 }  // namespace
 
 frmZIRRegOleo::frmZIRRegOleo(qint64 crunId, QWidget* parent) : QWidget(parent), crunId_(crunId)
@@ -88,8 +118,9 @@ void frmZIRRegOleo::monta()
     poeCampo(ga, 2, 2, QStringLiteral("Nº da O.S."), txtOS);
     txtHorimetro = novaCaixa(fraAbast, QStringLiteral("txtHorimetro"), 15);
     poeCampo(ga, 3, 0, QStringLiteral("Horimetro"), txtHorimetro);
-    for (QLineEdit* c : {txtOS, txtNumOleo, txtOleoSobra, txtHorimetro})
+    for (QLineEdit* c : {txtOS, txtNumOleo, txtOleoSobra})
         filtroNumerico(c, kTituloPadrao);
+    txtHorimetro->installEventFilter(new FiltroHorimetro(txtHorimetro));
 
     auto* fraBotoes = new QGroupBox(this);
     auto* hb = new QHBoxLayout(fraBotoes);
@@ -233,7 +264,7 @@ void frmZIRRegOleo::grava()
                                                            {txtVlrDiesel, txtVlrDiesel->text()}, {nullptr, lblDifOleo->text()}};
             for (const auto& [caixa, texto] : caixas) {
                 if (!est::numero(QStringLiteral("0") + texto.trimmed())) {
-                    aviso(QStringLiteral("Somente numero !"));
+                    aviso(caixa == txtHorimetro ? kSomenteNumeroHorimetro : kSomenteNumero);
                     if (caixa)
                         caixa->setFocus(Qt::OtherFocusReason);
                     return false;

@@ -348,6 +348,8 @@ TEST_P(TelaAutorizacao, EachPayerKindIsRecordedWithItsCodesAndId)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.opcao);
         const qint64 id = aguardando(kRecAgora.addSecs(-3600), QStringLiteral("MSCU000010%1").arg(++i));
+        // Damage charged to the user that the line's rules leave to the clerk (no franchise, no hour).
+        linha(id, 1, 4, QStringLiteral("T"), 100.0, 50.0);
         clica(fila, QStringLiteral("cmdAtualiza"));
         QPointer<frmZIRPreCadRecebAut> f = autoriza(fila, id);
         ASSERT_TRUE(f);
@@ -411,6 +413,7 @@ TEST_P(TelaAutorizacao, AnotherPartyFoundByCnpjIsStoredAndShownAgain)
 TEST_P(TelaAutorizacao, APayerToBeDecidedKeepsTheStoredAuthorisation)
 {
     const qint64 id = aguardando(kRecAgora.addSecs(-3600));
+    linha(id, 1, 4, QStringLiteral("T"), 100.0, 50.0);   // left to the clerk by the line's rules
     const QDateTime autorizacao(QDate(2026, 3, 10), QTime(0, 45));
     executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_PAGADOR_ID = 11, PRECAD_DT_AUTORIZACAO = ?, PRECAD_AUT_CONTATO = 'JOAO', "
                            "PRECAD_VL_AVARIA = 80, PRECAD_DT_CONFIG_PAG = ? WHERE PRECAD_ID = ?"),
@@ -546,31 +549,127 @@ TEST_P(TelaAutorizacao, TheDateAndHourBoxesAreCheckedAgainstThePreRegistration)
     }
 }
 
-// On a shared server the list's periodic rule may run on another workstation while the clerk saves:
-// the clerk's authorisation stands, payer and all.
-TEST_P(TelaAutorizacao, TheClerksAuthorisationStandsAgainstTheListsRule)
+// After the clerk's save the line's rules have the last word, in the save's transaction: nothing
+// charged 'T' or 'L' makes the receipt free with the payer as saved; the rules that make the line pay
+// (past its hour limit, its Saturday rule on a Saturday) hand it the payment whatever the clerk chose;
+// a refusal leaves the clerk's decision.
+TEST_P(TelaAutorizacao, TheLinesRulesHaveTheLastWordOnTheSavedAuthorisation)
+{
+    const QDateTime terca1700(QDate(2026, 3, 10), QTime(17, 0)), sabado(QDate(2026, 3, 14), QTime(10, 0));
+    struct Caso {
+        const char* nome;
+        QString cobrado;            // the party of the one damage line
+        QString hora, sabado;       // ARM_TP_HR_PRE, ARM_TP_SABADO (empty: null)
+        QDateTime agora;
+        bool armador = false;       // the clerk chose the line ('E') instead of the importer
+        QString autor, tipo, pagador;
+        qint64 pagadorId;
+        bool dataDaRegra;           // the rule's moment in the two date columns
+    };
+    const Caso casos[] = {
+        {"livre", QStringLiteral("O"), {}, {}, terca1700, false, QStringLiteral("T"), QStringLiteral("I"), QStringLiteral("1"), kRecAlfa, false},
+        {"livre sobre o armador", QStringLiteral("O"), {}, {}, terca1700, true, QStringLiteral("T"), QStringLiteral("E"), QStringLiteral("3"), kRecMsc,
+         false},
+        {"depois da hora limite", QStringLiteral("T"), QStringLiteral("17:00"), {}, terca1700.addSecs(1), false, QStringLiteral("L"),
+         QStringLiteral("E"), QStringLiteral("3"), kRecMsc, true},
+        {"regra do sabado", QStringLiteral("L"), {}, QStringLiteral("T"), sabado, false, QStringLiteral("L"), QStringLiteral("E"),
+         QStringLiteral("3"), kRecMsc, true},
+        {"recusa na hora limite", QStringLiteral("T"), QStringLiteral("17:00"), {}, terca1700, false, QStringLiteral("L"), QStringLiteral("I"),
+         QStringLiteral("1"), kRecAlfa, false},
+        {"recusa do sabado fora do sabado", QStringLiteral("T"), {}, QStringLiteral("T"), terca1700, true, QStringLiteral("E"),
+         QStringLiteral("E"), QStringLiteral("3"), kRecMsc, false},
+    };
+    const QDateTime digitada(QDate(2026, 3, 10), QTime(1, 30));
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const qint64 id = aguardando(kRecAgora.addSecs(-3600), QStringLiteral("MSCU%1").arg(100000 + n++) + QStringLiteral("0"));
+        linha(id, 1, k.cobrado == QLatin1String("O") ? 1 : 4, k.cobrado, 100.0, 50.0);
+        executa(QStringLiteral("UPDATE ARMADOR SET ARM_TP_HR_PRE = ?, ARM_TP_SABADO = ? WHERE ARM_ID = 3"),
+                {k.hora.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(k.hora),
+                 k.sabado.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(k.sabado)});
+        dados::AutorizacaoDaTela a;
+        a.precadId = id;
+        a.autor = k.armador ? QStringLiteral("E") : QStringLiteral("L");
+        a.clienteTipo = k.armador ? QStringLiteral("E") : QStringLiteral("I");
+        a.tpPagador = k.armador ? QStringLiteral("3") : QStringLiteral("1");
+        a.pagadorId = k.armador ? kRecMsc : kRecAlfa;
+        a.contato = QStringLiteral("ANA");
+        a.autorizacao = digitada;
+        a.placa = QStringLiteral("ABC1234");
+        a.numero = QStringLiteral("MSCU1234565");
+        a.usuario = QStringLiteral("EVA");
+        db().transaction([&] { dados::gravaAutorizacaoRecebimento(db(), a, k.agora); });
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_AUTOR")).toString(), k.autor);
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_CLIENTE_TIPO")).toString(), k.tipo);
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_TP_PAGADOR")).toString(), k.pagador);
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_PAGADOR_ID")).toLongLong(), k.pagadorId);
+        const QDateTime autorizacao =
+            db::Connection::dataHora(db().scalar(QStringLiteral("SELECT PRECAD_DT_AUTORIZACAO FROM PRECADRECEB WHERE PRECAD_ID = ?"), {id}));
+        if (k.dataDaRegra) {
+            EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_AUT_CONTATO")).toString(), QStringLiteral("MSC"));
+            EXPECT_EQ(autorizacao, k.agora);
+            EXPECT_EQ(db::Connection::dataHora(
+                          db().scalar(QStringLiteral("SELECT PRECAD_DT_INCLUSAO FROM PRECADRECEB WHERE PRECAD_ID = ?"), {id})),
+                      k.agora);
+        } else {
+            EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_AUT_CONTATO")).toString(), QStringLiteral("ANA"));
+            EXPECT_EQ(autorizacao, digitada);
+        }
+    }
+    // The list's periodic run still leaves an authorisation alone, even where the line would pay.
+    const qint64 dada = aguardando(kRecAgora.addSecs(-3600), QStringLiteral("MSCU2000000"));
+    linha(dada, 1, 4, QStringLiteral("T"), 100.0, 50.0);
+    executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'L', PRECAD_CLIENTE_TIPO = 'I', PRECAD_PAGADOR_ID = ? WHERE PRECAD_ID = ?"),
+            {kRecAlfa, dada});
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_TP_HR_PRE = '17:00', ARM_TP_SABADO = NULL WHERE ARM_ID = 3"));
+    EXPECT_TRUE(AutorizacaoAutomaticaPreCad(db(), dada, terca1700.addSecs(1)));
+    EXPECT_EQ(coluna(dada, QStringLiteral("PRECAD_CLIENTE_TIPO")).toString(), QStringLiteral("I"));
+    EXPECT_EQ(coluna(dada, QStringLiteral("PRECAD_PAGADOR_ID")).toLongLong(), kRecAlfa);
+}
+
+// On a shared server the list's periodic rule may run on another workstation while the clerk saves,
+// before or after the save takes the row: either way the row ends as one outcome of the save (here the
+// line pays, past its hour limit), never the clerk's payer with the rule's half written over it.
+TEST_P(TelaAutorizacao, ASaveRacingTheListsRuleEndsInOneOfItsOutcomes)
 {
     if (GetParam() != db::Engine::PostgreSQL)
         GTEST_SKIP() << "two workstations need the shared server";
-    const qint64 id = aguardando(kRecAgora.addSecs(-3600));
-    linha(id, 1, 4, QStringLiteral("T"), 100.0, 50.0);
-    // The line pays once past midnight: the rule would hand the payment to it.
+    // The line pays once past midnight.
     executa(QStringLiteral("UPDATE ARMADOR SET ARM_TP_HR_PRE = '00:00' WHERE ARM_ID = 3"));
-    dados::AutorizacaoDaTela a;
-    a.precadId = id;
-    a.autor = QStringLiteral("L");
-    a.clienteTipo = QStringLiteral("I");
-    a.tpPagador = QStringLiteral("1");
-    a.pagadorId = kRecAlfa;
-    a.placa = QStringLiteral("ABC1234");
-    a.numero = QStringLiteral("MSCU1234565");
-    a.usuario = QStringLiteral("EVA");
-    OutraEstacao escrivao(banco(), [&](db::Connection& c) { dados::gravaAutorizacaoRecebimento(c, a); });
-    AutorizacaoAutomaticaPreCad(db(), id, kRecAgora);
-    EXPECT_EQ(escrivao.termina(), "");
-    EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_AUTOR")).toString(), QStringLiteral("L"));
-    EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_CLIENTE_TIPO")).toString(), QStringLiteral("I"));
-    EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_PAGADOR_ID")).toLongLong(), kRecAlfa);
+    for (const bool escrivaoPrimeiro : {true, false}) {
+        SCOPED_TRACE(escrivaoPrimeiro ? "o escrivao segura a linha" : "a lista segura a linha");
+        const qint64 id = aguardando(kRecAgora.addSecs(-3600), escrivaoPrimeiro ? QStringLiteral("MSCU3000000") : QStringLiteral("MSCU3000010"));
+        linha(id, 1, 4, QStringLiteral("T"), 100.0, 50.0);
+        dados::AutorizacaoDaTela a;
+        a.precadId = id;
+        a.autor = QStringLiteral("L");
+        a.clienteTipo = QStringLiteral("I");
+        a.tpPagador = QStringLiteral("1");
+        a.pagadorId = kRecAlfa;
+        a.contato = QStringLiteral("ANA");
+        a.placa = QStringLiteral("ABC1234");
+        a.numero = QStringLiteral("MSCU1234565");
+        a.usuario = QStringLiteral("EVA");
+        if (escrivaoPrimeiro) {
+            OutraEstacao escrivao(banco(), [&](db::Connection& c) { dados::gravaAutorizacaoRecebimento(c, a, kRecAgora); });
+            AutorizacaoAutomaticaPreCad(db(), id, kRecAgora.addSecs(30));
+            EXPECT_EQ(escrivao.termina(), "");
+        } else {
+            OutraEstacao lista(banco(), [&](db::Connection& c) { AutorizacaoAutomaticaPreCad(c, id, kRecAgora.addSecs(30)); });
+            db().transaction([&] { dados::gravaAutorizacaoRecebimento(db(), a, kRecAgora); });
+            EXPECT_EQ(lista.termina(), "");
+        }
+        // The save's own outcome: the line as payer at the save's moment.
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_AUTOR")).toString(), QStringLiteral("L"));
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_CLIENTE_TIPO")).toString(), QStringLiteral("E"));
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_TP_PAGADOR")).toString(), QStringLiteral("3"));
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_PAGADOR_ID")).toLongLong(), kRecMsc);
+        EXPECT_EQ(coluna(id, QStringLiteral("PRECAD_AUT_CONTATO")).toString(), QStringLiteral("MSC"));
+        EXPECT_EQ(db::Connection::dataHora(
+                      db().scalar(QStringLiteral("SELECT PRECAD_DT_AUTORIZACAO FROM PRECADRECEB WHERE PRECAD_ID = ?"), {id})),
+                  kRecAgora);
+    }
 }
 
 }  // namespace

@@ -254,6 +254,51 @@ TEST_P(TelaEstimativasOk, NumberTypedWithoutChoosingAVisitIsRefusedNotACrash)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS")), 0);
 }
 
+TEST_P(TelaEstimativasOk, TheCargoCodeIsLookedUpOnlyOnALoadedVisit)
+{
+    visitaWs(QStringLiteral("ABCU1234567"));
+    visitaWs(QStringLiteral("ABCU7654321"));
+    struct Caso {
+        const char* nome;
+        QString container;      // a whole number loads its visit; a part of two numbers lists both and loads neither
+        QString codigo;
+        QStringList mensagens;
+        QString codigoDepois;
+    };
+    const Caso casos[] = {
+        {"sem visita, caixa vazia", {}, QStringLiteral("AL"), {QStringLiteral("Por favor informe o numero do Container !")}, {}},
+        {"sem visita, numero digitado", QStringLiteral("ABCU"), QStringLiteral("AL"), {}, QStringLiteral("AL")},
+        {"visita carregada", QStringLiteral("ABCU1234567"), QStringLiteral("AL"), {}, QStringLiteral("AL")},
+        {"visita carregada, codigo desconhecido", QStringLiteral("ABCU1234567"), QStringLiteral("QQ"),
+         {QStringLiteral("Código não cadastrado !")}, {}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        frmEstimativasOk* f = abre();
+        ASSERT_NE(f, nullptr);
+        f->cmdNovo->click();
+        processa();
+        if (k.container.size() == 11) {
+            procura(f, k.container);
+        } else if (!k.container.isEmpty()) {
+            // Typed over the box's list, not yet looked up: no visit is loaded.
+            procura(f, k.container);
+            f->cboContainer->hidePopup();
+            f->cboContainer->setEditText(k.container);
+        }
+        prompts.limpa();
+        digita(f, QStringLiteral("txtCodCarga"), k.codigo);
+        foca(f, QStringLiteral("txtCSC"));
+        processa();
+        EXPECT_EQ(prompts.textos(), k.mensagens);
+        if (k.nome == std::string("sem visita, caixa vazia")) {
+            ASSERT_EQ(prompts.mensagens().size(), 1);
+            EXPECT_EQ(prompts.mensagens().first().icone, Icone::Informacao);
+        }
+        EXPECT_EQ(f->txtCodCarga->text(), k.codigoDepois);
+    }
+}
+
 TEST_P(TelaEstimativasOk, LoadRefusesDamageEstimatesAndOtherStatuses)
 {
     struct Caso {

@@ -365,6 +365,46 @@ TEST_P(TelaEstimativas, ARozHighCubeGetsTheCargoServiceLineInTheSave)
     EXPECT_EQ(f->rscmdReparos->rowCount(), 1);
 }
 
+TEST_P(TelaEstimativas, TheStoredTotalsCountTheLinesTheSaveAddsItself)
+{
+    // A "ROZ" reefer priced as a high cube: the save's cargo service line (1,5 h at the reefer rate of
+    // 30,00 and 30,00 material, the owner's) and, after the commit, the power-supply line (12,35, the
+    // lessee's) are both in the totals stored on the estimate.
+    const qint64 tipo = insere(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO, TYPE_COD_ARM, TYPE_ATIVO) "
+                                              "VALUES ('45R9', '45R9', 'R', 'HC', 'T') RETURNING TYPE_ID"));
+    const qint64 roz = armador(QStringLiteral("ROZ"), QStringLiteral("A"), QStringLiteral("ARM_CARGAS_SERVICOS = 'T', ARM_ENERGIA = 'T'"));
+    const qint64 carga = servico(QStringLiteral("CARGA1"));
+    const qint64 itemCarga = item(roz, carga);
+    passo(roz, itemCarga, {.qtd = 10, .valor = 30, .horas = 1.5});
+    servicoDaLinha(roz, kCarga, carga, itemCarga);
+    const qint64 energia = servico(QStringLiteral("MCOPU"), QStringLiteral("M"));
+    const qint64 itemEnergia = item(roz, energia);
+    passo(roz, itemEnergia, {.qtd = 1, .valor = 12.346, .horas = 0.5});
+    servicoDaLinha(roz, kCarga, energia, itemEnergia, 2);
+    const qint64 crun = visitaDe(QStringLiteral("ROZU7654321"), tipo, entrada, roz);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS_MAQ = 'SP' WHERE CRUN_ID = ?"), {crun});
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ROZU7654321"));
+    preenche(f);
+    prompts.responde({true, false, false});   // power supply yes, send no, EDI no
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Incluir POWER SUPPLY? "), QStringLiteral("Confirma envio da estimativa ? "),
+                                     QStringLiteral("Enviar o EDI da estimativa ? ")}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ?"), {crun}), 2);
+    db::Leitor e = db().le(QStringLiteral("SELECT * FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun});
+    ASSERT_TRUE(e.proxima());
+    EXPECT_DOUBLE_EQ(e.numero(QStringLiteral("ESMT_VLR_TOT_PROP")), 75);
+    EXPECT_DOUBLE_EQ(e.numero(QStringLiteral("ESMT_VLR_TOT_LESSEE")), 12.35);
+    EXPECT_DOUBLE_EQ(e.numero(QStringLiteral("ESMT_QTD_HORAS")), 2);
+    EXPECT_DOUBLE_EQ(e.numero(QStringLiteral("ESMT_VLR_TOT_UPG")), 0);
+    EXPECT_FALSE(e.proxima());
+    // What the screen shows is what is stored.
+    EXPECT_EQ(f->lblTotGeral[0]->text(), QStringLiteral("75,00"));
+    EXPECT_EQ(f->lblTotGeral[1]->text(), QStringLiteral("12,35"));
+}
+
 TEST_P(TelaEstimativas, AFailureInsideTheSaveLeavesNothingAndSaysSo)
 {
     // The line re-sends photos: the last write of the save fails here.
@@ -439,7 +479,10 @@ TEST_P(TelaEstimativas, AnOffHireReturnOfALeasingUnitShowsLesseeInsuranceCriteri
     executa(QStringLiteral("INSERT INTO ARMADOR_ASSOCIADO (ARM_ID_PRINC, ARM_ID_SECUND, ARAS_VLR_SEGURO) VALUES (?, ?, 1500.5)"), {leasing, lessee});
     // The unit went out on hire on the 3rd of March, and comes back now.
     const qint64 antes = visitaDe(QStringLiteral("LSGU1234567"), tipoDry, entrada.addDays(-90), leasing, QStringLiteral("T"));
-    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_OUT = ?, ACTVY_ID_OUT = 5 WHERE CRUN_ID = ?"), {QDateTime(QDate(2026, 3, 3), QTime(10, 0)), antes});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_OUT = ?, ACTVY_ID_OUT = 15 WHERE CRUN_ID = ?"), {QDateTime(QDate(2026, 3, 3), QTime(10, 0)), antes});
+    // A later visit that left by another gate-out is no on-hire.
+    const qint64 outra = visitaDe(QStringLiteral("LSGU1234567"), tipoDry, entrada.addDays(-60), leasing, QStringLiteral("T"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_OUT = ?, ACTVY_ID_OUT = 12 WHERE CRUN_ID = ?"), {QDateTime(QDate(2026, 4, 4), QTime(10, 0)), outra});
     const qint64 crun = insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, CNTR_ID, ARM_ID, LEAS_ID_IN, DEPOT_ID, ACTVY_ID_IN, "
                                               "DATA_IN, CRUN_STATUS) SELECT CRUN_NUMERO, 'F', CNTR_ID, ?, ?, DEPOT_ID, 6, ?, 'WE' FROM CNTR_RUN "
                                               "WHERE CRUN_ID = ? RETURNING CRUN_ID"),

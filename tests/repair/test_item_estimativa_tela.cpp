@@ -357,6 +357,63 @@ TEST_P(TelaItem, PricingByPayingPartyEquipmentKindAndLine)
     }
 }
 
+TEST_P(TelaItem, TheProposedStatusWeighsTheLineJustSavedAgainstTheFranchise)
+{
+    // One unit of 10 x 10 costs 70,00 (40,00 material, 1,5 h at 20,00); each case saves its lines one
+    // after the other on a new estimate of a visit awaiting survey, and the proposal after each save
+    // counts every line saved so far.
+    struct Caso {
+        const char* nome;
+        double franquia;
+        QStringList quantidades;
+        QStringList status, condicoes;
+    };
+    const Caso casos[] = {
+        {"primeira linha acima", 100, {QStringLiteral("2")}, {QStringLiteral("AR")}, {QStringLiteral("D")}},
+        {"primeira linha abaixo", 100, {QStringLiteral("1")}, {QStringLiteral("AE")}, {QStringLiteral("G")}},
+        {"igual a franquia", 140, {QStringLiteral("2")}, {QStringLiteral("AR")}, {QStringLiteral("D")}},
+        {"a linha que cruza decide", 100, {QStringLiteral("1"), QStringLiteral("1")}, {QStringLiteral("AE"), QStringLiteral("AR")},
+         {QStringLiteral("G"), QStringLiteral("D")}},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        // A line of its own per case: its tariff holds the one item the editor prices from.
+        const qint64 linha = armador(QStringLiteral("F%1").arg(n), QStringLiteral("A"));
+        const QString numero = QStringLiteral("FRQU%1").arg(100000 + n++) + QStringLiteral("0");
+        const Cenario c = cenario(numero, linha);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'WS' WHERE CRUN_ID = ?"), {c.crun});
+        executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_FRANQUIA = ? WHERE ESMT_ID = ?"), {k.franquia, c.esmt});
+        frmItemEst* e = incluir(numero);
+        ASSERT_NE(e, nullptr);
+        frmEstimativas* f = tela();
+        ASSERT_EQ(f->lblStatusCntr->text().trimmed(), QStringLiteral("WS"));
+        for (int i = 0; i < k.quantidades.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (i > 0) {
+                fechaFormulario(e);
+                processa();
+                clica(f, QStringLiteral("cmdIncluir"));
+                processa();
+                e = editor();
+                ASSERT_NE(e, nullptr);
+            }
+            codigos(e, QStringLiteral("O"));
+            mede(e, QStringLiteral("10"), QStringLiteral("10"), k.quantidades[i]);
+            prompts.limpa();
+            clica(e, QStringLiteral("cmdGravar"));
+            processa();
+            EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(f->lblStatusCntr->text(), k.status[i]);
+            EXPECT_EQ(f->txtCodStatus->text(), k.condicoes[i]);
+        }
+        EXPECT_EQ(linhas(), k.quantidades.size());
+        executa(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA"));
+        fechaFormulario(e);
+        processa();
+    }
+}
+
 TEST_P(TelaItem, AThirdPartyWithItsOwnTariffLineIsPricedFromIt)
 {
     const qint64 tp = armador(QStringLiteral("TPL"), QStringLiteral("A"), QStringLiteral("ARM_HH = 15"));

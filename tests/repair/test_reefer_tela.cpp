@@ -371,12 +371,34 @@ TEST_P(TelaReefer, TheFuellingEntryChecksItsDayAndNumbersAndDeletes)
     processa();
     EXPECT_EQ(e->lblDifOleo->text(), QStringLiteral("50"));
 
+    // A letter typed: the key's own refusal, then the box's words (the hour meter's have no " !").
+    for (const auto& [caixa, aviso] : {std::pair{"txtHorimetro", "Somente numero"}, std::pair{"txtOS", "Somente numero !"}}) {
+        SCOPED_TRACE(caixa);
+        prompts.limpa();
+        const QString nome = QString::fromLatin1(caixa);
+        foca(e, nome);
+        tecla(e, nome, Qt::Key_A);
+        processa();
+        EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Campo numérico."), QString::fromUtf8(aviso)}));
+        EXPECT_TRUE(e->findChild<QLineEdit*>(nome)->text().isEmpty());
+    }
+
+    // A pasted text that is no number stops the save with the box's words.
+    prompts.limpa();
     e->txtHorimetro->setText(QStringLiteral("12x"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Somente numero")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ABASTECIMENTO")), 0);
+    EXPECT_TRUE(linhasDoLog().isEmpty());
+    prompts.limpa();
+    e->txtHorimetro->clear();
+    e->txtOS->setText(QStringLiteral("7y"));
     clica(e, QStringLiteral("cmdGravar"));
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Somente numero !")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ABASTECIMENTO")), 0);
-    EXPECT_TRUE(linhasDoLog().isEmpty());
+    e->txtOS->clear();
 
     dados::gravaAbastecimento(db(), {crun, arm, entrada.date(), 1, 10, 30, 20, 50, 5.5}, num, QStringLiteral("EVA"), 50);
     prompts.limpa();

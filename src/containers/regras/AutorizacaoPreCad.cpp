@@ -33,16 +33,16 @@ double ValorItensUsuario(db::Connection& c, qint64 precadId)
     return total > 0 ? total : 0.0;
 }
 
-void AutorizaPreCad(db::Connection& c, qint64 precadId)
+void AutorizaPreCad(db::Connection& c, qint64 precadId, SobreAutorizacao modo)
 {
     c.transaction([&] {
-        c.exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'T' WHERE PRECAD_ID = ? "
-                              "AND (PRECAD_AUTOR IS NULL OR PRECAD_AUTOR = 'F')"),
+        c.exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'T' WHERE PRECAD_ID = ?") +
+                   (modo == SobreAutorizacao::Preserva ? QStringLiteral(" AND (PRECAD_AUTOR IS NULL OR PRECAD_AUTOR = 'F')") : QString()),
                {precadId});
     });
 }
 
-void LiberaPreCadPagador(db::Connection& c, qint64 precadId, const QDateTime& agoraServidor)
+void LiberaPreCadPagador(db::Connection& c, qint64 precadId, const QDateTime& agoraServidor, SobreAutorizacao modo)
 {
     c.transaction([&] {
         db::Leitor l = c.le(QStringLiteral("SELECT A.ARM_ID, A.ARM_CODE FROM PRECADRECEB P INNER JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
@@ -52,8 +52,8 @@ void LiberaPreCadPagador(db::Connection& c, qint64 precadId, const QDateTime& ag
             return;
         c.exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'L', PRECAD_DT_INCLUSAO = ?, PRECAD_DT_AUTORIZACAO = ?, "
                               "PRECAD_AUT_CONTATO = ?, PRECAD_CLIENTE_TIPO = 'E', PRECAD_TP_PAGADOR = '3', PRECAD_PAGADOR_ID = ? "
-                              "WHERE PRECAD_ID = ? AND ") +
-                   kSemAutorizacao,
+                              "WHERE PRECAD_ID = ?") +
+                   (modo == SobreAutorizacao::Preserva ? QStringLiteral(" AND ") + kSemAutorizacao : QString()),
                {agoraServidor, agoraServidor, l.texto(QStringLiteral("ARM_CODE")), l.inteiro(QStringLiteral("ARM_ID")), precadId});
     });
 }
@@ -67,12 +67,12 @@ void DesautorizaPreCad(db::Connection& c, qint64 precadId)
     });
 }
 
-bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId)
+bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, SobreAutorizacao modo)
 {
-    return AutorizacaoAutomaticaPreCad(c, precadId, c.agoraServidor());
+    return AutorizacaoAutomaticaPreCad(c, precadId, c.agoraServidor(), modo);
 }
 
-bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, const QDateTime& agora)
+bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, const QDateTime& agora, SobreAutorizacao modo)
 {
     double franquia = 0;
     QString hora;
@@ -100,11 +100,11 @@ bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, const QDate
                                   {precadId})
                              .isValid();
     if (!cobrado) {
-        AutorizaPreCad(c, precadId);
+        AutorizaPreCad(c, precadId, modo);
         return false;
     }
     if (sabado && agora.date().dayOfWeek() == Qt::Saturday) {
-        LiberaPreCadPagador(c, precadId, agora);
+        LiberaPreCadPagador(c, precadId, agora, modo);
         return true;
     }
     if (hora.isEmpty()) {
@@ -112,12 +112,12 @@ bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, const QDate
         if (sabado || qRound64(franquia * 100) == 0 || qRound64(ValorItensUsuario(c, precadId) * 100) > qRound64(franquia * 100))
             DesautorizaPreCad(c, precadId);
         else
-            LiberaPreCadPagador(c, precadId, agora);
+            LiberaPreCadPagador(c, precadId, agora, modo);
         return true;
     }
     const QDateTime limite(agora.date(), horaLimite(hora));
     if (agora > limite)
-        LiberaPreCadPagador(c, precadId, agora);
+        LiberaPreCadPagador(c, precadId, agora, modo);
     else
         DesautorizaPreCad(c, precadId);
     return true;

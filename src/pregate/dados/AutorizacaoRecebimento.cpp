@@ -213,7 +213,7 @@ std::optional<ArmadorPagador> armadorAtivoPorCnpj(db::Connection& c, const QStri
 // ---------------------------------------------------------------------------------------------------
 // The save
 
-void gravaAutorizacaoRecebimento(db::Connection& c, const AutorizacaoDaTela& a)
+void gravaAutorizacaoRecebimento(db::Connection& c, const AutorizacaoDaTela& a, const std::optional<QDateTime>& agora)
 {
     c.transaction([&] {
         // The decision, on the row only while it exists; what a payer still to be decided does not
@@ -252,8 +252,9 @@ void gravaAutorizacaoRecebimento(db::Connection& c, const AutorizacaoDaTela& a)
 
         insereLog(c, {aparaEspacos(a.numero), kRotinaAutorizacao, QStringLiteral("Autorizacao"), a.usuario, kTelaAutorizacao});
 
-        // The line's rules have their say; they never write over the authorisation just given.
-        AutorizacaoAutomaticaPreCad(c, a.precadId);
+        // The line's rules have the last word on the authorisation just given; in this transaction, so
+        // that a periodic run on another workstation meets either the row before the save or its outcome.
+        AutorizacaoAutomaticaPreCad(c, a.precadId, agora ? *agora : c.agoraServidor(), SobreAutorizacao::Decide);
     });
 }
 

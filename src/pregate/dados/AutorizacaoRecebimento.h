@@ -4,7 +4,7 @@
 // wait for someone to say who pays for the damage (PRECAD_AUTOR 'F'), the reads of the authorisation
 // form (the pre-registration with its registers, the signed term file, the payer's register rows) and
 // its save, one transaction: the decision on the pre-registration, the term address on the payer's
-// register row, the two log rows and the line's automatic rules, which never undo an authorisation.
+// register row, the two log rows and the line's automatic rules, which have the last word on it.
 
 #include "platform/db/Connection.h"
 
@@ -121,7 +121,11 @@ struct AutorizacaoDaTela {
 
 // The writes, inside the caller's transaction: the pre-registration (PRECAD_DT_INCLUSAO from the
 // server's clock), the term address, the two log rows (plate, then unit) and the line's automatic
-// rules. A pre-registration that no longer exists is a Recusa (kPreCadastroSemRegistro): nothing written.
-void gravaAutorizacaoRecebimento(db::Connection& c, const AutorizacaoDaTela& a);
+// rules, which then decide over the clerk's 'L' or 'E' (AutorizacaoAutomaticaPreCad with
+// SobreAutorizacao::Decide): free ('T'), the line pays ('L', the line as payer) or, when they refuse,
+// the clerk's decision as saved. Their clock is the server's, or `agora` (a moment of the server's
+// clock, for tests). A pre-registration that no longer exists is a Recusa (kPreCadastroSemRegistro):
+// nothing written.
+void gravaAutorizacaoRecebimento(db::Connection& c, const AutorizacaoDaTela& a, const std::optional<QDateTime>& agora = std::nullopt);
 
 }  // namespace qv::dados

@@ -8,12 +8,16 @@
 #include "registers/ModeloNavegacao.h"
 #include "repair/dados/Carimbos.h"
 #include "repair/dados/Estimativas.h"
+#include "repair/dados/EstimativasAutomaticas.h"
 #include "repair/dados/ServicosArmador.h"
 
 
 namespace qv::dados {
 
 namespace {
+
+// The gate-out activity of an on-hire release (the gate's own constant lives where repair cannot link).
+constexpr int kSaidaOnHire = 15;
 
 QVariant semValor(QMetaType t = QMetaType::fromType<QString>()) { return QVariant(t); }
 QVariant dataOuNulo(const std::optional<QDate>& d)
@@ -179,9 +183,10 @@ OffHireDaVisita offHireDaVisita(db::Connection& c, qint64 crunId, const QString&
             dataOffHire = l.data(QStringLiteral("OFFCNTR_DTONHIRE"));
         }
     }
-    db::Leitor l = c.le(QStringLiteral("SELECT DATA_OUT FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND DATA_OUT IS NOT NULL AND ACTVY_ID_OUT = 5 "
+    // The unit's last on-hire gate-out (activity 15); without one, the date the off-hire authorisation names.
+    db::Leitor l = c.le(QStringLiteral("SELECT DATA_OUT FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND DATA_OUT IS NOT NULL AND ACTVY_ID_OUT = ? "
                                        "ORDER BY CRUN_ID DESC LIMIT 1"),
-                        {numero});
+                        {numero, kSaidaOnHire});
     r.dataOnHire = l.proxima() ? l.data(QStringLiteral("DATA_OUT")) : dataOffHire;
     return r;
 }
@@ -308,6 +313,15 @@ TotaisEstimativa totaisDasLinhas(const QList<LinhaDaGrade>& linhas)
     return t;
 }
 
+TotaisEstimativa gravaTotaisDaRevisao(db::Connection& c, qint64 esmtId, qint64 crunId)
+{
+    const TotaisEstimativa t = totaisDasLinhas(linhasDaRevisao(c, esmtId, crunId));
+    c.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_VLR_TOT_PROP = ?, ESMT_VLR_TOT_LESSEE = ?, ESMT_QTD_HORAS = ?, ESMT_VLR_TOT_UPG = ? "
+                          "WHERE ESMT_ID = ?"),
+           {t.dono.geral(), t.locatario.geral(), t.dono.horas + t.locatario.horas, t.upgrade.geral(), esmtId});
+    return t;
+}
+
 double valorLavacao(const QList<LinhaDaGrade>& linhas)
 {
     double v = 0;
@@ -371,24 +385,26 @@ ResultadoGravacao gravaEstimativa(db::Connection& c, const GravacaoEstimativa& g
             r.codigo = codigo;
     }
 
-    const TotaisEstimativa& t = g.totais;
+    // The totals are written last, from the lines the save leaves on the revision.
     const QVariantList valores{g.referencia, g.dtOriginal, g.dtRevisao, g.revisao, g.usuaId > 0 ? QVariant(g.usuaId) : semValor(QMetaType::fromType<qint64>()),
                                g.armId, g.armIdSec, g.vlrHora, g.franquia, g.seguro, g.observacao, g.status, g.conditId,
-                               t.dono.geral(), t.locatario.geral(), t.dono.horas + t.locatario.horas, t.upgrade.geral(),
                                g.posReparo ? QVariant(QStringLiteral("T")) : semValor(), g.vistoriadorProp, dataOuNulo(g.dtVisTerc),
                                textoOuNulo(g.docVisTerc), g.vlVisTerc ? QVariant(*g.vlVisTerc) : semValor(QMetaType::fromType<double>()),
                                textoOuNulo(g.aprvVisTerc)};
     const QString colunas = QStringLiteral(
         "ESMT_REFERENCIA, ESMT_DT_ORIGINAL, ESMT_DT_REVISAO, ESMT_REVISAO, USUA_ID, ARM_ID, ARM_ID_SEC, ESMT_VLR_HORA, ESMT_FRANQUIA, "
-        "ESMT_VLR_SEGURO, ESMT_OBSERVACAO, ESMT_STATUS, CONDIT_ID, ESMT_VLR_TOT_PROP, ESMT_VLR_TOT_LESSEE, ESMT_QTD_HORAS, "
-        "ESMT_VLR_TOT_UPG, ESMT_POSREP, ESMT_VISTORIADOR_PROP, ESMT_DT_VISTERC, ESMT_DOC_VISTERC, ESMT_VL_VISTERC, ESMT_APRV_VISTERC");
+        "ESMT_VLR_SEGURO, ESMT_OBSERVACAO, ESMT_STATUS, CONDIT_ID, "
+        "ESMT_POSREP, ESMT_VISTORIADOR_PROP, ESMT_DT_VISTERC, ESMT_DOC_VISTERC, ESMT_VL_VISTERC, ESMT_APRV_VISTERC");
     if (r.inclusao) {
         QVariantList p{g.crunId, r.codigo};
         p += valores;
         p << dataOuNulo(g.dtOnHire) << dataOuNulo(g.dtVistProp);
+        QStringList marcas;
+        for (qsizetype i = 0; i < p.size(); ++i)
+            marcas << QStringLiteral("?");
         r.esmtId = c.scalar(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ESMT_CODIGO, %1, ESMT_DT_ONHIRE, ESMT_DT_VIST_PROP) "
-                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING ESMT_ID")
-                               .arg(colunas),
+                                           "VALUES (%2) RETURNING ESMT_ID")
+                               .arg(colunas, marcas.join(QStringLiteral(", "))),
                            p)
                       .toLongLong();
     } else {
@@ -453,6 +469,8 @@ ResultadoGravacao gravaEstimativa(db::Connection& c, const GravacaoEstimativa& g
     MarcaDataVistTempoReal(c, g.crunId);
     if (g.aplicaServicos && g.cargId)
         AplicaServicosArmador(c, g.armId, *g.cargId, g.crunId, r.esmtId);
+    // After the line copy and the line's services, which may add or charge lines of their own.
+    gravaTotaisDaRevisao(c, r.esmtId, g.crunId);
     if (!g.usuario.isEmpty())
         insereLog(c, {aparaEspacos(g.documento), QStringLiteral("Est-Av - Talvik"),
                       r.inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), g.usuario, QStringLiteral("Estimativa")});
@@ -489,6 +507,18 @@ ResultadoGravacao salvaEstimativa(db::Connection& c, const GravacaoEstimativa& g
     return c.transaction([&] {
         ResultadoGravacao r = gravaEstimativa(c, g);
         numeraEstimativa(c, g, r);
+        return r;
+    });
+}
+
+ResultadoMaquinario gravaLinhaEnergia(db::Connection& c, qint64 armId, qint64 crunId, const QDateTime& data, int usuaId)
+{
+    return c.transaction([&] {
+        const ResultadoMaquinario r = GeraEstimativaMaquinario(c, armId, crunId, data, usuaId);
+        // The line goes on the visit's newest revision: its stored totals count it at once.
+        if (r.temServico)
+            if (const std::optional<RevisaoEstimativa> rev = revisaoMaisNova(c, crunId))
+                gravaTotaisDaRevisao(c, rev->esmtId, crunId);
         return r;
     });
 }
@@ -561,12 +591,12 @@ ResultadoStatus statusDaVisita(db::Connection& c, qint64 crunId, bool moveu)
 // follow one another) and tells whether the unit already entered the workshop.
 bool travaVisita(db::Connection& c, qint64 crunId, bool& naOficina)
 {
-    QSqlQuery q = c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_ID = CRUN_ID WHERE CRUN_ID = ? "
-                                        "RETURNING CASE WHEN CRUN_OFIC_EST_IN IS NULL THEN 0 ELSE 1 END"),
-                         {crunId});
-    if (!q.next())
+    db::Leitor l = c.le(QStringLiteral("UPDATE CNTR_RUN SET CRUN_ID = CRUN_ID WHERE CRUN_ID = ? "
+                                       "RETURNING CASE WHEN CRUN_OFIC_EST_IN IS NULL THEN 0 ELSE 1 END AS NA_OFICINA"),
+                        {crunId});
+    if (!l.proxima())
         return false;
-    naOficina = q.value(0).toInt() == 1;
+    naOficina = l.inteiro(QStringLiteral("NA_OFICINA")) == 1;
     return true;
 }
 

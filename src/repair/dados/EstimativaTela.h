@@ -7,6 +7,7 @@
 
 #include "platform/arquivos/ArquivosFotos.h"
 #include "platform/db/Connection.h"
+#include "repair/dados/EstimativasAutomaticas.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -136,6 +137,9 @@ struct TotaisEstimativa {
 };
 // Owner "O"/"I", lessee "U"/"S", upgrade lines apart whatever their party; "C" or no party: nowhere.
 TotaisEstimativa totaisDasLinhas(const QList<LinhaDaGrade>& linhas);
+// Stores on the revision the totals of its lines as the grid counts them (owner, lessee, their hours,
+// upgrade), inside the caller's transaction.
+TotaisEstimativa gravaTotaisDaRevisao(db::Connection& c, qint64 esmtId, qint64 crunId);
 // The washing lines ("MCOWW", "MCOCC") not charged to "T".
 double valorLavacao(const QList<LinhaDaGrade>& linhas);
 
@@ -164,7 +168,6 @@ struct GravacaoEstimativa {
     QString observacao;
     QString status;              // the condition's code
     qint64 conditId = 0;
-    TotaisEstimativa totais;
     bool posReparo = false;
     std::optional<QDate> dtOnHire, dtVistProp, dtVisTerc;
     QString vistoriadorProp, docVisTerc, aprvVisTerc;
@@ -204,6 +207,9 @@ void numeraEstimativa(db::Connection& c, const GravacaoEstimativa& g, ResultadoG
 // Both in one transaction (tests and benchmarks).
 ResultadoGravacao salvaEstimativa(db::Connection& c, const GravacaoEstimativa& g);
 
+// The power-supply line of a reefer (GeraEstimativaMaquinario) and the stored totals of the revision
+// that takes it, in one transaction.
+ResultadoMaquinario gravaLinhaEnergia(db::Connection& c, qint64 armId, qint64 crunId, const QDateTime& data, int usuaId);
 // The revision already has a power-supply line ("MCOPU").
 bool temLinhaEnergia(db::Connection& c, qint64 crunId, qint64 esmtId);
 // CRUN_GRADE of the visit, trimmed (empty when null).

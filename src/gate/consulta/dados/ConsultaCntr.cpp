@@ -130,7 +130,12 @@ TotaisConsulta totaisDaConsulta(const QList<LinhaDaGrade>& linhas, LinhaSemStatu
 {
     TotaisConsulta t;
     for (const LinhaDaGrade& l : linhas) {
-        if (l.status == QLatin1String("X") || (semStatus == LinhaSemStatus::Ignora && l.status.trimmed().isEmpty()))
+        if (l.status == QLatin1String("X"))
+            continue;
+        // The tracking detail counts only a line with a status and a paying party other than "C",
+        // upgrade lines included.
+        if (semStatus == LinhaSemStatus::Ignora &&
+            (l.status.trimmed().isEmpty() || l.responsavel.trimmed().isEmpty() || l.responsavel.trimmed() == QLatin1String("C")))
             continue;
         TotalGrupo* g = nullptr;
         if (l.adicional.isEmpty()) {

@@ -69,7 +69,8 @@ struct TotaisConsulta {
     }
 };
 // A cancelled line ("X") counts nowhere, nor does a line whose paying party or additional mark belongs
-// to no group. The tracking detail also leaves out a line without status; the inquiry counts it.
+// to no group. The tracking detail also leaves out a line without status, and a line without paying
+// party or charged "C" (an upgrade line too); the inquiry counts them.
 enum class LinhaSemStatus { Conta, Ignora };
 TotaisConsulta totaisDaConsulta(const QList<LinhaDaGrade>& linhas, LinhaSemStatus semStatus = LinhaSemStatus::Conta);
 
