@@ -373,7 +373,7 @@ void frmZIRBooking::montaCabecalho(QGroupBox* quadro)
     lblId->setVisible(false);
     g->addWidget(lblId, 8, 9);
 
-    filtroNumerico(txtGwt, kTitulo);
+    filtroNumerico(txtGwt, kTituloPadrao);
     filtroAlfanumerico(txtViagem, kTitulo);
 
     armador_ = new ParCodigoNome(txtCodArm, cboArm,
