@@ -497,7 +497,7 @@ void Booking_Gravacao(benchmark::State& st)
     b.depotId = sessao().DepotId;
     QList<dados::LinhaAGravar> linhas;
     for (const dados::LinhaDoBooking& x : dados::linhasDoBooking(c(), bkgId))
-        linhas.append({x.tipoId, x.quantidade.toInt(), x.saidos.toInt()});
+        linhas.append({.id = x.id, .tipoId = x.tipoId, .tipoCodigo = x.tipoCodigo, .quantidade = x.quantidade.toInt(), .saidos = x.saidos.toInt()});
     if (linhas.isEmpty()) {
         st.SkipWithError("booking sem linhas");
         return;
@@ -507,8 +507,10 @@ void Booking_Gravacao(benchmark::State& st)
         if (novo) {
             b.id = 0;
             b.numero = QStringLiteral("BENCH%1N%2").arg(QCoreApplication::applicationPid()).arg(++n);
-            for (auto& x : linhas)
+            for (auto& x : linhas) {
+                x.id = 0;
                 x.saidos = 0;
+            }
         } else {
             b.id = bkgId;
         }

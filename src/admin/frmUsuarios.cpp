@@ -31,6 +31,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <optional>
+
 namespace qv {
 
 namespace {
@@ -50,6 +53,51 @@ QList<reg::ColunaGrade> colunasDosUsuarios()
 
 const QString kRotina = QStringLiteral("Usuarios - Talvik");
 const QString kPrograma = QStringLiteral("Usuarios");
+const QString kNaoGravou = QStringLiteral("Não foi possível gravar o usuário.");
+const QString kNaoExcluiu = QStringLiteral("Não foi possível excluir o usuário.");
+
+// A failed save or removal of a user: the form's sentence, a line break, then the error's number and
+// description (a database refusal in the program's own words, never the engine's).
+QString falhaDoUsuario(const QString& frase, const std::exception& e)
+{
+    QString detalhe = textoDaFalha(e);
+    if (const auto* d = dynamic_cast<const db::DbError*>(&e)) {
+        const QString padrao = mensagemPadrao(*d);
+        if (!padrao.isEmpty() && d->tipo() != db::TipoErro::Conexao)
+            detalhe = QString::number(d->numero()) + padrao;
+    }
+    return frase + QLatin1Char('\n') + detalhe;
+}
+
+// Runs the writes of a save or removal and turns their failure into the form's message (error icon),
+// rolling the transaction back. A login taken meanwhile keeps its own message, a lost connection the
+// program's, and a conflict with another workstation is first tried again by the save (`vez` counts
+// the runs).
+void escreveUsuario(const QString& frase, int& vez, const std::function<void()>& escreve)
+{
+    ++vez;
+    try {
+        escreve();
+    } catch (const Recusa&) {
+        throw;
+    } catch (const db::DbError& e) {
+        if (e.tipo() == db::TipoErro::Unicidade || e.tipo() == db::TipoErro::Conexao || (e.repetivel() && vez < Gravacao::kTentativas))
+            throw;
+        throw Recusa(falhaDoUsuario(frase, e), nullptr, Icone::Erro);
+    } catch (const std::exception& e) {
+        throw Recusa(falhaDoUsuario(frase, e), nullptr, Icone::Erro);
+    }
+}
+
+// What fails at the commit, after the writes, is told with the same sentence.
+std::function<std::optional<QString>(const db::DbError&)> traducaoDoUsuario(const QString& frase)
+{
+    return [frase](const db::DbError& e) -> std::optional<QString> {
+        if (e.tipo() == db::TipoErro::Unicidade)
+            return std::nullopt;
+        return falhaDoUsuario(frase, e);
+    };
+}
 
 }  // namespace
 
@@ -249,11 +297,14 @@ void frmUsuarios::excluir()
     const QString nome = modelo_->valor(linha, 2).toString();
     Gravacao(this)
         .verifica([&] { return pergunta(QStringLiteral(" Confirma Exclusão de ") + nome + QStringLiteral(" ?")); })
-        .grava([&](db::Connection& c) {
-            // Removed here or already on another workstation: only a removal made here is logged.
-            if (dados::excluiUsuario(c, id))
-                GravaLog(login, kRotina, QStringLiteral("Exclusao"), sessao().UsuarioLogin, kPrograma);
+        .grava([&, vez = 0](db::Connection& c) mutable {
+            escreveUsuario(kNaoExcluiu, vez, [&] {
+                // Removed here or already on another workstation: only a removal made here is logged.
+                if (dados::excluiUsuario(c, id))
+                    GravaLog(login, kRotina, QStringLiteral("Exclusao"), sessao().UsuarioLogin, kPrograma);
+            });
         })
+        .traduz(traducaoDoUsuario(kNaoExcluiu))
         .depois([&] { recarrega(); })
         .executa();
 }
@@ -459,11 +510,14 @@ void frmZIRUsuarios::gravar()
                 g.ativo = dados::GravacaoUsuario::Ativo::Reativa;
             return true;
         })
-        .grava([&](db::Connection& c) {
-            salvo = dados::gravaUsuario(c, g, kSistema);
-            GravaLog(g.login, kRotina, inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), sessao().UsuarioLogin,
-                     kPrograma);
+        .grava([&, vez = 0](db::Connection& c) mutable {
+            escreveUsuario(kNaoGravou, vez, [&] {
+                salvo = dados::gravaUsuario(c, g, kSistema);
+                GravaLog(g.login, kRotina, inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), sessao().UsuarioLogin,
+                         kPrograma);
+            });
         })
+        .traduz(traducaoDoUsuario(kNaoGravou))
         .traduz(db::TipoErro::Unicidade, QStringLiteral("Codigo já Cadastrado !"), txtLogin)
         .depois([&] {
             id_ = salvo;

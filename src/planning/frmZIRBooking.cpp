@@ -373,7 +373,7 @@ void frmZIRBooking::montaCabecalho(QGroupBox* quadro)
     lblId->setVisible(false);
     g->addWidget(lblId, 8, 9);
 
-    filtroNumerico(txtGwt, kTitulo);
+    filtroNumerico(txtGwt, kTituloPadrao);
     filtroAlfanumerico(txtViagem, kTitulo);
 
     armador_ = new ParCodigoNome(txtCodArm, cboArm,
@@ -1089,8 +1089,8 @@ void frmZIRBooking::gravar()
             for (int l = 0; l < linhasDeTipo(); ++l) {
                 if (textoCelula(msfStatus, l, ColTipoId).isEmpty())
                     continue;
-                linhas.append({textoCelula(msfStatus, l, ColTipoId).toLongLong(), celulaInteira(msfStatus, l, ColQtd),
-                               celulaInteira(msfStatus, l, ColSaido)});
+                linhas.append({textoCelula(msfStatus, l, ColLinhaId).toLongLong(), textoCelula(msfStatus, l, ColTipoId).toLongLong(),
+                               textoCelula(msfStatus, l, ColCodigo), celulaInteira(msfStatus, l, ColQtd), celulaInteira(msfStatus, l, ColSaido)});
             }
             documento = txtNBooking->text();
             // The texts of a booking received from a line's system, learnt with the codes chosen for
@@ -1114,6 +1114,14 @@ void frmZIRBooking::gravar()
             // Another workstation stored the same number at the same moment: one row per number.
             if (e.tipo() == db::TipoErro::Unicidade && e.descricao().contains(QStringLiteral("BKG_NUMERO"), Qt::CaseInsensitive))
                 return dados::kBookingJaCadastrado(b.numero);
+            // ... or a type line added here, at the moment another workstation related the same type.
+            if (e.tipo() == db::TipoErro::Unicidade && e.descricao().contains(QStringLiteral("BKGCNTR"), Qt::CaseInsensitive)) {
+                QStringList tipos;
+                for (const dados::LinhaAGravar& l : std::as_const(linhas))
+                    if (l.id == 0)
+                        tipos << l.tipoCodigo;
+                return dados::kTipoRelacionadoEmOutraEstacao(tipos.join(QStringLiteral(", ")));
+            }
             return std::nullopt;
         })
         .depois([&] {

@@ -195,7 +195,8 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
                                 {QStringLiteral("REPARO_MEASUREMENT"), QStringLiteral("MEASU_CODE"), QStringLiteral("MEASU_NOME"),
                                  QStringLiteral("MEASU_ID"), QStringLiteral("MEASU_COMPLETED IS NULL")});
     filtroNumerico(txtQtd, kTitulo);
-    // A service the line's table already prices is told at once; the save refuses it.
+    // A service the line's table already prices is told at once; it is saved all the same, for
+    // another equipment kind or location (the save refuses only the same kind at the same location).
     connect(servico, &ParCodigoNome::escolhido, this, [this] {
         if (alteracao_ || !this->armador())
             return;

@@ -208,6 +208,38 @@ TEST_P(Conf, AChangeKeepsTheCounterAndBlankTargetsAndAnotherDepotGetsARowOfItsOw
     EXPECT_EQ(lista->grade()->model()->rowCount(), 2);
 }
 
+// Every number box the form filters refuses a letter under the form's title, after the key filter's own
+// message, and keeps the focus.
+TEST_P(Conf, NumberBoxesRefuseALetterUnderTheFormsTitle)
+{
+    abre();
+    clica(lista, QStringLiteral("cmdIncluir"));
+    QWidget* e = edicao();
+    ASSERT_TRUE(e);
+    QStringList caixas{QStringLiteral("txtCopiaInterIn"), QStringLiteral("txtCopiaInterOut"), QStringLiteral("txtRecusa"),
+                       QStringLiteral("txtCopiaPreRec"),  QStringLiteral("txtCopiaPreLibDry"), QStringLiteral("txtCopiaPreLibRef"),
+                       QStringLiteral("txtRepCntrs"),     QStringLiteral("txtOpEnt"),          QStringLiteral("txtOpSai"),
+                       QStringLiteral("txtInsCntr"),      QStringLiteral("txtRotCntrs"),       QStringLiteral("txtTempMedioRep")};
+    for (const char* linha : {"GI", "GO", "Vis", "VisAv", "VisOK", "AgAut", "Rp", "Cap"})
+        for (const char* coluna : {"20Pes", "40Pes", "Teus"})
+            caixas << QStringLiteral("txt") + QString::fromLatin1(linha) + QString::fromLatin1(coluna);
+    ASSERT_EQ(caixas.size(), 36);
+    for (const QString& caixa : caixas) {
+        SCOPED_TRACE(caixa.toStdString());
+        auto* c = acha<QLineEdit>(e, caixa);
+        ASSERT_TRUE(c);
+        c->clear();
+        prompts.limpa();
+        tecla(e, caixa, Qt::Key_A);
+        ASSERT_EQ(prompts.mensagens().size(), 2) << prompts.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(prompts.mensagens().at(0).texto, QStringLiteral("Campo numérico."));
+        EXPECT_EQ(prompts.mensagens().at(1).texto, QStringLiteral("Somente numero !"));
+        EXPECT_EQ(prompts.mensagens().at(1).titulo, QStringLiteral("Importante !"));
+        EXPECT_EQ(c->text(), QString());
+        EXPECT_EQ(focado(), caixa);
+    }
+}
+
 QV_NOS_DOIS_BANCOS(Conf);
 
 }  // namespace

@@ -364,6 +364,51 @@ TEST_P(Usuarios, RemovalAsksThenHidesTheUserAndWritesItsLogRow)
     EXPECT_EQ(nav->edicao(), nullptr);
 }
 
+// A save or a removal that fails tells it with its sentence, a line break and the error, under
+// "Importante !" with the error icon; nothing of it stays written and the edit form stays open.
+TEST_P(Usuarios, AFailedSaveOrRemovalSaysSoAndWritesNothing)
+{
+    abre();
+    vaiPara(ana);
+    clica(nav, QStringLiteral("cmdAlterar"));
+    frmZIRUsuarios* e = edicao();
+    ASSERT_TRUE(e);
+    acha<QLineEdit>(e, QStringLiteral("txtNome"))->setText(QStringLiteral("ANA NOVA"));
+    // The log row cannot be written: the whole save is refused.
+    db().execRaw(QStringLiteral("ALTER TABLE LOGS_TALVIK RENAME TO LOGS_FORA"));
+    struct Caso {
+        const char* nome;
+        std::function<void()> faz;
+        QString frase;
+    } casos[] = {
+        {"save", [&] { clica(e, QStringLiteral("cmdGravar")); }, QStringLiteral("Não foi possível gravar o usuário.\n")},
+        {"removal",
+         [&] {
+             clica(e, QStringLiteral("cmdFechar"));
+             vaiPara(ana);
+             prompts.responde({true});
+             clica(nav, QStringLiteral("cmdExcluir"));
+         },
+         QStringLiteral("Não foi possível excluir o usuário.\n")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        prompts.limpa();
+        c.faz();
+        ASSERT_FALSE(prompts.mensagens().isEmpty());
+        const auto& m = prompts.mensagens().last();
+        EXPECT_TRUE(m.texto.startsWith(c.frase)) << m.texto.toStdString();
+        EXPECT_GT(m.texto.size(), c.frase.size());
+        EXPECT_EQ(m.titulo, QStringLiteral("Importante !"));
+        EXPECT_EQ(m.icone, Icone::Erro);
+        EXPECT_EQ(linha(ana).value(QStringLiteral("USUA_NOME")).toString().trimmed(), QStringLiteral("ANA SOUZA"));
+        EXPECT_TRUE(linha(ana).value(QStringLiteral("USUA_ATIVO")).isNull());
+        if (QString::fromLatin1(c.nome) == QLatin1String("save"))
+            EXPECT_EQ(nav->edicao(), e);
+    }
+    db().execRaw(QStringLiteral("ALTER TABLE LOGS_FORA RENAME TO LOGS_TALVIK"));
+}
+
 QV_NOS_DOIS_BANCOS(Usuarios);
 
 }  // namespace

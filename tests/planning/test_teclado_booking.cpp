@@ -34,6 +34,31 @@ TEST_P(TecladoBooking, EnterOnATickBoxMovesOnAndKeepsTheTick)
     EXPECT_EQ(prompts.textos(), QStringList());
 }
 
+// The capacity box takes numbers only: a letter is refused under "Importante !"; the voyage box refuses a
+// blank under its own title "Importante".
+TEST_P(TecladoBooking, TheCapacityAndVoyageBoxesRefuseTheirKeysUnderTheirTitles)
+{
+    abre();
+    const struct {
+        QString caixa;
+        Qt::Key k;
+        QString mensagem, titulo;
+    } casos[] = {
+        {QStringLiteral("txtGwt"), Qt::Key_A, QStringLiteral("Somente numero !"), QStringLiteral("Importante !")},
+        {QStringLiteral("txtViagem"), Qt::Key_Space, QStringLiteral("Somente numero e letra e (/ \\) !"), QStringLiteral("Importante")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caixa.toStdString());
+        prompts.limpa();
+        tecla(f, c.caixa, c.k);
+        ASSERT_FALSE(prompts.mensagens().isEmpty());
+        EXPECT_EQ(prompts.mensagens().last().texto, c.mensagem);
+        EXPECT_EQ(prompts.mensagens().last().titulo, c.titulo);
+        EXPECT_EQ(acha<QLineEdit>(f, c.caixa)->text(), QString());
+        EXPECT_EQ(focado(), c.caixa);
+    }
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(TecladoBooking);

@@ -439,4 +439,37 @@ TEST_P(TelaItem, AThirdPartyWithItsOwnTariffLineIsPricedFromIt)
 
 }  // namespace
 
+// A line's table prices one service twice, a dry and a reefer item: each unit's line takes the price
+// of the item of its own equipment kind, whichever item was entered first.
+TEST_P(TelaItem, AServicePricedForDryAndReeferTakesTheUnitsKindsItem)
+{
+    const qint64 linha = armador(QStringLiteral("D20"), QStringLiteral("A"), {});
+    const qint64 seco = itemTarifa(linha, servSold, {.equip = {QStringLiteral("CON")}, .codigo = QStringLiteral("SLDC")});
+    passo(linha, seco, {.ordem = 1, .qtd = 100, .valor = 40, .horas = 1.5});
+    const qint64 reefer = itemTarifa(linha, servSold, {.equip = {QStringLiteral("REF")}, .codigo = QStringLiteral("SLDR")});
+    passo(linha, reefer, {.ordem = 1, .qtd = 100, .valor = 70, .horas = 1.5});
+    struct Caso {
+        const char* nome;
+        QString equip, material;
+    } casos[] = {{"reefer", QStringLiteral("REF"), QStringLiteral("140,00")}, {"dry", QStringLiteral("CON"), QStringLiteral("80,00")}};
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString numero = QStringLiteral("TSTU%1").arg(200000 + n++) + QStringLiteral("0");
+        const qint64 crun = visitaDe(numero, tipoDry, entrada, linha);
+        unidade(crun, QStringLiteral("20"), k.equip);
+        const qint64 esmt = estimativa(crun, linha, 0);
+        executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DT_ORIGINAL = ?, ESMT_DT_REVISAO = ? WHERE ESMT_ID = ?"), {entrada, entrada, esmt});
+        frmItemEst* e = incluir(numero);
+        ASSERT_NE(e, nullptr);
+        prompts.limpa();
+        codigos(e, QStringLiteral("O"));
+        mede(e, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("2"));
+        EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(e->txtVlrMatCobr->text(), k.material);
+        fechaFormulario(e);
+        processa();
+    }
+}
+
 QV_NOS_DOIS_BANCOS(TelaItem);

@@ -5,6 +5,7 @@
 
 #include "MundoRelatorios.h"
 
+#include "common/ParCodigoNome.h"
 #include "reports/release/frmRelTotBooking.h"
 
 #include <QComboBox>
@@ -235,6 +236,34 @@ TEST_P(RelatoriosLiberacao, PositionReportRentedAndDailyVariants)
         EXPECT_EQ(r().valorFormula(QStringLiteral("Testado")), QVariant(QStringLiteral(" ")));
     }
     EXPECT_EQ(r().parametro(QStringLiteral("Estadia")), QVariant(2.0));
+}
+
+// The line list offers only the active lines marked for the internet; the code box takes any active line.
+TEST_P(RelatoriosLiberacao, PositionReportListsInternetLinesAndTakesAnyActiveCode)
+{
+    QWidget* f = abre("mnuRelPosicao", "frmRelPosicao");
+    ASSERT_NE(f, nullptr);
+    auto* linhas = qobject_cast<ComboNome*>(combo(f, "cboCliente"));
+    ASSERT_NE(linhas, nullptr);
+    emit linhas->abrindoLista();
+    QStringList nomes;
+    for (int i = 0; i < linhas->count(); ++i)
+        nomes << linhas->itemText(i);
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("MAERSK"), QStringLiteral("MEDITERRANEAN"), QStringLiteral("TEXTAINER")}));
+    // HAPAG is active but not marked for the internet: typed, its code is taken and the report runs on it.
+    codigo(f, "txtCodCliente", QStringLiteral("HL"), "cboTamanho");
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(linhas->currentText(), QStringLiteral("HAPAG"));
+    combo(f, "cboStatus")->setCurrentIndex(0);
+    confere(f, "cmdVisualizar", {"HLCU1000011"});
+    EXPECT_EQ(r().parametro(QStringLiteral("IdArmador")), QVariant(qlonglong(25)));
+    // The list, opened again, still leaves it out; an inactive line's code is refused.
+    linhas->setEditText(QString());
+    emit linhas->abrindoLista();
+    EXPECT_EQ(linhas->findText(QStringLiteral("HAPAG")), -1);
+    prompts.limpa();
+    codigo(f, "txtCodCliente", QStringLiteral("OLDL"), "cboTamanho");
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado !")});
 }
 
 TEST_P(RelatoriosLiberacao, GensetReportTakesThePriceAsANumber)

@@ -243,8 +243,8 @@ TEST_P(RelatoriosMovimento, MovementTypeReportFollowsTheActivity)
         {1, [&] { acha<QCheckBox>(f, QStringLiteral("chkIncod"))->setChecked(true); }, QStringLiteral("GERALTIPOIN"), {}},
         {12, [] {}, QStringLiteral("GERALTIPOOUT"), {QStringLiteral("MAEU1000004")}},
         {17, [&] { combo(f, "cboTipoCont")->setCurrentIndex(1); }, QStringLiteral("GERALTIPOOUT"), {QStringLiteral("MSCU1000008")}},
-        // The pickers' whole value bounds the period: 23:59:00 leaves the gate-in at 23:59:30 out.
-        {4, [] {}, QStringLiteral("GERALTIPOIN"), {}},
+        // A period ending at 23:59 covers that whole minute: the gate-in at 23:59:30 is in.
+        {4, [] {}, QStringLiteral("GERALTIPOIN"), {QStringLiteral("MSCU1000003")}},
         {4, [&] { periodo(f, "dtpEnt01", emD(0, 0, 0), "dtpEnt02", emD(0, 23, 59, 59)); }, QStringLiteral("GERALTIPOIN"),
          {QStringLiteral("MSCU1000003")}},
     };

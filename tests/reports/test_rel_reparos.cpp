@@ -370,11 +370,12 @@ TEST_P(RelatoriosReparos, SurveyedReportOneLineByVisitOrByService)
          QStringLiteral("Relatório dos Containers Vistoriados - Avaria - SOLDA"), {"MSCU1000020"}},
         {"service, heavy damage only", 3, "SOLD", true, -19, "Rel-Vistoriados-ServReparo", {}, {"MSCU1000021"}},
         {"service of the latest revision", 3, "PINT", false, -19, "Rel-Vistoriados-ServReparo", {}, {"MSCU1000020", "MSCU1000023"}},
-        {"all", 0, nullptr, false, -19, "Rel-Vistoriados", QStringLiteral("Relatório dos Containers Vistoriados - Geral"),
+        {"all", 0, nullptr, false, -19, "Rel-Vistoriados", QStringLiteral("Relatório dos Containers Vistoriados - Geral "),
          {"MSCU1000020", "MSCU1000021", "MSCU1000023"}},
         {"all, heavy damage", 0, nullptr, true, -19, "Rel-Vistoriados", {}, {"MSCU1000021"}},
-        {"damaged", 2, nullptr, false, -19, "Rel-Vistoriados", {}, {"MSCU1000020", "MSCU1000021", "MSCU1000023"}},
-        {"sound", 1, nullptr, false, -2, "Rel-Vistoriados", QStringLiteral("Relatório dos Containers Vistoriados - Ok"), {"MSCU1000024"}},
+        {"damaged", 2, nullptr, false, -19, "Rel-Vistoriados", QStringLiteral("Relatório dos Containers Vistoriados - Avariado(s) "),
+         {"MSCU1000020", "MSCU1000021", "MSCU1000023"}},
+        {"sound", 1, nullptr, false, -2, "Rel-Vistoriados", QStringLiteral("Relatório dos Containers Vistoriados - Ok "), {"MSCU1000024"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -388,7 +389,7 @@ TEST_P(RelatoriosReparos, SurveyedReportOneLineByVisitOrByService)
         EXPECT_EQ(r().valorFormula(QStringLiteral("TIPO_VISTORIA")), QVariant(qlonglong(c.tipo)));
         if (c.titulo.isValid()) {
             EXPECT_EQ(r().valorFormula(QStringLiteral("TEXTO_TITULO")), c.titulo);
-            EXPECT_TRUE(texto.contains(c.titulo.toString()));
+            EXPECT_TRUE(texto.contains(c.titulo.toString().trimmed()));
         }
     }
     // A surveyor narrows by the estimate's.

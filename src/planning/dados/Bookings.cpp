@@ -289,6 +289,12 @@ QString kBookingJaCadastrado(const QString& numero)
     return QStringLiteral("O Booking Nº ( ") + numero + QStringLiteral(" ) já foi cadastrado em outra estação, nada foi gravado !");
 }
 
+QString kTipoRelacionadoEmOutraEstacao(const QString& tipoCodigo)
+{
+    return QStringLiteral("O Tipo ( ") + tipoCodigo +
+           QStringLiteral(" ) foi relacionado a este Booking em outra estação, nada foi gravado ! Confira os tipos e grave de novo.");
+}
+
 BookingGravado gravaBooking(db::Connection& c, const BookingAGravar& b, const QList<LinhaAGravar>& linhas)
 {
     const bool comNavio = tipoComNavio(b.tipo);
@@ -345,18 +351,17 @@ BookingGravado gravaBooking(db::Connection& c, const BookingAGravar& b, const QL
     }
 
     for (const LinhaAGravar& l : linhas) {
-        if (l.tipoId == 0)
+        // Stored lines were written by the type-line editor; what the grid shows of them is only a copy.
+        if (l.tipoId == 0 || l.id > 0)
             continue;
-        // A stored line keeps the gone-out count the gate-outs moved; its balance follows the quantity.
-        const qint64 n = c.exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTD = ?, DEPOT_ID = ?, "
-                                               "BKGCNTR_QTDSALDO = ? - COALESCE(BKGCNTR_QTDSAIDO, 0) "
-                                               "WHERE BKG_ID = ? AND TYPE_ID = ?"),
-                                {l.quantidade, b.depotId, l.quantidade, r.id, l.tipoId})
-                             .numRowsAffected();
-        if (n == 0)
-            c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
-                                  "VALUES (?, ?, ?, ?, ?, ?)"),
-                   {r.id, l.tipoId, b.depotId, l.quantidade, l.saidos, l.quantidade - l.saidos});
+        // Added here: a line of the type that the booking holds by now came from another workstation
+        // (the editor refuses a type the grid already lists), and its counts stand.
+        if (!r.incluido &&
+            c.scalar(QStringLiteral("SELECT BKGCNTR_ID FROM BKGCNTR WHERE BKG_ID = ? AND TYPE_ID = ? LIMIT 1"), {r.id, l.tipoId}).isValid())
+            throw Recusa(kTipoRelacionadoEmOutraEstacao(l.tipoCodigo));
+        c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                              "VALUES (?, ?, ?, ?, ?, ?)"),
+               {r.id, l.tipoId, b.depotId, l.quantidade, l.saidos, l.quantidade - l.saidos});
     }
     return r;
 }

@@ -184,10 +184,14 @@ struct BookingAGravar {
     QString checagem;
     int depotId = 0;             // the depot written on every line
 };
-// A line of the type grid. `saidos` is used only for a line the booking does not have yet: the gone-out
-// count of a stored line is never taken from the screen (gate-outs move it meanwhile).
+// A line of the type grid. Only a line added on the screen (no BKGCNTR_ID yet) is written by the
+// header's save: a stored line is changed through the type-line editor, which writes it at once, so
+// the grid's copy of it (as loaded, perhaps changed on another workstation or by gate-outs since) is
+// never written back.
 struct LinhaAGravar {
+    qint64 id = 0;               // BKGCNTR_ID as the grid holds it; 0 for a line added on the screen
     qint64 tipoId = 0;
+    QString tipoCodigo;          // for the refusal's message
     int quantidade = 0;
     int saidos = 0;
 };
@@ -195,14 +199,17 @@ struct BookingGravado {
     qint64 id = 0;
     bool incluido = false;
 };
-// Writes the header and one line per type, inside the caller's transaction. A stored line keeps its
-// gone-out count, read again here, and its balance becomes ordered - gone out; a new line takes the
-// counts given. Refused (Recusa): a booking deleted on another workstation since it was looked up
-// (kBookingExcluido), and a new number another workstation stored meanwhile (kBookingJaCadastrado).
+// Writes the header and the lines added on the screen, inside the caller's transaction; the stored
+// lines are left as they are (their quantity, depot, gone-out count and balance). An added line takes
+// the counts given and the depot of the save. Refused (Recusa), with nothing written: a booking
+// deleted on another workstation since it was looked up (kBookingExcluido), a new number another
+// workstation stored meanwhile (kBookingJaCadastrado), and an added line whose type another
+// workstation has related to the booking meanwhile (kTipoRelacionadoEmOutraEstacao).
 BookingGravado gravaBooking(db::Connection& c, const BookingAGravar& b, const QList<LinhaAGravar>& linhas);
 
 QString kBookingExcluido(const QString& numero);
 QString kBookingJaCadastrado(const QString& numero);
+QString kTipoRelacionadoEmOutraEstacao(const QString& tipoCodigo);
 
 // A line changed in the type-line editor, inside the caller's transaction.
 struct LinhaAlterada {

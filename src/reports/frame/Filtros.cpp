@@ -159,6 +159,18 @@ QDateTimeEdit* campoDataHora(QWidget* pai, const char* nome, const QString& form
     return d;
 }
 
+QDateTime inicioDoMinuto(const QDateTime& inicio)
+{
+    return QDateTime(inicio.date(), QTime(inicio.time().hour(), inicio.time().minute()));
+}
+
+QString periodoDoMinuto(report::ControleRelatorio& r, const QString& campo, const QDateTimeEdit* inicio, const QDateTimeEdit* fim)
+{
+    r.defineParametro(QStringLiteral("DataInicial"), inicioDoMinuto(inicio->dateTime()));
+    r.defineParametro(QStringLiteral("DataFinal"), fimDoMinuto(fim->dateTime()));
+    return QStringLiteral("{%1}>= {?DataInicial} and {%1}< {?DataFinal} ").arg(campo);
+}
+
 QDateTime fimDoMinuto(const QDateTime& fim)
 {
     const QTime t = fim.time();

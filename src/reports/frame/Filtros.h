@@ -70,9 +70,16 @@ void escolheDepositoDaSessao(QComboBox* combo);
 QDateEdit* campoData(QWidget* pai, const char* nome);
 QDateTimeEdit* campoDataHora(QWidget* pai, const char* nome, const QString& formato = QStringLiteral("dd/MM/yyyy HH:mm"));
 
+// The first second of the minute a picker shows (its hidden seconds dropped).
+QDateTime inicioDoMinuto(const QDateTime& inicio);
 // The exclusive upper bound of a period that ends at the minute a picker shows: the next minute, so
 // that the whole last minute (23:59:30 of a period ending 23:59) is in.
 QDateTime fimDoMinuto(const QDateTime& fim);
+// The period of two pickers shown to the minute, on a report: binds {?DataInicial} (the start of the
+// first's minute) and {?DataFinal} (the minute after the second's) and gives the clause that keeps the
+// field within them, "{campo}>= {?DataInicial} and {campo}< {?DataFinal} ": whatever seconds the pickers
+// hold unseen, the first and the last minute are in whole.
+QString periodoDoMinuto(report::ControleRelatorio& r, const QString& campo, const QDateTimeEdit* inicio, const QDateTimeEdit* fim);
 
 // Exports to a workbook the report the runner holds, with exactly these formula values (the export's
 // slots; a blank name skips its slot) in place of those the preview gets: the rows are the same, the

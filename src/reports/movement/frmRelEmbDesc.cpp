@@ -91,19 +91,17 @@ void frmRelEmbDesc::visualizar()
         QString s;
         if (cboAtividade->currentIndex() == 0) {
             r.defineArquivo(report::caminhoRelatorio(QStringLiteral("RELDESCVZ")));
-            s = QStringLiteral("{CNTR_RUN.DATA_IN}>= {?DataInicial} and {CNTR_RUN.DATA_IN}<= {?DataFinal} and {CNTR_RUN.ACTVY_ID_IN}=1 "
-                               "and {CNTR_RUN.TERM_ID_IN}={?Terminal}  AND {CNTR_RUN.ARM_ID}={?Armador}");
+            s = periodoDoMinuto(r, QStringLiteral("CNTR_RUN.DATA_IN"), dtpEnt01, dtpEnt02) +
+                QStringLiteral("and {CNTR_RUN.ACTVY_ID_IN}=1 and {CNTR_RUN.TERM_ID_IN}={?Terminal}  AND {CNTR_RUN.ARM_ID}={?Armador}");
             if (transportadora_.escolhido())
                 s += QStringLiteral(" AND {CNTR_RUN.TRANSP_ID_IN}={?Transportadora}");
         } else {
             r.defineArquivo(report::caminhoRelatorio(QStringLiteral("RELEMBVZ")));
-            s = QStringLiteral("{CNTR_RUN.DATA_OUT}>= {?DataInicial} and {CNTR_RUN.DATA_OUT}<= {?DataFinal} and {CNTR_RUN.ACTVY_ID_OUT}=12 "
-                               "and {CNTR_RUN.TERM_ID_OUT}={?Terminal} AND {CNTR_RUN.ARM_ID_OUT}={?Armador}");
+            s = periodoDoMinuto(r, QStringLiteral("CNTR_RUN.DATA_OUT"), dtpEnt01, dtpEnt02) +
+                QStringLiteral("and {CNTR_RUN.ACTVY_ID_OUT}=12 and {CNTR_RUN.TERM_ID_OUT}={?Terminal} AND {CNTR_RUN.ARM_ID_OUT}={?Armador}");
             if (transportadora_.escolhido())
                 s += QStringLiteral(" AND {CNTR_RUN.TRANSP_ID_OUT}={?Transportadora}");
         }
-        r.defineParametro(QStringLiteral("DataInicial"), dtpEnt01->dateTime());
-        r.defineParametro(QStringLiteral("DataFinal"), dtpEnt02->dateTime());
         r.defineParametro(QStringLiteral("Terminal"), terminal_.id());
         r.defineParametro(QStringLiteral("Armador"), armador_.id());
         if (transportadora_.escolhido())

@@ -163,9 +163,7 @@ void frmRelTpEntGeral::visualizar()
             s += QStringLiteral(" AND {CNTR_RUN.SOLIC_SERV_%1}={?SolicServ} ").arg(lado);
             r.defineParametro(QStringLiteral("SolicServ"), TiraAcentos(txtDoc->text()));
         } else {
-            s += QStringLiteral(" and {CNTR_RUN.DATA_%1}>= {?DataInicial} and {CNTR_RUN.DATA_%1}<= {?DataFinal} ").arg(lado);
-            r.defineParametro(QStringLiteral("DataInicial"), dtpEnt01->dateTime());
-            r.defineParametro(QStringLiteral("DataFinal"), dtpEnt02->dateTime());
+            s += QStringLiteral(" and ") + periodoDoMinuto(r, QStringLiteral("CNTR_RUN.DATA_") + lado, dtpEnt01, dtpEnt02);
         }
         if (entrada && cboMargem->currentIndex() >= 0) {
             s += QStringLiteral(" and {CNTR_RUN.CRUN_MARGEM}= {?Margem} ");

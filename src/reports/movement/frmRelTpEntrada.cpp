@@ -105,12 +105,8 @@ void frmRelTpEntrada::visualizar()
         r.defineArquivo(report::caminhoRelatorio(!entrada        ? QStringLiteral("GERALTIPOOUT")
                                                  : atividade == 3 ? QStringLiteral("GERALTIPOIN-IMP")
                                                                   : QStringLiteral("GERALTIPOIN")));
-        QString s = entrada ? QStringLiteral("{CNTR_RUN.DATA_IN}>= {?DataInicial} and {CNTR_RUN.DATA_IN}<= {?DataFinal} "
-                                             " and {CNTR_RUN.ACTVY_ID_IN}={?Atividade}")
-                            : QStringLiteral("{CNTR_RUN.DATA_OUT}>= {?DataInicial} and {CNTR_RUN.DATA_OUT}<= {?DataFinal} "
-                                             " and  {CNTR_RUN.ACTVY_ID_OUT}={?Atividade}");
-        r.defineParametro(QStringLiteral("DataInicial"), dtpEnt01->dateTime());
-        r.defineParametro(QStringLiteral("DataFinal"), dtpEnt02->dateTime());
+        QString s = periodoDoMinuto(r, entrada ? QStringLiteral("CNTR_RUN.DATA_IN") : QStringLiteral("CNTR_RUN.DATA_OUT"), dtpEnt01, dtpEnt02) +
+                    (entrada ? QStringLiteral(" and {CNTR_RUN.ACTVY_ID_IN}={?Atividade}") : QStringLiteral(" and  {CNTR_RUN.ACTVY_ID_OUT}={?Atividade}"));
         r.defineParametro(QStringLiteral("Atividade"), atividade);
         if (transportadora_.escolhido()) {
             s += entrada ? QStringLiteral(" AND {CNTR_RUN.TRANSP_ID_IN}={?Transportadora}")

@@ -98,18 +98,16 @@ void frmRelTransportadora::visualizar()
         r.defineArquivo(report::caminhoRelatorio(entrada ? QStringLiteral("R-TRANSP-IN") : QStringLiteral("R-TRANSP-OUT")));
         QString s;
         if (entrada) {
-            s = QStringLiteral("{CNTR_RUN.DATA_IN}>= {?DataInicial} and {CNTR_RUN.DATA_IN}<= {?DataFinal}  and "
-                               "{CNTR_RUN.TRANSP_ID_IN}={?Transportadora} and {CNTR_RUN.ACTVY_ID_IN}=3 ");
+            s = periodoDoMinuto(r, QStringLiteral("CNTR_RUN.DATA_IN"), dtpIni, dtpFim) +
+                QStringLiteral(" and {CNTR_RUN.TRANSP_ID_IN}={?Transportadora} and {CNTR_RUN.ACTVY_ID_IN}=3 ");
             if (cliente_.escolhido())
                 s += QStringLiteral(" and {CLIENTE.CLIENTE_ID}={?Cliente}");
         } else {
-            s = QStringLiteral("{CNTR_RUN.DATA_OUT}>= {?DataInicial} and {CNTR_RUN.DATA_OUT}<= {?DataFinal}  and "
-                               "{CNTR_RUN.TRANSP_ID_OUT}={?Transportadora} and {CNTR_RUN.ACTVY_ID_OUT}=11 ");
+            s = periodoDoMinuto(r, QStringLiteral("CNTR_RUN.DATA_OUT"), dtpIni, dtpFim) +
+                QStringLiteral(" and {CNTR_RUN.TRANSP_ID_OUT}={?Transportadora} and {CNTR_RUN.ACTVY_ID_OUT}=11 ");
             if (cliente_.escolhido())
                 s += QStringLiteral(" and {BOOKING.CLIENTE_ID}={?Cliente}");
         }
-        r.defineParametro(QStringLiteral("DataInicial"), dtpIni->dateTime());
-        r.defineParametro(QStringLiteral("DataFinal"), dtpFim->dateTime());
         r.defineParametro(QStringLiteral("Transportadora"), transportadora_.id());
         // The heading names the client only when the list is narrowed to one.
         const QString cliente = cliente_.escolhido() ? cliente_.texto().trimmed().toUpper() : QString();

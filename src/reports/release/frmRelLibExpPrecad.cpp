@@ -104,9 +104,7 @@ void frmRelLibExpPrecad::visualizar()
         const QString v = exporta ? QStringLiteral("V_GateOut_Tempo") : QStringLiteral("V_GateIn_Tempo");
         const QString data = exporta ? QStringLiteral("DATA_OUT") : QStringLiteral("DATA_In");
         // The period covers the whole minutes the pickers show.
-        QString s = QStringLiteral("{%1.%2}>= {?DataInicial} and {%1.%2}< {?DataFinal} ").arg(v, data);
-        r.defineParametro(QStringLiteral("DataInicial"), inicioDoMinuto(dtpEnt01->dateTime()));
-        r.defineParametro(QStringLiteral("DataFinal"), fimDoMinuto(dtpEnt02->dateTime()));
+        QString s = periodoDoMinuto(r, v + QLatin1Char('.') + data, dtpEnt01, dtpEnt02);
         if (tipo_.escolhido()) {
             s += QStringLiteral(" and {%1.TYPE_ID}={?IdTipo}").arg(v);
             r.defineParametro(QStringLiteral("IdTipo"), tipo_.id());

@@ -2,6 +2,7 @@
 
 #include "common/Banco.h"
 #include "common/Log.h"
+#include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "reports/release/ListaComCodigo.h"
@@ -20,6 +21,8 @@ namespace qv {
 namespace {
 
 const QString kLocado = QStringLiteral("LOCADO");
+const QString kLinhasAtivas = QStringLiteral("ARM_ATIVO='T'");
+const QString kLinhasDaLista = QStringLiteral("ARM_ATIVO='T' AND ARM_INTERNET='T'");
 
 // The minimum stay as the box reads: its leading number ("2,5X" reads 2.5, nothing reads 0).
 double estadia(const QString& texto)
@@ -38,9 +41,21 @@ frmRelPosicao::frmRelPosicao(QWidget* pai)
 {
     dtpDtInicial = data("dtpDtInicial", QStringLiteral("Data Ref"));
     cboTpRelatorio = lista("cboTpRelatorio", QStringLiteral("Tp Relatório"), {QStringLiteral("SIMPLIFICADO"), QStringLiteral("COMPLETO")});
-    cliente_ = par("txtCodCliente", "cboCliente", QStringLiteral("Armador"),
-                   {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
-                    QStringLiteral("ARM_ATIVO='T'")});
+    // The line's code box takes every active line; its list offers only the lines marked for the
+    // internet: the pair's condition is the list's while the list fills, the code box's otherwise.
+    cliente_.caixa = new QLineEdit(this);
+    cliente_.caixa->setObjectName(QStringLiteral("txtCodCliente"));
+    cliente_.caixa->setMaximumWidth(110);
+    cliente_.combo = new ComboNome(this);
+    cliente_.combo->setObjectName(QStringLiteral("cboCliente"));
+    cliente_.combo->setAccessibleName(QStringLiteral("Armador"));
+    cliente_.combo->setMinimumWidth(240);
+    connect(cliente_.combo, &ComboNome::abrindoLista, this, [this] { cliente_.par->defineCondicao(kLinhasDaLista); });
+    cliente_.par = new ParCodigoNome(cliente_.caixa, cliente_.combo,
+                                     {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
+                                      kLinhasAtivas});
+    connect(cliente_.combo, &ComboNome::abrindoLista, this, [this] { cliente_.par->defineCondicao(kLinhasAtivas); });
+    linha(QStringLiteral("Armador"), cliente_.caixa, cliente_.combo);
     tipo_ = par("txtCodTipoCntr", "cboTipoCntr", QStringLiteral("Tipo Cont."),
                 {QStringLiteral("CNTR_TYPE"), QStringLiteral("TYPE_CODE"), QStringLiteral("TYPE_NOME"), QStringLiteral("TYPE_ID")});
     cboTamanho = lista("cboTamanho", QStringLiteral("Tamanho"), {QString(), QStringLiteral("20"), QStringLiteral("40")});

@@ -12,11 +12,6 @@
 
 namespace qv {
 
-QDateTime inicioDoMinuto(const QDateTime& inicio)
-{
-    return QDateTime(inicio.date(), QTime(inicio.time().hour(), inicio.time().minute()));
-}
-
 frmRelTraLibExport::frmRelTraLibExport(QWidget* pai)
     : FormRelatorioFiltros(QStringLiteral("frmRelTraLibExport"), QStringLiteral("Relatório Transportadoras / Liberação Exportação"),
                            QStringLiteral("Relatório"), pai)
@@ -62,10 +57,8 @@ void frmRelTraLibExport::visualizar()
         const QString empresa = NomeEmpresa();
         r.defineArquivo(report::caminhoRelatorio(QStringLiteral("RelTranspLiberacao")));
         // The period covers the whole minutes the pickers show.
-        QString s = QStringLiteral("{CNTR_RUN.DATA_OUT}>= {?DataInicial} and {CNTR_RUN.DATA_OUT}< {?DataFinal} "
-                                   " AND {CNTR_RUN.CRUN_COMPLETED}='T'  AND {CNTR_RUN.ACTVY_ID_OUT}=11  AND {CNTR_RUN.DEPOT_ID}={?IdDeposito}");
-        r.defineParametro(QStringLiteral("DataInicial"), inicioDoMinuto(dtpIni->dateTime()));
-        r.defineParametro(QStringLiteral("DataFinal"), fimDoMinuto(dtpFim->dateTime()));
+        QString s = periodoDoMinuto(r, QStringLiteral("CNTR_RUN.DATA_OUT"), dtpIni, dtpFim) +
+                    QStringLiteral(" AND {CNTR_RUN.CRUN_COMPLETED}='T'  AND {CNTR_RUN.ACTVY_ID_OUT}=11  AND {CNTR_RUN.DEPOT_ID}={?IdDeposito}");
         r.defineParametro(QStringLiteral("IdDeposito"), deposito_.id());
         s += clausulaTipoCont(cboTipoCont->currentIndex());
         s += clausulaTestado(cboTestado->currentIndex(), QStringLiteral("{CONTAINER.CNTR_PAYLOAD}"));

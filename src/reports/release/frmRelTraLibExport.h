@@ -30,7 +30,4 @@ private:
     ParRelatorio deposito_;
 };
 
-// The first second of the minute a picker shows (its hidden seconds dropped).
-QDateTime inicioDoMinuto(const QDateTime& inicio);
-
 }  // namespace qv

@@ -305,10 +305,13 @@ void frmRelVist::visualizar()
         r.defineParametro(QStringLiteral("IdLinha"), linhas.first());
         r.defineParametro(QStringLiteral("DataInicial"), dtpIni->date());
         r.defineParametro(QStringLiteral("DataFinal"), dtpFim->date());
-        QString titulo;
+        // The heading's text, and the workbook's (the three survey kinds' headings keep a trailing blank
+        // that the workbook's title has not).
+        QString titulo, tituloExcel;
         if (servico) {
             s += QStringLiteral(" and {V_SERVICO_ESTIMATIVA_CONTAINER.CRUN_STATUS} <> 'WS' ");
             titulo = QStringLiteral("Relatório dos Containers Vistoriados - Avaria - ") + cboServ->currentText();
+            tituloExcel = titulo;
             if (vistoriador_.escolhido()) {
                 s += QStringLiteral(" and {V_SERVICO_ESTIMATIVA_CONTAINER.FUNC_ID}={?IdVistoriador}");
                 r.defineParametro(QStringLiteral("IdVistoriador"), vistoriador_.id());
@@ -323,13 +326,16 @@ void frmRelVist::visualizar()
             s += (tipo == 0 || tipo == 2) ? QStringLiteral(" and {CNTR_RUN.CRUN_STATUS} <> 'WS' ")
                                           : QStringLiteral(" and {CNTR_RUN.CRUN_STATUS} = 'OK' ");
             if (tipo == 0) {
-                titulo = QStringLiteral("Relatório dos Containers Vistoriados - Geral");
+                tituloExcel = QStringLiteral("Relatório dos Containers Vistoriados - Geral");
+                titulo = tituloExcel + QLatin1Char(' ');
                 s += QStringLiteral(" and {ESTIMATIVAS.ESMT_ULT_REV}=1 ");
             } else if (tipo == 1) {
-                titulo = QStringLiteral("Relatório dos Containers Vistoriados - Ok");
+                tituloExcel = QStringLiteral("Relatório dos Containers Vistoriados - Ok");
+                titulo = tituloExcel + QLatin1Char(' ');
                 s += QStringLiteral(" and not isnull({CNTR_RUN.CRUN_DATAOK}) and {ESTIMATIVAS.ESMT_ULT_REV}=1 ");
             } else if (tipo == 2) {
-                titulo = QStringLiteral("Relatório dos Containers Vistoriados - Avariado(s)");
+                tituloExcel = QStringLiteral("Relatório dos Containers Vistoriados - Avariado(s)");
+                titulo = tituloExcel + QLatin1Char(' ');
                 s += QStringLiteral(" and {ESTIMATIVAS.ESMT_ULT_REV}=1 and isnull({CNTR_RUN.CRUN_DATAOK}) ");
             }
             if (vistoriador_.escolhido()) {
@@ -351,6 +357,11 @@ void frmRelVist::visualizar()
         r.defineValorFormula(QStringLiteral("Empresa"), empresa);
         r.defineValorFormula(QStringLiteral("TIPO_VISTORIA"), qlonglong(tipo));
         r.defineTituloJanela(QStringLiteral("Relatório de Containeres Vistoriados"));
+        exportacao = QList<std::pair<QString, QVariant>>{{QStringLiteral("DtInicial"), dtpIni->date().toString(kDia)},
+                                                         {QStringLiteral("DtFinal"), dtpFim->date().toString(kDia)},
+                                                         {QStringLiteral("Empresa"), empresa},
+                                                         {QStringLiteral("Titulo"), QString()},
+                                                         {QStringLiteral("TEXTO_TITULO"), tituloExcel}};
     });
 }
 
