@@ -46,7 +46,8 @@ BlocoContainer::BlocoContainer(QWidget* pai, Opcoes opcoes) : QObject(pai), opco
                               .campoNomeDaBusca = opcoes_.nomeDoTipoDigitado});
     connect(tipo, &ParCodigoNome::escolhido, this, &BlocoContainer::regraDoTipo);
     txtTara = novaCaixa(pai, QStringLiteral("txtTara"), 4);
-    filtroNumerico(txtTara, opcoes_.tituloDaTara);
+    if (opcoes_.filtraTara)
+        filtroNumerico(txtTara, opcoes_.tituloDaTara);
     txtMGW = novaCaixa(pai, QStringLiteral("txtMGW"), 5);
     filtroNumerico(txtMGW, QStringLiteral("Importante !"));
     rozDTManuf = novaCaixa(pai, QStringLiteral("rozDTManuf"));
@@ -162,7 +163,7 @@ bool BlocoMotorista::conferePlaca()
         txtPlaca->setText(placa);
     if (placa.isEmpty() || ValidaPlaca(placa))
         return true;
-    aviso(QStringLiteral("Placa Invalida !"));
+    aviso(QStringLiteral("Placa Invalida !"), tituloPlaca_);
     txtPlaca->clear();
     txtPlaca->setFocus(Qt::OtherFocusReason);
     return false;
@@ -213,7 +214,7 @@ void BlocoMotorista::confereCpf()
     }
     if (gravar_)
         gravar_->setEnabled(true);
-    const std::optional<dados::MotoristaAtivo> m = dados::motoristaAtivo(banco(), cpf);
+    const std::optional<dados::MotoristaAtivo> m = todosMotoristas_ ? dados::motoristaDoCpf(banco(), cpf) : dados::motoristaAtivo(banco(), cpf);
     if (!m) {
         if (!avisaNaoCadastrado_)
             return;

@@ -47,6 +47,8 @@ public:
         QString tituloDaTara = QStringLiteral("Importante !");
         // F4 pastes the last accepted number into txtCntr (screens that copy no number have it off).
         bool colaComF4 = true;
+        // The tare box takes only what SoNumeros lets pass (off: any key; the save judges the text).
+        bool filtraTara = true;
     };
     BlocoContainer(QWidget* pai, Opcoes opcoes);
 
@@ -135,6 +137,11 @@ public:
     void avisaCpfNaoCadastrado(bool avisa) { avisaNaoCadastrado_ = avisa; }
     // An invalid CPF empties the name box too (else the name stays).
     void limpaNomeComCpfInvalido(bool limpa) { limpaNomeInvalido_ = limpa; }
+    // The driver is looked up among every row of the register (deactivated ones too), not only the
+    // active drivers.
+    void procuraTodosMotoristas(bool todos) { todosMotoristas_ = todos; }
+    // The title of the plate's own "Placa Invalida !".
+    void tituloDaPlaca(const QString& titulo) { tituloPlaca_ = titulo; }
 
     // Empties plate, CPF and name (the carrier is the form's to keep or clear).
     void limpa();
@@ -149,6 +156,8 @@ private:
     bool perguntaInvalido_ = false;
     bool avisaNaoCadastrado_ = true;
     bool limpaNomeInvalido_ = false;
+    bool todosMotoristas_ = false;
+    QString tituloPlaca_ = QStringLiteral("Importante !");
 };
 
 // The movement's date and time: rozDTPEntrada ("##/##/####") and rozHora ("##:##"), proposed from the

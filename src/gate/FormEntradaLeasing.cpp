@@ -7,6 +7,7 @@
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
+#include "common/Vinculador.h"
 #include "containers/CamposContainer.h"
 #include "containers/dados/Containers.h"
 #include "containers/regras/Instrucoes.h"
@@ -27,10 +28,16 @@ FormEntradaLeasing::FormEntradaLeasing(QWidget* pai, const QString& nome, const 
     : FormPortaria(pai, nome, titulo), atividade_(atividade)
 {
     semEscFecha(this);
-    cntr = new BlocoContainer(fraRecebimento, {.tiposDeNumeroCurto = {QStringLiteral("GENS")}, .colaComF4 = false});
+    // The off-hire tare box takes any key: what is no number is refused by the save.
+    cntr = new BlocoContainer(fraRecebimento, {.tiposDeNumeroCurto = {QStringLiteral("GENS")},
+                                               .colaComF4 = false,
+                                               .filtraTara = atividade != dados::kEntradaOffHire});
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
     // A CPF no active driver has passes in silence: the save registers the driver with the typed name.
     mot->avisaCpfNaoCadastrado(false);
+    mot->tituloDaPlaca(QStringLiteral("Titulo !"));
+    // Every carrier of the register is offered and accepted, deactivated ones too.
+    mot->transportadora->defineCondicao(QString());
     txtCntr = cntr->txtCntr;
     txtTpCntr = cntr->txtTpCntr;
     txtTara = cntr->txtTara;
@@ -82,6 +89,8 @@ void FormEntradaLeasing::esquece()
 {
     numeroLembrado_.clear();
     cntrId_ = crunId_ = 0;
+    taraLida_ = QVariant();
+    taraMostrada_.clear();
 }
 
 void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
@@ -91,17 +100,22 @@ void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
         return;
     const QString numero = *procurado;
     Ampulheta ampulheta;
-    if (!numeroAceito(*cntr, numero, ampulheta))
+    if (const QString falha = falhaDoNumero(numero); !falha.isEmpty()) {
+        ampulheta.restaura();
+        aviso(falha);
+        txtCntr->setFocus(Qt::OtherFocusReason);
         return;
+    }
     numeroLembrado_ = numero;
     cntrId_ = crunId_ = 0;
+    taraLida_ = QVariant();
+    taraMostrada_.clear();
     db::Connection& c = banco();
 
     if (const std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero)) {
         cntrId_ = e->cntrId;
         crunId_ = e->crunId;
-        if (!e->tara.isNull())
-            txtTara->setText(textoDoNumero(e->tara).trimmed());
+        mostraTara(e->tara);
         if (!e->typeCode.isEmpty())
             cntr->tipo->mostraCodigo(e->typeCode);
         cmdGravar->setEnabled(true);
@@ -118,8 +132,7 @@ void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
     } else {
         if (const std::optional<dados::UnidadeRegistrada> u = dados::leUnidade(c, numero)) {
             cntrId_ = u->cntrId;
-            if (!u->tara.isNull())
-                txtTara->setText(textoDoNumero(u->tara).trimmed());
+            mostraTara(u->tara);
             if (!u->typeCode.isEmpty())
                 cntr->tipo->mostraCodigo(u->typeCode);
         }
@@ -130,6 +143,43 @@ void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
     ampulheta.restaura();
     if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numero))
         plan::MostraInstrucao(*inst);
+}
+
+QString FormEntradaLeasing::falhaDoNumero(const QString& numero) const
+{
+    // The owner prefix first, whatever the length; an 11-character number then its serial part (the
+    // on-hire gate-in) and its check digit; a short one last. Ten characters need no check digit.
+    if (numero.size() == 11)
+        return FalhaNumeroCntr(numero, atividade_ == dados::kEntradaOffHire ? TesteCntr::SemSerie : TesteCntr::Completo);
+    if (!ValidaPrefixoCntr(numero.left(4)))
+        return QStringLiteral("Número errado !");
+    if (numero.size() < 10)
+        return QStringLiteral("Numero errado !");
+    return {};
+}
+
+void FormEntradaLeasing::mostraTara(const QVariant& tara)
+{
+    taraLida_ = tara;
+    taraMostrada_.clear();
+    if (tara.isNull())
+        return;
+    txtTara->setText(textoDoNumero(tara).trimmed());
+    taraMostrada_ = txtTara->text();
+}
+
+bool FormEntradaLeasing::confereTara()
+{
+    taraDaTela_ = QVariant();
+    const QString texto = txtTara->text().trimmed();
+    // A box left as the check filled it, or blank, keeps the tare the unit has.
+    if (texto.isEmpty() || (!taraLida_.isNull() && txtTara->text() == taraMostrada_))
+        return true;
+    const std::optional<double> n = leNumero(texto);
+    if (!n)
+        return recusa(QStringLiteral("Por favor informe um número válido em Tara !"), txtTara);
+    taraDaTela_ = *n;
+    return true;
 }
 
 void FormEntradaLeasing::mostraVisitaComum(const dados::EntradaRegistrada& e)
@@ -244,10 +294,9 @@ void FormEntradaLeasing::preencheComuns(dados::EntradaDaTela& e, const QString& 
     e.typeId = cntr->tipo->id().toLongLong();
     e.transpId = mot->transportadora->id().toLongLong();
     e.armId = armId;
-    const QString tara = txtTara->text().trimmed();
-    bool ok = false;
-    const double t = tara.toDouble(&ok);
-    e.tara = ok ? QVariant(t) : QVariant(QMetaType::fromType<double>());
+    // No tare read from the box (left as the check filled it, or blank): the unit keeps its own.
+    e.tara = taraDaTela_.isValid() ? taraDaTela_ : QVariant(QMetaType::fromType<double>());
+    e.mantemTara = !taraDaTela_.isValid();
     e.cpf = mot->txtRg->text();
     e.motorista = mot->txtMotorista->text();
     e.placa = mot->txtPlaca->text();

@@ -44,6 +44,15 @@ protected:
     // The entry moment of the save: a new visit the picked day at the server's time, a correction the
     // picked day and the typed time; invalid (and told) when the typed time is not one.
     bool momentoDaEntrada(QDateTime& entrada);
+    // The number rules of the unit check ("Número errado !", "Digito errado !", "Numero errado !");
+    // empty when the number passes.
+    QString falhaDoNumero(const QString& numero) const;
+    // The unit's stored tare shown in the box, remembered with the text shown.
+    void mostraTara(const QVariant& tara);
+    // The tare box read in the workstation's number format: text that is no number is refused ("Por
+    // favor informe um número válido em Tara !"); a blank box, or one left as the check filled it,
+    // reads no tare, and the save keeps the unit's.
+    bool confereTara();
     // The checks both saves make in their own order.
     bool confereDataDaEntrada(const QString& numero);
     bool confereNumeroCurto(const QString& numero);
@@ -86,6 +95,9 @@ protected:
     qint64 cntrId_ = 0;
     qint64 crunId_ = 0;
     qint64 ultimaGravada_ = 0;
+    QVariant taraLida_;         // the unit's tare as the check read it (null: none)
+    QString taraMostrada_;      // the text the check put in the tare box
+    QVariant taraDaTela_;       // the tare confereTara read (invalid: none typed)
     dados::EntradaLeasingGravada gravada_;
 };
 

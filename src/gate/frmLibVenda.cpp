@@ -188,6 +188,19 @@ void frmLibVenda::confereDocumento()
 }
 
 // ---------------------------------------------------------------------------------------------------
+// The truck
+
+bool frmLibVenda::aceitaCaminhao(const dados::PreCadastroLeasing& p)
+{
+    // A sale booking kept for other units (or this unit kept for another booking) does not take it:
+    // the check has said so, and the screen starts over.
+    if (!VerificaBookingSegregado2(banco(), crunId_, p.bkgId))
+        return true;
+    Limpa();
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------
 // The save
 
 bool frmLibVenda::confereGravacao()

@@ -27,6 +27,7 @@ protected:
     void procuraContainer() override;
     void confereDocumento() override;
     void esqueceDaTela() override;
+    bool aceitaCaminhao(const dados::PreCadastroLeasing& p) override;
 
     bool confereGravacao() override;
     void gravaMovimento(db::Connection& c) override;

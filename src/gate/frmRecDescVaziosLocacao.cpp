@@ -32,6 +32,8 @@ frmRecDescVaziosLocacao::frmRecDescVaziosLocacao(QWidget* pai)
 {
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
     mot->avisaCpfNaoCadastrado(false);
+    // A returned unit's driver is found whatever the register says of him.
+    mot->procuraTodosMotoristas(true);
     quando = new BlocoDataHora(fraRecebimento, BlocoDataHora::Verificacao::Tolerante, cmdLimpar, cmdSair);
     mot->txtPlaca->setMaxLength(7);
 

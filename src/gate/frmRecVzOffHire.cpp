@@ -233,6 +233,8 @@ bool frmRecVzOffHire::confereGravacao()
         return recusa(QStringLiteral("Por favor selecione a Leasing !"), txtLeasing);
     if (txtTara->text().isEmpty())
         return recusa(QStringLiteral("Por favor Digite o Tara do Conteiner !"), txtTara);
+    if (!confereTara())
+        return false;
     if (!cntr->tipo->temEscolha())
         return recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), txtTpCntr);
     QDateTime entrada;

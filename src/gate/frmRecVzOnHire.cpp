@@ -111,6 +111,8 @@ bool frmRecVzOnHire::confereGravacao()
         return recusa(QStringLiteral("Por favor selecione a Leasing !"), txtLeasing);
     if (txtTara->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor Digite o Tara do Conteiner !"), txtTara);
+    if (!confereTara())
+        return false;
     if (!cntr->tipo->temEscolha())
         return recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), txtTpCntr);
     if (!terminal_->temEscolha())

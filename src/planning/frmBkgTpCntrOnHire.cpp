@@ -160,7 +160,7 @@ void frmBkgTpCntrOnHire::verificaNumero(QWidget* novo)
             return volta(QStringLiteral("Container não Pertence a Leasing ( ") + r.leasNome + QStringLiteral(" ) !"));
         }
         if (v->status != QLatin1String("OK") && v->status != QLatin1String("VD")) {
-            const QString nome = dados::nomeDoStatus(c, v->status.trimmed().toUpper()).value_or(QStringLiteral("-")).toUpper();
+            const QString nome = dados::nomeDoStatus(c, v->status.trimmed().toUpper()).value_or(QStringLiteral("-"));
             lblTipo->clear();
             lblTpCntr->clear();
             cmdGravar->setEnabled(false);

@@ -25,6 +25,7 @@ namespace qv::plan {
 namespace {
 
 const QString kDataVazia = QStringLiteral("__/__/____");
+const QString kJaRelacionado = QStringLiteral("Container já Relacionado !");
 
 }  // namespace
 
@@ -97,19 +98,20 @@ void frmTpCntrOffHire::verificaNumero(QWidget* novo)
         return;
     const QString n = NormalizaCntr(txtCntr->text());
     txtCntr->setText(n);
-    if (n.isEmpty())
-        return;
     const auto volta = [this](const QString& m) {
         aviso(m);
         txtCntr->setFocus(Qt::OtherFocusReason);
     };
+    // An empty box names the list's blank last row: a unit already there.
+    if (n.isEmpty())
+        return volta(kJaRelacionado);
     if (!ValidaPrefixoCntr(n.left(4)))
         return volta(QStringLiteral("Número errado !"));
     if (n.size() == 11)
         if (const QString falha = FalhaNumeroCntr(n, TesteCntr::Completo); !falha.isEmpty())
             return volta(falha);
     if (ab_.numerosListados.contains(n))
-        return volta(QStringLiteral("Container já Relacionado !"));
+        return volta(kJaRelacionado);
     try {
         db::Connection& c = banco();
         Ampulheta a;
@@ -149,6 +151,11 @@ void frmTpCntrOffHire::verificaData(QWidget* novo)
 
 void frmTpCntrOffHire::relacionar()
 {
+    // No number, no unit: the number check, which runs as the box is left, says why.
+    if (NormalizaCntr(txtCntr->text()).isEmpty()) {
+        txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!tipo_->temEscolha()) {
         aviso(QStringLiteral("Por favor selecione o Tipo do Container !"));
         txtTpCntr->setFocus(Qt::OtherFocusReason);

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -154,8 +155,15 @@ frmZIROffHire::frmZIROffHire(QWidget* pai) : QWidget(pai)
 
 bool frmZIROffHire::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == txtNContrato && e->type() == QEvent::FocusIn)
-        Mostra_Tipos();
+    // The clerk entering the number box starts another authorisation: the list is reset. The focus the
+    // screen gives itself (after a message, or back from the unit dialog) or gets back with its window
+    // is no such entry, and keeps the units related and not yet stored.
+    if (o == txtNContrato && e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+        if (motivo == Qt::MouseFocusReason || motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason ||
+            motivo == Qt::ShortcutFocusReason)
+            Mostra_Tipos();
+    }
     return QWidget::eventFilter(o, e);
 }
 

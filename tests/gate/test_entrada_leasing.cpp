@@ -3,6 +3,7 @@
 // written and the receipt printed to a PDF.
 #include "TelaEntradaLeasing.h"
 
+#include "containers/CamposContainer.h"
 #include "gate/FormulariosPortaria.h"
 #include "gate/frmRecDescVaziosLocacao.h"
 #include "gate/frmRecVzOffHire.h"
@@ -10,6 +11,7 @@
 #include "shell/frmPrincipal.h"
 
 #include <QDateEdit>
+#include <QLocale>
 #include <QPointer>
 
 using namespace qv;
@@ -298,6 +300,166 @@ TEST_P(EntradaLeasingTela, TheFormsOpenFromTheMainMenu)
     EXPECT_EQ(prompts.textos(), QStringList());
     p.reset();
     processa();
+}
+
+// The tare of both leasing gate-ins on a registered unit (tare 2200), on a Brazilian workstation: a
+// number typed is stored as typed, text that is no number is refused with nothing written, and a box
+// left as the unit check filled it (or, off-hire, holding only blanks) keeps the stored tare.
+TEST_P(EntradaLeasingTela, TheTareIsReadInTheWorkstationsNumberFormat)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    struct Caso {
+        const char* nome;
+        QString tara;          // the box's text at the save (null: left as the check filled it)
+        QVariant guardada;     // CNTR_TARA after the save (invalid: refused, nothing written)
+        QString mensagem;
+        bool onHire = true, offHire = true;
+        double registrada = 2200;   // the unit's CNTR_TARA before the save
+    };
+    const QString invalido = QStringLiteral("Por favor informe um número válido em Tara !");
+    const QList<Caso> casos{
+        {"decimal comma", QStringLiteral("2,2"), 2.2, {}},
+        {"whole number", QStringLiteral("2350"), 2350.0, {}},
+        {"letters", QStringLiteral("ABC"), {}, invalido},
+        {"a unit written after the number", QStringLiteral("22KG"), {}, invalido},
+        {"untouched", QString(), 2200.0, {}},
+        // Shown as its first four characters ("2200"): the untouched box keeps 2200.5.
+        {"untouched, longer than the box", QString(), 2200.5, {}, true, true, 2200.5},
+        {"empty", QStringLiteral(""), {}, QStringLiteral("Por favor Digite o Tara do Conteiner !")},
+        {"blanks (off-hire tests the box as it is)", QStringLiteral("  "), 2200.0, {}, false, true},
+    };
+    int n = 0;
+    for (const bool onHire : {true, false}) {
+        for (const Caso& c : casos) {
+            if (!(onHire ? c.onHire : c.offHire))
+                continue;
+            SCOPED_TRACE(std::string(onHire ? "on-hire: " : "off-hire: ") + c.nome);
+            const QString numero = numeroComDigito(QStringLiteral("MSCU2%1").arg(++n, 5, 10, QLatin1Char('0')));
+            const qint64 cntrId = unidade(numero);
+            executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = ? WHERE CNTR_ID = ?"), {c.registrada, cntrId});
+            delete tela;
+            tela = nullptr;
+            if (onHire) {
+                abre<frmRecVzOnHire>();
+                preenche(QStringLiteral("txtCntr"), numero, QStringLiteral("txtTpCntr"));
+                preenche(QStringLiteral("txtCodArm"), QStringLiteral("MSC"), QStringLiteral("txtTara"));
+                preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+                preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("txtMarca"));
+            } else {
+                autorizacao(QStringLiteral("A%1").arg(n), hoje(), {cntrId});
+                abre<frmRecVzOffHire>();
+                preenche(QStringLiteral("txtCntr"), numero, QStringLiteral("txtTpCntr"));
+            }
+            caixaDeMarcar(QStringLiteral("chkImpress"))->setChecked(false);
+            EXPECT_EQ(texto(QStringLiteral("txtTara")), textoDoNumero(c.registrada).left(4));
+            preenche(QStringLiteral("txtDepot"), QStringLiteral("SSZ"), QStringLiteral("txtSolicServ"));
+            preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtPlaca"));
+            preenche(QStringLiteral("txtPlaca"), QStringLiteral("ABC1D23"), QStringLiteral("txtRg"));
+            preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
+            // As pasted: the on-hire box's key filter would drop the letters before the save sees them.
+            if (!c.tara.isNull())
+                acha<QLineEdit>(tela, QStringLiteral("txtTara"))->setText(c.tara);
+            ASSERT_EQ(prompts.textos(), QStringList());
+            clica(tela, QStringLiteral("cmdGravar"));
+            EXPECT_EQ(prompts.textos(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+            prompts.limpa();
+            EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CNTR_ID = ?"), {cntrId}), c.guardada.isValid() ? 1 : 0);
+            const QVariant tara = valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_ID = ?"), {cntrId});
+            EXPECT_DOUBLE_EQ(tara.toDouble(), c.guardada.isValid() ? c.guardada.toDouble() : c.registrada);
+        }
+    }
+    QLocale::setDefault(antes);
+}
+
+// The on-hire tare box takes only digits and the number signs ("Somente numero !" for a letter); the
+// off-hire box takes any key, and its save refuses what is no number.
+TEST_P(EntradaLeasingTela, EachTareBoxKeepsItsOwnKeyFilter)
+{
+    abre<frmRecVzOnHire>();
+    digita(tela, QStringLiteral("txtTara"), QStringLiteral("22A0"));
+    EXPECT_EQ(texto(QStringLiteral("txtTara")), QStringLiteral("220"));
+    ASSERT_FALSE(prompts.mensagens().isEmpty());
+    EXPECT_EQ(prompts.textos().last(), QStringLiteral("Somente numero !"));
+    delete tela;
+    tela = nullptr;
+    prompts.limpa();
+    abre<frmRecVzOffHire>();
+    digita(tela, QStringLiteral("txtTara"), QStringLiteral("22A0"));
+    EXPECT_EQ(texto(QStringLiteral("txtTara")), QStringLiteral("22A0"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
+// The unit check's number rules, in their order: the owner prefix first whatever the length, then an
+// 11-character number's serial part (on-hire) and check digit, then the length.
+TEST_P(EntradaLeasingTela, TheNumberRulesRunInTheirOrder)
+{
+    struct Caso {
+        QString numero;
+        QString onHire, offHire;
+    };
+    const QString prefixo = QStringLiteral("Número errado !");
+    const QList<Caso> casos{
+        {QStringLiteral("1234567890"), prefixo, prefixo},
+        {QStringLiteral("12345"), prefixo, prefixo},
+        {QStringLiteral("MSCU123"), QStringLiteral("Numero errado !"), QStringLiteral("Numero errado !")},
+        {QStringLiteral("MSCU123456"), {}, {}},
+        {QStringLiteral("MSCU1234560"), QStringLiteral("Digito errado !"), QStringLiteral("Digito errado !")},
+        {kNumero, {}, {}},
+    };
+    for (const bool onHire : {true, false}) {
+        delete tela;
+        tela = nullptr;
+        if (onHire)
+            abre<frmRecVzOnHire>();
+        else
+            abre<frmRecVzOffHire>();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE((onHire ? "on-hire " : "off-hire ") + c.numero.toStdString());
+            prompts.limpa();
+            preenche(QStringLiteral("txtCntr"), c.numero, QStringLiteral("DTPEntrada"));
+            const QString esperada = onHire ? c.onHire : c.offHire;
+            EXPECT_EQ(prompts.textos(), esperada.isEmpty() ? QStringList() : QStringList{esperada});
+        }
+    }
+}
+
+// The carriers of the on-hire and off-hire screens are every carrier of the register; the rental
+// return takes only active ones, but finds every driver. The on-hire and off-hire plate message has the
+// title "Titulo !".
+TEST_P(EntradaLeasingTela, CarriersDriversAndThePlateMessageOfEachScreen)
+{
+    executa(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME, TRANSP_ATIVO) VALUES (11, 'OLD', 'TRANSPORTES ANTIGOS', 'F')"));
+    const QString cpf = QStringLiteral("11144477735");
+    executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_NOME, MOTO_ATIVO) VALUES (21, ?, 'MOTORISTA AFASTADO', 'F')"), {cpf});
+    for (const int tipo : {0, 1, 2}) {
+        SCOPED_TRACE(tipo);
+        delete tela;
+        tela = nullptr;
+        if (tipo == 0)
+            abre<frmRecVzOnHire>();
+        else if (tipo == 1)
+            abre<frmRecVzOffHire>();
+        else
+            abre<frmRecDescVaziosLocacao>();
+        const bool locacao = tipo == 2;
+        prompts.limpa();
+        preenche(QStringLiteral("txtCodTransp"), QStringLiteral("OLD"), QStringLiteral("txtObs"));
+        EXPECT_EQ(prompts.textos(), locacao ? QStringList{QStringLiteral("Código não cadastrado !")} : QStringList());
+        EXPECT_EQ(texto(QStringLiteral("txtCodTransp")), locacao ? QString() : QStringLiteral("OLD"));
+        prompts.limpa();
+        acha<QLineEdit>(tela, QStringLiteral("txtMotorista"))->clear();
+        preenche(QStringLiteral("txtRg"), cpf, QStringLiteral("txtObs"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(texto(QStringLiteral("txtMotorista")), locacao ? QStringLiteral("MOTORISTA AFASTADO") : QString());
+        if (locacao)
+            continue;
+        prompts.limpa();
+        preenche(QStringLiteral("txtPlaca"), QStringLiteral("AB12"), QStringLiteral("txtObs"));
+        ASSERT_EQ(prompts.mensagens().size(), 1);
+        EXPECT_EQ(prompts.mensagens().first().texto, QStringLiteral("Placa Invalida !"));
+        EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Titulo !"));
+    }
 }
 
 QV_NOS_DOIS_BANCOS(EntradaLeasingTela);

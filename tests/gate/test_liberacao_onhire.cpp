@@ -5,6 +5,10 @@
 
 #include "gate/dados/Visitas.h"
 #include "gate/frmLibVzOnHire.h"
+#include "gate/frmRelTruckLibTransf.h"
+#include "registers/GradeLista.h"
+
+#include <QApplication>
 
 using namespace qv;
 using namespace qv::test;
@@ -161,6 +165,37 @@ TEST_P(LiberacaoOnHire, OnlyALessorsUnitInStatusOkIsTaken)
         EXPECT_FALSE(gravar()->isEnabled());
         EXPECT_EQ(form()->visitaLembrada(), 0);
     }
+}
+
+// A truck with two open "ONH" pre-registrations: the one picked from the list fills the screen, and
+// the release closes that one, leaving the other open for its own truck trip.
+TEST_P(LiberacaoOnHire, TheReleaseClosesThePreRegistrationPickedForTheTruck)
+{
+    const qint64 crun = noDeposito(kNumeroLeasing, kLeasing);
+    const qint64 reserva = this->reserva(QStringLiteral("R1"), {crun});
+    const qint64 primeiro = preCadastroLib({.tipo = QStringLiteral("ONH"), .onhireId = reserva});
+    const qint64 segundo = preCadastroLib({.tipo = QStringLiteral("ONH"), .onhireId = reserva});
+    abre<frmLibVzOnHire>();
+    digitaNumero(kNumeroLeasing);
+    digitaPlaca();
+    frmRelTruckLibTransf* picker = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<frmRelTruckLibTransf*>(w))
+            picker = p;
+    ASSERT_TRUE(picker);
+    duploClique(picker->grade(), 1);
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(form()->preCadastroLembrado(), segundo);
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("R1"));
+    preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("cboTerminal"));
+    acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->setText(QStringLiteral("LT-123456"));
+    umMinutoAtras();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(daVisita(QStringLiteral("ACTVY_ID_OUT"), crun).toInt(), dados::kSaidaOnHire);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {segundo}).toString(), QStringLiteral("T"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {primeiro}).toString(), QStringLiteral("F"));
 }
 
 }  // namespace

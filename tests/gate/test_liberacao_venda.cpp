@@ -136,4 +136,36 @@ TEST_P(LiberacaoVenda, TheChecksRefusals)
 
 QV_NOS_DOIS_BANCOS(LiberacaoVenda);
 
+// The truck's "VEN" pre-registration names a sale booking kept for other units: the unit does not go
+// out on it; the screen starts over and nothing is sold. The same truck on a booking that keeps no
+// units fills the screen and stays.
+TEST_P(LiberacaoVenda, AnotherUnitsSegregatedBookingOfTheTruckClearsTheScreen)
+{
+    const qint64 crun = noDeposito(kNumero, kLinha, QStringLiteral("VD"));
+    const qint64 bkg = booking(QStringLiteral("VND-1"), kLinha, 3, kTipoDry, 5, 2, kCliente);
+    const QString outro = numeroComDigito(QStringLiteral("ROZU499999"));
+    executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID) VALUES (?, ?)"), {noDeposito(outro, kLinha, QStringLiteral("VD")), bkg});
+    const qint64 precad = preCadastroLib({.tipo = QStringLiteral("VEN"), .bkgId = bkg});
+    abre<frmLibVenda>();
+    digitaNumero();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    digitaPlaca();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não consta na relação do booking segregado !")});
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QString());
+    EXPECT_EQ(form()->visitaLembrada(), 0);
+    EXPECT_EQ(form()->preCadastroLembrado(), 0);
+    EXPECT_EQ(linha(bkg), QStringLiteral("3/2"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("F"));
+
+    // Once the booking keeps no units, it takes this one.
+    prompts.limpa();
+    executa(QStringLiteral("DELETE FROM CNTR_RESBKG WHERE BKG_ID = ?"), {bkg});
+    digitaNumero();
+    digitaPlaca();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("VND-1"));
+    EXPECT_EQ(form()->preCadastroLembrado(), precad);
+}
+
 }  // namespace

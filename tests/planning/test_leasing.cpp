@@ -122,6 +122,9 @@ TEST_P(Leasing, TheUnitDialogRefusesWhatTheReservationCannotTake)
         {"<= maior", QStringLiteral("T"), 1, leasing, QStringLiteral("OK"), 2016, false, QStringLiteral("Ano do container e maior !")},
         {"= diferente", QStringLiteral("T"), 2, leasing, QStringLiteral("OK"), 2016, false, QStringLiteral("Ano do container e diferente !")},
         {"status AV", QStringLiteral("F"), 0, leasing, QStringLiteral("AV"), 2015, false, QStringLiteral("Container no Status ( - )!")},
+        // The status's name as the register holds it.
+        {"status WS", QStringLiteral("F"), 0, leasing, QStringLiteral("WS"), 2015, false,
+         QStringLiteral("Container no Status ( Aguardando Vistoria )!")},
         {"na R2", QStringLiteral("F"), 0, leasing, QStringLiteral("OK"), 2015, true, QStringLiteral("Container já Relacionado na Reserva ( R2 ) !")},
         {"aceita: >= igual", QStringLiteral("T"), 0, leasing, QStringLiteral("VD"), 2015, false, QString()},
         {"aceita: <= menor", QStringLiteral("T"), 1, leasing, QStringLiteral("OK"), 2010, false, QString()},

@@ -2,9 +2,13 @@
 
 #include "TelaLeasing.h"
 
+#include "planning/Planejamento.h"
 #include "planning/dados/Leasing.h"
+#include "shell/Sessao.h"
+#include "shell/frmPrincipal.h"
 
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QThread>
 
@@ -267,6 +271,75 @@ TEST_P(OffHire, AFailureInsideTheSaveOrTheDeletionWritesNothing)
     EXPECT_EQ(prompts.textos().size(), 2);
     EXPECT_EQ(linhasDe(a1), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM OFFHIRE")), 1);
+}
+
+// A new authorisation opened from the main window, as the clerk works: each unit related keeps its line
+// when the dialog gives the screen back, and the first Gravar stores them all.
+TEST_P(OffHire, UnitsRelatedToANewAuthorisationAreStoredByItsFirstSave)
+{
+    registraFormulariosPlanejamento();
+    Sessao& S = sessao();
+    S.AcessoId = -1;
+    S.UsuarioMaster = true;
+    auto* p = guarda(new frmPrincipal);
+    p->resize(1400, 1000);
+    mostra(p);
+    off = qobject_cast<frmZIROffHire*>(p->abreFormulario(QStringLiteral("frmZIROffHire")));
+    ASSERT_TRUE(off);
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(off->parentWidget()));
+    procuraAutorizacao(QStringLiteral("N1"));
+    preenche(off, QStringLiteral("txtLeasing"), QStringLiteral("L"));
+    preenche(off, QStringLiteral("txtCodArm"), QStringLiteral("A"));
+    const QStringList numeros{numeroCntr(QStringLiteral("NOVU"), 1), numeroCntr(QStringLiteral("NOVU"), 2)};
+    for (const QString& n : numeros) {
+        SCOPED_TRACE(n.toStdString());
+        clica(off, QStringLiteral("cmdIncluir"));
+        processa();
+        auto* d = p->findChild<frmTpCntrOffHire*>();
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(d->parentWidget()));
+        digita(d, QStringLiteral("txtCntr"), n);
+        foca(d, QStringLiteral("txtTara"));
+        digita(d, QStringLiteral("txtTara"), QStringLiteral("2200"));
+        digita(d, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"));
+        foca(d, QStringLiteral("cmdGravar"));
+        clica(d, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+    }
+    ASSERT_EQ(frmZIROffHire::linhas(off->unidades()), 2);
+    EXPECT_EQ(linhaDe(off->unidades(), 1, frmZIROffHire::ColNumero, frmZIROffHire::ColNumero), QStringList{numeros[1]});
+    clica(off, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const qint64 n1 = valor(QStringLiteral("SELECT OFFHIRE_ID FROM OFFHIRE WHERE OFFHIRE_DOC = 'N1'")).toLongLong();
+    ASSERT_GT(n1, 0);
+    for (const QString& n : numeros)
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM OFFHIRE_CNTR WHERE OFFHIRE_ID = ? AND CNTR_ID = ? AND CRUN_ID IS NULL"),
+                        {n1, cntrDe(n)}),
+                  1)
+            << n.toStdString();
+}
+
+// Relacionar with an empty number box registers no unit: the number check refuses it as a number the
+// list already holds (its blank last row), and nothing is written.
+TEST_P(OffHire, RelatingAnEmptyNumberWritesNothing)
+{
+    abreAutorizacao();
+    procuraAutorizacao(QStringLiteral("N2"));
+    frmTpCntrOffHire* d = esperaUnidade(QString(), QStringLiteral("2200"), QStringLiteral("20DC"));
+    ASSERT_TRUE(d);
+    prompts.limpa();
+    foca(d, QStringLiteral("txtCntr"));
+    clica(d, QStringLiteral("cmdGravar"));
+    // Each time the empty box is left the check says so (clicking Relacionar leaves it too).
+    ASSERT_FALSE(prompts.textos().isEmpty());
+    for (const QString& m : prompts.textos())
+        EXPECT_EQ(m, QStringLiteral("Container já Relacionado !"));
+    EXPECT_EQ(focado(), QStringLiteral("txtCntr"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER WHERE CNTR_NUMERO = '' OR CNTR_NUMERO IS NULL")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
+    EXPECT_EQ(frmZIROffHire::linhas(off->unidades()), 0);
+    clica(d, QStringLiteral("cmdSair"));
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ EntradaVisita visitaLeasing(db::Connection& c, const EntradaDaTela& d, const Lid
     const qint64 motoId = gravaMotoristaDaEntrada(c, d, lido.motorista);
     UnidadeDaEntrada unidade{d.numero, d.typeId, d.tara, {}, {}};
     unidade.mantemPayload = true;
+    unidade.mantemTara = d.mantemTara;
     const UnidadeDaEntradaGravada u = gravaUnidadeDaEntrada(c, unidade, lido.typeTipo, lido.typeTam, lido.registrada);
     g.cntrId = u.cntrId;
     logs.anota(QStringLiteral("Container - Talvik"), inclusaoOuAlteracao(u.incluida));

@@ -38,10 +38,10 @@ UnidadeDaEntradaGravada gravaUnidadeDaEntrada(db::Connection& c, const UnidadeDa
 
     // The registered unit changed in place (its month of manufacture kept when none is given).
     const auto altera = [&] {
-        return c.scalar(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = ?, CNTR_TAM = ?, TYPE_ID = ?, CNTR_PAYLOAD = COALESCE(?, CNTR_PAYLOAD), "
+        return c.scalar(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = COALESCE(?, CNTR_TARA), CNTR_TAM = ?, TYPE_ID = ?, CNTR_PAYLOAD = COALESCE(?, CNTR_PAYLOAD), "
                                        "CNTR_MFR_DATE = COALESCE(?, CNTR_MFR_DATE), CNTR_TYPE = COALESCE(?, CNTR_TYPE), "
                                        "MATER_ID = COALESCE(MATER_ID, ?) WHERE CNTR_NUMERO = ? RETURNING CNTR_ID"),
-                        {numeroOuZero(u.tara), tamanho, u.typeId, u.mantemPayload ? QVariant(QMetaType::fromType<int>()) : numeroOuZero(u.payload),
+                        {u.mantemTara ? QVariant(QMetaType::fromType<double>()) : numeroOuZero(u.tara), tamanho, u.typeId, u.mantemPayload ? QVariant(QMetaType::fromType<int>()) : numeroOuZero(u.payload),
                          fabricacao, especie, material, u.numero});
     };
     if (registrada) {
@@ -100,10 +100,13 @@ int numeraEntradaGravada(db::Connection& c, EntradaGravada& g)
     return g.intercambio;
 }
 
-std::optional<MotoristaAtivo> motoristaAtivo(db::Connection& c, const QString& cpf)
+namespace {
+
+std::optional<MotoristaAtivo> leMotorista(db::Connection& c, const QString& cpf, bool soAtivos)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ? AND MOTO_ATIVO IS NULL "
-                                       "AND MOTO_COMPLETED IS NULL ORDER BY MOTO_ID LIMIT 1"),
+    db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ? ") +
+                            (soAtivos ? QStringLiteral("AND MOTO_ATIVO IS NULL AND MOTO_COMPLETED IS NULL ") : QString()) +
+                            QStringLiteral("ORDER BY MOTO_ID LIMIT 1"),
                         {cpf});
     if (!l.proxima())
         return std::nullopt;
@@ -111,6 +114,18 @@ std::optional<MotoristaAtivo> motoristaAtivo(db::Connection& c, const QString& c
     while (nome.endsWith(QLatin1Char(' ')))
         nome.chop(1);
     return MotoristaAtivo{l.inteiro(QStringLiteral("MOTO_ID")), nome};
+}
+
+}  // namespace
+
+std::optional<MotoristaAtivo> motoristaAtivo(db::Connection& c, const QString& cpf)
+{
+    return leMotorista(c, cpf, true);
+}
+
+std::optional<MotoristaAtivo> motoristaDoCpf(db::Connection& c, const QString& cpf)
+{
+    return leMotorista(c, cpf, false);
 }
 
 namespace {

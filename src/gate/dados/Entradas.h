@@ -25,6 +25,7 @@ struct EntradaDaTela {
     QDateTime entrada;         // entry date and time, to the minute
     qint64 depotId = 0, typeId = 0, transpId = 0, armId = 0;
     QVariant tara, mgw;        // numbers (null when the box is empty)
+    bool mantemTara = false;   // no tare read from the screen: a registered unit keeps its own
     QDate fabricacao;          // first day of the month of manufacture
     QString cpf, motorista, placa;
     QString solicitacao;       // the service request (SOLIC_SERV_IN); empty for none
@@ -89,6 +90,8 @@ struct UnidadeDaEntrada {
     QDate fabricacao;     // CNTR_MFR_DATE, the first day of the month (an invalid date leaves it)
     // A screen without an MGW box leaves a registered unit's payload as it is (a new row gets 0).
     bool mantemPayload = false;
+    // No tare read from the screen (a box left as it was filled): a registered unit keeps its tare.
+    bool mantemTara = false;
 };
 struct UnidadeDaEntradaGravada {
     qint64 cntrId = 0;
@@ -119,6 +122,8 @@ struct MotoristaAtivo {
     QString nome;   // right-trimmed; empty when the row has none
 };
 std::optional<MotoristaAtivo> motoristaAtivo(db::Connection& c, const QString& cpf);
+// The same among every driver row with that CPF, deactivated ones too (the oldest row).
+std::optional<MotoristaAtivo> motoristaDoCpf(db::Connection& c, const QString& cpf);
 
 // Links the unit's first open instruction (INST_COMPLETED 'F' or empty) to the visit and marks it 'F'.
 // True when an instruction was linked.

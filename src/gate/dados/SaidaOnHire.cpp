@@ -66,12 +66,10 @@ OnHireLiberada gravaLiberacaoOnHire(db::Connection& c, const LiberacaoOnHire& l)
             g.valorHandling = valorHandlingPortaria(c, l.armIdDono, l.saida, l.tamanho.toInt());
         }
 
+        // The pre-registration the screen took for the truck (the one picked, when the plate has
+        // several); the plate's own only when the screen holds none.
         const QString placa = limpo(l.placa);
-        g.precadId = l.precadId;
-        if (g.nova) {
-            if (const qint64 daPlaca = preCadastroAbertoDaPlaca(c, placa, kPreCadOnHire); daPlaca > 0)
-                g.precadId = daPlaca;
-        }
+        g.precadId = preCadastroDaSaida(c, g.nova, l.precadId, placa, kPreCadOnHire);
 
         SaidaVisita s;
         s.atividade = kSaidaOnHire;

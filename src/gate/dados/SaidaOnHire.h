@@ -57,9 +57,10 @@ struct OnHireLiberada {
 // reservation still takes the unit (recusaDaReservaOnHire, refused in its words). Then the visit closed
 // with activity 15, the reservation, the receiving line and, for a new release, the handling value of
 // the lessor's price bands (a new release only while still open, a correction only while still this
-// screen's release); the truck's pre-registration closed (a new release takes the plate's open "ONH"
-// one when there is one); the gate-out stamp, the "SON" integration row, the visit's instructions
-// completed, and the log row.
+// screen's release); the truck's pre-registration closed (the one the screen took, the one picked
+// when the plate has several; a new release whose screen holds none takes the plate's open "ONH"
+// one); the gate-out stamp, the "SON" integration row, the visit's instructions completed, and the
+// log row.
 OnHireLiberada gravaLiberacaoOnHire(db::Connection& c, const LiberacaoOnHire& l);
 int numeraLiberacaoOnHire(db::Connection& c, const OnHireLiberada& g);
 // The whole save in one transaction of its own (tests and benchmarks).

@@ -498,6 +498,8 @@ UnidadeOffHireGravada gravaUnidadeOffHire(db::Connection& c, const UnidadeOffHir
 {
     UnidadeOffHireGravada g;
     const QString numero = chave(u.numero);
+    if (numero.isEmpty())
+        throw Recusa(QStringLiteral("Container já Relacionado !"));
     const QVariant tara = u.tara.isValid() && !u.tara.isNull() ? u.tara : QVariant(QMetaType::fromType<double>());
     db::Leitor l = c.le(QStringLiteral("UPDATE CONTAINER SET TYPE_ID = ?, CNTR_TARA = ? WHERE CNTR_NUMERO = ? RETURNING CNTR_ID"),
                         {u.tipoId, tara, numero});
