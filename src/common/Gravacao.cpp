@@ -2,6 +2,9 @@
 
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
+#include "common/Janela.h"
+
+#include <QMdiSubWindow>
 
 #include <QRandomGenerator>
 #include <QThread>
@@ -173,6 +176,8 @@ bool Gravacao::executa()
         }
     }
     if (depois_) {
+        // The form stays until its after-commit steps are through, whatever closes it meanwhile.
+        FormularioOcupado ocupado(form_);
         try {
             depois_();
         } catch (const std::exception& e) {
@@ -180,6 +185,51 @@ bool Gravacao::executa()
         }
     }
     return true;
+}
+
+namespace {
+
+const char* const kPassosEmCurso = "qvPassosEmCurso";
+const char* const kFechaAoTerminar = "qvFechaAoTerminar";
+
+// The form a widget belongs to: the widget right under the main window's child window, or the window.
+QWidget* formularioDe(const QWidget* w)
+{
+    while (w && !w->isWindow() && w->parentWidget() && !qobject_cast<const QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return const_cast<QWidget*>(w);
+}
+
+}  // namespace
+
+FormularioOcupado::FormularioOcupado(QWidget* widget) : form_(formularioDe(widget))
+{
+    if (form_)
+        form_->setProperty(kPassosEmCurso, form_->property(kPassosEmCurso).toInt() + 1);
+}
+
+FormularioOcupado::~FormularioOcupado()
+{
+    if (!form_)
+        return;
+    const int restam = form_->property(kPassosEmCurso).toInt() - 1;
+    form_->setProperty(kPassosEmCurso, restam > 0 ? QVariant(restam) : QVariant());
+    if (restam <= 0 && form_->property(kFechaAoTerminar).toBool()) {
+        form_->setProperty(kFechaAoTerminar, QVariant());
+        fechaFormulario(form_);
+    }
+}
+
+bool FormularioOcupado::ocupado(const QWidget* widget)
+{
+    const QWidget* f = formularioDe(widget);
+    return f && f->property(kPassosEmCurso).toInt() > 0;
+}
+
+void FormularioOcupado::fechaAoTerminar(QWidget* widget)
+{
+    if (QWidget* f = formularioDe(widget))
+        f->setProperty(kFechaAoTerminar, true);
 }
 
 bool gravaNoBanco(const std::function<void(db::Connection&)>& f, const QString& titulo)

@@ -105,6 +105,31 @@ private:
     db::Connection* conexao_ = nullptr;
 };
 
+// Keeps a form from going while a step it started runs: the steps after a save (the receipt with its
+// printer dialog, the report run with its progress window) and any print a form starts. A close
+// asked meanwhile, by any road (Sair, Esc, the main window closing, desktop automation, the program
+// itself), waits: the main window asks `ocupado` before it lets a child window close, and the form then
+// closes as soon as the last such step of it ends. Nested steps count.
+//
+//     FormularioOcupado ocupado(this);
+//     ImprimeIntercambio(crunId, Intercambio::Entrada, {.pai = this});
+class FormularioOcupado {
+public:
+    // Any widget of the form (the form itself, one of its controls); nullptr does nothing.
+    explicit FormularioOcupado(QWidget* widget);
+    ~FormularioOcupado();
+    FormularioOcupado(const FormularioOcupado&) = delete;
+    FormularioOcupado& operator=(const FormularioOcupado&) = delete;
+
+    // True while a step of the form of that widget runs.
+    static bool ocupado(const QWidget* widget);
+    // A close asked while the form is busy: it closes (fechaFormulario) when its last step ends.
+    static void fechaAoTerminar(QWidget* widget);
+
+private:
+    QPointer<QWidget> form_;
+};
+
 // A shorter form for a change with no checks or after-steps of its own: the writes in one transaction,
 // with the same retries, busy pointer and messages. True when committed.
 bool gravaNoBanco(const std::function<void(db::Connection&)>& f, const QString& titulo = kTituloPadrao);

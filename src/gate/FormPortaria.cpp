@@ -419,7 +419,7 @@ void FormPortaria::gravar()
 
 void FormPortaria::imprimeRecibo(qint64 crunId, Recibo recibo)
 {
-    static const Intercambio tipos[] = {Intercambio::Entrada, Intercambio::EntradaLocacao, Intercambio::EntradaLeasing,
+    static const Intercambio tipos[] = {Intercambio::Entrada, Intercambio::EntradaPrevia, Intercambio::EntradaLocacao, Intercambio::EntradaLeasing,
                                         Intercambio::Saida, Intercambio::SaidaVendaLocacao, Intercambio::SaidaModelo2,
                                         Intercambio::SaidaLocacao};
     ImprimeIntercambio(int(crunId), tipos[int(recibo)], {.pai = this});

@@ -51,7 +51,7 @@ class FormPortaria : public QWidget {
 public:
     // The receipt a gate screen prints after its commit (the print mode, the copies and the printer are
     // the gate documents'): the kinds of ImprimeIntercambio.
-    enum class Recibo { Entrada, EntradaLocacao, EntradaLeasing, Saida, SaidaVendaLocacao, SaidaModelo2, SaidaLocacao };
+    enum class Recibo { Entrada, EntradaPrevia, EntradaLocacao, EntradaLeasing, Saida, SaidaVendaLocacao, SaidaModelo2, SaidaLocacao };
 
 protected:
     FormPortaria(QWidget* pai, const QString& nome, const QString& titulo, const QString& moldura = QStringLiteral("Recebimento"));

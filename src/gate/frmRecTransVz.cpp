@@ -416,7 +416,7 @@ void frmRecTransVz::aposGravar()
 {
     esqueceUnidade();
     if (chkImpress->isChecked())
-        imprimeRecibo(gravada_.crunId, Recibo::Entrada);
+        imprimeRecibo(gravada_.crunId, Recibo::EntradaPrevia);
     limpaAposGravar();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/frmPrincipal.h"
 
+#include "common/Gravacao.h"
 #include "common/Prompt.h"
 #include "shell/Direitos.h"
 
@@ -127,6 +128,10 @@ frmPrincipal::frmPrincipal(QWidget* parent) : QMainWindow(parent)
     mdi_->setObjectName(QStringLiteral("areaMdi"));
     mdi_->setBackground(Qt::white);
     mdi_->viewport()->installEventFilter(this);
+    // Closing a child window hands the keyboard to the one worked in before it, never to the one that
+    // happens to have been opened next.
+    mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &frmPrincipal::ativada);
     setCentralWidget(mdi_);
 
     statusBar1_ = new QStatusBar(this);
@@ -246,7 +251,7 @@ void frmPrincipal::escolhe(const QString& nome)
         return;
     switch (item->tipo) {
     case TipoItemMenu::Formulario:
-        abreFormulario(item->formulario);
+        abreFormulario(item->formulario, Abertura::PeloMenu);
         break;
     case TipoItemMenu::Sair:
         close();
@@ -273,7 +278,7 @@ QWidget* frmPrincipal::formularioAberto(const QString& nome) const
 QWidget* frmPrincipal::abreFormulario(const QString& nome, Abertura abertura)
 {
     // Whatever road opens a form (the menu, another form, a shortcut), the user's rights decide.
-    if (abertura == Abertura::PeloUsuario && !direitos().podeAbrir(nome)) {
+    if (abertura != Abertura::PeloSistema && !direitos().podeAbrir(nome)) {
         aviso(kSemDireito);
         return nullptr;
     }
@@ -285,6 +290,10 @@ QWidget* frmPrincipal::abreFormulario(const QString& nome, Abertura abertura)
         sub->raise();
         return aberto;
     }
+    // A form opened from another form (not from the menu) goes back to it when it closes.
+    QPointer<QMdiSubWindow> abridor;
+    if (abertura == Abertura::PeloUsuario)
+        abridor = mdi_->currentSubWindow();
     QWidget* w = criaFormulario(nome);
     if (!w)
         return nullptr;
@@ -297,9 +306,100 @@ QWidget* frmPrincipal::abreFormulario(const QString& nome, Abertura abertura)
     sub->adjustSize();
     const QVariant topo = w->property("qvTopo");
     posicionaFormulario(w, topo.isValid() ? topo.toInt() : -1);
+    conhecidas_.insert(sub);
+    if (abridor && abridor != sub)
+        abridores_.insert(sub, abridor);
     sub->show();
     mdi_->setActiveSubWindow(sub);
     return w;
+}
+
+void frmPrincipal::ativada(QMdiSubWindow* sub)
+{
+    // Losing the main window's activation reports no window: the order stays.
+    if (!sub)
+        return;
+    conhecidas_.insert(sub);
+    ativa_ = sub;
+    historico_.removeIf([sub](const QPointer<QMdiSubWindow>& h) { return h.isNull() || h == sub; });
+    historico_.append(sub);
+    if (aguarda_ && aguarda_ != sub)
+        aguarda_.clear();
+}
+
+void frmPrincipal::saiu(const QObject* sub)
+{
+    if (!conhecidas_.remove(sub))
+        return;
+    // A window destroyed while active has already cleared the pointer to it.
+    const bool eraAtiva = ativa_.isNull() || ativa_.data() == sub;
+    const QPointer<QMdiSubWindow> abridor = abridores_.take(sub);
+    historico_.removeIf([sub](const QPointer<QMdiSubWindow>& h) { return h.isNull() || h.data() == sub; });
+    if (aguarda_.data() == sub)
+        aguarda_.clear();
+    if (!eraAtiva)
+        return;
+    ativa_.clear();
+    const auto disponivel = [](const QPointer<QMdiSubWindow>& j) { return j && j->isVisible() && !j->isMinimized(); };
+    QPointer<QMdiSubWindow> alvo;
+    if (disponivel(abridor)) {
+        alvo = abridor;
+    } else {
+        for (auto it = historico_.crbegin(); it != historico_.crend() && !alvo; ++it)
+            if (disponivel(*it))
+                alvo = *it;
+    }
+    // After the area's own choice, which comes once this event is through.
+    if (alvo)
+        QTimer::singleShot(0, this, [this, alvo] { ativaDepoisDeFechar(alvo); });
+}
+
+void frmPrincipal::ativaDepoisDeFechar(const QPointer<QMdiSubWindow>& alvo)
+{
+    if (!alvo || alvo->mdiArea() != mdi_ || !alvo->isVisible())
+        return;
+    mdi_->setActiveSubWindow(alvo);
+    if (alvo->widget() && !alvo->widget()->isEnabled()) {
+        // An opener waits disabled until the form it opened is gone: the keyboard goes to it then.
+        aguarda_ = alvo;
+        return;
+    }
+    devolveFoco(alvo);
+}
+
+void frmPrincipal::devolveFoco(QMdiSubWindow* sub)
+{
+    QWidget* form = sub ? sub->widget() : nullptr;
+    if (!form || !form->isEnabled() || mdi_->currentSubWindow() != sub)
+        return;
+    const QWidget* atual = QApplication::focusWidget();
+    if (atual && form->isAncestorOf(atual))
+        return;
+    const auto aceita = [form](QWidget* w) {
+        return w && w != form && form->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* alvo = form->focusWidget();
+    if (!aceita(alvo)) {
+        alvo = nullptr;
+        for (QWidget* w = form->nextInFocusChain(); w && w != form && !alvo; w = w->nextInFocusChain())
+            if (aceita(w))
+                alvo = w;
+    }
+    if (alvo)
+        alvo->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        form->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool frmPrincipal::adiaFechamento(QMdiSubWindow* sub)
+{
+    QWidget* form = sub->widget();
+    if (form && FormularioOcupado::ocupado(form)) {
+        FormularioOcupado::fechaAoTerminar(form);
+        return true;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != sub && !sub->isAncestorOf(modal);
 }
 
 void frmPrincipal::MostraLogo()
@@ -327,6 +427,24 @@ bool frmPrincipal::eventFilter(QObject* o, QEvent* e)
 {
     if (o == mdi_->viewport() && e->type() == QEvent::Resize)
         MostraLogo();
+    else if (o == mdi_->viewport() && e->type() == QEvent::ChildRemoved)
+        saiu(static_cast<QChildEvent*>(e)->child());
+    else if (e->type() == QEvent::Close && o->isWidgetType()) {
+        // A child window, or the form inside it, asked to close by any road (Sair, Esc, the title bar,
+        // desktop automation, the program).
+        auto* w = static_cast<QWidget*>(o);
+        auto* sub = qobject_cast<QMdiSubWindow*>(w);
+        if (!sub)
+            sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        if (sub && sub->mdiArea() == mdi_ && adiaFechamento(sub)) {
+            e->ignore();
+            return true;
+        }
+    } else if (e->type() == QEvent::EnabledChange && aguarda_ && o == aguarda_->widget() && aguarda_->widget()->isEnabled()) {
+        const QPointer<QMdiSubWindow> alvo = aguarda_;
+        aguarda_.clear();
+        QTimer::singleShot(0, this, [this, alvo] { devolveFoco(alvo); });
+    }
     else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Insert &&
              o == QApplication::focusWidget() && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
         insercao_ = !insercao_;
@@ -337,6 +455,11 @@ bool frmPrincipal::eventFilter(QObject* o, QEvent* e)
 
 void frmPrincipal::closeEvent(QCloseEvent* e)
 {
+    // Never under a dialog: whatever opened it is still running.
+    if (QApplication::activeModalWidget()) {
+        e->ignore();
+        return;
+    }
     // Every child window closes first (each runs its own close); one that stays open keeps the program.
     const auto janelas = mdi_->subWindowList();
     for (QMdiSubWindow* sub : janelas) {

@@ -2,6 +2,7 @@
 
 #include "common/Banco.h"
 #include "common/Falha.h"
+#include "common/Gravacao.h"
 #include "common/Log.h"
 #include "common/Prompt.h"
 #include "common/dados/Configuracao.h"
@@ -17,6 +18,7 @@ namespace qv {
 namespace {
 
 const QString kVisitaNaoEncontrada = QStringLiteral("Visita não encontrada para o recibo de intercâmbio !");
+const QString kImpressaoCancelada = QStringLiteral("Impressão cancelada: a movimentação está gravada e o intercâmbio não foi impresso !");
 
 // The description of a failure, without its number: what the gate documents show.
 QString descricao(const std::exception& e)
@@ -28,26 +30,35 @@ QString descricao(const std::exception& e)
     return descricaoDaFalha(e);
 }
 
+// What Cancelar in the print dialog does: print on the program's current printer all the same, or
+// print nothing.
+enum class AoCancelar { ImprimeNaAtual, NaoImprime };
+
 // Where a receipt goes: the printer picked in the dialog for this print (Cancelar: the current
-// printer), or the configured printer.
-impressao::Destino destinoDoRecibo(const OpcoesRecibo& o)
+// printer, or nowhere), or the configured printer.
+std::optional<impressao::Destino> destinoDoRecibo(const OpcoesRecibo& o, AoCancelar cancelar = AoCancelar::ImprimeNaAtual)
 {
     if (o.escolheImpressora) {
         if (auto d = impressao::escolheDestino(o.pai, impressao::impressoraAtual()))
             return *d;
+        if (cancelar == AoCancelar::NaoImprime)
+            return std::nullopt;
     } else {
         SelecionaImpressora();
     }
-    return {impressao::impressoraAtual(), {}};
+    return impressao::Destino{impressao::impressoraAtual(), {}};
 }
 
 enum class Sentido { Entrada, Saida };
 
 // Composes the receipt, then prints it `copias` times (each a job of its own). Returns the copies printed.
-int imprimeRecibo(Sentido sentido, int crunId, int copias, const OpcoesRecibo& o)
+int imprimeRecibo(Sentido sentido, int crunId, int copias, const OpcoesRecibo& o, AoCancelar cancelar = AoCancelar::ImprimeNaAtual)
 {
     if (copias <= 0)
         return 0;
+    // The receipt is composed before the dialog and printed from its own data: the screen stays
+    // until the print is through.
+    FormularioOcupado ocupado(o.pai);
     try {
         db::Connection& c = banco();
         const QString emissor = sessao().UsuarioNome;
@@ -57,7 +68,12 @@ int imprimeRecibo(Sentido sentido, int crunId, int copias, const OpcoesRecibo& o
             erro(kVisitaNaoEncontrada);
             return 0;
         }
-        impressao::imprime(*doc, destinoDoRecibo(o), copias);
+        const auto destino = destinoDoRecibo(o, cancelar);
+        if (!destino) {
+            informacao(kImpressaoCancelada);
+            return 0;
+        }
+        impressao::imprime(*doc, *destino, copias);
         return copias;
     } catch (const std::exception& e) {
         erro(descricao(e));
@@ -69,6 +85,7 @@ int imprimeRecibo(Sentido sentido, int crunId, int copias, const OpcoesRecibo& o
 // the preview window first).
 int imprimeRelatorio(const QString& relatorio, int crunId, QWidget* pai, bool previa = false)
 {
+    FormularioOcupado ocupado(pai);
     try {
         report::ControleRelatorio& r = report::CSTRELATORIO();
         r.reinicia();
@@ -113,11 +130,12 @@ bool ImprimeEIRSaida(int crunId, const OpcoesRecibo& opcoes)
 
 bool ImprimeEIRSaidaModelo2(int crunId, QWidget* pai)
 {
+    FormularioOcupado ocupado(pai);
     try {
         const auto doc = recibos::reciboSaidaModelo2(banco(), crunId);
         if (!doc)
             return false;
-        impressao::imprime(*doc, destinoDoRecibo({.escolheImpressora = true, .pai = pai}));
+        impressao::imprime(*doc, *destinoDoRecibo({.escolheImpressora = true, .pai = pai}));
         return true;
     } catch (const std::exception& e) {
         erro(descricao(e));
@@ -131,7 +149,7 @@ bool ImprimeAutorizacaoVistoria(int precadId)
         const auto doc = recibos::autorizacaoVistoria(banco(), precadId);
         if (!doc)
             return false;
-        impressao::imprime(*doc, destinoDoRecibo({}));
+        impressao::imprime(*doc, *destinoDoRecibo({}));
         return true;
     } catch (const std::exception& e) {
         // This ticket's failures have always been told without a title.
@@ -143,7 +161,8 @@ bool ImprimeAutorizacaoVistoria(int precadId)
 int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
 {
     const QString modo = sessao().ModoImpressao.trimmed().toUpper();
-    const bool entrada = tipo == Intercambio::Entrada || tipo == Intercambio::EntradaLocacao || tipo == Intercambio::EntradaLeasing;
+    const bool entrada = tipo == Intercambio::Entrada || tipo == Intercambio::EntradaPrevia || tipo == Intercambio::EntradaLocacao ||
+                         tipo == Intercambio::EntradaLeasing;
     const Sentido sentido = entrada ? Sentido::Entrada : Sentido::Saida;
     switch (tipo) {
     case Intercambio::EntradaLeasing:
@@ -161,11 +180,18 @@ int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
             erro(descricao(e));
             return 0;
         }
+        if (tipo == Intercambio::SaidaVendaLocacao) {
+            // The sale's clerk picks the printer; Cancelar prints nothing.
+            OpcoesRecibo o = opcoes;
+            o.escolheImpressora = true;
+            return imprimeRecibo(sentido, crunId, copias, o, AoCancelar::NaoImprime);
+        }
         return imprimeRecibo(sentido, crunId, copias, opcoes);
     }
     if (modo == QLatin1String("L"))
         return imprimeRelatorio(entrada ? QStringLiteral("RelGateIn") : QStringLiteral("RelGateOut"), crunId, opcoes.pai,
-                                tipo == Intercambio::SaidaPrevia || tipo == Intercambio::SaidaLocacao);
+                                tipo == Intercambio::EntradaPrevia || tipo == Intercambio::EntradaLocacao ||
+                                    tipo == Intercambio::SaidaPrevia || tipo == Intercambio::SaidaLocacao);
     if (tipo == Intercambio::EntradaLocacao || tipo == Intercambio::SaidaVendaLocacao || tipo == Intercambio::SaidaLocacao)
         return imprimeRecibo(sentido, crunId, 1, opcoes);
     return 0;

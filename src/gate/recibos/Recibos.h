@@ -16,7 +16,9 @@
 //
 // Nothing here writes to the database, and nothing throws: a failure is shown to the user (its
 // description, error icon, "Importante !") and the call returns, so a failed print never undoes or
-// repeats the save. Printing again is the same call, or ImprimeEIREntrada / ImprimeEIRSaida for one copy
+// repeats the save. The screen given as `pai` stays while its print runs (FormularioOcupado,
+// common/Gravacao.h): a close asked under the printer dialog or the report's progress waits for the
+// print to end. Printing again is the same call, or ImprimeEIREntrada / ImprimeEIRSaida for one copy
 // (what the tracking screens' reprint button does, with escolheImpressora from their "Impressão
 // Intercambio PDF" box).
 
@@ -53,17 +55,22 @@ bool ImprimeAutorizacaoVistoria(int precadId);
 
 // Which gate screen prints, and so what each print mode does.
 enum class Intercambio {
-    // Discharge, road transfer, export return and import return gate-ins: U the text receipt
-    // dados::QtdCopiasIntercambio "REC" times (common/dados/Configuracao.h); L the report RelGateIn; M nothing.
+    // Discharge, export return and import return gate-ins: U the text receipt
+    // dados::QtdCopiasIntercambio "REC" times (common/dados/Configuracao.h); L the report RelGateIn
+    // straight to the printer; M nothing.
     Entrada,
-    // Rental return gate-in: as Entrada, but M prints one text receipt.
+    // Road-transfer gate-in: as Entrada, but L shows the report RelGateIn in the preview window, from
+    // where the clerk prints it.
+    EntradaPrevia,
+    // Rental return gate-in: as EntradaPrevia, but M prints one text receipt.
     EntradaLocacao,
     // On-hire and off-hire gate-ins: one text receipt in every mode.
     EntradaLeasing,
     // Export, shipment of empties, on-hire and sub-leasing releases: U the text receipt
     // QtdCopiasIntercambio "LIB" times; L the report RelGateOut; M nothing.
     Saida,
-    // Sale release: as Saida, but M prints one text receipt.
+    // Sale release: as Saida, but M prints one text receipt, and U asks the printer in the print dialog
+    // every time: Cancelar there prints nothing and is told (the release stays saved).
     SaidaVendaLocacao,
     // Road transfer and off-hire releases: one receipt of the second layout in every mode.
     SaidaModelo2,

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPointer>
 
 namespace qv::impressao {
 
@@ -20,11 +21,17 @@ GanchosImpressao& ganchos()
             QPrinter impressora(QPrinter::HighResolution);
             if (!inicial.isEmpty())
                 impressora.setPrinterName(inicial);
-            QPrintDialog dialogo(&impressora, pai);
+            // The dialog goes with its window if that window is destroyed while it is open: it is
+            // never also destroyed here, and a dialog gone that way chose nothing.
+            QPointer<QPrintDialog> dialogo = new QPrintDialog(&impressora, pai);
             // The whole document: the program prints its own copies as separate jobs.
-            dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
-            dialogo.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
-            if (dialogo.exec() != QDialog::Accepted)
+            dialogo->setOption(QAbstractPrintDialog::PrintPageRange, false);
+            dialogo->setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+            const int resposta = dialogo->exec();
+            if (!dialogo)
+                return std::nullopt;
+            delete dialogo.data();
+            if (resposta != QDialog::Accepted)
                 return std::nullopt;
             if (impressora.outputFormat() == QPrinter::PdfFormat && !impressora.outputFileName().isEmpty())
                 return Destino{{}, impressora.outputFileName()};

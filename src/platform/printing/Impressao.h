@@ -63,7 +63,7 @@ QString impressoraAtual();
 void defineImpressoraAtual(const QString& nome);
 
 // Shows the print dialog, starting on `inicial`, for one job: the printer (or the PDF file) chosen there.
-// nullopt when the user cancels. Neither the program's current printer nor the system's default changes.
+// nullopt when the user cancels, or when `pai` is destroyed while the dialog is open. Neither the program's current printer nor the system's default changes.
 std::optional<Destino> escolheDestino(QWidget* pai, const QString& inicial);
 
 // Prints the document as `copias` separate jobs on a printer (a PDF file gets the copies one after the

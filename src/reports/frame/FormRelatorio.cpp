@@ -5,6 +5,7 @@
 #include "reports/frame/Filtros.h"
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
+#include "common/Gravacao.h"
 #include "shell/Formularios.h"
 #include "common/Log.h"
 #include "common/ParCodigoNome.h"
@@ -219,6 +220,8 @@ void FormRelatorio::visualizar()
         return;
     const QVariantList ids = idsLinhasSelecionadas();
     std::optional<Ampulheta> ampulheta;
+    // The run's progress window lets the program work meanwhile: the form stays until the run ends.
+    FormularioOcupado ocupado(this);
     try {
         const QString empresa = NomeEmpresa();
         ampulheta.emplace();

@@ -2,6 +2,7 @@
 
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
+#include "common/Gravacao.h"
 #include "common/Prompt.h"
 #include "reports/frame/Filtros.h"
 #include "shell/Formularios.h"
@@ -191,6 +192,8 @@ void FormRelatorioFiltros::roda(const std::function<void(report::ControleRelator
     tituloFalha = kTituloPadrao;
     exportacao.reset();
     std::optional<Ampulheta> ampulheta;
+    // The run's progress window lets the program work meanwhile: the form stays until the run ends.
+    FormularioOcupado ocupado(this);
     try {
         ampulheta.emplace();
         report::ControleRelatorio& r = report::CSTRELATORIO();
