@@ -1,6 +1,9 @@
 #include "demo/DadosDemo.h"
 
+#include "common/dados/Logs.h"
 #include "gate/dados/Descarga.h"
+#include "registers/dados/TabelaPreco.h"
+#include "repair/dados/Estimativas.h"
 
 #include "shell/Login.h"
 #include "shell/Menu.h"
@@ -129,6 +132,145 @@ void visita(db::Connection& c, const Chegada& ch, const QString& prefixoSerie, i
     dados::numeraDescarga(c, g);
 }
 
+// A row of a repair code list (damage, location, repair, component, unit of measure), by its code.
+int codigoReparo(db::Connection& c, const QString& tabela, const QString& prefixo, const QString& codigo, const QString& nome)
+{
+    return registro(c, QStringLiteral("SELECT %1_ID FROM %2 WHERE %1_CODE = ?").arg(prefixo, tabela),
+                    QStringLiteral("INSERT INTO %2 (%1_CODE, %1_NOME) VALUES (?, ?)").arg(prefixo, tabela), {codigo, nome});
+}
+
+// A service of the catalogue: a structure service of dry units, of the component and repair given.
+int servico(db::Connection& c, const QString& codigo, const QString& nome, const QString& nomePort, int repairId, int repcomId,
+            int measuId, const QString& tipoCalculo)
+{
+    return registro(c, QStringLiteral("SELECT SERV_ID FROM SERVICOS WHERE SERV_CODE = ?"),
+                    QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME, SERV_NOME_PORT, REPAIR_ID, REPCOM_ID, MATER_ID, MEASU_ID, "
+                                   "SERV_TP_EQUIP, SERV_TP_SERV, SERV_TP_CALC) VALUES (?, ?, ?, ?, ?, 13, ?, 'CON', 'E', ?)"),
+                    {codigo, nome, nomePort, repairId, repcomId, measuId, tipoCalculo});
+}
+
+// One item of a line's repair price table, written as the price table's item and step editors write
+// it: the service priced by measure on units and reefers, at the damage locations given, with its
+// price steps (measure up to, hours, value). A service the line's table already prices is left as it is.
+struct Passo {
+    double ate, horas, valor;
+};
+void itemDaTabela(db::Connection& c, int armId, int servId, const QString& codigo, const QString& descricao, int measuId,
+                  const QString& tipoCalculo, const QStringList& locais, std::initializer_list<Passo> passos)
+{
+    if (dados::servicoNaTabela(c, armId, servId))
+        return;
+    dados::ItemTabela item;
+    item.armId = armId;
+    item.servId = servId;
+    item.codigo = codigo;
+    item.descricao = descricao;
+    item.tipoMedida = tipoCalculo;
+    item.quantidade = 1;
+    item.measuId = measuId;
+    item.dataTabela = c.agoraServidor().date();
+    item.parametro = QStringLiteral("MED");
+    item.tipos = {QStringLiteral("CON"), QStringLiteral("REF")};
+    item.locais = locais;
+    const qint64 reparm = dados::gravaItem(c, item);
+    for (const Passo& p : passos) {
+        dados::PassoPreco passo;
+        passo.reparmId = reparm;
+        passo.armId = armId;
+        passo.quantidade = p.ate;
+        passo.horas = p.horas;
+        passo.valor = p.valor;
+        dados::gravaPasso(c, passo);
+    }
+}
+
+// What the estimate screens read of a line: the estimate code's prefix and counter, the hour rates,
+// the franchises, the unit of the measures typed and the currency. Values already set are kept.
+void parametrosDeEstimativa(db::Connection& c, int armId, const QString& prefixo)
+{
+    c.exec(QStringLiteral("UPDATE ARMADOR SET ARM_DEPOT_TERM = COALESCE(ARM_DEPOT_TERM, ?), ARM_SEQ_EST = COALESCE(ARM_SEQ_EST, 0), "
+                          "ARM_HH = COALESCE(ARM_HH, 25), ARM_HH_REEF = COALESCE(ARM_HH_REEF, 35), "
+                          "ARM_FRANQUIA = COALESCE(ARM_FRANQUIA, 150), ARM_FRANQUIA_REF = COALESCE(ARM_FRANQUIA_REF, 300), "
+                          "ARM_UND = COALESCE(ARM_UND, 'CM'), ARM_MOEDA_ARM = COALESCE(ARM_MOEDA_ARM, 'BRL') WHERE ARM_ID = ?"),
+           {prefixo, armId});
+}
+
+// The demo's repair tariff: the code lists a surveyor types (damages, locations, repairs, components,
+// units), two side-panel services of the catalogue and, for each line, its estimate settings and a
+// price table pricing both services by measure.
+void tarifaDeReparo(db::Connection& c, const QList<QPair<int, QString>>& linhas)
+{
+    codigoReparo(c, QStringLiteral("REPARO_DAMAGE"), QStringLiteral("DAMAG"), QStringLiteral("DT"), QStringLiteral("AMASSADO"));
+    codigoReparo(c, QStringLiteral("REPARO_DAMAGE"), QStringLiteral("DAMAG"), QStringLiteral("HO"), QStringLiteral("FURADO"));
+    codigoReparo(c, QStringLiteral("REPARO_DAMAGE"), QStringLiteral("DAMAG"), QStringLiteral("CK"), QStringLiteral("TRINCADO"));
+    // Locations: the first two characters name the part of the unit the price table is used at.
+    const QList<std::tuple<const char*, const char*, const char*>> locais = {
+        {"LB1N", "LADO ESQUERDO INFERIOR 1", "LADO ESQUERDO INFERIOR"},
+        {"LT1N", "LADO ESQUERDO SUPERIOR 1", "LADO ESQUERDO SUPERIOR"},
+        {"RB1N", "LADO DIREITO INFERIOR 1", "LADO DIREITO INFERIOR"},
+        {"RT1N", "LADO DIREITO SUPERIOR 1", "LADO DIREITO SUPERIOR"},
+    };
+    QStringList partes;
+    for (const auto& [codigo, nome, parte] : locais) {
+        codigoReparo(c, QStringLiteral("REPARO_LOCAL"), QStringLiteral("LOCAL"), QString::fromLatin1(codigo), QString::fromLatin1(nome));
+        const QString p = QString::fromLatin1(codigo).left(2);
+        partes << p;
+        if (!idDe(c, QStringLiteral("SELECT COUNT(*) FROM LOCAL_DESCRICAO WHERE LOCAL_DESC_CODE = ?"), {p}))
+            c.exec(QStringLiteral("INSERT INTO LOCAL_DESCRICAO (LOCAL_DESC_CODE, LOCAL_DESC_NOME) VALUES (?, ?)"), {p, QString::fromLatin1(parte)});
+    }
+    const int desempenar = codigoReparo(c, QStringLiteral("REPARO_REPAIR"), QStringLiteral("REPAIR"), QStringLiteral("SN"), QStringLiteral("DESEMPENAR"));
+    const int remendo = codigoReparo(c, QStringLiteral("REPARO_REPAIR"), QStringLiteral("REPAIR"), QStringLiteral("PA"), QStringLiteral("REMENDAR"));
+    const int painel = codigoReparo(c, QStringLiteral("REPARO_COMPONENT"), QStringLiteral("REPCOM"), QStringLiteral("PAA"),
+                                    QStringLiteral("PAINEL LATERAL"));
+    const int cm2 = codigoReparo(c, QStringLiteral("REPARO_MEASUREMENT"), QStringLiteral("MEASU"), QStringLiteral("CM2"),
+                                 QStringLiteral("CENTIMETRO QUADRADO"));
+    const int sn = servico(c, QStringLiteral("PAASN"), QStringLiteral("SIDE PANEL STRAIGHTEN"), QStringLiteral("DESEMPENAR PAINEL LATERAL"),
+                           desempenar, painel, cm2, QStringLiteral("Q"));
+    const int pa = servico(c, QStringLiteral("PAAPA"), QStringLiteral("SIDE PANEL PATCH"), QStringLiteral("REMENDAR PAINEL LATERAL"), remendo,
+                           painel, cm2, QStringLiteral("Q"));
+    for (const auto& [arm, prefixo] : linhas) {
+        parametrosDeEstimativa(c, arm, prefixo);
+        itemDaTabela(c, arm, sn, QStringLiteral("PAASN"), QStringLiteral("DESEMPENAR PAINEL LATERAL"), cm2, QStringLiteral("Q"), partes,
+                     {{900, 1.0, 30}, {3600, 1.5, 55}, {10000, 2.5, 90}});
+        itemDaTabela(c, arm, pa, QStringLiteral("PAAPA"), QStringLiteral("REMENDAR PAINEL LATERAL"), cm2, QStringLiteral("Q"), partes,
+                     {{900, 1.5, 60}, {3600, 2.5, 120}, {10000, 4.0, 210}});
+    }
+}
+
+// A unit in the depot surveyed sound some hours after its gate-in, through the sound-unit survey's
+// own save and its log row: it is available ("OK") for the shipment road. A unit already surveyed is
+// left as it is.
+void vistoriaOk(db::Connection& c, const QString& prefixoSerie, int usuaId, const QString& login, int horasDepois)
+{
+    const QString numero = prefixoSerie + QString::number(DigitoCntr(prefixoSerie));
+    dados::GravacaoEstimativaOk g;
+    {
+        db::Leitor l = c.le(QStringLiteral("SELECT R.CRUN_ID, R.ARM_ID, R.CARG_ID, R.DATA_IN, C.CNTR_TARA, C.CNTR_PAYLOAD, C.CNTR_MFR_DATE, "
+                                           "C.MATER_ID FROM CNTR_RUN R JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
+                                           "WHERE R.CRUN_NUMERO = ? AND R.CRUN_COMPLETED = 'F' AND R.CRUN_STATUS = 'WS'"),
+                            {numero});
+        if (!l.proxima())
+            return;
+        const QDateTime vistoria = l.dataHora(QStringLiteral("DATA_IN")).addSecs(3600 * horasDepois);
+        g.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+        g.vistoria = QDateTime(vistoria.date(), QTime(vistoria.time().hour(), vistoria.time().minute()));
+        g.armId = l.inteiro(QStringLiteral("ARM_ID"));
+        g.cargId = l.inteiro(QStringLiteral("CARG_ID"));
+        g.fabricacao = l.data(QStringLiteral("CNTR_MFR_DATE"));
+        g.mgw = l.numero(QStringLiteral("CNTR_PAYLOAD"));
+        g.tara = l.numero(QStringLiteral("CNTR_TARA"));
+        g.materId = l.nulo(QStringLiteral("MATER_ID")) ? 13 : l.inteiro(QStringLiteral("MATER_ID"));
+    }
+    if (idDe(c, QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {g.crunId}))
+        return;
+    g.referencia = numero.left(4) + QLatin1Char(' ') + numero.mid(4, 6) + QLatin1Char('-') + numero.right(1);
+    g.usuaId = usuaId;
+    g.csc = QStringLiteral("ACEP");
+    const dados::ResultadoEstimativaOk r = dados::gravaEstimativaOk(c, g);
+    dados::insereLog(c, {g.referencia, QStringLiteral("Estimativa Ok - Talvik"), r.inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
+                         login, QStringLiteral("Estimativa")});
+}
+
 int perfil(db::Connection& c, const QString& descricao)
 {
     const QString busca = QStringLiteral("SELECT ACES_ID FROM ACESSOS WHERE ACES_DESCRICAO = ? AND SIST_ID = ?");
@@ -239,6 +381,24 @@ QString carregaDadosDemo(db::Connection& c)
                                   "VALUES (?, ?, ?, 10, 0, 10)"),
                    {bkg, dry20, depotSantos});
         }
+
+        // A booking of the blue line for the shipment of empties on the ship's next call, with balance
+        // for ten 20-foot units: what the shipment releases take.
+        if (!idDe(c, QStringLiteral("SELECT BKG_ID FROM BOOKING WHERE BKG_NUMERO = ?"), {kBookingEmbarqueDemo})) {
+            c.exec(QStringLiteral("INSERT INTO BOOKING (BKG_NUMERO, BKG_TIPO, ARM_ID, CARG_ID, NAV_ID, VIAGEM, PORT_ID_DESC_OUT, PORT_ID_DEST_OUT) "
+                                  "VALUES (?, 2, ?, ?, ?, '002N', ?, ?)"),
+                   {kBookingEmbarqueDemo, azul, carga ? QVariant(carga) : QVariant(QMetaType::fromType<int>()), ch.navId, rio, rio});
+            const int emb = idDe(c, QStringLiteral("SELECT BKG_ID FROM BOOKING WHERE BKG_NUMERO = ?"), {kBookingEmbarqueDemo});
+            c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                                  "VALUES (?, ?, ?, 10, 0, 10)"),
+                   {emb, dry20, depotSantos});
+        }
+
+        // The repair tariff of every demo line, and one unit of the blue line surveyed sound, ready to
+        // be shipped. The surveyor is the ordinary demo user, whose profile the estimate screens offer.
+        tarifaDeReparo(c, {{azul, QStringLiteral("LAZ")}, {mare, QStringLiteral("MAR")}, {locadora, QStringLiteral("LOC")}});
+        const int vistoriador = idDe(c, QStringLiteral("SELECT USUA_ID FROM USUARIOS WHERE USUA_LOGIN = ?"), {kLoginComum});
+        vistoriaOk(c, QStringLiteral("LAZU100002"), vistoriador, kLoginComum, 2);
 
         // A box of export seals of the blue line in the demo depot.
         if (!idDe(c, QStringLiteral("SELECT ALC_ID FROM ARMADOR_LACRE WHERE ARM_ID = ? AND DEPOT_ID = ? AND ALC_REF = 'CX-DEMO'"),
