@@ -395,7 +395,8 @@ QString carregaDadosDemo(db::Connection& c)
         }
 
         // The repair tariff of every demo line, and one unit of the blue line surveyed sound, ready to
-        // be shipped. The surveyor is the ordinary demo user, whose profile the estimate screens offer.
+        // be shipped. The surveyor is the ordinary demo user: its profile is the database's second one,
+        // and profiles 2 and 9 are those the estimate screens offer as surveyors.
         tarifaDeReparo(c, {{azul, QStringLiteral("LAZ")}, {mare, QStringLiteral("MAR")}, {locadora, QStringLiteral("LOC")}});
         const int vistoriador = idDe(c, QStringLiteral("SELECT USUA_ID FROM USUARIOS WHERE USUA_LOGIN = ?"), {kLoginComum});
         vistoriaOk(c, QStringLiteral("LAZU100002"), vistoriador, kLoginComum, 2);
