@@ -1,5 +1,10 @@
 #include "demo/DadosDemo.h"
 
+#include "common/dados/Logs.h"
+#include "gate/dados/Descarga.h"
+#include "registers/dados/TabelaPreco.h"
+#include "repair/dados/Estimativas.h"
+
 #include "shell/Login.h"
 #include "shell/Menu.h"
 #include "common/ProximoCodigo.h"
@@ -71,26 +76,199 @@ int tipo(db::Connection& c, const QString& codigo, const QString& nome, int tama
                     {codigo, nome, nome, tamanho, kind});
 }
 
-int armador(db::Connection& c, const QString& codigo, const QString& nome)
+// A shipping line ('A') or lessor ('L'), active. A line an older demo wrote without its kind gets it.
+int armador(db::Connection& c, const QString& codigo, const QString& nome, const QString& tipo = QStringLiteral("A"))
 {
-    return registro(c, QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = ?"),
-                    QStringLiteral("INSERT INTO ARMADOR (ARM_CODE, ARM_NOME, ARM_ATIVO, ARM_INTERNET) VALUES (?, ?, 'T', 'T')"),
-                    {codigo, nome});
+    const int id = registro(c, QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = ?"),
+                            QStringLiteral("INSERT INTO ARMADOR (ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO, ARM_INTERNET) VALUES (?, ?, ?, 'T', 'T')"),
+                            {codigo, nome, tipo});
+    c.exec(QStringLiteral("UPDATE ARMADOR SET ARM_TYPE = ? WHERE ARM_ID = ? AND ARM_TYPE IS NULL"), {tipo, id});
+    return id;
 }
 
-// An open gate-in visit of a unit (created with its register row), entered some hours ago by the
-// server's clock, without its handling value: what the handling report lists.
-void visita(db::Connection& c, const QString& prefixoSerie, int tipoId, int tamanho, int armId, int depotId, int horas)
+// A register row of code and name (ship, terminal, carrier, client) in a table whose id the database gives.
+int codigoNome(db::Connection& c, const QString& tabela, const QString& prefixo, const QString& codigo, const QString& nome)
+{
+    return registro(c, QStringLiteral("SELECT %1_ID FROM %2 WHERE %1_CODE = ?").arg(prefixo, tabela),
+                    QStringLiteral("INSERT INTO %2 (%1_CODE, %1_NOME) VALUES (?, ?)").arg(prefixo, tabela), {codigo, nome});
+}
+
+// What every demo gate-in takes from the demo's registers: the depot, the ship's call and the truck.
+struct Chegada {
+    int depotId = 0, navId = 0, portId = 0, termId = 0, transpId = 0;
+    QString viagem, placa, cpf, motorista;
+};
+
+// A unit discharged from the ship some hours ago by the server's clock, through the discharge gate-in's
+// own save (the unit's register row, the visit with its cargo, ship, port, terminal and truck, the
+// driver, the integration row, the interchange number and the log rows). A unit with an open visit
+// is left as it is.
+void visita(db::Connection& c, const Chegada& ch, const QString& prefixoSerie, int tipoId, int armId, int horas)
 {
     const QString numero = prefixoSerie + QString::number(DigitoCntr(prefixoSerie));
-    if (idDe(c, QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {numero}))
+    if (idDe(c, QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {numero}))
         return;
-    const int cntr = registro(c, QStringLiteral("SELECT CNTR_ID FROM CONTAINER WHERE CNTR_NUMERO = ?"),
-                              QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, ARM_ID, CNTR_TAM) VALUES (?, ?, ?, ?)"),
-                              {numero, tipoId, armId, QString::number(tamanho)});
-    c.exec(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, DEPOT_ID, ARM_ID, CRUN_COMPLETED, CRUN_STATUS, "
-                          "ACTVY_ID_IN, DATA_IN) VALUES (?, ?, ?, ?, 'F', 'WS', 1, ?)"),
-           {numero, cntr, depotId, armId, c.agoraServidor().addSecs(-3600 * horas)});
+    const QDateTime agora = c.agoraServidor().addSecs(-3600 * horas);
+    dados::Descarga d;
+    d.numero = numero;
+    d.entrada = QDateTime(agora.date(), QTime(agora.time().hour(), agora.time().minute()));
+    d.depotId = ch.depotId;
+    d.typeId = tipoId;
+    d.transpId = ch.transpId;
+    d.armId = armId;
+    d.tara = 2200;
+    d.mgw = 30480;
+    d.fabricacao = QDate(2019, 5, 1);
+    d.cpf = ch.cpf;
+    d.motorista = ch.motorista;
+    d.placa = ch.placa;
+    d.observacao = QStringLiteral("DEMONSTRACAO");
+    d.usuario = QStringLiteral("DEMO");
+    d.termId = ch.termId;
+    d.navId = ch.navId;
+    d.portId = ch.portId;
+    d.viagem = ch.viagem;
+    dados::DescargaGravada g = dados::gravaDescarga(c, d);
+    dados::numeraDescarga(c, g);
+}
+
+// A row of a repair code list (damage, location, repair, component, unit of measure), by its code.
+int codigoReparo(db::Connection& c, const QString& tabela, const QString& prefixo, const QString& codigo, const QString& nome)
+{
+    return registro(c, QStringLiteral("SELECT %1_ID FROM %2 WHERE %1_CODE = ?").arg(prefixo, tabela),
+                    QStringLiteral("INSERT INTO %2 (%1_CODE, %1_NOME) VALUES (?, ?)").arg(prefixo, tabela), {codigo, nome});
+}
+
+// A service of the catalogue: a structure service of dry units, of the component and repair given.
+int servico(db::Connection& c, const QString& codigo, const QString& nome, const QString& nomePort, int repairId, int repcomId,
+            int measuId, const QString& tipoCalculo)
+{
+    return registro(c, QStringLiteral("SELECT SERV_ID FROM SERVICOS WHERE SERV_CODE = ?"),
+                    QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME, SERV_NOME_PORT, REPAIR_ID, REPCOM_ID, MATER_ID, MEASU_ID, "
+                                   "SERV_TP_EQUIP, SERV_TP_SERV, SERV_TP_CALC) VALUES (?, ?, ?, ?, ?, 13, ?, 'CON', 'E', ?)"),
+                    {codigo, nome, nomePort, repairId, repcomId, measuId, tipoCalculo});
+}
+
+// One item of a line's repair price table, written as the price table's item and step editors write
+// it: the service priced by measure on units and reefers, at the damage locations given, with its
+// price steps (measure up to, hours, value). A service the line's table already prices is left as it is.
+struct Passo {
+    double ate, horas, valor;
+};
+void itemDaTabela(db::Connection& c, int armId, int servId, const QString& codigo, const QString& descricao, int measuId,
+                  const QString& tipoCalculo, const QStringList& locais, std::initializer_list<Passo> passos)
+{
+    if (dados::servicoNaTabela(c, armId, servId))
+        return;
+    dados::ItemTabela item;
+    item.armId = armId;
+    item.servId = servId;
+    item.codigo = codigo;
+    item.descricao = descricao;
+    item.tipoMedida = tipoCalculo;
+    item.quantidade = 1;
+    item.measuId = measuId;
+    item.dataTabela = c.agoraServidor().date();
+    item.parametro = QStringLiteral("MED");
+    item.tipos = {QStringLiteral("CON"), QStringLiteral("REF")};
+    item.locais = locais;
+    const qint64 reparm = dados::gravaItem(c, item);
+    for (const Passo& p : passos) {
+        dados::PassoPreco passo;
+        passo.reparmId = reparm;
+        passo.armId = armId;
+        passo.quantidade = p.ate;
+        passo.horas = p.horas;
+        passo.valor = p.valor;
+        dados::gravaPasso(c, passo);
+    }
+}
+
+// What the estimate screens read of a line: the estimate code's prefix and counter, the hour rates,
+// the franchises, the unit of the measures typed and the currency. Values already set are kept.
+void parametrosDeEstimativa(db::Connection& c, int armId, const QString& prefixo)
+{
+    c.exec(QStringLiteral("UPDATE ARMADOR SET ARM_DEPOT_TERM = COALESCE(ARM_DEPOT_TERM, ?), ARM_SEQ_EST = COALESCE(ARM_SEQ_EST, 0), "
+                          "ARM_HH = COALESCE(ARM_HH, 25), ARM_HH_REEF = COALESCE(ARM_HH_REEF, 35), "
+                          "ARM_FRANQUIA = COALESCE(ARM_FRANQUIA, 150), ARM_FRANQUIA_REF = COALESCE(ARM_FRANQUIA_REF, 300), "
+                          "ARM_UND = COALESCE(ARM_UND, 'CM'), ARM_MOEDA_ARM = COALESCE(ARM_MOEDA_ARM, 'BRL') WHERE ARM_ID = ?"),
+           {prefixo, armId});
+}
+
+// The demo's repair tariff: the code lists a surveyor types (damages, locations, repairs, components,
+// units), two side-panel services of the catalogue and, for each line, its estimate settings and a
+// price table pricing both services by measure.
+void tarifaDeReparo(db::Connection& c, const QList<QPair<int, QString>>& linhas)
+{
+    codigoReparo(c, QStringLiteral("REPARO_DAMAGE"), QStringLiteral("DAMAG"), QStringLiteral("DT"), QStringLiteral("AMASSADO"));
+    codigoReparo(c, QStringLiteral("REPARO_DAMAGE"), QStringLiteral("DAMAG"), QStringLiteral("HO"), QStringLiteral("FURADO"));
+    codigoReparo(c, QStringLiteral("REPARO_DAMAGE"), QStringLiteral("DAMAG"), QStringLiteral("CK"), QStringLiteral("TRINCADO"));
+    // Locations: the first two characters name the part of the unit the price table is used at.
+    const QList<std::tuple<const char*, const char*, const char*>> locais = {
+        {"LB1N", "LADO ESQUERDO INFERIOR 1", "LADO ESQUERDO INFERIOR"},
+        {"LT1N", "LADO ESQUERDO SUPERIOR 1", "LADO ESQUERDO SUPERIOR"},
+        {"RB1N", "LADO DIREITO INFERIOR 1", "LADO DIREITO INFERIOR"},
+        {"RT1N", "LADO DIREITO SUPERIOR 1", "LADO DIREITO SUPERIOR"},
+    };
+    QStringList partes;
+    for (const auto& [codigo, nome, parte] : locais) {
+        codigoReparo(c, QStringLiteral("REPARO_LOCAL"), QStringLiteral("LOCAL"), QString::fromLatin1(codigo), QString::fromLatin1(nome));
+        const QString p = QString::fromLatin1(codigo).left(2);
+        partes << p;
+        if (!idDe(c, QStringLiteral("SELECT COUNT(*) FROM LOCAL_DESCRICAO WHERE LOCAL_DESC_CODE = ?"), {p}))
+            c.exec(QStringLiteral("INSERT INTO LOCAL_DESCRICAO (LOCAL_DESC_CODE, LOCAL_DESC_NOME) VALUES (?, ?)"), {p, QString::fromLatin1(parte)});
+    }
+    const int desempenar = codigoReparo(c, QStringLiteral("REPARO_REPAIR"), QStringLiteral("REPAIR"), QStringLiteral("SN"), QStringLiteral("DESEMPENAR"));
+    const int remendo = codigoReparo(c, QStringLiteral("REPARO_REPAIR"), QStringLiteral("REPAIR"), QStringLiteral("PA"), QStringLiteral("REMENDAR"));
+    const int painel = codigoReparo(c, QStringLiteral("REPARO_COMPONENT"), QStringLiteral("REPCOM"), QStringLiteral("PAA"),
+                                    QStringLiteral("PAINEL LATERAL"));
+    const int cm2 = codigoReparo(c, QStringLiteral("REPARO_MEASUREMENT"), QStringLiteral("MEASU"), QStringLiteral("CM2"),
+                                 QStringLiteral("CENTIMETRO QUADRADO"));
+    const int sn = servico(c, QStringLiteral("PAASN"), QStringLiteral("SIDE PANEL STRAIGHTEN"), QStringLiteral("DESEMPENAR PAINEL LATERAL"),
+                           desempenar, painel, cm2, QStringLiteral("Q"));
+    const int pa = servico(c, QStringLiteral("PAAPA"), QStringLiteral("SIDE PANEL PATCH"), QStringLiteral("REMENDAR PAINEL LATERAL"), remendo,
+                           painel, cm2, QStringLiteral("Q"));
+    for (const auto& [arm, prefixo] : linhas) {
+        parametrosDeEstimativa(c, arm, prefixo);
+        itemDaTabela(c, arm, sn, QStringLiteral("PAASN"), QStringLiteral("DESEMPENAR PAINEL LATERAL"), cm2, QStringLiteral("Q"), partes,
+                     {{900, 1.0, 30}, {3600, 1.5, 55}, {10000, 2.5, 90}});
+        itemDaTabela(c, arm, pa, QStringLiteral("PAAPA"), QStringLiteral("REMENDAR PAINEL LATERAL"), cm2, QStringLiteral("Q"), partes,
+                     {{900, 1.5, 60}, {3600, 2.5, 120}, {10000, 4.0, 210}});
+    }
+}
+
+// A unit in the depot surveyed sound some hours after its gate-in, through the sound-unit survey's
+// own save and its log row: it is available ("OK") for the shipment road. A unit already surveyed is
+// left as it is.
+void vistoriaOk(db::Connection& c, const QString& prefixoSerie, int usuaId, const QString& login, int horasDepois)
+{
+    const QString numero = prefixoSerie + QString::number(DigitoCntr(prefixoSerie));
+    dados::GravacaoEstimativaOk g;
+    {
+        db::Leitor l = c.le(QStringLiteral("SELECT R.CRUN_ID, R.ARM_ID, R.CARG_ID, R.DATA_IN, C.CNTR_TARA, C.CNTR_PAYLOAD, C.CNTR_MFR_DATE, "
+                                           "C.MATER_ID FROM CNTR_RUN R JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
+                                           "WHERE R.CRUN_NUMERO = ? AND R.CRUN_COMPLETED = 'F' AND R.CRUN_STATUS = 'WS'"),
+                            {numero});
+        if (!l.proxima())
+            return;
+        const QDateTime vistoria = l.dataHora(QStringLiteral("DATA_IN")).addSecs(3600 * horasDepois);
+        g.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+        g.vistoria = QDateTime(vistoria.date(), QTime(vistoria.time().hour(), vistoria.time().minute()));
+        g.armId = l.inteiro(QStringLiteral("ARM_ID"));
+        g.cargId = l.inteiro(QStringLiteral("CARG_ID"));
+        g.fabricacao = l.data(QStringLiteral("CNTR_MFR_DATE"));
+        g.mgw = l.numero(QStringLiteral("CNTR_PAYLOAD"));
+        g.tara = l.numero(QStringLiteral("CNTR_TARA"));
+        g.materId = l.nulo(QStringLiteral("MATER_ID")) ? 13 : l.inteiro(QStringLiteral("MATER_ID"));
+    }
+    if (idDe(c, QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {g.crunId}))
+        return;
+    g.referencia = numero.left(4) + QLatin1Char(' ') + numero.mid(4, 6) + QLatin1Char('-') + numero.right(1);
+    g.usuaId = usuaId;
+    g.csc = QStringLiteral("ACEP");
+    const dados::ResultadoEstimativaOk r = dados::gravaEstimativaOk(c, g);
+    dados::insereLog(c, {g.referencia, QStringLiteral("Estimativa Ok - Talvik"), r.inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
+                         login, QStringLiteral("Estimativa")});
 }
 
 int perfil(db::Connection& c, const QString& descricao)
@@ -157,9 +335,84 @@ QString carregaDadosDemo(db::Connection& c)
         const int reefer40 = tipo(c, QStringLiteral("40RH"), QStringLiteral("40 REEFER HIGH CUBE"), 40, QStringLiteral("R"));
         const int azul = armador(c, QStringLiteral("LAZ"), QStringLiteral("LINHA AZUL NAVEGACAO"));
         const int mare = armador(c, QStringLiteral("MAR"), QStringLiteral("MARE ALTA SHIPPING"));
-        visita(c, QStringLiteral("LAZU100001"), dry20, 20, azul, depotSantos, 3);
-        visita(c, QStringLiteral("LAZU100002"), dry20, 20, azul, depotSantos, 20);
-        visita(c, QStringLiteral("MARU200001"), reefer40, 40, mare, depotSantos, 5);
+        const int locadora = armador(c, QStringLiteral("LOC"), QStringLiteral("LOCADORA DEMO LEASING"), QStringLiteral("L"));
+
+        // The cargo type every gate-in writes (the schema's active row 1), offered for the lines' bookings.
+        const int carga = idDe(c, QStringLiteral("SELECT CARG_ID FROM CARGAS WHERE CARG_ID = 1"), {});
+        for (const int arm : {azul, mare})
+            if (carga && !idDe(c, QStringLiteral("SELECT COUNT(*) FROM ARMADOR_CARGA WHERE ARM_ID = ? AND CARG_ID = ?"), {arm, carga}))
+                c.exec(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (?, ?)"), {arm, carga});
+
+        Chegada ch;
+        ch.depotId = depotSantos;
+        ch.portId = santos;
+        ch.navId = codigoNome(c, QStringLiteral("NAVIOS"), QStringLiteral("NAV"), QStringLiteral("AZMAR"), QStringLiteral("AZUL MARINER"));
+        ch.termId = codigoNome(c, QStringLiteral("TERMINAIS"), QStringLiteral("TERM"), QStringLiteral("TDEMO"),
+                               QStringLiteral("TERMINAL DE DEMONSTRACAO"));
+        ch.transpId = codigoNome(c, QStringLiteral("TRANSPORT"), QStringLiteral("TRANSP"), QStringLiteral("TRD"),
+                                 QStringLiteral("TRANSPORTADORA DEMO"));
+        ch.viagem = QStringLiteral("001S");
+        ch.placa = kPlacaDemo;
+        ch.cpf = kCpfDemo;
+        ch.motorista = kMotoristaDemo;
+        const int cliente = codigoNome(c, QStringLiteral("CLIENTES"), QStringLiteral("CLIENTE"), QStringLiteral("EXPD"),
+                                       QStringLiteral("EXPORTADORA DEMO"));
+        // The driver of the demo truck, registered as the gates register him.
+        if (!idDe(c, QStringLiteral("SELECT MOTO_ID FROM MOTORISTAS WHERE MOTO_CPF = ?"), {kCpfDemo}))
+            c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_RG, MOTO_NOME, TRANSP_ID) VALUES (?, ?, ?, ?)"),
+                   {kCpfDemo, kCpfDemo, kMotoristaDemo, ch.transpId});
+
+        visita(c, ch, QStringLiteral("LAZU100001"), dry20, azul, 3);
+        visita(c, ch, QStringLiteral("LAZU100002"), dry20, azul, 20);
+        visita(c, ch, QStringLiteral("MARU200001"), reefer40, mare, 5);
+        // The lessor's units in the depot.
+        visita(c, ch, QStringLiteral("LOCU300001"), dry20, locadora, 30);
+        visita(c, ch, QStringLiteral("LOCU300002"), dry20, locadora, 28);
+
+        // An export booking of the blue line on the ship's next call, with balance for ten 20-foot units.
+        int bkg = idDe(c, QStringLiteral("SELECT BKG_ID FROM BOOKING WHERE BKG_NUMERO = ?"), {kBookingDemo});
+        if (!bkg) {
+            c.exec(QStringLiteral("INSERT INTO BOOKING (BKG_NUMERO, BKG_TIPO, ARM_ID, CARG_ID, CLIENTE_ID, NAV_ID, VIAGEM, "
+                                  "PORT_ID_DESC_OUT, PORT_ID_DEST_OUT, BKG_EXPORTADOR) VALUES (?, 0, ?, ?, ?, ?, '002N', ?, ?, ?)"),
+                   {kBookingDemo, azul, carga ? QVariant(carga) : QVariant(QMetaType::fromType<int>()), cliente, ch.navId, santos, rio,
+                    QStringLiteral("EXPORTADORA DEMO")});
+            bkg = idDe(c, QStringLiteral("SELECT BKG_ID FROM BOOKING WHERE BKG_NUMERO = ?"), {kBookingDemo});
+            c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                                  "VALUES (?, ?, ?, 10, 0, 10)"),
+                   {bkg, dry20, depotSantos});
+        }
+
+        // A booking of the blue line for the shipment of empties on the ship's next call, with balance
+        // for ten 20-foot units: what the shipment releases take.
+        if (!idDe(c, QStringLiteral("SELECT BKG_ID FROM BOOKING WHERE BKG_NUMERO = ?"), {kBookingEmbarqueDemo})) {
+            c.exec(QStringLiteral("INSERT INTO BOOKING (BKG_NUMERO, BKG_TIPO, ARM_ID, CARG_ID, NAV_ID, VIAGEM, PORT_ID_DESC_OUT, PORT_ID_DEST_OUT) "
+                                  "VALUES (?, 2, ?, ?, ?, '002N', ?, ?)"),
+                   {kBookingEmbarqueDemo, azul, carga ? QVariant(carga) : QVariant(QMetaType::fromType<int>()), ch.navId, rio, rio});
+            const int emb = idDe(c, QStringLiteral("SELECT BKG_ID FROM BOOKING WHERE BKG_NUMERO = ?"), {kBookingEmbarqueDemo});
+            c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                                  "VALUES (?, ?, ?, 10, 0, 10)"),
+                   {emb, dry20, depotSantos});
+        }
+
+        // The repair tariff of every demo line, and one unit of the blue line surveyed sound, ready to
+        // be shipped. The surveyor is the ordinary demo user: its profile is the database's second one,
+        // and profiles 2 and 9 are those the estimate screens offer as surveyors.
+        tarifaDeReparo(c, {{azul, QStringLiteral("LAZ")}, {mare, QStringLiteral("MAR")}, {locadora, QStringLiteral("LOC")}});
+        const int vistoriador = idDe(c, QStringLiteral("SELECT USUA_ID FROM USUARIOS WHERE USUA_LOGIN = ?"), {kLoginComum});
+        vistoriaOk(c, QStringLiteral("LAZU100002"), vistoriador, kLoginComum, 2);
+
+        // A box of export seals of the blue line in the demo depot.
+        if (!idDe(c, QStringLiteral("SELECT ALC_ID FROM ARMADOR_LACRE WHERE ARM_ID = ? AND DEPOT_ID = ? AND ALC_REF = 'CX-DEMO'"),
+                  {azul, depotSantos})) {
+            c.exec(QStringLiteral("INSERT INTO ARMADOR_LACRE (ARM_ID, DEPOT_ID, ALC_REF, ALC_LACRE_LETRA, ALC_LACRE_INI, ALC_LACRE_FIN) "
+                                  "VALUES (?, ?, 'CX-DEMO', 'LAZ', '1001', '1020')"),
+                   {azul, depotSantos});
+            const int caixa = idDe(c, QStringLiteral("SELECT ALC_ID FROM ARMADOR_LACRE WHERE ARM_ID = ? AND DEPOT_ID = ? AND ALC_REF = 'CX-DEMO'"),
+                                   {azul, depotSantos});
+            for (int n = 1001; n <= 1020; ++n)
+                c.exec(QStringLiteral("INSERT INTO ARMADOR_LACRE_ITEM (ALC_ID, ITE_NUM_LACRE, ITE_NUMERO_LACRE, DEPOT_ID) VALUES (?, ?, ?, ?)"),
+                       {caixa, QStringLiteral("LAZ%1").arg(n), n, depotSantos});
+        }
     });
     return QStringLiteral("Dados de demonstração carregados.\n"
                           "  Usuário master (todos os menus): login %1, senha %2\n"

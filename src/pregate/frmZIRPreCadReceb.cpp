@@ -373,7 +373,7 @@ void frmZIRPreCadReceb::monta()
     terminal_ = new ParCodigoNome(txtTerminal, cboTerminal, terminal);
     deposito_ = new ParCodigoNome(txtDepot, cboDepot,
                                   {QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_NOME"),
-                                   QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_ATIVO is not null")});
+                                   QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_ATIVO=1")});
     DefinicaoPar transp{QStringLiteral("TRANSPORT"), QStringLiteral("TRANSP_CODE"), QStringLiteral("TRANSP_NOME"),
                         QStringLiteral("TRANSP_ID"), QStringLiteral("TRANSP_ATIVO is null")};
     transp.soComTexto = true;

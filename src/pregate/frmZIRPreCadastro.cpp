@@ -1167,7 +1167,8 @@ void frmZIRPreCadastro::gensetNao()
 }
 
 // ---------------------------------------------------------------------------------------------------
-// The cargo pair: its rows depend on the line of the booking or the lessor of the reservation.
+// The cargo pair: its rows depend on the line of the booking or the lessor of the reservation. Only
+// active cargo types (CARG_ATIVO 'T') are offered and accepted by code.
 
 void frmZIRPreCadastro::buscaCarga()
 {
@@ -1177,11 +1178,11 @@ void frmZIRPreCadastro::buscaCarga()
     db::Connection& c = banco();
     if (TipoArmadorBooking == QLatin1String("A"))
         BuscaCodigoCombo(c, txtCarga, cboCarga, QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"),
-                         QStringLiteral("CARG_CODE"), QStringLiteral("CARG_ATIVO is null and ARM_ID = ?"), QStringLiteral("CARG_ID"),
+                         QStringLiteral("CARG_CODE"), QStringLiteral("CARG_ATIVO = 'T' and ARM_ID = ?"), QStringLiteral("CARG_ID"),
                          {armId});
     else if (TipoArmadorBooking == QLatin1String("L"))
         BuscaCodigoCombo(c, txtCarga, cboCarga, QStringLiteral("CARGAS"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"),
-                         QStringLiteral("CARG_CODE"), QStringLiteral("CARG_ATIVO is null"), QStringLiteral("CARG_ID"));
+                         QStringLiteral("CARG_CODE"), QStringLiteral("CARG_ATIVO = 'T'"), QStringLiteral("CARG_ID"));
 }
 
 void frmZIRPreCadastro::listaCargas()
@@ -1194,11 +1195,11 @@ void frmZIRPreCadastro::listaCargas()
     db::Connection& c = banco();
     if (TipoArmadorBooking == QLatin1String("A"))
         CarregaCombo(cboCarga, c, QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_NOME"),
-                     QStringLiteral("CARG_ID"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_ATIVO is null and ARM_ID = ?"), {},
+                     QStringLiteral("CARG_ID"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_ATIVO = 'T' and ARM_ID = ?"), {},
                      {armId});
     else if (TipoArmadorBooking == QLatin1String("L"))
         CarregaCombo(cboCarga, c, QStringLiteral("CARGAS"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_NOME"),
-                     QStringLiteral("CARG_ID"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_ATIVO is null"));
+                     QStringLiteral("CARG_ID"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_ATIVO = 'T'"));
 }
 
 // ---------------------------------------------------------------------------------------------------

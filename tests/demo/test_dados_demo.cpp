@@ -17,7 +17,10 @@ TEST_P(DadosDemo, BothDemoUsersLogInAndASecondLoadChangesNothing)
     const QString texto = carregaDadosDemo(db());
     const auto contagens = [&] {
         QStringList c;
-        for (const char* t : {"PORTOS", "DEPOSITOS", "ACESSOS", "ITENS_ACESSO", "USUARIOS", "USUA_ACES"})
+        for (const char* t : {"PORTOS", "DEPOSITOS", "ACESSOS", "ITENS_ACESSO", "USUARIOS", "USUA_ACES", "ARMADOR", "ARMADOR_CARGA",
+                              "CONTAINER", "CNTR_RUN", "MOTORISTAS", "BOOKING", "BKGCNTR", "ARMADOR_LACRE_ITEM", "LOGS_TALVIK",
+                              "REPARO_DAMAGE", "REPARO_LOCAL", "LOCAL_DESCRICAO", "SERVICOS", "REPARO_ARMADOR", "REPARO_TP_EQUIP",
+                              "SERVICO_ARM_LOCAL", "REPARO_CALC", "ESTIMATIVAS"})
             c << QString::number(conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))));
         return c;
     };

@@ -63,6 +63,8 @@ protected:
         executa(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, ARM_ID, CLIENTE_ID, CARG_ID, BKG_TIPO, PORT_ID_DESC_OUT) "
                                "VALUES (105, 'BKGROZ', 50, 11, 61, 0, 70)"));
         executa(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (3, 61), (50, 61), (25, 62)"));
+        // The cargo register marks an active type 'T'; the pre-registrations offer only those.
+        executa(QStringLiteral("UPDATE CARGAS SET CARG_ATIVO = 'T'"));
         executa(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) VALUES "
                                "(101, 501, 5, 0, 3), (101, 502, 2, 2, 0), (105, 501, 5, 0, 5), (102, 501, 1, 0, 1)"));
         executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES "
@@ -251,6 +253,49 @@ TEST_P(TelaEdicao, IncluiExportacaoGravaTudoEmUmaTransacao)
     EXPECT_EQ(b.numero(QStringLiteral("BKG_GWT")), 30480.0);
 
     EXPECT_EQ(lista()->idAtual(), id);
+}
+
+// The cargo pair offers and accepts only the active cargo types: of the booking's line for a shipping
+// line, of the whole register for a lessor's reservation. A type saved inactive (or deleted) is neither
+// listed nor found by its code; the type chosen from the list is the one saved.
+TEST_P(TelaEdicao, SoTiposDeCargaAtivosSaoOferecidos)
+{
+    executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES (64, 'ALG', 'ALGODAO', 'T'), "
+                           "(65, 'MIL', 'MILHO', NULL), (66, 'ACU', 'ACUCAR', NULL)"));
+    executa(QStringLiteral("UPDATE CARGAS SET CARG_COMPLETED = 'T' WHERE CARG_ID = 66"));
+    executa(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (3, 64), (3, 65), (3, 66)"));
+
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    preencheExportacao(f);
+    auto* cargas = acha<QComboBox>(f, QStringLiteral("cboCarga"));
+    cargas->setEditText(QString());
+    QMetaObject::invokeMethod(cargas, "abrindoLista");
+    QStringList nomes;
+    for (int i = 0; i < cargas->count(); ++i)
+        nomes << cargas->itemText(i);
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("ALGODAO"), QStringLiteral("CAFE")}));
+
+    for (const QString& inativa : {QStringLiteral("MIL"), QStringLiteral("ACU")}) {
+        SCOPED_TRACE(inativa.toStdString());
+        prompts.limpa();
+        entra(f, QStringLiteral("txtCarga"), inativa);
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado !")});
+        EXPECT_EQ(texto(f, "txtCarga"), QString());
+    }
+    prompts.limpa();
+
+    QMetaObject::invokeMethod(cargas, "abrindoLista");
+    const int algodao = cargas->findText(QStringLiteral("ALGODAO"));
+    ASSERT_GE(algodao, 0);
+    cargas->setCurrentIndex(algodao);
+    emit cargas->activated(algodao);
+    EXPECT_EQ(texto(f, "txtCarga"), QStringLiteral("ALG"));
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CARG_ID FROM PRECADASTRO")).toLongLong(), 64);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CARG_ID FROM BOOKING WHERE BKG_ID = 101")).toLongLong(), 64);
 }
 
 // The integration row "CVE" goes with the line's code: "ROZ" queues one for the new row; and a failure
@@ -671,7 +716,7 @@ TEST_P(TelaEdicao, ConsultaDaIntegracaoNoAgendamento)
 // days is told; the save keeps the reservation's id, and Alterar reads it back the same way.
 TEST_P(TelaEdicao, ReservaOnHire)
 {
-    executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (63, 'OUT', 'OUTROS')"));
+    executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES (63, 'OUT', 'OUTROS', 'T')"));
     executa(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (33, 'BTP', 'BRASIL TERMINAL')"));
     executa(QStringLiteral("INSERT INTO ONHIRE_CNTR_TYPE (ONHIRE_ID, TYPE_ID, ONHIRE_CT_QTD, ONHIRE_CT_QTDSALDO) VALUES (201, 501, 4, 2)"));
     executa(QStringLiteral("UPDATE ARMADOR SET ARM_ONHIRE_DIAS = 5 WHERE ARM_ID = 40"));

@@ -240,6 +240,7 @@ TEST_P(TelaEdicaoPreCadReceb, FalhaAntesDoCommitNaoGravaNada)
 TEST_P(TelaEdicaoPreCadReceb, ChecagensDaGravacao)
 {
     executa(QStringLiteral("UPDATE ARMADOR SET ARM_BL = 'T' WHERE ARM_ID = 25"));
+    executa(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (9, 'INA', 'DEPOT INATIVO', 0)"));
     struct Caso {
         const char* nome;
         std::function<void(QWidget*)> ajusta;
@@ -266,6 +267,15 @@ TEST_P(TelaEdicaoPreCadReceb, ChecagensDaGravacao)
         {"sem placa", [&](QWidget* f) { acha<QLineEdit>(f, "txtPlaca")->clear(); },
          QStringLiteral("Por favor digite a Placa do Veículo !"), QStringLiteral("txtPlaca")},
         {"sem depósito", [&](QWidget* f) { entra(f, "txtDepot", "XX"); prompts.limpa(); },
+         QStringLiteral("Por favor selecione o Deposito !"), QStringLiteral("txtDepot")},
+        // A depot saved inactive (DEPOT_ATIVO 0) is not found by its code.
+        {"depósito inativo",
+         [&](QWidget* f) {
+             prompts.limpa();
+             entra(f, "txtDepot", "INA");
+             EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado !")});
+             prompts.limpa();
+         },
          QStringLiteral("Por favor selecione o Deposito !"), QStringLiteral("txtDepot")},
         {"linha que exige o B/L", [&](QWidget* f) { entra(f, "txtCodArm", "HL"); acha<QLineEdit>(f, "txtBl")->clear(); foca(f, "txtViagem"); },
          QStringLiteral("Por favor informe o Numero do B/L !"), QStringLiteral("cmdGravar")},

@@ -1,0 +1,376 @@
+// A walk through the demonstration database on the real screens, as a new user meets it: a unit
+// discharged from the demo ship, every demo unit found by the container inquiry and corrected by the
+// gate-in correction, a release pre-registration of the demo booking with its cargo type chosen
+// from the list, the demo's sound unit shipped on the express release against the demo shipment
+// booking, and an estimate of a demo unit with a line priced from the demo line's repair tariff.
+
+#include "common/Teclado.h"
+#include "common/Validadores.h"
+#include "demo/DadosDemo.h"
+#include "gate/FormulariosPortaria.h"
+#include "gate/consulta/frmConsCntr.h"
+#include "gate/frmLibVzEmbExpress.h"
+#include "gate/frmRecDescVazios.h"
+#include "gate/manutencao/frmManut.h"
+#include "gate/manutencao/frmManutEntrada.h"
+#include "pregate/FormulariosPregate.h"
+#include "pregate/frmPreCadastro.h"
+#include "pregate/frmZIRPreCadastro.h"
+#include "repair/Reparo.h"
+#include "repair/frmEstimativas.h"
+#include "repair/frmItemEst.h"
+#include "shell/Repasse.h"
+#include "shell/Sessao.h"
+#include "shell/frmPrincipal.h"
+#include "support/BancoDeTeste.h"
+#include "support/ImpressaoDeTeste.h"
+#include "support/Tela.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+
+#include <memory>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+QString comDigito(const QString& dez) { return dez + QString::number(DigitoCntr(dez)); }
+
+class PercursoDemo : public TesteBanco {
+protected:
+    void SetUp() override
+    {
+        TesteBanco::SetUp();
+        if (IsSkipped())
+            return;
+        carregaDadosDemo(db());
+        instalaConvencoesTeclado();
+        sessaoAntes = sessao();
+        Sessao& s = sessao();
+        s = Sessao{};
+        db::Leitor u = db().le(QStringLiteral("SELECT U.USUA_ID, U.USUA_NOME, D.DEPOT_ID, D.DEPOT_CODE, D.DEPOT_NOME FROM USUARIOS U "
+                                              "JOIN DEPOSITOS D ON D.DEPOT_ID = U.DEPOT_ID WHERE U.USUA_LOGIN = 'MASTER'"));
+        ASSERT_TRUE(u.proxima());
+        s.UsuarioLogin = QStringLiteral("MASTER");
+        s.UsuarioId = int(u.inteiro(QStringLiteral("USUA_ID")));
+        s.UsuarioNome = u.texto(QStringLiteral("USUA_NOME"));
+        s.DepotId = int(u.inteiro(QStringLiteral("DEPOT_ID")));
+        s.DepotCode = u.texto(QStringLiteral("DEPOT_CODE"));
+        s.DepotNome = u.texto(QStringLiteral("DEPOT_NOME"));
+        s.AcessoId = -1;
+        s.UsuarioMaster = true;
+        registraFormulariosPortaria();
+        registraFormulariosPregate();
+        registraFormulariosReparo();
+    }
+
+    void TearDown() override
+    {
+        if (!IsSkipped()) {
+            // An estimate left open is closed without its "save first" question.
+            if (principal_)
+                if (auto* e = qobject_cast<frmEstimativas*>(principal_->formularioAberto(QStringLiteral("frmEstimativas"))))
+                    e->booGravar = false;
+            delete tela;
+            principal_.reset();
+            processa();
+            sessao() = sessaoAntes;
+            repasse() = Repasse{};
+        }
+        TesteBanco::TearDown();
+    }
+
+    frmPrincipal* principal()
+    {
+        if (!principal_) {
+            principal_ = std::make_unique<frmPrincipal>();
+            principal_->resize(1600, 1200);
+            mostra(principal_.get());
+        }
+        return principal_.get();
+    }
+    QWidget* abreMenu(const char* item, const char* form)
+    {
+        principal()->escolhe(QString::fromLatin1(item));
+        processa();
+        return principal()->formularioAberto(QString::fromLatin1(form));
+    }
+    // Types a value and leaves the box for another control, so that its check runs.
+    void entra(QWidget* f, const QString& caixa, const QString& v, const QString& proxima)
+    {
+        digita(f, caixa, v);
+        foca(f, proxima);
+        processa();
+    }
+    QString texto(QWidget* f, const QString& caixa) { return acha<QLineEdit>(f, caixa)->text(); }
+    QStringList demoUnits()
+    {
+        QStringList r;
+        db::Leitor l = db().le(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F' ORDER BY CRUN_NUMERO"));
+        while (l.proxima())
+            r << l.texto(QStringLiteral("CRUN_NUMERO")).trimmed();
+        return r;
+    }
+
+    Sessao sessaoAntes;
+    QPointer<QWidget> tela;
+    std::unique_ptr<frmPrincipal> principal_;
+};
+
+// The demo's units came in through the discharge gate-in: the inquiry shows each one, and the gate-in
+// correction opens and saves each one without a refusal.
+TEST_P(PercursoDemo, EveryDemoUnitIsFoundByTheInquiryAndCorrectedAtTheGateIn)
+{
+    const QStringList unidades = demoUnits();
+    ASSERT_EQ(unidades.size(), 5);
+    EXPECT_TRUE(unidades.contains(comDigito(QStringLiteral("LOCU300001"))));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CARG_ID IS NULL OR NAV_ID_IN IS NULL OR PORT_ID_IN IS NULL "
+                                   "OR TERM_ID_IN IS NULL OR TRANSP_ID_IN IS NULL OR CRUN_INTER_IN IS NULL")),
+              0);
+
+    auto* consulta = qobject_cast<frmConsCntr*>(abreMenu("mnuConsCntr", "frmConsCntr"));
+    ASSERT_TRUE(consulta);
+    for (const QString& n : unidades) {
+        SCOPED_TRACE(n.toStdString());
+        prompts.limpa();
+        digita(consulta, QStringLiteral("txtCntr"), n);
+        foca(consulta, QStringLiteral("cmdLimpar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(consulta->visitaMostrada(),
+                  db().scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {n}).toLongLong());
+        EXPECT_EQ(consulta->rotulo(QStringLiteral("lblNavio"))->text(), QStringLiteral("AZUL MARINER"));
+    }
+
+    auto* lista = qobject_cast<manutencao::frmManut*>(abreMenu("mnuManut", "frmManut"));
+    ASSERT_TRUE(lista);
+    for (const QString& n : unidades) {
+        SCOPED_TRACE(n.toStdString());
+        prompts.limpa();
+        digita(lista, QStringLiteral("txtDado"), n);
+        clica(lista, QStringLiteral("cmdConsultar"));
+        ASSERT_EQ(lista->modelo()->rowCount(), 1);
+        duploClique(acha<QTableView>(lista, QStringLiteral("msfTrack")), 0, 5);
+        processa();
+        auto* correcao = qobject_cast<manutencao::frmManutEntrada*>(principal()->formularioAberto(QStringLiteral("frmManutEntrada")));
+        ASSERT_TRUE(correcao);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(texto(correcao, QStringLiteral("txtCodTransp")), QStringLiteral("TRD"));
+        clica(correcao, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        processa();
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK WHERE LOGS_ROTINA = 'Manut.Entrada - Talvik'")), unidades.size());
+}
+
+// A new unit of the demo line comes off the demo ship on the discharge gate-in, driven by the demo truck.
+TEST_P(PercursoDemo, ANewUnitComesInFromTheDemoShip)
+{
+    auto* f = qobject_cast<frmRecDescVazios*>(abreMenu("mnuDescVz", "frmRecDescVazios"));
+    ASSERT_TRUE(f);
+    const QString numero = comDigito(QStringLiteral("LAZU100050"));
+    entra(f, QStringLiteral("txtCntr"), numero, QStringLiteral("txtTpCntr"));
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("txtCodArm"));
+    entra(f, QStringLiteral("txtCodArm"), QStringLiteral("LAZ"), QStringLiteral("txtTara"));
+    digita(f, QStringLiteral("txtTara"), QStringLiteral("2200"));
+    digita(f, QStringLiteral("txtMGW"), QStringLiteral("30480"));
+    entra(f, QStringLiteral("txtCodNav"), QStringLiteral("AZMAR"), QStringLiteral("txtViagem"));
+    digita(f, QStringLiteral("txtViagem"), QStringLiteral("001S"));
+    entra(f, QStringLiteral("txtPortoOrig"), QStringLiteral("BRSSZ"), QStringLiteral("rozDTManuf"));
+    acha<QLineEdit>(f, QStringLiteral("rozDTManuf"))->setText(QStringLiteral("05/2019"));
+    entra(f, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("txtDoc"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("txtPlaca"));
+    entra(f, QStringLiteral("txtPlaca"), kPlacaDemo, QStringLiteral("txtRg"));
+    entra(f, QStringLiteral("txtRg"), kCpfDemo, QStringLiteral("txtMotorista"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtDepot")), QStringLiteral("SSZ01"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtMotorista")), kMotoristaDemo);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F' AND ACTVY_ID_IN = 1 "
+                                   "AND CARG_ID = 1 AND NAV_ID_IN IS NOT NULL AND TERM_ID_IN IS NOT NULL"),
+                    {numero}),
+              1);
+}
+
+// A release pre-registration of the demo booking: the booking brings its line and cargo; the cargo
+// type is chosen from the list (the demo's one active type) and the row is saved with it.
+TEST_P(PercursoDemo, AReleasePreRegistrationOfTheDemoBookingIsSavedWithItsCargoFromTheList)
+{
+    auto* l = qobject_cast<frmPreCadastro*>(abreMenu("mnuPreCad", "frmPreCadastro"));
+    ASSERT_TRUE(l);
+    clica(l, QStringLiteral("cmdIncluir"));
+    processa();
+    auto* f = qobject_cast<frmZIRPreCadastro*>(principal()->formularioAberto(QStringLiteral("frmZIRPreCadastro")));
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), kBookingDemo, QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(f, QStringLiteral("txtCarga")), QStringLiteral("AL"));
+    // The clerk clears the cargo and picks it again from the list.
+    entra(f, QStringLiteral("txtCarga"), QString(), QStringLiteral("rozHora"));
+    auto* cargas = acha<QComboBox>(f, QStringLiteral("cboCarga"));
+    cargas->setEditText(QString());
+    QMetaObject::invokeMethod(cargas, "abrindoLista");
+    ASSERT_EQ(cargas->count(), 1);
+    EXPECT_EQ(cargas->itemText(0), QStringLiteral("ALIMENTOS"));
+    cargas->setCurrentIndex(0);
+    emit cargas->activated(0);
+    EXPECT_EQ(texto(f, QStringLiteral("txtCarga")), QStringLiteral("AL"));
+
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtRg"), kCpfDemo, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPlaca"), kPlacaDemo, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPayLoad"), QStringLiteral("28000"), QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    db::Leitor p = db().le(QStringLiteral("SELECT P.CARG_ID, P.PRECAD_PLACA, B.BKG_NUMERO FROM PRECADASTRO P JOIN BOOKING B ON B.BKG_ID = P.BKG_ID"));
+    ASSERT_TRUE(p.proxima());
+    EXPECT_EQ(p.inteiro(QStringLiteral("CARG_ID")), 1);
+    EXPECT_EQ(p.texto(QStringLiteral("PRECAD_PLACA")), kPlacaDemo);
+    EXPECT_EQ(p.texto(QStringLiteral("BKG_NUMERO")), kBookingDemo);
+}
+
+// The demo's sound unit leaves on the express shipment release against the demo's shipment booking,
+// driven by the demo truck: the booking line's balance goes down by one.
+TEST_P(PercursoDemo, TheSoundDemoUnitIsShippedOnTheExpressReleaseAgainstTheDemoBooking)
+{
+    ASSERT_EQ(kUnidadeDisponivelDemo, comDigito(QStringLiteral("LAZU100002")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F' AND CRUN_STATUS = 'OK' "
+                                   "AND CRUN_DATAOK IS NOT NULL"),
+                    {kUnidadeDisponivelDemo}),
+              1);
+    const auto saldo = [&] {
+        return db().scalar(QStringLiteral("SELECT L.BKGCNTR_QTDSALDO FROM BKGCNTR L JOIN BOOKING B ON B.BKG_ID = L.BKG_ID WHERE B.BKG_NUMERO = ?"),
+                           {kBookingEmbarqueDemo})
+            .toInt();
+    };
+    const int antes = saldo();
+    ASSERT_GT(antes, 0);
+    sessao().ModoImpressao = QStringLiteral("U");
+    CapturaImpressao captura(QStringList{QStringLiteral("Laser")}, QStringLiteral("Laser"));
+
+    auto* f = qobject_cast<frmLibVzEmbExpress*>(abreMenu("mnuLibEmbExpress", "frmLibVzEmbExpress"));
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtCntr"), kUnidadeDisponivelDemo, QStringLiteral("rozDTPSaida"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container no Status ( Disponivel ) !")});
+    prompts.limpa();
+    entra(f, QStringLiteral("txtNBooking"), kBookingEmbarqueDemo, QStringLiteral("txtCodTransp"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodNav")), QStringLiteral("AZMAR"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodArm")), QStringLiteral("LAZ"));
+    entra(f, QStringLiteral("txtPlaca"), kPlacaDemo, QStringLiteral("txtNBooking"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("txtRg"));
+    entra(f, QStringLiteral("txtRg"), kCpfDemo, QStringLiteral("txtMotorista"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtMotorista")), kMotoristaDemo);
+    entra(f, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("cboTerminal"));
+    entra(f, QStringLiteral("txtLacreTerm"), QStringLiteral("LAZ1001"), QStringLiteral("txtLacreMaqui"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(saldo(), antes - 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN BOOKING B ON B.BKG_ID = R.BKG_ID WHERE R.CRUN_NUMERO = ? "
+                                   "AND R.CRUN_COMPLETED = 'T' AND R.ACTVY_ID_OUT = 12 AND B.BKG_NUMERO = ?"),
+                    {kUnidadeDisponivelDemo, kBookingEmbarqueDemo}),
+              1);
+    EXPECT_EQ(captura.trabalhos.size(), 1);
+}
+
+// A surveyor writes the estimate of a demo unit: the header saved, then one line through the line
+// editor with the demo codes, priced from the line's tariff (a 40 x 30 cm dent of a side panel falls
+// in the 3600 cm2 step: 1,5 h at the line's 25,00 an hour and 55,00 of material).
+TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
+{
+    const QString numero = comDigito(QStringLiteral("LAZU100001"));
+    const qint64 crun = db().scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {numero}).toLongLong();
+    auto* f = qobject_cast<frmEstimativas*>(abreMenu("mnuEstima", "frmEstimativas"));
+    ASSERT_TRUE(f);
+    digita(f, QStringLiteral("cboContainer"), numero);
+    foca(f, QStringLiteral("txtCSC"));
+    processa();
+    ASSERT_EQ(f->cboContainer->count(), 1);
+    EXPECT_EQ(f->txtHH->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+
+    digita(f, QStringLiteral("txtMGW"), QStringLiteral("30.480"));
+    digita(f, QStringLiteral("rozDTManuf"), QStringLiteral("052019"));
+    // The ordinary demo user is in a surveyor profile.
+    digita(f, QStringLiteral("txtVistoriado"), QStringLiteral("OPERADOR"));
+    foca(f, QStringLiteral("txtCodCarga"));
+    processa();
+    digita(f, QStringLiteral("txtCodCarga"), QStringLiteral("AL"));
+    foca(f, QStringLiteral("txtCSC"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    prompts.responde({false});   // "Confirma envio da estimativa ? "
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Confirma envio da estimativa ? ")});
+    const qint64 esmt = db().scalar(QStringLiteral("SELECT ESMT_ID FROM ESTIMATIVAS WHERE CRUN_ID = ? AND ESMT_REVISAO = 0"), {crun}).toLongLong();
+    ASSERT_GT(esmt, 0);
+    // The line's second estimate code: the first went to the demo's sound-unit survey.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ESMT_CODIGO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt}).toString(), QStringLiteral("LAZ00002"));
+
+    // The first save opened the line editor on a new line.
+    auto* e = qobject_cast<frmItemEst*>(principal()->formularioAberto(QStringLiteral("frmItemEst")));
+    ASSERT_TRUE(e);
+    prompts.limpa();
+    entra(e, QStringLiteral("txtCodResp"), QStringLiteral("O"), QStringLiteral("txtCodLocal"));
+    entra(e, QStringLiteral("txtCodLocal"), QStringLiteral("LB1N"), QStringLiteral("txtCodAvaria"));
+    entra(e, QStringLiteral("txtCodAvaria"), QStringLiteral("DT"), QStringLiteral("txtCodServico"));
+    entra(e, QStringLiteral("txtCodServico"), QStringLiteral("PAASN"), QStringLiteral("txtComprimento"));
+    EXPECT_EQ(e->cboServico->currentText(), QStringLiteral("DESEMPENAR PAINEL LATERAL"));
+    EXPECT_EQ(e->lblTpCalc->text(), QStringLiteral("MEDIDA QUADRADA"));
+    digita(e, QStringLiteral("txtComprimento"), QStringLiteral("40"));
+    digita(e, QStringLiteral("txtLargura"), QStringLiteral("30"));
+    digita(e, QStringLiteral("txtQuantidade"), QStringLiteral("1"));
+    foca(e, QStringLiteral("txtObservacao"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(e->lblQtdHoras->text(), QStringLiteral("1,50"));
+    EXPECT_EQ(e->lblTotal->text(), QStringLiteral("92,50"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+
+    db::Leitor l = db().le(QStringLiteral("SELECT I.ITES_VLR_TOT_GERAL, I.ITES_VLR_TOT_MAT_CB, I.ITES_QTD_HORAS, R.REPARM_CODE, S.SERV_CODE "
+                                          "FROM ITENS_ESTIMATIVA I JOIN REPARO_ARMADOR R ON R.REPARM_ID = I.REPARM_ID "
+                                          "JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID WHERE I.ESMT_ID = ?"),
+                           {esmt});
+    ASSERT_TRUE(l.proxima());
+    EXPECT_GT(l.numero(QStringLiteral("ITES_VLR_TOT_GERAL")), 0);
+    EXPECT_DOUBLE_EQ(l.numero(QStringLiteral("ITES_VLR_TOT_GERAL")), 92.5);
+    EXPECT_DOUBLE_EQ(l.numero(QStringLiteral("ITES_VLR_TOT_MAT_CB")), 55);
+    EXPECT_DOUBLE_EQ(l.numero(QStringLiteral("ITES_QTD_HORAS")), 1.5);
+    EXPECT_EQ(l.texto(QStringLiteral("SERV_CODE")).trimmed(), QStringLiteral("PAASN"));
+    EXPECT_FALSE(l.proxima());
+
+    // The estimate saved again with its line, not sent.
+    if (QWidget* editor = principal()->formularioAberto(QStringLiteral("frmItemEst")))
+        clica(editor, QStringLiteral("cmdFechar"));
+    processa();
+    prompts.limpa();
+    prompts.responde({false, false});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    for (const QString& t : prompts.textos())
+        EXPECT_TRUE(t == QStringLiteral("Confirma envio da estimativa ? ") || t == QStringLiteral("Enviar o EDI da estimativa ? ")) << t.toStdString();
+    EXPECT_FALSE(f->booGravar);
+    EXPECT_EQ(f->rscmdReparos->rowCount(), 1);
+}
+
+QV_NOS_DOIS_BANCOS(PercursoDemo);
+
+}  // namespace
