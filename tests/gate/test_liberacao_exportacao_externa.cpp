@@ -213,6 +213,23 @@ TEST_P(LiberacaoExportacaoExterna, AReleasedUnitComesBackWithItsBookingTruckGens
     EXPECT_FALSE(form()->emCorrecao());
 }
 
+// A release day before the unit's gate-in day is refused in this release's own words, with Gravar
+// off; the gate-in day itself is accepted.
+TEST_P(LiberacaoExportacaoExterna, AReleaseDayBeforeTheGateInIsRefused)
+{
+    recebida();
+    abreTela();
+    digitaNumero();
+    prompts.limpa();
+    preenche(QStringLiteral("rozDTPSaida"), QStringLiteral("09/03/2025"), QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data da Liberação e menor que a data da Entrada do Container no Terminal !")});
+    EXPECT_FALSE(gravarLigado());
+    prompts.limpa();
+    preenche(QStringLiteral("rozDTPSaida"), QStringLiteral("10/03/2025"), QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(gravarLigado());
+}
+
 // The booking check: what refuses the booking for the unit in hand, and what a good booking fills.
 TEST_P(LiberacaoExportacaoExterna, TheBookingCheckRefusesWhatTheUnitMayNotLeaveOn)
 {
