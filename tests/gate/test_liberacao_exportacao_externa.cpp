@@ -381,6 +381,39 @@ TEST_P(LiberacaoExportacaoExterna, TheTruckAndItsDriverAndTheGenset)
     EXPECT_EQ(texto(QStringLiteral("txtNumGen")), gen);
 }
 
+// A genset whose structure is not "OK" is told with its status and asked about: No leaves it uncoupled
+// with the booking box and Gravar off; Yes couples it.
+TEST_P(LiberacaoExportacaoExterna, AGensetOutOfStatusIsAskedAbout)
+{
+    const QString gen = QStringLiteral("GENU765432");
+    const qint64 g = insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ARM_ID, DEPOT_ID, DATA_IN, CRUN_STATUS, "
+                                           "CRUN_STATUS_MAQ) VALUES (?, ?, 'F', ?, ?, ?, 'AR', 'PO') RETURNING CRUN_ID"),
+                            {gen, unidade(gen, kTipoGens), kRoz, kDeposito, QDateTime(QDate(2025, 3, 1), QTime(8, 0))});
+    const QString reefer = numeroComDigito(QStringLiteral("ROZU800000"));
+    recebida(reefer, kTipoReefer, QStringLiteral("OK"), QStringLiteral("PB"));
+    abreTela();
+    digitaNumero(reefer);
+    digitaBooking();
+    voltaATela();
+    acha<QTabWidget>(tela, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    const QStringList perguntado{QStringLiteral("Genset no Status (AGUARDANDO AUT. REP. ESTRUTURA)!"), QStringLiteral(" Confirma a Saida  ? ")};
+
+    prompts.limpa();
+    prompts.responde({false});
+    preenche(QStringLiteral("txtNumGen"), gen, QStringLiteral("txtNumOleo"));
+    EXPECT_EQ(prompts.textos(), perguntado);
+    EXPECT_EQ(form()->genSetLembrado(), 0);
+    EXPECT_FALSE(gravarLigado());
+    EXPECT_FALSE(acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->isEnabled());
+
+    prompts.limpa();
+    prompts.responde({true});
+    preenche(QStringLiteral("txtNumGen"), gen, QStringLiteral("txtNumOleo"));
+    EXPECT_EQ(prompts.textos(), perguntado);
+    EXPECT_EQ(form()->genSetLembrado(), g);
+    EXPECT_TRUE(gravarLigado());
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(LiberacaoExportacaoExterna);
