@@ -236,7 +236,7 @@ void frmZIRCntr::gravar()
             return true;
         })
         .grava([&](db::Connection& c) {
-            const dados::UnidadeGravada g = dados::gravaCadastro(c, cntrId_, u);
+            const dados::CadastroGravado g = dados::gravaCadastro(c, cntrId_, u);
             atividade = g.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao");
             GravaLog(txtCntr->text(), QStringLiteral("Container - Talvik"), atividade, sessao().UsuarioLogin,
                      QStringLiteral("Container"));

@@ -117,7 +117,7 @@ void BlocoDataLiberacao::confereData(QWidget* novoFoco)
     if (entrada_ > dia) {
         if (gravar_)
             gravar_->setEnabled(false);
-        aviso(QStringLiteral("Data da Liberação e menor que a data da Entrada !"));
+        aviso(antesDaEntrada_);
         rozDTPSaida->setFocus(Qt::OtherFocusReason);
         return;
     }

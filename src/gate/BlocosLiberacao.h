@@ -45,7 +45,8 @@ public:
     //             is told whether a unit was looked up or not, and before any unit a right one enables
     //             Gravar.
     // Then, with the unit's gate-in date known, a release day before it disables Gravar ("Data da
-    // Liberação e menor que a data da Entrada !", the focus back) and any other day enables it.
+    // Liberação e menor que a data da Entrada !" or the screen's own words, the focus back) and any
+    // other day enables it.
     //   SubLeasing: as Transferencia, and before any unit a right date enables Gravar.
     //   Venda: as Transferencia, but the empty mask is told ("Data Invalida !") without taking the
     //             focus back.
@@ -72,6 +73,9 @@ public:
     // The unit's gate-in day the date check compares with (strDataEntrada); an invalid date: none.
     void defineEntrada(const QDate& dia) { entrada_ = dia; }
     QDate entrada() const { return entrada_; }
+    // The words of the refusal of a release day before the gate-in day (the external export release
+    // names the terminal).
+    void defineMensagemAntesDaEntrada(const QString& mensagem) { antesDaEntrada_ = mensagem; }
 
 private:
     void confereData(QWidget* novoFoco);
@@ -81,6 +85,7 @@ private:
     QPointer<QPushButton> gravar_;
     QPointer<QWidget> cmdLimpar_, cmdSair_;
     QDate entrada_;
+    QString antesDaEntrada_ = QStringLiteral("Data da Liberação e menor que a data da Entrada !");
 };
 
 // The export seal (msktLacreExp) of the export releases, checked against the seal stock of a line when

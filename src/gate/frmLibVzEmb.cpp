@@ -535,6 +535,7 @@ void frmLibVzEmb::confereBooking()
         return;
     }
     cmdGravar->setEnabled(true);
+    unidade_.bookingConferido = b->bkgId;
     reg::MostraRestricaoPortos(unidade_.armId, b->portIdDescarga);
 }
 
@@ -679,6 +680,15 @@ bool frmLibVzEmb::confereGravacao()
     // Only a unit the container check took up (or loaded for correction) is saved.
     if (unidade_.crunId <= 0 || unidade_.numero != txtCntr->text())
         return recusa(QStringLiteral("Container não Cadastrado !"), txtCntr);
+    // A booking the screen kept from an earlier unit ("Fixar os dados") was not checked for this one:
+    // the booking check runs now (its line, kind and segregation against this unit), and a booking it
+    // refuses, told and cleared as the check does, stops the save.
+    if (!unidade_.correcao && bkgId_ > 0 && unidade_.bookingConferido != bkgId_ && !vazio(txtNBooking)) {
+        const qint64 crunId = unidade_.crunId;
+        confereBooking();
+        if (unidade_.crunId != crunId || bkgId_ <= 0 || unidade_.bookingConferido != bkgId_)
+            return false;
+    }
     if (!ValidaData(textoMascarado(data->rozDTPSaida)))
         return false;
     if (vazio(txtViagem))

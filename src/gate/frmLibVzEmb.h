@@ -149,6 +149,7 @@ private:
         qint64 depotId = 0;
         bool naEscala = false;
         portaria::PrazosDaVisita prazos;
+        qint64 bookingConferido = 0;     // the booking the booking check accepted for this unit (0: none)
     } unidade_;
     // The truck's pre-registration, for the plate it came with; the booking, for the number shown.
     qint64 precadId_ = 0;

@@ -61,6 +61,7 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
     mot->perguntaCpfInvalido(true);
     mot->avisaCpfNaoCadastrado(false);
     data = new BlocoDataLiberacao(fraRecebimento, BlocoDataLiberacao::Ordem::Exportacao, cmdGravar, cmdLimpar, cmdSair);
+    data->defineMensagemAntesDaEntrada(QStringLiteral("Data da Liberação e menor que a data da Entrada do Container no Terminal !"));
     txtPlaca = mot->txtPlaca;
     txtPlaca->setMaxLength(8);
     txtRg = mot->txtRg;

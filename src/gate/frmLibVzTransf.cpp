@@ -347,8 +347,29 @@ void frmLibVzTransf::carregaCorrecao(const dados::VisitaDaLiberacao& v)
 // ---------------------------------------------------------------------------------------------------
 // The transfer document
 
+frmLibVzTransf::ExameDocumento frmLibVzTransf::examinaDocumento(db::Connection& c, const QString& documento) const
+{
+    using Falha = ExameDocumento::Falha;
+    const std::optional<dados::DocumentoDeTransferencia> d = dados::documentoDeTransferencia(c, documento);
+    if (!d)
+        return {Falha::NaoCadastrado, 0, QStringLiteral("Nº do Doc.LEN/BKG não Cadastrado !")};
+    // A correction keeps the booking the release recorded: nothing more is tested.
+    if (modo_ != Modo::Nova)
+        return {Falha::Nenhuma, d->bkgId, {}};
+    const std::optional<dados::LinhaDoDocumento> linha = dados::linhaDoDocumento(c, d->bkgId, typeId_);
+    if (!linha)
+        return {Falha::Tipo, d->bkgId, QStringLiteral("Tipo do Container não confere com o Doc.LEN/BKG !")};
+    if (linha->saldo && *linha->saldo == 0)
+        return {Falha::Saldo, d->bkgId, QStringLiteral("Qtd de Containers do Doc.LEN/BKG ZERADA !")};
+    // The document's line must be the unit's, or a partner the unit's line names.
+    if (d->armId != armIdEntrada_ && !ArmadorParceiro(c, armIdEntrada_, d->armId))
+        return {Falha::Armador, d->bkgId, QStringLiteral("Booking pertence ao Armador ") + d->armNome + QStringLiteral(" !")};
+    return {Falha::Nenhuma, d->bkgId, {}};
+}
+
 void frmLibVzTransf::confereDocumento()
 {
+    using Falha = ExameDocumento::Falha;
     if (txtDoc->text().isEmpty()) {
         bkgId_ = 0;
         return;
@@ -362,42 +383,38 @@ void frmLibVzTransf::confereDocumento()
     if (txtDoc->text() != documento)
         txtDoc->setText(documento);
     Ampulheta ampulheta;
-    db::Connection& c = banco();
-    const std::optional<dados::DocumentoDeTransferencia> d = dados::documentoDeTransferencia(c, documento);
-    if (!d) {
+    const ExameDocumento e = examinaDocumento(banco(), documento);
+    if (e.falha == Falha::NaoCadastrado) {
         bkgId_ = 0;
         cmdGravar->setEnabled(false);
         txtDoc->clear();
         ampulheta.restaura();
-        aviso(QStringLiteral("Nº do Doc.LEN/BKG não Cadastrado !"));
+        aviso(e.mensagem);
         txtDoc->setFocus(Qt::OtherFocusReason);
         return;
     }
     cmdGravar->setEnabled(true);
-    bkgId_ = d->bkgId;
-    // A correction keeps the booking the release recorded.
+    bkgId_ = e.bkgId;
     if (modo_ != Modo::Nova) {
         bkgId_ = 0;
         return;
     }
-    const auto recusaDoc = [&](const QString& mensagem) {
+    switch (e.falha) {
+    case Falha::Tipo:
+    case Falha::Saldo:
         ampulheta.restaura();
-        aviso(mensagem);
+        aviso(e.mensagem);
         txtDoc->setFocus(Qt::OtherFocusReason);
         cmdGravar->setEnabled(false);
-    };
-    const std::optional<dados::LinhaDoDocumento> linha = dados::linhaDoDocumento(c, d->bkgId, typeId_);
-    if (!linha)
-        return recusaDoc(QStringLiteral("Tipo do Container não confere com o Doc.LEN/BKG !"));
-    if (linha->saldo && *linha->saldo == 0)
-        return recusaDoc(QStringLiteral("Qtd de Containers do Doc.LEN/BKG ZERADA !"));
-    cmdGravar->setEnabled(true);
-    // The document's line must be the unit's, or a partner the unit's line names.
-    if (d->armId != armIdEntrada_ && !ArmadorParceiro(c, armIdEntrada_, d->armId)) {
+        return;
+    case Falha::Armador:
         ampulheta.restaura();
-        aviso(QStringLiteral("Booking pertence ao Armador ") + d->armNome + QStringLiteral(" !"));
+        aviso(e.mensagem);
         Limpa();
         txtCntr->setFocus(Qt::OtherFocusReason);
+        return;
+    default:
+        cmdGravar->setEnabled(true);
     }
 }
 
@@ -548,6 +565,15 @@ bool frmLibVzTransf::confereGravacao()
         return false;
     if (!porto_->temEscolha())
         return recusa(QStringLiteral("Por favor digite o Local !"), txtPortoDesc);
+    // A document the screen kept from an earlier unit ("Fixar os dados"), or left standing when the
+    // number changed, was not judged for this unit: it is judged now, so that the release moves the
+    // document's line for this unit or is refused.
+    if (modo_ == Modo::Nova && bkgId_ == 0 && !vazia(txtDoc)) {
+        const ExameDocumento e = examinaDocumento(banco(), limpo(txtDoc->text()));
+        if (e.falha != ExameDocumento::Falha::Nenhuma)
+            return recusa(e.mensagem, txtDoc);
+        bkgId_ = e.bkgId;
+    }
     QDateTime saida;
     if (!confereSaidaAoGravar(*data, prazos_, saida))
         return false;

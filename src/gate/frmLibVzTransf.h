@@ -59,6 +59,15 @@ private:
     void carregaNova(const dados::VisitaDaLiberacao& v);
     void carregaCorrecao(const dados::VisitaDaLiberacao& v);
     void confereDocumento();
+    // The transfer document judged for the unit the look-up took up: its booking, and for a new
+    // release its line for the unit's type with a balance and a line that is the unit's or a partner
+    // of it. `falha` says which test refused it, `mensagem` in the document check's words.
+    struct ExameDocumento {
+        enum class Falha { Nenhuma, NaoCadastrado, Tipo, Saldo, Armador } falha = Falha::Nenhuma;
+        qint64 bkgId = 0;
+        QString mensagem;
+    };
+    ExameDocumento examinaDocumento(db::Connection& c, const QString& documento) const;
     void conferePlaca();
     // The plate's only pre-registration, once it may take the unit: its boxes filled and checked, its
     // booking tested for the unit. False when the booking refused it.

@@ -219,7 +219,11 @@ void frmRecDescImpNew::procuraContainer(QWidget* novoFoco)
     PreencheDataHora();
     numeroLembrado_ = numero;
 
-    if (const std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero)) {
+    if (std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero)) {
+        // A visit that records no gate-in activity (read as 0) is loaded for correction as an import
+        // return.
+        if (e->atividade == 0)
+            e->atividade = dados::kEntradaImportacao;
         cntrId_ = e->cntrId;
         crunId_ = e->crunId;
         if (!e->tara.isNull())

@@ -251,6 +251,31 @@ TEST_P(DevolucaoImportacao, AnOpenReturnIsCorrectedAndAnotherMovementStopsTheEnt
     EXPECT_EQ(logs().filter(QStringLiteral("Receb.Dev.Importacao - Talvik|Alteracao")).size(), 1);
 }
 
+// An open visit that records no gate-in activity is loaded for correction like an import return, and
+// its save rewrites it in place as one.
+TEST_P(DevolucaoImportacao, AnOpenVisitWithoutGateInActivityIsCorrectedAsAnImportReturn)
+{
+    unidade(kNumero);
+    preCadastroImportacao(kNumero, PreCadImportacao{});
+    const auto primeira = dados::salvaDevolucaoImportacao(db(), devolucao(kNumero));
+    ASSERT_TRUE(primeira.incluida);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_IN = NULL WHERE CRUN_ID = ?"), {primeira.crunId});
+
+    abre<frmRecDescImpNew>();
+    digitaNumero(kNumero);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Conteiner ja esta no Terminal !")});
+    EXPECT_TRUE(gravar()->isEnabled());
+    EXPECT_EQ(form()->visitaLembrada(), primeira.crunId);
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), kNumero);
+    volta();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {kNumero}), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {primeira.crunId}).toInt(), dados::kEntradaImportacao);
+    EXPECT_EQ(logs().filter(QStringLiteral("Receb.Dev.Importacao - Talvik|Alteracao")).size(), 1);
+}
+
 // The driver check of this screen asks no carrier, offers to keep an invalid CPF, is silent about an
 // unknown one, and stops a blocked driver.
 TEST_P(DevolucaoImportacao, TheDriverCheck)

@@ -9,9 +9,11 @@
 #include "gate/FormulariosPortaria.h"
 #include "gate/dados/Visitas.h"
 #include "planning/dados/Bookings.h"
+#include "planning/dados/Schedules.h"
 #include "shell/Formularios.h"
 #include "shell/frmPrincipal.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -294,6 +296,119 @@ TEST_P(LiberacaoEmbarque, NothingOfTheUnitOrTruckBeforeIsTakenForTheNext)
     EXPECT_GT(f->preCadastroLembrado(), 0);
     digita(tela, QStringLiteral("txtPlaca"), QStringLiteral("XYZ9A87"));
     EXPECT_EQ(f->preCadastroLembrado(), 0);
+}
+
+// "Fixar os dados" keeps the booking for the next unit: before that unit's save the kept booking is
+// checked against it as the booking check does (its line, the booking's kind, the booking's reserved
+// list). A unit it suits moves the booking line; one it does not is refused in the check's words, the
+// line untouched and the visit left open.
+TEST_P(LiberacaoEmbarque, AKeptBookingIsCheckedAgainstEachNextUnitBeforeItsSave)
+{
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTD = 20, BKGCNTR_QTDSAIDO = 1, BKGCNTR_QTDSALDO = 19 WHERE BKGCNTR_ID = ?"),
+            {bkgcntrId});
+    const auto linha = [this] {
+        auto q = db().exec(QStringLiteral("SELECT BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO FROM BKGCNTR WHERE BKGCNTR_ID = ?"), {bkgcntrId});
+        return q.next() ? q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() : QString();
+    };
+    const auto aberta = [this](qint64 crunId) {
+        return valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toString();
+    };
+    abre<frmLibVzEmb>();
+    acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
+    struct Caso {
+        const char* nome;
+        std::function<void(qint64 crunId)> depoisDaPrimeira;   // on the next unit's visit
+        QString mensagem;                                      // empty: it leaves
+    };
+    const Caso casos[] = {
+        {"its line", [](qint64) {}, {}},
+        {"another line",
+         [this](qint64 crunId) {
+             executa(QStringLiteral("UPDATE CNTR_RUN SET ARM_ID = ?, ARM_ID_OUT = ? WHERE CRUN_ID = ?"), {kLinhaOutra, kLinhaOutra, crunId});
+         },
+         QStringLiteral("Booking pertence ao Cliente MEDITERRANEAN SHIPPING COMPANY !")},
+        {"another kind", [this](qint64) { executa(QStringLiteral("UPDATE BOOKING SET BKG_TIPO = 1 WHERE BKG_ID = ?"), {bkgId}); },
+         QStringLiteral("Tipo do Booking não esta para Embarque de Vazios !")},
+        {"segregated",
+         [this](qint64) {
+             const qint64 outra = recebida(numeroComDigito(QStringLiteral("MSCU700099")));
+             executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID) VALUES (?, ?)"), {outra, bkgId});
+         },
+         QStringLiteral("Container não consta na relação do booking segregado !")},
+    };
+    int serie = 40;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        // The first unit comes off the schedule on its truck's pre-registration, which gives the booking.
+        const QString primeira = numeroComDigito(QStringLiteral("MSCU7000") + QString::number(serie++));
+        const qint64 crunPrimeira = recebida(primeira);
+        naEscala(crunPrimeira);
+        preCadastroEmb();
+        digitaNumero(primeira);
+        digitaPlaca();
+        processa();
+        fechaAvulsas();
+        mostra(tela);
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        processa();
+        ASSERT_EQ(prompts.textos(), QStringList());
+        ASSERT_EQ(aberta(crunPrimeira), QStringLiteral("T"));
+        const QString antes = linha();
+        EXPECT_EQ(texto(QStringLiteral("txtNBooking")), kBooking);
+
+        // The next unit, off no schedule, its truck the ship's schedule expects: the booking is the kept one.
+        const QString seguinte = numeroComDigito(QStringLiteral("MSCU7000") + QString::number(serie++));
+        const qint64 crunSeguinte = recebida(seguinte);
+        caso.depoisDaPrimeira(crunSeguinte);
+        digitaNumero(seguinte);
+        // From the plate straight to the seal: the booking box is not passed through.
+        preenche(QStringLiteral("txtPlaca"), kPlaca, QStringLiteral("txtLacreTerm"));
+        preenche(QStringLiteral("txtLacreTerm"), QStringLiteral("LT-200"), QStringLiteral("txtLacreMaqui"));
+        processa();
+        fechaAvulsas();
+        mostra(tela);
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        processa();
+        if (caso.mensagem.isEmpty()) {
+            EXPECT_EQ(prompts.textos(), QStringList());
+            EXPECT_EQ(aberta(crunSeguinte), QStringLiteral("T"));
+            EXPECT_EQ(valor(QStringLiteral("SELECT BKG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunSeguinte}).toLongLong(), bkgId);
+            EXPECT_EQ(linha(), QStringLiteral("%1|%2").arg(antes.section('|', 0, 0).toInt() + 1).arg(antes.section('|', 1, 1).toInt() - 1));
+        } else {
+            EXPECT_EQ(prompts.textos(), QStringList{caso.mensagem});
+            EXPECT_EQ(aberta(crunSeguinte), QStringLiteral("F"));
+            EXPECT_EQ(linha(), antes);
+        }
+        executa(QStringLiteral("UPDATE BOOKING SET BKG_TIPO = 2 WHERE BKG_ID = ?"), {bkgId});
+        fechaAvulsas();
+        mostra(tela);
+        clica(tela, QStringLiteral("cmdLimpar"));
+    }
+}
+
+// The shipment schedule and the shipment release are linked into one program, each with its own
+// routine in the log: the schedule's save, change and removal write "Schedule Embarque - Talvik"; the
+// release's removal of its unit from the schedule "Schedule - Talvik" (the main road above).
+TEST_P(LiberacaoEmbarque, TheShipmentScheduleLogsItsOwnRoutine)
+{
+    naEscala(recebida());
+    dados::ScheduleEmbarque s;
+    s.navId = kNavio;
+    s.viagem = kViagem;
+    s.termId = kTerminal;
+    s.armId = kLinha;
+    s.portId = kPorto;
+    s.bkgId = bkgId;
+    db().transaction([&] {
+        s.id = dados::gravaScheduleEmbarque(db(), s, QStringLiteral("MSCA"), QStringLiteral("CLERK")).id;
+        dados::gravaScheduleEmbarque(db(), s, QStringLiteral("MSCA"), QStringLiteral("CLERK"));
+        dados::excluiScheduleEmbarque(db(), escala, QStringLiteral("CLERK"));
+    });
+    EXPECT_EQ(logs(), (QStringList{QStringLiteral("MSCA|Schedule Embarque - Talvik|Inclusao|CLERK|Schedule"),
+                                   QStringLiteral("MSCA|Schedule Embarque - Talvik|Alteracao|CLERK|Schedule"),
+                                   QStringLiteral("MSCU1234566|Schedule Embarque - Talvik|Exclusao|CLERK|Schedule")}));
 }
 
 // A plate with several open pre-registrations opens the picker; the row picked is tested as a single

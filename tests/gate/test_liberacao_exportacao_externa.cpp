@@ -213,6 +213,23 @@ TEST_P(LiberacaoExportacaoExterna, AReleasedUnitComesBackWithItsBookingTruckGens
     EXPECT_FALSE(form()->emCorrecao());
 }
 
+// A release day before the unit's gate-in day is refused in this release's own words, with Gravar
+// off; the gate-in day itself is accepted.
+TEST_P(LiberacaoExportacaoExterna, AReleaseDayBeforeTheGateInIsRefused)
+{
+    recebida();
+    abreTela();
+    digitaNumero();
+    prompts.limpa();
+    preenche(QStringLiteral("rozDTPSaida"), QStringLiteral("09/03/2025"), QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data da Liberação e menor que a data da Entrada do Container no Terminal !")});
+    EXPECT_FALSE(gravarLigado());
+    prompts.limpa();
+    preenche(QStringLiteral("rozDTPSaida"), QStringLiteral("10/03/2025"), QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(gravarLigado());
+}
+
 // The booking check: what refuses the booking for the unit in hand, and what a good booking fills.
 TEST_P(LiberacaoExportacaoExterna, TheBookingCheckRefusesWhatTheUnitMayNotLeaveOn)
 {
@@ -362,6 +379,39 @@ TEST_P(LiberacaoExportacaoExterna, TheTruckAndItsDriverAndTheGenset)
     EXPECT_EQ(texto(QStringLiteral("txtNumOleo")), QStringLiteral("60"));
     preenche(QStringLiteral("txtNumGen"), QStringLiteral("GENU000001"), QStringLiteral("txtNumOleo"));
     EXPECT_EQ(texto(QStringLiteral("txtNumGen")), gen);
+}
+
+// A genset whose structure is not "OK" is told with its status and asked about: No leaves it uncoupled
+// with the booking box and Gravar off; Yes couples it.
+TEST_P(LiberacaoExportacaoExterna, AGensetOutOfStatusIsAskedAbout)
+{
+    const QString gen = QStringLiteral("GENU765432");
+    const qint64 g = insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ARM_ID, DEPOT_ID, DATA_IN, CRUN_STATUS, "
+                                           "CRUN_STATUS_MAQ) VALUES (?, ?, 'F', ?, ?, ?, 'AR', 'PO') RETURNING CRUN_ID"),
+                            {gen, unidade(gen, kTipoGens), kRoz, kDeposito, QDateTime(QDate(2025, 3, 1), QTime(8, 0))});
+    const QString reefer = numeroComDigito(QStringLiteral("ROZU800000"));
+    recebida(reefer, kTipoReefer, QStringLiteral("OK"), QStringLiteral("PB"));
+    abreTela();
+    digitaNumero(reefer);
+    digitaBooking();
+    voltaATela();
+    acha<QTabWidget>(tela, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    const QStringList perguntado{QStringLiteral("Genset no Status (AGUARDANDO AUT. REP. ESTRUTURA)!"), QStringLiteral(" Confirma a Saida  ? ")};
+
+    prompts.limpa();
+    prompts.responde({false});
+    preenche(QStringLiteral("txtNumGen"), gen, QStringLiteral("txtNumOleo"));
+    EXPECT_EQ(prompts.textos(), perguntado);
+    EXPECT_EQ(form()->genSetLembrado(), 0);
+    EXPECT_FALSE(gravarLigado());
+    EXPECT_FALSE(acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->isEnabled());
+
+    prompts.limpa();
+    prompts.responde({true});
+    preenche(QStringLiteral("txtNumGen"), gen, QStringLiteral("txtNumOleo"));
+    EXPECT_EQ(prompts.textos(), perguntado);
+    EXPECT_EQ(form()->genSetLembrado(), g);
+    EXPECT_TRUE(gravarLigado());
 }
 
 }  // namespace

@@ -452,6 +452,81 @@ TEST_P(LiberacaoTransferencia, APlateTypedAfterTheDocumentForgetsTheOtherPlatesP
     EXPECT_EQ(estadoAgendamento(ag), QStringLiteral("3|NORMAL"));
 }
 
+// "Fixar os dados" keeps the document for the next unit: every unit's save takes it off the document's
+// line as the first unit's did, with the document's booking on its visit; a kept document the unit may
+// not leave on refuses the save in the document check's words, the line untouched and the visit open.
+TEST_P(LiberacaoTransferencia, AKeptDocumentMovesItsLineForEachUnitOrRefusesTheSave)
+{
+    const qint64 bkg = documento(QStringLiteral("BKG-T1"), kLinha, kTipoDry, 10, 10);
+    const QString linhaMsc = valor(QStringLiteral("SELECT ARM_NOME FROM ARMADOR WHERE ARM_ID = ?"), {kLinha}).toString().trimmed();
+    const auto grava = [&] {
+        umMinutoAtras();
+        volta();
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        processa();
+    };
+    struct Caso {
+        const char* nome;
+        qint64 typeId;                             // the next unit's type
+        std::function<void(qint64 crunId)> antes;  // on the next unit's visit and the document
+        QString mensagem;                          // empty: it leaves
+    };
+    const Caso casos[] = {
+        {"the same type", kTipoDry, [](qint64) {}, {}},
+        {"another type", kTipoReefer, [](qint64) {}, QStringLiteral("Tipo do Container não confere com o Doc.LEN/BKG !")},
+        {"a line not partner of the document's", kTipoDry,
+         [this](qint64 crunId) { executa(QStringLiteral("UPDATE CNTR_RUN SET ARM_ID = ? WHERE CRUN_ID = ?"), {kParceira, crunId}); },
+         QStringLiteral("Booking pertence ao Armador ") + linhaMsc + QStringLiteral(" !")},
+        {"a used-up line", kTipoDry, [this](qint64) { executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSALDO = 0")); },
+         QStringLiteral("Qtd de Containers do Doc.LEN/BKG ZERADA !")},
+    };
+    int serie = 20;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        delete tela;
+        tela = nullptr;
+        abre<frmLibVzTransf>();
+        acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
+        // The first unit leaves on the document typed for it.
+        const QString primeira = numeroComDigito(QStringLiteral("MSCU7000") + QString::number(serie++));
+        const qint64 crunPrimeira = noDeposito(primeira);
+        digitaNumero(primeira);
+        digitaDocumento(QStringLiteral("BKG-T1"));
+        preencheCaminhao();
+        const QString antes = linhaDoBooking(bkg);
+        grava();
+        ASSERT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(visita(crunPrimeira).value("BKG_ID").toLongLong(), bkg);
+        EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("%1|%2").arg(antes.section('|', 0, 0).toInt() + 1).arg(antes.section('|', 1, 1).toInt() - 1));
+        EXPECT_EQ(texto(QStringLiteral("txtDoc")), QStringLiteral("BKG-T1"));
+
+        // The next one: carrier, destination, terminal and document stay; only the number, the plate
+        // and the driver are typed.
+        const QString seguinte = numeroComDigito(QStringLiteral("MSCU7000") + QString::number(serie++));
+        const qint64 crun = noDeposito(seguinte, caso.typeId);
+        caso.antes(crun);
+        const QString meio = linhaDoBooking(bkg);
+        digitaNumero(seguinte);
+        digitaPlaca();
+        preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
+        grava();
+        const QVariantMap v = visita(crun);
+        if (caso.mensagem.isEmpty()) {
+            EXPECT_EQ(prompts.textos(), QStringList());
+            EXPECT_EQ(v.value("CRUN_COMPLETED").toString(), QStringLiteral("T"));
+            EXPECT_EQ(v.value("BKG_ID").toLongLong(), bkg);
+            EXPECT_EQ(v.value("CRUN_DOC_OUT").toString(), QStringLiteral("BKG-T1"));
+            EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("%1|%2").arg(meio.section('|', 0, 0).toInt() + 1).arg(meio.section('|', 1, 1).toInt() - 1));
+        } else {
+            EXPECT_EQ(prompts.textos(), QStringList{caso.mensagem});
+            EXPECT_EQ(focado(), QStringLiteral("txtDoc"));
+            EXPECT_EQ(v.value("CRUN_COMPLETED").toString(), QStringLiteral("F"));
+            EXPECT_EQ(linhaDoBooking(bkg), meio);
+        }
+    }
+}
+
 // A used-up document line refuses the save, and nothing is written: the visit stays open, no driver,
 // no number, no pre-registration, appointment, integration row or log row moves.
 TEST_P(LiberacaoTransferencia, AUsedUpBalanceRefusesTheSaveWritingNothing)

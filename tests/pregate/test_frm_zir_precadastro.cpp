@@ -6,6 +6,7 @@
 #include "common/Teclado.h"
 #include "gate/dados/PreCadastroEdicao.h"
 #include "pregate/FormulariosPregate.h"
+#include "pregate/PapeisPreCadastro.h"
 #include "pregate/frmPreCadastro.h"
 #include "pregate/frmZIRPreCadastro.h"
 #include "shell/Formularios.h"
@@ -535,6 +536,49 @@ TEST_P(TelaEdicao, AgendamentoRecusasEPreenchimento)
     ASSERT_TRUE(f);
     entra(f, QStringLiteral("txtReq"), QStringLiteral("1234"));
     EXPECT_EQ(prompts.textos().value(prompts.textos().size() - 1), QStringLiteral("Agendamento já Cadastrado !"));
+}
+
+// The appointment's payload class becomes the weight the truck may carry: the box shows it, the save
+// stores it and the loading ticket prints it; a code outside the table goes as stored.
+TEST_P(TelaEdicao, PayloadDoAgendamentoPorCodigo)
+{
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTD = 10, BKGCNTR_QTDSALDO = 10 WHERE BKG_ID = 101 AND TYPE_ID = 501"));
+    const QDateTime hoje(QDate::currentDate(), QTime(10, 0));
+    struct Caso {
+        int codigo;
+        QString payload;
+    };
+    const Caso casos[] = {{0, QStringLiteral("24000")}, {1, QStringLiteral("27000")}, {2, QStringLiteral("30480")},
+                          {3, QStringLiteral("32500")}, {4, QStringLiteral("34000")}, {7, QStringLiteral("7")}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        const QString numero = QStringLiteral("880") + QString::number(caso.codigo);
+        const qint64 ag =
+            db().scalar(QStringLiteral("INSERT INTO AGENDAMENTO_EXP (AG_NUMERO, AG_DATA, BKG_ID, TRANSP_ID, TYPE_ID, DEPOT_ID, AG_STATUS, "
+                                       "AG_TIPO_CAD, AG_QTD, AG_PLACA, AG_MOTO_RG, AG_MOTO_NOME, AG_TIPO, AG_PAYLOAD) "
+                                       "VALUES (?, ?, 101, 9, 501, 1, 'NORMAL', 'A', 2, ?, '52998224725', 'JOSE', 'S', ?) RETURNING AG_ID"),
+                        {numero, hoje, QStringLiteral("PLC%1").arg(caso.codigo, 4, 10, QLatin1Char('0')), caso.codigo})
+                .toLongLong();
+        frmZIRPreCadastro* f = inclui();
+        ASSERT_TRUE(f);
+        entra(f, QStringLiteral("txtReq"), numero);
+        EXPECT_EQ(texto(f, "txtPayLoad"), caso.payload);
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+        prompts.limpa();
+        const QVariant id = db().scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO WHERE AG_ID = ?"), {ag});
+        ASSERT_TRUE(id.isValid());
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT PRECAD_PAYLOAD FROM PRECADASTRO WHERE PRECAD_ID = ?"), {id}).toDouble(),
+                  caso.payload.toDouble());
+        if (caso.codigo == 1) {
+            const std::optional<impressao::DocumentoTexto> ticket = papeis::ticketDry(db(), id.toLongLong());
+            ASSERT_TRUE(ticket);
+            EXPECT_TRUE(ticket->linhas().contains(QStringLiteral("MGW        = 27000"))) << ticket->linhas().join('\n').toStdString();
+        }
+        if (edicao())
+            sai(edicao());
+    }
 }
 
 // Two workstations saving one appointment at once: the other one's row is not committed when this one

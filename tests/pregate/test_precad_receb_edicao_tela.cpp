@@ -19,6 +19,7 @@
 
 #include "EdicaoPreCadRecebDeTeste.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -565,6 +566,47 @@ TEST_P(TelaEdicaoPreCadReceb, TipoDeCadastroHabilitaCamposEEscolheArmadores)
     // The road transfer kept the terminal typed before; the kinds after it emptied it.
     EXPECT_EQ(texto(f, "txtTerminal"), QString());
     EXPECT_EQ(texto(f, "Label19"), QStringLiteral("NºDoc"));
+}
+
+// An off-hire return's document as its box loses the focus: an unknown one is told, a known one takes
+// its lessor into the line box and is told when the unit is not on it. The driver's CPF: a blocked
+// driver switches Gravar off and empties the box (with the notice), an unknown one is told and emptied,
+// a registered one gives his name.
+TEST_P(TelaEdicaoPreCadReceb, DocumentoDeOffHireEMotorista)
+{
+    executa(QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_ID, OFFHIRE_DOC, LEAS_ID, ARM_ID) VALUES (60, 'OFF-1', 40, 3)"));
+    frmZIRPreCadReceb* f = abre(0);
+    ASSERT_TRUE(f);
+    escolheTipo(f, 2);
+    prompts.limpa();
+    entra(f, QStringLiteral("txtBl"), QStringLiteral("OFF-9"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Contrato de OffHire não Localizado !")});
+    EXPECT_EQ(texto(f, "txtCodArm"), QString());
+    prompts.limpa();
+    entra(f, QStringLiteral("txtBl"), QStringLiteral("off-1"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Localizado no Contrato !")});
+    EXPECT_EQ(texto(f, "txtCodArm"), QStringLiteral("TEX"));
+
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRM"));
+    prompts.limpa();
+    entra(f, QStringLiteral("txtRg"), kRecCpfBloqueado);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(f, "txtRg"), QString());
+    EXPECT_FALSE(habilitado(f, "cmdGravar"));
+    bool aviso = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        aviso = aviso || (w->isVisible() && w->inherits("qv::reg::frmBloqueioPlaca"));
+    for (QWidget* w : principal->findChildren<QWidget*>())
+        aviso = aviso || (w->isVisible() && w->inherits("qv::reg::frmBloqueioPlaca"));
+    EXPECT_TRUE(aviso);
+    entra(f, QStringLiteral("txtRg"), QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("CPF Não Cadastrado !")});
+    EXPECT_EQ(texto(f, "txtRg"), QString());
+    EXPECT_TRUE(habilitado(f, "cmdGravar"));
+    prompts.limpa();
+    entra(f, QStringLiteral("txtRg"), kRecCpf);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(f, "txtMotorista"), QStringLiteral("JOSE DA SILVA"));
 }
 
 QV_NOS_DOIS_BANCOS(TelaEdicaoPreCadReceb);

@@ -96,7 +96,7 @@ void aplicaRegraDoTipo(db::Connection& c, qint64 cntrId, const QString& typeTipo
            {tipo, material, cntrId});
 }
 
-UnidadeGravada gravaCadastro(db::Connection& c, qint64 cntrId, const CadastroContainer& u)
+CadastroGravado gravaCadastro(db::Connection& c, qint64 cntrId, const CadastroContainer& u)
 {
     const QVariantList valores = {
         u.numero,
@@ -118,7 +118,7 @@ UnidadeGravada gravaCadastro(db::Connection& c, qint64 cntrId, const CadastroCon
                                                 "CNTR_PAYLOAD = ?, CNTR_CA = ? WHERE CNTR_ID = ?"),
                                  p);
             if (q.numRowsAffected() > 0)
-                return UnidadeGravada{cntrId, false};
+                return CadastroGravado{cntrId, false};
         }
         if (idDaUnidade(c, u.numero))
             throw Recusa(QStringLiteral("Container já cadastrado !"));
@@ -127,7 +127,7 @@ UnidadeGravada gravaCadastro(db::Connection& c, qint64 cntrId, const CadastroCon
                                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING CNTR_ID"),
                                    valores)
                                .toLongLong();
-        return UnidadeGravada{id, true};
+        return CadastroGravado{id, true};
     });
 }
 

@@ -77,7 +77,7 @@ struct CadastroContainer {
     bool ca = false;
 };
 
-struct UnidadeGravada {
+struct CadastroGravado {
     qint64 cntrId = 0;
     bool incluida = false;
 };
@@ -86,7 +86,7 @@ struct UnidadeGravada {
 // loaded) the row with that id is changed; a row deleted meanwhile is added again. Without one a row is
 // added, unless the number is registered already (another workstation registered it since the screen
 // looked): then Recusa "Container já cadastrado !", nothing written.
-UnidadeGravada gravaCadastro(db::Connection& c, qint64 cntrId, const CadastroContainer& u);
+CadastroGravado gravaCadastro(db::Connection& c, qint64 cntrId, const CadastroContainer& u);
 
 // The name of a status code (STAT_NOME of STATUS_TYPE, trimmed); nullopt when the code has no row.
 std::optional<QString> nomeDoStatus(db::Connection& c, const QString& codigo);

@@ -194,7 +194,12 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
         }
         // A corrected visit takes the gate-in stamp it lacks in its own UPDATE (a new one in its INSERT).
         e.carimbaCorrecao = true;
-        const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, lido.aberta));
+        // An open visit that records no gate-in activity is corrected as an import return, and takes
+        // the activity with the rest of its gate-in columns.
+        std::optional<VisitaAberta> aberta = lido.aberta;
+        if (aberta && aberta->atividadeEntrada == 0)
+            aberta->atividadeEntrada = kEntradaImportacao;
+        const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, aberta));
         const QString atividade = v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao");
 
         if (g.precadId > 0) {

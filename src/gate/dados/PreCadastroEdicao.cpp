@@ -390,9 +390,14 @@ bool agendamentoUsado(db::Connection& c, qint64 agId)
 
 QString payloadDoAgendamento(int codigo)
 {
-    if (codigo == 2)
-        return QStringLiteral("30480");
-    return QString::number(codigo);
+    switch (codigo) {
+    case 0: return QStringLiteral("24000");
+    case 1: return QStringLiteral("27000");
+    case 2: return QStringLiteral("30480");
+    case 3: return QStringLiteral("32500");
+    case 4: return QStringLiteral("34000");
+    default: return QString::number(codigo);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

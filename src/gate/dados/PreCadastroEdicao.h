@@ -146,7 +146,8 @@ struct AgendamentoDoPreCadastro {
 std::optional<AgendamentoDoPreCadastro> agendamentoPorNumero(db::Connection& c, const QString& numero);
 // Whether any pre-registration, open or closed, holds the appointment.
 bool agendamentoUsado(db::Connection& c, qint64 agId);
-// The payload text an appointment's payload code stands for (2 → "30480"; others as the digit).
+// The payload text an appointment's payload class stands for (0 "24000", 1 "27000", 2 "30480",
+// 3 "32500", 4 "34000"); any other code as stored.
 QString payloadDoAgendamento(int codigo);
 
 // ---------------------------------------------------------------------------------------------------

@@ -235,7 +235,7 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
         QList<LinhaLog> logs = {{l.numero, kRotinaEmbarqueVazios, g.nova ? QStringLiteral("Liberacao") : QStringLiteral("Alteracao"),
                                  l.usuario, kTelaEmbarqueVazios}};
         if (c.exec(QStringLiteral("DELETE FROM SCHE_CNTR_EXP WHERE CRUN_ID = ?"), {l.crunId}).numRowsAffected() > 0)
-            logs.append({l.numero, kRotinaScheduleEmbarque, QStringLiteral("Exclusao"), l.usuario, kTelaEmbarqueVazios});
+            logs.append({l.numero, kRotinaScheduleDaLiberacao, QStringLiteral("Exclusao"), l.usuario, kTelaEmbarqueVazios});
 
         // The truck's pre-registration the release used is closed (on the express release too: the
         // truck leaves on the express release's own).

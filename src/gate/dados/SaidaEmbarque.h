@@ -27,7 +27,7 @@ namespace qv::dados {
 
 // The routine and screen names of the shipment releases' log rows.
 inline const QString kRotinaEmbarqueVazios = QStringLiteral("Embarque Vazios - Talvik");
-inline const QString kRotinaScheduleEmbarque = QStringLiteral("Schedule - Talvik");
+inline const QString kRotinaScheduleDaLiberacao = QStringLiteral("Schedule - Talvik");
 inline const QString kTelaEmbarqueVazios = QStringLiteral("Embarque Vazios");
 
 // ---------------------------------------------------------------------------------------------------

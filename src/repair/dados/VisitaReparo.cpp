@@ -119,7 +119,7 @@ std::optional<RevisaoMostrada> revisaoMarcadaUltima(db::Connection& c, qint64 cr
     return revisaoDaLinha(l);
 }
 
-QList<LinhaReparo> linhasDaRevisaoReparo(db::Connection& c, qint64 esmtId, FiltroLinhas filtro)
+QList<LinhaReparo> linhasDaRevisaoReparo(db::Connection& c, qint64 esmtId, FiltroLinhasReparo filtro)
 {
     QString sql = QStringLiteral(
         "SELECT I.ITES_ITEM, I.ITES_STATUS, S.SERV_CODE, L.LOCAL_CODE, D.DAMAG_CODE, I.ITES_RESPONSAVEL, %1 AS RESPO_CODE, "

@@ -79,12 +79,12 @@ struct LinhaReparo {
     double quant = 0, horas = 0, comprimento = 0, largura = 0, vlrGeral = 0, hhCb = 0, matCb = 0;
     double vlrHoras = 0;   // ITES_VLR_TOT_HORAS, the labour cost
 };
-struct FiltroLinhas {
+struct FiltroLinhasReparo {
     bool soContainer = false;       // only services with SERV_TP_EQUIP "CON"
     bool exigeResponsavel = false;  // only lines with a known REPARO_RESPONSE row (respoCode read)
 };
 // The revision's lines whose service, damage and location are known, by item.
-QList<LinhaReparo> linhasDaRevisaoReparo(db::Connection& c, qint64 esmtId, FiltroLinhas filtro);
+QList<LinhaReparo> linhasDaRevisaoReparo(db::Connection& c, qint64 esmtId, FiltroLinhasReparo filtro);
 
 // ---- totals by paying party ---------------------------------------------------------------------
 
