@@ -338,6 +338,8 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
                                                                                      {txtCopiaPreLibDry, "CONF_COPIA_INTER_PRE_EXP_DRY"},
                                                                                      {txtCopiaPreLibRef, "CONF_COPIA_INTER_PRE_EXP_REF"}})
         campos.inteiro(c, QString::fromLatin1(coluna)).vazioNulo(false);
+    for (QLineEdit* c : {txtCopiaInterIn, txtCopiaInterOut, txtRecusa, txtCopiaPreRec, txtCopiaPreLibDry, txtCopiaPreLibRef})
+        filtroNumerico(c, kTituloPadrao);
     zeroSeNulo_ = {txtCopiaInterIn, txtCopiaInterOut, txtCopiaPreRec, txtCopiaPreLibDry, txtCopiaPreLibRef};
     campos.texto(txtNomeImp, QStringLiteral("CONF_PRINT"));
     campos.marca(chkTabRepOff, QStringLiteral("CONF_TAB_REP_OFF"), QStringLiteral("T"), QStringLiteral("F"));
@@ -359,7 +361,6 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
                 return QVariant(*n);
             },
             [c] { c->clear(); });
-        filtroNumerico(c, kTituloPadrao);
     };
     duasCasas(txtVlDiesel, QStringLiteral("CONF_VL_DIESEL"));
     duasCasas(txtOpEnt, QStringLiteral("CONF_TEMP_OP_IN"));
@@ -376,6 +377,12 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     zeroSeNulo_ << txtRepCntrs << txtRotCntrs << txtMedRepPessoas << txtMediaPesRep;
     for (const auto& [c, coluna] : caixasMetas)
         campos.inteiro(c, coluna).mantemSeVazio();
+    // Keys: these boxes refuse anything but a number as it is typed; the diesel value, the repairs a
+    // day and the two counts of people take any key (the save checks them).
+    for (QLineEdit* c : {txtRepCntrs, txtOpEnt, txtOpSai, txtInsCntr, txtRotCntrs, txtTempMedioRep})
+        filtroNumerico(c, kTituloPadrao);
+    for (const auto& [c, coluna] : caixasMetas)
+        filtroNumerico(c, kTituloPadrao);
 
     connect(cmdGravar, &QPushButton::clicked, this, &frmZIRConf::gravar);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
