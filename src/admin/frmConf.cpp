@@ -330,17 +330,16 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     campos.mascara(rozCNPJ, QStringLiteral("CONF_CGC"), kCnpj).guardaComoMostra();
     campos.rotulo(lbIntercambio, QStringLiteral("CONF_INTERCAMBIO"));
     campos.texto(txtEmail, QStringLiteral("CONF_EMAIL"));
-    // Copy counts: an empty box stores 0. Every number box tells a refused key under the form's title.
+    // Copy counts: an empty box stores 0.
     for (auto [c, coluna] : std::initializer_list<std::pair<QLineEdit*, const char*>>{{txtCopiaInterIn, "CONF_COPIA_INTER_IN"},
                                                                                      {txtCopiaInterOut, "CONF_COPIA_INTER_OUT"},
                                                                                      {txtRecusa, "CONF_COPIA_RECUSA"},
                                                                                      {txtCopiaPreRec, "CONF_COPIA_INTER_PRE_IMP"},
                                                                                      {txtCopiaPreLibDry, "CONF_COPIA_INTER_PRE_EXP_DRY"},
                                                                                      {txtCopiaPreLibRef, "CONF_COPIA_INTER_PRE_EXP_REF"}})
-    {
         campos.inteiro(c, QString::fromLatin1(coluna)).vazioNulo(false);
+    for (QLineEdit* c : {txtCopiaInterIn, txtCopiaInterOut, txtRecusa, txtCopiaPreRec, txtCopiaPreLibDry, txtCopiaPreLibRef})
         filtroNumerico(c, kTituloPadrao);
-    }
     zeroSeNulo_ = {txtCopiaInterIn, txtCopiaInterOut, txtCopiaPreRec, txtCopiaPreLibDry, txtCopiaPreLibRef};
     campos.texto(txtNomeImp, QStringLiteral("CONF_PRINT"));
     campos.marca(chkTabRepOff, QStringLiteral("CONF_TAB_REP_OFF"), QStringLiteral("T"), QStringLiteral("F"));
@@ -362,7 +361,6 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
                 return QVariant(*n);
             },
             [c] { c->clear(); });
-        filtroNumerico(c, kTituloPadrao);
     };
     duasCasas(txtVlDiesel, QStringLiteral("CONF_VL_DIESEL"));
     duasCasas(txtOpEnt, QStringLiteral("CONF_TEMP_OP_IN"));
@@ -375,15 +373,16 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
                                                                                      {txtRotCntrs, "CONF_ROT_CNTR"},
                                                                                      {txtMedRepPessoas, "CONF_TEMP_N_PESSOAS"},
                                                                                      {txtMediaPesRep, "CONF_TEMP_M_PESSOAS"}})
-    {
         campos.inteiro(c, QString::fromLatin1(coluna)).mantemSeVazio();
-        filtroNumerico(c, kTituloPadrao);
-    }
     zeroSeNulo_ << txtRepCntrs << txtRotCntrs << txtMedRepPessoas << txtMediaPesRep;
-    for (const auto& [c, coluna] : caixasMetas) {
+    for (const auto& [c, coluna] : caixasMetas)
         campos.inteiro(c, coluna).mantemSeVazio();
+    // Keys: these boxes refuse anything but a number as it is typed; the diesel value, the repairs a
+    // day and the two counts of people take any key (the save checks them).
+    for (QLineEdit* c : {txtRepCntrs, txtOpEnt, txtOpSai, txtInsCntr, txtRotCntrs, txtTempMedioRep})
         filtroNumerico(c, kTituloPadrao);
-    }
+    for (const auto& [c, coluna] : caixasMetas)
+        filtroNumerico(c, kTituloPadrao);
 
     connect(cmdGravar, &QPushButton::clicked, this, &frmZIRConf::gravar);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });

@@ -243,7 +243,7 @@ private:
 // Per-box key filters.
 class FiltroCaixa final : public QObject {
 public:
-    enum Tipo { Numerico, Alfanumerico, Seleciona };
+    enum Tipo { Numerico, SoNumerico, Alfanumerico, Seleciona };
     FiltroCaixa(QObject* pai, Tipo tipo, QString titulo) : QObject(pai), tipo_(tipo), titulo_(std::move(titulo)) {}
 
     bool eventFilter(QObject* o, QEvent* e) override
@@ -270,9 +270,10 @@ public:
             return false;
         int tecla = texto.at(0).unicode();
         auto* w = qobject_cast<QWidget*>(o);
-        if (tipo_ == Numerico) {
+        if (tipo_ == Numerico || tipo_ == SoNumerico) {
             if (SoNumeros(tecla)) {
-                aviso(QStringLiteral("Somente numero !"), titulo_);
+                if (tipo_ == Numerico)
+                    aviso(QStringLiteral("Somente numero !"), titulo_);
                 if (w)
                     w->setFocus();
                 return true;
@@ -288,10 +289,23 @@ public:
         return false;
     }
 
+    bool filtraTeclas() const { return tipo_ != Seleciona; }
+
 private:
     Tipo tipo_;
     QString titulo_;
 };
+
+// One key filter per box: the new one replaces the box's earlier key filter (selecting on focus and
+// the focus checks stay).
+void poeFiltroTeclas(QWidget* caixa, FiltroCaixa::Tipo tipo, const QString& titulo)
+{
+    const QObjectList filhos = caixa->children();
+    for (QObject* o : filhos)
+        if (auto* f = dynamic_cast<FiltroCaixa*>(o); f && f->filtraTeclas())
+            delete f;
+    caixa->installEventFilter(new FiltroCaixa(caixa, tipo, titulo));
+}
 
 // Focus-loss checks running now (on any form). A check that puts the focus back on its own field
 // takes it from the control the user moved to: that is not the user leaving that control, so its own
@@ -416,15 +430,11 @@ void semEscFecha(QWidget* formulario) { formulario->setProperty(kSemEsc, true); 
 void enterFica(QWidget* formulario) { formulario->setProperty(kEnterFica, true); }
 void alvoF4(QWidget* controle) { controle->setProperty(kAlvoF4, true); }
 
-void filtroNumerico(QWidget* caixa, const QString& titulo)
-{
-    caixa->installEventFilter(new FiltroCaixa(caixa, FiltroCaixa::Numerico, titulo));
-}
+void filtroNumerico(QWidget* caixa, const QString& titulo) { poeFiltroTeclas(caixa, FiltroCaixa::Numerico, titulo); }
 
-void filtroAlfanumerico(QWidget* caixa, const QString& titulo)
-{
-    caixa->installEventFilter(new FiltroCaixa(caixa, FiltroCaixa::Alfanumerico, titulo));
-}
+void filtroSoNumeros(QWidget* caixa) { poeFiltroTeclas(caixa, FiltroCaixa::SoNumerico, {}); }
+
+void filtroAlfanumerico(QWidget* caixa, const QString& titulo) { poeFiltroTeclas(caixa, FiltroCaixa::Alfanumerico, titulo); }
 
 void selecionaAoFocar(QWidget* caixa)
 {

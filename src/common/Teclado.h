@@ -37,8 +37,15 @@ void semMaiusculas(QWidget* controle);        // keeps lower-case letters (e-mai
 void semEscFecha(QWidget* formulario);        // Esc does not close this form (or, on a control, while it has the focus)
 void enterFica(QWidget* formulario);          // Enter stays in the control (on a form: in each of its controls but push buttons)
 void alvoF4(QWidget* controle);               // the box that F4 fills on its form
-// A box that accepts only what SoNumeros lets pass; a refused key is followed by the box's own warning.
+// Key filters of a box. A box has at most one: installing one replaces the filter it had, so a form
+// that declares a box's filter decides what a refused key shows, whatever a shared block installed.
+// Nothing installs a key filter on its own (the field binder neither): a box without one takes any key.
+//
+// A box that accepts only what SoNumeros lets pass; a refused key shows "Campo numérico." and then
+// the box's own warning "Somente numero !" under `titulo`, and the box keeps the focus.
 void filtroNumerico(QWidget* caixa, const QString& titulo = QStringLiteral("Importante"));
+// The same filter where the box adds no warning of its own: a refused key shows only "Campo numérico.".
+void filtroSoNumeros(QWidget* caixa);
 // A box that accepts only what SoAlfanumericos lets pass, with its warning.
 void filtroAlfanumerico(QWidget* caixa, const QString& titulo = QStringLiteral("Importante"));
 // Selects the box's whole text when it receives the focus.

@@ -291,10 +291,8 @@ private:
 
 class CampoNumero final : public Campo {
 public:
-    CampoNumero(QLineEdit* c, const QString& coluna, bool inteiro) : Campo(c, coluna), caixa_(c), inteiro_(inteiro)
-    {
-        filtroNumerico(c);
-    }
+    // The keys the box takes are the form's to say (a key filter of Teclado.h, or none).
+    CampoNumero(QLineEdit* c, const QString& coluna, bool inteiro) : Campo(c, coluna), caixa_(c), inteiro_(inteiro) {}
     void mostra(const QVariant& v) override
     {
         if (v.isNull() || !v.isValid()) {

@@ -144,9 +144,10 @@ public:
     // A masked box ("#####-###", records' notation): stored as shown, capitals, trimmed; null while it
     // shows only its placeholders.
     Campo& mascara(QLineEdit* caixa, const QString& coluna, const QString& mascara);
-    // Number boxes (the numeric key filter is installed): whole numbers, or decimals read in the
-    // workstation's number format (then Brazilian, then plain); an empty box is null, or 0 with
-    // vazioNulo(false). Text that is not a number stops the save with a clear message.
+    // Number boxes: whole numbers, or decimals read in the workstation's number format (then
+    // Brazilian, then plain); an empty box is null, or 0 with vazioNulo(false). Text that is not a
+    // number stops the save with a clear message. No key filter is installed: a box that refuses keys
+    // as they are typed gets its filter from the form (filtroNumerico, filtroSoNumeros).
     Campo& inteiro(QLineEdit* caixa, const QString& coluna);
     Campo& decimal(QLineEdit* caixa, const QString& coluna);
     // A date box; stored as a date.

@@ -66,12 +66,12 @@ frmCompraContainer::frmCompraContainer(QWidget* parent) : QWidget(parent)
     par(2, QStringLiteral("Armador"), txtCodArm, QStringLiteral("txtCodArm"), 0, cboArm, QStringLiteral("cboArm"),
         QStringLiteral("Nome do armador"));
     txtTara = novaCaixa(fraRecebimento, QStringLiteral("txtTara"), 4);
-    filtroNumerico(txtTara);
+    filtroSoNumeros(txtTara);
     poeCampo(g, 3, 0, QStringLiteral("Tara"), txtTara);
     par(4, QStringLiteral("Deposito"), txtDepot, QStringLiteral("txtDepot"), 0, cboDepot, QStringLiteral("cboDepot"),
         QStringLiteral("Nome do depósito"));
     txtPayLoad = novaCaixa(fraRecebimento, QStringLiteral("txtPayLoad"), 7);
-    filtroNumerico(txtPayLoad);
+    filtroSoNumeros(txtPayLoad);
     poeCampo(g, 5, 0, QStringLiteral("MGW"), txtPayLoad);
     rozDTPaquisicao = novaCaixa(fraRecebimento, QStringLiteral("rozDTPaquisicao"));
     defineMascara(rozDTPaquisicao, QStringLiteral("##/##/####"));
@@ -81,19 +81,19 @@ frmCompraContainer::frmCompraContainer(QWidget* parent) : QWidget(parent)
     poeCampo(g, 6, 2, QStringLiteral("Hora"), rozHora);
     txtMfrMes = novaCaixa(fraRecebimento, QStringLiteral("txtMfrMes"), 2);
     txtMfrMes->setMaximumWidth(40);
-    filtroNumerico(txtMfrMes);
+    filtroSoNumeros(txtMfrMes);
     poeCampo(g, 7, 0, QStringLiteral("Dt.Fabr."), txtMfrMes);
     txtMfrAno = novaCaixa(fraRecebimento, QStringLiteral("txtMfrAno"), 4);
     txtMfrAno->setMaximumWidth(60);
     txtMfrAno->setAccessibleName(QStringLiteral("Ano de fabricação"));
-    filtroNumerico(txtMfrAno);
+    filtroSoNumeros(txtMfrAno);
     g->addWidget(new QLabel(QStringLiteral("/"), fraRecebimento), 7, 2);
     g->addWidget(txtMfrAno, 7, 3);
     txtValorAquisicao = novaCaixa(fraRecebimento, QStringLiteral("txtValorAquisicao"), 7);
-    filtroNumerico(txtValorAquisicao);
+    filtroSoNumeros(txtValorAquisicao);
     poeCampo(g, 8, 0, QStringLiteral("Valor"), txtValorAquisicao);
     txtTaxaAquisicao = novaCaixa(fraRecebimento, QStringLiteral("txtTaxaAquisicao"), 5);
-    filtroNumerico(txtTaxaAquisicao);
+    filtroSoNumeros(txtTaxaAquisicao);
     poeCampo(g, 8, 2, QStringLiteral("Taxa"), txtTaxaAquisicao);
     txtObs = new QPlainTextEdit(fraRecebimento);
     txtObs->setObjectName(QStringLiteral("txtObs"));

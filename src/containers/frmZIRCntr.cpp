@@ -71,19 +71,19 @@ frmZIRCntr::frmZIRCntr(QWidget* parent) : QWidget(parent)
     poeCampo(g, 2, 0, QStringLiteral("Type"), cboType);
 
     txtTara = novaCaixa(fraContainer, QStringLiteral("txtTara"), 4);
-    filtroNumerico(txtTara);
+    filtroSoNumeros(txtTara);
     poeCampo(g, 3, 0, QStringLiteral("Tara"), txtTara);
 
     txtMfrMes = novaCaixa(fraContainer, QStringLiteral("txtMfrMes"));
     txtMfrMes->setMaximumWidth(40);
-    filtroNumerico(txtMfrMes);
+    filtroSoNumeros(txtMfrMes);
     poeCampo(g, 4, 0, QStringLiteral("Mfr Date"), txtMfrMes);
     auto* barra = new QLabel(QStringLiteral("/"), fraContainer);
     g->addWidget(barra, 4, 2);
     txtMfrAno = novaCaixa(fraContainer, QStringLiteral("txtMfrAno"), 4);
     txtMfrAno->setMaximumWidth(60);
     txtMfrAno->setAccessibleName(QStringLiteral("Ano do Mfr Date"));
-    filtroNumerico(txtMfrAno);
+    filtroSoNumeros(txtMfrAno);
     g->addWidget(txtMfrAno, 4, 3);
 
     txtMater = novaCaixa(fraContainer, QStringLiteral("txtMater"), 3);
@@ -97,7 +97,7 @@ frmZIRCntr::frmZIRCntr(QWidget* parent) : QWidget(parent)
     txtCSC = novaCaixa(fraContainer, QStringLiteral("txtCSC"), 6);
     poeCampo(g, 6, 0, QStringLiteral("CSC"), txtCSC);
     txtPayLoad = novaCaixa(fraContainer, QStringLiteral("txtPayLoad"), 7);
-    filtroNumerico(txtPayLoad);
+    filtroSoNumeros(txtPayLoad);
     poeCampo(g, 7, 0, QStringLiteral("MGW"), txtPayLoad);
     chkCA = new QCheckBox(QStringLiteral("Unidade com CA"), fraContainer);
     chkCA->setObjectName(QStringLiteral("chkCA"));

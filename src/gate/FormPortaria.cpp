@@ -113,24 +113,31 @@ void FormPortaria::ordem(std::initializer_list<QWidget*> controles)
     }
 }
 
-QLabel* FormPortaria::rotuloIntercambio(const QString& nomeAcessivel)
+// A display field is read out by what it shows: its accessible name stays unset, so the bus gives its
+// text; the caption goes into the description (and the caption label, its buddy, labels it).
+void FormPortaria::descreveMostrador(QLabel* mostrador, const QString& rotulo)
+{
+    mostrador->setAccessibleDescription(rotulo);
+}
+
+QLabel* FormPortaria::rotuloIntercambio(const QString& rotulo)
 {
     auto* l = new QLabel(fraRecebimento);
     l->setObjectName(QStringLiteral("lblInter"));
-    l->setAccessibleName(nomeAcessivel);
+    descreveMostrador(l, rotulo);
     return l;
 }
 
-QLabel* FormPortaria::mostrador(const QString& nome, const QString& nomeAcessivel, Qt::Alignment alinhamento)
+QLabel* FormPortaria::mostrador(const QString& nome, const QString& rotulo, Qt::Alignment alinhamento)
 {
-    return mostrador(fraRecebimento, nome, nomeAcessivel, alinhamento);
+    return mostrador(fraRecebimento, nome, rotulo, alinhamento);
 }
 
-QLabel* FormPortaria::mostrador(QWidget* pai, const QString& nome, const QString& nomeAcessivel, Qt::Alignment alinhamento)
+QLabel* FormPortaria::mostrador(QWidget* pai, const QString& nome, const QString& rotulo, Qt::Alignment alinhamento)
 {
     auto* l = new QLabel(pai);
     l->setObjectName(nome);
-    l->setAccessibleName(nomeAcessivel);
+    descreveMostrador(l, rotulo);
     l->setFrameShape(QFrame::Box);
     l->setFrameShadow(QFrame::Plain);
     l->setAlignment(alinhamento | Qt::AlignVCenter);

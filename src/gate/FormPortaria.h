@@ -74,14 +74,19 @@ protected:
     QPlainTextEdit* observacao(const QString& nome, int limite, int linha, int coluna, const QString& rotulo, int vao);
     // The order Enter and Tab walk the controls in.
     void ordem(std::initializer_list<QWidget*> controles);
+    // Display fields. Each is read out (accessible name) by the value it shows; `rotulo`, its caption,
+    // is its accessible description, and the caption label the form places beside it labels it.
     // The label lblInter, where a loaded visit shows its interchange number (the form places it).
-    QLabel* rotuloIntercambio(const QString& nomeAcessivel);
+    QLabel* rotuloIntercambio(const QString& rotulo);
     // A boxed, read-only value of the releases (blue on grey, never takes the focus), vertically
     // centred with the given horizontal alignment; the form places it.
-    QLabel* mostrador(const QString& nome, const QString& nomeAcessivel, Qt::Alignment alinhamento = Qt::AlignLeft);
+    QLabel* mostrador(const QString& nome, const QString& rotulo, Qt::Alignment alinhamento = Qt::AlignLeft);
     // The same in another frame of the screen.
-    static QLabel* mostrador(QWidget* pai, const QString& nome, const QString& nomeAcessivel,
+    static QLabel* mostrador(QWidget* pai, const QString& nome, const QString& rotulo,
                              Qt::Alignment alinhamento = Qt::AlignLeft);
+    // Makes a label of the form's own a display field as above: read out by its text, captioned by
+    // `rotulo`.
+    static void descreveMostrador(QLabel* mostrador, const QString& rotulo);
     // Limpar runs `limpa`; a failure inside it is told, never thrown to the event loop.
     void aoLimpar(std::function<void()> limpa);
 

@@ -130,7 +130,7 @@ QLabel* frmLibVzTransf::exibe(const QString& nome, int linha, int coluna, const 
 {
     auto* l = new QLabel(fraRecebimento);
     l->setObjectName(nome);
-    l->setAccessibleName(rotulo);
+    descreveMostrador(l, rotulo);
     l->setAlignment(alinhamento);
     l->setFrameShape(QFrame::Box);
     l->setFrameShadow(QFrame::Plain);

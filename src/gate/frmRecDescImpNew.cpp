@@ -92,7 +92,7 @@ frmRecDescImpNew::frmRecDescImpNew(QWidget* pai)
     poe(lblInter, 11, 0, QStringLiteral("Nº Intercambio"));
     lblModalidade = new QLabel(QStringLiteral("P O R T O"), fraRecebimento);
     lblModalidade->setObjectName(QStringLiteral("lblModalidade"));
-    lblModalidade->setAccessibleName(QStringLiteral("Modalidade"));
+    descreveMostrador(lblModalidade, QStringLiteral("Modalidade"));
     lblModalidade->setVisible(false);
     grade->addWidget(lblModalidade, 11, 4, 1, 2);
     grade->setColumnStretch(7, 1);

@@ -215,7 +215,7 @@ void frmZIRPreCadastro::monta()
     cboTpCntr = combo(topo, "cboTpCntr", QStringLiteral("Nome do tipo de container"));
     g->addWidget(cboTpCntr, l, 2, 1, 2);
     txtPayLoad = novaCaixa(topo, QStringLiteral("txtPayLoad"), 12);
-    filtroNumerico(txtPayLoad);
+    filtroSoNumeros(txtPayLoad);
     poeCampo(g, l, 4, QStringLiteral("MGW"), txtPayLoad);
     ++l;
     lblTotalBkg = rotulo(topo, "lblTotalBkg");

@@ -226,7 +226,7 @@ void frmEstimativas::monta()
     rotSeguro = poeCampo(gd, 3, 0, QStringLiteral("Vlr Seguro"), txtSeguro);
     txtTara = novaCaixa(fraDono, QStringLiteral("txtTara"), 12);
     poeCampo(gd, 3, 2, QStringLiteral("Tara"), txtTara);
-    filtroNumerico(txtTara);
+    filtroSoNumeros(txtTara);
     chkPPO = new QCheckBox(QStringLiteral("P.P.O. ?"), fraDono);
     chkPPO->setObjectName(QStringLiteral("chkPPO"));
     gd->addWidget(chkPPO, 4, 0);

@@ -93,7 +93,7 @@ frmEstimativasOk::frmEstimativasOk(QWidget* parent) : QWidget(parent)
 
     // Keys and checks.
     alvoF4(cboContainer);
-    filtroNumerico(txtTara);
+    filtroSoNumeros(txtTara);
     for (QWidget* w : {static_cast<QWidget*>(txtCodCarga), static_cast<QWidget*>(txtCSC), static_cast<QWidget*>(txtMGW),
                        static_cast<QWidget*>(rozDTManuf)})
         selecionaAoFocar(w);

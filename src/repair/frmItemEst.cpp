@@ -148,7 +148,8 @@ void frmItemEst::monta()
     parLocal = new ParCodigoNome(txtCodLocal, cboLocal, definicaoLocal());
     parAvaria = new ParCodigoNome(txtCodAvaria, cboAvarias, definicaoAvaria(QStringLiteral("DAMAG_COMPLETED is null")));
 
-    // The number boxes: key filter and the check of what they hold.
+    // The number boxes: the check of what they hold. Only the charged values refuse other keys as they
+    // are typed, with the filter's own message; measures and hours take any key.
     campos_.decimal(txtComprimento, QStringLiteral("ITES_COMPRIMENTO"));
     campos_.decimal(txtLargura, QStringLiteral("ITES_LARGURA"));
     campos_.decimal(txtQuantidade, QStringLiteral("ITES_QUANT"));
@@ -158,6 +159,8 @@ void frmItemEst::monta()
     campos_.texto(txtObservacao, QStringLiteral("ITES_OBSERVACAO")).normaliza(SemNormalizar);
     for (QLineEdit* c : {txtComprimento, txtLargura, txtQuantidade, txtQtdHoras, txtVlrHHCobr, txtVlrMatCobr})
         selecionaAoFocar(c);
+    filtroSoNumeros(txtVlrHHCobr);
+    filtroSoNumeros(txtVlrMatCobr);
 
     connect(cboServico, &ComboNome::abrindoLista, this, &frmItemEst::abreListaServicos);
     connect(cboServico, &QComboBox::activated, this, &frmItemEst::escolheServico);

@@ -234,15 +234,14 @@ TEST_P(Depositos, ADepotWithoutAPortOpensBareAndNeedsOne)
     for (int i = 0; i < portos->count(); ++i)
         EXPECT_TRUE(portos->itemText(i).contains(QStringLiteral("ANT"), Qt::CaseInsensitive)) << portos->itemText(i).toStdString();
     portos->hidePopup();
-    // A target box takes digits only: a letter typed is refused as it is typed.
+    // A target box has no key filter: a letter typed stays, and the save stops with a clear message
+    // before anything is written.
     prompts.limpa();
     digita(e, QStringLiteral("txtPortoOrig"), QStringLiteral("BRSSZ"));
     acha<QTabWidget>(e, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     digita(e, QStringLiteral("txtMeta40"), QStringLiteral("1x"));
-    EXPECT_EQ(texto(e, QStringLiteral("txtMeta40")), QStringLiteral("1"));
-    EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Campo numérico."))) << prompts.textos().join(QLatin1Char('|')).toStdString();
-    // Letters that reach the box anyway (pasted) stop the save with a clear message before anything is
-    // written.
+    EXPECT_EQ(texto(e, QStringLiteral("txtMeta40")), QStringLiteral("1X"));
+    EXPECT_FALSE(prompts.textos().contains(QStringLiteral("Campo numérico."))) << prompts.textos().join(QLatin1Char('|')).toStdString();
     prompts.limpa();
     acha<QLineEdit>(e, QStringLiteral("txtMeta40"))->setText(QStringLiteral("ABC"));
     grava(e);

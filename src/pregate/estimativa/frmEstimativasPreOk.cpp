@@ -81,7 +81,7 @@ frmEstimativasPreOk::frmEstimativasPreOk(QWidget* parent) : QWidget(parent)
     parMaterial = new ParCodigoNome(txtMater, cboMaterial, definicaoMaterial());
 
     alvoF4(cboContainer);
-    filtroNumerico(txtTara);
+    filtroSoNumeros(txtTara);
     for (QWidget* w : {static_cast<QWidget*>(txtCodCarga), static_cast<QWidget*>(txtCSC), static_cast<QWidget*>(txtMGW),
                        static_cast<QWidget*>(rozDTManuf)})
         selecionaAoFocar(w);

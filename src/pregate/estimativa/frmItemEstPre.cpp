@@ -153,6 +153,9 @@ void frmItemEstPre::monta()
     campos_.decimal(txtVlrMatCobr, QStringLiteral("ITES_VLR_TOT_MAT_CB"));
     for (QLineEdit* c : {txtQuantidade, txtComprimento, txtLargura, txtQtdHoras, txtVlrHHCobr, txtVlrMatCobr})
         selecionaAoFocar(c);
+    // Only the charged values refuse other keys as they are typed, with the filter's own message.
+    filtroSoNumeros(txtVlrHHCobr);
+    filtroSoNumeros(txtVlrMatCobr);
 
     connect(cboServico, &ComboNome::abrindoLista, this, &frmItemEstPre::abreListaServicos);
     connect(cboServico, &QComboBox::activated, this, &frmItemEstPre::escolheServico);

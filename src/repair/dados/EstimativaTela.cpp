@@ -674,18 +674,22 @@ ResultadoStatus aprovaEstimativa(db::Connection& c, const AprovacaoEstimativa& a
             throw Recusa(QStringLiteral("Visita não encontrada !"), nullptr, Icone::Erro);
         const QDateTime agora = c.agoraServidor();
         auto momento = [&](const QDate& d) { return QDateTime(d, QTime(agora.time().hour(), agora.time().minute())); };
+        // The approval texts are stored as texts, an empty box as an empty text: without the lessee's
+        // date the lessee's ones are cleared to empty texts, never left null.
+        auto texto = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
         QSqlQuery q = c.exec(
             QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DT_APROV_LESSEE = ?, ESMT_APROV_POR_LESSEE = ?, ESMT_DOC_APROV_LESSEE = ?, "
                            "ESMT_VLR_APROV_LESSEE = ?, ESMT_STATUS = ?, CONDIT_ID = ? WHERE ESMT_ID = ? AND CRUN_ID = ? RETURNING ESMT_ID"),
             {a.dtLessee ? QVariant(momento(*a.dtLessee)) : semValor(QMetaType::fromType<QDateTime>()),
-             a.dtLessee ? a.aprovPorLessee : QString(), a.dtLessee ? a.docAprovLessee : QString(), a.dtLessee ? a.vlrAprovLessee : 0.0,
+             texto(a.dtLessee ? a.aprovPorLessee : QString()), texto(a.dtLessee ? a.docAprovLessee : QString()),
+             a.dtLessee ? a.vlrAprovLessee : 0.0,
              a.status, a.conditId, a.esmtId, a.crunId});
         if (!q.next())
             throw Recusa(QStringLiteral("Estimativa não encontrada !"), nullptr, Icone::Erro);
         if (a.dtDono)
             c.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DT_APROVADO = ?, ESMT_APROV_POR = ?, ESMT_DOC_APROV = ?, ESMT_VLR_APROV = ? "
                                   "WHERE ESMT_ID = ?"),
-                   {momento(*a.dtDono), a.aprovPor, a.docAprov, a.vlrAprov, a.esmtId});
+                   {momento(*a.dtDono), texto(a.aprovPor), texto(a.docAprov), a.vlrAprov, a.esmtId});
 
         const bool livre = !naOficina && !a.dataSaida;
         bool moveu = false;
