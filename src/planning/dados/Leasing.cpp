@@ -94,22 +94,28 @@ std::optional<ReservaOnHire> reservaOnHire(db::Connection& c, const QString& num
     return r;
 }
 
-std::optional<QVariant> diasDoLeasing(db::Connection& c, const QString& codigo, bool offHire)
+namespace {
+
+// The lessor's days of the ARMADOR row whose `chaveDaBusca` column holds `valor`.
+std::optional<QVariant> dias(db::Connection& c, const QString& chaveDaBusca, const QVariant& valor, bool offHire)
 {
     const QString coluna = offHire ? QStringLiteral("ARM_OFFHIRE_DIAS") : QStringLiteral("ARM_ONHIRE_DIAS");
-    db::Leitor l = c.le(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ARMADOR WHERE ARM_CODE = ?"), {chave(codigo)});
+    db::Leitor l = c.le(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ARMADOR WHERE ") + chaveDaBusca + QStringLiteral(" = ?"), {valor});
     if (!l.proxima())
         return std::nullopt;
     return l.nulo(coluna) ? QVariant() : QVariant(l.inteiro(coluna));
 }
 
+}  // namespace
+
+std::optional<QVariant> diasDoLeasing(db::Connection& c, const QString& codigo, bool offHire)
+{
+    return dias(c, QStringLiteral("ARM_CODE"), chave(codigo), offHire);
+}
+
 std::optional<QVariant> diasDoLeasing(db::Connection& c, qint64 armId, bool offHire)
 {
-    const QString coluna = offHire ? QStringLiteral("ARM_OFFHIRE_DIAS") : QStringLiteral("ARM_ONHIRE_DIAS");
-    db::Leitor l = c.le(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ARMADOR WHERE ARM_ID = ?"), {armId});
-    if (!l.proxima())
-        return std::nullopt;
-    return l.nulo(coluna) ? QVariant() : QVariant(l.inteiro(coluna));
+    return dias(c, QStringLiteral("ARM_ID"), armId, offHire);
 }
 
 std::optional<ReservaDaVisitaOnHire> reservaOnHireDaVisita(db::Connection& c, qint64 crunId)
