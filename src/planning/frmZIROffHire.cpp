@@ -4,15 +4,13 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
-#include "common/Janela.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
-#include "common/Teclado.h"
 #include "common/Texto.h"
 #include "planning/GradesBooking.h"
+#include "planning/SubFormularioLeasing.h"
 #include "planning/dados/Leasing.h"
 #include "planning/frmTpCntrOffHire.h"
-#include "shell/Sessao.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,119 +33,62 @@ namespace qv::plan {
 
 namespace {
 
-const QString kTituloGravar = QStringLiteral("Importante");
 const QString kDataVazia = QStringLiteral("__/__/____");
 const QColor kEntrou(128, 255, 128);
-const QColor kMarcada(255, 255, 192);
-
-using pecas::novaData;
-using pecas::novaTabela;
-using pecas::novoCombo;
-using pecas::parArmador;
-using pecas::poeColunaDeBotoes;
-using pecas::rotuloValor;
 
 }  // namespace
 
-frmZIROffHire::frmZIROffHire(QWidget* pai) : QWidget(pai)
+frmZIROffHire::frmZIROffHire(QWidget* pai)
+    : FormDocumentoLeasing(pai, {.nome = QStringLiteral("frmZIROffHire"),
+                                 .titulo = QStringLiteral("Cadastro de Atutorização de Off-Hire"),
+                                 .quadro = QStringLiteral("Off-Hire"),
+                                 .rotuloNumero = QStringLiteral("Nº da Autorização"),
+                                 .nomeId = QStringLiteral("lblId"),
+                                 .rotuloId = QStringLiteral("ID "),
+                                 .nomeApagar = QStringLiteral("cmdApagar"),
+                                 .limiteObs = 2000,
+                                 .larguraSituacao = 240,
+                                 .offHire = true,
+                                 .situacao = &frmZIROffHire::situacaoDaValidade})
 {
-    setObjectName(QStringLiteral("frmZIROffHire"));
-    setWindowTitle(QStringLiteral("Cadastro de Atutorização de Off-Hire"));
-    setAttribute(Qt::WA_DeleteOnClose);
-
-    auto* quadro = new QGroupBox(QStringLiteral("Off-Hire"), this);
-    auto* g = new QGridLayout(quadro);
-    txtNContrato = novaCaixa(quadro, QStringLiteral("txtNContrato"), 15);
-    poeCampo(g, 0, 0, QStringLiteral("Nº da Autorização"), txtNContrato);
-    lblId = rotuloValor(quadro, QStringLiteral("lblId"));
-    poeCampo(g, 0, 2, QStringLiteral("ID "), lblId);
-    lblSituacao = rotuloValor(quadro, QStringLiteral("lblSituacao"));
-    poeCampo(g, 0, 4, QStringLiteral("Status"), lblSituacao);
-    txtLeasing = novaCaixa(quadro, QStringLiteral("txtLeasing"), 10);
-    poeCampo(g, 1, 0, QStringLiteral("Leasing"), txtLeasing);
-    cboLeasing = novoCombo(quadro, QStringLiteral("cboLeasing"), QStringLiteral("Nome da Leasing"));
-    g->addWidget(cboLeasing, 1, 2, 1, 4);
-    txtContrato = novaCaixa(quadro, QStringLiteral("txtContrato"), 30);
-    poeCampo(g, 2, 0, QStringLiteral("Contrato"), txtContrato);
-    txtCodArm = novaCaixa(quadro, QStringLiteral("txtCodArm"), 10);
-    poeCampo(g, 3, 0, QStringLiteral("Armador"), txtCodArm);
-    cboArm = novoCombo(quadro, QStringLiteral("cboArm"), QStringLiteral("Nome do Armador"));
-    g->addWidget(cboArm, 3, 2, 1, 4);
-    dtpDoc = novaData(quadro, QStringLiteral("dtpDoc"));
-    poeCampo(g, 4, 0, QStringLiteral("Data DOC."), dtpDoc);
-    chkApelido = new QCheckBox(QStringLiteral(" ?"), quadro);
+    poeContrato(2);
+    poeArmador(3);
+    poeCampo(grade_, 4, 0, QStringLiteral("Data DOC."), dtpDoc);
+    chkApelido = new QCheckBox(QStringLiteral(" ?"), quadro_);
     chkApelido->setObjectName(QStringLiteral("chkApelido"));
-    poeCampo(g, 4, 2, QStringLiteral("Autorização com Apelido "), chkApelido);
-    txtApeReserva = novaCaixa(quadro, QStringLiteral("txtApeReserva"), 30);
+    poeCampo(grade_, 4, 2, QStringLiteral("Autorização com Apelido "), chkApelido);
+    txtApeReserva = novaCaixa(quadro_, QStringLiteral("txtApeReserva"), 30);
     txtApeReserva->setEnabled(false);
-    poeCampo(g, 4, 4, QStringLiteral("Nº da Autorização Real"), txtApeReserva);
-    chkDpp = new QCheckBox(QStringLiteral("DPP"), quadro);
+    poeCampo(grade_, 4, 4, QStringLiteral("Nº da Autorização Real"), txtApeReserva);
+    chkDpp = new QCheckBox(QStringLiteral("DPP"), quadro_);
     chkDpp->setObjectName(QStringLiteral("chkDpp"));
-    g->addWidget(chkDpp, 5, 1);
-    dtpExp = novaData(quadro, QStringLiteral("dtpExp"));
-    poeCampo(g, 5, 2, QStringLiteral("Data Expira"), dtpExp);
-    txtObs = new QPlainTextEdit(quadro);
-    txtObs->setObjectName(QStringLiteral("txtObs"));
-    txtObs->setMaximumHeight(60);
-    limitaTexto(txtObs, 2000);
-    poeCampo(g, 6, 0, QStringLiteral("Observação"), txtObs, 5);
-    lblTempo = rotuloValor(quadro, QStringLiteral("lblTempo"));
-    poeCampo(g, 7, 0, QStringLiteral("Nº dia Autorização"), lblTempo);
-    lblSitDatExp = rotuloValor(quadro, QStringLiteral("lblSitDatExp"), 240);
-    poeCampo(g, 7, 2, QStringLiteral("Situação"), lblSitDatExp, 3);
-
-    auto* lista = new QWidget(this);
-    auto* ll = new QHBoxLayout(lista);
-    ll->setContentsMargins(0, 0, 0, 0);
-    msfStatus = novaTabela(lista, QStringLiteral("msfStatus"));
-    ll->addWidget(msfStatus);
-    cmdIncluir = novoBotao(lista, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
-    cmdAlterar = novoBotao(lista, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
-    cmdExcluir = novoBotao(lista, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
-    poeColunaDeBotoes(ll, {cmdIncluir, cmdAlterar, cmdExcluir});
+    grade_->addWidget(chkDpp, 5, 1);
+    poeCampo(grade_, 5, 2, QStringLiteral("Data Expira"), dtpExp);
+    poeObservacao(6);
+    poeCampo(grade_, 7, 0, QStringLiteral("Nº dia Autorização"), lblTempo);
+    poeCampo(grade_, 7, 2, QStringLiteral("Situação"), lblSitDatExp, 3);
 
     auto* botoes = new QGroupBox(this);
     auto* lbt = new QHBoxLayout(botoes);
-    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdLimpar = novoBotao(botoes, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
-    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    cmdApagar = novoBotao(botoes, QStringLiteral("cmdApagar"), QStringLiteral("&Excluir"));
     lbt->addWidget(cmdApagar);
     lbt->addStretch();
     for (QPushButton* b : {cmdGravar, cmdLimpar, cmdSair})
         lbt->addWidget(b);
 
     auto* l = new QVBoxLayout(this);
-    l->addWidget(quadro);
-    l->addWidget(lista);
+    l->addWidget(quadro_);
+    l->addWidget(montaLista(this, true));
     l->addWidget(botoes);
 
-    QWidget* ordem[] = {txtNContrato, txtLeasing, cboLeasing, txtContrato, txtCodArm, cboArm, dtpDoc, chkApelido, txtApeReserva,
-                        chkDpp, dtpExp, txtObs, cmdIncluir, cmdAlterar, cmdExcluir, cmdGravar, cmdLimpar, cmdSair, cmdApagar};
-    for (size_t i = 1; i < std::size(ordem); ++i)
-        setTabOrder(ordem[i - 1], ordem[i]);
+    ordem({txtNContrato, txtLeasing, cboLeasing, txtContrato, txtCodArm, cboArm, dtpDoc, chkApelido, txtApeReserva, chkDpp, dtpExp, txtObs,
+           cmdIncluir, cmdAlterar, cmdExcluir, cmdGravar, cmdLimpar, cmdSair, cmdApagar});
 
-    leasing_ = new ParCodigoNome(txtLeasing, cboLeasing, parArmador(QStringLiteral("L")));
-    armador_ = new ParCodigoNome(txtCodArm, cboArm, parArmador(QStringLiteral("A")));
-    aoPerderFoco(txtLeasing, [this](QWidget*) { mostraDiasDoLeasing(); });
-    aoPerderFoco(txtNContrato, [this](QWidget*) { procura(); });
     txtNContrato->installEventFilter(this);
     connect(chkApelido, &QCheckBox::toggled, this, [this](bool sim) {
         if (!sim)
             txtApeReserva->clear();
         txtApeReserva->setEnabled(sim);
     });
-    connect(msfStatus, &QTableWidget::cellClicked, this, &frmZIROffHire::marca);
-    connect(cmdGravar, &QPushButton::clicked, this, &frmZIROffHire::gravar);
-    connect(cmdApagar, &QPushButton::clicked, this, &frmZIROffHire::apagar);
-    connect(cmdLimpar, &QPushButton::clicked, this, [this] {
-        Mostra_Tipos();
-        LimpaTela();
-    });
-    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
-    connect(cmdIncluir, &QPushButton::clicked, this, [this] { abreUnidade(false); });
-    connect(cmdAlterar, &QPushButton::clicked, this, [this] { abreUnidade(true); });
-    connect(cmdExcluir, &QPushButton::clicked, this, &frmZIROffHire::excluirLinha);
 
     Mostra_Tipos();
 }
@@ -167,17 +107,6 @@ bool frmZIROffHire::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
-int frmZIROffHire::linhas(const QTableWidget* grade)
-{
-    return std::max(0, grade->rowCount() - 1);
-}
-
-QString frmZIROffHire::celula(int linha, int coluna) const
-{
-    const QTableWidgetItem* i = linha >= 0 ? msfStatus->item(linha, coluna) : nullptr;
-    return i ? i->text().trimmed() : QString();
-}
-
 // ---------------------------------------------------------------------------------------------------
 // The unit list
 
@@ -187,18 +116,15 @@ void frmZIROffHire::Mostra_Tipos()
                                     QStringLiteral("Descrição"), QStringLiteral("Tara"), QStringLiteral("Data On-Hire"), QString(), QString()},
                         {0, 0, 1300, 1500, 800, 2100, 900, 1300, 0, 0});
     msfStatus->setCurrentCell(-1, -1);
-    intLinhaMarcada = -1;
+    esqueceMarca();
 }
 
 void frmZIROffHire::adicionaLinha(const QStringList& colunas)
 {
-    const int l = msfStatus->rowCount() - 1;
-    for (int c = 0; c < Colunas; ++c) {
-        auto* i = new QTableWidgetItem(colunas.value(c));
-        i->setTextAlignment(c == ColDescricao ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        msfStatus->setItem(l, c, i);
-    }
-    msfStatus->setRowCount(l + 2);
+    QStringList c = colunas;
+    while (c.size() < Colunas)
+        c << QString();
+    poeLinha(msfStatus, c.mid(0, Colunas), ColDescricao);
 }
 
 void frmZIROffHire::Lista_Cntr()
@@ -206,30 +132,19 @@ void frmZIROffHire::Lista_Cntr()
     try {
         const Ampulheta a;
         for (const dados::LinhaOffHire& x : dados::linhasOffHire(banco(), dblOffHireId)) {
-            const int l = msfStatus->rowCount() - 1;
-            adicionaLinha({QString::number(x.offhireId), QString::number(x.cntrId),
-                           x.entrada.isValid() ? x.entrada.toString(QStringLiteral("dd/MM/yyyy")) : QString(), x.numero, x.tipoCodigo,
-                           x.tipoDescricao, x.tara, x.onHire.isValid() ? x.onHire.toString(QStringLiteral("dd/MM/yyyy")) : kDataVazia,
-                           QString::number(x.linhaId), x.criterio});
+            const int l = poeLinha(msfStatus,
+                                   {QString::number(x.offhireId), QString::number(x.cntrId),
+                                    x.entrada.isValid() ? x.entrada.toString(QStringLiteral("dd/MM/yyyy")) : QString(), x.numero, x.tipoCodigo,
+                                    x.tipoDescricao, x.tara, x.onHire.isValid() ? x.onHire.toString(QStringLiteral("dd/MM/yyyy")) : kDataVazia,
+                                    QString::number(x.linhaId), x.criterio},
+                                   ColDescricao);
             if (x.entrada.isValid())
-                for (int c = 0; c <= ColOnHire; ++c)
-                    msfStatus->item(l, c)->setBackground(kEntrou);
+                pinta(msfStatus, l, {ColOffHireId, ColCntrId, ColEntrada, ColNumero, ColTipo, ColDescricao, ColTara, ColOnHire}, kEntrou);
             msfStatus->setCurrentCell(l, ColNumero);
         }
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
-}
-
-void frmZIROffHire::marca(int linha, int coluna)
-{
-    if (coluna < ColEntrada || coluna > ColDescricao || linha >= linhas(msfStatus))
-        return;
-    if (intLinhaMarcada >= 0 && msfStatus->item(intLinhaMarcada, ColEntrada))
-        msfStatus->item(intLinhaMarcada, ColEntrada)->setBackground(Qt::white);
-    intLinhaMarcada = linha;
-    if (msfStatus->item(linha, ColEntrada))
-        msfStatus->item(linha, ColEntrada)->setBackground(kMarcada);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -250,65 +165,26 @@ QPair<QString, QString> frmZIROffHire::situacaoDaValidade(const QVariant& dias, 
     return {tempo, QStringLiteral("RESERVA NORMAL (%1) DIAS VALIDOS").arg(d)};
 }
 
-void frmZIROffHire::mostraDiasDoLeasing()
+void frmZIROffHire::carrega(const QString& numero)
 {
-    pecas::mostraDiasDoLeasing(txtLeasing, lblTempo, true);
-}
-
-void frmZIROffHire::mostraValidade(const QDate& expira)
-{
-    if (!leasing_->temEscolha())
-        return;
-    const std::optional<QVariant> dias = dados::diasDoLeasing(banco(), leasing_->id().toLongLong(), true);
-    if (!dias)
-        return;
-    const auto [tempo, situacao] = situacaoDaValidade(*dias, expira, QDate::currentDate());
-    if (!tempo.isEmpty())
-        lblTempo->setText(tempo);
-    lblSitDatExp->setText(situacao);
-}
-
-void frmZIROffHire::procura()
-{
-    const QString n = normaliza(txtNContrato->text());
-    if (n.isEmpty() || !txtNContrato->isEnabled())
-        return;
-    try {
-        Ampulheta a;
-        const std::optional<dados::AutorizacaoOffHire> r = dados::autorizacaoOffHire(banco(), n);
-        for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir})
-            b->setEnabled(true);
-        if (!r) {
-            lblSituacao->setText(QStringLiteral("Inclusão"));
-            dtpDoc->setDate(QDate::currentDate());
-            dtpExp->setDate(QDate::currentDate());
-            dblOffHireId = 0;
-            cmdApagar->setEnabled(false);
-        } else {
-            lblId->setText(QString::number(r->id));
-            dblOffHireId = r->id;
-            dtpDoc->setDate(r->data);
-            txtContrato->setText(r->contrato);
-            lblSituacao->setText(QStringLiteral("Alteração"));
-            if (r->apelido) {
-                chkApelido->setChecked(true);
-                txtApeReserva->setText(r->numeroReal);
-            }
-            chkDpp->setChecked(r->dpp);
-            txtObs->setPlainText(r->obs);
-            if (r->expira.isValid())
-                dtpExp->setDate(r->expira);
-            armador_->mostraCodigo(r->armadorCodigo);
-            leasing_->mostraCodigo(r->leasingCodigo);
-            mostraDiasDoLeasing();
-            mostraValidade(dtpExp->date());
-            cmdApagar->setEnabled(true);
-            txtNContrato->setEnabled(false);
+    const std::optional<dados::AutorizacaoOffHire> r = dados::autorizacaoOffHire(banco(), numero);
+    for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir})
+        b->setEnabled(true);
+    if (!r) {
+        naoEncontrado();
+        dblOffHireId = 0;
+        cmdApagar->setEnabled(false);
+    } else {
+        if (r->apelido) {
+            chkApelido->setChecked(true);
+            txtApeReserva->setText(r->numeroReal);
         }
-        Lista_Cntr();
-    } catch (const std::exception& e) {
-        mostraFalha(e);
+        chkDpp->setChecked(r->dpp);
+        mostraCabecalho(*r);
+        cmdApagar->setEnabled(true);
+        txtNContrato->setEnabled(false);
     }
+    Lista_Cntr();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -319,32 +195,14 @@ void frmZIROffHire::gravar()
     dados::AutorizacaoAGravar a;
     Gravacao(this)
         .verifica([&] {
-            const auto recusa = [](const QString& m, QWidget* foco) {
-                aviso(m, kTituloGravar);
-                foco->setFocus(Qt::OtherFocusReason);
-                return false;
-            };
             if (chkApelido->isChecked() && txtApeReserva->text().trimmed().isEmpty())
                 return recusa(QStringLiteral("Por favor Digite o Numero da Autorização Real !"), txtApeReserva);
-            if (normaliza(txtNContrato->text()).isEmpty())
-                return recusa(QStringLiteral("Por favor Digite o Numero da Reserva !"), txtNContrato);
-            if (!leasing_->temEscolha())
-                return recusa(QStringLiteral("Por favor selecione a Leasing !"), txtLeasing);
-            if (!armador_->temEscolha())
-                return recusa(QStringLiteral("Por favor selecione o Armador !"), txtCodArm);
-            a.id = dblOffHireId;
-            a.numero = txtNContrato->text();
-            a.leasId = leasing_->id().toLongLong();
-            a.armId = armador_->id().toLongLong();
-            a.contrato = txtContrato->text();
-            a.obs = txtObs->toPlainText();
-            a.data = dtpDoc->date();
-            a.expira = dtpExp->date();
+            if (!confereCabecalho())
+                return false;
+            preencheCabecalho(a);
             a.dpp = chkDpp->isChecked();
             a.apelido = chkApelido->isChecked();
             a.numeroReal = txtApeReserva->text();
-            a.alteracao = QDateTime::currentDateTime();
-            a.usuario = sessao().UsuarioLogin;
             for (int l = 0; l < linhas(msfStatus); ++l) {
                 if (celula(l, ColCntrId).isEmpty())
                     continue;
@@ -364,10 +222,7 @@ void frmZIROffHire::gravar()
                     return dados::recusaUnidadeEsperada(outra->numero);
             return std::nullopt;
         })
-        .depois([&] {
-            Mostra_Tipos();
-            LimpaTela();
-        })
+        .depois([&] { limpar(); })
         .executa();
 }
 
@@ -384,26 +239,13 @@ void frmZIROffHire::apagar()
             return;
         }
     const qint64 id = dblOffHireId;
-    if (gravaNoBanco([&](db::Connection& c) { dados::excluiAutorizacaoOffHire(c, id); })) {
-        Mostra_Tipos();
-        LimpaTela();
-    }
+    excluiDocumento([id](db::Connection& c) { dados::excluiAutorizacaoOffHire(c, id); });
 }
 
-void frmZIROffHire::LimpaTela()
+void frmZIROffHire::limpaDocumento()
 {
-    for (QLineEdit* e : {txtNContrato, txtContrato})
-        e->clear();
-    for (QLabel* l : {lblSitDatExp, lblTempo, lblSituacao, lblId})
-        l->clear();
-    txtObs->clear();
-    leasing_->limpa();
-    armador_->limpa();
-    dblOffHireId = 0;
-    txtNContrato->setEnabled(true);
     chkApelido->setChecked(false);
     chkDpp->setChecked(false);
-    txtNContrato->setFocus(Qt::OtherFocusReason);
 }
 
 void frmZIROffHire::abreUnidade(bool alteracao)
@@ -443,7 +285,7 @@ void frmZIROffHire::abreUnidade(bool alteracao)
     f->abre();
 }
 
-void frmZIROffHire::excluirLinha()
+void frmZIROffHire::excluirUnidade()
 {
     if (dblOffHireId == 0)
         return;
@@ -456,14 +298,9 @@ void frmZIROffHire::excluirLinha()
         aviso(QStringLiteral("Container já Entrou no Terminal !"));
         return;
     }
-    if (!pergunta(QStringLiteral(" Confirma exclusão, do Container( ") + celula(l, ColNumero) + QStringLiteral(" ) ? ")))
-        return;
     const qint64 offhire = celula(l, ColOffHireId).toLongLong();
     const qint64 cntr = celula(l, ColCntrId).toLongLong();
-    if (gravaNoBanco([&](db::Connection& c) { dados::excluiLinhaOffHire(c, offhire, cntr); })) {
-        Mostra_Tipos();
-        Lista_Cntr();
-    }
+    excluiUnidadeDaLista(celula(l, ColNumero), [offhire, cntr](db::Connection& c) { dados::excluiLinhaOffHire(c, offhire, cntr); });
 }
 
 }  // namespace qv::plan

@@ -1,28 +1,13 @@
 #pragma once
 
-#include <QDate>
-#include <QPair>
-#include <QPointer>
-#include <QVariant>
-#include <QWidget>
+#include "planning/FormDocumentoLeasing.h"
 
 #include <optional>
 
 class QButtonGroup;
 class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableWidget;
-
-namespace qv {
-class ComboNome;
-class ParCodigoNome;
-}  // namespace qv
 
 namespace qv::plan {
 
@@ -41,7 +26,7 @@ struct RegrasDaReserva {
 // The on-hire / sale reservation ("Cadastro da Reserva de ON-Hire / Venda"): a reservation looked up
 // by its number (or prepared as a new one under it), its header, its units (attached visits) and its
 // quantities per type, kept through the dialogs frmBkgTpCntrOnHire and frmOnHireTpCntr.
-class frmZIROnHire : public QWidget {
+class frmZIROnHire : public FormDocumentoLeasing {
     Q_OBJECT
 public:
     explicit frmZIROnHire(QWidget* pai = nullptr);
@@ -51,16 +36,13 @@ public:
     enum ColunaTipo { TpLinhaId = 0, TpVazia, TpCodigo, TpNome, TpQtd, TpSaido, TpSaldo, TpTipoId, ColunasTipo };
 
     // The grids: reset to their headings and one blank row; filled from the database.
-    void Mostra_Tipos();
-    void Lista_Cntr();
+    void Mostra_Tipos() override;
+    void Lista_Cntr() override;
     void Mostra_Tipos_Qtd();
     void Lista_Tipos_Qtd();
 
     qint64 reservaId() const { return dblOnHireId; }
-    QTableWidget* unidades() const { return msfStatus; }
     QTableWidget* tipos() const { return msfStatus_Tipo; }
-    // Data rows of a grid (every row but the blank last one).
-    static int linhas(const QTableWidget* grade);
     // A unit the dialog accepted, listed before the blank row until Gravar stores it.
     void adicionaUnidade(qint64 crunId, const QString& numero, const QString& codigo, const QString& nome);
     // The segregation settings, refused with their message when incomplete; the rules when complete.
@@ -73,37 +55,20 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void procura();
-    void mostraDiasDoLeasing();
-    void mostraExpiracao(const QDate& expira);
+    void carrega(const QString& numero) override;
     void segregacao(bool sim);
     void verificaAno(QWidget* novo);
-    void marcaUnidade(int linha, int coluna);
-    void gravar();
-    void excluirReserva();
+    void gravar() override;
+    void apagar() override;
     void incluirTipo(bool alteracao);
     void excluirTipo();
-    void abreUnidade(bool alteracao);
-    void excluirUnidade();
-    void limpar();
-    void LimpaTela();
-    QString celula(const QTableWidget* g, int linha, int coluna) const;
+    void abreUnidade(bool alteracao) override;
+    void excluirUnidade() override;
+    void limpaDocumento() override;
 
-    qint64 dblOnHireId = 0;
-    int linhaMarcada_ = -1;
+    // The reservation's ONHIRE_ID, 0 while none is identified.
+    qint64& dblOnHireId = id_;
 
-    QLineEdit* txtNContrato = nullptr;
-    QLabel* lblID = nullptr;
-    QLabel* lblSituacao = nullptr;
-    QLineEdit* txtLeasing = nullptr;
-    ComboNome* cboLeasing = nullptr;
-    QLineEdit* txtCodArm = nullptr;
-    ComboNome* cboArm = nullptr;
-    QLineEdit* txtContrato = nullptr;
-    QDateEdit* dtpDoc = nullptr;
-    QDateEdit* dtpExp = nullptr;
-    QLabel* lblSitDatExp = nullptr;
-    QLabel* lblTempo = nullptr;
     QRadioButton* optSegSim = nullptr;
     QRadioButton* optSegNao = nullptr;
     QButtonGroup* segregacao_ = nullptr;
@@ -111,13 +76,8 @@ private:
     QComboBox* cboSituacao = nullptr;
     QLineEdit* txtCodGrade = nullptr;
     ComboNome* cboGrade = nullptr;
-    QPlainTextEdit* txtObs = nullptr;
     QTabWidget* SSTab1 = nullptr;
-    QTableWidget* msfStatus = nullptr;
     QTableWidget* msfStatus_Tipo = nullptr;
-    QPushButton* cmdIncluir = nullptr;
-    QPushButton* cmdAlterar = nullptr;
-    QPushButton* cmdExcluir = nullptr;
     QPushButton* cmdIncTipoCntr = nullptr;
     QPushButton* cmdAltTipoCntr = nullptr;
     QPushButton* cmdExcTipoCntr = nullptr;
@@ -125,14 +85,8 @@ private:
     QLabel* lbl40in = nullptr;
     QLabel* lbl20out = nullptr;
     QLabel* lbl40out = nullptr;
-    QPushButton* cmdExclu = nullptr;
-    QPushButton* cmdSair = nullptr;
-    QPushButton* cmdGravar = nullptr;
-    QPushButton* cmdLimpar = nullptr;
 
-    ParCodigoNome* leasing_ = nullptr;
-    ParCodigoNome* armador_ = nullptr;
-    ParCodigoNome* grade_ = nullptr;
+    ParCodigoNome* parGrade_ = nullptr;
 };
 
 }  // namespace qv::plan

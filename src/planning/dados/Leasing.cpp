@@ -32,6 +32,35 @@ void linhaDeLog(db::Connection& c, const QString& documento, const QString& roti
     insereLog(c, {documento, rotina, inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), usuario, tela});
 }
 
+// The header columns of a document's row, named after its table (`prefixo`: "ONHIRE_", "OFFHIRE_"), with
+// the codes of its line (ARMADOR) and of its lessor (LEASING).
+void leCabecalho(const db::Leitor& l, const QString& prefixo, CabecalhoLeasing& d)
+{
+    d.id = l.inteiro(prefixo + QStringLiteral("ID"));
+    d.numero = apara(l, prefixo + QStringLiteral("DOC"));
+    d.data = l.data(prefixo + QStringLiteral("DATA"));
+    if (!l.nulo(prefixo + QStringLiteral("EXPIRE")))
+        d.expira = l.data(prefixo + QStringLiteral("EXPIRE"));
+    d.contrato = apara(l, prefixo + QStringLiteral("CONTRATO"));
+    d.obs = apara(l, prefixo + QStringLiteral("OBS")).toUpper();
+    d.armadorCodigo = apara(l, QStringLiteral("ARMADOR"));
+    d.leasingCodigo = apara(l, QStringLiteral("LEASING"));
+}
+
+// The row a document's save writes (`tabela`: "ONHIRE", "OFFHIRE"): the one the screen holds while it
+// exists, else the one stored under the number meanwhile (never a second row of one number); 0 for a new
+// row.
+qint64 idAGravar(db::Connection& c, const QString& tabela, qint64 id, const QString& numero)
+{
+    const QString colunaId = tabela + QStringLiteral("_ID");
+    if (id > 0 && c.le(QStringLiteral("SELECT 1 FROM ") + tabela + QStringLiteral(" WHERE ") + colunaId + QStringLiteral(" = ?"), {id}).proxima())
+        return id;
+    const QVariant porNumero =
+        c.scalar(QStringLiteral("SELECT ") + colunaId + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ") + tabela + QStringLiteral("_DOC = ?"),
+                 {numero});
+    return porNumero.isNull() ? 0 : porNumero.toLongLong();
+}
+
 }  // namespace
 
 QString recusaUnidadeEsperada(const QString& numeroAutorizacao)
@@ -57,37 +86,36 @@ std::optional<ReservaOnHire> reservaOnHire(db::Connection& c, const QString& num
     if (!l.proxima())
         return std::nullopt;
     ReservaOnHire r;
-    r.id = l.inteiro(QStringLiteral("ONHIRE_ID"));
-    r.numero = apara(l, QStringLiteral("ONHIRE_DOC"));
-    r.data = l.data(QStringLiteral("ONHIRE_DATA"));
-    r.expira = l.data(QStringLiteral("ONHIRE_EXPIRE"));
-    r.contrato = apara(l, QStringLiteral("ONHIRE_CONTRATO"));
-    r.obs = apara(l, QStringLiteral("ONHIRE_OBS")).toUpper();
+    leCabecalho(l, QStringLiteral("ONHIRE_"), r);
     r.segrega = apara(l, QStringLiteral("ONHIRE_SEG"));
     r.ano = anoDe(l, QStringLiteral("ONHIRE_ANO"));
     r.situacao = inteiroOpcional(l, QStringLiteral("ONHIRE_SITUACAO"));
-    r.armadorCodigo = apara(l, QStringLiteral("ARMADOR"));
-    r.leasingCodigo = apara(l, QStringLiteral("LEASING"));
     r.gradeCodigo = apara(l, QStringLiteral("GRA_CODE"));
     return r;
 }
 
-std::optional<QVariant> diasDoLeasing(db::Connection& c, const QString& codigo, bool offHire)
+namespace {
+
+// The lessor's days of the ARMADOR row whose `chaveDaBusca` column holds `valor`.
+std::optional<QVariant> dias(db::Connection& c, const QString& chaveDaBusca, const QVariant& valor, bool offHire)
 {
     const QString coluna = offHire ? QStringLiteral("ARM_OFFHIRE_DIAS") : QStringLiteral("ARM_ONHIRE_DIAS");
-    db::Leitor l = c.le(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ARMADOR WHERE ARM_CODE = ?"), {chave(codigo)});
+    db::Leitor l = c.le(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ARMADOR WHERE ") + chaveDaBusca + QStringLiteral(" = ?"), {valor});
     if (!l.proxima())
         return std::nullopt;
     return l.nulo(coluna) ? QVariant() : QVariant(l.inteiro(coluna));
 }
 
+}  // namespace
+
+std::optional<QVariant> diasDoLeasing(db::Connection& c, const QString& codigo, bool offHire)
+{
+    return dias(c, QStringLiteral("ARM_CODE"), chave(codigo), offHire);
+}
+
 std::optional<QVariant> diasDoLeasing(db::Connection& c, qint64 armId, bool offHire)
 {
-    const QString coluna = offHire ? QStringLiteral("ARM_OFFHIRE_DIAS") : QStringLiteral("ARM_ONHIRE_DIAS");
-    db::Leitor l = c.le(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ARMADOR WHERE ARM_ID = ?"), {armId});
-    if (!l.proxima())
-        return std::nullopt;
-    return l.nulo(coluna) ? QVariant() : QVariant(l.inteiro(coluna));
+    return dias(c, QStringLiteral("ARM_ID"), armId, offHire);
 }
 
 std::optional<ReservaDaVisitaOnHire> reservaOnHireDaVisita(db::Connection& c, qint64 crunId)
@@ -125,13 +153,7 @@ ReservaOnHireGravada gravaReservaOnHire(db::Connection& c, const ReservaOnHireAG
 {
     ReservaOnHireGravada g;
     const QString numero = chave(r.numero);
-    g.id = r.id;
-    if (g.id > 0 && !c.le(QStringLiteral("SELECT 1 FROM ONHIRE WHERE ONHIRE_ID = ?"), {g.id}).proxima())
-        g.id = 0;
-    if (g.id == 0) {
-        const QVariant porNumero = c.scalar(QStringLiteral("SELECT ONHIRE_ID FROM ONHIRE WHERE ONHIRE_DOC = ?"), {numero});
-        g.id = porNumero.isNull() ? 0 : porNumero.toLongLong();
-    }
+    g.id = idAGravar(c, QStringLiteral("ONHIRE"), r.id, numero);
     const QVariant ano = r.segrega ? QVariant(QDate(r.ano, 1, 1)) : QVariant(QMetaType::fromType<QDate>());
     const QVariant situacao = r.segrega ? QVariant(r.situacao) : QVariant(QMetaType::fromType<int>());
     const QVariantList valores{r.data, r.expira, r.armId, r.leasId, r.alteracao, r.obs.trimmed().toUpper(), r.contrato.trimmed(),
@@ -323,18 +345,10 @@ std::optional<AutorizacaoOffHire> autorizacaoOffHire(db::Connection& c, const QS
     if (!l.proxima())
         return std::nullopt;
     AutorizacaoOffHire a;
-    a.id = l.inteiro(QStringLiteral("OFFHIRE_ID"));
-    a.numero = apara(l, QStringLiteral("OFFHIRE_DOC"));
-    a.data = l.data(QStringLiteral("OFFHIRE_DATA"));
-    if (!l.nulo(QStringLiteral("OFFHIRE_EXPIRE")))
-        a.expira = l.data(QStringLiteral("OFFHIRE_EXPIRE"));
-    a.contrato = apara(l, QStringLiteral("OFFHIRE_CONTRATO"));
-    a.obs = apara(l, QStringLiteral("OFFHIRE_OBS")).toUpper();
+    leCabecalho(l, QStringLiteral("OFFHIRE_"), a);
     a.dpp = apara(l, QStringLiteral("OFFHIRE_DPP")) == QLatin1String("T");
     a.apelido = !l.nulo(QStringLiteral("OFFHIRE_REAL")) && l.inteiro(QStringLiteral("OFFHIRE_REAL")) == 1;
     a.numeroReal = apara(l, QStringLiteral("OFFHIRE_DOC_REAL"));
-    a.armadorCodigo = apara(l, QStringLiteral("ARMADOR"));
-    a.leasingCodigo = apara(l, QStringLiteral("LEASING"));
     return a;
 }
 
@@ -411,13 +425,7 @@ AutorizacaoGravada gravaAutorizacaoOffHire(db::Connection& c, const AutorizacaoA
 {
     AutorizacaoGravada g;
     const QString numero = chave(a.numero);
-    g.id = a.id;
-    if (g.id > 0 && !c.le(QStringLiteral("SELECT 1 FROM OFFHIRE WHERE OFFHIRE_ID = ?"), {g.id}).proxima())
-        g.id = 0;
-    if (g.id == 0) {
-        const QVariant porNumero = c.scalar(QStringLiteral("SELECT OFFHIRE_ID FROM OFFHIRE WHERE OFFHIRE_DOC = ?"), {numero});
-        g.id = porNumero.isNull() ? 0 : porNumero.toLongLong();
-    }
+    g.id = idAGravar(c, QStringLiteral("OFFHIRE"), a.id, numero);
     const QVariantList valores{a.armId,
                                a.leasId,
                                a.alteracao,

@@ -18,21 +18,42 @@
 namespace qv::dados {
 
 // ---------------------------------------------------------------------------------------------------
+// What a reservation and an authorisation have alike
+
+// The header of a lessor's document as its screen loads it.
+struct CabecalhoLeasing {
+    qint64 id = 0;
+    QString numero;           // ONHIRE_DOC / OFFHIRE_DOC, trimmed
+    QDate data;
+    QDate expira;             // invalid when null
+    QString armadorCodigo;    // the line's ARM_CODE (empty when the line row is missing)
+    QString leasingCodigo;    // the lessor's ARM_CODE
+    QString contrato;         // trimmed
+    QString obs;              // trimmed, upper case
+};
+
+// The header of a lessor's document as its screen hands it to the save.
+struct CabecalhoLeasingAGravar {
+    qint64 id = 0;            // the document the screen holds (0: new, or found again by number)
+    QString numero;
+    QDate data;
+    QDate expira;
+    qint64 armId = 0;
+    qint64 leasId = 0;
+    QString contrato;
+    QString obs;
+    QDateTime alteracao;
+    QString usuario;
+};
+
+// ---------------------------------------------------------------------------------------------------
 // Reservations
 
 // How an attached unit's year of manufacture compares with the reservation's (ONHIRE_SITUACAO).
 enum SituacaoAno { AnoMaiorOuIgual = 0, AnoMenorOuIgual = 1, AnoIgual = 2 };
 
-struct ReservaOnHire {
-    qint64 id = 0;
-    QString numero;           // ONHIRE_DOC
-    QDate data;
-    QDate expira;
-    QString armadorCodigo;    // the line's ARM_CODE
-    QString leasingCodigo;    // the lessor's ARM_CODE
+struct ReservaOnHire : CabecalhoLeasing {
     QString gradeCodigo;      // empty when none
-    QString contrato;
-    QString obs;
     QString segrega;          // ONHIRE_SEG as stored ("T", "F" or empty for null)
     std::optional<int> ano;   // year of ONHIRE_ANO
     std::optional<int> situacao;
@@ -47,22 +68,12 @@ std::optional<ReservaOnHire> reservaOnHire(db::Connection& c, const QString& num
 std::optional<QVariant> diasDoLeasing(db::Connection& c, const QString& codigo, bool offHire);
 std::optional<QVariant> diasDoLeasing(db::Connection& c, qint64 armId, bool offHire);
 
-struct ReservaOnHireAGravar {
-    qint64 id = 0;            // the reservation the screen holds (0: new, or found again by number)
-    QString numero;
-    QDate data;
-    QDate expira;
-    qint64 armId = 0;
-    qint64 leasId = 0;
-    QString contrato;
-    QString obs;
+struct ReservaOnHireAGravar : CabecalhoLeasingAGravar {
     bool segrega = false;
     int ano = 0;
     int situacao = 0;
     QVariant graId;           // invalid: the stored grade stays
-    QDateTime alteracao;
     QList<qint64> visitas;    // the visits listed on the screen; those not stored yet are attached
-    QString usuario;
 };
 
 struct ReservaOnHireGravada {
@@ -156,15 +167,7 @@ bool anexaVisitaOnHire(db::Connection& c, qint64 onhireId, qint64 crunId, const 
 // ---------------------------------------------------------------------------------------------------
 // Off-hire authorisations
 
-struct AutorizacaoOffHire {
-    qint64 id = 0;
-    QString numero;
-    QString armadorCodigo;    // empty when the line row is missing
-    QString leasingCodigo;
-    QString contrato;
-    QString obs;
-    QDate data;
-    QDate expira;             // invalid when null
+struct AutorizacaoOffHire : CabecalhoLeasing {
     bool dpp = false;
     bool apelido = false;
     QString numeroReal;
@@ -191,21 +194,11 @@ struct LinhaOffHireAGravar {
     QDate onHire;             // invalid: null
     QString criterio;
 };
-struct AutorizacaoAGravar {
-    qint64 id = 0;
-    QString numero;
-    qint64 leasId = 0;
-    qint64 armId = 0;
-    QString contrato;
-    QString obs;
-    QDate data;
-    QDate expira;
+struct AutorizacaoAGravar : CabecalhoLeasingAGravar {
     bool dpp = false;
     bool apelido = false;
     QString numeroReal;
-    QDateTime alteracao;
     QList<LinhaOffHireAGravar> linhas;
-    QString usuario;
 };
 struct AutorizacaoGravada {
     qint64 id = 0;
