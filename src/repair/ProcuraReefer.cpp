@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace qv {
 
@@ -38,6 +39,22 @@ void mostraAgoraDoServidor(QDateEdit* data, QLineEdit* hora)
     } catch (const std::exception&) {
         data->setDate(QDate::currentDate());
     }
+}
+
+bool tipoAceitaReefer(db::Connection& c, qint64 typeId, QPushButton* gravar, Ampulheta* ampulheta)
+{
+    const std::optional<QString> tipo = dados::tipoDoTipoCntr(c, typeId);
+    if (!tipo)
+        return true;
+    if (*tipo == QLatin1String("S")) {
+        if (ampulheta)
+            ampulheta->restaura();
+        aviso(dados::kTipoNaoConfereReefer);
+        gravar->setEnabled(false);
+        return false;
+    }
+    gravar->setEnabled(true);
+    return true;
 }
 
 }  // namespace qv

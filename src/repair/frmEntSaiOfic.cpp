@@ -47,10 +47,9 @@ const QString kDataHora = QStringLiteral("dd/MM/yyyy HH:mm");
 const QString kDataHoraSeg = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 }  // namespace
 
-frmEntSaiOfic::frmEntSaiOfic(QWidget* parent) : QWidget(parent)
+frmEntSaiOfic::frmEntSaiOfic(QWidget* parent)
+    : FormOficina(parent, QStringLiteral("frmEntSaiOfic"), QStringLiteral("Entrada e Saida do Container da Oficina (Estrutura)"))
 {
-    setObjectName(QStringLiteral("frmEntSaiOfic"));
-    setWindowTitle(QStringLiteral("Entrada e Saida do Container da Oficina (Estrutura)"));
     monta();
     visita_ = new VisitaGuardada(txtCntr);
     cmdPrint->setEnabled(false);
@@ -64,19 +63,7 @@ void frmEntSaiOfic::monta()
 {
     auto* fraOfic = new QGroupBox(QStringLiteral("Oficina"), this);
     auto* g = new QGridLayout(fraOfic);
-    txtCntr = novaCaixa(fraOfic, QStringLiteral("txtCntr"), 11);
-    alvoF4(txtCntr);
-    poeCampo(g, 0, 0, QStringLiteral("Container Nº"), txtCntr);
-    lblTpCntr = rotulo(fraOfic, QStringLiteral("lblTpCntr"));
-    poeCampo(g, 0, 2, QStringLiteral("Tipo"), lblTpCntr);
-    lblTara = rotulo(fraOfic, QStringLiteral("lblTara"));
-    poeCampo(g, 0, 4, QStringLiteral("Tara"), lblTara);
-    lblCliente = rotulo(fraOfic, QStringLiteral("lblCliente"));
-    poeCampo(g, 1, 0, QStringLiteral("Armador"), lblCliente);
-    lblStatus = rotulo(fraOfic, QStringLiteral("lblStatus"));
-    poeCampo(g, 1, 2, QStringLiteral("Status Atual"), lblStatus);
-    lblTipoCarga = rotulo(fraOfic, QStringLiteral("lblTipoCarga"));
-    poeCampo(g, 1, 4, QStringLiteral("Tipo de Carga"), lblTipoCarga);
+    poeUnidade(fraOfic, g);
     txtWorder = novaCaixa(fraOfic, QStringLiteral("txtWorder"), 14);
     Label21 = poeCampo(g, 2, 0, QStringLiteral("Work order"), txtWorder);
     Label21->setObjectName(QStringLiteral("Label21"));
@@ -117,15 +104,8 @@ void frmEntSaiOfic::monta()
                                                 {QString(), QStringLiteral("Tot"), &totGeral}});
     ga->addWidget(fraTot, 5, 0, 1, 5);
     SSTab1->addTab(aba, QStringLiteral("Entrada / Saida da Oficina"));
-    auto* abaRep = new QWidget(SSTab1);
-    auto* vr = new QVBoxLayout(abaRep);
-    grdAvarias = new QTableView(abaRep);
-    grdAvarias->setObjectName(QStringLiteral("grdAvarias"));
-    grdAvarias->setEditTriggers(QAbstractItemView::NoEditTriggers);
     linhas_ = new oficina::ModeloLinhasReparo(this);
-    grdAvarias->setModel(linhas_);
-    vr->addWidget(grdAvarias);
-    SSTab1->addTab(abaRep, QStringLiteral("Reparos"));
+    poeAbaReparos(SSTab1, linhas_);
 
     auto* fraBotoes = new QGroupBox(this);
     auto* hb = new QHBoxLayout(fraBotoes);
@@ -157,13 +137,7 @@ void frmEntSaiOfic::monta()
                                  {QStringLiteral("OFICINAS"), QStringLiteral("OFIC_CODE"), QStringLiteral("OFIC_NOME"), QStringLiteral("OFIC_ID"),
                                   QStringLiteral("OFIC_COMPLETED is null")});
 
-    aoPerderFoco(txtCntr, [this](QWidget* novo) {
-        if (novo == cmdSair) {
-            fechaFormulario(this);
-            return;
-        }
-        procura();
-    });
+    aoSairDoNumero(cmdSair, [this] { procura(); });
     aoPerderFoco(rozEntrada, [this](QWidget* novo) { verificaEntrada(novo); });
     aoPerderFoco(rozEntHora, [this](QWidget* novo) { verificaEntHora(novo); });
     aoPerderFoco(rozSaida, [this](QWidget* novo) { verificaSaida(novo); });
@@ -187,7 +161,8 @@ void frmEntSaiOfic::avisa(const QString& texto, QWidget* foco)
 // What a look-up fills, emptied so the screen shows only the visit found.
 void frmEntSaiOfic::limpaCampos()
 {
-    for (QLabel* l : {lblTpCntr, lblTara, lblCliente, lblStatus, lblTipoCarga, lblVistoria, lblRevisao, lblDtOriginal, lblNumero, lblDtSaida})
+    limpaUnidade();
+    for (QLabel* l : {lblVistoria, lblRevisao, lblDtOriginal, lblNumero, lblDtSaida})
         l->clear();
     for (const oficina::LinhaTotais* t : {&totDono, &totLessor, &totUpgrade, &totGeral})
         t->limpa();
@@ -229,11 +204,7 @@ void frmEntSaiOfic::procura()
         db::Connection& c = banco();
         std::optional<dados::VisitaComNomes> v = dados::visitaMaisNova(c, numero, dados::SituacaoVisita::Aberta);
         auto mostraUnidade = [&](const dados::VisitaComNomes& x, bool nomeInteiro) {
-            lblTpCntr->setText(x.typeCode + QStringLiteral(" - ") + x.typeDesc);
-            lblTara->setText(x.tara);
-            lblCliente->setText(nomeInteiro ? x.armNome : x.armNome.left(30));
-            lblStatus->setText(x.statusNome);
-            lblTipoCarga->setText(x.cargNome);
+            FormOficina::mostraUnidade(x, nomeInteiro);
             estado_.dataAutorizacaoReparo = aoMinuto(x.autRep);
             estado_.armadorReparoTP = x.armTp == QLatin1String("T") ? QStringLiteral("T") : QString();
             estado_.tipoEquipamento = x.typeTipo;

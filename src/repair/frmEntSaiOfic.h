@@ -1,5 +1,6 @@
 #pragma once
 
+#include "repair/FormOficina.h"
 #include "repair/TelaOficina.h"
 
 #include <QDateTime>
@@ -18,7 +19,7 @@ class VisitaGuardada;
 
 // "Entrada e Saida do Container da Oficina (Estrutura)": the workshop entry and exit of a unit whose
 // repair was authorised, its work order and workshop; the exit makes the unit available.
-class frmEntSaiOfic : public QWidget {
+class frmEntSaiOfic : public FormOficina {
     Q_OBJECT
 public:
     explicit frmEntSaiOfic(QWidget* parent = nullptr);
@@ -37,17 +38,14 @@ public:
     const Estado& estado() const { return estado_; }
     qint64 visitaGuardada() const;
 
-    QLineEdit* txtCntr;
     QLineEdit* txtWorder;
     QLabel* Label21;
     QLabel* lblDtSaida;
-    QLabel *lblTpCntr, *lblTara, *lblCliente, *lblStatus, *lblTipoCarga;
     QLineEdit *rozEntrada, *rozEntHora, *rozSaida, *rozSaiHora;
     QLineEdit* txtCodOfic;
     ComboNome* cboOfic;
     QLabel *lblVistoria, *lblNumero, *lblRevisao, *lblDtOriginal;
     oficina::LinhaTotais totDono, totLessor, totUpgrade, totGeral;
-    QTableView* grdAvarias;
     QPushButton *cmdPrint, *cmdGravar, *cmdLimpar, *cmdSair;
 
 private:

@@ -1,40 +1,32 @@
 #pragma once
 
-#include <QWidget>
+#include "repair/FormTrocaVisita.h"
 
 class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 
 namespace qv {
 
-class VisitaGuardada;
-
 // "Registrar CheckList": the visual check list of a unit's newest visit (the items verified, seals,
 // temperature, date and hour of the check).
-class frmRegCheckList : public QWidget {
+class frmRegCheckList : public FormTrocaVisita {
     Q_OBJECT
 public:
     explicit frmRegCheckList(QWidget* parent = nullptr);
-    qint64 visitaGuardada() const;
 
-    QLineEdit *txtCntr, *txtLacreMaq, *txtLacreVent, *rozHora, *txtTemp;
+    QLineEdit *txtLacreMaq, *txtLacreVent, *rozHora, *txtTemp;
     QDateEdit* dtpStatus;
     QListWidget* lstProcessos;
-    QLabel *lblTpEntrada, *lblTpCntr, *lblArmador, *lblDtEntrada, *lblHora, *lblStatMaq;
-    QPushButton *cmdLimpar, *cmdGravar, *cmdSair;
 
 private:
     void monta();
-    void procura();
+    void procura() override;
     void CheckList(qint64 crunId);
-    void LimpaTela();
+    void LimpaTela() override;
     void relogio();
-    void grava();
-
-    VisitaGuardada* visita_ = nullptr;
+    void grava() override;
 };
 
 }  // namespace qv

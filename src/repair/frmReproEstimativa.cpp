@@ -75,10 +75,9 @@ private:
     QList<dados::LinhaReparo> linhas_;
 };
 
-frmReproEstimativa::frmReproEstimativa(QWidget* parent) : QWidget(parent)
+frmReproEstimativa::frmReproEstimativa(QWidget* parent)
+    : FormOficina(parent, QStringLiteral("frmReproEstimativa"), QStringLiteral("Reprocessar Estimativa - EDI"))
 {
-    setObjectName(QStringLiteral("frmReproEstimativa"));
-    setWindowTitle(QStringLiteral("Reprocessar Estimativa - EDI"));
     setProperty("qvTopo", 13);
     monta();
     txtCntr->setFocus(Qt::OtherFocusReason);
@@ -88,19 +87,7 @@ void frmReproEstimativa::monta()
 {
     auto* fra = new QGroupBox(QStringLiteral("Oficina"), this);
     auto* g = new QGridLayout(fra);
-    txtCntr = novaCaixa(fra, QStringLiteral("txtCntr"), 11);
-    alvoF4(txtCntr);
-    poeCampo(g, 0, 0, QStringLiteral("Container Nº"), txtCntr);
-    lblTpCntr = rotulo(fra, QStringLiteral("lblTpCntr"));
-    poeCampo(g, 0, 2, QStringLiteral("Tipo"), lblTpCntr);
-    lblTara = rotulo(fra, QStringLiteral("lblTara"));
-    poeCampo(g, 0, 4, QStringLiteral("Tara"), lblTara);
-    lblCliente = rotulo(fra, QStringLiteral("lblCliente"));
-    poeCampo(g, 1, 0, QStringLiteral("Armador"), lblCliente);
-    lblStatus = rotulo(fra, QStringLiteral("lblStatus"));
-    poeCampo(g, 1, 2, QStringLiteral("Status Atual"), lblStatus);
-    lblTipoCarga = rotulo(fra, QStringLiteral("lblTipoCarga"));
-    poeCampo(g, 1, 4, QStringLiteral("Tipo de Carga"), lblTipoCarga);
+    poeUnidade(fra, g);
 
     SSTab1 = new QTabWidget(fra);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -135,15 +122,8 @@ void frmReproEstimativa::monta()
     chkNumero->setObjectName(QStringLiteral("chkNumero"));
     ga->addWidget(chkNumero, 6, 0, 1, 4);
     SSTab1->addTab(aba, QStringLiteral("Entrada / Saida da Oficina"));
-    auto* abaRep = new QWidget(SSTab1);
-    auto* vr = new QVBoxLayout(abaRep);
-    grdAvarias = new QTableView(abaRep);
-    grdAvarias->setObjectName(QStringLiteral("grdAvarias"));
-    grdAvarias->setEditTriggers(QAbstractItemView::NoEditTriggers);
     linhas_ = new ModeloLinhasReprocesso(this);
-    grdAvarias->setModel(linhas_);
-    vr->addWidget(grdAvarias);
-    SSTab1->addTab(abaRep, QStringLiteral("Reparos"));
+    poeAbaReparos(SSTab1, linhas_);
     g->addWidget(SSTab1, 2, 0, 1, 6);
 
     auto* fraBotoes = new QGroupBox(this);
@@ -174,7 +154,8 @@ void frmReproEstimativa::monta()
 void frmReproEstimativa::limpaTela()
 {
     cboRevisao->clear();
-    for (QLabel* l : {lblTpCntr, lblTara, lblCliente, lblStatus, lblTipoCarga, lblVistoria, lblRevisao, lblDtOriginal, lblNumero, lblDtAprov, lblAprovPor})
+    limpaUnidade();
+    for (QLabel* l : {lblVistoria, lblRevisao, lblDtOriginal, lblNumero, lblDtAprov, lblAprovPor})
         l->clear();
     linhas_->define({});
     for (const oficina::LinhaTotais* t : {&totDono, &totLessor, &totGeral, &totUpgrade})
@@ -231,11 +212,7 @@ void frmReproEstimativa::procura(QWidget* novo)
                 return;
             }
         }
-        lblTpCntr->setText(v->typeCode + QStringLiteral(" - ") + v->typeDesc);
-        lblTara->setText(v->tara);
-        lblCliente->setText(encerrada_ ? v->armNome : v->armNome.left(30));
-        lblStatus->setText(v->statusNome);
-        lblTipoCarga->setText(v->cargNome);
+        mostraUnidade(*v, encerrada_);
         armId_ = v->armId;
         crunId_ = v->crunId;
         const dados::ExtraReprocesso x = dados::extraReprocesso(c, v->crunId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "repair/FormOficina.h"
 #include "repair/TelaOficina.h"
 
 #include <QWidget>
@@ -18,21 +19,18 @@ class ModeloLinhasReprocesso;
 
 // "Reprocessar Estimativa - EDI": hands a revision of a unit's estimate to the EDI process again,
 // optionally under a new estimate number.
-class frmReproEstimativa : public QWidget {
+class frmReproEstimativa : public FormOficina {
     Q_OBJECT
 public:
     explicit frmReproEstimativa(QWidget* parent = nullptr);
     qint64 visitaLembrada() const { return crunId_; }
 
-    QLineEdit* txtCntr;
-    QLabel *lblTpCntr, *lblTara, *lblCliente, *lblStatus, *lblTipoCarga;
     QLabel *lblVistoria, *lblNumero, *lblRevisao, *lblDtOriginal, *lblDtAprov, *lblAprovPor, *lblEdiProcessado;
     QComboBox* cboRevisao;
     oficina::LinhaTotais totDono, totLessor, totGeral, totUpgrade;
     QLineEdit* txtEdiProcessadoEst;
     QCheckBox* chkNumero;
     QTabWidget* SSTab1;
-    QTableView* grdAvarias;
     QPushButton *cmdProcessar, *cmdSair, *cmdLimpar;
 
 private:

@@ -1,33 +1,26 @@
 #pragma once
 
-#include <QWidget>
+#include "repair/FormTrocaVisita.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace qv {
 
-class VisitaGuardada;
-
 // "Registro da Localização": the yard location and the count of removals of a unit in the depot.
-class frmSolicServico : public QWidget {
+class frmSolicServico : public FormTrocaVisita {
     Q_OBJECT
 public:
     explicit frmSolicServico(QWidget* parent = nullptr);
-    qint64 visitaGuardada() const;
 
-    QLineEdit *txtCntr, *txtQtdRemocao, *txtPosicao;
-    QLabel *lblArmador, *lblTpCntr, *lblTpEntrada, *lblDtEntrada, *lblHora, *lblStatMaq, *lblStatusAtu, *lblDtAtual;
-    QPushButton *cmdLimpar, *cmdGravar, *cmdSair;
+    QLineEdit *txtQtdRemocao, *txtPosicao;
+    QLabel *lblStatusAtu, *lblDtAtual;
 
 private:
     void monta();
-    void procura();
-    void LimpaTela();
-    void grava();
-
-    VisitaGuardada* visita_ = nullptr;
+    void procura() override;
+    void LimpaTela() override;
+    void grava() override;
 };
 
 }  // namespace qv

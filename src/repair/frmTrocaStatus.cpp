@@ -4,12 +4,10 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
-#include "common/Janela.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
-#include "common/Validadores.h"
 #include "repair/TelaOficina.h"
 #include "repair/VisitaGuardada.h"
 #include "repair/dados/StatusEstrutura.h"
@@ -21,7 +19,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,83 +32,48 @@ namespace {
 const QString kInformeContainer = QStringLiteral("Por favor informe o numero do Container !");
 }
 
-frmTrocaStatus::frmTrocaStatus(QWidget* parent) : QWidget(parent)
+frmTrocaStatus::frmTrocaStatus(QWidget* parent)
+    : FormTrocaVisita(parent, QStringLiteral("frmTrocaStatus"), QStringLiteral("Troca de Status do Container (Estrutura)"),
+                      {.linhaStatusMaq = 6, .codigoDoTipo = false})
 {
-    setObjectName(QStringLiteral("frmTrocaStatus"));
-    setWindowTitle(QStringLiteral("Troca de Status do Container (Estrutura)"));
-    setProperty("qvTopo", 10);
     monta();
-    visita_ = new VisitaGuardada(txtCntr);
     try {
         dtpStatus->setDate(banco().hojeServidor());
     } catch (const std::exception&) {
         dtpStatus->setDate(QDate::currentDate());
     }
-    txtCntr->setFocus(Qt::OtherFocusReason);
 }
-
-qint64 frmTrocaStatus::visitaGuardada() const { return visita_->crunId(); }
 
 qint64 frmTrocaStatus::linha() const { return visita_->temVisita() ? armId_ : 0; }
 
 void frmTrocaStatus::monta()
 {
-    auto* fra = new QGroupBox(QStringLiteral("Troca"), this);
-    auto* g = new QGridLayout(fra);
-    txtCntr = novaCaixa(fra, QStringLiteral("txtCntr"));
-    alvoF4(txtCntr);
-    poeCampo(g, 0, 0, QStringLiteral("Container Nº"), txtCntr);
-    lblTpEntrada = rotulo(fra, QStringLiteral("lblTpEntrada"));
-    poeCampo(g, 1, 0, QStringLiteral("Tipo de Entrada"), lblTpEntrada);
-    lblTpCntr = rotulo(fra, QStringLiteral("lblTpCntr"));
-    poeCampo(g, 1, 2, QStringLiteral("Tipo "), lblTpCntr);
-    lblArmador = rotulo(fra, QStringLiteral("lblArmador"));
-    poeCampo(g, 2, 0, QStringLiteral("Armador"), lblArmador);
-    lblDtEntrada = rotulo(fra, QStringLiteral("lblDtEntrada"));
-    poeCampo(g, 3, 0, QStringLiteral("Data Entrada"), lblDtEntrada);
-    lblHora = rotulo(fra, QStringLiteral("lblHora"));
-    poeCampo(g, 3, 2, QStringLiteral("Hora"), lblHora);
     lblData = rotulo(fra, QStringLiteral("lblData"));
-    poeCampo(g, 4, 0, QStringLiteral("Data Saida"), lblData);
+    poeCampo(grade, 4, 0, QStringLiteral("Data Saida"), lblData);
     Label14 = rotulo(fra, QStringLiteral("Label14"));
-    poeCampo(g, 4, 2, QStringLiteral("Hora"), Label14);
+    poeCampo(grade, 4, 2, QStringLiteral("Hora"), Label14);
     lblStatusAtu = rotulo(fra, QStringLiteral("lblStatusAtu"));
-    poeCampo(g, 5, 0, QStringLiteral("Status Est.Atual"), lblStatusAtu);
+    poeCampo(grade, 5, 0, QStringLiteral("Status Est.Atual"), lblStatusAtu);
     lblDtAtual = rotulo(fra, QStringLiteral("lblDtAtual"));
-    poeCampo(g, 5, 2, QStringLiteral("Data"), lblDtAtual);
-    lblStatMaq = rotulo(fra, QStringLiteral("lblStatMaq"));
-    poeCampo(g, 6, 0, QStringLiteral("Status Maq.Atual"), lblStatMaq);
+    poeCampo(grade, 5, 2, QStringLiteral("Data"), lblDtAtual);
     txtCarga = novaCaixa(fra, QStringLiteral("txtCarga"), 10);
-    poeCampo(g, 7, 0, QStringLiteral("Tipo da Carga"), txtCarga);
+    poeCampo(grade, 7, 0, QStringLiteral("Tipo da Carga"), txtCarga);
     cboCarga = new ComboNome(fra);
     cboCarga->setObjectName(QStringLiteral("cboCarga"));
-    g->addWidget(cboCarga, 7, 2, 1, 2);
+    grade->addWidget(cboCarga, 7, 2, 1, 2);
     cboStatus = new QComboBox(fra);
     cboStatus->setObjectName(QStringLiteral("cboStatus"));
     cboStatus->addItems(dados::itensStatusEstrutura());
     cboStatus->setCurrentIndex(-1);
-    poeCampo(g, 8, 0, QStringLiteral("Status Estrutura"), cboStatus);
-    dtpStatus = new QDateEdit(fra);
-    dtpStatus->setObjectName(QStringLiteral("dtpStatus"));
-    dtpStatus->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dtpStatus->setCalendarPopup(true);
-    poeCampo(g, 8, 2, QStringLiteral("Data"), dtpStatus);
+    poeCampo(grade, 8, 0, QStringLiteral("Status Estrutura"), cboStatus);
+    dtpStatus = caixaDataStatus(fra);
+    poeCampo(grade, 8, 2, QStringLiteral("Data"), dtpStatus);
     chkCA = new QCheckBox(QStringLiteral("Unidade com CA"), fra);
     chkCA->setObjectName(QStringLiteral("chkCA"));
     chkCA->hide();
-    g->addWidget(chkCA, 9, 0, 1, 2);
+    grade->addWidget(chkCA, 9, 0, 1, 2);
 
-    auto* fraBotoes = new QGroupBox(this);
-    auto* hb = new QHBoxLayout(fraBotoes);
-    hb->addStretch();
-    cmdLimpar = novoBotao(fraBotoes, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
-    cmdGravar = novoBotao(fraBotoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdSair = novoBotao(fraBotoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    for (QPushButton* b : {cmdLimpar, cmdGravar, cmdSair})
-        hb->addWidget(b);
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(fra);
-    v->addWidget(fraBotoes);
+    completa();
     setTabOrder(txtCntr, txtCarga);
     setTabOrder(txtCarga, cboCarga);
     setTabOrder(cboCarga, cboStatus);
@@ -119,23 +81,16 @@ void frmTrocaStatus::monta()
     setTabOrder(dtpStatus, chkCA);
     setTabOrder(chkCA, cmdLimpar);
 
-    aoPerderFoco(txtCntr, [this](QWidget*) { procura(); });
     aoPerderFoco(txtCarga, [this](QWidget*) { procuraCarga(); });
     connect(cboCarga, &ComboNome::abrindoLista, this, [this] { listaCargas(); });
     connect(cboCarga, qOverload<int>(&QComboBox::activated), this, [this](int) { MostraCodigoCombo(cboCarga, txtCarga); });
-    connect(cmdGravar, &QPushButton::clicked, this, [this] { grava(); });
-    connect(cmdLimpar, &QPushButton::clicked, this, [this] {
-        LimpaTela();
-        txtCntr->setFocus(Qt::OtherFocusReason);
-    });
-    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 }
 
 void frmTrocaStatus::LimpaTela()
 {
-    txtCntr->clear();
+    limpaUnidade();
     txtCarga->clear();
-    for (QLabel* l : {lblTpEntrada, lblTpCntr, lblArmador, lblDtEntrada, lblHora, lblData, Label14, lblStatusAtu, lblDtAtual, lblStatMaq})
+    for (QLabel* l : {lblData, Label14, lblStatusAtu, lblDtAtual})
         l->clear();
     cboCarga->clear();
     chkCA->setChecked(false);
@@ -144,24 +99,15 @@ void frmTrocaStatus::LimpaTela()
 
 void frmTrocaStatus::procura()
 {
-    if (txtCntr->text().isEmpty())
+    const std::optional<QString> numero = numeroDigitado();
+    if (!numero)
         return;
-    const QString numero = NormalizaCntr(txtCntr->text());
-    if (txtCntr->text() != numero)
-        txtCntr->setText(numero);
-    visita_->esquece();
-    if (numero.size() == 11 && (!ValidaPrefixoCntr(numero.left(4)) || !ValidaNumeroCntr(numero.mid(4, 7)))) {
-        aviso(QStringLiteral("Número errado !"));
-        txtCntr->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    Ampulheta ampulheta;
-    try {
-        if (!numero.isEmpty())
+    consulta([&](Ampulheta& ampulheta) {
+        if (!numero->isEmpty())
             CopiaClipboard(txtCntr);
         db::Connection& c = banco();
         const std::optional<dados::VisitaComNomes> v =
-            dados::visitaMaisNova(c, numero, dados::SituacaoVisita::Qualquer, {.carga = true, .atividade = true});
+            dados::visitaMaisNova(c, *numero, dados::SituacaoVisita::Qualquer, {.carga = true, .atividade = true});
         if (!v) {
             ampulheta.restaura();
             aviso(dados::kContainerNaoEstaNoTerminal);
@@ -179,11 +125,7 @@ void frmTrocaStatus::procura()
             lblData->clear();
             Label14->clear();
         }
-        lblTpEntrada->setText(v->atividadeNome);
-        lblTpCntr->setText(v->typeDesc);
-        lblArmador->setText(v->armNome);
-        lblDtEntrada->setText(v->dataIn.toString(QStringLiteral("dd/MM/yyyy")));
-        lblHora->setText(v->dataIn.toString(QStringLiteral("HH:mm")));
+        mostraUnidade(*v);
         dtpStatus->setDate(QDate::currentDate());
         visita_->guarda(v->crunId);
         const bool reefer = v->typeTipo == QLatin1String("R");
@@ -198,11 +140,7 @@ void frmTrocaStatus::procura()
         } else {
             lblDtAtual->setText(QStringLiteral("Sem Data"));
         }
-        lblStatMaq->setText(v->statusMaq.isEmpty() ? QStringLiteral("Sem Status") : v->statusMaqNome);
-    } catch (const std::exception& e) {
-        ampulheta.restaura();
-        mostraFalha(e);
-    }
+    });
 }
 
 void frmTrocaStatus::procuraCarga()
@@ -244,11 +182,8 @@ void frmTrocaStatus::grava()
     dados::TrocaStatusEstrutura t;
     Gravacao(this)
         .verifica([&] {
-            if (txtCntr->text().trimmed().isEmpty()) {
-                aviso(kInformeContainer);
-                txtCntr->setFocus(Qt::OtherFocusReason);
+            if (!confereNumeroInformado())
                 return false;
-            }
             if (cboStatus->currentIndex() < 0) {
                 aviso(QStringLiteral("Por favor selecione o Status de Estrutura !"));
                 cboStatus->setFocus(Qt::OtherFocusReason);
@@ -259,11 +194,8 @@ void frmTrocaStatus::grava()
                 cboCarga->setFocus(Qt::OtherFocusReason);
                 return false;
             }
-            if (!visita_->temVisita()) {
-                aviso(dados::kContainerNaoEstaNoTerminal);
-                txtCntr->setFocus(Qt::OtherFocusReason);
+            if (!confereVisita(dados::kContainerNaoEstaNoTerminal))
                 return false;
-            }
             // The road test on the status as it stands now (repeated inside the save's transaction).
             const std::optional<QString> atual = dados::statusEstruturaAtual(banco(), visita_->crunId());
             const QString recusa = atual ? dados::recusaStatusEstrutura(cboStatus->currentIndex(), *atual) : QString();

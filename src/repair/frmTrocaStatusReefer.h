@@ -1,45 +1,40 @@
 #pragma once
 
+#include "repair/FormTrocaVisita.h"
+
 #include <QDateTime>
-#include <QWidget>
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace qv {
-
-class VisitaGuardada;
 
 // "Troca de Status do Container (Maquinario)": sets by hand the machinery status of a unit's newest
 // visit with its PTI, seals, remark and CA mark, offers the line's power-supply charge and stamps the
 // PTI moments the integration process reports.
-class frmTrocaStatusReefer : public QWidget {
+class frmTrocaStatusReefer : public FormTrocaVisita {
     Q_OBJECT
 public:
     explicit frmTrocaStatusReefer(QWidget* parent = nullptr);
-    qint64 visitaGuardada() const;
 
-    QLineEdit *txtCntr, *rozHora, *txtLacreMaq, *txtLacreVent, *txtRmk;
+    QLineEdit *rozHora, *txtLacreMaq, *txtLacreVent, *txtRmk;
     QComboBox* cboStaMaq;
     QDateEdit* dtpStatus;
     QCheckBox* chkCA;
-    QLabel *lblTpEntrada, *lblArmador, *lblDtEntrada, *lblHora, *lblTpCntr, *lblStatMaq, *Label5, *lblGrade;
-    QPushButton *cmdLimpar, *cmdGravar, *cmdSair;
+    QLabel *Label5, *lblGrade;
 
 private:
     void monta();
-    void procura();
+    void procura() override;
     void confereLacre();
     void escolheStatus(int posicao);
-    void LimpaTela();
+    void LimpaTela() override;
     void relogio();
-    void grava();
+    void grava() override;
 
-    VisitaGuardada* visita_ = nullptr;
     QDateTime entrada_;
     bool cobraEnergia_ = false;
     qint64 typeId_ = 0;

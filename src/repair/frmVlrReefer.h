@@ -1,33 +1,25 @@
 #pragma once
 
-#include <QWidget>
+#include "repair/FormTrocaVisita.h"
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace qv {
 
-class VisitaGuardada;
-
 // "Valor total da Avaria do Reefer": the total value of the damage found on a reefer, on its newest visit.
-class frmVlrReefer : public QWidget {
+class frmVlrReefer : public FormTrocaVisita {
     Q_OBJECT
 public:
     explicit frmVlrReefer(QWidget* parent = nullptr);
-    qint64 visitaGuardada() const;
 
-    QLineEdit *txtCntr, *txtVlrReefer;
-    QLabel *lblArmador, *lblTpCntr, *lblTpEntrada, *lblDtEntrada, *lblHora, *lblStatMaq;
-    QPushButton *cmdLimpar, *cmdGravar, *cmdSair;
+    QLineEdit* txtVlrReefer;
 
 private:
     void monta();
-    void procura();
-    void LimpaTela();
-    void grava();
+    void procura() override;
+    void LimpaTela() override;
+    void grava() override;
 
-    VisitaGuardada* visita_ = nullptr;
     qint64 typeId_ = 0;
 };
 
