@@ -812,27 +812,32 @@ void Consulta_Visita(benchmark::State& st)
 }
 
 // The tracking search of one kind: the existence check and the list, as Consultar runs them, with
-// keys drawn from stored visits. Container and interchange number are index look-ups; the plate and
-// the export seal are "contains" searches, which read every visit.
+// keys drawn from stored visits. Container and interchange number are index look-ups; the plate, the
+// export seal and the estimate number are "contains" searches, answered by the trigram indexes of
+// schema 0080 (a plate's middle three characters too: `placa_meio`).
 void Tracking_Procura(benchmark::State& st)
 {
-    static const char* const colunas[] = {"CRUN_NUMERO", "CRUN_INTER_IN", "PLACA_IN", "LACRE_EXPORT"};
+    static const char* const colunas[] = {"CRUN_NUMERO", "CRUN_INTER_IN", "PLACA_IN", "LACRE_EXPORT", "ESMT_CODIGO", "PLACA_IN"};
     static const dados::TipoTracking tipos[] = {dados::TipoTracking::Container, dados::TipoTracking::IntercambioEntrada,
-                                                 dados::TipoTracking::PlacaEntrada, dados::TipoTracking::LacreExportacao};
+                                                 dados::TipoTracking::PlacaEntrada, dados::TipoTracking::LacreExportacao,
+                                                 dados::TipoTracking::Estimativa, dados::TipoTracking::PlacaEntrada};
     const int k = int(st.range(0));
     const auto& a = amostras();
     std::vector<QString> chaves;
-    // The column is one of the fixed names above.
-    db::Leitor l = c().le(QStringLiteral("SELECT %1 AS CHAVE FROM CNTR_RUN WHERE CRUN_ID IN (%2) AND %1 IS NOT NULL")
-                              .arg(QString::fromLatin1(colunas[k]), QStringLiteral("?,").repeated(99) + QStringLiteral("?")),
+    // The column is one of the fixed names above; the estimate number is its visit's last revision.
+    const QString tabela = k == 4 ? QStringLiteral("ESTIMATIVAS") : QStringLiteral("CNTR_RUN");
+    db::Leitor l = c().le(QStringLiteral("SELECT %1 AS CHAVE FROM %3 WHERE CRUN_ID IN (%2) AND %1 IS NOT NULL")
+                              .arg(QString::fromLatin1(colunas[k]), QStringLiteral("?,").repeated(99) + QStringLiteral("?"), tabela),
                           [&] {
                               QVariantList v;
                               for (int i = 0; i < 100; ++i)
                                   v << a.visitas[std::size_t(i)];
                               return v;
                           }());
-    while (l.proxima())
-        chaves.push_back(l.texto(QStringLiteral("CHAVE")).trimmed().toUpper());
+    while (l.proxima()) {
+        const QString chave = l.texto(QStringLiteral("CHAVE")).trimmed().toUpper();
+        chaves.push_back(k == 5 ? chave.mid(2, 3) : chave);
+    }
     if (chaves.empty())
         chaves.push_back(QStringLiteral("XXXX"));
     std::size_t i = 0;
@@ -2495,6 +2500,8 @@ void registra()
     RegisterBenchmark("Tracking_Procura/intercambio", Tracking_Procura)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Tracking_Procura/placa", Tracking_Procura)->Arg(2)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Tracking_Procura/lacre", Tracking_Procura)->Arg(3)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Tracking_Procura/estimativa", Tracking_Procura)->Arg(4)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Tracking_Procura/placa_meio", Tracking_Procura)->Arg(5)->Unit(benchmark::kMicrosecond);
     // The shipment schedules: the list's first paint, the booking lines of the largest booking and a
     // unit's save (reserved and blocked).
     if (formularioRegistrado(QStringLiteral("frmScheduleExp")))

@@ -529,6 +529,25 @@ QSqlQuery Connection::execPreparada(const QString& sql, const QVariantList& para
     }
 }
 
+QSqlQuery Connection::execPorValor(const QString& sql, const QVariantList& params)
+{
+    if (engine() != Engine::PostgreSQL)
+        return exec(sql, params);
+    // The driver's own prepared statement, run once and released: a statement's first runs are
+    // always planned for their values.
+    return comSessao(sql, [&] {
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            falha(q.lastError(), sql);
+        for (const QVariant& p : params)
+            q.addBindValue(paraBanco(p));
+        if (!q.exec())
+            falha(q.lastError(), sql);
+        return q;
+    });
+}
+
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
     QSqlQuery q = exec(sql, params);

@@ -62,6 +62,13 @@ public:
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
     // Runs a query and reads its rows by column name.
     Leitor le(const QString& sql, const QVariantList& params = {}) { return Leitor(exec(sql, params)); }
+    // A query whose best plan depends on its values (a prefix or a pattern that may be short or a
+    // whole number): on PostgreSQL it is planned for the values of each run, never from a plan the
+    // connection kept for other values (a statement prepared once per connection may go on with a
+    // generic plan after its fifth run). Costs the planning and two more round trips a run; the same
+    // as exec() on SQLite.
+    QSqlQuery execPorValor(const QString& sql, const QVariantList& params = {});
+    Leitor lePorValor(const QString& sql, const QVariantList& params = {}) { return Leitor(execPorValor(sql, params)); }
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     // Runs a statement that has no parameters and may hold several statements' worth of DDL; for

@@ -1,5 +1,6 @@
 #include "gate/consulta/dados/Tracking.h"
 
+#include "common/dados/Listas.h"
 #include "platform/db/Leitor.h"
 
 namespace qv::dados {
@@ -42,6 +43,30 @@ QString colunaDoLacre(TipoTracking tipo)
     }
 }
 
+// The kinds that find the key anywhere inside a text.
+bool contem(TipoTracking tipo)
+{
+    switch (tipo) {
+    case TipoTracking::LacrePorta: case TipoTracking::LacreExportacao: case TipoTracking::LacreMaquinario:
+    case TipoTracking::LacreVentilacao: case TipoTracking::PlacaEntrada: case TipoTracking::PlacaSaida: case TipoTracking::Estimativa:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What the trigram table is asked for a "contains" key, within one of its columns; empty when the key
+// is too short for a trigram (or the table is missing): the LIKE alone then reads every row.
+QString buscaNaColuna(db::Connection& c, const QString& tabela, const QString& coluna, const QString& chave)
+{
+    if (c.engine() != db::Engine::SQLite)
+        return {};
+    const QString termos = buscaDeTrigramas(chave);
+    if (termos.isEmpty() || !c.temTabela(tabela))
+        return {};
+    return coluna.isEmpty() ? termos : QStringLiteral("{%1} : (%2)").arg(coluna, termos);
+}
+
 // The FROM tail and WHERE of a kind over CNTR_RUN R, with its bound values (the lists' form: seals
 // contain the key).
 struct Filtro {
@@ -50,7 +75,7 @@ struct Filtro {
     bool valido = true;
 };
 
-Filtro filtroDaLista(TipoTracking tipo, const QString& chave)
+Filtro filtroDaLista(db::Connection& c, TipoTracking tipo, const QString& chave)
 {
     Filtro f;
     switch (tipo) {
@@ -67,6 +92,11 @@ Filtro filtroDaLista(TipoTracking tipo, const QString& chave)
         // The column is a fixed name of this list, never text from the user.
         f.condicao = QStringLiteral("UPPER(TRIM(R.%1)) LIKE ? ESCAPE '\\'").arg(colunaDoLacre(tipo));
         f.valores = {padrao(chave, false)};
+        // SQLite: the visit's trigram table narrows the rows, the LIKE still decides each one.
+        if (const QString busca = buscaNaColuna(c, QStringLiteral("CNTR_RUN_BUSCA_TRGM"), colunaDoLacre(tipo), chave); !busca.isEmpty()) {
+            f.condicao += QStringLiteral(" AND R.CRUN_ID IN (SELECT rowid FROM CNTR_RUN_BUSCA_TRGM WHERE CNTR_RUN_BUSCA_TRGM MATCH ?)");
+            f.valores << busca;
+        }
         break;
     case TipoTracking::IntercambioEntrada:
     case TipoTracking::IntercambioSaida: {
@@ -95,6 +125,10 @@ Filtro filtroDaLista(TipoTracking tipo, const QString& chave)
         f.juncao = QStringLiteral(" JOIN ESTIMATIVAS E ON E.CRUN_ID = R.CRUN_ID");
         f.condicao = QStringLiteral("E.ESMT_ULT_REV = 1 AND UPPER(E.ESMT_CODIGO) LIKE ? ESCAPE '\\'");
         f.valores = {padrao(chave, false)};
+        if (const QString busca = buscaNaColuna(c, QStringLiteral("ESTIMATIVAS_ESMT_CODIGO_TRGM"), {}, chave); !busca.isEmpty()) {
+            f.condicao += QStringLiteral(" AND E.ESMT_ID IN (SELECT rowid FROM ESTIMATIVAS_ESMT_CODIGO_TRGM WHERE ESTIMATIVAS_ESMT_CODIGO_TRGM MATCH ?)");
+            f.valores << busca;
+        }
         break;
     }
     return f;
@@ -106,24 +140,59 @@ bool existeNoTracking(db::Connection& c, TipoTracking tipo, const QString& chave
 {
     if (tipo == TipoTracking::Container)
         return c.le(QStringLiteral("SELECT 1 FROM CONTAINER WHERE CNTR_NUMERO = ? LIMIT 1"), {chave}).proxima();
-    Filtro f = filtroDaLista(tipo, chave);
+    // Three seals are found only from their beginning; their lists then take any seal containing the key.
+    // The beginning is a range of the column's index on the same expression (every text beginning with
+    // the key lies between the key and the key with its last character moved one on); the LIKE still
+    // decides each row.
+    if (tipo == TipoTracking::LacrePorta || tipo == TipoTracking::LacreExportacao || tipo == TipoTracking::LacreMaquinario) {
+        const QString expressao = QStringLiteral("UPPER(TRIM(R.%1))").arg(colunaDoLacre(tipo))
+                                  + (c.engine() == db::Engine::PostgreSQL ? QStringLiteral(" COLLATE \"C\"") : QString());
+        QString condicao = QStringLiteral("UPPER(TRIM(R.%1)) LIKE ? ESCAPE '\\'").arg(colunaDoLacre(tipo));
+        QVariantList valores{padrao(chave, true)};
+        if (!chave.isEmpty()) {
+            // SQLite's LIKE ignores the case of ASCII letters only; its UPPER() folds those only.
+            QString inicio = chave;
+            if (c.engine() == db::Engine::SQLite)
+                for (QChar& ch : inicio)
+                    if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'))
+                        ch = QChar(ch.unicode() - 32);
+            condicao += QStringLiteral(" AND %1 >= ?").arg(expressao);
+            valores << inicio;
+            QList<uint> fim = inicio.toUcs4();
+            uint& ultimo = fim.last();
+            if (ultimo < 0x10FFFF) {
+                ultimo = ultimo == 0xD7FF ? 0xE000 : ultimo + 1;
+                condicao += QStringLiteral(" AND %1 < ?").arg(expressao);
+                valores << QString::fromUcs4(reinterpret_cast<const char32_t*>(fim.constData()), fim.size());
+            }
+        }
+        return c.le(QStringLiteral("SELECT 1 FROM CNTR_RUN R WHERE ") + condicao + QStringLiteral(" LIMIT 1"), valores).proxima();
+    }
+    const Filtro f = filtroDaLista(c, tipo, chave);
     if (!f.valido)
         return false;
-    // Three seals are found only from their beginning; their lists then take any seal containing the key.
-    if (tipo == TipoTracking::LacrePorta || tipo == TipoTracking::LacreExportacao || tipo == TipoTracking::LacreMaquinario)
-        f.valores = {padrao(chave, true)};
-    return c.le(QStringLiteral("SELECT 1 FROM CNTR_RUN R") + f.juncao + QStringLiteral(" WHERE ") + f.condicao + QStringLiteral(" LIMIT 1"), f.valores)
-        .proxima();
+    const QString achadas = QStringLiteral("SELECT 1 AS X FROM CNTR_RUN R") + f.juncao + QStringLiteral(" WHERE ") + f.condicao;
+    if (c.engine() == db::Engine::PostgreSQL && contem(tipo) && chave.size() >= 3) {
+        // A "contains" key of a trigram or more: the matches as the trigram index gives them, then the
+        // first. Asked for one row at once, the planner would walk another index hoping to meet a
+        // match early, which for a rare key means the whole table.
+        return c.lePorValor(QStringLiteral("WITH ACHADAS AS MATERIALIZED (") + achadas + QStringLiteral(") SELECT 1 FROM ACHADAS LIMIT 1"),
+                            f.valores)
+            .proxima();
+    }
+    const QString sql = achadas + QStringLiteral(" LIMIT 1");
+    return (contem(tipo) ? c.lePorValor(sql, f.valores) : c.le(sql, f.valores)).proxima();
 }
 
 QList<VisitaTracking> visitasDoTracking(db::Connection& c, TipoTracking tipo, const QString& chave)
 {
-    const Filtro f = filtroDaLista(tipo, chave);
+    const Filtro f = filtroDaLista(c, tipo, chave);
     if (!f.valido)
         return {};
     const QString ordem = tipo == TipoTracking::PlacaSaida ? QStringLiteral("R.DATA_OUT DESC, R.CRUN_ID DESC")
                                                            : QStringLiteral("R.DATA_IN DESC, R.CRUN_ID DESC");
-    db::Leitor l = c.le(QStringLiteral("SELECT A.ARM_CODE, R.CRUN_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, T.TYPE_CODE, R.ACTVY_ID_IN, "
+    // A "contains" list is planned for its key: a short one reads the table, a longer one the index.
+    const QString sql = QStringLiteral("SELECT A.ARM_CODE, R.CRUN_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, T.TYPE_CODE, R.ACTVY_ID_IN, "
                                        "R.ACTVY_ID_OUT, R.DATA_IN, R.DATA_OUT, AI.ACTVY_NOME AS NOME_IN, AO.ACTVY_NOME AS NOME_OUT "
                                        "FROM CNTR_RUN R")
                             + f.juncao
@@ -131,8 +200,8 @@ QList<VisitaTracking> visitasDoTracking(db::Connection& c, TipoTracking tipo, co
                                              "JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
                                              "LEFT JOIN ATIVIDADES AI ON AI.ACTVY_ID = R.ACTVY_ID_IN "
                                              "LEFT JOIN ATIVIDADES AO ON AO.ACTVY_ID = R.ACTVY_ID_OUT WHERE ")
-                            + f.condicao + QStringLiteral(" ORDER BY ") + ordem,
-                        f.valores);
+                            + f.condicao + QStringLiteral(" ORDER BY ") + ordem;
+    db::Leitor l = contem(tipo) ? c.lePorValor(sql, f.valores) : c.le(sql, f.valores);
     QList<VisitaTracking> r;
     while (l.proxima()) {
         VisitaTracking v;

@@ -1,0 +1,100 @@
+-- Esquema 0080: as buscas do rastreio (frmTrackCntr) que procuram a chave DENTRO de um lacre, de uma
+-- placa ou do numero da estimativa.
+--
+-- Essas buscas comparam UPPER(TRIM(coluna)) LIKE '%chave%', o que nenhum indice B-tree responde: cada
+-- uma lia todas as visitas (o numero da estimativa, todas as ultimas revisoes). No tamanho de um
+-- operador real isso passa de um segundo em cada busca.
+--
+-- No PostgreSQL, um indice de trigramas (pg_trgm, GIN) sobre a mesma expressao que a busca usa, para
+-- cada coluna: os quatro lacres e as duas placas da visita, e o numero da estimativa. Onde o servidor
+-- nao tiver pg_trgm (ou o usuario nao puder instala-la), a migracao segue sem eles, como no esquema
+-- 0032, e a busca continua lendo a tabela.
+--
+-- No SQLite, uma tabela FTS5 com o tokenizador "trigram" sobre as seis colunas da visita
+-- (CNTR_RUN_BUSCA_TRGM, rowid = CRUN_ID) e outra sobre o numero da estimativa
+-- (ESTIMATIVAS_ESMT_CODIGO_TRGM, rowid = ESMT_ID). Guardam so o indice (content=); gatilhos as mantem
+-- em dia na mesma transacao de cada gravacao. A busca so as usa para estreitar: o LIKE de sempre
+-- continua decidindo cada linha. Onde a biblioteca nao tiver o tokenizador, a secao nao e aplicada.
+--
+-- Os lacres de porta, de exportacao e de maquinario sao achados pelo COMECO (a existencia, antes de
+-- listar): um indice comum sobre UPPER(TRIM(coluna)) responde com uma faixa, nos dois bancos (no
+-- PostgreSQL na ordem dos bytes, COLLATE "C", para que a faixa contenha todo texto que comeca com a
+-- chave).
+--
+-- Tudo e preenchido aqui com as linhas que o banco ja tem.
+
+-- @postgresql
+CREATE INDEX IX_CNTR_RUN_LACRE_PORTA_INICIO ON CNTR_RUN ((UPPER(TRIM(LACRE_PORTA)) COLLATE "C"));
+CREATE INDEX IX_CNTR_RUN_LACRE_EXPORT_INICIO ON CNTR_RUN ((UPPER(TRIM(LACRE_EXPORT)) COLLATE "C"));
+CREATE INDEX IX_CNTR_RUN_LACRE_MAQUINA_INICIO ON CNTR_RUN ((UPPER(TRIM(LACRE_MAQUINA)) COLLATE "C"));
+DO $$
+DECLARE
+    esquema TEXT;
+BEGIN
+    BEGIN
+        CREATE EXTENSION IF NOT EXISTS pg_trgm;
+    EXCEPTION WHEN OTHERS THEN
+        RAISE NOTICE 'pg_trgm indisponivel (%): as buscas do rastreio ficam sem indice.', SQLERRM;
+    END;
+    SELECT n.nspname INTO esquema FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace
+     WHERE e.extname = 'pg_trgm';
+    IF esquema IS NOT NULL THEN
+        EXECUTE format('CREATE INDEX IX_CNTR_RUN_LACRE_PORTA_TRGM ON CNTR_RUN USING gin ((UPPER(TRIM(LACRE_PORTA))) %I.gin_trgm_ops)', esquema);
+        EXECUTE format('CREATE INDEX IX_CNTR_RUN_LACRE_EXPORT_TRGM ON CNTR_RUN USING gin ((UPPER(TRIM(LACRE_EXPORT))) %I.gin_trgm_ops)', esquema);
+        EXECUTE format('CREATE INDEX IX_CNTR_RUN_LACRE_MAQUINA_TRGM ON CNTR_RUN USING gin ((UPPER(TRIM(LACRE_MAQUINA))) %I.gin_trgm_ops)', esquema);
+        EXECUTE format('CREATE INDEX IX_CNTR_RUN_LACRE_VENT_TRGM ON CNTR_RUN USING gin ((UPPER(TRIM(LACRE_VENT))) %I.gin_trgm_ops)', esquema);
+        EXECUTE format('CREATE INDEX IX_CNTR_RUN_PLACA_IN_TRGM ON CNTR_RUN USING gin ((UPPER(TRIM(PLACA_IN))) %I.gin_trgm_ops)', esquema);
+        EXECUTE format('CREATE INDEX IX_CNTR_RUN_PLACA_OUT_TRGM ON CNTR_RUN USING gin ((UPPER(TRIM(PLACA_OUT))) %I.gin_trgm_ops)', esquema);
+        EXECUTE format('CREATE INDEX IX_ESTIMATIVAS_ESMT_CODIGO_TRGM ON ESTIMATIVAS USING gin ((UPPER(ESMT_CODIGO)) %I.gin_trgm_ops)', esquema);
+    END IF;
+END
+$$;
+
+-- @sqlite
+CREATE INDEX IX_CNTR_RUN_LACRE_PORTA_INICIO ON CNTR_RUN (UPPER(TRIM(LACRE_PORTA)));
+CREATE INDEX IX_CNTR_RUN_LACRE_EXPORT_INICIO ON CNTR_RUN (UPPER(TRIM(LACRE_EXPORT)));
+CREATE INDEX IX_CNTR_RUN_LACRE_MAQUINA_INICIO ON CNTR_RUN (UPPER(TRIM(LACRE_MAQUINA)));
+
+-- @sqlite-trigramas
+CREATE VIRTUAL TABLE CNTR_RUN_BUSCA_TRGM USING fts5(LACRE_PORTA, LACRE_EXPORT, LACRE_MAQUINA, LACRE_VENT, PLACA_IN, PLACA_OUT,
+    content = 'CNTR_RUN', content_rowid = 'CRUN_ID', tokenize = 'trigram case_sensitive 0');
+INSERT INTO CNTR_RUN_BUSCA_TRGM (CNTR_RUN_BUSCA_TRGM) VALUES ('rebuild');
+CREATE TRIGGER TG_CNTR_RUN_BUSCA_TRGM_INCLUSAO AFTER INSERT ON CNTR_RUN
+BEGIN
+    INSERT INTO CNTR_RUN_BUSCA_TRGM (rowid, LACRE_PORTA, LACRE_EXPORT, LACRE_MAQUINA, LACRE_VENT, PLACA_IN, PLACA_OUT)
+    VALUES (NEW.CRUN_ID, NEW.LACRE_PORTA, NEW.LACRE_EXPORT, NEW.LACRE_MAQUINA, NEW.LACRE_VENT, NEW.PLACA_IN, NEW.PLACA_OUT);
+END;
+CREATE TRIGGER TG_CNTR_RUN_BUSCA_TRGM_ALTERACAO AFTER UPDATE OF CRUN_ID, LACRE_PORTA, LACRE_EXPORT, LACRE_MAQUINA, LACRE_VENT, PLACA_IN, PLACA_OUT
+    ON CNTR_RUN
+    WHEN OLD.CRUN_ID IS NOT NEW.CRUN_ID OR OLD.LACRE_PORTA IS NOT NEW.LACRE_PORTA OR OLD.LACRE_EXPORT IS NOT NEW.LACRE_EXPORT
+      OR OLD.LACRE_MAQUINA IS NOT NEW.LACRE_MAQUINA OR OLD.LACRE_VENT IS NOT NEW.LACRE_VENT OR OLD.PLACA_IN IS NOT NEW.PLACA_IN
+      OR OLD.PLACA_OUT IS NOT NEW.PLACA_OUT
+BEGIN
+    INSERT INTO CNTR_RUN_BUSCA_TRGM (CNTR_RUN_BUSCA_TRGM, rowid, LACRE_PORTA, LACRE_EXPORT, LACRE_MAQUINA, LACRE_VENT, PLACA_IN, PLACA_OUT)
+    VALUES ('delete', OLD.CRUN_ID, OLD.LACRE_PORTA, OLD.LACRE_EXPORT, OLD.LACRE_MAQUINA, OLD.LACRE_VENT, OLD.PLACA_IN, OLD.PLACA_OUT);
+    INSERT INTO CNTR_RUN_BUSCA_TRGM (rowid, LACRE_PORTA, LACRE_EXPORT, LACRE_MAQUINA, LACRE_VENT, PLACA_IN, PLACA_OUT)
+    VALUES (NEW.CRUN_ID, NEW.LACRE_PORTA, NEW.LACRE_EXPORT, NEW.LACRE_MAQUINA, NEW.LACRE_VENT, NEW.PLACA_IN, NEW.PLACA_OUT);
+END;
+CREATE TRIGGER TG_CNTR_RUN_BUSCA_TRGM_EXCLUSAO AFTER DELETE ON CNTR_RUN
+BEGIN
+    INSERT INTO CNTR_RUN_BUSCA_TRGM (CNTR_RUN_BUSCA_TRGM, rowid, LACRE_PORTA, LACRE_EXPORT, LACRE_MAQUINA, LACRE_VENT, PLACA_IN, PLACA_OUT)
+    VALUES ('delete', OLD.CRUN_ID, OLD.LACRE_PORTA, OLD.LACRE_EXPORT, OLD.LACRE_MAQUINA, OLD.LACRE_VENT, OLD.PLACA_IN, OLD.PLACA_OUT);
+END;
+
+CREATE VIRTUAL TABLE ESTIMATIVAS_ESMT_CODIGO_TRGM USING fts5(ESMT_CODIGO, content = 'ESTIMATIVAS', content_rowid = 'ESMT_ID',
+    tokenize = 'trigram case_sensitive 0');
+INSERT INTO ESTIMATIVAS_ESMT_CODIGO_TRGM (ESTIMATIVAS_ESMT_CODIGO_TRGM) VALUES ('rebuild');
+CREATE TRIGGER TG_ESTIMATIVAS_CODIGO_TRGM_INCLUSAO AFTER INSERT ON ESTIMATIVAS
+BEGIN
+    INSERT INTO ESTIMATIVAS_ESMT_CODIGO_TRGM (rowid, ESMT_CODIGO) VALUES (NEW.ESMT_ID, NEW.ESMT_CODIGO);
+END;
+CREATE TRIGGER TG_ESTIMATIVAS_CODIGO_TRGM_ALTERACAO AFTER UPDATE OF ESMT_ID, ESMT_CODIGO ON ESTIMATIVAS
+    WHEN OLD.ESMT_ID IS NOT NEW.ESMT_ID OR OLD.ESMT_CODIGO IS NOT NEW.ESMT_CODIGO
+BEGIN
+    INSERT INTO ESTIMATIVAS_ESMT_CODIGO_TRGM (ESTIMATIVAS_ESMT_CODIGO_TRGM, rowid, ESMT_CODIGO) VALUES ('delete', OLD.ESMT_ID, OLD.ESMT_CODIGO);
+    INSERT INTO ESTIMATIVAS_ESMT_CODIGO_TRGM (rowid, ESMT_CODIGO) VALUES (NEW.ESMT_ID, NEW.ESMT_CODIGO);
+END;
+CREATE TRIGGER TG_ESTIMATIVAS_CODIGO_TRGM_EXCLUSAO AFTER DELETE ON ESTIMATIVAS
+BEGIN
+    INSERT INTO ESTIMATIVAS_ESMT_CODIGO_TRGM (ESTIMATIVAS_ESMT_CODIGO_TRGM, rowid, ESMT_CODIGO) VALUES ('delete', OLD.ESMT_ID, OLD.ESMT_CODIGO);
+END;
