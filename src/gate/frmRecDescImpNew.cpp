@@ -9,10 +9,7 @@
 #include "common/Validadores.h"
 #include "containers/CamposContainer.h"
 #include "containers/dados/Containers.h"
-#include "containers/regras/Instrucoes.h"
 #include "containers/regras/MotoristasPortaria.h"
-#include "containers/regras/PreCadRecebimento.h"
-#include "planning/frmMostraInstru.h"
 #include "shell/Sessao.h"
 
 #include <QCheckBox>
@@ -39,24 +36,17 @@ QString limpo(const QString& t)
 }  // namespace
 
 frmRecDescImpNew::frmRecDescImpNew(QWidget* pai)
-    : FormPortaria(pai, QStringLiteral("frmRecDescImpNew"), QStringLiteral("Recebimento Devolução de Vazios Importação"))
+    : FormDevolucao(pai, {.nome = QStringLiteral("frmRecDescImpNew"),
+                          .titulo = QStringLiteral("Recebimento Devolução de Vazios Importação"),
+                          .atividade = dados::kEntradaImportacao,
+                          .tiposDeNumeroCurto = {QStringLiteral("GEN"), QStringLiteral("GENS")},
+                          .ordemMotorista = BlocoMotorista::Ordem::SoCpf,
+                          .verificacaoData = BlocoDataHora::Verificacao::Tolerante,
+                          .nomeDoArmador = QStringLiteral("Arm_Nome")})
 {
-    cntr = new BlocoContainer(fraRecebimento, {.tiposDeNumeroCurto = {QStringLiteral("GEN"), QStringLiteral("GENS")}});
-    mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
     mot->perguntaCpfInvalido(true);
     mot->avisaCpfNaoCadastrado(false);
-    quando = new BlocoDataHora(fraRecebimento, BlocoDataHora::Verificacao::Tolerante, cmdLimpar, cmdSair);
 
-    poe(cntr->txtCntr, 0, 0, QStringLiteral("Container Nº"));
-    poe(cntr->txtTpCntr, 0, 4, QStringLiteral("Tipo "));
-    grade->addWidget(cntr->cboTpCntr, 0, 6, 1, 2);
-    txtCodArm = caixa(QStringLiteral("txtCodArm"), 0, 1, 0, QStringLiteral("Armador"));
-    armador_ = par(txtCodArm, QStringLiteral("cboArm"), 1, 2,
-                   {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("Arm_Nome"),
-                    .campoId = QStringLiteral("ARM_ID"),
-                    .condicao = QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T' and ARM_COMPLETED is null")},
-                   QStringLiteral("Nome do armador"));
-    poe(cntr->txtTara, 1, 4, QStringLiteral("Tara"));
     poe(quando->rozDTPEntrada, 2, 0, QStringLiteral("Data Entrada"));
     poe(quando->rozHora, 2, 4, QStringLiteral("Hora"));
     poe(cntr->rozDTManuf, 3, 0, QStringLiteral("Data Fabric."));
@@ -69,75 +59,36 @@ frmRecDescImpNew::frmRecDescImpNew(QWidget* pai)
     grade->addWidget(mot->cboTransp, 5, 6, 1, 2);
     poe(mot->txtRg, 6, 0, QStringLiteral("Nº CPF"));
     poe(mot->txtMotorista, 6, 4, QStringLiteral("Motorista"), 3);
-    txtCodNav = caixa(QStringLiteral("txtCodNav"), 10, 7, 0, QStringLiteral("Navio"));
-    navio_ = par(txtCodNav, QStringLiteral("cboNavio"), 7, 2,
-                 parNavio(), QStringLiteral("Nome do navio"));
-    txtViagem = caixa(QStringLiteral("txtViagem"), 10, 7, 4, QStringLiteral("Viagem"));
-    filtroAlfanumerico(txtViagem);
+    poeNavioEViagem(7, 10);
     txtPortoOrig = caixa(QStringLiteral("txtPortoOrig"), 0, 8, 0, QStringLiteral("Porto Origem"));
     porto_ = par(txtPortoOrig, QStringLiteral("cboPortoOrig"), 8, 2,
                  parPorto(), QStringLiteral("Nome do porto de origem"));
     chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("Imprimir Intercambio"), 8, 4, 2);
-    txtCodCliente = caixa(QStringLiteral("txtCodCliente"), 37, 9, 0, QStringLiteral("Importador"));
-    cliente_ = par(txtCodCliente, QStringLiteral("cboCliente"), 9, 2,
-                   {.tabela = QStringLiteral("CLIENTES"), .campoCodigo = QStringLiteral("CLIENTE_CODE"),
-                    .campoNome = QStringLiteral("CLIENTE_NOME"), .campoId = QStringLiteral("CLIENTE_ID"),
-                    .condicao = QStringLiteral("CLIENTE_ATIVO is null"), .soComTexto = true},
-                   QStringLiteral("Nome do importador"));
-    txtDepot = caixa(QStringLiteral("txtDepot"), 0, 9, 4, QStringLiteral("Depósito"));
-    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 9, 6,
-                    parDepositoEmUso(), QStringLiteral("Nome do depósito"));
-    txtObs = observacao(QStringLiteral("txtObs"), 200, 10, 0, QStringLiteral("Observação .:"), 7);
-    lblInter = rotuloIntercambio(QStringLiteral("Nº Intercambio"));
-    poe(lblInter, 11, 0, QStringLiteral("Nº Intercambio"));
+    poeCliente(9, QStringLiteral("Importador"), QStringLiteral("Nome do importador"));
+    poeDeposito(9, 4, QStringLiteral("Depósito"));
+    poeObservacaoEIntercambio(QStringLiteral("Nº Intercambio"), 1);
     lblModalidade = new QLabel(QStringLiteral("P O R T O"), fraRecebimento);
     lblModalidade->setObjectName(QStringLiteral("lblModalidade"));
     descreveMostrador(lblModalidade, QStringLiteral("Modalidade"));
     lblModalidade->setVisible(false);
     grade->addWidget(lblModalidade, 11, 4, 1, 2);
-    grade->setColumnStretch(7, 1);
 
     ordem({cntr->txtCntr, cntr->txtTpCntr, cntr->cboTpCntr, txtCodArm, armador_->combo(), cntr->txtTara, quando->rozDTPEntrada,
            quando->rozHora, cntr->rozDTManuf, cntr->txtMGW, mot->txtPlaca, chkHandling, chkFixa, txtBl, mot->txtCodTransp, mot->cboTransp,
            mot->txtRg, mot->txtMotorista, txtCodNav, navio_->combo(), txtViagem, txtPortoOrig, porto_->combo(), chkImpress, txtCodCliente,
            cliente_->combo(), txtDepot, deposito_->combo(), txtObs, cmdGravar, cmdSair, cmdLimpar});
 
-    // What a check accepted belongs to the unit and the plate it accepted it for.
-    connect(cntr->txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t != numeroLembrado_)
-            esqueceUnidade();
-    });
+    // The truck check's pre-registration belongs to the plate it accepted it for.
     connect(mot->txtPlaca, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t != placaLembrada_)
             esquecePreCadastro();
     });
-    aoPerderFoco(cntr->txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
-    aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
-    aoLimpar([this] {
-        Limpa();
-        cntr->txtCntr->setFocus(Qt::OtherFocusReason);
-        selecionaDepositoDoUsuario(*deposito_);
-    });
-
-    try {
-        PreencheDataHora();
-        selecionaDepositoDoUsuario(*deposito_);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-    chkImpress->setChecked(true);
-    cntr->txtCntr->setFocus(Qt::OtherFocusReason);
-}
-
-void frmRecDescImpNew::PreencheDataHora()
-{
-    quando->preenche();
+    abreTela();
 }
 
 void frmRecDescImpNew::esqueceUnidade()
 {
-    numeroLembrado_.clear();
-    cntrId_ = crunId_ = 0;
+    FormDevolucao::esqueceUnidade();
     mostraModalidade({});
     esquecePreCadastro();
 }
@@ -194,31 +145,17 @@ void frmRecDescImpNew::Limpa()
 // ---------------------------------------------------------------------------------------------------
 // The container check
 
-void frmRecDescImpNew::procuraContainer(QWidget* novoFoco)
+bool frmRecDescImpNew::procuraUnidade(const QString& numero, Ampulheta& ampulheta)
 {
     QLineEdit* txtCntr = cntr->txtCntr;
-    const std::optional<QString> procurado = numeroProcurado(*cntr, novoFoco);
-    if (!procurado)
-        return;
-    const QString& numero = *procurado;
-    Ampulheta ampulheta;
-    if (!numeroAceito(*cntr, numero, ampulheta))
-        return;
     esqueceUnidade();
-    db::Connection& c = banco();
-    // A unit a ship brings is received by the discharge gate-in.
-    if (ExisteScheduleCntr(c, numero)) {
-        if (const QString navio = NavioViagemSchedule(c, numero); !navio.isEmpty()) {
-            ampulheta.restaura();
-            aviso(QStringLiteral("Container na Relação de Descarga, Navio/Viagem - ") + navio);
-            Limpa();
-            return;
-        }
-    }
+    if (naRelacaoDeDescarga(numero, ampulheta))
+        return false;
     CopiaClipboard(txtCntr);
     PreencheDataHora();
     numeroLembrado_ = numero;
 
+    db::Connection& c = banco();
     if (std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero)) {
         // A visit that records no gate-in activity (read as 0) is loaded for correction as an import
         // return.
@@ -239,19 +176,15 @@ void frmRecDescImpNew::procuraContainer(QWidget* novoFoco)
                 txtCntr->clear();
                 armador_->limpa();
             }))
-            return;
+            return false;
         Ampulheta carregando;
         carregaVisita(*e);
-    } else {
-        cmdGravar->setEnabled(true);
-        preencheDoCadastro(numero);
-        // The truck check inside the pre-fill may have stopped the entry (the screen is cleared then).
-        if (numeroLembrado_ != numero)
-            return;
+        return true;
     }
-    ampulheta.restaura();
-    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numero))
-        plan::MostraInstrucao(*inst);
+    cmdGravar->setEnabled(true);
+    preencheDoCadastro(numero);
+    // The truck check inside the pre-fill may have stopped the entry (the screen is cleared then).
+    return numeroLembrado_ == numero;
 }
 
 void frmRecDescImpNew::preencheDoCadastro(const QString& numero)
@@ -283,20 +216,8 @@ void frmRecDescImpNew::carregaVisita(const dados::EntradaRegistrada& e)
     if (!e.bl.trimmed().isEmpty())
         txtBl->setText(limpo(e.bl));
     mostraHandling(*chkHandling, e.handling);
-    if (!e.typeCode.isEmpty())
-        cntr->tipo->mostraCodigo(e.typeCode);
-    if (!e.armCode.isEmpty())
-        armador_->mostraCodigo(e.armCode);
-    if (!e.clienteCode.isEmpty())
-        cliente_->mostraCodigo(e.clienteCode);
-    if (!e.transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(e.transpCode);
-    if (!e.navCode.isEmpty())
-        navio_->mostraCodigo(e.navCode);
-    if (!e.portCode.isEmpty())
-        porto_->mostraCodigo(e.portCode);
-    if (!e.depotCode.isEmpty())
-        deposito_->mostraCodigo(e.depotCode);
+    mostraCodigos({{cntr->tipo, e.typeCode}, {armador_, e.armCode}, {cliente_, e.clienteCode}, {mot->transportadora, e.transpCode},
+                   {navio_, e.navCode}, {porto_, e.portCode}, {deposito_, e.depotCode}});
     lblInter->setText(e.intercambio ? QString::number(*e.intercambio) : QString());
     if (!e.motorista.trimmed().isEmpty())
         mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
@@ -334,11 +255,7 @@ void frmRecDescImpNew::conferePlaca()
     };
     if (!p) {
         ampulheta.restaura();
-        aviso(QStringLiteral("Placa do Caminhão (") + placa + QStringLiteral(") não esta no Pre-Cadastro !"));
-        mot->txtMotorista->setFocus(Qt::OtherFocusReason);
-        if (visitaDaTela() == 0)
-            Limpa();
-        return;
+        return placaSemPreCadastro(placa, visitaDaTela() == 0);
     }
     if (p->situacao.autorizacao == QLatin1String("F"))
         return refusa(dados::kSemAutorizacaoRecebimento);
@@ -351,12 +268,7 @@ void frmRecDescImpNew::conferePlaca()
     mostraLinhaEMotorista(*armador_, *mot, p->armCode, p->transpCode, p->motorista, p->cpf);
     if (!p->bl.isEmpty())
         txtBl->setText(p->bl);
-    if (!p->navCode.isEmpty())
-        navio_->mostraCodigo(p->navCode);
-    if (!p->portCode.isEmpty())
-        porto_->mostraCodigo(p->portCode);
-    if (!p->clienteCode.isEmpty())
-        cliente_->mostraCodigo(p->clienteCode);
+    mostraCodigos({{navio_, p->navCode}, {porto_, p->portCode}, {cliente_, p->clienteCode}});
     if (!p->viagem.isEmpty())
         txtViagem->setText(p->viagem);
     if (dados::entradaAntesDoPreCadastro(quando->dataHora(), p->data))
@@ -376,16 +288,12 @@ bool frmRecDescImpNew::confereGravacao()
     const auto vazio = [](const QLineEdit* c) { return c->text().trimmed().isEmpty(); };
     if (!confereContainerDataDeposito(*cntr, *quando, *deposito_, txtDepot))
         return false;
-    if (!navio_->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione o Navio !"), txtCodNav);
-    if (!cliente_->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione o Importador !"), txtCodCliente);
+    if (!confereEscolhas({Escolha::Navio, Escolha::Cliente}))
+        return false;
     if (!porto_->temEscolha())
         return recusa(QStringLiteral("Por favor selecione o Porto de Origem !"), txtPortoOrig);
-    if (!mot->transportadora->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
-    if (!cntr->tipo->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), cntr->txtTpCntr);
+    if (!confereEscolhas({Escolha::Transportadora, Escolha::Tipo}))
+        return false;
     if (vazio(mot->txtRg))
         return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot->txtRg);
     if (!ValidaCPF(mot->txtRg->text().trimmed())) {
@@ -402,8 +310,8 @@ bool frmRecDescImpNew::confereGravacao()
         return recusa(QStringLiteral("Por favor digite a Placa do Veículo !"), mot->txtPlaca);
     if (!ValidaPlaca(mot->txtPlaca->text().trimmed().toUpper()))
         return recusa(QStringLiteral("Placa Invalida !"), mot->txtPlaca);
-    if (!armador_->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione o Armador do Container !"), txtCodArm);
+    if (!confereEscolhas({Escolha::Armador}))
+        return false;
     if (txtCodArm->text().trimmed() == QLatin1String("MSC") && vazio(txtBl))
         return recusa(QStringLiteral("Por favor informe o Numero do B/L !"));
     QDateTime entrada;
@@ -412,11 +320,8 @@ bool frmRecDescImpNew::confereGravacao()
     const QString numero = cntr->numero();
     const bool mesmaUnidade = numeroLembrado_ == numero;
     const qint64 precadTela = mesmaUnidade ? precadId_ : 0;
-    if (precadTela > 0 && !ValidaDataPreCadReceb(banco(), entrada, precadTela)) {
-        aviso(dados::kEntradaAntesDoPreCadastro);
-        Limpa();
+    if (precadTela > 0 && !confereDataDoPreCadastro(entrada, precadTela))
         return false;
-    }
     const auto numeros = confereNumerosDaUnidade(*cntr, numero);
     if (!numeros)
         return false;
@@ -428,11 +333,9 @@ bool frmRecDescImpNew::confereGravacao()
 
     // The number as it is saved, and everything the writes need, taken now. What the checks accepted
     // goes only with the unit (and plate) they accepted it for.
-    escreveNumeroGravado(*cntr, numero, numeroLembrado_);
     dados::DevolucaoImportacao& d = devolucao_;
     d = dados::DevolucaoImportacao{};
-    preencheEntrada(d, numero, mesmaUnidade ? crunId_ : 0, entrada,
-                    {*deposito_, *armador_, *cntr, *mot, *numeros, QString(), *txtObs, *chkHandling});
+    preencheDevolucao(d, numero, entrada, *numeros, QString());
     d.navId = navio_->id().toLongLong();
     d.portId = porto_->id().toLongLong();
     d.clienteId = cliente_->id().toLongLong();
@@ -452,20 +355,6 @@ void frmRecDescImpNew::gravaMovimento(db::Connection& c)
 void frmRecDescImpNew::numeraMovimento(db::Connection& c)
 {
     dados::numeraDevolucaoImportacao(c, gravada_);
-}
-
-std::optional<QString> frmRecDescImpNew::traduzRecusa(const db::DbError& e)
-{
-    return dados::recusaVisitaAberta(banco(), e, devolucao_.numero, dados::kEntradaImportacao);
-}
-
-void frmRecDescImpNew::aposGravar()
-{
-    esqueceUnidade();
-    if (chkImpress->isChecked())
-        imprimeRecibo(gravada_.crunId, Recibo::Entrada);
-    Limpa();
-    cntr->txtCntr->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace qv

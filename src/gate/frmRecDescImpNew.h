@@ -1,7 +1,6 @@
 #pragma once
 
-#include "gate/BlocosPortaria.h"
-#include "gate/FormPortaria.h"
+#include "gate/FormDevolucao.h"
 #include "gate/dados/DevolucaoImportacao.h"
 #include "gate/dados/Visitas.h"
 
@@ -23,7 +22,7 @@ namespace qv {
 // What the checks accepted is kept for the unit (and the plate) they accepted it for and forgotten as
 // soon as either changes; the save reads the visit and the pre-registration again inside its one
 // transaction, then prints the interchange receipt.
-class frmRecDescImpNew : public portaria::FormPortaria {
+class frmRecDescImpNew : public portaria::FormDevolucao {
     Q_OBJECT
 public:
     explicit frmRecDescImpNew(QWidget* pai = nullptr);
@@ -32,65 +31,39 @@ public:
     void Limpa();
 
     // What the checks accepted for the unit on the screen (0 when none).
-    qint64 unidadeLembrada() const { return cntrId_; }
-    qint64 visitaLembrada() const { return crunId_; }
-    qint64 preCadastroLembrado() const { return precadId_; }
     QString modalidadeLembrada() const { return marca_; }
     QDateTime overdueLembrado() const { return overData_; }
     // The visit the last save wrote (zeros before any).
     const dados::DevolucaoImportacaoGravada& ultimaGravacao() const { return gravada_; }
 
 protected:
+    void limpaTela() override { Limpa(); }
+    void esqueceUnidade() override;
+    bool procuraUnidade(const QString& numero, Ampulheta& ampulheta) override;
+    void conferePlaca() override;
     bool confereGravacao() override;
     void gravaMovimento(db::Connection& c) override;
     void numeraMovimento(db::Connection& c) override;
-    std::optional<QString> traduzRecusa(const db::DbError& e) override;
-    void aposGravar() override;
+    qint64 visitaGravada() const override { return gravada_.crunId; }
 
 private:
-    void PreencheDataHora();
-    void procuraContainer(QWidget* novoFoco);
     void preencheDoCadastro(const QString& numero);
     void carregaVisita(const dados::EntradaRegistrada& e);
-    void conferePlaca();
     void mostraModalidade(const QString& marca);
-    void esqueceUnidade();
     void esquecePreCadastro();
     // The open visit the container check loaded, for the number now on the screen; 0 for a new entry.
     qint64 visitaDaTela() const;
 
-    portaria::BlocoContainer* cntr;
-    portaria::BlocoMotorista* mot;
-    portaria::BlocoDataHora* quando;
-
-    QLineEdit* txtCodArm;
     QLineEdit* txtBl;
-    QLineEdit* txtCodNav;
-    QLineEdit* txtViagem;
     QLineEdit* txtPortoOrig;
-    QLineEdit* txtCodCliente;
-    QLineEdit* txtDepot;
-    QCheckBox* chkHandling;
     QCheckBox* chkFixa;
-    QCheckBox* chkImpress;
-    QPlainTextEdit* txtObs;
-    QLabel* lblInter;
     QLabel* lblModalidade;
 
-    ParCodigoNome* armador_;
-    ParCodigoNome* navio_;
     ParCodigoNome* porto_;
-    ParCodigoNome* cliente_;
-    ParCodigoNome* deposito_;
 
-    // What the container check accepted, for the number it accepted.
-    QString numeroLembrado_;
-    qint64 cntrId_ = 0;
-    qint64 crunId_ = 0;
     QString marca_;            // the import modality ("PA", "PO" or empty): the visit's, or the truck's
     // What the truck check accepted, for that plate of that unit.
     QString placaLembrada_;
-    qint64 precadId_ = 0;
     QDateTime overData_;       // the pre-registration's overdue date (invalid: none)
 
     dados::DevolucaoImportacao devolucao_;

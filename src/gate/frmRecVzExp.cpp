@@ -9,11 +9,9 @@
 #include "common/Validadores.h"
 #include "containers/CamposContainer.h"
 #include "containers/dados/Containers.h"
-#include "containers/regras/Instrucoes.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "containers/regras/PreCadRecebimento.h"
 #include "gate/dados/Visitas.h"
-#include "planning/frmMostraInstru.h"
 #include "shell/Sessao.h"
 
 #include <QCheckBox>
@@ -31,23 +29,15 @@ using portaria::BlocoDataHora;
 using portaria::BlocoMotorista;
 
 frmRecVzExp::frmRecVzExp(QWidget* pai)
-    : FormPortaria(pai, QStringLiteral("frmRecVzExp"), QStringLiteral("Recebimento de Vazio Exportação (Cancelamento de Embarque)"))
+    : FormDevolucao(pai, {.nome = QStringLiteral("frmRecVzExp"),
+                          .titulo = QStringLiteral("Recebimento de Vazio Exportação (Cancelamento de Embarque)"),
+                          .atividade = dados::kEntradaExportacao,
+                          // Only a generator set may have a number of 10 characters or fewer.
+                          .tiposDeNumeroCurto = {QStringLiteral("GENS")},
+                          .ordemMotorista = BlocoMotorista::Ordem::CpfPrimeiro,
+                          .verificacaoData = BlocoDataHora::Verificacao::Estrita,
+                          .nomeDoArmador = QStringLiteral("ARM_NOME")})
 {
-    // Only a generator set may have a number of 10 characters or fewer.
-    cntr = new BlocoContainer(fraRecebimento, {.tiposDeNumeroCurto = {QStringLiteral("GENS")}});
-    mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::CpfPrimeiro);
-    quando = new BlocoDataHora(fraRecebimento, BlocoDataHora::Verificacao::Estrita, cmdLimpar, cmdSair);
-
-    poe(cntr->txtCntr, 0, 0, QStringLiteral("Container Nº"));
-    poe(cntr->txtTpCntr, 0, 4, QStringLiteral("Tipo "));
-    grade->addWidget(cntr->cboTpCntr, 0, 6, 1, 2);
-    txtCodArm = caixa(QStringLiteral("txtCodArm"), 0, 1, 0, QStringLiteral("Armador"));
-    armador_ = par(txtCodArm, QStringLiteral("cboArm"), 1, 2,
-                   {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"), .campoNome = QStringLiteral("ARM_NOME"),
-                    .campoId = QStringLiteral("ARM_ID"),
-                    .condicao = QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T' and ARM_COMPLETED is null")},
-                   QStringLiteral("Nome do armador"));
-    poe(cntr->txtTara, 1, 4, QStringLiteral("Tara"));
     poe(mot->txtPlaca, 2, 0, QStringLiteral("Placa Veiculo"));
     txtBkg = caixa(QStringLiteral("txtBkg"), 15, 2, 4, QStringLiteral("Nº Booking"));
     poe(cntr->txtMGW, 2, 6, QStringLiteral("MGW"));
@@ -60,65 +50,26 @@ frmRecVzExp::frmRecVzExp(QWidget* pai)
     poe(quando->rozHora, 5, 4, QStringLiteral("Hora"));
     chkHandling = marca(QStringLiteral("chkHandling"), QStringLiteral("Handling Free"), 5, 6, 2);
     poe(cntr->rozDTManuf, 6, 0, QStringLiteral("Data Fabric."));
-    txtCodNav = caixa(QStringLiteral("txtCodNav"), 10, 7, 0, QStringLiteral("Navio"));
-    navio_ = par(txtCodNav, QStringLiteral("cboNavio"), 7, 2,
-                 parNavio(), QStringLiteral("Nome do navio"));
-    txtViagem = caixa(QStringLiteral("txtViagem"), 4, 7, 4, QStringLiteral("Viagem"));
-    filtroAlfanumerico(txtViagem);
-    txtCodCliente = caixa(QStringLiteral("txtCodCliente"), 37, 8, 0, QStringLiteral("Exportador"));
-    cliente_ = par(txtCodCliente, QStringLiteral("cboCliente"), 8, 2,
-                   {.tabela = QStringLiteral("CLIENTES"), .campoCodigo = QStringLiteral("CLIENTE_CODE"),
-                    .campoNome = QStringLiteral("CLIENTE_NOME"), .campoId = QStringLiteral("CLIENTE_ID"),
-                    .condicao = QStringLiteral("CLIENTE_ATIVO is null"), .soComTexto = true},
-                   QStringLiteral("Nome do exportador"));
+    poeNavioEViagem(7, 4);
+    poeCliente(8, QStringLiteral("Exportador"), QStringLiteral("Nome do exportador"));
     txtSolicServ = caixa(QStringLiteral("txtSolicServ"), 10, 8, 4, QStringLiteral("Solicit.Serviço"));
-    txtDepot = caixa(QStringLiteral("txtDepot"), 0, 9, 0, QStringLiteral("Deposito"));
-    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 9, 2,
-                    parDepositoEmUso(), QStringLiteral("Nome do depósito"));
-    txtObs = observacao(QStringLiteral("txtObs"), 200, 10, 0, QStringLiteral("Observação .:"), 7);
-    lblInter = rotuloIntercambio(QStringLiteral("Número do intercâmbio"));
-    poe(lblInter, 11, 0, QStringLiteral("Nº Intercambio"), 2);
-    grade->setColumnStretch(7, 1);
+    poeDeposito(9, 0, QStringLiteral("Deposito"));
+    poeObservacaoEIntercambio(QStringLiteral("Número do intercâmbio"), 2);
 
     ordem({cntr->txtCntr, cntr->txtTpCntr, cntr->cboTpCntr, txtCodArm, armador_->combo(), cntr->txtTara, mot->txtPlaca, txtBkg,
            cntr->txtMGW, mot->txtCodTransp, mot->cboTransp, chkImpress, mot->txtRg, mot->txtMotorista, quando->rozDTPEntrada,
            quando->rozHora, chkHandling, cntr->rozDTManuf, txtCodNav, navio_->combo(), txtViagem, txtCodCliente, cliente_->combo(),
            txtSolicServ, txtDepot, deposito_->combo(), txtObs, cmdGravar, cmdSair, cmdLimpar});
 
-    // Everything a check accepted belongs to the number it accepted it for.
-    connect(cntr->txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t != numeroLembrado_)
-            esqueceUnidade();
-    });
-    aoPerderFoco(cntr->txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
-    aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });
     aoPerderFoco(txtBkg, [this](QWidget*) { confereBooking(); });
-    aoLimpar([this] {
-        LimpaTelaExp();
-        cntr->txtCntr->setFocus(Qt::OtherFocusReason);
-        selecionaDepositoDoUsuario(*deposito_);
-    });
-
     txtBkg->setEnabled(false);
-    try {
-        PreencheDataHora();
-        selecionaDepositoDoUsuario(*deposito_);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-    chkImpress->setChecked(true);
-    cntr->txtCntr->setFocus(Qt::OtherFocusReason);
-}
-
-void frmRecVzExp::PreencheDataHora()
-{
-    quando->preenche();
+    abreTela();
 }
 
 void frmRecVzExp::esqueceUnidade()
 {
-    numeroLembrado_.clear();
-    cntrId_ = crunId_ = ultimaSaida_ = bkgId_ = precadId_ = 0;
+    FormDevolucao::esqueceUnidade();
+    ultimaSaida_ = bkgId_ = 0;
 }
 
 void frmRecVzExp::LimpaTelaExp()
@@ -145,35 +96,20 @@ void frmRecVzExp::LimpaTelaExp()
 // ---------------------------------------------------------------------------------------------------
 // The container check
 
-void frmRecVzExp::procuraContainer(QWidget* novoFoco)
+bool frmRecVzExp::procuraUnidade(const QString& numero, Ampulheta& ampulheta)
 {
-    QLineEdit* txtCntr = cntr->txtCntr;
-    const std::optional<QString> procurado = numeroProcurado(*cntr, novoFoco);
-    if (!procurado)
-        return;
-    const QString& numero = *procurado;
-    Ampulheta ampulheta;
-    if (!numeroAceito(*cntr, numero, ampulheta))
-        return;
-    CopiaClipboard(txtCntr);
-    db::Connection& c = banco();
-    // A unit a ship brings is received by the discharge gate-in.
-    if (ExisteScheduleCntr(c, numero)) {
-        if (const QString navio = NavioViagemSchedule(c, numero); !navio.isEmpty()) {
-            ampulheta.restaura();
-            aviso(QStringLiteral("Container na Relação de Descarga, Navio/Viagem - ") + navio);
-            LimpaTelaExp();
-            return;
-        }
-    }
+    CopiaClipboard(cntr->txtCntr);
+    if (naRelacaoDeDescarga(numero, ampulheta))
+        return false;
     PreencheDataHora();
     esqueceUnidade();
     numeroLembrado_ = numero;
 
+    db::Connection& c = banco();
     const std::optional<dados::UltimaVisitaExportacao> v = dados::ultimaVisitaExportacao(c, numero);
     if (!v) {
         if (!semVisita(numero))
-            return;
+            return false;
     } else {
         cntrId_ = v->cntrId;
         cntr->mostraUnidade(v->tara, v->typeCode, v->payload, v->fabricacao);
@@ -181,7 +117,7 @@ void frmRecVzExp::procuraContainer(QWidget* novoFoco)
             armador_->mostraCodigo(v->armCode);
         if (v->completa) {
             if (!saidaCancelada(*v, numero))
-                return;
+                return false;
         } else {
             if (v->atividadeEntrada != dados::kEntradaExportacao) {
                 ampulheta.restaura();
@@ -190,7 +126,7 @@ void frmRecVzExp::procuraContainer(QWidget* novoFoco)
                           : QStringLiteral("Conteiner entrou pôr (") + dados::nomeAtividade(c, *v->atividadeEntrada) + QStringLiteral(")!"));
                 LimpaTelaExp();
                 cmdGravar->setEnabled(false);
-                return;
+                return false;
             }
             ampulheta.restaura();
             aviso(QStringLiteral("Conteiner ja esta no Terminal !"));
@@ -198,11 +134,7 @@ void frmRecVzExp::procuraContainer(QWidget* novoFoco)
             carregaCorrecao(*v);
         }
     }
-    ampulheta.restaura();
-    if (numeroLembrado_ != numero)
-        return;
-    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, numero))
-        plan::MostraInstrucao(*inst);
+    return numeroLembrado_ == numero;
 }
 
 // Tells why the unit's open receipt pre-registration keeps it out and clears the screen; false then.
@@ -280,14 +212,7 @@ bool frmRecVzExp::saidaCancelada(const dados::UltimaVisitaExportacao& v, const Q
     mostraHandling(*chkHandling, v.handling);
     if (!v.solicitacao.isEmpty())
         txtSolicServ->setText(v.solicitacao.toUpper());
-    if (!v.clienteOut.isEmpty())
-        cliente_->mostraCodigo(v.clienteOut);
-    if (!v.transpOut.isEmpty())
-        mot->transportadora->mostraCodigo(v.transpOut);
-    if (!v.depotCode.isEmpty())
-        deposito_->mostraCodigo(v.depotCode);
-    if (!v.navOut.isEmpty())
-        navio_->mostraCodigo(v.navOut);
+    mostraCodigos({{cliente_, v.clienteOut}, {mot->transportadora, v.transpOut}, {deposito_, v.depotCode}, {navio_, v.navOut}});
     if (!preCadastroPermite(numero))
         return false;
     cmdGravar->setEnabled(true);
@@ -324,14 +249,7 @@ void frmRecVzExp::carregaCorrecao(const dados::UltimaVisitaExportacao& v)
     if (!v.solicitacao.isEmpty())
         txtSolicServ->setText(v.solicitacao.toUpper());
     mostraHandling(*chkHandling, v.handling);
-    if (!v.clienteIn.isEmpty())
-        cliente_->mostraCodigo(v.clienteIn);
-    if (!v.transpIn.isEmpty())
-        mot->transportadora->mostraCodigo(v.transpIn);
-    if (!v.navIn.isEmpty())
-        navio_->mostraCodigo(v.navIn);
-    if (!v.depotCode.isEmpty())
-        deposito_->mostraCodigo(v.depotCode);
+    mostraCodigos({{cliente_, v.clienteIn}, {mot->transportadora, v.transpIn}, {navio_, v.navIn}, {deposito_, v.depotCode}});
     // The booking typed at that gate-in; a correction never gives the unit back to it again.
     if (v.bkgIdCancel > 0) {
         if (v.bookingCancelExiste && !v.bkgNumeroCancel.isEmpty()) {
@@ -367,13 +285,8 @@ void frmRecVzExp::conferePlaca()
     db::Connection& c = banco();
     const std::optional<dados::PreCadastroExportacao> p =
         dados::preCadastroExportacao(c, placa, cntr->txtCntr->text().trimmed().toUpper());
-    if (!p) {
-        aviso(QStringLiteral("Placa do Caminhão (") + placa + QStringLiteral(") não esta no Pre-Cadastro !"));
-        mot->txtMotorista->setFocus(Qt::OtherFocusReason);
-        if (crunId_ == 0)
-            LimpaTelaExp();
-        return;
-    }
+    if (!p)
+        return placaSemPreCadastro(placa, crunId_ == 0);
     if (const QString recusa = dados::recusaDoPreCadastroExportacao(c, *p); !recusa.isEmpty()) {
         aviso(recusa);
         LimpaTelaExp();
@@ -383,10 +296,7 @@ void frmRecVzExp::conferePlaca()
         cmdGravar->setEnabled(true);
     precadId_ = p->precadId;
     mostraLinhaEMotorista(*armador_, *mot, p->armCode, p->transpCode, p->motorista, p->cpf);
-    if (!p->navCode.isEmpty())
-        navio_->mostraCodigo(p->navCode);
-    if (!p->clienteCode.isEmpty())
-        cliente_->mostraCodigo(p->clienteCode);
+    mostraCodigos({{navio_, p->navCode}, {cliente_, p->clienteCode}});
     if (!p->viagem.isEmpty())
         txtViagem->setText(p->viagem);
     if (!p->depotCode.isEmpty())
@@ -410,17 +320,8 @@ bool frmRecVzExp::confereGravacao()
             return recusa(QStringLiteral("Container saiu por outro Terminal / favor Digitar o Nº do Booking !"), txtBkg);
         txtObs->setPlainText(dados::kObsSaidaOutroTerminal);
     }
-    if (!cntr->tipo->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione o Tipo do Container !"), cntr->txtTpCntr);
-    if (!armador_->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione o Armador do Container !"), txtCodArm);
-    if (!navio_->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione o Navio !"), txtCodNav);
-    if (!cliente_->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione o Importador !"), txtCodCliente);
-    if (!mot->transportadora->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
-    if (!confereMotoristaAoGravar(*mot))
+    if (!confereEscolhas({Escolha::Tipo, Escolha::Armador, Escolha::Navio, Escolha::Cliente, Escolha::Transportadora}) ||
+        !confereMotoristaAoGravar(*mot))
         return false;
     QDateTime entrada;
     if (!confereEntradaAoGravar(*quando, entrada))
@@ -430,20 +331,15 @@ bool frmRecVzExp::confereGravacao()
     qint64 precadId = mesmaUnidade ? precadId_ : 0;
     if (const std::optional<dados::PreCadastroExportacao> p = dados::preCadastroExportacao(banco(), placa, numero))
         precadId = p->precadId;
-    if (!ValidaDataPreCadReceb(banco(), entrada, precadId)) {
-        aviso(dados::kEntradaAntesDoPreCadastro);
-        LimpaTelaExp();
+    if (!confereDataDoPreCadastro(entrada, precadId))
         return false;
-    }
     const auto numeros = confereNumerosDaUnidade(*cntr, numero);
     if (!numeros)
         return false;
 
-    escreveNumeroGravado(*cntr, numero, numeroLembrado_);
     dados::DevolucaoExportacao& d = devolucao_;
     d = dados::DevolucaoExportacao{};
-    preencheEntrada(d, numero, mesmaUnidade ? crunId_ : 0, entrada,
-                    {*deposito_, *armador_, *cntr, *mot, *numeros, txtSolicServ->text(), *txtObs, *chkHandling});
+    preencheDevolucao(d, numero, entrada, *numeros, txtSolicServ->text());
     d.ultimaSaidaTela = mesmaUnidade ? ultimaSaida_ : 0;
     d.booking = semApostrofos(txtBkg->text()).trimmed();
     d.navId = navio_->id().toLongLong();
@@ -463,20 +359,11 @@ void frmRecVzExp::numeraMovimento(db::Connection& c)
     gravada_.intercambio = dados::numeraDevolucaoExportacao(c, gravada_);
 }
 
-std::optional<QString> frmRecVzExp::traduzRecusa(const db::DbError& e)
-{
-    return dados::recusaVisitaAberta(banco(), e, devolucao_.numero, dados::kEntradaExportacao);
-}
-
 void frmRecVzExp::aposGravar()
 {
-    esqueceUnidade();
-    if (chkImpress->isChecked())
-        imprimeRecibo(gravada_.crunId, Recibo::Entrada);
-    LimpaTelaExp();
+    FormDevolucao::aposGravar();
     mot->txtCodTransp->setEnabled(true);
     mot->cboTransp->setEnabled(true);
-    cntr->txtCntr->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace qv
