@@ -2,7 +2,14 @@
 
 #include "common/Campos.h"
 #include "common/GradeQuadro.h"
+#include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Prompt.h"
+#include "common/Texto.h"
+#include "shell/Formularios.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -62,7 +69,30 @@ void limpaLista(QTableWidget* grade)
     grade->setCurrentCell(-1, -1);
 }
 
-BotoesLista botoesLista(QWidget* pai)
+qint64 idDaLinhaAtual(const QTableWidget* grade, int coluna)
+{
+    const int r = grade->currentRow();
+    if (r < 0)
+        return 0;
+    const QTableWidgetItem* i = grade->item(r, coluna);
+    return i ? aparaEspacos(i->text()).toLongLong() : 0;
+}
+
+void destacaPlaca(QTableWidget* grade, int linha, int coluna, int& anterior, const QColor& destaque)
+{
+    if (anterior >= 0 && anterior < grade->rowCount())
+        if (QTableWidgetItem* antes = grade->item(anterior, coluna))
+            antes->setBackground(QColor(255, 255, 255));
+    QTableWidgetItem* placa = grade->item(linha, coluna);
+    if (!placa) {
+        placa = new QTableWidgetItem;
+        grade->setItem(linha, coluna, placa);
+    }
+    placa->setBackground(destaque);
+    anterior = linha;
+}
+
+BotoesLista botoesLista(QWidget* pai, const AcoesLista& acoes)
 {
     BotoesLista b{};
     b.fraBotoes = new QGroupBox(pai);
@@ -77,7 +107,63 @@ BotoesLista botoesLista(QWidget* pai)
         lb->addWidget(botao);
     lb->addStretch();
     lb->addWidget(b.cmdSair);
+    QObject::connect(b.cmdIncluir, &QPushButton::clicked, pai, [edita = acoes.edita] { edita(false); });
+    QObject::connect(b.cmdAlterar, &QPushButton::clicked, pai, [edita = acoes.edita] { edita(true); });
+    QObject::connect(b.cmdExcluir, &QPushButton::clicked, pai, acoes.exclui);
+    QObject::connect(b.cmdAtualiza, &QPushButton::clicked, pai, acoes.atualiza);
+    QObject::connect(b.cmdSair, &QPushButton::clicked, pai, [pai] { fechaFormulario(pai); });
     return b;
+}
+
+void abreEdicao(const QString& formulario, bool alteracao, qint64 idAtual, bool& repasseAlteracao, qint64& repasseId)
+{
+    // Nothing listed, or the empty row under the last one: nothing to alter.
+    if (alteracao && idAtual == 0)
+        return;
+    repasseAlteracao = alteracao;
+    repasseId = alteracao ? idAtual : 0;
+    abreFormulario(formulario);
+}
+
+bool cancelaLinhaAtual(QWidget* dono, const QTableWidget* grade, int colId, int colTexto, const QString& pergunta,
+                       const std::function<void(db::Connection&, qint64, const QString&)>& cancela)
+{
+    const qint64 id = idDaLinhaAtual(grade, colId);
+    if (id == 0)
+        return false;
+    const QTableWidgetItem* celula = grade->item(grade->currentRow(), colTexto);
+    const QString texto = celula ? aparaEspacos(celula->text()) : QString();
+    if (!qv::pergunta(pergunta + texto + QStringLiteral(" ) ? ")))
+        return false;
+    return Gravacao(dono).grava([&](db::Connection& c) { cancela(c, id, texto); }).executa();
+}
+
+QGroupBox* molduraProcurar(QWidget* dono, const QString& nome, const QString& titulo)
+{
+    dono->setObjectName(nome);
+    dono->setWindowTitle(titulo);
+    dono->setProperty("qvSemMaximizar", true);
+    auto* fra = new QGroupBox(QStringLiteral("Procurar"), dono);
+    fra->setObjectName(QStringLiteral("fraProcurar"));
+    new QGridLayout(fra);
+    return fra;
+}
+
+ComboNome* comboFiltro(QWidget* pai, const char* nome, int largura, const QString& acessivel)
+{
+    auto* c = new ComboNome(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setMinimumWidth(largura);
+    c->setAccessibleName(acessivel);
+    return c;
+}
+
+ParCodigoNome* parDeposito(QLineEdit* codigo, ComboNome* nome)
+{
+    return new ParCodigoNome(codigo, nome,
+                             {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
+                              .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"),
+                              .condicao = QStringLiteral("DEPOT_ATIVO=1")});
 }
 
 QTimer* relogioLista(QWidget* dono)

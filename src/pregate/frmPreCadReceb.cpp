@@ -48,6 +48,7 @@ namespace {
 
 using pregate::ColunaLista;
 using pregate::legenda;
+using pregate::linhasDosTotais;
 using pregate::pixels;
 
 constexpr int kColunas = 15;
@@ -83,19 +84,6 @@ bool colunaColorida(int col)
 // The totals grids' height.
 constexpr int kAlturaTotais = 120;
 
-QList<QVariantList> linhasDosTotais(const ModeloQuadro& modelo, const QList<dados::TotalPreCadReceb>& totais)
-{
-    QList<QVariantList> linhas;
-    linhas.reserve(totais.size());
-    for (const dados::TotalPreCadReceb& t : totais) {
-        QVariantList l;
-        for (const ColunaQuadro& c : modelo.colunas())
-            l.append(t.campo(c.campo));
-        linhas.append(l);
-    }
-    return linhas;
-}
-
 // The colour a stored authorisation gives a row: refused, authorised, authorised with the line as
 // payer, or the row's origin while nothing is decided.
 QColor corDaAutorizacao(const std::optional<QString>& autor, bool viaApp)
@@ -125,14 +113,10 @@ private:
 
 frmPreCadReceb::frmPreCadReceb(QWidget* pai) : QWidget(pai)
 {
-    setObjectName(QStringLiteral("frmPreCadReceb"));
-    setWindowTitle(QStringLiteral("Pre-Importação / Cadastro de Devolução"));
-    setProperty("qvSemMaximizar", true);
-
     // Frame "Procurar": the container box and the colour legend with the origin filter.
-    auto* fraProcurar = new QGroupBox(QStringLiteral("Procurar"), this);
-    fraProcurar->setObjectName(QStringLiteral("fraProcurar"));
-    auto* gp = new QGridLayout(fraProcurar);
+    QGroupBox* fraProcurar =
+        pregate::molduraProcurar(this, QStringLiteral("frmPreCadReceb"), QStringLiteral("Pre-Importação / Cadastro de Devolução"));
+    auto* gp = static_cast<QGridLayout*>(fraProcurar->layout());
     txtPlaca = novaCaixa(fraProcurar, QStringLiteral("txtPlaca"), 11);
     cmdConsultar = novoBotao(fraProcurar, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
     poeCampo(gp, 0, 0, QStringLiteral("Container Nº"), txtPlaca);
@@ -174,18 +158,9 @@ frmPreCadReceb::frmPreCadReceb(QWidget* pai) : QWidget(pai)
     connect(msfStatus, &QTableWidget::cellClicked, this, [this](int linha, int) { destaca(linha); });
 
     // The buttons and the timer.
-    const pregate::BotoesLista botoes = pregate::botoesLista(this);
-    QGroupBox* fraBotoes = botoes.fraBotoes;
-    cmdIncluir = botoes.cmdIncluir;
-    cmdAlterar = botoes.cmdAlterar;
-    cmdExcluir = botoes.cmdExcluir;
-    cmdAtualiza = botoes.cmdAtualiza;
-    cmdSair = botoes.cmdSair;
-    connect(cmdIncluir, &QPushButton::clicked, this, [this] { abreEdicao(false); });
-    connect(cmdAlterar, &QPushButton::clicked, this, [this] { abreEdicao(true); });
-    connect(cmdExcluir, &QPushButton::clicked, this, &frmPreCadReceb::excluir);
-    connect(cmdAtualiza, &QPushButton::clicked, this, &frmPreCadReceb::atualizaPeloBotao);
-    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    botoes_ = pregate::botoesLista(this, {.edita = [this](bool alteracao) { abreEdicao(alteracao); },
+                                          .exclui = [this] { excluir(); },
+                                          .atualiza = [this] { atualizaPeloBotao(); }});
 
     tmrPreReceb = pregate::relogioLista(this);
     connect(tmrPreReceb, &QTimer::timeout, this, &frmPreCadReceb::tick);
@@ -195,15 +170,9 @@ frmPreCadReceb::frmPreCadReceb(QWidget* pai) : QWidget(pai)
     fraTotais->setObjectName(QStringLiteral("fraTotais"));
     auto* gt = new QGridLayout(fraTotais);
     txtCodArm = novaCaixa(fraTotais, QStringLiteral("txtCodArm"), 10);
-    cboArm = new ComboNome(fraTotais);
-    cboArm->setObjectName(QStringLiteral("cboArm"));
-    cboArm->setMinimumWidth(220);
-    cboArm->setAccessibleName(QStringLiteral("Armador"));
+    cboArm = pregate::comboFiltro(fraTotais, "cboArm", 220, QStringLiteral("Armador"));
     txtDepot = novaCaixa(fraTotais, QStringLiteral("txtDepot"), 10);
-    cboDepot = new ComboNome(fraTotais);
-    cboDepot->setObjectName(QStringLiteral("cboDepot"));
-    cboDepot->setMinimumWidth(220);
-    cboDepot->setAccessibleName(QStringLiteral("Depósito"));
+    cboDepot = pregate::comboFiltro(fraTotais, "cboDepot", 220, QStringLiteral("Depósito"));
     poeCampo(gt, 0, 0, QStringLiteral("Armador"), txtCodArm);
     gt->addWidget(cboArm, 0, 2);
     poeCampo(gt, 1, 0, QStringLiteral("Depósito"), txtDepot);
@@ -212,10 +181,7 @@ frmPreCadReceb::frmPreCadReceb(QWidget* pai) : QWidget(pai)
                                  {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"),
                                   .campoNome = QStringLiteral("ARM_NOME"), .campoId = QStringLiteral("ARM_ID"),
                                   .condicao = QStringLiteral("ARM_ATIVO = 'T' AND ARM_COMPLETED IS NULL")});
-    deposito_ = new ParCodigoNome(txtDepot, cboDepot,
-                                  {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
-                                   .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"),
-                                   .condicao = QStringLiteral("DEPOT_ATIVO=1")});
+    deposito_ = pregate::parDeposito(txtDepot, cboDepot);
     auto* fraLegenda = new QGroupBox(QStringLiteral("Legenda/Status"), fraTotais);
     fraLegenda->setObjectName(QStringLiteral("fraLegenda"));
     auto* ll = new QVBoxLayout(fraLegenda);
@@ -254,11 +220,11 @@ frmPreCadReceb::frmPreCadReceb(QWidget* pai) : QWidget(pai)
     auto* l = new QVBoxLayout(this);
     l->addWidget(fraProcurar);
     l->addWidget(msfStatus, 1);
-    l->addWidget(fraBotoes);
+    l->addWidget(botoes_.fraBotoes);
     l->addWidget(fraTotais);
 
-    QWidget* ordem[] = {txtPlaca,  cmdConsultar, chkColetor, msfStatus,   cmdIncluir, cmdAlterar,         cmdExcluir,
-                        cmdAtualiza, cmdSair,    txtCodArm,  cboArm,      txtDepot,   cboDepot,           grdTotCntr,
+    QWidget* ordem[] = {txtPlaca,  cmdConsultar, chkColetor, msfStatus,   botoes_.cmdIncluir, botoes_.cmdAlterar,         botoes_.cmdExcluir,
+                        botoes_.cmdAtualiza, botoes_.cmdSair,    txtCodArm,  cboArm,      txtDepot,   cboDepot,           grdTotCntr,
                         grdTotCntrCliente};
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
@@ -288,13 +254,13 @@ dados::FiltroPreCadReceb frmPreCadReceb::filtro() const
 
 void frmPreCadReceb::habilitaLista(bool sim)
 {
-    for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdAtualiza, cmdExcluir, cmdSair})
+    for (QPushButton* b : {botoes_.cmdIncluir, botoes_.cmdAlterar, botoes_.cmdAtualiza, botoes_.cmdExcluir, botoes_.cmdSair})
         b->setEnabled(sim);
 }
 
 void frmPreCadReceb::habilitaTotais(bool sim)
 {
-    for (QPushButton* b : {cmdAlterar, cmdAtualiza, cmdExcluir, cmdSair})
+    for (QPushButton* b : {botoes_.cmdAlterar, botoes_.cmdAtualiza, botoes_.cmdExcluir, botoes_.cmdSair})
         b->setEnabled(sim);
 }
 
@@ -498,44 +464,23 @@ void frmPreCadReceb::tick()
 
 qint64 frmPreCadReceb::idAtual() const
 {
-    const int r = msfStatus->currentRow();
-    if (r < 0)
-        return 0;
-    const QTableWidgetItem* i = msfStatus->item(r, kColId);
-    return i ? (QStringLiteral("0") + aparaEspacos(i->text())).toLongLong() : 0;
+    return pregate::idDaLinhaAtual(msfStatus, kColId);
 }
 
 void frmPreCadReceb::destaca(int linha)
 {
     if (linha < 0 || linha >= msfStatus->rowCount())
         return;
-    // The plate cell of the row marked before goes white (whatever row now has that number).
-    if (marcada_ >= 0 && marcada_ < msfStatus->rowCount())
-        if (QTableWidgetItem* antes = msfStatus->item(marcada_, kColPlaca))
-            antes->setBackground(QColor(255, 255, 255));
-    QTableWidgetItem* placa = msfStatus->item(linha, kColPlaca);
-    if (!placa) {
-        placa = new QTableWidgetItem;
-        msfStatus->setItem(linha, kColPlaca, placa);
-    }
-    placa->setBackground(kCorDestaque);
-    marcada_ = linha;
+    // The row marked before is the row of that number now, whatever it lists.
+    pregate::destacaPlaca(msfStatus, linha, kColPlaca, marcada_, kCorDestaque);
 }
 
 void frmPreCadReceb::abreEdicao(bool alteracao)
 {
     if (ocupado_)
         return;
-    qint64 id = 0;
-    if (alteracao) {
-        id = idAtual();
-        // Nothing listed, or the empty row under the last one: nothing to alter.
-        if (id == 0)
-            return;
-    }
-    repasse().PreCadRecebAlteracao = alteracao;
-    repasse().PreCadRecebId = id;
-    abreFormulario(QStringLiteral("frmZIRPreCadReceb"));
+    pregate::abreEdicao(QStringLiteral("frmZIRPreCadReceb"), alteracao, alteracao ? idAtual() : 0, repasse().PreCadRecebAlteracao,
+                        repasse().PreCadRecebId);
 }
 
 void frmPreCadReceb::excluir()
@@ -545,21 +490,12 @@ void frmPreCadReceb::excluir()
     // The heading and one row: the empty row, or the one row a container search shows.
     if (msfStatus->rowCount() == 1)
         return;
-    const qint64 id = idAtual();
-    if (id == 0)
-        return;
-    const QTableWidgetItem* celula = msfStatus->item(msfStatus->currentRow(), kColContainer);
-    const QString container = celula ? aparaEspacos(celula->text()) : QString();
-    if (!pergunta(QStringLiteral("Confirma exclusão do Container ( ") + container + QStringLiteral(" ) ? ")))
-        return;
     // One transaction: the row closed only while still open, its damage and washing rows and the log
     // row with it; a failure leaves everything as it was.
-    const bool gravou = Gravacao(this)
-                            .grava([id, container](db::Connection& c) {
-                                dados::cancelaPreCadastroRecebimento(c, id, container, sessao().UsuarioLogin);
-                            })
-                            .executa();
-    if (gravou)
+    if (pregate::cancelaLinhaAtual(this, msfStatus, kColId, kColContainer, QStringLiteral("Confirma exclusão do Container ( "),
+                                   [](db::Connection& c, qint64 id, const QString& container) {
+                                       dados::cancelaPreCadastroRecebimento(c, id, container, sessao().UsuarioLogin);
+                                   }))
         atualizaPeloBotao();
 }
 
@@ -569,9 +505,9 @@ void frmPreCadReceb::atualizaPeloBotao()
         return;
     // Off while it runs; back on only when the refresh completed (a failed step leaves the buttons off
     // until a later refresh completes).
-    cmdAtualiza->setEnabled(false);
+    botoes_.cmdAtualiza->setEnabled(false);
     atualiza();
-    cmdAtualiza->setEnabled(cmdSair->isEnabled());
+    botoes_.cmdAtualiza->setEnabled(botoes_.cmdSair->isEnabled());
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pregate/ListaPreCadastros.h"
 #include "pregate/dados/PreCadastrosRecebimento.h"
 
 #include <QColor>
@@ -98,11 +99,7 @@ private:
     ComboNome* cboArm = nullptr;
     QLineEdit* txtDepot = nullptr;
     ComboNome* cboDepot = nullptr;
-    QPushButton* cmdIncluir = nullptr;
-    QPushButton* cmdAlterar = nullptr;
-    QPushButton* cmdExcluir = nullptr;
-    QPushButton* cmdAtualiza = nullptr;
-    QPushButton* cmdSair = nullptr;
+    pregate::BotoesLista botoes_{};   // fraBotoes with cmdIncluir, cmdAlterar, cmdExcluir, cmdAtualiza, cmdSair
     QTimer* tmrPreReceb = nullptr;
     QTableWidget* msfStatus = nullptr;
     QTableView* grdTotCntr = nullptr;

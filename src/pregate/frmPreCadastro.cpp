@@ -40,6 +40,7 @@ namespace {
 
 using pregate::ColunaLista;
 using pregate::legenda;
+using pregate::linhasDosTotais;
 using pregate::pixels;
 
 constexpr int kColId = 0;
@@ -107,23 +108,8 @@ QLabel* total(QWidget* pai, const char* nome)
 // The totals grids' height.
 constexpr int kAlturaTotais = 110;
 
-// The groups as the grid's rows, a value per column by its field, and the cargo as the row's tip when
-// the grid groups by it without showing it.
-QList<QVariantList> linhasDosTotais(const ModeloQuadro& modelo, const QList<dados::TotalPreCadastros>& totais,
-                                    bool cargaNaDica)
-{
-    QList<QVariantList> linhas;
-    linhas.reserve(totais.size());
-    for (const dados::TotalPreCadastros& t : totais) {
-        QVariantList l;
-        for (const ColunaQuadro& c : modelo.colunas())
-            l.append(t.campo(c.campo));
-        if (cargaNaDica)
-            l.append(t.cargNome);
-        linhas.append(l);
-    }
-    return linhas;
-}
+// The second tab's grids group by the cargo without showing it: it goes in each row's tip.
+constexpr QString dados::TotalPreCadastros::*kCargaNaDica = &dados::TotalPreCadastros::cargNome;
 
 QWidget* abaTotais(QWidget* pai, const QString& moldura, QTableView* porTipo, QTableView* porCarga, QLabel* tot, QLabel* geral)
 {
@@ -150,24 +136,15 @@ QWidget* abaTotais(QWidget* pai, const QString& moldura, QTableView* porTipo, QT
 
 frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
 {
-    setObjectName(QStringLiteral("frmPreCadastro"));
-    setWindowTitle(QStringLiteral("Pre-Cadastro de Liberação "));
-    setProperty("qvSemMaximizar", true);
-
     // Frame "Procurar": the filters and the colour legend.
-    auto* fraProcurar = new QGroupBox(QStringLiteral("Procurar"), this);
-    fraProcurar->setObjectName(QStringLiteral("fraProcurar"));
-    auto* gp = new QGridLayout(fraProcurar);
+    QGroupBox* fraProcurar = pregate::molduraProcurar(this, QStringLiteral("frmPreCadastro"), QStringLiteral("Pre-Cadastro de Liberação "));
+    auto* gp = static_cast<QGridLayout*>(fraProcurar->layout());
     txtDepot = novaCaixa(fraProcurar, QStringLiteral("txtDepot"), 10);
-    cboDepot = new ComboNome(fraProcurar);
-    cboDepot->setObjectName(QStringLiteral("cboDepot"));
-    cboDepot->setMinimumWidth(200);
+    cboDepot = pregate::comboFiltro(fraProcurar, "cboDepot", 200, QStringLiteral("Depósito"));
     txtPlaca = novaCaixa(fraProcurar, QStringLiteral("txtPlaca"), 10);
     txtNBooking = novaCaixa(fraProcurar, QStringLiteral("txtNBooking"), 20);
     txtCodTransp = novaCaixa(fraProcurar, QStringLiteral("txtCodTransp"), 15);
-    cboTransp = new ComboNome(fraProcurar);
-    cboTransp->setObjectName(QStringLiteral("cboTransp"));
-    cboTransp->setMinimumWidth(200);
+    cboTransp = pregate::comboFiltro(fraProcurar, "cboTransp", 200, QStringLiteral("Transportadora"));
     cmdConsultar = novoBotao(fraProcurar, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
     poeCampo(gp, 0, 0, QStringLiteral("Depósito"), txtDepot);
     gp->addWidget(cboDepot, 0, 2);
@@ -176,8 +153,6 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
     poeCampo(gp, 1, 0, QStringLiteral("Transportadora"), txtCodTransp);
     gp->addWidget(cboTransp, 1, 2);
     gp->addWidget(cmdConsultar, 1, 6);
-    cboDepot->setAccessibleName(QStringLiteral("Depósito"));
-    cboTransp->setAccessibleName(QStringLiteral("Transportadora"));
     auto* lleg = new QHBoxLayout;
     lleg->addWidget(legenda(fraProcurar, "lblRecusa", QStringLiteral("Recusa"), kCorRecusa));
     lleg->addWidget(legenda(fraProcurar, "lblNovoApp", QStringLiteral("Novo via App"), kCorNovoViaApp));
@@ -187,10 +162,7 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
     lleg->addStretch();
     gp->addLayout(lleg, 2, 0, 1, 7);
 
-    deposito_ = new ParCodigoNome(txtDepot, cboDepot,
-                                  {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
-                                   .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"),
-                                   .condicao = QStringLiteral("DEPOT_ATIVO=1")});
+    deposito_ = pregate::parDeposito(txtDepot, cboDepot);
     transportadora_ = new ParCodigoNome(txtCodTransp, cboTransp,
                                         {.tabela = QStringLiteral("TRANSPORT"), .campoCodigo = QStringLiteral("TRANSP_CODE"),
                                          .campoNome = QStringLiteral("TRANSP_NOME"), .campoId = QStringLiteral("TRANSP_ID"),
@@ -213,18 +185,8 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
     connect(msfStatus, &QTableWidget::cellClicked, this, [this](int linha, int) { destaca(linha); });
 
     // The buttons and the timer.
-    const pregate::BotoesLista botoes = pregate::botoesLista(this);
-    QGroupBox* fraBotoes = botoes.fraBotoes;
-    cmdIncluir = botoes.cmdIncluir;
-    cmdAlterar = botoes.cmdAlterar;
-    cmdExcluir = botoes.cmdExcluir;
-    cmdAtualiza = botoes.cmdAtualiza;
-    cmdSair = botoes.cmdSair;
-    connect(cmdIncluir, &QPushButton::clicked, this, [this] { abreEdicao(false); });
-    connect(cmdAlterar, &QPushButton::clicked, this, [this] { abreEdicao(true); });
-    connect(cmdExcluir, &QPushButton::clicked, this, &frmPreCadastro::excluir);
-    connect(cmdAtualiza, &QPushButton::clicked, this, [this] { atualiza(); });
-    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    botoes_ = pregate::botoesLista(
+        this, {.edita = [this](bool alteracao) { abreEdicao(alteracao); }, .exclui = [this] { excluir(); }, .atualiza = [this] { atualiza(); }});
 
     tmrPreReceb = pregate::relogioLista(this);
     connect(tmrPreReceb, &QTimer::timeout, this, &frmPreCadastro::tick);
@@ -275,11 +237,11 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
     auto* l = new QVBoxLayout(this);
     l->addWidget(fraProcurar);
     l->addWidget(msfStatus, 1);
-    l->addWidget(fraBotoes);
+    l->addWidget(botoes_.fraBotoes);
     l->addWidget(SSTab1);
 
     QWidget* ordem[] = {txtDepot,   cboDepot,   txtPlaca,   txtNBooking, txtCodTransp, cboTransp,  cmdConsultar, msfStatus,
-                        cmdIncluir, cmdAlterar, cmdExcluir, cmdAtualiza, cmdSair,      grdTotCntr, grdCargas,    grdTotCntrTransf,
+                        botoes_.cmdIncluir, botoes_.cmdAlterar, botoes_.cmdExcluir, botoes_.cmdAtualiza, botoes_.cmdSair,      grdTotCntr, grdCargas,    grdTotCntrTransf,
                         grdCargasTransf};
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
@@ -299,7 +261,7 @@ int frmPreCadastro::larguraColuna(int coluna) const
 
 void frmPreCadastro::habilitaBotoes(bool sim)
 {
-    for (QPushButton* b : {cmdAtualiza, cmdIncluir, cmdAlterar, cmdExcluir, cmdSair})
+    for (QPushButton* b : {botoes_.cmdAtualiza, botoes_.cmdIncluir, botoes_.cmdAlterar, botoes_.cmdExcluir, botoes_.cmdSair})
         b->setEnabled(sim);
 }
 
@@ -396,12 +358,12 @@ void frmPreCadastro::Grid_Totais()
     }
     try {
         dados::TotaisPreCadastros t = dados::totaisPreCadastros(banco(), filtro);
-        totCargas_->defineLinhas(linhasDosTotais(*totCargas_, t.exportacaoPorCarga, false));
+        totCargas_->defineLinhas(linhasDosTotais(*totCargas_, t.exportacaoPorCarga));
         lblTotQtd->setText(QString::number(t.totalExportacao()));
-        totCargasTransf_->defineLinhas(linhasDosTotais(*totCargasTransf_, t.outrosPorCarga, true));
+        totCargasTransf_->defineLinhas(linhasDosTotais(*totCargasTransf_, t.outrosPorCarga, kCargaNaDica));
         lblTotQtdTransp->setText(QString::number(t.totalOutros()));
-        totCntr_->defineLinhas(linhasDosTotais(*totCntr_, t.exportacaoPorTipo, false));
-        totCntrTransf_->defineLinhas(linhasDosTotais(*totCntrTransf_, t.outrosPorTipo, true));
+        totCntr_->defineLinhas(linhasDosTotais(*totCntr_, t.exportacaoPorTipo));
+        totCntrTransf_->defineLinhas(linhasDosTotais(*totCntrTransf_, t.outrosPorTipo, kCargaNaDica));
         const QString geral = QString::number(t.totalExportacao() + t.totalOutros());
         lblTotGeral1->setText(geral);
         lblTotGeral2->setText(geral);
@@ -442,11 +404,7 @@ void frmPreCadastro::tick()
 
 qint64 frmPreCadastro::idAtual() const
 {
-    const int r = msfStatus->currentRow();
-    if (r < 0)
-        return 0;
-    const QTableWidgetItem* i = msfStatus->item(r, kColId);
-    return i ? i->text().toLongLong() : 0;
+    return pregate::idDaLinhaAtual(msfStatus, kColId);
 }
 
 void frmPreCadastro::destaca(int linha)
@@ -454,17 +412,7 @@ void frmPreCadastro::destaca(int linha)
     if (linha < 0 || linha >= msfStatus->rowCount())
         return;
     msfStatus->setCurrentCell(linha, kColPlaca);
-    // The plate cell of the row highlighted before goes white (until the next refresh colours it again).
-    if (destacada_ >= 0)
-        if (QTableWidgetItem* antes = msfStatus->item(destacada_, kColPlaca))
-            antes->setBackground(kCorManual);
-    QTableWidgetItem* placa = msfStatus->item(linha, kColPlaca);
-    if (!placa) {
-        placa = new QTableWidgetItem;
-        msfStatus->setItem(linha, kColPlaca, placa);
-    }
-    placa->setBackground(kCorDestaque);
-    destacada_ = linha;
+    pregate::destacaPlaca(msfStatus, linha, kColPlaca, destacada_, kCorDestaque);
 }
 
 void frmPreCadastro::verificaBooking()
@@ -487,35 +435,18 @@ void frmPreCadastro::verificaBooking()
 
 void frmPreCadastro::abreEdicao(bool alteracao)
 {
-    qint64 id = 0;
-    if (alteracao) {
-        id = idAtual();
-        // Nothing listed, or the empty row under the last one: nothing to alter.
-        if (id == 0)
-            return;
-    }
-    repasse().PreCadastroAlteracao = alteracao;
-    repasse().PreCadastroId = id;
-    abreFormulario(QStringLiteral("frmZIRPreCadastro"));
+    pregate::abreEdicao(QStringLiteral("frmZIRPreCadastro"), alteracao, alteracao ? idAtual() : 0, repasse().PreCadastroAlteracao,
+                        repasse().PreCadastroId);
 }
 
 void frmPreCadastro::excluir()
 {
-    const qint64 id = idAtual();
-    if (id == 0)
-        return;
-    const QTableWidgetItem* celula = msfStatus->item(msfStatus->currentRow(), kColPlaca);
-    const QString placa = celula ? aparaEspacos(celula->text()) : QString();
-    if (!pergunta(QStringLiteral(" Confirma exclusão da Placa ( ") + placa + QStringLiteral(" ) ? ")))
-        return;
     // One transaction: the row closed only while still open, its appointment and the log rows with it.
     // A row closed meanwhile elsewhere is left as it is; either way the list shows the database again.
-    const bool gravou = Gravacao(this)
-                            .grava([id, placa](db::Connection& c) {
-                                dados::cancelaPreCadastroLiberacao(c, id, placa, sessao().UsuarioLogin);
-                            })
-                            .executa();
-    if (gravou)
+    if (pregate::cancelaLinhaAtual(this, msfStatus, kColId, kColPlaca, QStringLiteral(" Confirma exclusão da Placa ( "),
+                                   [](db::Connection& c, qint64 id, const QString& placa) {
+                                       dados::cancelaPreCadastroLiberacao(c, id, placa, sessao().UsuarioLogin);
+                                   }))
         atualiza();
 }
 

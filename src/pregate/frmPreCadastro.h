@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pregate/ListaPreCadastros.h"
+
 #include <QDateTime>
 #include <QWidget>
 
@@ -71,11 +73,7 @@ private:
     QLineEdit* txtCodTransp = nullptr;
     ComboNome* cboTransp = nullptr;
     QPushButton* cmdConsultar = nullptr;
-    QPushButton* cmdIncluir = nullptr;
-    QPushButton* cmdAlterar = nullptr;
-    QPushButton* cmdExcluir = nullptr;
-    QPushButton* cmdAtualiza = nullptr;
-    QPushButton* cmdSair = nullptr;
+    pregate::BotoesLista botoes_{};   // fraBotoes with cmdIncluir, cmdAlterar, cmdExcluir, cmdAtualiza, cmdSair
     QTimer* tmrPreReceb = nullptr;
     QTableWidget* msfStatus = nullptr;
     QTabWidget* SSTab1 = nullptr;

@@ -1,14 +1,29 @@
 #include "gate/manutencao/FormCorrecao.h"
 
 #include "common/Ampulheta.h"
+#include "common/Campos.h"
+#include "common/Datas.h"
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
 #include "gate/manutencao/frmManut.h"
+#include "registers/frmBloqueioPlaca.h"
 #include "shell/frmPrincipal.h"
+
+#include <QBoxLayout>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace qv::manutencao {
 
-FormCorrecao::FormCorrecao(qint64 crunId, QString numero, QWidget* pai)
+FormCorrecao::FormCorrecao(qint64 crunId, QString numero, const QString& nome, const QString& titulo, QWidget* pai)
     : QWidget(pai), crunId_(crunId), numero_(std::move(numero))
 {
+    setObjectName(nome);
+    setWindowTitle(titulo);
 }
 
 void FormCorrecao::atualizaListaDeVisitas()
@@ -45,6 +60,171 @@ bool FormCorrecao::reprocessaEdi(const QString& pergunta, const QList<dados::Car
 bool FormCorrecao::gravaNaVisita(const std::function<void(db::Connection&)>& escreve)
 {
     return Gravacao(this).grava(escreve).executa();
+}
+
+QPair<QPushButton*, QPushButton*> FormCorrecao::barraGravarSair(QBoxLayout* raiz)
+{
+    auto* barra = new QHBoxLayout;
+    gravar_ = novoBotao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
+    QPushButton* sair = novoBotao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
+    barra->addWidget(gravar_);
+    barra->addWidget(sair);
+    barra->addStretch();
+    raiz->addLayout(barra);
+    connect(sair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    return {gravar_, sair};
+}
+
+void FormCorrecao::marcaFalha(const QString& chave, bool falhou)
+{
+    if (falhou)
+        falhas_.insert(chave);
+    else
+        falhas_.remove(chave);
+    gravar_->setEnabled(falhas_.isEmpty());
+}
+
+void FormCorrecao::limpaFalhas()
+{
+    falhas_.clear();
+    gravar_->setEnabled(true);
+}
+
+int FormCorrecao::atividadeEscolhida(const ComboNome* cbo)
+{
+    return cbo->currentIndex() >= 0 ? cbo->currentData().toInt() : 0;
+}
+
+void FormCorrecao::preencheAtividades(ComboNome* cbo, QList<QPair<int, QString>> (*lista)(db::Connection&, const QString&))
+{
+    const QString texto = cbo->currentText();
+    try {
+        const auto atividades = lista(banco(), texto);
+        cbo->clear();
+        for (const auto& [id, nome] : atividades)
+            cbo->addItem(nome, id);
+        cbo->setCurrentIndex(-1);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+void FormCorrecao::confereAtividade(QLineEdit* txtAtiv, ComboNome* cbo, bool (*daCorrecao)(int))
+{
+    const QString t = txtAtiv->text().trimmed();
+    if (t.isEmpty())
+        return;
+    const int id = t.toInt();
+    try {
+        const bool relacionada = daCorrecao(id);
+        const std::optional<QString> nome = relacionada ? dados::nomeDaAtividade(banco(), id) : std::nullopt;
+        if (!nome) {
+            aviso(relacionada ? QStringLiteral("Atividade não Cadastrada !") : QStringLiteral("Atividade não Relacionado para Entrada !"));
+            cbo->clear();
+            txtAtiv->clear();
+            return;
+        }
+        cbo->clear();
+        cbo->addItem(*nome, id);
+        cbo->setCurrentIndex(0);
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+int FormCorrecao::novaAtividade(QLineEdit* txtAtiv, const ComboNome* cbo)
+{
+    const int nova = atividadeEscolhida(cbo);
+    if (nova == 0 || nova == txtAtiv->text().trimmed().toInt())
+        return 0;
+    txtAtiv->setText(QString::number(nova));
+    txtAtiv->setEnabled(false);
+    return nova;
+}
+
+void FormCorrecao::conferePlaca(QLineEdit* txtPlaca, bool voltaFoco)
+{
+    const QString t = normaliza(txtPlaca->text());
+    if (t.isEmpty())
+        return;
+    txtPlaca->setText(t);
+    if (!ValidaPlaca(t)) {
+        aviso(QStringLiteral("Placa Invalida !"));
+        txtPlaca->clear();
+        if (voltaFoco)
+            txtPlaca->setFocus();
+    }
+}
+
+void FormCorrecao::confereCpf(QLineEdit* txtRg, QLineEdit* txtMotorista)
+{
+    QString t = txtRg->text();
+    for (const QChar ch : {QLatin1Char('\''), QLatin1Char('-'), QLatin1Char('.'), QLatin1Char(' ')})
+        t.remove(ch);
+    t = t.trimmed().toUpper();
+    txtRg->setText(t);
+    if (t.isEmpty())
+        return;
+    if (!ValidaCPF(t)) {
+        aviso(QStringLiteral("Numero do CPF invalido !"));
+        txtRg->clear();
+        txtRg->setFocus();
+        return;
+    }
+    try {
+        Ampulheta a;
+        const bool bloqueado = reg::MotoristaBloqueado(t);
+        marcaFalha(QStringLiteral("motorista"), bloqueado);
+        if (bloqueado)
+            txtRg->clear();
+        if (const auto m = dados::motoristaAtivoDaCorrecao(banco(), txtRg->text())) {
+            if (!m->second.isEmpty())
+                txtMotorista->setText(m->second);
+            txtMotorista->setProperty("tag", QString::number(m->first));
+        }
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+}
+
+bool FormCorrecao::exigido(ParCodigoNome* par, const QString& mensagem)
+{
+    if (par->temEscolha())
+        return true;
+    aviso(mensagem);
+    return false;
+}
+
+bool FormCorrecao::confereMomento(const MomentoCorrigido& m, QDateTime& momento)
+{
+    // A time that is no time must not become midnight of the day.
+    const QTime h = QTime::fromString(textoMascarado(m.hora), QStringLiteral("HH:mm"));
+    momento = QDateTime(m.data->date(), h);
+    if (!h.isValid() || !momento.isValid()) {
+        aviso(m.horaInvalida);
+        m.hora->setFocus();
+        return false;
+    }
+    if (momento > aoMinuto(banco().agoraServidor())) {
+        aviso(m.futuro);
+        m.data->setFocus();
+        return false;
+    }
+    if (m.precadId > 0 && !m.depoisDoPreCadastro(banco(), m.precadId, momento)) {
+        aviso(m.antesDoPreCadastro);
+        return false;
+    }
+    return true;
+}
+
+void FormCorrecao::ligaCamposComuns(ComboNome* cboAtividade, QList<QPair<int, QString>> (*lista)(db::Connection&, const QString&),
+                                    std::function<void()> muda, QLineEdit* txtPlaca, bool placaVoltaFoco, QLineEdit* txtRg,
+                                    QLineEdit* txtMotorista)
+{
+    connect(cboAtividade, &ComboNome::abrindoLista, this, [cboAtividade, lista] { preencheAtividades(cboAtividade, lista); });
+    connect(cboAtividade, qOverload<int>(&QComboBox::activated), this, [muda = std::move(muda)](int) { muda(); });
+    aoPerderFoco(txtPlaca, [txtPlaca, placaVoltaFoco](QWidget*) { conferePlaca(txtPlaca, placaVoltaFoco); });
+    aoPerderFoco(txtRg, [this, txtRg, txtMotorista](QWidget*) { confereCpf(txtRg, txtMotorista); });
 }
 
 }  // namespace qv::manutencao

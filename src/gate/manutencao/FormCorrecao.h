@@ -10,29 +10,46 @@
 // is refused with nothing written. After a commit the search list (frmManut) is rebuilt.
 //
 //     registraFormulario("frmManutEntrada", [] {
-//         auto e = FormCorrecao::leituraDaCorrecao<dados::EntradaParaCorrecao>(
-//             [](db::Connection& c) { return dados::leEntradaParaCorrecao(c, repasse().CrunSelecionado); });
-//         return e ? new frmManutEntrada(*e) : nullptr;
+//         return FormCorrecao::criaDaVisitaEscolhida<frmManutEntrada>(dados::leEntradaParaCorrecao);
 //     });
+//
+// Both corrections check their activity, plate and driver boxes alike, keep Gravar off while a
+// check fails, and test the corrected moment the same way before the save: those steps live here,
+// each with the form's boxes (and where they differ, the form's rule) as arguments.
 
 #include "common/Banco.h"
 #include "common/Gravacao.h"
 #include "common/Prompt.h"
 #include "gate/manutencao/dados/Correcao.h"
+#include "shell/Repasse.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+class ComboNome;
+class ParCodigoNome;
+}
+
 namespace qv::manutencao {
 
 class FormCorrecao : public QWidget {
     Q_OBJECT
 public:
-    FormCorrecao(qint64 crunId, QString numero, QWidget* pai = nullptr);
+    // `nome` is the form's objectName, `titulo` its caption.
+    FormCorrecao(qint64 crunId, QString numero, const QString& nome, const QString& titulo, QWidget* pai = nullptr);
 
     // The visit this form was opened for, and its number as loaded.
     qint64 crunId() const { return crunId_; }
@@ -52,6 +69,16 @@ public:
         return std::nullopt;
     }
 
+    // The registry's factory of a correction form: the visit of repasse().CrunSelecionado read whole by
+    // `le`, then the form built on it; a visit that cannot be read is told and gives nullptr.
+    template <class Form, class R>
+    static QWidget* criaDaVisitaEscolhida(R (*le)(db::Connection&, qint64))
+    {
+        const qint64 crunId = repasse().CrunSelecionado;
+        auto r = leituraDaCorrecao<R>([crunId, le](db::Connection& c) { return le(c, crunId); });
+        return r ? new Form(*r) : nullptr;
+    }
+
     // Rebuilds the visit search list when it is open (after a committed correction).
     static void atualizaListaDeVisitas();
 
@@ -65,9 +92,63 @@ protected:
     // is told. True when committed.
     bool gravaNaVisita(const std::function<void(db::Connection&)>& escreve);
 
+    // The row of Gravar and Sair (at the left) added to `raiz`; Sair closes the form. Gravar is the
+    // button the failing checks below keep disabled.
+    QPair<QPushButton*, QPushButton*> barraGravarSair(QBoxLayout* raiz);
+    // A check that fails (or passes again) under `chave`: Gravar is enabled only while none fails.
+    void marcaFalha(const QString& chave, bool falhou);
+    // Forgets every failing check (a reload) and enables Gravar.
+    void limpaFalhas();
+
+    // The activity chosen in the combo (its item data), 0 when none is.
+    static int atividadeEscolhida(const ComboNome* cbo);
+    // The combo's drop-down: the activities `lista` gives for the text typed, none selected.
+    static void preencheAtividades(ComboNome* cbo, QList<QPair<int, QString>> (*lista)(db::Connection&, const QString&));
+    // The activity code box on losing the focus: a code outside the form's kind (`daCorrecao` false)
+    // gives "Atividade não Relacionado para Entrada !", one ATIVIDADES does not hold "Atividade não
+    // Cadastrada !" (both empty the combo and the box); a valid one becomes the combo's single entry,
+    // selected.
+    static void confereAtividade(QLineEdit* txtAtiv, ComboNome* cbo, bool (*daCorrecao)(int));
+    // The activity chosen in the combo when it differs from the code box's: written into the (then
+    // disabled) box and answered; 0, nothing changed, when there is none or it is the same.
+    static int novaAtividade(QLineEdit* txtAtiv, const ComboNome* cbo);
+
+    // The plate box on losing the focus: normalised; an invalid plate gives "Placa Invalida !" and is
+    // emptied (the focus goes back to it when `voltaFoco`).
+    static void conferePlaca(QLineEdit* txtPlaca, bool voltaFoco);
+    // The driver's CPF box on losing the focus: cleaned of punctuation; an invalid CPF is refused; a
+    // blocked driver keeps Gravar disabled (check "motorista") and is emptied; an active driver with
+    // that CPF puts his name and id in `txtMotorista`.
+    void confereCpf(QLineEdit* txtRg, QLineEdit* txtMotorista);
+
+    // A pick-list pair the save needs: `mensagem` when it holds no choice.
+    static bool exigido(ParCodigoNome* par, const QString& mensagem);
+    // The corrected moment of the visit's movement, the date picker with the time box, as the save
+    // checks it: a time that is no time gives `horaInvalida` (focus to the time box), a moment after the
+    // server's current minute `futuro` (focus to the picker), and with a pre-registration
+    // (`precadId` above 0) a moment its rule `depoisDoPreCadastro` refuses `antesDoPreCadastro`. False
+    // then; the moment goes into `momento` either way.
+    struct MomentoCorrigido {
+        QDateEdit* data;
+        QLineEdit* hora;
+        QString horaInvalida, futuro, antesDoPreCadastro;
+        qint64 precadId;
+        bool (*depoisDoPreCadastro)(db::Connection&, qint64, const QDateTime&);
+    };
+    static bool confereMomento(const MomentoCorrigido& m, QDateTime& momento);
+
+    // The wiring of the boxes checked alike: the activity combo's drop-down (the activities of `lista`)
+    // and its choice (`muda`), the plate box (`placaVoltaFoco` as conferePlaca) and the CPF box.
+    void ligaCamposComuns(ComboNome* cboAtividade, QList<QPair<int, QString>> (*lista)(db::Connection&, const QString&),
+                          std::function<void()> muda, QLineEdit* txtPlaca, bool placaVoltaFoco, QLineEdit* txtRg,
+                          QLineEdit* txtMotorista);
+
 private:
     qint64 crunId_;
     QString numero_;
+    QPushButton* gravar_ = nullptr;
+    // The checks that fail now.
+    QSet<QString> falhas_;
 };
 
 }  // namespace qv::manutencao

@@ -29,6 +29,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace qv::manutencao {
 
 namespace {
@@ -88,17 +90,12 @@ bool positivo(const QVariant& v) { return !v.isNull() && v.toDouble() > 0; }
 
 QWidget* frmManutEntrada::cria()
 {
-    const qint64 crunId = repasse().CrunSelecionado;
-    auto e = leituraDaCorrecao<dados::EntradaParaCorrecao>(
-        [crunId](db::Connection& c) { return dados::leEntradaParaCorrecao(c, crunId); });
-    return e ? new frmManutEntrada(*e) : nullptr;
+    return criaDaVisitaEscolhida<frmManutEntrada>(dados::leEntradaParaCorrecao);
 }
 
 frmManutEntrada::frmManutEntrada(const dados::EntradaParaCorrecao& e, QWidget* pai)
-    : FormCorrecao(e.crunId, e.numero, pai)
+    : FormCorrecao(e.crunId, e.numero, QStringLiteral("frmManutEntrada"), QStringLiteral("Manutenção (Entrada)"), pai)
 {
-    setObjectName(QStringLiteral("frmManutEntrada"));
-    setWindowTitle(QStringLiteral("Manutenção (Entrada)"));
     monta();
     preenche(e);
 }
@@ -327,13 +324,7 @@ void frmManutEntrada::monta()
     go->addWidget(fPti);
     tabs->addTab(pOf, QStringLiteral("Oficina / Carregamento / PTI"));
 
-    auto* barra = new QHBoxLayout;
-    cmdGravar = novoBotao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdSair = novoBotao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    barra->addWidget(cmdGravar);
-    barra->addWidget(cmdSair);
-    barra->addStretch();
-    raiz->addLayout(barra);
+    std::tie(cmdGravar, cmdSair) = barraGravarSair(raiz);
 
     for (QLineEdit* edi : {txtEdiProcessado, txtEdiProcessadoEst, txtEdiProcessadoOk, txtEdiProcessadoVist_Avariado,
                            txtEdiProcessadoAutorizado, txtEdiProcessadoRep, txtInicRep, txtFimRep, txtEDIPTI, txtEDIPTIDM})
@@ -341,16 +332,12 @@ void frmManutEntrada::monta()
     filtroNumerico(txtVlrHandling);
 
     // Wiring.
-    connect(cboAtividade, &ComboNome::abrindoLista, this, &frmManutEntrada::abreListaAtividades);
-    connect(cboAtividade, qOverload<int>(&QComboBox::activated), this, [this](int) { mudaAtividade(); });
+    ligaCamposComuns(cboAtividade, dados::atividadesDeEntrada, [this] { mudaAtividade(); }, txtPlaca, false, txtRg, txtMotorista);
     aoPerderFoco(txtBkg, [this](QWidget*) { confereBooking(); });
     aoPerderFoco(txtBl, [this](QWidget*) { confereBl(); });
-    aoPerderFoco(txtPlaca, [this](QWidget*) { conferePlaca(); });
-    aoPerderFoco(txtRg, [this](QWidget*) { confereCpf(); });
     for (QLineEdit* c : {mksDtVistoria, rozHrVistoria, rozEntrada, rozSaida, rozEntHora, rozSaiHora, rozDTPEntrada, rozHoraPre, rozDTPTI})
         aoPerderFoco(c, [this, c](QWidget*) { confereDatas(c); });
     connect(cmdGravar, &QPushButton::clicked, this, &frmManutEntrada::gravar);
-    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
     for (QPushButton* b : {cmdReprocEDI, cmdReprocEDIVist_Avariado, cmdEstimativaEDI, cmdEstimativaEDIOK, cmdReprocEDIAutorizados,
                            cmdReprocEDIOficina, cmdPTIOK, cmdPTIDM})
         connect(b, &QPushButton::clicked, this, [this, b] { reprocessa(b); });
@@ -367,8 +354,7 @@ void frmManutEntrada::habilita(const QList<QWidget*>& ws, bool sim)
 
 void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
 {
-    falhas_.clear();
-    cmdGravar->setEnabled(true);
+    limpaFalhas();
     tipoTipo_ = e.tipoTipo;
     lblTpCntr->setText(e.tipoCodigo + QStringLiteral(" - ") + e.tipoNome);
     lblTpCntr->setProperty("tag", e.tipoTipo);
@@ -412,12 +398,12 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
 
     // The activity: its own name as the combo's one entry; the box stays disabled.
     txtAtiv->setText(QString::number(e.atividade));
-    confereAtividade();
+    confereAtividade(txtAtiv, cboAtividade, [](int a) { return a <= dados::kEntradaOffHire; });
     txtAtiv->setEnabled(false);
 
     txtRg->setText(e.motoRg);
     if (!e.motoRg.isEmpty())
-        confereCpf();
+        confereCpf(txtRg, txtMotorista);
 
     const bool offHire = e.atividade == dados::kEntradaOffHire;
     Label11->setText(offHire ? QStringLiteral("Leasing") : QStringLiteral("Armador"));
@@ -507,60 +493,11 @@ void frmManutEntrada::recarrega()
         preenche(*e);
 }
 
-int frmManutEntrada::atividadeEscolhida() const
-{
-    return cboAtividade->currentIndex() >= 0 ? cboAtividade->currentData().toInt() : 0;
-}
-
-void frmManutEntrada::abreListaAtividades()
-{
-    const QString texto = cboAtividade->currentText();
-    try {
-        const auto lista = dados::atividadesDeEntrada(banco(), texto);
-        cboAtividade->clear();
-        for (const auto& [id, nome] : lista)
-            cboAtividade->addItem(nome, id);
-        cboAtividade->setCurrentIndex(-1);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-}
-
-void frmManutEntrada::confereAtividade()
-{
-    const QString t = txtAtiv->text().trimmed();
-    if (t.isEmpty())
-        return;
-    const int id = t.toInt();
-    if (id > dados::kEntradaOffHire) {
-        aviso(QStringLiteral("Atividade não Relacionado para Entrada !"));
-        cboAtividade->clear();
-        txtAtiv->clear();
-        return;
-    }
-    try {
-        const auto nome = dados::nomeDaAtividade(banco(), id);
-        if (!nome) {
-            aviso(QStringLiteral("Atividade não Cadastrada !"));
-            cboAtividade->clear();
-            txtAtiv->clear();
-            return;
-        }
-        cboAtividade->clear();
-        cboAtividade->addItem(*nome, id);
-        cboAtividade->setCurrentIndex(0);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-}
-
 void frmManutEntrada::mudaAtividade()
 {
-    const int nova = atividadeEscolhida();
-    if (nova == 0 || nova == txtAtiv->text().trimmed().toInt())
+    const int nova = novaAtividade(txtAtiv, cboAtividade);
+    if (nova == 0)
         return;
-    txtAtiv->setText(QString::number(nova));
-    txtAtiv->setEnabled(false);
     // What each kind of gate-in asks for, cleared and enabled (or disabled) on a change; "kept" leaves
     // the pair as it was.
     enum Efeito { Limpa, Mantem };
@@ -619,58 +556,6 @@ void frmManutEntrada::confereBl()
         const qint64 id = dados::offHireDaCorrecaoPorDocumento(banco(), normaliza(txtBl->text()));
         if (id > 0)
             txtBl->setProperty("tag", QString::number(id));
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-}
-
-void frmManutEntrada::conferePlaca()
-{
-    const QString t = normaliza(txtPlaca->text());
-    if (t.isEmpty())
-        return;
-    txtPlaca->setText(t);
-    if (!ValidaPlaca(t)) {
-        aviso(QStringLiteral("Placa Invalida !"));
-        txtPlaca->clear();
-    }
-}
-
-void frmManutEntrada::marcaFalha(const QString& chave, bool falhou)
-{
-    if (falhou)
-        falhas_.insert(chave);
-    else
-        falhas_.remove(chave);
-    cmdGravar->setEnabled(falhas_.isEmpty());
-}
-
-void frmManutEntrada::confereCpf()
-{
-    QString t = txtRg->text();
-    for (const QChar ch : {QLatin1Char('\''), QLatin1Char('-'), QLatin1Char('.'), QLatin1Char(' ')})
-        t.remove(ch);
-    t = t.trimmed().toUpper();
-    txtRg->setText(t);
-    if (t.isEmpty())
-        return;
-    if (!ValidaCPF(t)) {
-        aviso(QStringLiteral("Numero do CPF invalido !"));
-        txtRg->clear();
-        txtRg->setFocus();
-        return;
-    }
-    try {
-        Ampulheta a;
-        const bool bloqueado = reg::MotoristaBloqueado(t);
-        marcaFalha(QStringLiteral("motorista"), bloqueado);
-        if (bloqueado)
-            txtRg->clear();
-        if (const auto m = dados::motoristaAtivoDaCorrecao(banco(), txtRg->text())) {
-            if (!m->second.isEmpty())
-                txtMotorista->setText(m->second);
-            txtMotorista->setProperty("tag", QString::number(m->first));
-        }
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
@@ -744,12 +629,6 @@ void frmManutEntrada::confereDatas(QWidget* caixa)
 void frmManutEntrada::gravar()
 {
     dados::CorrecaoEntrada k;
-    auto obrigatorio = [](ParCodigoNome* p, const QString& msg) {
-        if (p->temEscolha())
-            return true;
-        aviso(msg);
-        return false;
-    };
     Gravacao(this)
         .verifica([&] {
             // A visit deleted or renumbered elsewhere is told first, in its own words (its
@@ -758,7 +637,7 @@ void frmManutEntrada::gravar()
                 aviso(dados::kVisitaCorrigidaNaoExiste);
                 return false;
             }
-            k.atividade = atividadeEscolhida();
+            k.atividade = atividadeEscolhida(cboAtividade);
             if (k.atividade < dados::kEntradaDescarga || k.atividade > dados::kEntradaOffHire) {
                 aviso(QStringLiteral("Fvr escolher a Movimentação !"));
                 return false;
@@ -771,45 +650,37 @@ void frmManutEntrada::gravar()
             }
             const int a = k.atividade;
             auto navioViagem = [&] {
-                return obrigatorio(parNavio, QStringLiteral("Fvr digitar o Navio !"))
+                return exigido(parNavio, QStringLiteral("Fvr digitar o Navio !"))
                        && (!txtViagem->text().isEmpty() || (aviso(QStringLiteral("Fvr digitar a Viagem !")), false));
             };
             bool ok = true;
             if (a == 1)
-                ok = obrigatorio(parPorto, QStringLiteral("Fvr digitar o Porto de Origem !")) && navioViagem()
-                     && obrigatorio(parTerminal, QStringLiteral("Fvr digitar o Terminal !"));
+                ok = exigido(parPorto, QStringLiteral("Fvr digitar o Porto de Origem !")) && navioViagem()
+                     && exigido(parTerminal, QStringLiteral("Fvr digitar o Terminal !"));
             else if (a == 2)
-                ok = navioViagem() && obrigatorio(parCliente, QStringLiteral("Fvr digitar o Cliente !"));
+                ok = navioViagem() && exigido(parCliente, QStringLiteral("Fvr digitar o Cliente !"));
             else if (a == 3)
-                ok = navioViagem() && obrigatorio(parCliente, QStringLiteral("Fvr digitar o Cliente !"))
-                     && obrigatorio(parPorto, QStringLiteral("Fvr digitar o Porto de Origem !"));
+                ok = navioViagem() && exigido(parCliente, QStringLiteral("Fvr digitar o Cliente !"))
+                     && exigido(parPorto, QStringLiteral("Fvr digitar o Porto de Origem !"));
             else if (a == 4)
-                ok = obrigatorio(parTerminal, QStringLiteral("Fvr digitar o Terminal !"));
+                ok = exigido(parTerminal, QStringLiteral("Fvr digitar o Terminal !"));
             else if (a == 5)
-                ok = obrigatorio(parLeasing, QStringLiteral("Fvr digitar a Leasing !"));
+                ok = exigido(parLeasing, QStringLiteral("Fvr digitar a Leasing !"));
             if (!ok)
                 return false;
             // The ids the visit must keep naming (the form lets them be emptied by an unknown code).
-            if (!obrigatorio(parTransp, QStringLiteral("Fvr digitar a Transportadora !")) || !obrigatorio(parDepot, QStringLiteral("Fvr digitar o Depósito !"))
-                || !obrigatorio(parArm, QStringLiteral("Fvr digitar o Armador !")) || (a == 6 && !obrigatorio(parLeasing, QStringLiteral("Fvr digitar a Leasing !"))))
+            if (!exigido(parTransp, QStringLiteral("Fvr digitar a Transportadora !")) || !exigido(parDepot, QStringLiteral("Fvr digitar o Depósito !"))
+                || !exigido(parArm, QStringLiteral("Fvr digitar o Armador !")) || (a == 6 && !exigido(parLeasing, QStringLiteral("Fvr digitar a Leasing !"))))
                 return false;
-            // A time that is no time must not become midnight of the day.
-            const QTime horaEntrada = horaDe(rozHora);
-            k.dataEntrada = QDateTime(DTPEntrada->date(), horaEntrada);
-            if (!horaEntrada.isValid() || !k.dataEntrada.isValid()) {
-                aviso(QStringLiteral("Horário Invalido !"));
-                rozHora->setFocus();
+            if (!confereMomento({.data = DTPEntrada,
+                                 .hora = rozHora,
+                                 .horaInvalida = QStringLiteral("Horário Invalido !"),
+                                 .futuro = QStringLiteral("Data/Hora da Entrada e maior que a Data/Hora corrente !"),
+                                 .antesDoPreCadastro = QStringLiteral("Data/Hora da Entrada e menor que a Data/Hora do Pre-Cadastro !"),
+                                 .precadId = PreCadastroId_,
+                                 .depoisDoPreCadastro = ValidaDataPreCadRecebEstrita},
+                                k.dataEntrada))
                 return false;
-            }
-            if (k.dataEntrada > aoMinuto(banco().agoraServidor())) {
-                aviso(QStringLiteral("Data/Hora da Entrada e maior que a Data/Hora corrente !"));
-                DTPEntrada->setFocus();
-                return false;
-            }
-            if (PreCadastroId_ > 0 && !ValidaDataPreCadRecebEstrita(banco(), PreCadastroId_, k.dataEntrada)) {
-                aviso(QStringLiteral("Data/Hora da Entrada e menor que a Data/Hora do Pre-Cadastro !"));
-                return false;
-            }
             // Date boxes that hold something must hold a real moment: nothing is written otherwise.
             for (auto [d, h] : {std::pair{rozEntrada, rozEntHora}, std::pair{rozSaida, rozSaiHora}, std::pair{mksDtVistoria, rozHrVistoria}})
                 if (!vazia(d) && !momento(d, h).isValid()) {

@@ -42,16 +42,10 @@ private:
     void preenche(const dados::EntradaParaCorrecao& e);
     void recarrega();
     void habilita(const QList<QWidget*>& ws, bool sim);
-    int atividadeEscolhida() const;
     void mudaAtividade();
-    void abreListaAtividades();
-    void confereAtividade();
     void confereBooking();
     void confereBl();
-    void conferePlaca();
-    void confereCpf();
     void confereDatas(QWidget* caixa);
-    void marcaFalha(const QString& chave, bool falhou);
     void gravar();
     void reprocessa(QPushButton* botao);
     void desvincular();
@@ -62,8 +56,6 @@ private:
     int UltimaRevisao_ = 9999;
     qint64 PreCadastroId_ = 0;
     QString tipoTipo_;
-    // The checks that fail now: Gravar is enabled only while none does.
-    QSet<QString> falhas_;
 
     QTabWidget* tabs;
     QLineEdit *txtCntr, *txtAtiv, *txtVlrHandling, *rozHora, *txtBl, *txtBkg, *txtPlaca, *txtRg, *txtMotorista, *rozDTPTI,

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace qv::manutencao {
 
 namespace {
@@ -62,17 +64,12 @@ QString limpo(const QString& t) { return normaliza(t); }
 
 QWidget* frmManutSaida::cria()
 {
-    const qint64 crunId = repasse().CrunSelecionado;
-    auto s = leituraDaCorrecao<dados::SaidaParaCorrecao>(
-        [crunId](db::Connection& c) { return dados::leSaidaParaCorrecao(c, crunId); });
-    return s ? new frmManutSaida(*s) : nullptr;
+    return criaDaVisitaEscolhida<frmManutSaida>(dados::leSaidaParaCorrecao);
 }
 
 frmManutSaida::frmManutSaida(const dados::SaidaParaCorrecao& s, QWidget* pai)
-    : FormCorrecao(s.crunId, s.numero, pai)
+    : FormCorrecao(s.crunId, s.numero, QStringLiteral("frmManutSaida"), QStringLiteral("Manutenção (Saida)"), pai)
 {
-    setObjectName(QStringLiteral("frmManutSaida"));
-    setWindowTitle(QStringLiteral("Manutenção (Saida)"));
     monta();
     preenche(s);
 }
@@ -291,13 +288,7 @@ void frmManutSaida::monta()
     lblSt = poeCampo(g, 19, 0, QStringLiteral("EDI Processado"), txtEdiProcessado, 3);
     lblSt->setObjectName(QStringLiteral("lblSt"));
 
-    auto* barra = new QHBoxLayout;
-    cmdGravar = novoBotao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdSair = novoBotao(this, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    barra->addWidget(cmdGravar);
-    barra->addWidget(cmdSair);
-    barra->addStretch();
-    raiz->addLayout(barra);
+    std::tie(cmdGravar, cmdSair) = barraGravarSair(raiz);
     filtroNumerico(txtVlrHandling);
 
     const QList<QWidget*> ordem{txtAtiv, cboAtividade, txtCodArm, txtHorimetro, cboArm, DTPSaida, rozHora, chkHandling, txtDoc,
@@ -310,18 +301,15 @@ void frmManutSaida::monta()
     for (int i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    connect(cboAtividade, &ComboNome::abrindoLista, this, &frmManutSaida::abreListaAtividades);
-    connect(cboAtividade, qOverload<int>(&QComboBox::activated), this, [this](int) { mudaAtividade(); });
+    ligaCamposComuns(cboAtividade, dados::atividadesDaCorrecaoSaida, [this] { mudaAtividade(); }, txtPlaca, true, txtRg,
+                     txtMotorista);
     aoPerderFoco(txtNBooking, [this](QWidget*) { confereBooking(); });
     aoPerderFoco(txtNContrato, [this](QWidget*) { confereContrato(); });
-    aoPerderFoco(txtPlaca, [this](QWidget*) { conferePlaca(); });
-    aoPerderFoco(txtRg, [this](QWidget*) { confereCpf(); });
     aoPerderFoco(txtLacreVent, [this](QWidget*) { confereLacre(txtLacreVent, QStringLiteral("VENTILACAO")); });
     aoPerderFoco(txtLacreMaqui, [this](QWidget*) { confereLacre(txtLacreMaqui, QStringLiteral("MAQUINARIO")); });
     aoPerderFoco(rozDTPEntrada, [this](QWidget*) { confereDataPre(rozDTPEntrada); });
     aoPerderFoco(rozHoraPre, [this](QWidget*) { confereDataPre(rozHoraPre); });
     connect(cmdGravar, &QPushButton::clicked, this, &frmManutSaida::gravar);
-    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
     connect(cmdReprocEDI, &QPushButton::clicked, this, &frmManutSaida::reprocessa);
 }
 
@@ -363,7 +351,7 @@ void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
     chkHandling->setChecked(s.handlingFree);
 
     txtAtiv->setText(QString::number(a));
-    confereAtividade();
+    confereAtividade(txtAtiv, cboAtividade, [](int a) { return a > 5; });
     txtAtiv->setEnabled(false);
     defineCondicoes(a);
 
@@ -371,7 +359,7 @@ void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
     txtMotorista->setProperty("tag", QVariant());
     if (!s.motoCpf.isEmpty()) {
         txtRg->setText(s.motoCpf);
-        confereCpf();
+        confereCpf(txtRg, txtMotorista);
     }
     txtTq01Lac01->setText(s.tq01Lac01);
     txtTq01Lac02->setText(s.tq01Lac02);
@@ -496,59 +484,11 @@ void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
     }
 }
 
-int frmManutSaida::atividadeEscolhida() const
-{
-    return cboAtividade->currentIndex() >= 0 ? cboAtividade->currentData().toInt() : 0;
-}
-
-void frmManutSaida::abreListaAtividades()
-{
-    const QString texto = cboAtividade->currentText();
-    try {
-        const auto lista = dados::atividadesDaCorrecaoSaida(banco(), texto);
-        cboAtividade->clear();
-        for (const auto& [id, nome] : lista)
-            cboAtividade->addItem(nome, id);
-        cboAtividade->setCurrentIndex(-1);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-}
-
-void frmManutSaida::confereAtividade()
-{
-    const QString t = txtAtiv->text().trimmed();
-    if (t.isEmpty())
-        return;
-    const int id = t.toInt();
-    if (id <= 5) {
-        aviso(QStringLiteral("Atividade não Relacionado para Entrada !"));
-        cboAtividade->clear();
-        txtAtiv->clear();
-        return;
-    }
-    try {
-        const auto nome = dados::nomeDaAtividade(banco(), id);
-        cboAtividade->clear();
-        if (!nome) {
-            aviso(QStringLiteral("Atividade não Cadastrada !"));
-            txtAtiv->clear();
-            return;
-        }
-        cboAtividade->addItem(*nome, id);
-        cboAtividade->setCurrentIndex(0);
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-}
-
 void frmManutSaida::mudaAtividade()
 {
-    const int nova = atividadeEscolhida();
-    if (nova == 0 || nova == txtAtiv->text().trimmed().toInt())
+    const int nova = novaAtividade(txtAtiv, cboAtividade);
+    if (nova == 0)
         return;
-    txtAtiv->setText(QString::number(nova));
-    txtAtiv->setEnabled(false);
     defineCondicoes(nova);
     if (nova < dados::kSaidaExportacao || nova > dados::kSaidaTransferencia)
         return;
@@ -598,18 +538,9 @@ void frmManutSaida::mudaAtividade()
         txtNBooking->setProperty("tag", QStringLiteral("0"));
 }
 
-void frmManutSaida::marcaFalha(const QString& chave, bool falhou)
-{
-    if (falhou)
-        falhas_.insert(chave);
-    else
-        falhas_.remove(chave);
-    cmdGravar->setEnabled(falhas_.isEmpty());
-}
-
 void frmManutSaida::confereBooking()
 {
-    const int a = atividadeEscolhida();
+    const int a = atividadeEscolhida(cboAtividade);
     if (a != dados::kSaidaExportacao && a != dados::kSaidaEmbarqueVazios && a != dados::kSaidaOffHire && a != dados::kSaidaExportacaoInterna)
         return;
     const QString t = limpo(txtNBooking->text());
@@ -660,50 +591,6 @@ void frmManutSaida::confereContrato()
     }
 }
 
-void frmManutSaida::conferePlaca()
-{
-    const QString t = limpo(txtPlaca->text());
-    if (t.isEmpty())
-        return;
-    txtPlaca->setText(t);
-    if (!ValidaPlaca(t)) {
-        aviso(QStringLiteral("Placa Invalida !"));
-        txtPlaca->clear();
-        txtPlaca->setFocus();
-    }
-}
-
-void frmManutSaida::confereCpf()
-{
-    QString t = txtRg->text();
-    for (const QChar ch : {QLatin1Char('\''), QLatin1Char('-'), QLatin1Char('.'), QLatin1Char(' ')})
-        t.remove(ch);
-    t = t.trimmed().toUpper();
-    txtRg->setText(t);
-    if (t.isEmpty())
-        return;
-    if (!ValidaCPF(t)) {
-        aviso(QStringLiteral("Numero do CPF invalido !"));
-        txtRg->clear();
-        txtRg->setFocus();
-        return;
-    }
-    try {
-        Ampulheta a;
-        const bool bloqueado = reg::MotoristaBloqueado(t);
-        marcaFalha(QStringLiteral("motorista"), bloqueado);
-        if (bloqueado)
-            txtRg->clear();
-        if (const auto m = dados::motoristaAtivoDaCorrecao(banco(), txtRg->text())) {
-            if (!m->second.isEmpty())
-                txtMotorista->setText(m->second);
-            txtMotorista->setProperty("tag", QString::number(m->first));
-        }
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
-}
-
 void frmManutSaida::confereLacre(QLineEdit* caixa, const QString& tipo)
 {
     if (caixa == txtLacreVent)
@@ -742,12 +629,6 @@ void frmManutSaida::gravar()
 {
     using namespace dados;
     CorrecaoSaida k;
-    auto obrigatorio = [](ParCodigoNome* p, const QString& msg) {
-        if (p->temEscolha())
-            return true;
-        aviso(msg);
-        return false;
-    };
     auto id = [](ParCodigoNome* p) { return p->temEscolha() ? std::optional<qint64>(p->id().toLongLong()) : std::nullopt; };
     Gravacao(this)
         .verifica([&] {
@@ -755,7 +636,7 @@ void frmManutSaida::gravar()
                 aviso(kVisitaCorrigidaNaoExiste);
                 return false;
             }
-            const int a = atividadeEscolhida();
+            const int a = atividadeEscolhida(cboAtividade);
             if (a == 0) {
                 aviso(QStringLiteral("Fvr escolher a Movimentação !"));
                 return false;
@@ -768,39 +649,31 @@ void frmManutSaida::gravar()
             }
             bool ok = true;
             if (a == kSaidaExportacao)
-                ok = obrigatorio(parPortoFinal, QStringLiteral("Fvr digitar o Porto de Destino Final !"))
-                     && obrigatorio(parPortoDesc, QStringLiteral("Fvr digitar o Porto de Descarga !"))
-                     && obrigatorio(parNavio, QStringLiteral("Fvr digitar o Navio !"))
+                ok = exigido(parPortoFinal, QStringLiteral("Fvr digitar o Porto de Destino Final !"))
+                     && exigido(parPortoDesc, QStringLiteral("Fvr digitar o Porto de Descarga !"))
+                     && exigido(parNavio, QStringLiteral("Fvr digitar o Navio !"))
                      && (!txtViagem->text().trimmed().isEmpty() || (aviso(QStringLiteral("Fvr digitar a Viagem !")), false))
-                     && obrigatorio(parCliente, QStringLiteral("Fvr digitar o Cliente !"))
-                     && obrigatorio(parCarga, QStringLiteral("Fvr digitar o Classificação da Carga !"));
+                     && exigido(parCliente, QStringLiteral("Fvr digitar o Cliente !"))
+                     && exigido(parCarga, QStringLiteral("Fvr digitar o Classificação da Carga !"));
             else if (a == kSaidaTransferencia)
-                ok = obrigatorio(parTerminal, QStringLiteral("Fvr digitar o Terminal !"))
-                     && obrigatorio(parPortoFinal, QStringLiteral("Fvr digitar o Porto de Destino Final !"));
+                ok = exigido(parTerminal, QStringLiteral("Fvr digitar o Terminal !"))
+                     && exigido(parPortoFinal, QStringLiteral("Fvr digitar o Porto de Destino Final !"));
             if (!ok)
                 return false;
             // The ids the visit must keep naming (a pair can be emptied by an unknown code).
-            if (!obrigatorio(parDepot, QStringLiteral("Fvr digitar o Depósito !"))
-                || (a != kSaidaExportacaoInterna && !obrigatorio(parTransp, QStringLiteral("Fvr digitar a Transportadora !")))
-                || !obrigatorio(parArm, QStringLiteral("Fvr digitar o Armador !")))
+            if (!exigido(parDepot, QStringLiteral("Fvr digitar o Depósito !"))
+                || (a != kSaidaExportacaoInterna && !exigido(parTransp, QStringLiteral("Fvr digitar a Transportadora !")))
+                || !exigido(parArm, QStringLiteral("Fvr digitar o Armador !")))
                 return false;
-            // A time that is no time must not become midnight of the day.
-            const QTime horaSaida = horaDe(rozHora);
-            k.dataSaida = QDateTime(DTPSaida->date(), horaSaida);
-            if (!horaSaida.isValid() || !k.dataSaida.isValid()) {
-                aviso(QStringLiteral("Hora invalida !"));
-                rozHora->setFocus();
+            if (!confereMomento({.data = DTPSaida,
+                                 .hora = rozHora,
+                                 .horaInvalida = QStringLiteral("Hora invalida !"),
+                                 .futuro = QStringLiteral("Data/Hora da Saida e maior que a Data/Hora corrente !"),
+                                 .antesDoPreCadastro = QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"),
+                                 .precadId = PreCadastroId_,
+                                 .depoisDoPreCadastro = ValidaDataPreCadastro},
+                                k.dataSaida))
                 return false;
-            }
-            if (k.dataSaida > aoMinuto(banco().agoraServidor())) {
-                aviso(QStringLiteral("Data/Hora da Saida e maior que a Data/Hora corrente !"));
-                DTPSaida->setFocus();
-                return false;
-            }
-            if (PreCadastroId_ > 0 && !ValidaDataPreCadastro(banco(), PreCadastroId_, k.dataSaida)) {
-                aviso(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
-                return false;
-            }
             // The pre-registration's corrected moment is checked before anything is written.
             if (PreCadastroId_ > 0 && !rozDTPEntrada->isHidden() && !vazia(rozDTPEntrada) && !vazia(rozHoraPre)) {
                 const QTime horaPre = horaDe(rozHoraPre);

@@ -40,18 +40,12 @@ public:
 private:
     void monta();
     void preenche(const dados::SaidaParaCorrecao& s);
-    int atividadeEscolhida() const;
     void defineCondicoes(int atividade);
-    void abreListaAtividades();
-    void confereAtividade();
     void mudaAtividade();
     void confereBooking();
     void confereContrato();
-    void conferePlaca();
-    void confereCpf();
     void confereLacre(QLineEdit* caixa, const QString& tipo);
     void confereDataPre(QLineEdit* caixa);
-    void marcaFalha(const QString& chave, bool falhou);
     void gravar();
     void reprocessa();
 
@@ -61,8 +55,6 @@ private:
     QString ClienteLacre_;
     qint64 tipoId_ = 0;
     QDateTime carimbo_;          // the gate-out's moment as loaded: the export seal's use stamp
-    // The checks that fail now: Gravar is enabled only while none does.
-    QSet<QString> falhas_;
 
     QLabel *lblNumero, *lblTpCntr, *Label23, *Label10, *lblSt;
     QLineEdit *txtAtiv, *txtVlrHandling, *rozHora, *txtDoc, *txtPlaca, *txtRg, *txtMotorista, *txtNumOleo, *txtHorimetro,

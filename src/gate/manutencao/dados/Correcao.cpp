@@ -2,6 +2,7 @@
 
 #include "common/Gravacao.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Leitor.h"
 
 #include <QSet>
 
@@ -65,6 +66,24 @@ bool carimbaEdi(db::Connection& c, qint64 crunId, const QList<CarimboEdi>& carim
                    .numRowsAffected()
                > 0;
     });
+}
+
+std::optional<QString> nomeDaAtividade(db::Connection& c, int atividade)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT ACTVY_NOME FROM ATIVIDADES WHERE ACTVY_ID = ?"), {atividade});
+    if (!l.proxima())
+        return std::nullopt;
+    return l.texto(QStringLiteral("ACTVY_NOME")).trimmed().toUpper();
+}
+
+std::optional<QPair<qint64, QString>> motoristaAtivoDaCorrecao(db::Connection& c, const QString& cpf)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ? AND MOTO_ATIVO IS NULL "
+                                       "ORDER BY MOTO_ID LIMIT 1"),
+                        {cpf});
+    if (!l.proxima())
+        return std::nullopt;
+    return qMakePair(l.inteiro(QStringLiteral("MOTO_ID")), l.texto(QStringLiteral("MOTO_NOME")).trimmed());
 }
 
 }  // namespace qv::dados

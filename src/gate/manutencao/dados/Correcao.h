@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <optional>
@@ -45,5 +46,11 @@ struct CarimboEdi {
 // caller's transaction (alone, a transaction of its own). False when no visit has that id (nothing
 // written). A column outside the stamps of the visit is a programming fault (std::invalid_argument).
 bool carimbaEdi(db::Connection& c, qint64 crunId, const QList<CarimboEdi>& carimbos);
+
+// The look-ups both corrections' boxes make (no message of their own).
+// One activity's name (upper case, trimmed); nullopt when ATIVIDADES has no such id.
+std::optional<QString> nomeDaAtividade(db::Connection& c, int atividade);
+// The active driver with that CPF: (MOTO_ID, MOTO_NOME trimmed); nullopt when none.
+std::optional<QPair<qint64, QString>> motoristaAtivoDaCorrecao(db::Connection& c, const QString& cpf);
 
 }  // namespace qv::dados

@@ -221,14 +221,6 @@ QList<QPair<int, QString>> atividadesDeEntrada(db::Connection& c, const QString&
     return r;
 }
 
-std::optional<QString> nomeDaAtividade(db::Connection& c, int atividade)
-{
-    db::Leitor l = c.le(QStringLiteral("SELECT ACTVY_NOME FROM ATIVIDADES WHERE ACTVY_ID = ?"), {atividade});
-    if (!l.proxima())
-        return std::nullopt;
-    return l.texto(QStringLiteral("ACTVY_NOME")).trimmed().toUpper();
-}
-
 qint64 bookingCanceladoPorNumero(db::Connection& c, const QString& numero)
 {
     return c.scalar(QStringLiteral("SELECT MIN(BKG_ID) FROM BOOKING WHERE BKG_NUMERO = ?"), {numero}).toLongLong();
@@ -237,16 +229,6 @@ qint64 bookingCanceladoPorNumero(db::Connection& c, const QString& numero)
 qint64 offHireDaCorrecaoPorDocumento(db::Connection& c, const QString& documento)
 {
     return c.scalar(QStringLiteral("SELECT MIN(OFFHIRE_ID) FROM OFFHIRE WHERE OFFHIRE_DOC = ?"), {documento}).toLongLong();
-}
-
-std::optional<QPair<qint64, QString>> motoristaAtivoDaCorrecao(db::Connection& c, const QString& cpf)
-{
-    db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ? AND MOTO_ATIVO IS NULL "
-                                       "ORDER BY MOTO_ID LIMIT 1"),
-                        {cpf});
-    if (!l.proxima())
-        return std::nullopt;
-    return qMakePair(l.inteiro(QStringLiteral("MOTO_ID")), l.texto(QStringLiteral("MOTO_NOME")).trimmed());
 }
 
 QString codigoIntegracaoEntrada(int atividade)

@@ -4,6 +4,7 @@
 // load, its save, and the unlinking and removals of its buttons). Every writer runs inside the caller's
 // transaction and re-reads the visit there (tomaVisitaEmCorrecao).
 
+#include "gate/manutencao/dados/Correcao.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -82,14 +83,10 @@ EntradaParaCorrecao leEntradaParaCorrecao(db::Connection& c, qint64 crunId);
 // The look-ups of the correction's fields (no message of their own).
 // Gate-in activities 1 to 5 whose name begins with `inicio` (matched literally), by id: (id, name).
 QList<QPair<int, QString>> atividadesDeEntrada(db::Connection& c, const QString& inicio);
-// One activity's name (upper case, trimmed); nullopt when ATIVIDADES has no such id.
-std::optional<QString> nomeDaAtividade(db::Connection& c, int atividade);
 // BKG_ID of the first booking with that number, 0 when none.
 qint64 bookingCanceladoPorNumero(db::Connection& c, const QString& numero);
 // OFFHIRE_ID of the authorisation with that document, 0 when none.
 qint64 offHireDaCorrecaoPorDocumento(db::Connection& c, const QString& documento);
-// The active driver with that CPF: (MOTO_ID, MOTO_NOME trimmed); nullopt when none.
-std::optional<QPair<qint64, QString>> motoristaAtivoDaCorrecao(db::Connection& c, const QString& cpf);
 
 // ---------------------------------------------------------------------------------------------------
 // The gate-in correction: save
