@@ -122,6 +122,24 @@ std::optional<qint64> idEscolhido(const ParCodigoNome* par)
     return par->id().toLongLong();
 }
 
+void mostraSeHouver(ParCodigoNome* par, const std::optional<QString>& codigo)
+{
+    if (codigo)
+        par->mostraCodigo(*codigo);
+}
+
+void mostraSeHouver(QLineEdit* caixa, const std::optional<QString>& texto)
+{
+    if (texto)
+        caixa->setText(*texto);
+}
+
+void mostraSeHouver(QLabel* painel, const std::optional<QString>& texto)
+{
+    if (texto)
+        painel->setText(*texto);
+}
+
 bool recusa(const QString& mensagem, QWidget* foco)
 {
     aviso(mensagem);

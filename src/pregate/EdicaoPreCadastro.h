@@ -64,6 +64,12 @@ void habilitaPar(ParCodigoNome* par, bool sim);
 // The id of the pair's chosen row; nothing when none is chosen.
 std::optional<qint64> idEscolhido(const ParCodigoNome* par);
 
+// A value a row or a look-up may lack, shown only when there is one: a code looked up in its pair, a
+// text into its box or panel.
+void mostraSeHouver(ParCodigoNome* par, const std::optional<QString>& codigo);
+void mostraSeHouver(QLineEdit* caixa, const std::optional<QString>& texto);
+void mostraSeHouver(QLabel* painel, const std::optional<QString>& texto);
+
 // Tells the refusal and puts the focus on `foco` (when given); false, so a check can return it.
 bool recusa(const QString& mensagem, QWidget* foco = nullptr);
 

@@ -89,17 +89,13 @@ QString condicaoArmador()
 
 }  // namespace
 
-frmZIRPreCadReceb::frmZIRPreCadReceb(QWidget* pai) : QWidget(pai)
+// The open list waits, its timer still running, while a pre-registration is edited.
+frmZIRPreCadReceb::frmZIRPreCadReceb(QWidget* pai)
+    : FormEdicaoPreCadastro(pai, QStringLiteral("frmZIRPreCadReceb"), QStringLiteral("Pré-Cadastro de Recebimento"),
+                            QStringLiteral("frmPreCadReceb"), true, repasse().PreCadRecebAlteracao)
 {
-    setObjectName(QStringLiteral("frmZIRPreCadReceb"));
-    setWindowTitle(QStringLiteral("Pré-Cadastro de Recebimento"));
     monta();
     liga();
-
-    // The open list waits, its timer still running, while a pre-registration is edited.
-    lista_.suspende(QStringLiteral("frmPreCadReceb"), true);
-
-    alteracao_ = repasse().PreCadRecebAlteracao;
     carregando_ = true;
     try {
         if (alteracao_)
@@ -115,13 +111,6 @@ frmZIRPreCadReceb::frmZIRPreCadReceb(QWidget* pai) : QWidget(pai)
 
 frmZIRPreCadReceb::~frmZIRPreCadReceb() = default;
 
-void frmZIRPreCadReceb::closeEvent(QCloseEvent* e)
-{
-    // Whatever closes the window gives the list back at once, without a refresh.
-    lista_.devolve();
-    QWidget::closeEvent(e);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // The screen
 
@@ -136,11 +125,7 @@ void frmZIRPreCadReceb::monta()
     auto* g = new QGridLayout(aba);
     int l = 0;
     txtReq = caixa(g, l, 0, QStringLiteral("Requisição"), "txtReq", 16);
-    lblDtReq = painel(g, l, 2, QStringLiteral("Data"), "lblDtReq");
-    lblHrReq = painel(g, l, 4, QStringLiteral("Hora"), "lblHrReq");
-    lblFaixa = pregate::rotulo(aba, "lblFaixa");
-    Label27 = poeCampo(g, l, 6, QStringLiteral("Faixa"), lblFaixa);
-    Label27->setObjectName(QStringLiteral("Label27"));
+    Label27 = poeAgendamento(g, l, 2, QStringLiteral("Data"), "Label27");
     ++l;
     cboTpCadastro = new QComboBox(aba);
     cboTpCadastro->setObjectName(QStringLiteral("cboTpCadastro"));
@@ -311,21 +296,14 @@ void frmZIRPreCadReceb::monta()
                        QStringLiteral("NAV_ATIVO is null")};
     navio.soComTexto = true;
     navio_ = new ParCodigoNome(txtCodNav, cboNavio, navio);
-    porto_ = new ParCodigoNome(txtPortoOrig, cboPortoOrig, pregate::parPorto());
-    cliente_ = new ParCodigoNome(txtCodCliente, cboCliente, pregate::parCliente(true));
-    terminal_ = new ParCodigoNome(txtTerminal, cboTerminal, pregate::parTerminal());
-    deposito_ = new ParCodigoNome(txtDepot, cboDepot, pregate::parDeposito(false));
-    transportadora_ = new ParCodigoNome(txtCodTransp, cboTransp, pregate::parTransportadora());
+    ligaPares(txtPortoOrig, cboPortoOrig, true, false);
 }
 
 void frmZIRPreCadReceb::liga()
 {
+    ligaChecagens();
     aoPerderFoco(txtCntr, [this](QWidget*) { containerSaiu(); });
-    aoPerderFoco(txtReq, [this](QWidget* novo) { requisicaoSaiu(novo); });
     aoPerderFoco(txtBl, [this](QWidget*) { blSaiu(); });
-    aoPerderFoco(txtPlaca, [this](QWidget*) { placaSaiu(); });
-    aoPerderFoco(txtRg, [this](QWidget*) { cpfSaiu(); });
-    aoPerderFoco(rozDTPEntrada, [this](QWidget*) { pregate::confereData(rozDTPEntrada); });
 
     connect(cboTpCadastro, qOverload<int>(&QComboBox::activated), this, [this] { tipoMudou(); });
     connect(grdAvarias, &QTableWidget::cellClicked, this, [this] { grdAvariasClique(); });
@@ -353,11 +331,6 @@ int frmZIRPreCadReceb::tipo() const
 QString frmZIRPreCadReceb::FindStatusNome(const QString& codigo)
 {
     return dados::nomeDoStatus(banco(), codigo).value_or(QString());
-}
-
-void frmZIRPreCadReceb::Mostra_DataHora()
-{
-    pregate::mostraDataHora(rozDTPEntrada, rozHora);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -424,8 +397,7 @@ void frmZIRPreCadReceb::carregaAlteracao()
     }
     if (p.data.isValid())
         pregate::mostraMomento(p.data, rozDTPEntrada, rozHora);
-    if (p.transpCode)
-        transportadora_->mostraCodigo(*p.transpCode);
+    pregate::mostraSeHouver(transportadora_, p.transpCode);
     if (p.typeCode) {
         tipoCntr_->mostraCodigo(*p.typeCode);
         tipoSaiu();
@@ -436,20 +408,13 @@ void frmZIRPreCadReceb::carregaAlteracao()
         txtMotorista->setText(*p.motor);
         txtPlaca->setText(p.placa);
     }
-    if (p.clienteCode)
-        cliente_->mostraCodigo(*p.clienteCode);
-    if (p.navCode)
-        navio_->mostraCodigo(*p.navCode);
-    if (p.portCode)
-        porto_->mostraCodigo(*p.portCode);
-    if (p.termCode)
-        terminal_->mostraCodigo(*p.termCode);
-    if (p.viagem)
-        txtViagem->setText(*p.viagem);
-    if (p.armCode)
-        armador_->mostraCodigo(*p.armCode);
-    if (p.depotCode)
-        deposito_->mostraCodigo(*p.depotCode);
+    pregate::mostraSeHouver(cliente_, p.clienteCode);
+    pregate::mostraSeHouver(navio_, p.navCode);
+    pregate::mostraSeHouver(porto_, p.portCode);
+    pregate::mostraSeHouver(terminal_, p.termCode);
+    pregate::mostraSeHouver(txtViagem, p.viagem);
+    pregate::mostraSeHouver(armador_, p.armCode);
+    pregate::mostraSeHouver(deposito_, p.depotCode);
 
     if (tipo() == 0 && p.tpPagador)
         mostraPagador(p);
@@ -807,27 +772,19 @@ void frmZIRPreCadReceb::gravar()
                 const QString fabricacao = textoMascarado(rozDTManuf);
                 if (fabricacao != QLatin1String("__/____"))
                     p.fabricacao = QDate::fromString(QStringLiteral("01/") + fabricacao, QStringLiteral("dd/MM/yyyy"));
+                tomaValoresComuns(p);
                 p.typeId = tipoCntr_->id().toLongLong();
                 p.armId = armador_->id().toLongLong();
-                p.transpId = transportadora_->id().toLongLong();
-                p.depotId = deposito_->id().toLongLong();
                 p.navId = pregate::idEscolhido(navio_);
-                p.clienteId = pregate::idEscolhido(cliente_);
-                p.portId = pregate::idEscolhido(porto_);
-                p.termId = pregate::idEscolhido(terminal_);
-                p.placa = pregate::placaParaGravar(txtPlaca);
-                p.motorista = pregate::maiusculas(txtMotorista);
                 p.cpf = txtRg->text();
                 p.viagem = pregate::maiusculas(txtViagem);
                 p.bl = pregate::maiusculas(txtBl);
                 p.marca = modalidade_.trimmed();
-                p.data = pregate::momento(rozDTPEntrada, rozHora);
                 if (!dataOverdue_.isEmpty())
                     p.overData = QDateTime::fromString(dataOverdue_, QStringLiteral("dd/MM/yyyy HH:mm"));
                 p.offhireId = offhireId_;
                 p.agimpId = AgimpId;
                 p.offHire = chkOfHire->isChecked();
-                p.usuario = sessao().UsuarioLogin;
                 return true;
             })
             .grava([&](db::Connection& c) { gravado = dados::gravaPreCadastroRecebimento(c, p); })

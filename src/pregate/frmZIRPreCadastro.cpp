@@ -81,6 +81,21 @@ QRadioButton* opcao(QWidget* pai, const char* nome, const QString& texto)
     return o;
 }
 
+// A frame `nome` titled `titulo` with its two options "Sim" and "Não", at (linha, coluna) over two columns.
+QGroupBox* simNao(QGridLayout* g, int linha, int coluna, const QString& titulo, const char* nome, QRadioButton*& sim,
+                  const char* nomeSim, QRadioButton*& nao, const char* nomeNao)
+{
+    auto* frame = new QGroupBox(titulo, g->parentWidget());
+    frame->setObjectName(QString::fromLatin1(nome));
+    auto* h = new QHBoxLayout(frame);
+    sim = opcao(frame, nomeSim, QStringLiteral("Sim"));
+    nao = opcao(frame, nomeNao, QStringLiteral("Não"));
+    h->addWidget(sim);
+    h->addWidget(nao);
+    g->addWidget(frame, linha, coluna, 1, 2);
+    return frame;
+}
+
 // Leaves both options of a frame unselected.
 void desmarca(QRadioButton* a, QRadioButton* b)
 {
@@ -104,17 +119,13 @@ const QStringList kCodigosTipo{QStringLiteral("EXP"), QStringLiteral("TRA"), QSt
 
 }  // namespace
 
-frmZIRPreCadastro::frmZIRPreCadastro(QWidget* pai) : QWidget(pai)
+// The open list waits while a pre-registration is edited.
+frmZIRPreCadastro::frmZIRPreCadastro(QWidget* pai)
+    : FormEdicaoPreCadastro(pai, QStringLiteral("frmZIRPreCadastro"), QStringLiteral("Pré-Cadastro de Liberação"),
+                            QStringLiteral("frmPreCadastro"), false, repasse().PreCadastroAlteracao)
 {
-    setObjectName(QStringLiteral("frmZIRPreCadastro"));
-    setWindowTitle(QStringLiteral("Pré-Cadastro de Liberação"));
     monta();
     liga();
-
-    // The open list waits while a pre-registration is edited.
-    lista_.suspende(QStringLiteral("frmPreCadastro"), false);
-
-    alteracao_ = repasse().PreCadastroAlteracao;
     try {
         carrega();
     } catch (const std::exception& e) {
@@ -124,13 +135,6 @@ frmZIRPreCadastro::frmZIRPreCadastro(QWidget* pai) : QWidget(pai)
 }
 
 frmZIRPreCadastro::~frmZIRPreCadastro() = default;
-
-void frmZIRPreCadastro::closeEvent(QCloseEvent* e)
-{
-    // Whatever closes the form gives the list back at once.
-    lista_.devolve();
-    QWidget::closeEvent(e);
-}
 
 // ---------------------------------------------------------------------------------------------------
 // The screen
@@ -155,11 +159,7 @@ void frmZIRPreCadastro::monta()
     poeCampo(g, l, 4, QStringLiteral("Tipo Cadastro"), cboTipo);
     ++l;
 
-    lblDtReq = painel(g, l, 0, QStringLiteral("Data Agend."), "lblDtReq");
-    lblHrReq = painel(g, l, 2, QStringLiteral("Hora"), "lblHrReq");
-    lblFaixa = pregate::rotulo(topo, "lblFaixa");
-    Label24 = poeCampo(g, l, 4, QStringLiteral("Faixa"), lblFaixa);
-    Label24->setObjectName(QStringLiteral("Label24"));
+    Label24 = poeAgendamento(g, l, 0, QStringLiteral("Data Agend."), "Label24");
     ++l;
 
     // What the booking or contract found: three panels a row, the exporter's name after the last.
@@ -191,22 +191,8 @@ void frmZIRPreCadastro::monta()
                          {lblQtd, "lblQtd", "Nº Caminhões"}});
     ++l;
 
-    Frame4 = new QGroupBox(QStringLiteral("Probe"), topo);
-    Frame4->setObjectName(QStringLiteral("Frame4"));
-    auto* hp = new QHBoxLayout(Frame4);
-    OptSim = opcao(Frame4, "OptSim", QStringLiteral("Sim"));
-    OptNao = opcao(Frame4, "OptNao", QStringLiteral("Não"));
-    hp->addWidget(OptSim);
-    hp->addWidget(OptNao);
-    g->addWidget(Frame4, l, 0, 1, 2);
-    frmGen = new QGroupBox(QStringLiteral("Genset"), topo);
-    frmGen->setObjectName(QStringLiteral("frmGen"));
-    auto* hg = new QHBoxLayout(frmGen);
-    optGemSim = opcao(frmGen, "optGemSim", QStringLiteral("Sim"));
-    optGemNao = opcao(frmGen, "optGemNao", QStringLiteral("Não"));
-    hg->addWidget(optGemSim);
-    hg->addWidget(optGemNao);
-    g->addWidget(frmGen, l, 2, 1, 2);
+    Frame4 = simNao(g, l, 0, QStringLiteral("Probe"), "Frame4", OptSim, "OptSim", OptNao, "OptNao");
+    frmGen = simNao(g, l, 2, QStringLiteral("Genset"), "frmGen", optGemSim, "optGemSim", optGemNao, "optGemNao");
     lblLitros = pregate::rotulo(topo, "lblLitros");
     Label33 = poeCampo(g, l, 4, QStringLiteral("Litros "), lblLitros);
     Label33->setObjectName(QStringLiteral("Label33"));
@@ -296,23 +282,16 @@ void frmZIRPreCadastro::monta()
     hb->addWidget(cmdSair);
     tudo->addWidget(botoes);
 
-    cliente_ = new ParCodigoNome(txtCodCliente, cboCliente, pregate::parCliente(false));
-    deposito_ = new ParCodigoNome(txtDepot, cboDepot, pregate::parDeposito(true));
-    transportadora_ = new ParCodigoNome(txtCodTransp, cboTransp, pregate::parTransportadora());
-    porto_ = new ParCodigoNome(txtPortoDesc, cboPortoDesc, pregate::parPorto());
-    terminal_ = new ParCodigoNome(txtTerminal, cboTerminal, pregate::parTerminal());
+    ligaPares(txtPortoDesc, cboPortoDesc, false, true);
 }
 
 void frmZIRPreCadastro::liga()
 {
+    ligaChecagens();
     aoPerderFoco(txtNumBkg, [this](QWidget*) { bookingSaiu(); });
-    aoPerderFoco(txtReq, [this](QWidget* novo) { requisicaoSaiu(novo); });
     aoPerderFoco(txtTpCntr, [this](QWidget*) { tipoSaiu(); });
     aoPerderFoco(txtCarga, [this](QWidget*) { buscaCarga(); });
-    aoPerderFoco(txtPlaca, [this](QWidget*) { placaSaiu(); });
     aoPerderFoco(txtPlacaCarreta, [this](QWidget*) { carretaSaiu(); });
-    aoPerderFoco(txtRg, [this](QWidget*) { cpfSaiu(); });
-    aoPerderFoco(rozDTPEntrada, [this](QWidget*) { pregate::confereData(rozDTPEntrada); });
 
     connect(cboTipo, qOverload<int>(&QComboBox::activated), this, [this] { tipoMudou(); });
     connect(cboTpCntr, &ComboNome::abrindoLista, this, [this] { listaTipos(); });
@@ -694,12 +673,9 @@ void frmZIRPreCadastro::preencheBooking(const dados::BookingDoPreCadastro& b)
     lblMerc->setText(b.carga.toUpper());
     txtCarga->setText(b.cargCode);
     buscaCarga();
-    if (b.umid)
-        lblUmidade->setText(*b.umid);
-    if (b.vent)
-        lblVent->setText(*b.vent);
-    if (b.temp)
-        lblTemp->setText(*b.temp);
+    pregate::mostraSeHouver(lblUmidade, b.umid);
+    pregate::mostraSeHouver(lblVent, b.vent);
+    pregate::mostraSeHouver(lblTemp, b.temp);
     escolhe(b.probe == QLatin1String("S") ? OptSim : OptNao);
     if (!b.termCode.isEmpty())
         terminal_->mostraCodigo(b.termCode);
@@ -832,11 +808,6 @@ void frmZIRPreCadastro::Limpa_Booking()
     AgendamentoId = 0;
     poeTag(txtNumBkg, QStringLiteral("0"));
     QtdAgendamento = 0;
-}
-
-void frmZIRPreCadastro::Mostra_DataHora()
-{
-    pregate::mostraDataHora(rozDTPEntrada, rozHora);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1446,23 +1417,16 @@ void frmZIRPreCadastro::gravar()
                 p.tipo = codigoTipo();
                 p.reserva = reserva();
                 p.autoridadeId = autoridadeId();
-                p.transpId = transportadora_->id().toLongLong();
+                tomaValoresComuns(p);
                 p.typeId = cboTpCntr->currentData().toLongLong();
-                p.depotId = deposito_->id().toLongLong();
                 p.cargId = cboCarga->currentData().toLongLong();
-                p.clienteId = pregate::idEscolhido(cliente_);
-                p.termId = pregate::idEscolhido(terminal_);
-                p.portId = pregate::idEscolhido(porto_);
-                p.placa = pregate::placaParaGravar(txtPlaca);
                 p.carreta = pregate::placaParaGravar(txtPlacaCarreta);
-                p.motorista = pregate::maiusculas(txtMotorista);
                 p.cpf = pregate::maiusculas(txtRg);
                 const QString solicitacao = pregate::maiusculas(txtDoc);
                 txtDoc->setText(solicitacao);
                 p.solicitacao = solicitacao;
                 if (!txtObsAgendamento->toPlainText().trimmed().isEmpty())
                     p.obs = TiraAcentos(txtObsAgendamento->toPlainText());
-                p.data = pregate::momento(rozDTPEntrada, rozHora);
                 p.agId = AgendamentoId;
                 p.agNumero = txtReq->text();
                 p.scheExpId = ScheduleExpId;
@@ -1473,7 +1437,6 @@ void frmZIRPreCadastro::gravar()
                 p.codigoArmador = CodigoArmador;
                 p.exportador = txtNomeExportador->text().trimmed();
                 p.clienteCode = txtCodCliente->text();
-                p.usuario = sessao().UsuarioLogin;
                 return true;
             })
             .grava([&](db::Connection& c) { gravado = dados::gravaPreCadastroLiberacao(c, p); })
