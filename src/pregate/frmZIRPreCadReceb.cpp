@@ -31,7 +31,6 @@
 #include "shell/frmPrincipal.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>

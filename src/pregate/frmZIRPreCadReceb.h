@@ -106,7 +106,7 @@ private:
     qint64 motoId_ = 0;           // the driver found for the CPF (kept with txtMotorista)
     bool carregando_ = false;
 
-    // Controls (the records' names).
+    // This window's own controls (the records' names; those both windows have are the family form's).
     QComboBox* cboTpCadastro = nullptr;
     QLineEdit* txtCntr = nullptr;
     QLineEdit* txtCodArm = nullptr;

@@ -27,7 +27,6 @@
 #include "shell/frmPrincipal.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>

@@ -125,7 +125,7 @@ private:
     bool reserva_ = false;     // the booking box found a reservation (ONHIRE_ID), not a booking (BKG_ID)
     QString coletor_;          // the stored row's loading mark
 
-    // Controls (the records' names).
+    // This window's own controls (the records' names; those both windows have are the family form's).
     QLineEdit* txtNumBkg = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* lblArmador = nullptr;
