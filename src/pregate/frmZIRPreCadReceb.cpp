@@ -31,7 +31,6 @@
 #include "shell/frmPrincipal.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -51,10 +50,13 @@ namespace qv {
 
 namespace {
 
+using pregate::caixa;
 using pregate::combo;
 using pregate::habilitaPar;
+using pregate::painel;
+using pregate::poePaineis;
+using pregate::poePar;
 using pregate::recusa;
-using pregate::rotulo;
 
 void fundo(QLabel* l, const QString& cor, const QString& texto = QStringLiteral("black"))
 {
@@ -86,17 +88,13 @@ QString condicaoArmador()
 
 }  // namespace
 
-frmZIRPreCadReceb::frmZIRPreCadReceb(QWidget* pai) : QWidget(pai)
+// The open list waits, its timer still running, while a pre-registration is edited.
+frmZIRPreCadReceb::frmZIRPreCadReceb(QWidget* pai)
+    : FormEdicaoPreCadastro(pai, QStringLiteral("frmZIRPreCadReceb"), QStringLiteral("Pré-Cadastro de Recebimento"),
+                            QStringLiteral("frmPreCadReceb"), true, repasse().PreCadRecebAlteracao)
 {
-    setObjectName(QStringLiteral("frmZIRPreCadReceb"));
-    setWindowTitle(QStringLiteral("Pré-Cadastro de Recebimento"));
     monta();
     liga();
-
-    // The open list waits, its timer still running, while a pre-registration is edited.
-    lista_.suspende(QStringLiteral("frmPreCadReceb"), true);
-
-    alteracao_ = repasse().PreCadRecebAlteracao;
     carregando_ = true;
     try {
         if (alteracao_)
@@ -112,13 +110,6 @@ frmZIRPreCadReceb::frmZIRPreCadReceb(QWidget* pai) : QWidget(pai)
 
 frmZIRPreCadReceb::~frmZIRPreCadReceb() = default;
 
-void frmZIRPreCadReceb::closeEvent(QCloseEvent* e)
-{
-    // Whatever closes the window gives the list back at once, without a refresh.
-    lista_.devolve();
-    QWidget::closeEvent(e);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // The screen
 
@@ -132,40 +123,27 @@ void frmZIRPreCadReceb::monta()
     auto* aba = new QWidget(SSTab1);
     auto* g = new QGridLayout(aba);
     int l = 0;
-    txtReq = novaCaixa(aba, QStringLiteral("txtReq"), 16);
-    poeCampo(g, l, 0, QStringLiteral("Requisição"), txtReq);
-    lblDtReq = rotulo(aba, "lblDtReq");
-    poeCampo(g, l, 2, QStringLiteral("Data"), lblDtReq);
-    lblHrReq = rotulo(aba, "lblHrReq");
-    poeCampo(g, l, 4, QStringLiteral("Hora"), lblHrReq);
-    lblFaixa = rotulo(aba, "lblFaixa");
-    Label27 = poeCampo(g, l, 6, QStringLiteral("Faixa"), lblFaixa);
-    Label27->setObjectName(QStringLiteral("Label27"));
+    txtReq = caixa(g, l, 0, QStringLiteral("Requisição"), "txtReq", 16);
+    Label27 = poeAgendamento(g, l, 2, QStringLiteral("Data"), "Label27");
     ++l;
     cboTpCadastro = new QComboBox(aba);
     cboTpCadastro->setObjectName(QStringLiteral("cboTpCadastro"));
     cboTpCadastro->addItems(tiposDoCadastro());
     cboTpCadastro->setCurrentIndex(-1);
     poeCampo(g, l, 0, QStringLiteral("Tipo Cadastro"), cboTpCadastro, 3);
-    lblSituacao = rotulo(aba, "lblSituacao");
-    poeCampo(g, l, 4, QStringLiteral("Situação"), lblSituacao, 3);
+    lblSituacao = painel(g, l, 4, QStringLiteral("Situação"), "lblSituacao", 3);
     ++l;
-    txtCntr = novaCaixa(aba, QStringLiteral("txtCntr"), 11);
+    txtCntr = caixa(g, l, 0, QStringLiteral("Container"), "txtCntr", 11);
     alvoF4(txtCntr);
-    poeCampo(g, l, 0, QStringLiteral("Container"), txtCntr);
-    txtTpCntr = novaCaixa(aba, QStringLiteral("txtTpCntr"), 10);
-    poeCampo(g, l, 2, QStringLiteral("Tipo"), txtTpCntr);
-    cboTpCntr = combo(aba, "cboTpCntr", QStringLiteral("Nome do tipo de container"));
-    g->addWidget(cboTpCntr, l, 4, 1, 2);
-    lblStatus = rotulo(aba, "lblStatus");
+    poePar(g, l, 2, QStringLiteral("Tipo"), {"txtTpCntr", 10, "cboTpCntr", QStringLiteral("Nome do tipo de container"), 2},
+           txtTpCntr, cboTpCntr);
+    lblStatus = pregate::rotulo(aba, "lblStatus");
     g->addWidget(lblStatus, l, 6, 1, 2);
     ++l;
-    rozDTPEntrada = novaCaixa(aba, QStringLiteral("rozDTPEntrada"));
+    rozDTPEntrada = caixa(g, l, 0, QStringLiteral("Data Entrada"), "rozDTPEntrada");
     defineMascara(rozDTPEntrada, QStringLiteral("##/##/####"));
-    poeCampo(g, l, 0, QStringLiteral("Data Entrada"), rozDTPEntrada);
-    rozHora = novaCaixa(aba, QStringLiteral("rozHora"));
+    rozHora = caixa(g, l, 2, QStringLiteral("Hora"), "rozHora");
     defineMascara(rozHora, QStringLiteral("##:##"));
-    poeCampo(g, l, 2, QStringLiteral("Hora"), rozHora);
     chkImpress = new QCheckBox(QStringLiteral("Imprimir Ordem de Descarga"), aba);
     chkImpress->setObjectName(QStringLiteral("chkImpress"));
     g->addWidget(chkImpress, l, 4, 1, 2);
@@ -175,47 +153,35 @@ void frmZIRPreCadReceb::monta()
     lblModalidade->hide();
     g->addWidget(lblModalidade, l, 6, 1, 2);
     ++l;
-    txtCodArm = novaCaixa(aba, QStringLiteral("txtCodArm"), 10);
-    poeCampo(g, l, 0, QStringLiteral("Armador"), txtCodArm);
-    cboArm = combo(aba, "cboArm", QStringLiteral("Nome do armador"));
-    g->addWidget(cboArm, l, 2, 1, 3);
+    poePar(g, l, 0, QStringLiteral("Armador"), {"txtCodArm", 10, "cboArm", QStringLiteral("Nome do armador"), 3}, txtCodArm, cboArm);
     chkOfHire = new QCheckBox(QStringLiteral("Unidade de OFF-HIRE"), aba);
     chkOfHire->setObjectName(QStringLiteral("chkOfHire"));
     chkOfHire->setChecked(true);
     g->addWidget(chkOfHire, l, 5, 1, 3);
     ++l;
-    txtTara = novaCaixa(aba, QStringLiteral("txtTara"), 4);
+    txtTara = caixa(g, l, 0, QStringLiteral("Tara"), "txtTara", 4);
     filtroNumerico(txtTara);
-    poeCampo(g, l, 0, QStringLiteral("Tara"), txtTara);
-    txtMGW = novaCaixa(aba, QStringLiteral("txtMGW"), 5);
-    poeCampo(g, l, 2, QStringLiteral("MGW"), txtMGW);
-    rozDTManuf = novaCaixa(aba, QStringLiteral("rozDTManuf"));
+    txtMGW = caixa(g, l, 2, QStringLiteral("MGW"), "txtMGW", 5);
+    rozDTManuf = caixa(g, l, 4, QStringLiteral("Fabricação"), "rozDTManuf");
     defineMascara(rozDTManuf, QStringLiteral("##/####"));
-    poeCampo(g, l, 4, QStringLiteral("Fabricação"), rozDTManuf);
     ++l;
     txtBl = novaCaixa(aba, QStringLiteral("txtBl"), 20);
     Label19 = poeCampo(g, l, 0, QStringLiteral("Nº BL"), txtBl);
     Label19->setObjectName(QStringLiteral("Label19"));
-    lblOverdeu = rotulo(aba, "lblOverdeu");
+    lblOverdeu = pregate::rotulo(aba, "lblOverdeu");
     fundo(lblOverdeu, QStringLiteral("white"));
     Label15 = poeCampo(g, l, 2, QStringLiteral("Planilha"), lblOverdeu, 5);
     Label15->setObjectName(QStringLiteral("Label15"));
     ++l;
-    txtCodNav = novaCaixa(aba, QStringLiteral("txtCodNav"), 10);
-    poeCampo(g, l, 0, QStringLiteral("Navio"), txtCodNav);
-    cboNavio = combo(aba, "cboNavio", QStringLiteral("Nome do navio"));
-    g->addWidget(cboNavio, l, 2, 1, 2);
+    poePar(g, l, 0, QStringLiteral("Navio"), {"txtCodNav", 10, "cboNavio", QStringLiteral("Nome do navio"), 2}, txtCodNav, cboNavio);
     txtNomeNavio = novaCaixa(aba, QStringLiteral("txtNomeNavio"), 100);
     txtNomeNavio->setAccessibleName(QStringLiteral("Navio da lista"));
     g->addWidget(txtNomeNavio, l, 4, 1, 2);
-    txtViagem = novaCaixa(aba, QStringLiteral("txtViagem"), 10);
+    txtViagem = caixa(g, l, 6, QStringLiteral("Viagem"), "txtViagem", 10);
     filtroAlfanumerico(txtViagem);
-    poeCampo(g, l, 6, QStringLiteral("Viagem"), txtViagem);
     ++l;
-    txtPortoOrig = novaCaixa(aba, QStringLiteral("txtPortoOrig"), 10);
-    poeCampo(g, l, 0, QStringLiteral("Porto Origem"), txtPortoOrig);
-    cboPortoOrig = combo(aba, "cboPortoOrig", QStringLiteral("Nome do porto"));
-    g->addWidget(cboPortoOrig, l, 2, 1, 3);
+    poePar(g, l, 0, QStringLiteral("Porto Origem"), {"txtPortoOrig", 10, "cboPortoOrig", QStringLiteral("Nome do porto"), 3},
+           txtPortoOrig, cboPortoOrig);
     ++l;
     txtCodCliente = novaCaixa(aba, QStringLiteral("txtCodCliente"), 37);
     Label14 = poeCampo(g, l, 0, QStringLiteral("Importador"), txtCodCliente);
@@ -226,28 +192,18 @@ void frmZIRPreCadReceb::monta()
     txtNomeImportador->setAccessibleName(QStringLiteral("Importador da lista"));
     g->addWidget(txtNomeImportador, l, 4, 1, 4);
     ++l;
-    txtTerminal = novaCaixa(aba, QStringLiteral("txtTerminal"), 10);
-    poeCampo(g, l, 0, QStringLiteral("Terminal"), txtTerminal);
-    cboTerminal = combo(aba, "cboTerminal", QStringLiteral("Nome do terminal"));
-    g->addWidget(cboTerminal, l, 2, 1, 3);
+    poePar(g, l, 0, QStringLiteral("Terminal"), {"txtTerminal", 10, "cboTerminal", QStringLiteral("Nome do terminal"), 3},
+           txtTerminal, cboTerminal);
     ++l;
-    txtDepot = novaCaixa(aba, QStringLiteral("txtDepot"), 10);
-    poeCampo(g, l, 0, QStringLiteral("Depósito"), txtDepot);
-    cboDepot = combo(aba, "cboDepot", QStringLiteral("Nome do depósito"));
-    g->addWidget(cboDepot, l, 2, 1, 3);
+    poePar(g, l, 0, QStringLiteral("Depósito"), {"txtDepot", 10, "cboDepot", QStringLiteral("Nome do depósito"), 3}, txtDepot, cboDepot);
     ++l;
-    txtPlaca = novaCaixa(aba, QStringLiteral("txtPlaca"), 7);
+    txtPlaca = caixa(g, l, 0, QStringLiteral("Placa"), "txtPlaca", 7);
     filtroAlfanumerico(txtPlaca);
-    poeCampo(g, l, 0, QStringLiteral("Placa"), txtPlaca);
-    txtCodTransp = novaCaixa(aba, QStringLiteral("txtCodTransp"), 15);
-    poeCampo(g, l, 2, QStringLiteral("Transportadora"), txtCodTransp);
-    cboTransp = combo(aba, "cboTransp", QStringLiteral("Nome da transportadora"));
-    g->addWidget(cboTransp, l, 4, 1, 3);
+    poePar(g, l, 2, QStringLiteral("Transportadora"),
+           {"txtCodTransp", 15, "cboTransp", QStringLiteral("Nome da transportadora"), 3}, txtCodTransp, cboTransp);
     ++l;
-    txtRg = novaCaixa(aba, QStringLiteral("txtRg"), 15);
-    poeCampo(g, l, 0, QStringLiteral("Nº CPF"), txtRg);
-    txtMotorista = novaCaixa(aba, QStringLiteral("txtMotorista"), 39);
-    poeCampo(g, l, 2, QStringLiteral("Motorista"), txtMotorista, 3);
+    txtRg = caixa(g, l, 0, QStringLiteral("Nº CPF"), "txtRg", 15);
+    txtMotorista = caixa(g, l, 2, QStringLiteral("Motorista"), "txtMotorista", 39, 3);
     ++l;
     lblID = new QLabel(aba);
     lblID->setObjectName(QStringLiteral("lblID"));
@@ -259,40 +215,23 @@ void frmZIRPreCadReceb::monta()
     // 1 "Dados da Autorização"
     auto* autorizacao = new QWidget(SSTab1);
     auto* ga = new QGridLayout(autorizacao);
-    lblClienteAut = rotulo(autorizacao, "lblClienteAut");
+    lblClienteAut = pregate::rotulo(autorizacao, "lblClienteAut");
     lblFieldLabel0 = poeCampo(ga, 0, 0, QStringLiteral("Cliente"), lblClienteAut, 3);
     lblFieldLabel0->setObjectName(QStringLiteral("lblFieldLabel0"));
-    const auto campoAut = [&](QLabel*& alvo, const char* nome, const QString& titulo, int linha, int coluna) {
-        alvo = rotulo(autorizacao, nome);
-        poeCampo(ga, linha, coluna, titulo, alvo);
-    };
-    campoAut(lblDataAprov, "lblDataAprov", QStringLiteral("Data Aprov."), 1, 0);
-    campoAut(lblHoraAprov, "lblHoraAprov", QStringLiteral("Hora"), 1, 2);
-    campoAut(lblContato, "lblContato", QStringLiteral("Contato"), 2, 0);
-    campoAut(lblNumAutor, "lblNumAutor", QStringLiteral("NºAutorização"), 2, 2);
-    campoAut(lblEnd, "lblEnd", QStringLiteral("Endereço"), 3, 0);
-    campoAut(lblCid, "lblCid", QStringLiteral("Cidade"), 3, 2);
-    campoAut(lblEst, "lblEst", QStringLiteral("Estado"), 4, 0);
-    campoAut(lblCep, "lblCep", QStringLiteral("CEP"), 4, 2);
-    campoAut(lblTel, "lblTel", QStringLiteral("Telefone"), 5, 0);
-    campoAut(lblFax, "lblFax", QStringLiteral("Fax"), 5, 2);
-    campoAut(lblCnpj, "lblCnpj", QStringLiteral("CNPJ"), 6, 0);
-    campoAut(lblInsc, "lblInsc", QStringLiteral("Insc.Estadual"), 6, 2);
+    // The payer's panels, two a row below the payer.
+    poePaineis(ga, 1, 2, {{lblDataAprov, "lblDataAprov", "Data Aprov."}, {lblHoraAprov, "lblHoraAprov", "Hora"},
+                       {lblContato, "lblContato", "Contato"}, {lblNumAutor, "lblNumAutor", "NºAutorização"},
+                       {lblEnd, "lblEnd", "Endereço"}, {lblCid, "lblCid", "Cidade"}, {lblEst, "lblEst", "Estado"},
+                       {lblCep, "lblCep", "CEP"}, {lblTel, "lblTel", "Telefone"}, {lblFax, "lblFax", "Fax"},
+                       {lblCnpj, "lblCnpj", "CNPJ"}, {lblInsc, "lblInsc", "Insc.Estadual"}});
     SSTab1->addTab(autorizacao, QStringLiteral("Dados da Autorização"));
 
     // 2 "Estimativas"
     auto* estimativas = new QGroupBox(QStringLiteral("Avarias"), SSTab1);
     auto* ge = new QGridLayout(estimativas);
-    const auto campoEst = [&](QLabel*& alvo, const char* nome, const QString& titulo, int linha, int coluna) {
-        alvo = rotulo(estimativas, nome);
-        poeCampo(ge, linha, coluna, titulo, alvo);
-    };
-    campoEst(lblTipoAvaria, "lblTipoAvaria", QStringLiteral("Classificação da Avaria"), 0, 0);
-    campoEst(lblTipoCarga, "lblTipoCarga", QStringLiteral("Tipo de Carga"), 0, 2);
-    campoEst(lblNumEst, "lblNumEst", QStringLiteral("No.Est."), 1, 0);
-    campoEst(lblDtEst, "lblDtEst", QStringLiteral("Dt.Est."), 1, 2);
-    campoEst(lblStatusEst, "lblStatusEst", QStringLiteral("Status"), 2, 0);
-    campoEst(lbltotal, "lbltotal", QStringLiteral("Total"), 2, 2);
+    poePaineis(ge, 0, 2, {{lblTipoAvaria, "lblTipoAvaria", "Classificação da Avaria"}, {lblTipoCarga, "lblTipoCarga", "Tipo de Carga"},
+                       {lblNumEst, "lblNumEst", "No.Est."}, {lblDtEst, "lblDtEst", "Dt.Est."},
+                       {lblStatusEst, "lblStatusEst", "Status"}, {lbltotal, "lbltotal", "Total"}});
     grdAvarias = new QTableWidget(0, 10, estimativas);
     grdAvarias->setObjectName(QStringLiteral("grdAvarias"));
     grdAvarias->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Item"), QStringLiteral("Servico"),
@@ -303,15 +242,11 @@ void frmZIRPreCadReceb::monta()
     grdAvarias->verticalHeader()->hide();
     grdAvarias->setAccessibleName(QStringLiteral("Linhas da estimativa"));
     ge->addWidget(grdAvarias, 3, 0, 1, 4);
-    campoEst(lblItem, "lblItem", QStringLiteral("Item"), 4, 0);
-    campoEst(lblLocalAvaria, "lblLocalAvaria", QStringLiteral("Local Avaria"), 4, 2);
-    campoEst(lblAvaria, "lblAvaria", QStringLiteral("Avaria"), 5, 0);
-    campoEst(lblServico, "lblServico", QStringLiteral("Serviço"), 5, 2);
-    campoEst(lblResponse, "lblResponse", QStringLiteral("Responsavel"), 6, 0);
-    campoEst(lblQtd, "lblQtd", QStringLiteral("Qtd"), 6, 2);
-    campoEst(lblComprimento, "lblComprimento", QStringLiteral("Comprimento"), 7, 0);
-    campoEst(lblLargura, "lblLargura", QStringLiteral("Largura"), 7, 2);
-    campoEst(lblQtdHrs, "lblQtdHrs", QStringLiteral("Qtd.Hrs"), 8, 0);
+    poePaineis(ge, 4, 2, {{lblItem, "lblItem", "Item"}, {lblLocalAvaria, "lblLocalAvaria", "Local Avaria"},
+                       {lblAvaria, "lblAvaria", "Avaria"}, {lblServico, "lblServico", "Serviço"},
+                       {lblResponse, "lblResponse", "Responsavel"}, {lblQtd, "lblQtd", "Qtd"},
+                       {lblComprimento, "lblComprimento", "Comprimento"}, {lblLargura, "lblLargura", "Largura"},
+                       {lblQtdHrs, "lblQtdHrs", "Qtd.Hrs"}});
     chk3Rd = new QCheckBox(QStringLiteral("só 3Rd"), estimativas);
     chk3Rd->setObjectName(QStringLiteral("chk3Rd"));
     ge->addWidget(chk3Rd, 8, 2);
@@ -350,9 +285,9 @@ void frmZIRPreCadReceb::monta()
     // The type box's own check runs after its code lookup (focus-loss checks installed earlier run later).
     aoPerderFoco(txtTpCntr, [this](QWidget*) { tipoSaiu(); });
 
-    DefinicaoPar tipo{QStringLiteral("CNTR_TYPE"), QStringLiteral("TYPE_CODE"), QStringLiteral("TYPE_NOME"),
-                      QStringLiteral("TYPE_ID"), QStringLiteral("TYPE_COMPLETED is null")};
-    tipoCntr_ = new ParCodigoNome(txtTpCntr, cboTpCntr, tipo);
+    tipoCntr_ = new ParCodigoNome(txtTpCntr, cboTpCntr,
+                                  {QStringLiteral("CNTR_TYPE"), QStringLiteral("TYPE_CODE"), QStringLiteral("TYPE_NOME"),
+                                   QStringLiteral("TYPE_ID"), QStringLiteral("TYPE_COMPLETED is null")});
     armador_ = new ParCodigoNome(txtCodArm, cboArm,
                                  {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"),
                                   QStringLiteral("ARM_ID"), condicaoArmador(), {QStringLiteral("A")}});
@@ -360,34 +295,14 @@ void frmZIRPreCadReceb::monta()
                        QStringLiteral("NAV_ATIVO is null")};
     navio.soComTexto = true;
     navio_ = new ParCodigoNome(txtCodNav, cboNavio, navio);
-    DefinicaoPar porto{QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID")};
-    porto.soComTexto = true;
-    porto_ = new ParCodigoNome(txtPortoOrig, cboPortoOrig, porto);
-    DefinicaoPar cliente{QStringLiteral("CLIENTES"), QStringLiteral("CLIENTE_CODE"), QStringLiteral("CLIENTE_NOME"),
-                         QStringLiteral("CLIENTE_ID"), QStringLiteral("CLIENTE_ATIVO is null")};
-    cliente.soComTexto = true;
-    cliente_ = new ParCodigoNome(txtCodCliente, cboCliente, cliente);
-    DefinicaoPar terminal{QStringLiteral("TERMINAIS"), QStringLiteral("TERM_CODE"), QStringLiteral("TERM_NOME"),
-                          QStringLiteral("TERM_ID"), QStringLiteral("TERM_COMPLETED is null")};
-    terminal.soComTexto = true;
-    terminal_ = new ParCodigoNome(txtTerminal, cboTerminal, terminal);
-    deposito_ = new ParCodigoNome(txtDepot, cboDepot,
-                                  {QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_NOME"),
-                                   QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_ATIVO=1")});
-    DefinicaoPar transp{QStringLiteral("TRANSPORT"), QStringLiteral("TRANSP_CODE"), QStringLiteral("TRANSP_NOME"),
-                        QStringLiteral("TRANSP_ID"), QStringLiteral("TRANSP_ATIVO is null")};
-    transp.soComTexto = true;
-    transportadora_ = new ParCodigoNome(txtCodTransp, cboTransp, transp);
+    ligaPares(txtPortoOrig, cboPortoOrig, true, false);
 }
 
 void frmZIRPreCadReceb::liga()
 {
+    ligaChecagens();
     aoPerderFoco(txtCntr, [this](QWidget*) { containerSaiu(); });
-    aoPerderFoco(txtReq, [this](QWidget* novo) { requisicaoSaiu(novo); });
     aoPerderFoco(txtBl, [this](QWidget*) { blSaiu(); });
-    aoPerderFoco(txtPlaca, [this](QWidget*) { placaSaiu(); });
-    aoPerderFoco(txtRg, [this](QWidget*) { cpfSaiu(); });
-    aoPerderFoco(rozDTPEntrada, [this](QWidget*) { pregate::confereData(rozDTPEntrada); });
 
     connect(cboTpCadastro, qOverload<int>(&QComboBox::activated), this, [this] { tipoMudou(); });
     connect(grdAvarias, &QTableWidget::cellClicked, this, [this] { grdAvariasClique(); });
@@ -415,11 +330,6 @@ int frmZIRPreCadReceb::tipo() const
 QString frmZIRPreCadReceb::FindStatusNome(const QString& codigo)
 {
     return dados::nomeDoStatus(banco(), codigo).value_or(QString());
-}
-
-void frmZIRPreCadReceb::Mostra_DataHora()
-{
-    pregate::mostraDataHora(rozDTPEntrada, rozHora);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -484,40 +394,26 @@ void frmZIRPreCadReceb::carregaAlteracao()
         if (p.tipo.value_or(0) == 2)
             blSaiu();
     }
-    if (p.data.isValid()) {
-        rozDTPEntrada->setText(p.data.toString(QStringLiteral("dd/MM/yyyy")));
-        rozHora->setText(p.data.toString(QStringLiteral("HH:mm")));
-    }
-    if (p.transpCode)
-        transportadora_->mostraCodigo(*p.transpCode);
+    if (p.data.isValid())
+        pregate::mostraMomento(p.data, rozDTPEntrada, rozHora);
+    pregate::mostraSeHouver(transportadora_, p.transpCode);
     if (p.typeCode) {
         tipoCntr_->mostraCodigo(*p.typeCode);
         tipoSaiu();
     }
-    if (p.rg) {
-        QString rg = *p.rg;
-        for (const QChar ch : {QLatin1Char('.'), QLatin1Char('-'), QLatin1Char('/'), QLatin1Char(' '), QLatin1Char(',')})
-            rg.remove(ch);
-        txtRg->setText(rg);
-    }
+    if (p.rg)
+        txtRg->setText(pregate::cpfSemPontuacao(*p.rg));
     if (p.motor) {
         txtMotorista->setText(*p.motor);
         txtPlaca->setText(p.placa);
     }
-    if (p.clienteCode)
-        cliente_->mostraCodigo(*p.clienteCode);
-    if (p.navCode)
-        navio_->mostraCodigo(*p.navCode);
-    if (p.portCode)
-        porto_->mostraCodigo(*p.portCode);
-    if (p.termCode)
-        terminal_->mostraCodigo(*p.termCode);
-    if (p.viagem)
-        txtViagem->setText(*p.viagem);
-    if (p.armCode)
-        armador_->mostraCodigo(*p.armCode);
-    if (p.depotCode)
-        deposito_->mostraCodigo(*p.depotCode);
+    pregate::mostraSeHouver(cliente_, p.clienteCode);
+    pregate::mostraSeHouver(navio_, p.navCode);
+    pregate::mostraSeHouver(porto_, p.portCode);
+    pregate::mostraSeHouver(terminal_, p.termCode);
+    pregate::mostraSeHouver(txtViagem, p.viagem);
+    pregate::mostraSeHouver(armador_, p.armCode);
+    pregate::mostraSeHouver(deposito_, p.depotCode);
 
     if (tipo() == 0 && p.tpPagador)
         mostraPagador(p);
@@ -525,16 +421,16 @@ void frmZIRPreCadReceb::carregaAlteracao()
     if (p.hrId) {
         if (p.agimpNumero) {
             txtReq->setText(*p.agimpNumero);
-            lblDtReq->setText(p.agimpData.toString(QStringLiteral("dd/MM/yyyy")));
-            lblHrReq->setText(p.agimpData.toString(QStringLiteral("HH:mm")));
+            pregate::mostraMomento(p.agimpData, lblDtReq, lblHrReq);
             AgimpId = p.agimpId;
         }
         txtReq->setEnabled(false);
-        const auto faixa = dados::faixaDoAgendamento(c, *p.hrId);
-        Label27->setVisible(faixa.has_value());
-        lblFaixa->setVisible(faixa.has_value());
-        if (faixa)
-            lblFaixa->setText(faixa->isEmpty() ? QStringLiteral("-") : *faixa);
+        if (const auto faixa = dados::faixaDoAgendamento(c, *p.hrId)) {
+            pregate::mostraFaixa(Label27, lblFaixa, *faixa);
+        } else {
+            Label27->hide();
+            lblFaixa->hide();
+        }
     }
     moeda_ = p.moeda;
     mostraEstimativa();
@@ -786,31 +682,10 @@ void frmZIRPreCadReceb::cpfSaiu()
     txtRg->setText(cpf);
     if (cpf.isEmpty())
         return;
-    if (!ValidaCPF(cpf)) {
-        aviso(QStringLiteral("Numero do CPF/Documento Invalido !"));
-        if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + cpf.trimmed() + QStringLiteral(" ) ? "))) {
-            txtRg->clear();
-            txtRg->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    Ampulheta ampulheta;
-    if (reg::MotoristaBloqueado(cpf)) {
-        cmdGravar->setEnabled(false);
-        txtRg->clear();
+    if (!pregate::aceitaCpf(txtRg, QStringLiteral("Numero do CPF/Documento Invalido !")))
         return;
-    }
-    cmdGravar->setEnabled(true);
-    const auto motorista = dados::motoristaAtivoPorCpf(banco(), cpf);
-    if (!motorista) {
-        ampulheta.restaura();
-        aviso(QStringLiteral("CPF Não Cadastrado !"));
-        txtRg->clear();
-        return;
-    }
-    if (!motorista->second.isEmpty())
-        txtMotorista->setText(motorista->second);
-    motoId_ = motorista->first;
+    if (const auto motorista = pregate::procuraMotorista(txtRg, txtMotorista, cmdGravar, false))
+        motoId_ = *motorista;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -855,14 +730,8 @@ bool frmZIRPreCadReceb::confereGravacao()
         return recusa(QStringLiteral("Por favor selecione a Transportadora !"), txtCodTransp);
     if (txtRg->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor digite o RG Motorista !"), txtRg);
-    if (!ValidaCPF(txtRg->text())) {
-        aviso(QStringLiteral("Numero do CPF invalido !"));
-        if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + txtRg->text().trimmed() + QStringLiteral(" ) ? "))) {
-            txtRg->clear();
-            txtRg->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
+    if (!pregate::aceitaCpf(txtRg, QStringLiteral("Numero do CPF invalido !")))
+        return false;
     QString cpf = semApostrofos(txtRg->text()).trimmed().toUpper();
     cpf.remove(QLatin1Char('.')).remove(QLatin1Char('-'));
     txtRg->setText(cpf);
@@ -902,32 +771,19 @@ void frmZIRPreCadReceb::gravar()
                 const QString fabricacao = textoMascarado(rozDTManuf);
                 if (fabricacao != QLatin1String("__/____"))
                     p.fabricacao = QDate::fromString(QStringLiteral("01/") + fabricacao, QStringLiteral("dd/MM/yyyy"));
+                tomaValoresComuns(p);
                 p.typeId = tipoCntr_->id().toLongLong();
                 p.armId = armador_->id().toLongLong();
-                p.transpId = transportadora_->id().toLongLong();
-                p.depotId = deposito_->id().toLongLong();
-                if (navio_->temEscolha())
-                    p.navId = navio_->id().toLongLong();
-                if (cliente_->temEscolha())
-                    p.clienteId = cliente_->id().toLongLong();
-                if (porto_->temEscolha())
-                    p.portId = porto_->id().toLongLong();
-                if (terminal_->temEscolha())
-                    p.termId = terminal_->id().toLongLong();
-                p.placa = semApostrofos(txtPlaca->text().trimmed().toUpper()).remove(QLatin1Char('-'));
-                p.motorista = semApostrofos(txtMotorista->text().trimmed().toUpper());
+                p.navId = pregate::idEscolhido(navio_);
                 p.cpf = txtRg->text();
-                p.viagem = semApostrofos(txtViagem->text().trimmed().toUpper());
-                p.bl = semApostrofos(txtBl->text().trimmed().toUpper());
+                p.viagem = pregate::maiusculas(txtViagem);
+                p.bl = pregate::maiusculas(txtBl);
                 p.marca = modalidade_.trimmed();
-                p.data = QDateTime(QDate::fromString(rozDTPEntrada->text(), QStringLiteral("dd/MM/yyyy")),
-                                   QTime::fromString(rozHora->text(), QStringLiteral("HH:mm")));
                 if (!dataOverdue_.isEmpty())
                     p.overData = QDateTime::fromString(dataOverdue_, QStringLiteral("dd/MM/yyyy HH:mm"));
                 p.offhireId = offhireId_;
                 p.agimpId = AgimpId;
                 p.offHire = chkOfHire->isChecked();
-                p.usuario = sessao().UsuarioLogin;
                 return true;
             })
             .grava([&](db::Connection& c) { gravado = dados::gravaPreCadastroRecebimento(c, p); })

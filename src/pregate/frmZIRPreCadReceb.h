@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pregate/EdicaoPreCadastro.h"
+#include "pregate/FormEdicaoPreCadastro.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -36,7 +36,7 @@ struct PreCadRecebParaEdicao;
 // container check, the requisition) goes through the same checks. What a check accepted (the unit's
 // register id, the appointment, the off-hire document, the driver) is kept in explicit state that the
 // save reads; the save checks the boxes by kind and writes everything in one transaction.
-class frmZIRPreCadReceb : public QWidget {
+class frmZIRPreCadReceb : public pregate::FormEdicaoPreCadastro {
     Q_OBJECT
 public:
     explicit frmZIRPreCadReceb(QWidget* pai = nullptr);
@@ -53,11 +53,6 @@ public:
     void Mostra_Instrucao(const QString& numero);
     // Clears what depends on the unit and resets date and hour (the requisition's refusals).
     void Limpa_Campos();
-    // Entry date and hour from the server's clock.
-    void Mostra_DataHora();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void monta();
@@ -76,8 +71,8 @@ private:
     int tipo() const;
     void tipoSaiu();
     void blSaiu();
-    void placaSaiu();
-    void cpfSaiu();
+    void placaSaiu() override;
+    void cpfSaiu() override;
     void mostraModalidade(const QString& codigo);
 
     // The container check and the requisition (frmZIRPreCadRecebContainer.cpp).
@@ -86,7 +81,7 @@ private:
     void buscaPorTipo(const QString& numero);
     void alertaAgendamento(const QString& numero);
     void limpaUnidade(bool tudo);
-    void requisicaoSaiu(QWidget* novoFoco);
+    void requisicaoSaiu(QWidget* novoFoco) override;
     void recusaRequisicao(const QString& mensagem, bool limpa, bool gravar, bool foco);
     void preencheRequisicao(const dados::AgendamentoImportacao& a, int dia);
 
@@ -109,20 +104,11 @@ private:
     QString dataOverdue_;         // "DD/MM/YYYY HH:NN" or empty (kept with lblDtReq)
     qint64 offhireId_ = -1;       // the document's off-hire authorisation (kept with txtBl); -1 not checked
     qint64 motoId_ = 0;           // the driver found for the CPF (kept with txtMotorista)
-    bool alteracao_ = false;
     bool carregando_ = false;
-    pregate::ListaEmEspera lista_;
 
-    // Controls (the records' names).
-    QTabWidget* SSTab1 = nullptr;
-    QLineEdit* txtReq = nullptr;
+    // This window's own controls (the records' names; those both windows have are the family form's).
     QComboBox* cboTpCadastro = nullptr;
     QLineEdit* txtCntr = nullptr;
-    QLineEdit* txtTpCntr = nullptr;
-    ComboNome* cboTpCntr = nullptr;
-    QLineEdit* rozDTPEntrada = nullptr;
-    QLineEdit* rozHora = nullptr;
-    QCheckBox* chkImpress = nullptr;
     QLineEdit* txtCodArm = nullptr;
     ComboNome* cboArm = nullptr;
     QCheckBox* chkOfHire = nullptr;
@@ -138,28 +124,12 @@ private:
     QLineEdit* txtPortoOrig = nullptr;
     ComboNome* cboPortoOrig = nullptr;
     QLabel* Label14 = nullptr;
-    QLineEdit* txtCodCliente = nullptr;
-    ComboNome* cboCliente = nullptr;
     QLineEdit* txtNomeImportador = nullptr;
-    QLineEdit* txtTerminal = nullptr;
-    ComboNome* cboTerminal = nullptr;
-    QLineEdit* txtDepot = nullptr;
-    ComboNome* cboDepot = nullptr;
-    QLineEdit* txtPlaca = nullptr;
-    QLineEdit* txtCodTransp = nullptr;
-    ComboNome* cboTransp = nullptr;
-    QLineEdit* txtRg = nullptr;
-    QLineEdit* txtMotorista = nullptr;
-    QLabel* lblID = nullptr;
-    QLabel* lblSituacao = nullptr;
     QLabel* lblStatus = nullptr;
     QLabel* Label15 = nullptr;
     QLabel* lblOverdeu = nullptr;
     QLabel* lblModalidade = nullptr;
-    QLabel* lblDtReq = nullptr;
-    QLabel* lblHrReq = nullptr;
     QLabel* Label27 = nullptr;
-    QLabel* lblFaixa = nullptr;
     QPushButton* cmdCancelVistoria = nullptr;
 
     QLabel* lblFieldLabel0 = nullptr;
@@ -199,19 +169,12 @@ private:
     QPlainTextEdit* txtInstrucao = nullptr;
     QLabel* lblDtOverdue = nullptr;
 
-    QPushButton* cmdGravar = nullptr;
-    QPushButton* cmdSair = nullptr;
 
     pregate::ArquivosPreCadastro* arquivos_ = nullptr;   // the tabs "Fotos" and "PDF"
 
     ParCodigoNome* tipoCntr_ = nullptr;
     ParCodigoNome* armador_ = nullptr;
     ParCodigoNome* navio_ = nullptr;
-    ParCodigoNome* porto_ = nullptr;
-    ParCodigoNome* cliente_ = nullptr;
-    ParCodigoNome* terminal_ = nullptr;
-    ParCodigoNome* deposito_ = nullptr;
-    ParCodigoNome* transportadora_ = nullptr;
 };
 
 }  // namespace qv

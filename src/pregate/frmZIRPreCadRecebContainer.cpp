@@ -344,8 +344,7 @@ void frmZIRPreCadReceb::requisicaoSaiu(QWidget*)
 // dia: 0 the appointment's own day (strict), -1 before it, +1 after it.
 void frmZIRPreCadReceb::preencheRequisicao(const dados::AgendamentoImportacao& a, int dia)
 {
-    lblDtReq->setText(a.dtFaixa.toString(QStringLiteral("dd/MM/yyyy")));
-    lblHrReq->setText(a.dtFaixa.toString(QStringLiteral("HH:mm")));
+    pregate::mostraMomento(a.dtFaixa, lblDtReq, lblHrReq);
     lblFaixa->setText(a.faixa.value_or(QStringLiteral("-")));
     if (a.container) {
         txtCntr->setText(*a.container);
@@ -390,9 +389,7 @@ void frmZIRPreCadReceb::preencheRequisicao(const dados::AgendamentoImportacao& a
             return recusaRequisicao(QStringLiteral("Container sem Motorista Cadastrado ! "), true, true, true);
         aviso(dia < 0 ? QStringLiteral("Container sem CPF do Motorista Cadastrado !") : QStringLiteral("Container sem Motorista Cadastrado ! "));
     } else {
-        QString rg = *a.rg;
-        for (const QChar ch : {QLatin1Char('.'), QLatin1Char('-'), QLatin1Char('/'), QLatin1Char(' '), QLatin1Char(',')})
-            rg.remove(ch);
+        const QString rg = pregate::cpfSemPontuacao(*a.rg);
         txtRg->setText(rg);
         if (dia == 0 && rg.isEmpty()) {
             recusaRequisicao(QStringLiteral("Container sem CPF do Motorista Cadastrado !"), true, true, true);

@@ -27,7 +27,6 @@
 #include "shell/frmPrincipal.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -51,10 +50,12 @@ namespace qv {
 
 namespace {
 
-using pregate::combo;
+using pregate::caixa;
 using pregate::habilitaPar;
+using pregate::painel;
+using pregate::poePaineis;
+using pregate::poePar;
 using pregate::recusa;
-using pregate::rotulo;
 
 QString tag(const QWidget* w)
 {
@@ -77,6 +78,21 @@ QRadioButton* opcao(QWidget* pai, const char* nome, const QString& texto)
     auto* o = new QRadioButton(texto, pai);
     o->setObjectName(QString::fromLatin1(nome));
     return o;
+}
+
+// A frame `nome` titled `titulo` with its two options "Sim" and "Não", at (linha, coluna) over two columns.
+QGroupBox* simNao(QGridLayout* g, int linha, int coluna, const QString& titulo, const char* nome, QRadioButton*& sim,
+                  const char* nomeSim, QRadioButton*& nao, const char* nomeNao)
+{
+    auto* frame = new QGroupBox(titulo, g->parentWidget());
+    frame->setObjectName(QString::fromLatin1(nome));
+    auto* h = new QHBoxLayout(frame);
+    sim = opcao(frame, nomeSim, QStringLiteral("Sim"));
+    nao = opcao(frame, nomeNao, QStringLiteral("Não"));
+    h->addWidget(sim);
+    h->addWidget(nao);
+    g->addWidget(frame, linha, coluna, 1, 2);
+    return frame;
 }
 
 // Leaves both options of a frame unselected.
@@ -102,17 +118,13 @@ const QStringList kCodigosTipo{QStringLiteral("EXP"), QStringLiteral("TRA"), QSt
 
 }  // namespace
 
-frmZIRPreCadastro::frmZIRPreCadastro(QWidget* pai) : QWidget(pai)
+// The open list waits while a pre-registration is edited.
+frmZIRPreCadastro::frmZIRPreCadastro(QWidget* pai)
+    : FormEdicaoPreCadastro(pai, QStringLiteral("frmZIRPreCadastro"), QStringLiteral("Pré-Cadastro de Liberação"),
+                            QStringLiteral("frmPreCadastro"), false, repasse().PreCadastroAlteracao)
 {
-    setObjectName(QStringLiteral("frmZIRPreCadastro"));
-    setWindowTitle(QStringLiteral("Pré-Cadastro de Liberação"));
     monta();
     liga();
-
-    // The open list waits while a pre-registration is edited.
-    lista_.suspende(QStringLiteral("frmPreCadastro"), false);
-
-    alteracao_ = repasse().PreCadastroAlteracao;
     try {
         carrega();
     } catch (const std::exception& e) {
@@ -122,13 +134,6 @@ frmZIRPreCadastro::frmZIRPreCadastro(QWidget* pai) : QWidget(pai)
 }
 
 frmZIRPreCadastro::~frmZIRPreCadastro() = default;
-
-void frmZIRPreCadastro::closeEvent(QCloseEvent* e)
-{
-    // Whatever closes the form gives the list back at once.
-    lista_.devolve();
-    QWidget::closeEvent(e);
-}
 
 // ---------------------------------------------------------------------------------------------------
 // The screen
@@ -141,8 +146,7 @@ void frmZIRPreCadastro::monta()
     auto* g = new QGridLayout(topo);
     int l = 0;
 
-    txtReq = novaCaixa(topo, QStringLiteral("txtReq"), 25);
-    poeCampo(g, l, 0, QStringLiteral("Requisição"), txtReq);
+    txtReq = caixa(g, l, 0, QStringLiteral("Requisição"), "txtReq", 25);
     txtNumBkg = novaCaixa(topo, QStringLiteral("txtNumBkg"), 20);
     Label2 = poeCampo(g, l, 2, QStringLiteral("Nº Booking"), txtNumBkg);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -154,108 +158,49 @@ void frmZIRPreCadastro::monta()
     poeCampo(g, l, 4, QStringLiteral("Tipo Cadastro"), cboTipo);
     ++l;
 
-    lblDtReq = rotulo(topo, "lblDtReq");
-    poeCampo(g, l, 0, QStringLiteral("Data Agend."), lblDtReq);
-    lblHrReq = rotulo(topo, "lblHrReq");
-    poeCampo(g, l, 2, QStringLiteral("Hora"), lblHrReq);
-    lblFaixa = rotulo(topo, "lblFaixa");
-    Label24 = poeCampo(g, l, 4, QStringLiteral("Faixa"), lblFaixa);
-    Label24->setObjectName(QStringLiteral("Label24"));
+    Label24 = poeAgendamento(g, l, 0, QStringLiteral("Data Agend."), "Label24");
     ++l;
 
-    lblArmador = rotulo(topo, "lblArmador");
-    poeCampo(g, l, 0, QStringLiteral("Armador"), lblArmador);
-    lblNavio = rotulo(topo, "lblNavio");
-    poeCampo(g, l, 2, QStringLiteral("Navio"), lblNavio);
-    lblViagem = rotulo(topo, "lblViagem");
-    poeCampo(g, l, 4, QStringLiteral("Viagem"), lblViagem);
-    ++l;
-    lblPortoDesc = rotulo(topo, "lblPortoDesc");
-    poeCampo(g, l, 0, QStringLiteral("Porto "), lblPortoDesc);
-    lblMerc = rotulo(topo, "lblMerc");
-    poeCampo(g, l, 2, QStringLiteral("Mercadoria"), lblMerc);
-    lblValidade = rotulo(topo, "lblValidade");
-    poeCampo(g, l, 4, QStringLiteral("Dt.Validação"), lblValidade);
-    ++l;
-    lblSituacao = rotulo(topo, "lblSituacao");
-    poeCampo(g, l, 0, QStringLiteral("Classificação"), lblSituacao);
-    lblUmidade = rotulo(topo, "lblUmidade");
-    poeCampo(g, l, 2, QStringLiteral("Umidade"), lblUmidade);
-    lblVent = rotulo(topo, "lblVent");
-    poeCampo(g, l, 4, QStringLiteral("Ventilação"), lblVent);
-    ++l;
-    lblTemp = rotulo(topo, "lblTemp");
-    poeCampo(g, l, 0, QStringLiteral("Temperatura"), lblTemp);
-    lblDtPickup = rotulo(topo, "lblDtPickup");
-    poeCampo(g, l, 2, QStringLiteral("Dt.Pickup"), lblDtPickup);
-    txtNomeExportador = novaCaixa(topo, QStringLiteral("txtNomeExportador"), 100);
-    poeCampo(g, l, 4, QStringLiteral("Exportador"), txtNomeExportador);
+    // What the booking or contract found: three panels a row, the exporter's name after the last.
+    poePaineis(g, l, 3, {{lblArmador, "lblArmador", "Armador"}, {lblNavio, "lblNavio", "Navio"}, {lblViagem, "lblViagem", "Viagem"},
+                         {lblPortoDesc, "lblPortoDesc", "Porto "}, {lblMerc, "lblMerc", "Mercadoria"},
+                         {lblValidade, "lblValidade", "Dt.Validação"}, {lblSituacao, "lblSituacao", "Classificação"},
+                         {lblUmidade, "lblUmidade", "Umidade"}, {lblVent, "lblVent", "Ventilação"},
+                         {lblTemp, "lblTemp", "Temperatura"}, {lblDtPickup, "lblDtPickup", "Dt.Pickup"}});
+    l += 3;
+    txtNomeExportador = caixa(g, l, 4, QStringLiteral("Exportador"), "txtNomeExportador", 100);
     ++l;
 
-    txtCodCliente = novaCaixa(topo, QStringLiteral("txtCodCliente"), 20);
-    poeCampo(g, l, 0, QStringLiteral("Cliente"), txtCodCliente);
-    cboCliente = combo(topo, "cboCliente", QStringLiteral("Nome do cliente"));
-    g->addWidget(cboCliente, l, 2, 1, 2);
-    txtCarga = novaCaixa(topo, QStringLiteral("txtCarga"), 10);
-    poeCampo(g, l, 4, QStringLiteral("Tipo de Carga"), txtCarga);
-    cboCarga = combo(topo, "cboCarga", QStringLiteral("Nome do tipo de carga"));
-    g->addWidget(cboCarga, l, 6, 1, 2);
+    poePar(g, l, 0, QStringLiteral("Cliente"), {"txtCodCliente", 20, "cboCliente", QStringLiteral("Nome do cliente"), 2},
+           txtCodCliente, cboCliente);
+    poePar(g, l, 4, QStringLiteral("Tipo de Carga"), {"txtCarga", 10, "cboCarga", QStringLiteral("Nome do tipo de carga"), 2},
+           txtCarga, cboCarga);
     ++l;
-    txtPortoDesc = novaCaixa(topo, QStringLiteral("txtPortoDesc"), 5);
-    poeCampo(g, l, 0, QStringLiteral("Local"), txtPortoDesc);
-    cboPortoDesc = combo(topo, "cboPortoDesc", QStringLiteral("Nome do local"));
-    g->addWidget(cboPortoDesc, l, 2, 1, 2);
-    txtTerminal = novaCaixa(topo, QStringLiteral("txtTerminal"), 8);
-    poeCampo(g, l, 4, QStringLiteral("Terminal"), txtTerminal);
-    cboTerminal = combo(topo, "cboTerminal", QStringLiteral("Nome do terminal"));
-    g->addWidget(cboTerminal, l, 6, 1, 2);
+    poePar(g, l, 0, QStringLiteral("Local"), {"txtPortoDesc", 5, "cboPortoDesc", QStringLiteral("Nome do local"), 2},
+           txtPortoDesc, cboPortoDesc);
+    poePar(g, l, 4, QStringLiteral("Terminal"), {"txtTerminal", 8, "cboTerminal", QStringLiteral("Nome do terminal"), 2},
+           txtTerminal, cboTerminal);
     ++l;
-    txtTpCntr = novaCaixa(topo, QStringLiteral("txtTpCntr"), 10);
-    poeCampo(g, l, 0, QStringLiteral("Tipo de Cntr "), txtTpCntr);
-    cboTpCntr = combo(topo, "cboTpCntr", QStringLiteral("Nome do tipo de container"));
-    g->addWidget(cboTpCntr, l, 2, 1, 2);
-    txtPayLoad = novaCaixa(topo, QStringLiteral("txtPayLoad"), 12);
+    poePar(g, l, 0, QStringLiteral("Tipo de Cntr "), {"txtTpCntr", 10, "cboTpCntr", QStringLiteral("Nome do tipo de container"), 2},
+           txtTpCntr, cboTpCntr);
+    txtPayLoad = caixa(g, l, 4, QStringLiteral("MGW"), "txtPayLoad", 12);
     filtroSoNumeros(txtPayLoad);
-    poeCampo(g, l, 4, QStringLiteral("MGW"), txtPayLoad);
     ++l;
-    lblTotalBkg = rotulo(topo, "lblTotalBkg");
-    poeCampo(g, l, 0, QStringLiteral("Total/Booking"), lblTotalBkg);
-    lblQtdBkg = rotulo(topo, "lblQtdBkg");
-    poeCampo(g, l, 2, QStringLiteral("Saldo "), lblQtdBkg);
-    lblQtd = rotulo(topo, "lblQtd");
-    poeCampo(g, l, 4, QStringLiteral("Nº Caminhões"), lblQtd);
+    poePaineis(g, l, 3, {{lblTotalBkg, "lblTotalBkg", "Total/Booking"}, {lblQtdBkg, "lblQtdBkg", "Saldo "},
+                         {lblQtd, "lblQtd", "Nº Caminhões"}});
     ++l;
 
-    Frame4 = new QGroupBox(QStringLiteral("Probe"), topo);
-    Frame4->setObjectName(QStringLiteral("Frame4"));
-    auto* hp = new QHBoxLayout(Frame4);
-    OptSim = opcao(Frame4, "OptSim", QStringLiteral("Sim"));
-    OptNao = opcao(Frame4, "OptNao", QStringLiteral("Não"));
-    hp->addWidget(OptSim);
-    hp->addWidget(OptNao);
-    g->addWidget(Frame4, l, 0, 1, 2);
-    frmGen = new QGroupBox(QStringLiteral("Genset"), topo);
-    frmGen->setObjectName(QStringLiteral("frmGen"));
-    auto* hg = new QHBoxLayout(frmGen);
-    optGemSim = opcao(frmGen, "optGemSim", QStringLiteral("Sim"));
-    optGemNao = opcao(frmGen, "optGemNao", QStringLiteral("Não"));
-    hg->addWidget(optGemSim);
-    hg->addWidget(optGemNao);
-    g->addWidget(frmGen, l, 2, 1, 2);
-    lblLitros = rotulo(topo, "lblLitros");
+    Frame4 = simNao(g, l, 0, QStringLiteral("Probe"), "Frame4", OptSim, "OptSim", OptNao, "OptNao");
+    frmGen = simNao(g, l, 2, QStringLiteral("Genset"), "frmGen", optGemSim, "optGemSim", optGemNao, "optGemNao");
+    lblLitros = pregate::rotulo(topo, "lblLitros");
     Label33 = poeCampo(g, l, 4, QStringLiteral("Litros "), lblLitros);
     Label33->setObjectName(QStringLiteral("Label33"));
     ++l;
 
-    txtDepot = novaCaixa(topo, QStringLiteral("txtDepot"), 10);
-    poeCampo(g, l, 0, QStringLiteral("Depósito"), txtDepot);
-    cboDepot = combo(topo, "cboDepot", QStringLiteral("Nome do depósito"));
-    g->addWidget(cboDepot, l, 2, 1, 2);
-    rozDTPEntrada = novaCaixa(topo, QStringLiteral("rozDTPEntrada"));
-    poeCampo(g, l, 4, QStringLiteral("Data Entrada"), rozDTPEntrada);
-    rozHora = novaCaixa(topo, QStringLiteral("rozHora"));
+    poePar(g, l, 0, QStringLiteral("Depósito"), {"txtDepot", 10, "cboDepot", QStringLiteral("Nome do depósito"), 2}, txtDepot, cboDepot);
+    rozDTPEntrada = caixa(g, l, 4, QStringLiteral("Data Entrada"), "rozDTPEntrada");
+    rozHora = caixa(g, l, 6, QStringLiteral("Hora"), "rozHora");
     defineMascara(rozHora, QStringLiteral("##:##"));
-    poeCampo(g, l, 6, QStringLiteral("Hora"), rozHora);
     ++l;
 
     rtbObs = new QPlainTextEdit(topo);
@@ -279,18 +224,12 @@ void frmZIRPreCadastro::monta()
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     auto* abaTransp = new QWidget(SSTab1);
     auto* gt = new QGridLayout(abaTransp);
-    txtCodTransp = novaCaixa(abaTransp, QStringLiteral("txtCodTransp"), 10);
-    poeCampo(gt, 0, 0, QStringLiteral("Transportadora"), txtCodTransp);
-    cboTransp = combo(abaTransp, "cboTransp", QStringLiteral("Nome da transportadora"));
-    gt->addWidget(cboTransp, 0, 2, 1, 2);
-    txtMotorista = novaCaixa(abaTransp, QStringLiteral("txtMotorista"), 60);
-    poeCampo(gt, 1, 0, QStringLiteral("Motorista"), txtMotorista, 3);
-    txtRg = novaCaixa(abaTransp, QStringLiteral("txtRg"), 20);
-    poeCampo(gt, 2, 0, QStringLiteral("CPF"), txtRg);
-    txtPlaca = novaCaixa(abaTransp, QStringLiteral("txtPlaca"), 10);
-    poeCampo(gt, 3, 0, QStringLiteral("Placa Cavalo"), txtPlaca);
-    txtPlacaCarreta = novaCaixa(abaTransp, QStringLiteral("txtPlacaCarreta"), 10);
-    poeCampo(gt, 3, 2, QStringLiteral("Placa Carreta"), txtPlacaCarreta);
+    poePar(gt, 0, 0, QStringLiteral("Transportadora"), {"txtCodTransp", 10, "cboTransp", QStringLiteral("Nome da transportadora"), 2},
+           txtCodTransp, cboTransp);
+    txtMotorista = caixa(gt, 1, 0, QStringLiteral("Motorista"), "txtMotorista", 60, 3);
+    txtRg = caixa(gt, 2, 0, QStringLiteral("CPF"), "txtRg", 20);
+    txtPlaca = caixa(gt, 3, 0, QStringLiteral("Placa Cavalo"), "txtPlaca", 10);
+    txtPlacaCarreta = caixa(gt, 3, 2, QStringLiteral("Placa Carreta"), "txtPlacaCarreta", 10);
     txtDoc = novaCaixa(abaTransp, QStringLiteral("txtDoc"), 30);
     Label38 = poeCampo(gt, 4, 0, QStringLiteral("OS Transp."), txtDoc);
     Label38->setObjectName(QStringLiteral("Label38"));
@@ -306,20 +245,9 @@ void frmZIRPreCadastro::monta()
 
     auto* abaCarregado = new QWidget(SSTab1);
     auto* gc = new QGridLayout(abaCarregado);
-    lblCntr = rotulo(abaCarregado, "lblCntr");
-    poeCampo(gc, 0, 0, QStringLiteral("Container Nº"), lblCntr);
-    lblTpCntr = rotulo(abaCarregado, "lblTpCntr");
-    poeCampo(gc, 0, 2, QStringLiteral("Tipo"), lblTpCntr);
-    lblTara = rotulo(abaCarregado, "lblTara");
-    poeCampo(gc, 1, 0, QStringLiteral("Tara"), lblTara);
-    lblMGWN = rotulo(abaCarregado, "lblMGWN");
-    poeCampo(gc, 1, 2, QStringLiteral("MGW"), lblMGWN);
-    lblData = rotulo(abaCarregado, "lblData");
-    poeCampo(gc, 2, 0, QStringLiteral("Data Entrada"), lblData);
-    lblHora = rotulo(abaCarregado, "lblHora");
-    poeCampo(gc, 2, 2, QStringLiteral("Hora"), lblHora);
-    lblNdias = rotulo(abaCarregado, "lblNdias");
-    poeCampo(gc, 3, 0, QStringLiteral("N.Dias"), lblNdias);
+    poePaineis(gc, 0, 2, {{lblCntr, "lblCntr", "Container Nº"}, {lblTpCntr, "lblTpCntr", "Tipo"}, {lblTara, "lblTara", "Tara"},
+                          {lblMGWN, "lblMGWN", "MGW"}, {lblData, "lblData", "Data Entrada"}, {lblHora, "lblHora", "Hora"},
+                          {lblNdias, "lblNdias", "N.Dias"}});
     cmdDescarregar = novoBotao(abaCarregado, QStringLiteral("cmdDescarregar"), QStringLiteral("&Descarregar"));
     gc->addWidget(cmdDescarregar, 3, 3);
     SSTab1->addTab(abaCarregado, QStringLiteral("Carregado"));
@@ -353,35 +281,16 @@ void frmZIRPreCadastro::monta()
     hb->addWidget(cmdSair);
     tudo->addWidget(botoes);
 
-    cliente_ = new ParCodigoNome(txtCodCliente, cboCliente,
-                                 {QStringLiteral("CLIENTES"), QStringLiteral("CLIENTE_CODE"), QStringLiteral("CLIENTE_NOME"),
-                                  QStringLiteral("CLIENTE_ID"), QStringLiteral("CLIENTE_ATIVO is null")});
-    deposito_ = new ParCodigoNome(txtDepot, cboDepot,
-                                  {QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_NOME"),
-                                   QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null")});
-    DefinicaoPar transp{QStringLiteral("TRANSPORT"), QStringLiteral("TRANSP_CODE"), QStringLiteral("TRANSP_NOME"),
-                        QStringLiteral("TRANSP_ID"), QStringLiteral("TRANSP_ATIVO is null")};
-    transp.soComTexto = true;
-    transportadora_ = new ParCodigoNome(txtCodTransp, cboTransp, transp);
-    DefinicaoPar porto{QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID")};
-    porto.soComTexto = true;
-    porto_ = new ParCodigoNome(txtPortoDesc, cboPortoDesc, porto);
-    DefinicaoPar terminal{QStringLiteral("TERMINAIS"), QStringLiteral("TERM_CODE"), QStringLiteral("TERM_NOME"),
-                          QStringLiteral("TERM_ID"), QStringLiteral("TERM_COMPLETED is null")};
-    terminal.soComTexto = true;
-    terminal_ = new ParCodigoNome(txtTerminal, cboTerminal, terminal);
+    ligaPares(txtPortoDesc, cboPortoDesc, false, true);
 }
 
 void frmZIRPreCadastro::liga()
 {
+    ligaChecagens();
     aoPerderFoco(txtNumBkg, [this](QWidget*) { bookingSaiu(); });
-    aoPerderFoco(txtReq, [this](QWidget* novo) { requisicaoSaiu(novo); });
     aoPerderFoco(txtTpCntr, [this](QWidget*) { tipoSaiu(); });
     aoPerderFoco(txtCarga, [this](QWidget*) { buscaCarga(); });
-    aoPerderFoco(txtPlaca, [this](QWidget*) { placaSaiu(); });
     aoPerderFoco(txtPlacaCarreta, [this](QWidget*) { carretaSaiu(); });
-    aoPerderFoco(txtRg, [this](QWidget*) { cpfSaiu(); });
-    aoPerderFoco(rozDTPEntrada, [this](QWidget*) { pregate::confereData(rozDTPEntrada); });
 
     connect(cboTipo, qOverload<int>(&QComboBox::activated), this, [this] { tipoMudou(); });
     connect(cboTpCntr, &ComboNome::abrindoLista, this, [this] { listaTipos(); });
@@ -502,8 +411,7 @@ bool frmZIRPreCadastro::carregaAlteracao()
     if (!p)
         throw std::runtime_error("Pré-cadastro não encontrado");
 
-    rozDTPEntrada->setText(p->data.toString(QStringLiteral("dd/MM/yyyy")));
-    rozHora->setText(p->data.toString(QStringLiteral("HH:mm")));
+    pregate::mostraMomento(p->data, rozDTPEntrada, rozHora);
     poeTag(lblArmador, p->onhireId == 0 ? p->armIdBooking : p->leasId);
     coletor_ = p->coletor;
     if (!p->obs.isEmpty())
@@ -633,8 +541,7 @@ bool frmZIRPreCadastro::carregaAlteracao()
     if (!p->agNumero.isEmpty()) {
         txtReq->setText(p->agNumero);
         AgendamentoId = 0;
-        lblDtReq->setText(p->agData.toString(QStringLiteral("dd/MM/yyyy")));
-        lblHrReq->setText(p->agData.toString(QStringLiteral("HH:mm")));
+        pregate::mostraMomento(p->agData, lblDtReq, lblHrReq);
         if (p->genset == QLatin1String("S")) {
             lblLitros->setText(p->agOleo ? semZerosDecimais(*p->agOleo) : QString());
             Label33->show();
@@ -645,11 +552,8 @@ bool frmZIRPreCadastro::carregaAlteracao()
             lblLitros->hide();
         }
         if (p->hrId) {
-            if (const auto faixa = dados::faixaDoAgendamento(c, *p->hrId)) {
-                Label24->show();
-                lblFaixa->show();
-                lblFaixa->setText(faixa->isEmpty() ? QStringLiteral("-") : *faixa);
-            }
+            if (const auto faixa = dados::faixaDoAgendamento(c, *p->hrId))
+                pregate::mostraFaixa(Label24, lblFaixa, *faixa);
         }
     }
     txtNumBkg->setEnabled(false);
@@ -768,12 +672,9 @@ void frmZIRPreCadastro::preencheBooking(const dados::BookingDoPreCadastro& b)
     lblMerc->setText(b.carga.toUpper());
     txtCarga->setText(b.cargCode);
     buscaCarga();
-    if (b.umid)
-        lblUmidade->setText(*b.umid);
-    if (b.vent)
-        lblVent->setText(*b.vent);
-    if (b.temp)
-        lblTemp->setText(*b.temp);
+    pregate::mostraSeHouver(lblUmidade, b.umid);
+    pregate::mostraSeHouver(lblVent, b.vent);
+    pregate::mostraSeHouver(lblTemp, b.temp);
     escolhe(b.probe == QLatin1String("S") ? OptSim : OptNao);
     if (!b.termCode.isEmpty())
         terminal_->mostraCodigo(b.termCode);
@@ -868,9 +769,7 @@ void frmZIRPreCadastro::Limpa_Booking()
     lblSituacao->clear();
     lblArmador->clear();
     txtNomeExportador->clear();
-    const QDateTime agora = QDateTime::currentDateTime();
-    rozDTPEntrada->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
-    rozHora->setText(agora.toString(QStringLiteral("HH:mm")));
+    pregate::mostraMomento(QDateTime::currentDateTime(), rozDTPEntrada, rozHora);
     for (QLabel* l : {lblNavio, lblViagem, lblPortoDesc, lblMerc})
         l->clear();
     txtCarga->clear();
@@ -908,11 +807,6 @@ void frmZIRPreCadastro::Limpa_Booking()
     AgendamentoId = 0;
     poeTag(txtNumBkg, QStringLiteral("0"));
     QtdAgendamento = 0;
-}
-
-void frmZIRPreCadastro::Mostra_DataHora()
-{
-    pregate::mostraDataHora(rozDTPEntrada, rozHora);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1258,31 +1152,11 @@ void frmZIRPreCadastro::cpfSaiu()
         return;
     if (!transportadora_->temEscolha())
         return void(recusa(QStringLiteral("Por favor selecione a Transportadora !"), txtCodTransp));
-    if (!ValidaCPF(cpf)) {
-        aviso(QStringLiteral("Numero do CPF invalido !"));
-        if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + cpf + QStringLiteral(" ) ? "))) {
-            txtRg->clear();
-            txtRg->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    Ampulheta ampulheta;
-    if (reg::MotoristaBloqueado(cpf)) {
-        cmdGravar->setEnabled(false);
-        txtRg->clear();
-    } else {
-        cmdGravar->setEnabled(true);
-    }
-    const auto motorista = dados::motoristaAtivoPorCpf(banco(), txtRg->text());
-    if (!motorista) {
-        ampulheta.restaura();
-        aviso(QStringLiteral("CPF Não Cadastrado !"));
-        txtRg->clear();
+    if (!pregate::aceitaCpf(txtRg, QStringLiteral("Numero do CPF invalido !")))
         return;
-    }
-    if (!motorista->second.isEmpty())
-        txtMotorista->setText(motorista->second);
-    poeTag(txtMotorista, motorista->first);
+    // A blocked driver's emptied box is still looked up, so its refusal follows the notice.
+    if (const auto motorista = pregate::procuraMotorista(txtRg, txtMotorista, cmdGravar, true))
+        poeTag(txtMotorista, *motorista);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1354,11 +1228,8 @@ void frmZIRPreCadastro::requisicaoSaiu(QWidget* novoFoco)
         txtReq->setFocus(Qt::OtherFocusReason);
         return;
     }
-    lblDtReq->setText(a->data.toString(QStringLiteral("dd/MM/yyyy")));
-    lblHrReq->setText(a->data.toString(QStringLiteral("HH:mm")));
-    Label24->show();
-    lblFaixa->show();
-    lblFaixa->setText(a->faixa && !a->faixa->isEmpty() ? *a->faixa : QStringLiteral("-"));
+    pregate::mostraMomento(a->data, lblDtReq, lblHrReq);
+    pregate::mostraFaixa(Label24, lblFaixa, a->faixa.value_or(QString()));
     AgendamentoId = a->agId;
     if (!a->obs.isEmpty())
         txtObsAgendamento->setPlainText(a->obs);
@@ -1408,9 +1279,7 @@ void frmZIRPreCadastro::requisicaoSaiu(QWidget* novoFoco)
         return;
     }
     txtPlaca->setText(a->placa.trimmed());
-    QString cpf = a->cpf;
-    for (const QChar ch : {QLatin1Char('.'), QLatin1Char('-'), QLatin1Char('/'), QLatin1Char(' '), QLatin1Char(',')})
-        cpf.remove(ch);
+    const QString cpf = pregate::cpfSemPontuacao(a->cpf);
     if (a->cpf.isEmpty() || cpf.trimmed().isEmpty()) {
         aviso(QStringLiteral("Agendamento sem CPF do Motorista Cadastrado !"));
         Limpa_Booking();
@@ -1495,14 +1364,8 @@ bool frmZIRPreCadastro::confereGravacao()
     QString cpf = semApostrofos(txtRg->text().trimmed().toUpper());
     cpf.remove(QLatin1Char('.')).remove(QLatin1Char('-'));
     txtRg->setText(cpf);
-    if (!ValidaCPF(cpf)) {
-        aviso(QStringLiteral("Numero do CPF invalido !"));
-        if (!pergunta(QStringLiteral("Deseja continuar com o Numero ( ") + cpf.trimmed() + QStringLiteral(" ) ? "))) {
-            txtRg->clear();
-            txtRg->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
+    if (!pregate::aceitaCpf(txtRg, QStringLiteral("Numero do CPF invalido !")))
+        return false;
     const bool atualizaBooking = !reserva() && (tipo == 0 || tipo == 1 || tipo == 2 || tipo == 4);
     const QString cliente = txtCodCliente->text().trimmed();
     if ((tipo == 0 && (!cliente_->temEscolha() || cliente == QLatin1String("OU") || cliente == QLatin1String("OUT")))
@@ -1534,9 +1397,7 @@ bool frmZIRPreCadastro::confereGravacao()
     if (PreCadastroId == 0 && AgendamentoId > 0 && dados::agendamentoUsado(c, AgendamentoId))
         return recusa(dados::kAgendamentoJaCadastrado);
     if (alteracao_) {
-        const QDateTime quando(QDate::fromString(rozDTPEntrada->text(), QStringLiteral("dd/MM/yyyy")),
-                               QTime::fromString(rozHora->text(), QStringLiteral("HH:mm")));
-        if (!quando.isValid())
+        if (!pregate::momento(rozDTPEntrada, rozHora).isValid())
             return recusa(QStringLiteral("Data Invalida !"), rozDTPEntrada);
     }
     return true;
@@ -1555,27 +1416,16 @@ void frmZIRPreCadastro::gravar()
                 p.tipo = codigoTipo();
                 p.reserva = reserva();
                 p.autoridadeId = autoridadeId();
-                p.transpId = transportadora_->id().toLongLong();
+                tomaValoresComuns(p);
                 p.typeId = cboTpCntr->currentData().toLongLong();
-                p.depotId = deposito_->id().toLongLong();
                 p.cargId = cboCarga->currentData().toLongLong();
-                if (cliente_->temEscolha())
-                    p.clienteId = cliente_->id().toLongLong();
-                if (terminal_->temEscolha())
-                    p.termId = terminal_->id().toLongLong();
-                if (porto_->temEscolha())
-                    p.portId = porto_->id().toLongLong();
-                p.placa = semApostrofos(txtPlaca->text().trimmed().toUpper()).remove(QLatin1Char('-'));
-                p.carreta = semApostrofos(txtPlacaCarreta->text().trimmed().toUpper()).remove(QLatin1Char('-'));
-                p.motorista = semApostrofos(txtMotorista->text().trimmed().toUpper());
-                p.cpf = semApostrofos(txtRg->text().trimmed().toUpper());
-                const QString solicitacao = semApostrofos(txtDoc->text().trimmed().toUpper());
+                p.carreta = pregate::placaParaGravar(txtPlacaCarreta);
+                p.cpf = pregate::maiusculas(txtRg);
+                const QString solicitacao = pregate::maiusculas(txtDoc);
                 txtDoc->setText(solicitacao);
                 p.solicitacao = solicitacao;
                 if (!txtObsAgendamento->toPlainText().trimmed().isEmpty())
                     p.obs = TiraAcentos(txtObsAgendamento->toPlainText());
-                p.data = QDateTime(QDate::fromString(rozDTPEntrada->text(), QStringLiteral("dd/MM/yyyy")),
-                                   QTime::fromString(rozHora->text(), QStringLiteral("HH:mm")));
                 p.agId = AgendamentoId;
                 p.agNumero = txtReq->text();
                 p.scheExpId = ScheduleExpId;
@@ -1586,7 +1436,6 @@ void frmZIRPreCadastro::gravar()
                 p.codigoArmador = CodigoArmador;
                 p.exportador = txtNomeExportador->text().trimmed();
                 p.clienteCode = txtCodCliente->text();
-                p.usuario = sessao().UsuarioLogin;
                 return true;
             })
             .grava([&](db::Connection& c) { gravado = dados::gravaPreCadastroLiberacao(c, p); })

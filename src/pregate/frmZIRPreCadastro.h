@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pregate/EdicaoPreCadastro.h"
+#include "pregate/FormEdicaoPreCadastro.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -40,7 +40,7 @@ struct LinhaDoPreCadastro;
 // stored values, so a stored row shows exactly what a clerk's entry would. The id each box found (the
 // booking or reservation, the line, the type's model, the driver, the loaded visit) is kept as the
 // control's "tag" property, as the screen's other rules read it.
-class frmZIRPreCadastro : public QWidget {
+class frmZIRPreCadastro : public pregate::FormEdicaoPreCadastro {
     Q_OBJECT
 public:
     explicit frmZIRPreCadastro(QWidget* pai = nullptr);
@@ -54,10 +54,6 @@ public:
 
     // The rules other rules run, public for the notice and the tests.
     void Limpa_Booking();
-    void Mostra_DataHora();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void monta();
@@ -91,12 +87,12 @@ private:
     void listaCargas();
 
     // Truck, driver and date.
-    void placaSaiu();
+    void placaSaiu() override;
     void carretaSaiu();
-    void cpfSaiu();
+    void cpfSaiu() override;
 
     // Appointment.
-    void requisicaoSaiu(QWidget* novoFoco);
+    void requisicaoSaiu(QWidget* novoFoco) override;
     void mostraNotificacaoIntegracao();
 
     // Save, print, unloading.
@@ -126,13 +122,10 @@ private:
     QStringList ModelosTipoCntr;
     QString RetornoApiPreCad;
 
-    bool alteracao_ = false;   // opened by Alterar: the rules that differ for an existing row read it
     bool reserva_ = false;     // the booking box found a reservation (ONHIRE_ID), not a booking (BKG_ID)
     QString coletor_;          // the stored row's loading mark
-    pregate::ListaEmEspera lista_;  // the open list, disabled while this form is open
 
-    // Controls (the records' names).
-    QLineEdit* txtReq = nullptr;
+    // This window's own controls (the records' names; those both windows have are the family form's).
     QLineEdit* txtNumBkg = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* lblArmador = nullptr;
@@ -141,24 +134,17 @@ private:
     QLabel* lblPortoDesc = nullptr;
     QLabel* lblMerc = nullptr;
     QLabel* lblValidade = nullptr;
-    QLabel* lblSituacao = nullptr;
     QLabel* lblUmidade = nullptr;
     QLabel* lblVent = nullptr;
     QLabel* lblTemp = nullptr;
     QLabel* lblDtPickup = nullptr;
     QLineEdit* txtNomeExportador = nullptr;
     QPlainTextEdit* rtbObs = nullptr;
-    QLineEdit* txtCodCliente = nullptr;
-    ComboNome* cboCliente = nullptr;
     QLineEdit* txtCarga = nullptr;
     ComboNome* cboCarga = nullptr;
-    QLineEdit* txtTerminal = nullptr;
-    ComboNome* cboTerminal = nullptr;
     QLineEdit* txtPortoDesc = nullptr;
     ComboNome* cboPortoDesc = nullptr;
     QComboBox* cboTipo = nullptr;
-    QLineEdit* txtTpCntr = nullptr;
-    ComboNome* cboTpCntr = nullptr;
     QLabel* lblTotalBkg = nullptr;
     QLabel* lblQtdBkg = nullptr;
     QLabel* lblQtd = nullptr;
@@ -169,27 +155,12 @@ private:
     QRadioButton* optGemSim = nullptr;
     QRadioButton* optGemNao = nullptr;
     QLineEdit* txtPayLoad = nullptr;
-    QLineEdit* txtDepot = nullptr;
-    ComboNome* cboDepot = nullptr;
-    QLineEdit* rozDTPEntrada = nullptr;
-    QLineEdit* rozHora = nullptr;
-    QLabel* lblDtReq = nullptr;
-    QLabel* lblHrReq = nullptr;
     QLabel* Label24 = nullptr;
-    QLabel* lblFaixa = nullptr;
     QLabel* Label33 = nullptr;
     QLabel* lblLitros = nullptr;
-    QLabel* lblID = nullptr;
     QLabel* lblOperacao = nullptr;
-    QCheckBox* chkImpress = nullptr;
     QRadioButton* optImpre = nullptr;
     QRadioButton* optBobina = nullptr;
-    QTabWidget* SSTab1 = nullptr;
-    QLineEdit* txtCodTransp = nullptr;
-    ComboNome* cboTransp = nullptr;
-    QLineEdit* txtMotorista = nullptr;
-    QLineEdit* txtRg = nullptr;
-    QLineEdit* txtPlaca = nullptr;
     QLineEdit* txtPlacaCarreta = nullptr;
     QLabel* Label38 = nullptr;
     QLineEdit* txtDoc = nullptr;
@@ -203,15 +174,8 @@ private:
     QLabel* lblNdias = nullptr;
     QPushButton* cmdDescarregar = nullptr;
     QPlainTextEdit* txtObsAgendamento = nullptr;
-    QPushButton* cmdGravar = nullptr;
     QPushButton* cmdImprimir = nullptr;
-    QPushButton* cmdSair = nullptr;
 
-    ParCodigoNome* cliente_ = nullptr;
-    ParCodigoNome* terminal_ = nullptr;
-    ParCodigoNome* porto_ = nullptr;
-    ParCodigoNome* deposito_ = nullptr;
-    ParCodigoNome* transportadora_ = nullptr;
 };
 
 }  // namespace qv
