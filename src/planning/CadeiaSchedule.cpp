@@ -6,6 +6,7 @@
 #include "common/ParCodigoNome.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -48,6 +49,16 @@ ComboNome* comboDaCadeia(QWidget* pai, const QString& nome, const QString& acess
     c->setAccessibleName(acessivel);
     c->setMinimumWidth(200);
     return c;
+}
+
+QLabel* painelDaCadeia(QWidget* pai, const QString& nome, int largura)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(largura);
+    return l;
 }
 
 QTableWidget* gradeDaCadeia(QWidget* pai, const QString& nome, const QStringList& titulos)

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class QTableWidget;
 
 namespace qv {
@@ -57,6 +58,8 @@ private:
 
 // The name list of a code and name pair on a schedule form.
 ComboNome* comboDaCadeia(QWidget* pai, const QString& nome, const QString& acessivel);
+// A read-only panel of a schedule form (a value shown, not typed), at least `largura` wide.
+QLabel* painelDaCadeia(QWidget* pai, const QString& nome, int largura);
 // A read-only list of a schedule form: whole rows, one at a time; a heading click sorts by that column.
 QTableWidget* gradeDaCadeia(QWidget* pai, const QString& nome, const QStringList& titulos);
 // Appends a row of texts to such a list.

@@ -23,32 +23,14 @@
 
 namespace qv::plan {
 
-namespace {
-
-QLabel* rotulo(QWidget* pai, const QString& nome)
+frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule)
+    : FormUnidadeSchedule(abridor, schedule, QStringLiteral("frmSheCntrDesc"), QStringLiteral("Cadastro de Container a Descarregar"))
 {
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(120);
-    return l;
-}
-
-}  // namespace
-
-frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule) : FormularioDaCadeia(abridor), schedule_(schedule)
-{
-    setObjectName(QStringLiteral("frmSheCntrDesc"));
-    setWindowTitle(QStringLiteral("Cadastro de Container a Descarregar"));
-    setProperty("qvSemMaximizar", true);
-    setProperty("qvSemMinimizar", true);
-
-    auto* quadro = new QGroupBox(this);
-    auto* g = new QGridLayout(quadro);
-    lblNavio = rotulo(quadro, QStringLiteral("lblNavio"));
+    QGridLayout* g = nullptr;
+    QGroupBox* quadro = novoQuadro(g);
+    lblNavio = painel(quadro, QStringLiteral("lblNavio"), 120);
     poeCampo(g, 0, 0, QStringLiteral("Navio"), lblNavio);
-    lblViagem = rotulo(quadro, QStringLiteral("lblViagem"));
+    lblViagem = painel(quadro, QStringLiteral("lblViagem"), 120);
     poeCampo(g, 0, 2, QStringLiteral("Viagem"), lblViagem);
     txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), 11);
     alvoF4(txtCntr);
@@ -81,20 +63,7 @@ frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule) : F
                                  {QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID"),
                                   {}, {}, {}, {}, true});
 
-    auto* botoes = new QGroupBox(this);
-    auto* lb = new QHBoxLayout(botoes);
-    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    lb->addStretch();
-    lb->addWidget(cmdGravar);
-    lb->addWidget(cmdSair);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(quadro);
-    l->addWidget(botoes);
-    l->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(cmdGravar, &QPushButton::clicked, this, &frmSheCntrDesc::gravar);
-    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    montaUnidade(quadro);
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { confereNumero(novoFoco); });
     carrega();
 }
@@ -125,27 +94,6 @@ void frmSheCntrDesc::carrega()
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
-}
-
-namespace {
-
-// The form of a number: owner prefix without digits, serial of digits, and, on an 11-character number,
-// the ISO 6346 check digit whatever the owner. Empty when it passes.
-QString falhaDoNumero(const QString& numero)
-{
-    if (numero.size() == 11)
-        return FalhaNumeroCntr(numero, TesteCntr::CompletoIso);
-    if (!ValidaPrefixoCntr(numero.left(4)) || !ValidaNumeroCntr(numero.mid(4)))
-        return QStringLiteral("Número errado !");
-    return {};
-}
-
-}  // namespace
-
-EdicaoDeSchedule* frmSheCntrDesc::schedule() const
-{
-    // The opener's interface is used only while the opener lives.
-    return abridor() ? schedule_ : nullptr;
 }
 
 void frmSheCntrDesc::confereNumero(QWidget* novoFoco)
@@ -226,11 +174,7 @@ void frmSheCntrDesc::gravar()
             return true;
         })
         .grava([&](db::Connection& c) { dados::gravaCntrDescarga(c, u, sessao().UsuarioLogin); })
-        .depois([&] {
-            if (EdicaoDeSchedule* const sc = schedule())
-                sc->unidadeGravada();
-            fechaFormulario(this);
-        })
+        .depois([&] { gravado(); })
         .executa();
 }
 

@@ -33,27 +33,6 @@ namespace {
 
 enum ColunaCntr { ColId = 0, ColCrun = 1, ColCntr = 4, ColTara = 7, ColPorto = 8, ColLacre = 10 };
 
-QLabel* rotulo(QWidget* pai, const QString& nome)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(160);
-    return l;
-}
-
-// The form of a number: owner prefix without digits, serial of digits, and on an 11-character number
-// the check digit whatever the owner. Empty when it passes.
-QString falhaDoNumero(const QString& numero)
-{
-    if (!ValidaPrefixoCntr(numero.left(4)) || !ValidaNumeroCntr(numero.mid(4, 7)))
-        return QStringLiteral("Número errado !");
-    if (numero.size() == 11 && numero.right(1) != QString::number(DigitoCntr(numero)))
-        return QStringLiteral("Digito errado !");
-    return {};
-}
-
 QString limpo(const QString& t)
 {
     QString r = aparaEspacos(t).toUpper();
@@ -63,18 +42,15 @@ QString limpo(const QString& t)
 
 }  // namespace
 
-frmZIRScheduleExpCntr::frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp* schedule) : FormularioDaCadeia(abridor), schedule_(schedule)
+frmZIRScheduleExpCntr::frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp* schedule)
+    : FormUnidadeSchedule(abridor, schedule, QStringLiteral("frmZIRScheduleExpCntr"), QStringLiteral("Cadastro de Container para Embarque de Vazios")),
+      schedule_(schedule)
 {
-    setObjectName(QStringLiteral("frmZIRScheduleExpCntr"));
-    setWindowTitle(QStringLiteral("Cadastro de Container para Embarque de Vazios"));
-    setProperty("qvSemMaximizar", true);
-    setProperty("qvSemMinimizar", true);
-
-    auto* quadro = new QGroupBox(this);
-    auto* g = new QGridLayout(quadro);
+    QGridLayout* g = nullptr;
+    QGroupBox* quadro = novoQuadro(g);
     txtNBooking = novaCaixa(quadro, QStringLiteral("txtNBooking"), 20);
     poeCampo(g, 0, 0, QStringLiteral("Nº Booking/OS"), txtNBooking);
-    lblArmador = rotulo(quadro, QStringLiteral("lblArmador"));
+    lblArmador = painel(quadro, QStringLiteral("lblArmador"), 160);
     poeCampo(g, 0, 2, QStringLiteral("Armador"), lblArmador);
     txtLacreTerm = novaCaixa(quadro, QStringLiteral("txtLacreTerm"), 30);
     poeCampo(g, 1, 0, QStringLiteral("Lacre Terminal"), txtLacreTerm);
@@ -85,28 +61,15 @@ frmZIRScheduleExpCntr::frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp
     txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), 15);
     alvoF4(txtCntr);
     poeCampo(g, 3, 0, QStringLiteral("Container Nº"), txtCntr);
-    lblTara = rotulo(quadro, QStringLiteral("lblTara"));
+    lblTara = painel(quadro, QStringLiteral("lblTara"), 160);
     poeCampo(g, 3, 2, QStringLiteral("Tara"), lblTara);
-    lblTpCntr = rotulo(quadro, QStringLiteral("lblTpCntr"));
+    lblTpCntr = painel(quadro, QStringLiteral("lblTpCntr"), 160);
     poeCampo(g, 4, 0, QStringLiteral("Tipo"), lblTpCntr);
     parPorto = new ParCodigoNome(txtPortoDesc, cboPortoDesc,
                                  {QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID"),
                                   {}, {}, {}, {}, true});
 
-    auto* botoes = new QGroupBox(this);
-    auto* lb = new QHBoxLayout(botoes);
-    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    lb->addStretch();
-    lb->addWidget(cmdGravar);
-    lb->addWidget(cmdSair);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(quadro);
-    l->addWidget(botoes);
-    l->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(cmdGravar, &QPushButton::clicked, this, &frmZIRScheduleExpCntr::gravar);
-    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    montaUnidade(quadro);
     aoPerderFoco(txtNBooking, [this](QWidget*) { confereBooking(); });
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { confereCntr(novoFoco); });
     carrega();
@@ -114,8 +77,8 @@ frmZIRScheduleExpCntr::frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp
 
 frmZIRScheduleExp* frmZIRScheduleExpCntr::schedule() const
 {
-    // The opener is used only while it lives.
-    return abridor() ? schedule_ : nullptr;
+    // The record's own values (booking, ship id) besides what every schedule offers.
+    return FormUnidadeSchedule::schedule() ? schedule_ : nullptr;
 }
 
 void frmZIRScheduleExpCntr::carrega()
@@ -330,11 +293,7 @@ void frmZIRScheduleExpCntr::gravar()
             }
             return std::nullopt;
         })
-        .depois([&] {
-            if (frmZIRScheduleExp* const sc = schedule())
-                sc->unidadeGravada();
-            fechaFormulario(this);
-        })
+        .depois([&] { gravado(); })
         .executa();
 }
 
