@@ -39,56 +39,48 @@ QGroupBox* FormEdicaoSchedule::novoQuadro(QGridLayout*& grade)
     return quadro;
 }
 
-void FormEdicaoSchedule::poePar(QGridLayout* grade, int linha, const QString& rotulo, QLineEdit*& caixa, const QString& nomeCaixa, int maximo,
-                                ComboNome*& lista, const QString& nomeLista, const QString& acessivel)
-{
-    QWidget* quadro = grade->parentWidget();
-    caixa = novaCaixa(quadro, nomeCaixa, maximo);
-    lista = comboDaCadeia(quadro, nomeLista, acessivel);
-    poeCampo(grade, linha, 0, rotulo, caixa);
-    grade->addWidget(lista, linha, 2, 1, 2);
-}
-
 void FormEdicaoSchedule::poeNavio(QGridLayout* grade, int linha, int maximo)
 {
-    poePar(grade, linha, QStringLiteral("Navio"), txtCodNav, QStringLiteral("txtCodNav"), maximo, cboNavio, QStringLiteral("cboNavio"),
+    poeParNaCadeia(grade, linha, QStringLiteral("Navio"), txtCodNav, QStringLiteral("txtCodNav"), maximo, cboNavio, QStringLiteral("cboNavio"),
            QStringLiteral("Nome do Navio"));
 }
 
 void FormEdicaoSchedule::poeArmador(QGridLayout* grade, int linha)
 {
-    poePar(grade, linha, QStringLiteral("Armador"), txtCodArm, QStringLiteral("txtCodArm"), 10, cboArm, QStringLiteral("cboArm"),
+    poeParNaCadeia(grade, linha, QStringLiteral("Armador"), txtCodArm, QStringLiteral("txtCodArm"), 10, cboArm, QStringLiteral("cboArm"),
            QStringLiteral("Nome do Armador"));
 }
 
 void FormEdicaoSchedule::poeTerminal(QGridLayout* grade, int linha, const QString& rotulo)
 {
-    poePar(grade, linha, rotulo, txtTerminal, QStringLiteral("txtTerminal"), 10, cboTerminal, QStringLiteral("cboTerminal"),
+    poeParNaCadeia(grade, linha, rotulo, txtTerminal, QStringLiteral("txtTerminal"), 10, cboTerminal, QStringLiteral("cboTerminal"),
            QStringLiteral("Nome do Terminal"));
 }
 
 void FormEdicaoSchedule::poeViagem(QGridLayout* grade, int linha)
 {
-    txtViagem = poeCaixa(grade, linha, 4, QStringLiteral("Viagem"), QStringLiteral("txtViagem"), 10);
+    txtViagem = poeCaixaNaCadeia(grade, linha, 4, QStringLiteral("Viagem"), QStringLiteral("txtViagem"), 10);
 }
 
 void FormEdicaoSchedule::poeId(QGridLayout* grade, int linha, int coluna)
 {
-    lblID = painel(grade->parentWidget(), QStringLiteral("lblID"));
-    poeCampo(grade, linha, coluna, QStringLiteral("Nº ID"), lblID);
+    lblID = poePainelNaCadeia(grade, linha, coluna, QStringLiteral("Nº ID"), QStringLiteral("lblID"), 80);
     rotuloId = lblID;
 }
 
-QLineEdit* FormEdicaoSchedule::poeCaixa(QGridLayout* grade, int linha, int coluna, const QString& rotulo, const QString& nome, int maximo)
+reg::DefinicaoEdicao FormEdicaoSchedule::definicaoSchedule(const QString& nome, const QString& titulo, const QString& tabela,
+                                                           const QString& campoId, const QString& rotina)
 {
-    QLineEdit* caixa = novaCaixa(grade->parentWidget(), nome, maximo);
-    poeCampo(grade, linha, coluna, rotulo, caixa);
-    return caixa;
-}
-
-QLabel* FormEdicaoSchedule::painel(QWidget* pai, const QString& nome)
-{
-    return painelDaCadeia(pai, nome, 80);
+    reg::DefinicaoEdicao d;
+    d.nome = nome;
+    d.titulo = titulo;
+    d.tabela = tabela;
+    d.campoId = campoId;
+    d.rotina = rotina;
+    d.programa = QStringLiteral("Schedule");
+    d.reposiciona = false;
+    d.topoTwips = 200;
+    return d;
 }
 
 void FormEdicaoSchedule::ligaPares(const QString& condicaoArmador, bool listaVaziaCarrega, QLineEdit* txtPorto, ComboNome* cboPorto)
@@ -104,9 +96,7 @@ void FormEdicaoSchedule::ligaPares(const QString& condicaoArmador, bool listaVaz
                                {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
                                 condicaoArmador});
     parTerminal = new ParCodigoNome(txtTerminal, cboTerminal, terminal);
-    parPorto = new ParCodigoNome(txtPorto, cboPorto,
-                                 {QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID"),
-                                  {}, {}, {}, {}, true});
+    parPorto = parDoPorto(txtPorto, cboPorto);
     txtPorto_ = txtPorto;
     aoPerderFoco(txtViagem, [this](QWidget*) { testaViagem(); });
 }

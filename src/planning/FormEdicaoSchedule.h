@@ -47,6 +47,11 @@ public:
     QTableWidget* gradeCntrs() const { return grdSche_Cntr; }
 
 protected:
+    // A schedule edit form's definition: the program "Schedule", 200 twips down, the browse list left
+    // where it stood after a save.
+    static reg::DefinicaoEdicao definicaoSchedule(const QString& nome, const QString& titulo, const QString& tabela, const QString& campoId,
+                                                  const QString& rotina);
+
     // What each kind does itself.
     virtual void listaCntrs() = 0;
     virtual void gravar() = 0;
@@ -61,19 +66,13 @@ protected:
     // Building blocks, in the order a subclass uses them.
     // The frame "Schedule" and its grid.
     QGroupBox* novoQuadro(QGridLayout*& grade);
-    // A code box and its name list on a row of the frame: the label, the box, the list beside it.
-    void poePar(QGridLayout* grade, int linha, const QString& rotulo, QLineEdit*& caixa, const QString& nomeCaixa, int maximo,
-                ComboNome*& lista, const QString& nomeLista, const QString& acessivel);
     // The pairs and boxes every schedule has, each on its row (the voyage beside another field).
     void poeNavio(QGridLayout* grade, int linha, int maximo);
     void poeArmador(QGridLayout* grade, int linha);
     void poeTerminal(QGridLayout* grade, int linha, const QString& rotulo);
     void poeViagem(QGridLayout* grade, int linha);
     void poeId(QGridLayout* grade, int linha, int coluna);
-    // A box of the frame with its label.
-    QLineEdit* poeCaixa(QGridLayout* grade, int linha, int coluna, const QString& rotulo, const QString& nome, int maximo);
-    // A read-only panel of the frame (lblID, lblOrdemEmb).
-    static QLabel* painel(QWidget* pai, const QString& nome);
+
     // The four pairs: the ship and terminal lists refilled with nothing typed only when `listaVaziaCarrega`,
     // the line's list by `condicaoArmador`; the port list never with nothing typed. Also the voyage test.
     void ligaPares(const QString& condicaoArmador, bool listaVaziaCarrega, QLineEdit* txtPorto, ComboNome* cboPorto);

@@ -29,11 +29,6 @@ QGroupBox* FormUnidadeSchedule::novoQuadro(QGridLayout*& grade)
     return quadro;
 }
 
-QLabel* FormUnidadeSchedule::painel(QWidget* pai, const QString& nome, int largura)
-{
-    return painelDaCadeia(pai, nome, largura);
-}
-
 void FormUnidadeSchedule::montaUnidade(QWidget* quadro)
 {
     auto* botoes = new QGroupBox(this);

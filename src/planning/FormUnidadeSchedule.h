@@ -27,8 +27,6 @@ protected:
     EdicaoDeSchedule* schedule() const { return abridor() ? schedule_ : nullptr; }
     // The frame of fields and its grid.
     QGroupBox* novoQuadro(QGridLayout*& grade);
-    // A read-only panel of the frame (ship, voyage, type, tare, line).
-    static QLabel* painel(QWidget* pai, const QString& nome, int largura);
     // Puts Gravar and Sair under the frame and wires them.
     void montaUnidade(QWidget* quadro);
     // After a save: the opener lists its units again and this form closes.

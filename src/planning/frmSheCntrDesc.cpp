@@ -28,30 +28,19 @@ frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule)
 {
     QGridLayout* g = nullptr;
     QGroupBox* quadro = novoQuadro(g);
-    lblNavio = painel(quadro, QStringLiteral("lblNavio"), 120);
-    poeCampo(g, 0, 0, QStringLiteral("Navio"), lblNavio);
-    lblViagem = painel(quadro, QStringLiteral("lblViagem"), 120);
-    poeCampo(g, 0, 2, QStringLiteral("Viagem"), lblViagem);
-    txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), 11);
+    lblNavio = poePainelNaCadeia(g, 0, 0, QStringLiteral("Navio"), QStringLiteral("lblNavio"), 120);
+    lblViagem = poePainelNaCadeia(g, 0, 2, QStringLiteral("Viagem"), QStringLiteral("lblViagem"), 120);
+    txtCntr = poeCaixaNaCadeia(g, 1, 0, QStringLiteral("Nº Container"), QStringLiteral("txtCntr"), 11);
     alvoF4(txtCntr);
-    poeCampo(g, 1, 0, QStringLiteral("Nº Container"), txtCntr);
-    txtTpCntr = novaCaixa(quadro, QStringLiteral("txtTpCntr"), 10);
-    cboTpCntr = comboDaCadeia(quadro, QStringLiteral("cboTpCntr"), QStringLiteral("Nome do Tipo"));
-    poeCampo(g, 2, 0, QStringLiteral("Tipo "), txtTpCntr);
-    g->addWidget(cboTpCntr, 2, 2, 1, 2);
-    txtCodArm = novaCaixa(quadro, QStringLiteral("txtCodArm"), 10);
-    cboArm = comboDaCadeia(quadro, QStringLiteral("cboArm"), QStringLiteral("Nome do Armador"));
-    poeCampo(g, 3, 0, QStringLiteral("Armador"), txtCodArm);
-    g->addWidget(cboArm, 3, 2, 1, 2);
-    txtTara = novaCaixa(quadro, QStringLiteral("txtTara"), 4);
+    poeParNaCadeia(g, 2, QStringLiteral("Tipo "), txtTpCntr, QStringLiteral("txtTpCntr"), 10, cboTpCntr, QStringLiteral("cboTpCntr"),
+                   QStringLiteral("Nome do Tipo"));
+    poeParNaCadeia(g, 3, QStringLiteral("Armador"), txtCodArm, QStringLiteral("txtCodArm"), 10, cboArm, QStringLiteral("cboArm"),
+                   QStringLiteral("Nome do Armador"));
+    txtTara = poeCaixaNaCadeia(g, 4, 0, QStringLiteral("Tara"), QStringLiteral("txtTara"), 4);
     filtroNumerico(txtTara);
-    poeCampo(g, 4, 0, QStringLiteral("Tara"), txtTara);
-    txtSolicServ = novaCaixa(quadro, QStringLiteral("txtSolicServ"), 10);
-    poeCampo(g, 4, 2, QStringLiteral("Solicit.Serviço"), txtSolicServ);
-    txtPortoOrig = novaCaixa(quadro, QStringLiteral("txtPortoOrig"), 10);
-    cboPortoOrig = comboDaCadeia(quadro, QStringLiteral("cboPortoOrig"), QStringLiteral("Nome do Porto"));
-    poeCampo(g, 5, 0, QStringLiteral("Porto Origem"), txtPortoOrig);
-    g->addWidget(cboPortoOrig, 5, 2, 1, 2);
+    txtSolicServ = poeCaixaNaCadeia(g, 4, 2, QStringLiteral("Solicit.Serviço"), QStringLiteral("txtSolicServ"), 10);
+    poeParNaCadeia(g, 5, QStringLiteral("Porto Origem"), txtPortoOrig, QStringLiteral("txtPortoOrig"), 10, cboPortoOrig,
+                   QStringLiteral("cboPortoOrig"), QStringLiteral("Nome do Porto"));
 
     parTipo = new ParCodigoNome(txtTpCntr, cboTpCntr,
                                 {QStringLiteral("CNTR_TYPE"), QStringLiteral("TYPE_CODE"), QStringLiteral("TYPE_NOME"), QStringLiteral("TYPE_ID"),
@@ -59,9 +48,7 @@ frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule)
     parArm = new ParCodigoNome(txtCodArm, cboArm,
                                {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
                                 QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T' and ARM_COMPLETED is null")});
-    parPorto = new ParCodigoNome(txtPortoOrig, cboPortoOrig,
-                                 {QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID"),
-                                  {}, {}, {}, {}, true});
+    parPorto = parDoPorto(txtPortoOrig, cboPortoOrig);
 
     montaUnidade(quadro);
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { confereNumero(novoFoco); });

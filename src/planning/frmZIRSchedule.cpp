@@ -34,20 +34,6 @@ namespace {
 
 const QString kHoraVazia = QStringLiteral("__:__");
 
-reg::DefinicaoEdicao definicaoEdicao()
-{
-    reg::DefinicaoEdicao d;
-    d.nome = QStringLiteral("frmZIRSchedule");
-    d.titulo = QStringLiteral("Schedule de Descarga - Cadastro");
-    d.tabela = QStringLiteral("SCHEDULE");
-    d.campoId = QStringLiteral("SCHE_ID");
-    d.rotina = dados::kRotinaScheduleDescarga;
-    d.programa = QStringLiteral("Schedule");
-    d.reposiciona = false;
-    d.topoTwips = 200;
-    return d;
-}
-
 QDateEdit* dataHoje(QWidget* pai, const QString& nome)
 {
     auto* d = new QDateEdit(pai);
@@ -66,7 +52,10 @@ int numeroDaCaixa(const QLineEdit* c)
 }  // namespace
 
 frmZIRSchedule::frmZIRSchedule(reg::FrmNavegacao* navegacao, QWidget* pai)
-    : FormEdicaoSchedule(navegacao, definicaoEdicao(), dados::TipoSchedule::Descarga, pai)
+    : FormEdicaoSchedule(navegacao,
+                         definicaoSchedule(QStringLiteral("frmZIRSchedule"), QStringLiteral("Schedule de Descarga - Cadastro"),
+                                           QStringLiteral("SCHEDULE"), QStringLiteral("SCHE_ID"), dados::kRotinaScheduleDescarga),
+                         dados::TipoSchedule::Descarga, pai)
 {
     monta();
 }
@@ -79,7 +68,7 @@ void frmZIRSchedule::monta()
     poeViagem(g, 0);
     poeArmador(g, 1);
     poeTerminal(g, 2, QStringLiteral("Terminal Origem"));
-    poePar(g, 3, QStringLiteral("Porto Origem"), txtPortoOrig, QStringLiteral("txtPortoOrig"), 10, cboPortoOrig, QStringLiteral("cboPortoOrig"),
+    poeParNaCadeia(g, 3, QStringLiteral("Porto Origem"), txtPortoOrig, QStringLiteral("txtPortoOrig"), 10, cboPortoOrig, QStringLiteral("cboPortoOrig"),
            QStringLiteral("Nome do Porto"));
     dtpDeadLine = dataHoje(quadro, QStringLiteral("dtpDeadLine"));
     poeCampo(g, 4, 0, QStringLiteral("Dead Line"), dtpDeadLine);

@@ -33,24 +33,14 @@ namespace {
 
 enum ColunaCntr { ColId = 0, ColCrun, ColDepot, ColArm, ColCntr, ColTipo, ColNome, ColTara, ColPorto, ColBooking, ColLacre };
 
-reg::DefinicaoEdicao definicaoEdicao()
-{
-    reg::DefinicaoEdicao d;
-    d.nome = QStringLiteral("frmZIRScheduleExp");
-    d.titulo = QStringLiteral("Schedule de Embarque - Cadastro");
-    d.tabela = QStringLiteral("SCHEDULE_EXP");
-    d.campoId = QStringLiteral("SCHE_EXP_ID");
-    d.rotina = dados::kRotinaScheduleEmbarque;
-    d.programa = QStringLiteral("Schedule");
-    d.reposiciona = false;
-    d.topoTwips = 200;
-    return d;
-}
 
 }  // namespace
 
 frmZIRScheduleExp::frmZIRScheduleExp(reg::FrmNavegacao* navegacao, QWidget* pai)
-    : FormEdicaoSchedule(navegacao, definicaoEdicao(), dados::TipoSchedule::Embarque, pai)
+    : FormEdicaoSchedule(navegacao,
+                         definicaoSchedule(QStringLiteral("frmZIRScheduleExp"), QStringLiteral("Schedule de Embarque - Cadastro"),
+                                           QStringLiteral("SCHEDULE_EXP"), QStringLiteral("SCHE_EXP_ID"), dados::kRotinaScheduleEmbarque),
+                         dados::TipoSchedule::Embarque, pai)
 {
     monta();
 }
@@ -60,16 +50,15 @@ void frmZIRScheduleExp::monta()
     QGridLayout* g = nullptr;
     QGroupBox* quadro = novoQuadro(g);
     poeArmador(g, 0);
-    txtNBooking = poeCaixa(g, 0, 4, QStringLiteral("Nº Booking"), QStringLiteral("txtNBooking"), 20);
+    txtNBooking = poeCaixaNaCadeia(g, 0, 4, QStringLiteral("Nº Booking"), QStringLiteral("txtNBooking"), 20);
     poeNavio(g, 1, 40);
     poeViagem(g, 1);
-    poePar(g, 2, QStringLiteral("Porto Descarga"), txtPortoDesc, QStringLiteral("txtPortoDesc"), 10, cboPortoDesc, QStringLiteral("cboPortoDesc"),
+    poeParNaCadeia(g, 2, QStringLiteral("Porto Descarga"), txtPortoDesc, QStringLiteral("txtPortoDesc"), 10, cboPortoDesc, QStringLiteral("cboPortoDesc"),
            QStringLiteral("Nome do Porto"));
-    txtSolicServ = poeCaixa(g, 2, 4, QStringLiteral("Solic.Serv"), QStringLiteral("txtSolicServ"), 20);
+    txtSolicServ = poeCaixaNaCadeia(g, 2, 4, QStringLiteral("Solic.Serv"), QStringLiteral("txtSolicServ"), 20);
     poeTerminal(g, 3, QStringLiteral("Terminal Destino"));
     poeId(g, 4, 0);
-    lblOrdemEmb = painel(quadro, QStringLiteral("lblOrdemEmb"));
-    poeCampo(g, 4, 2, QStringLiteral("Ordem Embarque"), lblOrdemEmb);
+    lblOrdemEmb = poePainelNaCadeia(g, 4, 2, QStringLiteral("Ordem Embarque"), QStringLiteral("lblOrdemEmb"), 80);
     // The counts are the form's: filled by the recount and stored by the save, never shown or typed.
     txtQtd20 = novaCaixa(quadro, QStringLiteral("txtQtd20"), 5);
     txtQtd40 = novaCaixa(quadro, QStringLiteral("txtQtd40"), 5);

@@ -48,26 +48,16 @@ frmZIRScheduleExpCntr::frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp
 {
     QGridLayout* g = nullptr;
     QGroupBox* quadro = novoQuadro(g);
-    txtNBooking = novaCaixa(quadro, QStringLiteral("txtNBooking"), 20);
-    poeCampo(g, 0, 0, QStringLiteral("Nº Booking/OS"), txtNBooking);
-    lblArmador = painel(quadro, QStringLiteral("lblArmador"), 160);
-    poeCampo(g, 0, 2, QStringLiteral("Armador"), lblArmador);
-    txtLacreTerm = novaCaixa(quadro, QStringLiteral("txtLacreTerm"), 30);
-    poeCampo(g, 1, 0, QStringLiteral("Lacre Terminal"), txtLacreTerm);
-    txtPortoDesc = novaCaixa(quadro, QStringLiteral("txtPortoDesc"), 10);
-    cboPortoDesc = comboDaCadeia(quadro, QStringLiteral("cboPortoDesc"), QStringLiteral("Nome do Porto"));
-    poeCampo(g, 2, 0, QStringLiteral("Porto Descarga"), txtPortoDesc);
-    g->addWidget(cboPortoDesc, 2, 2, 1, 2);
-    txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), 15);
+    txtNBooking = poeCaixaNaCadeia(g, 0, 0, QStringLiteral("Nº Booking/OS"), QStringLiteral("txtNBooking"), 20);
+    lblArmador = poePainelNaCadeia(g, 0, 2, QStringLiteral("Armador"), QStringLiteral("lblArmador"), 160);
+    txtLacreTerm = poeCaixaNaCadeia(g, 1, 0, QStringLiteral("Lacre Terminal"), QStringLiteral("txtLacreTerm"), 30);
+    poeParNaCadeia(g, 2, QStringLiteral("Porto Descarga"), txtPortoDesc, QStringLiteral("txtPortoDesc"), 10, cboPortoDesc,
+                   QStringLiteral("cboPortoDesc"), QStringLiteral("Nome do Porto"));
+    txtCntr = poeCaixaNaCadeia(g, 3, 0, QStringLiteral("Container Nº"), QStringLiteral("txtCntr"), 15);
     alvoF4(txtCntr);
-    poeCampo(g, 3, 0, QStringLiteral("Container Nº"), txtCntr);
-    lblTara = painel(quadro, QStringLiteral("lblTara"), 160);
-    poeCampo(g, 3, 2, QStringLiteral("Tara"), lblTara);
-    lblTpCntr = painel(quadro, QStringLiteral("lblTpCntr"), 160);
-    poeCampo(g, 4, 0, QStringLiteral("Tipo"), lblTpCntr);
-    parPorto = new ParCodigoNome(txtPortoDesc, cboPortoDesc,
-                                 {QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID"),
-                                  {}, {}, {}, {}, true});
+    lblTara = poePainelNaCadeia(g, 3, 2, QStringLiteral("Tara"), QStringLiteral("lblTara"), 160);
+    lblTpCntr = poePainelNaCadeia(g, 4, 0, QStringLiteral("Tipo"), QStringLiteral("lblTpCntr"), 160);
+    parPorto = parDoPorto(txtPortoDesc, cboPortoDesc);
 
     montaUnidade(quadro);
     aoPerderFoco(txtNBooking, [this](QWidget*) { confereBooking(); });
