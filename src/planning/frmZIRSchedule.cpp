@@ -1,11 +1,7 @@
 #include "planning/frmZIRSchedule.h"
 
-#include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
-#include "common/Gravacao.h"
-#include "common/Janela.h"
-#include "common/Log.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
@@ -13,20 +9,16 @@
 #include "planning/dados/Schedules.h"
 #include "planning/frmSheCntrDesc.h"
 #include "registers/FrmNavegacao.h"
-#include "shell/Relatorio.h"
 #include "shell/Sessao.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace qv::plan {
 

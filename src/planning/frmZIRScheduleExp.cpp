@@ -3,9 +3,6 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
-#include "common/Gravacao.h"
-#include "common/Janela.h"
-#include "common/Log.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
@@ -14,12 +11,10 @@
 #include "planning/dados/Schedules.h"
 #include "planning/frmZIRScheduleExpCntr.h"
 #include "registers/FrmNavegacao.h"
-#include "shell/Relatorio.h"
 #include "shell/Sessao.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
