@@ -144,8 +144,8 @@ BlocoMotorista::BlocoMotorista(QWidget* pai, QPushButton* gravar, Ordem ordem) :
                                        {.tabela = QStringLiteral("TRANSPORT"), .campoCodigo = QStringLiteral("TRANSP_CODE"),
                                         .campoNome = QStringLiteral("TRANSP_NOME"), .campoId = QStringLiteral("TRANSP_ID"),
                                         .condicao = QStringLiteral("TRANSP_ATIVO is null"), .soComTexto = true});
+    // The plate's key filter is the screen's: only some gates refuse a sign typed there.
     txtPlaca = novaCaixa(pai, QStringLiteral("txtPlaca"), 10);
-    filtroAlfanumerico(txtPlaca);
     txtRg = novaCaixa(pai, QStringLiteral("txtRg"), 15);
     txtMotorista = novaCaixa(pai, QStringLiteral("txtMotorista"), 40);
 

@@ -25,6 +25,7 @@ FormDevolucao::FormDevolucao(QWidget* pai, const Familia& familia)
 {
     cntr = new BlocoContainer(fraRecebimento, {.tiposDeNumeroCurto = familia.tiposDeNumeroCurto});
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, familia.ordemMotorista);
+    filtroAlfanumerico(mot->txtPlaca);
     quando = new BlocoDataHora(fraRecebimento, familia.verificacaoData, cmdLimpar, cmdSair);
 
     poe(cntr->txtCntr, 0, 0, QStringLiteral("Container Nº"));

@@ -67,6 +67,7 @@ frmLibVzOnHireLocacao::frmLibVzOnHireLocacao(QWidget* pai)
                    QStringLiteral("Liberação"))
 {
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
+    filtroAlfanumerico(mot->txtPlaca);
     mot->avisaCpfNaoCadastrado(false);
     mot->limpaNomeComCpfInvalido(true);
     mot->txtPlaca->setMaxLength(7);

@@ -35,6 +35,7 @@ frmRecDescVazios::frmRecDescVazios(QWidget* pai)
 {
     cntr = new BlocoContainer(fraRecebimento, {.tiposDeNumeroCurto = {QStringLiteral("GENS")}});
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::TransportadoraPrimeiro);
+    filtroAlfanumerico(mot->txtPlaca);
     quando = new BlocoDataHora(fraRecebimento, BlocoDataHora::Verificacao::Tolerante, cmdLimpar, cmdSair);
     txtCntr = cntr->txtCntr;
     txtTpCntr = cntr->txtTpCntr;

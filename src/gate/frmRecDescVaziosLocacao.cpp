@@ -31,6 +31,7 @@ frmRecDescVaziosLocacao::frmRecDescVaziosLocacao(QWidget* pai)
                    QStringLiteral("Devolução"))
 {
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
+    filtroAlfanumerico(mot->txtPlaca);
     mot->avisaCpfNaoCadastrado(false);
     // A returned unit's driver is found whatever the register says of him.
     mot->procuraTodosMotoristas(true);

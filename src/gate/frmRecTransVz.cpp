@@ -38,6 +38,7 @@ frmRecTransVz::frmRecTransVz(QWidget* pai)
                                .nomeDoTipoDigitado = QStringLiteral("TYPE_NOME"),
                                .tituloDaTara = QStringLiteral("Erro")});
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::CpfPrimeiro);
+    filtroAlfanumerico(mot->txtPlaca);
     quando = new BlocoDataHora(fraRecebimento, BlocoDataHora::Verificacao::Estrita, cmdLimpar, cmdSair);
 
     poe(cntr->txtCntr, 0, 0, QStringLiteral("Container Nº"));

@@ -2,10 +2,13 @@
 
 #include "registers/FrmEdicao.h"
 #include "registers/FrmNavegacao.h"
+#include "common/Campos.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
 
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -48,6 +51,47 @@ ComboNome* comboDaCadeia(QWidget* pai, const QString& nome, const QString& acess
     c->setAccessibleName(acessivel);
     c->setMinimumWidth(200);
     return c;
+}
+
+QLabel* painelDaCadeia(QWidget* pai, const QString& nome, int largura)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(largura);
+    return l;
+}
+
+QLineEdit* poeCaixaNaCadeia(QGridLayout* grade, int linha, int coluna, const QString& rotulo, const QString& nome, int maximo)
+{
+    QLineEdit* caixa = novaCaixa(grade->parentWidget(), nome, maximo);
+    poeCampo(grade, linha, coluna, rotulo, caixa);
+    return caixa;
+}
+
+QLabel* poePainelNaCadeia(QGridLayout* grade, int linha, int coluna, const QString& rotulo, const QString& nome, int largura)
+{
+    QLabel* painel = painelDaCadeia(grade->parentWidget(), nome, largura);
+    poeCampo(grade, linha, coluna, rotulo, painel);
+    return painel;
+}
+
+void poeParNaCadeia(QGridLayout* grade, int linha, const QString& rotulo, QLineEdit*& caixa, const QString& nomeCaixa, int maximo,
+                    ComboNome*& lista, const QString& nomeLista, const QString& acessivel)
+{
+    QWidget* pai = grade->parentWidget();
+    caixa = novaCaixa(pai, nomeCaixa, maximo);
+    lista = comboDaCadeia(pai, nomeLista, acessivel);
+    poeCampo(grade, linha, 0, rotulo, caixa);
+    grade->addWidget(lista, linha, 2, 1, 2);
+}
+
+ParCodigoNome* parDoPorto(QLineEdit* caixa, ComboNome* lista)
+{
+    return new ParCodigoNome(caixa, lista,
+                             {QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID"),
+                              {}, {}, {}, {}, true});
 }
 
 QTableWidget* gradeDaCadeia(QWidget* pai, const QString& nome, const QStringList& titulos)

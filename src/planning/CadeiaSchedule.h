@@ -10,10 +10,14 @@
 #include <QStringList>
 #include <QWidget>
 
+class QGridLayout;
+class QLabel;
+class QLineEdit;
 class QTableWidget;
 
 namespace qv {
 class ComboNome;
+class ParCodigoNome;
 }
 
 namespace qv::plan {
@@ -57,6 +61,16 @@ private:
 
 // The name list of a code and name pair on a schedule form.
 ComboNome* comboDaCadeia(QWidget* pai, const QString& nome, const QString& acessivel);
+// A read-only panel of a schedule form (a value shown, not typed), at least `largura` wide.
+QLabel* painelDaCadeia(QWidget* pai, const QString& nome, int largura);
+// On a row of a schedule form's grid (its widget the controls' parent): a box, a panel, or a code box
+// with its name list beside it, each with its label.
+QLineEdit* poeCaixaNaCadeia(QGridLayout* grade, int linha, int coluna, const QString& rotulo, const QString& nome, int maximo);
+QLabel* poePainelNaCadeia(QGridLayout* grade, int linha, int coluna, const QString& rotulo, const QString& nome, int largura);
+void poeParNaCadeia(QGridLayout* grade, int linha, const QString& rotulo, QLineEdit*& caixa, const QString& nomeCaixa, int maximo,
+                    ComboNome*& lista, const QString& nomeLista, const QString& acessivel);
+// The port pair of a schedule form (the list loads nothing with nothing typed in it).
+ParCodigoNome* parDoPorto(QLineEdit* caixa, ComboNome* lista);
 // A read-only list of a schedule form: whole rows, one at a time; a heading click sorts by that column.
 QTableWidget* gradeDaCadeia(QWidget* pai, const QString& nome, const QStringList& titulos);
 // Appends a row of texts to such a list.

@@ -3,7 +3,6 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
-#include "common/Janela.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
@@ -15,61 +14,30 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qv::plan {
 
-namespace {
-
-QLabel* rotulo(QWidget* pai, const QString& nome)
+frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule)
+    : FormUnidadeSchedule(abridor, schedule, QStringLiteral("frmSheCntrDesc"), QStringLiteral("Cadastro de Container a Descarregar"))
 {
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(120);
-    return l;
-}
-
-}  // namespace
-
-frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule) : FormularioDaCadeia(abridor), schedule_(schedule)
-{
-    setObjectName(QStringLiteral("frmSheCntrDesc"));
-    setWindowTitle(QStringLiteral("Cadastro de Container a Descarregar"));
-    setProperty("qvSemMaximizar", true);
-    setProperty("qvSemMinimizar", true);
-
-    auto* quadro = new QGroupBox(this);
-    auto* g = new QGridLayout(quadro);
-    lblNavio = rotulo(quadro, QStringLiteral("lblNavio"));
-    poeCampo(g, 0, 0, QStringLiteral("Navio"), lblNavio);
-    lblViagem = rotulo(quadro, QStringLiteral("lblViagem"));
-    poeCampo(g, 0, 2, QStringLiteral("Viagem"), lblViagem);
-    txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), 11);
+    QGridLayout* g = nullptr;
+    QGroupBox* quadro = novoQuadro(g);
+    lblNavio = poePainelNaCadeia(g, 0, 0, QStringLiteral("Navio"), QStringLiteral("lblNavio"), 120);
+    lblViagem = poePainelNaCadeia(g, 0, 2, QStringLiteral("Viagem"), QStringLiteral("lblViagem"), 120);
+    txtCntr = poeCaixaNaCadeia(g, 1, 0, QStringLiteral("Nº Container"), QStringLiteral("txtCntr"), 11);
     alvoF4(txtCntr);
-    poeCampo(g, 1, 0, QStringLiteral("Nº Container"), txtCntr);
-    txtTpCntr = novaCaixa(quadro, QStringLiteral("txtTpCntr"), 10);
-    cboTpCntr = comboDaCadeia(quadro, QStringLiteral("cboTpCntr"), QStringLiteral("Nome do Tipo"));
-    poeCampo(g, 2, 0, QStringLiteral("Tipo "), txtTpCntr);
-    g->addWidget(cboTpCntr, 2, 2, 1, 2);
-    txtCodArm = novaCaixa(quadro, QStringLiteral("txtCodArm"), 10);
-    cboArm = comboDaCadeia(quadro, QStringLiteral("cboArm"), QStringLiteral("Nome do Armador"));
-    poeCampo(g, 3, 0, QStringLiteral("Armador"), txtCodArm);
-    g->addWidget(cboArm, 3, 2, 1, 2);
-    txtTara = novaCaixa(quadro, QStringLiteral("txtTara"), 4);
+    poeParNaCadeia(g, 2, QStringLiteral("Tipo "), txtTpCntr, QStringLiteral("txtTpCntr"), 10, cboTpCntr, QStringLiteral("cboTpCntr"),
+                   QStringLiteral("Nome do Tipo"));
+    poeParNaCadeia(g, 3, QStringLiteral("Armador"), txtCodArm, QStringLiteral("txtCodArm"), 10, cboArm, QStringLiteral("cboArm"),
+                   QStringLiteral("Nome do Armador"));
+    txtTara = poeCaixaNaCadeia(g, 4, 0, QStringLiteral("Tara"), QStringLiteral("txtTara"), 4);
     filtroNumerico(txtTara);
-    poeCampo(g, 4, 0, QStringLiteral("Tara"), txtTara);
-    txtSolicServ = novaCaixa(quadro, QStringLiteral("txtSolicServ"), 10);
-    poeCampo(g, 4, 2, QStringLiteral("Solicit.Serviço"), txtSolicServ);
-    txtPortoOrig = novaCaixa(quadro, QStringLiteral("txtPortoOrig"), 10);
-    cboPortoOrig = comboDaCadeia(quadro, QStringLiteral("cboPortoOrig"), QStringLiteral("Nome do Porto"));
-    poeCampo(g, 5, 0, QStringLiteral("Porto Origem"), txtPortoOrig);
-    g->addWidget(cboPortoOrig, 5, 2, 1, 2);
+    txtSolicServ = poeCaixaNaCadeia(g, 4, 2, QStringLiteral("Solicit.Serviço"), QStringLiteral("txtSolicServ"), 10);
+    poeParNaCadeia(g, 5, QStringLiteral("Porto Origem"), txtPortoOrig, QStringLiteral("txtPortoOrig"), 10, cboPortoOrig,
+                   QStringLiteral("cboPortoOrig"), QStringLiteral("Nome do Porto"));
 
     parTipo = new ParCodigoNome(txtTpCntr, cboTpCntr,
                                 {QStringLiteral("CNTR_TYPE"), QStringLiteral("TYPE_CODE"), QStringLiteral("TYPE_NOME"), QStringLiteral("TYPE_ID"),
@@ -77,24 +45,9 @@ frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule) : F
     parArm = new ParCodigoNome(txtCodArm, cboArm,
                                {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
                                 QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T' and ARM_COMPLETED is null")});
-    parPorto = new ParCodigoNome(txtPortoOrig, cboPortoOrig,
-                                 {QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID"),
-                                  {}, {}, {}, {}, true});
+    parPorto = parDoPorto(txtPortoOrig, cboPortoOrig);
 
-    auto* botoes = new QGroupBox(this);
-    auto* lb = new QHBoxLayout(botoes);
-    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    lb->addStretch();
-    lb->addWidget(cmdGravar);
-    lb->addWidget(cmdSair);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(quadro);
-    l->addWidget(botoes);
-    l->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(cmdGravar, &QPushButton::clicked, this, &frmSheCntrDesc::gravar);
-    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    montaUnidade(quadro);
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { confereNumero(novoFoco); });
     carrega();
 }
@@ -125,27 +78,6 @@ void frmSheCntrDesc::carrega()
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
-}
-
-namespace {
-
-// The form of a number: owner prefix without digits, serial of digits, and, on an 11-character number,
-// the ISO 6346 check digit whatever the owner. Empty when it passes.
-QString falhaDoNumero(const QString& numero)
-{
-    if (numero.size() == 11)
-        return FalhaNumeroCntr(numero, TesteCntr::CompletoIso);
-    if (!ValidaPrefixoCntr(numero.left(4)) || !ValidaNumeroCntr(numero.mid(4)))
-        return QStringLiteral("Número errado !");
-    return {};
-}
-
-}  // namespace
-
-EdicaoDeSchedule* frmSheCntrDesc::schedule() const
-{
-    // The opener's interface is used only while the opener lives.
-    return abridor() ? schedule_ : nullptr;
 }
 
 void frmSheCntrDesc::confereNumero(QWidget* novoFoco)
@@ -226,11 +158,7 @@ void frmSheCntrDesc::gravar()
             return true;
         })
         .grava([&](db::Connection& c) { dados::gravaCntrDescarga(c, u, sessao().UsuarioLogin); })
-        .depois([&] {
-            if (EdicaoDeSchedule* const sc = schedule())
-                sc->unidadeGravada();
-            fechaFormulario(this);
-        })
+        .depois([&] { gravado(); })
         .executa();
 }
 

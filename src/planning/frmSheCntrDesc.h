@@ -1,10 +1,9 @@
 #pragma once
 
-#include "planning/CadeiaSchedule.h"
+#include "planning/FormUnidadeSchedule.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace qv {
 class ComboNome;
@@ -15,7 +14,7 @@ namespace qv::plan {
 
 // One unit expected on a discharge schedule: number, type, line, tare, service request and origin
 // port. Opened by the schedule's edit form over itself, which it refreshes after a save.
-class frmSheCntrDesc : public FormularioDaCadeia {
+class frmSheCntrDesc : public FormUnidadeSchedule {
     Q_OBJECT
 public:
     frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule);
@@ -23,17 +22,14 @@ public:
 private:
     void carrega();
     void confereNumero(QWidget* novoFoco);
-    void gravar();
-    EdicaoDeSchedule* schedule() const;
+    void gravar() override;
 
-    EdicaoDeSchedule* schedule_;
     qint64 scntrId_ = 0;
     QLabel *lblNavio = nullptr, *lblViagem = nullptr;
     QLineEdit *txtCntr = nullptr, *txtTpCntr = nullptr, *txtCodArm = nullptr, *txtTara = nullptr, *txtSolicServ = nullptr,
               *txtPortoOrig = nullptr;
     ComboNome *cboTpCntr = nullptr, *cboArm = nullptr, *cboPortoOrig = nullptr;
     ParCodigoNome *parTipo = nullptr, *parArm = nullptr, *parPorto = nullptr;
-    QPushButton *cmdGravar = nullptr, *cmdSair = nullptr;
 };
 
 }  // namespace qv::plan

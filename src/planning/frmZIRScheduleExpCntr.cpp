@@ -4,7 +4,6 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
-#include "common/Janela.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
@@ -21,38 +20,15 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qv::plan {
 
 namespace {
 
 enum ColunaCntr { ColId = 0, ColCrun = 1, ColCntr = 4, ColTara = 7, ColPorto = 8, ColLacre = 10 };
-
-QLabel* rotulo(QWidget* pai, const QString& nome)
-{
-    auto* l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(160);
-    return l;
-}
-
-// The form of a number: owner prefix without digits, serial of digits, and on an 11-character number
-// the check digit whatever the owner. Empty when it passes.
-QString falhaDoNumero(const QString& numero)
-{
-    if (!ValidaPrefixoCntr(numero.left(4)) || !ValidaNumeroCntr(numero.mid(4, 7)))
-        return QStringLiteral("Número errado !");
-    if (numero.size() == 11 && numero.right(1) != QString::number(DigitoCntr(numero)))
-        return QStringLiteral("Digito errado !");
-    return {};
-}
 
 QString limpo(const QString& t)
 {
@@ -63,50 +39,24 @@ QString limpo(const QString& t)
 
 }  // namespace
 
-frmZIRScheduleExpCntr::frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp* schedule) : FormularioDaCadeia(abridor), schedule_(schedule)
+frmZIRScheduleExpCntr::frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp* schedule)
+    : FormUnidadeSchedule(abridor, schedule, QStringLiteral("frmZIRScheduleExpCntr"), QStringLiteral("Cadastro de Container para Embarque de Vazios")),
+      schedule_(schedule)
 {
-    setObjectName(QStringLiteral("frmZIRScheduleExpCntr"));
-    setWindowTitle(QStringLiteral("Cadastro de Container para Embarque de Vazios"));
-    setProperty("qvSemMaximizar", true);
-    setProperty("qvSemMinimizar", true);
-
-    auto* quadro = new QGroupBox(this);
-    auto* g = new QGridLayout(quadro);
-    txtNBooking = novaCaixa(quadro, QStringLiteral("txtNBooking"), 20);
-    poeCampo(g, 0, 0, QStringLiteral("Nº Booking/OS"), txtNBooking);
-    lblArmador = rotulo(quadro, QStringLiteral("lblArmador"));
-    poeCampo(g, 0, 2, QStringLiteral("Armador"), lblArmador);
-    txtLacreTerm = novaCaixa(quadro, QStringLiteral("txtLacreTerm"), 30);
-    poeCampo(g, 1, 0, QStringLiteral("Lacre Terminal"), txtLacreTerm);
-    txtPortoDesc = novaCaixa(quadro, QStringLiteral("txtPortoDesc"), 10);
-    cboPortoDesc = comboDaCadeia(quadro, QStringLiteral("cboPortoDesc"), QStringLiteral("Nome do Porto"));
-    poeCampo(g, 2, 0, QStringLiteral("Porto Descarga"), txtPortoDesc);
-    g->addWidget(cboPortoDesc, 2, 2, 1, 2);
-    txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), 15);
+    QGridLayout* g = nullptr;
+    QGroupBox* quadro = novoQuadro(g);
+    txtNBooking = poeCaixaNaCadeia(g, 0, 0, QStringLiteral("Nº Booking/OS"), QStringLiteral("txtNBooking"), 20);
+    lblArmador = poePainelNaCadeia(g, 0, 2, QStringLiteral("Armador"), QStringLiteral("lblArmador"), 160);
+    txtLacreTerm = poeCaixaNaCadeia(g, 1, 0, QStringLiteral("Lacre Terminal"), QStringLiteral("txtLacreTerm"), 30);
+    poeParNaCadeia(g, 2, QStringLiteral("Porto Descarga"), txtPortoDesc, QStringLiteral("txtPortoDesc"), 10, cboPortoDesc,
+                   QStringLiteral("cboPortoDesc"), QStringLiteral("Nome do Porto"));
+    txtCntr = poeCaixaNaCadeia(g, 3, 0, QStringLiteral("Container Nº"), QStringLiteral("txtCntr"), 15);
     alvoF4(txtCntr);
-    poeCampo(g, 3, 0, QStringLiteral("Container Nº"), txtCntr);
-    lblTara = rotulo(quadro, QStringLiteral("lblTara"));
-    poeCampo(g, 3, 2, QStringLiteral("Tara"), lblTara);
-    lblTpCntr = rotulo(quadro, QStringLiteral("lblTpCntr"));
-    poeCampo(g, 4, 0, QStringLiteral("Tipo"), lblTpCntr);
-    parPorto = new ParCodigoNome(txtPortoDesc, cboPortoDesc,
-                                 {QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID"),
-                                  {}, {}, {}, {}, true});
+    lblTara = poePainelNaCadeia(g, 3, 2, QStringLiteral("Tara"), QStringLiteral("lblTara"), 160);
+    lblTpCntr = poePainelNaCadeia(g, 4, 0, QStringLiteral("Tipo"), QStringLiteral("lblTpCntr"), 160);
+    parPorto = parDoPorto(txtPortoDesc, cboPortoDesc);
 
-    auto* botoes = new QGroupBox(this);
-    auto* lb = new QHBoxLayout(botoes);
-    cmdGravar = novoBotao(botoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
-    cmdSair = novoBotao(botoes, QStringLiteral("cmdSair"), QStringLiteral("&Sair"));
-    lb->addStretch();
-    lb->addWidget(cmdGravar);
-    lb->addWidget(cmdSair);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(quadro);
-    l->addWidget(botoes);
-    l->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(cmdGravar, &QPushButton::clicked, this, &frmZIRScheduleExpCntr::gravar);
-    connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    montaUnidade(quadro);
     aoPerderFoco(txtNBooking, [this](QWidget*) { confereBooking(); });
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { confereCntr(novoFoco); });
     carrega();
@@ -114,8 +64,8 @@ frmZIRScheduleExpCntr::frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp
 
 frmZIRScheduleExp* frmZIRScheduleExpCntr::schedule() const
 {
-    // The opener is used only while it lives.
-    return abridor() ? schedule_ : nullptr;
+    // The record's own values (booking, ship id) besides what every schedule offers.
+    return FormUnidadeSchedule::schedule() ? schedule_ : nullptr;
 }
 
 void frmZIRScheduleExpCntr::carrega()
@@ -330,11 +280,7 @@ void frmZIRScheduleExpCntr::gravar()
             }
             return std::nullopt;
         })
-        .depois([&] {
-            if (frmZIRScheduleExp* const sc = schedule())
-                sc->unidadeGravada();
-            fechaFormulario(this);
-        })
+        .depois([&] { gravado(); })
         .executa();
 }
 

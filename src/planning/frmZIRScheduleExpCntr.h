@@ -1,10 +1,9 @@
 #pragma once
 
-#include "planning/CadeiaSchedule.h"
+#include "planning/FormUnidadeSchedule.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace qv {
 class ComboNome;
@@ -18,7 +17,7 @@ class frmZIRScheduleExp;
 // One unit in stock put on a shipment-of-empties schedule: its open visit, the booking it is reserved
 // for, the discharge port and the terminal seal. The save writes the unit row, the reservation and the
 // blocking lines together. Opened by the schedule's record over itself, which it refreshes after a save.
-class frmZIRScheduleExpCntr : public FormularioDaCadeia {
+class frmZIRScheduleExpCntr : public FormUnidadeSchedule {
     Q_OBJECT
 public:
     frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp* schedule);
@@ -28,7 +27,7 @@ private:
     void confereBooking();
     void confereCntr(QWidget* novoFoco);
     void limpaCntr();
-    void gravar();
+    void gravar() override;
     frmZIRScheduleExp* schedule() const;
 
     frmZIRScheduleExp* schedule_;
@@ -39,7 +38,6 @@ private:
     ComboNome* cboPortoDesc = nullptr;
     ParCodigoNome* parPorto = nullptr;
     QLabel *lblArmador = nullptr, *lblTara = nullptr, *lblTpCntr = nullptr;
-    QPushButton *cmdGravar = nullptr, *cmdSair = nullptr;
 };
 
 }  // namespace qv::plan

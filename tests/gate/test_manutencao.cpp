@@ -474,6 +474,21 @@ TEST_P(Manutencao, AVisitDeletedOrCorrectedByAnotherWorkstationMeanwhile)
     EXPECT_EQ(caixa(t, "txtEdiProcessado")->text(), QStringLiteral("OK"));
 }
 
+// The handling value box refuses a letter: the key filter's message, then the form's under "Importante !".
+TEST_P(Manutencao, TheHandlingValueBoxRefusesALetterUnderTheFormsTitle)
+{
+    const Cenario s = cenario();
+    auto* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    caixa(t, "txtVlrHandling")->clear();
+    prompts.limpa();
+    tecla(t, QStringLiteral("txtVlrHandling"), Qt::Key_A);
+    ASSERT_FALSE(prompts.mensagens().isEmpty());
+    EXPECT_EQ(prompts.mensagens().last().texto, QStringLiteral("Somente numero !"));
+    EXPECT_EQ(prompts.mensagens().last().titulo, QStringLiteral("Importante !"));
+    EXPECT_EQ(caixa(t, "txtVlrHandling")->text(), QString());
+}
+
 QV_NOS_DOIS_BANCOS(Manutencao);
 
 }  // namespace

@@ -745,6 +745,21 @@ TEST_P(ManutencaoSaida, TwoCorrectionsOntoTheLastUnitOfABooking)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE BKG_ID = ?"), {kB2}), 1);
 }
 
+// The handling value box refuses a letter: the key filter's message, then the form's under "Importante !".
+TEST_P(ManutencaoSaida, TheHandlingValueBoxRefusesALetterUnderTheFormsTitle)
+{
+    const Cenario s = exportacao();
+    auto* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    caixa(t, "txtVlrHandling")->clear();
+    prompts.limpa();
+    tecla(t, QStringLiteral("txtVlrHandling"), Qt::Key_A);
+    ASSERT_FALSE(prompts.mensagens().isEmpty());
+    EXPECT_EQ(prompts.mensagens().last().texto, QStringLiteral("Somente numero !"));
+    EXPECT_EQ(prompts.mensagens().last().titulo, QStringLiteral("Importante !"));
+    EXPECT_EQ(caixa(t, "txtVlrHandling")->text(), QString());
+}
+
 QV_NOS_DOIS_BANCOS(ManutencaoSaida);
 
 }  // namespace

@@ -329,7 +329,7 @@ void frmManutEntrada::monta()
     for (QLineEdit* edi : {txtEdiProcessado, txtEdiProcessadoEst, txtEdiProcessadoOk, txtEdiProcessadoVist_Avariado,
                            txtEdiProcessadoAutorizado, txtEdiProcessadoRep, txtInicRep, txtFimRep, txtEDIPTI, txtEDIPTIDM})
         edi->setStyleSheet(QStringLiteral("background-color: #e0e0e0; color: red;"));
-    filtroNumerico(txtVlrHandling);
+    filtroNumerico(txtVlrHandling, kTituloPadrao);
 
     // Wiring.
     ligaCamposComuns(cboAtividade, dados::atividadesDeEntrada, [this] { mudaAtividade(); }, txtPlaca, false, txtRg, txtMotorista);

@@ -289,7 +289,7 @@ void frmManutSaida::monta()
     lblSt->setObjectName(QStringLiteral("lblSt"));
 
     std::tie(cmdGravar, cmdSair) = barraGravarSair(raiz);
-    filtroNumerico(txtVlrHandling);
+    filtroNumerico(txtVlrHandling, kTituloPadrao);
 
     const QList<QWidget*> ordem{txtAtiv, cboAtividade, txtCodArm, txtHorimetro, cboArm, DTPSaida, rozHora, chkHandling, txtDoc,
                                 txtPlaca, txtRg, txtMotorista, txtDepot, cboDepot, txtNumOleo, txtCodTransp, cboTransp, txtTerminal,

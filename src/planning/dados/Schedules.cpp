@@ -34,6 +34,104 @@ const QString kTelaSchedule = QStringLiteral("Schedule");
 const QString kTelaCntr = QStringLiteral("Schedule Descarga");
 const QString kTelaExclusaoCntr = QStringLiteral("Schedule Desc");
 
+// What both kinds of schedule hold alike (besides ID, VIAGEM, QTD20 and QTD40, their own columns under
+// these names): the ship and terminal (a schedule without them is not found), line and port, with
+// their codes, and the depot.
+const QString kColunasDoSchedule = QStringLiteral("S.NAV_ID, N.NAV_CODE, S.TERM_ID, T.TERM_CODE, S.ARM_ID, A.ARM_CODE, S.PORT_ID, "
+                                                  "P.PORT_CODE, S.DEPOT_ID");
+const QString kJuntasDoSchedule = QStringLiteral("INNER JOIN NAVIOS N ON N.NAV_ID = S.NAV_ID INNER JOIN TERMINAIS T ON T.TERM_ID = S.TERM_ID "
+                                                 "LEFT JOIN ARMADOR A ON A.ARM_ID = S.ARM_ID LEFT JOIN PORTOS P ON P.PORT_ID = S.PORT_ID");
+
+// What both kinds of schedule hold alike, read from the row: the header and the codes of its pairs (the
+// ship's and terminal's trimmed).
+template <class Lido>
+void leScheduleLido(const db::Leitor& l, Lido& r, bool aparaArmadorEPorto)
+{
+    r.s.id = l.inteiro(QStringLiteral("ID"));
+    r.s.navId = l.inteiro(QStringLiteral("NAV_ID"));
+    r.s.viagem = apara(l, QStringLiteral("VIAGEM"));
+    r.s.termId = l.inteiro(QStringLiteral("TERM_ID"));
+    r.s.qtd20 = int(l.inteiro(QStringLiteral("QTD20")));
+    r.s.qtd40 = int(l.inteiro(QStringLiteral("QTD40")));
+    r.s.depotId = l.valor(QStringLiteral("DEPOT_ID"));
+    r.navCode = apara(l, QStringLiteral("NAV_CODE"));
+    r.termCode = apara(l, QStringLiteral("TERM_CODE"));
+    r.armCode = aparaArmadorEPorto ? apara(l, QStringLiteral("ARM_CODE")) : l.texto(QStringLiteral("ARM_CODE"));
+    r.portCode = aparaArmadorEPorto ? apara(l, QStringLiteral("PORT_CODE")) : l.texto(QStringLiteral("PORT_CODE"));
+}
+
+// One schedule by its id: `sql` names its own columns ID, VIAGEM, QTD20 and QTD40, takes the columns both
+// kinds share at %1 and their joins at %2; `resto` reads what the kind holds besides.
+template <class Lido, class Resto>
+std::optional<Lido> leSchedule(db::Connection& c, const QString& sql, qint64 scheId, bool aparaArmadorEPorto, Resto resto)
+{
+    db::Leitor l = c.le(sql.arg(kColunasDoSchedule, kJuntasDoSchedule), {scheId});
+    if (!l.proxima())
+        return std::nullopt;
+    Lido r;
+    leScheduleLido(l, r, aparaArmadorEPorto);
+    resto(l, r);
+    return r;
+}
+
+// A schedule's row rewritten in place with the save's values (the id last); false when it is gone.
+bool reescreve(db::Connection& c, const QString& sql, const QVariantList& valores, qint64 id)
+{
+    QVariantList p = valores;
+    p << id;
+    return c.exec(sql, p).numRowsAffected() > 0;
+}
+
+// A row added with the save's values; the statement returns the new key.
+Gravado insere(db::Connection& c, const QString& sql, const QVariantList& valores)
+{
+    return Gravado{c.scalar(sql, valores).toLongLong(), true};
+}
+
+// The columns both lists of a schedule's units show, read from the list's row.
+template <class Unidade>
+void leColunasDaUnidade(const db::Leitor& l, Unidade& e)
+{
+    e.armCode = apara(l, QStringLiteral("ARM_CODE"));
+    e.numero = apara(l, QStringLiteral("CNTR_NUMERO"));
+    e.tipoCode = apara(l, QStringLiteral("TYPE_CODE"));
+    e.tipoNome = apara(l, QStringLiteral("TYPE_NOME"));
+    e.tara = l.nulo(QStringLiteral("CNTR_TARA")) ? QString() : QString::number(l.numero(QStringLiteral("CNTR_TARA")));
+    e.portCode = apara(l, QStringLiteral("PORT_CODE"));
+}
+
+// Where a kind of schedule keeps its units (program text, no values): the unit rows `E` with the
+// schedule's key, the joins from a unit row to its type `T`, and the join to the line `A` counted.
+struct UnidadesDoSchedule {
+    QString tabela, chave, tipo, armador;
+    bool tamanhoComArmador = false;   // the count per size leaves out a unit whose line row is missing
+};
+
+const UnidadesDoSchedule kUnidadesDescarga{
+    QStringLiteral("SCHE_CNTR"), QStringLiteral("SCHE_ID"),
+    QStringLiteral("INNER JOIN CONTAINER C ON C.CNTR_ID = E.CNTR_ID INNER JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID"),
+    QStringLiteral("INNER JOIN ARMADOR A ON A.ARM_ID = E.ARM_ID"), true};
+const UnidadesDoSchedule kUnidadesEmbarque{
+    QStringLiteral("SCHE_CNTR_EXP"), QStringLiteral("SCHE_EXP_ID"),
+    QStringLiteral("INNER JOIN CNTR_RUN R ON R.CRUN_ID = E.CRUN_ID INNER JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
+                   "INNER JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID"),
+    QStringLiteral("INNER JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID"), false};
+
+const UnidadesDoSchedule& unidadesDe(TipoSchedule tipo)
+{
+    return tipo == TipoSchedule::Descarga ? kUnidadesDescarga : kUnidadesEmbarque;
+}
+
+// The drivers a statement lists (MOTO_CPF, MOTO_NOME, PLACA).
+QList<Motorista> motoristas(db::Connection& c, const QString& sql, const QVariantList& parametros)
+{
+    db::Leitor l = c.le(sql, parametros);
+    QList<Motorista> r;
+    while (l.proxima())
+        r.append({apara(l, QStringLiteral("MOTO_CPF")), apara(l, QStringLiteral("MOTO_NOME")), apara(l, QStringLiteral("PLACA"))});
+    return r;
+}
+
 }  // namespace
 
 QString kCntrJaRelacionado(const QString& navio, const QString& viagem)
@@ -42,35 +140,54 @@ QString kCntrJaRelacionado(const QString& navio, const QString& viagem)
            QStringLiteral(" !");
 }
 
+QList<TotalPorTipo> totaisPorTipo(db::Connection& c, TipoSchedule tipo, qint64 scheId)
+{
+    const UnidadesDoSchedule& u = unidadesDe(tipo);
+    db::Leitor l = c.le(QStringLiteral("SELECT A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, COUNT(*) AS QTD FROM %1 E %2 %3 WHERE E.%4 = ? "
+                                       "GROUP BY A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME ORDER BY A.ARM_CODE, T.TYPE_CODE")
+                            .arg(u.tabela, u.tipo, u.armador, u.chave),
+                        {scheId});
+    QList<TotalPorTipo> r;
+    while (l.proxima())
+        r.append({apara(l, QStringLiteral("ARM_CODE")), apara(l, QStringLiteral("TYPE_CODE")), apara(l, QStringLiteral("TYPE_NOME")),
+                  int(l.inteiro(QStringLiteral("QTD")))});
+    return r;
+}
+
+ContagemSchedule contaCntrs(db::Connection& c, TipoSchedule tipo, qint64 scheId)
+{
+    const UnidadesDoSchedule& u = unidadesDe(tipo);
+    ContagemSchedule r;
+    db::Leitor l = c.le(QStringLiteral("SELECT T.TYPE_TAM, COUNT(*) AS QTD FROM %1 E %2 %3 WHERE E.%4 = ? GROUP BY T.TYPE_TAM")
+                            .arg(u.tabela, u.tipo, u.tamanhoComArmador ? u.armador : QString(), u.chave),
+                        {scheId});
+    while (l.proxima()) {
+        r.algum = true;
+        const QString tam = apara(l, QStringLiteral("TYPE_TAM"));
+        const int qtd = int(l.inteiro(QStringLiteral("QTD")));
+        if (tam == QLatin1String("20"))
+            r.qtd20 = qtd;
+        else if (tam == QLatin1String("40"))
+            r.qtd40 = qtd;
+    }
+    r.total = int(c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(u.tabela, u.chave), {scheId}).toLongLong());
+    return r;
+}
+
 std::optional<ScheduleLido> leScheduleDescarga(db::Connection& c, qint64 scheId)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT S.SCHE_ID, S.NAV_ID, N.NAV_CODE, S.SCHE_VIAGEM, S.SCHE_DEADLINE, S.SCHE_ENT_NAVIO, "
-                                       "S.SCHE_OPR_NAVIO, S.SCHE_20QTD, S.SCHE_40QTD, S.TERM_ID, T.TERM_CODE, S.ARM_ID, A.ARM_CODE, "
-                                       "S.PORT_ID, P.PORT_CODE, S.DEPOT_ID FROM SCHEDULE S "
-                                       "INNER JOIN NAVIOS N ON N.NAV_ID = S.NAV_ID INNER JOIN TERMINAIS T ON T.TERM_ID = S.TERM_ID "
-                                       "LEFT JOIN ARMADOR A ON A.ARM_ID = S.ARM_ID LEFT JOIN PORTOS P ON P.PORT_ID = S.PORT_ID "
-                                       "WHERE S.SCHE_ID = ?"),
-                        {scheId});
-    if (!l.proxima())
-        return std::nullopt;
-    ScheduleLido r;
-    r.s.id = l.inteiro(QStringLiteral("SCHE_ID"));
-    r.s.navId = l.inteiro(QStringLiteral("NAV_ID"));
-    r.s.viagem = apara(l, QStringLiteral("SCHE_VIAGEM"));
-    r.s.termId = l.inteiro(QStringLiteral("TERM_ID"));
-    r.s.armId = l.nulo(QStringLiteral("ARM_ID")) ? QVariant() : QVariant(l.inteiro(QStringLiteral("ARM_ID")));
-    r.s.portId = l.nulo(QStringLiteral("PORT_ID")) ? QVariant() : QVariant(l.inteiro(QStringLiteral("PORT_ID")));
-    r.s.deadline = l.data(QStringLiteral("SCHE_DEADLINE"));
-    r.s.atracacao = l.data(QStringLiteral("SCHE_ENT_NAVIO"));
-    r.s.operacao = l.dataHora(QStringLiteral("SCHE_OPR_NAVIO"));
-    r.s.qtd20 = int(l.inteiro(QStringLiteral("SCHE_20QTD")));
-    r.s.qtd40 = int(l.inteiro(QStringLiteral("SCHE_40QTD")));
-    r.s.depotId = l.valor(QStringLiteral("DEPOT_ID"));
-    r.navCode = apara(l, QStringLiteral("NAV_CODE"));
-    r.termCode = apara(l, QStringLiteral("TERM_CODE"));
-    r.armCode = l.texto(QStringLiteral("ARM_CODE"));
-    r.portCode = l.texto(QStringLiteral("PORT_CODE"));
-    return r;
+    // The line and port codes go to their boxes as stored.
+    return leSchedule<ScheduleLido>(
+        c,
+        QStringLiteral("SELECT S.SCHE_ID AS ID, S.SCHE_VIAGEM AS VIAGEM, S.SCHE_20QTD AS QTD20, S.SCHE_40QTD AS QTD40, %1, "
+                       "S.SCHE_DEADLINE, S.SCHE_ENT_NAVIO, S.SCHE_OPR_NAVIO FROM SCHEDULE S %2 WHERE S.SCHE_ID = ?"),
+        scheId, false, [](const db::Leitor& l, ScheduleLido& r) {
+            r.s.armId = l.nulo(QStringLiteral("ARM_ID")) ? QVariant() : QVariant(l.inteiro(QStringLiteral("ARM_ID")));
+            r.s.portId = l.nulo(QStringLiteral("PORT_ID")) ? QVariant() : QVariant(l.inteiro(QStringLiteral("PORT_ID")));
+            r.s.deadline = l.data(QStringLiteral("SCHE_DEADLINE"));
+            r.s.atracacao = l.data(QStringLiteral("SCHE_ENT_NAVIO"));
+            r.s.operacao = l.dataHora(QStringLiteral("SCHE_OPR_NAVIO"));
+        });
 }
 
 bool navioViagemCadastrado(db::Connection& c, qint64 navId, const QString& viagem, qint64 excetoId)
@@ -99,24 +216,18 @@ Gravado gravaScheduleDescarga(db::Connection& c, const ScheduleDescarga& s, cons
                                ouNulo(s.portId),
                                ouNulo(s.depotId)};
     Gravado g;
-    if (s.id > 0) {
-        QVariantList p = valores;
-        p << s.id;
-        if (c.exec(QStringLiteral("UPDATE SCHEDULE SET NAV_ID = ?, SCHE_VIAGEM = ?, SCHE_DEADLINE = ?, SCHE_ENT_NAVIO = ?, "
-                                  "SCHE_OPR_NAVIO = ?, SCHE_20QTD = ?, SCHE_40QTD = ?, TERM_ID = ?, ARM_ID = ?, PORT_ID = ?, "
-                                  "DEPOT_ID = ? WHERE SCHE_ID = ?"),
-                   p)
-                .numRowsAffected() > 0)
-            g.id = s.id;
-    }
-    if (g.id == 0) {
-        g.id = c.scalar(QStringLiteral("INSERT INTO SCHEDULE (NAV_ID, SCHE_VIAGEM, SCHE_DEADLINE, SCHE_ENT_NAVIO, SCHE_OPR_NAVIO, "
-                                       "SCHE_20QTD, SCHE_40QTD, TERM_ID, ARM_ID, PORT_ID, DEPOT_ID) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING SCHE_ID"),
-                        valores)
-                   .toLongLong();
-        g.incluido = true;
-    }
+    if (s.id > 0 && reescreve(c,
+                              QStringLiteral("UPDATE SCHEDULE SET NAV_ID = ?, SCHE_VIAGEM = ?, SCHE_DEADLINE = ?, SCHE_ENT_NAVIO = ?, "
+                                             "SCHE_OPR_NAVIO = ?, SCHE_20QTD = ?, SCHE_40QTD = ?, TERM_ID = ?, ARM_ID = ?, PORT_ID = ?, "
+                                             "DEPOT_ID = ? WHERE SCHE_ID = ?"),
+                              valores, s.id))
+        g.id = s.id;
+    else
+        g = insere(c,
+                   QStringLiteral("INSERT INTO SCHEDULE (NAV_ID, SCHE_VIAGEM, SCHE_DEADLINE, SCHE_ENT_NAVIO, SCHE_OPR_NAVIO, "
+                                  "SCHE_20QTD, SCHE_40QTD, TERM_ID, ARM_ID, PORT_ID, DEPOT_ID) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING SCHE_ID"),
+                   valores);
     insereLog(c, {documento, kRotinaScheduleDescarga, atividade(g.incluido), usuario, kTelaSchedule});
     return g;
 }
@@ -143,60 +254,17 @@ QList<CntrEsperado> cntrsDoScheduleDescarga(db::Connection& c, qint64 scheId)
     while (l.proxima()) {
         CntrEsperado e;
         e.scntrId = l.inteiro(QStringLiteral("SCNTR_ID"));
-        e.armCode = apara(l, QStringLiteral("ARM_CODE"));
-        e.numero = apara(l, QStringLiteral("CNTR_NUMERO"));
-        e.tipoCode = apara(l, QStringLiteral("TYPE_CODE"));
-        e.tipoNome = apara(l, QStringLiteral("TYPE_NOME"));
-        e.tara = l.nulo(QStringLiteral("CNTR_TARA")) ? QString() : QString::number(l.numero(QStringLiteral("CNTR_TARA")));
-        e.portCode = apara(l, QStringLiteral("PORT_CODE"));
+        leColunasDaUnidade(l, e);
         e.solicitacao = apara(l, QStringLiteral("SCHE_SOLSERV"));
         r.append(e);
     }
     return r;
 }
 
-QList<TotalPorTipo> totaisPorTipoDescarga(db::Connection& c, qint64 scheId)
-{
-    db::Leitor l = c.le(QStringLiteral("SELECT A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, COUNT(*) AS QTD FROM SCHE_CNTR E "
-                                       "INNER JOIN CONTAINER C ON C.CNTR_ID = E.CNTR_ID INNER JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
-                                       "INNER JOIN ARMADOR A ON A.ARM_ID = E.ARM_ID WHERE E.SCHE_ID = ? "
-                                       "GROUP BY A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME ORDER BY A.ARM_CODE, T.TYPE_CODE"),
-                        {scheId});
-    QList<TotalPorTipo> r;
-    while (l.proxima())
-        r.append({apara(l, QStringLiteral("ARM_CODE")), apara(l, QStringLiteral("TYPE_CODE")), apara(l, QStringLiteral("TYPE_NOME")),
-                  int(l.inteiro(QStringLiteral("QTD")))});
-    return r;
-}
-
-ContagemSchedule contaCntrsDescarga(db::Connection& c, qint64 scheId)
-{
-    ContagemSchedule r;
-    db::Leitor l = c.le(QStringLiteral("SELECT T.TYPE_TAM, COUNT(*) AS QTD FROM SCHE_CNTR E "
-                                       "INNER JOIN CONTAINER C ON C.CNTR_ID = E.CNTR_ID INNER JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
-                                       "INNER JOIN ARMADOR A ON A.ARM_ID = E.ARM_ID WHERE E.SCHE_ID = ? GROUP BY T.TYPE_TAM"),
-                        {scheId});
-    while (l.proxima()) {
-        r.algum = true;
-        const QString tam = apara(l, QStringLiteral("TYPE_TAM"));
-        const int qtd = int(l.inteiro(QStringLiteral("QTD")));
-        if (tam == QLatin1String("20"))
-            r.qtd20 = qtd;
-        else if (tam == QLatin1String("40"))
-            r.qtd40 = qtd;
-    }
-    r.total = int(c.scalar(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR WHERE SCHE_ID = ?"), {scheId}).toLongLong());
-    return r;
-}
-
 QList<Motorista> motoristasDoScheduleDescarga(db::Connection& c, qint64 scheId)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT MOTO_CPF, MOTO_NOME, PLACA FROM SCHEDULE_MOTO WHERE SCHE_ID = ? ORDER BY MOTO_NOME, SCHE_MOTO_ID"),
-                        {scheId});
-    QList<Motorista> r;
-    while (l.proxima())
-        r.append({apara(l, QStringLiteral("MOTO_CPF")), apara(l, QStringLiteral("MOTO_NOME")), apara(l, QStringLiteral("PLACA"))});
-    return r;
+    return motoristas(c, QStringLiteral("SELECT MOTO_CPF, MOTO_NOME, PLACA FROM SCHEDULE_MOTO WHERE SCHE_ID = ? ORDER BY MOTO_NOME, SCHE_MOTO_ID"),
+                      {scheId});
 }
 
 std::optional<QString> solicitacaoDoCntrDescarga(db::Connection& c, qint64 scntrId)
@@ -449,35 +517,20 @@ std::optional<QString> semBloqueio(const QString& texto)
 
 std::optional<ScheduleEmbarqueLido> leScheduleEmbarque(db::Connection& c, qint64 scheId)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT S.SCHE_EXP_ID, S.NAV_ID, N.NAV_CODE, N.NAV_NOME, S.SCHE_EXP_VIAGEM, S.TERM_ID, T.TERM_CODE, "
-                                       "S.SCHE_EXP20QTD, S.SCHE_EXP40QTD, S.ARM_ID, A.ARM_CODE, S.PORT_ID, P.PORT_CODE, S.BKG_ID, "
-                                       "B.BKG_NUMERO, B.BKG_TIPO, S.SCHE_SOL_SERV, S.DEPOT_ID FROM SCHEDULE_EXP S "
-                                       "INNER JOIN NAVIOS N ON N.NAV_ID = S.NAV_ID INNER JOIN TERMINAIS T ON T.TERM_ID = S.TERM_ID "
-                                       "LEFT JOIN ARMADOR A ON A.ARM_ID = S.ARM_ID LEFT JOIN PORTOS P ON P.PORT_ID = S.PORT_ID "
-                                       "LEFT JOIN BOOKING B ON B.BKG_ID = S.BKG_ID WHERE S.SCHE_EXP_ID = ?"),
-                        {scheId});
-    if (!l.proxima())
-        return std::nullopt;
-    ScheduleEmbarqueLido r;
-    r.s.id = l.inteiro(QStringLiteral("SCHE_EXP_ID"));
-    r.s.navId = l.inteiro(QStringLiteral("NAV_ID"));
-    r.s.navioNome = apara(l, QStringLiteral("NAV_NOME"));
-    r.s.viagem = apara(l, QStringLiteral("SCHE_EXP_VIAGEM"));
-    r.s.termId = l.inteiro(QStringLiteral("TERM_ID"));
-    r.s.armId = l.inteiro(QStringLiteral("ARM_ID"));
-    r.s.portId = l.inteiro(QStringLiteral("PORT_ID"));
-    r.s.bkgId = l.nulo(QStringLiteral("BKG_NUMERO")) ? 0 : l.inteiro(QStringLiteral("BKG_ID"));
-    r.s.solicitacao = apara(l, QStringLiteral("SCHE_SOL_SERV"));
-    r.s.qtd20 = int(l.inteiro(QStringLiteral("SCHE_EXP20QTD")));
-    r.s.qtd40 = int(l.inteiro(QStringLiteral("SCHE_EXP40QTD")));
-    r.s.depotId = l.valor(QStringLiteral("DEPOT_ID"));
-    r.navCode = apara(l, QStringLiteral("NAV_CODE"));
-    r.termCode = apara(l, QStringLiteral("TERM_CODE"));
-    r.armCode = apara(l, QStringLiteral("ARM_CODE"));
-    r.portCode = apara(l, QStringLiteral("PORT_CODE"));
-    r.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
-    r.bkgTipo = l.nulo(QStringLiteral("BKG_TIPO")) ? QString() : apara(l, QStringLiteral("BKG_TIPO"));
-    return r;
+    return leSchedule<ScheduleEmbarqueLido>(
+        c,
+        QStringLiteral("SELECT S.SCHE_EXP_ID AS ID, S.SCHE_EXP_VIAGEM AS VIAGEM, S.SCHE_EXP20QTD AS QTD20, S.SCHE_EXP40QTD AS QTD40, %1, "
+                       "N.NAV_NOME, S.BKG_ID, B.BKG_NUMERO, B.BKG_TIPO, S.SCHE_SOL_SERV FROM SCHEDULE_EXP S %2 "
+                       "LEFT JOIN BOOKING B ON B.BKG_ID = S.BKG_ID WHERE S.SCHE_EXP_ID = ?"),
+        scheId, true, [](const db::Leitor& l, ScheduleEmbarqueLido& r) {
+            r.s.navioNome = apara(l, QStringLiteral("NAV_NOME"));
+            r.s.armId = l.inteiro(QStringLiteral("ARM_ID"));
+            r.s.portId = l.inteiro(QStringLiteral("PORT_ID"));
+            r.s.bkgId = l.nulo(QStringLiteral("BKG_NUMERO")) ? 0 : l.inteiro(QStringLiteral("BKG_ID"));
+            r.s.solicitacao = apara(l, QStringLiteral("SCHE_SOL_SERV"));
+            r.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
+            r.bkgTipo = l.nulo(QStringLiteral("BKG_TIPO")) ? QString() : apara(l, QStringLiteral("BKG_TIPO"));
+        });
 }
 
 bool scheduleEmbarqueCadastrado(db::Connection& c, qint64 navId, const QString& viagem, qint64 armId, qint64 bkgId, qint64 excetoId)
@@ -500,21 +553,18 @@ Gravado gravaScheduleEmbarque(db::Connection& c, const ScheduleEmbarque& s, cons
                                s.qtd20,  s.qtd40,  ouNulo(s.depotId)};
     Gravado g;
     if (s.id > 0) {
-        QVariantList p = valores;
-        p << s.id;
-        if (c.exec(QStringLiteral("UPDATE SCHEDULE_EXP SET NAV_ID = ?, SCHE_EXP_VIAGEM = ?, TERM_ID = ?, ARM_ID = ?, PORT_ID = ?, BKG_ID = ?, "
-                                  "SCHE_SOL_SERV = ?, SCHE_EXP20QTD = ?, SCHE_EXP40QTD = ?, DEPOT_ID = ? WHERE SCHE_EXP_ID = ?"),
-                   p)
-                .numRowsAffected() > 0)
-            g.id = s.id;
-        else
+        // A schedule removed meanwhile is not added again under the form's old id.
+        if (!reescreve(c,
+                       QStringLiteral("UPDATE SCHEDULE_EXP SET NAV_ID = ?, SCHE_EXP_VIAGEM = ?, TERM_ID = ?, ARM_ID = ?, PORT_ID = ?, BKG_ID = ?, "
+                                      "SCHE_SOL_SERV = ?, SCHE_EXP20QTD = ?, SCHE_EXP40QTD = ?, DEPOT_ID = ? WHERE SCHE_EXP_ID = ?"),
+                       valores, s.id))
             throw Recusa(kScheduleNaoLocalizado);
+        g.id = s.id;
     } else {
-        g.id = c.scalar(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, BKG_ID, SCHE_SOL_SERV, "
-                                       "SCHE_EXP20QTD, SCHE_EXP40QTD, DEPOT_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING SCHE_EXP_ID"),
-                        valores)
-                   .toLongLong();
-        g.incluido = true;
+        g = insere(c,
+                   QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, BKG_ID, SCHE_SOL_SERV, "
+                                  "SCHE_EXP20QTD, SCHE_EXP40QTD, DEPOT_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING SCHE_EXP_ID"),
+                   valores);
     }
     if (!c.scalar(QStringLiteral("SELECT NAVIO_VIAGEM_ID FROM SCHEDULE_NAVIO_VIAGEM WHERE NAV_ID = ? AND SCHE_VIAGEM = ? LIMIT 1"),
                   {s.navId, viagem})
@@ -772,12 +822,7 @@ QList<CntrDoEmbarque> cntrsDoScheduleEmbarque(db::Connection& c, qint64 scheId)
         e.scntrId = l.inteiro(QStringLiteral("SCNT_EXP_ID"));
         e.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
         e.depotCode = apara(l, QStringLiteral("DEPOT_CODE"));
-        e.armCode = apara(l, QStringLiteral("ARM_CODE"));
-        e.numero = apara(l, QStringLiteral("CNTR_NUMERO"));
-        e.tipoCode = apara(l, QStringLiteral("TYPE_CODE"));
-        e.tipoNome = apara(l, QStringLiteral("TYPE_NOME"));
-        e.tara = l.nulo(QStringLiteral("CNTR_TARA")) ? QString() : QString::number(l.numero(QStringLiteral("CNTR_TARA")));
-        e.portCode = apara(l, QStringLiteral("PORT_CODE"));
+        leColunasDaUnidade(l, e);
         e.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
         e.lacre = apara(l, QStringLiteral("SCHE_EXP_LACRE_PORTA"));
         r.append(e);
@@ -785,50 +830,13 @@ QList<CntrDoEmbarque> cntrsDoScheduleEmbarque(db::Connection& c, qint64 scheId)
     return r;
 }
 
-QList<TotalPorTipo> totaisPorTipoEmbarque(db::Connection& c, qint64 scheId)
-{
-    db::Leitor l = c.le(QStringLiteral("SELECT A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, COUNT(*) AS QTD FROM SCHE_CNTR_EXP E "
-                                       "INNER JOIN CNTR_RUN R ON R.CRUN_ID = E.CRUN_ID INNER JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
-                                       "INNER JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID INNER JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
-                                       "WHERE E.SCHE_EXP_ID = ? GROUP BY A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME ORDER BY A.ARM_CODE, T.TYPE_CODE"),
-                        {scheId});
-    QList<TotalPorTipo> r;
-    while (l.proxima())
-        r.append({apara(l, QStringLiteral("ARM_CODE")), apara(l, QStringLiteral("TYPE_CODE")), apara(l, QStringLiteral("TYPE_NOME")),
-                  int(l.inteiro(QStringLiteral("QTD")))});
-    return r;
-}
-
-ContagemSchedule contaCntrsEmbarque(db::Connection& c, qint64 scheId)
-{
-    ContagemSchedule r;
-    db::Leitor l = c.le(QStringLiteral("SELECT T.TYPE_TAM, COUNT(*) AS QTD FROM SCHE_CNTR_EXP E "
-                                       "INNER JOIN CNTR_RUN R ON R.CRUN_ID = E.CRUN_ID INNER JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
-                                       "INNER JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID WHERE E.SCHE_EXP_ID = ? GROUP BY T.TYPE_TAM"),
-                        {scheId});
-    while (l.proxima()) {
-        r.algum = true;
-        const QString tam = apara(l, QStringLiteral("TYPE_TAM"));
-        const int qtd = int(l.inteiro(QStringLiteral("QTD")));
-        if (tam == QLatin1String("20"))
-            r.qtd20 = qtd;
-        else if (tam == QLatin1String("40"))
-            r.qtd40 = qtd;
-    }
-    r.total = int(c.scalar(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR_EXP WHERE SCHE_EXP_ID = ?"), {scheId}).toLongLong());
-    return r;
-}
-
 QList<Motorista> motoristasDoEmbarque(db::Connection& c, qint64 navId, const QString& viagem)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT M.MOTO_CPF, M.MOTO_NOME, M.PLACA FROM SCHEDULE_NAVIO_VIAGEM V "
-                                       "INNER JOIN SCHEDULE_EXP_MOTO M ON M.NAVIO_VIAGEM_ID = V.NAVIO_VIAGEM_ID "
-                                       "WHERE V.NAV_ID = ? AND V.SCHE_VIAGEM = ? ORDER BY M.MOTO_NOME, M.SCHE_EXP_MOTO_ID"),
-                        {navId, aparaEspacos(viagem).toUpper()});
-    QList<Motorista> r;
-    while (l.proxima())
-        r.append({apara(l, QStringLiteral("MOTO_CPF")), apara(l, QStringLiteral("MOTO_NOME")), apara(l, QStringLiteral("PLACA"))});
-    return r;
+    return motoristas(c,
+                      QStringLiteral("SELECT M.MOTO_CPF, M.MOTO_NOME, M.PLACA FROM SCHEDULE_NAVIO_VIAGEM V "
+                                     "INNER JOIN SCHEDULE_EXP_MOTO M ON M.NAVIO_VIAGEM_ID = V.NAVIO_VIAGEM_ID "
+                                     "WHERE V.NAV_ID = ? AND V.SCHE_VIAGEM = ? ORDER BY M.MOTO_NOME, M.SCHE_EXP_MOTO_ID"),
+                      {navId, aparaEspacos(viagem).toUpper()});
 }
 
 std::optional<qint64> ordemDeEmbarque(db::Connection& c, qint64 navId, const QString& viagem)

@@ -53,6 +53,27 @@ struct Gravado {
     bool incluido = false;
 };
 
+// The units listed on a schedule of either kind: expected from a discharge (SCHE_CNTR, by the unit's
+// own line) or put on a shipment (SCHE_CNTR_EXP, by the line of the unit's visit).
+enum class TipoSchedule { Descarga, Embarque };
+
+// The units counted per line and type.
+struct TotalPorTipo {
+    QString armCode, tipoCode, tipoNome;
+    int qtd = 0;
+};
+QList<TotalPorTipo> totaisPorTipo(db::Connection& c, TipoSchedule tipo, qint64 scheId);
+
+// The units counted per container size (TYPE_TAM trimmed): 20 and 40 stay unset when the list has none
+// of that size; `total` counts every row of the schedule, joined to nothing. A discharge unit whose
+// line row is missing counts only in the total.
+struct ContagemSchedule {
+    std::optional<int> qtd20, qtd40;
+    bool algum = false;   // at least one unit counted per size
+    int total = 0;
+};
+ContagemSchedule contaCntrs(db::Connection& c, TipoSchedule tipo, qint64 scheId);
+
 // The schedule with its ship and terminal (a schedule without them is not found).
 std::optional<ScheduleLido> leScheduleDescarga(db::Connection& c, qint64 scheId);
 // Another schedule of the same ship and voyage (trimmed, as stored); `excetoId` is left out.
@@ -76,20 +97,6 @@ struct CntrEsperado {
 // The units listed (joined to their register row, type, port and line), by container number.
 QList<CntrEsperado> cntrsDoScheduleDescarga(db::Connection& c, qint64 scheId);
 
-struct TotalPorTipo {
-    QString armCode, tipoCode, tipoNome;
-    int qtd = 0;
-};
-QList<TotalPorTipo> totaisPorTipoDescarga(db::Connection& c, qint64 scheId);
-
-// The expected units counted per container size (TYPE_TAM trimmed): 20 and 40 stay unset when the list
-// has none of that size; `total` counts every row of the schedule, joined to nothing.
-struct ContagemSchedule {
-    std::optional<int> qtd20, qtd40;
-    bool algum = false;   // at least one unit counted per size
-    int total = 0;
-};
-ContagemSchedule contaCntrsDescarga(db::Connection& c, qint64 scheId);
 
 struct Motorista {
     QString cpf, nome, placa;
@@ -250,8 +257,6 @@ struct CntrDoEmbarque {
     QString depotCode, armCode, numero, tipoCode, tipoNome, tara, portCode, bkgNumero, lacre;
 };
 QList<CntrDoEmbarque> cntrsDoScheduleEmbarque(db::Connection& c, qint64 scheId);
-QList<TotalPorTipo> totaisPorTipoEmbarque(db::Connection& c, qint64 scheId);
-ContagemSchedule contaCntrsEmbarque(db::Connection& c, qint64 scheId);
 // The drivers of the ship and voyage's header, and the header's id (the shipping order).
 QList<Motorista> motoristasDoEmbarque(db::Connection& c, qint64 navId, const QString& viagem);
 std::optional<qint64> ordemDeEmbarque(db::Connection& c, qint64 navId, const QString& viagem);
