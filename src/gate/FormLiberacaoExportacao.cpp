@@ -28,12 +28,6 @@
 
 namespace qv {
 
-namespace {
-
-QString limpaTexto(const QString& t) { return semApostrofos(t).trimmed().toUpper(); }
-
-}  // namespace
-
 FormLiberacaoExportacao::FormLiberacaoExportacao(QWidget* pai, const QString& nome, const QString& titulo, RecusaDoBooking recusa)
     : FormPortaria(pai, nome, titulo, QStringLiteral("Liberação")), recusaDoBooking_(recusa)
 {
@@ -99,17 +93,26 @@ void FormLiberacaoExportacao::carregaDepositos()
 // ---------------------------------------------------------------------------------------------------
 // The container check
 
+QString FormLiberacaoExportacao::numeroDaCaixa(QLineEdit* caixa, QWidget* novoFoco)
+{
+    if (novoFoco && (novoFoco == cmdSair || novoFoco == cmdLimpar))
+        return QString();
+    if (caixa->text().isEmpty())
+        return QString();
+    const QString numero = semApostrofos(caixa->text()).trimmed().toUpper();
+    if (caixa->text() != numero)
+        caixa->setText(numero);
+    // Not null even when the normalised text is empty: the check goes on with it.
+    return numero.isNull() ? QStringLiteral("") : numero;
+}
+
 std::optional<dados::VisitaDaExportacao> FormLiberacaoExportacao::procuraVisita(QWidget* novoFoco, std::initializer_list<QWidget*> habilita)
 {
     for (QWidget* w : habilita)
         w->setEnabled(true);
-    if (novoFoco && (novoFoco == cmdSair || novoFoco == cmdLimpar))
+    const QString numero = numeroDaCaixa(txtCntr, novoFoco);
+    if (numero.isNull())
         return std::nullopt;
-    if (txtCntr->text().isEmpty())
-        return std::nullopt;
-    const QString numero = limpaTexto(txtCntr->text());
-    if (txtCntr->text() != numero)
-        txtCntr->setText(numero);
     Ampulheta ampulheta;
     if (numero.size() == 11) {
         if (const QString falha = FalhaNumeroCntr(numero); !falha.isEmpty()) {
@@ -262,13 +265,9 @@ void FormLiberacaoExportacao::mostraInstrucaoDaCorrecao(qint64 crunId)
 
 std::optional<dados::BookingDaExportacao> FormLiberacaoExportacao::procuraBooking(QWidget* novoFoco)
 {
-    if (novoFoco && (novoFoco == cmdSair || novoFoco == cmdLimpar))
+    const QString numero = numeroDaCaixa(txtNBooking, novoFoco);
+    if (numero.isNull())
         return std::nullopt;
-    if (txtNBooking->text().isEmpty())
-        return std::nullopt;
-    const QString numero = limpaTexto(txtNBooking->text());
-    if (txtNBooking->text() != numero)
-        txtNBooking->setText(numero);
     Ampulheta ampulheta;
     if (txtCntr->text().isEmpty()) {
         ampulheta.restaura();

@@ -86,6 +86,10 @@ protected:
     // The end of the constructor: the date from the server, the depots listed with the user's chosen.
     void carregaDepositos();
 
+    // The number in a check's box, upper case, trimmed, without apostrophes, and written back; a null
+    // text when there is nothing to check (the focus goes to Limpar or Sair, or the box is empty).
+    QString numeroDaCaixa(QLineEdit* caixa, QWidget* novoFoco);
+
     // --- the container check
     // The look-up of the number in txtCntr when the box loses the focus: `habilita` enabled again,
     // nothing for Limpar or Sair or an empty box, the number normalised and its format told, the
