@@ -48,14 +48,13 @@ using portaria::BlocoMotorista;
 
 namespace {
 
-QString limpaTexto(const QString& t) { return semApostrofos(t).trimmed().toUpper(); }
-
 bool linhaComOrdemDeServico(const QString& codigo) { return codigo == QLatin1String("LOG") || codigo == QLatin1String("LOGIN"); }
 
 }  // namespace
 
 frmLibVzExp::frmLibVzExp(QWidget* pai)
-    : FormPortaria(pai, QStringLiteral("frmLibVzExp"), QStringLiteral("Liberação para Exportação - Externo"), QStringLiteral("Liberação"))
+    : FormLiberacaoExportacao(pai, QStringLiteral("frmLibVzExp"), QStringLiteral("Liberação para Exportação - Externo"),
+                              RecusaDoBooking::LimpaTela)
 {
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::CpfPrimeiro);
     mot->perguntaCpfInvalido(true);
@@ -68,12 +67,7 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
     txtMotorista = mot->txtMotorista;
     txtCodTransp = mot->txtCodTransp;
 
-    txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Container Nº"));
-    alvoF4(txtCntr);
-    lblTpCntr = mostrador(QStringLiteral("lblTpCntr"), QStringLiteral("Tipo"));
-    poe(lblTpCntr, 0, 2, QStringLiteral("Tipo"), 2);
-    lblTara = mostrador(QStringLiteral("lblTara"), QStringLiteral("Tara"));
-    poe(lblTara, 0, 5, QStringLiteral("Tara"));
+    poeUnidade();
 
     poe(txtPlaca, 1, 0, QStringLiteral("Placa Veiculo"));
     poe(txtCodTransp, 1, 2, QStringLiteral("Transportadora"));
@@ -84,15 +78,12 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
     txtNBooking = caixa(QStringLiteral("txtNBooking"), 20, 3, 0, QStringLiteral("Nº Booking"));
     poe(data->rozDTPSaida, 3, 2, QStringLiteral("Data Saida"));
     poe(data->rozHora, 3, 4, QStringLiteral("Hora"));
-    chkFixa = marca(QStringLiteral("chkFixa"), QStringLiteral("Fixar os dados"), 4, 4);
-    chkImpress = marca(QStringLiteral("chkImpress"), QStringLiteral("Imprimir Intercambio"), 4, 5);
+    poeMarcas(4);
 
-    txtCodArm = caixa(QStringLiteral("txtCodArm"), 0, 5, 0, QStringLiteral("Armador"));
-    armador_ = par(txtCodArm, QStringLiteral("cboArm"), 5, 2, portaria::parArmadorExportacao(), QStringLiteral("Nome do armador"), 2);
+    poeArmador(5, 2);
     chkHandling = marca(QStringLiteral("chkHandling"), QStringLiteral("Handling Free"), 5, 5);
 
-    txtDepot = caixa(QStringLiteral("txtDepot"), 0, 6, 0, QStringLiteral("Depósito"));
-    deposito_ = par(txtDepot, QStringLiteral("cboDepot"), 6, 2, portaria::parDepositoExportacao(), QStringLiteral("Nome do depósito"), 2);
+    poeDeposito(6, 2);
     lblViagem = mostrador(QStringLiteral("lblViagem"), QStringLiteral("Viagem"));
     poe(lblViagem, 6, 5, QStringLiteral("Viagem"));
 
@@ -115,8 +106,7 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
     Label29 = poeCampo(grade, 10, 4, QStringLiteral("Lacre Lona"), txtLacreLona);
     Label29->setObjectName(QStringLiteral("Label29"));
 
-    txtCodCliente = caixa(QStringLiteral("txtCodCliente"), 37, 11, 0, QStringLiteral("Exportador"));
-    cliente_ = par(txtCodCliente, QStringLiteral("cboCliente"), 11, 2, portaria::parClienteExportacao(), QStringLiteral("Nome do exportador"), 1);
+    poeCliente(11, 1);
     txtLacreMaq = novaCaixa(fraRecebimento, QStringLiteral("txtLacreMaq"), 20);
     Label18 = poeCampo(grade, 11, 4, QStringLiteral("Lacre Maquinário"), txtLacreMaq);
     Label18->setObjectName(QStringLiteral("Label18"));
@@ -182,18 +172,7 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
         }
     });
 
-    try {
-        AtualizaDataHora();
-        CarregaCombo(deposito_->combo(), banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
-                     QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"));
-        const int i = deposito_->combo()->findData(QVariant(qlonglong(sessao().DepotId)));
-        if (i >= 0) {
-            deposito_->combo()->setCurrentIndex(i);
-            MostraCodigoCombo(deposito_->combo(), txtDepot);
-        }
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    carregaDepositos();
     chkImpress->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Label38, txtDoc, Label29, txtLacreLona, Label30, txtLacreVent})
         w->hide();
@@ -325,11 +304,6 @@ bool frmLibVzExp::eventFilter(QObject* o, QEvent* e)
     return FormPortaria::eventFilter(o, e);
 }
 
-void frmLibVzExp::AtualizaDataHora()
-{
-    data->atualiza();
-}
-
 void frmLibVzExp::esquece()
 {
     u_ = Unidade{};
@@ -394,38 +368,14 @@ void frmLibVzExp::Limpa()
 dados::LiberacaoExportacao frmLibVzExp::registroAtual() const
 {
     dados::LiberacaoExportacao l;
+    preencheRegistro(l);
     l.atividade = dados::kSaidaExportacao;
-    l.numero = u_.numero;
-    l.CrunIdCntr = u_.CrunIdCntr;
-    l.correcao = u_.correcao;
     l.saida = data->momento();
-    l.TipoCntrId = u_.TipoCntrId;
-    l.TamanhoTipoCntr = u_.TamanhoCntr;
-    l.CodigoTipoCntr = u_.CodigoTipoCntr;
-    l.ArmIdCntr = u_.ArmIdCntr;
     l.ArmIdLacre = u_.ArmIdCntr;
-    l.ArmIdSaida = u_.ArmIdSaida;
-    l.codigoArmador = txtCodArm->text();
-    l.TipoLacre = u_.TipoLacre;
-    l.BkgId = u_.BkgId;
-    l.bkgNumero = txtNBooking->text().trimmed();
-    l.navId = u_.navId;
-    l.viagem = lblViagem->text();
-    l.portIdDescarga = u_.portIdDescarga;
-    l.portIdFinal = u_.portIdFinal;
-    l.cargId = u_.cargId;
     l.clienteId = cliente_->temEscolha() ? cliente_->id().toLongLong() : 0;
     l.probe = lblProbe->property("tag").toString();
-    l.observacao = txtObs->toPlainText();
-    l.lacrePorta = txtLacreTerm->text();
-    l.lacreExportacao = msktLacreExp->text();
-    l.lacreMaquina = txtLacreMaq->text();
     l.lacreVent = txtLacreVent->text();
     l.lacreLona = txtLacreLona->text();
-    l.umidade = txtUmidade->text();
-    l.ventilacao = txtVentilacao->text();
-    l.temperatura = txtTemp->text();
-    l.handlingLivre = chkHandling->isChecked();
     l.AgendamentoId = u_.AgendamentoId;
     l.transpId = mot->transportadora->temEscolha() ? mot->transportadora->id().toLongLong() : 0;
     l.precadId = u_.precadId;
@@ -444,7 +394,6 @@ dados::LiberacaoExportacao frmLibVzExp::registroAtual() const
         l.tanque2Lacre1 = txtTq02Lac01->text();
         l.tanque2Lacre2 = txtTq02Lac02->text();
     }
-    l.usuario = sessao().UsuarioLogin;
     return l;
 }
 
@@ -453,68 +402,21 @@ dados::LiberacaoExportacao frmLibVzExp::registroAtual() const
 
 void frmLibVzExp::procuraContainer(QWidget* novoFoco)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{txtPlaca, txtMotorista, txtCodTransp, mot->cboTransp, txtNBooking, data->rozDTPSaida,
-                                                      data->rozHora, chkFixa, chkImpress, txtLacreTerm, msktLacreExp, txtLacreMaq, txtTemp,
-                                                      txtUmidade, txtVentilacao, txtObs, cmdGravar})
-        w->setEnabled(true);
-    if (novoFoco && (novoFoco == cmdSair || novoFoco == cmdLimpar))
+    const std::optional<dados::VisitaDaExportacao> v =
+        procuraVisita(novoFoco, {txtPlaca, txtMotorista, txtCodTransp, mot->cboTransp, txtNBooking, data->rozDTPSaida, data->rozHora, chkFixa,
+                                 chkImpress, txtLacreTerm, msktLacreExp, txtLacreMaq, txtTemp, txtUmidade, txtVentilacao, txtObs, cmdGravar});
+    if (!v)
         return;
-    if (txtCntr->text().isEmpty())
-        return;
-    const QString numero = limpaTexto(txtCntr->text());
-    if (txtCntr->text() != numero)
-        txtCntr->setText(numero);
-    Ampulheta ampulheta;
-    if (numero.size() == 11) {
-        if (const QString falha = FalhaNumeroCntr(numero); !falha.isEmpty()) {
-            ampulheta.restaura();
-            aviso(falha);
-        }
-    }
-    // Every check starts from nothing: what an earlier unit left is never taken for this one.
-    esquece();
-    cmdGravar->setEnabled(true);
-    AtualizaDataHora();
-    if (!numero.isEmpty())
-        CopiaClipboard(txtCntr);
-
-    db::Connection& c = banco();
-    const std::optional<dados::VisitaDaExportacao> v = dados::visitaDaExportacao(c, numero);
-    if (!v) {
-        ampulheta.restaura();
-        txtCntr->clear();
-        aviso(QStringLiteral("Container não Cadastrado !"));
-        txtCntr->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const dados::SaidaExternaDaVisita s = dados::saidaExternaDaVisita(c, v->crunId);
-    u_.numero = numero;
-    u_.TipoLacre = v->typeLacre == QLatin1String("S");
-    lacre->defineTipoLacre(u_.TipoLacre);
-    lacre->defineLinhaDoLacre(v->armId);
-    u_.ArmIdCntr = v->armId;
-    u_.ArmIdSaida = v->armIdSaida.value_or(v->armId);
+    const dados::SaidaExternaDaVisita s = dados::saidaExternaDaVisita(banco(), v->crunId);
+    tomaVisita(*v, v->armId);
     u_.precadId = s.precadId;
     lblInter->setText(QString::number(v->intercambioSaida.value_or(0)));
     u_.TipoEquipCntr = v->typeTipo;
-    lacre->limitaPelaLinha(v->armLacreQtd);
-    u_.prazos = {v->vistoria, v->vistoriaOk, v->reparado};
     pastaFotos_ = s.pastaFotos;
-    if (!v->depotCode.isEmpty())
-        deposito_->mostraCodigo(v->depotCode);
-
-    if (v->atividadeSaida && *v->atividadeSaida != dados::kSaidaExportacao && *v->atividadeSaida != dados::kSaidaLocacao) {
-        ampulheta.restaura();
-        aviso(QStringLiteral("Conteiner saiu pôr (") + v->nomeAtividadeSaida + QStringLiteral(")!"));
-        txtNBooking->setEnabled(false);
-        cmdGravar->setEnabled(false);
+    if (saiuPorOutraSaida(*v, {dados::kSaidaExportacao, dados::kSaidaLocacao}))
         return;
-    }
-    txtNBooking->setEnabled(true);
-    cmdGravar->setEnabled(true);
     if (v->lacreExportacao)
         msktLacreExp->setText(v->lacreExportacao->trimmed());
-    ampulheta.restaura();
     if (v->aberta) {
         tomaUnidade(*v, s);
         if (u_.CrunIdCntr != v->crunId)
@@ -531,13 +433,8 @@ void frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
     u_.correcao = false;
     // The lines the internal release lets go with a warning never leave by this one, whatever their
     // status.
-    if (portaria::regraDoStatusEstrutura(v.armCodeSaida, v.status) != portaria::StatusEstrutura::Passa) {
-        aviso(portaria::textoStatusEstrutura(dados::nomeDoStatusNaSaida(c, v.status)));
-        txtCntr->clear();
-        txtCntr->setFocus(Qt::OtherFocusReason);
-        Limpa();
+    if (!confereStatusEstrutura(v, true, true))
         return;
-    }
     if (v.lacreExportacao)
         msktLacreExp->setText(v.lacreExportacao->trimmed());
     const bool reefer = v.typeTipo == QLatin1String("R");
@@ -552,22 +449,8 @@ void frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
             txtLacreVent->setText(*s.lacreVent);
         if (!v.lacreMaquina.isEmpty())
             txtLacreMaq->setText(v.lacreMaquina);
-        switch (portaria::regraDoStatusMaquinario(v.statusMaq)) {
-        case portaria::StatusMaquinario::SemStatus:
-            aviso(portaria::kSemStatusMaquinario);
-            txtNBooking->setEnabled(false);
-            cmdGravar->setEnabled(false);
-            txtCntr->setFocus(Qt::OtherFocusReason);
+        if (!confereStatusMaquinario(v, true))
             return;
-        case portaria::StatusMaquinario::Recusa:
-            aviso(portaria::textoStatusMaquinario(dados::nomeDoStatusNaSaida(c, v.statusMaq)));
-            txtCntr->clear();
-            txtCntr->setFocus(Qt::OtherFocusReason);
-            Limpa();
-            return;
-        case portaria::StatusMaquinario::Passa:
-            break;
-        }
     } else {
         txtLacreMaq->hide();
         Label18->hide();
@@ -579,11 +462,8 @@ void frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
     data->defineEntrada(v.dataEntrada.date());
     u_.CrunIdCntr = v.crunId;
     AtualizaDataHora();
-    lblTara->setText(textoDoNumero(v.tara));
-    lblTpCntr->setText(v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30));
+    mostraUnidade(v);
     lblTpCntr->setProperty("tag", v.typeCode);
-    const QString payload = textoDoNumero(v.payload);
-    lblPayLoad->setText(payload.isEmpty() ? QStringLiteral("0") : payload);
     u_.TamanhoCntr = v.typeTam;
     for (QLineEdit* w : {txtLacreMaq, txtTemp, txtUmidade, txtVentilacao})
         w->setEnabled(reefer);
@@ -614,23 +494,9 @@ void frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
     }
     if (!v.temperatura.isEmpty())
         txtTemp->setText(v.temperatura);
-    data->atualizaHora();
-    if (const std::optional<qint64> inst = InstrucaoPendenteCntr(c, u_.numero)) {
-        ampulheta.restaura();
-        plan::MostraInstrucao(*inst);
-        Limpa();
-        cmdGravar->setEnabled(false);
-        return;
-    }
-    cmdGravar->setEnabled(true);
     ampulheta.restaura();
-    if (VerificaDestinoEmbarque(c, u_.CrunIdCntr)) {
-        Limpa();
+    if (!confereFilaDaUnidade(true))
         return;
-    }
-    cmdGravar->setEnabled(true);
-    if (const QString prazo = portaria::recusaDoPrazoNaConsulta(data->momento(), u_.prazos); !prazo.isEmpty())
-        aviso(prazo);
     u_.GenSetAcoplado = false;
 }
 
@@ -668,10 +534,7 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     lblCarga->setText(v.cargNome);
     u_.cargId = v.cargId;
     lblProbe->setText(v.probe.isEmpty() ? QStringLiteral("-") : v.probe);
-    const QString payload = textoDoNumero(v.payload);
-    lblPayLoad->setText(payload.isEmpty() ? QStringLiteral("0") : payload);
-    lblTara->setText(textoDoNumero(v.tara));
-    lblTpCntr->setText(v.typeCode + QLatin1Char(' ') + v.typeDesc.left(30));
+    mostraUnidade(v);
     lblTpCntr->setProperty("tag", v.typeCode);
     if (v.typeCode == QLatin1String("20FR") || v.typeCode == QLatin1String("40FR") || v.typeCode == QLatin1String("GENS")) {
         txtLacreTerm->setEnabled(false);
@@ -696,21 +559,10 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     if (os)
         txtDoc->setText(s.solicitacao);
 
-    const std::optional<dados::BookingDaExportacao> b = v.bkgId ? dados::bookingDaExportacaoPorId(c, *v.bkgId) : std::nullopt;
-    if (!b) {
-        ampulheta.restaura();
-        txtCntr->clear();
-        aviso(QStringLiteral("Container não Cadastrado !"));
-        txtCntr->setFocus(Qt::OtherFocusReason);
+    ampulheta.restaura();
+    const std::optional<dados::BookingDaExportacao> b = carregaBookingDaCorrecao(v);
+    if (!b)
         return;
-    }
-    u_.bkgNumero = b->numero;
-    txtNBooking->setText(b->numero);
-    lblViagem->setText(b->viagem);
-    lblCarga->setText(b->cargNome);
-    lblExp->setText(b->exportador);
-    cliente_->mostraCodigo(b->clienteCode);
-    mostraBooking(*b);
     // The truck's pre-registration: the visit's own, else the open one of the plate it left on (the
     // plate box does not show it yet) for this booking.
     u_.precadId = s.precadId > 0 ? s.precadId : (s.placa.isEmpty() ? 0 : dados::preCadastroExportacaoDoBooking(c, s.placa, b->bkgId));
@@ -730,10 +582,7 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     txtRg->setText(s.cpf.isEmpty() ? s.rg : s.cpf);
     if (!s.cpf.isEmpty())
         mot->confereCpf();
-    if (const std::optional<qint64> inst = dados::instrucaoConcluidaAtivaDaVisita(c, v.crunId)) {
-        ampulheta.restaura();
-        plan::MostraInstrucao(*inst);
-    }
+    mostraInstrucaoDaCorrecao(v.crunId);
 }
 
 void frmLibVzExp::mostraGenSetAcoplado(const dados::GenSetDaExportacao& g)
@@ -755,64 +604,16 @@ void frmLibVzExp::mostraGenSetAcoplado(const dados::GenSetDaExportacao& g)
     txtTq02Lac02->setText(g.tanque2Lacre2);
 }
 
-void frmLibVzExp::mostraBooking(const dados::BookingDaExportacao& b)
-{
-    lblNavio->setText(b.navNome);
-    u_.navId = b.navId;
-    lblPortoDesc->setText(b.portNomeDescarga);
-    u_.portIdDescarga = b.portIdDescarga;
-    lblPortoFinal->setText(b.portNomeFinal);
-    u_.portIdFinal = b.portIdFinal;
-}
-
 // ---------------------------------------------------------------------------------------------------
 // The booking check
 
 void frmLibVzExp::confereBooking(QWidget* novoFoco)
 {
-    if (novoFoco && (novoFoco == cmdSair || novoFoco == cmdLimpar))
+    const std::optional<dados::BookingDaExportacao> b = procuraBooking(novoFoco);
+    if (!b || !confereClassificacao(*b))
         return;
-    if (txtNBooking->text().isEmpty())
-        return;
-    const QString numero = limpaTexto(txtNBooking->text());
-    if (txtNBooking->text() != numero)
-        txtNBooking->setText(numero);
-    Ampulheta ampulheta;
-    if (txtCntr->text().isEmpty()) {
-        ampulheta.restaura();
-        aviso(QStringLiteral("Favor digitar o numero do Container !"));
-        txtCntr->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     db::Connection& c = banco();
-    const auto recusa = [&](const QString& msg) {
-        ampulheta.restaura();
-        aviso(msg);
-        Limpa();
-    };
-    const std::optional<dados::BookingDaExportacao> b = dados::bookingDaExportacao(c, numero);
-    if (!b) {
-        u_.BkgId = 0;
-        txtNBooking->clear();
-        recusa(QStringLiteral("Nº do Booking não Cadastrado !"));
-        return;
-    }
-    if (b->tipo.value_or(-1) != 0)
-        return recusa(QStringLiteral("Tipo do Booking não esta para Liberação Exportação !"));
-    u_.ArmIdSaida = b->armId;
-    for (const dados::DepositoDoBooking& d : dados::depositosDoBooking(c, b->bkgId)) {
-        if (d.depotId == sessao().DepotId)
-            continue;
-        ampulheta.restaura();
-        erro(QStringLiteral("Booking pertence ao depósito: ") + d.code + QLatin1Char('-') + d.nome + QLatin1Char('\r') +
-             QStringLiteral("ATENÇÃO para as quantidades do Booking"));
-    }
-    cmdGravar->setEnabled(true);
-    if (b->validade.isValid() && b->validade < c.agoraServidor().date())
-        aviso(QStringLiteral("Booking com Validade Vencida - ") + b->validade.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" !"));
-    if (const QString r = portaria::recusaDeClassificacao(b->armConCarga, b->cargId, u_.cargId, lblCarga->text(), b->cargNome); !r.isEmpty())
-        return recusa(r);
-    cmdGravar->setEnabled(true);
+    const QString numero = txtNBooking->text();
     u_.BkgId = b->bkgId;
     u_.bkgNumero = numero;
     lblViagem->setText(b->viagem);
@@ -820,7 +621,7 @@ void frmLibVzExp::confereBooking(QWidget* novoFoco)
         if (!b->temperatura.isEmpty()) {
             const QString temp = txtTemp->text().trimmed();
             if (!temp.isEmpty() && temp != b->temperatura)
-                return recusa(QStringLiteral("Temperatura do CheckList é diferente da Temperatura do Booking !"));
+                return recusaDoBooking(QStringLiteral("Temperatura do CheckList é diferente da Temperatura do Booking !"));
             if (temp.isEmpty())
                 txtTemp->setText(b->temperatura);
         }
@@ -832,10 +633,10 @@ void frmLibVzExp::confereBooking(QWidget* novoFoco)
         cliente_->mostraCodigo(b->clienteCode);
     mostraBooking(*b);
     if (!b->testado)
-        return recusa(QStringLiteral("Booking sem informação de Testado !"));
+        return recusaDoBooking(QStringLiteral("Booking sem informação de Testado !"));
     if (*b->testado == QLatin1String("T")) {
         if (const QString r = portaria::recusaDeTestadoExterna(u_.TamanhoCntr, portaria::numeroDoRotulo(lblPayLoad->text())); !r.isEmpty())
-            return recusa(r);
+            return recusaDoBooking(r);
         cmdGravar->setEnabled(true);
     }
     if (!b->armCode.isEmpty())
@@ -843,7 +644,7 @@ void frmLibVzExp::confereBooking(QWidget* novoFoco)
     const qint64 linhaUnidade = lblArmador->property("tag").toLongLong();
     if (linhaUnidade != b->armId && !ArmadorParceiro(c, linhaUnidade, b->armId)) {
         const QString nome = armador_->temEscolha() ? armador_->combo()->currentText().trimmed() : b->armCode;
-        recusa(QStringLiteral("Booking pertence ao Armador ") + nome + QStringLiteral(" !"));
+        recusaDoBooking(QStringLiteral("Booking pertence ao Armador ") + nome + QStringLiteral(" !"));
         txtCntr->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -852,15 +653,8 @@ void frmLibVzExp::confereBooking(QWidget* novoFoco)
         Label38->setVisible(os);
         txtDoc->setVisible(os);
     }
-    if (u_.correcao)
+    if (u_.correcao || !confereSaldo(*b))
         return;
-    const std::optional<std::optional<int>> saldo = dados::saldoDaLinhaDoBooking(c, b->bkgId, u_.TipoCntrId, sessao().DepotId);
-    if (!saldo || (*saldo && **saldo == 0)) {
-        recusa(!saldo ? QStringLiteral("Tipo do Container não confere com o Booking !") : QStringLiteral("Qtd de Containers do Booking ZERADA !"));
-        txtNBooking->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    cmdGravar->setEnabled(true);
     data->rozDTPSaida->setFocus(Qt::OtherFocusReason);
     // A truck is proposed only from an open export pre-registration of the booking and type.
     if (txtPlaca->text().trimmed().isEmpty()) {
@@ -869,7 +663,6 @@ void frmLibVzExp::confereBooking(QWidget* novoFoco)
             txtMotorista->setText(k->motorista);
         }
     }
-    ampulheta.restaura();
     if (VerificaBookingSegregado(c, u_.CrunIdCntr, b->bkgId)) {
         u_.BkgId = 0;
         Limpa();
@@ -888,12 +681,7 @@ void frmLibVzExp::confereBooking(QWidget* novoFoco)
 
 bool frmLibVzExp::confereGravacao()
 {
-    if (txtCntr->text().trimmed().isEmpty())
-        return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
-    // Only the unit the container check accepted for the number on the screen is saved.
-    if (u_.CrunIdCntr <= 0 || u_.numero != txtCntr->text())
-        return recusa(QStringLiteral("Container não Cadastrado !"), txtCntr);
-    if (!ValidaData(textoMascarado(data->rozDTPSaida)))
+    if (!confereUnidadeNaGravacao())
         return false;
     if (!armador_->temEscolha())
         return recusa(QStringLiteral("Por favor informar o Cliente !"), txtCodArm);
@@ -926,11 +714,8 @@ bool frmLibVzExp::confereGravacao()
         txtLacreLona->show();
         return recusa(QStringLiteral("Por favor digite o Lacre da Lona !"), txtLacreLona);
     }
-    if (txtNBooking->text().isEmpty())
-        return recusa(QStringLiteral("Por favor digite o Nº do Booking !"), txtNBooking);
-    // Only the booking the booking check accepted for this unit and the number shown.
-    if (u_.BkgId <= 0 || u_.bkgNumero != txtNBooking->text())
-        return recusa(QStringLiteral("Nº do Booking não Cadastrado !"), txtNBooking);
+    if (!confereBookingNaGravacao())
+        return false;
     if (u_.genSetPedido && lblGenSet->text() == QLatin1String("SIM")) {
         const auto falta = [this](const QString& msg, QWidget* foco) {
             SSTab1->setCurrentIndex(1);
@@ -958,23 +743,6 @@ bool frmLibVzExp::confereGravacao()
     liberacao_ = registroAtual();
     gravada_ = dados::LiberacaoExportacaoGravada{};
     return true;
-}
-
-void frmLibVzExp::gravaMovimento(db::Connection& c)
-{
-    try {
-        gravada_ = dados::gravaLiberacaoExportacao(c, liberacao_);
-    } catch (const Recusa& r) {
-        if (r.foco())
-            throw;
-        QWidget* foco = r.mensagem().startsWith(QStringLiteral("Lacre")) ? static_cast<QWidget*>(msktLacreExp) : txtCntr;
-        throw Recusa(r.mensagem(), foco, r.icone());
-    }
-}
-
-void frmLibVzExp::numeraMovimento(db::Connection& c)
-{
-    dados::numeraLiberacaoExportacao(c, gravada_);
 }
 
 void frmLibVzExp::aposGravar()

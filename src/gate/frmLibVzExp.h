@@ -1,13 +1,7 @@
 #pragma once
 
-#include "gate/BlocosLiberacao.h"
-#include "gate/FormPortaria.h"
-#include "gate/dados/SaidaExportacao.h"
+#include "gate/FormLiberacaoExportacao.h"
 
-#include <QDateTime>
-
-class QCheckBox;
-class QLabel;
 class QListWidget;
 class QTabWidget;
 class QTableWidget;
@@ -32,15 +26,14 @@ struct CaminhaoPreCadastrado;
 // The "Containers Carregados" tab lists the trucks the yard's collector loaded, the "CheckList" and
 // "Fotos" tabs show the unit's recorded checklist and photos. Gravar writes the release in one
 // transaction (dados::gravaLiberacaoExportacao), then prints the receipt and clears the screen.
-class frmLibVzExp : public portaria::FormPortaria {
+class frmLibVzExp : public FormLiberacaoExportacao {
     Q_OBJECT
 public:
     explicit frmLibVzExp(QWidget* pai = nullptr);
 
     // The clear: empties what the checks filled and forgets everything they accepted (the container
     // number, the depot, the print choice and the plate filter stay).
-    void Limpa();
-    void AtualizaDataHora();
+    void Limpa() override;
 
     // The trucks-in-yard grid: headings, then the rows (one read).
     void Mostra_Caminhao();
@@ -60,12 +53,11 @@ public:
     const dados::LiberacaoExportacao& registro() const { return liberacao_; }
     // The record as the screen would hand it now.
     dados::LiberacaoExportacao registroAtual() const;
-    const dados::LiberacaoExportacaoGravada& ultimaGravacao() const { return gravada_; }
 
 protected:
+    portaria::UnidadeExportacao& unidade() override { return u_; }
+    void esquece() override;
     bool confereGravacao() override;
-    void gravaMovimento(db::Connection& c) override;
-    void numeraMovimento(db::Connection& c) override;
     void aposGravar() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -76,7 +68,6 @@ private:
     void carregaCorrecao(const dados::VisitaDaExportacao& v, const dados::SaidaExternaDaVisita& s);
     void mostraGenSetAcoplado(const dados::GenSetDaExportacao& g);
     void confereBooking(QWidget* novoFoco);
-    void mostraBooking(const dados::BookingDaExportacao& b);
     void conferePlaca();
     void aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p);
     void recebeCaminhao(const dados::CaminhaoPreCadastrado& k);
@@ -87,53 +78,23 @@ private:
     void marcaLinha(int linha);
     void escolheLinha(int linha);
     void carregaFotos(qint64 crunId);
-    void esquece();
 
-    portaria::BlocoDataLiberacao* data;
-    portaria::BlocoLacreExportacao* lacre;
     portaria::BlocoMotorista* mot;
 
     QTabWidget* SSTab1;
-    QLineEdit* txtCntr;
     QLineEdit* txtPlaca;
     QLineEdit* txtCodTransp;
     QLineEdit* txtRg;
     QLineEdit* txtMotorista;
-    QLineEdit* txtNBooking;
-    QCheckBox* chkFixa;
-    QCheckBox* chkImpress;
-    QLineEdit* txtCodArm;
-    QCheckBox* chkHandling;
-    QLineEdit* txtDepot;
     QLineEdit* txtDoc;
     QLabel* Label38;
     QLineEdit* txtLacreLona;
     QLabel* Label29;
-    QLineEdit* txtCodCliente;
-    QLineEdit* txtLacreMaq;
     QLabel* Label18;
     QLineEdit* txtLacreVent;
     QLabel* Label30;
-    QLineEdit* txtLacreTerm;
-    QLineEdit* msktLacreExp;
-    QLineEdit* txtVentilacao;
-    QLineEdit* txtTemp;
-    QLineEdit* txtUmidade;
-    QPlainTextEdit* txtObs;
-    QLabel* lblTpCntr;
-    QLabel* lblTara;
-    QLabel* lblViagem;
-    QLabel* lblNavio;
     QLabel* lblGenSet;
-    QLabel* lblPortoDesc;
-    QLabel* lblPayLoad;
-    QLabel* lblPortoFinal;
-    QLabel* lblExp;
-    QLabel* lblCarga;
     QLabel* lblNumAgendamento;
-    QLabel* lblInter;
-    QLabel* lblArmador;
-    QLabel* lblProbe;
     // GenSet tab
     QLineEdit* txtNumGen;
     QLabel* lblTpGenset;
@@ -151,26 +112,11 @@ private:
     QTableWidget* msfStatus;
     QListWidget* lstProcessos;
 
-    ParCodigoNome* armador_;
-    ParCodigoNome* deposito_;
-    ParCodigoNome* cliente_;
-
     // The release in hand: what the checks accepted for the number on the screen. A new number, a
     // refusal that clears and Limpa forget all of it, so the save never takes an earlier unit's
     // visit, booking, truck or genset.
-    struct Unidade {
-        QString numero;
-        qint64 CrunIdCntr = 0;
-        bool correcao = false;             // CrunCompleted "T"
-        qint64 TipoCntrId = 0;
-        QString TamanhoCntr, CodigoTipoCntr, TipoEquipCntr;
-        bool TipoLacre = false;
-        qint64 ArmIdCntr = 0, ArmIdSaida = 0;
-        qint64 cargId = 0;
-        portaria::PrazosDaVisita prazos;
-        qint64 BkgId = 0;
-        QString bkgNumero;                 // the number BkgId was accepted for
-        qint64 navId = 0, portIdDescarga = 0, portIdFinal = 0;
+    struct Unidade : portaria::UnidadeExportacao {
+        QString TipoEquipCntr;
         qint64 precadId = 0;               // the tag of txtPlaca
         qint64 AgendamentoId = 0;
         bool genSetPedido = false;         // lblGenSet "S"
@@ -184,9 +130,6 @@ private:
     QString pastaFotos_;
     int linhaMarcada_ = 0;
     bool listando_ = false;
-
-    dados::LiberacaoExportacao liberacao_;
-    dados::LiberacaoExportacaoGravada gravada_;
 };
 
 }  // namespace qv
