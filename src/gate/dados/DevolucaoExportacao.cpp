@@ -28,13 +28,11 @@ qint64 idOuZero(const db::Leitor& l, const QString& coluna)
     return l.nulo(coluna) ? 0 : l.inteiro(coluna);
 }
 
-// What the save must know before it writes, read in one statement inside its transaction: the open
-// visit; the unit's newest visit (the release being cancelled) with its booking, when the row is there,
-// the unit's registered type and whether the booking has a line of it; the truck's export-return
-// pre-registration for the plate and the unit, with its damage-line count; the driver by CPF; whether
-// the unit is registered and the chosen type's kind and size; the line's handling value; whether an
-// instruction waits for the unit.
-struct Lido : LidoDaEntrada {
+// What the save reads in its one statement besides what every return reads (the truck's pre-registration
+// only with its carrier, ship, client, type, line and depot rows): the unit's newest visit (the release
+// being cancelled) with its booking, when the row is there, the unit's registered type and whether the
+// booking has a line of it.
+struct Lido : LidoDaDevolucao {
     qint64 saidaId = 0;
     bool saidaCompleta = false;
     std::optional<int> atividadeSaida;
@@ -42,44 +40,25 @@ struct Lido : LidoDaEntrada {
     QString bkgNumero;
     qint64 typeRegistrado = 0;
     bool temLinha = false;
-    std::optional<PreCadastroExportacao> preCadastro;
-    int itensPreEstimativa = 0;
-    int preEstimativas = 0;     // the pre-registration's estimate revisions
-    QVariant dataVistoria;      // its survey date (DATA_VIST)
 };
 
 Lido leAntesDeGravar(db::Connection& c, const DevolucaoExportacao& d, const QString& placa)
 {
     QVariantList params;
-    QString sql = colunasDaEntrada(d, params);
-    sql += QStringLiteral("M.MOTO_ID, M.MOTO_NOME, V.CRUN_ID, V.ACTVY_ID_IN, V.CRUN_INTER_IN, V.ACTVY_NOME, "
-                          "S.SAIDA_ID, S.CRUN_COMPLETED, S.ACTVY_ID_OUT, S.BOOKING_ID, S.BKG_NUMERO, S.TIPO_REGISTRADO, S.LINHAS, "
-                          "P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_DATA, P.ITENS, P.REVISOES, P.DATA_VIST "
-                          "FROM (SELECT 1 AS UM) U LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = ? ");
-    params << d.typeId;
-    sql += QStringLiteral("LEFT JOIN MOTORISTAS M ON M.MOTO_CPF = ? ");
-    params << CpfDoMotorista(d.cpf);
-    sql += QStringLiteral("LEFT JOIN (") + consultaVisitaAberta(d.numero, params) + QStringLiteral(") V ON 1 = 1 ");
+    QString sql = consultaAntesDaDevolucao(d, placa, kPreCadExportacao, true,
+                                           QStringLiteral("S.SAIDA_ID, S.CRUN_COMPLETED, S.ACTVY_ID_OUT, S.BOOKING_ID, S.BKG_NUMERO, "
+                                                          "S.TIPO_REGISTRADO, S.LINHAS, "),
+                                           params);
     sql += QStringLiteral("LEFT JOIN (SELECT R.CRUN_ID AS SAIDA_ID, R.CRUN_COMPLETED, R.ACTVY_ID_OUT, B.BKG_ID AS BOOKING_ID, B.BKG_NUMERO, "
                           "K.TYPE_ID AS TIPO_REGISTRADO, (SELECT COUNT(*) FROM BKGCNTR L WHERE L.BKG_ID = B.BKG_ID "
                           "AND L.TYPE_ID = K.TYPE_ID) AS LINHAS FROM CNTR_RUN R INNER JOIN CONTAINER K ON K.CNTR_ID = R.CNTR_ID "
                           "LEFT JOIN BOOKING B ON B.BKG_ID = R.BKG_ID "
-                          "WHERE R.CRUN_ID = (SELECT MAX(X.CRUN_ID) FROM CNTR_RUN X WHERE X.CRUN_NUMERO = ?)) S ON 1 = 1 ");
+                          "WHERE R.CRUN_ID = (SELECT MAX(X.CRUN_ID) FROM CNTR_RUN X WHERE X.CRUN_NUMERO = ?)) S ON 1 = 1");
     params << d.numero;
-    sql += QStringLiteral("LEFT JOIN (SELECT P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_DATA, P.DATA_VIST, "
-                          "(SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA I WHERE I.PRECAD_ID = P.PRECAD_ID) AS ITENS, "
-                          "(SELECT COUNT(*) FROM PRE_ESTIMATIVAS E WHERE E.PRECAD_ID = P.PRECAD_ID) AS REVISOES FROM PRECADRECEB P "
-                          "INNER JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID INNER JOIN NAVIOS N ON N.NAV_ID = P.NAV_ID "
-                          "INNER JOIN CLIENTES L ON L.CLIENTE_ID = P.CLIENTE_ID INNER JOIN CNTR_TYPE Y ON Y.TYPE_ID = P.TYPE_ID "
-                          "INNER JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID INNER JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
-                          "WHERE P.PRECAD_PLACA = ? AND P.PRECAD_COMPLETED = 'F' AND P.PRECAD_CONTAINER = ? AND P.PRECAD_TIPO = ? "
-                          "ORDER BY P.PRECAD_ID DESC LIMIT 1) P ON 1 = 1");
-    params << placa << d.numero << kPreCadExportacao;
     db::Leitor l = c.le(sql, params);
     Lido r;
-    if (!l.proxima())
+    if (!leAntesDaDevolucao(l, r))
         return r;
-    leLidoDaEntrada(l, r);
     r.saidaId = idOuZero(l, QStringLiteral("SAIDA_ID"));
     r.saidaCompleta = apara(l, QStringLiteral("CRUN_COMPLETED")) == QLatin1String("T");
     r.atividadeSaida = inteiroOpcional(l, QStringLiteral("ACTVY_ID_OUT"));
@@ -87,28 +66,7 @@ Lido leAntesDeGravar(db::Connection& c, const DevolucaoExportacao& d, const QStr
     r.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
     r.typeRegistrado = idOuZero(l, QStringLiteral("TIPO_REGISTRADO"));
     r.temLinha = idOuZero(l, QStringLiteral("LINHAS")) > 0;
-    if (const std::optional<qint64> precad = l.id(QStringLiteral("PRECAD_ID"))) {
-        PreCadastroExportacao p;
-        p.precadId = *precad;
-        p.autorizacaoNula = l.nulo(QStringLiteral("PRECAD_AUTOR"));
-        p.autorizacao = apara(l, QStringLiteral("PRECAD_AUTOR"));
-        p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
-        p.status = apara(l, QStringLiteral("PRE_STATUS"));
-        if (!l.nulo(QStringLiteral("PRECAD_DATA")))
-            p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
-        r.preCadastro = p;
-        r.itensPreEstimativa = int(idOuZero(l, QStringLiteral("ITENS")));
-        r.preEstimativas = int(idOuZero(l, QStringLiteral("REVISOES")));
-        if (!l.nulo(QStringLiteral("DATA_VIST")))
-            r.dataVistoria = l.dataHora(QStringLiteral("DATA_VIST"));
-    }
     return r;
-}
-
-// Why a pre-registration keeps the unit out, with its damage-line count known.
-QString recusaDoPreCadastro(const PreCadastroExportacao& p, int itens)
-{
-    return falhaDoPreCadastro({.autorizacao = p.autorizacao, .recusa = p.recusa, .status = p.status, .itensPreEstimativa = itens});
 }
 
 bool saidaDeExportacao(const std::optional<int>& atividade)
@@ -207,32 +165,29 @@ std::optional<PreCadastroDaUnidade> preCadastroAbertoDaUnidade(db::Connection& c
 
 std::optional<PreCadastroExportacao> preCadastroExportacao(db::Connection& c, const QString& placa, const QString& numero)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_MOTOR, P.PRECAD_RG, "
-                                       "P.VIAGEM, P.PRECAD_DATA, A.ARM_CODE, T.TRANSP_CODE, N.NAV_CODE, L.CLIENTE_CODE, D.DEPOT_CODE "
-                                       "FROM PRECADRECEB P INNER JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID "
-                                       "INNER JOIN NAVIOS N ON N.NAV_ID = P.NAV_ID INNER JOIN CLIENTES L ON L.CLIENTE_ID = P.CLIENTE_ID "
-                                       "INNER JOIN CNTR_TYPE Y ON Y.TYPE_ID = P.TYPE_ID INNER JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
-                                       "INNER JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
-                                       "WHERE P.PRECAD_PLACA = ? AND P.PRECAD_COMPLETED = 'F' AND P.PRECAD_CONTAINER = ? "
-                                       "AND P.PRECAD_TIPO = ? ORDER BY P.PRECAD_ID DESC LIMIT 1"),
-                        {placa, numero, kPreCadExportacao});
+    QVariantList params;
+    const QString sql = consultaPreCadastroDoCaminhao(
+        QStringLiteral("P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_MOTOR, P.PRECAD_RG, P.VIAGEM, P.PRECAD_DATA, "
+                       "A.ARM_CODE, T.TRANSP_CODE, N.NAV_CODE, L.CLIENTE_CODE, D.DEPOT_CODE"),
+        QString(), placa, numero, kPreCadExportacao, params);
+    db::Leitor l = c.le(sql, params);
     if (!l.proxima())
         return std::nullopt;
     PreCadastroExportacao p;
     lePreCadastroDeRecebimento(l, p);
     p.viagem = apara(l, QStringLiteral("VIAGEM"));
-    p.armCode = l.texto(QStringLiteral("ARM_CODE"));
-    p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
-    p.navCode = apara(l, QStringLiteral("NAV_CODE"));
-    p.clienteCode = apara(l, QStringLiteral("CLIENTE_CODE"));
-    p.depotCode = l.texto(QStringLiteral("DEPOT_CODE"));
+    // The line's and the depot's codes are shown as stored.
+    leCodigosDoPreCadastro(l, p, false);
     return p;
 }
 
 QString recusaDoPreCadastroExportacao(db::Connection& c, const PreCadastroExportacao& p)
 {
     const bool emVistoria = p.status == QLatin1String("WS") || p.status == QLatin1String("WE");
-    return recusaDoPreCadastro(p, emVistoria ? QtdItensPreEstimativa(c, p.precadId) : 0);
+    return falhaDoPreCadastro({.autorizacao = p.autorizacao,
+                               .recusa = p.recusa,
+                               .status = p.status,
+                               .itensPreEstimativa = emVistoria ? QtdItensPreEstimativa(c, p.precadId) : 0});
 }
 
 DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const DevolucaoExportacao& d)
@@ -259,13 +214,11 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
 
         // The plate check's refusals, repeated on the pre-registration as it stands; a correction without
         // one keeps the pre-registration its visit names.
+        const PreCadastroNaGravacao& pre = lido.preCadastro;
         bool preCadastroAberto = false;
-        if (const std::optional<PreCadastroExportacao>& p = lido.preCadastro) {
-            if (const QString recusa = recusaDoPreCadastro(*p, lido.itensPreEstimativa); !recusa.isEmpty())
-                throw Recusa(recusa);
-            if (entradaAntesDoPreCadastro(d.entrada, p->data))
-                throw Recusa(kEntradaAntesDoPreCadastro);
-            g.precadId = p->precadId;
+        if (pre.precadId > 0) {
+            recusaPreCadastroNaGravacao(pre, d.entrada);
+            g.precadId = pre.precadId;
             preCadastroAberto = true;
         } else if (aberta) {
             db::Leitor l = c.le(QStringLiteral("SELECT R.PRECAD_ID_IN, P.PRECAD_COMPLETED FROM CNTR_RUN R "
@@ -277,13 +230,9 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
             }
         }
 
-        const qint64 motoId = gravaMotoristaDaEntrada(c, d, lido.motorista);
-
-        const UnidadeDaEntradaGravada u =
-            gravaUnidadeDaEntrada(c, {d.numero, d.typeId, d.tara, d.mgw, d.fabricacao}, lido.typeTipo, lido.typeTam, lido.registrada);
-        g.cntrId = u.cntrId;
-        QList<LinhaLog> logs{{d.numero, QStringLiteral("Container - Talvik"), u.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
-                              d.usuario, kTela}};
+        QList<LinhaLog> logs;
+        const CadastrosDaDevolucao cad = gravaCadastrosDaDevolucao(c, d, lido, kTela, logs);
+        g.cntrId = cad.unidade.cntrId;
 
         const QString observacao = limpo(d.observacao);
         if (g.bkgId > 0) {
@@ -293,33 +242,21 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
                    {observacao, QStringLiteral("\r\n") + observacao, g.ultimaSaidaId});
         }
 
-        EntradaVisita e = visitaDaEntrada(d, kEntradaExportacao, g.cntrId, u.typeTipo);
+        EntradaVisita e = visitaDaEntrada(d, kEntradaExportacao, g.cntrId, cad.unidade.typeTipo);
         e.carimbaCorrecao = true;
         if (!aberta)
             e.valorHandling = lido.valorHandling;
-        // A new visit takes the pre-gate survey (its date, and its status in place of "WS") in its own
-        // INSERT, as prCopiaEstimativa would set them after: the visit row is written once.
-        const bool surveyNaInsercao = !aberta && lido.preCadastro;
-        if (surveyNaInsercao)
-            e.statusNovo = lido.preCadastro->status;
         e.colunas = {
             {QStringLiteral("SOLIC_SERV_IN"), textoOuNulo(limpo(d.solicitacao))},
-            {QStringLiteral("NAV_ID_IN"), d.navId},
-            {QStringLiteral("VIAGEM_IN"), d.viagem.trimmed().toUpper()},
-            {QStringLiteral("TRANSP_ID_IN"), d.transpId},
-            {QStringLiteral("PLACA_IN"), placa},
-            {QStringLiteral("MOTOR_IN"), limpo(d.motorista)},
-            {QStringLiteral("OBS_IN"), TiraAcentos(observacao)},
             {QStringLiteral("BKG_STATUS"), nuloTexto()},
-            {QStringLiteral("CLIENTE_ID_IN"), d.clienteId},
-            {QStringLiteral("CRUN_HANDLING_IN"), d.handlingLivre ? QVariant(QStringLiteral("T")) : nuloTexto()},
         };
-        if (g.precadId > 0)
-            e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
-        if (surveyNaInsercao && !lido.dataVistoria.isNull())
-            e.colunas.append({QStringLiteral("CRUN_DT_VISTORIA"), lido.dataVistoria});
-        if (motoId > 0)
-            e.colunas.append({QStringLiteral("MOTO_ID_IN"), motoId});
+        colunasDaDevolucao(e, d, d.viagem.trimmed().toUpper(), cad.motoId, g.precadId);
+        // A new visit takes the pre-gate survey (its date, and its status in place of "WS") in its own
+        // INSERT, as prCopiaEstimativa would set them after: the visit row is written once.
+        const bool surveyNaInsercao = !aberta && pre.precadId > 0;
+        if (surveyNaInsercao)
+            vistoriaNaInclusao(e, pre.dataVistoria.isNull() ? QVariant() : QVariant(db::Connection::dataHora(pre.dataVistoria)),
+                               pre.situacao.status);
         if (g.bkgId > 0) {
             e.colunas.append({QStringLiteral("BKG_ID_CANCEL"), g.bkgId});
             e.colunas.append({QStringLiteral("BKG_NUM_CANCEL"), bkgNumero.isEmpty() ? semApostrofos(d.booking).trimmed() : bkgNumero});
@@ -335,9 +272,9 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
         GravaIntegracao(c, g.crunId, QStringLiteral("EEX"));
 
         if (g.precadId > 0) {
-            c.exec(QStringLiteral("UPDATE CNTR_AUTOR_REC SET CRUN_ID = ? WHERE PRECAD_ID = ?"), {g.crunId, g.precadId});
+            vinculaAutorizacaoDoPreCadastro(c, g.precadId, g.crunId);
             // The estimate revisions, when there are any (the survey went with the new visit's INSERT).
-            if (preCadastroAberto && (!surveyNaInsercao || lido.preEstimativas > 0))
+            if (preCadastroAberto && (!surveyNaInsercao || pre.revisoes > 0))
                 prCopiaEstimativa(c, g.precadId, g.crunId);
             fechaPreCadastroReceb(c, g.precadId, d.numero);
         }

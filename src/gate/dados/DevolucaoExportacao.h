@@ -10,7 +10,7 @@
 // the pre-registration's refusals are repeated there. A failure anywhere writes nothing, so the
 // release's note, the "EEX" row and the booking line never move twice.
 
-#include "gate/dados/Entradas.h"
+#include "gate/dados/Devolucao.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -78,9 +78,8 @@ std::optional<PreCadastroDaUnidade> preCadastroAbertoDaUnidade(db::Connection& c
 // The truck's open export-return pre-registration (kind 1) for the plate and the unit, with what the
 // truck check shows and tests; one whose carrier, ship, client, type, line or depot row is missing is
 // not found.
-struct PreCadastroExportacao : PreCadastroDeRecebimento {
-    QString viagem;          // VIAGEM trimmed
-    QString armCode, transpCode, navCode, clienteCode, depotCode;
+struct PreCadastroExportacao : PreCadastroDeRecebimento, CodigosDoPreCadastro {
+    QString viagem;          // VIAGEM trimmed; the line's and the depot's codes as stored
 };
 std::optional<PreCadastroExportacao> preCadastroExportacao(db::Connection& c, const QString& placa, const QString& numero);
 // Why a pre-registration keeps the unit out ("" when it may come in): authorisation 'F', refused
@@ -88,11 +87,9 @@ std::optional<PreCadastroExportacao> preCadastroExportacao(db::Connection& c, co
 QString recusaDoPreCadastroExportacao(db::Connection& c, const PreCadastroExportacao& p);
 
 // Everything the export-return save writes, taken from the screen before the transaction.
-struct DevolucaoExportacao : EntradaDaTela {
+struct DevolucaoExportacao : DevolucaoDaTela {
     qint64 ultimaSaidaTela = 0;   // the closed release the container check loaded for this unit; 0 none
     QString booking;              // the booking box, trimmed, no apostrophes
-    qint64 navId = 0, clienteId = 0;
-    QString viagem;
 };
 
 struct DevolucaoExportacaoGravada {

@@ -6,7 +6,6 @@
 #include "common/dados/Logs.h"
 #include "common/dados/Valores.h"
 #include "containers/regras/MotoristasPortaria.h"
-#include "gate/dados/Entradas.h"
 #include "gate/dados/Procedimentos.h"
 #include "gate/dados/Visitas.h"
 
@@ -23,55 +22,22 @@ QString limpo(const QString& t)
     return semApostrofos(t).trimmed().toUpper();
 }
 
-// What the save needs to know before it writes, read in one statement inside its transaction: the open
-// visit (and the pre-registration it names), the driver by CPF, whether the unit is registered, its
-// type's kind and size, the handling value for that size, whether an instruction waits for the unit,
-// and the truck's open import-return pre-registration for the plate and the unit.
-struct Lido : LidoDaEntrada {
+// What the save reads in its one statement besides what every return reads: the pre-registration the
+// open visit names.
+struct Lido : LidoDaDevolucao {
     qint64 precadDaVisita = 0;
-    qint64 precadId = 0;
-    SituacaoPreCadastro situacao;
-    bool offHire = false;
-    QDateTime dataPreCadastro;
-    QVariant dataVistoria;     // DATA_VIST of the pre-gate survey
-    int revisoes = 0;          // pre-gate estimate revisions to copy
 };
 
-Lido leAntesDeGravar(db::Connection& c, const DevolucaoImportacao& d, const QString& cpf)
+Lido leAntesDeGravar(db::Connection& c, const DevolucaoImportacao& d)
 {
     QVariantList params;
-    QString sql = colunasDaEntrada(d, params);
-    sql += QStringLiteral("(SELECT R.PRECAD_ID_IN FROM CNTR_RUN R WHERE R.CRUN_ID = V.CRUN_ID) AS PRECAD_DA_VISITA, "
-                          "(SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA I WHERE I.PRECAD_ID = P.PRECAD_ID) AS ITENS, "
-                          "(SELECT COUNT(*) FROM PRE_ESTIMATIVAS E WHERE E.PRECAD_ID = P.PRECAD_ID) AS REVISOES, "
-                          "P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_RECUSA, P.PRE_STATUS, P.PRECAD_OFF_HIRE, P.PRECAD_DATA, P.DATA_VIST, "
-                          "M.MOTO_ID, M.MOTO_NOME, V.CRUN_ID, V.ACTVY_ID_IN, V.CRUN_INTER_IN, V.ACTVY_NOME FROM (SELECT 1 AS UM) U "
-                          "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = ? ");
-    params << d.typeId;
-    sql += QStringLiteral("LEFT JOIN MOTORISTAS M ON M.MOTO_CPF = ? ");
-    params << cpf;
-    sql += QStringLiteral("LEFT JOIN (SELECT P1.PRECAD_ID, P1.PRECAD_AUTOR, P1.PRECAD_RECUSA, P1.PRE_STATUS, P1.PRECAD_OFF_HIRE, "
-                          "P1.PRECAD_DATA, P1.DATA_VIST FROM PRECADRECEB P1 WHERE P1.PRECAD_PLACA = ? AND P1.PRECAD_CONTAINER = ? "
-                          "AND P1.PRECAD_COMPLETED = 'F' AND P1.PRECAD_TIPO = ? ORDER BY P1.PRECAD_ID DESC LIMIT 1) P ON 1 = 1 ");
-    params << limpo(d.placa) << d.numero << kPreCadImportacao;
-    sql += QStringLiteral("LEFT JOIN (") + consultaVisitaAberta(d.numero, params) + QStringLiteral(") V ON 1 = 1");
-
+    const QString sql = consultaAntesDaDevolucao(
+        d, limpo(d.placa), kPreCadImportacao, false,
+        QStringLiteral("(SELECT R.PRECAD_ID_IN FROM CNTR_RUN R WHERE R.CRUN_ID = V.CRUN_ID) AS PRECAD_DA_VISITA, "), params);
     db::Leitor l = c.le(sql, params);
     Lido r;
-    if (!l.proxima())
-        return r;
-    leLidoDaEntrada(l, r);
-    r.precadDaVisita = l.inteiro(QStringLiteral("PRECAD_DA_VISITA"));
-    r.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
-    r.situacao.autorizacao = apara(l, QStringLiteral("PRECAD_AUTOR"));
-    r.situacao.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
-    r.situacao.status = apara(l, QStringLiteral("PRE_STATUS"));
-    r.situacao.itensPreEstimativa = int(l.inteiro(QStringLiteral("ITENS")));
-    r.offHire = apara(l, QStringLiteral("PRECAD_OFF_HIRE")) == QLatin1String("T");
-    if (!l.nulo(QStringLiteral("PRECAD_DATA")))
-        r.dataPreCadastro = l.dataHora(QStringLiteral("PRECAD_DATA"));
-    r.dataVistoria = l.valor(QStringLiteral("DATA_VIST"));
-    r.revisoes = int(l.inteiro(QStringLiteral("REVISOES")));
+    if (leAntesDaDevolucao(l, r))
+        r.precadDaVisita = l.inteiro(QStringLiteral("PRECAD_DA_VISITA"));
     return r;
 }
 
@@ -87,21 +53,14 @@ QString placaPreCadastroImportacao(db::Connection& c, const QString& numero)
 
 std::optional<PreCadastroImportacao> preCadastroImportacao(db::Connection& c, const QString& placa, const QString& numero)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_MARCA, P.PRECAD_RECUSA, P.PRECAD_OFF_HIRE, P.PRE_STATUS, "
-                                       "P.PRECAD_MOTOR, P.PRECAD_RG, P.PRECAD_BL, P.VIAGEM, P.OVER_DATA, P.PRECAD_DATA, "
-                                       "(SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA I WHERE I.PRECAD_ID = P.PRECAD_ID) AS ITENS, "
-                                       "A.ARM_CODE, T.TRANSP_CODE, N.NAV_CODE, O.PORT_CODE, L.CLIENTE_CODE, D.DEPOT_CODE "
-                                       "FROM PRECADRECEB P "
-                                       "INNER JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID "
-                                       "INNER JOIN NAVIOS N ON N.NAV_ID = P.NAV_ID "
-                                       "INNER JOIN CLIENTES L ON L.CLIENTE_ID = P.CLIENTE_ID "
-                                       "INNER JOIN CNTR_TYPE Y ON Y.TYPE_ID = P.TYPE_ID "
-                                       "INNER JOIN PORTOS O ON O.PORT_ID = P.PORT_ID "
-                                       "INNER JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
-                                       "INNER JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
-                                       "WHERE P.PRECAD_PLACA = ? AND P.PRECAD_COMPLETED = 'F' AND P.PRECAD_CONTAINER = ? "
-                                       "AND P.PRECAD_TIPO = ? ORDER BY P.PRECAD_ID DESC LIMIT 1"),
-                        {placa, numero, kPreCadImportacao});
+    QVariantList params;
+    const QString sql = consultaPreCadastroDoCaminhao(
+        QStringLiteral("P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_MARCA, P.PRECAD_RECUSA, P.PRECAD_OFF_HIRE, P.PRE_STATUS, P.PRECAD_MOTOR, "
+                       "P.PRECAD_RG, P.PRECAD_BL, P.VIAGEM, P.OVER_DATA, P.PRECAD_DATA, "
+                       "(SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA I WHERE I.PRECAD_ID = P.PRECAD_ID) AS ITENS, "
+                       "A.ARM_CODE, T.TRANSP_CODE, N.NAV_CODE, O.PORT_CODE, L.CLIENTE_CODE, D.DEPOT_CODE"),
+        QStringLiteral("INNER JOIN PORTOS O ON O.PORT_ID = P.PORT_ID "), placa, numero, kPreCadImportacao, params);
+    db::Leitor l = c.le(sql, params);
     if (!l.proxima())
         return std::nullopt;
     PreCadastroImportacao p;
@@ -121,12 +80,8 @@ std::optional<PreCadastroImportacao> preCadastroImportacao(db::Connection& c, co
         p.overData = l.dataHora(QStringLiteral("OVER_DATA"));
     if (!l.nulo(QStringLiteral("PRECAD_DATA")))
         p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
-    p.armCode = apara(l, QStringLiteral("ARM_CODE"));
-    p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
-    p.navCode = apara(l, QStringLiteral("NAV_CODE"));
+    leCodigosDoPreCadastro(l, p, true);
     p.portCode = apara(l, QStringLiteral("PORT_CODE"));
-    p.clienteCode = apara(l, QStringLiteral("CLIENTE_CODE"));
-    p.depotCode = apara(l, QStringLiteral("DEPOT_CODE"));
     return p;
 }
 
@@ -141,57 +96,36 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
 
         // A new entry or the correction of the open one, and the truck's pre-registration: decided again
         // here, on what the database holds now.
-        const Lido lido = leAntesDeGravar(c, d, CpfDoMotorista(d.cpf));
-        if (lido.precadId > 0) {
-            if (const QString falha = falhaDoPreCadastro(lido.situacao); !falha.isEmpty())
-                throw Recusa(falha);
-            if (entradaAntesDoPreCadastro(d.entrada, lido.dataPreCadastro))
-                throw Recusa(kEntradaAntesDoPreCadastro);
-        }
+        const Lido lido = leAntesDeGravar(c, d);
+        const PreCadastroNaGravacao& pre = lido.preCadastro;
+        if (pre.precadId > 0)
+            recusaPreCadastroNaGravacao(pre, d.entrada);
         const bool nova = !lido.aberta;
         // A correction whose truck has no open pre-registration keeps the one its visit names.
-        const bool preCadastroAberto = lido.precadId > 0;
-        g.precadId = preCadastroAberto ? lido.precadId : (nova ? 0 : lido.precadDaVisita);
+        const bool preCadastroAberto = pre.precadId > 0;
+        g.precadId = preCadastroAberto ? pre.precadId : (nova ? 0 : lido.precadDaVisita);
 
-        const qint64 motoId = gravaMotoristaDaEntrada(c, d, lido.motorista);
+        const CadastrosDaDevolucao cad = gravaCadastrosDaDevolucao(c, d, lido, kTela, logs);
+        g.cntrId = cad.unidade.cntrId;
 
-        const UnidadeDaEntradaGravada u =
-            gravaUnidadeDaEntrada(c, {d.numero, d.typeId, d.tara, d.mgw, d.fabricacao}, lido.typeTipo, lido.typeTam, lido.registrada);
-        g.cntrId = u.cntrId;
-        anota(QStringLiteral("Container - Talvik"), u.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"));
-
-        EntradaVisita e = visitaDaEntrada(d, kEntradaImportacao, g.cntrId, u.typeTipo);
+        EntradaVisita e = visitaDaEntrada(d, kEntradaImportacao, g.cntrId, cad.unidade.typeTipo);
         if (nova)
             e.valorHandling = lido.valorHandling;
         const QString bl = limpo(d.bl);
         const QString marca = d.marca.trimmed();
         e.colunas = {
             {QStringLiteral("CRUN_BL"), textoOuNulo(bl)},
-            {QStringLiteral("NAV_ID_IN"), d.navId},
-            {QStringLiteral("VIAGEM_IN"), limpo(d.viagem)},
             {QStringLiteral("PORT_ID_IN"), d.portId},
-            {QStringLiteral("TRANSP_ID_IN"), d.transpId},
-            {QStringLiteral("PLACA_IN"), limpo(d.placa).remove(QLatin1Char('-'))},
-            {QStringLiteral("MOTOR_IN"), limpo(d.motorista)},
-            {QStringLiteral("OBS_IN"), TiraAcentos(limpo(d.observacao))},
-            {QStringLiteral("CLIENTE_ID_IN"), d.clienteId},
-            {QStringLiteral("CRUN_HANDLING_IN"), d.handlingLivre ? QVariant(QStringLiteral("T")) : nuloTexto()},
             {QStringLiteral("CRUN_MARCA_IN"), textoOuNulo(marca)},
         };
-        if (motoId > 0)
-            e.colunas.append({QStringLiteral("MOTO_ID_IN"), motoId});
-        if (g.precadId > 0)
-            e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
+        colunasDaDevolucao(e, d, limpo(d.viagem), cad.motoId, g.precadId);
         if (d.overData.isValid())
             e.colunas.append({QStringLiteral("OVER_DATA"), aoMinuto(d.overData)});
-        // A new visit takes the pre-gate survey as it is inserted: its date, and its status (or "OF" for
-        // an off-hire return), so that the largest table is written once.
-        const bool vistoriaNaInclusao = nova && preCadastroAberto;
-        if (vistoriaNaInclusao) {
-            if (!lido.dataVistoria.isNull())
-                e.colunas.append({QStringLiteral("CRUN_DT_VISTORIA"), lido.dataVistoria});
-            e.statusNovo = lido.offHire ? QStringLiteral("OF") : lido.situacao.status;
-        }
+        // A new visit takes the pre-gate survey as it is inserted (its status, or "OF" for an off-hire
+        // return), so that the largest table is written once.
+        const bool vistoriaNaInsercao = nova && preCadastroAberto;
+        if (vistoriaNaInsercao)
+            vistoriaNaInclusao(e, pre.dataVistoria, pre.offHire ? QStringLiteral("OF") : pre.situacao.status);
         // A corrected visit takes the gate-in stamp it lacks in its own UPDATE (a new one in its INSERT).
         e.carimbaCorrecao = true;
         // An open visit that records no gate-in activity is corrected as an import return, and takes
@@ -203,11 +137,11 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
         const QString atividade = v.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao");
 
         if (g.precadId > 0) {
-            c.exec(QStringLiteral("UPDATE CNTR_AUTOR_REC SET CRUN_ID = ? WHERE PRECAD_ID = ?"), {g.crunId, g.precadId});
+            vinculaAutorizacaoDoPreCadastro(c, g.precadId, g.crunId);
             if (preCadastroAberto) {
-                if (!vistoriaNaInclusao)
+                if (!vistoriaNaInsercao)
                     prCopiaEstimativa(c, g.precadId, g.crunId);
-                else if (lido.revisoes > 0)
+                else if (pre.revisoes > 0)
                     copiaEstimativasDoPreCadastro(c, g.precadId, g.crunId);
                 fechaPreCadastroReceb(c, g.precadId, d.numero);
             }
@@ -219,7 +153,7 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
 
         // Only a new visit comes in off-hire (its status written as it was inserted); a correction never
         // changes the status.
-        if (v.incluida && vistoriaNaInclusao && lido.offHire) {
+        if (v.incluida && vistoriaNaInsercao && pre.offHire) {
             g.offHire = true;
             anota(QStringLiteral("OffHire - Talvik"), atividade);
         }

@@ -9,7 +9,7 @@
 // check does (no receipt authorisation, a refused return, an unfinished pre-gate survey, an entry dated
 // before it). So a visit never links, copies or closes another unit's pre-registration.
 
-#include "gate/dados/Entradas.h"
+#include "gate/dados/Devolucao.h"
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
@@ -29,7 +29,7 @@ QString placaPreCadastroImportacao(db::Connection& c, const QString& numero);
 // The truck's open import-return pre-registration for the plate and the unit (the newest), with what the
 // truck check tests and shows. One whose carrier, ship, importer, type, port, line or depot is not
 // registered is not found.
-struct PreCadastroImportacao {
+struct PreCadastroImportacao : CodigosDoPreCadastro {
     qint64 precadId = 0;
     SituacaoPreCadastro situacao;
     bool autorizacaoNula = true;
@@ -38,14 +38,13 @@ struct PreCadastroImportacao {
     QString motorista, cpf, bl, viagem;   // PRECAD_MOTOR, PRECAD_RG, PRECAD_BL, VIAGEM (trimmed)
     QDateTime overData;           // OVER_DATA, invalid when null
     QDateTime data;               // PRECAD_DATA, invalid when null
-    QString armCode, transpCode, navCode, portCode, clienteCode, depotCode;   // trimmed
+    QString portCode;             // trimmed, like the other codes
 };
 std::optional<PreCadastroImportacao> preCadastroImportacao(db::Connection& c, const QString& placa, const QString& numero);
 
 // Everything the import-return save writes, taken from the screen before the transaction.
-struct DevolucaoImportacao : EntradaDaTela {
-    qint64 navId = 0, portId = 0, clienteId = 0;
-    QString viagem;
+struct DevolucaoImportacao : DevolucaoDaTela {
+    qint64 portId = 0;
     QString bl;                   // the bill of lading; empty for none
     QString marca;                // the import modality, "PA" or "PO"; empty for none
     QDateTime overData;           // the pre-registration's overdue date; invalid leaves the visit's
