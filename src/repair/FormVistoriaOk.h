@@ -11,17 +11,17 @@
 #include "repair/FormatosEstimativa.h"
 #include "repair/VistoriaOkComum.h"
 
+#include <QComboBox>
 #include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
-class QComboBox;
 class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace qv {
 
