@@ -18,16 +18,11 @@
 #include "shell/Sessao.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <optional>
 
