@@ -28,7 +28,7 @@ using namespace itemest;
 
 void frmItemEst::gravar()
 {
-    booCarregaServicos = true;
+    recarregaServicos_ = true;
     if (!est_)
         return;
     dados::GravacaoItem g;
@@ -62,33 +62,17 @@ void frmItemEst::gravar()
             g.crunId = est_->crunId();
             g.armId = armadorEstimativa();
             g.armCode = strArmCode;
-            g.servId = cboServico->currentData().toLongLong();
-            g.reparmId = cboServico->currentData(kPapelItem).toLongLong();
-            g.damagId = parAvaria->id().toLongLong();
-            g.localId = parLocal->id().toLongLong();
-            g.respoId = parResponsavel->id().toLongLong();
+            preencheLinha(g);
             g.servico = cboServico->currentText().trimmed();
             g.damagCode = txtCodAvaria->text().trimmed();
-            g.responsavel = txtCodResp->text();
             g.seguro = est::numero(est_->txtSeguro->text()).value_or(0);
             g.quantidadeCalculo = dblQuantidade;
             g.medidaCalculo = dblMedida;
-            g.quantidade = est::numero(txtQuantidade->text()).value_or(0);
-            g.comprimento = est::numero(txtComprimento->text()).value_or(0);
-            g.largura = est::numero(txtLargura->text()).value_or(0);
-            g.horas = est::numero(txtQtdHoras->text()).value_or(0);
-            g.vlrHoras = est::numero(lblTotalHH->text()).value_or(0);
-            g.vlrMaterial = est::numero(lblTotalMat->text()).value_or(0);
-            g.vlrHhCb = est::numero(txtVlrHHCobr->text()).value_or(0);
-            g.vlrMatCb = est::numero(txtVlrMatCobr->text()).value_or(0);
-            g.observacao = txtObservacao->text();
             if (optUpgFull->isChecked())
                 g.roz = QStringLiteral("F");
             else if (optUpgSimples->isChecked())
                 g.roz = QStringLiteral("S");
             g.rozValor = est::numero(lblVlUpg->text()).value_or(0);
-            g.adicional = chkAdicional->isChecked();
-            g.usuario = sessao().UsuarioLogin;
             try {
                 g.tamanho = dados::tamanhoDaVisita(banco(), g.crunId);
             } catch (const std::exception& e) {

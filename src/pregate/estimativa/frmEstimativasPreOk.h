@@ -8,23 +8,13 @@
 // For a "ROZ" unit the line's EIR data can be looked at beside it (cmdeEIR).
 
 #include "pregate/dados/VistoriaPreOk.h"
-
-#include <QWidget>
+#include "repair/FormVistoriaOk.h"
 
 #include <optional>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace qv {
 
-class ComboNome;
-class ParCodigoNome;
-class ProcuraVisitaEstimativa;
-
-class frmEstimativasPreOk : public QWidget {
+class frmEstimativasPreOk : public FormVistoriaOk {
     Q_OBJECT
 public:
     explicit frmEstimativasPreOk(QWidget* parent = nullptr);
@@ -32,27 +22,14 @@ public:
     // The pre-registration the load accepted; nullopt while none is loaded.
     const std::optional<dados::PreCadastroVistoriaOk>& preCadastro() const { return pre_; }
 
-    // Controls, by their control names.
-    QComboBox* cboContainer = nullptr;
-    QLabel *lblISO = nullptr, *lblDtEntrada = nullptr, *lblPatio = nullptr, *lblAtividade = nullptr, *lblClientePrinc = nullptr,
-           *lblStatusCntr = nullptr, *lblStatusNome = nullptr;
-    QLineEdit *rozDtEst = nullptr, *rozHora = nullptr, *txtVistoriado = nullptr, *txtCodCarga = nullptr, *txtTara = nullptr,
-              *txtCSC = nullptr, *txtMGW = nullptr, *rozDTManuf = nullptr, *txtMater = nullptr;
-    ComboNome *cboVistoriado = nullptr, *cboCarga = nullptr, *cboMaterial = nullptr;
-    QPushButton *cmdGravar = nullptr, *cmdNovo = nullptr, *cmdSair = nullptr, *cmdeEIR = nullptr;
     ProcuraVisitaEstimativa* procura = nullptr;
-    ParCodigoNome *parVistoriado = nullptr, *parCarga = nullptr, *parMaterial = nullptr;
 
 private:
-    void carrega();
-    void novo();
-    void gravar();
-    void conferirData(QWidget* novoFoco);
-    void conferirHora(QWidget* novoFoco);
-    void conferirFabricacao();
-    void consultaEIR();
-    QDate dataVistoria() const;
-    std::optional<QTime> horaVistoria() const;
+    bool carregada() const override { return pre_.has_value(); }
+    QDateTime entrada() const override { return pre_ ? pre_->dataIn : QDateTime(); }
+    void carrega() override;
+    void novo() override;
+    void gravar() override;
 
     std::optional<dados::PreCadastroVistoriaOk> pre_;
 };

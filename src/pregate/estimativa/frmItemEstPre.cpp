@@ -18,16 +18,11 @@
 #include "shell/Sessao.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <optional>
 
@@ -49,123 +44,32 @@ frmItemEstPre* abreItemEstPre(QWidget* opener, const AberturaItemPre& abertura, 
 }
 
 frmItemEstPre::frmItemEstPre(QWidget* opener, AberturaItemPre abertura, std::function<void()> RefreshGridPre)
-    : opener_(opener), ab_(std::move(abertura)), refresh_(std::move(RefreshGridPre))
+    : ab_(std::move(abertura)), refresh_(std::move(RefreshGridPre))
 {
+    opener_ = opener;
     setObjectName(QStringLiteral("frmItemEstPre"));
     setWindowTitle(QStringLiteral("Pre-Cadastro de Reparos da Estimativa"));
-    setProperty("qvSemMaximizar", true);
     setAttribute(Qt::WA_DeleteOnClose);
     monta();
     abre();
 }
 
-frmItemEstPre::~frmItemEstPre()
-{
-    // However the editor ends, the pre-estimate screen works again.
-    if (opener_)
-        opener_->setEnabled(true);
-}
-
-void frmItemEstPre::closeEvent(QCloseEvent* e)
-{
-    QWidget::closeEvent(e);
-    if (e->isAccepted() && opener_)
-        opener_->setEnabled(true);
-}
-
 void frmItemEstPre::monta()
 {
-    auto* raiz = new QVBoxLayout(this);
-    auto* dados = new QGroupBox(QStringLiteral("Dados do Reparo"), this);
-    raiz->addWidget(dados);
-    auto* g = new QGridLayout(dados);
-
-    montaCabecalho(dados, g, lblItem, TipUnidade, lblStatus, lblArmador);
-    montaPar(dados, g, 2, QStringLiteral("Local Avaria"), QStringLiteral("txtCodLocal"), QStringLiteral("cboLocal"), txtCodLocal, cboLocal);
-    montaPar(dados, g, 3, QStringLiteral("Avaria"), QStringLiteral("txtCodAvaria"), QStringLiteral("cboAvarias"), txtCodAvaria, cboAvarias);
-    montaPar(dados, g, 4, QStringLiteral("Responsável"), QStringLiteral("txtCodResp"), QStringLiteral("cboResponsavel"), txtCodResp,
-             cboResponsavel);
-    montaPar(dados, g, 5, QStringLiteral("Serviço"), QStringLiteral("txtCodServico"), QStringLiteral("cboServico"), txtCodServico,
-             cboServico);
-
-    lblTraducao = valorRotulo(dados, QStringLiteral("lblTraducao"));
-    lblMaterial = valorRotulo(dados, QStringLiteral("lblMaterial"));
-    lblUnidade = valorRotulo(dados, QStringLiteral("lblUnidade"));
-    lblTpCalc = valorRotulo(dados, QStringLiteral("lblTpCalc"));
-    posicionaDescricao(dados, g, lblTraducao, lblMaterial, lblUnidade);
-
-    txtQuantidade = caixa(dados, QStringLiteral("txtQuantidade"), 110);
-    txtComprimento = caixa(dados, QStringLiteral("txtComprimento"), 110);
-    txtLargura = caixa(dados, QStringLiteral("txtLargura"), 110);
-    g->addWidget(rotulo(dados, QStringLiteral("Comprimento"), txtComprimento), 8, 0);
-    g->addWidget(txtComprimento, 8, 1);
-    g->addWidget(rotulo(dados, QStringLiteral("Largura"), txtLargura), 8, 2);
-    g->addWidget(txtLargura, 8, 3);
-    g->addWidget(rotulo(dados, QStringLiteral("Quatidade"), txtQuantidade), 9, 0);
-    g->addWidget(txtQuantidade, 9, 1);
-    g->addWidget(rotulo(dados, QStringLiteral("Tp.Calc"), lblTpCalc), 9, 2);
-    g->addWidget(lblTpCalc, 9, 3);
-
-    chkAdicional = new QCheckBox(QStringLiteral("Este item é Upgrade"), dados);
-    chkAdicional->setObjectName(QStringLiteral("chkAdicional"));
-    g->addWidget(chkAdicional, 10, 0, 1, 2);
+    montaDados({.pares = {Par::Local, Par::Avaria, Par::Responsavel, Par::Servico},
+                .quantidadePrimeiro = true,
+                .rotuloComprimento = QStringLiteral("Comprimento"),
+                .rotuloLargura = QStringLiteral("Largura"),
+                .rotuloQuantidade = QStringLiteral("Quatidade"),
+                .condicaoAvaria = QString()});
 
     // "Feito pôr": kept at "Nenhum" and never shown.
-    montaFeitoPor(dados, g, 11, Label17, optAju, optSold, optNulo);
+    montaFeitoPor(fraDados_, grade_, 11, Label17, optAju, optSold, optNulo);
     Label17->setObjectName(QStringLiteral("Label17"));
+    montaObservacaoEValores(12);
+    montaBotoes(true);
 
-    txtObservacao = caixa(dados, QStringLiteral("txtObservacao"));
-    g->addWidget(rotulo(dados, QStringLiteral("Observação"), txtObservacao), 12, 0);
-    g->addWidget(txtObservacao, 12, 1, 1, 3);
-
-    const ValoresItem v = montaValores(dados, g, 13);
-    lblQtdHoras = v.lblQtdHoras;
-    lblTotalHH = v.lblTotalHH;
-    lblTotalMat = v.lblTotalMat;
-    txtQtdHoras = v.txtQtdHoras;
-    txtVlrHHCobr = v.txtVlrHHCobr;
-    txtVlrMatCobr = v.txtVlrMatCobr;
-    lblTotal = v.lblTotal;
-
-    auto* botoes = new QGroupBox(this);
-    auto* barra = new QHBoxLayout(botoes);
-    cmdGravar = new QPushButton(QStringLiteral("&Relacionar"), botoes);
-    cmdGravar->setObjectName(QStringLiteral("cmdGravar"));
-    cmdNovo = new QPushButton(QStringLiteral("&Novo"), botoes);
-    cmdNovo->setObjectName(QStringLiteral("cmdNovo"));
-    cmdFechar = new QPushButton(QStringLiteral("&Fechar"), botoes);
-    cmdFechar->setObjectName(QStringLiteral("cmdFechar"));
-    barra->addStretch();
-    for (QPushButton* b : {cmdGravar, cmdNovo, cmdFechar})
-        barra->addWidget(b);
-    raiz->addWidget(botoes);
-
-    // The pairs; the location list opens only with some text typed.
-    parLocal = new ParCodigoNome(txtCodLocal, cboLocal, definicaoLocal());
-    parAvaria = new ParCodigoNome(txtCodAvaria, cboAvarias, definicaoAvaria());
-    parResponsavel = new ParCodigoNome(txtCodResp, cboResponsavel, definicaoResponsavel());
-
-    campos_.decimal(txtComprimento, QStringLiteral("ITES_COMPRIMENTO"));
-    campos_.decimal(txtLargura, QStringLiteral("ITES_LARGURA"));
-    campos_.decimal(txtQuantidade, QStringLiteral("ITES_QUANT"));
-    campos_.decimal(txtQtdHoras, QStringLiteral("ITES_QTD_HORAS"));
-    campos_.decimal(txtVlrHHCobr, QStringLiteral("ITES_VLR_TOT_HH_CB"));
-    campos_.decimal(txtVlrMatCobr, QStringLiteral("ITES_VLR_TOT_MAT_CB"));
-    for (QLineEdit* c : {txtQuantidade, txtComprimento, txtLargura, txtQtdHoras, txtVlrHHCobr, txtVlrMatCobr})
-        selecionaAoFocar(c);
-    // Only the charged values refuse other keys as they are typed, with the filter's own message.
-    filtroSoNumeros(txtVlrHHCobr);
-    filtroSoNumeros(txtVlrMatCobr);
-
-    connect(cboServico, &ComboNome::abrindoLista, this, &frmItemEstPre::abreListaServicos);
-    connect(cboServico, &QComboBox::activated, this, &frmItemEstPre::escolheServico);
-    aoPerderFoco(txtCodServico, [this](QWidget*) { buscaServico(); });
-    aoPerderFoco(txtQuantidade, [this](QWidget*) { CalculaPorProcedimento(); });
-    aoPerderFoco(txtQtdHoras, [this](QWidget*) { calculaMaoDeObra(); });
-    aoPerderFoco(txtVlrHHCobr, [this](QWidget*) { calculaTotal(); });
-    aoPerderFoco(txtVlrMatCobr, [this](QWidget*) { calculaTotal(); });
-    // On the next turn, so that a pricing the click's focus move asked for comes first.
-    connect(cmdGravar, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, &frmItemEstPre::gravar); });
+    liga();
     connect(cmdNovo, &QPushButton::clicked, this, [this] {
         try {
             NovoItem();
@@ -174,22 +78,9 @@ void frmItemEstPre::monta()
         }
         txtCodLocal->setFocus(Qt::OtherFocusReason);
     });
-    connect(cmdFechar, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 }
 
 // ---- opening ----------------------------------------------------------------------------------
-
-bool frmItemEstPre::terceiro() const { return txtCodResp->text().trimmed() == QLatin1String("T"); }
-
-qint64 frmItemEstPre::armadorTarifa() const
-{
-    if (terceiro()) {
-        const qint64 tp = dados::TipoArmador(banco(), ab_.armId);
-        if (tp > 0)
-            return tp;
-    }
-    return ab_.armId;
-}
 
 void frmItemEstPre::taxaTerceiro()
 {
@@ -199,7 +90,7 @@ void frmItemEstPre::taxaTerceiro()
 
 void frmItemEstPre::abre()
 {
-    booRecarregaServico = true;
+    recarregaServicos_ = true;
     for (QWidget* w : {static_cast<QWidget*>(Label17), static_cast<QWidget*>(optAju), static_cast<QWidget*>(optSold)})
         w->hide();
     optNulo->setChecked(true);
@@ -241,25 +132,11 @@ void frmItemEstPre::valoresDoCliente()
 
 void frmItemEstPre::NovoItem()
 {
-    for (QLineEdit* c : findChildren<QLineEdit*>())
-        if (!qobject_cast<QComboBox*>(c->parentWidget()))
-            c->clear();
-    for (QLabel* l : findChildren<QLabel*>())
-        if (l->objectName().startsWith(QLatin1String("lbl")))
-            l->clear();
-    for (QComboBox* c : findChildren<QComboBox*>())
-        c->clear();
-    booRecarregaServico = true;
-    lblItem->setProperty("tag", QVariant());
     // What the next line would be now; the save numbers it again while it holds the pre-estimate.
-    lblItem->setText(numeroLinha(dados::proximaLinhaPre(banco(), ab_.esmtId), 4));
-    parResponsavel->mostraCodigo(ab_.armador ? QStringLiteral("O") : QStringLiteral("U"));
-    txtComprimento->setText(QStringLiteral("0,00"));
-    txtLargura->setText(QStringLiteral("0,00"));
-    txtQuantidade->setText(QStringLiteral("1,00"));
+    limpaLinha(
+        false, [this] { return numeroLinha(dados::proximaLinhaPre(banco(), ab_.esmtId), 4); },
+        ab_.armador ? QStringLiteral("O") : QStringLiteral("U"));
     txtQuantidade->setEnabled(true);
-    chkAdicional->setChecked(false);
-    cmdGravar->setEnabled(false);
 }
 
 bool frmItemEstPre::carregaLinha(qint64 itesId)
@@ -271,81 +148,15 @@ bool frmItemEstPre::carregaLinha(qint64 itesId)
         return false;
     }
     lblItem->setText(numeroLinha(g->item, 5));
-    lblItem->setProperty("tag", g->itesId);
-    const bool travada = mostraGravada({.parAvaria = parAvaria,
-                                        .parResponsavel = parResponsavel,
-                                        .parLocal = parLocal,
-                                        .txtLargura = txtLargura,
-                                        .txtComprimento = txtComprimento,
-                                        .txtQuantidade = txtQuantidade,
-                                        .txtQtdHoras = txtQtdHoras,
-                                        .txtVlrHHCobr = txtVlrHHCobr,
-                                        .txtVlrMatCobr = txtVlrMatCobr,
-                                        .txtObservacao = txtObservacao,
-                                        .lblQtdHoras = lblQtdHoras,
-                                        .lblTotalHH = lblTotalHH,
-                                        .lblTotalMat = lblTotalMat,
-                                        .lblTotal = lblTotal,
-                                        .lblStatus = lblStatus,
-                                        .chkAdicional = chkAdicional},
-                                       *g);
-
-    cboServico->clear();
-    if (const std::optional<dados::ServicoDaTarifa> s = dados::servicoDoItem(banco(), armadorTarifa(), g->servId, g->reparmId, true, false)) {
-        adicionaServico(s->nome, s->servId, s->codigo, s->reparmId);
-        cboServico->setCurrentIndex(0);
-        escolheServico(0);
-        if (!s->tipoCalculo) {
-            prompt().mostra(Icone::Informacao, QStringLiteral("Cadastro Serviço"),
-                            QStringLiteral("Favor informar o tipo de cálculo,no cadastro do Serviço/Armador"));
-            if (travada)
-                cmdGravar->setEnabled(false);
-            return false;
-        }
-        lblTpCalc->setText(*s->tipoCalculo);
-        if (*s->tipoCalculo == dados::kSemDefinicao)
-            cmdGravar->setEnabled(false);
-    }
+    const bool travada = mostraLinha(*g);
+    const bool completo =
+        mostraServicoGravado(dados::servicoDoItem(banco(), armadorTarifa(), g->servId, g->reparmId, true, false));
     if (travada)
         cmdGravar->setEnabled(false);
-    else if (g->status == QLatin1String("E"))
+    else if (completo && g->status == QLatin1String("E"))
         cmdGravar->setEnabled(true);
-    return true;
+    return completo;
 }
-
-// ---- the service ------------------------------------------------------------------------------
-
-itemest::ConsultaServico frmItemEstPre::servicos()
-{
-    return {.cboServico = cboServico,
-            .txtCodServico = txtCodServico,
-            .txtCodLocal = txtCodLocal,
-            .txtQuantidade = txtQuantidade,
-            .lblTpCalc = lblTpCalc,
-            .lblMaterial = lblMaterial,
-            .lblUnidade = lblUnidade,
-            .lblTraducao = lblTraducao,
-            .cmdGravar = cmdGravar,
-            .recarrega = &booRecarregaServico,
-            .taxaTerceiro = [this] { taxaTerceiro(); },
-            .armadorTarifa = [this] { return armadorTarifa(); },
-            .cntrId = [this] { return ab_.cntrId; },
-            .codigoProprio = [this] { return ab_.codProprio != 0; },
-            .reefer = [] { return false; },
-            .tituloFalha = QString(),
-            .guardaCodigos = false};
-}
-
-void frmItemEstPre::adicionaServico(const QString& nome, qint64 servId, const QString& codigo, qint64 reparmId)
-{
-    itemest::adicionaServico(cboServico, nome, servId, codigo, reparmId);
-}
-
-void frmItemEstPre::abreListaServicos() { itemest::abreListaServicos(servicos()); }
-
-void frmItemEstPre::buscaServico() { itemest::buscaServico(servicos()); }
-
-void frmItemEstPre::escolheServico(int indice) { itemest::escolheServico(servicos(), indice); }
 
 // ---- pricing ----------------------------------------------------------------------------------
 
@@ -368,54 +179,17 @@ pre::EntradaPrecoPre frmItemEstPre::entradaPreco() const
 
 void frmItemEstPre::CalculaPorProcedimento()
 {
-    if (!podeCalcular(parResponsavel, cboResponsavel, txtCodServico, cboServico, txtLargura, txtComprimento, txtQuantidade, txtQtdHoras,
-                      txtVlrHHCobr, txtVlrMatCobr))
-        return;
     std::optional<Ampulheta> ampulheta;
     try {
-        db::Connection& c = banco();
-        const double comprimento = numeroDe(txtComprimento->text(), QStringLiteral("Comprimento"));
-        const double largura = numeroDe(txtLargura->text(), QStringLiteral("Largura"));
-        double quantidade = numeroDe(txtQuantidade->text(), QStringLiteral("Quatidade"));
-        bool unidadeConhecida = true;
-        pre::medidaItemPre(TipUnidade->text(), QStringLiteral("U"), comprimento, largura, &unidadeConhecida);
-        if (!unidadeConhecida)
-            aviso(QStringLiteral("Parâmetro, Tipo de Medida não cadastrado para o Armador"));
-
-        pre::EntradaPrecoPre e = entradaPreco();
-        const qint64 tp = e.terceiro ? dados::TipoArmador(c, ab_.armId) : 0;
-        e.linhaTpAchada = tp > 0;
-        const qint64 armPreco = e.linhaTpAchada ? tp : ab_.armId;
-        const qint64 servId = cboServico->currentData().toLongLong();
-        const qint64 reparmId = cboServico->currentData(kPapelItem).toLongLong();
-
-        const std::optional<dados::TipoDoItem> tipo = dados::tipoDoItem(c, servId, armPreco, ab_.cntrId, reparmId);
-        if (!tipo) {
-            aviso(QStringLiteral("Erro no Parametro para o Calculo !"));
+        const std::optional<Precificacao> pr = precifica(
+            [](const QString& u, const QString& t, double c, double l, bool* k) { return pre::medidaItemPre(u, t, c, l, k); },
+            strCCustoVlReparo, {}, {}, ampulheta);
+        if (!pr)
             return;
-        }
-        strTpEquip = tipo->tpEquip;
-        e.tpEquip = strTpEquip;
-        std::optional<double> medida = pre::medidaItemPre(TipUnidade->text(), tipo->tpCalc, comprimento, largura);
-        if (!medida) {
-            prompt().mostra(Icone::Informacao, QStringLiteral("Erro Calculo"), QStringLiteral("Tipo de Medida não informado"));
-            medida = 1;
-        }
-        if (quantidade <= 0)
-            quantidade = 1;
-        if (*medida <= 0)
-            medida = 1;
-        ampulheta.emplace();
-
-        const std::optional<dados::PrecoCalculado> preco =
-            dados::spc_Calculo_Servico_Vistoria_Coletor(c, servId, armPreco, quantidade, *medida, reparmId);
-        e.horas = preco ? preco->horas : 0;
-        e.material = preco ? preco->valor : 0;
-        if (strCCustoVlReparo == QLatin1String("S") && preco && preco->codigo.trimmed().isEmpty()) {
-            ampulheta->restaura();
-            informacao(QStringLiteral("Valor do Reparo sem o Codigo Interno do Armador !"), QStringLiteral("Atenção!"));
-        }
-        cmdGravar->setEnabled(true);
+        pre::EntradaPrecoPre e = entradaPreco();
+        e.linhaTpAchada = pr->tp > 0;
+        e.horas = pr->preco ? pr->preco->horas : 0;
+        e.material = pr->preco ? pr->preco->valor : 0;
         const pre::PrecoItemPre p = pre::precificaItemPre(e);
         lblTotalHH->setText(est::valor(p.totalHH));
         lblQtdHoras->setText(est::valor(p.horasCalculadas));
@@ -442,13 +216,11 @@ void frmItemEstPre::calculaMaoDeObra()
     }
 }
 
-void frmItemEstPre::calculaTotal() { itemest::calculaTotal(txtVlrHHCobr, txtVlrMatCobr, lblTotal); }
-
 // ---- save -------------------------------------------------------------------------------------
 
 void frmItemEstPre::gravar()
 {
-    booRecarregaServico = true;
+    recarregaServicos_ = true;
     dados::GravacaoLinhaPre g;
     dados::ResultadoLinhaPre r;
     Gravacao(this)
@@ -461,26 +233,10 @@ void frmItemEstPre::gravar()
             g.itesId = lblItem->property("tag").toLongLong();
             g.esmtId = ab_.esmtId;
             g.precadId = ab_.precadId;
-            g.servId = cboServico->currentData().toLongLong();
-            g.reparmId = cboServico->currentData(kPapelItem).toLongLong();
-            g.damagId = parAvaria->id().toLongLong();
-            g.localId = parLocal->id().toLongLong();
-            g.respoId = parResponsavel->id().toLongLong();
-            g.responsavel = txtCodResp->text();
+            preencheLinha(g);
             g.servNome = cboServico->currentText().trimmed();
             g.tamanho = ab_.tamanho;
-            g.quantidade = est::numero(txtQuantidade->text()).value_or(0);
-            g.comprimento = est::numero(txtComprimento->text()).value_or(0);
-            g.largura = est::numero(txtLargura->text()).value_or(0);
-            g.horas = est::numero(txtQtdHoras->text()).value_or(0);
-            g.vlrHoras = est::numero(lblTotalHH->text()).value_or(0);
-            g.vlrMaterial = est::numero(lblTotalMat->text()).value_or(0);
-            g.vlrHhCb = est::numero(txtVlrHHCobr->text()).value_or(0);
-            g.vlrMatCb = est::numero(txtVlrMatCobr->text()).value_or(0);
-            g.observacao = txtObservacao->text();
-            g.adicional = chkAdicional->isChecked();
             g.documento = QString(ab_.referencia).remove(QLatin1Char('-')).remove(QLatin1Char(' '));
-            g.usuario = sessao().UsuarioLogin;
             g.servCode = txtCodServico->text().trimmed();
             return true;
         })

@@ -7,26 +7,12 @@
 // its line for third parties, for a "T" line); "&Relacionar" saves it, with its log row and, for a
 // washing service, the pre-registration's washing order, in one transaction.
 
-#include "common/Vinculador.h"
 #include "pregate/estimativa/PrecoItemPre.h"
-#include "repair/ControlesItemEst.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "repair/FormItemEstimativa.h"
 
 #include <functional>
 
-class QCheckBox;
-class QCloseEvent;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace qv {
-
-class ComboNome;
-class ParCodigoNome;
 
 // What the pre-estimate screen shows, as the editor reads it when it opens.
 struct AberturaItemPre {
@@ -46,61 +32,39 @@ struct AberturaItemPre {
     QString referencia;          // the container number as shown
 };
 
-class frmItemEstPre : public QWidget {
+class frmItemEstPre : public FormItemEstimativa {
     Q_OBJECT
 public:
     // `opener` is disabled while the editor is open; `RefreshGridPre` runs after each save.
     frmItemEstPre(QWidget* opener, AberturaItemPre abertura, std::function<void()> RefreshGridPre);
-    ~frmItemEstPre() override;
 
     // Clears the editor for a new line of the pre-estimate.
     void NovoItem();
 
     // State the editor's steps share.
-    bool booRecarregaServico = true;
-    QString strArmTp, strCCustoVlReparo, strTpEquip;
+    QString strArmTp, strCCustoVlReparo;
     double dblPercenTp = 0, dblHHTp = 0, dblValorHora = 0;
 
-    // Controls, by their control names.
-    QLabel *lblItem = nullptr, *lblStatus = nullptr, *TipUnidade = nullptr, *lblArmador = nullptr;
-    QLineEdit *txtCodLocal = nullptr, *txtCodAvaria = nullptr, *txtCodResp = nullptr, *txtCodServico = nullptr;
-    ComboNome *cboLocal = nullptr, *cboAvarias = nullptr, *cboResponsavel = nullptr, *cboServico = nullptr;
-    QLabel *lblTraducao = nullptr, *lblMaterial = nullptr, *lblUnidade = nullptr, *lblTpCalc = nullptr;
-    QLineEdit *txtQuantidade = nullptr, *txtComprimento = nullptr, *txtLargura = nullptr, *txtObservacao = nullptr;
-    QCheckBox* chkAdicional = nullptr;
-    QLabel *lblQtdHoras = nullptr, *lblTotalHH = nullptr, *lblTotalMat = nullptr, *lblTotal = nullptr;
-    QLineEdit *txtQtdHoras = nullptr, *txtVlrHHCobr = nullptr, *txtVlrMatCobr = nullptr;
+    // Controls of this editor only, by their control names.
     QLabel* Label17 = nullptr;
-    QRadioButton *optAju = nullptr, *optSold = nullptr, *optNulo = nullptr;
-    QPushButton *cmdGravar = nullptr, *cmdNovo = nullptr, *cmdFechar = nullptr;
-    ParCodigoNome *parLocal = nullptr, *parAvaria = nullptr, *parResponsavel = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void monta();
     void abre();
     bool carregaLinha(qint64 itesId);
     void valoresDoCliente();
-    bool terceiro() const;
-    qint64 armadorTarifa() const;
-    void taxaTerceiro();
-    void adicionaServico(const QString& nome, qint64 servId, const QString& codigo, qint64 reparmId);
-    itemest::ConsultaServico servicos();
-    void abreListaServicos();
-    void buscaServico();
-    void escolheServico(int indice);
-    void CalculaPorProcedimento();
-    void calculaMaoDeObra();
-    void calculaTotal();
-    void gravar();
+    qint64 armadorDaLinha() const override { return ab_.armId; }
+    qint64 cntrId() const override { return ab_.cntrId; }
+    bool codigoProprio() const override { return ab_.codProprio != 0; }
+    bool reefer() const override { return false; }
+    void taxaTerceiro() override;
+    void CalculaPorProcedimento() override;
+    void calculaMaoDeObra() override;
+    void gravar() override;
     pre::EntradaPrecoPre entradaPreco() const;
 
-    QPointer<QWidget> opener_;
     AberturaItemPre ab_;
     std::function<void()> refresh_;
-    Vinculador campos_;
 };
 
 // Opens the editor for the screen `opener` (a window of its own when there is no main window).
