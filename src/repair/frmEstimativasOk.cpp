@@ -40,7 +40,9 @@ frmEstimativasOk::frmEstimativasOk(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Vistoria da Unidade Ok"));
     setProperty("qvSemMaximizar", true);
 
-    auto* bloco = new BlocoUnidadeEstimativa(this, dados::visitasDaVistoriaOk);
+    auto* bloco = new BlocoUnidadeEstimativa(this, [](db::Connection& c, const QString& prefixo, const dados::VisitaDaEstimativa* depois, int limite) {
+        return dados::blocoVisitasDaVistoriaOk(c, prefixo, depois, limite);
+    });
     cboContainer = bloco->cboContainer;
     lblISO = bloco->lblISO;
     lblDtEntrada = bloco->lblDtEntrada;
