@@ -50,6 +50,7 @@
 #include "shell/Relatorio.h"
 #include "registers/Cadastros.h"
 #include "repair/dados/AdministracaoEstimativa.h"
+#include "repair/BlocoUnidadeEstimativa.h"
 #include "repair/dados/EstimativaTela.h"
 #include "repair/dados/ItensEstimativa.h"
 #include "repair/dados/Oficina.h"
@@ -742,8 +743,9 @@ void Reefer_GravacaoMaquinario(benchmark::State& st)
 // The damage estimate screen
 // ---------------------------------------------------------------------------------------------------
 
-// The finder of the estimate screen: the newest visit of every number beginning with what was typed,
-// four characters (a line's prefix: every unit of it) or a whole number.
+// The finder of the estimate screen as its box reads it: the first block (kVisitasPorBloco) of the
+// newest visit of every number beginning with what was typed, four characters (a line's prefix: every
+// unit of it) or a whole number. The whole number runs after the prefixes, on the same connection.
 void Estimativa_Procura(benchmark::State& st)
 {
     const auto& a = amostras();
@@ -751,14 +753,14 @@ void Estimativa_Procura(benchmark::State& st)
     qint64 visitas = 0;
     for (auto _ : st) {
         const QString numero = a.containers[i++ % a.containers.size()];
-        visitas += dados::visitasParaEstimativa(c(), st.range(0) == 0 ? numero.left(4) : numero).size();
+        visitas += dados::blocoVisitasParaEstimativa(c(), st.range(0) == 0 ? numero.left(4) : numero, nullptr, kVisitasPorBloco).size();
     }
     st.counters["visitas"] = benchmark::Counter(double(visitas), benchmark::Counter::kAvgIterations);
 }
 
-// The picker of the sound-unit survey: every visit (open and closed) of every number beginning with
-// what was typed, newest first; four characters list every visit of a line's prefix, so what grows is
-// the visits (the counter `visitas`).
+// The picker of the sound-unit survey as its box reads it: the first block of every visit (open and
+// closed) of every number beginning with what was typed, newest first (four characters: a line's
+// prefix; or a whole number).
 void VistoriaOk_Procura(benchmark::State& st)
 {
     const auto& a = amostras();
@@ -766,7 +768,7 @@ void VistoriaOk_Procura(benchmark::State& st)
     qint64 visitas = 0;
     for (auto _ : st) {
         const QString numero = a.containers[i++ % a.containers.size()];
-        visitas += dados::visitasDaVistoriaOk(c(), st.range(0) == 0 ? numero.left(4) : numero).size();
+        visitas += dados::blocoVisitasDaVistoriaOk(c(), st.range(0) == 0 ? numero.left(4) : numero, nullptr, kVisitasPorBloco).size();
     }
     st.counters["visitas"] = benchmark::Counter(double(visitas), benchmark::Counter::kAvgIterations);
 }

@@ -12,14 +12,115 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCompleter>
+#include <QIdentityProxyModel>
+#include <QStandardItemModel>
+
+#include <optional>
 
 namespace qv {
 
-ProcuraVisitaEstimativa::ProcuraVisitaEstimativa(QComboBox* combo, BuscaVisitasEstimativa busca)
-    : QObject(combo), combo_(combo), busca_(std::move(busca))
+// The finder's list: the combo's own kind of model (items, texts, item data as before), which reads its
+// next block when the list view asks for more (scrolled to its end, or not yet filled).
+class ModeloVisitas : public QStandardItemModel {
+public:
+    ModeloVisitas(LeBlocoVisitasEstimativa bloco, QObject* pai) : QStandardItemModel(0, 1, pai), bloco_(std::move(bloco)) {}
+
+    // A new list: its first block, read now; the list reads on only once `mostra` has put it in.
+    QList<dados::VisitaDaEstimativa> primeiroBloco(const QString& prefixo)
+    {
+        prefixo_ = prefixo;
+        ultima_.reset();
+        haMais_ = false;
+        return bloco_(banco(), prefixo, nullptr, kVisitasPorBloco);
+    }
+    void mostra(const QList<dados::VisitaDaEstimativa>& v)
+    {
+        if (columnCount() == 0)
+            setColumnCount(1);
+        for (const dados::VisitaDaEstimativa& x : v)
+            appendRow(item(x));
+        lembra(v);
+    }
+
+    bool canFetchMore(const QModelIndex& pai) const override { return !pai.isValid() && haMais_; }
+
+    void fetchMore(const QModelIndex& pai) override
+    {
+        if (!canFetchMore(pai))
+            return;
+        haMais_ = false;   // a failed read is not tried again on every scroll
+        QList<dados::VisitaDaEstimativa> v;
+        try {
+            Ampulheta a;
+            v = bloco_(banco(), prefixo_, &*ultima_, kVisitasPorBloco);
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+            return;
+        }
+        for (const dados::VisitaDaEstimativa& x : v)
+            appendRow(item(x));
+        lembra(v);
+    }
+
+    static QStandardItem* item(const dados::VisitaDaEstimativa& v)
+    {
+        auto* i = new QStandardItem(dados::FormataNumeroCntr(v.numero));
+        i->setData(v.crunId, Qt::UserRole);
+        return i;
+    }
+
+private:
+    void lembra(const QList<dados::VisitaDaEstimativa>& v)
+    {
+        haMais_ = v.size() >= kVisitasPorBloco;
+        if (!v.isEmpty())
+            ultima_ = v.last();
+    }
+
+    LeBlocoVisitasEstimativa bloco_;
+    QString prefixo_;
+    std::optional<dados::VisitaDaEstimativa> ultima_;
+    bool haMais_ = false;
+};
+
+namespace {
+
+// What the box's completer sees of the list: the entries read so far. Completing a typed text must not
+// read the rest of a long list (a completer fetches everything its model offers).
+class SemLeituraAdiante : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    bool canFetchMore(const QModelIndex&) const override { return false; }
+    void fetchMore(const QModelIndex&) override {}
+};
+
+// A finder that reads its whole list at once: its first block is all of it.
+LeBlocoVisitasEstimativa blocoUnico(BuscaVisitasEstimativa busca)
 {
+    return [busca = std::move(busca)](db::Connection& c, const QString& prefixo, const dados::VisitaDaEstimativa* depois, int) {
+        return depois ? QList<dados::VisitaDaEstimativa>() : busca(c, prefixo);
+    };
+}
+
+}  // namespace
+
+ProcuraVisitaEstimativa::ProcuraVisitaEstimativa(QComboBox* combo, LeBlocoVisitasEstimativa bloco)
+    : QObject(combo), combo_(combo), modelo_(new ModeloVisitas(std::move(bloco), combo))
+{
+    combo->setModel(modelo_);
+    if (QCompleter* completa = combo->completer()) {
+        auto* proxy = new SemLeituraAdiante(completa);
+        proxy->setSourceModel(modelo_);
+        completa->setModel(proxy);
+    }
     aoPerderFoco(combo, [this](QWidget*) { procura(); });
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this](int) { emit escolhida(); });
+}
+
+ProcuraVisitaEstimativa::ProcuraVisitaEstimativa(QComboBox* combo, BuscaVisitasEstimativa busca)
+    : ProcuraVisitaEstimativa(combo, blocoUnico(std::move(busca)))
+{
 }
 
 qint64 ProcuraVisitaEstimativa::crunId() const
@@ -37,15 +138,15 @@ void ProcuraVisitaEstimativa::procura()
     QList<dados::VisitaDaEstimativa> visitas;
     try {
         Ampulheta a;
-        visitas = busca_(banco(), dados::numeroSemFormato(texto).toUpper());
+        visitas = modelo_->primeiroBloco(dados::numeroSemFormato(texto).toUpper());
     } catch (const std::exception& e) {
         mostraFalha(e);
         return;
     }
     combo_->clear();
     combo_->setEditText(QString());
-    for (const dados::VisitaDaEstimativa& v : visitas)
-        combo_->addItem(dados::FormataNumeroCntr(v.numero), v.crunId);
+    modelo_->mostra(visitas);
+    // The first block tells "exactly one" apart: a block that is not full is the whole list.
     if (visitas.size() == 1) {
         combo_->setCurrentIndex(0);
         emit escolhida();
@@ -74,8 +175,21 @@ ComboNome* comboNome(QWidget* pai, const QString& nome)
 
 }  // namespace
 
+BlocoUnidadeEstimativa::BlocoUnidadeEstimativa(QWidget* pai, LeBlocoVisitasEstimativa bloco)
+    : QGroupBox(QStringLiteral("Dados do Container"), pai)
+{
+    monta();
+    procura = new ProcuraVisitaEstimativa(cboContainer, std::move(bloco));
+}
+
 BlocoUnidadeEstimativa::BlocoUnidadeEstimativa(QWidget* pai, BuscaVisitasEstimativa busca)
     : QGroupBox(QStringLiteral("Dados do Container"), pai)
+{
+    monta();
+    procura = new ProcuraVisitaEstimativa(cboContainer, std::move(busca));
+}
+
+void BlocoUnidadeEstimativa::monta()
 {
     grade = new QGridLayout(this);
     cboContainer = new QComboBox(this);
@@ -106,7 +220,6 @@ BlocoUnidadeEstimativa::BlocoUnidadeEstimativa(QWidget* pai, BuscaVisitasEstimat
     cboCarga = comboNome(this, QStringLiteral("cboCarga"));
     poeCampo(grade, 3, 0, QStringLiteral("Tp. Carga"), txtCodCarga);
     grade->addWidget(cboCarga, 3, 2, 1, 2);
-    procura = new ProcuraVisitaEstimativa(cboContainer, std::move(busca));
 }
 
 }  // namespace qv

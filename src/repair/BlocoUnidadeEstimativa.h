@@ -9,6 +9,8 @@
 // and takes the only one at once; with none or several it stays open for the user's choice. Which visits
 // are listed is the screen's (by default the newest visit of every number). The screen loads the visit
 // on `escolhida` and reads `crunId()`; the visit's header for the estimate is dados::cabecalhoEstimativa.
+// A screen that reads its list by blocks (`LeBlocoVisitasEstimativa`) shows the first block only and
+// reads on as the list is scrolled to its end, so a line's prefix costs one block, not its history.
 
 #include "platform/db/Connection.h"
 #include "repair/dados/EstimativaTela.h"
@@ -27,14 +29,21 @@ class QLineEdit;
 namespace qv {
 
 class ComboNome;
+class ModeloVisitas;
 
 // The visits a typed prefix lists, in the order the list shows them.
 using BuscaVisitasEstimativa = std::function<QList<dados::VisitaDaEstimativa>(db::Connection&, const QString& prefixo)>;
+// The same list a block at a time: at most `limite` visits after `depois` (null: the first block).
+using LeBlocoVisitasEstimativa = std::function<QList<dados::VisitaDaEstimativa>(db::Connection&, const QString& prefixo,
+                                                                                const dados::VisitaDaEstimativa* depois, int limite)>;
+// Visits per block of the finder's list (the list shows about ten at a time).
+inline constexpr int kVisitasPorBloco = 50;
 
 class ProcuraVisitaEstimativa : public QObject {
     Q_OBJECT
 public:
-    explicit ProcuraVisitaEstimativa(QComboBox* combo, BuscaVisitasEstimativa busca = dados::visitasParaEstimativa);
+    explicit ProcuraVisitaEstimativa(QComboBox* combo, LeBlocoVisitasEstimativa bloco = dados::blocoVisitasParaEstimativa);
+    ProcuraVisitaEstimativa(QComboBox* combo, BuscaVisitasEstimativa busca);
     // What leaving the box runs (wired by the constructor; a screen may call it for a handed-over number).
     void procura();
     // The chosen visit's CRUN_ID; 0 when none is chosen.
@@ -48,7 +57,7 @@ signals:
 
 private:
     QPointer<QComboBox> combo_;
-    BuscaVisitasEstimativa busca_;
+    ModeloVisitas* modelo_ = nullptr;
     bool ativo_ = true;
 };
 
@@ -56,7 +65,8 @@ private:
 // own fields from `proximaLinha()` on.
 class BlocoUnidadeEstimativa : public QGroupBox {
 public:
-    explicit BlocoUnidadeEstimativa(QWidget* pai, BuscaVisitasEstimativa busca = dados::visitasParaEstimativa);
+    explicit BlocoUnidadeEstimativa(QWidget* pai, LeBlocoVisitasEstimativa bloco = dados::blocoVisitasParaEstimativa);
+    BlocoUnidadeEstimativa(QWidget* pai, BuscaVisitasEstimativa busca);
 
     int proximaLinha() const { return 4; }
 
@@ -67,6 +77,9 @@ public:
     ComboNome *cboMaterial = nullptr, *cboCarga = nullptr;
     QLabel* rotuloFabricacao = nullptr;   // the manufacture month's label (its caption differs by screen)
     ProcuraVisitaEstimativa* procura = nullptr;
+
+private:
+    void monta();
 };
 
 }  // namespace qv

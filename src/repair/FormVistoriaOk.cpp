@@ -26,14 +26,14 @@ QDate fabricacaoDe(const QString& mesAno)
 
 }  // namespace
 
-FormVistoriaOk::FormVistoriaOk(QWidget* parent, const QString& nome, const QString& titulo, BuscaVisitasEstimativa busca)
+FormVistoriaOk::FormVistoriaOk(QWidget* parent, const QString& nome, const QString& titulo, FinderVistoria busca)
     : QWidget(parent)
 {
     setObjectName(nome);
     setWindowTitle(titulo);
     setProperty("qvSemMaximizar", true);
 
-    bloco_ = new BlocoUnidadeEstimativa(this, std::move(busca));
+    bloco_ = std::visit([this](auto&& f) { return new BlocoUnidadeEstimativa(this, std::move(f)); }, std::move(busca));
     cboContainer = bloco_->cboContainer;
     lblISO = bloco_->lblISO;
     lblDtEntrada = bloco_->lblDtEntrada;

@@ -8,6 +8,8 @@
 // own: the row extras, the record it loads, its first tests and its save.
 
 #include "repair/BlocoUnidadeEstimativa.h"
+
+#include <variant>
 #include "repair/FormatosEstimativa.h"
 #include "repair/VistoriaOkComum.h"
 
@@ -43,9 +45,10 @@ public:
     ParCodigoNome *parVistoriado = nullptr, *parCarga = nullptr, *parMaterial = nullptr;
 
 protected:
-    // The unit block (its finder reads `busca`), its controls taken as the screen's, the manufacture
-    // month captioned "Data Fabric.".
-    FormVistoriaOk(QWidget* parent, const QString& nome, const QString& titulo, BuscaVisitasEstimativa busca);
+    // The unit block (its finder reads `busca`: the whole list, or block by block as the list scrolls),
+    // its controls taken as the screen's, the manufacture month captioned "Data Fabric.".
+    using FinderVistoria = std::variant<BuscaVisitasEstimativa, LeBlocoVisitasEstimativa>;
+    FormVistoriaOk(QWidget* parent, const QString& nome, const QString& titulo, FinderVistoria busca);
 
     // The status code and name on row `linha`, columns 0 to 3.
     void poeStatus(int linha);

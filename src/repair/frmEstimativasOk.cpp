@@ -29,7 +29,9 @@ const QString kSemContainer = QStringLiteral("Por favor informe o numero do Cont
 }  // namespace
 
 frmEstimativasOk::frmEstimativasOk(QWidget* parent)
-    : FormVistoriaOk(parent, QStringLiteral("frmEstimativasOk"), QStringLiteral("Vistoria da Unidade Ok"), dados::visitasDaVistoriaOk)
+    : FormVistoriaOk(parent, QStringLiteral("frmEstimativasOk"), QStringLiteral("Vistoria da Unidade Ok"),
+                     LeBlocoVisitasEstimativa([](db::Connection& c, const QString& prefixo, const dados::VisitaDaEstimativa* depois,
+                                                 int limite) { return dados::blocoVisitasDaVistoriaOk(c, prefixo, depois, limite); }))
 {
     procuraVisita = procura_;
     int linha = bloco_->proximaLinha();

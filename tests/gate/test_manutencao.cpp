@@ -9,6 +9,7 @@
 #include "gate/manutencao/dados/Manutencao.h"
 #include "gate/manutencao/frmManut.h"
 #include "gate/manutencao/frmManutEntrada.h"
+#include "registers/ModeloNavegacao.h"
 #include "shell/Repasse.h"
 #include "shell/frmPrincipal.h"
 #include "support/OutraEstacao.h"
@@ -163,6 +164,48 @@ TEST_P(Manutencao, ListsTheVisitsOfBothDepotsNewestFirstAndRefusesAWrongDigit)
         procura(f, QString::fromLatin1(texto));
         EXPECT_EQ(prompts.textos(), QStringList{QString::fromUtf8(mensagem)});
     }
+}
+
+// A line's prefix with more visits than the search reads from the number's range walks the visits
+// newest first instead: the blocks are the same rows in the same order as the range's, the newest
+// gate-in first, then the newest visit of a moment, each block going on from the last.
+TEST_P(Manutencao, ALineWithManyVisitsListsTheSameBlocksNewestFirst)
+{
+    const Cenario s = cenario();
+    const QDateTime tarde(QDate(2025, 4, 1), QTime(7, 0)), cedo(QDate(2023, 1, 5), QTime(7, 0));
+    // 4,200 closed visits of the unit's line prefix: a third of them late, the rest early (ties on the moment).
+    executa(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ARM_ID, DEPOT_ID, DATA_IN) "
+                           "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 4200) "
+                           "SELECT 'MSCU9' || CAST(100000 + I AS VARCHAR(10)), ?, 'T', 1, ?, ?, ? FROM N"),
+            {s.cntrId, kLinha, kDeposito, cedo});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = ? WHERE CRUN_NUMERO >= 'MSCU9' AND CRUN_NUMERO < 'MSCV' AND CRUN_ID % 3 = 0"), {tarde});
+    QList<qint64> esperadas;
+    db::Leitor l = db().le(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO >= 'MSCU' AND CRUN_NUMERO < 'MSCV' "
+                                          "ORDER BY DATA_IN DESC, CRUN_ID DESC"));
+    while (l.proxima())
+        esperadas << l.inteiro(QStringLiteral("CRUN_ID"));
+    ASSERT_EQ(esperadas.size(), 4202);
+    // The whole line and a larger part of it walk the visits; a thousand of them read the range.
+    for (const QString& prefixo : {QStringLiteral("MSCU"), QStringLiteral("MSCU91"), QStringLiteral("MSCU9103")}) {
+        SCOPED_TRACE(prefixo.toStdString());
+        QList<qint64> lidas;
+        QList<dados::VisitaManutencao> bloco = dados::visitasManutencao(db(), prefixo, nullptr, 128);
+        EXPECT_EQ(bloco.size(), 128);
+        while (!bloco.isEmpty() && lidas.size() < 5000) {
+            for (const dados::VisitaManutencao& v : bloco)
+                lidas << v.crunId;
+            const dados::VisitaManutencao ultima = bloco.last();
+            bloco = dados::visitasManutencao(db(), prefixo, &ultima, 128);
+        }
+        QList<qint64> daFaixa;
+        db::Leitor k = db().le(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO >= ? AND CRUN_NUMERO < ? "
+                                              "ORDER BY DATA_IN DESC, CRUN_ID DESC"),
+                               {prefixo, reg::limiteDoPrefixo(prefixo)});
+        while (k.proxima())
+            daFaixa << k.inteiro(QStringLiteral("CRUN_ID"));
+        EXPECT_EQ(lidas, daFaixa);
+    }
+    EXPECT_EQ(dados::visitasManutencao(db(), kNumero, nullptr, 128).first().crunId, s.crunId);
 }
 
 // The main road: the list opens from the main menu, a double-click on "Mov.Entrada" opens the

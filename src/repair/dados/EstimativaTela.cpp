@@ -49,18 +49,41 @@ QString FormataNumeroCntr(const QString& numero)
     return numero.left(4) + QLatin1Char(' ') + numero.mid(4, 6) + QLatin1Char('-') + numero.right(1);
 }
 
+QList<VisitaDaEstimativa> blocoVisitasParaEstimativa(db::Connection& c, const QString& prefixo, const VisitaDaEstimativa* depois,
+                                                     int limite)
+{
+    // A range of (number, CRUN_ID) read in its order: a block after (k, id) starts the range at k and
+    // skips the few visits of k up to id, so every block costs its own rows.
+    const QString chave = c.dialect().chaveTexto(QStringLiteral("R.CRUN_NUMERO"));
+    QString sql = QStringLiteral("SELECT R.CRUN_ID, R.CRUN_NUMERO FROM CNTR_RUN R "
+                                 "WHERE %1 >= ? AND %1 < ? AND R.DATA_IN IS NOT NULL ");
+    QVariantList p{depois ? depois->chave : prefixo, reg::limiteDoPrefixo(prefixo)};
+    if (depois) {
+        sql += QStringLiteral("AND NOT (%1 = ? AND R.CRUN_ID <= ?) ");
+        p << depois->chave << depois->crunId;
+    }
+    sql += QStringLiteral("AND R.DATA_IN = (SELECT MAX(U.DATA_IN) FROM CNTR_RUN U WHERE U.CRUN_NUMERO = R.CRUN_NUMERO) "
+                          "ORDER BY %1, R.CRUN_ID LIMIT ?");
+    p << limite;
+    // The plan depends on the prefix (four characters or a whole number): planned for each run's values.
+    db::Leitor l = c.lePorValor(sql.arg(chave), p);
+    QList<VisitaDaEstimativa> r;
+    while (l.proxima()) {
+        const QString numero = l.texto(QStringLiteral("CRUN_NUMERO"));
+        r.append({l.inteiro(QStringLiteral("CRUN_ID")), aparaEspacos(numero), numero});
+    }
+    return r;
+}
+
 QList<VisitaDaEstimativa> visitasParaEstimativa(db::Connection& c, const QString& prefixo)
 {
-    const QString chave = c.dialect().chaveTexto(QStringLiteral("R.CRUN_NUMERO"));
-    db::Leitor l = c.le(QStringLiteral("SELECT R.CRUN_ID, R.CRUN_NUMERO FROM CNTR_RUN R "
-                                       "WHERE %1 >= ? AND %1 < ? AND R.DATA_IN IS NOT NULL "
-                                       "AND R.DATA_IN = (SELECT MAX(U.DATA_IN) FROM CNTR_RUN U WHERE U.CRUN_NUMERO = R.CRUN_NUMERO) "
-                                       "ORDER BY %1, R.CRUN_ID")
-                            .arg(chave),
-                        {prefixo, reg::limiteDoPrefixo(prefixo)});
-    QList<VisitaDaEstimativa> r;
-    while (l.proxima())
-        r.append({l.inteiro(QStringLiteral("CRUN_ID")), aparaEspacos(l.texto(QStringLiteral("CRUN_NUMERO")))});
+    constexpr int kBloco = 500;
+    QList<VisitaDaEstimativa> r = blocoVisitasParaEstimativa(c, prefixo, nullptr, kBloco);
+    for (qsizetype n = r.size(); n == kBloco;) {
+        const QList<VisitaDaEstimativa> mais = blocoVisitasParaEstimativa(c, prefixo, &r.last(), kBloco);
+        n = mais.size();
+        r += mais;
+    }
     return r;
 }
 

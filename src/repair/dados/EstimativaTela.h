@@ -22,11 +22,17 @@ namespace qv::dados {
 struct VisitaDaEstimativa {
     qint64 crunId = 0;
     QString numero;   // trimmed
+    QString chave;    // the number as stored (the list's key, to read on from); empty when not read
 };
 // The visits whose number begins with the prefix (".", "-" and blanks removed by the caller) and that
 // have a gate-in time; of each number only the visit(s) with the number's latest gate-in, closed visits
-// included; in number order. A range of the number's index.
+// included; in number order (then CRUN_ID). A range of the number's index.
 QList<VisitaDaEstimativa> visitasParaEstimativa(db::Connection& c, const QString& prefixo);
+// The same list a block at a time: at most `limite` visits after `depois` (a visit of an earlier block,
+// its `chave` and `crunId`; null: from the first). Each block reads its rows only, whatever the size of
+// the prefix.
+QList<VisitaDaEstimativa> blocoVisitasParaEstimativa(db::Connection& c, const QString& prefixo, const VisitaDaEstimativa* depois,
+                                                     int limite);
 
 // "ABCU 123456-7" for an 11-character number; any other text unchanged.
 QString FormataNumeroCntr(const QString& numero);

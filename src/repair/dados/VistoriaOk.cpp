@@ -6,16 +6,46 @@
 
 namespace qv::dados {
 
-QList<VisitaDaEstimativa> visitasDaVistoriaOk(db::Connection& c, const QString& prefixo)
+QList<VisitaDaEstimativa> blocoVisitasDaVistoriaOk(db::Connection& c, const QString& prefixo, const VisitaDaEstimativa* depois, int limite,
+                                                   int faixaMaxima)
 {
     const QString chave = c.dialect().chaveTexto(QStringLiteral("CRUN_NUMERO"));
-    db::Leitor l = c.le(QStringLiteral("SELECT CRUN_ID, CRUN_NUMERO FROM CNTR_RUN "
-                                       "WHERE %1 >= ? AND %1 < ? AND DATA_IN IS NOT NULL ORDER BY CRUN_ID DESC")
-                            .arg(chave),
-                        {prefixo, reg::limiteDoPrefixo(prefixo)});
+    const QVariantList faixa{prefixo, reg::limiteDoPrefixo(prefixo)};
+    QString antes;
+    QVariantList pAntes;
+    if (depois) {
+        antes = QStringLiteral(" AND CRUN_ID < ?");
+        pAntes << depois->crunId;
+    }
+    // How many visits the prefix has, counted up to the bound only (the number's index, no row read).
+    const qint64 quantas = c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS X FROM CNTR_RUN WHERE %1 >= ? AND %1 < ?%2 LIMIT ?) P")
+                                        .arg(chave, antes),
+                                    faixa + pAntes + QVariantList{faixaMaxima})
+                               .toLongLong();
+    // Few: the range, sorted. Many: newest first by the key, the number compared on each row (an
+    // expression no index holds, so neither engine walks the number's range instead).
+    const QString numero = quantas < faixaMaxima ? chave : c.dialect().chaveTexto(QStringLiteral("CRUN_NUMERO || ''"));
+    db::Leitor l = c.lePorValor(QStringLiteral("SELECT CRUN_ID, CRUN_NUMERO FROM CNTR_RUN "
+                                               "WHERE %1 >= ? AND %1 < ? AND DATA_IN IS NOT NULL%2 ORDER BY CRUN_ID DESC LIMIT ?")
+                                    .arg(numero, antes),
+                                faixa + pAntes + QVariantList{limite});
     QList<VisitaDaEstimativa> r;
-    while (l.proxima())
-        r.append({l.inteiro(QStringLiteral("CRUN_ID")), aparaEspacos(l.texto(QStringLiteral("CRUN_NUMERO")))});
+    while (l.proxima()) {
+        const QString n = l.texto(QStringLiteral("CRUN_NUMERO"));
+        r.append({l.inteiro(QStringLiteral("CRUN_ID")), aparaEspacos(n), n});
+    }
+    return r;
+}
+
+QList<VisitaDaEstimativa> visitasDaVistoriaOk(db::Connection& c, const QString& prefixo)
+{
+    constexpr int kBloco = 500;
+    QList<VisitaDaEstimativa> r = blocoVisitasDaVistoriaOk(c, prefixo, nullptr, kBloco);
+    for (qsizetype n = r.size(); n == kBloco;) {
+        const QList<VisitaDaEstimativa> mais = blocoVisitasDaVistoriaOk(c, prefixo, &r.last(), kBloco);
+        n = mais.size();
+        r += mais;
+    }
     return r;
 }
 

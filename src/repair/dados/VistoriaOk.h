@@ -17,6 +17,12 @@ namespace qv::dados {
 // Every visit with a gate-in time whose number begins with the prefix (".", "-" and blanks removed by the
 // caller), open and closed, of every depot and status: newest first (CRUN_ID descending).
 QList<VisitaDaEstimativa> visitasDaVistoriaOk(db::Connection& c, const QString& prefixo);
+// The same list a block at a time: at most `limite` visits older than `depois` (null: from the newest).
+// A prefix with few visits (under `faixaMaxima`) is read from the number's index and sorted; a larger
+// one (a line's prefix) walks the visits newest first and keeps the prefix's, which finds a block
+// after reading about limite x (all visits / the prefix's visits) rows instead of all the prefix's.
+QList<VisitaDaEstimativa> blocoVisitasDaVistoriaOk(db::Connection& c, const QString& prefixo, const VisitaDaEstimativa* depois, int limite,
+                                                   int faixaMaxima = 4096);
 
 // The visit joined with its unit, type, line, depot, gate-in activity and structure status (any of
 // them missing: not found); material, lessor (off-hire gate-in only), cargo and machinery status

@@ -25,6 +25,9 @@ void registraLog(db::Connection& c, const QString& numero, const QString& ativid
 }
 
 QVariant nuloSeVazio(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+// Up to this many visits a prefix's are read from the number's range and sorted.
+constexpr int kVisitasParaFaixa = 4096;
+
 template <class T>
 QVariant opcional(const std::optional<T>& v) { return v ? QVariant::fromValue(*v) : QVariant(); }
 
@@ -41,9 +44,18 @@ QList<VisitaManutencao> visitasManutencao(db::Connection& c, const QString& pref
         "LEFT JOIN ATIVIDADES AS2 ON AS2.ACTVY_ID = R.ACTVY_ID_OUT WHERE 1 = 1");
     QVariantList p;
     if (!prefixo.isEmpty()) {
-        // A range of the number's index rather than LIKE, which SQLite would not seek.
-        sql += QStringLiteral(" AND R.CRUN_NUMERO >= ? AND R.CRUN_NUMERO < ?");
-        p << prefixo << reg::limiteDoPrefixo(prefixo);
+        // A range of the number's index rather than LIKE, which SQLite would not seek, when the prefix
+        // has few visits (counted up to a bound, in the index alone); a prefix with many (a line's) is
+        // found sooner walking the visits newest first and comparing each number, an expression no
+        // index holds, so that neither engine sorts the prefix's whole history for one block.
+        const QVariantList faixa{prefixo, reg::limiteDoPrefixo(prefixo)};
+        const bool muitas = c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS X FROM CNTR_RUN WHERE CRUN_NUMERO >= ? AND CRUN_NUMERO < ? "
+                                                    "LIMIT ?) P"),
+                                     faixa + QVariantList{kVisitasParaFaixa})
+                                .toLongLong() >= kVisitasParaFaixa;
+        sql += muitas ? QStringLiteral(" AND (R.CRUN_NUMERO || '') >= ? AND (R.CRUN_NUMERO || '') < ?")
+                      : QStringLiteral(" AND R.CRUN_NUMERO >= ? AND R.CRUN_NUMERO < ?");
+        p << faixa;
     }
     if (depois) {
         sql += QStringLiteral(" AND (R.DATA_IN < ? OR (R.DATA_IN = ? AND R.CRUN_ID < ?))");
@@ -52,7 +64,7 @@ QList<VisitaManutencao> visitasManutencao(db::Connection& c, const QString& pref
     sql += QStringLiteral(" ORDER BY R.DATA_IN DESC, R.CRUN_ID DESC LIMIT ?");
     p << limite;
     QList<VisitaManutencao> r;
-    db::Leitor l = c.le(sql, p);
+    db::Leitor l = c.lePorValor(sql, p);
     while (l.proxima()) {
         VisitaManutencao v;
         v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));

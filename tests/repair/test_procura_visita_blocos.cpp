@@ -1,0 +1,150 @@
+// The estimate screens' finder by blocks: a prefix with more visits than a block shows the first block
+// and reads on as its list is scrolled to the end, the same rows in the same order as the whole list;
+// the only visit of a number is chosen at once. The sound-unit survey's picker gives the same blocks
+// whether it reads the number's range or walks the visits newest first.
+
+#include "EstimativaDeTeste.h"
+
+#include "repair/BlocoUnidadeEstimativa.h"
+#include "repair/dados/EstimativaTela.h"
+#include "repair/dados/VistoriaOk.h"
+#include "support/PromptRecorder.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QWidget>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class ProcuraVisitaBlocos : public MundoEstimativa {
+protected:
+    // 60 numbers of one prefix, each with a visit; every fifth one with an older closed visit too.
+    void SetUp() override
+    {
+        MundoEstimativa::SetUp();
+        if (IsSkipped())
+            return;
+        const QDateTime t(QDate(2026, 3, 10), QTime(8, 0));
+        for (int i = 1; i <= 60; ++i) {
+            const QString numero = QStringLiteral("QVBU%1").arg(i, 7, 10, QLatin1Char('0'));
+            if (i % 5 == 0)
+                visitaDe(numero, tipoDry, t.addDays(-30), 0, QStringLiteral("T"));
+            visitaDe(numero, tipoDry, t.addSecs(60 * i));
+        }
+    }
+
+    static QStringList textos(const QComboBox& c)
+    {
+        QStringList r;
+        for (int i = 0; i < c.count(); ++i)
+            r << c.itemText(i);
+        return r;
+    }
+    static QStringList formatados(const QList<dados::VisitaDaEstimativa>& v)
+    {
+        QStringList r;
+        for (const dados::VisitaDaEstimativa& x : v)
+            r << dados::FormataNumeroCntr(x.numero);
+        return r;
+    }
+    static QList<qint64> ids(const QList<dados::VisitaDaEstimativa>& v)
+    {
+        QList<qint64> r;
+        for (const dados::VisitaDaEstimativa& x : v)
+            r << x.crunId;
+        return r;
+    }
+
+    PromptRecorder prompts;
+};
+
+TEST_P(ProcuraVisitaBlocos, AListLongerThanABlockShowsTheFirstAndReadsOnWhenScrolled)
+{
+    QWidget tela;
+    auto* combo = new QComboBox(&tela);
+    combo->setEditable(true);
+    auto* procura = new ProcuraVisitaEstimativa(combo);
+    tela.show();
+    const QList<dados::VisitaDaEstimativa> todas = dados::visitasParaEstimativa(db(), QStringLiteral("QVBU"));
+    ASSERT_EQ(todas.size(), 60);
+
+    combo->setEditText(QStringLiteral("qvbu"));
+    procura->procura();
+    ASSERT_EQ(combo->count(), kVisitasPorBloco);
+    EXPECT_EQ(textos(*combo), formatados(todas).mid(0, kVisitasPorBloco));
+    EXPECT_EQ(procura->crunId(), 0);
+
+    // The open list scrolled to its end reads the next block (here the last ten).
+    QAbstractItemView* lista = combo->view();
+    for (int i = 0; i < 20 && combo->count() < 60; ++i) {
+        lista->scrollToBottom();
+        lista->verticalScrollBar()->setValue(lista->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(textos(*combo), formatados(todas));
+    EXPECT_FALSE(combo->model()->canFetchMore(QModelIndex()));
+    combo->hidePopup();
+    combo->setCurrentIndex(55);
+    EXPECT_EQ(procura->crunId(), todas[55].crunId);
+    EXPECT_TRUE(prompts.textos().isEmpty());
+}
+
+TEST_P(ProcuraVisitaBlocos, TheOnlyVisitFoundIsChosenAtOnce)
+{
+    QWidget tela;
+    auto* combo = new QComboBox(&tela);
+    combo->setEditable(true);
+    auto* procura = new ProcuraVisitaEstimativa(combo);
+    QSignalSpy escolhas(procura, &ProcuraVisitaEstimativa::escolhida);
+    tela.show();
+    const QList<dados::VisitaDaEstimativa> numero = dados::visitasParaEstimativa(db(), QStringLiteral("QVBU0000010"));
+    ASSERT_EQ(numero.size(), 1);   // its newest visit only
+
+    combo->setEditText(QStringLiteral("QVBU 000001-0"));
+    procura->procura();
+    EXPECT_EQ(escolhas.count(), 1);
+    EXPECT_EQ(combo->count(), 1);
+    EXPECT_EQ(procura->crunId(), numero[0].crunId);
+    EXPECT_FALSE(combo->model()->canFetchMore(QModelIndex()));
+}
+
+// Blocks of seven, after the last one read, give the whole list; the survey's picker gives the same
+// blocks reading the range (a prefix under the bound) or walking the visits (bound 1).
+TEST_P(ProcuraVisitaBlocos, BlocksAfterTheLastGiveTheWholeListInItsOrder)
+{
+    const auto emBlocos = [](const std::function<QList<dados::VisitaDaEstimativa>(const dados::VisitaDaEstimativa*)>& bloco) {
+        QList<dados::VisitaDaEstimativa> r = bloco(nullptr);
+        for (qsizetype n = r.size(); n == 7 && r.size() < 200;) {
+            const QList<dados::VisitaDaEstimativa> mais = bloco(&r.last());
+            n = mais.size();
+            r += mais;
+        }
+        return r;
+    };
+    for (const QString& prefixo : {QStringLiteral("QVBU"), QStringLiteral("QVBU000001"), QStringLiteral("QVBU0000010"), QStringLiteral("ZZZ")}) {
+        SCOPED_TRACE(prefixo.toStdString());
+        EXPECT_EQ(ids(emBlocos([&](const dados::VisitaDaEstimativa* d) { return dados::blocoVisitasParaEstimativa(db(), prefixo, d, 7); })),
+                  ids(dados::visitasParaEstimativa(db(), prefixo)));
+        QList<qint64> maisNovas;
+        db::Leitor l = db().le(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO LIKE ? AND DATA_IN IS NOT NULL ORDER BY CRUN_ID DESC"),
+                               {prefixo + QLatin1Char('%')});
+        while (l.proxima())
+            maisNovas << l.inteiro(QStringLiteral("CRUN_ID"));
+        EXPECT_EQ(ids(dados::visitasDaVistoriaOk(db(), prefixo)), maisNovas);
+        for (const int faixa : {4096, 1}) {
+            SCOPED_TRACE(faixa);
+            EXPECT_EQ(ids(emBlocos([&](const dados::VisitaDaEstimativa* d) { return dados::blocoVisitasDaVistoriaOk(db(), prefixo, d, 7, faixa); })),
+                      maisNovas);
+        }
+    }
+}
+
+QV_NOS_DOIS_BANCOS(ProcuraVisitaBlocos);
+
+}  // namespace
