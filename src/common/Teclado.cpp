@@ -244,7 +244,10 @@ private:
 class FiltroCaixa final : public QObject {
 public:
     enum Tipo { Numerico, SoNumerico, Alfanumerico, Seleciona };
-    FiltroCaixa(QObject* pai, Tipo tipo, QString titulo) : QObject(pai), tipo_(tipo), titulo_(std::move(titulo)) {}
+    FiltroCaixa(QObject* pai, Tipo tipo, QString titulo, QString aviso = {})
+        : QObject(pai), tipo_(tipo), titulo_(std::move(titulo)), aviso_(std::move(aviso))
+    {
+    }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -273,7 +276,7 @@ public:
         if (tipo_ == Numerico || tipo_ == SoNumerico) {
             if (SoNumeros(tecla)) {
                 if (tipo_ == Numerico)
-                    aviso(QStringLiteral("Somente numero !"), titulo_);
+                    aviso(aviso_.isEmpty() ? QStringLiteral("Somente numero !") : aviso_, titulo_);
                 if (w)
                     w->setFocus();
                 return true;
@@ -294,17 +297,18 @@ public:
 private:
     Tipo tipo_;
     QString titulo_;
+    QString aviso_;   // the numeric box's own warning, when it is not "Somente numero !"
 };
 
 // One key filter per box: the new one replaces the box's earlier key filter (selecting on focus and
 // the focus checks stay).
-void poeFiltroTeclas(QWidget* caixa, FiltroCaixa::Tipo tipo, const QString& titulo)
+void poeFiltroTeclas(QWidget* caixa, FiltroCaixa::Tipo tipo, const QString& titulo, const QString& aviso = {})
 {
     const QObjectList filhos = caixa->children();
     for (QObject* o : filhos)
         if (auto* f = dynamic_cast<FiltroCaixa*>(o); f && f->filtraTeclas())
             delete f;
-    caixa->installEventFilter(new FiltroCaixa(caixa, tipo, titulo));
+    caixa->installEventFilter(new FiltroCaixa(caixa, tipo, titulo, aviso));
 }
 
 // Focus-loss checks running now (on any form). A check that puts the focus back on its own field
@@ -430,7 +434,10 @@ void semEscFecha(QWidget* formulario) { formulario->setProperty(kSemEsc, true); 
 void enterFica(QWidget* formulario) { formulario->setProperty(kEnterFica, true); }
 void alvoF4(QWidget* controle) { controle->setProperty(kAlvoF4, true); }
 
-void filtroNumerico(QWidget* caixa, const QString& titulo) { poeFiltroTeclas(caixa, FiltroCaixa::Numerico, titulo); }
+void filtroNumerico(QWidget* caixa, const QString& titulo, const QString& aviso)
+{
+    poeFiltroTeclas(caixa, FiltroCaixa::Numerico, titulo, aviso);
+}
 
 void filtroSoNumeros(QWidget* caixa) { poeFiltroTeclas(caixa, FiltroCaixa::SoNumerico, {}); }
 

@@ -42,8 +42,9 @@ void alvoF4(QWidget* controle);               // the box that F4 fills on its fo
 // Nothing installs a key filter on its own (the field binder neither): a box without one takes any key.
 //
 // A box that accepts only what SoNumeros lets pass; a refused key shows "Campo numérico." and then
-// the box's own warning "Somente numero !" under `titulo`, and the box keeps the focus.
-void filtroNumerico(QWidget* caixa, const QString& titulo = QStringLiteral("Importante"));
+// the box's own warning (`aviso`, "Somente numero !" when empty) under `titulo`, and the box keeps the
+// focus.
+void filtroNumerico(QWidget* caixa, const QString& titulo = QStringLiteral("Importante"), const QString& aviso = {});
 // The same filter where the box adds no warning of its own: a refused key shows only "Campo numérico.".
 void filtroSoNumeros(QWidget* caixa);
 // A box that accepts only what SoAlfanumericos lets pass, with its warning.

@@ -40,29 +40,6 @@ void falha(const std::exception& e) { erro(QString::fromUtf8(e.what())); }
 const QString kSomenteNumero = QStringLiteral("Somente numero !");
 const QString kSomenteNumeroHorimetro = QStringLiteral("Somente numero");
 
-// The hour-meter box's keys: the numeric keys of SoNumeros, and its own warning after a refusal.
-class FiltroHorimetro final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        const QString texto = k->text();
-        // Only typed characters are filtered; Delete edits like the arrows do.
-        if (texto.isEmpty() || k->key() == Qt::Key_Escape || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
-            k->key() == Qt::Key_Delete)
-            return false;
-        int tecla = texto.at(0).unicode();
-        if (!SoNumeros(tecla))
-            return false;
-        aviso(kSomenteNumeroHorimetro, kTituloPadrao);
-        if (auto* w = qobject_cast<QWidget*>(o))
-            w->setFocus();
-        return true;
-    }
-};
 }  // namespace
 
 frmZIRRegOleo::frmZIRRegOleo(qint64 crunId, QWidget* parent) : QWidget(parent), crunId_(crunId)
@@ -120,7 +97,8 @@ void frmZIRRegOleo::monta()
     poeCampo(ga, 3, 0, QStringLiteral("Horimetro"), txtHorimetro);
     for (QLineEdit* c : {txtOS, txtNumOleo, txtOleoSobra})
         filtroNumerico(c, kTituloPadrao);
-    txtHorimetro->installEventFilter(new FiltroHorimetro(txtHorimetro));
+    // The hour meter's own warning has no " !".
+    filtroNumerico(txtHorimetro, kTituloPadrao, kSomenteNumeroHorimetro);
 
     auto* fraBotoes = new QGroupBox(this);
     auto* hb = new QHBoxLayout(fraBotoes);

@@ -441,10 +441,9 @@ QDate Connection::data(const QVariant& v)
     return dataHora(v).date();
 }
 
-QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
+// The driver's own prepared statement, bound and run once.
+QSqlQuery Connection::execDoDriver(const QString& sql, const QVariantList& params)
 {
-    if (engine() == Engine::PostgreSQL)
-        return comSessao(sql, [&] { return execPreparada(sql, params); });
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -454,6 +453,13 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
     if (!q.exec())
         falha(q.lastError(), sql);
     return q;
+}
+
+QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
+{
+    if (engine() == Engine::PostgreSQL)
+        return comSessao(sql, [&] { return execPreparada(sql, params); });
+    return execDoDriver(sql, params);
 }
 
 // The Qt driver prepares, executes and deallocates each statement: three round trips. Here each
@@ -535,17 +541,7 @@ QSqlQuery Connection::execPorValor(const QString& sql, const QVariantList& param
         return exec(sql, params);
     // The driver's own prepared statement, run once and released: a statement's first runs are
     // always planned for their values.
-    return comSessao(sql, [&] {
-        QSqlQuery q(database());
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            falha(q.lastError(), sql);
-        for (const QVariant& p : params)
-            q.addBindValue(paraBanco(p));
-        if (!q.exec())
-            falha(q.lastError(), sql);
-        return q;
-    });
+    return comSessao(sql, [&] { return execDoDriver(sql, params); });
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)

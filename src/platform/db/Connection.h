@@ -141,6 +141,7 @@ private:
     void execDireto(const QString& sql);
     // PostgreSQL: runs the statement prepared once per connection (see exec()).
     QSqlQuery execPreparada(const QString& sql, const QVariantList& params);
+    QSqlQuery execDoDriver(const QString& sql, const QVariantList& params);
     QString prepara(const QString& sql);
     void esqueceSentencas();
 

@@ -75,16 +75,21 @@ QList<VisitaDaEstimativa> blocoVisitasParaEstimativa(db::Connection& c, const QS
     return r;
 }
 
-QList<VisitaDaEstimativa> visitasParaEstimativa(db::Connection& c, const QString& prefixo)
+QList<VisitaDaEstimativa> todosOsBlocos(db::Connection& c, const QString& prefixo, const LeitorDeBlocos& bloco)
 {
     constexpr int kBloco = 500;
-    QList<VisitaDaEstimativa> r = blocoVisitasParaEstimativa(c, prefixo, nullptr, kBloco);
+    QList<VisitaDaEstimativa> r = bloco(c, prefixo, nullptr, kBloco);
     for (qsizetype n = r.size(); n == kBloco;) {
-        const QList<VisitaDaEstimativa> mais = blocoVisitasParaEstimativa(c, prefixo, &r.last(), kBloco);
+        const QList<VisitaDaEstimativa> mais = bloco(c, prefixo, &r.last(), kBloco);
         n = mais.size();
         r += mais;
     }
     return r;
+}
+
+QList<VisitaDaEstimativa> visitasParaEstimativa(db::Connection& c, const QString& prefixo)
+{
+    return todosOsBlocos(c, prefixo, blocoVisitasParaEstimativa);
 }
 
 std::optional<CabecalhoEstimativa> cabecalhoEstimativa(db::Connection& c, qint64 crunId)

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace qv::dados {
@@ -33,6 +34,10 @@ QList<VisitaDaEstimativa> visitasParaEstimativa(db::Connection& c, const QString
 // the prefix.
 QList<VisitaDaEstimativa> blocoVisitasParaEstimativa(db::Connection& c, const QString& prefixo, const VisitaDaEstimativa* depois,
                                                      int limite);
+// A finder's whole list read block after block with its block reader.
+using LeitorDeBlocos = std::function<QList<VisitaDaEstimativa>(db::Connection&, const QString& prefixo,
+                                                               const VisitaDaEstimativa* depois, int limite)>;
+QList<VisitaDaEstimativa> todosOsBlocos(db::Connection& c, const QString& prefixo, const LeitorDeBlocos& bloco);
 
 // "ABCU 123456-7" for an 11-character number; any other text unchanged.
 QString FormataNumeroCntr(const QString& numero);

@@ -39,14 +39,9 @@ QList<VisitaDaEstimativa> blocoVisitasDaVistoriaOk(db::Connection& c, const QStr
 
 QList<VisitaDaEstimativa> visitasDaVistoriaOk(db::Connection& c, const QString& prefixo)
 {
-    constexpr int kBloco = 500;
-    QList<VisitaDaEstimativa> r = blocoVisitasDaVistoriaOk(c, prefixo, nullptr, kBloco);
-    for (qsizetype n = r.size(); n == kBloco;) {
-        const QList<VisitaDaEstimativa> mais = blocoVisitasDaVistoriaOk(c, prefixo, &r.last(), kBloco);
-        n = mais.size();
-        r += mais;
-    }
-    return r;
+    return todosOsBlocos(c, prefixo, [](db::Connection& c, const QString& p, const VisitaDaEstimativa* depois, int limite) {
+        return blocoVisitasDaVistoriaOk(c, p, depois, limite);
+    });
 }
 
 std::optional<VisitaVistoriaOk> visitaVistoriaOk(db::Connection& c, qint64 crunId)
