@@ -14,6 +14,12 @@
 -- estatisticas da expressao UPPER(TRIM(coluna)) o planejador supunha dezenas de milhares de visitas
 -- para qualquer chave e juntava a lista lendo a tabela de containers inteira. Estatisticas da
 -- expressao (PostgreSQL 14 ou mais novo) dao a ele o numero real.
+--
+-- A pesquisa de visitas da manutencao, quando o prefixo tem muitas visitas (o de uma linha), anda
+-- pelas visitas da mais nova para tras comparando CRUN_NUMERO || '' (uma expressao que nenhum indice
+-- tem, para que o banco nao ordene a historia inteira do prefixo). Sem estatisticas dela o
+-- PostgreSQL supunha umas poucas visitas do prefixo e, num banco pequeno, lia a tabela inteira e
+-- ordenava; com elas sabe que o bloco sai das primeiras visitas da caminhada.
 
 -- @postgresql
 DROP INDEX IX_CNTR_RUN_NUMERO_PREFIXO;
@@ -30,12 +36,23 @@ BEGIN
         EXECUTE 'CREATE STATISTICS ST_CNTR_RUN_PLACA_IN_BUSCA ON (UPPER(TRIM(PLACA_IN))) FROM CNTR_RUN';
         EXECUTE 'CREATE STATISTICS ST_CNTR_RUN_PLACA_OUT_BUSCA ON (UPPER(TRIM(PLACA_OUT))) FROM CNTR_RUN';
         EXECUTE 'CREATE STATISTICS ST_ESTIMATIVAS_ESMT_CODIGO_BUSCA ON (UPPER(ESMT_CODIGO)) FROM ESTIMATIVAS';
+        EXECUTE 'CREATE STATISTICS ST_CNTR_RUN_NUMERO_CAMINHADA ON ((CRUN_NUMERO || '''')) FROM CNTR_RUN';
     END IF;
 END
 $$;
--- As estatisticas novas so existem depois de um ANALYZE (o autovacuum nao o faz por elas).
-ANALYZE CNTR_RUN;
-ANALYZE ESTIMATIVAS;
+-- As estatisticas novas so existem depois de um ANALYZE (o autovacuum nao o faz por elas). Num banco
+-- ainda vazio nao: la o ANALYZE so diria ao planejador que as tabelas nao tem linhas, ate o
+-- autovacuum medi-las de novo.
+DO $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM CNTR_RUN) THEN
+        ANALYZE CNTR_RUN;
+    END IF;
+    IF EXISTS (SELECT 1 FROM ESTIMATIVAS) THEN
+        ANALYZE ESTIMATIVAS;
+    END IF;
+END
+$$;
 
 -- @sqlite
 DROP INDEX IX_CNTR_RUN_NUMERO_PREFIXO;
