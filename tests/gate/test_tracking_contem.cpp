@@ -93,7 +93,10 @@ TEST_P(TrackingContem, EveryKindGivesTheRowsOfAPlainScan)
     executa(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_ID = ?"), {todas[4]});
 
     const char* chaves[] = {"123", "234", "456", "C12", "LC1", "778", "D2", "1D", "1D23", "XYZ", "W99", "QW9988", "1D2", "%B", "A%B_C",
-                            "B_C", "Z", "ZZ", "LC7", "NADA", "ABC1D23X"};
+                            "B_C", "Z", "ZZ", "LC7", "NADA", "ABC1D23X",
+                            // Longer than the end the index is asked for: the end alone is in a row
+                            // that lacks the whole key.
+                            "LC123456", "XC123456", "W1D23"};
     for (const auto& k : kTipos) {
         for (const char* ch : chaves) {
             const QString chave = QString::fromLatin1(ch);

@@ -173,6 +173,11 @@ void Connection::configuraSessao()
     // A save waits for rows another workstation holds only so long, then fails with a lock
     // refusal the form tells the user, instead of every workstation hanging behind a stalled one.
     execDireto(QStringLiteral("SET lock_timeout = %1").arg(std::max(0, settings_.esperaBloqueioMs)));
+    // Every statement of the program is a look-up, a list or a save: none runs long enough to repay
+    // compiling it. The planner's cost of a LIMIT over a long range (a line's prefix read until a
+    // block is found) passes the server's JIT threshold, and compiling then takes a few hundred
+    // milliseconds of a read that needs a few.
+    execDireto(QStringLiteral("SET jit = off"));
     if (!settings_.esquema.isEmpty()) {
         // Schema names come from the program or the tests, never from a user: still, accept only
         // plain identifiers.

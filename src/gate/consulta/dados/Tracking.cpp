@@ -55,13 +55,30 @@ bool contem(TipoTracking tipo)
     }
 }
 
+constexpr qsizetype kFinal = 6;
+
+// The key's last kFinal characters (code points), or the whole key when it is no longer.
+QString finalDaChave(const QString& chave)
+{
+    const QList<uint> pontos = chave.toUcs4();
+    if (pontos.size() <= kFinal)
+        return chave;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(pontos.constData()) + pontos.size() - kFinal, kFinal);
+}
+
 // What the trigram table is asked for a "contains" key, within one of its columns; empty when the key
 // is too short for a trigram (or the table is missing): the LIKE alone then reads every row.
+// Seals, plates and estimate numbers share their beginnings (a line's letters, a run of zeros: "LC0"
+// and "000" are in every seal) and differ at their end, so only the trigrams of the key's last six
+// characters are asked for: every row holding the key holds them, and their short lists narrow as
+// well as the whole key's while reading none of the lists every row is in.
 QString buscaNaColuna(db::Connection& c, const QString& tabela, const QString& coluna, const QString& chave)
 {
     if (c.engine() != db::Engine::SQLite)
         return {};
-    const QString termos = buscaDeTrigramas(chave);
+    QString termos = buscaDeTrigramas(finalDaChave(chave));
+    if (termos.isEmpty())
+        termos = buscaDeTrigramas(chave);
     if (termos.isEmpty() || !c.temTabela(tabela))
         return {};
     return coluna.isEmpty() ? termos : QStringLiteral("{%1} : (%2)").arg(coluna, termos);
@@ -74,6 +91,22 @@ struct Filtro {
     QVariantList valores;
     bool valido = true;
 };
+
+// The "contains" condition on an expression, with its values. On PostgreSQL a key longer than its end
+// is looked up in the trigram index by its end only (see buscaNaColuna: the trigrams every row holds
+// would make the index read nearly all of itself), and the whole key decides each row through an
+// expression no index holds; the rows are the same.
+void condicaoContem(db::Connection& c, Filtro& f, const QString& expressao, const QString& chave)
+{
+    const QString final = finalDaChave(chave);
+    if (c.engine() == db::Engine::PostgreSQL && final.size() < chave.size()) {
+        f.condicao = QStringLiteral("(%1 || '') LIKE ? ESCAPE '\\' AND %1 LIKE ? ESCAPE '\\'").arg(expressao);
+        f.valores = {padrao(chave, false), padrao(final, false)};
+        return;
+    }
+    f.condicao = QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(expressao);
+    f.valores = {padrao(chave, false)};
+}
 
 Filtro filtroDaLista(db::Connection& c, TipoTracking tipo, const QString& chave)
 {
@@ -90,8 +123,7 @@ Filtro filtroDaLista(db::Connection& c, TipoTracking tipo, const QString& chave)
     case TipoTracking::PlacaEntrada:
     case TipoTracking::PlacaSaida:
         // The column is a fixed name of this list, never text from the user.
-        f.condicao = QStringLiteral("UPPER(TRIM(R.%1)) LIKE ? ESCAPE '\\'").arg(colunaDoLacre(tipo));
-        f.valores = {padrao(chave, false)};
+        condicaoContem(c, f, QStringLiteral("UPPER(TRIM(R.%1))").arg(colunaDoLacre(tipo)), chave);
         // SQLite: the visit's trigram table narrows the rows, the LIKE still decides each one.
         if (const QString busca = buscaNaColuna(c, QStringLiteral("CNTR_RUN_BUSCA_TRGM"), colunaDoLacre(tipo), chave); !busca.isEmpty()) {
             f.condicao += QStringLiteral(" AND R.CRUN_ID IN (SELECT rowid FROM CNTR_RUN_BUSCA_TRGM WHERE CNTR_RUN_BUSCA_TRGM MATCH ?)");
@@ -123,8 +155,8 @@ Filtro filtroDaLista(db::Connection& c, TipoTracking tipo, const QString& chave)
         break;
     case TipoTracking::Estimativa:
         f.juncao = QStringLiteral(" JOIN ESTIMATIVAS E ON E.CRUN_ID = R.CRUN_ID");
-        f.condicao = QStringLiteral("E.ESMT_ULT_REV = 1 AND UPPER(E.ESMT_CODIGO) LIKE ? ESCAPE '\\'");
-        f.valores = {padrao(chave, false)};
+        condicaoContem(c, f, QStringLiteral("UPPER(E.ESMT_CODIGO)"), chave);
+        f.condicao = QStringLiteral("E.ESMT_ULT_REV = 1 AND ") + f.condicao;
         if (const QString busca = buscaNaColuna(c, QStringLiteral("ESTIMATIVAS_ESMT_CODIGO_TRGM"), {}, chave); !busca.isEmpty()) {
             f.condicao += QStringLiteral(" AND E.ESMT_ID IN (SELECT rowid FROM ESTIMATIVAS_ESMT_CODIGO_TRGM WHERE ESTIMATIVAS_ESMT_CODIGO_TRGM MATCH ?)");
             f.valores << busca;
