@@ -2,6 +2,7 @@
 #include "registers/dados/Armadores.h"
 
 #include "common/Banco.h"
+#include "common/Datas.h"
 #include "shell/Relatorio.h"
 #include "shell/Sessao.h"
 
@@ -159,22 +160,16 @@ QDateTimeEdit* campoDataHora(QWidget* pai, const char* nome, const QString& form
     return d;
 }
 
-QDateTime inicioDoMinuto(const QDateTime& inicio)
-{
-    return QDateTime(inicio.date(), QTime(inicio.time().hour(), inicio.time().minute()));
-}
-
 QString periodoDoMinuto(report::ControleRelatorio& r, const QString& campo, const QDateTimeEdit* inicio, const QDateTimeEdit* fim)
 {
-    r.defineParametro(QStringLiteral("DataInicial"), inicioDoMinuto(inicio->dateTime()));
+    r.defineParametro(QStringLiteral("DataInicial"), aoMinuto(inicio->dateTime()));
     r.defineParametro(QStringLiteral("DataFinal"), fimDoMinuto(fim->dateTime()));
     return QStringLiteral("{%1}>= {?DataInicial} and {%1}< {?DataFinal} ").arg(campo);
 }
 
 QDateTime fimDoMinuto(const QDateTime& fim)
 {
-    const QTime t = fim.time();
-    return QDateTime(fim.date(), QTime(t.hour(), t.minute())).addSecs(60);
+    return aoMinuto(fim).addSecs(60);
 }
 
 void exportaComValores(const report::ControleRelatorio& r, const QList<std::pair<QString, QVariant>>& valores)

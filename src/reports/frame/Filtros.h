@@ -70,8 +70,6 @@ void escolheDepositoDaSessao(QComboBox* combo);
 QDateEdit* campoData(QWidget* pai, const char* nome);
 QDateTimeEdit* campoDataHora(QWidget* pai, const char* nome, const QString& formato = QStringLiteral("dd/MM/yyyy HH:mm"));
 
-// The first second of the minute a picker shows (its hidden seconds dropped).
-QDateTime inicioDoMinuto(const QDateTime& inicio);
 // The exclusive upper bound of a period that ends at the minute a picker shows: the next minute, so
 // that the whole last minute (23:59:30 of a period ending 23:59) is in.
 QDateTime fimDoMinuto(const QDateTime& fim);
