@@ -46,18 +46,9 @@ frmEstimativasOk::frmEstimativasOk(QWidget* parent)
     chkCA->setObjectName(QStringLiteral("chkCA"));
     grade_->addWidget(chkCA, linha++, 4, 1, 2);
 
-    // The cargo types are the loaded visit's line's: without a visit the code is not looked up.
-    DefinicaoPar carga = definicaoCarga();
-    carga.podeBuscar = [this] { return lblClientePrinc->property("tag").toLongLong() > 0; };
     completa({QStringLiteral("V_USUARIOS"), QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME"), QStringLiteral("USUA_ID"),
               QStringLiteral("(ACES_ID=9 or ACES_ID=2 or ACES_ID=-1)")},
-             carga);
-    aoPerderFoco(txtCodCarga, [this](QWidget*) {
-        if (lblClientePrinc->property("tag").toLongLong() > 0 || !cboContainer->currentText().isEmpty())
-            return;
-        txtCodCarga->clear();
-        informacao(kSemContainer);
-    });
+             definicaoCarga());
 
     novo();
 }

@@ -218,6 +218,51 @@ QV_NOS_DOIS_BANCOS(TelaEstimativasPreOk);
 
 // Two workstations saving the sound survey of one pre-registration at once (PostgreSQL): one row, one
 // number drawn.
+// The cargo code is looked up only once a pre-registration is loaded: with the number box empty,
+// leaving it empties the code and asks for the number (information); with a number typed but nothing
+// loaded, nothing happens; a loaded pre-registration's line finds its cargo types.
+TEST_P(TelaEstimativasPreOk, OTipoDeCargaSoEBuscadoComOPreCadastroCarregado)
+{
+    aguardando(QStringLiteral("MSCU1234565"));
+    struct Caso {
+        const char* nome;
+        QString container;
+        QString codigo;
+        QStringList mensagens;
+        QString codigoDepois;
+    };
+    const Caso casos[] = {
+        {"sem pre-cadastro, caixa vazia", {}, QStringLiteral("CAF"), {QStringLiteral("Por favor informe o numero do Container !")}, {}},
+        {"sem pre-cadastro, numero digitado", QStringLiteral("MSCU"), QStringLiteral("CAF"), {}, QStringLiteral("CAF")},
+        {"pre-cadastro carregado", QStringLiteral("mscu12345"), QStringLiteral("CAF"), {}, QStringLiteral("CAF")},
+        {"pre-cadastro carregado, codigo desconhecido", QStringLiteral("mscu12345"), QStringLiteral("QQ"),
+         {QStringLiteral("Código não cadastrado !")}, {}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        frmEstimativasPreOk* f = abre();
+        ASSERT_NE(f, nullptr);
+        f->cmdNovo->click();
+        processa();
+        if (k.container == QLatin1String("MSCU")) {
+            f->cboContainer->setEditText(k.container);
+        } else if (!k.container.isEmpty()) {
+            procura(f, k.container);
+            ASSERT_FALSE(f->cboContainer->isEnabled());
+        }
+        prompts.limpa();
+        digita(f, QStringLiteral("txtCodCarga"), k.codigo);
+        foca(f, QStringLiteral("txtCSC"));
+        processa();
+        EXPECT_EQ(prompts.textos(), k.mensagens);
+        if (!k.mensagens.isEmpty() && k.container.isEmpty()) {
+            ASSERT_EQ(prompts.mensagens().size(), 1);
+            EXPECT_EQ(prompts.mensagens().first().icone, Icone::Informacao);
+        }
+        EXPECT_EQ(f->txtCodCarga->text(), k.codigoDepois);
+    }
+}
+
 class ConcorrenciaPreOk : public MundoPreEstimativa {
 protected:
     void SetUp() override
