@@ -29,3 +29,13 @@ function(quorvel_area name)
   endif()
   set_property(GLOBAL APPEND PROPERTY QUORVEL_AREAS ${name})
 endfunction()
+
+# Files compiled on their own rather than in their area's batches: each defines a file-local helper
+# whose name another file of its batch also uses (cmake/fora-do-lote.txt, one path a line, relative
+# to the project; scripts/lotes.sh checks that no other pair of a batch shares such a name).
+file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/fora-do-lote.txt" QUORVEL_FORA_DO_LOTE REGEX "^[^#]")
+list(TRANSFORM QUORVEL_FORA_DO_LOTE PREPEND "${PROJECT_SOURCE_DIR}/")
+# Source properties belong to a directory: each directory that defines targets calls this.
+function(quorvel_fora_do_lote)
+  set_source_files_properties(${QUORVEL_FORA_DO_LOTE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()

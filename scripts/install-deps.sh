@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config mold
+  build-essential cmake ninja-build ccache pkg-config mold universal-ctags
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   qt6-pdf-dev libqt6pdfwidgets6 libgl-dev
   libsodium-dev libxlsxwriter-dev libqrencode-dev libzip-dev

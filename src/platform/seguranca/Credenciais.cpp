@@ -1,5 +1,7 @@
 #include "platform/seguranca/Credenciais.h"
 
+#include "platform/seguranca/Sodium.h"
+
 #include <sodium.h>
 
 #include <stdexcept>
@@ -7,12 +9,6 @@
 namespace qv::seguranca {
 
 namespace {
-
-void iniciaSodium()
-{
-    if (sodium_init() < 0)
-        throw std::runtime_error("libsodium não pôde ser iniciada");
-}
 
 QByteArray& chaveInstalacao()
 {

@@ -1,5 +1,7 @@
 #include "platform/seguranca/Protecao.h"
 
+#include "platform/seguranca/Sodium.h"
+
 #include <QFile>
 
 #include <sodium.h>
@@ -9,12 +11,6 @@
 namespace qv::seguranca {
 
 namespace {
-
-void iniciaSodium()
-{
-    if (sodium_init() < 0)
-        throw std::runtime_error("libsodium não pôde ser iniciada");
-}
 
 QByteArray chave(const QByteArray& identidade)
 {

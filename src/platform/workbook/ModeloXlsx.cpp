@@ -30,12 +30,9 @@ namespace qv::planilha {
 
 using detalhe::Pacote;
 
-namespace {
+using detalhe::nomeArquivo;
 
-QString nomeArquivo(const QString& caminho)
-{
-    return QFileInfo(caminho).fileName();
-}
+namespace {
 
 [[noreturn]] void danificado(const QString& caminho, const QString& detalhe)
 {
