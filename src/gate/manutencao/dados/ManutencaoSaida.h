@@ -36,6 +36,7 @@ struct SaidaParaCorrecao {
     QString navCode, viagem, portDestCode, portDescCode, clienteCode, cargCode;
     bool clienteSemLacre = false;        // the client's CLIENTE_LACRE 'F'
     qint64 bkgId = 0;                    // 0: none
+    bool temBooking = false;             // BKG_ID not null (a stored 0 included)
     QString bkgNumero;
     QString onhireBooking;
     QVariant onhireId;                   // null: none
