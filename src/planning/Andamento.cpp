@@ -24,10 +24,12 @@ int escala(qint64 feitos, qint64 total)
 
 }  // namespace
 
-Andamento::Andamento(QWidget* formulario, QProgressBar* barra, QString texto, qint64 total)
-    : barra_(barra), texto_(std::move(texto)), total_(total)
+Andamento::Andamento(QWidget* formulario, QProgressBar* barra, QString texto, qint64 total, bool cancelavel)
+    : barra_(barra), texto_(std::move(texto)), total_(total), cancelavel_(cancelavel)
 {
     janela_ = new QProgressDialog(texto_, QStringLiteral("Cancelar"), 0, total_ > 0 ? kEscala : 0, formulario);
+    if (!cancelavel_)
+        janela_->setCancelButton(nullptr);
     janela_->setObjectName(QStringLiteral("frmAndamento"));
     janela_->setWindowTitle(formulario ? formulario->windowTitle() : QString());
     janela_->setWindowModality(Qt::ApplicationModal);
@@ -78,7 +80,7 @@ bool Andamento::avanca(qint64 feitos)
 
 bool Andamento::cancelado() const
 {
-    return janela_ && janela_->wasCanceled();
+    return cancelavel_ && janela_ && janela_->wasCanceled();
 }
 
 }  // namespace qv::plan
