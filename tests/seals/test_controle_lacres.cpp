@@ -156,21 +156,28 @@ TEST_P(ControleLacres, AnyNumberInTheWithdrawalRangeIsAnsweredByItsSeals)
     EXPECT_EQ(retiradas(), 0);
 }
 
-// A database failure of the unlinking's search is told under the program's failure title, "Importante !".
-TEST_P(ControleLacres, AnUnlinkingFailureIsToldUnderTheFailureTitle)
+// A database failure of the unlinking's search and of the withdrawal is told under the program's
+// failure title, "Importante !".
+TEST_P(ControleLacres, AFailureOfTheUnlinkingOrTheWithdrawalIsToldUnderTheFailureTitle)
 {
     frmControleLacres* f = abreControle(QStringLiteral("MSC"));
     ASSERT_NE(f, nullptr);
+    preencheRetirada(f, QStringLiteral("5"), QStringLiteral("7"));
     f->tabLacres->setCurrentIndex(2);
     processa();
     digita(f, QStringLiteral("txtCntr"), numeroValido(QStringLiteral("MSCU765432")));
     digita(f, QStringLiteral("txtLacrePesq"), QStringLiteral("AB0003"));
     db().execRaw(QStringLiteral("ALTER TABLE ARMADOR_LACRE_ITEM RENAME TO ARMADOR_LACRE_ITEM_FORA"));
-    prompts.limpa();
-    clica(f, QStringLiteral("cmdDesvincula"));
-    processa();
-    ASSERT_EQ(prompts.mensagens().size(), 1) << prompts.textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Importante !"));
+    for (const auto& [aba, botao] : {std::pair{2, "cmdDesvincula"}, std::pair{3, "cmdGravarRetiradaAvulsa"}}) {
+        SCOPED_TRACE(botao);
+        f->tabLacres->setCurrentIndex(aba);
+        processa();
+        prompts.limpa();
+        clica(f, QString::fromLatin1(botao));
+        processa();
+        ASSERT_EQ(prompts.mensagens().size(), 1) << prompts.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Importante !"));
+    }
 }
 
 TEST_P(ControleLacres, RangeAndBoxLogsAndTheBoxActedOn)
