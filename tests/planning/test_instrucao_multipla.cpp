@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace qv;
@@ -352,7 +353,7 @@ TEST_P(InstrucaoMultipla, TheWholeListIsSavedInOneRun)
 }
 
 // While a save runs the program waits under an application-modal progress window, which offers no
-// "Cancelar": the run goes on to its end.
+// "Cancelar" and cannot be closed: the run goes on to its end.
 TEST_P(InstrucaoMultipla, TheSaveRunsUnderAModalProgressWindowWithoutCancel)
 {
     abre();
@@ -360,7 +361,7 @@ TEST_P(InstrucaoMultipla, TheSaveRunsUnderAModalProgressWindowWithoutCancel)
     acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     for (int i = 1; i <= 3; ++i)
         relaciona(numeroCntr(QStringLiteral("ABCU"), i), QStringLiteral("22G1"), QStringLiteral("0"));
-    bool travada = false, comCancelar = true;
+    bool travada = false, comCancelar = true, ficou = false;
     QTimer vigia;
     vigia.setInterval(0);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
@@ -369,7 +370,10 @@ TEST_P(InstrucaoMultipla, TheSaveRunsUnderAModalProgressWindowWithoutCancel)
             return;
         travada = janela->windowModality() == Qt::ApplicationModal && janela->objectName() == QLatin1String("frmAndamento");
         comCancelar = !janela->findChildren<QPushButton*>().isEmpty();
-        janela->cancel();   // as a closed window would: the run goes on
+        // Neither Esc nor closing the window lets the program go while the run lasts.
+        QTest::keyClick(janela, Qt::Key_Escape);
+        janela->close();
+        ficou = janela->isVisible();
         vigia.stop();
     });
     vigia.start();
@@ -377,6 +381,7 @@ TEST_P(InstrucaoMultipla, TheSaveRunsUnderAModalProgressWindowWithoutCancel)
     clica(f, QStringLiteral("cmdGravar"));
     EXPECT_TRUE(travada);
     EXPECT_FALSE(comCancelar);
+    EXPECT_TRUE(ficou);
     EXPECT_EQ(prompts.textos(), (QStringList{kConfirma, QStringLiteral("Processamento realizado com sucesso !")}));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO")), 3);
     EXPECT_FALSE(QApplication::activeModalWidget());
