@@ -222,8 +222,10 @@ bool ParCodigoNome::busca()
 {
     if (!caixa_ || !combo_)
         return false;
-    return BuscaCodigoCombo(banco(), caixa_, combo_, def_.tabela, def_.campoCodigo, def_.campoNomeDaBusca,
-                            def_.campoCodigo, def_.condicao, def_.campoId, def_.parametros);
+    const bool propria = def_.condicaoDoCodigo.has_value();
+    return BuscaCodigoCombo(banco(), caixa_, combo_, def_.tabela, def_.campoCodigo, def_.campoNomeDaBusca, def_.campoCodigo,
+                            propria ? *def_.condicaoDoCodigo : def_.condicao, def_.campoId,
+                            propria ? def_.parametrosDoCodigo : def_.parametros);
 }
 
 QVariant ParCodigoNome::id() const
@@ -280,6 +282,12 @@ void ParCodigoNome::defineCondicao(const QString& condicao, const QVariantList& 
 {
     def_.condicao = condicao;
     def_.parametros = parametros;
+}
+
+void ParCodigoNome::defineCondicaoDoCodigo(const QString& condicao, const QVariantList& parametros)
+{
+    def_.condicaoDoCodigo = condicao;
+    def_.parametrosDoCodigo = parametros;
 }
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -81,6 +82,11 @@ struct DefinicaoPar {
     QString campoOrdem;      // list order; default campoNome
     bool soComTexto = false; // opening the list with nothing typed in the combo loads nothing
     QString campoNomeDaBusca; // the name a typed code shows, when not campoNome (the list keeps campoNome)
+    // The code box's own condition, when a typed code is looked up under a wider rule than the list
+    // offers (a deactivated row the list hides but the code still names); its "?" take
+    // parametrosDoCodigo. Unset: the box uses condicao and parametros.
+    std::optional<QString> condicaoDoCodigo;
+    QVariantList parametrosDoCodigo;
     // When set and answering false, leaving the code box looks nothing up (the form's own focus-loss
     // check says what is missing); mostraCodigo still looks up.
     std::function<bool()> podeBuscar;
@@ -108,6 +114,8 @@ public:
     void limpa();
     // Screens whose list depends on another field change the condition as that field changes.
     void defineCondicao(const QString& condicao, const QVariantList& parametros = {});
+    // The code box's own condition (DefinicaoPar::condicaoDoCodigo).
+    void defineCondicaoDoCodigo(const QString& condicao, const QVariantList& parametros = {});
 
     QLineEdit* caixa() const { return caixa_; }
     ComboNome* combo() const { return combo_; }

@@ -30,6 +30,7 @@ namespace {
 const char* const kSemMaiusculas = "qvSemMaiusculas";
 const char* const kSemEsc = "qvSemEscFecha";
 const char* const kEnterFica = "qvEnterFica";
+const char* const kEnterAvanca = "qvEnterQuebraEAvanca";
 const char* const kAlvoF4 = "qvAlvoF4";
 
 void enviaTab(QWidget* w)
@@ -171,8 +172,17 @@ public:
         }
         const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (mods == Qt::NoModifier)) {
-            if (tomaTeclas(w))
+            if (tomaTeclas(w)) {
+                // The box takes the line break first; the focus moves on once it has.
+                if (multilinha(w) && w->property(kEnterAvanca).toBool()) {
+                    QPointer<QWidget> caixa = w;
+                    QTimer::singleShot(0, w, [caixa] {
+                        if (caixa && caixa->hasFocus())
+                            avancaFoco(caixa);
+                    });
+                }
                 return false;
+            }
             // Enter presses a push button; it never flips a tick box or picks an option, where a clerk
             // walking the form with Enter would change a value unseen.
             if (auto* b = qobject_cast<QAbstractButton*>(w); b && !marcavel(b)) {
@@ -432,6 +442,7 @@ QWidget* formularioDe(QWidget* w)
 void semMaiusculas(QWidget* controle) { controle->setProperty(kSemMaiusculas, true); }
 void semEscFecha(QWidget* formulario) { formulario->setProperty(kSemEsc, true); }
 void enterFica(QWidget* formulario) { formulario->setProperty(kEnterFica, true); }
+void enterQuebraEAvanca(QWidget* caixa) { caixa->setProperty(kEnterAvanca, true); }
 void alvoF4(QWidget* controle) { controle->setProperty(kAlvoF4, true); }
 
 void filtroNumerico(QWidget* caixa, const QString& titulo, const QString& aviso)

@@ -36,6 +36,7 @@ QWidget* formularioDe(QWidget* w);
 void semMaiusculas(QWidget* controle);        // keeps lower-case letters (e-mail addresses, paths)
 void semEscFecha(QWidget* formulario);        // Esc does not close this form (or, on a control, while it has the focus)
 void enterFica(QWidget* formulario);          // Enter stays in the control (on a form: in each of its controls but push buttons)
+void enterQuebraEAvanca(QWidget* caixa);      // a multi-line box takes Enter (a line break) and the focus then moves on
 void alvoF4(QWidget* controle);               // the box that F4 fills on its form
 // Key filters of a box. A box has at most one: installing one replaces the filter it had, so a form
 // that declares a box's filter decides what a refused key shows, whatever a shared block installed.

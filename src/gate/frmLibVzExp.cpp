@@ -13,6 +13,7 @@
 #include "containers/regras/Agendamentos.h"
 #include "containers/regras/Consultas.h"
 #include "containers/regras/Instrucoes.h"
+#include "containers/regras/Lacres.h"
 #include "containers/regras/Reservas.h"
 #include "gate/BlocosPortaria.h"
 #include "gate/ConferenciasExportacao.h"
@@ -740,6 +741,18 @@ bool frmLibVzExp::confereGravacao()
         return recusa(prazo);
     if (u_.precadId > 0 && !ValidaDataPreCadastro(banco(), u_.precadId, saida))
         return recusa(QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora do Pre-Cadastro !"));
+    // A new release's export seal, for the unit's line: a seal the line may not use (or that another
+    // unit took since the box was left) is told under the save's own title and the box emptied. The
+    // save tests it again inside its transaction.
+    if (!u_.correcao && u_.TipoLacre && !msktLacreExp->text().trimmed().isEmpty()) {
+        QString mensagem;
+        if (!ValidaLacreArmador(banco(), u_.ArmIdCntr, aparaEspacos(msktLacreExp->text()), aparaEspacos(txtCntr->text()), mensagem)) {
+            aviso(mensagem, QStringLiteral("Importante "));
+            msktLacreExp->clear();
+            msktLacreExp->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
     liberacao_ = registroAtual();
     gravada_ = dados::LiberacaoExportacaoGravada{};
     return true;

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace qv {
 
@@ -92,7 +93,7 @@ frmRecDescVazios::frmRecDescVazios(QWidget* pai)
            mot->txtRg, mot->txtMotorista, txtObs, cmdGravar, cmdSair, cmdLimpar, chkHandling});
 
     connect(txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t != numeroLembrado_)
+        if (!limpando_ && t != numeroLembrado_)
             esquece();
     });
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
@@ -128,7 +129,12 @@ void frmRecDescVazios::esquece()
 
 void frmRecDescVazios::Limpa()
 {
-    cntr->limpa();
+    // Clearing the screen keeps the visit, unit and list row the last container check accepted: the
+    // next check (or a new number typed) replaces them.
+    {
+        const QScopedValueRollback<bool> guarda(limpando_, true);
+        cntr->limpa();
+    }
     mot->limpa();
     lblInter->clear();
     txtObs->clear();
@@ -168,7 +174,8 @@ void frmRecDescVazios::procuraContainer(QWidget* novoFoco)
         cntrId_ = e->cntrId;
         crunId_ = e->crunId;
         scntrId_ = 0;
-        txtMGW->setText(textoDoNumero(e->payload));
+        if (!e->payload.isNull())
+            txtMGW->setText(textoDoNumero(e->payload));
         cntr->mostraFabricacao(e->fabricacao);
         cmdGravar->setEnabled(true);
         if (!aceitaVisitaAberta(*cntr, *e, dados::kEntradaDescarga, ampulheta, [this] {

@@ -75,6 +75,7 @@ private:
 
     // What the container check accepted, for the number it accepted; forgotten when the number changes.
     QString numeroLembrado_;
+    bool limpando_ = false;   // Limpa empties the number box without forgetting the visit
     qint64 cntrId_ = 0;
     qint64 crunId_ = 0;
     qint64 scntrId_ = 0;

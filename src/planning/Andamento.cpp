@@ -1,6 +1,7 @@
 #include "planning/Andamento.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QProgressDialog>
 
@@ -15,6 +16,20 @@ constexpr int kEscala = 1000;
 // How often the window is drawn and the cancel button read.
 constexpr qint64 kIntervaloMs = 50;
 
+// A run that cannot be cancelled keeps its window: Esc and closing it do nothing.
+class SemFechar final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close) {
+            e->ignore();
+            return true;
+        }
+        return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
+    }
+};
+
 int escala(qint64 feitos, qint64 total)
 {
     if (total <= 0)
@@ -24,10 +39,14 @@ int escala(qint64 feitos, qint64 total)
 
 }  // namespace
 
-Andamento::Andamento(QWidget* formulario, QProgressBar* barra, QString texto, qint64 total)
-    : barra_(barra), texto_(std::move(texto)), total_(total)
+Andamento::Andamento(QWidget* formulario, QProgressBar* barra, QString texto, qint64 total, bool cancelavel)
+    : barra_(barra), texto_(std::move(texto)), total_(total), cancelavel_(cancelavel)
 {
     janela_ = new QProgressDialog(texto_, QStringLiteral("Cancelar"), 0, total_ > 0 ? kEscala : 0, formulario);
+    if (!cancelavel_) {
+        janela_->setCancelButton(nullptr);
+        janela_->installEventFilter(new SemFechar(janela_));
+    }
     janela_->setObjectName(QStringLiteral("frmAndamento"));
     janela_->setWindowTitle(formulario ? formulario->windowTitle() : QString());
     janela_->setWindowModality(Qt::ApplicationModal);
@@ -69,6 +88,9 @@ bool Andamento::avanca(qint64 feitos)
     const bool fim = total_ > 0 && feitos >= total_;
     if (primeira_ || fim || relogio_.elapsed() >= kIntervaloMs) {
         primeira_ = false;
+        // The window stays up while the run lasts, so the program stays held.
+        if (!cancelavel_ && janela_ && !janela_->isVisible())
+            janela_->show();
         mostra(feitos);
         QCoreApplication::processEvents();
         relogio_.restart();
@@ -78,7 +100,7 @@ bool Andamento::avanca(qint64 feitos)
 
 bool Andamento::cancelado() const
 {
-    return janela_ && janela_->wasCanceled();
+    return cancelavel_ && janela_ && janela_->wasCanceled();
 }
 
 }  // namespace qv::plan

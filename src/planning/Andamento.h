@@ -11,14 +11,15 @@ class QWidget;
 namespace qv::plan {
 
 // A long run of a screen (a workbook read, a save over thousands of units). While it lasts the whole
-// program waits under a progress window with "Cancelar": the window is application-modal, so no other
-// screen takes input and nothing else runs on the program's connection while the run's transaction is
-// open; the screen's own progress bar follows it. The window is drawn and a press of "Cancelar" seen a
-// few times a second, not at every step.
+// program waits under a progress window, with "Cancelar" unless the run cannot be cancelled: the
+// window is application-modal, so no other screen takes input and nothing else runs on the program's
+// connection while the run's transaction is open; the screen's own progress bar follows it. The window
+// is drawn and a press of "Cancelar" seen a few times a second, not at every step.
 class Andamento {
 public:
     // total: the steps of the run; 0 when unknown (then the window counts what was done).
-    Andamento(QWidget* formulario, QProgressBar* barra, QString texto, qint64 total);
+    // cancelavel false: the window has no "Cancelar" and the run always goes on to its end.
+    Andamento(QWidget* formulario, QProgressBar* barra, QString texto, qint64 total, bool cancelavel = true);
     ~Andamento();
     Andamento(const Andamento&) = delete;
     Andamento& operator=(const Andamento&) = delete;
@@ -37,6 +38,7 @@ private:
     qint64 total_ = 0;
     QElapsedTimer relogio_;
     bool primeira_ = true;
+    bool cancelavel_ = true;
 };
 
 }  // namespace qv::plan

@@ -27,12 +27,6 @@ QString textoDaCelula(const QVariant& v)
     return v.toString();
 }
 
-// A cell's text as a divergence line repeats it: a long one cut.
-QString corta(const QString& t)
-{
-    return t.size() <= kCaracteresNaDivergencia ? t : t.left(kCaracteresNaDivergencia) + QStringLiteral("...");
-}
-
 // The characters the register keeps of a number (CONTAINER.CNTR_NUMERO): a longer one could not be
 // saved, and would stop the whole list's save.
 constexpr qsizetype kCaracteresDoNumero = 15;
@@ -92,42 +86,44 @@ LeituraDaPlanilha leListaDeContainers(db::Connection& c, const QString& caminho,
     // The reader hands over only the rows that hold a value: a row number skipped is an empty row, which
     // ends the list as a blank column-A cell does.
     int proxima = 1;
-    planilha::leiaLinhas(caminho, [&](const planilha::LinhaLida& l) {
-        if (l.numero != proxima || aparaEspacos(textoDaCelula(l.valor(1))).isEmpty())
-            return false;
-        ++proxima;
-        ++r.linhas;
-        const QString numero = numeroDaCelula(l.valor(1));
-        const QString tipo = textoDaCelula(l.valor(2)).trimmed();
-        const auto recusa = [&](MotivoRecusa m) {
-            if (r.recusadas.size() < kRecusasGuardadas)
-                r.recusadas.append({l.numero, corta(numero), corta(tipo), m});
-            else
-                ++r.outrasRecusadas;
-        };
-        if (const std::optional<MotivoRecusa> f = falhaDoNumero(numero)) {
-            recusa(*f);
-        } else if (tipo.isEmpty()) {
-            recusa(MotivoRecusa::SemTipo);
-        } else {
-            auto t = tipos.constFind(tipo);
-            if (t == tipos.constEnd())
-                t = tipos.insert(tipo, dados::tipoContainerPorCodigo(c, tipo));
-            if (!*t) {
-                recusa(MotivoRecusa::TipoInvalido);
-            } else if (r.aceitos.size() >= maximo) {
-                r.excedeu = true;
+    try {
+        planilha::leiaLinhas(caminho, [&](const planilha::LinhaLida& l) {
+            if (l.numero != proxima || aparaEspacos(textoDaCelula(l.valor(1))).isEmpty())
                 return false;
+            ++proxima;
+            ++r.linhas;
+            const QString numero = numeroDaCelula(l.valor(1));
+            const QString tipo = textoDaCelula(l.valor(2)).trimmed();
+            const auto recusa = [&](MotivoRecusa m) { r.recusadas.append({l.numero, numero, tipo, m}); };
+            if (const std::optional<MotivoRecusa> f = falhaDoNumero(numero)) {
+                recusa(*f);
+            } else if (tipo.isEmpty()) {
+                recusa(MotivoRecusa::SemTipo);
             } else {
-                r.aceitos.append({l.numero, numero, (*t)->id, (*t)->codigo, (*t)->nome});
+                auto t = tipos.constFind(tipo);
+                if (t == tipos.constEnd())
+                    t = tipos.insert(tipo, dados::tipoContainerPorCodigo(c, tipo));
+                if (!*t) {
+                    recusa(MotivoRecusa::TipoInvalido);
+                } else if (r.aceitos.size() >= maximo) {
+                    r.excedeu = true;
+                    return false;
+                } else {
+                    r.aceitos.append({l.numero, numero, (*t)->id, (*t)->codigo, (*t)->nome});
+                }
             }
-        }
-        if (continua && (r.linhas & 0xFF) == 0 && !continua(r.linhas)) {
-            parou = true;
-            return false;
-        }
-        return true;
-    });
+            if (continua && (r.linhas & 0xFF) == 0 && !continua(r.linhas)) {
+                parou = true;
+                return false;
+            }
+            return true;
+        });
+    } catch (...) {
+        // What was read before a failure further down stays; a file that gave no row is refused whole.
+        if (r.linhas == 0)
+            throw;
+        r.falha = std::current_exception();
+    }
     if (parou)
         return {};
     return r;

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 namespace qv::plan {
@@ -34,8 +35,8 @@ enum class MotivoRecusa {
 
 struct LinhaRecusada {
     int linha = 0;
-    QString numero;       // as cleaned (a long text cut, ending in "...")
-    QString tipo;         // the row's type text, trimmed (cut the same way)
+    QString numero;       // as cleaned
+    QString tipo;         // the row's type text, trimmed
     MotivoRecusa motivo = MotivoRecusa::DigitoInvalido;
 
     // The divergence line of the screen ("ABCU1234561 - Digito Invalido !").
@@ -44,18 +45,13 @@ struct LinhaRecusada {
 
 struct LeituraDaPlanilha {
     QList<ContainerDaPlanilha> aceitos;
-    QList<LinhaRecusada> recusadas;   // the first kRecusasGuardadas refused rows
-    qint64 outrasRecusadas = 0;       // refused rows beyond those
+    QList<LinhaRecusada> recusadas;   // every refused row, each whole
     qint64 linhas = 0;                // rows of the list read (up to the first blank column-A cell)
     bool excedeu = false;             // more units than the list takes: the reading stopped there
-
-    qint64 totalRecusadas() const { return recusadas.size() + outrasRecusadas; }
+    // A failure part-way (a file damaged further down, the database): the reading stopped there, and the
+    // rows read before it stay in `aceitos` and `recusadas`. Null when the reading went to its end.
+    std::exception_ptr falha;
 };
-
-// What one reading keeps of a hostile or careless file: the refused rows it lists, and the characters
-// of a cell it repeats in a divergence line.
-inline constexpr qsizetype kRecusasGuardadas = 10000;
-inline constexpr qsizetype kCaracteresNaDivergencia = 40;
 
 // The number of a column-A cell as the list takes it: upper case, trimmed, without spaces, line
 // breaks, runs of three no-break spaces and hyphens ("abcu 123456-0" gives "ABCU1234560").
@@ -63,8 +59,9 @@ QString numeroDaCelula(const QVariant& celula);
 
 // Reads the workbook. `maximo`: the most units the reading may accept (beyond it `excedeu` and the
 // reading stops). `continua` is called now and then with the rows read so far; false stops the reading
-// (nothing is then returned: the result is empty). Throws planilha::ErroPlanilha for a file that cannot
-// be read, DbError for the database.
+// (nothing is then returned: the result is empty). A failure once rows were read is kept in `falha`
+// with what was read before it; one before any row (a file that cannot be opened or is no workbook)
+// is thrown: planilha::ErroPlanilha for the file, DbError for the database.
 LeituraDaPlanilha leListaDeContainers(db::Connection& c, const QString& caminho, qsizetype maximo,
                                       const std::function<bool(qint64 linhas)>& continua = {});
 

@@ -317,12 +317,7 @@ void frmInstrucao::procuraAoSair()
     CopiaClipboard(txtCodigo);
     if (modelo_->vazio())
         return;
-    int linha = -1;
-    try {
-        linha = modelo_->procura(kColContainer, texto);
-    } catch (const std::exception&) {
-        linha = -1;  // what a search cannot evaluate is not found
-    }
+    const int linha = primeiraQueComeca(texto);
     if (linha >= 0) {
         vaiPara(linha);
         return;
@@ -338,18 +333,27 @@ void frmInstrucao::procuraAoSair()
     txtCodigo->setFocus(Qt::OtherFocusReason);
 }
 
+// The row of the first instruction whose number begins with the text, -1 when none. Every number begins
+// with an empty text (a box of blanks): the list's first row.
+int frmInstrucao::primeiraQueComeca(const QString& texto)
+{
+    try {
+        if (texto.isEmpty()) {
+            modelo_->vaiAoInicio();
+            return modelo_->vazio() ? -1 : 0;
+        }
+        return modelo_->procura(kColContainer, texto);
+    } catch (const std::exception&) {
+        return -1;  // what a search cannot evaluate is not found
+    }
+}
+
 void frmInstrucao::consultar()
 {
-    // The typed beginning of a number, without the number tests.
-    const QString texto = NormalizaCntr(txtCodigo->text());
-    if (texto.isEmpty() || modelo_->vazio())
+    // The typed beginning of a number, without the number tests; blanks are a text too.
+    if (txtCodigo->text().isEmpty() || modelo_->vazio())
         return;
-    int linha = -1;
-    try {
-        linha = modelo_->procura(kColContainer, texto);
-    } catch (const std::exception&) {
-        linha = -1;
-    }
+    const int linha = primeiraQueComeca(NormalizaCntr(txtCodigo->text()));
     if (linha >= 0) {
         vaiPara(linha);
     } else {
@@ -407,9 +411,8 @@ void frmInstrucao::excluir()
             return pergunta(QStringLiteral("Confirma exclusão, da Instrução do Container ( ") + numero + QStringLiteral(" ) ? "));
         })
         .grava([&](db::Connection& c) {
-            // Deleted meanwhile on another workstation: nothing to delete, nothing to log.
-            if (!dados::excluiInstrucao(c, id))
-                return;
+            // The clerk confirmed the delete: it is logged also when another workstation deleted the row first.
+            dados::excluiInstrucao(c, id);
             GravaLog(numero, QStringLiteral("Instrucao - Talvik"), QStringLiteral("Exclusao"), sessao().UsuarioLogin,
                      QStringLiteral("Exclusao"));
         })
@@ -551,8 +554,10 @@ void frmZIRInstrucao::inicia()
         id_ = navegacao_->idAtual();
         const std::optional<dados::InstrucaoEditada> e = dados::instrucaoParaEdicao(banco(), id_);
         if (!e) {
-            // Deleted meanwhile: the form stays empty (a save writes it again).
+            // Deleted meanwhile on another workstation: the clerk is told; the form keeps only the number.
             txtCntr->setText(navegacao_->numeroAtual().trimmed());
+            a.restaura();
+            erro(dados::kInstrucaoNaoExisteMais);
             return;
         }
         txtCntr->setText(e->numero);

@@ -57,6 +57,7 @@ private:
     int linhaAtual() const;
     void procuraAoSair();
     void consultar();
+    int primeiraQueComeca(const QString& texto);
     void cabecalho(int coluna);
     void abreEdicao(const QString& botao);
     void excluir();

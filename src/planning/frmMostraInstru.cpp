@@ -4,6 +4,7 @@
 #include "common/Campos.h"
 #include "common/Janela.h"
 #include "common/Prompt.h"
+#include "common/Teclado.h"
 #include "common/Texto.h"
 #include "planning/dados/Instrucoes.h"
 #include "shell/Formularios.h"
@@ -31,6 +32,9 @@ const QString kEstiloValor = QStringLiteral("color: #0000c0; background-color: p
 frmMostraInstru::frmMostraInstru(QWidget* pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("frmMostraInstru"));
+    // The pop-up has no key handling of its own: Esc does not close it and Enter does not walk it.
+    semEscFecha(this);
+    enterFica(this);
     setWindowTitle(QStringLiteral("Instrução"));
     setProperty("qvSemMaximizar", true);
     setProperty("qvSemMinimizar", true);

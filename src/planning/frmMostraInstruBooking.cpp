@@ -4,6 +4,7 @@
 #include "common/Banco.h"
 #include "common/Janela.h"
 #include "common/Prompt.h"
+#include "common/Teclado.h"
 #include "planning/PainelBooking.h"
 #include "planning/dados/InstrucoesBooking.h"
 #include "shell/Formularios.h"
@@ -26,6 +27,9 @@ QPointer<frmMostraInstruBooking> g_popup;
 frmMostraInstruBooking::frmMostraInstruBooking(QWidget* pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("frmMostraInstruBooking"));
+    // The pop-up has no key handling of its own: Esc does not close it and Enter does not walk it.
+    semEscFecha(this);
+    enterFica(this);
     setWindowTitle(QStringLiteral("Instrução - Booking"));
     setProperty("qvSemMaximizar", true);
 

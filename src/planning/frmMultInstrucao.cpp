@@ -399,7 +399,7 @@ void frmMultInstrucao::localizarArquivo()
     // Giving up the choice leaves the path as it was.
     const QString arquivo = QFileDialog::getOpenFileName(
         this, QStringLiteral("Localizar Arquivo"), QDir::homePath(),
-        QStringLiteral("Planilhas (*.xlsx *.xls *.ods *.XLSX *.XLS *.ODS);;Todos os Arquivos (*)"));
+        QStringLiteral("Arquivos Excel (*.XLS);;Arquivos Texto (*.xls);;Todos os Arquivos (*.*)"));
     if (!arquivo.isEmpty())
         txtCaminho->setText(QDir::toNativeSeparators(arquivo));
 }
@@ -433,45 +433,40 @@ void frmMultInstrucao::processarArquivo()
         return;
     const QString caminho = QDir::fromNativeSeparators(txtCaminho->text().trimmed());
     LeituraDaPlanilha lida;
-    bool cancelada = false;
+    // The failure's words: the file's own message, or the program's for anything else.
+    const auto diz = [](const std::exception& e) {
+        if (const auto* p = dynamic_cast<const planilha::ErroPlanilha*>(&e))
+            erro(p->mensagem());
+        else
+            erro(descricaoDaFalha(e));
+    };
     ocupado_ = true;
     {
-        Andamento andamento(this, ProgressBar1, QStringLiteral("Lendo a planilha..."), 0);
+        Andamento andamento(this, ProgressBar1, QStringLiteral("Lendo a planilha..."), 0, false);
         try {
             lida = leListaDeContainers(banco(), caminho, kMaximoDaLista - (grdContainer->rowCount() - 1),
                                        [&](qint64 linhas) { return andamento.avanca(linhas); });
-            cancelada = andamento.cancelado();
-        } catch (const planilha::ErroPlanilha& e) {
-            ocupado_ = false;
-            andamento.janela()->hide();
-            erro(e.mensagem());
-            return;
         } catch (const std::exception& e) {
             ocupado_ = false;
             andamento.janela()->hide();
-            erro(descricaoDaFalha(e));
+            diz(e);
             return;
         }
     }
     ocupado_ = false;
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
-    if (cancelada) {
-        informacao(QStringLiteral("Leitura cancelada: nenhum container da planilha foi relacionado !"));
-        return;
-    }
 
     if (lida.excedeu) {
         aviso(QStringLiteral("A lista aceita no máximo %1 containers: divida a planilha !").arg(kMaximoDaLista));
         return;
     }
-    // Every refused row, with its reason, in the divergence box (which keeps the lines of earlier reads);
-    // the rows read go after those already listed, repeated numbers included.
+    // Every refused row, whole, with its reason, in the divergence box (which keeps the lines of earlier
+    // reads); the rows read go after those already listed, repeated numbers included. A read that failed
+    // part-way keeps what it read before the failure, and then says why it stopped.
     QStringList linhas;
     for (const LinhaRecusada& r : std::as_const(lida.recusadas))
         linhas << r.texto();
-    if (lida.outrasRecusadas > 0)
-        linhas << QStringLiteral("... e mais %1 linha(s) recusada(s)").arg(lida.outrasRecusadas);
     if (!linhas.isEmpty())
         RTBText->appendPlainText(linhas.join(QLatin1Char('\n')));
     if (!lida.aceitos.isEmpty()) {
@@ -481,6 +476,16 @@ void frmMultInstrucao::processarArquivo()
             adicionaLinha(c.numero, c.codigoTipo, c.nomeTipo, QStringLiteral("0"));
         grdContainer->setUpdatesEnabled(true);
         grdContainer->setCurrentCell(grdContainer->rowCount() - 2, 0);
+    }
+    if (lida.falha) {
+        try {
+            std::rethrow_exception(lida.falha);
+        } catch (const std::exception& e) {
+            diz(e);
+        } catch (...) {
+            erro(QStringLiteral("A leitura da planilha falhou."));
+        }
+        return;
     }
     informacao(QStringLiteral("Processo Finalizado !"));
 }
@@ -518,12 +523,9 @@ void frmMultInstrucao::gravar()
         })
         .grava([&](db::Connection& c) {
             ocupado_ = true;
-            Andamento andamento(this, ProgressBar1, QStringLiteral("Gravando as instruções..."), unidades.size());
+            Andamento andamento(this, ProgressBar1, QStringLiteral("Gravando as instruções..."), unidades.size(), false);
             try {
-                resumo = dados::gravaInstrucaoMultipla(c, instrucao, unidades, [&](qint64 feitas, qint64) {
-                    if (!andamento.avanca(feitas))
-                        throw Recusa(QStringLiteral("Processamento cancelado: nenhuma instrução foi gravada !"), nullptr, Icone::Informacao);
-                });
+                resumo = dados::gravaInstrucaoMultipla(c, instrucao, unidades, [&](qint64 feitas, qint64) { andamento.avanca(feitas); });
             } catch (...) {
                 ocupado_ = false;
                 throw;

@@ -40,8 +40,8 @@ frmZIRInstBooking::frmZIRInstBooking(QWidget* pai) : QWidget(pai)
     txtNBooking->setObjectName(QStringLiteral("txtNBooking"));
     txtNBooking->setMaxLength(20);
     painel_ = new PainelBooking(txtNBooking, true, this);
-    // The instruction is typed on several lines: Enter stays in it.
-    enterFica(painel_->texto());
+    // The instruction is typed on several lines: Enter breaks the line and moves on to the next field.
+    enterQuebraEAvanca(painel_->texto());
 
     auto* botoes = new QGroupBox(this);
     botoes->setObjectName(QStringLiteral("fraBotoes"));
@@ -64,11 +64,8 @@ frmZIRInstBooking::frmZIRInstBooking(QWidget* pai) : QWidget(pai)
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    // Leaving the box for Limpar or Sair is not a look-up.
-    aoPerderFoco(txtNBooking, [this](QWidget* novo) {
-        if (novo != cmdLimpar && novo != cmdSair)
-            procura();
-    });
+    // Leaving the box looks the booking up, whatever control takes the focus.
+    aoPerderFoco(txtNBooking, [this](QWidget*) { procura(); });
     connect(cmdGravar, &QPushButton::clicked, this, &frmZIRInstBooking::gravar);
     connect(cmdExc, &QPushButton::clicked, this, &frmZIRInstBooking::excluir);
     connect(cmdLimpar, &QPushButton::clicked, this, &frmZIRInstBooking::limpar);
@@ -148,8 +145,8 @@ void frmZIRInstBooking::excluir()
     const qint64 booking = bookingId_;
     Gravacao(this)
         .verifica([&] {
-            // A number not found is no booking: nothing to delete and nothing to log.
-            if (numero.isEmpty() || booking == 0) {
+            // Only an empty box is refused: a number that found no booking deletes nothing and is still logged.
+            if (numero.isEmpty()) {
                 aviso(kSemBooking);
                 return false;
             }

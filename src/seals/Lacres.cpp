@@ -6,6 +6,8 @@
 #include "seals/frmControleLacres.h"
 #include "shell/Formularios.h"
 
+#include <cmath>
+
 namespace qv {
 
 void registraFormulariosLacres()
@@ -35,8 +37,8 @@ impressao::DocumentoTexto comprovanteRetiradaLacres(const DadosComprovanteLacres
         QString(),
         QStringLiteral("REF.CAIXA    = ") + corta(d.referencia, 33),
         QStringLiteral("LETRA        = ") + aparaEspacos(d.letras),
-        QStringLiteral("NUM. INICIAL = ") + QString::number(d.inicial),
-        QStringLiteral("NUM. FINAL   = ") + QString::number(d.final_),
+        QStringLiteral("NUM. INICIAL = ") + QString::number(std::round(d.inicial), 'f', 0),
+        QStringLiteral("NUM. FINAL   = ") + QString::number(std::round(d.final_), 'f', 0),
         QStringLiteral("NOME         = ") + corta(d.nome, 33),
         QStringLiteral("EMPRESA      = ") + corta(d.empresaRetirador, 33),
         QStringLiteral("OBSERVACAO   = ") + corta(d.observacao, 33),

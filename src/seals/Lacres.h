@@ -21,8 +21,8 @@ struct DadosComprovanteLacres {
     QString armadorNome;
     QString referencia;
     QString letras;
-    qint64 inicial = 0;
-    qint64 final_ = 0;
+    double inicial = 0;  // the numbers as typed, printed whole
+    double final_ = 0;
     QString nome;
     QString empresaRetirador;
     QString observacao;

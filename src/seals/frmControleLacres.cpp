@@ -671,7 +671,9 @@ void frmControleLacres::desvincula()
     }
     std::optional<dados::LacreVinculado> vinculo;
     QString cntr, lacre;
-    Gravacao(this, kSemTitulo)
+    // The search's and the unlinking's failures are told under the program's failure title; the checks
+    // keep their own.
+    Gravacao(this)
         .verifica([&] {
             if (!pesquisa())
                 return false;
@@ -720,10 +722,10 @@ void frmControleLacres::retira()
         txtLetraLacreRetiradaFinal->clear();
         return;
     }
-    const auto a = dados::numeroDigitado(txtLacreAvulsoInicial->text());
+    const auto a = dados::valorNumerico(txtLacreAvulsoInicial->text());
     if (!a)
         return recusa(QStringLiteral("Numeração Inicial dos Lacres inválida !"), txtLacreAvulsoInicial, txtLacreAvulsoInicial);
-    const auto b = dados::numeroDigitado(txtLacreAvulsoFinal->text());
+    const auto b = dados::valorNumerico(txtLacreAvulsoFinal->text());
     if (!b)
         return recusa(QStringLiteral("Numeração Final dos Lacres inválida !"), txtLacreAvulsoFinal, txtLacreAvulsoFinal);
     if (*b < *a) {
@@ -737,12 +739,13 @@ void frmControleLacres::retira()
         return recusa(QStringLiteral("Por favor informar a Empresa que está retirando os lacres !"), txtEmpresaRetirador,
                       txtEmpresaRetirador);
 
+    const dados::FaixaDaRetirada numeros = dados::faixaDaRetirada(*a, *b);
     dados::Retirada r;
     r.armId = ArmadorSelecionadoId;
     r.depotId = sessao().DepotId;
     r.letras = letrasDaBusca(txtLetraLacreRetirada->text(), txtLetraLacreRetiradaFinal->text());
-    r.inicial = *a;
-    r.final_ = *b;
+    r.inicial = numeros.inicial;
+    r.final_ = numeros.final_;
     r.nome = txtNomeRetirador->text();
     r.empresa = txtEmpresaRetirador->text();
     r.obs = txtObsRetirador->text();
@@ -750,8 +753,13 @@ void frmControleLacres::retira()
                                   txtLetraLacreRetiradaFinal->text());
     r.usuario = sessao().UsuarioLogin;
     std::optional<qint64> caixa;
-    Gravacao(this, kImportante)
+    Gravacao(this)
         .verifica([&] {
+            // A number of the range no seal can carry has no item.
+            if (!numeros.inteira || numeros.final_ < numeros.inicial) {
+                aviso(QStringLiteral("Numeração de Lacres não cadastrada !"), kImportante);
+                return false;
+            }
             const auto itens = dados::itensDaRetirada(banco(), r.armId, r.depotId, r.letras, r.inicial, r.final_);
             if (const auto m = dados::confereRetirada(itens, r.inicial, r.final_, txtLetraLacreRetirada->text(),
                                                       txtLetraLacreRetiradaFinal->text())) {
@@ -785,10 +793,10 @@ void frmControleLacres::cancelaRetirada()
         txtDepot->setFocus();
         return;
     }
-    const auto a = dados::numeroDigitado(txtLacreAvulsoInicial->text());
+    const auto a = dados::valorNumerico(txtLacreAvulsoInicial->text());
     if (!a)
         return recusa(QStringLiteral("Numeração Inicial dos Lacres inválida !"), txtLacreAvulsoInicial);
-    const auto b = dados::numeroDigitado(txtLacreAvulsoFinal->text());
+    const auto b = dados::valorNumerico(txtLacreAvulsoFinal->text());
     if (!b)
         return recusa(QStringLiteral("Numeração Final dos Lacres inválida !"), txtLacreAvulsoFinal);
     if (*b < *a) {
@@ -801,23 +809,25 @@ void frmControleLacres::cancelaRetirada()
     if (txtEmpresaRetirador->text().isEmpty())
         return recusa(QStringLiteral("Por favor informar a Empresa que está cancelando a retirada dos lacres !"), txtEmpresaRetirador);
 
+    const dados::FaixaDaRetirada numeros = dados::faixaDaRetirada(*a, *b);
     dados::Retirada r;
     r.armId = ArmadorSelecionadoId;
     r.depotId = sessao().DepotId;
     r.letras = letrasDaBusca(txtLetraLacreRetirada->text(), txtLetraLacreRetiradaFinal->text());
-    r.inicial = *a;
-    r.final_ = *b;
+    r.inicial = numeros.inicial;
+    r.final_ = numeros.final_;
     r.nome = txtNomeRetirador->text();
     r.empresa = txtEmpresaRetirador->text();
     r.faixa = dados::textoDaFaixa(txtLacreAvulsoInicial->text(), txtLacreAvulsoFinal->text(), txtLetraLacreRetirada->text(),
                                   txtLetraLacreRetiradaFinal->text());
     r.usuario = sessao().UsuarioLogin;
     std::optional<qint64> caixa;
-    Gravacao(this, kImportante)
+    Gravacao(this)
         .verifica([&] {
             bool retirado = false;
-            for (const dados::ItemLacre& i : dados::itensDaRetirada(banco(), r.armId, r.depotId, r.letras, r.inicial, r.final_))
-                retirado = retirado || i.atividade == -1;
+            if (numeros.final_ >= numeros.inicial)
+                for (const dados::ItemLacre& i : dados::itensDaRetirada(banco(), r.armId, r.depotId, r.letras, r.inicial, r.final_))
+                    retirado = retirado || i.atividade == -1;
             if (!retirado) {
                 aviso(QStringLiteral("Numeração de Lacres não retiradas !"), kImportante);
                 limpa_retirada();
@@ -850,10 +860,10 @@ void frmControleLacres::imprimeComprovante()
         return recusa(QStringLiteral("Data da Retirada inválida !"), rozDtRetAvulsa);
     if (!horaDe(rozHoraRetAvulsa).isValid())
         return recusa(QStringLiteral("Hora da Retirada inválida !"), rozHoraRetAvulsa);
-    const auto a = dados::numeroDigitado(txtLacreAvulsoInicial->text());
+    const auto a = dados::valorNumerico(txtLacreAvulsoInicial->text());
     if (!a)
         return recusa(QStringLiteral("Numeração Inicial dos Lacres inválida !"), txtLacreAvulsoInicial);
-    const auto b = dados::numeroDigitado(txtLacreAvulsoFinal->text());
+    const auto b = dados::valorNumerico(txtLacreAvulsoFinal->text());
     if (!b)
         return recusa(QStringLiteral("Numeração Final dos Lacres inválida !"), txtLacreAvulsoFinal);
     if (*b < *a) {

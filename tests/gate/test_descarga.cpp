@@ -333,6 +333,32 @@ TEST_P(Descarga, AnOpenDischargeIsCorrectedInPlace)
     EXPECT_EQ(logs().last(), kNumero + "|Receb.Desc.Vazios - Talvik|Alteracao|CLERK|Receb.Desc.Vazios");
 }
 
+// An open visit loaded for correction: a null payload leaves the MGW box as typed, and Limpar keeps the
+// loaded visit, so the plate check after it does not take the driver from the ship's schedule.
+TEST_P(Descarga, ClearingKeepsTheVisitLoadedForCorrection)
+{
+    abre<frmRecDescVazios>();
+    preencheTudo(kNumero);
+    clica(tela, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    const qint64 crun = form()->ultimaVisitaGravada();
+    executa(QStringLiteral("UPDATE CONTAINER SET CNTR_PAYLOAD = NULL"));
+    const qint64 sche = insere(QStringLiteral("INSERT INTO SCHEDULE (NAV_ID, SCHE_VIAGEM, TERM_ID) VALUES (?, '123N', ?) RETURNING SCHE_ID"),
+                               {kNavio, kTerminal});
+    executa(QStringLiteral("INSERT INTO SCHEDULE_MOTO (SCHE_ID, MOTO_CPF, MOTO_NOME, PLACA) VALUES (?, ?, 'CARLOS', 'ABC1D23')"), {sche, kCpf});
+
+    acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
+    digita(tela, QStringLiteral("txtMGW"), QStringLiteral("30480"));
+    digitaNumero(kNumero);
+    EXPECT_EQ(form()->visitaLembrada(), crun);
+    EXPECT_EQ(texto(QStringLiteral("txtMGW")), QStringLiteral("30480"));
+    clica(tela, QStringLiteral("cmdLimpar"));
+    EXPECT_EQ(form()->visitaLembrada(), crun);
+    prompts.limpa();
+    preenche(QStringLiteral("txtPlaca"), QStringLiteral("ABC1D23"), QStringLiteral("txtRg"));
+    EXPECT_EQ(texto(QStringLiteral("txtRg")), QString());
+}
+
 // What the container check says of a number and of what the database holds about it.
 TEST_P(Descarga, TheContainerCheckRefusesOrStopsTheEntry)
 {
@@ -348,6 +374,15 @@ TEST_P(Descarga, TheContainerCheckRefusesOrStopsTheEntry)
     const QString semEstimativa = numeroComDigito(QStringLiteral("MSCU700005"));
     naDescarga(semEstimativa, unidade(semEstimativa));
     preEstimativa(preCadastro(semEstimativa, QStringLiteral("WE")), 1);
+    // A pre-registration without carrier or without depot is not the truck's: it stops nothing.
+    QStringList semCadastro;
+    for (const char* coluna : {"TRANSP_ID", "DEPOT_ID"}) {
+        const QString numero = numeroComDigito(QStringLiteral("MSCU70001%1").arg(semCadastro.size()));
+        naDescarga(numero, unidade(numero));
+        executa(QStringLiteral("UPDATE PRECADRECEB SET ") + QString::fromLatin1(coluna) + QStringLiteral(" = NULL WHERE PRECAD_ID = ?"),
+                {preCadastro(numero, QStringLiteral("WS"))});
+        semCadastro << numero;
+    }
 
     const struct {
         QString digitado;
@@ -365,6 +400,8 @@ TEST_P(Descarga, TheContainerCheckRefusesOrStopsTheEntry)
         {recusado, QStringLiteral("Container na tela do Pré-Cadastro - Container com Recusa !"), QString(), true},
         {semVistoria, QStringLiteral("Container Aguardando Vistoria no Pre-Cadastro !"), QString(), true},
         {semEstimativa, QStringLiteral("Container sem Estimativa Finalizada !"), QString(), true},
+        {semCadastro[0], QString(), semCadastro[0], true},
+        {semCadastro[1], QString(), semCadastro[1], true},
     };
     abre<frmRecDescVazios>();
     for (const auto& c : casos) {

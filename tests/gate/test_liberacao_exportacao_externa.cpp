@@ -230,6 +230,29 @@ TEST_P(LiberacaoExportacaoExterna, AReleaseDayBeforeTheGateInIsRefused)
     EXPECT_TRUE(gravarLigado());
 }
 
+// A seal another unit took after its box was left is refused at Gravar under the save's own title
+// ("Importante "), its box emptied and focused; nothing is written.
+TEST_P(LiberacaoExportacaoExterna, ASealTakenSinceItsBoxWasLeftIsRefusedUnderTheSavesTitle)
+{
+    const qint64 crunId = recebida();
+    requisicao();
+    preCadastroExp();
+    abreTela();
+    digitaNumero();
+    digitaPlaca();
+    digitaLacre();
+    ASSERT_EQ(prompts.textos(), QStringList());
+    executa(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET CRUN_NUMERO = 'OUTR1234567', CRUN_ID = ? WHERE ITE_NUM_LACRE = ?"), {crunId, kLacre});
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Importante "));
+    EXPECT_EQ(prompts.mensagens().first().texto, QStringLiteral("Lacre já usado pelo container OUTR1234567"));
+    EXPECT_EQ(texto(QStringLiteral("msktLacreExp")), QString());
+    EXPECT_EQ(focado(), QStringLiteral("msktLacreExp"));
+    EXPECT_EQ(daVisita(crunId, QStringLiteral("CRUN_COMPLETED")).toString(), QStringLiteral("F"));
+}
+
 // The booking check: what refuses the booking for the unit in hand, and what a good booking fills.
 TEST_P(LiberacaoExportacaoExterna, TheBookingCheckRefusesWhatTheUnitMayNotLeaveOn)
 {

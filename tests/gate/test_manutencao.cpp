@@ -15,7 +15,9 @@
 #include "support/OutraEstacao.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -140,7 +142,11 @@ TEST_P(Manutencao, ListsTheVisitsOfBothDepotsNewestFirstAndRefusesAWrongDigit)
     ASSERT_NE(f, nullptr);
     procura(f, kNumero.left(10) + QString::number((DigitoCntr(kNumero.left(10)) + 1) % 10));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Digito errado !")});
-    EXPECT_EQ(f->modelo()->rowCount(), 0);
+    // No visit listed: the heading and one empty row, on which a double-click opens nothing.
+    EXPECT_EQ(f->modelo()->rowCount(), 1);
+    abreLinha(f, 0);
+    abreLinha(f, 0, 7);
+    EXPECT_EQ(correcao(), nullptr);
 
     prompts.limpa();
     procura(f, QStringLiteral(" mscu1234'"));   // a beginning: no digit test, normalised
@@ -290,9 +296,10 @@ TEST_P(Manutencao, AFailureOnTheLastRowLeavesNothing)
     EXPECT_NE(correcao(), nullptr);   // the form stays open with what was typed
 }
 
-// An hour box holding something that is no time refuses the save with one message and nothing written
-// (it never stands for midnight); the form stays open.
-TEST_P(Manutencao, AnHourThatIsNoTimeIsRefusedWithNothingWritten)
+// An hour box holding something that is no time, or left blank beside its date, refuses the save with
+// one message and nothing written (it never stands for midnight), as does an approval date without its
+// value; the form stays open.
+TEST_P(Manutencao, AMomentThatIsNotWholeIsRefusedWithNothingWritten)
 {
     const Cenario s = cenario();
     auto retrato = [&] {
@@ -317,6 +324,9 @@ TEST_P(Manutencao, AnHourThatIsNoTimeIsRefusedWithNothingWritten)
         {"rozHora", "25:10", QStringLiteral("Horário Invalido !")},
         {"rozHora", "09:75", QStringLiteral("Horário Invalido !")},
         {"rozEntHora", "29:00", QStringLiteral("Data Invalida !")},
+        {"rozEntHora", "", QStringLiteral("Data Invalida !")},
+        {"mksDtVistoria", "11/03/2025", QStringLiteral("Data Invalida !")},
+        {"rozDtAprovacao", "12/03/2025", QStringLiteral("Por favor informe um número válido em Vlr. Aprov. !")},
     };
     const auto antes = retrato();
     for (const Caso& k : casos) {
@@ -400,19 +410,23 @@ TEST_P(Manutencao, AVisitTheLoadCannotCompleteIsRefusedWithOneMessageAndNoForm)
     }
 }
 
-// The workshop removal reloads the form: no workshop dates shown, and a later Gravar keeps them null.
-// A second double-click on another visit brings the open form forward: Gravar still writes its own.
-TEST_P(Manutencao, AfterTheWorkshopRemovalTheFormShowsTheVisitAsItNowIs)
+// The workshop removal empties only the workshop's boxes, so a later Gravar keeps its dates null; a
+// correction typed before it stays in its box. A second double-click on another visit brings the open
+// form forward: Gravar still writes its own.
+TEST_P(Manutencao, AfterTheWorkshopRemovalOnlyItsBoxesAreEmptied)
 {
     const Cenario s = cenario();
     frmManutEntrada* t = abreCorrecao(s.crunId);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(caixa(t, "rozEntrada")->text(), QStringLiteral("11/03/2025"));
+    caixa(t, "txtLocal")->setText(QStringLiteral("QUADRA 7"));
     pagina(t, 2);
     prompts.responde({true});
     clica(t, QStringLiteral("cmdExOfic"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Deseja excluir a Passagem na Oficina ? ")});
     EXPECT_EQ(textoMascarado(caixa(t, "rozEntrada")), QStringLiteral("__/__/____"));
+    EXPECT_TRUE(textoMascarado(caixa(t, "rozEntHora")).isEmpty() || textoMascarado(caixa(t, "rozEntHora")) == QStringLiteral("__:__"));
+    EXPECT_EQ(caixa(t, "txtLocal")->text(), QStringLiteral("QUADRA 7"));
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toString(), QStringLiteral("AR"));
     EXPECT_EQ(logs(), QStringList{kNumero + QStringLiteral("|Manut.Entrada - Talvik|Exclusao|CLERK|Pass.Oficina")});
 
@@ -427,6 +441,41 @@ TEST_P(Manutencao, AfterTheWorkshopRemovalTheFormShowsTheVisitAsItNowIs)
     EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_OFIC_EST_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).isNull());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE CHAVE_ID = ?"), {s.crunId}), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE CHAVE_ID = ?"), {s.antiga}), 0);
+}
+
+// "Exclusão (Autorização)" and "Desvincular" refresh nothing: a correction typed before stays in its
+// box, the loaded plate on its label and "Desvincular" enabled.
+TEST_P(Manutencao, TheAuthorisationRemovalAndTheUnlinkingLeaveTheBoxesAsTheyWere)
+{
+    const Cenario s = cenario();
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_OUT = 'XYZ9Z99', CRUN_OFIC_EST_IN = NULL WHERE CRUN_ID = ?"), {s.crunId});
+    struct Caso {
+        const char* botao;
+        int pagina;
+        QString pergunta;
+    };
+    const Caso casos[] = {
+        {"cmdExcAut", 1, QStringLiteral(" Deseja excluir a Autorização de Reparo ? ")},
+        {"cmdDesvincular", 2, QStringLiteral("Deseja disvincular a Placa do Carregamento ? ")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.botao);
+        frmManutEntrada* t = abreCorrecao(s.crunId);
+        ASSERT_NE(t, nullptr);
+        caixa(t, "txtLocal")->setText(QStringLiteral("QUADRA 7"));
+        pagina(t, k.pagina);
+        prompts.limpa();
+        prompts.responde({true});
+        clica(t, QString::fromLatin1(k.botao));
+        EXPECT_EQ(prompts.textos(), QStringList{k.pergunta});
+        EXPECT_EQ(caixa(t, "txtLocal")->text(), QStringLiteral("QUADRA 7"));
+        EXPECT_EQ(acha<QLabel>(t, QStringLiteral("lblPlacaCarregada"))->text(), QStringLiteral("XYZ9Z99"));
+        EXPECT_TRUE(acha<QPushButton>(t, QStringLiteral("cmdDesvincular"))->isEnabled());
+        clica(t, QStringLiteral("cmdSair"));
+        processa();
+    }
+    EXPECT_TRUE(valor(QStringLiteral("SELECT PLACA_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toString(), QStringLiteral("AR"));
 }
 
 // The EDI buttons set their stamps from the server's clock; the repair's end comes two minutes after

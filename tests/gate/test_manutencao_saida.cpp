@@ -763,3 +763,178 @@ TEST_P(ManutencaoSaida, TheHandlingValueBoxRefusesALetterUnderTheFormsTitle)
 QV_NOS_DOIS_BANCOS(ManutencaoSaida);
 
 }  // namespace
+
+// A gate-out saved without a booking takes the one typed, also where the booking box has no check of
+// its own (14, 16): the road transfer writes it and moves its line, the sale keeps its BKG_ID; both
+// complete and link the truck's open pre-registration of that plate and booking.
+TEST_P(ManutencaoSaida, ATypedBookingIsTakenWhereTheBoxHasNoCheck)
+{
+    struct Caso {
+        int atividade;
+        bool gravaBooking;
+    };
+    const Caso casos[] = {{14, true}, {16, false}};
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.atividade);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU71%1").arg(++n, 4, 10, QLatin1Char('0')));
+        const Cenario s = exportacao(numero, QStringLiteral("AB000%1").arg(n + 4), n + 4);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = ?, BKG_ID = NULL, PRECAD_ID_OUT = NULL, LACRE_EXPORT = NULL, TERM_ID_OUT = ? "
+                               "WHERE CRUN_ID = ?"),
+                {k.atividade, kTerminal, s.crunId});
+        const qint64 aberto = insere(QStringLiteral("INSERT INTO PRECADASTRO (PRECAD_TIPO, PRECAD_COMPLETED, PRECAD_DATA, BKG_ID, PRECAD_PLACA, DEPOT_ID) "
+                                                    "VALUES ('EXP', 'F', ?, ?, 'ABC1D23', ?) RETURNING PRECAD_ID"),
+                                     {QDateTime(QDate(2025, 3, 12), QTime(7, 0)), kB1, kDeposito});
+        const auto antes = saldo(kB1);
+        frmManutSaida* t = abreCorrecao(s.crunId, numero);
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(prompts.textos(), QStringList());
+        digita(t, QStringLiteral("txtNBooking"), QStringLiteral("B1"));
+        foca(t, QStringLiteral("txtLacreTerm"));
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+        ASSERT_EQ(prompts.textos(), QStringList());
+        db::Leitor v = db().le(QStringLiteral("SELECT BKG_ID, PRECAD_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId});
+        ASSERT_TRUE(v.proxima());
+        if (k.gravaBooking)
+            EXPECT_EQ(v.inteiro(QStringLiteral("BKG_ID")), kB1);
+        else
+            EXPECT_TRUE(v.nulo(QStringLiteral("BKG_ID")));
+        EXPECT_EQ(v.valor(QStringLiteral("PRECAD_ID_OUT")).toLongLong(), aberto);
+        EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {aberto}).toString(), QStringLiteral("T"));
+        EXPECT_EQ(saldo(kB1).first, antes.first + (k.gravaBooking ? 1 : 0));
+    }
+}
+
+// An export's oil level or hour meter that is no number refuses the save with its message, the focus in
+// its box and nothing written.
+TEST_P(ManutencaoSaida, AReadingThatIsNoNumberIsRefusedWithNothingWritten)
+{
+    const Cenario s = exportacao();
+    const auto antes = retrato(db());
+    for (const auto& [nome, mensagem] : {std::pair{"txtNumOleo", "Por favor informe um número válido em Nivel do Oleo !"},
+                                         std::pair{"txtHorimetro", "Por favor informe um número válido em Horimetro !"}}) {
+        SCOPED_TRACE(nome);
+        frmManutSaida* t = abreCorrecao(s.crunId);
+        ASSERT_NE(t, nullptr);
+        caixa(t, nome)->setText(QStringLiteral("12X"));
+        prompts.limpa();
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList{QString::fromUtf8(mensagem)});
+        EXPECT_EQ(focado(), QString::fromLatin1(nome));
+        EXPECT_EQ(retrato(db()), antes);
+        clica(t, QStringLiteral("cmdSair"));
+        processa();
+    }
+}
+
+// An on-hire saved without a reservation writes ONHIRE_ID 0, the number of an empty text.
+TEST_P(ManutencaoSaida, AnOnHireWithoutReservationWritesZero)
+{
+    const Cenario s = exportacao();
+    dados::CorrecaoSaida r = registro(s, 15);
+    r.onhireId = 0;
+    ASSERT_NO_THROW(db().transaction([&] { dados::gravaCorrecaoSaida(db(), r); }));
+    const QVariant v = valor(QStringLiteral("SELECT ONHIRE_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId});
+    EXPECT_FALSE(v.isNull());
+    EXPECT_EQ(v.toLongLong(), 0);
+}
+
+// The load's search for the truck's pre-registration: by plate and booking, with an empty plate for the
+// internal export (whose plate box is empty), also for a stored booking 0, never without a booking;
+// a stored booking, 0 included, disables the terminal and leasing pairs.
+TEST_P(ManutencaoSaida, TheLoadFindsThePreRegistrationByWhatTheScreenShows)
+{
+    executa(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, ARM_ID) VALUES (0, 'B0', ?)"), {kRoz});
+    auto precad = [&](const QString& placa, int bkg) {
+        return insere(QStringLiteral("INSERT INTO PRECADASTRO (PRECAD_TIPO, PRECAD_COMPLETED, PRECAD_DATA, BKG_ID, PRECAD_PLACA, DEPOT_ID) "
+                                     "VALUES ('EXP', 'F', ?, ?, ?, ?) RETURNING PRECAD_ID"),
+                      {QDateTime(QDate(2025, 3, 12), QTime(7, 0)), bkg, placa, kDeposito});
+    };
+    const qint64 daPlaca = precad(QStringLiteral("ABC1D23"), kB1);
+    const qint64 semPlaca = precad(QString(QLatin1String("")), kB1);
+    const qint64 doZero = precad(QStringLiteral("ABC1D23"), 0);
+    struct Caso {
+        const char* nome;
+        int atividade;
+        QVariant bkg;
+        qint64 precad;
+        bool pairsEnabled;
+        const char* booking;
+    };
+    const Caso casos[] = {
+        {"export by plate and booking", 11, kB1, daPlaca, false, "B1"},
+        {"internal export: no plate", 17, kB1, semPlaca, false, "B1"},
+        {"stored booking 0", 11, 0, doZero, false, ""},
+        {"no booking", 11, QVariant(QMetaType::fromType<int>()), 0, true, ""},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU72%1").arg(++n, 4, 10, QLatin1Char('0')));
+        const Cenario s = exportacao(numero, QStringLiteral("AB001%1").arg(n), 10 + n);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = ?, BKG_ID = ?, PRECAD_ID_OUT = NULL WHERE CRUN_ID = ?"),
+                {k.atividade, k.bkg, s.crunId});
+        frmManutSaida* t = abreCorrecao(s.crunId, numero);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(t->PreCadastroId(), k.precad);
+        EXPECT_EQ(caixa(t, "txtNBooking")->text(), QString::fromLatin1(k.booking));
+        EXPECT_EQ(caixa(t, "txtTerminal")->isEnabled(), k.pairsEnabled);
+        EXPECT_EQ(caixa(t, "txtLeasing")->isEnabled(), k.pairsEnabled);
+        clica(t, QStringLiteral("cmdSair"));
+        processa();
+    }
+}
+
+// An id whose register row is gone (a column without a foreign key) opens the form with that pair
+// empty and no message; the other pairs load as stored.
+TEST_P(ManutencaoSaida, AnIdWithoutItsRegisterRowOpensTheFormWithThatPairEmpty)
+{
+    struct Caso {
+        int atividade;
+        const char* coluna;
+        const char* vazia;
+        const char* carregada;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {11, "CARG_ID", "txtCarga", "txtCodArm", "ROZ"},
+        {18, "ARM_ID_OUT", "txtLeasing", "txtCodArm", "ROZ"},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.coluna);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU73%1").arg(++n, 4, 10, QLatin1Char('0')));
+        const Cenario s = exportacao(numero, QStringLiteral("AB002%1").arg(n), 20 + n);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = ?, ") + QString::fromLatin1(k.coluna) + QStringLiteral(" = 99999 WHERE CRUN_ID = ?"),
+                {k.atividade, s.crunId});
+        prompts.limpa();
+        frmManutSaida* t = abreCorrecao(s.crunId, numero);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(caixa(t, k.vazia)->text(), QString());
+        EXPECT_EQ(caixa(t, k.carregada)->text(), QString::fromLatin1(k.codigo));
+        clica(t, QStringLiteral("cmdSair"));
+        processa();
+    }
+}
+
+// A deactivated line is still accepted by its code, at the load and when typed, and the save writes it.
+TEST_P(ManutencaoSaida, ADeactivatedLineIsAcceptedByItsCode)
+{
+    const Cenario s = exportacao();
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_ATIVO = 'F' WHERE ARM_ID = ?"), {kRoz});
+    frmManutSaida* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(acha<QComboBox>(t, QStringLiteral("cboArm"))->currentText(), QStringLiteral("ROZ LINES"));
+    digita(t, QStringLiteral("txtCodArm"), QStringLiteral("ROZ"));
+    foca(t, QStringLiteral("txtHorimetro"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(t, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARM_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), kRoz);
+}

@@ -487,6 +487,59 @@ TEST_P(Instrucoes, TheBrowseListsOpenInstructionsSearchesAndDeletes)
     EXPECT_EQ(linhaAtual(1), b);
 }
 
+// A box of blanks is a text like any other: every number begins with it, so leaving the box or
+// Consultar stands on the list's first row (Consultar then empties the box and keeps the focus there).
+TEST_P(Instrucoes, ABoxOfBlanksStandsOnTheFirstRow)
+{
+    const QString a = numeroCntr(QStringLiteral("ABCU"), 10);
+    const QString b = numeroCntr(QStringLiteral("ABCU"), 20);
+    instrucao(container(a, seco), avaria, QStringLiteral("A"));
+    instrucao(container(b, seco), avaria, QStringLiteral("B"));
+    abreLista();
+    for (const bool consulta : {false, true}) {
+        SCOPED_TRACE(consulta ? "Consultar" : "leaving the box");
+        nav->grade()->setCurrentIndex(nav->modelo()->index(1, 1));
+        ASSERT_EQ(linhaAtual(1), b);
+        acha<QLineEdit>(nav, QStringLiteral("txtCodigo"))->setText(QStringLiteral("   "));
+        if (consulta) {
+            clica(nav, QStringLiteral("cmdConsulta"));
+            EXPECT_EQ(focado(), QStringLiteral("txtCodigo"));
+        } else {
+            foca(nav, QStringLiteral("txtCodigo"));
+            foca(nav, QStringLiteral("grdInstru"));
+        }
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(linhaAtual(1), a);
+        EXPECT_EQ(texto(nav, QStringLiteral("txtCodigo")), QString());
+    }
+}
+
+// Behind the list another workstation removes the instruction: Excluir, confirmed, still writes its log
+// row; Alterar tells the clerk the instruction is gone.
+TEST_P(Instrucoes, AnInstructionGoneMeanwhileIsLoggedOnDeleteAndToldOnAlter)
+{
+    const QString a = numeroCntr(QStringLiteral("ABCU"), 10);
+    const QString b = numeroCntr(QStringLiteral("ABCU"), 20);
+    const qint64 ia = instrucao(container(a, seco), avaria, QStringLiteral("A"));
+    const qint64 ib = instrucao(container(b, seco), avaria, QStringLiteral("B"));
+    abreLista();
+    nav->grade()->setCurrentIndex(nav->modelo()->index(0, 1));
+    executa(QStringLiteral("DELETE FROM INSTRUCAO WHERE INST_ID = ?"), {ia});
+    prompts.responde({true});
+    clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(logs(), (QList<QStringList>{{a, QStringLiteral("Instrucao - Talvik"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"),
+                                           QStringLiteral("Exclusao")}}));
+
+    ASSERT_EQ(linhaAtual(1), b);
+    executa(QStringLiteral("DELETE FROM INSTRUCAO WHERE INST_ID = ?"), {ib});
+    prompts.limpa();
+    clica(nav, QStringLiteral("cmdAlterar"));
+    frmZIRInstrucao* e = edicao();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kInstrucaoNaoExisteMais});
+    EXPECT_EQ(texto(e, QStringLiteral("txtCntr")), b);
+}
+
 TEST_P(Instrucoes, AnEmptyListLeavesAlterDeleteAndSearchIdle)
 {
     abreLista();
@@ -566,6 +619,11 @@ TEST_P(Instrucoes, ThePopUpShowsAnyInstructionItIsGivenAndDoesNotHoldUpItsOpener
     EXPECT_EQ(prompts.textos(), QStringList());
     // Closing the opener leaves the pop-up open.
     abridor->close();
+    processa();
+    EXPECT_TRUE(p->isVisible());
+    // It has no key handling of its own: Esc does not close it.
+    t->setFocus();
+    tecla(p, QStringLiteral("txtTexto"), Qt::Key_Escape);
     processa();
     EXPECT_TRUE(p->isVisible());
 }

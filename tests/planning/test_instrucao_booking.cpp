@@ -11,6 +11,8 @@
 #include "support/Relatorios.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
@@ -274,15 +276,20 @@ TEST_P(InstrucoesBooking, DeletingAsksFirstAndLogsEvenWhenThereWasNothing)
     executa(QStringLiteral("INSERT INTO INSTRUCAO_BOOKING (BKG_ID, INST_TEXTO) VALUES (?, 'INSTRUCAO ANTIGA')"), {bk1});
     abre();
     clica(f, QStringLiteral("cmdExc"));
-    // A number that is no booking is nothing to delete either.
-    procura(QStringLiteral("NAOEXISTE"));
-    clica(f, QStringLiteral("cmdExc"));
-    // (The number left in the box is looked up again each time the focus leaves it.)
     const QString semBooking = QStringLiteral("Por favor Selecione o Numero do Booking !");
-    EXPECT_EQ(prompts.textos().value(0), semBooking);
-    EXPECT_EQ(prompts.textos().count(semBooking), 2);
+    EXPECT_EQ(prompts.textos(), QStringList{semBooking});
+    // A number that found no booking is asked for, deletes nothing and is still logged.
+    procura(QStringLiteral("NAOEXISTE"));
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdExc"));
+    processa();
+    EXPECT_EQ(prompts.textos().count(semBooking), 1);
+    EXPECT_TRUE(prompts.textos().contains(QStringLiteral(" Confirma exclusão da Instrução do Booking Nº ( NAOEXISTE ) ? ")));
     EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Booking não Cadastrado !")));
-    EXPECT_EQ(logs(), QList<QStringList>());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO_BOOKING")), 1);
+    EXPECT_EQ(logs(), (QList<QStringList>{
+                          {QStringLiteral("NAOEXISTE"), QStringLiteral("Booking - Instrucao"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"), QStringLiteral("Booking")}}));
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
     prompts.limpa();
     clica(f, QStringLiteral("cmdLimpar"));
     procura(QStringLiteral("BK1"));
@@ -303,6 +310,35 @@ TEST_P(InstrucoesBooking, DeletingAsksFirstAndLogsEvenWhenThereWasNothing)
                           {QStringLiteral("BK1"), QStringLiteral("Booking - Instrucao"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"), QStringLiteral("Booking")},
                           {QStringLiteral("BK2"), QStringLiteral("Booking - Instrucao"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"), QStringLiteral("Booking")},
                       }));
+}
+
+// Leaving the booking box looks the number up whatever control takes the focus, Limpar and Sair too.
+TEST_P(InstrucoesBooking, LeavingTheBoxForLimparOrSairLooksTheNumberUp)
+{
+    abre();
+    for (const char* botao : {"cmdLimpar", "cmdSair"}) {
+        SCOPED_TRACE(botao);
+        prompts.limpa();
+        digita(f, QStringLiteral("txtNBooking"), QStringLiteral("NAOEXISTE"));
+        foca(f, QString::fromLatin1(botao));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Booking não Cadastrado !")});
+    }
+}
+
+// Enter in the instruction's text breaks the line there and then moves on to the next field.
+TEST_P(InstrucoesBooking, EnterInTheTextBreaksTheLineAndMovesOn)
+{
+    abre();
+    procura(QStringLiteral("BK1"));
+    auto* t = acha<QPlainTextEdit>(f, QStringLiteral("rtbTexto"));
+    t->setFocus();
+    t->setPlainText(QStringLiteral("PRIMEIRA"));
+    t->moveCursor(QTextCursor::End);
+    tecla(f, QStringLiteral("rtbTexto"), Qt::Key_Return);
+    processa();
+    EXPECT_EQ(t->toPlainText(), QStringLiteral("PRIMEIRA\n"));
+    EXPECT_EQ(focado(), QStringLiteral("cmdGravar"));
 }
 
 TEST_P(InstrucoesBooking, ThePreviewListsTheBookingsUnitsOfEveryDepot)
@@ -377,6 +413,11 @@ TEST_P(InstrucoesBooking, ThePopUpShowsEveryDepotAndStaysEmptyForAGoneInstructio
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Booking não Cadastrado !")});
     EXPECT_EQ(textoInstrucao(p), QStringLiteral("PRIMEIRA"));
     EXPECT_EQ(rotulo(p, "lblNBooking"), QString());
+    // It has no key handling of its own: Esc does not close it.
+    acha<QPlainTextEdit>(p, QStringLiteral("rtbTexto"))->setFocus();
+    tecla(p, QStringLiteral("rtbTexto"), Qt::Key_Escape);
+    processa();
+    EXPECT_TRUE(p->isVisible());
 }
 
 // No heading of the type grid is cut ("Qtd-Booking" is wider than its column's design width), on the form

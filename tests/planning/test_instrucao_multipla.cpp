@@ -13,11 +13,15 @@
 
 #include <QClipboard>
 #include <QDateEdit>
+#include <QFileDialog>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace qv;
@@ -348,17 +352,16 @@ TEST_P(InstrucaoMultipla, TheWholeListIsSavedInOneRun)
     EXPECT_EQ(acha<QTabWidget>(f, QStringLiteral("SSTab1"))->currentIndex(), 0);
 }
 
-// While a save runs the program waits under an application-modal progress window; "Cancelar" rolls the
-// whole run back.
-TEST_P(InstrucaoMultipla, ACancelledRunWritesNothing)
+// While a save runs the program waits under an application-modal progress window, which offers no
+// "Cancelar" and cannot be closed: the run goes on to its end.
+TEST_P(InstrucaoMultipla, TheSaveRunsUnderAModalProgressWindowWithoutCancel)
 {
     abre();
     cabecalho();
     acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     for (int i = 1; i <= 3; ++i)
         relaciona(numeroCntr(QStringLiteral("ABCU"), i), QStringLiteral("22G1"), QStringLiteral("0"));
-    // "Cancelar" pressed as soon as the progress window is up.
-    bool travada = false;
+    bool travada = false, comCancelar = true, ficou = false;
     QTimer vigia;
     vigia.setInterval(0);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
@@ -366,19 +369,21 @@ TEST_P(InstrucaoMultipla, ACancelledRunWritesNothing)
         if (!janela)
             return;
         travada = janela->windowModality() == Qt::ApplicationModal && janela->objectName() == QLatin1String("frmAndamento");
-        janela->cancel();
+        comCancelar = !janela->findChildren<QPushButton*>().isEmpty();
+        // Neither Esc nor closing the window lets the program go while the run lasts.
+        QTest::keyClick(janela, Qt::Key_Escape);
+        janela->close();
+        ficou = janela->isVisible();
         vigia.stop();
     });
     vigia.start();
     prompts.responde({true});
     clica(f, QStringLiteral("cmdGravar"));
     EXPECT_TRUE(travada);
-    EXPECT_EQ(prompts.textos(), (QStringList{kConfirma, QStringLiteral("Processamento cancelado: nenhuma instrução foi gravada !")}));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER")), 0);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO")), 0);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
-    // The list stays for another attempt.
-    EXPECT_EQ(f->numerosListados().size(), 3);
+    EXPECT_FALSE(comCancelar);
+    EXPECT_TRUE(ficou);
+    EXPECT_EQ(prompts.textos(), (QStringList{kConfirma, QStringLiteral("Processamento realizado com sucesso !")}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO")), 3);
     EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
@@ -527,10 +532,9 @@ TEST_P(InstrucaoMultipla, AWorkbookThatIsNotAListIsToldClearly)
     EXPECT_EQ(f->numerosListados(), QStringList());
 }
 
-// What a careless or hostile sheet costs stays bounded: a long cell is cut in its divergence line, a
-// number longer than the register holds is refused even with its check digit right, and a sheet with
-// more units than the list takes stops the reading.
-TEST_P(InstrucaoMultipla, ALongCellIsCutAndAnOversizedSheetStopsTheReading)
+// A long cell gives its whole divergence line, a number longer than the register holds is refused even
+// with its check digit right, and a sheet with more units than the list takes stops the reading.
+TEST_P(InstrucaoMultipla, ALongCellKeepsItsWholeLineAndAnOversizedSheetStopsTheReading)
 {
     const QString arquivo = caminho(QStringLiteral("grande.xlsx"));
     const QString longo = QStringLiteral("ABCU1234567890123");
@@ -544,12 +548,59 @@ TEST_P(InstrucaoMultipla, ALongCellIsCutAndAnOversizedSheetStopsTheReading)
     EXPECT_FALSE(l.excedeu);
     EXPECT_EQ(l.aceitos.size(), 5);
     ASSERT_EQ(l.recusadas.size(), 2);
-    EXPECT_EQ(l.recusadas.at(0).texto(), QString(40, QLatin1Char('A')) + QStringLiteral("... - Digito Invalido !"));
+    EXPECT_EQ(l.recusadas.at(0).texto(), QString(5000, QLatin1Char('A')) + QStringLiteral(" - Digito Invalido !"));
     EXPECT_EQ(l.recusadas.at(1).texto(), longoComDigito + QStringLiteral(" - Numero Invalido !"));
 
     l = leListaDeContainers(db(), arquivo, 3);
     EXPECT_TRUE(l.excedeu);
     EXPECT_EQ(l.aceitos.size(), 3);
+}
+
+// A sheet damaged further down: the rows and divergence lines read before the damage stay on the
+// screen, and then the failure is told (no "Processo Finalizado !").
+TEST_P(InstrucaoMultipla, AReadThatFailsPartWayKeepsWhatItRead)
+{
+    const QString v1 = numeroCntr(QStringLiteral("ABCU"), 1);
+    const QString errado = comDigitoErrado(numeroCntr(QStringLiteral("ABCU"), 2));
+    const QString arquivo = caminho(QStringLiteral("danificada.ods"));
+    QString corpo;
+    for (const auto& [n, t] : {std::pair{v1, QStringLiteral("22G1")}, std::pair{errado, QStringLiteral("22G1")}})
+        corpo += QStringLiteral("<table:table-row><table:table-cell office:value-type=\"string\"><text:p>%1</text:p></table:table-cell>"
+                                "<table:table-cell office:value-type=\"string\"><text:p>%2</text:p></table:table-cell></table:table-row>")
+                     .arg(n, t);
+    corpo += QStringLiteral("<table:table-row><table:table-cell office:value-type=\"string\"><text:p>X</text:q></table:table-row>");
+    ASSERT_TRUE(mp::gravaOds(arquivo, corpo));
+    abre();
+    cabecalho();
+    acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    digita(f, QStringLiteral("txtCaminho"), arquivo);
+    clica(f, QStringLiteral("cmdProcessar"));
+    ASSERT_EQ(prompts.mensagens().size(), 1) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    EXPECT_EQ(f->numerosListados(), QStringList{v1});
+    EXPECT_EQ(acha<QPlainTextEdit>(f, QStringLiteral("RTBText"))->toPlainText(), errado + QStringLiteral(" - Digito Invalido !"));
+}
+
+// "Localizar Arquivo" offers the workbooks under their two names and every file.
+TEST_P(InstrucaoMultipla, TheFileDialogOffersItsThreeFilters)
+{
+    abre();
+    QStringList filtros;
+    QTimer vigia;
+    vigia.setInterval(0);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialogo)
+            return;
+        filtros = dialogo->nameFilters();
+        dialogo->reject();
+        vigia.stop();
+    });
+    vigia.start();
+    acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    clica(f, QStringLiteral("cmdCaminho"));
+    EXPECT_EQ(filtros, (QStringList{QStringLiteral("Arquivos Excel (*.XLS)"), QStringLiteral("Arquivos Texto (*.xls)"),
+                                    QStringLiteral("Todos os Arquivos (*.*)")}));
 }
 
 QV_NOS_DOIS_BANCOS(InstrucaoMultipla);

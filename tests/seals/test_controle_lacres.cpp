@@ -135,6 +135,51 @@ TEST_P(ControleLacres, BoxRangeGateOutWithdrawalCancellationAndUnlinking)
     EXPECT_EQ(linhasDoLog().last(), cntr + QStringLiteral("|Desvincula Lacre|Inclusao|EVA|Armador-Lacres"));
 }
 
+// The withdrawal and its cancellation take any number in their range fields: a range with a number no
+// seal carries (below 0, not whole, beyond the largest) is answered as seals not there.
+TEST_P(ControleLacres, AnyNumberInTheWithdrawalRangeIsAnsweredByItsSeals)
+{
+    frmControleLacres* f = abreControle(QStringLiteral("MSC"));
+    ASSERT_NE(f, nullptr);
+    const char* const faixas[][2] = {{"-5", "3"}, {"1,5", "3"}, {"12345678901", "12345678902"}};
+    for (const auto& k : faixas) {
+        SCOPED_TRACE(k[0]);
+        for (const auto& [botao, mensagem] : {std::pair{"cmdGravarRetiradaAvulsa", "Numeração de Lacres não cadastrada !"},
+                                              std::pair{"cmdApagarRetiradaAvulsa", "Numeração de Lacres não retiradas !"}}) {
+            preencheRetirada(f, QString::fromLatin1(k[0]), QString::fromLatin1(k[1]));
+            prompts.limpa();
+            clica(f, QString::fromLatin1(botao));
+            processa();
+            EXPECT_EQ(prompts.textos(), QStringList{QString::fromUtf8(mensagem)}) << botao;
+        }
+    }
+    EXPECT_EQ(retiradas(), 0);
+}
+
+// A database failure of the unlinking's search and of the withdrawal is told under the program's
+// failure title, "Importante !".
+TEST_P(ControleLacres, AFailureOfTheUnlinkingOrTheWithdrawalIsToldUnderTheFailureTitle)
+{
+    frmControleLacres* f = abreControle(QStringLiteral("MSC"));
+    ASSERT_NE(f, nullptr);
+    preencheRetirada(f, QStringLiteral("5"), QStringLiteral("7"));
+    f->tabLacres->setCurrentIndex(2);
+    processa();
+    digita(f, QStringLiteral("txtCntr"), numeroValido(QStringLiteral("MSCU765432")));
+    digita(f, QStringLiteral("txtLacrePesq"), QStringLiteral("AB0003"));
+    db().execRaw(QStringLiteral("ALTER TABLE ARMADOR_LACRE_ITEM RENAME TO ARMADOR_LACRE_ITEM_FORA"));
+    for (const auto& [aba, botao] : {std::pair{2, "cmdDesvincula"}, std::pair{3, "cmdGravarRetiradaAvulsa"}}) {
+        SCOPED_TRACE(botao);
+        f->tabLacres->setCurrentIndex(aba);
+        processa();
+        prompts.limpa();
+        clica(f, QString::fromLatin1(botao));
+        processa();
+        ASSERT_EQ(prompts.mensagens().size(), 1) << prompts.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Importante !"));
+    }
+}
+
 TEST_P(ControleLacres, RangeAndBoxLogsAndTheBoxActedOn)
 {
     const qint64 velha = caixa(kMsc, kSsz, QStringLiteral("VELHA"));

@@ -100,6 +100,21 @@ TEST_P(RelatoriosLacres, TwoCopiesOfTheReceiptOnTheConfiguredPrinter)
         EXPECT_EQ(linhas, esperadas) << i;
     }
     EXPECT_FALSE(f->cmdImprimeRetiradaAvulsa->isEnabled());
+
+    // Any number is printed as typed, whole.
+    f->cmdImprimeRetiradaAvulsa->setEnabled(true);
+    digita(f, QStringLiteral("txtLacreAvulsoInicial"), QStringLiteral("-5"));
+    digita(f, QStringLiteral("txtLacreAvulsoFinal"), QStringLiteral("12345678901"));
+    prompts.limpa();
+    prompts.responde({true, false});
+    clica(f, QStringLiteral("cmdImprimeRetiradaAvulsa"));
+    processa();
+    ASSERT_EQ(captura.trabalhos.size(), 3) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    QStringList linhas;
+    for (const QString& l : captura.linhas(2))
+        linhas << l.trimmed();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("NUM. INICIAL = -5"))) << linhas.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("NUM. FINAL = 12345678901"))) << linhas.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_P(RelatoriosLacres, TheFourReportsPreviewAndExport)

@@ -92,6 +92,14 @@ std::optional<QString> apelidoEmpresa(db::Connection& c)
     return aparaEspacos(l.texto(QStringLiteral("CONF_APELIDO")));
 }
 
+std::optional<QString> apelidoGravado(db::Connection& c)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT CONF_APELIDO") + kPrimeira);
+    if (!l.proxima() || l.nulo(QStringLiteral("CONF_APELIDO")))
+        return std::nullopt;
+    return aparaEspacos(l.texto(QStringLiteral("CONF_APELIDO")));
+}
+
 EnderecoEmpresa enderecoEmpresa(db::Connection& c)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT CONF_ENDERECO, CONF_TELEFONES, CONF_CEP, CONF_FIRMA, CONF_CODIGO") + kPrimeira);

@@ -40,6 +40,9 @@ QString textoIntercambio(db::Connection& c);
 // CONF_APELIDO of the first row, trimmed: the heading of the survey authorisation; nullopt when the
 // table has no row.
 std::optional<QString> apelidoEmpresa(db::Connection& c);
+// CONF_APELIDO of the first row, trimmed, as a heading takes it: nullopt when the table has no row or
+// the nickname is null; an empty nickname is an empty text.
+std::optional<QString> apelidoGravado(db::Connection& c);
 // The address lines of the prints (first row); empty texts when there is no row.
 struct EnderecoEmpresa {
     QString endereco;   // CONF_ENDERECO

@@ -118,12 +118,12 @@ qint64 linhaDescargaDaVisita(db::Connection& c, qint64 cntrId, qint64 armId, qin
 
 std::optional<PreCadastroDescarga> preCadastroDescarga(db::Connection& c, const QString& numero)
 {
-    // Every open discharge pre-registration counts, with or without carrier and depot: its survey state
-    // and its refusal stop the entry whatever else it lacks.
+    // Only a pre-registration whose carrier and depot are registered counts: one without either
+    // neither stops the entry nor fills the truck.
     db::Leitor l = c.le(QStringLiteral("SELECT P.PRECAD_ID, T.TRANSP_CODE, P.PRECAD_PLACA, P.PRECAD_RG, P.PRE_STATUS, P.PRECAD_RECUSA, "
                                        "D.DEPOT_CODE FROM PRECADRECEB P "
-                                       "LEFT JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID "
-                                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
+                                       "INNER JOIN TRANSPORT T ON T.TRANSP_ID = P.TRANSP_ID "
+                                       "INNER JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
                                        "WHERE P.PRECAD_CONTAINER = ? AND P.PRECAD_COMPLETED = 'F' AND P.PRECAD_TIPO = 3 "
                                        "ORDER BY P.PRECAD_ID DESC LIMIT 1"),
                         {numero});

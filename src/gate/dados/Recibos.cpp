@@ -358,8 +358,8 @@ std::optional<VisitaSaidaModelo2> visitaSaidaModelo2(db::Connection& c, qint64 c
 
 std::optional<PreCadastroTicket> preCadastroTicket(db::Connection& c, qint64 precadId)
 {
-    // The unit and the client are read when there are: a unit not yet registered prints its tare,
-    // MGW and month of manufacture as blanks to fill in, and a return without client prints no client.
+    // The unit must be registered and the return must have its client: without either there is no
+    // ticket to print.
     db::Leitor l = c.le(QStringLiteral(
                             "SELECT PR.PRECAD_CONTAINER, PR.PRECAD_DATA, PR.PRECAD_TIPO, PR.PRECAD_OFF_HIRE, PR.VIAGEM, "
                             "PR.PRECAD_BL, PR.PRECAD_MARCA, PR.PRECAD_MOTOR, PR.PRECAD_PLACA, N.NAV_NOME, CL.CLIENTE_NOME, "
@@ -370,8 +370,8 @@ std::optional<PreCadastroTicket> preCadastroTicket(db::Connection& c, qint64 pre
                             "JOIN ARMADOR A ON A.ARM_ID = PR.ARM_ID "
                             "JOIN DEPOSITOS D ON D.DEPOT_ID = PR.DEPOT_ID "
                             "JOIN TRANSPORT TR ON TR.TRANSP_ID = PR.TRANSP_ID "
-                            "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = PR.CLIENTE_ID "
-                            "LEFT JOIN CONTAINER C ON C.CNTR_NUMERO = PR.PRECAD_CONTAINER "
+                            "JOIN CLIENTES CL ON CL.CLIENTE_ID = PR.CLIENTE_ID "
+                            "JOIN CONTAINER C ON C.CNTR_NUMERO = PR.PRECAD_CONTAINER "
                             "LEFT JOIN NAVIOS N ON N.NAV_ID = PR.NAV_ID "
                             "LEFT JOIN PORTOS P ON P.PORT_ID = PR.PORT_ID "
                             "LEFT JOIN AGENDAMENTO_IMP AG ON AG.AGIMP_ID = PR.AGIMP_ID "

@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv::manutencao {
 
 namespace {
@@ -92,7 +94,8 @@ void ModeloVisitasManut::pinta(int l, int c, const QColor& cor)
     emit dataChanged(index(l, c), index(l, c), {Qt::BackgroundRole});
 }
 
-int ModeloVisitasManut::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : int(linhas_.size()); }
+// With no visit the grid still shows one empty row under its heading (a double-click on it does nothing).
+int ModeloVisitasManut::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : std::max(1, int(linhas_.size())); }
 int ModeloVisitasManut::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : kColunas; }
 
 QVariant ModeloVisitasManut::data(const QModelIndex& i, int papel) const
@@ -100,6 +103,8 @@ QVariant ModeloVisitasManut::data(const QModelIndex& i, int papel) const
     if (!i.isValid())
         return {};
     const int l = i.row(), c = i.column();
+    if (l >= linhas_.size())
+        return {};
     switch (papel) {
     case Qt::DisplayRole: return texto(l, c);
     case Qt::TextAlignmentRole:

@@ -76,13 +76,16 @@ QDateTime momentoOuAgora(const QLineEdit* data, const QLineEdit* hora)
 void poeData(QLineEdit* c, const QDateTime& d) { c->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString()); }
 void poeHora(QLineEdit* c, const QDateTime& d) { c->setText(d.isValid() ? d.toString(QStringLiteral("HH:mm")) : QString()); }
 QString taxa(const QVariant& v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', 2); }
-double numeroDe(const QString& t)
+double numeroDe(const QString& t, bool* ok = nullptr)
 {
     QString s = t.trimmed();
-    if (s.isEmpty())
+    if (s.isEmpty()) {
+        if (ok)
+            *ok = false;
         return 0;
+    }
     s.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    return s.toDouble();
+    return s.toDouble(ok);
 }
 bool positivo(const QVariant& v) { return !v.isNull() && v.toDouble() > 0; }
 
@@ -485,14 +488,6 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
         c->clear();
 }
 
-void frmManutEntrada::recarrega()
-{
-    const qint64 id = crunId();
-    auto e = leituraDaCorrecao<dados::EntradaParaCorrecao>([id](db::Connection& c) { return dados::leEntradaParaCorrecao(c, id); });
-    if (e)
-        preenche(*e);
-}
-
 void frmManutEntrada::mudaAtividade()
 {
     const int nova = novaAtividade(txtAtiv, cboAtividade);
@@ -681,15 +676,24 @@ void frmManutEntrada::gravar()
                                  .depoisDoPreCadastro = ValidaDataPreCadRecebEstrita},
                                 k.dataEntrada))
                 return false;
-            // Date boxes that hold something must hold a real moment: nothing is written otherwise.
+            // Date boxes that hold something must hold a real moment, their hour included (a blank hour
+            // never stands for midnight): nothing is written otherwise.
             for (auto [d, h] : {std::pair{rozEntrada, rozEntHora}, std::pair{rozSaida, rozSaiHora}, std::pair{mksDtVistoria, rozHrVistoria}})
-                if (!vazia(d) && !momento(d, h).isValid()) {
+                if (!vazia(d) && (vazia(h) || !momento(d, h).isValid())) {
                     aviso(QStringLiteral("Data Invalida !"));
                     d->setFocus();
                     return false;
                 }
             if ((!vazia(rozDtAprovacao) && !dataDe(rozDtAprovacao).isValid()) || (!vazia(rozDTPTI) && !dataDe(rozDTPTI).isValid())) {
                 aviso(QStringLiteral("Data Invalida !"));
+                return false;
+            }
+            // An approval date carries its approved value.
+            bool valorAprovadoOk = true;
+            const double valorAprovado = numeroDe(txtVlrAprov->text(), &valorAprovadoOk);
+            if (!vazia(rozDtAprovacao) && !valorAprovadoOk) {
+                aviso(QStringLiteral("Por favor informe um número válido em Vlr. Aprov. !"));
+                txtVlrAprov->setFocus();
                 return false;
             }
             k.crunId = crunId();
@@ -727,7 +731,7 @@ void frmManutEntrada::gravar()
             k.hhMaq = numeroDe(txtHHMaq->text());
             if (!vazia(rozDtAprovacao)) {
                 k.aprovacao = dataDe(rozDtAprovacao);
-                k.valorAprovado = txtVlrAprov->text().trimmed().isEmpty() ? QVariant() : QVariant(numeroDe(txtVlrAprov->text()));
+                k.valorAprovado = valorAprovado;
                 k.docAprovacao = txtDocAprov->text();
                 k.aprovadoPor = txtAprovPor->text();
             }
@@ -819,8 +823,8 @@ void frmManutEntrada::desvincular()
     if (!qv::pergunta(QStringLiteral("Deseja disvincular a Placa do Carregamento ? ")))
         return;
     const QString numero = numeroCarregado();
-    if (gravaNaVisita([&](db::Connection& c) { dados::desvinculaPlacaCarregamento(c, crunId(), numero); }))
-        recarrega();
+    // The boxes keep what they show (corrections typed and not saved included).
+    gravaNaVisita([&](db::Connection& c) { dados::desvinculaPlacaCarregamento(c, crunId(), numero); });
 }
 
 void frmManutEntrada::excluiAutorizacao()
@@ -840,8 +844,7 @@ void frmManutEntrada::excluiAutorizacao()
     const QString numero = numeroCarregado();
     const qint64 esmt = EstimativaId_;
     const QString usuario = sessao().UsuarioLogin;
-    if (gravaNaVisita([&](db::Connection& c) { dados::excluiAutorizacaoReparo(c, crunId(), numero, esmt, usuario); }))
-        recarrega();
+    gravaNaVisita([&](db::Connection& c) { dados::excluiAutorizacaoReparo(c, crunId(), numero, esmt, usuario); });
 }
 
 void frmManutEntrada::excluiOficina()
@@ -857,8 +860,11 @@ void frmManutEntrada::excluiOficina()
     const bool fim = !txtFimRep->text().trimmed().isEmpty();
     const QString numero = numeroCarregado();
     const QString usuario = sessao().UsuarioLogin;
+    // Only the workshop's boxes are emptied, so a later Gravar does not write the passage back; every
+    // other box keeps what it shows.
     if (gravaNaVisita([&](db::Connection& c) { dados::excluiPassagemOficina(c, crunId(), numero, aprovada, inicio, fim, usuario); }))
-        recarrega();
+        for (QLineEdit* caixa : {rozEntrada, rozEntHora, rozSaida, rozSaiHora})
+            caixa->clear();
 }
 
 }  // namespace qv::manutencao

@@ -40,7 +40,6 @@ public:
 private:
     void monta();
     void preenche(const dados::EntradaParaCorrecao& e);
-    void recarrega();
     void habilita(const QList<QWidget*>& ws, bool sim);
     void mudaAtividade();
     void confereBooking();

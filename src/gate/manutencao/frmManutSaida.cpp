@@ -12,6 +12,7 @@
 #include "containers/regras/Lacres.h"
 #include "gate/dados/Visitas.h"
 #include "gate/manutencao/dados/Manutencao.h"
+#include "planning/dados/Bookings.h"
 #include "registers/frmBloqueioPlaca.h"
 #include "shell/Repasse.h"
 #include "shell/Sessao.h"
@@ -108,8 +109,9 @@ void frmManutSaida::monta()
         g->addWidget(w, l, 3);
     };
     auto caixa = [&](const QString& nome, int maximo = 0) { return novaCaixa(quadro, nome, maximo); };
-    const DefinicaoPar armador{QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
-                               QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T'")};
+    DefinicaoPar armador{QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
+                         QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T'")};
+    armador.condicaoDoCodigo = QStringLiteral("ARM_TYPE='A'");
 
     // Row 1: the unit.
     lblNumero = rotulo(QString(), QStringLiteral("lblNumero"));
@@ -317,8 +319,10 @@ void frmManutSaida::defineCondicoes(int atividade)
 {
     // On an on-hire the line pair holds the lessor; an off-hire's leasing pair holds the leasing
     // company the release stored (type 'L'), every other activity's a shipping line.
-    parArm->defineCondicao(atividade == dados::kSaidaOnHire ? QStringLiteral("ARM_TYPE='L' and ARM_ATIVO='T'")
-                                                             : QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T'"));
+    // A typed code names a deactivated line too; only the list offers the active ones alone.
+    const bool onHire = atividade == dados::kSaidaOnHire;
+    parArm->defineCondicao(onHire ? QStringLiteral("ARM_TYPE='L' and ARM_ATIVO='T'") : QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T'"));
+    parArm->defineCondicaoDoCodigo(onHire ? QStringLiteral("ARM_TYPE='L'") : QStringLiteral("ARM_TYPE='A'"));
     parLeasing->defineCondicao(atividade == dados::kSaidaOffHire ? QStringLiteral("ARM_TYPE='L'") : QStringLiteral("ARM_TYPE='A'"));
 }
 
@@ -419,7 +423,7 @@ void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
         booking();
         if (PreCadastroId_ == 0)
             PreCadastroId_ = s.precadDaPlaca;
-        if (s.bkgId > 0 || s.precadDaPlaca > 0)
+        if (s.temBooking)
             desabilita({txtTerminal, cboTerminal, txtLeasing, cboLeasing});
         break;
     case kSaidaEmbarqueVazios:
@@ -686,11 +690,13 @@ void frmManutSaida::gravar()
             }
             const QString numeroBooking = limpo(txtNBooking->text());
             k.bkgNumero = numeroBooking;
-            k.bkgId = numeroBooking.isEmpty() ? 0 : txtNBooking->property("tag").toLongLong();
+            // The typed number decides the booking, whatever the box's check left (it runs for some
+            // activities only); a number no booking has keeps what the box held.
             if (!numeroBooking.isEmpty() && a != kSaidaOnHire) {
-                if (const auto b = bookingDaCorrecaoSaida(banco(), numeroBooking); b && k.bkgId > 0)
-                    k.bkgId = b->bkgId;
+                if (const qint64 achado = idDoBooking(banco(), txtNBooking->text().trimmed()); achado > 0)
+                    txtNBooking->setProperty("tag", QString::number(achado));
             }
+            k.bkgId = numeroBooking.isEmpty() ? 0 : txtNBooking->property("tag").toLongLong();
             const std::optional<double> valor = numeroDe(txtVlrHandling->text());
             if (!txtVlrHandling->text().trimmed().isEmpty() && !valor) {
                 aviso(QStringLiteral("Somente numero !"));
@@ -732,6 +738,17 @@ void frmManutSaida::gravar()
             k.ventilacao = limpo(txtVentilacao->text());
             k.oleo = numeroDe(txtNumOleo->text());
             k.horimetro = numeroDe(txtHorimetro->text());
+            // Readings the export writes must be numbers: one that is not stops the save.
+            if (a == kSaidaExportacao || a == kSaidaExportacaoInterna) {
+                for (const auto& [caixa, valor, rotulo] : {std::tuple{txtNumOleo, k.oleo, "Nivel do Oleo"},
+                                                           std::tuple{txtHorimetro, k.horimetro, "Horimetro"}}) {
+                    if (!caixa->text().trimmed().isEmpty() && !valor) {
+                        aviso(QStringLiteral("Por favor informe um número válido em ") + QString::fromUtf8(rotulo) + QStringLiteral(" !"));
+                        caixa->setFocus();
+                        return false;
+                    }
+                }
+            }
             auto tanque = [](const QLineEdit* t) { return t->text().trimmed().remove(QLatin1Char('\'')); };
             k.tq01Lac01 = tanque(txtTq01Lac01);
             k.tq01Lac02 = tanque(txtTq01Lac02);

@@ -44,10 +44,9 @@ std::optional<impressao::DocumentoTexto> autorizacaoVistoria(db::Connection& c, 
     const auto p = dados::preCadastroTicket(c, precadId);
     if (!p)
         return std::nullopt;
-    // The heading is the configuration's nickname; the company's default name when there is none (no
-    // configuration row, or no nickname in it).
-    const auto apelido = dados::apelidoEmpresa(c);
-    const QString empresa = apelido && !apelido->isEmpty() ? *apelido : kEmpresaPadrao;
+    // The heading is the configuration's nickname, an empty one included; the company's default name
+    // when there is none (no configuration row, or a null nickname).
+    const QString empresa = dados::apelidoGravado(c).value_or(kEmpresaPadrao);
     const QString container = formataContainer(p->container);
     const TituloTicket t = tituloTicket(p->tipo);
     const int tipo = p->tipo.value_or(0);

@@ -82,7 +82,7 @@ int imprimeRecibo(Sentido sentido, int crunId, int copias, const OpcoesRecibo& o
 }
 
 // The report engine's receipt of the visit, straight to the system's default printer (or shown in
-// the preview window first).
+// the preview window first, under the report's own title: the receipt sets no window title).
 int imprimeRelatorio(const QString& relatorio, int crunId, QWidget* pai, bool previa = false)
 {
     FormularioOcupado ocupado(pai);
@@ -93,7 +93,6 @@ int imprimeRelatorio(const QString& relatorio, int crunId, QWidget* pai, bool pr
         r.defineArquivo(report::caminhoRelatorio(relatorio));
         r.defineSelecao(QStringLiteral("{CNTR_RUN.CRUN_ID} = {?Visita}"));
         r.defineParametro(QStringLiteral("Visita"), crunId);
-        r.defineTituloJanela(QStringLiteral("Recibo de Intercâmbio"));
         r.defineDestino(previa ? report::ControleRelatorio::Destino::Janela : report::ControleRelatorio::Destino::Impressora);
         r.executa(pai);
         return 1;

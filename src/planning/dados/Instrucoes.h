@@ -19,6 +19,8 @@ namespace qv::dados {
 
 // The refusal of a second open instruction on a unit.
 inline const QString kInstrucaoJaCadastrada = QStringLiteral("Instrução Já Cadastrada !");
+inline const QString kInstrucaoNaoExisteMais =
+    QStringLiteral("Esta instrução não existe mais (foi excluída em outra estação) !");
 
 // A code/name row of a type list (container types, instruction types).
 struct TipoDaLista {

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv::dados {
@@ -129,6 +130,22 @@ std::optional<qint64> numeroDigitado(const QString& texto)
     if (v > kMaiorNumeroLacre)
         return std::nullopt;
     return v;
+}
+
+FaixaDaRetirada faixaDaRetirada(double a, double b)
+{
+    FaixaDaRetirada f;
+    if (a != std::floor(a))
+        return f;   // a, a + 1, ... are no whole numbers: no seal has one of them
+    const double fim = std::floor(b);
+    const double de = std::max(a, 0.0);
+    const double ate = std::min(fim, double(kMaiorNumeroLacre));
+    f.inteira = a >= 0 && fim <= double(kMaiorNumeroLacre);
+    if (de <= ate) {
+        f.inicial = qint64(de);
+        f.final_ = qint64(ate);
+    }
+    return f;
 }
 
 std::variant<FaixaValida, FalhaFaixa> confereFaixa(const FaixaLacres& f, const QString& referencia)

@@ -97,26 +97,38 @@ TEST_P(AutorizacaoVistoria, DevolucaoDeImportacaoCompleta)
     EXPECT_TRUE(prompts.textos().isEmpty());
 }
 
-// A road-transfer pre-registration of a unit not yet registered, off-hire, without client, driver or
-// plate, with no company nickname configured: still printed, with blanks to fill in by hand.
-TEST_P(AutorizacaoVistoria, UnidadeSemCadastroImprimeEspacosParaPreencher)
+// A pre-registration whose unit is not registered, or that has no client, has no ticket: nothing is
+// printed and nothing is said.
+TEST_P(AutorizacaoVistoria, SemUnidadeCadastradaOuSemClienteNadaImprime)
 {
-    executa("UPDATE CONFIGURACAO SET CONF_APELIDO = NULL");
-    preCadastro(601, {{"PRECAD_TIPO", 4}, {"PRECAD_CONTAINER", "ABCU000001"}, {"PRECAD_OFF_HIRE", "T"}, {"CLIENTE_ID", 34},
-                      {"PORT_ID", 31}});
-    const QStringList linhas = documento(601);
-    EXPECT_EQ(linhas.mid(0, 4), (QStringList{QString(48, '_'), "                  MARVESSA", QString(48, '_'),
-                                            "DATA       = " + agora.toString("dd/MM/yyyy") + " - HORA = " + agora.toString("HH:mm")}));
-    EXPECT_EQ(trecho(linhas, "MOVIMENTO", "DEPOSITO"),
-              (QStringList{"MOVIMENTO  = ", "CONTAINER  = ABCU000001", "TIPO       = 22G1 DRY VAN 20 PES", "",
-                           "TARA       = __________", "", "", "M.G.W      = __________", "", "", "Data Manuf.= ____/_____", "",
-                           "ARMADOR    = MSC MEDITERRANEAN SHIPPING COMPANY", QString(48, '_'), "           UNIDADE - OFF HIRE",
-                           QString(48, '_'), "NAVIO      = ", "VIAGEM     = "}));
-    EXPECT_EQ(trecho(linhas, "TRANSPORT.", "___"), (QStringList{"TRANSPORT. = TRANSPORTES RAPIDO LTDA", "", ""}));
+    preCadastro(601, {{"PRECAD_TIPO", 4}, {"PRECAD_CONTAINER", "ABCU000001"}, {"PRECAD_OFF_HIRE", "T"}, {"CLIENTE_ID", 34}});
+    preCadastro(602, {{"PRECAD_TIPO", 4}});
+    for (const int id : {601, 602}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(documento(id), QStringList{QStringLiteral("<não encontrado>")});
+        EXPECT_FALSE(ImprimeAutorizacaoVistoria(id));
+    }
+    EXPECT_TRUE(prompts.textos().isEmpty());
+    EXPECT_TRUE(captura->trabalhos.isEmpty());
+}
 
-    EXPECT_TRUE(ImprimeAutorizacaoVistoria(601));
-    ASSERT_EQ(captura->trabalhos.size(), 1);
-    EXPECT_TRUE(captura->linhas(0).contains("TARA = __________"));
+// The heading is the configured nickname as it is, an empty one included; a null one gives the
+// company's default name.
+TEST_P(AutorizacaoVistoria, CabecalhoEhOApelidoDaConfiguracao)
+{
+    preCadastro(603, {{"PRECAD_TIPO", 4}, {"CLIENTE_ID", 34}});
+    const struct {
+        QVariant apelido;
+        QString cabecalho;
+    } casos[] = {
+        {QVariant(QMetaType::fromType<QString>()), QStringLiteral("MARVESSA")},
+        {QStringLiteral(""), QString()},
+        {QStringLiteral("  DEPOT  "), QStringLiteral("DEPOT")},
+    };
+    for (const auto& c : casos) {
+        executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = ?"), {c.apelido});
+        EXPECT_EQ(documento(603).value(1).trimmed(), c.cabecalho) << c.apelido.toString().toStdString();
+    }
 }
 
 // The title and movement of every kind of return.
@@ -149,7 +161,7 @@ TEST_P(AutorizacaoVistoria, NaoEncontradoOuFalhaNaImpressora)
 {
     EXPECT_FALSE(ImprimeAutorizacaoVistoria(999));
     EXPECT_TRUE(prompts.textos().isEmpty());
-    preCadastro(620, {{"PRECAD_TIPO", 3}});
+    preCadastro(620, {{"PRECAD_TIPO", 3}, {"CLIENTE_ID", 34}});
     captura->falha = QStringLiteral("A impressora BOBINA não está disponível.");
     EXPECT_FALSE(ImprimeAutorizacaoVistoria(620));
     ASSERT_EQ(prompts.mensagens().size(), 1);

@@ -59,32 +59,32 @@ SaidaParaCorrecao leSaidaParaCorrecao(db::Connection& c, qint64 crunId)
     auto falta = [](const char* o) {
         return Recusa(QStringLiteral("Esta visita não pode ser corrigida: falta ") + QString::fromUtf8(o) + QStringLiteral(" da saída !"));
     };
-    auto semId = [&](const char* coluna, const char* achado) {
-        return l.nulo(QString::fromLatin1(coluna)) || l.nulo(QString::fromLatin1(achado));
-    };
+    // A required id that is null stops the load; an id whose register row is gone only leaves its pair
+    // empty (the save then asks for it). The depot's row is required too.
+    auto semId = [&](const char* coluna) { return l.nulo(QString::fromLatin1(coluna)); };
     if (l.nulo(QStringLiteral("CNTR_ID")))
         throw falta("o container");
-    if (semId("ARM_ID", "ARM_CODE"))
+    if (semId("ARM_ID"))
         throw falta("o armador");
-    if (semId("DEPOT_ID", "DEPOT_CODE"))
+    if (l.nulo(QStringLiteral("DEPOT_ID")) || l.nulo(QStringLiteral("DEPOT_CODE")))
         throw falta("o depósito");
-    if (a != kSaidaExportacaoInterna && (l.nulo(QStringLiteral("PLACA_OUT")) || semId("TRANSP_ID_OUT", "TRANSP_CODE")))
+    if (a != kSaidaExportacaoInterna && (l.nulo(QStringLiteral("PLACA_OUT")) || semId("TRANSP_ID_OUT")))
         throw falta("a placa ou a transportadora");
-    if ((a == kSaidaEmbarqueVazios || a == kSaidaOffHire || a == kSaidaOnHire) && semId("TERM_ID_OUT", "TERM_CODE"))
+    if ((a == kSaidaEmbarqueVazios || a == kSaidaOffHire || a == kSaidaOnHire) && semId("TERM_ID_OUT"))
         throw falta("o terminal");
-    if (a == kSaidaOffHire && semId("LEAS_ID_OUT", "LEAS_CODE"))
+    if (a == kSaidaOffHire && semId("LEAS_ID_OUT"))
         throw falta("a leasing");
-    if ((a == kSaidaOnHire || a == kSaidaSubLeasing) && semId("ARM_ID_OUT", "ARM_OUT_CODE"))
+    if ((a == kSaidaOnHire || a == kSaidaSubLeasing) && semId("ARM_ID_OUT"))
         throw falta("a leasing");
-    if ((exportacao(a) || a == kSaidaEmbarqueVazios) && (semId("NAV_ID_OUT", "NAV_CODE") || l.nulo(QStringLiteral("VIAGEM_OUT"))))
+    if ((exportacao(a) || a == kSaidaEmbarqueVazios) && (semId("NAV_ID_OUT") || l.nulo(QStringLiteral("VIAGEM_OUT"))))
         throw falta("o navio ou a viagem");
-    if (exportacao(a) && (semId("PORT_ID_DEST_OUT", "DEST_CODE") || semId("PORT_ID_DESC_OUT", "DESC_CODE")))
+    if (exportacao(a) && (semId("PORT_ID_DEST_OUT") || semId("PORT_ID_DESC_OUT")))
         throw falta("o porto");
-    if (a == kSaidaEmbarqueVazios && semId("PORT_ID_DESC_OUT", "DESC_CODE"))
+    if (a == kSaidaEmbarqueVazios && semId("PORT_ID_DESC_OUT"))
         throw falta("o porto");
-    if ((exportacao(a) || a == kSaidaVenda) && semId("CLIENTE_ID_OUT", "CLIENTE_CODE"))
+    if ((exportacao(a) || a == kSaidaVenda) && semId("CLIENTE_ID_OUT"))
         throw falta("o cliente");
-    if (exportacao(a) && semId("CARG_ID", "CARG_CODE"))
+    if (exportacao(a) && semId("CARG_ID"))
         throw falta("a carga");
 
     auto t = [&](const char* coluna) { return l.texto(QString::fromLatin1(coluna)).trimmed(); };
@@ -110,7 +110,8 @@ SaidaParaCorrecao leSaidaParaCorrecao(db::Connection& c, qint64 crunId)
     s.clienteCode = t("CLIENTE_CODE");
     s.clienteSemLacre = t("CLIENTE_LACRE") == QLatin1String("F");
     s.cargCode = t("CARG_CODE");
-    s.bkgId = l.nulo(QStringLiteral("BKG_ID")) ? 0 : l.inteiro(QStringLiteral("BKG_ID"));
+    s.temBooking = !l.nulo(QStringLiteral("BKG_ID"));
+    s.bkgId = s.temBooking ? l.inteiro(QStringLiteral("BKG_ID")) : 0;
     s.bkgNumero = t("BKG_NUMERO");
     s.onhireBooking = l.texto(QStringLiteral("ONHIRE_BOOKING"));
     s.onhireId = l.valor(QStringLiteral("ONHIRE_ID"));
@@ -143,12 +144,14 @@ SaidaParaCorrecao leSaidaParaCorrecao(db::Connection& c, qint64 crunId)
     }
     while (l.proxima()) {
     }
-    if (exportacao(a) && s.bkgId > 0 && s.precadIdOut == 0) {
-        // The truck's oldest open release for this plate and booking that no other visit names.
+    if (exportacao(a) && s.temBooking && s.precadIdOut == 0) {
+        // The truck's oldest open release for this plate and booking that no other visit names. The
+        // internal export shows no plate, so only a pre-registration without one can match.
+        const QString placa = a == kSaidaExportacaoInterna ? QString(QLatin1String("")) : s.placa;
         const QVariant p = c.scalar(QStringLiteral("SELECT P.PRECAD_ID FROM PRECADASTRO P WHERE P.PRECAD_PLACA = ? AND P.BKG_ID = ? "
                                                    "AND P.PRECAD_COMPLETED = 'F' AND NOT EXISTS (SELECT 1 FROM CNTR_RUN R "
                                                    "WHERE R.PRECAD_ID_OUT = P.PRECAD_ID AND R.CRUN_ID <> ?) ORDER BY P.PRECAD_ID LIMIT 1"),
-                                    {s.placa, s.bkgId, crunId});
+                                    {placa, s.bkgId, crunId});
         if (p.isValid() && !p.isNull())
             s.precadDaPlaca = p.toLongLong();
     }
@@ -337,7 +340,7 @@ qint64 gravaCorrecaoSaida(db::Connection& c, const CorrecaoSaida& k)
     else if (a == kSaidaEmbarqueVazios || a == kSaidaTransferencia)
         poe(QStringLiteral("LEAS_ID_OUT"), nulo);
     if (a == kSaidaOnHire) {
-        poe(QStringLiteral("ONHIRE_ID"), k.onhireId > 0 ? QVariant(k.onhireId) : nulo);
+        poe(QStringLiteral("ONHIRE_ID"), k.onhireId);
         poe(QStringLiteral("ONHIRE_BOOKING"), k.onhireBooking);
     }
     // Seals and readings.

@@ -36,6 +36,7 @@ struct SaidaParaCorrecao {
     QString navCode, viagem, portDestCode, portDescCode, clienteCode, cargCode;
     bool clienteSemLacre = false;        // the client's CLIENTE_LACRE 'F'
     qint64 bkgId = 0;                    // 0: none
+    bool temBooking = false;             // BKG_ID not null (a stored 0 included)
     QString bkgNumero;
     QString onhireBooking;
     QVariant onhireId;                   // null: none
@@ -53,7 +54,8 @@ struct SaidaParaCorrecao {
     qint64 precadDaPlaca = 0;
 };
 // The visit for the correction form. Refused with one message (Recusa): gone, without a gate-out
-// (kVisitaSemSaida), or missing a row its gate-out names.
+// (kVisitaSemSaida), without an id its gate-out requires, or without its depot's row. An id whose
+// register row is gone leaves that code empty.
 SaidaParaCorrecao leSaidaParaCorrecao(db::Connection& c, qint64 crunId);
 
 // Gate-out activities 11 to 18 whose name begins with `inicio` (matched literally), by id: (id, name).
