@@ -111,7 +111,7 @@ QString NormalizaCntr(const QString& texto)
     return t;
 }
 
-QString FalhaNumeroCntr(const QString& numero, TesteCntr teste, const QString& numeroCompleto)
+QStringList FalhasNumeroCntr(const QString& numero, TesteCntr teste, const QString& numeroCompleto)
 {
     static const QString numeroErrado = QStringLiteral("Número errado !");
     static const QString digitoErrado = QStringLiteral("Digito errado !");
@@ -121,22 +121,29 @@ QString FalhaNumeroCntr(const QString& numero, TesteCntr teste, const QString& n
     const bool confereDigito = teste != TesteCntr::SoForma;
     const bool isoSempre = teste == TesteCntr::CompletoIso || teste == TesteCntr::SoDigitoIso;
 
+    QStringList falhas;
     if (forma && !ValidaPrefixoCntr(numero.left(4), numeroCompleto))
-        return numeroErrado;
+        falhas.append(numeroErrado);
     if (serie && !ValidaNumeroCntr(numero.mid(4, 7), numeroCompleto))
-        return numeroErrado;
+        falhas.append(numeroErrado);
     if (confereDigito) {
         const QString informado = numero.mid(10, 1);
         if (!isoSempre && numero.left(4) == QLatin1String("HLCU")) {
             if (DigitoCntrTabela(numero) != informado)
-                return digitoErrado;
+                falhas.append(digitoErrado);
         } else {
             // A check-digit place that does not hold a digit is a wrong digit, whatever the sum.
             if (informado.isEmpty() || !digito(informado[0]) || DigitoCntr(numero) != valorDigito(informado[0]))
-                return digitoErrado;
+                falhas.append(digitoErrado);
         }
     }
-    return {};
+    return falhas;
+}
+
+QString FalhaNumeroCntr(const QString& numero, TesteCntr teste, const QString& numeroCompleto)
+{
+    const QStringList falhas = FalhasNumeroCntr(numero, teste, numeroCompleto);
+    return falhas.isEmpty() ? QString() : falhas.first();
 }
 
 bool ValidaCNPJ(const QString& texto)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qv {
 
@@ -40,6 +41,9 @@ QString NormalizaCntr(const QString& texto);
 // the form tests (only the renumbering screen passes it, so that "TRAFO" units pass them).
 QString FalhaNumeroCntr(const QString& numero, TesteCntr teste = TesteCntr::Completo,
                         const QString& numeroCompleto = {});
+// Every test the number fails, each with its message, in the order they run (prefix, serial, check
+// digit): for the screens that tell each failure and go on. Empty when it passes.
+QStringList FalhasNumeroCntr(const QString& numero, TesteCntr teste = TesteCntr::Completo, const QString& numeroCompleto = {});
 
 // ---------------------------------------------------------------------------------------------------
 // Documents, plates and dates

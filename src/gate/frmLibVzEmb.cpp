@@ -295,13 +295,21 @@ void frmLibVzEmb::procuraContainer()
         txtCntr->setText(numero);
     Ampulheta ampulheta;
     if (numero.size() == 11) {
-        if (const QString falha = FalhaNumeroCntr(numero); !falha.isEmpty()) {
-            ampulheta.restaura();
-            aviso(falha);
-            if (paraNoNumeroErrado()) {
+        if (paraNoNumeroErrado()) {
+            // The shipment release stops at the first test that fails.
+            if (const QString falha = FalhaNumeroCntr(numero); !falha.isEmpty()) {
+                ampulheta.restaura();
+                aviso(falha);
                 txtCntr->setFocus(Qt::OtherFocusReason);
                 return;
             }
+        } else {
+            // The express release tells every failed test and goes on.
+            const QStringList falhas = FalhasNumeroCntr(numero);
+            if (!falhas.isEmpty())
+                ampulheta.restaura();
+            for (const QString& falha : falhas)
+                aviso(falha);
         }
     }
     // Every check starts from nothing: what an earlier unit left is never taken for this one.
@@ -332,6 +340,10 @@ void frmLibVzEmb::procuraContainer()
     if (!v->depotCode.isEmpty())
         deposito_->mostraCodigo(v->depotCode);
 
+    if (tipoAntesDaOutraSaida()) {
+        unidade_.typeId = v->typeId;
+        unidade_.typeCode = v->typeCode;
+    }
     if (v->atividadeSaida && *v->atividadeSaida != dados::kSaidaEmbarqueVazios) {
         ampulheta.restaura();
         aviso(QStringLiteral("Conteiner saiu pôr (") + v->nomeAtividadeSaida + QStringLiteral(")!"));

@@ -57,6 +57,9 @@ protected:
     virtual bool express() const { return false; }
     // A number that fails its form or check digit stops the look-up (else it is only told).
     virtual bool paraNoNumeroErrado() const { return true; }
+    // The unit's type is taken for a visit released by another kind of gate-out too (before that test),
+    // so the plate check compares the truck with the unit it came for.
+    virtual bool tipoAntesDaOutraSaida() const { return false; }
     // An open visit taken up: the boxes of the previous unit emptied unless "Fixar os dados" is ticked.
     virtual void limpaAoTomarUnidade();
     // The time box when an open visit is taken up.

@@ -18,6 +18,7 @@ public:
 protected:
     bool express() const override { return true; }
     bool paraNoNumeroErrado() const override { return false; }
+    bool tipoAntesDaOutraSaida() const override { return true; }
     void limpaAoTomarUnidade() override {}
     void horaAoTomarUnidade() override;
     void depoisDosPrazos(const dados::VisitaDaLiberacao& v) override { Q_UNUSED(v); }

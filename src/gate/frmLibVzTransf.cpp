@@ -214,12 +214,13 @@ void frmLibVzTransf::procuraContainer()
         txtCntr->setText(numero);
 
     Ampulheta ampulheta;
-    // A wrong number is told and looked up all the same.
+    // A wrong number is told, each failed test in turn, and looked up all the same.
     if (numero.size() == 11) {
-        if (const QString falha = FalhaNumeroCntr(numero, TesteCntr::Completo); !falha.isEmpty()) {
+        const QStringList falhas = FalhasNumeroCntr(numero, TesteCntr::Completo);
+        if (!falhas.isEmpty())
             ampulheta.restaura();
+        for (const QString& falha : falhas)
             aviso(falha);
-        }
     }
     data->atualiza();
     if (!numero.isEmpty())

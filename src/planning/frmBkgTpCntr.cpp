@@ -175,9 +175,8 @@ void frmBkgTpCntr::saiSaidos(QWidget* novo)
             cmdGravar->setFocus(Qt::TabFocusReason);
         return;
     }
-    // Sair gives the line up: no message on the way out, but Relacionar stays closed to the wrong count.
-    if (novo != cmdSair)
-        aviso(QStringLiteral("Valor Invalido !"), kTituloCampo);
+    // Told on the way to Sair too; Relacionar stays closed to the wrong count.
+    aviso(QStringLiteral("Valor Invalido !"), kTituloCampo);
     cmdGravar->setEnabled(false);
 }
 

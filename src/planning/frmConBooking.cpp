@@ -262,7 +262,7 @@ void frmConBooking::procura()
         lblVent->setText(b->ventilacao);
 
         // Every depot's units: by depot, then as the lists come (number, then gate-out).
-        QList<dados::ContainerLiberado> liberados = dados::containersLiberados(c, dblBkg_Id, std::nullopt);
+        QList<dados::ContainerLiberado> liberados = dados::containersLiberados(c, dblBkg_Id, std::nullopt, true);
         std::stable_sort(liberados.begin(), liberados.end(), [](const auto& x, const auto& y) { return x.deposito < y.deposito; });
         liberados_->clear();
         liberados_->setHorizontalHeaderLabels({QStringLiteral("Depósito"), QStringLiteral("Status"), QStringLiteral("Intercambio"),
@@ -274,7 +274,7 @@ void frmConBooking::procura()
                                    celula(x.nomeTipo), celula(numeroTexto(x.tara)), celula(dataHora(x.chegada)), celula(dataHora(x.saida)),
                                    celula(x.placa), celula(x.lacreExportacao), celula(x.transportadora)});
         listaAberta_ = true;
-        QList<dados::ContainerReservado> reservados = dados::containersReservados(c, dblBkg_Id, std::nullopt);
+        QList<dados::ContainerReservado> reservados = dados::containersReservados(c, dblBkg_Id, std::nullopt, true);
         std::stable_sort(reservados.begin(), reservados.end(), [](const auto& x, const auto& y) { return x.deposito < y.deposito; });
         reservados_->clear();
         reservados_->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Depósito"), QStringLiteral("Container"), QStringLiteral("Tipo"),

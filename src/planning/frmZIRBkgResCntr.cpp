@@ -79,10 +79,8 @@ frmZIRBkgResCntr::frmZIRBkgResCntr(frmZIRBooking* booking, bool alteracao) : Sub
     aoPerderFoco(txtCntr, [this](QWidget* novo) { procuraContainer(novo); });
     // A visit is the one of the number it was found for: a changed number forgets it.
     connect(txtCntr, &QLineEdit::textEdited, this, [this] { esquece(); });
-    aoPerderFoco(txtLacreExp, [this](QWidget* novo) {
-        if (novo != cmdSair)
-            verificaLacre();
-    });
+    // The seal is checked whichever control takes the focus, Sair too.
+    aoPerderFoco(txtLacreExp, [this](QWidget*) { verificaLacre(); });
     connect(cmdGravar, &QPushButton::clicked, this, &frmZIRBkgResCntr::gravar);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 
@@ -106,10 +104,9 @@ void frmZIRBkgResCntr::carrega()
     Ampulheta a;
     try {
         const std::optional<dados::ReservaParaEdicao> r = dados::reservaParaEdicao(banco(), dblCrbkg_Id);
-        if (!r) {
-            txtCntr->setText(booking()->containerDaReservaAtual().trimmed());
+        // A reservation removed meanwhile leaves the form empty.
+        if (!r)
             return;
-        }
         txtVistor->setText(r->vistoriador);
         txtEmpresa->setText(r->empresa);
         if (r->data.isValid())
@@ -155,9 +152,8 @@ void frmZIRBkgResCntr::procuraContainer(QWidget* novo)
     txtCntr->setText(NormalizaCntr(txtCntr->text()));
     if (novo == cmdSair || alteracao_ || !booking())
         return;
+    // An empty number runs the tests too: it passes the form tests and fails the length.
     const QString n = txtCntr->text();
-    if (n.isEmpty())
-        return;
     esquece();
     const auto volta = [this](const QString& m) {
         aviso(m);
@@ -264,9 +260,10 @@ void frmZIRBkgResCntr::gravar()
             txtCntr->setText(NormalizaCntr(txtCntr->text()));
             if (txtCntr->text().isEmpty())
                 return recusa(QStringLiteral("Por favor informe o numero do Container !"), nullptr);
-            if (txtVistor->text().trimmed().isEmpty())
+            // A box of blanks is not empty (it is stored trimmed).
+            if (txtVistor->text().isEmpty())
                 return recusa(QStringLiteral("Por favor digite o Vistoriador !"), txtVistor);
-            if (txtEmpresa->text().trimmed().isEmpty())
+            if (txtEmpresa->text().isEmpty())
                 return recusa(QStringLiteral("Por favor digite a Empresa !"), txtEmpresa);
             r.crbkgId = alteracao_ ? dblCrbkg_Id : 0;
             r.bkgId = booking()->bookingId();

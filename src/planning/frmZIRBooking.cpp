@@ -614,12 +614,16 @@ void frmZIRBooking::preenche(const dados::BookingDoCadastro& b)
     if (b.validade.isValid() && !b.validade.isNull())
         rozDTPValidade->setText(b.validade.toDate().toString(QStringLiteral("dd/MM/yyyy")));
     chkBloqueio->setChecked(b.bloqueado);
-    txtNomeNavio->setText(b.navioTexto);
+    // A null column leaves its field as it was (the text typed before the look-up stays).
+    if (b.navioTexto)
+        txtNomeNavio->setText(*b.navioTexto);
     cboTipo->setCurrentIndex(b.tipo);
     aplicaModo();
     chkProprio->setChecked(b.proprio);
-    txtObs->setPlainText(b.observacao);
-    txtCheck->setText(b.checagem);
+    if (b.observacao)
+        txtObs->setPlainText(*b.observacao);
+    if (b.checagem)
+        txtCheck->setText(*b.checagem);
     dblBkg_Id = b.id;
     lblId->setText(QString::number(b.id));
     if (b.pickup.isValid() && !b.pickup.isNull())
@@ -629,7 +633,8 @@ void frmZIRBooking::preenche(const dados::BookingDoCadastro& b)
     cboTestado->setCurrentIndex(dados::indiceClassificacao(b.testado));
     txtNomeExportador->setText(b.exportadorTexto);
     txtTipoCarga->setText(b.cargaTexto);
-    txtArqEdi->setText(b.arquivo);
+    if (b.arquivo)
+        txtArqEdi->setText(*b.arquivo);
     chkPrnPrecadastro->setChecked(b.naoImprimePreCadastro);
     txtGwt->setText(b.gwt.isNull() ? QStringLiteral("0") : numeroTexto(b.gwt));
     if (!b.armCodigo.isEmpty())
@@ -657,7 +662,8 @@ void frmZIRBooking::preenche(const dados::BookingDoCadastro& b)
         if (!codigo.isEmpty())
             navio_->mostraCodigo(codigo);
     }
-    txtViagem->setText(b.viagem);
+    if (b.viagem)
+        txtViagem->setText(*b.viagem);
     lblDeadLine->setText(PainelBooking::deadline(b.deadlineData, b.deadlineAut));
     if (!b.termCodigo.isEmpty())
         terminal_->mostraCodigo(b.termCodigo);
@@ -770,12 +776,12 @@ void frmZIRBooking::listaCargas()
 // ---------------------------------------------------------------------------------------------------
 // The sub-forms
 
-void frmZIRBooking::abreSubFormulario(QWidget* f)
+void frmZIRBooking::abreSubFormulario(QWidget* f, int topoTwips)
 {
     focoAntes_ = QApplication::focusWidget();
     sub_ = f;
     setEnabled(false);
-    reg::mostraFormularioFilho(f, this, 200);
+    reg::mostraFormularioFilho(f, this, topoTwips);
 }
 
 void frmZIRBooking::liberaSubFormulario()
@@ -794,7 +800,7 @@ void frmZIRBooking::incluirTipo()
 {
     if (sub_)
         return;
-    abreSubFormulario(new frmBkgTpCntr(this, false));
+    abreSubFormulario(new frmBkgTpCntr(this, false), 200);
 }
 
 void frmZIRBooking::alterarTipo()
@@ -808,21 +814,21 @@ void frmZIRBooking::alterarTipo()
         aviso(QStringLiteral("Por favor Selecione o tipo do Container !"));
         return;
     }
-    abreSubFormulario(new frmBkgTpCntr(this, true));
+    abreSubFormulario(new frmBkgTpCntr(this, true), 200);
 }
 
 void frmZIRBooking::incluirReserva()
 {
     if (sub_ || dblBkg_Id == 0)
         return;
-    abreSubFormulario(new frmZIRBkgResCntr(this, false));
+    abreSubFormulario(new frmZIRBkgResCntr(this, false), 300);
 }
 
 void frmZIRBooking::alterarReserva()
 {
     if (sub_ || dblBkg_Id == 0 || reservas() == 0 || reservaAtual() == 0)
         return;
-    abreSubFormulario(new frmZIRBkgResCntr(this, true));
+    abreSubFormulario(new frmZIRBkgResCntr(this, true), 300);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -839,9 +845,8 @@ void frmZIRBooking::excluirBooking()
                 aviso(QStringLiteral("Por favor Selecione o Numero do Booking !"));
                 return false;
             }
-            // A number that is not stored is no booking to delete.
-            if (booking == 0)
-                return false;
+            // A number that is not stored (or a booking deleted meanwhile) goes the same way: the
+            // deletes find nothing, and the log row and the clearing follow.
             if (!pergunta(QStringLiteral(" Confirma exclusão do Booking Nº ( ") + numero + QStringLiteral(" ) ? ")))
                 return false;
             // What the grid shows first; the database is asked again inside the deletion.
@@ -854,7 +859,7 @@ void frmZIRBooking::excluirBooking()
         })
         .grava([&](db::Connection& c) {
             feito = dados::excluiBooking(c, booking);
-            if (feito == dados::ExclusaoBooking::Excluido)
+            if (feito != dados::ExclusaoBooking::ComSaidas)
                 GravaLog(numero, QStringLiteral("Booking - Talvik"), QStringLiteral("Exclusao"), sessao().UsuarioLogin, QStringLiteral("Booking"));
         })
         .depois([&] {
@@ -1005,11 +1010,9 @@ void frmZIRBooking::gravar()
             if (numero.isEmpty())
                 return recusa(QStringLiteral("Por favor Selecione o Numero do Booking !"), txtNBooking);
             // A number typed but not looked up yet (Gravar pressed straight from the box): the
-            // look-up first, then the user saves what it shows.
-            if (dblBkg_Id == 0 && numero != numeroProcurado_) {
+            // look-up first, then the save's checks on what the screen then shows.
+            if (dblBkg_Id == 0 && numero != numeroProcurado_)
                 procura();
-                return false;
-            }
             if (cboTestado->currentIndex() < 0)
                 return recusa(QStringLiteral("Classificação do Booking !"), cboTestado);
             const int tipo = cboTipo->currentIndex();

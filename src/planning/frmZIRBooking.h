@@ -105,7 +105,8 @@ private:
     void Limpa();
     void mostraLiberados();
     void mostraReservados();
-    void abreSubFormulario(QWidget* f);
+    // Opens a sub-form `topoTwips` down the client area, the booking form disabled until it closes.
+    void abreSubFormulario(QWidget* f, int topoTwips);
     bool dataVazia(const QLineEdit* caixa) const;
 
     qint64 dblBkg_Id = 0;

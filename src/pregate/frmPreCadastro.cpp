@@ -172,9 +172,6 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
 
     // The list.
     msfStatus = pregate::gradeLista(this, kColunasLista, kColunas, QAbstractItemView::SelectRows);
-    // The widths were made for a smaller font: all of them grow as much as the date column needs.
-    escala_ = std::max(1.0, (msfStatus->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12) /
-                                double(pixels(kColunasLista[2].larguraTwips)));
     int largura = 0;
     for (int i = 0; i < kColunas; ++i) {
         msfStatus->setColumnWidth(i, larguraColuna(i));
@@ -254,9 +251,10 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
 
 frmPreCadastro::~frmPreCadastro() = default;
 
+// The column's width of the list's table, from twips at the screen's resolution.
 int frmPreCadastro::larguraColuna(int coluna) const
 {
-    return int(pixels(kColunasLista[coluna].larguraTwips) * escala_);
+    return kColunasLista[coluna].larguraTwips * msfStatus->logicalDpiX() / 1440;
 }
 
 void frmPreCadastro::habilitaBotoes(bool sim)
@@ -338,10 +336,6 @@ void frmPreCadastro::Lista_Caminhao()
         }
     }
     preenchendo_ = false;
-    // Each column at least its set width, wider where a heading or a value needs it.
-    for (int col = kColId + 1; col < kColunas; ++col)
-        msfStatus->setColumnWidth(col, std::max({larguraColuna(col), static_cast<QAbstractItemView*>(msfStatus)->sizeHintForColumn(col),
-                                                 msfStatus->horizontalHeader()->sectionSizeHint(col)}));
     habilitaBotoes(true);
 }
 
@@ -357,22 +351,34 @@ void frmPreCadastro::Grid_Totais()
         filtro.placa = aparaEspacos(txtPlaca->text());
     }
     try {
-        dados::TotaisPreCadastros t = dados::totaisPreCadastros(banco(), filtro);
-        totCargas_->defineLinhas(linhasDosTotais(*totCargas_, t.exportacaoPorCarga));
-        lblTotQtd->setText(QString::number(t.totalExportacao()));
-        totCargasTransf_->defineLinhas(linhasDosTotais(*totCargasTransf_, t.outrosPorCarga, kCargaNaDica));
-        lblTotQtdTransp->setText(QString::number(t.totalOutros()));
-        totCntr_->defineLinhas(linhasDosTotais(*totCntr_, t.exportacaoPorTipo));
-        totCntrTransf_->defineLinhas(linhasDosTotais(*totCntrTransf_, t.outrosPorTipo, kCargaNaDica));
-        const QString geral = QString::number(t.totalExportacao() + t.totalOutros());
-        lblTotGeral1->setText(geral);
-        lblTotGeral2->setText(geral);
+        mostraTotais(dados::totaisPreCadastros(banco(), filtro));
     } catch (const std::exception& e) {
         ampulheta.restaura();
         mostraFalha(e);
         return;
     }
     habilitaBotoes(true);
+}
+
+void frmPreCadastro::mostraTotais(const dados::TotaisPreCadastros& t)
+{
+    totCargas_->defineLinhas(linhasDosTotais(*totCargas_, t.exportacaoPorCarga));
+    lblTotQtd->setText(QString::number(t.totalExportacao()));
+    totCargasTransf_->defineLinhas(linhasDosTotais(*totCargasTransf_, t.outrosPorCarga, kCargaNaDica));
+    lblTotQtdTransp->setText(QString::number(t.totalOutros()));
+    totCntr_->defineLinhas(linhasDosTotais(*totCntr_, t.exportacaoPorTipo));
+    totCntrTransf_->defineLinhas(linhasDosTotais(*totCntrTransf_, t.outrosPorTipo, kCargaNaDica));
+    const QString geral = QString::number(t.totalExportacao() + t.totalOutros());
+    lblTotGeral1->setText(geral);
+    lblTotGeral2->setText(geral);
+}
+
+void frmPreCadastro::mostraTotaisDaGravacao()
+{
+    std::optional<qint64> depot;
+    if (deposito_->temEscolha())
+        depot = deposito_->id().toLongLong();
+    mostraTotais(dados::totaisDaGravacaoPreCadastro(banco(), depot));
 }
 
 bool frmPreCadastro::atualiza()

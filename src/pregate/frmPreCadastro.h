@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace qv::dados {
+struct TotaisPreCadastros;
+}
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +48,10 @@ public:
     // the timer, the cancel and the edit form's save run. False, and nothing done, while a fill is
     // under way.
     bool atualiza();
+    // What the edit form's save does after its refresh: the four totals and their labels by the save's
+    // own rules (the list's depot, not its plate; dados::totaisDaGravacaoPreCadastro). They stand until
+    // the list's next refresh.
+    void mostraTotaisDaGravacao();
     // Whether the list is being filled.
     bool preenchendo() const { return preenchendo_; }
 
@@ -57,6 +65,7 @@ public:
 
 private:
     void Grid_Totais();
+    void mostraTotais(const dados::TotaisPreCadastros& t);
     void consultar();
     void abreEdicao(bool alteracao);
     void excluir();
@@ -96,7 +105,6 @@ private:
     int ticks_ = 0;          // the timer's counter: below 1 the next tick only arms it
     int destacada_ = -1;     // the row whose plate cell a click last highlighted; -1 none
     bool preenchendo_ = false;
-    double escala_ = 1.0;    // the list's widths for the font in use
     std::optional<QDateTime> agora_;
 };
 

@@ -344,10 +344,13 @@ void frmZIRPreCadastro::carrega()
     lblID->hide();
     defineMascara(rozDTPEntrada, QStringLiteral("##/##/####"));
     optBobina->setChecked(true);
-    Label38->hide();
-    txtDoc->hide();
-    Label33->hide();
-    lblLitros->hide();
+    // The service order box and the litres show as the form is made: a new row hides the service
+    // order, a changed row's appointment without a genset hides the litres (its load), so a changed row
+    // without a service order can be given one.
+    if (!alteracao_) {
+        Label38->hide();
+        txtDoc->hide();
+    }
 
     if (alteracao_) {
         if (!carregaAlteracao())
@@ -396,9 +399,8 @@ void frmZIRPreCadastro::selecionaDeposito()
             return;
         }
     }
-    // A row of another depot keeps its own depot chosen, so that it can be saved again as it is.
-    if (!txtDepot->text().trimmed().isEmpty())
-        deposito_->mostraCodigo(txtDepot->text().trimmed());
+    // No entry is the user's depot: nothing is chosen and the code box keeps what it had, so Gravar asks
+    // for the depot until one is chosen.
 }
 
 bool frmZIRPreCadastro::carregaAlteracao()
@@ -1417,6 +1419,7 @@ void frmZIRPreCadastro::gravar()
                 p.reserva = reserva();
                 p.autoridadeId = autoridadeId();
                 tomaValoresComuns(p);
+                p.placaDigitada = txtPlaca->text();
                 p.typeId = cboTpCntr->currentData().toLongLong();
                 p.cargId = cboCarga->currentData().toLongLong();
                 p.carreta = pregate::placaParaGravar(txtPlacaCarreta);
@@ -1452,8 +1455,10 @@ void frmZIRPreCadastro::gravar()
     txtNumBkg->setEnabled(true);
     const QString modelo = modeloTipo();
     try {
-        if (auto* lista = qobject_cast<frmPreCadastro*>(lista_.lista()))
+        if (auto* lista = qobject_cast<frmPreCadastro*>(lista_.lista())) {
             lista->atualiza();
+            lista->mostraTotaisDaGravacao();
+        }
         if (chkImpress->isChecked())
             imprime(gravado.id, gravado.inclusao, modelo);
     } catch (const std::exception& e) {

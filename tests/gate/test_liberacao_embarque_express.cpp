@@ -5,6 +5,7 @@
 #include "TelaLiberacaoEmbarque.h"
 
 #include "common/Gravacao.h"
+#include "containers/dados/ExclusaoMovimento.h"
 #include "gate/dados/Visitas.h"
 #include "planning/dados/Bookings.h"
 
@@ -194,6 +195,69 @@ TEST_P(LiberacaoExpress, TheSaveIsWholeOrNothing)
               1);
 }
 
+// Undoing a gate-out gives the booking line back only what the release took: a correction that names a
+// booking on a unit released without one moves no count, and its deletion gives none back.
+TEST_P(LiberacaoExpress, UndoingAReleaseGivesBackOnlyWhatItsReleaseTookFromTheBookingLine)
+{
+    const struct {
+        const char* caso;
+        bool express;
+        bool bookingNaLiberacao;
+        bool semMarca;   // a visit released before the mark was kept
+        int saidosAposLiberar, saidosAposExcluir;
+    } casos[] = {
+        {"embarque, booking so na correcao", false, false, false, 1, 1},
+        {"express, booking so na correcao", true, false, false, 1, 1},
+        {"embarque com booking", false, true, false, 2, 1},
+        {"visita sem marca", false, true, true, 2, 1},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = 1, BKGCNTR_QTDSALDO = 4"));
+        const QString numero = numeroComDigito(QStringLiteral("MSCU70000%1").arg(n++));
+        const qint64 crunId = recebida(numero);
+        dados::LiberacaoEmbarque l = registro(crunId, QDateTime(QDate(2026, 1, 5), QTime(14, 30)), c.express);
+        l.numero = numero;
+        if (!c.bookingNaLiberacao)
+            l.bkgId = 0;
+        dados::salvaLiberacaoEmbarque(db(), l);
+        if (c.semMarca)
+            executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_BAIXA_BKG = NULL WHERE CRUN_ID = ?"), {crunId});
+        l.correcao = true;
+        l.bkgId = bkgId;
+        dados::salvaLiberacaoEmbarque(db(), l);
+        ASSERT_EQ(valor(QStringLiteral("SELECT BKG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toLongLong(), bkgId);
+        EXPECT_EQ(valor(QStringLiteral("SELECT BKGCNTR_QTDSAIDO FROM BKGCNTR")).toInt(), c.saidosAposLiberar);
+
+        dados::desfazSaida(db(), crunId);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_COMPLETED = 'F'"), {crunId}), 1);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM BKGCNTR WHERE BKGCNTR_QTDSAIDO = ? AND BKGCNTR_QTDSALDO = ?"),
+                        {c.saidosAposExcluir, 5 - c.saidosAposExcluir}),
+                  1);
+        executa(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId});
+    }
+}
+
+// The save takes the truck's open pre-registration by its plate whether or not the truck was refused:
+// the visit names it and the release closes it.
+TEST_P(LiberacaoExpress, TheSavesLookUpByPlateTakesARefusedTrucksOpenRow)
+{
+    for (const bool express : {false, true}) {
+        SCOPED_TRACE(express ? "express" : "embarque");
+        const QString numero = numeroComDigito(express ? QStringLiteral("MSCU710001") : QStringLiteral("MSCU710002"));
+        const qint64 crunId = recebida(numero);
+        const qint64 recusado = preCadastroEmb(QStringLiteral("XYZ9A87"), kTipoDry, QStringLiteral("T"));
+        dados::LiberacaoEmbarque l = registro(crunId, QDateTime(QDate(2026, 1, 5), QTime(14, 30)), express);
+        l.numero = numero;
+        const dados::LiberacaoEmbarqueGravada g = dados::salvaLiberacaoEmbarque(db(), l);
+        EXPECT_EQ(g.precadId, recusado);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'T'"), {recusado}), 1);
+        if (!express)
+            EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toLongLong(), recusado);
+    }
+}
+
 // Two open pre-registrations of the plate: the picker serves the express screen that opened it.
 TEST_P(LiberacaoExpress, ThePickerFillsTheExpressScreen)
 {
@@ -298,6 +362,44 @@ TEST_P(LiberacaoExpress, AWrongCheckDigitIsToldAndTheExpressCheckGoesOn)
             EXPECT_EQ(f->visitaLembrada(), 0);
         }
     }
+}
+
+// A number that fails two format tests: the express screen tells both, in turn, and looks it up; the
+// shipment release stops at the first.
+TEST_P(LiberacaoExpress, EveryFailedFormatTestIsToldOnTheExpressScreen)
+{
+    const QString dez = QStringLiteral("MS1U123456");
+    const QString numero = dez + QString::number((DigitoCntr(dez) + 1) % 10);
+    for (const bool express : {true, false}) {
+        SCOPED_TRACE(express);
+        delete tela;
+        tela = nullptr;
+        express ? static_cast<frmLibVzEmb*>(abre<frmLibVzEmbExpress>()) : abre<frmLibVzEmb>();
+        prompts.limpa();
+        digitaNumero(numero);
+        EXPECT_EQ(prompts.textos(), express ? (QStringList{QStringLiteral("Número errado !"), QStringLiteral("Digito errado !"),
+                                                           QStringLiteral("Container não Cadastrado !")})
+                                            : QStringList{QStringLiteral("Número errado !")});
+    }
+}
+
+// A unit that left by another gate-out still gives the express screen its type: the truck that came
+// for that type is not told it came for another.
+TEST_P(LiberacaoExpress, AUnitReleasedElsewhereStillGivesTheTruckCheckItsType)
+{
+    const qint64 crunId = recebida();
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 14 WHERE CRUN_ID = ?"), {crunId});
+    preCadastroEmb();
+    abre<frmLibVzEmbExpress>();
+    prompts.limpa();
+    digitaNumero();
+    ASSERT_EQ(prompts.textos().size(), 1);
+    EXPECT_TRUE(prompts.textos().first().startsWith(QStringLiteral("Conteiner saiu pôr ("))) << prompts.textos().first().toStdString();
+    prompts.limpa();
+    digitaPlaca();
+    processa();
+    EXPECT_FALSE(prompts.textos().contains(QStringLiteral("Tipo do Container não Bate com o Tipo que o Caminhão veio Retirar !")))
+        << prompts.textos().join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace

@@ -207,6 +207,17 @@ TEST_P(LiberacaoTransferencia, ACorrectionKeepsTheInterchangeNumberAndTheBooking
     EXPECT_TRUE(captura->trabalhos.isEmpty());
 }
 
+// A number that fails two format tests is told once per test, in turn, and looked up all the same.
+TEST_P(LiberacaoTransferencia, EveryFailedFormatTestIsToldInTurn)
+{
+    const QString dez = QStringLiteral("MS1U123456");
+    abre<frmLibVzTransf>();
+    prompts.limpa();
+    digitaNumero(dez + QString::number((DigitoCntr(dez) + 1) % 10));
+    EXPECT_EQ(prompts.textos(),
+              (QStringList{QStringLiteral("Número errado !"), QStringLiteral("Digito errado !"), QStringLiteral("Container não Cadastrado !")}));
+}
+
 // What the container look-up refuses: an unknown number, a unit that left by another gate-out, a unit
 // planned for a shipment (the screen cleared), an open instruction (its pop-up, Gravar disabled), a
 // survey later than the proposed release.

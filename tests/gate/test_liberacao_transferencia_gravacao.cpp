@@ -4,6 +4,7 @@
 #include "TelaLiberacaoTransferencia.h"
 
 #include "common/Gravacao.h"
+#include "containers/dados/ExclusaoMovimento.h"
 #include "gate/dados/SaidaTransferencia.h"
 #include "gate/dados/Visitas.h"
 
@@ -97,6 +98,55 @@ TEST_P(GravacaoLiberacaoTransferencia, ThePlatesPreRegistrationBringsItsAppointm
     EXPECT_EQ(c.intercambio, 42);
     EXPECT_EQ(agendamentoEm(ag), QStringLiteral("2|NORMAL"));
     EXPECT_EQ(logs().last(), kNumero + QStringLiteral("|Lib.Trans.Rod - Talvik|Alteracao|CLERK|Lib.Trans.Rod"));
+}
+
+// The plate's open "TRA" row is the truck's whether or not the truck was refused: recorded on the visit,
+// closed, and its appointment counted off.
+TEST_P(GravacaoLiberacaoTransferencia, ARefusedTrucksOpenRowIsRecordedAndClosed)
+{
+    const qint64 crun = noDeposito();
+    const qint64 ag = agendamento(3);
+    const qint64 precad = preCadastroTra({.bkgId = documento(QStringLiteral("BKG-T1")), .agId = ag, .recusa = QStringLiteral("T")});
+    const dados::TransferenciaLiberada g = dados::salvaLiberacaoTransferencia(db(), liberacao(crun));
+    EXPECT_EQ(g.precadId, precad);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_ID_OUT FROM CNTR_RUN")).toLongLong(), precad);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO")).toString(), QStringLiteral("T"));
+    EXPECT_EQ(agendamentoEm(ag), QStringLiteral("2|NORMAL"));
+}
+
+// A document whose booking had no line for the unit's type moved nothing at the release; undoing the
+// release gives nothing back to a line of that type added since. One that moved gets its unit back.
+TEST_P(GravacaoLiberacaoTransferencia, UndoingTheReleaseGivesTheLineBackOnlyWhatTheReleaseTook)
+{
+    const qint64 semLinha = documento(QStringLiteral("BKG-R1"), kLinha, kTipoReefer);
+    const qint64 comLinha = documento(QStringLiteral("BKG-D1"));
+    const struct {
+        const char* caso;
+        qint64 bkg;
+        int saidosAposLiberar, saidosAposExcluir;
+    } casos[] = {{"sem linha do tipo", semLinha, 2, 2}, {"com linha", comLinha, 1, 0}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU80000%1").arg(n++));
+        const qint64 crun = noDeposito(numero);
+        dados::LiberacaoTransferencia l = liberacao(crun);
+        l.numero = numero;
+        l.bkgId = c.bkg;
+        l.documento = QStringLiteral("DOC");
+        dados::salvaLiberacaoTransferencia(db(), l);
+        if (c.bkg == semLinha)
+            executa(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                                   "VALUES (?, ?, 5, 2, 3)"),
+                    {semLinha, kTipoDry});
+        EXPECT_EQ(valor(QStringLiteral("SELECT BKGCNTR_QTDSAIDO FROM BKGCNTR WHERE BKG_ID = ? AND TYPE_ID = ?"), {c.bkg, kTipoDry}).toInt(),
+                  c.saidosAposLiberar);
+        dados::desfazSaida(db(), crun);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM BKGCNTR WHERE BKG_ID = ? AND TYPE_ID = ? AND BKGCNTR_QTDSAIDO = ? "
+                                       "AND BKGCNTR_QTDSALDO = ?"),
+                        {c.bkg, kTipoDry, c.saidosAposExcluir, 5 - c.saidosAposExcluir}),
+                  1);
+    }
 }
 
 QV_NOS_DOIS_BANCOS(GravacaoLiberacaoTransferencia);

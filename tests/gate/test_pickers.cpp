@@ -184,7 +184,8 @@ protected:
 };
 
 // A plate with three open road-transfer pre-registrations (one in another depot), beside a closed one,
-// one without a booking, one of another kind and one of another plate: the list shows the three; a
+// one without a booking, one whose booking has no shipping line, one of another kind and one of another
+// plate: the list shows the three; a
 // double-click on the second hands that row, appointment included, to the screen that opened the
 // picker, which fills its own boxes, and the picker closes and enables the screen again.
 TEST_P(Pickers, TheTransferPickerListsThePlateOpenRowsOfItsKindAndHandsTheChosenOneBack)
@@ -199,6 +200,10 @@ TEST_P(Pickers, TheTransferPickerListsThePlateOpenRowsOfItsKindAndHandsTheChosen
     preCad({});   // no booking
     preCad({.tipo = QStringLiteral("EMB"), .bkgId = b1});
     preCad({.placa = QStringLiteral("XYZ9K88"), .bkgId = b1});
+    // A booking whose shipping line is missing.
+    const qint64 semLinha = booking(QStringLiteral("BKG-TRA-4"));
+    executa(QStringLiteral("UPDATE BOOKING SET ARM_ID = NULL WHERE BKG_ID = ?"), {semLinha});
+    preCad({.bkgId = semLinha});
 
     auto* picker = guarda(frmRelTruckLibTransf::abre(abridor, QStringLiteral(" ABC1D23 "), QStringLiteral("TRA"), abridor->receptor()));
     EXPECT_FALSE(abridor->isEnabled());

@@ -285,6 +285,50 @@ TEST_P(Bookings, ABookingIsFoundByItsNumberAloneAndKeepsOneRow)
     EXPECT_EQ(acha<QComboBox>(f, QStringLiteral("cboStatus"))->currentText(), QStringLiteral("Normal"));
 }
 
+// A stored booking whose ship text, observation, check, EDI file and voyage are null leaves those
+// fields as they were before the look-up, and the save writes what they show; stored values replace them.
+TEST_P(Bookings, TheLookUpLeavesAFieldAloneWhenItsColumnIsNull)
+{
+    const qint64 id = booking(QStringLiteral("BK410"));
+    executa(QStringLiteral("UPDATE BOOKING SET VIAGEM = NULL WHERE BKG_ID = ?"), {id});
+    const qint64 outro = booking(QStringLiteral("BK411"));
+    executa(QStringLiteral("UPDATE BOOKING SET BKG_NAVIO = ' AURORA ', BKG_OBS = 'OBS GRAVADA', BKG_CHECK = 'CK1 ', BKG_ARQUIVO = 'EDI.TXT', "
+                           "VIAGEM = '030W' WHERE BKG_ID = ?"),
+            {outro});
+    const struct {
+        const char* caso;
+        QString numero;
+        QStringList esperado;   // txtNomeNavio, txtObs, txtCheck, txtArqEdi, txtViagem
+    } casos[] = {
+        {"colunas nulas", QStringLiteral("BK410"),
+         {QStringLiteral("NAVIO DIGITADO"), QStringLiteral("OBS DIGITADA"), QStringLiteral("CK9"), QStringLiteral("ARQ.TXT"), QStringLiteral("077E")}},
+        {"colunas gravadas", QStringLiteral("BK411"),
+         {QStringLiteral("AURORA"), QStringLiteral("OBS GRAVADA"), QStringLiteral("CK1 "), QStringLiteral("EDI.TXT"), QStringLiteral("030W")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        abre();
+        acha<QLineEdit>(f, QStringLiteral("txtNomeNavio"))->setText(QStringLiteral("NAVIO DIGITADO"));
+        acha<QPlainTextEdit>(f, QStringLiteral("txtObs"))->setPlainText(QStringLiteral("OBS DIGITADA"));
+        acha<QLineEdit>(f, QStringLiteral("txtCheck"))->setText(QStringLiteral("CK9"));
+        acha<QLineEdit>(f, QStringLiteral("txtArqEdi"))->setText(QStringLiteral("ARQ.TXT"));
+        acha<QLineEdit>(f, QStringLiteral("txtViagem"))->setText(QStringLiteral("077E"));
+        procura(c.numero);
+        EXPECT_EQ((QStringList{texto(f, QStringLiteral("txtNomeNavio")), acha<QPlainTextEdit>(f, QStringLiteral("txtObs"))->toPlainText(),
+                               texto(f, QStringLiteral("txtCheck")), texto(f, QStringLiteral("txtArqEdi")), texto(f, QStringLiteral("txtViagem"))}),
+                  c.esperado);
+        f->hide();
+    }
+
+    abre();
+    acha<QLineEdit>(f, QStringLiteral("txtViagem"))->setText(QStringLiteral("077E"));
+    procura(QStringLiteral("BK410"));
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT VIAGEM FROM BOOKING WHERE BKG_ID = ?"), {id}).toString(), QStringLiteral("077E"));
+}
+
 TEST_P(Bookings, ASaveNeverStoresASecondRowUnderANumber)
 {
     const qint64 id = booking(QStringLiteral("BK500"));
@@ -493,6 +537,57 @@ TEST_P(Bookings, AGoneOutCountCorrectedAtTheKeyboardOpensRelacionarAgain)
     ASSERT_EQ(linhasTipos(), 3);
     EXPECT_EQ(linhaTipos(1).mid(0, 5), (QStringList{QStringLiteral("45R1"), QStringLiteral("REEFER 40"), QStringLiteral("5"),
                                                     QStringLiteral("3"), QStringLiteral("2")}));
+}
+
+// More gone out than ordered is told on the way to Sair too, and Relacionar stays closed.
+TEST_P(Bookings, AGoneOutCountAboveTheOrderedOneIsToldOnTheWayToSair)
+{
+    const qint64 id = booking(QStringLiteral("BK760"));
+    linha(id, seco, 2, 0);
+    abre();
+    procura(QStringLiteral("BK760"));
+    acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    clica(f, QStringLiteral("cmdIncluir"));
+    frmBkgTpCntr* e = editor();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtTpCntr"), QStringLiteral("45R1"));
+    digita(e, QStringLiteral("txtQtdBkg"), QStringLiteral("2"));
+    digita(e, QStringLiteral("txtQtdBkgSaido"), QStringLiteral("5"));
+    prompts.limpa();
+    foca(e, QStringLiteral("cmdSair"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Valor Invalido !")});
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Importante"));
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Aviso);
+    EXPECT_FALSE(acha<QPushButton>(e, QStringLiteral("cmdGravar"))->isEnabled());
+}
+
+// Gravar pressed while the number box still has the focus (its access key, the focus not moved yet):
+// the look-up runs, then the save goes on with its checks on what the screen then shows.
+TEST_P(Bookings, GravarFromTheNumberBoxLooksUpAndGoesOnWithTheSave)
+{
+    const qint64 id = booking(QStringLiteral("BK770"));
+    linha(id, seco, 2, 0);
+    abre();
+    auto* gravar = acha<QPushButton>(f, QStringLiteral("cmdGravar"));
+    digita(f, QStringLiteral("txtNBooking"), QStringLiteral("bk770"));
+    ASSERT_EQ(focado(), QStringLiteral("txtNBooking"));
+    prompts.limpa();
+    gravar->click();
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    ASSERT_FALSE(logs().isEmpty());
+    EXPECT_EQ(logs().last().value(0), QStringLiteral("BK770"));
+    EXPECT_EQ(logs().last().value(2), QStringLiteral("Alteracao"));
+
+    // A new number: the look-up finds none and the save's checks speak for the empty header.
+    clica(f, QStringLiteral("cmdLimpar"));
+    digita(f, QStringLiteral("txtNBooking"), QStringLiteral("BK771"));
+    prompts.limpa();
+    gravar->click();
+    processa();
+    EXPECT_FALSE(prompts.textos().isEmpty());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM BOOKING WHERE BKG_NUMERO = 'BK771'")), 0);
 }
 
 TEST_P(Bookings, TheTypeGridMarksTheClickedLineAndAlterNeedsAStoredOne)

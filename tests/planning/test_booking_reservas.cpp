@@ -4,15 +4,20 @@
 
 #include "common/Janela.h"
 #include "planning/dados/Bookings.h"
+#include "planning/dados/InstrucoesBooking.h"
 #include "planning/frmConBooking.h"
 #include "planning/frmMostraInstruBooking.h"
 #include "planning/frmZIRBkgResCntr.h"
+#include "registers/FrmEdicao.h"
+#include "registers/FrmNavegacao.h"
 #include "platform/report/Definicao.h"
 #include "platform/report/JanelaRelatorio.h"
 #include "shell/Relatorio.h"
 #include "support/Relatorios.h"
 
 #include <QDateEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -222,6 +227,7 @@ TEST_P(Reservas, TheContainerBoxRefusesWhatCannotBeReserved)
         {QStringLiteral("MS1U0000011"), QStringLiteral("Número errado !"), QStringLiteral("txtCntr")},
         {QStringLiteral("MSCU00000A1"), QStringLiteral("Número errado !"), QStringLiteral("txtCntr")},
         {QStringLiteral("MSCU123"), QStringLiteral("Numero errado !"), QStringLiteral("txtCntr")},
+        {QString(), QStringLiteral("Numero errado !"), QStringLiteral("txtCntr")},
         {errado, QStringLiteral("Digito errado !"), QStringLiteral("txtCntr")},
         {saiu, QStringLiteral("Container não Localizado !"), QStringLiteral("txtVistor")},
         {alheio, QStringLiteral("Container não pertence ao cliente MSC LINE !"), QStringLiteral("txtCntr")},
@@ -323,6 +329,69 @@ TEST_P(Reservas, AlteringAReservationKeepsItsUnitAndItsStamp)
     EXPECT_TRUE(valor(QStringLiteral("SELECT LACRE_EXPORT FROM CNTR_RUN WHERE CRUN_ID = ?"), {visitaDe(u1)}).isNull());
     EXPECT_EQ(valor(QStringLiteral("SELECT DATA_ATUA FROM CNTR_RESBKG")), carimbo);
     EXPECT_EQ(logs().last().value(2), QStringLiteral("Alteracao"));
+}
+
+// The rest of the reservation form: the seal is checked on the way to Sair too, a surveyor and a
+// company of blanks are names given (stored trimmed), and a reservation removed meanwhile opens empty.
+TEST_P(Reservas, TheSealSurveyorAndCompanyBoxesAndAGoneReservation)
+{
+    const QString u1 = unidade(1, seco, msc);
+    const QString u2 = unidade(2, seco, msc);
+    executa(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET CRUN_ID = 999, CRUN_NUMERO = 'ABCU1234565' WHERE ITE_NUM_LACRE = 'ML003'"));
+    abreBkr();
+    clica(f, QStringLiteral("cmdResInc"));
+    digitaContainer(u1);
+    digita(reserva(), QStringLiteral("txtLacreExp"), QStringLiteral("ML003"));
+    prompts.limpa();
+    foca(reserva(), QStringLiteral("cmdSair"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Lacre já usado pelo container ABCU1234565")});
+    EXPECT_EQ(texto(reserva(), QStringLiteral("txtLacreExp")), QString());
+    prompts.limpa();
+
+    digita(reserva(), QStringLiteral("txtVistor"), QStringLiteral("   "));
+    digita(reserva(), QStringLiteral("txtEmpresa"), QStringLiteral("  "));
+    clica(reserva(), QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RESBKG WHERE CRUN_ID = ? AND CRBKG_VISTOR = '' AND CRBKG_EMPRESA = ''"),
+                    {visitaDe(u1)}),
+              1);
+
+    reserva(u2);
+    ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RESBKG")), 2);
+    executa(QStringLiteral("DELETE FROM CNTR_RESBKG"));
+    clica(f, QStringLiteral("cmdResAlt"));
+    ASSERT_TRUE(reserva());
+    EXPECT_EQ(texto(reserva(), QStringLiteral("txtCntr")), QString());
+    EXPECT_EQ(texto(reserva(), QStringLiteral("txtVistor")), QString());
+}
+
+// The reservation form opens 300 twips down the client area, the type-line editor 200.
+TEST_P(Reservas, TheReservationFormOpensBelowWhereTheTypeLineEditorOpens)
+{
+    auto* area = guarda(new QMdiArea);
+    area->resize(1200, 800);
+    f = new frmZIRBooking;
+    area->addSubWindow(f);
+    mostra(area);
+    f->show();
+    procura(QStringLiteral("BKR"));
+    const auto topoDe = [&](QWidget* sub) {
+        auto* janela = sub ? qobject_cast<QMdiSubWindow*>(sub->parentWidget()) : nullptr;
+        return janela ? janela->y() : -1;
+    };
+    acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    clica(f, QStringLiteral("cmdResInc"));
+    auto* r = area->findChild<frmZIRBkgResCntr*>();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(topoDe(r), reg::pixels(300));
+    clica(r, QStringLiteral("cmdSair"));
+    processa();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    clica(f, QStringLiteral("cmdIncluir"));
+    auto* e = area->findChild<frmBkgTpCntr*>();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(topoDe(e), reg::pixels(200));
 }
 
 TEST_P(Reservas, RemovingAReservationEmptiesTheVisitsSealInTheSameTransaction)
@@ -436,6 +505,39 @@ TEST_P(Reservas, DeletingABookingTakesItsLinesAndReservationsWithIt)
     clica(f, QStringLiteral("cmdLimpar"));
     procura(QStringLiteral("BK3"));
     EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdExc"))->isEnabled());
+}
+
+// Excluir on a number that is not stored, or on a booking another workstation deleted meanwhile: the
+// question, the log row and the clearing all the same (the deletes find nothing).
+TEST_P(Reservas, DeletingABookingThatIsNotStoredAsksLogsAndClears)
+{
+    const struct {
+        const char* caso;
+        QString numero;
+        bool apagadaNoMeioTempo;
+    } casos[] = {{"numero novo", QStringLiteral("BKNOVO"), false}, {"apagado em outra estacao", QStringLiteral("BKR"), true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        abre();
+        procura(c.numero);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("qv::plan::frmMostraInstruBooking"))
+                guarda(w);
+        if (c.apagadaNoMeioTempo) {
+            ASSERT_EQ(f->bookingId(), bkr);
+            executa(QStringLiteral("DELETE FROM BKGCNTR"));
+            executa(QStringLiteral("DELETE FROM BOOKING WHERE BKG_ID = ?"), {bkr});
+        }
+        prompts.limpa();
+        prompts.responde({true});
+        clica(f, QStringLiteral("cmdExc"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma exclusão do Booking Nº ( ") + c.numero + QStringLiteral(" ) ? ")});
+        EXPECT_EQ(logs().last(), (QStringList{c.numero, QStringLiteral("Booking - Talvik"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"),
+                                              QStringLiteral("Booking")}));
+        EXPECT_EQ(texto(f, QStringLiteral("txtNBooking")), QString());
+        EXPECT_EQ(f->bookingId(), 0);
+        f->hide();
+    }
 }
 
 TEST_P(Reservas, DeletingATypeLineIsRefusedOnceUnitsOfItWentOut)
@@ -588,6 +690,35 @@ TEST_P(Reservas, TheEnquiryShowsEveryDepotRunsItsReportsAndTeachesTheClientOnClo
               QStringLiteral("EXPORTADORA DO BOOKING"));
     EXPECT_EQ(valor(QStringLiteral("SELECT CLIENTE_CNPJ FROM CLIENTES WHERE CLIENTE_ID = ?"), {cliente}).toString(), QStringLiteral("999"));
     EXPECT_EQ(prompts.textos().size(), 1);
+}
+
+// The enquiry lists only the visits whose depot it can name: a gone-out or reserved unit without a depot
+// stays off its two lists, while the booking form's lists still show it.
+TEST_P(Reservas, TheEnquiryLeavesOutTheVisitsWithoutADepot)
+{
+    qint64 comDeposito = 0, semDeposito = 0;
+    const QString aqui = unidade(2, seco, msc, QStringLiteral("T"), &comDeposito);
+    unidade(3, seco, msc, QStringLiteral("T"), &semDeposito);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET BKG_ID = ?, DATA_OUT = ? WHERE CRUN_ID IN (?, ?)"),
+            {bkr, QDateTime(QDate(2024, 3, 6), QTime(10, 0)), comDeposito, semDeposito});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DEPOT_ID = NULL WHERE CRUN_ID = ?"), {semDeposito});
+    executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID, CRBKG_VISTOR) VALUES (?, ?, 'JOAO'), (?, ?, 'JOAO')"),
+            {comDeposito, bkr, semDeposito, bkr});
+
+    auto* c = guarda(new frmConBooking);
+    mostra(c);
+    digita(c, QStringLiteral("txtNBooking"), QStringLiteral("bkr"));
+    foca(c, QStringLiteral("rtbObs"));
+    ASSERT_EQ(c->bookingId(), bkr);
+    auto* liberados = acha<QTableView>(c, QStringLiteral("dtgBkgCntr"));
+    ASSERT_EQ(liberados->model()->rowCount(), 1);
+    EXPECT_EQ(linhaGrade(liberados, 0).at(3), aqui);
+    auto* reservados = acha<QTableView>(c, QStringLiteral("dtgCntrRes"));
+    ASSERT_EQ(reservados->model()->rowCount(), 1);
+    EXPECT_EQ(linhaGrade(reservados, 0).at(2), aqui);
+
+    EXPECT_EQ(dados::containersLiberados(db(), bkr, std::nullopt).size(), 2);
+    EXPECT_EQ(dados::containersReservados(db(), bkr, std::nullopt).size(), 2);
 }
 
 // What the enquiry teaches a client on closing: only what the record still lacks; an empty name counts as

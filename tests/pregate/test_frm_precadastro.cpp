@@ -202,6 +202,18 @@ TEST_P(TelaPreCadastro, ListsTheOpenRowsOldestFirstWithWaitingTimesAndColours)
 
 // Each filter narrows the list; the depot and the plate narrow the totals too, the booking and the
 // carrier do not. The totals are those of the open rows, export on one tab and the rest on the other.
+// The list's columns keep the widths of its column table, in twips at the screen's resolution, after a
+// fill with values wider than a column too.
+TEST_P(TelaPreCadastro, TheColumnsTakeTheWidthsOfTheirTable)
+{
+    preCadastro({.data = antes(1, 8, 0), .transpId = kTrMar, .placa = QStringLiteral("AAA1111")});
+    frmPreCadastro* f = abre();
+    ASSERT_TRUE(f);
+    const int larguras[] = {560, 1710, 820, 920, 1500, 760, 1700, 620, 1300, 1560, 1600};
+    for (int col = 1; col <= 11; ++col)
+        EXPECT_EQ(grade(f)->columnWidth(col), larguras[col - 1] * grade(f)->logicalDpiX() / 1440) << col;
+}
+
 TEST_P(TelaPreCadastro, FiltersNarrowTheListAndTheTotals)
 {
     const qint64 a = preCadastro({.data = antes(1, 8, 0), .placa = QStringLiteral("AAA1111")});

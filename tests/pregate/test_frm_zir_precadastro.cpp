@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <memory>
@@ -256,6 +257,40 @@ TEST_P(TelaEdicao, IncluiExportacaoGravaTudoEmUmaTransacao)
     EXPECT_EQ(lista()->idAtual(), id);
 }
 
+// After the save the list's totals are the save's own: the list's plate filter does not apply to them,
+// and rows without a booking (a leasing contract) drop out; they stand until the list's next refresh.
+TEST_P(TelaEdicao, AposGravarOsTotaisSaoOsDaGravacao)
+{
+    for (int i = 0; i < 2; ++i)
+        preCadastro({.tipo = QStringLiteral("TRA"), .bkgId = kBkg2, .placa = QStringLiteral("XYZ9999")});
+    preCadastro({.tipo = QStringLiteral("ONH"), .bkgId = QVariant(), .onhireId = kReserva, .cargId = kCafe, .placa = QStringLiteral("ONH0001")});
+    frmPreCadastro* l = lista();
+    ASSERT_TRUE(l);
+    acha<QLineEdit>(l, QStringLiteral("txtPlaca"))->setText(QStringLiteral("QQQ1111"));
+    clica(l, QStringLiteral("cmdConsultar"));
+    processa();
+    ASSERT_EQ(texto(l, "lblTotGeral1"), QStringLiteral("0"));
+
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    preencheExportacao(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    ASSERT_EQ(edicao(), nullptr);
+    EXPECT_EQ(texto(l, "lblTotQtd"), QStringLiteral("1"));
+    EXPECT_EQ(texto(l, "lblTotQtdTransp"), QStringLiteral("2"));
+    EXPECT_EQ(texto(l, "lblTotGeral1"), QStringLiteral("3"));
+    EXPECT_EQ(texto(l, "lblTotGeral2"), QStringLiteral("3"));
+    EXPECT_EQ(acha<QTableView>(l, QStringLiteral("grdTotCntrTransf"))->model()->rowCount(), 1);
+    EXPECT_EQ(acha<QTableView>(l, QStringLiteral("grdCargas"))->model()->rowCount(), 1);
+
+    // The list's next refresh goes back to its own rules.
+    clica(l, QStringLiteral("cmdConsultar"));
+    processa();
+    EXPECT_EQ(texto(l, "lblTotGeral1"), QStringLiteral("0"));
+}
+
 // The cargo pair offers and accepts only the active cargo types: of the booking's line for a shipping
 // line, of the whole register for a lessor's reservation. A type saved inactive (or deleted) is neither
 // listed nor found by its code; the type chosen from the list is the one saved.
@@ -462,6 +497,50 @@ TEST_P(TelaEdicao, AlterarRecarregaECampoAlteradoGravaNoLugar)
     EXPECT_EQ(q.texto(QStringLiteral("PRECAD_PLACA")), QStringLiteral("DEF5678"));
     EXPECT_EQ(q.dataHora(QStringLiteral("PRECAD_DATA")), antes(1, 8, 30));
     EXPECT_TRUE(logs().contains(QStringLiteral("DEF5678|Pre-Export - Talvik|Alteracao|EVA|Pre-Export")));
+}
+
+// The user's depot not among the active depots: a changed row of another depot gets no depot chosen,
+// its code stays in the box, and Gravar asks for the depot until one is chosen.
+TEST_P(TelaEdicao, SemODepositoDoUsuarioNaListaNenhumEEscolhido)
+{
+    preCadastro({.data = antes(1, 8, 0), .depotId = kRio});
+    executa(QStringLiteral("UPDATE DEPOSITOS SET DEPOT_ATIVO = 0 WHERE DEPOT_ID = ?"), {kSantos});
+    frmZIRPreCadastro* f = altera();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(texto(f, "txtDepot"), QStringLiteral("RIO"));
+    EXPECT_EQ(acha<QComboBox>(f, QStringLiteral("cboDepot"))->currentIndex(), -1);
+    entra(f, QStringLiteral("txtPayLoad"), QStringLiteral("30480"));
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor digite o Deposito !")});
+}
+
+// The litres show as the form opens, and a changed row without a service order still shows its box, so
+// it can be given one; a new row hides the service order.
+TEST_P(TelaEdicao, LitrosEOrdemDeServicoVisiveisAoAbrir)
+{
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    const auto visivel = [&](const char* nome) { return achaControle(f, QString::fromLatin1(nome))->isVisibleTo(f); };
+    EXPECT_TRUE(visivel("Label33"));
+    EXPECT_TRUE(visivel("lblLitros"));
+    EXPECT_FALSE(visivel("Label38"));
+    EXPECT_FALSE(visivel("txtDoc"));
+    sai(f);
+
+    preCadastro({.data = antes(1, 8, 0)});
+    f = altera();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(visivel("Label38"));
+    EXPECT_TRUE(visivel("txtDoc"));
+    EXPECT_TRUE(visivel("Label33"));
+    entra(f, QStringLiteral("txtPayLoad"), QStringLiteral("30480"));
+    entra(f, QStringLiteral("txtDoc"), QStringLiteral("os-55"));
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PRECAD_SOLIC FROM PRECADASTRO")).toString(), QStringLiteral("OS-55"));
 }
 
 // The export appointment: a table of its refusals, then one that fills the form and is used up by the

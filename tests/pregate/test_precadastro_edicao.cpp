@@ -99,6 +99,21 @@ TEST_P(GravacaoPreCadastro, RegrasDeNovoNaTransacaoRecusamSemGravar)
     }
 }
 
+// The log rows: the pre-registration's names the plate as typed; a new row with an appointment logs the
+// appointment's adjustment even when the appointment's row is gone (nothing to count).
+TEST_P(GravacaoPreCadastro, OsRegistrosDoLogNomeiamAPlacaDigitadaEOAgendamento)
+{
+    auto p = tela();
+    p.placaDigitada = QStringLiteral("abc-1234");
+    p.agId = 9999;
+    p.agNumero = QStringLiteral("777");
+    ASSERT_EQ(grava(p), QString());
+    EXPECT_EQ(logs(), (QStringList{QStringLiteral("52998224725|Pre-Export - Talvik|Inclusao|EVA|Motorista"),
+                                   QStringLiteral("abc-1234|Pre-Export - Talvik|Inclusao|EVA|Pre-Export"),
+                                   QStringLiteral("777|Agendamento Exportacao - Talvik|Ajuste Saldo|EVA|Pre-Exportacao")}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PRECAD_PLACA FROM PRECADASTRO")).toString(), QStringLiteral("ABC1234"));
+}
+
 // A sale from a sale booking keeps the booking's id; a sale from a reservation the reservation's; a
 // sale writes nothing into the booking.
 TEST_P(GravacaoPreCadastro, VendaGuardaAAutoridadeQueAchou)

@@ -89,7 +89,7 @@ void desfazSaida(db::Connection& c, qint64 crunId)
 {
     c.transaction([&] {
         db::Leitor l = c.le(QStringLiteral("SELECT R.CRUN_NUMERO, R.CRUN_COMPLETED, R.ACTVY_ID_OUT, R.DATA_OUT, R.BKG_ID, R.BKG_STATUS, "
-                                           "R.PRECAD_ID_OUT, C.TYPE_ID FROM CNTR_RUN R LEFT JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
+                                           "R.PRECAD_ID_OUT, R.CRUN_BAIXA_BKG, C.TYPE_ID FROM CNTR_RUN R LEFT JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
                                            "WHERE R.CRUN_ID = ?"),
                             {crunId});
         if (l.proxima()) {
@@ -101,6 +101,9 @@ void desfazSaida(db::Connection& c, qint64 crunId)
                                                                                                Qt::CaseInsensitive) == 0;
             const qint64 precad = l.inteiro(QStringLiteral("PRECAD_ID_OUT"));
             const auto tipo = l.id(QStringLiteral("TYPE_ID"));
+            // Only what the release took goes back: a correction may have named a booking on a visit
+            // released without one. A visit released before the mark was kept is told by its booking.
+            const bool baixou = l.texto(QStringLiteral("CRUN_BAIXA_BKG")) != QLatin1String("F");
             const bool temSaida = fechada || !l.nulo(QStringLiteral("ACTVY_ID_OUT")) || !l.nulo(QStringLiteral("DATA_OUT"));
             if (fechada && c.scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F' LIMIT 1"),
                                     {numero})
@@ -115,14 +118,14 @@ void desfazSaida(db::Connection& c, qint64 crunId)
                                "TRANSP_ID_OUT = NULL, PLACA_OUT = NULL, MOTOR_OUT = NULL, DATA_OUT = NULL, OBS_OUT = NULL, BKG_ID = NULL, "
                                "LACRE_PORTA = NULL, LACRE_EXPORT = NULL, LACRE_MAQUINA = NULL, UMIDIDADE = NULL, VENTILACAO = NULL, "
                                "TEMPERATURA = NULL, CRUN_OLEO = NULL, CRUN_HORIMETRO = NULL, CRUN_ID_GENSET = NULL, "
-                               "DATA_OUT_ATUA = NULL, ARM_ID_OUT = ARM_ID "
+                               "DATA_OUT_ATUA = NULL, CRUN_BAIXA_BKG = NULL, ARM_ID_OUT = ARM_ID "
                                "WHERE CRUN_ID = ? AND (CRUN_COMPLETED = 'T' OR ACTVY_ID_OUT IS NOT NULL OR DATA_OUT IS NOT NULL)"),
                 {crunId});
             if (temSaida && q.numRowsAffected() > 0) {
                 c.exec(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET CRUN_ID = NULL, ITE_DATA = NULL, CRUN_NUMERO = NULL, ACTVY_ID = NULL "
                                       "WHERE CRUN_ID = ?"),
                        {crunId});
-                if (bkg && tipo && !cancelado && saidaContraBooking(atividade))
+                if (bkg && tipo && baixou && !cancelado && saidaContraBooking(atividade))
                     c.exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = COALESCE(BKGCNTR_QTDSAIDO, 0) - 1, "
                                           "BKGCNTR_QTDSALDO = COALESCE(BKGCNTR_QTD, 0) - (COALESCE(BKGCNTR_QTDSAIDO, 0) - 1) "
                                           "WHERE BKG_ID = ? AND TYPE_ID = ? AND COALESCE(BKGCNTR_QTDSAIDO, 0) > 0"),

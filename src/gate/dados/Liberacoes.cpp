@@ -244,11 +244,12 @@ QList<PreCadastroLeasing> preCadastrosLeasingDaPlaca(db::Connection& c, const QS
     return r;
 }
 
-qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo)
+qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, bool comRecusados)
 {
     const QVariant v = c.scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO WHERE PRECAD_PLACA = ? AND PRECAD_COMPLETED = 'F' "
-                                               "AND PRECAD_TIPO = ? AND COALESCE(PRECAD_RECUSA, 'F') <> 'T' ORDER BY PRECAD_ID LIMIT 1"),
-                                {placa, tipo});
+                                               "AND PRECAD_TIPO = ? AND (? = 1 OR COALESCE(PRECAD_RECUSA, 'F') <> 'T') "
+                                               "ORDER BY PRECAD_ID LIMIT 1"),
+                                {placa, tipo, comRecusados ? 1 : 0});
     return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
 }
 
@@ -274,13 +275,13 @@ qint64 preCadastroDaSaida(db::Connection& c, bool nova, qint64 precadId, const Q
 }
 
 PreCadastroDaSaida preCadastroComAgendamento(db::Connection& c, bool nova, qint64 precadId, qint64 agId, const QString& placa,
-                                             const QString& tipo)
+                                             const QString& tipo, bool comRecusados)
 {
     PreCadastroDaSaida p;
     p.precadId = precadId;
     p.agId = precadId > 0 ? agId : 0;
     if (nova && precadId <= 0) {
-        p.precadId = preCadastroAbertoDaPlaca(c, placa, tipo);
+        p.precadId = preCadastroAbertoDaPlaca(c, placa, tipo, comRecusados);
         if (p.precadId > 0)
             p.agId = agendamentoDoPreCadastro(c, p.precadId);
     }
@@ -310,6 +311,18 @@ std::optional<int> saidaDaLinhaDoBooking(db::Connection& c, qint64 bkgId, qint64
     if (!linha.isValid())
         return std::nullopt;
     throw Recusa(kSaldoBooking(numeroBooking.trimmed()));
+}
+
+void marcaBaixaDoBooking(db::Connection& c, qint64 crunId, bool baixou)
+{
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_BAIXA_BKG = ? WHERE CRUN_ID = ?"), {baixou ? QStringLiteral("T") : QStringLiteral("F"), crunId});
+}
+
+void conservaBaixaDoBooking(db::Connection& c, qint64 crunId)
+{
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_BAIXA_BKG = CASE WHEN BKG_ID IS NULL THEN 'F' ELSE 'T' END "
+                          "WHERE CRUN_ID = ? AND CRUN_BAIXA_BKG IS NULL"),
+           {crunId});
 }
 
 VisitaConferida confereVisitaDaTela(db::Connection& c, qint64 crunId, const QString& numero)

@@ -122,9 +122,10 @@ QList<PreCadastroLeasing> preCadastrosLeasingDaPlaca(db::Connection& c, const QS
 // One of those rows, by id (a truck picked from the list, read again); nullopt when it is no longer
 // open under that plate and kind.
 std::optional<PreCadastroDaPlaca> preCadastroDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, qint64 precadId);
-// The id of the oldest open pre-registration of the kind for the plate, whatever rows it names, that
-// is not a refused truck's; 0 when none (a save's look-up by plate when the screen holds none).
-qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo);
+// The id of the oldest open pre-registration of the kind for the plate, whatever rows it names; 0 when
+// none (a save's look-up by plate when the screen holds none). A refused truck's row counts only for
+// the saves that take it (`comRecusados`: the shipment and road-transfer releases record and close it).
+qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, bool comRecusados = false);
 // Closes a release pre-registration inside the caller's transaction (only while open: one a
 // pre-gate clerk cancelled or another gate-out closed meanwhile stays as it is). True when it was open.
 bool fechaPreCadastroLiberacao(db::Connection& c, qint64 precadId);
@@ -140,7 +141,7 @@ struct PreCadastroDaSaida {
     qint64 agId = 0;
 };
 PreCadastroDaSaida preCadastroComAgendamento(db::Connection& c, bool nova, qint64 precadId, qint64 agId, const QString& placa,
-                                             const QString& tipo);
+                                             const QString& tipo, bool comRecusados = false);
 // Closes that pre-registration and, when this closed it, counts the truck off its appointment, so that a
 // correction never counts it again. Returns the appointment counted (0: none).
 qint64 fechaPreCadastroComAgendamento(db::Connection& c, qint64 precadId, qint64 agId);
@@ -176,6 +177,13 @@ struct LiberacaoDaTela {
 // booking has no line for the type (nothing moves and the release goes on); the new balance otherwise.
 // A line whose balance is used up (0 or less, or null) is refused with Recusa kSaldoBooking(numero).
 std::optional<int> saidaDaLinhaDoBooking(db::Connection& c, qint64 bkgId, qint64 typeId, const QString& numeroBooking);
+
+// Whether the visit's release moved a booking line (CRUN_BAIXA_BKG), so that undoing the gate-out gives
+// back only what the release took. A new release says it once its line has moved or not; a correction
+// calls `conservaBaixaDoBooking` before it rewrites the visit, which keeps what the first release did
+// (for a visit released before the mark existed, the booking it carried then tells).
+void marcaBaixaDoBooking(db::Connection& c, qint64 crunId, bool baixou);
+void conservaBaixaDoBooking(db::Connection& c, qint64 crunId);
 
 // ---------------------------------------------------------------------------------------------------
 // The visit a release saves

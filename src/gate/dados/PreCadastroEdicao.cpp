@@ -607,7 +607,7 @@ PreCadastroGravado gravaPreCadastroLiberacao(db::Connection& c, const PreCadastr
                                         QStringLiteral("SEA")};
     if (integrados.contains(p.codigoArmador))
         GravaIntegracao(c, id, QStringLiteral("CVE"));
-    insereLog(c, {p.placa, kRotinaPreExport, atividade, p.usuario, QStringLiteral("Pre-Export")});
+    insereLog(c, {p.placaDigitada.value_or(p.placa), kRotinaPreExport, atividade, p.usuario, QStringLiteral("Pre-Export")});
 
     const bool atualizaBooking = !p.reserva && (p.tipo == QLatin1String("EXP") || p.tipo == QLatin1String("TRA")
                                                 || p.tipo == QLatin1String("EMB") || p.tipo == QLatin1String("OFF"));
@@ -615,13 +615,13 @@ PreCadastroGravado gravaPreCadastroLiberacao(db::Connection& c, const PreCadastr
         c.exec(QStringLiteral("UPDATE BOOKING SET CLIENTE_ID = ?, CARG_ID = ?, BKG_LOCAL = 'T', BKG_GWT = ? WHERE BKG_ID = ?"),
                {idOuNulo(p.clienteId), idOuNulo(p.cargId), p.payload.value_or(0.0), p.autoridadeId});
 
+    // A new row with an appointment counts it (when its row is still there) and logs the adjustment
+    // either way.
     if (inclusao && p.agId > 0) {
-        db::Leitor l = c.le(QStringLiteral("UPDATE AGENDAMENTO_EXP SET AG_QTD_ENT = COALESCE(AG_QTD_ENT, 0) + 1, AG_ATIVO = 'F' "
-                                           "WHERE AG_ID = ? RETURNING AG_ID"),
-                            {p.agId});
-        if (l.proxima())
-            insereLog(c, {p.agNumero, QStringLiteral("Agendamento Exportacao - Talvik"), QStringLiteral("Ajuste Saldo"), p.usuario,
-                          QStringLiteral("Pre-Exportacao")});
+        c.exec(QStringLiteral("UPDATE AGENDAMENTO_EXP SET AG_QTD_ENT = COALESCE(AG_QTD_ENT, 0) + 1, AG_ATIVO = 'F' WHERE AG_ID = ?"),
+               {p.agId});
+        insereLog(c, {p.agNumero, QStringLiteral("Agendamento Exportacao - Talvik"), QStringLiteral("Ajuste Saldo"), p.usuario,
+                      QStringLiteral("Pre-Exportacao")});
     }
 
     if (!p.exportador.trimmed().isEmpty())

@@ -210,6 +210,8 @@ struct PreCadastroDaTela {
     qint64 transpId = 0, typeId = 0, depotId = 0;
     std::optional<qint64> cargId, clienteId, termId, portId;
     QString placa, carreta, motorista, cpf, solicitacao, obs;
+    // The plate box's text as typed, the document of the row's log row; nullopt: the stored plate.
+    std::optional<QString> placaDigitada;
     QDateTime data;                 // the boxes' date and hour (an alteration's); a new row takes the server's
     qint64 agId = 0;
     QString agNumero;               // the requisition box, for the appointment's log row

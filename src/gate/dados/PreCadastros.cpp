@@ -334,6 +334,46 @@ TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCa
     return r;
 }
 
+TotaisPreCadastros totaisDaGravacaoPreCadastro(db::Connection& c, std::optional<qint64> depotId)
+{
+    FiltroTotaisPreCadastros f;
+    f.depotId = depotId;
+    const Termos t = termosDosTotais(f);
+    const QString abertos = QStringLiteral(" WHERE P.PRECAD_COMPLETED = 'F'");
+    const QString exportacao = abertos + QStringLiteral(" AND P.PRECAD_TIPO = 'EXP'");
+    const QString outros = abertos + QStringLiteral(" AND (P.PRECAD_TIPO < 'EXP' OR P.PRECAD_TIPO > 'EXP')");
+    const auto porTipo = [&](const QString& onde) {
+        return leTotais(c,
+                        QStringLiteral("SELECT D.DEPOT_CODE, A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
+                                       "FROM PRECADASTRO P "
+                                       "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                                       "JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                                       "JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
+                                       "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID "
+                                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID") +
+                            onde + t.sql +
+                            QStringLiteral(" GROUP BY D.DEPOT_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, A.ARM_CODE "
+                                           "ORDER BY COALESCE(D.DEPOT_CODE, ''), A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME"),
+                        t.valores);
+    };
+    const auto porCarga = [&](const QString& onde) {
+        return leTotais(c,
+                        QStringLiteral("SELECT NULL AS DEPOT_CODE, A.ARM_CODE, NULL AS TYPE_CODE, NULL AS TYPE_NOME, C.CARG_NOME, "
+                                       "COUNT(*) AS QTD FROM PRECADASTRO P "
+                                       "JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                                       "JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
+                                       "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID") +
+                            onde + t.sql + QStringLiteral(" GROUP BY C.CARG_NOME, A.ARM_CODE ORDER BY A.ARM_CODE, C.CARG_NOME"),
+                        t.valores);
+    };
+    TotaisPreCadastros r;
+    r.exportacaoPorTipo = porTipo(exportacao);
+    r.exportacaoPorCarga = porCarga(exportacao);
+    r.outrosPorTipo = porTipo(outros);
+    r.outrosPorCarga = porCarga(outros);
+    return r;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Cancelling
 
@@ -418,6 +458,9 @@ const QString kListaCaminhoes = QStringLiteral(
     + kJuncoesCaminhao
     + QStringLiteral("LEFT JOIN ARMADOR AB ON AB.ARM_ID = B.ARM_ID "
                      "LEFT JOIN ARMADOR AO ON AO.ARM_ID = O.LEAS_ID ");
+// A row listed through its booking needs the booking's shipping line too (an inner join for the booking
+// kinds; the reservation rows keep their lessor's code where there is one).
+const QString kComLinhaDoBooking = QStringLiteral("AND (P.PRECAD_TIPO = 'ONH' OR B.BKG_ID IS NULL OR AB.ARM_ID IS NOT NULL) ");
 
 QList<CaminhaoDaLista> leLista(db::Connection& c, const QString& sql, const QVariantList& valores)
 {
@@ -445,13 +488,13 @@ QString sqlCaminhoesDaPlaca()
     // The open rows' index gives the kind's rows of the plate in this order.
     return kListaCaminhoes
         + QStringLiteral("WHERE P.PRECAD_COMPLETED = 'F' AND P.PRECAD_TIPO = ? AND P.PRECAD_PLACA = ? ")
-        + kComAutoridade + QStringLiteral("ORDER BY P.PRECAD_PLACA, P.PRECAD_ID");
+        + kComAutoridade + kComLinhaDoBooking + QStringLiteral("ORDER BY P.PRECAD_PLACA, P.PRECAD_ID");
 }
 
 QString sqlCaminhoesDoTipo()
 {
     return kListaCaminhoes + QStringLiteral("WHERE P.PRECAD_COMPLETED = 'F' AND P.PRECAD_TIPO = ? ") + kComAutoridade
-        + QStringLiteral("ORDER BY P.PRECAD_PLACA, P.PRECAD_ID");
+        + kComLinhaDoBooking + QStringLiteral("ORDER BY P.PRECAD_PLACA, P.PRECAD_ID");
 }
 
 QList<CaminhaoDaLista> caminhoesDaPlaca(db::Connection& c, const QString& placa, const QString& tipo)

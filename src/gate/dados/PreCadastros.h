@@ -173,6 +173,13 @@ struct TotaisPreCadastros {
 
 TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCadastros& filtro);
 
+// The totals the release pre-registration's save sets on the list after its refresh, by its own rules:
+// open rows of the depot given (every depot when none), the plate not looked at; every group requires
+// the booking, its cargo and its line (and the container type for the two by type; the depot is joined
+// where it exists), export rows on one side, every other kind on the other. Rows without a booking (a
+// leasing contract instead) drop out. The "other kinds" lists come as one block each.
+TotaisPreCadastros totaisDaGravacaoPreCadastro(db::Connection& c, std::optional<qint64> depotId);
+
 // ---------------------------------------------------------------------------------------------------
 // Cancelling
 

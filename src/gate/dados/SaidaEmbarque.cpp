@@ -138,7 +138,7 @@ Lido leAntesDeGravar(db::Connection& c, const LiberacaoEmbarque& l, const QStrin
     params << aparaEspacos(l.tamanho);
     if (nova && l.precadId <= 0) {
         sql += QStringLiteral("(SELECT P.PRECAD_ID FROM PRECADASTRO P WHERE P.PRECAD_PLACA = ? AND P.PRECAD_COMPLETED = 'F' "
-                              "AND P.PRECAD_TIPO = 'EMB' AND COALESCE(P.PRECAD_RECUSA, 'F') <> 'T' ORDER BY P.PRECAD_ID LIMIT 1)");
+                              "AND P.PRECAD_TIPO = 'EMB' ORDER BY P.PRECAD_ID LIMIT 1)");
         params << placa;
     } else {
         sql += QStringLiteral("NULL");
@@ -229,6 +229,10 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
         // it stays written.
         if (g.nova && l.bkgId > 0)
             g.saldo = saidaDaLinhaDoBooking(c, l.bkgId, l.typeId, l.bkgNumero);
+        if (g.nova)
+            s.colunas.append({QStringLiteral("CRUN_BAIXA_BKG"), g.saldo ? QStringLiteral("T") : QStringLiteral("F")});
+        else
+            conservaBaixaDoBooking(c, l.crunId);
 
         GravaIntegracao(c, l.crunId, QStringLiteral("SEB"));
         ConcluiInstrucoesCrun(c, l.crunId);

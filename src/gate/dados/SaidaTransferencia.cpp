@@ -62,7 +62,7 @@ TransferenciaLiberada gravaLiberacaoTransferencia(db::Connection& c, const Liber
         const qint64 motoId = GravaMotorista(c, cpf, nome);
 
         const QString placa = limpo(l.placa);
-        const PreCadastroDaSaida p = preCadastroComAgendamento(c, g.nova, l.precadId, l.agId, placa, kPreCadTransferenciaSaida);
+        const PreCadastroDaSaida p = preCadastroComAgendamento(c, g.nova, l.precadId, l.agId, placa, kPreCadTransferenciaSaida, true);
         g.precadId = p.precadId;
         g.agId = p.agId;
 
@@ -95,6 +95,8 @@ TransferenciaLiberada gravaLiberacaoTransferencia(db::Connection& c, const Liber
         if (g.precadId > 0)
             s.colunas.append({QStringLiteral("PRECAD_ID_OUT"), g.precadId});
         s.marcaSaidaAtua = true;
+        if (!g.nova)
+            conservaBaixaDoBooking(c, l.crunId);
         g.intercambioDaVisita = liberaVisita(c, l.crunId, s).intercambio;
         if (g.agId > 0)
             c.exec(QStringLiteral("UPDATE CNTR_RUN SET AG_ID_OUT = ? WHERE CRUN_ID = ? AND AG_ID_OUT IS NULL"), {g.agId, l.crunId});
@@ -102,6 +104,8 @@ TransferenciaLiberada gravaLiberacaoTransferencia(db::Connection& c, const Liber
         // The unit leaves the document's line once, at its first release.
         if (g.nova && l.bkgId > 0)
             g.saldo = saidaDaLinhaDoBooking(c, l.bkgId, l.typeId, aparaEspacos(l.documento));
+        if (g.nova)
+            marcaBaixaDoBooking(c, l.crunId, g.saldo.has_value());
 
         if (g.precadId > 0)
             g.agId = fechaPreCadastroComAgendamento(c, g.precadId, g.agId);

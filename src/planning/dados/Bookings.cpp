@@ -104,6 +104,24 @@ int indiceClassificacao(const QVariant& codigo)
 // ---------------------------------------------------------------------------------------------------
 // The header
 
+namespace {
+
+// A column the booking form leaves its field alone for when it is null.
+std::optional<QString> talvezTexto(const db::Leitor& l, const QString& coluna)
+{
+    if (l.nulo(coluna))
+        return std::nullopt;
+    return l.texto(coluna);
+}
+std::optional<QString> talvezApara(const db::Leitor& l, const QString& coluna)
+{
+    if (l.nulo(coluna))
+        return std::nullopt;
+    return apara(l, coluna);
+}
+
+}  // namespace
+
 std::optional<BookingDoCadastro> bookingDoCadastro(db::Connection& c, const QString& numero)
 {
     db::Leitor l = c.le(
@@ -132,16 +150,16 @@ std::optional<BookingDoCadastro> bookingDoCadastro(db::Connection& c, const QStr
     b.tipo = tipoDoBooking(l.valor(QStringLiteral("BKG_TIPO")));
     b.validade = dataOuNulo(l, QStringLiteral("BKG_VALIDADE"));
     b.bloqueado = marcado(l, QStringLiteral("BKG_CANCEL"));
-    b.navioTexto = apara(l, QStringLiteral("BKG_NAVIO"));
+    b.navioTexto = talvezApara(l, QStringLiteral("BKG_NAVIO"));
     b.proprio = marcado(l, QStringLiteral("BKG_LOCAL"));
-    b.observacao = apara(l, QStringLiteral("BKG_OBS"));
-    b.checagem = l.texto(QStringLiteral("BKG_CHECK"));
+    b.observacao = talvezApara(l, QStringLiteral("BKG_OBS"));
+    b.checagem = talvezTexto(l, QStringLiteral("BKG_CHECK"));
     b.pickup = dataOuNulo(l, QStringLiteral("BKG_DT_PICKUP"));
     b.situacao = l.valor(QStringLiteral("BKG_SITUACAO"));
     b.testado = l.valor(QStringLiteral("BKG_TESTADO"));
     b.exportadorTexto = apara(l, QStringLiteral("BKG_EXPORTADOR"));
     b.cargaTexto = l.texto(QStringLiteral("BKG_CARGA"));
-    b.arquivo = apara(l, QStringLiteral("BKG_ARQUIVO"));
+    b.arquivo = talvezApara(l, QStringLiteral("BKG_ARQUIVO"));
     b.naoImprimePreCadastro = marcado(l, QStringLiteral("BKG_PRN_PRECAD"));
     b.gwt = l.valor(QStringLiteral("BKG_GWT"));
     b.armId = l.inteiro(QStringLiteral("ARM_ID"));
@@ -149,7 +167,7 @@ std::optional<BookingDoCadastro> bookingDoCadastro(db::Connection& c, const QStr
     b.armNome = apara(l, QStringLiteral("ARM_NOME"));
     b.clienteCodigo = apara(l, QStringLiteral("CODIGO_CLIENTE"));
     b.navCodigo = apara(l, QStringLiteral("NAV_CODE"));
-    b.viagem = apara(l, QStringLiteral("VIAGEM"));
+    b.viagem = talvezApara(l, QStringLiteral("VIAGEM"));
     b.deadlineData = dataOuNulo(l, QStringLiteral("DEADLINE_DATA"));
     b.deadlineAut = l.valor(QStringLiteral("DEADLINE_AUT"));
     b.termCodigo = apara(l, QStringLiteral("TERM_CODE"));

@@ -66,16 +66,16 @@ struct BookingDoCadastro {
     int tipo = 0;                // BKG_TIPO (null read as 0)
     QVariant validade;           // QDate or null
     bool bloqueado = false;      // BKG_CANCEL 'T'
-    QString navioTexto;          // BKG_NAVIO
+    std::optional<QString> navioTexto;   // BKG_NAVIO; nullopt when null (the form's field stays as it is)
     bool proprio = false;        // BKG_LOCAL 'T'
-    QString observacao;          // BKG_OBS
-    QString checagem;            // BKG_CHECK, as stored
+    std::optional<QString> observacao;   // BKG_OBS; nullopt when null
+    std::optional<QString> checagem;     // BKG_CHECK, as stored; nullopt when null
     QVariant pickup;             // BKG_DT_PICKUP (QDate or null)
     QVariant situacao;           // BKG_SITUACAO as stored
     QVariant testado;            // BKG_TESTADO as stored
     QString exportadorTexto;     // BKG_EXPORTADOR
     QString cargaTexto;          // BKG_CARGA, as stored (not trimmed)
-    QString arquivo;             // BKG_ARQUIVO
+    std::optional<QString> arquivo;      // BKG_ARQUIVO; nullopt when null
     bool naoImprimePreCadastro = false;   // BKG_PRN_PRECAD 'T'
     QVariant gwt;                // BKG_GWT
     qint64 armId = 0;            // 0 when the booking names no line or the line is gone
@@ -83,7 +83,7 @@ struct BookingDoCadastro {
     QString armNome;
     QString clienteCodigo;       // CLIENTES.CLIENTE_CODE of the booking's client; empty when none
     QString navCodigo;
-    QString viagem;
+    std::optional<QString> viagem;       // VIAGEM; nullopt when null
     QVariant deadlineData;       // DEADLINE_DATA (QDate or null)
     QVariant deadlineAut;        // DEADLINE_AUT (null when none)
     QString termCodigo;

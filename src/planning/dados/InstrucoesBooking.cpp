@@ -110,13 +110,23 @@ QList<TipoDoBooking> tiposDoBooking(db::Connection& c, qint64 bkgId)
     return r;
 }
 
-QList<ContainerLiberado> containersLiberados(db::Connection& c, qint64 bkgId, std::optional<int> depot)
+namespace {
+
+QString juncaoDoDeposito(bool soComDeposito)
+{
+    return soComDeposito ? QStringLiteral("JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID ")
+                         : QStringLiteral("LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID ");
+}
+
+}  // namespace
+
+QList<ContainerLiberado> containersLiberados(db::Connection& c, qint64 bkgId, std::optional<int> depot, bool soComDeposito)
 {
     QString sql = QStringLiteral("SELECT R.BKG_STATUS, R.CRUN_INTER_OUT, R.CRUN_NUMERO, T.TYPE_CODE, T.TYPE_NOME, C.CNTR_TARA, "
                                  "P.PRECAD_DATA, R.DATA_OUT, R.PLACA_OUT, R.LACRE_EXPORT, TR.TRANSP_NOME, D.DEPOT_CODE FROM CNTR_RUN R "
-                                 "JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
-                                 "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID "
-                                 "JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
+                                 "JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID ") +
+                  juncaoDoDeposito(soComDeposito) +
+                  QStringLiteral("JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
                                  "LEFT JOIN TRANSPORT TR ON TR.TRANSP_ID = R.TRANSP_ID_OUT "
                                  "LEFT JOIN PRECADASTRO P ON P.PRECAD_ID = R.PRECAD_ID_OUT "
                                  "WHERE R.BKG_ID = ? AND R.CRUN_COMPLETED = 'T'");
@@ -147,13 +157,13 @@ QList<ContainerLiberado> containersLiberados(db::Connection& c, qint64 bkgId, st
     return r;
 }
 
-QList<ContainerReservado> containersReservados(db::Connection& c, qint64 bkgId, std::optional<int> depot)
+QList<ContainerReservado> containersReservados(db::Connection& c, qint64 bkgId, std::optional<int> depot, bool soComDeposito)
 {
     // The reservation's depot is its visit's (a reservation row carries none of its own).
     QString sql = QStringLiteral("SELECT S.CRBKG_ID, S.CRBKG_VISTOR, S.CRBKG_DATA, R.CRUN_NUMERO, R.DATA_OUT, T.TYPE_CODE, T.TYPE_NOME, D.DEPOT_CODE "
-                                 "FROM CNTR_RESBKG S JOIN CNTR_RUN R ON R.CRUN_ID = S.CRUN_ID "
-                                 "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID "
-                                 "JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
+                                 "FROM CNTR_RESBKG S JOIN CNTR_RUN R ON R.CRUN_ID = S.CRUN_ID ") +
+                  juncaoDoDeposito(soComDeposito) +
+                  QStringLiteral("JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
                                  "JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID WHERE S.BKG_ID = ?");
     QVariantList params{bkgId};
     if (depot) {

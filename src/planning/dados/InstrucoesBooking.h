@@ -87,8 +87,9 @@ struct ContainerLiberado {
     QString transportadora;
     QString deposito;         // DEPOT_CODE of the visit; empty when none
 };
-// `depot`: only the visits of that depot; nullopt: every depot.
-QList<ContainerLiberado> containersLiberados(db::Connection& c, qint64 bkgId, std::optional<int> depot);
+// `depot`: only the visits of that depot; nullopt: every depot. `soComDeposito`: a visit whose depot
+// row is missing is left out (the enquiry's lists); otherwise it is listed without a depot code.
+QList<ContainerLiberado> containersLiberados(db::Connection& c, qint64 bkgId, std::optional<int> depot, bool soComDeposito = false);
 
 // A unit reserved for the booking (left or not), by number.
 struct ContainerReservado {
@@ -101,7 +102,7 @@ struct ContainerReservado {
     QDateTime saida;
     QString deposito;         // DEPOT_CODE of the visit; empty when none
 };
-QList<ContainerReservado> containersReservados(db::Connection& c, qint64 bkgId, std::optional<int> depot);
+QList<ContainerReservado> containersReservados(db::Connection& c, qint64 bkgId, std::optional<int> depot, bool soComDeposito = false);
 
 // Writes the booking's instruction, inside the caller's transaction: into the booking's row when it has
 // one (whichever workstation wrote it), otherwise a new row. `texto` as typed; stored trimmed, upper
