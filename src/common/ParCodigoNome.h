@@ -80,6 +80,9 @@ struct DefinicaoPar {
     QString campoFiltro;     // field the typed combo text narrows; default campoNome
     QString campoOrdem;      // list order; default campoNome
     bool soComTexto = false; // opening the list with nothing typed in the combo loads nothing
+    // With soComTexto: a combo text of blanks only counts as typed (the list is searched for the
+    // blanks); by default such a text is nothing typed.
+    bool brancosContamComoTexto = false;
     QString campoNomeDaBusca; // the name a typed code shows, when not campoNome (the list keeps campoNome)
     // When set and answering false, leaving the code box looks nothing up (the form's own focus-loss
     // check says what is missing); mostraCodigo still looks up.
@@ -108,6 +111,9 @@ public:
     void limpa();
     // Screens whose list depends on another field change the condition as that field changes.
     void defineCondicao(const QString& condicao, const QVariantList& parametros = {});
+    // A screen whose pair shares another screen's definition but searches a combo text of blanks
+    // (DefinicaoPar::brancosContamComoTexto).
+    void brancosContamComoTexto(bool sim = true) { def_.brancosContamComoTexto = sim; }
 
     QLineEdit* caixa() const { return caixa_; }
     ComboNome* combo() const { return combo_; }
