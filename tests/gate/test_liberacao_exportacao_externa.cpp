@@ -444,8 +444,14 @@ TEST_P(LiberacaoExportacaoExterna, AGensetOutOfStatusIsAskedAbout)
     EXPECT_EQ(form()->genSetLembrado(), g);
     EXPECT_TRUE(gravarLigado());
 
-    // Without a structure status it passes that step without a question.
+    // Without a structure status it passes that step without a question (a fresh screen).
     executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = NULL WHERE CRUN_ID = ?"), {g});
+    delete tela;
+    abreTela();
+    digitaNumero(reefer);
+    digitaBooking();
+    voltaATela();
+    acha<QTabWidget>(tela, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     prompts.limpa();
     preenche(QStringLiteral("txtNumGen"), gen, QStringLiteral("txtNumOleo"));
     EXPECT_EQ(prompts.textos(), QStringList());
