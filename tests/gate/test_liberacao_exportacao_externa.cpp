@@ -458,6 +458,26 @@ TEST_P(LiberacaoExportacaoExterna, AGensetOutOfStatusIsAskedAbout)
     EXPECT_EQ(form()->genSetLembrado(), g);
 }
 
+// The booking check the plate check runs is skipped when the focus goes to Sair or Limpar, as when the
+// booking box itself is left for them; to another control it runs.
+TEST_P(LiberacaoExportacaoExterna, ThePlateChecksBookingCheckSkipsForSairAndLimpar)
+{
+    requisicao();
+    preCadastroExp();
+    int n = 0;
+    for (const char* destino : {"cmdSair", "cmdLimpar", "txtCodTransp"}) {
+        SCOPED_TRACE(destino);
+        const QString numero = numeroComDigito(QStringLiteral("ROZU81000%1").arg(++n));
+        recebida(numero);
+        delete tela;
+        abreTela();
+        digitaNumero(numero);
+        preenche(QStringLiteral("txtPlaca"), kPlaca, QLatin1String(destino));
+        EXPECT_EQ(texto(QStringLiteral("txtNBooking")), kBooking);
+        EXPECT_EQ(form()->bookingLembrado() == bkgId, std::string(destino) == "txtCodTransp");
+    }
+}
+
 // Both export releases tell every failed test of an 11-character number, each a warning only, and
 // the check goes on.
 TEST_P(LiberacaoExportacaoExterna, BothReleasesTellEachFailedTestOfTheNumber)
