@@ -681,6 +681,14 @@ TEST_P(TelaEdicaoPreCadReceb, QuantidadeViaAppEImpressaoSemArmador)
     ASSERT_EQ(prompts.mensagens().size(), 1);
     EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
     EXPECT_EQ(report::CSTRELATORIO().parametro(QStringLiteral("PreCadastro")), QVariant());
+
+    // A row waiting for its survey leaves the situation panel as it is laid out.
+    principal->formularioAberto(QStringLiteral("frmZIRPreCadReceb"))->close();
+    processa();
+    f = abre(preCadastro({{"PRECAD_CONTAINER", kCntrB}}));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(texto(f, "lblSituacao"), QStringLiteral("AGUARDANDO VISTORIA"));
+    EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblSituacao"))->styleSheet(), QStringLiteral("background-color: white; color: blue;"));
 }
 
 // When the open list's refresh fails after the save, the failure is told and the window stays open on
