@@ -478,16 +478,24 @@ void PainelArquivos::salvaMarcados()
         }
     }
     int copiados = 0;
+    const bool para = nomes_.paraNaPrimeiraFalha;
     for (const auto& a : escolhidos) {
         // Only the last part of a name is used: a stored name never leads the copy out of the folder.
         const QString nome = ehFoto() ? arquivos::nomeDoArquivo(a.caminho) : arquivos::nomeDoArquivo(a.nome);
         nomeArquivo_->setText(nome);
         if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..")) {
             aviso(QStringLiteral("O arquivo %1 tem um nome inválido e não foi copiado.").arg(a.nome), kAtencao);
+            if (para)
+                return;
             continue;
         }
         if (!arquivos::existe(a.caminho)) {
-            aviso(QStringLiteral("O arquivo %1 não foi encontrado e não foi copiado.").arg(arquivos::nomeDoArquivo(a.caminho)), kAtencao);
+            const QString texto = QStringLiteral("O arquivo %1 não foi encontrado e não foi copiado.").arg(arquivos::nomeDoArquivo(a.caminho));
+            if (para) {
+                erro(texto, kAtencao);
+                return;
+            }
+            aviso(texto, kAtencao);
             continue;
         }
         const QString origem = arquivos::caminhoLocal(a.caminho);
@@ -498,6 +506,8 @@ void PainelArquivos::salvaMarcados()
         QString motivo;
         if (!copiaArquivo(origem, alvo, &motivo)) {
             erro(QStringLiteral("O arquivo %1 não pôde ser copiado: %2").arg(nome, motivo), kAtencao);
+            if (para)
+                return;
             continue;
         }
         ++copiados;
@@ -586,7 +596,9 @@ void PainelArquivos::criaPdf()
     const auto escolhidos = marcados();
     if (escolhidos.isEmpty())
         return;
-    const QString nome = pdf::nomeArquivoPdf(numeroPdf ? numeroPdf() : QString(), sufixoPdf ? sufixoPdf() : QString());
+    QString nome = pdf::nomeArquivoPdf(numeroPdf ? numeroPdf() : QString(), sufixoPdf ? sufixoPdf() : QString());
+    if (nome.isEmpty() && nomes_.pdfSemNumeroNemFaltantes)
+        nome = QStringLiteral(".pdf");
     if (nome.isEmpty()) {
         ampulheta.restaura();
         aviso(QStringLiteral("Informe o número do container para gerar o PDF !"), tituloPdf);
@@ -611,7 +623,7 @@ void PainelArquivos::criaPdf()
     }
     aviso(QStringLiteral("Foto(s) Gerada(s) em PDF salva em %1 !").arg(QDir::toNativeSeparators(pasta)), tituloPdf);
     // What was left out is told after the file is announced, so the user knows the PDF is short.
-    if (!nomes.isEmpty())
+    if (!nomes.isEmpty() && !nomes_.pdfSemNumeroNemFaltantes)
         aviso(QStringLiteral("Foto(s) não encontrada(s) ou ilegível(is), fora do PDF:\n%1").arg(nomes.join(QLatin1Char('\n'))), tituloPdf);
 }
 

@@ -77,6 +77,15 @@ struct NomesPainelArquivos {
     // without one, or documents of more than one extension, refuse the whole copy with "Extensão do
     // Arquivo Invalida !" before anything is copied.
     bool confereExtensao = false;
+    // Marcados: the first ticked file that cannot be copied (a name that is not a plain file name, a
+    // file that is gone, a copy that fails) ends the copy with its message: no later file is copied and
+    // no closing message is shown. Otherwise such a file is told and skipped, and the closing message
+    // follows when any file was copied.
+    bool paraNaPrimeiraFalha = false;
+    // The photos' PDF: without a number the file is named ".pdf" in the PDF folder (otherwise no PDF,
+    // and the user is told), and only the PDF's message is shown (otherwise the photos left out are
+    // told after it).
+    bool pdfSemNumeroNemFaltantes = false;
 };
 
 // A row of the list with its hidden id and its tick.

@@ -201,7 +201,8 @@ ParCodigoNome::ParCodigoNome(QLineEdit* caixa, ComboNome* combo, DefinicaoPar de
         }
     });
     connect(combo, &ComboNome::abrindoLista, this, [this] {
-        if (def_.soComTexto && combo_->currentText().trimmed().isEmpty())
+        if (def_.soComTexto &&
+            (def_.brancosContamComoTexto ? combo_->currentText().isEmpty() : combo_->currentText().trimmed().isEmpty()))
             return;
         try {
             CarregaCombo(combo_, banco(), def_.tabela, def_.campoNome, def_.campoFiltro, def_.campoId,

@@ -81,6 +81,9 @@ struct DefinicaoPar {
     QString campoFiltro;     // field the typed combo text narrows; default campoNome
     QString campoOrdem;      // list order; default campoNome
     bool soComTexto = false; // opening the list with nothing typed in the combo loads nothing
+    // With soComTexto: a combo text of blanks only counts as typed (the list is searched for the
+    // blanks); by default such a text is nothing typed.
+    bool brancosContamComoTexto = false;
     QString campoNomeDaBusca; // the name a typed code shows, when not campoNome (the list keeps campoNome)
     // The code box's own condition, when a typed code is looked up under a wider rule than the list
     // offers (a deactivated row the list hides but the code still names); its "?" take
@@ -116,6 +119,9 @@ public:
     void defineCondicao(const QString& condicao, const QVariantList& parametros = {});
     // The code box's own condition (DefinicaoPar::condicaoDoCodigo).
     void defineCondicaoDoCodigo(const QString& condicao, const QVariantList& parametros = {});
+    // A screen whose pair shares another screen's definition but searches a combo text of blanks
+    // (DefinicaoPar::brancosContamComoTexto).
+    void brancosContamComoTexto(bool sim = true) { def_.brancosContamComoTexto = sim; }
 
     QLineEdit* caixa() const { return caixa_; }
     ComboNome* combo() const { return combo_; }

@@ -31,6 +31,7 @@ public:
         QMessageBox box(icone == Icone::Erro          ? QMessageBox::Critical
                         : icone == Icone::Informacao  ? QMessageBox::Information
                         : icone == Icone::Pergunta    ? QMessageBox::Question
+                        : icone == Icone::Nenhum      ? QMessageBox::NoIcon
                                                       : QMessageBox::Warning,
                         titulo, texto, QMessageBox::Ok, QApplication::activeWindow());
         // A busy pointer left by the handler must not hide the message.
@@ -41,8 +42,19 @@ public:
 
     bool pergunta(const QString& titulo, const QString& texto, bool padraoSim) override
     {
+        return pergunta(QMessageBox::Question, titulo, texto, padraoSim);
+    }
+
+    bool perguntaSemIcone(const QString& titulo, const QString& texto, bool padraoSim) override
+    {
+        return pergunta(QMessageBox::NoIcon, titulo, texto, padraoSim);
+    }
+
+private:
+    bool pergunta(QMessageBox::Icon icone, const QString& titulo, const QString& texto, bool padraoSim)
+    {
         recusaComTransacaoAberta(texto);
-        QMessageBox box(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, QApplication::activeWindow());
+        QMessageBox box(icone, titulo, texto, QMessageBox::NoButton, QApplication::activeWindow());
         QPushButton* sim = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
         QPushButton* nao = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
         box.setDefaultButton(padraoSim ? sim : nao);
@@ -77,6 +89,10 @@ void erro(const QString& texto, const QString& titulo) { prompt().mostra(Icone::
 bool pergunta(const QString& texto, const QString& titulo, bool padraoSim)
 {
     return prompt().pergunta(titulo, texto, padraoSim);
+}
+bool perguntaSemIcone(const QString& texto, const QString& titulo, bool padraoSim)
+{
+    return prompt().perguntaSemIcone(titulo, texto, padraoSim);
 }
 
 QString textoDaFalha(const std::exception& e)

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace qv {
 
-enum class Icone { Aviso, Informacao, Erro, Pergunta };
+enum class Icone { Aviso, Informacao, Erro, Pergunta, Nenhum };
 
 // Every message box of the program goes through here, so that tests can record and answer them.
 class Prompt {
@@ -17,6 +17,12 @@ public:
     virtual void mostra(Icone icone, const QString& titulo, const QString& texto) = 0;
     // Yes/No question; true for Yes. padraoSim chooses the button that Enter presses.
     virtual bool pergunta(const QString& titulo, const QString& texto, bool padraoSim) = 0;
+    // The same question shown without an icon (the few that the system asks so); by default as
+    // pergunta.
+    virtual bool perguntaSemIcone(const QString& titulo, const QString& texto, bool padraoSim)
+    {
+        return pergunta(titulo, texto, padraoSim);
+    }
 };
 
 // The prompt in use (message boxes unless a test installed its own).
@@ -30,6 +36,8 @@ void aviso(const QString& texto, const QString& titulo = kTituloPadrao);
 void informacao(const QString& texto, const QString& titulo = kTituloPadrao);
 void erro(const QString& texto, const QString& titulo = kTituloPadrao);
 bool pergunta(const QString& texto, const QString& titulo = kTituloPadrao, bool padraoSim = true);
+// A Yes/No question without the question icon.
+bool perguntaSemIcone(const QString& texto, const QString& titulo = kTituloPadrao, bool padraoSim = true);
 
 // What the user reads when the database server cannot be reached or the link to it was lost, wherever
 // it was met (a check, a list, a report): never the engine's text.

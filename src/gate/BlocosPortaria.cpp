@@ -47,9 +47,10 @@ BlocoContainer::BlocoContainer(QWidget* pai, Opcoes opcoes) : QObject(pai), opco
     connect(tipo, &ParCodigoNome::escolhido, this, &BlocoContainer::regraDoTipo);
     txtTara = novaCaixa(pai, QStringLiteral("txtTara"), 4);
     if (opcoes_.filtraTara)
-        filtroNumerico(txtTara, opcoes_.tituloDaTara);
+        filtroNumerico(txtTara, opcoes_.tituloDaTara, opcoes_.avisoDaTara);
     txtMGW = novaCaixa(pai, QStringLiteral("txtMGW"), 5);
-    filtroNumerico(txtMGW, QStringLiteral("Importante !"));
+    if (opcoes_.filtraMgw)
+        filtroNumerico(txtMGW, QStringLiteral("Importante !"));
     rozDTManuf = novaCaixa(pai, QStringLiteral("rozDTManuf"));
     defineMascara(rozDTManuf, QStringLiteral("##/####"));
 }

@@ -49,6 +49,10 @@ public:
         bool colaComF4 = true;
         // The tare box takes only what SoNumeros lets pass (off: any key; the save judges the text).
         bool filtraTara = true;
+        // The tare box's own warning after "Campo numérico." (empty: "Somente numero !").
+        QString avisoDaTara;
+        // The MGW box takes only what SoNumeros lets pass, with "Somente numero !" (off: any key).
+        bool filtraMgw = true;
     };
     BlocoContainer(QWidget* pai, Opcoes opcoes);
 

@@ -23,7 +23,8 @@ namespace qv::portaria {
 FormDevolucao::FormDevolucao(QWidget* pai, const Familia& familia)
     : FormPortaria(pai, familia.nome, familia.titulo), atividade_(familia.atividade)
 {
-    cntr = new BlocoContainer(fraRecebimento, {.tiposDeNumeroCurto = familia.tiposDeNumeroCurto});
+    cntr = new BlocoContainer(fraRecebimento,
+                              {.tiposDeNumeroCurto = familia.tiposDeNumeroCurto, .avisoDaTara = familia.avisoDaTara, .filtraMgw = familia.filtraMgw});
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, familia.ordemMotorista);
     filtroAlfanumerico(mot->txtPlaca);
     quando = new BlocoDataHora(fraRecebimento, familia.verificacaoData, cmdLimpar, cmdSair);

@@ -47,6 +47,9 @@ protected:
         BlocoMotorista::Ordem ordemMotorista = BlocoMotorista::Ordem::CpfPrimeiro;
         BlocoDataHora::Verificacao verificacaoData = BlocoDataHora::Verificacao::Estrita;
         QString nomeDoArmador;                        // the line list's name column as the screen names it
+        // The container block's key filters of the tare and MGW boxes (BlocoContainer::Opcoes).
+        QString avisoDaTara;
+        bool filtraMgw = true;
     };
     FormDevolucao(QWidget* pai, const Familia& familia);
 

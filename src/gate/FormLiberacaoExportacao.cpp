@@ -66,6 +66,8 @@ void FormLiberacaoExportacao::poeCliente(int linha, int largura)
     txtCodCliente = caixa(QStringLiteral("txtCodCliente"), 37, linha, 0, QStringLiteral("Exportador"));
     cliente_ = par(txtCodCliente, QStringLiteral("cboCliente"), linha, 2, portaria::parClienteExportacao(), QStringLiteral("Nome do exportador"),
                    largura);
+    // The exporter list searches a text of blanks too.
+    cliente_->brancosContamComoTexto();
 }
 
 void FormLiberacaoExportacao::poeMarcas(int linha)
@@ -114,11 +116,10 @@ std::optional<dados::VisitaDaExportacao> FormLiberacaoExportacao::procuraVisita(
     if (numero.isNull())
         return std::nullopt;
     Ampulheta ampulheta;
-    if (numero.size() == 11) {
-        if (const QString falha = FalhaNumeroCntr(numero); !falha.isEmpty()) {
-            ampulheta.restaura();
-            aviso(falha);
-        }
+    // Each failed test of the number is only a warning: the check goes on with the next.
+    for (const QString& falha : portaria::avisosDoNumero(numero)) {
+        ampulheta.restaura();
+        aviso(falha);
     }
     // Every check starts from nothing: what an earlier unit left is never taken for this one.
     esquece();
@@ -228,8 +229,10 @@ bool FormLiberacaoExportacao::confereFilaDaUnidade(bool gravarDesligadoNaInstruc
         return false;
     }
     cmdGravar->setEnabled(true);
-    if (const QString prazo = portaria::recusaDoPrazoNaConsulta(data->momento(), u.prazos); !prazo.isEmpty())
+    if (const QString prazo = portaria::recusaDoPrazoNaConsulta(data->momento(), u.prazos); !prazo.isEmpty()) {
         aviso(prazo);
+        return false;
+    }
     return true;
 }
 

@@ -111,7 +111,8 @@ protected:
     void mostraUnidade(const dados::VisitaDaExportacao& v);
     // The last tests of an open visit: an open instruction (the pop-up, the clear, and Gravar off when
     // `gravarDesligadoNaInstrucao`) or the shipment schedule stop it (false); then the survey and repair
-    // moments against the release moment, a warning only.
+    // moments against the release moment: a refusal told, and false (the internal release goes on
+    // after it all the same).
     bool confereFilaDaUnidade(bool gravarDesligadoNaInstrucao);
     // The booking of a visit loaded for correction, shown (ship, ports, voyage, exporter, client, cargo).
     // None: the number goes, "Container não Cadastrado !" (nullopt).

@@ -432,4 +432,20 @@ void FormPortaria::imprimeRecibo(qint64 crunId, Recibo recibo)
     ImprimeIntercambio(int(crunId), tipos[int(recibo)], {.pai = this});
 }
 
+QStringList avisosDoNumero(const QString& numero)
+{
+    QStringList avisos;
+    if (numero.size() != 11)
+        return avisos;
+    if (!ValidaPrefixoCntr(numero.left(4)))
+        avisos << QStringLiteral("Número errado !");
+    if (!ValidaNumeroCntr(numero.mid(4, 7)))
+        avisos << QStringLiteral("Número errado !");
+    const QChar ultimo = numero.at(10);
+    const QString digito = numero.startsWith(QLatin1String("HLCU")) ? DigitoCntrTabela(numero) : QString::number(DigitoCntr(numero));
+    if (!ultimo.isDigit() || QString(ultimo) != digito)
+        avisos << QStringLiteral("Digito errado !");
+    return avisos;
+}
+
 }  // namespace qv::portaria

@@ -186,4 +186,10 @@ protected:
     void imprimeRecibo(qint64 crunId, Recibo recibo);
 };
 
+// Every warning an 11-character container number gets, in order, for the releases whose number check
+// goes on after each: "Número errado !" for the owner prefix and again for the serial, then "Digito
+// errado !" (the table digit for "HLCU", ISO 6346 otherwise). Empty for another length or a good
+// number.
+QStringList avisosDoNumero(const QString& numero);
+
 }  // namespace qv::portaria

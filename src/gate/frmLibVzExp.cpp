@@ -67,6 +67,8 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
     txtRg = mot->txtRg;
     txtMotorista = mot->txtMotorista;
     txtCodTransp = mot->txtCodTransp;
+    // The carrier list searches a text of blanks.
+    mot->transportadora->brancosContamComoTexto();
 
     poeUnidade();
 
@@ -155,7 +157,7 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
     });
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
     aoPerderFoco(txtNBooking, [this](QWidget* novoFoco) { confereBooking(novoFoco); });
-    aoPerderFoco(txtPlaca, [this](QWidget*) { conferePlaca(); });
+    aoPerderFoco(txtPlaca, [this](QWidget* novo) { conferePlaca(novo); });
     aoPerderFoco(txtNumGen, [this](QWidget*) { confereGenSet(); });
     aoPerderFoco(txtLacreMaq, [this](QWidget*) { confereLacreReefer(QStringLiteral("MAQUINARIO"), txtLacreMaq); });
     aoPerderFoco(txtLacreVent, [this](QWidget*) { confereLacreReefer(QStringLiteral("VENTILACAO"), txtLacreVent); });
@@ -419,8 +421,7 @@ void frmLibVzExp::procuraContainer(QWidget* novoFoco)
     if (v->lacreExportacao)
         msktLacreExp->setText(v->lacreExportacao->trimmed());
     if (v->aberta) {
-        tomaUnidade(*v, s);
-        if (u_.CrunIdCntr != v->crunId)
+        if (!tomaUnidade(*v, s) || u_.CrunIdCntr != v->crunId)
             return;
     } else {
         carregaCorrecao(*v, s);
@@ -428,14 +429,14 @@ void frmLibVzExp::procuraContainer(QWidget* novoFoco)
     carregaFotos(v->crunId);
 }
 
-void frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::SaidaExternaDaVisita& s)
+bool frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::SaidaExternaDaVisita& s)
 {
     db::Connection& c = banco();
     u_.correcao = false;
     // The lines the internal release lets go with a warning never leave by this one, whatever their
     // status.
     if (!confereStatusEstrutura(v, true, true))
-        return;
+        return false;
     if (v.lacreExportacao)
         msktLacreExp->setText(v.lacreExportacao->trimmed());
     const bool reefer = v.typeTipo == QLatin1String("R");
@@ -451,7 +452,7 @@ void frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
         if (!v.lacreMaquina.isEmpty())
             txtLacreMaq->setText(v.lacreMaquina);
         if (!confereStatusMaquinario(v, true))
-            return;
+            return false;
     } else {
         txtLacreMaq->hide();
         Label18->hide();
@@ -491,14 +492,16 @@ void frmLibVzExp::tomaUnidade(const dados::VisitaDaExportacao& v, const dados::S
         txtPlaca->setText(s.placa);
         conferePlaca();
         if (u_.CrunIdCntr != v.crunId)
-            return;
+            return false;
     }
     if (!v.temperatura.isEmpty())
         txtTemp->setText(v.temperatura);
     ampulheta.restaura();
+    // A release moment before the survey or the repair ends the check: no photos are listed.
     if (!confereFilaDaUnidade(true))
-        return;
+        return false;
     u_.GenSetAcoplado = false;
+    return true;
 }
 
 void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dados::SaidaExternaDaVisita& s)
@@ -510,6 +513,8 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     u_.CrunIdCntr = v.crunId;
     u_.BkgId = v.bkgId.value_or(0);
     data->defineEntrada(v.dataEntrada.date());
+    // The booking check of a correction compares the booking's line with the release's line.
+    lblArmador->setProperty("tag", v.armIdSaida.value_or(0));
     if (!v.handlingSaida)
         chkHandling->setChecked(false);
     else if (*v.handlingSaida == QLatin1String("T"))
@@ -564,9 +569,10 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     const std::optional<dados::BookingDaExportacao> b = carregaBookingDaCorrecao(v);
     if (!b)
         return;
-    // The truck's pre-registration: the visit's own, else the open one of the plate it left on (the
-    // plate box does not show it yet) for this booking.
-    u_.precadId = s.precadId > 0 ? s.precadId : (s.placa.isEmpty() ? 0 : dados::preCadastroExportacaoDoBooking(c, s.placa, b->bkgId));
+    // The truck's pre-registration: the visit's own, else the open one for this booking of the plate
+    // the plate box holds now (before the release's own plate is shown there); none with an empty box.
+    const QString placaNaTela = txtPlaca->text().trimmed();
+    u_.precadId = s.precadId > 0 ? s.precadId : (placaNaTela.isEmpty() ? 0 : dados::preCadastroExportacaoDoBooking(c, placaNaTela, b->bkgId));
 
     u_.GenSetAcoplado = false;
     lblGenSet->setText(QStringLiteral("NAO"));
@@ -644,8 +650,7 @@ void frmLibVzExp::confereBooking(QWidget* novoFoco)
         armador_->mostraCodigo(b->armCode);
     const qint64 linhaUnidade = lblArmador->property("tag").toLongLong();
     if (linhaUnidade != b->armId && !ArmadorParceiro(c, linhaUnidade, b->armId)) {
-        const QString nome = armador_->temEscolha() ? armador_->combo()->currentText().trimmed() : b->armCode;
-        recusaDoBooking(QStringLiteral("Booking pertence ao Armador ") + nome + QStringLiteral(" !"));
+        recusaDoBooking(QStringLiteral("Booking pertence ao Armador ") + b->armNome + QStringLiteral(" !"));
         txtCntr->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -657,7 +662,7 @@ void frmLibVzExp::confereBooking(QWidget* novoFoco)
     if (u_.correcao || !confereSaldo(*b))
         return;
     data->rozDTPSaida->setFocus(Qt::OtherFocusReason);
-    // A truck is proposed only from an open export pre-registration of the booking and type.
+    // A truck is proposed from the first pre-registration of the booking and type, open or not.
     if (txtPlaca->text().trimmed().isEmpty()) {
         if (const std::optional<dados::CaminhaoDoBooking> k = dados::caminhaoDoBookingExportacao(c, b->bkgId, u_.TipoCntrId)) {
             txtPlaca->setText(k->placa);
@@ -754,8 +759,37 @@ bool frmLibVzExp::confereGravacao()
         }
     }
     liberacao_ = registroAtual();
+    // A new release's export seal the line may not use: told under its own title, and the seal box
+    // is emptied for another (the save tests it again inside its transaction).
+    if (!u_.correcao && liberacao_.TipoLacre && !liberacao_.lacreExportacao.trimmed().isEmpty()) {
+        QString mensagem;
+        const qint64 linha = liberacao_.ArmIdLacre > 0 ? liberacao_.ArmIdLacre : liberacao_.ArmIdCntr;
+        if (!ValidaLacreArmador(banco(), linha, liberacao_.lacreExportacao.trimmed(), liberacao_.numero.trimmed(), mensagem)) {
+            aviso(mensagem, QStringLiteral("Importante "));
+            msktLacreExp->clear();
+            msktLacreExp->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
     gravada_ = dados::LiberacaoExportacaoGravada{};
     return true;
+}
+
+void frmLibVzExp::gravaMovimento(db::Connection& c)
+{
+    try {
+        FormLiberacaoExportacao::gravaMovimento(c);
+    } catch (const Recusa& r) {
+        // A truck's pre-registration without its MGW: nothing is written and, once the refusal is
+        // told, the whole form is cleared.
+        if (r.mensagem() == dados::kVeiculoSemMgw)
+            QTimer::singleShot(0, this, [this] {
+                txtCntr->clear();
+                Limpa();
+                txtCntr->setFocus(Qt::OtherFocusReason);
+            });
+        throw;
+    }
 }
 
 void frmLibVzExp::aposGravar()

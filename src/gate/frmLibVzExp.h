@@ -49,6 +49,8 @@ public:
     qint64 preCadastroLembrado() const { return u_.precadId; }
     qint64 agendamentoLembrado() const { return u_.AgendamentoId; }
     int linhaMarcada() const { return linhaMarcada_; }
+    // The visit whose photos the "Fotos" tab lists (0: none yet).
+    qint64 visitaDasFotos() const { return fotosDaVisita_; }
     // The record the last Gravar handed the save (checked by the tests after a clear).
     const dados::LiberacaoExportacao& registro() const { return liberacao_; }
     // The record as the screen would hand it now.
@@ -58,18 +60,21 @@ protected:
     portaria::UnidadeExportacao& unidade() override { return u_; }
     void esquece() override;
     bool confereGravacao() override;
+    void gravaMovimento(db::Connection& c) override;
     void aposGravar() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void montaAbas();
     void procuraContainer(QWidget* novoFoco);
-    void tomaUnidade(const dados::VisitaDaExportacao& v, const dados::SaidaExternaDaVisita& s);
+    // The checks and fills of an open visit; true when the unit was accepted.
+    bool tomaUnidade(const dados::VisitaDaExportacao& v, const dados::SaidaExternaDaVisita& s);
     void carregaCorrecao(const dados::VisitaDaExportacao& v, const dados::SaidaExternaDaVisita& s);
     void mostraGenSetAcoplado(const dados::GenSetDaExportacao& g);
     void confereBooking(QWidget* novoFoco);
-    void conferePlaca();
-    void aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p);
+    // `novoFoco`: the control that takes the focus, handed on to the booking check these run.
+    void conferePlaca(QWidget* novoFoco = nullptr);
+    void aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p, QWidget* novoFoco = nullptr);
     void recebeCaminhao(const dados::CaminhaoPreCadastrado& k);
     void cpfRecebeFoco();
     void confereGenSet();

@@ -44,7 +44,7 @@ QString limpaTexto(const QString& t) { return semApostrofos(t).trimmed().toUpper
 // ---------------------------------------------------------------------------------------------------
 // The plate and driver checks
 
-void frmLibVzExp::conferePlaca()
+void frmLibVzExp::conferePlaca(QWidget* novoFoco)
 {
     if (txtPlaca->text().trimmed().isEmpty())
         return;
@@ -72,7 +72,7 @@ void frmLibVzExp::conferePlaca()
         frmRelTruckLib::abre(this, txtPlaca->text(), [this](const dados::CaminhaoPreCadastrado& k) { recebeCaminhao(k); });
         return;
     }
-    aplicaPreCadastro(linhas.first());
+    aplicaPreCadastro(linhas.first(), novoFoco);
 }
 
 void frmLibVzExp::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
@@ -85,7 +85,7 @@ void frmLibVzExp::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
     aplicaPreCadastro(linhas.first());
 }
 
-void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p)
+void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p, QWidget* novoFoco)
 {
     if (p.recusa == QLatin1String("T")) {
         aviso(QStringLiteral("Veículo com Recusa !"));
@@ -95,8 +95,9 @@ void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p)
     }
     if (p.typeId && *p.typeId != u_.TipoCntrId) {
         aviso(QStringLiteral("Tipo do Container não Bate com o Tipo que o Caminhão veio Retirar !"));
-        Limpa();
+        // Disabled just before the clear, which enables Gravar again.
         cmdGravar->setEnabled(false);
+        Limpa();
         return;
     }
     cmdGravar->setEnabled(true);
@@ -145,7 +146,7 @@ void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p)
         return;
     if (!p.bkgNumero.isEmpty()) {
         txtNBooking->setText(p.bkgNumero);
-        confereBooking(nullptr);
+        confereBooking(novoFoco);
     }
 }
 
@@ -153,10 +154,11 @@ void frmLibVzExp::cpfRecebeFoco()
 {
     // A truck handed back by the picker has its boxes written without their checks: the booking's
     // and the carrier's run now. Otherwise the plate is checked (again) as the clerk reaches the CPF.
+    // The CPF box is the control taking the focus for the checks run from here.
     if (ModoRelTruck() != QLatin1String("S")) {
-        conferePlaca();
+        conferePlaca(txtRg);
     } else if (u_.caminhaoEscolhido) {
-        confereBooking(nullptr);
+        confereBooking(txtRg);
         if (!txtCodTransp->text().trimmed().isEmpty())
             mot->transportadora->mostraCodigo(txtCodTransp->text());
     }
@@ -216,7 +218,8 @@ void frmLibVzExp::confereGenSet()
         cmdGravar->setEnabled(true);
         return true;
     };
-    if (g->status != QLatin1String("OK") && !confirma(g->status))
+    // A genset without a structure status passes this step without a question.
+    if (g->status && *g->status != QLatin1String("OK") && !confirma(*g->status))
         return;
     if (!g->statusMaq) {
         aviso(QStringLiteral("Genset sem Status do Maquinario)!"));

@@ -116,7 +116,7 @@ frmLibVzExpInt::frmLibVzExpInt(QWidget* pai)
     });
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
     aoPerderFoco(txtNBooking, [this](QWidget* novoFoco) { confereBooking(novoFoco); });
-    aoPerderFoco(txtReq, [this](QWidget*) { confereRequisicao(); });
+    aoPerderFoco(txtReq, [this](QWidget* novo) { confereRequisicao(novo); });
     aoLimpar([this] { Limpa(); });
 
     carregaDepositos();
@@ -332,8 +332,11 @@ void frmLibVzExpInt::confereBooking(QWidget* novoFoco)
         reg::MostraRestricaoPortos(armador_->id().toLongLong(), unidade_.portIdFinal);
 }
 
-void frmLibVzExpInt::confereRequisicao()
+void frmLibVzExpInt::confereRequisicao(QWidget* novoFoco)
 {
+    // Leaving for Sair or Limpar checks nothing.
+    if (novoFoco && (novoFoco == cmdSair || novoFoco == cmdLimpar))
+        return;
     if (unidade_.CrunIdCntr <= 0 || unidade_.correcao) {
         agId_ = 0;
         return;
@@ -361,12 +364,13 @@ void frmLibVzExpInt::confereRequisicao()
     cmdGravar->setEnabled(true);
     const QString texto = txtReq->text();
     txtNBooking->setText(a->bkgNumero);
-    confereBooking(nullptr);
-    // The appointment goes with the booking it names, and only while the booking check kept it (a
-    // refusal that cleared the screen leaves neither).
+    confereBooking(novoFoco);
+    // The booking box stays as the requisition filled it, whatever the booking check's outcome; the
+    // appointment goes with the booking it names, and only while the booking check kept it (a refusal
+    // that cleared the screen leaves neither).
+    txtNBooking->setEnabled(false);
     if (txtReq->text() != texto)
         return;
-    txtNBooking->setEnabled(false);
     if (unidade_.BkgId > 0 && unidade_.bkgNumero == txtNBooking->text()) {
         requisicao_ = texto;
         agId_ = a->agId;

@@ -35,7 +35,7 @@ private:
     void tomaUnidade(const dados::VisitaDaExportacao& v);
     void carregaCorrecao(const dados::VisitaDaExportacao& v);
     void confereBooking(QWidget* novoFoco);
-    void confereRequisicao();
+    void confereRequisicao(QWidget* novoFoco);
     void esqueceUnidade();
     void esqueceBooking();
 

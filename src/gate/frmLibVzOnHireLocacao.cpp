@@ -39,22 +39,6 @@ QString limpo(const QString& t)
 
 // The warnings of an 11-character unit number, each on its own: a digit in the owner's prefix, a
 // letter in the serial, a wrong check digit (the table digit for owner "HLCU").
-QStringList avisosDoNumero(const QString& numero)
-{
-    QStringList avisos;
-    if (numero.size() != 11)
-        return avisos;
-    if (!ValidaPrefixoCntr(numero.left(4)))
-        avisos << QStringLiteral("Número errado !");
-    if (!ValidaNumeroCntr(numero.mid(4, 7)))
-        avisos << QStringLiteral("Número errado !");
-    const QChar ultimo = numero.at(10);
-    const QString digito = numero.startsWith(QLatin1String("HLCU")) ? DigitoCntrTabela(numero) : QString::number(DigitoCntr(numero));
-    if (!ultimo.isDigit() || QString(ultimo) != digito)
-        avisos << QStringLiteral("Digito errado !");
-    return avisos;
-}
-
 QString textoDoGenset(double v)
 {
     return QString::number(v, 'g', 15);
@@ -229,7 +213,7 @@ void frmLibVzOnHireLocacao::procuraEquipamento(QWidget* novoFoco)
 
     Ampulheta ampulheta;
     // A malformed number is only a warning: the unit is looked up all the same.
-    for (const QString& a : avisosDoNumero(texto)) {
+    for (const QString& a : portaria::avisosDoNumero(texto)) {
         ampulheta.restaura();
         aviso(a);
     }
@@ -466,7 +450,7 @@ void frmLibVzOnHireLocacao::confereAcoplado()
         txtCntrAcoplado->setFocus(Qt::OtherFocusReason);
     };
     Ampulheta ampulheta;
-    if (const QStringList avisos = avisosDoNumero(numero); !avisos.isEmpty()) {
+    if (const QStringList avisos = portaria::avisosDoNumero(numero); !avisos.isEmpty()) {
         ampulheta.restaura();
         return recusa(avisos.first());
     }

@@ -67,6 +67,9 @@ frmRecDescImpNew::frmRecDescImpNew(QWidget* pai)
     poeCliente(9, QStringLiteral("Importador"), QStringLiteral("Nome do importador"));
     poeDeposito(9, 4, QStringLiteral("Depósito"));
     poeObservacaoEIntercambio(QStringLiteral("Nº Intercambio"), 1);
+    // These lists search a text of blanks; the ship list does nothing with one.
+    for (ParCodigoNome* p : {mot->transportadora, porto_, cliente_})
+        p->brancosContamComoTexto();
     lblModalidade = new QLabel(QStringLiteral("P O R T O"), fraRecebimento);
     lblModalidade->setObjectName(QStringLiteral("lblModalidade"));
     descreveMostrador(lblModalidade, QStringLiteral("Modalidade"));

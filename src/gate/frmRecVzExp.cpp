@@ -36,7 +36,10 @@ frmRecVzExp::frmRecVzExp(QWidget* pai)
                           .tiposDeNumeroCurto = {QStringLiteral("GENS")},
                           .ordemMotorista = BlocoMotorista::Ordem::CpfPrimeiro,
                           .verificacaoData = BlocoDataHora::Verificacao::Estrita,
-                          .nomeDoArmador = QStringLiteral("ARM_NOME")})
+                          .nomeDoArmador = QStringLiteral("ARM_NOME"),
+                          // The tare box's warning has no exclamation mark; the MGW box takes any key.
+                          .avisoDaTara = QStringLiteral("Somente numero"),
+                          .filtraMgw = false})
 {
     poe(mot->txtPlaca, 2, 0, QStringLiteral("Placa Veiculo"));
     txtBkg = caixa(QStringLiteral("txtBkg"), 15, 2, 4, QStringLiteral("Nº Booking"));
@@ -60,6 +63,10 @@ frmRecVzExp::frmRecVzExp(QWidget* pai)
            cntr->txtMGW, mot->txtCodTransp, mot->cboTransp, chkImpress, mot->txtRg, mot->txtMotorista, quando->rozDTPEntrada,
            quando->rozHora, chkHandling, cntr->rozDTManuf, txtCodNav, navio_->combo(), txtViagem, txtCodCliente, cliente_->combo(),
            txtSolicServ, txtDepot, deposito_->combo(), txtObs, cmdGravar, cmdSair, cmdLimpar});
+
+    // A list holding only blanks is searched for the blanks.
+    for (ParCodigoNome* p : {navio_, mot->transportadora, cliente_})
+        p->brancosContamComoTexto();
 
     aoPerderFoco(txtBkg, [this](QWidget*) { confereBooking(); });
     txtBkg->setEnabled(false);

@@ -31,6 +31,8 @@ NomesPainelArquivos nomesFotos()
     n.tituloLista = QStringLiteral("Fotos dos Itens");
     n.tituloPrevia = QStringLiteral("Imagem");
     n.larguraNome = 273;   // 4100 twips
+    n.paraNaPrimeiraFalha = true;
+    n.pdfSemNumeroNemFaltantes = true;
     return n;
 }
 
@@ -53,6 +55,7 @@ NomesPainelArquivos nomesPdf()
     n.tituloLista = QStringLiteral("Arquivo");
     n.tituloPrevia = QStringLiteral("Documento");
     n.larguraNome = 264;   // 3960 twips
+    n.paraNaPrimeiraFalha = true;
     return n;
 }
 

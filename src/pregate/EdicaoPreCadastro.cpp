@@ -106,7 +106,7 @@ DefinicaoPar parCliente(bool sim)
 DefinicaoPar parDeposito(bool soAbertos)
 {
     return {QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_ID"),
-            soAbertos ? QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null") : QStringLiteral("DEPOT_ATIVO=1")};
+            soAbertos ? QStringLiteral("DEPOT_ATIVO=1 and DEPOT_COMPLETED is null") : QStringLiteral("DEPOT_ATIVO is not null")};
 }
 
 void habilitaPar(ParCodigoNome* par, bool sim)

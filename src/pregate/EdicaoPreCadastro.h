@@ -51,8 +51,8 @@ void poePar(QGridLayout* g, int linha, int coluna, const QString& titulo, const 
             QLineEdit*& caixa, ComboNome*& lista);
 
 // The registers both windows pick from: active carriers, open terminals and every port, each list
-// loaded only with text typed in it; active clients (`soComTexto` as for the others); active depots
-// (`soAbertos`: the completed ones left out too).
+// loaded only with text typed in it; active clients (`soComTexto` as for the others); depots: active
+// and not completed (`soAbertos`), or every depot whose active mark is set at all, 0 included.
 DefinicaoPar parTransportadora();
 DefinicaoPar parTerminal();
 DefinicaoPar parPorto();

@@ -296,6 +296,20 @@ void frmPreCadReceb::Grid_Totais()
     }
 }
 
+void frmPreCadReceb::Grid_TotaisPorTipo()
+{
+    if (ocupado_)
+        return;
+    Ocupado o(ocupado_);
+    Ampulheta ampulheta;
+    try {
+        totCntr_->defineLinhas(linhasDosTotais(*totCntr_, dados::totaisRecebimentoPorTipo(banco(), filtro())));
+    } catch (const std::exception& e) {
+        ampulheta.restaura();
+        mostraFalha(e);
+    }
+}
+
 void frmPreCadReceb::PreCadastro_TotalGeral()
 {
     if (ocupado_)
@@ -310,12 +324,14 @@ bool frmPreCadReceb::atualiza()
         return false;
     Ocupado o(ocupado_);
     Ampulheta ampulheta;
+    falhou_ = false;
     mostra();
     // A failed fill tells its own failure and the totals still run; failed totals end the refresh.
     lista();
     try {
         totais();
     } catch (const std::exception& e) {
+        falhou_ = true;
         ampulheta.restaura();
         mostraFalha(e);
         return true;
@@ -417,6 +433,7 @@ void frmPreCadReceb::lista()
         }
     } catch (const std::exception& e) {
         // The rows written so far stay; the buttons stay off until a fill completes.
+        falhou_ = true;
         ampulheta.restaura();
         mostraFalha(e);
         return;
@@ -442,6 +459,7 @@ void frmPreCadReceb::totalGeral()
         const qint64 n = dados::totalGeralRecebimento(banco(), filtro());
         lblTotal->setText(QStringLiteral("Total Geral a Receber = ") + QString::number(n));
     } catch (const std::exception& e) {
+        falhou_ = true;
         ampulheta.restaura();
         mostraFalha(e);
     }

@@ -56,6 +56,8 @@ public:
     // The full refresh of the load, Consultar, Atualizar, the timer and the cancel (Mostra_Caminhao,
     // Lista_Caminhao, Grid_Totais, PreCadastro_TotalGeral). False, and nothing done, while a refresh runs.
     bool atualiza();
+    // Whether a step of the last full refresh failed (each failure told as it came).
+    bool atualizacaoFalhou() const { return falhou_; }
     // Whether a refresh or one of its steps is running.
     bool ocupado() const { return ocupado_; }
 
@@ -73,6 +75,8 @@ public slots:
     void Lista_Caminhao();
     // The totals per container type and per line and type, with the filters on the screen.
     void Grid_Totais();
+    // The totals per container type only (grdTotCntr), with the filters on the screen.
+    void Grid_TotaisPorTipo();
     // "Total Geral a Receber = " and the count, with the filters on the screen.
     void PreCadastro_TotalGeral();
 
@@ -114,6 +118,7 @@ private:
     int ticks_ = 0;          // the timer's counter: below 1 the next tick only arms it
     int marcada_ = -1;       // the row whose plate cell a click last marked; -1 none (kept across refreshes)
     bool ocupado_ = false;
+    bool falhou_ = false;
     std::optional<QDateTime> agora_;
 };
 

@@ -135,10 +135,13 @@ void frmZIRPreCadReceb::monta()
     ++l;
     txtCntr = caixa(g, l, 0, QStringLiteral("Container"), "txtCntr", 11);
     alvoF4(txtCntr);
-    poePar(g, l, 2, QStringLiteral("Tipo"), {"txtTpCntr", 10, "cboTpCntr", QStringLiteral("Nome do tipo de container"), 2},
+    poePar(g, l, 2, QStringLiteral("Tipo"), {"txtTpCntr", 0, "cboTpCntr", QStringLiteral("Nome do tipo de container"), 2},
            txtTpCntr, cboTpCntr);
     lblStatus = pregate::rotulo(aba, "lblStatus");
     g->addWidget(lblStatus, l, 6, 1, 2);
+    // Both panels are laid out white with blue text; the situations change only what they say so.
+    fundo(lblSituacao, QStringLiteral("white"), QStringLiteral("blue"));
+    fundo(lblStatus, QStringLiteral("white"), QStringLiteral("blue"));
     ++l;
     rozDTPEntrada = caixa(g, l, 0, QStringLiteral("Data Entrada"), "rozDTPEntrada");
     defineMascara(rozDTPEntrada, QStringLiteral("##/##/####"));
@@ -153,7 +156,7 @@ void frmZIRPreCadReceb::monta()
     lblModalidade->hide();
     g->addWidget(lblModalidade, l, 6, 1, 2);
     ++l;
-    poePar(g, l, 0, QStringLiteral("Armador"), {"txtCodArm", 10, "cboArm", QStringLiteral("Nome do armador"), 3}, txtCodArm, cboArm);
+    poePar(g, l, 0, QStringLiteral("Armador"), {"txtCodArm", 0, "cboArm", QStringLiteral("Nome do armador"), 3}, txtCodArm, cboArm);
     chkOfHire = new QCheckBox(QStringLiteral("Unidade de OFF-HIRE"), aba);
     chkOfHire->setObjectName(QStringLiteral("chkOfHire"));
     chkOfHire->setChecked(true);
@@ -180,7 +183,7 @@ void frmZIRPreCadReceb::monta()
     txtViagem = caixa(g, l, 6, QStringLiteral("Viagem"), "txtViagem", 10);
     filtroAlfanumerico(txtViagem);
     ++l;
-    poePar(g, l, 0, QStringLiteral("Porto Origem"), {"txtPortoOrig", 10, "cboPortoOrig", QStringLiteral("Nome do porto"), 3},
+    poePar(g, l, 0, QStringLiteral("Porto Origem"), {"txtPortoOrig", 0, "cboPortoOrig", QStringLiteral("Nome do porto"), 3},
            txtPortoOrig, cboPortoOrig);
     ++l;
     txtCodCliente = novaCaixa(aba, QStringLiteral("txtCodCliente"), 37);
@@ -192,10 +195,10 @@ void frmZIRPreCadReceb::monta()
     txtNomeImportador->setAccessibleName(QStringLiteral("Importador da lista"));
     g->addWidget(txtNomeImportador, l, 4, 1, 4);
     ++l;
-    poePar(g, l, 0, QStringLiteral("Terminal"), {"txtTerminal", 10, "cboTerminal", QStringLiteral("Nome do terminal"), 3},
+    poePar(g, l, 0, QStringLiteral("Terminal"), {"txtTerminal", 0, "cboTerminal", QStringLiteral("Nome do terminal"), 3},
            txtTerminal, cboTerminal);
     ++l;
-    poePar(g, l, 0, QStringLiteral("Depósito"), {"txtDepot", 10, "cboDepot", QStringLiteral("Nome do depósito"), 3}, txtDepot, cboDepot);
+    poePar(g, l, 0, QStringLiteral("Depósito"), {"txtDepot", 0, "cboDepot", QStringLiteral("Nome do depósito"), 3}, txtDepot, cboDepot);
     ++l;
     txtPlaca = caixa(g, l, 0, QStringLiteral("Placa"), "txtPlaca", 7);
     filtroAlfanumerico(txtPlaca);
@@ -296,6 +299,8 @@ void frmZIRPreCadReceb::monta()
     navio.soComTexto = true;
     navio_ = new ParCodigoNome(txtCodNav, cboNavio, navio);
     ligaPares(txtPortoOrig, cboPortoOrig, true, false);
+    // The terminal list searches a text of blanks; the other lists do nothing with one.
+    terminal_->brancosContamComoTexto();
 }
 
 void frmZIRPreCadReceb::liga()
@@ -348,6 +353,7 @@ void frmZIRPreCadReceb::carregaNovo()
     txtPortoOrig->clear();
     txtMotorista->clear();
     lblSituacao->clear();
+    fundo(lblSituacao, palette().color(QPalette::HighlightedText).name(), QStringLiteral("blue"));
     txtReq->setEnabled(true);
     txtReq->setFocus(Qt::OtherFocusReason);
 }
@@ -371,7 +377,7 @@ void frmZIRPreCadReceb::carregaAlteracao()
     mostraSituacao(p);
     if (p.coletor == QLatin1String("T")) {
         lblStatus->setText(QStringLiteral("VIA APP"));
-        fundo(lblStatus, QStringLiteral("rgb(255, 255, 128)"));
+        fundo(lblStatus, QStringLiteral("rgb(255, 255, 128)"), QStringLiteral("blue"));
         lblStatus->show();
     } else {
         lblStatus->hide();
@@ -650,7 +656,8 @@ void frmZIRPreCadReceb::blSaiu()
         return;
     Ampulheta ampulheta;
     db::Connection& c = banco();
-    const auto contrato = dados::contratoOffHire(c, txtBl->text().trimmed().toUpper());
+    // The document is looked up without its apostrophes; the box keeps what was typed.
+    const auto contrato = dados::contratoOffHire(c, semApostrofos(txtBl->text()).trimmed().toUpper());
     if (!contrato) {
         offhireId_ = 0;
         ampulheta.restaura();
@@ -797,10 +804,14 @@ void frmZIRPreCadReceb::gravar()
     motoId_ = gravado.motoId;
     if (chkImpress->isChecked())
         ImprimeAutorizacaoVistoria(int(gravado.id));
+    // A refresh that fails ends here: the window stays open on the saved row (a second Gravar
+    // changes that row).
     try {
-        atualizaLista(true);
+        if (!atualizaLista(true))
+            return;
     } catch (const std::exception& e) {
         mostraFalha(e);
+        return;
     }
     PrecadId = 0;
     AgimpId = 0;
@@ -823,7 +834,7 @@ void frmZIRPreCadReceb::grdAvariasClique()
         if (!d)
             return;
         if (d->quant)
-            lblQtd->setText(QString::number(*d->quant));
+            lblQtd->setText(kBrasil.toString(*d->quant, 'g', 15));
         if (d->comprimento)
             lblComprimento->setText(decimal(d->comprimento));
         if (d->largura)
@@ -847,7 +858,12 @@ void frmZIRPreCadReceb::grdAvariasClique()
 void frmZIRPreCadReceb::imprimirEstimativa()
 {
     const qint64 id = (QStringLiteral("0") + lblID->text().trimmed()).toLongLong();
-    // Without a line chosen the line's print lists nothing.
+    // The lines of the chosen shipping line, unless only the third party's are asked for: without a
+    // line chosen there is nothing to print.
+    if (id > 0 && !chk3Rd->isChecked() && !armador_->temEscolha()) {
+        erro(QStringLiteral("Por favor selecione o Armador para imprimir a Estimativa !"));
+        return;
+    }
     imprimeEstimativaPre(this, id, armador_->temEscolha() ? armador_->id().toLongLong() : 0, chk3Rd->isChecked(), txtCntr->text());
 }
 
@@ -884,20 +900,20 @@ void frmZIRPreCadReceb::sair()
     fechaFormulario(this);
 }
 
-// The open list read again before the window closes: Sair refreshes the list and its totals by type;
-// a save and the survey's re-enabling refresh everything, the grand total included.
-void frmZIRPreCadReceb::atualizaLista(bool totais)
+// The open list read again before the window closes: Sair refreshes the list and its totals by type
+// only (not those by line and type, nor the grand total); a save and the survey's re-enabling refresh
+// everything.
+bool frmZIRPreCadReceb::atualizaLista(bool totais)
 {
     auto* lista = qobject_cast<frmPreCadReceb*>(lista_.lista());
     if (!lista)
-        return;
-    if (totais) {
-        lista->atualiza();
-        return;
-    }
+        return true;
+    if (totais)
+        return !lista->atualiza() || !lista->atualizacaoFalhou();
     lista->Mostra_Caminhao();
     lista->Lista_Caminhao();
-    lista->Grid_Totais();
+    lista->Grid_TotaisPorTipo();
+    return true;
 }
 
 }  // namespace qv

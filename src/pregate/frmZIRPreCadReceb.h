@@ -92,7 +92,8 @@ private:
     void imprimirEstimativa();
     void habilitarVistoria();
     void sair();
-    void atualizaLista(bool totais);
+    // False when the list's refresh failed (told already).
+    bool atualizaLista(bool totais);
 
 
     // The window's values.

@@ -8,6 +8,7 @@
 #include "common/Campos.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
+#include "common/Texto.h"
 #include "common/Validadores.h"
 #include "containers/regras/Instrucoes.h"
 #include "containers/regras/MotoristasPortaria.h"
@@ -48,7 +49,8 @@ bool frmZIRPreCadReceb::confereContainer()
         txtCntr->clear();
         return recusa(QStringLiteral("Por favor, selecione o Tipo de Cadastro !"), txtCntr);
     }
-    const QString numero = NormalizaCntr(txtCntr->text());
+    // Upper-cased, without apostrophes, then trimmed: a blank behind an apostrophe goes too.
+    const QString numero = semApostrofos(txtCntr->text()).toUpper().trimmed();
     txtCntr->setText(numero);
     const auto recusaNumero = [&](const QString& mensagem) {
         txtCntr->clear();

@@ -30,6 +30,7 @@ DefinicaoNavegacao definicaoNavegacao(const ListaCodigos& l, std::function<FrmEd
     d.procuras = {{QStringLiteral("txtCodigo"), l.coluna("CODE"), l.naoEncontradoCodigo},
                   {l.caixaNome, l.coluna("NOME"), l.naoEncontradoNome}};
     d.naoEncontrado = l.naoEncontradoCodigo;
+    d.falhaDaProcuraMostrada = true;
     d.teclasDoFormulario = l.teclasNavegacao != TeclasCodigo::nenhuma;
     d.botaoExcluir = l.botaoExcluir;
     d.topoTwips = l.topoNavegacao;
@@ -38,9 +39,9 @@ DefinicaoNavegacao definicaoNavegacao(const ListaCodigos& l, std::function<FrmEd
     d.documentoEhId = true;
     d.rotinaExclusao = l.rotinaExclusao;
     d.programaExclusao = l.programaExclusao;
-    // Rows are never deleted: the row leaves the lists and keeps its key and its code. A row that is
-    // already deactivated (by another workstation since the list was read) is left as it is and not
-    // logged a second time.
+    // Rows are never deleted: the row leaves the lists and keeps its key and its code. A row that
+    // another workstation deactivated since the list was read is set again and logged again; a row
+    // that is gone is not logged.
     d.exclui = [tabela = l.tabela, id = d.campoId, conclusao](db::Connection& c, qint64 linha) {
         return dados::desativaCodigo(c, tabela, id, conclusao, linha);
     };
@@ -87,6 +88,7 @@ DefinicaoEdicao definicaoEdicao(const ListaCodigos& l)
     d.programa = l.programa;
     d.reposiciona = l.reposiciona;
     d.colunaDocumento = l.coluna("CODE");
+    d.documentoComoDigitado = true;
     return d;
 }
 
@@ -114,10 +116,11 @@ FrmEdicaoCodigo::FrmEdicaoCodigo(FrmNavegacao* navegacao, const ListaCodigos& l)
     setTabOrder(cmdGravar, cmdSair);
     aplicaTeclas(this, l.teclasEdicao);
 
-    Campo& codigo = campos.texto(txtCode, l.coluna("CODE")).obrigatorio(l.codigoVazio).unico(l.codigoCadastrado);
+    Campo& codigo =
+        campos.texto(txtCode, l.coluna("CODE")).normaliza(l.normalizacao).obrigatorio(l.codigoVazio).unico(l.codigoCadastrado);
     if (l.codigoSemApostrofosAoSair)
         codigo.reescreveAoSair(SemApostrofos);
-    campos.texto(txtNome, l.coluna("NOME")).obrigatorio(l.nomeVazio);
+    campos.texto(txtNome, l.coluna("NOME")).normaliza(l.normalizacao).obrigatorio(l.nomeVazio);
 }
 
 }  // namespace qv::reg

@@ -55,6 +55,8 @@ struct ListaCodigos {
     // stored code never has them).
     bool codigoSemApostrofosAoSair = true;
     bool reposiciona = true;    // after a save the grid stands on the saved row (else on its first)
+    // What the save stores of the code and the name (a list may keep blanks and apostrophes).
+    unsigned normalizacao = NormalizacaoPadrao;
 
     QString coluna(const char* sufixo) const { return prefixo + QLatin1Char('_') + QLatin1String(sufixo); }
 };
@@ -74,7 +76,8 @@ public:
 // The edit form of a code list: the id, the code and the name. The code is required and unique in its
 // table, deactivated rows included: told when it is typed on a new row, again at the save whatever the
 // mode, and when the database refuses a code another workstation saved meanwhile. Code and name are
-// stored in capitals, trimmed and without apostrophes, on every list.
+// stored as the list normalises them (capitals, trimmed and without apostrophes, unless the list says
+// otherwise); the log row names the code as typed.
 class FrmEdicaoCodigo : public FrmEdicao {
     Q_OBJECT
 public:

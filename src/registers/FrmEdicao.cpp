@@ -123,17 +123,25 @@ QList<FrmEdicao::Valor> FrmEdicao::valores()
 QString FrmEdicao::documento() const
 {
     const Campo* c = campos.campo(def_.colunaDocumento);
-    return c ? c->valor().toString() : QString();
+    if (!c)
+        return {};
+    if (def_.documentoComoDigitado)
+        if (const auto* caixa = qobject_cast<const QLineEdit*>(c->widget()))
+            return caixa->text();
+    return c->valor().toString();
 }
 
 void FrmEdicao::gravar()
 {
     QList<Valor> vs;
     qint64 gravado = 0;
+    QString doc;
     Gravacao(this, def_.tituloGravar)
         .verifica([&] {
             if (!valida())
                 return false;
+            // Taken before the values, which write the normalised text back into the boxes.
+            doc = documento();
             vs = valores();
             // The codes a register keeps unique are refused here too, whatever the mode: a changed row
             // may not take another row's code.
@@ -148,7 +156,7 @@ void FrmEdicao::gravar()
         .grava([&](db::Connection& c) {
             const dados::Tabela::Gravado g = tabela_.grava(c, id_, vs);
             gravado = g.id;
-            GravaLog(def_.documentoEhId ? QString::number(g.id) : documento(), def_.rotina, g.incluido ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
+            GravaLog(def_.documentoEhId ? QString::number(g.id) : doc, def_.rotina, g.incluido ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
                      sessao().UsuarioLogin, def_.programa);
         })
         .traduz([&](const db::DbError& e) -> std::optional<QString> {

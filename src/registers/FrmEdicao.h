@@ -34,6 +34,9 @@ struct DefinicaoEdicao {
     int topoTwips = 300;
     QString colunaDocumento;           // the field whose value is the log row's document (its code)
     bool documentoEhId = false;        // the log row's document is the saved row's id instead
+    // The log row's document is the document field's box as the user left it when Gravar was pressed
+    // (before the save normalises it), not the stored value.
+    bool documentoComoDigitado = false;
 };
 
 // The edit form of a register: include (id 0) or alter (the grid's current row), checks, and a save

@@ -246,8 +246,15 @@ void FrmNavegacao::procuraPelaCaixa(QLineEdit* caixa, int coluna, const QString&
         } else {
             linha = modelo_->procura(coluna, prefixo);
         }
-    } catch (const std::exception&) {
-        // A search never ends in a failure: what it cannot evaluate is not found.
+    } catch (const std::exception& e) {
+        if (def_.falhaDaProcuraMostrada) {
+            const int atual = linhaAtual();
+            mostraFalha(e);
+            if (atual >= 0 && atual < modelo_->rowCount())
+                vaiPara(atual);
+            return;
+        }
+        // Otherwise a search never ends in a failure: what it cannot evaluate is not found.
         linha = -1;
     }
     if (linha < 0) {

@@ -43,6 +43,9 @@ struct DefinicaoNavegacao {
     int colunaOrdem = -1;           // the list's starting order; -1 the id
     QList<CaixaProcura> procuras;   // left to right
     QString naoEncontrado;          // "Porto não encontrado !"
+    // A search that fails (the list cannot be read) is shown as a failure and leaves the current row
+    // where it was; otherwise it is taken as not found.
+    bool falhaDaProcuraMostrada = false;
     bool ordenaPeloCabecalho = true;
     // false for the forms without key handling of their own: Esc does not close them, Enter does not
     // move on from a search box, and the search boxes keep lower case as typed.

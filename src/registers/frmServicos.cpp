@@ -1,8 +1,10 @@
 #include "registers/frmServicos.h"
 
+#include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
+#include "registers/dados/CodigosReparo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +52,7 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Servicos - Talvik");
     d.programa = QStringLiteral("Servicos");
     d.colunaDocumento = QStringLiteral("SERV_CODE");
+    d.documentoComoDigitado = true;
     return d;
 }
 
@@ -139,7 +142,10 @@ frmZIRServicos::frmZIRServicos(FrmNavegacao* navegacao) : FrmEdicao(navegacao, d
     auto* parMaterial = new ParCodigoNome(txtCodMaterial, cboMaterial, definicaoPar("REPARO_MATERIAL", "MATER"));
     auto* parUnidade = new ParCodigoNome(txtCodUnidade, cboUnidade, definicaoPar("REPARO_MEASUREMENT", "MEASU"));
     connect(parComp, &ParCodigoNome::escolhido, this, &frmZIRServicos::propoeCodigo);
+    // The rule runs on every choice of the equipment, the one already shown included, and whenever the
+    // load sets another one.
     connect(cboType, &QComboBox::currentIndexChanged, this, &frmZIRServicos::regraEquipamento);
+    connect(cboType, &QComboBox::activated, this, &frmZIRServicos::regraEquipamento);
     cboType->setCurrentIndex(0);
 
     // Declared in the order the save checks them; the question on "Ativo" comes after the component.
@@ -245,6 +251,18 @@ void frmZIRServicos::propoeCodigo()
     txtCode->setText(proposto);
 }
 
+// A service is loaded only whole: when its row or one of its four codes' rows is not there, the form
+// shows the grid's code and name and leaves everything else as a new service starts.
+void frmZIRServicos::carregaAlteracao()
+{
+    if (dados::servicoComSeusCodigos(banco(), id())) {
+        FrmEdicao::carregaAlteracao();
+        return;
+    }
+    txtCode->setText(textoCelula(1).trimmed());
+    txtNome->setText(textoCelula(2).trimmed());
+}
+
 bool frmZIRServicos::valida()
 {
     const QString titulo = definicao().tituloGravar;
@@ -257,7 +275,7 @@ bool frmZIRServicos::valida()
             return false;
         }
         if (c == campoComp && !chkServ_Ativo->isChecked() &&
-            !pergunta(QStringLiteral("Você deseja desativar este serviço?"), QStringLiteral("Desativar Serviço")))
+            !perguntaSemIcone(QStringLiteral("Você deseja desativar este serviço?"), QStringLiteral("Desativar Serviço")))
             return false;
     }
     return true;

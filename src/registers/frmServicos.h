@@ -32,6 +32,7 @@ public:
     static constexpr int kTamanhoCodigo = 5;
 
 protected:
+    void carregaAlteracao() override;
     bool valida() override;
 
 private:

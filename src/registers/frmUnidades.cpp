@@ -28,6 +28,8 @@ const ListaCodigos& listaUnidades()
         .rotina = QStringLiteral("Unidades - Talvik"),
         .programa = QStringLiteral("Unidades"),
         .codigoSemApostrofosAoSair = false,
+        // Units keep what was typed around and inside the code and the name, in capitals.
+        .normalizacao = Maiusculas,
     };
     return lista;
 }

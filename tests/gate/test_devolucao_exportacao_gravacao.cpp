@@ -163,6 +163,45 @@ TEST_P(DevolucaoExportacaoGravacao, TheSaveChecksTheReleaseAndThePreRegistration
     EXPECT_EQ(valor(QStringLiteral("SELECT BKGCNTR_QTDSALDO FROM BKGCNTR WHERE BKG_ID = ?"), {bkg}).toInt(), 5);
 }
 
+// A corrected export return is an open gate-in again: whatever gate-out its row held is emptied.
+TEST_P(DevolucaoExportacaoGravacao, ACorrectionEmptiesTheGateOutOfTheVisit)
+{
+    const QString numero = numeroComDigito(QStringLiteral("MSCU800011"));
+    const qint64 cntrId = unidade(numero);
+    const qint64 aberta = insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ACTVY_ID_OUT, "
+                                                "ARM_ID, DEPOT_ID, DATA_IN, DATA_OUT, CRUN_INTER_IN) "
+                                                "VALUES (?, ?, 'F', 2, 11, ?, ?, ?, ?, 77) RETURNING CRUN_ID"),
+                                 {numero, cntrId, kLinha, kDeposito, QDateTime(QDate(2025, 3, 9), QTime(8, 0)),
+                                  QDateTime(QDate(2025, 3, 9), QTime(9, 0))});
+    dados::DevolucaoExportacao d = registro(numero, 0);
+    d.crunIdTela = aberta;
+    const dados::DevolucaoExportacaoGravada g = dados::salvaDevolucaoExportacao(db(), d);
+    EXPECT_EQ(g.crunId, aberta);
+    EXPECT_FALSE(g.incluida);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ACTVY_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {aberta}).isNull());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT DATA_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {aberta}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_INTER_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {aberta}).toInt(), 77);
+}
+
+// The save finds the truck's pre-registration by its own row: one whose ship or carrier is not set is
+// still attached to the visit and closed.
+TEST_P(DevolucaoExportacaoGravacao, ThePreRegistrationIsFoundByItsOwnRow)
+{
+    const qint64 bkg = booking(QStringLiteral("BKG-1"));
+    int n = 0;
+    for (const char* coluna : {"NAV_ID", "TRANSP_ID", "CLIENTE_ID"}) {
+        SCOPED_TRACE(coluna);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU80002%1").arg(++n));
+        const Retorno r = retorno(numero, bkg);
+        executa(QStringLiteral("UPDATE PRECADRECEB SET %1 = NULL WHERE PRECAD_ID = ?").arg(QLatin1String(coluna)), {r.precadId});
+        const dados::DevolucaoExportacaoGravada g = dados::salvaDevolucaoExportacao(db(), registro(numero, r.saidaId));
+        EXPECT_EQ(g.precadId, r.precadId);
+        EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {g.crunId}).toLongLong(), r.precadId);
+        EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADRECEB WHERE PRECAD_ID = ?"), {r.precadId}).toString(),
+                  QStringLiteral("T"));
+    }
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(DevolucaoExportacaoGravacao);

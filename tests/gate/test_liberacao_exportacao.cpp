@@ -258,6 +258,45 @@ TEST_P(LiberacaoExportacaoInterna, TheBookingCheckRefusesWhatTheUnitMayNotLeaveO
     }
 }
 
+// The requisition check does nothing when the focus leaves for Sair or Limpar; otherwise the booking
+// check it runs skips for them too, and the booking box is left disabled whatever that check decided.
+TEST_P(LiberacaoExportacaoInterna, TheRequisitionCheckSkipsForSairAndLimparAndLocksTheBookingBox)
+{
+    requisicao();
+    int n = 0;
+    for (const char* botao : {"cmdLimpar", "cmdSair"}) {
+        SCOPED_TRACE(botao);
+        delete tela;
+        tela = nullptr;
+        const QString numero = numeroComDigito(QStringLiteral("ROZU70000%1").arg(++n));
+        recebida(numero);
+        abre<frmLibVzExpInt>();
+        digitaNumero(numero);
+        prompts.limpa();
+        preenche(QStringLiteral("txtReq"), kRequisicao, QLatin1String(botao));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QString());
+        EXPECT_TRUE(acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->isEnabled());
+        EXPECT_EQ(form()->agendamentoLembrado(), 0);
+    }
+
+    // A segregated booking the unit is not listed on: the booking check clears the screen, and the
+    // booking box still ends disabled.
+    const QString outro = numeroComDigito(QStringLiteral("ROZU499999"));
+    executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID) VALUES (?, ?)"), {recebida(outro), bkgId});
+    delete tela;
+    tela = nullptr;
+    const QString numero = numeroComDigito(QStringLiteral("ROZU700009"));
+    recebida(numero);
+    abre<frmLibVzExpInt>();
+    digitaNumero(numero);
+    prompts.limpa();
+    digitaRequisicao();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não consta na relação do booking segregado !")});
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+    EXPECT_FALSE(acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->isEnabled());
+}
+
 // A unit refused after an accepted one, then an accepted release date that enables Gravar: Gravar
 // never releases the earlier unit. Nor does a requisition kept from a booking check that cleared the
 // screen.

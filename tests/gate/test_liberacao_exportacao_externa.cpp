@@ -6,6 +6,7 @@
 
 #include "gate/FormulariosPortaria.h"
 #include "gate/frmLibVzExp.h"
+#include "gate/frmLibVzExpInt.h"
 #include "shell/Formularios.h"
 #include "shell/frmPrincipal.h"
 
@@ -163,6 +164,8 @@ TEST_P(LiberacaoExportacaoExterna, TheContainerCheckRefusesWhatMayNotLeave)
     digitaNumero(vistoriada);
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data/Hora da Liberação e menor que a Data/Hora Vistoria !")});
     EXPECT_EQ(form()->visitaLembrada(), v);
+    // The refusal ends the check: the visit's photos are not listed.
+    EXPECT_NE(form()->visitaDasFotos(), v);
 
     // A pending instruction: its pop-up, the screen cleared, Gravar off.
     const QString comInstrucao = numeroComDigito(QStringLiteral("ROZU300001"));
@@ -281,6 +284,12 @@ TEST_P(LiberacaoExportacaoExterna, TheBookingCheckRefusesWhatTheUnitMayNotLeaveO
              executa(QStringLiteral("UPDATE BOOKING SET ARM_ID = ? WHERE BKG_ID = ?"), {kHsud, bkgId});
              executa(QStringLiteral("INSERT INTO ARMADOR_PARCEIRO (ARM_ID, ARM_ID_PARCEIRO) VALUES (?, ?)"), {kHsud, kRoz});
          }, 30480, kBooking, {QStringLiteral("Booking pertence ao Armador HAMBURG SUD !")}, false},
+        // The refusal names the booking's line by its name, even when the line list does not offer it
+        // (its code, written into the line box, is not found there).
+        {"line not offered", [this] {
+             executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (71, 'XLN', ' Linha Fora ', 'A', 'F')"));
+             executa(QStringLiteral("UPDATE BOOKING SET ARM_ID = 71 WHERE BKG_ID = ?"), {bkgId});
+         }, 30480, kBooking, {QStringLiteral("Código não cadastrado !"), QStringLiteral("Booking pertence ao Armador Linha Fora !")}, false},
         {"balance 0", [this] { executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSALDO = 0 WHERE BKGCNTR_ID = ?"), {linhaDry}); }, 30480,
          kBooking, {QStringLiteral("Qtd de Containers do Booking ZERADA !")}, false},
         {"segregated booking", [this] {
@@ -319,6 +328,25 @@ TEST_P(LiberacaoExportacaoExterna, TheBookingCheckRefusesWhatTheUnitMayNotLeaveO
             EXPECT_EQ(rotulo(QStringLiteral("lblNavio")), QString());
         }
     }
+
+    // With the plate box empty, a truck is proposed from the booking's pre-registration of the type,
+    // also a completed one.
+    executa(QStringLiteral("UPDATE BOOKING SET BKG_TIPO = 0, ARM_ID = ?, CARG_ID = ?, BKG_TESTADO = 'F' WHERE BKG_ID = ?"), {kRoz, kCarga, bkgId});
+    executa(QStringLiteral("DELETE FROM CNTR_RESBKG"));
+    executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSALDO = 1 WHERE BKGCNTR_ID = ?"), {linhaDry});
+    executa(QStringLiteral("INSERT INTO PRECADASTRO (PRECAD_TIPO, PRECAD_COMPLETED, PRECAD_DATA, BKG_ID, TYPE_ID, PRECAD_PLACA, PRECAD_MOTOR) "
+                           "VALUES ('EXP', 'T', ?, ?, ?, 'XYZ9A87', 'PEDRO')"),
+            {QDateTime(QDate(2025, 3, 1), QTime(7, 0)), bkgId, kTipoDry});
+    const QString numero = numeroComDigito(QStringLiteral("ROZU599999"));
+    recebida(numero);
+    clica(tela, QStringLiteral("cmdLimpar"));
+    digitaNumero(numero);
+    prompts.limpa();
+    digitaBooking();
+    fechaAvulsas();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QStringLiteral("XYZ9A87"));
+    EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("PEDRO"));
 }
 
 // The truck: a refused vehicle, a truck come for another type, without or above its MGW; a blocked
@@ -356,6 +384,9 @@ TEST_P(LiberacaoExportacaoExterna, TheTruckAndItsDriverAndTheGenset)
         fechaAvulsas();
         EXPECT_EQ(prompts.textos(), caso.mensagens);
         EXPECT_EQ(form()->preCadastroLembrado() == p, caso.fica);
+        // The type refusal switches Gravar off before the clear, which switches it on again.
+        if (std::string(caso.nome) == "other type")
+            EXPECT_TRUE(gravarLigado());
     }
 
     // A blocked driver: his CPF is emptied and Gravar switched off, with the notice.
@@ -435,6 +466,157 @@ TEST_P(LiberacaoExportacaoExterna, AGensetOutOfStatusIsAskedAbout)
     EXPECT_EQ(prompts.textos(), perguntado);
     EXPECT_EQ(form()->genSetLembrado(), g);
     EXPECT_TRUE(gravarLigado());
+
+    // Without a structure status it passes that step without a question (a fresh screen).
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = NULL WHERE CRUN_ID = ?"), {g});
+    delete tela;
+    abreTela();
+    digitaNumero(reefer);
+    digitaBooking();
+    voltaATela();
+    acha<QTabWidget>(tela, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    prompts.limpa();
+    preenche(QStringLiteral("txtNumGen"), gen, QStringLiteral("txtNumOleo"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(form()->genSetLembrado(), g);
+}
+
+// The booking check the plate check runs is skipped when the focus goes to Sair or Limpar, as when the
+// booking box itself is left for them; to another control it runs.
+TEST_P(LiberacaoExportacaoExterna, ThePlateChecksBookingCheckSkipsForSairAndLimpar)
+{
+    requisicao();
+    preCadastroExp();
+    int n = 0;
+    for (const char* destino : {"cmdSair", "cmdLimpar", "txtCodTransp"}) {
+        SCOPED_TRACE(destino);
+        const QString numero = numeroComDigito(QStringLiteral("ROZU81000%1").arg(++n));
+        recebida(numero);
+        delete tela;
+        abreTela();
+        digitaNumero(numero);
+        preenche(QStringLiteral("txtPlaca"), kPlaca, QLatin1String(destino));
+        EXPECT_EQ(texto(QStringLiteral("txtNBooking")), kBooking);
+        EXPECT_EQ(form()->bookingLembrado() == bkgId, std::string(destino) == "txtCodTransp");
+    }
+}
+
+// Both export releases tell every failed test of an 11-character number, each a warning only, and
+// the check goes on.
+TEST_P(LiberacaoExportacaoExterna, BothReleasesTellEachFailedTestOfTheNumber)
+{
+    const struct {
+        const char* numero;
+        QStringList avisos;
+    } casos[] = {
+        {"MSC1234A56X", {QStringLiteral("Número errado !"), QStringLiteral("Número errado !"), QStringLiteral("Digito errado !")}},
+        {"MSCU1234567", {QStringLiteral("Digito errado !")}},
+    };
+    for (bool interna : {false, true}) {
+        for (const auto& k : casos) {
+            SCOPED_TRACE(std::string(k.numero) + (interna ? " interna" : " externa"));
+            delete tela;
+            tela = nullptr;
+            if (interna)
+                abre<frmLibVzExpInt>();
+            else
+                abre<frmLibVzExp>();
+            prompts.limpa();
+            preenche(QStringLiteral("txtCntr"), QLatin1String(k.numero), QStringLiteral("txtNBooking"));
+            EXPECT_EQ(prompts.textos(), k.avisos + QStringList{QStringLiteral("Container não Cadastrado !")});
+        }
+    }
+}
+
+// The save's late refusals: an export seal another unit took is told under "Importante " with the seal
+// box emptied for another; a pre-registration that lost its MGW is told and the form cleared. Nothing
+// is written either way.
+TEST_P(LiberacaoExportacaoExterna, TheSavesSealAndMgwRefusals)
+{
+    const qint64 crunId = recebida();
+    requisicao();
+    const qint64 precad = preCadastroExp();
+    abreTela();
+    digitaNumero();
+    digitaPlaca();
+    digitaLacre();
+    ASSERT_EQ(prompts.textos(), QStringList());
+
+    executa(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET CRUN_ID = 1, CRUN_NUMERO = 'OUTR1234567' WHERE ITE_NUM_LACRE = ?"), {kLacre});
+    QString antes = retrato();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens()[0].titulo, QStringLiteral("Importante "));
+    EXPECT_EQ(texto(QStringLiteral("msktLacreExp")).trimmed(), QString());
+    EXPECT_EQ(focado(), QStringLiteral("msktLacreExp"));
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), kNumero);
+    EXPECT_EQ(retrato(), antes);
+    executa(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET CRUN_ID = NULL, CRUN_NUMERO = NULL WHERE ITE_NUM_LACRE = ?"), {kLacre});
+    antes = retrato();
+
+    digitaLacre();
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_PAYLOAD = NULL WHERE PRECAD_ID = ?"), {precad});
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Veiculo sem informação do MGW !")});
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_EQ(daVisita(crunId, QStringLiteral("CRUN_COMPLETED")).toString(), QStringLiteral("F"));
+}
+
+// A release loaded for correction on a fresh screen: its booking check compares the booking's line
+// with the release's line, and the booking is read even when its line's row is gone. The truck's
+// pre-registration is looked up by what the plate box holds when the release is loaded: with an empty
+// box none, and the correction's save looks none up by plate, so a later trip of the same plate keeps
+// its pre-registration and its appointment's balance.
+TEST_P(LiberacaoExportacaoExterna, ACorrectionKeepsItsLineAndLeavesALaterTripsPreRegistration)
+{
+    const qint64 crunId = recebida();
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 11, DATA_OUT = ?, BKG_ID = ?, PLACA_OUT = ?, "
+                           "TRANSP_ID_OUT = ?, MOTOR_OUT = 'JOSE DA SILVA', CRUN_INTER_OUT = 77 WHERE CRUN_ID = ?"),
+            {QDateTime(QDate(2025, 3, 12), QTime(10, 15)), bkgId, kPlaca, kTransp, crunId});
+    requisicao();
+    const qint64 nova = preCadastroExp();
+
+    abreTela();
+    digitaNumero();
+    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Container já Saiu do Terminal !"));
+    ASSERT_TRUE(form()->emCorrecao());
+    EXPECT_EQ(form()->preCadastroLembrado(), 0);
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), kPlaca);
+    prompts.limpa();
+    digitaBooking();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_TRUE(form()->emCorrecao());
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), kNumero);
+
+    // The correction's save with no pre-registration in hand.
+    dados::LiberacaoExportacao l = externa(kNumero, crunId);
+    l.correcao = true;
+    l.precadId = 0;
+    dados::salvaLiberacaoExportacao(db(), l);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {nova}).toString(), QStringLiteral("F"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT AG_SALDO FROM AGENDAMENTO_EXP WHERE AG_ID = ?"), {agId}).toInt(), 2);
+    EXPECT_TRUE(daVisita(crunId, QStringLiteral("PRECAD_ID_OUT")).isNull());
+
+    // With the plate in the box when the release is loaded, that trip's pre-registration is taken.
+    delete tela;
+    abreTela();
+    acha<QLineEdit>(tela, QStringLiteral("txtPlaca"))->setText(kPlaca);
+    digitaNumero();
+    ASSERT_TRUE(form()->emCorrecao());
+    EXPECT_EQ(form()->preCadastroLembrado(), nova);
+
+    // A booking whose line row is gone is still loaded.
+    executa(QStringLiteral("UPDATE BOOKING SET ARM_ID = NULL WHERE BKG_ID = ?"), {bkgId});
+    delete tela;
+    abreTela();
+    digitaNumero();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container já Saiu do Terminal !")});
+    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), kBooking);
 }
 
 }  // namespace

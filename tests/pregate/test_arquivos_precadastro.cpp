@@ -225,20 +225,33 @@ TEST_P(ArquivosPreCad, TodosAndTheCopyOfTheTickedFiles)
     todos->click();
     EXPECT_EQ(arq->painelFotos()->marcados().size(), 3);
 
-    // b.png is already there: No stops the copy before it, with no closing message.
+    // The missing photo ends the copy: the one before it is copied, the one after it is not, and no
+    // closing message follows.
     QFile ja(destino.filePath(QStringLiteral("b.png")));
     ASSERT_TRUE(ja.open(QIODevice::WriteOnly));
     ja.write("antigo");
     ja.close();
     prompts.limpa();
-    prompts.responde({false});
+    clica(janela, QStringLiteral("cmdSalvar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("O arquivo sumiu.jpg não foi encontrado e não foi copiado.")});
+    EXPECT_EQ(prompts.mensagens().value(0).icone, Icone::Erro);
+    EXPECT_TRUE(QFile::exists(destino.filePath(QStringLiteral("a.jpg"))));
+    QFile intacto(destino.filePath(QStringLiteral("b.png")));
+    ASSERT_TRUE(intacto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(intacto.readAll(), QByteArray("antigo"));
+    intacto.close();
+
+    // Without it: b.png is already there, and No stops the copy before it, with no closing message.
+    lista(QStringLiteral("LvwImg"))->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    prompts.limpa();
+    prompts.responde({true, false});
     clica(janela, QStringLiteral("cmdSalvar"));
     const QString pergunta = QStringLiteral(" Arquivo já existente, substituir %1 ? ").arg(destino.filePath(QStringLiteral("b.png")));
-    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("O arquivo sumiu.jpg não foi encontrado e não foi copiado."), pergunta}));
-    EXPECT_TRUE(QFile::exists(destino.filePath(QStringLiteral("a.jpg"))));
+    EXPECT_EQ(prompts.textos().last(), pergunta);
+    EXPECT_FALSE(prompts.textos().contains(QStringLiteral("Arquivo(s) Salvo(s) !")));
     EXPECT_TRUE(acha(janela, QStringLiteral("Dir1"))->isVisible());
 
-    // Yes replaces it; the missing photo is told and skipped, the rest copied.
+    // Yes replaces it, and the copy ends with its closing message.
     prompts.limpa();
     prompts.responde({true, true});
     clica(janela, QStringLiteral("cmdSalvar"));
@@ -320,20 +333,20 @@ TEST_P(ArquivosPreCad, PdfOfTheTickedPhotosInTheConfiguredFolder)
     EXPECT_TRUE(prompts.mensagens().isEmpty());
 
     acha<QCheckBox>(janela, QStringLiteral("ChkAll"))->click();
-    // No container number: no PDF, and the user is told.
+    // No container number: the PDF is named ".pdf" in the folder; only the PDF's message is shown,
+    // the photo left out is not told.
+    const QString salvo = QStringLiteral("|Foto(s) Gerada(s) em PDF salva em %1 !").arg(pasta);
     txtCntr->setText(QStringLiteral("  "));
     clica(janela, QStringLiteral("cmdCria_Foto_PDF"));
-    EXPECT_EQ(titulosETextos(), QStringList{QStringLiteral("|Informe o número do container para gerar o PDF !")});
-    EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(titulosETextos(), QStringList{salvo});
+    EXPECT_EQ(paginasDoPdf(QDir(pasta).filePath(QStringLiteral(".pdf"))), 2);
 
     prompts.limpa();
     txtCntr->setText(QStringLiteral("MSCU 123456-6"));
     clica(janela, QStringLiteral("cmdCria_Foto_PDF"));
     const QString arquivo = QDir(pasta).filePath(QStringLiteral("MSCU1234566.pdf"));
     EXPECT_EQ(paginasDoPdf(arquivo), 2);
-    EXPECT_EQ(titulosETextos(),
-              (QStringList{QStringLiteral("|Foto(s) Gerada(s) em PDF salva em %1 !").arg(pasta),
-                           QStringLiteral("|Foto(s) não encontrada(s) ou ilegível(is), fora do PDF:\nsumiu.jpg")}));
+    EXPECT_EQ(titulosETextos(), QStringList{salvo});
 }
 
 TEST_P(ArquivosPreCad, ZoomOpensTheProgramsViewers)

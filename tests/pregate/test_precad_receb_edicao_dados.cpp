@@ -163,8 +163,6 @@ TEST_P(SalvaPreCadReceb, RecusasDentroDaTransacaoNaoGravamNada)
     const QList<Caso> casos{
         {"agendamento já usado por um pré-cadastro fechado", [&](auto& p) { p.agimpId = usado; }, dados::kAgendamentoImpJaCadastrado},
         {"unidade com pré-cadastro aberto", [&](auto& p) { p.container = kCntrB; p.agimpId = outro; }, dados::kContainerJaNoPreCadastro},
-        {"unidade com agendamento, salva sem ele", [&](auto& p) { p.container = kCntrA; }, dados::kContainerComAgendamento},
-        {"devolução off-hire da unidade com agendamento", [&](auto& p) { p.tipo = 2; p.container = kCntrA; }, dados::kContainerComAgendamento},
         {"alteração de um pré-cadastro fechado", [&](auto& p) { p.precadId = fechado; }, dados::kPreCadRecebEncerrado},
         {"alteração de um pré-cadastro excluído", [&](auto& p) { p.precadId = 999999; }, dados::kPreCadRecebEncerrado},
     };
@@ -184,6 +182,22 @@ TEST_P(SalvaPreCadReceb, RecusasDentroDaTransacaoNaoGravamNada)
     p.agimpId = usado;
     executa("DELETE FROM PRECADRECEB WHERE AGIMP_ID = ?", {usado});
     EXPECT_EQ(recusa(p), QString());
+}
+
+// The unit's equipment-return appointment is the container check's alert, not a refusal of the save:
+// a unit typed under another kind and then switched to an import return is saved without one.
+TEST_P(SalvaPreCadReceb, AUnitWithAnAppointmentIsSavedWithoutIt)
+{
+    agendamento(QStringLiteral("1111111111111111"));
+    for (int tipo : {0, 2}) {
+        SCOPED_TRACE(tipo);
+        executa("DELETE FROM PRECADRECEB");
+        dados::PreCadRecebDaTela p = importacao();
+        p.tipo = tipo;
+        p.container = kCntrA;
+        EXPECT_EQ(recusa(p), QString());
+        EXPECT_EQ(valores(QStringLiteral("SELECT PRECAD_CONTAINER FROM PRECADRECEB")), kCntrA);
+    }
 }
 
 // A failure before the commit (the last log row refused) leaves nothing: no driver, unit, row,

@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <memory>
@@ -241,7 +242,6 @@ TEST_P(TelaEdicaoPreCadReceb, FalhaAntesDoCommitNaoGravaNada)
 TEST_P(TelaEdicaoPreCadReceb, ChecagensDaGravacao)
 {
     executa(QStringLiteral("UPDATE ARMADOR SET ARM_BL = 'T' WHERE ARM_ID = 25"));
-    executa(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (9, 'INA', 'DEPOT INATIVO', 0)"));
     struct Caso {
         const char* nome;
         std::function<void(QWidget*)> ajusta;
@@ -268,15 +268,6 @@ TEST_P(TelaEdicaoPreCadReceb, ChecagensDaGravacao)
         {"sem placa", [&](QWidget* f) { acha<QLineEdit>(f, "txtPlaca")->clear(); },
          QStringLiteral("Por favor digite a Placa do Veículo !"), QStringLiteral("txtPlaca")},
         {"sem depósito", [&](QWidget* f) { entra(f, "txtDepot", "XX"); prompts.limpa(); },
-         QStringLiteral("Por favor selecione o Deposito !"), QStringLiteral("txtDepot")},
-        // A depot saved inactive (DEPOT_ATIVO 0) is not found by its code.
-        {"depósito inativo",
-         [&](QWidget* f) {
-             prompts.limpa();
-             entra(f, "txtDepot", "INA");
-             EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado !")});
-             prompts.limpa();
-         },
          QStringLiteral("Por favor selecione o Deposito !"), QStringLiteral("txtDepot")},
         {"linha que exige o B/L", [&](QWidget* f) { entra(f, "txtCodArm", "HL"); acha<QLineEdit>(f, "txtBl")->clear(); foca(f, "txtViagem"); },
          QStringLiteral("Por favor informe o Numero do B/L !"), QStringLiteral("cmdGravar")},
@@ -607,6 +598,149 @@ TEST_P(TelaEdicaoPreCadReceb, DocumentoDeOffHireEMotorista)
     entra(f, QStringLiteral("txtRg"), kRecCpf);
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(texto(f, "txtMotorista"), QStringLiteral("JOSE DA SILVA"));
+}
+
+// Field-level rules of the window: the depot list takes any depot with its active mark set (0
+// included); the terminal list searches a text of blanks while the client list does nothing with one;
+// the code boxes of type, line, port, terminal and depot take any length; the container number loses
+// its apostrophes before it is trimmed; the off-hire document is looked up without its apostrophes and
+// the box keeps them; the situation panels are white with blue text, a new entry's situation on the
+// highlighted-text colour.
+TEST_P(TelaEdicaoPreCadReceb, RegrasDosCamposDaJanela)
+{
+    executa(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (2, 'INA', 'DEPOT INATIVO', 0)"));
+    executa(QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_ID, OFFHIRE_DOC, LEAS_ID, ARM_ID) VALUES (60, 'OFF-1', 40, 3)"));
+    frmZIRPreCadReceb* f = abre(0);
+    ASSERT_TRUE(f);
+    for (const char* nome : {"lblSituacao", "lblStatus"})
+        EXPECT_TRUE(acha<QLabel>(f, QLatin1String(nome))->styleSheet().contains(QStringLiteral("color: blue"))) << nome;
+    EXPECT_TRUE(acha<QLabel>(f, QStringLiteral("lblSituacao"))
+                    ->styleSheet()
+                    .contains(f->palette().color(QPalette::HighlightedText).name()));
+    for (const char* nome : {"txtTpCntr", "txtCodArm", "txtPortoOrig", "txtTerminal", "txtDepot"})
+        EXPECT_EQ(acha<QLineEdit>(f, QLatin1String(nome))->maxLength(), QLineEdit().maxLength()) << nome;
+
+    prompts.limpa();
+    entra(f, QStringLiteral("txtDepot"), QStringLiteral("INA"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(f, "cboDepot"), QStringLiteral("DEPOT INATIVO"));
+
+    for (const auto& [combo, carrega] : {std::pair{"cboTerminal", true}, std::pair{"cboCliente", false}}) {
+        auto* c = acha<QComboBox>(f, QLatin1String(combo));
+        c->clear();
+        c->setEditText(QStringLiteral(" "));
+        c->showPopup();
+        processa();
+        c->hidePopup();
+        EXPECT_EQ(c->count() > 0, carrega) << combo;
+    }
+
+    escolheTipo(f, 0);
+    prompts.limpa();
+    entra(f, QStringLiteral("txtCntr"), QStringLiteral("' CSQU30543"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Numero errado !")});
+
+    escolheTipo(f, 2);
+    prompts.limpa();
+    entra(f, QStringLiteral("txtBl"), QStringLiteral("OF'F-1"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Localizado no Contrato !")});
+    EXPECT_EQ(texto(f, "txtBl"), QStringLiteral("OF'F-1"));
+}
+
+// A stored row: "VIA APP" keeps the blue text; a line's quantity is shown in the Brazilian number form;
+// "Imprimir Estimativa" without "só 3Rd" and without a line chosen is refused and runs no report.
+TEST_P(TelaEdicaoPreCadReceb, QuantidadeViaAppEImpressaoSemArmador)
+{
+    const qint64 id = preCadastro({{"PRE_STATUS", "AR"}, {"PRECAD_AUTOR", "L"}, {"PRECAD_COLETOR", "T"}});
+    preEstimativa(id);
+    executa(QStringLiteral("UPDATE PRE_ITENS_ESTIMATIVA SET ITES_QUANT = 2.5 WHERE ITES_ITEM = 1"));
+    frmZIRPreCadReceb* f = abre(id);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(acha<QLabel>(f, QStringLiteral("lblStatus"))->styleSheet().contains(QStringLiteral("color: blue")));
+    auto* grade = acha<QTableWidget>(f, QStringLiteral("grdAvarias"));
+    ASSERT_GE(grade->rowCount(), 1);
+    grade->setCurrentCell(0, 2);
+    emit grade->cellClicked(0, 2);
+    processa();
+    EXPECT_EQ(texto(f, "lblQtd"), QStringLiteral("2,5"));
+
+    // The line's pair emptied: nothing chosen.
+    principal->formularioAberto(QStringLiteral("frmZIRPreCadReceb"))->close();
+    processa();
+    executa(QStringLiteral("UPDATE PRECADRECEB SET ARM_ID = NULL WHERE PRECAD_ID = ?"), {id});
+    f = abre(id);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(texto(f, "txtCodArm"), QString());
+    QStringList pdfs;
+    CapturaRelatorios capturaRelatorios(pdfs);
+    report::CSTRELATORIO().reinicia();
+    acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdPrint"));
+    processa();
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
+    EXPECT_EQ(report::CSTRELATORIO().parametro(QStringLiteral("PreCadastro")), QVariant());
+
+    // A row waiting for its survey leaves the situation panel as it is laid out.
+    principal->formularioAberto(QStringLiteral("frmZIRPreCadReceb"))->close();
+    processa();
+    f = abre(preCadastro({{"PRECAD_CONTAINER", kCntrB}}));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(texto(f, "lblSituacao"), QStringLiteral("AGUARDANDO VISTORIA"));
+    EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblSituacao"))->styleSheet(), QStringLiteral("background-color: white; color: blue;"));
+}
+
+// When the open list's refresh fails after the save, the failure is told and the window stays open on
+// the saved row.
+TEST_P(TelaEdicaoPreCadReceb, ListaQueFalhaDepoisDaGravacaoDeixaAJanelaAberta)
+{
+    overdue(kCntrA, QDateTime(QDate(2026, 3, 2), QTime(14, 20)));
+    frmPreCadReceb* l = lista();
+    ASSERT_TRUE(l);
+    clica(l, QStringLiteral("cmdIncluir"));
+    processa();
+    frmZIRPreCadReceb* f = edicao();
+    ASSERT_TRUE(f);
+    preencheImportacao(f);
+    prompts.limpa();
+    // The list reads the carriers' names; the save does not.
+    db().execRaw(QStringLiteral("ALTER TABLE TRANSPORT RENAME TO QV_SEM_TRANSPORT"));
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(linhas(QStringLiteral("PRECADRECEB")), 1);
+    ASSERT_FALSE(prompts.mensagens().isEmpty());
+    EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
+    ASSERT_TRUE(edicao());
+    EXPECT_EQ(f->precadId(), db().scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADRECEB")).toLongLong());
+    db().execRaw(QStringLiteral("ALTER TABLE QV_SEM_TRANSPORT RENAME TO TRANSPORT"));
+}
+
+// Sair reads the list again with its totals by type; the totals by line and type and the grand total
+// stay as they were.
+TEST_P(TelaEdicaoPreCadReceb, SairAtualizaSoOsTotaisPorTipo)
+{
+    preCadastro();
+    frmPreCadReceb* l = lista();
+    ASSERT_TRUE(l);
+    auto* porTipo = acha<QTableView>(l, QStringLiteral("grdTotCntr"));
+    auto* porArmador = acha<QTableView>(l, QStringLiteral("grdTotCntrCliente"));
+    ASSERT_TRUE(porTipo && porArmador);
+    const int tipos = porTipo->model()->rowCount();
+    const int armadores = porArmador->model()->rowCount();
+    const QString total = texto(l, "lblTotal");
+    clica(l, QStringLiteral("cmdIncluir"));
+    processa();
+    frmZIRPreCadReceb* f = edicao();
+    ASSERT_TRUE(f);
+    // Another workstation pre-registers a unit of another type and line.
+    preCadastro({{"PRECAD_CONTAINER", kCntrB}, {"TYPE_ID", kRecReefer}, {"ARM_ID", kRecHl}});
+    clica(f, QStringLiteral("cmdSair"));
+    processa();
+    EXPECT_EQ(porTipo->model()->rowCount(), tipos + 1);
+    EXPECT_EQ(porArmador->model()->rowCount(), armadores);
+    EXPECT_EQ(texto(l, "lblTotal"), total);
+    EXPECT_TRUE(listaMostra(l, kCntrB));
 }
 
 QV_NOS_DOIS_BANCOS(TelaEdicaoPreCadReceb);

@@ -46,6 +46,9 @@ struct CasoCodigo {
     bool teclasEdicao, escFechaEdicao;
     bool apostrofoSaiAoSair;  // the code test shows the code without its apostrophes
     bool reposiciona;
+    // Typed "k'" into the code box and " nome d'ele " into the name box: what the save stores and
+    // the code box as the log row names it.
+    QString codigoGravado = QStringLiteral("K"), nomeGravado = QStringLiteral("NOME DELE"), documento;
 };
 
 const QList<CasoCodigo>& casos()
@@ -61,7 +64,7 @@ const QList<CasoCodigo>& casos()
          .tamanhoCodigo = 3, .codigoVazio = QStringLiteral("Codigo do Material !"), .nomeVazio = QStringLiteral("Descrição do Material !"),
          .codigoCadastrado = QStringLiteral("Material já Cadastrado !"),
          .rotina = QStringLiteral("Material - Talvik"), .programa = QStringLiteral("Material"),
-         .teclasEdicao = true, .escFechaEdicao = true, .apostrofoSaiAoSair = true, .reposiciona = true},
+         .teclasEdicao = true, .escFechaEdicao = true, .apostrofoSaiAoSair = true, .reposiciona = true, .documento = QStringLiteral("K")},
         {.nome = "Unidades", .cria = [] { return new frmUnidades; },
          .tabela = QStringLiteral("REPARO_MEASUREMENT"), .prefixo = QStringLiteral("MEASU"),
          .grade = QStringLiteral("grdUnidades"), .caixaNome = QStringLiteral("txtNome"), .botaoExcluir = QStringLiteral("cmdExc"),
@@ -72,7 +75,7 @@ const QList<CasoCodigo>& casos()
          .tamanhoCodigo = 3, .codigoVazio = QStringLiteral("Codigo da Unidade !"), .nomeVazio = QStringLiteral("Nome da Unidade !"),
          .codigoCadastrado = QStringLiteral("Unidade já Cadastrado !"),
          .rotina = QStringLiteral("Unidades - Talvik"), .programa = QStringLiteral("Unidades"),
-         .teclasEdicao = false, .escFechaEdicao = false, .apostrofoSaiAoSair = false, .reposiciona = true},
+         .teclasEdicao = false, .escFechaEdicao = false, .apostrofoSaiAoSair = false, .reposiciona = true, .codigoGravado = QStringLiteral("K'"), .nomeGravado = QStringLiteral(" NOME D'ELE "), .documento = QStringLiteral("k'")},
         {.nome = "Componentes", .cria = [] { return new frmCompo; },
          .tabela = QStringLiteral("REPARO_COMPONENT"), .prefixo = QStringLiteral("REPCOM"),
          .grade = QStringLiteral("grdCompo"), .caixaNome = QStringLiteral("txtNome"), .botaoExcluir = QStringLiteral("cmdExc"),
@@ -83,7 +86,7 @@ const QList<CasoCodigo>& casos()
          .tamanhoCodigo = 3, .codigoVazio = QStringLiteral("Codigo do Componente !"), .nomeVazio = QStringLiteral("Nome do Componente !"),
          .codigoCadastrado = QStringLiteral("Componente já Cadastrado !"),
          .rotina = QStringLiteral("Componente - Talvik"), .programa = QStringLiteral("Componente"),
-         .teclasEdicao = false, .escFechaEdicao = false, .apostrofoSaiAoSair = true, .reposiciona = true},
+         .teclasEdicao = false, .escFechaEdicao = false, .apostrofoSaiAoSair = true, .reposiciona = true, .documento = QStringLiteral("k")},
         {.nome = "LocaisAvarias", .cria = [] { return new frmLocAvarias; },
          .tabela = QStringLiteral("REPARO_LOCAL"), .prefixo = QStringLiteral("LOCAL"),
          .grade = QStringLiteral("grdLocal"), .caixaNome = QStringLiteral("txtNome"), .botaoExcluir = QStringLiteral("cmdExc"),
@@ -94,7 +97,7 @@ const QList<CasoCodigo>& casos()
          .tamanhoCodigo = 4, .codigoVazio = QStringLiteral("Codigo da Condição !"), .nomeVazio = QStringLiteral("Nome da Condição !"),
          .codigoCadastrado = QStringLiteral("Condição já Cadastrada !"),
          .rotina = QStringLiteral("Local Av. - Talvik"), .programa = QStringLiteral("Local Av"),
-         .teclasEdicao = true, .escFechaEdicao = false, .apostrofoSaiAoSair = true, .reposiciona = false},
+         .teclasEdicao = true, .escFechaEdicao = false, .apostrofoSaiAoSair = true, .reposiciona = false, .documento = QStringLiteral("K")},
         {.nome = "Avarias", .cria = [] { return new frmDamage; },
          .tabela = QStringLiteral("REPARO_DAMAGE"), .prefixo = QStringLiteral("DAMAG"),
          .grade = QStringLiteral("grdDamage"), .caixaNome = QStringLiteral("txtNome"), .botaoExcluir = QStringLiteral("cmdExc"),
@@ -105,7 +108,7 @@ const QList<CasoCodigo>& casos()
          .tamanhoCodigo = 2, .codigoVazio = QStringLiteral("Codigo do Damage !"), .nomeVazio = QStringLiteral("Descrição do Damage !"),
          .codigoCadastrado = QStringLiteral("Damage já Cadastrado !"),
          .rotina = QStringLiteral("Damage - Talvik"), .programa = QStringLiteral("Damage"),
-         .teclasEdicao = true, .escFechaEdicao = true, .apostrofoSaiAoSair = false, .reposiciona = true},
+         .teclasEdicao = true, .escFechaEdicao = true, .apostrofoSaiAoSair = false, .reposiciona = true, .documento = QStringLiteral("K")},
         {.nome = "Reparos", .cria = [] { return new frmRepair; },
          .tabela = QStringLiteral("REPARO_REPAIR"), .prefixo = QStringLiteral("REPAIR"),
          .grade = QStringLiteral("grdRepair"), .caixaNome = QStringLiteral("txtNome"), .botaoExcluir = QStringLiteral("cmdExcluir"),
@@ -116,7 +119,7 @@ const QList<CasoCodigo>& casos()
          .tamanhoCodigo = 3, .codigoVazio = QStringLiteral("Codigo do Repair !"), .nomeVazio = QStringLiteral("Nome do Repair !"),
          .codigoCadastrado = QStringLiteral("Repair já Cadastrado !"),
          .rotina = QStringLiteral("Reparo - Talvik"), .programa = QStringLiteral("Reparo"),
-         .teclasEdicao = false, .escFechaEdicao = false, .apostrofoSaiAoSair = true, .reposiciona = true},
+         .teclasEdicao = false, .escFechaEdicao = false, .apostrofoSaiAoSair = true, .reposiciona = true, .documento = QStringLiteral("k")},
         {.nome = "Condicoes", .cria = [] { return new frmCondi; },
          .tabela = QStringLiteral("REPARO_CONDITION"), .prefixo = QStringLiteral("CONDIT"),
          .grade = QStringLiteral("grdCondi"), .caixaNome = QStringLiteral("txtNome"), .botaoExcluir = QStringLiteral("cmdExc"),
@@ -127,7 +130,7 @@ const QList<CasoCodigo>& casos()
          .tamanhoCodigo = 3, .codigoVazio = QStringLiteral("Codigo da Condição !"), .nomeVazio = QStringLiteral("Nome da Condição !"),
          .codigoCadastrado = QStringLiteral("Condição já Cadastrada !"),
          .rotina = QStringLiteral("Condicao - Talvik"), .programa = QStringLiteral("Condicao"),
-         .teclasEdicao = false, .escFechaEdicao = false, .apostrofoSaiAoSair = false, .reposiciona = true},
+         .teclasEdicao = false, .escFechaEdicao = false, .apostrofoSaiAoSair = false, .reposiciona = true, .documento = QStringLiteral("k'")},
         // The service catalogue's browse form has the same shape; its edit form is tested on its own.
         {.nome = "Servicos", .cria = [] { return new frmServicos; },
          .tabela = QStringLiteral("SERVICOS"), .prefixo = QStringLiteral("SERV"),
@@ -266,7 +269,8 @@ TEST_P(ListasDeCodigos, IncludesWithTheListsWordsAndOneNormalisationForAll)
     prompts.limpa();
 
     // Typed with an apostrophe, a blank and lower case: stored trimmed, in capitals, without the
-    // apostrophe, on every list.
+    // apostrophe, except on the units list, which keeps them (in capitals); the log row names the code
+    // as the box shows it.
     digita(e, QStringLiteral("txtCode"), QStringLiteral("k'"));
     foca(e, QStringLiteral("txtNome"));
     EXPECT_EQ(texto(e, QStringLiteral("txtCode")),
@@ -279,11 +283,12 @@ TEST_P(ListasDeCodigos, IncludesWithTheListsWordsAndOneNormalisationForAll)
     clica(e, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
 
-    const qint64 novo = db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 'K'").arg(col("ID"), caso().tabela, col("CODE"))).toLongLong();
+    const qint64 novo =
+        db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(col("ID"), caso().tabela, col("CODE")), {caso().codigoGravado}).toLongLong();
     ASSERT_NE(novo, 0);
-    EXPECT_EQ(coluna("NOME", novo).toString(), QStringLiteral("NOME DELE"));
+    EXPECT_EQ(coluna("NOME", novo).toString(), caso().nomeGravado);
     EXPECT_TRUE(coluna("COMPLETED", novo).isNull());
-    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("K"), caso().rotina, QStringLiteral("Inclusao"), QStringLiteral("TESTE"), caso().programa}));
+    EXPECT_EQ(ultimoLog(), (QStringList{caso().documento, caso().rotina, QStringLiteral("Inclusao"), QStringLiteral("TESTE"), caso().programa}));
     EXPECT_EQ(nav->edicao(), nullptr);
     EXPECT_TRUE(nav->isEnabled());
     EXPECT_EQ(nav->modelo()->rowCount(), antes + 1);
@@ -326,7 +331,8 @@ TEST_P(ListasDeCodigos, AChangedRowMayNotTakeAnotherRowsCode)
     clica(e, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(coluna("CODE", a).toString(), QStringLiteral("KA"));
-    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("KA"), caso().rotina, QStringLiteral("Alteracao"), QStringLiteral("TESTE"), caso().programa}));
+    EXPECT_EQ(ultimoLog(), (QStringList{caso().teclasEdicao ? QStringLiteral("KA") : QStringLiteral("ka"), caso().rotina,
+                                        QStringLiteral("Alteracao"), QStringLiteral("TESTE"), caso().programa}));
 }
 
 // Two workstations adding one code at once: the one that commits second is refused by the database and
@@ -430,8 +436,8 @@ TEST_P(NavegacaoCodigos, SearchesByCodeAndByNameEachBoxWithItsMessage)
 }
 
 // Excluir deactivates: the row leaves the list and keeps its code, the log names its id. A row that
-// another workstation deactivated after the list was read is left alone and not logged again.
-TEST_P(NavegacaoCodigos, DeactivatesOnceAndLogsTheId)
+// another workstation deactivated after the list was read is set again and logged again.
+TEST_P(NavegacaoCodigos, DeactivatesAndLogsTheId)
 {
     const qint64 a = semeia(QStringLiteral("KA"), QStringLiteral("ALFA"));
     const qint64 b = semeia(QStringLiteral("KB"), QStringLiteral("BETA"));
@@ -471,8 +477,36 @@ TEST_P(NavegacaoCodigos, DeactivatesOnceAndLogsTheId)
     prompts.responde({true});
     clica(nav, caso().botaoExcluir);
     EXPECT_EQ(prompts.textos(), QStringList{caso().pergunta + QStringLiteral("KB ) ? ")});
-    EXPECT_EQ(logs(), n);
+    EXPECT_EQ(logs(), n + 1);
+    EXPECT_EQ(ultimoLog(), (QStringList{QString::number(b), caso().rotinaExclusao, QStringLiteral("Exclusao"), QStringLiteral("TESTE"),
+                                        caso().programaExclusao}));
+    EXPECT_EQ(coluna("COMPLETED", b).toString(), QStringLiteral("T"));
     EXPECT_EQ(nav->modelo()->posicaoDoId(b), -1);  // the list is read again
+}
+
+// A search the list cannot answer is told as the failure it is, not as a code not found, and the grid
+// stays on the row it was on.
+TEST_P(NavegacaoCodigos, ASearchThatFailsIsToldAndLeavesTheRow)
+{
+    semeia(QStringLiteral("KA"), QStringLiteral("ALFA"));
+    const qint64 b = semeia(QStringLiteral("KB"), QStringLiteral("BETA"));
+    FrmNavegacao* nav = abre();
+    digita(nav, QStringLiteral("txtCodigo"), QStringLiteral("KB"));
+    foca(nav, caso().grade);
+    ASSERT_EQ(nav->celula(0).toLongLong(), b);
+    db().execRaw(QStringLiteral("ALTER TABLE %1 RENAME TO QV_SEM_LISTA").arg(caso().tabela));
+
+    for (const QString& caixa : {QStringLiteral("txtCodigo"), caso().caixaNome}) {
+        SCOPED_TRACE(caixa.toStdString());
+        digita(nav, caixa, QStringLiteral("K"));
+        foca(nav, caso().grade);
+        ASSERT_EQ(prompts.mensagens().size(), 1);
+        EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
+        EXPECT_EQ(prompts.mensagens()[0].titulo, QStringLiteral("Importante !"));
+        EXPECT_FALSE(prompts.textos().contains(caso().naoEncontradoCodigo));
+        EXPECT_EQ(nav->celula(0).toLongLong(), b);
+        prompts.limpa();
+    }
 }
 
 TEST_P(NavegacaoCodigos, KeysOfTheBrowseForm)

@@ -6,7 +6,9 @@
 #include "common/ParCodigoNome.h"
 #include "registers/frmServicos.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QTest>
 
 using namespace qv;
 using namespace qv::reg;
@@ -134,6 +136,7 @@ TEST_P(Servicos, SavesInTheChecksOrderAskingAboutAnInactiveService)
     prompts.responde({false});
     confere(desativar);
     EXPECT_EQ(prompts.mensagens().last().titulo, QStringLiteral("Desativar Serviço"));
+    EXPECT_EQ(prompts.mensagens().last().icone, Icone::Nenhum);
     prompts.responde({true});
     grava(e);
     esperadas << desativar << QStringLiteral("Informe o material !");
@@ -184,7 +187,8 @@ TEST_P(Servicos, SavesInTheChecksOrderAskingAboutAnInactiveService)
     EXPECT_EQ(q.value(10).toString(), QStringLiteral("REPARO DAGUA"));
     EXPECT_EQ(q.value(11).toString(), QStringLiteral("N"));
     EXPECT_TRUE(q.value(12).isNull());
-    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("MCWW"), QStringLiteral("Servicos - Talvik"), QStringLiteral("Inclusao"),
+    // The log row names the code as the box showed it.
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("MC'WW"), QStringLiteral("Servicos - Talvik"), QStringLiteral("Inclusao"),
                                         QStringLiteral("TESTE"), QStringLiteral("Servicos")}));
     EXPECT_EQ(nav->edicao(), nullptr);
     EXPECT_EQ(nav->celula(0).toLongLong(), novo);
@@ -258,6 +262,56 @@ TEST_P(Servicos, AlterLoadsTheStoredServiceAndKeepsWhatTheLockedListShows)
     EXPECT_EQ(valor(QStringLiteral("SELECT SERV_TP_SERV FROM SERVICOS WHERE SERV_ID = ?"), {s}).toString(), QStringLiteral("E"));
     EXPECT_EQ(valor(QStringLiteral("SELECT SERV_TP_EQUIP FROM SERVICOS WHERE SERV_ID = ?"), {s}).toString(), QStringLiteral("GEN"));
     EXPECT_TRUE(valor(QStringLiteral("SELECT SERV_NOME_PORT FROM SERVICOS WHERE SERV_ID = ?"), {s}).isNull());
+}
+
+// Choosing the equipment the list already shows runs the equipment rule too: a machinery kind stored
+// for another equipment is then saved as structure.
+TEST_P(Servicos, ChoosingTheShownEquipmentAgainRunsTheRule)
+{
+    const qint64 s = insere(QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME, REPAIR_ID, REPCOM_ID, MATER_ID, MEASU_ID, "
+                                           "SERV_TP_EQUIP, SERV_TP_SERV, SERV_TP_CALC, SERV_TIPO, SERV_ATIVO) "
+                                           "VALUES ('JODCH', 'RECARGA', ?, ?, ?, ?, 'CON', 'M', 'U', 'E', 'S') RETURNING SERV_ID"),
+                            {repair, comp, mater, measu});
+    abre<frmServicos>();
+    FrmEdicao* e = altera(QStringLiteral("txtCodigo"), QStringLiteral("JODCH"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(lista(e, "cboTpServico")->currentText(), QStringLiteral("MAQUINARIO"));
+    // The user opens the list and picks "CON" again.
+    auto* tipo = lista(e, "cboType");
+    foca(e, QStringLiteral("cboType"));
+    tipo->showPopup();
+    processa();
+    tipo->view()->setCurrentIndex(tipo->model()->index(tipo->findText(QStringLiteral("CON")), 0));
+    QTest::keyClick(tipo->view(), Qt::Key_Return);
+    processa();
+    EXPECT_EQ(tipo->currentText(), QStringLiteral("CON"));
+    EXPECT_EQ(lista(e, "cboTpServico")->currentText(), QStringLiteral("ESTRUTURA"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT SERV_TP_SERV FROM SERVICOS WHERE SERV_ID = ?"), {s}).toString(), QStringLiteral("E"));
+}
+
+// A service one of whose four codes has no row loads as a new service starts, with only the grid's
+// code and name.
+TEST_P(Servicos, AServiceWithoutOneOfItsCodesLoadsEmpty)
+{
+    insere(QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME, SERV_NOME_PORT, REPAIR_ID, REPCOM_ID, MATER_ID, "
+                          "MEASU_ID, SERV_TP_EQUIP, SERV_TP_SERV, SERV_TP_CALC, SERV_TIPO, SERV_ATIVO) "
+                          "VALUES ('JODCH', 'RECARGA', 'Recarga', ?, ?, NULL, ?, 'REF', 'M', 'U', 'L', 'S') RETURNING SERV_ID"),
+           {repair, comp, measu});
+    abre<frmServicos>();
+    FrmEdicao* e = altera(QStringLiteral("txtCodigo"), QStringLiteral("JODCH"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QStringLiteral("JODCH"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtNome")), QStringLiteral("RECARGA"));
+    for (const char* caixa : {"txtTraducao", "txtCodReparo", "txtCodComp", "txtCodMaterial", "txtCodUnidade"})
+        EXPECT_EQ(texto(e, QLatin1String(caixa)), QString()) << caixa;
+    for (const char* combo : {"cboReparo", "cboComp", "cboMaterial", "cboUnidade", "cboTpCalculo", "cboClassServico"})
+        EXPECT_EQ(lista(e, combo)->currentIndex(), -1) << combo;
+    EXPECT_EQ(lista(e, "cboType")->currentText(), QStringLiteral("CON"));
+    EXPECT_EQ(lista(e, "cboTpServico")->currentText(), QStringLiteral("ESTRUTURA"));
+    EXPECT_FALSE(acha<QCheckBox>(e, QStringLiteral("chkServ_Ativo"))->isChecked());
 }
 
 QV_NOS_DOIS_BANCOS(Servicos);

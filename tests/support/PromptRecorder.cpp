@@ -27,8 +27,18 @@ void PromptRecorder::mostra(Icone icone, const QString& titulo, const QString& t
 
 bool PromptRecorder::pergunta(const QString& titulo, const QString& texto, bool padraoSim)
 {
+    return responde(Icone::Pergunta, titulo, texto, padraoSim);
+}
+
+bool PromptRecorder::perguntaSemIcone(const QString& titulo, const QString& texto, bool padraoSim)
+{
+    return responde(Icone::Nenhum, titulo, texto, padraoSim);
+}
+
+bool PromptRecorder::responde(Icone icone, const QString& titulo, const QString& texto, bool padraoSim)
+{
     confereTransacao(texto);
-    mensagens_.append({Icone::Pergunta, titulo, texto});
+    mensagens_.append({icone, titulo, texto});
     if (respostas_.isEmpty()) {
         ADD_FAILURE() << "pergunta sem resposta preparada: " << texto.toStdString();
         return padraoSim;

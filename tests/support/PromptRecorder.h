@@ -24,6 +24,8 @@ public:
 
     void mostra(Icone icone, const QString& titulo, const QString& texto) override;
     bool pergunta(const QString& titulo, const QString& texto, bool padraoSim) override;
+    // Recorded with Icone::Nenhum.
+    bool perguntaSemIcone(const QString& titulo, const QString& texto, bool padraoSim) override;
 
     // Queues the answers (true = Sim) of the next questions.
     void responde(std::initializer_list<bool> respostas);
@@ -32,6 +34,7 @@ public:
     void limpa() { mensagens_.clear(); }
 
 private:
+    bool responde(Icone icone, const QString& titulo, const QString& texto, bool padraoSim);
     void confereTransacao(const QString& texto);
     QList<Mensagem> mensagens_;
     QList<bool> respostas_;

@@ -45,7 +45,9 @@ struct Lido : LidoDaDevolucao {
 Lido leAntesDeGravar(db::Connection& c, const DevolucaoExportacao& d, const QString& placa)
 {
     QVariantList params;
-    QString sql = consultaAntesDaDevolucao(d, placa, kPreCadExportacao, true,
+    // The truck's pre-registration is its PRECADRECEB row alone: one whose carrier, ship, client, type,
+    // line or depot row is missing is still the truck's.
+    QString sql = consultaAntesDaDevolucao(d, placa, kPreCadExportacao, false,
                                            QStringLiteral("S.SAIDA_ID, S.CRUN_COMPLETED, S.ACTVY_ID_OUT, S.BOOKING_ID, S.BKG_NUMERO, "
                                                           "S.TIPO_REGISTRADO, S.LINHAS, "),
                                            params);
@@ -246,9 +248,12 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
         e.carimbaCorrecao = true;
         if (!aberta)
             e.valorHandling = lido.valorHandling;
+        // A correction too: the visit is an open gate-in, with no gate-out.
         e.colunas = {
             {QStringLiteral("SOLIC_SERV_IN"), textoOuNulo(limpo(d.solicitacao))},
             {QStringLiteral("BKG_STATUS"), nuloTexto()},
+            {QStringLiteral("ACTVY_ID_OUT"), inteiroNulo()},
+            {QStringLiteral("DATA_OUT"), QVariant(QMetaType::fromType<QDateTime>())},
         };
         colunasDaDevolucao(e, d, d.viagem.trimmed().toUpper(), cad.motoId, g.precadId);
         // A new visit takes the pre-gate survey (its date, and its status in place of "WS") in its own

@@ -110,9 +110,11 @@ QString nomeDoStatusNaSaida(db::Connection& c, const QString& codigo)
 
 namespace {
 
-std::optional<BookingDaExportacao> leBooking(db::Connection& c, const QString& condicao, const QVariant& valor)
+// `comArmador`: the booking counts only with its line's row (the checks); otherwise a booking whose
+// line row is missing is read all the same, without the line's code and name.
+std::optional<BookingDaExportacao> leBooking(db::Connection& c, const QString& condicao, const QVariant& valor, bool comArmador)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT B.BKG_ID, B.BKG_NUMERO, B.BKG_TIPO, B.ARM_ID, A.ARM_CODE, A.ARM_CON_CARGA, "
+    db::Leitor l = c.le(QStringLiteral("SELECT B.BKG_ID, B.BKG_NUMERO, B.BKG_TIPO, B.ARM_ID, A.ARM_CODE, A.ARM_NOME, A.ARM_CON_CARGA, "
                                        "B.BKG_VALIDADE, B.BKG_TESTADO, B.CARG_ID, G.CARG_NOME, B.VIAGEM, B.BKG_TEMP, B.BKG_UMID, "
                                        "B.BKG_VENT, B.BKG_EXPORTADOR, B.BKG_GWT, CL.CLIENTE_CODE, N.NAV_ID, N.NAV_NOME, "
                                        "PD.PORT_ID AS PORT_ID_DEST, PD.PORT_NOME AS PORT_NOME_DEST, "
@@ -123,9 +125,9 @@ std::optional<BookingDaExportacao> leBooking(db::Connection& c, const QString& c
                                        "INNER JOIN NAVIOS N ON N.NAV_ID = B.NAV_ID "
                                        "INNER JOIN PORTOS PD ON PD.PORT_ID = B.PORT_ID_DEST_OUT "
                                        "INNER JOIN PORTOS PF ON PF.PORT_ID = B.PORT_ID_DESC_OUT "
-                                       "INNER JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID "
-                                       "WHERE ") +
-                            condicao + QStringLiteral(" ORDER BY B.BKG_ID LIMIT 1"),
+                                       ) +
+                            (comArmador ? QStringLiteral("INNER") : QStringLiteral("LEFT")) +
+                            QStringLiteral(" JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID WHERE ") + condicao + QStringLiteral(" ORDER BY B.BKG_ID LIMIT 1"),
                         {valor});
     if (!l.proxima())
         return std::nullopt;
@@ -135,6 +137,7 @@ std::optional<BookingDaExportacao> leBooking(db::Connection& c, const QString& c
     b.tipo = inteiroOpcional(l, QStringLiteral("BKG_TIPO"));
     b.armId = l.inteiro(QStringLiteral("ARM_ID"));
     b.armCode = apara(l, QStringLiteral("ARM_CODE"));
+    b.armNome = apara(l, QStringLiteral("ARM_NOME"));
     b.armConCarga = apara(l, QStringLiteral("ARM_CON_CARGA"));
     b.validade = l.data(QStringLiteral("BKG_VALIDADE"));
     b.testado = textoOpcional(l, QStringLiteral("BKG_TESTADO"));
@@ -160,12 +163,12 @@ std::optional<BookingDaExportacao> leBooking(db::Connection& c, const QString& c
 
 std::optional<BookingDaExportacao> bookingDaExportacao(db::Connection& c, const QString& numero)
 {
-    return leBooking(c, QStringLiteral("B.BKG_NUMERO = ?"), numero);
+    return leBooking(c, QStringLiteral("B.BKG_NUMERO = ?"), numero, true);
 }
 
 std::optional<BookingDaExportacao> bookingDaExportacaoPorId(db::Connection& c, qint64 bkgId)
 {
-    return leBooking(c, QStringLiteral("B.BKG_ID = ?"), bkgId);
+    return leBooking(c, QStringLiteral("B.BKG_ID = ?"), bkgId, false);
 }
 
 QList<DepositoDoBooking> depositosDoBooking(db::Connection& c, qint64 bkgId)
@@ -269,13 +272,14 @@ Lido leAntesDeGravar(db::Connection& c, const LiberacaoExportacao& l, bool exter
         sql += QStringLiteral("(SELECT M.MOTO_ID FROM MOTORISTAS M WHERE M.MOTO_CPF = ?) AS MOTO_ID, "
                               "(SELECT M.MOTO_NOME FROM MOTORISTAS M WHERE M.MOTO_CPF = ?) AS MOTO_NOME, ");
         params << CpfDoMotorista(l.cpf) << CpfDoMotorista(l.cpf);
-        // The truck's pre-registration: the one the screen holds, else the plate's, open, of the
-        // booking.
-        const QString escolha = l.precadId > 0 ? QStringLiteral("P.PRECAD_ID = ?") : QStringLiteral("P.PRECAD_PLACA = ?");
+        // The truck's pre-registration: the one the screen holds, else, for a new release only, the
+        // plate's, open, of the booking (a correction acts on what its load found, or on none).
+        const bool porPlaca = l.precadId <= 0 && !l.correcao;
+        const QString escolha = porPlaca ? QStringLiteral("P.PRECAD_PLACA = ?") : QStringLiteral("P.PRECAD_ID = ?");
         const QString precad = QStringLiteral("(SELECT P.%1 FROM PRECADASTRO P WHERE ") + escolha +
                                QStringLiteral(" AND P.PRECAD_COMPLETED = 'F' AND P.PRECAD_TIPO = 'EXP' AND P.BKG_ID = ? "
                                               "ORDER BY P.PRECAD_ID LIMIT 1) AS %2, ");
-        const QVariant chave = l.precadId > 0 ? QVariant(l.precadId) : QVariant(limpo(l.placa));
+        const QVariant chave = porPlaca ? QVariant(limpo(l.placa)) : QVariant(l.precadId);
         for (const char* coluna : {"PRECAD_ID", "PRECAD_PAYLOAD", "AG_ID"}) {
             sql += precad.arg(QLatin1String(coluna), QStringLiteral("P_") + QLatin1String(coluna));
             params << chave << l.BkgId;
@@ -575,7 +579,7 @@ GenSetDaExportacao leGenSet(const db::Leitor& l)
     GenSetDaExportacao g;
     g.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
     g.numero = apara(l, QStringLiteral("CRUN_NUMERO"));
-    g.status = apara(l, QStringLiteral("CRUN_STATUS"));
+    g.status = textoOpcional(l, QStringLiteral("CRUN_STATUS"));
     g.statusMaq = textoOpcional(l, QStringLiteral("CRUN_STATUS_MAQ"));
     if (g.statusMaq)
         g.statusMaq = g.statusMaq->trimmed();
@@ -671,8 +675,9 @@ qint64 preCadastroExportacaoDoBooking(db::Connection& c, const QString& placa, q
 
 std::optional<CaminhaoDoBooking> caminhaoDoBookingExportacao(db::Connection& c, qint64 bkgId, qint64 typeId)
 {
+    // Any pre-registration of the booking and type, whatever its state, kind or depot.
     db::Leitor l = c.le(QStringLiteral("SELECT PRECAD_PLACA, PRECAD_MOTOR FROM PRECADASTRO WHERE BKG_ID = ? AND TYPE_ID = ? "
-                                       "AND PRECAD_TIPO = 'EXP' AND PRECAD_COMPLETED = 'F' ORDER BY PRECAD_DATA, PRECAD_ID"),
+                                       "ORDER BY PRECAD_DATA, PRECAD_ID"),
                         {bkgId, typeId});
     if (!l.proxima())
         return std::nullopt;

@@ -88,7 +88,7 @@ struct BookingDaExportacao {
     QString numero;
     std::optional<int> tipo;              // BKG_TIPO; 0 is export
     qint64 armId = 0;
-    QString armCode, armConCarga;         // the line's ARM_CODE and ARM_CON_CARGA
+    QString armCode, armNome, armConCarga;   // the line's ARM_CODE, ARM_NOME and ARM_CON_CARGA
     QDate validade;                       // BKG_VALIDADE (invalid: none)
     std::optional<QString> testado;       // BKG_TESTADO (nullopt: null)
     qint64 cargId = 0;
@@ -101,7 +101,9 @@ struct BookingDaExportacao {
     qint64 portIdDescarga = 0, portIdFinal = 0;   // PORT_ID_DEST_OUT, PORT_ID_DESC_OUT
     QString portNomeDescarga, portNomeFinal;
 };
-// By number (as the screen cleaned it; the first of several bookings of that number) or by id.
+// By number (as the screen cleaned it; the first of several bookings of that number), for the booking
+// checks, which need the booking's line row; or by id, for a correction's load, which reads a booking
+// whose line row is missing too.
 std::optional<BookingDaExportacao> bookingDaExportacao(db::Connection& c, const QString& numero);
 std::optional<BookingDaExportacao> bookingDaExportacaoPorId(db::Connection& c, qint64 bkgId);
 
@@ -242,8 +244,8 @@ QList<PreCadastroSaidaExportacao> preCadastrosExportacao(db::Connection& c, qint
 // The open export pre-registration of a plate for a booking; 0 when none.
 qint64 preCadastroExportacaoDoBooking(db::Connection& c, const QString& placa, qint64 bkgId);
 
-// The plate and driver of the first open export pre-registration of a booking and type (a truck the
-// booking check proposes); nullopt when none.
+// The plate and driver of the first pre-registration of a booking and type, whatever its state, kind
+// or depot (a truck the booking check proposes); nullopt when none.
 struct CaminhaoDoBooking {
     QString placa, motorista;
 };
@@ -253,7 +255,7 @@ std::optional<CaminhaoDoBooking> caminhaoDoBookingExportacao(db::Connection& c, 
 struct GenSetDaExportacao {
     qint64 crunId = 0;
     QString numero;
-    QString status;
+    std::optional<QString> status;        // CRUN_STATUS trimmed (nullopt: null)
     std::optional<QString> statusMaq;     // CRUN_STATUS_MAQ (nullopt: null)
     qint64 typeId = 0;
     QString typeCode, typeNome;

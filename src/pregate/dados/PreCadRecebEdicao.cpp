@@ -457,7 +457,6 @@ PreCadRecebGravado gravaPreCadastroRecebimento(db::Connection& c, const PreCadRe
 {
     return c.transaction([&] {
         const bool novo = p.precadId <= 0;
-        const bool devolucaoComAgendamento = novo && (p.tipo == 0 || p.tipo == 2);
         PreCadRecebGravado g;
         g.inclusao = novo;
 
@@ -471,20 +470,15 @@ PreCadRecebGravado gravaPreCadastroRecebimento(db::Connection& c, const PreCadRe
                                  "(SELECT TYPE_TIPO FROM CNTR_TYPE WHERE TYPE_ID = ?) AS TYPE_TIPO, "
                                  "(SELECT MIN(CARG_ID) FROM CARGAS WHERE CARG_CODE IN ('OU', 'OUT')) AS CARG_ID, "
                                  "(SELECT CNTR_ID FROM CONTAINER WHERE CNTR_NUMERO = ?) AS CNTR_ID, "
-                                 "(SELECT COUNT(*) FROM PRECADRECEB WHERE AGIMP_ID = ? AND AGIMP_ID > 0) AS AGENDAMENTO_USADO, "
-                                 "(SELECT COUNT(*) FROM V_CONTAINER_NUM_AGENDAMENTO V WHERE ? = 1 AND V.AGIMP_CONTAINER = ? "
-                                 " AND V.AGIMP_NUMERO IS NOT NULL) AS AGENDAMENTOS_DA_UNIDADE, "
-                                 "(SELECT COUNT(*) FROM V_CONTAINER_NUM_AGENDAMENTO V JOIN AGENDAMENTO_IMP A "
-                                 " ON A.AGIMP_NUMERO = V.AGIMP_NUMERO WHERE V.AGIMP_CONTAINER = ? AND A.AGIMP_ID = ?) AS AGENDAMENTO_ANEXADO"),
-            {CpfDoMotorista(p.cpf), CpfDoMotorista(p.cpf), p.typeId, p.container, novo ? p.agimpId : 0,
-             devolucaoComAgendamento ? 1 : 0, p.container, p.container, p.agimpId});
+                                 "(SELECT COUNT(*) FROM PRECADRECEB WHERE AGIMP_ID = ? AND AGIMP_ID > 0) AS AGENDAMENTO_USADO"),
+            {CpfDoMotorista(p.cpf), CpfDoMotorista(p.cpf), p.typeId, p.container, novo ? p.agimpId : 0});
         l.proxima();
         const QDateTime agora = l.dataHora(QStringLiteral("AGORA"));
+        // The one earlier check the save repeats: an import appointment serves one pre-registration.
+        // Whether the unit holds an equipment-return appointment is the container check's alert only
+        // (a kind changed after the number was typed is not checked again).
         if (l.inteiro(QStringLiteral("AGENDAMENTO_USADO")) > 0)
             throw Recusa(kAgendamentoImpJaCadastrado);
-        // A unit that holds an equipment-return appointment comes in through one of its appointments only.
-        if (l.inteiro(QStringLiteral("AGENDAMENTOS_DA_UNIDADE")) > 0 && l.inteiro(QStringLiteral("AGENDAMENTO_ANEXADO")) == 0)
-            throw Recusa(kContainerComAgendamento);
 
         // The driver.
         std::optional<MotoristaRegistrado> motorista;

@@ -207,7 +207,8 @@ struct PreCadRecebGravado {
     qint64 motoId = 0;
 };
 
-// The messages of the rules the save checks again inside its transaction.
+// The messages of the rules the save checks again inside its transaction (kContainerComAgendamento is
+// the container check's alert only).
 inline const QString kAgendamentoImpJaCadastrado = QStringLiteral("Agendamento Já Cadastrado !");
 inline const QString kContainerJaNoPreCadastro = QStringLiteral("Container Já no Pre-Cadastro !");
 inline const QString kContainerComAgendamento =
