@@ -4,6 +4,7 @@
 
 #include "common/Teclado.h"
 #include "common/Validadores.h"
+#include "platform/MontaPlanilhas.h"
 #include "platform/report/Definicao.h"
 #include "platform/workbook/ModeloXlsx.h"
 #include "reports/FormulariosRelatorios.h"
@@ -625,6 +626,39 @@ TEST_P(ConfirmacaoReparosTela, RepairDateModeFillsBlankDatesFromTheNewestVisit)
     prompts.limpa();
     clica(f, QStringLiteral("cmdGerar"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o cliente !")});
+}
+
+// The depot's template may be the legacy .xls, filled into an .xlsx copy; with no template in Planilhas
+// (the program's own copy in Mascaras does not stand in) the run ends in the error box and opens nothing.
+TEST_P(ConfirmacaoReparosTela, LegacyTemplateIsFilledAndAMissingOneEndsInTheErrorBox)
+{
+    namespace mp = qv::teste::planilhas;
+    visita({401, numero(QStringLiteral("NEWU"), 1), ABC, T20DC, CG});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_OFIC_EST_OUT = ? WHERE CRUN_ID = 401"), {em(QDate(2025, 3, 10), 14, 30)});
+    estimativa(1, 401, em(QDate(2025, 3, 10), 9));
+    item(1, 401, 1, MEC, 100, 20);
+
+    abertos.clear();
+    tela(QStringLiteral("optEstrutura"), false);
+    EXPECT_TRUE(abertos.isEmpty());
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    EXPECT_TRUE(prompts.mensagens().first().texto.contains(QStringLiteral("Confirmacao_de_Reparos.xls")))
+        << prompts.mensagens().first().texto.toStdString();
+
+    // The legacy template beside a converted one: the legacy one is used.
+    modeloComDuasUnidades();
+    QDir().mkpath(report::pastaPlanilhas());
+    ASSERT_TRUE(mp::gravaArquivo(QDir(report::pastaPlanilhas()).filePath(QStringLiteral("Confirmacao_de_Reparos.xls")),
+                                 mp::arquivoComposto(mp::pastaBiff8({}, {mp::numero(4, 3, 123)}))));
+    tela(QStringLiteral("optEstrutura"), false);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Processo Finalizado !")});
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].endsWith(QStringLiteral(".xlsx")));
+    const QJsonObject v = le(abertos[0])["valores"].toObject();
+    EXPECT_DOUBLE_EQ(v["D5"].toDouble(), 123);
+    EXPECT_EQ(v["B10"].toString(), numero(QStringLiteral("NEWU"), 1));
+    EXPECT_DOUBLE_EQ(v["G10"].toDouble(), 20);
 }
 
 }  // namespace

@@ -158,6 +158,57 @@ TEST_P(RelatoriosLiberacao, StatusReportListsTheUnitsInStockByTheChosenStatusCod
     EXPECT_TRUE(textoDe(celulas(f, "cmdImprimir")).contains(QStringLiteral("MEDITERRANEAN")));
 }
 
+// The status and instruction-type lists hold the names that begin with the typed text whatever its
+// case, and their fill leaves the combo's text empty.
+TEST_P(RelatoriosLiberacao, PrefixListsIgnoreCaseAndLeaveTheComboEmpty)
+{
+    QWidget* status = abre("mnuRelStatus", "frmRelStatus");
+    ASSERT_NE(status, nullptr);
+    QWidget* instrucao = abre("mnuRelIns", "frmRelInstrucao");
+    ASSERT_NE(instrucao, nullptr);
+    struct Caso {
+        QWidget* f;
+        const char* combo;
+        QString digitado;
+        QStringList nomes;
+    } casos[] = {
+        {status, "cboStatus", QStringLiteral("AGU"),
+         {QStringLiteral("Aguardando Aut. Rep. Estrutura"), QStringLiteral("Aguardando Estimativa"), QStringLiteral("Aguardando Vistoria")}},
+        {instrucao, "cboTpInst", QStringLiteral("lav"), {QStringLiteral("LAVAR")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.combo);
+        QComboBox* cb = combo(c.f, c.combo);
+        cb->setEditText(c.digitado);
+        cb->showPopup();
+        cb->hidePopup();
+        QStringList nomes;
+        for (int i = 0; i < cb->count(); ++i)
+            nomes.append(cb->itemText(i));
+        for (const QString& n : c.nomes)
+            EXPECT_TRUE(nomes.contains(n)) << n.toStdString();
+        for (const QString& n : nomes)
+            EXPECT_TRUE(n.startsWith(c.digitado, Qt::CaseInsensitive)) << n.toStdString();
+        EXPECT_EQ(cb->currentText(), QString());
+        EXPECT_EQ(cb->currentIndex(), -1);
+    }
+}
+
+// Without a configuration row the company name cannot be read: the run stops in the failure box and no
+// report is shown.
+TEST_P(RelatoriosLiberacao, RunWithoutConfigurationRowStopsInTheFailureBox)
+{
+    QWidget* f = abre("mnuTransLibExp", "frmRelTraLibExport");
+    ASSERT_NE(f, nullptr);
+    executa(QStringLiteral("DELETE FROM CONFIGURACAO"));
+    const qsizetype antes = janelas.size();
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdImprimir"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_TRUE(prompts.mensagens().first().texto.contains(QStringLiteral("nome da empresa"))) << prompts.mensagens().first().texto.toStdString();
+    EXPECT_EQ(janelas.size(), antes);
+}
+
 TEST_P(RelatoriosLiberacao, StorageReportPlainAndClosingModes)
 {
     QWidget* f = abre("mnuRelArmazenagem", "frmRelArmazenagem");
@@ -353,6 +404,16 @@ TEST_P(RelatoriosLiberacao, ReleaseReportsListTheirUnits)
         combo(f, "cboTestado")->setCurrentIndex(0);   // 24 up to 30 tons
         confere(f, "cmdImprimir", {"MSCU1000007"});
         EXPECT_EQ(r().valorFormula(QStringLiteral("Testado")), QVariant(QStringLiteral("TESTED FOR 24 TONS")));
+        // A size typed instead of picked is neither completed nor chosen, and adds no size clause.
+        for (const QString& t : {QStringLiteral("2"), QStringLiteral("20")}) {
+            digita(f, QStringLiteral("cboTam"), t);
+            foca(f, QStringLiteral("cboTestado"));
+            processa();
+            EXPECT_EQ(combo(f, "cboTam")->currentText(), t);
+            EXPECT_EQ(combo(f, "cboTam")->currentIndex(), -1);
+            confere(f, "cmdImprimir", {"MSCU1000007"});
+            EXPECT_FALSE(r().selecao().contains(QStringLiteral("TYPE_TAM"))) << t.toStdString();
+        }
     }
     // Segregation: the line's units in the depot.
     {

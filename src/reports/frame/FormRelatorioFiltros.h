@@ -17,6 +17,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace qv {
 
@@ -73,8 +74,9 @@ protected:
     QCheckBox* marca(const char* nome, const QString& texto);
     // The line list in a frame of its own with that caption (the form fills it: ListaArmadores::carrega).
     ListaArmadores* armadores(const QString& quadro);
-    // "Gerar relatório para Excel" (chkExcel).
-    QCheckBox* excel();
+    // "Gerar relatório para Excel" (chkExcel): on the next row of the filter frame, or, with
+    // `foraDoQuadro`, on its own between the filter frame and the buttons frame.
+    QCheckBox* excel(bool foraDoQuadro = false);
     // A button of the buttons frame.
     QPushButton* botao(const char* nome, const QString& texto);
     // A row of its own: a label and one or two controls; or any widget across the frame.
@@ -101,6 +103,7 @@ protected:
     QCheckBox* chkExcel = nullptr;
 
 private:
+    QVBoxLayout* principal_ = nullptr;
     QGridLayout* grade_ = nullptr;
     QHBoxLayout* botoes_ = nullptr;
     int linha_ = 0;

@@ -31,7 +31,7 @@ frmRelArmazenagem::frmRelArmazenagem(QWidget* pai)
     dtpDtFinal = data("dtpDtFinal", QStringLiteral("Data Final"));
     Check1 = marca("Check1", QStringLiteral("Com Data de Fechamento ?"));
     dtpDtFechamento = data("dtpDtFechamento", QStringLiteral("Ult. Fechamento"));
-    excel();
+    excel(true);
     cmdVisualizar = botao("cmdVisualizar", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdFechar = botao("cmdFechar", QStringLiteral("&Sair"));

@@ -393,7 +393,7 @@ frmRelNaioViagemDescRepar::frmRelNaioViagemDescRepar(QWidget* pai)
     deposito_ = parDeposito();
     cboTipoCont = lista("cboTipoCont", QStringLiteral("Tipo Cont."), itensTipoCont());
     dtpDtInicial = data("dtpDtInicial", QStringLiteral("Data Ref"));
-    excel();
+    excel(true);
     cmdVisualizar = botao("cmdVisualizar", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdFechar = botao("cmdFechar", QStringLiteral("&Sair"));
@@ -497,7 +497,7 @@ frmRelLavador::frmRelLavador(QWidget* pai)
     tipo_ = par("txtTpCntr", "cboTpCntr", QStringLiteral("Tipo Cont."), defTipo());
     dtpEnt01 = data("dtpEnt01", QStringLiteral("Data Inicial"));
     dtpEnt02 = data("dtpEnt02", QStringLiteral("Data Final"));
-    excel();
+    excel(true);
     cmdSelec = botao("cmdSelec", QStringLiteral("Sel.Todos"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdImprimir = botao("cmdImprimir", QStringLiteral("&Visualizar"));
@@ -608,7 +608,7 @@ frmRelAbast::frmRelAbast(QWidget* pai)
     optOutTerm = opcao(this, "optOutTerm", QStringLiteral("Saiu do Terminal"));
     optGeral = opcao(this, "optGeral", QStringLiteral("Geral"));
     linhaInteira(grupo(this, QStringLiteral("Tipo do Relatório"), {optNoTerm, optOutTerm, optGeral}));
-    excel();
+    excel(true);
     cmdVisualizar = botao("cmdVisualizar", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdFechar = botao("cmdFechar", QStringLiteral("&Sair"));
