@@ -28,6 +28,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -626,6 +627,31 @@ TEST_P(ConfirmacaoReparosTela, RepairDateModeFillsBlankDatesFromTheNewestVisit)
     prompts.limpa();
     clica(f, QStringLiteral("cmdGerar"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o cliente !")});
+}
+
+// The three workbook screens open a little above the middle of the main window; the estimate screen
+// keeps Esc from closing it and captions the type it shows.
+TEST_P(PlanilhasEstimativa, WorkbookScreensOpenAboveTheMiddleAndTheEstimateOneIgnoresEsc)
+{
+    const std::pair<const char*, const char*> telas[] = {
+        {"frmEstimativaExcel", "mnuEstExcel"}, {"frmPlaMovDiaria", "mnuPlaMov"}, {"frmPlanContReparos", "mnuPlaContRepar"}};
+    for (const auto& [nome, menu] : telas) {
+        SCOPED_TRACE(nome);
+        QWidget* f = formulario(QString::fromLatin1(nome), menu);
+        ASSERT_NE(f, nullptr);
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        // The form's height as it was laid out when it opened may differ from its hint now by a few pixels.
+        EXPECT_NEAR(sub->y(), qMax(0, int(areaCliente().height() / 2.0 * 0.85 - f->sizeHint().height() / 2.0)), 3);
+    }
+    QWidget* f = formulario(QStringLiteral("frmEstimativaExcel"), "mnuEstExcel");
+    auto* legenda = acha<QLabel>(f, QStringLiteral("lblTipo"));
+    ASSERT_NE(legenda, nullptr);
+    EXPECT_EQ(legenda->text(), QStringLiteral("Tipo"));
+    EXPECT_EQ(legenda->buddy(), acha<QLabel>(f, QStringLiteral("lblTpCntr")));
+    tecla(f, QStringLiteral("txtTpCntr"), Qt::Key_Escape);
+    processa();
+    EXPECT_EQ(principal()->formularioAberto(QStringLiteral("frmEstimativaExcel")), f);
 }
 
 // The depot's template may be the legacy .xls, filled into an .xlsx copy; with no template in Planilhas

@@ -219,8 +219,16 @@ TEST_P(RelatoriosLiberacao, StorageReportPlainAndClosingModes)
     codigo(f, "txtDepot", QStringLiteral("SSZ"), "cboTamanho");
     acha<QDateEdit>(f, QStringLiteral("dtpDtInicial"))->setDate(kDiaD.addDays(-10));
     acha<QDateEdit>(f, QStringLiteral("dtpDtFinal"))->setDate(kDiaD);
-    // The box emptied after the line was picked: the line's own rule still reaches the report.
+    // The box emptied after the line was picked: its rule cannot be read, the run stops and shows no report.
     acha<QLineEdit>(f, QStringLiteral("txtCodCliente"))->clear();
+    const qsizetype antes = janelas.size();
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdVisualizar"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    EXPECT_TRUE(prompts.mensagens().first().texto.contains(QStringLiteral("cobrança de armazenagem")));
+    EXPECT_EQ(janelas.size(), antes);
+    acha<QLineEdit>(f, QStringLiteral("txtCodCliente"))->setText(QStringLiteral("msc"));
     confere(f, "cmdVisualizar", {"MSCU1000001", "MSCU1000002", "MSCU1000003", "MSCU1000007", "MSCU1000008", "MSCU1000010", "MSCU1000015"});
     EXPECT_EQ(r().valorFormula(QStringLiteral("TipoCob")), QVariant(QStringLiteral("1")));
     EXPECT_EQ(r().valorFormula(QStringLiteral("TpRelat")), QVariant(QStringLiteral("N")));

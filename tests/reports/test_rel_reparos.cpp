@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QProcess>
 #include <QRadioButton>
 
@@ -385,6 +387,11 @@ TEST_P(RelatoriosReparos, SurveyedReportOneLineByVisitOrByService)
 {
     QWidget* f = abre("mnuRelVist", "frmRelVist");
     ASSERT_NE(f, nullptr);
+    // Centred across the display, near the top.
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->x(), qMax(0, (sub->screen()->geometry().width() - sub->width()) / 2));
+    EXPECT_EQ(sub->y(), 13);
     EXPECT_EQ(combo(f, "cboVistoria")->currentIndex(), 0);
     EXPECT_FALSE(acha<QLineEdit>(f, QStringLiteral("txtServ"))->isEnabled());
     opcao(f, "optVistoria");
@@ -396,13 +403,15 @@ TEST_P(RelatoriosReparos, SurveyedReportOneLineByVisitOrByService)
     clica(f, QStringLiteral("cmdImprimir"));
     ASSERT_EQ(prompts.mensagens().size(), 1);
     EXPECT_EQ(prompts.mensagens().first().texto, QStringLiteral("Por favor, selecione apenas um armador para essa vistoria !"));
-    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Atenção !"));
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Importante !"));
     EXPECT_EQ(janelas.size(), antes);
-    // The service list also waits for one line.
+    // The service list also waits for one line; the code box keeps what was typed.
     escolhe(f, "cboVistoria", 3);
     EXPECT_TRUE(acha<QLineEdit>(f, QStringLiteral("txtServ"))->isEnabled());
     EXPECT_EQ(mensagensDe([&] { codigo(f, "txtServ", QStringLiteral("SOLD"), "cboTipoCont"); }),
               QStringList{QStringLiteral("Por favor, selecione apenas um armador para essa vistoria !")});
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Atenção !"));
+    EXPECT_EQ(acha<QLineEdit>(f, QStringLiteral("txtServ"))->text(), QStringLiteral("SOLD"));
     marcaLinhas(f, {17});
     // MAERSK has no welding in its table.
     EXPECT_EQ(mensagensDe([&] { codigo(f, "txtServ", QStringLiteral("SOLD"), "cboTipoCont"); }), QStringList{QStringLiteral("Código não cadastrado !")});
@@ -519,9 +528,15 @@ TEST_P(RelatoriosReparos, ShipVoyageReportLeavesReplacedRevisionsOut)
     EXPECT_EQ(r().parametro(QStringLiteral("Viagem")), QVariant(QStringLiteral("077X")));
     EXPECT_EQ(r().valorFormula(QStringLiteral("Navio_Viagem")), QVariant(QStringLiteral("MSC ANNA - 077X")));
     EXPECT_TRUE(texto.contains(QStringLiteral("MSC ANNA - 077X")));
-    // A voyage typed with an apostrophe is read without it.
+    // A voyage typed with an apostrophe is read without it; the workbook shows it as typed, without a
+    // cargo formula.
     digita(f, QStringLiteral("txtViagem"), QStringLiteral("077'X"));
     roda(f, "cmdVisualizar", {"MSCU1000020", "MSCU1000021", "MSCU1000025"});
+    EXPECT_EQ(r().valorFormula(QStringLiteral("Navio_Viagem")), QVariant(QStringLiteral("MSC ANNA - 077X")));
+    EXPECT_TRUE(textosDaPlanilha().contains(QStringLiteral("Navio/Viagem: MSC ANNA - 077'X "))) << textosDaPlanilha().join(QLatin1Char('|')).toStdString();
+    // A voyage of apostrophes only is a voyage: it runs and finds nothing.
+    digita(f, QStringLiteral("txtViagem"), QStringLiteral("''"));
+    roda(f, "cmdVisualizar", {});
     // Status and kind narrow it.
     digita(f, QStringLiteral("txtViagem"), QStringLiteral("077X"));
     combo(f, "cboTipoCont")->setCurrentIndex(1);

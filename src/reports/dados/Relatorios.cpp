@@ -196,12 +196,15 @@ QList<ItemDeLista> tiposDeStatus(db::Connection& c, QChar tipo, const QString& i
                  "STAT_ID", "STAT_CODE", "STAT_NOME");
 }
 
-std::optional<QString> cobrancaDoArmador(db::Connection& c, qlonglong armId)
+std::optional<QString> cobrancaDoArmadorPorCodigo(db::Connection& c, const QString& codigo)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT ARM_COB_ARM FROM ARMADOR WHERE ARM_ID = ?"), {armId});
-    if (!l.proxima())
-        return std::nullopt;
-    return l.nulo(QStringLiteral("ARM_COB_ARM")) ? QStringLiteral("0") : QString::number(l.inteiro(QStringLiteral("ARM_COB_ARM")));
+    for (const QString& sql : {QStringLiteral("SELECT ARM_COB_ARM FROM ARMADOR WHERE ARM_CODE = ? ORDER BY ARM_ID LIMIT 1"),
+                               QStringLiteral("SELECT ARM_COB_ARM FROM ARMADOR WHERE UPPER(TRIM(ARM_CODE)) = ? ORDER BY ARM_ID LIMIT 1")}) {
+        db::Leitor l = c.le(sql, {sql.contains(QStringLiteral("UPPER")) ? codigo.trimmed().toUpper() : codigo});
+        if (l.proxima())
+            return l.nulo(QStringLiteral("ARM_COB_ARM")) ? QStringLiteral("0") : QString::number(l.inteiro(QStringLiteral("ARM_COB_ARM")));
+    }
+    return std::nullopt;
 }
 
 QList<ItemDeLista> solicitacoesAbertas(db::Connection& c, qlonglong armId, const QString& inicio)

@@ -18,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -178,7 +180,22 @@ void FormRelatorioFiltros::posiciona(Posicao p)
     case Posicao::Topo:
         setProperty("qvTopo", 13);   // 200 twips
         break;
+    case Posicao::TopoNaTela:
+        setProperty("qvTopo", 13);
+        naTela_ = true;
+        break;
     }
+}
+
+void FormRelatorioFiltros::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!naTela_)
+        return;
+    naTela_ = false;
+    // Centred on the display rather than on the main window: its left comes from the screen's width.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->screen())
+        sub->move(qMax(0, (sub->screen()->geometry().width() - sub->width()) / 2), sub->y());
 }
 
 void FormRelatorioFiltros::selecionaDepositoDoUsuario(const ParRelatorio& deposito)

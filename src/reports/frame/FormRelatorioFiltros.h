@@ -17,6 +17,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 class QVBoxLayout;
 
 namespace qv {
@@ -54,6 +55,7 @@ public:
         Centro,          // centred both ways
         AcimaDoCentro,   // the frame's place: the top at 0.85 of the middle
         Topo,            // centred across, near the top
+        TopoNaTela,      // centred across the display, near the top of the client area
     };
 
     FormRelatorioFiltros(const QString& nome, const QString& titulo, const QString& quadro, QWidget* pai = nullptr);
@@ -98,6 +100,8 @@ protected:
     // failure box titled tituloFalha.
     void roda(const std::function<void(report::ControleRelatorio&)>& monta);
 
+    void showEvent(QShowEvent* e) override;
+
     QString tituloFalha;
     std::optional<QList<std::pair<QString, QVariant>>> exportacao;
     QCheckBox* chkExcel = nullptr;
@@ -106,6 +110,7 @@ private:
     QVBoxLayout* principal_ = nullptr;
     QGridLayout* grade_ = nullptr;
     QHBoxLayout* botoes_ = nullptr;
+    bool naTela_ = false;   // placed by the display's width on its first showing
     int linha_ = 0;
 };
 

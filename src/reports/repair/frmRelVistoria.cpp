@@ -216,6 +216,7 @@ frmRelVist::frmRelVist(QWidget* pai)
             if (daCaixa || !lstProcessos->ids().isEmpty())
                 aviso(kUmArmador, kAtencao);
         });
+    servico_->mantemCodigoSemRequisito();
     vistoriador_ = par("txtVistoriado", "cboVistoriado", QStringLiteral("Vistoriado por"),
                        {QStringLiteral("USUARIOS"), QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME"), QStringLiteral("USUA_ID")});
     cboTipoCont = lista("cboTipoCont", QStringLiteral("Tipo Cont."), itensTipoCont());
@@ -238,7 +239,7 @@ frmRelVist::frmRelVist(QWidget* pai)
     for (QWidget* w : findChildren<QWidget*>())
         semMaiusculas(w);
 
-    posiciona(Posicao::Topo);
+    posiciona(Posicao::TopoNaTela);
     dtpIni->setDate(QDate::currentDate());
     dtpFim->setDate(QDate::currentDate());
     cboVistoria->setCurrentIndex(0);
@@ -291,7 +292,7 @@ void frmRelVist::visualizar()
     }
     const QVariantList linhas = lstProcessos->ids();
     if (linhas.size() != 1) {
-        aviso(kUmArmador, kAtencao);
+        aviso(kUmArmador);
         return;
     }
     roda([&](report::ControleRelatorio& r) {
@@ -428,11 +429,12 @@ void frmRelNaioViagemDescRepar::visualizar()
         aviso(QStringLiteral("Por favor informe o Navio !"));
         return;
     }
-    const QString viagem = txtViagem->text().remove(QLatin1Char('\'')).trimmed();
-    if (viagem.isEmpty()) {
+    if (txtViagem->text().trimmed().isEmpty()) {
         aviso(QStringLiteral("Por favor informe a Viagem !"));
         return;
     }
+    // Apostrophes are left out of the selection and of the heading only.
+    const QString viagem = txtViagem->text().remove(QLatin1Char('\'')).trimmed();
     if (!deposito_.escolhido()) {
         aviso(QStringLiteral("Por favor informe o Deposito !"));
         return;
@@ -475,6 +477,13 @@ void frmRelNaioViagemDescRepar::visualizar()
         r.defineValorFormula(QStringLiteral("DtInicial"), dtpDtInicial->date().toString(kDia));
         r.defineSelecao(s);
         r.defineTituloJanela(QStringLiteral("Relatório de Descarga Navio/Viagem/Avariados"));
+        // The workbook's values: the voyage as typed, and no cargo formula.
+        exportacao = QList<std::pair<QString, QVariant>>{
+            {QStringLiteral("Empresa"), empresa},
+            {QStringLiteral("DtInicial"), dtpDtInicial->date().toString(kDia)},
+            {QStringLiteral("Navio_Viagem"), navio_.texto().trimmed() + QStringLiteral(" - ") + txtViagem->text().trimmed()},
+            {QStringLiteral("Deposito"), deposito_.texto().toUpper().trimmed()},
+        };
     });
 }
 
