@@ -62,18 +62,18 @@ QString nomeDeFolha(QString valor, const QSet<QString>& usados)
 // workbook can be saved any number of times and go on growing after a save, and be handed to the user
 // when it is left unsaved.
 struct clsExcel::Estado {
-    enum class Look { Nenhum, Titulo, Mensagem, Cabecalho, Dados };
+    enum class Aparencia { Nenhum, Titulo, Mensagem, Cabecalho, Dados };
     struct Passo {
         enum class Tipo { Folha, Escreve, Mescla, Largura } tipo;
         int l1 = 0, c1 = 0, l2 = 0, c2 = 0;
         QVariant valor;
-        Look look = Look::Nenhum;
+        Aparencia aparencia = Aparencia::Nenhum;
         double largura = 0;
     };
 
     // The looks of the pages, registered once in a workbook.
-    struct Looks {
-        explicit Looks(planilha::Pasta& pasta)
+    struct Aparencias {
+        explicit Aparencias(planilha::Pasta& pasta)
         {
             titulo = pasta.estilo({.fonte = QStringLiteral("Arial"), .tamanho = 14, .negrito = true,
                                    .horizontal = planilha::Formato::Horizontal::Centro});
@@ -83,14 +83,14 @@ struct clsExcel::Estado {
             planilha::Formato d{.horizontal = planilha::Formato::Horizontal::Esquerda};
             dados = pasta.estilo(d.bordas(planilha::Formato::Borda::Fina));
         }
-        planilha::Estilo de(Look l) const
+        planilha::Estilo de(Aparencia l) const
         {
             switch (l) {
-            case Look::Titulo: return titulo;
-            case Look::Mensagem: return mensagem;
-            case Look::Cabecalho: return cabecalho;
-            case Look::Dados: return dados;
-            case Look::Nenhum: break;
+            case Aparencia::Titulo: return titulo;
+            case Aparencia::Mensagem: return mensagem;
+            case Aparencia::Cabecalho: return cabecalho;
+            case Aparencia::Dados: return dados;
+            case Aparencia::Nenhum: break;
             }
             return {};
         }
@@ -98,7 +98,7 @@ struct clsExcel::Estado {
     };
 
     explicit Estado(const QString& rascunho)
-        : rascunho_(rascunho), pasta_(rascunho, planilha::Pasta::Opcoes{.memoriaConstante = true}), looks_(pasta_)
+        : rascunho_(rascunho), pasta_(rascunho, planilha::Pasta::Opcoes{.memoriaConstante = true}), aparencias_(pasta_)
     {
     }
     ~Estado() { QFile::remove(rascunho_); }
@@ -109,22 +109,22 @@ struct clsExcel::Estado {
         passos_.append({Passo::Tipo::Folha, 0, 0, 0, 0, nome});
         alterada = true;
     }
-    void escreve(int l, int c, const QVariant& v, Look look = Look::Nenhum)
+    void escreve(int l, int c, const QVariant& v, Aparencia aparencia = Aparencia::Nenhum)
     {
-        folha_->escreve(l, c, v, looks_.de(look));
-        passos_.append({Passo::Tipo::Escreve, l, c, 0, 0, v, look});
+        folha_->escreve(l, c, v, aparencias_.de(aparencia));
+        passos_.append({Passo::Tipo::Escreve, l, c, 0, 0, v, aparencia});
         alterada = true;
     }
-    void mescla(int l1, int c1, int l2, int c2, const QVariant& v, Look look)
+    void mescla(int l1, int c1, int l2, int c2, const QVariant& v, Aparencia aparencia)
     {
-        folha_->mescla(l1, c1, l2, c2, v, looks_.de(look));
-        passos_.append({Passo::Tipo::Mescla, l1, c1, l2, c2, v, look});
+        folha_->mescla(l1, c1, l2, c2, v, aparencias_.de(aparencia));
+        passos_.append({Passo::Tipo::Mescla, l1, c1, l2, c2, v, aparencia});
         alterada = true;
     }
     void largura(int c, double w)
     {
         folha_->largura(c, c, w);
-        passos_.append({Passo::Tipo::Largura, 0, c, 0, 0, {}, Look::Nenhum, w});
+        passos_.append({Passo::Tipo::Largura, 0, c, 0, 0, {}, Aparencia::Nenhum, w});
         alterada = true;
     }
 
@@ -132,13 +132,13 @@ struct clsExcel::Estado {
     void grava(const QString& destino) const
     {
         planilha::Pasta pasta(destino, planilha::Pasta::Opcoes{.memoriaConstante = true});
-        const Looks looks(pasta);
+        const Aparencias aparencias(pasta);
         planilha::Folha* folha = nullptr;
         for (const Passo& p : passos_) {
             switch (p.tipo) {
             case Passo::Tipo::Folha: folha = &pasta.novaFolha(p.valor.toString()); break;
-            case Passo::Tipo::Escreve: folha->escreve(p.l1, p.c1, p.valor, looks.de(p.look)); break;
-            case Passo::Tipo::Mescla: folha->mescla(p.l1, p.c1, p.l2, p.c2, p.valor, looks.de(p.look)); break;
+            case Passo::Tipo::Escreve: folha->escreve(p.l1, p.c1, p.valor, aparencias.de(p.aparencia)); break;
+            case Passo::Tipo::Mescla: folha->mescla(p.l1, p.c1, p.l2, p.c2, p.valor, aparencias.de(p.aparencia)); break;
             case Passo::Tipo::Largura: folha->largura(p.c1, p.c1, p.largura); break;
             }
         }
@@ -151,7 +151,7 @@ struct clsExcel::Estado {
 private:
     QString rascunho_;
     planilha::Pasta pasta_;
-    Looks looks_;
+    Aparencias aparencias_;
     planilha::Folha* folha_ = nullptr;
     QList<Passo> passos_;
 };
@@ -267,7 +267,7 @@ bool clsExcel::gera(QSqlQuery& rs)
 
     if (!rs.next()) {
         abreFolha(nomePasta_);
-        e.escreve(5, 1, QStringLiteral("Não existem dados que satisfação o relatório"), Estado::Look::Mensagem);
+        e.escreve(5, 1, QStringLiteral("Não existem dados que satisfação o relatório"), Estado::Aparencia::Mensagem);
         ajustaLarguras();
         return true;
     }
@@ -287,18 +287,18 @@ bool clsExcel::gera(QSqlQuery& rs)
         if (total == 0 || naPagina >= linPagina_) {
             // A page: the title two rows below the last data row, the field names three rows further.
             if (campos > 1)
-                e.mescla(linha + 2, 1, linha + 2, campos, titulo_, Estado::Look::Titulo);
+                e.mescla(linha + 2, 1, linha + 2, campos, titulo_, Estado::Aparencia::Titulo);
             else
-                e.escreve(linha + 2, 1, titulo_, Estado::Look::Titulo);
+                e.escreve(linha + 2, 1, titulo_, Estado::Aparencia::Titulo);
             linha += 5;
             for (int c = 0; c < campos; ++c)
-                e.escreve(linha, c + 1, registro.fieldName(c), Estado::Look::Cabecalho);
+                e.escreve(linha, c + 1, registro.fieldName(c), Estado::Aparencia::Cabecalho);
             naPagina = 0;
         }
         ++linha;
         for (int c = 0; c < campos; ++c) {
             const QVariant v = rs.value(c);
-            e.escreve(linha, c + 1, v, Estado::Look::Dados);
+            e.escreve(linha, c + 1, v, Estado::Aparencia::Dados);
             if (registro.field(c).length() <= 0 && v.typeId() == QMetaType::QString)
                 larguras[c] = qMax<double>(larguras[c], v.toString().size());
         }
