@@ -1,6 +1,7 @@
 #include "common/Log.h"
 
 #include "common/Banco.h"
+#include "common/Falha.h"
 #include "common/dados/Configuracao.h"
 #include "common/dados/Logs.h"
 #include "common/Texto.h"
@@ -26,8 +27,9 @@ QString DataHoraServidor()
 QString NomeEmpresa()
 {
     const auto n = dados::nomeDaEmpresa(banco());
+    // A header without the company is a fault of the set-up: the caller's run stops with its failure box.
     if (!n)
-        return {};
+        throw Falha(3021, QStringLiteral("Não há registro de configuração: o nome da empresa não pôde ser lido."));
     const QString nome = aparaEspacos(n->apelido) + QLatin1Char(' ') + aparaEspacos(n->complemento);
     return aparaEspacos(nome).toUpper();
 }

@@ -10,7 +10,8 @@ QString DataServidor();
 // The server's date and time, "yyyy-MM-dd HH:mm:ss" (19 characters).
 QString DataHoraServidor();
 // The company name for report and document headers: nickname and complement of the first configuration
-// row, joined by one space, upper case, trimmed.
+// row, joined by one space, upper case, trimmed. Without a configuration row it throws (Falha), so a
+// report or document stops in its failure box instead of going out with a blank company line.
 QString NomeEmpresa();
 // CONF_TAB_REP_OFF of the first configuration row; "F" when there is none.
 QString TabelaReparoOffHire();

@@ -1,6 +1,7 @@
 #include "common/ParCodigoNome.h"
 
 #include "common/Ampulheta.h"
+#include "common/ComboDigitavel.h"
 #include "common/Prompt.h"
 #include "common/ProximoCodigo.h"
 #include "common/Banco.h"
@@ -50,20 +51,10 @@ QString texto(const QVariant& v)
 
 ComboNome::ComboNome(QWidget* pai) : QComboBox(pai)
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
+    // Typing over a chosen name un-chooses it, so a save never takes the id of a name the user typed
+    // away, and a name typed without a pick chooses nothing.
+    digitacaoLivre(this);
     setMaxVisibleItems(20);
-    // Typing over a chosen name un-chooses it: the item shown is the chosen row only while its name is
-    // what the combo shows, so a save never takes the id of a name the user typed away.
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (currentIndex() < 0 || t == itemText(currentIndex()))
-            return;
-        const int cursor = lineEdit()->cursorPosition();
-        setCurrentIndex(-1);
-        setEditText(t);
-        lineEdit()->setCursorPosition(cursor);
-    });
 }
 
 void ComboNome::showPopup()

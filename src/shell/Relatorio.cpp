@@ -22,7 +22,19 @@ namespace qv {
 namespace {
 
 const QString kTituloExportacao = QStringLiteral("ZUvezoza_Excel");
-const QString kModelo = QStringLiteral("ZUvezoza.xlsx");
+const QString kModelo = QStringLiteral("ZUvezoza.xls");
+
+// The export template of `pasta` under its legacy name or its converted one, the legacy name first;
+// empty when neither is there.
+QString modeloEm(const QString& pasta)
+{
+    for (const QString& nome : planilha::nomesDoModelo(kModelo)) {
+        const QString caminho = QDir(pasta).filePath(nome);
+        if (QFileInfo(caminho).isFile())
+            return caminho;
+    }
+    return {};
+}
 
 QVariant comoNumero(double d)
 {
@@ -111,16 +123,19 @@ void exporta(const std::function<std::shared_ptr<report::Execucao>()>& monta)
     try {
         const auto execucao = monta();
 
-        const QString modelo = QDir(report::pastaRelatorios()).filePath(kModelo);
-        const QString fresco = QDir(report::pastaPlanilhas()).filePath(kModelo);
-        if (QFile::exists(fresco)) {
-            QFile::remove(modelo);
-            if (!QFile::copy(fresco, modelo))
-                throw report::ErroRelatorio(report::kErroSaida, QStringLiteral("Não foi possível copiar %1 para %2").arg(fresco, modelo));
+        // A fresh template left in "Planilhas" replaces the report folder's one of the same name.
+        const QString fresco = modeloEm(report::pastaPlanilhas());
+        if (!fresco.isEmpty()) {
+            const QString substituido = QDir(report::pastaRelatorios()).filePath(QFileInfo(fresco).fileName());
+            QFile::remove(substituido);
+            if (!QFile::copy(fresco, substituido))
+                throw report::ErroRelatorio(report::kErroSaida,
+                                            QStringLiteral("Não foi possível copiar %1 para %2").arg(fresco, substituido));
         }
+        const QString modelo = modeloEm(report::pastaRelatorios());
         const QString destino = QDir(report::pastaPlanilhas()).filePath(nomePlanilhaExportada(QDateTime::currentDateTime()));
-        if (!QFile::exists(modelo)) {
-            erro(QStringLiteral("Não foi encontrado o arquivo ZUvezoza.xlsx na pasta Relatorios !"), QStringLiteral("Atenção !"));
+        if (modelo.isEmpty()) {
+            erro(QStringLiteral("Não foi encontrado o arquivo ZUvezoza.xls na pasta Relatorios !"), QStringLiteral("Atenção !"));
             return;
         }
         saida = planilha::nomeLivre(destino);

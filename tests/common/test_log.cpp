@@ -1,3 +1,4 @@
+#include "common/Falha.h"
 #include "common/Log.h"
 #include "support/BancoDeTeste.h"
 
@@ -57,6 +58,7 @@ TEST_P(RelogioELog, CompanyNameAndRepairTableFlagReadTheFirstConfigurationRow)
 {
     executa(QStringLiteral("DELETE FROM CONFIGURACAO"));
     EXPECT_EQ(TabelaReparoOffHire(), QStringLiteral("F"));
+    EXPECT_THROW(NomeEmpresa(), Falha);
     executa(QStringLiteral("INSERT INTO CONFIGURACAO (CONF_ID, CONF_APELIDO, CONF_APELIDO_COMP, CONF_TAB_REP_OFF, CONF_INTERCAMBIO) "
                            "VALUES (10, 'Depot  ', '  Santos sul', 'T', 0)"));
     executa(QStringLiteral("INSERT INTO CONFIGURACAO (CONF_ID, CONF_APELIDO, CONF_APELIDO_COMP, CONF_TAB_REP_OFF, CONF_INTERCAMBIO) "

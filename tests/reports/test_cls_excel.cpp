@@ -1,5 +1,6 @@
 // The paged sheet writer: a query's rows written into formatted pages of a workbook, read back.
 
+#include "platform/report/ControleRelatorio.h"
 #include "platform/report/Definicao.h"
 #include "platform/workbook/ErroPlanilha.h"
 #include "platform/workbook/LeituraPlanilha.h"
@@ -28,9 +29,13 @@ protected:
         if (IsSkipped())
             return;
         report::definePastaPrograma(pasta.path());
+        antes = report::ganchos();
+        report::ganchos().abreArquivo = [this](const QString& a) { entregues.append(a); };
     }
     void TearDown() override
     {
+        if (!IsSkipped())
+            report::ganchos() = antes;
         report::definePastaPrograma({});
         TesteBanco::TearDown();
     }
@@ -57,6 +62,8 @@ protected:
     }
 
     QTemporaryDir pasta;
+    report::GanchosRelatorio antes;
+    QStringList entregues;   // workbooks handed to the desktop
 };
 
 TEST_P(PlanilhaPaginada, WritesOneHundredTwentyRowsOfThirtyFieldsAsPages)
@@ -139,17 +146,55 @@ TEST_P(PlanilhaPaginada, SheetsOfOneWorkbookAndAnEmptyResult)
     EXPECT_TRUE(segunda.contains(QStringLiteral("Não existem dados que satisfação o relatório")));
     EXPECT_FALSE(segunda.contains(QStringLiteral("Total:")));
 
-    // Without ExcelAtivo a call starts a workbook of its own.
+    // Without ExcelAtivo a call starts a workbook of its own; the saved one is left as it is, the unsaved
+    // one goes to the desktop with its sheet.
     x.ExcelAtivo(false);
     QSqlQuery b = consulta(1, 2);
     ASSERT_TRUE(x.GerarPlanilha(b));
-    QSqlQuery c = consulta(1, 2);
+    EXPECT_TRUE(entregues.isEmpty());
+    QSqlQuery c = consulta(2, 2);
     ASSERT_TRUE(x.GerarPlanilha(c));
+    ASSERT_EQ(entregues.size(), 1);
+    EXPECT_EQ(folhas(entregues[0]), QStringList{QStringLiteral("Plan1")});
+    EXPECT_EQ(planilha::leiaPrimeiraFolha(entregues[0]).value(7).value(0).toString(), QStringLiteral("Total:"));
     x.NomeArquivo(QStringLiteral("segunda.xls"));
     x.Salvar();
-    EXPECT_EQ(folhas(clsExcel::pastaPadrao() + QStringLiteral("segunda.xlsx")), QStringList{QStringLiteral("Plan1")});
-    EXPECT_THROW(x.Salvar(), planilha::ErroPlanilha);
+    const QString arquivoSegunda = clsExcel::pastaPadrao() + QStringLiteral("segunda.xlsx");
+    EXPECT_EQ(folhas(arquivoSegunda), QStringList{QStringLiteral("Plan1")});
+    // After a save the active workbook goes on: its next sheet, and every save saves it.
+    x.ExcelAtivo(true);
+    QSqlQuery d = consulta(1, 2);
+    ASSERT_TRUE(x.GerarPlanilha(d));
+    x.Salvar();
+    EXPECT_EQ(folhas(arquivoSegunda), (QStringList{QStringLiteral("Plan1"), QStringLiteral("Plan2")}));
+    x.Salvar();
+    EXPECT_EQ(folhas(arquivoSegunda), (QStringList{QStringLiteral("Plan1"), QStringLiteral("Plan2")}));
     EXPECT_TRUE(prompts.textos().isEmpty());
+    EXPECT_EQ(entregues.size(), 1);
+}
+
+// A workbook never saved stays the user's when the object goes; each column is as wide as the larger of
+// its field's size and name; with no rows per page every row opens a page.
+TEST_P(PlanilhaPaginada, UnsavedWorkbookIsHandedOverAndPagesAndWidthsFollowTheSettings)
+{
+    {
+        clsExcel x;
+        x.LinPagina(0);
+        QSqlQuery q = consulta(3, 2);
+        ASSERT_TRUE(x.GerarPlanilha(q));
+    }
+    ASSERT_EQ(entregues.size(), 1);
+    const QList<QVariantList> linhas = planilha::leiaPrimeiraFolha(entregues[0]);
+    // A title, two rows further the field names, then one row: three pages.
+    for (const int t : {2, 8, 14})
+        EXPECT_EQ(linhas.value(t - 1).value(0).toString(), QStringLiteral("Sem Titulo")) << t;
+    EXPECT_EQ(linhas.value(17).value(0).toInt(), 3);
+    const QString xml = QString::fromUtf8(planilha::detalhe::Pacote(entregues[0]).le(QStringLiteral("xl/worksheets/sheet1.xml")));
+    const auto m = QRegularExpression(QStringLiteral("<col min=\"2\" max=\"2\" width=\"([0-9.]+)\"")).match(xml);
+    ASSERT_TRUE(m.hasMatch()) << xml.left(600).toStdString();
+    // "L1C2": four characters, wider than "C02", and no more.
+    EXPECT_GT(m.captured(1).toDouble(), 4);
+    EXPECT_LT(m.captured(1).toDouble(), 5);
 }
 
 TEST_P(PlanilhaPaginada, BreaksByAFieldAndTellsAFailure)
@@ -174,7 +219,7 @@ TEST_P(PlanilhaPaginada, BreaksByAFieldAndTellsAFailure)
     EXPECT_EQ(linhas.value(6).value(1).toString(), QStringLiteral("MSCU0000002"));
     EXPECT_EQ(linhas.value(8).value(1).toInt(), 2);
 
-    // Failures are told, and give false: a sheet name Excel refuses, a field to break by that the
+    // Failures give false without a message: a sheet name Excel refuses, a field to break by that the
     // query lacks, a closed query.
     const std::function<void(clsExcel&)> casos[] = {
         [](clsExcel& e) { e.NomePasta(QStringLiteral("a[1]")); },
@@ -186,14 +231,11 @@ TEST_P(PlanilhaPaginada, BreaksByAFieldAndTellsAFailure)
         prepara(y);
         QSqlQuery r = consulta(2, 2);
         EXPECT_FALSE(y.GerarPlanilha(r));
-        ASSERT_EQ(prompts.mensagens().size(), 1);
-        EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
-        EXPECT_TRUE(prompts.textos()[0].startsWith(QStringLiteral("Não foi possível gerar a planilha: "))) << prompts.textos()[0].toStdString();
+        EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
     }
-    prompts.limpa();
     QSqlQuery fechada;
     EXPECT_FALSE(clsExcel().GerarPlanilha(fechada));
-    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_TRUE(prompts.textos().isEmpty());
 }
 
 TEST(PlanilhaPaginadaNomes, FileNameAndFolderRules)

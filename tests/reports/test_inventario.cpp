@@ -216,7 +216,8 @@ TEST_P(Inventario, TestedUnitsReportNamesItsFiltersAsParameters)
     EXPECT_EQ(r.parametro(QStringLiteral("DataRef")), QVariant(hoje.addDays(-1)));
     EXPECT_EQ(r.parametro(QStringLiteral("IdDeposito")), QVariant(qlonglong(1)));
     EXPECT_EQ(r.valorFormula(QStringLiteral("NOME_CLIENTE")), QVariant(QStringLiteral("MEDITERRANEAN")));
-    EXPECT_EQ(r.valorFormula(QStringLiteral("Testado")), QVariant(QString()));
+    EXPECT_EQ(r.valorFormula(QStringLiteral("Testado")), QVariant(QStringLiteral(" ")));
+    EXPECT_EQ(r.valorFormula(QStringLiteral("TpCarga")), QVariant(QStringLiteral(" ")));
     EXPECT_EQ(r.valorFormula(QStringLiteral("Deposito")), QVariant(QStringLiteral("SANTOS")));
     EXPECT_EQ(r.valorFormula(QStringLiteral("DtInicial")), QVariant(hoje.addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))));
 
@@ -275,11 +276,21 @@ TEST_P(Inventario, TestedUnitsReportNamesItsFiltersAsParameters)
         clica(f, QStringLiteral("cmdVisualizar"));
         EXPECT_EQ(r.selecao(), base + c.clausulas);
         EXPECT_EQ(ordenados(numeros(ultimaPrevia())), c.containers);
-        EXPECT_EQ(r.valorFormula(QStringLiteral("Testado")), QVariant(c.testado));
+        EXPECT_EQ(r.valorFormula(QStringLiteral("Testado")), QVariant(c.testado.isEmpty() ? QStringLiteral(" ") : c.testado));
         EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_EQ(r.parametro(QStringLiteral("IdCarga")), QVariant(qlonglong(12)));
-    EXPECT_EQ(r.valorFormula(QStringLiteral("TpCarga")), QVariant(QStringLiteral("ALIMENTO")));
+    EXPECT_EQ(r.valorFormula(QStringLiteral("TpCarga")), QVariant(QStringLiteral("- ALIMENTO")));
+    // The preview's heading reads "- ALIMENTO", the workbook's the bare name.
+    {
+        const Saidas s = roda(f);
+        EXPECT_TRUE(s.pdf.contains(QStringLiteral("Tipo de Carga: - ALIMENTO"))) << s.pdf.toStdString();
+        QStringList celulas;
+        for (const QVariantList& l : s.planilha)
+            for (const QVariant& v : l)
+                celulas.append(v.toString());
+        EXPECT_TRUE(celulas.contains(QStringLiteral("Tipo de Carga: ALIMENTO"))) << celulas.join(QLatin1Char('|')).toStdString();
+    }
 
     // Two lines: no line name. A name with an apostrophe reaches the report whole.
     clica(f, QStringLiteral("cmdLimpar"));
@@ -426,13 +437,23 @@ TEST_P(Inventario, TerminalInventoryDaysAndOptions)
     for (const Caso& c : {Caso{QString(), QStringLiteral("Por favor informar o numero de Dias !")},
                           Caso{QStringLiteral("0"), QStringLiteral("Por favor informar o numero maior que Zero !")},
                           Caso{QStringLiteral("-5"), QStringLiteral("Por favor informar o numero maior que Zero !")},
-                          Caso{QStringLiteral("1,5"), QStringLiteral("Por favor informar o numero de Dias !")}}) {
+                          Caso{QStringLiteral(".,"), QStringLiteral("Por favor informar o numero de Dias !")}}) {
         SCOPED_TRACE(c.digitado.toStdString());
         prompts.limpa();
         nDias->setText(c.digitado);
         clica(f, QStringLiteral("cmdVisualizar"));
         EXPECT_EQ(prompts.textos(), QStringList{c.mensagem});
         EXPECT_EQ(focado(), QStringLiteral("txtNDias"));
+    }
+    // A count with decimals above zero runs, as typed with a point or a comma.
+    for (const QString& t : {QStringLiteral("1.5"), QStringLiteral("1,5")}) {
+        SCOPED_TRACE(t.toStdString());
+        prompts.limpa();
+        nDias->setText(t);
+        clica(f, QStringLiteral("cmdVisualizar"));
+        EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(report::CSTRELATORIO().parametro(QStringLiteral("NDias")), QVariant(1.5));
+        ultimaPrevia();
     }
     // A letter is refused as it is typed.
     prompts.limpa();

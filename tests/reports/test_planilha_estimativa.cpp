@@ -4,6 +4,7 @@
 
 #include "common/Teclado.h"
 #include "common/Validadores.h"
+#include "platform/MontaPlanilhas.h"
 #include "platform/report/Definicao.h"
 #include "platform/workbook/ModeloXlsx.h"
 #include "reports/FormulariosRelatorios.h"
@@ -27,6 +28,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -625,6 +627,64 @@ TEST_P(ConfirmacaoReparosTela, RepairDateModeFillsBlankDatesFromTheNewestVisit)
     prompts.limpa();
     clica(f, QStringLiteral("cmdGerar"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o cliente !")});
+}
+
+// The three workbook screens open a little above the middle of the main window; the estimate screen
+// keeps Esc from closing it and captions the type it shows.
+TEST_P(PlanilhasEstimativa, WorkbookScreensOpenAboveTheMiddleAndTheEstimateOneIgnoresEsc)
+{
+    const std::pair<const char*, const char*> telas[] = {
+        {"frmEstimativaExcel", "mnuEstExcel"}, {"frmPlaMovDiaria", "mnuPlaMov"}, {"frmPlanContReparos", "mnuPlaContRepar"}};
+    for (const auto& [nome, menu] : telas) {
+        SCOPED_TRACE(nome);
+        QWidget* f = formulario(QString::fromLatin1(nome), menu);
+        ASSERT_NE(f, nullptr);
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        // The form's height as it was laid out when it opened may differ from its hint now by a few pixels.
+        EXPECT_NEAR(sub->y(), qMax(0, int(areaCliente().height() / 2.0 * 0.85 - f->sizeHint().height() / 2.0)), 3);
+    }
+    QWidget* f = formulario(QStringLiteral("frmEstimativaExcel"), "mnuEstExcel");
+    auto* legenda = acha<QLabel>(f, QStringLiteral("lblTipo"));
+    ASSERT_NE(legenda, nullptr);
+    EXPECT_EQ(legenda->text(), QStringLiteral("Tipo"));
+    EXPECT_EQ(legenda->buddy(), acha<QLabel>(f, QStringLiteral("lblTpCntr")));
+    tecla(f, QStringLiteral("txtTpCntr"), Qt::Key_Escape);
+    processa();
+    EXPECT_EQ(principal()->formularioAberto(QStringLiteral("frmEstimativaExcel")), f);
+}
+
+// The depot's template may be the legacy .xls, filled into an .xlsx copy; with no template in Planilhas
+// (the program's own copy in Mascaras does not stand in) the run ends in the error box and opens nothing.
+TEST_P(ConfirmacaoReparosTela, LegacyTemplateIsFilledAndAMissingOneEndsInTheErrorBox)
+{
+    namespace mp = qv::teste::planilhas;
+    visita({401, numero(QStringLiteral("NEWU"), 1), ABC, T20DC, CG});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_OFIC_EST_OUT = ? WHERE CRUN_ID = 401"), {em(QDate(2025, 3, 10), 14, 30)});
+    estimativa(1, 401, em(QDate(2025, 3, 10), 9));
+    item(1, 401, 1, MEC, 100, 20);
+
+    abertos.clear();
+    tela(QStringLiteral("optEstrutura"), false);
+    EXPECT_TRUE(abertos.isEmpty());
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    EXPECT_TRUE(prompts.mensagens().first().texto.contains(QStringLiteral("Confirmacao_de_Reparos.xls")))
+        << prompts.mensagens().first().texto.toStdString();
+
+    // The legacy template beside a converted one: the legacy one is used.
+    modeloComDuasUnidades();
+    QDir().mkpath(report::pastaPlanilhas());
+    ASSERT_TRUE(mp::gravaArquivo(QDir(report::pastaPlanilhas()).filePath(QStringLiteral("Confirmacao_de_Reparos.xls")),
+                                 mp::arquivoComposto(mp::pastaBiff8({}, {mp::numero(4, 3, 123)}))));
+    tela(QStringLiteral("optEstrutura"), false);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Processo Finalizado !")});
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].endsWith(QStringLiteral(".xlsx")));
+    const QJsonObject v = le(abertos[0])["valores"].toObject();
+    EXPECT_DOUBLE_EQ(v["D5"].toDouble(), 123);
+    EXPECT_EQ(v["B10"].toString(), numero(QStringLiteral("NEWU"), 1));
+    EXPECT_DOUBLE_EQ(v["G10"].toDouble(), 20);
 }
 
 }  // namespace

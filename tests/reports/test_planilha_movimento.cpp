@@ -3,7 +3,9 @@
 // template's totals recalculated by a spreadsheet program, and the runs that must leave no workbook.
 
 #include "common/Teclado.h"
+#include "platform/MontaPlanilhas.h"
 #include "platform/report/Definicao.h"
+#include "platform/workbook/LeituraPlanilha.h"
 #include "platform/workbook/ModeloXlsx.h"
 #include "reports/FormulariosRelatorios.h"
 #include "reports/planilhas/MovimentoDiario.h"
@@ -264,6 +266,25 @@ TEST_P(PlanilhaMovimento, InventoryListsTheOpenUnitsOfEveryDepotWithTheirDays)
              {"G7", data(em(s.addDays(-1), 9))}, {"H7", "Aguardando Aut. Rep. Estrutura"}, {"I7", QJsonValue()}, {"J7", "1"},
              {"K7", QJsonValue()}, {"L7", QJsonValue()},
              {"A8", "TOTAL DE CONTÊINERES:5"}});
+}
+
+// The inventory template kept under its legacy .xls name is the one used, before a converted .xlsx, and
+// the workbook is written as .xlsx with the template's values and the units.
+TEST_P(PlanilhaMovimento, InventoryTakesTheLegacyTemplateFirst)
+{
+    namespace mp = qv::teste::planilhas;
+    visita({301, QStringLiteral("ABCU1234560"), ZIM, 1, T20DC, AL, QStringLiteral("OK"), {}, 28000, em(servidor.addDays(-5), 9)});
+    ASSERT_TRUE(mp::gravaArquivo(pasta->filePath(QStringLiteral("Mascaras/INVENTARIO_ZIM.xls")),
+                                 mp::arquivoComposto(mp::pastaBiff8({}, {mp::numero(0, 0, 7)}))));
+    gera(QStringLiteral("ZIM"));
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].endsWith(QStringLiteral(".xlsx")));
+    const QList<QVariantList> linhas = planilha::leiaPrimeiraFolha(abertos[0]);
+    ASSERT_GE(linhas.size(), 4);
+    EXPECT_EQ(linhas[0].value(0).toDouble(), 7);
+    EXPECT_EQ(linhas[2].value(0).toString(), QStringLiteral("ABCU 123456-0"));
+    EXPECT_EQ(linhas[3].value(0).toString(), QStringLiteral("TOTAL DE CONTÊINERES:1"));
 }
 
 TEST_P(PlanilhaMovimento, SummaryCountsStockMovesOfTheWholeDayAndAppointments)

@@ -293,10 +293,10 @@ TEST_P(QuadroEstoque, StatusBoardFindsAListedContainer)
     ASSERT_NE(f, nullptr);
     auto* cntr = acha<QLineEdit>(f, QStringLiteral("txtCntr"));
 
-    // F4 fills the box even while the search is disabled.
-    QGuiApplication::clipboard()->setText(QStringLiteral("MSCU0000103"));
+    // F4 fills the box even while the search is disabled, with the clipboard's whole text.
+    QGuiApplication::clipboard()->setText(QStringLiteral("MSCU0000103-XY"));
     tecla(f, QStringLiteral("txtCodArm"), Qt::Key_F4);
-    EXPECT_EQ(cntr->text(), QStringLiteral("MSCU0000103"));
+    EXPECT_EQ(cntr->text(), QStringLiteral("MSCU0000103-XY"));
 
     digita(f, QStringLiteral("txtCodArm"), QStringLiteral("MSC"));
     foca(f, QStringLiteral("txtDepot"));
@@ -336,6 +336,14 @@ TEST_P(QuadroEstoque, StatusBoardFindsAListedContainer)
         EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Digito errado !")});
         EXPECT_EQ(focado(), QStringLiteral("txtCntr"));
         EXPECT_EQ(cntr->text(), numero);
+    }
+    // A number of another length is not tested, and is kept whole, typed or pasted.
+    for (const QString& longo : {errado + QStringLiteral("99"), QStringLiteral("MSCU 0000102 ")}) {
+        prompts.limpa();
+        digita(f, QStringLiteral("txtCntr"), longo);
+        foca(f, QStringLiteral("cmdConsulta"));
+        EXPECT_TRUE(prompts.textos().isEmpty());
+        EXPECT_EQ(cntr->text(), aparaEspacos(longo));
     }
     prompts.limpa();
     digita(f, QStringLiteral("txtCntr"), certo.toLower());

@@ -158,6 +158,57 @@ TEST_P(RelatoriosLiberacao, StatusReportListsTheUnitsInStockByTheChosenStatusCod
     EXPECT_TRUE(textoDe(celulas(f, "cmdImprimir")).contains(QStringLiteral("MEDITERRANEAN")));
 }
 
+// The status and instruction-type lists hold the names that begin with the typed text whatever its
+// case, and their fill leaves the combo's text empty.
+TEST_P(RelatoriosLiberacao, PrefixListsIgnoreCaseAndLeaveTheComboEmpty)
+{
+    QWidget* status = abre("mnuRelStatus", "frmRelStatus");
+    ASSERT_NE(status, nullptr);
+    QWidget* instrucao = abre("mnuRelIns", "frmRelInstrucao");
+    ASSERT_NE(instrucao, nullptr);
+    struct Caso {
+        QWidget* f;
+        const char* combo;
+        QString digitado;
+        QStringList nomes;
+    } casos[] = {
+        {status, "cboStatus", QStringLiteral("AGU"),
+         {QStringLiteral("Aguardando Aut. Rep. Estrutura"), QStringLiteral("Aguardando Estimativa"), QStringLiteral("Aguardando Vistoria")}},
+        {instrucao, "cboTpInst", QStringLiteral("lav"), {QStringLiteral("LAVAR")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.combo);
+        QComboBox* cb = combo(c.f, c.combo);
+        cb->setEditText(c.digitado);
+        cb->showPopup();
+        cb->hidePopup();
+        QStringList nomes;
+        for (int i = 0; i < cb->count(); ++i)
+            nomes.append(cb->itemText(i));
+        for (const QString& n : c.nomes)
+            EXPECT_TRUE(nomes.contains(n)) << n.toStdString();
+        for (const QString& n : nomes)
+            EXPECT_TRUE(n.startsWith(c.digitado, Qt::CaseInsensitive)) << n.toStdString();
+        EXPECT_EQ(cb->currentText(), QString());
+        EXPECT_EQ(cb->currentIndex(), -1);
+    }
+}
+
+// Without a configuration row the company name cannot be read: the run stops in the failure box and no
+// report is shown.
+TEST_P(RelatoriosLiberacao, RunWithoutConfigurationRowStopsInTheFailureBox)
+{
+    QWidget* f = abre("mnuTransLibExp", "frmRelTraLibExport");
+    ASSERT_NE(f, nullptr);
+    executa(QStringLiteral("DELETE FROM CONFIGURACAO"));
+    const qsizetype antes = janelas.size();
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdImprimir"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_TRUE(prompts.mensagens().first().texto.contains(QStringLiteral("nome da empresa"))) << prompts.mensagens().first().texto.toStdString();
+    EXPECT_EQ(janelas.size(), antes);
+}
+
 TEST_P(RelatoriosLiberacao, StorageReportPlainAndClosingModes)
 {
     QWidget* f = abre("mnuRelArmazenagem", "frmRelArmazenagem");
@@ -168,8 +219,16 @@ TEST_P(RelatoriosLiberacao, StorageReportPlainAndClosingModes)
     codigo(f, "txtDepot", QStringLiteral("SSZ"), "cboTamanho");
     acha<QDateEdit>(f, QStringLiteral("dtpDtInicial"))->setDate(kDiaD.addDays(-10));
     acha<QDateEdit>(f, QStringLiteral("dtpDtFinal"))->setDate(kDiaD);
-    // The box emptied after the line was picked: the line's own rule still reaches the report.
+    // The box emptied after the line was picked: its rule cannot be read, the run stops and shows no report.
     acha<QLineEdit>(f, QStringLiteral("txtCodCliente"))->clear();
+    const qsizetype antes = janelas.size();
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdVisualizar"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    EXPECT_TRUE(prompts.mensagens().first().texto.contains(QStringLiteral("cobrança de armazenagem")));
+    EXPECT_EQ(janelas.size(), antes);
+    acha<QLineEdit>(f, QStringLiteral("txtCodCliente"))->setText(QStringLiteral("msc"));
     confere(f, "cmdVisualizar", {"MSCU1000001", "MSCU1000002", "MSCU1000003", "MSCU1000007", "MSCU1000008", "MSCU1000010", "MSCU1000015"});
     EXPECT_EQ(r().valorFormula(QStringLiteral("TipoCob")), QVariant(QStringLiteral("1")));
     EXPECT_EQ(r().valorFormula(QStringLiteral("TpRelat")), QVariant(QStringLiteral("N")));
@@ -353,6 +412,16 @@ TEST_P(RelatoriosLiberacao, ReleaseReportsListTheirUnits)
         combo(f, "cboTestado")->setCurrentIndex(0);   // 24 up to 30 tons
         confere(f, "cmdImprimir", {"MSCU1000007"});
         EXPECT_EQ(r().valorFormula(QStringLiteral("Testado")), QVariant(QStringLiteral("TESTED FOR 24 TONS")));
+        // A size typed instead of picked is neither completed nor chosen, and adds no size clause.
+        for (const QString& t : {QStringLiteral("2"), QStringLiteral("20")}) {
+            digita(f, QStringLiteral("cboTam"), t);
+            foca(f, QStringLiteral("cboTestado"));
+            processa();
+            EXPECT_EQ(combo(f, "cboTam")->currentText(), t);
+            EXPECT_EQ(combo(f, "cboTam")->currentIndex(), -1);
+            confere(f, "cmdImprimir", {"MSCU1000007"});
+            EXPECT_FALSE(r().selecao().contains(QStringLiteral("TYPE_TAM"))) << t.toStdString();
+        }
     }
     // Segregation: the line's units in the depot.
     {

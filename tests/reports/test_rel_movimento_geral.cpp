@@ -139,7 +139,7 @@ TEST_P(RelatoriosMovimentoGeral, GeneralMovementReportRunsItsEightLayouts)
     }
     EXPECT_EQ(r().parametro(QStringLiteral("TipoSaida")), QVariant(qlonglong(12)));
 
-    // One line chosen: the heading names it, beside the depot applied.
+    // One line chosen: the heading names it instead of the depot applied.
     clica(f, QStringLiteral("cmdLimpar"));
     escolhe(f, "cbomov", 0);
     opcao(f, "optNormal");
@@ -148,9 +148,18 @@ TEST_P(RelatoriosMovimentoGeral, GeneralMovementReportRunsItsEightLayouts)
     periodo(f, "dtpEnt01", emD(0, 0, 0), "dtpEnt02", emD(0, 23, 59, 59));
     const QString t = confere(f, "cmdImprimir", {QStringLiteral("MSCU1000001"), QStringLiteral("MSCU1000002"), QStringLiteral("MSCU1000003")});
     EXPECT_EQ(r().valorFormula(QStringLiteral("NOME_CLIENTE")), QVariant(QStringLiteral("MEDITERRANEAN")));
-    EXPECT_EQ(r().valorFormula(QStringLiteral("Deposito")), QVariant(QStringLiteral("SANTOS")));
+    EXPECT_FALSE(r().valorFormula(QStringLiteral("Deposito")).isValid());
     EXPECT_TRUE(t.contains(QStringLiteral("Armador: MEDITERRANEAN")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Depósito: SANTOS")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Depósito: SANTOS")));
+
+    // The kind of gate-out takes typing, which chooses none.
+    EXPECT_TRUE(combo(f, "cboTpSaida")->isEditable());
+    // The company is read once the report is chosen: its failure carries the run's title.
+    executa(QStringLiteral("DELETE FROM CONFIGURACAO"));
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdImprimir"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Relatorio por Tipo de Entrada (GERAL)"));
 }
 
 TEST_P(RelatoriosMovimentoGeral, ClientReportHeadingNamesOnlyTheClientApplied)
@@ -178,6 +187,7 @@ TEST_P(RelatoriosMovimentoGeral, ClientReportHeadingNamesOnlyTheClientApplied)
         std::function<void()> prepara;
         QString arquivo;
         QStringList containers;
+        QStringList linhas = {};   // lines the preview must show
     };
     const Caso casos[] = {
         {0, [] {}, QStringLiteral("CLIENTEIN"), {QStringLiteral("MSCU1000002"), QStringLiteral("TEXU1000006")}},
@@ -193,8 +203,9 @@ TEST_P(RelatoriosMovimentoGeral, ClientReportHeadingNamesOnlyTheClientApplied)
              mercadoria->setCurrentIndex(mercadoria->findText(QStringLiteral("CAFE")));
          },
          QStringLiteral("CLIENTEOUT"), {QStringLiteral("MSCU1000007")}},
-        {1, [&] { acha<QCheckBox>(f, QStringLiteral("chkTotal"))->setChecked(true); }, QStringLiteral("CLIENTEOUT-TOTAIS"),
-         {QStringLiteral("MSCU1000007"), QStringLiteral("MSCU1000008"), QStringLiteral("TEXU1000009"), QStringLiteral("TEXU1000014")}},
+        // The totals alone: the exporters' and types' lines with their counts, no unit.
+        {1, [&] { acha<QCheckBox>(f, QStringLiteral("chkTotal"))->setChecked(true); }, QStringLiteral("CLIENTEOUT-TOTAIS"), {},
+         {QStringLiteral("Total Exportador: "), QStringLiteral("Total de containers")}},
         {1, [&] { escolhe(f, "cboTipoCont", 1); }, QStringLiteral("CLIENTEOUT"), {QStringLiteral("MSCU1000008")}},
         // The cargo and the totals of the export side change nothing on the import side.
         {1,
@@ -216,6 +227,8 @@ TEST_P(RelatoriosMovimentoGeral, ClientReportHeadingNamesOnlyTheClientApplied)
         c.prepara();
         const QString texto = confere(f, "cmdImprimir", c.containers);
         EXPECT_TRUE(arquivoE(c.arquivo)) << r().arquivo().toStdString();
+        for (const QString& l : c.linhas)
+            EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("DEPOT FIRMA LTDA")));
         EXPECT_EQ(r().tituloJanela(), QStringLiteral("Relatorio de Importação/Exportação"));
     }
@@ -412,6 +425,8 @@ TEST_P(RelatoriosMovimentoGeral, RentalMovementReportsRunOnTheirProcedures)
         EXPECT_TRUE(arquivoE(c.arquivo)) << r().arquivo().toStdString();
         EXPECT_EQ(r().valorFormula(QStringLiteral("NOME_CLIENTE")), QVariant(QStringLiteral("TEXTAINER")));
         EXPECT_TRUE(texto.contains(QStringLiteral("Armador: TEXTAINER")));
+        // One line: the heading names it, never the depot.
+        EXPECT_FALSE(r().valorFormula(QStringLiteral("Deposito")).isValid());
         if (!c.arquivo.endsWith(QStringLiteral("Operacional")) || c.movimento == 0) {
             EXPECT_EQ(r().parametroProcedimento(0), QStringLiteral("40"));
             EXPECT_EQ(r().parametroProcedimento(1), acha<QDateTimeEdit>(f, QStringLiteral("dtpEnt01"))->dateTime().toString(QStringLiteral("yyyyMMdd HH:mm")));

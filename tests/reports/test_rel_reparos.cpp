@@ -6,12 +6,16 @@
 
 #include "MundoRelatorios.h"
 
+#include "platform/workbook/LeituraPlanilha.h"
 #include "reports/frame/Filtros.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QProcess>
 #include <QRadioButton>
 
@@ -111,6 +115,17 @@ protected:
         return prompts.textos();
     }
     report::ControleRelatorio& r() { return report::CSTRELATORIO(); }
+    // Every text of the last workbook's first sheet.
+    QStringList textosDaPlanilha() const
+    {
+        QStringList t;
+        if (abertos.isEmpty())
+            return t;
+        for (const QVariantList& l : planilha::leiaPrimeiraFolha(abertos.last()))
+            for (const QVariant& v : l)
+                t.append(v.toString());
+        return t;
+    }
     void marcaLinhas(QWidget* f, const QList<int>& ids)
     {
         auto* l = acha<QListWidget>(f, QStringLiteral("lstProcessos"));
@@ -151,6 +166,36 @@ protected:
         return containersDoTexto(QString::fromUtf8(p.readAllStandardOutput()));
     }
 };
+
+// Where each screen draws its Excel box (inside the filter frame, or between it and the buttons) and how
+// its line list is captioned.
+TEST_P(RelatoriosReparos, ExcelBoxAndLineListCaptionFollowEachScreen)
+{
+    struct Caso {
+        const char* menu;
+        const char* formulario;
+        bool foraDoQuadro;
+        const char* armadores;
+    } casos[] = {
+        {"mnuRelPTI", "frmRelPTI", true, "Armador"},
+        {"mnuRelRepOfic", "frmRelOficinas", true, "Armador"},
+        {"mnuRelRep", "frmRelContRep", false, "Armador"},
+        {"mnuRelNavVigAva", "frmRelNaioViagemDescRepar", true, nullptr},
+        {"mnuRelVist", "frmRelVist", false, "Armador"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.formulario);
+        QWidget* f = abre(c.menu, c.formulario);
+        ASSERT_NE(f, nullptr);
+        auto* excel = acha<QCheckBox>(f, QStringLiteral("chkExcel"));
+        EXPECT_EQ(acha<QGroupBox>(f, QStringLiteral("fraDados"))->isAncestorOf(excel), !c.foraDoQuadro);
+        EXPECT_FALSE(acha<QGroupBox>(f, QStringLiteral("fraBotoes"))->isAncestorOf(excel));
+        if (c.foraDoQuadro)
+            EXPECT_EQ(f->layout()->indexOf(excel), 1);
+        if (c.armadores)
+            EXPECT_EQ(acha<QGroupBox>(f, QStringLiteral("fraArmadores"))->title(), QString::fromLatin1(c.armadores));
+    }
+}
 
 TEST_P(RelatoriosReparos, DamagedReportByLayoutImportReturnsAndGoneOut)
 {
@@ -253,6 +298,12 @@ TEST_P(RelatoriosReparos, RepairedReportBoundsOnlyTheMscUnitsByTheBaseDate)
         EXPECT_TRUE(r().arquivo().endsWith(c.arquivo + QStringLiteral(".rpt")));
         if (c.testado == 1)
             EXPECT_TRUE(texto.contains(QStringLiteral("TESTED FOR 30 TONS")));
+        // One line names it in the preview's heading, never in the workbook's.
+        if (c.linhas.size() == 1) {
+            const QString armador = QStringLiteral("Armador: ") + r().valorFormula(QStringLiteral("NOME_CLIENTE")).toString();
+            EXPECT_TRUE(texto.contains(armador)) << armador.toStdString();
+            EXPECT_FALSE(textosDaPlanilha().contains(armador));
+        }
     }
     EXPECT_EQ(r().valorFormula(QStringLiteral("Testado")), QVariant(QStringLiteral("TESTED FOR 30 TONS")));
     // One line names it in the heading.
@@ -318,6 +369,9 @@ TEST_P(RelatoriosReparos, WorkshopAndAnalyticReports)
         EXPECT_TRUE(r().arquivo().endsWith(c.arquivo + QStringLiteral(".rpt")));
         EXPECT_EQ(r().valorFormula(QStringLiteral("Testado")),
                   QVariant(c.testado < 0 ? QStringLiteral(" ") : textoTestado(c.testado)));
+        // The workbook's class ends with one blank.
+        if (c.testado >= 0)
+            EXPECT_TRUE(textosDaPlanilha().contains(textoTestado(c.testado) + QLatin1Char(' ')));
     }
     // The labour and material of the latest revision only (50 + 30 for unit 20).
     opcao(a, "optNormal");
@@ -333,6 +387,11 @@ TEST_P(RelatoriosReparos, SurveyedReportOneLineByVisitOrByService)
 {
     QWidget* f = abre("mnuRelVist", "frmRelVist");
     ASSERT_NE(f, nullptr);
+    // Centred across the display, near the top.
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->x(), qMax(0, (sub->screen()->geometry().width() - sub->width()) / 2));
+    EXPECT_EQ(sub->y(), 13);
     EXPECT_EQ(combo(f, "cboVistoria")->currentIndex(), 0);
     EXPECT_FALSE(acha<QLineEdit>(f, QStringLiteral("txtServ"))->isEnabled());
     opcao(f, "optVistoria");
@@ -344,13 +403,15 @@ TEST_P(RelatoriosReparos, SurveyedReportOneLineByVisitOrByService)
     clica(f, QStringLiteral("cmdImprimir"));
     ASSERT_EQ(prompts.mensagens().size(), 1);
     EXPECT_EQ(prompts.mensagens().first().texto, QStringLiteral("Por favor, selecione apenas um armador para essa vistoria !"));
-    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Atenção !"));
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Importante !"));
     EXPECT_EQ(janelas.size(), antes);
-    // The service list also waits for one line.
+    // The service list also waits for one line; the code box keeps what was typed.
     escolhe(f, "cboVistoria", 3);
     EXPECT_TRUE(acha<QLineEdit>(f, QStringLiteral("txtServ"))->isEnabled());
     EXPECT_EQ(mensagensDe([&] { codigo(f, "txtServ", QStringLiteral("SOLD"), "cboTipoCont"); }),
               QStringList{QStringLiteral("Por favor, selecione apenas um armador para essa vistoria !")});
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Atenção !"));
+    EXPECT_EQ(acha<QLineEdit>(f, QStringLiteral("txtServ"))->text(), QStringLiteral("SOLD"));
     marcaLinhas(f, {17});
     // MAERSK has no welding in its table.
     EXPECT_EQ(mensagensDe([&] { codigo(f, "txtServ", QStringLiteral("SOLD"), "cboTipoCont"); }), QStringList{QStringLiteral("Código não cadastrado !")});
@@ -406,6 +467,48 @@ TEST_P(RelatoriosReparos, SurveyedReportOneLineByVisitOrByService)
     EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }), QStringList{QStringLiteral("Por favor selecione o Tipo da Data !")});
 }
 
+// Typed text in the survey screen's combos is text, not a choice: no completion, typing over a chosen
+// entry un-chooses it, and leaving the combo with an entry's exact text chooses nothing.
+TEST_P(RelatoriosReparos, TextTypedIntoTheSurveyCombosChoosesNothing)
+{
+    QWidget* f = abre("mnuRelVist", "frmRelVist");
+    ASSERT_NE(f, nullptr);
+    QComboBox* tipo = combo(f, "cboVistoria");
+    for (const QString& t : {QStringLiteral("XYZ"), QStringLiteral("V"), QStringLiteral("Vistoriados OK")}) {
+        SCOPED_TRACE(t.toStdString());
+        escolhe(f, "cboVistoria", 2);
+        digita(f, QStringLiteral("cboVistoria"), t);
+        EXPECT_EQ(tipo->currentText(), t);
+        foca(f, QStringLiteral("dtpIni"));
+        processa();
+        EXPECT_EQ(tipo->currentIndex(), -1);
+        EXPECT_EQ(tipo->currentText(), t);
+    }
+    // No kind chosen: the visit road with sound units (not only those marked OK by a survey).
+    opcao(f, "optVistoria");
+    periodo(f, "dtpIni", "dtpFim", -19, -19);
+    marcaLinhas(f, {3});
+    confere(f, "cmdImprimir", {"MSCU1000020", "MSCU1000020", "MSCU1000021", "MSCU1000023"});
+    EXPECT_EQ(r().valorFormula(QStringLiteral("TIPO_VISTORIA")), QVariant(qlonglong(-1)));
+    EXPECT_TRUE(r().selecao().contains(QStringLiteral("{CNTR_RUN.CRUN_STATUS} = 'OK'")));
+
+    // The surveyor pair: a name typed after the list was filled, Enter and leaving write no code and choose
+    // no one.
+    QComboBox* vistoriador = combo(f, "cboVistoriado");
+    vistoriador->showPopup();
+    vistoriador->hidePopup();
+    ASSERT_GT(vistoriador->count(), 0);
+    digita(f, QStringLiteral("cboVistoriado"), QStringLiteral("VISTORIADOR X"));
+    tecla(f, QStringLiteral("cboVistoriado"), Qt::Key_Return);
+    foca(f, QStringLiteral("cboTipoCont"));
+    processa();
+    EXPECT_EQ(vistoriador->currentIndex(), -1);
+    EXPECT_EQ(acha<QLineEdit>(f, QStringLiteral("txtVistoriado"))->text(), QString());
+    // A pick still chooses.
+    escolhe(f, "cboVistoriado", vistoriador->findText(QStringLiteral("VISTORIADOR X")));
+    EXPECT_EQ(acha<QLineEdit>(f, QStringLiteral("txtVistoriado"))->text(), QStringLiteral("VIST"));
+}
+
 TEST_P(RelatoriosReparos, ShipVoyageReportLeavesReplacedRevisionsOut)
 {
     QWidget* f = abre("mnuRelNavVigAva", "frmRelNaioViagemDescRepar");
@@ -425,9 +528,15 @@ TEST_P(RelatoriosReparos, ShipVoyageReportLeavesReplacedRevisionsOut)
     EXPECT_EQ(r().parametro(QStringLiteral("Viagem")), QVariant(QStringLiteral("077X")));
     EXPECT_EQ(r().valorFormula(QStringLiteral("Navio_Viagem")), QVariant(QStringLiteral("MSC ANNA - 077X")));
     EXPECT_TRUE(texto.contains(QStringLiteral("MSC ANNA - 077X")));
-    // A voyage typed with an apostrophe is read without it.
+    // A voyage typed with an apostrophe is read without it; the workbook shows it as typed, without a
+    // cargo formula.
     digita(f, QStringLiteral("txtViagem"), QStringLiteral("077'X"));
     roda(f, "cmdVisualizar", {"MSCU1000020", "MSCU1000021", "MSCU1000025"});
+    EXPECT_EQ(r().valorFormula(QStringLiteral("Navio_Viagem")), QVariant(QStringLiteral("MSC ANNA - 077X")));
+    EXPECT_TRUE(textosDaPlanilha().contains(QStringLiteral("Navio/Viagem: MSC ANNA - 077'X "))) << textosDaPlanilha().join(QLatin1Char('|')).toStdString();
+    // A voyage of apostrophes only is a voyage: it runs and finds nothing.
+    digita(f, QStringLiteral("txtViagem"), QStringLiteral("''"));
+    roda(f, "cmdVisualizar", {});
     // Status and kind narrow it.
     digita(f, QStringLiteral("txtViagem"), QStringLiteral("077X"));
     combo(f, "cboTipoCont")->setCurrentIndex(1);
@@ -499,6 +608,7 @@ TEST_P(RelatoriosReparos, PtiReportEveryReeferVisitWithoutATypeAndTheRemarksLayo
         EXPECT_TRUE(r().arquivo().endsWith(c.arquivo + QStringLiteral(".rpt")));
         EXPECT_EQ(r().parametro(QStringLiteral("DataInicial")).isValid(), c.tipo != nullptr);
         EXPECT_EQ(r().selecao().contains(QStringLiteral("CRUN_PTI_RMK")), c.rmk);
+        EXPECT_FALSE(r().valorFormula(QStringLiteral("Deposito")).isValid());
         if (c.rmk)
             EXPECT_TRUE(texto.contains(QStringLiteral("SETPOINT -18")));
     }

@@ -1,5 +1,6 @@
 // The export of any report to a workbook: template, file names, formula values by kind, messages.
 
+#include "platform/MontaPlanilhas.h"
 #include "platform/workbook/LeituraPlanilha.h"
 #include "shell/Relatorio.h"
 #include "support/BancoDeTeste.h"
@@ -153,7 +154,7 @@ TEST_P(ExportaRelatorio, FailuresShowTheirMessageAndExportNothing)
     ASSERT_EQ(prompts.mensagens().size(), 1);
     EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
     EXPECT_EQ(prompts.mensagens()[0].titulo, QStringLiteral("Atenção !"));
-    EXPECT_EQ(prompts.mensagens()[0].texto, QStringLiteral("Não foi encontrado o arquivo ZUvezoza.xlsx na pasta Relatorios !"));
+    EXPECT_EQ(prompts.mensagens()[0].texto, QStringLiteral("Não foi encontrado o arquivo ZUvezoza.xls na pasta Relatorios !"));
     EXPECT_TRUE(abertos.isEmpty());
     EXPECT_TRUE(QDir(pasta->filePath(QStringLiteral("Planilhas"))).entryList(QDir::Files).isEmpty());
 
@@ -171,6 +172,29 @@ TEST_P(ExportaRelatorio, FailuresShowTheirMessageAndExportNothing)
     ASSERT_EQ(prompts.mensagens().size(), 1);
     EXPECT_EQ(prompts.mensagens()[0].titulo, QStringLiteral("ZUvezoza_Excel"));
     EXPECT_EQ(abertos.size(), 1);
+}
+
+// The template kept under its legacy .xls name is found, and a fresh legacy copy left in Planilhas
+// replaces it; the workbook is written as .xlsx all the same.
+TEST_P(ExportaRelatorio, TemplateKeptUnderItsLegacyNameIsUsed)
+{
+    namespace mp = qv::teste::planilhas;
+    QFile::remove(relatorios(QStringLiteral("ZUvezoza.xlsx")));
+    ASSERT_TRUE(mp::gravaArquivo(relatorios(QStringLiteral("ZUvezoza.xls")), mp::arquivoComposto(mp::pastaBiff8({}, {mp::numero(0, 0, 1)}))));
+    ExportaRelatorioExcel(arquivo(), QStringLiteral("{ARMADOR.ARM_ID} = 1"), {}, {}, {}, 0);
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].endsWith(QStringLiteral(".xlsx")));
+    EXPECT_TRUE(colunaA(abertos[0]).contains(QStringLiteral("AAA")));
+
+    const QByteArray fresco = mp::arquivoComposto(mp::pastaBiff8({}, {mp::numero(0, 0, 2)}));
+    ASSERT_TRUE(mp::gravaArquivo(planilhas(QStringLiteral("ZUvezoza.xls")), fresco));
+    ExportaRelatorioExcel(arquivo(), QString(), {}, {}, {}, 0);
+    EXPECT_TRUE(prompts.textos().isEmpty());
+    EXPECT_EQ(abertos.size(), 2);
+    QFile f(relatorios(QStringLiteral("ZUvezoza.xls")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), fresco);
 }
 
 TEST_P(ExportaRelatorio, AnEarlierWorkbookWithTheSameStampIsKept)

@@ -374,6 +374,11 @@ Definicao leDefinicao(const QByteArray& json, const QString& nome)
     }
     if (raiz.contains(QLatin1String("rotuloTotalGeral")))
         d.rotuloTotalGeral = l.texto(raiz, "rotuloTotalGeral", QStringLiteral("o relatório"));
+    if (raiz.contains(QLatin1String("soTotais"))) {
+        if (!raiz.value(QLatin1String("soTotais")).isBool())
+            invalida(nome, QStringLiteral("\"soTotais\" deve ser true ou false"));
+        d.soTotais = raiz.value(QLatin1String("soTotais")).toBool();
+    }
     d.totaisVisivelSe = l.texto(raiz, "totaisVisivelSe", QStringLiteral("o relatório"));
     l.confereFormula(d.totaisVisivelSe, QStringLiteral("totaisVisivelSe"));
 
@@ -390,7 +395,7 @@ Definicao leDefinicao(const QByteArray& json, const QString& nome)
         QStringLiteral("titulo"), QStringLiteral("orientacao"), QStringLiteral("fonte"), QStringLiteral("campos"),
         QStringLiteral("formulas"), QStringLiteral("calculados"), QStringLiteral("filtro"), QStringLiteral("cabecalho"),
         QStringLiteral("colunas"), QStringLiteral("grupos"), QStringLiteral("totais"), QStringLiteral("rotuloTotalGeral"),
-        QStringLiteral("totaisVisivelSe"), QStringLiteral("ordem"), QStringLiteral("descricao")};
+        QStringLiteral("totaisVisivelSe"), QStringLiteral("ordem"), QStringLiteral("descricao"), QStringLiteral("soTotais")};
     for (auto it = raiz.begin(); it != raiz.end(); ++it)
         if (!conhecidas.contains(it.key()))
             invalida(nome, QStringLiteral("chave desconhecida \"%1\"").arg(it.key()));

@@ -90,6 +90,7 @@ struct Definicao {
     QList<Grupo> grupos;
     QList<Total> totais;
     QString rotuloTotalGeral = QStringLiteral("Total geral");
+    bool soTotais = false;      // the group lines and their totals only: no detail rows
     QString totaisVisivelSe;
     QStringList ordem;          // sort expressions ("-" in front: descending), after groups and sort fields
 

@@ -591,6 +591,7 @@ qint64 percorre(const Execucao& e, Saida& saida, Progresso* progresso)
     QVariantList chaves(niveis);
     QStringList titulos(niveis);
     bool abertos = false;
+    const bool soTotais = e.definicao().soTotais;
 
     auto totaisDe = [&](int nivel) {
         QVariantList r(colunas.size());
@@ -633,7 +634,9 @@ qint64 percorre(const Execucao& e, Saida& saida, Progresso* progresso)
         }
         for (int i = 0; i < colunas.size(); ++i)
             valores[i] = leValor(q.value(colunas[i].posicao), colunas[i].tipo);
-        saida.linha(valores);
+        // A totals-only report counts every row into its totals and prints none of them.
+        if (!soTotais)
+            saida.linha(valores);
         for (int i = 0; i < totais.size(); ++i) {
             const QVariant& v = valores[totais[i].coluna];
             for (int n = 0; n <= niveis; ++n)

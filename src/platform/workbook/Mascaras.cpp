@@ -1,10 +1,14 @@
 #include "platform/workbook/Mascaras.h"
 
 #include "platform/workbook/ErroPlanilha.h"
+#include "platform/workbook/LeituraPlanilha.h"
+#include "platform/workbook/NovaPlanilha.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace qv::planilha {
 
@@ -22,7 +26,37 @@ QString entradaSemCaixa(const QDir& pasta, const QString& nome, QDir::Filters fi
     return {};
 }
 
+// A compound file (the legacy .xls workbooks) opens with this signature.
+bool ehCompostoXls(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return f.read(8) == QByteArray::fromHex("D0CF11E0A1B11AE1");
+}
+
+// The first sheet's values of a legacy template, as a new .xlsx workbook at `destino`.
+void converteXls(const QString& modelo, const QString& destino)
+{
+    Pasta pasta(destino);
+    Folha& folha = pasta.novaFolha();
+    leiaLinhas(modelo, [&](const LinhaLida& l) {
+        for (const CelulaLida& c : l.celulas)
+            if (c.valor.isValid() && !c.valor.isNull())
+                folha.escreve(l.numero, c.coluna, c.valor);
+        return true;
+    });
+    pasta.fecha();
+}
+
 }  // namespace
+
+QStringList nomesDoModelo(const QString& nome)
+{
+    if (nome.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
+        return {nome, nome + QLatin1Char('x')};
+    return {nome};
+}
 
 QString localizaMascara(const QString& pastaPrograma, const QString& nome)
 {
@@ -79,7 +113,14 @@ QString geraDeModelo(const QString& modelo, const QString& destino, const std::f
         throw ErroPlanilha(QStringLiteral("Não foi possível criar a planilha %1.").arg(QDir::toNativeSeparators(destino)));
 
     try {
-        Modelo m = Modelo::copia(modelo, saida);
+        std::optional<Modelo> aberto;
+        if (ehCompostoXls(modelo)) {
+            converteXls(modelo, saida);
+            aberto.emplace(saida);
+        } else {
+            aberto.emplace(Modelo::copia(modelo, saida));
+        }
+        Modelo& m = *aberto;
         preenche(m);
         m.salva();
     } catch (...) {

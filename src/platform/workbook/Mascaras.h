@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,6 +25,10 @@ namespace qv::planilha {
 // folder's and the file's names (the templates come from Windows workstations). `nome` is a bare file
 // name: a name with a folder part or ".." finds nothing. Empty when there is no such file.
 QString localizaMascara(const QString& pastaPrograma, const QString& nome);
+
+// The names a template may be kept under: a legacy "X.xls" template may also have been converted once
+// to "X.xlsx"; both names, the given one first. Any other name alone.
+QStringList nomesDoModelo(const QString& nome);
 
 // The stamp of the workbooks' names: day, month, four-digit year, hour, minute and second, each a plain
 // number without leading zeros, joined without separators (5 July 2025 14:03:07 gives "5720251437").
@@ -38,7 +43,9 @@ QString nomeLivre(const QString& caminho);
 // name for it (nomeLivre, reserved on disk at once so that a second run cannot take it too), copies the
 // template there, lets `preenche` fill the copy in memory and saves it. When the copy, the filling or the
 // save fails, the copy is removed and the failure goes on to the caller: a half-filled workbook is never
-// left behind. Returns the path of the saved workbook.
+// left behind. A legacy .xls template (known by its content) is read with the workbook reader and its
+// first sheet's values written into a new .xlsx copy, which is then filled as any other: the result is
+// always an .xlsx workbook. Returns the path of the saved workbook.
 QString geraDeModelo(const QString& modelo, const QString& destino, const std::function<void(Modelo&)>& preenche);
 
 }  // namespace qv::planilha

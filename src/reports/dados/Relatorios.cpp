@@ -47,7 +47,7 @@ QStringList cargasDeBookingsLocais(db::Connection& c, const QString& inicio)
     QString sql = QStringLiteral("SELECT DISTINCT BKG_CARGA FROM BOOKING WHERE BKG_LOCAL IS NOT NULL AND BKG_CARGA IS NOT NULL");
     QVariantList p;
     if (!inicio.isEmpty()) {
-        sql += QStringLiteral(" AND BKG_CARGA LIKE ? ESCAPE '\\'");
+        sql += QStringLiteral(" AND ") + c.dialect().likeSemCaixa(QStringLiteral("BKG_CARGA"), QStringLiteral("? ESCAPE '\\'"));
         p.append(literalLike(inicio) + QLatin1Char('%'));
     }
     sql += QStringLiteral(" ORDER BY BKG_CARGA");
@@ -189,18 +189,22 @@ QList<ItemDeLista> tiposDeStatus(db::Connection& c, QChar tipo, const QString& i
         return itens(c.le(QStringLiteral("SELECT STAT_ID, STAT_CODE, STAT_NOME FROM STATUS_TYPE WHERE STAT_TYPE = ? ORDER BY STAT_NOME"),
                           {QString(tipo)}),
                      "STAT_ID", "STAT_CODE", "STAT_NOME");
-    return itens(c.le(QStringLiteral("SELECT STAT_ID, STAT_CODE, STAT_NOME FROM STATUS_TYPE WHERE STAT_TYPE = ? "
-                                     "AND STAT_NOME LIKE ? ESCAPE '\\' ORDER BY STAT_NOME"),
+    return itens(c.le(QStringLiteral("SELECT STAT_ID, STAT_CODE, STAT_NOME FROM STATUS_TYPE WHERE STAT_TYPE = ? AND ") +
+                          c.dialect().likeSemCaixa(QStringLiteral("STAT_NOME"), QStringLiteral("? ESCAPE '\\'")) +
+                          QStringLiteral(" ORDER BY STAT_NOME"),
                       {QString(tipo), prefixo(inicio)}),
                  "STAT_ID", "STAT_CODE", "STAT_NOME");
 }
 
-std::optional<QString> cobrancaDoArmador(db::Connection& c, qlonglong armId)
+std::optional<QString> cobrancaDoArmadorPorCodigo(db::Connection& c, const QString& codigo)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT ARM_COB_ARM FROM ARMADOR WHERE ARM_ID = ?"), {armId});
-    if (!l.proxima())
-        return std::nullopt;
-    return l.nulo(QStringLiteral("ARM_COB_ARM")) ? QStringLiteral("0") : QString::number(l.inteiro(QStringLiteral("ARM_COB_ARM")));
+    for (const QString& sql : {QStringLiteral("SELECT ARM_COB_ARM FROM ARMADOR WHERE ARM_CODE = ? ORDER BY ARM_ID LIMIT 1"),
+                               QStringLiteral("SELECT ARM_COB_ARM FROM ARMADOR WHERE UPPER(TRIM(ARM_CODE)) = ? ORDER BY ARM_ID LIMIT 1")}) {
+        db::Leitor l = c.le(sql, {sql.contains(QStringLiteral("UPPER")) ? codigo.trimmed().toUpper() : codigo});
+        if (l.proxima())
+            return l.nulo(QStringLiteral("ARM_COB_ARM")) ? QStringLiteral("0") : QString::number(l.inteiro(QStringLiteral("ARM_COB_ARM")));
+    }
+    return std::nullopt;
 }
 
 QList<ItemDeLista> solicitacoesAbertas(db::Connection& c, qlonglong armId, const QString& inicio)
@@ -246,7 +250,9 @@ QList<ItemDeLista> tiposDeInstrucao(db::Connection& c, const QString& inicio)
                                          "WHERE TYPE_COMPLETED IS NULL ORDER BY TYPE_INS_NOME")),
                      "TYPE_INS_ID", "TYPE_INS_CODE", "TYPE_INS_NOME");
     return itens(c.le(QStringLiteral("SELECT TYPE_INS_ID, TYPE_INS_CODE, TYPE_INS_NOME FROM TYPE_INSTRUCAO "
-                                     "WHERE TYPE_COMPLETED IS NULL AND TYPE_INS_NOME LIKE ? ESCAPE '\\' ORDER BY TYPE_INS_NOME"),
+                                     "WHERE TYPE_COMPLETED IS NULL AND ") +
+                          c.dialect().likeSemCaixa(QStringLiteral("TYPE_INS_NOME"), QStringLiteral("? ESCAPE '\\'")) +
+                          QStringLiteral(" ORDER BY TYPE_INS_NOME"),
                       {prefixo(inicio)}),
                  "TYPE_INS_ID", "TYPE_INS_CODE", "TYPE_INS_NOME");
 }

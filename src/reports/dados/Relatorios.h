@@ -37,8 +37,9 @@ struct ItemDeLista {
 // The statuses of one kind (STAT_TYPE 'E' structure, 'M' machinery), by name; only those whose name
 // begins with `inicio` when it is not empty.
 QList<ItemDeLista> tiposDeStatus(db::Connection& c, QChar tipo, const QString& inicio);
-// The line's storage-charging rule (ARM_COB_ARM) as text, "0" when null; nullopt when the line is missing.
-std::optional<QString> cobrancaDoArmador(db::Connection& c, qlonglong armId);
+// The storage-charging rule (ARM_COB_ARM) of the line of that code (exact, then without regard to case
+// and blanks) as text, "0" when null; nullopt when no line has that code.
+std::optional<QString> cobrancaDoArmadorPorCodigo(db::Connection& c, const QString& codigo);
 // The service-request kinds carried by the line's open visits (those whose name begins with `inicio`
 // when it is not empty), by name; and the one of that code, when an open visit of the line carries it.
 QList<ItemDeLista> solicitacoesAbertas(db::Connection& c, qlonglong armId, const QString& inicio);

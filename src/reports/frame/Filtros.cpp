@@ -3,6 +3,7 @@
 
 #include "common/Banco.h"
 #include "common/Datas.h"
+#include "shell/Formularios.h"
 #include "shell/Relatorio.h"
 #include "shell/Sessao.h"
 
@@ -181,6 +182,13 @@ void exportaComValores(const report::ControleRelatorio& r, const QList<std::pair
         if (!nome.trimmed().isEmpty())
             p.valores.insert(nome, valor);
     ExportaRelatorioExcel(p);
+}
+
+void acimaDoCentro(QWidget* formulario)
+{
+    const QSize area = areaCliente();
+    if (!area.isEmpty())
+        formulario->setProperty("qvTopo", qMax(0, int(area.height() / 2.0 * 0.85 - formulario->sizeHint().height() / 2.0)));
 }
 
 }  // namespace qv

@@ -84,4 +84,8 @@ QString periodoDoMinuto(report::ControleRelatorio& r, const QString& campo, cons
 // headings are the export's.
 void exportaComValores(const report::ControleRelatorio& r, const QList<std::pair<QString, QVariant>>& valores);
 
+// Opens the form a little above the middle of the main window's client area: its top at 0.85 of half
+// the area's height less half its own (call at the end of its constructor, once its controls exist).
+void acimaDoCentro(QWidget* formulario);
+
 }  // namespace qv

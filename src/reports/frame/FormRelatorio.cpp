@@ -69,7 +69,7 @@ FormRelatorio::FormRelatorio(QWidget* pai) : QWidget(pai)
     filtros_ = new QGridLayout;
     g->addLayout(filtros_, 2, 0, 1, 4);
 
-    auto* fraArmadores = new QGroupBox(QStringLiteral("Armador/Leasing"), this);
+    auto* fraArmadores = fraArmadores_ = new QGroupBox(QStringLiteral("Armador/Leasing"), this);
     fraArmadores->setObjectName(QStringLiteral("fraArmadores"));
     auto* la = new QVBoxLayout(fraArmadores);
     lstProcessos = new QListWidget(fraArmadores);
@@ -109,6 +109,18 @@ FormRelatorio::FormRelatorio(QWidget* pai) : QWidget(pai)
 }
 
 FormRelatorio::~FormRelatorio() = default;
+
+void FormRelatorio::excelForaDoQuadro()
+{
+    fraDados_->layout()->removeWidget(chkExcel);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, chkExcel);
+}
+
+void FormRelatorio::tituloArmadores(const QString& titulo)
+{
+    fraArmadores_->setTitle(titulo);
+    lstProcessos->setAccessibleName(titulo);
+}
 
 QLabel* FormRelatorio::rotulo(const QString& texto, QWidget* controle)
 {
@@ -241,7 +253,8 @@ void FormRelatorio::visualizar()
         }
         selecao += clausulasAntesDoDeposito(r);
         if (parDeposito()->temEscolha()) {
-            r.defineValorFormula(QStringLiteral("Deposito"), cboDepot->currentText().toUpper().trimmed());
+            if (formulaDeposito())
+                r.defineValorFormula(QStringLiteral("Deposito"), cboDepot->currentText().toUpper().trimmed());
             selecao += QStringLiteral(" AND ") + campoDeposito() + QStringLiteral(" = {?IdDeposito}");
             r.defineParametro(QStringLiteral("IdDeposito"), parDeposito()->id().toLongLong());
         }
@@ -253,10 +266,14 @@ void FormRelatorio::visualizar()
         r.defineSelecao(selecao);
         r.defineTituloJanela(tituloJanela());
 
-        if (chkExcel->isChecked())
-            ExportaRelatorioExcel(r.pedido());
-        else
+        if (chkExcel->isChecked()) {
+            if (const auto valores = valoresExcel(empresa))
+                exportaComValores(r, *valores);
+            else
+                ExportaRelatorioExcel(r.pedido());
+        } else {
             r.executa(window());
+        }
     } catch (const std::exception& e) {
         if (ampulheta)
             ampulheta->restaura();

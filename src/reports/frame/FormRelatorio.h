@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QVariant>
 #include <QWidget>
+
+#include <optional>
+#include <utility>
 
 class QCheckBox;
 class QDateEdit;
@@ -73,6 +78,20 @@ protected:
     // report forms; 1 centres exactly).
     virtual double fatorAltura() const { return 0.85; }
 
+    // The workbook's formula values when "Gerar relatório para Excel" is ticked; none: the preview's.
+    virtual std::optional<QList<std::pair<QString, QVariant>>> valoresExcel(const QString& empresa) const
+    {
+        Q_UNUSED(empresa);
+        return std::nullopt;
+    }
+    // Whether a chosen depot's name goes to the report as the formula "Deposito".
+    virtual bool formulaDeposito() const { return true; }
+
+    // Options of the frame's shape, for the forms that want them (call in the constructor): the Excel
+    // box on its own between the "Dados do Relatório" frame and the buttons; the line list's caption.
+    void excelForaDoQuadro();
+    void tituloArmadores(const QString& titulo);
+
     // Where a form puts its own filters (inside the "Dados do Relatório" frame).
     QGridLayout* areaFiltros() const { return filtros_; }
     // A label that is the buddy of its control, for the form's own filters.
@@ -96,6 +115,7 @@ private:
 
     ParCodigoNome* deposito_ = nullptr;
     QGroupBox* fraDados_ = nullptr;
+    QGroupBox* fraArmadores_ = nullptr;
     QGridLayout* filtros_ = nullptr;
 };
 

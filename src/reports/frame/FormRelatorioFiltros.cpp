@@ -2,6 +2,7 @@
 
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
+#include "common/ComboDigitavel.h"
 #include "common/Gravacao.h"
 #include "common/Prompt.h"
 #include "reports/frame/Filtros.h"
@@ -17,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,15 +30,15 @@ FormRelatorioFiltros::FormRelatorioFiltros(const QString& nome, const QString& t
 {
     setObjectName(nome);
     setWindowTitle(titulo);
-    auto* principal = new QVBoxLayout(this);
+    principal_ = new QVBoxLayout(this);
     auto* filtros = new QGroupBox(quadro, this);
     filtros->setObjectName(QStringLiteral("fraDados"));
     grade_ = new QGridLayout(filtros);
-    principal->addWidget(filtros);
+    principal_->addWidget(filtros);
     auto* fraBotoes = new QGroupBox(this);
     fraBotoes->setObjectName(QStringLiteral("fraBotoes"));
     botoes_ = new QHBoxLayout(fraBotoes);
-    principal->addWidget(fraBotoes);
+    principal_->addWidget(fraBotoes);
 }
 
 QLabel* FormRelatorioFiltros::rotulo(const QString& texto, QWidget* controle)
@@ -93,9 +96,8 @@ QComboBox* FormRelatorioFiltros::lista(const char* nome, const QString& texto, c
 {
     auto* c = new QComboBox(this);
     c->setObjectName(QLatin1String(nome));
-    c->setEditable(editavel);
     if (editavel)
-        c->setInsertPolicy(QComboBox::NoInsert);
+        digitacaoLivre(c);
     c->addItems(itens);
     c->setCurrentIndex(-1);
     linha(texto, c);
@@ -144,9 +146,15 @@ ListaArmadores* FormRelatorioFiltros::armadores(const QString& quadro)
     return lista;
 }
 
-QCheckBox* FormRelatorioFiltros::excel()
+QCheckBox* FormRelatorioFiltros::excel(bool foraDoQuadro)
 {
-    chkExcel = marca("chkExcel", QStringLiteral("Gerar relatório para Excel"));
+    if (!foraDoQuadro) {
+        chkExcel = marca("chkExcel", QStringLiteral("Gerar relatório para Excel"));
+        return chkExcel;
+    }
+    chkExcel = new QCheckBox(QStringLiteral("Gerar relatório para Excel"), this);
+    chkExcel->setObjectName(QStringLiteral("chkExcel"));
+    principal_->insertWidget(1, chkExcel);
     return chkExcel;
 }
 
@@ -172,7 +180,22 @@ void FormRelatorioFiltros::posiciona(Posicao p)
     case Posicao::Topo:
         setProperty("qvTopo", 13);   // 200 twips
         break;
+    case Posicao::TopoNaTela:
+        setProperty("qvTopo", 13);
+        naTela_ = true;
+        break;
     }
+}
+
+void FormRelatorioFiltros::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!naTela_)
+        return;
+    naTela_ = false;
+    // Centred on the display rather than on the main window: its left comes from the screen's width.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->screen())
+        sub->move(qMax(0, (sub->screen()->geometry().width() - sub->width()) / 2), sub->y());
 }
 
 void FormRelatorioFiltros::selecionaDepositoDoUsuario(const ParRelatorio& deposito)

@@ -17,6 +17,8 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
+class QVBoxLayout;
 
 namespace qv {
 
@@ -53,6 +55,7 @@ public:
         Centro,          // centred both ways
         AcimaDoCentro,   // the frame's place: the top at 0.85 of the middle
         Topo,            // centred across, near the top
+        TopoNaTela,      // centred across the display, near the top of the client area
     };
 
     FormRelatorioFiltros(const QString& nome, const QString& titulo, const QString& quadro, QWidget* pai = nullptr);
@@ -73,8 +76,9 @@ protected:
     QCheckBox* marca(const char* nome, const QString& texto);
     // The line list in a frame of its own with that caption (the form fills it: ListaArmadores::carrega).
     ListaArmadores* armadores(const QString& quadro);
-    // "Gerar relatório para Excel" (chkExcel).
-    QCheckBox* excel();
+    // "Gerar relatório para Excel" (chkExcel): on the next row of the filter frame, or, with
+    // `foraDoQuadro`, on its own between the filter frame and the buttons frame.
+    QCheckBox* excel(bool foraDoQuadro = false);
     // A button of the buttons frame.
     QPushButton* botao(const char* nome, const QString& texto);
     // A row of its own: a label and one or two controls; or any widget across the frame.
@@ -96,13 +100,17 @@ protected:
     // failure box titled tituloFalha.
     void roda(const std::function<void(report::ControleRelatorio&)>& monta);
 
+    void showEvent(QShowEvent* e) override;
+
     QString tituloFalha;
     std::optional<QList<std::pair<QString, QVariant>>> exportacao;
     QCheckBox* chkExcel = nullptr;
 
 private:
+    QVBoxLayout* principal_ = nullptr;
     QGridLayout* grade_ = nullptr;
     QHBoxLayout* botoes_ = nullptr;
+    bool naTela_ = false;   // placed by the display's width on its first showing
     int linha_ = 0;
 };
 

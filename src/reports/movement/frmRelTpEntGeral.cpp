@@ -39,7 +39,7 @@ frmRelTpEntGeral::frmRelTpEntGeral(QWidget* pai)
                            QStringLiteral("Relatório"), pai)
 {
     cbomov = lista("cbomov", QStringLiteral("Tipo de Mov."), {QStringLiteral("Entrada"), QStringLiteral("Saída")}, true);
-    cboTpSaida = lista("cboTpSaida", QStringLiteral("Tp. de Saida"), {});
+    cboTpSaida = lista("cboTpSaida", QStringLiteral("Tp. de Saida"), {}, true);
     preencheTiposSaida(cboTpSaida);
     cboMargem = lista("cboMargem", QStringLiteral("Margem"), {QStringLiteral("DIREITA"), QStringLiteral("ESQUERDA")});
 
@@ -140,7 +140,6 @@ void frmRelTpEntGeral::visualizar()
         return;
     }
     roda([&](report::ControleRelatorio& r) {
-        const QString empresa = NomeEmpresa();
         // One test of the movement for the file and the clauses: a typed "Entrada " is a gate-in too.
         const bool entrada = cbomov->currentText().trimmed() == QLatin1String("Entrada");
         const bool iso = optISO->isChecked();
@@ -155,6 +154,8 @@ void frmRelTpEntGeral::visualizar()
                       (comSolicitacao ? QStringLiteral("-OS") : QString());
         r.defineArquivo(report::caminhoRelatorio(arquivo));
         tituloFalha = entrada ? QStringLiteral("Relatorio por Tipo de Entrada (GERAL)") : QStringLiteral("Relatorio por Tipo de Saida (GERAL)");
+        // Read once the report is chosen, so that its failure carries the run's title.
+        const QString empresa = NomeEmpresa();
 
         QString s = QStringLiteral(" {CNTR_RUN.ARM_ID} in {?Linhas} ");
         r.defineParametro(QStringLiteral("Linhas"), ids);
@@ -178,7 +179,9 @@ void frmRelTpEntGeral::visualizar()
             r.defineParametro(QStringLiteral("Tipo"), tipo_.id());
         }
         if (deposito_.escolhido()) {
-            r.defineValorFormula(QStringLiteral("Deposito"), deposito_.texto().toUpper().trimmed());
+            // With one line the heading names the line instead of the depot.
+            if (ids.size() != 1)
+                r.defineValorFormula(QStringLiteral("Deposito"), deposito_.texto().toUpper().trimmed());
             s += QStringLiteral(" AND {CNTR_RUN.DEPOT_ID}={?IdDeposito}");
             r.defineParametro(QStringLiteral("IdDeposito"), deposito_.id());
         }

@@ -1,6 +1,7 @@
 #include "reports/movement/frmRelTpEntGeralLocacao.h"
 
 #include "common/Banco.h"
+#include "common/ComboDigitavel.h"
 #include "common/Log.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
@@ -34,9 +35,7 @@ frmRelTpEntGeralLocacao::frmRelTpEntGeralLocacao(QWidget* pai)
     txtCodCliente->setMaximumWidth(110);
     cboCliente = new QComboBox(this);
     cboCliente->setObjectName(QStringLiteral("cboCliente"));
-    cboCliente->setEditable(true);
-    cboCliente->setInsertPolicy(QComboBox::NoInsert);
-    cboCliente->setCompleter(nullptr);
+    digitacaoLivre(cboCliente);
     cboCliente->setAccessibleName(QStringLiteral("Cliente"));
     cboCliente->setMinimumWidth(320);
     linha(QStringLiteral("Cliente"), txtCodCliente, cboCliente);
@@ -199,7 +198,8 @@ void frmRelTpEntGeralLocacao::visualizar()
         tituloFalha = entrada ? QStringLiteral("Relatorio por Tipo de Entrada (GERAL)") : QStringLiteral("Relatorio por Tipo de Saida (GERAL)");
         const bool cliente = cboCliente->currentIndex() >= 0;
         const QString tamanho = cboTamanho->currentText().trimmed();
-        if (deposito_.escolhido())
+        // With one line the heading names the line instead of the depot.
+        if (deposito_.escolhido() && ids.size() != 1)
             r.defineValorFormula(QStringLiteral("Deposito"), deposito_.texto().toUpper().trimmed());
 
         if (!entrada && operacional) {

@@ -11,7 +11,7 @@ namespace qv {
 
 namespace {
 
-const QString kModelo = QStringLiteral("Confirmacao_de_Reparos.xlsx");
+const QString kModelo = QStringLiteral("Confirmacao_de_Reparos.xls");
 constexpr int kPrimeiraLinha = 10;
 constexpr int kUltimaLinha = 1048576;
 
@@ -103,14 +103,14 @@ void preencheLinha(db::Connection& c, planilha::Modelo& m, int l, const dados::V
 
 QString modeloConfirmacaoReparos()
 {
-    // The depot's own template lives beside the workbooks; the shipped one is the fallback.
+    // The depot's own template lives beside the workbooks; without it there is no sheet to fill.
     const QString pasta = report::pastaPlanilhas();
     const QStringList nomes = QDir(pasta).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& n : nomes)
-        if (n.compare(kModelo, Qt::CaseInsensitive) == 0)
-            return QDir(pasta).filePath(n);
-    const QString enviado = planilha::localizaMascara(report::pastaPrograma(), kModelo);
-    return enviado.isEmpty() ? QDir(pasta).filePath(kModelo) : enviado;
+    for (const QString& modelo : planilha::nomesDoModelo(kModelo))
+        for (const QString& n : nomes)
+            if (n.compare(modelo, Qt::CaseInsensitive) == 0)
+                return QDir(pasta).filePath(n);
+    return QDir(pasta).filePath(kModelo);
 }
 
 ResultadoConfirmacaoReparos PlanilhaConfirmacaoReparos(db::Connection& c, const QList<dados::VisitaConfirmacaoReparos>& selecao,

@@ -33,8 +33,8 @@ struct ResultadoConfirmacaoReparos {
     QString arquivo;   // empty: sheet mode with no selected visit, no copy made
 };
 
-// The template: "Confirmacao_de_Reparos.xlsx" of "Planilhas" (any letter case), else the shipped one of
-// "Mascaras".
+// The template of "Planilhas" (any letter case): "Confirmacao_de_Reparos.xls", else its converted
+// "Confirmacao_de_Reparos.xlsx"; with neither, the .xls path, which the run then reports as missing.
 QString modeloConfirmacaoReparos();
 
 ResultadoConfirmacaoReparos PlanilhaConfirmacaoReparos(db::Connection& c, const QList<dados::VisitaConfirmacaoReparos>& selecao,

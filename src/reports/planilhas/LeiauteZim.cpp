@@ -10,7 +10,7 @@ namespace {
 
 class InventarioZim : public LeiauteMovimento {
 public:
-    QString mascara() const override { return QStringLiteral("INVENTARIO_ZIM.xlsx"); }
+    QString mascara() const override { return QStringLiteral("INVENTARIO_ZIM.xls"); }
 
     qsizetype consulta(db::Connection& c, const EntradaMovimento& e) override
     {

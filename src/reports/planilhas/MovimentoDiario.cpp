@@ -31,7 +31,10 @@ ResultadoMovimento geraMovimentoDiario(db::Connection& c, LeiauteMovimento& leia
     if (!entrada.hoje.isValid())
         entrada.hoje = momento.date();
 
-    const QString modelo = planilha::localizaMascara(report::pastaPrograma(), leiaute.mascara());
+    QString modelo;
+    for (const QString& nome : planilha::nomesDoModelo(leiaute.mascara()))
+        if (modelo.isEmpty())
+            modelo = planilha::localizaMascara(report::pastaPrograma(), nome);
     const QString procurado = QDir(QDir(report::pastaPrograma()).filePath(QStringLiteral("Mascaras"))).filePath(leiaute.mascara());
     const QString destino =
         QDir(report::pastaPlanilhas()).filePath(QStringLiteral("MovDia") + planilha::carimboArquivo(momento) + QStringLiteral(".xlsx"));

@@ -38,7 +38,7 @@ struct EntradaMovimento {
 class LeiauteMovimento {
 public:
     virtual ~LeiauteMovimento() = default;
-    // The template's file name in "Mascaras".
+    // The template's file name in "Mascaras" (an ".xls" name is also sought as ".xlsx").
     virtual QString mascara() const = 0;
     // Reads the layout's rows; returns how many there are.
     virtual qsizetype consulta(db::Connection& c, const EntradaMovimento& e) = 0;

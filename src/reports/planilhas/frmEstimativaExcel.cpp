@@ -65,7 +65,17 @@ frmEstimativaExcel::frmEstimativaExcel(QWidget* pai) : QWidget(pai)
     g->addWidget(optPeriodo, l++, 2);
     g->addWidget(rotulo(this, QStringLiteral("Container Nº"), txtCntr), l, 0);
     g->addWidget(txtCntr, l, 1);
-    g->addWidget(lblTpCntr, l++, 2);
+    {
+        // The container's type, shown with its caption beside it.
+        auto* tipo = new QHBoxLayout;
+        auto* legenda = new QLabel(QStringLiteral("Tipo"), this);
+        legenda->setObjectName(QStringLiteral("lblTipo"));
+        legenda->setBuddy(lblTpCntr);
+        lblTpCntr->setAccessibleDescription(QStringLiteral("Tipo"));
+        tipo->addWidget(legenda);
+        tipo->addWidget(lblTpCntr, 1);
+        g->addLayout(tipo, l++, 2);
+    }
     g->addWidget(rotulo(this, QStringLiteral("Armador"), txtCodCliente), l, 0);
     g->addWidget(txtCodCliente, l, 1);
     g->addWidget(cboCliente, l++, 2);
@@ -134,6 +144,10 @@ frmEstimativaExcel::frmEstimativaExcel(QWidget* pai) : QWidget(pai)
     connect(cmdGerar, &QPushButton::clicked, this, &frmEstimativaExcel::gera);
     connect(cmdLimpar, &QPushButton::clicked, this, &frmEstimativaExcel::limpa);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+
+    // Keys go through the screen's conventions (Enter moves on, capitals) but Esc does not close it.
+    semEscFecha(this);
+    acimaDoCentro(this);
 
     const QDateTime agora = QDateTime::currentDateTime();
     dtpEnt01->setDate(agora.date().addDays(-1));

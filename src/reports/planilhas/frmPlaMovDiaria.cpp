@@ -81,6 +81,7 @@ frmPlaMovDiaria::frmPlaMovDiaria(QWidget* pai) : QWidget(pai)
 
     dtpDt->setDate(QDate::currentDate());
     carregaDepositos(cboDepot);
+    acimaDoCentro(this);
 }
 
 void frmPlaMovDiaria::armadorEscolhido()

@@ -169,6 +169,7 @@ frmPlanContReparos::frmPlanContReparos(QWidget* pai) : QWidget(pai)
     dtpDtInicial->setDate(QDate::currentDate());
     dtpDtFinal->setDate(QDate::currentDate());
     carregaDepositos(cboDepot);
+    acimaDoCentro(this);
 }
 
 dados::FiltroConfirmacaoReparos frmPlanContReparos::filtro() const

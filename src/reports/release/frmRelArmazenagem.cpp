@@ -1,6 +1,7 @@
 #include "reports/release/frmRelArmazenagem.h"
 
 #include "common/Banco.h"
+#include "common/Falha.h"
 #include "common/Log.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
@@ -31,7 +32,7 @@ frmRelArmazenagem::frmRelArmazenagem(QWidget* pai)
     dtpDtFinal = data("dtpDtFinal", QStringLiteral("Data Final"));
     Check1 = marca("Check1", QStringLiteral("Com Data de Fechamento ?"));
     dtpDtFechamento = data("dtpDtFechamento", QStringLiteral("Ult. Fechamento"));
-    excel();
+    excel(true);
     cmdVisualizar = botao("cmdVisualizar", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdFechar = botao("cmdFechar", QStringLiteral("&Sair"));
@@ -77,8 +78,13 @@ void frmRelArmazenagem::visualizar()
     cliente_.caixa->setText(cliente_.caixa->text().toUpper().trimmed().remove(QLatin1Char('\'')));
     roda([&](report::ControleRelatorio& r) {
         const QString empresa = NomeEmpresa();
-        // The rule of the line chosen in the list, whatever the code box holds now.
-        const QString cobranca = dados::cobrancaDoArmador(banco(), cliente_.id()).value_or(QStringLiteral("0"));
+        // The rule is read by the code in the box: a box that names no line (emptied after a pick) stops
+        // the run before any report is shown.
+        const QString codigo = cliente_.caixa->text();
+        const auto regra = dados::cobrancaDoArmadorPorCodigo(banco(), codigo);
+        if (!regra)
+            throw Falha(3021, QStringLiteral("Não há armador de código \"%1\" para ler a cobrança de armazenagem.").arg(codigo));
+        const QString cobranca = *regra;
         const bool fechamento = Check1->isChecked();
         const QDate fecha = dtpDtFechamento->date();
         r.defineArquivo(report::caminhoRelatorio(QStringLiteral("RelArmazenagem")));

@@ -45,7 +45,7 @@ frmRelInstrucao::frmRelInstrucao(QWidget* pai)
     cboTipoCont = lista("cboTipoCont", QStringLiteral("Tipo Cont."), itensTipoCont());
     tipo_ = par("txtCodTipoCntr", "cboTipoCntr", QStringLiteral("Tipo Cont."),
                 {QStringLiteral("CNTR_TYPE"), QStringLiteral("TYPE_CODE"), QStringLiteral("TYPE_NOME"), QStringLiteral("TYPE_ID")});
-    excel();
+    excel(true);
     cmdVisualizar = botao("cmdVisualizar", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdFechar = botao("cmdFechar", QStringLiteral("&Sair"));
@@ -67,7 +67,7 @@ frmRelInstrucao::frmRelInstrucao(QWidget* pai)
 void frmRelInstrucao::carregaTipos()
 {
     try {
-        preencheComCodigo(cboTpInst, dados::tiposDeInstrucao(banco(), cboTpInst->currentText().remove(QLatin1Char('\''))));
+        preencheComCodigo(cboTpInst, dados::tiposDeInstrucao(banco(), cboTpInst->currentText().remove(QLatin1Char('\''))), false, true);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }

@@ -43,7 +43,7 @@ frmRelLibExp::frmRelLibExp(QWidget* pai)
     deposito_ = parDeposito();
     dtpEnt01 = data("dtpEnt01", QStringLiteral("Data Inicial"));
     dtpEnt02 = data("dtpEnt02", QStringLiteral("Data Final"));
-    excel();
+    excel(true);
     cmdImprimir = botao("cmdImprimir", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdSair = botao("cmdSair", QStringLiteral("&Sair"));

@@ -39,7 +39,7 @@ frmRelLibExpPrecad::frmRelLibExpPrecad(QWidget* pai)
     ld->addWidget(optImport);
     ld->addWidget(optExport);
     linhaInteira(direcao);
-    excel();
+    excel(true);
     cmdSelec = botao("cmdSelec", QStringLiteral("Sel.Todos"));
     cmdImprimir = botao("cmdImprimir", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));

@@ -25,7 +25,7 @@ frmRelLibExportGenSet::frmRelLibExportGenSet(QWidget* pai)
     dtpEnt01 = data("dtpEnt01", QStringLiteral("Data Inicial"));
     dtpEnt02 = data("dtpEnt02", QStringLiteral("Data Final"));
     rozTaxa = caixaTexto("rozTaxa", QStringLiteral("Valor do Combustivel"));
-    excel();
+    excel(true);
     cmdImprimir = botao("cmdImprimir", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdSair = botao("cmdSair", QStringLiteral("&Fechar"));

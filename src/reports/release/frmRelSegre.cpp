@@ -21,7 +21,7 @@ frmRelSegre::frmRelSegre(QWidget* pai)
     cboTamanho = lista("cboTamanho", QStringLiteral("Tamanho"), {QString(), QStringLiteral("20"), QStringLiteral("40")});
     cboTipoCont = lista("cboTipoCont", QStringLiteral("Tipo Cont."), itensTipoCont(QStringLiteral("OUTROS")));
     deposito_ = parDeposito();
-    excel();
+    excel(true);
     cmdVisualizar = botao("cmdVisualizar", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdFechar = botao("cmdFechar", QStringLiteral("&Sair"));

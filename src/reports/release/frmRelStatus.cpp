@@ -67,7 +67,7 @@ frmRelStatus::frmRelStatus(QWidget* pai)
 void frmRelStatus::carregaStatus(ComboNome* combo, QChar tipo)
 {
     try {
-        preencheComCodigo(combo, dados::tiposDeStatus(banco(), tipo, combo->currentText().remove(QLatin1Char('\''))));
+        preencheComCodigo(combo, dados::tiposDeStatus(banco(), tipo, combo->currentText().remove(QLatin1Char('\''))), false, true);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }

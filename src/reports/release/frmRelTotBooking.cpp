@@ -32,7 +32,7 @@ frmRelTotBooking::frmRelTotBooking(QWidget* pai)
     txtViagem = caixaTexto("txtViagem", QStringLiteral("Viagem"));
     cboTipoCont = lista("cboTipoCont", QStringLiteral("Tipo Cont."), itensTipoCont());
     deposito_ = parDeposito();
-    excel();
+    excel(true);
     cmdImprimir = botao("cmdImprimir", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdSair = botao("cmdSair", QStringLiteral("&Fechar"));

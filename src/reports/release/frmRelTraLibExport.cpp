@@ -22,7 +22,7 @@ frmRelTraLibExport::frmRelTraLibExport(QWidget* pai)
     cboTipoCont = lista("cboTipoCont", QStringLiteral("Tipo Cont."), itensTipoCont());
     dtpIni = dataHora("dtpIni", QStringLiteral("Data Inicial"));
     dtpFim = dataHora("dtpFim", QStringLiteral("Data Final"));
-    excel();
+    excel(true);
     cmdImprimir = botao("cmdImprimir", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdSair = botao("cmdSair", QStringLiteral("&Fechar"));

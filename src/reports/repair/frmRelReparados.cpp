@@ -191,6 +191,8 @@ QString FormRelatorioReparados::clausulaOficina(report::ControleRelatorio& r) co
 frmRelOficinas::frmRelOficinas(QWidget* pai)
     : FormRelatorioReparados(QStringLiteral("frmRelOficinas"), QStringLiteral("Relatório dos Containers Reparados/Oficinas"), false, pai)
 {
+    tituloArmadores(QStringLiteral("Armador"));
+    excelForaDoQuadro();
     carrega();
 }
 
@@ -235,6 +237,8 @@ frmRelContRepAna::frmRelContRepAna(QWidget* pai)
     linhaFiltro(QStringLiteral("Testado para"), cboTestado);
     chkAvaPesada = marca(this, "chkAvaPesada", QStringLiteral("Heavy Damage"));
     linhaFiltro(QString(), chkAvaPesada);
+    tituloArmadores(QStringLiteral("Armador"));
+    excelForaDoQuadro();
     carrega();
 }
 
@@ -275,6 +279,19 @@ QString frmRelContRepAna::clausulasDepoisDoDeposito(report::ControleRelatorio& r
     if (chkAvaPesada->isChecked())
         s += QStringLiteral(" AND {CNTR_RUN.CRUN_HDAMAGE}=1 ");
     return s + clausulaTipoCont(cboTipoCont->currentIndex());
+}
+
+std::optional<QList<std::pair<QString, QVariant>>> frmRelContRepAna::valoresExcel(const QString& empresa) const
+{
+    // The workbook's payload class ends with one blank; no class is one blank.
+    const QString testado = textoTestado(cboTestado->currentIndex());
+    return QList<std::pair<QString, QVariant>>{
+        {QStringLiteral("Empresa"), empresa},
+        {QStringLiteral("DtInicial"), dtpDtInicial->date().toString(QStringLiteral("dd/MM/yyyy"))},
+        {QStringLiteral("DtFinal"), dtpDtFinal->date().toString(QStringLiteral("dd/MM/yyyy"))},
+        {QStringLiteral("Deposito"), cboDepot->currentText().toUpper().trimmed()},
+        {QStringLiteral("Testado"), testado + QLatin1Char(' ')},
+    };
 }
 
 // --- repaired ---------------------------------------------------------------------------------------
@@ -320,7 +337,22 @@ frmRelContRep::frmRelContRep(QWidget* pai)
         rozDTPBase->setEnabled(false);
     });
     aoPerderFoco(rozDTPBase, [this](QWidget* novo) { verificaDataBase(novo); });
+    tituloArmadores(QStringLiteral("Armador"));
     carrega();
+}
+
+std::optional<QList<std::pair<QString, QVariant>>> frmRelContRep::valoresExcel(const QString& empresa) const
+{
+    // The workbook names no line: its client title and name are empty whatever the preview shows.
+    return QList<std::pair<QString, QVariant>>{
+        {QStringLiteral("Empresa"), empresa},
+        {QStringLiteral("DtInicial"), dtpDtInicial->date().toString(QStringLiteral("dd/MM/yyyy"))},
+        {QStringLiteral("DtFinal"), dtpDtFinal->date().toString(QStringLiteral("dd/MM/yyyy"))},
+        {QStringLiteral("Titulo_Cliente"), QString()},
+        {QStringLiteral("Nome_Cliente"), QString()},
+        {QStringLiteral("Deposito"), cboDepot->currentText().toUpper().trimmed()},
+        {QStringLiteral("Testado"), textoTestado(cboTestado->currentIndex())},
+    };
 }
 
 void frmRelContRep::padroes()
@@ -448,6 +480,8 @@ frmRelPTI::frmRelPTI(QWidget* pai) : FormRelatorio(pai)
     areaFiltros()->addWidget(grupoOpcoes(this, QStringLiteral("Tipo do Relatório"), {optInTerm, optOutTerm, optGeral}), 0, 0, 1, 4);
     chkRMK = marca(this, "chkRMK", QStringLiteral("Remarks / unidades Reefers"));
     areaFiltros()->addWidget(chkRMK, 1, 0, 1, 4);
+    tituloArmadores(QStringLiteral("Armador"));
+    excelForaDoQuadro();
     // The frame's load opens the period yesterday.
     carrega();
 }
@@ -494,6 +528,15 @@ QString frmRelPTI::clausulasAntesDoDeposito(report::ControleRelatorio&) const
 QString frmRelPTI::clausulasDepoisDoDeposito(report::ControleRelatorio&) const
 {
     return chkRMK->isChecked() ? QStringLiteral(" AND not IsNull ({CNTR_RUN.CRUN_PTI_RMK}) ") : QString();
+}
+
+std::optional<QList<std::pair<QString, QVariant>>> frmRelPTI::valoresExcel(const QString& empresa) const
+{
+    return QList<std::pair<QString, QVariant>>{
+        {QStringLiteral("Empresa"), empresa},
+        {QStringLiteral("DtInicial"), dtpDtInicial->date().toString(QStringLiteral("dd/MM/yyyy"))},
+        {QStringLiteral("DtFinal"), dtpDtFinal->date().toString(QStringLiteral("dd/MM/yyyy"))},
+    };
 }
 
 }  // namespace qv

@@ -86,6 +86,7 @@ protected:
     void padroes() override;
     QString clausulasAntesDoDeposito(report::ControleRelatorio& r) const override;
     QString clausulasDepoisDoDeposito(report::ControleRelatorio& r) const override;
+    std::optional<QList<std::pair<QString, QVariant>>> valoresExcel(const QString& empresa) const override;
 };
 
 // Repaired units still in, gone out, or all; structure alone or with the machinery; the billing type
@@ -117,6 +118,7 @@ protected:
     QString campoPeriodo() const override;
     QString clausulasAntesDoDeposito(report::ControleRelatorio& r) const override;
     QString clausulasDepoisDoDeposito(report::ControleRelatorio& r) const override;
+    std::optional<QList<std::pair<QString, QVariant>>> valoresExcel(const QString& empresa) const override;
 
 private:
     void verificaDataBase(QWidget* novo);
@@ -145,6 +147,8 @@ protected:
     QString campoPeriodo() const override;
     QString clausulasAntesDoDeposito(report::ControleRelatorio& r) const override;
     QString clausulasDepoisDoDeposito(report::ControleRelatorio& r) const override;
+    std::optional<QList<std::pair<QString, QVariant>>> valoresExcel(const QString& empresa) const override;
+    bool formulaDeposito() const override { return false; }
 };
 
 }  // namespace qv

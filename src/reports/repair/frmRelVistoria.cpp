@@ -216,6 +216,7 @@ frmRelVist::frmRelVist(QWidget* pai)
             if (daCaixa || !lstProcessos->ids().isEmpty())
                 aviso(kUmArmador, kAtencao);
         });
+    servico_->mantemCodigoSemRequisito();
     vistoriador_ = par("txtVistoriado", "cboVistoriado", QStringLiteral("Vistoriado por"),
                        {QStringLiteral("USUARIOS"), QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME"), QStringLiteral("USUA_ID")});
     cboTipoCont = lista("cboTipoCont", QStringLiteral("Tipo Cont."), itensTipoCont());
@@ -238,7 +239,7 @@ frmRelVist::frmRelVist(QWidget* pai)
     for (QWidget* w : findChildren<QWidget*>())
         semMaiusculas(w);
 
-    posiciona(Posicao::Topo);
+    posiciona(Posicao::TopoNaTela);
     dtpIni->setDate(QDate::currentDate());
     dtpFim->setDate(QDate::currentDate());
     cboVistoria->setCurrentIndex(0);
@@ -291,7 +292,7 @@ void frmRelVist::visualizar()
     }
     const QVariantList linhas = lstProcessos->ids();
     if (linhas.size() != 1) {
-        aviso(kUmArmador, kAtencao);
+        aviso(kUmArmador);
         return;
     }
     roda([&](report::ControleRelatorio& r) {
@@ -393,7 +394,7 @@ frmRelNaioViagemDescRepar::frmRelNaioViagemDescRepar(QWidget* pai)
     deposito_ = parDeposito();
     cboTipoCont = lista("cboTipoCont", QStringLiteral("Tipo Cont."), itensTipoCont());
     dtpDtInicial = data("dtpDtInicial", QStringLiteral("Data Ref"));
-    excel();
+    excel(true);
     cmdVisualizar = botao("cmdVisualizar", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdFechar = botao("cmdFechar", QStringLiteral("&Sair"));
@@ -428,11 +429,12 @@ void frmRelNaioViagemDescRepar::visualizar()
         aviso(QStringLiteral("Por favor informe o Navio !"));
         return;
     }
-    const QString viagem = txtViagem->text().remove(QLatin1Char('\'')).trimmed();
-    if (viagem.isEmpty()) {
+    if (txtViagem->text().trimmed().isEmpty()) {
         aviso(QStringLiteral("Por favor informe a Viagem !"));
         return;
     }
+    // Apostrophes are left out of the selection and of the heading only.
+    const QString viagem = txtViagem->text().remove(QLatin1Char('\'')).trimmed();
     if (!deposito_.escolhido()) {
         aviso(QStringLiteral("Por favor informe o Deposito !"));
         return;
@@ -475,6 +477,13 @@ void frmRelNaioViagemDescRepar::visualizar()
         r.defineValorFormula(QStringLiteral("DtInicial"), dtpDtInicial->date().toString(kDia));
         r.defineSelecao(s);
         r.defineTituloJanela(QStringLiteral("Relatório de Descarga Navio/Viagem/Avariados"));
+        // The workbook's values: the voyage as typed, and no cargo formula.
+        exportacao = QList<std::pair<QString, QVariant>>{
+            {QStringLiteral("Empresa"), empresa},
+            {QStringLiteral("DtInicial"), dtpDtInicial->date().toString(kDia)},
+            {QStringLiteral("Navio_Viagem"), navio_.texto().trimmed() + QStringLiteral(" - ") + txtViagem->text().trimmed()},
+            {QStringLiteral("Deposito"), deposito_.texto().toUpper().trimmed()},
+        };
     });
 }
 
@@ -497,7 +506,7 @@ frmRelLavador::frmRelLavador(QWidget* pai)
     tipo_ = par("txtTpCntr", "cboTpCntr", QStringLiteral("Tipo Cont."), defTipo());
     dtpEnt01 = data("dtpEnt01", QStringLiteral("Data Inicial"));
     dtpEnt02 = data("dtpEnt02", QStringLiteral("Data Final"));
-    excel();
+    excel(true);
     cmdSelec = botao("cmdSelec", QStringLiteral("Sel.Todos"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdImprimir = botao("cmdImprimir", QStringLiteral("&Visualizar"));
@@ -608,7 +617,7 @@ frmRelAbast::frmRelAbast(QWidget* pai)
     optOutTerm = opcao(this, "optOutTerm", QStringLiteral("Saiu do Terminal"));
     optGeral = opcao(this, "optGeral", QStringLiteral("Geral"));
     linhaInteira(grupo(this, QStringLiteral("Tipo do Relatório"), {optNoTerm, optOutTerm, optGeral}));
-    excel();
+    excel(true);
     cmdVisualizar = botao("cmdVisualizar", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdFechar = botao("cmdFechar", QStringLiteral("&Sair"));

@@ -243,19 +243,28 @@ void PainelInventario::visualizar()
         r.defineSelecao(selecao(e, r));
         r.defineValorFormula(QStringLiteral("Empresa"), empresa);
         r.defineValorFormula(QStringLiteral("DtInicial"), e.referencia.toString(QStringLiteral("dd/MM/yyyy")));
+        // The heading reads "- <cargo>" and the class, or one blank for either when none is chosen.
         if (enviaCarga())
-            r.defineValorFormula(QStringLiteral("TpCarga"), e.nomeCarga);
+            r.defineValorFormula(QStringLiteral("TpCarga"), e.carga.isValid() ? QStringLiteral("- ") + e.nomeCarga : QStringLiteral(" "));
         r.defineValorFormula(QStringLiteral("Deposito"), e.nomeDeposito);
-        r.defineValorFormula(QStringLiteral("Testado"), textoTestado(e.testado));
+        const QString testado = textoTestado(e.testado);
+        r.defineValorFormula(QStringLiteral("Testado"), testado.isEmpty() ? QStringLiteral(" ") : testado);
         if (enviaNomeCliente())
             r.defineValorFormula(QStringLiteral("NOME_CLIENTE"), e.nomeLinha);
         formulasProprias(e, r);
         r.defineTituloJanela(tituloJanela());
 
-        if (chkExcel->isChecked())
-            ExportaRelatorioExcel(r.pedido());
-        else
+        if (chkExcel->isChecked()) {
+            // The workbook takes the cargo type bare and the class as it is (nothing without either).
+            report::Pedido p = r.pedido();
+            p.valores.remove(QStringLiteral("TpCarga"));
+            if (enviaCarga() && e.carga.isValid())
+                p.valores.insert(QStringLiteral("TpCarga"), e.nomeCarga);
+            p.valores.insert(QStringLiteral("Testado"), testado);
+            ExportaRelatorioExcel(p);
+        } else {
             r.executa(window());
+        }
     } catch (const std::exception& ex) {
         if (ampulheta)
             ampulheta->restaura();

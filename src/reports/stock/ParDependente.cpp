@@ -45,7 +45,8 @@ ParDependente::ParDependente(QLineEdit* caixa, ComboComRequisito* combo, Definic
             return;
         const auto cond = eu->requisito_();
         if (!cond) {
-            eu->caixa_->clear();
+            if (!eu->mantemCodigo_)
+                eu->caixa_->clear();
             eu->falta_(true);
             return;
         }

@@ -41,6 +41,9 @@ public:
     QVariant id() const;
     bool temEscolha() const;
     void limpa();
+    // Leaving the code box while the requirement is missing keeps the typed code (by default the box
+    // is emptied before the message).
+    void mantemCodigoSemRequisito() { mantemCodigo_ = true; }
 
 private:
     QPointer<QLineEdit> caixa_;
@@ -48,6 +51,7 @@ private:
     DefinicaoPar def_;
     std::function<std::optional<Condicao>()> requisito_;
     std::function<void(bool)> falta_;
+    bool mantemCodigo_ = false;
 };
 
 // The cargo-type pair (V_ARMADOR_CARGA) of the report forms, bound to the lines the form has chosen:

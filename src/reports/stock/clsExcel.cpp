@@ -1,11 +1,13 @@
 #include "reports/stock/clsExcel.h"
 
-#include "common/Prompt.h"
+#include "platform/report/ControleRelatorio.h"
 #include "platform/report/Definicao.h"
 #include "platform/workbook/ErroPlanilha.h"
+#include "platform/workbook/Mascaras.h"
 #include "platform/workbook/NovaPlanilha.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -21,7 +23,8 @@ namespace {
 
 // Excel's colour 24 of its standard palette, the heading rows' fill.
 const QColor kFundoCabecalho(0xCC, 0xCC, 0xFF);
-constexpr double kLarguraMaxima = 100;
+// The widest column Excel takes.
+constexpr double kLarguraMaxima = 255;
 
 QString comBarra(QString pasta)
 {
@@ -54,22 +57,103 @@ QString nomeDeFolha(QString valor, const QSet<QString>& usados)
 
 }  // namespace
 
+// The workbook of one "Excel instance". Every write goes to a scratch workbook, which refuses what Excel
+// refuses (a sheet name, a cell) at the step that asks for it, and is kept as a list of steps, so that the
+// workbook can be saved any number of times and go on growing after a save, and be handed to the user
+// when it is left unsaved.
 struct clsExcel::Estado {
-    explicit Estado(const QString& caminho) : temporario(caminho), pasta(caminho, planilha::Pasta::Opcoes{.memoriaConstante = true})
+    enum class Aparencia { Nenhum, Titulo, Mensagem, Cabecalho, Dados };
+    struct Passo {
+        enum class Tipo { Folha, Escreve, Mescla, Largura } tipo;
+        int l1 = 0, c1 = 0, l2 = 0, c2 = 0;
+        QVariant valor;
+        Aparencia aparencia = Aparencia::Nenhum;
+        double largura = 0;
+    };
+
+    // The looks of the pages, registered once in a workbook.
+    struct Aparencias {
+        explicit Aparencias(planilha::Pasta& pasta)
+        {
+            titulo = pasta.estilo({.fonte = QStringLiteral("Arial"), .tamanho = 14, .negrito = true,
+                                   .horizontal = planilha::Formato::Horizontal::Centro});
+            mensagem = pasta.estilo({.fonte = QStringLiteral("Arial"), .tamanho = 14, .negrito = true});
+            planilha::Formato c{.negrito = true, .corFundo = kFundoCabecalho};
+            cabecalho = pasta.estilo(c.bordas(planilha::Formato::Borda::Fina));
+            planilha::Formato d{.horizontal = planilha::Formato::Horizontal::Esquerda};
+            dados = pasta.estilo(d.bordas(planilha::Formato::Borda::Fina));
+        }
+        planilha::Estilo de(Aparencia l) const
+        {
+            switch (l) {
+            case Aparencia::Titulo: return titulo;
+            case Aparencia::Mensagem: return mensagem;
+            case Aparencia::Cabecalho: return cabecalho;
+            case Aparencia::Dados: return dados;
+            case Aparencia::Nenhum: break;
+            }
+            return {};
+        }
+        planilha::Estilo titulo, mensagem, cabecalho, dados;
+    };
+
+    explicit Estado(const QString& rascunho)
+        : rascunho_(rascunho), pasta_(rascunho, planilha::Pasta::Opcoes{.memoriaConstante = true}), aparencias_(pasta_)
     {
-        titulo = pasta.estilo({.fonte = QStringLiteral("Arial"), .tamanho = 14, .negrito = true,
-                               .horizontal = planilha::Formato::Horizontal::Centro});
-        mensagem = pasta.estilo({.fonte = QStringLiteral("Arial"), .tamanho = 14, .negrito = true});
-        planilha::Formato c{.negrito = true, .corFundo = kFundoCabecalho};
-        cabecalho = pasta.estilo(c.bordas(planilha::Formato::Borda::Fina));
-        planilha::Formato d{.horizontal = planilha::Formato::Horizontal::Esquerda};
-        dados = pasta.estilo(d.bordas(planilha::Formato::Borda::Fina));
+    }
+    ~Estado() { QFile::remove(rascunho_); }
+
+    void novaFolha(const QString& nome)
+    {
+        folha_ = &pasta_.novaFolha(nome);
+        passos_.append({Passo::Tipo::Folha, 0, 0, 0, 0, nome});
+        alterada = true;
+    }
+    void escreve(int l, int c, const QVariant& v, Aparencia aparencia = Aparencia::Nenhum)
+    {
+        folha_->escreve(l, c, v, aparencias_.de(aparencia));
+        passos_.append({Passo::Tipo::Escreve, l, c, 0, 0, v, aparencia});
+        alterada = true;
+    }
+    void mescla(int l1, int c1, int l2, int c2, const QVariant& v, Aparencia aparencia)
+    {
+        folha_->mescla(l1, c1, l2, c2, v, aparencias_.de(aparencia));
+        passos_.append({Passo::Tipo::Mescla, l1, c1, l2, c2, v, aparencia});
+        alterada = true;
+    }
+    void largura(int c, double w)
+    {
+        folha_->largura(c, c, w);
+        passos_.append({Passo::Tipo::Largura, 0, c, 0, 0, {}, Aparencia::Nenhum, w});
+        alterada = true;
     }
 
-    QString temporario;      // where the workbook is written before Salvar moves it
-    planilha::Pasta pasta;
-    planilha::Estilo titulo, mensagem, cabecalho, dados;
+    // Writes the workbook as it stands to `destino` (replacing a file of that name).
+    void grava(const QString& destino) const
+    {
+        planilha::Pasta pasta(destino, planilha::Pasta::Opcoes{.memoriaConstante = true});
+        const Aparencias aparencias(pasta);
+        planilha::Folha* folha = nullptr;
+        for (const Passo& p : passos_) {
+            switch (p.tipo) {
+            case Passo::Tipo::Folha: folha = &pasta.novaFolha(p.valor.toString()); break;
+            case Passo::Tipo::Escreve: folha->escreve(p.l1, p.c1, p.valor, aparencias.de(p.aparencia)); break;
+            case Passo::Tipo::Mescla: folha->mescla(p.l1, p.c1, p.l2, p.c2, p.valor, aparencias.de(p.aparencia)); break;
+            case Passo::Tipo::Largura: folha->largura(p.c1, p.c1, p.largura); break;
+            }
+        }
+        pasta.fecha();
+    }
+
+    bool alterada = false;   // written since it was started or last saved
     QSet<QString> nomes;     // sheet names in upper case (Excel compares them so)
+
+private:
+    QString rascunho_;
+    planilha::Pasta pasta_;
+    Aparencias aparencias_;
+    planilha::Folha* folha_ = nullptr;
+    QList<Passo> passos_;
 };
 
 clsExcel::clsExcel()
@@ -77,7 +161,27 @@ clsExcel::clsExcel()
     QDir().mkpath(pastaPadrao());
 }
 
-clsExcel::~clsExcel() = default;
+clsExcel::~clsExcel()
+{
+    entregaAoUsuario();
+}
+
+void clsExcel::entregaAoUsuario()
+{
+    std::unique_ptr<Estado> e = std::move(estado_);
+    if (!e || !e->alterada)
+        return;
+    // As a workbook left open in Excel, the unsaved one goes to the desktop, under a name of its own.
+    try {
+        const QString arquivo =
+            planilha::nomeLivre(pastaPadrao() + QStringLiteral("Pasta") + planilha::carimboArquivo(QDateTime::currentDateTime()) + QStringLiteral(".xlsx"));
+        e->grava(arquivo);
+        if (report::ganchos().abreArquivo)
+            report::ganchos().abreArquivo(arquivo);
+    } catch (const std::exception&) {
+        // Nobody to tell: the object is being released or replaced.
+    }
+}
 
 QString clsExcel::pastaPadrao()
 {
@@ -104,14 +208,12 @@ void clsExcel::Caminho(const QString& caminho)
 
 bool clsExcel::GerarPlanilha(QSqlQuery& rs)
 {
+    // A failed step gives false without a word; what was written stays in the workbook.
     try {
         return gera(rs);
-    } catch (const planilha::ErroPlanilha& e) {
-        erro(QStringLiteral("Não foi possível gerar a planilha: ") + e.mensagem());
-    } catch (const std::exception& e) {
-        erro(QStringLiteral("Não foi possível gerar a planilha: ") + textoDaFalha(e));
+    } catch (const std::exception&) {
+        return false;
     }
-    return false;
 }
 
 bool clsExcel::gera(QSqlQuery& rs)
@@ -120,7 +222,7 @@ bool clsExcel::gera(QSqlQuery& rs)
         throw planilha::ErroPlanilha(QStringLiteral("a consulta não está aberta."));
     if (!excelAtivo_ || !estado_) {
         static std::atomic<int> sequencia{0};
-        estado_.reset();
+        entregaAoUsuario();
         estado_ = std::make_unique<Estado>(QDir(pastaPadrao()).filePath(
             QStringLiteral("clsExcel_%1_%2.xlsx").arg(QCoreApplication::applicationPid()).arg(++sequencia)));
         folhas_ = 0;
@@ -136,7 +238,7 @@ bool clsExcel::gera(QSqlQuery& rs)
     }
 
     // One sheet: its pages, the widths of its columns, its total.
-    planilha::Folha* folha = nullptr;
+    bool temFolha = false;
     int linha = 0;            // the current row (the last one written)
     int naPagina = 0;         // data rows on the current page
     qint64 total = 0;         // data rows of the sheet
@@ -144,7 +246,8 @@ bool clsExcel::gera(QSqlQuery& rs)
     auto abreFolha = [&](const QString& nome) {
         ++folhas_;
         const QString n = nome.isEmpty() ? QStringLiteral("Plan%1").arg(folhas_) : nome;
-        folha = &e.pasta.novaFolha(n);
+        e.novaFolha(n);
+        temFolha = true;
         e.nomes.insert(n.toUpper());
         linha = naPagina = 0;
         total = 0;
@@ -154,17 +257,17 @@ bool clsExcel::gera(QSqlQuery& rs)
     };
     auto ajustaLarguras = [&] {
         for (int c = 0; c < campos; ++c)
-            folha->largura(c + 1, c + 1, qMin(larguras[c] + 1, kLarguraMaxima));
+            e.largura(c + 1, qMin(larguras[c], kLarguraMaxima));
     };
     auto fechaFolha = [&] {
-        folha->escreve(linha + 2, 1, QStringLiteral("Total:"));
-        folha->escreve(linha + 2, 2, total);
+        e.escreve(linha + 2, 1, QStringLiteral("Total:"));
+        e.escreve(linha + 2, 2, total);
         ajustaLarguras();
     };
 
     if (!rs.next()) {
         abreFolha(nomePasta_);
-        folha->escreve(5, 1, QStringLiteral("Não existem dados que satisfação o relatório"), e.mensagem);
+        e.escreve(5, 1, QStringLiteral("Não existem dados que satisfação o relatório"), Estado::Aparencia::Mensagem);
         ajustaLarguras();
         return true;
     }
@@ -172,30 +275,30 @@ bool clsExcel::gera(QSqlQuery& rs)
     do {
         if (quebra >= 0) {
             const QString valor = rs.value(quebra).toString();
-            if (!folha || valor != valorQuebra) {
-                if (folha)
+            if (!temFolha || valor != valorQuebra) {
+                if (temFolha)
                     fechaFolha();
                 abreFolha(nomeDeFolha(valor, e.nomes));
                 valorQuebra = valor;
             }
-        } else if (!folha) {
+        } else if (!temFolha) {
             abreFolha(nomePasta_);
         }
-        if (total == 0 || (linPagina_ > 0 && naPagina >= linPagina_)) {
+        if (total == 0 || naPagina >= linPagina_) {
             // A page: the title two rows below the last data row, the field names three rows further.
             if (campos > 1)
-                folha->mescla(linha + 2, 1, linha + 2, campos, titulo_, e.titulo);
+                e.mescla(linha + 2, 1, linha + 2, campos, titulo_, Estado::Aparencia::Titulo);
             else
-                folha->escreve(linha + 2, 1, titulo_, e.titulo);
+                e.escreve(linha + 2, 1, titulo_, Estado::Aparencia::Titulo);
             linha += 5;
             for (int c = 0; c < campos; ++c)
-                folha->escreve(linha, c + 1, registro.fieldName(c), e.cabecalho);
+                e.escreve(linha, c + 1, registro.fieldName(c), Estado::Aparencia::Cabecalho);
             naPagina = 0;
         }
         ++linha;
         for (int c = 0; c < campos; ++c) {
             const QVariant v = rs.value(c);
-            folha->escreve(linha, c + 1, v, e.dados);
+            e.escreve(linha, c + 1, v, Estado::Aparencia::Dados);
             if (registro.field(c).length() <= 0 && v.typeId() == QMetaType::QString)
                 larguras[c] = qMax<double>(larguras[c], v.toString().size());
         }
@@ -211,18 +314,9 @@ void clsExcel::Salvar()
     if (!estado_)
         throw planilha::ErroPlanilha(QStringLiteral("Não há planilha a salvar."));
     const QString destino = (caminho_.isEmpty() ? pastaPadrao() : caminho_) + nomeArquivo_;
-    std::unique_ptr<Estado> e = std::move(estado_);
-    folhas_ = 0;
-    e->pasta.fecha();
-    const QString temporario = e->temporario;
-    e.reset();
-    QFile::remove(destino);
-    if (!QFile::rename(temporario, destino)) {
-        const bool copiou = QFile::copy(temporario, destino);
-        QFile::remove(temporario);
-        if (!copiou)
-            throw planilha::ErroPlanilha(QStringLiteral("Não foi possível gravar a planilha %1.").arg(QDir::toNativeSeparators(destino)));
-    }
+    // The workbook stays the active one: a later call with ExcelAtivo goes on writing into it.
+    estado_->grava(destino);
+    estado_->alterada = false;
 }
 
 }  // namespace qv

@@ -41,7 +41,8 @@ public:
     // Title of every page ("Sem Titulo").
     void Titulo(const QString& titulo) { titulo_ = titulo; }
     QString Titulo() const { return titulo_; }
-    // Data rows per page (50); a page is started again after this many rows.
+    // Data rows per page (50); a page is started again after this many rows (0 or less: every row opens
+    // a page).
     void LinPagina(int linhas) { linPagina_ = linhas; }
     int LinPagina() const { return linPagina_; }
     // File name of Salvar ("Planilha.xlsx"): an empty name is ignored; the workbook is an .xlsx, so a
@@ -54,8 +55,8 @@ public:
     QString Caminho() const { return caminho_; }
     // Name of the next sheet (empty: "Plan" and the sheet's number).
     void NomePasta(const QString& nome) { nomePasta_ = nome; }
-    // True: the next GerarPlanilha adds its sheet to the workbook of the earlier call; false: it starts
-    // a new workbook (an unsaved earlier one is dropped).
+    // True: the next GerarPlanilha adds its sheet to the active workbook (also after a Salvar); false: it
+    // starts a new workbook, and an earlier one with unsaved sheets goes to the desktop as it stands.
     void ExcelAtivo(bool ativo) { excelAtivo_ = ativo; }
     // Kept; nothing draws it.
     void Figura(const QString& figura) { figura_ = figura; }
@@ -64,10 +65,12 @@ public:
     void CampoQuebra(const QString& campo) { campoQuebra_ = campo; }
 
     // Writes the query's rows (from the current position on) into the next sheet. True when every row
-    // was written; a failure (the sheet, the workbook, the query) is told to the user and gives false.
+    // was written; a failure (the sheet, the workbook, the query) gives false without a message, and
+    // what was written stays. Each column is as wide as the larger of its field's size and its name.
     bool GerarPlanilha(QSqlQuery& rs);
-    // Writes the workbook to Caminho (or the default folder) + NomeArquivo, replacing a file of that
-    // name. Throws planilha::ErroPlanilha when there is no workbook or it cannot be written.
+    // Writes the active workbook to Caminho (or the default folder) + NomeArquivo, replacing a file of
+    // that name; it may be saved again. Throws planilha::ErroPlanilha when no workbook was started or it
+    // cannot be written.
     void Salvar();
 
     // The default folder (program folder + "/TEMP/").
@@ -76,6 +79,9 @@ public:
 private:
     struct Estado;
     bool gera(QSqlQuery& rs);
+    // Releases the active workbook; one with unsaved sheets is written to the default folder and opened
+    // on the desktop, as the user's to keep.
+    void entregaAoUsuario();
 
     QString titulo_ = QStringLiteral("Sem Titulo");
     int linPagina_ = 50;

@@ -11,11 +11,25 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 
 namespace qv {
 
 namespace {
+
+// The day count as typed, whole or with decimals ("1.5" or "1,5").
+double numeroDeDias(QString texto, bool* ok = nullptr)
+{
+    texto.replace(QLatin1Char(','), QLatin1Char('.'));
+    return QLocale::c().toDouble(texto, ok);
+}
+
+// A whole count goes as a whole number, a count with decimals as it is.
+QVariant comoValor(double dias)
+{
+    return dias == double(qlonglong(dias)) ? QVariant(qlonglong(dias)) : QVariant(dias);
+}
 
 void desliga(QRadioButton* b)
 {
@@ -129,9 +143,9 @@ bool frmRelInventario::verificaProprias()
     if (chkDias->isChecked()) {
         const QString texto = txtNDias->text().trimmed();
         bool numero = false;
-        const int dias = texto.toInt(&numero);
+        const double dias = numeroDeDias(texto, &numero);
         if (texto.isEmpty() || !numero) {
-            // A count typed with signs or separators is no count of days either.
+            // A text that reads as no number is no count of days either.
             aviso(QStringLiteral("Por favor informar o numero de Dias !"));
             txtNDias->setFocus();
             return false;
@@ -182,7 +196,7 @@ QString frmRelInventario::selecao(const Escolhas& e, report::ControleRelatorio& 
         s += clausulaClasse(v, e, r);
     }
     if (chkDias->isChecked())
-        r.defineParametro(QStringLiteral("NDias"), qlonglong(txtNDias->text().trimmed().toInt()));
+        r.defineParametro(QStringLiteral("NDias"), comoValor(numeroDeDias(txtNDias->text().trimmed())));
     if (chkRMK->isChecked())
         s += QStringLiteral(" AND not IsNull ({V_FIFO_INSTRUCAO.CRUN_PTI_RMK}) ");
     return s;
@@ -190,7 +204,7 @@ QString frmRelInventario::selecao(const Escolhas& e, report::ControleRelatorio& 
 
 void frmRelInventario::formulasProprias(const Escolhas&, report::ControleRelatorio& r) const
 {
-    r.defineValorFormula(QStringLiteral("NDIAS"), chkDias->isChecked() ? qlonglong(txtNDias->text().trimmed().toInt()) : qlonglong(0));
+    r.defineValorFormula(QStringLiteral("NDIAS"), chkDias->isChecked() ? comoValor(numeroDeDias(txtNDias->text().trimmed())) : QVariant(qlonglong(0)));
 }
 
 }  // namespace qv

@@ -100,7 +100,6 @@ frmStatusTipo::frmStatusTipo(QWidget* pai) : QWidget(pai)
     cboCarga = combo<ComboComRequisito>(this, "cboCarga", QStringLiteral("Tp. Carga"));
     cmdFiltrar = botao(this, "cmdFiltrar", QStringLiteral("Filtrar"));
     txtCntr = caixa(this, "txtCntr", 120);
-    txtCntr->setMaxLength(11);
     cmdConsulta = botao(this, "cmdConsulta", QStringLiteral("&Consultar"));
     g->addWidget(rotulo(this, QStringLiteral("Armador"), txtCodArm), 0, 0);
     g->addWidget(txtCodArm, 0, 1);
