@@ -5,6 +5,7 @@
 #include "shell/frmSobre.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -303,6 +305,39 @@ TEST_P(JanelaPrincipal, FormsOpenOnceAsChildWindows)
     p->escolhe(QStringLiteral("mnuRelPosicao"));
     ASSERT_NE(aberto(QStringLiteral("frmRelPosicao")), nullptr);
     EXPECT_EQ(acha<QLineEdit>(aberto(QStringLiteral("frmRelPosicao")), QStringLiteral("txtData"))->text(), QString());
+}
+
+// Esc never ends the program: with the focus on the menu bar (a menu just closed with Esc) or on the
+// empty client area, Esc leaves the main window and the open form, with what was typed, as they were.
+TEST_P(JanelaPrincipal, EscNeverClosesTheMainWindow)
+{
+    registraFormulario(QStringLiteral("frmRelPosicao"), [] {
+        auto* w = new QWidget;
+        (new QLineEdit(w))->setObjectName(QStringLiteral("txtData"));
+        w->resize(300, 200);
+        return w;
+    });
+    frmPrincipal* p = abre(-1);
+    p->escolhe(QStringLiteral("mnuRelPosicao"));
+    QWidget* rel = aberto(QStringLiteral("frmRelPosicao"));
+    ASSERT_NE(rel, nullptr);
+    acha<QLineEdit>(rel, QStringLiteral("txtData"))->setText(QStringLiteral("01/02/2026"));
+    const QPointer<frmPrincipal> vivo(p);
+
+    for (const char* onde : {"barra de menus", "area cliente", "janela principal"}) {
+        QWidget* foco = onde[0] == 'b' ? p->menuBar() : onde[0] == 'a' ? static_cast<QWidget*>(p->areaMdi()) : p;
+        foco->setFocusPolicy(Qt::StrongFocus);
+        foco->setFocus(Qt::ShortcutFocusReason);
+        processa();
+        for (int vez = 0; vez < 2 && vivo; ++vez) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : foco, Qt::Key_Escape);
+            processa();
+        }
+        ASSERT_TRUE(vivo) << onde;
+        ASSERT_TRUE(p->isVisible()) << onde;
+        ASSERT_EQ(aberto(QStringLiteral("frmRelPosicao")), rel) << onde;
+        EXPECT_EQ(acha<QLineEdit>(rel, QStringLiteral("txtData"))->text(), QStringLiteral("01/02/2026"));
+    }
 }
 
 TEST_P(JanelaPrincipal, ShortcutsWorkFromChildWindowsOnlyWhenTheItemIsReachable)
