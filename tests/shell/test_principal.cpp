@@ -2,7 +2,9 @@
 
 #include "shell/Direitos.h"
 
+#include "shell/Relatorio.h"
 #include "shell/frmSobre.h"
+#include "platform/report/ControleRelatorio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -338,6 +340,32 @@ TEST_P(JanelaPrincipal, EscNeverClosesTheMainWindow)
         ASSERT_EQ(aberto(QStringLiteral("frmRelPosicao")), rel) << onde;
         EXPECT_EQ(acha<QLineEdit>(rel, QStringLiteral("txtData"))->text(), QStringLiteral("01/02/2026"));
     }
+}
+
+// A report's preview opened from a form stays over that form when the form comes to the front again
+// (a gate form clears itself after printing its receipt and puts the focus in its first box).
+TEST_P(JanelaPrincipal, APreviewStaysOverTheFormThatOpenedIt)
+{
+    registraFormulario(QStringLiteral("frmRelPosicao"), [] {
+        auto* w = new QWidget;
+        (new QLineEdit(w))->setObjectName(QStringLiteral("txtData"));
+        w->resize(300, 200);
+        return w;
+    });
+    frmPrincipal* p = abre(-1);
+    p->escolhe(QStringLiteral("mnuRelPosicao"));
+    QWidget* rel = aberto(QStringLiteral("frmRelPosicao"));
+    ASSERT_NE(rel, nullptr);
+    report::CSTRELATORIO();
+    auto* previa = new QWidget;
+    report::ganchos().apresenta(previa);
+    processa();
+    const auto noTopo = [&] { return p->areaMdi()->subWindowList(QMdiArea::StackingOrder).last()->widget() == previa; };
+    EXPECT_TRUE(noTopo());
+    acha<QLineEdit>(rel, QStringLiteral("txtData"))->setFocus(Qt::OtherFocusReason);
+    processa();
+    EXPECT_TRUE(noTopo());
+    EXPECT_EQ(janelas(), 2);
 }
 
 TEST_P(JanelaPrincipal, ShortcutsWorkFromChildWindowsOnlyWhenTheItemIsReachable)
