@@ -4,6 +4,8 @@
 #include "common/Banco.h"
 #include "common/Janela.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMdiSubWindow>
 
 #include <QRandomGenerator>
@@ -143,6 +145,32 @@ bool Gravacao::executa()
         // Retrying makes sense only from the start of the outermost transaction.
         const bool podeRepetir = !c->inTransaction();
         Ampulheta ampulheta;
+        // A held row is waited for a slice at a time, so the window keeps painting (with the wait
+        // cursor) while it waits, instead of freezing inside one statement for the whole wait.
+        const int esperaTotal = c->settings().esperaBloqueioMs;
+        const bool fatiada = podeRepetir && esperaTotal > kFatiaEsperaMs;
+        QElapsedTimer esperando;
+        esperando.start();
+        struct Restaura {
+            db::Connection* c = nullptr;
+            ~Restaura()
+            {
+                if (!c)
+                    return;
+                try {
+                    c->defineEsperaBloqueio(-1);
+                } catch (...) {
+                }
+            }
+        } restaura;
+        if (fatiada) {
+            try {
+                c->defineEsperaBloqueio(kFatiaEsperaMs);
+                restaura.c = c;
+            } catch (const std::exception&) {
+                // The connection keeps its whole wait in one statement.
+            }
+        }
         for (int tentativa = 1;; ++tentativa) {
             try {
                 c->transaction([&] {
@@ -159,6 +187,14 @@ bool Gravacao::executa()
                     r.foco()->setFocus(Qt::OtherFocusReason);
                 return false;
             } catch (const db::DbError& e) {
+                if (e.tipo() == db::TipoErro::Bloqueio && restaura.c) {
+                    if (esperando.elapsed() + kFatiaEsperaMs <= esperaTotal) {
+                        // Nothing was written (the transaction rolled back): paint, then try again.
+                        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                        --tentativa;
+                        continue;
+                    }
+                }
                 if (e.repetivel() && podeRepetir && tentativa < kTentativas) {
                     // Another workstation won the race; wait a moment, a little longer each time and
                     // never in step with it, and run the whole transaction again.

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include <atomic>
 #include <thread>
@@ -209,6 +211,43 @@ TEST_P(Gravacoes, ARowHeldByAnotherWorkstationIsToldInsteadOfHanging)
     EXPECT_EQ(prompts.textos(),
               QStringList{QStringLiteral("Os dados estão sendo alterados em outra estação. Aguarde um instante e tente novamente !")});
     EXPECT_EQ(v(1), 5);
+}
+
+// A row another workstation holds for a while: the window keeps painting while the save waits, and the
+// save goes through once the row is let go within the connection's wait.
+TEST_P(Gravacoes, WhileWaitingForAHeldRowTheWindowPaintsAndTheSaveGoesThroughWhenItIsLetGo)
+{
+    db::ConnectionSettings s = banco().parametros();
+    s.esperaBloqueioMs = 4000;
+    auto estacao = db::Connection::open(s);
+    auto outra = banco().outraConexao();
+    outra->begin();
+    outra->exec(QStringLiteral("UPDATE QV_G SET G_V = 5 WHERE G_ID = 1"));
+
+    struct Pintura : QWidget {
+        int vezes = 0;
+        void paintEvent(QPaintEvent*) override { ++vezes; }
+    } janela;
+    janela.resize(200, 100);
+    mostra(&janela);
+    processa();
+    const int antes = janela.vezes;
+    // A repaint is due as the save starts (a window moved off it); the other workstation commits a
+    // little later.
+    janela.update();
+    QTimer::singleShot(700, &janela, [&] { outra->commit(); });
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_TRUE(Gravacao(&janela)
+                    .conexao(*estacao)
+                    .grava([](db::Connection& c) { c.exec(QStringLiteral("UPDATE QV_G SET G_V = G_V + 2 WHERE G_ID = 1")); })
+                    .executa());
+    EXPECT_LT(relogio.elapsed(), 3500);
+    EXPECT_GT(janela.vezes, antes);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(v(1), 7);
+    // The connection's own wait is back for the statements that follow.
+    EXPECT_EQ(estacao->settings().esperaBloqueioMs, 4000);
 }
 
 // A workstation whose session the server ends in the middle of a save (a restart at the wrong moment):

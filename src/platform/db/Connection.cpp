@@ -242,6 +242,15 @@ decltype(auto) Connection::comSessao(const QString& sql, F&& corre)
     return corre();
 }
 
+void Connection::defineEsperaBloqueio(int ms)
+{
+    const int espera = std::max(0, ms < 0 ? settings_.esperaBloqueioMs : ms);
+    if (engine() == Engine::SQLite)
+        execDireto(QStringLiteral("PRAGMA busy_timeout = %1").arg(espera));
+    else
+        execDireto(QStringLiteral("SET lock_timeout = %1").arg(espera));
+}
+
 void Connection::execDireto(const QString& sql)
 {
     QSqlQuery q(database());
