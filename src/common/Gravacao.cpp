@@ -41,6 +41,27 @@ QString mensagemPadrao(const db::DbError& e)
     return {};
 }
 
+namespace {
+
+// The last save whose commit lost its answer: the form it was made from. Its next save, when refused
+// because the rows are no longer as the form loaded them (or a row is already there), most likely meets
+// its own earlier save, not another workstation's.
+struct CommitPerdido {
+    bool houve = false;
+    QPointer<QWidget> form;
+};
+CommitPerdido& commitPerdido()
+{
+    static CommitPerdido c;
+    return c;
+}
+
+}  // namespace
+
+const QString kTalvezJaGravada =
+    QStringLiteral("A gravação anterior desta estação pode já estar no banco de dados (a conexão caiu ao concluí-la). "
+                   "Confira se os dados já foram gravados antes de gravar de novo !");
+
 Gravacao::Gravacao(QWidget* formulario, QString titulo) : form_(formulario), titulo_(std::move(titulo)) {}
 
 Gravacao& Gravacao::verifica(std::function<bool()> f)
@@ -171,6 +192,9 @@ bool Gravacao::executa()
                 // The connection keeps its whole wait in one statement.
             }
         }
+        CommitPerdido& perdido = commitPerdido();
+        const bool depoisDoPerdido = perdido.houve && perdido.form == form_;
+        perdido = {};
         for (int tentativa = 1;; ++tentativa) {
             try {
                 c->transaction([&] {
@@ -182,7 +206,7 @@ bool Gravacao::executa()
                 break;
             } catch (const Recusa& r) {
                 ampulheta.restaura();
-                prompt().mostra(r.icone(), titulo_, r.mensagem());
+                prompt().mostra(r.icone(), titulo_, depoisDoPerdido ? kTalvezJaGravada : r.mensagem());
                 if (r.foco())
                     r.foco()->setFocus(Qt::OtherFocusReason);
                 return false;
@@ -202,7 +226,12 @@ bool Gravacao::executa()
                     continue;
                 }
                 ampulheta.restaura();
-                mostraRecusa(e);
+                if (e.tipo() == db::TipoErro::Conexao && e.perdidaNoCommit())
+                    perdido = {true, form_};
+                if (depoisDoPerdido && e.tipo() == db::TipoErro::Unicidade)
+                    aviso(kTalvezJaGravada, titulo_);
+                else
+                    mostraRecusa(e);
                 return false;
             } catch (const std::exception& e) {
                 ampulheta.restaura();

@@ -359,6 +359,24 @@ TEST_P(Gravacoes, WhileTheServerCannotBeReachedEveryActionIsRefusedAndTheNextOne
     EXPECT_FALSE(estacao->inTransaction());
     EXPECT_EQ(db::Connection::transacoesAbertas(), 0);
     rede.abre();
+
+    // Gravar again: the form's re-check inside the transaction refuses as if another workstation had
+    // changed the rows, but the rows may be this workstation's own lost-answer save; the clerk is asked
+    // to check. The save after that speaks the form's own words again.
+    const QString daTela = QStringLiteral("A visita deste container não está mais aberta (saiu ou foi excluída em outra estação) !");
+    const auto recusada = [&] {
+        return Gravacao(nullptr).conexao(*estacao).grava([&](db::Connection& c) {
+            c.exec(QStringLiteral("UPDATE QV_G SET G_V = 11 WHERE G_ID = 1"));
+            throw Recusa(daTela);
+        }).executa();
+    };
+    prompts.limpa();
+    EXPECT_FALSE(recusada());
+    EXPECT_FALSE(recusada());
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("A gravação anterior desta estação pode já estar no banco de dados (a "
+                                                            "conexão caiu ao concluí-la). Confira se os dados já foram gravados "
+                                                            "antes de gravar de novo !"),
+                                             daTela}));
 }
 
 // The program's own message boxes refuse to appear while a transaction is open (the rows it locked

@@ -234,6 +234,31 @@ TEST_P(LiberacaoOffHire, ABookingKeptForTheNextUnitIsCheckedForItAtTheSave)
     EXPECT_EQ(form()->visitaLembrada(), 0);
 }
 
+// The interchange counter behind a number already stored, as a gate-in or as a gate-out number: the
+// release is refused naming the counter and the number, and nothing is written.
+TEST_P(LiberacaoOffHire, ACounterBehindAStoredNumberIsToldWithTheCounterAndTheNumber)
+{
+    const qint64 crun = noDeposito();
+    const QString outro = numeroComDigito(QStringLiteral("MSCU765432"));
+    const qint64 antiga = noDeposito(outro);
+    preCadastroLib({.tipo = QStringLiteral("OFF"), .bkgId = booking(QStringLiteral("BKG-OFF4"), kLinha, 4, kTipoDry, 5, 5)});
+    abreOffHire();
+    for (const char* coluna : {"CRUN_INTER_IN", "CRUN_INTER_OUT"}) {
+        SCOPED_TRACE(coluna);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_INTER_IN = NULL, CRUN_INTER_OUT = NULL WHERE CRUN_ID = ?"), {antiga});
+        executa(QStringLiteral("UPDATE CNTR_RUN SET %1 = 42 WHERE CRUN_ID = ?").arg(QLatin1String(coluna)), {antiga});
+        liberaPelaTela();
+        EXPECT_EQ(prompts.textos(),
+                  QStringList{QStringLiteral("O contador de intercâmbio (CONF_INTERCAMBIO, em Utilitários - Parametrização) deu o "
+                                             "número 42, que já está gravado em outro movimento. Peça ao administrador que acerte o "
+                                             "contador acima do maior número de intercâmbio gravado !")});
+        EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun).toString(), QStringLiteral("F"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO")).toInt(), 41);
+        EXPECT_EQ(logs(), QStringList());
+        volta();
+    }
+}
+
 // A released unit typed again loads as a correction; its save keeps the interchange number, moves no
 // balance and logs "Alteracao".
 TEST_P(LiberacaoOffHire, AReleasedUnitLoadsAsACorrectionThatKeepsItsNumberAndMovesNoBalance)
