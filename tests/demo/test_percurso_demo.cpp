@@ -221,10 +221,13 @@ TEST_P(PercursoDemo, AReleasePreRegistrationOfTheDemoBookingIsSavedWithItsCargoF
     auto* cargas = acha<QComboBox>(f, QStringLiteral("cboCarga"));
     cargas->setEditText(QString());
     QMetaObject::invokeMethod(cargas, "abrindoLista");
-    ASSERT_EQ(cargas->count(), 1);
-    EXPECT_EQ(cargas->itemText(0), QStringLiteral("ALIMENTOS"));
-    cargas->setCurrentIndex(0);
-    emit cargas->activated(0);
+    // The line's cargo types: ALIMENTOS and the pre-registrations' OUTROS.
+    ASSERT_EQ(cargas->count(), 2);
+    const int alimentos = cargas->findText(QStringLiteral("ALIMENTOS"));
+    ASSERT_GE(alimentos, 0);
+    EXPECT_GE(cargas->findText(QStringLiteral("OUTROS")), 0);
+    cargas->setCurrentIndex(alimentos);
+    emit cargas->activated(alimentos);
     EXPECT_EQ(texto(f, QStringLiteral("txtCarga")), QStringLiteral("AL"));
 
     entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("rozHora"));
