@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -372,6 +373,18 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
         EXPECT_TRUE(t == QStringLiteral("Confirma envio da estimativa ? ") || t == QStringLiteral("Enviar o EDI da estimativa ? ")) << t.toStdString();
     EXPECT_FALSE(f->booGravar);
     EXPECT_EQ(f->rscmdReparos->rowCount(), 1);
+
+    // The lines grid shows every column whole, values and hours included, within the screen.
+    auto* grade = acha<QTableView>(f, QStringLiteral("DataGrid1"));
+    int larguras = 0;
+    for (int c = 0; c < grade->model()->columnCount(); ++c) {
+        if (grade->isColumnHidden(c))
+            continue;
+        EXPECT_GE(grade->columnWidth(c), static_cast<QAbstractItemView*>(grade)->sizeHintForColumn(c)) << c;
+        EXPECT_GE(grade->columnWidth(c), grade->horizontalHeader()->sectionSizeHint(c)) << c;
+        larguras += grade->columnWidth(c);
+    }
+    EXPECT_LE(larguras, grade->viewport()->width());
 }
 
 QV_NOS_DOIS_BANCOS(PercursoDemo);
