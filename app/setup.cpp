@@ -8,11 +8,16 @@
 //                                         credentials kept in the database; every workstation gets the same
 //   quorvel-setup proteger-chave          reads that key on standard input and prints its line protected
 //                                         for this machine
+//   quorvel-setup inicial   [--ini ARQ] --deposito COD --nome-deposito NOME --usuario LOGIN [--nome NOME]
+//                                         creates the first depot and its master user in a new database;
+//                                         the password is read without echo from a terminal (twice), or
+//                                         as one line of standard input, and is never printed
 #include "platform/db/Migrations.h"
 #include "platform/seguranca/Credenciais.h"
 #include "platform/seguranca/Protecao.h"
 #include "shell/Configuracao.h"
 #include "demo/DadosDemo.h"
+#include "demo/PrimeiroAcesso.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -39,12 +44,18 @@ QTextStream& err()
     return s;
 }
 
-std::string lePalavraSecreta()
+bool entradaETerminal()
+{
+    termios t{};
+    return isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &t) == 0;
+}
+
+std::string lePalavraSecreta(const char* pergunta = "Senha: ")
 {
     termios antigo{};
     const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &antigo) == 0;
     if (terminal) {
-        std::cerr << "Senha: " << std::flush;
+        std::cerr << pergunta << std::flush;
         termios novo = antigo;
         novo.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &novo);
@@ -94,10 +105,17 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Preparação do banco de dados do Quorvel"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("criar | atualizar | demo | proteger | chave | proteger-chave"));
+    parser.addPositionalArgument(QStringLiteral("comando"),
+                                 QStringLiteral("criar | atualizar | inicial | demo | proteger | chave | proteger-chave"));
     QCommandLineOption iniOpt(QStringLiteral("ini"), QStringLiteral("Arquivo de configuração"), QStringLiteral("arquivo"),
                               QDir(QCoreApplication::applicationDirPath()).filePath(qv::kArquivoConfiguracao));
     parser.addOption(iniOpt);
+    QCommandLineOption depositoOpt(QStringLiteral("deposito"), QStringLiteral("inicial: código do primeiro depósito"), QStringLiteral("codigo"));
+    QCommandLineOption nomeDepositoOpt(QStringLiteral("nome-deposito"), QStringLiteral("inicial: nome do primeiro depósito"),
+                                       QStringLiteral("nome"));
+    QCommandLineOption usuarioOpt(QStringLiteral("usuario"), QStringLiteral("inicial: login do usuário master"), QStringLiteral("login"));
+    QCommandLineOption nomeOpt(QStringLiteral("nome"), QStringLiteral("inicial: nome do usuário master"), QStringLiteral("nome"));
+    parser.addOptions({depositoOpt, nomeDepositoOpt, usuarioOpt, nomeOpt});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.size() != 1) {
@@ -123,6 +141,35 @@ int main(int argc, char** argv)
                 return 2;
             }
             out() << "CHAVE CREDENCIAIS=" << qv::seguranca::protege(chave) << "\n";
+            return 0;
+        }
+        if (cmd == QLatin1String("inicial")) {
+            qv::PrimeiroAcesso p{parser.value(depositoOpt), parser.value(nomeDepositoOpt), parser.value(usuarioOpt),
+                                 parser.value(nomeOpt), {}};
+            if (p.depotCode.trimmed().isEmpty() || p.depotNome.trimmed().isEmpty() || p.login.trimmed().isEmpty()) {
+                err() << "Informe --deposito, --nome-deposito e --usuario.\n";
+                return 2;
+            }
+            // Asked before connecting, so a typing slip costs nothing on the server.
+            const bool terminal = entradaETerminal();
+            p.senha = QString::fromStdString(lePalavraSecreta("Senha do usuário master: "));
+            if (terminal && QString::fromStdString(lePalavraSecreta("Repita a senha: ")) != p.senha) {
+                err() << "As senhas não conferem; nada foi gravado.\n";
+                return 2;
+            }
+            auto c = conecta(parser.value(iniOpt), false);
+            if (qv::db::versaoDoBanco(*c) == 0) {
+                err() << "O banco ainda não tem a estrutura: rode antes quorvel-setup criar.\n";
+                return 2;
+            }
+            try {
+                qv::criaPrimeiroAcesso(*c, p);
+            } catch (const std::invalid_argument& e) {
+                err() << QString::fromStdString(e.what()) << "\n";
+                return 2;
+            }
+            out() << "Depósito " << p.depotCode.trimmed().toUpper() << " e usuário master " << p.login.trimmed().toUpper()
+                  << " criados. Entre no Quorvel com esse login e a senha informada.\n";
             return 0;
         }
         if (cmd != QLatin1String("criar") && cmd != QLatin1String("atualizar") && cmd != QLatin1String("demo")) {

@@ -106,7 +106,9 @@ struct Chegada {
 void visita(db::Connection& c, const Chegada& ch, const QString& prefixoSerie, int tipoId, int armId, int horas)
 {
     const QString numero = prefixoSerie + QString::number(DigitoCntr(prefixoSerie));
-    if (idDe(c, QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {numero}))
+    // Any visit of the unit, open or closed: a unit the clerk has since released is not brought back
+    // by a second load.
+    if (idDe(c, QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {numero}))
         return;
     const QDateTime agora = c.agoraServidor().addSecs(-3600 * horas);
     dados::Descarga d;
@@ -293,9 +295,29 @@ void usuario(db::Connection& c, const QString& login, const QString& nome, const
     c.exec(QStringLiteral("INSERT INTO USUA_ACES (USAC_ID, ACES_ID, USUA_ID) VALUES (?, ?, ?)"), {usac, acesso, id});
 }
 
+// The top menus of a clerk's day whose every item the ordinary profile gets: receipts, releases
+// (with the pre-registrations), the survey and estimate menu, and the reports.
+const char* const kMenusDoConferente[] = {"mnuReceb", "mnuLiber", "mnuEst", "mnuRelA"};
+
+QString menuDeTopo(const ItemMenu& item)
+{
+    const ItemMenu* i = &item;
+    while (i && !i->pai.isEmpty())
+        i = itemMenu(i->pai);
+    return i ? i->nome : QString();
+}
+
 void direitos(db::Connection& c, int acesso)
 {
-    for (const Direito& d : kDireitosComum) {
+    QList<Direito> todos(std::begin(kDireitosComum), std::end(kDireitosComum));
+    QList<QByteArray> nomes;
+    for (const ItemMenu& item : itensMenu())
+        for (const char* topo : kMenusDoConferente)
+            if (menuDeTopo(item) == QLatin1String(topo))
+                nomes.append(item.nome.toLatin1());
+    for (const QByteArray& n : std::as_const(nomes))
+        todos.append({n.constData(), true, true});
+    for (const Direito& d : std::as_const(todos)) {
         const ItemMenu* item = itemMenu(QString::fromLatin1(d.item));
         if (!item)
             continue;
@@ -318,6 +340,13 @@ QString carregaDadosDemo(db::Connection& c)
         const int rio = porto(c, QStringLiteral("BRRIO"), QStringLiteral("RIO DE JANEIRO"));
         const int depotSantos = deposito(c, QStringLiteral("SSZ01"), QStringLiteral("DEPOT SANTOS"), santos);
         deposito(c, QStringLiteral("RIO01"), QStringLiteral("DEPOT RIO DE JANEIRO"), rio);
+        // The name the receipts print for the depot, its address lines and the address its receipts'
+        // QR code points to (a demonstration address).
+        c.exec(QStringLiteral("UPDATE DEPOSITOS SET DEPOT_RAZAO_APELIDO = COALESCE(DEPOT_RAZAO_APELIDO, ?), "
+                              "DEPOT_END = COALESCE(DEPOT_END, 'AV. PORTUARIA DEMO 100'), DEPOT_CID = COALESCE(DEPOT_CID, 'SANTOS'), "
+                              "DEPOT_ESTADO = COALESCE(DEPOT_ESTADO, 'SP'), "
+                              "DEPOT_END_API_IN_EIR_QRCODE = COALESCE(DEPOT_END_API_IN_EIR_QRCODE, ?) WHERE DEPOT_ID = ?"),
+               {QStringLiteral("DEPOT SANTOS DEMO"), QStringLiteral("https://eir.demo.invalid/in?k="), depotSantos});
         const int admin = perfil(c, kPerfilAdmin);
         const int comum = perfil(c, kPerfilComum);
         direitos(c, comum);
@@ -337,11 +366,22 @@ QString carregaDadosDemo(db::Connection& c)
         const int mare = armador(c, QStringLiteral("MAR"), QStringLiteral("MARE ALTA SHIPPING"));
         const int locadora = armador(c, QStringLiteral("LOC"), QStringLiteral("LOCADORA DEMO LEASING"), QStringLiteral("L"));
 
-        // The cargo type every gate-in writes (the schema's active row 1), offered for the lines' bookings.
+        // The cargo type every gate-in writes (the schema's active row 1), and the class "OUTROS" the
+        // receipt pre-registration gives a new row (added as it adds it), both offered for the lines'
+        // bookings, pre-registrations and pre-estimates.
         const int carga = idDe(c, QStringLiteral("SELECT CARG_ID FROM CARGAS WHERE CARG_ID = 1"), {});
+        if (!idDe(c, QStringLiteral("SELECT COUNT(*) FROM CARGAS WHERE CARG_CODE IN ('OU', 'OUT')"), {}))
+            c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES ('OU', 'OUTROS', 'T')"));
+        const int outros = idDe(c, QStringLiteral("SELECT MIN(CARG_ID) FROM CARGAS WHERE CARG_CODE IN ('OU', 'OUT')"), {});
         for (const int arm : {azul, mare})
-            if (carga && !idDe(c, QStringLiteral("SELECT COUNT(*) FROM ARMADOR_CARGA WHERE ARM_ID = ? AND CARG_ID = ?"), {arm, carga}))
-                c.exec(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (?, ?)"), {arm, carga});
+            for (const int cg : {carga, outros})
+                if (cg && !idDe(c, QStringLiteral("SELECT COUNT(*) FROM ARMADOR_CARGA WHERE ARM_ID = ? AND CARG_ID = ?"), {arm, cg}))
+                    c.exec(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (?, ?)"), {arm, cg});
+
+        // The depot's workshop, which the workshop entry and the repair screens offer.
+        registro(c, QStringLiteral("SELECT OFIC_ID FROM OFICINAS WHERE OFIC_CODE = ?"),
+                 QStringLiteral("INSERT INTO OFICINAS (OFIC_CODE, OFIC_NOME) VALUES (?, ?)"),
+                 {QStringLiteral("OFD"), QStringLiteral("OFICINA DE DEMONSTRACAO")});
 
         Chegada ch;
         ch.depotId = depotSantos;
@@ -393,6 +433,12 @@ QString carregaDadosDemo(db::Connection& c)
                                   "VALUES (?, ?, ?, 10, 0, 10)"),
                    {emb, dry20, depotSantos});
         }
+
+        // Both demo bookings as the booking screen saves them: client, terminal and classification
+        // (a booking an older demo wrote without them gets them).
+        c.exec(QStringLiteral("UPDATE BOOKING SET CLIENTE_ID = COALESCE(CLIENTE_ID, ?), TERM_ID = COALESCE(TERM_ID, ?), "
+                              "BKG_TESTADO = COALESCE(BKG_TESTADO, 'N') WHERE BKG_NUMERO IN (?, ?)"),
+               {cliente, ch.termId, kBookingDemo, kBookingEmbarqueDemo});
 
         // The repair tariff of every demo line, and one unit of the blue line surveyed sound, ready to
         // be shipped. The surveyor is the ordinary demo user: its profile is the database's second one,

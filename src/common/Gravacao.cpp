@@ -4,6 +4,8 @@
 #include "common/Banco.h"
 #include "common/Janela.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMdiSubWindow>
 
 #include <QRandomGenerator>
@@ -38,6 +40,27 @@ QString mensagemPadrao(const db::DbError& e)
     }
     return {};
 }
+
+namespace {
+
+// The last save whose commit lost its answer: the form it was made from. Its next save, when refused
+// because the rows are no longer as the form loaded them (or a row is already there), most likely meets
+// its own earlier save, not another workstation's.
+struct CommitPerdido {
+    bool houve = false;
+    QPointer<QWidget> form;
+};
+CommitPerdido& commitPerdido()
+{
+    static CommitPerdido c;
+    return c;
+}
+
+}  // namespace
+
+const QString kTalvezJaGravada =
+    QStringLiteral("A gravação anterior desta estação pode já estar no banco de dados (a conexão caiu ao concluí-la). "
+                   "Confira se os dados já foram gravados antes de gravar de novo !");
 
 Gravacao::Gravacao(QWidget* formulario, QString titulo) : form_(formulario), titulo_(std::move(titulo)) {}
 
@@ -143,6 +166,35 @@ bool Gravacao::executa()
         // Retrying makes sense only from the start of the outermost transaction.
         const bool podeRepetir = !c->inTransaction();
         Ampulheta ampulheta;
+        // A held row is waited for a slice at a time, so the window keeps painting (with the wait
+        // cursor) while it waits, instead of freezing inside one statement for the whole wait.
+        const int esperaTotal = c->settings().esperaBloqueioMs;
+        const bool fatiada = podeRepetir && esperaTotal > kFatiaEsperaMs;
+        QElapsedTimer esperando;
+        esperando.start();
+        struct Restaura {
+            db::Connection* c = nullptr;
+            ~Restaura()
+            {
+                if (!c)
+                    return;
+                try {
+                    c->defineEsperaBloqueio(-1);
+                } catch (...) {
+                }
+            }
+        } restaura;
+        if (fatiada) {
+            try {
+                c->defineEsperaBloqueio(kFatiaEsperaMs);
+                restaura.c = c;
+            } catch (const std::exception&) {
+                // The connection keeps its whole wait in one statement.
+            }
+        }
+        CommitPerdido& perdido = commitPerdido();
+        const bool depoisDoPerdido = perdido.houve && perdido.form == form_;
+        perdido = {};
         for (int tentativa = 1;; ++tentativa) {
             try {
                 c->transaction([&] {
@@ -154,11 +206,19 @@ bool Gravacao::executa()
                 break;
             } catch (const Recusa& r) {
                 ampulheta.restaura();
-                prompt().mostra(r.icone(), titulo_, r.mensagem());
+                prompt().mostra(r.icone(), titulo_, depoisDoPerdido ? kTalvezJaGravada : r.mensagem());
                 if (r.foco())
                     r.foco()->setFocus(Qt::OtherFocusReason);
                 return false;
             } catch (const db::DbError& e) {
+                if (e.tipo() == db::TipoErro::Bloqueio && restaura.c) {
+                    if (esperando.elapsed() + kFatiaEsperaMs <= esperaTotal) {
+                        // Nothing was written (the transaction rolled back): paint, then try again.
+                        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                        --tentativa;
+                        continue;
+                    }
+                }
                 if (e.repetivel() && podeRepetir && tentativa < kTentativas) {
                     // Another workstation won the race; wait a moment, a little longer each time and
                     // never in step with it, and run the whole transaction again.
@@ -166,7 +226,12 @@ bool Gravacao::executa()
                     continue;
                 }
                 ampulheta.restaura();
-                mostraRecusa(e);
+                if (e.tipo() == db::TipoErro::Conexao && e.perdidaNoCommit())
+                    perdido = {true, form_};
+                if (depoisDoPerdido && e.tipo() == db::TipoErro::Unicidade)
+                    aviso(kTalvezJaGravada, titulo_);
+                else
+                    mostraRecusa(e);
                 return false;
             } catch (const std::exception& e) {
                 ampulheta.restaura();

@@ -90,6 +90,11 @@ public:
 
     // How many times the writes are tried on a retryable failure.
     static constexpr int kTentativas = 4;
+    // A row another workstation holds is waited for in slices of this many milliseconds, the window
+    // repainted between them, up to the connection's whole lock wait (ESPERA BLOQUEIO of Quorvel.ini).
+    // A slice outlasts PostgreSQL's deadlock check (deadlock_timeout, 1 s by default), so that a true
+    // deadlock is still found and run again as one, not taken for a plain wait.
+    static constexpr int kFatiaEsperaMs = 1200;
 
 private:
     void mostraRecusa(const db::DbError& e);

@@ -1,8 +1,11 @@
 #include "common/Janela.h"
 
 #include <QBoxLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 namespace qv {
@@ -15,6 +18,25 @@ void fechaFormulario(QWidget* formulario)
         sub->close();
     else
         formulario->close();
+}
+
+void ficaSobreAbridor(QMdiSubWindow* janela, QWidget* abridor)
+{
+    QMdiSubWindow* doAbridor = nullptr;
+    for (QWidget* p = abridor; p && !doAbridor; p = p->parentWidget())
+        doAbridor = qobject_cast<QMdiSubWindow*>(p);
+    QMdiArea* area = janela ? janela->mdiArea() : nullptr;
+    if (!doAbridor || doAbridor == janela || !area || doAbridor->mdiArea() != area)
+        return;
+    const QPointer<QMdiSubWindow> abridorVivo(doAbridor);
+    QObject::connect(area, &QMdiArea::subWindowActivated, janela, [janela, abridorVivo](QMdiSubWindow* ativa) {
+        // The area raises the window it activates after telling so: the raise waits for the next turn.
+        if (ativa && ativa == abridorVivo)
+            QTimer::singleShot(0, janela, [janela] {
+                if (janela->isVisible())
+                    janela->raise();
+            });
+    });
 }
 
 void destroiFormulario(QWidget* formulario)

@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -196,7 +197,9 @@ public:
         }
         if (k->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
             QWidget* form = formularioDe(w);
-            if (!form || opcao(form, kSemEsc) || opcao(w, kSemEsc))
+            // With the focus on the menu bar or the empty client area the "form" is the main window,
+            // which lives until Sair or its close box: Esc there only leaves the menu bar.
+            if (!form || qobject_cast<QMainWindow*>(form) || opcao(form, kSemEsc) || opcao(w, kSemEsc))
                 return false;
             fechaFormulario(form);
             return true;

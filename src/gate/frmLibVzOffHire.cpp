@@ -214,6 +214,14 @@ bool frmLibVzOffHire::confereGravacao()
         return false;
     if (!confereDataDoPreCadastro(saida))
         return false;
+    // The booking in the box goes out with the unit or the release waits: a number the check refused
+    // (a used-up line, another type), or one kept by "Fixar os dados" from the last unit, is checked
+    // again for this unit, and a refusal shows the check's own message with nothing written.
+    if (emNovaLiberacao() && !txtNBooking->text().trimmed().isEmpty() && documentoLembrado() <= 0) {
+        confereDocumento();
+        if (documentoLembrado() <= 0)
+            return false;
+    }
 
     dados::LiberacaoOffHire& l = liberacao_;
     l = dados::LiberacaoOffHire{};

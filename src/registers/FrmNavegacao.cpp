@@ -1,5 +1,7 @@
 #include "registers/FrmNavegacao.h"
 
+#include "common/Janela.h"
+
 #include "registers/FrmEdicao.h"
 #include "common/Campos.h"
 #include "common/Ampulheta.h"
@@ -44,6 +46,7 @@ void mostraFormularioFilho(QWidget* formulario, QWidget* abridor, int topoTwips)
     posicionaFormulario(formulario, topoTwips >= 0 ? pixels(topoTwips) : -1);
     sub->show();
     area->setActiveSubWindow(sub);
+    ficaSobreAbridor(sub, abridor);
 }
 
 FrmNavegacao::FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai) : QWidget(pai), def_(std::move(definicao))

@@ -176,8 +176,28 @@ void FormItemEstimativa::liga()
     aoPerderFoco(txtVlrHHCobr, [this](QWidget*) { calculaTotal(); });
     aoPerderFoco(txtVlrMatCobr, [this](QWidget*) { calculaTotal(); });
     // Run on the next turn, so that a pricing the click's focus move asked for comes first.
-    connect(cmdGravar, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, [this] { gravar(); }); });
+    connect(cmdGravar, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, [this] { relaciona(); }); });
     connect(cmdFechar, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+}
+
+QString FormItemEstimativa::entradasDoPreco() const
+{
+    return QStringList{parResponsavel->id().toString(), txtCodResp->text(), txtCodServico->text(),
+                       cboServico->currentData().toString(), cboServico->currentData(itemest::kPapelItem).toString(),
+                       txtComprimento->text(), txtLargura->text(), txtQuantidade->text(), TipUnidade->text()}
+        .join(QChar(0x1f));
+}
+
+void FormItemEstimativa::relaciona()
+{
+    if (precificaAoRelacionar_ && precoDe_ != entradasDoPreco()) {
+        // A failure the editor's pricing reports leaves the state "refused".
+        preco_ = Preco::Recusado;
+        CalculaPorProcedimento();
+        if (preco_ == Preco::Recusado)
+            return;
+    }
+    gravar();
 }
 
 bool FormItemEstimativa::terceiro() const { return txtCodResp->text().trimmed() == QLatin1String("T"); }
@@ -212,6 +232,7 @@ void FormItemEstimativa::limpaLinha(bool caixasDasListas, const std::function<QS
     txtQuantidade->setText(QStringLiteral("1,00"));
     chkAdicional->setChecked(false);
     cmdGravar->setEnabled(false);
+    precoDe_.clear();
 }
 
 CamposItem FormItemEstimativa::camposItem() const
@@ -285,9 +306,15 @@ std::optional<FormItemEstimativa::Precificacao> FormItemEstimativa::precifica(
     const Medida& medida, const QString& ccustoVlReparo, const std::function<bool(db::Connection&, qint64, qint64)>& primeiroPasso,
     const std::function<void(double, double)>& aoMedir, std::optional<Ampulheta>& ampulheta)
 {
+    preco_ = Preco::Recusado;
     if (!podeCalcular(parResponsavel, cboResponsavel, txtCodServico, cboServico, txtLargura, txtComprimento, txtQuantidade, txtQtdHoras,
-                      txtVlrHHCobr, txtVlrMatCobr))
+                      txtVlrHHCobr, txtVlrMatCobr)) {
+        // No party is a refusal with its message; a service not priced ("MCOXX") or a box left empty
+        // is left to the save's own checks.
+        if (parResponsavel->temEscolha())
+            preco_ = Preco::Sem;
         return std::nullopt;
+    }
     db::Connection& c = banco();
     const double comprimento = numeroDe(txtComprimento->text(), rotuloComprimento_);
     const double largura = numeroDe(txtLargura->text(), rotuloLargura_);
@@ -332,6 +359,8 @@ std::optional<FormItemEstimativa::Precificacao> FormItemEstimativa::precifica(
         informacao(QStringLiteral("Valor do Reparo sem o Codigo Interno do Armador !"), QStringLiteral("Atenção!"));
     }
     cmdGravar->setEnabled(true);
+    preco_ = Preco::Feito;
+    precoDe_ = entradasDoPreco();
     return p;
 }
 

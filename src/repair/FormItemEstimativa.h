@@ -103,7 +103,11 @@ protected:
     bool mostraLinha(const Gravada& g)
     {
         lblItem->setProperty("tag", g.itesId);
-        return itemest::mostraGravada(camposItem(), g);
+        const bool fixa = itemest::mostraGravada(camposItem(), g);
+        // A stored line shows the values it was saved with; Relacionar prices it again only once
+        // one of the pricing's boxes changes.
+        precoDe_ = entradasDoPreco();
+        return fixa;
     }
     // The stored line's service as the list's only entry; false (after the notice) when its kind of
     // calculation is not set.
@@ -161,10 +165,25 @@ protected:
     bool recarregaServicos_ = true;              // the list reloads from the typed name
     QString tituloFalhaServico_;                 // the title a failed service look-up is told under
     bool guardaCodigos_ = false;                 // the material and unit labels keep their codes
+    // Relacionar prices a line whose boxes changed since its last pricing before storing it (an editor
+    // whose save has no test of its own for a line never priced).
+    bool precificaAoRelacionar_ = false;
 
 private:
     itemest::CamposItem camposItem() const;
     itemest::ConsultaServico servicos();
+
+    // What the pricing reads (party, service, measures, quantity), to tell whether the values shown
+    // belong to the boxes as they stand.
+    QString entradasDoPreco() const;
+    // Relacionar: with precificaAoRelacionar_, a line whose boxes changed since its last pricing (or
+    // never priced: a service chosen and the quantity box never left) is priced first, and a pricing
+    // that refused stops the save.
+    void relaciona();
+
+    enum class Preco { Feito, Sem, Recusado };
+    QString precoDe_;                            // entradasDoPreco() of the last completed pricing
+    Preco preco_ = Preco::Recusado;              // how the last pricing ended
 
     QString rotuloComprimento_, rotuloLargura_, rotuloQuantidade_, condicaoAvaria_;
 };

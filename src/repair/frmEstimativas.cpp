@@ -4,6 +4,7 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
+#include "common/Colunas.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
@@ -373,6 +374,7 @@ void frmEstimativas::monta()
     DataGrid1->horizontalHeader()->setSortIndicatorShown(false);
     DataGrid1->setColumnHidden(13, true);
     DataGrid1->setMinimumHeight(160);
+    colunasAoConteudo(DataGrid1);
     lr->addWidget(DataGrid1);
     auto* lbi = new QHBoxLayout;
     cmdIncluir = botao(abaRep, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir Item"), QStringLiteral("Inclui um novo reparo na estimativa"));
@@ -891,6 +893,7 @@ void frmEstimativas::RefreshGrid()
     lblTotalHHUpg->setText(est::valor(t.upgrade.maoDeObra));
     lblTotMaterialUpg->setText(est::valor(t.upgrade.material));
     lblTotGeralUpg->setText(est::valor(t.upgrade.geral()));
+    colunasAoConteudo(DataGrid1);
     if (rscmdReparos->rowCount() > 0)
         DataGrid1->setCurrentIndex(rscmdReparos->index(0, 0));
 }

@@ -139,6 +139,8 @@ ArquivoConfiguracao interpretaConfiguracao(const QString& texto)
             cfg.pastaPdf = inteiro;
         else if (chave == QLatin1String("MAPA PASTAS"))
             cfg.mapaPastas = inteiro;
+        else if (chave == QLatin1String("ESPERA BLOQUEIO"))
+            cfg.esperaBloqueio = inteiro;
     }
     return cfg;
 }
@@ -191,6 +193,14 @@ db::ConnectionSettings parametrosConexao(const ArquivoConfiguracao& cfg, const Q
     db::ConnectionSettings s;
     s.usuario = cfg.usuario;
     s.senha = senhaClara;
+    if (!cfg.esperaBloqueio.isEmpty()) {
+        bool ok = false;
+        const int segundos = cfg.esperaBloqueio.toInt(&ok);
+        if (!ok || segundos < 1 || segundos > 600)
+            throw FalhaInicio(-1, QStringLiteral("Espera de bloqueio inválida em %1: %2 (ESPERA BLOQUEIO: de 1 a 600 segundos).")
+                                      .arg(kArquivoConfiguracao, cfg.esperaBloqueio));
+        s.esperaBloqueioMs = segundos * 1000;
+    }
     if (cfg.banco == QLatin1String("SQLITE")) {
         s.engine = db::Engine::SQLite;
         const QString arq = cfg.arquivo.isEmpty() ? kNomeBanco + QStringLiteral(".db") : cfg.arquivo;

@@ -38,6 +38,9 @@ struct ArquivoConfiguracao {
     QString pastaPdf;                           // "PASTA PDF"
     // Where the drives and shares of stored photo and document paths are mounted (ArquivosFotos.h).
     QString mapaPastas;                         // "MAPA PASTAS"
+    // How many seconds a save waits for rows another workstation holds before it says so (15 when
+    // not given).
+    QString esperaBloqueio;                     // "ESPERA BLOQUEIO"
 };
 
 inline const QString kArquivoConfiguracao = QStringLiteral("Quorvel.ini");

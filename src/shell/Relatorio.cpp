@@ -1,5 +1,7 @@
 #include "shell/Relatorio.h"
 
+#include "common/Janela.h"
+
 #include "platform/report/Planilha.h"
 #include "platform/workbook/Mascaras.h"
 #include "platform/report/Tradutor.h"
@@ -84,6 +86,8 @@ void instalaGanchosRelatorio()
             janela->show();
             return;
         }
+        // The preview opens from the screen that is active now (a gate form printing its receipt).
+        QMdiSubWindow* abridor = p->areaMdi()->activeSubWindow();
         QMdiSubWindow* sub = p->areaMdi()->addSubWindow(janela);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         const QSize area = p->areaCliente();
@@ -91,6 +95,7 @@ void instalaGanchosRelatorio()
         sub->move((area.width() - sub->width()) / 2, (area.height() - sub->height()) / 2);
         sub->show();
         p->areaMdi()->setActiveSubWindow(sub);
+        ficaSobreAbridor(sub, abridor);
     };
 }
 

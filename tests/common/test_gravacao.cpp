@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include <atomic>
 #include <thread>
@@ -211,6 +213,43 @@ TEST_P(Gravacoes, ARowHeldByAnotherWorkstationIsToldInsteadOfHanging)
     EXPECT_EQ(v(1), 5);
 }
 
+// A row another workstation holds for a while: the window keeps painting while the save waits, and the
+// save goes through once the row is let go within the connection's wait.
+TEST_P(Gravacoes, WhileWaitingForAHeldRowTheWindowPaintsAndTheSaveGoesThroughWhenItIsLetGo)
+{
+    db::ConnectionSettings s = banco().parametros();
+    s.esperaBloqueioMs = 4000;
+    auto estacao = db::Connection::open(s);
+    auto outra = banco().outraConexao();
+    outra->begin();
+    outra->exec(QStringLiteral("UPDATE QV_G SET G_V = 5 WHERE G_ID = 1"));
+
+    struct Pintura : QWidget {
+        int vezes = 0;
+        void paintEvent(QPaintEvent*) override { ++vezes; }
+    } janela;
+    janela.resize(200, 100);
+    mostra(&janela);
+    processa();
+    const int antes = janela.vezes;
+    // A repaint is due as the save starts (a window moved off it); the other workstation commits a
+    // little later.
+    janela.update();
+    QTimer::singleShot(700, &janela, [&] { outra->commit(); });
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_TRUE(Gravacao(&janela)
+                    .conexao(*estacao)
+                    .grava([](db::Connection& c) { c.exec(QStringLiteral("UPDATE QV_G SET G_V = G_V + 2 WHERE G_ID = 1")); })
+                    .executa());
+    EXPECT_LT(relogio.elapsed(), 3500);
+    EXPECT_GT(janela.vezes, antes);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(v(1), 7);
+    // The connection's own wait is back for the statements that follow.
+    EXPECT_EQ(estacao->settings().esperaBloqueioMs, 4000);
+}
+
 // A workstation whose session the server ends in the middle of a save (a restart at the wrong moment):
 // nothing of the save is written, the user is told in plain words that nothing was saved, and the next
 // save, on the same connection, writes.
@@ -320,6 +359,24 @@ TEST_P(Gravacoes, WhileTheServerCannotBeReachedEveryActionIsRefusedAndTheNextOne
     EXPECT_FALSE(estacao->inTransaction());
     EXPECT_EQ(db::Connection::transacoesAbertas(), 0);
     rede.abre();
+
+    // Gravar again: the form's re-check inside the transaction refuses as if another workstation had
+    // changed the rows, but the rows may be this workstation's own lost-answer save; the clerk is asked
+    // to check. The save after that speaks the form's own words again.
+    const QString daTela = QStringLiteral("A visita deste container não está mais aberta (saiu ou foi excluída em outra estação) !");
+    const auto recusada = [&] {
+        return Gravacao(nullptr).conexao(*estacao).grava([&](db::Connection& c) {
+            c.exec(QStringLiteral("UPDATE QV_G SET G_V = 11 WHERE G_ID = 1"));
+            throw Recusa(daTela);
+        }).executa();
+    };
+    prompts.limpa();
+    EXPECT_FALSE(recusada());
+    EXPECT_FALSE(recusada());
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("A gravação anterior desta estação pode já estar no banco de dados (a "
+                                                            "conexão caiu ao concluí-la). Confira se os dados já foram gravados "
+                                                            "antes de gravar de novo !"),
+                                             daTela}));
 }
 
 // The program's own message boxes refuse to appear while a transaction is open (the rows it locked

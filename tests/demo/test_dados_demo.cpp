@@ -1,8 +1,10 @@
 #include "support/Acessos.h"
 
+#include "common/Validadores.h"
 #include "demo/DadosDemo.h"
 #include "shell/frmLogin.h"
 
+#include <QAction>
 #include <QPointer>
 
 using namespace qv;
@@ -48,9 +50,58 @@ TEST_P(DadosDemo, BothDemoUsersLogInAndASecondLoadChangesNothing)
         // The ordinary profile sees some menus and not others; the depot switch is among them.
         QAction* troca = principal()->acaoMenu(QStringLiteral("mnuTrocaDeposito"));
         EXPECT_TRUE(troca->isVisible() && troca->isEnabled());
-        EXPECT_EQ(principal()->acaoMenu(QStringLiteral("mnuEst"))->isVisible(), master);
+        EXPECT_EQ(principal()->acaoMenu(QStringLiteral("mnuUsu"))->isVisible(), master);
+        // A clerk's day is open to both: receipts, releases, the survey and the reports.
+        for (const char* menu : {"mnuReceb", "mnuLiber", "mnuEst", "mnuRelA"}) {
+            QAction* a = principal()->acaoMenu(QString::fromLatin1(menu));
+            ASSERT_NE(a, nullptr) << menu;
+            EXPECT_TRUE(a->isVisible() && a->isEnabled()) << login << " " << menu;
+        }
         delete form.data();
     }
+}
+
+// What a day on every road needs is there as the screens would have saved it: both bookings with
+// client, terminal and classification; the depot's receipt name and QR address; a workshop; the
+// cargo "OUTROS" of the receipt pre-registrations offered by the lines. A second load after a unit
+// has left the depot brings no visit back.
+TEST_P(DadosDemo, TheDemoIsCompleteForEveryRoadAndALeftUnitStaysGone)
+{
+    carregaDadosDemo(db());
+    for (const QString& bkg : {kBookingDemo, kBookingEmbarqueDemo}) {
+        SCOPED_TRACE(bkg.toStdString());
+        db::Leitor l = db().le(QStringLiteral("SELECT B.BKG_TESTADO, C.CLIENTE_CODE, T.TERM_CODE FROM BOOKING B "
+                                              "JOIN CLIENTES C ON C.CLIENTE_ID = B.CLIENTE_ID JOIN TERMINAIS T ON T.TERM_ID = B.TERM_ID "
+                                              "WHERE B.BKG_NUMERO = ?"),
+                               {bkg});
+        ASSERT_TRUE(l.proxima());
+        EXPECT_EQ(l.texto(QStringLiteral("BKG_TESTADO")), QStringLiteral("N"));
+    }
+    db::Leitor d = db().le(QStringLiteral("SELECT DEPOT_RAZAO_APELIDO, DEPOT_END_API_IN_EIR_QRCODE FROM DEPOSITOS WHERE DEPOT_CODE = 'SSZ01'"));
+    ASSERT_TRUE(d.proxima());
+    EXPECT_FALSE(d.texto(QStringLiteral("DEPOT_RAZAO_APELIDO")).trimmed().isEmpty());
+    EXPECT_TRUE(d.texto(QStringLiteral("DEPOT_END_API_IN_EIR_QRCODE")).startsWith(QStringLiteral("https://")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM OFICINAS")), 1);
+    // The ordinary profile is granted the clerk's screens under those menus.
+    for (const char* item : {"mnuEstima", "mnuEstimaUniOk", "mnuPreCad", "mnuEntOfiEst"})
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ACESSO I JOIN ACESSOS A ON A.ACES_ID = I.ACES_ID "
+                                       "WHERE A.ACES_DESCRICAO = 'OPERADOR DEMO' AND I.ITAC_DESCRICAO = ? AND I.ITAC_VISIVEL = '1' "
+                                       "AND I.ITAC_HABILITADO = '1'"),
+                        {QString::fromLatin1(item)}),
+                  1)
+            << item;
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_CARGA AC JOIN ARMADOR A ON A.ARM_ID = AC.ARM_ID "
+                                   "JOIN CARGAS C ON C.CARG_ID = AC.CARG_ID WHERE A.ARM_CODE = 'LAZ' AND C.CARG_NOME = 'OUTROS'")),
+              1);
+
+    // The clerk releases a demo unit (its visit closed), and the demo is loaded again.
+    const QString saiu = QStringLiteral("LAZU100001") + QString::number(DigitoCntr(QStringLiteral("LAZU100001")));
+    ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {saiu}), 1);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 11 WHERE CRUN_NUMERO = ?"), {saiu});
+    const int visitas = conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN"));
+    carregaDadosDemo(db());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), visitas);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {saiu}), 0);
 }
 
 QV_NOS_DOIS_BANCOS(DadosDemo);

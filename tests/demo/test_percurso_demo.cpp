@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -221,10 +222,13 @@ TEST_P(PercursoDemo, AReleasePreRegistrationOfTheDemoBookingIsSavedWithItsCargoF
     auto* cargas = acha<QComboBox>(f, QStringLiteral("cboCarga"));
     cargas->setEditText(QString());
     QMetaObject::invokeMethod(cargas, "abrindoLista");
-    ASSERT_EQ(cargas->count(), 1);
-    EXPECT_EQ(cargas->itemText(0), QStringLiteral("ALIMENTOS"));
-    cargas->setCurrentIndex(0);
-    emit cargas->activated(0);
+    // The line's cargo types: ALIMENTOS and the pre-registrations' OUTROS.
+    ASSERT_EQ(cargas->count(), 2);
+    const int alimentos = cargas->findText(QStringLiteral("ALIMENTOS"));
+    ASSERT_GE(alimentos, 0);
+    EXPECT_GE(cargas->findText(QStringLiteral("OUTROS")), 0);
+    cargas->setCurrentIndex(alimentos);
+    emit cargas->activated(alimentos);
     EXPECT_EQ(texto(f, QStringLiteral("txtCarga")), QStringLiteral("AL"));
 
     entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("rozHora"));
@@ -369,6 +373,18 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
         EXPECT_TRUE(t == QStringLiteral("Confirma envio da estimativa ? ") || t == QStringLiteral("Enviar o EDI da estimativa ? ")) << t.toStdString();
     EXPECT_FALSE(f->booGravar);
     EXPECT_EQ(f->rscmdReparos->rowCount(), 1);
+
+    // The lines grid shows every column whole, values and hours included, within the screen.
+    auto* grade = acha<QTableView>(f, QStringLiteral("DataGrid1"));
+    int larguras = 0;
+    for (int c = 0; c < grade->model()->columnCount(); ++c) {
+        if (grade->isColumnHidden(c))
+            continue;
+        EXPECT_GE(grade->columnWidth(c), static_cast<QAbstractItemView*>(grade)->sizeHintForColumn(c)) << c;
+        EXPECT_GE(grade->columnWidth(c), grade->horizontalHeader()->sectionSizeHint(c)) << c;
+        larguras += grade->columnWidth(c);
+    }
+    EXPECT_LE(larguras, grade->viewport()->width());
 }
 
 QV_NOS_DOIS_BANCOS(PercursoDemo);

@@ -7,6 +7,8 @@
 #include "gate/frmLibVzOffHire.h"
 #include "planning/dados/Bookings.h"
 
+#include <QFocusEvent>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -144,9 +146,60 @@ TEST_P(LiberacaoOffHire, TheBookingCheckRefusesAUsedUpLineAnotherTypeAndAnotherL
     }
 }
 
-// A booking accepted for one unit never reaches the next unit's save, even with "Fixar os dados" keeping
-// its number in the box; and a lessor's own unit is refused.
-TEST_P(LiberacaoOffHire, ABookingAcceptedForOneUnitNeverReachesTheNextUnitsSave)
+// A booking the check refused stays in the box while the driver check enables Gravar again: the save
+// repeats the check's refusal and writes nothing, for a used-up line and for a type without a line.
+TEST_P(LiberacaoOffHire, ABookingTheCheckRefusedStopsTheSaveEvenWhenGravarIsEnabledAgain)
+{
+    const qint64 crun = noDeposito();
+    booking(QStringLiteral("ZERO"), kLinha, 4, kTipoDry, 3, 0);
+    booking(QStringLiteral("REEF"), kLinha, 4, kTipoReefer, 3, 3);
+    const struct {
+        const char* numero;
+        QString mensagem;
+    } casos[] = {
+        {"ZERO", QStringLiteral("Qtd de Containers do Booking ZERADA !")},
+        {"REEF", QStringLiteral("Tipo do Container não confere com o Booking !")},
+    };
+    abreOffHire();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.numero);
+        digitaNumero();
+        preenche(QStringLiteral("txtPlaca"), kPlaca, QStringLiteral("txtCodTransp"));
+        preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+        preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("txtSolicServ"));
+        preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtRg"));
+        // The booking refused, then the CPF box left with a driver who is not blocked: Gravar is
+        // enabled again, the refused number still in the box.
+        prompts.limpa();
+        preenche(QStringLiteral("txtNBooking"), QString::fromLatin1(caso.numero), QStringLiteral("txtRg"));
+        auto* rg = acha<QLineEdit>(tela, QStringLiteral("txtRg"));
+        rg->setText(kCpf);
+        QFocusEvent saiu(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(rg, &saiu);
+        processa();
+        ASSERT_EQ(prompts.textos().value(0), caso.mensagem);
+        ASSERT_TRUE(gravar()->isEnabled());
+        umMinutoAtras();
+        prompts.limpa();
+        // A quick click: press and release reach Gravar before the booking box's own check runs.
+        QTest::mouseClick(gravar(), Qt::LeftButton);
+        processa();
+        EXPECT_EQ(prompts.textos().value(0), caso.mensagem);
+        EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun).toString(), QStringLiteral("F"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO")).toInt(), 41);
+        EXPECT_EQ(integracoes(QStringLiteral("SOF")), 0);
+        EXPECT_EQ(logs(), QStringList());
+        EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QString::fromLatin1(caso.numero));
+        EXPECT_FALSE(gravar()->isEnabled());
+        acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->clear();
+        volta();
+    }
+}
+
+// A booking accepted for one unit is not taken for the next unit's on trust: with "Fixar os dados" keeping
+// its number in the box, the next save checks it for that unit and moves its line; and a lessor's own
+// unit is refused.
+TEST_P(LiberacaoOffHire, ABookingKeptForTheNextUnitIsCheckedForItAtTheSave)
 {
     noDeposito();
     const QString outro = numeroComDigito(QStringLiteral("MSCU765432"));
@@ -169,8 +222,8 @@ TEST_P(LiberacaoOffHire, ABookingAcceptedForOneUnitNeverReachesTheNextUnitsSave)
     prompts.limpa();
     clica(tela, QStringLiteral("cmdGravar"));
     EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun2).toString(), QStringLiteral("T"));
-    EXPECT_TRUE(daVisita(QStringLiteral("BKG_ID"), crun2).isNull());
-    EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("3/0/3"));
+    EXPECT_EQ(daVisita(QStringLiteral("BKG_ID"), crun2).toLongLong(), bkg);
+    EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("3/1/2"));
 
     const QString doLeasing = numeroComDigito(QStringLiteral("TGHU100200"));
     noDeposito(doLeasing, kLeasing);
@@ -179,6 +232,31 @@ TEST_P(LiberacaoOffHire, ABookingAcceptedForOneUnitNeverReachesTheNextUnitsSave)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Conteiner pertence a Leasing (TEXTAINER) !")});
     EXPECT_FALSE(gravar()->isEnabled());
     EXPECT_EQ(form()->visitaLembrada(), 0);
+}
+
+// The interchange counter behind a number already stored, as a gate-in or as a gate-out number: the
+// release is refused naming the counter and the number, and nothing is written.
+TEST_P(LiberacaoOffHire, ACounterBehindAStoredNumberIsToldWithTheCounterAndTheNumber)
+{
+    const qint64 crun = noDeposito();
+    const QString outro = numeroComDigito(QStringLiteral("MSCU765432"));
+    const qint64 antiga = noDeposito(outro);
+    preCadastroLib({.tipo = QStringLiteral("OFF"), .bkgId = booking(QStringLiteral("BKG-OFF4"), kLinha, 4, kTipoDry, 5, 5)});
+    abreOffHire();
+    for (const char* coluna : {"CRUN_INTER_IN", "CRUN_INTER_OUT"}) {
+        SCOPED_TRACE(coluna);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_INTER_IN = NULL, CRUN_INTER_OUT = NULL WHERE CRUN_ID = ?"), {antiga});
+        executa(QStringLiteral("UPDATE CNTR_RUN SET %1 = 42 WHERE CRUN_ID = ?").arg(QLatin1String(coluna)), {antiga});
+        liberaPelaTela();
+        EXPECT_EQ(prompts.textos(),
+                  QStringList{QStringLiteral("O contador de intercâmbio (CONF_INTERCAMBIO, em Utilitários - Parametrização) deu o "
+                                             "número 42, que já está gravado em outro movimento. Peça ao administrador que acerte o "
+                                             "contador acima do maior número de intercâmbio gravado !")});
+        EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun).toString(), QStringLiteral("F"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO")).toInt(), 41);
+        EXPECT_EQ(logs(), QStringList());
+        volta();
+    }
 }
 
 // A released unit typed again loads as a correction; its save keeps the interchange number, moves no

@@ -5,7 +5,13 @@
 
 #include "gate/dados/Visitas.h"
 #include "gate/frmLibVzOnHire.h"
+#include "common/Janela.h"
+#include "gate/FormulariosPortaria.h"
 #include "gate/frmRelTruckLibTransf.h"
+#include "shell/frmPrincipal.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include "registers/GradeLista.h"
 
 #include <QApplication>
@@ -196,6 +202,41 @@ TEST_P(LiberacaoOnHire, TheReleaseClosesThePreRegistrationPickedForTheTruck)
     EXPECT_EQ(daVisita(QStringLiteral("ACTVY_ID_OUT"), crun).toInt(), dados::kSaidaOnHire);
     EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {segundo}).toString(), QStringLiteral("T"));
     EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {primeiro}).toString(), QStringLiteral("F"));
+}
+
+// In the main window the truck picker opens over the screen that opened it, and stays over it when the
+// screen comes to the front again, so its list and hints are never hidden under the screen.
+TEST_P(LiberacaoOnHire, TheTruckPickerOpensOverTheScreenInTheMainWindow)
+{
+    const qint64 crun = noDeposito(kNumeroLeasing, kLeasing);
+    const qint64 reserva = this->reserva(QStringLiteral("R1"), {crun});
+    preCadastroLib({.tipo = QStringLiteral("ONH"), .onhireId = reserva});
+    preCadastroLib({.tipo = QStringLiteral("ONH"), .onhireId = reserva});
+    registraFormulariosPortaria();
+    sessao().AcessoId = -1;
+    sessao().UsuarioMaster = true;
+    auto p = std::make_unique<frmPrincipal>();
+    p->resize(1400, 1000);
+    mostra(p.get());
+    p->escolhe(QStringLiteral("mnuLibOnHire"));
+    tela = p->formularioAberto(QStringLiteral("frmLibVzOnHire"));
+    ASSERT_TRUE(tela);
+    digitaNumero(kNumeroLeasing);
+    digitaPlaca();
+    processa();
+    const auto noTopo = [&] {
+        const QList<QMdiSubWindow*> pilha = p->areaMdi()->subWindowList(QMdiArea::StackingOrder);
+        return !pilha.isEmpty() && qobject_cast<frmRelTruckLibTransf*>(pilha.last()->widget());
+    };
+    EXPECT_TRUE(noTopo());
+    ASSERT_TRUE(p->areaMdi()->activeSubWindow());
+    EXPECT_TRUE(qobject_cast<frmRelTruckLibTransf*>(p->areaMdi()->activeSubWindow()->widget()));
+    ativaFormulario(tela);
+    processa();
+    EXPECT_TRUE(noTopo());
+    tela = nullptr;
+    p.reset();
+    processa();
 }
 
 }  // namespace

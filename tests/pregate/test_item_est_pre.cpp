@@ -336,6 +336,31 @@ TEST_P(TelaItemPre, TresLinhasPrecificadasEGravadas)
     EXPECT_TRUE(tela.isEnabled());
 }
 
+// Relacionar straight after the service, the quantity box never left: the line is priced from the boxes
+// as they stand before it is stored, exactly as leaving the quantity would have priced it.
+TEST_P(TelaItemPre, RelacionarSemSairDaQuantidadeGravaALinhaPrecificada)
+{
+    abre(abertura());
+    ASSERT_FALSE(editor.isNull());
+    digita(editor, QStringLiteral("txtCodLocal"), QStringLiteral("DX1N"));
+    digita(editor, QStringLiteral("txtCodAvaria"), QStringLiteral("DT"));
+    digita(editor, QStringLiteral("txtCodResp"), QStringLiteral("O"));
+    digita(editor, QStringLiteral("txtCodServico"), QStringLiteral("RP1"));
+    foca(editor, QStringLiteral("txtComprimento"));
+    ASSERT_TRUE(editor->cmdGravar->isEnabled());
+    clica(editor, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const QString direto = linhaGravada(1);
+
+    // The same line typed again and priced by leaving the quantity.
+    digitaLinha(QStringLiteral("O"), QStringLiteral("RP1"), QStringLiteral("0,00"), QStringLiteral("0,00"), QStringLiteral("1,00"));
+    clica(editor, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(direto, QStringLiteral("O|C|81|MSC|0.5|10|10|8|18"));
+    EXPECT_EQ(linhaGravada(2), direto);
+}
+
 // A stored line opens with its whole number and values; saving it changes it in place.
 TEST_P(TelaItemPre, LinhaGravadaAbreEAlteraNoLugar)
 {

@@ -119,6 +119,29 @@ TEST(ArquivoDeConfiguracao, ConnectionSettings)
     EXPECT_THROW(parametrosConexao(interpretaConfiguracao(QStringLiteral("BANCO=ORACLE")), {}, {}), FalhaInicio);
 }
 
+// How long a save waits for rows another workstation holds: 15 s unless the file says otherwise, in
+// whole seconds from 1 to 600, on both engines; anything else stops the start with its own message.
+TEST(ArquivoDeConfiguracao, LockWaitInSeconds)
+{
+    const struct {
+        const char* texto;
+        int ms;   // -1: refused
+    } casos[] = {
+        {"SERV ROZ=db01", 15000},        {"SERV ROZ=db01\nESPERA BLOQUEIO=30", 30000},
+        {"BANCO=SQLITE\nESPERA BLOQUEIO= 5 ", 5000}, {"SERV ROZ=db01\nESPERA BLOQUEIO=0", -1},
+        {"SERV ROZ=db01\nESPERA BLOQUEIO=601", -1}, {"SERV ROZ=db01\nESPERA BLOQUEIO=15s", -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const ArquivoConfiguracao cfg = interpretaConfiguracao(QString::fromLatin1(c.texto));
+        if (c.ms < 0) {
+            EXPECT_THROW(parametrosConexao(cfg, {}, QStringLiteral("/opt/q")), FalhaInicio);
+            continue;
+        }
+        EXPECT_EQ(parametrosConexao(cfg, {}, QStringLiteral("/opt/q")).esperaBloqueioMs, c.ms);
+    }
+}
+
 // The server's port, in "SERV ROZ" or in "PORTA", is held to 1..65535 with one message.
 TEST(ArquivoDeConfiguracao, ServerAndPort)
 {

@@ -2,9 +2,12 @@
 
 #include "shell/Direitos.h"
 
+#include "shell/Relatorio.h"
 #include "shell/frmSobre.h"
+#include "platform/report/ControleRelatorio.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -303,6 +307,65 @@ TEST_P(JanelaPrincipal, FormsOpenOnceAsChildWindows)
     p->escolhe(QStringLiteral("mnuRelPosicao"));
     ASSERT_NE(aberto(QStringLiteral("frmRelPosicao")), nullptr);
     EXPECT_EQ(acha<QLineEdit>(aberto(QStringLiteral("frmRelPosicao")), QStringLiteral("txtData"))->text(), QString());
+}
+
+// Esc never ends the program: with the focus on the menu bar (a menu just closed with Esc) or on the
+// empty client area, Esc leaves the main window and the open form, with what was typed, as they were.
+TEST_P(JanelaPrincipal, EscNeverClosesTheMainWindow)
+{
+    registraFormulario(QStringLiteral("frmRelPosicao"), [] {
+        auto* w = new QWidget;
+        (new QLineEdit(w))->setObjectName(QStringLiteral("txtData"));
+        w->resize(300, 200);
+        return w;
+    });
+    frmPrincipal* p = abre(-1);
+    p->escolhe(QStringLiteral("mnuRelPosicao"));
+    QWidget* rel = aberto(QStringLiteral("frmRelPosicao"));
+    ASSERT_NE(rel, nullptr);
+    acha<QLineEdit>(rel, QStringLiteral("txtData"))->setText(QStringLiteral("01/02/2026"));
+    const QPointer<frmPrincipal> vivo(p);
+
+    for (const char* onde : {"barra de menus", "area cliente", "janela principal"}) {
+        QWidget* foco = onde[0] == 'b' ? p->menuBar() : onde[0] == 'a' ? static_cast<QWidget*>(p->areaMdi()) : p;
+        foco->setFocusPolicy(Qt::StrongFocus);
+        foco->setFocus(Qt::ShortcutFocusReason);
+        processa();
+        for (int vez = 0; vez < 2 && vivo; ++vez) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : foco, Qt::Key_Escape);
+            processa();
+        }
+        ASSERT_TRUE(vivo) << onde;
+        ASSERT_TRUE(p->isVisible()) << onde;
+        ASSERT_EQ(aberto(QStringLiteral("frmRelPosicao")), rel) << onde;
+        EXPECT_EQ(acha<QLineEdit>(rel, QStringLiteral("txtData"))->text(), QStringLiteral("01/02/2026"));
+    }
+}
+
+// A report's preview opened from a form stays over that form when the form comes to the front again
+// (a gate form clears itself after printing its receipt and puts the focus in its first box).
+TEST_P(JanelaPrincipal, APreviewStaysOverTheFormThatOpenedIt)
+{
+    registraFormulario(QStringLiteral("frmRelPosicao"), [] {
+        auto* w = new QWidget;
+        (new QLineEdit(w))->setObjectName(QStringLiteral("txtData"));
+        w->resize(300, 200);
+        return w;
+    });
+    frmPrincipal* p = abre(-1);
+    p->escolhe(QStringLiteral("mnuRelPosicao"));
+    QWidget* rel = aberto(QStringLiteral("frmRelPosicao"));
+    ASSERT_NE(rel, nullptr);
+    report::CSTRELATORIO();
+    auto* previa = new QWidget;
+    report::ganchos().apresenta(previa);
+    processa();
+    const auto noTopo = [&] { return p->areaMdi()->subWindowList(QMdiArea::StackingOrder).last()->widget() == previa; };
+    EXPECT_TRUE(noTopo());
+    acha<QLineEdit>(rel, QStringLiteral("txtData"))->setFocus(Qt::OtherFocusReason);
+    processa();
+    EXPECT_TRUE(noTopo());
+    EXPECT_EQ(janelas(), 2);
 }
 
 TEST_P(JanelaPrincipal, ShortcutsWorkFromChildWindowsOnlyWhenTheItemIsReachable)

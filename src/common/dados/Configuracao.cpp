@@ -50,7 +50,20 @@ int proximoIntercambio(db::Connection& c)
                                                "RETURNING CONF_INTERCAMBIO"));
     if (!n.isValid() || n.isNull())
         throw Recusa(QStringLiteral("Não há configuração cadastrada para numerar o intercâmbio (Utilitários - Parametrização) !"));
-    return n.toInt();
+    const int numero = n.toInt();
+    // A counter behind the numbers already stored (a restored copy, a counter set by hand) would make
+    // every gate refuse with a bare "already registered": the administrator is told which counter and
+    // which number. Planned for the value, so the numbers' partial indexes answer it.
+    db::Leitor usado = c.lePorValor(QStringLiteral("SELECT 1 AS USADO FROM CNTR_RUN WHERE CRUN_INTER_IN = ? AND CRUN_INTER_IN > 0 "
+                                                   "AND ACTVY_ID_IN <> 8 UNION ALL SELECT 1 FROM CNTR_RUN WHERE CRUN_INTER_OUT = ? "
+                                                   "AND CRUN_INTER_OUT > 0 LIMIT 1"),
+                                    {numero, numero});
+    if (usado.proxima())
+        throw Recusa(QStringLiteral("O contador de intercâmbio (CONF_INTERCAMBIO, em Utilitários - Parametrização) deu o número %1, "
+                                    "que já está gravado em outro movimento. Peça ao administrador que acerte o contador acima do "
+                                    "maior número de intercâmbio gravado !")
+                         .arg(numero));
+    return numero;
 }
 
 int QtdCopiasIntercambio(db::Connection& c, const QString& tipo)

@@ -170,6 +170,9 @@ std::unique_ptr<Connection> Connection::open(const ConnectionSettings& s)
 void Connection::configuraSessao()
 {
     execDireto(QStringLiteral("SET client_encoding TO 'UTF8'"));
+    // The server's notices (an extension already there, a name cut short) are no words of the program:
+    // the driver would print them on the terminal of whoever runs it.
+    execDireto(QStringLiteral("SET client_min_messages TO warning"));
     // A save waits for rows another workstation holds only so long, then fails with a lock
     // refusal the form tells the user, instead of every workstation hanging behind a stalled one.
     execDireto(QStringLiteral("SET lock_timeout = %1").arg(std::max(0, settings_.esperaBloqueioMs)));
@@ -240,6 +243,15 @@ decltype(auto) Connection::comSessao(const QString& sql, F&& corre)
     }
     reabre();
     return corre();
+}
+
+void Connection::defineEsperaBloqueio(int ms)
+{
+    const int espera = std::max(0, ms < 0 ? settings_.esperaBloqueioMs : ms);
+    if (engine() == Engine::SQLite)
+        execDireto(QStringLiteral("PRAGMA busy_timeout = %1").arg(espera));
+    else
+        execDireto(QStringLiteral("SET lock_timeout = %1").arg(espera));
 }
 
 void Connection::execDireto(const QString& sql)

@@ -87,6 +87,11 @@ public:
     void rollback();
     bool inTransaction() const { return depth_ > 0; }
 
+    // From now on a statement waits at most `ms` for a row or table another workstation holds
+    // (PostgreSQL lock_timeout, SQLite busy timeout); a negative value goes back to the settings'
+    // esperaBloqueioMs. Outside a transaction only (SQLite waits at BEGIN).
+    void defineEsperaBloqueio(int ms);
+
     // Runs f inside a transaction: commits when f returns, rolls back and rethrows when it throws.
     template <class F>
     decltype(auto) transaction(F&& f)

@@ -70,6 +70,8 @@ void frmItemEstPre::monta()
     montaBotoes(true);
 
     liga();
+    // Its save has no test for a line never priced: Relacionar prices the boxes as they stand.
+    precificaAoRelacionar_ = true;
     connect(cmdNovo, &QPushButton::clicked, this, [this] {
         try {
             NovoItem();
