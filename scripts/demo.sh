@@ -12,11 +12,14 @@ if [ ! -f "$APP_DIR/Quorvel.ini" ]; then
 USER ROZ=demo
 PASS ROZ=
 SERV ROZ=
-PRN=M
+PRN=L
 ESTIMATIVA=N
 BANCO=SQLITE
 ARQUIVO=demo/ZORIDAVIZ.db
 INI
+elif grep -qx 'USER ROZ=demo' "$APP_DIR/Quorvel.ini"; then
+  # A demo set-up of an earlier build printed nothing: each receipt now opens on the screen.
+  sed -i 's/^PRN=M$/PRN=L/' "$APP_DIR/Quorvel.ini"
 fi
 "$APP_DIR/quorvel-setup" demo --ini "$APP_DIR/Quorvel.ini"
 exec "$APP_DIR/Quorvel" "$@"
