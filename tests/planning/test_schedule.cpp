@@ -70,7 +70,7 @@ TEST_P(Schedules, AClerkRecordsAScheduleFromTheMenuAndListsItsUnits)
     ASSERT_TRUE(s.next());
     const qint64 id = s.value(0).toLongLong();
     EXPECT_EQ(s.value(1).toLongLong(), navio);
-    EXPECT_EQ(s.value(2).toString(), QStringLiteral("V1"));
+    EXPECT_EQ(s.value(2).toString(), QStringLiteral(" V1 "));   // upper-cased, its blanks kept
     EXPECT_EQ(s.value(3).toLongLong(), msc);
     EXPECT_EQ(s.value(4).toLongLong(), terminal);
     EXPECT_EQ(s.value(5).toLongLong(), porto);
@@ -339,6 +339,45 @@ TEST_P(Schedules, RemovingAScheduleIsWholeOrNothing)
     EXPECT_EQ(logs(), (QList<QStringList>{{QStringLiteral("ANNA"), QStringLiteral("Shedule Descarga - Talvik"), QStringLiteral("Exclusao"),
                                             QStringLiteral("TESTE"), QStringLiteral("Schedule")}}));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER")), 1);
+}
+
+// A unit or a schedule another workstation removed while the list showed it is removed again (nothing
+// left to delete) and the removal is logged all the same.
+TEST_P(Schedules, ARemovalOfWhatAnotherWorkstationRemovedIsStillLogged)
+{
+    const qint64 id = schedule();
+    dados::CntrDescarga u;
+    u.scheId = id;
+    u.numero = numeroCntr(QStringLiteral("MSCU"), 60);
+    u.tipoId = dry20;
+    u.armId = msc;
+    u.portId = porto;
+    db().transaction([&] { dados::gravaCntrDescarga(db(), u, QStringLiteral("TESTE")); });
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    abreLista();
+    frmZIRSchedule* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    e->gradeCntrs()->setCurrentCell(0, 1);
+    executa(QStringLiteral("DELETE FROM SCHE_CNTR"));   // another workstation
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_EQ(logs(), (QList<QStringList>{{u.numero, QStringLiteral("Schedule Descarga - Talvik"), QStringLiteral("Exclusao"),
+                                            QStringLiteral("TESTE"), QStringLiteral("Schedule Desc")}}));
+    clica(e, QStringLiteral("cmdSair"));
+    processa();
+
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    lista->recarrega();
+    executa(QStringLiteral("DELETE FROM SCHEDULE"));   // another workstation
+    prompts.limpa();
+    prompts.responde({true});
+    clica(lista, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_EQ(logs(), (QList<QStringList>{{QStringLiteral("ANNA"), QStringLiteral("Shedule Descarga - Talvik"), QStringLiteral("Exclusao"),
+                                            QStringLiteral("TESTE"), QStringLiteral("Schedule")}}));
 }
 
 // The list: newest operation first; the voyage test warns on a repeated ship and voyage (trimmed).

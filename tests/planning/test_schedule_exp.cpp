@@ -177,7 +177,7 @@ TEST_P(SchedulesEmbarque, AClerkRecordsAScheduleFromTheMenuAndPutsAUnitOnIt)
         EXPECT_EQ(msf->item(l, 7)->text(), msf->item(l, 2)->text() == QLatin1String("22G1") ? QStringLiteral("1") : QStringLiteral("0"));
     }
     EXPECT_EQ(dados::reservadosDoTipo(db(), bkg, dry20), 1);
-    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtNBooking"))->isEnabled());
+    EXPECT_TRUE(acha<QLineEdit>(e, QStringLiteral("txtNBooking"))->isEnabled());
 
     // What the export release tests before letting the unit out: its open instruction pops up, and
     // it is destined for the ship.
@@ -392,7 +392,7 @@ TEST_P(SchedulesEmbarque, AlteringMovesTheReservationAndRewritesOnlyTheBlockingL
     abreLista();
     frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
     ASSERT_NE(e, nullptr);
-    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtNBooking"))->isEnabled());
+    EXPECT_TRUE(acha<QLineEdit>(e, QStringLiteral("txtNBooking"))->isEnabled());
     EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtCodNav"))->isEnabled());
     digita(e, QStringLiteral("txtViagem"), QStringLiteral("V7"));
     clica(e, QStringLiteral("cmdGravar"));
@@ -405,6 +405,114 @@ TEST_P(SchedulesEmbarque, AlteringMovesTheReservationAndRewritesOnlyTheBlockingL
     EXPECT_TRUE(t.contains(QStringLiteral("Navio - D'ANNA STAR - Viagem - V7\r\n"))) << t.toStdString();
     EXPECT_EQ(t.count(QStringLiteral("NAO LIBERAR")), 1);
     EXPECT_EQ(dados::semBloqueio(t), QStringLiteral("LAVAR"));
+}
+
+// Altering a schedule under its own booking changes its row, the voyage stored upper-cased with its
+// blanks (the ship-and-voyage header trimmed); another booking typed in adds a schedule of its own,
+// logged as an inclusion, and leaves the first row, its unit and its blocking line as they were. A
+// schedule without a booking is changed where it is, and one removed meanwhile is refused.
+TEST_P(SchedulesEmbarque, AnotherBookingAddsASecondScheduleAndTheVoyageKeepsItsBlanks)
+{
+    const qint64 id = scheduleExp();
+    booking(QStringLiteral("BKG2"), 2);
+    const QString a = numeroCntr(QStringLiteral("ONEU"), 31);
+    const qint64 crunA = emEstoque(a, dry20, one);
+    poeNoSchedule(id, a, crunA);
+    const auto linha = [this](qint64 scheId) {
+        auto q = db().exec(QStringLiteral("SELECT S.SCHE_EXP_VIAGEM, B.BKG_NUMERO FROM SCHEDULE_EXP S LEFT JOIN BOOKING B ON B.BKG_ID = S.BKG_ID "
+                                          "WHERE S.SCHE_EXP_ID = ?"),
+                           {scheId});
+        return q.next() ? q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() : QString();
+    };
+    const auto atividades = [this] {
+        QStringList r;
+        auto q = db().exec(QStringLiteral("SELECT LOGS_ATIVIDADE FROM LOGS_TALVIK ORDER BY LOGS_ID"));
+        while (q.next())
+            r << q.value(0).toString();
+        return r;
+    };
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    abreLista();
+
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    digita(e, QStringLiteral("txtViagem"), QStringLiteral(" v1 "));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(linha(id), QStringLiteral(" V1 |BKG1"));
+    EXPECT_EQ(atividades(), QStringList{QStringLiteral("Alteracao")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT SCHE_VIAGEM FROM SCHEDULE_NAVIO_VIAGEM")).toString(), QStringLiteral("V1"));
+    const QString bloqueio = instrucaoDe(cntrDe(crunA));
+
+    e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(texto(e, QStringLiteral("txtViagem")), QStringLiteral("V1"));
+    ASSERT_TRUE(acha<QLineEdit>(e, QStringLiteral("txtNBooking"))->isEnabled());
+    digita(e, QStringLiteral("txtNBooking"), QStringLiteral("BKG2"));
+    foca(e, QStringLiteral("txtCodNav"));
+    processa();
+    digita(e, QStringLiteral("txtViagem"), QStringLiteral("v1  "));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const qint64 novo = valor(QStringLiteral("SELECT MAX(SCHE_EXP_ID) FROM SCHEDULE_EXP")).toLongLong();
+    ASSERT_NE(novo, id);
+    EXPECT_EQ(linha(novo), QStringLiteral("V1  |BKG2"));
+    EXPECT_EQ(linha(id), QStringLiteral(" V1 |BKG1"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR_EXP WHERE SCHE_EXP_ID = ? AND CRUN_ID = ?"), {id, crunA}), 1);
+    EXPECT_EQ(reservasDe(crunA), 1);
+    EXPECT_EQ(instrucaoDe(cntrDe(crunA)), bloqueio);
+    EXPECT_EQ(atividades(), (QStringList{QStringLiteral("Alteracao"), QStringLiteral("Inclusao")}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_NAVIO_VIAGEM")), 1);
+
+    // Without a booking the row is changed in place, not copied.
+    dados::ScheduleEmbarque s;
+    s.id = novo;
+    s.navId = navio;
+    s.viagem = QStringLiteral("V2");
+    s.termId = terminal;
+    s.armId = one;
+    s.portId = porto;
+    s.bkgId = 0;
+    db().transaction([&] { EXPECT_EQ(dados::gravaScheduleEmbarque(db(), s, QStringLiteral("ANNA"), QStringLiteral("TESTE")).id, novo); });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 2);
+    EXPECT_EQ(linha(novo), QStringLiteral("V2|"));
+    // A schedule removed meanwhile is refused, whatever the booking.
+    executa(QStringLiteral("DELETE FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {novo});
+    for (qint64 b : {qint64(0), bkg}) {
+        s.bkgId = b;
+        try {
+            db().transaction([&] { dados::gravaScheduleEmbarque(db(), s, QStringLiteral("ANNA"), QStringLiteral("TESTE")); });
+            ADD_FAILURE() << "gravou um schedule removido";
+        } catch (const Recusa& r) {
+            EXPECT_EQ(r.mensagem(), dados::kScheduleNaoLocalizado);
+        }
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
+}
+
+// A unit another workstation took off while the record showed it: taken off again (nothing left to
+// release) and the removal is logged all the same.
+TEST_P(SchedulesEmbarque, TakingOffAUnitAnotherWorkstationTookOffIsStillLogged)
+{
+    const qint64 id = scheduleExp();
+    const QString a = numeroCntr(QStringLiteral("ONEU"), 32);
+    const qint64 crunA = emEstoque(a, dry20, one);
+    const qint64 scntr = poeNoSchedule(id, a, crunA);
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    abreLista();
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    e->gradeCntrs()->setCurrentCell(0, 4);
+    db().transaction([&] { dados::excluiCntrEmbarque(db(), scntr, a, QStringLiteral("OUTRO")); });   // another workstation
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Confirma exclusão do container( ") + a + QStringLiteral(" ) ? ")});
+    EXPECT_EQ(logs(), (QList<QStringList>{{a, QStringLiteral("Schedule Embarque - Talvik"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"),
+                                            QStringLiteral("Schedule Emb")}}));
 }
 
 // A new schedule of a ship, voyage, line and booking already saved is told when the voyage box is left,

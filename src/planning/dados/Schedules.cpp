@@ -204,8 +204,9 @@ Gravado gravaScheduleDescarga(db::Connection& c, const ScheduleDescarga& s, cons
     // test; the unique index refuses the one that commits second.
     if (navioViagemCadastrado(c, s.navId, viagem, s.id))
         throw Recusa(kNavioViagemCadastrado);
+    // The voyage is stored as typed (upper case, blanks kept); every test of it compares it trimmed.
     const QVariantList valores{s.navId,
-                               viagem,
+                               s.viagem.toUpper(),
                                s.deadline,
                                s.atracacao,
                                s.operacao,
@@ -345,10 +346,10 @@ Gravado gravaCntrDescarga(db::Connection& c, const CntrDescarga& u, const QStrin
 
 bool excluiCntrDescarga(db::Connection& c, qint64 scntrId, const QString& numero, const QString& usuario)
 {
-    if (c.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCNTR_ID = ?"), {scntrId}).numRowsAffected() == 0)
-        return false;
+    const bool excluido = c.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCNTR_ID = ?"), {scntrId}).numRowsAffected() > 0;
+    // Logged also when another workstation removed the unit first: the removal asked for took place.
     insereLog(c, {numero, kRotinaCntrDescarga, QStringLiteral("Exclusao"), usuario, kTelaExclusaoCntr});
-    return true;
+    return excluido;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -549,22 +550,38 @@ Gravado gravaScheduleEmbarque(db::Connection& c, const ScheduleEmbarque& s, cons
     if (scheduleEmbarqueCadastrado(c, s.navId, viagem, s.armId, s.bkgId, s.id))
         throw Recusa(kNavioViagemCadastrado);
     const QVariant bkg = s.bkgId > 0 ? QVariant(s.bkgId) : nuloInt();
-    const QVariantList valores{s.navId,  viagem,   s.termId, s.armId, s.portId, bkg, textoOuNulo(limpo(s.solicitacao)),
+    // The voyage is stored as typed (upper case, blanks kept); the header and every test of it take it trimmed.
+    const QVariantList valores{s.navId,  s.viagem.toUpper(), s.termId, s.armId, s.portId, bkg, textoOuNulo(limpo(s.solicitacao)),
                                s.qtd20,  s.qtd40,  ouNulo(s.depotId)};
+    const auto novo = [&] {
+        return insere(c,
+                      QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, BKG_ID, SCHE_SOL_SERV, "
+                                     "SCHE_EXP20QTD, SCHE_EXP40QTD, DEPOT_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING SCHE_EXP_ID"),
+                      valores);
+    };
     Gravado g;
     if (s.id > 0) {
         // A schedule removed meanwhile is not added again under the form's old id.
-        if (!reescreve(c,
-                       QStringLiteral("UPDATE SCHEDULE_EXP SET NAV_ID = ?, SCHE_EXP_VIAGEM = ?, TERM_ID = ?, ARM_ID = ?, PORT_ID = ?, BKG_ID = ?, "
-                                      "SCHE_SOL_SERV = ?, SCHE_EXP20QTD = ?, SCHE_EXP40QTD = ?, DEPOT_ID = ? WHERE SCHE_EXP_ID = ?"),
-                       valores, s.id))
+        if (!c.scalar(QStringLiteral("SELECT SCHE_EXP_ID FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {s.id}).isValid())
             throw Recusa(kScheduleNaoLocalizado);
-        g.id = s.id;
+        // A schedule is one booking's: another booking in the box is a schedule of its own, added beside
+        // the first, whose row and units stay as they are. Without a booking the row is changed where it
+        // is (adding one would copy the schedule at every save).
+        const bool mesmoBooking =
+            s.bkgId <= 0 ||
+            c.scalar(QStringLiteral("SELECT SCHE_EXP_ID FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ? AND BKG_ID = ?"), {s.id, s.bkgId}).isValid();
+        if (!mesmoBooking)
+            g = novo();
+        else if (reescreve(c,
+                           QStringLiteral("UPDATE SCHEDULE_EXP SET NAV_ID = ?, SCHE_EXP_VIAGEM = ?, TERM_ID = ?, ARM_ID = ?, PORT_ID = ?, "
+                                          "BKG_ID = ?, SCHE_SOL_SERV = ?, SCHE_EXP20QTD = ?, SCHE_EXP40QTD = ?, DEPOT_ID = ? "
+                                          "WHERE SCHE_EXP_ID = ?"),
+                           valores, s.id))
+            g.id = s.id;
+        else
+            throw Recusa(kScheduleNaoLocalizado);
     } else {
-        g = insere(c,
-                   QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, BKG_ID, SCHE_SOL_SERV, "
-                                  "SCHE_EXP20QTD, SCHE_EXP40QTD, DEPOT_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING SCHE_EXP_ID"),
-                   valores);
+        g = novo();
     }
     if (!c.scalar(QStringLiteral("SELECT NAVIO_VIAGEM_ID FROM SCHEDULE_NAVIO_VIAGEM WHERE NAV_ID = ? AND SCHE_VIAGEM = ? LIMIT 1"),
                   {s.navId, viagem})
@@ -800,10 +817,10 @@ Gravado gravaCntrEmbarque(db::Connection& c, const CntrEmbarque& u, const QStrin
 bool excluiCntrEmbarque(db::Connection& c, qint64 scntrId, const QString& numero, const QString& usuario)
 {
     const QVariant sche = c.scalar(QStringLiteral("SELECT SCHE_EXP_ID FROM SCHE_CNTR_EXP WHERE SCNT_EXP_ID = ?"), {scntrId});
-    if (!sche.isValid() || !travaSchedule(c, sche.toLongLong()) || !liberaCntr(c, scntrId))
-        return false;
+    const bool liberado = sche.isValid() && travaSchedule(c, sche.toLongLong()) && liberaCntr(c, scntrId);
+    // Logged also when another workstation removed the unit first: the removal asked for took place.
     insereLog(c, {numero, kRotinaScheduleEmbarque, QStringLiteral("Exclusao"), usuario, kTelaExclusaoCntrEmbarque});
-    return true;
+    return liberado;
 }
 
 QList<CntrDoEmbarque> cntrsDoScheduleEmbarque(db::Connection& c, qint64 scheId)

@@ -132,7 +132,8 @@ struct CntrDescarga {
 // Refuses, inside the transaction, a unit now in a depot or pre-registered, and a unit already on this
 // schedule (another row). A row removed meanwhile is written again as a new one.
 Gravado gravaCntrDescarga(db::Connection& c, const CntrDescarga& u, const QString& usuario);
-// Deletes one expected unit (its register row stays) and logs it; false when it was already gone.
+// Deletes one expected unit (its register row stays) and logs it, also when it was already gone (then
+// false).
 bool excluiCntrDescarga(db::Connection& c, qint64 scntrId, const QString& numero, const QString& usuario);
 
 // ---------------------------------------------------------------------------------------------------
@@ -248,7 +249,8 @@ struct CntrEmbarque {
 // schedule (a removal running at the same time waits, or the save finds the schedule gone) and testing
 // the unit again.
 Gravado gravaCntrEmbarque(db::Connection& c, const CntrEmbarque& u, const QString& usuario);
-// Takes one unit off, releasing what the schedule wrote, and logs it; false when it was already gone.
+// Takes one unit off, releasing what the schedule wrote, and logs it, also when it was already gone
+// (then false).
 bool excluiCntrEmbarque(db::Connection& c, qint64 scntrId, const QString& numero, const QString& usuario);
 
 // A unit of the schedule, in the list's column order.
