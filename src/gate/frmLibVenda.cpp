@@ -130,8 +130,9 @@ void frmLibVenda::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         txtNContrato->setEnabled(false);
         lembraDocumento(v.onhireId.value_or(0));
     }
-    if (!v.motoCpfSaida.isEmpty()) {
-        mot->txtRg->setText(v.motoCpfSaida);
+    // The CPF box shows the driver row's MOTO_RG, as the rental release's correction does.
+    if (!v.motoRgSaida.isEmpty()) {
+        mot->txtRg->setText(v.motoRgSaida);
         mot->confereCpf();
     }
     mostraHandling(*chkHandling, v.handlingSaida);

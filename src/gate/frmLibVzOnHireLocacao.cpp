@@ -70,6 +70,9 @@ frmLibVzOnHireLocacao::frmLibVzOnHireLocacao(QWidget* pai)
     filtroAlfanumerico(mot->txtPlaca);
     mot->avisaCpfNaoCadastrado(false);
     mot->limpaNomeComCpfInvalido(true);
+    // Every driver row answers the CPF, a deactivated one too: its name and id are taken, so the save
+    // never writes the typed name over that driver's.
+    mot->procuraTodosMotoristas(true);
     mot->txtPlaca->setMaxLength(7);
     data = new BlocoDataLiberacao(fraRecebimento, BlocoDataLiberacao::Ordem::Transferencia, cmdGravar, cmdLimpar, cmdSair);
 
@@ -597,6 +600,7 @@ bool frmLibVzOnHireLocacao::confereGravacao()
     l.horimetro = horimetro;
     l.lacreTanque = txtLacreTanque->text();
     l.acoplado = txtCntrAcoplado->text();
+    l.acopladoCrunId = acopladoLembrado_ == txtCntrAcoplado->text() ? acopladoCrunId_ : 0;
     l.usuario = sessao().UsuarioLogin;
     gravada_ = dados::LocacaoLiberada{};
     return true;

@@ -245,18 +245,34 @@ TEST_P(EntradaLeasingTela, RentalReturnOfAContractUnitEndsItsItemAndMarksTheRent
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
 }
 
-// A contract that does not list the unit is told and not kept for the entry.
-TEST_P(EntradaLeasingTela, RentalReturnForgetsAContractThatDoesNotListTheUnit)
+// A contract that does not list the unit is told, its box emptied, and kept for the entry.
+TEST_P(EntradaLeasingTela, RentalReturnKeepsAContractThatDoesNotListTheUnit)
 {
     const qint64 cntrId = unidade(kNumero);
     unidade(kOutro);
-    contrato(QStringLiteral("C1"), {cntrId});
+    const qint64 cttId = contrato(QStringLiteral("C1"), {cntrId});
     abre<frmRecDescVaziosLocacao>();
     preenche(QStringLiteral("txtCntr"), kOutro, QStringLiteral("txtPlaca"));
     preenche(QStringLiteral("txtNContrato"), QStringLiteral("c1"), QStringLiteral("rozDTPEntrada"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não relacionado no Contrato (C1)")});
-    EXPECT_EQ(static_cast<frmRecDescVaziosLocacao*>(tela)->contratoLembrado(), 0);
+    EXPECT_EQ(prompts.mensagens().value(0).icone, Icone::Aviso);
+    EXPECT_EQ(static_cast<frmRecDescVaziosLocacao*>(tela)->contratoLembrado(), cttId);
     EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QString());
+    EXPECT_TRUE(acha<QWidget>(tela, QStringLiteral("cmdGravar"))->isEnabled());
+}
+
+// A correction of a rental return shows the driver's RG in the CPF box (his CPF is another number).
+TEST_P(EntradaLeasingTela, RentalReturnCorrectionShowsTheDriversRgInTheCpfBox)
+{
+    const qint64 cntrId = unidade(kNumero);
+    contrato(QStringLiteral("C1"), {cntrId});
+    const qint64 crun = visitaAberta(kNumero, cntrId, dados::kEntradaLocacao);
+    executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (21, '52998224725', '11144477735', 'ANA')"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET MOTO_ID_IN = 21 WHERE CRUN_ID = ?"), {crun});
+    abre<frmRecDescVaziosLocacao>();
+    preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtPlaca"));
+    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Conteiner no Terminal !"));
+    EXPECT_EQ(texto(QStringLiteral("txtRg")), QStringLiteral("11144477735"));
 }
 
 // Esc closes only the rental-return screen.

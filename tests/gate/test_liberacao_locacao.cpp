@@ -228,6 +228,15 @@ TEST_P(LiberacaoLocacao, TheScreensOwnRules)
 }
 
 // The menu item opens the screen for a master user, through the gate area's registry.
+// The CPF of a deactivated driver gives his name, as an active driver's does.
+TEST_P(LiberacaoLocacao, ADeactivatedDriversCpfGivesHisName)
+{
+    executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME, MOTO_ATIVO) VALUES (21, ?, ?, 'ANA INATIVA', 'F')"),
+            {kCpfNovo, kCpfNovo});
+    preenche(QStringLiteral("txtRg"), kCpfNovo, QStringLiteral("txtMotorista"));
+    EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("ANA INATIVA"));
+}
+
 TEST_P(LiberacaoLocacao, TheFormOpensFromTheMainMenu)
 {
     registraFormulariosPortaria();

@@ -134,6 +134,19 @@ TEST_P(LiberacaoVenda, TheChecksRefusals)
     EXPECT_EQ(integracoes(QStringLiteral("SVD")), 0);
 }
 
+// A correction shows the released driver's RG in the CPF box (his CPF is another number).
+TEST_P(LiberacaoVenda, ACorrectionShowsTheDriversRgInTheCpfBox)
+{
+    const qint64 crun = noDeposito(kNumero, kLinha, QStringLiteral("VD"));
+    executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (21, '52998224725', '11144477735', 'ANA')"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 16, MOTO_ID_OUT = 21, DATA_OUT = ? WHERE CRUN_ID = ?"),
+            {agoraServidor().addSecs(-3600), crun});
+    abre<frmLibVenda>();
+    digitaNumero();
+    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Container já Saiu do Terminal !"));
+    EXPECT_EQ(texto(QStringLiteral("txtRg")), QStringLiteral("11144477735"));
+}
+
 QV_NOS_DOIS_BANCOS(LiberacaoVenda);
 
 // The truck's "VEN" pre-registration names a sale booking kept for other units: the unit does not go

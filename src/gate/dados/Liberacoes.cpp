@@ -36,7 +36,7 @@ std::optional<VisitaDaLiberacao> leVisitaDaLiberacao(db::Connection& c, const QS
                        "R.LACRE_VENT, R.CRUN_DOC_OUT, R.VIAGEM_OUT, R.CRUN_RG_OUT, R.CRUN_HANDLING_OUT, R.DATA_IN, R.DATA_OUT, "
                        "R.CRUN_DT_VISTORIA, R.CRUN_DATAOK, R.CRUN_OFIC_EST_OUT, U.CNTR_TARA, T.TYPE_ID, T.TYPE_CODE, T.TYPE_DESC, "
                        "T.TYPE_TIPO, T.TYPE_TAM, S.STAT_NOME, TR.TRANSP_CODE, TE.TERM_CODE, N.NAV_CODE, P.PORT_CODE, "
-                       "B.BKG_ID, B.BKG_NUMERO, M.MOTO_CPF") +
+                       "B.BKG_ID, B.BKG_NUMERO, M.MOTO_CPF, M.MOTO_RG") +
             (leasing ? QStringLiteral(", A.ARM_TYPE, T.TYPE_NOME, R.CRUN_STATUS, R.LEAS_ID_OUT, LS.ARM_CODE AS LEAS_CODE, "
                                       "AO.ARM_CODE AS ARM_CODE_OUT, OH.ONHIRE_ID, OH.ONHIRE_DOC, R.ONHIRE_BOOKING, R.CLIENTE_ID_OUT, "
                                       "CL.CLIENTE_CODE ")
@@ -110,6 +110,7 @@ std::optional<VisitaDaLiberacao> leVisitaDaLiberacao(db::Connection& c, const QS
     v.bkgId = idOpcional(l, QStringLiteral("BKG_ID"));
     v.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
     v.motoCpfSaida = apara(l, QStringLiteral("MOTO_CPF"));
+    v.motoRgSaida = apara(l, QStringLiteral("MOTO_RG"));
     if (leasing) {
         v.armType = apara(l, QStringLiteral("ARM_TYPE"));
         v.typeNome = apara(l, QStringLiteral("TYPE_NOME"));
@@ -244,11 +245,14 @@ QList<PreCadastroLeasing> preCadastrosLeasingDaPlaca(db::Connection& c, const QS
     return r;
 }
 
-qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo)
+qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, RecusadosDaPlaca recusados)
 {
-    const QVariant v = c.scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO WHERE PRECAD_PLACA = ? AND PRECAD_COMPLETED = 'F' "
-                                               "AND PRECAD_TIPO = ? AND COALESCE(PRECAD_RECUSA, 'F') <> 'T' ORDER BY PRECAD_ID LIMIT 1"),
-                                {placa, tipo});
+    const QString sql = recusados == RecusadosDaPlaca::Contam
+                            ? QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO WHERE PRECAD_PLACA = ? AND PRECAD_COMPLETED = 'F' "
+                                             "AND PRECAD_TIPO = ? ORDER BY PRECAD_ID LIMIT 1")
+                            : QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO WHERE PRECAD_PLACA = ? AND PRECAD_COMPLETED = 'F' "
+                                             "AND PRECAD_TIPO = ? AND COALESCE(PRECAD_RECUSA, 'F') <> 'T' ORDER BY PRECAD_ID LIMIT 1");
+    const QVariant v = c.scalar(sql, {placa, tipo});
     return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
 }
 
@@ -267,20 +271,21 @@ qint64 agendamentoDoPreCadastro(db::Connection& c, qint64 precadId)
 
 qint64 preCadastroDaSaida(db::Connection& c, bool nova, qint64 precadId, const QString& placa, const QString& tipo)
 {
-    // A truck the screen took without a pre-registration may still hold one under its plate.
+    // A truck the screen took without a pre-registration may still hold one under its plate: the first
+    // open one of the kind, a refused truck's too.
     if (nova && precadId <= 0)
-        return preCadastroAbertoDaPlaca(c, placa, tipo);
+        return preCadastroAbertoDaPlaca(c, placa, tipo, RecusadosDaPlaca::Contam);
     return precadId;
 }
 
 PreCadastroDaSaida preCadastroComAgendamento(db::Connection& c, bool nova, qint64 precadId, qint64 agId, const QString& placa,
-                                             const QString& tipo)
+                                             const QString& tipo, RecusadosDaPlaca recusados)
 {
     PreCadastroDaSaida p;
     p.precadId = precadId;
     p.agId = precadId > 0 ? agId : 0;
     if (nova && precadId <= 0) {
-        p.precadId = preCadastroAbertoDaPlaca(c, placa, tipo);
+        p.precadId = preCadastroAbertoDaPlaca(c, placa, tipo, recusados);
         if (p.precadId > 0)
             p.agId = agendamentoDoPreCadastro(c, p.precadId);
     }

@@ -56,6 +56,7 @@ struct VisitaDaLiberacao {
     std::optional<qint64> bkgId;         // the visit's BKG_ID, when its booking exists
     QString bkgNumero;
     QString motoCpfSaida;                // MOTO_CPF of MOTO_ID_OUT
+    QString motoRgSaida;                 // MOTO_RG of MOTO_ID_OUT (what the sale's correction shows)
     // Read by visitaDaLiberacaoLeasing only (empty otherwise):
     QString armType;                     // ARM_TYPE of the gate-in line ("L" a lessor)
     QString typeNome;                    // TYPE_NOME
@@ -122,16 +123,19 @@ QList<PreCadastroLeasing> preCadastrosLeasingDaPlaca(db::Connection& c, const QS
 // One of those rows, by id (a truck picked from the list, read again); nullopt when it is no longer
 // open under that plate and kind.
 std::optional<PreCadastroDaPlaca> preCadastroDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, qint64 precadId);
-// The id of the oldest open pre-registration of the kind for the plate, whatever rows it names, that
-// is not a refused truck's; 0 when none (a save's look-up by plate when the screen holds none).
-qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo);
+// The id of the oldest open pre-registration of the kind for the plate, whatever rows it names; 0 when
+// none (a save's look-up by plate when the screen holds none). A refused truck's row is passed over
+// (`Pulados`: the road transfer) or taken like any other (`Contam`: the leasing and sale releases).
+enum class RecusadosDaPlaca { Pulados, Contam };
+qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, RecusadosDaPlaca recusados);
 // Closes a release pre-registration inside the caller's transaction (only while open: one a
 // pre-gate clerk cancelled or another gate-out closed meanwhile stays as it is). True when it was open.
 bool fechaPreCadastroLiberacao(db::Connection& c, qint64 precadId);
 // The appointment (AG_ID) a pre-registration holds; 0 when none.
 qint64 agendamentoDoPreCadastro(db::Connection& c, qint64 precadId);
 // The pre-registration a release save records: the one the screen holds; for a new release whose
-// screen holds none, the plate's oldest open one of the kind (preCadastroAbertoDaPlaca); 0 when none.
+// screen holds none, the plate's oldest open one of the kind, refused or not (preCadastroAbertoDaPlaca);
+// 0 when none.
 qint64 preCadastroDaSaida(db::Connection& c, bool nova, qint64 precadId, const QString& placa, const QString& tipo);
 // The same for the releases that count a truck off its export appointment: the appointment goes with
 // the pre-registration (the screen's with the screen's, one found by plate with its own).
@@ -140,7 +144,7 @@ struct PreCadastroDaSaida {
     qint64 agId = 0;
 };
 PreCadastroDaSaida preCadastroComAgendamento(db::Connection& c, bool nova, qint64 precadId, qint64 agId, const QString& placa,
-                                             const QString& tipo);
+                                             const QString& tipo, RecusadosDaPlaca recusados);
 // Closes that pre-registration and, when this closed it, counts the truck off its appointment, so that a
 // correction never counts it again. Returns the appointment counted (0: none).
 qint64 fechaPreCadastroComAgendamento(db::Connection& c, qint64 precadId, qint64 agId);
