@@ -113,6 +113,11 @@ QString NormalizaCntr(const QString& texto)
 
 QString FalhaNumeroCntr(const QString& numero, TesteCntr teste, const QString& numeroCompleto)
 {
+    return FalhasNumeroCntr(numero, teste, numeroCompleto).value(0);
+}
+
+QStringList FalhasNumeroCntr(const QString& numero, TesteCntr teste, const QString& numeroCompleto)
+{
     static const QString numeroErrado = QStringLiteral("Número errado !");
     static const QString digitoErrado = QStringLiteral("Digito errado !");
 
@@ -121,22 +126,23 @@ QString FalhaNumeroCntr(const QString& numero, TesteCntr teste, const QString& n
     const bool confereDigito = teste != TesteCntr::SoForma;
     const bool isoSempre = teste == TesteCntr::CompletoIso || teste == TesteCntr::SoDigitoIso;
 
+    QStringList falhas;
     if (forma && !ValidaPrefixoCntr(numero.left(4), numeroCompleto))
-        return numeroErrado;
+        falhas << numeroErrado;
     if (serie && !ValidaNumeroCntr(numero.mid(4, 7), numeroCompleto))
-        return numeroErrado;
+        falhas << numeroErrado;
     if (confereDigito) {
         const QString informado = numero.mid(10, 1);
         if (!isoSempre && numero.left(4) == QLatin1String("HLCU")) {
             if (DigitoCntrTabela(numero) != informado)
-                return digitoErrado;
+                falhas << digitoErrado;
         } else {
             // A check-digit place that does not hold a digit is a wrong digit, whatever the sum.
             if (informado.isEmpty() || !digito(informado[0]) || DigitoCntr(numero) != valorDigito(informado[0]))
-                return digitoErrado;
+                falhas << digitoErrado;
         }
     }
-    return {};
+    return falhas;
 }
 
 bool ValidaCNPJ(const QString& texto)

@@ -40,6 +40,9 @@ QString NormalizaCntr(const QString& texto);
 // the form tests (only the renumbering screen passes it, so that "TRAFO" units pass them).
 QString FalhaNumeroCntr(const QString& numero, TesteCntr teste = TesteCntr::Completo,
                         const QString& numeroCompleto = {});
+// Every failed test of that check, in order (the owner prefix, the serial, the check digit), for the
+// screens that show each message and go on: first of them is FalhaNumeroCntr's answer.
+QStringList FalhasNumeroCntr(const QString& numero, TesteCntr teste = TesteCntr::Completo, const QString& numeroCompleto = {});
 
 // ---------------------------------------------------------------------------------------------------
 // Documents, plates and dates

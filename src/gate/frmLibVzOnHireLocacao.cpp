@@ -41,18 +41,7 @@ QString limpo(const QString& t)
 // letter in the serial, a wrong check digit (the table digit for owner "HLCU").
 QStringList avisosDoNumero(const QString& numero)
 {
-    QStringList avisos;
-    if (numero.size() != 11)
-        return avisos;
-    if (!ValidaPrefixoCntr(numero.left(4)))
-        avisos << QStringLiteral("Número errado !");
-    if (!ValidaNumeroCntr(numero.mid(4, 7)))
-        avisos << QStringLiteral("Número errado !");
-    const QChar ultimo = numero.at(10);
-    const QString digito = numero.startsWith(QLatin1String("HLCU")) ? DigitoCntrTabela(numero) : QString::number(DigitoCntr(numero));
-    if (!ultimo.isDigit() || QString(ultimo) != digito)
-        avisos << QStringLiteral("Digito errado !");
-    return avisos;
+    return numero.size() == 11 ? FalhasNumeroCntr(numero) : QStringList();
 }
 
 QString textoDoGenset(double v)
@@ -224,11 +213,11 @@ void frmLibVzOnHireLocacao::procuraEquipamento(QWidget* novoFoco)
         w->setEnabled(true);
     if (txtCntr->text().isEmpty())
         return;
+    // Only an empty box ends the check: blanks alone are normalised to nothing and looked up, and so
+    // answered "Container não Cadastrado !".
     const QString texto = limpo(txtCntr->text());
     if (texto != txtCntr->text())
         txtCntr->setText(texto);
-    if (texto.isEmpty())
-        return;
 
     Ampulheta ampulheta;
     // A malformed number is only a warning: the unit is looked up all the same.

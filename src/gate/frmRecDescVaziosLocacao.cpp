@@ -319,8 +319,9 @@ bool frmRecDescVaziosLocacao::confereGravacao()
 {
     if (txtCntr->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
-    if (!QDate::fromString(textoMascarado(quando->rozDTPEntrada), QStringLiteral("dd/MM/yyyy")).isValid())
-        return recusa(QStringLiteral("Data Invalida !"), quando->rozDTPEntrada);
+    // ValidaData tells the refusal itself; the focus stays where it is.
+    if (!ValidaData(textoMascarado(quando->rozDTPEntrada)))
+        return false;
     if (txtNContrato->text().trimmed().isEmpty()) {
         txtNContrato->setEnabled(true);
         return recusa(QStringLiteral("Por favor Digite o Numero do Contrato !"), txtNContrato);

@@ -100,13 +100,13 @@ void SubFormulario::montaJanela(QWidget* quadro, const QString& textoGravar)
     l->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-std::optional<qint64> buscaTipoDoEditor(QLineEdit* caixa, ComboNome* combo, const QString& titulo)
+std::optional<qint64> buscaTipoDoEditor(QLineEdit* caixa, ComboNome* combo, const QString& titulo, dados::TiposDoEditor quais)
 {
     if (caixa->text().isEmpty())
         return std::nullopt;
     try {
         Ampulheta a;
-        const std::optional<dados::TipoDoEditor> t = dados::tipoDoEditor(banco(), caixa->text());
+        const std::optional<dados::TipoDoEditor> t = dados::tipoDoEditor(banco(), caixa->text(), quais);
         a.restaura();
         if (!t) {
             aviso(QStringLiteral("Tipo de Conteiner não Cadastrado !"), titulo);
@@ -132,14 +132,14 @@ std::optional<qint64> buscaTipoDoEditor(QLineEdit* caixa, ComboNome* combo, cons
     }
 }
 
-void listaTiposDoEditor(ComboNome* combo)
+void listaTiposDoEditor(ComboNome* combo, dados::TiposDoEditor quais)
 {
     const QString digitado = combo->currentText();
     if (digitado.isEmpty())
         return;
     try {
         const Ampulheta a;
-        const QList<dados::TipoDoEditor> tipos = dados::tiposDoEditor(banco(), digitado);
+        const QList<dados::TipoDoEditor> tipos = dados::tiposDoEditor(banco(), digitado, quais);
         const QSignalBlocker b(combo);
         combo->clear();
         for (const dados::TipoDoEditor& t : tipos) {

@@ -281,11 +281,11 @@ void frmZIROnHire::carrega(const QString& numero)
     Lista_Tipos_Qtd();
 }
 
-std::optional<RegrasDaReserva> frmZIROnHire::regras(bool avisa)
+std::optional<RegrasDaReserva> frmZIROnHire::regras(bool avisa, const QString& titulo)
 {
     const auto recusa = [&](const QString& m) -> std::optional<RegrasDaReserva> {
         if (avisa)
-            aviso(m, kTituloGravar);
+            aviso(m, titulo);
         return std::nullopt;
     };
     if (!optSegSim->isChecked() && !optSegNao->isChecked())
@@ -317,7 +317,7 @@ void frmZIROnHire::gravar()
         .verifica([&] {
             if (!confereCabecalho())
                 return false;
-            const std::optional<RegrasDaReserva> regra = regras(true);
+            const std::optional<RegrasDaReserva> regra = regras(true, kTituloGravar);
             if (!regra)
                 return false;
             preencheCabecalho(r);
@@ -427,7 +427,8 @@ void frmZIROnHire::abreUnidade(bool alteracao)
 {
     if (dblOnHireId == 0)
         return;
-    const std::optional<RegrasDaReserva> regra = regras(true);
+    // Opening the unit dialog tells the segregation rules under "Importante !" (Gravar, under its own title).
+    const std::optional<RegrasDaReserva> regra = regras(true, QStringLiteral("Importante !"));
     if (!regra)
         return;
     AberturaUnidade a{.regras = *regra, .alteracao = alteracao};

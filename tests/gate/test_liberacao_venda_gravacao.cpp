@@ -155,11 +155,12 @@ TEST_P(GravacaoLiberacaoVenda, TheDocumentAUnitIsSoldAgainst)
         EXPECT_EQ(d.limpaTela, b.limpa);
     }
 
-    // Any status but the sale's is refused, by its name or, unnamed, by its code.
-    EXPECT_EQ(dados::recusaStatusVenda(db(), QStringLiteral("OK")),
+    // A status STATUS_TYPE names is refused by its name; an unlisted code and no status pass.
+    EXPECT_EQ(dados::recusaDoStatus(db(), QStringLiteral("OK")),
               QStringLiteral("Conteiner no Status (") + valor(QStringLiteral("SELECT STAT_NOME FROM STATUS_TYPE WHERE STAT_CODE = 'OK'")).toString().trimmed() +
                   QStringLiteral(")!"));
-    EXPECT_EQ(dados::recusaStatusVenda(db(), QStringLiteral("ZZ ")), QStringLiteral("Conteiner no Status (ZZ)!"));
+    EXPECT_EQ(dados::recusaDoStatus(db(), QStringLiteral("ZZ ")), QString());
+    EXPECT_EQ(dados::recusaDoStatus(db(), QString()), QString());
 }
 
 // A line's unit on a sale booking: BKG_ID, the line moved (to 0 here, for the warning after the

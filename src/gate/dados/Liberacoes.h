@@ -66,6 +66,7 @@ struct VisitaDaLiberacao {
     QString armCodeSaida;                // ARM_CODE of ARM_ID_OUT
     std::optional<qint64> onhireId;      // ONHIRE_ID, when its reservation exists
     QString onhireDoc;                   // its ONHIRE_DOC
+    QString onhireContrato;              // its ONHIRE_CONTRATO
     QString onhireBooking;               // ONHIRE_BOOKING
     std::optional<qint64> clienteIdSaida;   // CLIENTE_ID_OUT
     QString clienteCodeSaida;            // its CLIENTE_CODE
@@ -73,8 +74,8 @@ struct VisitaDaLiberacao {
 std::optional<VisitaDaLiberacao> visitaDaLiberacao(db::Connection& c, const QString& numero, bool exigeDeposito);
 // The same newest visit for the leasing releases (off-hire, on-hire, sub-leasing, sale), with the
 // columns those read besides; a status code missing from STATUS_TYPE still finds the visit (statNome
-// empty), so that the screen can refuse it by its code.
-std::optional<VisitaDaLiberacao> visitaDaLiberacaoLeasing(db::Connection& c, const QString& numero);
+// empty), unless `exigeStatus` (the sub-leasing release): then such a visit is not found.
+std::optional<VisitaDaLiberacao> visitaDaLiberacaoLeasing(db::Connection& c, const QString& numero, bool exigeStatus);
 
 // ---------------------------------------------------------------------------------------------------
 // The truck's open release pre-registrations
@@ -123,6 +124,11 @@ QList<PreCadastroLeasing> preCadastrosLeasingDaPlaca(db::Connection& c, const QS
 // One of those rows, by id (a truck picked from the list, read again); nullopt when it is no longer
 // open under that plate and kind.
 std::optional<PreCadastroDaPlaca> preCadastroDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, qint64 precadId);
+// The status refusal of the leasing and sale container checks for a visit whose status is not the one
+// the release takes: "Conteiner no Status (<name>)!" when STATUS_TYPE names the (trimmed) code; empty,
+// and the unit passes, for a code STATUS_TYPE does not list and for a visit without status.
+QString recusaDoStatus(db::Connection& c, const QString& status);
+
 // The id of the oldest open pre-registration of the kind for the plate, whatever rows it names; 0 when
 // none (a save's look-up by plate when the screen holds none). A refused truck's row is passed over
 // (`Pulados`: the road transfer) or taken like any other (`Contam`: the leasing and sale releases).
