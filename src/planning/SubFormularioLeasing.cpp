@@ -74,12 +74,13 @@ SubFormularioLeasing::SubFormularioLeasing(QWidget* abridor) : SubFormulario(abr
     setProperty("qvSemMinimizar", true);
 }
 
-void SubFormularioLeasing::abre()
+void SubFormularioLeasing::abre(Tela tela)
 {
     if (!abridor_)
         return;
     focoAntes_ = QApplication::focusWidget();
-    prendeAbridor();
+    if (tela == Tela::Presa)
+        prendeAbridor();
     reg::mostraFormularioFilho(this, abridor_, 200);
 }
 

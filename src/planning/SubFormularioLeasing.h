@@ -56,8 +56,10 @@ class SubFormularioLeasing : public SubFormulario {
 public:
     explicit SubFormularioLeasing(QWidget* abridor);
 
-    // Shows the dialog over its screen, which it disables.
-    void abre();
+    // Shows the dialog over its screen, which it disables (`Presa`) or leaves usable (`Livre`: the
+    // reservation's type dialog).
+    enum class Tela { Presa, Livre };
+    void abre(Tela tela = Tela::Presa);
 };
 
 // The container type of a type line's dialog (booking or leasing), typed as a code in `caixa` and shown

@@ -57,7 +57,7 @@ protected:
 private:
     void carrega(const QString& numero) override;
     void segregacao(bool sim);
-    void verificaAno(QWidget* novo);
+    void verificaAno();
     void gravar() override;
     void apagar() override;
     void incluirTipo(bool alteracao);
