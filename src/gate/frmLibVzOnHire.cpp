@@ -228,7 +228,7 @@ void frmLibVzOnHire::numeraMovimento(db::Connection& c)
 
 void frmLibVzOnHire::aposGravar()
 {
-    lblInter->setText(QString::number(gravada_.intercambio));
+    // Unlike the off-hire release, the new interchange number is not shown.
     if (chkImpress->isChecked())
         imprimeRecibo(gravada_.crunId, Recibo::Saida);
     limpaAposGravar();

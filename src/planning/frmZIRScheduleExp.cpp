@@ -168,7 +168,7 @@ void frmZIRScheduleExp::CalcularCntrsEmbarque()
 
 void frmZIRScheduleExp::Mostra_Booking()
 {
-    preparaGradeDeTipos(msfStatus, titulosLinhasDoBooking(), largurasLinhasDoBooking());
+    preparaGradeDeTipos(msfStatus, titulosLinhasDoBooking(), largurasLinhasDoBooking(2900));
 }
 
 void frmZIRScheduleExp::Lista_Booking()

@@ -72,6 +72,7 @@ TEST_P(LiberacaoOnHire, ALessorsUnitAttachedToItsReservationLeavesOnHire)
     EXPECT_EQ(daVisita(QStringLiteral("ARM_ID_OUT"), crun).toInt(), kLinha);
     EXPECT_FALSE(daVisita(QStringLiteral("CRUN_VL_OUT"), crun).isNull());
     EXPECT_EQ(daVisita(QStringLiteral("CRUN_INTER_OUT"), crun).toInt(), 42);
+    EXPECT_EQ(rotulo(QStringLiteral("lblInter")), QString());   // the new number is not shown
     EXPECT_EQ(integracoes(QStringLiteral("SON")), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("T"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO WHERE CRUN_ID = ? AND INST_COMPLETED = 'T'"), {crun}), 1);

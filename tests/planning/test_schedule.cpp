@@ -212,8 +212,9 @@ TEST_P(Schedules, AUnitThatCannotBeExpectedIsRefusedAndNothingIsWritten)
     EXPECT_NO_THROW(db().transaction([&] { dados::gravaCntrDescarga(db(), outro, QStringLiteral("TESTE")); }));
 }
 
-// A unit received elsewhere between the number check and Gravar is refused by the save itself.
-TEST_P(Schedules, TheSaveRefusesAUnitReceivedSinceItsNumberWasChecked)
+// A unit received or pre-registered elsewhere between the number check and Gravar is still saved: only
+// leaving the number box tests it.
+TEST_P(Schedules, TheSaveStillTakesAUnitReceivedSinceItsNumberWasChecked)
 {
     schedule();
     abreLista();
@@ -223,18 +224,19 @@ TEST_P(Schedules, TheSaveRefusesAUnitReceivedSinceItsNumberWasChecked)
         SCOPED_TRACE(precadastro ? "pre-cadastro" : "visita");
         const QString numero = numeroCntr(QStringLiteral("MSCU"), precadastro ? 31 : 30);
         prompts.limpa();
-        frmSheCntrDesc* u = abreCntr(e, QStringLiteral("cmdIncluir"));
-        digitaCntr(u, numero, QStringLiteral("22G1"), QStringLiteral("MSC"));
+        QPointer<frmSheCntrDesc> u = abreCntr(e, QStringLiteral("cmdIncluir"));
+        digitaCntr(u.data(), numero, QStringLiteral("22G1"), QStringLiteral("MSC"));
         EXPECT_EQ(prompts.textos(), QStringList());
         if (precadastro)
             executa(QStringLiteral("INSERT INTO PRECADRECEB (PRECAD_CONTAINER, PRECAD_COMPLETED, PRECAD_TIPO) VALUES (?, 'F', 3)"), {numero});
         else
             visita(numero, container(numero, dry20));
-        clica(u, QStringLiteral("cmdGravar"));
+        clica(u.data(), QStringLiteral("cmdGravar"));
         processa();
-        EXPECT_EQ(prompts.textos(), QStringList{precadastro ? dados::kCntrNoPrecadastro : dados::kCntrNoTerminal});
-        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR")), 0);
-        clica(u, QStringLiteral("cmdSair"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR WHERE SCHE_NUMERO = ?"), {numero}), 1);
+        if (u)
+            clica(u.data(), QStringLiteral("cmdSair"));
         processa();
     }
 }

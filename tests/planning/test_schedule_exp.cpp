@@ -8,6 +8,7 @@
 #include "containers/regras/Instrucoes.h"
 #include "containers/regras/Reservas.h"
 #include "planning/Planejamento.h"
+#include "planning/frmSchedule.h"
 #include "planning/dados/Bookings.h"
 #include "platform/db/Migrations.h"
 #include "platform/report/JanelaRelatorio.h"
@@ -16,6 +17,9 @@
 #include "shell/frmPrincipal.h"
 #include "support/Relatorios.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -264,6 +268,90 @@ TEST_P(SchedulesEmbarque, AUnitThatCannotGoOnTheScheduleIsRefusedAndNothingIsWri
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container reservado para o Booking ( BKG2 )")});
     EXPECT_EQ(linhasDe(crunTarde), 0);
+}
+
+// Without a booking no type is accepted (the focus moves on); an altered unit is saved without its line
+// and type being tested again; a unit whose visit is no longer open opens for alteration with Gravar
+// off and no word.
+TEST_P(SchedulesEmbarque, TheUnitFormWithoutABookingAndInAlterMode)
+{
+    const qint64 id = scheduleExp();
+    const QString a = numeroCntr(QStringLiteral("ONEU"), 40);
+    const qint64 crunA = emEstoque(a, dry20, one);
+    poeNoSchedule(id, a, crunA);
+    const QString b = numeroCntr(QStringLiteral("ONEU"), 41);
+    emEstoque(b, dry20, one);
+    abreLista();
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+
+    QPointer<frmZIRScheduleExpCntr> u = abreCntr(e, QStringLiteral("cmdIncluir"));
+    ASSERT_TRUE(u);
+    digita(u, QStringLiteral("txtNBooking"), QString());
+    foca(u, QStringLiteral("txtCntr"));
+    processa();
+    prompts.limpa();
+    digitaCntr(u, b);
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kTipoNaoConfere});
+    EXPECT_EQ(texto(u, QStringLiteral("txtCntr")), QString());
+    EXPECT_NE(QApplication::focusWidget(), acha<QLineEdit>(u, QStringLiteral("txtCntr")));
+    clica(u, QStringLiteral("cmdSair"));
+    processa();
+
+    executa(QStringLiteral("UPDATE CNTR_RUN SET ARM_ID = ? WHERE CRUN_ID = ?"), {msc, crunA});   // no partner of the schedule's line
+    e->gradeCntrs()->setCurrentCell(0, 4);
+    u = abreCntr(e, QStringLiteral("cmdAlterar"));
+    ASSERT_TRUE(u);
+    prompts.limpa();
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_FALSE(u);   // saved and closed
+
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T' WHERE CRUN_ID = ?"), {crunA});
+    e->gradeCntrs()->setCurrentCell(0, 4);
+    u = abreCntr(e, QStringLiteral("cmdAlterar"));
+    ASSERT_TRUE(u);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_FALSE(acha<QPushButton>(u, QStringLiteral("cmdGravar"))->isEnabled());
+}
+
+// How the lists look: neither browse form shows an empty "Procura" frame, only the discharge list sorts
+// by a heading click; the record's booking-lines "Nome" column is 2900 twips; after a unit save the
+// record's list stands on the saved unit.
+TEST_P(SchedulesEmbarque, TheListsAndTheSavedUnitsRow)
+{
+    const qint64 id = scheduleExp();
+    const QString primeira = numeroCntr(QStringLiteral("ONEU"), 50);
+    poeNoSchedule(id, primeira, emEstoque(primeira, dry20, one));
+    const QString segunda = numeroCntr(QStringLiteral("ONEU"), 51);
+    emEstoque(segunda, dry20, one);
+    auto* descarga = guarda(new frmSchedule);
+    mostra(descarga);
+    abreLista();
+    const struct {
+        const char* nome;
+        reg::FrmNavegacao* tela;
+        bool ordena;
+    } listas[] = {{"descarga", descarga, true}, {"embarque", lista.data(), false}};
+    for (const auto& l : listas) {
+        SCOPED_TRACE(l.nome);
+        EXPECT_FALSE(l.tela->findChild<QWidget*>(QStringLiteral("fraProcura"))->isVisible());
+        EXPECT_EQ(l.tela->grade()->horizontalHeader()->sectionsClickable(), l.ordena);
+    }
+
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_GE(acha<QTableWidget>(e, QStringLiteral("msfStatus"))->columnWidth(3), 2900 / 15);
+    frmZIRScheduleExpCntr* u = abreCntr(e, QStringLiteral("cmdIncluir"));
+    ASSERT_NE(u, nullptr);
+    digitaCntr(u, segunda);
+    prompts.limpa();
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(prompts.textos(), QStringList());
+    ASSERT_EQ(e->gradeCntrs()->rowCount(), 2);
+    EXPECT_EQ(e->gradeCntrs()->item(e->gradeCntrs()->currentRow(), 4)->text(), segunda);
 }
 
 // Taking a unit off and removing the schedule release just what the schedule wrote: another kind's

@@ -300,10 +300,7 @@ Gravado gravaCntrDescarga(db::Connection& c, const CntrDescarga& u, const QStrin
 {
     const QString numero = aparaEspacos(u.numero).toUpper();
     // The form tested the number when its box was left; a unit received or pre-registered elsewhere
-    // since then is refused here.
-    const QString recusa = recusaCntrDescarga(c, numero);
-    if (!recusa.isEmpty())
-        throw Recusa(recusa);
+    // since then is still expected (the gate-in takes it off the schedule when it comes in).
     // One row per unit on a schedule: a second one would be counted twice and stay behind when the
     // gate-in takes the first.
     db::Leitor ja = c.le(QStringLiteral("SELECT N.NAV_NOME, S.SCHE_VIAGEM FROM SCHE_CNTR E INNER JOIN SCHEDULE S ON S.SCHE_ID = E.SCHE_ID "
@@ -719,8 +716,7 @@ std::optional<ReservaDaUnidade> reservaDaUnidade(db::Connection& c, qint64 crunI
     return ReservaDaUnidade{l.inteiro(QStringLiteral("BKG_ID")), apara(l, QStringLiteral("BKG_NUMERO"))};
 }
 
-QString recusaCntrEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint64 armSchedule, const QString& armadorNome, qint64 bkgId,
-                           qint64 scntrId)
+QString recusaOutroEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint64 bkgId, qint64 scntrId)
 {
     // A reservation for another booking that this unit row did not make (the booking screens', or
     // another schedule's) is not taken over.
@@ -737,12 +733,21 @@ QString recusaCntrEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint6
                          {v.crunId, scntrId});
     if (ja.proxima())
         return kCntrJaRelacionado(ja.texto(QStringLiteral("NAV_NOME")), ja.texto(QStringLiteral("SCHE_EXP_VIAGEM")));
+    return {};
+}
+
+QString recusaCntrEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint64 armSchedule, const QString& armadorNome, qint64 bkgId,
+                           qint64 scntrId)
+{
+    if (QString r = recusaOutroEmbarque(c, v, bkgId, scntrId); !r.isEmpty())
+        return r;
     if (v.armId != armSchedule && !ArmadorParceiro(c, v.armId, armSchedule))
         return kCntrNaoPertence(armadorNome);
-    if (bkgId > 0 && !c.scalar(QStringLiteral("SELECT B.BKGCNTR_ID FROM BKGCNTR B INNER JOIN CNTR_TYPE T ON T.TYPE_ID = B.TYPE_ID "
-                                              "WHERE B.BKG_ID = ? AND B.TYPE_ID = ? LIMIT 1"),
-                              {bkgId, v.tipoId})
-                         .isValid())
+    // Without a booking (id 0) no booking line names the type: refused as well.
+    if (!c.scalar(QStringLiteral("SELECT B.BKGCNTR_ID FROM BKGCNTR B INNER JOIN CNTR_TYPE T ON T.TYPE_ID = B.TYPE_ID "
+                                 "WHERE B.BKG_ID = ? AND B.TYPE_ID = ? LIMIT 1"),
+                  {bkgId, v.tipoId})
+             .isValid())
         return kTipoNaoConfere;
     return {};
 }
@@ -757,8 +762,9 @@ Gravado gravaCntrEmbarque(db::Connection& c, const CntrEmbarque& u, const QStrin
     const std::optional<VisitaParaEmbarque> v = visitaParaEmbarque(c, numero);
     if (!v || v->crunId != u.crunId)
         throw Recusa(kInformeContainer);
-    const qint64 armSchedule = c.scalar(QStringLiteral("SELECT ARM_ID FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {u.scheId}).toLongLong();
-    const QString recusa = recusaCntrEmbarque(c, *v, armSchedule, u.armadorSchedule, u.bkgId, u.scntrId);
+    // The line and the type were the unit check's to test (an altered unit is not tested again); what
+    // another workstation may have done meanwhile is: a reservation for another booking, another schedule.
+    const QString recusa = recusaOutroEmbarque(c, *v, u.bkgId, u.scntrId);
     if (!recusa.isEmpty())
         throw Recusa(recusa);
     QVariant bkgAnterior;

@@ -219,9 +219,10 @@ struct VisitaParaEmbarque {
     QVariant tara;
 };
 std::optional<VisitaParaEmbarque> visitaParaEmbarque(db::Connection& c, const QString& numero);
-// Why an open visit may not be put on the schedule: reserved for another booking, already on a schedule,
-// of a line that is neither the schedule's nor its partner, of a type the booking has no line for (a
-// booking id of 0 skips it). Empty when none.
+// Why an open visit may not be put on the schedule: reserved for another booking, already on a schedule
+// (recusaOutroEmbarque, which the save tests again), of a line that is neither the schedule's nor its
+// partner, of a type the booking has no line for (no booking, id 0: no line). Empty when none.
+QString recusaOutroEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint64 bkgId, qint64 scntrId = 0);
 QString recusaCntrEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint64 armSchedule, const QString& armadorNome, qint64 bkgId,
                            qint64 scntrId = 0);
 // The booking of the visit's reservation (nullopt when it has none).
