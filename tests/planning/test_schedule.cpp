@@ -416,48 +416,26 @@ TEST_P(Schedules, TheListPutsTheNewestOperationFirstAndARepeatedVoyageIsTold)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE")), 3);
 }
 
-// Two workstations save the same new ship and voyage at once: one row, and the second clerk is told.
-TEST_P(Schedules, TwoWorkstationsSavingTheSameShipAndVoyageGiveOneSchedule)
+// The save refuses no repeated ship and voyage (the voyage box tells it in a new schedule): a second
+// schedule of the pair is added, and a schedule altered to another's voyage is saved.
+TEST_P(Schedules, TheSaveRefusesNoRepeatedShipAndVoyage)
 {
+    const qint64 primeiro = schedule(QStringLiteral("V1"));
     dados::ScheduleDescarga s;
     s.navId = navio;
-    s.viagem = QStringLiteral("V1");
+    s.viagem = QStringLiteral(" v1 ");
     s.armId = msc;
     s.portId = porto;
     s.termId = terminal;
     s.operacao = QDateTime(QDate(2025, 3, 2), QTime(8, 0));
-    std::atomic<int> fase{0};
-    std::string falhaDaPrimeira;
-    const db::ConnectionSettings cfg = banco().parametros();
-    std::thread primeira([&] {
-        try {
-            auto c = db::Connection::open(cfg);
-            c->transaction([&] {
-                dados::gravaScheduleDescarga(*c, s, QStringLiteral("ANNA"), QStringLiteral("A"));
-                fase = 1;
-                QThread::msleep(400);
-            });
-        } catch (const std::exception& e) {
-            falhaDaPrimeira = e.what();
-            fase = 1;
-        }
-    });
-    while (fase < 1)
-        QThread::msleep(5);
-    auto segunda = banco().outraConexao();
-    dados::ScheduleDescarga s2 = s;
-    s2.viagem = QStringLiteral(" v1 ");
-    const bool gravou = Gravacao(nullptr)
-                            .conexao(*segunda)
-                            .grava([&](db::Connection& c) { dados::gravaScheduleDescarga(c, s2, QStringLiteral("ANNA"), QStringLiteral("B")); })
-                            .traduz(db::TipoErro::Unicidade, dados::kNavioViagemCadastrado)
-                            .executa();
-    primeira.join();
-    EXPECT_EQ(falhaDaPrimeira, "");
-    EXPECT_FALSE(gravou);
-    EXPECT_EQ(prompts.textos(), QStringList{dados::kNavioViagemCadastrado});
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE")), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 1);
+    qint64 segundo = 0;
+    EXPECT_NO_THROW(db().transaction([&] { segundo = dados::gravaScheduleDescarga(db(), s, QStringLiteral("ANNA"), QStringLiteral("B")).id; }));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE")), 2);
+    s.id = schedule(QStringLiteral("V2"));
+    s.viagem = QStringLiteral("V1");
+    EXPECT_NO_THROW(db().transaction([&] { dados::gravaScheduleDescarga(db(), s, QStringLiteral("ANNA"), QStringLiteral("B")); }));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE WHERE TRIM(SCHE_VIAGEM) = 'V1'")), 3);
+    EXPECT_NE(primeiro, segundo);
 }
 
 // Imprimir: the discharge list with the company, ship, voyage, terminal and every expected unit.

@@ -603,10 +603,11 @@ TEST_P(SchedulesEmbarque, TakingOffAUnitAnotherWorkstationTookOffIsStillLogged)
                                             QStringLiteral("Schedule Emb")}}));
 }
 
-// A new schedule of a ship, voyage, line and booking already saved is told when the voyage box is left,
-// and refused by the save when another workstation saved it meanwhile; a transfer booking of the same
-// ship and voyage is accepted, and line ONE needs no service request for it.
-TEST_P(SchedulesEmbarque, ARepeatedShipVoyageLineAndBookingIsRefused)
+// A new schedule of a ship, voyage, line and booking already saved is told when the voyage box is left;
+// the save refuses nothing (another workstation's same schedule saved meanwhile gives a second one); a
+// stored schedule without a booking is not one of booking 0; a transfer booking of the same ship and
+// voyage needs no service request with line ONE.
+TEST_P(SchedulesEmbarque, ARepeatedShipVoyageLineAndBookingIsOnlyTold)
 {
     scheduleExp();
     abreLista();
@@ -632,23 +633,29 @@ TEST_P(SchedulesEmbarque, ARepeatedShipVoyageLineAndBookingIsRefused)
     prompts.limpa();
     clica(e, QStringLiteral("cmdGravar"));
     processa();
-    EXPECT_EQ(prompts.textos(), QStringList{dados::kNavioViagemCadastrado});
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
-
-    booking(QStringLiteral("TRF1"), 1);
-    prompts.limpa();
-    digita(e, QStringLiteral("txtNBooking"), QStringLiteral("TRF1"));
-    digita(e, QStringLiteral("txtSolicServ"), QString());
-    clica(e, QStringLiteral("cmdGravar"));
-    processa();
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 2);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_NAVIO_VIAGEM")), 1);
+
+    scheduleExp(QStringLiteral("V3"), one, 0);
+    EXPECT_FALSE(dados::scheduleEmbarqueCadastrado(db(), navio, QStringLiteral("V3"), one, 0));
+
+    booking(QStringLiteral("TRF1"), 1);
+    e = abreSchedule(QStringLiteral("cmdIncluir"));
+    ASSERT_NE(e, nullptr);
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("ONE"));
+    digita(e, QStringLiteral("txtNBooking"), QStringLiteral("TRF1"));
+    foca(e, QStringLiteral("txtSolicServ"));
+    processa();
+    prompts.limpa();
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 4);
 }
 
-// PostgreSQL: two workstations saving one ship, voyage, line and booking give one schedule and one
-// refusal; one visit put on two schedules at once gives one unit row and one refusal.
-TEST_P(SchedulesEmbarque, TwoWorkstationsSavingTheSameScheduleOrUnitGiveOneRow)
+// PostgreSQL: one visit put on two schedules at once gives one unit row and one refusal.
+TEST_P(SchedulesEmbarque, TwoWorkstationsPuttingOneVisitOnTwoSchedulesGiveOneRow)
 {
     if (GetParam() != db::Engine::PostgreSQL)
         GTEST_SKIP() << "duas estações gravando ao mesmo tempo: só no servidor compartilhado";
@@ -679,28 +686,7 @@ TEST_P(SchedulesEmbarque, TwoWorkstationsSavingTheSameScheduleOrUnitGiveOneRow)
         return gravou;
     };
 
-    dados::ScheduleEmbarque s;
-    s.navId = navio;
-    s.viagem = QStringLiteral("V1");
-    s.termId = terminal;
-    s.armId = one;
-    s.portId = porto;
-    s.bkgId = bkg;
-    dados::ScheduleEmbarque s2 = s;
-    s2.viagem = QStringLiteral(" v1 ");
-    EXPECT_FALSE(corrida([&](db::Connection& c) { dados::gravaScheduleEmbarque(c, s, QStringLiteral("ANNA"), QStringLiteral("A")); },
-                         [&](db::Connection& c) {
-                             return Gravacao(nullptr)
-                                 .conexao(c)
-                                 .grava([&](db::Connection& x) { dados::gravaScheduleEmbarque(x, s2, QStringLiteral("ANNA"), QStringLiteral("B")); })
-                                 .traduz(db::TipoErro::Unicidade, dados::kNavioViagemCadastrado)
-                                 .executa();
-                         }));
-    EXPECT_EQ(prompts.textos(), QStringList{dados::kNavioViagemCadastrado});
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_NAVIO_VIAGEM")), 1);
-
-    const qint64 id = valor(QStringLiteral("SELECT SCHE_EXP_ID FROM SCHEDULE_EXP")).toLongLong();
+    const qint64 id = scheduleExp();
     const qint64 outro = scheduleExp(QStringLiteral("V2"));
     const QString numero = numeroCntr(QStringLiteral("ONEU"), 40);
     const qint64 crun = emEstoque(numero, dry20, one);

@@ -199,12 +199,8 @@ bool navioViagemCadastrado(db::Connection& c, qint64 navId, const QString& viage
 
 Gravado gravaScheduleDescarga(db::Connection& c, const ScheduleDescarga& s, const QString& documento, const QString& usuario)
 {
-    const QString viagem = aparaEspacos(s.viagem).toUpper();
-    // Tested again here: another workstation may have saved the same ship and voyage since the form's
-    // test; the unique index refuses the one that commits second.
-    if (navioViagemCadastrado(c, s.navId, viagem, s.id))
-        throw Recusa(kNavioViagemCadastrado);
-    // The voyage is stored as typed (upper case, blanks kept); every test of it compares it trimmed.
+    // The repeated ship and voyage is only told when the voyage box is left in a new schedule: the
+    // save tests nothing. The voyage is stored as typed (upper case, blanks kept).
     const QVariantList valores{s.navId,
                                s.viagem.toUpper(),
                                s.deadline,
@@ -533,8 +529,9 @@ std::optional<ScheduleEmbarqueLido> leScheduleEmbarque(db::Connection& c, qint64
 
 bool scheduleEmbarqueCadastrado(db::Connection& c, qint64 navId, const QString& viagem, qint64 armId, qint64 bkgId, qint64 excetoId)
 {
+    // Line and booking as stored: a schedule without a booking (null) is not one of booking 0.
     return c.scalar(QStringLiteral("SELECT SCHE_EXP_ID FROM SCHEDULE_EXP WHERE NAV_ID = ? AND TRIM(SCHE_EXP_VIAGEM) = ? "
-                                   "AND COALESCE(ARM_ID, 0) = ? AND COALESCE(BKG_ID, 0) = ? AND SCHE_EXP_ID <> ? LIMIT 1"),
+                                   "AND ARM_ID = ? AND BKG_ID = ? AND SCHE_EXP_ID <> ? LIMIT 1"),
                     {navId, aparaEspacos(viagem).toUpper(), armId, bkgId, excetoId})
         .isValid();
 }
@@ -542,10 +539,8 @@ bool scheduleEmbarqueCadastrado(db::Connection& c, qint64 navId, const QString& 
 Gravado gravaScheduleEmbarque(db::Connection& c, const ScheduleEmbarque& s, const QString& documento, const QString& usuario)
 {
     const QString viagem = aparaEspacos(s.viagem).toUpper();
-    // Tested again here: another workstation may have saved the same schedule since the form's test; the
-    // unique index refuses the one that commits second.
-    if (scheduleEmbarqueCadastrado(c, s.navId, viagem, s.armId, s.bkgId, s.id))
-        throw Recusa(kNavioViagemCadastrado);
+    // The repeated ship, voyage, line and booking is only told when the voyage box is left in a new
+    // schedule: the save tests nothing.
     const QVariant bkg = s.bkgId > 0 ? QVariant(s.bkgId) : nuloInt();
     // The voyage is stored as typed (upper case, blanks kept); the header and every test of it take it trimmed.
     const QVariantList valores{s.navId,  s.viagem.toUpper(), s.termId, s.armId, s.portId, bkg, textoOuNulo(limpo(s.solicitacao)),
