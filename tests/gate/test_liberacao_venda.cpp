@@ -201,7 +201,8 @@ TEST_P(LiberacaoVenda, AnotherUnitsSegregatedBookingOfTheTruckClearsTheScreen)
     const qint64 crun = noDeposito(kNumero, kLinha, QStringLiteral("VD"));
     const qint64 bkg = booking(QStringLiteral("VND-1"), kLinha, 3, kTipoDry, 5, 2, kCliente);
     const QString outro = numeroComDigito(QStringLiteral("ROZU499999"));
-    executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID) VALUES (?, ?)"), {noDeposito(outro, kLinha, QStringLiteral("VD")), bkg});
+    const qint64 crunOutro = noDeposito(outro, kLinha, QStringLiteral("VD"));
+    executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID) VALUES (?, ?)"), {crunOutro, bkg});
     const qint64 precad = preCadastroLib({.tipo = QStringLiteral("VEN"), .bkgId = bkg});
     abre<frmLibVenda>();
     digitaNumero();
@@ -215,9 +216,9 @@ TEST_P(LiberacaoVenda, AnotherUnitsSegregatedBookingOfTheTruckClearsTheScreen)
     EXPECT_EQ(linha(bkg), QStringLiteral("3/2"));
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("F"));
 
-    // Once the booking keeps no units, it takes this one.
+    // Once the booking's only reserved unit has left (its reservation row stays), it takes this one.
     prompts.limpa();
-    executa(QStringLiteral("DELETE FROM CNTR_RESBKG WHERE BKG_ID = ?"), {bkg});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T' WHERE CRUN_ID = ?"), {crunOutro});
     digitaNumero();
     digitaPlaca();
     EXPECT_EQ(prompts.textos(), QStringList());
