@@ -95,7 +95,10 @@ void FormEntradaLeasing::esquece()
 
 void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
 {
-    const std::optional<QString> procurado = numeroProcurado(*cntr, novoFoco);
+    // The on-hire gate-in checks the number whichever control takes the focus, Sair too; the off-hire
+    // gate-in not when it is Sair.
+    const bool onHire = atividade_ == dados::kEntradaOnHire;
+    const std::optional<QString> procurado = numeroProcurado(*cntr, onHire ? nullptr : novoFoco);
     if (!procurado)
         return;
     const QString numero = *procurado;
@@ -118,6 +121,9 @@ void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
         mostraTara(e->tara);
         if (!e->typeCode.isEmpty())
             cntr->tipo->mostraCodigo(e->typeCode);
+        // The on-hire gate-in shows the visit's "Handling Free" before the activity test.
+        if (onHire)
+            mostraHandling(*chkHandling, e->handling);
         cmdGravar->setEnabled(true);
         if (!aceitaVisitaAberta(*cntr, *e, atividade_, ampulheta, [this] {
                 rozHora->clear();

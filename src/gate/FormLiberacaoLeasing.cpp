@@ -408,14 +408,17 @@ std::optional<dados::VisitaDaLiberacao> FormLiberacaoLeasing::procuraVisita(QWid
         txtCntr->setText(numero);
 
     Ampulheta ampulheta;
-    // A wrong number is told and looked up all the same.
+    // Each failed test of a wrong number is told, and the number is looked up all the same.
     if (numero.size() == 11) {
-        if (const QString falha = FalhaNumeroCntr(numero, TesteCntr::Completo); !falha.isEmpty()) {
+        const QStringList falhas = FalhasNumeroCntr(numero, TesteCntr::Completo);
+        if (!falhas.isEmpty())
             ampulheta.restaura();
+        for (const QString& falha : falhas)
             aviso(falha);
-        }
     }
-    if (novoFoco && novoFoco == cmdSair) {
+    // Leaving towards Sair closes the off-hire and on-hire screens; the sub-leasing and sale screens run
+    // the check as for any other control.
+    if (novoFoco && novoFoco == cmdSair && (tipo_ == Tipo::OffHire || tipo_ == Tipo::OnHire)) {
         txtCntr->clear();
         fechaFormulario(this);
         return std::nullopt;
@@ -423,7 +426,7 @@ std::optional<dados::VisitaDaLiberacao> FormLiberacaoLeasing::procuraVisita(QWid
     data->atualiza();
     CopiaClipboard(txtCntr);
 
-    std::optional<dados::VisitaDaLiberacao> v = dados::visitaDaLiberacaoLeasing(banco(), numero);
+    std::optional<dados::VisitaDaLiberacao> v = dados::visitaDaLiberacaoLeasing(banco(), numero, tipo_ == Tipo::SubLeasing);
     if (!v) {
         txtCntr->clear();
         ampulheta.restaura();
@@ -483,12 +486,22 @@ void FormLiberacaoLeasing::avisaPrazoNaConsulta()
         aviso(recusa);
 }
 
-void FormLiberacaoLeasing::mostraUnidade(const dados::VisitaDaLiberacao& v, bool correcao)
+void FormLiberacaoLeasing::mostraTaraETipo(const dados::VisitaDaLiberacao& v, bool correcao)
 {
     if (!v.tara.isNull())
         lblTara->setText(textoDoNumero(v.tara));
-    if (!v.typeCode.isEmpty())
-        lblTpCntr->setText(v.typeCode + QLatin1Char(' ') + (correcao ? v.typeNome : v.typeDesc).left(30).trimmed());
+    if (v.typeCode.isEmpty())
+        return;
+    // The sale shows the trimmed description, its first 36 characters (whole in a correction); the
+    // other releases 30 characters of the description, of the type's name in a correction.
+    const QString nome = tipo_ == Tipo::Venda ? (correcao ? v.typeDesc : v.typeDesc.left(36))
+                                              : (correcao ? v.typeNome : v.typeDesc).left(30).trimmed();
+    lblTpCntr->setText(v.typeCode + QLatin1Char(' ') + nome);
+}
+
+void FormLiberacaoLeasing::mostraUnidade(const dados::VisitaDaLiberacao& v, bool correcao)
+{
+    mostraTaraETipo(v, correcao);
     txtLacreMaqui->setEnabled(v.typeTipo == QLatin1String("R"));
     if (!v.armNome.isEmpty())
         lblArmador->setText(v.armNome);

@@ -92,8 +92,11 @@ protected:
     std::optional<dados::VisitaDaLiberacao> procuraVisita(QWidget* novoFoco);
     // The visit taken as a new release or a correction: its id, type, size, moments and gate-in day.
     void lembraVisita(const dados::VisitaDaLiberacao& v, Modo modo);
-    // The unit's type shown: code, a blank and the first 30 characters of the description (new
-    // release) or of the name (correction); the tare; the line (lblArmador / lblLeasing) and its id.
+    // The unit's tare and type: code, a blank and the first 30 characters of the description (new
+    // release) or of the name (correction); the sale, the trimmed description's first 36 characters,
+    // whole in a correction.
+    void mostraTaraETipo(const dados::VisitaDaLiberacao& v, bool correcao);
+    // Those, the machinery-seal box, the line (lblArmador / lblLeasing) and its id.
     void mostraUnidade(const dados::VisitaDaLiberacao& v, bool correcao);
     // A unit that left by another gate-out is refused ("Conteiner saiu pôr (…)!", Gravar disabled):
     // true. Otherwise Gravar is enabled (false).

@@ -288,7 +288,7 @@ namespace {
 bool vazia(const QLineEdit* c) { return c->text().trimmed().isEmpty(); }
 }  // namespace
 
-bool FormPortaria::confereMotoristaAoGravar(BlocoMotorista& mot)
+bool FormPortaria::confereMotoristaAoGravar(BlocoMotorista& mot, const std::function<bool()>& antesDaPlaca)
 {
     if (vazia(mot.txtRg))
         return recusa(QStringLiteral("Por favor digite o CPF do Motorista !"), mot.txtRg);
@@ -298,6 +298,8 @@ bool FormPortaria::confereMotoristaAoGravar(BlocoMotorista& mot)
     }
     if (vazia(mot.txtMotorista))
         return recusa(QStringLiteral("Por favor digite o Nome do Motorista !"), mot.txtMotorista);
+    if (antesDaPlaca && !antesDaPlaca())
+        return false;
     if (vazia(mot.txtPlaca))
         return recusa(QStringLiteral("Por favor digite a Placa do Veículo !"), mot.txtPlaca);
     if (!ValidaPlaca(mot.txtPlaca->text().trimmed().toUpper()))

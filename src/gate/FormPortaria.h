@@ -144,8 +144,9 @@ protected:
     // own order puts it; false after the refusal was told.
     // A time of day to the minute, as the date and time boxes show it.
     static QDateTime aoMinuto(const QDateTime& d);
-    // The driver: CPF typed and valid (an invalid one is cleared), name, plate typed and valid.
-    static bool confereMotoristaAoGravar(BlocoMotorista& mot);
+    // The driver: CPF typed and valid (an invalid one is cleared), name, plate typed and valid;
+    // `antesDaPlaca`, when given, is the form's own check between the name and the plate.
+    static bool confereMotoristaAoGravar(BlocoMotorista& mot, const std::function<bool()>& antesDaPlaca = {});
     // Tare and MGW typed, the manufacture date typed and valid (an invalid one is cleared).
     static bool confereTaraMgwFabricacao(BlocoContainer& cntr);
     // The first checks of every gate-in save, in this order: a container number typed, a valid entry

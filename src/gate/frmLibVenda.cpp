@@ -55,6 +55,8 @@ void frmLibVenda::procuraContainer()
     const std::optional<dados::VisitaDaLiberacao> v = procuraVisita(QApplication::focusWidget());
     if (!v)
         return;
+    // Tare and type show the unit found, also one the activity test refuses.
+    mostraTaraETipo(*v, false);
     if (saiuPorOutraLiberacao(*v, dados::kSaidaVenda))
         return;
     if (v->aberta)
@@ -76,9 +78,8 @@ void frmLibVenda::carregaNova(const dados::VisitaDaLiberacao& v)
         tipoProprietario_ = v.armType;
     data->atualizaHora();
 
-    // Only a unit in sale status may be sold; an unnamed status is shown by its code.
-    if (v.status != dados::kStatusVenda) {
-        const QString recusa = dados::recusaStatusVenda(c, v.status);
+    // A unit in another status STATUS_TYPE names is not sold; an unlisted or null status passes.
+    if (const QString recusa = v.status == dados::kStatusVenda ? QString() : dados::recusaDoStatus(c, v.status); !recusa.isEmpty()) {
         aviso(recusa);
         lblTpCntr->clear();
         lblTara->clear();
@@ -130,8 +131,9 @@ void frmLibVenda::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         txtNContrato->setEnabled(false);
         lembraDocumento(v.onhireId.value_or(0));
     }
-    if (!v.motoCpfSaida.isEmpty()) {
-        mot->txtRg->setText(v.motoCpfSaida);
+    // The CPF box shows the driver row's MOTO_RG, as the rental release's correction does.
+    if (!v.motoRgSaida.isEmpty()) {
+        mot->txtRg->setText(v.motoRgSaida);
         mot->confereCpf();
     }
     mostraHandling(*chkHandling, v.handlingSaida);
@@ -144,6 +146,13 @@ void frmLibVenda::carregaCorrecao(const dados::VisitaDaLiberacao& v)
     mostraUnidade(v, true);
     if (!v.armNome.isEmpty())
         tipoProprietario_ = v.armType;
+    // The recorded plate is written again and checked as when it is typed; the door seal again after it.
+    if (!v.placaSaida.isEmpty()) {
+        mot->txtPlaca->setText(v.placaSaida);
+        conferePlaca();
+    }
+    if (!v.lacrePorta.isEmpty())
+        txtLacreTerm->setText(v.lacrePorta);
     portaria::instrucaoPendenteBloqueia(banco(), numeroLembrado_, cmdGravar);
 }
 
@@ -209,10 +218,11 @@ bool frmLibVenda::confereGravacao()
         return false;
     if (!mot->transportadora->temEscolha())
         return recusa(QStringLiteral("Por favor selecione a Transportadora !"), mot->txtCodTransp);
-    if (!confereMotoristaAoGravar(*mot))
+    // The buyer is asked for between the driver's name and the plate.
+    if (!confereMotoristaAoGravar(*mot, [this] {
+            return cliente_->temEscolha() || recusa(QStringLiteral("Por favor selecione o Comprador !"), txtCodCliente);
+        }))
         return false;
-    if (!cliente_->temEscolha())
-        return recusa(QStringLiteral("Por favor selecione o Comprador !"), txtCodCliente);
     QDateTime saida;
     if (!confereSaidaAoGravar(*data, prazos_, saida))
         return false;

@@ -16,6 +16,7 @@
 #include "planning/dados/Leasing.h"
 #include "planning/frmMostraInstru.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,9 +54,9 @@ void frmLibVzOnHire::carregaNova(const dados::VisitaDaLiberacao& v)
         txtCntr->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // Only an available unit goes on hire; a status the register does not name is shown by its code.
-    if (v.status != QLatin1String("OK")) {
-        aviso(QStringLiteral("Conteiner no Status (") + (v.statNome.isEmpty() ? v.status : v.statNome) + QStringLiteral(")!"));
+    // A unit in another status STATUS_TYPE names does not go on hire; an unlisted or null status passes.
+    if (const QString recusa = v.status == QLatin1String("OK") ? QString() : dados::recusaDoStatus(banco(), v.status); !recusa.isEmpty()) {
+        aviso(recusa);
         lblTpCntr->clear();
         lblTara->clear();
         lblArmador->clear();
@@ -104,6 +105,7 @@ void frmLibVzOnHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         txtNContrato->setText(v.onhireDoc);
         lembraDocumento(*v.onhireId);
         txtNContrato->setEnabled(false);
+        lblContrato->setText(v.onhireContrato);
     } else {
         txtNContrato->setEnabled(true);
     }
@@ -124,6 +126,9 @@ void frmLibVzOnHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
 
 void frmLibVzOnHire::confereDocumento()
 {
+    // Leaving the screen does not check the reservation.
+    if (QApplication::focusWidget() == cmdSair)
+        return;
     // A correction keeps the release's reservation.
     if (emCorrecao() && documentoLembrado() > 0)
         return;
@@ -223,7 +228,7 @@ void frmLibVzOnHire::numeraMovimento(db::Connection& c)
 
 void frmLibVzOnHire::aposGravar()
 {
-    lblInter->setText(QString::number(gravada_.intercambio));
+    // Unlike the off-hire release, the new interchange number is not shown.
     if (chkImpress->isChecked())
         imprimeRecibo(gravada_.crunId, Recibo::Saida);
     limpaAposGravar();

@@ -37,8 +37,6 @@ QString limpo(const QString& t)
     return semApostrofos(t).trimmed().toUpper();
 }
 
-// The warnings of an 11-character unit number, each on its own: a digit in the owner's prefix, a
-// letter in the serial, a wrong check digit (the table digit for owner "HLCU").
 QString textoDoGenset(double v)
 {
     return QString::number(v, 'g', 15);
@@ -54,6 +52,9 @@ frmLibVzOnHireLocacao::frmLibVzOnHireLocacao(QWidget* pai)
     filtroAlfanumerico(mot->txtPlaca);
     mot->avisaCpfNaoCadastrado(false);
     mot->limpaNomeComCpfInvalido(true);
+    // Every driver row answers the CPF, a deactivated one too: its name and id are taken, so the save
+    // never writes the typed name over that driver's.
+    mot->procuraTodosMotoristas(true);
     mot->txtPlaca->setMaxLength(7);
     data = new BlocoDataLiberacao(fraRecebimento, BlocoDataLiberacao::Ordem::Transferencia, cmdGravar, cmdLimpar, cmdSair);
 
@@ -205,11 +206,11 @@ void frmLibVzOnHireLocacao::procuraEquipamento(QWidget* novoFoco)
         w->setEnabled(true);
     if (txtCntr->text().isEmpty())
         return;
+    // Only an empty box ends the check: blanks alone are normalised to nothing and looked up, and so
+    // answered "Container não Cadastrado !".
     const QString texto = limpo(txtCntr->text());
     if (texto != txtCntr->text())
         txtCntr->setText(texto);
-    if (texto.isEmpty())
-        return;
 
     Ampulheta ampulheta;
     // A malformed number is only a warning: the unit is looked up all the same.
@@ -581,6 +582,7 @@ bool frmLibVzOnHireLocacao::confereGravacao()
     l.horimetro = horimetro;
     l.lacreTanque = txtLacreTanque->text();
     l.acoplado = txtCntrAcoplado->text();
+    l.acopladoCrunId = acopladoLembrado_ == txtCntrAcoplado->text() ? acopladoCrunId_ : 0;
     l.usuario = sessao().UsuarioLogin;
     gravada_ = dados::LocacaoLiberada{};
     return true;

@@ -221,8 +221,9 @@ void frmRecDescVaziosLocacao::carregaVisita(qint64 crunId, const QString& numero
         mot->transportadora->mostraCodigo(e->transpCode);
     lblInter->setText(e->intercambio ? QString::number(*e->intercambio) : QString());
     mot->txtMotorista->setText(e->motorista.trimmed().toUpper());
-    if (!e->motoCpf.isEmpty())
-        mot->mostraMotorista(e->motoCpf, e->motoId.value_or(0), e->motoNome.trimmed());
+    // The CPF box shows the driver row's MOTO_RG, as the rental release's correction does.
+    if (!e->motoRg.isEmpty())
+        mot->mostraMotorista(e->motoRg, e->motoId.value_or(0), e->motoNome.trimmed());
     mot->txtPlaca->setText(e->placa.trimmed().toUpper());
     txtObs->setPlainText(e->observacao.trimmed().toUpper());
     quando->mostra(e->dataEntrada);
@@ -259,12 +260,11 @@ void frmRecDescVaziosLocacao::confereContrato(QWidget* novoFoco)
     }
     lblArmador->setText(k->armNome);
     armId_ = k->armId;
-    if (cntrId_ > 0 && dados::contratoListaUnidade(c, k->cttId, cntrId_)) {
-        cttId_ = k->cttId;
+    cttId_ = k->cttId;
+    if (cntrId_ > 0 && dados::contratoListaUnidade(c, k->cttId, cntrId_))
         return;
-    }
-    // A contract that does not list the unit is not the entry's contract.
-    cttId_ = 0;
+    // A contract that does not list the unit is only told: it stays the entry's contract (the box is
+    // emptied, and so asked for again, unless the truck's pre-registration gave it).
     ampulheta.restaura();
     aviso(dados::foraDoContrato(txtNContrato->text()));
     if (precadId_ > 0) {
@@ -319,8 +319,9 @@ bool frmRecDescVaziosLocacao::confereGravacao()
 {
     if (txtCntr->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor Digite o Numero do Container !"), txtCntr);
-    if (!QDate::fromString(textoMascarado(quando->rozDTPEntrada), QStringLiteral("dd/MM/yyyy")).isValid())
-        return recusa(QStringLiteral("Data Invalida !"), quando->rozDTPEntrada);
+    // ValidaData tells the refusal itself; the focus stays where it is.
+    if (!ValidaData(textoMascarado(quando->rozDTPEntrada)))
+        return false;
     if (txtNContrato->text().trimmed().isEmpty()) {
         txtNContrato->setEnabled(true);
         return recusa(QStringLiteral("Por favor Digite o Numero do Contrato !"), txtNContrato);

@@ -265,6 +265,9 @@ void frmRecVzOffHire::aposGravar()
     if (chkImpress->isChecked())
         imprimeRecibo(gravada_.crunId, Recibo::EntradaLeasing);
     // What "Fixar os dados" keeps: depot, line, lessor, carrier, remark, service request and brand.
+    // The criterion of the unit just received stays shown whatever the tick (emptying the number box
+    // forgets the unit's checks, and with them the caption).
+    const QString criterio = lblCriterio->text();
     txtCntr->clear();
     txtTara->clear();
     cntr->tipo->limpa();
@@ -284,6 +287,7 @@ void frmRecVzOffHire::aposGravar()
         txtSolicServ->clear();
         txtMarca->clear();
     }
+    lblCriterio->setText(criterio);
     txtCntr->setFocus(Qt::OtherFocusReason);
 }
 

@@ -37,8 +37,9 @@ public:
     virtual bool alterandoUnidade() const = 0;
     // A cell of the list's selected unit, by column position; invalid when none is selected.
     virtual QVariant celulaUnidade(int coluna) const = 0;
-    // A unit was saved: lists, counts and total read again.
-    virtual void unidadeGravada() = 0;
+    // A unit was saved: lists, counts and total read again, the list standing on the first unit whose
+    // number begins with `numero` (empty: on its first row).
+    virtual void unidadeGravada(const QString& numero) = 0;
 };
 
 // A window a schedule form opens over itself: the opener is disabled from the opening and given back,

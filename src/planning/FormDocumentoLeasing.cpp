@@ -38,6 +38,8 @@ FormDocumentoLeasing::FormDocumentoLeasing(QWidget* pai, const Definicao& d) : Q
     setObjectName(d.nome);
     setWindowTitle(d.titulo);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Both leasing documents open 200 twips from the top of the client area.
+    setProperty("qvTopo", 200 / 15);
 
     using pecas::novaData;
     using pecas::novoCombo;

@@ -193,6 +193,12 @@ void FormEdicaoSchedule::mostraCntrs(const QList<QStringList>& linhas, int colun
         poeLinhaNaGrade(grdSche_Cntr, l);
     if (grdSche_Cntr->rowCount() > 0)
         grdSche_Cntr->setCurrentCell(0, colunaAtual);
+    for (int l = 0; !unidadeProcurada_.isEmpty() && l < grdSche_Cntr->rowCount(); ++l) {
+        if (const QTableWidgetItem* i = grdSche_Cntr->item(l, colunaAtual); i && i->text().startsWith(unidadeProcurada_)) {
+            grdSche_Cntr->setCurrentCell(l, colunaAtual);
+            break;
+        }
+    }
     grdTipo->setRowCount(0);
     for (const dados::TotalPorTipo& t : dados::totaisPorTipo(banco(), tipo, id()))
         poeLinhaNaGrade(grdTipo, {t.armCode, t.tipoCode, t.tipoNome, QString::number(t.qtd)});

@@ -42,7 +42,12 @@ public:
     QString viagem() const override;
     bool alterandoUnidade() const override { return botaoCntr_ == QLatin1String("cmdAlterar"); }
     QVariant celulaUnidade(int coluna) const override;
-    void unidadeGravada() override { listaCntrs(); }
+    void unidadeGravada(const QString& numero) override
+    {
+        unidadeProcurada_ = numero;
+        listaCntrs();
+        unidadeProcurada_.clear();
+    }
 
     QTableWidget* gradeCntrs() const { return grdSche_Cntr; }
 
@@ -135,6 +140,7 @@ private:
 
     QLineEdit* txtPorto_ = nullptr;
     QString botaoCntr_;
+    QString unidadeProcurada_;   // the saved unit the list stands on when it is read again
     QPointer<QWidget> cntr_;
 };
 

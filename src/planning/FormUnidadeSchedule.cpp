@@ -46,10 +46,10 @@ void FormUnidadeSchedule::montaUnidade(QWidget* quadro)
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 }
 
-void FormUnidadeSchedule::gravado()
+void FormUnidadeSchedule::gravado(const QString& numero)
 {
     if (EdicaoDeSchedule* const sc = schedule())
-        sc->unidadeGravada();
+        sc->unidadeGravada(numero);
     fechaFormulario(this);
 }
 

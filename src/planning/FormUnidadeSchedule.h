@@ -30,7 +30,8 @@ protected:
     // Puts Gravar and Sair under the frame and wires them.
     void montaUnidade(QWidget* quadro);
     // After a save: the opener lists its units again and this form closes.
-    void gravado();
+    // `numero`: the saved unit the schedule's list then stands on (empty: its first row).
+    void gravado(const QString& numero = {});
 
     // The form of a number: owner prefix without digits, serial of digits and, on an 11-character
     // number, the ISO 6346 check digit whatever the owner. Empty when it passes.

@@ -47,9 +47,9 @@ QStringList titulosLinhasDoBooking()
             QStringLiteral("Qtd-Saido"), QStringLiteral("Qtd-Saldo"), QStringLiteral("Qtd.Reserv.")};
 }
 
-QList<int> largurasLinhasDoBooking()
+QList<int> largurasLinhasDoBooking(int larguraNome)
 {
-    return {0, 0, 1000, 2300, 1200, 1200, 1200, 1100};
+    return {0, 0, 1000, larguraNome, 1200, 1200, 1200, 1100};
 }
 
 void listaLinhasDoBooking(QTableWidget* grade, qint64 bkgId, const std::function<int(qint64 tipoId)>& reservados, int colunaAtual)

@@ -24,7 +24,8 @@ namespace qv::plan {
 void preparaGradeDeTipos(QTableWidget* grade, const QStringList& titulos, const QList<int>& largurasTwips);
 // The booking lines grid's titles and widths (twips) as every booking screen shows them.
 QStringList titulosLinhasDoBooking();
-QList<int> largurasLinhasDoBooking();
+// The widths in twips; the "Nome" column is 2300 on the booking screen, 2900 on the shipment schedule.
+QList<int> largurasLinhasDoBooking(int larguraNome = 2300);
 // Appends one row per line of the booking to a grid set up by preparaGradeDeTipos (type id, line id, code,
 // description's first 30 characters, ordered, gone out, balance without its sign, and the reserved count
 // `reservados` gives for the type), each cell centred, the last row left blank; the last written row

@@ -74,12 +74,13 @@ SubFormularioLeasing::SubFormularioLeasing(QWidget* abridor) : SubFormulario(abr
     setProperty("qvSemMinimizar", true);
 }
 
-void SubFormularioLeasing::abre()
+void SubFormularioLeasing::abre(Tela tela)
 {
     if (!abridor_)
         return;
     focoAntes_ = QApplication::focusWidget();
-    prendeAbridor();
+    if (tela == Tela::Presa)
+        prendeAbridor();
     reg::mostraFormularioFilho(this, abridor_, 200);
 }
 
@@ -100,13 +101,13 @@ void SubFormulario::montaJanela(QWidget* quadro, const QString& textoGravar)
     l->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-std::optional<qint64> buscaTipoDoEditor(QLineEdit* caixa, ComboNome* combo, const QString& titulo)
+std::optional<qint64> buscaTipoDoEditor(QLineEdit* caixa, ComboNome* combo, const QString& titulo, dados::TiposDoEditor quais)
 {
     if (caixa->text().isEmpty())
         return std::nullopt;
     try {
         Ampulheta a;
-        const std::optional<dados::TipoDoEditor> t = dados::tipoDoEditor(banco(), caixa->text());
+        const std::optional<dados::TipoDoEditor> t = dados::tipoDoEditor(banco(), caixa->text(), quais);
         a.restaura();
         if (!t) {
             aviso(QStringLiteral("Tipo de Conteiner não Cadastrado !"), titulo);
@@ -132,14 +133,14 @@ std::optional<qint64> buscaTipoDoEditor(QLineEdit* caixa, ComboNome* combo, cons
     }
 }
 
-void listaTiposDoEditor(ComboNome* combo)
+void listaTiposDoEditor(ComboNome* combo, dados::TiposDoEditor quais)
 {
     const QString digitado = combo->currentText();
     if (digitado.isEmpty())
         return;
     try {
         const Ampulheta a;
-        const QList<dados::TipoDoEditor> tipos = dados::tiposDoEditor(banco(), digitado);
+        const QList<dados::TipoDoEditor> tipos = dados::tiposDoEditor(banco(), digitado, quais);
         const QSignalBlocker b(combo);
         combo->clear();
         for (const dados::TipoDoEditor& t : tipos) {

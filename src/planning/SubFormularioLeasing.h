@@ -2,6 +2,7 @@
 
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
+#include "planning/dados/Bookings.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -55,16 +56,20 @@ class SubFormularioLeasing : public SubFormulario {
 public:
     explicit SubFormularioLeasing(QWidget* abridor);
 
-    // Shows the dialog over its screen, which it disables.
-    void abre();
+    // Shows the dialog over its screen, which it disables (`Presa`) or leaves usable (`Livre`: the
+    // reservation's type dialog).
+    enum class Tela { Presa, Livre };
+    void abre(Tela tela = Tela::Presa);
 };
 
 // The container type of a type line's dialog (booking or leasing), typed as a code in `caixa` and shown
 // by name in `combo`. Looks the typed code up and shows the type; an unknown code is refused with a
 // warning under `titulo` and both boxes are emptied. The type's id, or nothing (also for an empty box).
-std::optional<qint64> buscaTipoDoEditor(QLineEdit* caixa, ComboNome* combo, const QString& titulo = kTituloPadrao);
+// `quais` says whether retired types are known (the leasing reservation's dialog) or not (the booking's).
+std::optional<qint64> buscaTipoDoEditor(QLineEdit* caixa, ComboNome* combo, const QString& titulo = kTituloPadrao,
+                                        dados::TiposDoEditor quais = dados::TiposDoEditor::SoAtivos);
 // Fills the drop-down with the types whose name starts with what is typed in it, keeping the text.
-void listaTiposDoEditor(ComboNome* combo);
+void listaTiposDoEditor(ComboNome* combo, dados::TiposDoEditor quais = dados::TiposDoEditor::SoAtivos);
 
 // Pieces the leasing screens and the planning dialogs are built from.
 namespace pecas {

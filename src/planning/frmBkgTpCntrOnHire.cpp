@@ -36,7 +36,8 @@ frmBkgTpCntrOnHire::frmBkgTpCntrOnHire(frmZIROnHire* reserva, AberturaUnidade ab
 
     auto* quadro = new QGroupBox(QStringLiteral("Container"), this);
     auto* g = new QGridLayout(quadro);
-    txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"), 11);
+    // Any length is taken: the number rules only test 11 characters.
+    txtCntr = novaCaixa(quadro, QStringLiteral("txtCntr"));
     poeCampo(g, 0, 0, QStringLiteral("Nº Container"), txtCntr);
     lblTipo = pecas::rotuloValor(quadro, QStringLiteral("lblTipo"), 200);
     poeCampo(g, 1, 0, QStringLiteral("Tipo"), lblTipo);

@@ -78,7 +78,7 @@ frmOnHireTpCntr::frmOnHireTpCntr(frmZIROnHire* reserva, AberturaTipo abertura)
         if (i < 0)
             return;
         if (txtTpCntr->text().isEmpty() && !ab_.alteracao)
-            avisaDuplicado(cboTpCntr->itemData(i).toLongLong());
+            avisaDuplicado(cboTpCntr->itemData(i).toLongLong(), QStringLiteral("Importante !"));
         MostraCodigoCombo(cboTpCntr, txtTpCntr);
     });
     aoPerderFoco(txtQtdBkg, [this](QWidget*) { saiQuantidade(false); });
@@ -110,28 +110,28 @@ void frmOnHireTpCntr::carrega()
     }
 }
 
-void frmOnHireTpCntr::avisaDuplicado(qint64 tipoId)
+void frmOnHireTpCntr::avisaDuplicado(qint64 tipoId, const QString& titulo)
 {
     // A warning only: the same type may be listed twice.
     if (ab_.tiposListados.contains(tipoId)) {
-        aviso(QStringLiteral("Tipo do Container já Relacionado !"), QStringLiteral("Importante ! "));
+        aviso(QStringLiteral("Tipo do Container já Relacionado !"), titulo);
         txtTpCntr->setFocus(Qt::OtherFocusReason);
     }
 }
 
 bool frmOnHireTpCntr::buscaTipo()
 {
-    const std::optional<qint64> tipoId = buscaTipoDoEditor(txtTpCntr, cboTpCntr, QStringLiteral("Importante ! "));
+    const std::optional<qint64> tipoId = buscaTipoDoEditor(txtTpCntr, cboTpCntr, QStringLiteral("Importante ! "), dados::TiposDoEditor::Todos);
     if (!tipoId)
         return false;
     if (!ab_.alteracao)
-        avisaDuplicado(*tipoId);
+        avisaDuplicado(*tipoId, QStringLiteral("Importante ! "));
     return true;
 }
 
 void frmOnHireTpCntr::listaTipos()
 {
-    listaTiposDoEditor(cboTpCntr);
+    listaTiposDoEditor(cboTpCntr, dados::TiposDoEditor::Todos);
 }
 
 void frmOnHireTpCntr::saiQuantidade(bool sempre)

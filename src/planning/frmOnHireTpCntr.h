@@ -35,7 +35,8 @@ private:
     void carrega();
     bool buscaTipo();
     void listaTipos();
-    void avisaDuplicado(qint64 tipoId);
+    // The title is the path's own: "Importante !" after a choice in the list, "Importante ! " after the code check.
+    void avisaDuplicado(qint64 tipoId, const QString& titulo);
     void saiQuantidade(bool sempre);
     void relacionar();
 

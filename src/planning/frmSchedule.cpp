@@ -43,7 +43,12 @@ reg::DefinicaoNavegacao definicaoDaLista()
     def.topoTwips = 200;
     def.colunaPergunta = 9;
     def.pergunta = QStringLiteral(" Confirma exclusão, do Navio/Viagem ( ");
-    def.exclui = [](db::Connection& c, qint64 id) { return dados::excluiScheduleDescarga(c, id); };
+    // A schedule another workstation removed meanwhile is deleted again (nothing left to delete) and the
+    // removal asked for is logged all the same.
+    def.exclui = [](db::Connection& c, qint64 id) {
+        dados::excluiScheduleDescarga(c, id);
+        return true;
+    };
     def.rotinaExclusao = dados::kRotinaScheduleDescarga;
     def.programaExclusao = QStringLiteral("Schedule");
     def.criaEdicao = [](reg::FrmNavegacao* n) -> reg::FrmEdicao* { return new frmZIRSchedule(n); };

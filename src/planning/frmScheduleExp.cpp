@@ -33,6 +33,8 @@ reg::DefinicaoNavegacao definicaoDaLista()
                     QStringLiteral("COALESCE(TRIM(NAV_CODE), '') || ' ' || COALESCE(TRIM(NAV_NOME), '') || ' / ' || COALESCE(TRIM(SCHE_EXP_VIAGEM), '')"),
                     QStringLiteral("NAVIO_VIAGEM"), 0, true, TipoColuna::texto, Qt::AlignLeft | Qt::AlignVCenter, false},
     };
+    // Heading sorts are the discharge schedules' only.
+    def.ordenaPeloCabecalho = false;
     def.topoTwips = 200;
     def.colunaPergunta = 8;
     def.pergunta = QStringLiteral(" Confirma exclusão, do Navio/Viagem ( ");

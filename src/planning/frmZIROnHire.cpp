@@ -138,7 +138,7 @@ frmZIROnHire::frmZIROnHire(QWidget* pai)
     parGrade_ = new ParCodigoNome(txtCodGrade, cboGrade,
                                   {.tabela = QStringLiteral("GRADE"), .campoCodigo = QStringLiteral("GRA_CODE"), .campoNome = QStringLiteral("GRA_NOME"),
                                    .campoId = QStringLiteral("GRA_ID")});
-    aoPerderFoco(rozDtFab, [this](QWidget* novo) { verificaAno(novo); });
+    aoPerderFoco(rozDtFab, [this](QWidget*) { verificaAno(); });
     txtNContrato->installEventFilter(this);
     connect(optSegSim, &QRadioButton::clicked, this, [this] { segregacao(true); });
     connect(optSegNao, &QRadioButton::clicked, this, [this] { segregacao(false); });
@@ -244,9 +244,11 @@ void frmZIROnHire::segregacao(bool sim)
     cboSituacao->setEnabled(sim);
 }
 
-void frmZIROnHire::verificaAno(QWidget* novo)
+void frmZIROnHire::verificaAno()
 {
-    if (!rozDtFab->isEnabled() || novo == cmdSair || novo == cmdLimpar)
+    // Checked whichever control takes the focus, Sair and Limpar too: the box is never left without a
+    // valid year while it is enabled.
+    if (!rozDtFab->isEnabled())
         return;
     const QString ano = textoMascarado(rozDtFab);
     if (ano == kAnoVazio || !QDate(ano.toInt(), 1, 1).isValid() || ano.contains(QLatin1Char('_'))) {
@@ -281,11 +283,11 @@ void frmZIROnHire::carrega(const QString& numero)
     Lista_Tipos_Qtd();
 }
 
-std::optional<RegrasDaReserva> frmZIROnHire::regras(bool avisa)
+std::optional<RegrasDaReserva> frmZIROnHire::regras(bool avisa, const QString& titulo)
 {
     const auto recusa = [&](const QString& m) -> std::optional<RegrasDaReserva> {
         if (avisa)
-            aviso(m, kTituloGravar);
+            aviso(m, titulo);
         return std::nullopt;
     };
     if (!optSegSim->isChecked() && !optSegNao->isChecked())
@@ -317,7 +319,7 @@ void frmZIROnHire::gravar()
         .verifica([&] {
             if (!confereCabecalho())
                 return false;
-            const std::optional<RegrasDaReserva> regra = regras(true);
+            const std::optional<RegrasDaReserva> regra = regras(true, kTituloGravar);
             if (!regra)
                 return false;
             preencheCabecalho(r);
@@ -343,12 +345,10 @@ void frmZIROnHire::gravar()
         })
         .depois([&] {
             if (gravada.linhasDeTipo == 0) {
-                // The type lines need the stored reservation: it stays on screen, its number fixed.
+                // The type lines need the stored reservation: the screen keeps what it shows, and a
+                // later save updates this row (under its first number).
                 dblOnHireId = gravada.id;
                 lblId->setText(QString::number(gravada.id));
-                txtNContrato->setEnabled(false);
-                Mostra_Tipos();
-                Lista_Cntr();
                 SSTab1->setCurrentIndex(1);
                 aviso(QStringLiteral("Por favor informe o Tipo de Container !"), kTituloGravar);
                 return;
@@ -399,8 +399,9 @@ void frmZIROnHire::incluirTipo(bool alteracao)
                    .alteracao = alteracao};
     for (int i = 0; i < linhas(msfStatus_Tipo); ++i)
         a.tiposListados << celula(msfStatus_Tipo, i, TpTipoId).toLongLong();
+    // The reservation stays usable while its type dialog is open.
     auto* f = new frmOnHireTpCntr(this, a);
-    f->abre();
+    f->abre(SubFormularioLeasing::Tela::Livre);
 }
 
 void frmZIROnHire::excluirTipo()
@@ -427,7 +428,8 @@ void frmZIROnHire::abreUnidade(bool alteracao)
 {
     if (dblOnHireId == 0)
         return;
-    const std::optional<RegrasDaReserva> regra = regras(true);
+    // Opening the unit dialog tells the segregation rules under "Importante !" (Gravar, under its own title).
+    const std::optional<RegrasDaReserva> regra = regras(true, QStringLiteral("Importante !"));
     if (!regra)
         return;
     AberturaUnidade a{.regras = *regra, .alteracao = alteracao};

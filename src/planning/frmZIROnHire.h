@@ -46,7 +46,7 @@ public:
     // A unit the dialog accepted, listed before the blank row until Gravar stores it.
     void adicionaUnidade(qint64 crunId, const QString& numero, const QString& codigo, const QString& nome);
     // The segregation settings, refused with their message when incomplete; the rules when complete.
-    std::optional<RegrasDaReserva> regras(bool avisa);
+    std::optional<RegrasDaReserva> regras(bool avisa, const QString& titulo);
 
     // The expiry labels for a lessor's reservation days (invalid: none) on `hoje`: (lblTempo, lblSitDatExp).
     static QPair<QString, QString> situacaoDaExpiracao(const QVariant& dias, const QDate& expira, const QDate& hoje);
@@ -57,7 +57,7 @@ protected:
 private:
     void carrega(const QString& numero) override;
     void segregacao(bool sim);
-    void verificaAno(QWidget* novo);
+    void verificaAno();
     void gravar() override;
     void apagar() override;
     void incluirTipo(bool alteracao);

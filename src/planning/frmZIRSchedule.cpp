@@ -201,7 +201,7 @@ void frmZIRSchedule::gravar()
             CalcularCntrsDescarga();
             s.id = id();
             s.navId = parNavio->id().toLongLong();
-            s.viagem = aparaEspacos(txtViagem->text()).toUpper();
+            s.viagem = txtViagem->text().toUpper();
             s.armId = parArm->id();
             s.portId = parPorto->id();
             s.termId = parTerminal->id().toLongLong();

@@ -150,9 +150,8 @@ void frmZIRScheduleExp::listaCntrs()
     for (const dados::CntrDoEmbarque& e : dados::cntrsDoScheduleEmbarque(banco(), id()))
         linhas.append({QString::number(e.scntrId), QString::number(e.crunId), e.depotCode, e.armCode, e.numero, e.tipoCode, e.tipoNome, e.tara,
                        e.portCode, e.bkgNumero, e.lacre});
+    // The booking box stays open: another booking saved here is a schedule of its own, beside this one.
     mostraCntrs(linhas, ColCntr);
-    // A schedule with units keeps its booking: they are reserved for it.
-    txtNBooking->setEnabled(grdSche_Cntr->rowCount() == 0);
     CalcularCntrsEmbarque();
     Mostra_Booking();
     Lista_Booking();
@@ -169,7 +168,7 @@ void frmZIRScheduleExp::CalcularCntrsEmbarque()
 
 void frmZIRScheduleExp::Mostra_Booking()
 {
-    preparaGradeDeTipos(msfStatus, titulosLinhasDoBooking(), largurasLinhasDoBooking());
+    preparaGradeDeTipos(msfStatus, titulosLinhasDoBooking(), largurasLinhasDoBooking(2900));
 }
 
 void frmZIRScheduleExp::Lista_Booking()

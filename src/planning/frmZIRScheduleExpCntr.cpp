@@ -4,6 +4,7 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
+#include "common/Janela.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
@@ -85,17 +86,32 @@ void frmZIRScheduleExpCntr::carrega()
         }
         scntrId_ = sc->celulaUnidade(ColId).toString().toLongLong();
         crunId_ = sc->celulaUnidade(ColCrun).toString().toLongLong();
-        const QString numero = aparaEspacos(sc->celulaUnidade(ColCntr).toString());
+        const QString numero = limpo(sc->celulaUnidade(ColCntr).toString());
         txtCntr->setText(numero);
+        // A row without a number: nothing to alter, the form closes at once.
+        if (numero.isEmpty()) {
+            QMetaObject::invokeMethod(this, [this] { fechaFormulario(this); }, Qt::QueuedConnection);
+            return;
+        }
         // The row names one visit: its number stays, so that the row, its reservation and its
         // instruction keep naming the same unit.
         txtCntr->setReadOnly(true);
+        // The unit check's number rules, clipboard and open visit; a visit no longer open leaves
+        // nothing to save, without a word.
+        if (const QString falha = falhaDoNumero(numero); !falha.isEmpty()) {
+            aviso(falha);
+            txtCntr->setFocus(Qt::OtherFocusReason);
+        }
+        CopiaClipboard(txtCntr);
         if (const std::optional<dados::VisitaParaEmbarque> v = dados::visitaParaEmbarque(banco(), numero)) {
             lblTpCntr->setText(v->tipoCode + QStringLiteral(" - ") + v->tipoNome);
             lblArmador->setText(v->armCode + QStringLiteral(" - ") + v->armNome);
             tipoId_ = v->tipoId;
             armId_ = v->armId;
             depotId_ = v->depotId;
+            cmdGravar->setEnabled(true);
+        } else {
+            cmdGravar->setEnabled(false);
         }
         lblTara->setText(sc->celulaUnidade(ColTara).toString());
         const QString porto = aparaEspacos(sc->celulaUnidade(ColPorto).toString());
@@ -217,7 +233,9 @@ void frmZIRScheduleExpCntr::confereCntr(QWidget* novoFoco)
                 if (recusa.startsWith(QStringLiteral("Container já relacionado")))
                     cmdGravar->setEnabled(false);
                 limpaCntr();
-                txtCntr->setFocus(Qt::OtherFocusReason);
+                // After the type refusal the focus moves on; the other refusals bring it back.
+                if (recusa != dados::kTipoNaoConfere)
+                    txtCntr->setFocus(Qt::OtherFocusReason);
                 return;
             }
             pulaSaldo_ = false;
@@ -274,13 +292,13 @@ void frmZIRScheduleExpCntr::gravar()
             if (e.tipo() != db::TipoErro::Unicidade)
                 return std::nullopt;
             if (const auto v = dados::visitaParaEmbarque(banco(), u.numero)) {
-                const QString recusa = dados::recusaCntrEmbarque(banco(), *v, 0, {}, 0, u.scntrId);
+                const QString recusa = dados::recusaOutroEmbarque(banco(), *v, 0, u.scntrId);
                 if (recusa.startsWith(QStringLiteral("Container já relacionado")))
                     return recusa;
             }
             return std::nullopt;
         })
-        .depois([&] { gravado(); })
+        .depois([&] { gravado(u.numero); })
         .executa();
 }
 

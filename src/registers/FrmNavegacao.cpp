@@ -163,6 +163,11 @@ void FrmNavegacao::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (!mostrado_) {
         mostrado_ = true;
+        // A browse form whose "Procura" frame holds nothing (no search box, nothing the form put in it)
+        // does not show it empty.
+        if (auto* procura = findChild<QWidget*>(QStringLiteral("fraProcura"), Qt::FindDirectChildrenOnly);
+            procura && procura->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            procura->hide();
         if (!caixas_.isEmpty())
             caixas_.first()->setFocus(Qt::OtherFocusReason);
     }

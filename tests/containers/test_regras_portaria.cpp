@@ -311,6 +311,9 @@ TEST_P(RegrasPortaria, ReservationAndSegregatedBookingChecks)
     const qint64 solta = visitaSimples(QStringLiteral("AAAU0000002"));
     reserva(reservada, a);
     reserva(visitaSimples(QStringLiteral("AAAU0000003")), b);
+    // A booking whose only reserved unit has left keeps its reservation row but no longer a list.
+    const qint64 saiu = booking(QStringLiteral("BKS"));
+    reserva(visitaSimples(QStringLiteral("AAAU0000004"), QStringLiteral("T")), saiu);
 
     struct Caso {
         qint64 visita, booking;
@@ -322,6 +325,7 @@ TEST_P(RegrasPortaria, ReservationAndSegregatedBookingChecks)
         {reservada, b, true, QStringLiteral("Container reservado para o Booking ( BKA )")},
         {solta, livre, false, {}},
         {solta, b, true, QStringLiteral("Container não consta na relação do booking segregado !")},
+        {solta, saiu, false, {}},
     };
     for (const Caso& c : casos) {
         prompts.limpa();

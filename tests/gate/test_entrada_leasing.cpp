@@ -3,6 +3,7 @@
 // written and the receipt printed to a PDF.
 #include "TelaEntradaLeasing.h"
 
+#include "common/Validadores.h"
 #include "containers/CamposContainer.h"
 #include "gate/FormulariosPortaria.h"
 #include "gate/frmRecDescVaziosLocacao.h"
@@ -133,8 +134,10 @@ TEST_P(EntradaLeasingTela, OffHireReturnsAUnitOnItsAuthorisationWithThePreRegist
     auto* f = static_cast<frmRecVzOffHire*>(tela);
     EXPECT_EQ(f->autorizacaoLembrada(), offhireId);
     EXPECT_EQ(f->preCadastroLembrado(), precadId);
+    EXPECT_EQ(acha<QLabel>(tela, QStringLiteral("lblCriterio"))->text(), QStringLiteral("SEGURO A"));
     clica(tela, QStringLiteral("cmdGravar"));
     ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(acha<QLabel>(tela, QStringLiteral("lblCriterio"))->text(), QStringLiteral("SEGURO A"));   // kept by the clearing
 
     db::Leitor v = db().le(QStringLiteral("SELECT CRUN_ID, ACTVY_ID_IN, ARM_ID, LEAS_ID_IN, OFFHIRE_ID, PRECAD_ID_IN, DATA_IN_ATUA, CRUN_INTER_IN "
                                           "FROM CNTR_RUN WHERE CRUN_NUMERO = ?"),
@@ -245,18 +248,70 @@ TEST_P(EntradaLeasingTela, RentalReturnOfAContractUnitEndsItsItemAndMarksTheRent
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
 }
 
-// A contract that does not list the unit is told and not kept for the entry.
-TEST_P(EntradaLeasingTela, RentalReturnForgetsAContractThatDoesNotListTheUnit)
+// A contract that does not list the unit is told, its box emptied, and kept for the entry.
+TEST_P(EntradaLeasingTela, RentalReturnKeepsAContractThatDoesNotListTheUnit)
 {
     const qint64 cntrId = unidade(kNumero);
     unidade(kOutro);
-    contrato(QStringLiteral("C1"), {cntrId});
+    const qint64 cttId = contrato(QStringLiteral("C1"), {cntrId});
     abre<frmRecDescVaziosLocacao>();
     preenche(QStringLiteral("txtCntr"), kOutro, QStringLiteral("txtPlaca"));
     preenche(QStringLiteral("txtNContrato"), QStringLiteral("c1"), QStringLiteral("rozDTPEntrada"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não relacionado no Contrato (C1)")});
-    EXPECT_EQ(static_cast<frmRecDescVaziosLocacao*>(tela)->contratoLembrado(), 0);
+    EXPECT_EQ(prompts.mensagens().value(0).icone, Icone::Aviso);
+    EXPECT_EQ(static_cast<frmRecDescVaziosLocacao*>(tela)->contratoLembrado(), cttId);
     EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QString());
+    EXPECT_TRUE(acha<QWidget>(tela, QStringLiteral("cmdGravar"))->isEnabled());
+}
+
+// A correction of a rental return shows the driver's RG in the CPF box (his CPF is another number).
+TEST_P(EntradaLeasingTela, RentalReturnCorrectionShowsTheDriversRgInTheCpfBox)
+{
+    const qint64 cntrId = unidade(kNumero);
+    contrato(QStringLiteral("C1"), {cntrId});
+    const qint64 crun = visitaAberta(kNumero, cntrId, dados::kEntradaLocacao);
+    executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (21, '52998224725', '11144477735', 'ANA')"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET MOTO_ID_IN = 21 WHERE CRUN_ID = ?"), {crun});
+    abre<frmRecDescVaziosLocacao>();
+    preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtPlaca"));
+    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Conteiner no Terminal !"));
+    EXPECT_EQ(texto(QStringLiteral("txtRg")), QStringLiteral("11144477735"));
+}
+
+// The on-hire gate-in checks the number also when the focus goes to Sair, and shows an open visit's
+// "Handling Free" before its activity test refuses it.
+TEST_P(EntradaLeasingTela, OnHireChecksTheNumberOnSairAndShowsTheHandlingOfARefusedVisit)
+{
+    abre<frmRecVzOnHire>();
+    preenche(QStringLiteral("txtCntr"), QStringLiteral("MSCU1234560"), QStringLiteral("cmdSair"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{FalhaNumeroCntr(QStringLiteral("MSCU1234560"))});
+    ASSERT_FALSE(prompts.textos().value(0).isEmpty());
+
+    const qint64 cntrId = unidade(kNumero);
+    const qint64 crun = visitaAberta(kNumero, cntrId, dados::kEntradaDescarga);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_HANDLING_IN = 'T' WHERE CRUN_ID = ?"), {crun});
+    prompts.limpa();
+    preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTpCntr"));
+    processa();
+    ASSERT_EQ(prompts.textos().size(), 1);
+    EXPECT_TRUE(prompts.textos().first().startsWith(QStringLiteral("Conteiner entrou pôr ("))) << prompts.textos().first().toStdString();
+    EXPECT_TRUE(caixaDeMarcar(QStringLiteral("chkHandling"))->isChecked());
+}
+
+// An impossible entry date stops the rental return's save with ValidaData's own message.
+TEST_P(EntradaLeasingTela, RentalReturnRefusesAnImpossibleDateInValidaDatasWords)
+{
+    const qint64 cntrId = unidade(kNumero);
+    contrato(QStringLiteral("C1"), {cntrId});
+    abre<frmRecDescVaziosLocacao>();
+    preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtPlaca"));
+    acha<QLineEdit>(tela, QStringLiteral("rozDTPEntrada"))->setText(QStringLiteral("31/02/2025"));
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data invalida !")});
+    EXPECT_EQ(prompts.mensagens().value(0).icone, Icone::Erro);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), 0);
 }
 
 // Esc closes only the rental-return screen.

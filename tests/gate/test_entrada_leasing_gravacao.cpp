@@ -92,8 +92,51 @@ TEST_P(EntradaLeasingGravacao, OffHireCorrectionWithoutAuthorisationLogsNoBaixa)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE STATUS = 'EOF'")), 1);
 }
 
-// The rental return marks the unit's last closed visit only when it left on rental, and refuses a unit
-// its contract does not list (an unregistered unit is on none) or one open under another activity.
+// A correction of an on-hire or off-hire visit without a cargo gives it cargo 1, as a new visit gets;
+// a cargo already there stays, and the rental return's correction leaves the cargo alone.
+TEST_P(EntradaLeasingGravacao, TheLeasingCorrectionsGiveCargoOneWhereThereIsNone)
+{
+    const QVariant nulo(QMetaType::fromType<int>());
+    const struct {
+        const char* caso;
+        int atividade;
+        QVariant antes, depois;
+    } casos[] = {
+        {"on-hire, sem carga", dados::kEntradaOnHire, nulo, 1},
+        {"on-hire, carga 3", dados::kEntradaOnHire, 3, 3},
+        {"off-hire, sem carga", dados::kEntradaOffHire, nulo, 1},
+        {"off-hire, carga 3", dados::kEntradaOffHire, 3, 3},
+        {"devolução de locação, sem carga", dados::kEntradaLocacao, nulo, nulo},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU44444%1").arg(n++));
+        const qint64 cntrId = unidade(numero);
+        const qint64 crunId = visitaAberta(numero, cntrId, c.atividade);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CARG_ID = ? WHERE CRUN_ID = ?"), {c.antes, crunId});
+        if (c.atividade == dados::kEntradaOnHire) {
+            dados::OnHire d = onHire(numero);
+            d.crunIdTela = crunId;
+            EXPECT_FALSE(dados::salvaOnHire(db(), d).incluida);
+        } else if (c.atividade == dados::kEntradaOffHire) {
+            dados::OffHire d = offHire(numero, 0);
+            d.crunIdTela = crunId;
+            EXPECT_FALSE(dados::salvaOffHire(db(), d).incluida);
+        } else {
+            dados::DevolucaoLocacao d = devolucao(numero, contrato(QStringLiteral("C%1").arg(n), {cntrId}));
+            d.crunIdTela = crunId;
+            EXPECT_FALSE(dados::salvaDevolucaoLocacao(db(), d).incluida);
+        }
+        EXPECT_EQ(valor(QStringLiteral("SELECT CARG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).isNull(), c.depois.isNull());
+        if (!c.depois.isNull())
+            EXPECT_EQ(valor(QStringLiteral("SELECT CARG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId}).toInt(), c.depois.toInt());
+    }
+}
+
+// The rental return marks the unit's last closed visit only when it left on rental, refuses an
+// unregistered unit (on no contract) or one open under another activity, and receives a registered
+// unit under the contract taken even when it does not list the unit.
 TEST_P(EntradaLeasingGravacao, RentalReturnMarksOnlyARentalDepartureAndRefusesWhatItMayNotReceive)
 {
     const struct {
@@ -123,9 +166,6 @@ TEST_P(EntradaLeasingGravacao, RentalReturnMarksOnlyARentalDepartureAndRefusesWh
     const qint64 cntrId = unidade(kNumero);
     const qint64 outroId = unidade(numeroComDigito(QStringLiteral("MSCU765432")));
     const qint64 cttId = contrato(QStringLiteral("C9"), {outroId});
-    dados::DevolucaoLocacao fora = devolucao(kNumero, cttId);
-    fora.cpf = kCpfNovo;
-    EXPECT_EQ(recusaDe([&] { dados::salvaDevolucaoLocacao(db(), fora); }), dados::foraDoContrato(QStringLiteral("C1")));
     const QString semRegistro = numeroComDigito(QStringLiteral("MSCU999999"));
     EXPECT_EQ(recusaDe([&] { dados::salvaDevolucaoLocacao(db(), devolucao(semRegistro, cttId)); }), dados::foraDoContrato(QStringLiteral("C1")));
     // A discharge loaded by the check is not rewritten as a rental return.
@@ -139,6 +179,13 @@ TEST_P(EntradaLeasingGravacao, RentalReturnMarksOnlyARentalDepartureAndRefusesWh
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS WHERE MOTO_CPF = ?"), {kCpfNovo}), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
     EXPECT_EQ(valor(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO")).toInt(), contador);
+
+    // A registered unit its contract does not list is received under that contract (the check told it).
+    const QString naoListada = numeroComDigito(QStringLiteral("MSCU777777"));
+    unidade(naoListada);
+    const auto g = dados::salvaDevolucaoLocacao(db(), devolucao(naoListada, cttId));
+    EXPECT_TRUE(g.incluida);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CTT_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {g.crunId}).toLongLong(), cttId);
 }
 
 // A failure forced at the end of each save, before its commit, leaves nothing: driver row included.

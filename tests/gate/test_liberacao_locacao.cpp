@@ -228,6 +228,23 @@ TEST_P(LiberacaoLocacao, TheScreensOwnRules)
 }
 
 // The menu item opens the screen for a master user, through the gate area's registry.
+// A number box holding only blanks is looked up as an empty number and answered as one not registered.
+TEST_P(LiberacaoLocacao, BlanksAloneAreANumberNotRegistered)
+{
+    digitaEquipamento(QStringLiteral("   "));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Cadastrado !")});
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+}
+
+// The CPF of a deactivated driver gives his name, as an active driver's does.
+TEST_P(LiberacaoLocacao, ADeactivatedDriversCpfGivesHisName)
+{
+    executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME, MOTO_ATIVO) VALUES (21, ?, ?, 'ANA INATIVA', 'F')"),
+            {kCpfNovo, kCpfNovo});
+    preenche(QStringLiteral("txtRg"), kCpfNovo, QStringLiteral("txtMotorista"));
+    EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("ANA INATIVA"));
+}
+
 TEST_P(LiberacaoLocacao, TheFormOpensFromTheMainMenu)
 {
     registraFormulariosPortaria();

@@ -64,8 +64,9 @@ TEST_P(GravacaoLiberacaoLocacao, AGensetReleaseWritesEverythingAndTheMonthIsQueu
     l.precadId = precad;
     l.oleo = 12.5;
     l.horimetro = 1500.25;
-    l.lacreTanque = QStringLiteral("TQ-1");
+    l.lacreTanque = QStringLiteral(" tq-1 ");
     l.acoplado = kAcoplado.toLower();
+    l.acopladoCrunId = acoplado;   // what the coupled-unit check accepted
     l.solicitacao = QStringLiteral("ss-9");
     const dados::LocacaoLiberada g = dados::salvaLiberacaoLocacao(db(), l);
     EXPECT_TRUE(g.nova);
@@ -102,8 +103,8 @@ TEST_P(GravacaoLiberacaoLocacao, AGensetReleaseWritesEverythingAndTheMonthIsQueu
     ASSERT_TRUE(a.next());
     EXPECT_DOUBLE_EQ(a.value(0).toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(a.value(1).toDouble(), 1500.25);
-    EXPECT_EQ(a.value(2).toString(), QStringLiteral("TQ-1"));
-    EXPECT_EQ(a.value(3).toString(), kAcoplado);
+    EXPECT_EQ(a.value(2).toString(), QStringLiteral(" tq-1 "));   // both as typed
+    EXPECT_EQ(a.value(3).toString(), kAcoplado.toLower());
     EXPECT_EQ(a.value(4).toInt(), kLinha);
     EXPECT_EQ(daVisita(QStringLiteral("CRUN_ID_GENSET"), acoplado).toLongLong(), gen);
     EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("T"));
@@ -164,7 +165,7 @@ TEST_P(GravacaoLiberacaoLocacao, AFailureBeforeTheCommitWritesNothing)
 
 // What changed between the screen's checks and the save is refused inside the transaction with the
 // checks' words, and nothing is written.
-TEST_P(GravacaoLiberacaoLocacao, TheSaveReadsTheContractAndTheCoupledUnitAgain)
+TEST_P(GravacaoLiberacaoLocacao, TheSaveReadsTheContractAgainAndLinksOnlyACheckedCoupledUnit)
 {
     const qint64 gen = noDeposito(kGenset, kTipoGen, kReferencia);
     const QDate hoje = agoraServidor().date();
@@ -187,11 +188,6 @@ TEST_P(GravacaoLiberacaoLocacao, TheSaveReadsTheContractAndTheCoupledUnitAgain)
          QStringLiteral("Container não relacionado no Contrato CTR-100 !")},
         {"contrato vencido fora do grupo", [](dados::LiberacaoLocacao& l) { l.contrato = QStringLiteral("ctr-vencido"); }, [] {},
          QStringLiteral("Tempo da Reserva Esgotado (-3) Dias")},
-        {"acoplado ainda no terminal", [](dados::LiberacaoLocacao& l) { l.acoplado = kAcoplado; },
-         [&] { executa(QStringLiteral("UPDATE CONTRATO_ITEM SET CTI_DT_FIM_LOCACAO = NULL")); },
-         QStringLiteral("Container acoplado não saiu do Terminal !")},
-        {"acoplado é a própria unidade", [](dados::LiberacaoLocacao& l) { l.acoplado = kGenset; }, [] {},
-         QStringLiteral("Container acoplado não pode ser o mesmo da Saída/Liberação !")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -227,8 +223,13 @@ TEST_P(GravacaoLiberacaoLocacao, TheSaveReadsTheContractAndTheCoupledUnitAgain)
     dados::LiberacaoLocacao membro = liberacao(kGenset, gen, true);
     membro.contrato = QStringLiteral("CTR-VENCIDO");
     membro.grupoLocacao = true;
+    // A coupled number the coupled-unit check did not accept (still in the depot) is stored, not linked,
+    // and refuses nothing.
+    membro.acoplado = kAcoplado;
     EXPECT_TRUE(dados::salvaLiberacaoLocacao(db(), membro).nova);
     EXPECT_EQ(filas(QStringLiteral("CTR-VENCIDO")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_NUMERO FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {gen}).toString(), kAcoplado);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID_GENSET IS NOT NULL")), 0);
 }
 
 // The billing month: the release's month as the key (two-digit month), one row per contract, month and

@@ -15,6 +15,9 @@
 #include "registers/GradeLista.h"
 
 #include <QApplication>
+#include <QLabel>
+
+#include <cstring>
 
 using namespace qv;
 using namespace qv::test;
@@ -75,6 +78,7 @@ TEST_P(LiberacaoOnHire, ALessorsUnitAttachedToItsReservationLeavesOnHire)
     EXPECT_EQ(daVisita(QStringLiteral("ARM_ID_OUT"), crun).toInt(), kLinha);
     EXPECT_FALSE(daVisita(QStringLiteral("CRUN_VL_OUT"), crun).isNull());
     EXPECT_EQ(daVisita(QStringLiteral("CRUN_INTER_OUT"), crun).toInt(), 42);
+    EXPECT_EQ(rotulo(QStringLiteral("lblInter")), QString());   // the new number is not shown
     EXPECT_EQ(integracoes(QStringLiteral("SON")), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("T"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO WHERE CRUN_ID = ? AND INST_COMPLETED = 'T'"), {crun}), 1);
@@ -145,8 +149,8 @@ TEST_P(LiberacaoOnHire, AReservationAcceptedForOneUnitIsNotStoredWithTheNext)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Relacionado na Reserva !")});
 }
 
-// Only an "OK" unit goes on hire: another status is refused by its name, an unnamed one by its code;
-// a shipping line's unit is refused.
+// Only an "OK" unit goes on hire: another status STATUS_TYPE names is refused by its name, while an
+// unlisted code and a null status pass; a shipping line's unit is refused.
 TEST_P(LiberacaoOnHire, OnlyALessorsUnitInStatusOkIsTaken)
 {
     const struct {
@@ -156,7 +160,6 @@ TEST_P(LiberacaoOnHire, OnlyALessorsUnitInStatusOkIsTaken)
         QString mensagem;
     } casos[] = {
         {"TGHU100001", "WS", kLeasing, QStringLiteral("Conteiner no Status (%1)!")},
-        {"TGHU100002", "ZZ", kLeasing, QStringLiteral("Conteiner no Status (ZZ)!")},
         {"MSCU100003", "OK", kLinha, QStringLiteral("Conteiner pertence ao Armador (MEDITERRANEAN SHIPPING COMPANY) !")},
     };
     const QString nomeWs = valor(QStringLiteral("SELECT STAT_NOME FROM STATUS_TYPE WHERE STAT_CODE = 'WS'")).toString().trimmed();
@@ -170,6 +173,17 @@ TEST_P(LiberacaoOnHire, OnlyALessorsUnitInStatusOkIsTaken)
         EXPECT_EQ(prompts.textos(), QStringList{c.mensagem.contains(QStringLiteral("%1")) ? c.mensagem.arg(nomeWs) : c.mensagem});
         EXPECT_FALSE(gravar()->isEnabled());
         EXPECT_EQ(form()->visitaLembrada(), 0);
+    }
+    for (const char* status : {"ZZ", ""}) {
+        SCOPED_TRACE(status);
+        const QString numero = numeroComDigito(QStringLiteral("TGHU20000") + QString::number(std::strlen(status)));
+        const qint64 crun = noDeposito(numero, kLeasing, QString::fromLatin1(status));
+        if (!*status)
+            executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = NULL WHERE CRUN_ID = ?"), {crun});
+        prompts.limpa();
+        digitaNumero(numero);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(form()->visitaLembrada(), crun);
     }
 }
 
@@ -240,5 +254,27 @@ TEST_P(LiberacaoOnHire, TheTruckPickerOpensOverTheScreenInTheMainWindow)
 }
 
 }  // namespace
+
+// Leaving the reservation box for Sair checks nothing; a correction shows its reservation's contract.
+TEST_P(LiberacaoOnHire, TheReservationIsNotCheckedOnSairAndACorrectionShowsItsContract)
+{
+    const qint64 crun = noDeposito(kNumeroLeasing, kLeasing);
+    abre<frmLibVzOnHire>();
+    digitaNumero(kNumeroLeasing);
+    prompts.limpa();
+    preenche(QStringLiteral("txtNContrato"), QStringLiteral("NAO-EXISTE"), QStringLiteral("cmdSair"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    delete tela;
+    tela = nullptr;
+
+    const qint64 r = reserva(QStringLiteral("R1"), {crun});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 15, ONHIRE_ID = ?, DATA_OUT = ? WHERE CRUN_ID = ?"),
+            {r, agoraServidor().addSecs(-3600), crun});
+    abre<frmLibVzOnHire>();
+    digitaNumero(kNumeroLeasing);
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("R1"));
+    EXPECT_EQ(acha<QLabel>(tela, QStringLiteral("lblContrato"))->text(), QStringLiteral("CTR-9"));
+}
 
 QV_NOS_DOIS_BANCOS(LiberacaoOnHire);

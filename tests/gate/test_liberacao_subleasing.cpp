@@ -5,12 +5,18 @@
 #include "TelaLiberacaoLeasing.h"
 
 #include "gate/FormulariosPortaria.h"
+#include "common/Validadores.h"
 #include "gate/frmLibVenda.h"
+#include "gate/frmLibVzOffHire.h"
+#include "gate/frmLibVzOnHire.h"
 #include "gate/frmLibVzSubLeasing.h"
 #include "shell/Formularios.h"
 #include "shell/frmPrincipal.h"
 
 #include <QCheckBox>
+#include <QPointer>
+
+#include <functional>
 
 using namespace qv;
 using namespace qv::test;
@@ -184,6 +190,61 @@ TEST_P(LiberacaoSubLeasing, TheFormsOpenFromTheMainMenu)
     EXPECT_EQ(prompts.textos(), QStringList());
     p.reset();
     processa();
+}
+
+// The number check of the leasing and sale releases: each failed test of an 11-character number is
+// told before the look-up goes on; leaving the box for Sair closes the off-hire and on-hire screens and
+// runs the check on the sub-leasing and sale screens.
+TEST_P(LiberacaoSubLeasing, EachLeasingReleaseTellsEveryFailedNumberTest)
+{
+    // A digit in the owner prefix and a wrong check digit.
+    QString errado;
+    for (int d = 0; d <= 9 && errado.isEmpty(); ++d)
+        if (const QString n = QStringLiteral("MS1U123456") + QString::number(d); FalhasNumeroCntr(n).size() == 2)
+            errado = n;
+    ASSERT_EQ(FalhasNumeroCntr(errado), (QStringList{QStringLiteral("Número errado !"), QStringLiteral("Digito errado !")}));
+    const QString naoCadastrado = numeroComDigito(QStringLiteral("ZZZU999999"));
+    const struct {
+        const char* nome;
+        std::function<void()> abreTela;
+        bool fechaNoSair;
+    } telas[] = {
+        {"off-hire", [this] { abre<frmLibVzOffHire>(); }, true},
+        {"on-hire", [this] { abre<frmLibVzOnHire>(); }, true},
+        {"sub-leasing", [this] { abre<frmLibVzSubLeasing>(); }, false},
+        {"venda", [this] { abre<frmLibVenda>(); }, false},
+    };
+    for (const auto& t : telas) {
+        SCOPED_TRACE(t.nome);
+        t.abreTela();
+        QPointer<QWidget> janela = tela;
+        prompts.limpa();
+        digitaNumero(errado);
+        EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Número errado !"), QStringLiteral("Digito errado !"),
+                                                 QStringLiteral("Container não Cadastrado !")}));
+        prompts.limpa();
+        preenche(QStringLiteral("txtCntr"), naoCadastrado, QStringLiteral("cmdSair"));
+        processa();
+        if (t.fechaNoSair) {
+            EXPECT_EQ(prompts.textos(), QStringList());
+            EXPECT_TRUE(janela.isNull() || !janela->isVisible());
+        } else {
+            EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Cadastrado !")});
+            EXPECT_TRUE(janela && janela->isVisible());
+        }
+        delete janela.data();
+        tela = nullptr;
+    }
+}
+
+// The sub-leasing release finds no visit whose status STATUS_TYPE does not list.
+TEST_P(LiberacaoSubLeasing, AVisitWithAnUnlistedStatusIsNotFound)
+{
+    noDeposito(kNumero, kLeasing, QStringLiteral("ZZ"));
+    abre<frmLibVzSubLeasing>();
+    digitaNumero();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Cadastrado !")});
+    EXPECT_EQ(sub()->visitaLembrada(), 0);
 }
 
 QV_NOS_DOIS_BANCOS(LiberacaoSubLeasing);

@@ -101,6 +101,24 @@ protected:
 // A new release with a LEN/booking document and the truck's "SUL" pre-registration with its export
 // appointment: the visit leaves by activity 18 to the lessee with its own line, the booking line and the
 // appointment both move, "SLE" is queued, the visit's instructions complete and the log row is the
+// A truck taken without its pre-registration: the save closes the plate's first open "SUL" row, a
+// refused truck's too.
+TEST_P(GravacaoLiberacaoSubLeasing, TheSaveTakesThePlatesFirstOpenRowEvenARefusedOne)
+{
+    const qint64 crun = noDeposito();
+    const qint64 bkg = documento(QStringLiteral("LEN-1"));
+    const auto preCadastro = [&](const QVariant& recusa) {
+        return insere(QStringLiteral("INSERT INTO PRECADASTRO (PRECAD_TIPO, PRECAD_COMPLETED, PRECAD_DATA, TRANSP_ID, DEPOT_ID, "
+                                     "PRECAD_PLACA, PRECAD_RECUSA) VALUES ('SUL', 'F', ?, ?, ?, ?, ?) RETURNING PRECAD_ID"),
+                      {agoraServidor().addSecs(-3600), kTransp, kDeposito, kPlaca, recusa});
+    };
+    const qint64 recusado = preCadastro(QStringLiteral("T"));
+    const qint64 outro = preCadastro(QVariant(QMetaType::fromType<QString>()));
+    dados::salvaLiberacaoSubLeasing(db(), comDocumento(crun, bkg));
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toLongLong(), recusado);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {outro}).toString(), QStringLiteral("F"));
+}
+
 // road-transfer release's.
 TEST_P(GravacaoLiberacaoSubLeasing, ANewReleaseWritesEverythingInOneGo)
 {

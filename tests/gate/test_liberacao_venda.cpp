@@ -100,9 +100,11 @@ TEST_P(LiberacaoVenda, TheChecksRefusals)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Conteiner no Status (") + ok + QStringLiteral(")!")});
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
     EXPECT_FALSE(gravar()->isEnabled());
+    // A status STATUS_TYPE does not list passes the status test.
     prompts.limpa();
     digitaNumero(semNome);
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Conteiner no Status (ZZ)!")});
+    EXPECT_FALSE(prompts.textos().join(QLatin1Char('|')).contains(QStringLiteral("Conteiner no Status"))) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(form()->visitaLembrada(), 0);
 
     noDeposito(numeroComDigito(QStringLiteral("MSCU765433")), kLinha, QStringLiteral("VD"));
     booking(QStringLiteral("EXP-1"), kLinha, 0);
@@ -134,6 +136,61 @@ TEST_P(LiberacaoVenda, TheChecksRefusals)
     EXPECT_EQ(integracoes(QStringLiteral("SVD")), 0);
 }
 
+// The save asks for the buyer after the driver's name and before the plate.
+TEST_P(LiberacaoVenda, TheBuyerIsAskedForBeforeThePlate)
+{
+    noDeposito(kNumero, kLinha, QStringLiteral("VD"));
+    booking(QStringLiteral("VND-1"), kLinha, 3, kTipoDry, 5, 5);
+    abre<frmLibVenda>();
+    digitaNumero();
+    digitaReserva(QStringLiteral("VND-1"));
+    digitaMotorista();
+    umMinutoAtras();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor selecione o Comprador !")});
+}
+
+// The type caption is the code and the trimmed description's first 36 characters, shown with the tare
+// also for a unit the activity test refuses; a correction shows the whole description and checks the
+// recorded plate again.
+TEST_P(LiberacaoVenda, TheTypeAndTareOfTheUnitFoundAndACorrectionsPlate)
+{
+    const QString descricao = QStringLiteral("DRY VAN 20 PES STANDARD HIGH CUBE XLS");
+    executa(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO) VALUES "
+                           "(77, '22X1', 'DRY X', ?, 20, 'S')"),
+            {QStringLiteral(" ") + descricao + QStringLiteral(" ")});
+    const qint64 embarcada = noDeposito(kNumero, kLinha, QStringLiteral("VD"), 77);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 12, DATA_OUT = ? WHERE CRUN_ID = ?"),
+            {agoraServidor().addSecs(-3600), embarcada});
+    abre<frmLibVenda>();
+    digitaNumero();
+    ASSERT_EQ(prompts.textos().size(), 1);
+    EXPECT_TRUE(prompts.textos().first().startsWith(QStringLiteral("Conteiner saiu pôr ("))) << prompts.textos().first().toStdString();
+    EXPECT_EQ(rotulo(QStringLiteral("lblTpCntr")), QStringLiteral("22X1 ") + descricao.left(36));
+    EXPECT_EQ(rotulo(QStringLiteral("lblTara")), QStringLiteral("2200"));
+
+    executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = 16, PLACA_OUT = 'XX' WHERE CRUN_ID = ?"), {embarcada});
+    prompts.limpa();
+    digitaNumero();
+    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Container já Saiu do Terminal !"));
+    EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Placa Invalida !"))) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rotulo(QStringLiteral("lblTpCntr")), QStringLiteral("22X1 ") + descricao);
+}
+
+// A correction shows the released driver's RG in the CPF box (his CPF is another number).
+TEST_P(LiberacaoVenda, ACorrectionShowsTheDriversRgInTheCpfBox)
+{
+    const qint64 crun = noDeposito(kNumero, kLinha, QStringLiteral("VD"));
+    executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (21, '52998224725', '11144477735', 'ANA')"));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 16, MOTO_ID_OUT = 21, DATA_OUT = ? WHERE CRUN_ID = ?"),
+            {agoraServidor().addSecs(-3600), crun});
+    abre<frmLibVenda>();
+    digitaNumero();
+    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Container já Saiu do Terminal !"));
+    EXPECT_EQ(texto(QStringLiteral("txtRg")), QStringLiteral("11144477735"));
+}
+
 QV_NOS_DOIS_BANCOS(LiberacaoVenda);
 
 // The truck's "VEN" pre-registration names a sale booking kept for other units: the unit does not go
@@ -144,7 +201,8 @@ TEST_P(LiberacaoVenda, AnotherUnitsSegregatedBookingOfTheTruckClearsTheScreen)
     const qint64 crun = noDeposito(kNumero, kLinha, QStringLiteral("VD"));
     const qint64 bkg = booking(QStringLiteral("VND-1"), kLinha, 3, kTipoDry, 5, 2, kCliente);
     const QString outro = numeroComDigito(QStringLiteral("ROZU499999"));
-    executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID) VALUES (?, ?)"), {noDeposito(outro, kLinha, QStringLiteral("VD")), bkg});
+    const qint64 crunOutro = noDeposito(outro, kLinha, QStringLiteral("VD"));
+    executa(QStringLiteral("INSERT INTO CNTR_RESBKG (CRUN_ID, BKG_ID) VALUES (?, ?)"), {crunOutro, bkg});
     const qint64 precad = preCadastroLib({.tipo = QStringLiteral("VEN"), .bkgId = bkg});
     abre<frmLibVenda>();
     digitaNumero();
@@ -158,9 +216,9 @@ TEST_P(LiberacaoVenda, AnotherUnitsSegregatedBookingOfTheTruckClearsTheScreen)
     EXPECT_EQ(linha(bkg), QStringLiteral("3/2"));
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("F"));
 
-    // Once the booking keeps no units, it takes this one.
+    // Once the booking's only reserved unit has left (its reservation row stays), it takes this one.
     prompts.limpa();
-    executa(QStringLiteral("DELETE FROM CNTR_RESBKG WHERE BKG_ID = ?"), {bkg});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T' WHERE CRUN_ID = ?"), {crunOutro});
     digitaNumero();
     digitaPlaca();
     EXPECT_EQ(prompts.textos(), QStringList());

@@ -155,15 +155,37 @@ TEST_P(GravacaoLiberacaoVenda, TheDocumentAUnitIsSoldAgainst)
         EXPECT_EQ(d.limpaTela, b.limpa);
     }
 
-    // Any status but the sale's is refused, by its name or, unnamed, by its code.
-    EXPECT_EQ(dados::recusaStatusVenda(db(), QStringLiteral("OK")),
+    // A status STATUS_TYPE names is refused by its name; an unlisted code and no status pass.
+    EXPECT_EQ(dados::recusaDoStatus(db(), QStringLiteral("OK")),
               QStringLiteral("Conteiner no Status (") + valor(QStringLiteral("SELECT STAT_NOME FROM STATUS_TYPE WHERE STAT_CODE = 'OK'")).toString().trimmed() +
                   QStringLiteral(")!"));
-    EXPECT_EQ(dados::recusaStatusVenda(db(), QStringLiteral("ZZ ")), QStringLiteral("Conteiner no Status (ZZ)!"));
+    EXPECT_EQ(dados::recusaDoStatus(db(), QStringLiteral("ZZ ")), QString());
+    EXPECT_EQ(dados::recusaDoStatus(db(), QString()), QString());
 }
 
 // A line's unit on a sale booking: BKG_ID, the line moved (to 0 here, for the warning after the
 // commit), the buyer, the plate's "VEN" pre-registration closed; a leasing company's unit on its
+// A truck taken without its pre-registration: the save closes the plate's first open "VEN" row, a
+// refused truck's too.
+TEST_P(GravacaoLiberacaoVenda, TheSaveTakesThePlatesFirstOpenRowEvenARefusedOne)
+{
+    const qint64 daLinha = noDeposito();
+    const qint64 bkg = booking(QStringLiteral("B3"), 3, kLinha, 1);
+    const auto preCadastro = [&](const QVariant& recusa) {
+        return insere(QStringLiteral("INSERT INTO PRECADASTRO (PRECAD_TIPO, PRECAD_COMPLETED, PRECAD_DATA, TRANSP_ID, DEPOT_ID, "
+                                     "PRECAD_PLACA, PRECAD_RECUSA) VALUES ('VEN', 'F', ?, ?, ?, ?, ?) RETURNING PRECAD_ID"),
+                      {agoraServidor().addSecs(-3600), kTransp, kDeposito, kPlaca, recusa});
+    };
+    const qint64 recusado = preCadastro(QStringLiteral("T"));
+    const qint64 outro = preCadastro(QVariant(QMetaType::fromType<QString>()));
+    dados::LiberacaoVenda l = liberacao(daLinha, QStringLiteral("A"), kLinha);
+    l.bkgId = bkg;
+    l.documento = QStringLiteral("B3");
+    EXPECT_EQ(dados::salvaLiberacaoVenda(db(), l).precadId, recusado);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {recusado}).toString(), QStringLiteral("T"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {outro}).toString(), QStringLiteral("F"));
+}
+
 // reservation: ONHIRE_ID and no count moved anywhere. A correction keeps the number and moves nothing.
 TEST_P(GravacaoLiberacaoVenda, ALinesUnitMovesItsBookingALessorsMovesNoCount)
 {

@@ -22,7 +22,7 @@ TEST_P(ScheduleNaDescarga, TheGateInPreFillsFromTheScheduleAndTakesTheUnitOff)
     db().transaction([&] {
         dados::ScheduleDescarga s;
         s.navId = kNavio;
-        s.viagem = QStringLiteral(" 123n ");   // typed with blanks: stored as the gate-in compares it
+        s.viagem = QStringLiteral(" 123n ");   // typed with blanks: stored so, compared trimmed
         s.armId = kLinha;
         s.portId = kPorto;
         s.termId = kTerminal;
@@ -37,7 +37,7 @@ TEST_P(ScheduleNaDescarga, TheGateInPreFillsFromTheScheduleAndTakesTheUnitOff)
         u.solicitacao = QStringLiteral("ss-9'1");
         scntrId = dados::gravaCntrDescarga(db(), u, QStringLiteral("PLANEJ")).id;
     });
-    ASSERT_EQ(valor(QStringLiteral("SELECT SCHE_VIAGEM FROM SCHEDULE")).toString(), QStringLiteral("123N"));
+    ASSERT_EQ(valor(QStringLiteral("SELECT SCHE_VIAGEM FROM SCHEDULE")).toString(), QStringLiteral(" 123N "));
 
     auto* f = abre<frmRecDescVazios>();
     preenche(QStringLiteral("txtCntr"), numero, QStringLiteral("txtTpCntr"));

@@ -43,8 +43,8 @@ TEST_P(Leasing, ANewReservationIsSavedTwiceAroundItsTypeLinesAndItsUnits)
     EXPECT_EQ(logs(), QList<QStringList>());
     EXPECT_EQ(acha<QTabWidget>(on, QStringLiteral("SSTab1"))->currentIndex(), 1);
     EXPECT_EQ(rotulo(on, QStringLiteral("lblID")), QString::number(id));
-    // Its number is fixed from now on: a second save can only update this row.
-    EXPECT_FALSE(acha<QLineEdit>(on, QStringLiteral("txtNContrato"))->isEnabled());
+    // The screen keeps its contents, the number box included: a second save updates this row.
+    EXPECT_TRUE(acha<QLineEdit>(on, QStringLiteral("txtNContrato"))->isEnabled());
     prompts.limpa();
 
     // A type line of 5 units; a unit of the lessor listed on the screen.
@@ -253,8 +253,8 @@ TEST_P(Leasing, AFailureInsideASaveOrADeletionWritesNothing)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE")), 1);
 }
 
-// The menu opens both screens as child windows of the main window; a dialog holds its screen disabled
-// until it closes.
+// The menu opens both screens as child windows of the main window, 200 twips from the top; the type
+// dialog leaves the reservation usable (the unit dialog holds it disabled, above).
 TEST_P(Leasing, TheMenuOpensBothScreensAsChildWindows)
 {
     reserva(QStringLiteral("R1"));
@@ -279,8 +279,10 @@ TEST_P(Leasing, TheMenuOpensBothScreensAsChildWindows)
     ASSERT_TRUE(on);
     procuraReserva(QStringLiteral("R1"));
     acha<QTabWidget>(on, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    EXPECT_EQ(on->property("qvTopo").toInt(), 200 / 15);
+    EXPECT_EQ(p->findChild<frmZIROffHire*>()->property("qvTopo").toInt(), 200 / 15);
     clica(on, QStringLiteral("cmdIncTipoCntr"));
-    EXPECT_FALSE(on->isEnabled());
+    EXPECT_TRUE(on->isEnabled());
     EXPECT_EQ(p->areaMdi()->subWindowList().size(), 3);
     auto* d = on->window()->findChild<frmOnHireTpCntr*>();
     ASSERT_TRUE(d);
@@ -288,6 +290,75 @@ TEST_P(Leasing, TheMenuOpensBothScreensAsChildWindows)
     processa();
     EXPECT_TRUE(on->isEnabled());
     EXPECT_EQ(prompts.textos(), QStringList());
+}
+
+// The reservation's type dialog knows a retired type by its code and lists it; a type already listed
+// chosen from the list is told under "Importante !", typed by its code under "Importante ! ".
+TEST_P(Leasing, TheTypeDialogKnowsRetiredTypesAndTitlesItsDuplicateWarningByPath)
+{
+    reserva(QStringLiteral("R1"));
+    executa(QStringLiteral("UPDATE CNTR_TYPE SET TYPE_COMPLETED = 'T' WHERE TYPE_ID = ?"), {t40});
+    abreReserva();
+    procuraReserva(QStringLiteral("R1"));
+    prompts.limpa();
+    frmOnHireTpCntr* t = editaTipo(QStringLiteral("cmdIncTipoCntr"), QStringLiteral("40HC"), QStringLiteral("2"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(acha<QComboBox>(t, QStringLiteral("cboTpCntr"))->currentData().toLongLong(), t40);
+    clica(t, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE TYPE_ID = ?"), {t40}), 1);
+
+    t = editaTipo(QStringLiteral("cmdIncTipoCntr"), QStringLiteral("40HC"), QStringLiteral("1"));
+    ASSERT_TRUE(t);
+    ASSERT_GE(prompts.mensagens().size(), 1) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prompts.mensagens().value(0).texto, QStringLiteral("Tipo do Container já Relacionado !"));
+    EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Importante ! "));
+    prompts.limpa();
+    digita(t, QStringLiteral("txtTpCntr"), QString());
+    auto* combo = acha<QComboBox>(t, QStringLiteral("cboTpCntr"));
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QStringLiteral("high"));
+    combo->showPopup();
+    processa();
+    combo->hidePopup();
+    const int i = combo->findData(t40);
+    ASSERT_GE(i, 0);
+    combo->setCurrentIndex(i);
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Importante !"));
+}
+
+// Opening the unit dialog tells a missing segregation rule under "Importante !" (Gravar under its own
+// title); the dialog's number box takes any length; the year box is checked also when the focus goes to
+// Sair.
+TEST_P(Leasing, TheUnitDialogsRulesTitleItsNumberLengthAndTheYearOnSair)
+{
+    const qint64 id = reserva(QStringLiteral("R1"));
+    executa(QStringLiteral("UPDATE ONHIRE SET ONHIRE_SEG = NULL WHERE ONHIRE_ID = ?"), {id});
+    abreReserva();
+    procuraReserva(QStringLiteral("R1"));
+    prompts.limpa();
+    acha<QTabWidget>(on, QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    clica(on, QStringLiteral("cmdIncluir"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().value(0).texto, QStringLiteral("Por favor informar se existe segregação pelo ano de fabricação do container !"));
+    EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Importante !"));
+    EXPECT_FALSE(janelaAberta<frmBkgTpCntrOnHire>());
+
+    clica(on, QStringLiteral("optSegNao"));
+    frmBkgTpCntrOnHire* d = relaciona(QString());
+    ASSERT_TRUE(d);
+    EXPECT_GT(acha<QLineEdit>(d, QStringLiteral("txtCntr"))->maxLength(), 11);
+    clica(d, QStringLiteral("cmdSair"));
+    processa();
+
+    clica(on, QStringLiteral("optSegSim"));
+    prompts.limpa();
+    digita(on, QStringLiteral("rozDtFab"), QStringLiteral("19"));
+    foca(on, QStringLiteral("cmdSair"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Ano Invalido !")});
 }
 
 }  // namespace

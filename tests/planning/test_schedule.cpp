@@ -70,7 +70,7 @@ TEST_P(Schedules, AClerkRecordsAScheduleFromTheMenuAndListsItsUnits)
     ASSERT_TRUE(s.next());
     const qint64 id = s.value(0).toLongLong();
     EXPECT_EQ(s.value(1).toLongLong(), navio);
-    EXPECT_EQ(s.value(2).toString(), QStringLiteral("V1"));
+    EXPECT_EQ(s.value(2).toString(), QStringLiteral(" V1 "));   // upper-cased, its blanks kept
     EXPECT_EQ(s.value(3).toLongLong(), msc);
     EXPECT_EQ(s.value(4).toLongLong(), terminal);
     EXPECT_EQ(s.value(5).toLongLong(), porto);
@@ -212,8 +212,9 @@ TEST_P(Schedules, AUnitThatCannotBeExpectedIsRefusedAndNothingIsWritten)
     EXPECT_NO_THROW(db().transaction([&] { dados::gravaCntrDescarga(db(), outro, QStringLiteral("TESTE")); }));
 }
 
-// A unit received elsewhere between the number check and Gravar is refused by the save itself.
-TEST_P(Schedules, TheSaveRefusesAUnitReceivedSinceItsNumberWasChecked)
+// A unit received or pre-registered elsewhere between the number check and Gravar is still saved: only
+// leaving the number box tests it.
+TEST_P(Schedules, TheSaveStillTakesAUnitReceivedSinceItsNumberWasChecked)
 {
     schedule();
     abreLista();
@@ -223,18 +224,19 @@ TEST_P(Schedules, TheSaveRefusesAUnitReceivedSinceItsNumberWasChecked)
         SCOPED_TRACE(precadastro ? "pre-cadastro" : "visita");
         const QString numero = numeroCntr(QStringLiteral("MSCU"), precadastro ? 31 : 30);
         prompts.limpa();
-        frmSheCntrDesc* u = abreCntr(e, QStringLiteral("cmdIncluir"));
-        digitaCntr(u, numero, QStringLiteral("22G1"), QStringLiteral("MSC"));
+        QPointer<frmSheCntrDesc> u = abreCntr(e, QStringLiteral("cmdIncluir"));
+        digitaCntr(u.data(), numero, QStringLiteral("22G1"), QStringLiteral("MSC"));
         EXPECT_EQ(prompts.textos(), QStringList());
         if (precadastro)
             executa(QStringLiteral("INSERT INTO PRECADRECEB (PRECAD_CONTAINER, PRECAD_COMPLETED, PRECAD_TIPO) VALUES (?, 'F', 3)"), {numero});
         else
             visita(numero, container(numero, dry20));
-        clica(u, QStringLiteral("cmdGravar"));
+        clica(u.data(), QStringLiteral("cmdGravar"));
         processa();
-        EXPECT_EQ(prompts.textos(), QStringList{precadastro ? dados::kCntrNoPrecadastro : dados::kCntrNoTerminal});
-        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR")), 0);
-        clica(u, QStringLiteral("cmdSair"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR WHERE SCHE_NUMERO = ?"), {numero}), 1);
+        if (u)
+            clica(u.data(), QStringLiteral("cmdSair"));
         processa();
     }
 }
@@ -341,6 +343,45 @@ TEST_P(Schedules, RemovingAScheduleIsWholeOrNothing)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER")), 1);
 }
 
+// A unit or a schedule another workstation removed while the list showed it is removed again (nothing
+// left to delete) and the removal is logged all the same.
+TEST_P(Schedules, ARemovalOfWhatAnotherWorkstationRemovedIsStillLogged)
+{
+    const qint64 id = schedule();
+    dados::CntrDescarga u;
+    u.scheId = id;
+    u.numero = numeroCntr(QStringLiteral("MSCU"), 60);
+    u.tipoId = dry20;
+    u.armId = msc;
+    u.portId = porto;
+    db().transaction([&] { dados::gravaCntrDescarga(db(), u, QStringLiteral("TESTE")); });
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    abreLista();
+    frmZIRSchedule* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    e->gradeCntrs()->setCurrentCell(0, 1);
+    executa(QStringLiteral("DELETE FROM SCHE_CNTR"));   // another workstation
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_EQ(logs(), (QList<QStringList>{{u.numero, QStringLiteral("Schedule Descarga - Talvik"), QStringLiteral("Exclusao"),
+                                            QStringLiteral("TESTE"), QStringLiteral("Schedule Desc")}}));
+    clica(e, QStringLiteral("cmdSair"));
+    processa();
+
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    lista->recarrega();
+    executa(QStringLiteral("DELETE FROM SCHEDULE"));   // another workstation
+    prompts.limpa();
+    prompts.responde({true});
+    clica(lista, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_EQ(logs(), (QList<QStringList>{{QStringLiteral("ANNA"), QStringLiteral("Shedule Descarga - Talvik"), QStringLiteral("Exclusao"),
+                                            QStringLiteral("TESTE"), QStringLiteral("Schedule")}}));
+}
+
 // The list: newest operation first; the voyage test warns on a repeated ship and voyage (trimmed).
 TEST_P(Schedules, TheListPutsTheNewestOperationFirstAndARepeatedVoyageIsTold)
 {
@@ -375,48 +416,26 @@ TEST_P(Schedules, TheListPutsTheNewestOperationFirstAndARepeatedVoyageIsTold)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE")), 3);
 }
 
-// Two workstations save the same new ship and voyage at once: one row, and the second clerk is told.
-TEST_P(Schedules, TwoWorkstationsSavingTheSameShipAndVoyageGiveOneSchedule)
+// The save refuses no repeated ship and voyage (the voyage box tells it in a new schedule): a second
+// schedule of the pair is added, and a schedule altered to another's voyage is saved.
+TEST_P(Schedules, TheSaveRefusesNoRepeatedShipAndVoyage)
 {
+    const qint64 primeiro = schedule(QStringLiteral("V1"));
     dados::ScheduleDescarga s;
     s.navId = navio;
-    s.viagem = QStringLiteral("V1");
+    s.viagem = QStringLiteral(" v1 ");
     s.armId = msc;
     s.portId = porto;
     s.termId = terminal;
     s.operacao = QDateTime(QDate(2025, 3, 2), QTime(8, 0));
-    std::atomic<int> fase{0};
-    std::string falhaDaPrimeira;
-    const db::ConnectionSettings cfg = banco().parametros();
-    std::thread primeira([&] {
-        try {
-            auto c = db::Connection::open(cfg);
-            c->transaction([&] {
-                dados::gravaScheduleDescarga(*c, s, QStringLiteral("ANNA"), QStringLiteral("A"));
-                fase = 1;
-                QThread::msleep(400);
-            });
-        } catch (const std::exception& e) {
-            falhaDaPrimeira = e.what();
-            fase = 1;
-        }
-    });
-    while (fase < 1)
-        QThread::msleep(5);
-    auto segunda = banco().outraConexao();
-    dados::ScheduleDescarga s2 = s;
-    s2.viagem = QStringLiteral(" v1 ");
-    const bool gravou = Gravacao(nullptr)
-                            .conexao(*segunda)
-                            .grava([&](db::Connection& c) { dados::gravaScheduleDescarga(c, s2, QStringLiteral("ANNA"), QStringLiteral("B")); })
-                            .traduz(db::TipoErro::Unicidade, dados::kNavioViagemCadastrado)
-                            .executa();
-    primeira.join();
-    EXPECT_EQ(falhaDaPrimeira, "");
-    EXPECT_FALSE(gravou);
-    EXPECT_EQ(prompts.textos(), QStringList{dados::kNavioViagemCadastrado});
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE")), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 1);
+    qint64 segundo = 0;
+    EXPECT_NO_THROW(db().transaction([&] { segundo = dados::gravaScheduleDescarga(db(), s, QStringLiteral("ANNA"), QStringLiteral("B")).id; }));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE")), 2);
+    s.id = schedule(QStringLiteral("V2"));
+    s.viagem = QStringLiteral("V1");
+    EXPECT_NO_THROW(db().transaction([&] { dados::gravaScheduleDescarga(db(), s, QStringLiteral("ANNA"), QStringLiteral("B")); }));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE WHERE TRIM(SCHE_VIAGEM) = 'V1'")), 3);
+    EXPECT_NE(primeiro, segundo);
 }
 
 // Imprimir: the discharge list with the company, ship, voyage, terminal and every expected unit.

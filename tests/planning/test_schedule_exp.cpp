@@ -8,6 +8,7 @@
 #include "containers/regras/Instrucoes.h"
 #include "containers/regras/Reservas.h"
 #include "planning/Planejamento.h"
+#include "planning/frmSchedule.h"
 #include "planning/dados/Bookings.h"
 #include "platform/db/Migrations.h"
 #include "platform/report/JanelaRelatorio.h"
@@ -16,6 +17,9 @@
 #include "shell/frmPrincipal.h"
 #include "support/Relatorios.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -177,7 +181,7 @@ TEST_P(SchedulesEmbarque, AClerkRecordsAScheduleFromTheMenuAndPutsAUnitOnIt)
         EXPECT_EQ(msf->item(l, 7)->text(), msf->item(l, 2)->text() == QLatin1String("22G1") ? QStringLiteral("1") : QStringLiteral("0"));
     }
     EXPECT_EQ(dados::reservadosDoTipo(db(), bkg, dry20), 1);
-    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtNBooking"))->isEnabled());
+    EXPECT_TRUE(acha<QLineEdit>(e, QStringLiteral("txtNBooking"))->isEnabled());
 
     // What the export release tests before letting the unit out: its open instruction pops up, and
     // it is destined for the ship.
@@ -264,6 +268,90 @@ TEST_P(SchedulesEmbarque, AUnitThatCannotGoOnTheScheduleIsRefusedAndNothingIsWri
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container reservado para o Booking ( BKG2 )")});
     EXPECT_EQ(linhasDe(crunTarde), 0);
+}
+
+// Without a booking no type is accepted (the focus moves on); an altered unit is saved without its line
+// and type being tested again; a unit whose visit is no longer open opens for alteration with Gravar
+// off and no word.
+TEST_P(SchedulesEmbarque, TheUnitFormWithoutABookingAndInAlterMode)
+{
+    const qint64 id = scheduleExp();
+    const QString a = numeroCntr(QStringLiteral("ONEU"), 40);
+    const qint64 crunA = emEstoque(a, dry20, one);
+    poeNoSchedule(id, a, crunA);
+    const QString b = numeroCntr(QStringLiteral("ONEU"), 41);
+    emEstoque(b, dry20, one);
+    abreLista();
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+
+    QPointer<frmZIRScheduleExpCntr> u = abreCntr(e, QStringLiteral("cmdIncluir"));
+    ASSERT_TRUE(u);
+    digita(u, QStringLiteral("txtNBooking"), QString());
+    foca(u, QStringLiteral("txtCntr"));
+    processa();
+    prompts.limpa();
+    digitaCntr(u, b);
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kTipoNaoConfere});
+    EXPECT_EQ(texto(u, QStringLiteral("txtCntr")), QString());
+    EXPECT_NE(QApplication::focusWidget(), acha<QLineEdit>(u, QStringLiteral("txtCntr")));
+    clica(u, QStringLiteral("cmdSair"));
+    processa();
+
+    executa(QStringLiteral("UPDATE CNTR_RUN SET ARM_ID = ? WHERE CRUN_ID = ?"), {msc, crunA});   // no partner of the schedule's line
+    e->gradeCntrs()->setCurrentCell(0, 4);
+    u = abreCntr(e, QStringLiteral("cmdAlterar"));
+    ASSERT_TRUE(u);
+    prompts.limpa();
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_FALSE(u);   // saved and closed
+
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T' WHERE CRUN_ID = ?"), {crunA});
+    e->gradeCntrs()->setCurrentCell(0, 4);
+    u = abreCntr(e, QStringLiteral("cmdAlterar"));
+    ASSERT_TRUE(u);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_FALSE(acha<QPushButton>(u, QStringLiteral("cmdGravar"))->isEnabled());
+}
+
+// How the lists look: neither browse form shows an empty "Procura" frame, only the discharge list sorts
+// by a heading click; the record's booking-lines "Nome" column is 2900 twips; after a unit save the
+// record's list stands on the saved unit.
+TEST_P(SchedulesEmbarque, TheListsAndTheSavedUnitsRow)
+{
+    const qint64 id = scheduleExp();
+    const QString primeira = numeroCntr(QStringLiteral("ONEU"), 50);
+    poeNoSchedule(id, primeira, emEstoque(primeira, dry20, one));
+    const QString segunda = numeroCntr(QStringLiteral("ONEU"), 51);
+    emEstoque(segunda, dry20, one);
+    auto* descarga = guarda(new frmSchedule);
+    mostra(descarga);
+    abreLista();
+    const struct {
+        const char* nome;
+        reg::FrmNavegacao* tela;
+        bool ordena;
+    } listas[] = {{"descarga", descarga, true}, {"embarque", lista.data(), false}};
+    for (const auto& l : listas) {
+        SCOPED_TRACE(l.nome);
+        EXPECT_FALSE(l.tela->findChild<QWidget*>(QStringLiteral("fraProcura"))->isVisible());
+        EXPECT_EQ(l.tela->grade()->horizontalHeader()->sectionsClickable(), l.ordena);
+    }
+
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_GE(acha<QTableWidget>(e, QStringLiteral("msfStatus"))->columnWidth(3), 2900 / 15);
+    frmZIRScheduleExpCntr* u = abreCntr(e, QStringLiteral("cmdIncluir"));
+    ASSERT_NE(u, nullptr);
+    digitaCntr(u, segunda);
+    prompts.limpa();
+    clica(u, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(prompts.textos(), QStringList());
+    ASSERT_EQ(e->gradeCntrs()->rowCount(), 2);
+    EXPECT_EQ(e->gradeCntrs()->item(e->gradeCntrs()->currentRow(), 4)->text(), segunda);
 }
 
 // Taking a unit off and removing the schedule release just what the schedule wrote: another kind's
@@ -392,7 +480,7 @@ TEST_P(SchedulesEmbarque, AlteringMovesTheReservationAndRewritesOnlyTheBlockingL
     abreLista();
     frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
     ASSERT_NE(e, nullptr);
-    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtNBooking"))->isEnabled());
+    EXPECT_TRUE(acha<QLineEdit>(e, QStringLiteral("txtNBooking"))->isEnabled());
     EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtCodNav"))->isEnabled());
     digita(e, QStringLiteral("txtViagem"), QStringLiteral("V7"));
     clica(e, QStringLiteral("cmdGravar"));
@@ -407,10 +495,119 @@ TEST_P(SchedulesEmbarque, AlteringMovesTheReservationAndRewritesOnlyTheBlockingL
     EXPECT_EQ(dados::semBloqueio(t), QStringLiteral("LAVAR"));
 }
 
-// A new schedule of a ship, voyage, line and booking already saved is told when the voyage box is left,
-// and refused by the save when another workstation saved it meanwhile; a transfer booking of the same
-// ship and voyage is accepted, and line ONE needs no service request for it.
-TEST_P(SchedulesEmbarque, ARepeatedShipVoyageLineAndBookingIsRefused)
+// Altering a schedule under its own booking changes its row, the voyage stored upper-cased with its
+// blanks (the ship-and-voyage header trimmed); another booking typed in adds a schedule of its own,
+// logged as an inclusion, and leaves the first row, its unit and its blocking line as they were. A
+// schedule without a booking is changed where it is, and one removed meanwhile is refused.
+TEST_P(SchedulesEmbarque, AnotherBookingAddsASecondScheduleAndTheVoyageKeepsItsBlanks)
+{
+    const qint64 id = scheduleExp();
+    booking(QStringLiteral("BKG2"), 2);
+    const QString a = numeroCntr(QStringLiteral("ONEU"), 31);
+    const qint64 crunA = emEstoque(a, dry20, one);
+    poeNoSchedule(id, a, crunA);
+    const auto linha = [this](qint64 scheId) {
+        auto q = db().exec(QStringLiteral("SELECT S.SCHE_EXP_VIAGEM, B.BKG_NUMERO FROM SCHEDULE_EXP S LEFT JOIN BOOKING B ON B.BKG_ID = S.BKG_ID "
+                                          "WHERE S.SCHE_EXP_ID = ?"),
+                           {scheId});
+        return q.next() ? q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() : QString();
+    };
+    const auto atividades = [this] {
+        QStringList r;
+        auto q = db().exec(QStringLiteral("SELECT LOGS_ATIVIDADE FROM LOGS_TALVIK ORDER BY LOGS_ID"));
+        while (q.next())
+            r << q.value(0).toString();
+        return r;
+    };
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    abreLista();
+
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    digita(e, QStringLiteral("txtViagem"), QStringLiteral(" v1 "));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(linha(id), QStringLiteral(" V1 |BKG1"));
+    EXPECT_EQ(atividades(), QStringList{QStringLiteral("Alteracao")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT SCHE_VIAGEM FROM SCHEDULE_NAVIO_VIAGEM")).toString(), QStringLiteral("V1"));
+    const QString bloqueio = instrucaoDe(cntrDe(crunA));
+
+    e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(texto(e, QStringLiteral("txtViagem")), QStringLiteral("V1"));
+    ASSERT_TRUE(acha<QLineEdit>(e, QStringLiteral("txtNBooking"))->isEnabled());
+    digita(e, QStringLiteral("txtNBooking"), QStringLiteral("BKG2"));
+    foca(e, QStringLiteral("txtCodNav"));
+    processa();
+    digita(e, QStringLiteral("txtViagem"), QStringLiteral("v1  "));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const qint64 novo = valor(QStringLiteral("SELECT MAX(SCHE_EXP_ID) FROM SCHEDULE_EXP")).toLongLong();
+    ASSERT_NE(novo, id);
+    EXPECT_EQ(linha(novo), QStringLiteral("V1  |BKG2"));
+    EXPECT_EQ(linha(id), QStringLiteral(" V1 |BKG1"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHE_CNTR_EXP WHERE SCHE_EXP_ID = ? AND CRUN_ID = ?"), {id, crunA}), 1);
+    EXPECT_EQ(reservasDe(crunA), 1);
+    EXPECT_EQ(instrucaoDe(cntrDe(crunA)), bloqueio);
+    EXPECT_EQ(atividades(), (QStringList{QStringLiteral("Alteracao"), QStringLiteral("Inclusao")}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_NAVIO_VIAGEM")), 1);
+
+    // Without a booking the row is changed in place, not copied.
+    dados::ScheduleEmbarque s;
+    s.id = novo;
+    s.navId = navio;
+    s.viagem = QStringLiteral("V2");
+    s.termId = terminal;
+    s.armId = one;
+    s.portId = porto;
+    s.bkgId = 0;
+    db().transaction([&] { EXPECT_EQ(dados::gravaScheduleEmbarque(db(), s, QStringLiteral("ANNA"), QStringLiteral("TESTE")).id, novo); });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 2);
+    EXPECT_EQ(linha(novo), QStringLiteral("V2|"));
+    // A schedule removed meanwhile is refused, whatever the booking.
+    executa(QStringLiteral("DELETE FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {novo});
+    for (qint64 b : {qint64(0), bkg}) {
+        s.bkgId = b;
+        try {
+            db().transaction([&] { dados::gravaScheduleEmbarque(db(), s, QStringLiteral("ANNA"), QStringLiteral("TESTE")); });
+            ADD_FAILURE() << "gravou um schedule removido";
+        } catch (const Recusa& r) {
+            EXPECT_EQ(r.mensagem(), dados::kScheduleNaoLocalizado);
+        }
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
+}
+
+// A unit another workstation took off while the record showed it: taken off again (nothing left to
+// release) and the removal is logged all the same.
+TEST_P(SchedulesEmbarque, TakingOffAUnitAnotherWorkstationTookOffIsStillLogged)
+{
+    const qint64 id = scheduleExp();
+    const QString a = numeroCntr(QStringLiteral("ONEU"), 32);
+    const qint64 crunA = emEstoque(a, dry20, one);
+    const qint64 scntr = poeNoSchedule(id, a, crunA);
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    abreLista();
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    e->gradeCntrs()->setCurrentCell(0, 4);
+    db().transaction([&] { dados::excluiCntrEmbarque(db(), scntr, a, QStringLiteral("OUTRO")); });   // another workstation
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    prompts.responde({true});
+    clica(e, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Confirma exclusão do container( ") + a + QStringLiteral(" ) ? ")});
+    EXPECT_EQ(logs(), (QList<QStringList>{{a, QStringLiteral("Schedule Embarque - Talvik"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"),
+                                            QStringLiteral("Schedule Emb")}}));
+}
+
+// A new schedule of a ship, voyage, line and booking already saved is told when the voyage box is left;
+// the save refuses nothing (another workstation's same schedule saved meanwhile gives a second one); a
+// stored schedule without a booking is not one of booking 0; a transfer booking of the same ship and
+// voyage needs no service request with line ONE.
+TEST_P(SchedulesEmbarque, ARepeatedShipVoyageLineAndBookingIsOnlyTold)
 {
     scheduleExp();
     abreLista();
@@ -436,23 +633,29 @@ TEST_P(SchedulesEmbarque, ARepeatedShipVoyageLineAndBookingIsRefused)
     prompts.limpa();
     clica(e, QStringLiteral("cmdGravar"));
     processa();
-    EXPECT_EQ(prompts.textos(), QStringList{dados::kNavioViagemCadastrado});
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
-
-    booking(QStringLiteral("TRF1"), 1);
-    prompts.limpa();
-    digita(e, QStringLiteral("txtNBooking"), QStringLiteral("TRF1"));
-    digita(e, QStringLiteral("txtSolicServ"), QString());
-    clica(e, QStringLiteral("cmdGravar"));
-    processa();
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 2);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_NAVIO_VIAGEM")), 1);
+
+    scheduleExp(QStringLiteral("V3"), one, 0);
+    EXPECT_FALSE(dados::scheduleEmbarqueCadastrado(db(), navio, QStringLiteral("V3"), one, 0));
+
+    booking(QStringLiteral("TRF1"), 1);
+    e = abreSchedule(QStringLiteral("cmdIncluir"));
+    ASSERT_NE(e, nullptr);
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("ONE"));
+    digita(e, QStringLiteral("txtNBooking"), QStringLiteral("TRF1"));
+    foca(e, QStringLiteral("txtSolicServ"));
+    processa();
+    prompts.limpa();
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 4);
 }
 
-// PostgreSQL: two workstations saving one ship, voyage, line and booking give one schedule and one
-// refusal; one visit put on two schedules at once gives one unit row and one refusal.
-TEST_P(SchedulesEmbarque, TwoWorkstationsSavingTheSameScheduleOrUnitGiveOneRow)
+// PostgreSQL: one visit put on two schedules at once gives one unit row and one refusal.
+TEST_P(SchedulesEmbarque, TwoWorkstationsPuttingOneVisitOnTwoSchedulesGiveOneRow)
 {
     if (GetParam() != db::Engine::PostgreSQL)
         GTEST_SKIP() << "duas estações gravando ao mesmo tempo: só no servidor compartilhado";
@@ -483,28 +686,7 @@ TEST_P(SchedulesEmbarque, TwoWorkstationsSavingTheSameScheduleOrUnitGiveOneRow)
         return gravou;
     };
 
-    dados::ScheduleEmbarque s;
-    s.navId = navio;
-    s.viagem = QStringLiteral("V1");
-    s.termId = terminal;
-    s.armId = one;
-    s.portId = porto;
-    s.bkgId = bkg;
-    dados::ScheduleEmbarque s2 = s;
-    s2.viagem = QStringLiteral(" v1 ");
-    EXPECT_FALSE(corrida([&](db::Connection& c) { dados::gravaScheduleEmbarque(c, s, QStringLiteral("ANNA"), QStringLiteral("A")); },
-                         [&](db::Connection& c) {
-                             return Gravacao(nullptr)
-                                 .conexao(c)
-                                 .grava([&](db::Connection& x) { dados::gravaScheduleEmbarque(x, s2, QStringLiteral("ANNA"), QStringLiteral("B")); })
-                                 .traduz(db::TipoErro::Unicidade, dados::kNavioViagemCadastrado)
-                                 .executa();
-                         }));
-    EXPECT_EQ(prompts.textos(), QStringList{dados::kNavioViagemCadastrado});
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_NAVIO_VIAGEM")), 1);
-
-    const qint64 id = valor(QStringLiteral("SELECT SCHE_EXP_ID FROM SCHEDULE_EXP")).toLongLong();
+    const qint64 id = scheduleExp();
     const qint64 outro = scheduleExp(QStringLiteral("V2"));
     const QString numero = numeroCntr(QStringLiteral("ONEU"), 40);
     const qint64 crun = emEstoque(numero, dry20, one);

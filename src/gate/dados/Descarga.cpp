@@ -109,8 +109,9 @@ std::optional<LinhaDescarga> linhaDescargaDoContainer(db::Connection& c, qint64 
 
 qint64 linhaDescargaDaVisita(db::Connection& c, qint64 cntrId, qint64 armId, qint64 navId, const QString& viagem)
 {
+    // The schedule keeps its voyage as typed: compared trimmed, as the box's.
     const QVariant v = c.scalar(QStringLiteral("SELECT E.SCNTR_ID FROM SCHE_CNTR E INNER JOIN SCHEDULE S ON S.SCHE_ID = E.SCHE_ID "
-                                               "WHERE E.CNTR_ID = ? AND E.ARM_ID = ? AND S.NAV_ID = ? AND S.SCHE_VIAGEM = ? "
+                                               "WHERE E.CNTR_ID = ? AND E.ARM_ID = ? AND S.NAV_ID = ? AND TRIM(S.SCHE_VIAGEM) = ? "
                                                "ORDER BY E.SCNTR_ID LIMIT 1"),
                                 {cntrId, armId, navId, viagem.trimmed()});
     return v.isValid() ? v.toLongLong() : 0;

@@ -119,6 +119,7 @@ EntradaVisita visitaLeasing(db::Connection& c, const EntradaDaTela& d, const Lid
 
     EntradaVisita e = visitaDaEntrada(d, atividade, g.cntrId, u.typeTipo);
     e.carimbaNova = false;
+    e.cargaNaCorrecao = true;
     e.colunas = colunasLeasing(d, leasIdIn, marca, motoId);
     return e;
 }
@@ -353,15 +354,12 @@ EntradaLeasingGravada gravaDevolucaoLocacao(db::Connection& c, const DevolucaoLo
     return c.transaction([&] {
         EntradaLeasingGravada g;
         Logs logs(d, QStringLiteral("Receb.Desc.Vazios"));
-        QVariantList params;
-        const QString extras = QStringLiteral("(SELECT 1 FROM CONTRATO_ITEM I INNER JOIN CONTAINER C3 ON C3.CNTR_ID = I.CNTR_ID "
-                                              "WHERE I.CTT_ID = ? AND C3.CNTR_NUMERO = ? LIMIT 1) AS NO_CONTRATO, ");
-        params << d.cttId << d.numero;
+        // The contract is the one the check took, whether or not it lists the unit (the check has told
+        // that). A unit without a register row is on no contract and has no row for the save to update.
         std::optional<db::Leitor> lida;
-        const LidoDaEntrada lido = leAntes(c, d, extras, params, &lida);
-        const db::Leitor& linha = *lida;
-        // An unregistered unit is on no contract.
-        if (linha.nulo(QStringLiteral("NO_CONTRATO")))
+        const LidoDaEntrada lido =
+            leAntes(c, d, QStringLiteral("(SELECT C3.CNTR_ID FROM CONTAINER C3 WHERE C3.CNTR_NUMERO = ? LIMIT 1) AS REGISTRO, "), {d.numero}, &lida);
+        if (lida->nulo(QStringLiteral("REGISTRO")))
             throw Recusa(foraDoContrato(d.contrato));
         const bool nova = !lido.aberta;
 

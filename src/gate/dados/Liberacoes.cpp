@@ -23,7 +23,8 @@ std::optional<qint64> idOpcional(const db::Leitor& l, const QString& coluna)
 
 namespace {
 
-std::optional<VisitaDaLiberacao> leVisitaDaLiberacao(db::Connection& c, const QString& numero, bool exigeDeposito, bool leasing)
+std::optional<VisitaDaLiberacao> leVisitaDaLiberacao(db::Connection& c, const QString& numero, bool exigeDeposito, bool leasing,
+                                                     bool exigeStatus = false)
 {
     // The newest visit of the number first, then its rows: a newest visit that lacks one is not found,
     // rather than an older visit of the number answering for it.
@@ -36,20 +37,21 @@ std::optional<VisitaDaLiberacao> leVisitaDaLiberacao(db::Connection& c, const QS
                        "R.LACRE_VENT, R.CRUN_DOC_OUT, R.VIAGEM_OUT, R.CRUN_RG_OUT, R.CRUN_HANDLING_OUT, R.DATA_IN, R.DATA_OUT, "
                        "R.CRUN_DT_VISTORIA, R.CRUN_DATAOK, R.CRUN_OFIC_EST_OUT, U.CNTR_TARA, T.TYPE_ID, T.TYPE_CODE, T.TYPE_DESC, "
                        "T.TYPE_TIPO, T.TYPE_TAM, S.STAT_NOME, TR.TRANSP_CODE, TE.TERM_CODE, N.NAV_CODE, P.PORT_CODE, "
-                       "B.BKG_ID, B.BKG_NUMERO, M.MOTO_CPF") +
+                       "B.BKG_ID, B.BKG_NUMERO, M.MOTO_CPF, M.MOTO_RG") +
             (leasing ? QStringLiteral(", A.ARM_TYPE, T.TYPE_NOME, R.CRUN_STATUS, R.LEAS_ID_OUT, LS.ARM_CODE AS LEAS_CODE, "
-                                      "AO.ARM_CODE AS ARM_CODE_OUT, OH.ONHIRE_ID, OH.ONHIRE_DOC, R.ONHIRE_BOOKING, R.CLIENTE_ID_OUT, "
+                                      "AO.ARM_CODE AS ARM_CODE_OUT, OH.ONHIRE_ID, OH.ONHIRE_DOC, OH.ONHIRE_CONTRATO, R.ONHIRE_BOOKING, R.CLIENTE_ID_OUT, "
                                       "CL.CLIENTE_CODE ")
                      : QStringLiteral(" ")) +
             QStringLiteral("FROM CNTR_RUN R "
                            "INNER JOIN CONTAINER U ON U.CNTR_ID = R.CNTR_ID "
                            "INNER JOIN CNTR_TYPE T ON T.TYPE_ID = U.TYPE_ID "
                            "INNER JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID ") +
-            (leasing ? QStringLiteral("LEFT JOIN STATUS_TYPE S ON S.STAT_CODE = R.CRUN_STATUS "
-                                      "LEFT JOIN ARMADOR LS ON LS.ARM_ID = R.LEAS_ID_OUT "
-                                      "LEFT JOIN ARMADOR AO ON AO.ARM_ID = R.ARM_ID_OUT "
-                                      "LEFT JOIN ONHIRE OH ON OH.ONHIRE_ID = R.ONHIRE_ID "
-                                      "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = R.CLIENTE_ID_OUT ")
+            (leasing ? (exigeStatus ? QStringLiteral("INNER JOIN STATUS_TYPE S ON S.STAT_CODE = R.CRUN_STATUS ")
+                                    : QStringLiteral("LEFT JOIN STATUS_TYPE S ON S.STAT_CODE = R.CRUN_STATUS ")) +
+                           QStringLiteral("LEFT JOIN ARMADOR LS ON LS.ARM_ID = R.LEAS_ID_OUT "
+                                          "LEFT JOIN ARMADOR AO ON AO.ARM_ID = R.ARM_ID_OUT "
+                                          "LEFT JOIN ONHIRE OH ON OH.ONHIRE_ID = R.ONHIRE_ID "
+                                          "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = R.CLIENTE_ID_OUT ")
                      : QStringLiteral("INNER JOIN STATUS_TYPE S ON S.STAT_CODE = R.CRUN_STATUS ")) +
             deposito +
             QStringLiteral("LEFT JOIN ATIVIDADES AT ON AT.ACTVY_ID = R.ACTVY_ID_OUT "
@@ -110,6 +112,7 @@ std::optional<VisitaDaLiberacao> leVisitaDaLiberacao(db::Connection& c, const QS
     v.bkgId = idOpcional(l, QStringLiteral("BKG_ID"));
     v.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));
     v.motoCpfSaida = apara(l, QStringLiteral("MOTO_CPF"));
+    v.motoRgSaida = apara(l, QStringLiteral("MOTO_RG"));
     if (leasing) {
         v.armType = apara(l, QStringLiteral("ARM_TYPE"));
         v.typeNome = apara(l, QStringLiteral("TYPE_NOME"));
@@ -119,6 +122,7 @@ std::optional<VisitaDaLiberacao> leVisitaDaLiberacao(db::Connection& c, const QS
         v.armCodeSaida = apara(l, QStringLiteral("ARM_CODE_OUT"));
         v.onhireId = idOpcional(l, QStringLiteral("ONHIRE_ID"));
         v.onhireDoc = apara(l, QStringLiteral("ONHIRE_DOC"));
+        v.onhireContrato = apara(l, QStringLiteral("ONHIRE_CONTRATO"));
         v.onhireBooking = apara(l, QStringLiteral("ONHIRE_BOOKING"));
         v.clienteIdSaida = idOpcional(l, QStringLiteral("CLIENTE_ID_OUT"));
         v.clienteCodeSaida = apara(l, QStringLiteral("CLIENTE_CODE"));
@@ -133,9 +137,9 @@ std::optional<VisitaDaLiberacao> visitaDaLiberacao(db::Connection& c, const QStr
     return leVisitaDaLiberacao(c, numero, exigeDeposito, false);
 }
 
-std::optional<VisitaDaLiberacao> visitaDaLiberacaoLeasing(db::Connection& c, const QString& numero)
+std::optional<VisitaDaLiberacao> visitaDaLiberacaoLeasing(db::Connection& c, const QString& numero, bool exigeStatus)
 {
-    return leVisitaDaLiberacao(c, numero, false, true);
+    return leVisitaDaLiberacao(c, numero, false, true, exigeStatus);
 }
 
 namespace {
@@ -244,12 +248,25 @@ QList<PreCadastroLeasing> preCadastrosLeasingDaPlaca(db::Connection& c, const QS
     return r;
 }
 
-qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, bool comRecusados)
+QString recusaDoStatus(db::Connection& c, const QString& status)
 {
-    const QVariant v = c.scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO WHERE PRECAD_PLACA = ? AND PRECAD_COMPLETED = 'F' "
-                                               "AND PRECAD_TIPO = ? AND (? = 1 OR COALESCE(PRECAD_RECUSA, 'F') <> 'T') "
-                                               "ORDER BY PRECAD_ID LIMIT 1"),
-                                {placa, tipo, comRecusados ? 1 : 0});
+    const QString codigo = aparaEspacos(status);
+    if (codigo.isEmpty())
+        return {};
+    db::Leitor l = c.le(QStringLiteral("SELECT STAT_NOME FROM STATUS_TYPE WHERE STAT_CODE = ? ORDER BY STAT_ID LIMIT 1"), {codigo});
+    if (!l.proxima())
+        return {};
+    return QStringLiteral("Conteiner no Status (") + aparaEspacos(l.texto(QStringLiteral("STAT_NOME"))) + QStringLiteral(")!");
+}
+
+qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, RecusadosDaPlaca recusados)
+{
+    const QString sql = recusados == RecusadosDaPlaca::Contam
+                            ? QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO WHERE PRECAD_PLACA = ? AND PRECAD_COMPLETED = 'F' "
+                                             "AND PRECAD_TIPO = ? ORDER BY PRECAD_ID LIMIT 1")
+                            : QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO WHERE PRECAD_PLACA = ? AND PRECAD_COMPLETED = 'F' "
+                                             "AND PRECAD_TIPO = ? AND COALESCE(PRECAD_RECUSA, 'F') <> 'T' ORDER BY PRECAD_ID LIMIT 1");
+    const QVariant v = c.scalar(sql, {placa, tipo});
     return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
 }
 
@@ -268,20 +285,21 @@ qint64 agendamentoDoPreCadastro(db::Connection& c, qint64 precadId)
 
 qint64 preCadastroDaSaida(db::Connection& c, bool nova, qint64 precadId, const QString& placa, const QString& tipo)
 {
-    // A truck the screen took without a pre-registration may still hold one under its plate.
+    // A truck the screen took without a pre-registration may still hold one under its plate: the first
+    // open one of the kind, a refused truck's too.
     if (nova && precadId <= 0)
-        return preCadastroAbertoDaPlaca(c, placa, tipo);
+        return preCadastroAbertoDaPlaca(c, placa, tipo, RecusadosDaPlaca::Contam);
     return precadId;
 }
 
 PreCadastroDaSaida preCadastroComAgendamento(db::Connection& c, bool nova, qint64 precadId, qint64 agId, const QString& placa,
-                                             const QString& tipo, bool comRecusados)
+                                             const QString& tipo, RecusadosDaPlaca recusados)
 {
     PreCadastroDaSaida p;
     p.precadId = precadId;
     p.agId = precadId > 0 ? agId : 0;
     if (nova && precadId <= 0) {
-        p.precadId = preCadastroAbertoDaPlaca(c, placa, tipo, comRecusados);
+        p.precadId = preCadastroAbertoDaPlaca(c, placa, tipo, recusados);
         if (p.precadId > 0)
             p.agId = agendamentoDoPreCadastro(c, p.precadId);
     }

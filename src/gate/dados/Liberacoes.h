@@ -56,6 +56,7 @@ struct VisitaDaLiberacao {
     std::optional<qint64> bkgId;         // the visit's BKG_ID, when its booking exists
     QString bkgNumero;
     QString motoCpfSaida;                // MOTO_CPF of MOTO_ID_OUT
+    QString motoRgSaida;                 // MOTO_RG of MOTO_ID_OUT (what the sale's correction shows)
     // Read by visitaDaLiberacaoLeasing only (empty otherwise):
     QString armType;                     // ARM_TYPE of the gate-in line ("L" a lessor)
     QString typeNome;                    // TYPE_NOME
@@ -65,6 +66,7 @@ struct VisitaDaLiberacao {
     QString armCodeSaida;                // ARM_CODE of ARM_ID_OUT
     std::optional<qint64> onhireId;      // ONHIRE_ID, when its reservation exists
     QString onhireDoc;                   // its ONHIRE_DOC
+    QString onhireContrato;              // its ONHIRE_CONTRATO
     QString onhireBooking;               // ONHIRE_BOOKING
     std::optional<qint64> clienteIdSaida;   // CLIENTE_ID_OUT
     QString clienteCodeSaida;            // its CLIENTE_CODE
@@ -72,8 +74,8 @@ struct VisitaDaLiberacao {
 std::optional<VisitaDaLiberacao> visitaDaLiberacao(db::Connection& c, const QString& numero, bool exigeDeposito);
 // The same newest visit for the leasing releases (off-hire, on-hire, sub-leasing, sale), with the
 // columns those read besides; a status code missing from STATUS_TYPE still finds the visit (statNome
-// empty), so that the screen can refuse it by its code.
-std::optional<VisitaDaLiberacao> visitaDaLiberacaoLeasing(db::Connection& c, const QString& numero);
+// empty), unless `exigeStatus` (the sub-leasing release): then such a visit is not found.
+std::optional<VisitaDaLiberacao> visitaDaLiberacaoLeasing(db::Connection& c, const QString& numero, bool exigeStatus);
 
 // ---------------------------------------------------------------------------------------------------
 // The truck's open release pre-registrations
@@ -122,17 +124,24 @@ QList<PreCadastroLeasing> preCadastrosLeasingDaPlaca(db::Connection& c, const QS
 // One of those rows, by id (a truck picked from the list, read again); nullopt when it is no longer
 // open under that plate and kind.
 std::optional<PreCadastroDaPlaca> preCadastroDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, qint64 precadId);
+// The status refusal of the leasing and sale container checks for a visit whose status is not the one
+// the release takes: "Conteiner no Status (<name>)!" when STATUS_TYPE names the (trimmed) code; empty,
+// and the unit passes, for a code STATUS_TYPE does not list and for a visit without status.
+QString recusaDoStatus(db::Connection& c, const QString& status);
+
 // The id of the oldest open pre-registration of the kind for the plate, whatever rows it names; 0 when
-// none (a save's look-up by plate when the screen holds none). A refused truck's row counts only for
-// the saves that take it (`comRecusados`: the shipment and road-transfer releases record and close it).
-qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, bool comRecusados = false);
+// none (a save's look-up by plate when the screen holds none). A refused truck's row is passed over
+// (`Pulados`: the road transfer) or taken like any other (`Contam`: the leasing and sale releases).
+enum class RecusadosDaPlaca { Pulados, Contam };
+qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const QString& tipo, RecusadosDaPlaca recusados);
 // Closes a release pre-registration inside the caller's transaction (only while open: one a
 // pre-gate clerk cancelled or another gate-out closed meanwhile stays as it is). True when it was open.
 bool fechaPreCadastroLiberacao(db::Connection& c, qint64 precadId);
 // The appointment (AG_ID) a pre-registration holds; 0 when none.
 qint64 agendamentoDoPreCadastro(db::Connection& c, qint64 precadId);
 // The pre-registration a release save records: the one the screen holds; for a new release whose
-// screen holds none, the plate's oldest open one of the kind (preCadastroAbertoDaPlaca); 0 when none.
+// screen holds none, the plate's oldest open one of the kind, refused or not (preCadastroAbertoDaPlaca);
+// 0 when none.
 qint64 preCadastroDaSaida(db::Connection& c, bool nova, qint64 precadId, const QString& placa, const QString& tipo);
 // The same for the releases that count a truck off its export appointment: the appointment goes with
 // the pre-registration (the screen's with the screen's, one found by plate with its own).
@@ -141,7 +150,7 @@ struct PreCadastroDaSaida {
     qint64 agId = 0;
 };
 PreCadastroDaSaida preCadastroComAgendamento(db::Connection& c, bool nova, qint64 precadId, qint64 agId, const QString& placa,
-                                             const QString& tipo, bool comRecusados = false);
+                                             const QString& tipo, RecusadosDaPlaca recusados);
 // Closes that pre-registration and, when this closed it, counts the truck off its appointment, so that a
 // correction never counts it again. Returns the appointment counted (0: none).
 qint64 fechaPreCadastroComAgendamento(db::Connection& c, qint64 precadId, qint64 agId);

@@ -296,15 +296,8 @@ LocacaoLiberada gravaLiberacaoLocacao(db::Connection& c, const LiberacaoLocacao&
             throw Recusa(r);
         g.cttId = k->cttId;
 
-        // The coupled number's newest visit, as the coupled-unit check judges it.
-        const QString acoplado = limpo(l.acoplado);
-        if (l.genset && !acoplado.isEmpty()) {
-            if (const std::optional<VisitaDoAcoplado> a = visitaDoAcoplado(c, acoplado)) {
-                if (const QString r = recusaDoAcoplado(*a, acoplado, l.numero); !r.isEmpty())
-                    throw Recusa(r);
-                g.acopladoCrunId = a->crunId;
-            }
-        }
+        if (l.genset)
+            g.acopladoCrunId = l.acopladoCrunId;
 
         qint64 motoId = l.motoId;
         if (motoId <= 0) {
@@ -348,8 +341,9 @@ LocacaoLiberada gravaLiberacaoLocacao(db::Connection& c, const LiberacaoLocacao&
         c.exec(QStringLiteral("UPDATE CONTRATO_ITEM SET CTI_DEVOLVIDO = NULL WHERE CTT_ID = ? AND CNTR_ID = ?"), {k->cttId, cntr});
 
         if (l.genset) {
-            const QString lacreTanque = l.lacreTanque.trimmed();
-            if (!acoplado.isEmpty() || l.oleo || l.horimetro || !lacreTanque.isEmpty()) {
+            // Both boxes are stored as typed.
+            const auto comoDigitado = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
+            if (!l.acoplado.trimmed().isEmpty() || l.oleo || l.horimetro || !l.lacreTanque.trimmed().isEmpty()) {
                 // The first save with genset data creates the row (its date and line stay); later ones
                 // rewrite the fuel, the hour meter, the seal and the coupled number.
                 c.exec(QStringLiteral("INSERT INTO ABASTECIMENTO (CRUN_ID, ARM_ID, ABAST_DATA, ABAST_OLEO, ABAST_HORIMETRO, ABAST_LACRE_TANQUE, "
@@ -357,8 +351,8 @@ LocacaoLiberada gravaLiberacaoLocacao(db::Connection& c, const LiberacaoLocacao&
                                       "ON CONFLICT (CRUN_ID) DO UPDATE SET ABAST_OLEO = excluded.ABAST_OLEO, "
                                       "ABAST_HORIMETRO = excluded.ABAST_HORIMETRO, ABAST_LACRE_TANQUE = excluded.ABAST_LACRE_TANQUE, "
                                       "CRUN_NUMERO = excluded.CRUN_NUMERO"),
-                       {l.crunId, l.armId, l.saida, l.oleo.value_or(0.0), l.horimetro.value_or(0.0), textoOuNulo(lacreTanque),
-                        textoOuNulo(acoplado)});
+                       {l.crunId, l.armId, l.saida, l.oleo.value_or(0.0), l.horimetro.value_or(0.0), comoDigitado(l.lacreTanque),
+                        comoDigitado(l.acoplado)});
             }
             if (g.acopladoCrunId > 0)
                 c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_ID_GENSET = ? WHERE CRUN_ID = ?"), {l.crunId, g.acopladoCrunId});

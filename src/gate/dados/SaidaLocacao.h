@@ -148,7 +148,7 @@ bool GravaContratoPendente(db::Connection& c, const QString& contrato, qint64 fi
 
 // What the rental release screen hands its save, besides what every release hands (`bkgId`,
 // `bkgNumero`: the booking box; `armId`: the unit's line). The contract, its branch, client and booking
-// are read again from `contrato` inside the transaction, and the coupled visit from `acoplado`.
+// are read again from `contrato` inside the transaction.
 struct LiberacaoLocacao : LiberacaoDaTela {
     QString contrato;            // the contract box
     bool grupoLocacao = false;   // the user may release under an expired contract
@@ -156,7 +156,10 @@ struct LiberacaoLocacao : LiberacaoDaTela {
     QString solicitacao;         // SOLIC_SERV_OUT
     bool genset = false;
     std::optional<double> oleo, horimetro;   // the genset's boxes as numbers (nullopt: empty)
-    QString lacreTanque, acoplado;
+    QString lacreTanque, acoplado;   // the boxes as typed (stored so)
+    // The coupled unit's visit the coupled-unit check accepted for the number now in its box (0: none):
+    // the save links it and tests nothing again.
+    qint64 acopladoCrunId = 0;
 };
 
 struct LocacaoLiberada {

@@ -71,7 +71,8 @@ SubLeasingLiberada gravaLiberacaoSubLeasing(db::Connection& c, const LiberacaoSu
         const qint64 motoId = GravaMotorista(c, cpf, nome);
 
         const QString placa = limpo(l.placa);
-        const PreCadastroDaSaida p = preCadastroComAgendamento(c, g.nova, l.precadId, l.agId, placa, kPreCadSubLeasing);
+        const PreCadastroDaSaida p = preCadastroComAgendamento(c, g.nova, l.precadId, l.agId, placa, kPreCadSubLeasing,
+                                                               RecusadosDaPlaca::Contam);
         g.precadId = p.precadId;
         g.agId = p.agId;
 

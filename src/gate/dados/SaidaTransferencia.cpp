@@ -62,7 +62,8 @@ TransferenciaLiberada gravaLiberacaoTransferencia(db::Connection& c, const Liber
         const qint64 motoId = GravaMotorista(c, cpf, nome);
 
         const QString placa = limpo(l.placa);
-        const PreCadastroDaSaida p = preCadastroComAgendamento(c, g.nova, l.precadId, l.agId, placa, kPreCadTransferenciaSaida, true);
+        const PreCadastroDaSaida p = preCadastroComAgendamento(c, g.nova, l.precadId, l.agId, placa, kPreCadTransferenciaSaida,
+                                                               RecusadosDaPlaca::Contam);
         g.precadId = p.precadId;
         g.agId = p.agId;
 

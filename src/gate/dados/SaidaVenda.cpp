@@ -29,14 +29,6 @@ DocumentoDeVenda recusa(const QString& mensagem, bool limpaTela = false)
 
 }  // namespace
 
-QString recusaStatusVenda(db::Connection& c, const QString& status)
-{
-    const QString codigo = aparaEspacos(status);
-    const QVariant nome = c.scalar(QStringLiteral("SELECT STAT_NOME FROM STATUS_TYPE WHERE STAT_CODE = ? ORDER BY STAT_ID LIMIT 1"), {codigo});
-    const QString texto = nome.isValid() && !nome.isNull() ? aparaEspacos(nome.toString()) : codigo;
-    return QStringLiteral("Conteiner no Status (") + texto + QStringLiteral(")!");
-}
-
 QString textoTipoBooking(int tipo)
 {
     switch (tipo) {

@@ -24,9 +24,6 @@ inline const QString kPreCadVenda = QStringLiteral("VEN");
 // The structure status of a unit that may be sold.
 inline const QString kStatusVenda = QStringLiteral("VD");
 
-// The status refusal of the container check: the status's name, or its code when STATUS_TYPE does not
-// name it ("" for a visit without status).
-QString recusaStatusVenda(db::Connection& c, const QString& status);
 
 // ---------------------------------------------------------------------------------------------------
 // The sale document

@@ -107,7 +107,7 @@ std::optional<EntradaRegistrada> entradaAberta(db::Connection& c, const QString&
         QStringLiteral("SELECT R.CRUN_ID, R.ACTVY_ID_IN, A.ACTVY_NOME, R.CRUN_INTER_IN, R.DATA_IN, R.MOTOR_IN, R.VIAGEM_IN, R.PLACA_IN, "
                        "R.SOLIC_SERV_IN, R.CRUN_DOC_IN, R.OBS_IN, R.CRUN_MARCA_IN, R.CRUN_HANDLING_IN, R.TERM_ID_IN, R.PRECAD_ID_IN, "
                        "R.CNTR_ID, C.CNTR_TARA, C.CNTR_PAYLOAD, C.CNTR_MFR_DATE, T.TYPE_CODE, R.ARM_ID, M.ARM_CODE, D.DEPOT_CODE, "
-                       "TE.TERM_CODE, N.NAV_CODE, P.PORT_CODE, TR.TRANSP_CODE, MO.MOTO_ID, MO.MOTO_CPF, MO.MOTO_NOME, "
+                       "TE.TERM_CODE, N.NAV_CODE, P.PORT_CODE, TR.TRANSP_CODE, MO.MOTO_ID, MO.MOTO_CPF, MO.MOTO_RG, MO.MOTO_NOME, "
                        "R.CRUN_BL, CL.CLIENTE_CODE FROM CNTR_RUN R "
                        "LEFT JOIN ATIVIDADES A ON A.ACTVY_ID = R.ACTVY_ID_IN "
                        "LEFT JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
@@ -156,6 +156,7 @@ std::optional<EntradaRegistrada> entradaAberta(db::Connection& c, const QString&
     e.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
     e.motoId = idOpcional(l, QStringLiteral("MOTO_ID"));
     e.motoCpf = apara(l, QStringLiteral("MOTO_CPF"));
+    e.motoRg = apara(l, QStringLiteral("MOTO_RG"));
     e.motoNome = apara(l, QStringLiteral("MOTO_NOME"));
     e.bl = l.texto(QStringLiteral("CRUN_BL"));
     e.clienteCode = apara(l, QStringLiteral("CLIENTE_CODE"));
@@ -198,6 +199,8 @@ VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 vis
         QString sets = atribuicoes(comuns, params);
         if (e.carimbaCorrecao)
             sets += QStringLiteral(", DATA_IN_ATUA = COALESCE(DATA_IN_ATUA, %1)").arg(c.dialect().agora());
+        if (e.cargaNaCorrecao)
+            sets += QStringLiteral(", CARG_ID = COALESCE(CARG_ID, 1)");
         params << aberta->crunId;
         c.exec(QStringLiteral("UPDATE CNTR_RUN SET ") + sets + QStringLiteral(" WHERE CRUN_ID = ?"), params);
         g.crunId = aberta->crunId;

@@ -109,6 +109,7 @@ struct EntradaRegistrada {
     QString armCode, depotCode, termCode, navCode, portCode, transpCode;
     std::optional<qint64> motoId;
     QString motoCpf, motoNome;
+    QString motoRg;   // the driver's MOTO_RG: what the rental return's correction shows in the CPF box
     QString bl;                       // CRUN_BL as stored
     QString clienteCode;              // CLIENTE_CODE of CLIENTE_ID_IN, trimmed
 };
@@ -139,6 +140,9 @@ struct EntradaVisita {
     // A new visit takes its EDI stamp in its INSERT unless the movement hands none on (the leasing
     // gate-ins: their integration row is the only notice the lessor gets).
     bool carimbaNova = true;
+    // A corrected visit without a cargo takes cargo 1, as a new visit does (the leasing gate-ins); an
+    // existing cargo stays.
+    bool cargaNaCorrecao = false;
 };
 
 struct VisitaGravada {

@@ -13,6 +13,8 @@
 #include "shell/Relatorio.h"
 #include "shell/Sessao.h"
 
+#include <functional>
+
 namespace qv {
 
 namespace {
@@ -51,11 +53,10 @@ std::optional<impressao::Destino> destinoDoRecibo(const OpcoesRecibo& o, AoCance
 
 enum class Sentido { Entrada, Saida };
 
-// Composes the receipt, then prints it `copias` times (each a job of its own). Returns the copies printed.
-int imprimeRecibo(Sentido sentido, int crunId, int copias, const OpcoesRecibo& o, AoCancelar cancelar = AoCancelar::ImprimeNaAtual)
+// Composes the receipt, then prints it as many times as `copias` answers once the printer is known
+// (each a job of its own). Returns the copies printed.
+int imprimeRecibo(Sentido sentido, int crunId, const std::function<int()>& copias, const OpcoesRecibo& o, AoCancelar cancelar)
 {
-    if (copias <= 0)
-        return 0;
     // The receipt is composed before the dialog and printed from its own data: the screen stays
     // until the print is through.
     FormularioOcupado ocupado(o.pai);
@@ -73,12 +74,23 @@ int imprimeRecibo(Sentido sentido, int crunId, int copias, const OpcoesRecibo& o
             informacao(kImpressaoCancelada);
             return 0;
         }
-        impressao::imprime(*doc, *destino, copias);
-        return copias;
+        const int n = copias();
+        if (n <= 0)
+            return 0;
+        impressao::imprime(*doc, *destino, n);
+        return n;
     } catch (const std::exception& e) {
         erro(descricao(e));
         return 0;
     }
+}
+
+// The same `copias` times; no copy asked for, nothing is composed and no dialog opens.
+int imprimeRecibo(Sentido sentido, int crunId, int copias, const OpcoesRecibo& o, AoCancelar cancelar = AoCancelar::ImprimeNaAtual)
+{
+    if (copias <= 0)
+        return 0;
+    return imprimeRecibo(sentido, crunId, [copias] { return copias; }, o, cancelar);
 }
 
 // The report engine's receipt of the visit, straight to the system's default printer (or shown in
@@ -159,7 +171,8 @@ bool ImprimeAutorizacaoVistoria(int precadId)
 
 int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
 {
-    const QString modo = sessao().ModoImpressao.trimmed().toUpper();
+    // The rental release compares the mode exactly, as the configuration file gives it.
+    const QString modo = tipo == Intercambio::SaidaLocacao ? sessao().ModoImpressao : sessao().ModoImpressao.trimmed().toUpper();
     const bool entrada = tipo == Intercambio::Entrada || tipo == Intercambio::EntradaPrevia || tipo == Intercambio::EntradaLocacao ||
                          tipo == Intercambio::EntradaLeasing;
     const Sentido sentido = entrada ? Sentido::Entrada : Sentido::Saida;
@@ -171,6 +184,14 @@ int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
     default:
         break;
     }
+    if (modo == QLatin1String("U") && tipo == Intercambio::SaidaVendaLocacao) {
+        // The sale's clerk picks the printer first; the copies are counted only when he did not cancel
+        // (Cancelar prints nothing).
+        OpcoesRecibo o = opcoes;
+        o.escolheImpressora = true;
+        return imprimeRecibo(sentido, crunId, [] { return dados::QtdCopiasIntercambio(banco(), QStringLiteral("LIB")); }, o,
+                             AoCancelar::NaoImprime);
+    }
     if (modo == QLatin1String("U")) {
         int copias = 0;
         try {
@@ -179,19 +200,16 @@ int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
             erro(descricao(e));
             return 0;
         }
-        if (tipo == Intercambio::SaidaVendaLocacao) {
-            // The sale's clerk picks the printer; Cancelar prints nothing.
-            OpcoesRecibo o = opcoes;
-            o.escolheImpressora = true;
-            return imprimeRecibo(sentido, crunId, copias, o, AoCancelar::NaoImprime);
-        }
         return imprimeRecibo(sentido, crunId, copias, opcoes);
     }
     if (modo == QLatin1String("L"))
         return imprimeRelatorio(entrada ? QStringLiteral("RelGateIn") : QStringLiteral("RelGateOut"), crunId, opcoes.pai,
                                 tipo == Intercambio::EntradaPrevia || tipo == Intercambio::EntradaLocacao ||
                                     tipo == Intercambio::SaidaPrevia || tipo == Intercambio::SaidaLocacao);
-    if (tipo == Intercambio::EntradaLocacao || tipo == Intercambio::SaidaVendaLocacao || tipo == Intercambio::SaidaLocacao)
+    // The rental release prints its text receipt in mode "M" only; any other mode prints nothing.
+    if (tipo == Intercambio::SaidaLocacao)
+        return modo == QLatin1String("M") ? imprimeRecibo(sentido, crunId, 1, opcoes) : 0;
+    if (tipo == Intercambio::EntradaLocacao || tipo == Intercambio::SaidaVendaLocacao)
         return imprimeRecibo(sentido, crunId, 1, opcoes);
     return 0;
 }

@@ -270,23 +270,28 @@ std::optional<LinhaParaEdicao> linhaParaEdicao(db::Connection& c, qint64 linhaId
     return x;
 }
 
-std::optional<TipoDoEditor> tipoDoEditor(db::Connection& c, const QString& codigo)
+std::optional<TipoDoEditor> tipoDoEditor(db::Connection& c, const QString& codigo, TiposDoEditor quais)
 {
     const QString cod = semApostrofos(codigo).trimmed().toUpper();
     if (cod.isEmpty())
         return std::nullopt;
-    db::Leitor l = c.le(QStringLiteral("SELECT TYPE_ID, TYPE_CODE, TYPE_DESC FROM CNTR_TYPE WHERE TYPE_CODE = ? AND TYPE_COMPLETED IS NULL "
-                                       "ORDER BY TYPE_ID LIMIT 1"),
+    db::Leitor l = c.le(quais == TiposDoEditor::Todos
+                            ? QStringLiteral("SELECT TYPE_ID, TYPE_CODE, TYPE_DESC FROM CNTR_TYPE WHERE TYPE_CODE = ? ORDER BY TYPE_ID LIMIT 1")
+                            : QStringLiteral("SELECT TYPE_ID, TYPE_CODE, TYPE_DESC FROM CNTR_TYPE WHERE TYPE_CODE = ? AND TYPE_COMPLETED IS NULL "
+                                             "ORDER BY TYPE_ID LIMIT 1"),
                         {cod});
     if (!l.proxima())
         return std::nullopt;
     return TipoDoEditor{l.inteiro(QStringLiteral("TYPE_ID")), apara(l, QStringLiteral("TYPE_CODE")), l.texto(QStringLiteral("TYPE_DESC"))};
 }
 
-QList<TipoDoEditor> tiposDoEditor(db::Connection& c, const QString& inicioDescricao)
+QList<TipoDoEditor> tiposDoEditor(db::Connection& c, const QString& inicioDescricao, TiposDoEditor quais)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT TYPE_ID, TYPE_CODE, TYPE_DESC FROM CNTR_TYPE WHERE UPPER(TYPE_DESC) LIKE ? ESCAPE '\\' "
-                                       "AND TYPE_COMPLETED IS NULL ORDER BY TYPE_ID"),
+    db::Leitor l = c.le(quais == TiposDoEditor::Todos
+                            ? QStringLiteral("SELECT TYPE_ID, TYPE_CODE, TYPE_DESC FROM CNTR_TYPE WHERE UPPER(TYPE_DESC) LIKE ? ESCAPE '\\' "
+                                             "ORDER BY TYPE_ID")
+                            : QStringLiteral("SELECT TYPE_ID, TYPE_CODE, TYPE_DESC FROM CNTR_TYPE WHERE UPPER(TYPE_DESC) LIKE ? ESCAPE '\\' "
+                                             "AND TYPE_COMPLETED IS NULL ORDER BY TYPE_ID"),
                         {padraoDoPrefixo(semApostrofos(inicioDescricao))});
     QList<TipoDoEditor> r;
     while (l.proxima())

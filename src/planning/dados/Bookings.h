@@ -150,10 +150,13 @@ struct TipoDoEditor {
     QString codigo;     // trimmed
     QString descricao;  // TYPE_DESC as stored
 };
+// Which types a type dialog knows: the booking's only those in use (TYPE_COMPLETED null), the leasing
+// reservation's every type, retired ones too.
+enum class TiposDoEditor { SoAtivos, Todos };
 // By code (upper case, apostrophes removed).
-std::optional<TipoDoEditor> tipoDoEditor(db::Connection& c, const QString& codigo);
+std::optional<TipoDoEditor> tipoDoEditor(db::Connection& c, const QString& codigo, TiposDoEditor quais = TiposDoEditor::SoAtivos);
 // Types whose description begins with the text (apostrophes removed, letter case ignored).
-QList<TipoDoEditor> tiposDoEditor(db::Connection& c, const QString& inicioDescricao);
+QList<TipoDoEditor> tiposDoEditor(db::Connection& c, const QString& inicioDescricao, TiposDoEditor quais = TiposDoEditor::SoAtivos);
 
 // ---------------------------------------------------------------------------------------------------
 // Saving a booking

@@ -199,13 +199,10 @@ bool navioViagemCadastrado(db::Connection& c, qint64 navId, const QString& viage
 
 Gravado gravaScheduleDescarga(db::Connection& c, const ScheduleDescarga& s, const QString& documento, const QString& usuario)
 {
-    const QString viagem = aparaEspacos(s.viagem).toUpper();
-    // Tested again here: another workstation may have saved the same ship and voyage since the form's
-    // test; the unique index refuses the one that commits second.
-    if (navioViagemCadastrado(c, s.navId, viagem, s.id))
-        throw Recusa(kNavioViagemCadastrado);
+    // The repeated ship and voyage is only told when the voyage box is left in a new schedule: the
+    // save tests nothing. The voyage is stored as typed (upper case, blanks kept).
     const QVariantList valores{s.navId,
-                               viagem,
+                               s.viagem.toUpper(),
                                s.deadline,
                                s.atracacao,
                                s.operacao,
@@ -299,10 +296,7 @@ Gravado gravaCntrDescarga(db::Connection& c, const CntrDescarga& u, const QStrin
 {
     const QString numero = aparaEspacos(u.numero).toUpper();
     // The form tested the number when its box was left; a unit received or pre-registered elsewhere
-    // since then is refused here.
-    const QString recusa = recusaCntrDescarga(c, numero);
-    if (!recusa.isEmpty())
-        throw Recusa(recusa);
+    // since then is still expected (the gate-in takes it off the schedule when it comes in).
     // One row per unit on a schedule: a second one would be counted twice and stay behind when the
     // gate-in takes the first.
     db::Leitor ja = c.le(QStringLiteral("SELECT N.NAV_NOME, S.SCHE_VIAGEM FROM SCHE_CNTR E INNER JOIN SCHEDULE S ON S.SCHE_ID = E.SCHE_ID "
@@ -345,10 +339,10 @@ Gravado gravaCntrDescarga(db::Connection& c, const CntrDescarga& u, const QStrin
 
 bool excluiCntrDescarga(db::Connection& c, qint64 scntrId, const QString& numero, const QString& usuario)
 {
-    if (c.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCNTR_ID = ?"), {scntrId}).numRowsAffected() == 0)
-        return false;
+    const bool excluido = c.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCNTR_ID = ?"), {scntrId}).numRowsAffected() > 0;
+    // Logged also when another workstation removed the unit first: the removal asked for took place.
     insereLog(c, {numero, kRotinaCntrDescarga, QStringLiteral("Exclusao"), usuario, kTelaExclusaoCntr});
-    return true;
+    return excluido;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -535,8 +529,9 @@ std::optional<ScheduleEmbarqueLido> leScheduleEmbarque(db::Connection& c, qint64
 
 bool scheduleEmbarqueCadastrado(db::Connection& c, qint64 navId, const QString& viagem, qint64 armId, qint64 bkgId, qint64 excetoId)
 {
+    // Line and booking as stored: a schedule without a booking (null) is not one of booking 0.
     return c.scalar(QStringLiteral("SELECT SCHE_EXP_ID FROM SCHEDULE_EXP WHERE NAV_ID = ? AND TRIM(SCHE_EXP_VIAGEM) = ? "
-                                   "AND COALESCE(ARM_ID, 0) = ? AND COALESCE(BKG_ID, 0) = ? AND SCHE_EXP_ID <> ? LIMIT 1"),
+                                   "AND ARM_ID = ? AND BKG_ID = ? AND SCHE_EXP_ID <> ? LIMIT 1"),
                     {navId, aparaEspacos(viagem).toUpper(), armId, bkgId, excetoId})
         .isValid();
 }
@@ -544,27 +539,41 @@ bool scheduleEmbarqueCadastrado(db::Connection& c, qint64 navId, const QString& 
 Gravado gravaScheduleEmbarque(db::Connection& c, const ScheduleEmbarque& s, const QString& documento, const QString& usuario)
 {
     const QString viagem = aparaEspacos(s.viagem).toUpper();
-    // Tested again here: another workstation may have saved the same schedule since the form's test; the
-    // unique index refuses the one that commits second.
-    if (scheduleEmbarqueCadastrado(c, s.navId, viagem, s.armId, s.bkgId, s.id))
-        throw Recusa(kNavioViagemCadastrado);
+    // The repeated ship, voyage, line and booking is only told when the voyage box is left in a new
+    // schedule: the save tests nothing.
     const QVariant bkg = s.bkgId > 0 ? QVariant(s.bkgId) : nuloInt();
-    const QVariantList valores{s.navId,  viagem,   s.termId, s.armId, s.portId, bkg, textoOuNulo(limpo(s.solicitacao)),
+    // The voyage is stored as typed (upper case, blanks kept); the header and every test of it take it trimmed.
+    const QVariantList valores{s.navId,  s.viagem.toUpper(), s.termId, s.armId, s.portId, bkg, textoOuNulo(limpo(s.solicitacao)),
                                s.qtd20,  s.qtd40,  ouNulo(s.depotId)};
+    const auto novo = [&] {
+        return insere(c,
+                      QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, BKG_ID, SCHE_SOL_SERV, "
+                                     "SCHE_EXP20QTD, SCHE_EXP40QTD, DEPOT_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING SCHE_EXP_ID"),
+                      valores);
+    };
     Gravado g;
     if (s.id > 0) {
         // A schedule removed meanwhile is not added again under the form's old id.
-        if (!reescreve(c,
-                       QStringLiteral("UPDATE SCHEDULE_EXP SET NAV_ID = ?, SCHE_EXP_VIAGEM = ?, TERM_ID = ?, ARM_ID = ?, PORT_ID = ?, BKG_ID = ?, "
-                                      "SCHE_SOL_SERV = ?, SCHE_EXP20QTD = ?, SCHE_EXP40QTD = ?, DEPOT_ID = ? WHERE SCHE_EXP_ID = ?"),
-                       valores, s.id))
+        if (!c.scalar(QStringLiteral("SELECT SCHE_EXP_ID FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {s.id}).isValid())
             throw Recusa(kScheduleNaoLocalizado);
-        g.id = s.id;
+        // A schedule is one booking's: another booking in the box is a schedule of its own, added beside
+        // the first, whose row and units stay as they are. Without a booking the row is changed where it
+        // is (adding one would copy the schedule at every save).
+        const bool mesmoBooking =
+            s.bkgId <= 0 ||
+            c.scalar(QStringLiteral("SELECT SCHE_EXP_ID FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ? AND BKG_ID = ?"), {s.id, s.bkgId}).isValid();
+        if (!mesmoBooking)
+            g = novo();
+        else if (reescreve(c,
+                           QStringLiteral("UPDATE SCHEDULE_EXP SET NAV_ID = ?, SCHE_EXP_VIAGEM = ?, TERM_ID = ?, ARM_ID = ?, PORT_ID = ?, "
+                                          "BKG_ID = ?, SCHE_SOL_SERV = ?, SCHE_EXP20QTD = ?, SCHE_EXP40QTD = ?, DEPOT_ID = ? "
+                                          "WHERE SCHE_EXP_ID = ?"),
+                           valores, s.id))
+            g.id = s.id;
+        else
+            throw Recusa(kScheduleNaoLocalizado);
     } else {
-        g = insere(c,
-                   QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, BKG_ID, SCHE_SOL_SERV, "
-                                  "SCHE_EXP20QTD, SCHE_EXP40QTD, DEPOT_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING SCHE_EXP_ID"),
-                   valores);
+        g = novo();
     }
     if (!c.scalar(QStringLiteral("SELECT NAVIO_VIAGEM_ID FROM SCHEDULE_NAVIO_VIAGEM WHERE NAV_ID = ? AND SCHE_VIAGEM = ? LIMIT 1"),
                   {s.navId, viagem})
@@ -702,8 +711,7 @@ std::optional<ReservaDaUnidade> reservaDaUnidade(db::Connection& c, qint64 crunI
     return ReservaDaUnidade{l.inteiro(QStringLiteral("BKG_ID")), apara(l, QStringLiteral("BKG_NUMERO"))};
 }
 
-QString recusaCntrEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint64 armSchedule, const QString& armadorNome, qint64 bkgId,
-                           qint64 scntrId)
+QString recusaOutroEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint64 bkgId, qint64 scntrId)
 {
     // A reservation for another booking that this unit row did not make (the booking screens', or
     // another schedule's) is not taken over.
@@ -720,12 +728,21 @@ QString recusaCntrEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint6
                          {v.crunId, scntrId});
     if (ja.proxima())
         return kCntrJaRelacionado(ja.texto(QStringLiteral("NAV_NOME")), ja.texto(QStringLiteral("SCHE_EXP_VIAGEM")));
+    return {};
+}
+
+QString recusaCntrEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint64 armSchedule, const QString& armadorNome, qint64 bkgId,
+                           qint64 scntrId)
+{
+    if (QString r = recusaOutroEmbarque(c, v, bkgId, scntrId); !r.isEmpty())
+        return r;
     if (v.armId != armSchedule && !ArmadorParceiro(c, v.armId, armSchedule))
         return kCntrNaoPertence(armadorNome);
-    if (bkgId > 0 && !c.scalar(QStringLiteral("SELECT B.BKGCNTR_ID FROM BKGCNTR B INNER JOIN CNTR_TYPE T ON T.TYPE_ID = B.TYPE_ID "
-                                              "WHERE B.BKG_ID = ? AND B.TYPE_ID = ? LIMIT 1"),
-                              {bkgId, v.tipoId})
-                         .isValid())
+    // Without a booking (id 0) no booking line names the type: refused as well.
+    if (!c.scalar(QStringLiteral("SELECT B.BKGCNTR_ID FROM BKGCNTR B INNER JOIN CNTR_TYPE T ON T.TYPE_ID = B.TYPE_ID "
+                                 "WHERE B.BKG_ID = ? AND B.TYPE_ID = ? LIMIT 1"),
+                  {bkgId, v.tipoId})
+             .isValid())
         return kTipoNaoConfere;
     return {};
 }
@@ -740,8 +757,9 @@ Gravado gravaCntrEmbarque(db::Connection& c, const CntrEmbarque& u, const QStrin
     const std::optional<VisitaParaEmbarque> v = visitaParaEmbarque(c, numero);
     if (!v || v->crunId != u.crunId)
         throw Recusa(kInformeContainer);
-    const qint64 armSchedule = c.scalar(QStringLiteral("SELECT ARM_ID FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {u.scheId}).toLongLong();
-    const QString recusa = recusaCntrEmbarque(c, *v, armSchedule, u.armadorSchedule, u.bkgId, u.scntrId);
+    // The line and the type were the unit check's to test (an altered unit is not tested again); what
+    // another workstation may have done meanwhile is: a reservation for another booking, another schedule.
+    const QString recusa = recusaOutroEmbarque(c, *v, u.bkgId, u.scntrId);
     if (!recusa.isEmpty())
         throw Recusa(recusa);
     QVariant bkgAnterior;
@@ -800,10 +818,10 @@ Gravado gravaCntrEmbarque(db::Connection& c, const CntrEmbarque& u, const QStrin
 bool excluiCntrEmbarque(db::Connection& c, qint64 scntrId, const QString& numero, const QString& usuario)
 {
     const QVariant sche = c.scalar(QStringLiteral("SELECT SCHE_EXP_ID FROM SCHE_CNTR_EXP WHERE SCNT_EXP_ID = ?"), {scntrId});
-    if (!sche.isValid() || !travaSchedule(c, sche.toLongLong()) || !liberaCntr(c, scntrId))
-        return false;
+    const bool liberado = sche.isValid() && travaSchedule(c, sche.toLongLong()) && liberaCntr(c, scntrId);
+    // Logged also when another workstation removed the unit first: the removal asked for took place.
     insereLog(c, {numero, kRotinaScheduleEmbarque, QStringLiteral("Exclusao"), usuario, kTelaExclusaoCntrEmbarque});
-    return true;
+    return liberado;
 }
 
 QList<CntrDoEmbarque> cntrsDoScheduleEmbarque(db::Connection& c, qint64 scheId)

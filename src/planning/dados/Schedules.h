@@ -76,11 +76,10 @@ ContagemSchedule contaCntrs(db::Connection& c, TipoSchedule tipo, qint64 scheId)
 
 // The schedule with its ship and terminal (a schedule without them is not found).
 std::optional<ScheduleLido> leScheduleDescarga(db::Connection& c, qint64 scheId);
-// Another schedule of the same ship and voyage (trimmed, as stored); `excetoId` is left out.
+// Another schedule of the same ship and voyage (compared trimmed); `excetoId` is left out.
 bool navioViagemCadastrado(db::Connection& c, qint64 navId, const QString& viagem, qint64 excetoId = 0);
 // Inserts or rewrites the schedule and writes its log row (document: the ship code). A repeated ship and
-// voyage is refused with kNavioViagemCadastrado; the unique index backs the test against a workstation
-// that saves the same pair at the same moment.
+// voyage is the form's to tell (navioViagemCadastrado, when the voyage box is left): nothing is refused here.
 Gravado gravaScheduleDescarga(db::Connection& c, const ScheduleDescarga& s, const QString& documento, const QString& usuario);
 // Removes the schedule with its drivers and units (the caller writes the log row in the same
 // transaction). False when it was already gone.
@@ -132,7 +131,8 @@ struct CntrDescarga {
 // Refuses, inside the transaction, a unit now in a depot or pre-registered, and a unit already on this
 // schedule (another row). A row removed meanwhile is written again as a new one.
 Gravado gravaCntrDescarga(db::Connection& c, const CntrDescarga& u, const QString& usuario);
-// Deletes one expected unit (its register row stays) and logs it; false when it was already gone.
+// Deletes one expected unit (its register row stays) and logs it, also when it was already gone (then
+// false).
 bool excluiCntrDescarga(db::Connection& c, qint64 scntrId, const QString& numero, const QString& usuario);
 
 // ---------------------------------------------------------------------------------------------------
@@ -182,12 +182,14 @@ struct ScheduleEmbarqueLido {
     QString bkgTipo;          // BKG_TIPO as text; empty when the schedule has no booking
 };
 std::optional<ScheduleEmbarqueLido> leScheduleEmbarque(db::Connection& c, qint64 scheId);
-// Another schedule of the ship, voyage (trimmed), line and booking (0 for none); `excetoId` left out.
+// Another schedule of the ship, voyage (compared trimmed), line and booking as stored (a booking id of 0
+// finds no schedule without a booking); `excetoId` left out.
 bool scheduleEmbarqueCadastrado(db::Connection& c, qint64 navId, const QString& viagem, qint64 armId, qint64 bkgId, qint64 excetoId = 0);
-// Inserts or rewrites the schedule (found by its id), adds the ship and voyage's header when missing and
+// Inserts the schedule, or rewrites the row of its id under the booking now chosen (another booking adds
+// a schedule of its own; no booking rewrites the row), adds the ship and voyage's header when missing and
 // logs it (document: the ship code). A change writes the blocking lines of its units again with the
-// present ship and voyage. A repeated ship, voyage, line and booking is refused with
-// kNavioViagemCadastrado, backed by the unique index.
+// present ship and voyage. A repeated ship, voyage, line and booking is the form's to tell: nothing is
+// refused here.
 Gravado gravaScheduleEmbarque(db::Connection& c, const ScheduleEmbarque& s, const QString& documento, const QString& usuario);
 // Removes the schedule: each unit released and logged, the units, the schedule, and the ship and
 // voyage's header with its drivers when no other schedule of that ship and voyage is left (the caller
@@ -218,9 +220,10 @@ struct VisitaParaEmbarque {
     QVariant tara;
 };
 std::optional<VisitaParaEmbarque> visitaParaEmbarque(db::Connection& c, const QString& numero);
-// Why an open visit may not be put on the schedule: reserved for another booking, already on a schedule,
-// of a line that is neither the schedule's nor its partner, of a type the booking has no line for (a
-// booking id of 0 skips it). Empty when none.
+// Why an open visit may not be put on the schedule: reserved for another booking, already on a schedule
+// (recusaOutroEmbarque, which the save tests again), of a line that is neither the schedule's nor its
+// partner, of a type the booking has no line for (no booking, id 0: no line). Empty when none.
+QString recusaOutroEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint64 bkgId, qint64 scntrId = 0);
 QString recusaCntrEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint64 armSchedule, const QString& armadorNome, qint64 bkgId,
                            qint64 scntrId = 0);
 // The booking of the visit's reservation (nullopt when it has none).
@@ -248,7 +251,8 @@ struct CntrEmbarque {
 // schedule (a removal running at the same time waits, or the save finds the schedule gone) and testing
 // the unit again.
 Gravado gravaCntrEmbarque(db::Connection& c, const CntrEmbarque& u, const QString& usuario);
-// Takes one unit off, releasing what the schedule wrote, and logs it; false when it was already gone.
+// Takes one unit off, releasing what the schedule wrote, and logs it, also when it was already gone
+// (then false).
 bool excluiCntrEmbarque(db::Connection& c, qint64 scntrId, const QString& numero, const QString& usuario);
 
 // A unit of the schedule, in the list's column order.

@@ -244,6 +244,41 @@ TEST_P(ReciboSaida, ModosDeImpressao)
     EXPECT_EQ(captura->trabalhos.size(), 1);
 }
 
+// The rental release compares its print mode exactly: "M" prints one text receipt, a mode it does not
+// know (a lower-case or padded "M" among them) nothing. The sale in mode "U" opens the printer dialog
+// first, also when no copy is configured, and then prints the configured copies.
+TEST_P(ReciboSaida, TheRentalModeIsComparedExactlyAndTheSaleAsksThePrinterFirst)
+{
+    saida(331, {{"ACTVY_ID_OUT", 19}, {"CRUN_INTER_OUT", 46}});
+    const struct {
+        const char* modo;
+        int impressos;
+    } modos[] = {{"M", 1}, {"m", 0}, {" M", 0}, {"X", 0}};
+    for (const auto& m : modos) {
+        SCOPED_TRACE(m.modo);
+        captura->trabalhos.clear();
+        sessao().ModoImpressao = QString::fromLatin1(m.modo);
+        EXPECT_EQ(ImprimeIntercambio(331, Intercambio::SaidaLocacao), m.impressos);
+        EXPECT_EQ(captura->trabalhos.size(), m.impressos);
+    }
+    EXPECT_TRUE(relatorios.isEmpty());
+
+    saida(332, {{"ACTVY_ID_OUT", 16}, {"CLIENTE_ID_OUT", 34}, {"CRUN_INTER_OUT", 47}});
+    sessao().ModoImpressao = QStringLiteral("U");
+    captura->trabalhos.clear();
+    captura->dialogos.clear();
+    captura->respostaDialogo = QStringLiteral("Etiquetas");
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_COPIA_INTER_OUT = 0"));
+    EXPECT_EQ(ImprimeIntercambio(332, Intercambio::SaidaVendaLocacao), 0);
+    EXPECT_EQ(captura->dialogos.size(), 1);
+    EXPECT_TRUE(captura->trabalhos.isEmpty());
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_COPIA_INTER_OUT = 2"));
+    EXPECT_EQ(ImprimeIntercambio(332, Intercambio::SaidaVendaLocacao), 2);
+    EXPECT_EQ(captura->dialogos.size(), 2);
+    ASSERT_EQ(captura->trabalhos.size(), 2);   // a job a copy
+    EXPECT_EQ(captura->trabalhos[1].impressora, QStringLiteral("Etiquetas"));
+}
+
 // The second layout of a road transfer: the whole document, printed in any print mode on the printer
 // picked in the dialog (shown on every print, for that print only), with its QR code and the caption.
 TEST_P(ReciboSaida, SegundoModeloDaTransferenciaRodoviaria)

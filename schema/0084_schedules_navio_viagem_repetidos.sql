@@ -1,0 +1,10 @@
+-- Esquema 0083: navio e viagem repetidos nos schedules sao so avisados.
+--
+-- A tela avisa "Navio,Viagem ja Cadastrado !" ao sair da caixa da viagem num schedule novo e a
+-- gravacao nao testa nada: um schedule de embarque alterado para outro booking vira um schedule novo
+-- ao lado do primeiro, e a alteracao de um schedule pode levar a viagem de outro. Os indices unicos
+-- das migracoes 0048 e 0055 saem; ficam indices comuns com as mesmas chaves para o aviso.
+DROP INDEX UX_SCHEDULE_NAV_ID_VIAGEM;
+DROP INDEX UX_SCHEDULE_EXP_NAVIO_VIAGEM_ARM_BKG;
+CREATE INDEX IX_SCHEDULE_NAV_ID_VIAGEM ON SCHEDULE (NAV_ID, (TRIM(SCHE_VIAGEM)));
+CREATE INDEX IX_SCHEDULE_EXP_NAVIO_VIAGEM ON SCHEDULE_EXP (NAV_ID, (TRIM(SCHE_EXP_VIAGEM)));
