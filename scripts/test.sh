@@ -23,4 +23,5 @@ else
 fi
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"
-ctest -j "$(nproc)" --output-on-failure --timeout 600 "$@"
+# Twice as many tests as processors: a test spends much of its time waiting for its database.
+ctest -j "$(( $(nproc) * 2 ))" --output-on-failure --timeout 600 "$@"
