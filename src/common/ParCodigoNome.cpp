@@ -203,6 +203,8 @@ ParCodigoNome::ParCodigoNome(QLineEdit* caixa, ComboNome* combo, DefinicaoPar de
     connect(combo, &ComboNome::abrindoLista, this, [this] {
         if (def_.soComTexto && combo_->currentText().trimmed().isEmpty())
             return;
+        if (def_.podeBuscar && !def_.podeBuscar())
+            return;
         try {
             CarregaCombo(combo_, banco(), def_.tabela, def_.campoNome, def_.campoFiltro, def_.campoId,
                          def_.campoCodigo, def_.condicao, def_.campoOrdem, def_.parametros);

@@ -82,17 +82,10 @@ void FormVistoriaOk::completa(const DefinicaoPar& vistoriado, const DefinicaoPar
     cmdeEIR = botoes.cmdeEIR;
 
     parVistoriado = new ParCodigoNome(txtVistoriado, cboVistoriado, vistoriado);
-    // The cargo types are the loaded unit's line's (its id the line label's tag): without a unit the
-    // code is not looked up, and leaving it with the number box empty asks for the number.
-    DefinicaoPar cargaDaUnidade = carga;
-    cargaDaUnidade.podeBuscar = [this] { return lblClientePrinc->property("tag").toLongLong() > 0; };
-    parCarga = new ParCodigoNome(txtCodCarga, cboCarga, cargaDaUnidade);
-    aoPerderFoco(txtCodCarga, [this](QWidget*) {
-        if (lblClientePrinc->property("tag").toLongLong() > 0 || !cboContainer->currentText().trimmed().isEmpty())
-            return;
-        txtCodCarga->clear();
-        informacao(QStringLiteral("Por favor informe o numero do Container !"));
-    });
+    // The cargo types are the loaded unit's line's (its id the line label's tag).
+    parCarga = parCargaDaUnidade(
+        txtCodCarga, cboCarga, carga, [this] { return lblClientePrinc->property("tag").toLongLong() > 0; },
+        [this] { return cboContainer->currentText(); });
     parMaterial = new ParCodigoNome(txtMater, cboMaterial, definicaoMaterial());
 
     alvoF4(cboContainer);

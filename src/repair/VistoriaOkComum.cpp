@@ -2,6 +2,7 @@
 
 #include "common/Campos.h"
 #include "common/Log.h"
+#include "common/Teclado.h"
 #include "containers/regras/Instrucoes.h"
 #include "planning/frmMostraInstru.h"
 #include "repair/FormatosEstimativa.h"
@@ -93,6 +94,25 @@ DefinicaoPar definicaoCarga()
 {
     return {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_ID"), kCondicaoCarga,
             {qint64(0)}};
+}
+
+ParCodigoNome* parCargaDaUnidade(QLineEdit* caixa, ComboNome* combo, DefinicaoPar definicao, std::function<bool()> carregada,
+                                 std::function<QString()> unidade)
+{
+    definicao.podeBuscar = carregada;
+    auto* par = new ParCodigoNome(caixa, combo, std::move(definicao));
+    auto semNumero = [carregada, unidade] { return !carregada() && unidade().trimmed().isEmpty(); };
+    aoPerderFoco(caixa, [caixa, semNumero](QWidget*) {
+        if (!semNumero())
+            return;
+        caixa->clear();
+        informacao(QStringLiteral("Por favor informe o numero do Container !"));
+    });
+    QObject::connect(combo, &ComboNome::abrindoLista, par, [semNumero] {
+        if (semNumero())
+            informacao(QStringLiteral("Por favor informe o numero do Container !"));
+    });
+    return par;
 }
 
 DefinicaoPar definicaoMaterial()

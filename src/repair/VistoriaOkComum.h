@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QGridLayout;
@@ -50,6 +51,12 @@ Botoes montaBotoes(QWidget* tela, QWidget* bloco);
 // The cargo kinds of the unit's line (its id the condition's parameter, 0 until a unit loads).
 DefinicaoPar definicaoCarga();
 DefinicaoPar definicaoMaterial();
+// The cargo pair of a screen whose cargo types are the loaded unit's line's: until `carregada` answers
+// true neither leaving the code box nor opening the list reads anything, and while the unit box
+// (`unidade`) is blank both ask for the number (leaving the box empties the code, the list is left as
+// it is).
+ParCodigoNome* parCargaDaUnidade(QLineEdit* caixa, ComboNome* combo, DefinicaoPar definicao, std::function<bool()> carregada,
+                                 std::function<QString()> unidade);
 
 // Every box, value label (with its tag) and list of the screen emptied.
 void limpa(QWidget* tela);

@@ -220,7 +220,9 @@ QV_NOS_DOIS_BANCOS(TelaEstimativasPreOk);
 // number drawn.
 // The cargo code is looked up only once a pre-registration is loaded: with the number box empty,
 // leaving it empties the code and asks for the number (information); with a number typed but nothing
-// loaded, nothing happens; a loaded pre-registration's line finds its cargo types.
+// loaded, nothing happens; a loaded pre-registration's line finds its cargo types. Opening the list
+// does the same: without a loaded pre-registration it lists nothing (and asks for the number while
+// the box is empty), with one it lists the line's cargo types.
 TEST_P(TelaEstimativasPreOk, OTipoDeCargaSoEBuscadoComOPreCadastroCarregado)
 {
     aguardando(QStringLiteral("MSCU1234565"));
@@ -230,9 +232,10 @@ TEST_P(TelaEstimativasPreOk, OTipoDeCargaSoEBuscadoComOPreCadastroCarregado)
         QString codigo;
         QStringList mensagens;
         QString codigoDepois;
+        bool lista = true;   // opening the list lists the line's cargo types
     };
     const Caso casos[] = {
-        {"sem pre-cadastro, caixa vazia", {}, QStringLiteral("CAF"), {QStringLiteral("Por favor informe o numero do Container !")}, {}},
+        {"sem pre-cadastro, caixa vazia", {}, QStringLiteral("CAF"), {QStringLiteral("Por favor informe o numero do Container !")}, {}, false},
         {"sem pre-cadastro, numero digitado", QStringLiteral("MSCU"), QStringLiteral("CAF"), {}, QStringLiteral("CAF")},
         {"pre-cadastro carregado", QStringLiteral("mscu12345"), QStringLiteral("CAF"), {}, QStringLiteral("CAF")},
         {"pre-cadastro carregado, codigo desconhecido", QStringLiteral("mscu12345"), QStringLiteral("QQ"),
@@ -260,6 +263,14 @@ TEST_P(TelaEstimativasPreOk, OTipoDeCargaSoEBuscadoComOPreCadastroCarregado)
             EXPECT_EQ(prompts.mensagens().first().icone, Icone::Informacao);
         }
         EXPECT_EQ(f->txtCodCarga->text(), k.codigoDepois);
+
+        prompts.limpa();
+        f->cboCarga->setEditText(QString());
+        f->cboCarga->showPopup();
+        processa();
+        f->cboCarga->hidePopup();
+        EXPECT_EQ(prompts.textos(), k.container.isEmpty() ? QStringList{QStringLiteral("Por favor informe o numero do Container !")} : QStringList{});
+        EXPECT_EQ(f->cboCarga->count() > 0, k.lista);
     }
 }
 

@@ -4,6 +4,7 @@
 // totals, a washing line deleted with its order only, a failure before the commit, the photos' mail
 // and the estimate printed to PDF.
 
+#include "common/ParCodigoNome.h"
 #include "common/Teclado.h"
 #include "pregate/FormulariosPregate.h"
 #include "pregate/estimativa/EditorItemPre.h"
@@ -211,6 +212,76 @@ TEST_P(TelaPreEstimativa, DevolucaoProcuradaGravadaEItemDeLavagemExcluido)
     EXPECT_EQ(aberturas.size(), 1);
     EXPECT_FALSE(f->booGravar);
     EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_VLR_TOT_PROP FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {precad}).toDouble(), 42.5);
+}
+
+// The cargo pair needs a loaded unit: with the unit box blank, leaving the code box empties it and asks
+// for the number, and so does opening the list (left as it is); with a number typed but nothing
+// loaded, neither does anything; a loaded unit's line finds its cargo type and lists it.
+TEST_P(TelaPreEstimativa, OTipoDeCargaPedeAUnidadeCarregada)
+{
+    devolucao();
+    struct Caso {
+        const char* nome;
+        QString container;
+        QStringList mensagens;
+        QString codigoDepois;
+        bool lista;
+    };
+    const QStringList pedeNumero{QStringLiteral("Por favor informe o numero do Container !")};
+    const Caso casos[] = {
+        {"caixa vazia", {}, pedeNumero, {}, false},
+        {"numero digitado", QStringLiteral("MSCU9"), {}, QStringLiteral("CAF"), false},
+        {"unidade carregada", QStringLiteral("MSCU1234565"), {}, QStringLiteral("CAF"), true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        frmEstimativasPre* f = abre();
+        ASSERT_TRUE(f);
+        clica(f, QStringLiteral("cmdNovo"));
+        processa();
+        if (k.lista)
+            procura(f, k.container);
+        else
+            f->cboContainer->setEditText(k.container);
+        prompts.limpa();
+        digita(f, QStringLiteral("txtCodCarga"), QStringLiteral("CAF"));
+        foca(f, QStringLiteral("txtCSC"));
+        processa();
+        EXPECT_EQ(prompts.textos(), k.mensagens);
+        EXPECT_EQ(f->txtCodCarga->text(), k.codigoDepois);
+
+        prompts.limpa();
+        if (!k.lista)
+            f->cboContainer->setEditText(k.container);
+        f->cboCarga->setEditText(QString());
+        f->cboCarga->showPopup();
+        processa();
+        f->cboCarga->hidePopup();
+        EXPECT_EQ(prompts.textos(), k.mensagens);
+        EXPECT_EQ(f->cboCarga->count() > 0, k.lista);
+    }
+}
+
+// An empty tare box leaves the unit's registered tare as it is; a typed tare is written.
+TEST_P(TelaPreEstimativa, ATaraVaziaNaoApagaATaraCadastrada)
+{
+    devolucao();
+    executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = 2250 WHERE CNTR_NUMERO = 'MSCU1234565'"));
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU1234565"));
+    preencheCabecalho(f);
+    for (auto [digitada, esperada] : {std::pair{QString(), 2250.0}, std::pair{QStringLiteral("2300"), 2300.0}}) {
+        SCOPED_TRACE(digitada.toStdString());
+        f->txtTara->setText(digitada);
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_NUMERO = 'MSCU1234565'")).toDouble(), esperada);
+        if (editor)
+            delete editor.data();
+        processa();
+    }
 }
 
 // A failure forced before the commit (the log refuses its row) writes nothing: no revision, no number,

@@ -14,6 +14,7 @@
 #include "pregate/estimativa/ImpressaoPreEstimativa.h"
 #include "repair/BlocoUnidadeEstimativa.h"
 #include "repair/FormatosEstimativa.h"
+#include "repair/VistoriaOkComum.h"
 #include "shell/Sessao.h"
 
 #include <QComboBox>
@@ -238,8 +239,6 @@ void frmEstimativasPre::monta()
     poeCampo(g6, 1, 0, QStringLiteral("Valor HH"), txtHH);
     txtHHMaq = novaCaixa(Frame6, QStringLiteral("txtHHMaq"), 14);
     rotHHMaq = poeCampo(g6, 1, 2, QStringLiteral("Vl. HH Maq"), txtHHMaq);
-    txtHHMaq->hide();
-    rotHHMaq->hide();
     txtFranquia = novaCaixa(Frame6, QStringLiteral("txtFranquia"), 14);
     poeCampo(g6, 2, 0, QStringLiteral("Vlr Franquia"), txtFranquia);
     lblModalidade = rotulo(Frame6, QStringLiteral("lblModalidade"));
@@ -337,9 +336,11 @@ void frmEstimativasPre::monta()
                                   {QStringLiteral("REPARO_CONDITION"), QStringLiteral("CONDIT_CODE"), QStringLiteral("CONDIT_NOME"),
                                    QStringLiteral("CONDIT_ID"), QStringLiteral("CONDIT_ATIVO = 1")});
     // The cargo types of the loaded unit's line; none until a unit is loaded.
-    parCarga = new ParCodigoNome(txtCodCarga, cboCarga,
-                                 {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"),
-                                  QStringLiteral("CARG_ID"), QStringLiteral("CARG_ATIVO = 'T' and ARM_ID = ?"), {qint64(0)}});
+    parCarga = vistoriaok::parCargaDaUnidade(
+        txtCodCarga, cboCarga,
+        {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_ID"),
+         QStringLiteral("CARG_ATIVO = 'T' and ARM_ID = ?"), {qint64(0)}},
+        [this] { return lblClientePrinc->property("tag").toLongLong() > 0; }, [this] { return cboContainer->currentText(); });
     connect(cboMaterial, &ComboNome::abrindoLista, this, [this] {
         cboMaterial->setEditText(QString());
         CarregaCombo(cboMaterial, banco(), QStringLiteral("REPARO_MATERIAL"), QStringLiteral("MATER_CODE"), QStringLiteral("MATER_CODE"),
@@ -617,8 +618,6 @@ void frmEstimativasPre::gravar()
                         foco->setFocus(Qt::OtherFocusReason);
                     return false;
                 };
-                if (precadId() <= 0 || lngCntr_Id <= 0)
-                    return recusa(QStringLiteral("Por favor informe o numero do Container !"), cboContainer);
                 const QString carga = txtCodCarga->text().trimmed();
                 if (carga == QLatin1String("OUT") || carga == QLatin1String("OU") || !parCarga->temEscolha())
                     return recusa(QStringLiteral("Por favor informe o Tipo de Carga !"), txtCodCarga);
@@ -703,16 +702,14 @@ void frmEstimativasPre::novo()
     armCode_.clear();
     armType_.clear();
     for (QLabel* l : findChildren<QLabel*>())
-        if (l->objectName().startsWith(QLatin1String("lbl")) && l != lblCliente1)
+        if (l->objectName().startsWith(QLatin1String("lbl")))
             l->clear();
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (!qobject_cast<QComboBox*>(e->parentWidget()))
             e->clear();
-    lblCliente1->setText(QStringLiteral("Cliente Princ."));
     lblCliente1->setProperty("tag", QVariant());
     lblClientePrinc->setProperty("tag", QVariant());
     lblPreparado->setProperty("tag", QVariant());
-    Frame6->setTitle(QStringLiteral("Estimativas - Controle"));
     parCarga->defineCondicao(QStringLiteral("CARG_ATIVO = 'T' and ARM_ID = ?"), {qint64(0)});
     rscmdReparos->define({});
     carregando_ = true;
@@ -724,7 +721,8 @@ void frmEstimativasPre::novo()
     cboRevisao->setEnabled(true);
     cboRevisao->setProperty("tag", QVariant());
     carregando_ = false;
-    for (ComboNome* c : {cboMaterial, cboCarga, cboStatus, cboVistoriado}) {
+    // The surveyor stays chosen for the next unit.
+    for (ComboNome* c : {cboMaterial, cboCarga, cboStatus}) {
         c->clear();
         c->setEditText(QString());
     }
@@ -733,14 +731,11 @@ void frmEstimativasPre::novo()
     lblModalidade->hide();
     lblStatusReefer->hide();
     rotStatusReefer->hide();
-    txtHHMaq->hide();
-    rotHHMaq->hide();
     SSTab1->setCurrentIndex(0);
     habilitaItens(false);
     cmdExcluir->setEnabled(false);
     dtpDtEstimat->setDateTime(QDateTime::currentDateTime());
     cmdeEIR->hide();
-    fotos->limpa();
     cboContainer->setFocus(Qt::OtherFocusReason);
 }
 
