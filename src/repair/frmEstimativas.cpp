@@ -932,8 +932,12 @@ void frmEstimativas::excluir()
     const qint64 id = esmtTag();
     if (id == 0)
         return;
-    // Whether the revision was sent is the database's word, not the screen's; the deletion checks it
-    // again in its transaction.
+    // A revision the screen shows as sent is not deleted; one another workstation sent meanwhile is
+    // the database's word, and the deletion checks it again in its transaction.
+    if (!lblDtEnviado->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Estimativa não pode ser excluida !"));
+        return;
+    }
     try {
         const std::optional<QDateTime> envio = dados::dataEnvio(banco(), id);
         if (!envio || envio->isValid()) {

@@ -291,15 +291,14 @@ void frmEstimativas::validar()
         erro(kEstimativaNaoVerificada);
         return;
     }
+    // The condition's status stays in lblStatusCntr: the line editor proposes from it.
     if (r.moveu) {
-        lblStatusCntr->setText(r.statusCntr);
         lblStatusNome->setText(r.statusNome);
         if (ehReefer())
             lblStatusReefer->setText(r.statusMaqNome);
     }
     cmdEnviado->setEnabled(false);
     cmdAprovado->setEnabled(true);
-    cmdExcluir->setEnabled(!e.enviar && !envio->isValid());
     lblDtEnviado->setText(r.hoje.toString(QStringLiteral("dd/MM/yyyy")));
     RefreshGrid();
 }
@@ -405,9 +404,13 @@ void frmEstimativas::aprovar()
     gravou = gravaNoBanco([&](db::Connection& c) { r = dados::aprovaEstimativa(c, a); }, QStringLiteral("Quorvel"));
     if (!gravou)
         return;
+    if (r.semEstimativa) {
+        // The revision is gone (another workstation deleted it): nothing was written.
+        cmdAprovado->setEnabled(false);
+        return;
+    }
     if (dtDono.isValid())
         parStatus->mostraCodigo(final->codigo);
-    lblStatusCntr->setText(r.statusCntr);
     lblStatusNome->setText(r.statusNome);
     cmdAprovado->setEnabled(false);
 }

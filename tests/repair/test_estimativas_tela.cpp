@@ -204,6 +204,8 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_EQ(contador(arm), 11);
     EXPECT_EQ(linhasDoLog().last(), QStringLiteral("ABCU 123456-7|Est-Av - Talvik|Alteracao|EVA|Estimativa"));
     EXPECT_TRUE(f->cmdAprovado->isEnabled());
+    // The send shows the visit's new status by name; the condition's status stays for the line editor.
+    EXPECT_EQ(f->lblStatusCntr->text(), QStringLiteral("WE"));
 
     // Approval by the shipping line: condition "G", the authorisation stamp, the log row.
     prompts.limpa();
@@ -219,6 +221,7 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("AE"));
     EXPECT_EQ(linhasDoLog().last(), QStringLiteral("ABCU 123456-7|Aprovacao - Talvik|Aprovar|EVA|Aprovacao"));
     EXPECT_EQ(f->txtCodStatus->text(), QStringLiteral("G"));
+    EXPECT_EQ(f->lblStatusCntr->text(), QStringLiteral("AR"));
     EXPECT_FALSE(f->cmdAprovado->isEnabled());
 
     // A line cancelled after the send.
@@ -256,7 +259,18 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ? AND ITES_STATUS = 'X'"), {esmt1}).toInt(), 1);
     EXPECT_EQ(f->esmtTag(), esmt1);
 
-    // Excluir: the unsent revision 1 and its lines, in one go; the screen is cleared.
+    // Excluir: refused while the screen shows a send date (Validar answered "No" still shows it);
+    // loaded again, the unsent revision 1 goes with its lines, in one go, and the screen is cleared.
+    EXPECT_FALSE(f->lblDtEnviado->text().isEmpty());
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Estimativa não pode ser excluida !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt1}), 1);
+    f->cboRevisao->setCurrentIndex(f->cboRevisao->findText(QStringLiteral("1")));
+    emit f->cboRevisao->activated(f->cboRevisao->currentIndex());
+    processa();
+    ASSERT_TRUE(f->lblDtEnviado->text().isEmpty());
     prompts.limpa();
     prompts.responde({true});
     clica(f, QStringLiteral("cmdExcluir"));
@@ -470,6 +484,29 @@ TEST_P(TelaEstimativas, ApprovalChecksStopBeforeAnythingIsWritten)
         EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_AUTREP_EST FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
         EXPECT_TRUE(linhasDoLog().isEmpty());
     }
+}
+
+// A revision another workstation deleted meanwhile: the approval writes nothing, says nothing more and
+// switches itself off.
+TEST_P(TelaEstimativas, ApprovingARevisionGoneMeanwhileWritesNothingAndSwitchesTheButtonOff)
+{
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    const qint64 esmt = estimativa(crun, arm, 0);
+    executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DT_ENVIADO = ?, ESMT_DT_ORIGINAL = ?, ESMT_DT_REVISAO = ? WHERE ESMT_ID = ?"),
+            {entrada, entrada, entrada, esmt});
+    frmEstimativas* f = abre();
+    procura(f, QStringLiteral("ABCU1234567"));
+    ASSERT_TRUE(f->cmdAprovado->isEnabled());
+    executa(QStringLiteral("DELETE FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt});
+    digita(f, QStringLiteral("rozDtAprovacao_0"), QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdAprovado"));
+    processa();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Confirma aprovação da estimativa ? ")});
+    EXPECT_FALSE(f->cmdAprovado->isEnabled());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_AUTREP_EST FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+    EXPECT_TRUE(linhasDoLog().isEmpty());
 }
 
 TEST_P(TelaEstimativas, AnOffHireReturnOfALeasingUnitShowsLesseeInsuranceCriteriaAndOnHireDate)

@@ -190,11 +190,13 @@ TEST_P(TelaReefer, EachLookUpShowsOnlyTheFoundVisitsValues)
     ASSERT_NE(v, nullptr);
     procura(v, comValor, "txtVlrReefer");
     EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("1.000,00"));
+    // A visit without a value shows "0", and saving stores 0.
     procura(v, semValor, "txtVlrReefer");
-    EXPECT_EQ(v->txtVlrReefer->text(), QString());
+    EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("0"));
     clica(v, QStringLiteral("cmdGravar"));
     processa();
-    EXPECT_TRUE(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).isNull());
+    EXPECT_FALSE(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).isNull());
+    EXPECT_DOUBLE_EQ(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).toDouble(), 0);
     procura(v, semValor, "txtVlrReefer");
     v->txtVlrReefer->setText(QStringLiteral("12A"));
     clica(v, QStringLiteral("cmdGravar"));
