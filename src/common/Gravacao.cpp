@@ -77,6 +77,12 @@ Gravacao& Gravacao::traduz(std::function<std::optional<QString>(const db::DbErro
     return *this;
 }
 
+Gravacao& Gravacao::falhaSoDescricao(QString titulo)
+{
+    tituloDescricao_ = std::move(titulo);
+    return *this;
+}
+
 Gravacao& Gravacao::conexao(db::Connection& c)
 {
     conexao_ = &c;
@@ -115,9 +121,17 @@ void Gravacao::mostraRecusa(const db::DbError& e)
     }
     const QString padrao = mensagemPadrao(e);
     if (padrao.isEmpty())
-        mostraFalha(e, titulo_);
+        mostraFalhaDaGravacao(e);
     else
         aviso(padrao, titulo_);
+}
+
+void Gravacao::mostraFalhaDaGravacao(const std::exception& e)
+{
+    if (tituloDescricao_)
+        erro(descricaoDaFalha(e), *tituloDescricao_);
+    else
+        mostraFalha(e, titulo_);
 }
 
 bool Gravacao::executa()
@@ -170,7 +184,7 @@ bool Gravacao::executa()
                 return false;
             } catch (const std::exception& e) {
                 ampulheta.restaura();
-                mostraFalha(e, titulo_);
+                mostraFalhaDaGravacao(e);
                 return false;
             }
         }
@@ -235,6 +249,11 @@ void FormularioOcupado::fechaAoTerminar(QWidget* widget)
 bool gravaNoBanco(const std::function<void(db::Connection&)>& f, const QString& titulo)
 {
     return Gravacao(nullptr, titulo).grava(f).executa();
+}
+
+bool gravaNoBancoSoDescricao(const std::function<void(db::Connection&)>& f, const QString& titulo)
+{
+    return Gravacao(nullptr, titulo).grava(f).falhaSoDescricao(titulo).executa();
 }
 
 }  // namespace qv

@@ -31,6 +31,7 @@ public:
         QMessageBox box(icone == Icone::Erro          ? QMessageBox::Critical
                         : icone == Icone::Informacao  ? QMessageBox::Information
                         : icone == Icone::Pergunta    ? QMessageBox::Question
+                        : icone == Icone::Nenhum      ? QMessageBox::NoIcon
                                                       : QMessageBox::Warning,
                         titulo, texto, QMessageBox::Ok, QApplication::activeWindow());
         // A busy pointer left by the handler must not hide the message.
@@ -74,6 +75,7 @@ Prompt* definePrompt(Prompt* p)
 void aviso(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Aviso, titulo, texto); }
 void informacao(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Informacao, titulo, texto); }
 void erro(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Erro, titulo, texto); }
+void mensagem(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Nenhum, titulo, texto); }
 bool pergunta(const QString& texto, const QString& titulo, bool padraoSim)
 {
     return prompt().pergunta(titulo, texto, padraoSim);

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace qv {
 
-enum class Icone { Aviso, Informacao, Erro, Pergunta };
+enum class Icone { Aviso, Informacao, Erro, Pergunta, Nenhum };
 
 // Every message box of the program goes through here, so that tests can record and answer them.
 class Prompt {
@@ -29,6 +29,8 @@ inline const QString kTituloPadrao = QStringLiteral("Importante !");
 void aviso(const QString& texto, const QString& titulo = kTituloPadrao);
 void informacao(const QString& texto, const QString& titulo = kTituloPadrao);
 void erro(const QString& texto, const QString& titulo = kTituloPadrao);
+// A box with the OK button only and no icon.
+void mensagem(const QString& texto, const QString& titulo = kTituloPadrao);
 bool pergunta(const QString& texto, const QString& titulo = kTituloPadrao, bool padraoSim = true);
 
 // What the user reads when the database server cannot be reached or the link to it was lost, wherever

@@ -68,7 +68,7 @@ void FormVistoriaOk::poeVistoria(int& linha)
 {
     montaMomentoEVistoriador(bloco_, grade_, linha, rozDtEst, rozHora, txtVistoriado, cboVistoriado);
     txtMater = novaCaixa(bloco_, QStringLiteral("txtMater"), 10);
-    poeCampo(grade_, linha, 0, QStringLiteral("Cód. Material"), txtMater);
+    poeCampo(grade_, linha, 0, QStringLiteral("Material"), txtMater);
     txtTara = novaCaixa(bloco_, QStringLiteral("txtTara"), 12);
     poeCampo(grade_, linha, 2, QStringLiteral("Tara"), txtTara);
 }
@@ -90,6 +90,13 @@ void FormVistoriaOk::completa(const DefinicaoPar& vistoriado, const DefinicaoPar
 
     alvoF4(cboContainer);
     filtroSoNumeros(txtTara);
+    // Leaving the tare selects the whole text of the control that takes the focus.
+    aoPerderFoco(txtTara, [](QWidget* novo) {
+        if (auto* caixa = qobject_cast<QLineEdit*>(novo))
+            caixa->selectAll();
+        else if (auto* combo = qobject_cast<QComboBox*>(novo); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+    });
     for (QWidget* w : {static_cast<QWidget*>(txtCodCarga), static_cast<QWidget*>(txtCSC), static_cast<QWidget*>(txtMGW),
                        static_cast<QWidget*>(rozDTManuf)})
         selecionaAoFocar(w);
@@ -138,7 +145,7 @@ void FormVistoriaOk::conferirHora(QWidget* novoFoco)
 {
     if (novoFoco == cmdSair || !carregada())
         return;
-    vistoriaok::conferirHora(rozHora, cmdGravar, dataVistoria(), entrada());
+    vistoriaok::conferirHora(rozHora, cmdGravar, dataVistoria(), entrada(), horaComEntradaAoMinuto_);
 }
 
 bool FormVistoriaOk::fabricacaoValida() const { return fabricacaoDe(rozDTManuf->text()).isValid(); }

@@ -168,7 +168,7 @@ void conferirData(QLineEdit* rozDtEst, const QDate& data, const QDateTime& entra
     }
 }
 
-void conferirHora(QLineEdit* rozHora, QPushButton* cmdGravar, const QDate& data, const QDateTime& entrada)
+void conferirHora(QLineEdit* rozHora, QPushButton* cmdGravar, const QDate& data, const QDateTime& entrada, bool entradaAoMinuto)
 {
     if (vazia(rozHora)) {
         cmdGravar->setEnabled(false);
@@ -181,7 +181,7 @@ void conferirHora(QLineEdit* rozHora, QPushButton* cmdGravar, const QDate& data,
         foco(rozHora);
         return;
     }
-    if (data.isValid() && QDateTime(data, *h) < aoMinuto(entrada)) {
+    if (data.isValid() && QDateTime(data, *h) < (entradaAoMinuto ? aoMinuto(entrada) : entrada)) {
         cmdGravar->setEnabled(false);
         aviso(QStringLiteral("Data da Vistoria e menor qua a Data de Entrada !"));
         foco(rozHora);

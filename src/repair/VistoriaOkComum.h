@@ -66,8 +66,10 @@ std::optional<QTime> horaDe(const QLineEdit* rozHora);
 
 // On leaving the date: a date, and not before the unit's entry.
 void conferirData(QLineEdit* rozDtEst, const QDate& data, const QDateTime& entrada);
-// On leaving the time: a time, and the moment not before the unit's entry; the save waits for both.
-void conferirHora(QLineEdit* rozHora, QPushButton* cmdGravar, const QDate& data, const QDateTime& entrada);
+// On leaving the time: a time, and the moment not before the unit's entry (cut to the minute, or the
+// entry time itself); the save waits for both.
+void conferirHora(QLineEdit* rozHora, QPushButton* cmdGravar, const QDate& data, const QDateTime& entrada,
+                  bool entradaAoMinuto = true);
 
 // The save's checks of the date and the surveyor; the date, or nullopt after the refusal.
 std::optional<QDate> dataConferida(QLineEdit* rozDtEst, const QDate& data, ParCodigoNome* parVistoriado, QLineEdit* txtVistoriado,

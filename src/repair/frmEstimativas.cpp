@@ -1012,15 +1012,10 @@ void frmEstimativas::novo()
     rotStatusReefer->hide();
     lblDtSaida->hide();
     lblSaida->hide();
-    lblClienteSecund->setStyleSheet(QString());
     SSTab1->setCurrentIndex(0);
     habilitaItens(false);
     chkAuditor->setChecked(false);
     chkAdicional->setChecked(false);
-    for (QLabel* l : {lblQtdHoras[0], lblQtdHoras[1], lblQtdHoras[2], lblTotalHH[0], lblTotalHH[1], lblTotalHH[2], lblTotMaterial[0],
-                      lblTotMaterial[1], lblTotMaterial[2], lblTotGeral[0], lblTotGeral[1], lblTotGeral[2], lblQtdHorasUpg, lblTotalHHUpg,
-                      lblTotMaterialUpg, lblTotGeralUpg})
-        l->setText(est::valor(0));
     defineTag(lblClientePrinc, 0);
     defineTag(lblClienteSecund, 0);
     defineTag(lblCliente1, QString());

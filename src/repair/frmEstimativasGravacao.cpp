@@ -176,12 +176,10 @@ void frmEstimativas::posGravacao(const dados::ResultadoGravacao& r)
     lblNumAdicional->setText(r.codAdic);
     defineEsmtTag(r.esmtId);
     cboRevisao->setItemData(cboRevisao->currentIndex(), r.esmtId);
-    cboRevisao->setEnabled(true);
-    SSTab1->setEnabled(true);
+    // The line tabs, the four line buttons and Validar; the revision list, Nova Revisão and Excluir
+    // stay as they were.
     habilitaItens(true);
     cmdEnviado->setEnabled(true);
-    cmdExcluir->setEnabled(lblDtEnviado->text().isEmpty());
-    cmdNovaRev->setEnabled(true);
 
     try {
         // The power-supply line of a reefer whose line charges it.
@@ -401,7 +399,7 @@ void frmEstimativas::aprovar()
     a.usuario = sessao().UsuarioLogin;
     dados::ResultadoStatus r;
     bool gravou = false;
-    gravou = gravaNoBanco([&](db::Connection& c) { r = dados::aprovaEstimativa(c, a); }, QStringLiteral("Quorvel"));
+    gravou = gravaNoBancoSoDescricao([&](db::Connection& c) { r = dados::aprovaEstimativa(c, a); }, QStringLiteral("Quorvel"));
     if (!gravou)
         return;
     if (r.semEstimativa) {

@@ -35,6 +35,7 @@ void frmItemEst::gravar()
     dados::ResultadoItem r;
     QString documento, rotina;
     Gravacao(this)
+        .falhaSoDescricao()
         .verifica([&] {
             if (!optAju->isChecked() && !optSold->isChecked() && !optNulo->isChecked()) {
                 aviso(QStringLiteral("Favor informa feito pôr !"));

@@ -274,6 +274,63 @@ TEST_P(TelaEstimativasPreOk, OTipoDeCargaSoEBuscadoComOPreCadastroCarregado)
     }
 }
 
+// The survey moment is checked against the pre-registration's entry itself, seconds included: the
+// entry's own minute is earlier than an entry at 09:30:40.
+TEST_P(TelaEstimativasPreOk, AHoraDaVistoriaNaoPodeSerAnteriorAEntrada)
+{
+    const qint64 id = aguardando(QStringLiteral("MSCU1234565"));
+    const QDateTime entrada(QDate::currentDate().addDays(-1), QTime(9, 30, 40));
+    executa(QStringLiteral("UPDATE PRECADRECEB SET PRE_DATA_IN = ? WHERE PRECAD_ID = ?"), {entrada, id});
+    struct Caso {
+        const char* hora;
+        QStringList mensagens;
+        bool gravar;
+    };
+    const Caso casos[] = {
+        {"0930", {QStringLiteral("Data da Vistoria e menor qua a Data de Entrada !")}, false},
+        {"0931", {}, true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.hora);
+        frmEstimativasPreOk* f = abre();
+        ASSERT_NE(f, nullptr);
+        f->cmdNovo->click();
+        processa();
+        procura(f, QStringLiteral("MSCU1234565"));
+        ASSERT_FALSE(f->cboContainer->isEnabled());
+        digita(f, QStringLiteral("rozDtEst"), entrada.toString(QStringLiteral("ddMMyyyy")));
+        foca(f, QStringLiteral("txtTara"));
+        processa();
+        prompts.limpa();
+        digita(f, QStringLiteral("rozHora"), QString::fromLatin1(k.hora));
+        foca(f, QStringLiteral("txtTara"));
+        processa();
+        EXPECT_EQ(prompts.textos(), k.mensagens);
+        EXPECT_EQ(f->cmdGravar->isEnabled(), k.gravar);
+    }
+}
+
+// The material box is captioned "Material"; leaving the tare selects the text of the control that
+// takes the focus.
+TEST_P(TelaEstimativasPreOk, MaterialELeituraDaTara)
+{
+    aguardando(QStringLiteral("MSCU1234565"));
+    frmEstimativasPreOk* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("MSCU1234565"));
+    QString legenda;
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->buddy() == f->txtMater)
+            legenda = l->text();
+    EXPECT_EQ(legenda, QStringLiteral("Material"));
+    f->txtVistoriado->setText(QStringLiteral("EVA"));
+    f->txtVistoriado->deselect();
+    foca(f, QStringLiteral("txtTara"));
+    foca(f, QStringLiteral("txtVistoriado"));
+    processa();
+    EXPECT_EQ(f->txtVistoriado->selectedText(), QStringLiteral("EVA"));
+}
+
 class ConcorrenciaPreOk : public MundoPreEstimativa {
 protected:
     void SetUp() override

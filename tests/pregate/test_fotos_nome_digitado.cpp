@@ -316,6 +316,7 @@ TEST_P(FotosComNome, BotaoEirDaEstimativaPre)
     clica(f, QStringLiteral("cmdeEIR"));
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Erro !")});
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Nenhum);
     const frmConsERI* outra = principal->findChild<frmConsERI*>(QStringLiteral("frmConsERI"));
     EXPECT_TRUE(outra == nullptr || !outra->isVisible());
     EXPECT_TRUE(f->isEnabled());

@@ -23,6 +23,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,6 +264,57 @@ TEST_P(TelaPreEstimativa, OTipoDeCargaPedeAUnidadeCarregada)
     }
 }
 
+// "&Novo" empties every "lbl" label and the boxes but keeps the other captions and the chosen surveyor,
+// so the next unit's save does not ask for one again.
+TEST_P(TelaPreEstimativa, NovoMantemOVistoriadorEAsLegendas)
+{
+    devolucao();
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU1234565"));
+    preencheCabecalho(f);
+    ASSERT_TRUE(f->parVistoriado->temEscolha());
+    const QString moldura = f->Frame6->title();
+    clica(f, QStringLiteral("cmdNovo"));
+    processa();
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(f->parVistoriado->temEscolha());
+    EXPECT_EQ(f->parVistoriado->id().toLongLong(), kPreVistoriador);
+    EXPECT_TRUE(f->lblCliente1->text().isEmpty());
+    EXPECT_EQ(f->Frame6->title(), moldura);
+    EXPECT_TRUE(f->cboContainer->isEnabled());
+    EXPECT_TRUE(f->cboContainer->currentText().isEmpty());
+}
+
+// Enter stays in the control it is pressed in; the material list holds the codes that contain what is
+// typed in it; a stored revision's date shows to the minute.
+TEST_P(TelaPreEstimativa, EnterMaterialEDataAoMinuto)
+{
+    const qint64 precad = devolucao();
+    executa(QStringLiteral("INSERT INTO REPARO_MATERIAL (MATER_ID, MATER_CODE, MATER_NOME) VALUES (91, 'ZQ1', 'UM'), (92, 'ZQ2', 'DOIS'), "
+                           "(93, 'QQZ', 'TRES')"));
+    executa(QStringLiteral("INSERT INTO PRE_ESTIMATIVAS (PRECAD_ID, ESMT_REVISAO, ESMT_CODIGO, ARM_ID, ESMT_ULT_REV, ESMT_DT_REVISAO, "
+                           "ESMT_DT_ORIGINAL, ESMT_STATUS, CONDIT_ID) VALUES (?, 0, 'SPA00007', 3, 1, ?, ?, 'D', ?)"),
+            {precad, QDateTime(QDate(2026, 3, 10), QTime(10, 15, 42)), QDateTime(QDate(2026, 3, 10), QTime(0, 0)), kPreCondicaoAvariado});
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU1234565"));
+    EXPECT_EQ(f->dtpDtEstimat->dateTime(), QDateTime(QDate(2026, 3, 10), QTime(10, 15)));
+
+    tecla(f, QStringLiteral("txtReferencia"), Qt::Key_Return);
+    processa();
+    EXPECT_EQ(focado(), QStringLiteral("txtReferencia"));
+
+    f->cboMaterial->setEditText(QStringLiteral("ZQ"));
+    f->cboMaterial->showPopup();
+    processa();
+    f->cboMaterial->hidePopup();
+    QStringList codigos;
+    for (int i = 0; i < f->cboMaterial->count(); ++i)
+        codigos << f->cboMaterial->itemText(i);
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("ZQ1"), QStringLiteral("ZQ2")}));
+}
+
 // An empty tare box leaves the unit's registered tare as it is; a typed tare is written.
 TEST_P(TelaPreEstimativa, ATaraVaziaNaoApagaATaraCadastrada)
 {
@@ -296,7 +349,12 @@ TEST_P(TelaPreEstimativa, FalhaAntesDoCommitNaoEscreveNada)
     logRecusa(QStringLiteral("Estimativa"));
     clica(f, QStringLiteral("cmdGravar"));
     processa();
-    EXPECT_EQ(prompts.textos().size(), 1);
+    // The failure's description alone, under the program's title.
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Quorvel"));
+    EXPECT_TRUE(prompts.textos().first().contains(QStringLiteral("falha forcada")));
+    EXPECT_FALSE(prompts.textos().first().front().isDigit()) << prompts.textos().first().toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ESTIMATIVAS")), 0);
     EXPECT_EQ(contador(), 41);
     EXPECT_EQ(valor(QStringLiteral("SELECT PRE_STATUS FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("WS"));

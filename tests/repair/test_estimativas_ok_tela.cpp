@@ -500,6 +500,7 @@ TEST_P(EirEstimativasOk, ErrorsAndLinesWithoutUserOpenNothing)
     clica(f, QStringLiteral("cmdeEIR"));
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Erro !")});
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Nenhum);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_TRUE(f->isEnabled());
 

@@ -173,6 +173,9 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_EQ(linhasDoLog(), QStringList{QStringLiteral("ABCU 123456-7|Est-Av - Talvik|Inclusao|EVA|Estimativa")});
     EXPECT_NE(principal->formularioAberto(QStringLiteral("frmItemEst")), nullptr);
     EXPECT_EQ(f->modoItem(), frmEstimativas::ModoItem::Novo);
+    // The save's own steps enable the lines and Validar only: the revision list and Nova Rev. stay off.
+    EXPECT_FALSE(f->cboRevisao->isEnabled());
+    EXPECT_FALSE(f->cmdNovaRev->isEnabled());
     // Validated without sending: the approval is on offer, the revision stays unsent.
     EXPECT_FALSE(f->cmdEnviado->isEnabled());
     EXPECT_TRUE(f->cmdAprovado->isEnabled());
@@ -237,6 +240,11 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
 
     // A new revision: one at a time, saved as 1 with the same code and the lines copied.
     prompts.limpa();
+    // Leaving the survey date enables Nova Rev. again.
+    foca(f, QStringLiteral("dtpDtEstimat"));
+    foca(f, QStringLiteral("txtCSC"));
+    processa();
+    ASSERT_TRUE(f->cmdNovaRev->isEnabled());
     clica(f, QStringLiteral("cmdNovaRev"));
     clica(f, QStringLiteral("cmdNovaRev"));
     processa();
@@ -259,17 +267,29 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ? AND ITES_STATUS = 'X'"), {esmt1}).toInt(), 1);
     EXPECT_EQ(f->esmtTag(), esmt1);
 
-    // Excluir: refused while the screen shows a send date (Validar answered "No" still shows it);
-    // loaded again, the unsent revision 1 goes with its lines, in one go, and the screen is cleared.
+    // Excluir: the unsent revision loaded again offers it; Validar answered "No" shows a send date
+    // and leaves Excluir as it was, which then refuses on that date. Loaded again, the unsent
+    // revision 1 goes with its lines, in one go, and the screen is cleared.
+    auto recarrega = [&] {
+        f->cboRevisao->setCurrentIndex(f->cboRevisao->findText(QStringLiteral("1")));
+        emit f->cboRevisao->activated(f->cboRevisao->currentIndex());
+        processa();
+    };
+    recarrega();
+    ASSERT_TRUE(f->lblDtEnviado->text().isEmpty());
+    ASSERT_TRUE(f->cmdExcluir->isEnabled());
+    prompts.limpa();
+    prompts.responde({false});
+    clica(f, QStringLiteral("cmdEnviado"));
+    processa();
     EXPECT_FALSE(f->lblDtEnviado->text().isEmpty());
+    EXPECT_TRUE(f->cmdExcluir->isEnabled());
     prompts.limpa();
     clica(f, QStringLiteral("cmdExcluir"));
     processa();
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Estimativa não pode ser excluida !")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt1}), 1);
-    f->cboRevisao->setCurrentIndex(f->cboRevisao->findText(QStringLiteral("1")));
-    emit f->cboRevisao->activated(f->cboRevisao->currentIndex());
-    processa();
+    recarrega();
     ASSERT_TRUE(f->lblDtEnviado->text().isEmpty());
     prompts.limpa();
     prompts.responde({true});
@@ -281,6 +301,10 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {esmt0}), 2);
     EXPECT_TRUE(f->cboContainer->isEnabled());
     EXPECT_TRUE(f->lblCliente1->text().isEmpty());
+    // Cleared as every "lbl" label is; the EDI notice's label keeps its look until the screen closes.
+    EXPECT_TRUE(f->lblTotGeral[0]->text().isEmpty());
+    EXPECT_TRUE(f->lblQtdHorasUpg->text().isEmpty());
+    EXPECT_TRUE(f->lblClienteSecund->styleSheet().contains(QStringLiteral("red")));
 }
 
 TEST_P(TelaEstimativas, SaveRefusalsSayWhyMoveTheFocusAndWriteNothing)

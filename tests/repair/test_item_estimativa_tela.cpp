@@ -300,6 +300,9 @@ TEST_P(TelaItem, AFailureInTheRecalculationLeavesNoLineWashingOrLogRow)
     processa();
     ASSERT_EQ(prompts.mensagens().size(), 1);
     EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    // The failure's description alone.
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Importante !"));
+    EXPECT_FALSE(prompts.textos().first().front().isDigit()) << prompts.textos().first().toStdString();
     EXPECT_EQ(linhas(), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_LAVAG")), 0);
     EXPECT_TRUE(linhasDoLog().isEmpty());

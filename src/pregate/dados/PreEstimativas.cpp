@@ -190,10 +190,14 @@ std::optional<DetalheLinhaPre> detalheLinhaPre(db::Connection& c, qint64 itesId,
         return std::nullopt;
     auto t = [&](const char* col) { return aparaEspacos(l.texto(QLatin1String(col))).trimmed(); };
     DetalheLinhaPre d;
-    d.quant = l.numero(QStringLiteral("ITES_QUANT"));
-    d.comprimento = l.numero(QStringLiteral("ITES_COMPRIMENTO"));
-    d.largura = l.numero(QStringLiteral("ITES_LARGURA"));
-    d.horas = l.numero(QStringLiteral("ITES_QTD_HORAS"));
+    auto n = [&](const char* col) {
+        const QString c = QLatin1String(col);
+        return l.nulo(c) ? std::nullopt : std::optional<double>(l.numero(c));
+    };
+    d.quant = n("ITES_QUANT");
+    d.comprimento = n("ITES_COMPRIMENTO");
+    d.largura = n("ITES_LARGURA");
+    d.horas = n("ITES_QTD_HORAS");
     d.localCode = t("LOCAL_CODE");
     d.localNome = t("LOCAL_NOME");
     d.damagCode = t("DAMAG_CODE");

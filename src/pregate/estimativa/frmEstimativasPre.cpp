@@ -134,8 +134,10 @@ frmEstimativasPre::frmEstimativasPre(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmEstimativasPre"));
     setWindowTitle(QStringLiteral("Pre-Cadastro Estimativa da Unidade Avariada"));
+    // Enter is passed on to the control untouched: it does not move to the next field here.
+    enterFica(this);
     monta();
-    dtpDtEstimat->setDateTime(QDateTime::currentDateTime());
+    dtpDtEstimat->setDateTime(vistoriaok::aoMinuto(QDateTime::currentDateTime()));
     habilitaItens(false);
     cmdeEIR->hide();
     cmdExcluir->setEnabled(false);
@@ -155,13 +157,14 @@ void frmEstimativasPre::monta()
     auto* le = new QVBoxLayout(abaEst);
 
     // Unit: the finder lists the open receipt pre-registrations whose number begins with the text.
-    auto* bloco = new BlocoUnidadeEstimativa(abaEst, [this](db::Connection& c, const QString& prefixo) {
-        CopiaClipboard(cboContainer);
+    auto* bloco = new BlocoUnidadeEstimativa(abaEst, [](db::Connection& c, const QString& prefixo) {
         QList<dados::VisitaDaEstimativa> r;
         for (const dados::PreCadastroDaPreEstimativa& p : dados::preCadastrosParaPreEstimativa(c, prefixo))
             r.append({p.precadId, p.numero});
         return r;
     });
+    // With none or several found, the focus stays in the box, where the user drops the list.
+    bloco->procura->defineOpcoes({.abre = OpcoesProcuraVisita::Lista::Nunca, .copiaTexto = true});
     Frame1 = bloco;
     Frame1->setObjectName(QStringLiteral("Frame1"));
     cboContainer = bloco->cboContainer;
@@ -341,8 +344,8 @@ void frmEstimativasPre::monta()
         {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_ID"),
          QStringLiteral("CARG_ATIVO = 'T' and ARM_ID = ?"), {qint64(0)}},
         [this] { return lblClientePrinc->property("tag").toLongLong() > 0; }, [this] { return cboContainer->currentText(); });
+    // The materials whose code contains what is typed in the list.
     connect(cboMaterial, &ComboNome::abrindoLista, this, [this] {
-        cboMaterial->setEditText(QString());
         CarregaCombo(cboMaterial, banco(), QStringLiteral("REPARO_MATERIAL"), QStringLiteral("MATER_CODE"), QStringLiteral("MATER_CODE"),
                      QStringLiteral("MATER_ID"));
     });
@@ -490,7 +493,7 @@ void frmEstimativasPre::escolheRevisao()
             txtReferencia->setText(r->referencia);
             lblDtOriginal->setText(r->dtOriginal.isValid() ? r->dtOriginal.toString(QStringLiteral("dd/MM/yyyy")) : QString());
             if (r->dtRevisao.isValid())
-                dtpDtEstimat->setDateTime(r->dtRevisao);
+                dtpDtEstimat->setDateTime(vistoriaok::aoMinuto(r->dtRevisao));
             if (r->usuaId > 0) {
                 lblPreparado->setText(r->usuaNome);
                 lblPreparado->setProperty("tag", r->usuaId);
@@ -611,6 +614,7 @@ void frmEstimativasPre::gravar()
     dados::ResultadoPreEstimativa r;
     const bool gravou =
         Gravacao(this)
+            .falhaSoDescricao(QStringLiteral("Quorvel"))
             .verifica([&] {
                 auto recusa = [](const QString& m, QWidget* foco) {
                     informacao(m);
@@ -734,7 +738,7 @@ void frmEstimativasPre::novo()
     SSTab1->setCurrentIndex(0);
     habilitaItens(false);
     cmdExcluir->setEnabled(false);
-    dtpDtEstimat->setDateTime(QDateTime::currentDateTime());
+    dtpDtEstimat->setDateTime(vistoriaok::aoMinuto(QDateTime::currentDateTime()));
     cmdeEIR->hide();
     cboContainer->setFocus(Qt::OtherFocusReason);
 }
