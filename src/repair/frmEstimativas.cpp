@@ -433,6 +433,7 @@ void frmEstimativas::monta()
     nomes.diretorio = QStringLiteral("CmdDiretorio");
     nomes.email = QStringLiteral("CmdEmail");
     nomes.caminho = QStringLiteral("txtPath");
+    nomes.caminhoDigitado = true;
     nomes.nomeArquivo = QStringLiteral("txtNomeArquivo");
     nomes.unidades = QStringLiteral("Drive1");
     nomes.pastas = QStringLiteral("Dir1");

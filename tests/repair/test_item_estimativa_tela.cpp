@@ -476,6 +476,38 @@ TEST_P(TelaItem, AServicePricedForDryAndReeferTakesTheUnitsKindsItem)
     }
 }
 
+// With "Validar Itens" ticked, saving a new line goes on to the grid's first line.
+TEST_P(TelaItem, ValidatingAfterANewLineLoadsTheFirstLine)
+{
+    const Cenario c = cenario(QStringLiteral("ABCU1234567"), arm);
+    const qint64 primeira = linhaEditor(c.esmt, c.crun, {1, servSold});
+    linhaEditor(c.esmt, c.crun, {2, servSold});
+    frmItemEst* e = incluir(QStringLiteral("ABCU1234567"));
+    ASSERT_NE(e, nullptr);
+    e->chkValidar->setChecked(true);
+    codigos(e, QStringLiteral("O"));
+    mede(e, QStringLiteral("200"), QStringLiteral("100"), QStringLiteral("2"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(linhas(), 3);
+    EXPECT_EQ(e->lblItem->property("tag").toLongLong(), primeira);
+}
+
+// The repair-kind text: trimmed, in capitals and without apostrophes when left; emptied for a new line.
+TEST_P(TelaItem, TheRepairKindTextIsNormalisedAndEmptiedForANewLine)
+{
+    cenario(QStringLiteral("ABCU1234567"), arm);
+    frmItemEst* e = incluir(QStringLiteral("ABCU1234567"));
+    ASSERT_NE(e, nullptr);
+    e->txtTpRep->setText(QStringLiteral("  d'agua  "));
+    foca(e, QStringLiteral("txtTpRep"));
+    foca(e, QStringLiteral("txtObservacao"));
+    processa();
+    EXPECT_EQ(e->txtTpRep->text(), QStringLiteral("DAGUA"));
+    e->NovoItem();
+    EXPECT_TRUE(e->txtTpRep->text().isEmpty());
+}
+
 // An entry of the drop-down whose own price item does not apply to the unit's equipment kind prices
 // with the service's item that does; a service with no item that applies is refused.
 TEST_P(TelaItem, ChoosingAServiceFindsThePriceItemThatAppliesToTheUnit)

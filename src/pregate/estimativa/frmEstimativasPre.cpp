@@ -311,6 +311,10 @@ void frmEstimativasPre::monta()
     nomes.diretorio = QStringLiteral("CmdDiretorio");
     nomes.email = QStringLiteral("CmdEmail");
     nomes.caminho = QStringLiteral("txtPath");
+    nomes.caminhoDigitado = true;
+    // A click previews, a tick only switches its box.
+    nomes.previaPorTeclas = false;
+    nomes.marcaSeleciona = false;
     nomes.nomeArquivo = QStringLiteral("txtNomeArquivo");
     nomes.unidades = QStringLiteral("Drive1");
     nomes.pastas = QStringLiteral("Dir1");
