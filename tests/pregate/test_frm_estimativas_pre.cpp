@@ -4,6 +4,7 @@
 // totals, a washing line deleted with its order only, a failure before the commit, the photos' mail
 // and the estimate printed to PDF.
 
+#include "common/PainelArquivos.h"
 #include "common/ParCodigoNome.h"
 #include "common/Teclado.h"
 #include "pregate/FormulariosPregate.h"
@@ -268,12 +269,15 @@ TEST_P(TelaPreEstimativa, OTipoDeCargaPedeAUnidadeCarregada)
 // so the next unit's save does not ask for one again.
 TEST_P(TelaPreEstimativa, NovoMantemOVistoriadorEAsLegendas)
 {
-    devolucao();
+    const qint64 precad = devolucao(QStringLiteral("MSCU1234565"), true);
+    executa(QStringLiteral("INSERT INTO FOTOS (PRECAD_ID, FOTO_CAMINHO, FOTO_NOME_ARQUIVO) VALUES (?, '/nao/ha/a.jpg', 'a.jpg')"), {precad});
     frmEstimativasPre* f = abre();
     ASSERT_TRUE(f);
     procura(f, QStringLiteral("MSCU1234565"));
     preencheCabecalho(f);
     ASSERT_TRUE(f->parVistoriado->temEscolha());
+    ASSERT_EQ(f->fotos->linhas(), 1);
+    ASSERT_FALSE(f->txtHHMaq->isHidden());
     const QString moldura = f->Frame6->title();
     clica(f, QStringLiteral("cmdNovo"));
     processa();
@@ -282,6 +286,9 @@ TEST_P(TelaPreEstimativa, NovoMantemOVistoriadorEAsLegendas)
     EXPECT_EQ(f->parVistoriado->id().toLongLong(), kPreVistoriador);
     EXPECT_TRUE(f->lblCliente1->text().isEmpty());
     EXPECT_EQ(f->Frame6->title(), moldura);
+    // The machinery rate and the photo list are left as they are.
+    EXPECT_FALSE(f->txtHHMaq->isHidden());
+    EXPECT_EQ(f->fotos->linhas(), 1);
     EXPECT_TRUE(f->cboContainer->isEnabled());
     EXPECT_TRUE(f->cboContainer->currentText().isEmpty());
 }
@@ -313,6 +320,17 @@ TEST_P(TelaPreEstimativa, EnterMaterialEDataAoMinuto)
     for (int i = 0; i < f->cboMaterial->count(); ++i)
         codigos << f->cboMaterial->itemText(i);
     EXPECT_EQ(codigos, (QStringList{QStringLiteral("ZQ1"), QStringLiteral("ZQ2")}));
+}
+
+// The save's checks begin with the cargo type: with no unit loaded no cargo type can be chosen.
+TEST_P(TelaPreEstimativa, GravarComecaPeloTipoDeCarga)
+{
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o Tipo de Carga !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ESTIMATIVAS")), 0);
 }
 
 // An empty tare box leaves the unit's registered tare as it is; a typed tare is written.
