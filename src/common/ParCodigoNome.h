@@ -81,8 +81,8 @@ struct DefinicaoPar {
     QString campoOrdem;      // list order; default campoNome
     bool soComTexto = false; // opening the list with nothing typed in the combo loads nothing
     QString campoNomeDaBusca; // the name a typed code shows, when not campoNome (the list keeps campoNome)
-    // When set and answering false, leaving the code box looks nothing up (the form's own focus-loss
-    // check says what is missing); mostraCodigo still looks up.
+    // When set and answering false, leaving the code box looks nothing up and opening the list fills
+    // nothing (the form's own checks say what is missing); mostraCodigo still looks up.
     std::function<bool()> podeBuscar;
 };
 

@@ -1,6 +1,5 @@
 #include "repair/BlocoUnidadeEstimativa.h"
 
-
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
