@@ -244,6 +244,9 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     EXPECT_EQ(texto(in, "lblContrato"), QStringLiteral("OFF-77"));
     EXPECT_EQ(texto(in, "lblCriterio"), QStringLiteral("IICL"));
     EXPECT_EQ(texto(in, "lblRevisao"), QStringLiteral("1"));
+    // Both destination boxes are typed by the user.
+    EXPECT_TRUE(acha<QLineEdit>(in, QStringLiteral("txtPath"))->isEnabled());
+    EXPECT_TRUE(acha<QLineEdit>(in, QStringLiteral("txtPathPDF"))->isEnabled());
     EXPECT_EQ(acha<QTableWidget>(in, QStringLiteral("grdAvarias"))->rowCount(), 7);
     EXPECT_EQ(texto(in, "lblTotGeral(0)"), QStringLiteral("150,50"));
     EXPECT_EQ(texto(in, "lblTotGeral(1)"), QStringLiteral("40,00"));

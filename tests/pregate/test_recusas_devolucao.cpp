@@ -232,6 +232,14 @@ TEST_P(ConsultaRecusas, ListaRecusadasEMostraAEscolhida)
     }
     EXPECT_EQ(f->fotos->lista()->topLevelItemCount(), 1);
     EXPECT_EQ(f->fotos->lista()->topLevelItem(0)->text(0), QStringLiteral("avaria1.jpg"));
+    EXPECT_TRUE(acha<QLineEdit>(f, QStringLiteral("txtPath"))->isEnabled());
+    // The gone photo's preview leaves the mail on; a tick does not select its row.
+    f->fotos->lista()->setCurrentItem(f->fotos->lista()->topLevelItem(0));
+    emit f->fotos->lista()->itemClicked(f->fotos->lista()->topLevelItem(0), 0);
+    processa();
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("CmdZoomFoto"))->isEnabled());
+    EXPECT_TRUE(acha<QPushButton>(f, QStringLiteral("CmdEmail"))->isEnabled());
+    prompts.limpa();
 
     // "Imprimir Estimativa" with "só 3Rd": the 'T' and 'L' lines, not the owner's.
     QStringList pdfs;

@@ -130,6 +130,7 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     frmEstimativas* f = abre();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Estimativas - Controle"));
+    EXPECT_TRUE(acha<QLineEdit>(f, QStringLiteral("txtPath"))->isEnabled());   // the photos' destination is typed
 
     procura(f, QStringLiteral("abcu.12"));
     ASSERT_EQ(f->cboContainer->count(), 2);
