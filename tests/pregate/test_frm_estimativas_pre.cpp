@@ -22,6 +22,7 @@
 
 #include "PreEstimativaDeTeste.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -320,6 +321,19 @@ TEST_P(TelaPreEstimativa, EnterMaterialEDataAoMinuto)
     for (int i = 0; i < f->cboMaterial->count(); ++i)
         codigos << f->cboMaterial->itemText(i);
     EXPECT_EQ(codigos, (QStringList{QStringLiteral("ZQ1"), QStringLiteral("ZQ2")}));
+}
+
+// With several returns found the list is filled but not dropped: the focus stays in the box.
+TEST_P(TelaPreEstimativa, OLocalizadorNaoAbreALista)
+{
+    devolucao();
+    devolucao(QStringLiteral("MSCU1234570"));
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU12345"));
+    EXPECT_EQ(f->cboContainer->count(), 2);
+    EXPECT_FALSE(f->cboContainer->view()->isVisible());
+    EXPECT_EQ(focado(), QStringLiteral("cboContainer"));
 }
 
 // The save's checks begin with the cargo type: with no unit loaded no cargo type can be chosen.
