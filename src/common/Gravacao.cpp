@@ -100,6 +100,12 @@ Gravacao& Gravacao::traduz(std::function<std::optional<QString>(const db::DbErro
     return *this;
 }
 
+Gravacao& Gravacao::falhaSoDescricao(QString titulo)
+{
+    tituloDescricao_ = std::move(titulo);
+    return *this;
+}
+
 Gravacao& Gravacao::conexao(db::Connection& c)
 {
     conexao_ = &c;
@@ -138,9 +144,17 @@ void Gravacao::mostraRecusa(const db::DbError& e)
     }
     const QString padrao = mensagemPadrao(e);
     if (padrao.isEmpty())
-        mostraFalha(e, titulo_);
+        mostraFalhaDaGravacao(e);
     else
         aviso(padrao, titulo_);
+}
+
+void Gravacao::mostraFalhaDaGravacao(const std::exception& e)
+{
+    if (tituloDescricao_)
+        erro(descricaoDaFalha(e), *tituloDescricao_);
+    else
+        mostraFalha(e, titulo_);
 }
 
 bool Gravacao::executa()
@@ -235,7 +249,7 @@ bool Gravacao::executa()
                 return false;
             } catch (const std::exception& e) {
                 ampulheta.restaura();
-                mostraFalha(e, titulo_);
+                mostraFalhaDaGravacao(e);
                 return false;
             }
         }
@@ -300,6 +314,11 @@ void FormularioOcupado::fechaAoTerminar(QWidget* widget)
 bool gravaNoBanco(const std::function<void(db::Connection&)>& f, const QString& titulo)
 {
     return Gravacao(nullptr, titulo).grava(f).executa();
+}
+
+bool gravaNoBancoSoDescricao(const std::function<void(db::Connection&)>& f, const QString& titulo)
+{
+    return Gravacao(nullptr, titulo).grava(f).falhaSoDescricao(titulo).executa();
 }
 
 }  // namespace qv

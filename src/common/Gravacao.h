@@ -82,6 +82,9 @@ public:
     // A mapping of the form's own, tried before the TraducaoErro list: return the message (and move the
     // focus yourself), or nullopt to fall through. It runs after the rollback, and may read the database.
     Gravacao& traduz(std::function<std::optional<QString>(const db::DbError&)> f);
+    // A failure the save turns into none of its own texts is shown as its description alone (error
+    // icon, under `titulo`) instead of number and description: the screens whose save says so.
+    Gravacao& falhaSoDescricao(QString titulo = kTituloPadrao);
     // The connection (tests and tools; the program's connection by default).
     Gravacao& conexao(db::Connection& c);
 
@@ -98,6 +101,7 @@ public:
 
 private:
     void mostraRecusa(const db::DbError& e);
+    void mostraFalhaDaGravacao(const std::exception& e);
 
     QPointer<QWidget> form_;
     QString titulo_;
@@ -108,6 +112,7 @@ private:
     QList<TraducaoErro> traducoes_;
     std::function<std::optional<QString>(const db::DbError&)> traducaoPropria_;
     db::Connection* conexao_ = nullptr;
+    std::optional<QString> tituloDescricao_;
 };
 
 // Keeps a form from going while a step it started runs: the steps after a save (the receipt with its
@@ -138,5 +143,7 @@ private:
 // A shorter form for a change with no checks or after-steps of its own: the writes in one transaction,
 // with the same retries, busy pointer and messages. True when committed.
 bool gravaNoBanco(const std::function<void(db::Connection&)>& f, const QString& titulo = kTituloPadrao);
+// The same, a failure shown as its description alone under `titulo` (Gravacao::falhaSoDescricao).
+bool gravaNoBancoSoDescricao(const std::function<void(db::Connection&)>& f, const QString& titulo = kTituloPadrao);
 
 }  // namespace qv

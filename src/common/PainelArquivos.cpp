@@ -114,7 +114,7 @@ PainelArquivos::PainelArquivos(TipoArquivos tipo, const NomesPainelArquivos& nom
     , nomes_(nomes)
 {
     monta();
-    limpa();
+    reinicia(true);
 }
 
 void PainelArquivos::monta()
@@ -193,7 +193,8 @@ void PainelArquivos::monta()
     direita->addWidget(acoes);
     caminho_ = new QLineEdit(this);
     caminho_->setObjectName(nomes_.caminho);
-    caminho_->setEnabled(false);   // shows the folder chosen in the folder lists
+    // Shows the folder chosen in the folder lists; on some screens the user types it too.
+    caminho_->setEnabled(nomes_.caminhoDigitado);
     direita->addWidget(caminho_);
     auto* rotulo = new QLabel(QStringLiteral("Nome Arquivo"), this);
     nomeArquivo_ = new QLineEdit(this);
@@ -247,7 +248,7 @@ void PainelArquivos::monta()
 bool PainelArquivos::eventFilter(QObject* o, QEvent* e)
 {
     // Moving through the list with the keys previews the row reached, once the list has moved.
-    if (o == lista_ && e->type() == QEvent::KeyPress) {
+    if (o == lista_ && e->type() == QEvent::KeyPress && nomes_.previaPorTeclas) {
         switch (static_cast<QKeyEvent*>(e)->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
@@ -264,12 +265,13 @@ bool PainelArquivos::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
-void PainelArquivos::limpa()
+void PainelArquivos::limpa() { reinicia(nomes_.limpaTudo); }
+
+void PainelArquivos::reinicia(bool tudo)
 {
     preenchendo_ = true;
     lista_->clear();
     preenchendo_ = false;
-    todos_->setChecked(false);
     foto_ = QPixmap();
     if (image1_)
         image1_->clear();
@@ -277,6 +279,9 @@ void PainelArquivos::limpa()
         capa_->show();
     caminho_->clear();
     nomeArquivo_->clear();
+    if (!tudo)
+        return;
+    todos_->setChecked(false);
     mostraPrevia();
     // The document actions wait for a preview; the photo actions are there from the start.
     habilitaAcoes(ehFoto());
@@ -372,6 +377,8 @@ void PainelArquivos::aoMarcar(QTreeWidgetItem* item)
     // The click that changed the box (if it was one) reports itself in this same turn of the loop.
     marcadoAgora_ = item;
     QTimer::singleShot(0, this, [this] { marcadoAgora_ = nullptr; });
+    if (!nomes_.marcaSeleciona)
+        return;
     preenchendo_ = true;
     lista_->setCurrentItem(item);
     preenchendo_ = false;
@@ -403,13 +410,19 @@ void PainelArquivos::previa()
     }
     mostraPrevia();
     if (!arquivos::existe(caminho)) {
+        const bool email = email_ && email_->isEnabled();
         habilitaAcoes(false);
+        if (email_ && !nomes_.emailSegueAPrevia)
+            email_->setEnabled(email);
         aviso(!nomes_.fotoFaltando.isEmpty() ? nomes_.fotoFaltando.arg(nome)
               : ehFoto() ? QStringLiteral("A foto %1 não foi encontrada.Foi excluída,ou o caminho não esta acessível.").arg(nome)
                        : QStringLiteral("O Documento Pdf %1 não foi encontrado.Foi excluído,ou o caminho não esta acessível.").arg(nome),
               kAtencao);
     } else {
+        const bool email = email_ && email_->isEnabled();
         habilitaAcoes(true);
+        if (email_ && !nomes_.emailSegueAPrevia)
+            email_->setEnabled(email);
         const QString local = arquivos::caminhoLocal(caminho);
         if (ehFoto()) {
             QImageReader leitor(local);

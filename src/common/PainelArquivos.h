@@ -86,6 +86,17 @@ struct NomesPainelArquivos {
     // and the user is told), and only the PDF's message is shown (otherwise the photos left out are
     // told after it).
     bool pdfSemNumeroNemFaltantes = false;
+    // The destination box is typed by the user (false: disabled, filled from the folder lists only).
+    bool caminhoDigitado = false;
+    // A missing file's preview disables "&Email" too, besides Zoom, Salvar and Local.
+    bool emailSegueAPrevia = true;
+    // The arrow keys preview the row they reach (false: only a click previews).
+    bool previaPorTeclas = true;
+    // Ticking a row's box selects the row (false: the tick only switches the box).
+    bool marcaSeleciona = true;
+    // limpa also unticks "Todos", sets the actions' enabled state and hides the folder lists (false:
+    // it leaves them as they are).
+    bool limpaTudo = true;
 };
 
 // A row of the list with its hidden id and its tick.
@@ -102,7 +113,8 @@ public:
     PainelArquivos(TipoArquivos tipo, const NomesPainelArquivos& nomes, QWidget* parent = nullptr);
 
     // The panel as at a screen's opening: the list empty, nothing previewed, the folder lists hidden,
-    // the destination empty; the document panel's actions disabled until a preview.
+    // the destination empty; the document panel's actions disabled until a preview (with
+    // `limpaTudo` false, "Todos", the actions and the folder lists stay as they are).
     void limpa();
     // Replaces the rows (names and paths trimmed), nothing ticked, nothing previewed.
     void defineArquivos(const QList<arquivos::ArquivoArmazenado>& arquivos);
@@ -141,6 +153,7 @@ protected:
 
 private:
     void monta();
+    void reinicia(bool tudo);
     void habilitaAcoes(bool sim);
     void mostraPrevia();
     void mostraPastas();

@@ -195,6 +195,8 @@ ParCodigoNome::ParCodigoNome(QLineEdit* caixa, ComboNome* combo, DefinicaoPar de
         if (def_.soComTexto &&
             (def_.brancosContamComoTexto ? combo_->currentText().isEmpty() : combo_->currentText().trimmed().isEmpty()))
             return;
+        if (def_.podeBuscar && !def_.podeBuscar())
+            return;
         try {
             CarregaCombo(combo_, banco(), def_.tabela, def_.campoNome, def_.campoFiltro, def_.campoId,
                          def_.campoCodigo, def_.condicao, def_.campoOrdem, def_.parametros);

@@ -90,8 +90,8 @@ struct DefinicaoPar {
     // parametrosDoCodigo. Unset: the box uses condicao and parametros.
     std::optional<QString> condicaoDoCodigo;
     QVariantList parametrosDoCodigo;
-    // When set and answering false, leaving the code box looks nothing up (the form's own focus-loss
-    // check says what is missing); mostraCodigo still looks up.
+    // When set and answering false, leaving the code box looks nothing up and opening the list fills
+    // nothing (the form's own checks say what is missing); mostraCodigo still looks up.
     std::function<bool()> podeBuscar;
 };
 

@@ -86,6 +86,7 @@ Prompt* definePrompt(Prompt* p)
 void aviso(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Aviso, titulo, texto); }
 void informacao(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Informacao, titulo, texto); }
 void erro(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Erro, titulo, texto); }
+void mensagem(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Nenhum, titulo, texto); }
 bool pergunta(const QString& texto, const QString& titulo, bool padraoSim)
 {
     return prompt().pergunta(titulo, texto, padraoSim);

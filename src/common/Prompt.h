@@ -35,6 +35,8 @@ inline const QString kTituloPadrao = QStringLiteral("Importante !");
 void aviso(const QString& texto, const QString& titulo = kTituloPadrao);
 void informacao(const QString& texto, const QString& titulo = kTituloPadrao);
 void erro(const QString& texto, const QString& titulo = kTituloPadrao);
+// A box with the OK button only and no icon.
+void mensagem(const QString& texto, const QString& titulo = kTituloPadrao);
 bool pergunta(const QString& texto, const QString& titulo = kTituloPadrao, bool padraoSim = true);
 // A Yes/No question without the question icon.
 bool perguntaSemIcone(const QString& texto, const QString& titulo = kTituloPadrao, bool padraoSim = true);

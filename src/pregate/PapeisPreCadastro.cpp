@@ -28,7 +28,6 @@ const QString kRotuloVazio(13, QLatin1Char(' '));
 const QString kEmpresaPadrao = QStringLiteral("KOSTRAL TERMINAL");
 
 const QString kPreCadastroNaoEncontrado = QStringLiteral("Pré-cadastro não encontrado para a solicitação de carregamento !");
-const QString kRecusaNaoEncontrada = QStringLiteral("Pré-cadastro não encontrado para o comprovante de recusa !");
 
 // A paper whose pre-registration (or a register it cannot go without) is missing: told as a failure.
 class SemPreCadastro : public std::runtime_error {
@@ -928,12 +927,16 @@ bool imp_reefer_tick(qint64 precadId)
 
 bool Recusa_Pre_Exportacao(qint64 precadId, int via)
 {
+    bool impresso = true;
     return tentando([&] {
+        // Without the receipt's row nothing is printed and nothing said; the printer stays.
         const auto d = papeis::recusa(banco(), precadId, via, sessao().UsuarioNome);
-        if (!d)
-            throw SemPreCadastro(kRecusaNaoEncontrada);
+        if (!d) {
+            impresso = false;
+            return;
+        }
         imprimeNaImpressora(*d);
-    });
+    }) && impresso;
 }
 
 // ------------------------------------------------------------------------------------- the print step

@@ -1459,8 +1459,10 @@ void frmZIRPreCadastro::gravar()
             lista->atualiza();
             lista->mostraTotaisDaGravacao();
         }
-        if (chkImpress->isChecked())
-            imprime(gravado.id, gravado.inclusao, modelo);
+        // A paper that fails ends the save here: its message is shown, the row stays saved and the
+        // screen open on it.
+        if (chkImpress->isChecked() && !imprime(gravado.id, gravado.inclusao, modelo))
+            return;
     } catch (const std::exception& e) {
         mostraFalha(e);
         return;
@@ -1472,10 +1474,10 @@ void frmZIRPreCadastro::gravar()
 }
 
 // The loading-request papers of a saved pre-registration, by the print mode (after the save's commit).
-void frmZIRPreCadastro::imprime(qint64 id, bool inclusao, const QString& modelo)
+bool frmZIRPreCadastro::imprime(qint64 id, bool inclusao, const QString& modelo)
 {
     using Momento = ImpressaoPreCadastro::Momento;
-    ImprimePreCadastro({.precadId = id,
+    return ImprimePreCadastro({.precadId = id,
                         .modo = sessao().ModoImpressao,
                         .reefer = modelo == QLatin1String("R"),
                         .impresso = optImpre->isChecked(),

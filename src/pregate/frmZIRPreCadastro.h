@@ -98,7 +98,8 @@ private:
     // Save, print, unloading.
     void gravar();
     bool confereGravacao();
-    void imprime(qint64 id, bool inclusao, const QString& modelo);
+    // False when a paper failed (its message shown).
+    bool imprime(qint64 id, bool inclusao, const QString& modelo);
     void imprimir();
     void descarregar();
 

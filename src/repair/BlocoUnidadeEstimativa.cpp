@@ -6,6 +6,7 @@
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
+#include "common/Texto.h"
 #include "repair/dados/EstimativaTela.h"
 
 #include <QComboBox>
@@ -135,10 +136,15 @@ void ProcuraVisitaEstimativa::procura()
     const QString texto = combo_->currentText();
     if (texto.isEmpty() || combo_->findText(texto) >= 0)
         return;
+    if (opcoes_.copiaTexto)
+        CopiaClipboard(combo_);
+    QString numero = dados::numeroSemFormato(texto).toUpper();
+    if (opcoes_.tiraApostrofos)
+        numero.remove(QLatin1Char('\''));
     QList<dados::VisitaDaEstimativa> visitas;
     try {
         Ampulheta a;
-        visitas = modelo_->primeiroBloco(dados::numeroSemFormato(texto).toUpper());
+        visitas = modelo_->primeiroBloco(numero);
     } catch (const std::exception& e) {
         mostraFalha(e);
         return;
@@ -153,7 +159,10 @@ void ProcuraVisitaEstimativa::procura()
     } else {
         combo_->setCurrentIndex(-1);
         combo_->setFocus(Qt::OtherFocusReason);
-        combo_->showPopup();
+        const bool abre = opcoes_.abre == OpcoesProcuraVisita::Lista::NenhumaOuVarias ||
+                          (opcoes_.abre == OpcoesProcuraVisita::Lista::SoVarias && visitas.size() > 1);
+        if (abre)
+            combo_->showPopup();
     }
 }
 

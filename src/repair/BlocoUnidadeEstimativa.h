@@ -6,7 +6,8 @@
 //
 // The finder is an editable combo box that, left with typed text that is not one of its entries, lists
 // the visits whose number begins with that text ("ABCU 123456-7", "ABCU1234567" and "abcu.12" all read)
-// and takes the only one at once; with none or several it stays open for the user's choice. Which visits
+// and takes the only one at once; with none or several it stays open for the user's choice (a screen may
+// open it only for several, or never, copy the typed text and leave apostrophes out). Which visits
 // are listed is the screen's (by default the newest visit of every number). The screen loads the visit
 // on `escolhida` and reads `crunId()`; the visit's header for the estimate is dados::cabecalhoEstimativa.
 // A screen that reads its list by blocks (`LeBlocoVisitasEstimativa`) shows the first block only and
@@ -39,6 +40,18 @@ using LeBlocoVisitasEstimativa = std::function<QList<dados::VisitaDaEstimativa>(
 // Visits per block of the finder's list (the list shows about ten at a time).
 inline constexpr int kVisitasPorBloco = 50;
 
+// What a screen's finder does around its look-up.
+struct OpcoesProcuraVisita {
+    enum class Lista {
+        NenhumaOuVarias,   // the list drops open unless exactly one visit is found
+        SoVarias,          // only with several (with none the list stays empty and closed)
+        Nunca,             // never: the focus stays in the box, where the user drops the list
+    };
+    Lista abre = Lista::NenhumaOuVarias;
+    bool copiaTexto = false;       // the typed text goes to the clipboard before the look-up
+    bool tiraApostrofos = false;   // apostrophes are left out of the number, as ".", "-" and blanks
+};
+
 class ProcuraVisitaEstimativa : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +63,7 @@ public:
     qint64 crunId() const;
     // While false (a visit is being loaded, the box is locked) leaving the box looks nothing up.
     void ativa(bool sim) { ativo_ = sim; }
+    void defineOpcoes(const OpcoesProcuraVisita& o) { opcoes_ = o; }
 
 signals:
     // An entry was chosen (by the user, or by the look-up that found exactly one).
@@ -59,6 +73,7 @@ private:
     QPointer<QComboBox> combo_;
     ModeloVisitas* modelo_ = nullptr;
     bool ativo_ = true;
+    OpcoesProcuraVisita opcoes_;
 };
 
 // "Dados do Container": rows 0 to 3 of its grid hold the finder and the unit fields; a screen adds its

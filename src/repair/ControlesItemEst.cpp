@@ -265,6 +265,8 @@ void escolheServico(const ConsultaServico& s, int indice)
             s.cmdGravar->setEnabled(false);
             return;
         }
+        // The entry prices with the item that applies here.
+        s.cboServico->setItemData(indice, d->reparmId, kPapelItem);
         s.txtQuantidade->setEnabled(true);
         s.cmdGravar->setEnabled(true);
         s.lblMaterial->setText(d->materNome);

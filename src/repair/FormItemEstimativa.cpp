@@ -264,8 +264,7 @@ bool FormItemEstimativa::mostraServicoGravado(const std::optional<dados::Servico
     cboServico->setCurrentIndex(0);
     escolheServico(0);
     if (!s->tipoCalculo) {
-        prompt().mostra(Icone::Informacao, QStringLiteral("Cadastro Serviço"),
-                        QStringLiteral("Favor informar o tipo de cálculo,no cadastro do Serviço/Armador"));
+        mensagem(QStringLiteral("Favor informar o tipo de cálculo,no cadastro do Serviço/Armador"), QStringLiteral("Cadastro Serviço"));
         return false;
     }
     lblTpCalc->setText(*s->tipoCalculo);

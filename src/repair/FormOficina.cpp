@@ -63,9 +63,9 @@ void FormOficina::aoSairDoNumero(QPushButton* sair, std::function<void()> procur
     });
 }
 
-void FormOficina::mostraUnidade(const dados::VisitaComNomes& v, bool nomeInteiro)
+void FormOficina::mostraUnidade(const dados::VisitaComNomes& v, bool nomeInteiro, bool tipoPeloNome)
 {
-    lblTpCntr->setText(v.typeCode + QStringLiteral(" - ") + v.typeDesc);
+    lblTpCntr->setText(v.typeCode + QStringLiteral(" - ") + (tipoPeloNome ? v.typeNome : v.typeDesc));
     lblTara->setText(v.tara);
     lblCliente->setText(nomeInteiro ? v.armNome : v.armNome.left(30));
     lblStatus->setText(v.statusNome);

@@ -39,7 +39,8 @@ protected:
     // Leaving the number box for `sair` closes the window; for any other control runs `procura`.
     void aoSairDoNumero(QPushButton* sair, std::function<void()> procura);
     // The unit's labels from the visit found; the line's name cut at 30 characters unless `nomeInteiro`.
-    void mostraUnidade(const dados::VisitaComNomes& v, bool nomeInteiro = true);
+    // The type label shows the type's code and description, or its code and name (`tipoPeloNome`).
+    void mostraUnidade(const dados::VisitaComNomes& v, bool nomeInteiro = true, bool tipoPeloNome = false);
     // The unit's labels emptied (the number box stays).
     void limpaUnidade();
 };

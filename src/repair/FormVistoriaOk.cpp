@@ -68,7 +68,7 @@ void FormVistoriaOk::poeVistoria(int& linha)
 {
     montaMomentoEVistoriador(bloco_, grade_, linha, rozDtEst, rozHora, txtVistoriado, cboVistoriado);
     txtMater = novaCaixa(bloco_, QStringLiteral("txtMater"), 10);
-    poeCampo(grade_, linha, 0, QStringLiteral("Cód. Material"), txtMater);
+    poeCampo(grade_, linha, 0, QStringLiteral("Material"), txtMater);
     txtTara = novaCaixa(bloco_, QStringLiteral("txtTara"), 12);
     poeCampo(grade_, linha, 2, QStringLiteral("Tara"), txtTara);
 }
@@ -82,21 +82,21 @@ void FormVistoriaOk::completa(const DefinicaoPar& vistoriado, const DefinicaoPar
     cmdeEIR = botoes.cmdeEIR;
 
     parVistoriado = new ParCodigoNome(txtVistoriado, cboVistoriado, vistoriado);
-    // The cargo types are the loaded unit's line's (its id the line label's tag): without a unit the
-    // code is not looked up, and leaving it with the number box empty asks for the number.
-    DefinicaoPar cargaDaUnidade = carga;
-    cargaDaUnidade.podeBuscar = [this] { return lblClientePrinc->property("tag").toLongLong() > 0; };
-    parCarga = new ParCodigoNome(txtCodCarga, cboCarga, cargaDaUnidade);
-    aoPerderFoco(txtCodCarga, [this](QWidget*) {
-        if (lblClientePrinc->property("tag").toLongLong() > 0 || !cboContainer->currentText().trimmed().isEmpty())
-            return;
-        txtCodCarga->clear();
-        informacao(QStringLiteral("Por favor informe o numero do Container !"));
-    });
+    // The cargo types are the loaded unit's line's (its id the line label's tag).
+    parCarga = parCargaDaUnidade(
+        txtCodCarga, cboCarga, carga, [this] { return lblClientePrinc->property("tag").toLongLong() > 0; },
+        [this] { return cboContainer->currentText(); });
     parMaterial = new ParCodigoNome(txtMater, cboMaterial, definicaoMaterial());
 
     alvoF4(cboContainer);
     filtroSoNumeros(txtTara);
+    // Leaving the tare selects the whole text of the control that takes the focus.
+    aoPerderFoco(txtTara, [](QWidget* novo) {
+        if (auto* caixa = qobject_cast<QLineEdit*>(novo))
+            caixa->selectAll();
+        else if (auto* combo = qobject_cast<QComboBox*>(novo); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+    });
     for (QWidget* w : {static_cast<QWidget*>(txtCodCarga), static_cast<QWidget*>(txtCSC), static_cast<QWidget*>(txtMGW),
                        static_cast<QWidget*>(rozDTManuf)})
         selecionaAoFocar(w);
@@ -145,7 +145,7 @@ void FormVistoriaOk::conferirHora(QWidget* novoFoco)
 {
     if (novoFoco == cmdSair || !carregada())
         return;
-    vistoriaok::conferirHora(rozHora, cmdGravar, dataVistoria(), entrada());
+    vistoriaok::conferirHora(rozHora, cmdGravar, dataVistoria(), entrada(), horaComEntradaAoMinuto_);
 }
 
 bool FormVistoriaOk::fabricacaoValida() const { return fabricacaoDe(rozDTManuf->text()).isValid(); }

@@ -145,6 +145,8 @@ protected:
     BlocoUnidadeEstimativa* bloco_ = nullptr;
     QGridLayout* grade_ = nullptr;
     ProcuraVisitaEstimativa* procura_ = nullptr;
+    // The survey moment's check compares with the entry cut to the minute (false: the entry itself).
+    bool horaComEntradaAoMinuto_ = true;
 
 private:
     void avisaSeSaiu(bool completado, Ampulheta& ampulheta);

@@ -2,6 +2,7 @@
 
 #include "common/Campos.h"
 #include "common/Log.h"
+#include "common/Teclado.h"
 #include "containers/regras/Instrucoes.h"
 #include "planning/frmMostraInstru.h"
 #include "repair/FormatosEstimativa.h"
@@ -95,6 +96,25 @@ DefinicaoPar definicaoCarga()
             {qint64(0)}};
 }
 
+ParCodigoNome* parCargaDaUnidade(QLineEdit* caixa, ComboNome* combo, DefinicaoPar definicao, std::function<bool()> carregada,
+                                 std::function<QString()> unidade)
+{
+    definicao.podeBuscar = carregada;
+    auto* par = new ParCodigoNome(caixa, combo, std::move(definicao));
+    auto semNumero = [carregada, unidade] { return !carregada() && unidade().trimmed().isEmpty(); };
+    aoPerderFoco(caixa, [caixa, semNumero](QWidget*) {
+        if (!semNumero())
+            return;
+        caixa->clear();
+        informacao(QStringLiteral("Por favor informe o numero do Container !"));
+    });
+    QObject::connect(combo, &ComboNome::abrindoLista, par, [semNumero] {
+        if (semNumero())
+            informacao(QStringLiteral("Por favor informe o numero do Container !"));
+    });
+    return par;
+}
+
 DefinicaoPar definicaoMaterial()
 {
     return {QStringLiteral("REPARO_MATERIAL"), QStringLiteral("MATER_CODE"), QStringLiteral("MATER_CODE"), QStringLiteral("MATER_ID"), {}, {}, {},
@@ -148,7 +168,7 @@ void conferirData(QLineEdit* rozDtEst, const QDate& data, const QDateTime& entra
     }
 }
 
-void conferirHora(QLineEdit* rozHora, QPushButton* cmdGravar, const QDate& data, const QDateTime& entrada)
+void conferirHora(QLineEdit* rozHora, QPushButton* cmdGravar, const QDate& data, const QDateTime& entrada, bool entradaAoMinuto)
 {
     if (vazia(rozHora)) {
         cmdGravar->setEnabled(false);
@@ -161,7 +181,7 @@ void conferirHora(QLineEdit* rozHora, QPushButton* cmdGravar, const QDate& data,
         foco(rozHora);
         return;
     }
-    if (data.isValid() && QDateTime(data, *h) < aoMinuto(entrada)) {
+    if (data.isValid() && QDateTime(data, *h) < (entradaAoMinuto ? aoMinuto(entrada) : entrada)) {
         cmdGravar->setEnabled(false);
         aviso(QStringLiteral("Data da Vistoria e menor qua a Data de Entrada !"));
         foco(rozHora);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QGridLayout;
@@ -50,6 +51,12 @@ Botoes montaBotoes(QWidget* tela, QWidget* bloco);
 // The cargo kinds of the unit's line (its id the condition's parameter, 0 until a unit loads).
 DefinicaoPar definicaoCarga();
 DefinicaoPar definicaoMaterial();
+// The cargo pair of a screen whose cargo types are the loaded unit's line's: until `carregada` answers
+// true neither leaving the code box nor opening the list reads anything, and while the unit box
+// (`unidade`) is blank both ask for the number (leaving the box empties the code, the list is left as
+// it is).
+ParCodigoNome* parCargaDaUnidade(QLineEdit* caixa, ComboNome* combo, DefinicaoPar definicao, std::function<bool()> carregada,
+                                 std::function<QString()> unidade);
 
 // Every box, value label (with its tag) and list of the screen emptied.
 void limpa(QWidget* tela);
@@ -59,8 +66,10 @@ std::optional<QTime> horaDe(const QLineEdit* rozHora);
 
 // On leaving the date: a date, and not before the unit's entry.
 void conferirData(QLineEdit* rozDtEst, const QDate& data, const QDateTime& entrada);
-// On leaving the time: a time, and the moment not before the unit's entry; the save waits for both.
-void conferirHora(QLineEdit* rozHora, QPushButton* cmdGravar, const QDate& data, const QDateTime& entrada);
+// On leaving the time: a time, and the moment not before the unit's entry (cut to the minute, or the
+// entry time itself); the save waits for both.
+void conferirHora(QLineEdit* rozHora, QPushButton* cmdGravar, const QDate& data, const QDateTime& entrada,
+                  bool entradaAoMinuto = true);
 
 // The save's checks of the date and the surveyor; the date, or nullopt after the refusal.
 std::optional<QDate> dataConferida(QLineEdit* rozDtEst, const QDate& data, ParCodigoNome* parVistoriado, QLineEdit* txtVistoriado,

@@ -91,6 +91,7 @@ void frmCancAprovacao::monta()
 
     // Leaving the box lists the yard's units with a validated estimate; one found is shown at once.
     auto* procura = new ProcuraVisitaEstimativa(cboContainer, dados::unidadesComRevisaoValidada);
+    procura->defineOpcoes({.abre = OpcoesProcuraVisita::Lista::SoVarias, .copiaTexto = true, .tiraApostrofos = true});
     connect(procura, &ProcuraVisitaEstimativa::escolhida, this, [this] { mostra(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cancela(); });
     connect(cmdLimpar, &QPushButton::clicked, this, [this] { limpa(); });
@@ -172,6 +173,7 @@ void frmCancAprovacao::cancela()
     QString documento = cboContainer->currentText();
     documento.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
     Gravacao(this)
+        .falhaSoDescricao(QStringLiteral("Quorvel"))
         .grava([&](db::Connection& c) { dados::cancelaAprovacaoEstimativa(c, esmtId, crunId, documento, sessao().UsuarioLogin); })
         .depois([&] { limpa(); })
         .executa();

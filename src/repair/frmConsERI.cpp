@@ -152,7 +152,7 @@ frmConsERI* ConsultaEIR(QWidget* origem, qint64 armId, const QString& container)
         r = consulta.consulta(QString(), numero);
     }
     if (!r.erro.isEmpty()) {
-        informacao(QStringLiteral("Erro !"), QStringLiteral("Quorvel"));
+        mensagem(QStringLiteral("Erro !"), QStringLiteral("Quorvel"));
         return nullptr;
     }
     return MostraConsultaEIR(origem, numero, r);

@@ -435,6 +435,7 @@ void frmEstimativas::monta()
     nomes.diretorio = QStringLiteral("CmdDiretorio");
     nomes.email = QStringLiteral("CmdEmail");
     nomes.caminho = QStringLiteral("txtPath");
+    nomes.caminhoDigitado = true;
     nomes.nomeArquivo = QStringLiteral("txtNomeArquivo");
     nomes.unidades = QStringLiteral("Drive1");
     nomes.pastas = QStringLiteral("Dir1");
@@ -935,8 +936,12 @@ void frmEstimativas::excluir()
     const qint64 id = esmtTag();
     if (id == 0)
         return;
-    // Whether the revision was sent is the database's word, not the screen's; the deletion checks it
-    // again in its transaction.
+    // A revision the screen shows as sent is not deleted; one another workstation sent meanwhile is
+    // the database's word, and the deletion checks it again in its transaction.
+    if (!lblDtEnviado->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Estimativa não pode ser excluida !"));
+        return;
+    }
     try {
         const std::optional<QDateTime> envio = dados::dataEnvio(banco(), id);
         if (!envio || envio->isValid()) {
@@ -1011,15 +1016,10 @@ void frmEstimativas::novo()
     rotStatusReefer->hide();
     lblDtSaida->hide();
     lblSaida->hide();
-    lblClienteSecund->setStyleSheet(QString());
     SSTab1->setCurrentIndex(0);
     habilitaItens(false);
     chkAuditor->setChecked(false);
     chkAdicional->setChecked(false);
-    for (QLabel* l : {lblQtdHoras[0], lblQtdHoras[1], lblQtdHoras[2], lblTotalHH[0], lblTotalHH[1], lblTotalHH[2], lblTotMaterial[0],
-                      lblTotMaterial[1], lblTotMaterial[2], lblTotGeral[0], lblTotGeral[1], lblTotGeral[2], lblQtdHorasUpg, lblTotalHHUpg,
-                      lblTotMaterialUpg, lblTotGeralUpg})
-        l->setText(est::valor(0));
     defineTag(lblClientePrinc, 0);
     defineTag(lblClienteSecund, 0);
     defineTag(lblCliente1, QString());

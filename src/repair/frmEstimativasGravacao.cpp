@@ -176,12 +176,10 @@ void frmEstimativas::posGravacao(const dados::ResultadoGravacao& r)
     lblNumAdicional->setText(r.codAdic);
     defineEsmtTag(r.esmtId);
     cboRevisao->setItemData(cboRevisao->currentIndex(), r.esmtId);
-    cboRevisao->setEnabled(true);
-    SSTab1->setEnabled(true);
+    // The line tabs, the four line buttons and Validar; the revision list, Nova Revisão and Excluir
+    // stay as they were.
     habilitaItens(true);
     cmdEnviado->setEnabled(true);
-    cmdExcluir->setEnabled(lblDtEnviado->text().isEmpty());
-    cmdNovaRev->setEnabled(true);
 
     try {
         // The power-supply line of a reefer whose line charges it.
@@ -291,15 +289,14 @@ void frmEstimativas::validar()
         erro(kEstimativaNaoVerificada);
         return;
     }
+    // The condition's status stays in lblStatusCntr: the line editor proposes from it.
     if (r.moveu) {
-        lblStatusCntr->setText(r.statusCntr);
         lblStatusNome->setText(r.statusNome);
         if (ehReefer())
             lblStatusReefer->setText(r.statusMaqNome);
     }
     cmdEnviado->setEnabled(false);
     cmdAprovado->setEnabled(true);
-    cmdExcluir->setEnabled(!e.enviar && !envio->isValid());
     lblDtEnviado->setText(r.hoje.toString(QStringLiteral("dd/MM/yyyy")));
     RefreshGrid();
 }
@@ -402,12 +399,16 @@ void frmEstimativas::aprovar()
     a.usuario = sessao().UsuarioLogin;
     dados::ResultadoStatus r;
     bool gravou = false;
-    gravou = gravaNoBanco([&](db::Connection& c) { r = dados::aprovaEstimativa(c, a); }, QStringLiteral("Quorvel"));
+    gravou = gravaNoBancoSoDescricao([&](db::Connection& c) { r = dados::aprovaEstimativa(c, a); }, QStringLiteral("Quorvel"));
     if (!gravou)
         return;
+    if (r.semEstimativa) {
+        // The revision is gone (another workstation deleted it): nothing was written.
+        cmdAprovado->setEnabled(false);
+        return;
+    }
     if (dtDono.isValid())
         parStatus->mostraCodigo(final->codigo);
-    lblStatusCntr->setText(r.statusCntr);
     lblStatusNome->setText(r.statusNome);
     cmdAprovado->setEnabled(false);
 }

@@ -34,6 +34,7 @@ frmEstimativasOk::frmEstimativasOk(QWidget* parent)
                                                  int limite) { return dados::blocoVisitasDaVistoriaOk(c, prefixo, depois, limite); }))
 {
     procuraVisita = procura_;
+    procura_->defineOpcoes({.abre = OpcoesProcuraVisita::Lista::SoVarias, .copiaTexto = true});
     int linha = bloco_->proximaLinha();
     poeStatus(linha);
     lblStatusReefer = rotulo(bloco_, QStringLiteral("lblStatusReefer"));
@@ -115,6 +116,7 @@ void frmEstimativasOk::gravar()
 {
     dados::GravacaoEstimativaOk g;
     Gravacao(this)
+        .falhaSoDescricao(QStringLiteral("Quorvel"))
         .verifica([&] {
             // A number typed but no visit loaded is no unit to survey.
             if (cboContainer->currentText().trimmed().isEmpty() || !visita_)

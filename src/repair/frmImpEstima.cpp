@@ -41,6 +41,9 @@ void preparaRelatorioEstimativa(report::ControleRelatorio& r, const PedidoImpres
         r.defineParametro(QStringLiteral("Pagador"), *p.pagador);
     }
     r.defineSelecao(selecao);
+    // The third-party mark goes to the report whatever follows (a missing depot row, another mode).
+    if (p.soTerceiro)
+        r.defineValorFormula(QStringLiteral("3RD"), QStringLiteral("T"));
     const std::optional<dados::DepositoEstimativa> d = dados::depositoDaEstimativa(banco(), p.depotId);
     if (!d)
         return;

@@ -2,6 +2,7 @@
 
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
+#include "common/Campos.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
@@ -15,8 +16,10 @@
 #include "shell/frmPrincipal.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +81,17 @@ void frmItemEst::monta()
     chkValidar = new QCheckBox(QStringLiteral("Validar Itens"), fraDados);
     chkValidar->setObjectName(QStringLiteral("chkValidar"));
     g->addWidget(chkValidar, 13, 0, 1, 2);
+    txtTpRep = novaCaixa(fraDados, QStringLiteral("txtTpRep"));
+    cboTpRep = new QComboBox(fraDados);
+    cboTpRep->setObjectName(QStringLiteral("cboTpRep"));
+    auto* linhaTpRep = new QHBoxLayout;
+    linhaTpRep->addWidget(txtTpRep);
+    linhaTpRep->addWidget(cboTpRep);
+    g->addLayout(linhaTpRep, 13, 2, 1, 2);
+    aoPerderFoco(txtTpRep, [this](QWidget*) {
+        if (!txtTpRep->text().trimmed().isEmpty())
+            txtTpRep->setText(txtTpRep->text().trimmed().toUpper().remove(QLatin1Char('\'')));
+    });
     montaObservacaoEValores(14);
     montaBotoes(false);
 
@@ -170,6 +184,7 @@ void frmItemEst::NovoItem()
             return QStringLiteral("%1").arg(intProximoItem, 4, 10, QLatin1Char('0')).right(4);
         },
         est_->lblCliente1->text() == QLatin1String("Armador") ? QStringLiteral("O") : QStringLiteral("U"));
+    txtTpRep->clear();
     optUpgFull->setAutoExclusive(false);
     optUpgFull->setChecked(false);
     optUpgSimples->setChecked(false);

@@ -42,6 +42,9 @@ public:
     QGroupBox* fraDados = nullptr;
     QLabel* lblVlUpg = nullptr;
     QCheckBox* chkValidar = nullptr;
+    // A free text about the kind of repair, stored nowhere; its list beside it does nothing.
+    QLineEdit* txtTpRep = nullptr;
+    QComboBox* cboTpRep = nullptr;
     QRadioButton *optUpgSimples = nullptr, *optUpgFull = nullptr;
     QLabel* lblFeitoPor = nullptr;
 

@@ -35,6 +35,7 @@ void frmItemEst::gravar()
     dados::ResultadoItem r;
     QString documento, rotina;
     Gravacao(this)
+        .falhaSoDescricao()
         .verifica([&] {
             if (!optAju->isChecked() && !optSold->isChecked() && !optNulo->isChecked()) {
                 aviso(QStringLiteral("Favor informa feito pôr !"));
@@ -112,10 +113,12 @@ void frmItemEst::posGravacao(const dados::ResultadoItem& r)
     propoeStatus();
 
     if (chkValidar->isChecked()) {
-        // The walk goes to the line numbered next after the saved one; after the last line it ends.
+        // The walk goes to the line numbered next after the saved one (after a new line, to the first
+        // line); after the last line it ends.
+        const int depoisDe = r.inclusao ? 0 : r.item;
         int proximo = 0;
         for (const dados::LinhaDaGrade& l : est_->rscmdReparos->linhas())
-            if (l.item > r.item && (proximo == 0 || l.item < proximo))
+            if (l.item > depoisDe && (proximo == 0 || l.item < proximo))
                 proximo = l.item;
         if (proximo == 0)
             return;

@@ -169,6 +169,10 @@ void frmLavadorUnit::procura()
         for (QLabel* l : {lblRevisao, lblDtOriginal, lblDescricaoItem})
             l->clear();
         const std::optional<dados::LavagemGravada> lav = dados::lavagemDaVisita(c, v->crunId);
+        // The washer already recorded on the visit shows before the estimate is read, so a visit
+        // whose estimate or washing line is missing still shows it.
+        if (lav && !lav->oficCode.trimmed().isEmpty())
+            parOfic_->mostraCodigo(lav->oficCode.trimmed());
         const std::optional<dados::RevisaoMostrada> r = dados::revisaoMarcadaUltima(c, v->crunId);
         if (!r) {
             ampulheta.restaura();

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
@@ -102,7 +103,8 @@ void frmRegDieselGenSet::Lista_Grid()
             msfTrack->setItem(l, 1, celula(v.numero));
             msfTrack->setItem(l, 2, celula(v.dataIn.isValid() ? v.dataIn.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString()));
             msfTrack->setItem(l, 3, celula(v.dataOut.isValid() ? v.dataOut.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString()));
-            msfTrack->setItem(l, 4, celula(v.litros ? QString::number(*v.litros, 'g', 15) : QStringLiteral("N/C")));
+            // The litres as text in the workstation's own format.
+            msfTrack->setItem(l, 4, celula(v.litros ? QLocale().toString(*v.litros, 'g', 15) : QStringLiteral("N/C")));
             QTableWidgetItem* mov = celula(v.movSaida);
             mov->setBackground(v.movSaida.isEmpty() ? realce : kCorSaida);
             msfTrack->setItem(l, 5, mov);

@@ -212,7 +212,7 @@ void frmReproEstimativa::procura(QWidget* novo)
                 return;
             }
         }
-        mostraUnidade(*v, encerrada_);
+        mostraUnidade(*v, encerrada_, true);
         armId_ = v->armId;
         crunId_ = v->crunId;
         const dados::ExtraReprocesso x = dados::extraReprocesso(c, v->crunId);
@@ -315,12 +315,14 @@ void frmReproEstimativa::processa()
                         .usuario = sessao().UsuarioLogin};
     std::optional<QString> numero;
     Gravacao(this)
+        .falhaSoDescricao()
         .grava([&](db::Connection& c) { numero = dados::reprocessaEstimativaEdi(c, r); })
         .depois([&] {
             if (!numero)
                 return;   // the line is gone: nothing was changed
             aviso(novo ? QStringLiteral("Reprocessado, numero novo da estimativa ( ") + *numero + QStringLiteral(" ) ")
                        : QStringLiteral("Reprocessado ! "));
+            txtCntr->clear();
             limpaTela();
         })
         .executa();

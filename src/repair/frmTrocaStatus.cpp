@@ -44,7 +44,9 @@ frmTrocaStatus::frmTrocaStatus(QWidget* parent)
     }
 }
 
-qint64 frmTrocaStatus::linha() const { return visita_->temVisita() ? armId_ : 0; }
+// The cargo pair's line: the one of the last successful look-up, kept through Limpar, a save and a
+// failed look-up (the save itself acts only on the visit of the number shown).
+qint64 frmTrocaStatus::linha() const { return armId_; }
 
 void frmTrocaStatus::monta()
 {

@@ -219,6 +219,7 @@ void frmZIRRegOleo::grava()
     dados::AbastecimentoGenset a;
     QString documento;
     Gravacao(this)
+        .falhaSoDescricao()
         .verifica([&] {
             if (oficina::vazia(rozDtAbast)) {
                 aviso(QStringLiteral("Favor digitar a Data do Abastecimento !"));
@@ -276,6 +277,7 @@ void frmZIRRegOleo::exclui()
     if (!pergunta(QStringLiteral(" Confirma exclusão do Abastecimento ( ") + aparaEspacos(lblNumGenset->text()) + QStringLiteral(" ) ? ")))
         return;
     Gravacao(this)
+        .falhaSoDescricao()
         .grava([&](db::Connection& c) { dados::excluiAbastecimento(c, crunId_); })
         .depois([&] {
             for (QLineEdit* e : {txtOleoSobra, txtNumOleo, txtOS, txtHorimetro})

@@ -771,23 +771,34 @@ TEST_P(Autorizacao, TheLinesSettingsDecide)
     }
 }
 
-TEST_P(Autorizacao, AnAuthorisationGivenIsNeverTouchedAndARunTwiceChangesNothingMore)
+TEST_P(Autorizacao, TheRuleRewritesAHandAuthorisationItDecidesAndARunTwiceChangesNothingMore)
 {
     const QDateTime terca(QDate(2025, 6, 3), QTime(10, 0));
-    // Given by hand: 'E' with another payer, 'L' with the importer. Neither is rewritten, whatever the rule decides.
+    // Given by hand: 'E' with another payer, 'L' with the importer. Without charged lines the receipt
+    // becomes free (the payer as it was); a refusal takes neither back; where the line pays, it becomes
+    // 'L' with the line as payer.
     for (const QString a : {QStringLiteral("E"), QStringLiteral("L")}) {
+        SCOPED_TRACE(a.toStdString());
         const qint64 semLinhas = preCadastro(kNuloTexto, kNuloTexto, 100.0, seco, {}, a);
         const qint64 acima = preCadastro(kNuloTexto, kNuloTexto, 100.0, seco, {{QStringLiteral("T"), 500}}, a);
+        const qint64 dentro = preCadastro(kNuloTexto, kNuloTexto, 100.0, seco, {{QStringLiteral("T"), 50}}, a);
         executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_CLIENTE_TIPO = 'I', PRECAD_TP_PAGADOR = '1', PRECAD_PAGADOR_ID = 77 "
-                               "WHERE PRECAD_ID IN (?, ?)"),
-                {semLinhas, acima});
+                               "WHERE PRECAD_ID IN (?, ?, ?)"),
+                {semLinhas, acima, dentro});
         EXPECT_FALSE(AutorizacaoAutomaticaPreCad(db(), semLinhas, terca));
         EXPECT_TRUE(AutorizacaoAutomaticaPreCad(db(), acima, terca));
-        for (const qint64 p : {semLinhas, acima}) {
-            EXPECT_EQ(autor(p), a);
-            EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_PAGADOR_ID FROM PRECADRECEB WHERE PRECAD_ID = ?"), {p}).toInt(), 77);
-            EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_CLIENTE_TIPO FROM PRECADRECEB WHERE PRECAD_ID = ?"), {p}).toString(),
-                      QStringLiteral("I"));
+        EXPECT_TRUE(AutorizacaoAutomaticaPreCad(db(), dentro, terca));
+        struct Esperado {
+            qint64 p;
+            QString autor, clienteTipo;
+            qint64 pagador;
+        };
+        const qint64 linha = valor(QStringLiteral("SELECT ARM_ID FROM PRECADRECEB WHERE PRECAD_ID = ?"), {dentro}).toLongLong();
+        for (const Esperado& e : {Esperado{semLinhas, QStringLiteral("T"), QStringLiteral("I"), 77}, Esperado{acima, a, QStringLiteral("I"), 77},
+                                  Esperado{dentro, QStringLiteral("L"), QStringLiteral("E"), linha}}) {
+            EXPECT_EQ(autor(e.p), e.autor);
+            EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_PAGADOR_ID FROM PRECADRECEB WHERE PRECAD_ID = ?"), {e.p}).toLongLong(), e.pagador);
+            EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_CLIENTE_TIPO FROM PRECADRECEB WHERE PRECAD_ID = ?"), {e.p}).toString(), e.clienteTipo);
         }
     }
     // A refusal becomes 'L' once the hour has passed, stamped by the server's clock, and a later run on

@@ -18,6 +18,7 @@
 #include "support/ProgramaDeRelatorios.h"
 #include "support/Relatorios.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -318,6 +319,40 @@ TEST_P(ConsultaCntr, PhotoActionsUseTheVisitOnDisplay)
     const QStringList perguntas = prompts.textos().filter(QStringLiteral(" Arquivo já existente, substituir "));
     EXPECT_EQ(perguntas.size(), 1) << prompts.textos().join(u'|').toStdString();
     EXPECT_FALSE(prompts.textos().contains(QStringLiteral("Arquivo(s) Salvo(s) !")));
+}
+
+// Limpar empties the list and the destination but leaves "Todos", the photo buttons and the folder lists
+// as they are; the destination is typed by the user.
+TEST_P(ConsultaCntr, LimparLeavesTodosTheButtonsAndTheFolderLists)
+{
+    const qint64 crun = visitaComEstimativa();
+    foto(crun, {}, QStringLiteral("sumiu.jpg"));
+    procura(numero);
+    aba(3);
+    ASSERT_EQ(lista()->topLevelItemCount(), 1);
+    auto* caminho = acha<QLineEdit>(consulta(), QStringLiteral("txtPath"));
+    EXPECT_TRUE(caminho->isEnabled());
+    acha<QCheckBox>(consulta(), QStringLiteral("ChkAll"))->click();
+    clica(consulta(), QStringLiteral("CmdDiretorio"));
+    caminho->setText(QStringLiteral("/tmp"));
+    clica(consulta(), QStringLiteral("cmdLimpar"));
+    processa();
+    EXPECT_EQ(lista()->topLevelItemCount(), 0);
+    EXPECT_TRUE(caminho->text().isEmpty());
+    EXPECT_TRUE(acha<QCheckBox>(consulta(), QStringLiteral("ChkAll"))->isChecked());
+    EXPECT_FALSE(acha<QWidget>(consulta(), QStringLiteral("Dir1"))->isHidden());
+
+    // The gone photo's preview switches its buttons off; Limpar leaves them so.
+    procura(numero);
+    aba(3);
+    ASSERT_EQ(lista()->topLevelItemCount(), 1);
+    lista()->setCurrentItem(lista()->topLevelItem(0));
+    emit lista()->itemClicked(lista()->topLevelItem(0), 0);
+    processa();
+    ASSERT_FALSE(acha<QPushButton>(consulta(), QStringLiteral("cmdSalvar"))->isEnabled());
+    clica(consulta(), QStringLiteral("cmdLimpar"));
+    processa();
+    EXPECT_FALSE(acha<QPushButton>(consulta(), QStringLiteral("cmdSalvar"))->isEnabled());
 }
 
 TEST_P(ConsultaCntr, EstimatePrintReadsTheRevisionsLines)

@@ -225,6 +225,8 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     linha(r1, nova, 4, QStringLiteral("U"), QStringLiteral("T"), QStringLiteral("C"), 20, 5);
     linha(r1, nova, 5, QStringLiteral("C"), QStringLiteral("T"), QStringLiteral("C"), 300, 0);
     linha(r1, nova, 6, QString(), QStringLiteral("T"), QStringLiteral("C"), 400, 0);
+    // Any other mark makes an upgrade line too, whoever pays it.
+    linha(r1, nova, 7, QStringLiteral("O"), QStringLiteral("S"), QStringLiteral("C"), 8, 2);
 
     procura(0, numero);
     ASSERT_EQ(listadas(), (QList<qint64>{nova, velha}));
@@ -242,12 +244,15 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     EXPECT_EQ(texto(in, "lblContrato"), QStringLiteral("OFF-77"));
     EXPECT_EQ(texto(in, "lblCriterio"), QStringLiteral("IICL"));
     EXPECT_EQ(texto(in, "lblRevisao"), QStringLiteral("1"));
-    EXPECT_EQ(acha<QTableWidget>(in, QStringLiteral("grdAvarias"))->rowCount(), 6);
+    // Both destination boxes are typed by the user.
+    EXPECT_TRUE(acha<QLineEdit>(in, QStringLiteral("txtPath"))->isEnabled());
+    EXPECT_TRUE(acha<QLineEdit>(in, QStringLiteral("txtPathPDF"))->isEnabled());
+    EXPECT_EQ(acha<QTableWidget>(in, QStringLiteral("grdAvarias"))->rowCount(), 7);
     EXPECT_EQ(texto(in, "lblTotGeral(0)"), QStringLiteral("150,50"));
     EXPECT_EQ(texto(in, "lblTotGeral(1)"), QStringLiteral("40,00"));
     EXPECT_EQ(texto(in, "lblTotGeral(2)"), QStringLiteral("190,50"));
-    EXPECT_EQ(texto(in, "lblTotGeralUpg"), QStringLiteral("25,00"));
-    EXPECT_EQ(texto(in, "lblQtdHorasUpg"), QStringLiteral("1,00"));
+    EXPECT_EQ(texto(in, "lblTotGeralUpg"), QStringLiteral("35,00"));
+    EXPECT_EQ(texto(in, "lblQtdHorasUpg"), QStringLiteral("2,00"));
     EXPECT_EQ(texto(in, "lblStatMaq"), QStringLiteral("-"));
     // Another screen changing the handed-over visit does not move the detail.
     repasse().CrunSelecionado = velha;

@@ -617,15 +617,16 @@ TEST_P(TelaAutorizacao, TheLinesRulesHaveTheLastWordOnTheSavedAuthorisation)
             EXPECT_EQ(autorizacao, digitada);
         }
     }
-    // The list's periodic run still leaves an authorisation alone, even where the line would pay.
+    // The list's periodic run decides as the save's own run: where the line pays, a payer chosen by
+    // hand gives way to the line.
     const qint64 dada = aguardando(kRecAgora.addSecs(-3600), QStringLiteral("MSCU2000000"));
     linha(dada, 1, 4, QStringLiteral("T"), 100.0, 50.0);
     executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'L', PRECAD_CLIENTE_TIPO = 'I', PRECAD_PAGADOR_ID = ? WHERE PRECAD_ID = ?"),
             {kRecAlfa, dada});
     executa(QStringLiteral("UPDATE ARMADOR SET ARM_TP_HR_PRE = '17:00', ARM_TP_SABADO = NULL WHERE ARM_ID = 3"));
     EXPECT_TRUE(AutorizacaoAutomaticaPreCad(db(), dada, terca1700.addSecs(1)));
-    EXPECT_EQ(coluna(dada, QStringLiteral("PRECAD_CLIENTE_TIPO")).toString(), QStringLiteral("I"));
-    EXPECT_EQ(coluna(dada, QStringLiteral("PRECAD_PAGADOR_ID")).toLongLong(), kRecAlfa);
+    EXPECT_EQ(coluna(dada, QStringLiteral("PRECAD_CLIENTE_TIPO")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(coluna(dada, QStringLiteral("PRECAD_PAGADOR_ID")).toLongLong(), kRecMsc);
 }
 
 // On a shared server the list's periodic rule may run on another workstation while the clerk saves,

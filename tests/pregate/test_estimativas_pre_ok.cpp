@@ -220,7 +220,9 @@ QV_NOS_DOIS_BANCOS(TelaEstimativasPreOk);
 // number drawn.
 // The cargo code is looked up only once a pre-registration is loaded: with the number box empty,
 // leaving it empties the code and asks for the number (information); with a number typed but nothing
-// loaded, nothing happens; a loaded pre-registration's line finds its cargo types.
+// loaded, nothing happens; a loaded pre-registration's line finds its cargo types. Opening the list
+// does the same: without a loaded pre-registration it lists nothing (and asks for the number while
+// the box is empty), with one it lists the line's cargo types.
 TEST_P(TelaEstimativasPreOk, OTipoDeCargaSoEBuscadoComOPreCadastroCarregado)
 {
     aguardando(QStringLiteral("MSCU1234565"));
@@ -230,9 +232,10 @@ TEST_P(TelaEstimativasPreOk, OTipoDeCargaSoEBuscadoComOPreCadastroCarregado)
         QString codigo;
         QStringList mensagens;
         QString codigoDepois;
+        bool lista = true;   // opening the list lists the line's cargo types
     };
     const Caso casos[] = {
-        {"sem pre-cadastro, caixa vazia", {}, QStringLiteral("CAF"), {QStringLiteral("Por favor informe o numero do Container !")}, {}},
+        {"sem pre-cadastro, caixa vazia", {}, QStringLiteral("CAF"), {QStringLiteral("Por favor informe o numero do Container !")}, {}, false},
         {"sem pre-cadastro, numero digitado", QStringLiteral("MSCU"), QStringLiteral("CAF"), {}, QStringLiteral("CAF")},
         {"pre-cadastro carregado", QStringLiteral("mscu12345"), QStringLiteral("CAF"), {}, QStringLiteral("CAF")},
         {"pre-cadastro carregado, codigo desconhecido", QStringLiteral("mscu12345"), QStringLiteral("QQ"),
@@ -260,7 +263,72 @@ TEST_P(TelaEstimativasPreOk, OTipoDeCargaSoEBuscadoComOPreCadastroCarregado)
             EXPECT_EQ(prompts.mensagens().first().icone, Icone::Informacao);
         }
         EXPECT_EQ(f->txtCodCarga->text(), k.codigoDepois);
+
+        prompts.limpa();
+        f->cboCarga->setEditText(QString());
+        f->cboCarga->showPopup();
+        processa();
+        f->cboCarga->hidePopup();
+        EXPECT_EQ(prompts.textos(), k.container.isEmpty() ? QStringList{QStringLiteral("Por favor informe o numero do Container !")} : QStringList{});
+        EXPECT_EQ(f->cboCarga->count() > 0, k.lista);
     }
+}
+
+// The survey moment is checked against the pre-registration's entry itself, seconds included: the
+// entry's own minute is earlier than an entry at 09:30:40.
+TEST_P(TelaEstimativasPreOk, AHoraDaVistoriaNaoPodeSerAnteriorAEntrada)
+{
+    const qint64 id = aguardando(QStringLiteral("MSCU1234565"));
+    const QDateTime entrada(QDate::currentDate().addDays(-1), QTime(9, 30, 40));
+    executa(QStringLiteral("UPDATE PRECADRECEB SET PRE_DATA_IN = ? WHERE PRECAD_ID = ?"), {entrada, id});
+    struct Caso {
+        const char* hora;
+        QStringList mensagens;
+        bool gravar;
+    };
+    const Caso casos[] = {
+        {"0930", {QStringLiteral("Data da Vistoria e menor qua a Data de Entrada !")}, false},
+        {"0931", {}, true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.hora);
+        frmEstimativasPreOk* f = abre();
+        ASSERT_NE(f, nullptr);
+        f->cmdNovo->click();
+        processa();
+        procura(f, QStringLiteral("MSCU1234565"));
+        ASSERT_FALSE(f->cboContainer->isEnabled());
+        digita(f, QStringLiteral("rozDtEst"), entrada.toString(QStringLiteral("ddMMyyyy")));
+        foca(f, QStringLiteral("txtTara"));
+        processa();
+        prompts.limpa();
+        digita(f, QStringLiteral("rozHora"), QString::fromLatin1(k.hora));
+        foca(f, QStringLiteral("txtTara"));
+        processa();
+        EXPECT_EQ(prompts.textos(), k.mensagens);
+        EXPECT_EQ(f->cmdGravar->isEnabled(), k.gravar);
+    }
+}
+
+// The material box is captioned "Material"; leaving the tare selects the text of the control that
+// takes the focus.
+TEST_P(TelaEstimativasPreOk, MaterialELeituraDaTara)
+{
+    aguardando(QStringLiteral("MSCU1234565"));
+    frmEstimativasPreOk* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("MSCU1234565"));
+    QString legenda;
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->buddy() == f->txtMater)
+            legenda = l->text();
+    EXPECT_EQ(legenda, QStringLiteral("Material"));
+    f->txtVistoriado->setText(QStringLiteral("EVA"));
+    f->txtVistoriado->deselect();
+    foca(f, QStringLiteral("txtTara"));
+    foca(f, QStringLiteral("txtVistoriado"));
+    processa();
+    EXPECT_EQ(f->txtVistoriado->selectedText(), QStringLiteral("EVA"));
 }
 
 class ConcorrenciaPreOk : public MundoPreEstimativa {

@@ -4,6 +4,7 @@
 // and another extension than the photo's; the mail leaves a photo that is gone out without a word. The
 // pre-gate estimate screen's EIR button asks the line's service through a stand-in.
 
+#include "common/Janela.h"
 #include "common/PainelArquivos.h"
 #include "common/Teclado.h"
 #include "platform/mail/Email.h"
@@ -30,6 +31,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <functional>
@@ -254,6 +256,60 @@ TEST_P(FotosComNome, EstimativaPreSalvaAFotoSelecionadaComONomeDigitado)
     salvaComNome(f, QStringLiteral("txtNomeArquivo"));
 }
 
+// What each screen makes of the photo list: the destination typed or only chosen, whether a gone
+// photo's preview disables the mail too, whether the arrow keys preview and a tick selects its row.
+TEST_P(FotosComNome, CadaTelaComoALista)
+{
+    struct Caso {
+        const char* tela;
+        bool caminhoDigitado, emailAposFaltante, previaPorTeclas, marcaSeleciona;
+    };
+    for (const Caso& k : {Caso{"autorizacao", false, true, true, true}, Caso{"estimativa", true, false, false, false}}) {
+        SCOPED_TRACE(k.tela);
+        QPointer<QWidget> tela;
+        if (k.caminhoDigitado) {
+            fotosDe(devolucao());
+            frmEstimativasPre* f = abreEstimativa();
+            ASSERT_TRUE(f);
+            f->SSTab2->setCurrentIndex(1);
+            tela = f;
+        } else {
+            tela = abreAutorizacao();
+        }
+        ASSERT_TRUE(tela);
+        processa();
+        auto* lista = acha<QTreeWidget>(tela, QStringLiteral("LvwImg"));
+        ASSERT_TRUE(lista);
+        ASSERT_EQ(lista->topLevelItemCount(), 2);
+        EXPECT_EQ(acha<QLineEdit>(tela, QStringLiteral("txtPath"))->isEnabled(), k.caminhoDigitado);
+
+        // The gone photo (row 0) previewed by a click.
+        prompts.limpa();
+        lista->setCurrentItem(lista->topLevelItem(0));
+        emit lista->itemClicked(lista->topLevelItem(0), 0);
+        processa();
+        EXPECT_EQ(prompts.textos().size(), 1);
+        EXPECT_FALSE(acha<QPushButton>(tela, QStringLiteral("CmdZoomFoto"))->isEnabled());
+        EXPECT_EQ(acha<QPushButton>(tela, QStringLiteral("CmdEmail"))->isEnabled(), k.emailAposFaltante);
+
+        // Up from row 1 reaches the gone photo again.
+        lista->setCurrentItem(lista->topLevelItem(1));
+        lista->setFocus();
+        prompts.limpa();
+        QTest::keyClick(lista, Qt::Key_Up);
+        processa();
+        EXPECT_EQ(prompts.textos().size(), k.previaPorTeclas ? 1 : 0);
+
+        // A tick on row 1 while row 0 is current.
+        lista->setCurrentItem(lista->topLevelItem(0));
+        lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        processa();
+        EXPECT_EQ(lista->currentItem() == lista->topLevelItem(1), k.marcaSeleciona);
+        fechaFormulario(tela);
+        processa();
+    }
+}
+
 // An empty list: Salvar tells only a missing folder and otherwise does nothing.
 TEST_P(FotosComNome, ListaVaziaSoPedeAPasta)
 {
@@ -316,6 +372,7 @@ TEST_P(FotosComNome, BotaoEirDaEstimativaPre)
     clica(f, QStringLiteral("cmdeEIR"));
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Erro !")});
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Nenhum);
     const frmConsERI* outra = principal->findChild<frmConsERI*>(QStringLiteral("frmConsERI"));
     EXPECT_TRUE(outra == nullptr || !outra->isVisible());
     EXPECT_TRUE(f->isEnabled());

@@ -4,6 +4,8 @@
 // totals, a washing line deleted with its order only, a failure before the commit, the photos' mail
 // and the estimate printed to PDF.
 
+#include "common/PainelArquivos.h"
+#include "common/ParCodigoNome.h"
 #include "common/Teclado.h"
 #include "pregate/FormulariosPregate.h"
 #include "pregate/estimativa/EditorItemPre.h"
@@ -20,8 +22,11 @@
 
 #include "PreEstimativaDeTeste.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,6 +218,157 @@ TEST_P(TelaPreEstimativa, DevolucaoProcuradaGravadaEItemDeLavagemExcluido)
     EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_VLR_TOT_PROP FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {precad}).toDouble(), 42.5);
 }
 
+// The cargo pair needs a loaded unit: with the unit box blank, leaving the code box empties it and asks
+// for the number, and so does opening the list (left as it is); with a number typed but nothing
+// loaded, neither does anything; a loaded unit's line finds its cargo type and lists it.
+TEST_P(TelaPreEstimativa, OTipoDeCargaPedeAUnidadeCarregada)
+{
+    devolucao();
+    struct Caso {
+        const char* nome;
+        QString container;
+        QStringList mensagens;
+        QString codigoDepois;
+        bool lista;
+    };
+    const QStringList pedeNumero{QStringLiteral("Por favor informe o numero do Container !")};
+    const Caso casos[] = {
+        {"caixa vazia", {}, pedeNumero, {}, false},
+        {"numero digitado", QStringLiteral("MSCU9"), {}, QStringLiteral("CAF"), false},
+        {"unidade carregada", QStringLiteral("MSCU1234565"), {}, QStringLiteral("CAF"), true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        frmEstimativasPre* f = abre();
+        ASSERT_TRUE(f);
+        clica(f, QStringLiteral("cmdNovo"));
+        processa();
+        if (k.lista)
+            procura(f, k.container);
+        else
+            f->cboContainer->setEditText(k.container);
+        prompts.limpa();
+        digita(f, QStringLiteral("txtCodCarga"), QStringLiteral("CAF"));
+        foca(f, QStringLiteral("txtCSC"));
+        processa();
+        EXPECT_EQ(prompts.textos(), k.mensagens);
+        EXPECT_EQ(f->txtCodCarga->text(), k.codigoDepois);
+
+        prompts.limpa();
+        if (!k.lista)
+            f->cboContainer->setEditText(k.container);
+        f->cboCarga->setEditText(QString());
+        f->cboCarga->showPopup();
+        processa();
+        f->cboCarga->hidePopup();
+        EXPECT_EQ(prompts.textos(), k.mensagens);
+        EXPECT_EQ(f->cboCarga->count() > 0, k.lista);
+    }
+}
+
+// "&Novo" empties every "lbl" label and the boxes but keeps the other captions and the chosen surveyor,
+// so the next unit's save does not ask for one again.
+TEST_P(TelaPreEstimativa, NovoMantemOVistoriadorEAsLegendas)
+{
+    const qint64 precad = devolucao(QStringLiteral("MSCU1234565"), true);
+    executa(QStringLiteral("INSERT INTO FOTOS (PRECAD_ID, FOTO_CAMINHO, FOTO_NOME_ARQUIVO) VALUES (?, '/nao/ha/a.jpg', 'a.jpg')"), {precad});
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU1234565"));
+    preencheCabecalho(f);
+    ASSERT_TRUE(f->parVistoriado->temEscolha());
+    ASSERT_EQ(f->fotos->linhas(), 1);
+    ASSERT_FALSE(f->txtHHMaq->isHidden());
+    const QString moldura = f->Frame6->title();
+    clica(f, QStringLiteral("cmdNovo"));
+    processa();
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(f->parVistoriado->temEscolha());
+    EXPECT_EQ(f->parVistoriado->id().toLongLong(), kPreVistoriador);
+    EXPECT_TRUE(f->lblCliente1->text().isEmpty());
+    EXPECT_EQ(f->Frame6->title(), moldura);
+    // The machinery rate and the photo list are left as they are.
+    EXPECT_FALSE(f->txtHHMaq->isHidden());
+    EXPECT_EQ(f->fotos->linhas(), 1);
+    EXPECT_TRUE(f->cboContainer->isEnabled());
+    EXPECT_TRUE(f->cboContainer->currentText().isEmpty());
+}
+
+// Enter stays in the control it is pressed in; the material list holds the codes that contain what is
+// typed in it; a stored revision's date shows to the minute.
+TEST_P(TelaPreEstimativa, EnterMaterialEDataAoMinuto)
+{
+    const qint64 precad = devolucao();
+    executa(QStringLiteral("INSERT INTO REPARO_MATERIAL (MATER_ID, MATER_CODE, MATER_NOME) VALUES (91, 'ZQ1', 'UM'), (92, 'ZQ2', 'DOIS'), "
+                           "(93, 'QQZ', 'TRES')"));
+    executa(QStringLiteral("INSERT INTO PRE_ESTIMATIVAS (PRECAD_ID, ESMT_REVISAO, ESMT_CODIGO, ARM_ID, ESMT_ULT_REV, ESMT_DT_REVISAO, "
+                           "ESMT_DT_ORIGINAL, ESMT_STATUS, CONDIT_ID) VALUES (?, 0, 'SPA00007', 3, 1, ?, ?, 'D', ?)"),
+            {precad, QDateTime(QDate(2026, 3, 10), QTime(10, 15, 42)), QDateTime(QDate(2026, 3, 10), QTime(0, 0)), kPreCondicaoAvariado});
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU1234565"));
+    EXPECT_EQ(f->dtpDtEstimat->dateTime(), QDateTime(QDate(2026, 3, 10), QTime(10, 15)));
+
+    tecla(f, QStringLiteral("txtReferencia"), Qt::Key_Return);
+    processa();
+    EXPECT_EQ(focado(), QStringLiteral("txtReferencia"));
+
+    f->cboMaterial->setEditText(QStringLiteral("ZQ"));
+    f->cboMaterial->showPopup();
+    processa();
+    f->cboMaterial->hidePopup();
+    QStringList codigos;
+    for (int i = 0; i < f->cboMaterial->count(); ++i)
+        codigos << f->cboMaterial->itemText(i);
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("ZQ1"), QStringLiteral("ZQ2")}));
+}
+
+// With several returns found the list is filled but not dropped: the focus stays in the box.
+TEST_P(TelaPreEstimativa, OLocalizadorNaoAbreALista)
+{
+    devolucao();
+    devolucao(QStringLiteral("MSCU1234570"));
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU12345"));
+    EXPECT_EQ(f->cboContainer->count(), 2);
+    EXPECT_FALSE(f->cboContainer->view()->isVisible());
+    EXPECT_EQ(focado(), QStringLiteral("cboContainer"));
+}
+
+// The save's checks begin with the cargo type: with no unit loaded no cargo type can be chosen.
+TEST_P(TelaPreEstimativa, GravarComecaPeloTipoDeCarga)
+{
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o Tipo de Carga !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ESTIMATIVAS")), 0);
+}
+
+// An empty tare box leaves the unit's registered tare as it is; a typed tare is written.
+TEST_P(TelaPreEstimativa, ATaraVaziaNaoApagaATaraCadastrada)
+{
+    devolucao();
+    executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = 2250 WHERE CNTR_NUMERO = 'MSCU1234565'"));
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU1234565"));
+    preencheCabecalho(f);
+    for (auto [digitada, esperada] : {std::pair{QString(), 2250.0}, std::pair{QStringLiteral("2300"), 2300.0}}) {
+        SCOPED_TRACE(digitada.toStdString());
+        f->txtTara->setText(digitada);
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_NUMERO = 'MSCU1234565'")).toDouble(), esperada);
+        if (editor)
+            delete editor.data();
+        processa();
+    }
+}
+
 // A failure forced before the commit (the log refuses its row) writes nothing: no revision, no number,
 // the survey status and the unit as they were; the screen keeps its unit.
 TEST_P(TelaPreEstimativa, FalhaAntesDoCommitNaoEscreveNada)
@@ -225,7 +381,12 @@ TEST_P(TelaPreEstimativa, FalhaAntesDoCommitNaoEscreveNada)
     logRecusa(QStringLiteral("Estimativa"));
     clica(f, QStringLiteral("cmdGravar"));
     processa();
-    EXPECT_EQ(prompts.textos().size(), 1);
+    // The failure's description alone, under the program's title.
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Quorvel"));
+    EXPECT_TRUE(prompts.textos().first().contains(QStringLiteral("falha forcada")));
+    EXPECT_FALSE(prompts.textos().first().front().isDigit()) << prompts.textos().first().toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ESTIMATIVAS")), 0);
     EXPECT_EQ(contador(), 41);
     EXPECT_EQ(valor(QStringLiteral("SELECT PRE_STATUS FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("WS"));

@@ -793,6 +793,26 @@ TEST_P(TelaEdicao, ImprimeDepoisDeGravar)
     EXPECT_TRUE(texto.contains(QStringLiteral("BKG001")));
 }
 
+// A ticket that cannot be printed ends the save at its message: the row stays saved and the screen open
+// on it.
+TEST_P(TelaEdicao, FalhaDoTicketDeixaATelaAbertaNoRegistroGravado)
+{
+    CapturaImpressao captura({QStringLiteral("Laser"), QStringLiteral("Bobina")}, QStringLiteral("Laser"));
+    captura.falha = QStringLiteral("impressora sem papel");
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_PRINT = 'BOBINA', CONF_COPIA_INTER_PRE_EXP_DRY = 1"));
+    sessao().ModoImpressao = QStringLiteral("U");
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    preencheExportacao(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_TRUE(captura.trabalhos.isEmpty());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO")), 1);
+    ASSERT_EQ(edicao(), f);
+    EXPECT_EQ(texto(f, "lblID"), db().scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO")).toString());
+}
+
 // A long requisition of an integrated line asks the integration: with no service the reply is empty and
 // no notice opens; with a reply the notice opens over the form, disabled meanwhile, and writes the plate.
 TEST_P(TelaEdicao, ConsultaDaIntegracaoNoAgendamento)

@@ -6,6 +6,8 @@
 #include "pregate/dados/LinhaPreEstimativa.h"
 #include "pregate/estimativa/PrecoItemPre.h"
 #include "pregate/estimativa/frmItemEstPre.h"
+#include "pregate/estimativa/EditorItemPre.h"
+#include "pregate/FormulariosPregate.h"
 
 #include "common/ParCodigoNome.h"
 #include "common/Teclado.h"
@@ -283,6 +285,19 @@ TEST_P(TelaItemPre, TresLinhasPrecificadasEGravadas)
     EXPECT_EQ(editor->lblItem->text(), QStringLiteral("0001"));
     EXPECT_EQ(editor->txtCodResp->text(), QStringLiteral("O"));
     EXPECT_EQ(editor->lblArmador->text(), QStringLiteral("MEDITERRANEAN SHIPPING"));
+    // A service without a tariff row here disables the quantity; clearing for a new line leaves it so.
+    executa(QStringLiteral("UPDATE SERVICOS SET MATER_ID = NULL WHERE SERV_ID = ?"), {kPreServReparo});
+    digita(editor, QStringLiteral("txtCodLocal"), QStringLiteral("DX1N"));
+    foca(editor, QStringLiteral("txtCodServico"));
+    digita(editor, QStringLiteral("txtCodServico"), QStringLiteral("RP1"));
+    foca(editor, QStringLiteral("txtComprimento"));
+    processa();
+    ASSERT_FALSE(editor->txtQuantidade->isEnabled()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    clica(editor, QStringLiteral("cmdNovo"));
+    processa();
+    EXPECT_FALSE(editor->txtQuantidade->isEnabled());
+    executa(QStringLiteral("UPDATE SERVICOS SET MATER_ID = 13 WHERE SERV_ID = ?"), {kPreServReparo});
+    prompts.limpa();
 
     // 250 x 120 cm in metres is 3 m², within the step; twice its 8,00 and 0,5 h (dry rate 20).
     digitaLinha(QStringLiteral("O"), QStringLiteral("RP1"), QStringLiteral("250"), QStringLiteral("120"), QStringLiteral("2"));
@@ -373,7 +388,8 @@ TEST_P(TelaItemPre, LinhaGravadaAbreEAlteraNoLugar)
     EXPECT_EQ(editor->lblItem->text(), QStringLiteral("10000"));
     EXPECT_EQ(editor->lblStatus->text(), QStringLiteral("CADASTRADO"));
     EXPECT_EQ(editor->txtCodServico->text(), QStringLiteral("RP1"));
-    EXPECT_EQ(editor->lblTotal->text(), QStringLiteral("42,50"));
+    // The stored total as a plain number on this editor.
+    EXPECT_EQ(editor->lblTotal->text(), QStringLiteral("42,5"));
     digita(editor, QStringLiteral("txtObservacao"), QStringLiteral("AMASSADO"));
     clica(editor, QStringLiteral("cmdGravar"));
     processa();
@@ -384,6 +400,38 @@ TEST_P(TelaItemPre, LinhaGravadaAbreEAlteraNoLugar)
     EXPECT_EQ(linhasDoLog().last(), QStringLiteral("MSCU1234565|Item RP1 - Talvik|Alteracao|EVA|Item Estimativa_Pre"));
     // After the save the editor stands on a new line, numbered whole after 10000.
     EXPECT_EQ(editor->lblItem->text(), QStringLiteral("10001"));
+}
+
+// A stored line whose price item has no kind of calculation stops the opening at the notice (OK only,
+// no icon), and the pre-estimate screen stays enabled.
+TEST_P(TelaItemPre, LinhaSemTipoDeCalculoDeixaATelaHabilitada)
+{
+    dados::GravacaoLinhaPre l = linha(esmt, precad);
+    l.reparmId = reparoMsc;
+    const qint64 ites = dados::gravaLinhaPreEstimativa(db(), l).itesId;
+    executa(QStringLiteral("UPDATE REPARO_ARMADOR SET REPARM_TP_CALC = NULL WHERE REPARM_ID = ?"), {reparoMsc});
+    registraFormulariosPregate();
+    TelaPreParaItem v;
+    v.precadId = precad;
+    v.esmtId = esmt;
+    v.armId = kRecMsc;
+    v.armCode = QStringLiteral("MSC");
+    v.cliente = QStringLiteral("Armador");
+    v.unidade = QStringLiteral("MT");
+    v.tamanho = QStringLiteral("20");
+    v.cntrId = cntr;
+    v.numero = QStringLiteral("MSCU 123456-5");
+    dados::LinhaDaGrade g;
+    g.itesId = ites;
+    v.linha = g;
+    mostra(&tela);
+    editor = qobject_cast<frmItemEstPre*>(abreItemPre(&tela, ModoItemPre::Alteracao, v));
+    processa();
+    ASSERT_EQ(prompts.textos(), QStringList{QStringLiteral("Favor informar o tipo de cálculo,no cadastro do Serviço/Armador")});
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Nenhum);
+    EXPECT_TRUE(tela.isEnabled());
+    if (editor)
+        delete editor.data();
 }
 
 // The save's refusals write nothing; a failure inside its transaction (the log row refused) writes

@@ -205,7 +205,7 @@ TEST_P(PreEstimativaDados, DetalheDaLinha)
         EXPECT_EQ(d->localCode + QStringLiteral(" - ") + d->localNome, "DX1N - DOOR LEFT");
         EXPECT_EQ(d->damagCode + QStringLiteral(" - ") + d->damagNome, "DT - DENTED");
         EXPECT_EQ(d->respoCode + QStringLiteral(" - ") + d->respoNome, "O - OWNER - LESSOR");
-        EXPECT_DOUBLE_EQ(d->horas, 1.5);
+        EXPECT_DOUBLE_EQ(d->horas.value_or(0), 1.5);
     }
 }
 

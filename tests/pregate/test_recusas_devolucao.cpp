@@ -8,6 +8,7 @@
 #include "platform/report/ControleRelatorio.h"
 #include "pregate/FormulariosPregate.h"
 #include "pregate/autorizacao/frmConsRecusas.h"
+#include "pregate/estimativa/ImpressaoPreEstimativa.h"
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 #include "support/PromptRecorder.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -212,8 +214,32 @@ TEST_P(ConsultaRecusas, ListaRecusadasEMostraAEscolhida)
     const QString respo = db().scalar(QStringLiteral("SELECT RESPO_CODE FROM REPARO_RESPONSE WHERE RESPO_ID = 4")).toString().trimmed();
     const QString itesId = db().scalar(QStringLiteral("SELECT ITES_ID FROM PRE_ITENS_ESTIMATIVA WHERE PRECAD_ID = ? AND ITES_ITEM = 1"), {a}).toString();
     EXPECT_EQ(primeira, (QStringList{itesId, "00001", "SOLD", "LX1N", "DT", respo, "2", "1.5", "30", "20"}));
+    // The line's detail on a Brazilian workstation: the quantity unformatted in its separators, a null
+    // length, width or hours as an empty label.
+    {
+        const QLocale antes;
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        executa(QStringLiteral("UPDATE PRE_ITENS_ESTIMATIVA SET ITES_QUANT = 2.5 WHERE PRECAD_ID = ? AND ITES_ITEM = 3"), {a});
+        const int linha = f->grdAvarias->rowCount() - 1;
+        ASSERT_EQ(f->grdAvarias->item(linha, 1)->text(), QStringLiteral("00003"));
+        f->grdAvarias->setCurrentCell(linha, 2);
+        emit f->grdAvarias->clicked(f->grdAvarias->model()->index(linha, 2));
+        processa();
+        QLocale::setDefault(antes);
+        EXPECT_EQ(f->linhaPre->lblQtd->text(), QStringLiteral("2,5"));
+        for (QLabel* l : {f->linhaPre->lblComprimento, f->linhaPre->lblLargura, f->linhaPre->lblQtdHrs})
+            EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString() << " " << l->text().toStdString();
+    }
     EXPECT_EQ(f->fotos->lista()->topLevelItemCount(), 1);
     EXPECT_EQ(f->fotos->lista()->topLevelItem(0)->text(0), QStringLiteral("avaria1.jpg"));
+    EXPECT_TRUE(acha<QLineEdit>(f, QStringLiteral("txtPath"))->isEnabled());
+    // The gone photo's preview leaves the mail on; a tick does not select its row.
+    f->fotos->lista()->setCurrentItem(f->fotos->lista()->topLevelItem(0));
+    emit f->fotos->lista()->itemClicked(f->fotos->lista()->topLevelItem(0), 0);
+    processa();
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("CmdZoomFoto"))->isEnabled());
+    EXPECT_TRUE(acha<QPushButton>(f, QStringLiteral("CmdEmail"))->isEnabled());
+    prompts.limpa();
 
     // "Imprimir Estimativa" with "só 3Rd": the 'T' and 'L' lines, not the owner's.
     QStringList pdfs;

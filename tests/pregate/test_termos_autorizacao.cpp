@@ -373,6 +373,36 @@ TEST_P(PainelTermos, PreviaEExclusao)
     EXPECT_EQ(rows().size(), 2);
 }
 
+// A failure other than a file that cannot be removed shows its description alone and ends the
+// deletion: the next ticked document is not asked for, and every row stays.
+TEST_P(PainelTermos, FalhaNaExclusaoEncerraAExclusao)
+{
+    escolhidos = {origem(QStringLiteral("a.pdf"), "a"), origem(QStringLiteral("b.pdf"), "b")};
+    clica(janela.get(), QStringLiteral("CmdIncPDF"));
+    processa();
+    ASSERT_EQ(rows().size(), 2);
+    if (GetParam() == db::Engine::SQLite) {
+        db().execRaw(QStringLiteral("CREATE TRIGGER QV_FALHA_PDF BEFORE DELETE ON PDF BEGIN SELECT RAISE(ABORT, 'falha forcada'); END"));
+    } else {
+        db().execRaw(QStringLiteral("CREATE FUNCTION QV_FALHA_PDF() RETURNS TRIGGER AS $$ BEGIN RAISE EXCEPTION 'falha forcada'; END $$ "
+                                    "LANGUAGE plpgsql"));
+        db().execRaw(QStringLiteral("CREATE TRIGGER QV_FALHA_PDF BEFORE DELETE ON PDF FOR EACH ROW EXECUTE FUNCTION QV_FALHA_PDF()"));
+    }
+    for (int i : {0, 1})
+        lista()->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    prompts.limpa();
+    prompts.responde({true, true});
+    clica(janela.get(), QStringLiteral("CmdExcPDF"));
+    processa();
+    const QStringList t = prompts.textos();
+    ASSERT_EQ(t.size(), 2) << t.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("falha forcada")));
+    EXPECT_FALSE(t[1].front().isDigit()) << t[1].toStdString();
+    EXPECT_EQ(prompts.mensagens().last().titulo, QStringLiteral("Atenção !"));
+    EXPECT_EQ(rows().size(), 2);
+    EXPECT_EQ(lista()->topLevelItemCount(), 2);
+}
+
 QV_NOS_DOIS_BANCOS(TermosAutorizacao);
 QV_NOS_DOIS_BANCOS(PainelTermos);
 

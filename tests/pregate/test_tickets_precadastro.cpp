@@ -347,7 +347,7 @@ TEST_P(TicketsPreCadastro, RecusaDeTransferenciaESemLinha)
     EXPECT_FALSE(Recusa_Pre_Exportacao(venda, 1));
     EXPECT_EQ(captura->trabalhos.size(), 1);
     EXPECT_EQ(impressao::impressoraAtual(), QStringLiteral("Laser"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Pré-cadastro não encontrado para o comprovante de recusa !")});
+    EXPECT_TRUE(prompts.textos().isEmpty());
 }
 
 QV_NOS_DOIS_BANCOS(TicketsPreCadastro);

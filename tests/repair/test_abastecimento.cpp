@@ -131,6 +131,18 @@ TEST_P(Abastecimento, MissingFixedCodesAreAddedOnceAndAMissingLineGivesAnEmptyCo
     EXPECT_DOUBLE_EQ(e.numero("ESMT_FRANQUIA"), 0);
 }
 
+// The line's value is litres times the price, not rounded by the program: the engine keeps what the
+// column's type keeps (SQLite all of it, PostgreSQL's NUMERIC(14,2) its own rounding).
+TEST_P(Abastecimento, TheFuelValueIsLitresTimesThePriceUnrounded)
+{
+    dados::GeraEstimativaAbastecimento(db(), crun, arm, kDia, 33.333, 5.57, 10, 7);
+    const double esperado = GetParam() == db::Engine::SQLite ? 33.333 * 5.57 : 185.66;
+    db::Leitor i = db().le(QStringLiteral("SELECT * FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ?"), {crun});
+    ASSERT_TRUE(i.proxima());
+    for (const char* col : {"ITES_VLR_TOT_MATERIAL", "ITES_VLR_TOT_MAT_CB", "ITES_VLR_TOT_GERAL"})
+        EXPECT_DOUBLE_EQ(i.numero(col), esperado) << col;
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(Abastecimento);

@@ -298,6 +298,12 @@ TEST_P(AdmEstimativas, ReprocessingWithANewNumberStampsRenumbersAndQueuesThePhot
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(f->cboRevisao->count(), 2);
     EXPECT_EQ(f->txtEdiProcessadoEst->text(), t.addSecs(60).toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral(" - R1B.TXT - R-1"));
+    // "Tipo" shows the type's code and name on this screen.
+    EXPECT_EQ(f->lblTpCntr->text(), valor(QStringLiteral("SELECT T.TYPE_CODE || ' - ' || T.TYPE_NOME FROM CNTR_RUN R INNER JOIN CONTAINER C ON "
+                                                         "C.CNTR_ID = R.CNTR_ID INNER JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID WHERE R.CRUN_ID = ?"),
+                                          {crun})
+                                        .toString()
+                                        .trimmed());
     f->chkNumero->setChecked(true);
     prompts.responde({true});
     clica(f, QStringLiteral("cmdProcessar"));
@@ -314,6 +320,7 @@ TEST_P(AdmEstimativas, ReprocessingWithANewNumberStampsRenumbersAndQueuesThePhot
     EXPECT_FALSE(coluna(QStringLiteral("DATA_FOTO_ATUA"), crun).isNull());
     EXPECT_EQ(linhasDoLog(), QStringList{num + QStringLiteral("|Reprocessar Estimativa - Talvik|Alteracao|EVA|Estimativa")});
     EXPECT_EQ(f->cboRevisao->count(), 0);
+    EXPECT_TRUE(f->txtCntr->text().isEmpty());
 }
 
 TEST_P(AdmEstimativas, TwoRenumberingsOfOneLineAtOnceDrawTwoNumbers)
@@ -616,6 +623,7 @@ TEST_P(AdmEstimativas, TheSinglePrintOfAnImportReturnCarriesTheThirdPartyHeading
     auto* j = qobject_cast<report::JanelaRelatorio*>(janelas.first());
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->windowTitle(), QStringLiteral("Estimativa - ") + num);
+    EXPECT_EQ(report::CSTRELATORIO().valorFormula(QStringLiteral("3RD")).toString(), QStringLiteral("T"));
     const QString pdf = textoDaPrevia(*j);
     for (const char* t : {"Container Repair Estimate - TP", "DEPOT SANTOS", "SANTOS - SP - 11000-000", "(13)3333-", "Banco BANCO UM", "Ag. 0001",
                           "C/C. 12345-6", "Favorecido. DEPOT LTDA", "CNPJ. 11.111.111/0001-11", "MCOWW"})

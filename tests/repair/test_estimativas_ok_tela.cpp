@@ -16,6 +16,7 @@
 #include "support/PromptRecorder.h"
 #include "support/Tela.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -379,6 +380,32 @@ TEST_P(TelaEstimativasOk, DateAndHourChecksEnableAndDisableGravar)
     }
 }
 
+// The finder copies the typed text and drops its list only for several visits: with none it stays
+// closed and empty.
+TEST_P(TelaEstimativasOk, TheFinderCopiesTheTextAndOpensOnlyForSeveral)
+{
+    visitaWs(QStringLiteral("ABCU1234567"));
+    visitaWs(QStringLiteral("ABCU1299990"));
+    frmEstimativasOk* f = abre();
+    ASSERT_NE(f, nullptr);
+    struct Caso {
+        const char* digitado;
+        int listadas;
+        bool aberta;
+    };
+    for (const Caso& k : {Caso{"zzzu", 0, false}, Caso{"abcu12", 2, true}}) {
+        SCOPED_TRACE(k.digitado);
+        clica(f, QStringLiteral("cmdNovo"));
+        processa();
+        QApplication::clipboard()->setText(QStringLiteral("antes"));
+        procura(f, QString::fromLatin1(k.digitado));
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromLatin1(k.digitado).toUpper());
+        EXPECT_EQ(f->cboContainer->count(), k.listadas);
+        EXPECT_EQ(f->cboContainer->view()->isVisible(), k.aberta);
+        f->cboContainer->hidePopup();
+    }
+}
+
 TEST_P(TelaEstimativasOk, F4PastesTheNumberAndLoadsIt)
 {
     const qint64 crun = visitaWs(QStringLiteral("ABCU1234567"));
@@ -500,6 +527,7 @@ TEST_P(EirEstimativasOk, ErrorsAndLinesWithoutUserOpenNothing)
     clica(f, QStringLiteral("cmdeEIR"));
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Erro !")});
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Nenhum);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_TRUE(f->isEnabled());
 

@@ -130,6 +130,7 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     frmEstimativas* f = abre();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Estimativas - Controle"));
+    EXPECT_TRUE(acha<QLineEdit>(f, QStringLiteral("txtPath"))->isEnabled());   // the photos' destination is typed
 
     procura(f, QStringLiteral("abcu.12"));
     ASSERT_EQ(f->cboContainer->count(), 2);
@@ -173,6 +174,9 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_EQ(linhasDoLog(), QStringList{QStringLiteral("ABCU 123456-7|Est-Av - Talvik|Inclusao|EVA|Estimativa")});
     EXPECT_NE(principal->formularioAberto(QStringLiteral("frmItemEst")), nullptr);
     EXPECT_EQ(f->modoItem(), frmEstimativas::ModoItem::Novo);
+    // The save's own steps enable the lines and Validar only: the revision list and Nova Rev. stay off.
+    EXPECT_FALSE(f->cboRevisao->isEnabled());
+    EXPECT_FALSE(f->cmdNovaRev->isEnabled());
     // Validated without sending: the approval is on offer, the revision stays unsent.
     EXPECT_FALSE(f->cmdEnviado->isEnabled());
     EXPECT_TRUE(f->cmdAprovado->isEnabled());
@@ -204,6 +208,8 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_EQ(contador(arm), 11);
     EXPECT_EQ(linhasDoLog().last(), QStringLiteral("ABCU 123456-7|Est-Av - Talvik|Alteracao|EVA|Estimativa"));
     EXPECT_TRUE(f->cmdAprovado->isEnabled());
+    // The send shows the visit's new status by name; the condition's status stays for the line editor.
+    EXPECT_EQ(f->lblStatusCntr->text(), QStringLiteral("WE"));
 
     // Approval by the shipping line: condition "G", the authorisation stamp, the log row.
     prompts.limpa();
@@ -219,6 +225,7 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("AE"));
     EXPECT_EQ(linhasDoLog().last(), QStringLiteral("ABCU 123456-7|Aprovacao - Talvik|Aprovar|EVA|Aprovacao"));
     EXPECT_EQ(f->txtCodStatus->text(), QStringLiteral("G"));
+    EXPECT_EQ(f->lblStatusCntr->text(), QStringLiteral("AR"));
     EXPECT_FALSE(f->cmdAprovado->isEnabled());
 
     // A line cancelled after the send.
@@ -234,6 +241,11 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
 
     // A new revision: one at a time, saved as 1 with the same code and the lines copied.
     prompts.limpa();
+    // Leaving the survey date enables Nova Rev. again.
+    foca(f, QStringLiteral("dtpDtEstimat"));
+    foca(f, QStringLiteral("txtCSC"));
+    processa();
+    ASSERT_TRUE(f->cmdNovaRev->isEnabled());
     clica(f, QStringLiteral("cmdNovaRev"));
     clica(f, QStringLiteral("cmdNovaRev"));
     processa();
@@ -256,7 +268,30 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ? AND ITES_STATUS = 'X'"), {esmt1}).toInt(), 1);
     EXPECT_EQ(f->esmtTag(), esmt1);
 
-    // Excluir: the unsent revision 1 and its lines, in one go; the screen is cleared.
+    // Excluir: the unsent revision loaded again offers it; Validar answered "No" shows a send date
+    // and leaves Excluir as it was, which then refuses on that date. Loaded again, the unsent
+    // revision 1 goes with its lines, in one go, and the screen is cleared.
+    auto recarrega = [&] {
+        f->cboRevisao->setCurrentIndex(f->cboRevisao->findText(QStringLiteral("1")));
+        emit f->cboRevisao->activated(f->cboRevisao->currentIndex());
+        processa();
+    };
+    recarrega();
+    ASSERT_TRUE(f->lblDtEnviado->text().isEmpty());
+    ASSERT_TRUE(f->cmdExcluir->isEnabled());
+    prompts.limpa();
+    prompts.responde({false});
+    clica(f, QStringLiteral("cmdEnviado"));
+    processa();
+    EXPECT_FALSE(f->lblDtEnviado->text().isEmpty());
+    EXPECT_TRUE(f->cmdExcluir->isEnabled());
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdExcluir"));
+    processa();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Estimativa não pode ser excluida !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt1}), 1);
+    recarrega();
+    ASSERT_TRUE(f->lblDtEnviado->text().isEmpty());
     prompts.limpa();
     prompts.responde({true});
     clica(f, QStringLiteral("cmdExcluir"));
@@ -267,6 +302,10 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {esmt0}), 2);
     EXPECT_TRUE(f->cboContainer->isEnabled());
     EXPECT_TRUE(f->lblCliente1->text().isEmpty());
+    // Cleared as every "lbl" label is; the EDI notice's label keeps its look until the screen closes.
+    EXPECT_TRUE(f->lblTotGeral[0]->text().isEmpty());
+    EXPECT_TRUE(f->lblQtdHorasUpg->text().isEmpty());
+    EXPECT_TRUE(f->lblClienteSecund->styleSheet().contains(QStringLiteral("red")));
 }
 
 TEST_P(TelaEstimativas, SaveRefusalsSayWhyMoveTheFocusAndWriteNothing)
@@ -470,6 +509,29 @@ TEST_P(TelaEstimativas, ApprovalChecksStopBeforeAnythingIsWritten)
         EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_AUTREP_EST FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
         EXPECT_TRUE(linhasDoLog().isEmpty());
     }
+}
+
+// A revision another workstation deleted meanwhile: the approval writes nothing, says nothing more and
+// switches itself off.
+TEST_P(TelaEstimativas, ApprovingARevisionGoneMeanwhileWritesNothingAndSwitchesTheButtonOff)
+{
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    const qint64 esmt = estimativa(crun, arm, 0);
+    executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DT_ENVIADO = ?, ESMT_DT_ORIGINAL = ?, ESMT_DT_REVISAO = ? WHERE ESMT_ID = ?"),
+            {entrada, entrada, entrada, esmt});
+    frmEstimativas* f = abre();
+    procura(f, QStringLiteral("ABCU1234567"));
+    ASSERT_TRUE(f->cmdAprovado->isEnabled());
+    executa(QStringLiteral("DELETE FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt});
+    digita(f, QStringLiteral("rozDtAprovacao_0"), QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdAprovado"));
+    processa();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Confirma aprovação da estimativa ? ")});
+    EXPECT_FALSE(f->cmdAprovado->isEnabled());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_AUTREP_EST FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+    EXPECT_TRUE(linhasDoLog().isEmpty());
 }
 
 TEST_P(TelaEstimativas, AnOffHireReturnOfALeasingUnitShowsLesseeInsuranceCriteriaAndOnHireDate)

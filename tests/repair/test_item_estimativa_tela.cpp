@@ -6,6 +6,7 @@
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
 #include "common/Teclado.h"
+#include "repair/ControlesItemEst.h"
 #include "repair/Reparo.h"
 #include "repair/frmEstimativas.h"
 #include "repair/frmItemEst.h"
@@ -299,6 +300,9 @@ TEST_P(TelaItem, AFailureInTheRecalculationLeavesNoLineWashingOrLogRow)
     processa();
     ASSERT_EQ(prompts.mensagens().size(), 1);
     EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    // The failure's description alone.
+    EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Importante !"));
+    EXPECT_FALSE(prompts.textos().first().front().isDigit()) << prompts.textos().first().toStdString();
     EXPECT_EQ(linhas(), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_LAVAG")), 0);
     EXPECT_TRUE(linhasDoLog().isEmpty());
@@ -467,6 +471,93 @@ TEST_P(TelaItem, AServicePricedForDryAndReeferTakesTheUnitsKindsItem)
         mede(e, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("2"));
         EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(e->txtVlrMatCobr->text(), k.material);
+        fechaFormulario(e);
+        processa();
+    }
+}
+
+// With "Validar Itens" ticked, saving a new line goes on to the grid's first line.
+TEST_P(TelaItem, ValidatingAfterANewLineLoadsTheFirstLine)
+{
+    const Cenario c = cenario(QStringLiteral("ABCU1234567"), arm);
+    const qint64 primeira = linhaEditor(c.esmt, c.crun, {1, servSold});
+    linhaEditor(c.esmt, c.crun, {2, servSold});
+    frmItemEst* e = incluir(QStringLiteral("ABCU1234567"));
+    ASSERT_NE(e, nullptr);
+    e->chkValidar->setChecked(true);
+    codigos(e, QStringLiteral("O"));
+    mede(e, QStringLiteral("200"), QStringLiteral("100"), QStringLiteral("2"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(linhas(), 3);
+    EXPECT_EQ(e->lblItem->property("tag").toLongLong(), primeira);
+}
+
+// The repair-kind text: trimmed, in capitals and without apostrophes when left; emptied for a new line.
+TEST_P(TelaItem, TheRepairKindTextIsNormalisedAndEmptiedForANewLine)
+{
+    cenario(QStringLiteral("ABCU1234567"), arm);
+    frmItemEst* e = incluir(QStringLiteral("ABCU1234567"));
+    ASSERT_NE(e, nullptr);
+    e->txtTpRep->setText(QStringLiteral("  d'agua  "));
+    foca(e, QStringLiteral("txtTpRep"));
+    foca(e, QStringLiteral("txtObservacao"));
+    processa();
+    EXPECT_EQ(e->txtTpRep->text(), QStringLiteral("DAGUA"));
+    e->NovoItem();
+    EXPECT_TRUE(e->txtTpRep->text().isEmpty());
+}
+
+// An entry of the drop-down whose own price item does not apply to the unit's equipment kind prices
+// with the service's item that does; a service with no item that applies is refused.
+TEST_P(TelaItem, ChoosingAServiceFindsThePriceItemThatAppliesToTheUnit)
+{
+    const qint64 linha = armador(QStringLiteral("D21"), QStringLiteral("A"), {});
+    const qint64 reefer =
+        itemTarifa(linha, servSold, {.equip = {QStringLiteral("REF")}, .descricao = QStringLiteral("SOLDA A"), .codigo = QStringLiteral("SLDA")});
+    passo(linha, reefer, {.ordem = 1, .qtd = 100, .valor = 70, .horas = 1.5});
+    const qint64 seco =
+        itemTarifa(linha, servSold, {.equip = {QStringLiteral("CON")}, .descricao = QStringLiteral("SOLDA B"), .codigo = QStringLiteral("SLDB")});
+    passo(linha, seco, {.ordem = 1, .qtd = 100, .valor = 40, .horas = 1.5});
+    struct Caso {
+        const char* nome;
+        QString equip;
+        QStringList mensagens;
+        qint64 item;
+        QString material;
+    };
+    const Caso casos[] = {
+        {"o item que vale para o tipo", QStringLiteral("CON"), {}, seco, QStringLiteral("80,00")},
+        {"nenhum item vale", QStringLiteral("TNK"), {QStringLiteral("Favor verificar se existem valores cadastrados ou a localidade está correta!")}, reefer,
+         {}},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString numero = QStringLiteral("TSTU%1").arg(300000 + n++) + QStringLiteral("0");
+        const qint64 crun = visitaDe(numero, tipoDry, entrada, linha);
+        unidade(crun, QStringLiteral("20"), k.equip);
+        const qint64 esmt = estimativa(crun, linha, 0);
+        executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DT_ORIGINAL = ?, ESMT_DT_REVISAO = ? WHERE ESMT_ID = ?"), {entrada, entrada, esmt});
+        frmItemEst* e = incluir(numero);
+        ASSERT_NE(e, nullptr);
+        codigos(e, QStringLiteral("O"), QString());
+        e->cboServico->setEditText(QStringLiteral("SOLDA A"));
+        e->cboServico->showPopup();
+        processa();
+        e->cboServico->hidePopup();
+        ASSERT_EQ(e->cboServico->count(), 1);
+        prompts.limpa();
+        e->cboServico->setCurrentIndex(0);
+        emit e->cboServico->activated(0);
+        processa();
+        EXPECT_EQ(prompts.textos(), k.mensagens);
+        EXPECT_EQ(e->txtQuantidade->isEnabled(), k.mensagens.isEmpty());
+        EXPECT_EQ(e->cboServico->currentData(itemest::kPapelItem).toLongLong(), k.item);
+        if (k.mensagens.isEmpty()) {
+            mede(e, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("2"));
+            EXPECT_EQ(e->txtVlrMatCobr->text(), k.material);
+        }
         fechaFormulario(e);
         processa();
     }

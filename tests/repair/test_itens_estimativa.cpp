@@ -38,6 +38,7 @@ TEST_P(ItensEstimativa, InsuranceRuleCoversLinesWithinTheInsuranceValue)
         QString digitado;
         double hh, mat;
         QString gravado;
+        bool alteraASegurada = false;   // the line saved is the revision's first "I" line, changed
     };
     const Caso casos[] = {
         {"sem linha segurada", {}, QStringLiteral("U"), 1, 1, QStringLiteral("U")},
@@ -46,18 +47,25 @@ TEST_P(ItensEstimativa, InsuranceRuleCoversLinesWithinTheInsuranceValue)
         {"locatario que cabe", {300}, QStringLiteral("U"), 10, 0, QStringLiteral("I")},
         {"dono fica dono", {300}, QStringLiteral("O"), 1, 1, QStringLiteral("O")},
         {"terceiro fica terceiro", {300}, QStringLiteral("T"), 1, 1, QStringLiteral("T")},
+        {"a unica segurada alterada", {200}, QStringLiteral("U"), 200, 0, QStringLiteral("I"), true},
+        {"a segurada alterada nao conta duas vezes", {200, 300}, QStringLiteral("U"), 200, 0, QStringLiteral("I"), true},
     };
     int revisao = 0;
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
         const qint64 esmt = estimativa(crun, arm, revisao++);
         int n = 1;
+        qint64 primeira = 0;
         for (const double v : k.seguradas) {
             const qint64 id = linhaEditor(esmt, crun, {n++, servSold, QStringLiteral("I"), {}, 1, v, 0});
             executa(QStringLiteral("UPDATE ITENS_ESTIMATIVA SET ITES_VLR_TOT_GERAL = ? WHERE ITES_ID = ?"), {v, id});
+            if (!primeira)
+                primeira = id;
         }
         dados::GravacaoItem g = gravacao(esmt, crun, servSold, 0, k.digitado, k.hh, k.mat);
         g.seguro = 500;
+        if (k.alteraASegurada)
+            g.itesId = primeira;
         const dados::ResultadoItem r = dados::gravaItemEstimativa(db(), g);
         EXPECT_EQ(r.responsavel, k.gravado);
         const QVariantMap l = linhaDe(r.itesId);

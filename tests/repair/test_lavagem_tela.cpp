@@ -4,10 +4,12 @@
 
 #include "OficinaDeTeste.h"
 
+#include "common/ParCodigoNome.h"
 #include "repair/dados/Oficina.h"
 #include "repair/frmLavadorUnit.h"
 #include "support/OutraEstacao.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,6 +138,37 @@ TEST_P(TelaLavagem, ExcluirRemovesTheOrderOnly)
     EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("OK"));
     EXPECT_FALSE(coluna(QStringLiteral("CRUN_OFIC_EST_IN"), crun).isNull());
     EXPECT_EQ(rotinas().last(), QStringLiteral("Lavacao - Talvik|Exclusao"));
+}
+
+// The washer recorded on the visit shows even when the look-up stops at the estimate or its washing line.
+TEST_P(TelaLavagem, TheRecordedWasherShowsWhenTheEstimateIsMissing)
+{
+    struct Caso {
+        const char* nome;
+        bool revisao;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"sem estimativa", false, QStringLiteral("Container sem estimativa de lavagem !")},
+        {"sem item de lavagem", true, QStringLiteral("Container sem item de lavagem na estimativa !")},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString num = numero(QStringLiteral("LAVU%1").arg(700000 + n++));
+        const qint64 crun = visitaNoStatus(num, QStringLiteral("AR"));
+        if (k.revisao)
+            item(revisao(crun, 0, entrada.addSecs(3600)), crun, 1, {});
+        executa(QStringLiteral("INSERT INTO CNTR_LAVAG (CRUN_ID, LAV_ID, LAV_VALOR, LAV_STATUS, OFIC_ID) VALUES (?, 3, 50, 'N', ?)"),
+                {crun, lavador});
+        frmLavadorUnit* f = abreTela();
+        ASSERT_NE(f, nullptr);
+        prompts.limpa();
+        procura(f, num);
+        EXPECT_EQ(prompts.textos(), QStringList{k.mensagem});
+        EXPECT_EQ(f->txtCodOfic->text(), QStringLiteral("LV1"));
+        EXPECT_GE(f->cboOfic->currentIndex(), 0);
+    }
 }
 
 // Two workstations wash a visit that has no order yet: one row, the later save's.

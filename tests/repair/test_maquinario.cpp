@@ -48,6 +48,8 @@ TEST_P(Maquinario, AVisitWithoutEstimateGetsRevisionZeroAndTheMachineryLine)
     EXPECT_DOUBLE_EQ(e.numero("ESMT_FRANQUIA"), 150);
     EXPECT_DOUBLE_EQ(e.numero("ESMT_VLR_TOT_PROP"), 12.35);
     EXPECT_DOUBLE_EQ(e.numero("ESMT_QTD_HORAS"), 0.5);
+    EXPECT_FALSE(e.nulo("ESMT_OBSERVACAO"));
+    EXPECT_EQ(e.texto("ESMT_OBSERVACAO"), QString());
     EXPECT_FALSE(e.proxima());
     EXPECT_EQ(contador(arm), 124);
 
@@ -65,6 +67,8 @@ TEST_P(Maquinario, AVisitWithoutEstimateGetsRevisionZeroAndTheMachineryLine)
     EXPECT_DOUBLE_EQ(i.numero("ITES_VLR_TOT_GERAL"), 12.35);
     EXPECT_DOUBLE_EQ(i.numero("ITES_VLR_TOT_MAT_CB"), 12.35);
     EXPECT_DOUBLE_EQ(i.numero("ITES_VLR_TOT_HH_CB"), 0);
+    EXPECT_FALSE(i.nulo("ITES_OBSERVACAO"));
+    EXPECT_EQ(i.texto("ITES_OBSERVACAO"), QString());
     EXPECT_FALSE(i.proxima());
 }
 

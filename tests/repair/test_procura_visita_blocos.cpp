@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -21,6 +22,18 @@ using namespace qv;
 using namespace qv::test;
 
 namespace {
+
+// A combo that counts how often its list was asked to drop (an empty list shows no popup at all).
+class ComboContado : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override
+    {
+        ++aberturas;
+        QComboBox::showPopup();
+    }
+    int aberturas = 0;
+};
 
 class ProcuraVisitaBlocos : public MundoEstimativa {
 protected:
@@ -112,6 +125,46 @@ TEST_P(ProcuraVisitaBlocos, TheOnlyVisitFoundIsChosenAtOnce)
     EXPECT_EQ(combo->count(), 1);
     EXPECT_EQ(procura->crunId(), numero[0].crunId);
     EXPECT_FALSE(combo->model()->canFetchMore(QModelIndex()));
+}
+
+// What a screen chooses around the look-up: whether the list drops open with none or several visits
+// found, whether the typed text goes to the clipboard, whether apostrophes are left out.
+TEST_P(ProcuraVisitaBlocos, TheScreensOptionsDecideTheListTheClipboardAndTheApostrophes)
+{
+    using Lista = OpcoesProcuraVisita::Lista;
+    struct Caso {
+        const char* nome;
+        OpcoesProcuraVisita opcoes;
+        QString digitado;
+        bool aberta;
+        int listadas;
+        bool copiado;
+    };
+    const Caso casos[] = {
+        {"nenhuma, abre com nenhuma", {}, QStringLiteral("ZZZU"), true, 0, false},
+        {"varias, abre com nenhuma", {}, QStringLiteral("QVBU000001"), true, 10, false},
+        {"nenhuma, so com varias", {.abre = Lista::SoVarias, .copiaTexto = true}, QStringLiteral("ZZZU"), false, 0, true},
+        {"varias, so com varias", {.abre = Lista::SoVarias, .copiaTexto = true}, QStringLiteral("QVBU000001"), true, 10, true},
+        {"varias, nunca", {.abre = Lista::Nunca, .copiaTexto = true}, QStringLiteral("QVBU000001"), false, 10, true},
+        {"apostrofo mantido", {.abre = Lista::SoVarias}, QStringLiteral("QVBU'000001"), false, 0, false},
+        {"apostrofo tirado", {.abre = Lista::SoVarias, .tiraApostrofos = true}, QStringLiteral("QVBU'000001"), true, 10, false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        QWidget tela;
+        auto* combo = new ComboContado(&tela);
+        combo->setEditable(true);
+        auto* procura = new ProcuraVisitaEstimativa(combo);
+        procura->defineOpcoes(k.opcoes);
+        tela.show();
+        QApplication::clipboard()->setText(QStringLiteral("antes"));
+        combo->setEditText(k.digitado);
+        procura->procura();
+        EXPECT_EQ(combo->aberturas > 0, k.aberta);
+        EXPECT_EQ(combo->count(), k.listadas);
+        EXPECT_EQ(QApplication::clipboard()->text(), k.copiado ? k.digitado : QStringLiteral("antes"));
+        combo->hidePopup();
+    }
 }
 
 // Blocks of seven, after the last one read, give the whole list; the survey's picker gives the same

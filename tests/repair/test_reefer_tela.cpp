@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -190,11 +191,13 @@ TEST_P(TelaReefer, EachLookUpShowsOnlyTheFoundVisitsValues)
     ASSERT_NE(v, nullptr);
     procura(v, comValor, "txtVlrReefer");
     EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("1.000,00"));
+    // A visit without a value shows "0", and saving stores 0.
     procura(v, semValor, "txtVlrReefer");
-    EXPECT_EQ(v->txtVlrReefer->text(), QString());
+    EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("0"));
     clica(v, QStringLiteral("cmdGravar"));
     processa();
-    EXPECT_TRUE(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).isNull());
+    EXPECT_FALSE(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).isNull());
+    EXPECT_DOUBLE_EQ(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).toDouble(), 0);
     procura(v, semValor, "txtVlrReefer");
     v->txtVlrReefer->setText(QStringLiteral("12A"));
     clica(v, QStringLiteral("cmdGravar"));
@@ -287,17 +290,21 @@ TEST_P(TelaReefer, GensetListOpensTheEntryWhoseSaveRefreshesIt)
     ASSERT_FALSE(e.isNull());
     EXPECT_EQ(e->visita(), visitas[1]);
     e->rozDtAbast->setText(entrada.date().toString(QStringLiteral("dd/MM/yyyy")));
-    e->txtNumOleo->setText(QStringLiteral("30"));
+    e->txtNumOleo->setText(QStringLiteral("2,5"));
+    // On a Brazilian workstation the list writes the litres in its own format.
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     clica(e, QStringLiteral("cmdGravar"));
     processa();
+    QLocale::setDefault(antes);
     EXPECT_EQ(prompts.textos(), QStringList());
-    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ABAST_OLEO FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {visitas[1]}).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ABAST_OLEO FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {visitas[1]}).toDouble(), 2.5);
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT I.ITES_VLR_TOT_GERAL FROM ITENS_ESTIMATIVA I INNER JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID "
                                           "WHERE I.CRUN_ID = ? AND S.SERV_CODE = 'JODCH'"),
                            {visitas[1]})
                          .toDouble(),
-                     165);
-    EXPECT_EQ(l->msfTrack->item(1, 4)->text(), QStringLiteral("30"));
+                     13.75);
+    EXPECT_EQ(l->msfTrack->item(1, 4)->text(), QStringLiteral("2,5"));
     EXPECT_TRUE(principal->formularioAberto(QStringLiteral("frmZIRRegOleo")) == nullptr);
 }
 

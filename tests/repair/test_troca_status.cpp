@@ -137,6 +137,31 @@ TEST_P(TrocaStatus, ScreenSavesAReefersCaMarkAndForgetsTheVisitWhenTheNumberChan
     EXPECT_EQ(linhasDoLog().size(), 1);
 }
 
+// The cargo pair keeps the line of the last successful look-up: after Limpar a typed cargo code is
+// still found, with the number box blank no number is asked for.
+TEST_P(TrocaStatus, TheCargoPairKeepsTheLineOfTheLastLookUp)
+{
+    const QString num = numero(QStringLiteral("REFU123456"));
+    visitaNoStatus(num, QStringLiteral("OK"), tipoReefer);
+    executa(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (?, 1)"), {arm});
+    const QString codigo = valor(QStringLiteral("SELECT CARG_CODE FROM CARGAS WHERE CARG_ID = 1")).toString().trimmed();
+    auto* f = abre<frmTrocaStatus>("mnuStEst", "frmTrocaStatus");
+    ASSERT_NE(f, nullptr);
+    digita(f, QStringLiteral("txtCntr"), num);
+    foca(f, QStringLiteral("txtCarga"));
+    processa();
+    clica(f, QStringLiteral("cmdLimpar"));
+    processa();
+    ASSERT_TRUE(f->txtCntr->text().isEmpty());
+    prompts.limpa();
+    digita(f, QStringLiteral("txtCarga"), codigo);
+    foca(f, QStringLiteral("cboStatus"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(f->txtCarga->text(), codigo);
+    EXPECT_EQ(f->cboCarga->currentData().toLongLong(), 1);
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(TrocaStatus);

@@ -8,9 +8,6 @@ namespace qv {
 
 namespace {
 
-// Rows the rule may still write: nothing authorised yet.
-const QString kSemAutorizacao = QStringLiteral("(PRECAD_AUTOR IS NULL OR PRECAD_AUTOR IN ('T', 'F'))");
-
 QTime horaLimite(const QString& texto)
 {
     const QString t = texto.trimmed();
@@ -33,16 +30,15 @@ double ValorItensUsuario(db::Connection& c, qint64 precadId)
     return total > 0 ? total : 0.0;
 }
 
-void AutorizaPreCad(db::Connection& c, qint64 precadId, SobreAutorizacao modo)
+void AutorizaPreCad(db::Connection& c, qint64 precadId)
 {
     c.transaction([&] {
-        c.exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'T' WHERE PRECAD_ID = ?") +
-                   (modo == SobreAutorizacao::Preserva ? QStringLiteral(" AND (PRECAD_AUTOR IS NULL OR PRECAD_AUTOR = 'F')") : QString()),
+        c.exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'T' WHERE PRECAD_ID = ? AND (PRECAD_AUTOR IS NULL OR PRECAD_AUTOR <> 'T')"),
                {precadId});
     });
 }
 
-void LiberaPreCadPagador(db::Connection& c, qint64 precadId, const QDateTime& agoraServidor, SobreAutorizacao modo)
+void LiberaPreCadPagador(db::Connection& c, qint64 precadId, const QDateTime& agoraServidor)
 {
     c.transaction([&] {
         db::Leitor l = c.le(QStringLiteral("SELECT A.ARM_ID, A.ARM_CODE FROM PRECADRECEB P INNER JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
@@ -50,11 +46,14 @@ void LiberaPreCadPagador(db::Connection& c, qint64 precadId, const QDateTime& ag
                             {precadId});
         if (!l.proxima())
             return;
+        const qint64 armId = l.inteiro(QStringLiteral("ARM_ID"));
+        // Only a row whose authorisation or payer changes is written: the dates say when the line
+        // became the payer, not when a list last refreshed.
         c.exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'L', PRECAD_DT_INCLUSAO = ?, PRECAD_DT_AUTORIZACAO = ?, "
                               "PRECAD_AUT_CONTATO = ?, PRECAD_CLIENTE_TIPO = 'E', PRECAD_TP_PAGADOR = '3', PRECAD_PAGADOR_ID = ? "
-                              "WHERE PRECAD_ID = ?") +
-                   (modo == SobreAutorizacao::Preserva ? QStringLiteral(" AND ") + kSemAutorizacao : QString()),
-               {agoraServidor, agoraServidor, l.texto(QStringLiteral("ARM_CODE")), l.inteiro(QStringLiteral("ARM_ID")), precadId});
+                              "WHERE PRECAD_ID = ? AND NOT (COALESCE(PRECAD_AUTOR, '') = 'L' AND COALESCE(PRECAD_CLIENTE_TIPO, '') = 'E' "
+                              "AND COALESCE(PRECAD_TP_PAGADOR, '') = '3' AND COALESCE(PRECAD_PAGADOR_ID, 0) = ?)"),
+               {agoraServidor, agoraServidor, l.texto(QStringLiteral("ARM_CODE")), armId, precadId, armId});
     });
 }
 
@@ -67,12 +66,12 @@ void DesautorizaPreCad(db::Connection& c, qint64 precadId)
     });
 }
 
-bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, SobreAutorizacao modo)
+bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId)
 {
-    return AutorizacaoAutomaticaPreCad(c, precadId, c.agoraServidor(), modo);
+    return AutorizacaoAutomaticaPreCad(c, precadId, c.agoraServidor());
 }
 
-bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, const QDateTime& agora, SobreAutorizacao modo)
+bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, const QDateTime& agora)
 {
     double franquia = 0;
     QString hora;
@@ -100,11 +99,11 @@ bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, const QDate
                                   {precadId})
                              .isValid();
     if (!cobrado) {
-        AutorizaPreCad(c, precadId, modo);
+        AutorizaPreCad(c, precadId);
         return false;
     }
     if (sabado && agora.date().dayOfWeek() == Qt::Saturday) {
-        LiberaPreCadPagador(c, precadId, agora, modo);
+        LiberaPreCadPagador(c, precadId, agora);
         return true;
     }
     if (hora.isEmpty()) {
@@ -112,12 +111,12 @@ bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, const QDate
         if (sabado || qRound64(franquia * 100) == 0 || qRound64(ValorItensUsuario(c, precadId) * 100) > qRound64(franquia * 100))
             DesautorizaPreCad(c, precadId);
         else
-            LiberaPreCadPagador(c, precadId, agora, modo);
+            LiberaPreCadPagador(c, precadId, agora);
         return true;
     }
     const QDateTime limite(agora.date(), horaLimite(hora));
     if (agora > limite)
-        LiberaPreCadPagador(c, precadId, agora, modo);
+        LiberaPreCadPagador(c, precadId, agora);
     else
         DesautorizaPreCad(c, precadId);
     return true;

@@ -12,15 +12,13 @@ namespace qv {
 // damage lines charged to the user ('T').
 //
 // The list of open pre-registrations runs it every minute on every workstation, and the manual
-// authorisation screen runs it after its save, in the save's transaction. So:
-//   - in the list's periodic run (SobreAutorizacao::Preserva) an authorisation already given ('L' or
-//     'E', by hand or by an earlier run) is never touched: the rule writes only over a row without
-//     authorisation (null), a free receipt ('T') or a refusal ('F'), and each write is one conditional
-//     UPDATE, so runs on several workstations at once change a row once and never stamp it again;
-//   - after the clerk's save (SobreAutorizacao::Decide) the line's rules have the last word on the
-//     authorisation just given: nothing charged 'T' or 'L' makes it free ('T', the payer as saved), the
-//     rules that make the line pay make it 'L' with the line as payer, and a refusal leaves the clerk's
-//     'L' or 'E' (a refusal writes 'F' only over null or 'T');
+// authorisation screen runs it after its save, in the save's transaction, with the same outcomes:
+//   - 'T' and 'L' are written over whatever the row holds ('F', 'L', 'E' or 'T') whenever the rule
+//     decides them: a row whose charged lines are removed becomes 'T', a refusal or a payer chosen by
+//     hand becomes 'L' with the line as payer; 'F' is written only over null or 'T', so an
+//     authorisation 'L' or 'E' is never taken back;
+//   - each write is one conditional UPDATE that changes only a row whose authorisation or payer would
+//     change, so runs on several workstations at once write a decision once and never stamp it again;
 //   - every clock it reads is the database server's, the Saturday test included.
 //
 // Answer: true when at least one damage line is charged 'T' or 'L'. Without such lines the receipt is
@@ -29,21 +27,15 @@ namespace qv {
 // limit, 'L' when the franchise is set and the user's total does not exceed it, else 'F'; with an hour
 // limit, 'L' once the server's clock is past today at that hour, else 'F'. An hour limit that is not a
 // time of day is a failure for the caller (std::runtime_error).
-enum class SobreAutorizacao {
-    Preserva,   // the list's periodic run: an authorisation given stays
-    Decide,     // right after the clerk's save: 'T' and 'L' are written over 'L' and 'E' too
-};
-bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, SobreAutorizacao modo = SobreAutorizacao::Preserva);
+bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId);
 // The same, at the given moment of the server's clock (what the first reads from the server).
-bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, const QDateTime& agoraServidor,
-                                 SobreAutorizacao modo = SobreAutorizacao::Preserva);
+bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, const QDateTime& agoraServidor);
 
 // The material total of the lines charged to the user ('T'); 0 when none or not above 0.
 double ValorItensUsuario(db::Connection& c, qint64 precadId);
-// The writes of the rule; with Preserva each only over a row not yet authorised (see above).
-void AutorizaPreCad(db::Connection& c, qint64 precadId, SobreAutorizacao modo = SobreAutorizacao::Preserva);   // 'T'
-void LiberaPreCadPagador(db::Connection& c, qint64 precadId, const QDateTime& agoraServidor,
-                         SobreAutorizacao modo = SobreAutorizacao::Preserva);                                   // 'L', the line pays
+// The writes of the rule (see above).
+void AutorizaPreCad(db::Connection& c, qint64 precadId);                                        // 'T'
+void LiberaPreCadPagador(db::Connection& c, qint64 precadId, const QDateTime& agoraServidor);   // 'L', the line pays
 void DesautorizaPreCad(db::Connection& c, qint64 precadId);                                                    // 'F', over null or 'T'
 
 }  // namespace qv

@@ -250,6 +250,9 @@ frmConsCntr::frmConsCntr(QWidget* parent)
     nomes.diretorio = QStringLiteral("CmdDiretorio");
     nomes.email = QStringLiteral("CmdEmail");
     nomes.caminho = QStringLiteral("txtPath");
+    nomes.caminhoDigitado = true;
+    // Limpar leaves "Todos", the photo buttons and the folder lists as they are.
+    nomes.limpaTudo = false;
     nomes.nomeArquivo = QStringLiteral("txtNomeArquivo");
     nomes.unidades = QStringLiteral("Drive1");
     nomes.pastas = QStringLiteral("Dir1");

@@ -263,6 +263,7 @@ frmTrackIN::frmTrackIN(const LeituraTrackIN& l, QWidget* parent)
     nf.diretorio = QStringLiteral("CmdDiretorio");
     nf.email = QStringLiteral("CmdEmail");
     nf.caminho = QStringLiteral("txtPath");
+    nf.caminhoDigitado = true;
     nf.nomeArquivo = QStringLiteral("txtNomeArquivo");
     nf.unidades = QStringLiteral("Drive1");
     nf.pastas = QStringLiteral("Dir1");
@@ -287,6 +288,7 @@ frmTrackIN::frmTrackIN(const LeituraTrackIN& l, QWidget* parent)
     nd.diretorio = QStringLiteral("CmdDiretorioPDF");
     nd.email = QStringLiteral("CmdEmailPDF");
     nd.caminho = QStringLiteral("txtPathPDF");
+    nd.caminhoDigitado = true;
     nd.nomeArquivo = QStringLiteral("txtNomeArquivoPDF");
     nd.unidades = QStringLiteral("Drive2");
     nd.pastas = QStringLiteral("Dir2");

@@ -27,6 +27,13 @@ bool identificador(const QString& s)
     return re.match(s).hasMatch();
 }
 
+// A formula's name may begin with a digit, as the estimate's third-party mark "3RD" does.
+bool nomeDeFormula(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]+$"));
+    return re.match(s).hasMatch();
+}
+
 class Leitor {
 public:
     explicit Leitor(const QString& nome) : nome_(nome) {}
@@ -228,7 +235,7 @@ Definicao leDefinicao(const QByteArray& json, const QString& nome)
     if (fs.isObject()) {
         const QJsonObject fo = fs.toObject();
         for (auto it = fo.begin(); it != fo.end(); ++it) {
-            if (!identificador(it.key()))
+            if (!nomeDeFormula(it.key()))
                 invalida(nome, QStringLiteral("nome de fórmula inválido: %1").arg(it.key()));
             Definicao::Parametro p;
             p.nome = it.key();
@@ -249,7 +256,7 @@ Definicao leDefinicao(const QByteArray& json, const QString& nome)
     if (cs.isObject()) {
         const QJsonObject o = cs.toObject();
         for (auto it = o.begin(); it != o.end(); ++it) {
-            if (!identificador(it.key()))
+            if (!nomeDeFormula(it.key()))
                 invalida(nome, QStringLiteral("nome de fórmula inválido: %1").arg(it.key()));
             if (d.parametro(it.key()))
                 invalida(nome, QStringLiteral("a fórmula %1 está em \"formulas\" e em \"calculados\"").arg(it.key()));

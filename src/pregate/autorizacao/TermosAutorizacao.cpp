@@ -381,11 +381,13 @@ void PainelTermoPdf::exclui()
                 }
             });
         } catch (const std::exception& e) {
-            if (!falhaArquivo.isEmpty())
+            if (!falhaArquivo.isEmpty()) {
                 erro(falhaArquivo, kAtencao);
-            else
-                mostraFalha(e, kAtencao);
-            continue;
+                continue;
+            }
+            // Any other failure ends the deletion (the transaction already rolled back).
+            erro(descricaoDaFalha(e), kAtencao);
+            break;
         }
         delete lista->takeTopLevelItem(i);
         atualizaContagem();

@@ -64,6 +64,11 @@ NomesPainelArquivos nomesFotos()
     n.diretorio = QStringLiteral("CmdDiretorio");
     n.email = QStringLiteral("CmdEmail");
     n.caminho = QStringLiteral("txtPath");
+    n.caminhoDigitado = true;
+    // Only Zoom, Salvar and Local follow the preview; a click previews, a tick only switches its box.
+    n.emailSegueAPrevia = false;
+    n.previaPorTeclas = false;
+    n.marcaSeleciona = false;
     n.nomeArquivo = QStringLiteral("txtNome_Arquivo");
     n.unidades = QStringLiteral("Drive1");
     n.pastas = QStringLiteral("Dir1");

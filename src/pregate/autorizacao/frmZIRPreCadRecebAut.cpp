@@ -301,6 +301,8 @@ void frmZIRPreCadRecebAut::monta()
     n.diretorio = QStringLiteral("CmdDiretorio");
     n.email = QStringLiteral("CmdEmail");
     n.caminho = QStringLiteral("txtPath");
+    // Only Zoom, Salvar and Local follow the preview.
+    n.emailSegueAPrevia = false;
     n.nomeArquivo = QStringLiteral("txtNome_Arquivo");
     n.unidades = QStringLiteral("Drive1");
     n.pastas = QStringLiteral("Dir1");

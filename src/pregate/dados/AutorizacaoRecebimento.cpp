@@ -254,7 +254,7 @@ void gravaAutorizacaoRecebimento(db::Connection& c, const AutorizacaoDaTela& a, 
 
         // The line's rules have the last word on the authorisation just given; in this transaction, so
         // that a periodic run on another workstation meets either the row before the save or its outcome.
-        AutorizacaoAutomaticaPreCad(c, a.precadId, agora ? *agora : c.agoraServidor(), SobreAutorizacao::Decide);
+        AutorizacaoAutomaticaPreCad(c, a.precadId, agora ? *agora : c.agoraServidor());
     });
 }
 

@@ -121,9 +121,8 @@ struct AutorizacaoDaTela {
 
 // The writes, inside the caller's transaction: the pre-registration (PRECAD_DT_INCLUSAO from the
 // server's clock), the term address, the two log rows (plate, then unit) and the line's automatic
-// rules, which then decide over the clerk's 'L' or 'E' (AutorizacaoAutomaticaPreCad with
-// SobreAutorizacao::Decide): free ('T'), the line pays ('L', the line as payer) or, when they refuse,
-// the clerk's decision as saved. Their clock is the server's, or `agora` (a moment of the server's
+// rules, which then decide over the clerk's 'L' or 'E' (AutorizacaoAutomaticaPreCad): free ('T'), the
+// line pays ('L', the line as payer) or, when they refuse, the clerk's decision as saved. Their clock is the server's, or `agora` (a moment of the server's
 // clock, for tests). A pre-registration that no longer exists is a Recusa (kPreCadastroSemRegistro):
 // nothing written.
 void gravaAutorizacaoRecebimento(db::Connection& c, const AutorizacaoDaTela& a, const std::optional<QDateTime>& agora = std::nullopt);

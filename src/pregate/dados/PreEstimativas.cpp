@@ -190,10 +190,14 @@ std::optional<DetalheLinhaPre> detalheLinhaPre(db::Connection& c, qint64 itesId,
         return std::nullopt;
     auto t = [&](const char* col) { return aparaEspacos(l.texto(QLatin1String(col))).trimmed(); };
     DetalheLinhaPre d;
-    d.quant = l.numero(QStringLiteral("ITES_QUANT"));
-    d.comprimento = l.numero(QStringLiteral("ITES_COMPRIMENTO"));
-    d.largura = l.numero(QStringLiteral("ITES_LARGURA"));
-    d.horas = l.numero(QStringLiteral("ITES_QTD_HORAS"));
+    auto n = [&](const char* col) {
+        const QString c = QLatin1String(col);
+        return l.nulo(c) ? std::nullopt : std::optional<double>(l.numero(c));
+    };
+    d.quant = n("ITES_QUANT");
+    d.comprimento = n("ITES_COMPRIMENTO");
+    d.largura = n("ITES_LARGURA");
+    d.horas = n("ITES_QTD_HORAS");
     d.localCode = t("LOCAL_CODE");
     d.localNome = t("LOCAL_NOME");
     d.damagCode = t("DAMAG_CODE");
@@ -249,8 +253,9 @@ ResultadoPreEstimativa gravaPreEstimativa(db::Connection& c, const GravacaoPreEs
         c.exec(QStringLiteral("UPDATE PRECADRECEB SET PRE_STATUS = (SELECT CONDIT_ST_CNTR_EST FROM REPARO_CONDITION WHERE CONDIT_ID = ?), "
                               "CARG_ID = ? WHERE PRECAD_ID = ?"),
                {g.conditId, ouNulo(g.cargId), g.precadId});
-        c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = ?, CNTR_MFR_DATE = ?, CNTR_PAYLOAD = ?, MATER_ID = ?, CNTR_TARA = ? "
-                              "WHERE CNTR_ID = ?"),
+        // An empty tare box leaves the registered tare as it is; a typed one is written.
+        c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = ?, CNTR_MFR_DATE = ?, CNTR_PAYLOAD = ?, MATER_ID = ?, "
+                              "CNTR_TARA = COALESCE(?, CNTR_TARA) WHERE CNTR_ID = ?"),
                {g.csc.trimmed(), g.fabricacao, g.mgw, g.materId > 0 ? QVariant(g.materId) : QVariant(QMetaType::fromType<qint64>()),
                 ouNulo(g.tara), g.cntrId});
         if (g.revisao > 0)

@@ -93,7 +93,7 @@ TotaisPreEstimativa totaisDaPreEstimativa(const QList<LinhaDaGrade>& linhas);
 // comes from the line's price-table item (`doItemTarifa`, the authorisation screen) or from the line's
 // own service.
 struct DetalheLinhaPre {
-    double quant = 0, comprimento = 0, largura = 0, horas = 0;
+    std::optional<double> quant, comprimento, largura, horas;   // nullopt: null
     QString localCode, localNome, damagCode, damagNome, servCode, servNome, respoCode, respoNome;
 };
 std::optional<DetalheLinhaPre> detalheLinhaPre(db::Connection& c, qint64 itesId, bool doItemTarifa);

@@ -21,6 +21,8 @@ QWidget* abreItemPre(QWidget* tela, ModoItemPre modo, const TelaPreParaItem& val
     QWidget* editor = abridor()(tela, modo, valores);
     if (!editor)
         return nullptr;
+    if (editor->property(kAberturaInterrompida).toBool())
+        return editor;
     // The screen waits for the editor: enabled again when the editor is deleted, whatever closed it.
     tela->setEnabled(false);
     QPointer<QWidget> t(tela);

@@ -42,8 +42,12 @@ struct TelaPreParaItem {
 using AbridorItemPre = std::function<QWidget*(QWidget* tela, ModoItemPre modo, const TelaPreParaItem& valores)>;
 void defineAbridorItemPre(AbridorItemPre abridor);
 
-// Opens the editor for the screen and keeps the screen disabled until the editor is gone. nullptr when
-// no editor is registered.
+// An editor whose opening stopped at its own notice (a stored line whose service has no kind of
+// calculation) sets this property true: the screen then stays enabled.
+inline constexpr char kAberturaInterrompida[] = "qvAberturaInterrompida";
+
+// Opens the editor for the screen and keeps the screen disabled until the editor is gone (unless its
+// opening stopped). nullptr when no editor is registered.
 QWidget* abreItemPre(QWidget* tela, ModoItemPre modo, const TelaPreParaItem& valores);
 
 }  // namespace qv

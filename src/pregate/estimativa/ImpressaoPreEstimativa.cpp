@@ -91,17 +91,19 @@ void PainelLinhaPre::mostraLinhaAtual(QAbstractItemView* grade)
         const auto d = dados::detalheLinhaPre(banco(), id, doItemTarifa_);
         if (!d)
             return;
-        // The workstation's own separators, as the panel of the other screens shows numbers.
+        // The workstation's own separators, as the panel of the other screens shows numbers; a null
+        // value shows as an empty label, the quantity without a fixed format.
         const QLocale local;
         auto par = [](const QString& codigo, const QString& nome) { return codigo + QStringLiteral(" - ") + nome; };
-        lblQtd->setText(QString::number(d->quant));
-        lblComprimento->setText(local.toString(d->comprimento, 'f', 2));
-        lblLargura->setText(local.toString(d->largura, 'f', 2));
+        auto fixo = [&](const std::optional<double>& v) { return v ? local.toString(*v, 'f', 2) : QString(); };
+        lblQtd->setText(d->quant ? local.toString(*d->quant, 'g', 15) : QString());
+        lblComprimento->setText(fixo(d->comprimento));
+        lblLargura->setText(fixo(d->largura));
         lblLocalAvaria->setText(par(d->localCode, d->localNome));
         lblAvaria->setText(par(d->damagCode, d->damagNome));
         lblServico->setText(par(d->servCode, d->servNome));
         lblResponse->setText(par(d->respoCode, d->respoNome));
-        lblQtdHrs->setText(local.toString(d->horas, 'f', 2));
+        lblQtdHrs->setText(fixo(d->horas));
         lblItem->setText(m->index(atual.row(), 1).data().toString());
     } catch (const std::exception& x) {
         mostraFalha(x);

@@ -14,6 +14,7 @@
 #include "pregate/estimativa/ImpressaoPreEstimativa.h"
 #include "repair/BlocoUnidadeEstimativa.h"
 #include "repair/FormatosEstimativa.h"
+#include "repair/VistoriaOkComum.h"
 #include "shell/Sessao.h"
 
 #include <QComboBox>
@@ -133,8 +134,10 @@ frmEstimativasPre::frmEstimativasPre(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmEstimativasPre"));
     setWindowTitle(QStringLiteral("Pre-Cadastro Estimativa da Unidade Avariada"));
+    // Enter is passed on to the control untouched: it does not move to the next field here.
+    enterFica(this);
     monta();
-    dtpDtEstimat->setDateTime(QDateTime::currentDateTime());
+    dtpDtEstimat->setDateTime(vistoriaok::aoMinuto(QDateTime::currentDateTime()));
     habilitaItens(false);
     cmdeEIR->hide();
     cmdExcluir->setEnabled(false);
@@ -154,13 +157,14 @@ void frmEstimativasPre::monta()
     auto* le = new QVBoxLayout(abaEst);
 
     // Unit: the finder lists the open receipt pre-registrations whose number begins with the text.
-    auto* bloco = new BlocoUnidadeEstimativa(abaEst, [this](db::Connection& c, const QString& prefixo) {
-        CopiaClipboard(cboContainer);
+    auto* bloco = new BlocoUnidadeEstimativa(abaEst, [](db::Connection& c, const QString& prefixo) {
         QList<dados::VisitaDaEstimativa> r;
         for (const dados::PreCadastroDaPreEstimativa& p : dados::preCadastrosParaPreEstimativa(c, prefixo))
             r.append({p.precadId, p.numero});
         return r;
     });
+    // With none or several found, the focus stays in the box, where the user drops the list.
+    bloco->procura->defineOpcoes({.abre = OpcoesProcuraVisita::Lista::Nunca, .copiaTexto = true});
     Frame1 = bloco;
     Frame1->setObjectName(QStringLiteral("Frame1"));
     cboContainer = bloco->cboContainer;
@@ -238,8 +242,6 @@ void frmEstimativasPre::monta()
     poeCampo(g6, 1, 0, QStringLiteral("Valor HH"), txtHH);
     txtHHMaq = novaCaixa(Frame6, QStringLiteral("txtHHMaq"), 14);
     rotHHMaq = poeCampo(g6, 1, 2, QStringLiteral("Vl. HH Maq"), txtHHMaq);
-    txtHHMaq->hide();
-    rotHHMaq->hide();
     txtFranquia = novaCaixa(Frame6, QStringLiteral("txtFranquia"), 14);
     poeCampo(g6, 2, 0, QStringLiteral("Vlr Franquia"), txtFranquia);
     lblModalidade = rotulo(Frame6, QStringLiteral("lblModalidade"));
@@ -309,6 +311,10 @@ void frmEstimativasPre::monta()
     nomes.diretorio = QStringLiteral("CmdDiretorio");
     nomes.email = QStringLiteral("CmdEmail");
     nomes.caminho = QStringLiteral("txtPath");
+    nomes.caminhoDigitado = true;
+    // A click previews, a tick only switches its box.
+    nomes.previaPorTeclas = false;
+    nomes.marcaSeleciona = false;
     nomes.nomeArquivo = QStringLiteral("txtNomeArquivo");
     nomes.unidades = QStringLiteral("Drive1");
     nomes.pastas = QStringLiteral("Dir1");
@@ -337,11 +343,13 @@ void frmEstimativasPre::monta()
                                   {QStringLiteral("REPARO_CONDITION"), QStringLiteral("CONDIT_CODE"), QStringLiteral("CONDIT_NOME"),
                                    QStringLiteral("CONDIT_ID"), QStringLiteral("CONDIT_ATIVO = 1")});
     // The cargo types of the loaded unit's line; none until a unit is loaded.
-    parCarga = new ParCodigoNome(txtCodCarga, cboCarga,
-                                 {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"),
-                                  QStringLiteral("CARG_ID"), QStringLiteral("CARG_ATIVO = 'T' and ARM_ID = ?"), {qint64(0)}});
+    parCarga = vistoriaok::parCargaDaUnidade(
+        txtCodCarga, cboCarga,
+        {QStringLiteral("V_ARMADOR_CARGA"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_ID"),
+         QStringLiteral("CARG_ATIVO = 'T' and ARM_ID = ?"), {qint64(0)}},
+        [this] { return lblClientePrinc->property("tag").toLongLong() > 0; }, [this] { return cboContainer->currentText(); });
+    // The materials whose code contains what is typed in the list.
     connect(cboMaterial, &ComboNome::abrindoLista, this, [this] {
-        cboMaterial->setEditText(QString());
         CarregaCombo(cboMaterial, banco(), QStringLiteral("REPARO_MATERIAL"), QStringLiteral("MATER_CODE"), QStringLiteral("MATER_CODE"),
                      QStringLiteral("MATER_ID"));
     });
@@ -489,7 +497,7 @@ void frmEstimativasPre::escolheRevisao()
             txtReferencia->setText(r->referencia);
             lblDtOriginal->setText(r->dtOriginal.isValid() ? r->dtOriginal.toString(QStringLiteral("dd/MM/yyyy")) : QString());
             if (r->dtRevisao.isValid())
-                dtpDtEstimat->setDateTime(r->dtRevisao);
+                dtpDtEstimat->setDateTime(vistoriaok::aoMinuto(r->dtRevisao));
             if (r->usuaId > 0) {
                 lblPreparado->setText(r->usuaNome);
                 lblPreparado->setProperty("tag", r->usuaId);
@@ -610,6 +618,7 @@ void frmEstimativasPre::gravar()
     dados::ResultadoPreEstimativa r;
     const bool gravou =
         Gravacao(this)
+            .falhaSoDescricao(QStringLiteral("Quorvel"))
             .verifica([&] {
                 auto recusa = [](const QString& m, QWidget* foco) {
                     informacao(m);
@@ -617,8 +626,6 @@ void frmEstimativasPre::gravar()
                         foco->setFocus(Qt::OtherFocusReason);
                     return false;
                 };
-                if (precadId() <= 0 || lngCntr_Id <= 0)
-                    return recusa(QStringLiteral("Por favor informe o numero do Container !"), cboContainer);
                 const QString carga = txtCodCarga->text().trimmed();
                 if (carga == QLatin1String("OUT") || carga == QLatin1String("OU") || !parCarga->temEscolha())
                     return recusa(QStringLiteral("Por favor informe o Tipo de Carga !"), txtCodCarga);
@@ -703,16 +710,14 @@ void frmEstimativasPre::novo()
     armCode_.clear();
     armType_.clear();
     for (QLabel* l : findChildren<QLabel*>())
-        if (l->objectName().startsWith(QLatin1String("lbl")) && l != lblCliente1)
+        if (l->objectName().startsWith(QLatin1String("lbl")))
             l->clear();
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (!qobject_cast<QComboBox*>(e->parentWidget()))
             e->clear();
-    lblCliente1->setText(QStringLiteral("Cliente Princ."));
     lblCliente1->setProperty("tag", QVariant());
     lblClientePrinc->setProperty("tag", QVariant());
     lblPreparado->setProperty("tag", QVariant());
-    Frame6->setTitle(QStringLiteral("Estimativas - Controle"));
     parCarga->defineCondicao(QStringLiteral("CARG_ATIVO = 'T' and ARM_ID = ?"), {qint64(0)});
     rscmdReparos->define({});
     carregando_ = true;
@@ -724,7 +729,8 @@ void frmEstimativasPre::novo()
     cboRevisao->setEnabled(true);
     cboRevisao->setProperty("tag", QVariant());
     carregando_ = false;
-    for (ComboNome* c : {cboMaterial, cboCarga, cboStatus, cboVistoriado}) {
+    // The surveyor stays chosen for the next unit.
+    for (ComboNome* c : {cboMaterial, cboCarga, cboStatus}) {
         c->clear();
         c->setEditText(QString());
     }
@@ -733,14 +739,11 @@ void frmEstimativasPre::novo()
     lblModalidade->hide();
     lblStatusReefer->hide();
     rotStatusReefer->hide();
-    txtHHMaq->hide();
-    rotHHMaq->hide();
     SSTab1->setCurrentIndex(0);
     habilitaItens(false);
     cmdExcluir->setEnabled(false);
-    dtpDtEstimat->setDateTime(QDateTime::currentDateTime());
+    dtpDtEstimat->setDateTime(vistoriaok::aoMinuto(QDateTime::currentDateTime()));
     cmdeEIR->hide();
-    fotos->limpa();
     cboContainer->setFocus(Qt::OtherFocusReason);
 }
 

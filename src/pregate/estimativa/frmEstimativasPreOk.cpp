@@ -22,6 +22,8 @@ frmEstimativasPreOk::frmEstimativasPreOk(QWidget* parent)
                      dados::preCadastrosDaVistoriaOk)
 {
     procura = procura_;
+    procura_->defineOpcoes({.abre = OpcoesProcuraVisita::Lista::SoVarias, .copiaTexto = true, .tiraApostrofos = true});
+    horaComEntradaAoMinuto_ = false;
     int linha = bloco_->proximaLinha();
     poeStatus(linha++);
     poeArmador(linha++);
@@ -93,6 +95,7 @@ void frmEstimativasPreOk::gravar()
 {
     dados::GravacaoPreOk g;
     Gravacao(this)
+        .falhaSoDescricao(QStringLiteral("Quorvel"))
         .verifica([&] {
             // A number typed but no pre-registration picked from the list is no unit to survey.
             if (cboContainer->currentText().trimmed().isEmpty() || !pre_ || procura_->crunId() != pre_->precadId)

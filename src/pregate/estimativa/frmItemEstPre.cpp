@@ -9,6 +9,7 @@
 #include "common/Teclado.h"
 #include "pregate/dados/LinhaPreEstimativa.h"
 #include "pregate/dados/PreEstimativas.h"
+#include "pregate/estimativa/EditorItemPre.h"
 #include "repair/ControlesItemEst.h"
 #include "repair/FormatosEstimativa.h"
 #include "repair/dados/Consultas.h"
@@ -102,6 +103,7 @@ void frmItemEstPre::abre()
         if (ab_.novo) {
             NovoItem();
         } else if (!carregaLinha(ab_.itesId)) {
+            setProperty(kAberturaInterrompida, true);
             return;
         }
         if (opener_)
@@ -138,7 +140,6 @@ void frmItemEstPre::NovoItem()
     limpaLinha(
         false, [this] { return numeroLinha(dados::proximaLinhaPre(banco(), ab_.esmtId), 4); },
         ab_.armador ? QStringLiteral("O") : QStringLiteral("U"));
-    txtQuantidade->setEnabled(true);
 }
 
 bool frmItemEstPre::carregaLinha(qint64 itesId)
@@ -151,6 +152,8 @@ bool frmItemEstPre::carregaLinha(qint64 itesId)
     }
     lblItem->setText(numeroLinha(g->item, 5));
     const bool travada = mostraLinha(*g);
+    // This editor shows the stored total as a plain number.
+    lblTotal->setText(est::numeroDoBanco(g->vlrHhCb + g->vlrMatCb));
     const bool completo =
         mostraServicoGravado(dados::servicoDoItem(banco(), armadorTarifa(), g->servId, g->reparmId, true, false));
     if (travada)
@@ -226,6 +229,7 @@ void frmItemEstPre::gravar()
     dados::GravacaoLinhaPre g;
     dados::ResultadoLinhaPre r;
     Gravacao(this)
+        .falhaSoDescricao()
         .verifica([&] {
             if (!escolhasConferidas(txtCodResp, cboServico, cboAvarias, cboLocal, cboResponsavel))
                 return false;

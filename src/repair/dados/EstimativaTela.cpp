@@ -712,8 +712,11 @@ ResultadoStatus aprovaEstimativa(db::Connection& c, const AprovacaoEstimativa& a
              texto(a.dtLessee ? a.aprovPorLessee : QString()), texto(a.dtLessee ? a.docAprovLessee : QString()),
              a.dtLessee ? a.vlrAprovLessee : 0.0,
              a.status, a.conditId, a.esmtId, a.crunId});
-        if (!q.next())
-            throw Recusa(QStringLiteral("Estimativa não encontrada !"), nullptr, Icone::Erro);
+        if (!q.next()) {
+            ResultadoStatus r;
+            r.semEstimativa = true;
+            return r;
+        }
         if (a.dtDono)
             c.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DT_APROVADO = ?, ESMT_APROV_POR = ?, ESMT_DOC_APROV = ?, ESMT_VLR_APROV = ? "
                                   "WHERE ESMT_ID = ?"),

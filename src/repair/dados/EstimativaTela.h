@@ -258,6 +258,7 @@ struct ResultadoStatus {
     QString statusCntr, statusNome;    // the structure status shown afterwards
     QString statusMaq, statusMaqNome;
     QDate hoje;                        // the server's date at the commit
+    bool semEstimativa = false;        // the approval found no revision row: nothing written
 };
 // One transaction: the send mark (date only while empty, the newest sent revision of the visit the
 // marked one), the lines "E", the auditor mark, the visit's statuses, survey date and grade.

@@ -106,6 +106,7 @@ ResultadoMaquinario GeraEstimativaMaquinario(db::Connection& c, qint64 armId, qi
                              .vlrHora = temLinha ? a.numero(QStringLiteral("ARM_HH")) : 0,
                              .vlrHoraRef = temLinha ? a.numero(QStringLiteral("ARM_HH_REEF")) : 0,
                              .franquia = temLinha ? a.numero(QStringLiteral("ARM_FRANQUIA")) : 0,
+                             .observacao = QStringLiteral(""),
                              .status = CondicaoEstimativa::Avariado,
                              .conditId = kCondicaoAvariado,
                              .totalProprietario = valor,
@@ -151,7 +152,7 @@ ResultadoMaquinario GeraEstimativaMaquinario(db::Connection& c, qint64 armId, qi
                             .vlrMaterial = valor,
                             .vlrMaterialCobrado = valor,
                             .vlrGeral = valor,
-                            .observacao = QString()});
+                            .observacao = QStringLiteral("")});
         }
         return r;
     });
@@ -200,7 +201,8 @@ void GeraEstimativaAbastecimento(db::Connection& c, qint64 crunId, qint64 armId,
                  QStringLiteral("MEASU_ID"), QStringLiteral("SERV_TP_EQUIP"), QStringLiteral("SERV_TP_SERV")},
                 {texto("DIESEL FUEL"), inteiro(repairId), inteiro(repcomId), inteiro(materId), inteiro(measuId), texto("GEN"), texto("E")}});
 
-        const double valor = arredonda2(litros * precoLitro);
+        // Litres times the price, unrounded: the columns' own types decide what is kept.
+        const double valor = litros * precoLitro;
         const QString obsEstimativa = QStringLiteral("L:") + numeroTexto(litros) + QStringLiteral(" H:") + numeroTexto(horimetro);
         const QString obsLinha = obsEstimativa + QStringLiteral(" V:") + numeroTexto(precoLitro);
         const QDateTime quando(data, QTime(0, 0));

@@ -170,16 +170,19 @@ QList<ServicoDaTarifa> servicosDaTarifa(db::Connection& c, qint64 armTarifa, con
 std::optional<DetalheDoServico> detalheDoServico(db::Connection& c, qint64 servId, qint64 reparmId, const QString& local,
                                                  qint64 armTarifa, qint64 cntrId)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT ME.MEASU_CODE, ME.MEASU_NOME, MA.MATER_CODE, MA.MATER_NOME, S.SERV_NOME_PORT, RA.REPARM_TP_CALC "
+    // The service's price items that apply at the location for the unit's equipment kind; the entry's
+    // own item when it is one of them.
+    db::Leitor l = c.le(QStringLiteral("SELECT ME.MEASU_CODE, ME.MEASU_NOME, MA.MATER_CODE, MA.MATER_NOME, S.SERV_NOME_PORT, RA.REPARM_TP_CALC, "
+                                       "RA.REPARM_ID "
                                        "FROM REPARO_MATERIAL MA INNER JOIN V_SERVICOS S ON S.MATER_ID = MA.MATER_ID "
                                        "INNER JOIN V_REPARO_ARMADOR RA ON RA.SERV_ID = S.SERV_ID "
                                        "LEFT JOIN REPARO_MEASUREMENT ME ON ME.MEASU_ID = RA.MEASU_ID "
                                        "INNER JOIN REPARO_TP_EQUIP TP ON TP.REPARM_ID = RA.REPARM_ID "
                                        "INNER JOIN CONTAINER CO ON CO.CNTR_TYPE = TP.REPARM_TP_EQUIP "
                                        "INNER JOIN SERVICO_ARM_LOCAL LO ON LO.REPARM_ID = RA.REPARM_ID "
-                                       "WHERE S.SERV_ID = ? AND RA.REPARM_ID = ? AND LO.LOCAL_CODE = ? AND RA.ARM_ID = ? "
-                                       "AND CO.CNTR_ID = ? LIMIT 1"),
-                        {servId, reparmId, local.left(2), armTarifa, cntrId});
+                                       "WHERE S.SERV_ID = ? AND LO.LOCAL_CODE = ? AND RA.ARM_ID = ? AND CO.CNTR_ID = ? "
+                                       "ORDER BY CASE WHEN RA.REPARM_ID = ? THEN 0 ELSE 1 END, RA.REPARM_ID LIMIT 1"),
+                        {servId, local.left(2), armTarifa, cntrId, reparmId});
     if (!l.proxima())
         return std::nullopt;
     return DetalheDoServico{.measuCode = l.texto(QStringLiteral("MEASU_CODE")).trimmed(),
@@ -187,7 +190,8 @@ std::optional<DetalheDoServico> detalheDoServico(db::Connection& c, qint64 servI
                             .materCode = l.texto(QStringLiteral("MATER_CODE")).trimmed(),
                             .materNome = l.texto(QStringLiteral("MATER_NOME")).trimmed(),
                             .nomePort = l.texto(QStringLiteral("SERV_NOME_PORT")).trimmed(),
-                            .tipoCalculo = textoTipoCalculo(l.valor(QStringLiteral("REPARM_TP_CALC")))};
+                            .tipoCalculo = textoTipoCalculo(l.valor(QStringLiteral("REPARM_TP_CALC"))),
+                            .reparmId = l.inteiro(QStringLiteral("REPARM_ID"))};
 }
 
 std::optional<double> quantidadePrimeiroPasso(db::Connection& c, qint64 reparmId, qint64 armId)
@@ -268,13 +272,15 @@ QString responsavelDaLinha(db::Connection& c, const GravacaoItem& g)
     const QString p = g.responsavel;
     if (p != CodigoResponsavel::DonoSeguro && p != CodigoResponsavel::Usuario && p != QLatin1String("S"))
         return p;
-    const QVariant soma = c.scalar(QStringLiteral("SELECT SUM(ITES_VLR_TOT_GERAL) FROM ITENS_ESTIMATIVA "
-                                                  "WHERE ESMT_ID = ? AND ITES_RESPONSAVEL = 'I' AND ITES_ID <> ?"),
-                                   {g.esmtId, g.itesId});
-    if (soma.isNull() || !soma.isValid())
+    // The line's own stored total is left out of the sum (it is counted with its new values), but the
+    // revision still holds an insured line while this one is stored "I".
+    db::Leitor l = c.le(QStringLiteral("SELECT COUNT(*) AS QTD, COALESCE(SUM(CASE WHEN ITES_ID <> ? THEN ITES_VLR_TOT_GERAL END), 0) AS SOMA "
+                                       "FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ? AND ITES_RESPONSAVEL = 'I'"),
+                        {g.itesId, g.esmtId});
+    if (!l.proxima() || l.inteiro(QStringLiteral("QTD")) == 0)
         return p;
     // In cents, so that 300 + 150 + 50 is exactly 500.
-    const qint64 total = std::llround(soma.toDouble() * 100) + std::llround(g.vlrHhCb * 100) + std::llround(g.vlrMatCb * 100);
+    const qint64 total = std::llround(l.numero(QStringLiteral("SOMA")) * 100) + std::llround(g.vlrHhCb * 100) + std::llround(g.vlrMatCb * 100);
     return total <= std::llround(g.seguro * 100) ? CodigoResponsavel::DonoSeguro : p;
 }
 

@@ -86,11 +86,13 @@ QList<ServicoDaTarifa> servicosPorCodigo(db::Connection& c, qint64 armTarifa, co
 // only structure services unless `todos` (a reefer unit). The code is the item's own.
 QList<ServicoDaTarifa> servicosDaTarifa(db::Connection& c, qint64 armTarifa, const QString& texto, bool todos);
 
-// What choosing a service shows: unit of measure, material and Portuguese name of the item, when the item
-// applies to the unit's equipment kind at the location.
+// What choosing a service shows: unit of measure, material and Portuguese name of the price item of the
+// service that applies to the unit's equipment kind at the location (the entry's own item `reparmId`
+// when it applies, else the first that does); nullopt when none applies.
 struct DetalheDoServico {
     QString measuCode, measuNome, materCode, materNome, nomePort;
     std::optional<QString> tipoCalculo;
+    qint64 reparmId = 0;   // the price item that applies
 };
 std::optional<DetalheDoServico> detalheDoServico(db::Connection& c, qint64 servId, qint64 reparmId, const QString& local,
                                                  qint64 armTarifa, qint64 cntrId);

@@ -38,7 +38,7 @@ std::optional<VisitaComNomes> visitaMaisNova(db::Connection& c, const QString& n
         "SELECT R.CRUN_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, R.CNTR_ID, R.ARM_ID, R.CARG_ID, R.OFIC_ID, R.ACTVY_ID_IN, "
         "R.DATA_IN, R.DATA_OUT, R.CRUN_STATUS, S.STAT_NOME, R.CRUN_STATUS_MAQ, SM.STAT_NOME AS STAT_NOME_MAQ, "
         "R.CRUN_OFIC_EST_IN, R.CRUN_OFIC_EST_OUT, R.CRUN_AUTREP_EST, R.CRUN_DATAOK, R.CRUN_DATA_PTI, R.CRUN_WORKORDER, "
-        "C.CNTR_TARA, C.CNTR_CA, T.TYPE_CODE, T.TYPE_DESC, T.TYPE_TIPO, K.CARG_CODE, K.CARG_NOME, A.ACTVY_NOME, "
+        "C.CNTR_TARA, C.CNTR_CA, T.TYPE_CODE, T.TYPE_DESC, T.TYPE_NOME, T.TYPE_TIPO, K.CARG_CODE, K.CARG_NOME, A.ACTVY_NOME, "
         "O.ARM_NOME, O.ARM_TYPE, O.ARM_CODE, O.ARM_TP, O.ARM_LAVIMP_REPARO, O.ARM_BOX_PTI_OK, F.OFIC_CODE "
         "FROM CNTR_RUN R "
         "INNER JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
@@ -86,6 +86,7 @@ std::optional<VisitaComNomes> visitaMaisNova(db::Connection& c, const QString& n
     v.cntrCa = apara(l.texto(QStringLiteral("CNTR_CA")));
     v.typeCode = apara(l.texto(QStringLiteral("TYPE_CODE")));
     v.typeDesc = apara(l.texto(QStringLiteral("TYPE_DESC")));
+    v.typeNome = apara(l.texto(QStringLiteral("TYPE_NOME")));
     v.typeTipo = apara(l.texto(QStringLiteral("TYPE_TIPO")));
     v.cargCode = apara(l.texto(QStringLiteral("CARG_CODE")));
     v.cargNome = apara(l.texto(QStringLiteral("CARG_NOME")));

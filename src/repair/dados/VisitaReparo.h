@@ -34,7 +34,7 @@ struct VisitaComNomes {
     QString workorder;
     QString tara;                    // CNTR_TARA as text, trimmed
     QString cntrCa;
-    QString typeCode, typeDesc, typeTipo;
+    QString typeCode, typeDesc, typeNome, typeTipo;
     QString cargCode, cargNome;
     QString armNome, armType, armCode, armTp, armLavImpReparo, armBoxPtiOk;
     QString oficCode;                // the visit's workshop (empty when none)

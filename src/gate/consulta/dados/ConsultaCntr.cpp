@@ -143,7 +143,8 @@ TotaisConsulta totaisDaConsulta(const QList<LinhaDaGrade>& linhas, LinhaSemStatu
                 g = &t.proprietario;
             else if (l.responsavel == QLatin1String("U"))
                 g = &t.lessee;
-        } else if (l.adicional == QLatin1String("T")) {
+        } else if (l.adicional == QLatin1String("T") || semStatus == LinhaSemStatus::Ignora) {
+            // The tracking detail counts any marked line as upgrade; the inquiry only a 'T'.
             g = &t.upgrade;
         }
         if (!g)
