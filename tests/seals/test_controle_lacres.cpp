@@ -325,7 +325,7 @@ TEST_P(ControleLacres, ALongRangeWithAStepRegistersEveryNumberOnce)
     const qint64 cx = caixa(kMsc, kSsz, QStringLiteral("CX9"));
     dados::FaixaValida f;
     f.inicial = 7;
-    f.final_ = 7 + 2 * 450;   // 451 numbers: more than two blocks and a remainder
+    f.final_ = 7 + 2 * 450;   // 451 numbers: many blocks and a remainder
     f.passo = 2;
     f.largura = 6;
     f.letras = QStringLiteral("ZQ");

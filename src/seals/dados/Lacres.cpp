@@ -338,11 +338,13 @@ qint64 incluiFaixa(db::Connection& c, qint64 armId, int depotId, const QString& 
             throw Recusa(QStringLiteral("Referência não cadastrada !"));
         const qint64 alcId = caixa.toLongLong();
         // A range may hold tens of thousands of seals: they go in blocks of rows per statement, so the
-        // save costs the rows' writes rather than a round of binding and running per seal.
+        // save costs the rows' writes rather than a round of binding and running per seal. The blocks
+        // stay small: SQLite finds each value's place among the statement's markers one by one, so a
+        // statement's binding grows with the square of its values.
         const QString cabeca = QStringLiteral("INSERT INTO ARMADOR_LACRE_ITEM (ALC_ID, ITE_NUM_LACRE, CRUN_ID, CRUN_NUMERO, ITE_DATA, USUA_LOGIN, "
                                               "ITE_NUMERO_LACRE, DEPOT_ID) VALUES ");
         const QString linha = QStringLiteral("(?, ?, NULL, NULL, NULL, ?, ?, ?)");
-        constexpr qsizetype kBloco = 200;
+        constexpr qsizetype kBloco = 25;
         QHash<qsizetype, QString> sentencas;   // by the number of rows, so each text is prepared once
         const QList<qint64> numeros = numerosDaFaixa(f.inicial, f.final_, f.passo);
         for (qsizetype i = 0; i < numeros.size(); i += kBloco) {
