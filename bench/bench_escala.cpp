@@ -1407,6 +1407,13 @@ const std::vector<QString>& unidadesDaSaida(bool liberadas)
                               {liberadas ? QStringLiteral("T") : QStringLiteral("F")});
         while (l.proxima())
             lista->push_back(l.texto(QStringLiteral("CRUN_NUMERO")).trimmed());
+        // A small operator may have no such visit among the few it keeps open: its first ones then.
+        if (lista->empty()) {
+            db::Leitor t = c().le(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_COMPLETED = ? ORDER BY CRUN_ID LIMIT 200"),
+                                  {liberadas ? QStringLiteral("T") : QStringLiteral("F")});
+            while (t.proxima())
+                lista->push_back(t.texto(QStringLiteral("CRUN_NUMERO")).trimmed());
+        }
     }
     return *lista;
 }
