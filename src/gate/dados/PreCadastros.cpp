@@ -248,6 +248,9 @@ TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCa
     // SQLite would read the other kinds' rows depot by depot through the pre-registrations' depot
     // index, every closed row included: the join must not drive, so each depot reads the open rows.
     const QString semDeposito = c.dialect().semIndice(QStringLiteral("P.DEPOT_ID"));
+    // Nor may the bookings drive the export totals: SQLite would walk every booking of the history (by
+    // cargo) into the open rows' booking index; each open row looks its booking up by key instead.
+    const QString semBooking = c.dialect().semIndice(QStringLiteral("P.BKG_ID"));
     const QString abertos = QStringLiteral(" WHERE P.PRECAD_COMPLETED = 'F'");
     // Both blocks of the other kinds take the filter's values, one after the other.
     const QVariantList duasVezes = t.valores + t.valores;
@@ -258,7 +261,7 @@ TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCa
         QStringLiteral("SELECT D.DEPOT_CODE, A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
                        "FROM PRECADASTRO P "
                        "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                       "JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                       "JOIN BOOKING B ON B.BKG_ID = ") + semBooking + QStringLiteral(" "
                        "JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
                        "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID "
                        "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID") +
@@ -271,7 +274,7 @@ TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCa
         c,
         QStringLiteral("SELECT NULL AS DEPOT_CODE, A.ARM_CODE, NULL AS TYPE_CODE, NULL AS TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
                        "FROM PRECADASTRO P "
-                       "JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                       "JOIN BOOKING B ON B.BKG_ID = ") + semBooking + QStringLiteral(" "
                        "JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
                        "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID") +
             abertos + QStringLiteral(" AND P.PRECAD_TIPO = 'EXP'") + t.sql +
