@@ -868,11 +868,20 @@ void Fotos_Envio(benchmark::State& st)
         }
         envios.emplace_back(crun, marcas);
     }
+    // Only visits with photos to send: a send of nothing would measure an empty commit.
+    std::erase_if(envios, [](const auto& e) { return e.first == 0 || e.second.isEmpty(); });
+    if (envios.empty()) {
+        st.SkipWithError("nenhuma visita aberta com fotos para enviar");
+        return;
+    }
     std::size_t i = 0;
+    qint64 fotos = 0;
     for (auto _ : st) {
         const auto& [crun, marcas] = envios[i++ % envios.size()];
         dados::enviaFotos(c(), crun, marcas);
+        fotos += marcas.size();
     }
+    st.counters["fotos"] = benchmark::Counter(double(fotos), benchmark::Counter::kAvgIterations);
 }
 
 // A visit's first estimate saved as the screen saves it (header, code, visit and unit data, stamp,
@@ -1028,14 +1037,21 @@ void ItemEstimativa_Gravacao(benchmark::State& st)
 // and depot. Against Base_LeituraPorChave; what grows is the visits surveyed and repaired that day.
 void AdmEstimativa_TempoRealDia(benchmark::State& st)
 {
-    const QDateTime ultima = c().dataHora(c().scalar(QStringLiteral("SELECT MAX(CRUN_DT_VISTORIA) FROM CNTR_RUN")));
+    // The newest survey that gave an estimate: the newest surveys of all are the sound units of the
+    // last gate-ins, which the estimated list does not show.
+    const QDateTime ultima = c().dataHora(c().scalar(QStringLiteral("SELECT MAX(R.CRUN_DT_VISTORIA) FROM CNTR_RUN R "
+                                                                    "INNER JOIN ESTIMATIVAS E ON E.CRUN_ID = R.CRUN_ID")));
     if (!ultima.isValid()) {
-        st.SkipWithError("o gerador não fez vistorias");
+        st.SkipWithError("o gerador não fez estimativas");
         return;
     }
     dados::FiltroTempoReal f;
     f.de = QDateTime(ultima.date(), QTime(0, 0));
     f.ate = QDateTime(ultima.date(), QTime(23, 59));
+    if (dados::estimadosTempoReal(c(), f).isEmpty()) {
+        st.SkipWithError("nenhuma estimativa no dia da última vistoria estimada");
+        return;
+    }
     qint64 linhas = 0;
     for (auto _ : st)
         linhas += dados::estimadosTempoReal(c(), f).size() + dados::reparadosTempoReal(c(), f).size();
@@ -1328,8 +1344,8 @@ void PreCadastro_Lista(benchmark::State& st)
 }
 
 // The open receipt pre-registrations' list (frmPreCadReceb) refreshed as its Atualizar and its timer
-// do it: the list (dados::preCadastrosRecebimentoAbertos) with the automatic authorisation of each row
-// that qualifies, then the totals per type, per line and type, and in all. Arg 0: every depot and line
+// do it: the list (dados::preCadastrosRecebimentoAbertos) with the automatic authorisations of the rows
+// that qualify, decided together as the window decides them, then the totals per type, per line and type, and in all. Arg 0: every depot and line
 // (as the window opens); Arg 1: one container typed in the search box, a unit with an open row. The
 // table gathers a closed row behind every import, export and discharge gate-in of the history; the
 // refresh reads the open ones.
@@ -1348,12 +1364,12 @@ void PreCadReceb_Atualizacao(benchmark::State& st)
     qint64 linhas = 0, autorizacoes = 0, total = 0;
     for (auto _ : st) {
         const QList<dados::PreCadRecebAberto> lista = dados::preCadastrosRecebimentoAbertos(c(), filtro);
-        autorizacoes = 0;
+        QList<qint64> aDecidir;
         for (const dados::PreCadRecebAberto& p : lista)
-            if (p.decideAutorizacao()) {
-                benchmark::DoNotOptimize(AutorizacaoAutomaticaPreCad(c(), p.id));
-                ++autorizacoes;
-            }
+            if (p.decideAutorizacao())
+                aDecidir << p.id;
+        benchmark::DoNotOptimize(AutorizacoesAutomaticasPreCad(c(), aDecidir, c().agoraServidor()));
+        autorizacoes = aDecidir.size();
         const auto porTipo = dados::totaisRecebimentoPorTipo(c(), filtro);
         const auto porArmador = dados::totaisRecebimentoPorArmador(c(), filtro);
         total = dados::totalGeralRecebimento(c(), filtro);
@@ -1391,6 +1407,13 @@ const std::vector<QString>& unidadesDaSaida(bool liberadas)
                               {liberadas ? QStringLiteral("T") : QStringLiteral("F")});
         while (l.proxima())
             lista->push_back(l.texto(QStringLiteral("CRUN_NUMERO")).trimmed());
+        // A small operator may have no such visit among the few it keeps open: its first ones then.
+        if (lista->empty()) {
+            db::Leitor t = c().le(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_COMPLETED = ? ORDER BY CRUN_ID LIMIT 200"),
+                                  {liberadas ? QStringLiteral("T") : QStringLiteral("F")});
+            while (t.proxima())
+                lista->push_back(t.texto(QStringLiteral("CRUN_NUMERO")).trimmed());
+        }
     }
     return *lista;
 }
@@ -1539,18 +1562,57 @@ void Schedule_EmbarqueCntrGravacao(benchmark::State& st)
         "AND NOT EXISTS (SELECT 1 FROM SCHE_CNTR_EXP E WHERE E.CRUN_ID = R.CRUN_ID) "
         "AND NOT EXISTS (SELECT 1 FROM INSTRUCAO I WHERE I.CNTR_ID = R.CNTR_ID AND (I.INST_COMPLETED = 'F' OR I.INST_COMPLETED IS NULL)) "
         "ORDER BY S.SCHE_EXP_ID DESC LIMIT 1"));
-    if (!l.proxima()) {
-        st.SkipWithError("nenhuma unidade livre para um schedule de embarque");
-        return;
-    }
     dados::CntrEmbarque u;
-    u.scheId = l.inteiro(QStringLiteral("SCHE_EXP_ID"));
-    u.armId = l.inteiro(QStringLiteral("ARM_ID"));
-    u.portId = l.inteiro(QStringLiteral("PORT_ID"));
-    u.bkgId = l.inteiro(QStringLiteral("BKG_ID"));
-    u.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
-    u.numero = l.texto(QStringLiteral("CRUN_NUMERO")).trimmed();
-    u.depotId = l.inteiro(QStringLiteral("DEPOT_ID"));
+    // Made for the run when the operator has no free unit (every open unit of the schedules' lines
+    // reserved or of a type their bookings do not ask for): the balance it took, the unit made.
+    std::optional<std::pair<qint64, QVariant>> saldoAnterior;
+    qint64 cntrFeito = 0;
+    if (l.proxima()) {
+        u.scheId = l.inteiro(QStringLiteral("SCHE_EXP_ID"));
+        u.armId = l.inteiro(QStringLiteral("ARM_ID"));
+        u.portId = l.inteiro(QStringLiteral("PORT_ID"));
+        u.bkgId = l.inteiro(QStringLiteral("BKG_ID"));
+        u.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+        u.numero = l.texto(QStringLiteral("CRUN_NUMERO")).trimmed();
+        u.depotId = l.inteiro(QStringLiteral("DEPOT_ID"));
+    } else {
+        db::Leitor s = c().le(QStringLiteral("SELECT S.SCHE_EXP_ID, S.ARM_ID, S.PORT_ID, S.BKG_ID, B.BKGCNTR_ID, B.TYPE_ID, B.BKGCNTR_QTDSALDO "
+                                             "FROM SCHEDULE_EXP S INNER JOIN BKGCNTR B ON B.BKG_ID = S.BKG_ID "
+                                             "WHERE S.ARM_ID IS NOT NULL ORDER BY S.SCHE_EXP_ID DESC, B.BKGCNTR_QTDSALDO DESC LIMIT 1"));
+        if (!s.proxima()) {
+            st.SkipWithError("nenhum schedule de embarque com booking");
+            return;
+        }
+        u.scheId = s.inteiro(QStringLiteral("SCHE_EXP_ID"));
+        u.armId = s.inteiro(QStringLiteral("ARM_ID"));
+        u.portId = s.inteiro(QStringLiteral("PORT_ID"));
+        u.bkgId = s.inteiro(QStringLiteral("BKG_ID"));
+        u.depotId = sessao().DepotId;
+        const qint64 linhaBkg = s.inteiro(QStringLiteral("BKGCNTR_ID"));
+        const QVariant tipo = s.valor(QStringLiteral("TYPE_ID"));
+        if (s.numero(QStringLiteral("BKGCNTR_QTDSALDO")) <= 0) {
+            saldoAnterior.emplace(linhaBkg, s.valor(QStringLiteral("BKGCNTR_QTDSALDO")));
+            c().exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSALDO = 1 WHERE BKGCNTR_ID = ?"), {linhaBkg});
+        }
+        u.numero = QStringLiteral("QVEU0000001");
+        c().transaction([&] {
+            cntrFeito = c().scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID) VALUES (?, ?) RETURNING CNTR_ID"), {u.numero, tipo})
+                            .toLongLong();
+            u.crunId = c().scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, DEPOT_ID, ARM_ID, CRUN_COMPLETED, CRUN_STATUS, "
+                                                 "ACTVY_ID_IN, DATA_IN) VALUES (?, ?, ?, ?, 'F', 'OK', 1, ?) RETURNING CRUN_ID"),
+                                  {u.numero, cntrFeito, u.depotId, u.armId, QDateTime(QDate(2026, 11, 30), QTime(10, 0))})
+                              .toLongLong();
+        });
+    }
+    const auto desfaz = [&] {
+        if (cntrFeito)
+            c().transaction([&] {
+                c().exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_ID = ?"), {u.crunId});
+                c().exec(QStringLiteral("DELETE FROM CONTAINER WHERE CNTR_ID = ?"), {cntrFeito});
+            });
+        if (saldoAnterior)
+            c().exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSALDO = ? WHERE BKGCNTR_ID = ?"), {saldoAnterior->second, saldoAnterior->first});
+    };
     u.lacre = QStringLiteral("LT123");
     u.bloqueio = dados::textoBloqueio({QStringLiteral("NAVIO"), QStringLiteral("V1"), QStringLiteral("PORTO"), sessao().UsuarioLogin,
                                        QDateTime::currentDateTime()});
@@ -1561,6 +1623,8 @@ void Schedule_EmbarqueCntrGravacao(benchmark::State& st)
         c().transaction([&] { dados::excluiCntrEmbarque(c(), id, u.numero, sessao().UsuarioLogin); });
         st.ResumeTiming();
     }
+    desfaz();
+    st.counters["unidade_feita"] = cntrFeito ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -2403,15 +2467,21 @@ void Recusas_Filtro(benchmark::State& st)
 // The import-return authorisation queue's fill (frmAutPrecadRec's load, Atualizar and timer): the open
 // import returns still without a receipt authorisation, oldest first, with their carrier, importer,
 // ship, type and line and the elapsed time by the server's clock, against Base_LeituraPorChave. The
-// generator leaves that decision to the open list's rule; the rows under survey it would leave
-// unauthorised are marked 'F' outside the timing, as the rule marks them. What grows is the
+// generator leaves that decision to the open list's rule; the rows waiting for a survey or under one
+// that it would leave unauthorised are marked 'F' outside the timing, as the rule marks them (an empty
+// queue is a failure of the run, not a figure). What grows is the
 // pre-registrations (counter `precadastros`, closed behind every gate-in of the history); the queue
 // reads the open ones (counter `linhas`).
 void AutorizacaoRecebimento_Fila(benchmark::State& st)
 {
     // The generator gives a ship to the discharges only; an import return's truck brings its ship's unit.
     c().exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_AUTOR = 'F', NAV_ID = COALESCE(NAV_ID, (SELECT MIN(NAV_ID) FROM NAVIOS)) "
-                            "WHERE PRECAD_COMPLETED = 'F' AND PRECAD_TIPO = 0 AND PRECAD_AUTOR IS NULL AND PRE_STATUS IN ('WE', 'AR', 'AE')"));
+                            "WHERE PRECAD_COMPLETED = 'F' AND PRECAD_TIPO = 0 AND (PRECAD_AUTOR IS NULL OR PRECAD_AUTOR = 'F') "
+                            "AND PRE_STATUS IN ('WS', 'WE', 'AR', 'AE')"));
+    if (dados::preCadastrosAguardandoAutorizacao(c()).isEmpty()) {
+        st.SkipWithError("nenhuma devolução de importação aguardando autorização");
+        return;
+    }
     qint64 linhas = 0;
     for (auto _ : st) {
         const QList<dados::PreCadAguardandoAutorizacao> fila = dados::preCadastrosAguardandoAutorizacao(c());

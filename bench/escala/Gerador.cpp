@@ -434,7 +434,9 @@ void Gerador::cadastros()
             d.fimDaLinha();
             depositos_.push_back(id);
             codigosDeposito_.push_back(codigo);
-            pesoDeposito_.soma(porto == 0 ? 30 : 10 + r.ate(10));
+            // A few big depots and many small ones.
+            const int pequeno = 4 + r.ate(10);
+            pesoDeposito_.soma(i == 0 ? 250 : i == 1 ? 140 : i == 2 ? 80 : pequeno);
         }
         conta("DEPOSITOS", d.termina());
 
@@ -837,10 +839,11 @@ void Gerador::containers()
 {
     const QString etapa = QStringLiteral("Containers");
     const std::uint64_t s = o_.semente;
-    // Fleets follow a long tail: a few lines own most units.
+    // Fleets follow a long tail as steep as a real operator's: the biggest line owns well over a third
+    // of the units (about 39 %), the next ones a few per cent each, most lines a handful.
     Pesos pesoLinha;
     for (std::size_t i = 0; i < linhas_.size(); ++i)
-        pesoLinha.soma(1000000 / std::int64_t(i + 2));
+        pesoLinha.soma(1000000000 / (std::int64_t(i + 2) * std::int64_t(i + 2)));
     Pesos pesoTipo;
     for (const TipoFixo& k : kTipos)
         pesoTipo.soma(k.peso);
@@ -889,7 +892,10 @@ void Gerador::visitas()
     std::int64_t soma = 0;
     for (std::int64_t i = 0; i < n; ++i) {
         Aleatorio r(s, fContainer, std::uint64_t(i) + 10000000);
-        soma += pesos[std::size_t(i)] = 1 + r.ate(15);
+        // Most units come back a few times; one in ten is a regular of the depot, with several times
+        // as many visits, so one unit's history is long where real ones are.
+        const std::int64_t base = 1 + r.ate(4);
+        soma += pesos[std::size_t(i)] = r.ate(10) == 0 ? base * (4 + r.ate(12)) : base;
     }
     std::vector<std::int32_t> quantas(static_cast<std::size_t>(n));
     std::int64_t dadas = 0;

@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace qv {
 
 const QColor frmPreCadReceb::kCorRecusa(255, 128, 128);
@@ -348,14 +350,7 @@ void frmPreCadReceb::mostra()
     pregate::limpaLista(msfStatus);
 }
 
-bool frmPreCadReceb::autorizacaoAutomatica(qint64 precadId)
-{
-    if (agora_)
-        return AutorizacaoAutomaticaPreCad(banco(), precadId, *agora_);
-    return AutorizacaoAutomaticaPreCad(banco(), precadId);
-}
-
-QColor frmPreCadReceb::corDaLinha(const dados::PreCadRecebAberto& p)
+QColor frmPreCadReceb::corDaLinha(const dados::PreCadRecebAberto& p, bool cobrado)
 {
     if (p.recusado())
         return kCorRecusa;
@@ -371,7 +366,7 @@ QColor frmPreCadReceb::corDaLinha(const dados::PreCadRecebAberto& p)
             cor = kCorClienteVip;
         if (p.status) {
             if (decide) {
-                if (autorizacaoAutomatica(p.id))
+                if (cobrado)
                     cor = corComCobranca();
             } else if (*p.status == QLatin1String("OK") && !autor) {
                 cor = kCorAutorizado;
@@ -379,7 +374,7 @@ QColor frmPreCadReceb::corDaLinha(const dados::PreCadRecebAberto& p)
         }
     } else if (p.status) {
         if (decide) {
-            if (autorizacaoAutomatica(p.id))
+            if (cobrado)
                 cor = corComCobranca();
             else if ((*p.status == QLatin1String("AR") || *p.status == QLatin1String("AE")) &&
                      (!autor || *autor == QLatin1String("T")))
@@ -400,9 +395,20 @@ void frmPreCadReceb::lista()
     const bool umaLinha = !txtPlaca->text().isEmpty();
     try {
         const QList<dados::PreCadRecebAberto> linhas = dados::preCadastrosRecebimentoAbertos(banco(), f, agora_);
+        // The automatic authorisations of the rows that call for one, decided together before the rows
+        // are drawn: one read and only the writes that change something, in one transaction.
+        QList<qint64> aDecidir;
+        for (const dados::PreCadRecebAberto& p : linhas)
+            if (p.decideAutorizacao())
+                aDecidir << p.id;
+        const AutorizacoesAutomaticas decididas =
+            AutorizacoesAutomaticasPreCad(banco(), aDecidir, agora_ ? *agora_ : banco().agoraServidor());
         for (const dados::PreCadRecebAberto& p : linhas) {
+            // A line whose settings stopped the decisions: the rows before it stay drawn.
+            if (decididas.falhaEm && p.id == decididas.falhaEm && p.decideAutorizacao())
+                throw std::runtime_error(decididas.falha);
             const int r = msfStatus->rowCount() - 1;
-            const QColor cor = corDaLinha(p);
+            const QColor cor = corDaLinha(p, decididas.cobrado.value(p.id, false));
             const QString textos[kColunas] = {
                 QString::number(p.id),
                 QString(),

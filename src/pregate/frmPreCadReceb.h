@@ -32,8 +32,10 @@ class ParCodigoNome;
 // one on the current row.
 //
 // Every refresh decides the automatic receipt authorisation (AutorizacaoAutomaticaPreCad) of the listed
-// rows that are not refused and whose survey status is set and is none of "WS", "WE" and "OK"; the row
-// is coloured by what was read before the decision, so what it wrote shows from the next refresh on.
+// rows that are not refused and whose survey status is set and is none of "WS", "WE" and "OK", all of
+// them together (AutorizacoesAutomaticasPreCad: one read, and one transaction only when a decision
+// changes a row, so a refresh with every decision in place waits on no other workstation's write); the
+// row is coloured by what was read before the decision, so what it wrote shows from the next refresh on.
 //
 // The fill reads its rows first and draws them without handing the event loop a turn; a refresh never
 // starts while another runs (a tick or a button arriving meanwhile, while a failure message is up for
@@ -93,8 +95,8 @@ private:
     void destaca(int linha);
     void habilitaLista(bool sim);
     void habilitaTotais(bool sim);
-    QColor corDaLinha(const dados::PreCadRecebAberto& p);
-    bool autorizacaoAutomatica(qint64 precadId);
+    // The row's colour from the values read and the automatic authorisation's answer for it.
+    QColor corDaLinha(const dados::PreCadRecebAberto& p, bool cobrado);
 
     QLineEdit* txtPlaca = nullptr;
     QPushButton* cmdConsultar = nullptr;

@@ -447,6 +447,45 @@ TEST_P(TelaPreCadReceb, TheSecondTickRefreshesAlsoUnderTheEditWindowAndNotDuring
         EXPECT_TRUE(acha<QPushButton>(f, QString::fromLatin1(b))->isEnabled()) << b;
 }
 
+// A refresh decides its rows' authorisations together and writes only what changes: once every
+// decision is in place it goes on while another workstation holds a write open on those rows, and a
+// change of what a decision depends on (the clock passing the line's hour limit) is written at the next
+// refresh.
+TEST_P(TelaPreCadReceb, ARefreshWithEveryDecisionInPlaceWaitsOnNoWorkstation)
+{
+    frmPreCadReceb* f = abre();
+    ASSERT_TRUE(f);
+    executa(QStringLiteral("UPDATE ARMADOR SET ARM_TP_HR_PRE = '01:30' WHERE ARM_ID = ?"), {kRecHl});
+    const qint64 livre = preCadastro({.container = QStringLiteral("AAAU0000001"), .status = QStringLiteral("AR")});
+    const qint64 cobrado = preCadastro({.container = QStringLiteral("AAAU0000002"), .status = QStringLiteral("AE")});
+    itemCobrado(cobrado, QStringLiteral("T"));
+    const qint64 hora = preCadastro({.container = QStringLiteral("HLXU0000001"), .armId = kRecHl, .status = QStringLiteral("AR")});
+    itemCobrado(hora, QStringLiteral("T"));
+    const auto autores = [&] { return autor(livre) + autor(cobrado) + autor(hora); };
+
+    clica(f, QStringLiteral("cmdAtualiza"));
+    EXPECT_EQ(autores(), QStringLiteral("TFF"));
+
+    // Another workstation holds a write open (on SQLite the database's write lock, on a server those
+    // rows); this workstation waits briefly for a lock, so a refresh that asked for one would fail.
+    auto outra = banco().outraConexao();
+    outra->begin();
+    outra->exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_PLACA = PRECAD_PLACA WHERE PRECAD_ID IN (?, ?, ?)"), {livre, cobrado, hora});
+    db().execRaw(GetParam() == db::Engine::SQLite ? QStringLiteral("PRAGMA busy_timeout = 300") : QStringLiteral("SET lock_timeout = '300ms'"));
+    clica(f, QStringLiteral("cmdAtualiza"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(listados(f).size(), 3);
+    EXPECT_EQ(fundo(f, linhaDe(f, livre), 2), frmPreCadReceb::kCorAutorizado);
+    EXPECT_EQ(fundo(f, linhaDe(f, hora), 2), frmPreCadReceb::kCorBloqueado);
+    outra->rollback();
+
+    // Past the line's hour limit the line pays, from this refresh on.
+    f->defineAgora(kRecAgora.addSecs(3600));
+    clica(f, QStringLiteral("cmdAtualiza"));
+    EXPECT_EQ(autores(), QStringLiteral("TFL"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
 // Incluir and Alterar hand the mode and the current row's id to the edit window; Alterar with nothing
 // listed does nothing; an edit window not there yet opens nothing and says nothing.
 TEST_P(TelaPreCadReceb, IncluirAndAlterarHandTheRowToTheEditWindow)

@@ -3,6 +3,7 @@
 #include "BaseReparo.h"
 
 #include "platform/seguranca/Credenciais.h"
+#include "repair/dados/AdministracaoEstimativa.h"
 #include "repair/dados/Consultas.h"
 
 using namespace qv;
@@ -66,6 +67,51 @@ TEST_P(Consultas, LumpSumLimitAndLineCount)
 
     EXPECT_EQ(dados::QtdItensEstimativa(db(), crun), 3);
     EXPECT_EQ(dados::QtdItensEstimativa(db(), semItens), 0);
+}
+
+// The real-time list of estimated units: one row per visit surveyed in the window, with the totals of
+// the structure lines of its newest revision (cancelled lines, lines charged to no one and other
+// services left out), zero for a revision without such lines; visits outside the window are not read.
+TEST_P(Consultas, RealTimeEstimatesSumTheNewestRevisionsStructureLines)
+{
+    const qint64 arm = linha(QStringLiteral("ZEV"));
+    const qint64 estrutura = servico(QStringLiteral("EST"));
+    const qint64 lavagem = servico(QStringLiteral("LAV"), QStringLiteral("L"));
+    const QDateTime dia(QDate(2026, 11, 27), QTime(10, 0));
+    const auto vistoriada = [&](const QString& numero, const QDateTime& quando) {
+        const qint64 v = visita(numero, arm);
+        executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DT_VISTORIA = ? WHERE CRUN_ID = ?"), {quando, v});
+        return v;
+    };
+    const auto valores = [&](qint64 item, double horas, double hh, double material) {
+        executa(QStringLiteral("UPDATE ITENS_ESTIMATIVA SET ITES_QTD_HORAS = ?, ITES_VLR_TOT_HH_CB = ?, ITES_VLR_TOT_MAT_CB = ? WHERE ITES_ID = ?"),
+                {horas, hh, material, item});
+    };
+    const qint64 a = vistoriada(QStringLiteral("TEST1234565"), dia);
+    const qint64 velha = estimativa(a, arm, 0);
+    valores(linhaDaEstimativa(velha, a, 1, estrutura), 9, 900, 900);
+    const qint64 nova = estimativa(a, arm, 1);
+    valores(linhaDaEstimativa(nova, a, 1, estrutura), 1.5, 30, 70);
+    valores(linhaDaEstimativa(nova, a, 2, estrutura), 0.5, 10, QVariant().toDouble());
+    valores(linhaDaEstimativa(nova, a, 3, estrutura, 0, QStringLiteral("X")), 5, 500, 500);
+    const qint64 ninguem = linhaDaEstimativa(nova, a, 4, estrutura);
+    valores(ninguem, 5, 500, 500);
+    executa(QStringLiteral("UPDATE ITENS_ESTIMATIVA SET ITES_RESPONSAVEL = 'X' WHERE ITES_ID = ?"), {ninguem});
+    valores(linhaDaEstimativa(nova, a, 5, lavagem), 5, 500, 500);
+    const qint64 b = vistoriada(QStringLiteral("TEST7654321"), dia.addSecs(3600));
+    valores(linhaDaEstimativa(estimativa(b, arm, 0), b, 1, lavagem), 5, 500, 500);
+    const qint64 fora = vistoriada(QStringLiteral("TEST1111111"), dia.addDays(1));
+    valores(linhaDaEstimativa(estimativa(fora, arm, 0), fora, 1, estrutura), 5, 500, 500);
+    vistoriada(QStringLiteral("TEST2222222"), dia);   // surveyed, no estimate
+
+    dados::FiltroTempoReal f;
+    f.de = QDateTime(dia.date(), QTime(0, 0));
+    f.ate = QDateTime(dia.date(), QTime(23, 59));
+    QStringList linhas;
+    for (const dados::LinhaEstimadoTempoReal& l : dados::estimadosTempoReal(db(), f))
+        linhas << QStringLiteral("%1 %2 %3 %4 %5").arg(l.numero).arg(l.qtdHoras).arg(l.totHoras).arg(l.totMaterial).arg(l.damage);
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("TEST1234565 2 40 70 110"), QStringLiteral("TEST7654321 0 0 0 0")}));
 }
 
 TEST_P(Consultas, EirCredentialsArriveWholeAsARecord)

@@ -363,6 +363,35 @@ TEST_P(ControleLacres, AReservedSealWithdrawnAndCancelledIsFreeForAGateOut)
     EXPECT_EQ(retiradas(), 2);
 }
 
+// A range longer than a block of rows per statement, with a step and letters at the end: every number
+// of the range once, in order, with its text, the box's letters and one log row.
+TEST_P(ControleLacres, ALongRangeWithAStepRegistersEveryNumberOnce)
+{
+    const qint64 cx = caixa(kMsc, kSsz, QStringLiteral("CX9"));
+    dados::FaixaValida f;
+    f.inicial = 7;
+    f.final_ = 7 + 2 * 450;   // 451 numbers: many blocks and a remainder
+    f.passo = 2;
+    f.largura = 6;
+    f.letras = QStringLiteral("ZQ");
+    f.letrasNoInicio = false;
+    EXPECT_EQ(dados::incluiFaixa(db(), kMsc, kSsz, QStringLiteral("cx9 "), f, QStringLiteral("Numeracao: 000007ZQ-000907ZQ"), QStringLiteral("EVA")),
+              cx);
+    EXPECT_EQ(itens(QStringLiteral("ALC_ID = ?"), {cx}), 451);
+    EXPECT_EQ(itens(QStringLiteral("ALC_ID = ? AND ITE_NUMERO_LACRE % 2 = 1 AND ITE_NUMERO_LACRE BETWEEN 7 AND 907 AND DEPOT_ID = ? "
+                                   "AND USUA_LOGIN = 'EVA' AND CRUN_ID IS NULL AND ITE_DATA IS NULL"),
+                    {cx, kSsz}),
+              451);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT ITE_NUMERO_LACRE) FROM ARMADOR_LACRE_ITEM WHERE ALC_ID = ?"), {cx}), 451);
+    const QStringList e = estados(cx);
+    ASSERT_EQ(e.size(), 451);
+    EXPECT_EQ(e.first(), QStringLiteral("000007ZQ=-"));
+    EXPECT_EQ(e.at(200), QStringLiteral("000407ZQ=-"));
+    EXPECT_EQ(e.last(), QStringLiteral("000907ZQ=-"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ALC_LACRE_LETRA FROM ARMADOR_LACRE WHERE ALC_ID = ?"), {cx}).toString(), QStringLiteral("ZQ"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK WHERE LOGS_ROTINA = 'Numeracao: 000007ZQ-000907ZQ'")), 1);
+}
+
 QV_NOS_DOIS_BANCOS(ControleLacres);
 
 }  // namespace

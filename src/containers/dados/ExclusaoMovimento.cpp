@@ -64,9 +64,10 @@ void excluiEntrada(db::Connection& c, qint64 crunId)
             }
         }
         const QVariantList v = {crunId};
-        c.exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ? "
-                              "OR ESMT_ID IN (SELECT ESMT_ID FROM ESTIMATIVAS WHERE CRUN_ID = ?)"),
-               {crunId, crunId});
+        // The lines of the visit and those of its estimates, each through its own index (an OR of the
+        // two makes the server read every estimate line).
+        c.exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ?"), v);
+        c.exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE ESMT_ID IN (SELECT ESMT_ID FROM ESTIMATIVAS WHERE CRUN_ID = ?)"), v);
         for (const char* tabela : {"EST_EDI", "ESTIMATIVAS", "CNTR_LAVAG", "CNTR_AVAIMP", "INSTRUCAO", "GATE_IN_EDI", "UPDATE_OK_EDI",
                                    "VIST_OK_EDI", "AVARIADOS_EDI", "REPARADO_EDI", "STATUS", "CNTR_RESBKG", "SCHE_CNTR_EXP"})
             c.exec(QStringLiteral("DELETE FROM %1 WHERE CRUN_ID = ?").arg(QLatin1String(tabela)), v);
@@ -76,9 +77,9 @@ void excluiEntrada(db::Connection& c, qint64 crunId)
         c.exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_ID = ?"), v);
         if (precad > 0 &&
             !c.scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE PRECAD_ID_IN = ? LIMIT 1"), {precad}).isValid()) {
-            c.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE PRECAD_ID = ? "
-                                  "OR ESMT_ID IN (SELECT ESMT_ID FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?)"),
-                   {precad, precad});
+            c.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE PRECAD_ID = ?"), {precad});
+            c.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE ESMT_ID IN (SELECT ESMT_ID FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?)"),
+                   {precad});
             c.exec(QStringLiteral("DELETE FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {precad});
             c.exec(QStringLiteral("DELETE FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad});
         }

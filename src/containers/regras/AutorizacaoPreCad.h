@@ -3,6 +3,10 @@
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QList>
+
+#include <string>
 
 namespace qv {
 
@@ -30,6 +34,18 @@ namespace qv {
 bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId);
 // The same, at the given moment of the server's clock (what the first reads from the server).
 bool AutorizacaoAutomaticaPreCad(db::Connection& c, qint64 precadId, const QDateTime& agoraServidor);
+
+// The same rule for several pre-registrations, as the list decides the rows of one refresh: their inputs
+// read in one statement, the decisions taken in the order given, and only the writes that would change a
+// row as read, all in one transaction (none when nothing changes, so a refresh that finds every decision
+// in place takes no write lock). A line whose hour limit is no time of day stops the run at that row: the
+// rows before it are decided and written, that row and the ones after it are not.
+struct AutorizacoesAutomaticas {
+    QHash<qint64, bool> cobrado;   // each decided row's answer (see above), by PRECAD_ID
+    qint64 falhaEm = 0;            // the row that stopped the run; 0 when none did
+    std::string falha;             // what stopped it
+};
+AutorizacoesAutomaticas AutorizacoesAutomaticasPreCad(db::Connection& c, const QList<qint64>& ids, const QDateTime& agoraServidor);
 
 // The material total of the lines charged to the user ('T'); 0 when none or not above 0.
 double ValorItensUsuario(db::Connection& c, qint64 precadId);

@@ -22,11 +22,13 @@ QString semBrancosAoFim(const QString& t)
     return t.left(n);
 }
 
-Termos termosDosTotais(const FiltroTotaisPreCadastros& f)
+// The depot stays out of SQLite's choice of index (here and in the list): its index holds the depot's
+// whole history of closed rows, while the open rows' index holds only what is open.
+Termos termosDosTotais(const db::Dialect& d, const FiltroTotaisPreCadastros& f)
 {
     Termos t;
     if (f.depotId)
-        t.poe(QStringLiteral("P.DEPOT_ID = ?"), *f.depotId);
+        t.poe(d.semIndice(QStringLiteral("P.DEPOT_ID")) + QStringLiteral(" = ?"), *f.depotId);
     if (!f.placa.isEmpty())
         t.poe(QStringLiteral("P.PRECAD_PLACA = ?"), f.placa);
     return t;
@@ -139,7 +141,7 @@ QList<PreCadastroAberto> preCadastrosAbertos(db::Connection& c, const FiltroPreC
     const QString momento = momentoDaLista(c, agora, valores);
     Termos t;
     if (filtro.depotId)
-        t.poe(QStringLiteral("P.DEPOT_ID = ?"), *filtro.depotId);
+        t.poe(d.semIndice(QStringLiteral("P.DEPOT_ID")) + QStringLiteral(" = ?"), *filtro.depotId);
     if (!filtro.placa.isEmpty())
         t.poe(QStringLiteral("P.PRECAD_PLACA = ?"), filtro.placa);
     if (!filtro.booking.isEmpty())
@@ -157,7 +159,7 @@ QList<PreCadastroAberto> preCadastrosAbertos(db::Connection& c, const FiltroPreC
                        "FROM PRECADASTRO P "
                        "JOIN TRANSPORT TR ON TR.TRANSP_ID = P.TRANSP_ID "
                        "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                       "JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID "
+                       "JOIN DEPOSITOS D ON D.DEPOT_ID = ") + d.semIndice(QStringLiteral("P.DEPOT_ID")) + QStringLiteral(" "
                        "LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
                        "LEFT JOIN ARMADOR AB ON AB.ARM_ID = B.ARM_ID "
                        "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = B.CLIENTE_ID "
@@ -242,10 +244,13 @@ qint64 TotaisPreCadastros::totalOutros() const
 
 TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCadastros& filtro)
 {
-    const Termos t = termosDosTotais(filtro);
+    const Termos t = termosDosTotais(c.dialect(), filtro);
     // SQLite would read the other kinds' rows depot by depot through the pre-registrations' depot
     // index, every closed row included: the join must not drive, so each depot reads the open rows.
     const QString semDeposito = c.dialect().semIndice(QStringLiteral("P.DEPOT_ID"));
+    // Nor may the bookings drive the export totals: SQLite would walk every booking of the history (by
+    // cargo) into the open rows' booking index; each open row looks its booking up by key instead.
+    const QString semBooking = c.dialect().semIndice(QStringLiteral("P.BKG_ID"));
     const QString abertos = QStringLiteral(" WHERE P.PRECAD_COMPLETED = 'F'");
     // Both blocks of the other kinds take the filter's values, one after the other.
     const QVariantList duasVezes = t.valores + t.valores;
@@ -256,7 +261,7 @@ TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCa
         QStringLiteral("SELECT D.DEPOT_CODE, A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
                        "FROM PRECADASTRO P "
                        "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                       "JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                       "JOIN BOOKING B ON B.BKG_ID = ") + semBooking + QStringLiteral(" "
                        "JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
                        "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID "
                        "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID") +
@@ -269,7 +274,7 @@ TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCa
         c,
         QStringLiteral("SELECT NULL AS DEPOT_CODE, A.ARM_CODE, NULL AS TYPE_CODE, NULL AS TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
                        "FROM PRECADASTRO P "
-                       "JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                       "JOIN BOOKING B ON B.BKG_ID = ") + semBooking + QStringLiteral(" "
                        "JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
                        "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID") +
             abertos + QStringLiteral(" AND P.PRECAD_TIPO = 'EXP'") + t.sql +

@@ -353,10 +353,32 @@ qint64 incluiFaixa(db::Connection& c, qint64 armId, int depotId, const QString& 
         if (!caixa.isValid())
             throw Recusa(QStringLiteral("Referência não cadastrada !"));
         const qint64 alcId = caixa.toLongLong();
-        const QString insere = QStringLiteral("INSERT INTO ARMADOR_LACRE_ITEM (ALC_ID, ITE_NUM_LACRE, CRUN_ID, CRUN_NUMERO, ITE_DATA, USUA_LOGIN, "
-                                              "ITE_NUMERO_LACRE, DEPOT_ID) VALUES (?, ?, NULL, NULL, NULL, ?, ?, ?)");
-        for (qint64 n : numerosDaFaixa(f.inicial, f.final_, f.passo))
-            c.exec(insere, {alcId, textoLacre(n, f.largura, ini, fin), usuario, n, depotId});
+        // A range may hold tens of thousands of seals: they go in blocks of rows per statement, so the
+        // save costs the rows' writes rather than a round of binding and running per seal. The blocks
+        // stay small: SQLite finds each value's place among the statement's markers one by one, so a
+        // statement's binding grows with the square of its values.
+        const QString cabeca = QStringLiteral("INSERT INTO ARMADOR_LACRE_ITEM (ALC_ID, ITE_NUM_LACRE, CRUN_ID, CRUN_NUMERO, ITE_DATA, USUA_LOGIN, "
+                                              "ITE_NUMERO_LACRE, DEPOT_ID) VALUES ");
+        const QString linha = QStringLiteral("(?, ?, NULL, NULL, NULL, ?, ?, ?)");
+        constexpr qsizetype kBloco = 25;
+        QHash<qsizetype, QString> sentencas;   // by the number of rows, so each text is prepared once
+        const QList<qint64> numeros = numerosDaFaixa(f.inicial, f.final_, f.passo);
+        for (qsizetype i = 0; i < numeros.size(); i += kBloco) {
+            const qsizetype n = std::min(kBloco, numeros.size() - i);
+            QString& sql = sentencas[n];
+            if (sql.isEmpty()) {
+                QStringList linhas;
+                linhas.reserve(n);
+                for (qsizetype k = 0; k < n; ++k)
+                    linhas << linha;
+                sql = cabeca + linhas.join(QStringLiteral(", "));
+            }
+            QVariantList valores;
+            valores.reserve(n * 5);
+            for (qsizetype k = i; k < i + n; ++k)
+                valores << alcId << textoLacre(numeros.at(k), f.largura, ini, fin) << usuario << numeros.at(k) << depotId;
+            c.exec(sql, valores);
+        }
         loga(c, QStringLiteral("Ref: ") + referencia.trimmed(), rotina, QStringLiteral("Inclusao"), usuario);
         return alcId;
     });
