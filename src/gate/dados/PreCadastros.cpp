@@ -343,7 +343,7 @@ TotaisPreCadastros totaisDaGravacaoPreCadastro(db::Connection& c, std::optional<
 {
     FiltroTotaisPreCadastros f;
     f.depotId = depotId;
-    const Termos t = termosDosTotais(f);
+    const Termos t = termosDosTotais(c.dialect(), f);
     const QString abertos = QStringLiteral(" WHERE P.PRECAD_COMPLETED = 'F'");
     const QString exportacao = abertos + QStringLiteral(" AND P.PRECAD_TIPO = 'EXP'");
     const QString outros = abertos + QStringLiteral(" AND (P.PRECAD_TIPO < 'EXP' OR P.PRECAD_TIPO > 'EXP')");
