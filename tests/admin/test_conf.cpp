@@ -1,5 +1,7 @@
 // The configuration list and edit form on the real forms, on both engines.
 #include "admin/frmConf.h"
+#include "common/dados/Configuracao.h"
+#include "platform/db/Migrations.h"
 #include "support/Acessos.h"
 
 #include <QCheckBox>
@@ -18,6 +20,8 @@ namespace {
 
 class Conf : public TesteAcesso {
 protected:
+    Conf() { comConfiguracao = false; }
+
     void SetUp() override
     {
         TesteAcesso::SetUp();
@@ -78,8 +82,7 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
 {
     abre();
     EXPECT_EQ(lista->windowTitle(), QStringLiteral("Configuração - Cadastro"));
-    // The row of no depot that a new database holds is not listed; Alterar on an empty list opens
-    // nothing.
+    // A new database holds no row; Alterar on an empty list opens nothing.
     EXPECT_EQ(lista->grade()->model()->rowCount(), 0);
     clica(lista, QStringLiteral("cmdAlterar"));
     EXPECT_EQ(lista->edicao(), nullptr);
@@ -112,7 +115,7 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
             poe(e, QString::fromLatin1(p.caixa), QString::fromUtf8(p.texto));
         }
     }
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")), 0);
     prompts.limpa();
 
     poe(e, QStringLiteral("txtNome"), QStringLiteral("Marvel Containers d'Oeste"));
@@ -157,6 +160,81 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
     EXPECT_EQ(m->index(0, 0).data().toString(), QString::number(id));
     EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("SSZ"));
     EXPECT_EQ(m->index(0, 2).data().toString(), QStringLiteral("MARVEL CONTAINERS DOESTE"));
+
+    // The row the administrator made is the one every reader takes, and it numbers the gates from 1.
+    EXPECT_EQ(dados::QtdCopiasIntercambio(db(), QStringLiteral("REC")), 2);
+    EXPECT_EQ(dados::apelidoEmpresa(db()), QStringLiteral("MARVEL"));
+    EXPECT_EQ(db().transaction([&] { return dados::proximoIntercambio(db()); }), 1);
+    EXPECT_EQ(linha(id).value(QStringLiteral("CONF_INTERCAMBIO")).toInt(), 1);
+}
+
+// A database upgraded with the old schema's row of no depot still alone, which has numbered gate
+// movements: the administrator's first row takes its place and its counter, and the numbers go on.
+TEST_P(Conf, TheFirstSavedRowTakesOverTheCounterOfTheOldRowOfNoDepot)
+{
+    executa(QStringLiteral("INSERT INTO CONFIGURACAO (CONF_INTERCAMBIO) VALUES (12)"));
+    abre();
+    EXPECT_EQ(lista->grade()->model()->rowCount(), 0);
+    clica(lista, QStringLiteral("cmdIncluir"));
+    QWidget* e = edicao();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtDepot"), QStringLiteral("ssz"));
+    foca(e, QStringLiteral("txtApelido"));
+    poe(e, QStringLiteral("txtApelido"), QStringLiteral("marvel"));
+    poe(e, QStringLiteral("txtApelidoCompleto"), QStringLiteral("ltda"));
+    poe(e, QStringLiteral("txtPath"), QStringLiteral("/f"));
+    poe(e, QStringLiteral("txtPathTermo"), QStringLiteral("/t"));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO WHERE DEPOT_ID = ?"), {santos}), 12);
+    EXPECT_EQ(dados::apelidoEmpresa(db()), QStringLiteral("MARVEL"));
+    EXPECT_EQ(db().transaction([&] { return dados::proximoIntercambio(db()); }), 13);
+}
+
+// The upgrade of a database made with the old schema's seeded row of no depot.
+TEST_P(Conf, TheUpgradeRemovesTheSeededRowAndKeepsTheHighestCounterOnTheFirstRow)
+{
+    const auto ms = db::migracoesEmbutidas();
+    qsizetype antes = -1;
+    for (qsizetype i = 0; i < ms.size(); ++i)
+        if (ms[i].nome.contains(QLatin1String("configuracao_sem_linha_semeada")))
+            antes = i;
+    ASSERT_GT(antes, 0);
+    const struct {
+        const char* caso;
+        QVariant semeada;     // the seeded row's counter
+        QVariant primeira;    // the administrator's row's counter; invalid: no such row
+        int linhas;           // rows left
+        QVariant contador;    // counter of the first row left
+    } casos[] = {
+        {"nothing numbered yet", 0, QVariant(), 0, QVariant()},
+        {"numbered alone: kept", 12, QVariant(), 1, 12},
+        {"the seeded counter is higher", 57, 0, 1, 57},
+        {"the administrator's counter is higher", 5, 9, 1, 9},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        auto velho = BancoDeTeste::cria(GetParam(), false);
+        ASSERT_TRUE(velho);
+        db::Connection& c = velho->conexao();
+        db::aplicaMigracoes(c, ms.mid(0, antes));
+        c.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = ?"), {k.semeada});
+        if (k.primeira.isValid()) {
+            const int d = c.scalar(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES ('SSZ', 'SSZ', 1) "
+                                                  "RETURNING DEPOT_ID"))
+                              .toInt();
+            c.exec(QStringLiteral("INSERT INTO CONFIGURACAO (DEPOT_ID, CONF_APELIDO, CONF_INTERCAMBIO) VALUES (?, 'MARVEL', ?)"),
+                   {d, k.primeira});
+        }
+        db::aplicaMigracoes(c, ms);
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")).toInt(), k.linhas);
+        if (k.linhas == 0)
+            continue;
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO ORDER BY CONF_ID LIMIT 1")).toInt(), k.contador.toInt());
+        if (k.primeira.isValid())
+            EXPECT_EQ(dados::apelidoEmpresa(c), QStringLiteral("MARVEL"));
+    }
 }
 
 TEST_P(Conf, AChangeKeepsTheCounterAndBlankTargetsAndAnotherDepotGetsARowOfItsOwn)
