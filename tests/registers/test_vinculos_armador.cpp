@@ -38,7 +38,7 @@ protected:
     qint64 arm = 0;
 };
 
-TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeChangesTheRowItOpened)
+TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeSavesByTheCombination)
 {
     const qint64 t1 = registro(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME) VALUES ('T1', 'TERMINAL UM') RETURNING TERM_ID"), {});
     registro(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME) VALUES ('T2', 'TERMINAL DOIS') RETURNING TERM_ID"), {});
@@ -89,28 +89,42 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeChangesTheRowIt
     const qint64 novo = e->gradeTransportes()->valor(0).toLongLong();
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {novo}).toDouble(), 1250.75);
 
-    // Changing the first row's size changes that row; onto the other row's terminal and size, refused.
+    // A change works on the combination, not on the row it opened: a new size adds the row of that
+    // combination, and another row's terminal and size changes that row; the opened row stays.
     e->gradeTransportes()->vaiParaValor(QStringLiteral("ARM_TRANSP_ID"), existente);
     clica(e, QStringLiteral("cmdAltTransp"));
     f = editor<frmTranspArm>();
     ASSERT_TRUE(f);
     EXPECT_EQ(texto(f, QStringLiteral("txtTpTransp")), QStringLiteral("T1"));
     escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
+    digita(f, QStringLiteral("txtVlr"), QStringLiteral("300"));
     clica(f, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_TAM FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toString(), QStringLiteral("40"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_ID = ?"), {arm}), 2);
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Inclusao"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_ID = ?"), {arm}), 3);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE TERM_ID = ? AND ARM_TRANSP_TAM = '40'"), {t1})
+                         .toDouble(),
+                     300);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_TAM FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toString(), QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toDouble(), 0);
     e->gradeTransportes()->vaiParaValor(QStringLiteral("ARM_TRANSP_ID"), existente);
     clica(e, QStringLiteral("cmdAltTransp"));
     f = editor<frmTranspArm>();
     ASSERT_TRUE(f);
+    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
     digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("T2"));
     foca(f, QStringLiteral("txtVlr"));
+    digita(f, QStringLiteral("txtVlr"), QStringLiteral("9"));
     prompts.limpa();
     clica(f, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Tipo de Transporte já Cadastrado !")});
-    clica(f, QStringLiteral("cmdSair"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_ID = ?"), {arm}), 3);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {novo}).toDouble(), 9);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_TAM FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toString(), QStringLiteral("20"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT TERM_ID FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toLongLong(), t1);
 
     // Deleting: asked by the terminal code, deleted with its log row.
+    e->gradeTransportes()->vaiParaValor(QStringLiteral("ARM_TRANSP_ID"), existente);
     const qint64 antes = logs();
     prompts.responde({false, true});
     clica(e, QStringLiteral("cmdExcTransp"));
@@ -119,7 +133,8 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeChangesTheRowIt
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}), 0);
     EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("T1"), QStringLiteral("Vl.Transporte - Talvik"), QStringLiteral("Exclusao"),
                                         QStringLiteral("TESTE"), QStringLiteral("Tp.Transporte")}));
-    prompts.responde({true});
+    prompts.responde({true, true});
+    clica(e, QStringLiteral("cmdExcTransp"));
     clica(e, QStringLiteral("cmdExcTransp"));
     prompts.limpa();
     clica(e, QStringLiteral("cmdAltTransp"));
