@@ -251,7 +251,6 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
         if (n && *n > 0 && *n < 1e6)
             txtMascLacre->setMaxLength(int(std::nearbyint(*n)));
     });
-    connect(cboTipo, &QComboBox::currentIndexChanged, this, &frmZIRArmador::tipoMudou);
     connect(chkRepTp, &QCheckBox::toggled, this, &frmZIRArmador::tpMudou);
     for (QLineEdit* c : {txtArmLivre, txtNDiasOffHire, txtNDiasOnHire, txtPeriodos})
         filtroNumerico(c, QStringLiteral("Erro"));
@@ -1069,18 +1068,6 @@ QWidget* frmZIRArmador::montaCargasServicos()
 // ---------------------------------------------------------------------------------------------------
 // Load, checks, save
 
-void frmZIRArmador::tipoMudou()
-{
-    // The reservation days belong to lessors.
-    const bool leasing = cboTipo->currentIndex() != 0;
-    if (!leasing) {
-        txtNDiasOnHire->clear();
-        txtNDiasOffHire->clear();
-    }
-    txtNDiasOnHire->setEnabled(leasing);
-    txtNDiasOffHire->setEnabled(leasing);
-}
-
 void frmZIRArmador::tpMudou()
 {
     const bool tp = chkRepTp->isChecked();
@@ -1108,12 +1095,18 @@ void frmZIRArmador::carregaAlteracao()
     const auto linha = tabela().le(banco(), id(), campos.colunas());
     if (linha) {
         campos.carrega(*linha);
-        const QVariant tipo = linha->value(QStringLiteral("ARM_TYPE"));
-        if (tipo.toString().trimmed() == QLatin1String("L")) {
+        // The reservation days belong to lessors; only the load sets them (choosing another type
+        // later leaves them as they are).
+        const QString tipo = linha->value(QStringLiteral("ARM_TYPE")).toString().trimmed();
+        if (tipo == QLatin1String("L")) {
             txtNDiasOnHire->setText(QString::number(linha->value(QStringLiteral("ARM_ONHIRE_DIAS")).toLongLong()));
             txtNDiasOffHire->setText(QString::number(linha->value(QStringLiteral("ARM_OFFHIRE_DIAS")).toLongLong()));
+        } else if (tipo == QLatin1String("A")) {
+            txtNDiasOnHire->clear();
+            txtNDiasOffHire->clear();
         }
-        tipoMudou();
+        txtNDiasOnHire->setEnabled(tipo != QLatin1String("A"));
+        txtNDiasOffHire->setEnabled(tipo != QLatin1String("A"));
         // The TP process's two values show only for a line that runs it; a line without it shows
         // zeros; any other stored mark leaves them as they are.
         const QString tp = linha->value(QStringLiteral("ARM_TP")).toString().trimmed();

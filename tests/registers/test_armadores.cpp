@@ -189,6 +189,11 @@ TEST_P(Armadores, AStoredLineLoadsAsItsRecordSaysAndKeepsWhatBlankBoxesLeave)
     EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboMoeda"))->currentText(), QStringLiteral("EUR"));
     EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtNDiasOnHire"))->isEnabled());
     EXPECT_EQ(texto(e, QStringLiteral("txtNDiasOnHire")), QString());
+    // Only the load sets the reservation days: choosing another type leaves the boxes as they are.
+    escolhe(e, QStringLiteral("cboTipo"), QStringLiteral("LEASING"));
+    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtNDiasOnHire"))->isEnabled());
+    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtNDiasOffHire"))->isEnabled());
+    escolhe(e, QStringLiteral("cboTipo"), QStringLiteral("ARMADOR"));
     EXPECT_FALSE(acha<QCheckBox>(e, QStringLiteral("chkRepTp"))->isChecked());
     EXPECT_EQ(texto(e, QStringLiteral("txtVlrPercTp")), QStringLiteral("0"));
     EXPECT_EQ(texto(e, QStringLiteral("txtVlrHHImp")), QStringLiteral("0,00"));
