@@ -75,6 +75,12 @@ Campo& Campo::mantemSeVazio()
     return *this;
 }
 
+Campo& Campo::guardaBrancos()
+{
+    guardaBrancos_ = true;
+    return *this;
+}
+
 Campo& Campo::semAparar()
 {
     carga_ = SemNormalizar;
@@ -171,7 +177,9 @@ bool Campo::vazio() const
 QVariant Campo::valor() const
 {
     const QVariant b = bruto();
-    if (b.isNull() || (b.typeId() == QMetaType::QString && b.toString().trimmed().isEmpty()))
+    if (b.isNull() || (b.typeId() == QMetaType::QString && b.toString().isEmpty()))
+        return vazioNulo_ ? nulo() : converte(QVariant(QString()));
+    if (b.typeId() == QMetaType::QString && b.toString().trimmed().isEmpty() && !guardaBrancos_)
         return vazioNulo_ ? nulo() : converte(QVariant(QString()));
     return converte(b);
 }
@@ -667,6 +675,14 @@ std::optional<double> leNumero(const QString& texto)
             return v;
     }
     return std::nullopt;
+}
+
+std::optional<double> leNumeroSemSinal(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
+        return std::nullopt;
+    return leNumero(t);
 }
 
 }  // namespace qv

@@ -64,6 +64,9 @@ public:
     Campo& soInclusao();
     // Left empty on a changed row, the field is not written: the stored value stays (a remark, a secret).
     Campo& mantemSeVazio();
+    // A text of blanks only is stored as the normalisation leaves it (blanks kept when it does not
+    // trim), not as an empty text.
+    Campo& guardaBrancos();
     // Loaded text is shown as stored (default: spaces at both ends removed).
     Campo& semAparar();
     // Loaded text is shown normalised this way (default: AparaEspacos).
@@ -113,6 +116,7 @@ protected:
     unsigned carga_ = AparaEspacos;
     bool comoMostra_ = false;
     bool qualquerValor_ = false;
+    bool guardaBrancos_ = false;
     QString obrigatorio_;
     QList<std::function<QString(const QVariant&)>> testes_;
     QString mensagemUnico_;
@@ -196,5 +200,8 @@ private:
 // A number typed in a box: the workstation's number format first, then the Brazilian one, then the
 // plain one ("12,5", "12.5" and "1.234,5" all read); nullopt when the text is not a number.
 std::optional<double> leNumero(const QString& texto);
+// The same for a box whose number is read with "0" put in front of its text: a sign before the digits
+// makes it unreadable (nullopt), so a negative amount is never taken.
+std::optional<double> leNumeroSemSinal(const QString& texto);
 
 }  // namespace qv

@@ -522,7 +522,10 @@ TEST_P(TabelaPreco, TheStepEditorKeepsFractionsAndAppliesTheDivisorRuleOfItsLine
     } passos[] = {
         {QString(), QString(), QStringLiteral("Por favor digitar a Qtde Horas !")},
         {QStringLiteral("x"), QString(), QStringLiteral("Somente números !")},
+        // A sign makes the text unreadable: no negative hours or quantity.
+        {QStringLiteral("-2,5"), QString(), QStringLiteral("Somente números !")},
         {QStringLiteral("2,5"), QString(), QStringLiteral("Por favor digitar a Qtd/Area !")},
+        {QStringLiteral("2,5"), QStringLiteral("-1"), QStringLiteral("Somente números !")},
         {QStringLiteral("2,5"), QStringLiteral("0"), QStringLiteral("Qtd/Area não pode ser zero!")},
         {QStringLiteral("2,5"), QStringLiteral("0,00"), QStringLiteral("Qtd/Area não pode ser zero!")},
     };
