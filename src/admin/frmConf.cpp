@@ -183,7 +183,7 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     auto* txtCopiaPreRec = caixa(operacional, QStringLiteral("txtCopiaPreRec"), 1);
     auto* txtCopiaPreLibDry = caixa(operacional, QStringLiteral("txtCopiaPreLibDry"), 1);
     auto* txtCopiaPreLibRef = caixa(operacional, QStringLiteral("txtCopiaPreLibRef"), 1);
-    auto* txtVlDiesel = caixa(operacional, QStringLiteral("txtVlDiesel"), 9);
+    auto* txtVlDiesel = caixa(operacional, QStringLiteral("txtVlDiesel"), 5);
     auto* txtNomeImp = caixa(operacional, QStringLiteral("txtNomeImp"), 200);
     auto* txtPath = caixa(operacional, QStringLiteral("txtPath"), 200);
     auto* txtPathTermo = caixa(operacional, QStringLiteral("txtPathTermo"), 200);
@@ -317,17 +317,24 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
                                {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
                                 .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID")});
     campos.par(depot_, QStringLiteral("DEPOT_ID")).obrigatorio(QStringLiteral("Favor informar o Deposito !"));
-    campos.texto(txtApelido, QStringLiteral("CONF_APELIDO")).obrigatorio(QStringLiteral("Favor informar o Apelido !"));
-    campos.texto(txtApelidoCompleto, QStringLiteral("CONF_APELIDO_COMP")).obrigatorio(QStringLiteral("Favor informar o Apelido Completo !"));
+    // The company's texts keep their blanks: capitals without apostrophes, shown as stored (the
+    // registered name trimmed).
+    const unsigned textoEmpresa = Maiusculas | SemApostrofos;
+    campos.texto(txtApelido, QStringLiteral("CONF_APELIDO")).normaliza(textoEmpresa).semAparar().obrigatorio(QStringLiteral("Favor informar o Apelido !"));
+    campos.texto(txtApelidoCompleto, QStringLiteral("CONF_APELIDO_COMP"))
+        .normaliza(textoEmpresa)
+        .semAparar()
+        .obrigatorio(QStringLiteral("Favor informar o Apelido Completo !"));
     const unsigned caminho = AparaEspacos | SemApostrofos;
     campos.texto(txtPath, QStringLiteral("CONF_PATH")).normaliza(caminho).obrigatorio(QStringLiteral("Favor informar local das fotos !"));
     campos.texto(txtPathTermo, QStringLiteral("CONF_TERMO_LOCAL")).normaliza(caminho).obrigatorio(QStringLiteral("Favor informar local do Termo !"));
     campos.texto(txtPathMobile, QStringLiteral("CONF_PATH_COLETOR")).normaliza(caminho);
-    campos.texto(txtNome, QStringLiteral("CONF_FIRMA"));
-    campos.texto(txtEnd2, QStringLiteral("CONF_ENDERECO"));
-    campos.texto(txtEnd3, QStringLiteral("CONF_TELEFONES"));
-    campos.texto(txtCep, QStringLiteral("CONF_CEP"));
-    campos.mascara(rozCNPJ, QStringLiteral("CONF_CGC"), kCnpj).guardaComoMostra();
+    campos.texto(txtNome, QStringLiteral("CONF_FIRMA")).normaliza(textoEmpresa).aoCarregar(Maiusculas | AparaEspacos);
+    campos.texto(txtEnd2, QStringLiteral("CONF_ENDERECO")).normaliza(textoEmpresa).semAparar();
+    campos.texto(txtEnd3, QStringLiteral("CONF_TELEFONES")).normaliza(textoEmpresa).semAparar();
+    campos.texto(txtCep, QStringLiteral("CONF_CEP")).normaliza(textoEmpresa).semAparar();
+    // The CNPJ's mask comes with a stored row (null included); a new row's box takes what is typed.
+    campos.mascara(rozCNPJ, QStringLiteral("CONF_CGC"), kCnpj).guardaComoMostra().mascaraSoAoCarregar();
     campos.rotulo(lbIntercambio, QStringLiteral("CONF_INTERCAMBIO"));
     campos.texto(txtEmail, QStringLiteral("CONF_EMAIL"));
     // Copy counts: an empty box stores 0.
@@ -389,7 +396,6 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
 
     if (lista_)
         lista_->setEnabled(false);
-    defineMascara(rozCNPJ, kCnpj);
     carrega();
 }
 

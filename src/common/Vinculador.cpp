@@ -106,6 +106,13 @@ Campo& Campo::guardaComoMostra()
     return *this;
 }
 
+Campo& Campo::mascaraSoAoCarregar()
+{
+    mascaraSoAoCarregar_ = true;
+    declaracaoMudou();
+    return *this;
+}
+
 Campo& Campo::rotulo(QString texto)
 {
     rotulo_ = std::move(texto);
@@ -278,7 +285,13 @@ public:
     {
         caixa_->setInputMask(QString());
         caixa_->clear();
-        defineMascara(caixa_, mascara_);
+        if (!mascaraSoAoCarregar_)
+            defineMascara(caixa_, mascara_);
+    }
+    void declaracaoMudou() override
+    {
+        if (mascaraSoAoCarregar_)
+            caixa_->setInputMask(QString());
     }
 
 protected:
@@ -407,6 +420,11 @@ protected:
         if (combo_->currentIndex() < 0)
             return {};
         return porTexto_ ? QVariant(combo_->currentText()) : combo_->currentData();
+    }
+    // Left empty where the column takes no null: an empty text.
+    QVariant converte(const QVariant& b) const override
+    {
+        return b.typeId() == QMetaType::QString ? QVariant(naoNulo(b.toString())) : b;
     }
 
 private:

@@ -73,6 +73,9 @@ public:
     Campo& aoCarregar(unsigned normalizacao);
     // A masked box stores its text as it shows it, placeholders included, even when nothing is typed.
     Campo& guardaComoMostra();
+    // A masked box gets its mask only when a stored row is shown: on a new row it has none and takes
+    // (and stores) what is typed.
+    Campo& mascaraSoAoCarregar();
     // A check box shows marked whenever a value is stored, whatever it is.
     Campo& marcadoSeHouverValor();
     // The label the messages name this field by (default: the buddy label's text).
@@ -95,6 +98,8 @@ public:
     virtual void limpa() = 0;
     // Writes the normalised text back into the widget (what the save does before it writes).
     virtual void aplicaNormalizacao() {}
+    // A declaration changed what the widget shows before anything is loaded.
+    virtual void declaracaoMudou() {}
     QString nome() const;
 
 protected:
@@ -117,6 +122,7 @@ protected:
     bool comoMostra_ = false;
     bool qualquerValor_ = false;
     bool guardaBrancos_ = false;
+    bool mascaraSoAoCarregar_ = false;
     QString obrigatorio_;
     QList<std::function<QString(const QVariant&)>> testes_;
     QString mensagemUnico_;

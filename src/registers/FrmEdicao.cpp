@@ -106,7 +106,9 @@ void FrmEdicao::inicia()
 
 void FrmEdicao::carregaAlteracao()
 {
-    if (const auto linha = tabela_.le(banco(), id_, campos.colunas()))
+    const auto linha = tabela_.le(banco(), id_, campos.colunas());
+    linhaLida_ = linha.has_value();
+    if (linha)
         campos.carrega(*linha);
 }
 

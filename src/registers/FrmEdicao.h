@@ -65,6 +65,8 @@ protected:
     // deleted meanwhile leaves them empty; a save adds it again). May throw DbError.
     virtual void carregaAlteracao();
     virtual void carregaInclusao() {}
+    // After the base's carregaAlteracao: whether the row was there to be read.
+    bool linhaLida() const { return linhaLida_; }
     // The save's checks, in order, each with its message and focus; false stops the save. By default
     // the declared fields' checks.
     virtual bool valida();
@@ -99,6 +101,7 @@ private:
     QPointer<FrmNavegacao> navegacao_;
     bool alteracao_ = false;
     bool iniciado_ = false;
+    bool linhaLida_ = false;
     qint64 id_ = 0;
 };
 

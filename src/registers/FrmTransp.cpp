@@ -88,6 +88,8 @@ frmZIRTransp::frmZIRTransp(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
     poeCampo(g, 1, 0, QStringLiteral("Código "), txtCode);
     cboPar = new QComboBox(quadro);
     cboPar->setObjectName(QStringLiteral("cboPar"));
+    cboPar->setEditable(true);
+    cboPar->setInsertPolicy(QComboBox::NoInsert);
     cboPar->addItems({QStringLiteral("SIM"), QStringLiteral("NAO")});
     cboPar->setCurrentIndex(-1);
     poeCampo(g, 1, 2, QStringLiteral("Parceiro"), cboPar);

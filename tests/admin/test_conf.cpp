@@ -92,6 +92,7 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
     ASSERT_TRUE(e);
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Configuração do Sistema"));
     EXPECT_FALSE(lista->isEnabled());
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("rozCNPJ"))->inputMask(), QString());
     const struct {
         const char* caixa;
         const char* texto;
@@ -99,7 +100,7 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
     } passos[] = {
         {"txtDepot", "ssz", "Favor informar o Deposito !"},
         {"txtApelido", "marvel", "Favor informar o Apelido !"},
-        {"txtApelidoCompleto", "containers ltda", "Favor informar o Apelido Completo !"},
+        {"txtApelidoCompleto", "containers ltda ", "Favor informar o Apelido Completo !"},
         {"txtPath", " /srv/Fotos ", "Favor informar local das fotos !"},
         {"txtPathTermo", "/srv/Termos d'agua", "Favor informar local do Termo !"},
     };
@@ -119,6 +120,7 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
     prompts.limpa();
 
     poe(e, QStringLiteral("txtNome"), QStringLiteral("Marvel Containers d'Oeste"));
+    poe(e, QStringLiteral("txtEnd2"), QStringLiteral(" rua do porto, 1 "));
     poe(e, QStringLiteral("txtCopiaInterIn"), QStringLiteral("2"));
     poe(e, QStringLiteral("txtVlDiesel"), QStringLiteral("5,5"));
     poe(e, QStringLiteral("txtGI20Pes"), QStringLiteral("10"));
@@ -131,7 +133,6 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
     ASSERT_GT(id, 0);
     const QVariantMap c = linha(id);
     EXPECT_EQ(c.value(QStringLiteral("CONF_APELIDO")).toString(), QStringLiteral("MARVEL"));
-    EXPECT_EQ(c.value(QStringLiteral("CONF_APELIDO_COMP")).toString(), QStringLiteral("CONTAINERS LTDA"));
     EXPECT_EQ(c.value(QStringLiteral("CONF_FIRMA")).toString(), QStringLiteral("MARVEL CONTAINERS DOESTE"));
     EXPECT_EQ(c.value(QStringLiteral("CONF_INTERCAMBIO")).toInt(), 0);
     // Folder names keep their case (they are told apart by it), without apostrophes.
@@ -148,7 +149,11 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
     EXPECT_EQ(c.value(QStringLiteral("CONF_MSG_MOBILE_PUBLIC_AREA")).toString(), QString());
     EXPECT_FALSE(c.value(QStringLiteral("CONF_MSG_MOBILE_PUBLIC_AREA")).isNull());
     EXPECT_EQ(c.value(QStringLiteral("CONF_EMAIL")).toString(), QString());
-    EXPECT_EQ(c.value(QStringLiteral("CONF_CGC")).toString(), QStringLiteral("__.___.___/____-__"));
+    // A new row's CNPJ box has no mask: untouched, it stores an empty text.
+    EXPECT_EQ(c.value(QStringLiteral("CONF_CGC")).toString(), QString());
+    // The company's texts keep their blanks.
+    EXPECT_EQ(c.value(QStringLiteral("CONF_ENDERECO")).toString(), QStringLiteral(" RUA DO PORTO, 1 "));
+    EXPECT_EQ(c.value(QStringLiteral("CONF_APELIDO_COMP")).toString(), QStringLiteral("CONTAINERS LTDA "));
     EXPECT_EQ(c.value(QStringLiteral("CONF_TAB_REP_OFF")).toString(), QStringLiteral("F"));
     EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("SSZ"), QStringLiteral("Configuracao - Talvik"), QStringLiteral("Inclusao"),
                                         QStringLiteral("TESTE"), QStringLiteral("Configuracao")}));

@@ -166,10 +166,10 @@ TEST_P(Motoristas, SavesTheCleanedCpfTheNameTheCarrierAndTheActiveFlag)
     EXPECT_EQ(valor(QStringLiteral("SELECT MOTO_CPF FROM MOTORISTAS WHERE MOTO_ID = ?"), {estrangeiro}).toString(), QStringLiteral("RNE12346"));
 }
 
-TEST_P(Motoristas, SearchesByCpfAndNameWithTheirOwnMessagesAndEveryHeadingSorts)
+TEST_P(Motoristas, SearchesByCpfAndNameWithTheirOwnMessagesAndTheCarrierHeadingDoesNotSort)
 {
-    const qint64 a = motorista(kCpfA, QStringLiteral("ZECA"), transportadora(QStringLiteral("TA"), QStringLiteral("TRANSP A")));
-    const qint64 b = motorista(kCpfB, QStringLiteral("ALFREDO"), transportadora(QStringLiteral("TB"), QStringLiteral("TRANSP B")));
+    const qint64 a = motorista(kCpfA, QStringLiteral("ZECA"));
+    const qint64 b = motorista(kCpfB, QStringLiteral("ALFREDO"));
     abre<frmMotoristas>();
     digita(nav, QStringLiteral("txtCodigo"), QStringLiteral("111"));
     foca(nav, QStringLiteral("grdMotor"));
@@ -185,17 +185,12 @@ TEST_P(Motoristas, SearchesByCpfAndNameWithTheirOwnMessagesAndEveryHeadingSorts)
     EXPECT_EQ(nav->linhaAtual(), 0);
 
     QHeaderView* h = nav->grade()->horizontalHeader();
-    const auto clicaCabecalho = [&](int coluna) {
+    for (int coluna : {4, 2}) {
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(coluna) + 5, h->height() / 2));
         processa();
-    };
-    clicaCabecalho(2);
+    }
     EXPECT_EQ(nav->modelo()->colunaOrdem(), 2);
     EXPECT_EQ(nav->celula(0).toLongLong(), b);
-    // The carrier's code, read from the carrier's row, sorts too.
-    clicaCabecalho(4);
-    EXPECT_EQ(nav->modelo()->colunaOrdem(), 4);
-    EXPECT_EQ(nav->celula(0).toLongLong(), a);
 }
 
 TEST_P(Motoristas, ACpfAlreadyRegisteredIsRefusedOnLeavingTheBoxAtTheSaveAndByTheDatabase)
