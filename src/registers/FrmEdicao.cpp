@@ -128,6 +128,11 @@ QString FrmEdicao::documento() const
     return c ? c->valor().toString() : QString();
 }
 
+dados::Tabela::Gravado FrmEdicao::gravaLinha(db::Connection& c, const QList<Valor>& valores)
+{
+    return tabela_.grava(c, id_, valores);
+}
+
 void FrmEdicao::gravar()
 {
     QList<Valor> vs;
@@ -148,7 +153,7 @@ void FrmEdicao::gravar()
             return true;
         })
         .grava([&](db::Connection& c) {
-            const dados::Tabela::Gravado g = tabela_.grava(c, id_, vs);
+            const dados::Tabela::Gravado g = gravaLinha(c, vs);
             gravado = g.id;
             GravaLog(def_.documentoEhId ? QString::number(g.id) : documento(), def_.rotina, g.incluido ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
                      sessao().UsuarioLogin, def_.programa);

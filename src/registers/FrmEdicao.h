@@ -75,6 +75,9 @@ protected:
     virtual QList<Valor> valores();
     // The log row's document: by default the value of the definition's colunaDocumento field.
     virtual QString documento() const;
+    // Writes the row inside the save's transaction: by default the row of the form's id is changed,
+    // or a row added when there is none.
+    virtual dados::Tabela::Gravado gravaLinha(db::Connection& c, const QList<Valor>& valores);
 
     // The fields of the register's row.
     Vinculador campos;

@@ -443,7 +443,7 @@ TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationCh
     (void)pinA;
 }
 
-TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndChangedInPlace)
+TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndAChangeOfPairAddsANotice)
 {
     const qint64 santos = registro(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRSSZ', 'SANTOS') RETURNING PORT_ID"), {});
     const qint64 rio = registro(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRRIO', 'RIO') RETURNING PORT_ID"), {});
@@ -493,8 +493,15 @@ TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndChangedInPlace
     clica(e, QStringLiteral("cmdSair"));
     prompts.limpa();
 
-    // A change of port changes the notice it opened: same id, same date.
-    e = altera(QStringLiteral("txtCodigo"), QStringLiteral("BRSSZ"));
+    // A change of port adds a notice for the new pair, dated anew, and leaves the opened one.
+    const auto abreNotificacao = [&](qint64 restricao) {
+        nav->reposiciona(restricao);
+        clica(nav, QStringLiteral("cmdAlterar"));
+        FrmEdicao* f = edicao();
+        EXPECT_TRUE(f && f->id() == restricao);
+        return f;
+    };
+    e = abreNotificacao(id);
     ASSERT_TRUE(e);
     EXPECT_EQ(texto(e, QStringLiteral("txtCodArm")), QStringLiteral("MSK"));
     EXPECT_EQ(acha<QPlainTextEdit>(e, QStringLiteral("rctText"))->toPlainText(), QStringLiteral("NÃO ACEITAR DAGUA"));
@@ -502,26 +509,45 @@ TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndChangedInPlace
     foca(e, QStringLiteral("rctText"));
     grava(e);
     EXPECT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS")), 2);
-    EXPECT_EQ(valor(QStringLiteral("SELECT PORT_ID FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id}).toLongLong(), rio);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS")), 3);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PORT_ID FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id}).toLongLong(), santos);
+    EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT RESTRI_DATA FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id})), data);
+    const qint64 novo = valor(QStringLiteral("SELECT RESTRI_ID FROM RESTRICAO_PORTOS WHERE ARM_ID = ? AND PORT_ID = ?"), {arm, rio}).toLongLong();
+    ASSERT_GT(novo, 0);
+    EXPECT_FALSE(valor(QStringLiteral("SELECT RESTRI_DATA FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {novo}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT RESTRI_TEXTO FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {novo}).toString(),
+              QStringLiteral("NÃO ACEITAR DAGUA"));
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("BRRIO"), QStringLiteral("Restricao Portos"), QStringLiteral("Inclusao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Restricao")}));
+    EXPECT_EQ(nav->celula(0).toLongLong(), novo);
+
+    // The same line and port: the text changes in place, id and date kept.
+    e = abreNotificacao(id);
+    ASSERT_TRUE(e);
+    acha<QPlainTextEdit>(e, QStringLiteral("rctText"))->setPlainText(QStringLiteral("outro texto"));
+    grava(e);
+    EXPECT_EQ(valor(QStringLiteral("SELECT RESTRI_TEXTO FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id}).toString(), QStringLiteral("OUTRO TEXTO"));
     EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT RESTRI_DATA FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id})), data);
     EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
     // ...but not onto another notice's line and port.
-    e = altera(QStringLiteral("txtCodigo"), QStringLiteral("BRRIO"));
+    e = abreNotificacao(id);
     ASSERT_TRUE(e);
-    if (nav->celula(0).toLongLong() != id) {
-        clica(e, QStringLiteral("cmdSair"));
-        nav->vaiPara(nav->linhaAtual() + 1);
-        clica(nav, QStringLiteral("cmdAlterar"));
-        e = edicao();
-    }
-    ASSERT_EQ(e->id(), id);
     digita(e, QStringLiteral("txtCodArm"), QStringLiteral("HLC"));
+    digita(e, QStringLiteral("txtPortoOrig"), QStringLiteral("BRRIO"));
     foca(e, QStringLiteral("rctText"));
     grava(e);
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Armador e Porto já Cadastrados !")});
     clica(e, QStringLiteral("cmdSair"));
     prompts.limpa();
+    // A notice another workstation deleted meanwhile is saved as a new, dated one.
+    e = abreNotificacao(id);
+    ASSERT_TRUE(e);
+    executa(QStringLiteral("DELETE FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id});
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Inclusao"));
+    EXPECT_FALSE(valor(QStringLiteral("SELECT RESTRI_DATA FROM RESTRICAO_PORTOS WHERE ARM_ID = ? AND PORT_ID = ?"), {arm, santos}).isNull());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS")), 3);
 
     // Deleting: the whole question, the port code as the log's document.
     nav->reposiciona(outra);

@@ -285,6 +285,12 @@ bool RestricaoPortoArmador(db::Connection& c, qint64 armId, qint64 portId, qint6
                   {portId, armId, exceto});
 }
 
+bool restricaoComPar(db::Connection& c, qint64 id, qint64 armId, qint64 portId)
+{
+    return id > 0 && existe(c, QStringLiteral("SELECT RESTRI_ID FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ? AND ARM_ID = ? AND PORT_ID = ?"),
+                            {id, armId, portId});
+}
+
 bool excluiRestricao(db::Connection& c, qint64 id)
 {
     return c.exec(QStringLiteral("DELETE FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id}).numRowsAffected() > 0;

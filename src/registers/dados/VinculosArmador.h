@@ -100,6 +100,8 @@ bool excluiReefer(db::Connection& c, qint64 id);
 // --- port restrictions (RESTRICAO_PORTOS)
 // Whether the line has a notice for the port (another notice than `exceto`).
 bool RestricaoPortoArmador(db::Connection& c, qint64 armId, qint64 portId, qint64 exceto = 0);
+// Whether the notice of that id is still there with that line and port.
+bool restricaoComPar(db::Connection& c, qint64 id, qint64 armId, qint64 portId);
 bool excluiRestricao(db::Connection& c, qint64 id);
 // What the notice shows: the line's and the port's codes and names, the text and the date.
 struct AvisoRestricao {
