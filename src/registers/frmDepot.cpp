@@ -189,7 +189,17 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
     campos.decimal(txtMeta40, QStringLiteral("DEPOT_META_OCUP_40")).vazioNulo(false);
     // A blank message keeps the one stored.
     campos.texto(RtxtInst, QStringLiteral("DEPOT_MSG_MOBILE_RESTRIC_AREA")).normaliza(SemApostrofos).vazioNulo().mantemSeVazio();
-    campos.texto(txtWebSite, QStringLiteral("DEPOT_END_WEB")).vazioNulo();
+    // The web site: capitals without apostrophes, trimmed only when a stored depot is changed; blank is
+    // null.
+    campos.proprio(
+        txtWebSite, QStringLiteral("DEPOT_END_WEB"), [this](const QVariant& v) { txtWebSite->setText(aparaEspacos(v.toString())); },
+        [this]() -> std::optional<QVariant> {
+            if (aparaEspacos(txtWebSite->text()).isEmpty())
+                return nulo();
+            const QString t = semApostrofos(txtWebSite->text().toUpper());
+            return QVariant(alteracao() ? aparaEspacos(t) : t);
+        },
+        [this] { txtWebSite->clear(); });
 }
 
 void frmZIRDepot::carregaAlteracao()
