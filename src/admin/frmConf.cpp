@@ -326,8 +326,12 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
         .semAparar()
         .obrigatorio(QStringLiteral("Favor informar o Apelido Completo !"));
     const unsigned caminho = AparaEspacos | SemApostrofos;
-    campos.texto(txtPath, QStringLiteral("CONF_PATH")).normaliza(caminho).obrigatorio(QStringLiteral("Favor informar local das fotos !"));
-    campos.texto(txtPathTermo, QStringLiteral("CONF_TERMO_LOCAL")).normaliza(caminho).obrigatorio(QStringLiteral("Favor informar local do Termo !"));
+    // The two folder checks leave the focus where it is.
+    campos.texto(txtPath, QStringLiteral("CONF_PATH")).normaliza(caminho).obrigatorio(QStringLiteral("Favor informar local das fotos !")).focoFica();
+    campos.texto(txtPathTermo, QStringLiteral("CONF_TERMO_LOCAL"))
+        .normaliza(caminho)
+        .obrigatorio(QStringLiteral("Favor informar local do Termo !"))
+        .focoFica();
     campos.texto(txtPathMobile, QStringLiteral("CONF_PATH_COLETOR")).normaliza(caminho);
     campos.texto(txtNome, QStringLiteral("CONF_FIRMA")).normaliza(textoEmpresa).aoCarregar(Maiusculas | AparaEspacos);
     campos.texto(txtEnd2, QStringLiteral("CONF_ENDERECO")).normaliza(textoEmpresa).semAparar();

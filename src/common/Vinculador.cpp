@@ -75,6 +75,30 @@ Campo& Campo::mantemSeVazio()
     return *this;
 }
 
+Campo& Campo::unicoComo(unsigned normalizacao)
+{
+    unicoComo_ = normalizacao;
+    return *this;
+}
+
+Campo& Campo::unicoNaoPara(QWidget* destino)
+{
+    unicoNaoPara_ << destino;
+    return *this;
+}
+
+Campo& Campo::brancosPassam()
+{
+    brancosPassam_ = true;
+    return *this;
+}
+
+Campo& Campo::focoFica()
+{
+    focoFica_ = true;
+    return *this;
+}
+
 Campo& Campo::guardaBrancos()
 {
     guardaBrancos_ = true;
@@ -193,8 +217,12 @@ QVariant Campo::valor() const
 
 QString Campo::falha() const
 {
-    if (!obrigatorio_.isEmpty() && vazio())
-        return obrigatorio_;
+    if (!obrigatorio_.isEmpty()) {
+        const QVariant b = bruto();
+        const bool semTexto = b.isNull() || (b.typeId() == QMetaType::QString && b.toString().isEmpty());
+        if (brancosPassam_ ? semTexto : vazio())
+            return obrigatorio_;
+    }
     QVariant v;
     try {
         v = valor();
@@ -615,7 +643,7 @@ bool Vinculador::confere(const QString& titulo) const
         if (m.isEmpty())
             continue;
         aviso(m, titulo);
-        if (c->widget())
+        if (c->widget() && !c->focoFica_)
             c->widget()->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -661,16 +689,25 @@ void Vinculador::verificaUnicos(const dados::Tabela& tabela, std::function<bool(
         if (!c->ehUnico() || !c->widget())
             continue;
         Campo* campo = c.get();
-        aoPerderFoco(campo->widget(), [campo, tabela, ativo, titulo](QWidget*) {
-            if (auto* caixa = qobject_cast<QLineEdit*>(campo->widget()); caixa && campo->reescreve_ != SemNormalizar) {
-                const unsigned guardada = campo->normalizacao_;
-                campo->normalizacao_ = campo->reescreve_;
-                caixa->setText(campo->normalizado(caixa->text()));
-                campo->normalizacao_ = guardada;
-            }
-            if (!ativo() || campo->vazio())
+        aoPerderFoco(campo->widget(), [campo, tabela, ativo, titulo](QWidget* novo) {
+            if (novo && campo->unicoNaoPara_.contains(QPointer<QWidget>(novo)))
                 return;
-            const QVariant v = campo->valor();
+            // Only a new row's code is tested, and only its box is rewritten.
+            if (!ativo())
+                return;
+            auto* caixa = qobject_cast<QLineEdit*>(campo->widget());
+            const auto normalizadoCom = [campo](unsigned n, const QString& t) {
+                const unsigned guardada = campo->normalizacao_;
+                campo->normalizacao_ = n;
+                const QString r = campo->normalizado(t);
+                campo->normalizacao_ = guardada;
+                return r;
+            };
+            if (caixa && campo->reescreve_ != SemNormalizar)
+                caixa->setText(normalizadoCom(campo->reescreve_, caixa->text()));
+            if (campo->vazio())
+                return;
+            const QVariant v = caixa && campo->unicoComo_ ? QVariant(normalizadoCom(*campo->unicoComo_, caixa->text())) : campo->valor();
             if (tabela.valorEmOutraLinha(banco(), campo->coluna(), v, 0)) {
                 aviso(campo->mensagemUnico(), titulo);
                 campo->widget()->setFocus(Qt::OtherFocusReason);

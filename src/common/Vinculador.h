@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -53,8 +54,18 @@ public:
     // again at the save (whatever the mode), and told with this message when the database refuses a
     // repeated value.
     Campo& unico(QString mensagem);
-    // On the focus-loss test of a unique field, the box shows its text normalised this way first.
+    // On the focus-loss test of a unique field on a new row, the box shows its text normalised this way
+    // first (a changed row's box keeps its text as typed).
     Campo& reescreveAoSair(unsigned normalizacao);
+    // The focus-loss test of a unique field compares the box's text normalised this way (default: the
+    // value the save stores).
+    Campo& unicoComo(unsigned normalizacao);
+    // The focus-loss test of a unique field is not run when the focus goes to this control (Sair).
+    Campo& unicoNaoPara(QWidget* destino);
+    // The required test takes the text as typed: a text of blanks passes it.
+    Campo& brancosPassam();
+    // A failing check of this field leaves the focus where it is.
+    Campo& focoFica();
     Campo& normaliza(unsigned normalizacao);
     // An empty field is stored as null (default for every kind but plain text, which stores "").
     Campo& vazioNulo(bool nulo = true);
@@ -123,6 +134,10 @@ protected:
     bool qualquerValor_ = false;
     bool guardaBrancos_ = false;
     bool mascaraSoAoCarregar_ = false;
+    bool brancosPassam_ = false;
+    bool focoFica_ = false;
+    std::optional<unsigned> unicoComo_;
+    QList<QPointer<QWidget>> unicoNaoPara_;
     QString obrigatorio_;
     QList<std::function<QString(const QVariant&)>> testes_;
     QString mensagemUnico_;

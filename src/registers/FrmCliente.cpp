@@ -152,6 +152,8 @@ frmZIRCliente::frmZIRCliente(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     campos.texto(txtCodigo, QStringLiteral("CLIENTE_CODE"))
         .normaliza(semAcentos)
         .obrigatorio(QStringLiteral("Codigo do Importador / Exportador !"))
+        .brancosPassam()
+        .guardaBrancos()
         .unico(QStringLiteral("Codigo já Cadastrado !"))
         .reescreveAoSair(NormalizacaoPadrao);
     campos.texto(txtNome, QStringLiteral("CLIENTE_NOME"))

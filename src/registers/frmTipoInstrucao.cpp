@@ -135,10 +135,13 @@ frmZIRTipoInstrucao::frmZIRTipoInstrucao(FrmNavegacao* navegacao) : FrmEdicao(na
         setTabOrder(ordem[i - 1], ordem[i]);
 
     // A code already used, by a deleted type too, is refused (the database keeps the codes unique).
+    // A code of blanks passes the required test (stored empty); leaving the box for Sair tests nothing.
     campos.texto(txtCodigo, QStringLiteral("TYPE_INS_CODE"))
         .obrigatorio(QStringLiteral("Codigo da Instrução !"))
+        .brancosPassam()
         .unico(QStringLiteral("Codigo já Cadastrado !"))
-        .reescreveAoSair(Maiusculas | AparaEspacos | SemApostrofos);
+        .reescreveAoSair(Maiusculas | AparaEspacos | SemApostrofos)
+        .unicoNaoPara(cmdSair);
     campos.texto(txtNome, QStringLiteral("TYPE_INS_NOME"));
     campos.marca(chkDesativar, QStringLiteral("TYPE_INS_ATIVO"), QStringLiteral("T"), nulo());
 }
