@@ -221,6 +221,8 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     RtBMsgOut->setFixedWidth(QFontMetrics(fixa).horizontalAdvance(regua->text()) + 2 * RtBMsgOut->frameWidth() + 8);
     auto* rotuloTexto = new QLabel(QStringLiteral("Texto do Intercambio "), exportacao);
     rotuloTexto->setBuddy(RtBMsgOut);
+    // Enter moves on (and Esc closes) from the interchange text as from any field but RtxtInst.
+    enterAvanca(RtBMsgOut);
     gx->addWidget(rotuloRegua);
     gx->addWidget(regua);
     gx->addWidget(rotuloTexto);

@@ -30,6 +30,7 @@ namespace {
 const char* const kSemMaiusculas = "qvSemMaiusculas";
 const char* const kSemEsc = "qvSemEscFecha";
 const char* const kEnterFica = "qvEnterFica";
+const char* const kEnterAvanca = "qvEnterAvanca";
 const char* const kAlvoF4 = "qvAlvoF4";
 
 void enviaTab(QWidget* w)
@@ -171,7 +172,7 @@ public:
         }
         const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (mods == Qt::NoModifier)) {
-            if (tomaTeclas(w))
+            if (tomaTeclas(w) && !w->property(kEnterAvanca).toBool())
                 return false;
             // Enter presses a push button; it never flips a tick box or picks an option, where a clerk
             // walking the form with Enter would change a value unseen.
@@ -181,7 +182,10 @@ public:
             }
             if (opcao(w, kEnterFica) || opcao(formularioDe(w), kEnterFica))
                 return false;
-            enviaTab(w);
+            if (tomaTeclas(w))
+                avancaFoco(w);  // a multi-line box that moves on: left through its form
+            else
+                enviaTab(w);
             return true;
         }
         if (k->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
@@ -433,6 +437,14 @@ void semMaiusculas(QWidget* controle) { controle->setProperty(kSemMaiusculas, tr
 void semEscFecha(QWidget* formulario) { formulario->setProperty(kSemEsc, true); }
 void enterFica(QWidget* formulario) { formulario->setProperty(kEnterFica, true); }
 void alvoF4(QWidget* controle) { controle->setProperty(kAlvoF4, true); }
+void enterAvanca(QWidget* controle) { controle->setProperty(kEnterAvanca, true); }
+
+void semConvencoes(QWidget* formulario)
+{
+    enterFica(formulario);
+    semEscFecha(formulario);
+    semMaiusculas(formulario);
+}
 
 void filtroNumerico(QWidget* caixa, const QString& titulo, const QString& aviso)
 {

@@ -975,9 +975,8 @@ QWidget* frmZIRArmador::montaLavacao()
     rtbTextoEmailTP->setObjectName(QStringLiteral("rtbTextoEmailTP"));
     for (QPlainTextEdit* t : {rtbTextoEmail, rtbTextoEmailTP}) {
         t->setMaximumHeight(110);
-        // A free text: Enter breaks its line, Esc does not close the form while it has the focus.
-        enterFica(t);
-        semEscFecha(t);
+        // Enter moves on and Esc closes the form here too, as in every field of the form.
+        enterAvanca(t);
     }
     poeCampo(textos, 0, 0, QStringLiteral("Email p/ Fotos"), rtbTextoEmail);
     poeCampo(textos, 1, 0, QStringLiteral("Texto do Email Processo TP"), rtbTextoEmailTP);
@@ -1018,8 +1017,7 @@ QWidget* frmZIRArmador::montaTermo()
     rtbTermo = new QPlainTextEdit(texto);
     rtbTermo->setObjectName(QStringLiteral("rtbTermo"));
     rtbTermo->setAccessibleName(QStringLiteral("Texto"));
-    enterFica(rtbTermo);
-    semEscFecha(rtbTermo);
+    enterAvanca(rtbTermo);
     lt->addWidget(rtbTermo);
     lp->addWidget(texto, 1);
     auto* param = new QGroupBox(QStringLiteral("Parametrização autorização do Termo"), pagina);

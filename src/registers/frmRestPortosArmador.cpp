@@ -92,8 +92,7 @@ frmZIRRestPortosArmador::frmZIRRestPortosArmador(FrmNavegacao* navegacao) : FrmE
     g->addWidget(rctText, 2, 0, 1, 3);
     montaJanela(quadro);
     // No keys of its own: Enter breaks a line of the notice, Esc does not close the form.
-    semEscFecha(this);
-    enterFica(this);
+    semConvencoes(this);
     QWidget* ordem[] = {txtCodArm, cboArm, txtPortoOrig, cboPortoOrig, rctText, cmdGravar, cmdSair};
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);

@@ -68,6 +68,8 @@ frmZIROcorrencias::frmZIROcorrencias(frmZIRMotoristas* motorista, bool alteracao
     rtbTexto = new QPlainTextEdit(quadro);
     rtbTexto->setObjectName(QStringLiteral("rtbTexto"));
     rtbTexto->setMinimumHeight(90);
+    // Enter moves to the next field from the text too.
+    enterAvanca(rtbTexto);
     poeCampo(g, 4, 0, QStringLiteral("Ocorrência"), rtbTexto, 3);
     for (QLineEdit* c : {rozData, rozHora})
         selecionaAoFocar(c);

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 
 using namespace qv;
@@ -289,6 +290,29 @@ TEST_P(Conf, AChangeKeepsTheCounterAndBlankTargetsAndAnotherDepotGetsARowOfItsOw
     EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("RIO"), QStringLiteral("Configuracao - Talvik"), QStringLiteral("Inclusao"),
                                         QStringLiteral("TESTE"), QStringLiteral("Configuracao")}));
     EXPECT_EQ(lista->grade()->model()->rowCount(), 2);
+}
+
+// Enter moves on from the interchange text as from any field; the mobile message keeps it.
+TEST_P(Conf, EnterMovesOnFromTheInterchangeTextButNotFromTheMobileMessage)
+{
+    abre();
+    clica(lista, QStringLiteral("cmdIncluir"));
+    QWidget* e = edicao();
+    ASSERT_TRUE(e);
+    auto* abas = acha<QTabWidget>(e, QStringLiteral("SSTab1"));
+    for (const char* nome : {"RtBMsgOut", "RtxtInst"}) {
+        SCOPED_TRACE(nome);
+        auto* caixa = acha<QPlainTextEdit>(e, QString::fromLatin1(nome));
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->widget(i)->isAncestorOf(caixa))
+                abas->setCurrentIndex(i);
+        processa();
+        foca(e, QString::fromLatin1(nome));
+        tecla(e, QString::fromLatin1(nome), Qt::Key_Return);
+        const bool avanca = QString::fromLatin1(nome) == QLatin1String("RtBMsgOut");
+        EXPECT_EQ(focado() != QString::fromLatin1(nome), avanca);
+        EXPECT_EQ(caixa->toPlainText().isEmpty(), avanca);
+    }
 }
 
 // Every number box the form filters refuses a letter under the form's title, after the key filter's own

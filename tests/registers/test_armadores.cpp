@@ -352,6 +352,35 @@ TEST_P(Armadores, WebServiceSecretsAreStoredEncryptedNeverShownAndKeptByAnEmptyB
     EXPECT_TRUE(coluna(id, QStringLiteral("ARM_TOKEN_API_EIR")).isNull());
 }
 
+// Enter moves on and Esc closes the form from the free texts as from every other field.
+TEST_P(Armadores, EnterMovesOnAndEscClosesFromTheFreeTextsToo)
+{
+    armador(QStringLiteral("ZIM"), QStringLiteral("ZIM LINE"));
+    abre<frmArmador>();
+    frmZIRArmador* e = alteraArmador(QStringLiteral("ZIM"));
+    ASSERT_TRUE(e);
+    auto* abas = acha<QTabWidget>(e, QStringLiteral("SSTab1"));
+    const auto mostraAba = [&](QWidget* w) {
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->widget(i)->isAncestorOf(w))
+                abas->setCurrentIndex(i);
+        processa();
+    };
+    for (const char* nome : {"rtbTextoEmail", "rtbTextoEmailTP", "rtbTermo"}) {
+        SCOPED_TRACE(nome);
+        auto* caixa = acha<QPlainTextEdit>(e, QString::fromLatin1(nome));
+        mostraAba(caixa);
+        foca(e, QString::fromLatin1(nome));
+        tecla(e, QString::fromLatin1(nome), Qt::Key_Return);
+        EXPECT_NE(focado(), QString::fromLatin1(nome));
+        EXPECT_EQ(caixa->toPlainText(), QString());
+    }
+    foca(e, QStringLiteral("rtbTermo"));
+    tecla(e, QStringLiteral("rtbTermo"), Qt::Key_Escape);
+    processa();
+    EXPECT_EQ(nav->edicao(), nullptr);
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(Armadores);
