@@ -133,6 +133,8 @@ void frmZIROcorrencias::carrega()
     }
     Ampulheta a;
     id_ = o->id;
+    // In alter mode the date box carries no input mask.
+    rozData->setInputMask(QString());
     rozData->setText(o->data.toString(kFormatoData));
     rozHora->setText(o->data.toString(kFormatoHora));
     cboOcor->setCurrentIndex(dados::textoStatusOcorrencia(o->status) == kBloqueado ? 0 : 1);

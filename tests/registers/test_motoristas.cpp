@@ -364,6 +364,7 @@ TEST_P(Ocorrencias, IncludedAlteredAndDeletedFromTheDriversList)
     o = ocorrenciaAberta(e);
     ASSERT_TRUE(o);
     EXPECT_EQ(acha<QLineEdit>(o, QStringLiteral("rozData"))->text(), QStringLiteral("01/03/2026"));
+    EXPECT_EQ(acha<QLineEdit>(o, QStringLiteral("rozData"))->inputMask(), QString());  // no mask in alter mode
     EXPECT_EQ(acha<QLineEdit>(o, QStringLiteral("rozHora"))->text(), QStringLiteral("08:30"));
     EXPECT_EQ(acha<QComboBox>(o, QStringLiteral("cboOcor"))->currentText(), QStringLiteral("BLOQUEADO"));
     EXPECT_EQ(acha<QPlainTextEdit>(o, QStringLiteral("rtbTexto"))->toPlainText(), QStringLiteral("BATEU O CAMINHÃO NO PORTÃO"));
