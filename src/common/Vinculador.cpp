@@ -93,6 +93,12 @@ Campo& Campo::brancosPassam()
     return *this;
 }
 
+Campo& Campo::reescreveAoGravar()
+{
+    reescreveAoGravar_ = true;
+    return *this;
+}
+
 Campo& Campo::focoFica()
 {
     focoFica_ = true;
@@ -636,6 +642,9 @@ void Vinculador::limpa()
 
 bool Vinculador::confere(const QString& titulo) const
 {
+    for (const auto& c : campos_)
+        if (c->reescreveAoGravar_ && !c->soLeitura_)
+            c->aplicaNormalizacao();
     for (const auto& c : campos_) {
         if (c->soLeitura_)
             continue;

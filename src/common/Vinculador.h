@@ -66,6 +66,9 @@ public:
     Campo& brancosPassam();
     // A failing check of this field leaves the focus where it is.
     Campo& focoFica();
+    // The save's checks start by writing the normalised text back into the box (so a refused code
+    // shows as it was tested).
+    Campo& reescreveAoGravar();
     Campo& normaliza(unsigned normalizacao);
     // An empty field is stored as null (default for every kind but plain text, which stores "").
     Campo& vazioNulo(bool nulo = true);
@@ -136,6 +139,7 @@ protected:
     bool mascaraSoAoCarregar_ = false;
     bool brancosPassam_ = false;
     bool focoFica_ = false;
+    bool reescreveAoGravar_ = false;
     std::optional<unsigned> unicoComo_;
     QList<QPointer<QWidget>> unicoNaoPara_;
     QString obrigatorio_;

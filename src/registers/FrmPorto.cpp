@@ -81,7 +81,8 @@ frmZIRPortos::frmZIRPortos(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
         .obrigatorio(QStringLiteral("Codigo do Porto !"))
         .confere([](const QVariant& v) { return v.toString().size() != 5 ? QStringLiteral("Codigo do Porto Invalido !") : QString(); })
         .unico(QStringLiteral("Porto já Cadastrado !"))
-        .reescreveAoSair(SemApostrofos);
+        .reescreveAoSair(SemApostrofos)
+        .reescreveAoGravar();
     campos.texto(txtNome, QStringLiteral("PORT_NOME"));
 }
 

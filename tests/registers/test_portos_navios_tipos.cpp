@@ -24,6 +24,7 @@ TEST_P(Portos, SaveNormalisesTheCodeAndWantsFiveCharacters)
         {"", "Codigo do Porto !", ""},
         {"'''", "Codigo do Porto !", ""},
         {"brs", "Codigo do Porto Invalido !", "BRS"},
+        {" brs ", "Codigo do Porto Invalido !", "BRS"},  // written back normalised before the tests
         {"br'sz", "Codigo do Porto Invalido !", "BRSZ"},  // five typed, four once the apostrophe goes
         {"brssz", nullptr, "BRSSZ"},
     };
