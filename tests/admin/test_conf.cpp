@@ -292,6 +292,41 @@ TEST_P(Conf, AChangeKeepsTheCounterAndBlankTargetsAndAnotherDepotGetsARowOfItsOw
     EXPECT_EQ(lista->grade()->model()->rowCount(), 2);
 }
 
+// Each box carries its own caption (its label's text, the box's accessible name).
+TEST_P(Conf, TheBoxesCarryTheirOwnCaptions)
+{
+    abre();
+    clica(lista, QStringLiteral("cmdIncluir"));
+    QWidget* e = edicao();
+    ASSERT_TRUE(e);
+    const auto rotulo = [&](const QString& caixa) {
+        QWidget* c = achaControle(e, caixa);
+        for (QLabel* l : e->findChildren<QLabel*>())
+            if (l->buddy() == c)
+                return l->text();
+        return QString();
+    };
+    const std::pair<const char*, const char*> casos[] = {
+        {"txtCopiaPreLibDry", "Dry"},
+        {"txtCopiaPreLibRef", "Ref"},
+        {"txtGI20Pes", "Gate In / 20Pés"},
+        {"txtGOTeus", "Gate Out / Teus"},
+        {"txtVis40Pes", "Vistoriados 40Pés"},
+        {"txtVisAvTeus", "Vistoriados Av./ Teus"},
+        {"txtVisOK20Pes", "Vistoriados OK 20Pés"},
+        {"txtAgAut40Pes", "Ag.Autorização 40Pés"},
+        {"txtRpTeus", "Reparados / Teus"},
+        {"txtCap20Pes", "Capacidade 20Pés"},
+    };
+    for (const auto& [caixa, texto] : casos)
+        EXPECT_EQ(rotulo(QString::fromLatin1(caixa)), QString::fromUtf8(texto)) << caixa;
+    bool titulo = false;
+    for (QLabel* l : e->findChildren<QLabel*>())
+        titulo = titulo || l->text() == QStringLiteral("No.Copias PreCadastro Liberação");
+    EXPECT_TRUE(titulo);
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("txtVlDiesel"))->maxLength(), 5);
+}
+
 // Enter moves on from the interchange text as from any field; the mobile message keeps it.
 TEST_P(Conf, EnterMovesOnFromTheInterchangeTextButNotFromTheMobileMessage)
 {
