@@ -31,6 +31,7 @@ const char* const kSemMaiusculas = "qvSemMaiusculas";
 const char* const kSemEsc = "qvSemEscFecha";
 const char* const kEnterFica = "qvEnterFica";
 const char* const kEnterAvanca = "qvEnterAvanca";
+const char* const kF4PressionaBotao = "qvF4PressionaBotao";
 const char* const kAlvoF4 = "qvAlvoF4";
 
 void enviaTab(QWidget* w)
@@ -166,7 +167,8 @@ public:
         if (e->type() == QEvent::ShortcutOverride)
             return false;
         if (e->type() == QEvent::KeyRelease) {
-            if (k->key() == Qt::Key_F4 && !k->isAutoRepeat() && k->modifiers() == Qt::NoModifier)
+            if (k->key() == Qt::Key_F4 && !k->isAutoRepeat() &&
+                (k->modifiers() == Qt::NoModifier || opcao(formularioDe(w), kF4PressionaBotao)))
                 return colaF4(w);
             return false;
         }
@@ -238,7 +240,12 @@ private:
         // The Enter that follows the paste moves on from the control that has the focus, also where Enter
         // stays in its control. From the F4 box itself its checks run on the pasted value; from any other
         // control the value waits in the box until the box is left, and only that control's checks run.
-        // A button that has the focus is not pressed.
+        // A button that has the focus is not pressed, except on a form that asks for it.
+        if (opcao(formularioDe(w), kF4PressionaBotao)) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && !marcavel(b))
+                b->click();
+            return true;
+        }
         avancaFoco(w);
         return true;
     }
@@ -438,6 +445,7 @@ void semEscFecha(QWidget* formulario) { formulario->setProperty(kSemEsc, true); 
 void enterFica(QWidget* formulario) { formulario->setProperty(kEnterFica, true); }
 void alvoF4(QWidget* controle) { controle->setProperty(kAlvoF4, true); }
 void enterAvanca(QWidget* controle) { controle->setProperty(kEnterAvanca, true); }
+void f4PressionaBotao(QWidget* formulario) { formulario->setProperty(kF4PressionaBotao, true); }
 
 void semConvencoes(QWidget* formulario)
 {

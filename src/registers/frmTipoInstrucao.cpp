@@ -83,6 +83,9 @@ frmTipoInstrucao::frmTipoInstrucao(QWidget* pai) : FrmNavegacao(definicaoTiposIn
     // The code searched goes to the clipboard (for the instruction screens); F4 brings the clipboard's
     // text back into the box.
     alvoF4(txtCodigo);
+    // F4, with or without Shift, Ctrl or Alt, then stands for an Enter on the focused control: with
+    // "&Consultar" focused the search runs.
+    f4PressionaBotao(this);
     aoPerderFoco(txtCodigo, [this](QWidget*) {
         if (!txtCodigo->text().trimmed().isEmpty())
             CopiaClipboard(txtCodigo);

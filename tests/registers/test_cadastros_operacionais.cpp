@@ -96,8 +96,13 @@ TEST_P(TiposInstrucao, IncludeAlterConsultAndDelete)
     QApplication::clipboard()->setText(QStringLiteral("OFF"));
     tecla(nav, QStringLiteral("grdInstru"), Qt::Key_F4);
     EXPECT_EQ(texto(nav, QStringLiteral("txtCodigo")), QStringLiteral("OFF"));
+    EXPECT_EQ(focado(), QStringLiteral("grdInstru"));  // in the grid the Enter does nothing
     clica(nav, QStringLiteral("cmdConsulta"));
     EXPECT_EQ(nav->textoCelula(1), QStringLiteral("OFF"));
+    // With Shift too; with "&Consultar" focused the search runs on the pasted code.
+    QApplication::clipboard()->setText(QStringLiteral("EMB"));
+    tecla(nav, QStringLiteral("cmdConsulta"), Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(nav->textoCelula(1), QStringLiteral("EMB"));
 
     // Deleted: flagged, its deactivation left as it was, logged by code.
     executa(QStringLiteral("UPDATE TYPE_INSTRUCAO SET TYPE_INS_ATIVO = 'T' WHERE TYPE_INS_ID = ?"), {id});
