@@ -26,6 +26,7 @@ DefinicaoEdicao definicaoEdicao()
     DefinicaoEdicao d;
     d.nome = QStringLiteral("frmZIRCliente");
     d.titulo = QStringLiteral("Cadastro de Importador / Exportador");
+    d.colunasDaGrade = {{1, QStringLiteral("CLIENTE_CODE")}, {2, QStringLiteral("CLIENTE_NOME")}};
     d.tabela = QStringLiteral("CLIENTES");
     d.campoId = QStringLiteral("CLIENTE_ID");
     d.rotina = QStringLiteral("Clientes - Talvik");

@@ -108,8 +108,11 @@ void FrmEdicao::carregaAlteracao()
 {
     const auto linha = tabela_.le(banco(), id_, campos.colunas());
     linhaLida_ = linha.has_value();
-    if (linha)
-        campos.carrega(*linha);
+    QVariantMap valores = linha.value_or(QVariantMap());
+    for (const auto& [coluna, campo] : def_.colunasDaGrade)
+        valores.insert(campo.toUpper(), textoCelula(coluna).trimmed());
+    if (!valores.isEmpty())
+        campos.carrega(valores);
 }
 
 bool FrmEdicao::valida()

@@ -34,6 +34,9 @@ struct DefinicaoEdicao {
     int topoTwips = 300;
     QString colunaDocumento;           // the field whose value is the log row's document (its code)
     bool documentoEhId = false;        // the log row's document is the saved row's id instead
+    // Alter mode: these fields (grid column, field's column) come from the browse grid's current row,
+    // trimmed; the rest is read by id. A row deleted meanwhile then opens with the grid's values.
+    QList<std::pair<int, QString>> colunasDaGrade;
 };
 
 // The edit form of a register: include (id 0) or alter (the grid's current row), checks, and a save

@@ -54,6 +54,7 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Porto - Talvik");
     d.programa = QStringLiteral("Porto");
     d.colunaDocumento = QStringLiteral("PORT_CODE");
+    d.colunasDaGrade = {{1, QStringLiteral("PORT_CODE")}, {2, QStringLiteral("PORT_NOME")}};
     return d;
 }
 

@@ -279,9 +279,9 @@ TEST_P(Clientes, ANewClientsPostcodeHasNoMaskAndEmptyBoxesStoreEmptyTexts)
     EXPECT_EQ(texto(e, QStringLiteral("rozCep")), QStringLiteral("01310-100"));
 }
 
-// A client another workstation deleted after the list was read opens with every box empty and open, and
-// its save adds it again.
-TEST_P(Clientes, AClientDeletedMeanwhileOpensEmptyAndOpenAndIsAddedAgain)
+// A client another workstation deleted after the list was read opens with the list's code and name and
+// every box open, and its save adds it again.
+TEST_P(Clientes, AClientDeletedMeanwhileOpensWithTheListsValuesEnabledAndIsAddedAgain)
 {
     const qint64 id = insere(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_CODE, CLIENTE_NOME) VALUES ('C1', 'CLIENTE') RETURNING CLIENTE_ID"));
     abre<FrmCliente>();
@@ -291,7 +291,9 @@ TEST_P(Clientes, AClientDeletedMeanwhileOpensEmptyAndOpenAndIsAddedAgain)
     ASSERT_TRUE(e);
     for (const char* c : {"txtNome", "txtTel", "txtFax", "txtEnd", "txtCidade", "cboEstado", "rozCep", "txtInsc", "txteMail"})
         EXPECT_TRUE(achaControle(e, QString::fromLatin1(c))->isEnabled()) << c;
-    digita(e, QStringLiteral("txtCodigo"), QStringLiteral("C1"));
+    // The code and the name come from the list.
+    EXPECT_EQ(texto(e, QStringLiteral("txtCodigo")), QStringLiteral("C1"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtNome")), QStringLiteral("CLIENTE"));
     digita(e, QStringLiteral("txtNome"), QStringLiteral("de novo"));
     grava(e);
     EXPECT_EQ(prompts.textos(), QStringList());
