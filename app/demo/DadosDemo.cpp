@@ -353,12 +353,12 @@ QString carregaDadosDemo(db::Connection& c)
         usuario(c, kLoginMaster, QStringLiteral("Usuario Master de Demonstracao"), kSenhaMaster, true, admin, depotSantos);
         usuario(c, kLoginComum, QStringLiteral("Operador de Demonstracao"), kSenhaComum, false, comum, depotSantos);
 
-        // The first configuration row names the company that report headers print; it belongs to the demo depot.
-        c.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = COALESCE(CONF_APELIDO, 'DEPOT'), "
-                              "CONF_APELIDO_COMP = COALESCE(CONF_APELIDO_COMP, 'DEMONSTRACAO'), "
-                              "DEPOT_ID = COALESCE(DEPOT_ID, ?) "
-                              "WHERE CONF_ID = (SELECT MIN(CONF_ID) FROM CONFIGURACAO)"),
-               {depotSantos});
+        // The configuration row of the demo depot, as the administrator would make it: the first row,
+        // which names the company that report headers print and numbers the gate documents.
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")).toInt() == 0)
+            c.exec(QStringLiteral("INSERT INTO CONFIGURACAO (DEPOT_ID, CONF_APELIDO, CONF_APELIDO_COMP, CONF_FIRMA, CONF_PATH, "
+                                  "CONF_TERMO_LOCAL, CONF_INTERCAMBIO) VALUES (?, 'DEPOT', 'DEMONSTRACAO', 'DEPOT DEMONSTRACAO', '', '', 0)"),
+                   {depotSantos});
 
         const int dry20 = tipo(c, QStringLiteral("20DC"), QStringLiteral("20 DRY CONTAINER"), 20, QStringLiteral("S"));
         const int reefer40 = tipo(c, QStringLiteral("40RH"), QStringLiteral("40 REEFER HIGH CUBE"), 40, QStringLiteral("R"));

@@ -440,18 +440,15 @@ void Gerador::cadastros()
         }
         conta("DEPOSITOS", d.termina());
 
-        const std::int64_t primeiraConf = c_.scalar(QStringLiteral("SELECT MIN(CONF_ID) FROM CONFIGURACAO")).toLongLong();
-        c_.exec(QStringLiteral("UPDATE CONFIGURACAO SET DEPOT_ID = ?, CONF_APELIDO = 'DEPOT', CONF_APELIDO_COMP = 'OPERADOR DE ESCALA', "
-                               "CONF_FIRMA = 'OPERADOR DE ESCALA LTDA', CONF_COPIA_INTER_IN = 2, CONF_COPIA_INTER_OUT = 2 WHERE CONF_ID = ?"),
-                {QVariant::fromValue<qlonglong>(depositos_.front()), QVariant::fromValue<qlonglong>(primeiraConf)});
         std::int64_t conf = proximoId("CONFIGURACAO", "CONF_ID");
         CargaEmMassa cf(c_, QStringLiteral("CONFIGURACAO"),
                         {"CONF_ID", "DEPOT_ID", "CONF_APELIDO", "CONF_APELIDO_COMP", "CONF_FIRMA", "CONF_INTERCAMBIO",
                          "CONF_COPIA_INTER_IN", "CONF_COPIA_INTER_OUT"});
-        for (std::size_t i = 1; i < depositos_.size(); ++i, ++conf)
-            cf.inteiro(conf).inteiro(depositos_[i]).texto("DEPOT").texto(cortado("DEPOT " + codigosDeposito_[i], 48))
+        for (std::size_t i = 0; i < depositos_.size(); ++i, ++conf)
+            cf.inteiro(conf).inteiro(depositos_[i]).texto("DEPOT")
+                .texto(i == 0 ? std::string("OPERADOR DE ESCALA") : cortado("DEPOT " + codigosDeposito_[i], 48))
                 .texto("OPERADOR DE ESCALA LTDA").inteiro(0).inteiro(2).inteiro(2).fimDaLinha();
-        conta("CONFIGURACAO", cf.termina() + 1);
+        conta("CONFIGURACAO", cf.termina());
     }
 
     // Container types.

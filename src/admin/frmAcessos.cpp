@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -152,24 +154,43 @@ frmAcessos::frmAcessos(QWidget* parent) : QWidget(parent)
 void frmAcessos::montaArvore()
 {
     tvwAcessos->clear();
-    const QIcon fechado = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    const QIcon folha = style()->standardIcon(QStyle::SP_FileIcon);
+    // "closed" when not chosen; chosen, "open" for a top menu and "leaf" for any other item.
+    const auto imagem = [this](QStyle::StandardPixmap escolhido) {
+        QIcon i;
+        i.addPixmap(style()->standardPixmap(QStyle::SP_DirClosedIcon), QIcon::Normal);
+        i.addPixmap(style()->standardPixmap(escolhido), QIcon::Selected);
+        return i;
+    };
+    const QIcon menu = imagem(QStyle::SP_DirOpenIcon), folha = imagem(QStyle::SP_FileIcon);
     raiz_ = new QTreeWidgetItem(tvwAcessos, QStringList{QStringLiteral("MENU DO SISTEMA")});
-    raiz_->setIcon(0, fechado);
+    raiz_->setIcon(0, menu);
     raiz_->setData(0, kPapelFlags, QStringLiteral("Serviços"));
-    // The menu's own tree, in menu order: each item under the item it hangs under in the main window.
-    QHash<QString, QTreeWidgetItem*> nos;
-    for (const ItemMenu& item : itensMenu()) {
-        if (!item.nome.startsWith(QLatin1String("mn")))
-            continue;
-        QTreeWidgetItem* pai = item.pai.isEmpty() ? raiz_ : nos.value(item.pai, raiz_);
+    // The menu items named "mn", in the main window's order; the first (the first top menu) stays
+    // first and the rest go by help number. A number below 10 is a top menu, under the root; any other
+    // item hangs flat under the top menu of its number's first digit: the node at that digit's position
+    // plus one, the root being position one.
+    QList<ItemMenu> lista;
+    for (const ItemMenu& item : itensMenu())
+        if (item.nome.startsWith(QLatin1String("mn")))
+            lista << item;
+    if (lista.size() > 1)
+        std::stable_sort(lista.begin() + 1, lista.end(), [](const ItemMenu& a, const ItemMenu& b) { return a.helpContextId < b.helpContextId; });
+    QList<QTreeWidgetItem*> posicoes{raiz_};
+    for (qsizetype k = 0; k < lista.size(); ++k) {
+        const ItemMenu& item = lista[k];
+        QTreeWidgetItem* pai = raiz_;
+        if (item.helpContextId >= 10) {
+            const int digito = QString::number(item.helpContextId).at(0).digitValue();
+            pai = posicoes.value(digito, raiz_);
+        }
         auto* n = new QTreeWidgetItem(pai, QStringList{tituloSemAtalho(item.titulo)});
         n->setData(0, kPapelNome, item.nome);
         n->setData(0, kPapelFlags, kSemDireitos);
-        n->setData(0, kPapelOrdem, item.helpContextId);
+        // The first entry never receives an order value.
+        n->setData(0, kPapelOrdem, k == 0 ? QVariant() : QVariant(item.helpContextId));
         n->setFlags(n->flags() | Qt::ItemIsEditable);
-        n->setIcon(0, item.tipo == TipoItemMenu::Menu || item.tipo == TipoItemMenu::Submenu ? fechado : folha);
-        nos.insert(item.nome, n);
+        n->setIcon(0, item.helpContextId >= 10 ? folha : menu);
+        posicoes << n;
     }
     tvwAcessos->expandAll();
 }
@@ -282,7 +303,7 @@ void frmAcessos::gravar()
             }
             id = lblIdAcesso->text().toInt();
             for (QTreeWidgetItem* n : nosDosItens(raiz_))
-                itens.append({n->data(0, kPapelNome).toString(), flags(n), n->text(0), n->data(0, kPapelOrdem).toInt()});
+                itens.append({n->data(0, kPapelNome).toString(), flags(n), n->text(0), n->data(0, kPapelOrdem)});
             return true;
         })
         .grava([&](db::Connection& c) {

@@ -183,7 +183,7 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     auto* txtCopiaPreRec = caixa(operacional, QStringLiteral("txtCopiaPreRec"), 1);
     auto* txtCopiaPreLibDry = caixa(operacional, QStringLiteral("txtCopiaPreLibDry"), 1);
     auto* txtCopiaPreLibRef = caixa(operacional, QStringLiteral("txtCopiaPreLibRef"), 1);
-    auto* txtVlDiesel = caixa(operacional, QStringLiteral("txtVlDiesel"), 9);
+    auto* txtVlDiesel = caixa(operacional, QStringLiteral("txtVlDiesel"), 5);
     auto* txtNomeImp = caixa(operacional, QStringLiteral("txtNomeImp"), 200);
     auto* txtPath = caixa(operacional, QStringLiteral("txtPath"), 200);
     auto* txtPathTermo = caixa(operacional, QStringLiteral("txtPathTermo"), 200);
@@ -196,10 +196,12 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     poeCampo(go, 1, 0, QStringLiteral("No.Copias Intercambio Saida"), txtCopiaInterOut);
     poeCampo(go, 2, 0, QStringLiteral("No. Copias Recusa"), txtRecusa);
     poeCampo(go, 3, 0, QStringLiteral("No.Copias PreCadastro Recebimento"), txtCopiaPreRec);
-    poeCampo(go, 4, 0, QStringLiteral("No.Copias PreCadastro Liberação - Dry"), txtCopiaPreLibDry);
-    poeCampo(go, 5, 0, QStringLiteral("Ref"), txtCopiaPreLibRef);
-    poeCampo(go, 6, 0, QStringLiteral("Valor Diesel"), txtVlDiesel);
-    poeCampo(go, 7, 0, QStringLiteral("Nome Imp.Bobina"), txtNomeImp, 2);
+    // One caption over the two tickets' boxes, each with its own label.
+    go->addWidget(new QLabel(QStringLiteral("No.Copias PreCadastro Liberação"), operacional), 4, 0, 1, 2);
+    poeCampo(go, 5, 0, QStringLiteral("Dry"), txtCopiaPreLibDry);
+    poeCampo(go, 6, 0, QStringLiteral("Ref"), txtCopiaPreLibRef);
+    poeCampo(go, 7, 0, QStringLiteral("Valor Diesel"), txtVlDiesel);
+    poeCampo(go, 8, 0, QStringLiteral("Nome Imp.Bobina"), txtNomeImp, 2);
     poeCampo(go, 8, 0, QStringLiteral("Local das Fotos / Desktop"), txtPath, 2);
     poeCampo(go, 9, 0, QStringLiteral("Local do Termo / Desktop"), txtPathTermo, 2);
     poeCampo(go, 10, 0, QStringLiteral("Local das Fotos / Mobile"), txtPathMobile, 2);
@@ -221,6 +223,8 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     RtBMsgOut->setFixedWidth(QFontMetrics(fixa).horizontalAdvance(regua->text()) + 2 * RtBMsgOut->frameWidth() + 8);
     auto* rotuloTexto = new QLabel(QStringLiteral("Texto do Intercambio "), exportacao);
     rotuloTexto->setBuddy(RtBMsgOut);
+    // Enter moves on (and Esc closes) from the interchange text as from any field but RtxtInst.
+    enterAvanca(RtBMsgOut);
     gx->addWidget(rotuloRegua);
     gx->addWidget(regua);
     gx->addWidget(rotuloTexto);
@@ -253,24 +257,25 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     // Tab "Metas/Operacional": daily quantities per size.
     auto* metasOp = new QWidget;
     auto* gq = new QGridLayout(metasOp);
+    // Each box with its own caption: the row's target and the size.
     struct LinhaMeta {
         const char* tag;
         const char* caixa;
-        const char16_t* rotulo;
+        const char16_t* rotulos[3];
     };
     static constexpr LinhaMeta kMetas[] = {
-        {"GI", "GI", u"Gate In"},           {"GO", "GO", u"Gate Out"},           {"VI", "Vis", u"Vistoriados"},
-        {"VA", "VisAv", u"Vistoriados Av."}, {"VO", "VisOK", u"Vistoriados OK"},  {"AR", "AgAut", u"Ag.Autorização"},
-        {"RP", "Rp", u"Reparados"},         {"CP", "Cap", u"Capacidade"},
+        {"GI", "GI", {u"Gate In / 20Pés", u"Gate In / 40Pés", u"Gate In / Teus"}},
+        {"GO", "GO", {u"Gate Out / 20Pés", u"Gate Out / 40Pés", u"Gate Out / Teus"}},
+        {"VI", "Vis", {u"Vistoriados 20Pés", u"Vistoriados 40Pés", u"Vistoriados / Teus"}},
+        {"VA", "VisAv", {u"Vistoriados Av.20Pés", u"Vistoriados Av.40Pés", u"Vistoriados Av./ Teus"}},
+        {"VO", "VisOK", {u"Vistoriados OK 20Pés", u"Vistoriados OK 40Pés", u"Vistoriados OK / Teus"}},
+        {"AR", "AgAut", {u"Ag.Autorização 20Pés", u"Ag.Autorização 40Pés", u"Ag.Autorização / Teus"}},
+        {"RP", "Rp", {u"Reparados 20Pés", u"Reparados 40Pés", u"Reparados / Teus"}},
+        {"CP", "Cap", {u"Capacidade 20Pés", u"Capacidade 40Pés", u"Capacidade / Teus"}},
     };
-    gq->addWidget(new QLabel(QStringLiteral("20Pés"), metasOp), 0, 1);
-    gq->addWidget(new QLabel(QStringLiteral("40Pés"), metasOp), 0, 2);
-    gq->addWidget(new QLabel(QStringLiteral("Teus"), metasOp), 0, 3);
     QList<std::pair<QLineEdit*, QString>> caixasMetas;
     for (int i = 0; i < int(std::size(kMetas)); ++i) {
         const LinhaMeta& m = kMetas[i];
-        auto* rotulo = new QLabel(QString::fromUtf16(m.rotulo), metasOp);
-        gq->addWidget(rotulo, i + 1, 0);
         const QString base = QString::fromLatin1(m.caixa), tag = QString::fromLatin1(m.tag);
         const QList<std::pair<QString, QString>> colunas{{QStringLiteral("20Pes"), QStringLiteral("_20PES_QTD")},
                                                          {QStringLiteral("40Pes"), QStringLiteral("_40PES_QTD")},
@@ -278,10 +283,7 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
         for (int j = 0; j < colunas.size(); ++j) {
             auto* c = caixa(metasOp, QStringLiteral("txt") + base + colunas[j].first, 9);
             c->setMaximumWidth(90);
-            c->setAccessibleName(rotulo->text() + QStringLiteral(" / ") + colunas[j].first);
-            gq->addWidget(c, i + 1, j + 1);
-            if (j == 0)
-                rotulo->setBuddy(c);
+            poeCampo(gq, i, 2 * j, QString::fromUtf16(m.rotulos[j]), c);
             caixasMetas.append({c, QStringLiteral("CONF_") + tag + colunas[j].second});
         }
     }
@@ -317,17 +319,28 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
                                {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
                                 .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID")});
     campos.par(depot_, QStringLiteral("DEPOT_ID")).obrigatorio(QStringLiteral("Favor informar o Deposito !"));
-    campos.texto(txtApelido, QStringLiteral("CONF_APELIDO")).obrigatorio(QStringLiteral("Favor informar o Apelido !"));
-    campos.texto(txtApelidoCompleto, QStringLiteral("CONF_APELIDO_COMP")).obrigatorio(QStringLiteral("Favor informar o Apelido Completo !"));
+    // The company's texts keep their blanks: capitals without apostrophes, shown as stored (the
+    // registered name trimmed).
+    const unsigned textoEmpresa = Maiusculas | SemApostrofos;
+    campos.texto(txtApelido, QStringLiteral("CONF_APELIDO")).normaliza(textoEmpresa).semAparar().obrigatorio(QStringLiteral("Favor informar o Apelido !"));
+    campos.texto(txtApelidoCompleto, QStringLiteral("CONF_APELIDO_COMP"))
+        .normaliza(textoEmpresa)
+        .semAparar()
+        .obrigatorio(QStringLiteral("Favor informar o Apelido Completo !"));
     const unsigned caminho = AparaEspacos | SemApostrofos;
-    campos.texto(txtPath, QStringLiteral("CONF_PATH")).normaliza(caminho).obrigatorio(QStringLiteral("Favor informar local das fotos !"));
-    campos.texto(txtPathTermo, QStringLiteral("CONF_TERMO_LOCAL")).normaliza(caminho).obrigatorio(QStringLiteral("Favor informar local do Termo !"));
+    // The two folder checks leave the focus where it is.
+    campos.texto(txtPath, QStringLiteral("CONF_PATH")).normaliza(caminho).obrigatorio(QStringLiteral("Favor informar local das fotos !")).focoFica();
+    campos.texto(txtPathTermo, QStringLiteral("CONF_TERMO_LOCAL"))
+        .normaliza(caminho)
+        .obrigatorio(QStringLiteral("Favor informar local do Termo !"))
+        .focoFica();
     campos.texto(txtPathMobile, QStringLiteral("CONF_PATH_COLETOR")).normaliza(caminho);
-    campos.texto(txtNome, QStringLiteral("CONF_FIRMA"));
-    campos.texto(txtEnd2, QStringLiteral("CONF_ENDERECO"));
-    campos.texto(txtEnd3, QStringLiteral("CONF_TELEFONES"));
-    campos.texto(txtCep, QStringLiteral("CONF_CEP"));
-    campos.mascara(rozCNPJ, QStringLiteral("CONF_CGC"), kCnpj).guardaComoMostra();
+    campos.texto(txtNome, QStringLiteral("CONF_FIRMA")).normaliza(textoEmpresa).aoCarregar(Maiusculas | AparaEspacos);
+    campos.texto(txtEnd2, QStringLiteral("CONF_ENDERECO")).normaliza(textoEmpresa).semAparar();
+    campos.texto(txtEnd3, QStringLiteral("CONF_TELEFONES")).normaliza(textoEmpresa).semAparar();
+    campos.texto(txtCep, QStringLiteral("CONF_CEP")).normaliza(textoEmpresa).semAparar();
+    // The CNPJ's mask comes with a stored row (null included); a new row's box takes what is typed.
+    campos.mascara(rozCNPJ, QStringLiteral("CONF_CGC"), kCnpj).guardaComoMostra().mascaraSoAoCarregar();
     campos.rotulo(lbIntercambio, QStringLiteral("CONF_INTERCAMBIO"));
     campos.texto(txtEmail, QStringLiteral("CONF_EMAIL"));
     // Copy counts: an empty box stores 0.
@@ -389,7 +402,6 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
 
     if (lista_)
         lista_->setEnabled(false);
-    defineMascara(rozCNPJ, kCnpj);
     carrega();
 }
 

@@ -152,7 +152,7 @@ frmLogErros::frmLogErros(QWidget* parent) : QWidget(parent)
     armador_ = new ParCodigoNome(txtCodArm, cboArm,
                                  {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"),
                                   .campoNome = QStringLiteral("Arm_Nome"), .campoId = QStringLiteral("ARM_ID"),
-                                  .condicao = QStringLiteral("ARM_ATIVO='T'")});
+                                  .condicao = QStringLiteral("ARM_ATIVO='T'"), .soComTexto = true});
     depot_ = new ParCodigoNome(txtDepot, cboDepot,
                                {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
                                 .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"),
@@ -169,6 +169,16 @@ frmLogErros::frmLogErros(QWidget* parent) : QWidget(parent)
     const QDateTime agora = QDateTime::currentDateTime();
     dtpDtInicial->setDateTime(agora);
     dtpDtFinal->setDateTime(agora);
+    // Both lists are filled once at load: every active line, and every active depot (a completed one
+    // too, until the list is dropped down); the line list is refilled later only for a typed text.
+    try {
+        CarregaCombo(cboArm, banco(), QStringLiteral("ARMADOR"), QStringLiteral("Arm_Nome"), QStringLiteral("Arm_Nome"),
+                     QStringLiteral("ARM_ID"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_ATIVO='T'"), QStringLiteral("Arm_Nome"));
+        CarregaCombo(cboDepot, banco(), QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_NOME"),
+                     QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_ATIVO = 1"), QStringLiteral("DEPOT_NOME"));
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
 }
 
 void frmLogErros::filtrar()

@@ -36,12 +36,13 @@ QDateTimeEdit* seletor(QWidget* pai, const QString& nome)
     return d;
 }
 
-// The minute a picker shows: its start, or (end) the start of the next minute, so that the whole last
-// minute is in whatever fraction of a second a row was stamped with.
-QDateTime minuto(const QDateTime& v, bool fim)
+// A picker's value to the second: the period runs from the start's second to the end's second, both
+// included, so the end bound is the start of the second after it (a row stamped within that second,
+// whatever its fraction, is in).
+QDateTime segundo(const QDateTime& v, bool fim)
 {
-    const QDateTime inicio(v.date(), QTime(v.time().hour(), v.time().minute(), 0));
-    return fim ? inicio.addSecs(60) : inicio;
+    const QDateTime s(v.date(), QTime(v.time().hour(), v.time().minute(), v.time().second()));
+    return fim ? s.addSecs(1) : s;
 }
 
 }  // namespace
@@ -247,19 +248,24 @@ void frmLogSistema::listaProgramas()
 void frmLogSistema::filtrar()
 {
     dados::FiltroLog f;
-    f.documento = semApostrofos(aparaEspacos(txtDoc->text())).toUpper();
-    f.programa = semApostrofos(aparaEspacos(cboProg->currentText()));
-    if (f.documento.isEmpty() && f.programa.isEmpty()) {
+    // Blank is tested on the typed text; the apostrophes go afterwards (a text of apostrophes is a
+    // search).
+    if (aparaEspacos(txtDoc->text()).isEmpty() && aparaEspacos(cboProg->currentText()).isEmpty()) {
         aviso(QStringLiteral("Por favor informe algum parametro para filtrar !"));
         return;
     }
+    f.documento = semApostrofos(aparaEspacos(txtDoc->text())).toUpper();
+    f.programa = semApostrofos(aparaEspacos(cboProg->currentText()));
     if (chkData->isChecked()) {
-        // Whole minutes, as the pickers show them.
-        f.de = minuto(dtpEnt01->dateTime(), false);
-        f.ate = minuto(dtpEnt02->dateTime(), true);
+        // To the second, both bounds included.
+        f.de = segundo(dtpEnt01->dateTime(), false);
+        f.ate = segundo(dtpEnt02->dateTime(), true);
     }
-    if (usuario_->temEscolha())
+    // A user chosen filters on the login box's text, even when it was emptied since.
+    if (usuario_->temEscolha()) {
         f.usuario = aparaEspacos(txtUsuario->text()).toUpper();
+        f.comUsuario = true;
+    }
     Ampulheta a;
     bool achou = false;
     try {

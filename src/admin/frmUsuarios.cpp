@@ -218,6 +218,26 @@ void frmUsuarios::recarrega(qint64 id)
         mostraFalha(e);
         return;
     }
+    poeNaLinha(linha);
+}
+
+void frmUsuarios::recarregaNaLinha()
+{
+    const QModelIndex atual = grdUsuarios->currentIndex();
+    const int linha = atual.isValid() ? atual.row() : 0;
+    Ampulheta a;
+    try {
+        modelo_->recarrega();
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+        return;
+    }
+    poeNaLinha(std::min(linha, std::max(0, modelo_->rowCount() - 1)));
+}
+
+void frmUsuarios::poeNaLinha(int linha)
+{
     if (modelo_->vazio()) {
         grdUsuarios->setCurrentIndex({});
         return;
@@ -293,15 +313,13 @@ void frmUsuarios::excluir()
         return;
     }
     const int linha = grdUsuarios->currentIndex().row();
-    const QString login = aparaEspacos(modelo_->valor(linha, 1).toString());
     const QString nome = modelo_->valor(linha, 2).toString();
     Gravacao(this)
         .verifica([&] { return pergunta(QStringLiteral(" Confirma Exclusão de ") + nome + QStringLiteral(" ?")); })
         .grava([&, vez = 0](db::Connection& c) mutable {
             escreveUsuario(kNaoExcluiu, vez, [&] {
-                // Removed here or already on another workstation: only a removal made here is logged.
-                if (dados::excluiUsuario(c, id))
-                    GravaLog(login, kRotina, QStringLiteral("Exclusao"), sessao().UsuarioLogin, kPrograma);
+                // A removal writes nothing to the system log.
+                dados::excluiUsuario(c, id);
             });
         })
         .traduz(traducaoDoUsuario(kNaoExcluiu))
@@ -522,8 +540,9 @@ void frmZIRUsuarios::gravar()
         .depois([&] {
             id_ = salvo;
             lblID->setText(QString::number(salvo));
+            // The list shows the saved values and stays where it was (not moved to the saved user).
             if (navegacao_)
-                navegacao_->recarrega(salvo);
+                navegacao_->recarregaNaLinha();
             fechaFormulario(this);
         })
         .executa();

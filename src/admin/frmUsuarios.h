@@ -36,8 +36,11 @@ public:
     qint64 idAtual() const;
     // Reads the list again and stands on the user with that id (the first row when it is not listed).
     void recarrega(qint64 id = 0);
+    // Reads the list again (the saved values show) and keeps the grid on the row it was on.
+    void recarregaNaLinha();
 
 private:
+    void poeNaLinha(int linha);
     void novo();
     void alterar();
     void excluir();

@@ -31,7 +31,9 @@ namespace {
 const char* const kSemMaiusculas = "qvSemMaiusculas";
 const char* const kSemEsc = "qvSemEscFecha";
 const char* const kEnterFica = "qvEnterFica";
-const char* const kEnterAvanca = "qvEnterQuebraEAvanca";
+const char* const kEnterQuebraEAvanca = "qvEnterQuebraEAvanca";
+const char* const kEnterAvanca = "qvEnterAvanca";
+const char* const kF4PressionaBotao = "qvF4PressionaBotao";
 const char* const kAlvoF4 = "qvAlvoF4";
 
 void enviaTab(QWidget* w)
@@ -167,15 +169,16 @@ public:
         if (e->type() == QEvent::ShortcutOverride)
             return false;
         if (e->type() == QEvent::KeyRelease) {
-            if (k->key() == Qt::Key_F4 && !k->isAutoRepeat() && k->modifiers() == Qt::NoModifier)
+            if (k->key() == Qt::Key_F4 && !k->isAutoRepeat() &&
+                (k->modifiers() == Qt::NoModifier || opcao(formularioDe(w), kF4PressionaBotao)))
                 return colaF4(w);
             return false;
         }
         const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (mods == Qt::NoModifier)) {
-            if (tomaTeclas(w)) {
+            if (tomaTeclas(w) && !w->property(kEnterAvanca).toBool()) {
                 // The box takes the line break first; the focus moves on once it has.
-                if (multilinha(w) && w->property(kEnterAvanca).toBool()) {
+                if (multilinha(w) && w->property(kEnterQuebraEAvanca).toBool()) {
                     QPointer<QWidget> caixa = w;
                     QTimer::singleShot(0, w, [caixa] {
                         if (caixa && caixa->hasFocus())
@@ -192,7 +195,10 @@ public:
             }
             if (opcao(w, kEnterFica) || opcao(formularioDe(w), kEnterFica))
                 return false;
-            enviaTab(w);
+            if (tomaTeclas(w))
+                avancaFoco(w);  // a multi-line box that moves on: left through its form
+            else
+                enviaTab(w);
             return true;
         }
         if (k->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
@@ -247,7 +253,12 @@ private:
         // The Enter that follows the paste moves on from the control that has the focus, also where Enter
         // stays in its control. From the F4 box itself its checks run on the pasted value; from any other
         // control the value waits in the box until the box is left, and only that control's checks run.
-        // A button that has the focus is not pressed.
+        // A button that has the focus is not pressed, except on a form that asks for it.
+        if (opcao(formularioDe(w), kF4PressionaBotao)) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && !marcavel(b))
+                b->click();
+            return true;
+        }
         avancaFoco(w);
         return true;
     }
@@ -445,8 +456,17 @@ QWidget* formularioDe(QWidget* w)
 void semMaiusculas(QWidget* controle) { controle->setProperty(kSemMaiusculas, true); }
 void semEscFecha(QWidget* formulario) { formulario->setProperty(kSemEsc, true); }
 void enterFica(QWidget* formulario) { formulario->setProperty(kEnterFica, true); }
-void enterQuebraEAvanca(QWidget* caixa) { caixa->setProperty(kEnterAvanca, true); }
+void enterQuebraEAvanca(QWidget* caixa) { caixa->setProperty(kEnterQuebraEAvanca, true); }
 void alvoF4(QWidget* controle) { controle->setProperty(kAlvoF4, true); }
+void enterAvanca(QWidget* controle) { controle->setProperty(kEnterAvanca, true); }
+void f4PressionaBotao(QWidget* formulario) { formulario->setProperty(kF4PressionaBotao, true); }
+
+void semConvencoes(QWidget* formulario)
+{
+    enterFica(formulario);
+    semEscFecha(formulario);
+    semMaiusculas(formulario);
+}
 
 void filtroNumerico(QWidget* caixa, const QString& titulo, const QString& aviso)
 {

@@ -38,6 +38,12 @@ void semEscFecha(QWidget* formulario);        // Esc does not close this form (o
 void enterFica(QWidget* formulario);          // Enter stays in the control (on a form: in each of its controls but push buttons)
 void enterQuebraEAvanca(QWidget* caixa);      // a multi-line box takes Enter (a line break) and the focus then moves on
 void alvoF4(QWidget* controle);               // the box that F4 fills on its form
+void enterAvanca(QWidget* controle);          // Enter moves on from this multi-line box, as from any field
+// On this form F4 acts with or without Shift, Ctrl or Alt, and after the paste it presses the push
+// button that has the focus instead of moving on (elsewhere the Enter it stands for does nothing).
+void f4PressionaBotao(QWidget* formulario);
+// A form without key handling of its own: Enter, Esc and typed letters do nothing special on it.
+void semConvencoes(QWidget* formulario);
 // Key filters of a box. A box has at most one: installing one replaces the filter it had, so a form
 // that declares a box's filter decides what a refused key shows, whatever a shared block installed.
 // Nothing installs a key filter on its own (the field binder neither): a box without one takes any key.

@@ -75,6 +75,42 @@ Campo& Campo::mantemSeVazio()
     return *this;
 }
 
+Campo& Campo::unicoComo(unsigned normalizacao)
+{
+    unicoComo_ = normalizacao;
+    return *this;
+}
+
+Campo& Campo::unicoNaoPara(QWidget* destino)
+{
+    unicoNaoPara_ << destino;
+    return *this;
+}
+
+Campo& Campo::brancosPassam()
+{
+    brancosPassam_ = true;
+    return *this;
+}
+
+Campo& Campo::reescreveAoGravar()
+{
+    reescreveAoGravar_ = true;
+    return *this;
+}
+
+Campo& Campo::focoFica()
+{
+    focoFica_ = true;
+    return *this;
+}
+
+Campo& Campo::guardaBrancos()
+{
+    guardaBrancos_ = true;
+    return *this;
+}
+
 Campo& Campo::semAparar()
 {
     carga_ = SemNormalizar;
@@ -97,6 +133,13 @@ Campo& Campo::guardaComoMostra()
 {
     comoMostra_ = true;
     vazioNulo_ = false;
+    return *this;
+}
+
+Campo& Campo::mascaraSoAoCarregar()
+{
+    mascaraSoAoCarregar_ = true;
+    declaracaoMudou();
     return *this;
 }
 
@@ -171,15 +214,21 @@ bool Campo::vazio() const
 QVariant Campo::valor() const
 {
     const QVariant b = bruto();
-    if (b.isNull() || (b.typeId() == QMetaType::QString && b.toString().trimmed().isEmpty()))
+    if (b.isNull() || (b.typeId() == QMetaType::QString && b.toString().isEmpty()))
+        return vazioNulo_ ? nulo() : converte(QVariant(QString()));
+    if (b.typeId() == QMetaType::QString && b.toString().trimmed().isEmpty() && !guardaBrancos_)
         return vazioNulo_ ? nulo() : converte(QVariant(QString()));
     return converte(b);
 }
 
 QString Campo::falha() const
 {
-    if (!obrigatorio_.isEmpty() && vazio())
-        return obrigatorio_;
+    if (!obrigatorio_.isEmpty()) {
+        const QVariant b = bruto();
+        const bool semTexto = b.isNull() || (b.typeId() == QMetaType::QString && b.toString().isEmpty());
+        if (brancosPassam_ ? semTexto : vazio())
+            return obrigatorio_;
+    }
     QVariant v;
     try {
         v = valor();
@@ -270,7 +319,13 @@ public:
     {
         caixa_->setInputMask(QString());
         caixa_->clear();
-        defineMascara(caixa_, mascara_);
+        if (!mascaraSoAoCarregar_)
+            defineMascara(caixa_, mascara_);
+    }
+    void declaracaoMudou() override
+    {
+        if (mascaraSoAoCarregar_)
+            caixa_->setInputMask(QString());
     }
 
 protected:
@@ -399,6 +454,11 @@ protected:
         if (combo_->currentIndex() < 0)
             return {};
         return porTexto_ ? QVariant(combo_->currentText()) : combo_->currentData();
+    }
+    // Left empty where the column takes no null: an empty text.
+    QVariant converte(const QVariant& b) const override
+    {
+        return b.typeId() == QMetaType::QString ? QVariant(naoNulo(b.toString())) : b;
     }
 
 private:
@@ -582,6 +642,9 @@ void Vinculador::limpa()
 
 bool Vinculador::confere(const QString& titulo) const
 {
+    for (const auto& c : campos_)
+        if (c->reescreveAoGravar_ && !c->soLeitura_)
+            c->aplicaNormalizacao();
     for (const auto& c : campos_) {
         if (c->soLeitura_)
             continue;
@@ -589,7 +652,7 @@ bool Vinculador::confere(const QString& titulo) const
         if (m.isEmpty())
             continue;
         aviso(m, titulo);
-        if (c->widget())
+        if (c->widget() && !c->focoFica_)
             c->widget()->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -635,16 +698,25 @@ void Vinculador::verificaUnicos(const dados::Tabela& tabela, std::function<bool(
         if (!c->ehUnico() || !c->widget())
             continue;
         Campo* campo = c.get();
-        aoPerderFoco(campo->widget(), [campo, tabela, ativo, titulo](QWidget*) {
-            if (auto* caixa = qobject_cast<QLineEdit*>(campo->widget()); caixa && campo->reescreve_ != SemNormalizar) {
-                const unsigned guardada = campo->normalizacao_;
-                campo->normalizacao_ = campo->reescreve_;
-                caixa->setText(campo->normalizado(caixa->text()));
-                campo->normalizacao_ = guardada;
-            }
-            if (!ativo() || campo->vazio())
+        aoPerderFoco(campo->widget(), [campo, tabela, ativo, titulo](QWidget* novo) {
+            if (novo && campo->unicoNaoPara_.contains(QPointer<QWidget>(novo)))
                 return;
-            const QVariant v = campo->valor();
+            // Only a new row's code is tested, and only its box is rewritten.
+            if (!ativo())
+                return;
+            auto* caixa = qobject_cast<QLineEdit*>(campo->widget());
+            const auto normalizadoCom = [campo](unsigned n, const QString& t) {
+                const unsigned guardada = campo->normalizacao_;
+                campo->normalizacao_ = n;
+                const QString r = campo->normalizado(t);
+                campo->normalizacao_ = guardada;
+                return r;
+            };
+            if (caixa && campo->reescreve_ != SemNormalizar)
+                caixa->setText(normalizadoCom(campo->reescreve_, caixa->text()));
+            if (campo->vazio())
+                return;
+            const QVariant v = caixa && campo->unicoComo_ ? QVariant(normalizadoCom(*campo->unicoComo_, caixa->text())) : campo->valor();
             if (tabela.valorEmOutraLinha(banco(), campo->coluna(), v, 0)) {
                 aviso(campo->mensagemUnico(), titulo);
                 campo->widget()->setFocus(Qt::OtherFocusReason);
@@ -667,6 +739,14 @@ std::optional<double> leNumero(const QString& texto)
             return v;
     }
     return std::nullopt;
+}
+
+std::optional<double> leNumeroSemSinal(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
+        return std::nullopt;
+    return leNumero(t);
 }
 
 }  // namespace qv

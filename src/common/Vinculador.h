@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -53,8 +54,21 @@ public:
     // again at the save (whatever the mode), and told with this message when the database refuses a
     // repeated value.
     Campo& unico(QString mensagem);
-    // On the focus-loss test of a unique field, the box shows its text normalised this way first.
+    // On the focus-loss test of a unique field on a new row, the box shows its text normalised this way
+    // first (a changed row's box keeps its text as typed).
     Campo& reescreveAoSair(unsigned normalizacao);
+    // The focus-loss test of a unique field compares the box's text normalised this way (default: the
+    // value the save stores).
+    Campo& unicoComo(unsigned normalizacao);
+    // The focus-loss test of a unique field is not run when the focus goes to this control (Sair).
+    Campo& unicoNaoPara(QWidget* destino);
+    // The required test takes the text as typed: a text of blanks passes it.
+    Campo& brancosPassam();
+    // A failing check of this field leaves the focus where it is.
+    Campo& focoFica();
+    // The save's checks start by writing the normalised text back into the box (so a refused code
+    // shows as it was tested).
+    Campo& reescreveAoGravar();
     Campo& normaliza(unsigned normalizacao);
     // An empty field is stored as null (default for every kind but plain text, which stores "").
     Campo& vazioNulo(bool nulo = true);
@@ -64,12 +78,18 @@ public:
     Campo& soInclusao();
     // Left empty on a changed row, the field is not written: the stored value stays (a remark, a secret).
     Campo& mantemSeVazio();
+    // A text of blanks only is stored as the normalisation leaves it (blanks kept when it does not
+    // trim), not as an empty text.
+    Campo& guardaBrancos();
     // Loaded text is shown as stored (default: spaces at both ends removed).
     Campo& semAparar();
     // Loaded text is shown normalised this way (default: AparaEspacos).
     Campo& aoCarregar(unsigned normalizacao);
     // A masked box stores its text as it shows it, placeholders included, even when nothing is typed.
     Campo& guardaComoMostra();
+    // A masked box gets its mask only when a stored row is shown: on a new row it has none and takes
+    // (and stores) what is typed.
+    Campo& mascaraSoAoCarregar();
     // A check box shows marked whenever a value is stored, whatever it is.
     Campo& marcadoSeHouverValor();
     // The label the messages name this field by (default: the buddy label's text).
@@ -92,6 +112,8 @@ public:
     virtual void limpa() = 0;
     // Writes the normalised text back into the widget (what the save does before it writes).
     virtual void aplicaNormalizacao() {}
+    // A declaration changed what the widget shows before anything is loaded.
+    virtual void declaracaoMudou() {}
     QString nome() const;
 
 protected:
@@ -113,6 +135,13 @@ protected:
     unsigned carga_ = AparaEspacos;
     bool comoMostra_ = false;
     bool qualquerValor_ = false;
+    bool guardaBrancos_ = false;
+    bool mascaraSoAoCarregar_ = false;
+    bool brancosPassam_ = false;
+    bool focoFica_ = false;
+    bool reescreveAoGravar_ = false;
+    std::optional<unsigned> unicoComo_;
+    QList<QPointer<QWidget>> unicoNaoPara_;
     QString obrigatorio_;
     QList<std::function<QString(const QVariant&)>> testes_;
     QString mensagemUnico_;
@@ -196,5 +225,8 @@ private:
 // A number typed in a box: the workstation's number format first, then the Brazilian one, then the
 // plain one ("12,5", "12.5" and "1.234,5" all read); nullopt when the text is not a number.
 std::optional<double> leNumero(const QString& texto);
+// The same for a box whose number is read with "0" put in front of its text: a sign before the digits
+// makes it unreadable (nullopt), so a negative amount is never taken.
+std::optional<double> leNumeroSemSinal(const QString& texto);
 
 }  // namespace qv

@@ -26,6 +26,7 @@ DefinicaoEdicao definicaoEdicao()
     DefinicaoEdicao d;
     d.nome = QStringLiteral("frmZIRCliente");
     d.titulo = QStringLiteral("Cadastro de Importador / Exportador");
+    d.colunasDaGrade = {{1, QStringLiteral("CLIENTE_CODE")}, {2, QStringLiteral("CLIENTE_NOME")}};
     d.tabela = QStringLiteral("CLIENTES");
     d.campoId = QStringLiteral("CLIENTE_ID");
     d.rotina = QStringLiteral("Clientes - Talvik");
@@ -113,6 +114,8 @@ frmZIRCliente::frmZIRCliente(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     poeCampo(g, 7, 2, QStringLiteral("Fax"), txtFax);
     cboSituacao = new QComboBox(quadro);
     cboSituacao->setObjectName(QStringLiteral("cboSituacao"));
+    cboSituacao->setEditable(true);
+    cboSituacao->setInsertPolicy(QComboBox::NoInsert);
     cboSituacao->addItems({QStringLiteral("SIM"), QStringLiteral("NÃO")});
     cboSituacao->setCurrentIndex(-1);
     poeCampo(g, 8, 0, QStringLiteral("Cliente VIP"), cboSituacao);
@@ -150,13 +153,19 @@ frmZIRCliente::frmZIRCliente(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     campos.texto(txtCodigo, QStringLiteral("CLIENTE_CODE"))
         .normaliza(semAcentos)
         .obrigatorio(QStringLiteral("Codigo do Importador / Exportador !"))
+        .brancosPassam()
+        .guardaBrancos()
         .unico(QStringLiteral("Codigo já Cadastrado !"))
         .reescreveAoSair(NormalizacaoPadrao);
     campos.texto(txtNome, QStringLiteral("CLIENTE_NOME"))
         .normaliza(semAcentos)
         .obrigatorio(QStringLiteral("Nome do Importador / Exportador !"));
     campos.texto(txtEnd, QStringLiteral("CLIENTE_ENDE")).normaliza(semAcentos).aoCarregar(maiusculas);
-    campos.mascara(rozCep, QStringLiteral("CLIENTE_CEP"), QStringLiteral("#####-###")).normaliza(Maiusculas).guardaComoMostra();
+    // The postcode's mask comes with a stored client; a new one's box takes and stores what is typed.
+    campos.mascara(rozCep, QStringLiteral("CLIENTE_CEP"), QStringLiteral("#####-###"))
+        .normaliza(Maiusculas)
+        .guardaComoMostra()
+        .mascaraSoAoCarregar();
     campos.texto(txtTel, QStringLiteral("CLIENTE_TEL")).normaliza(Maiusculas).aoCarregar(maiusculas);
     campos.texto(txtFax, QStringLiteral("CLIENTE_FAX")).normaliza(Maiusculas).aoCarregar(maiusculas);
     campos.texto(rozCnpj, QStringLiteral("CLIENTE_CNPJ")).normaliza(Maiusculas).aoCarregar(maiusculas);
@@ -182,7 +191,10 @@ frmZIRCliente::frmZIRCliente(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
 void frmZIRCliente::carregaAlteracao()
 {
     FrmEdicao::carregaAlteracao();
-    // Only the code, the CNPJ, the VIP choice, the deactivation and the term e-mail change here.
+    // Only the code, the CNPJ, the VIP choice, the deactivation and the term e-mail change here. A client
+    // another workstation deleted meanwhile leaves every box empty and open: the save adds it again.
+    if (!linhaLida())
+        return;
     for (QWidget* w : std::initializer_list<QWidget*>{txtNome, txtTel, txtFax, txtEnd, txtCidade, cboEstado, rozCep, txtInsc, txteMail})
         w->setEnabled(false);
 }

@@ -106,8 +106,13 @@ void FrmEdicao::inicia()
 
 void FrmEdicao::carregaAlteracao()
 {
-    if (const auto linha = tabela_.le(banco(), id_, campos.colunas()))
-        campos.carrega(*linha);
+    const auto linha = tabela_.le(banco(), id_, campos.colunas());
+    linhaLida_ = linha.has_value();
+    QVariantMap valores = linha.value_or(QVariantMap());
+    for (const auto& [coluna, campo] : def_.colunasDaGrade)
+        valores.insert(campo.toUpper(), textoCelula(coluna).trimmed());
+    if (!valores.isEmpty())
+        campos.carrega(valores);
 }
 
 bool FrmEdicao::valida()
@@ -129,6 +134,11 @@ QString FrmEdicao::documento() const
         if (const auto* caixa = qobject_cast<const QLineEdit*>(c->widget()))
             return caixa->text();
     return c->valor().toString();
+}
+
+dados::Tabela::Gravado FrmEdicao::gravaLinha(db::Connection& c, const QList<Valor>& valores)
+{
+    return tabela_.grava(c, id_, valores);
 }
 
 void FrmEdicao::gravar()
@@ -154,7 +164,7 @@ void FrmEdicao::gravar()
             return true;
         })
         .grava([&](db::Connection& c) {
-            const dados::Tabela::Gravado g = tabela_.grava(c, id_, vs);
+            const dados::Tabela::Gravado g = gravaLinha(c, vs);
             gravado = g.id;
             GravaLog(def_.documentoEhId ? QString::number(g.id) : doc, def_.rotina, g.incluido ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
                      sessao().UsuarioLogin, def_.programa);

@@ -37,6 +37,9 @@ struct DefinicaoEdicao {
     // The log row's document is the document field's box as the user left it when Gravar was pressed
     // (before the save normalises it), not the stored value.
     bool documentoComoDigitado = false;
+    // Alter mode: these fields (grid column, field's column) come from the browse grid's current row,
+    // trimmed; the rest is read by id. A row deleted meanwhile then opens with the grid's values.
+    QList<std::pair<int, QString>> colunasDaGrade;
 };
 
 // The edit form of a register: include (id 0) or alter (the grid's current row), checks, and a save
@@ -68,6 +71,8 @@ protected:
     // deleted meanwhile leaves them empty; a save adds it again). May throw DbError.
     virtual void carregaAlteracao();
     virtual void carregaInclusao() {}
+    // After the base's carregaAlteracao: whether the row was there to be read.
+    bool linhaLida() const { return linhaLida_; }
     // The save's checks, in order, each with its message and focus; false stops the save. By default
     // the declared fields' checks.
     virtual bool valida();
@@ -76,6 +81,9 @@ protected:
     virtual QList<Valor> valores();
     // The log row's document: by default the value of the definition's colunaDocumento field.
     virtual QString documento() const;
+    // Writes the row inside the save's transaction: by default the row of the form's id is changed,
+    // or a row added when there is none.
+    virtual dados::Tabela::Gravado gravaLinha(db::Connection& c, const QList<Valor>& valores);
 
     // The fields of the register's row.
     Vinculador campos;
@@ -102,6 +110,7 @@ private:
     QPointer<FrmNavegacao> navegacao_;
     bool alteracao_ = false;
     bool iniciado_ = false;
+    bool linhaLida_ = false;
     qint64 id_ = 0;
 };
 

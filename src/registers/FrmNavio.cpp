@@ -25,6 +25,7 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Navios - Talvik");
     d.programa = QStringLiteral("Navio");
     d.colunaDocumento = QStringLiteral("NAV_CODE");
+    d.colunasDaGrade = {{1, QStringLiteral("NAV_CODE")}, {2, QStringLiteral("NAV_NOME")}};
     return d;
 }
 

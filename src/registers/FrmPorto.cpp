@@ -54,6 +54,7 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Porto - Talvik");
     d.programa = QStringLiteral("Porto");
     d.colunaDocumento = QStringLiteral("PORT_CODE");
+    d.colunasDaGrade = {{1, QStringLiteral("PORT_CODE")}, {2, QStringLiteral("PORT_NOME")}};
     return d;
 }
 
@@ -81,7 +82,8 @@ frmZIRPortos::frmZIRPortos(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
         .obrigatorio(QStringLiteral("Codigo do Porto !"))
         .confere([](const QVariant& v) { return v.toString().size() != 5 ? QStringLiteral("Codigo do Porto Invalido !") : QString(); })
         .unico(QStringLiteral("Porto já Cadastrado !"))
-        .reescreveAoSair(SemApostrofos);
+        .reescreveAoSair(SemApostrofos)
+        .reescreveAoGravar();
     campos.texto(txtNome, QStringLiteral("PORT_NOME"));
 }
 

@@ -88,6 +88,8 @@ frmZIRTransp::frmZIRTransp(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
     poeCampo(g, 1, 0, QStringLiteral("Código "), txtCode);
     cboPar = new QComboBox(quadro);
     cboPar->setObjectName(QStringLiteral("cboPar"));
+    cboPar->setEditable(true);
+    cboPar->setInsertPolicy(QComboBox::NoInsert);
     cboPar->addItems({QStringLiteral("SIM"), QStringLiteral("NAO")});
     cboPar->setCurrentIndex(-1);
     poeCampo(g, 1, 2, QStringLiteral("Parceiro"), cboPar);
@@ -136,11 +138,14 @@ frmZIRTransp::frmZIRTransp(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
 
     // Code, name, address, town and import contact: capitals, trimmed, no apostrophes, no accents.
     const unsigned semAcentos = NormalizacaoPadrao | SemAcentos;
-    // The code box is compared as typed (capitals, trimmed) and left as it is.
+    // The code box is compared as typed (capitals, trimmed: accents and apostrophes kept) and left as
+    // it is; a code of blanks passes the required test (and is stored empty).
     campos.texto(txtCode, QStringLiteral("TRANSP_CODE"))
         .normaliza(semAcentos)
         .obrigatorio(QStringLiteral("Codigo da Transportadora !"))
-        .unico(QStringLiteral("Codigo já Cadastrado !"));
+        .brancosPassam()
+        .unico(QStringLiteral("Codigo já Cadastrado !"))
+        .unicoComo(Maiusculas | AparaEspacos);
     // Any stored value but "N" shows as a partner.
     campos
         .proprio(
@@ -187,12 +192,19 @@ frmZIRTransp::frmZIRTransp(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
 
 bool frmZIRTransp::valida()
 {
+    // The log row takes the code as typed, before the save writes it back normalised.
+    codigoDigitado_ = txtCode->text();
     if (!FrmEdicao::valida())
         return false;
     // A wrong CNPJ is only told: it never stops the save.
     if (!rozCNPJ->text().trimmed().isEmpty() && !ValidaCNPJ(semPontuacao(rozCNPJ->text().trimmed())))
         aviso(QStringLiteral("CNPJ Errado !"), definicao().tituloGravar);
     return true;
+}
+
+QString frmZIRTransp::documento() const
+{
+    return codigoDigitado_;
 }
 
 }  // namespace qv::reg

@@ -251,7 +251,6 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
         if (n && *n > 0 && *n < 1e6)
             txtMascLacre->setMaxLength(int(std::nearbyint(*n)));
     });
-    connect(cboTipo, &QComboBox::currentIndexChanged, this, &frmZIRArmador::tipoMudou);
     connect(chkRepTp, &QCheckBox::toggled, this, &frmZIRArmador::tpMudou);
     for (QLineEdit* c : {txtArmLivre, txtNDiasOffHire, txtNDiasOnHire, txtPeriodos})
         filtroNumerico(c, QStringLiteral("Erro"));
@@ -267,8 +266,10 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     // --- fields, in the order of the record
     const unsigned maiusculas = Maiusculas | AparaEspacos;
     const unsigned limpo = AparaEspacos | SemApostrofos;
-    campos.texto(txtNome, QStringLiteral("ARM_NOME")).normaliza(maiusculas);
-    campos.texto(txtCodigo, QStringLiteral("ARM_CODE"));
+    // The name and the code are stored in capitals as typed: not trimmed, the code with its
+    // apostrophes, a code of blanks as its blanks.
+    campos.texto(txtNome, QStringLiteral("ARM_NOME")).normaliza(Maiusculas).guardaBrancos();
+    campos.texto(txtCodigo, QStringLiteral("ARM_CODE")).normaliza(Maiusculas).guardaBrancos();
     campos.texto(txtEmail, QStringLiteral("ARM_EMAIL")).normaliza(maiusculas);
     numero(txtFranq, QStringLiteral("ARM_FRANQUIA"), Numero::valor, 0.0, false);
     numero(txtFranquiaRef, QStringLiteral("ARM_FRANQUIA_REF"), Numero::valor, 0.0, false);
@@ -292,7 +293,7 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
         [this]() -> std::optional<QVariant> {
             if (!chkRepTp->isChecked() || aparaEspacos(txtVlrPercTp->text()).isEmpty())
                 return QVariant(QMetaType::fromType<double>());
-            const auto n = leNumero(txtVlrPercTp->text());
+            const auto n = leNumeroSemSinal(txtVlrPercTp->text());
             if (!n)
                 throw Recusa(QStringLiteral("Por favor informe um número válido em Percentual de Cobrança de TP !"), txtVlrPercTp);
             return *n;
@@ -351,16 +352,13 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     numero(txtArmLivre, QStringLiteral("ARM_ARM_LIVRE"), Numero::inteiro, 0, false);
     campos.marca(chkBl, QStringLiteral("ARM_BL"), QStringLiteral("T"), nulo());
     campos.marca(chkCargasServicos, QStringLiteral("ARM_CARGAS_SERVICOS"), QStringLiteral("T"), nulo());
-    // The CNPJs are stored in one form, the 14 digits without punctuation, so that every lookup by
-    // CNPJ finds them however they were typed.
+    // The CNPJs are stored trimmed; an empty box is null (a box of blanks an empty text). The save
+    // accepts a CNPJ only as its 14 digits, so a stored one is found by its digits.
     for (auto [caixa, coluna] : {std::pair{rozCNPJ, QStringLiteral("ARM_CNPJ")}, std::pair{rozCNPJMtz, QStringLiteral("ARM_CNPJ_MATRIZ")}}) {
         QLineEdit* c = caixa;
         campos.proprio(
             c, coluna, [c](const QVariant& v) { c->setText(aparaEspacos(v.toString())); },
-            [c]() -> std::optional<QVariant> {
-                const QString t = semPontuacao(aparaEspacos(c->text()));
-                return t.isEmpty() ? nulo() : QVariant(t);
-            },
+            [c]() -> std::optional<QVariant> { return c->text().isEmpty() ? nulo() : QVariant(aparaEspacos(c->text())); },
             [c] { c->clear(); });
     }
     campos.marca(chkTradeLens, QStringLiteral("ARM_TRADELENS"), QStringLiteral("T"), nulo());
@@ -540,7 +538,7 @@ Campo& frmZIRArmador::numero(QLineEdit* caixa, const QString& coluna, Numero tip
             }
             // Read in the workstation's number format: 12,5 is twelve and a half; what is not a number
             // is refused, never guessed at.
-            const auto n = leNumero(t);
+            const auto n = leNumeroSemSinal(t);
             if (!n || (tipo == Numero::inteiro && (*n != std::floor(*n) || std::abs(*n) > 2e9))) {
                 QString rotulo;
                 for (QLabel* l : findChildren<QLabel*>())
@@ -557,19 +555,36 @@ Campo& frmZIRArmador::numero(QLineEdit* caixa, const QString& coluna, Numero tip
 
 Campo& frmZIRArmador::credencial(QLineEdit* caixa, const QString& coluna)
 {
-    // Shown as a mask, never loaded back; letters as typed (a password or a token is case-sensitive).
+    // A stored secret is never loaded back: the box shows a marker behind the mask instead. Left as it
+    // is, the marker keeps the stored secret; an emptied box clears it (null); anything typed replaces
+    // it. Letters go as typed (a password or a token is case-sensitive).
+    static const QString kMarcador(8, QChar(0x2022));
+    static const char* const kGuardada = "qvCredencialGravada";
     caixa->setEchoMode(QLineEdit::Password);
     semMaiusculas(caixa);
+    connect(caixa, &QLineEdit::textEdited, caixa, [caixa](const QString& t) {
+        if (!caixa->property(kGuardada).toBool())
+            return;
+        // The first edit leaves only what was typed: a key after the marker starts a new secret, a
+        // key that deletes part of it empties the box.
+        caixa->setProperty(kGuardada, false);
+        if (t.startsWith(kMarcador))
+            caixa->setText(t.mid(kMarcador.size()));
+        else if (kMarcador.startsWith(t))
+            caixa->clear();
+    });
     return campos.proprio(
         caixa, coluna,
         [caixa](const QVariant& v) {
-            caixa->clear();
-            caixa->setPlaceholderText(v.isNull() || v.toString().isEmpty() ? QString() : QStringLiteral("(gravada)"));
+            const bool guardada = !v.isNull() && !aparaEspacos(v.toString()).isEmpty();
+            caixa->setText(guardada ? kMarcador : QString());
+            caixa->setProperty(kGuardada, guardada);
         },
         [caixa]() -> std::optional<QVariant> {
-            // An empty box keeps what is stored; a new line gets null.
-            if (caixa->text().isEmpty())
+            if (caixa->property(kGuardada).toBool() && caixa->text() == kMarcador)
                 return std::nullopt;
+            if (caixa->text().isEmpty())
+                return nulo();
             const QByteArray& chave = seguranca::chaveCredenciais();
             if (chave.isEmpty())
                 throw Recusa(QStringLiteral("A chave das credenciais não está configurada nesta estação (CHAVE CREDENCIAIS em "
@@ -579,7 +594,7 @@ Campo& frmZIRArmador::credencial(QLineEdit* caixa, const QString& coluna)
         },
         [caixa] {
             caixa->clear();
-            caixa->setPlaceholderText({});
+            caixa->setProperty(kGuardada, false);
         });
 }
 
@@ -960,9 +975,8 @@ QWidget* frmZIRArmador::montaLavacao()
     rtbTextoEmailTP->setObjectName(QStringLiteral("rtbTextoEmailTP"));
     for (QPlainTextEdit* t : {rtbTextoEmail, rtbTextoEmailTP}) {
         t->setMaximumHeight(110);
-        // A free text: Enter breaks its line, Esc does not close the form while it has the focus.
-        enterFica(t);
-        semEscFecha(t);
+        // Enter moves on and Esc closes the form here too, as in every field of the form.
+        enterAvanca(t);
     }
     poeCampo(textos, 0, 0, QStringLiteral("Email p/ Fotos"), rtbTextoEmail);
     poeCampo(textos, 1, 0, QStringLiteral("Texto do Email Processo TP"), rtbTextoEmailTP);
@@ -1003,8 +1017,7 @@ QWidget* frmZIRArmador::montaTermo()
     rtbTermo = new QPlainTextEdit(texto);
     rtbTermo->setObjectName(QStringLiteral("rtbTermo"));
     rtbTermo->setAccessibleName(QStringLiteral("Texto"));
-    enterFica(rtbTermo);
-    semEscFecha(rtbTermo);
+    enterAvanca(rtbTermo);
     lt->addWidget(rtbTermo);
     lp->addWidget(texto, 1);
     auto* param = new QGroupBox(QStringLiteral("Parametrização autorização do Termo"), pagina);
@@ -1069,18 +1082,6 @@ QWidget* frmZIRArmador::montaCargasServicos()
 // ---------------------------------------------------------------------------------------------------
 // Load, checks, save
 
-void frmZIRArmador::tipoMudou()
-{
-    // The reservation days belong to lessors.
-    const bool leasing = cboTipo->currentIndex() != 0;
-    if (!leasing) {
-        txtNDiasOnHire->clear();
-        txtNDiasOffHire->clear();
-    }
-    txtNDiasOnHire->setEnabled(leasing);
-    txtNDiasOffHire->setEnabled(leasing);
-}
-
 void frmZIRArmador::tpMudou()
 {
     const bool tp = chkRepTp->isChecked();
@@ -1108,12 +1109,18 @@ void frmZIRArmador::carregaAlteracao()
     const auto linha = tabela().le(banco(), id(), campos.colunas());
     if (linha) {
         campos.carrega(*linha);
-        const QVariant tipo = linha->value(QStringLiteral("ARM_TYPE"));
-        if (tipo.toString().trimmed() == QLatin1String("L")) {
+        // The reservation days belong to lessors; only the load sets them (choosing another type
+        // later leaves them as they are).
+        const QString tipo = linha->value(QStringLiteral("ARM_TYPE")).toString().trimmed();
+        if (tipo == QLatin1String("L")) {
             txtNDiasOnHire->setText(QString::number(linha->value(QStringLiteral("ARM_ONHIRE_DIAS")).toLongLong()));
             txtNDiasOffHire->setText(QString::number(linha->value(QStringLiteral("ARM_OFFHIRE_DIAS")).toLongLong()));
+        } else if (tipo == QLatin1String("A")) {
+            txtNDiasOnHire->clear();
+            txtNDiasOffHire->clear();
         }
-        tipoMudou();
+        txtNDiasOnHire->setEnabled(tipo != QLatin1String("A"));
+        txtNDiasOffHire->setEnabled(tipo != QLatin1String("A"));
         // The TP process's two values show only for a line that runs it; a line without it shows
         // zeros; any other stored mark leaves them as they are.
         const QString tp = linha->value(QStringLiteral("ARM_TP")).toString().trimmed();
@@ -1143,7 +1150,8 @@ bool frmZIRArmador::valida()
             foco->setFocus(Qt::OtherFocusReason);
         return false;
     };
-    if (normaliza(txtCodigo->text()).isEmpty())
+    // Tested as typed: a code of blanks passes.
+    if (txtCodigo->text().isEmpty())
         return recusa(QStringLiteral("Codigo do Armador !"), txtCodigo);
     if (cboTipo->currentIndex() < 0)
         return recusa(QStringLiteral("Por favor selecionar o Tipo do Cliente !"), cboTipo);
@@ -1151,13 +1159,12 @@ bool frmZIRArmador::valida()
         return recusa(QStringLiteral("Por favor informe a unidade de medida !"), cboUndMedida);
     if (aparaEspacos(txtTamLacre->text()).isEmpty())
         return recusa(QStringLiteral("Por favor informe o tamanho do Lacre !"), txtTamLacre);
-    // The CNPJ is tested as it will be stored: its 14 digits, however it was typed.
-    const QString cnpj = semPontuacao(aparaEspacos(rozCNPJ->text()));
-    if (!cnpj.isEmpty()) {
+    // The CNPJ is tested as typed, punctuation included: only its 14 digits pass.
+    if (!aparaEspacos(rozCNPJ->text()).isEmpty()) {
         bool digitos = true;
-        for (const QChar ch : cnpj)
+        for (const QChar ch : aparaEspacos(rozCNPJ->text()))
             digitos = digitos && ch.isDigit();
-        if (!digitos || !ValidaCNPJ(cnpj))
+        if (!digitos || !ValidaCNPJ(rozCNPJ->text()))
             return recusa(QStringLiteral("CNPJ Errado !"), nullptr);
     }
     if (cboMoeda->currentIndex() < 0) {

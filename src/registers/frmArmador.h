@@ -102,7 +102,6 @@ private:
     void ligaListas();
     void abreEditor(QWidget* editor);
     bool horaValida(const QString& texto) const;
-    void tipoMudou();
     void tpMudou();
 
     // Cadastro

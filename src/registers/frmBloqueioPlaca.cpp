@@ -1,5 +1,6 @@
 #include "registers/frmBloqueioPlaca.h"
 
+#include "common/Teclado.h"
 #include "registers/dados/Motoristas.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -37,6 +38,8 @@ QString semBrancosNoFim(const QString& t)
 frmBloqueioPlaca::frmBloqueioPlaca(QWidget* pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("frmBloqueioPlaca"));
+    // The notice has no key handling.
+    semConvencoes(this);
     setWindowTitle(QStringLiteral("Acesso Bloqueado - Ocorrência"));
     setProperty("qvSemMaximizar", true);
     setProperty("qvSemMinimizar", true);

@@ -88,7 +88,8 @@ frmZIRCarga::frmZIRCarga(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
     campos.texto(txtCode, QStringLiteral("CARG_CODE"))
         .obrigatorio(QStringLiteral("Informe o Código da Carga !"))
         .unico(QStringLiteral("Codigo já Cadastrado !"))
-        .reescreveAoSair(Maiusculas | AparaEspacos);
+        .reescreveAoSair(Maiusculas | AparaEspacos)
+        .unicoComo(Maiusculas | AparaEspacos);
     campos.texto(txtNome, QStringLiteral("CARG_NOME")).obrigatorio(QStringLiteral("Informa à Descrição da Carga !"));
     campos.marca(chkDesativar, QStringLiteral("CARG_ATIVO"), QStringLiteral("T"), nulo());
 }

@@ -24,6 +24,8 @@ namespace qv::reg {
 frmCopiaTab::frmCopiaTab(frmZIRArmador* armador)
     : EditorArmador(armador, QStringLiteral("frmCopiaTab"), QStringLiteral("Copia de Tabela de Preços"))
 {
+    // The form handles no keys of its own.
+    semConvencoes(this);
     auto* quadro = new QGroupBox(QStringLiteral("Dados da Copia"), this);
     quadro->setObjectName(QStringLiteral("fraDadosCopia"));
     auto* g = new QGridLayout(quadro);

@@ -165,17 +165,19 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
     // Apostrophes stay in the box until the save drops them.
     campos.texto(txtCode, QStringLiteral("DEPOT_CODE"))
         .obrigatorio(QStringLiteral("Codigo do Deposito !"))
+        .brancosPassam()
         .unico(QStringLiteral("Codigo já Cadastrado !"))
         .reescreveAoSair(maiusculas);
     campos.texto(txtNome, QStringLiteral("DEPOT_NOME")).obrigatorio(QStringLiteral("Descrição do Deposito !"));
     campos.lista(cboEstado, QStringLiteral("DEPOT_ESTADO")).obrigatorio(QStringLiteral("Por favor selecione o Estado !"));
-    campos.par(porto, QStringLiteral("PORT_ID")).obrigatorio(QStringLiteral("Por favor informe o Local !"));
+    campos.par(porto, QStringLiteral("PORT_ID")).obrigatorio(QStringLiteral("Por favor informe o Local !")).focoFica();
     // An untouched CNPJ box (only its placeholders) passes; a typed one must have its check digits right.
     campos.mascara(rozCNPJ, QStringLiteral("DEPOT_CNPJ"), kMascaraCnpj)
         .normaliza(SemNormalizar)
         .confere([this](const QVariant&) {
             return ValidaCNPJ(semPontuacao(textoMascarado(rozCNPJ))) ? QString() : QStringLiteral("CNPJ Invalido !");
-        });
+        })
+        .focoFica();
     campos.texto(txtEnd, QStringLiteral("DEPOT_END")).aoCarregar(maiusculas);
     campos.texto(txtCidade, QStringLiteral("DEPOT_CID")).aoCarregar(maiusculas);
     campos.texto(txtNomeFantasia, QStringLiteral("DEPOT_RAZAO_APELIDO")).normaliza(Maiusculas | SemApostrofos).semAparar();
@@ -189,7 +191,17 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
     campos.decimal(txtMeta40, QStringLiteral("DEPOT_META_OCUP_40")).vazioNulo(false);
     // A blank message keeps the one stored.
     campos.texto(RtxtInst, QStringLiteral("DEPOT_MSG_MOBILE_RESTRIC_AREA")).normaliza(SemApostrofos).vazioNulo().mantemSeVazio();
-    campos.texto(txtWebSite, QStringLiteral("DEPOT_END_WEB")).vazioNulo();
+    // The web site: capitals without apostrophes, trimmed only when a stored depot is changed; blank is
+    // null.
+    campos.proprio(
+        txtWebSite, QStringLiteral("DEPOT_END_WEB"), [this](const QVariant& v) { txtWebSite->setText(aparaEspacos(v.toString())); },
+        [this]() -> std::optional<QVariant> {
+            if (aparaEspacos(txtWebSite->text()).isEmpty())
+                return nulo();
+            const QString t = semApostrofos(txtWebSite->text().toUpper());
+            return QVariant(alteracao() ? aparaEspacos(t) : t);
+        },
+        [this] { txtWebSite->clear(); });
 }
 
 void frmZIRDepot::carregaAlteracao()

@@ -120,7 +120,8 @@ frmZIRDespach::frmZIRDespach(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     campos.texto(txtCodigo, QStringLiteral("DESP_CODE"))
         .obrigatorio(QStringLiteral("Codigo do Despachante !"))
         .unico(QStringLiteral("Codigo já Cadastrado !"))
-        .reescreveAoSair(maiusculas);
+        .reescreveAoSair(maiusculas)
+        .unicoComo(maiusculas);
     campos.texto(txtNome, QStringLiteral("DESP_NOME")).obrigatorio(QStringLiteral("Nome do Despachante !"));
     campos.lista(cboEstado, QStringLiteral("DESP_ESTADO")).obrigatorio(QStringLiteral("Por favor selecione o Estado !"));
     campos.texto(txtEnd, QStringLiteral("DESP_ENDE")).aoCarregar(maiusculas);

@@ -1,5 +1,6 @@
 #include "registers/frmMostraRestricaoPortos.h"
 
+#include "common/Teclado.h"
 #include "registers/dados/VinculosArmador.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -26,6 +27,8 @@ QPointer<frmMostraRestricaoPortos> g_aviso;
 frmMostraRestricaoPortos::frmMostraRestricaoPortos(QWidget* pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("frmMostraRestricaoPortos"));
+    // The notice has no key handling of its own.
+    semConvencoes(this);
     setWindowTitle(QStringLiteral("Instrução de Restrição Armador/Portos"));
     setProperty("qvSemMaximizar", true);
     setProperty("qvSemMinimizar", true);

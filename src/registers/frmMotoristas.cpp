@@ -9,7 +9,6 @@
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
-#include "common/Validadores.h"
 #include "shell/Sessao.h"
 
 #include <QCheckBox>
@@ -90,14 +89,19 @@ DefinicaoNavegacao definicaoMotoristas()
     d.teclasDoFormulario = false;
     d.colunaPergunta = 2;
     d.pergunta = QStringLiteral(" Confirma exclusão do Motorista ( ");
-    // A driver named by a visit stays; so does one named by a pre-registration or an occurrence, which
-    // the database refuses and the shape tells.
+    // A driver named by a visit stays; so does one named by a pre-registration, which the database
+    // refuses and the shape tells. His occurrences go with him.
     d.usos = {
         {QStringLiteral("MOTO_ID_IN"), QStringLiteral("Exclusão cancelada, motorista em uso na entrada dos containers !")},
         {QStringLiteral("MOTO_ID_OUT"), QStringLiteral("Exclusão cancelada, motorista em uso na saida dos containers !")},
     };
     d.registro = QStringLiteral("Motorista");
     d.naoLocalizado = QStringLiteral("Motorista não Localizado !");
+    d.exclui = [](db::Connection& c, qint64 id) {
+        if (!dados::excluiMotorista(c, id))
+            throw Recusa(QStringLiteral("Motorista não Localizado !"));
+        return true;
+    };
     d.rotinaExclusao = QStringLiteral("Motorista - Talvik");
     d.programaExclusao = QStringLiteral("Motorista");
     d.criaEdicao = [](FrmNavegacao* n) { return new frmZIRMotoristas(n); };
@@ -182,24 +186,13 @@ frmZIRMotoristas::frmZIRMotoristas(FrmNavegacao* navegacao) : FrmEdicao(navegaca
     connect(excluir, &QPushButton::clicked, this, &frmZIRMotoristas::excluiOcorrencia);
 
     // The CPF is stored cleaned of its punctuation; the unique test compares it so, on leaving the box
-    // and again at the save (the database keeps it unique as well). A CPF typed here must be a valid
-    // one; a driver that a gate registered with another document keeps it while only his other fields
-    // change.
+    // and again at the save (the database keeps it unique as well).
     campos
         .proprio(
             txtCode, QStringLiteral("MOTO_CPF"),
-            [this](const QVariant& v) {
-                cpfGravado_ = aparaEspacos(v.toString());
-                txtCode->setText(cpfGravado_);
-            },
+            [this](const QVariant& v) { txtCode->setText(aparaEspacos(v.toString())); },
             [this]() -> std::optional<QVariant> { return QVariant(cpfLimpo(txtCode->text())); }, [this] { txtCode->clear(); })
         .obrigatorio(QStringLiteral("Numero do R.G. !"))
-        .confere([this](const QVariant& v) {
-            const QString cpf = v.toString();
-            if (ValidaCPF(cpf) || (alteracao() && cpf == cpfGravado_))
-                return QString();
-            return QStringLiteral("Numero do CPF invalido !");
-        })
         .unico(QStringLiteral("R.G. já Cadastrado !"));
     campos.texto(txtNome, QStringLiteral("MOTO_NOME")).normaliza(NormalizacaoPadrao | SemAcentos).obrigatorio(QStringLiteral("Nome do Motorista !"));
     campos.marca(chkAtivo, QStringLiteral("MOTO_ATIVO"), QStringLiteral("F"), nulo());
@@ -297,15 +290,10 @@ void frmZIRMotoristas::excluiOcorrencia()
         return;
     const qint64 ocorrencia = o->id;
     const QString data = o->data.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-    const QString cpf = aparaEspacos(cpfMotorista());
-    // The deletion and its log row go together: the occurrences decide who passes the gates.
+    // The deletion writes nothing to the system log.
     Gravacao(this)
         .verifica([&] { return pergunta(QStringLiteral("Confirma exclusão da Ocorrência na Data ( ") + data + QStringLiteral(" ) ? ")); })
-        .grava([&](db::Connection& c) {
-            if (dados::excluiOcorrencia(c, ocorrencia))
-                GravaLog(cpf, QStringLiteral("Ocorrencias - Talvik"), QStringLiteral("Exclusao"), sessao().UsuarioLogin,
-                         QStringLiteral("Ocorrencia"));
-        })
+        .grava([&](db::Connection& c) { dados::excluiOcorrencia(c, ocorrencia); })
         .depois([&] { recarregaOcorrencias(); })
         .executa();
 }

@@ -68,7 +68,6 @@ private:
     QStandardItemModel* ocorrencias_;
     QList<dados::OcorrenciaMotorista> lista_;
     bool listaCarregada_ = false;
-    QString cpfGravado_;   // the CPF as stored when the form opened (alter mode)
     QPointer<frmZIROcorrencias> ocorrencia_;
 };
 

@@ -82,7 +82,7 @@ frmZIROficina::frmZIROficina(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     // the save takes the box as it is.
     filtroNumerico(rozCnpj, kTituloPadrao);
     aoPerderFoco(rozCnpj, [this](QWidget*) {
-        if (!ValidaCNPJ(semPontuacao(rozCnpj->text())))
+        if (!ValidaCNPJ(rozCnpj->text()))
             aviso(QStringLiteral("CNPJ Errado !"));
     });
 

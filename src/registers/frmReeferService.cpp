@@ -84,14 +84,20 @@ frmZIRReeferService::frmZIRReeferService(FrmNavegacao* navegacao) : FrmEdicao(na
 
     // Code and description: capitals, no apostrophes, blanks at the ends kept as typed.
     const unsigned semAparar = Maiusculas | SemApostrofos;
-    campos.texto(txtCode, QStringLiteral("REF_CODE")).normaliza(semAparar).obrigatorio(QStringLiteral("Codigo do Reefer Service !"));
+    // A code of blanks passes the required test and is stored as its blanks.
+    campos.texto(txtCode, QStringLiteral("REF_CODE"))
+        .normaliza(semAparar)
+        .obrigatorio(QStringLiteral("Codigo do Reefer Service !"))
+        .brancosPassam()
+        .guardaBrancos();
     campos.texto(txtNome, QStringLiteral("REF_NOME")).normaliza(semAparar).obrigatorio(QStringLiteral("Descrição do Reefer Service !"));
     // The CNPJ is stored exactly as typed, once its check digits pass (a blank box does not).
     campos
         .proprio(
             rozCnpj, QStringLiteral("REF_CNPJ"), [this](const QVariant& v) { rozCnpj->setText(v.toString()); },
             [this]() -> std::optional<QVariant> { return QVariant(rozCnpj->text()); }, [this] { rozCnpj->clear(); })
-        .confere([](const QVariant& v) { return ValidaCNPJ(v.toString()) ? QString() : QStringLiteral("CNPJ Errado !"); });
+        .confere([](const QVariant& v) { return ValidaCNPJ(v.toString()) ? QString() : QStringLiteral("CNPJ Errado !"); })
+        .focoFica();
 }
 
 }  // namespace qv::reg

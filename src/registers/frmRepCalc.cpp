@@ -30,13 +30,14 @@ QString valorTexto(double v)
     return QLocale().toString(v, 'f', 2);
 }
 
-// A box's number; nullopt when it holds text that is not one. An empty box is 0.
+// A box's number; nullopt when it holds text that is not one (a sign included: no step is negative).
+// An empty box is 0.
 std::optional<double> numeroDaCaixa(const QLineEdit* caixa)
 {
     const QString t = aparaEspacos(caixa->text());
     if (t.isEmpty())
         return 0.0;
-    return leNumero(t);
+    return leNumeroSemSinal(t);
 }
 
 }  // namespace
@@ -143,13 +144,13 @@ void frmRepCalc::gravar()
             };
             if (aparaEspacos(txtHrs->text()).isEmpty())
                 return recusa(QStringLiteral("Por favor digitar a Qtde Horas !"), txtHrs, false);
-            const auto horas = leNumero(txtHrs->text());
+            const auto horas = leNumeroSemSinal(txtHrs->text());
             if (!horas)
                 return recusa(QStringLiteral("Somente números !"), txtHrs, true);
             if (aparaEspacos(txtQtd->text()).isEmpty())
                 return recusa(QStringLiteral("Por favor digitar a Qtd/Area !"), txtQtd, false);
             // The quantity is read whole, decimals included: half a unit is a quantity, none is not.
-            const auto qtd = leNumero(txtQtd->text());
+            const auto qtd = leNumeroSemSinal(txtQtd->text());
             if (!qtd)
                 return recusa(QStringLiteral("Somente números !"), txtQtd, true);
             if (*qtd == 0)
@@ -173,7 +174,7 @@ void frmRepCalc::gravar()
                 if (!n)
                     return recusa(QStringLiteral("Somente números !"), caixa, true);
             const QString maxUso = aparaEspacos(txtMaxUso->text());
-            const auto maximo = maxUso.isEmpty() ? std::optional<double>() : leNumero(maxUso);
+            const auto maximo = maxUso.isEmpty() ? std::optional<double>() : leNumeroSemSinal(maxUso);
             if (!maxUso.isEmpty() && !maximo)
                 return recusa(QStringLiteral("Somente números !"), txtMaxUso, true);
             if (item_ <= 0)

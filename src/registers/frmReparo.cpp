@@ -352,7 +352,16 @@ bool frmReparo::eventFilter(QObject* o, QEvent* e)
         if (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (msfTrack->currentRow() >= 0)
                 MarcaLocal(msfTrack->currentRow() + 1);
-            return k->key() == Qt::Key_Space;
+            if (k->key() != Qt::Key_Space) {
+                // Enter marks the row and then moves on to the next control, as Enter does on the form.
+                QWidget* proximo = msfTrack->nextInFocusChain();
+                while (proximo && proximo != msfTrack &&
+                       (!proximo->isEnabled() || !proximo->isVisible() || !(proximo->focusPolicy() & Qt::TabFocus)))
+                    proximo = proximo->nextInFocusChain();
+                if (proximo && proximo != msfTrack)
+                    proximo->setFocus(Qt::TabFocusReason);
+            }
+            return true;
         }
         // Two letters typed go to the location of that code.
         if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {

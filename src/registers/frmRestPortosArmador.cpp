@@ -92,8 +92,7 @@ frmZIRRestPortosArmador::frmZIRRestPortosArmador(FrmNavegacao* navegacao) : FrmE
     g->addWidget(rctText, 2, 0, 1, 3);
     montaJanela(quadro);
     // No keys of its own: Enter breaks a line of the notice, Esc does not close the form.
-    semEscFecha(this);
-    enterFica(this);
+    semConvencoes(this);
     QWidget* ordem[] = {txtCodArm, cboArm, txtPortoOrig, cboPortoOrig, rctText, cmdGravar, cmdSair};
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
@@ -131,15 +130,17 @@ bool frmZIRRestPortosArmador::valida()
     return true;
 }
 
-QList<FrmEdicao::Valor> frmZIRRestPortosArmador::valores()
+dados::Tabela::Gravado frmZIRRestPortosArmador::gravaLinha(db::Connection& c, const QList<Valor>& valores)
 {
-    QList<Valor> vs = FrmEdicao::valores();
-    // Dated once, by the server's clock, to the minute.
-    if (!alteracao()) {
-        const QDateTime agora = banco().agoraServidor();
-        vs.append({QStringLiteral("RESTRI_DATA"), QDateTime(agora.date(), QTime(agora.time().hour(), agora.time().minute()))});
-    }
-    return vs;
+    // The opened notice is changed only while it still holds the chosen line and port; otherwise
+    // (another line or port, or the notice deleted meanwhile) a new notice is added, dated once by the
+    // server's clock to the minute, and the opened one stays as it was.
+    if (dados::restricaoComPar(c, id(), armador->id().toLongLong(), porto->id().toLongLong()))
+        return tabela().grava(c, id(), valores);
+    QList<Valor> vs = valores;
+    const QDateTime agora = banco().agoraServidor();
+    vs.append({QStringLiteral("RESTRI_DATA"), QDateTime(agora.date(), QTime(agora.time().hour(), agora.time().minute()))});
+    return tabela().grava(c, 0, vs);
 }
 
 QString frmZIRRestPortosArmador::documento() const

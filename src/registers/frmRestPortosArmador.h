@@ -29,8 +29,8 @@ public:
 
 protected:
     bool valida() override;
-    QList<Valor> valores() override;
     QString documento() const override;
+    dados::Tabela::Gravado gravaLinha(db::Connection& c, const QList<Valor>& valores) override;
 
 private:
     QLineEdit* txtCodArm;

@@ -83,6 +83,9 @@ frmTipoInstrucao::frmTipoInstrucao(QWidget* pai) : FrmNavegacao(definicaoTiposIn
     // The code searched goes to the clipboard (for the instruction screens); F4 brings the clipboard's
     // text back into the box.
     alvoF4(txtCodigo);
+    // F4, with or without Shift, Ctrl or Alt, then stands for an Enter on the focused control: with
+    // "&Consultar" focused the search runs.
+    f4PressionaBotao(this);
     aoPerderFoco(txtCodigo, [this](QWidget*) {
         if (!txtCodigo->text().trimmed().isEmpty())
             CopiaClipboard(txtCodigo);
@@ -135,10 +138,13 @@ frmZIRTipoInstrucao::frmZIRTipoInstrucao(FrmNavegacao* navegacao) : FrmEdicao(na
         setTabOrder(ordem[i - 1], ordem[i]);
 
     // A code already used, by a deleted type too, is refused (the database keeps the codes unique).
+    // A code of blanks passes the required test (stored empty); leaving the box for Sair tests nothing.
     campos.texto(txtCodigo, QStringLiteral("TYPE_INS_CODE"))
         .obrigatorio(QStringLiteral("Codigo da Instrução !"))
+        .brancosPassam()
         .unico(QStringLiteral("Codigo já Cadastrado !"))
-        .reescreveAoSair(Maiusculas | AparaEspacos | SemApostrofos);
+        .reescreveAoSair(Maiusculas | AparaEspacos | SemApostrofos)
+        .unicoNaoPara(cmdSair);
     campos.texto(txtNome, QStringLiteral("TYPE_INS_NOME"));
     campos.marca(chkDesativar, QStringLiteral("TYPE_INS_ATIVO"), QStringLiteral("T"), nulo());
 }

@@ -44,8 +44,7 @@ frmTranspArm::frmTranspArm(frmZIRArmador* armador, bool alteracao)
     poeCampo(g, 2, 0, QStringLiteral("Valor"), txtVlr);
     montaJanela(quadro);
     // No keys of its own: Enter stays where it is typed and Esc does not close it.
-    semEscFecha(this);
-    enterFica(this);
+    semConvencoes(this);
     QWidget* ordem[] = {cboTam, txtTpTransp, cboTpTransp, txtVlr, cmdGravar, cmdSair};
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);

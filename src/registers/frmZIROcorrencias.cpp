@@ -68,6 +68,8 @@ frmZIROcorrencias::frmZIROcorrencias(frmZIRMotoristas* motorista, bool alteracao
     rtbTexto = new QPlainTextEdit(quadro);
     rtbTexto->setObjectName(QStringLiteral("rtbTexto"));
     rtbTexto->setMinimumHeight(90);
+    // Enter moves to the next field from the text too.
+    enterAvanca(rtbTexto);
     poeCampo(g, 4, 0, QStringLiteral("Ocorrência"), rtbTexto, 3);
     for (QLineEdit* c : {rozData, rozHora})
         selecionaAoFocar(c);
@@ -131,6 +133,8 @@ void frmZIROcorrencias::carrega()
     }
     Ampulheta a;
     id_ = o->id;
+    // In alter mode the date box carries no input mask.
+    rozData->setInputMask(QString());
     rozData->setText(o->data.toString(kFormatoData));
     rozHora->setText(o->data.toString(kFormatoHora));
     cboOcor->setCurrentIndex(dados::textoStatusOcorrencia(o->status) == kBloqueado ? 0 : 1);

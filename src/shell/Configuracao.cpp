@@ -24,8 +24,22 @@ constexpr int kErroArquivoNaoEncontrado = 53;
 constexpr int kErroAcessoNegado = 75;
 constexpr int kErroFormatoArquivo = 54;
 
-// A configuration file is a few lines; anything bigger is not one, and is not read into memory.
-constexpr qint64 kTamanhoMaximoConfiguracao = 1024 * 1024;
+// The workstations' code page for a file without a byte-order mark that is not UTF-8: Windows-1252,
+// which is Latin-1 but for the bytes 0x80 to 0x9F ("€", "–", curly quotes...). The five bytes that
+// code page leaves undefined keep their own code.
+QString deWindows1252(const QByteArray& bytes)
+{
+    static const char16_t k80a9F[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString t;
+    t.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        t.append(b >= 0x80 && b <= 0x9F ? QChar(k80a9F[b - 0x80]) : QChar(b));
+    }
+    return t;
+}
 
 bool comeca(const QByteArray& b, std::initializer_list<unsigned char> marca)
 {
@@ -81,14 +95,15 @@ QString textoDaConfiguracao(const QByteArray& bytes, const QString& caminho)
         if (!texto)
             throw falha(QStringLiteral("começa com a marca de UTF-16, mas o conteúdo não é UTF-16 válido. ") + salveComoUtf8);
     } else {
-        // Without a mark: UTF-8 when the bytes are valid UTF-8, otherwise Latin-1 (the older files).
+        // Without a mark: UTF-8 when the bytes are valid UTF-8, otherwise the workstations' Windows-1252
+        // (the older files).
         // A zero byte is never text: UTF-16 or UTF-32 without a mark, or not a text file at all.
         if (bytes.contains('\0'))
             throw falha(QStringLiteral("contém bytes nulos: não é um arquivo de texto simples (talvez UTF-16 sem a "
                                        "marca de ordem dos bytes). ") + salveComoUtf8);
         texto = decodifica(QStringConverter::Utf8, bytes);
         if (!texto)
-            texto = QString::fromLatin1(bytes);
+            texto = deWindows1252(bytes);
     }
     if (texto->contains(QChar(u'\0')))
         throw falha(QStringLiteral("contém caracteres nulos. ") + salveComoUtf8);
@@ -157,12 +172,8 @@ ArquivoConfiguracao leConfiguracao(const QString& caminho)
         throw FalhaInicio(kErroAcessoNegado,
                           QStringLiteral("Não foi possível ler o arquivo de configuração %1: %2")
                               .arg(QDir::toNativeSeparators(caminho), f.errorString()));
-    const QByteArray bytes = f.read(kTamanhoMaximoConfiguracao + 1);
-    if (bytes.size() > kTamanhoMaximoConfiguracao)
-        throw FalhaInicio(kErroFormatoArquivo,
-                          QStringLiteral("O arquivo de configuração %1 não pode ser lido: é grande demais (mais de %2 bytes).")
-                              .arg(QDir::toNativeSeparators(caminho))
-                              .arg(kTamanhoMaximoConfiguracao));
+    // Read whole, whatever its length: the file is read line by line after its encoding is known.
+    const QByteArray bytes = f.readAll();
     return interpretaConfiguracao(textoDaConfiguracao(bytes, caminho));
 }
 

@@ -1,5 +1,6 @@
 #include "shell/frmSobre.h"
 
+#include "common/Teclado.h"
 #include "shell/Formularios.h"
 #include "shell/Sessao.h"
 
@@ -31,6 +32,8 @@ constexpr int kTopo = 1600 / 15;
 frmSobre::frmSobre(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmSobre"));
+    // No key handling: the box closes only by its button.
+    semConvencoes(this);
     setWindowTitle(kVersaoSistema);
     setProperty("qvTopo", kTopo);
 

@@ -7,6 +7,7 @@
 #include "shell/frmLogin.h"
 #include "support/Acessos.h"
 
+#include <QHash>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,20 +91,37 @@ TEST_P(Acessos, TheTreeIsTheMainWindowsOwnMenu)
     EXPECT_EQ(form->arvore()->topLevelItemCount(), 1);
     EXPECT_EQ(raiz->text(0), QStringLiteral("MENU DO SISTEMA"));
     EXPECT_EQ(raiz->child(0), form->no(QStringLiteral("mnuCad")));
-    // Every menu item has its node, under the node of the item it hangs under, with its caption
-    // without access keys; every node starts granting nothing.
+    // Every menu item has its node, with its caption without access keys, granting nothing at first:
+    // a top menu (help number below 10) under the root, any other item flat under the top menu of its
+    // number's first digit, in number order.
+    QHash<int, QString> topos;
+    for (const ItemMenu& item : itensMenu())
+        if (item.helpContextId < 10)
+            topos.insert(item.helpContextId, item.nome);
     int nos = 0;
     for (const ItemMenu& item : itensMenu()) {
         QTreeWidgetItem* n = form->no(item.nome);
         ASSERT_NE(n, nullptr) << item.nome.toStdString();
         ++nos;
-        EXPECT_EQ(n->parent(), item.pai.isEmpty() ? raiz : form->no(item.pai)) << item.nome.toStdString();
+        const QString topo = topos.value(QString::number(item.helpContextId).at(0).digitValue());
+        EXPECT_EQ(n->parent(), item.helpContextId < 10 ? raiz : form->no(topo)) << item.nome.toStdString();
         EXPECT_EQ(n->text(0), tituloSemAtalho(item.titulo));
         EXPECT_EQ(frmAcessos::flags(n), QStringLiteral("00000"));
     }
     EXPECT_EQ(nos, 193);
     EXPECT_EQ(form->no(QStringLiteral("mnuCntr"))->text(0), QStringLiteral("Containers"));
-    EXPECT_EQ(form->no(QStringLiteral("mnApp"))->childCount(), 23);
+    // Deeper sub-menus sit flat under their top menu; the exit items under the supervisor's.
+    EXPECT_EQ(form->no(QStringLiteral("mnApp"))->childCount(), 0);
+    EXPECT_EQ(form->no(QStringLiteral("mnApp"))->parent(), form->no(QStringLiteral("mnuUtil")));
+    for (const char* nome : {"mnuSair", "mnuSair1", "mnuSobre"})
+        EXPECT_EQ(form->no(QString::fromLatin1(nome))->parent(), form->no(QStringLiteral("mnuSup"))) << nome;
+    QHash<QString, int> numeros;
+    for (const ItemMenu& item : itensMenu())
+        numeros.insert(item.nome, item.helpContextId);
+    QTreeWidgetItem* util = form->no(QStringLiteral("mnuUtil"));
+    for (int i = 1; i < util->childCount(); ++i)
+        EXPECT_LE(numeros.value(util->child(i - 1)->data(0, Qt::UserRole).toString()), numeros.value(util->child(i)->data(0, Qt::UserRole).toString()));
+
 
     // The root has no rights of its own.
     form->arvore()->setCurrentItem(raiz);
@@ -152,6 +170,9 @@ TEST_P(Acessos, RightsEditedOnTheTreeAreWhatTheMainWindowShowsAtTheNextLogin)
               QStringLiteral("Containers"));
     EXPECT_EQ(conta(QStringLiteral("SELECT ITAC_ORDEM FROM ITENS_ACESSO WHERE ACES_ID = ? AND ITAC_DESCRICAO = 'mnuInstMult'"), {perfil}),
               1062);
+    // The first entry, mnuCad, never receives an order value.
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT ITAC_ORDEM FROM ITENS_ACESSO WHERE ACES_ID = ? AND ITAC_DESCRICAO = 'mnuCad'"), {perfil})
+                    .isNull());
     // The form is cleared for the next profile.
     EXPECT_EQ(acha<QLabel>(form, QStringLiteral("lblIdAcesso"))->text(), QString());
     EXPECT_EQ(acha<QComboBox>(form, QStringLiteral("cboDescricao"))->currentText(), QString());

@@ -1,5 +1,7 @@
 // The configuration list and edit form on the real forms, on both engines.
 #include "admin/frmConf.h"
+#include "common/dados/Configuracao.h"
+#include "platform/db/Migrations.h"
 #include "support/Acessos.h"
 
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 
 using namespace qv;
@@ -18,6 +21,8 @@ namespace {
 
 class Conf : public TesteAcesso {
 protected:
+    Conf() { comConfiguracao = false; }
+
     void SetUp() override
     {
         TesteAcesso::SetUp();
@@ -78,8 +83,7 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
 {
     abre();
     EXPECT_EQ(lista->windowTitle(), QStringLiteral("Configuração - Cadastro"));
-    // The row of no depot that a new database holds is not listed; Alterar on an empty list opens
-    // nothing.
+    // A new database holds no row; Alterar on an empty list opens nothing.
     EXPECT_EQ(lista->grade()->model()->rowCount(), 0);
     clica(lista, QStringLiteral("cmdAlterar"));
     EXPECT_EQ(lista->edicao(), nullptr);
@@ -89,6 +93,7 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
     ASSERT_TRUE(e);
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Configuração do Sistema"));
     EXPECT_FALSE(lista->isEnabled());
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("rozCNPJ"))->inputMask(), QString());
     const struct {
         const char* caixa;
         const char* texto;
@@ -96,7 +101,7 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
     } passos[] = {
         {"txtDepot", "ssz", "Favor informar o Deposito !"},
         {"txtApelido", "marvel", "Favor informar o Apelido !"},
-        {"txtApelidoCompleto", "containers ltda", "Favor informar o Apelido Completo !"},
+        {"txtApelidoCompleto", "containers ltda ", "Favor informar o Apelido Completo !"},
         {"txtPath", " /srv/Fotos ", "Favor informar local das fotos !"},
         {"txtPathTermo", "/srv/Termos d'agua", "Favor informar local do Termo !"},
     };
@@ -112,10 +117,11 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
             poe(e, QString::fromLatin1(p.caixa), QString::fromUtf8(p.texto));
         }
     }
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")), 0);
     prompts.limpa();
 
     poe(e, QStringLiteral("txtNome"), QStringLiteral("Marvel Containers d'Oeste"));
+    poe(e, QStringLiteral("txtEnd2"), QStringLiteral(" rua do porto, 1 "));
     poe(e, QStringLiteral("txtCopiaInterIn"), QStringLiteral("2"));
     poe(e, QStringLiteral("txtVlDiesel"), QStringLiteral("5,5"));
     poe(e, QStringLiteral("txtGI20Pes"), QStringLiteral("10"));
@@ -128,7 +134,6 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
     ASSERT_GT(id, 0);
     const QVariantMap c = linha(id);
     EXPECT_EQ(c.value(QStringLiteral("CONF_APELIDO")).toString(), QStringLiteral("MARVEL"));
-    EXPECT_EQ(c.value(QStringLiteral("CONF_APELIDO_COMP")).toString(), QStringLiteral("CONTAINERS LTDA"));
     EXPECT_EQ(c.value(QStringLiteral("CONF_FIRMA")).toString(), QStringLiteral("MARVEL CONTAINERS DOESTE"));
     EXPECT_EQ(c.value(QStringLiteral("CONF_INTERCAMBIO")).toInt(), 0);
     // Folder names keep their case (they are told apart by it), without apostrophes.
@@ -145,7 +150,11 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
     EXPECT_EQ(c.value(QStringLiteral("CONF_MSG_MOBILE_PUBLIC_AREA")).toString(), QString());
     EXPECT_FALSE(c.value(QStringLiteral("CONF_MSG_MOBILE_PUBLIC_AREA")).isNull());
     EXPECT_EQ(c.value(QStringLiteral("CONF_EMAIL")).toString(), QString());
-    EXPECT_EQ(c.value(QStringLiteral("CONF_CGC")).toString(), QStringLiteral("__.___.___/____-__"));
+    // A new row's CNPJ box has no mask: untouched, it stores an empty text.
+    EXPECT_EQ(c.value(QStringLiteral("CONF_CGC")).toString(), QString());
+    // The company's texts keep their blanks.
+    EXPECT_EQ(c.value(QStringLiteral("CONF_ENDERECO")).toString(), QStringLiteral(" RUA DO PORTO, 1 "));
+    EXPECT_EQ(c.value(QStringLiteral("CONF_APELIDO_COMP")).toString(), QStringLiteral("CONTAINERS LTDA "));
     EXPECT_EQ(c.value(QStringLiteral("CONF_TAB_REP_OFF")).toString(), QStringLiteral("F"));
     EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("SSZ"), QStringLiteral("Configuracao - Talvik"), QStringLiteral("Inclusao"),
                                         QStringLiteral("TESTE"), QStringLiteral("Configuracao")}));
@@ -157,6 +166,81 @@ TEST_P(Conf, ANewRowIsCheckedThenSavedWithItsCounterAtZeroAndItsLogRow)
     EXPECT_EQ(m->index(0, 0).data().toString(), QString::number(id));
     EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("SSZ"));
     EXPECT_EQ(m->index(0, 2).data().toString(), QStringLiteral("MARVEL CONTAINERS DOESTE"));
+
+    // The row the administrator made is the one every reader takes, and it numbers the gates from 1.
+    EXPECT_EQ(dados::QtdCopiasIntercambio(db(), QStringLiteral("REC")), 2);
+    EXPECT_EQ(dados::apelidoEmpresa(db()), QStringLiteral("MARVEL"));
+    EXPECT_EQ(db().transaction([&] { return dados::proximoIntercambio(db()); }), 1);
+    EXPECT_EQ(linha(id).value(QStringLiteral("CONF_INTERCAMBIO")).toInt(), 1);
+}
+
+// A database upgraded with the old schema's row of no depot still alone, which has numbered gate
+// movements: the administrator's first row takes its place and its counter, and the numbers go on.
+TEST_P(Conf, TheFirstSavedRowTakesOverTheCounterOfTheOldRowOfNoDepot)
+{
+    executa(QStringLiteral("INSERT INTO CONFIGURACAO (CONF_INTERCAMBIO) VALUES (12)"));
+    abre();
+    EXPECT_EQ(lista->grade()->model()->rowCount(), 0);
+    clica(lista, QStringLiteral("cmdIncluir"));
+    QWidget* e = edicao();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtDepot"), QStringLiteral("ssz"));
+    foca(e, QStringLiteral("txtApelido"));
+    poe(e, QStringLiteral("txtApelido"), QStringLiteral("marvel"));
+    poe(e, QStringLiteral("txtApelidoCompleto"), QStringLiteral("ltda"));
+    poe(e, QStringLiteral("txtPath"), QStringLiteral("/f"));
+    poe(e, QStringLiteral("txtPathTermo"), QStringLiteral("/t"));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO WHERE DEPOT_ID = ?"), {santos}), 12);
+    EXPECT_EQ(dados::apelidoEmpresa(db()), QStringLiteral("MARVEL"));
+    EXPECT_EQ(db().transaction([&] { return dados::proximoIntercambio(db()); }), 13);
+}
+
+// The upgrade of a database made with the old schema's seeded row of no depot.
+TEST_P(Conf, TheUpgradeRemovesTheSeededRowAndKeepsTheHighestCounterOnTheFirstRow)
+{
+    const auto ms = db::migracoesEmbutidas();
+    qsizetype antes = -1;
+    for (qsizetype i = 0; i < ms.size(); ++i)
+        if (ms[i].nome.contains(QLatin1String("configuracao_sem_linha_semeada")))
+            antes = i;
+    ASSERT_GT(antes, 0);
+    const struct {
+        const char* caso;
+        QVariant semeada;     // the seeded row's counter
+        QVariant primeira;    // the administrator's row's counter; invalid: no such row
+        int linhas;           // rows left
+        QVariant contador;    // counter of the first row left
+    } casos[] = {
+        {"nothing numbered yet", 0, QVariant(), 0, QVariant()},
+        {"numbered alone: kept", 12, QVariant(), 1, 12},
+        {"the seeded counter is higher", 57, 0, 1, 57},
+        {"the administrator's counter is higher", 5, 9, 1, 9},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        auto velho = BancoDeTeste::cria(GetParam(), false);
+        ASSERT_TRUE(velho);
+        db::Connection& c = velho->conexao();
+        db::aplicaMigracoes(c, ms.mid(0, antes));
+        c.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = ?"), {k.semeada});
+        if (k.primeira.isValid()) {
+            const int d = c.scalar(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES ('SSZ', 'SSZ', 1) "
+                                                  "RETURNING DEPOT_ID"))
+                              .toInt();
+            c.exec(QStringLiteral("INSERT INTO CONFIGURACAO (DEPOT_ID, CONF_APELIDO, CONF_INTERCAMBIO) VALUES (?, 'MARVEL', ?)"),
+                   {d, k.primeira});
+        }
+        db::aplicaMigracoes(c, ms);
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")).toInt(), k.linhas);
+        if (k.linhas == 0)
+            continue;
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO ORDER BY CONF_ID LIMIT 1")).toInt(), k.contador.toInt());
+        if (k.primeira.isValid())
+            EXPECT_EQ(dados::apelidoEmpresa(c), QStringLiteral("MARVEL"));
+    }
 }
 
 TEST_P(Conf, AChangeKeepsTheCounterAndBlankTargetsAndAnotherDepotGetsARowOfItsOwn)
@@ -206,6 +290,64 @@ TEST_P(Conf, AChangeKeepsTheCounterAndBlankTargetsAndAnotherDepotGetsARowOfItsOw
     EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("RIO"), QStringLiteral("Configuracao - Talvik"), QStringLiteral("Inclusao"),
                                         QStringLiteral("TESTE"), QStringLiteral("Configuracao")}));
     EXPECT_EQ(lista->grade()->model()->rowCount(), 2);
+}
+
+// Each box carries its own caption (its label's text, the box's accessible name).
+TEST_P(Conf, TheBoxesCarryTheirOwnCaptions)
+{
+    abre();
+    clica(lista, QStringLiteral("cmdIncluir"));
+    QWidget* e = edicao();
+    ASSERT_TRUE(e);
+    const auto rotulo = [&](const QString& caixa) {
+        QWidget* c = achaControle(e, caixa);
+        for (QLabel* l : e->findChildren<QLabel*>())
+            if (l->buddy() == c)
+                return l->text();
+        return QString();
+    };
+    const std::pair<const char*, const char*> casos[] = {
+        {"txtCopiaPreLibDry", "Dry"},
+        {"txtCopiaPreLibRef", "Ref"},
+        {"txtGI20Pes", "Gate In / 20Pés"},
+        {"txtGOTeus", "Gate Out / Teus"},
+        {"txtVis40Pes", "Vistoriados 40Pés"},
+        {"txtVisAvTeus", "Vistoriados Av./ Teus"},
+        {"txtVisOK20Pes", "Vistoriados OK 20Pés"},
+        {"txtAgAut40Pes", "Ag.Autorização 40Pés"},
+        {"txtRpTeus", "Reparados / Teus"},
+        {"txtCap20Pes", "Capacidade 20Pés"},
+    };
+    for (const auto& [caixa, texto] : casos)
+        EXPECT_EQ(rotulo(QString::fromLatin1(caixa)), QString::fromUtf8(texto)) << caixa;
+    bool titulo = false;
+    for (QLabel* l : e->findChildren<QLabel*>())
+        titulo = titulo || l->text() == QStringLiteral("No.Copias PreCadastro Liberação");
+    EXPECT_TRUE(titulo);
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("txtVlDiesel"))->maxLength(), 5);
+}
+
+// Enter moves on from the interchange text as from any field; the mobile message keeps it.
+TEST_P(Conf, EnterMovesOnFromTheInterchangeTextButNotFromTheMobileMessage)
+{
+    abre();
+    clica(lista, QStringLiteral("cmdIncluir"));
+    QWidget* e = edicao();
+    ASSERT_TRUE(e);
+    auto* abas = acha<QTabWidget>(e, QStringLiteral("SSTab1"));
+    for (const char* nome : {"RtBMsgOut", "RtxtInst"}) {
+        SCOPED_TRACE(nome);
+        auto* caixa = acha<QPlainTextEdit>(e, QString::fromLatin1(nome));
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->widget(i)->isAncestorOf(caixa))
+                abas->setCurrentIndex(i);
+        processa();
+        foca(e, QString::fromLatin1(nome));
+        tecla(e, QString::fromLatin1(nome), Qt::Key_Return);
+        const bool avanca = QString::fromLatin1(nome) == QLatin1String("RtBMsgOut");
+        EXPECT_EQ(focado() != QString::fromLatin1(nome), avanca);
+        EXPECT_EQ(caixa->toPlainText().isEmpty(), avanca);
+    }
 }
 
 // Every number box the form filters refuses a letter under the form's title, after the key filter's own

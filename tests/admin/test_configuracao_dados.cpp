@@ -17,14 +17,8 @@ namespace {
 
 class Configuracao : public TesteBanco {
 protected:
-    void SetUp() override
-    {
-        TesteBanco::SetUp();
-        if (IsSkipped())
-            return;
-        // Each case lays its own rows (a new database comes with one row of no depot).
-        executa(QStringLiteral("DELETE FROM CONFIGURACAO"));
-    }
+    // Each case lays its own rows.
+    Configuracao() { comConfiguracao = false; }
 
     int deposito(const QString& codigo)
     {

@@ -4,6 +4,7 @@
 #include "support/Acessos.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,38 @@ TEST_P(LogErros, TheWholeMinutesOfThePeriodLineAndDepotNewestReturnFirst)
     EXPECT_EQ(acha<QLineEdit>(form, QStringLiteral("txtCodArm"))->text(), QString());
     EXPECT_EQ(acha<QLabel>(form, QStringLiteral("lblContainer"))->text(), QString());
     EXPECT_EQ(form->grade()->model()->rowCount(), 0);
+}
+
+// Both lists are filled at load, the depots by their active mark alone; the line list drops down
+// again only for a typed text, so after Limpar it stays empty until something is typed.
+TEST_P(LogErros, BothListsAreFilledAtLoadAndTheLineListDropsDownOnlyForATypedText)
+{
+    executa(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO, DEPOT_COMPLETED) VALUES ('VEL', 'VELHO', 1, 'T')"));
+    executa(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES ('INA', 'INATIVO', 0)"));
+    executa(QStringLiteral("INSERT INTO ARMADOR (ARM_CODE, ARM_NOME, ARM_ATIVO) VALUES ('OFF', 'DESATIVADA', 'F')"));
+    abre();
+    const auto itens = [](QComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    };
+    auto* arm = acha<QComboBox>(form, QStringLiteral("cboArm"));
+    auto* dep = acha<QComboBox>(form, QStringLiteral("cboDepot"));
+    EXPECT_EQ(itens(arm), (QStringList{QStringLiteral("HAPAG"), QStringLiteral("MSC LINE")}));
+    EXPECT_EQ(itens(dep), (QStringList{QStringLiteral("RIO"), QStringLiteral("SANTOS"), QStringLiteral("VELHO")}));
+    // Dropped down with nothing typed, the line list keeps what it holds.
+    arm->showPopup();
+    arm->hidePopup();
+    EXPECT_EQ(arm->count(), 2);
+    clica(form, QStringLiteral("cmdLimpar"));
+    arm->showPopup();
+    arm->hidePopup();
+    EXPECT_EQ(arm->count(), 0);
+    arm->setEditText(QStringLiteral("hap"));
+    arm->showPopup();
+    arm->hidePopup();
+    EXPECT_EQ(itens(arm), QStringList{QStringLiteral("HAPAG")});
 }
 
 // The estimate is opened through the form registry: while the program has no estimate screen the

@@ -67,7 +67,7 @@ protected:
     QPointer<frmLogSistema> form;
 };
 
-TEST_P(LogSistema, SearchesByDocumentRoutineUserAndWholeMinutesNewestFirst)
+TEST_P(LogSistema, SearchesByDocumentRoutineUserAndPeriodToTheSecondNewestFirst)
 {
     const qint64 a = log(QStringLiteral("MSCU1234565"), QStringLiteral("Porto"), QStringLiteral("ANA"), QStringLiteral("2026-03-02 08:00:00"));
     const qint64 b = log(QStringLiteral("MSCU7654321"), QStringLiteral("Container"), QStringLiteral("BETO"), QStringLiteral("2026-03-02 12:10:30"));
@@ -110,11 +110,16 @@ TEST_P(LogSistema, SearchesByDocumentRoutineUserAndWholeMinutesNewestFirst)
         {"", "PORTO", "", "", "", ids({d, c, a})},
         {"", "liberação", "", "", "", ids({e})},
         {"", "porto", "ana", "", "", ids({d, a})},
-        // 08:00 to 17:30 of one day: the whole minutes, both ends included (the end minute up to its last
-        // fraction of a second).
-        {"", "porto", "", "02/03/2026 08:00", "02/03/2026 17:30", ids({c, a})},
-        {"mscu", "", "", "02/03/2026 08:01", "02/03/2026 17:30", ids({b})},
-        {"mscu", "", "", "02/03/2026 17:30", "02/03/2026 08:00", ids({})},
+        // A user chosen and then its login box emptied: the rows of an empty login, none.
+        {"", "porto", "ana-", "", "", ids({})},
+        // The pickers to the second, both ends included (the end's second up to its last fraction).
+        {"", "porto", "", "02/03/2026 08:00:00", "02/03/2026 17:30:00", ids({a})},
+        {"", "porto", "", "02/03/2026 08:00:00", "02/03/2026 17:30:59", ids({c, a})},
+        {"mscu", "", "", "02/03/2026 08:00:01", "02/03/2026 17:30:59", ids({b})},
+        {"mscu", "", "", "02/03/2026 12:10:30", "02/03/2026 12:10:30", ids({b})},
+        {"mscu", "", "", "02/03/2026 17:30:00", "02/03/2026 08:00:00", ids({})},
+        // A text of apostrophes is not blank: searched without them, it holds no condition.
+        {"'''", "", "", "", "", ids({e, d, c, b, a})},
         {"ZZZZ", "", "", "", "", ids({})},
     };
     for (const auto& cs : casos) {
@@ -124,14 +129,18 @@ TEST_P(LogSistema, SearchesByDocumentRoutineUserAndWholeMinutesNewestFirst)
         acha<QLineEdit>(form, QStringLiteral("txtDoc"))->setText(QString::fromUtf8(cs.doc));
         acha<QComboBox>(form, QStringLiteral("cboProg"))->setEditText(QString::fromUtf8(cs.prog));
         if (*cs.usuario) {
-            digita(form, QStringLiteral("txtUsuario"), QString::fromLatin1(cs.usuario));
+            const QString login = QString::fromLatin1(cs.usuario);
+            const bool esvazia = login.endsWith(QLatin1Char('-'));
+            digita(form, QStringLiteral("txtUsuario"), esvazia ? login.chopped(1) : login);
             foca(form, QStringLiteral("cboUsuario"));
+            if (esvazia)
+                acha<QLineEdit>(form, QStringLiteral("txtUsuario"))->clear();
         }
         const bool periodo = *cs.de;
         acha<QCheckBox>(form, QStringLiteral("chkData"))->setChecked(periodo);
         if (periodo) {
-            acha<QDateTimeEdit>(form, QStringLiteral("dtpEnt01"))->setDateTime(QDateTime::fromString(QString::fromLatin1(cs.de), QStringLiteral("dd/MM/yyyy HH:mm")));
-            acha<QDateTimeEdit>(form, QStringLiteral("dtpEnt02"))->setDateTime(QDateTime::fromString(QString::fromLatin1(cs.ate), QStringLiteral("dd/MM/yyyy HH:mm")));
+            acha<QDateTimeEdit>(form, QStringLiteral("dtpEnt01"))->setDateTime(QDateTime::fromString(QString::fromLatin1(cs.de), QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+            acha<QDateTimeEdit>(form, QStringLiteral("dtpEnt02"))->setDateTime(QDateTime::fromString(QString::fromLatin1(cs.ate), QStringLiteral("dd/MM/yyyy HH:mm:ss")));
         }
         filtra();
         EXPECT_EQ(grade(), cs.esperados);

@@ -149,6 +149,8 @@ TEST_P(Usuarios, TheListHoldsActiveAndDeactivatedUsersAndTheSearchBoxesFindThem)
 TEST_P(Usuarios, ANewUserIsCheckedThenSavedWholeWithItsProfileDepotWorkshopAndLogRow)
 {
     abre();
+    const qint64 antes = nav->idAtual();
+    ASSERT_GT(antes, 0);
     clica(nav, QStringLiteral("cmdNovo"));
     frmZIRUsuarios* e = edicao();
     ASSERT_TRUE(e);
@@ -202,11 +204,12 @@ TEST_P(Usuarios, ANewUserIsCheckedThenSavedWholeWithItsProfileDepotWorkshopAndLo
     EXPECT_EQ(perfisDoUsuario(id), QStringList{QString::number(vistoria)});
     EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("CAIO"), QStringLiteral("Usuarios - Talvik"), QStringLiteral("Inclusao"),
                                         QStringLiteral("CHEFE"), QStringLiteral("Usuarios")}));
-    // The form closed, the list stands on the new user.
+    // The form closed; the list shows the new user but stays on the row it was on.
     processa();
     EXPECT_EQ(nav->edicao(), nullptr);
     EXPECT_TRUE(nav->isEnabled());
-    EXPECT_EQ(nav->idAtual(), id);
+    EXPECT_TRUE(ids().contains(QString::number(id)));
+    EXPECT_EQ(nav->idAtual(), antes);
 }
 
 TEST_P(Usuarios, AMasterUserGetsProfileOneAndKeepsTheChosenProfileRow)
@@ -332,7 +335,7 @@ TEST_P(Usuarios, ADuplicateLoginIsRefusedAtTheSaveAndByTheDatabase)
     EXPECT_EQ(nav->edicao(), e);
 }
 
-TEST_P(Usuarios, RemovalAsksThenHidesTheUserAndWritesItsLogRow)
+TEST_P(Usuarios, RemovalAsksThenHidesTheUserAndWritesNoLogRow)
 {
     abre();
     vaiPara(beto);
@@ -346,8 +349,8 @@ TEST_P(Usuarios, RemovalAsksThenHidesTheUserAndWritesItsLogRow)
     prompts.responde({true});
     clica(nav, QStringLiteral("cmdExcluir"));
     EXPECT_EQ(linha(beto).value(QStringLiteral("USUA_ATIVO")).toInt(), 2);
-    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("BETO"), QStringLiteral("Usuarios - Talvik"), QStringLiteral("Exclusao"),
-                                        QStringLiteral("CHEFE"), QStringLiteral("Usuarios")}));
+    // No log row for a removal.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
     EXPECT_EQ(ids(), QStringList{QString::number(ana)});
 
     prompts.responde({true});
@@ -382,9 +385,17 @@ TEST_P(Usuarios, AFailedSaveOrRemovalSaysSoAndWritesNothing)
         QString frase;
     } casos[] = {
         {"save", [&] { clica(e, QStringLiteral("cmdGravar")); }, QStringLiteral("Não foi possível gravar o usuário.\n")},
+        // A removal writes no log row: its own update is made to fail.
         {"removal",
          [&] {
              clica(e, QStringLiteral("cmdFechar"));
+             if (GetParam() == db::Engine::SQLite) {
+                 db().execRaw(QStringLiteral("CREATE TRIGGER TR_FALHA BEFORE UPDATE ON USUARIOS BEGIN SELECT RAISE(ABORT, 'falha'); END"));
+             } else {
+                 db().execRaw(QStringLiteral("CREATE FUNCTION FN_FALHA() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'falha'; END $$ "
+                                             "LANGUAGE plpgsql"));
+                 db().execRaw(QStringLiteral("CREATE TRIGGER TR_FALHA BEFORE UPDATE ON USUARIOS FOR EACH ROW EXECUTE FUNCTION FN_FALHA()"));
+             }
              vaiPara(ana);
              prompts.responde({true});
              clica(nav, QStringLiteral("cmdExcluir"));

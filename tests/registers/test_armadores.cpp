@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace qv;
 using namespace qv::reg;
@@ -80,7 +81,8 @@ TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
         QStringList mensagens;
     } passos[] = {
         {[&] { digita(e, QStringLiteral("txtCodigo"), QString()); }, {QStringLiteral("Codigo do Armador !")}},
-        {[&] { digita(e, QStringLiteral("txtCodigo"), QStringLiteral("   ")); }, {QStringLiteral("Codigo do Armador !")}},
+        // Tested as typed: a code of blanks passes.
+        {[&] { digita(e, QStringLiteral("txtCodigo"), QStringLiteral("   ")); }, {QStringLiteral("Por favor selecionar o Tipo do Cliente !")}},
         {[&] { digita(e, QStringLiteral("txtCodigo"), QStringLiteral("hlc")); }, {QStringLiteral("Por favor selecionar o Tipo do Cliente !")}},
         {[&] { escolhe(e, QStringLiteral("cboTipo"), QStringLiteral("LEASING")); }, {QStringLiteral("Por favor informe a unidade de medida !")}},
         {[&] { escolhe(e, QStringLiteral("cboUndMedida"), QStringLiteral("MT")); }, {QStringLiteral("Por favor informe o tamanho do Lacre !")}},
@@ -90,13 +92,17 @@ TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
              digita(e, QStringLiteral("rozCNPJ"), QStringLiteral("11.222.333/0001-82"));
          },
          {QStringLiteral("CNPJ Errado !"), QStringLiteral("CNPJ Errado !")}},
-        // Typed with its punctuation, a valid CNPJ passes both.
-        {[&] { digita(e, QStringLiteral("rozCNPJ"), QStringLiteral("11.222.333/0001-81")); }, {QStringLiteral("Por favor informe o Base Curr !")}},
+        // Typed with its punctuation, a valid CNPJ passes the box's test but not the save's, which
+        // takes it as typed; its 14 digits pass both.
+        {[&] { digita(e, QStringLiteral("rozCNPJ"), QStringLiteral("11.222.333/0001-81")); }, {QStringLiteral("CNPJ Errado !")}},
+        {[&] { digita(e, QStringLiteral("rozCNPJ"), kCnpj); }, {QStringLiteral("Por favor informe o Base Curr !")}},
         {[&] {
              escolhe(e, QStringLiteral("cboMoeda"), QStringLiteral("BRL"));
              digita(e, QStringLiteral("txtHH"), QStringLiteral("12x"));
          },
          {QStringLiteral("Por favor informe um número válido em HH Dry !")}},
+        // A sign makes a number box unreadable: no negative amount is stored.
+        {[&] { digita(e, QStringLiteral("txtHH"), QStringLiteral("-12,5")); }, {QStringLiteral("Por favor informe um número válido em HH Dry !")}},
         {[&] {
              digita(e, QStringLiteral("txtHH"), QStringLiteral("12,5"));
              digita(e, QStringLiteral("txtNDiasOnHire"), QStringLiteral("2,5"));
@@ -111,7 +117,7 @@ TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
         grava(e);
         EXPECT_EQ(prompts.textos(), p.mensagens);
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR WHERE ARM_COMPLETED IS NULL")), 0);
-        if (n == 7)
+        if (n == 8)
             EXPECT_EQ(acha<QTabWidget>(e, QStringLiteral("SSTab1"))->currentIndex(), 3);
     }
     EXPECT_EQ(acha<QTabWidget>(e, QStringLiteral("SSTab1"))->currentIndex(), 0);
@@ -119,7 +125,7 @@ TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
     prompts.limpa();
 
     digita(e, QStringLiteral("txtNDiasOnHire"), QStringLiteral("3"));
-    digita(e, QStringLiteral("txtNome"), QStringLiteral("hapag lloyd"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral(" hapag lloyd "));
     digita(e, QStringLiteral("txtEstimate"), QStringLiteral("hl"));
     digita(e, QStringLiteral("txtVlPti"), QStringLiteral("1.234,56"));
     digita(e, QStringLiteral("txtVlShortPti"), QStringLiteral("12.5"));
@@ -133,13 +139,14 @@ TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
                                       "FROM ARMADOR WHERE ARM_COMPLETED IS NULL"));
     ASSERT_TRUE(q.next());
     const qint64 id = q.value(0).toLongLong();
+    // The name in capitals as typed, not trimmed.
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("HLC"));
-    EXPECT_EQ(q.value(2).toString(), QStringLiteral("HAPAG LLOYD"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral(" HAPAG LLOYD "));
     EXPECT_EQ(q.value(3).toString(), QStringLiteral("L"));
     EXPECT_EQ(q.value(4).toString(), QStringLiteral("MT"));
     EXPECT_EQ(q.value(5).toInt(), 8);
     EXPECT_EQ(q.value(6).toString(), kCnpj);
-    EXPECT_EQ(q.value(7).toString(), kCnpj);
+    EXPECT_EQ(q.value(7).toString(), QStringLiteral("11.222.333/0001-81"));  // never tested: stored as typed, trimmed
     EXPECT_EQ(q.value(8).toString(), QStringLiteral("BRL"));
     EXPECT_DOUBLE_EQ(q.value(9).toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(q.value(10).toDouble(), 1234.56);
@@ -189,6 +196,11 @@ TEST_P(Armadores, AStoredLineLoadsAsItsRecordSaysAndKeepsWhatBlankBoxesLeave)
     EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboMoeda"))->currentText(), QStringLiteral("EUR"));
     EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtNDiasOnHire"))->isEnabled());
     EXPECT_EQ(texto(e, QStringLiteral("txtNDiasOnHire")), QString());
+    // Only the load sets the reservation days: choosing another type leaves the boxes as they are.
+    escolhe(e, QStringLiteral("cboTipo"), QStringLiteral("LEASING"));
+    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtNDiasOnHire"))->isEnabled());
+    EXPECT_FALSE(acha<QLineEdit>(e, QStringLiteral("txtNDiasOffHire"))->isEnabled());
+    escolhe(e, QStringLiteral("cboTipo"), QStringLiteral("ARMADOR"));
     EXPECT_FALSE(acha<QCheckBox>(e, QStringLiteral("chkRepTp"))->isChecked());
     EXPECT_EQ(texto(e, QStringLiteral("txtVlrPercTp")), QStringLiteral("0"));
     EXPECT_EQ(texto(e, QStringLiteral("txtVlrHHImp")), QStringLiteral("0,00"));
@@ -289,14 +301,15 @@ TEST_P(Armadores, WebServiceSecretsAreStoredEncryptedNeverShownAndKeptByAnEmptyB
     EXPECT_TRUE(outra->ilegivel);
     EXPECT_EQ(outra->senha, QString());
 
-    // Opened again: the boxes are empty (saying something is stored); an empty box keeps it, a typed
-    // one replaces it.
+    // Opened again: each box shows a marker behind the mask, never the secret; the marker left as it
+    // is keeps it, a typed secret replaces it, an emptied box clears it.
     const QString guardadaApi = tudo.value(QStringLiteral("ARM_SENHA_API")).toString();
     e = alteraArmador(QStringLiteral("ONE"));
     ASSERT_TRUE(e);
     for (const char* caixa : {"txtSenhaEIR", "txtTokenEIR", "txtSenhaAPI"}) {
-        EXPECT_EQ(texto(e, QString::fromLatin1(caixa)), QString()) << caixa;
-        EXPECT_FALSE(acha<QLineEdit>(e, QString::fromLatin1(caixa))->placeholderText().isEmpty()) << caixa;
+        EXPECT_FALSE(texto(e, QString::fromLatin1(caixa)).isEmpty()) << caixa;
+        EXPECT_NE(texto(e, QString::fromLatin1(caixa)), senha) << caixa;
+        EXPECT_NE(texto(e, QString::fromLatin1(caixa)), token) << caixa;
     }
     digita(e, QStringLiteral("txtSenhaEIR"), QStringLiteral("nova"));
     grava(e);
@@ -304,6 +317,28 @@ TEST_P(Armadores, WebServiceSecretsAreStoredEncryptedNeverShownAndKeptByAnEmptyB
     cred = dados::credenciaisApiEIR(db(), id, chave_);
     EXPECT_EQ(cred->senha, QStringLiteral("nova"));
     EXPECT_EQ(cred->token, token);
+
+    // A key typed after the marker starts a new secret; a key deleting part of it empties the box.
+    e = alteraArmador(QStringLiteral("ONE"));
+    ASSERT_TRUE(e);
+    foca(e, QStringLiteral("txtSenhaAPI"));
+    acha<QLineEdit>(e, QStringLiteral("txtSenhaAPI"))->end(false);
+    QTest::keyClicks(acha<QLineEdit>(e, QStringLiteral("txtSenhaAPI")), QStringLiteral("x9"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtSenhaAPI")), QStringLiteral("x9"));
+    foca(e, QStringLiteral("txtTokenEIR"));
+    acha<QLineEdit>(e, QStringLiteral("txtTokenEIR"))->end(false);
+    QTest::keyClick(acha<QLineEdit>(e, QStringLiteral("txtTokenEIR")), Qt::Key_Backspace);
+    EXPECT_EQ(texto(e, QStringLiteral("txtTokenEIR")), QString());
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(dados::credenciaisApi(db(), id, chave_)->senha, QStringLiteral("x9"));
+    EXPECT_TRUE(coluna(id, QStringLiteral("ARM_TOKEN_API_EIR")).isNull());
+    EXPECT_EQ(dados::credenciaisApiEIR(db(), id, chave_)->senha, QStringLiteral("nova"));
+    e = alteraArmador(QStringLiteral("ONE"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(texto(e, QStringLiteral("txtTokenEIR")), QString());
+    EXPECT_FALSE(texto(e, QStringLiteral("txtSenhaEIR")).isEmpty());
+    clica(e, QStringLiteral("cmdSair"));
 
     // Without the installation's key a typed secret is refused, and nothing is written.
     seguranca::defineChaveCredenciais({});
@@ -314,7 +349,36 @@ TEST_P(Armadores, WebServiceSecretsAreStoredEncryptedNeverShownAndKeptByAnEmptyB
     grava(e);
     ASSERT_EQ(prompts.textos().size(), 1);
     EXPECT_TRUE(prompts.textos().first().startsWith(QStringLiteral("A chave das credenciais não está configurada")));
-    EXPECT_EQ(dados::credenciaisApiEIR(db(), id, chave_)->token, token);
+    EXPECT_TRUE(coluna(id, QStringLiteral("ARM_TOKEN_API_EIR")).isNull());
+}
+
+// Enter moves on and Esc closes the form from the free texts as from every other field.
+TEST_P(Armadores, EnterMovesOnAndEscClosesFromTheFreeTextsToo)
+{
+    armador(QStringLiteral("ZIM"), QStringLiteral("ZIM LINE"));
+    abre<frmArmador>();
+    frmZIRArmador* e = alteraArmador(QStringLiteral("ZIM"));
+    ASSERT_TRUE(e);
+    auto* abas = acha<QTabWidget>(e, QStringLiteral("SSTab1"));
+    const auto mostraAba = [&](QWidget* w) {
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->widget(i)->isAncestorOf(w))
+                abas->setCurrentIndex(i);
+        processa();
+    };
+    for (const char* nome : {"rtbTextoEmail", "rtbTextoEmailTP", "rtbTermo"}) {
+        SCOPED_TRACE(nome);
+        auto* caixa = acha<QPlainTextEdit>(e, QString::fromLatin1(nome));
+        mostraAba(caixa);
+        foca(e, QString::fromLatin1(nome));
+        tecla(e, QString::fromLatin1(nome), Qt::Key_Return);
+        EXPECT_NE(focado(), QString::fromLatin1(nome));
+        EXPECT_EQ(caixa->toPlainText(), QString());
+    }
+    foca(e, QStringLiteral("rtbTermo"));
+    tecla(e, QStringLiteral("rtbTermo"), Qt::Key_Escape);
+    processa();
+    EXPECT_EQ(nav->edicao(), nullptr);
 }
 
 }  // namespace

@@ -96,8 +96,13 @@ TEST_P(TiposInstrucao, IncludeAlterConsultAndDelete)
     QApplication::clipboard()->setText(QStringLiteral("OFF"));
     tecla(nav, QStringLiteral("grdInstru"), Qt::Key_F4);
     EXPECT_EQ(texto(nav, QStringLiteral("txtCodigo")), QStringLiteral("OFF"));
+    EXPECT_EQ(focado(), QStringLiteral("grdInstru"));  // in the grid the Enter does nothing
     clica(nav, QStringLiteral("cmdConsulta"));
     EXPECT_EQ(nav->textoCelula(1), QStringLiteral("OFF"));
+    // With Shift too; with "&Consultar" focused the search runs on the pasted code.
+    QApplication::clipboard()->setText(QStringLiteral("EMB"));
+    tecla(nav, QStringLiteral("cmdConsulta"), Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(nav->textoCelula(1), QStringLiteral("EMB"));
 
     // Deleted: flagged, its deactivation left as it was, logged by code.
     executa(QStringLiteral("UPDATE TYPE_INSTRUCAO SET TYPE_INS_ATIVO = 'T' WHERE TYPE_INS_ID = ?"), {id});
@@ -137,6 +142,13 @@ TEST_P(Oficinas, CodeRequiredAndUniqueCnpjOptionalAndBareDeletedByFlag)
     EXPECT_EQ(texto(e, QStringLiteral("rozCnpj")), QStringLiteral("1"));
     EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Campo numérico."), QStringLiteral("Somente numero !")}));
     prompts.limpa();
+    // Tested as typed: a valid CNPJ with punctuation is not 14 characters and warns too.
+    digita(e, QStringLiteral("rozCnpj"), QStringLiteral("11.222.333.0001-81"));
+    foca(e, QStringLiteral("txtCode"));
+    digita(e, QStringLiteral("rozCnpj"), QStringLiteral("11222333000181"));
+    foca(e, QStringLiteral("txtCode"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("CNPJ Errado !")});
+    prompts.limpa();
     digita(e, QStringLiteral("rozCnpj"), QString());
     foca(e, QStringLiteral("txtCode"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("CNPJ Errado !")});
@@ -151,12 +163,13 @@ TEST_P(Oficinas, CodeRequiredAndUniqueCnpjOptionalAndBareDeletedByFlag)
     EXPECT_EQ(ultimoLog(), linhaLog(QStringLiteral("OF1"), "Oficinas - Talvik", "Inclusao", "Oficinas"));
     EXPECT_EQ(nav->celula(0).toLongLong(), id);
 
-    // A punctuated CNPJ passes and is stored bare.
+    // A punctuated CNPJ warns on leaving the box (tested as typed), yet the save takes it, bare.
     e = altera(QStringLiteral("txtCodigo"), QStringLiteral("OF1"));
     ASSERT_TRUE(e);
     digita(e, QStringLiteral("rozCnpj"), QStringLiteral("11.222.333.0001-81"));
     grava(e);
-    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("CNPJ Errado !")});
+    prompts.limpa();
     EXPECT_EQ(valor(QStringLiteral("SELECT OFIC_CNPJ FROM OFICINAS WHERE OFIC_ID = ?"), {id}).toString(), kCnpj);
     e = altera(QStringLiteral("txtCodigo"), QStringLiteral("OF1"));
     ASSERT_TRUE(e);

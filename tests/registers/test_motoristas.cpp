@@ -86,15 +86,15 @@ TEST_P(Motoristas, SavesTheCleanedCpfTheNameTheCarrierAndTheActiveFlag)
     ASSERT_TRUE(e);
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Cadastro de Motorista"));
     grava(e);
+    // The document is not tested as a CPF: wrong check digits pass on to the name's test.
     digita(e, QStringLiteral("txtCode"), QStringLiteral("123.456.789-00"));
     grava(e);
     digita(e, QStringLiteral("txtCode"), QStringLiteral("529.982.247-25"));
-    grava(e);
     // An inactive carrier is not offered.
     digita(e, QStringLiteral("txtCodTransp"), QStringLiteral("tr2"));
     foca(e, QStringLiteral("txtNome"));
-    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Numero do R.G. !"), QStringLiteral("Numero do CPF invalido !"),
-                                             QStringLiteral("Nome do Motorista !"), QStringLiteral("Código não cadastrado !")}));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Numero do R.G. !"), QStringLiteral("Nome do Motorista !"),
+                                             QStringLiteral("Código não cadastrado !")}));
     EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Importante"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS")), 0);
     prompts.limpa();
@@ -148,8 +148,8 @@ TEST_P(Motoristas, SavesTheCleanedCpfTheNameTheCarrierAndTheActiveFlag)
     EXPECT_TRUE(valor(QStringLiteral("SELECT MOTO_ATIVO FROM MOTORISTAS WHERE MOTO_ID = ?"), {id}).isNull());
     prompts.limpa();
 
-    // A driver a gate registered with another document keeps it while his other fields change; a
-    // document typed here must be a CPF.
+    // A driver a gate registered with another document keeps it while his other fields change, and
+    // takes another document typed here.
     const qint64 estrangeiro = motorista(QStringLiteral("RNE12345"), QStringLiteral("ESTRANGEIRO"));
     nav->recarrega();
     e = alteraMotorista(QStringLiteral("RNE"));
@@ -162,8 +162,8 @@ TEST_P(Motoristas, SavesTheCleanedCpfTheNameTheCarrierAndTheActiveFlag)
     ASSERT_TRUE(e);
     digita(e, QStringLiteral("txtCode"), QStringLiteral("RNE12346"));
     grava(e);
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Numero do CPF invalido !")});
-    EXPECT_EQ(valor(QStringLiteral("SELECT MOTO_CPF FROM MOTORISTAS WHERE MOTO_ID = ?"), {estrangeiro}).toString(), QStringLiteral("RNE12345"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT MOTO_CPF FROM MOTORISTAS WHERE MOTO_ID = ?"), {estrangeiro}).toString(), QStringLiteral("RNE12346"));
 }
 
 TEST_P(Motoristas, SearchesByCpfAndNameWithTheirOwnMessagesAndTheCarrierHeadingDoesNotSort)
@@ -236,38 +236,32 @@ TEST_P(Motoristas, ACpfAlreadyRegisteredIsRefusedOnLeavingTheBoxAtTheSaveAndByTh
     EXPECT_EQ(nav->edicao(), e);  // still open with what was typed
 }
 
-TEST_P(Motoristas, DeletionIsRefusedWhileAVisitOrAnOccurrenceNamesTheDriver)
+TEST_P(Motoristas, DeletionIsRefusedWhileAVisitNamesTheDriverAndTakesHisOccurrencesWithHim)
 {
     const qint64 comVisita = motorista(kCpfA, QStringLiteral("AAA VISITA"));
     const qint64 comOcorrencia = motorista(kCpfB, QStringLiteral("BBB OCORRENCIA"));
     const qint64 livre = motorista(kCpfC, QStringLiteral("CCC LIVRE"));
     visita(QStringLiteral("MOTO_ID_OUT"), comVisita);
-    const qint64 oc = ocorrencia(comOcorrencia, QStringLiteral("2026-03-01 10:00:00"), QStringLiteral("B"));
+    const qint64 outra = ocorrencia(comVisita, QStringLiteral("2026-02-01 10:00:00"), QStringLiteral("L"));
+    ocorrencia(comOcorrencia, QStringLiteral("2026-03-01 10:00:00"), QStringLiteral("B"));
+    ocorrencia(comOcorrencia, QStringLiteral("2026-03-02 10:00:00"), QStringLiteral("L"));
     abre<frmMotoristas>();
+    const int linhas = nav->modelo()->rowCount();
 
-    struct Caso {
-        QString cpf, nome, recusa;
-    };
-    for (const Caso& c : {Caso{kCpfA, QStringLiteral("AAA VISITA"), QStringLiteral("Exclusão cancelada, motorista em uso na saida dos containers !")},
-                          Caso{kCpfB, QStringLiteral("BBB OCORRENCIA"),
-                               QStringLiteral("Exclusão cancelada, Motorista em uso em Ocorrências dos Motoristas !")}}) {
-        SCOPED_TRACE(c.nome.toStdString());
-        prompts.limpa();
-        digita(nav, QStringLiteral("txtCodigo"), c.cpf);
-        foca(nav, QStringLiteral("grdMotor"));
-        prompts.responde({true});
-        clica(nav, QStringLiteral("cmdExcluir"));
-        EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral(" Confirma exclusão do Motorista ( ") + c.nome + QStringLiteral(" ) ? "), c.recusa}));
-    }
+    digita(nav, QStringLiteral("txtCodigo"), kCpfA);
+    foca(nav, QStringLiteral("grdMotor"));
+    prompts.responde({true});
+    clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral(" Confirma exclusão do Motorista ( AAA VISITA ) ? "),
+                                             QStringLiteral("Exclusão cancelada, motorista em uso na saida dos containers !")}));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS")), 3);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTOR_OCOR WHERE OCMOT_ID = ?"), {oc}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTOR_OCOR")), 3);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
 
     // A driver another workstation deleted meanwhile: told, nothing logged.
     digita(nav, QStringLiteral("txtCodigo"), kCpfC);
     foca(nav, QStringLiteral("grdMotor"));
     ASSERT_EQ(nav->celula(0).toLongLong(), livre);
-    const int linhas = nav->modelo()->rowCount();
     executa(QStringLiteral("DELETE FROM MOTORISTAS WHERE MOTO_ID = ?"), {livre});
     prompts.limpa();
     prompts.responde({true});
@@ -275,14 +269,17 @@ TEST_P(Motoristas, DeletionIsRefusedWhileAVisitOrAnOccurrenceNamesTheDriver)
     EXPECT_EQ(prompts.textos().value(1), QStringLiteral("Motorista não Localizado !"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
 
-    // A driver nothing names is deleted, with its log row.
-    executa(QStringLiteral("DELETE FROM MOTOR_OCOR"));
+    // A driver with occurrences is deleted with all of them and his log row; another's stay.
     nav->recarrega();
     digita(nav, QStringLiteral("txtCodigo"), kCpfB);
     foca(nav, QStringLiteral("grdMotor"));
+    prompts.limpa();
     prompts.responde({true});
     clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma exclusão do Motorista ( BBB OCORRENCIA ) ? ")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS WHERE MOTO_ID = ?"), {comOcorrencia}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTOR_OCOR WHERE MOTO_ID = ?"), {comOcorrencia}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTOR_OCOR WHERE OCMOT_ID = ?"), {outra}), 1);
     EXPECT_EQ(ultimoLog(), (QStringList{kCpfB, QStringLiteral("Motorista - Talvik"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"),
                                         QStringLiteral("Motorista")}));
     EXPECT_EQ(nav->modelo()->rowCount(), linhas - 2);
@@ -367,6 +364,7 @@ TEST_P(Ocorrencias, IncludedAlteredAndDeletedFromTheDriversList)
     o = ocorrenciaAberta(e);
     ASSERT_TRUE(o);
     EXPECT_EQ(acha<QLineEdit>(o, QStringLiteral("rozData"))->text(), QStringLiteral("01/03/2026"));
+    EXPECT_EQ(acha<QLineEdit>(o, QStringLiteral("rozData"))->inputMask(), QString());  // no mask in alter mode
     EXPECT_EQ(acha<QLineEdit>(o, QStringLiteral("rozHora"))->text(), QStringLiteral("08:30"));
     EXPECT_EQ(acha<QComboBox>(o, QStringLiteral("cboOcor"))->currentText(), QStringLiteral("BLOQUEADO"));
     EXPECT_EQ(acha<QPlainTextEdit>(o, QStringLiteral("rtbTexto"))->toPlainText(), QStringLiteral("BATEU O CAMINHÃO NO PORTÃO"));
@@ -377,7 +375,7 @@ TEST_P(Ocorrencias, IncludedAlteredAndDeletedFromTheDriversList)
     EXPECT_EQ(listaOcorrencias(e)->item(0, 2)->text(), QStringLiteral("LIBERADO"));
     EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
 
-    // Deleted after a question naming its date, with its log row.
+    // Deleted after a question naming its date; the system log is not written.
     const QString pergunta = QStringLiteral("Confirma exclusão da Ocorrência na Data ( 01/03/2026 08:30 ) ? ");
     prompts.responde({false});
     clica(e, QStringLiteral("cmdExcluir"));
@@ -387,8 +385,7 @@ TEST_P(Ocorrencias, IncludedAlteredAndDeletedFromTheDriversList)
     EXPECT_EQ(prompts.textos(), (QStringList{pergunta, pergunta}));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTOR_OCOR")), 0);
     EXPECT_EQ(listaOcorrencias(e)->rowCount(), 0);
-    EXPECT_EQ(ultimoLog(), (QStringList{kCpfA, QStringLiteral("Ocorrencias - Talvik"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"),
-                                        QStringLiteral("Ocorrencia")}));
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
 }
 
 // The gates' rule: the latest occurrence decides (a tie of dates goes to the later entry; an

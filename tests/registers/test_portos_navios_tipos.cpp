@@ -24,6 +24,7 @@ TEST_P(Portos, SaveNormalisesTheCodeAndWantsFiveCharacters)
         {"", "Codigo do Porto !", ""},
         {"'''", "Codigo do Porto !", ""},
         {"brs", "Codigo do Porto Invalido !", "BRS"},
+        {" brs ", "Codigo do Porto Invalido !", "BRS"},  // written back normalised before the tests
         {"br'sz", "Codigo do Porto Invalido !", "BRSZ"},  // five typed, four once the apostrophe goes
         {"brssz", nullptr, "BRSSZ"},
     };
@@ -46,6 +47,23 @@ TEST_P(Portos, SaveNormalisesTheCodeAndWantsFiveCharacters)
             EXPECT_EQ(prompts.textos(), QStringList());
         }
     }
+    EXPECT_EQ(valor(QStringLiteral("SELECT PORT_NOME FROM PORTOS WHERE PORT_CODE = 'BRSSZ'")).toString(), QStringLiteral("SANTOS"));
+}
+
+// Alter takes the code and the name from the list's row: a port deleted meanwhile opens with them and
+// its save adds it again.
+TEST_P(Portos, AlterTakesTheCodeAndNameFromTheListAndAPortDeletedMeanwhileIsAddedAgain)
+{
+    const qint64 id = insere(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRSSZ', 'SANTOS') RETURNING PORT_ID"));
+    abre<FrmPorto>();
+    executa(QStringLiteral("DELETE FROM PORTOS WHERE PORT_ID = ?"), {id});
+    clica(nav, QStringLiteral("cmdAlterar"));
+    FrmEdicao* e = edicao();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QStringLiteral("BRSSZ"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtNome")), QStringLiteral("SANTOS"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(valor(QStringLiteral("SELECT PORT_NOME FROM PORTOS WHERE PORT_CODE = 'BRSSZ'")).toString(), QStringLiteral("SANTOS"));
 }
 

@@ -318,6 +318,11 @@ TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicat
     EXPECT_EQ(grade->currentRow(), 3);
     QTest::keyClick(grade, Qt::Key_Space);
     EXPECT_EQ(f->locaisMarcados(), (QStringList{QStringLiteral("DB"), QStringLiteral("RB")}));
+    // Enter marks the row too, and then moves on to the next control.
+    grade->setCurrentCell(1, 2);
+    QTest::keyClick(grade, Qt::Key_Return);
+    EXPECT_EQ(f->locaisMarcados().size(), 3);
+    EXPECT_NE(focado(), QStringLiteral("msfTrack"));
     clica(f, QStringLiteral("cmdLimpar"));
     EXPECT_TRUE(f->locaisMarcados().isEmpty());
     clica(f, QStringLiteral("cmdSelecionar"));
@@ -522,7 +527,10 @@ TEST_P(TabelaPreco, TheStepEditorKeepsFractionsAndAppliesTheDivisorRuleOfItsLine
     } passos[] = {
         {QString(), QString(), QStringLiteral("Por favor digitar a Qtde Horas !")},
         {QStringLiteral("x"), QString(), QStringLiteral("Somente números !")},
+        // A sign makes the text unreadable: no negative hours or quantity.
+        {QStringLiteral("-2,5"), QString(), QStringLiteral("Somente números !")},
         {QStringLiteral("2,5"), QString(), QStringLiteral("Por favor digitar a Qtd/Area !")},
+        {QStringLiteral("2,5"), QStringLiteral("-1"), QStringLiteral("Somente números !")},
         {QStringLiteral("2,5"), QStringLiteral("0"), QStringLiteral("Qtd/Area não pode ser zero!")},
         {QStringLiteral("2,5"), QStringLiteral("0,00"), QStringLiteral("Qtd/Area não pode ser zero!")},
     };
@@ -601,6 +609,15 @@ TEST_P(TabelaPreco, TheCopyFormAsksChecksAndCopiesInOneTransactionWithItsLogRow)
     auto* f = editor<frmCopiaTab>();
     ASSERT_TRUE(f);
     EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblClienteOrigem"))->text(), QStringLiteral("MAERSK"));
+    // The form handles no keys of its own: letters keep their case, Enter and Esc do nothing special.
+    digita(f, QStringLiteral("txtCodArmador"), QStringLiteral("abc"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodArmador")), QStringLiteral("abc"));
+    tecla(f, QStringLiteral("txtCodArmador"), Qt::Key_Return);
+    tecla(f, QStringLiteral("txtCodArmador"), Qt::Key_Escape);
+    processa();
+    EXPECT_EQ(editor<frmCopiaTab>(), f);
+    EXPECT_EQ(focado(), QStringLiteral("txtCodArmador"));
+    acha<QLineEdit>(f, QStringLiteral("txtCodArmador"))->clear();
     const int logs = conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK"));
     // No first: nothing, not even the destination check.
     prompts.responde({false, true, true});

@@ -155,7 +155,7 @@ TEST_P(Depositos, SaveChecksAndWhatEachFieldStores)
     digita(e, QStringLiteral("rozCNPJ"), kCnpj);
     digita(e, QStringLiteral("rozTel"), QStringLiteral("011"));
     digita(e, QStringLiteral("txtNomeFantasia"), QStringLiteral(" fan'tasia"));
-    digita(e, QStringLiteral("txtWebSite"), QStringLiteral("www.x.com"));
+    digita(e, QStringLiteral("txtWebSite"), QStringLiteral(" www.x.c'om "));
     acha<QTabWidget>(e, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     digita(e, QStringLiteral("txtMeta20"), QStringLiteral("150"));
     foca(e, QStringLiteral("RtxtInst"));
@@ -179,7 +179,7 @@ TEST_P(Depositos, SaveChecksAndWhatEachFieldStores)
     EXPECT_TRUE(q.value(8).isNull());
     EXPECT_EQ(q.value(9).toInt(), 0);
     EXPECT_EQ(q.value(10).toString(), QStringLiteral(" FANTASIA"));
-    EXPECT_EQ(q.value(11).toString(), QStringLiteral("WWW.X.COM"));
+    EXPECT_EQ(q.value(11).toString(), QStringLiteral(" WWW.X.COM "));  // trimmed only when altering
     EXPECT_TRUE(q.value(12).isNull());
     EXPECT_DOUBLE_EQ(q.value(13).toDouble(), 150);
     EXPECT_DOUBLE_EQ(q.value(14).toDouble(), 0);
@@ -206,6 +206,11 @@ TEST_P(Depositos, SaveChecksAndWhatEachFieldStores)
     EXPECT_TRUE(valor(QStringLiteral("SELECT DEPOT_END_WEB FROM DEPOSITOS")).isNull());
     EXPECT_TRUE(valor(QStringLiteral("SELECT DEPOT_TEL FROM DEPOSITOS")).isNull());
     EXPECT_EQ(valor(QStringLiteral("SELECT DEPOT_ATIVO FROM DEPOSITOS")).toInt(), 1);
+    e = altera(QStringLiteral("txtCodigo"), QStringLiteral("D1"));
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtWebSite"), QStringLiteral(" www.y.com "));
+    grava(e);
+    EXPECT_EQ(valor(QStringLiteral("SELECT DEPOT_END_WEB FROM DEPOSITOS")).toString(), QStringLiteral("WWW.Y.COM"));
 }
 
 TEST_P(Depositos, ADepotWithoutAPortOpensBareAndNeedsOne)

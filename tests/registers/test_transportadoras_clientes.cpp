@@ -91,6 +91,7 @@ TEST_P(Transportadoras, FieldRulesPartnerAndDeactivation)
     grava(e);
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor selecionar Parceiro (Sim/Não) !")});
     EXPECT_EQ(focado(), QStringLiteral("cboPar"));
+    EXPECT_TRUE(acha<QComboBox>(e, QStringLiteral("cboPar"))->isEditable());
     tecla(e, QStringLiteral("cboPar"), Qt::Key_Escape);
     prompts.limpa();
 
@@ -235,6 +236,68 @@ TEST_P(Clientes, NewClientFieldsVipUntouchedAndEmailsOfBlanksAreNull)
     EXPECT_TRUE(q.value(5).isNull());
     EXPECT_EQ(q.value(6).toString(), QStringLiteral("OK@X"));
     EXPECT_EQ(q.value(7).toString(), QString());
+}
+
+// A new client's postcode box has no mask: left untouched it stores an empty text, typed it stores
+// what was typed; a state left empty is an empty text, not null.
+TEST_P(Clientes, ANewClientsPostcodeHasNoMaskAndEmptyBoxesStoreEmptyTexts)
+{
+    abre<FrmCliente>();
+    const struct {
+        const char* codigo;
+        const char* cep;
+        const char* guardado;
+    } casos[] = {{"C1", "", ""}, {"C2", "01310100", "01310100"}, {"C3", "0131-0100", "0131-0100"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo);
+        FrmEdicao* e = inclui();
+        ASSERT_TRUE(e);
+        EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("rozCep"))->inputMask(), QString());
+        digita(e, QStringLiteral("txtCodigo"), QString::fromLatin1(k.codigo));
+        digita(e, QStringLiteral("txtNome"), QStringLiteral("cliente"));
+        if (*k.cep)
+            digita(e, QStringLiteral("rozCep"), QString::fromLatin1(k.cep));
+        grava(e);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        auto q = db().exec(QStringLiteral("SELECT CLIENTE_CEP, CLIENTE_ESTADO FROM CLIENTES WHERE CLIENTE_CODE = ?"), {QString::fromLatin1(k.codigo)});
+        ASSERT_TRUE(q.next());
+        EXPECT_FALSE(q.value(0).isNull());
+        EXPECT_EQ(q.value(0).toString(), QString::fromLatin1(k.guardado));
+        EXPECT_FALSE(q.value(1).isNull());
+        EXPECT_EQ(q.value(1).toString(), QString());
+    }
+    // The VIP choice is an editable drop-down, as the carriers' partner choice.
+    {
+        FrmEdicao* n = inclui();
+        ASSERT_TRUE(n);
+        EXPECT_TRUE(acha<QComboBox>(n, QStringLiteral("cboSituacao"))->isEditable());
+        clica(n, QStringLiteral("cmdSair"));
+    }
+    // A stored client's box gets the mask.
+    FrmEdicao* e = altera(QStringLiteral("txtCodigo"), QStringLiteral("C2"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(texto(e, QStringLiteral("rozCep")), QStringLiteral("01310-100"));
+}
+
+// A client another workstation deleted after the list was read opens with the list's code and name and
+// every box open, and its save adds it again.
+TEST_P(Clientes, AClientDeletedMeanwhileOpensWithTheListsValuesEnabledAndIsAddedAgain)
+{
+    const qint64 id = insere(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_CODE, CLIENTE_NOME) VALUES ('C1', 'CLIENTE') RETURNING CLIENTE_ID"));
+    abre<FrmCliente>();
+    executa(QStringLiteral("DELETE FROM CLIENTES WHERE CLIENTE_ID = ?"), {id});
+    clica(nav, QStringLiteral("cmdAlterar"));
+    FrmEdicao* e = edicao();
+    ASSERT_TRUE(e);
+    for (const char* c : {"txtNome", "txtTel", "txtFax", "txtEnd", "txtCidade", "cboEstado", "rozCep", "txtInsc", "txteMail"})
+        EXPECT_TRUE(achaControle(e, QString::fromLatin1(c))->isEnabled()) << c;
+    // The code and the name come from the list.
+    EXPECT_EQ(texto(e, QStringLiteral("txtCodigo")), QStringLiteral("C1"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtNome")), QStringLiteral("CLIENTE"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("de novo"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CLIENTE_NOME FROM CLIENTES WHERE CLIENTE_CODE = 'C1'")).toString(), QStringLiteral("DE NOVO"));
 }
 
 TEST_P(Clientes, CnpjBoxTakesDigitsOnlyAndWarnsAboutItsCheckDigits)

@@ -38,7 +38,7 @@ protected:
     qint64 arm = 0;
 };
 
-TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeChangesTheRowItOpened)
+TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeSavesByTheCombination)
 {
     const qint64 t1 = registro(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME) VALUES ('T1', 'TERMINAL UM') RETURNING TERM_ID"), {});
     registro(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME) VALUES ('T2', 'TERMINAL DOIS') RETURNING TERM_ID"), {});
@@ -89,28 +89,42 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeChangesTheRowIt
     const qint64 novo = e->gradeTransportes()->valor(0).toLongLong();
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {novo}).toDouble(), 1250.75);
 
-    // Changing the first row's size changes that row; onto the other row's terminal and size, refused.
+    // A change works on the combination, not on the row it opened: a new size adds the row of that
+    // combination, and another row's terminal and size changes that row; the opened row stays.
     e->gradeTransportes()->vaiParaValor(QStringLiteral("ARM_TRANSP_ID"), existente);
     clica(e, QStringLiteral("cmdAltTransp"));
     f = editor<frmTranspArm>();
     ASSERT_TRUE(f);
     EXPECT_EQ(texto(f, QStringLiteral("txtTpTransp")), QStringLiteral("T1"));
     escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
+    digita(f, QStringLiteral("txtVlr"), QStringLiteral("300"));
     clica(f, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_TAM FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toString(), QStringLiteral("40"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_ID = ?"), {arm}), 2);
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Inclusao"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_ID = ?"), {arm}), 3);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE TERM_ID = ? AND ARM_TRANSP_TAM = '40'"), {t1})
+                         .toDouble(),
+                     300);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_TAM FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toString(), QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toDouble(), 0);
     e->gradeTransportes()->vaiParaValor(QStringLiteral("ARM_TRANSP_ID"), existente);
     clica(e, QStringLiteral("cmdAltTransp"));
     f = editor<frmTranspArm>();
     ASSERT_TRUE(f);
+    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
     digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("T2"));
     foca(f, QStringLiteral("txtVlr"));
+    digita(f, QStringLiteral("txtVlr"), QStringLiteral("9"));
     prompts.limpa();
     clica(f, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Tipo de Transporte já Cadastrado !")});
-    clica(f, QStringLiteral("cmdSair"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_ID = ?"), {arm}), 3);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_VLR FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {novo}).toDouble(), 9);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_TAM FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toString(), QStringLiteral("20"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT TERM_ID FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toLongLong(), t1);
 
     // Deleting: asked by the terminal code, deleted with its log row.
+    e->gradeTransportes()->vaiParaValor(QStringLiteral("ARM_TRANSP_ID"), existente);
     const qint64 antes = logs();
     prompts.responde({false, true});
     clica(e, QStringLiteral("cmdExcTransp"));
@@ -119,7 +133,8 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeChangesTheRowIt
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}), 0);
     EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("T1"), QStringLiteral("Vl.Transporte - Talvik"), QStringLiteral("Exclusao"),
                                         QStringLiteral("TESTE"), QStringLiteral("Tp.Transporte")}));
-    prompts.responde({true});
+    prompts.responde({true, true});
+    clica(e, QStringLiteral("cmdExcTransp"));
     clica(e, QStringLiteral("cmdExcTransp"));
     prompts.limpa();
     clica(e, QStringLiteral("cmdAltTransp"));
@@ -428,7 +443,7 @@ TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationCh
     (void)pinA;
 }
 
-TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndChangedInPlace)
+TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndAChangeOfPairAddsANotice)
 {
     const qint64 santos = registro(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRSSZ', 'SANTOS') RETURNING PORT_ID"), {});
     const qint64 rio = registro(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRRIO', 'RIO') RETURNING PORT_ID"), {});
@@ -478,8 +493,15 @@ TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndChangedInPlace
     clica(e, QStringLiteral("cmdSair"));
     prompts.limpa();
 
-    // A change of port changes the notice it opened: same id, same date.
-    e = altera(QStringLiteral("txtCodigo"), QStringLiteral("BRSSZ"));
+    // A change of port adds a notice for the new pair, dated anew, and leaves the opened one.
+    const auto abreNotificacao = [&](qint64 restricao) {
+        nav->reposiciona(restricao);
+        clica(nav, QStringLiteral("cmdAlterar"));
+        FrmEdicao* f = edicao();
+        EXPECT_TRUE(f && f->id() == restricao);
+        return f;
+    };
+    e = abreNotificacao(id);
     ASSERT_TRUE(e);
     EXPECT_EQ(texto(e, QStringLiteral("txtCodArm")), QStringLiteral("MSK"));
     EXPECT_EQ(acha<QPlainTextEdit>(e, QStringLiteral("rctText"))->toPlainText(), QStringLiteral("NÃO ACEITAR DAGUA"));
@@ -487,26 +509,45 @@ TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndChangedInPlace
     foca(e, QStringLiteral("rctText"));
     grava(e);
     EXPECT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS")), 2);
-    EXPECT_EQ(valor(QStringLiteral("SELECT PORT_ID FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id}).toLongLong(), rio);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS")), 3);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PORT_ID FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id}).toLongLong(), santos);
+    EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT RESTRI_DATA FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id})), data);
+    const qint64 novo = valor(QStringLiteral("SELECT RESTRI_ID FROM RESTRICAO_PORTOS WHERE ARM_ID = ? AND PORT_ID = ?"), {arm, rio}).toLongLong();
+    ASSERT_GT(novo, 0);
+    EXPECT_FALSE(valor(QStringLiteral("SELECT RESTRI_DATA FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {novo}).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT RESTRI_TEXTO FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {novo}).toString(),
+              QStringLiteral("NÃO ACEITAR DAGUA"));
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("BRRIO"), QStringLiteral("Restricao Portos"), QStringLiteral("Inclusao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Restricao")}));
+    EXPECT_EQ(nav->celula(0).toLongLong(), novo);
+
+    // The same line and port: the text changes in place, id and date kept.
+    e = abreNotificacao(id);
+    ASSERT_TRUE(e);
+    acha<QPlainTextEdit>(e, QStringLiteral("rctText"))->setPlainText(QStringLiteral("outro texto"));
+    grava(e);
+    EXPECT_EQ(valor(QStringLiteral("SELECT RESTRI_TEXTO FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id}).toString(), QStringLiteral("OUTRO TEXTO"));
     EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT RESTRI_DATA FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id})), data);
     EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
     // ...but not onto another notice's line and port.
-    e = altera(QStringLiteral("txtCodigo"), QStringLiteral("BRRIO"));
+    e = abreNotificacao(id);
     ASSERT_TRUE(e);
-    if (nav->celula(0).toLongLong() != id) {
-        clica(e, QStringLiteral("cmdSair"));
-        nav->vaiPara(nav->linhaAtual() + 1);
-        clica(nav, QStringLiteral("cmdAlterar"));
-        e = edicao();
-    }
-    ASSERT_EQ(e->id(), id);
     digita(e, QStringLiteral("txtCodArm"), QStringLiteral("HLC"));
+    digita(e, QStringLiteral("txtPortoOrig"), QStringLiteral("BRRIO"));
     foca(e, QStringLiteral("rctText"));
     grava(e);
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Armador e Porto já Cadastrados !")});
     clica(e, QStringLiteral("cmdSair"));
     prompts.limpa();
+    // A notice another workstation deleted meanwhile is saved as a new, dated one.
+    e = abreNotificacao(id);
+    ASSERT_TRUE(e);
+    executa(QStringLiteral("DELETE FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id});
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Inclusao"));
+    EXPECT_FALSE(valor(QStringLiteral("SELECT RESTRI_DATA FROM RESTRICAO_PORTOS WHERE ARM_ID = ? AND PORT_ID = ?"), {arm, santos}).isNull());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS")), 3);
 
     // Deleting: the whole question, the port code as the log's document.
     nav->reposiciona(outra);

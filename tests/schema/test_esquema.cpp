@@ -60,6 +60,7 @@ QString classe(QString tipo)
 
 class Esquema : public TesteBanco {
 protected:
+    Esquema() { comConfiguracao = false; }
     // TABLE.COLUMN -> kind, for every table of the database.
     QHash<QString, QString> colunasDoBanco()
     {
@@ -140,7 +141,9 @@ TEST_P(Esquema, FixedRowsTheProgramReliesOn)
 {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SIST_VERSAO FROM sistema WHERE SIST_DESCRICAO = 'TALVIK'")).toString().trimmed(),
               QStringLiteral("Quorvel V1.0 - R04"));
-    EXPECT_GE(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO WHERE CONF_INTERCAMBIO IS NOT NULL")), 1);
+    // The configuration rows are the administrator's: a new database holds none, so the first row the
+    // configuration form saves is the one every reader and the interchange counter use.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")), 0);
 
     struct Fixas {
         const char* consulta;

@@ -237,6 +237,38 @@ TEST(ArquivoDeConfiguracao, ReadsEveryEncodingAndLineEnd)
     }
 }
 
+// A file without a mark that is not UTF-8 is read in the workstations' code page, Windows-1252, and a
+// file of any length is read.
+TEST(ArquivoDeConfiguracao, ReadsWindows1252AndAFileOfAnyLength)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(kArquivoConfiguracao);
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        QString usuario, senha;
+    } casos[] = {
+        {"Windows-1252", QByteArray("USER ROZ=jo\xE3o\r\nPASS ROZ=s\x80nha\x96\x93x\x94\r\n"), QStringLiteral("joão"),
+         QStringLiteral("s€nha–“x”")},
+        {"over a megabyte", QByteArray(2 * 1024 * 1024, '#') + QByteArray("\nUSER ROZ=ana\nPASS ROZ=segredo\n"), QStringLiteral("ana"),
+         QStringLiteral("segredo")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        try {
+            const ArquivoConfiguracao cfg = leConfiguracao(caminho);
+            EXPECT_EQ(cfg.usuario, c.usuario);
+            EXPECT_EQ(cfg.senha, c.senha);
+        } catch (const FalhaInicio& e) {
+            ADD_FAILURE() << e.descricao.toStdString();
+        }
+    }
+}
+
 // A file that is none of the accepted texts is refused with a message that names it and says what
 // is wrong, never read as a file without keys.
 TEST(ArquivoDeConfiguracao, RefusesAFileThatIsNotAcceptedText)
@@ -261,7 +293,6 @@ TEST(ArquivoDeConfiguracao, RefusesAFileThatIsNotAcceptedText)
         {"UTF-16 holding a zero character", QByteArray("\xFF\xFE" "A\0\0\0", 6), QStringLiteral("caracteres nulos")},
         {"UTF-8 mark with invalid bytes", QByteArray("\xEF\xBB\xBFUSER ROZ=\xC3\x28"), QStringLiteral("UTF-8")},
         {"a binary file", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10), QStringLiteral("bytes nulos")},
-        {"larger than a configuration file", QByteArray(2 * 1024 * 1024, 'x'), QStringLiteral("grande demais")},
     };
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(kArquivoConfiguracao);

@@ -456,6 +456,11 @@ TEST_P(JanelaPrincipal, AboutBoxAndSairCloseEverything)
     EXPECT_TRUE(acha<QPlainTextEdit>(sobre, QStringLiteral("txtEmp"))->isReadOnly());
     EXPECT_EQ(acha<QLabel>(sobre, QStringLiteral("Label8"))->text(), QStringLiteral("F4 - Colar"));
     EXPECT_EQ(qobject_cast<QMdiSubWindow*>(sobre->parentWidget())->y(), 1600 / 15);
+    // No key handling: Esc does not close the box, only its button does.
+    foca(sobre, QStringLiteral("txtEmp"));
+    tecla(sobre, QStringLiteral("txtEmp"), Qt::Key_Escape);
+    processa();
+    EXPECT_EQ(aberto(QStringLiteral("frmSobre")), sobre);
     clica(sobre, QStringLiteral("cmdSair"));
     processa();
     EXPECT_EQ(janelas(), 0);

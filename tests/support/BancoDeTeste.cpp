@@ -185,6 +185,8 @@ void TesteBanco::SetUp()
     banco_ = BancoDeTeste::cria(GetParam(), comEsquema);
     if (!banco_)
         GTEST_SKIP() << "sem servidor PostgreSQL de teste (QUORVEL_TEST_PG)";
+    if (comEsquema && comConfiguracao)
+        banco_->conexao().exec(QStringLiteral("INSERT INTO CONFIGURACAO (CONF_INTERCAMBIO) VALUES (0)"));
     usaBanco(&banco_->conexao());
 }
 

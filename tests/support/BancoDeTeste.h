@@ -64,6 +64,10 @@ protected:
     PromptRecorder prompts;
     // Set to false by fixtures that want an empty database.
     bool comEsquema = true;
+    // A new database holds no configuration row (the administrator makes the first one); most cases
+    // stand for a depot already set up and get one row, of no depot, counter at 0. Set to false by the
+    // cases of the configuration itself.
+    bool comConfiguracao = true;
 
 private:
     std::unique_ptr<BancoDeTeste> banco_;

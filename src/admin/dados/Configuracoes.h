@@ -28,7 +28,9 @@ std::optional<QVariantMap> leConfiguracao(db::Connection& c, int id);
 
 // Writes a row: the row with that id and that depot is changed; when there is none (a new row, or the
 // depot of an opened row changed) a row is added for the depot with its counter at 0. The counter is
-// never written otherwise.
+// never written otherwise, but for the one hand-over of an upgraded database: a row of no depot (the
+// old schema's seeded row) is removed when a row is added, its counter carried onto the first row when
+// higher.
 struct ConfiguracaoGravada {
     int id = 0;
     bool incluida = false;

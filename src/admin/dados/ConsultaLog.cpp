@@ -79,7 +79,7 @@ QString sqlRotinaNoPeriodo(const db::Dialect& d, const FiltroLog& f, bool contin
     }
     sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(d.semIndice(QStringLiteral("LOGS_DATA")));
     vs << de << ate;
-    if (!f.usuario.isEmpty()) {
+    if (f.comUsuario || !f.usuario.isEmpty()) {
         sql += QStringLiteral(" AND %1 = ?").arg(d.semIndice(QStringLiteral("LOGS_USER")));
         vs << f.usuario;
     }
@@ -122,7 +122,7 @@ QString sqlBlocoDoLog(const db::Dialect& d, const FiltroLog& f, bool continua, Q
         onde << termo(QStringLiteral("LOGS_DATA")) + QStringLiteral(" < ?");
         vs << db::Connection::paraBanco(*f.ate);
     }
-    if (!f.usuario.isEmpty()) {
+    if (f.comUsuario || !f.usuario.isEmpty()) {
         onde << termo(QStringLiteral("LOGS_USER")) + QStringLiteral(" = ?");
         vs << f.usuario;
     }

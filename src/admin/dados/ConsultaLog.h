@@ -23,6 +23,7 @@ struct FiltroLog {
     QString programa;                  // the screen label, letter case ignored; empty: no condition
     std::optional<QDateTime> de, ate;  // the period: from `de` (included) to before `ate`
     QString usuario;                   // the user's login; empty: no condition
+    bool comUsuario = false;           // the user condition applies even to an empty login
 };
 
 struct LinhaDoLog {

@@ -275,15 +275,18 @@ void gravaDireitosDoPerfil(db::Connection& c, int acessoId, const QList<DireitoD
         const QString nome = i.nome.trimmed();
         const QString f = i.flags.leftJustified(5, QLatin1Char('0'), true);
         const QVariantList flags{QString(f.at(0)), QString(f.at(1)), QString(f.at(2)), QString(f.at(3)), QString(f.at(4))};
+        const bool semOrdem = i.ordem.isNull() || !i.ordem.isValid();
+        const QVariant ordem = semOrdem ? QVariant(QMetaType::fromType<int>()) : QVariant(i.ordem.toInt());
         const int alteradas = c.exec(QStringLiteral("UPDATE ITENS_ACESSO SET ITAC_VISIVEL = ?, ITAC_HABILITADO = ?, ITAC_INCLUSAO = ?, "
-                                                    "ITAC_ALTERACAO = ?, ITAC_EXCLUSAO = ?, ITAC_TITULO = ?, ITAC_ORDEM = ? "
+                                                    "ITAC_ALTERACAO = ?, ITAC_EXCLUSAO = ?, ITAC_TITULO = ?, "
+                                                    "ITAC_ORDEM = CASE WHEN ? = 1 THEN ITAC_ORDEM ELSE ? END "
                                                     "WHERE ACES_ID = ? AND ITAC_DESCRICAO = ?"),
-                                     flags + QVariantList{i.titulo, i.ordem, acessoId, nome})
+                                     flags + QVariantList{i.titulo, semOrdem ? 1 : 0, ordem, acessoId, nome})
                                   .numRowsAffected();
         if (alteradas == 0)
             c.exec(QStringLiteral("INSERT INTO ITENS_ACESSO (ACES_ID, ITAC_DESCRICAO, ITAC_VISIVEL, ITAC_HABILITADO, ITAC_INCLUSAO, "
                                   "ITAC_ALTERACAO, ITAC_EXCLUSAO, ITAC_TITULO, ITAC_ORDEM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   QVariantList{acessoId, nome} + flags + QVariantList{i.titulo, i.ordem});
+                   QVariantList{acessoId, nome} + flags + QVariantList{i.titulo, ordem});
     }
 }
 

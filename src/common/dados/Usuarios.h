@@ -120,7 +120,7 @@ struct DireitoDoItem {
     QString nome;     // the menu item's control name
     QString flags;    // five "0"/"1"
     QString titulo;   // the item's text in the tree
-    int ordem = 0;    // the item's HelpContextID
+    QVariant ordem;   // the item's HelpContextID; null: the item's order is not written (kept, or null on a new row)
 };
 // Writes a profile of a system: renames the profile with that id, or adds one when there is none (id
 // 0 or deleted meanwhile). The description is cut to 30 characters. Returns the profile's id.

@@ -73,6 +73,14 @@ bool excluiOcorrencia(db::Connection& c, qint64 id)
     return tabelaOcorrencias().exclui(c, id);
 }
 
+bool excluiMotorista(db::Connection& c, qint64 motoId)
+{
+    // The occurrences first (they name the driver); a driver already gone leaves them to the caller's
+    // rollback.
+    c.exec(QStringLiteral("DELETE FROM MOTOR_OCOR WHERE MOTO_ID = ?"), {motoId});
+    return c.exec(QStringLiteral("DELETE FROM MOTORISTAS WHERE MOTO_ID = ?"), {motoId}).numRowsAffected() > 0;
+}
+
 std::optional<BloqueioMotorista> bloqueioDoMotorista(db::Connection& c, const QString& cpf)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT M.MOTO_CPF, M.MOTO_NOME, T.TRANSP_NOME, ") + kColunas +

@@ -36,6 +36,9 @@ std::optional<OcorrenciaMotorista> leOcorrencia(db::Connection& c, qint64 id);
 qint64 gravaOcorrencia(db::Connection& c, const OcorrenciaMotorista& o, bool* incluida = nullptr);
 // Deletes an occurrence; false when it was no longer there.
 bool excluiOcorrencia(db::Connection& c, qint64 id);
+// Deletes a driver with every occurrence of his, in the caller's transaction; false when the driver's
+// row is no longer there (nothing deleted then).
+bool excluiMotorista(db::Connection& c, qint64 motoId);
 
 // The occurrence that blocks a driver, with what the blocked-driver notice shows of him.
 struct BloqueioMotorista {

@@ -68,16 +68,8 @@ qint64 gravaTransporte(db::Connection& c, const ValorTransporte& v, bool* inclui
                                         {v.armId, v.termId, v.tamanho});
     if (incluido)
         *incluido = false;
-    if (v.id > 0) {
-        // A change works on the row it opened; it may not take another row's terminal and size.
-        if (existente.isValid() && existente.toLongLong() != v.id)
-            throw Recusa(QStringLiteral("Tipo de Transporte já Cadastrado !"));
-        if (c.exec(QStringLiteral("UPDATE ARMADOR_TRANSPORTE SET TERM_ID = ?, ARM_TRANSP_TAM = ?, ARM_TRANSP_VLR = ? "
-                                  "WHERE ARM_TRANSP_ID = ? AND ARM_ID = ?"),
-                   {v.termId, v.tamanho, v.valor, v.id, v.armId})
-                .numRowsAffected() > 0)
-            return v.id;
-    }
+    // Both modes work on the combination of line, terminal and size: a change of terminal or size
+    // writes the new combination's row (added, or changed when it exists) and leaves the opened one.
     if (existente.isValid()) {
         c.exec(QStringLiteral("UPDATE ARMADOR_TRANSPORTE SET ARM_TRANSP_VLR = ? WHERE ARM_TRANSP_ID = ?"), {v.valor, existente});
         return existente.toLongLong();
@@ -291,6 +283,12 @@ bool RestricaoPortoArmador(db::Connection& c, qint64 armId, qint64 portId, qint6
 {
     return existe(c, QStringLiteral("SELECT RESTRI_ID FROM RESTRICAO_PORTOS WHERE PORT_ID = ? AND ARM_ID = ? AND RESTRI_ID <> ?"),
                   {portId, armId, exceto});
+}
+
+bool restricaoComPar(db::Connection& c, qint64 id, qint64 armId, qint64 portId)
+{
+    return id > 0 && existe(c, QStringLiteral("SELECT RESTRI_ID FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ? AND ARM_ID = ? AND PORT_ID = ?"),
+                            {id, armId, portId});
 }
 
 bool excluiRestricao(db::Connection& c, qint64 id)

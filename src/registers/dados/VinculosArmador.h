@@ -22,15 +22,15 @@ QList<QVariantMap> transportesDoArmador(db::Connection& c, qint64 armId);
 // The line's value for the terminal of that code and that size; nullopt when it has none.
 std::optional<qint64> transporteDoArmador(db::Connection& c, qint64 armId, const QString& codigoTerminal, const QString& tamanho);
 struct ValorTransporte {
-    qint64 id = 0;            // the row opened for change; 0 when including
+    qint64 id = 0;            // the row opened for change (not written by the save); 0 when including
     qint64 armId = 0;
     qint64 termId = 0;
     QString tamanho;          // "20" or "40"
     double valor = 0;
 };
-// Writes a transport value: a change changes the row it opened; an inclusion of a terminal and size the
-// line already has changes that row. A change onto a terminal and size another row holds is refused
-// (Recusa "Tipo de Transporte já Cadastrado !"). Returns the row's id; `incluido` whether added.
+// Writes a transport value on the combination of line, terminal and size, in either mode: the row of
+// that combination is changed when it exists, added otherwise; a change of terminal or size leaves the
+// row that was opened as it was. Returns the row's id; `incluido` whether added.
 qint64 gravaTransporte(db::Connection& c, const ValorTransporte& v, bool* incluido = nullptr);
 bool excluiTransporte(db::Connection& c, qint64 armId, qint64 id);
 
@@ -100,6 +100,8 @@ bool excluiReefer(db::Connection& c, qint64 id);
 // --- port restrictions (RESTRICAO_PORTOS)
 // Whether the line has a notice for the port (another notice than `exceto`).
 bool RestricaoPortoArmador(db::Connection& c, qint64 armId, qint64 portId, qint64 exceto = 0);
+// Whether the notice of that id is still there with that line and port.
+bool restricaoComPar(db::Connection& c, qint64 id, qint64 armId, qint64 portId);
 bool excluiRestricao(db::Connection& c, qint64 id);
 // What the notice shows: the line's and the port's codes and names, the text and the date.
 struct AvisoRestricao {
