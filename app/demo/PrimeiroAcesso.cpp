@@ -1,6 +1,7 @@
 #include "demo/PrimeiroAcesso.h"
 
 #include "common/ProximoCodigo.h"
+#include "shell/Login.h"
 #include "shell/Senha.h"
 
 #include <stdexcept>
@@ -9,7 +10,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kSistema = 2;
 const QString kPerfilAdministrador = QStringLiteral("ADMINISTRADOR");
 
 void exige(bool condicao, const QString& motivo)

@@ -4,6 +4,7 @@
 // from the list, the demo's sound unit shipped on the express release against the demo shipment
 // booking, and an estimate of a demo unit with a line priced from the demo line's repair tariff.
 
+#include "common/Janela.h"
 #include "common/Teclado.h"
 #include "common/Validadores.h"
 #include "demo/DadosDemo.h"
@@ -14,6 +15,8 @@
 #include "gate/manutencao/frmManut.h"
 #include "gate/manutencao/frmManutEntrada.h"
 #include "pregate/FormulariosPregate.h"
+#include "pregate/dados/PreCadRecebEdicao.h"
+#include "pregate/frmPreCadReceb.h"
 #include "pregate/frmPreCadastro.h"
 #include "pregate/frmZIRPreCadastro.h"
 #include "repair/Reparo.h"
@@ -32,8 +35,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QTableView>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -385,6 +390,81 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
         larguras += grade->columnWidth(c);
     }
     EXPECT_LE(larguras, grade->viewport()->width());
+}
+
+// The workshop and washing screens show every demo unit's type, status, line and cargo whole, within
+// the main window: the window grows to the values it writes.
+TEST_P(PercursoDemo, TheWorkshopAndWashingScreensShowEachDemoUnitsValuesWhole)
+{
+    struct Caso {
+        const char* menu;
+        const char* form;
+        const char* proxima;
+        QStringList rotulos;
+    };
+    const QList<Caso> casos = {
+        {"mnuEntOfiEst", "frmEntSaiOfic", "rozEntrada", {QStringLiteral("lblTpCntr"), QStringLiteral("lblStatus"), QStringLiteral("lblCliente"),
+                                                         QStringLiteral("lblTipoCarga"), QStringLiteral("lblTara")}},
+        {"mnuLav", "frmLavadorUnit", "txtCodOfic", {QStringLiteral("lblTpCntr"), QStringLiteral("lblStatusAtu"), QStringLiteral("lblArmador"),
+                                                    QStringLiteral("lblTpEntrada"), QStringLiteral("lblDtEntrada"), QStringLiteral("lblStatMaq")}},
+    };
+    for (const Caso& caso : casos) {
+        QWidget* f = abreMenu(caso.menu, caso.form);
+        ASSERT_TRUE(f) << caso.form;
+        for (const QString& numero : demoUnits()) {
+            prompts.responde({});
+            entra(f, QStringLiteral("txtCntr"), numero, QString::fromLatin1(caso.proxima));
+            processa();
+            ASSERT_FALSE(acha<QLabel>(f, QStringLiteral("lblTpCntr"))->text().isEmpty()) << caso.form << " " << numero.toStdString();
+            for (const QString& nome : caso.rotulos) {
+                auto* l = acha<QLabel>(f, nome);
+                EXPECT_GE(l->width(), l->sizeHint().width())
+                    << caso.form << " " << numero.toStdString() << " " << nome.toStdString() << " \"" << l->text().toStdString() << "\"";
+            }
+            EXPECT_LE(f->parentWidget()->geometry().right(), principal()->areaMdi()->viewport()->width()) << caso.form;
+            prompts.limpa();
+        }
+        fechaFormulario(f);
+        processa();
+    }
+}
+
+// The receipt pre-registration list keeps its columns' widths and widens those a demo value would
+// show cut: the date and time, the plate, the container number.
+TEST_P(PercursoDemo, TheReceiptPreRegistrationListShowsTheDemoDatesPlatesAndNumbersWhole)
+{
+    const int depot = sessao().DepotId;
+    dados::PreCadRecebDaTela p;
+    p.tipo = 3;
+    p.container = comDigito(QStringLiteral("LAZU100008"));
+    p.typeId = db().scalar(QStringLiteral("SELECT TYPE_ID FROM CNTR_TYPE WHERE TYPE_CODE = '20DC'")).toLongLong();
+    p.armId = db().scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LAZ'")).toLongLong();
+    p.transpId = db().scalar(QStringLiteral("SELECT TRANSP_ID FROM TRANSPORT WHERE TRANSP_CODE = 'TRD'")).toLongLong();
+    p.depotId = depot;
+    p.navId = db().scalar(QStringLiteral("SELECT NAV_ID FROM NAVIOS WHERE NAV_CODE = 'AZMAR'")).toLongLong();
+    p.placa = kPlacaDemo;
+    p.motorista = kMotoristaDemo;
+    p.cpf = kCpfDemo;
+    p.viagem = QStringLiteral("001S");
+    p.usuario = QStringLiteral("MASTER");
+    dados::salvaPreCadastroRecebimento(db(), p);
+
+    auto* f = qobject_cast<frmPreCadReceb*>(abreMenu("mnuPreRec1", "frmPreCadReceb"));
+    ASSERT_TRUE(f);
+    clica(f, QStringLiteral("cmdConsultar"));
+    processa();
+    QTableWidget* g = f->grade();
+    ASSERT_GE(g->rowCount(), 1);
+    ASSERT_EQ(g->item(0, 8)->text(), p.container);
+    // The widths the list is given, in twips at the screen's resolution.
+    const QList<QPair<int, int>> twips = {{2, 1500}, {3, 950}, {4, 930}, {7, 760}, {8, 1300}, {9, 760}, {11, 500}, {12, 500}, {13, 700}};
+    for (const auto& [coluna, largura] : twips) {
+        EXPECT_GE(g->columnWidth(coluna), largura * g->logicalDpiX() / 1440) << coluna;
+        EXPECT_GE(g->columnWidth(coluna), static_cast<QAbstractItemView*>(g)->sizeHintForColumn(coluna))
+            << coluna << " \"" << g->item(0, coluna)->text().toStdString() << "\"";
+    }
+    for (const int oculta : {0, 1, 10, 14})
+        EXPECT_TRUE(g->isColumnHidden(oculta)) << oculta;
 }
 
 QV_NOS_DOIS_BANCOS(PercursoDemo);
