@@ -14,6 +14,7 @@
 #include "gate/frmRecDescVazios.h"
 #include "gate/manutencao/frmManut.h"
 #include "gate/manutencao/frmManutEntrada.h"
+#include "planning/Planejamento.h"
 #include "pregate/FormulariosPregate.h"
 #include "pregate/dados/PreCadRecebEdicao.h"
 #include "pregate/frmPreCadReceb.h"
@@ -75,6 +76,7 @@ protected:
         registraFormulariosPortaria();
         registraFormulariosPregate();
         registraFormulariosReparo();
+        registraFormulariosPlanejamento();
     }
 
     void TearDown() override
@@ -465,6 +467,46 @@ TEST_P(PercursoDemo, TheReceiptPreRegistrationListShowsTheDemoDatesPlatesAndNumb
     }
     for (const int oculta : {0, 1, 10, 14})
         EXPECT_TRUE(g->isColumnHidden(oculta)) << oculta;
+}
+
+// The leasing reservation's lists keep their columns' widths and widen those a demo value would show
+// cut: the lessor's units of the demo, their type code and name.
+TEST_P(PercursoDemo, TheLeasingReservationListsShowTheDemoLessorsUnitsWhole)
+{
+    const QVariant locadora = db().scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LOC'"));
+    const QVariant linha = db().scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LAZ'"));
+    const QVariant tipo = db().scalar(QStringLiteral("SELECT TYPE_ID FROM CNTR_TYPE WHERE TYPE_CODE = '20DC'"));
+    const qint64 reserva = db().scalar(QStringLiteral("INSERT INTO ONHIRE (ONHIRE_DOC, ONHIRE_DATA, ONHIRE_EXPIRE, ARM_ID, LEAS_ID, ONHIRE_SEG) "
+                                                      "VALUES ('RESDEMO1', ?, ?, ?, ?, 'F') RETURNING ONHIRE_ID"),
+                                       {QDate::currentDate(), QDate::currentDate().addDays(30), linha, locadora})
+                               .toLongLong();
+    db().exec(QStringLiteral("INSERT INTO ONHIRE_CNTR_TYPE (ONHIRE_ID, TYPE_ID, ONHIRE_CT_QTD, ONHIRE_CT_QTDSAIDO, ONHIRE_CT_QTDSALDO) "
+                             "VALUES (?, ?, 2, 0, 2)"),
+              {reserva, tipo});
+    db().exec(QStringLiteral("INSERT INTO ONHIRE_CNTR (ONHIRE_ID, CRUN_ID) SELECT ?, CRUN_ID FROM CNTR_RUN WHERE ARM_ID = ? AND CRUN_COMPLETED = 'F'"),
+              {reserva, locadora});
+
+    QWidget* f = abreMenu("mnuLeasOnHire", "frmZIROnHire");
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNContrato"), QStringLiteral("RESDEMO1"), QStringLiteral("txtContrato"));
+    struct Caso {
+        const char* grade;
+        QList<QPair<int, int>> twips;   // the widths each column is given
+    };
+    const QList<Caso> casos = {
+        {"msfStatus", {{2, 1300}, {3, 1200}, {4, 3400}, {5, 1500}}},
+        {"msfStatus_Tipo", {{2, 1000}, {3, 3400}, {4, 1200}, {5, 1200}, {6, 1200}}},
+    };
+    for (const Caso& caso : casos) {
+        auto* g = acha<QTableWidget>(f, QString::fromLatin1(caso.grade));
+        ASSERT_GE(g->rowCount(), 2) << caso.grade;
+        for (const auto& [coluna, largura] : caso.twips) {
+            EXPECT_GE(g->columnWidth(coluna), largura * g->logicalDpiX() / 1440) << caso.grade << " " << coluna;
+            EXPECT_GE(g->columnWidth(coluna), static_cast<QAbstractItemView*>(g)->sizeHintForColumn(coluna)) << caso.grade << " " << coluna;
+        }
+    }
+    EXPECT_TRUE(QStringList({comDigito(QStringLiteral("LOCU300001")), comDigito(QStringLiteral("LOCU300002"))})
+                    .contains(acha<QTableWidget>(f, QStringLiteral("msfStatus"))->item(1, 2)->text()));
 }
 
 QV_NOS_DOIS_BANCOS(PercursoDemo);
