@@ -17,15 +17,36 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace qv::pregate {
+
+namespace {
+
+// A sunken panel that shows a value: never narrower than 60 pixels, and as wide as the value it shows
+// (an explicit minimum width would let the layout cut a longer name).
+class PainelDeValor : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return comPiso(QLabel::minimumSizeHint()); }
+    QSize sizeHint() const override { return comPiso(QLabel::sizeHint()); }
+
+private:
+    static QSize comPiso(QSize s)
+    {
+        s.setWidth(std::max(s.width(), 60));
+        return s;
+    }
+};
+
+}  // namespace
 
 QLabel* rotulo(QWidget* pai, const char* nome)
 {
-    auto* l = new QLabel(pai);
+    auto* l = new PainelDeValor(pai);
     l->setObjectName(QString::fromLatin1(nome));
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(60);
     return l;
 }
 

@@ -118,6 +118,15 @@ protected:
         processa();
     }
     QString texto(QWidget* f, const QString& caixa) { return acha<QLineEdit>(f, caixa)->text(); }
+    // The labels of a form that show their value cut, each with the value.
+    static QStringList cortados(QWidget* f)
+    {
+        QStringList r;
+        for (QLabel* l : f->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty() && !l->wordWrap() && l->width() < l->sizeHint().width())
+                r << l->objectName() + QStringLiteral(" \"") + l->text() + QLatin1Char('"');
+        return r;
+    }
     QStringList demoUnits()
     {
         QStringList r;
@@ -223,6 +232,8 @@ TEST_P(PercursoDemo, AReleasePreRegistrationOfTheDemoBookingIsSavedWithItsCargoF
     ASSERT_TRUE(f);
     entra(f, QStringLiteral("txtNumBkg"), kBookingDemo, QStringLiteral("rozHora"));
     EXPECT_EQ(prompts.textos(), QStringList());
+    // The booking's ship, line, ports and client show whole.
+    EXPECT_EQ(cortados(f), QStringList());
     EXPECT_EQ(texto(f, QStringLiteral("txtCarga")), QStringLiteral("AL"));
     // The clerk clears the cargo and picks it again from the list.
     entra(f, QStringLiteral("txtCarga"), QString(), QStringLiteral("rozHora"));
