@@ -350,7 +350,22 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
     ASSERT_TRUE(e);
     prompts.limpa();
     entra(e, QStringLiteral("txtCodResp"), QStringLiteral("O"), QStringLiteral("txtCodLocal"));
-    entra(e, QStringLiteral("txtCodLocal"), QStringLiteral("LB1N"), QStringLiteral("txtCodAvaria"));
+    // The location list offers the demo's locations of every part of the unit the surveyor names;
+    // a location chosen from it writes its code.
+    auto* locais = acha<QComboBox>(e, QStringLiteral("cboLocal"));
+    for (const QString& parte : {QStringLiteral("LADO"), QStringLiteral("PORTA"), QStringLiteral("FRENTE"), QStringLiteral("TETO"),
+                                 QStringLiteral("PISO")}) {
+        locais->setEditText(parte.toLower());
+        QMetaObject::invokeMethod(locais, "abrindoLista");
+        ASSERT_GT(locais->count(), 0) << parte.toStdString();
+        for (int i = 0; i < locais->count(); ++i)
+            EXPECT_TRUE(locais->itemText(i).contains(parte)) << parte.toStdString() << " " << locais->itemText(i).toStdString();
+    }
+    locais->setCurrentIndex(0);
+    emit locais->activated(0);
+    EXPECT_EQ(texto(e, QStringLiteral("txtCodLocal")), QStringLiteral("BX1N"));
+    // A door location, priced by the tariff as the sides are.
+    entra(e, QStringLiteral("txtCodLocal"), QStringLiteral("DB1N"), QStringLiteral("txtCodAvaria"));
     entra(e, QStringLiteral("txtCodAvaria"), QStringLiteral("DT"), QStringLiteral("txtCodServico"));
     entra(e, QStringLiteral("txtCodServico"), QStringLiteral("PAASN"), QStringLiteral("txtComprimento"));
     EXPECT_EQ(e->cboServico->currentText(), QStringLiteral("DESEMPENAR PAINEL LATERAL"));
