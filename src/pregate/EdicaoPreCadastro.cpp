@@ -16,6 +16,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -35,6 +37,28 @@ private:
     static QSize comPiso(QSize s)
     {
         s.setWidth(std::max(s.width(), 60));
+        return s;
+    }
+};
+
+// A name list whose box is as wide as the name it shows (a terminal's, a client's), never narrower
+// than 180 pixels.
+class ListaDeNomes : public ComboNome {
+public:
+    explicit ListaDeNomes(QWidget* pai) : ComboNome(pai)
+    {
+        connect(this, &QComboBox::currentTextChanged, this, [this] { updateGeometry(); });
+    }
+    QSize minimumSizeHint() const override { return comNome(ComboNome::minimumSizeHint()); }
+    QSize sizeHint() const override { return comNome(ComboNome::sizeHint()); }
+
+private:
+    QSize comNome(QSize s) const
+    {
+        QStyleOptionComboBox opcao;
+        initStyleOption(&opcao);
+        const QSize texto(fontMetrics().horizontalAdvance(currentText()), fontMetrics().height());
+        s.setWidth(std::max({s.width(), 180, style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, texto, this).width()}));
         return s;
     }
 };
@@ -75,10 +99,9 @@ QLineEdit* caixa(QGridLayout* g, int linha, int coluna, const QString& titulo, c
 
 ComboNome* combo(QWidget* pai, const char* nome, const QString& acessivel)
 {
-    auto* c = new ComboNome(pai);
+    auto* c = new ListaDeNomes(pai);
     c->setObjectName(QString::fromLatin1(nome));
     c->setAccessibleName(acessivel);
-    c->setMinimumWidth(180);
     return c;
 }
 

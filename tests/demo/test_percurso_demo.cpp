@@ -118,13 +118,21 @@ protected:
         processa();
     }
     QString texto(QWidget* f, const QString& caixa) { return acha<QLineEdit>(f, caixa)->text(); }
-    // The labels of a form that show their value cut, each with the value.
+    // The labels and name lists of a form that show their value cut, each with the value.
     static QStringList cortados(QWidget* f)
     {
         QStringList r;
         for (QLabel* l : f->findChildren<QLabel*>())
             if (l->isVisible() && !l->text().isEmpty() && !l->wordWrap() && l->width() < l->sizeHint().width())
                 r << l->objectName() + QStringLiteral(" \"") + l->text() + QLatin1Char('"');
+        for (QComboBox* c : f->findChildren<QComboBox*>()) {
+            if (!c->isVisible() || !c->lineEdit() || c->currentText().isEmpty())
+                continue;
+            QLineEdit* caixa = c->lineEdit();
+            // The box's text margins take two pixels a side.
+            if (caixa->width() < caixa->fontMetrics().horizontalAdvance(c->currentText()) + 4)
+                r << c->objectName() + QStringLiteral(" \"") + c->currentText() + QLatin1Char('"');
+        }
         return r;
     }
     QStringList demoUnits()
