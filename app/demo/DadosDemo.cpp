@@ -205,12 +205,20 @@ void tarifaDeReparo(db::Connection& c, const QList<QPair<int, QString>>& linhas)
     codigoReparo(c, QStringLiteral("REPARO_DAMAGE"), QStringLiteral("DAMAG"), QStringLiteral("DT"), QStringLiteral("AMASSADO"));
     codigoReparo(c, QStringLiteral("REPARO_DAMAGE"), QStringLiteral("DAMAG"), QStringLiteral("HO"), QStringLiteral("FURADO"));
     codigoReparo(c, QStringLiteral("REPARO_DAMAGE"), QStringLiteral("DAMAG"), QStringLiteral("CK"), QStringLiteral("TRINCADO"));
-    // Locations: the first two characters name the part of the unit the price table is used at.
+    // Locations: the first two characters name the part of the unit the price table is used at. The
+    // line editors' location list opens on the part of a name the surveyor types, so every part of a
+    // dry unit has its locations, named after the part (side, door, front, roof, floor).
     const QList<std::tuple<const char*, const char*, const char*>> locais = {
         {"LB1N", "LADO ESQUERDO INFERIOR 1", "LADO ESQUERDO INFERIOR"},
         {"LT1N", "LADO ESQUERDO SUPERIOR 1", "LADO ESQUERDO SUPERIOR"},
         {"RB1N", "LADO DIREITO INFERIOR 1", "LADO DIREITO INFERIOR"},
         {"RT1N", "LADO DIREITO SUPERIOR 1", "LADO DIREITO SUPERIOR"},
+        {"DB1N", "PORTA INFERIOR ESQUERDA", "PORTA INFERIOR"},
+        {"DT1N", "PORTA SUPERIOR ESQUERDA", "PORTA SUPERIOR"},
+        {"FB1N", "FRENTE INFERIOR ESQUERDA", "FRENTE INFERIOR"},
+        {"FT1N", "FRENTE SUPERIOR ESQUERDA", "FRENTE SUPERIOR"},
+        {"TX1N", "TETO 1", "TETO"},
+        {"BX1N", "PISO 1", "PISO"},
     };
     QStringList partes;
     for (const auto& [codigo, nome, parte] : locais) {

@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Colunas.h"
 #include "common/Gravacao.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
@@ -190,6 +191,8 @@ void frmZIROnHire::Lista_Cntr()
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
+    // The columns keep their widths, and widen where a container number or a type's name would show cut.
+    colunasAoConteudo(msfStatus, true);
     QLabel* rotulos[4] = {lbl20in, lbl40in, lbl20out, lbl40out};
     for (int i = 0; i < 4; ++i)
         rotulos[i]->setText(totais[i] ? QString::number(totais[i]) : QString());
@@ -215,11 +218,13 @@ void frmZIROnHire::Lista_Tipos_Qtd()
     } catch (const std::exception& e) {
         mostraFalha(e);
     }
+    colunasAoConteudo(msfStatus_Tipo, true);
 }
 
 void frmZIROnHire::adicionaUnidade(qint64 crunId, const QString& numero, const QString& codigo, const QString& nome)
 {
     poeLinha(msfStatus, {QString::number(crunId), QString(), numero.trimmed(), codigo.trimmed(), nome.trimmed(), QString()});
+    colunasAoConteudo(msfStatus, true);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -16,16 +16,61 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace qv::pregate {
 
+namespace {
+
+// A sunken panel that shows a value: never narrower than 60 pixels, and as wide as the value it shows
+// (an explicit minimum width would let the layout cut a longer name).
+class PainelDeValor : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return comPiso(QLabel::minimumSizeHint()); }
+    QSize sizeHint() const override { return comPiso(QLabel::sizeHint()); }
+
+private:
+    static QSize comPiso(QSize s)
+    {
+        s.setWidth(std::max(s.width(), 60));
+        return s;
+    }
+};
+
+// A name list whose box is as wide as the name it shows (a terminal's, a client's), never narrower
+// than 180 pixels.
+class ListaDeNomes : public ComboNome {
+public:
+    explicit ListaDeNomes(QWidget* pai) : ComboNome(pai)
+    {
+        connect(this, &QComboBox::currentTextChanged, this, [this] { updateGeometry(); });
+    }
+    QSize minimumSizeHint() const override { return comNome(ComboNome::minimumSizeHint()); }
+    QSize sizeHint() const override { return comNome(ComboNome::sizeHint()); }
+
+private:
+    QSize comNome(QSize s) const
+    {
+        QStyleOptionComboBox opcao;
+        initStyleOption(&opcao);
+        const QSize texto(fontMetrics().horizontalAdvance(currentText()), fontMetrics().height());
+        s.setWidth(std::max({s.width(), 180, style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, texto, this).width()}));
+        return s;
+    }
+};
+
+}  // namespace
+
 QLabel* rotulo(QWidget* pai, const char* nome)
 {
-    auto* l = new QLabel(pai);
+    auto* l = new PainelDeValor(pai);
     l->setObjectName(QString::fromLatin1(nome));
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(60);
     return l;
 }
 
@@ -54,10 +99,9 @@ QLineEdit* caixa(QGridLayout* g, int linha, int coluna, const QString& titulo, c
 
 ComboNome* combo(QWidget* pai, const char* nome, const QString& acessivel)
 {
-    auto* c = new ComboNome(pai);
+    auto* c = new ListaDeNomes(pai);
     c->setObjectName(QString::fromLatin1(nome));
     c->setAccessibleName(acessivel);
-    c->setMinimumWidth(180);
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Colunas.h"
 #include "common/GradeQuadro.h"
 #include "pregate/ListaPreCadastros.h"
 #include "common/Gravacao.h"
@@ -444,6 +445,9 @@ void frmPreCadReceb::lista()
         mostraFalha(e);
         return;
     }
+    // The columns keep their widths, and widen where a date and time, a plate or a container number
+    // would show cut in the screen's font.
+    colunasAoConteudo(msfStatus, true);
     habilitaLista(true);
 }
 

@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Colunas.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
@@ -241,6 +242,7 @@ void frmZIRPreCadastro::monta()
                                            QStringLiteral("Nome"), QStringLiteral("Vistoriador"), QStringLiteral("Dt.Vistoria")});
     dtgCntrRes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dtgCntrRes->verticalHeader()->hide();
+    colunasAoConteudo(dtgCntrRes);
     SSTab1->addTab(dtgCntrRes, QStringLiteral("Containeres Reservados"));
 
     auto* abaCarregado = new QWidget(SSTab1);
@@ -718,6 +720,8 @@ void frmZIRPreCadastro::confereBookingNovo(const dados::BookingDoPreCadastro& b)
                 dtgCntrRes->setItem(n, col, new QTableWidgetItem(valores.at(col)));
         }
     }
+    colunasAoConteudo(dtgCntrRes);
+    janelaAoConteudo(this);
     const bool semRequisicao = txtReq->text().trimmed().isEmpty();
     if (semRequisicao && dados::bookingTemAgendamento(c, b.bkgId))
         aviso(QStringLiteral("Booking contem agendamento ! \r\nFrv informar o numero do agendamento"));

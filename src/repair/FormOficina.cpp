@@ -1,6 +1,7 @@
 #include "repair/FormOficina.h"
 
 #include "common/Campos.h"
+#include "common/Colunas.h"
 #include "common/Janela.h"
 #include "common/Teclado.h"
 #include "repair/TelaOficina.h"
@@ -70,6 +71,7 @@ void FormOficina::mostraUnidade(const dados::VisitaComNomes& v, bool nomeInteiro
     lblCliente->setText(nomeInteiro ? v.armNome : v.armNome.left(30));
     lblStatus->setText(v.statusNome);
     lblTipoCarga->setText(v.cargNome);
+    janelaAoConteudo(this);
 }
 
 void FormOficina::limpaUnidade()

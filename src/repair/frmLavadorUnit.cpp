@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Colunas.h"
 #include "common/Datas.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
@@ -18,6 +19,7 @@
 #include "shell/Sessao.h"
 
 #include <QGridLayout>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -155,6 +157,8 @@ void frmLavadorUnit::procura()
             dados::visitaMaisNova(c, numero, dados::SituacaoVisita::Qualquer, {.carga = false, .atividade = true});
         if (!v)
             return;
+        // Whatever the look-up goes on to say, the window grows to show the values it wrote whole.
+        const auto cresce = qScopeGuard([this] { janelaAoConteudo(this); });
         visita_->guarda(v->crunId);
         atividadeIn_ = v->atividadeIn;
         entrada_ = aoMinuto(v->dataIn);

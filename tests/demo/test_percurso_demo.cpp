@@ -4,6 +4,7 @@
 // from the list, the demo's sound unit shipped on the express release against the demo shipment
 // booking, and an estimate of a demo unit with a line priced from the demo line's repair tariff.
 
+#include "common/Janela.h"
 #include "common/Teclado.h"
 #include "common/Validadores.h"
 #include "demo/DadosDemo.h"
@@ -13,7 +14,10 @@
 #include "gate/frmRecDescVazios.h"
 #include "gate/manutencao/frmManut.h"
 #include "gate/manutencao/frmManutEntrada.h"
+#include "planning/Planejamento.h"
 #include "pregate/FormulariosPregate.h"
+#include "pregate/dados/PreCadRecebEdicao.h"
+#include "pregate/frmPreCadReceb.h"
 #include "pregate/frmPreCadastro.h"
 #include "pregate/frmZIRPreCadastro.h"
 #include "repair/Reparo.h"
@@ -32,8 +36,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QTableView>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -70,6 +76,7 @@ protected:
         registraFormulariosPortaria();
         registraFormulariosPregate();
         registraFormulariosReparo();
+        registraFormulariosPlanejamento();
     }
 
     void TearDown() override
@@ -111,6 +118,23 @@ protected:
         processa();
     }
     QString texto(QWidget* f, const QString& caixa) { return acha<QLineEdit>(f, caixa)->text(); }
+    // The labels and name lists of a form that show their value cut, each with the value.
+    static QStringList cortados(QWidget* f)
+    {
+        QStringList r;
+        for (QLabel* l : f->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty() && !l->wordWrap() && l->width() < l->sizeHint().width())
+                r << l->objectName() + QStringLiteral(" \"") + l->text() + QLatin1Char('"');
+        for (QComboBox* c : f->findChildren<QComboBox*>()) {
+            if (!c->isVisible() || !c->lineEdit() || c->currentText().isEmpty())
+                continue;
+            QLineEdit* caixa = c->lineEdit();
+            // The box's text margins take two pixels a side.
+            if (caixa->width() < caixa->fontMetrics().horizontalAdvance(c->currentText()) + 4)
+                r << c->objectName() + QStringLiteral(" \"") + c->currentText() + QLatin1Char('"');
+        }
+        return r;
+    }
     QStringList demoUnits()
     {
         QStringList r;
@@ -216,6 +240,8 @@ TEST_P(PercursoDemo, AReleasePreRegistrationOfTheDemoBookingIsSavedWithItsCargoF
     ASSERT_TRUE(f);
     entra(f, QStringLiteral("txtNumBkg"), kBookingDemo, QStringLiteral("rozHora"));
     EXPECT_EQ(prompts.textos(), QStringList());
+    // The booking's ship, line, ports and client show whole.
+    EXPECT_EQ(cortados(f), QStringList());
     EXPECT_EQ(texto(f, QStringLiteral("txtCarga")), QStringLiteral("AL"));
     // The clerk clears the cargo and picks it again from the list.
     entra(f, QStringLiteral("txtCarga"), QString(), QStringLiteral("rozHora"));
@@ -332,7 +358,22 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
     ASSERT_TRUE(e);
     prompts.limpa();
     entra(e, QStringLiteral("txtCodResp"), QStringLiteral("O"), QStringLiteral("txtCodLocal"));
-    entra(e, QStringLiteral("txtCodLocal"), QStringLiteral("LB1N"), QStringLiteral("txtCodAvaria"));
+    // The location list offers the demo's locations of every part of the unit the surveyor names;
+    // a location chosen from it writes its code.
+    auto* locais = acha<QComboBox>(e, QStringLiteral("cboLocal"));
+    for (const QString& parte : {QStringLiteral("LADO"), QStringLiteral("PORTA"), QStringLiteral("FRENTE"), QStringLiteral("TETO"),
+                                 QStringLiteral("PISO")}) {
+        locais->setEditText(parte.toLower());
+        QMetaObject::invokeMethod(locais, "abrindoLista");
+        ASSERT_GT(locais->count(), 0) << parte.toStdString();
+        for (int i = 0; i < locais->count(); ++i)
+            EXPECT_TRUE(locais->itemText(i).contains(parte)) << parte.toStdString() << " " << locais->itemText(i).toStdString();
+    }
+    locais->setCurrentIndex(0);
+    emit locais->activated(0);
+    EXPECT_EQ(texto(e, QStringLiteral("txtCodLocal")), QStringLiteral("BX1N"));
+    // A door location, priced by the tariff as the sides are.
+    entra(e, QStringLiteral("txtCodLocal"), QStringLiteral("DB1N"), QStringLiteral("txtCodAvaria"));
     entra(e, QStringLiteral("txtCodAvaria"), QStringLiteral("DT"), QStringLiteral("txtCodServico"));
     entra(e, QStringLiteral("txtCodServico"), QStringLiteral("PAASN"), QStringLiteral("txtComprimento"));
     EXPECT_EQ(e->cboServico->currentText(), QStringLiteral("DESEMPENAR PAINEL LATERAL"));
@@ -385,6 +426,121 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
         larguras += grade->columnWidth(c);
     }
     EXPECT_LE(larguras, grade->viewport()->width());
+}
+
+// The workshop and washing screens show every demo unit's type, status, line and cargo whole, within
+// the main window: the window grows to the values it writes.
+TEST_P(PercursoDemo, TheWorkshopAndWashingScreensShowEachDemoUnitsValuesWhole)
+{
+    struct Caso {
+        const char* menu;
+        const char* form;
+        const char* proxima;
+        QStringList rotulos;
+    };
+    const QList<Caso> casos = {
+        {"mnuEntOfiEst", "frmEntSaiOfic", "rozEntrada", {QStringLiteral("lblTpCntr"), QStringLiteral("lblStatus"), QStringLiteral("lblCliente"),
+                                                         QStringLiteral("lblTipoCarga"), QStringLiteral("lblTara")}},
+        {"mnuLav", "frmLavadorUnit", "txtCodOfic", {QStringLiteral("lblTpCntr"), QStringLiteral("lblStatusAtu"), QStringLiteral("lblArmador"),
+                                                    QStringLiteral("lblTpEntrada"), QStringLiteral("lblDtEntrada"), QStringLiteral("lblStatMaq")}},
+    };
+    for (const Caso& caso : casos) {
+        QWidget* f = abreMenu(caso.menu, caso.form);
+        ASSERT_TRUE(f) << caso.form;
+        for (const QString& numero : demoUnits()) {
+            prompts.responde({});
+            entra(f, QStringLiteral("txtCntr"), numero, QString::fromLatin1(caso.proxima));
+            processa();
+            ASSERT_FALSE(acha<QLabel>(f, QStringLiteral("lblTpCntr"))->text().isEmpty()) << caso.form << " " << numero.toStdString();
+            for (const QString& nome : caso.rotulos) {
+                auto* l = acha<QLabel>(f, nome);
+                EXPECT_GE(l->width(), l->sizeHint().width())
+                    << caso.form << " " << numero.toStdString() << " " << nome.toStdString() << " \"" << l->text().toStdString() << "\"";
+            }
+            EXPECT_LE(f->parentWidget()->geometry().right(), principal()->areaMdi()->viewport()->width()) << caso.form;
+            prompts.limpa();
+        }
+        fechaFormulario(f);
+        processa();
+    }
+}
+
+// The receipt pre-registration list keeps its columns' widths and widens those a demo value would
+// show cut: the date and time, the plate, the container number.
+TEST_P(PercursoDemo, TheReceiptPreRegistrationListShowsTheDemoDatesPlatesAndNumbersWhole)
+{
+    const int depot = sessao().DepotId;
+    dados::PreCadRecebDaTela p;
+    p.tipo = 3;
+    p.container = comDigito(QStringLiteral("LAZU100008"));
+    p.typeId = db().scalar(QStringLiteral("SELECT TYPE_ID FROM CNTR_TYPE WHERE TYPE_CODE = '20DC'")).toLongLong();
+    p.armId = db().scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LAZ'")).toLongLong();
+    p.transpId = db().scalar(QStringLiteral("SELECT TRANSP_ID FROM TRANSPORT WHERE TRANSP_CODE = 'TRD'")).toLongLong();
+    p.depotId = depot;
+    p.navId = db().scalar(QStringLiteral("SELECT NAV_ID FROM NAVIOS WHERE NAV_CODE = 'AZMAR'")).toLongLong();
+    p.placa = kPlacaDemo;
+    p.motorista = kMotoristaDemo;
+    p.cpf = kCpfDemo;
+    p.viagem = QStringLiteral("001S");
+    p.usuario = QStringLiteral("MASTER");
+    dados::salvaPreCadastroRecebimento(db(), p);
+
+    auto* f = qobject_cast<frmPreCadReceb*>(abreMenu("mnuPreRec1", "frmPreCadReceb"));
+    ASSERT_TRUE(f);
+    clica(f, QStringLiteral("cmdConsultar"));
+    processa();
+    QTableWidget* g = f->grade();
+    ASSERT_GE(g->rowCount(), 1);
+    ASSERT_EQ(g->item(0, 8)->text(), p.container);
+    // The widths the list is given, in twips at the screen's resolution.
+    const QList<QPair<int, int>> twips = {{2, 1500}, {3, 950}, {4, 930}, {7, 760}, {8, 1300}, {9, 760}, {11, 500}, {12, 500}, {13, 700}};
+    for (const auto& [coluna, largura] : twips) {
+        EXPECT_GE(g->columnWidth(coluna), largura * g->logicalDpiX() / 1440) << coluna;
+        EXPECT_GE(g->columnWidth(coluna), static_cast<QAbstractItemView*>(g)->sizeHintForColumn(coluna))
+            << coluna << " \"" << g->item(0, coluna)->text().toStdString() << "\"";
+    }
+    for (const int oculta : {0, 1, 10, 14})
+        EXPECT_TRUE(g->isColumnHidden(oculta)) << oculta;
+}
+
+// The leasing reservation's lists keep their columns' widths and widen those a demo value would show
+// cut: the lessor's units of the demo, their type code and name.
+TEST_P(PercursoDemo, TheLeasingReservationListsShowTheDemoLessorsUnitsWhole)
+{
+    const QVariant locadora = db().scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LOC'"));
+    const QVariant linha = db().scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LAZ'"));
+    const QVariant tipo = db().scalar(QStringLiteral("SELECT TYPE_ID FROM CNTR_TYPE WHERE TYPE_CODE = '20DC'"));
+    const qint64 reserva = db().scalar(QStringLiteral("INSERT INTO ONHIRE (ONHIRE_DOC, ONHIRE_DATA, ONHIRE_EXPIRE, ARM_ID, LEAS_ID, ONHIRE_SEG) "
+                                                      "VALUES ('RESDEMO1', ?, ?, ?, ?, 'F') RETURNING ONHIRE_ID"),
+                                       {QDate::currentDate(), QDate::currentDate().addDays(30), linha, locadora})
+                               .toLongLong();
+    db().exec(QStringLiteral("INSERT INTO ONHIRE_CNTR_TYPE (ONHIRE_ID, TYPE_ID, ONHIRE_CT_QTD, ONHIRE_CT_QTDSAIDO, ONHIRE_CT_QTDSALDO) "
+                             "VALUES (?, ?, 2, 0, 2)"),
+              {reserva, tipo});
+    db().exec(QStringLiteral("INSERT INTO ONHIRE_CNTR (ONHIRE_ID, CRUN_ID) SELECT ?, CRUN_ID FROM CNTR_RUN WHERE ARM_ID = ? AND CRUN_COMPLETED = 'F'"),
+              {reserva, locadora});
+
+    QWidget* f = abreMenu("mnuLeasOnHire", "frmZIROnHire");
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNContrato"), QStringLiteral("RESDEMO1"), QStringLiteral("txtContrato"));
+    struct Caso {
+        const char* grade;
+        QList<QPair<int, int>> twips;   // the widths each column is given
+    };
+    const QList<Caso> casos = {
+        {"msfStatus", {{2, 1300}, {3, 1200}, {4, 3400}, {5, 1500}}},
+        {"msfStatus_Tipo", {{2, 1000}, {3, 3400}, {4, 1200}, {5, 1200}, {6, 1200}}},
+    };
+    for (const Caso& caso : casos) {
+        auto* g = acha<QTableWidget>(f, QString::fromLatin1(caso.grade));
+        ASSERT_GE(g->rowCount(), 2) << caso.grade;
+        for (const auto& [coluna, largura] : caso.twips) {
+            EXPECT_GE(g->columnWidth(coluna), largura * g->logicalDpiX() / 1440) << caso.grade << " " << coluna;
+            EXPECT_GE(g->columnWidth(coluna), static_cast<QAbstractItemView*>(g)->sizeHintForColumn(coluna)) << caso.grade << " " << coluna;
+        }
+    }
+    EXPECT_TRUE(QStringList({comDigito(QStringLiteral("LOCU300001")), comDigito(QStringLiteral("LOCU300002"))})
+                    .contains(acha<QTableWidget>(f, QStringLiteral("msfStatus"))->item(1, 2)->text()));
 }
 
 QV_NOS_DOIS_BANCOS(PercursoDemo);
