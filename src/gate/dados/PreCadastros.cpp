@@ -34,6 +34,34 @@ Termos termosDosTotais(const db::Dialect& d, const FiltroTotaisPreCadastros& f)
     return t;
 }
 
+// The totals of the rows that name a booking, by type and by cargo: the booking's cargo and line, over
+// the rows `onde` picks; `bkg` is how the row's booking key is written (so that its index does not drive).
+QString totaisDoBookingPorTipo(const QString& bkg, const QString& onde)
+{
+    return QStringLiteral("SELECT D.DEPOT_CODE, A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
+                          "FROM PRECADASTRO P "
+                          "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                          "JOIN BOOKING B ON B.BKG_ID = ") +
+           bkg +
+           QStringLiteral(" JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
+                          "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID "
+                          "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID") +
+           onde +
+           QStringLiteral(" GROUP BY D.DEPOT_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, A.ARM_CODE "
+                          "ORDER BY COALESCE(D.DEPOT_CODE, ''), A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME");
+}
+
+QString totaisDoBookingPorCarga(const QString& bkg, const QString& onde)
+{
+    return QStringLiteral("SELECT NULL AS DEPOT_CODE, A.ARM_CODE, NULL AS TYPE_CODE, NULL AS TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
+                          "FROM PRECADASTRO P "
+                          "JOIN BOOKING B ON B.BKG_ID = ") +
+           bkg +
+           QStringLiteral(" JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
+                          "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID") +
+           onde + QStringLiteral(" GROUP BY C.CARG_NOME, A.ARM_CODE ORDER BY A.ARM_CODE, C.CARG_NOME");
+}
+
 QList<TotalPreCadastros> leTotais(db::Connection& c, const QString& sql, const QVariantList& valores)
 {
     QList<TotalPreCadastros> out;
@@ -256,30 +284,9 @@ TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCa
     const QVariantList duasVezes = t.valores + t.valores;
     TotaisPreCadastros r;
 
-    r.exportacaoPorTipo = leTotais(
-        c,
-        QStringLiteral("SELECT D.DEPOT_CODE, A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
-                       "FROM PRECADASTRO P "
-                       "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                       "JOIN BOOKING B ON B.BKG_ID = ") + semBooking + QStringLiteral(" "
-                       "JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
-                       "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID "
-                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID") +
-            abertos + QStringLiteral(" AND P.PRECAD_TIPO = 'EXP'") + t.sql +
-            QStringLiteral(" GROUP BY D.DEPOT_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, A.ARM_CODE "
-                           "ORDER BY COALESCE(D.DEPOT_CODE, ''), A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME"),
-        t.valores);
-
-    r.exportacaoPorCarga = leTotais(
-        c,
-        QStringLiteral("SELECT NULL AS DEPOT_CODE, A.ARM_CODE, NULL AS TYPE_CODE, NULL AS TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
-                       "FROM PRECADASTRO P "
-                       "JOIN BOOKING B ON B.BKG_ID = ") + semBooking + QStringLiteral(" "
-                       "JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
-                       "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID") +
-            abertos + QStringLiteral(" AND P.PRECAD_TIPO = 'EXP'") + t.sql +
-            QStringLiteral(" GROUP BY C.CARG_NOME, A.ARM_CODE ORDER BY A.ARM_CODE, C.CARG_NOME"),
-        t.valores);
+    const QString exportacao = abertos + QStringLiteral(" AND P.PRECAD_TIPO = 'EXP'") + t.sql;
+    r.exportacaoPorTipo = leTotais(c, totaisDoBookingPorTipo(semBooking, exportacao), t.valores);
+    r.exportacaoPorCarga = leTotais(c, totaisDoBookingPorCarga(semBooking, exportacao), t.valores);
 
     // The other kinds: the reservation rows (block 1) and then the rest (block 2), each block grouped on
     // its own, so the same depot, type, cargo and line may show once per block.
@@ -347,30 +354,10 @@ TotaisPreCadastros totaisDaGravacaoPreCadastro(db::Connection& c, std::optional<
     const QString abertos = QStringLiteral(" WHERE P.PRECAD_COMPLETED = 'F'");
     const QString exportacao = abertos + QStringLiteral(" AND P.PRECAD_TIPO = 'EXP'");
     const QString outros = abertos + QStringLiteral(" AND (P.PRECAD_TIPO < 'EXP' OR P.PRECAD_TIPO > 'EXP')");
-    const auto porTipo = [&](const QString& onde) {
-        return leTotais(c,
-                        QStringLiteral("SELECT D.DEPOT_CODE, A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
-                                       "FROM PRECADASTRO P "
-                                       "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                                       "JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
-                                       "JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
-                                       "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID "
-                                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = P.DEPOT_ID") +
-                            onde + t.sql +
-                            QStringLiteral(" GROUP BY D.DEPOT_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, A.ARM_CODE "
-                                           "ORDER BY COALESCE(D.DEPOT_CODE, ''), A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME"),
-                        t.valores);
-    };
-    const auto porCarga = [&](const QString& onde) {
-        return leTotais(c,
-                        QStringLiteral("SELECT NULL AS DEPOT_CODE, A.ARM_CODE, NULL AS TYPE_CODE, NULL AS TYPE_NOME, C.CARG_NOME, "
-                                       "COUNT(*) AS QTD FROM PRECADASTRO P "
-                                       "JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
-                                       "JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
-                                       "JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID") +
-                            onde + t.sql + QStringLiteral(" GROUP BY C.CARG_NOME, A.ARM_CODE ORDER BY A.ARM_CODE, C.CARG_NOME"),
-                        t.valores);
-    };
+    // The booking looked up by each row's key, as the list does.
+    const QString semBooking = c.dialect().semIndice(QStringLiteral("P.BKG_ID"));
+    const auto porTipo = [&](const QString& onde) { return leTotais(c, totaisDoBookingPorTipo(semBooking, onde + t.sql), t.valores); };
+    const auto porCarga = [&](const QString& onde) { return leTotais(c, totaisDoBookingPorCarga(semBooking, onde + t.sql), t.valores); };
     TotaisPreCadastros r;
     r.exportacaoPorTipo = porTipo(exportacao);
     r.exportacaoPorCarga = porCarga(exportacao);
