@@ -234,8 +234,13 @@ void frmExcCntr::ExcluiMovimento(qint64 crunId, const QString& tipo, const QStri
 {
     if (tipo == QLatin1String("ES")) {
         aviso(QStringLiteral("Excluir primeiro o Movimento de Saida !"));
-        Mostra_Grid();
-        Lista_Grid();
+        // The list is read again here, outside the save frame: a failure must not leave the slot.
+        try {
+            Mostra_Grid();
+            Lista_Grid();
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
         return;
     }
     const bool entrada = tipo == QLatin1String("E");

@@ -90,7 +90,7 @@ void desfazSaida(db::Connection& c, qint64 crunId)
 {
     c.transaction([&] {
         db::Leitor l = c.le(QStringLiteral("SELECT R.CRUN_NUMERO, R.CRUN_COMPLETED, R.ACTVY_ID_OUT, R.DATA_OUT, R.BKG_ID, R.BKG_STATUS, "
-                                           "R.PRECAD_ID_OUT, R.CRUN_BAIXA_BKG, C.TYPE_ID FROM CNTR_RUN R LEFT JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
+                                           "R.CRUN_BAIXA_BKG, C.TYPE_ID FROM CNTR_RUN R LEFT JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
                                            "WHERE R.CRUN_ID = ?"),
                             {crunId});
         if (l.proxima()) {
@@ -100,7 +100,6 @@ void desfazSaida(db::Connection& c, qint64 crunId)
             const auto bkg = l.id(QStringLiteral("BKG_ID"));
             const bool cancelado = aparaEspacos(l.texto(QStringLiteral("BKG_STATUS"))).compare(QLatin1String("Cancelado"),
                                                                                                Qt::CaseInsensitive) == 0;
-            const qint64 precad = l.inteiro(QStringLiteral("PRECAD_ID_OUT"));
             const auto tipo = l.id(QStringLiteral("TYPE_ID"));
             // Only what the release took goes back: a correction may have named a booking on a visit
             // released without one. A visit released before the mark was kept is told by its booking.
@@ -119,7 +118,7 @@ void desfazSaida(db::Connection& c, qint64 crunId)
                                "TRANSP_ID_OUT = NULL, PLACA_OUT = NULL, MOTOR_OUT = NULL, DATA_OUT = NULL, OBS_OUT = NULL, BKG_ID = NULL, "
                                "LACRE_PORTA = NULL, LACRE_EXPORT = NULL, LACRE_MAQUINA = NULL, UMIDIDADE = NULL, VENTILACAO = NULL, "
                                "TEMPERATURA = NULL, CRUN_OLEO = NULL, CRUN_HORIMETRO = NULL, CRUN_ID_GENSET = NULL, "
-                               "DATA_OUT_ATUA = NULL, CRUN_BAIXA_BKG = NULL, ARM_ID_OUT = ARM_ID "
+                               "DATA_OUT_ATUA = NULL, CRUN_BAIXA_BKG = NULL, ARM_ID_OUT = COALESCE(ARM_ID, 0) "
                                "WHERE CRUN_ID = ? AND (CRUN_COMPLETED = 'T' OR ACTVY_ID_OUT IS NOT NULL OR DATA_OUT IS NOT NULL)"),
                 {crunId});
             if (temSaida && q.numRowsAffected() > 0) {
@@ -131,10 +130,6 @@ void desfazSaida(db::Connection& c, qint64 crunId)
                                           "BKGCNTR_QTDSALDO = COALESCE(BKGCNTR_QTD, 0) - (COALESCE(BKGCNTR_QTDSAIDO, 0) - 1) "
                                           "WHERE BKG_ID = ? AND TYPE_ID = ? AND COALESCE(BKGCNTR_QTDSAIDO, 0) > 0"),
                            {*bkg, *tipo});
-                if (precad > 0)
-                    c.exec(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'F' WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'T' "
-                                          "AND NOT EXISTS (SELECT 1 FROM CNTR_RUN WHERE PRECAD_ID_OUT = ? AND CRUN_ID <> ?)"),
-                           {precad, precad, crunId});
                 if (atividade == 12)
                     c.exec(QStringLiteral("DELETE FROM CNTR_RESBKG WHERE CRUN_ID = ?"), {crunId});
             }
