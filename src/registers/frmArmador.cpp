@@ -275,12 +275,11 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     numero(txtFranquiaRef, QStringLiteral("ARM_FRANQUIA_REF"), Numero::valor, 0.0, false);
     numero(txtFranquiaTP, QStringLiteral("ARM_FRANQUIA_TP"), Numero::valor, 0.0, false);
     campos.texto(txtEstimate, QStringLiteral("ARM_DEPOT_TERM")).normaliza(AparaEspacos);
-    // An empty IAS code takes the estimate code.
+    // An empty IAS code takes the estimate code; a box of blanks is not empty and stores an empty text.
     campos.proprio(
         txtCodIAS, QStringLiteral("ARM_COD_IAS"), [this](const QVariant& v) { txtCodIAS->setText(aparaEspacos(v.toString())); },
         [this]() -> std::optional<QVariant> {
-            const QString ias = aparaEspacos(txtCodIAS->text());
-            return QVariant(ias.isEmpty() ? aparaEspacos(txtEstimate->text()) : ias);
+            return QVariant(txtCodIAS->text().isEmpty() ? aparaEspacos(txtEstimate->text()) : aparaEspacos(txtCodIAS->text()));
         },
         [this] { txtCodIAS->clear(); });
     numero(txtVlrArm20, QStringLiteral("ARM_VLR_ARM_20"), Numero::valor, 0.0, false);

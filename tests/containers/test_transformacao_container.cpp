@@ -239,11 +239,27 @@ TEST_P(TransformacaoContainer, AnExistingUnitRowIsUpdatedAndItsClosedVisitsKept)
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {antiga}).toString(), QStringLiteral("T"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {novo}), 2);
     const qint64 nova = valor(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {novo}).toLongLong();
-    EXPECT_TRUE(valor(QStringLiteral("SELECT TRANSP_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {nova}).isNull());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT TRANSP_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {nova}).isNull());  // no carrier 1
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM STATUS WHERE CRUN_ID = ?"), {nova}), 1);
     auto q = db().exec(QStringLiteral("SELECT LOGS_ATIVIDADE FROM LOGS_TALVIK ORDER BY LOGS_ID LIMIT 1"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("Alteracao"));
+}
+
+TEST_P(TransformacaoContainer, AnOldVisitWithoutACarrierGivesTheNewOneCarrierOneInAndOut)
+{
+    executa(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (1, 'T1', 'PADRAO')"));
+    unidadeNoTerminal();
+    procuraVelho(velho);
+    procuraNovo(novo);
+    data(agoraServidor());
+    prompts.responde({true});
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos().last(), QStringLiteral("Transformação realizada com sucesso !"));
+    auto q = db().exec(QStringLiteral("SELECT TRANSP_ID_IN, TRANSP_ID_OUT FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {novo});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toInt(), 1);
 }
 
 // The save checks again what the screen checked: nothing is written when another workstation closed the

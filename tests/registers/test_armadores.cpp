@@ -254,7 +254,12 @@ TEST_P(Armadores, AStoredLineLoadsAsItsRecordSaysAndKeepsWhatBlankBoxesLeave)
     ASSERT_TRUE(e);
     EXPECT_EQ(texto(e, QStringLiteral("txtVlrPercTp")), QStringLiteral("7,5"));
     acha<QCheckBox>(e, QStringLiteral("chkRepTp"))->setChecked(false);
+    // An IAS box of blanks is not empty: it stores an empty text, not the estimate code.
+    digita(e, QStringLiteral("txtEstimate"), QStringLiteral("EST"));
+    digita(e, QStringLiteral("txtCodIAS"), QStringLiteral("   "));
     grava(e);
+    EXPECT_FALSE(coluna(id, QStringLiteral("ARM_COD_IAS")).isNull());
+    EXPECT_EQ(coluna(id, QStringLiteral("ARM_COD_IAS")).toString(), QString());
     EXPECT_TRUE(coluna(id, QStringLiteral("ARM_TP")).isNull());
     EXPECT_TRUE(coluna(id, QStringLiteral("ARM_PERCEN_TP")).isNull());
     EXPECT_TRUE(coluna(id, QStringLiteral("ARM_HH_TP")).isNull());

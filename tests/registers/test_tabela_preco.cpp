@@ -263,6 +263,8 @@ TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicat
     auto* f = editor<frmReparo>();
     ASSERT_TRUE(f);
     EXPECT_TRUE(acha<QCheckBox>(f, QStringLiteral("chkServ_Ativo"))->isChecked());
+    EXPECT_FALSE(acha<QCheckBox>(f, QStringLiteral("chkMultiplicaHH"))->isChecked());
+    EXPECT_FALSE(acha<QCheckBox>(f, QStringLiteral("chkMultiplicaMaterial"))->isChecked());
     auto* grade = acha<QTableWidget>(f, QStringLiteral("msfTrack"));
     ASSERT_EQ(grade->rowCount(), 4);
     EXPECT_EQ(grade->item(1, 2)->text(), QStringLiteral("DH"));
@@ -333,7 +335,8 @@ TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicat
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(editor<frmReparo>(), nullptr);
     auto q = db().exec(QStringLiteral("SELECT REPARM_ID, REPARM_CODE, REPARM_DESCRICAO, REPARM_TP_CALC, REPARM_PAR_CALC, REPARM_QTD, MEASU_ID, "
-                                      "SERV_ATIVO, REPARM_CODE_ARM, REPARM_DT_ATUA_TABELA FROM REPARO_ARMADOR WHERE SERV_ID = ?"),
+                                      "SERV_ATIVO, REPARM_CODE_ARM, REPARM_DT_ATUA_TABELA, REPARM_MULTIPLICA_HH_SN, REPARM_MULTIPLICA_MAT_SN "
+                                      "FROM REPARO_ARMADOR WHERE SERV_ID = ?"),
                        {soldar});
     ASSERT_TRUE(q.next());
     const qint64 novo = q.value(0).toLongLong();
@@ -346,6 +349,8 @@ TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicat
     EXPECT_EQ(q.value(7).toString(), QStringLiteral("S"));
     EXPECT_TRUE(q.value(8).isNull());
     EXPECT_EQ(db::Connection::data(q.value(9)), QDate(2024, 3, 15));
+    EXPECT_EQ(q.value(10).toString(), QStringLiteral("N"));
+    EXPECT_EQ(q.value(11).toString(), QStringLiteral("N"));
     auto tipos = db().exec(QStringLiteral("SELECT REPARM_TP_EQUIP FROM REPARO_TP_EQUIP WHERE REPARM_ID = ? ORDER BY REPARM_TP_EQUIP"), {novo});
     QStringList t;
     while (tipos.next())
