@@ -156,7 +156,9 @@ TEST_P(TabelaPreco, TheCopyProcedureReplacesTheDestinationsTableWithTheOrigins)
     }
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR WHERE ARM_ID = ?"), {outro}), antes);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {outro}), 2);
-    EXPECT_EQ(dados::itensCopiaveis(db(), arm), 2);
+    // Every item row of the origin counts for the copy's check, the removed one too.
+    EXPECT_EQ(dados::itensCopiaveis(db(), arm), conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR WHERE ARM_ID = ?"), {arm}));
+    EXPECT_EQ(dados::itensCopiaveis(db(), arm), 3);
 }
 
 // A new step takes the item's highest order number plus one, gaps kept; two workstations adding a
@@ -660,22 +662,30 @@ TEST_P(TabelaPreco, TheCopyFormAsksChecksAndCopiesInOneTransactionWithItsLogRow)
     clica(f, QStringLiteral("cmdSair"));
     EXPECT_TRUE(e->isEnabled());
 
-    // A line whose table has nothing the copy would take: told, nothing called.
+    // A line with no item rows at all: told, nothing called. One whose only item is removed still has
+    // items: the copy runs.
     const qint64 vazio = armador(QStringLiteral("VAZ"), QStringLiteral("VAZIO"));
-    item(vazio, soldar, QStringLiteral("X"), QStringLiteral("N"), QStringLiteral("T"));
     clica(e, QStringLiteral("cmdSair"));
     e = abreTabela(QStringLiteral("VAZ"));
     ASSERT_TRUE(e);
-    clica(e, QStringLiteral("cmdCopiarTab"));
-    f = editor<frmCopiaTab>();
-    ASSERT_TRUE(f);
-    digita(f, QStringLiteral("txtCodArmador"), QStringLiteral("ZIM"));
-    foca(f, QStringLiteral("chkCopiaValores"));
-    prompts.limpa();
-    prompts.responde({true});
-    clica(f, QStringLiteral("cmdCopiar"));
+    const auto copiaDaVazia = [&] {
+        clica(e, QStringLiteral("cmdCopiarTab"));
+        f = editor<frmCopiaTab>();
+        ASSERT_TRUE(f);
+        digita(f, QStringLiteral("txtCodArmador"), QStringLiteral("ZIM"));
+        foca(f, QStringLiteral("chkCopiaValores"));
+        prompts.limpa();
+        prompts.responde({true});
+        clica(f, QStringLiteral("cmdCopiar"));
+    };
+    copiaDaVazia();
     EXPECT_EQ(prompts.textos().last(), QStringLiteral("Não exitem itens na tabela origem para serem copiados !!!"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {outro}), 1);
+    clica(f, QStringLiteral("cmdSair"));
+    item(vazio, soldar, QStringLiteral("X"), QStringLiteral("N"), QStringLiteral("T"));
+    copiaDaVazia();
+    EXPECT_EQ(prompts.textos().last(), QStringLiteral("Registros copiados com sucesso!"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {outro}), 0);
 }
 
 }  // namespace

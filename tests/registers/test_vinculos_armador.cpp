@@ -54,14 +54,40 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeSavesByTheCombi
     clica(e, QStringLiteral("cmdIncTransp"));
     auto* f = editor<frmTranspArm>();
     ASSERT_TRUE(f);
-    digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("t1"));
-    foca(f, QStringLiteral("txtVlr"));
-    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Fvr. Selecionar o Tamanho !"));
-    prompts.limpa();
-    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("20"));
-    digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("T1"));
-    foca(f, QStringLiteral("txtVlr"));
-    EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Tipo de Transporte já Cadastrado !")));
+    // Leaving the code box: without a size, and on a terminal and size the line has, told each time
+    // (towards Sair too) and nothing looked up; otherwise the terminal is looked up.
+    auto* nomes = acha<QComboBox>(f, QStringLiteral("cboTpTransp"));
+    struct Saida {
+        QString tamanho, codigo, destino, mensagem, foco;
+        int escolhido;
+    };
+    const Saida saidas[] = {
+        {QString(), QStringLiteral("zz"), QStringLiteral("txtVlr"), QStringLiteral("Fvr. Selecionar o Tamanho !"), QStringLiteral("cboTam"), -1},
+        {QStringLiteral("20"), QStringLiteral("T1"), QStringLiteral("txtVlr"), QStringLiteral("Tipo de Transporte já Cadastrado !"),
+         QStringLiteral("txtTpTransp"), -1},
+        {QStringLiteral("20"), QStringLiteral("T1"), QStringLiteral("cmdSair"), QStringLiteral("Tipo de Transporte já Cadastrado !"),
+         QStringLiteral("txtTpTransp"), -1},
+        {QStringLiteral("40"), QStringLiteral("zz"), QStringLiteral("txtVlr"), QStringLiteral("Código não cadastrado !"), QString(), -1},
+        {QStringLiteral("40"), QStringLiteral("t1"), QStringLiteral("txtVlr"), QString(), QStringLiteral("txtVlr"), 0},
+    };
+    for (const Saida& s : saidas) {
+        SCOPED_TRACE((s.tamanho + QLatin1Char('/') + s.codigo + QLatin1Char('/') + s.destino).toStdString());
+        if (s.tamanho.isEmpty())
+            acha<QComboBox>(f, QStringLiteral("cboTam"))->setCurrentIndex(-1);
+        else
+            acha<QComboBox>(f, QStringLiteral("cboTam"))->setCurrentText(s.tamanho);
+        digita(f, QStringLiteral("txtTpTransp"), s.codigo);
+        prompts.limpa();
+        foca(f, QStringLiteral("txtTpTransp"));
+        foca(f, s.destino);
+        EXPECT_EQ(prompts.textos(), s.mensagem.isEmpty() ? QStringList() : QStringList{s.mensagem});
+        if (!s.foco.isEmpty())
+            EXPECT_EQ(focado(), s.foco);
+        EXPECT_EQ(nomes->currentIndex(), s.escolhido);
+    }
+    ASSERT_EQ(editor<frmTranspArm>(), f);
+    // The terminal found, then the size the line has for it.
+    acha<QComboBox>(f, QStringLiteral("cboTam"))->setCurrentText(QStringLiteral("20"));
     prompts.limpa();
     digita(f, QStringLiteral("txtVlr"), QString());
     clica(f, QStringLiteral("cmdGravar"));
@@ -123,7 +149,7 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeSavesByTheCombi
     EXPECT_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_TAM FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toString(), QStringLiteral("20"));
     EXPECT_EQ(valor(QStringLiteral("SELECT TERM_ID FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toLongLong(), t1);
 
-    // Deleting: asked by the terminal code, deleted with its log row.
+    // Deleting: asked by the terminal code, deleted without a log row.
     e->gradeTransportes()->vaiParaValor(QStringLiteral("ARM_TRANSP_ID"), existente);
     const qint64 antes = logs();
     prompts.responde({false, true});
@@ -131,8 +157,7 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeSavesByTheCombi
     EXPECT_EQ(logs(), antes);
     clica(e, QStringLiteral("cmdExcTransp"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}), 0);
-    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("T1"), QStringLiteral("Vl.Transporte - Talvik"), QStringLiteral("Exclusao"),
-                                        QStringLiteral("TESTE"), QStringLiteral("Tp.Transporte")}));
+    EXPECT_EQ(logs(), antes);
     prompts.responde({true, true});
     clica(e, QStringLiteral("cmdExcTransp"));
     clica(e, QStringLiteral("cmdExcTransp"));
