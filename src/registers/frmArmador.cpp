@@ -197,16 +197,14 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     // --- field events
     // A new line whose code another row already carries (removed lines included) is told, and the
     // focus comes back; the save still takes it: other systems may key on a code shared this way.
-    aoPerderFoco(txtCodigo, [this](QWidget* novo) {
-        if (alteracao() || novo == cmdSair)
+    aoPerderFoco(txtCodigo, [this](QWidget*) {
+        if (alteracao())
             return;
         const QString codigo = normaliza(txtCodigo->text());
-        // Told once for each code typed: leaving the box again goes on.
-        if (codigo.isEmpty() || codigo == codigoAvisado_)
+        if (codigo.isEmpty())
             return;
         try {
             if (dados::codigoArmadorExiste(banco(), codigo)) {
-                codigoAvisado_ = codigo;
                 aviso(QStringLiteral("Codigo ja Cadastrado !"));
                 txtCodigo->setFocus(Qt::OtherFocusReason);
             }
@@ -214,35 +212,33 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
             mostraFalha(e);
         }
     });
-    aoPerderFoco(rozCNPJ, [this](QWidget* novo) {
-        if (novo == cmdSair)
-            return;
+    aoPerderFoco(rozCNPJ, [this](QWidget*) {
         const QString cnpj = semPontuacao(aparaEspacos(rozCNPJ->text()));
         if (!ValidaCNPJ(cnpj))
             aviso(QStringLiteral("CNPJ Errado !"));
     });
-    aoPerderFoco(rozDtAtuaTabela, [this](QWidget* novo) {
-        if (novo == cmdSair || dataDigitadaValida(textoMascarado(rozDtAtuaTabela)))
+    aoPerderFoco(rozDtAtuaTabela, [this](QWidget*) {
+        if (dataDigitadaValida(textoMascarado(rozDtAtuaTabela)))
             return;
         aviso(QStringLiteral("Data Invalida !"));
         rozDtAtuaTabela->setFocus(Qt::OtherFocusReason);
     });
-    aoPerderFoco(rozDTFat, [this](QWidget* novo) {
+    aoPerderFoco(rozDTFat, [this](QWidget*) {
         const QString t = textoMascarado(rozDTFat);
-        if (novo == cmdSair || t == kDataVazia || dataDigitadaValida(t))
+        if (t == kDataVazia || dataDigitadaValida(t))
             return;
         aviso(QStringLiteral("Data Invalida !"));
         rozDTFat->setFocus(Qt::OtherFocusReason);
     });
-    aoPerderFoco(rozDTAtual, [this](QWidget* novo) {
-        if (novo == cmdSair || dataDigitadaValida(textoMascarado(rozDTAtual)))
+    aoPerderFoco(rozDTAtual, [this](QWidget*) {
+        if (dataDigitadaValida(textoMascarado(rozDTAtual)))
             return;
         aviso(QStringLiteral("Data Invalida !"));
         rozDTAtual->setFocus(Qt::OtherFocusReason);
     });
-    aoPerderFoco(rozHora, [this](QWidget* novo) {
+    aoPerderFoco(rozHora, [this](QWidget*) {
         const QString t = textoMascarado(rozHora);
-        if (novo == cmdSair || t == kHoraVazia || horaValida(t))
+        if (t == kHoraVazia || horaValida(t))
             return;
         aviso(QStringLiteral("Hora invalida !"));
     });

@@ -218,7 +218,6 @@ private:
     QTabWidget* SSTab1;
     QPushButton* cmdCopiarTab;
     QList<QPointer<QWidget>> editores_;
-    QString codigoAvisado_;   // the repeated code already told
     bool tabelaSoAtivos_ = false;   // the price-table list leaves out the items switched off
 };
 
