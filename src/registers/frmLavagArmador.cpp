@@ -74,10 +74,7 @@ frmLavagArmador::frmLavagArmador(frmZIRArmador* armador)
         }
     });
     connect(cboServ, &QComboBox::activated, this, [this] { servicoDaLista(); });
-    aoPerderFoco(txtCodServ, [this](QWidget* novo) {
-        if (novo != cmdSair)
-            servicoPorCodigo();
-    });
+    aoPerderFoco(txtCodServ, [this](QWidget*) { servicoPorCodigo(); });
 }
 
 void frmLavagArmador::confereRepetida(qint64 servId)

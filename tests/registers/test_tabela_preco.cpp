@@ -528,6 +528,16 @@ TEST_P(TabelaPreco, TheStepEditorKeepsFractionsAndAppliesTheDivisorRuleOfItsLine
     ASSERT_TRUE(f);
     EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblServico"))->text(), QStringLiteral("LAVAGEM SIMPLES"));
     EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblUnidade"))->text(), QStringLiteral("METRO"));
+    // A box that takes only numbers is told, emptied and focused also when the focus goes to Fechar.
+    for (const char* caixa : {"txtMaxUso", "txtREPCAL_DIVISOR"}) {
+        SCOPED_TRACE(caixa);
+        prompts.limpa();
+        digita(f, QString::fromLatin1(caixa), QStringLiteral("x"));
+        foca(f, QStringLiteral("cmdFechar"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Digite somente números")});
+        EXPECT_EQ(texto(f, QString::fromLatin1(caixa)), QString());
+        EXPECT_EQ(focado(), QString::fromLatin1(caixa));
+    }
     struct Passo {
         QString horas, qtd;
         QString mensagem;

@@ -198,6 +198,11 @@ TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
     digita(f, QStringLiteral("txtCodServ"), QStringLiteral("out"));
     foca(f, QStringLiteral("txtCodAvaria"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço não relacionado !")});
+    // Towards Sair too.
+    prompts.limpa();
+    foca(f, QStringLiteral("txtCodServ"));
+    foca(f, QStringLiteral("cmdSair"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço não relacionado !")});
     EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
     prompts.limpa();
     digita(f, QStringLiteral("txtCodServ"), QStringLiteral("l'av"));
@@ -397,6 +402,12 @@ TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationCh
     };
     auto* f = abreEditor();
     ASSERT_TRUE(f);
+    // A code the line's table lacks is told also when the focus goes to Sair.
+    prompts.limpa();
+    digita(f, QStringLiteral("txtCodServico"), QStringLiteral("NAOHA"));
+    foca(f, QStringLiteral("cmdSair"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado na tabela do cliente !")});
+    prompts.limpa();
     // Two items of the service at the location: both offered; the second one chosen is saved.
     digita(f, QStringLiteral("txtCodServico"), QStringLiteral("SOL"));
     foca(f, QStringLiteral("cmdGravar"));
