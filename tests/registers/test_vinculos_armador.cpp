@@ -226,11 +226,18 @@ TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
     ASSERT_EQ(e->gradeLavacoes()->quantidade(), 1);
     EXPECT_EQ(e->gradeLavacoes()->texto(6), QStringLiteral("SIMPLES"));
 
-    // The same service picked from its list, same size and kind: told, and refused by the save.
+    // The same service typed, same size and kind: told, Gravar disabled. Picked from its list then:
+    // nothing is told and Gravar stays as it was; the save still refuses the second rule.
     f = novaRegra();
     ASSERT_TRUE(f);
     escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
     escolhe(f, QStringLiteral("cboTipo"), QStringLiteral("SIMPLES"));
+    prompts.limpa();
+    digita(f, QStringLiteral("txtCodServ"), QStringLiteral("LAV"));
+    foca(f, QStringLiteral("txtCodAvaria"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço já Cadastrado !")});
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
+    prompts.limpa();
     auto* servicos = acha<QComboBox>(f, QStringLiteral("cboServ"));
     servicos->showPopup();
     processa();
@@ -240,7 +247,8 @@ TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
     emit servicos->activated(0);
     processa();
     EXPECT_EQ(texto(f, QStringLiteral("txtCodServ")), QStringLiteral("LAV"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço já Cadastrado !")});
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
     acha<QPushButton>(f, QStringLiteral("cmdGravar"))->setEnabled(true);
     digita(f, QStringLiteral("txtCodAvaria"), QStringLiteral("DT"));
     digita(f, QStringLiteral("txtCodLocal"), QStringLiteral("IXXX"));
