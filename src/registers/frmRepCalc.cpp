@@ -94,7 +94,7 @@ frmRepCalc::frmRepCalc(frmZIRArmador* armador, bool alteracao)
         aoPerderFoco(caixa, [this, caixa](QWidget*) {
             if (aparaEspacos(caixa->text()).isEmpty() || leNumero(caixa->text()))
                 return;
-            aviso(QStringLiteral("Digite somente números"), QStringLiteral("Atenção"));
+            mensagem(QStringLiteral("Digite somente números"), QStringLiteral("Atenção"));
             caixa->clear();
             caixa->setFocus(Qt::OtherFocusReason);
         });

@@ -535,6 +535,7 @@ TEST_P(TabelaPreco, TheStepEditorKeepsFractionsAndAppliesTheDivisorRuleOfItsLine
         digita(f, QString::fromLatin1(caixa), QStringLiteral("x"));
         foca(f, QStringLiteral("cmdFechar"));
         EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Digite somente números")});
+        EXPECT_EQ(prompts.mensagens().value(0).icone, Icone::Nenhum);
         EXPECT_EQ(texto(f, QString::fromLatin1(caixa)), QString());
         EXPECT_EQ(focado(), QString::fromLatin1(caixa));
     }
@@ -648,6 +649,7 @@ TEST_P(TabelaPreco, TheCopyFormAsksChecksAndCopiesInOneTransactionWithItsLogRow)
                                              QStringLiteral("Selecione o Armador de Destino !"),
                                              QStringLiteral("A tabela de destino será desativada. Deseja continuar?"),
                                              QStringLiteral("O Armador de Destino é o próprio Armador de Origem !")}));
+    EXPECT_EQ(prompts.mensagens().at(0).icone, Icone::Nenhum);  // the question comes without an icon
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {arm}), 1);
     prompts.limpa();
 
