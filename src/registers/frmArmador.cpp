@@ -1304,14 +1304,14 @@ void frmZIRArmador::ligaListas()
     // Transport values.
     liga("cmdIncTransp", [this] {
         if (id() > 0)
-            abreEditor(new frmTranspArm(this, false));
+            abreEditor(new frmTranspArm(this, false), 200);
     });
     liga("cmdAltTransp", [this] {
         if (!grdTransp->carregada() || grdTransp->linhaAtual() < 0) {
             aviso(QStringLiteral("Valores não cadastrados !"), QString());
             return;
         }
-        abreEditor(new frmTranspArm(this, true));
+        abreEditor(new frmTranspArm(this, true), 200);
     });
     liga("cmdExcTransp", [this] { excluiTransporteDaLista(this); });
     // Washing rules.
@@ -1342,10 +1342,10 @@ void frmZIRArmador::ligaListas()
     });
 }
 
-void frmZIRArmador::abreEditor(QWidget* editor)
+void frmZIRArmador::abreEditor(QWidget* editor, int topoTwips)
 {
     registraEditor(editor);
-    mostraFormularioFilho(editor, this, 300);
+    mostraFormularioFilho(editor, this, topoTwips);
 }
 
 namespace {

@@ -100,7 +100,7 @@ private:
     QWidget* montaCargasServicos();
     void carregaListas();
     void ligaListas();
-    void abreEditor(QWidget* editor);
+    void abreEditor(QWidget* editor, int topoTwips = 300);
     bool horaValida(const QString& texto) const;
     void tpMudou();
 
