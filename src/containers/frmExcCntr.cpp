@@ -47,7 +47,7 @@ frmExcCntr::frmExcCntr(QWidget* parent) : QWidget(parent)
     fraProcura->setObjectName(QStringLiteral("fraProcura"));
     auto* lp = new QHBoxLayout(fraProcura);
     auto* rotulo = new QLabel(QStringLiteral("Container"), fraProcura);
-    txtDado = novaCaixa(fraProcura, QStringLiteral("txtDado"), 13);
+    txtDado = novaCaixa(fraProcura, QStringLiteral("txtDado"));
     rotulo->setBuddy(txtDado);
     alvoF4(txtDado);
     cmdConsultar = new QPushButton(QStringLiteral("&Consultar"), fraProcura);

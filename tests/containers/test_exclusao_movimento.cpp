@@ -6,6 +6,7 @@
 #include "containers/frmExcCntr.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -218,6 +219,11 @@ TEST_P(ExclusaoMovimento, AFailureHalfWayThroughTheCascadeChangesNothing)
     EXPECT_EQ(contagens(v, precad), antes);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), 0);
     EXPECT_EQ(celula(0, frmExcCntr::ColConteiner), numero);
+}
+
+TEST_P(ExclusaoMovimento, TheSearchBoxTakesAnyLength)
+{
+    EXPECT_EQ(acha<QLineEdit>(tela, QStringLiteral("txtDado"))->maxLength(), QLineEdit().maxLength());
 }
 
 TEST_P(ExclusaoMovimento, AGateInWithAGateOutIsNotDeleted)

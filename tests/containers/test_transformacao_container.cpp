@@ -3,7 +3,11 @@
 
 #include "containers/frmTransformacaoCntr.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace qv;
@@ -123,7 +127,9 @@ TEST_P(TransformacaoContainer, TheOldVisitIsClosedAndTheNewNumberOpensOneWithIts
     const qint64 v = unidadeNoTerminal(transp);
     procuraVelho(velho);
     procuraNovo(novo);
+    executa(QStringLiteral("UPDATE CNTR_TYPE SET TYPE_NOME = ' reefer 40 ' WHERE TYPE_ID = ?"), {reefer});
     preenche(QStringLiteral("txtTpCntr"), QStringLiteral("40RH"), QStringLiteral("rozDTPTransf"));
+    EXPECT_EQ(acha<QComboBox>(tela, QStringLiteral("cboTpCntr"))->currentText(), QStringLiteral("REEFER 40"));  // its name, in capitals
     const QDateTime quando(QDate(2025, 5, 20), QTime(11, 45));
     data(quando);
     digita(tela, QStringLiteral("txtObs"), QStringLiteral(" erro d'digitacao "));
@@ -244,6 +250,15 @@ TEST_P(TransformacaoContainer, AnExistingUnitRowIsUpdatedAndItsClosedVisitsKept)
     auto q = db().exec(QStringLiteral("SELECT LOGS_ATIVIDADE FROM LOGS_TALVIK ORDER BY LOGS_ID LIMIT 1"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("Alteracao"));
+}
+
+TEST_P(TransformacaoContainer, TheBoxesTakeAnyLengthAndF4PastesNowhere)
+{
+    for (const char* caixa : {"txtCntr", "txtCntrTransf", "txtObs"})
+        EXPECT_EQ(acha<QLineEdit>(tela, QString::fromLatin1(caixa))->maxLength(), QLineEdit().maxLength()) << caixa;
+    QApplication::clipboard()->setText(velho);
+    tecla(tela, QStringLiteral("txtObs"), Qt::Key_F4);
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
 }
 
 TEST_P(TransformacaoContainer, AnOldVisitWithoutACarrierGivesTheNewOneCarrierOneInAndOut)
