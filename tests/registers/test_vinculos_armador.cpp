@@ -346,10 +346,14 @@ TEST_P(Vinculos, CargoTypesPartnersAndReeferProvidersAreLinkedOnceEachWithTheirL
     clica(p, QStringLiteral("cmdSair"));
     EXPECT_EQ(e->gradeParceiros()->texto(1), QStringLiteral("HLC"));
     prompts.limpa();
+    // Removed meanwhile by another workstation: the confirmed delete still writes its log row.
+    executa(QStringLiteral("DELETE FROM ARMADOR_PARCEIRO"));
+    const qint64 antesDaExclusao = logs();
     prompts.responde({true});
     clica(e, QStringLiteral("cmdExcluirAssoc"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma exclusão do Armador ( HLC ) ? ")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_PARCEIRO")), 0);
+    EXPECT_EQ(logs(), antesDaExclusao + 1);
     EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Exclusao"));
 
     // Reefer-service providers: linked and unlinked without log rows.
@@ -593,8 +597,10 @@ TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndAChangeOfPairA
     EXPECT_FALSE(valor(QStringLiteral("SELECT RESTRI_DATA FROM RESTRICAO_PORTOS WHERE ARM_ID = ? AND PORT_ID = ?"), {arm, santos}).isNull());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS")), 3);
 
-    // Deleting: the whole question, the port code as the log's document.
+    // Deleting: the whole question, the port code as the log's document; logged also when another
+    // workstation removed the notice first.
     nav->reposiciona(outra);
+    executa(QStringLiteral("DELETE FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {outra});
     prompts.responde({true});
     clica(nav, QStringLiteral("cmdExcluir"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Confirma exclusão da Restrição ? ")});
