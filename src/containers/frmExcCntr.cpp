@@ -129,6 +129,9 @@ void frmExcCntr::Lista_Grid()
             item->setBackground(fundo);
         msfTrack->setItem(linha, coluna, item);
     };
+    vistas_.clear();
+    for (const dados::VisitaDaExclusao& v : visitas)
+        vistas_.insert(v.crunId, {v.completo, v.dataSaida});
     msfTrack->setRowCount(std::max<qsizetype>(1, visitas.size()));
     for (int i = 0; i < visitas.size(); ++i) {
         const dados::VisitaDaExclusao& v = visitas[i];
@@ -249,7 +252,9 @@ void frmExcCntr::ExcluiMovimento(qint64 crunId, const QString& tipo, const QStri
             return pergunta(QStringLiteral(" Confirma Exclusão ") + movimento + QStringLiteral(" Conteiner (") + numero + QLatin1Char(')'));
         })
         .grava([&](db::Connection& c) {
-            if (entrada)
+            if (entrada && vistas_.contains(crunId))
+                dados::excluiEntrada(c, crunId, vistas_.value(crunId).first, vistas_.value(crunId).second);
+            else if (entrada)
                 dados::excluiEntrada(c, crunId);
             else
                 dados::desfazSaida(c, crunId);

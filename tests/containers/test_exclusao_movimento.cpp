@@ -221,6 +221,31 @@ TEST_P(ExclusaoMovimento, AFailureHalfWayThroughTheCascadeChangesNothing)
     EXPECT_EQ(celula(0, frmExcCntr::ColConteiner), numero);
 }
 
+// A closed visit whose exit the list cannot name is a gate-in to delete; one whose gate-out was
+// recorded after the list was read is refused.
+TEST_P(ExclusaoMovimento, AClosedVisitWithAnEmptyExitCellIsDeletedAsAGateIn)
+{
+    const QString numero = comDigito(QStringLiteral("MSCU410000"));
+    const qint64 u = unidade(numero, seco);
+    const qint64 fechada = visita(numero, u, QStringLiteral("T"), 1, kNuloInt, msc, depot);
+    consulta(numero);
+    ASSERT_EQ(celula(0, frmExcCntr::ColSaida), QString());
+    prompts.responde({true});
+    duploClique(0, frmExcCntr::ColEntrada);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ?"), {fechada}), 0);
+    EXPECT_EQ(ultimoLog().value(1), QStringLiteral("Container(In) - Talvik"));
+
+    const qint64 aberta = visita(numero, u, QStringLiteral("F"), 1, kNuloInt, msc, depot);
+    consulta(numero);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 14, DATA_OUT = '2025-03-12 10:00:00' WHERE CRUN_ID = ?"),
+            {aberta});
+    prompts.limpa();
+    prompts.responde({true});
+    duploClique(0, frmExcCntr::ColEntrada);
+    EXPECT_EQ(prompts.textos().last(), QStringLiteral("Excluir primeiro o Movimento de Saida !"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ?"), {aberta}), 1);
+}
+
 TEST_P(ExclusaoMovimento, TheSearchBoxTakesAnyLength)
 {
     EXPECT_EQ(acha<QLineEdit>(tela, QStringLiteral("txtDado"))->maxLength(), QLineEdit().maxLength());

@@ -49,7 +49,14 @@ QList<VisitaDaExclusao> visitasParaExclusao(db::Connection& c, const QString& pr
     return visitas;
 }
 
-void excluiEntrada(db::Connection& c, qint64 crunId)
+namespace {
+
+struct EntradaVista {
+    QString completo;
+    QDateTime saida;
+};
+
+void excluiEntradaConferida(db::Connection& c, qint64 crunId, const std::optional<EntradaVista>& vista)
 {
     c.transaction([&] {
         qint64 precad = 0;
@@ -57,8 +64,12 @@ void excluiEntrada(db::Connection& c, qint64 crunId)
             db::Leitor l = c.le(QStringLiteral("SELECT PRECAD_ID_IN, CRUN_COMPLETED, ACTVY_ID_OUT, DATA_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"),
                                 {crunId});
             if (l.proxima()) {
-                if (!l.nulo(QStringLiteral("ACTVY_ID_OUT")) || !l.nulo(QStringLiteral("DATA_OUT")) ||
-                    l.texto(QStringLiteral("CRUN_COMPLETED")) == QLatin1String("T"))
+                const bool mudou =
+                    vista ? (aparaEspacos(l.texto(QStringLiteral("CRUN_COMPLETED"))) != vista->completo ||
+                             l.dataHora(QStringLiteral("DATA_OUT")) != vista->saida)
+                          : (!l.nulo(QStringLiteral("ACTVY_ID_OUT")) || !l.nulo(QStringLiteral("DATA_OUT")) ||
+                             l.texto(QStringLiteral("CRUN_COMPLETED")) == QLatin1String("T"));
+                if (mudou)
                     throw Recusa(QStringLiteral("Excluir primeiro o Movimento de Saida !"));
                 precad = l.inteiro(QStringLiteral("PRECAD_ID_IN"));
             }
@@ -84,6 +95,18 @@ void excluiEntrada(db::Connection& c, qint64 crunId)
             c.exec(QStringLiteral("DELETE FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad});
         }
     });
+}
+
+}  // namespace
+
+void excluiEntrada(db::Connection& c, qint64 crunId)
+{
+    excluiEntradaConferida(c, crunId, std::nullopt);
+}
+
+void excluiEntrada(db::Connection& c, qint64 crunId, const QString& completoVisto, const QDateTime& saidaVista)
+{
+    excluiEntradaConferida(c, crunId, EntradaVista{completoVisto, saidaVista});
 }
 
 void desfazSaida(db::Connection& c, qint64 crunId)
