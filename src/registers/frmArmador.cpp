@@ -1242,10 +1242,10 @@ void frmZIRArmador::ligaListas()
                                          std::tuple{txtNomeRep, QStringLiteral("SERV_NOME"), QStringLiteral("Nome não Encontrado !")}}) {
         QLineEdit* c = caixa;
         aoPerderFoco(c, [this, c, campo, naoAchou](QWidget*) {
-            const QString texto = semApostrofos(c->text());
-            if (texto.trimmed().isEmpty())
+            // Only an empty box does nothing: one of blanks searches for "" and finds the first item.
+            if (c->text().isEmpty())
                 return;
-            const int linha = grdReparos->procura(campo, texto);
+            const int linha = grdReparos->procura(campo, semApostrofos(c->text()).trimmed());
             if (linha < 0) {
                 aviso(naoAchou);
                 // No item stays current; the step list keeps what it showed.

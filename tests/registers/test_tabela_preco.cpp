@@ -211,6 +211,11 @@ TEST_P(TabelaPreco, TheItemListIsSearchedSortedAndItsItemsAndStepsRemoved)
     EXPECT_EQ(e->gradeReparos()->linhaAtual(), -1);
     EXPECT_EQ(e->gradeValores()->quantidade(), 3);  // still the steps shown before
     prompts.limpa();
+    // A box of blanks finds the first item.
+    digita(e, QStringLiteral("txtNomeRep"), QStringLiteral("   "));
+    foca(e, QStringLiteral("grdReparos"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(e->gradeReparos()->linhaAtual(), 0);
 
     // A heading click orders by that column; the search follows the order.
     QHeaderView* h = e->gradeReparos()->horizontalHeader();
