@@ -475,11 +475,9 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
 
     ligaListas();
 
-    // A new line: the repair tab's frames and the TP line wait until the line is stored.
+    // A new line: the repair tab's frames wait until the line is stored.
     fraRepair->setEnabled(false);
     fraValores->setEnabled(false);
-    txtCodArm->setEnabled(false);
-    cboArm->setEnabled(false);
     tpMudou();
 }
 
@@ -512,7 +510,9 @@ void frmZIRArmador::registraEditor(QWidget* editor)
 
 Campo& frmZIRArmador::numero(QLineEdit* caixa, const QString& coluna, Numero tipo, const QVariant& nuloMostra, bool vazioNulo)
 {
-    caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Numbers stand on the right, except in the boxes built centred.
+    if (!(caixa->alignment() & Qt::AlignHCenter))
+        caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return campos.proprio(
         caixa, coluna,
         [caixa, tipo, nuloMostra](const QVariant& v) {

@@ -66,6 +66,12 @@ TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Cadastro de Armador"));
     EXPECT_EQ(acha<QTabWidget>(e, QStringLiteral("SSTab1"))->count(), 9);
     EXPECT_FALSE(acha<QWidget>(e, QStringLiteral("fraRepair"))->isEnabled());
+    // Only the repair frames wait for the stored line; the TP line pair stays enabled. The day and TP
+    // franchise boxes are centred.
+    EXPECT_TRUE(acha<QWidget>(e, QStringLiteral("txtCodArm"))->isEnabled());
+    EXPECT_TRUE(acha<QWidget>(e, QStringLiteral("cboArm"))->isEnabled());
+    for (const char* caixa : {"txtNDiasOnHire", "txtNDiasOffHire", "txtFqDry", "txtFqRef"})
+        EXPECT_TRUE(acha<QLineEdit>(e, QString::fromLatin1(caixa))->alignment() & Qt::AlignHCenter) << caixa;
 
     // Leaving the code box of a new line that repeats a stored code (a removed line's too) warns each
     // time, towards Sair too, and brings the focus back; the save still takes it.
