@@ -633,6 +633,17 @@ TEST_P(Vinculos, TheNoticeShowsTheLinesNoticeForThePortAndLeavesItsOpenerAtWork)
     EXPECT_EQ(acha<QLabel>(n, QStringLiteral("lblData"))->text(), QStringLiteral("06/05/2024"));
     EXPECT_EQ(acha<QPlainTextEdit>(n, QStringLiteral("rtbTexto"))->toPlainText(), QStringLiteral("SEM CARGA IMO"));
     EXPECT_TRUE(abridor.isEnabled());
+    // A failure while the notice loads is shown by the notice, which stays with what it had; the
+    // opener goes on.
+    db().execRaw(QStringLiteral("ALTER TABLE PORTOS RENAME TO PORTOS_FORA"));
+    prompts.limpa();
+    EXPECT_TRUE(MostraRestricaoPortos(arm, santos));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().at(0).icone, Icone::Erro);
+    EXPECT_EQ(prompts.mensagens().at(0).titulo, QStringLiteral("Importante !"));
+    EXPECT_EQ(acha<QLabel>(n, QStringLiteral("lblCliente"))->text(), QStringLiteral("MSK - MAERSK"));
+    db().execRaw(QStringLiteral("ALTER TABLE PORTOS_FORA RENAME TO PORTOS"));
+    prompts.limpa();
     // The next line and port fill the same notice; a notice without text or date shows them empty.
     ASSERT_TRUE(MostraRestricaoPortos(arm, rio));
     EXPECT_EQ(editor<frmMostraRestricaoPortos>(), n);
