@@ -183,7 +183,7 @@ ParCodigoNome::ParCodigoNome(QLineEdit* caixa, ComboNome* combo, DefinicaoPar de
     exigeOrdem(def_.campoOrdem);
 
     aoPerderFoco(caixa, [eu = QPointer<ParCodigoNome>(this)](QWidget*) {
-        if (!eu || (eu->def_.podeBuscar && !eu->def_.podeBuscar()))
+        if (!eu || !eu->def_.buscaAoSair || (eu->def_.podeBuscar && !eu->def_.podeBuscar()))
             return;
         try {
             eu->busca();

@@ -93,6 +93,9 @@ struct DefinicaoPar {
     // When set and answering false, leaving the code box looks nothing up and opening the list fills
     // nothing (the form's own checks say what is missing); mostraCodigo still looks up.
     std::function<bool()> podeBuscar;
+    // Unset: leaving the code box looks nothing up, because the screen runs its own checks first and
+    // looks the code up itself (mostraCodigo) only when they pass.
+    bool buscaAoSair = true;
 };
 
 // Wires a code box and a name combo as one pair, on the program's connection (qv::banco()):

@@ -27,18 +27,34 @@ bool mesValido(const QString& texto)
     return ok && mes >= 1 && mes <= 12;
 }
 
+namespace {
+
+// The year a typed manufacture year names; 0 when it names none. A year of one or two digits is read
+// the way a date text reads it: "00" to "49" are 2000 to 2049, "50" to "99" are 1950 to 1999.
+int anoDaCaixaFabricacao(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    bool ok = false;
+    const int ano = t.toInt(&ok);
+    if (!ok || ano < 0 || t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
+        return 0;
+    if (t.size() <= 2)
+        return ano < 50 ? 2000 + ano : 1900 + ano;
+    return ano >= 1 && ano <= 9999 ? ano : 0;
+}
+
+}  // namespace
+
 bool anoValido(const QString& texto)
 {
-    bool ok = false;
-    const int ano = texto.trimmed().toInt(&ok);
-    return ok && ano >= 1 && ano <= 9999 && QDate(ano, 1, 1).isValid();
+    return anoDaCaixaFabricacao(texto) != 0;
 }
 
 QDate dataFabricacao(const QString& mes, const QString& ano)
 {
     if (!mesValido(mes) || !anoValido(ano))
         return {};
-    return QDate(ano.trimmed().toInt(), mes.trimmed().toInt(), 1);
+    return QDate(anoDaCaixaFabricacao(ano), mes.trimmed().toInt(), 1);
 }
 
 QString textoDoNumero(const QVariant& v)

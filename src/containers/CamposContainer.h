@@ -21,7 +21,8 @@ QString falhaNumeroDigitado(const QString& numero);
 
 // The manufacture month box: a whole number from 1 to 12.
 bool mesValido(const QString& texto);
-// The manufacture year box: "01/01/" and the year read as a date.
+// The manufacture year box: "01/01/" and the year read as a date; one or two digits take the
+// century of the two-digit-year rule ("95" is 1995, "0" is 2000).
 bool anoValido(const QString& texto);
 // The first day of the month the two boxes name; invalid when they name none.
 QDate dataFabricacao(const QString& mes, const QString& ano);

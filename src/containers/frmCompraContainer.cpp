@@ -165,9 +165,11 @@ void frmCompraContainer::procuraNumero(QWidget* novoFoco)
         r = dados::leCompra(banco(), numero);
     }
     numeroLembrado_ = numero;
-    cntrId_ = r.unidade ? r.unidade->cntrId : 0;
+    // The purchase is found through a visit: a registered unit without one is no purchase, and the
+    // fields keep what they show.
+    cntrId_ = r.unidade && r.crunId ? r.unidade->cntrId : 0;
     crunId_ = r.crunId;
-    if (r.unidade) {
+    if (r.unidade && r.crunId) {
         const dados::UnidadeRegistrada& u = *r.unidade;
         if (u.typeId)
             tipo_->mostraCodigo(u.typeCode.toUpper());

@@ -47,7 +47,7 @@ frmExcCntr::frmExcCntr(QWidget* parent) : QWidget(parent)
     fraProcura->setObjectName(QStringLiteral("fraProcura"));
     auto* lp = new QHBoxLayout(fraProcura);
     auto* rotulo = new QLabel(QStringLiteral("Container"), fraProcura);
-    txtDado = novaCaixa(fraProcura, QStringLiteral("txtDado"), 13);
+    txtDado = novaCaixa(fraProcura, QStringLiteral("txtDado"));
     rotulo->setBuddy(txtDado);
     alvoF4(txtDado);
     cmdConsultar = new QPushButton(QStringLiteral("&Consultar"), fraProcura);
@@ -129,6 +129,9 @@ void frmExcCntr::Lista_Grid()
             item->setBackground(fundo);
         msfTrack->setItem(linha, coluna, item);
     };
+    vistas_.clear();
+    for (const dados::VisitaDaExclusao& v : visitas)
+        vistas_.insert(v.crunId, {v.completo, v.dataSaida});
     msfTrack->setRowCount(std::max<qsizetype>(1, visitas.size()));
     for (int i = 0; i < visitas.size(); ++i) {
         const dados::VisitaDaExclusao& v = visitas[i];
@@ -234,8 +237,13 @@ void frmExcCntr::ExcluiMovimento(qint64 crunId, const QString& tipo, const QStri
 {
     if (tipo == QLatin1String("ES")) {
         aviso(QStringLiteral("Excluir primeiro o Movimento de Saida !"));
-        Mostra_Grid();
-        Lista_Grid();
+        // The list is read again here, outside the save frame: a failure must not leave the slot.
+        try {
+            Mostra_Grid();
+            Lista_Grid();
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+        }
         return;
     }
     const bool entrada = tipo == QLatin1String("E");
@@ -244,7 +252,9 @@ void frmExcCntr::ExcluiMovimento(qint64 crunId, const QString& tipo, const QStri
             return pergunta(QStringLiteral(" Confirma Exclusão ") + movimento + QStringLiteral(" Conteiner (") + numero + QLatin1Char(')'));
         })
         .grava([&](db::Connection& c) {
-            if (entrada)
+            if (entrada && vistas_.contains(crunId))
+                dados::excluiEntrada(c, crunId, vistas_.value(crunId).first, vistas_.value(crunId).second);
+            else if (entrada)
                 dados::excluiEntrada(c, crunId);
             else
                 dados::desfazSaida(c, crunId);

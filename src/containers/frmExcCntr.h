@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QWidget>
 
 class QLineEdit;
@@ -40,6 +42,8 @@ private:
     // The cell a click last highlighted; none at first.
     int linhaMarcada_ = -1;
     int colunaMarcada_ = -1;
+    // What the list showed of each visit: completion flag and exit date.
+    QHash<qint64, std::pair<QString, QDateTime>> vistas_;
 };
 
 }  // namespace qv

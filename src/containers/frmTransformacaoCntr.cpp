@@ -57,8 +57,8 @@ frmTransformacaoCntr::frmTransformacaoCntr(QWidget* parent) : QWidget(parent)
 
     auto* fraDados = new QGroupBox(this);
     auto* g = new QGridLayout(fraDados);
-    txtCntr = novaCaixa(fraDados, QStringLiteral("txtCntr"), 13);
-    preparaCaixaCntr(txtCntr);
+    // The boxes take any length, and F4 pastes nowhere on this screen.
+    txtCntr = novaCaixa(fraDados, QStringLiteral("txtCntr"));
     poeCampo(g, 0, 0, QStringLiteral("Container Nº"), txtCntr);
     lblArmador = rotuloDeDado(fraDados, QStringLiteral("lblArmador"));
     poeCampo(g, 1, 0, QStringLiteral("Armador"), lblArmador, 3);
@@ -66,8 +66,7 @@ frmTransformacaoCntr::frmTransformacaoCntr(QWidget* parent) : QWidget(parent)
     poeCampo(g, 2, 0, QStringLiteral("Deposito"), lblDeposito, 3);
     lblTipoCntr = rotuloDeDado(fraDados, QStringLiteral("lblTipoCntr"));
     poeCampo(g, 3, 0, QStringLiteral("Tipo "), lblTipoCntr, 3);
-    txtCntrTransf = novaCaixa(fraDados, QStringLiteral("txtCntrTransf"), 13);
-    txtCntrTransf->setMaxLength(13);
+    txtCntrTransf = novaCaixa(fraDados, QStringLiteral("txtCntrTransf"));
     poeCampo(g, 4, 0, QStringLiteral("Novo Nº"), txtCntrTransf);
     txtTpCntr = novaCaixa(fraDados, QStringLiteral("txtTpCntr"), 6);
     txtTpCntr->setMaximumWidth(90);
@@ -83,7 +82,7 @@ frmTransformacaoCntr::frmTransformacaoCntr(QWidget* parent) : QWidget(parent)
     rozHora = novaCaixa(fraDados, QStringLiteral("rozHora"));
     defineMascara(rozHora, QStringLiteral("##:##"));
     poeCampo(g, 6, 2, QStringLiteral("Hora"), rozHora);
-    txtObs = novaCaixa(fraDados, QStringLiteral("txtObs"), 400);
+    txtObs = novaCaixa(fraDados, QStringLiteral("txtObs"));
     poeCampo(g, 7, 0, QStringLiteral("Observação .:"), txtObs, 3);
     g->setColumnStretch(3, 1);
 
@@ -111,7 +110,7 @@ frmTransformacaoCntr::frmTransformacaoCntr(QWidget* parent) : QWidget(parent)
     tipo_ = new ParCodigoNome(txtTpCntr, cboTpCntr,
                               {.tabela = QStringLiteral("CNTR_TYPE"), .campoCodigo = QStringLiteral("TYPE_CODE"),
                                .campoNome = QStringLiteral("TYPE_DESC"), .campoId = QStringLiteral("TYPE_ID"),
-                               .condicao = QStringLiteral("TYPE_COMPLETED IS NULL")});
+                               .condicao = QStringLiteral("TYPE_COMPLETED IS NULL"), .campoNomeDaBusca = QStringLiteral("TYPE_NOME")});
 
     // The carried visit belongs to the number in the old-number box.
     connect(txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {

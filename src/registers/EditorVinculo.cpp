@@ -161,9 +161,10 @@ void excluiParceiroDaLista(frmZIRArmador* armador)
     Gravacao(armador)
         .verifica([&] { return pergunta(QStringLiteral(" Confirma exclusão do Armador ( ") + codigo + QStringLiteral(" ) ? ")); })
         .grava([&](db::Connection& c) {
-            if (dados::excluiParceiro(c, id))
-                GravaLog(codigo, QStringLiteral("Arm/Parceiro - Talvik"), QStringLiteral("Exclusao"), sessao().UsuarioLogin,
-                         QStringLiteral("Armador"));
+            // Logged after every confirmed delete, also when another workstation removed the row first.
+            dados::excluiParceiro(c, id);
+            GravaLog(codigo, QStringLiteral("Arm/Parceiro - Talvik"), QStringLiteral("Exclusao"), sessao().UsuarioLogin,
+                     QStringLiteral("Armador"));
         })
         .depois([&] { armador->recarregaParceiros(); })
         .executa();

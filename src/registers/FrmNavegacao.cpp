@@ -360,7 +360,7 @@ void FrmNavegacao::excluir()
                 throw Recusa(recusa);
             if (def_.exclui) {
                 // A removal of the register's own: false when there was nothing to do (no log row).
-                if (!def_.exclui(c, id))
+                if (!def_.exclui(c, id) && !def_.registraExclusaoSempre)
                     return;
             } else {
                 const bool achou =

@@ -64,6 +64,8 @@ struct DefinicaoNavegacao {
     // there was nothing to delete (a row already removed, here or on another workstation), and then no
     // log row is written.
     std::function<bool(db::Connection&, qint64 id)> exclui;
+    // Set: the log row is written after every confirmed deletion, also when `exclui` found nothing.
+    bool registraExclusaoSempre = false;
     QString registro;               // what one row is called in the refusals ("Porto", "Transportadora")
     // The row is no longer there (another workstation deleted it): this message, nothing written and
     // no log row. Empty: nothing is said.

@@ -197,16 +197,14 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     // --- field events
     // A new line whose code another row already carries (removed lines included) is told, and the
     // focus comes back; the save still takes it: other systems may key on a code shared this way.
-    aoPerderFoco(txtCodigo, [this](QWidget* novo) {
-        if (alteracao() || novo == cmdSair)
+    aoPerderFoco(txtCodigo, [this](QWidget*) {
+        if (alteracao())
             return;
         const QString codigo = normaliza(txtCodigo->text());
-        // Told once for each code typed: leaving the box again goes on.
-        if (codigo.isEmpty() || codigo == codigoAvisado_)
+        if (codigo.isEmpty())
             return;
         try {
             if (dados::codigoArmadorExiste(banco(), codigo)) {
-                codigoAvisado_ = codigo;
                 aviso(QStringLiteral("Codigo ja Cadastrado !"));
                 txtCodigo->setFocus(Qt::OtherFocusReason);
             }
@@ -214,35 +212,33 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
             mostraFalha(e);
         }
     });
-    aoPerderFoco(rozCNPJ, [this](QWidget* novo) {
-        if (novo == cmdSair)
-            return;
+    aoPerderFoco(rozCNPJ, [this](QWidget*) {
         const QString cnpj = semPontuacao(aparaEspacos(rozCNPJ->text()));
         if (!ValidaCNPJ(cnpj))
             aviso(QStringLiteral("CNPJ Errado !"));
     });
-    aoPerderFoco(rozDtAtuaTabela, [this](QWidget* novo) {
-        if (novo == cmdSair || dataDigitadaValida(textoMascarado(rozDtAtuaTabela)))
+    aoPerderFoco(rozDtAtuaTabela, [this](QWidget*) {
+        if (dataDigitadaValida(textoMascarado(rozDtAtuaTabela)))
             return;
         aviso(QStringLiteral("Data Invalida !"));
         rozDtAtuaTabela->setFocus(Qt::OtherFocusReason);
     });
-    aoPerderFoco(rozDTFat, [this](QWidget* novo) {
+    aoPerderFoco(rozDTFat, [this](QWidget*) {
         const QString t = textoMascarado(rozDTFat);
-        if (novo == cmdSair || t == kDataVazia || dataDigitadaValida(t))
+        if (t == kDataVazia || dataDigitadaValida(t))
             return;
         aviso(QStringLiteral("Data Invalida !"));
         rozDTFat->setFocus(Qt::OtherFocusReason);
     });
-    aoPerderFoco(rozDTAtual, [this](QWidget* novo) {
-        if (novo == cmdSair || dataDigitadaValida(textoMascarado(rozDTAtual)))
+    aoPerderFoco(rozDTAtual, [this](QWidget*) {
+        if (dataDigitadaValida(textoMascarado(rozDTAtual)))
             return;
         aviso(QStringLiteral("Data Invalida !"));
         rozDTAtual->setFocus(Qt::OtherFocusReason);
     });
-    aoPerderFoco(rozHora, [this](QWidget* novo) {
+    aoPerderFoco(rozHora, [this](QWidget*) {
         const QString t = textoMascarado(rozHora);
-        if (novo == cmdSair || t == kHoraVazia || horaValida(t))
+        if (t == kHoraVazia || horaValida(t))
             return;
         aviso(QStringLiteral("Hora invalida !"));
     });
@@ -275,12 +271,11 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     numero(txtFranquiaRef, QStringLiteral("ARM_FRANQUIA_REF"), Numero::valor, 0.0, false);
     numero(txtFranquiaTP, QStringLiteral("ARM_FRANQUIA_TP"), Numero::valor, 0.0, false);
     campos.texto(txtEstimate, QStringLiteral("ARM_DEPOT_TERM")).normaliza(AparaEspacos);
-    // An empty IAS code takes the estimate code.
+    // An empty IAS code takes the estimate code; a box of blanks is not empty and stores an empty text.
     campos.proprio(
         txtCodIAS, QStringLiteral("ARM_COD_IAS"), [this](const QVariant& v) { txtCodIAS->setText(aparaEspacos(v.toString())); },
         [this]() -> std::optional<QVariant> {
-            const QString ias = aparaEspacos(txtCodIAS->text());
-            return QVariant(ias.isEmpty() ? aparaEspacos(txtEstimate->text()) : ias);
+            return QVariant(txtCodIAS->text().isEmpty() ? aparaEspacos(txtEstimate->text()) : aparaEspacos(txtCodIAS->text()));
         },
         [this] { txtCodIAS->clear(); });
     numero(txtVlrArm20, QStringLiteral("ARM_VLR_ARM_20"), Numero::valor, 0.0, false);
@@ -480,11 +475,9 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
 
     ligaListas();
 
-    // A new line: the repair tab's frames and the TP line wait until the line is stored.
+    // A new line: the repair tab's frames wait until the line is stored.
     fraRepair->setEnabled(false);
     fraValores->setEnabled(false);
-    txtCodArm->setEnabled(false);
-    cboArm->setEnabled(false);
     tpMudou();
 }
 
@@ -517,7 +510,9 @@ void frmZIRArmador::registraEditor(QWidget* editor)
 
 Campo& frmZIRArmador::numero(QLineEdit* caixa, const QString& coluna, Numero tipo, const QVariant& nuloMostra, bool vazioNulo)
 {
-    caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Numbers stand on the right, except in the boxes built centred.
+    if (!(caixa->alignment() & Qt::AlignHCenter))
+        caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return campos.proprio(
         caixa, coluna,
         [caixa, tipo, nuloMostra](const QVariant& v) {
@@ -1247,10 +1242,10 @@ void frmZIRArmador::ligaListas()
                                          std::tuple{txtNomeRep, QStringLiteral("SERV_NOME"), QStringLiteral("Nome não Encontrado !")}}) {
         QLineEdit* c = caixa;
         aoPerderFoco(c, [this, c, campo, naoAchou](QWidget*) {
-            const QString texto = semApostrofos(c->text());
-            if (texto.trimmed().isEmpty())
+            // Only an empty box does nothing: one of blanks searches for "" and finds the first item.
+            if (c->text().isEmpty())
                 return;
-            const int linha = grdReparos->procura(campo, texto);
+            const int linha = grdReparos->procura(campo, semApostrofos(c->text()).trimmed());
             if (linha < 0) {
                 aviso(naoAchou);
                 // No item stays current; the step list keeps what it showed.
@@ -1309,14 +1304,14 @@ void frmZIRArmador::ligaListas()
     // Transport values.
     liga("cmdIncTransp", [this] {
         if (id() > 0)
-            abreEditor(new frmTranspArm(this, false));
+            abreEditor(new frmTranspArm(this, false), 200);
     });
     liga("cmdAltTransp", [this] {
         if (!grdTransp->carregada() || grdTransp->linhaAtual() < 0) {
             aviso(QStringLiteral("Valores não cadastrados !"), QString());
             return;
         }
-        abreEditor(new frmTranspArm(this, true));
+        abreEditor(new frmTranspArm(this, true), 200);
     });
     liga("cmdExcTransp", [this] { excluiTransporteDaLista(this); });
     // Washing rules.
@@ -1347,10 +1342,10 @@ void frmZIRArmador::ligaListas()
     });
 }
 
-void frmZIRArmador::abreEditor(QWidget* editor)
+void frmZIRArmador::abreEditor(QWidget* editor, int topoTwips)
 {
     registraEditor(editor);
-    mostraFormularioFilho(editor, this, 300);
+    mostraFormularioFilho(editor, this, topoTwips);
 }
 
 namespace {

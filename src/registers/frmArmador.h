@@ -100,7 +100,7 @@ private:
     QWidget* montaCargasServicos();
     void carregaListas();
     void ligaListas();
-    void abreEditor(QWidget* editor);
+    void abreEditor(QWidget* editor, int topoTwips = 300);
     bool horaValida(const QString& texto) const;
     void tpMudou();
 
@@ -218,7 +218,6 @@ private:
     QTabWidget* SSTab1;
     QPushButton* cmdCopiarTab;
     QList<QPointer<QWidget>> editores_;
-    QString codigoAvisado_;   // the repeated code already told
     bool tabelaSoAtivos_ = false;   // the price-table list leaves out the items switched off
 };
 

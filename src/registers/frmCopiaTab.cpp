@@ -65,7 +65,7 @@ void frmCopiaTab::gravar()
     const QString documento = txtCodArmador->text();
     Gravacao(this)
         .verifica([&] {
-            if (!pergunta(QStringLiteral("A tabela de destino será desativada. Deseja continuar?"), QStringLiteral("Atencao")))
+            if (!perguntaSemIcone(QStringLiteral("A tabela de destino será desativada. Deseja continuar?"), QStringLiteral("Atencao")))
                 return false;
             if (!destino->temEscolha()) {
                 aviso(QStringLiteral("Selecione o Armador de Destino !"));

@@ -74,10 +74,7 @@ frmLavagArmador::frmLavagArmador(frmZIRArmador* armador)
         }
     });
     connect(cboServ, &QComboBox::activated, this, [this] { servicoDaLista(); });
-    aoPerderFoco(txtCodServ, [this](QWidget* novo) {
-        if (novo != cmdSair)
-            servicoPorCodigo();
-    });
+    aoPerderFoco(txtCodServ, [this](QWidget*) { servicoPorCodigo(); });
 }
 
 void frmLavagArmador::confereRepetida(qint64 servId)
@@ -126,15 +123,9 @@ void frmLavagArmador::servicoPorCodigo()
 
 void frmLavagArmador::servicoDaLista()
 {
+    // A pick from the list only writes its code: the repeated-rule check and the state of Gravar
+    // belong to the code box.
     MostraCodigoCombo(cboServ, txtCodServ);
-    if (cboServ->currentIndex() < 0 || cboTam->currentIndex() < 0 || cboTipo->currentIndex() < 0)
-        return;
-    try {
-        cmdGravar->setEnabled(true);
-        confereRepetida(cboServ->currentData().toLongLong());
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
 }
 
 void frmLavagArmador::gravar()

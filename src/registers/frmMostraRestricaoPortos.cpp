@@ -1,5 +1,6 @@
 #include "registers/frmMostraRestricaoPortos.h"
 
+#include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "registers/dados/VinculosArmador.h"
 #include "common/Banco.h"
@@ -68,11 +69,16 @@ void frmMostraRestricaoPortos::mostraRestricao(qint64 armId, qint64 portId)
 {
     armId_ = armId;
     portId_ = portId;
-    const auto a = dados::avisoRestricao(banco(), armId, portId);
-    lblCliente->setText(a ? a->armCodigo + QStringLiteral(" - ") + a->armNome : QString());
-    lblPortDesc->setText(a ? a->portCodigo + QStringLiteral(" - ") + a->portNome : QString());
-    rtbTexto->setPlainText(a && !a->texto.isNull() ? a->texto.toString() : QString());
-    lblData->setText(a && a->data.isValid() ? a->data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    // A failure is shown here: the notice stays with what it has and the screen that asked goes on.
+    try {
+        const auto a = dados::avisoRestricao(banco(), armId, portId);
+        lblCliente->setText(a ? a->armCodigo + QStringLiteral(" - ") + a->armNome : QString());
+        lblPortDesc->setText(a ? a->portCodigo + QStringLiteral(" - ") + a->portNome : QString());
+        rtbTexto->setPlainText(a && !a->texto.isNull() ? a->texto.toString() : QString());
+        lblData->setText(a && a->data.isValid() ? a->data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
 }
 
 bool MostraRestricaoPortos(qint64 armId, qint64 portId)

@@ -91,10 +91,10 @@ frmRepCalc::frmRepCalc(frmZIRArmador* armador, bool alteracao)
             txtQtd->setText(QLocale().toString(*l * *c, 'g', 15));
     });
     for (QLineEdit* caixa : {txtMaxUso, txtREPCAL_DIVISOR}) {
-        aoPerderFoco(caixa, [this, caixa](QWidget* novo) {
-            if (novo == cmdSair || aparaEspacos(caixa->text()).isEmpty() || leNumero(caixa->text()))
+        aoPerderFoco(caixa, [this, caixa](QWidget*) {
+            if (aparaEspacos(caixa->text()).isEmpty() || leNumero(caixa->text()))
                 return;
-            aviso(QStringLiteral("Digite somente números"), QStringLiteral("Atenção"));
+            mensagem(QStringLiteral("Digite somente números"), QStringLiteral("Atenção"));
             caixa->clear();
             caixa->setFocus(Qt::OtherFocusReason);
         });

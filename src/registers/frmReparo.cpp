@@ -229,8 +229,6 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
     if (!alteracao_ || !lista || lista->linhaAtual() < 0) {
         alteracao_ = false;
         chkServ_Ativo->setChecked(true);
-        chkMultiplicaHH->setChecked(true);
-        chkMultiplicaMaterial->setChecked(true);
         MostraLocais();
         return;
     }

@@ -58,6 +58,7 @@ DefinicaoNavegacao definicaoRestricoes()
     d.perguntaSemCelula = true;
     // The list reads the notices with their port and line; the deletion is the notice's own.
     d.exclui = [](db::Connection& c, qint64 id) { return dados::excluiRestricao(c, id); };
+    d.registraExclusaoSempre = true;
     d.registro = QStringLiteral("Restrição");
     d.rotinaExclusao = QStringLiteral("Restricao Portos");
     d.programaExclusao = QStringLiteral("Restricao");

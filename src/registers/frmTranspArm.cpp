@@ -49,27 +49,27 @@ frmTranspArm::frmTranspArm(frmZIRArmador* armador, bool alteracao)
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    terminal = new ParCodigoNome(txtTpTransp, cboTpTransp,
-                                 {QStringLiteral("TERMINAIS"), QStringLiteral("TERM_CODE"), QStringLiteral("TERM_NOME"), QStringLiteral("TERM_ID")});
-    // Including: a size first, and a terminal and size the line has are told at once.
-    aoPerderFoco(txtTpTransp, [this](QWidget* novo) {
-        if (alteracao_ || novo == cmdSair || aparaEspacos(txtTpTransp->text()).isEmpty() || !this->armador())
-            return;
-        if (cboTam->currentIndex() < 0) {
-            aviso(QStringLiteral("Fvr. Selecionar o Tamanho !"));
-            cboTam->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        // Told once for each terminal and size: leaving the box again goes on.
-        const QString combinacao = normaliza(txtTpTransp->text()) + QLatin1Char('/') + cboTam->currentText();
-        if (combinacao == avisado_)
-            return;
+    DefinicaoPar terminais{QStringLiteral("TERMINAIS"), QStringLiteral("TERM_CODE"), QStringLiteral("TERM_NOME"), QStringLiteral("TERM_ID")};
+    terminais.buscaAoSair = false;
+    terminal = new ParCodigoNome(txtTpTransp, cboTpTransp, terminais);
+    // Including: a size first, and a terminal and size the line has are told, each time, before the
+    // terminal is looked up; changing: the look-up only.
+    aoPerderFoco(txtTpTransp, [this](QWidget*) {
         try {
-            if (dados::transporteDoArmador(banco(), this->armador()->idArmador(), normaliza(txtTpTransp->text()), cboTam->currentText())) {
-                avisado_ = combinacao;
-                aviso(QStringLiteral("Tipo de Transporte já Cadastrado !"));
-                txtTpTransp->setFocus(Qt::OtherFocusReason);
+            if (!alteracao_ && !aparaEspacos(txtTpTransp->text()).isEmpty()) {
+                if (cboTam->currentIndex() < 0) {
+                    aviso(QStringLiteral("Fvr. Selecionar o Tamanho !"));
+                    cboTam->setFocus(Qt::OtherFocusReason);
+                    return;
+                }
+                if (this->armador() &&
+                    dados::transporteDoArmador(banco(), this->armador()->idArmador(), normaliza(txtTpTransp->text()), cboTam->currentText())) {
+                    aviso(QStringLiteral("Tipo de Transporte já Cadastrado !"));
+                    txtTpTransp->setFocus(Qt::OtherFocusReason);
+                    return;
+                }
             }
+            terminal->mostraCodigo(txtTpTransp->text());
         } catch (const std::exception& e) {
             mostraFalha(e);
         }
@@ -145,11 +145,8 @@ void excluiTransporteDaLista(frmZIRArmador* armador)
         return;
     Gravacao(armador)
         .verifica([&] { return pergunta(QStringLiteral(" Confirma a exclusão do Codigo ( ") + codigo + QStringLiteral(" ) ? ")); })
-        .grava([&](db::Connection& c) {
-            if (dados::excluiTransporte(c, armId, id))
-                GravaLog(codigo, QStringLiteral("Vl.Transporte - Talvik"), QStringLiteral("Exclusao"), sessao().UsuarioLogin,
-                         QStringLiteral("Tp.Transporte"));
-        })
+        // The value goes without a log row of its own.
+        .grava([&](db::Connection& c) { dados::excluiTransporte(c, armId, id); })
         .depois([&] { armador->recarregaTransportes(); })
         .executa();
 }

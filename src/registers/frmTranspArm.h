@@ -31,7 +31,6 @@ private:
     QLineEdit* txtVlr;
     bool alteracao_ = false;
     qint64 id_ = 0;
-    QString avisado_;   // the terminal and size already told
 };
 
 // Deletes the current transport value of the line's list, after the question, with its log row.

@@ -74,10 +74,7 @@ frmZIRArmadorCargasServ::frmZIRArmadorCargasServ(frmZIRArmador* armador)
     carga = new ParCodigoNome(txtCodCarga, cboCarga,
                               {QStringLiteral("CARGAS"), QStringLiteral("CARG_CODE"), QStringLiteral("CARG_NOME"), QStringLiteral("CARG_ID"),
                                QStringLiteral("CARG_ATIVO = 'T'")});
-    aoPerderFoco(txtCodServico, [this](QWidget* novo) {
-        if (novo != cmdSair)
-            servicoPorCodigo();
-    });
+    aoPerderFoco(txtCodServico, [this](QWidget*) { servicoPorCodigo(); });
     connect(cboServico, &ComboNome::abrindoLista, this, [this] {
         if (listaCompleta_)
             listaCompleta();

@@ -146,8 +146,6 @@ void frmZIRArmadorInOut::gravar()
                 return recusa(QStringLiteral("Hora Inicial Invalida !"), rozHoraInicial);
             if (!hora(rozHoraFinal).isValid())
                 return recusa(QStringLiteral("Hora Final Invalida !"), rozHoraFinal);
-            if (hora(rozHoraFinal) < hora(rozHoraInicial))
-                return recusa(QStringLiteral("A Hora Final não pode ser anterior à Hora Inicial !"), rozHoraFinal);
             f.id = id_;
             f.armId = armador() ? armador()->idArmador() : 0;
             f.diaSemana = cboDiaSemana->currentIndex() + 1;

@@ -106,6 +106,32 @@ TEST_P(CadastroContainer, SavesANewUnitWithWhatTheFormShows)
     EXPECT_EQ(focado(), QStringLiteral("txtCntr"));
 }
 
+TEST_P(CadastroContainer, AShortManufactureYearTakesTheCenturyOfTheTwoDigitYearRule)
+{
+    struct Caso {
+        QString ano;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("95"), 1995}, {QStringLiteral("0"), 2000}, {QStringLiteral("49"), 2049},
+        {QStringLiteral("50"), 1950}, {QStringLiteral("7"), 2007}, {QStringLiteral("2019"), 2019},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        const QString numero = comDigito(QStringLiteral("MSCU12345") + QString::number(n++));
+        procura(numero);
+        preencheTudo();
+        prompts.limpa();
+        preenche(QStringLiteral("txtMfrAno"), c.ano, QStringLiteral("txtMater"));
+        EXPECT_EQ(prompts.textos(), QStringList()) << c.ano.toStdString();
+        clica(tela, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(prompts.textos(), QStringList()) << c.ano.toStdString();
+        auto q = db().exec(QStringLiteral("SELECT CNTR_MFR_DATE FROM CONTAINER WHERE CNTR_NUMERO = ?"), {numero});
+        ASSERT_TRUE(q.next()) << c.ano.toStdString();
+        EXPECT_EQ(db::Connection::data(q.value(0)), QDate(c.esperado, 3, 1)) << c.ano.toStdString();
+    }
+}
+
 TEST_P(CadastroContainer, LoadsARegisteredReeferAndChangesItsRow)
 {
     const QString numero = comDigito(QStringLiteral("TRLU765432"));

@@ -143,6 +143,17 @@ TEST_P(CompraContainer, ANewUnitIsRegisteredAndGetsAPurchaseVisit)
 }
 
 // A purchase never rewrites the gate-in of a visit made by another movement, nor opens a second visit.
+TEST_P(CompraContainer, ARegisteredUnitWithoutAVisitFillsNothing)
+{
+    const QString numero = comDigito(QStringLiteral("MSCU333333"));
+    insere(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_TARA, CNTR_MFR_DATE, CNTR_VALOR_AQUISICAO) "
+                          "VALUES (?, ?, 2300, '2015-06-01', 900) RETURNING CNTR_ID"),
+           {numero, seco});
+    procura(numero);
+    for (const char* caixa : {"txtTpCntr", "txtTara", "txtMfrMes", "txtMfrAno", "txtValorAquisicao"})
+        EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString()) << caixa;
+}
+
 TEST_P(CompraContainer, AUnitInTheDepotByAnotherMovementIsNotBought)
 {
     const QString numero = comDigito(QStringLiteral("MSCU222222"));

@@ -6,6 +6,7 @@
 #include "containers/frmExcCntr.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -220,6 +221,36 @@ TEST_P(ExclusaoMovimento, AFailureHalfWayThroughTheCascadeChangesNothing)
     EXPECT_EQ(celula(0, frmExcCntr::ColConteiner), numero);
 }
 
+// A closed visit whose exit the list cannot name is a gate-in to delete; one whose gate-out was
+// recorded after the list was read is refused.
+TEST_P(ExclusaoMovimento, AClosedVisitWithAnEmptyExitCellIsDeletedAsAGateIn)
+{
+    const QString numero = comDigito(QStringLiteral("MSCU410000"));
+    const qint64 u = unidade(numero, seco);
+    const qint64 fechada = visita(numero, u, QStringLiteral("T"), 1, kNuloInt, msc, depot);
+    consulta(numero);
+    ASSERT_EQ(celula(0, frmExcCntr::ColSaida), QString());
+    prompts.responde({true});
+    duploClique(0, frmExcCntr::ColEntrada);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ?"), {fechada}), 0);
+    EXPECT_EQ(ultimoLog().value(1), QStringLiteral("Container(In) - Talvik"));
+
+    const qint64 aberta = visita(numero, u, QStringLiteral("F"), 1, kNuloInt, msc, depot);
+    consulta(numero);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = 14, DATA_OUT = '2025-03-12 10:00:00' WHERE CRUN_ID = ?"),
+            {aberta});
+    prompts.limpa();
+    prompts.responde({true});
+    duploClique(0, frmExcCntr::ColEntrada);
+    EXPECT_EQ(prompts.textos().last(), QStringLiteral("Excluir primeiro o Movimento de Saida !"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ?"), {aberta}), 1);
+}
+
+TEST_P(ExclusaoMovimento, TheSearchBoxTakesAnyLength)
+{
+    EXPECT_EQ(acha<QLineEdit>(tela, QStringLiteral("txtDado"))->maxLength(), QLineEdit().maxLength());
+}
+
 TEST_P(ExclusaoMovimento, AGateInWithAGateOutIsNotDeleted)
 {
     const QString numero = comDigito(QStringLiteral("MSCU400000"));
@@ -229,6 +260,14 @@ TEST_P(ExclusaoMovimento, AGateInWithAGateOutIsNotDeleted)
     duploClique(0, frmExcCntr::ColEntrada);
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Excluir primeiro o Movimento de Saida !")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), 1);
+    // A failure while the list is read again after the refusal is shown, not thrown out of the slot.
+    db().execRaw(QStringLiteral("ALTER TABLE CNTR_RUN RENAME TO CNTR_RUN_FORA"));
+    prompts.limpa();
+    duploClique(0, frmExcCntr::ColEntrada);
+    ASSERT_EQ(prompts.mensagens().size(), 2);
+    EXPECT_EQ(prompts.mensagens()[0].texto, QStringLiteral("Excluir primeiro o Movimento de Saida !"));
+    EXPECT_EQ(prompts.mensagens()[1].icone, Icone::Erro);
+    db().execRaw(QStringLiteral("ALTER TABLE CNTR_RUN_FORA RENAME TO CNTR_RUN"));
     // Refused inside the deletion too, when the gate-out came after the list was shown.
     const qint64 aberta = visita(comDigito(QStringLiteral("MSCU400001")), u, QStringLiteral("F"), 1);
     executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = 14, DATA_OUT = '2025-03-12 10:00:00' WHERE CRUN_ID = ?"), {aberta});
@@ -281,7 +320,8 @@ TEST_P(ExclusaoMovimento, UndoingAGateOutReopensTheVisitAndGivesBackWhatItTook)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_LACRE_ITEM WHERE CRUN_ID = 5")), 1);  // an earlier visit's seal
     EXPECT_EQ(valor(QStringLiteral("SELECT BKGCNTR_QTDSAIDO FROM BKGCNTR")).toInt(), 3);
     EXPECT_EQ(valor(QStringLiteral("SELECT BKGCNTR_QTDSALDO FROM BKGCNTR")).toInt(), 7);
-    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {pre}).toString(), QStringLiteral("F"));
+    // The release pre-registration the gate-out closed stays closed.
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {pre}).toString(), QStringLiteral("T"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RESBKG")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM GATE_OUT_EDI")), 0);
     EXPECT_EQ(ultimoLog(), (QStringList{numero, QStringLiteral("Container(Out) - Talvik"), QStringLiteral("Exclusao"), QStringLiteral("TESTE"),
@@ -326,6 +366,13 @@ TEST_P(ExclusaoMovimento, WhatAGateOutUndoLeavesAlone)
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RESBKG WHERE CRUN_ID = ?"), {v}), c.reservasDepois);
         executa(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = 4, BKGCNTR_QTDSALDO = 6"));
     }
+    // A visit without a line gets line out 0.
+    const QString semLinha = comDigito(QStringLiteral("MSCU610000"));
+    const qint64 vSemLinha = visita(semLinha, unidade(semLinha, seco), QStringLiteral("T"), 1, 14, kNuloInt, depot);
+    db().transaction([&] { dados::desfazSaida(db(), vSemLinha); });
+    const QVariant armOut = valor(QStringLiteral("SELECT ARM_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {vSemLinha});
+    EXPECT_FALSE(armOut.isNull());
+    EXPECT_EQ(armOut.toInt(), 0);
     // A unit back in the depot by another visit cannot have its old visit reopened.
     const QString numero = comDigito(QStringLiteral("MSCU700000"));
     const qint64 u = unidade(numero, seco);

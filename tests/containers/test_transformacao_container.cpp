@@ -3,7 +3,11 @@
 
 #include "containers/frmTransformacaoCntr.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace qv;
@@ -123,7 +127,9 @@ TEST_P(TransformacaoContainer, TheOldVisitIsClosedAndTheNewNumberOpensOneWithIts
     const qint64 v = unidadeNoTerminal(transp);
     procuraVelho(velho);
     procuraNovo(novo);
+    executa(QStringLiteral("UPDATE CNTR_TYPE SET TYPE_NOME = ' reefer 40 ' WHERE TYPE_ID = ?"), {reefer});
     preenche(QStringLiteral("txtTpCntr"), QStringLiteral("40RH"), QStringLiteral("rozDTPTransf"));
+    EXPECT_EQ(acha<QComboBox>(tela, QStringLiteral("cboTpCntr"))->currentText(), QStringLiteral("REEFER 40"));  // its name, in capitals
     const QDateTime quando(QDate(2025, 5, 20), QTime(11, 45));
     data(quando);
     digita(tela, QStringLiteral("txtObs"), QStringLiteral(" erro d'digitacao "));
@@ -239,11 +245,36 @@ TEST_P(TransformacaoContainer, AnExistingUnitRowIsUpdatedAndItsClosedVisitsKept)
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {antiga}).toString(), QStringLiteral("T"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {novo}), 2);
     const qint64 nova = valor(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {novo}).toLongLong();
-    EXPECT_TRUE(valor(QStringLiteral("SELECT TRANSP_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {nova}).isNull());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT TRANSP_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {nova}).isNull());  // no carrier 1
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM STATUS WHERE CRUN_ID = ?"), {nova}), 1);
     auto q = db().exec(QStringLiteral("SELECT LOGS_ATIVIDADE FROM LOGS_TALVIK ORDER BY LOGS_ID LIMIT 1"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("Alteracao"));
+}
+
+TEST_P(TransformacaoContainer, TheBoxesTakeAnyLengthAndF4PastesNowhere)
+{
+    for (const char* caixa : {"txtCntr", "txtCntrTransf", "txtObs"})
+        EXPECT_EQ(acha<QLineEdit>(tela, QString::fromLatin1(caixa))->maxLength(), QLineEdit().maxLength()) << caixa;
+    QApplication::clipboard()->setText(velho);
+    tecla(tela, QStringLiteral("txtObs"), Qt::Key_F4);
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+}
+
+TEST_P(TransformacaoContainer, AnOldVisitWithoutACarrierGivesTheNewOneCarrierOneInAndOut)
+{
+    executa(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (1, 'T1', 'PADRAO')"));
+    unidadeNoTerminal();
+    procuraVelho(velho);
+    procuraNovo(novo);
+    data(agoraServidor());
+    prompts.responde({true});
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos().last(), QStringLiteral("Transformação realizada com sucesso !"));
+    auto q = db().exec(QStringLiteral("SELECT TRANSP_ID_IN, TRANSP_ID_OUT FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {novo});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toInt(), 1);
 }
 
 // The save checks again what the screen checked: nothing is written when another workstation closed the

@@ -66,15 +66,25 @@ TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Cadastro de Armador"));
     EXPECT_EQ(acha<QTabWidget>(e, QStringLiteral("SSTab1"))->count(), 9);
     EXPECT_FALSE(acha<QWidget>(e, QStringLiteral("fraRepair"))->isEnabled());
+    // Only the repair frames wait for the stored line; the TP line pair stays enabled. The day and TP
+    // franchise boxes are centred.
+    EXPECT_TRUE(acha<QWidget>(e, QStringLiteral("txtCodArm"))->isEnabled());
+    EXPECT_TRUE(acha<QWidget>(e, QStringLiteral("cboArm"))->isEnabled());
+    for (const char* caixa : {"txtNDiasOnHire", "txtNDiasOffHire", "txtFqDry", "txtFqRef"})
+        EXPECT_TRUE(acha<QLineEdit>(e, QString::fromLatin1(caixa))->alignment() & Qt::AlignHCenter) << caixa;
 
-    // Leaving the code box of a new line that repeats a stored code (a removed line's too) warns once
-    // and brings the focus back; the save still takes it.
+    // Leaving the code box of a new line that repeats a stored code (a removed line's too) warns each
+    // time, towards Sair too, and brings the focus back; the save still takes it.
     digita(e, QStringLiteral("txtCodigo"), QStringLiteral("hlc"));
     foca(e, QStringLiteral("txtNome"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Codigo ja Cadastrado !")});
     EXPECT_EQ(focado(), QStringLiteral("txtCodigo"));
     foca(e, QStringLiteral("txtNome"));
-    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_EQ(prompts.textos().size(), 2);
+    foca(e, QStringLiteral("cmdSair"));
+    EXPECT_EQ(prompts.textos().size(), 3);
+    EXPECT_EQ(focado(), QStringLiteral("txtCodigo"));
+    prompts.limpa();
 
     struct Passo {
         std::function<void()> faz;
@@ -83,7 +93,7 @@ TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
         {[&] { digita(e, QStringLiteral("txtCodigo"), QString()); }, {QStringLiteral("Codigo do Armador !")}},
         // Tested as typed: a code of blanks passes.
         {[&] { digita(e, QStringLiteral("txtCodigo"), QStringLiteral("   ")); }, {QStringLiteral("Por favor selecionar o Tipo do Cliente !")}},
-        {[&] { digita(e, QStringLiteral("txtCodigo"), QStringLiteral("hlc")); }, {QStringLiteral("Por favor selecionar o Tipo do Cliente !")}},
+        {[&] { digita(e, QStringLiteral("txtCodigo"), QStringLiteral("nov")); }, {QStringLiteral("Por favor selecionar o Tipo do Cliente !")}},
         {[&] { escolhe(e, QStringLiteral("cboTipo"), QStringLiteral("LEASING")); }, {QStringLiteral("Por favor informe a unidade de medida !")}},
         {[&] { escolhe(e, QStringLiteral("cboUndMedida"), QStringLiteral("MT")); }, {QStringLiteral("Por favor informe o tamanho do Lacre !")}},
         // The box's own test on leaving it, then the save's.
@@ -130,6 +140,8 @@ TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
     digita(e, QStringLiteral("txtVlPti"), QStringLiteral("1.234,56"));
     digita(e, QStringLiteral("txtVlShortPti"), QStringLiteral("12.5"));
     digita(e, QStringLiteral("rozCNPJMtz"), QStringLiteral("11.222.333/0001-81"));
+    // The repeated code, put in without leaving its box: the save takes it.
+    acha<QLineEdit>(e, QStringLiteral("txtCodigo"))->setText(QStringLiteral("hlc"));
     grava(e);
     EXPECT_EQ(prompts.textos(), QStringList());
     auto q = db().exec(QStringLiteral("SELECT ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_UND, ARM_LACRE_QTD, ARM_CNPJ, ARM_CNPJ_MATRIZ, "
@@ -173,6 +185,33 @@ TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
     EXPECT_EQ(nav->edicao(), nullptr);
     EXPECT_EQ(nav->celula(0).toLongLong(), id);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR WHERE ARM_CODE = 'HLC'")), 2);
+}
+
+TEST_P(Armadores, FieldChecksRunAlsoWhenTheFocusGoesToSair)
+{
+    abre<frmArmador>();
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    struct Caso {
+        QString caixa, texto, mensagem;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("rozCNPJ"), QStringLiteral("11.111.111/1111-11"), QStringLiteral("CNPJ Errado !")},
+        {QStringLiteral("rozDtAtuaTabela"), QStringLiteral("32132024"), QStringLiteral("Data Invalida !")},
+        {QStringLiteral("rozDTFat"), QStringLiteral("32132024"), QStringLiteral("Data Invalida !")},
+        {QStringLiteral("rozHora"), QStringLiteral("1"), QStringLiteral("Hora invalida !")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa.toStdString());
+        foca(e, c.caixa);
+        digita(e, c.caixa, c.texto);
+        prompts.limpa();
+        foca(e, QStringLiteral("cmdSair"));
+        EXPECT_EQ(prompts.textos(), QStringList{c.mensagem});
+        acha<QLineEdit>(e, c.caixa)->clear();
+        if (c.caixa == QStringLiteral("rozDtAtuaTabela"))
+            digita(e, c.caixa, QStringLiteral("15032024"));
+    }
 }
 
 TEST_P(Armadores, AStoredLineLoadsAsItsRecordSaysAndKeepsWhatBlankBoxesLeave)
@@ -254,7 +293,12 @@ TEST_P(Armadores, AStoredLineLoadsAsItsRecordSaysAndKeepsWhatBlankBoxesLeave)
     ASSERT_TRUE(e);
     EXPECT_EQ(texto(e, QStringLiteral("txtVlrPercTp")), QStringLiteral("7,5"));
     acha<QCheckBox>(e, QStringLiteral("chkRepTp"))->setChecked(false);
+    // An IAS box of blanks is not empty: it stores an empty text, not the estimate code.
+    digita(e, QStringLiteral("txtEstimate"), QStringLiteral("EST"));
+    digita(e, QStringLiteral("txtCodIAS"), QStringLiteral("   "));
     grava(e);
+    EXPECT_FALSE(coluna(id, QStringLiteral("ARM_COD_IAS")).isNull());
+    EXPECT_EQ(coluna(id, QStringLiteral("ARM_COD_IAS")).toString(), QString());
     EXPECT_TRUE(coluna(id, QStringLiteral("ARM_TP")).isNull());
     EXPECT_TRUE(coluna(id, QStringLiteral("ARM_PERCEN_TP")).isNull());
     EXPECT_TRUE(coluna(id, QStringLiteral("ARM_HH_TP")).isNull());

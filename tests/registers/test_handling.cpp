@@ -89,7 +89,7 @@ TEST_P(Faixas, TheHandlingProcedurePricesAMovementByWeekdaySizeAndTime)
     EXPECT_EQ(dados::SP_CalculaValorHandlingInOut(db(), a, 2, 20, QTime(10, 0)), std::nullopt);
 }
 
-TEST_P(Faixas, TheBandEditorRefusesOverlapsAndBackwardBandsAndKeepsTheList)
+TEST_P(Faixas, TheBandEditorChecksItsFieldsAndKeepsTheList)
 {
     const qint64 a = armador(QStringLiteral("AAA"), QStringLiteral("LINHA A"));
     const qint64 outra = armador(QStringLiteral("BBB"), QStringLiteral("LINHA B"));
@@ -114,19 +114,12 @@ TEST_P(Faixas, TheBandEditorRefusesOverlapsAndBackwardBandsAndKeepsTheList)
         {QString(), true, QString(), QString(), QString(), {QStringLiteral("Por favor, informe o dia da Semana !")}},
         {QStringLiteral("Segunda-Feira"), true, QString(), QString(), QString(), {QStringLiteral("Por favor a hora inicial !")}},
         {QStringLiteral("Segunda-Feira"), true, QStringLiteral("130000"), QString(), QString(), {QStringLiteral("Por favor a hora final !")}},
+        {QStringLiteral("Segunda-Feira"), true, QStringLiteral("250000"), QStringLiteral("180000"), QStringLiteral("10"),
+         {QStringLiteral("Hora Inicial Invalida !")}},
         {QStringLiteral("Segunda-Feira"), true, QStringLiteral("130000"), QStringLiteral("180000"), QStringLiteral("0,00"),
          {QStringLiteral("Por favor informe o valor !")}},
         {QStringLiteral("Segunda-Feira"), true, QStringLiteral("130000"), QStringLiteral("180000"), QStringLiteral("1x"),
          {QStringLiteral("Por favor informe um número válido em Valor !")}},
-        {QStringLiteral("Segunda-Feira"), true, QStringLiteral("250000"), QStringLiteral("180000"), QStringLiteral("10"),
-         {QStringLiteral("Hora Inicial Invalida !")}},
-        {QStringLiteral("Segunda-Feira"), true, QStringLiteral("180000"), QStringLiteral("130000"), QStringLiteral("10"),
-         {QStringLiteral("A Hora Final não pode ser anterior à Hora Inicial !")}},
-        // Meeting the stored band at its very end is an overlap.
-        {QStringLiteral("Segunda-Feira"), true, QStringLiteral("120000"), QStringLiteral("180000"), QStringLiteral("10"),
-         {QStringLiteral("Horário já coberto por outra faixa ( Segunda-Feira - 20 - 08:00:00 - 12:00:00 ) !")}},
-        {QStringLiteral("Segunda-Feira"), true, QStringLiteral("060000"), QStringLiteral("230000"), QStringLiteral("10"),
-         {QStringLiteral("Horário já coberto por outra faixa ( Segunda-Feira - 20 - 08:00:00 - 12:00:00 ) !")}},
     };
     int n = 0;
     for (const Passo& p : passos) {
@@ -194,27 +187,44 @@ TEST_P(Faixas, TheBandEditorRefusesOverlapsAndBackwardBandsAndKeepsTheList)
     EXPECT_EQ(e->gradeFaixas()->quantidade(), 2);
 }
 
-// Two workstations adding overlapping bands to the same line at once: the second waits for the first
-// and is refused, instead of both passing their check.
-TEST_P(Faixas, TwoWorkstationsCannotBothAddOverlappingBands)
+// No rule ties bands together: a band that meets, covers or repeats another, and one that ends before
+// it starts (a night band), are saved as typed.
+TEST_P(Faixas, OverlappingAndBackwardBandsAreSavedWithoutAWarning)
 {
     const qint64 a = armador(QStringLiteral("AAA"), QStringLiteral("LINHA A"));
-    dados::FaixaHandling f{.armId = a, .diaSemana = 3, .tamanho = 40, .inicio = QTime(8, 0), .fim = QTime(12, 0), .valor = 10};
-    OutraEstacao outra(banco(), [&](db::Connection& c) {
-        dados::gravaFaixa(c, f);
-    });
-    dados::FaixaHandling g = f;
-    g.inicio = QTime(11, 0);
-    g.fim = QTime(14, 0);
-    QString recusa;
-    try {
-        db().transaction([&] { dados::gravaFaixa(db(), g); });
-    } catch (const Recusa& r) {
-        recusa = r.mensagem();
+    faixa(a, 2, 20, "08:00:00", "12:00:00", 15);
+    frmZIRArmador* e = alteraArmador(QStringLiteral("AAA"));
+    ASSERT_TRUE(e);
+    aba(e, 3, 0);
+    struct Caso {
+        QString inicio, fim;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("120000"), QStringLiteral("180000")},
+        {QStringLiteral("060000"), QStringLiteral("230000")},
+        {QStringLiteral("080000"), QStringLiteral("120000")},
+        {QStringLiteral("220000"), QStringLiteral("060000")},
+    };
+    int n = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.inicio + QLatin1Char('-') + c.fim).toStdString());
+        clica(e, QStringLiteral("cmdIncInOUt"));
+        auto* f = editor<frmZIRArmadorInOut>();
+        ASSERT_TRUE(f);
+        prompts.limpa();
+        preenche(f, QStringLiteral("Segunda-Feira"), true, c.inicio, c.fim, QStringLiteral("10"));
+        clica(f, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(editor<frmZIRArmadorInOut>(), nullptr);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM HANDLING_IN_OUT WHERE ARM_ID = ?"), {a}), ++n);
     }
-    EXPECT_EQ(outra.termina(), "");
-    EXPECT_EQ(recusa, QStringLiteral("Horário já coberto por outra faixa ( Terça-Feira - 40 - 08:00:00 - 12:00:00 ) !"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM HANDLING_IN_OUT WHERE ARM_ID = ?"), {a}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM HANDLING_IN_OUT WHERE ARM_ID = ? AND HAND_HR_INICIAL = '22:00:00' "
+                                   "AND HAND_HR_FINAL = '06:00:00'"),
+                    {a}),
+              1);
+    // Saved straight through the save too.
+    dados::FaixaHandling g{.armId = a, .diaSemana = 3, .tamanho = 40, .inicio = QTime(23, 0), .fim = QTime(1, 0), .valor = 10};
+    EXPECT_NO_THROW(db().transaction([&] { dados::gravaFaixa(db(), g); }));
 }
 
 TEST_P(Faixas, ANewLineHasNoBandsToAddTo)

@@ -156,7 +156,9 @@ TEST_P(TabelaPreco, TheCopyProcedureReplacesTheDestinationsTableWithTheOrigins)
     }
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR WHERE ARM_ID = ?"), {outro}), antes);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {outro}), 2);
-    EXPECT_EQ(dados::itensCopiaveis(db(), arm), 2);
+    // Every item row of the origin counts for the copy's check, the removed one too.
+    EXPECT_EQ(dados::itensCopiaveis(db(), arm), conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR WHERE ARM_ID = ?"), {arm}));
+    EXPECT_EQ(dados::itensCopiaveis(db(), arm), 3);
 }
 
 // A new step takes the item's highest order number plus one, gaps kept; two workstations adding a
@@ -209,6 +211,11 @@ TEST_P(TabelaPreco, TheItemListIsSearchedSortedAndItsItemsAndStepsRemoved)
     EXPECT_EQ(e->gradeReparos()->linhaAtual(), -1);
     EXPECT_EQ(e->gradeValores()->quantidade(), 3);  // still the steps shown before
     prompts.limpa();
+    // A box of blanks finds the first item.
+    digita(e, QStringLiteral("txtNomeRep"), QStringLiteral("   "));
+    foca(e, QStringLiteral("grdReparos"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(e->gradeReparos()->linhaAtual(), 0);
 
     // A heading click orders by that column; the search follows the order.
     QHeaderView* h = e->gradeReparos()->horizontalHeader();
@@ -263,6 +270,8 @@ TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicat
     auto* f = editor<frmReparo>();
     ASSERT_TRUE(f);
     EXPECT_TRUE(acha<QCheckBox>(f, QStringLiteral("chkServ_Ativo"))->isChecked());
+    EXPECT_FALSE(acha<QCheckBox>(f, QStringLiteral("chkMultiplicaHH"))->isChecked());
+    EXPECT_FALSE(acha<QCheckBox>(f, QStringLiteral("chkMultiplicaMaterial"))->isChecked());
     auto* grade = acha<QTableWidget>(f, QStringLiteral("msfTrack"));
     ASSERT_EQ(grade->rowCount(), 4);
     EXPECT_EQ(grade->item(1, 2)->text(), QStringLiteral("DH"));
@@ -333,7 +342,8 @@ TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicat
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(editor<frmReparo>(), nullptr);
     auto q = db().exec(QStringLiteral("SELECT REPARM_ID, REPARM_CODE, REPARM_DESCRICAO, REPARM_TP_CALC, REPARM_PAR_CALC, REPARM_QTD, MEASU_ID, "
-                                      "SERV_ATIVO, REPARM_CODE_ARM, REPARM_DT_ATUA_TABELA FROM REPARO_ARMADOR WHERE SERV_ID = ?"),
+                                      "SERV_ATIVO, REPARM_CODE_ARM, REPARM_DT_ATUA_TABELA, REPARM_MULTIPLICA_HH_SN, REPARM_MULTIPLICA_MAT_SN "
+                                      "FROM REPARO_ARMADOR WHERE SERV_ID = ?"),
                        {soldar});
     ASSERT_TRUE(q.next());
     const qint64 novo = q.value(0).toLongLong();
@@ -346,6 +356,8 @@ TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicat
     EXPECT_EQ(q.value(7).toString(), QStringLiteral("S"));
     EXPECT_TRUE(q.value(8).isNull());
     EXPECT_EQ(db::Connection::data(q.value(9)), QDate(2024, 3, 15));
+    EXPECT_EQ(q.value(10).toString(), QStringLiteral("N"));
+    EXPECT_EQ(q.value(11).toString(), QStringLiteral("N"));
     auto tipos = db().exec(QStringLiteral("SELECT REPARM_TP_EQUIP FROM REPARO_TP_EQUIP WHERE REPARM_ID = ? ORDER BY REPARM_TP_EQUIP"), {novo});
     QStringList t;
     while (tipos.next())
@@ -521,6 +533,17 @@ TEST_P(TabelaPreco, TheStepEditorKeepsFractionsAndAppliesTheDivisorRuleOfItsLine
     ASSERT_TRUE(f);
     EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblServico"))->text(), QStringLiteral("LAVAGEM SIMPLES"));
     EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblUnidade"))->text(), QStringLiteral("METRO"));
+    // A box that takes only numbers is told, emptied and focused also when the focus goes to Fechar.
+    for (const char* caixa : {"txtMaxUso", "txtREPCAL_DIVISOR"}) {
+        SCOPED_TRACE(caixa);
+        prompts.limpa();
+        digita(f, QString::fromLatin1(caixa), QStringLiteral("x"));
+        foca(f, QStringLiteral("cmdFechar"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Digite somente números")});
+        EXPECT_EQ(prompts.mensagens().value(0).icone, Icone::Nenhum);
+        EXPECT_EQ(texto(f, QString::fromLatin1(caixa)), QString());
+        EXPECT_EQ(focado(), QString::fromLatin1(caixa));
+    }
     struct Passo {
         QString horas, qtd;
         QString mensagem;
@@ -631,6 +654,7 @@ TEST_P(TabelaPreco, TheCopyFormAsksChecksAndCopiesInOneTransactionWithItsLogRow)
                                              QStringLiteral("Selecione o Armador de Destino !"),
                                              QStringLiteral("A tabela de destino será desativada. Deseja continuar?"),
                                              QStringLiteral("O Armador de Destino é o próprio Armador de Origem !")}));
+    EXPECT_EQ(prompts.mensagens().at(0).icone, Icone::Nenhum);  // the question comes without an icon
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {arm}), 1);
     prompts.limpa();
 
@@ -655,22 +679,30 @@ TEST_P(TabelaPreco, TheCopyFormAsksChecksAndCopiesInOneTransactionWithItsLogRow)
     clica(f, QStringLiteral("cmdSair"));
     EXPECT_TRUE(e->isEnabled());
 
-    // A line whose table has nothing the copy would take: told, nothing called.
+    // A line with no item rows at all: told, nothing called. One whose only item is removed still has
+    // items: the copy runs.
     const qint64 vazio = armador(QStringLiteral("VAZ"), QStringLiteral("VAZIO"));
-    item(vazio, soldar, QStringLiteral("X"), QStringLiteral("N"), QStringLiteral("T"));
     clica(e, QStringLiteral("cmdSair"));
     e = abreTabela(QStringLiteral("VAZ"));
     ASSERT_TRUE(e);
-    clica(e, QStringLiteral("cmdCopiarTab"));
-    f = editor<frmCopiaTab>();
-    ASSERT_TRUE(f);
-    digita(f, QStringLiteral("txtCodArmador"), QStringLiteral("ZIM"));
-    foca(f, QStringLiteral("chkCopiaValores"));
-    prompts.limpa();
-    prompts.responde({true});
-    clica(f, QStringLiteral("cmdCopiar"));
+    const auto copiaDaVazia = [&] {
+        clica(e, QStringLiteral("cmdCopiarTab"));
+        f = editor<frmCopiaTab>();
+        ASSERT_TRUE(f);
+        digita(f, QStringLiteral("txtCodArmador"), QStringLiteral("ZIM"));
+        foca(f, QStringLiteral("chkCopiaValores"));
+        prompts.limpa();
+        prompts.responde({true});
+        clica(f, QStringLiteral("cmdCopiar"));
+    };
+    copiaDaVazia();
     EXPECT_EQ(prompts.textos().last(), QStringLiteral("Não exitem itens na tabela origem para serem copiados !!!"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {outro}), 1);
+    clica(f, QStringLiteral("cmdSair"));
+    item(vazio, soldar, QStringLiteral("X"), QStringLiteral("N"), QStringLiteral("T"));
+    copiaDaVazia();
+    EXPECT_EQ(prompts.textos().last(), QStringLiteral("Registros copiados com sucesso!"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {outro}), 0);
 }
 
 }  // namespace

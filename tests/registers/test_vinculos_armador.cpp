@@ -54,14 +54,40 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeSavesByTheCombi
     clica(e, QStringLiteral("cmdIncTransp"));
     auto* f = editor<frmTranspArm>();
     ASSERT_TRUE(f);
-    digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("t1"));
-    foca(f, QStringLiteral("txtVlr"));
-    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Fvr. Selecionar o Tamanho !"));
-    prompts.limpa();
-    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("20"));
-    digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("T1"));
-    foca(f, QStringLiteral("txtVlr"));
-    EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Tipo de Transporte já Cadastrado !")));
+    // Leaving the code box: without a size, and on a terminal and size the line has, told each time
+    // (towards Sair too) and nothing looked up; otherwise the terminal is looked up.
+    auto* nomes = acha<QComboBox>(f, QStringLiteral("cboTpTransp"));
+    struct Saida {
+        QString tamanho, codigo, destino, mensagem, foco;
+        int escolhido;
+    };
+    const Saida saidas[] = {
+        {QString(), QStringLiteral("zz"), QStringLiteral("txtVlr"), QStringLiteral("Fvr. Selecionar o Tamanho !"), QStringLiteral("cboTam"), -1},
+        {QStringLiteral("20"), QStringLiteral("T1"), QStringLiteral("txtVlr"), QStringLiteral("Tipo de Transporte já Cadastrado !"),
+         QStringLiteral("txtTpTransp"), -1},
+        {QStringLiteral("20"), QStringLiteral("T1"), QStringLiteral("cmdSair"), QStringLiteral("Tipo de Transporte já Cadastrado !"),
+         QStringLiteral("txtTpTransp"), -1},
+        {QStringLiteral("40"), QStringLiteral("zz"), QStringLiteral("txtVlr"), QStringLiteral("Código não cadastrado !"), QString(), -1},
+        {QStringLiteral("40"), QStringLiteral("t1"), QStringLiteral("txtVlr"), QString(), QStringLiteral("txtVlr"), 0},
+    };
+    for (const Saida& s : saidas) {
+        SCOPED_TRACE((s.tamanho + QLatin1Char('/') + s.codigo + QLatin1Char('/') + s.destino).toStdString());
+        if (s.tamanho.isEmpty())
+            acha<QComboBox>(f, QStringLiteral("cboTam"))->setCurrentIndex(-1);
+        else
+            acha<QComboBox>(f, QStringLiteral("cboTam"))->setCurrentText(s.tamanho);
+        digita(f, QStringLiteral("txtTpTransp"), s.codigo);
+        prompts.limpa();
+        foca(f, QStringLiteral("txtTpTransp"));
+        foca(f, s.destino);
+        EXPECT_EQ(prompts.textos(), s.mensagem.isEmpty() ? QStringList() : QStringList{s.mensagem});
+        if (!s.foco.isEmpty())
+            EXPECT_EQ(focado(), s.foco);
+        EXPECT_EQ(nomes->currentIndex(), s.escolhido);
+    }
+    ASSERT_EQ(editor<frmTranspArm>(), f);
+    // The terminal found, then the size the line has for it.
+    acha<QComboBox>(f, QStringLiteral("cboTam"))->setCurrentText(QStringLiteral("20"));
     prompts.limpa();
     digita(f, QStringLiteral("txtVlr"), QString());
     clica(f, QStringLiteral("cmdGravar"));
@@ -123,7 +149,7 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeSavesByTheCombi
     EXPECT_EQ(valor(QStringLiteral("SELECT ARM_TRANSP_TAM FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toString(), QStringLiteral("20"));
     EXPECT_EQ(valor(QStringLiteral("SELECT TERM_ID FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}).toLongLong(), t1);
 
-    // Deleting: asked by the terminal code, deleted with its log row.
+    // Deleting: asked by the terminal code, deleted without a log row.
     e->gradeTransportes()->vaiParaValor(QStringLiteral("ARM_TRANSP_ID"), existente);
     const qint64 antes = logs();
     prompts.responde({false, true});
@@ -131,8 +157,7 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeSavesByTheCombi
     EXPECT_EQ(logs(), antes);
     clica(e, QStringLiteral("cmdExcTransp"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {existente}), 0);
-    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("T1"), QStringLiteral("Vl.Transporte - Talvik"), QStringLiteral("Exclusao"),
-                                        QStringLiteral("TESTE"), QStringLiteral("Tp.Transporte")}));
+    EXPECT_EQ(logs(), antes);
     prompts.responde({true, true});
     clica(e, QStringLiteral("cmdExcTransp"));
     clica(e, QStringLiteral("cmdExcTransp"));
@@ -173,6 +198,11 @@ TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
     digita(f, QStringLiteral("txtCodServ"), QStringLiteral("out"));
     foca(f, QStringLiteral("txtCodAvaria"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço não relacionado !")});
+    // Towards Sair too.
+    prompts.limpa();
+    foca(f, QStringLiteral("txtCodServ"));
+    foca(f, QStringLiteral("cmdSair"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço não relacionado !")});
     EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
     prompts.limpa();
     digita(f, QStringLiteral("txtCodServ"), QStringLiteral("l'av"));
@@ -196,11 +226,18 @@ TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
     ASSERT_EQ(e->gradeLavacoes()->quantidade(), 1);
     EXPECT_EQ(e->gradeLavacoes()->texto(6), QStringLiteral("SIMPLES"));
 
-    // The same service picked from its list, same size and kind: told, and refused by the save.
+    // The same service typed, same size and kind: told, Gravar disabled. Picked from its list then:
+    // nothing is told and Gravar stays as it was; the save still refuses the second rule.
     f = novaRegra();
     ASSERT_TRUE(f);
     escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
     escolhe(f, QStringLiteral("cboTipo"), QStringLiteral("SIMPLES"));
+    prompts.limpa();
+    digita(f, QStringLiteral("txtCodServ"), QStringLiteral("LAV"));
+    foca(f, QStringLiteral("txtCodAvaria"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço já Cadastrado !")});
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
+    prompts.limpa();
     auto* servicos = acha<QComboBox>(f, QStringLiteral("cboServ"));
     servicos->showPopup();
     processa();
@@ -210,7 +247,8 @@ TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
     emit servicos->activated(0);
     processa();
     EXPECT_EQ(texto(f, QStringLiteral("txtCodServ")), QStringLiteral("LAV"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço já Cadastrado !")});
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
     acha<QPushButton>(f, QStringLiteral("cmdGravar"))->setEnabled(true);
     digita(f, QStringLiteral("txtCodAvaria"), QStringLiteral("DT"));
     digita(f, QStringLiteral("txtCodLocal"), QStringLiteral("IXXX"));
@@ -308,10 +346,14 @@ TEST_P(Vinculos, CargoTypesPartnersAndReeferProvidersAreLinkedOnceEachWithTheirL
     clica(p, QStringLiteral("cmdSair"));
     EXPECT_EQ(e->gradeParceiros()->texto(1), QStringLiteral("HLC"));
     prompts.limpa();
+    // Removed meanwhile by another workstation: the confirmed delete still writes its log row.
+    executa(QStringLiteral("DELETE FROM ARMADOR_PARCEIRO"));
+    const qint64 antesDaExclusao = logs();
     prompts.responde({true});
     clica(e, QStringLiteral("cmdExcluirAssoc"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma exclusão do Armador ( HLC ) ? ")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_PARCEIRO")), 0);
+    EXPECT_EQ(logs(), antesDaExclusao + 1);
     EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Exclusao"));
 
     // Reefer-service providers: linked and unlinked without log rows.
@@ -372,6 +414,12 @@ TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationCh
     };
     auto* f = abreEditor();
     ASSERT_TRUE(f);
+    // A code the line's table lacks is told also when the focus goes to Sair.
+    prompts.limpa();
+    digita(f, QStringLiteral("txtCodServico"), QStringLiteral("NAOHA"));
+    foca(f, QStringLiteral("cmdSair"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado na tabela do cliente !")});
+    prompts.limpa();
     // Two items of the service at the location: both offered; the second one chosen is saved.
     digita(f, QStringLiteral("txtCodServico"), QStringLiteral("SOL"));
     foca(f, QStringLiteral("cmdGravar"));
@@ -549,8 +597,10 @@ TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndAChangeOfPairA
     EXPECT_FALSE(valor(QStringLiteral("SELECT RESTRI_DATA FROM RESTRICAO_PORTOS WHERE ARM_ID = ? AND PORT_ID = ?"), {arm, santos}).isNull());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS")), 3);
 
-    // Deleting: the whole question, the port code as the log's document.
+    // Deleting: the whole question, the port code as the log's document; logged also when another
+    // workstation removed the notice first.
     nav->reposiciona(outra);
+    executa(QStringLiteral("DELETE FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {outra});
     prompts.responde({true});
     clica(nav, QStringLiteral("cmdExcluir"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Confirma exclusão da Restrição ? ")});
@@ -583,6 +633,17 @@ TEST_P(Vinculos, TheNoticeShowsTheLinesNoticeForThePortAndLeavesItsOpenerAtWork)
     EXPECT_EQ(acha<QLabel>(n, QStringLiteral("lblData"))->text(), QStringLiteral("06/05/2024"));
     EXPECT_EQ(acha<QPlainTextEdit>(n, QStringLiteral("rtbTexto"))->toPlainText(), QStringLiteral("SEM CARGA IMO"));
     EXPECT_TRUE(abridor.isEnabled());
+    // A failure while the notice loads is shown by the notice, which stays with what it had; the
+    // opener goes on.
+    db().execRaw(QStringLiteral("ALTER TABLE PORTOS RENAME TO PORTOS_FORA"));
+    prompts.limpa();
+    EXPECT_TRUE(MostraRestricaoPortos(arm, santos));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().at(0).icone, Icone::Erro);
+    EXPECT_EQ(prompts.mensagens().at(0).titulo, QStringLiteral("Importante !"));
+    EXPECT_EQ(acha<QLabel>(n, QStringLiteral("lblCliente"))->text(), QStringLiteral("MSK - MAERSK"));
+    db().execRaw(QStringLiteral("ALTER TABLE PORTOS_FORA RENAME TO PORTOS"));
+    prompts.limpa();
     // The next line and port fill the same notice; a notice without text or date shows them empty.
     ASSERT_TRUE(MostraRestricaoPortos(arm, rio));
     EXPECT_EQ(editor<frmMostraRestricaoPortos>(), n);

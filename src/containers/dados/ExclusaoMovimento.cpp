@@ -49,7 +49,14 @@ QList<VisitaDaExclusao> visitasParaExclusao(db::Connection& c, const QString& pr
     return visitas;
 }
 
-void excluiEntrada(db::Connection& c, qint64 crunId)
+namespace {
+
+struct EntradaVista {
+    QString completo;
+    QDateTime saida;
+};
+
+void excluiEntradaConferida(db::Connection& c, qint64 crunId, const std::optional<EntradaVista>& vista)
 {
     c.transaction([&] {
         qint64 precad = 0;
@@ -57,8 +64,12 @@ void excluiEntrada(db::Connection& c, qint64 crunId)
             db::Leitor l = c.le(QStringLiteral("SELECT PRECAD_ID_IN, CRUN_COMPLETED, ACTVY_ID_OUT, DATA_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"),
                                 {crunId});
             if (l.proxima()) {
-                if (!l.nulo(QStringLiteral("ACTVY_ID_OUT")) || !l.nulo(QStringLiteral("DATA_OUT")) ||
-                    l.texto(QStringLiteral("CRUN_COMPLETED")) == QLatin1String("T"))
+                const bool mudou =
+                    vista ? (aparaEspacos(l.texto(QStringLiteral("CRUN_COMPLETED"))) != vista->completo ||
+                             l.dataHora(QStringLiteral("DATA_OUT")) != vista->saida)
+                          : (!l.nulo(QStringLiteral("ACTVY_ID_OUT")) || !l.nulo(QStringLiteral("DATA_OUT")) ||
+                             l.texto(QStringLiteral("CRUN_COMPLETED")) == QLatin1String("T"));
+                if (mudou)
                     throw Recusa(QStringLiteral("Excluir primeiro o Movimento de Saida !"));
                 precad = l.inteiro(QStringLiteral("PRECAD_ID_IN"));
             }
@@ -86,11 +97,23 @@ void excluiEntrada(db::Connection& c, qint64 crunId)
     });
 }
 
+}  // namespace
+
+void excluiEntrada(db::Connection& c, qint64 crunId)
+{
+    excluiEntradaConferida(c, crunId, std::nullopt);
+}
+
+void excluiEntrada(db::Connection& c, qint64 crunId, const QString& completoVisto, const QDateTime& saidaVista)
+{
+    excluiEntradaConferida(c, crunId, EntradaVista{completoVisto, saidaVista});
+}
+
 void desfazSaida(db::Connection& c, qint64 crunId)
 {
     c.transaction([&] {
         db::Leitor l = c.le(QStringLiteral("SELECT R.CRUN_NUMERO, R.CRUN_COMPLETED, R.ACTVY_ID_OUT, R.DATA_OUT, R.BKG_ID, R.BKG_STATUS, "
-                                           "R.PRECAD_ID_OUT, R.CRUN_BAIXA_BKG, C.TYPE_ID FROM CNTR_RUN R LEFT JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
+                                           "R.CRUN_BAIXA_BKG, C.TYPE_ID FROM CNTR_RUN R LEFT JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
                                            "WHERE R.CRUN_ID = ?"),
                             {crunId});
         if (l.proxima()) {
@@ -100,7 +123,6 @@ void desfazSaida(db::Connection& c, qint64 crunId)
             const auto bkg = l.id(QStringLiteral("BKG_ID"));
             const bool cancelado = aparaEspacos(l.texto(QStringLiteral("BKG_STATUS"))).compare(QLatin1String("Cancelado"),
                                                                                                Qt::CaseInsensitive) == 0;
-            const qint64 precad = l.inteiro(QStringLiteral("PRECAD_ID_OUT"));
             const auto tipo = l.id(QStringLiteral("TYPE_ID"));
             // Only what the release took goes back: a correction may have named a booking on a visit
             // released without one. A visit released before the mark was kept is told by its booking.
@@ -119,7 +141,7 @@ void desfazSaida(db::Connection& c, qint64 crunId)
                                "TRANSP_ID_OUT = NULL, PLACA_OUT = NULL, MOTOR_OUT = NULL, DATA_OUT = NULL, OBS_OUT = NULL, BKG_ID = NULL, "
                                "LACRE_PORTA = NULL, LACRE_EXPORT = NULL, LACRE_MAQUINA = NULL, UMIDIDADE = NULL, VENTILACAO = NULL, "
                                "TEMPERATURA = NULL, CRUN_OLEO = NULL, CRUN_HORIMETRO = NULL, CRUN_ID_GENSET = NULL, "
-                               "DATA_OUT_ATUA = NULL, CRUN_BAIXA_BKG = NULL, ARM_ID_OUT = ARM_ID "
+                               "DATA_OUT_ATUA = NULL, CRUN_BAIXA_BKG = NULL, ARM_ID_OUT = COALESCE(ARM_ID, 0) "
                                "WHERE CRUN_ID = ? AND (CRUN_COMPLETED = 'T' OR ACTVY_ID_OUT IS NOT NULL OR DATA_OUT IS NOT NULL)"),
                 {crunId});
             if (temSaida && q.numRowsAffected() > 0) {
@@ -131,10 +153,6 @@ void desfazSaida(db::Connection& c, qint64 crunId)
                                           "BKGCNTR_QTDSALDO = COALESCE(BKGCNTR_QTD, 0) - (COALESCE(BKGCNTR_QTDSAIDO, 0) - 1) "
                                           "WHERE BKG_ID = ? AND TYPE_ID = ? AND COALESCE(BKGCNTR_QTDSAIDO, 0) > 0"),
                            {*bkg, *tipo});
-                if (precad > 0)
-                    c.exec(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'F' WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'T' "
-                                          "AND NOT EXISTS (SELECT 1 FROM CNTR_RUN WHERE PRECAD_ID_OUT = ? AND CRUN_ID <> ?)"),
-                           {precad, precad, crunId});
                 if (atividade == 12)
                     c.exec(QStringLiteral("DELETE FROM CNTR_RESBKG WHERE CRUN_ID = ?"), {crunId});
             }

@@ -34,6 +34,10 @@ QList<VisitaDaExclusao> visitasParaExclusao(db::Connection& c, const QString& pr
 // by now is refused (Recusa "Excluir primeiro o Movimento de Saida !"). A visit deleted meanwhile
 // deletes nothing. Everything or nothing: a failure half-way leaves the visit and all that hangs on it.
 void excluiEntrada(db::Connection& c, qint64 crunId);
+// The same for a visit as a list showed it: a closed visit whose exit the list could not name is
+// deleted too; refused only when the completion flag or the exit date differ from what was shown
+// (a gate-out recorded after the list was read).
+void excluiEntrada(db::Connection& c, qint64 crunId, const QString& completoVisto, const QDateTime& saidaVista);
 
 // Undoes a gate-out, inside the caller's transaction: the visit is the unit's open visit again, with
 // the gate-out columns and seals empty and the gate-out line back to the gate-in's, and what the

@@ -130,7 +130,12 @@ TransformacaoGravada gravaTransformacao(db::Connection& c, const Transformacao& 
         if (fecha.numRowsAffected() == 0)
             throw Recusa(naoEncontrado);
 
-        const QVariant transpIn = ouNulo(v.value(QStringLiteral("TRANSP_ID_IN")), QMetaType::fromType<int>());
+        // An old visit without a carrier gives the new one carrier 1, where that carrier exists.
+        QVariant transpIn = v.value(QStringLiteral("TRANSP_ID_IN"));
+        if (transpIn.isNull() || !transpIn.isValid())
+            transpIn = c.scalar(QStringLiteral("SELECT TRANSP_ID FROM TRANSPORT WHERE TRANSP_ID = 1")).isValid()
+                           ? QVariant(1)
+                           : QVariant(QMetaType::fromType<int>());
         const QVariant motorista = v.value(QStringLiteral("MOTO_ID_IN")).isNull() || v.value(QStringLiteral("MOTO_ID_IN")).toLongLong() == 0
                                        ? inteiro : v.value(QStringLiteral("MOTO_ID_IN"));
         const QVariantList visita = {

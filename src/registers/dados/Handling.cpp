@@ -18,24 +18,6 @@ const Tabela& tabelaFaixas()
     return t;
 }
 
-QTime horaDoBanco(const QVariant& v)
-{
-    return QTime::fromString(v.toString().trimmed().left(8), kFormatoHora);
-}
-
-FaixaHandling faixa(const db::Leitor& l)
-{
-    FaixaHandling f;
-    f.id = l.inteiro(QStringLiteral("HAND_ID"));
-    f.armId = l.inteiro(QStringLiteral("ARM_ID"));
-    f.diaSemana = int(l.inteiro(QStringLiteral("HAND_DIA_SEMANA")));
-    f.tamanho = int(l.inteiro(QStringLiteral("HAND_TAMANHO")));
-    f.inicio = horaDoBanco(l.valor(QStringLiteral("HAND_HR_INICIAL")));
-    f.fim = horaDoBanco(l.valor(QStringLiteral("HAND_HR_FINAL")));
-    f.valor = l.numero(QStringLiteral("HAND_VALOR"));
-    return f;
-}
-
 }  // namespace
 
 QString nomeDiaSemana(int dia)
@@ -73,22 +55,12 @@ QList<QVariantMap> faixasDoArmador(db::Connection& c, qint64 armId)
     return linhas;
 }
 
-std::optional<FaixaHandling> faixaSobreposta(db::Connection& c, const FaixaHandling& f)
-{
-    db::Leitor l = c.le(QStringLiteral("SELECT HAND_ID, ARM_ID, HAND_DIA_SEMANA, HAND_TAMANHO, HAND_HR_INICIAL, HAND_HR_FINAL, HAND_VALOR "
-                                       "FROM HANDLING_IN_OUT WHERE ARM_ID = ? AND HAND_DIA_SEMANA = ? AND HAND_TAMANHO = ? "
-                                       "AND HAND_ID <> ? AND HAND_HR_INICIAL <= ? AND HAND_HR_FINAL >= ? "
-                                       "ORDER BY HAND_HR_INICIAL, HAND_ID LIMIT 1"),
-                        {f.armId, f.diaSemana, f.tamanho, f.id, textoHora(f.fim), textoHora(f.inicio)});
-    if (!l.proxima())
-        return std::nullopt;
-    return faixa(l);
-}
-
 qint64 gravaFaixa(db::Connection& c, const FaixaHandling& f, bool* incluida)
 {
-    if (!f.inicio.isValid() || !f.fim.isValid() || f.fim < f.inicio)
-        throw Recusa(QStringLiteral("A Hora Final não pode ser anterior à Hora Inicial !"));
+    // Bands are independent of each other: they may overlap or repeat, and a night band ends before
+    // it starts. Only a time the clock does not have is refused.
+    if (!f.inicio.isValid() || !f.fim.isValid())
+        throw Recusa(QStringLiteral("Hora Invalida !"));
     // A band being changed keeps the line it was made for.
     FaixaHandling g = f;
     if (g.id > 0) {
@@ -99,11 +71,6 @@ qint64 gravaFaixa(db::Connection& c, const FaixaHandling& f, bool* incluida)
             g.id = 0;
     }
     travaArmador(c, g.armId);
-    if (const auto outra = faixaSobreposta(c, g))
-        throw Recusa(QStringLiteral("Horário já coberto por outra faixa ( %1 - %2 - %3 - %4 ) !")
-                         .arg(nomeDiaSemana(outra->diaSemana))
-                         .arg(outra->tamanho)
-                         .arg(textoHora(outra->inicio), textoHora(outra->fim)));
     QList<Valor> vs = {{QStringLiteral("HAND_DIA_SEMANA"), g.diaSemana},
                        {QStringLiteral("HAND_TAMANHO"), g.tamanho},
                        {QStringLiteral("HAND_HR_INICIAL"), textoHora(g.inicio)},

@@ -38,14 +38,9 @@ QString textoHora(const QTime& hora);
 // HAND_DIA_SEMANA, HAND_TAMANHO, HAND_HR_INICIAL, HAND_HR_FINAL, HAND_VALOR.
 QList<QVariantMap> faixasDoArmador(db::Connection& c, qint64 armId);
 
-// Another band of the same line, weekday and size whose range meets this one's (the band itself
-// left out); nullopt when none.
-std::optional<FaixaHandling> faixaSobreposta(db::Connection& c, const FaixaHandling& f);
-
 // Writes a band inside the caller's transaction: changes the row with its id (keeping its line), or
-// adds it for the band's line (id 0, or a band deleted meanwhile). Holds the line's row first and
-// refuses (Recusa, with the clashing band named) a band that ends before it starts or meets another
-// band of the same line, weekday and size, so two workstations cannot both add overlapping bands.
+// adds it for the band's line (id 0, or a band deleted meanwhile), holding the line's row first. Bands
+// may overlap, repeat or end before they start; only an invalid time is refused (Recusa).
 // Returns the band's id; `incluida` tells whether it was added.
 qint64 gravaFaixa(db::Connection& c, const FaixaHandling& f, bool* incluida = nullptr);
 bool excluiFaixa(db::Connection& c, qint64 id);

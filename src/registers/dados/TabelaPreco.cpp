@@ -302,7 +302,8 @@ bool excluiPasso(db::Connection& c, qint64 id)
 
 int itensCopiaveis(db::Connection& c, qint64 armId)
 {
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM V_REPARO_ARMADOR WHERE ARM_ID = ?"), {armId}).toInt();
+    // Every row of the line counts, removed or inactive ones too.
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR WHERE ARM_ID = ?"), {armId}).toInt();
 }
 
 int prCopiaTabelaPreco(db::Connection& c, qint64 origem, qint64 destino, bool copiaValores)
