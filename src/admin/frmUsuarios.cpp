@@ -225,14 +225,8 @@ void frmUsuarios::recarregaNaLinha()
 {
     const QModelIndex atual = grdUsuarios->currentIndex();
     const int linha = atual.isValid() ? atual.row() : 0;
-    Ampulheta a;
-    try {
-        modelo_->recarrega();
-    } catch (const std::exception& e) {
-        a.restaura();
-        mostraFalha(e);
+    if (!reg::recarregaOuMostraFalha(*modelo_))
         return;
-    }
     poeNaLinha(std::min(linha, std::max(0, modelo_->rowCount() - 1)));
 }
 

@@ -244,14 +244,8 @@ void frmInstrucao::showEvent(QShowEvent* e)
 
 void frmInstrucao::carrega()
 {
-    Ampulheta a;
-    try {
-        modelo_->recarrega();
-    } catch (const std::exception& e) {
-        a.restaura();
-        mostraFalha(e);
+    if (!reg::recarregaOuMostraFalha(*modelo_))
         return;
-    }
     vaiPara(0);
 }
 

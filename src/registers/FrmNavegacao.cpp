@@ -175,14 +175,8 @@ void FrmNavegacao::showEvent(QShowEvent* e)
 
 void FrmNavegacao::carrega()
 {
-    Ampulheta a;
-    try {
-        modelo_->recarrega();
-    } catch (const std::exception& e) {
-        a.restaura();
-        mostraFalha(e);
+    if (!recarregaOuMostraFalha(*modelo_))
         return;
-    }
     vaiPara(0);
 }
 

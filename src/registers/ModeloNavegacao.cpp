@@ -1,5 +1,6 @@
 #include "registers/ModeloNavegacao.h"
 
+#include "common/Ampulheta.h"
 #include "common/Prompt.h"
 
 #include <QEvent>
@@ -645,6 +646,19 @@ private:
 void ligaRolagem(QTableView* grade, ModeloNavegacao* modelo)
 {
     new RolagemPorChave(grade, modelo);
+}
+
+bool recarregaOuMostraFalha(ModeloNavegacao& modelo)
+{
+    Ampulheta a;
+    try {
+        modelo.recarrega();
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace qv::reg
