@@ -1,4 +1,4 @@
--- Esquema 0083: navio e viagem repetidos nos schedules sao so avisados.
+-- Esquema 0084: navio e viagem repetidos nos schedules sao so avisados.
 --
 -- A tela avisa "Navio,Viagem ja Cadastrado !" ao sair da caixa da viagem num schedule novo e a
 -- gravacao nao testa nada: um schedule de embarque alterado para outro booking vira um schedule novo

@@ -1,4 +1,4 @@
--- Esquema 0087: os lacres cadastrados e ainda livres ficam fora dos indices do seu uso, e a lista
+-- Esquema 0085: os lacres cadastrados e ainda livres ficam fora dos indices do seu uso, e a lista
 -- de estimados em tempo real soma so os itens das estimativas do dia.
 --
 -- Uma faixa nova de lacres (ate dezenas de milhares de uma vez) entra sem visita, sem numero de

@@ -1,4 +1,4 @@
--- Esquema 0083: a configuracao comeca vazia; a primeira linha e a que o administrador cria.
+-- Esquema 0086: a configuracao comeca vazia; a primeira linha e a que o administrador cria.
 --
 -- O esquema inicial semeava uma linha de configuracao sem deposito e sem dados da empresa. Como todo
 -- leitor da "primeira linha" (e o contador de intercambio) toma o menor CONF_ID, a linha que o
