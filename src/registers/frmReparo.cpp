@@ -157,9 +157,13 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
     msfTrack->setObjectName(QStringLiteral("msfTrack"));
     msfTrack->setAccessibleName(QStringLiteral("Serviço/Local"));
     msfTrack->setHorizontalHeaderLabels({QString(), QStringLiteral("Selecionar"), QStringLiteral("Local"), QStringLiteral("Descrição")});
-    msfTrack->setColumnWidth(0, 12);
+    // The row header is the grid's blank fixed column: dragging its edges resizes the rows, as the
+    // column headings' edges resize the columns. Column 0 stays in the grid, empty and out of sight,
+    // so the mark, the code and the description keep their column numbers 1 to 3.
+    msfTrack->setColumnHidden(0, true);
     msfTrack->setColumnWidth(3, 300);
-    msfTrack->verticalHeader()->hide();
+    msfTrack->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    msfTrack->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     msfTrack->setSelectionBehavior(QAbstractItemView::SelectRows);
     msfTrack->setSelectionMode(QAbstractItemView::SingleSelection);
     msfTrack->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -189,23 +193,29 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
     for (int i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem.at(i - 1), ordem.at(i));
 
-    servico = new ParCodigoNome(txtCodServ, cboServ,
-                                {QStringLiteral("V_SERVICOS"), QStringLiteral("SERV_CODE"), QStringLiteral("SERV_NOME"), QStringLiteral("SERV_ID")});
+    // The service box looks its code up itself, so that the duplicate warning follows the lookup
+    // and is given only when the box is left, never on a pick from the list.
+    DefinicaoPar defServico{QStringLiteral("V_SERVICOS"), QStringLiteral("SERV_CODE"), QStringLiteral("SERV_NOME"), QStringLiteral("SERV_ID")};
+    defServico.buscaAoSair = false;
+    servico = new ParCodigoNome(txtCodServ, cboServ, defServico);
     unidade = new ParCodigoNome(txtCodUnidade, cboUnidade,
                                 {QStringLiteral("REPARO_MEASUREMENT"), QStringLiteral("MEASU_CODE"), QStringLiteral("MEASU_NOME"),
                                  QStringLiteral("MEASU_ID"), QStringLiteral("MEASU_COMPLETED IS NULL")});
     filtroNumerico(txtQtd, kTitulo);
-    // A service the line's table already prices is told at once; it is saved all the same, for
-    // another equipment kind or location (the save refuses only the same kind at the same location).
-    connect(servico, &ParCodigoNome::escolhido, this, [this] {
-        if (alteracao_ || !this->armador())
-            return;
+    // A service the line's table already prices is told when its code is left; it is saved all the
+    // same, for another equipment kind or location (the save refuses only the same kind at the same
+    // location). The warning never holds the save back.
+    aoPerderFoco(txtCodServ, [this](QWidget*) {
         try {
-            if (dados::servicoNaTabela(banco(), this->armador()->idArmador(), servico->id().toLongLong(), id_))
+            servico->mostraCodigo(txtCodServ->text());
+            if (!alteracao_ && this->armador() && !txtCodServ->text().isEmpty() && servico->temEscolha() &&
+                dados::servicoNaTabela(banco(), this->armador()->idArmador(), servico->id().toLongLong(), id_))
                 aviso(QStringLiteral("Codigo ja Cadastrado !"));
         } catch (const std::exception& e) {
             erro(descricaoDaFalha(e));
+            return;
         }
+        cmdGravar->setEnabled(true);
     });
     aoPerderFoco(rozDtAtuaTabela, [this](QWidget* novo) {
         if (novo == cmdSair)
@@ -236,6 +246,9 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
     try {
         id_ = lista->valor(0).toLongLong();
         setWindowTitle(QStringLiteral("Cadastro do Serviços - ID - ") + QString::number(id_));
+        // The code box stays with the item's service: another code typed there is not registered for
+        // it (a different service is chosen from the list).
+        servico->defineCondicaoDoCodigo(QStringLiteral("SERV_ID = ?"), {lista->valor(4)});
         servico->mostraId(lista->valor(4));
         cboTpCalculo->setCurrentIndex(kTiposMedida.indexOf(lista->texto(5).trimmed()));
         const QVariant qtd = lista->valor(6);
@@ -300,6 +313,7 @@ void frmReparo::MostraLocais()
     msfTrack->setRowCount(int(locais.size()));
     for (int i = 0; i < locais.size(); ++i) {
         const dados::LocalServico& l = locais.at(i);
+        msfTrack->setVerticalHeaderItem(i, new QTableWidgetItem(QString()));
         msfTrack->setItem(i, 0, celulaTexto(QString()));
         msfTrack->setItem(i, 1, celulaMarca(l.selecionado));
         msfTrack->setItem(i, 2, celulaTexto(l.local));
@@ -373,8 +387,16 @@ bool frmReparo::eventFilter(QObject* o, QEvent* e)
                 if (c && c->text() == procura) {
                     msfTrack->setCurrentCell(r, 2);
                     msfTrack->scrollToItem(msfTrack->item(r, 2), QAbstractItemView::PositionAtTop);
-                    break;
+                    return true;
                 }
+            }
+            // No match: the search went through every row and stopped on the last one, which stays
+            // current; the view keeps its place.
+            if (msfTrack->rowCount() > 0) {
+                const bool rola = msfTrack->hasAutoScroll();
+                msfTrack->setAutoScroll(false);
+                msfTrack->setCurrentCell(msfTrack->rowCount() - 1, 2);
+                msfTrack->setAutoScroll(rola);
             }
             return true;
         }
@@ -462,18 +484,17 @@ void frmReparo::desativa()
 {
     const qint64 armId = armador() ? armador()->idArmador() : 0;
     const QString documento = txtCodServ->text();
-    bool feito = false;
     Gravacao(this, kTitulo)
         .verifica([&] { return pergunta(QStringLiteral("Você deseja desativar este serviço?"), QStringLiteral("Desativar Serviço")); })
         .grava([&](db::Connection& c) {
-            // An item not yet written has nothing to switch off.
-            feito = id_ > 0 && dados::desativaItem(c, armId, id_);
-            if (feito)
-                GravaLog(documento, QStringLiteral("Ser.Armador- Talvik"), QStringLiteral("Desativacao"), sessao().UsuarioLogin,
-                         QStringLiteral("Servico"));
+            // An item not yet written has nothing to switch off; the deactivation is logged all the same.
+            if (id_ > 0)
+                dados::desativaItem(c, armId, id_);
+            GravaLog(documento, QStringLiteral("Ser.Armador- Talvik"), QStringLiteral("Desativacao"), sessao().UsuarioLogin,
+                     QStringLiteral("Servico"));
         })
         .depois([&] {
-            if (armador() && feito)
+            if (armador())
                 armador()->recarregaReparos(id_);
             fechaFormulario(this);
         })

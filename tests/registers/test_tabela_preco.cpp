@@ -14,6 +14,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -86,6 +89,17 @@ protected:
         for (const QVariantMap& m : e->gradeReparos()->linhas())
             l << m.value(QStringLiteral("SERV_CODE")).toString();
         return l;
+    }
+
+    // Opens a name list with nothing typed in it (which fills it) and picks the entry, as the mouse does.
+    void escolheNaLista(QWidget* f, const QString& combo, const QString& entrada)
+    {
+        digita(f, combo, QString());
+        auto* c = acha<QComboBox>(f, combo);
+        c->showPopup();
+        processa();
+        c->hidePopup();
+        escolhe(f, combo, entrada);
     }
 
     qint64 arm = 0, outro = 0, lavar = 0, soldar = 0, pintar = 0, metro = 0;
@@ -520,6 +534,117 @@ TEST_P(TabelaPreco, AChangedItemLoadsFromItsRowAndADeactivationLogsItself)
     EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("LAV"), QStringLiteral("Ser.Armador- Talvik"), QStringLiteral("Desativacao"),
                                         QStringLiteral("TESTE"), QStringLiteral("Servico")}));
     EXPECT_EQ(e->gradeReparos()->campo(QStringLiteral("STATUS")).toString(), QStringLiteral("OFF"));
+}
+
+// The service code box: a service the table already prices is told when the box is left, not when
+// it is picked from the list; changing an item, the box names only the item's own service, while the
+// list still changes it; and an item switched off before it was ever written leaves just its log row.
+TEST_P(TabelaPreco, TheServiceCodeIsCheckedWhenLeftAndStaysWithTheChangedItemsService)
+{
+    const qint64 it = item(arm, lavar, QStringLiteral("L1"));
+    frmZIRArmador* e = abreTabela();
+    ASSERT_TRUE(e);
+
+    clica(e, QStringLiteral("cmdIncluir"));
+    auto* f = editor<frmReparo>();
+    ASSERT_TRUE(f);
+    prompts.limpa();
+    escolheNaLista(f, QStringLiteral("cboServ"), QStringLiteral("LAVAGEM SIMPLES"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServ")), QStringLiteral("LAV"));
+    foca(f, QStringLiteral("txtDescricao"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    foca(f, QStringLiteral("txtCodServ"));
+    foca(f, QStringLiteral("txtDescricao"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Codigo ja Cadastrado !")});
+    EXPECT_TRUE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
+
+    // Switched off at once: nothing of the item is written, the log row is.
+    escolheNaLista(f, QStringLiteral("cboServ"), QStringLiteral("SOLDA"));
+    acha<QCheckBox>(f, QStringLiteral("chkServ_Ativo"))->setChecked(false);
+    const int logs = conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Você deseja desativar este serviço?")});
+    EXPECT_EQ(editor<frmReparo>(), nullptr);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), logs + 1);
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("SOL"), QStringLiteral("Ser.Armador- Talvik"), QStringLiteral("Desativacao"),
+                                        QStringLiteral("TESTE"), QStringLiteral("Servico")}));
+
+    // Changing: another registered code typed is not the item's service; the list changes it.
+    clica(e, QStringLiteral("cmdAlterar"));
+    f = editor<frmReparo>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServ")), QStringLiteral("LAV"));
+    prompts.limpa();
+    digita(f, QStringLiteral("txtCodServ"), QStringLiteral("SOL"));
+    foca(f, QStringLiteral("txtDescricao"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado !")});
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServ")), QString());
+    EXPECT_EQ(acha<QComboBox>(f, QStringLiteral("cboServ"))->currentIndex(), -1);
+    prompts.limpa();
+    escolheNaLista(f, QStringLiteral("cboServ"), QStringLiteral("SOLDA"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServ")), QStringLiteral("SOL"));
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(editor<frmReparo>(), nullptr);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SERV_ID FROM REPARO_ARMADOR WHERE REPARM_ID = ?"), {it}).toLongLong(), soldar);
+    EXPECT_EQ(ultimoLog().mid(0, 3), (QStringList{QStringLiteral("SOL"), QStringLiteral("Ser.Armador- Talvik"), QStringLiteral("Alteracao")}));
+}
+
+// The location grid: its rows and columns take the user's sizes from the row header and the headings,
+// and two letters that match no location leave the last row current without moving the view.
+TEST_P(TabelaPreco, TheLocationGridResizesAndAnUnmatchedPairStopsOnTheLastRow)
+{
+    for (int i = 0; i < 30; ++i)
+        executa(QStringLiteral("INSERT INTO LOCAL_DESCRICAO (LOCAL_DESC_CODE, LOCAL_DESC_NOME) VALUES (?, ?)"),
+                {QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("LOCAL")});
+    frmZIRArmador* e = abreTabela();
+    ASSERT_TRUE(e);
+    clica(e, QStringLiteral("cmdIncluir"));
+    auto* f = editor<frmReparo>();
+    ASSERT_TRUE(f);
+    auto* grade = acha<QTableWidget>(f, QStringLiteral("msfTrack"));
+    ASSERT_EQ(grade->rowCount(), 34);
+
+    QHeaderView* linhas = grade->verticalHeader();
+    ASSERT_TRUE(linhas->isVisible());
+    EXPECT_EQ(linhas->model()->headerData(0, Qt::Vertical).toString(), QString());
+    EXPECT_EQ(grade->horizontalHeader()->sectionResizeMode(3), QHeaderView::Interactive);
+    // The user drags the lower edge of the first row down.
+    const int altura = grade->rowHeight(0);
+    const QPoint borda(linhas->width() / 2, linhas->sectionViewportPosition(0) + linhas->sectionSize(0) - 1);
+    QTest::mousePress(linhas->viewport(), Qt::LeftButton, {}, borda);
+    QMouseEvent arrasta(QEvent::MouseMove, QPointF(borda + QPoint(0, 20)), linhas->viewport()->mapToGlobal(QPointF(borda + QPoint(0, 20))),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(linhas->viewport(), &arrasta);
+    QTest::mouseRelease(linhas->viewport(), Qt::LeftButton, {}, borda + QPoint(0, 20));
+    EXPECT_EQ(grade->rowHeight(0), altura + 20);
+
+    struct Caso {
+        const char* nome;
+        Qt::Key primeira, segunda;
+        int linha;    // current row after the pair
+        bool rola;    // the view moved
+    } casos[] = {
+        {"no location of those letters", Qt::Key_Z, Qt::Key_Z, 33, false},
+        {"a location down the list", Qt::Key_L, Qt::Key_X, 32, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        grade->setCurrentCell(0, 1);
+        grade->scrollToTop();
+        foca(f, QStringLiteral("msfTrack"));
+        QTest::keyClick(grade, c.primeira);
+        QTest::keyClick(grade, c.segunda);
+        EXPECT_EQ(grade->currentRow(), c.linha);
+        EXPECT_EQ(grade->currentColumn(), 2);
+        EXPECT_EQ(grade->verticalScrollBar()->value() != 0, c.rola);
+    }
+    // A Space then marks the row the pair left current.
+    QTest::keyClick(grade, Qt::Key_Space);
+    EXPECT_EQ(f->locaisMarcados(), QStringList{QStringLiteral("LX")});
 }
 
 TEST_P(TabelaPreco, TheStepEditorKeepsFractionsAndAppliesTheDivisorRuleOfItsLine)
