@@ -24,7 +24,7 @@ namespace qv::reg {
 
 namespace {
 
-// The price-table item an entry of the service list stands for.
+// The entry's own price-table item (the item whose description the entry shows).
 constexpr int kPapelItem = Qt::UserRole + 2;
 
 const QString kVerificar = QStringLiteral("Favor verificar se existem valores cadastrados ou a localidade está correta!");
@@ -87,12 +87,12 @@ QString frmZIRArmadorCargasServ::prefixoLocal() const
     return txtCodLocal->text().trimmed().left(2);
 }
 
-void frmZIRArmadorCargasServ::adicionaItem(qint64 servId, qint64 reparmId, const QString& descricao, const QString& codigo)
+void frmZIRArmadorCargasServ::adicionaItem(const dados::ItemDoServico& item, const QString& texto)
 {
-    cboServico->addItem(descricao.toUpper().trimmed(), servId);
+    cboServico->addItem(texto, item.servId);
     const int i = cboServico->count() - 1;
-    cboServico->setItemData(i, codigo, kPapelCodigo);
-    cboServico->setItemData(i, reparmId, kPapelItem);
+    cboServico->setItemData(i, item.codigo, kPapelCodigo);
+    cboServico->setItemData(i, item.reparmId, kPapelItem);
 }
 
 void frmZIRArmadorCargasServ::servicoPorCodigo()
@@ -102,9 +102,6 @@ void frmZIRArmadorCargasServ::servicoPorCodigo()
         listaCompleta_ = true;
         return;
     }
-    // The box holds the code of the entry already chosen: the choice stands.
-    if (cboServico->currentIndex() >= 0 && cboServico->currentData(kPapelCodigo).toString() == codigo)
-        return;
     if (!armador())
         return;
     QList<dados::ItemDoServico> itens;
@@ -121,11 +118,15 @@ void frmZIRArmadorCargasServ::servicoPorCodigo()
         txtCodServico->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (const dados::ItemDoServico& it : itens)
-        adicionaItem(it.servId, it.reparmId, it.descricao, it.codigo);
+    candidatos_.clear();
+    for (const dados::ItemDoServico& it : itens) {
+        adicionaItem(it, it.descricao.toUpper().trimmed());
+        candidatos_.append(it.reparmId);
+    }
     if (itens.size() == 1) {
         cboServico->setCurrentIndex(0);
         escolheServico();
+        candidatos_ = {itens.first().reparmId};
         return;
     }
     // Several items of that service at that location: the user picks one.
@@ -143,8 +144,9 @@ void frmZIRArmadorCargasServ::listaCompleta()
     try {
         const QList<dados::ItemDoServico> itens = dados::itensDaTabelaComDescricao(banco(), armador()->idArmador(), filtro);
         cboServico->clear();
+        // Names as stored; a pick writes the item's own code into the box.
         for (const dados::ItemDoServico& it : itens)
-            adicionaItem(it.servId, it.reparmId, it.descricao, it.codigo);
+            adicionaItem(it, it.descricao);
         cboServico->setCurrentIndex(-1);
         cboServico->setEditText(filtro);
     } catch (const std::exception& e) {
@@ -155,16 +157,27 @@ void frmZIRArmadorCargasServ::listaCompleta()
 void frmZIRArmadorCargasServ::escolheServico()
 {
     MostraCodigoCombo(cboServico, txtCodServico);
-    if (cboServico->currentIndex() < 0 || !armador())
+    const int posicao = cboServico->currentIndex();
+    if (posicao < 0 || !armador())
         return;
     Ampulheta a;
     try {
-        const bool pode = dados::itemPermitidoNoLocal(banco(), armador()->idArmador(), cboServico->currentData(kPapelItem).toLongLong(),
-                                                      prefixoLocal());
+        // The items of the entry's service that the location allows, whichever item the entry shows.
+        const QList<qint64> achados =
+            dados::itensDoServicoIdNoLocal(banco(), armador()->idArmador(), cboServico->currentData().toLongLong(), prefixoLocal());
         a.restaura();
-        cmdGravar->setEnabled(pode);
-        if (!pode)
+        if (achados.isEmpty()) {
+            cmdGravar->setEnabled(false);
             informacao(kVerificar, QStringLiteral("Atenção!"));
+            return;
+        }
+        cmdGravar->setEnabled(true);
+        // One item: that one. Several: the entry's own item when the location allows it (an entry
+        // of a code look-up always is one of them), else the first of them.
+        const qint64 proprio = cboServico->currentData(kPapelItem).toLongLong();
+        const qint64 item = achados.contains(proprio) ? proprio : achados.first();
+        candidatos_ = QList<qint64>(posicao + 1, 0);
+        candidatos_[posicao] = item;
     } catch (const std::exception& e) {
         a.restaura();
         erro(descricaoDaFalha(e), QString());
@@ -190,11 +203,11 @@ void frmZIRArmadorCargasServ::gravar()
                 return recusa(QStringLiteral("Por favor Selecione a Avaria !"), txtCodAvaria);
             if (!carga->temEscolha())
                 return recusa(QStringLiteral("Por favor Selecione a Carga !"), txtCodCarga);
-            if (cboServico->currentIndex() < 0)
+            const qint64 item = candidatos_.value(cboServico->currentIndex(), 0);
+            if (cboServico->currentIndex() < 0 || item == 0)
                 return recusa(QStringLiteral("Por favor Selecione o Serviço !"), txtCodServico);
             if (!armador())
                 return false;
-            const qint64 item = cboServico->currentData(kPapelItem).toLongLong();
             // The item chosen must still be usable at the location now chosen.
             if (!dados::itemPermitidoNoLocal(banco(), armador()->idArmador(), item, prefixoLocal())) {
                 informacao(kVerificar, QStringLiteral("Atenção!"));

@@ -447,6 +447,7 @@ TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationCh
     f = abreEditor();
     ASSERT_TRUE(f);
     servicos = acha<QComboBox>(f, QStringLiteral("cboServico"));
+    foca(f, QStringLiteral("cboServico"));
     servicos->showPopup();
     processa();
     servicos->hidePopup();
@@ -457,7 +458,7 @@ TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationCh
     processa();
     EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Favor verificar se existem valores cadastrados ou a localidade está correta!"));
     EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
-    EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QStringLiteral("PIN"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QStringLiteral("P1"));
     // One allowed at the location, then the location changed to one that does not allow it: the
     // save checks again.
     const int pequena = servicos->findText(QStringLiteral("SOLDA PEQUENA"));
@@ -489,6 +490,187 @@ TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationCh
     EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QString());
     (void)solA;
     (void)pinA;
+}
+
+// The service list of the cargo-service editor over one line's price table: the service SOL priced
+// by two items, each allowed at one location, and PIN by two items both allowed at DB. Descriptions
+// are stored in mixed case.
+class CargasServicos : public Vinculos {
+protected:
+    void SetUp() override
+    {
+        Vinculos::SetUp();
+        if (IsSkipped())
+            return;
+        const qint64 un = registro(QStringLiteral("INSERT INTO REPARO_MEASUREMENT (MEASU_CODE, MEASU_NOME) VALUES ('UN', 'UNIDADE') RETURNING MEASU_ID"), {});
+        sol = registro(QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME) VALUES ('SOL', 'SOLDA') RETURNING SERV_ID"), {});
+        pin = registro(QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME) VALUES ('PIN', 'PINTURA') RETURNING SERV_ID"), {});
+        const auto item = [&](qint64 serv, const QString& codigo, const QString& descricao, const QString& local) {
+            const qint64 id = registro(QStringLiteral("INSERT INTO REPARO_ARMADOR (ARM_ID, SERV_ID, REPARM_CODE, REPARM_DESCRICAO, MEASU_ID, SERV_ATIVO) "
+                                                      "VALUES (?, ?, ?, ?, ?, 'S') RETURNING REPARM_ID"),
+                                       {arm, serv, codigo, descricao, un});
+            executa(QStringLiteral("INSERT INTO SERVICO_ARM_LOCAL (ARM_ID, SERV_ID, LOCAL_CODE, REPARM_ID) VALUES (?, ?, ?, ?)"), {arm, serv, local, id});
+            return id;
+        };
+        solDb = item(sol, QStringLiteral("S1"), QStringLiteral("Solda pequena"), QStringLiteral("DB"));
+        solRx = item(sol, QStringLiteral("S2"), QStringLiteral("Solda grande"), QStringLiteral("RX"));
+        pinDb = item(pin, QStringLiteral("P1"), QStringLiteral("Pintura"), QStringLiteral("DB"));
+        pinTotal = item(pin, QStringLiteral("P2"), QStringLiteral("Pintura total"), QStringLiteral("DB"));
+        registro(QStringLiteral("INSERT INTO REPARO_RESPONSE (RESPO_CODE, RESPO_NOME) VALUES ('Z', 'ARMADOR Z') RETURNING RESPO_ID"), {});
+        registro(QStringLiteral("INSERT INTO REPARO_LOCAL (LOCAL_CODE, LOCAL_NOME) VALUES ('DB1N', 'BASE') RETURNING LOCAL_ID"), {});
+        registro(QStringLiteral("INSERT INTO REPARO_LOCAL (LOCAL_CODE, LOCAL_NOME) VALUES ('RX1N', 'TETO') RETURNING LOCAL_ID"), {});
+        registro(QStringLiteral("INSERT INTO REPARO_DAMAGE (DAMAG_CODE, DAMAG_NOME) VALUES ('BT', 'BENT') RETURNING DAMAG_ID"), {});
+        registro(QStringLiteral("INSERT INTO CARGAS (CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES ('GER', 'GERAL', 'T') RETURNING CARG_ID"), {});
+        e = alteraArmador(QStringLiteral("MSK"));
+        ASSERT_TRUE(e);
+        aba(e, 8);
+    }
+
+    // A fresh editor with the paying party, the location, the damage and the cargo typed.
+    frmZIRArmadorCargasServ* abreEditor(const QString& local)
+    {
+        clica(e, QStringLiteral("cmdIncluirArmCargasServ"));
+        auto* f = editor<frmZIRArmadorCargasServ>();
+        if (!f)
+            return nullptr;
+        digita(f, QStringLiteral("txtCodResp"), QStringLiteral("Z"));
+        digita(f, QStringLiteral("txtCodLocal"), local);
+        digita(f, QStringLiteral("txtCodAvaria"), QStringLiteral("BT"));
+        digita(f, QStringLiteral("txtCodCarga"), QStringLiteral("GER"));
+        foca(f, QStringLiteral("txtCodServico"));
+        prompts.limpa();
+        return f;
+    }
+
+    // The whole table dropped down as a user does: the focus goes to the list, which opens.
+    QComboBox* abreListaCompleta(frmZIRArmadorCargasServ* f)
+    {
+        auto* servicos = acha<QComboBox>(f, QStringLiteral("cboServico"));
+        foca(f, QStringLiteral("cboServico"));
+        servicos->showPopup();
+        processa();
+        servicos->hidePopup();
+        return servicos;
+    }
+
+    void escolhe(QComboBox* servicos, const QString& texto)
+    {
+        const int i = servicos->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        servicos->setCurrentIndex(i);
+        emit servicos->activated(i);
+        processa();
+    }
+
+    QStringList entradas(QComboBox* c)
+    {
+        QStringList r;
+        for (int i = 0; i < c->count(); ++i)
+            r.append(c->itemText(i));
+        return r;
+    }
+
+    // The price-table item and location of the line's defaults, newest last.
+    QList<std::pair<qint64, QString>> gravados()
+    {
+        auto q = db().exec(QStringLiteral("SELECT S.REPARM_ID, L.LOCAL_CODE FROM ARMADOR_SERVICOS S INNER JOIN REPARO_LOCAL L "
+                                          "ON L.LOCAL_ID = S.LOCAL_ID WHERE S.ARM_ID = ? ORDER BY S.AS_ID"),
+                           {arm});
+        QList<std::pair<qint64, QString>> r;
+        while (q.next())
+            r.append({q.value(0).toLongLong(), q.value(1).toString()});
+        return r;
+    }
+
+    frmZIRArmador* e = nullptr;
+    qint64 sol = 0, pin = 0, solDb = 0, solRx = 0, pinDb = 0, pinTotal = 0;
+};
+
+TEST_P(CargasServicos, AnEntryOfTheWholeTableKeepsItsNameWritesItsItemCodeAndSavesTheItemTheLocationAllowsForItsService)
+{
+    struct Caso {
+        const char* entrada;
+        const char* codigo;   // what the pick writes into the code box
+        qint64 item;          // the price-table item saved
+    };
+    // "Solda grande" is allowed only at RX, but its service has one item at DB: that one is saved.
+    // "Pintura total" is one of two items of its service at DB: it is saved itself.
+    const Caso casos[] = {{"Solda grande", "S2", solDb}, {"Pintura total", "P2", pinTotal}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        auto* f = abreEditor(QStringLiteral("DB1N"));
+        ASSERT_TRUE(f);
+        QComboBox* servicos = abreListaCompleta(f);
+        EXPECT_EQ(entradas(servicos), (QStringList{QStringLiteral("Pintura"), QStringLiteral("Pintura total"), QStringLiteral("Solda grande"),
+                                                   QStringLiteral("Solda pequena")}));
+        escolhe(servicos, QString::fromLatin1(caso.entrada));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QString::fromLatin1(caso.codigo));
+        EXPECT_TRUE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
+        clica(f, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(editor<frmZIRArmadorCargasServ>(), nullptr);
+        ASSERT_FALSE(gravados().isEmpty());
+        EXPECT_EQ(gravados().last(), (std::pair{caso.item, QStringLiteral("DB1N")}));
+    }
+    // A service with no item at the location is told and Gravar stays off, whichever entry was picked.
+    auto* f = abreEditor(QStringLiteral("RX1N"));
+    ASSERT_TRUE(f);
+    escolhe(abreListaCompleta(f), QStringLiteral("Pintura"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Favor verificar se existem valores cadastrados ou a localidade está correta!")});
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
+    EXPECT_EQ(gravados().size(), 2);
+}
+
+TEST_P(CargasServicos, TheServiceCodeIsLookedUpAgainEveryTimeItsBoxIsLeft)
+{
+    auto* f = abreEditor(QStringLiteral("DB1N"));
+    ASSERT_TRUE(f);
+    auto* servicos = acha<QComboBox>(f, QStringLiteral("cboServico"));
+    // Found once at DB; the location changed to RX and the box left again: the item at RX is found.
+    digita(f, QStringLiteral("txtCodServico"), QStringLiteral("SOL"));
+    foca(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(entradas(servicos), QStringList{QStringLiteral("SOLDA PEQUENA")});
+    digita(f, QStringLiteral("txtCodLocal"), QStringLiteral("RX1N"));
+    foca(f, QStringLiteral("txtCodServico"));
+    foca(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(entradas(servicos), QStringList{QStringLiteral("SOLDA GRANDE")});
+    EXPECT_EQ(servicos->currentIndex(), 0);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(gravados(), (QList<std::pair<qint64, QString>>{{solRx, QStringLiteral("RX1N")}}));
+
+    // Several items: the list opens in capitals; a pick, then the box left again, offers them anew
+    // with none chosen.
+    f = abreEditor(QStringLiteral("DB1N"));
+    ASSERT_TRUE(f);
+    servicos = acha<QComboBox>(f, QStringLiteral("cboServico"));
+    digita(f, QStringLiteral("txtCodServico"), QStringLiteral("PIN"));
+    foca(f, QStringLiteral("cmdGravar"));
+    servicos->hidePopup();
+    EXPECT_EQ(entradas(servicos), (QStringList{QStringLiteral("PINTURA"), QStringLiteral("PINTURA TOTAL")}));
+    escolhe(servicos, QStringLiteral("PINTURA TOTAL"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QStringLiteral("PIN"));
+    foca(f, QStringLiteral("txtCodServico"));
+    foca(f, QStringLiteral("cmdGravar"));
+    servicos->hidePopup();
+    EXPECT_EQ(entradas(servicos), (QStringList{QStringLiteral("PINTURA"), QStringLiteral("PINTURA TOTAL")}));
+    EXPECT_EQ(servicos->currentIndex(), -1);
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor Selecione o Serviço !")});
+
+    // A pick from the whole table writes the item's own code, which the box then looks up as a
+    // service code: not a service of the table, so told and emptied.
+    prompts.limpa();
+    digita(f, QStringLiteral("txtCodServico"), QString());
+    escolhe(abreListaCompleta(f), QStringLiteral("Solda pequena"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QStringLiteral("S1"));
+    foca(f, QStringLiteral("txtCodServico"));
+    foca(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado na tabela do cliente !")});
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QString());
+    EXPECT_EQ(servicos->count(), 0);
 }
 
 TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndAChangeOfPairAddsANotice)
@@ -659,3 +841,4 @@ TEST_P(Vinculos, TheNoticeShowsTheLinesNoticeForThePortAndLeavesItsOpenerAtWork)
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(Vinculos);
+QV_NOS_DOIS_BANCOS(CargasServicos);

@@ -191,7 +191,7 @@ QList<ItemDoServico> itensDoServicoNoLocal(db::Connection& c, qint64 armId, cons
 
 QList<ItemDoServico> itensDaTabelaComDescricao(db::Connection& c, qint64 armId, const QString& filtro)
 {
-    QString sql = QStringLiteral("SELECT S.SERV_ID, R.REPARM_ID, R.REPARM_DESCRICAO, S.SERV_CODE FROM V_SERVICOS S "
+    QString sql = QStringLiteral("SELECT S.SERV_ID, R.REPARM_ID, R.REPARM_DESCRICAO, R.REPARM_CODE FROM V_SERVICOS S "
                                  "INNER JOIN V_REPARO_ARMADOR R ON R.SERV_ID = S.SERV_ID "
                                  "WHERE R.ARM_ID = ? AND R.REPARM_DESCRICAO IS NOT NULL AND TRIM(R.REPARM_DESCRICAO) <> ''");
     QVariantList params{armId};
@@ -200,7 +200,20 @@ QList<ItemDoServico> itensDaTabelaComDescricao(db::Connection& c, qint64 armId, 
         params.append(QStringLiteral("%") + filtro.trimmed() + QStringLiteral("%"));
     }
     sql += QStringLiteral(" ORDER BY R.REPARM_DESCRICAO, R.REPARM_ID");
-    return itens(c.le(sql, params), QStringLiteral("SERV_CODE"));
+    return itens(c.le(sql, params), QStringLiteral("REPARM_CODE"));
+}
+
+QList<qint64> itensDoServicoIdNoLocal(db::Connection& c, qint64 armId, qint64 servId, const QString& prefixoLocal)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT R.REPARM_ID FROM V_SERVICOS S "
+                                       "INNER JOIN V_REPARO_ARMADOR R ON R.SERV_ID = S.SERV_ID "
+                                       "INNER JOIN SERVICO_ARM_LOCAL L ON L.ARM_ID = R.ARM_ID AND L.REPARM_ID = R.REPARM_ID "
+                                       "WHERE R.ARM_ID = ? AND L.LOCAL_CODE = ? AND S.SERV_ID = ? ORDER BY R.REPARM_ID"),
+                        {armId, prefixoLocal, servId});
+    QList<qint64> r;
+    while (l.proxima())
+        r.append(l.inteiro(QStringLiteral("REPARM_ID")));
+    return r;
 }
 
 bool itemPermitidoNoLocal(db::Connection& c, qint64 armId, qint64 reparmId, const QString& prefixoLocal)

@@ -67,16 +67,19 @@ QList<QVariantMap> cargasServicosDoArmador(db::Connection& c, qint64 armId);
 struct ItemDoServico {
     qint64 servId = 0;
     qint64 reparmId = 0;
-    QString descricao;        // the item's description
-    QString codigo;           // the service's code
+    QString descricao;        // the item's description, trimmed
+    QString codigo;           // the code a pick writes into the service box (see each read)
 };
 // The line's items of the service of that code that may be used at the location whose code begins
-// with `prefixoLocal` (its first two characters).
+// with `prefixoLocal` (its first two characters), by item id; each carries the service's code.
 QList<ItemDoServico> itensDoServicoNoLocal(db::Connection& c, qint64 armId, const QString& codigoServico, const QString& prefixoLocal);
 // Every item of the line's table that has a description, by description; `filtro` narrows the
-// descriptions (contains, case ignored). Each comes with its service's code, the code the service box
-// looks up, so that leaving the box after a pick finds the same service again.
+// descriptions (contains, case ignored). Each carries the item's own code on the line's table
+// (REPARM_CODE), not its service's code.
 QList<ItemDoServico> itensDaTabelaComDescricao(db::Connection& c, qint64 armId, const QString& filtro = {});
+// The line's items of that service (by id) that may be used at the location, by item id, in the
+// same order as itensDoServicoNoLocal.
+QList<qint64> itensDoServicoIdNoLocal(db::Connection& c, qint64 armId, qint64 servId, const QString& prefixoLocal);
 // Whether that item of the line may be used at the location.
 bool itemPermitidoNoLocal(db::Connection& c, qint64 armId, qint64 reparmId, const QString& prefixoLocal);
 struct CargaServico {
