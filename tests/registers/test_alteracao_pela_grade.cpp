@@ -5,6 +5,7 @@
 
 #include "registers/FrmTipoCntr.h"
 #include "registers/frmCarga.h"
+#include "registers/frmDepot.h"
 #include "registers/frmDespach.h"
 #include "registers/frmTerminal.h"
 
@@ -18,6 +19,14 @@ namespace {
 
 class AlteracaoPelaGrade : public TesteTela {
 protected:
+    void SetUp() override
+    {
+        TesteTela::SetUp();
+        if (IsSkipped())
+            return;
+        executa(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRQQ1', 'PORTO QQ')"));
+    }
+
     void fecha()
     {
         delete nav->edicao();
@@ -106,6 +115,28 @@ protected:
               {QStringLiteral("cboEstado"), QStringLiteral("RJ")}},
              [this](QWidget* e) { escolhe(e, QStringLiteral("cboEstado"), QStringLiteral("SP")); },
              "SELECT COUNT(*) FROM DESPACH WHERE DESP_CODE = 'DQ1' AND DESP_NOME = 'DESPACHANTE UM' AND DESP_COMPLETED IS NULL"},
+            {"depositos", [this] { abre<frmDepot>(); }, "txtCodigo",
+             "INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME, DEPOT_ESTADO, DEPOT_CID, PORT_ID) "
+             "VALUES ('DQ1', 'DEPOT UM', 'SP', 'SANTOS', (SELECT PORT_ID FROM PORTOS WHERE PORT_CODE = 'BRQQ1')) RETURNING DEPOT_ID",
+             "UPDATE DEPOSITOS SET DEPOT_CODE = 'DQ2', DEPOT_NOME = 'OUTRO', DEPOT_CID = 'RIO', DEPOT_ESTADO = 'RJ' WHERE DEPOT_ID = ?",
+             [this](QWidget* e) {
+                 return QList<std::pair<QString, QString>>{{QStringLiteral("txtCode"), texto(e, QStringLiteral("txtCode"))},
+                                                           {QStringLiteral("txtNome"), texto(e, QStringLiteral("txtNome"))},
+                                                           {QStringLiteral("txtCidade"), texto(e, QStringLiteral("txtCidade"))},
+                                                           {QStringLiteral("cboEstado"), escolhido(e, QStringLiteral("cboEstado"))},
+                                                           {QStringLiteral("txtPortoOrig"), texto(e, QStringLiteral("txtPortoOrig"))}};
+             },
+             {{QStringLiteral("txtCode"), QStringLiteral("DQ1")},
+              {QStringLiteral("txtNome"), QStringLiteral("DEPOT UM")},
+              {QStringLiteral("txtCidade"), QStringLiteral("RIO")},
+              {QStringLiteral("cboEstado"), QStringLiteral("RJ")},
+              {QStringLiteral("txtPortoOrig"), QStringLiteral("BRQQ1")}},
+             [this](QWidget* e) {
+                 escolhe(e, QStringLiteral("cboEstado"), QStringLiteral("SP"));
+                 digita(e, QStringLiteral("txtPortoOrig"), QStringLiteral("brqq1"));
+                 foca(e, QStringLiteral("txtEmail"));
+             },
+             "SELECT COUNT(*) FROM DEPOSITOS WHERE DEPOT_CODE = 'DQ1' AND DEPOT_NOME = 'DEPOT UM'"},
         };
     }
 };
