@@ -797,7 +797,10 @@ void Gerador::motoristas()
     // Ids are read before the loads open: nothing else runs on the connection while a COPY does.
     primeiroMotorista_ = proximoId("MOTORISTAS", "MOTO_ID");
     std::int64_t oid = proximoId("MOTOR_OCOR", "OCMOT_ID");
-    CargaEmMassa m(c_, QStringLiteral("MOTORISTAS"), {"MOTO_ID", "MOTO_CPF", "MOTO_RG", "MOTO_NOME", "TRANSP_ID", "MOTO_ATIVO"});
+    // The carrier's code goes with the driver, as the database would copy it, so that no row is
+    // written twice.
+    CargaEmMassa m(c_, QStringLiteral("MOTORISTAS"),
+                   {"MOTO_ID", "MOTO_CPF", "MOTO_RG", "MOTO_NOME", "TRANSP_ID", "MOTO_ATIVO", "MOTO_TRANSP_CODE"});
     CargaEmMassa oc(c_, QStringLiteral("MOTOR_OCOR"), {"OCMOT_ID", "MOTO_ID", "OCMOT_DATA", "OCMOT_STATUS", "OCMOT_TEXTO"});
     const char* const motivos[] = {"Excesso de velocidade no patio", "Documentacao irregular", "Comportamento inadequado na portaria",
                                    "Avaria causada em container", "Nao respeitou a sinalizacao", "Liberado pela supervisao"};
@@ -808,7 +811,8 @@ void Gerador::motoristas()
         const std::string nome = cortado(nomePessoa(r), 60);
         const std::int32_t transp = r.chance(900) ? std::int32_t(r.ate(t_.transportadoras)) : -1;
         m.inteiro(primeiroMotorista_ + i).texto(cpf).texto(cpf).texto(nome).idOuNulo(transp >= 0 ? primeiraTransportadora_ + transp : 0)
-            .textoOuNulo(r.chance(30) ? "F" : "").fimDaLinha();
+            .textoOuNulo(r.chance(30) ? "F" : "").textoOuNulo(transp >= 0 ? "T" + numeroComZeros(transp + 1, 6) : std::string())
+            .fimDaLinha();
         nomesMotorista_.push_back(nome);
         transportadoraDoMotorista_.push_back(transp);
         cpfs_.push_back(cpf);

@@ -476,6 +476,13 @@ public:
         else
             par_->mostraId(v);
     }
+    void mostraDaLista(const QString& codigo) override
+    {
+        if (codigo.isEmpty())
+            par_->limpa();
+        else
+            par_->mostraCodigo(codigo);
+    }
     void limpa() override { par_->limpa(); }
 
 protected:

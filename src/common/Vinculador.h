@@ -109,6 +109,9 @@ public:
     QString falha() const;
     // Shows a value read from the database.
     virtual void mostra(const QVariant& doBanco) = 0;
+    // Shows the text a browse list gives for the field: the value itself, except for a code/name pair,
+    // whose list shows its code: the code goes into the box and is looked up as leaving the box does.
+    virtual void mostraDaLista(const QString& texto) { mostra(texto); }
     virtual void limpa() = 0;
     // Writes the normalised text back into the widget (what the save does before it writes).
     virtual void aplicaNormalizacao() {}

@@ -106,13 +106,26 @@ void FrmEdicao::inicia()
 
 void FrmEdicao::carregaAlteracao()
 {
-    const auto linha = tabela_.le(banco(), id_, campos.colunas());
+    QStringList resto = campos.colunas();
+    for (const CampoDaGrade& g : def_.colunasDaGrade) {
+        resto.removeIf([&](const QString& c) { return c.compare(g.campo, Qt::CaseInsensitive) == 0; });
+        const QString texto = textoCelula(g.coluna).trimmed();
+        for (Campo* campo : campos.campos()) {
+            if (campo->coluna().compare(g.campo, Qt::CaseInsensitive) != 0)
+                continue;
+            if (g.valor)
+                campo->mostra(g.valor(texto));
+            else
+                campo->mostraDaLista(texto);
+        }
+    }
+    linhaLida_ = true;
+    if (resto.isEmpty())
+        return;
+    const auto linha = tabela_.le(banco(), id_, resto);
     linhaLida_ = linha.has_value();
-    QVariantMap valores = linha.value_or(QVariantMap());
-    for (const auto& [coluna, campo] : def_.colunasDaGrade)
-        valores.insert(campo.toUpper(), textoCelula(coluna).trimmed());
-    if (!valores.isEmpty())
-        campos.carrega(valores);
+    if (linha)
+        campos.carrega(*linha);
 }
 
 bool FrmEdicao::valida()

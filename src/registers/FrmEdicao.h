@@ -6,6 +6,7 @@
 #include "common/dados/Tabela.h"
 
 #include <QList>
+#include <functional>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -19,6 +20,15 @@ class QPushButton;
 namespace qv::reg {
 
 class FrmNavegacao;
+
+// A field that alter mode takes from the browse grid's current row: the cell's text, trimmed, shown as
+// the list shows the field (a pair's code is looked up as leaving its box does).
+struct CampoDaGrade {
+    int coluna;       // the grid's column
+    QString campo;    // the field's column ("TYPE_CODE")
+    // The stored value the cell's text stands for, where the list shows another text (a flag's "SIM").
+    std::function<QVariant(const QString&)> valor = {};
+};
 
 // Everything in which one register's edit form differs from another's in the common steps.
 struct DefinicaoEdicao {
@@ -37,9 +47,10 @@ struct DefinicaoEdicao {
     // The log row's document is the document field's box as the user left it when Gravar was pressed
     // (before the save normalises it), not the stored value.
     bool documentoComoDigitado = false;
-    // Alter mode: these fields (grid column, field's column) come from the browse grid's current row,
-    // trimmed; the rest is read by id. A row deleted meanwhile then opens with the grid's values.
-    QList<std::pair<int, QString>> colunasDaGrade;
+    // Alter mode: these fields come from the browse grid's current row, in this order, and only the
+    // rest is read by id; when the grid gives every field the table is not read. A row deleted
+    // meanwhile then opens with the grid's values (and its save adds it again).
+    QList<CampoDaGrade> colunasDaGrade;
 };
 
 // The edit form of a register: include (id 0) or alter (the grid's current row), checks, and a save
@@ -67,11 +78,13 @@ public:
 protected:
     using Valor = dados::Valor;
 
-    // Fills the fields in alter mode: by default every declared field from the row read by id (a row
-    // deleted meanwhile leaves them empty; a save adds it again). May throw DbError.
+    // Fills the fields in alter mode: by default the definition's grid fields from the grid, then every
+    // other declared field from the row read by id (a row deleted meanwhile leaves those empty; a save
+    // adds it again). May throw DbError.
     virtual void carregaAlteracao();
     virtual void carregaInclusao() {}
-    // After the base's carregaAlteracao: whether the row was there to be read.
+    // After the base's carregaAlteracao: whether the row was there to be read (true when the grid gave
+    // every field and the table was not read).
     bool linhaLida() const { return linhaLida_; }
     // The save's checks, in order, each with its message and focus; false stops the save. By default
     // the declared fields' checks.

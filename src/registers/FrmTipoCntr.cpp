@@ -26,6 +26,8 @@ DefinicaoEdicao definicaoEdicao()
     d.desabilitaNavegacao = false;
     d.topoTwips = 200;
     d.colunaDocumento = QStringLiteral("TYPE_CODE");
+    // The code, the description and the model as the list shows them; the rest is read by id.
+    d.colunasDaGrade = {{1, QStringLiteral("TYPE_CODE")}, {2, QStringLiteral("TYPE_DESC")}, {3, QStringLiteral("TYPE_TIPO")}};
     return d;
 }
 

@@ -22,6 +22,12 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Cargas - Talvik");
     d.programa = QStringLiteral("Cargas");
     d.colunaDocumento = QStringLiteral("CARG_CODE");
+    // The whole row as the list shows it, the table not read: "Ativado" is ticked exactly when the
+    // list says "SIM".
+    d.colunasDaGrade = {{1, QStringLiteral("CARG_CODE")},
+                        {2, QStringLiteral("CARG_NOME")},
+                        {3, QStringLiteral("CARG_ATIVO"),
+                         [](const QString& ativo) { return ativo == QLatin1String("SIM") ? QVariant(QStringLiteral("T")) : nulo(); }}};
     return d;
 }
 

@@ -35,6 +35,8 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Depot - Agendamento");
     d.programa = QStringLiteral("Agendamento");
     d.colunaDocumento = QStringLiteral("DEPOT_CODE");
+    // The code and the name as the list shows them; the rest is read by id.
+    d.colunasDaGrade = {{1, QStringLiteral("DEPOT_CODE")}, {2, QStringLiteral("DEPOT_NOME")}};
     return d;
 }
 
@@ -206,16 +208,14 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
 
 void frmZIRDepot::carregaAlteracao()
 {
-    const auto linha = tabela().le(banco(), id(), campos.colunas());
-    if (!linha)
+    FrmEdicao::carregaAlteracao();
+    // A depot is read together with its port: one without a port (or whose port is gone) opens with
+    // the list's id, code and name only.
+    if (porto->temEscolha())
         return;
-    // A depot is read together with its port: one without a port opens with id, code and name only.
-    if (!porto->mostraId(linha->value(QStringLiteral("PORT_ID")))) {
-        campos.carrega({{QStringLiteral("DEPOT_CODE"), linha->value(QStringLiteral("DEPOT_CODE"))},
-                        {QStringLiteral("DEPOT_NOME"), linha->value(QStringLiteral("DEPOT_NOME"))}});
-        return;
-    }
-    campos.carrega(*linha);
+    for (Campo* c : campos.campos())
+        if (c->coluna() != QLatin1String("DEPOT_CODE") && c->coluna() != QLatin1String("DEPOT_NOME"))
+            c->limpa();
 }
 
 }  // namespace qv::reg

@@ -28,6 +28,8 @@ DefinicaoEdicao definicaoEdicao()
     // After a save the list shows from its first row.
     d.reposiciona = false;
     d.colunaDocumento = QStringLiteral("DESP_CODE");
+    // The code and the name as the list shows them; the rest is read by id.
+    d.colunasDaGrade = {{1, QStringLiteral("DESP_CODE")}, {2, QStringLiteral("DESP_NOME")}};
     return d;
 }
 

@@ -78,10 +78,8 @@ DefinicaoNavegacao definicaoMotoristas()
          .larguraTwips = 4200},
         {.titulo = QStringLiteral("Ativo"), .expressao = kAtivo, .campo = QStringLiteral("Ativo"), .larguraTwips = 700,
          .alinhamento = Qt::AlignCenter},
-        // Read from the carrier's row: no index gives the list in its order, so its heading does not sort.
         {.titulo = QStringLiteral("Transp"), .expressao = dados::codigoDaTransportadoraDoMotorista(),
-         .campo = QStringLiteral("TRANSP_CODE"),
-         .larguraTwips = 1500, .ordenavel = false},
+         .campo = QStringLiteral("TRANSP_CODE"), .larguraTwips = 1500},
     };
     d.procuras = {{QStringLiteral("txtCodigo"), QStringLiteral("MOTO_RG"), QStringLiteral("R.G. não Encontrado !")},
                   {QStringLiteral("txtNome"), QStringLiteral("MOTO_NOME"), QStringLiteral("Motorista não Encontrado !")}};

@@ -29,6 +29,9 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Restricao Portos");
     d.programa = QStringLiteral("Restricao");
     d.tituloGravar = kTitulo;
+    // The port's and the line's codes as the list shows them, each looked up as leaving its box does
+    // (a line no longer offered is told and left empty); only the text is read by id.
+    d.colunasDaGrade = {{1, QStringLiteral("PORT_ID")}, {3, QStringLiteral("ARM_ID")}};
     return d;
 }
 

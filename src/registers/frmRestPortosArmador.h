@@ -15,7 +15,7 @@ namespace qv::reg {
 
 // The notices shipping lines attach to ports (RESTRICAO_PORTOS), one per line and port: the list, by
 // port code, and its edit form. A notice is dated by the server's clock when it is first saved; a
-// change updates the notice it opened, whatever line or port it is given.
+// change updates the notice it opened while it keeps its line and port, and adds a notice otherwise.
 class frmRestPortosArmador : public FrmNavegacao {
     Q_OBJECT
 public:

@@ -19,6 +19,8 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Terminal - Talvik");
     d.programa = QStringLiteral("Terminal");
     d.colunaDocumento = QStringLiteral("TERM_CODE");
+    // The whole row as the list shows it: the table is not read.
+    d.colunasDaGrade = {{1, QStringLiteral("TERM_CODE")}, {2, QStringLiteral("TERM_NOME")}};
     return d;
 }
 

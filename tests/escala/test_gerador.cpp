@@ -98,6 +98,11 @@ TEST_P(Gerador, AWholeConsistentOperator)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS")), o.tamanho.motoristas);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")), o.tamanho.depositos);
     EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM MOTOR_OCOR")), 0);
+    // Each driver carries his carrier's code, as the database keeps it.
+    EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS WHERE MOTO_TRANSP_CODE IS NOT NULL")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS M LEFT JOIN TRANSPORT T ON T.TRANSP_ID = M.TRANSP_ID "
+                                   "WHERE COALESCE(M.MOTO_TRANSP_CODE, '') <> COALESCE(T.TRANSP_CODE, '')")),
+              0);
     EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RESBKG")), 0);
     EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_CALC")), 0);
 

@@ -166,7 +166,7 @@ TEST_P(Motoristas, SavesTheCleanedCpfTheNameTheCarrierAndTheActiveFlag)
     EXPECT_EQ(valor(QStringLiteral("SELECT MOTO_CPF FROM MOTORISTAS WHERE MOTO_ID = ?"), {estrangeiro}).toString(), QStringLiteral("RNE12346"));
 }
 
-TEST_P(Motoristas, SearchesByCpfAndNameWithTheirOwnMessagesAndTheCarrierHeadingDoesNotSort)
+TEST_P(Motoristas, SearchesByCpfAndNameWithTheirOwnMessagesAndEveryHeadingSorts)
 {
     const qint64 a = motorista(kCpfA, QStringLiteral("ZECA"));
     const qint64 b = motorista(kCpfB, QStringLiteral("ALFREDO"));
@@ -188,9 +188,40 @@ TEST_P(Motoristas, SearchesByCpfAndNameWithTheirOwnMessagesAndTheCarrierHeadingD
     for (int coluna : {4, 2}) {
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(coluna) + 5, h->height() / 2));
         processa();
+        EXPECT_EQ(nav->modelo()->colunaOrdem(), coluna);
     }
-    EXPECT_EQ(nav->modelo()->colunaOrdem(), 2);
     EXPECT_EQ(nav->celula(0).toLongLong(), b);
+}
+
+// The "Transp" heading orders the list by the carrier's code, ascending, drivers without a carrier
+// first; the code the list orders by follows a driver's change of carrier and a carrier's change of
+// code, whoever writes them.
+TEST_P(Motoristas, TheCarrierHeadingSortsByTheCarriersCodeAsItIsNow)
+{
+    const qint64 t2 = transportadora(QStringLiteral("TR2"), QStringLiteral("A TRANSP DOIS"));
+    const qint64 t1 = transportadora(QStringLiteral("TR1"), QStringLiteral("B TRANSP UM"));
+    const qint64 a = motorista(kCpfA, QStringLiteral("ZECA"), t2);
+    const qint64 b = motorista(kCpfB, QStringLiteral("ALFREDO"));
+    const qint64 c = motorista(kCpfC, QStringLiteral("MARIA"), t1);
+    abre<frmMotoristas>();
+    const auto ordem = [&] {
+        QList<std::pair<qint64, QString>> l;
+        for (int r = 0; r < nav->modelo()->rowCount(); ++r)
+            l.append({nav->modelo()->index(r, 0).data().toLongLong(), nav->modelo()->index(r, 4).data().toString()});
+        return l;
+    };
+    QHeaderView* h = nav->grade()->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(4) + 5, h->height() / 2));
+    processa();
+    EXPECT_EQ(ordem(), (QList<std::pair<qint64, QString>>{{b, QString()}, {c, QStringLiteral("TR1")}, {a, QStringLiteral("TR2")}}));
+
+    executa(QStringLiteral("UPDATE TRANSPORT SET TRANSP_CODE = 'TR9' WHERE TRANSP_ID = ?"), {t1});
+    executa(QStringLiteral("UPDATE MOTORISTAS SET TRANSP_ID = ? WHERE MOTO_ID = ?"), {t2, b});
+    executa(QStringLiteral("UPDATE MOTORISTAS SET TRANSP_ID = NULL WHERE MOTO_ID = ?"), {a});
+    const qint64 d = motorista(QStringLiteral("98765432100"), QStringLiteral("JOSE"), t1);
+    nav->recarrega();
+    EXPECT_EQ(ordem(), (QList<std::pair<qint64, QString>>{
+                           {a, QString()}, {b, QStringLiteral("TR2")}, {c, QStringLiteral("TR9")}, {d, QStringLiteral("TR9")}}));
 }
 
 TEST_P(Motoristas, ACpfAlreadyRegisteredIsRefusedOnLeavingTheBoxAtTheSaveAndByTheDatabase)

@@ -791,6 +791,35 @@ TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndAChangeOfPairA
                                         QStringLiteral("TESTE"), QStringLiteral("Restricao")}));
 }
 
+// Alter takes the port and the line from the list's row (each code looked up as leaving its box does)
+// and reads only the text by id: a notice another workstation moved to another port after the list was
+// read opens on the list's port, and its save adds the notice for that pair again.
+TEST_P(Vinculos, AChangedNoticeOpensWithTheListsPortAndLineAndReadsOnlyItsTextById)
+{
+    const qint64 santos = registro(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRSSZ', 'SANTOS') RETURNING PORT_ID"), {});
+    const qint64 rio = registro(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRRIO', 'RIO') RETURNING PORT_ID"), {});
+    const qint64 hlc = armador(QStringLiteral("HLC"), QStringLiteral("HAPAG"));
+    const qint64 id = registro(QStringLiteral("INSERT INTO RESTRICAO_PORTOS (ARM_ID, PORT_ID, RESTRI_TEXTO) VALUES (?, ?, 'VELHO') RETURNING RESTRI_ID"),
+                               {arm, santos});
+    abre<frmRestPortosArmador>();
+    ASSERT_EQ(nav->celula(0).toLongLong(), id);
+    executa(QStringLiteral("UPDATE RESTRICAO_PORTOS SET ARM_ID = ?, PORT_ID = ?, RESTRI_TEXTO = 'NOVO' WHERE RESTRI_ID = ?"), {hlc, rio, id});
+    clica(nav, QStringLiteral("cmdAlterar"));
+    FrmEdicao* e = edicao();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(texto(e, QStringLiteral("txtPortoOrig")), QStringLiteral("BRSSZ"));
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboPortoOrig"))->currentText(), QStringLiteral("SANTOS"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtCodArm")), QStringLiteral("MSK"));
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboArm"))->currentText(), QStringLiteral("MAERSK"));
+    EXPECT_EQ(acha<QPlainTextEdit>(e, QStringLiteral("rctText"))->toPlainText(), QStringLiteral("NOVO"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Inclusao"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS WHERE ARM_ID = ? AND PORT_ID = ? AND RESTRI_TEXTO = 'NOVO'"), {arm, santos}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ? AND ARM_ID = ? AND PORT_ID = ?"), {id, hlc, rio}), 1);
+}
+
 TEST_P(Vinculos, TheNoticeShowsTheLinesNoticeForThePortAndLeavesItsOpenerAtWork)
 {
     const qint64 santos = registro(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRSSZ', 'SANTOS') RETURNING PORT_ID"), {});

@@ -105,7 +105,7 @@ std::optional<BloqueioMotorista> bloqueioDoMotorista(db::Connection& c, const QS
 
 QString codigoDaTransportadoraDoMotorista()
 {
-    return QStringLiteral("(SELECT T.TRANSP_CODE FROM TRANSPORT T WHERE T.TRANSP_ID = MOTORISTAS.TRANSP_ID)");
+    return QStringLiteral("MOTO_TRANSP_CODE");
 }
 
 }  // namespace qv::dados

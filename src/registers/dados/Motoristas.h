@@ -57,8 +57,9 @@ struct BloqueioMotorista {
 // reach the caller (DbError).
 std::optional<BloqueioMotorista> bloqueioDoMotorista(db::Connection& c, const QString& cpf);
 
-// The driver list's carrier column: the code of the row's carrier, read from TRANSPORT for each
-// MOTORISTAS row of the list (an expression of the list's query, null for a driver without carrier).
+// The driver list's carrier column: the code of the row's carrier, the copy of TRANSPORT.TRANSP_CODE
+// the database keeps on each MOTORISTAS row (null for a driver without carrier), so that the list can
+// be ordered by it through an index like its other columns.
 QString codigoDaTransportadoraDoMotorista();
 
 }  // namespace qv::dados
