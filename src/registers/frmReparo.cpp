@@ -217,9 +217,7 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
         }
         cmdGravar->setEnabled(true);
     });
-    aoPerderFoco(rozDtAtuaTabela, [this](QWidget* novo) {
-        if (novo == cmdSair)
-            return;
+    aoPerderFoco(rozDtAtuaTabela, [this](QWidget*) {
         if (dataDigitadaValida(textoMascarado(rozDtAtuaTabela))) {
             cmdGravar->setEnabled(true);
             return;
@@ -485,7 +483,7 @@ void frmReparo::desativa()
     const qint64 armId = armador() ? armador()->idArmador() : 0;
     const QString documento = txtCodServ->text();
     Gravacao(this, kTitulo)
-        .verifica([&] { return pergunta(QStringLiteral("Você deseja desativar este serviço?"), QStringLiteral("Desativar Serviço")); })
+        .verifica([&] { return perguntaSemIcone(QStringLiteral("Você deseja desativar este serviço?"), QStringLiteral("Desativar Serviço")); })
         .grava([&](db::Connection& c) {
             // An item not yet written has nothing to switch off; the deactivation is logged all the same.
             if (id_ > 0)

@@ -208,11 +208,8 @@ void frmZIRArmadorCargasServ::gravar()
                 return recusa(QStringLiteral("Por favor Selecione o Serviço !"), txtCodServico);
             if (!armador())
                 return false;
-            // The item chosen must still be usable at the location now chosen.
-            if (!dados::itemPermitidoNoLocal(banco(), armador()->idArmador(), item, prefixoLocal())) {
-                informacao(kVerificar, QStringLiteral("Atenção!"));
-                return false;
-            }
+            // The item was checked against the location when it was chosen; a location changed
+            // afterwards is saved with it as it is.
             s.armId = armador()->idArmador();
             s.cargId = carga->id().toLongLong();
             s.servId = cboServico->currentData().toLongLong();

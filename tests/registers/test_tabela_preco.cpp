@@ -558,6 +558,17 @@ TEST_P(TabelaPreco, TheServiceCodeIsCheckedWhenLeftAndStaysWithTheChangedItemsSe
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Codigo ja Cadastrado !")});
     EXPECT_TRUE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
 
+    // The item date is checked whenever its box is left, for Sair too.
+    digita(f, QStringLiteral("rozDtAtuaTabela"), QStringLiteral("31132024"));
+    prompts.limpa();
+    foca(f, QStringLiteral("cmdSair"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data Invalida !")});
+    EXPECT_EQ(QApplication::focusWidget(), acha<QLineEdit>(f, QStringLiteral("rozDtAtuaTabela")));
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
+    digita(f, QStringLiteral("rozDtAtuaTabela"), QStringLiteral("15032024"));
+    foca(f, QStringLiteral("txtDescricao"));
+    EXPECT_TRUE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
+
     // Switched off at once: nothing of the item is written, the log row is.
     escolheNaLista(f, QStringLiteral("cboServ"), QStringLiteral("SOLDA"));
     acha<QCheckBox>(f, QStringLiteral("chkServ_Ativo"))->setChecked(false);
@@ -566,6 +577,7 @@ TEST_P(TabelaPreco, TheServiceCodeIsCheckedWhenLeftAndStaysWithTheChangedItemsSe
     prompts.responde({true});
     clica(f, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Você deseja desativar este serviço?")});
+    EXPECT_EQ(prompts.mensagens().value(0).icone, Icone::Nenhum);
     EXPECT_EQ(editor<frmReparo>(), nullptr);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), logs + 1);

@@ -460,7 +460,7 @@ TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationCh
     EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdGravar"))->isEnabled());
     EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QStringLiteral("P1"));
     // One allowed at the location, then the location changed to one that does not allow it: the
-    // save checks again.
+    // choice is not checked again, and the item found for the first location is saved with the new one.
     const int pequena = servicos->findText(QStringLiteral("SOLDA PEQUENA"));
     servicos->setCurrentIndex(pequena);
     emit servicos->activated(pequena);
@@ -470,9 +470,18 @@ TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationCh
     foca(f, QStringLiteral("txtCodAvaria"));
     prompts.limpa();
     clica(f, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Favor verificar se existem valores cadastrados ou a localidade está correta!")});
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_SERVICOS")), 1);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(editor<frmZIRArmadorCargasServ>(), nullptr);
+    q = db().exec(QStringLiteral("SELECT S.REPARM_ID, L.LOCAL_CODE FROM ARMADOR_SERVICOS S JOIN REPARO_LOCAL L ON L.LOCAL_ID = S.LOCAL_ID "
+                                 "WHERE S.ARM_ID = ? AND S.REPARM_ID <> ?"),
+                  {arm, solB});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toLongLong(), solA);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("RX1N"));
     // The same seven values again: refused.
+    f = abreEditor();
+    ASSERT_TRUE(f);
+    servicos = acha<QComboBox>(f, QStringLiteral("cboServico"));
     digita(f, QStringLiteral("txtCodLocal"), QStringLiteral("DB1N"));
     digita(f, QStringLiteral("txtCodServico"), QStringLiteral("SOL"));
     foca(f, QStringLiteral("cmdGravar"));

@@ -216,15 +216,6 @@ QList<qint64> itensDoServicoIdNoLocal(db::Connection& c, qint64 armId, qint64 se
     return r;
 }
 
-bool itemPermitidoNoLocal(db::Connection& c, qint64 armId, qint64 reparmId, const QString& prefixoLocal)
-{
-    return existe(c,
-                  QStringLiteral("SELECT L.REPARM_ID FROM SERVICO_ARM_LOCAL L INNER JOIN V_REPARO_ARMADOR R "
-                                 "ON R.REPARM_ID = L.REPARM_ID AND R.ARM_ID = L.ARM_ID "
-                                 "WHERE L.ARM_ID = ? AND L.REPARM_ID = ? AND L.LOCAL_CODE = ?"),
-                  {armId, reparmId, prefixoLocal});
-}
-
 qint64 gravaCargaServico(db::Connection& c, const CargaServico& s)
 {
     travaArmador(c, s.armId);

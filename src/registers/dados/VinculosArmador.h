@@ -80,8 +80,6 @@ QList<ItemDoServico> itensDaTabelaComDescricao(db::Connection& c, qint64 armId, 
 // The line's items of that service (by id) that may be used at the location, by item id, in the
 // same order as itensDoServicoNoLocal.
 QList<qint64> itensDoServicoIdNoLocal(db::Connection& c, qint64 armId, qint64 servId, const QString& prefixoLocal);
-// Whether that item of the line may be used at the location.
-bool itemPermitidoNoLocal(db::Connection& c, qint64 armId, qint64 reparmId, const QString& prefixoLocal);
 struct CargaServico {
     qint64 armId = 0, cargId = 0, servId = 0, reparmId = 0, respoId = 0, localId = 0, damagId = 0;
 };
