@@ -41,6 +41,7 @@
 #include "pregate/dados/RecusasDevolucao.h"
 #include "pregate/frmPreCadReceb.h"
 #include "escala/Gerador.h"
+#include "comum/BancoTemporario.h"
 #include "planning/Planejamento.h"
 #include "planning/dados/Bookings.h"
 #include "planning/dados/Leasing.h"
@@ -148,7 +149,7 @@ void preparaBanco()
         } else {
             b.parametros = db::parametrosPostgres(servidor);
             b.esquemaTemporario = QStringLiteral("bench_escala_%1").arg(QCoreApplication::applicationPid());
-            db::Connection::open(b.parametros)->execRaw(QStringLiteral("CREATE SCHEMA %1").arg(b.esquemaTemporario));
+            bench::criaEsquemaDoBench(b.parametros, b.esquemaTemporario);
             b.parametros.esquema = b.esquemaTemporario;
         }
         auto c = db::Connection::open(b.parametros);

@@ -25,6 +25,23 @@ inline db::ConnectionSettings servidorDoBench()
     return texto.isEmpty() ? db::ConnectionSettings{} : db::parametrosPostgres(texto);
 }
 
+// A benchmark's own schema on the server. The trigram extension the migrations ask for is put in
+// "public" first: created from inside the schema it would belong to the schema, and dropping the
+// schema at the end would drop it from every other schema of the database, with the indexes that use
+// it (a run going on beside this one, or a schema a killed run left behind).
+inline void criaEsquemaDoBench(const db::ConnectionSettings& servidor, const QString& esquema)
+{
+    db::ConnectionSettings s = servidor;
+    s.esquema.clear();
+    auto c = db::Connection::open(s);
+    try {
+        c->execRaw(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm SCHEMA public"));
+    } catch (const std::exception&) {
+        // Not available, or made by a run beside this one: the migrations go on as they would.
+    }
+    c->execRaw(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
+}
+
 inline const char* nomeDoMotorDoBench()
 {
     return servidorDoBench().engine == db::Engine::SQLite ? "SQLite" : "PostgreSQL";
@@ -40,7 +57,7 @@ public:
             s.arquivo = pasta_.filePath(nome + QStringLiteral(".db"));
         } else {
             s.esquema = QStringLiteral("bench_%1_%2").arg(nome).arg(QCoreApplication::applicationPid());
-            db::Connection::open(servidorDoBench())->execRaw(QStringLiteral("CREATE SCHEMA %1").arg(s.esquema));
+            criaEsquemaDoBench(servidorDoBench(), s.esquema);
             esquemas_ << s.esquema;
         }
         auto c = db::Connection::open(s);

@@ -2553,9 +2553,16 @@ Resumo geraOperador(db::Connection& c, const Opcoes& opcoes, const Andamento& an
 
 void atualizaEstatisticas(db::Connection& c)
 {
-    if (c.engine() == db::Engine::PostgreSQL)
-        c.execRaw(QStringLiteral("VACUUM ANALYZE"));
-    else
+    if (c.engine() == db::Engine::PostgreSQL) {
+        // Only the operator's own tables: the database may hold other schemas (other runs' operators
+        // on a shared server), whose tables are not this run's to vacuum.
+        QStringList tabelas;
+        auto q = c.exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY tablename"));
+        while (q.next())
+            tabelas << q.value(0).toString();
+        for (const QString& t : tabelas)
+            c.execRaw(QStringLiteral("VACUUM ANALYZE \"%1\"").arg(QString(t).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
+    } else
         c.execRaw(QStringLiteral("ANALYZE"));
 }
 
