@@ -67,7 +67,7 @@ private:
 enum Fluxo : std::uint64_t {
     fDeposito = 1, fArmador, fTipo, fPorto, fNavio, fCliente, fTransportadora, fMotorista, fOcorrencia, fContainer,
     fVisita, fBooking, fReserva, fUsuario, fLog, fFaixa, fTarifa, fTerminal, fDespachante, fOficina, fInstrucao,
-    fPreCadastro, fAgendamento, fReservaOnHire, fLacre,
+    fPreCadastro, fAgendamento, fReservaOnHire, fLacre, fPrefixo, fFrota, fPermanencia, fLacreDaLinha,
 };
 
 }  // namespace qv::escala

@@ -179,6 +179,28 @@ std::string placa(std::uint64_t k)
     return s;
 }
 
+// Old-format plate AAA9999, a different one for every k below 175,760,000; never equal to a Mercosul
+// one (the fifth character is a digit).
+std::string placaAntiga(std::uint64_t k)
+{
+    k %= 175760000ULL;
+    return tresLetras(std::int64_t(k / 10000)) + numeroComZeros(std::int64_t(k % 10000), 4);
+}
+
+// A driver's truck. Two trucks in five still carry the old plate, the others the Mercosul one; every
+// driver's plate differs from every other's.
+std::string placaDoMotorista(std::int32_t m)
+{
+    const std::uint64_t k = std::uint64_t(m) * 7919 + 17;
+    return Aleatorio::mistura(std::uint64_t(m) ^ 0x706c616361ULL) % 5 < 2 ? placaAntiga(k) : placa(k);
+}
+
+// The hauliers' shuttle trucks: the first drivers, each with a carrier, bring and take a share of the
+// units all through the years (at full size the busiest about 15,000 times, the least busy about a
+// thousand), while most trucks come a handful of times.
+constexpr int kCaminhoesDaFrota = 50;
+constexpr int kFrotaPorMil = 40;     // share of the gate movements made by them
+
 std::string nomePessoa(Aleatorio& r)
 {
     std::string s = r.um(kPrenomes);
@@ -217,7 +239,11 @@ struct Pesos {
 
 struct Linha {
     std::int64_t id = 0;
-    std::string codigo;
+    std::string codigo;              // the line's code, also its first owner prefix
+    std::vector<std::string> prefixos;   // its owner prefixes, the code first
+    std::string letrasLacre;         // its seals' letters
+    int larguraLacre = 10;           // and the digits of their numbers
+    std::int64_t proximoLacre = 0;   // the number of its next seal
     std::string nome;
     bool lessor = false;
     std::int64_t base20 = 0;   // handling value of a 20' unit on a weekday afternoon, in cents
@@ -299,6 +325,8 @@ private:
     void visitas();
     void bookings();
     void intercambios();
+    void numeraLacres();
+    std::string lacreDaVisita(std::size_t visita) const;
     void preCadastros();
     void gravaBookings();
     void gravaVisitas();
@@ -347,6 +375,8 @@ private:
     std::vector<Visita> visitas_;
     std::vector<Booking> bookings_;
     std::vector<std::int32_t> reservadasAbertas_;   // units in a depot reserved for a booking
+    std::vector<std::int32_t> saidasComLacre_;      // the export gate-outs with a seal, by line, depot and visit
+    std::vector<std::int32_t> numeroLacre_;         // per visit: its seal's number, -1 none
     std::vector<std::vector<std::string>> loginsPorDeposito_;
     std::int64_t ultimoIntercambio_ = 0;
     std::int64_t primeiroBooking_ = 0;
@@ -618,6 +648,35 @@ void Gerador::armadores()
     }
     conta("ARMADOR", a.termina());
 
+    // A big line owns units under several prefixes (fleets bought, merged or leased in over the years):
+    // the biggest four, the next two three each, the next four two each, the others their code alone.
+    // Every prefix belongs to one line only. Its seals carry letters of its own (its code, in one line
+    // in three with a letter more) and a number of six to ten digits, as the lines print them.
+    for (std::size_t i = 0; i < linhas_.size(); ++i) {
+        Linha& l = linhas_[i];
+        Aleatorio r(s, fPrefixo, std::uint64_t(i));
+        l.prefixos.push_back(l.codigo);
+        const int quantos = i == 0 ? 4 : i < 3 ? 3 : i < 7 ? 2 : 1;
+        for (int j = 1; j < quantos; ++j) {
+            std::int64_t k = r.ate(17576);
+            std::string prefixo = tresLetras(k);
+            while (prefixo == "HLC" || prefixos.count(prefixo))
+                prefixo = tresLetras(k = (k + 1) % 17576);
+            prefixos.insert(prefixo);
+            l.prefixos.push_back(prefixo);
+        }
+        Aleatorio rl(s, fLacreDaLinha, std::uint64_t(i));
+        l.letrasLacre = l.codigo;
+        if (rl.chance(333))
+            l.letrasLacre += char('A' + rl.ate(26));
+        l.larguraLacre = int(rl.entre(6, 10));
+        // The first number: anywhere in the lower tenth of what the width holds.
+        std::int64_t teto = 1;
+        for (int d = 1; d < l.larguraLacre; ++d)
+            teto *= 10;
+        l.proximoLacre = 1 + rl.ate(std::min<std::int64_t>(teto, 100000000));
+    }
+
     // Handling bands: every weekday and size, three bands covering the whole day.
     {
         std::int64_t hid = proximoId("HANDLING_IN_OUT", "HAND_ID");
@@ -809,7 +868,10 @@ void Gerador::motoristas()
         Aleatorio r(s, fMotorista, std::uint64_t(i));
         const std::string cpf = cpfDoNumero(std::uint64_t(i));
         const std::string nome = cortado(nomePessoa(r), 60);
-        const std::int32_t transp = r.chance(900) ? std::int32_t(r.ate(t_.transportadoras)) : -1;
+        std::int32_t transp = r.chance(900) ? std::int32_t(r.ate(t_.transportadoras)) : -1;
+        // The shuttle trucks belong to five hauliers.
+        if (i < kCaminhoesDaFrota)
+            transp = std::int32_t(i % std::min(5, t_.transportadoras));
         m.inteiro(primeiroMotorista_ + i).texto(cpf).texto(cpf).texto(nome).idOuNulo(transp >= 0 ? primeiraTransportadora_ + transp : 0)
             .textoOuNulo(r.chance(30) ? "F" : "").textoOuNulo(transp >= 0 ? "T" + numeroComZeros(transp + 1, 6) : std::string())
             .fimDaLinha();
@@ -841,14 +903,15 @@ void Gerador::containers()
     const QString etapa = QStringLiteral("Containers");
     const std::uint64_t s = o_.semente;
     // Fleets follow a long tail as steep as a real operator's: the biggest line owns well over a third
-    // of the units (about 39 %), the next ones a few per cent each, most lines a handful.
+    // of the units (about 39 %), the next ones a few per cent each, most lines a handful; a big line's
+    // units under its several prefixes.
     Pesos pesoLinha;
     for (std::size_t i = 0; i < linhas_.size(); ++i)
         pesoLinha.soma(1000000000 / (std::int64_t(i + 2) * std::int64_t(i + 2)));
     Pesos pesoTipo;
     for (const TipoFixo& k : kTipos)
         pesoTipo.soma(k.peso);
-    std::vector<std::int64_t> serie(linhas_.size(), 0);
+    std::vector<std::int64_t> serie(linhas_.size() * 4, 0);
     primeiroContainer_ = proximoId("CONTAINER", "CNTR_ID");
     CargaEmMassa k(c_, QStringLiteral("CONTAINER"),
                    {"CNTR_ID", "CNTR_NUMERO", "CNTR_TARA", "CNTR_PAYLOAD", "CNTR_TAM", "TYPE_ID", "CNTR_MFR_DATE", "CNTR_TYPE", "MATER_ID",
@@ -860,10 +923,18 @@ void Gerador::containers()
         u.armador = pesoLinha.escolhe(r);
         u.tipo = std::int16_t(pesoTipo.escolhe(r));
         const TipoFixo& tipo = kTipos[u.tipo];
-        // A different serial for every unit of the owner (a bijection of 0..999,999).
-        const std::int64_t n = (serie[std::size_t(u.armador)]++ * 7919 + 104729) % 1000000;
+        // Most of a line's units carry its code; the rest its other prefixes, evenly.
+        const Linha& dono = linhas_[std::size_t(u.armador)];
+        std::size_t p = 0;
+        if (dono.prefixos.size() > 1) {
+            Aleatorio rp(s, fPrefixo, std::uint64_t(i) + 1000000);
+            const std::int64_t x = rp.ate(100);
+            p = x < 65 ? 0 : 1 + std::size_t((x - 65) * std::int64_t(dono.prefixos.size() - 1) / 35);
+        }
+        // A different serial for every unit of the prefix (a bijection of 0..999,999).
+        const std::int64_t n = (serie[std::size_t(u.armador) * 4 + p]++ * 7919 + 104729) % 1000000;
         char dez[11];
-        std::snprintf(dez, sizeof dez, "%sU%06lld", linhas_[std::size_t(u.armador)].codigo.c_str(), static_cast<long long>(n));
+        std::snprintf(dez, sizeof dez, "%sU%06lld", dono.prefixos[p].c_str(), static_cast<long long>(n));
         std::snprintf(u.numero, sizeof u.numero, "%s%d", dez, digitoIso(dez));
         const bool reefer = tipo.tipo == 'R';
         const int ano = 2000 + int(r.ate(26));
@@ -939,6 +1010,13 @@ void Gerador::visitas()
             depositosDaLinha[li].push_back(std::int16_t((int(li) * 7 + k) % nDepositos));
     }
 
+    // A shuttle truck of the hauliers: the one of rank k weighs 1/(k+4).
+    Pesos pesoFrota;
+    const int frota = std::min(kCaminhoesDaFrota, t_.motoristas);
+    for (int k = 0; k < frota; ++k)
+        pesoFrota.soma(1000000 / (k + 4));
+    const auto caminhaoDaFrota = [&](Aleatorio& r) { return std::int32_t(pesoFrota.escolhe(r)); };
+
     visitas_.reserve(std::size_t(t_.visitas));
     const Instante periodo = o_.fim - inicio_;
     for (std::int64_t i = 0; i < n; ++i) {
@@ -958,14 +1036,27 @@ void Gerador::visitas()
             v.entradaIdx = std::int8_t(pesoEntrada.escolhe(r));
             const Instante comeco = inicio_ + fase + Instante(j) * trecho;
             const bool aberta = dentro[std::size_t(i)] && j == k - 1;
+            // Dwell times have a long tail: most units stay days or weeks, about one visit in seven one
+            // to seven months and one in thirty-three four to eighteen months (damaged units waiting for
+            // their repair, lessors' units off-hired into storage); one unit in ten in the depot has been
+            // there two to eighteen months. A unit's stretch bounds its stays, so the busiest units stay
+            // short.
+            Aleatorio rp(s, fPermanencia, std::uint64_t(i) * 4096 + std::uint64_t(j) + 1);
+            const std::int64_t cauda = rp.ate(1000);
             if (aberta) {
-                const Instante atras = std::min<Instante>(trecho - kDia, kDia + r.cauda(25) * kDia + r.ate(kDia));
+                const Instante recente = kDia + r.cauda(25) * kDia + r.ate(kDia);
+                const Instante atras = std::min<Instante>(trecho - kDia, cauda < 100 ? (60 + rp.ate(480)) * kDia + rp.ate(kDia) : recente);
                 v.entrada = horaDeTrabalho(r, o_.fim - std::max<Instante>(atras, kHora));
                 v.entrada = std::min(std::max(v.entrada, comeco), o_.fim - 60);
                 v.status = std::int8_t(r.ate(std::int64_t(std::size(kStatusAbertos))));
             } else {
                 v.entrada = horaDeTrabalho(r, comeco + r.ate(std::max<Instante>(trecho / 2, kDia)));
-                const Instante permanencia = std::min<Instante>(kHora * 2 + r.cauda(12) * kDia + r.ate(kDia), trecho / 2 - 2 * kDia);
+                Instante dias = r.cauda(12);
+                if (cauda < 30)
+                    dias = 120 + rp.ate(420);
+                else if (cauda < 150)
+                    dias = 30 + rp.cauda(50);
+                const Instante permanencia = std::min<Instante>(kHora * 2 + dias * kDia + r.ate(kDia), trecho / 2 - 2 * kDia);
                 v.saida = std::min(v.entrada + permanencia, o_.fim - kHora);
                 if (v.saida <= v.entrada)
                     v.saida = v.entrada + kHora;
@@ -973,6 +1064,13 @@ void Gerador::visitas()
                 v.motoristaSaida = std::int32_t(r.ate(r.ate(t_.motoristas) + 1));
             }
             v.motoristaEntrada = std::int32_t(r.ate(r.ate(t_.motoristas) + 1));
+            {
+                Aleatorio rf(s, fFrota, std::uint64_t(i) * 4096 + std::uint64_t(j) + 1);
+                if (rf.chance(kFrotaPorMil))
+                    v.motoristaEntrada = caminhaoDaFrota(rf);
+                if (!aberta && rf.chance(kFrotaPorMil))
+                    v.motoristaSaida = caminhaoDaFrota(rf);
+            }
             if (kEntradas[v.entradaIdx].id == 3)
                 v.cliente = std::int32_t(r.ate(t_.clientes));
             if (kEntradas[v.entradaIdx].id == 1)
@@ -1185,7 +1283,7 @@ void Gerador::gravaVisitas()
             v.nulo().nulo();
         v.idOuNulo(x.cliente >= 0 ? primeiroCliente_ + x.cliente : 0).textoOuNulo(entrada.id == 3 ? "BL" + numeroComZeros(r.ate(1000000000), 9) : "");
         v.idOuNulo(transportadoraDoMotorista_[std::size_t(mi)] >= 0 ? primeiraTransportadora_ + transportadoraDoMotorista_[std::size_t(mi)] : 0)
-            .texto(placa(std::uint64_t(mi) * 7919 + 17)).inteiro(primeiroMotorista_ + mi).texto(nomesMotorista_[std::size_t(mi)]);
+            .texto(placaDoMotorista(mi)).inteiro(primeiroMotorista_ + mi).texto(nomesMotorista_[std::size_t(mi)]);
         // Gate-out.
         if (aberta) {
             for (int k = 0; k < 17; ++k)
@@ -1195,14 +1293,14 @@ void Gerador::gravaVisitas()
             const std::int32_t mo = x.motoristaSaida;
             const Booking* b = x.booking >= 0 ? &bookings_[std::size_t(x.booking)] : nullptr;
             v.idOuNulo(transportadoraDoMotorista_[std::size_t(mo)] >= 0 ? primeiraTransportadora_ + transportadoraDoMotorista_[std::size_t(mo)] : 0)
-                .texto(placa(std::uint64_t(mo) * 7919 + 17)).inteiro(primeiroMotorista_ + mo).texto(nomesMotorista_[std::size_t(mo)])
+                .texto(placaDoMotorista(mo)).inteiro(primeiroMotorista_ + mo).texto(nomesMotorista_[std::size_t(mo)])
                 .inteiro(saida.id).instante(x.saida).inteiro(x.intercambioSaida).textoOuNulo(b ? b->numero : "").texto("S")
                 .centavos(valorHandling(u.armador, tipo.tamanho, x.saida));
             if (b) {
                 v.inteiro(b->id).inteiro(navios_[std::size_t(b->navio)]).texto(b->viagem).inteiro(portos_[std::size_t(b->portoDestino)])
                     .inteiro(portos_[std::size_t(b->portoDescarga)]).inteiro(primeiroCliente_ + b->cliente);
-                if (saida.id == 11)
-                    v.texto("LC" + numeroComZeros(crun, 10));
+                if (numeroLacre_[std::size_t(i)] >= 0)
+                    v.texto(lacreDaVisita(std::size_t(i)));
                 else
                     v.nulo();
             } else {
@@ -1392,8 +1490,10 @@ void Gerador::preCadastros()
             todos[k].agendamento = agendamentos++;
     }
     // The collector's trucks in the yard: about a third of the open export trucks already carry one or
-    // two units of their depot (the unit's open visit names the truck in PRECAD_ID_OUT).
+    // two units of their depot (the unit's open visit names the truck in PRECAD_ID_OUT); the first one
+    // that can always does, so that a small operator has its yard too.
     {
+        bool algum = false;
         std::vector<std::vector<std::int32_t>> livres;
         for (std::size_t i = 0; i < visitas_.size(); ++i) {
             const Visita& v = visitas_[i];
@@ -1408,9 +1508,10 @@ void Gerador::preCadastros()
             if (!p.aberto || p.tipo != 0 || p.booking < 0 || std::size_t(p.deposito) >= livres.size())
                 continue;
             Aleatorio r(s, fPreCadastro, std::uint64_t(k) + 400000000ULL);
-            if (!r.chance(350))
-                continue;
             auto& doDeposito = livres[std::size_t(p.deposito)];
+            if ((!r.chance(350) && algum) || doDeposito.empty())
+                continue;
+            algum = true;
             for (int n = r.chance(300) ? 2 : 1; n > 0 && !doDeposito.empty(); --n) {
                 const std::int32_t v = doDeposito.back();
                 doDeposito.pop_back();
@@ -1436,7 +1537,6 @@ void Gerador::gravaPreCadastros()
         const std::int32_t t = transportadoraDoMotorista_[std::size_t(motorista)];
         return t >= 0 ? primeiraTransportadora_ + t : 0;
     };
-    const auto placaDoMotorista = [](std::int32_t m) { return placa(std::uint64_t(m) * 7919 + 17); };
 
     // The lessors' reservations: one after the other over the years, each valid for three months.
     std::vector<int> lessores;
@@ -1641,7 +1741,7 @@ void Gerador::gravaPreCadRecebimentos()
         p.inteiro(id).inteiro(tipo.tipo).inteiro(tipo.atividade).instante(data).instante(data + 30 + r.ate(60)).texto(aberto ? "F" : "T")
             .texto(u.numero).inteiro(primeiroContainer_ + unidade).inteiro(tipos_[std::size_t(u.tipo)])
             .inteiro(linhas_[std::size_t(u.armador)].id).idOuNulo(navio >= 0 ? navios_[std::size_t(navio)] : 0)
-            .idOuNulo(cliente >= 0 ? primeiroCliente_ + cliente : 0).idOuNulo(transp).texto(placa(std::uint64_t(motorista) * 7919 + 17))
+            .idOuNulo(cliente >= 0 ? primeiroCliente_ + cliente : 0).idOuNulo(transp).texto(placaDoMotorista(motorista))
             .texto(nomesMotorista_[std::size_t(motorista)]).texto(cpfs_[std::size_t(motorista)]).inteiro(primeiroMotorista_ + motorista)
             .inteiro(depositos_[std::size_t(deposito)]).textoOuNulo(status)
             .inteiro(cargas_[std::size_t(r.ate(std::int64_t(cargas_.size())))]).textoOuNulo(autor).textoOuNulo(viaApp ? "T" : "")
@@ -1799,7 +1899,7 @@ void Gerador::reservas()
         const Booking& b = bookings_[std::size_t(v.booking)];
         const Instante quando = std::max(v.entrada, v.saida - kDia - r.ate(kDia));
         rb.inteiro(id++).inteiro(primeira + std::int64_t(i)).inteiro(b.id).texto(nomePessoa(r).substr(0, 30)).texto("VISTORIADORA " + std::string(r.um(kPalavrasEmpresa)))
-            .dia(quando / kDia).texto("LC" + numeroComZeros(primeira + std::int64_t(i), 10)).instante(quando + 300).fimDaLinha();
+            .dia(quando / kDia).texto(lacreDaVisita(i)).instante(quando + 300).fimDaLinha();
     }
     for (const Booking& b : bookings_) {
         if (b.extra <= 0)
@@ -1954,7 +2054,7 @@ void Gerador::schedulesDescarga()
         }
         for (int k = int(r.ate(4)); k > 0; --k) {
             const auto m = std::size_t(r.ate(std::int64_t(nomesMotorista_.size())));
-            mo.inteiro(motorista++).inteiro(id).texto(cpfs_[m]).texto(nomesMotorista_[m]).texto(placa(std::uint64_t(m) * 7919 + 17)).fimDaLinha();
+            mo.inteiro(motorista++).inteiro(id).texto(cpfs_[m]).texto(nomesMotorista_[m]).texto(placaDoMotorista(m)).fimDaLinha();
         }
         sc.inteiro(id).inteiro(navios_[std::size_t(r.ate(std::int64_t(navios_.size())))]).texto("D" + numeroComZeros(i + 1, 6)).inteiro(linha.id)
             .inteiro(porto).inteiro(terminais_[std::size_t(r.ate(std::int64_t(terminais_.size())))]).dia((oper - 2 * kDia) / kDia)
@@ -2279,13 +2379,62 @@ void Gerador::lavagensEAbastecimentos()
     avisa(etapa, 1, 1);
 }
 
-// The export seals the lines keep at their depots. Every export gate-out's seal (LACRE_EXPORT: "LC" and
-// the visit's id in ten digits) is an item of a box of its line at its depot, used by its visit at the
-// minute it left, as the gate-out marks it; a line's seals at a depot fill its boxes in number order, a
-// box holding 200 to 1,000 of them. Each line keeps, at each depot it shipped exports from, available
-// seals of about a twentieth of those it used: the newest box topped up to its size, then new boxes.
-// Their numbers lie past every visit's id, one run for the whole operator, so no seal text belongs to
-// two lines (seals are printed once, whatever the depot).
+// The seal of every export gate-out on a booking: its line's letters and a number of its line's width.
+// A line numbers its seals in one run, depot after depot (each depot receives a batch), in the order its
+// units left; the seals it keeps available come after every one it used. Letters of their own keep any
+// two lines' seal texts apart (seals are printed once, whatever the depot). A width drawn too narrow for
+// the line's seals is widened.
+void Gerador::numeraLacres()
+{
+    saidasComLacre_.clear();
+    for (std::size_t i = 0; i < visitas_.size(); ++i) {
+        const Visita& v = visitas_[i];
+        if (v.saida && v.booking >= 0 && kSaidas[v.saidaIdx].id == 11)
+            saidasComLacre_.push_back(std::int32_t(i));
+    }
+    const auto linhaDe = [&](std::int32_t i) { return frota_[std::size_t(visitas_[std::size_t(i)].container)].armador; };
+    std::sort(saidasComLacre_.begin(), saidasComLacre_.end(), [&](std::int32_t a, std::int32_t b) {
+        const int la = linhaDe(a), lb = linhaDe(b);
+        if (la != lb)
+            return la < lb;
+        const int da = visitas_[std::size_t(a)].deposito, db = visitas_[std::size_t(b)].deposito;
+        return da != db ? da < db : a < b;
+    });
+    numeroLacre_.assign(visitas_.size(), -1);
+    std::vector<std::int64_t> livres(linhas_.size(), 0);
+    for (std::size_t k = 0; k < saidasComLacre_.size();) {
+        const int linha = linhaDe(saidasComLacre_[k]);
+        const int deposito = visitas_[std::size_t(saidasComLacre_[k])].deposito;
+        std::size_t fim = k;
+        while (fim < saidasComLacre_.size() && linhaDe(saidasComLacre_[fim]) == linha && visitas_[std::size_t(saidasComLacre_[fim])].deposito == deposito)
+            ++fim;
+        Linha& l = linhas_[std::size_t(linha)];
+        for (std::size_t j = k; j < fim; ++j)
+            numeroLacre_[std::size_t(saidasComLacre_[j])] = std::int32_t(l.proximoLacre++);
+        livres[std::size_t(linha)] += std::int64_t(fim - k) / 20 + 1;
+        k = fim;
+    }
+    for (std::size_t li = 0; li < linhas_.size(); ++li) {
+        Linha& l = linhas_[li];
+        std::int64_t teto = 1;
+        for (int d = 0; d < l.larguraLacre; ++d)
+            teto *= 10;
+        while (l.proximoLacre + livres[li] >= teto)
+            teto *= 10, ++l.larguraLacre;
+    }
+}
+
+std::string Gerador::lacreDaVisita(std::size_t visita) const
+{
+    const Linha& l = linhas_[std::size_t(frota_[std::size_t(visitas_[visita].container)].armador)];
+    return l.letrasLacre + numeroComZeros(numeroLacre_[visita], l.larguraLacre);
+}
+
+// The export seals the lines keep at their depots. Every export gate-out's seal (LACRE_EXPORT) is an
+// item of a box of its line at its depot, used by its visit at the minute it left, as the gate-out marks
+// it; a line's seals at a depot fill its boxes in number order, a box holding 200 to 1,000 of them. Each
+// line keeps, at each depot it shipped exports from, available seals of about a twentieth of those it
+// used: the newest box topped up to its size, then new boxes, numbered past every seal the line used.
 void Gerador::lacres()
 {
     const QString etapa = QStringLiteral("Lacres");
@@ -2295,22 +2444,8 @@ void Gerador::lacres()
     const std::int64_t primeira = proximoId("CNTR_RUN", "CRUN_ID") - std::int64_t(visitas_.size());
     std::int64_t alc = proximoId("ARMADOR_LACRE", "ALC_ID");
     std::int64_t ite = proximoId("ARMADOR_LACRE_ITEM", "ITE_ID");
-    std::int64_t livre = ((primeira + std::int64_t(visitas_.size())) / 1000000 + 1) * 1000000;
-
-    std::vector<std::int32_t> saidas;
-    for (std::size_t i = 0; i < visitas_.size(); ++i) {
-        const Visita& v = visitas_[i];
-        if (v.saida && v.booking >= 0 && kSaidas[v.saidaIdx].id == 11)
-            saidas.push_back(std::int32_t(i));
-    }
+    const std::vector<std::int32_t>& saidas = saidasComLacre_;
     const auto linhaDe = [&](std::int32_t i) { return frota_[std::size_t(visitas_[std::size_t(i)].container)].armador; };
-    std::sort(saidas.begin(), saidas.end(), [&](std::int32_t a, std::int32_t b) {
-        const int la = linhaDe(a), lb = linhaDe(b);
-        if (la != lb)
-            return la < lb;
-        const int da = visitas_[std::size_t(a)].deposito, db = visitas_[std::size_t(b)].deposito;
-        return da != db ? da < db : a < b;
-    });
 
     // The items first: they stream, while the few boxes wait in memory for their turn.
     CargaEmMassa it(c_, QStringLiteral("ARMADOR_LACRE_ITEM"),
@@ -2335,22 +2470,25 @@ void Gerador::lacres()
             naCaixa = 0;
             login = logins[std::size_t(r.ate(std::int64_t(logins.size())))];
             cx.inteiro(caixa).inteiro(linhas_[std::size_t(linha)].id).inteiro(depotId).texto("CX" + numeroComZeros(++caixas, 4))
-                .texto(cortado(nomePessoa(r), 100)).dia(criacao / kDia).texto("LC").fimDaLinha();
+                .texto(cortado(nomePessoa(r), 100)).dia(criacao / kDia).texto(linhas_[std::size_t(linha)].letrasLacre).fimDaLinha();
         };
         for (std::size_t j = k; j < fim; ++j) {
             const Visita& v = visitas_[std::size_t(saidas[j])];
             if (naCaixa == tamanho)
                 novaCaixa(v.saida - (1 + r.ate(10)) * kDia);
             const std::int64_t crun = primeira + saidas[j];
-            it.inteiro(ite++).inteiro(caixa).texto("LC" + numeroComZeros(crun, 10)).inteiro(crun).inteiro(depotId).texto(login).inteiro(11)
+            it.inteiro(ite++).inteiro(caixa).texto(lacreDaVisita(std::size_t(saidas[j]))).inteiro(numeroLacre_[std::size_t(saidas[j])])
+                .inteiro(depotId).texto(login).inteiro(11)
                 .inteiro(crun).texto(frota_[std::size_t(v.container)].numero).instante(v.saida - v.saida % 60).fimDaLinha();
             ++naCaixa;
         }
         for (std::int64_t livres = std::int64_t(fim - k) / 20 + 1; livres > 0; --livres) {
             if (naCaixa == tamanho)
                 novaCaixa(o_.fim - (1 + r.ate(30)) * kDia);
-            const std::int64_t n = livre++;
-            it.inteiro(ite++).inteiro(caixa).texto("LC" + numeroComZeros(n, 10)).inteiro(n).inteiro(depotId).texto(login).nulo().nulo().nulo()
+            Linha& l = linhas_[std::size_t(linha)];
+            const std::int64_t n = l.proximoLacre++;
+            it.inteiro(ite++).inteiro(caixa).texto(l.letrasLacre + numeroComZeros(n, l.larguraLacre)).inteiro(n).inteiro(depotId).texto(login)
+                .nulo().nulo().nulo()
                 .nulo().fimDaLinha();
             ++naCaixa;
         }
@@ -2403,6 +2541,7 @@ Resumo Gerador::gera()
     visitas();
     bookings();
     intercambios();
+    numeraLacres();
     preCadastros();
     preCadRecebimentos();
     gravaBookings();
@@ -2424,6 +2563,8 @@ Resumo Gerador::gera()
     std::vector<PreCadastro>().swap(preCadastros_);
     std::vector<std::int32_t>().swap(preCadastroDaVisita_);
     std::vector<std::int32_t>().swap(preCadRecebDaVisita_);
+    std::vector<std::int32_t>().swap(saidasComLacre_);
+    std::vector<std::int32_t>().swap(numeroLacre_);
     const QString etapa = QStringLiteral("Indices e chaves");
     avisa(etapa, 0, indices.quantos());
     indices.restaura([&](int feitos, int total) { avisa(etapa, feitos, total); });

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <set>
 
 using namespace qv;
 using namespace qv::test;
@@ -276,6 +277,99 @@ TEST_P(Gerador, AWholeConsistentOperator)
     // A database with operation is refused, untouched.
     EXPECT_THROW(escala::geraOperador(c, o), std::runtime_error);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), o.tamanho.visitas);
+}
+
+// The operator is as uneven as a real one where the figures grow with one line's, one truck's or one
+// unit's history: a big line owns units under several prefixes (each prefix one line's), trucks carry
+// old plates beside Mercosul ones (each plate one driver's), stays have a tail of months, and every
+// line's seals carry its own letters and width.
+TEST_P(Gerador, AsUnevenAsARealOperator)
+{
+    db::Connection& c = db();
+    escala::geraOperador(c, opcoesPequenas());
+
+    // Owner prefixes.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM (SELECT SUBSTR(CNTR_NUMERO, 1, 3) AS P FROM CONTAINER "
+                                   "GROUP BY SUBSTR(CNTR_NUMERO, 1, 3) HAVING COUNT(DISTINCT ARM_ID) > 1) X")),
+              0);
+    {
+        db::Leitor l = c.le(QStringLiteral("SELECT A.ARM_CODE, SUBSTR(U.CNTR_NUMERO, 1, 3) AS P, COUNT(*) AS N FROM CONTAINER U "
+                                           "JOIN ARMADOR A ON A.ARM_ID = U.ARM_ID WHERE U.ARM_ID = (SELECT ARM_ID FROM CONTAINER "
+                                           "GROUP BY ARM_ID ORDER BY COUNT(*) DESC, ARM_ID LIMIT 1) "
+                                           "GROUP BY A.ARM_CODE, SUBSTR(U.CNTR_NUMERO, 1, 3) ORDER BY N DESC, P"));
+        QStringList prefixos;
+        QString codigo;
+        while (l.proxima()) {
+            prefixos << l.texto(QStringLiteral("P"));
+            codigo = l.texto(QStringLiteral("ARM_CODE")).trimmed();
+        }
+        EXPECT_GE(prefixos.size(), 3) << prefixos.join(QLatin1Char(' ')).toStdString();
+        ASSERT_FALSE(prefixos.isEmpty());
+        EXPECT_EQ(prefixos.first(), codigo);   // most of its units carry its code
+    }
+
+    // Plates: both formats, one driver each.
+    {
+        int antigas = 0, mercosul = 0;
+        db::Leitor l = c.le(QStringLiteral("SELECT DISTINCT PLACA_IN FROM CNTR_RUN"));
+        while (l.proxima()) {
+            const QString placa = l.texto(QStringLiteral("PLACA_IN"));
+            ASSERT_EQ(placa.size(), 7) << placa.toStdString();
+            (placa[4].isDigit() ? antigas : mercosul)++;
+        }
+        EXPECT_GT(antigas, 0);
+        EXPECT_GT(mercosul, antigas);
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM (SELECT PLACA_IN FROM CNTR_RUN GROUP BY PLACA_IN HAVING COUNT(DISTINCT MOTO_ID_IN) > 1) X")),
+              0);
+
+    // Stays: most short, a tail of months, some units in the depot for months.
+    {
+        QList<double> dias;
+        db::Leitor l = c.le(QStringLiteral("SELECT DATA_IN, DATA_OUT FROM CNTR_RUN WHERE DATA_OUT IS NOT NULL"));
+        while (l.proxima())
+            dias << double(l.dataHora(QStringLiteral("DATA_IN")).secsTo(l.dataHora(QStringLiteral("DATA_OUT")))) / 86400.0;
+        std::sort(dias.begin(), dias.end());
+        ASSERT_FALSE(dias.isEmpty());
+        EXPECT_LT(dias.at(dias.size() / 2), 30.0);
+        EXPECT_GT(std::count_if(dias.begin(), dias.end(), [](double d) { return d > 120; }), dias.size() / 100);
+        EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE DATA_OUT IS NULL AND DATA_IN < ?"),
+                        {QDateTime(QDate(2026, 12, 1).addDays(-90), QTime(0, 0))}),
+                  0);
+    }
+
+    // Seals: a line's letters and its own width; the visit and its reservation carry its seal.
+    {
+        std::map<qint64, QString> letras;
+        std::map<qint64, std::set<qsizetype>> larguras;
+        db::Leitor l = c.le(QStringLiteral("SELECT B.ARM_ID, B.ALC_LACRE_LETRA, I.ITE_NUM_LACRE, I.ITE_NUMERO_LACRE FROM ARMADOR_LACRE_ITEM I "
+                                           "JOIN ARMADOR_LACRE B ON B.ALC_ID = I.ALC_ID"));
+        while (l.proxima()) {
+            const qint64 linha = l.inteiro(QStringLiteral("ARM_ID"));
+            const QString letra = l.texto(QStringLiteral("ALC_LACRE_LETRA")).trimmed(), texto = l.texto(QStringLiteral("ITE_NUM_LACRE")).trimmed();
+            ASSERT_TRUE(texto.startsWith(letra)) << texto.toStdString();
+            EXPECT_EQ(texto.mid(letra.size()).toLongLong(), l.inteiro(QStringLiteral("ITE_NUMERO_LACRE"))) << texto.toStdString();
+            EXPECT_EQ(letras.emplace(linha, letra).first->second, letra) << texto.toStdString();
+            larguras[linha].insert(texto.size() - letra.size());
+        }
+        ASSERT_GE(letras.size(), 2u);
+        std::set<QString> distintas;
+        std::set<qsizetype> todas;
+        for (const auto& [linha, letra] : letras) {
+            distintas.insert(letra);
+            EXPECT_EQ(larguras[linha].size(), 1u) << letra.toStdString();
+            todas.insert(*larguras[linha].begin());
+        }
+        EXPECT_EQ(distintas.size(), letras.size());
+        EXPECT_GE(todas.size(), 2u);
+    }
+    EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE LACRE_EXPORT IS NOT NULL")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R WHERE R.LACRE_EXPORT IS NOT NULL AND NOT EXISTS (SELECT 1 FROM ARMADOR_LACRE_ITEM I "
+                                   "WHERE I.CRUN_ID = R.CRUN_ID AND I.ITE_NUM_LACRE = R.LACRE_EXPORT AND I.DEPOT_ID = R.DEPOT_ID)")),
+              0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RESBKG X JOIN CNTR_RUN R ON R.CRUN_ID = X.CRUN_ID "
+                                   "WHERE X.LACRE_EXPORT IS NOT NULL AND X.LACRE_EXPORT <> R.LACRE_EXPORT")),
+              0);
 }
 
 // The same seed gives the same operator, on either engine; another seed another one.
