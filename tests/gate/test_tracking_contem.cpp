@@ -146,6 +146,52 @@ TEST_P(TrackingContem, TheEstimateNumberIsFoundByAnyPartOfTheLastRevision)
     EXPECT_EQ(ids(db(), TipoTracking::Estimativa, QStringLiteral("0000001")), QList<qint64>{b});
 }
 
+// Read a block at a time, a list gives the same rows in the same order as read whole: visits of one
+// gate-in time (ordered by their key), blocks ending on a tie, a last block short or empty, and the
+// kinds that join another table.
+TEST_P(TrackingContem, TheBlocksOfAListJoinUpToTheWholeList)
+{
+    const QString n = numeroComDigito(QStringLiteral("MSCU123456"));
+    const qint64 cntr = unidade(n);
+    QList<qint64> visitas;
+    for (int i = 0; i < 7; ++i) {
+        const QString t = QStringLiteral("KLM%1E45").arg(i % 3);
+        visitas << visita(db(), cntr, n, 1 + i / 3, {t, t, t, t, t, t});
+    }
+    for (const qint64 crun : {visitas[1], visitas[3], visitas[4]})
+        executa(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_STATUS, ESMT_ULT_REV) "
+                               "VALUES (?, ?, 0, 'MSC0031337', 'D', 1)"),
+                {crun, kLinha});
+    const struct {
+        TipoTracking tipo;
+        const char* chave;
+        qsizetype linhas;
+    } casos[] = {
+        {TipoTracking::PlacaEntrada, "E45", 7}, {TipoTracking::PlacaSaida, "M1E", 2}, {TipoTracking::LacreVentilacao, "KLM", 7},
+        {TipoTracking::Container, "", 7},       {TipoTracking::Estimativa, "1337", 3}, {TipoTracking::LacrePorta, "ZZZ", 0},
+    };
+    for (const auto& caso : casos) {
+        const QString chave = caso.tipo == TipoTracking::Container ? n : QString::fromLatin1(caso.chave);
+        const auto inteira = dados::visitasDoTracking(db(), caso.tipo, chave);
+        QList<qint64> todas;
+        for (const auto& v : inteira)
+            todas << v.crunId;
+        ASSERT_EQ(todas.size(), caso.linhas) << caso.chave;
+        for (const int quantos : {1, 2, 3, 7}) {
+            QList<qint64> lidas;
+            for (int inicio = 0;; inicio += quantos) {
+                const auto bloco = dados::blocoDoTracking(db(), caso.tipo, chave, inicio, quantos);
+                EXPECT_LE(bloco.size(), quantos);
+                for (const auto& v : bloco)
+                    lidas << v.crunId;
+                if (bloco.size() < quantos)
+                    break;
+            }
+            EXPECT_EQ(lidas, todas) << caso.chave << " " << quantos;
+        }
+    }
+}
+
 // The "contains" kinds read the trigram index, the seals' beginning a range of the column's index.
 TEST_P(TrackingContem, TheSearchesReadTheirIndexes)
 {
