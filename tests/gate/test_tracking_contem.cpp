@@ -192,6 +192,38 @@ TEST_P(TrackingContem, TheBlocksOfAListJoinUpToTheWholeList)
     }
 }
 
+// Consultar's one read answers as the existence check and the list read apart: a key of listed visits,
+// a key found only in a visit the list cannot show (its unit gone: found, nothing listed), and none.
+TEST_P(TrackingContem, ConsultarFindsAndListsAsTheCheckAndTheListReadApart)
+{
+    const QString n = numeroComDigito(QStringLiteral("MSCU123456"));
+    const qint64 cntr = unidade(n);
+    const QVariantList listados{QStringLiteral("LC5501"), QStringLiteral("LC5501"), QStringLiteral("LC5501"), QStringLiteral("VT5501"),
+                                QStringLiteral("KLM7E45"), QStringLiteral("KLM7E46")};
+    const QVariantList ocultos{QStringLiteral("LC6601"), QStringLiteral("LC6601"), QStringLiteral("LC6601"), QStringLiteral("VT6601"),
+                               QStringLiteral("XYZ9A88"), QStringLiteral("XYZ9A89")};
+    const qint64 listada = visita(db(), cntr, n, 1, listados);
+    const qint64 semUnidade = visita(db(), cntr, n, 2, ocultos);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CNTR_ID = NULL WHERE CRUN_ID = ?"), {semUnidade});
+    for (const auto& k : kTipos) {
+        for (const char* ch : {"5501", "6601", "LC55", "LC66", "7E4", "9A8", "NADA"}) {
+            const QString chave = QString::fromLatin1(ch);
+            const auto r = dados::consultaTracking(db(), k.tipo, chave);
+            QList<qint64> bloco;
+            for (const auto& v : r.primeiroBloco)
+                bloco << v.crunId;
+            EXPECT_EQ(r.existe, dados::existeNoTracking(db(), k.tipo, chave)) << k.coluna << " " << ch;
+            EXPECT_EQ(bloco, r.existe ? ids(db(), k.tipo, chave) : QList<qint64>()) << k.coluna << " " << ch;
+        }
+    }
+    const auto oculta = dados::consultaTracking(db(), TipoTracking::PlacaEntrada, QStringLiteral("9A8"));
+    EXPECT_TRUE(oculta.existe);
+    EXPECT_TRUE(oculta.primeiroBloco.isEmpty());
+    const auto achada = dados::consultaTracking(db(), TipoTracking::PlacaSaida, QStringLiteral("7E46"));
+    ASSERT_EQ(achada.primeiroBloco.size(), 1);
+    EXPECT_EQ(achada.primeiroBloco[0].crunId, listada);
+}
+
 // The "contains" kinds read the trigram index, the seals' beginning a range of the column's index.
 TEST_P(TrackingContem, TheSearchesReadTheirIndexes)
 {

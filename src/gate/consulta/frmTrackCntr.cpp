@@ -197,9 +197,11 @@ void frmTrackCntr::consultar()
             return volta(falha);
         }
     }
+    dados::ConsultaTracking achadas;
     try {
         db::Connection& c = banco();
-        if (!dados::existeNoTracking(c, tipo, chave)) {
+        achadas = dados::consultaTracking(c, tipo, chave);
+        if (!achadas.existe) {
             ampulheta.restaura();
             return volta(QString::fromUtf16(t.naoAchou));
         }
@@ -212,7 +214,7 @@ void frmTrackCntr::consultar()
         return;
     }
     Mostra_Grid();
-    Lista_Grid();
+    listaPrimeiroBloco(indice, chave, achadas.primeiroBloco);
     ampulheta.restaura();
     if (tipo == TipoTracking::BookingExportacao) {
         try {
@@ -240,6 +242,16 @@ void frmTrackCntr::Lista_Grid()
         completaVisivel();
 }
 
+void frmTrackCntr::listaPrimeiroBloco(int tipo, const QString& chave, const QList<dados::VisitaTracking>& visitas)
+{
+    tipoListado_ = tipo;
+    chaveListada_ = chave;
+    listadas_ = 0;
+    haMais_ = visitas.size() >= dados::kVisitasTrackingPorBloco;
+    poeBloco(visitas);
+    completaVisivel();
+}
+
 bool frmTrackCntr::leProximoBloco()
 {
     if (!haMais_ || lendo_ || tipoListado_ < 0)
@@ -258,6 +270,11 @@ bool frmTrackCntr::leProximoBloco()
     }
     haMais_ = visitas.size() >= dados::kVisitasTrackingPorBloco;
     lendo_ = false;
+    return poeBloco(visitas);
+}
+
+bool frmTrackCntr::poeBloco(const QList<dados::VisitaTracking>& visitas)
+{
     if (visitas.isEmpty())
         return false;
     // Each visit fills the empty bottom row and adds the next; the block after the first starts with

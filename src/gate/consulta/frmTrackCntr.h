@@ -5,6 +5,8 @@
 // read-only detail (frmTrackIN for a gate-in, frmTrackOUT for a gate-out); the search stays disabled
 // while the detail is open.
 
+#include "gate/consulta/dados/Tracking.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -35,8 +37,12 @@ private:
     void duploClique(int linha, int coluna);
     void abreDetalhe(const QString& formulario);
     QString celula(int linha, int coluna) const;
+    // The list of a search whose first block was read with its existence check.
+    void listaPrimeiroBloco(int tipo, const QString& chave, const QList<dados::VisitaTracking>& visitas);
     // The list's next block after the rows listed; false when nothing more was read.
     bool leProximoBloco();
+    // Appends the block's visits to the list; false when it holds none.
+    bool poeBloco(const QList<dados::VisitaTracking>& visitas);
     // Reads on while the list has more and its rows leave part of the grid empty.
     void completaVisivel();
 

@@ -266,6 +266,23 @@ QList<VisitaTracking> blocoDoTracking(db::Connection& c, TipoTracking tipo, cons
     return r;
 }
 
+ConsultaTracking consultaTracking(db::Connection& c, TipoTracking tipo, const QString& chave)
+{
+    ConsultaTracking r;
+    const bool propria = tipo == TipoTracking::Container || tipo == TipoTracking::LacrePorta || tipo == TipoTracking::LacreExportacao
+                         || tipo == TipoTracking::LacreMaquinario;
+    if (propria) {
+        r.existe = existeNoTracking(c, tipo, chave);
+        if (r.existe)
+            r.primeiroBloco = blocoDoTracking(c, tipo, chave, 0, kVisitasTrackingPorBloco);
+        return r;
+    }
+    // The list joins the visit's unit, type and line: a visit lacking one is found but not listed.
+    r.primeiroBloco = blocoDoTracking(c, tipo, chave, 0, kVisitasTrackingPorBloco);
+    r.existe = !r.primeiroBloco.isEmpty() || existeNoTracking(c, tipo, chave);
+    return r;
+}
+
 std::optional<VisitaSaidaTrack> leVisitaSaidaTrack(db::Connection& c, qint64 crunId)
 {
     db::Leitor l = c.le(QStringLiteral(

@@ -55,6 +55,16 @@ QList<VisitaTracking> blocoDoTracking(db::Connection& c, TipoTracking tipo, cons
 // Visits per block of the tracking list (its grid shows about fifteen at a time).
 inline constexpr int kVisitasTrackingPorBloco = 50;
 
+// What Consultar reads: whether the key finds anything of its kind, and when it does the list's first
+// block. Where the list's filter is the existence check's own (every kind but the container number and
+// the three seals found by their beginning), a first block with rows answers the check, which then is
+// not run: a "contains" search is read and planned once, not twice.
+struct ConsultaTracking {
+    bool existe = false;
+    QList<VisitaTracking> primeiroBloco;
+};
+ConsultaTracking consultaTracking(db::Connection& c, TipoTracking tipo, const QString& chave);
+
 // The gate-out of a visit as its detail shows it. Texts trimmed; nullopt when the visit, its unit,
 // type, line or cargo is missing.
 struct VisitaSaidaTrack {
