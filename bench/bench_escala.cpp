@@ -814,10 +814,11 @@ void Consulta_Visita(benchmark::State& st)
     st.counters["linhas"] = benchmark::Counter(double(linhas), benchmark::Counter::kAvgIterations);
 }
 
-// The tracking search of one kind: the existence check and the list, as Consultar runs them, with
-// keys drawn from stored visits. Container and interchange number are index look-ups; the plate, the
-// export seal and the estimate number are "contains" searches, answered by the trigram indexes of
-// schema 0080 (a plate's middle three characters too: `placa_meio`).
+// The tracking search of one kind: the existence check and the list's first block, as Consultar reads
+// them (`consultaTracking`; the grid reads on as it is scrolled), with keys drawn from stored visits. Container and
+// interchange number are index look-ups; the plate, the export seal and the estimate number are
+// "contains" searches, answered by the trigram indexes of schema 0080 (a plate's middle three
+// characters too: `placa_meio`).
 void Tracking_Procura(benchmark::State& st)
 {
     static const char* const colunas[] = {"CRUN_NUMERO", "CRUN_INTER_IN", "PLACA_IN", "LACRE_EXPORT", "ESMT_CODIGO", "PLACA_IN"};
@@ -847,8 +848,7 @@ void Tracking_Procura(benchmark::State& st)
     qint64 visitas = 0;
     for (auto _ : st) {
         const QString& chave = chaves[i++ % chaves.size()];
-        if (dados::existeNoTracking(c(), tipos[k], chave))
-            visitas += dados::visitasDoTracking(c(), tipos[k], chave).size();
+        visitas += dados::consultaTracking(c(), tipos[k], chave).primeiroBloco.size();
     }
     st.counters["visitas"] = benchmark::Counter(double(visitas), benchmark::Counter::kAvgIterations);
 }

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -203,6 +204,41 @@ TEST_P(Tracking, EachKindFindsItsVisitsAndAMissingKeyKeepsTheList)
     grade()->cellClicked(1, 7);
     EXPECT_EQ(grade()->item(0, 5)->background().color(), QColor(Qt::white));
     EXPECT_EQ(grade()->item(1, 7)->background().color(), QColor(255, 255, 192));
+}
+
+// A key found in many visits lists its first block; scrolling to the end of the list reads the next
+// blocks, until every visit is listed once, in the list's order; a new search starts from its first.
+TEST_P(Tracking, AListOfManyVisitsIsReadABlockAtATimeAsItIsScrolled)
+{
+    const int total = 2 * dados::kVisitasTrackingPorBloco + 7;
+    QList<std::pair<QDateTime, qint64>> visitas;
+    for (int i = 0; i < total; ++i) {
+        // Two visits a day: the later-made one of a day first.
+        const QDateTime entrada(QDate(2024, 1, 1).addDays(i / 2), QTime(8, 0));
+        const qint64 v = visita(cntr, numero, 1, entrada, 12, entrada.addSecs(3600));
+        poe(v, QStringLiteral("PLACA_IN"), QStringLiteral("ABC1D23"));
+        visitas.append({entrada, v});
+    }
+    std::sort(visitas.begin(), visitas.end(), [](const auto& a, const auto& b) { return a > b; });
+    QList<qint64> esperadas;
+    for (const auto& v : visitas)
+        esperadas << v.second;
+
+    procura(9, QStringLiteral("C1D"));
+    ASSERT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(listadas(), esperadas.mid(0, dados::kVisitasTrackingPorBloco));
+    EXPECT_EQ(grade()->rowCount(), dados::kVisitasTrackingPorBloco);
+    QScrollBar* barra = grade()->verticalScrollBar();
+    for (int vez = 0; vez < 5 && grade()->rowCount() < total; ++vez) {
+        barra->setValue(barra->maximum());
+        processa();
+    }
+    EXPECT_EQ(listadas(), esperadas);
+    EXPECT_EQ(grade()->rowCount(), total);   // no empty row left between the blocks or at the bottom
+    EXPECT_EQ(celula(total - 1, 4), QStringLiteral("SAIU TERMINAL"));
+
+    procura(9, QStringLiteral("ABC1D23"));
+    EXPECT_EQ(listadas(), esperadas.mid(0, dados::kVisitasTrackingPorBloco));
 }
 
 TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)

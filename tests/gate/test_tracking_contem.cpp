@@ -146,6 +146,84 @@ TEST_P(TrackingContem, TheEstimateNumberIsFoundByAnyPartOfTheLastRevision)
     EXPECT_EQ(ids(db(), TipoTracking::Estimativa, QStringLiteral("0000001")), QList<qint64>{b});
 }
 
+// Read a block at a time, a list gives the same rows in the same order as read whole: visits of one
+// gate-in time (ordered by their key), blocks ending on a tie, a last block short or empty, and the
+// kinds that join another table.
+TEST_P(TrackingContem, TheBlocksOfAListJoinUpToTheWholeList)
+{
+    const QString n = numeroComDigito(QStringLiteral("MSCU123456"));
+    const qint64 cntr = unidade(n);
+    QList<qint64> visitas;
+    for (int i = 0; i < 7; ++i) {
+        const QString t = QStringLiteral("KLM%1E45").arg(i % 3);
+        visitas << visita(db(), cntr, n, 1 + i / 3, {t, t, t, t, t, t});
+    }
+    for (const qint64 crun : {visitas[1], visitas[3], visitas[4]})
+        executa(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_STATUS, ESMT_ULT_REV) "
+                               "VALUES (?, ?, 0, 'MSC0031337', 'D', 1)"),
+                {crun, kLinha});
+    const struct {
+        TipoTracking tipo;
+        const char* chave;
+        qsizetype linhas;
+    } casos[] = {
+        {TipoTracking::PlacaEntrada, "E45", 7}, {TipoTracking::PlacaSaida, "M1E", 2}, {TipoTracking::LacreVentilacao, "KLM", 7},
+        {TipoTracking::Container, "", 7},       {TipoTracking::Estimativa, "1337", 3}, {TipoTracking::LacrePorta, "ZZZ", 0},
+    };
+    for (const auto& caso : casos) {
+        const QString chave = caso.tipo == TipoTracking::Container ? n : QString::fromLatin1(caso.chave);
+        const auto inteira = dados::visitasDoTracking(db(), caso.tipo, chave);
+        QList<qint64> todas;
+        for (const auto& v : inteira)
+            todas << v.crunId;
+        ASSERT_EQ(todas.size(), caso.linhas) << caso.chave;
+        for (const int quantos : {1, 2, 3, 7}) {
+            QList<qint64> lidas;
+            for (int inicio = 0;; inicio += quantos) {
+                const auto bloco = dados::blocoDoTracking(db(), caso.tipo, chave, inicio, quantos);
+                EXPECT_LE(bloco.size(), quantos);
+                for (const auto& v : bloco)
+                    lidas << v.crunId;
+                if (bloco.size() < quantos)
+                    break;
+            }
+            EXPECT_EQ(lidas, todas) << caso.chave << " " << quantos;
+        }
+    }
+}
+
+// Consultar's one read answers as the existence check and the list read apart: a key of listed visits,
+// a key found only in a visit the list cannot show (its unit gone: found, nothing listed), and none.
+TEST_P(TrackingContem, ConsultarFindsAndListsAsTheCheckAndTheListReadApart)
+{
+    const QString n = numeroComDigito(QStringLiteral("MSCU123456"));
+    const qint64 cntr = unidade(n);
+    const QVariantList listados{QStringLiteral("LC5501"), QStringLiteral("LC5501"), QStringLiteral("LC5501"), QStringLiteral("VT5501"),
+                                QStringLiteral("KLM7E45"), QStringLiteral("KLM7E46")};
+    const QVariantList ocultos{QStringLiteral("LC6601"), QStringLiteral("LC6601"), QStringLiteral("LC6601"), QStringLiteral("VT6601"),
+                               QStringLiteral("XYZ9A88"), QStringLiteral("XYZ9A89")};
+    const qint64 listada = visita(db(), cntr, n, 1, listados);
+    const qint64 semUnidade = visita(db(), cntr, n, 2, ocultos);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CNTR_ID = NULL WHERE CRUN_ID = ?"), {semUnidade});
+    for (const auto& k : kTipos) {
+        for (const char* ch : {"5501", "6601", "LC55", "LC66", "7E4", "9A8", "NADA"}) {
+            const QString chave = QString::fromLatin1(ch);
+            const auto r = dados::consultaTracking(db(), k.tipo, chave);
+            QList<qint64> bloco;
+            for (const auto& v : r.primeiroBloco)
+                bloco << v.crunId;
+            EXPECT_EQ(r.existe, dados::existeNoTracking(db(), k.tipo, chave)) << k.coluna << " " << ch;
+            EXPECT_EQ(bloco, r.existe ? ids(db(), k.tipo, chave) : QList<qint64>()) << k.coluna << " " << ch;
+        }
+    }
+    const auto oculta = dados::consultaTracking(db(), TipoTracking::PlacaEntrada, QStringLiteral("9A8"));
+    EXPECT_TRUE(oculta.existe);
+    EXPECT_TRUE(oculta.primeiroBloco.isEmpty());
+    const auto achada = dados::consultaTracking(db(), TipoTracking::PlacaSaida, QStringLiteral("7E46"));
+    ASSERT_EQ(achada.primeiroBloco.size(), 1);
+    EXPECT_EQ(achada.primeiroBloco[0].crunId, listada);
+}
+
 // The "contains" kinds read the trigram index, the seals' beginning a range of the column's index.
 TEST_P(TrackingContem, TheSearchesReadTheirIndexes)
 {

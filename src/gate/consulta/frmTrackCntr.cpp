@@ -26,6 +26,8 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -125,6 +127,11 @@ frmTrackCntr::frmTrackCntr(QWidget* parent)
     connect(cmdConsultar, &QPushButton::clicked, this, &frmTrackCntr::consultar);
     connect(msfTrack, &QTableWidget::cellClicked, this, &frmTrackCntr::clique);
     connect(msfTrack, &QTableWidget::cellDoubleClicked, this, &frmTrackCntr::duploClique);
+    // The list's end reached (scroll bar, wheel, keys): its next block.
+    connect(msfTrack->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int valor) {
+        if (haMais_ && valor == msfTrack->verticalScrollBar()->maximum())
+            leProximoBloco();
+    });
 }
 
 void frmTrackCntr::Mostra_Grid()
@@ -146,6 +153,11 @@ void frmTrackCntr::Mostra_Grid()
     }
     linhaMarcada_ = -1;
     colunaMarcada_ = 0;
+    listadas_ = 0;
+    haMais_ = false;
+    // The bar back at the top at once: left at the end of the previous list until the grid lays its
+    // rows out again, it would read the new list's second block unasked.
+    msfTrack->verticalScrollBar()->setValue(0);
 }
 
 void frmTrackCntr::consultar()
@@ -185,9 +197,11 @@ void frmTrackCntr::consultar()
             return volta(falha);
         }
     }
+    dados::ConsultaTracking achadas;
     try {
         db::Connection& c = banco();
-        if (!dados::existeNoTracking(c, tipo, chave)) {
+        achadas = dados::consultaTracking(c, tipo, chave);
+        if (!achadas.existe) {
             ampulheta.restaura();
             return volta(QString::fromUtf16(t.naoAchou));
         }
@@ -200,7 +214,7 @@ void frmTrackCntr::consultar()
         return;
     }
     Mostra_Grid();
-    Lista_Grid();
+    listaPrimeiroBloco(indice, chave, achadas.primeiroBloco);
     ampulheta.restaura();
     if (tipo == TipoTracking::BookingExportacao) {
         try {
@@ -215,18 +229,58 @@ void frmTrackCntr::consultar()
 
 void frmTrackCntr::Lista_Grid()
 {
+    haMais_ = false;
+    listadas_ = 0;
+    tipoListado_ = -1;
     const int indice = cboProcura->currentIndex();
     if (indice < 0 || indice >= int(std::size(kTipos)))
         return;
+    tipoListado_ = indice;
+    chaveListada_ = txtDado->text();
+    haMais_ = true;
+    if (leProximoBloco())
+        completaVisivel();
+}
+
+void frmTrackCntr::listaPrimeiroBloco(int tipo, const QString& chave, const QList<dados::VisitaTracking>& visitas)
+{
+    tipoListado_ = tipo;
+    chaveListada_ = chave;
+    listadas_ = 0;
+    haMais_ = visitas.size() >= dados::kVisitasTrackingPorBloco;
+    poeBloco(visitas);
+    completaVisivel();
+}
+
+bool frmTrackCntr::leProximoBloco()
+{
+    if (!haMais_ || lendo_ || tipoListado_ < 0)
+        return false;
+    lendo_ = true;
     Ampulheta ampulheta;
     QList<dados::VisitaTracking> visitas;
     try {
-        visitas = dados::visitasDoTracking(banco(), TipoTracking(indice), txtDado->text());
+        visitas = dados::blocoDoTracking(banco(), TipoTracking(tipoListado_), chaveListada_, listadas_, dados::kVisitasTrackingPorBloco);
     } catch (const std::exception& e) {
+        haMais_ = false;
         ampulheta.restaura();
         mostraFalha(e);
-        return;
+        lendo_ = false;
+        return false;
     }
+    haMais_ = visitas.size() >= dados::kVisitasTrackingPorBloco;
+    lendo_ = false;
+    return poeBloco(visitas);
+}
+
+bool frmTrackCntr::poeBloco(const QList<dados::VisitaTracking>& visitas)
+{
+    if (visitas.isEmpty())
+        return false;
+    // Each visit fills the empty bottom row and adds the next; the block after the first starts with
+    // its own empty row.
+    if (listadas_ > 0)
+        msfTrack->insertRow(msfTrack->rowCount());
     const QColor fundo = QGuiApplication::palette().color(QPalette::Base);
     for (const dados::VisitaTracking& v : visitas) {
         const int l = msfTrack->rowCount() - 1;
@@ -265,8 +319,24 @@ void frmTrackCntr::Lista_Grid()
         }
         msfTrack->insertRow(msfTrack->rowCount());
     }
-    if (!visitas.isEmpty())
-        msfTrack->removeRow(msfTrack->rowCount() - 1);
+    msfTrack->removeRow(msfTrack->rowCount() - 1);
+    listadas_ += int(visitas.size());
+    return true;
+}
+
+void frmTrackCntr::completaVisivel()
+{
+    // A grid taller than its rows has no scroll bar to reach its end with: the next blocks are read
+    // until the rows fill it or the list is whole.
+    while (haMais_ && msfTrack->isVisible() && msfTrack->verticalHeader()->length() <= msfTrack->viewport()->height())
+        if (!leProximoBloco())
+            break;
+}
+
+void frmTrackCntr::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    completaVisivel();
 }
 
 QString frmTrackCntr::celula(int linha, int coluna) const

@@ -3,6 +3,8 @@
 #include "common/dados/Listas.h"
 #include "platform/db/Leitor.h"
 
+#include <algorithm>
+
 namespace qv::dados {
 
 namespace {
@@ -218,13 +220,18 @@ bool existeNoTracking(db::Connection& c, TipoTracking tipo, const QString& chave
 
 QList<VisitaTracking> visitasDoTracking(db::Connection& c, TipoTracking tipo, const QString& chave)
 {
-    const Filtro f = filtroDaLista(c, tipo, chave);
+    return blocoDoTracking(c, tipo, chave, 0, 0);
+}
+
+QList<VisitaTracking> blocoDoTracking(db::Connection& c, TipoTracking tipo, const QString& chave, int inicio, int quantos)
+{
+    Filtro f = filtroDaLista(c, tipo, chave);
     if (!f.valido)
         return {};
     const QString ordem = tipo == TipoTracking::PlacaSaida ? QStringLiteral("R.DATA_OUT DESC, R.CRUN_ID DESC")
                                                            : QStringLiteral("R.DATA_IN DESC, R.CRUN_ID DESC");
     // A "contains" list is planned for its key: a short one reads the table, a longer one the index.
-    const QString sql = QStringLiteral("SELECT A.ARM_CODE, R.CRUN_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, T.TYPE_CODE, R.ACTVY_ID_IN, "
+    QString sql = QStringLiteral("SELECT A.ARM_CODE, R.CRUN_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, T.TYPE_CODE, R.ACTVY_ID_IN, "
                                        "R.ACTVY_ID_OUT, R.DATA_IN, R.DATA_OUT, AI.ACTVY_NOME AS NOME_IN, AO.ACTVY_NOME AS NOME_OUT "
                                        "FROM CNTR_RUN R")
                             + f.juncao
@@ -233,6 +240,12 @@ QList<VisitaTracking> visitasDoTracking(db::Connection& c, TipoTracking tipo, co
                                              "LEFT JOIN ATIVIDADES AI ON AI.ACTVY_ID = R.ACTVY_ID_IN "
                                              "LEFT JOIN ATIVIDADES AO ON AO.ACTVY_ID = R.ACTVY_ID_OUT WHERE ")
                             + f.condicao + QStringLiteral(" ORDER BY ") + ordem;
+    // The order ends with the visit's key (a visit has one last revision), so every row has one place
+    // and the blocks neither repeat nor skip a visit.
+    if (quantos > 0) {
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        f.valores << quantos << std::max(inicio, 0);
+    }
     db::Leitor l = contem(tipo) ? c.lePorValor(sql, f.valores) : c.le(sql, f.valores);
     QList<VisitaTracking> r;
     while (l.proxima()) {
@@ -250,6 +263,23 @@ QList<VisitaTracking> visitasDoTracking(db::Connection& c, TipoTracking tipo, co
         v.dataSaida = l.dataHora(QStringLiteral("DATA_OUT"));
         r.append(v);
     }
+    return r;
+}
+
+ConsultaTracking consultaTracking(db::Connection& c, TipoTracking tipo, const QString& chave)
+{
+    ConsultaTracking r;
+    const bool propria = tipo == TipoTracking::Container || tipo == TipoTracking::LacrePorta || tipo == TipoTracking::LacreExportacao
+                         || tipo == TipoTracking::LacreMaquinario;
+    if (propria) {
+        r.existe = existeNoTracking(c, tipo, chave);
+        if (r.existe)
+            r.primeiroBloco = blocoDoTracking(c, tipo, chave, 0, kVisitasTrackingPorBloco);
+        return r;
+    }
+    // The list joins the visit's unit, type and line: a visit lacking one is found but not listed.
+    r.primeiroBloco = blocoDoTracking(c, tipo, chave, 0, kVisitasTrackingPorBloco);
+    r.existe = !r.primeiroBloco.isEmpty() || existeNoTracking(c, tipo, chave);
     return r;
 }
 

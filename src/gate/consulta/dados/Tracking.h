@@ -48,6 +48,22 @@ struct VisitaTracking {
 };
 // The visits of the key, newest gate-in first (the gate-out plate: newest gate-out first).
 QList<VisitaTracking> visitasDoTracking(db::Connection& c, TipoTracking tipo, const QString& chave);
+// The same list a block at a time: at most `quantos` visits from position `inicio` of the list (0: the
+// first). A plate's middle part or a short seal matches hundreds of visits of the history; the screen
+// reads the block it shows and the next ones as it is scrolled, so a search costs one block of rows.
+QList<VisitaTracking> blocoDoTracking(db::Connection& c, TipoTracking tipo, const QString& chave, int inicio, int quantos);
+// Visits per block of the tracking list (its grid shows about fifteen at a time).
+inline constexpr int kVisitasTrackingPorBloco = 50;
+
+// What Consultar reads: whether the key finds anything of its kind, and when it does the list's first
+// block. Where the list's filter is the existence check's own (every kind but the container number and
+// the three seals found by their beginning), a first block with rows answers the check, which then is
+// not run: a "contains" search is read and planned once, not twice.
+struct ConsultaTracking {
+    bool existe = false;
+    QList<VisitaTracking> primeiroBloco;
+};
+ConsultaTracking consultaTracking(db::Connection& c, TipoTracking tipo, const QString& chave);
 
 // The gate-out of a visit as its detail shows it. Texts trimmed; nullopt when the visit, its unit,
 // type, line or cargo is missing.
