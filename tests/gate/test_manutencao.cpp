@@ -212,6 +212,27 @@ TEST_P(Manutencao, ALineWithManyVisitsListsTheSameBlocksNewestFirst)
         EXPECT_EQ(lidas, daFaixa);
     }
     EXPECT_EQ(dados::visitasManutencao(db(), kNumero, nullptr, 128).first().crunId, s.crunId);
+
+    // The newest visits of all, one without its unit and one whose unit has no type, are not listed:
+    // the blocks of the walk and of the range are still whole and the same.
+    const auto primeiroBloco = [&](const QString& prefixo) {
+        QList<qint64> r;
+        for (const dados::VisitaManutencao& v : dados::visitasManutencao(db(), prefixo, nullptr, 128))
+            r << v.crunId;
+        return r;
+    };
+    const QList<qint64> antes[] = {primeiroBloco(QStringLiteral("MSCU")), primeiroBloco(QStringLiteral("MSCU9103"))};
+    executa(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO) VALUES ('MSCU9103999')"));
+    const QVariant semTipo = db().scalar(QStringLiteral("SELECT CNTR_ID FROM CONTAINER WHERE CNTR_NUMERO = 'MSCU9103999'"));
+    const QDateTime agora(QDate(2025, 5, 1), QTime(7, 0));
+    for (const QVariantList& v : {QVariantList{QStringLiteral("MSCU9103998"), QVariant(QMetaType::fromType<qlonglong>())},
+                                  QVariantList{QStringLiteral("MSCU9103999"), semTipo}})
+        executa(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ARM_ID, DEPOT_ID, DATA_IN) "
+                               "VALUES (?, ?, 'T', 1, ?, ?, ?)"),
+                v + QVariantList{kLinha, kDeposito, agora});
+    EXPECT_EQ(primeiroBloco(QStringLiteral("MSCU")), antes[0]);
+    EXPECT_EQ(primeiroBloco(QStringLiteral("MSCU9103")), antes[1]);
+    EXPECT_EQ(antes[0].size(), 128);
 }
 
 // The main road: the list opens from the main menu, a double-click on "Mov.Entrada" opens the

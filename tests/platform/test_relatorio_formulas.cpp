@@ -580,6 +580,48 @@ TEST_P(FormulasRelatorio, EveryFormulaOfTheReportFormsTranslatesAndRuns)
     EXPECT_EQ(traduzidas, formulas.size());
 }
 
+// The PostgreSQL catalogue reads the system tables: every table and view of the schema gets the columns
+// and the kinds the information schema gives them, a domain by its base type and an array as none,
+// whether its table is read with the others or on its own.
+TEST_P(FormulasRelatorio, TheCatalogueKnowsEveryColumnOfTheSchemaAsTheInformationSchemaDoes)
+{
+    if (GetParam() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite describes its tables with PRAGMA table_info";
+    db().execRaw(QStringLiteral("CREATE DOMAIN QV_CODIGO AS VARCHAR(10)"));
+    db().execRaw(QStringLiteral("CREATE TABLE TD (A QV_CODIGO, B INTEGER[], C CHARACTER VARYING(3)[], D TIMESTAMP WITH TIME ZONE, E BOOLEAN)"));
+    const auto tipo = [](const QString& t) {
+        if (t.startsWith(QLatin1String("timestamp")))
+            return report::Tipo::DataHora;
+        if (t == QLatin1String("date"))
+            return report::Tipo::Data;
+        if (QStringList{QStringLiteral("integer"), QStringLiteral("smallint"), QStringLiteral("bigint"), QStringLiteral("numeric"),
+                        QStringLiteral("real"), QStringLiteral("double precision")}
+                .contains(t))
+            return report::Tipo::Numero;
+        if (t.startsWith(QLatin1String("character")) || t == QLatin1String("text"))
+            return report::Tipo::Texto;
+        return report::Tipo::Desconhecido;
+    };
+    QHash<QString, report::Colunas> esperado;
+    auto q = db().exec(QStringLiteral("SELECT table_name, column_name, data_type FROM information_schema.columns WHERE table_schema = current_schema()"));
+    while (q.next())
+        esperado[q.value(0).toString().toUpper()].insert(q.value(1).toString().toUpper(), {q.value(1).toString().toUpper(), tipo(q.value(2).toString())});
+    ASSERT_GT(esperado.size(), 100);
+    ASSERT_TRUE(esperado.contains(QStringLiteral("V_TOTAL_ITENS_ESTIMATIVA")));
+    EXPECT_EQ(esperado.value(QStringLiteral("TD")).value(QStringLiteral("A")).second, report::Tipo::Texto);
+    EXPECT_EQ(esperado.value(QStringLiteral("TD")).value(QStringLiteral("C")).second, report::Tipo::Desconhecido);
+
+    const QStringList tabelas = esperado.keys();
+    const report::Catalogo juntas = report::catalogoDaConexao(db(), tabelas);
+    const report::Catalogo sos = report::catalogoDaConexao(db());
+    for (const QString& t : tabelas) {
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_EQ(juntas(t.toLower()), esperado.value(t));
+        EXPECT_EQ(sos(t), esperado.value(t));
+    }
+    EXPECT_TRUE(juntas(QStringLiteral("NAO_EXISTE")).isEmpty());
+}
+
 QV_NOS_DOIS_BANCOS(FormulasRelatorio);
 
 // Numbered formulas as the forms write them: "Name = value" with texts, numbers and dates.

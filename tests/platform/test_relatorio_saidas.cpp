@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace qv;
 using namespace qv::test;
@@ -203,6 +204,80 @@ public:
     qint64 total = 0, vistas = 0;
     bool terminou = false;
 };
+
+// Runs one after another (the connection of a run is kept for the next one): each reads the latest
+// committed rows of its own database, also after the server ended the session in between, and a run
+// started while another one streams its rows gets them too.
+TEST_P(SaidasRelatorio, EachRunReadsTheLatestRowsOfItsOwnDatabase)
+{
+    const auto conteineres = [](const ColetaRelatorio& c) {
+        QStringList r;
+        for (const QVariantList& l : c.linhas)
+            r.append(l.value(0).toString());
+        return r;
+    };
+    const auto roda = [&](const Execucao& e) {
+        ColetaRelatorio c;
+        report::percorre(e, c);
+        return conteineres(c);
+    };
+    auto e = prepara({}, QStringLiteral("{TR.ID} <= 2 or {TR.ID} >= 1000"));
+    EXPECT_EQ(roda(*e), (QStringList{QStringLiteral("TEST0000001"), QStringLiteral("TEST0000002")}));
+    executa(QStringLiteral("INSERT INTO TR VALUES (1000, 2, 'NOVO0001000', 1, ?)"), {QDateTime(QDate(2024, 3, 5), QTime(9, 0))});
+    const QStringList tres = {QStringLiteral("TEST0000001"), QStringLiteral("TEST0000002"), QStringLiteral("NOVO0001000")};
+    EXPECT_EQ(roda(*e), tres);
+
+    // Another database with tables of the same names.
+    auto outro = BancoDeTeste::cria(GetParam(), false);
+    ASSERT_NE(outro, nullptr);
+    outro->conexao().execRaw(QStringLiteral("CREATE TABLE TA (ARM_ID INTEGER, ARM_NOME VARCHAR(30))"));
+    outro->conexao().execRaw(QStringLiteral("CREATE TABLE TR (ID INTEGER, ARM_ID INTEGER, CNTR VARCHAR(11), VALOR NUMERIC(12,2), DATA_IN TIMESTAMP)"));
+    outro->conexao().exec(QStringLiteral("INSERT INTO TR VALUES (1, 1, 'OUTR0000001', 2, ?)"), {QDateTime(QDate(2024, 3, 1), QTime(8, 0))});
+    Pedido p;
+    const auto doOutro = Execucao::prepara(def, p, outro->conexao());
+    EXPECT_EQ(roda(*doOutro), QStringList{QStringLiteral("OUTR0000001")});
+    EXPECT_EQ(roda(*e), tres);
+
+    if (GetParam() == db::Engine::PostgreSQL) {
+        // The server ends every other session of this test's database, the kept one among them.
+        QList<qint64> sessoes;
+        auto q = db().exec(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+        while (q.next())
+            sessoes.append(q.value(0).toLongLong());
+        ASSERT_FALSE(sessoes.isEmpty());
+        for (qint64 pid : sessoes)
+            db().scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+        for (int i = 0; i < 500 && conta(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                                         "AND pid <> pg_backend_pid()")) > 0;
+             ++i)
+            QThread::msleep(10);
+        EXPECT_EQ(roda(*e), tres);
+    }
+
+    // A run started from inside another run's rows.
+    class Aninhada : public ColetaRelatorio {
+    public:
+        explicit Aninhada(const Execucao& outra) : outra_(outra) {}
+        void linha(const QVariantList& v) override
+        {
+            ColetaRelatorio::linha(v);
+            if (dentro.linhas.isEmpty())
+                report::percorre(outra_, dentro);
+        }
+        ColetaRelatorio dentro;
+
+    private:
+        const Execucao& outra_;
+    } fora(*doOutro);
+    report::percorre(*e, fora);
+    EXPECT_EQ(conteineres(fora), tres);
+    EXPECT_EQ(conteineres(fora.dentro), QStringList{QStringLiteral("OUTR0000001")});
+    auto mesma = prepara({}, QStringLiteral("{TR.ID} = 1000"));
+    Aninhada naMesma(*mesma);
+    report::percorre(*e, naMesma);
+    EXPECT_EQ(conteineres(naMesma), tres);
+    EXPECT_EQ(conteineres(naMesma.dentro), QStringList{QStringLiteral("NOVO0001000")});
+}
 
 TEST_P(SaidasRelatorio, CancelledRunLeavesNoFile)
 {

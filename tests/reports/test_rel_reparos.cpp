@@ -525,6 +525,14 @@ TEST_P(RelatoriosReparos, ShipVoyageReportLeavesReplacedRevisionsOut)
     }
     // Revision 0 of unit 20 and unit 26 (only a replaced revision) are out; 25 without estimate is in.
     const QString texto = roda(f, "cmdVisualizar", {"MSCU1000020", "MSCU1000021", "MSCU1000025"});
+    // Its rows in unit order: the current revision's code and number, and the total of the lines the
+    // shipping line pays (the importer's painting line of unit 20 is not in it).
+    ColetaRelatorio linhas;
+    report::percorre(*report::Execucao::prepara(r().pedido(), db()), linhas);
+    EXPECT_EQ(linhas.eventos, (QStringList{QStringLiteral("L MSCU1000020 | 22G1 | 20 | 14/02/2024 08:00 | OK | MSC00020 | 1 | 80"),
+                                           QStringLiteral("L MSCU1000021 | 45R1 | 40 | 14/02/2024 08:00 | OK | MSC00021 | 0 | 40"),
+                                           QStringLiteral("L MSCU1000025 | 22G1 | 20 | 14/02/2024 09:00 | WS |  |  | "),
+                                           QStringLiteral("TG Total de containers | 3 |  |  |  |  |  |  | 120")}));
     EXPECT_EQ(r().parametro(QStringLiteral("Viagem")), QVariant(QStringLiteral("077X")));
     EXPECT_EQ(r().valorFormula(QStringLiteral("Navio_Viagem")), QVariant(QStringLiteral("MSC ANNA - 077X")));
     EXPECT_TRUE(texto.contains(QStringLiteral("MSC ANNA - 077X")));

@@ -1,7 +1,9 @@
 #include "platform/report/Execucao.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMutex>
+#include <QThread>
 
 #include <cmath>
 
@@ -34,6 +36,90 @@ bool ehNumero(const QVariant& v)
     return id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::Double || id == QMetaType::ULongLong ||
            id == QMetaType::UInt || id == QMetaType::Float;
 }
+
+// A run reads its rows on a connection of its own, so that they stream while the program's connection
+// goes on with other statements. Opening one costs more than a short report does: SQLite reads the
+// whole schema on a new connection, PostgreSQL authenticates and sets the session up. So the connection
+// of the last run is kept for the next run of the same thread on the same database; a run that starts
+// while another one holds it opens one of its own. An idle connection holds no lock and no transaction,
+// sees every commit, and a PostgreSQL session that was lost meanwhile is opened again by its first
+// statement.
+struct ConexaoGuardada {
+    QMutex trava;
+    QThread* dona = nullptr;
+    db::Connection* conexao = nullptr;
+    bool soltaNoFim = false;
+};
+
+ConexaoGuardada& guardada()
+{
+    // Never destroyed: a connection left at the end of a process without an application goes with it.
+    static auto* g = new ConexaoGuardada;
+    return *g;
+}
+
+void soltaGuardada()
+{
+    ConexaoGuardada& g = guardada();
+    db::Connection* c = nullptr;
+    {
+        QMutexLocker l(&g.trava);
+        c = g.conexao;
+        g.conexao = nullptr;
+        g.dona = nullptr;
+    }
+    delete c;
+}
+
+bool mesmoBanco(const db::ConnectionSettings& a, const db::ConnectionSettings& b)
+{
+    return a.engine == b.engine && a.arquivo == b.arquivo && a.servidor == b.servidor && a.porta == b.porta && a.banco == b.banco &&
+           a.usuario == b.usuario && a.senha == b.senha && a.esquema == b.esquema && a.esperaBloqueioMs == b.esperaBloqueioMs;
+}
+
+class ConexaoDaLeitura {
+public:
+    explicit ConexaoDaLeitura(const db::ConnectionSettings& s)
+    {
+        ConexaoGuardada& g = guardada();
+        {
+            QMutexLocker l(&g.trava);
+            if (g.conexao && g.dona == QThread::currentThread() && mesmoBanco(g.conexao->settings(), s)) {
+                c_.reset(g.conexao);
+                g.conexao = nullptr;
+            }
+        }
+        if (!c_)
+            c_ = db::Connection::open(s);
+    }
+    ~ConexaoDaLeitura()
+    {
+        if (c_->inTransaction())
+            return;
+        ConexaoGuardada& g = guardada();
+        db::Connection* velha = nullptr;
+        {
+            QMutexLocker l(&g.trava);
+            if (g.conexao && g.dona != QThread::currentThread())
+                return;   // another thread's connection stays; ours closes here
+            velha = g.conexao;
+            g.conexao = c_.release();
+            g.dona = QThread::currentThread();
+            if (!g.soltaNoFim && QCoreApplication::instance()) {
+                qAddPostRoutine(soltaGuardada);
+                g.soltaNoFim = true;
+            }
+        }
+        delete velha;
+    }
+    ConexaoDaLeitura(const ConexaoDaLeitura&) = delete;
+    ConexaoDaLeitura& operator=(const ConexaoDaLeitura&) = delete;
+    db::Connection& operator*() const { return *c_; }
+    db::Connection* operator->() const { return c_.get(); }
+
+private:
+    std::unique_ptr<db::Connection> c_;
+};
 
 [[noreturn]] void erro(int numero, const QString& texto)
 {
@@ -168,7 +254,11 @@ std::shared_ptr<Execucao> Execucao::prepara(const Definicao& definicao, const Pe
     const Definicao& def = e->def_;
     e->conexao_ = conexao.settings();
     e->tituloJanela_ = pedido.tituloJanela;
-    const Catalogo catalogo = catalogoDaConexao(conexao);
+    QStringList todas;   // the tables whose every column the definition declares
+    for (const Definicao::Declaracao& d : def.declaracoes)
+        if (d.todos && !d.tabela.isEmpty())
+            todas.append(d.tabela);
+    const Catalogo catalogo = catalogoDaConexao(conexao, todas);
     // CurrentDate and CurrentDateTime read the server's clock, once per run and only when used.
     auto momento = std::make_shared<QDateTime>();
     const auto relogio = [momento, &conexao] {
@@ -530,7 +620,7 @@ struct Acumulador {
 Medidas Execucao::mede(db::Connection& conexao) const
 {
     Medidas m;
-    QSqlQuery q = conexao.exec(medidas_.texto, medidas_.valores);
+    QSqlQuery q = conexao.execPorValor(medidas_.texto, medidas_.valores);
     if (!q.next())
         return m;
     m.linhas = q.value(0).toLongLong();
@@ -571,16 +661,19 @@ Medidas Execucao::mede(db::Connection& conexao) const
 
 qint64 percorre(const Execucao& e, Saida& saida, Progresso* progresso)
 {
-    auto conexao = db::Connection::open(e.conexao());
+    const ConexaoDaLeitura conexao(e.conexao());
     if (saida.usaMedidas()) {
         const Medidas m = e.mede(*conexao);
         saida.medidas(m);
         if (progresso)
             progresso->inicia(m.linhas);
     } else if (progresso) {
-        progresso->inicia(conexao->scalar(e.contagem().texto, e.contagem().valores).toLongLong());
+        QSqlQuery c = conexao->execPorValor(e.contagem().texto, e.contagem().valores);
+        progresso->inicia(c.next() ? c.value(0).toLongLong() : 0);
     }
-    QSqlQuery q = conexao->exec(e.consulta().texto, e.consulta().valores);
+    // Planned for this run's values, as on a session of its own: the kept connection must not settle on
+    // a plan made for another line's or period's rows.
+    QSqlQuery q = conexao->execPorValor(e.consulta().texto, e.consulta().valores);
 
     const auto& colunas = e.colunas();
     const auto& grupos = e.grupos();

@@ -266,34 +266,56 @@ bool ehLista(const QVariant& v)
 
 }  // namespace
 
-Catalogo catalogoDaConexao(db::Connection& c)
+Catalogo catalogoDaConexao(db::Connection& c, const QStringList& tabelas)
 {
     auto cache = std::make_shared<QHash<QString, Colunas>>();
     db::Connection* con = &c;
-    return [cache, con](const QString& tabela) -> Colunas {
+    return [cache, con, tabelas](const QString& tabela) -> Colunas {
         const QString chave = tabela.toUpper();
         auto it = cache->constFind(chave);
         if (it != cache->constEnd())
             return *it;
-        Colunas r;
         if (con->engine() == db::Engine::SQLite) {
+            Colunas r;
             // The table name comes from a definition and was checked to be a plain identifier.
             QSqlQuery q = con->exec(QStringLiteral("PRAGMA table_info(%1)").arg(tabela));
             while (q.next()) {
                 const QString nome = q.value(1).toString();
                 r.insert(nome.toUpper(), {nome, tipoSqlite(q.value(2).toString())});
             }
-        } else {
-            QSqlQuery q = con->exec(QStringLiteral("SELECT column_name, data_type FROM information_schema.columns "
-                                                   "WHERE table_schema = current_schema() AND table_name = ?"),
-                                    {tabela.toLower()});
-            while (q.next()) {
-                const QString nome = q.value(0).toString();
-                r.insert(nome.toUpper(), {nome.toUpper(), tipoPostgres(q.value(1).toString())});
-            }
+            cache->insert(chave, r);
+            return r;
         }
-        cache->insert(chave, r);
-        return r;
+        // Every table still unknown in one statement on the system catalogue (the information schema's
+        // views cost a few milliseconds a table), with the type names information_schema.columns gives:
+        // a domain by its base type, an array as ARRAY. Names are matched as the schema stores them.
+        QStringList nomes{tabela.toLower()};
+        for (const QString& t : tabelas)
+            if (!cache->contains(t.toUpper()) && !nomes.contains(t.toLower()))
+                nomes.append(t.toLower());
+        QVariantList valores;
+        QStringList marcadores;
+        for (const QString& n : nomes) {
+            valores.append(n);
+            marcadores.append(QStringLiteral("?"));
+            cache->insert(n.toUpper(), Colunas{});
+        }
+        QSqlQuery q = con->exec(QStringLiteral("SELECT c.relname, a.attname, CASE WHEN t.typcategory = 'A' THEN 'ARRAY' "
+                                               "WHEN t.typtype = 'd' THEN format_type(t.typbasetype, NULL) "
+                                               "ELSE format_type(a.atttypid, NULL) END "
+                                               "FROM pg_catalog.pg_class c "
+                                               "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                                               "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid "
+                                               "JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
+                                               "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'v', 'f', 'p') "
+                                               "AND a.attnum > 0 AND NOT a.attisdropped AND c.relname IN (") +
+                                    marcadores.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                                valores);
+        while (q.next()) {
+            const QString nome = q.value(1).toString();
+            (*cache)[q.value(0).toString().toUpper()].insert(nome.toUpper(), {nome.toUpper(), tipoPostgres(q.value(2).toString())});
+        }
+        return cache->value(chave);
     };
 }
 

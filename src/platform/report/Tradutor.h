@@ -39,9 +39,11 @@ struct Sql {
 using Colunas = QHash<QString, QPair<QString, Tipo>>;
 using Catalogo = std::function<Colunas(const QString& tabela)>;
 
-// The catalogue of a connection (SQLite: PRAGMA table_info; PostgreSQL: information_schema), read once
-// per table for the life of the returned function.
-Catalogo catalogoDaConexao(db::Connection& c);
+// The catalogue of a connection (SQLite: PRAGMA table_info; PostgreSQL: the system catalogue, with the
+// type names of information_schema.columns), read once per table for the life of the returned
+// function. On PostgreSQL the first question also reads `tabelas` (those the caller will ask about),
+// all in one statement.
+Catalogo catalogoDaConexao(db::Connection& c, const QStringList& tabelas = {});
 
 // Turns formulas into SQL over a definition's source. Every field must be declared by the definition;
 // every value becomes a bound parameter; the identifiers written come only from the definition.

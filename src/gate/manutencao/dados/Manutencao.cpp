@@ -36,12 +36,22 @@ QVariant opcional(const std::optional<T>& v) { return v ? QVariant::fromValue(*v
 QList<VisitaManutencao> visitasManutencao(db::Connection& c, const QString& prefixo, const VisitaManutencao* depois,
                                           int limite)
 {
-    QString sql = QStringLiteral(
-        "SELECT R.CRUN_ID, D.DEPOT_CODE, R.CRUN_NUMERO, T.TYPE_CODE, R.CRUN_COMPLETED, AE.ACTVY_NOME AS NOME_ENTRADA, "
-        "R.DATA_IN, AS2.ACTVY_NOME AS NOME_SAIDA, R.DATA_OUT "
-        "FROM CNTR_RUN R JOIN CONTAINER K ON K.CNTR_ID = R.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = K.TYPE_ID "
-        "JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID LEFT JOIN ATIVIDADES AE ON AE.ACTVY_ID = R.ACTVY_ID_IN "
-        "LEFT JOIN ATIVIDADES AS2 ON AS2.ACTVY_ID = R.ACTVY_ID_OUT WHERE 1 = 1");
+    // On PostgreSQL the block's visits are chosen from the visits alone and only then joined to their
+    // names: planning the walk together with five joins over tables of many indexes cost it more than
+    // reading the block. A visit is listed only with its unit, type and depot (the keys hold them
+    // whenever the visit names them), as the joins always did. SQLite plans the joined walk at once and
+    // reads it in one pass, faster than the two steps.
+    const bool emDoisPassos = c.engine() == db::Engine::PostgreSQL;
+    QString sql = emDoisPassos
+                      ? QStringLiteral("SELECT R.CRUN_ID, R.CNTR_ID, R.DEPOT_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, R.ACTVY_ID_IN, R.DATA_IN, "
+                                       "R.ACTVY_ID_OUT, R.DATA_OUT FROM CNTR_RUN R WHERE R.CNTR_ID IS NOT NULL AND R.DEPOT_ID IS NOT NULL "
+                                       "AND EXISTS (SELECT 1 FROM CONTAINER K WHERE K.CNTR_ID = R.CNTR_ID AND K.TYPE_ID IS NOT NULL)")
+                      : QStringLiteral(
+                            "SELECT R.CRUN_ID, D.DEPOT_CODE, R.CRUN_NUMERO, T.TYPE_CODE, R.CRUN_COMPLETED, AE.ACTVY_NOME AS NOME_ENTRADA, "
+                            "R.DATA_IN, AS2.ACTVY_NOME AS NOME_SAIDA, R.DATA_OUT "
+                            "FROM CNTR_RUN R JOIN CONTAINER K ON K.CNTR_ID = R.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = K.TYPE_ID "
+                            "JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID LEFT JOIN ATIVIDADES AE ON AE.ACTVY_ID = R.ACTVY_ID_IN "
+                            "LEFT JOIN ATIVIDADES AS2 ON AS2.ACTVY_ID = R.ACTVY_ID_OUT WHERE 1 = 1");
     QVariantList p;
     if (!prefixo.isEmpty()) {
         // A range of the number's index rather than LIKE, which SQLite would not seek, when the prefix
@@ -63,6 +73,13 @@ QList<VisitaManutencao> visitasManutencao(db::Connection& c, const QString& pref
     }
     sql += QStringLiteral(" ORDER BY R.DATA_IN DESC, R.CRUN_ID DESC LIMIT ?");
     p << limite;
+    if (emDoisPassos)
+        sql = QStringLiteral("SELECT V.CRUN_ID, D.DEPOT_CODE, V.CRUN_NUMERO, T.TYPE_CODE, V.CRUN_COMPLETED, AE.ACTVY_NOME AS NOME_ENTRADA, "
+                             "V.DATA_IN, AS2.ACTVY_NOME AS NOME_SAIDA, V.DATA_OUT FROM (") +
+              sql +
+              QStringLiteral(") V JOIN CONTAINER K ON K.CNTR_ID = V.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = K.TYPE_ID "
+                             "JOIN DEPOSITOS D ON D.DEPOT_ID = V.DEPOT_ID LEFT JOIN ATIVIDADES AE ON AE.ACTVY_ID = V.ACTVY_ID_IN "
+                             "LEFT JOIN ATIVIDADES AS2 ON AS2.ACTVY_ID = V.ACTVY_ID_OUT ORDER BY V.DATA_IN DESC, V.CRUN_ID DESC");
     QList<VisitaManutencao> r;
     db::Leitor l = c.lePorValor(sql, p);
     while (l.proxima()) {
