@@ -38,6 +38,12 @@ bool antes(const QVariant& a, const QVariant& b)
     return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive) < 0;
 }
 
+// The same value shown the same way: of one type and equal.
+bool mesmoValorQuadro(const QVariant& a, const QVariant& b)
+{
+    return a.typeId() == b.typeId() && a == b;
+}
+
 }  // namespace
 
 ModeloQuadro::ModeloQuadro(QList<ColunaQuadro> colunas, QObject* pai) : QAbstractTableModel(pai), colunas_(std::move(colunas)) {}
@@ -47,6 +53,30 @@ void ModeloQuadro::defineLinhas(QList<QVariantList> linhas)
     beginResetModel();
     linhas_ = std::move(linhas);
     endResetModel();
+}
+
+void ModeloQuadro::renovaLinhas(QList<QVariantList> linhas, const QItemSelectionModel* selecao)
+{
+    bool mesmaForma = linhas.size() == linhas_.size() && (!selecao || (!selecao->currentIndex().isValid() && !selecao->hasSelection()));
+    for (qsizetype i = 0; mesmaForma && i < linhas.size(); ++i)
+        mesmaForma = linhas[i].size() == linhas_[i].size();
+    if (!mesmaForma) {
+        defineLinhas(std::move(linhas));
+        return;
+    }
+    linhas_.swap(linhas);   // `linhas` holds the rows shown until now
+    const int n = int(colunas_.size());
+    for (int i = 0; i < int(linhas_.size()); ++i) {
+        const QVariantList& nova = linhas_[i];
+        const QVariantList& antiga = linhas[i];
+        // A changed tip is every cell's.
+        const bool dica = !mesmoValorQuadro(nova.value(n), antiga.value(n));
+        for (int c = 0; c < n; ++c)
+            if (dica || !mesmoValorQuadro(nova.value(c), antiga.value(c))) {
+                const QModelIndex celula = index(i, c);
+                emit dataChanged(celula, celula);
+            }
+    }
 }
 
 void ModeloQuadro::limpa()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QItemSelectionModel>
 #include <QList>
 #include <QString>
 #include <QTableView>
@@ -27,6 +28,11 @@ public:
     // Replaces the rows; each row holds one value per column, in column order, and may hold one value
     // more: the row's tip (what tells apart rows grouped by something the grid does not show).
     void defineLinhas(QList<QVariantList> linhas);
+    // The same rows for a board refreshed in place: while its grid holds no current cell and no
+    // selection (what a reset would take from it) and the new rows have the shape of those shown (as
+    // many rows, each as long), only the cells whose values changed are told, so the grid repaints
+    // those cells, and nothing when nothing changed; otherwise the model is reset as by defineLinhas.
+    void renovaLinhas(QList<QVariantList> linhas, const QItemSelectionModel* selecao);
     // No rows (the grid unbound).
     void limpa();
     // Orders the rows by a column, ascending; equal values keep their order.

@@ -11,12 +11,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <functional>
 
 using namespace qv;
 using namespace qv::test;
@@ -143,6 +148,71 @@ TEST_P(QuadroEstoque, BoardHeadingOrdersTheRowsShown)
     // Equal values keep the order they had (by type code).
     EXPECT_EQ(grade->model()->index(1, 1).data().toString(), QStringLiteral("22G1"));
     EXPECT_EQ(grade->model()->index(5, 1).data().toString(), QStringLiteral("45R1"));
+}
+
+// Atualizar again over rows of the same shape updates the grid in place: what the window shows of the
+// grid afterwards must be what a full repaint of it shows (no cell left with its old value), and a
+// selection or current cell is dropped as a reload drops it.
+TEST_P(QuadroEstoque, BoardRefreshedAgainShowsWhatAFullRepaintShows)
+{
+    QWidget* f = peloMenu(QStringLiteral("mnuStatus"), QStringLiteral("frmStatus"));
+    ASSERT_NE(f, nullptr);
+    auto* grade = acha<QTableView>(f, QStringLiteral("grdStatus"));
+    clica(f, QStringLiteral("cmdAtualiza"));
+    // The grid's pixels as the window holds them now.
+    const auto mostrado = [&] {
+        const QRect r(grade->mapTo(grade->window(), QPoint(0, 0)), grade->size());
+        return grade->screen()->grabWindow(grade->window()->windowHandle()->winId()).toImage().copy(r);
+    };
+    const auto clicaCelula = [&](QWidget* vista, QPoint ponto) {
+        QTest::mouseClick(vista, Qt::LeftButton, {}, ponto);
+        processa();
+    };
+
+    struct Passo {
+        const char* oQue;
+        std::function<void()> antes;
+        QStringList linhas;
+        QString total;
+    };
+    const QStringList todas{QStringLiteral("HL | 22G1 | 20 PES DRY | 1 | GERAL"), QStringLiteral("MSC | 22G1 | 20 PES DRY | 2 | GERAL"),
+                            QStringLiteral("ZIM | 22G1 | 20 PES DRY | 1 | GERAL"), QStringLiteral("MAERSKLINE | 42G1 | 40 PES DRY | 1 | GERAL"),
+                            QStringLiteral("MSC | 45R1 | 40 PES REEFER HC | 1 | ALIMENTO"), QStringLiteral("MSC | 45R1 | 40 PES REEFER HC | 1 | GERAL"),
+                            QStringLiteral("MAERSKLINE | GEN | GERADOR | 1 | QUIMICO")};
+    QStringList semUma = todas;
+    semUma[1] = QStringLiteral("MSC | 22G1 | 20 PES DRY | 1 | GERAL");
+    const QStringList renomeada{QStringLiteral("MSC | 22G1 | 20 PES DRY | 1 | GERAL"), QStringLiteral("ZIM | 22G1 | 20 PES DRY | 1 | GERAL"),
+                                QStringLiteral("ZZZ | 22G1 | 20 PES DRY | 1 | GERAL"), todas[3], todas[4], todas[5], todas[6]};
+    const Passo passos[] = {
+        {"nothing changed", [] {}, todas, QStringLiteral("10")},
+        {"one count went down",
+         [&] { executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T' WHERE CNTR_ID = 101 AND CRUN_COMPLETED = 'F'")); }, semUma,
+         QStringLiteral("9")},
+        {"a line renamed, its row moved", [&] { executa(QStringLiteral("UPDATE ARMADOR SET ARM_CODE = 'ZZZ' WHERE ARM_CODE = 'HL'")); },
+         renomeada, QStringLiteral("9")},
+        {"the rows ordered by a heading",
+         [&] { clicaCelula(grade->horizontalHeader()->viewport(), QPoint(grade->horizontalHeader()->sectionViewportPosition(4) + 5, 5)); },
+         renomeada, QStringLiteral("9")},
+        {"a row selected", [&] { clicaCelula(grade->viewport(), grade->visualRect(grade->model()->index(2, 1)).center()); }, renomeada,
+         QStringLiteral("9")},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.oQue);
+        p.antes();
+        clica(f, QStringLiteral("cmdAtualiza"));
+        processa();
+        EXPECT_EQ(linhas(f), p.linhas);
+        EXPECT_EQ(texto(f, "lblTot"), p.total);
+        EXPECT_FALSE(grade->selectionModel()->hasSelection());
+        EXPECT_FALSE(grade->currentIndex().isValid());
+        const QImage depois = mostrado();
+        for (QWidget* w : grade->findChildren<QWidget*>())
+            w->update();
+        grade->update();
+        processa();
+        EXPECT_TRUE(depois == mostrado());
+    }
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_P(QuadroEstoque, BoardByTypeAsksForTheDepotAndForTheLineBeforeTheCargo)

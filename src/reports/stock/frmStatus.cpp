@@ -128,7 +128,8 @@ void frmStatus::atualiza()
         for (const dados::LinhaQuadroTipo& l : quadro.linhas)
             linhas.append({l.armador, l.tipo, l.descricao, l.quantidade, l.carga});
         lblTot->setText(QString::number(quadro.total));
-        modelo_->defineLinhas(std::move(linhas));
+        // A refresh of the same board repaints only the counts that moved.
+        modelo_->renovaLinhas(std::move(linhas), grdStatus->selectionModel());
     } catch (const std::exception& e) {
         ampulheta.restaura();
         mostraFalha(e);

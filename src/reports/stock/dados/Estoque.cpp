@@ -2,9 +2,9 @@
 
 #include "platform/db/DbError.h"
 
-#include <QMap>
-
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace qv::dados {
 
@@ -48,19 +48,33 @@ QuadroPorTipo quadroPorTipo(db::Connection& c, const FiltroEstoque& f)
         "LEFT JOIN CNTR_TYPE TP ON TP.TYPE_ID = G.TYPE_ID "
         "LEFT JOIN CARGAS CG ON CG.CARG_ID = G.CARG_ID "
         "LEFT JOIN ARMADOR A ON A.ARM_ID = G.ARM_ID");
+    // The groups by (type, line, cargo, description): sorted, and those that name the same codes and
+    // names (ids apart) added together.
+    struct Grupo {
+        std::tuple<QString, QString, QString, QString> chave;   // (type, line, cargo, description)
+        qint64 n = 0;
+    };
     QuadroPorTipo r;
-    QMap<std::tuple<QString, QString, QString, QString>, qint64> grupos;   // (type, line, cargo, description)
+    std::vector<Grupo> grupos;
     db::Leitor l = c.le(sql, valores);
     while (l.proxima()) {
         const qint64 n = l.inteiro(QStringLiteral("QTD"));
         r.total += n;
         if (l.inteiro(QStringLiteral("LISTADO")))
-            grupos[{l.texto(QStringLiteral("TYPE_CODE")), l.texto(QStringLiteral("ARM_CODE")), l.texto(QStringLiteral("CARG_NOME")),
-                    l.texto(QStringLiteral("TYPE_DESC"))}] += n;
+            grupos.push_back({{l.texto(QStringLiteral("TYPE_CODE")), l.texto(QStringLiteral("ARM_CODE")), l.texto(QStringLiteral("CARG_NOME")),
+                               l.texto(QStringLiteral("TYPE_DESC"))},
+                              n});
     }
-    for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
-        const auto& [tipo, armador, carga, descricao] = it.key();
-        r.linhas.append({armador, tipo, descricao, it.value(), carga});
+    std::sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) { return a.chave < b.chave; });
+    r.linhas.reserve(qsizetype(grupos.size()));
+    for (std::size_t i = 0; i < grupos.size();) {
+        const auto& [tipo, armador, carga, descricao] = grupos[i].chave;
+        qint64 n = 0;
+        std::size_t j = i;
+        for (; j < grupos.size() && grupos[j].chave == grupos[i].chave; ++j)
+            n += grupos[j].n;
+        r.linhas.append({armador, tipo, descricao, n, carga});
+        i = j;
     }
     return r;
 }
