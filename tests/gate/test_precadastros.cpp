@@ -143,6 +143,70 @@ TEST_P(PreCadastros, TotalsOfTheOpenRows)
     EXPECT_EQ(placa.totalExportacao() + placa.totalOutros(), 2);
 }
 
+// Each total requires its own registers: a row that lacks one drops out of the totals that require it
+// and still counts in the others. One open row a case.
+TEST_P(PreCadastros, EachTotalRequiresItsOwnRegisters)
+{
+    struct Caso {
+        const char* nome;
+        NovoPreCadastro linha;
+        QStringList exportacaoPorTipo, exportacaoPorCarga, outrosPorTipo, outrosPorCarga;
+    };
+    const QString tra = QStringLiteral("TRA"), onh = QStringLiteral("ONH");
+    const Caso casos[] = {
+        {"exportação completa", {}, {"SSZ|MSC|22G1|DRY 20|CAFE|1"}, {"|MSC|||CAFE|1"}, {}, {}},
+        {"exportação sem tipo", {.typeId = QVariant()}, {}, {"|MSC|||CAFE|1"}, {}, {}},
+        {"exportação sem depósito", {.depotId = QVariant()}, {"|MSC|22G1|DRY 20|CAFE|1"}, {"|MSC|||CAFE|1"}, {}, {}},
+        {"exportação de booking inexistente", {.bkgId = 999}, {}, {}, {}, {}},
+        {"exportação sem transportadora", {.transpId = QVariant()}, {"SSZ|MSC|22G1|DRY 20|CAFE|1"}, {"|MSC|||CAFE|1"}, {}, {}},
+        {"transferência sem depósito", {.tipo = tra, .depotId = QVariant()}, {}, {}, {}, {"|MSC|||CAFE|1"}},
+        {"transferência sem tipo", {.tipo = tra, .typeId = QVariant()}, {}, {}, {}, {"|MSC|||CAFE|1"}},
+        {"transferência sem booking", {.tipo = tra, .bkgId = QVariant()}, {}, {}, {"SSZ||22G1|DRY 20||1"}, {"|||||0"}},
+        {"transferência com reserva 0", {.tipo = tra, .onhireId = 0}, {}, {}, {"SSZ|MSC|22G1|DRY 20|CAFE|1"}, {"|MSC|||CAFE|1"}},
+        {"reserva inexistente", {.tipo = onh, .bkgId = QVariant(), .onhireId = 999, .cargId = kSoja}, {}, {}, {}, {}},
+        {"reserva sem depósito", {.tipo = onh, .bkgId = QVariant(), .onhireId = kReserva, .cargId = kSoja, .depotId = QVariant()},
+         {}, {}, {}, {"|TEX|||SOJA|1"}},
+        {"reserva sem tipo", {.tipo = onh, .bkgId = QVariant(), .onhireId = kReserva, .typeId = QVariant(), .cargId = kSoja},
+         {}, {}, {}, {"|TEX|||SOJA|1"}},
+        {"reserva com booking", {.tipo = onh, .onhireId = kReserva, .cargId = kSoja}, {}, {}, {"SSZ|TEX|22G1|DRY 20|SOJA|1"},
+         {"|TEX|||SOJA|1"}},
+    };
+    for (const Caso& c : casos) {
+        executa(QStringLiteral("DELETE FROM PRECADASTRO"));
+        preCadastro(c.linha);
+        const auto t = dados::totaisPreCadastros(db(), {});
+        EXPECT_EQ(textos(t.exportacaoPorTipo), c.exportacaoPorTipo) << c.nome;
+        EXPECT_EQ(textos(t.exportacaoPorCarga), c.exportacaoPorCarga) << c.nome;
+        EXPECT_EQ(textos(t.outrosPorTipo), c.outrosPorTipo) << c.nome;
+        EXPECT_EQ(textos(t.outrosPorCarga), c.outrosPorCarga) << c.nome;
+    }
+}
+
+// Each total keeps its own order: the export groups by depot (none first), line, type and cargo, and
+// by line and cargo; the other kinds' reservation block before the rest, whatever their values.
+TEST_P(PreCadastros, EachTotalKeepsItsOwnOrder)
+{
+    const QString tra = QStringLiteral("TRA");
+    preCadastro({.depotId = kSantos});
+    preCadastro({.bkgId = kBkg2, .depotId = kSantos});
+    preCadastro({.bkgId = kBkg2, .typeId = kReefer, .depotId = kRio});
+    preCadastro({.depotId = QVariant()});
+    preCadastro({.tipo = tra, .bkgId = kBkg2, .depotId = kRio});
+    preCadastro({.tipo = tra, .bkgId = QVariant(), .depotId = kRio});
+    preCadastro({.tipo = QStringLiteral("ONH"), .bkgId = QVariant(), .onhireId = kReserva, .cargId = kSoja, .depotId = kSantos});
+
+    const auto t = dados::totaisPreCadastros(db(), {});
+    EXPECT_EQ(textos(t.exportacaoPorTipo), (QStringList{"|MSC|22G1|DRY 20|CAFE|1", "RIO|HL|45R1|REEFER 40|SOJA|1",
+                                                        "SSZ|HL|22G1|DRY 20|SOJA|1", "SSZ|MSC|22G1|DRY 20|CAFE|1"}));
+    EXPECT_EQ(textos(t.exportacaoPorCarga), (QStringList{"|HL|||SOJA|2", "|MSC|||CAFE|2"}));
+    EXPECT_EQ(textos(t.outrosPorTipo), (QStringList{"SSZ|TEX|22G1|DRY 20|SOJA|1",   // the reservation block first
+                                                    "RIO||22G1|DRY 20||1",          // no line before a line
+                                                    "RIO|HL|22G1|DRY 20|SOJA|1"}));
+    EXPECT_EQ(textos(t.outrosPorCarga), (QStringList{"|TEX|||SOJA|1", "|||||0", "|HL|||SOJA|1"}));
+    EXPECT_EQ(t.totalExportacao(), 4);
+    EXPECT_EQ(t.totalOutros(), 2);
+}
+
 // The cancel closes the row and, through its appointment, cancels the appointment and takes one from
 // its count (never below 0), with its log rows, all in one transaction.
 TEST_P(PreCadastros, CancelClosesTheRowAndItsAppointment)

@@ -62,20 +62,24 @@ QString totaisDoBookingPorCarga(const QString& bkg, const QString& onde)
            onde + QStringLiteral(" GROUP BY C.CARG_NOME, A.ARM_CODE ORDER BY A.ARM_CODE, C.CARG_NOME");
 }
 
+TotalPreCadastros leTotal(const db::Leitor& l)
+{
+    TotalPreCadastros t;
+    t.depotCode = aparaEspacos(l.texto(QStringLiteral("DEPOT_CODE")));
+    t.armCode = aparaEspacos(l.texto(QStringLiteral("ARM_CODE")));
+    t.typeCode = aparaEspacos(l.texto(QStringLiteral("TYPE_CODE")));
+    t.typeNome = aparaEspacos(l.texto(QStringLiteral("TYPE_NOME")));
+    t.cargNome = aparaEspacos(l.texto(QStringLiteral("CARG_NOME")));
+    t.qtd = l.inteiro(QStringLiteral("QTD"));
+    return t;
+}
+
 QList<TotalPreCadastros> leTotais(db::Connection& c, const QString& sql, const QVariantList& valores)
 {
     QList<TotalPreCadastros> out;
     db::Leitor l = c.le(sql, valores);
-    while (l.proxima()) {
-        TotalPreCadastros t;
-        t.depotCode = aparaEspacos(l.texto(QStringLiteral("DEPOT_CODE")));
-        t.armCode = aparaEspacos(l.texto(QStringLiteral("ARM_CODE")));
-        t.typeCode = aparaEspacos(l.texto(QStringLiteral("TYPE_CODE")));
-        t.typeNome = aparaEspacos(l.texto(QStringLiteral("TYPE_NOME")));
-        t.cargNome = aparaEspacos(l.texto(QStringLiteral("CARG_NOME")));
-        t.qtd = l.inteiro(QStringLiteral("QTD"));
-        out.append(t);
-    }
+    while (l.proxima())
+        out.append(leTotal(l));
     return out;
 }
 
@@ -273,76 +277,96 @@ qint64 TotaisPreCadastros::totalOutros() const
 TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCadastros& filtro)
 {
     const Termos t = termosDosTotais(c.dialect(), filtro);
-    // SQLite would read the other kinds' rows depot by depot through the pre-registrations' depot
-    // index, every closed row included: the join must not drive, so each depot reads the open rows.
+    // SQLite would read the rows depot by depot through the pre-registrations' depot index, every
+    // closed row included, or walk every booking of the history (by cargo) into the open rows' booking
+    // index: neither join may drive, so each open row looks its depot and its booking up by key.
     const QString semDeposito = c.dialect().semIndice(QStringLiteral("P.DEPOT_ID"));
-    // Nor may the bookings drive the export totals: SQLite would walk every booking of the history (by
-    // cargo) into the open rows' booking index; each open row looks its booking up by key instead.
     const QString semBooking = c.dialect().semIndice(QStringLiteral("P.BKG_ID"));
-    const QString abertos = QStringLiteral(" WHERE P.PRECAD_COMPLETED = 'F'");
-    // Both blocks of the other kinds take the filter's values, one after the other.
-    const QVariantList duasVezes = t.valores + t.valores;
+
+    // The four totals count the same open rows, each through the registers it requires: the open rows
+    // are read once with every register each of them may look at (a missing register leaves its key
+    // null), and each group below keeps the rows whose registers it requires. The groups come in one
+    // result, one after the other (QV_GRUPO), each in its own order (QV_O1 to QV_O5).
+    //   1 export by depot (may be missing), type, cargo and line: type, booking, booking cargo and line
+    //     required;
+    //   2 export by cargo and line: booking, booking cargo and line required;
+    //   3, 4 every other kind by depot, type, cargo and line, the reservation rows (type, reservation,
+    //     own cargo and depot required; line = the reservation's lessor) and then the rest (type and
+    //     depot required; the booking's cargo and line when there are): two blocks never merged;
+    //   5, 6 the same two blocks by cargo and line, the reservation required in the first; a group
+    //     counts only its rows that have a cargo name.
+    const QString exportacao = QStringLiteral("QV_TIPO = 'EXP'");
+    // "Any kind but export" as two ranges, as the open rows' (completed, kind) index reads them.
+    const QString outros = QStringLiteral("(QV_TIPO < 'EXP' OR QV_TIPO > 'EXP')");
+    const QString reserva = QStringLiteral(" AND QV_RESERVA > 0");
+    const QString semReserva = QStringLiteral(" AND QV_RESERVA <= 0");
+    const QString sql =
+        QStringLiteral("WITH QV_ABERTOS AS MATERIALIZED ("
+                       "SELECT P.PRECAD_TIPO AS QV_TIPO, COALESCE(P.ONHIRE_ID, 0) AS QV_RESERVA, "
+                       "T.TYPE_ID AS QV_TYPE, T.TYPE_CODE, T.TYPE_NOME, D.DEPOT_ID AS QV_DEPOT, D.DEPOT_CODE, "
+                       "B.BKG_ID AS QV_BOOKING, CB.CARG_ID AS QV_CARGA_BOOKING, CB.CARG_NOME AS QV_NOME_CARGA_BOOKING, "
+                       "AB.ARM_ID AS QV_LINHA_BOOKING, AB.ARM_CODE AS QV_CODE_LINHA_BOOKING, O.ONHIRE_ID AS QV_ONHIRE, "
+                       "AL.ARM_CODE AS QV_CODE_LOCADOR, CP.CARG_ID AS QV_CARGA_PROPRIA, CP.CARG_NOME AS QV_NOME_CARGA_PROPRIA "
+                       "FROM PRECADASTRO P "
+                       "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = ") + semDeposito + QStringLiteral(" "
+                       "LEFT JOIN BOOKING B ON B.BKG_ID = ") + semBooking + QStringLiteral(" "
+                       "LEFT JOIN CARGAS CB ON CB.CARG_ID = B.CARG_ID "
+                       "LEFT JOIN ARMADOR AB ON AB.ARM_ID = B.ARM_ID "
+                       "LEFT JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
+                       "LEFT JOIN ARMADOR AL ON AL.ARM_ID = O.LEAS_ID "
+                       "LEFT JOIN CARGAS CP ON CP.CARG_ID = P.CARG_ID "
+                       "WHERE P.PRECAD_COMPLETED = 'F'") + t.sql + QStringLiteral(") "
+                       // 1: export by type
+                       "SELECT 1 AS QV_GRUPO, DEPOT_CODE, QV_CODE_LINHA_BOOKING AS ARM_CODE, TYPE_CODE, TYPE_NOME, "
+                       "QV_NOME_CARGA_BOOKING AS CARG_NOME, COUNT(*) AS QTD, COALESCE(DEPOT_CODE, '') AS QV_O1, "
+                       "QV_CODE_LINHA_BOOKING AS QV_O2, TYPE_CODE AS QV_O3, TYPE_NOME AS QV_O4, QV_NOME_CARGA_BOOKING AS QV_O5 "
+                       "FROM QV_ABERTOS WHERE ") + exportacao + QStringLiteral(" AND QV_TYPE IS NOT NULL AND QV_BOOKING IS NOT NULL "
+                       "AND QV_CARGA_BOOKING IS NOT NULL AND QV_LINHA_BOOKING IS NOT NULL "
+                       "GROUP BY DEPOT_CODE, TYPE_CODE, TYPE_NOME, QV_NOME_CARGA_BOOKING, QV_CODE_LINHA_BOOKING "
+                       // 2: export by cargo
+                       "UNION ALL "
+                       "SELECT 2, NULL, QV_CODE_LINHA_BOOKING, NULL, NULL, QV_NOME_CARGA_BOOKING, COUNT(*), "
+                       "QV_CODE_LINHA_BOOKING, QV_NOME_CARGA_BOOKING, NULL, NULL, NULL "
+                       "FROM QV_ABERTOS WHERE ") + exportacao + QStringLiteral(" AND QV_BOOKING IS NOT NULL "
+                       "AND QV_CARGA_BOOKING IS NOT NULL AND QV_LINHA_BOOKING IS NOT NULL "
+                       "GROUP BY QV_NOME_CARGA_BOOKING, QV_CODE_LINHA_BOOKING "
+                       // 3: the other kinds by type, reservations
+                       "UNION ALL "
+                       "SELECT 3, DEPOT_CODE, QV_CODE_LOCADOR, TYPE_CODE, TYPE_NOME, QV_NOME_CARGA_PROPRIA, COUNT(*), "
+                       "DEPOT_CODE, COALESCE(QV_CODE_LOCADOR, ''), TYPE_CODE, TYPE_NOME, COALESCE(QV_NOME_CARGA_PROPRIA, '') "
+                       "FROM QV_ABERTOS WHERE ") + outros + reserva + QStringLiteral(" AND QV_TYPE IS NOT NULL AND QV_ONHIRE IS NOT NULL "
+                       "AND QV_CARGA_PROPRIA IS NOT NULL AND QV_DEPOT IS NOT NULL "
+                       "GROUP BY DEPOT_CODE, TYPE_CODE, TYPE_NOME, QV_NOME_CARGA_PROPRIA, QV_CODE_LOCADOR "
+                       // 4: the other kinds by type, the rest
+                       "UNION ALL "
+                       "SELECT 4, DEPOT_CODE, QV_CODE_LINHA_BOOKING, TYPE_CODE, TYPE_NOME, QV_NOME_CARGA_BOOKING, COUNT(*), "
+                       "DEPOT_CODE, COALESCE(QV_CODE_LINHA_BOOKING, ''), TYPE_CODE, TYPE_NOME, COALESCE(QV_NOME_CARGA_BOOKING, '') "
+                       "FROM QV_ABERTOS WHERE ") + outros + semReserva + QStringLiteral(" AND QV_TYPE IS NOT NULL AND QV_DEPOT IS NOT NULL "
+                       "GROUP BY DEPOT_CODE, TYPE_CODE, TYPE_NOME, QV_NOME_CARGA_BOOKING, QV_CODE_LINHA_BOOKING "
+                       // 5: the other kinds by cargo, reservations
+                       "UNION ALL "
+                       "SELECT 5, NULL, QV_CODE_LOCADOR, NULL, NULL, QV_NOME_CARGA_PROPRIA, COUNT(QV_NOME_CARGA_PROPRIA), "
+                       "COALESCE(QV_CODE_LOCADOR, ''), COALESCE(QV_NOME_CARGA_PROPRIA, ''), NULL, NULL, NULL "
+                       "FROM QV_ABERTOS WHERE ") + outros + reserva + QStringLiteral(" AND QV_ONHIRE IS NOT NULL "
+                       "GROUP BY QV_NOME_CARGA_PROPRIA, QV_CODE_LOCADOR "
+                       // 6: the other kinds by cargo, the rest
+                       "UNION ALL "
+                       "SELECT 6, NULL, QV_CODE_LINHA_BOOKING, NULL, NULL, QV_NOME_CARGA_BOOKING, COUNT(QV_NOME_CARGA_BOOKING), "
+                       "COALESCE(QV_CODE_LINHA_BOOKING, ''), COALESCE(QV_NOME_CARGA_BOOKING, ''), NULL, NULL, NULL "
+                       "FROM QV_ABERTOS WHERE ") + outros + semReserva + QStringLiteral(" "
+                       "GROUP BY QV_NOME_CARGA_BOOKING, QV_CODE_LINHA_BOOKING "
+                       "ORDER BY QV_GRUPO, QV_O1, QV_O2, QV_O3, QV_O4, QV_O5");
+
     TotaisPreCadastros r;
-
-    const QString exportacao = abertos + QStringLiteral(" AND P.PRECAD_TIPO = 'EXP'") + t.sql;
-    r.exportacaoPorTipo = leTotais(c, totaisDoBookingPorTipo(semBooking, exportacao), t.valores);
-    r.exportacaoPorCarga = leTotais(c, totaisDoBookingPorCarga(semBooking, exportacao), t.valores);
-
-    // The other kinds: the reservation rows (block 1) and then the rest (block 2), each block grouped on
-    // its own, so the same depot, type, cargo and line may show once per block.
-    const QString reserva = QStringLiteral(" AND COALESCE(P.ONHIRE_ID, 0) > 0");
-    const QString semReserva = QStringLiteral(" AND COALESCE(P.ONHIRE_ID, 0) <= 0");
-    // "Any kind but export" as two ranges of the open rows' (completed, kind) index: SQLite's statistics
-    // take half the table for the open rows and, for a "<>", would read every pre-registration instead.
-    const QString outros = abertos + QStringLiteral(" AND (P.PRECAD_TIPO < 'EXP' OR P.PRECAD_TIPO > 'EXP')");
-
-    r.outrosPorTipo = leTotais(
-        c,
-        QStringLiteral("SELECT * FROM ("
-                       "SELECT 1 AS QV_BLOCO, D.DEPOT_CODE, A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
-                       "FROM PRECADASTRO P "
-                       "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                       "JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
-                       "JOIN CARGAS C ON C.CARG_ID = P.CARG_ID "
-                       "JOIN DEPOSITOS D ON D.DEPOT_ID = ") + semDeposito + QStringLiteral(" "
-                       "LEFT JOIN ARMADOR A ON A.ARM_ID = O.LEAS_ID") +
-            outros + reserva + t.sql +
-            QStringLiteral(" GROUP BY D.DEPOT_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, A.ARM_CODE "
-                           "UNION ALL "
-                           "SELECT 2 AS QV_BLOCO, D.DEPOT_CODE, A.ARM_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, COUNT(*) AS QTD "
-                           "FROM PRECADASTRO P "
-                           "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                           "JOIN DEPOSITOS D ON D.DEPOT_ID = ") + semDeposito + QStringLiteral(" "
-                           "LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
-                           "LEFT JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
-                           "LEFT JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID") +
-            outros + semReserva + t.sql +
-            QStringLiteral(" GROUP BY D.DEPOT_CODE, T.TYPE_CODE, T.TYPE_NOME, C.CARG_NOME, A.ARM_CODE"
-                           ") G ORDER BY QV_BLOCO, DEPOT_CODE, COALESCE(ARM_CODE, ''), TYPE_CODE, TYPE_NOME, COALESCE(CARG_NOME, '')"),
-        duasVezes);
-
-    r.outrosPorCarga = leTotais(
-        c,
-        QStringLiteral("SELECT * FROM ("
-                       "SELECT 1 AS QV_BLOCO, NULL AS DEPOT_CODE, A.ARM_CODE, NULL AS TYPE_CODE, NULL AS TYPE_NOME, C.CARG_NOME, "
-                       "COUNT(C.CARG_NOME) AS QTD "
-                       "FROM PRECADASTRO P "
-                       "JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
-                       "LEFT JOIN CARGAS C ON C.CARG_ID = P.CARG_ID "
-                       "LEFT JOIN ARMADOR A ON A.ARM_ID = O.LEAS_ID") +
-            outros + reserva + t.sql +
-            QStringLiteral(" GROUP BY C.CARG_NOME, A.ARM_CODE "
-                           "UNION ALL "
-                           "SELECT 2 AS QV_BLOCO, NULL AS DEPOT_CODE, A.ARM_CODE, NULL AS TYPE_CODE, NULL AS TYPE_NOME, C.CARG_NOME, "
-                           "COUNT(C.CARG_NOME) AS QTD "
-                           "FROM PRECADASTRO P "
-                           "LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
-                           "LEFT JOIN CARGAS C ON C.CARG_ID = B.CARG_ID "
-                           "LEFT JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID") +
-            outros + semReserva + t.sql +
-            QStringLiteral(" GROUP BY C.CARG_NOME, A.ARM_CODE"
-                           ") G ORDER BY QV_BLOCO, COALESCE(ARM_CODE, ''), COALESCE(CARG_NOME, '')"),
-        duasVezes);
+    QList<TotalPreCadastros>* const grupos[] = {&r.exportacaoPorTipo, &r.exportacaoPorCarga, &r.outrosPorTipo,
+                                                &r.outrosPorTipo,     &r.outrosPorCarga,     &r.outrosPorCarga};
+    db::Leitor l = c.le(sql, t.valores);
+    while (l.proxima()) {
+        const qint64 grupo = l.inteiro(QStringLiteral("QV_GRUPO"));
+        if (grupo >= 1 && grupo <= 6)
+            grupos[grupo - 1]->append(leTotal(l));
+    }
     return r;
 }
 
