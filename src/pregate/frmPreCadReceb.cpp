@@ -18,6 +18,7 @@
 #include "shell/Sessao.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -404,12 +405,21 @@ void frmPreCadReceb::lista()
                 aDecidir << p.id;
         const AutorizacoesAutomaticas decididas =
             AutorizacoesAutomaticasPreCad(banco(), aDecidir, agora_ ? *agora_ : banco().agoraServidor());
-        for (const dados::PreCadRecebAberto& p : linhas) {
-            // A line whose settings stopped the decisions: the rows before it stay drawn.
-            if (decididas.falhaEm && p.id == decididas.falhaEm && p.decideAutorizacao())
-                throw std::runtime_error(decididas.falha);
-            const int r = msfStatus->rowCount() - 1;
-            const QColor cor = corDaLinha(p, decididas.cobrado.value(p.id, false));
+        // A line whose settings stopped the decisions: the rows before it are drawn, then the failure told.
+        qsizetype desenhadas = linhas.size();
+        for (qsizetype i = 0; i < linhas.size(); ++i)
+            if (decididas.falhaEm && linhas[i].id == decididas.falhaEm && linhas[i].decideAutorizacao()) {
+                desenhadas = i;
+                break;
+            }
+        // The grid takes its rows at once (each drawn row, then the empty one under them); the current
+        // cell is the last drawn row's plate, as when each row was made current in turn.
+        if (!umaLinha)
+            msfStatus->setRowCount(int(desenhadas) + 1);
+        for (qsizetype i = 0; i < desenhadas; ++i) {
+            const dados::PreCadRecebAberto& p = linhas[i];
+            const int r = umaLinha ? 0 : int(i);
+            const QBrush fundo(corDaLinha(p, decididas.cobrado.value(p.id, false)));
             const QString textos[kColunas] = {
                 QString::number(p.id),
                 QString(),
@@ -431,13 +441,14 @@ void frmPreCadReceb::lista()
                 auto* item = new QTableWidgetItem(textos[col]);
                 item->setTextAlignment(kColunasLista[col].alinhamento);
                 if (colunaColorida(col))
-                    item->setBackground(cor);
+                    item->setBackground(fundo);
                 msfStatus->setItem(r, col, item);
             }
-            msfStatus->setCurrentCell(r, kColPlaca);
-            if (!umaLinha)
-                msfStatus->setRowCount(msfStatus->rowCount() + 1);
         }
+        if (desenhadas > 0)
+            msfStatus->setCurrentCell(umaLinha ? 0 : int(desenhadas) - 1, kColPlaca);
+        if (desenhadas < linhas.size())
+            throw std::runtime_error(decididas.falha);
     } catch (const std::exception& e) {
         // The rows written so far stay; the buttons stay off until a fill completes.
         falhou_ = true;
