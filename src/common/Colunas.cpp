@@ -29,7 +29,11 @@ public:
 
 // A cell's measure by what decides it: its alignment (or none), whether it has a text, and the text.
 using ChaveMedidaColunas = std::pair<qint64, QString>;
-using MedidasColunas = QHash<ChaveMedidaColunas, int>;
+struct MedidaColunas {
+    int largura = 0;
+    quint64 vez = 0;   // the last sizing that showed the text
+};
+using MedidasColunas = QHash<ChaveMedidaColunas, MedidaColunas>;
 
 // What the grid measured its columns' texts as at its last sizing, kept on the grid: a list refreshed
 // every minute shows mostly the texts it showed before (dates, plates, names, codes), and only the new
@@ -47,8 +51,9 @@ public:
         return new MedidasDaGradeColunas(grade);
     }
 
-    // The texts measured at the last sizing of `coluna` under `opcao` (none when the option changed).
-    MedidasColunas anteriores(int coluna, const QStyleOptionViewItem& opcao, const QStyle* estilo)
+    // The texts measured at the last sizing of `coluna` under `opcao` (none when the option changed),
+    // handed over to this sizing, numbered `vez`.
+    MedidasColunas toma(int coluna, const QStyleOptionViewItem& opcao, const QStyle* estilo, quint64& vez)
     {
         if (!temOpcao_ || estilo != estilo_ || !mesmaOpcao(opcao)) {
             colunas_.clear();
@@ -56,13 +61,17 @@ public:
             estilo_ = estilo;
             temOpcao_ = true;
         }
-        return colunas_.value(coluna);
+        vez = ++vezes_;
+        return colunas_.take(coluna);
     }
-    // What this sizing measured, kept for the next one (under the option it was measured with).
-    void guarda(int coluna, MedidasColunas medidas)
+    // What this sizing showed, kept for the next one (under the option it was measured with).
+    void guarda(int coluna, MedidasColunas medidas, quint64 vez)
     {
-        if (temOpcao_)
-            colunas_.insert(coluna, std::move(medidas));
+        if (!temOpcao_)
+            return;
+        for (auto it = medidas.begin(); it != medidas.end();)
+            it = it->vez == vez ? std::next(it) : medidas.erase(it);
+        colunas_.insert(coluna, std::move(medidas));
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
@@ -98,6 +107,7 @@ private:
     QStyleOptionViewItem opcao_;
     const QStyle* estilo_ = nullptr;
     bool temOpcao_ = false;
+    quint64 vezes_ = 0;
 };
 
 // The width the grid's sizeHintForColumn gives a column, each text laid out once: laying texts out is
@@ -123,8 +133,8 @@ int larguraDoConteudoColuna(QTableView* grade, int coluna)
     QStyleOptionViewItem opcao;
     OpcaoDaGradeColunas::inicia(grade, &opcao);
     MedidasDaGradeColunas* guardadas = MedidasDaGradeColunas::da(grade);
-    const MedidasColunas anteriores = guardadas->anteriores(coluna, opcao, grade->style());
-    MedidasColunas agora;
+    quint64 vez = 0;
+    MedidasColunas medidas = guardadas->toma(coluna, opcao, grade->style(), vez);
     int largura = 0;
     for (int r = 0; r < linhas; ++r) {
         if (grade->isRowHidden(r))
@@ -149,19 +159,19 @@ int larguraDoConteudoColuna(QTableView* grade, int coluna)
         int w = 0;
         if (soTexto) {
             ChaveMedidaColunas k{qint64(comoNumero) * 2 + ((texto.isValid() && !texto.isNull()) ? 1 : 0), texto.toString()};
-            if (const auto it = agora.constFind(k); it != agora.constEnd()) {
-                w = *it;
+            if (const auto it = medidas.find(k); it != medidas.end()) {
+                it->vez = vez;
+                w = it->largura;
             } else {
-                const auto antes = anteriores.constFind(k);
-                w = antes != anteriores.constEnd() ? *antes : delegado->sizeHint(opcao, i).width();
-                agora.insert(std::move(k), w);
+                w = delegado->sizeHint(opcao, i).width();
+                medidas.insert(std::move(k), MedidaColunas{w, vez});
             }
         } else {
             w = delegado->sizeHint(opcao, i).width();
         }
         largura = std::max(largura, w);
     }
-    guardadas->guarda(coluna, std::move(agora));
+    guardadas->guarda(coluna, std::move(medidas), vez);
     return grade->showGrid() ? largura + 1 : largura;
 }
 

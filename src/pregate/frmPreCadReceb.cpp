@@ -80,6 +80,29 @@ const ColunaLista kColunasLista[kColunas] = {
     {"", 0, Qt::AlignLeft | Qt::AlignVCenter},
 };
 
+// "dd/MM/yyyy HH:mm", written digit by digit for the years of four digits (every row of every refresh
+// shows one), by QDateTime otherwise.
+QString textoDataHoraLista(const QDateTime& d)
+{
+    if (!d.isValid())
+        return {};
+    const QDate dia = d.date();
+    const QTime hora = d.time();
+    if (dia.year() < 1000 || dia.year() > 9999)
+        return d.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    const int numeros[] = {dia.day(), dia.month(), dia.year() / 100, dia.year() % 100, hora.hour(), hora.minute()};
+    const char separadores[] = {'/', '/', 0, ' ', ':', 0};
+    QString r;
+    r.reserve(16);
+    for (int i = 0; i < 6; ++i) {
+        r += QLatin1Char(char('0' + numeros[i] / 10));
+        r += QLatin1Char(char('0' + numeros[i] % 10));
+        if (separadores[i])
+            r += QLatin1Char(separadores[i]);
+    }
+    return r;
+}
+
 bool colunaColorida(int col)
 {
     return col != 0 && col != 1 && col != kColAutor && col != 14;
@@ -423,7 +446,7 @@ void frmPreCadReceb::lista()
             const QString textos[kColunas] = {
                 QString::number(p.id),
                 QString(),
-                p.data.isValid() ? p.data.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString(),
+                textoDataHoraLista(p.data),
                 p.tempo,
                 p.placa,
                 p.transportadora,
