@@ -151,8 +151,15 @@ int larguraDoConteudoColuna(QTableView* grade, int coluna)
         modelo->multiData(i, papeis);
         const QVariant& texto = papeis[0].data();
         const QVariant& alinhamento = papeis[1].data();
+        // An alignment as the items store it (flags, or a number), read without a conversion.
         bool alinhamentoLido = true;
-        const int comoNumero = alinhamento.isValid() ? alinhamento.toInt(&alinhamentoLido) : -1;
+        int comoNumero = -1;
+        if (alinhamento.metaType() == QMetaType::fromType<Qt::Alignment>())
+            comoNumero = int(alinhamento.value<Qt::Alignment>());
+        else if (alinhamento.metaType() == QMetaType::fromType<int>())
+            comoNumero = alinhamento.value<int>();
+        else if (alinhamento.isValid())
+            comoNumero = alinhamento.toInt(&alinhamentoLido);
         const bool soTexto = alinhamentoLido && delegado->metaObject() == &QStyledItemDelegate::staticMetaObject &&
                              (!texto.isValid() || texto.typeId() == QMetaType::QString) && !papeis[2].data().isValid() &&
                              !papeis[3].data().isValid() && !papeis[4].data().isValid() && !papeis[5].data().isValid();
