@@ -439,6 +439,15 @@ void frmPreCadReceb::lista()
         // cell is the last drawn row's plate, as when each row was made current in turn.
         if (!umaLinha)
             msfStatus->setRowCount(int(desenhadas) + 1);
+        // Each column's cells are copies of one made with its alignment (and its colour's place), so a
+        // cell is made with its values in place instead of growing them one by one.
+        QTableWidgetItem modelos[kColunas];
+        for (int col = 0; col < kColunas; ++col) {
+            modelos[col].setText(QString());
+            modelos[col].setTextAlignment(kColunasLista[col].alinhamento);
+            if (colunaColorida(col))
+                modelos[col].setBackground(QBrush());
+        }
         for (qsizetype i = 0; i < desenhadas; ++i) {
             const dados::PreCadRecebAberto& p = linhas[i];
             const int r = umaLinha ? 0 : int(i);
@@ -461,8 +470,8 @@ void frmPreCadReceb::lista()
                 QString(),
             };
             for (int col = 0; col < kColunas; ++col) {
-                auto* item = new QTableWidgetItem(textos[col]);
-                item->setTextAlignment(kColunasLista[col].alinhamento);
+                QTableWidgetItem* item = modelos[col].clone();
+                item->setText(textos[col]);
                 if (colunaColorida(col))
                     item->setBackground(fundo);
                 msfStatus->setItem(r, col, item);
