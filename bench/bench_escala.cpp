@@ -1383,12 +1383,28 @@ void PreCadReceb_Atualizacao(benchmark::State& st)
     st.counters["total"] = double(total);
 }
 
-// The same refresh through the window itself (the grid drawn, the totals grids filled).
+// The same refresh through the window itself (the grid drawn, the totals grids filled), the refreshes
+// following each other within the same minute (the same texts every time).
 void PreCadReceb_Tela(benchmark::State& st)
 {
     frmPreCadReceb f;
     for (auto _ : st)
         benchmark::DoNotOptimize(f.atualiza());
+    st.counters["linhas"] = double(f.grade()->rowCount() - 1);
+}
+
+// The same, each refresh a minute after the one before (every elapsed time shown anew, as the timer's
+// refreshes show them): the moment alternates between the server's now and a minute later.
+void PreCadReceb_TelaMinutoSeguinte(benchmark::State& st)
+{
+    frmPreCadReceb f;
+    const QDateTime agora = c().agoraServidor();
+    bool seguinte = false;
+    for (auto _ : st) {
+        f.defineAgora(seguinte ? agora.addSecs(60) : agora);
+        seguinte = !seguinte;
+        benchmark::DoNotOptimize(f.atualiza());
+    }
     st.counters["linhas"] = double(f.grade()->rowCount() - 1);
 }
 
@@ -2538,6 +2554,7 @@ void registra()
     RegisterBenchmark("PreCadReceb_Atualizacao/todos", PreCadReceb_Atualizacao)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadReceb_Atualizacao/container", PreCadReceb_Atualizacao)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadReceb_Tela", PreCadReceb_Tela)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("PreCadReceb_Tela/minuto_seguinte", PreCadReceb_TelaMinutoSeguinte)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("LiberacaoExterna_Container/aberta", LiberacaoExterna_Container)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("LiberacaoExterna_Container/liberada", LiberacaoExterna_Container)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("LiberacaoExterna_CaminhoesNoPatio", LiberacaoExterna_CaminhoesNoPatio)->Unit(benchmark::kMicrosecond);

@@ -18,6 +18,7 @@
 #include "shell/Sessao.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -78,6 +79,29 @@ const ColunaLista kColunasLista[kColunas] = {
     {"MGW", 700, Qt::AlignHCenter | Qt::AlignVCenter},
     {"", 0, Qt::AlignLeft | Qt::AlignVCenter},
 };
+
+// "dd/MM/yyyy HH:mm", written digit by digit for the years of four digits (every row of every refresh
+// shows one), by QDateTime otherwise.
+QString textoDataHoraLista(const QDateTime& d)
+{
+    if (!d.isValid())
+        return {};
+    const QDate dia = d.date();
+    const QTime hora = d.time();
+    if (dia.year() < 1000 || dia.year() > 9999)
+        return d.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    const int numeros[] = {dia.day(), dia.month(), dia.year() / 100, dia.year() % 100, hora.hour(), hora.minute()};
+    const char separadores[] = {'/', '/', 0, ' ', ':', 0};
+    QString r;
+    r.reserve(16);
+    for (int i = 0; i < 6; ++i) {
+        r += QLatin1Char(char('0' + numeros[i] / 10));
+        r += QLatin1Char(char('0' + numeros[i] % 10));
+        if (separadores[i])
+            r += QLatin1Char(separadores[i]);
+    }
+    return r;
+}
 
 bool colunaColorida(int col)
 {
@@ -404,16 +428,34 @@ void frmPreCadReceb::lista()
                 aDecidir << p.id;
         const AutorizacoesAutomaticas decididas =
             AutorizacoesAutomaticasPreCad(banco(), aDecidir, agora_ ? *agora_ : banco().agoraServidor());
-        for (const dados::PreCadRecebAberto& p : linhas) {
-            // A line whose settings stopped the decisions: the rows before it stay drawn.
-            if (decididas.falhaEm && p.id == decididas.falhaEm && p.decideAutorizacao())
-                throw std::runtime_error(decididas.falha);
-            const int r = msfStatus->rowCount() - 1;
-            const QColor cor = corDaLinha(p, decididas.cobrado.value(p.id, false));
+        // A line whose settings stopped the decisions: the rows before it are drawn, then the failure told.
+        qsizetype desenhadas = linhas.size();
+        for (qsizetype i = 0; i < linhas.size(); ++i)
+            if (decididas.falhaEm && linhas[i].id == decididas.falhaEm && linhas[i].decideAutorizacao()) {
+                desenhadas = i;
+                break;
+            }
+        // The grid takes its rows at once (each drawn row, then the empty one under them); the current
+        // cell is the last drawn row's plate, as when each row was made current in turn.
+        if (!umaLinha)
+            msfStatus->setRowCount(int(desenhadas) + 1);
+        // Each column's cells are copies of one made with its alignment (and its colour's place), so a
+        // cell is made with its values in place instead of growing them one by one.
+        QTableWidgetItem modelos[kColunas];
+        for (int col = 0; col < kColunas; ++col) {
+            modelos[col].setText(QString());
+            modelos[col].setTextAlignment(kColunasLista[col].alinhamento);
+            if (colunaColorida(col))
+                modelos[col].setBackground(QBrush());
+        }
+        for (qsizetype i = 0; i < desenhadas; ++i) {
+            const dados::PreCadRecebAberto& p = linhas[i];
+            const int r = umaLinha ? 0 : int(i);
+            const QBrush fundo(corDaLinha(p, decididas.cobrado.value(p.id, false)));
             const QString textos[kColunas] = {
                 QString::number(p.id),
                 QString(),
-                p.data.isValid() ? p.data.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString(),
+                textoDataHoraLista(p.data),
                 p.tempo,
                 p.placa,
                 p.transportadora,
@@ -428,16 +470,17 @@ void frmPreCadReceb::lista()
                 QString(),
             };
             for (int col = 0; col < kColunas; ++col) {
-                auto* item = new QTableWidgetItem(textos[col]);
-                item->setTextAlignment(kColunasLista[col].alinhamento);
+                QTableWidgetItem* item = modelos[col].clone();
+                item->setText(textos[col]);
                 if (colunaColorida(col))
-                    item->setBackground(cor);
+                    item->setBackground(fundo);
                 msfStatus->setItem(r, col, item);
             }
-            msfStatus->setCurrentCell(r, kColPlaca);
-            if (!umaLinha)
-                msfStatus->setRowCount(msfStatus->rowCount() + 1);
         }
+        if (desenhadas > 0)
+            msfStatus->setCurrentCell(umaLinha ? 0 : int(desenhadas) - 1, kColPlaca);
+        if (desenhadas < linhas.size())
+            throw std::runtime_error(decididas.falha);
     } catch (const std::exception& e) {
         // The rows written so far stay; the buttons stay off until a fill completes.
         falhou_ = true;

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QThread>
 
 #include <atomic>
@@ -85,6 +86,11 @@ TEST_P(Leasing, ANewReservationIsSavedTwiceAroundItsTypeLinesAndItsUnits)
     EXPECT_EQ(rotulo(on, QStringLiteral("lblSituacao")), QStringLiteral("Alteração"));
     EXPECT_EQ(frmZIROnHire::linhas(on->unidades()), 1);
     EXPECT_EQ(frmZIROnHire::linhas(on->tipos()), 1);
+    // Both grids show every value whole: no visible column is narrower than the grid's measure of it.
+    for (QTableWidget* g : {on->unidades(), on->tipos()})
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (!g->isColumnHidden(c))
+                EXPECT_GE(g->columnWidth(c), static_cast<QAbstractItemView*>(g)->sizeHintForColumn(c)) << g->objectName().toStdString() << ' ' << c;
     EXPECT_EQ(rotulo(on, QStringLiteral("lbl20in")), QStringLiteral("1"));
     EXPECT_EQ(rotulo(on, QStringLiteral("lbl40in")), QString());
     EXPECT_TRUE(acha<QRadioButton>(on, QStringLiteral("optSegNao"))->isChecked());

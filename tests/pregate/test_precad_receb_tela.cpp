@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -263,6 +265,40 @@ TEST_P(TelaPreCadReceb, ShowsTheElapsedTimeAndSkipsRowsWithoutCarrierTypeOrLine)
     EXPECT_EQ(celula(f, meiaHora, 3), QStringLiteral("00:30"));
     EXPECT_EQ(celula(f, dezDias, 3), QStringLiteral("10D 02:00"));
     EXPECT_EQ(celula(f, dezDias, 2), QStringLiteral("27/02/2026 23:00"));
+}
+
+// The list's columns keep the widths they are given and widen exactly where a value would show cut: to
+// the grid's own measure of what each shows, also when a refresh shows longer values than the one before.
+TEST_P(TelaPreCadReceb, ColumnsWidenOnlyWhereAValueWouldShowCut)
+{
+    frmPreCadReceb* f = abre();
+    ASSERT_TRUE(f);
+    preCadastro({.data = kRecAgora.addSecs(-1800), .container = QStringLiteral("AAAU0000001")});
+    preCadastro({.data = kRecAgora.addDays(-4000), .container = QStringLiteral("AAAU0000002"), .placa = QStringLiteral("WWW9W99")});
+    // The visible columns (2 to 9, 11 to 13) and the widths the form gives them.
+    const QList<int> colunas{2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
+    const QList<int> dadas{1500 / 15, 950 / 15, 930 / 15, 2900 / 15, 2900 / 15, 760 / 15, 1300 / 15, 760 / 15, 500 / 15, 500 / 15, 700 / 15};
+    QTableWidget* g = grade(f);
+    const auto confere = [&](const char* passo, const QList<int>& antes) {
+        for (int i = 0; i < colunas.size(); ++i) {
+            const int c = colunas[i];
+            const int conteudo = std::max(static_cast<QAbstractItemView*>(g)->sizeHintForColumn(c), g->horizontalHeader()->sectionSizeHint(c));
+            EXPECT_EQ(g->columnWidth(c), std::max(antes[i], conteudo)) << passo << ", column " << c;
+        }
+    };
+    clica(f, QStringLiteral("cmdAtualiza"));
+    ASSERT_EQ(celula(f, listados(f).first(), 3), QStringLiteral("4000D 00:00"));
+    confere("first refresh", dadas);
+    QList<int> primeira;
+    for (int c : colunas)
+        primeira << g->columnWidth(c);
+    EXPECT_GT(primeira[1], dadas[1]);   // the elapsed time of 4,000 days does not fit the given width
+
+    f->defineAgora(kRecAgora.addDays(40000));
+    clica(f, QStringLiteral("cmdAtualiza"));
+    ASSERT_EQ(celula(f, listados(f).first(), 3), QStringLiteral("44000D 00:00"));
+    confere("a refresh with longer times", primeira);
+    EXPECT_GT(g->columnWidth(3), primeira[1]);
 }
 
 // Each filter narrows the list and all the totals; three rows of two types and two lines count 2 and

@@ -45,11 +45,11 @@ std::optional<QString> textoComoEsta(const db::Leitor& l, const QString& coluna)
 }
 
 // A number as the list shows it: without decimals when it is whole.
-QString textoNumero(const db::Leitor& l, const QString& coluna)
+QString textoNumero(const QVariant& valor)
 {
-    if (l.nulo(coluna))
+    if (valor.isNull())
         return {};
-    const double v = l.numero(coluna);
+    const double v = valor.toDouble();
     if (v == std::floor(v) && std::abs(v) < 1e15)
         return QString::number(qint64(v));
     return QString::number(v, 'f', 2);
@@ -228,16 +228,26 @@ QString PreCadRecebAberto::textoCliente() const
 
 QString textoTempoDecorrido(qint64 minutos)
 {
+    // Written character by character: the list writes one for every row of every refresh.
     const bool negativo = minutos < 0;
     const qint64 m = negativo ? -minutos : minutos;
     const qint64 dias = m / 1440;
-    const QString hora = QStringLiteral("%1:%2")
-                             .arg((m % 1440) / 60, 2, 10, QLatin1Char('0'))
-                             .arg(m % 60, 2, 10, QLatin1Char('0'));
-    const QString sinal = negativo ? QStringLiteral("-") : QString();
-    if (dias == 0)
-        return sinal + hora;
-    return sinal + QString::number(dias) + QStringLiteral("D ") + hora;
+    const int horas = int((m % 1440) / 60);
+    const int resto = int(m % 60);
+    QString r;
+    r.reserve(24);
+    if (negativo)
+        r += QLatin1Char('-');
+    if (dias != 0) {
+        r += QString::number(dias);
+        r += QLatin1String("D ");
+    }
+    r += QLatin1Char(char('0' + horas / 10));
+    r += QLatin1Char(char('0' + horas % 10));
+    r += QLatin1Char(':');
+    r += QLatin1Char(char('0' + resto / 10));
+    r += QLatin1Char(char('0' + resto % 10));
+    return r;
 }
 
 QList<PreCadRecebAberto> preCadastrosRecebimentoAbertos(db::Connection& c, const FiltroPreCadReceb& filtro,
@@ -250,20 +260,23 @@ QList<PreCadRecebAberto> preCadastrosRecebimentoAbertos(db::Connection& c, const
     const Termos t = termosDoFiltro(c, filtro);
     valores.append(t.valores);
 
+    // The client's name and mark are looked up by key for each listed row: joined, PostgreSQL hashes the
+    // whole client register (tens of thousands of rows) at every refresh for a few hundred open rows.
     // The seconds elapsed, rounded (SQLite's day fractions are not exact), whole minutes taken here.
     const QString segundos = QStringLiteral("CAST(ROUND(") + d.diferencaMinutos(QStringLiteral("R.QV_AGORA"), QStringLiteral("P.PRECAD_DATA")) +
                              QStringLiteral(" * 60) AS BIGINT)");
     const QString sql =
         QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_DATA, ") + segundos +
         QStringLiteral(" AS QV_SEGUNDOS, P.PRECAD_PLACA, P.PRECAD_CONTAINER, P.PRECAD_AUTOR, P.PRECAD_TIPO, P.PRECAD_RECUSA, "
-                       "P.PRECAD_COLETOR, P.PRE_STATUS, TR.TRANSP_NOME, CL.CLIENTE_NOME, CL.CLIENTE_VIP, T.TYPE_CODE, A.ARM_CODE, "
-                       "CG.CARG_CODE, CT.CNTR_PAYLOAD "
+                       "P.PRECAD_COLETOR, P.PRE_STATUS, TR.TRANSP_NOME, "
+                       "(SELECT CL.CLIENTE_NOME FROM CLIENTES CL WHERE CL.CLIENTE_ID = P.CLIENTE_ID) AS CLIENTE_NOME, "
+                       "(SELECT CL.CLIENTE_VIP FROM CLIENTES CL WHERE CL.CLIENTE_ID = P.CLIENTE_ID) AS CLIENTE_VIP, "
+                       "T.TYPE_CODE, A.ARM_CODE, CG.CARG_CODE, CT.CNTR_PAYLOAD "
                        "FROM PRECADRECEB P") +
         junta(c, QStringLiteral("TRANSPORT"), QStringLiteral("TR"), QStringLiteral("TRANSP_ID")) +
         junta(c, QStringLiteral("CNTR_TYPE"), QStringLiteral("T"), QStringLiteral("TYPE_ID")) +
         junta(c, QStringLiteral("ARMADOR"), QStringLiteral("A"), QStringLiteral("ARM_ID")) +
-        QStringLiteral(" LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = P.CLIENTE_ID "
-                       "LEFT JOIN CARGAS CG ON CG.CARG_ID = P.CARG_ID "
+        QStringLiteral(" LEFT JOIN CARGAS CG ON CG.CARG_ID = P.CARG_ID "
                        "LEFT JOIN CONTAINER CT ON CT.CNTR_ID = P.CNTR_ID "
                        "CROSS JOIN (SELECT ") +
         momento +
@@ -275,6 +288,14 @@ QList<PreCadRecebAberto> preCadastrosRecebimentoAbertos(db::Connection& c, const
 
     QList<PreCadRecebAberto> out;
     db::Leitor l = c.le(sql, valores);
+    // Each column read once a row (its value, then what the list makes of it).
+    const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+    const auto aparado = [&](const QVariant& v) { return aparaEspacos(texto(v)); };
+    const auto comoEsta = [](const QVariant& v) -> std::optional<QString> {
+        if (v.isNull())
+            return std::nullopt;
+        return v.toString();
+    };
     while (l.proxima()) {
         PreCadRecebAberto p;
         p.id = l.inteiro(QStringLiteral("PRECAD_ID"));
@@ -285,20 +306,22 @@ QList<PreCadRecebAberto> preCadastrosRecebimentoAbertos(db::Connection& c, const
             const qint64 minutos = s >= 0 ? s / 60 : -((-s + 59) / 60);
             p.tempo = textoTempoDecorrido(minutos);
         }
-        p.placa = apara(l, QStringLiteral("PRECAD_PLACA"));
-        p.container = apara(l, QStringLiteral("PRECAD_CONTAINER"));
-        p.autor = textoComoEsta(l, QStringLiteral("PRECAD_AUTOR"));
-        p.tipo = inteiroOpcional(l, QStringLiteral("PRECAD_TIPO"));
-        p.recusa = textoComoEsta(l, QStringLiteral("PRECAD_RECUSA"));
-        p.coletor = apara(l, QStringLiteral("PRECAD_COLETOR"));
-        p.status = textoOpcional(l, QStringLiteral("PRE_STATUS"));
-        p.transportadora = apara(l, QStringLiteral("TRANSP_NOME"));
-        p.cliente = apara(l, QStringLiteral("CLIENTE_NOME"));
-        p.clienteVip = textoComoEsta(l, QStringLiteral("CLIENTE_VIP"));
-        p.typeCode = apara(l, QStringLiteral("TYPE_CODE"));
-        p.armCode = apara(l, QStringLiteral("ARM_CODE"));
-        p.cargCode = apara(l, QStringLiteral("CARG_CODE"));
-        p.payload = textoNumero(l, QStringLiteral("CNTR_PAYLOAD"));
+        p.placa = aparado(l.valor(QStringLiteral("PRECAD_PLACA")));
+        p.container = aparado(l.valor(QStringLiteral("PRECAD_CONTAINER")));
+        p.autor = comoEsta(l.valor(QStringLiteral("PRECAD_AUTOR")));
+        if (const QVariant v = l.valor(QStringLiteral("PRECAD_TIPO")); !v.isNull())
+            p.tipo = int(v.toLongLong());
+        p.recusa = comoEsta(l.valor(QStringLiteral("PRECAD_RECUSA")));
+        p.coletor = aparado(l.valor(QStringLiteral("PRECAD_COLETOR")));
+        if (const QVariant v = l.valor(QStringLiteral("PRE_STATUS")); !v.isNull())
+            p.status = aparaEspacos(v.toString());
+        p.transportadora = aparado(l.valor(QStringLiteral("TRANSP_NOME")));
+        p.cliente = aparado(l.valor(QStringLiteral("CLIENTE_NOME")));
+        p.clienteVip = comoEsta(l.valor(QStringLiteral("CLIENTE_VIP")));
+        p.typeCode = aparado(l.valor(QStringLiteral("TYPE_CODE")));
+        p.armCode = aparado(l.valor(QStringLiteral("ARM_CODE")));
+        p.cargCode = aparado(l.valor(QStringLiteral("CARG_CODE")));
+        p.payload = textoNumero(l.valor(QStringLiteral("CNTR_PAYLOAD")));
         out.append(p);
     }
     return out;
