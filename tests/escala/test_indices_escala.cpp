@@ -94,6 +94,30 @@ protected:
         }
         return plano(comLiterais(sql, literais));
     }
+
+    // SQLite plans a statement for its markers, not for the values bound at its run (a range of ids
+    // given as a marker looks wider than the same range written out): the plan of the block as the
+    // program runs it, its values bound.
+    QString planoDoBlocoComMarcadores(const dados::FiltroLog& f, bool continua, qint64 antesDe)
+    {
+        QVariantList vs;
+        const QString sql = dados::sqlBlocoDoLog(db().dialect(), f, continua, &vs, antesDe, 128);
+        QSqlQuery q(db().database());
+        if (!q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) {
+            ADD_FAILURE() << q.lastError().text().toStdString();
+            return {};
+        }
+        for (const QVariant& v : vs)
+            q.addBindValue(db::Connection::paraBanco(v));
+        if (!q.exec()) {
+            ADD_FAILURE() << q.lastError().text().toStdString();
+            return {};
+        }
+        QString p;
+        while (q.next())
+            p += q.value(3).toString() + QLatin1Char('\n');
+        return p;
+    }
 };
 
 TEST_P(IndicesEscala, TheLogByRoutineOverAPeriodReadsOnlyTheBlocksRows)
@@ -246,6 +270,37 @@ TEST_P(IndicesEscala, TheLogByDocumentOverAPeriodIsARangeOfTheDocumentsIndex)
                 EXPECT_FALSE(p.contains(QLatin1String(outro), Qt::CaseInsensitive)) << outro << "\n" << texto;
             EXPECT_FALSE(p.contains(QLatin1String("Seq Scan"))) << texto;
             EXPECT_FALSE(p.contains(QLatin1String("SCAN LOGS_TALVIK"))) << texto;
+        }
+    }
+
+    // The statistics of a log of five million rows (what ANALYZE gave the full-size generated operator):
+    // with the values as markers, SQLite then took the ids before the last one shown (reading on from a
+    // block) as a range of the table's own key and walked the whole log back.
+    if (GetParam() != db::Engine::SQLite)
+        return;
+    db().execRaw(QStringLiteral("DELETE FROM sqlite_stat1 WHERE tbl = 'LOGS_TALVIK'"));
+    db().execRaw(QStringLiteral("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES "
+                                "('LOGS_TALVIK', 'IX_LOGS_TALVIK_PROG_ID', '5000000 277778 1'), "
+                                "('LOGS_TALVIK', 'IX_LOGS_TALVIK_PROG_DIA', '5000000 277778 77 1 1 1'), "
+                                "('LOGS_TALVIK', 'IX_LOGS_TALVIK_LOGS_USER', '5000000 9125'), "
+                                "('LOGS_TALVIK', 'IX_LOGS_TALVIK_LOGS_PROG', '5000000 277778'), "
+                                "('LOGS_TALVIK', 'IX_LOGS_TALVIK_LOGS_DOC', '5000000 12'), "
+                                "('LOGS_TALVIK', 'IX_LOGS_TALVIK_LOGS_DATA', '5000000 1'), "
+                                "('LOGS_TALVIK', 'IX_LOGS_TALVIK_DOC_ID', '5000000 12 1'), "
+                                "('LOGS_TALVIK', 'IX_GRADE_LOGS_TALVIK_DATA', '5000000 1 1')"));
+    db().execRaw(QStringLiteral("ANALYZE sqlite_schema"));
+    for (const Caso& k : casos) {
+        dados::FiltroLog f;
+        f.documento = QString::fromLatin1(k.documento);
+        f.programa = QString::fromLatin1(k.programa);
+        f.usuario = QString::fromLatin1(k.usuario);
+        f.de = QDateTime(QDate(2026, k.deMes, 1), QTime(0, 0));
+        f.ate = QDateTime(QDate(2026, k.ateMes, 1), QTime(0, 0));
+        for (const bool continua : {false, true}) {
+            const QString p = planoDoBlocoComMarcadores(f, continua, 28800);
+            const std::string texto = std::string(k.documento) + (continua ? " (read on)\n" : "\n") + p.toStdString();
+            EXPECT_TRUE(p.contains(QLatin1String("IX_LOGS_TALVIK_DOC_ID"), Qt::CaseInsensitive)) << texto;
+            EXPECT_FALSE(p.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive)) << texto;
         }
     }
 }

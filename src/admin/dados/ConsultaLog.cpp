@@ -127,7 +127,9 @@ QString sqlBlocoDoLog(const db::Dialect& d, const FiltroLog& f, bool continua, Q
         vs << f.usuario;
     }
     if (continua) {
-        onde << QStringLiteral("LOGS_ID < ?");
+        // Reading on from a block: with the values as markers, SQLite would take these ids as a range
+        // of the table's own key and walk the whole log back from the last row shown.
+        onde << termo(QStringLiteral("LOGS_ID")) + QStringLiteral(" < ?");
         vs << (antesDe ? QVariant(*antesDe) : QVariant());
     }
     vs << linhas;
