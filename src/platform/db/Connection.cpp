@@ -251,7 +251,7 @@ void Connection::defineEsperaBloqueio(int ms)
     if (engine() == Engine::SQLite)
         execDireto(QStringLiteral("PRAGMA busy_timeout = %1").arg(espera));
     else
-        execDireto(QStringLiteral("SET lock_timeout = %1").arg(espera));
+        esperaDaTransacao_ = espera == std::max(0, settings_.esperaBloqueioMs) ? -1 : espera;
 }
 
 void Connection::execDireto(const QString& sql)
@@ -618,7 +618,14 @@ void Connection::begin()
     if (depth_ == 0) {
         // SQLite: take the write lock at once, so two workstations never both read and then both
         // fail to upgrade; PostgreSQL locks rows as they are written.
-        execRaw(engine() == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        // A lock wait of the transaction's own goes with its BEGIN, in the same round trip, and ends
+        // with it, committed or not.
+        if (engine() == Engine::SQLite)
+            execRaw(QStringLiteral("BEGIN IMMEDIATE"));
+        else if (esperaDaTransacao_ >= 0)
+            execRaw(QStringLiteral("BEGIN; SET LOCAL lock_timeout = %1").arg(esperaDaTransacao_));
+        else
+            execRaw(QStringLiteral("BEGIN"));
         rollbackOnly_ = false;
         g_abertas.ref();
     }

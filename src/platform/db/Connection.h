@@ -87,9 +87,11 @@ public:
     void rollback();
     bool inTransaction() const { return depth_ > 0; }
 
-    // From now on a statement waits at most `ms` for a row or table another workstation holds
-    // (PostgreSQL lock_timeout, SQLite busy timeout); a negative value goes back to the settings'
-    // esperaBloqueioMs. Outside a transaction only (SQLite waits at BEGIN).
+    // From now on the statements of the transactions this connection begins wait at most `ms` for a
+    // row or table another workstation holds; a negative value goes back to the settings'
+    // esperaBloqueioMs. Outside a transaction only. On SQLite it is the connection's busy timeout (it
+    // waits at BEGIN); on PostgreSQL each BEGIN carries it as its transaction's own lock_timeout (SET
+    // LOCAL in the same round trip), so it costs no round trip of its own, setting it or going back.
     void defineEsperaBloqueio(int ms);
 
     // Runs f inside a transaction: commits when f returns, rolls back and rethrows when it throws.
@@ -154,6 +156,7 @@ private:
     QString name_;
     Dialect dialect_;
     int depth_ = 0;
+    int esperaDaTransacao_ = -1;   // PostgreSQL: the lock wait each BEGIN sets (ms), -1 the session's own
     bool rollbackOnly_ = false;
     // A statement met the link gone: the session is not used again; the next statement outside a
     // transaction opens a new one.
