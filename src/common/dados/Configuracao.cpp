@@ -41,6 +41,11 @@ std::optional<QString> tabelaReparoOffHire(db::Connection& c)
 
 int proximoIntercambio(db::Connection& c)
 {
+    return proximoIntercambio(c, {});
+}
+
+int proximoIntercambio(db::Connection& c, const QList<db::Comando>& antes)
+{
     if (!c.inTransaction())
         throw std::logic_error("o número de intercâmbio só é tirado dentro da transação da gravação");
     // One statement moves the counter, reads it back and tells whether the number is already stored:
@@ -49,13 +54,16 @@ int proximoIntercambio(db::Connection& c)
     // a counter set by hand) would make every gate refuse with a bare "already registered": the
     // administrator is told which counter and which number. The look-ups name the numbers' partial
     // indexes' conditions, so they answer it whatever the plan.
-    db::Leitor l = c.le(QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = COALESCE(CONF_INTERCAMBIO, 0) + 1 "
-                                       "WHERE CONF_ID = (SELECT MIN(CONF_ID) FROM CONFIGURACAO) "
-                                       "RETURNING CONF_INTERCAMBIO, CASE WHEN EXISTS (SELECT 1 FROM CNTR_RUN R "
-                                       "WHERE R.CRUN_INTER_IN = CONFIGURACAO.CONF_INTERCAMBIO AND R.CRUN_INTER_IN > 0 "
-                                       "AND R.ACTVY_ID_IN <> 8) OR EXISTS (SELECT 1 FROM CNTR_RUN R "
-                                       "WHERE R.CRUN_INTER_OUT = CONFIGURACAO.CONF_INTERCAMBIO AND R.CRUN_INTER_OUT > 0) "
-                                       "THEN 1 ELSE 0 END AS USADO"));
+    QList<db::Comando> comandos = antes;
+    comandos.append({QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = COALESCE(CONF_INTERCAMBIO, 0) + 1 "
+                                    "WHERE CONF_ID = (SELECT MIN(CONF_ID) FROM CONFIGURACAO) "
+                                    "RETURNING CONF_INTERCAMBIO, CASE WHEN EXISTS (SELECT 1 FROM CNTR_RUN R "
+                                    "WHERE R.CRUN_INTER_IN = CONFIGURACAO.CONF_INTERCAMBIO AND R.CRUN_INTER_IN > 0 "
+                                    "AND R.ACTVY_ID_IN <> 8) OR EXISTS (SELECT 1 FROM CNTR_RUN R "
+                                    "WHERE R.CRUN_INTER_OUT = CONFIGURACAO.CONF_INTERCAMBIO AND R.CRUN_INTER_OUT > 0) "
+                                    "THEN 1 ELSE 0 END AS USADO"),
+                     {}});
+    db::Leitor l = c.leJuntos(comandos);
     if (!l.proxima() || l.nulo(QStringLiteral("CONF_INTERCAMBIO")))
         throw Recusa(QStringLiteral("Não há configuração cadastrada para numerar o intercâmbio (Utilitários - Parametrização) !"));
     const int numero = int(l.inteiro(QStringLiteral("CONF_INTERCAMBIO")));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -559,6 +560,28 @@ QSqlQuery Connection::execPorValor(const QString& sql, const QVariantList& param
     // The driver's own prepared statement, run once and released: a statement's first runs are
     // always planned for their values.
     return comSessao(sql, [&] { return execDoDriver(sql, params); });
+}
+
+QSqlQuery Connection::execJuntos(const QList<Comando>& comandos)
+{
+    if (comandos.isEmpty())
+        throw std::logic_error("execJuntos sem comandos");
+    if (engine() != Engine::PostgreSQL || comandos.size() == 1) {
+        for (qsizetype i = 0; i + 1 < comandos.size(); ++i)
+            exec(comandos.at(i).sql, comandos.at(i).params);
+        return exec(comandos.constLast().sql, comandos.constLast().params);
+    }
+    QString sql = QStringLiteral("WITH ");
+    QVariantList params;
+    for (qsizetype i = 0; i + 1 < comandos.size(); ++i) {
+        if (i > 0)
+            sql += QStringLiteral(", ");
+        sql += QStringLiteral("QV_J") + QString::number(i + 1) + QStringLiteral(" AS (") + comandos.at(i).sql + QLatin1Char(')');
+        params += comandos.at(i).params;
+    }
+    sql += QLatin1Char(' ') + comandos.constLast().sql;
+    params += comandos.constLast().params;
+    return exec(sql, params);
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)

@@ -18,6 +18,12 @@
 
 namespace qv::db {
 
+// One statement of a batch (Connection::execJuntos): its text with "?" markers and their values.
+struct Comando {
+    QString sql;
+    QVariantList params;
+};
+
 struct ConnectionSettings {
     Engine engine = Engine::SQLite;
     QString arquivo;          // SQLite: path of the database file
@@ -69,6 +75,13 @@ public:
     // as exec() on SQLite.
     QSqlQuery execPorValor(const QString& sql, const QVariantList& params = {});
     Leitor lePorValor(const QString& sql, const QVariantList& params = {}) { return Leitor(execPorValor(sql, params)); }
+    // Several statements in one round trip, answering the last one's rows: writes to tables of their
+    // own, none reading what another one of them writes, the ones before the last answering nothing.
+    // On PostgreSQL one statement (the ones before the last are parts of its WITH, each run once and
+    // to its end; all of them see the rows as they stood before it); on SQLite one after the other, in
+    // the order given.
+    QSqlQuery execJuntos(const QList<Comando>& comandos);
+    Leitor leJuntos(const QList<Comando>& comandos) { return Leitor(execJuntos(comandos)); }
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     // Runs a statement that has no parameters and may hold several statements' worth of DDL; for
