@@ -70,6 +70,49 @@ TEST_P(Configuracao, InterchangeNumbersComeFromTheFirstRowOnlyInsideATransaction
     EXPECT_EQ(contador(segunda), 0);
 }
 
+// The counter behind the numbers already stored: the number it would give is refused, naming it, and
+// the counter stays; a gate-in of activity 8 keeps a number of its own (free for the counter), and the
+// number the counter gave last is no obstacle to the next one.
+TEST_P(Configuracao, ANumberAlreadyStoredIsRefusedAndTheCounterStays)
+{
+    const int conf = configuracao(deposito(QStringLiteral("SSZ")));
+    struct Caso {
+        const char* quem;
+        const char* coluna;
+        int atividadeEntrada;
+        int gravado;
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"numero de entrada", "CRUN_INTER_IN", 1, 42, true},
+        {"numero de entrada da atividade 8", "CRUN_INTER_IN", 8, 42, false},
+        {"numero de saida", "CRUN_INTER_OUT", 1, 42, true},
+        {"numero de saida de uma entrada da atividade 8", "CRUN_INTER_OUT", 8, 42, true},
+        {"so o numero anterior gravado", "CRUN_INTER_OUT", 1, 41, false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.quem);
+        executa(QStringLiteral("DELETE FROM CNTR_RUN"));
+        executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = 41"));
+        executa(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, ACTVY_ID_IN, %1) VALUES ('MSCU1234565', 'T', ?, ?)")
+                    .arg(QLatin1String(k.coluna)),
+                {k.atividadeEntrada, k.gravado});
+        if (k.recusa) {
+            try {
+                db().transaction([&] { dados::proximoIntercambio(db()); });
+                ADD_FAILURE() << "deveria recusar";
+            } catch (const Recusa& r) {
+                EXPECT_TRUE(r.mensagem().contains(QStringLiteral("deu o número 42, que já está gravado em outro movimento")))
+                    << r.mensagem().toStdString();
+            }
+            EXPECT_EQ(contador(conf), 41);
+        } else {
+            EXPECT_EQ(db().transaction([&] { return dados::proximoIntercambio(db()); }), 42);
+            EXPECT_EQ(contador(conf), 42);
+        }
+    }
+}
+
 // Two workstations (and more) drawing numbers at the same moment, each in its own transaction on its own
 // connection: every number is given once, and the counter ends at the number of draws.
 TEST_P(Configuracao, WorkstationsDrawingAtOnceNeverGetTheSameNumber)

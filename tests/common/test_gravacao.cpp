@@ -250,6 +250,42 @@ TEST_P(Gravacoes, WhileWaitingForAHeldRowTheWindowPaintsAndTheSaveGoesThroughWhe
     EXPECT_EQ(estacao->settings().esperaBloqueioMs, 4000);
 }
 
+// The save's transaction waits a slice at a time; before it, after it and after a refused save the
+// connection waits its own time again, in its transactions and outside them.
+TEST_P(Gravacoes, TheSaveWaitsASliceAtATimeAndTheConnectionItsOwnWaitBeforeAndAfter)
+{
+    db::ConnectionSettings s = banco().parametros();
+    s.esperaBloqueioMs = 4000;
+    auto estacao = db::Connection::open(s);
+    const auto espera = [&] {
+        // What the engine says: "4s" / "1200ms" on PostgreSQL, the milliseconds on SQLite.
+        const QString t = estacao->scalar(GetParam() == db::Engine::SQLite ? QStringLiteral("PRAGMA busy_timeout")
+                                                                           : QStringLiteral("SELECT current_setting('lock_timeout')"))
+                              .toString();
+        return t == QLatin1String("4s") ? QStringLiteral("4000") : t == QLatin1String("1200ms") ? QStringLiteral("1200") : t;
+    };
+    const QString propria = QStringLiteral("4000"), fatia = QString::number(Gravacao::kFatiaEsperaMs);
+    ASSERT_EQ(espera(), propria);
+    for (const bool recusada : {false, true}) {
+        SCOPED_TRACE(recusada ? "recusada" : "gravada");
+        QString naGravacao;
+        EXPECT_EQ(Gravacao(nullptr)
+                      .conexao(*estacao)
+                      .grava([&](db::Connection& c) {
+                          c.exec(QStringLiteral("UPDATE QV_G SET G_V = G_V + 1 WHERE G_ID = 1"));
+                          naGravacao = espera();
+                          if (recusada)
+                              throw Recusa(QStringLiteral("Recusada !"));
+                      })
+                      .executa(),
+                  !recusada);
+        EXPECT_EQ(naGravacao, fatia);
+        EXPECT_EQ(espera(), propria);
+        EXPECT_EQ(estacao->transaction([&] { return espera(); }), propria);
+    }
+    EXPECT_EQ(v(1), 1);
+}
+
 // A workstation whose session the server ends in the middle of a save (a restart at the wrong moment):
 // nothing of the save is written, the user is told in plain words that nothing was saved, and the next
 // save, on the same connection, writes.

@@ -47,6 +47,38 @@ TEST_P(Conexao, SaveThatFailsHalfWayLeavesNothingWritten)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T")), 1);
 }
 
+// Statements run together: each one's values where its own markers are, the last one's rows
+// answered, and a failure of any of them (an earlier one included) refuses the whole save.
+TEST_P(Conexao, StatementsRunTogetherWriteAllAnswerTheLastAndFailAsOne)
+{
+    db().execRaw(QStringLiteral("CREATE TABLE QV_J (J_ID INTEGER PRIMARY KEY, J_V VARCHAR(10))"));
+    executa(QStringLiteral("INSERT INTO QV_J (J_ID, J_V) VALUES (1, 'X'), (2, 'Y'), (3, 'Z')"));
+    executa(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES ('ANTIGO')"));
+    QStringList removidos;
+    db().transaction([&] {
+        db::Leitor l = db().leJuntos({{QStringLiteral("INSERT INTO QV_T (T_NOME, T_VALOR) VALUES (?, ?)"), {QStringLiteral("NOVO ?"), 12.5}},
+                                      {QStringLiteral("UPDATE QV_T SET T_VALOR = ? WHERE T_NOME = ?"), {7, QStringLiteral("ANTIGO")}},
+                                      {QStringLiteral("DELETE FROM QV_J WHERE J_ID >= ? RETURNING J_V"), {2}}});
+        while (l.proxima())
+            removidos << l.texto(QStringLiteral("J_V"));
+    });
+    removidos.sort();
+    EXPECT_EQ(removidos, (QStringList{QStringLiteral("Y"), QStringLiteral("Z")}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T WHERE T_NOME = 'NOVO ?' AND T_VALOR = 12.5")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T WHERE T_NOME = 'ANTIGO' AND T_VALOR = 7")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_J")), 1);
+
+    // The first statement breaks the unique name: nothing of the save stays, whichever statement failed.
+    EXPECT_THROW(db().transaction([&] {
+        db().leJuntos({{QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES (?)"), {QStringLiteral("ANTIGO")}},
+                       {QStringLiteral("DELETE FROM QV_J RETURNING J_V"), {}}});
+    }),
+                 db::DbError);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_J")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T")), 2);
+}
+
 TEST_P(Conexao, InnerStepFailureRollsBackTheWholeSave)
 {
     db().begin();

@@ -41,24 +41,33 @@ std::optional<QString> tabelaReparoOffHire(db::Connection& c)
 
 int proximoIntercambio(db::Connection& c)
 {
+    return proximoIntercambio(c, {});
+}
+
+int proximoIntercambio(db::Connection& c, const QList<db::Comando>& antes)
+{
     if (!c.inTransaction())
         throw std::logic_error("o número de intercâmbio só é tirado dentro da transação da gravação");
-    // One statement moves the counter and reads it back: the row stays locked by this transaction, so a
-    // second workstation waits for it and then moves on from the number this one committed.
-    const QVariant n = c.scalar(QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = COALESCE(CONF_INTERCAMBIO, 0) + 1 "
-                                               "WHERE CONF_ID = (SELECT MIN(CONF_ID) FROM CONFIGURACAO) "
-                                               "RETURNING CONF_INTERCAMBIO"));
-    if (!n.isValid() || n.isNull())
+    // One statement moves the counter, reads it back and tells whether the number is already stored:
+    // the row stays locked by this transaction, so a second workstation waits for it and then moves on
+    // from the number this one committed. A counter behind the numbers already stored (a restored copy,
+    // a counter set by hand) would make every gate refuse with a bare "already registered": the
+    // administrator is told which counter and which number. The look-ups name the numbers' partial
+    // indexes' conditions, so they answer it whatever the plan.
+    QList<db::Comando> comandos = antes;
+    comandos.append({QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = COALESCE(CONF_INTERCAMBIO, 0) + 1 "
+                                    "WHERE CONF_ID = (SELECT MIN(CONF_ID) FROM CONFIGURACAO) "
+                                    "RETURNING CONF_INTERCAMBIO, CASE WHEN EXISTS (SELECT 1 FROM CNTR_RUN R "
+                                    "WHERE R.CRUN_INTER_IN = CONFIGURACAO.CONF_INTERCAMBIO AND R.CRUN_INTER_IN > 0 "
+                                    "AND R.ACTVY_ID_IN <> 8) OR EXISTS (SELECT 1 FROM CNTR_RUN R "
+                                    "WHERE R.CRUN_INTER_OUT = CONFIGURACAO.CONF_INTERCAMBIO AND R.CRUN_INTER_OUT > 0) "
+                                    "THEN 1 ELSE 0 END AS USADO"),
+                     {}});
+    db::Leitor l = c.leJuntos(comandos);
+    if (!l.proxima() || l.nulo(QStringLiteral("CONF_INTERCAMBIO")))
         throw Recusa(QStringLiteral("Não há configuração cadastrada para numerar o intercâmbio (Utilitários - Parametrização) !"));
-    const int numero = n.toInt();
-    // A counter behind the numbers already stored (a restored copy, a counter set by hand) would make
-    // every gate refuse with a bare "already registered": the administrator is told which counter and
-    // which number. Planned for the value, so the numbers' partial indexes answer it.
-    db::Leitor usado = c.lePorValor(QStringLiteral("SELECT 1 AS USADO FROM CNTR_RUN WHERE CRUN_INTER_IN = ? AND CRUN_INTER_IN > 0 "
-                                                   "AND ACTVY_ID_IN <> 8 UNION ALL SELECT 1 FROM CNTR_RUN WHERE CRUN_INTER_OUT = ? "
-                                                   "AND CRUN_INTER_OUT > 0 LIMIT 1"),
-                                    {numero, numero});
-    if (usado.proxima())
+    const int numero = int(l.inteiro(QStringLiteral("CONF_INTERCAMBIO")));
+    if (l.inteiro(QStringLiteral("USADO")) != 0)
         throw Recusa(QStringLiteral("O contador de intercâmbio (CONF_INTERCAMBIO, em Utilitários - Parametrização) deu o número %1, "
                                     "que já está gravado em outro movimento. Peça ao administrador que acerte o contador acima do "
                                     "maior número de intercâmbio gravado !")

@@ -26,6 +26,9 @@ std::optional<QString> tabelaReparoOffHire(db::Connection& c);
 // number; a rolled-back save gives its number back. Throws std::logic_error when no transaction is
 // open, and Recusa when the table has no row (nothing to number from).
 int proximoIntercambio(db::Connection& c);
+// The same, with writes of the save that answer nothing sent before it in the same round trip
+// (Connection::execJuntos: tables of their own, not CONFIGURACAO nor CNTR_RUN).
+int proximoIntercambio(db::Connection& c, const QList<db::Comando>& antes);
 
 // Copies of a printed document, by copy kind: "REC" gate-in receipt, "LIB" gate-out receipt, "PRE-IMP"
 // receipt pre-registration, "RES" refusal, "PRE-EXP-DRY" / "PRE-EXP-REF" loading-request tickets. A

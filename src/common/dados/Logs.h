@@ -19,5 +19,7 @@ struct LinhaLog {
 void insereLog(db::Connection& c, const LinhaLog& l);
 // Several rows in one statement (a run over thousands of units), in list order.
 void insereLogs(db::Connection& c, const QList<LinhaLog>& linhas);
+// Up to 200 rows as one statement of a batch (Connection::execJuntos), in list order.
+db::Comando comandoLogs(db::Connection& c, const QList<LinhaLog>& linhas);
 
 }  // namespace qv::dados

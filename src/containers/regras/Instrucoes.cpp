@@ -34,9 +34,15 @@ bool RestricaoPortoArmador(db::Connection& c, qint64 armId, qint64 portId)
         .isValid();
 }
 
+db::Comando ComandoConcluiInstrucoesCrun(qint64 crunId)
+{
+    return {QStringLiteral("UPDATE INSTRUCAO SET INST_COMPLETED = 'T' WHERE CRUN_ID = ?"), {crunId}};
+}
+
 void ConcluiInstrucoesCrun(db::Connection& c, qint64 crunId)
 {
-    c.transaction([&] { c.exec(QStringLiteral("UPDATE INSTRUCAO SET INST_COMPLETED = 'T' WHERE CRUN_ID = ?"), {crunId}); });
+    const db::Comando k = ComandoConcluiInstrucoesCrun(crunId);
+    c.transaction([&] { c.exec(k.sql, k.params); });
 }
 
 void InstrucaoOffHire(db::Connection& c, qint64 cntrId, const QString& usuario)

@@ -26,6 +26,8 @@ bool RestricaoPortoArmador(db::Connection& c, qint64 armId, qint64 portId);
 // Completes every instruction of a visit, whatever its state, inside the caller's transaction (the
 // gate-outs call it with the movement's other writes).
 void ConcluiInstrucoesCrun(db::Connection& c, qint64 crunId);
+// The same as a statement of a batch (Connection::execJuntos).
+db::Comando ComandoConcluiInstrucoesCrun(qint64 crunId);
 
 // The off-hire instruction ("OFF-HIRE = UNIDADE SEPARADA PARA DEVOLUÇÃO", type 3) put on a unit by the
 // receipt pre-registration, inside the caller's transaction. The unit's current instruction decides

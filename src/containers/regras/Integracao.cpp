@@ -20,15 +20,18 @@ const QStringList& codigosIntegracao()
     return codigos;
 }
 
-void GravaIntegracao(db::Connection& c, qint64 chave, const QString& codigo)
+db::Comando ComandoIntegracao(db::Connection& c, qint64 chave, const QString& codigo)
 {
     if (!codigosIntegracao().contains(codigo))
         throw std::invalid_argument("código de integração desconhecido: " + codigo.toStdString());
-    c.transaction([&] {
-        c.exec(QStringLiteral("INSERT INTO INTEGRACAO (CHAVE_ID, STATUS, DATA_INCLUSAO) VALUES (?, ?, %1)")
-                   .arg(c.dialect().agora()),
-               {chave, codigo});
-    });
+    return {QStringLiteral("INSERT INTO INTEGRACAO (CHAVE_ID, STATUS, DATA_INCLUSAO) VALUES (?, ?, %1)").arg(c.dialect().agora()),
+            {chave, codigo}};
+}
+
+void GravaIntegracao(db::Connection& c, qint64 chave, const QString& codigo)
+{
+    const db::Comando k = ComandoIntegracao(c, chave, codigo);
+    c.transaction([&] { c.exec(k.sql, k.params); });
 }
 
 void GravaIntegracoes(db::Connection& c, const QList<QPair<qint64, QString>>& linhas)

@@ -25,6 +25,8 @@ const QStringList& codigosIntegracao();
 // pre-registration's PRECAD_ID), the code and the server's clock. Every call adds a row. A code outside
 // the list is a programming fault (std::invalid_argument), never written.
 void GravaIntegracao(db::Connection& c, qint64 chave, const QString& codigo);
+// The same row as a statement of a batch (Connection::execJuntos).
+db::Comando ComandoIntegracao(db::Connection& c, qint64 chave, const QString& codigo);
 // Several movements queued at once, in one statement, in list order (key, code), as GravaIntegracao
 // queues each. An empty list writes nothing.
 void GravaIntegracoes(db::Connection& c, const QList<QPair<qint64, QString>>& linhas);

@@ -270,11 +270,15 @@ qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const Q
     return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
 }
 
+db::Comando comandoFechaPreCadastroLiberacao(qint64 precadId)
+{
+    return {QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'F'"), {precadId}};
+}
+
 bool fechaPreCadastroLiberacao(db::Connection& c, qint64 precadId)
 {
-    return c.exec(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'F'"),
-                  {precadId})
-               .numRowsAffected() > 0;
+    const db::Comando k = comandoFechaPreCadastroLiberacao(precadId);
+    return c.exec(k.sql, k.params).numRowsAffected() > 0;
 }
 
 qint64 agendamentoDoPreCadastro(db::Connection& c, qint64 precadId)

@@ -137,6 +137,8 @@ qint64 preCadastroAbertoDaPlaca(db::Connection& c, const QString& placa, const Q
 // Closes a release pre-registration inside the caller's transaction (only while open: one a
 // pre-gate clerk cancelled or another gate-out closed meanwhile stays as it is). True when it was open.
 bool fechaPreCadastroLiberacao(db::Connection& c, qint64 precadId);
+// The same closing as a statement of a batch (Connection::execJuntos).
+db::Comando comandoFechaPreCadastroLiberacao(qint64 precadId);
 // The appointment (AG_ID) a pre-registration holds; 0 when none.
 qint64 agendamentoDoPreCadastro(db::Connection& c, qint64 precadId);
 // The pre-registration a release save records: the one the screen holds; for a new release whose

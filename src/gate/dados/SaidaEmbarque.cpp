@@ -234,25 +234,36 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
         else
             conservaBaixaDoBooking(c, l.crunId);
 
-        GravaIntegracao(c, l.crunId, QStringLiteral("SEB"));
-        ConcluiInstrucoesCrun(c, l.crunId);
+        // The "SEB" row, the visit's instructions completed, the truck's pre-registration the release
+        // used closed (on the express release too: the truck leaves on the express release's own) and
+        // the visit's rows on the shipment schedule removed, in one round trip; the removal answers
+        // whether the schedule's log row is due.
+        QList<db::Comando> escritas = {ComandoIntegracao(c, l.crunId, QStringLiteral("SEB")), ComandoConcluiInstrucoesCrun(l.crunId)};
+        if (g.precadId > 0)
+            escritas.append(comandoFechaPreCadastroLiberacao(g.precadId));
+        escritas.append({QStringLiteral("DELETE FROM SCHE_CNTR_EXP WHERE CRUN_ID = ? RETURNING CRUN_ID"), {l.crunId}});
+        bool saiuDaEscala = false;
+        {
+            db::Leitor removidas = c.leJuntos(escritas);
+            saiuDaEscala = removidas.proxima();
+        }
         QList<LinhaLog> logs = {{l.numero, kRotinaEmbarqueVazios, g.nova ? QStringLiteral("Liberacao") : QStringLiteral("Alteracao"),
                                  l.usuario, kTelaEmbarqueVazios}};
-        if (c.exec(QStringLiteral("DELETE FROM SCHE_CNTR_EXP WHERE CRUN_ID = ?"), {l.crunId}).numRowsAffected() > 0)
+        if (saiuDaEscala)
             logs.append({l.numero, kRotinaScheduleDaLiberacao, QStringLiteral("Exclusao"), l.usuario, kTelaEmbarqueVazios});
 
-        // The truck's pre-registration the release used is closed (on the express release too: the
-        // truck leaves on the express release's own).
-        if (g.precadId > 0)
-            fechaPreCadastroLiberacao(c, g.precadId);
-        insereLogs(c, logs);
-
         // The visit last, written once: the release's columns, the gate-out stamp and its interchange
-        // number. The number is drawn just before, only when the visit has none (a stored 0 is none on
-        // the shipment release; the express release keeps it), so the counter's row is held from here
-        // to the commit, as a new gate-in visit holds it; a refused write rolls the number back.
+        // number. The number is drawn just before (with the log rows, in the same round trip), only
+        // when the visit has none (a stored 0 is none on the shipment release; the express release
+        // keeps it), so the counter's row is held from here to the commit, as a new gate-in visit
+        // holds it; a refused write rolls the number back.
         const bool semNumero = !lido.intercambio || (*lido.intercambio == 0 && !l.express);
-        g.intercambio = semNumero ? proximoIntercambio(c) : *lido.intercambio;
+        if (semNumero) {
+            g.intercambio = proximoIntercambio(c, {comandoLogs(c, logs)});
+        } else {
+            insereLogs(c, logs);
+            g.intercambio = *lido.intercambio;
+        }
         if (semNumero)
             s.colunas.append({QStringLiteral("CRUN_INTER_OUT"), g.intercambio});
         s.marcaSaidaAtua = true;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -251,7 +252,7 @@ void Connection::defineEsperaBloqueio(int ms)
     if (engine() == Engine::SQLite)
         execDireto(QStringLiteral("PRAGMA busy_timeout = %1").arg(espera));
     else
-        execDireto(QStringLiteral("SET lock_timeout = %1").arg(espera));
+        esperaDaTransacao_ = espera == std::max(0, settings_.esperaBloqueioMs) ? -1 : espera;
 }
 
 void Connection::execDireto(const QString& sql)
@@ -561,6 +562,28 @@ QSqlQuery Connection::execPorValor(const QString& sql, const QVariantList& param
     return comSessao(sql, [&] { return execDoDriver(sql, params); });
 }
 
+QSqlQuery Connection::execJuntos(const QList<Comando>& comandos)
+{
+    if (comandos.isEmpty())
+        throw std::logic_error("execJuntos sem comandos");
+    if (engine() != Engine::PostgreSQL || comandos.size() == 1) {
+        for (qsizetype i = 0; i + 1 < comandos.size(); ++i)
+            exec(comandos.at(i).sql, comandos.at(i).params);
+        return exec(comandos.constLast().sql, comandos.constLast().params);
+    }
+    QString sql = QStringLiteral("WITH ");
+    QVariantList params;
+    for (qsizetype i = 0; i + 1 < comandos.size(); ++i) {
+        if (i > 0)
+            sql += QStringLiteral(", ");
+        sql += QStringLiteral("QV_J") + QString::number(i + 1) + QStringLiteral(" AS (") + comandos.at(i).sql + QLatin1Char(')');
+        params += comandos.at(i).params;
+    }
+    sql += QLatin1Char(' ') + comandos.constLast().sql;
+    params += comandos.constLast().params;
+    return exec(sql, params);
+}
+
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
     QSqlQuery q = exec(sql, params);
@@ -618,7 +641,14 @@ void Connection::begin()
     if (depth_ == 0) {
         // SQLite: take the write lock at once, so two workstations never both read and then both
         // fail to upgrade; PostgreSQL locks rows as they are written.
-        execRaw(engine() == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        // A lock wait of the transaction's own goes with its BEGIN, in the same round trip, and ends
+        // with it, committed or not.
+        if (engine() == Engine::SQLite)
+            execRaw(QStringLiteral("BEGIN IMMEDIATE"));
+        else if (esperaDaTransacao_ >= 0)
+            execRaw(QStringLiteral("BEGIN; SET LOCAL lock_timeout = %1").arg(esperaDaTransacao_));
+        else
+            execRaw(QStringLiteral("BEGIN"));
         rollbackOnly_ = false;
         g_abertas.ref();
     }

@@ -18,6 +18,12 @@
 
 namespace qv::db {
 
+// One statement of a batch (Connection::execJuntos): its text with "?" markers and their values.
+struct Comando {
+    QString sql;
+    QVariantList params;
+};
+
 struct ConnectionSettings {
     Engine engine = Engine::SQLite;
     QString arquivo;          // SQLite: path of the database file
@@ -69,6 +75,13 @@ public:
     // as exec() on SQLite.
     QSqlQuery execPorValor(const QString& sql, const QVariantList& params = {});
     Leitor lePorValor(const QString& sql, const QVariantList& params = {}) { return Leitor(execPorValor(sql, params)); }
+    // Several statements in one round trip, answering the last one's rows: writes to tables of their
+    // own, none reading what another one of them writes, the ones before the last answering nothing.
+    // On PostgreSQL one statement (the ones before the last are parts of its WITH, each run once and
+    // to its end; all of them see the rows as they stood before it); on SQLite one after the other, in
+    // the order given.
+    QSqlQuery execJuntos(const QList<Comando>& comandos);
+    Leitor leJuntos(const QList<Comando>& comandos) { return Leitor(execJuntos(comandos)); }
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     // Runs a statement that has no parameters and may hold several statements' worth of DDL; for
@@ -87,9 +100,11 @@ public:
     void rollback();
     bool inTransaction() const { return depth_ > 0; }
 
-    // From now on a statement waits at most `ms` for a row or table another workstation holds
-    // (PostgreSQL lock_timeout, SQLite busy timeout); a negative value goes back to the settings'
-    // esperaBloqueioMs. Outside a transaction only (SQLite waits at BEGIN).
+    // From now on the statements of the transactions this connection begins wait at most `ms` for a
+    // row or table another workstation holds; a negative value goes back to the settings'
+    // esperaBloqueioMs. Outside a transaction only. On SQLite it is the connection's busy timeout (it
+    // waits at BEGIN); on PostgreSQL each BEGIN carries it as its transaction's own lock_timeout (SET
+    // LOCAL in the same round trip), so it costs no round trip of its own, setting it or going back.
     void defineEsperaBloqueio(int ms);
 
     // Runs f inside a transaction: commits when f returns, rolls back and rethrows when it throws.
@@ -154,6 +169,7 @@ private:
     QString name_;
     Dialect dialect_;
     int depth_ = 0;
+    int esperaDaTransacao_ = -1;   // PostgreSQL: the lock wait each BEGIN sets (ms), -1 the session's own
     bool rollbackOnly_ = false;
     // A statement met the link gone: the session is not used again; the next statement outside a
     // transaction opens a new one.
