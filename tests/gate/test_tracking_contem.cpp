@@ -147,8 +147,9 @@ TEST_P(TrackingContem, TheEstimateNumberIsFoundByAnyPartOfTheLastRevision)
 }
 
 // Read a block at a time, a list gives the same rows in the same order as read whole: visits of one
-// gate-in time (ordered by their key), blocks ending on a tie, a last block short or empty, and the
-// kinds that join another table.
+// gate-in time (ordered by their key), blocks ending on a tie, a last block short or empty, the kinds
+// that join another table, and visits the list leaves out (no unit, a unit without a type, no line)
+// among the newest and between listed ones, where a block has to look past them.
 TEST_P(TrackingContem, TheBlocksOfAListJoinUpToTheWholeList)
 {
     const QString n = numeroComDigito(QStringLiteral("MSCU123456"));
@@ -158,6 +159,18 @@ TEST_P(TrackingContem, TheBlocksOfAListJoinUpToTheWholeList)
         const QString t = QStringLiteral("KLM%1E45").arg(i % 3);
         visitas << visita(db(), cntr, n, 1 + i / 3, {t, t, t, t, t, t});
     }
+    const qint64 semTipo = unidade(numeroComDigito(QStringLiteral("MSCU654321")));
+    executa(QStringLiteral("UPDATE CONTAINER SET TYPE_ID = NULL WHERE CNTR_ID = ?"), {semTipo});
+    const QString t = QStringLiteral("KLM1E45");
+    const qint64 semUnidade = visita(db(), cntr, n, 3, {t, t, t, t, t, t});
+    const qint64 semLinha = visita(db(), cntr, n, 2, {t, t, t, t, t, t});
+    const qint64 deTipoNenhum = visita(db(), semTipo, n, 3, {t, t, t, t, t, t});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CNTR_ID = NULL WHERE CRUN_ID = ?"), {semUnidade});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET ARM_ID = NULL WHERE CRUN_ID = ?"), {semLinha});
+    for (const qint64 crun : {semUnidade, semLinha, deTipoNenhum, visitas[0], visitas[6]})
+        executa(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_STATUS, ESMT_ULT_REV) "
+                               "VALUES (?, ?, 0, 'MSC0042424', 'D', 1)"),
+                {crun, kLinha});
     for (const qint64 crun : {visitas[1], visitas[3], visitas[4]})
         executa(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_STATUS, ESMT_ULT_REV) "
                                "VALUES (?, ?, 0, 'MSC0031337', 'D', 1)"),
@@ -169,6 +182,7 @@ TEST_P(TrackingContem, TheBlocksOfAListJoinUpToTheWholeList)
     } casos[] = {
         {TipoTracking::PlacaEntrada, "E45", 7}, {TipoTracking::PlacaSaida, "M1E", 2}, {TipoTracking::LacreVentilacao, "KLM", 7},
         {TipoTracking::Container, "", 7},       {TipoTracking::Estimativa, "1337", 3}, {TipoTracking::LacrePorta, "ZZZ", 0},
+        {TipoTracking::PlacaEntrada, "M1E", 2}, {TipoTracking::Estimativa, "42424", 2},
     };
     for (const auto& caso : casos) {
         const QString chave = caso.tipo == TipoTracking::Container ? n : QString::fromLatin1(caso.chave);

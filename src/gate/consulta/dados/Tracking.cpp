@@ -168,6 +168,72 @@ Filtro filtroDaLista(db::Connection& c, TipoTracking tipo, const QString& chave)
     return f;
 }
 
+// The list's columns over `origem` (the visits as R), joined to the visit's unit, type, line and
+// activities: only the visits that have all three.
+QString selecaoDaLista(const QString& origem)
+{
+    return QStringLiteral("SELECT A.ARM_CODE, R.CRUN_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, T.TYPE_CODE, R.ACTVY_ID_IN, "
+                          "R.ACTVY_ID_OUT, R.DATA_IN, R.DATA_OUT, AI.ACTVY_NOME AS NOME_IN, AO.ACTVY_NOME AS NOME_OUT FROM ")
+           + origem
+           + QStringLiteral(" JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
+                            "JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
+                            "LEFT JOIN ATIVIDADES AI ON AI.ACTVY_ID = R.ACTVY_ID_IN "
+                            "LEFT JOIN ATIVIDADES AO ON AO.ACTVY_ID = R.ACTVY_ID_OUT");
+}
+
+// The same columns for every visit of `origem`, each code read by its key (one row at most, every key
+// is its table's primary key): a visit the list's joins would drop comes with no TYPE_CODE or no
+// ARM_CODE, columns never empty where they are joined. Fewer joins to plan: PostgreSQL plans a
+// "contains" search for each key, and the order of the list's six-way join took most of that time.
+QString selecaoPorChaves(const QString& origem)
+{
+    return QStringLiteral("SELECT (SELECT A.ARM_CODE FROM ARMADOR A WHERE A.ARM_ID = R.ARM_ID) AS ARM_CODE, R.CRUN_ID, R.CRUN_NUMERO, "
+                          "R.CRUN_COMPLETED, (SELECT T.TYPE_CODE FROM CONTAINER C JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
+                          "WHERE C.CNTR_ID = R.CNTR_ID) AS TYPE_CODE, R.ACTVY_ID_IN, R.ACTVY_ID_OUT, R.DATA_IN, R.DATA_OUT, "
+                          "(SELECT AI.ACTVY_NOME FROM ATIVIDADES AI WHERE AI.ACTVY_ID = R.ACTVY_ID_IN) AS NOME_IN, "
+                          "(SELECT AO.ACTVY_NOME FROM ATIVIDADES AO WHERE AO.ACTVY_ID = R.ACTVY_ID_OUT) AS NOME_OUT FROM ")
+           + origem;
+}
+
+// The list's order. It ends with the visit's key (a visit has one last revision), so every row has
+// one place and the blocks neither repeat nor skip a visit.
+QString ordemDaLista(TipoTracking tipo)
+{
+    return tipo == TipoTracking::PlacaSaida ? QStringLiteral("R.DATA_OUT DESC, R.CRUN_ID DESC") : QStringLiteral("R.DATA_IN DESC, R.CRUN_ID DESC");
+}
+
+// The rows of the list's statement. `lidas`, when given, counts every row read, also those of a
+// visit without its unit, type or line (selecaoPorChaves), which are left out.
+QList<VisitaTracking> leVisitasDaLista(db::Leitor& l, qsizetype* lidas = nullptr)
+{
+    QList<VisitaTracking> r;
+    while (l.proxima()) {
+        if (lidas) {
+            ++*lidas;
+            if (l.nulo(QStringLiteral("TYPE_CODE")) || l.nulo(QStringLiteral("ARM_CODE")))
+                continue;
+        }
+        VisitaTracking v;
+        v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+        v.armCode = apara(l, QStringLiteral("ARM_CODE"));
+        v.numero = apara(l, QStringLiteral("CRUN_NUMERO"));
+        v.tipoCodigo = apara(l, QStringLiteral("TYPE_CODE"));
+        v.completed = apara(l, QStringLiteral("CRUN_COMPLETED"));
+        v.atividadeEntrada = int(l.inteiro(QStringLiteral("ACTVY_ID_IN")));
+        v.atividadeSaida = int(l.inteiro(QStringLiteral("ACTVY_ID_OUT")));
+        v.entrada = apara(l, QStringLiteral("NOME_IN"));
+        v.saida = apara(l, QStringLiteral("NOME_OUT"));
+        v.dataEntrada = l.dataHora(QStringLiteral("DATA_IN"));
+        v.dataSaida = l.dataHora(QStringLiteral("DATA_OUT"));
+        r.append(v);
+    }
+    return r;
+}
+
+// How far into its list a block is chosen before its joins (see blocoDoTracking); a block further
+// down is read by the list's own statement.
+constexpr int kAlcanceDoBloco = 1000;
+
 }  // namespace
 
 bool existeNoTracking(db::Connection& c, TipoTracking tipo, const QString& chave)
@@ -228,42 +294,35 @@ QList<VisitaTracking> blocoDoTracking(db::Connection& c, TipoTracking tipo, cons
     Filtro f = filtroDaLista(c, tipo, chave);
     if (!f.valido)
         return {};
-    const QString ordem = tipo == TipoTracking::PlacaSaida ? QStringLiteral("R.DATA_OUT DESC, R.CRUN_ID DESC")
-                                                           : QStringLiteral("R.DATA_IN DESC, R.CRUN_ID DESC");
+    inicio = std::max(inicio, 0);
+    const QString ordem = ordemDaLista(tipo);
     // A "contains" list is planned for its key: a short one reads the table, a longer one the index.
-    QString sql = QStringLiteral("SELECT A.ARM_CODE, R.CRUN_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, T.TYPE_CODE, R.ACTVY_ID_IN, "
-                                       "R.ACTVY_ID_OUT, R.DATA_IN, R.DATA_OUT, AI.ACTVY_NOME AS NOME_IN, AO.ACTVY_NOME AS NOME_OUT "
-                                       "FROM CNTR_RUN R")
-                            + f.juncao
-                            + QStringLiteral(" JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
-                                             "JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
-                                             "LEFT JOIN ATIVIDADES AI ON AI.ACTVY_ID = R.ACTVY_ID_IN "
-                                             "LEFT JOIN ATIVIDADES AO ON AO.ACTVY_ID = R.ACTVY_ID_OUT WHERE ")
-                            + f.condicao + QStringLiteral(" ORDER BY ") + ordem;
-    // The order ends with the visit's key (a visit has one last revision), so every row has one place
-    // and the blocks neither repeat nor skip a visit.
+    const auto le = [&](const QString& sql, const QVariantList& valores) { return contem(tipo) ? c.lePorValor(sql, valores) : c.le(sql, valores); };
+    if (quantos > 0 && inicio + qint64(quantos) <= kAlcanceDoBloco) {
+        // A plate's middle part or a short seal matches hundreds of visits: the block's visits are
+        // chosen among the matches as CNTR_RUN (and the kind's own join) alone gives them, and only
+        // those are read with their unit's type, line and activities, instead of every match joined
+        // and then sorted. A visit without its unit, type or line has a place among the matches and
+        // none in the list: when one is among those chosen while more matches were left, the block
+        // may lie further on, and the list's own statement below reads it.
+        const int ate = inicio + quantos;
+        const QString escolhidas = QStringLiteral("(SELECT R.CRUN_ID AS ID FROM CNTR_RUN R") + f.juncao + QStringLiteral(" WHERE ") + f.condicao
+                                   + QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT ?) K JOIN CNTR_RUN R ON R.CRUN_ID = K.ID");
+        QVariantList valores = f.valores;
+        valores << ate;
+        db::Leitor l = le(selecaoPorChaves(escolhidas) + QStringLiteral(" ORDER BY ") + ordem, valores);
+        qsizetype lidas = 0;
+        const QList<VisitaTracking> visitas = leVisitasDaLista(l, &lidas);
+        if (visitas.size() == lidas || lidas < ate)
+            return visitas.mid(inicio, quantos);
+    }
+    QString sql = selecaoDaLista(QStringLiteral("CNTR_RUN R") + f.juncao) + QStringLiteral(" WHERE ") + f.condicao + QStringLiteral(" ORDER BY ") + ordem;
     if (quantos > 0) {
         sql += QStringLiteral(" LIMIT ? OFFSET ?");
-        f.valores << quantos << std::max(inicio, 0);
+        f.valores << quantos << inicio;
     }
-    db::Leitor l = contem(tipo) ? c.lePorValor(sql, f.valores) : c.le(sql, f.valores);
-    QList<VisitaTracking> r;
-    while (l.proxima()) {
-        VisitaTracking v;
-        v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
-        v.armCode = apara(l, QStringLiteral("ARM_CODE"));
-        v.numero = apara(l, QStringLiteral("CRUN_NUMERO"));
-        v.tipoCodigo = apara(l, QStringLiteral("TYPE_CODE"));
-        v.completed = apara(l, QStringLiteral("CRUN_COMPLETED"));
-        v.atividadeEntrada = int(l.inteiro(QStringLiteral("ACTVY_ID_IN")));
-        v.atividadeSaida = int(l.inteiro(QStringLiteral("ACTVY_ID_OUT")));
-        v.entrada = apara(l, QStringLiteral("NOME_IN"));
-        v.saida = apara(l, QStringLiteral("NOME_OUT"));
-        v.dataEntrada = l.dataHora(QStringLiteral("DATA_IN"));
-        v.dataSaida = l.dataHora(QStringLiteral("DATA_OUT"));
-        r.append(v);
-    }
-    return r;
+    db::Leitor l = le(sql, f.valores);
+    return leVisitasDaLista(l);
 }
 
 ConsultaTracking consultaTracking(db::Connection& c, TipoTracking tipo, const QString& chave)
