@@ -298,13 +298,15 @@ QList<VisitaTracking> blocoDoTracking(db::Connection& c, TipoTracking tipo, cons
     const QString ordem = ordemDaLista(tipo);
     // A "contains" list is planned for its key: a short one reads the table, a longer one the index.
     const auto le = [&](const QString& sql, const QVariantList& valores) { return contem(tipo) ? c.lePorValor(sql, valores) : c.le(sql, valores); };
-    if (quantos > 0 && inicio + qint64(quantos) <= kAlcanceDoBloco) {
+    if (contem(tipo) && quantos > 0 && inicio + qint64(quantos) <= kAlcanceDoBloco) {
         // A plate's middle part or a short seal matches hundreds of visits: the block's visits are
         // chosen among the matches as CNTR_RUN (and the kind's own join) alone gives them, and only
         // those are read with their unit's type, line and activities, instead of every match joined
         // and then sorted. A visit without its unit, type or line has a place among the matches and
         // none in the list: when one is among those chosen while more matches were left, the block
-        // may lie further on, and the list's own statement below reads it.
+        // may lie further on, and the list's own statement below reads it. The kinds found by an
+        // index keep the one statement: for a unit's few visits or one interchange number this one
+        // took longer on SQLite than the joins it saves.
         const int ate = inicio + quantos;
         const QString escolhidas = QStringLiteral("(SELECT R.CRUN_ID AS ID FROM CNTR_RUN R") + f.juncao + QStringLiteral(" WHERE ") + f.condicao
                                    + QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT ?) K JOIN CNTR_RUN R ON R.CRUN_ID = K.ID");
