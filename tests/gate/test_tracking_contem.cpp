@@ -206,6 +206,58 @@ TEST_P(TrackingContem, TheBlocksOfAListJoinUpToTheWholeList)
     }
 }
 
+// The kinds listed by gate-in read their blocks in the list's order from the newest gate-in day
+// down: many visits of one day, entered in the reverse of their times (blocks end inside the day),
+// visits without a gate-in, visits whose gate-in, seal or plate changed or that were deleted after
+// they were indexed, a unit's visit the list leaves out and, on SQLite, gate-ins stored as other
+// text or as a number, which may belong anywhere in the list.
+TEST_P(TrackingContem, BlocksInGateInOrderMatchTheWholeList)
+{
+    const QString n = numeroComDigito(QStringLiteral("MSCU123456"));
+    const qint64 cntr = unidade(n);
+    const QString t = QStringLiteral("QRS1D23");
+    QList<qint64> visitas;
+    for (int i = 0; i < 40; ++i)
+        visitas << visita(db(), cntr, n, 1 + i % 4, {t, t, t, t, t, t});
+    for (int i = 0; i < 14; ++i)   // the day of the newest visits, each entered later than an earlier hour
+        executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = ? WHERE CRUN_ID = ?"),
+                {QDateTime(QDate(2026, 3, 9), QTime(20 - i, 30)), visitas[i]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = NULL WHERE CRUN_ID IN (?, ?)"), {visitas[20], visitas[21]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = ? WHERE CRUN_ID = ?"), {QDateTime(QDate(2026, 4, 1), QTime(7, 0)), visitas[30]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_IN = 'XYZ9Z99', LACRE_EXPORT = 'XYZ9Z99' WHERE CRUN_ID = ?"), {visitas[13]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_IN = ?, LACRE_EXPORT = ? WHERE CRUN_ID = ?"), {t, t, visitas[13]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_IN = 'XYZ9Z99', LACRE_EXPORT = 'XYZ9Z99' WHERE CRUN_ID = ?"), {visitas[12]});
+    executa(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_ID = ?"), {visitas[5]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CNTR_ID = NULL WHERE CRUN_ID = ?"), {visitas[1]});
+    if (GetParam() == db::Engine::SQLite) {
+        for (int i = 22; i < 30; ++i)
+            executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = ? WHERE CRUN_ID = ?"), {i, visitas[i]});
+        executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = '2026-03-09T21:00:00' WHERE CRUN_ID = ?"), {visitas[31]});
+        executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = 'sem data' WHERE CRUN_ID = ?"), {visitas[32]});
+    }
+    for (const TipoTracking tipo : {TipoTracking::PlacaEntrada, TipoTracking::LacreExportacao}) {
+        for (const char* ch : {"1D2", "QRS1D23", "XYZ"}) {
+            const QString chave = QString::fromLatin1(ch);
+            QList<qint64> todas;
+            for (const auto& v : dados::visitasDoTracking(db(), tipo, chave))
+                todas << v.crunId;
+            // Forty visits, one deleted, one with another plate and seal, one without its unit.
+            ASSERT_EQ(todas.size(), chave == QLatin1String("XYZ") ? 1 : 37) << ch;
+            for (const int quantos : {1, 3, 5, 12, 50}) {
+                QList<qint64> lidas;
+                for (int inicio = 0;; inicio += quantos) {
+                    const auto bloco = dados::blocoDoTracking(db(), tipo, chave, inicio, quantos);
+                    for (const auto& v : bloco)
+                        lidas << v.crunId;
+                    if (bloco.size() < quantos)
+                        break;
+                }
+                EXPECT_EQ(lidas, todas) << ch << " " << quantos;
+            }
+        }
+    }
+}
+
 // Consultar's one read answers as the existence check and the list read apart: a key of listed visits,
 // a key found only in a visit the list cannot show (its unit gone: found, nothing listed), and none.
 TEST_P(TrackingContem, ConsultarFindsAndListsAsTheCheckAndTheListReadApart)
@@ -300,10 +352,14 @@ TEST_P(TrackingContem, AnUpgradeIndexesTheVisitsAlreadyStored)
         for (const char* t : {"CNTR_RUN_BUSCA_TRGM", "ESTIMATIVAS_ESMT_CODIGO_TRGM"})
             EXPECT_NO_THROW(c.execRaw(QStringLiteral("INSERT INTO %1 (%1, rank) VALUES ('integrity-check', 1)").arg(QLatin1String(t)))) << t;
         EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN_BUSCA_TRGM WHERE CNTR_RUN_BUSCA_TRGM MATCH '{PLACA_OUT} : \"E46\"'")).toInt(), 1);
+        ASSERT_TRUE(c.temTabela(QStringLiteral("CNTR_RUN_ENTRADA_TRGM")));
+        EXPECT_NO_THROW(c.execRaw(QStringLiteral("INSERT INTO CNTR_RUN_ENTRADA_TRGM (CNTR_RUN_ENTRADA_TRGM, rank) VALUES ('integrity-check', 1)")));
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN_ENTRADA_TRGM WHERE CNTR_RUN_ENTRADA_TRGM MATCH '{PLACA_IN} : \"E45\"'")).toInt(), 1);
     } else if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_extension WHERE extname = 'pg_trgm'")).toInt() > 0) {
         EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'ix_cntr_run_placa_out_trgm'")).toInt(), 1);
     }
     EXPECT_EQ(ids(c, TipoTracking::PlacaSaida, QStringLiteral("7E4")), QList<qint64>{crun});
+    EXPECT_EQ(dados::blocoDoTracking(c, TipoTracking::PlacaEntrada, QStringLiteral("7E4"), 0, dados::kVisitasTrackingPorBloco).size(), 1);
     EXPECT_EQ(ids(c, TipoTracking::LacreVentilacao, QStringLiteral("550")), QList<qint64>{crun});
     EXPECT_EQ(ids(c, TipoTracking::Estimativa, QStringLiteral("313")), QList<qint64>{crun});
     EXPECT_TRUE(dados::existeNoTracking(c, TipoTracking::LacreMaquinario, QStringLiteral("LC55")));

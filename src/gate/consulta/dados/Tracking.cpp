@@ -234,6 +234,72 @@ QList<VisitaTracking> leVisitasDaLista(db::Leitor& l, qsizetype* lidas = nullptr
 // down is read by the list's own statement.
 constexpr int kAlcanceDoBloco = 1000;
 
+// The trigram table of the seals and the gate-in plate whose rowid follows the list's order (schema
+// 0093): the gate-in day's value times kPassoDaOrdem plus the visit's key, kDiaIncerto for a gate-in
+// that is no 'AAAA-MM-DD' text.
+constexpr qint64 kPassoDaOrdem = qint64(1) << 33;
+constexpr qint64 kDiaIncerto = 268435456;
+
+// SQLite: a block of a kind listed by gate-in (the seals, the gate-in plate) read through that table.
+// It gives the matches from the newest gate-in day down; the block's visits lie within the days that
+// hold the block's end, so only the matches of those days are read from CNTR_RUN, tested with the
+// LIKE and put in the list's exact order. A day is taken whole (a cut inside it could leave out a
+// visit of that day that comes first), and the visits of an uncertain day, which the table gives
+// first, are ordered with the rest though they may belong anywhere: they count towards the block's
+// end only through the visits of certain days ahead of them. nullopt where the table cannot answer
+// (another kind, a key without a trigram, no table) or the block lies beyond kAlcanceDoBloco.
+std::optional<QList<VisitaTracking>> blocoPelaOrdem(db::Connection& c, TipoTracking tipo, const QString& chave, int inicio, int quantos)
+{
+    if (c.engine() != db::Engine::SQLite || tipo == TipoTracking::PlacaSaida)
+        return std::nullopt;
+    const QString coluna = colunaDoLacre(tipo);
+    if (coluna.isEmpty())
+        return std::nullopt;
+    const QString busca = buscaNaColuna(c, QStringLiteral("CNTR_RUN_ENTRADA_TRGM"), coluna, chave);
+    if (busca.isEmpty())
+        return std::nullopt;
+    const int ate = inicio + quantos;
+    for (int alcance = ate + ate / 4 + 8; alcance <= 2 * kAlcanceDoBloco; alcance *= 2) {
+        QList<qint64> chaves;
+        db::Leitor a = c.le(QStringLiteral("SELECT rowid AS CHAVE FROM CNTR_RUN_ENTRADA_TRGM WHERE CNTR_RUN_ENTRADA_TRGM MATCH ? "
+                                           "ORDER BY rowid DESC LIMIT ?"),
+                            {busca, alcance + 1});
+        while (a.proxima())
+            chaves << a.inteiro(QStringLiteral("CHAVE"));
+        const bool todas = chaves.size() <= alcance;
+        if (!todas) {
+            // The day of the first match left out may go on among those taken: it is left out whole.
+            const qint64 corte = chaves[alcance] / kPassoDaOrdem;
+            chaves.resize(alcance);
+            while (!chaves.isEmpty() && chaves.last() / kPassoDaOrdem == corte)
+                chaves.removeLast();
+            if (chaves.isEmpty())
+                continue;
+        }
+        QSet<qint64> incertas;
+        QVariantList valores;
+        for (const qint64 k : chaves) {
+            valores << k % kPassoDaOrdem;
+            if (k / kPassoDaOrdem == kDiaIncerto)
+                incertas.insert(k % kPassoDaOrdem);
+        }
+        QString lista = QStringLiteral("?,").repeated(chaves.size());
+        lista.chop(1);
+        valores << padrao(chave, false);
+        // The column is a fixed name of this list, never text from the user.
+        db::Leitor l = c.le(selecaoPorChaves(QStringLiteral("CNTR_RUN R")) + QStringLiteral(" WHERE R.CRUN_ID IN (%1) AND UPPER(TRIM(R.%2)) LIKE ? ESCAPE '\\' ORDER BY ")
+                                                                                    .arg(lista, coluna)
+                                + ordemDaLista(tipo),
+                            valores);
+        qsizetype lidas = 0;
+        const QList<VisitaTracking> visitas = leVisitasDaLista(l, &lidas);
+        const auto certas = std::count_if(visitas.cbegin(), visitas.cend(), [&](const VisitaTracking& v) { return !incertas.contains(v.crunId); });
+        if (todas || certas >= ate)
+            return visitas.mid(inicio, quantos);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool existeNoTracking(db::Connection& c, TipoTracking tipo, const QString& chave)
@@ -298,6 +364,9 @@ QList<VisitaTracking> blocoDoTracking(db::Connection& c, TipoTracking tipo, cons
     const QString ordem = ordemDaLista(tipo);
     // A "contains" list is planned for its key: a short one reads the table, a longer one the index.
     const auto le = [&](const QString& sql, const QVariantList& valores) { return contem(tipo) ? c.lePorValor(sql, valores) : c.le(sql, valores); };
+    if (quantos > 0 && inicio + qint64(quantos) <= kAlcanceDoBloco)
+        if (auto bloco = blocoPelaOrdem(c, tipo, chave, inicio, quantos))
+            return *bloco;
     if (contem(tipo) && quantos > 0 && inicio + qint64(quantos) <= kAlcanceDoBloco) {
         // A plate's middle part or a short seal matches hundreds of visits: the block's visits are
         // chosen among the matches as CNTR_RUN (and the kind's own join) alone gives them, and only
