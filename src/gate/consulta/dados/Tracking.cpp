@@ -240,14 +240,15 @@ constexpr int kAlcanceDoBloco = 1000;
 constexpr qint64 kPassoDaOrdem = qint64(1) << 33;
 constexpr qint64 kDiaIncerto = 268435456;
 
-// SQLite: a block of a kind listed by gate-in (the seals, the gate-in plate) read through that table.
-// It gives the matches from the newest gate-in day down; the block's visits lie within the days that
-// hold the block's end, so only the matches of those days are read from CNTR_RUN, tested with the
-// LIKE and put in the list's exact order. A day is taken whole (a cut inside it could leave out a
-// visit of that day that comes first), and the visits of an uncertain day, which the table gives
-// first, are ordered with the rest though they may belong anywhere: they count towards the block's
-// end only through the visits of certain days ahead of them. nullopt where the table cannot answer
-// (another kind, a key without a trigram, no table) or the block lies beyond kAlcanceDoBloco.
+// SQLite: a block of a kind listed by gate-in (the seals, the gate-in plate) with a key of one
+// trigram, read through that table. It gives the matches from the newest gate-in day down; the block's
+// visits lie within the days that hold the block's end, so only the matches of those days are read
+// from CNTR_RUN, tested with the LIKE and put in the list's exact order. A day is taken whole (a cut
+// inside it could leave out a visit of that day that comes first). The visits of an uncertain day,
+// which the table gives first, are ordered with the rest wherever they belong, and the walk ends
+// only when the visits of the days it is sure of reach the block's end. nullopt where the table
+// cannot answer (another kind, a key of no trigram or of several, no table) or the block lies
+// beyond kAlcanceDoBloco.
 std::optional<QList<VisitaTracking>> blocoPelaOrdem(db::Connection& c, TipoTracking tipo, const QString& chave, int inicio, int quantos)
 {
     if (c.engine() != db::Engine::SQLite || tipo == TipoTracking::PlacaSaida)
@@ -255,8 +256,12 @@ std::optional<QList<VisitaTracking>> blocoPelaOrdem(db::Connection& c, TipoTrack
     const QString coluna = colunaDoLacre(tipo);
     if (coluna.isEmpty())
         return std::nullopt;
+    // Only a key of one trigram (three characters: a plate's middle part) is walked: it matches
+    // hundreds of visits, and the trigram's list is short to walk backwards. A longer key's trigrams
+    // narrow its matches to about a block, and walking their lists backwards cost more (an export
+    // seal) than reading those matches forwards.
     const QString busca = buscaNaColuna(c, QStringLiteral("CNTR_RUN_ENTRADA_TRGM"), coluna, chave);
-    if (busca.isEmpty())
+    if (busca.isEmpty() || busca.contains(QLatin1String(" AND ")))
         return std::nullopt;
     const int ate = inicio + quantos;
     for (int alcance = ate + ate / 4 + 8; alcance <= 2 * kAlcanceDoBloco; alcance *= 2) {
