@@ -84,8 +84,10 @@ TEST_P(Gerador, AWholeConsistentOperator)
     EXPECT_TRUE(escala::chavesQuebradas(c, 5).isEmpty()) << escala::chavesQuebradas(c, 5).join(QLatin1Char('\n')).toStdString();
     if (c.engine() == db::Engine::SQLite) {
         EXPECT_EQ(c.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
-        // The name lists' trigram tables hold the loaded names (their triggers were off for the load).
-        for (const char* t : {"CLIENTES_CLIENTE_NOME_TRGM", "TRANSPORT_TRANSP_NOME_TRGM", "NAVIOS_NAV_NOME_TRGM", "PORTOS_PORT_NOME_TRGM"})
+        // The name lists' trigram tables hold the loaded names, the visits' one in gate-in order the
+        // loaded visits (their triggers were off for the load).
+        for (const char* t : {"CLIENTES_CLIENTE_NOME_TRGM", "TRANSPORT_TRANSP_NOME_TRGM", "NAVIOS_NAV_NOME_TRGM", "PORTOS_PORT_NOME_TRGM",
+                              "CNTR_RUN_ENTRADA_TRGM"})
             if (c.temTabela(QString::fromLatin1(t)))
                 EXPECT_NO_THROW(c.execRaw(QStringLiteral("INSERT INTO %1 (%1, rank) VALUES ('integrity-check', 1)").arg(QString::fromLatin1(t))))
                     << t;

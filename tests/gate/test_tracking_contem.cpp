@@ -147,8 +147,9 @@ TEST_P(TrackingContem, TheEstimateNumberIsFoundByAnyPartOfTheLastRevision)
 }
 
 // Read a block at a time, a list gives the same rows in the same order as read whole: visits of one
-// gate-in time (ordered by their key), blocks ending on a tie, a last block short or empty, and the
-// kinds that join another table.
+// gate-in time (ordered by their key), blocks ending on a tie, a last block short or empty, the kinds
+// that join another table, and visits the list leaves out (no unit, a unit without a type, no line)
+// among the newest and between listed ones, where a block has to look past them.
 TEST_P(TrackingContem, TheBlocksOfAListJoinUpToTheWholeList)
 {
     const QString n = numeroComDigito(QStringLiteral("MSCU123456"));
@@ -158,6 +159,18 @@ TEST_P(TrackingContem, TheBlocksOfAListJoinUpToTheWholeList)
         const QString t = QStringLiteral("KLM%1E45").arg(i % 3);
         visitas << visita(db(), cntr, n, 1 + i / 3, {t, t, t, t, t, t});
     }
+    const qint64 semTipo = unidade(numeroComDigito(QStringLiteral("MSCU654321")));
+    executa(QStringLiteral("UPDATE CONTAINER SET TYPE_ID = NULL WHERE CNTR_ID = ?"), {semTipo});
+    const QString t = QStringLiteral("KLM1E45");
+    const qint64 semUnidade = visita(db(), cntr, n, 3, {t, t, t, t, t, t});
+    const qint64 semLinha = visita(db(), cntr, n, 2, {t, t, t, t, t, t});
+    const qint64 deTipoNenhum = visita(db(), semTipo, n, 3, {t, t, t, t, t, t});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CNTR_ID = NULL WHERE CRUN_ID = ?"), {semUnidade});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET ARM_ID = NULL WHERE CRUN_ID = ?"), {semLinha});
+    for (const qint64 crun : {semUnidade, semLinha, deTipoNenhum, visitas[0], visitas[6]})
+        executa(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_STATUS, ESMT_ULT_REV) "
+                               "VALUES (?, ?, 0, 'MSC0042424', 'D', 1)"),
+                {crun, kLinha});
     for (const qint64 crun : {visitas[1], visitas[3], visitas[4]})
         executa(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_STATUS, ESMT_ULT_REV) "
                                "VALUES (?, ?, 0, 'MSC0031337', 'D', 1)"),
@@ -169,6 +182,7 @@ TEST_P(TrackingContem, TheBlocksOfAListJoinUpToTheWholeList)
     } casos[] = {
         {TipoTracking::PlacaEntrada, "E45", 7}, {TipoTracking::PlacaSaida, "M1E", 2}, {TipoTracking::LacreVentilacao, "KLM", 7},
         {TipoTracking::Container, "", 7},       {TipoTracking::Estimativa, "1337", 3}, {TipoTracking::LacrePorta, "ZZZ", 0},
+        {TipoTracking::PlacaEntrada, "M1E", 2}, {TipoTracking::Estimativa, "42424", 2},
     };
     for (const auto& caso : casos) {
         const QString chave = caso.tipo == TipoTracking::Container ? n : QString::fromLatin1(caso.chave);
@@ -188,6 +202,58 @@ TEST_P(TrackingContem, TheBlocksOfAListJoinUpToTheWholeList)
                     break;
             }
             EXPECT_EQ(lidas, todas) << caso.chave << " " << quantos;
+        }
+    }
+}
+
+// The kinds listed by gate-in read their blocks in the list's order from the newest gate-in day
+// down: many visits of one day, entered in the reverse of their times (blocks end inside the day),
+// visits without a gate-in, visits whose gate-in, seal or plate changed or that were deleted after
+// they were indexed, a unit's visit the list leaves out and, on SQLite, gate-ins stored as other
+// text or as a number, which may belong anywhere in the list.
+TEST_P(TrackingContem, BlocksInGateInOrderMatchTheWholeList)
+{
+    const QString n = numeroComDigito(QStringLiteral("MSCU123456"));
+    const qint64 cntr = unidade(n);
+    const QString t = QStringLiteral("QRS1D23");
+    QList<qint64> visitas;
+    for (int i = 0; i < 40; ++i)
+        visitas << visita(db(), cntr, n, 1 + i % 4, {t, t, t, t, t, t});
+    for (int i = 0; i < 14; ++i)   // the day of the newest visits, each entered later than an earlier hour
+        executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = ? WHERE CRUN_ID = ?"),
+                {QDateTime(QDate(2026, 3, 9), QTime(20 - i, 30)), visitas[i]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = NULL WHERE CRUN_ID IN (?, ?)"), {visitas[20], visitas[21]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = ? WHERE CRUN_ID = ?"), {QDateTime(QDate(2026, 4, 1), QTime(7, 0)), visitas[30]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_IN = 'XYZ9Z99', LACRE_EXPORT = 'XYZ9Z99' WHERE CRUN_ID = ?"), {visitas[13]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_IN = ?, LACRE_EXPORT = ? WHERE CRUN_ID = ?"), {t, t, visitas[13]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_IN = 'XYZ9Z99', LACRE_EXPORT = 'XYZ9Z99' WHERE CRUN_ID = ?"), {visitas[12]});
+    executa(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_ID = ?"), {visitas[5]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CNTR_ID = NULL WHERE CRUN_ID = ?"), {visitas[1]});
+    if (GetParam() == db::Engine::SQLite) {
+        for (int i = 22; i < 30; ++i)
+            executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = ? WHERE CRUN_ID = ?"), {i, visitas[i]});
+        executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = '2026-03-09T21:00:00' WHERE CRUN_ID = ?"), {visitas[31]});
+        executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = 'sem data' WHERE CRUN_ID = ?"), {visitas[32]});
+    }
+    for (const TipoTracking tipo : {TipoTracking::PlacaEntrada, TipoTracking::LacreExportacao}) {
+        for (const char* ch : {"1D2", "QRS1D23", "XYZ"}) {
+            const QString chave = QString::fromLatin1(ch);
+            QList<qint64> todas;
+            for (const auto& v : dados::visitasDoTracking(db(), tipo, chave))
+                todas << v.crunId;
+            // Forty visits, one deleted, one with another plate and seal, one without its unit.
+            ASSERT_EQ(todas.size(), chave == QLatin1String("XYZ") ? 1 : 37) << ch;
+            for (const int quantos : {1, 3, 5, 12, 50}) {
+                QList<qint64> lidas;
+                for (int inicio = 0;; inicio += quantos) {
+                    const auto bloco = dados::blocoDoTracking(db(), tipo, chave, inicio, quantos);
+                    for (const auto& v : bloco)
+                        lidas << v.crunId;
+                    if (bloco.size() < quantos)
+                        break;
+                }
+                EXPECT_EQ(lidas, todas) << ch << " " << quantos;
+            }
         }
     }
 }
@@ -286,10 +352,14 @@ TEST_P(TrackingContem, AnUpgradeIndexesTheVisitsAlreadyStored)
         for (const char* t : {"CNTR_RUN_BUSCA_TRGM", "ESTIMATIVAS_ESMT_CODIGO_TRGM"})
             EXPECT_NO_THROW(c.execRaw(QStringLiteral("INSERT INTO %1 (%1, rank) VALUES ('integrity-check', 1)").arg(QLatin1String(t)))) << t;
         EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN_BUSCA_TRGM WHERE CNTR_RUN_BUSCA_TRGM MATCH '{PLACA_OUT} : \"E46\"'")).toInt(), 1);
+        ASSERT_TRUE(c.temTabela(QStringLiteral("CNTR_RUN_ENTRADA_TRGM")));
+        EXPECT_NO_THROW(c.execRaw(QStringLiteral("INSERT INTO CNTR_RUN_ENTRADA_TRGM (CNTR_RUN_ENTRADA_TRGM, rank) VALUES ('integrity-check', 1)")));
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN_ENTRADA_TRGM WHERE CNTR_RUN_ENTRADA_TRGM MATCH '{PLACA_IN} : \"E45\"'")).toInt(), 1);
     } else if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_extension WHERE extname = 'pg_trgm'")).toInt() > 0) {
         EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'ix_cntr_run_placa_out_trgm'")).toInt(), 1);
     }
     EXPECT_EQ(ids(c, TipoTracking::PlacaSaida, QStringLiteral("7E4")), QList<qint64>{crun});
+    EXPECT_EQ(dados::blocoDoTracking(c, TipoTracking::PlacaEntrada, QStringLiteral("7E4"), 0, dados::kVisitasTrackingPorBloco).size(), 1);
     EXPECT_EQ(ids(c, TipoTracking::LacreVentilacao, QStringLiteral("550")), QList<qint64>{crun});
     EXPECT_EQ(ids(c, TipoTracking::Estimativa, QStringLiteral("313")), QList<qint64>{crun});
     EXPECT_TRUE(dados::existeNoTracking(c, TipoTracking::LacreMaquinario, QStringLiteral("LC55")));

@@ -168,6 +168,143 @@ Filtro filtroDaLista(db::Connection& c, TipoTracking tipo, const QString& chave)
     return f;
 }
 
+// The list's columns over `origem` (the visits as R), joined to the visit's unit, type, line and
+// activities: only the visits that have all three.
+QString selecaoDaLista(const QString& origem)
+{
+    return QStringLiteral("SELECT A.ARM_CODE, R.CRUN_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, T.TYPE_CODE, R.ACTVY_ID_IN, "
+                          "R.ACTVY_ID_OUT, R.DATA_IN, R.DATA_OUT, AI.ACTVY_NOME AS NOME_IN, AO.ACTVY_NOME AS NOME_OUT FROM ")
+           + origem
+           + QStringLiteral(" JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
+                            "JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
+                            "LEFT JOIN ATIVIDADES AI ON AI.ACTVY_ID = R.ACTVY_ID_IN "
+                            "LEFT JOIN ATIVIDADES AO ON AO.ACTVY_ID = R.ACTVY_ID_OUT");
+}
+
+// The same columns for every visit of `origem`, each code read by its key (one row at most, every key
+// is its table's primary key): a visit the list's joins would drop comes with no TYPE_CODE or no
+// ARM_CODE, columns never empty where they are joined. Fewer joins to plan: PostgreSQL plans a
+// "contains" search for each key, and the order of the list's six-way join took most of that time.
+QString selecaoPorChaves(const QString& origem)
+{
+    return QStringLiteral("SELECT (SELECT A.ARM_CODE FROM ARMADOR A WHERE A.ARM_ID = R.ARM_ID) AS ARM_CODE, R.CRUN_ID, R.CRUN_NUMERO, "
+                          "R.CRUN_COMPLETED, (SELECT T.TYPE_CODE FROM CONTAINER C JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
+                          "WHERE C.CNTR_ID = R.CNTR_ID) AS TYPE_CODE, R.ACTVY_ID_IN, R.ACTVY_ID_OUT, R.DATA_IN, R.DATA_OUT, "
+                          "(SELECT AI.ACTVY_NOME FROM ATIVIDADES AI WHERE AI.ACTVY_ID = R.ACTVY_ID_IN) AS NOME_IN, "
+                          "(SELECT AO.ACTVY_NOME FROM ATIVIDADES AO WHERE AO.ACTVY_ID = R.ACTVY_ID_OUT) AS NOME_OUT FROM ")
+           + origem;
+}
+
+// The list's order. It ends with the visit's key (a visit has one last revision), so every row has
+// one place and the blocks neither repeat nor skip a visit.
+QString ordemDaLista(TipoTracking tipo)
+{
+    return tipo == TipoTracking::PlacaSaida ? QStringLiteral("R.DATA_OUT DESC, R.CRUN_ID DESC") : QStringLiteral("R.DATA_IN DESC, R.CRUN_ID DESC");
+}
+
+// The rows of the list's statement. `lidas`, when given, counts every row read, also those of a
+// visit without its unit, type or line (selecaoPorChaves), which are left out.
+QList<VisitaTracking> leVisitasDaLista(db::Leitor& l, qsizetype* lidas = nullptr)
+{
+    QList<VisitaTracking> r;
+    while (l.proxima()) {
+        if (lidas) {
+            ++*lidas;
+            if (l.nulo(QStringLiteral("TYPE_CODE")) || l.nulo(QStringLiteral("ARM_CODE")))
+                continue;
+        }
+        VisitaTracking v;
+        v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
+        v.armCode = apara(l, QStringLiteral("ARM_CODE"));
+        v.numero = apara(l, QStringLiteral("CRUN_NUMERO"));
+        v.tipoCodigo = apara(l, QStringLiteral("TYPE_CODE"));
+        v.completed = apara(l, QStringLiteral("CRUN_COMPLETED"));
+        v.atividadeEntrada = int(l.inteiro(QStringLiteral("ACTVY_ID_IN")));
+        v.atividadeSaida = int(l.inteiro(QStringLiteral("ACTVY_ID_OUT")));
+        v.entrada = apara(l, QStringLiteral("NOME_IN"));
+        v.saida = apara(l, QStringLiteral("NOME_OUT"));
+        v.dataEntrada = l.dataHora(QStringLiteral("DATA_IN"));
+        v.dataSaida = l.dataHora(QStringLiteral("DATA_OUT"));
+        r.append(v);
+    }
+    return r;
+}
+
+// How far into its list a block is chosen before its joins (see blocoDoTracking); a block further
+// down is read by the list's own statement.
+constexpr int kAlcanceDoBloco = 1000;
+
+// The trigram table of the seals and the gate-in plate whose rowid follows the list's order (schema
+// 0093): the gate-in day's value times kPassoDaOrdem plus the visit's key, kDiaIncerto for a gate-in
+// that is no 'AAAA-MM-DD' text.
+constexpr qint64 kPassoDaOrdem = qint64(1) << 33;
+constexpr qint64 kDiaIncerto = 268435456;
+
+// SQLite: a block of a kind listed by gate-in (the seals, the gate-in plate) with a key of one
+// trigram, read through that table. It gives the matches from the newest gate-in day down; the block's
+// visits lie within the days that hold the block's end, so only the matches of those days are read
+// from CNTR_RUN, tested with the LIKE and put in the list's exact order. A day is taken whole (a cut
+// inside it could leave out a visit of that day that comes first). The visits of an uncertain day,
+// which the table gives first, are ordered with the rest wherever they belong, and the walk ends
+// only when the visits of the days it is sure of reach the block's end. nullopt where the table
+// cannot answer (another kind, a key of no trigram or of several, no table) or the block lies
+// beyond kAlcanceDoBloco.
+std::optional<QList<VisitaTracking>> blocoPelaOrdem(db::Connection& c, TipoTracking tipo, const QString& chave, int inicio, int quantos)
+{
+    if (c.engine() != db::Engine::SQLite || tipo == TipoTracking::PlacaSaida)
+        return std::nullopt;
+    const QString coluna = colunaDoLacre(tipo);
+    if (coluna.isEmpty())
+        return std::nullopt;
+    // Only a key of one trigram (three characters: a plate's middle part) is walked: it matches
+    // hundreds of visits, and the trigram's list is short to walk backwards. A longer key's trigrams
+    // narrow its matches to about a block, and walking their lists backwards cost more (an export
+    // seal) than reading those matches forwards.
+    const QString busca = buscaNaColuna(c, QStringLiteral("CNTR_RUN_ENTRADA_TRGM"), coluna, chave);
+    if (busca.isEmpty() || busca.contains(QLatin1String(" AND ")))
+        return std::nullopt;
+    const int ate = inicio + quantos;
+    for (int alcance = ate + ate / 4 + 8; alcance <= 2 * kAlcanceDoBloco; alcance *= 2) {
+        QList<qint64> chaves;
+        db::Leitor a = c.le(QStringLiteral("SELECT rowid AS CHAVE FROM CNTR_RUN_ENTRADA_TRGM WHERE CNTR_RUN_ENTRADA_TRGM MATCH ? "
+                                           "ORDER BY rowid DESC LIMIT ?"),
+                            {busca, alcance + 1});
+        while (a.proxima())
+            chaves << a.inteiro(QStringLiteral("CHAVE"));
+        const bool todas = chaves.size() <= alcance;
+        if (!todas) {
+            // The day of the first match left out may go on among those taken: it is left out whole.
+            const qint64 corte = chaves[alcance] / kPassoDaOrdem;
+            chaves.resize(alcance);
+            while (!chaves.isEmpty() && chaves.last() / kPassoDaOrdem == corte)
+                chaves.removeLast();
+            if (chaves.isEmpty())
+                continue;
+        }
+        QSet<qint64> incertas;
+        QVariantList valores;
+        for (const qint64 k : chaves) {
+            valores << k % kPassoDaOrdem;
+            if (k / kPassoDaOrdem == kDiaIncerto)
+                incertas.insert(k % kPassoDaOrdem);
+        }
+        QString lista = QStringLiteral("?,").repeated(chaves.size());
+        lista.chop(1);
+        valores << padrao(chave, false);
+        // The column is a fixed name of this list, never text from the user.
+        db::Leitor l = c.le(selecaoPorChaves(QStringLiteral("CNTR_RUN R")) + QStringLiteral(" WHERE R.CRUN_ID IN (%1) AND UPPER(TRIM(R.%2)) LIKE ? ESCAPE '\\' ORDER BY ")
+                                                                                    .arg(lista, coluna)
+                                + ordemDaLista(tipo),
+                            valores);
+        qsizetype lidas = 0;
+        const QList<VisitaTracking> visitas = leVisitasDaLista(l, &lidas);
+        const auto certas = std::count_if(visitas.cbegin(), visitas.cend(), [&](const VisitaTracking& v) { return !incertas.contains(v.crunId); });
+        if (todas || certas >= ate)
+            return visitas.mid(inicio, quantos);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool existeNoTracking(db::Connection& c, TipoTracking tipo, const QString& chave)
@@ -228,42 +365,40 @@ QList<VisitaTracking> blocoDoTracking(db::Connection& c, TipoTracking tipo, cons
     Filtro f = filtroDaLista(c, tipo, chave);
     if (!f.valido)
         return {};
-    const QString ordem = tipo == TipoTracking::PlacaSaida ? QStringLiteral("R.DATA_OUT DESC, R.CRUN_ID DESC")
-                                                           : QStringLiteral("R.DATA_IN DESC, R.CRUN_ID DESC");
+    inicio = std::max(inicio, 0);
+    const QString ordem = ordemDaLista(tipo);
     // A "contains" list is planned for its key: a short one reads the table, a longer one the index.
-    QString sql = QStringLiteral("SELECT A.ARM_CODE, R.CRUN_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, T.TYPE_CODE, R.ACTVY_ID_IN, "
-                                       "R.ACTVY_ID_OUT, R.DATA_IN, R.DATA_OUT, AI.ACTVY_NOME AS NOME_IN, AO.ACTVY_NOME AS NOME_OUT "
-                                       "FROM CNTR_RUN R")
-                            + f.juncao
-                            + QStringLiteral(" JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
-                                             "JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
-                                             "LEFT JOIN ATIVIDADES AI ON AI.ACTVY_ID = R.ACTVY_ID_IN "
-                                             "LEFT JOIN ATIVIDADES AO ON AO.ACTVY_ID = R.ACTVY_ID_OUT WHERE ")
-                            + f.condicao + QStringLiteral(" ORDER BY ") + ordem;
-    // The order ends with the visit's key (a visit has one last revision), so every row has one place
-    // and the blocks neither repeat nor skip a visit.
+    const auto le = [&](const QString& sql, const QVariantList& valores) { return contem(tipo) ? c.lePorValor(sql, valores) : c.le(sql, valores); };
+    if (quantos > 0 && inicio + qint64(quantos) <= kAlcanceDoBloco)
+        if (auto bloco = blocoPelaOrdem(c, tipo, chave, inicio, quantos))
+            return *bloco;
+    if (contem(tipo) && quantos > 0 && inicio + qint64(quantos) <= kAlcanceDoBloco) {
+        // A plate's middle part or a short seal matches hundreds of visits: the block's visits are
+        // chosen among the matches as CNTR_RUN (and the kind's own join) alone gives them, and only
+        // those are read with their unit's type, line and activities, instead of every match joined
+        // and then sorted. A visit without its unit, type or line has a place among the matches and
+        // none in the list: when one is among those chosen while more matches were left, the block
+        // may lie further on, and the list's own statement below reads it. The kinds found by an
+        // index keep the one statement: for a unit's few visits or one interchange number this one
+        // took longer on SQLite than the joins it saves.
+        const int ate = inicio + quantos;
+        const QString escolhidas = QStringLiteral("(SELECT R.CRUN_ID AS ID FROM CNTR_RUN R") + f.juncao + QStringLiteral(" WHERE ") + f.condicao
+                                   + QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT ?) K JOIN CNTR_RUN R ON R.CRUN_ID = K.ID");
+        QVariantList valores = f.valores;
+        valores << ate;
+        db::Leitor l = le(selecaoPorChaves(escolhidas) + QStringLiteral(" ORDER BY ") + ordem, valores);
+        qsizetype lidas = 0;
+        const QList<VisitaTracking> visitas = leVisitasDaLista(l, &lidas);
+        if (visitas.size() == lidas || lidas < ate)
+            return visitas.mid(inicio, quantos);
+    }
+    QString sql = selecaoDaLista(QStringLiteral("CNTR_RUN R") + f.juncao) + QStringLiteral(" WHERE ") + f.condicao + QStringLiteral(" ORDER BY ") + ordem;
     if (quantos > 0) {
         sql += QStringLiteral(" LIMIT ? OFFSET ?");
-        f.valores << quantos << std::max(inicio, 0);
+        f.valores << quantos << inicio;
     }
-    db::Leitor l = contem(tipo) ? c.lePorValor(sql, f.valores) : c.le(sql, f.valores);
-    QList<VisitaTracking> r;
-    while (l.proxima()) {
-        VisitaTracking v;
-        v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
-        v.armCode = apara(l, QStringLiteral("ARM_CODE"));
-        v.numero = apara(l, QStringLiteral("CRUN_NUMERO"));
-        v.tipoCodigo = apara(l, QStringLiteral("TYPE_CODE"));
-        v.completed = apara(l, QStringLiteral("CRUN_COMPLETED"));
-        v.atividadeEntrada = int(l.inteiro(QStringLiteral("ACTVY_ID_IN")));
-        v.atividadeSaida = int(l.inteiro(QStringLiteral("ACTVY_ID_OUT")));
-        v.entrada = apara(l, QStringLiteral("NOME_IN"));
-        v.saida = apara(l, QStringLiteral("NOME_OUT"));
-        v.dataEntrada = l.dataHora(QStringLiteral("DATA_IN"));
-        v.dataSaida = l.dataHora(QStringLiteral("DATA_OUT"));
-        r.append(v);
-    }
-    return r;
+    db::Leitor l = le(sql, f.valores);
+    return leVisitasDaLista(l);
 }
 
 ConsultaTracking consultaTracking(db::Connection& c, TipoTracking tipo, const QString& chave)
