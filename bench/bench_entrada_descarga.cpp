@@ -42,8 +42,6 @@ void semeia(qv::db::Connection& c)
 {
     c.transaction([&] {
         semeiaEntrada(c);
-        // The depot's configuration row, whose counter numbers the interchanges (a new database has none).
-        c.exec(QStringLiteral("INSERT INTO CONFIGURACAO (DEPOT_ID, CONF_INTERCAMBIO) VALUES (?, 0)"), {kDeposito});
         c.exec(QStringLiteral("INSERT INTO ARMADOR_TRANSPORTE (ARM_ID, TERM_ID, ARM_TRANSP_TAM, ARM_TRANSP_VLR) VALUES (?, ?, '20', 320)"),
                {kLinha, kTerminal});
         escalaDeEmbarque = c.scalar(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, SCHE_SOL_SERV) "

@@ -2669,6 +2669,11 @@ int main(int argc, char** argv)
         ComRazoes relatorio;
         benchmark::RunSpecifiedBenchmarks(&relatorio);
         relatorio.imprimeRazoes();
+        // A figure that measured nothing (its work refused or absent) fails the run.
+        if (relatorio.houveFalha()) {
+            std::fprintf(stderr, "ERRO: uma ou mais medidas terminaram em erro e nada mediram.\n");
+            codigo = 1;
+        }
         {
             std::lock_guard<std::mutex> trava(g_numerosMutex);
             std::vector<int> n = g_numeros;

@@ -98,6 +98,7 @@ qv::db::Connection& banco() { return bancoDoBench.abre(QStringLiteral("locacao")
 struct UnidadeParaLocacao {
     QString numero, referencia, contrato, acoplado;
     qint64 crunId = 0, precadId = 0;
+    qint64 acopladoCrunId = 0;   // the coupled unit's visit, as the screen's check of its box finds it
 };
 
 UnidadeParaLocacao preparaLocacao(qv::db::Connection& c, int i)
@@ -136,6 +137,10 @@ UnidadeParaLocacao preparaLocacao(qv::db::Connection& c, int i)
                               {QDateTime(QDate(2025, 3, 11), QTime(7, 0)), kTransp, kDeposito, kPlaca, kCpf})
                          .toLongLong();
     });
+    // The coupled unit's box is checked when the clerk leaves it, before Gravar: the save links the
+    // visit that check accepted.
+    if (const auto v = qv::dados::visitaDoAcoplado(c, u.acoplado))
+        u.acopladoCrunId = v->crunId;
     return u;
 }
 
@@ -171,6 +176,7 @@ void GravaLocacao(benchmark::State& st)
                                 l.oleo = qv::dados::numeroDoGenset(QStringLiteral("12,5"));
                                 l.horimetro = 1500;
                                 l.acoplado = u.acoplado;
+                                l.acopladoCrunId = u.acopladoCrunId;
                                 l.usuario = QStringLiteral("CLERK");
                                 return l.saida <= c.agoraServidor();
                             })

@@ -9,8 +9,9 @@
 
 namespace qv::bench::cadastros {
 
-// What every truck at the gate refers to: the depot SSZ, the carrier RAP, the driver JOSE DA SILVA (his
-// CPF) and the ship MSC ANNA; and the truck's plate.
+// What every truck at the gate refers to: the depot SSZ with its configuration row (whose counter
+// numbers the interchanges: a new database has none, and a gate save is refused without it), the
+// carrier RAP, the driver JOSE DA SILVA (his CPF) and the ship MSC ANNA; and the truck's plate.
 constexpr int kDeposito = 1, kTransp = 10, kNavio = 30;
 inline const QString kCpf = QStringLiteral("12345678909");
 inline const QString kPlaca = QStringLiteral("ABC1D23");
@@ -19,6 +20,7 @@ inline void semeiaPortaria(db::Connection& c)
 {
     c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (?, 'SSZ', 'DEPOT SANTOS', 1)"),
            {kDeposito});
+    c.exec(QStringLiteral("INSERT INTO CONFIGURACAO (DEPOT_ID, CONF_INTERCAMBIO) VALUES (?, 0)"), {kDeposito});
     c.exec(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (?, 'RAP', 'RAPIDO')"), {kTransp});
     c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (?, ?, 'JOSE DA SILVA')"), {kCpf, kCpf});
     c.exec(QStringLiteral("INSERT INTO NAVIOS (NAV_ID, NAV_CODE, NAV_NOME) VALUES (?, 'MSCA', 'MSC ANNA')"), {kNavio});

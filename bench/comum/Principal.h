@@ -28,7 +28,8 @@ inline int executa(int argc, char** argv, RelatorioComTempos& relatorio, BancoDo
     benchmark::Shutdown();
     banco.encerra();
     definePrompt(nullptr);
-    return 0;
+    // A figure that measured nothing fails the run, as a test that asserts nothing would be worthless.
+    return relatorio.houveFalha() ? 1 : 0;
 }
 
 }  // namespace qv::bench

@@ -17,8 +17,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs) {
-            if (r.error_occurred)
+            if (r.error_occurred) {
+                falhas_ = true;
                 continue;
+            }
             if ((r.run_type == Run::RT_Iteration && r.repetitions <= 1) || (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean"))
                 tempos_[r.run_name.str()] = r.GetAdjustedRealTime() * emSegundos(r.time_unit);
         }
@@ -28,8 +30,12 @@ public:
     // The program's ratios, from the times kept.
     virtual void imprimeRazoes() const = 0;
 
+    // A figure ended in an error (a save refused, nothing to measure): the run measured nothing there.
+    bool houveFalha() const { return falhas_; }
+
 protected:
     std::map<std::string, double> tempos_;   // seconds, by the figure's name
+    bool falhas_ = false;
 
 private:
     static double emSegundos(benchmark::TimeUnit u)

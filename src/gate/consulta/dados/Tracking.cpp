@@ -235,7 +235,7 @@ QList<VisitaTracking> leVisitasDaLista(db::Leitor& l, qsizetype* lidas = nullptr
 constexpr int kAlcanceDoBloco = 1000;
 
 // The trigram table of the seals and the gate-in plate whose rowid follows the list's order (schema
-// 0093): the gate-in day's value times kPassoDaOrdem plus the visit's key, kDiaIncerto for a gate-in
+// 0089): the gate-in day's value times kPassoDaOrdem plus the visit's key, kDiaIncerto for a gate-in
 // that is no 'AAAA-MM-DD' text.
 constexpr qint64 kPassoDaOrdem = qint64(1) << 33;
 constexpr qint64 kDiaIncerto = 268435456;

@@ -1,4 +1,4 @@
--- Esquema 0093: no SQLite, uma tabela de trigramas dos lacres e da placa de entrada da visita cujo
+-- Esquema 0089: no SQLite, uma tabela de trigramas dos lacres e da placa de entrada da visita cujo
 -- rowid segue a ordem da lista do rastreio (a entrada mais nova primeiro).
 --
 -- Uma parte do meio de uma placa acha centenas de visitas. A tabela do esquema 0080
