@@ -236,13 +236,17 @@ TEST_P(IndicesEscala, TheLogByDocumentOverAPeriodIsARangeOfTheDocumentsIndex)
         {"MSCU101", "", "", 3, 6},            // ten units' numbers begin so, three months
         {"MSCU1012", "tela 2", "ANA", 2, 9},  // with the routine and the user
     };
-    for (const Caso& k : casos) {
+    const auto filtroDo = [](const Caso& k) {
         dados::FiltroLog f;
         f.documento = QString::fromLatin1(k.documento);
         f.programa = QString::fromLatin1(k.programa);
         f.usuario = QString::fromLatin1(k.usuario);
         f.de = QDateTime(QDate(2026, k.deMes, 1), QTime(0, 0));
         f.ate = QDateTime(QDate(2026, k.ateMes, 1), QTime(0, 0));
+        return f;
+    };
+    for (const Caso& k : casos) {
+        const dados::FiltroLog f = filtroDo(k);
         QString sql = QStringLiteral("SELECT LOGS_ID FROM LOGS_TALVIK WHERE LOGS_DOC LIKE ? AND LOGS_DATA >= ? AND LOGS_DATA < ?");
         QVariantList vs{f.documento + QLatin1Char('%'), *f.de, *f.ate};
         if (!f.programa.isEmpty()) {
@@ -290,12 +294,7 @@ TEST_P(IndicesEscala, TheLogByDocumentOverAPeriodIsARangeOfTheDocumentsIndex)
                                 "('LOGS_TALVIK', 'IX_GRADE_LOGS_TALVIK_DATA', '5000000 1 1')"));
     db().execRaw(QStringLiteral("ANALYZE sqlite_schema"));
     for (const Caso& k : casos) {
-        dados::FiltroLog f;
-        f.documento = QString::fromLatin1(k.documento);
-        f.programa = QString::fromLatin1(k.programa);
-        f.usuario = QString::fromLatin1(k.usuario);
-        f.de = QDateTime(QDate(2026, k.deMes, 1), QTime(0, 0));
-        f.ate = QDateTime(QDate(2026, k.ateMes, 1), QTime(0, 0));
+        const dados::FiltroLog f = filtroDo(k);
         for (const bool continua : {false, true}) {
             const QString p = planoDoBlocoComMarcadores(f, continua, 28800);
             const std::string texto = std::string(k.documento) + (continua ? " (read on)\n" : "\n") + p.toStdString();
