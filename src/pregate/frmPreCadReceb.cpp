@@ -306,7 +306,7 @@ void frmPreCadReceb::Lista_Caminhao()
     if (ocupado_)
         return;
     Ocupado o(ocupado_);
-    lista();
+    lista(false);
 }
 
 void frmPreCadReceb::Grid_Totais()
@@ -352,9 +352,10 @@ bool frmPreCadReceb::atualiza()
     Ocupado o(ocupado_);
     Ampulheta ampulheta;
     falhou_ = false;
-    mostra();
+    // The grid is cleared and filled again (Mostra_Caminhao, Lista_Caminhao), its cells rewritten in
+    // place where the rows read back fit them.
     // A failed fill tells its own failure and the totals still run; failed totals end the refresh.
-    lista();
+    lista(true);
     try {
         totais();
     } catch (const std::exception& e) {
@@ -411,23 +412,41 @@ QColor frmPreCadReceb::corDaLinha(const dados::PreCadRecebAberto& p, bool cobrad
     return cor;
 }
 
-void frmPreCadReceb::lista()
+void frmPreCadReceb::lista(bool limpa)
 {
     Ampulheta ampulheta;
     habilitaLista(false);
     const dados::FiltroPreCadReceb f = filtro();
     // With a container in the box every row goes into the same grid row, and the last one stays.
     const bool umaLinha = !txtPlaca->text().isEmpty();
+    // A clearing refresh of the whole list keeps the grid's cells until its rows are read. When as many
+    // rows come back as the grid holds (the list's usual minute: the same trucks, new waiting times), it
+    // rewrites in place only what differs from what the cleared grid filled anew would hold (texts,
+    // alignments, colours), without destroying and making again every cell of every row; otherwise it
+    // clears the grid then and fills it anew, so that a grid that grows or shrinks scrolls as it did
+    // (the view's range, left as it was by the clearing, bounds where the new current row is scrolled
+    // to). A container search fills its one row as the cleared grid.
+    if (limpa && umaLinha)
+        mostra();
+    bool noLugar = false;
     try {
-        const QList<dados::PreCadRecebAberto> linhas = dados::preCadastrosRecebimentoAbertos(banco(), f, agora_);
-        // The automatic authorisations of the rows that call for one, decided together before the rows
-        // are drawn: one read and only the writes that change something, in one transaction.
-        QList<qint64> aDecidir;
-        for (const dados::PreCadRecebAberto& p : linhas)
-            if (p.decideAutorizacao())
-                aDecidir << p.id;
-        const AutorizacoesAutomaticas decididas =
-            AutorizacoesAutomaticasPreCad(banco(), aDecidir, agora_ ? *agora_ : banco().agoraServidor());
+        QList<dados::PreCadRecebAberto> linhas;
+        AutorizacoesAutomaticas decididas;
+        try {
+            linhas = dados::preCadastrosRecebimentoAbertos(banco(), f, agora_);
+            // The automatic authorisations of the rows that call for one, decided together before the
+            // rows are drawn: one read and only the writes that change something, in one transaction.
+            QList<qint64> aDecidir;
+            for (const dados::PreCadRecebAberto& p : linhas)
+                if (p.decideAutorizacao())
+                    aDecidir << p.id;
+            decididas = AutorizacoesAutomaticasPreCad(banco(), aDecidir, agora_ ? *agora_ : banco().agoraServidor());
+        } catch (...) {
+            // Nothing read: the grid shows what the clearing left, the headings and one empty row.
+            if (limpa && !umaLinha)
+                mostra();
+            throw;
+        }
         // A line whose settings stopped the decisions: the rows before it are drawn, then the failure told.
         qsizetype desenhadas = linhas.size();
         for (qsizetype i = 0; i < linhas.size(); ++i)
@@ -437,6 +456,16 @@ void frmPreCadReceb::lista()
             }
         // The grid takes its rows at once (each drawn row, then the empty one under them); the current
         // cell is the last drawn row's plate, as when each row was made current in turn.
+        if (limpa && !umaLinha) {
+            noLugar = msfStatus->rowCount() == int(desenhadas) + 1;
+            if (noLugar) {
+                // The empty row under the drawn ones holds no cell (a click may have made its plate's).
+                for (int col = 0; col < kColunas; ++col)
+                    delete msfStatus->takeItem(int(desenhadas), col);
+            } else {
+                mostra();
+            }
+        }
         if (!umaLinha)
             msfStatus->setRowCount(int(desenhadas) + 1);
         // Each column's cells are copies of one made with its alignment (and its colour's place), so a
@@ -470,6 +499,22 @@ void frmPreCadReceb::lista()
                 QString(),
             };
             for (int col = 0; col < kColunas; ++col) {
+                if (noLugar) {
+                    if (QTableWidgetItem* antes = msfStatus->item(r, col)) {
+                        // Each role the fill sets, written only where it differs (an unchanged cell
+                        // is not repainted); the fill sets no other role, and nothing else does
+                        // but the plate's mark, a colour.
+                        const auto poe = [&](int papel, const QVariant& valor) {
+                            if (antes->data(papel) != valor)
+                                antes->setData(papel, valor);
+                        };
+                        poe(Qt::DisplayRole, textos[col]);
+                        poe(Qt::TextAlignmentRole, modelos[col].data(Qt::TextAlignmentRole));
+                        if (colunaColorida(col))
+                            poe(Qt::BackgroundRole, fundo);
+                        continue;
+                    }
+                }
                 QTableWidgetItem* item = modelos[col].clone();
                 item->setText(textos[col]);
                 if (colunaColorida(col))
@@ -477,8 +522,17 @@ void frmPreCadReceb::lista()
                 msfStatus->setItem(r, col, item);
             }
         }
-        if (desenhadas > 0)
-            msfStatus->setCurrentCell(umaLinha ? 0 : int(desenhadas) - 1, kColPlaca);
+        if (desenhadas > 0) {
+            const int atual = umaLinha ? 0 : int(desenhadas) - 1;
+            // The cleared grid had no current cell, so making this one current brought it into view;
+            // kept current, it is brought into view as then.
+            const bool mesma = noLugar && msfStatus->currentRow() == atual && msfStatus->currentColumn() == kColPlaca;
+            msfStatus->setCurrentCell(atual, kColPlaca);
+            if (mesma && msfStatus->isVisible() && msfStatus->hasAutoScroll())
+                msfStatus->scrollTo(msfStatus->currentIndex());
+        } else if (noLugar) {
+            msfStatus->setCurrentCell(-1, -1);
+        }
         if (desenhadas < linhas.size())
             throw std::runtime_error(decididas.falha);
     } catch (const std::exception& e) {

@@ -84,7 +84,9 @@ public slots:
 
 private:
     void mostra();
-    void lista();
+    // The fill; `limpa` when it follows the clearing (mostra) of a full refresh, which it then does
+    // itself, only where it must.
+    void lista(bool limpa);
     void totais();
     void totalGeral();
     void consultar();

@@ -829,6 +829,54 @@ TEST_P(Autorizacao, TheRuleRewritesAHandAuthorisationItDecidesAndARunTwiceChange
     EXPECT_EQ(autor(livre), QStringLiteral("T"));
 }
 
+// Rows decided together take each its own damage lines' sums, also across the blocks a long list is read
+// in: the answers and authorisations of rows decided together are those of each row decided alone.
+TEST_P(Autorizacao, RowsDecidedTogetherTakeEachItsOwnLines)
+{
+    const QDateTime terca(QDate(2025, 6, 3), QTime(10, 0));
+    using L = QList<std::pair<QString, double>>;
+    struct Caso {
+        L linhas;
+        QString autor;
+        bool resposta;
+    };
+    const Caso casos[] = {
+        {{{"T", 60}, {"T", 40}}, QStringLiteral("L"), true},   // the franchise reached, not passed
+        {{{"T", 100.01}}, QStringLiteral("F"), true},
+        {{{"L", 500}, {"O", 900}}, QStringLiteral("L"), true},   // charged to the carrier only: no user total
+        {{}, QStringLiteral("T"), false},
+        {{{"O", 50}, {"I", 70}}, QStringLiteral("T"), false},
+        {{{"T", 30}, {"L", 80}, {"T", 20}}, QStringLiteral("L"), true},
+    };
+    // Rows without lines first, so that the cases fall in the second block, with one case in the first.
+    QList<qint64> ids{preCadastro(kNuloTexto, kNuloTexto, 100.0, seco, {{QStringLiteral("T"), 99}})};
+    const qint64 semLinhas = ids.first();
+    const qint64 arm = valor(QStringLiteral("SELECT ARM_ID FROM PRECADRECEB WHERE PRECAD_ID = ?"), {semLinhas}).toLongLong();
+    const qint64 cntr = valor(QStringLiteral("SELECT CNTR_ID FROM PRECADRECEB WHERE PRECAD_ID = ?"), {semLinhas}).toLongLong();
+    db().transaction([&] {
+        for (int i = 0; i < 505; ++i)
+            ids << insere(QStringLiteral("INSERT INTO PRECADRECEB (ARM_ID, CNTR_ID, PRECAD_COMPLETED) VALUES (?, ?, 'F') RETURNING PRECAD_ID"),
+                          {arm, cntr});
+    });
+    QList<qint64> dosCasos;
+    for (const Caso& c : casos) {
+        dosCasos << preCadastro(kNuloTexto, kNuloTexto, 100.0, seco, c.linhas);
+        ids << dosCasos.last();
+    }
+    const AutorizacoesAutomaticas r = AutorizacoesAutomaticasPreCad(db(), ids, terca);
+    EXPECT_EQ(r.falhaEm, 0);
+    EXPECT_EQ(r.cobrado.size(), ids.size());
+    EXPECT_TRUE(r.cobrado.value(semLinhas));
+    EXPECT_EQ(autor(semLinhas), QStringLiteral("L"));
+    EXPECT_FALSE(r.cobrado.value(ids[1]));
+    EXPECT_EQ(autor(ids[1]), QStringLiteral("T"));
+    for (qsizetype i = 0; i < dosCasos.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.cobrado.value(dosCasos[i]), casos[i].resposta);
+        EXPECT_EQ(autor(dosCasos[i]), casos[i].autor);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Drivers and the discharge schedule
 // ---------------------------------------------------------------------------------------------------

@@ -24,12 +24,14 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -579,6 +581,128 @@ TEST_P(TelaPreCadReceb, AClickMarksThePlateCell)
     EXPECT_EQ(fundo(f, 2, 4), QColor(255, 255, 255));
     EXPECT_EQ(fundo(f, 4, 4), frmPreCadReceb::kCorDestaque);
     EXPECT_EQ(fundo(f, 4, 5), frmPreCadReceb::kCorNovoViaApp);
+}
+
+// A refresh leaves the grid as clearing it and filling it anew leaves it (Mostra_Caminhao, then
+// Lista_Caminhao): the same rows and empty row, each cell's text, alignment and colour, no cell in the
+// empty row, the current cell, the selection, the scroll position and the column widths. Two lists side
+// by side, the same rows, the same clicks and scrolling, one refreshed and one cleared and filled, while
+// rows close, arrive, change their texts and colours, all close and come back.
+TEST_P(TelaPreCadReceb, ARefreshLeavesTheGridAsClearingAndFillingAnew)
+{
+    QList<qint64> ids;
+    for (int i = 0; i < 40; ++i)
+        ids << preCadastro({.data = kRecAgora.addSecs(-600 * (50 - i)), .container = QStringLiteral("AAAU00000%1").arg(i, 2, 10, QLatin1Char('0')),
+                            .status = i % 3 == 0 ? QVariant(QStringLiteral("OK")) : QVariant(),
+                            .coletor = i % 4 == 0 ? QVariant(QStringLiteral("T")) : QVariant()});
+    frmPreCadReceb* f = abre();
+    ASSERT_TRUE(f);
+    frmPreCadReceb limpa;
+    limpa.defineAgora(kRecAgora);
+    mostra(&limpa);
+    limpa.resize(f->size());
+    processa();
+    const std::array<frmPreCadReceb*, 2> listas{f, &limpa};
+    const auto estado = [](frmPreCadReceb* l) {
+        QTableWidget* g = l->grade();
+        QStringList r;
+        r << QStringLiteral("linhas %1, atual %2/%3, rolagem %4/%5")
+                 .arg(g->rowCount())
+                 .arg(g->currentRow())
+                 .arg(g->currentColumn())
+                 .arg(g->verticalScrollBar()->value())
+                 .arg(g->horizontalScrollBar()->value());
+        QStringList larguras;
+        for (int c = 0; c < g->columnCount(); ++c)
+            larguras << QString::number(g->columnWidth(c));
+        r << larguras.join(QLatin1Char(' '));
+        for (const QModelIndex& i : g->selectionModel()->selectedIndexes())
+            r << QStringLiteral("selecionada %1/%2").arg(i.row()).arg(i.column());
+        for (int linha = 0; linha < g->rowCount(); ++linha)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (QTableWidgetItem* it = g->item(linha, c))
+                    r << QStringLiteral("%1/%2 '%3' %4 %5")
+                             .arg(linha)
+                             .arg(c)
+                             .arg(it->text())
+                             .arg(it->data(Qt::TextAlignmentRole).toInt())
+                             .arg(it->data(Qt::BackgroundRole).isValid() ? it->background().color().name() : QStringLiteral("-"));
+        return r;
+    };
+    const auto refresca = [&] {
+        ASSERT_TRUE(f->atualiza());
+        limpa.Mostra_Caminhao();
+        limpa.Lista_Caminhao();
+        processa();
+        const QStringList refrescada = estado(f), refeita = estado(&limpa);
+        QStringList diferencas;
+        for (qsizetype i = 0; i < std::max(refrescada.size(), refeita.size()); ++i)
+            if (refrescada.value(i) != refeita.value(i))
+                diferencas << refrescada.value(i) + QStringLiteral(" | ") + refeita.value(i);
+        EXPECT_TRUE(diferencas.isEmpty()) << diferencas.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+    };
+    // What a user does between refreshes: a click on a row (its plate marked, the current cell moved;
+    // none for -1) and the list scrolled.
+    const auto usa = [&](int linha, int rolagem) {
+        for (frmPreCadReceb* l : listas) {
+            QTableWidget* g = l->grade();
+            if (linha >= 0) {
+                const QModelIndex placa = g->model()->index(linha, 4);
+                g->scrollTo(placa);
+                processa();
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(placa).center());
+                processa();
+                EXPECT_EQ(g->currentRow(), linha);
+            }
+            g->verticalScrollBar()->setValue(rolagem);
+            processa();
+        }
+    };
+    const auto muda = [&](const QString& sql, const QVariantList& valores) { db().exec(sql, valores); };
+    refresca();
+    ASSERT_GT(f->grade()->verticalScrollBar()->maximum(), 3);   // the list scrolls in this window
+    const int fim = f->grade()->verticalScrollBar()->maximum();
+
+    usa(3, 0);
+    muda(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID IN (?, ?, ?)"), {ids[1], ids[20], ids[39]});
+    SCOPED_TRACE("rows closed");
+    refresca();
+
+    usa(5, fim);
+    for (int i = 0; i < 4; ++i)
+        ids << preCadastro({.data = kRecAgora.addSecs(-60 * i), .container = QStringLiteral("BBBU00000%1").arg(i, 2, 10, QLatin1Char('0'))});
+    SCOPED_TRACE("rows arrived");
+    refresca();
+
+    usa(2, 1);
+    muda(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_PLACA = 'XYZ9W88', PRECAD_AUTOR = 'F' WHERE PRECAD_ID = ?"), {ids[2]});
+    muda(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_RECUSA = 'T' WHERE PRECAD_ID = ?"), {ids[4]});
+    muda(QStringLiteral("UPDATE PRECADRECEB SET PRE_STATUS = NULL WHERE PRECAD_ID = ?"), {ids[3]});
+    SCOPED_TRACE("texts and colours changed");
+    refresca();
+    usa(6, fim);
+    f->defineAgora(kRecAgora.addSecs(60));
+    limpa.defineAgora(kRecAgora.addSecs(60));
+    SCOPED_TRACE("a minute on");
+    refresca();
+    usa(-1, 0);
+    SCOPED_TRACE("nothing changed, the current row scrolled away");
+    refresca();
+    usa(f->grade()->rowCount() - 1, 1);
+    SCOPED_TRACE("nothing changed, the empty row's plate marked");
+    refresca();
+
+    usa(0, 0);
+    muda(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_COMPLETED = 'T'"), {});
+    SCOPED_TRACE("every row closed");
+    refresca();
+
+    muda(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_COMPLETED = 'F'"), {});
+    SCOPED_TRACE("the rows back");
+    refresca();
+    usa(43, fim);
+    SCOPED_TRACE("a row's plate current");
+    refresca();
 }
 
 QV_NOS_DOIS_BANCOS(TelaPreCadReceb);

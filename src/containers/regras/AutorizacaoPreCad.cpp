@@ -128,7 +128,7 @@ AutorizacoesAutomaticas AutorizacoesAutomaticasPreCad(db::Connection& c, const Q
     // The rule's inputs of every row in one read per block of ids (outside any transaction of its own:
     // reading takes no write lock).
     QHash<qint64, Entrada> entradas;
-    constexpr qsizetype kBloco = 500;
+    constexpr qsizetype kBloco = 500;   // 1,000 bound values a statement
     for (qsizetype i = 0; i < ids.size(); i += kBloco) {
         const QList<qint64> bloco = ids.mid(i, kBloco);
         QStringList marcas;
@@ -137,20 +137,25 @@ AutorizacoesAutomaticas AutorizacoesAutomaticasPreCad(db::Connection& c, const Q
             marcas << QStringLiteral("?");
             valores << id;
         }
+        // The pre-estimate lines of the block's rows summed in one grouped pass (whether any is charged
+        // to the user or the carrier, and the user's material total): a small line table is read whole
+        // by the server, once, instead of once a row; the ids are bound twice, for the lines and the rows.
+        const QString lista = marcas.join(QStringLiteral(", "));
         db::Leitor l = c.le(
             QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_AUTOR, P.PRECAD_CLIENTE_TIPO, P.PRECAD_TP_PAGADOR, P.PRECAD_PAGADOR_ID, A.ARM_ID, A.ARM_CODE, A.ARM_FQ_TP_REF, A.ARM_FQ_TP_DRY, A.ARM_TP_HR_PRE, "
                            "A.ARM_TP_SABADO, C.CNTR_ID, T.TYPE_ID AS QV_TYPE_ID, T.TYPE_TIPO, "
-                           "CASE WHEN EXISTS (SELECT 1 FROM PRE_ITENS_ESTIMATIVA I WHERE I.PRECAD_ID = P.PRECAD_ID "
-                           "AND I.ITES_RESPONSAVEL IN ('T', 'L')) THEN 1 ELSE 0 END AS QV_COBRADO, "
-                           "(SELECT SUM(U.ITES_VLR_TOT_MATERIAL) FROM PRE_ITENS_ESTIMATIVA U WHERE U.PRECAD_ID = P.PRECAD_ID "
-                           "AND U.ITES_RESPONSAVEL = 'T') AS QV_VALOR_USUARIO "
+                           "COALESCE(I.QV_COBRADO, 0) AS QV_COBRADO, I.QV_VALOR_USUARIO "
                            "FROM PRECADRECEB P "
                            "LEFT JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
                            "LEFT JOIN CONTAINER C ON C.CNTR_ID = P.CNTR_ID "
                            "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
-                           "WHERE P.PRECAD_ID IN (") +
-                marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
-            valores);
+                           "LEFT JOIN (SELECT I.PRECAD_ID, MAX(CASE WHEN I.ITES_RESPONSAVEL IN ('T', 'L') THEN 1 ELSE 0 END) AS QV_COBRADO, "
+                           "SUM(CASE WHEN I.ITES_RESPONSAVEL = 'T' THEN I.ITES_VLR_TOT_MATERIAL END) AS QV_VALOR_USUARIO "
+                           "FROM PRE_ITENS_ESTIMATIVA I WHERE I.PRECAD_ID IN (") +
+                lista + QStringLiteral(") GROUP BY I.PRECAD_ID) I ON I.PRECAD_ID = P.PRECAD_ID "
+                                       "WHERE P.PRECAD_ID IN (") +
+                lista + QLatin1Char(')'),
+            valores + valores);
         while (l.proxima()) {
             Entrada e;
             if (!l.nulo(QStringLiteral("PRECAD_AUTOR")))
