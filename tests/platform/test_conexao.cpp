@@ -212,6 +212,58 @@ TEST_P(Conexao, DialectDateArithmetic)
     EXPECT_NEAR(q.value(6).toDouble(), 90.0, 1e-6);
 }
 
+// The waiting time read from the moment's one-row table gives the text of the plain expression for
+// every stored value: same day, midnights crossed, a moment before the value, a null, seconds dropped.
+TEST_P(Conexao, WaitingTimesFromTheMomentsTableMatchThePlainExpression)
+{
+    struct Caso {
+        const char* nome;
+        QDateTime desde;
+        const char* texto;   // nullptr: null
+    };
+    const QDateTime agora(QDate(2026, 12, 28), QTime(9, 40, 30));
+    const QList<Caso> casos{
+        {"mesmo dia", QDateTime(QDate(2026, 12, 28), QTime(9, 0, 0)), "00:40"},
+        {"segundos", QDateTime(QDate(2026, 12, 28), QTime(9, 39, 31)), "00:00"},
+        {"meia-noite", QDateTime(QDate(2026, 12, 27), QTime(23, 0, 0)), "1D 10:40"},
+        {"dez dias", QDateTime(QDate(2026, 12, 18), QTime(9, 40, 30)), "10D 00:00"},
+        {"anos", QDateTime(QDate(2016, 2, 29), QTime(12, 5, 0)), "3955D 21:35"},
+        {"depois", QDateTime(QDate(2026, 12, 29), QTime(10, 0, 0)), "-1D 23:40"},
+        {"depois no dia", QDateTime(QDate(2026, 12, 28), QTime(10, 0, 0)), "23:40"},
+        {"antes de 1970", QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59)), "20816D 09:40"},
+        {"nulo", QDateTime(), nullptr},
+    };
+    for (const Caso& c : casos)
+        executa(QStringLiteral("INSERT INTO QV_T (T_NOME, T_DATA) VALUES (?, ?)"),
+                {QString::fromUtf8(c.nome), c.desde.isValid() ? QVariant(c.desde) : QVariant()});
+    const auto& d = db().dialect();
+    for (const bool doServidor : {false, true}) {
+        SCOPED_TRACE(doServidor ? "agora do servidor" : "momento dado");
+        const QString momento = doServidor ? d.agora() : QStringLiteral("?");
+        QVariantList valores;
+        if (!doServidor)
+            valores << agora;
+        auto q = db().exec(QStringLiteral("SELECT T_NOME, ") + d.tempoDecorridoAte(QStringLiteral("T_DATA"), QStringLiteral("R")) +
+                               QStringLiteral(" AS QV_NOVO, ") + d.tempoDecorrido(QStringLiteral("T_DATA"), QStringLiteral("R.QV_AGORA")) +
+                               QStringLiteral(" AS QV_PLANO FROM QV_T CROSS JOIN ") + d.tabelaDoMomento(momento) +
+                               QStringLiteral(" R ORDER BY T_ID"),
+                           valores);
+        int n = 0;
+        while (q.next()) {
+            const Caso& c = casos.at(n++);
+            SCOPED_TRACE(c.nome);
+            EXPECT_EQ(q.value(1).isNull(), q.value(2).isNull());
+            EXPECT_EQ(q.value(1).toString(), q.value(2).toString());
+            if (!doServidor) {
+                EXPECT_EQ(q.value(1).isNull(), c.texto == nullptr);
+                if (c.texto)
+                    EXPECT_EQ(q.value(1).toString(), QString::fromLatin1(c.texto));
+            }
+        }
+        EXPECT_EQ(n, casos.size());
+    }
+}
+
 TEST_P(Conexao, TwoWorkstationsGetDistinctIds)
 {
     auto outra = banco().outraConexao();

@@ -183,7 +183,7 @@ QList<PreCadastroAberto> preCadastrosAbertos(db::Connection& c, const FiltroPreC
     valores.append(t.valores);
 
     const QString sql =
-        QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_TIPO, P.PRECAD_DATA, ") + d.tempoDecorrido(QStringLiteral("P.PRECAD_DATA"), QStringLiteral("R.QV_AGORA")) +
+        QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_TIPO, P.PRECAD_DATA, ") + d.tempoDecorridoAte(QStringLiteral("P.PRECAD_DATA"), QStringLiteral("R")) +
         QStringLiteral(" AS QV_TEMPO, P.PRECAD_PLACA, TR.TRANSP_NOME, P.ONHIRE_ID, B.BKG_NUMERO, AB.ARM_CODE AS QV_ARM_BOOKING, "
                        "CL.CLIENTE_NOME, CB.CARG_NOME AS QV_CARGA_BOOKING, O.ONHIRE_DOC, AL.ARM_CODE AS QV_ARM_LOCADOR, "
                        "AC.ARM_NOME AS QV_NOME_CLIENTE, CP.CARG_NOME AS QV_CARGA_PROPRIA, T.TYPE_CODE, AG.AG_NUMERO, "
@@ -201,7 +201,7 @@ QList<PreCadastroAberto> preCadastrosAbertos(db::Connection& c, const FiltroPreC
                        "LEFT JOIN ARMADOR AL ON AL.ARM_ID = O.LEAS_ID "
                        "LEFT JOIN ARMADOR AC ON AC.ARM_ID = O.ARM_ID "
                        "LEFT JOIN CARGAS CP ON CP.CARG_ID = P.CARG_ID "
-                       "CROSS JOIN (SELECT ") + momento + QStringLiteral(" AS QV_AGORA) R "
+                       "CROSS JOIN ") + d.tabelaDoMomento(momento) + QStringLiteral(" R "
                        "WHERE P.PRECAD_COMPLETED = 'F'") + t.sql +
         QStringLiteral(" ORDER BY CASE WHEN P.PRECAD_DATA IS NULL THEN 0 ELSE 1 END, P.PRECAD_DATA, P.PRECAD_ID");
 

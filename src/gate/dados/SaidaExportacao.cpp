@@ -722,7 +722,7 @@ QList<CaminhaoNoPatio> caminhoesNoPatio(db::Connection& c, qint64 depotId, const
 {
     const db::Dialect& d = c.dialect();
     QString sql = QStringLiteral("SELECT P.PRECAD_ID, R.CRUN_NUMERO, T.TYPE_CODE, P.PRECAD_DATA, ") +
-                  d.tempoDecorrido(QStringLiteral("P.PRECAD_DATA"), QStringLiteral("N.QV_AGORA")) +
+                  d.tempoDecorridoAte(QStringLiteral("P.PRECAD_DATA"), QStringLiteral("N")) +
                   QStringLiteral(" AS QV_TEMPO, P.PRECAD_PLACA, TR.TRANSP_NOME, A.ARM_CODE, B.BKG_NUMERO, CL.CLIENTE_NOME "
                                  "FROM PRECADASTRO P "
                                  "INNER JOIN TRANSPORT TR ON TR.TRANSP_ID = P.TRANSP_ID "
@@ -732,9 +732,9 @@ QList<CaminhaoNoPatio> caminhoesNoPatio(db::Connection& c, qint64 depotId, const
                                  "INNER JOIN CARGAS G ON G.CARG_ID = B.CARG_ID "
                                  "INNER JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID "
                                  "INNER JOIN CNTR_RUN R ON R.PRECAD_ID_OUT = P.PRECAD_ID "
-                                 "CROSS JOIN (SELECT ") +
-                  d.agora() +
-                  QStringLiteral(" AS QV_AGORA) N "
+                                 "CROSS JOIN ") +
+                  d.tabelaDoMomento(d.agora()) +
+                  QStringLiteral(" N "
                                  "WHERE P.PRECAD_COMPLETED = 'F' AND P.PRECAD_TIPO = 'EXP' AND P.PRECAD_COLETOR = 'T' AND P.DEPOT_ID = ?");
     QVariantList valores{depotId};
     if (!placa.isEmpty()) {

@@ -112,6 +112,32 @@ QString Dialect::tempoDecorrido(const QString& desde, const QString& ate) const
            QStringLiteral(" ELSE ") + comoTexto(dias) + QStringLiteral(" || 'D ' || ") + hora + QStringLiteral(" END");
 }
 
+QString Dialect::tabelaDoMomento(const QString& momento) const
+{
+    if (!lite(engine_))
+        return QStringLiteral("(SELECT ") + momento + QStringLiteral(" AS QV_AGORA)");
+    // LIMIT keeps SQLite from merging the table into the statement (which would convert the moment
+    // again at every row): it is made once, before the rows are read.
+    return QStringLiteral("(SELECT QV_AGORA, julianday(date(QV_AGORA)) AS QV_AGORA_DIA, "
+                          "CAST(strftime('%s', QV_AGORA) AS INTEGER) AS QV_AGORA_SEG FROM (SELECT ") +
+           momento + QStringLiteral(" AS QV_AGORA) LIMIT 1)");
+}
+
+QString Dialect::tempoDecorridoAte(const QString& desde, const QString& tabela) const
+{
+    if (!lite(engine_))
+        return tempoDecorrido(desde, tabela + QStringLiteral(".QV_AGORA"));
+    // The days as tempoDecorrido counts them, "0D " left out by the trim (no other count begins with a
+    // 0); the hours and minutes of the seconds past the last whole day, in [0, 86400), as a time of
+    // day. A null or unreadable `desde` makes both parts null, and so the text.
+    const QString dias = QStringLiteral("CAST(") + tabela + QStringLiteral(".QV_AGORA_DIA - julianday(date(") + desde +
+                         QStringLiteral(")) AS INTEGER)");
+    const QString segundos = QLatin1Char('(') + tabela + QStringLiteral(".QV_AGORA_SEG - CAST(strftime('%s', ") + desde +
+                             QStringLiteral(") AS INTEGER))");
+    return QStringLiteral("ltrim(printf('%dD ', ") + dias + QStringLiteral("), '0D ') || strftime('%H:%M', ((") + segundos +
+           QStringLiteral(" % 86400) + 86400) % 86400, 'unixepoch')");
+}
+
 QString Dialect::likeSemCaixa(const QString& coluna, const QString& padrao) const
 {
     // SQLite's LIKE already ignores ASCII case; PostgreSQL needs ILIKE.

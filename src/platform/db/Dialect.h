@@ -43,6 +43,15 @@ public:
     // day the difference falls on. Null when `desde` is null. Each argument is used several times: pass
     // columns, not bound values.
     QString tempoDecorrido(const QString& desde, const QString& ate) const;
+    // The moment a list's waiting times run to, as a one-row table to CROSS JOIN under an alias `T`:
+    // its column QV_AGORA is `momento` (an expression, a bound "?" included, written once), computed once
+    // for the whole statement together with what tempoDecorridoAte reads of it.
+    QString tabelaDoMomento(const QString& momento) const;
+    // tempoDecorrido(desde, "T.QV_AGORA") for the alias T of a tabelaDoMomento, the same text for every
+    // value: the moment's day and seconds are read from the table, and `desde` is converted twice a row
+    // instead of four times (SQLite converts a date text at every use, so this is most of a long
+    // list's cost of the waiting times).
+    QString tempoDecorridoAte(const QString& desde, const QString& tabela) const;
     // Case-insensitive LIKE.
     QString likeSemCaixa(const QString& coluna, const QString& padrao) const;
     // A text expression as browse grids sort and search it: a null reads as empty text, and texts

@@ -73,7 +73,7 @@ QList<PreCadAguardandoAutorizacao> preCadastrosAguardandoAutorizacao(db::Connect
     const QString momento = momentoDaLista(c, agora, valores);
     const QString sql =
         QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_DATA, ") +
-        c.dialect().tempoDecorrido(QStringLiteral("P.PRECAD_DATA"), QStringLiteral("R.QV_AGORA")) +
+        c.dialect().tempoDecorridoAte(QStringLiteral("P.PRECAD_DATA"), QStringLiteral("R")) +
         QStringLiteral(" AS QV_TEMPO, P.PRECAD_PLACA, P.PRECAD_CONTAINER, TR.TRANSP_NOME, CL.CLIENTE_NOME, T.TYPE_CODE, "
                        "A.ARM_CODE "
                        "FROM PRECADRECEB P "
@@ -82,9 +82,9 @@ QList<PreCadAguardandoAutorizacao> preCadastrosAguardandoAutorizacao(db::Connect
                        "JOIN NAVIOS N ON N.NAV_ID = P.NAV_ID "
                        "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
                        "JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
-                       "CROSS JOIN (SELECT ") +
-        momento +
-        QStringLiteral(" AS QV_AGORA) R "
+                       "CROSS JOIN ") +
+        c.dialect().tabelaDoMomento(momento) +
+        QStringLiteral(" R "
                        "WHERE P.PRECAD_COMPLETED = 'F' AND P.PRECAD_AUTOR = 'F' AND P.PRECAD_TIPO = 0 "
                        "ORDER BY P.PRECAD_DATA, P.PRECAD_ID");
     QList<PreCadAguardandoAutorizacao> out;

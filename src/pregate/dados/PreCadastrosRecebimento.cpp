@@ -278,9 +278,9 @@ QList<PreCadRecebAberto> preCadastrosRecebimentoAbertos(db::Connection& c, const
         junta(c, QStringLiteral("ARMADOR"), QStringLiteral("A"), QStringLiteral("ARM_ID")) +
         QStringLiteral(" LEFT JOIN CARGAS CG ON CG.CARG_ID = P.CARG_ID "
                        "LEFT JOIN CONTAINER CT ON CT.CNTR_ID = P.CNTR_ID "
-                       "CROSS JOIN (SELECT ") +
-        momento +
-        QStringLiteral(" AS QV_AGORA) R "
+                       "CROSS JOIN ") +
+        d.tabelaDoMomento(momento) +
+        QStringLiteral(" R "
                        "WHERE P.PRECAD_COMPLETED = 'F'") +
         t.sql +
         QStringLiteral(" ORDER BY CASE WHEN P.PRECAD_DATA IS NULL THEN 0 ELSE 1 END, P.PRECAD_DATA, "
