@@ -297,9 +297,17 @@ std::int64_t CargaEmMassa::termina()
 
 void IndicesSuspensos::suspende(const QStringList& tabelas)
 {
-    QStringList indices, chaves, remocoes;
+    QStringList indices, chaves, remocoes, cargas;
     for (const QString& tabela : tabelas) {
         if (c_.engine() == db::Engine::PostgreSQL) {
+            // The tables the suspended triggers keep are filled from their content once the rows are
+            // in, before the indexes are built (their own indexes are dropped with those of the
+            // tables listed: the list names them after their source). The plate trigrams of the
+            // gate-ins go in their index's order, a trigram's rows together on the table's pages.
+            if (tabela.compare(QLatin1String("CNTR_RUN_PLACA_IN_TRIGRAMAS"), Qt::CaseInsensitive) == 0)
+                cargas << QStringLiteral("INSERT INTO CNTR_RUN_PLACA_IN_TRIGRAMAS (TRIGRAMA, DATA_IN, CRUN_ID, PLACA) "
+                                         "SELECT TRIGRAMA, DATA_IN, CRUN_ID, PLACA FROM CNTR_RUN_PLACA_IN_TRIGRAMAS_CONTEUDO "
+                                         "ORDER BY TRIGRAMA, DATA_IN DESC, CRUN_ID DESC");
             // Indexes that back no constraint (the primary keys stay), and the table's foreign keys.
             db::Leitor l = c_.le(QStringLiteral(
                                      "SELECT i.relname AS NOME, pg_get_indexdef(i.oid) AS DEF FROM pg_index x "
@@ -355,7 +363,7 @@ void IndicesSuspensos::suspende(const QStringList& tabelas)
     }
     for (const QString& r : remocoes)
         c_.execRaw(r);
-    comandos_ << indices << chaves << trigramas;
+    comandos_ << cargas << indices << chaves << trigramas;
 }
 
 }  // namespace qv::escala

@@ -106,7 +106,9 @@ public:
 
 private:
     db::Connection& c_;
-    QStringList comandos_;   // indexes first, then foreign keys (SQLite: triggers), then full-text tables
+    // PostgreSQL: the tables kept by triggers first; then indexes, foreign keys (SQLite: triggers),
+    // full-text tables
+    QStringList comandos_;
 };
 
 }  // namespace qv::escala

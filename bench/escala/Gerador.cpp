@@ -2516,7 +2516,7 @@ void Gerador::contadores()
 
 Resumo Gerador::gera()
 {
-    const QStringList tabelas = {
+    QStringList tabelas = {
         QStringLiteral("PORTOS"), QStringLiteral("DEPOSITOS"), QStringLiteral("CONFIGURACAO"), QStringLiteral("CNTR_TYPE"), QStringLiteral("CARGAS"),
         QStringLiteral("TERMINAIS"), QStringLiteral("NAVIOS"), QStringLiteral("CLIENTES"), QStringLiteral("TRANSPORT"), QStringLiteral("DESPACH"),
         QStringLiteral("OFICINAS"), QStringLiteral("REEFER_SERVICE"), QStringLiteral("GRADE"), QStringLiteral("VISUAL_CHECK"),
@@ -2531,6 +2531,9 @@ Resumo Gerador::gera()
         QStringLiteral("ESTIMATIVAS"), QStringLiteral("ITENS_ESTIMATIVA"), QStringLiteral("CNTR_LAVAG"), QStringLiteral("ABASTECIMENTO"),
         QStringLiteral("ARMADOR_LACRE"), QStringLiteral("ARMADOR_LACRE_ITEM"),
     };
+    // PostgreSQL: the gate-in plates' trigrams, kept by the visits' triggers (SQLite has no such table).
+    if (c_.engine() == db::Engine::PostgreSQL)
+        tabelas << QStringLiteral("CNTR_RUN_PLACA_IN_TRIGRAMAS");
     IndicesSuspensos indices(c_);
     indices.suspende(tabelas);
     cadastros();

@@ -91,6 +91,16 @@ TEST_P(Gerador, AWholeConsistentOperator)
             if (c.temTabela(QString::fromLatin1(t)))
                 EXPECT_NO_THROW(c.execRaw(QStringLiteral("INSERT INTO %1 (%1, rank) VALUES ('integrity-check', 1)").arg(QString::fromLatin1(t))))
                     << t;
+    } else {
+        // The gate-in plates' trigrams hold every loaded visit's, and nothing else (the visits'
+        // triggers were off for the load).
+        EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN_PLACA_IN_TRIGRAMAS")), 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM (SELECT TRIGRAMA, DATA_IN, CRUN_ID, PLACA FROM CNTR_RUN_PLACA_IN_TRIGRAMAS "
+                                       "EXCEPT ALL SELECT TRIGRAMA, DATA_IN, CRUN_ID, PLACA FROM CNTR_RUN_PLACA_IN_TRIGRAMAS_CONTEUDO) D")),
+                  0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM (SELECT TRIGRAMA, DATA_IN, CRUN_ID, PLACA FROM CNTR_RUN_PLACA_IN_TRIGRAMAS_CONTEUDO "
+                                       "EXCEPT ALL SELECT TRIGRAMA, DATA_IN, CRUN_ID, PLACA FROM CNTR_RUN_PLACA_IN_TRIGRAMAS) D")),
+                  0);
     }
 
     // The sizes asked for.

@@ -209,8 +209,9 @@ TEST_P(TrackingContem, TheBlocksOfAListJoinUpToTheWholeList)
 // The kinds listed by gate-in read their blocks in the list's order from the newest gate-in day
 // down: many visits of one day, entered in the reverse of their times (blocks end inside the day),
 // visits without a gate-in, visits whose gate-in, seal or plate changed or that were deleted after
-// they were indexed, a unit's visit the list leaves out and, on SQLite, gate-ins stored as other
-// text or as a number, which may belong anywhere in the list.
+// they were indexed, a unit's visit the list leaves out, plates stored in lower case with blanks or
+// holding one trigram twice and, on SQLite, gate-ins stored as other text or as a number, which may
+// belong anywhere in the list.
 TEST_P(TrackingContem, BlocksInGateInOrderMatchTheWholeList)
 {
     const QString n = numeroComDigito(QStringLiteral("MSCU123456"));
@@ -229,6 +230,8 @@ TEST_P(TrackingContem, BlocksInGateInOrderMatchTheWholeList)
     executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_IN = 'XYZ9Z99', LACRE_EXPORT = 'XYZ9Z99' WHERE CRUN_ID = ?"), {visitas[12]});
     executa(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_ID = ?"), {visitas[5]});
     executa(QStringLiteral("UPDATE CNTR_RUN SET CNTR_ID = NULL WHERE CRUN_ID = ?"), {visitas[1]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_IN = ' qrs1d23 ' WHERE CRUN_ID = ?"), {visitas[2]});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_IN = 'QRS1D23D23' WHERE CRUN_ID = ?"), {visitas[3]});
     if (GetParam() == db::Engine::SQLite) {
         for (int i = 22; i < 30; ++i)
             executa(QStringLiteral("UPDATE CNTR_RUN SET DATA_IN = ? WHERE CRUN_ID = ?"), {i, visitas[i]});

@@ -249,8 +249,39 @@ constexpr qint64 kDiaIncerto = 268435456;
 // only when the visits of the days it is sure of reach the block's end. nullopt where the table
 // cannot answer (another kind, a key of no trigram or of several, no table) or the block lies
 // beyond kAlcanceDoBloco.
+// PostgreSQL: a block of the gate-in plate's list with a key of a trigram or more, through schema
+// 0090's table of each visit's plate trigrams, whose index gives a trigram's visits in the list's
+// order with the whole plate beside them. Every visit holding the key holds each of its trigrams, so
+// one trigram's visits filtered by the whole key are the list's matches in the list's order, chosen
+// from the index alone; only the chosen visits are then read. The key's last trigram is walked: plates
+// (like seals) share their beginnings and differ at their end. A visit the list leaves out (no unit,
+// type or line) among those chosen takes more of them, up to twice the block's reach; beyond it,
+// nullopt and the list's own statements.
+std::optional<QList<VisitaTracking>> blocoPelosTrigramasDaPlaca(db::Connection& c, const QString& chave, int inicio, int quantos)
+{
+    const QList<uint> pontos = chave.toUcs4();
+    if (pontos.size() < 3)
+        return std::nullopt;
+    const QString trigrama = QString::fromUcs4(reinterpret_cast<const char32_t*>(pontos.constData()) + pontos.size() - 3, 3);
+    const QString sql = selecaoPorChaves(QStringLiteral("(SELECT T.CRUN_ID AS ID FROM CNTR_RUN_PLACA_IN_TRIGRAMAS T "
+                                                        "WHERE T.TRIGRAMA = ? AND T.PLACA LIKE ? ESCAPE '\\' "
+                                                        "ORDER BY T.DATA_IN DESC, T.CRUN_ID DESC LIMIT ?) K JOIN CNTR_RUN R ON R.CRUN_ID = K.ID"))
+                        + QStringLiteral(" ORDER BY ") + ordemDaLista(TipoTracking::PlacaEntrada);
+    const int ate = inicio + quantos;
+    for (int alcance = ate; alcance <= 2 * kAlcanceDoBloco; alcance *= 2) {
+        db::Leitor l = c.le(sql, {trigrama, padrao(chave, false), alcance});
+        qsizetype lidas = 0;
+        const QList<VisitaTracking> visitas = leVisitasDaLista(l, &lidas);
+        if (visitas.size() >= ate || lidas < alcance)
+            return visitas.mid(inicio, quantos);
+    }
+    return std::nullopt;
+}
+
 std::optional<QList<VisitaTracking>> blocoPelaOrdem(db::Connection& c, TipoTracking tipo, const QString& chave, int inicio, int quantos)
 {
+    if (c.engine() == db::Engine::PostgreSQL && tipo == TipoTracking::PlacaEntrada)
+        return blocoPelosTrigramasDaPlaca(c, chave, inicio, quantos);
     if (c.engine() != db::Engine::SQLite || tipo == TipoTracking::PlacaSaida)
         return std::nullopt;
     const QString coluna = colunaDoLacre(tipo);
