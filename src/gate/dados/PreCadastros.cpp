@@ -317,6 +317,8 @@ TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCa
                        "LEFT JOIN ARMADOR AL ON AL.ARM_ID = O.LEAS_ID "
                        "LEFT JOIN CARGAS CP ON CP.CARG_ID = P.CARG_ID "
                        "WHERE P.PRECAD_COMPLETED = 'F'") + t.sql + QStringLiteral(") "
+                       // The order keys stay inside: only the groups' values come back to the program.
+                       "SELECT QV_GRUPO, DEPOT_CODE, ARM_CODE, TYPE_CODE, TYPE_NOME, CARG_NOME, QTD FROM ("
                        // 1: export by type
                        "SELECT 1 AS QV_GRUPO, DEPOT_CODE, QV_CODE_LINHA_BOOKING AS ARM_CODE, TYPE_CODE, TYPE_NOME, "
                        "QV_NOME_CARGA_BOOKING AS CARG_NOME, COUNT(*) AS QTD, COALESCE(DEPOT_CODE, '') AS QV_O1, "
@@ -355,8 +357,8 @@ TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCa
                        "SELECT 6, NULL, QV_CODE_LINHA_BOOKING, NULL, NULL, QV_NOME_CARGA_BOOKING, COUNT(QV_NOME_CARGA_BOOKING), "
                        "COALESCE(QV_CODE_LINHA_BOOKING, ''), COALESCE(QV_NOME_CARGA_BOOKING, ''), NULL, NULL, NULL "
                        "FROM QV_ABERTOS WHERE ") + outros + semReserva + QStringLiteral(" "
-                       "GROUP BY QV_NOME_CARGA_BOOKING, QV_CODE_LINHA_BOOKING "
-                       "ORDER BY QV_GRUPO, QV_O1, QV_O2, QV_O3, QV_O4, QV_O5");
+                       "GROUP BY QV_NOME_CARGA_BOOKING, QV_CODE_LINHA_BOOKING"
+                       ") QV_GRUPOS ORDER BY QV_GRUPO, QV_O1, QV_O2, QV_O3, QV_O4, QV_O5");
 
     TotaisPreCadastros r;
     QList<TotalPreCadastros>* const grupos[] = {&r.exportacaoPorTipo, &r.exportacaoPorCarga, &r.outrosPorTipo,
