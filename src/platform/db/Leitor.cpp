@@ -20,7 +20,11 @@ bool Leitor::proxima()
 
 int Leitor::indice(const QString& coluna) const
 {
-    const auto it = indices_.constFind(coluna.toUpper());
+    // Names come in upper case almost always: looked up as given first, without making an upper-case
+    // copy of the name for every value read.
+    auto it = indices_.constFind(coluna);
+    if (it == indices_.constEnd())
+        it = indices_.constFind(coluna.toUpper());
     if (it == indices_.constEnd())
         throw DbError(-1, QStringLiteral("A consulta não traz a coluna %1.").arg(coluna), q_.lastQuery());
     return *it;
