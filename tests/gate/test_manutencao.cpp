@@ -191,8 +191,12 @@ TEST_P(Manutencao, ALineWithManyVisitsListsTheSameBlocksNewestFirst)
     while (l.proxima())
         esperadas << l.inteiro(QStringLiteral("CRUN_ID"));
     ASSERT_EQ(esperadas.size(), 4202);
-    // The whole line and a larger part of it walk the visits; a thousand of them read the range.
-    for (const QString& prefixo : {QStringLiteral("MSCU"), QStringLiteral("MSCU91"), QStringLiteral("MSCU9103")}) {
+    // The whole line and large parts of it find their blocks among the newest visits, the last block
+    // walking every visit; a part whose late visits are older than a thousand others of the same
+    // moment, and one whose newest visits are fewer than a block, read the range; the whole number
+    // (fewer visits than a block) reads it at once.
+    for (const QString& prefixo : {QStringLiteral("MSCU"), QStringLiteral("MSCU91"), QStringLiteral("MSCU910"), QStringLiteral("MSCU9104"),
+                                   QStringLiteral("MSCU9103")}) {
         SCOPED_TRACE(prefixo.toStdString());
         QList<qint64> lidas;
         QList<dados::VisitaManutencao> bloco = dados::visitasManutencao(db(), prefixo, nullptr, 128);

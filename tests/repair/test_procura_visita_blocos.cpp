@@ -180,10 +180,23 @@ TEST_P(ProcuraVisitaBlocos, BlocksAfterTheLastGiveTheWholeListInItsOrder)
         }
         return r;
     };
+    // Two numbers whose newest gate-in is shared by a closed visit: both visits are listed, one of
+    // them across a block's end (the seventh row of the first block is the seventh number's first).
+    const QDateTime t(QDate(2026, 3, 10), QTime(8, 0));
+    for (const int i : {7, 12})
+        visitaDe(QStringLiteral("QVBU%1").arg(i, 7, 10, QLatin1Char('0')), tipoDry, t.addSecs(60 * i), 0, QStringLiteral("T"));
     for (const QString& prefixo : {QStringLiteral("QVBU"), QStringLiteral("QVBU000001"), QStringLiteral("QVBU0000010"), QStringLiteral("ZZZ")}) {
         SCOPED_TRACE(prefixo.toStdString());
+        QList<qint64> dasMaisNovas;
+        db::Leitor n = db().le(QStringLiteral("SELECT R.CRUN_ID FROM CNTR_RUN R WHERE R.CRUN_NUMERO LIKE ? AND "
+                                              "R.DATA_IN = (SELECT MAX(U.DATA_IN) FROM CNTR_RUN U WHERE U.CRUN_NUMERO = R.CRUN_NUMERO) "
+                                              "ORDER BY R.CRUN_NUMERO, R.CRUN_ID"),
+                               {prefixo + QLatin1Char('%')});
+        while (n.proxima())
+            dasMaisNovas << n.inteiro(QStringLiteral("CRUN_ID"));
         EXPECT_EQ(ids(emBlocos([&](const dados::VisitaDaEstimativa* d) { return dados::blocoVisitasParaEstimativa(db(), prefixo, d, 7); })),
-                  ids(dados::visitasParaEstimativa(db(), prefixo)));
+                  dasMaisNovas);
+        EXPECT_EQ(ids(dados::visitasParaEstimativa(db(), prefixo)), dasMaisNovas);
         QList<qint64> maisNovas;
         db::Leitor l = db().le(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO LIKE ? AND DATA_IN IS NOT NULL ORDER BY CRUN_ID DESC"),
                                {prefixo + QLatin1Char('%')});

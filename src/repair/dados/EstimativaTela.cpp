@@ -53,20 +53,25 @@ QList<VisitaDaEstimativa> blocoVisitasParaEstimativa(db::Connection& c, const QS
                                                      int limite)
 {
     // A range of (number, CRUN_ID) read in its order: a block after (k, id) starts the range at k and
-    // skips the few visits of k up to id, so every block costs its own rows.
+    // skips the few visits of k up to id, so every block costs its own rows. The newest gate-in of each
+    // number is taken once, over the numbers the block can reach (each number from k on gives the
+    // block at least one visit, k itself perhaps none), and only then are the visits of that moment
+    // read by key: comparing every visit with its number's newest read each number's visits once for
+    // each of them.
     const QString chave = c.dialect().chaveTexto(QStringLiteral("R.CRUN_NUMERO"));
-    QString sql = QStringLiteral("SELECT R.CRUN_ID, R.CRUN_NUMERO FROM CNTR_RUN R "
-                                 "WHERE %1 >= ? AND %1 < ? AND R.DATA_IN IS NOT NULL ");
-    QVariantList p{depois ? depois->chave : prefixo, reg::limiteDoPrefixo(prefixo)};
+    const QString chaveU = c.dialect().chaveTexto(QStringLiteral("U.CRUN_NUMERO"));
+    QString sql = QStringLiteral("SELECT R.CRUN_ID, R.CRUN_NUMERO FROM (SELECT %2 AS K, MAX(U.DATA_IN) AS M FROM CNTR_RUN U "
+                                 "WHERE %2 >= ? AND %2 < ? GROUP BY %2 HAVING MAX(U.DATA_IN) IS NOT NULL ORDER BY %2 LIMIT ?) G "
+                                 "JOIN CNTR_RUN R ON %1 = G.K AND R.DATA_IN = G.M ");
+    QVariantList p{depois ? depois->chave : prefixo, reg::limiteDoPrefixo(prefixo), limite + 1};
     if (depois) {
-        sql += QStringLiteral("AND NOT (%1 = ? AND R.CRUN_ID <= ?) ");
+        sql += QStringLiteral("WHERE NOT (G.K = ? AND R.CRUN_ID <= ?) ");
         p << depois->chave << depois->crunId;
     }
-    sql += QStringLiteral("AND R.DATA_IN = (SELECT MAX(U.DATA_IN) FROM CNTR_RUN U WHERE U.CRUN_NUMERO = R.CRUN_NUMERO) "
-                          "ORDER BY %1, R.CRUN_ID LIMIT ?");
+    sql += QStringLiteral("ORDER BY G.K, R.CRUN_ID LIMIT ?");
     p << limite;
     // The plan depends on the prefix (four characters or a whole number): planned for each run's values.
-    db::Leitor l = c.lePorValor(sql.arg(chave), p);
+    db::Leitor l = c.lePorValor(sql.arg(chave, chaveU), p);
     QList<VisitaDaEstimativa> r;
     while (l.proxima()) {
         const QString numero = l.texto(QStringLiteral("CRUN_NUMERO"));

@@ -33,53 +33,83 @@ QVariant opcional(const std::optional<T>& v) { return v ? QVariant::fromValue(*v
 
 }  // namespace
 
-QList<VisitaManutencao> visitasManutencao(db::Connection& c, const QString& prefixo, const VisitaManutencao* depois,
-                                          int limite)
+namespace {
+
+// How a block of the visit list finds its visits: every visit; a range of the number's index, sorted
+// (a prefix of few visits); every visit newest first, each number compared (a prefix of many); or
+// the newest visits only, each number compared, which gives the block whole whenever it lies among
+// them.
+enum class BuscaBlocoManutencao { Todas, Faixa, Caminhada, Recentes };
+
+// The newest visits a block is first looked for among, when the prefix has a block's worth at all.
+constexpr int kVisitasRecentesManutencao = 1024;
+
+QString sqlBlocoManutencao(db::Connection& c, BuscaBlocoManutencao busca, const QString& prefixo, const VisitaManutencao* depois,
+                           int limite, QVariantList& p)
 {
-    // On PostgreSQL the block's visits are chosen from the visits alone and only then joined to their
-    // names: planning the walk together with five joins over tables of many indexes cost it more than
-    // reading the block. A visit is listed only with its unit, type and depot (the keys hold them
-    // whenever the visit names them), as the joins always did. SQLite plans the joined walk at once and
-    // reads it in one pass, faster than the two steps.
-    const bool emDoisPassos = c.engine() == db::Engine::PostgreSQL;
-    QString sql = emDoisPassos
-                      ? QStringLiteral("SELECT R.CRUN_ID, R.CNTR_ID, R.DEPOT_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, R.ACTVY_ID_IN, R.DATA_IN, "
-                                       "R.ACTVY_ID_OUT, R.DATA_OUT FROM CNTR_RUN R WHERE R.CNTR_ID IS NOT NULL AND R.DEPOT_ID IS NOT NULL "
-                                       "AND EXISTS (SELECT 1 FROM CONTAINER K WHERE K.CNTR_ID = R.CNTR_ID AND K.TYPE_ID IS NOT NULL)")
-                      : QStringLiteral(
-                            "SELECT R.CRUN_ID, D.DEPOT_CODE, R.CRUN_NUMERO, T.TYPE_CODE, R.CRUN_COMPLETED, AE.ACTVY_NOME AS NOME_ENTRADA, "
-                            "R.DATA_IN, AS2.ACTVY_NOME AS NOME_SAIDA, R.DATA_OUT "
-                            "FROM CNTR_RUN R JOIN CONTAINER K ON K.CNTR_ID = R.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = K.TYPE_ID "
-                            "JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID LEFT JOIN ATIVIDADES AE ON AE.ACTVY_ID = R.ACTVY_ID_IN "
-                            "LEFT JOIN ATIVIDADES AS2 ON AS2.ACTVY_ID = R.ACTVY_ID_OUT WHERE 1 = 1");
-    QVariantList p;
-    if (!prefixo.isEmpty()) {
-        // A range of the number's index rather than LIKE, which SQLite would not seek, when the prefix
-        // has few visits (counted up to a bound, in the index alone); a prefix with many (a line's) is
-        // found sooner walking the visits newest first and comparing each number, an expression no
-        // index holds, so that neither engine sorts the prefix's whole history for one block.
-        const QVariantList faixa{prefixo, reg::limiteDoPrefixo(prefixo)};
-        const bool muitas = c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS X FROM CNTR_RUN WHERE CRUN_NUMERO >= ? AND CRUN_NUMERO < ? "
-                                                    "LIMIT ?) P"),
-                                     faixa + QVariantList{kVisitasParaFaixa})
-                                .toLongLong() >= kVisitasParaFaixa;
-        sql += muitas ? QStringLiteral(" AND (R.CRUN_NUMERO || '') >= ? AND (R.CRUN_NUMERO || '') < ?")
-                      : QStringLiteral(" AND R.CRUN_NUMERO >= ? AND R.CRUN_NUMERO < ?");
-        p << faixa;
+    const bool pg = c.engine() == db::Engine::PostgreSQL;
+    const QString aposUltima = QStringLiteral(" AND (R.DATA_IN < ? OR (R.DATA_IN = ? AND R.CRUN_ID < ?))");
+    const QVariantList valoresAposUltima =
+        depois ? QVariantList{depois->dataEntrada, depois->dataEntrada, depois->crunId} : QVariantList{};
+    // The newest visits: on PostgreSQL the walk's first rows, read as the block asks for them; on
+    // SQLite (which would gather them all and sort them) the moment of the last of them bounds the
+    // walk of the number's own statement. Both hold every visit of a moment they reach, so that a
+    // block found among them is the block of the whole walk.
+    QString fonte = QStringLiteral("CNTR_RUN R");
+    if (busca == BuscaBlocoManutencao::Recentes && pg) {
+        fonte = QStringLiteral("(SELECT R.CRUN_ID, R.CNTR_ID, R.DEPOT_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, R.ACTVY_ID_IN, R.DATA_IN, "
+                               "R.ACTVY_ID_OUT, R.DATA_OUT FROM CNTR_RUN R WHERE 1 = 1") +
+                (depois ? aposUltima : QString()) + QStringLiteral(" ORDER BY R.DATA_IN DESC, R.CRUN_ID DESC LIMIT ?) R");
+        p << valoresAposUltima << kVisitasRecentesManutencao;
     }
-    if (depois) {
-        sql += QStringLiteral(" AND (R.DATA_IN < ? OR (R.DATA_IN = ? AND R.CRUN_ID < ?))");
-        p << depois->dataEntrada << depois->dataEntrada << depois->crunId;
+    // On PostgreSQL the names are read by key for each row of the block and the type test is one
+    // look-up of the unit: planning joins (and the semi-join of the type test) made the planner probe
+    // the ends of the keys' indexes, which cost more than reading the block. A visit is listed only
+    // with its unit, type and depot (the keys hold them whenever the visit names them), as the joins
+    // always did. SQLite plans the joined walk at once and reads it in one pass.
+    QString sql = pg ? QStringLiteral("SELECT R.CRUN_ID, R.DEPOT_ID, R.CRUN_NUMERO, R.CRUN_COMPLETED, R.ACTVY_ID_IN, R.DATA_IN, R.ACTVY_ID_OUT, "
+                                      "R.DATA_OUT, (SELECT K.TYPE_ID FROM CONTAINER K WHERE K.CNTR_ID = R.CNTR_ID) AS TYPE_ID FROM ") +
+                           fonte + QStringLiteral(" WHERE R.CNTR_ID IS NOT NULL AND R.DEPOT_ID IS NOT NULL")
+                     : QStringLiteral("SELECT R.CRUN_ID, D.DEPOT_CODE, R.CRUN_NUMERO, T.TYPE_CODE, R.CRUN_COMPLETED, AE.ACTVY_NOME AS NOME_ENTRADA, "
+                                      "R.DATA_IN, AS2.ACTVY_NOME AS NOME_SAIDA, R.DATA_OUT "
+                                      "FROM CNTR_RUN R JOIN CONTAINER K ON K.CNTR_ID = R.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = K.TYPE_ID "
+                                      "JOIN DEPOSITOS D ON D.DEPOT_ID = R.DEPOT_ID LEFT JOIN ATIVIDADES AE ON AE.ACTVY_ID = R.ACTVY_ID_IN "
+                                      "LEFT JOIN ATIVIDADES AS2 ON AS2.ACTVY_ID = R.ACTVY_ID_OUT WHERE 1 = 1");
+    // A range of the number's index rather than LIKE, which SQLite would not seek; the walks compare
+    // each number as an expression no index holds, so that neither engine sorts the prefix's history.
+    if (busca == BuscaBlocoManutencao::Faixa)
+        sql += QStringLiteral(" AND R.CRUN_NUMERO >= ? AND R.CRUN_NUMERO < ?");
+    else if (busca != BuscaBlocoManutencao::Todas)
+        sql += QStringLiteral(" AND (R.CRUN_NUMERO || '') >= ? AND (R.CRUN_NUMERO || '') < ?");
+    if (busca != BuscaBlocoManutencao::Todas)
+        p << prefixo << reg::limiteDoPrefixo(prefixo);
+    if (depois && !(busca == BuscaBlocoManutencao::Recentes && pg)) {
+        sql += aposUltima;
+        p << valoresAposUltima;
     }
-    sql += QStringLiteral(" ORDER BY R.DATA_IN DESC, R.CRUN_ID DESC LIMIT ?");
+    if (busca == BuscaBlocoManutencao::Recentes && !pg) {
+        sql += QStringLiteral(" AND R.DATA_IN >= (SELECT R.DATA_IN FROM CNTR_RUN R WHERE 1 = 1") + (depois ? aposUltima : QString()) +
+               QStringLiteral(" ORDER BY R.DATA_IN DESC, R.CRUN_ID DESC LIMIT 1 OFFSET ?)");
+        p << valoresAposUltima << kVisitasRecentesManutencao - 1;
+    }
+    if (!pg) {
+        sql += QStringLiteral(" ORDER BY R.DATA_IN DESC, R.CRUN_ID DESC LIMIT ?");
+        p << limite;
+        return sql;
+    }
     p << limite;
-    if (emDoisPassos)
-        sql = QStringLiteral("SELECT V.CRUN_ID, D.DEPOT_CODE, V.CRUN_NUMERO, T.TYPE_CODE, V.CRUN_COMPLETED, AE.ACTVY_NOME AS NOME_ENTRADA, "
-                             "V.DATA_IN, AS2.ACTVY_NOME AS NOME_SAIDA, V.DATA_OUT FROM (") +
-              sql +
-              QStringLiteral(") V JOIN CONTAINER K ON K.CNTR_ID = V.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = K.TYPE_ID "
-                             "JOIN DEPOSITOS D ON D.DEPOT_ID = V.DEPOT_ID LEFT JOIN ATIVIDADES AE ON AE.ACTVY_ID = V.ACTVY_ID_IN "
-                             "LEFT JOIN ATIVIDADES AS2 ON AS2.ACTVY_ID = V.ACTVY_ID_OUT ORDER BY V.DATA_IN DESC, V.CRUN_ID DESC");
+    return QStringLiteral("SELECT V.CRUN_ID, (SELECT D.DEPOT_CODE FROM DEPOSITOS D WHERE D.DEPOT_ID = V.DEPOT_ID) AS DEPOT_CODE, V.CRUN_NUMERO, "
+                          "(SELECT T.TYPE_CODE FROM CNTR_TYPE T WHERE T.TYPE_ID = V.TYPE_ID) AS TYPE_CODE, V.CRUN_COMPLETED, "
+                          "(SELECT A.ACTVY_NOME FROM ATIVIDADES A WHERE A.ACTVY_ID = V.ACTVY_ID_IN) AS NOME_ENTRADA, V.DATA_IN, "
+                          "(SELECT A.ACTVY_NOME FROM ATIVIDADES A WHERE A.ACTVY_ID = V.ACTVY_ID_OUT) AS NOME_SAIDA, V.DATA_OUT FROM (") +
+           sql + QStringLiteral(") V WHERE V.TYPE_ID IS NOT NULL ORDER BY V.DATA_IN DESC, V.CRUN_ID DESC LIMIT ?");
+}
+
+QList<VisitaManutencao> leBlocoManutencao(db::Connection& c, BuscaBlocoManutencao busca, const QString& prefixo,
+                                          const VisitaManutencao* depois, int limite)
+{
+    QVariantList p;
+    const QString sql = sqlBlocoManutencao(c, busca, prefixo, depois, limite, p);
     QList<VisitaManutencao> r;
     db::Leitor l = c.lePorValor(sql, p);
     while (l.proxima()) {
@@ -96,6 +126,36 @@ QList<VisitaManutencao> visitasManutencao(db::Connection& c, const QString& pref
         r << v;
     }
     return r;
+}
+
+// How many visits the prefix's range holds, counted up to `ate` in the number's index alone.
+qint64 visitasNaFaixaAte(db::Connection& c, const QString& prefixo, int ate)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS X FROM CNTR_RUN WHERE CRUN_NUMERO >= ? AND CRUN_NUMERO < ? "
+                                   "LIMIT ?) P"),
+                    {prefixo, reg::limiteDoPrefixo(prefixo), ate})
+        .toLongLong();
+}
+
+}  // namespace
+
+QList<VisitaManutencao> visitasManutencao(db::Connection& c, const QString& prefixo, const VisitaManutencao* depois,
+                                          int limite)
+{
+    if (prefixo.isEmpty())
+        return leBlocoManutencao(c, BuscaBlocoManutencao::Todas, prefixo, depois, limite);
+    // A prefix of fewer visits than a block (a whole number) reads its range. Otherwise the block is
+    // looked for among the newest visits first: a line's prefix finds it there at once, without
+    // counting its history. Only when it is not whole there does the count choose: a prefix of
+    // few visits (up to a bound) reads its range and sorts it, one of many walks every visit newest
+    // first.
+    if (visitasNaFaixaAte(c, prefixo, limite) < limite)
+        return leBlocoManutencao(c, BuscaBlocoManutencao::Faixa, prefixo, depois, limite);
+    QList<VisitaManutencao> r = leBlocoManutencao(c, BuscaBlocoManutencao::Recentes, prefixo, depois, limite);
+    if (r.size() >= limite)
+        return r;
+    const bool muitas = visitasNaFaixaAte(c, prefixo, kVisitasParaFaixa) >= kVisitasParaFaixa;
+    return leBlocoManutencao(c, muitas ? BuscaBlocoManutencao::Caminhada : BuscaBlocoManutencao::Faixa, prefixo, depois, limite);
 }
 
 bool containerComPrefixo(db::Connection& c, const QString& prefixo)
