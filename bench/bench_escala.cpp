@@ -1315,9 +1315,10 @@ void PreCadastro_Gravacao(benchmark::State& st)
 
 // ---------------------------------------------------------------------------------------------------
 // The open release pre-registrations' list (frmPreCadastro) refreshed as its Atualizar and its timer
-// do it: the list (dados::preCadastrosAbertos) and then its totals (dados::totaisPreCadastros), of every
-// depot (Arg 0) or of the depot with the most open rows (Arg 1, as the screen opens for a depot's
-// clerk). Closed rows are what the table gathers over the years; the refresh reads the open ones.
+// do it: the list with its totals (dados::preCadastrosAbertosComTotais, one read when no booking and no
+// carrier narrow it; the totals read apart by dados::totaisPreCadastros where they did not come with
+// it), of every depot (Arg 0) or of the depot with the most open rows (Arg 1, as the screen opens for a
+// depot's clerk). Closed rows are what the table gathers over the years; the refresh reads the open ones.
 void PreCadastro_Lista(benchmark::State& st)
 {
     dados::FiltroPreCadastros filtro;
@@ -1333,8 +1334,9 @@ void PreCadastro_Lista(benchmark::State& st)
     }
     qint64 linhas = 0, total = 0;
     for (auto _ : st) {
-        const QList<dados::PreCadastroAberto> lista = dados::preCadastrosAbertos(c(), filtro);
-        const dados::TotaisPreCadastros totais = dados::totaisPreCadastros(c(), filtroTotais);
+        dados::ListaComTotaisPreCadastros lidos = dados::preCadastrosAbertosComTotais(c(), filtro);
+        const QList<dados::PreCadastroAberto>& lista = lidos.lista;
+        const dados::TotaisPreCadastros totais = lidos.totais ? std::move(*lidos.totais) : dados::totaisPreCadastros(c(), filtroTotais);
         linhas = lista.size();
         total = totais.totalExportacao() + totais.totalOutros();
         benchmark::DoNotOptimize(lista);

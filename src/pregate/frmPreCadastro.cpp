@@ -134,6 +134,12 @@ QWidget* abaTotais(QWidget* pai, const QString& moldura, QTableView* porTipo, QT
 
 }  // namespace
 
+struct frmPreCadastro::TotaisDaLista {
+    std::optional<qint64> depotId;
+    QString placa;
+    dados::TotaisPreCadastros totais;
+};
+
 frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
 {
     // Frame "Procurar": the filters and the colour legend.
@@ -290,9 +296,15 @@ void frmPreCadastro::Lista_Caminhao()
             filtro.transpId = transportadora_->id().toLongLong();
     }
 
+    // The list's rows and, where its filter picks the same open rows as the totals' (no booking, no
+    // carrier), the totals with them, for Grid_Totais.
+    totaisDaLista_.reset();
     QList<dados::PreCadastroAberto> linhas;
     try {
-        linhas = dados::preCadastrosAbertos(banco(), filtro, agora_);
+        dados::ListaComTotaisPreCadastros lidos = dados::preCadastrosAbertosComTotais(banco(), filtro, agora_);
+        linhas = std::move(lidos.lista);
+        if (lidos.totais)
+            totaisDaLista_.reset(new TotaisDaLista{filtro.depotId, filtro.placa, std::move(*lidos.totais)});
     } catch (const std::exception& e) {
         ampulheta.restaura();
         mostraFalha(e);
@@ -350,8 +362,13 @@ void frmPreCadastro::Grid_Totais()
         txtPlaca->setText(semApostrofos(txtPlaca->text()));
         filtro.placa = aparaEspacos(txtPlaca->text());
     }
+    // The totals read with the list when they are of the same depot and plate, else read now.
+    const std::unique_ptr<TotaisDaLista> daLista = std::move(totaisDaLista_);
     try {
-        mostraTotais(dados::totaisPreCadastros(banco(), filtro));
+        if (daLista && daLista->depotId == filtro.depotId && daLista->placa == filtro.placa)
+            mostraTotais(daLista->totais);
+        else
+            mostraTotais(dados::totaisPreCadastros(banco(), filtro));
     } catch (const std::exception& e) {
         ampulheta.restaura();
         mostraFalha(e);

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace qv::dados {
@@ -106,6 +107,10 @@ private:
     int destacada_ = -1;     // the row whose plate cell a click last highlighted; -1 none
     bool preenchendo_ = false;
     std::optional<QDateTime> agora_;
+    // The totals read with the list (for the depot and plate it was read with), for the refresh's
+    // totals to show; none when they were not.
+    struct TotaisDaLista;
+    std::unique_ptr<TotaisDaLista> totaisDaLista_;
 };
 
 }  // namespace qv

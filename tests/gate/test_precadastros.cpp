@@ -29,6 +29,18 @@ QStringList textos(const QList<dados::TotalPreCadastros>& l)
     return r;
 }
 
+// Every value a row of the open list shows, one text a row.
+QStringList textos(const QList<dados::PreCadastroAberto>& l)
+{
+    QStringList r;
+    for (const auto& p : l)
+        r << QStringList{QString::number(p.id), p.tipo, p.data.toString(Qt::ISODate), p.tempo, p.placa, p.transportadora, p.armador,
+                         p.documento, p.tipoCntr, p.cliente, p.carga, p.agendamento, p.reserva ? "R" : "-", p.recusado ? "X" : "-",
+                         p.coletor, p.condicao ? QStringLiteral("C:") + *p.condicao : QStringLiteral("-")}
+                 .join(QLatin1Char('|'));
+    return r;
+}
+
 class PreCadastros : public MundoPreCadastros {};
 
 // Every open row whose carrier, type and depot exist, oldest first, with the booking's or the
@@ -205,6 +217,119 @@ TEST_P(PreCadastros, EachTotalKeepsItsOwnOrder)
     EXPECT_EQ(textos(t.outrosPorCarga), (QStringList{"|TEX|||SOJA|1", "|||||0", "|HL|||SOJA|1"}));
     EXPECT_EQ(t.totalExportacao(), 4);
     EXPECT_EQ(t.totalOutros(), 2);
+}
+
+// The list's refresh reads the open rows once and makes the totals itself: they are what
+// totaisPreCadastros gives for the same depot and plate, group by group and row by row, and the list what
+// preCadastrosAbertos gives. The world has what the groups part on: the same line code and the same
+// cargo name under two ids, a code with a blank after it, an empty cargo name beside a missing cargo, a
+// type name null and empty, texts whose code point order is not a dictionary's, rows that lack each
+// register, kinds null, in lower case or with a blank, reservations with and without lessor and cargo.
+TEST_P(PreCadastros, TheRefreshsOneReadGivesTheListAndTheTotalsOfTheTwoReads)
+{
+    executa(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (3, 'ÁRV', 'DEPOT ARVORE', 1)"));
+    executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE) VALUES (4, 'MSC', 'MSC OUTRA', 'A'), "
+                           "(5, 'MSC ', 'MSC BRANCO', 'A'), (6, 'Éli', 'ELI', 'A'), (7, 'ZIM', 'ZIM', 'A'), (8, 'zim', 'ZIM MINUSC', 'A')"));
+    executa(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (63, 'C1', 'CAFE'), (64, 'C2', ''), "
+                           "(65, 'C3', 'Águas'), (66, 'C4', 'CAFE '), (67, 'C5', '𝄞'), (68, 'C6', 'Ａ')"));
+    executa(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_TAM, TYPE_TIPO) VALUES "
+                           "(503, '22G1', NULL, 20, 'S'), (504, '22G1', '', 20, 'S'), (505, '22G1 ', 'DRY 20', 20, 'S')"));
+    executa(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, ARM_ID, CLIENTE_ID, CARG_ID) VALUES "
+                           "(105, 'BKG005', 4, 11, 63), (106, 'BKG006', 5, NULL, 64), (107, 'BKG007', 6, 11, 65), "
+                           "(108, 'BKG008', 7, 11, 66), (109, 'BKG009', 8, 11, 61), (110, 'BKG010', NULL, 11, 61), "
+                           "(111, 'BKG011', 7, 11, 67), (112, 'BKG012', 7, 11, 68)"));
+    executa(QStringLiteral("INSERT INTO ONHIRE (ONHIRE_ID, ONHIRE_DOC, LEAS_ID, ARM_ID) VALUES (202, 'CTT-002', NULL, 3), (203, 'CTT-003', 6, NULL)"));
+
+    const QString aaa = QStringLiteral("AAA1111");
+    const QString tra = QStringLiteral("TRA"), onh = QStringLiteral("ONH");
+    int minuto = 0;
+    const auto linha = [&](NovoPreCadastro p) {
+        if (!p.data.isValid() && minuto > 0)
+            p.data = antes(1, 0, minuto);
+        ++minuto;
+        return preCadastro(p);
+    };
+    const NovoPreCadastro linhas[] = {
+        // Export.
+        {.data = QVariant()},
+        {.bkgId = 105, .placa = aaa},
+        {.bkgId = 106, .recusa = QStringLiteral("T")},
+        {.bkgId = 107, .typeId = 503, .coletor = QStringLiteral("T")},
+        {.bkgId = 108, .typeId = 504, .condicao = QStringLiteral("G")},
+        {.bkgId = 109, .typeId = 505, .depotId = 3},
+        {.bkgId = 111},
+        {.bkgId = 112},
+        {.typeId = 503},
+        {.typeId = 504},
+        {.bkgId = 110},
+        {.bkgId = kBkgSemCarga, .placa = aaa},
+        {.bkgId = QVariant()},
+        {.typeId = QVariant()},
+        {.depotId = QVariant(), .placa = aaa},
+        {.transpId = QVariant()},
+        {.onhireId = kReserva, .cargId = kSoja},
+        {.bkgId = 999},
+        {.situacao = QStringLiteral("T")},
+        // The other kinds without a reservation.
+        {.tipo = tra, .bkgId = kBkg2, .placa = aaa},
+        {.tipo = tra, .bkgId = kBkg2, .typeId = 503},
+        {.tipo = QStringLiteral("OFF"), .bkgId = kBkgSemCarga, .depotId = kRio},
+        {.tipo = QStringLiteral("EMB"), .bkgId = QVariant()},
+        {.tipo = QStringLiteral("VEN"), .bkgId = 106, .depotId = 3},
+        {.tipo = tra, .bkgId = 107, .typeId = QVariant()},
+        {.tipo = tra, .depotId = QVariant()},
+        {.tipo = QStringLiteral("EX "), .depotId = kRio},
+        {.tipo = QStringLiteral("exp"), .bkgId = 109},
+        {.tipo = tra, .onhireId = 0, .placa = aaa},
+        {.tipo = tra, .transpId = QVariant()},
+        {.tipo = tra, .bkgId = 108, .situacao = QStringLiteral("T")},
+        // Reservations.
+        {.tipo = onh, .bkgId = QVariant(), .onhireId = kReserva, .cargId = kSoja},
+        {.tipo = onh, .bkgId = QVariant(), .onhireId = 202, .cargId = kSoja, .placa = aaa},
+        {.tipo = onh, .bkgId = QVariant(), .onhireId = 203, .cargId = 64},
+        {.tipo = onh, .bkgId = QVariant(), .onhireId = kReserva},
+        {.tipo = QStringLiteral("VEN"), .onhireId = 203, .cargId = 65, .depotId = kRio},
+        {.tipo = onh, .bkgId = QVariant(), .onhireId = 999, .cargId = kSoja},
+        {.tipo = onh, .bkgId = QVariant(), .onhireId = kReserva, .cargId = kSoja, .depotId = QVariant()},
+        {.tipo = onh, .bkgId = QVariant(), .onhireId = 202, .typeId = QVariant(), .cargId = 65},
+        {.tipo = onh, .bkgId = QVariant(), .onhireId = kReserva, .cargId = kSoja, .depotId = 3},
+    };
+    for (const NovoPreCadastro& p : linhas)
+        linha(p);
+    // A kind left null counts in no total and is still listed.
+    const qint64 semTipo = linha({.tipo = tra, .placa = aaa});
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_TIPO = NULL WHERE PRECAD_ID = ?"), {semTipo});
+
+    const dados::FiltroPreCadastros filtros[] = {
+        {}, {.depotId = kSantos}, {.depotId = 3}, {.depotId = kRio}, {.placa = aaa}, {.depotId = kSantos, .placa = aaa}, {.placa = QStringLiteral("NADA")},
+    };
+    for (const dados::FiltroPreCadastros& f : filtros) {
+        const QString caso = QStringLiteral("depósito %1, placa %2").arg(f.depotId.value_or(0)).arg(f.placa);
+        const auto lidos = dados::preCadastrosAbertosComTotais(db(), f, kAgora);
+        EXPECT_EQ(textos(lidos.lista), textos(dados::preCadastrosAbertos(db(), f, kAgora))) << caso.toStdString();
+        ASSERT_TRUE(lidos.totais) << caso.toStdString();
+        const auto esperados = dados::totaisPreCadastros(db(), {.depotId = f.depotId, .placa = f.placa});
+        EXPECT_EQ(textos(lidos.totais->exportacaoPorTipo), textos(esperados.exportacaoPorTipo)) << caso.toStdString();
+        EXPECT_EQ(textos(lidos.totais->exportacaoPorCarga), textos(esperados.exportacaoPorCarga)) << caso.toStdString();
+        EXPECT_EQ(textos(lidos.totais->outrosPorTipo), textos(esperados.outrosPorTipo)) << caso.toStdString();
+        EXPECT_EQ(textos(lidos.totais->outrosPorCarga), textos(esperados.outrosPorCarga)) << caso.toStdString();
+    }
+    // The world's parts show in the groups: the line with a blank is a group apart from the other, the
+    // two ids of one code are one group, and the order is by code point: "zim" after "ZIM" and both
+    // before "Éli", U+FF21 before U+1D11E (which UTF-16 puts the other way round).
+    const auto todos = dados::preCadastrosAbertosComTotais(db(), {}, kAgora);
+    ASSERT_TRUE(todos.totais);
+    EXPECT_EQ(textos(todos.totais->exportacaoPorCarga),
+              (QStringList{"|MSC|||CAFE|8", "|MSC||||1", "|ZIM|||CAFE|1", "|ZIM|||Ａ|1", "|ZIM|||𝄞|1", "|zim|||CAFE|1",
+                           "|Éli|||Águas|1"}));
+
+    // A booking or a carrier narrows the list alone: the totals are not read with it.
+    for (const dados::FiltroPreCadastros& f : {dados::FiltroPreCadastros{.booking = QStringLiteral("BKG001")},
+                                               dados::FiltroPreCadastros{.transpId = kTrMar}}) {
+        const auto lidos = dados::preCadastrosAbertosComTotais(db(), f, kAgora);
+        EXPECT_FALSE(lidos.totais);
+        EXPECT_EQ(textos(lidos.lista), textos(dados::preCadastrosAbertos(db(), f, kAgora)));
+    }
 }
 
 // The cancel closes the row and, through its appointment, cancels the appointment and takes one from

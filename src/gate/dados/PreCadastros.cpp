@@ -8,6 +8,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
 
 namespace qv::dados {
 
@@ -368,6 +371,312 @@ TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCa
         const qint64 grupo = l.inteiro(QStringLiteral("QV_GRUPO"));
         if (grupo >= 1 && grupo <= 6)
             grupos[grupo - 1]->append(leTotal(l));
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The list with its totals
+
+namespace {
+
+// A group's value as the engine groups it: null apart from an empty text, blanks as stored.
+struct ValorDoGrupo {
+    bool nulo = true;
+    QString texto;
+};
+
+ValorDoGrupo valorDoGrupo(const db::Leitor& l, const QString& coluna)
+{
+    const QVariant v = l.valor(coluna);
+    if (v.isNull())
+        return {};
+    return {false, v.toString()};
+}
+
+// Texts by code point, as SQLite compares them (the bytes of their UTF-8) and PostgreSQL in a C
+// database: UTF-16 puts a surrogate pair below the characters from U+E000 up, so where both texts
+// differ at such units they are moved into code point order first.
+int comparaPorCodigo(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = pa[i].unicode();
+        char16_t y = pb[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0xD800 && y >= 0xD800) {
+            x = x >= 0xE000 ? char16_t(x - 0x800) : char16_t(x + 0x2000);
+            y = y >= 0xE000 ? char16_t(y - 0x800) : char16_t(y + 0x2000);
+        }
+        return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// A total's five values, in the order of TotalPreCadastros.
+enum CampoDoTotal { kDepot, kArm, kTypeCode, kTypeNome, kCarga, kCamposDoTotal };
+using ChaveDoTotal = std::array<ValorDoGrupo, kCamposDoTotal>;
+
+// One term of a group's ORDER BY: the value, or COALESCE(value, '').
+struct TermoDeOrdem {
+    CampoDoTotal campo;
+    bool vazioSeNulo;
+};
+
+// A group's ORDER BY as the engine sorts it: texts by code point, nulls first on SQLite and last on
+// PostgreSQL (ascending). Groups that only differ where the order reads a null as empty text have no
+// order of the engine's; here they keep the order their GROUP BY reads them in on SQLite (depot, type
+// code, type name, cargo, line, a null first), so that every group has its place.
+struct OrdemDoGrupo {
+    std::vector<TermoDeOrdem> termos;
+    bool nulosPrimeiro = true;
+
+    bool operator()(const ChaveDoTotal& a, const ChaveDoTotal& b) const
+    {
+        for (const TermoDeOrdem& k : termos) {
+            const ValorDoGrupo& x = a[k.campo];
+            const ValorDoGrupo& y = b[k.campo];
+            const bool xn = x.nulo && !k.vazioSeNulo;
+            const bool yn = y.nulo && !k.vazioSeNulo;
+            if (xn || yn) {
+                if (xn != yn)
+                    return xn == nulosPrimeiro;
+                continue;
+            }
+            const int r = comparaPorCodigo(x.texto, y.texto);
+            if (r != 0)
+                return r < 0;
+        }
+        for (const CampoDoTotal k : {kDepot, kTypeCode, kTypeNome, kCarga, kArm})
+            if (a[k].nulo != b[k].nulo)
+                return a[k].nulo;
+        return false;
+    }
+};
+
+// One group of totals as its statement groups, counts and orders it.
+class GrupoDeTotais {
+public:
+    GrupoDeTotais(std::initializer_list<TermoDeOrdem> ordem, bool nulosPrimeiro)
+        : grupos_(OrdemDoGrupo{std::vector<TermoDeOrdem>(ordem), nulosPrimeiro})
+    {
+    }
+    // A row of the group; `conta`: whether it counts (COUNT(*), or the counted column not null).
+    void soma(const ChaveDoTotal& chave, bool conta) { grupos_[chave] += conta ? 1 : 0; }
+    void poeEm(QList<TotalPreCadastros>& out) const
+    {
+        out.reserve(out.size() + qsizetype(grupos_.size()));
+        for (const auto& [chave, qtd] : grupos_) {
+            TotalPreCadastros t;
+            t.depotCode = aparaEspacos(chave[kDepot].texto);
+            t.armCode = aparaEspacos(chave[kArm].texto);
+            t.typeCode = aparaEspacos(chave[kTypeCode].texto);
+            t.typeNome = aparaEspacos(chave[kTypeNome].texto);
+            t.cargNome = aparaEspacos(chave[kCarga].texto);
+            t.qtd = qtd;
+            out.append(t);
+        }
+    }
+
+private:
+    std::map<ChaveDoTotal, qint64, OrdemDoGrupo> grupos_;
+};
+
+// The registers an open row found, one bit each (QV_REGISTROS).
+enum RegistroDaLinha {
+    kTemTransportadora = 1,
+    kTemTipo = 2,
+    kTemDeposito = 4,
+    kTemBooking = 8,
+    kTemCargaDoBooking = 16,
+    kTemLinhaDoBooking = 32,
+    kTemReserva = 64,
+    kTemCargaPropria = 128,
+};
+// What the list requires (its inner joins).
+constexpr qint64 kDaLista = kTemTransportadora | kTemTipo | kTemDeposito;
+constexpr qint64 kBookingCompleto = kTemBooking | kTemCargaDoBooking | kTemLinhaDoBooking;
+
+// 1 where the database compares texts by code point, else 0. SQLite always does (its BINARY collation,
+// the columns declare no other); a PostgreSQL database's default collation does when it is C or POSIX
+// (bytes compared) or C.UTF-8 (libc's or the built-in provider's, both by code point); an ICU or any
+// other locale orders otherwise. The provider's columns differ between versions, so they are read from
+// the row as JSON (no provider column: libc).
+QString ordemPorCodigo(const db::Connection& c)
+{
+    if (c.engine() != db::Engine::PostgreSQL)
+        return QStringLiteral("1");
+    return QStringLiteral("(SELECT CASE WHEN COALESCE(to_jsonb(QD) ->> 'datlocprovider', 'c') = 'c' "
+                          "AND QD.datcollate::text IN ('C', 'POSIX', 'C.UTF-8', 'C.utf8') THEN 1 "
+                          "WHEN to_jsonb(QD) ->> 'datlocprovider' = 'b' AND to_jsonb(QD) ->> 'datlocale' IN ('C', 'C.UTF-8') THEN 1 "
+                          "ELSE 0 END FROM pg_catalog.pg_database QD WHERE QD.datname = current_database())");
+}
+
+// SQL for the bits of the registers a row found.
+QString registrosDaLinha()
+{
+    const std::pair<const char*, int> bits[] = {
+        {"TR.TRANSP_ID", kTemTransportadora}, {"T.TYPE_ID", kTemTipo},          {"D.DEPOT_ID", kTemDeposito},
+        {"B.BKG_ID", kTemBooking},            {"CB.CARG_ID", kTemCargaDoBooking}, {"AB.ARM_ID", kTemLinhaDoBooking},
+        {"O.ONHIRE_ID", kTemReserva},         {"CP.CARG_ID", kTemCargaPropria},
+    };
+    QStringList partes;
+    for (const auto& [id, bit] : bits)
+        partes << QStringLiteral("CASE WHEN %1 IS NULL THEN 0 ELSE %2 END").arg(QLatin1String(id)).arg(bit);
+    return partes.join(QStringLiteral(" + "));
+}
+
+}  // namespace
+
+ListaComTotaisPreCadastros preCadastrosAbertosComTotais(db::Connection& c, const FiltroPreCadastros& filtro,
+                                                        const std::optional<QDateTime>& agora)
+{
+    ListaComTotaisPreCadastros r;
+    // A booking or a carrier narrows the list only: the totals count other rows.
+    if (!filtro.booking.isEmpty() || filtro.transpId) {
+        r.lista = preCadastrosAbertos(c, filtro, agora);
+        return r;
+    }
+    const db::Dialect& d = c.dialect();
+    QVariantList valores;
+    const QString momento = momentoDaLista(c, agora, valores);
+    FiltroTotaisPreCadastros filtroTotais;
+    filtroTotais.depotId = filtro.depotId;
+    filtroTotais.placa = filtro.placa;
+    const Termos t = termosDosTotais(d, filtroTotais);
+    valores.append(t.valores);
+
+    // The list's statement with its carrier, type and depot left joined, as the totals join them, the
+    // totals' columns besides, and the registers each row found as one number.
+    static const QString registros = registrosDaLinha();
+    const QString sql =
+        QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_TIPO, P.PRECAD_DATA, ") + d.tempoDecorridoAte(QStringLiteral("P.PRECAD_DATA"), QStringLiteral("R")) +
+        QStringLiteral(" AS QV_TEMPO, P.PRECAD_PLACA, TR.TRANSP_NOME, P.ONHIRE_ID, B.BKG_NUMERO, AB.ARM_CODE AS QV_ARM_BOOKING, "
+                       "CL.CLIENTE_NOME, CB.CARG_NOME AS QV_CARGA_BOOKING, O.ONHIRE_DOC, AL.ARM_CODE AS QV_ARM_LOCADOR, "
+                       "AC.ARM_NOME AS QV_NOME_CLIENTE, CP.CARG_NOME AS QV_CARGA_PROPRIA, T.TYPE_CODE, T.TYPE_NOME, D.DEPOT_CODE, "
+                       "AG.AG_NUMERO, P.PRECAD_RECUSA, P.PRECAD_COLETOR, P.PRECAD_CONDICAO, ") + registros +
+        QStringLiteral(" AS QV_REGISTROS, ") + ordemPorCodigo(c) + QStringLiteral(" AS QV_ORDEM_POR_CODIGO "
+                       "FROM PRECADASTRO P "
+                       "LEFT JOIN TRANSPORT TR ON TR.TRANSP_ID = P.TRANSP_ID "
+                       "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = ") + d.semIndice(QStringLiteral("P.DEPOT_ID")) + QStringLiteral(" "
+                       "LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                       "LEFT JOIN ARMADOR AB ON AB.ARM_ID = B.ARM_ID "
+                       "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = B.CLIENTE_ID "
+                       "LEFT JOIN CARGAS CB ON CB.CARG_ID = B.CARG_ID "
+                       "LEFT JOIN AGENDAMENTO_EXP AG ON AG.AG_ID = P.AG_ID "
+                       "LEFT JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
+                       "LEFT JOIN ARMADOR AL ON AL.ARM_ID = O.LEAS_ID "
+                       "LEFT JOIN ARMADOR AC ON AC.ARM_ID = O.ARM_ID "
+                       "LEFT JOIN CARGAS CP ON CP.CARG_ID = P.CARG_ID "
+                       "CROSS JOIN ") + d.tabelaDoMomento(momento) + QStringLiteral(" R "
+                       "WHERE P.PRECAD_COMPLETED = 'F'") + t.sql +
+        QStringLiteral(" ORDER BY CASE WHEN P.PRECAD_DATA IS NULL THEN 0 ELSE 1 END, P.PRECAD_DATA, P.PRECAD_ID");
+
+    // The six groups of totaisPreCadastros, each with its own ORDER BY.
+    const bool nulosPrimeiro = c.engine() != db::Engine::PostgreSQL;
+    GrupoDeTotais exportacaoPorTipo({{kDepot, true}, {kArm, false}, {kTypeCode, false}, {kTypeNome, false}, {kCarga, false}}, nulosPrimeiro);
+    GrupoDeTotais exportacaoPorCarga({{kArm, false}, {kCarga, false}}, nulosPrimeiro);
+    const std::initializer_list<TermoDeOrdem> outrosPorTipo{{kDepot, false}, {kArm, true}, {kTypeCode, false}, {kTypeNome, false}, {kCarga, true}};
+    GrupoDeTotais reservasPorTipo(outrosPorTipo, nulosPrimeiro);
+    GrupoDeTotais restoPorTipo(outrosPorTipo, nulosPrimeiro);
+    const std::initializer_list<TermoDeOrdem> outrosPorCarga{{kArm, true}, {kCarga, true}};
+    GrupoDeTotais reservasPorCarga(outrosPorCarga, nulosPrimeiro);
+    GrupoDeTotais restoPorCarga(outrosPorCarga, nulosPrimeiro);
+
+    std::optional<bool> porCodigo;
+    db::Leitor l = c.le(sql, valores);
+    while (l.proxima()) {
+        if (!porCodigo)
+            porCodigo = l.inteiro(QStringLiteral("QV_ORDEM_POR_CODIGO")) == 1;
+        const qint64 registro = l.inteiro(QStringLiteral("QV_REGISTROS"));
+        const bool daLista = (registro & kDaLista) == kDaLista;
+        const ValorDoGrupo tipo = valorDoGrupo(l, QStringLiteral("PRECAD_TIPO"));
+        const bool reserva = l.inteiro(QStringLiteral("ONHIRE_ID")) > 0;
+        // The totals' kinds as their statement compares them: the kind as stored, a null one in neither.
+        const bool exportacao = !tipo.nulo && tipo.texto == kLiberacaoExportacao;
+        const bool outros = !tipo.nulo && !exportacao;
+        const bool doBooking = (daLista && !reserva) || exportacao || (outros && !reserva);
+        const bool daReserva = reserva && (daLista || outros);
+        ValorDoGrupo cargaBooking, linhaBooking, locador, cargaPropria;
+        if (doBooking) {
+            cargaBooking = valorDoGrupo(l, QStringLiteral("QV_CARGA_BOOKING"));
+            linhaBooking = valorDoGrupo(l, QStringLiteral("QV_ARM_BOOKING"));
+        }
+        if (daReserva) {
+            cargaPropria = valorDoGrupo(l, QStringLiteral("QV_CARGA_PROPRIA"));
+            locador = valorDoGrupo(l, QStringLiteral("QV_ARM_LOCADOR"));
+        }
+        ValorDoGrupo typeCode;
+        if (daLista || ((exportacao || outros) && (registro & kTemTipo)))
+            typeCode = valorDoGrupo(l, QStringLiteral("TYPE_CODE"));
+
+        if (daLista) {
+            PreCadastroAberto p;
+            p.id = l.inteiro(QStringLiteral("PRECAD_ID"));
+            p.tipo = semBrancosAoFim(tipo.texto);
+            p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
+            p.tempo = l.texto(QStringLiteral("QV_TEMPO"));
+            p.placa = semBrancosAoFim(l.texto(QStringLiteral("PRECAD_PLACA")));
+            p.transportadora = semBrancosAoFim(l.texto(QStringLiteral("TRANSP_NOME")));
+            p.reserva = reserva;
+            if (p.reserva) {
+                p.armador = aparaEspacos(locador.texto);
+                p.documento = aparaEspacos(l.texto(QStringLiteral("ONHIRE_DOC")));
+                p.cliente = aparaEspacos(l.texto(QStringLiteral("QV_NOME_CLIENTE")));
+                p.carga = semBrancosAoFim(cargaPropria.texto);
+            } else {
+                p.armador = aparaEspacos(linhaBooking.texto);
+                p.documento = aparaEspacos(l.texto(QStringLiteral("BKG_NUMERO")));
+                p.cliente = aparaEspacos(l.texto(QStringLiteral("CLIENTE_NOME")));
+                p.carga = semBrancosAoFim(cargaBooking.texto);
+            }
+            p.tipoCntr = semBrancosAoFim(typeCode.texto);
+            p.agendamento = semBrancosAoFim(l.texto(QStringLiteral("AG_NUMERO")));
+            p.recusado = !l.nulo(QStringLiteral("PRECAD_RECUSA"));
+            p.coletor = aparaEspacos(l.texto(QStringLiteral("PRECAD_COLETOR")));
+            p.condicao = textoOpcional(l, QStringLiteral("PRECAD_CONDICAO"));
+            r.lista.append(p);
+        }
+
+        if (!*porCodigo || !(exportacao || outros))
+            continue;
+        const bool comTipo = registro & kTemTipo;
+        const bool comDeposito = registro & kTemDeposito;
+        ValorDoGrupo depot, typeNome;
+        if (comTipo) {
+            typeNome = valorDoGrupo(l, QStringLiteral("TYPE_NOME"));
+            depot = valorDoGrupo(l, QStringLiteral("DEPOT_CODE"));
+        }
+        if (exportacao) {
+            if ((registro & kBookingCompleto) == kBookingCompleto) {
+                exportacaoPorCarga.soma({ValorDoGrupo(), linhaBooking, ValorDoGrupo(), ValorDoGrupo(), cargaBooking}, true);
+                if (comTipo)
+                    exportacaoPorTipo.soma({depot, linhaBooking, typeCode, typeNome, cargaBooking}, true);
+            }
+        } else if (reserva) {
+            if (registro & kTemReserva) {
+                reservasPorCarga.soma({ValorDoGrupo(), locador, ValorDoGrupo(), ValorDoGrupo(), cargaPropria}, !cargaPropria.nulo);
+                if (comTipo && comDeposito && (registro & kTemCargaPropria))
+                    reservasPorTipo.soma({depot, locador, typeCode, typeNome, cargaPropria}, true);
+            }
+        } else {
+            restoPorCarga.soma({ValorDoGrupo(), linhaBooking, ValorDoGrupo(), ValorDoGrupo(), cargaBooking}, !cargaBooking.nulo);
+            if (comTipo && comDeposito)
+                restoPorTipo.soma({depot, linhaBooking, typeCode, typeNome, cargaBooking}, true);
+        }
+    }
+    if (porCodigo.value_or(true)) {
+        TotaisPreCadastros& totais = r.totais.emplace();
+        exportacaoPorTipo.poeEm(totais.exportacaoPorTipo);
+        exportacaoPorCarga.poeEm(totais.exportacaoPorCarga);
+        reservasPorTipo.poeEm(totais.outrosPorTipo);
+        restoPorTipo.poeEm(totais.outrosPorTipo);
+        reservasPorCarga.poeEm(totais.outrosPorCarga);
+        restoPorCarga.poeEm(totais.outrosPorCarga);
     }
     return r;
 }

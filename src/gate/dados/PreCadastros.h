@@ -173,6 +173,24 @@ struct TotaisPreCadastros {
 
 TotaisPreCadastros totaisPreCadastros(db::Connection& c, const FiltroTotaisPreCadastros& filtro);
 
+// The list's refresh: the open list and, where it can come from the same read, its totals.
+struct ListaComTotaisPreCadastros {
+    QList<PreCadastroAberto> lista;   // what preCadastrosAbertos gives for the filter
+    // What totaisPreCadastros gives for the filter's depot and plate, group by group and row by row;
+    // nullopt where they were not read with the list (the caller reads them itself).
+    std::optional<TotaisPreCadastros> totais;
+};
+
+// The open list for the filter and, when no booking and no carrier narrow it (so the totals' depot and
+// plate pick the same open rows), its totals too, from one statement: the open rows are read once with
+// every register the list or a total looks at (the list's required carrier, type and depot joined as
+// the totals join them, a row the list does not show only counted), and the six groups are made here,
+// in each group's order as the engine sorts it. That order is reproduced only where the engine compares
+// texts by code point (SQLite; PostgreSQL with a C, POSIX or C.UTF-8 database): elsewhere, or with a
+// booking or a carrier, the totals are left to the caller.
+ListaComTotaisPreCadastros preCadastrosAbertosComTotais(db::Connection& c, const FiltroPreCadastros& filtro,
+                                                        const std::optional<QDateTime>& agora = std::nullopt);
+
 // The totals the release pre-registration's save sets on the list after its refresh, by its own rules:
 // open rows of the depot given (every depot when none), the plate not looked at; every group requires
 // the booking, its cargo and its line (and the container type for the two by type; the depot is joined
