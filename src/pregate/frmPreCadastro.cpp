@@ -403,7 +403,11 @@ bool frmPreCadastro::atualiza()
     if (preenchendo_)
         return false;
     Mostra_Caminhao();
+    // The fill lets the interface work between rows: the window may be closed and gone when it ends.
+    const QPointer<frmPreCadastro> eu(this);
     Lista_Caminhao();
+    if (!eu)
+        return true;
     Grid_Totais();
     return true;
 }

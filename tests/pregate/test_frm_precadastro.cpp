@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -341,6 +342,22 @@ TEST_P(TelaPreCadastro, TheSecondTickRefreshesAndATickDuringAFillIsSkipped)
     // The next tick refreshes again.
     tick(f);
     EXPECT_TRUE(listados(f).contains(novo));
+}
+
+// The window closed while its list fills (the interface works between rows): the refresh stops there,
+// without touching the window that is gone.
+TEST_P(TelaPreCadastro, AWindowClosedDuringItsFillEndsTheRefresh)
+{
+    for (int i = 0; i < 5; ++i)
+        preCadastro({.data = antes(0, 1, i)});
+    frmPreCadastro* f = abre();
+    ASSERT_TRUE(f);
+    QPointer<frmPreCadastro> janela(f);
+    QWidget* moldura = f->parentWidget() ? f->parentWidget() : f;
+    QTimer::singleShot(0, f, [&] { moldura->deleteLater(); });
+    acha<QPushButton>(f, QStringLiteral("cmdAtualiza"))->click();
+    processa();
+    EXPECT_TRUE(janela.isNull());
 }
 
 // A click highlights the row's plate cell; the next click whitens the previous one.
