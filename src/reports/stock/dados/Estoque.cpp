@@ -33,11 +33,11 @@ QString sqlQuadroPorTipo(const FiltroEstoque& f, QVariantList& valores)
         throw db::DbError(-1, QStringLiteral("O depósito não foi informado."));
     // The visits are counted by ids in one pass over the open visits' own index, which holds every
     // column read here (the unit's type is kept on the visit by the database), the registers joined
-    // per group, not per visit; the groups whose container, type, cargo or line is missing give the
-    // total only. SQLite parses the text at every refresh: it is kept short (no padding).
+    // per group, not per visit; a group whose type, cargo or line row is missing has a null code or
+    // name there (ARM_CODE, TYPE_CODE and CARG_NOME are never null in their rows) and gives the total
+    // only. SQLite parses the text at every refresh: it is kept short (no padding).
     QString sql = QStringLiteral(
-        "SELECT G.QTD,A.ARM_CODE,T.TYPE_CODE,T.TYPE_DESC,C.CARG_NOME,"
-        "CASE WHEN A.ARM_ID IS NULL OR T.TYPE_ID IS NULL OR C.CARG_ID IS NULL THEN 0 ELSE 1 END AS LISTADO "
+        "SELECT G.QTD,A.ARM_CODE,T.TYPE_CODE,T.TYPE_DESC,C.CARG_NOME "
         "FROM(SELECT ARM_ID,CRUN_TYPE_ID,CARG_ID,COUNT(*)AS QTD FROM CNTR_RUN "
         "WHERE CRUN_COMPLETED='F' AND DEPOT_ID=?");
     valores = {*f.deposito};
@@ -67,10 +67,11 @@ QuadroPorTipo quadroPorTipo(db::Connection& c, const FiltroEstoque& f)
     while (l.proxima()) {
         const qint64 n = l.inteiro(QStringLiteral("QTD"));
         r.total += n;
-        if (l.inteiro(QStringLiteral("LISTADO")))
-            grupos.push_back({{l.texto(QStringLiteral("TYPE_CODE")), l.texto(QStringLiteral("ARM_CODE")), l.texto(QStringLiteral("CARG_NOME")),
-                               l.texto(QStringLiteral("TYPE_DESC"))},
-                              n});
+        const QVariant tipo = l.valor(QStringLiteral("TYPE_CODE"));
+        const QVariant armador = l.valor(QStringLiteral("ARM_CODE"));
+        const QVariant carga = l.valor(QStringLiteral("CARG_NOME"));
+        if (!tipo.isNull() && !armador.isNull() && !carga.isNull())
+            grupos.push_back({{tipo.toString(), armador.toString(), carga.toString(), l.texto(QStringLiteral("TYPE_DESC"))}, n});
     }
     std::sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) { return a.chave < b.chave; });
     r.linhas.reserve(qsizetype(grupos.size()));
