@@ -27,27 +27,34 @@ void exigeArmador(const FiltroEstoque& f)
 
 }  // namespace
 
-QuadroPorTipo quadroPorTipo(db::Connection& c, const FiltroEstoque& f)
+QString sqlQuadroPorTipo(const FiltroEstoque& f, QVariantList& valores)
 {
     if (!f.deposito)
         throw db::DbError(-1, QStringLiteral("O depósito não foi informado."));
-    // The visits are counted by ids in one pass over the open visits' own index (the unit's type is
-    // kept on the visit by the database), the registers joined per group, not per visit; the groups
-    // whose container, type, cargo or line is missing give the total only.
+    // The visits are counted by ids in one pass over the open visits' own index, which holds every
+    // column read here (the unit's type is kept on the visit by the database), the registers joined
+    // per group, not per visit; a group whose type, cargo or line row is missing has a null code or
+    // name there (ARM_CODE, TYPE_CODE and CARG_NOME are never null in their rows) and gives the total
+    // only. SQLite parses the text at every refresh: it is kept short (no padding).
     QString sql = QStringLiteral(
-        "SELECT G.QTD, A.ARM_CODE, TP.TYPE_CODE, TP.TYPE_DESC, CG.CARG_NOME, "
-        "CASE WHEN A.ARM_ID IS NULL OR TP.TYPE_ID IS NULL OR CG.CARG_ID IS NULL THEN 0 ELSE 1 END AS LISTADO "
-        "FROM (SELECT CR.ARM_ID, CR.CRUN_TYPE_ID AS TYPE_ID, CR.CARG_ID, COUNT(*) AS QTD "
-        "      FROM CNTR_RUN CR "
-        "      WHERE CR.CRUN_COMPLETED = 'F' AND CR.DEPOT_ID = ?");
-    QVariantList valores{*f.deposito};
-    condicao(sql, valores, QStringLiteral("CR.ARM_ID"), f.armador);
-    condicao(sql, valores, QStringLiteral("CR.CARG_ID"), f.carga);
+        "SELECT G.QTD,A.ARM_CODE,T.TYPE_CODE,T.TYPE_DESC,C.CARG_NOME "
+        "FROM(SELECT ARM_ID,CRUN_TYPE_ID,CARG_ID,COUNT(*)AS QTD FROM CNTR_RUN "
+        "WHERE CRUN_COMPLETED='F' AND DEPOT_ID=?");
+    valores = {*f.deposito};
+    condicao(sql, valores, QStringLiteral("ARM_ID"), f.armador);
+    condicao(sql, valores, QStringLiteral("CARG_ID"), f.carga);
     sql += QStringLiteral(
-        "      GROUP BY CR.ARM_ID, CR.CRUN_TYPE_ID, CR.CARG_ID) G "
-        "LEFT JOIN CNTR_TYPE TP ON TP.TYPE_ID = G.TYPE_ID "
-        "LEFT JOIN CARGAS CG ON CG.CARG_ID = G.CARG_ID "
-        "LEFT JOIN ARMADOR A ON A.ARM_ID = G.ARM_ID");
+        " GROUP BY ARM_ID,CRUN_TYPE_ID,CARG_ID)G "
+        "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID=G.CRUN_TYPE_ID "
+        "LEFT JOIN CARGAS C ON C.CARG_ID=G.CARG_ID "
+        "LEFT JOIN ARMADOR A ON A.ARM_ID=G.ARM_ID");
+    return sql;
+}
+
+QuadroPorTipo quadroPorTipo(db::Connection& c, const FiltroEstoque& f)
+{
+    QVariantList valores;
+    const QString sql = sqlQuadroPorTipo(f, valores);
     // The groups by (type, line, cargo, description): sorted, and those that name the same codes and
     // names (ids apart) added together.
     struct Grupo {
@@ -60,10 +67,11 @@ QuadroPorTipo quadroPorTipo(db::Connection& c, const FiltroEstoque& f)
     while (l.proxima()) {
         const qint64 n = l.inteiro(QStringLiteral("QTD"));
         r.total += n;
-        if (l.inteiro(QStringLiteral("LISTADO")))
-            grupos.push_back({{l.texto(QStringLiteral("TYPE_CODE")), l.texto(QStringLiteral("ARM_CODE")), l.texto(QStringLiteral("CARG_NOME")),
-                               l.texto(QStringLiteral("TYPE_DESC"))},
-                              n});
+        const QVariant tipo = l.valor(QStringLiteral("TYPE_CODE"));
+        const QVariant armador = l.valor(QStringLiteral("ARM_CODE"));
+        const QVariant carga = l.valor(QStringLiteral("CARG_NOME"));
+        if (!tipo.isNull() && !armador.isNull() && !carga.isNull())
+            grupos.push_back({{tipo.toString(), armador.toString(), carga.toString(), l.texto(QStringLiteral("TYPE_DESC"))}, n});
     }
     std::sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) { return a.chave < b.chave; });
     r.linhas.reserve(qsizetype(grupos.size()));

@@ -43,6 +43,8 @@ struct QuadroPorTipo {
     qint64 total = 0;
 };
 QuadroPorTipo quadroPorTipo(db::Connection& c, const FiltroEstoque& f);
+// The one statement quadroPorTipo runs for the filter, its values in `valores` (the plan tests read it).
+QString sqlQuadroPorTipo(const FiltroEstoque& f, QVariantList& valores);
 
 // One unit of a line in stock, as the board with status counts lists it.
 struct UnidadeEmEstoque {
