@@ -1347,8 +1347,10 @@ void PreCadastro_Lista(benchmark::State& st)
 }
 
 // The open receipt pre-registrations' list (frmPreCadReceb) refreshed as its Atualizar and its timer
-// do it: the list (dados::preCadastrosRecebimentoAbertos) with the automatic authorisations of the rows
-// that qualify, decided together as the window decides them, then the totals per type, per line and type, and in all. Arg 0: every depot and line
+// do it: the list with its totals per type, per line and type, and in all from the same read
+// (dados::preCadastrosRecebimentoAbertosComTotais; the totals' own statements where the database's
+// collation does not order by code point), with the automatic authorisations of the rows that
+// qualify, decided together as the window decides them. Arg 0: every depot and line
 // (as the window opens); Arg 1: one container typed in the search box, a unit with an open row. The
 // table gathers a closed row behind every import, export and discharge gate-in of the history; the
 // refresh reads the open ones.
@@ -1366,16 +1368,17 @@ void PreCadReceb_Atualizacao(benchmark::State& st)
     }
     qint64 linhas = 0, autorizacoes = 0, total = 0;
     for (auto _ : st) {
-        const QList<dados::PreCadRecebAberto> lista = dados::preCadastrosRecebimentoAbertos(c(), filtro);
+        const dados::AbertosComTotais lido = dados::preCadastrosRecebimentoAbertosComTotais(c(), filtro);
+        const QList<dados::PreCadRecebAberto>& lista = lido.linhas;
         QList<qint64> aDecidir;
         for (const dados::PreCadRecebAberto& p : lista)
             if (p.decideAutorizacao())
                 aDecidir << p.id;
         benchmark::DoNotOptimize(AutorizacoesAutomaticasPreCad(c(), aDecidir, c().agoraServidor()));
         autorizacoes = aDecidir.size();
-        const auto porTipo = dados::totaisRecebimentoPorTipo(c(), filtro);
-        const auto porArmador = dados::totaisRecebimentoPorArmador(c(), filtro);
-        total = dados::totalGeralRecebimento(c(), filtro);
+        const auto porTipo = lido.comTotais ? lido.porTipo : dados::totaisRecebimentoPorTipo(c(), filtro);
+        const auto porArmador = lido.comTotais ? lido.porArmador : dados::totaisRecebimentoPorArmador(c(), filtro);
+        total = lido.comTotais ? lido.totalGeral : dados::totalGeralRecebimento(c(), filtro);
         linhas = lista.size();
         benchmark::DoNotOptimize(porTipo);
         benchmark::DoNotOptimize(porArmador);

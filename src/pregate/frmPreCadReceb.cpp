@@ -354,17 +354,23 @@ bool frmPreCadReceb::atualiza()
     falhou_ = false;
     // The grid is cleared and filled again (Mostra_Caminhao, Lista_Caminhao), its cells rewritten in
     // place where the rows read back fit them.
-    // A failed fill tells its own failure and the totals still run; failed totals end the refresh.
-    lista(true);
+    // A failed fill tells its own failure and the totals still run, each from its own statement;
+    // failed totals end the refresh. A fill that completed leaves its read's totals (the same filter's:
+    // the totals' steps read the same boxes), which the totals take when the filter is still the same.
+    std::optional<dados::AbertosComTotais> lidos;
+    lista(true, &lidos);
+    const dados::AbertosComTotais* daLista = nullptr;
+    if (lidos && lidos->comTotais && lidos->filtro == filtro())
+        daLista = &*lidos;
     try {
-        totais();
+        totais(daLista);
     } catch (const std::exception& e) {
         falhou_ = true;
         ampulheta.restaura();
         mostraFalha(e);
         return true;
     }
-    totalGeral();
+    totalGeral(daLista);
     return true;
 }
 
@@ -412,7 +418,7 @@ QColor frmPreCadReceb::corDaLinha(const dados::PreCadRecebAberto& p, bool cobrad
     return cor;
 }
 
-void frmPreCadReceb::lista(bool limpa)
+void frmPreCadReceb::lista(bool limpa, std::optional<dados::AbertosComTotais>* lidos)
 {
     Ampulheta ampulheta;
     habilitaLista(false);
@@ -429,11 +435,17 @@ void frmPreCadReceb::lista(bool limpa)
     if (limpa && umaLinha)
         mostra();
     bool noLugar = false;
+    dados::AbertosComTotais lido;
     try {
         QList<dados::PreCadRecebAberto> linhas;
         AutorizacoesAutomaticas decididas;
         try {
-            linhas = dados::preCadastrosRecebimentoAbertos(banco(), f, agora_);
+            if (lidos) {
+                lido = dados::preCadastrosRecebimentoAbertosComTotais(banco(), f, agora_);
+                linhas = std::move(lido.linhas);
+            } else {
+                linhas = dados::preCadastrosRecebimentoAbertos(banco(), f, agora_);
+            }
             // The automatic authorisations of the rows that call for one, decided together before the
             // rows are drawn: one read and only the writes that change something, in one transaction.
             QList<qint64> aDecidir;
@@ -546,24 +558,26 @@ void frmPreCadReceb::lista(bool limpa)
     // would show cut in the screen's font.
     colunasAoConteudo(msfStatus, true);
     habilitaLista(true);
+    if (lidos)
+        *lidos = std::move(lido);
 }
 
-void frmPreCadReceb::totais()
+void frmPreCadReceb::totais(const dados::AbertosComTotais* lidos)
 {
     habilitaTotais(false);
     const dados::FiltroPreCadReceb f = filtro();
-    const QList<dados::TotalPreCadReceb> porTipo = dados::totaisRecebimentoPorTipo(banco(), f);
-    const QList<dados::TotalPreCadReceb> porArmador = dados::totaisRecebimentoPorArmador(banco(), f);
+    const QList<dados::TotalPreCadReceb> porTipo = lidos ? lidos->porTipo : dados::totaisRecebimentoPorTipo(banco(), f);
+    const QList<dados::TotalPreCadReceb> porArmador = lidos ? lidos->porArmador : dados::totaisRecebimentoPorArmador(banco(), f);
     totCntr_->defineLinhas(linhasDosTotais(*totCntr_, porTipo));
     totCntrCliente_->defineLinhas(linhasDosTotais(*totCntrCliente_, porArmador));
     habilitaTotais(true);
 }
 
-void frmPreCadReceb::totalGeral()
+void frmPreCadReceb::totalGeral(const dados::AbertosComTotais* lidos)
 {
     Ampulheta ampulheta;
     try {
-        const qint64 n = dados::totalGeralRecebimento(banco(), filtro());
+        const qint64 n = lidos ? lidos->totalGeral : dados::totalGeralRecebimento(banco(), filtro());
         lblTotal->setText(QStringLiteral("Total Geral a Receber = ") + QString::number(n));
     } catch (const std::exception& e) {
         falhou_ = true;

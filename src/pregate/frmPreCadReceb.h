@@ -85,10 +85,13 @@ public slots:
 private:
     void mostra();
     // The fill; `limpa` when it follows the clearing (mostra) of a full refresh, which it then does
-    // itself, only where it must.
-    void lista(bool limpa);
-    void totais();
-    void totalGeral();
+    // itself, only where it must. With `lidos`, the totals of the list's read are left there when the
+    // fill completes and the read gave them.
+    void lista(bool limpa, std::optional<dados::AbertosComTotais>* lidos = nullptr);
+    // The totals steps: from `lidos` when given (the list's read under the same filter), else each
+    // from its own statement.
+    void totais(const dados::AbertosComTotais* lidos = nullptr);
+    void totalGeral(const dados::AbertosComTotais* lidos = nullptr);
     void consultar();
     void atualizaPeloBotao();
     void abreEdicao(bool alteracao);

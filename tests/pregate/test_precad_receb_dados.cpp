@@ -155,6 +155,104 @@ TEST_P(PreCadRecebDados, TotalsCountByTypeAndByLineUnderTheFilters)
     EXPECT_EQ(dados::preCadastrosRecebimentoAbertos(db(), {.armId = kRecHl}).size(), 1);
 }
 
+// The list's read with its totals gives, row by row and in the same order, what the three totals'
+// statements give under every filter: groups on the values as stored (a null name apart from an empty
+// one, a code with a trailing blank apart), codes in the engine's order (by code point, a character
+// beyond U+FFFF after U+FFFD), rows without a carrier or a line counted where the statements count
+// them and left out of the list.
+TEST_P(PreCadRecebDados, TotalsFromTheListsReadAreTheStatementsTotals)
+{
+    executa(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_TAM, TYPE_TIPO) VALUES "
+                           "(503, '22G1', 'DRY 20 HC', 20, 'S'), (504, '22G1', NULL, 20, 'S'), (505, '22G1', '', 20, 'S'), "
+                           "(506, '22G1 ', 'DRY 20', 20, 'S'), (507, 'a1', 'MINUSCULO', 20, 'S'), (508, 'B1', 'MAIUSCULO', 20, 'S'), "
+                           "(509, 'É1', 'ACENTO', 20, 'S'), (510, ?, 'ALEM', 20, 'S'), (511, ?, 'SUBSTITUTO', 20, 'S'), "
+                           "(512, '', 'SEM CODIGO', 20, 'S')"),
+            {QString::fromUcs4(U"\U0001D538"), QString::fromUcs4(U"\uFFFD")});
+    executa(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES "
+                           "(26, 'MSC', 'OUTRA MSC', 'A', 'T'), (27, '', 'SEM CODIGO', 'A', 'T'), (28, 'cma', 'CMA', 'A', 'T')"));
+    struct Linha {
+        qint64 typeId;
+        QVariant armId, transpId = kRecTransp;
+        qint64 depotId = kRecSantos;
+        QVariant coletor = QVariant();
+    };
+    const Linha linhas[] = {
+        {kRecDry, kRecMsc},   {kRecDry, kRecMsc, QVariant()},   {kRecDry, QVariant()},           {kRecDry, kRecHl, kRecTransp, kRecRio},
+        {503, kRecMsc},       {504, kRecMsc},                   {505, 26},                       {506, 26, kRecTransp, kRecRio},
+        {507, 27},            {508, 28, QVariant(), kRecRio},   {509, QVariant(), QVariant()},  {510, kRecHl, kRecTransp, kRecSantos, QStringLiteral("T")},
+        {511, kRecHl},        {512, kRecMsc, kRecTransp, kRecSantos, QStringLiteral("T")}, {kRecReefer, 28},      {kRecReefer, kRecHl},
+    };
+    int n = 0;
+    for (const Linha& x : linhas)
+        preCadastro({.data = kRecAgora.addSecs(-60 * ++n), .container = QStringLiteral("AAAU%1").arg(n, 7, 10, QLatin1Char('0')),
+                     .typeId = x.typeId, .armId = x.armId, .transpId = x.transpId, .depotId = x.depotId, .coletor = x.coletor});
+    preCadastro({.container = QStringLiteral("AAAU0000001"), .typeId = QVariant()});
+    preCadastro({.container = QStringLiteral("AAAU0000001"), .situacao = QStringLiteral("T")});
+
+    const auto textos = [](const QList<dados::TotalPreCadReceb>& t) {
+        QStringList r;
+        for (const auto& x : t)
+            r << QStringLiteral("%1|%2|%3|%4").arg(x.armCode, x.typeCode, x.typeNome).arg(x.qtd);
+        return r;
+    };
+    // The statements order by the codes only: groups of one code under two names come in the engine's
+    // order, so those compare as a set and the codes' sequence compares exactly.
+    const auto codigos = [](const QList<dados::TotalPreCadReceb>& t) {
+        QStringList r;
+        for (const auto& x : t)
+            r << x.armCode + QLatin1Char('|') + x.typeCode;
+        return r;
+    };
+    const auto ordenados = [&](const QList<dados::TotalPreCadReceb>& t) {
+        QStringList r = textos(t);
+        r.sort();
+        return r;
+    };
+    const std::pair<const char*, dados::FiltroPreCadReceb> filtros[] = {
+        {"sem filtro", {}},
+        {"coletor", {.soColetor = true}},
+        {"deposito", {.depotId = kRecRio}},
+        {"armador", {.armId = kRecHl}},
+        {"armador sem codigo", {.armId = 27}},
+        {"container", {.container = QStringLiteral("AAAU0000001")}},
+        {"container e deposito", {.depotId = kRecRio, .container = QStringLiteral("AAAU0000004")}},
+        {"nada", {.container = QStringLiteral("ZZZU0000000")}},
+    };
+    for (const auto& [nome, filtro] : filtros) {
+        const dados::AbertosComTotais r = dados::preCadastrosRecebimentoAbertosComTotais(db(), filtro, kRecAgora);
+        ASSERT_TRUE(r.comTotais) << nome;
+        EXPECT_EQ(r.filtro, filtro) << nome;
+        const auto porTipo = dados::totaisRecebimentoPorTipo(db(), filtro);
+        const auto porArmador = dados::totaisRecebimentoPorArmador(db(), filtro);
+        EXPECT_EQ(codigos(r.porTipo), codigos(porTipo)) << nome;
+        EXPECT_EQ(ordenados(r.porTipo), ordenados(porTipo)) << nome;
+        EXPECT_EQ(codigos(r.porArmador), codigos(porArmador)) << nome;
+        EXPECT_EQ(ordenados(r.porArmador), ordenados(porArmador)) << nome;
+        EXPECT_EQ(r.totalGeral, dados::totalGeralRecebimento(db(), filtro)) << nome;
+
+        const auto lista = dados::preCadastrosRecebimentoAbertos(db(), filtro, kRecAgora);
+        QStringList esperado, lido;
+        for (const auto& p : lista)
+            esperado << QStringLiteral("%1|%2|%3|%4|%5").arg(p.id).arg(p.typeCode, p.armCode, p.transportadora, p.tempo);
+        for (const auto& p : r.linhas)
+            lido << QStringLiteral("%1|%2|%3|%4|%5").arg(p.id).arg(p.typeCode, p.armCode, p.transportadora, p.tempo);
+        EXPECT_EQ(lido, esperado) << nome;
+    }
+
+    // The codes' order pinned on the whole set: by code point, nulls of the names where the engine
+    // puts them, one code under several names by name.
+    const QString alem = QString::fromUcs4(U"\U0001D538"), substituto = QString::fromUcs4(U"\uFFFD");
+    const bool sqlite = GetParam() == db::Engine::SQLite;
+    const QStringList nomes22G1 = sqlite ? QStringList{"|22G1||1", "|22G1||1", "|22G1|DRY 20|4", "|22G1|DRY 20 HC|1", "|22G1|DRY 20|1"}
+                                         : QStringList{"|22G1||1", "|22G1|DRY 20|4", "|22G1|DRY 20 HC|1", "|22G1||1", "|22G1|DRY 20|1"};
+    const dados::AbertosComTotais todos = dados::preCadastrosRecebimentoAbertosComTotais(db(), {}, kRecAgora);
+    const QStringList porTipo = QStringList{"||SEM CODIGO|1"} + nomes22G1 +
+                                QStringList{"|45R1|REEFER 40|2", "|B1|MAIUSCULO|1", "|a1|MINUSCULO|1", "|É1|ACENTO|1",
+                                            "|" + substituto + "|SUBSTITUTO|1", "|" + alem + "|ALEM|1"};
+    EXPECT_EQ(textos(todos.porTipo), porTipo);
+    EXPECT_EQ(todos.totalGeral, 16);
+}
+
 // The cancel closes the row, deletes its damage and washing rows and logs, all at once; the
 // pre-estimate stays. A row closed meanwhile (its gate-in) is left with everything, and unlogged.
 TEST_P(PreCadRecebDados, CancelClosesAnOpenRowOnly)

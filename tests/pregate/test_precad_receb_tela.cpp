@@ -474,6 +474,9 @@ TEST_P(TelaPreCadReceb, TheSecondTickRefreshesAlsoUnderTheEditWindowAndNotDuring
     EXPECT_EQ(prompts.mensagens().at(0).icone, Icone::Erro);
     EXPECT_FALSE(listados(f).contains(novo));
     EXPECT_FALSE(f->ocupado());
+    // The totals still ran after the failed fill, by their own reads: they count the row made while
+    // its message was up.
+    EXPECT_EQ(total(f), QStringLiteral("Total Geral a Receber = 4"));
     // The failed fill leaves the buttons off until a fill completes.
     EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("cmdIncluir"))->isEnabled());
 

@@ -5,7 +5,9 @@
 #include "common/dados/Termos.h"
 #include "common/dados/Valores.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace qv::dados {
 
@@ -250,15 +252,101 @@ QString textoTempoDecorrido(qint64 minutos)
     return r;
 }
 
-QList<PreCadRecebAberto> preCadastrosRecebimentoAbertos(db::Connection& c, const FiltroPreCadReceb& filtro,
-                                                        const std::optional<QDateTime>& agora)
+namespace {
+
+// The totals' grouping key: the values as stored, a null apart from an empty text.
+struct ChaveTotal {
+    std::optional<QString> armCode, typeCode, typeNome;
+};
+
+// Texts by code point, as SQLite's BINARY and PostgreSQL's C collations compare them (UTF-16 units
+// order so too but for the surrogates, which come after every unit from U+E000 up).
+int comparaPorCodigo(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
+        if (x == y)
+            continue;
+        if (x >= 0xD800 && y >= 0xD800) {
+            x = x >= 0xE000 ? char16_t(x - 0x800) : char16_t(x + 0x2000);
+            y = y >= 0xE000 ? char16_t(y - 0x800) : char16_t(y + 0x2000);
+        }
+        return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// Ascending, a null first (SQLite) or last (PostgreSQL).
+int comparaOpcional(const std::optional<QString>& a, const std::optional<QString>& b, bool nulosPrimeiro)
+{
+    if (!a || !b) {
+        if (!a && !b)
+            return 0;
+        return !a == nulosPrimeiro ? -1 : 1;
+    }
+    return comparaPorCodigo(*a, *b);
+}
+
+// The groups of one total in the order of its statement: by line code (per line and type), then type
+// code, and, between groups the statement leaves in no order (one code under two names), by name.
+struct OrdemTotal {
+    bool nulosPrimeiro = true;
+    bool operator()(const ChaveTotal& a, const ChaveTotal& b) const
+    {
+        int r = comparaOpcional(a.armCode, b.armCode, nulosPrimeiro);
+        if (r == 0)
+            r = comparaOpcional(a.typeCode, b.typeCode, nulosPrimeiro);
+        if (r == 0)
+            r = comparaOpcional(a.typeNome, b.typeNome, nulosPrimeiro);
+        return r < 0;
+    }
+};
+
+QList<TotalPreCadReceb> totaisDosGrupos(const std::map<ChaveTotal, qint64, OrdemTotal>& grupos)
+{
+    QList<TotalPreCadReceb> out;
+    out.reserve(qsizetype(grupos.size()));
+    for (const auto& [chave, qtd] : grupos) {
+        TotalPreCadReceb t;
+        t.armCode = aparaEspacos(chave.armCode.value_or(QString()));
+        t.typeCode = aparaEspacos(chave.typeCode.value_or(QString()));
+        t.typeNome = aparaEspacos(chave.typeNome.value_or(QString()));
+        t.qtd = qtd;
+        out.append(t);
+    }
+    return out;
+}
+
+// The list's read; with `totais`, the open rows with a type whatever their carrier and line, the
+// list's rows kept, the three totals counted from all of them.
+QList<PreCadRecebAberto> leAbertos(db::Connection& c, const FiltroPreCadReceb& filtro, const std::optional<QDateTime>& agora,
+                                   AbertosComTotais* totais)
 {
     const db::Dialect& d = c.dialect();
+    const bool postgres = c.engine() == db::Engine::PostgreSQL;
     // The moment the elapsed times run to, read once for the whole list.
     QVariantList valores;
     const QString momento = momentoDaLista(c, agora, valores);
     const Termos t = termosDoFiltro(c, filtro);
     valores.append(t.valores);
+
+    // The totals' rows have a type, and a carrier and a line or not: joined to those two as the list
+    // is, with a flag for the rows the list shows.
+    const auto juntaOpcional = [&](const QString& tabela, const QString& alias, const QString& coluna) {
+        return totais ? QStringLiteral(" LEFT") + junta(c, tabela, alias, coluna) : junta(c, tabela, alias, coluna);
+    };
+    QString extras;
+    if (totais) {
+        extras = QStringLiteral(", T.TYPE_NOME, TR.TRANSP_ID AS QV_TRANSPORTADORA, A.ARM_ID AS QV_ARMADOR");
+        // Whether the database orders texts by code point, as the totals are put in order here: its
+        // collation (a provider of PostgreSQL 15 on, absent before, when every collation was libc's).
+        if (postgres)
+            extras += QStringLiteral(
+                ", (SELECT CASE WHEN COALESCE(to_jsonb(D) ->> 'datlocprovider', 'c') = 'b' OR "
+                "(COALESCE(to_jsonb(D) ->> 'datlocprovider', 'c') = 'c' AND D.datcollate IN ('C', 'POSIX', 'C.UTF-8', 'C.utf8')) "
+                "THEN 1 ELSE 0 END FROM pg_database D WHERE D.datname = current_database()) AS QV_POR_CODIGO");
+    }
 
     // The client's name and mark are looked up by key for each listed row: joined, PostgreSQL hashes the
     // whole client register (tens of thousands of rows) at every refresh for a few hundred open rows.
@@ -271,11 +359,11 @@ QList<PreCadRecebAberto> preCadastrosRecebimentoAbertos(db::Connection& c, const
                        "P.PRECAD_COLETOR, P.PRE_STATUS, TR.TRANSP_NOME, "
                        "(SELECT CL.CLIENTE_NOME FROM CLIENTES CL WHERE CL.CLIENTE_ID = P.CLIENTE_ID) AS CLIENTE_NOME, "
                        "(SELECT CL.CLIENTE_VIP FROM CLIENTES CL WHERE CL.CLIENTE_ID = P.CLIENTE_ID) AS CLIENTE_VIP, "
-                       "T.TYPE_CODE, A.ARM_CODE, CG.CARG_CODE, CT.CNTR_PAYLOAD "
-                       "FROM PRECADRECEB P") +
-        junta(c, QStringLiteral("TRANSPORT"), QStringLiteral("TR"), QStringLiteral("TRANSP_ID")) +
+                       "T.TYPE_CODE, A.ARM_CODE, CG.CARG_CODE, CT.CNTR_PAYLOAD") +
+        extras + QStringLiteral(" FROM PRECADRECEB P") +
+        juntaOpcional(QStringLiteral("TRANSPORT"), QStringLiteral("TR"), QStringLiteral("TRANSP_ID")) +
         junta(c, QStringLiteral("CNTR_TYPE"), QStringLiteral("T"), QStringLiteral("TYPE_ID")) +
-        junta(c, QStringLiteral("ARMADOR"), QStringLiteral("A"), QStringLiteral("ARM_ID")) +
+        juntaOpcional(QStringLiteral("ARMADOR"), QStringLiteral("A"), QStringLiteral("ARM_ID")) +
         QStringLiteral(" LEFT JOIN CARGAS CG ON CG.CARG_ID = P.CARG_ID "
                        "LEFT JOIN CONTAINER CT ON CT.CNTR_ID = P.CNTR_ID "
                        "CROSS JOIN ") +
@@ -296,7 +384,29 @@ QList<PreCadRecebAberto> preCadastrosRecebimentoAbertos(db::Connection& c, const
             return std::nullopt;
         return v.toString();
     };
+    const OrdemTotal ordem{.nulosPrimeiro = !postgres};
+    std::map<ChaveTotal, qint64, OrdemTotal> porTipo(ordem), porArmador(ordem);
+    // Without a row the totals are empty under any order.
+    bool porCodigo = true;
+    qint64 total = 0;
     while (l.proxima()) {
+        const QVariant typeCode = l.valor(QStringLiteral("TYPE_CODE"));
+        const QVariant armCode = l.valor(QStringLiteral("ARM_CODE"));
+        if (totais) {
+            if (postgres)
+                porCodigo = l.inteiro(QStringLiteral("QV_POR_CODIGO")) == 1;
+            ChaveTotal k{.typeCode = comoEsta(typeCode), .typeNome = comoEsta(l.valor(QStringLiteral("TYPE_NOME")))};
+            ++total;
+            ++porTipo[k];
+            const bool comArmador = !l.nulo(QStringLiteral("QV_ARMADOR"));
+            if (comArmador) {
+                k.armCode = comoEsta(armCode);
+                ++porArmador[k];
+            }
+            // The list's rows have a carrier and a line.
+            if (!comArmador || l.nulo(QStringLiteral("QV_TRANSPORTADORA")))
+                continue;
+        }
         PreCadRecebAberto p;
         p.id = l.inteiro(QStringLiteral("PRECAD_ID"));
         p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
@@ -318,13 +428,38 @@ QList<PreCadRecebAberto> preCadastrosRecebimentoAbertos(db::Connection& c, const
         p.transportadora = aparado(l.valor(QStringLiteral("TRANSP_NOME")));
         p.cliente = aparado(l.valor(QStringLiteral("CLIENTE_NOME")));
         p.clienteVip = comoEsta(l.valor(QStringLiteral("CLIENTE_VIP")));
-        p.typeCode = aparado(l.valor(QStringLiteral("TYPE_CODE")));
-        p.armCode = aparado(l.valor(QStringLiteral("ARM_CODE")));
+        p.typeCode = aparado(typeCode);
+        p.armCode = aparado(armCode);
         p.cargCode = aparado(l.valor(QStringLiteral("CARG_CODE")));
         p.payload = textoNumero(l.valor(QStringLiteral("CNTR_PAYLOAD")));
         out.append(p);
     }
+    if (totais) {
+        totais->comTotais = porCodigo;
+        if (porCodigo) {
+            totais->porTipo = totaisDosGrupos(porTipo);
+            totais->porArmador = totaisDosGrupos(porArmador);
+            totais->totalGeral = total;
+        }
+    }
     return out;
+}
+
+}  // namespace
+
+QList<PreCadRecebAberto> preCadastrosRecebimentoAbertos(db::Connection& c, const FiltroPreCadReceb& filtro,
+                                                        const std::optional<QDateTime>& agora)
+{
+    return leAbertos(c, filtro, agora, nullptr);
+}
+
+AbertosComTotais preCadastrosRecebimentoAbertosComTotais(db::Connection& c, const FiltroPreCadReceb& filtro,
+                                                         const std::optional<QDateTime>& agora)
+{
+    AbertosComTotais r;
+    r.filtro = filtro;
+    r.linhas = leAbertos(c, filtro, agora, &r);
+    return r;
 }
 
 // ---------------------------------------------------------------------------------------------------

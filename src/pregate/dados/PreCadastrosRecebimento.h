@@ -167,6 +167,8 @@ struct FiltroPreCadReceb {
     std::optional<qint64> depotId;     // DEPOT_ID
     std::optional<qint64> armId;       // ARM_ID
     QString container;                 // PRECAD_CONTAINER, trimmed by the caller
+
+    bool operator==(const FiltroPreCadReceb&) const = default;
 };
 
 // One open receipt pre-registration as the list shows it. Texts trimmed, empty when null.
@@ -231,6 +233,22 @@ QList<TotalPreCadReceb> totaisRecebimentoPorTipo(db::Connection& c, const Filtro
 QList<TotalPreCadReceb> totaisRecebimentoPorArmador(db::Connection& c, const FiltroPreCadReceb& filtro);
 // The number of open rows with a container type (a row without a carrier or a line counts too).
 qint64 totalGeralRecebimento(db::Connection& c, const FiltroPreCadReceb& filtro);
+
+// The open list and its three totals under the same filter, from one read of the open rows with a
+// container type (the list's rows flagged among them), when the database orders texts by code point
+// (SQLite; PostgreSQL with the C, POSIX or C.UTF-8 collation): the totals, group by group and in the
+// same order, are what totaisRecebimentoPorTipo, totaisRecebimentoPorArmador and
+// totalGeralRecebimento read. Under another collation only the list is given, and the caller reads
+// the totals with those three.
+struct AbertosComTotais {
+    QList<PreCadRecebAberto> linhas;   // as preCadastrosRecebimentoAbertos gives them
+    bool comTotais = false;            // whether the three below were worked out from the read
+    QList<TotalPreCadReceb> porTipo, porArmador;
+    qint64 totalGeral = 0;
+    FiltroPreCadReceb filtro;          // what the read was narrowed to
+};
+AbertosComTotais preCadastrosRecebimentoAbertosComTotais(db::Connection& c, const FiltroPreCadReceb& filtro,
+                                                         const std::optional<QDateTime>& agora = std::nullopt);
 
 // ---------------------------------------------------------------------------------------------------
 // Cancelling
