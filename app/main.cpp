@@ -13,6 +13,7 @@
 #include "common/Teclado.h"
 #include "shell/frmLogin.h"
 #include "shell/frmPrincipal.h"
+#include "platform/relogio/FusoHorario.h"
 
 #include <QApplication>
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    // Local dates read without checking the zone file at every conversion, its changes followed.
+    qv::relogio::acompanhaFusoDoSistema();
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setQuitOnLastWindowClosed(false);
     qv::instalaTraducaoQt();   // Qt's own dialogs (files, printing) in Portuguese

@@ -89,6 +89,7 @@
 #include "reports/dados/PlanilhasEstimativa.h"
 #include "reports/planilhas/ConfirmacaoReparos.h"
 #include "reports/planilhas/PlanilhaEstimativa.h"
+#include "platform/relogio/FusoHorario.h"
 
 #include <xlsxwriter.h>
 
@@ -2646,6 +2647,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qv::relogio::acompanhaFusoDoSistema();   // as the program does
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -19,6 +19,7 @@
 
 #include "comum/BancoTemporario.h"
 #include "comum/Tempos.h"
+#include "platform/relogio/FusoHorario.h"
 
 #include <cstdio>
 #include <map>
@@ -144,6 +145,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    qv::relogio::acompanhaFusoDoSistema();   // as the program does
     benchmark::Initialize(&argc, argv);
     ComRazoes relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);

@@ -3,6 +3,7 @@
 #include "platform/db/Migrations.h"
 #include "common/ParCodigoNome.h"
 #include "common/ProximoCodigo.h"
+#include "platform/relogio/FusoHorario.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qv::relogio::acompanhaFusoDoSistema();   // as the program does
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,6 +12,7 @@
 #include "platform/report/Desenho.h"
 #include "platform/report/Execucao.h"
 #include "platform/report/Planilha.h"
+#include "platform/relogio/FusoHorario.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -167,6 +168,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);   // fonts for the PDF pages
+    qv::relogio::acompanhaFusoDoSistema();   // as the program does
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -9,6 +9,7 @@
 #include "comum/Tempos.h"
 
 #include "common/Prompt.h"
+#include "platform/relogio/FusoHorario.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ inline int executa(int argc, char** argv, RelatorioComTempos& relatorio, BancoDo
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    qv::relogio::acompanhaFusoDoSistema();   // as the program does
     PromptDoConsole console;
     definePrompt(&console);
     benchmark::Initialize(&argc, argv);

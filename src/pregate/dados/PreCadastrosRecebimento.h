@@ -227,7 +227,7 @@ struct TotalPreCadReceb {
     QVariant campo(const QString& nome) const;
 };
 
-// Open rows with a container type, per type (a row without a line counts here), unordered.
+// Open rows with a container type, per type (a row without a line counts here), by type code.
 QList<TotalPreCadReceb> totaisRecebimentoPorTipo(db::Connection& c, const FiltroPreCadReceb& filtro);
 // Open rows with a container type and a line, per line and type, by line code.
 QList<TotalPreCadReceb> totaisRecebimentoPorArmador(db::Connection& c, const FiltroPreCadReceb& filtro);
