@@ -21,6 +21,9 @@ QString CentralizaTexto(const QString& texto, int largura);
 // The text cut into lines of `largura` characters, each ended by CR LF; the last (possibly empty)
 // line too. An empty text gives an empty result.
 QString QuebraLinhas(const QString& texto, int largura);
+// Texts compared by code point (<0, 0, >0), as SQLite's BINARY and PostgreSQL's C collations compare
+// them: UTF-16 units order so too but for the surrogates, which come after every unit from U+E000 up.
+int comparaPorCodigo(const QString& a, const QString& b);
 // Empties the clipboard and puts the text of a line edit or combo box on it.
 void CopiaClipboard(QWidget* controle);
 // The clipboard's plain text.

@@ -394,28 +394,6 @@ ValorDoGrupo valorDoGrupo(const db::Leitor& l, const QString& coluna)
     return {false, v.toString()};
 }
 
-// Texts by code point, as SQLite compares them (the bytes of their UTF-8) and PostgreSQL in a C
-// database: UTF-16 puts a surrogate pair below the characters from U+E000 up, so where both texts
-// differ at such units they are moved into code point order first.
-int comparaPorCodigo(const QString& a, const QString& b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    const QChar* pa = a.constData();
-    const QChar* pb = b.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t x = pa[i].unicode();
-        char16_t y = pb[i].unicode();
-        if (x == y)
-            continue;
-        if (x >= 0xD800 && y >= 0xD800) {
-            x = x >= 0xE000 ? char16_t(x - 0x800) : char16_t(x + 0x2000);
-            y = y >= 0xE000 ? char16_t(y - 0x800) : char16_t(y + 0x2000);
-        }
-        return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 // A total's five values, in the order of TotalPreCadastros.
 enum CampoDoTotal { kDepot, kArm, kTypeCode, kTypeNome, kCarga, kCamposDoTotal };
 using ChaveDoTotal = std::array<ValorDoGrupo, kCamposDoTotal>;
@@ -500,21 +478,6 @@ enum RegistroDaLinha {
 constexpr qint64 kDaLista = kTemTransportadora | kTemTipo | kTemDeposito;
 constexpr qint64 kBookingCompleto = kTemBooking | kTemCargaDoBooking | kTemLinhaDoBooking;
 
-// 1 where the database compares texts by code point, else 0. SQLite always does (its BINARY collation,
-// the columns declare no other); a PostgreSQL database's default collation does when it is C or POSIX
-// (bytes compared) or C.UTF-8 (libc's or the built-in provider's, both by code point); an ICU or any
-// other locale orders otherwise. The provider's columns differ between versions, so they are read from
-// the row as JSON (no provider column: libc).
-QString ordemPorCodigo(const db::Connection& c)
-{
-    if (c.engine() != db::Engine::PostgreSQL)
-        return QStringLiteral("1");
-    return QStringLiteral("(SELECT CASE WHEN COALESCE(to_jsonb(QD) ->> 'datlocprovider', 'c') = 'c' "
-                          "AND QD.datcollate::text IN ('C', 'POSIX', 'C.UTF-8', 'C.utf8') THEN 1 "
-                          "WHEN to_jsonb(QD) ->> 'datlocprovider' = 'b' AND to_jsonb(QD) ->> 'datlocale' IN ('C', 'C.UTF-8') THEN 1 "
-                          "ELSE 0 END FROM pg_catalog.pg_database QD WHERE QD.datname = current_database())");
-}
-
 // SQL for the bits of the registers a row found.
 QString registrosDaLinha()
 {
@@ -558,7 +521,7 @@ ListaComTotaisPreCadastros preCadastrosAbertosComTotais(db::Connection& c, const
                        "CL.CLIENTE_NOME, CB.CARG_NOME AS QV_CARGA_BOOKING, O.ONHIRE_DOC, AL.ARM_CODE AS QV_ARM_LOCADOR, "
                        "AC.ARM_NOME AS QV_NOME_CLIENTE, CP.CARG_NOME AS QV_CARGA_PROPRIA, T.TYPE_CODE, T.TYPE_NOME, D.DEPOT_CODE, "
                        "AG.AG_NUMERO, P.PRECAD_RECUSA, P.PRECAD_COLETOR, P.PRECAD_CONDICAO, ") + registros +
-        QStringLiteral(" AS QV_REGISTROS, ") + ordemPorCodigo(c) + QStringLiteral(" AS QV_ORDEM_POR_CODIGO "
+        QStringLiteral(" AS QV_REGISTROS, ") + d.textosPorCodigo() + QStringLiteral(" AS QV_ORDEM_POR_CODIGO "
                        "FROM PRECADASTRO P "
                        "LEFT JOIN TRANSPORT TR ON TR.TRANSP_ID = P.TRANSP_ID "
                        "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "

@@ -112,6 +112,16 @@ QString Dialect::tempoDecorrido(const QString& desde, const QString& ate) const
            QStringLiteral(" ELSE ") + comoTexto(dias) + QStringLiteral(" || 'D ' || ") + hora + QStringLiteral(" END");
 }
 
+QString Dialect::textosPorCodigo() const
+{
+    if (engine_ != Engine::PostgreSQL)
+        return QStringLiteral("1");
+    return QStringLiteral("(SELECT CASE WHEN COALESCE(to_jsonb(QD) ->> 'datlocprovider', 'c') = 'c' "
+                          "AND QD.datcollate::text IN ('C', 'POSIX', 'C.UTF-8', 'C.utf8') THEN 1 "
+                          "WHEN to_jsonb(QD) ->> 'datlocprovider' = 'b' AND to_jsonb(QD) ->> 'datlocale' IN ('C', 'C.UTF-8') THEN 1 "
+                          "ELSE 0 END FROM pg_catalog.pg_database QD WHERE QD.datname = current_database())");
+}
+
 QString Dialect::tabelaDoMomento(const QString& momento) const
 {
     if (!lite(engine_))

@@ -52,6 +52,12 @@ public:
     // instead of four times (SQLite converts a date text at every use, so this is most of a long
     // list's cost of the waiting times).
     QString tempoDecorridoAte(const QString& desde, const QString& tabela) const;
+    // 1 where the database compares texts by code point (as the program orders what it groups itself),
+    // else 0, as an expression to select once. SQLite always does (BINARY, no column declares another);
+    // a PostgreSQL database does when its default collation is C or POSIX (bytes) or C.UTF-8 (libc's or
+    // the built-in provider's): an ICU or any other locale orders otherwise. The provider's columns
+    // differ between versions, so they are read from the row as JSON (no provider column: libc).
+    QString textosPorCodigo() const;
     // Case-insensitive LIKE.
     QString likeSemCaixa(const QString& coluna, const QString& padrao) const;
     // A text expression as browse grids sort and search it: a null reads as empty text, and texts

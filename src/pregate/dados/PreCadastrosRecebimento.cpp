@@ -259,24 +259,6 @@ struct ChaveTotal {
     std::optional<QString> armCode, typeCode, typeNome;
 };
 
-// Texts by code point, as SQLite's BINARY and PostgreSQL's C collations compare them (UTF-16 units
-// order so too but for the surrogates, which come after every unit from U+E000 up).
-int comparaPorCodigo(const QString& a, const QString& b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
-        if (x == y)
-            continue;
-        if (x >= 0xD800 && y >= 0xD800) {
-            x = x >= 0xE000 ? char16_t(x - 0x800) : char16_t(x + 0x2000);
-            y = y >= 0xE000 ? char16_t(y - 0x800) : char16_t(y + 0x2000);
-        }
-        return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 // Ascending, a null first (SQLite) or last (PostgreSQL).
 int comparaOpcional(const std::optional<QString>& a, const std::optional<QString>& b, bool nulosPrimeiro)
 {
@@ -339,13 +321,9 @@ QList<PreCadRecebAberto> leAbertos(db::Connection& c, const FiltroPreCadReceb& f
     QString extras;
     if (totais) {
         extras = QStringLiteral(", T.TYPE_NOME, TR.TRANSP_ID AS QV_TRANSPORTADORA, A.ARM_ID AS QV_ARMADOR");
-        // Whether the database orders texts by code point, as the totals are put in order here: its
-        // collation (a provider of PostgreSQL 15 on, absent before, when every collation was libc's).
+        // Whether the database orders texts by code point, as the totals are put in order here.
         if (postgres)
-            extras += QStringLiteral(
-                ", (SELECT CASE WHEN COALESCE(to_jsonb(D) ->> 'datlocprovider', 'c') = 'b' OR "
-                "(COALESCE(to_jsonb(D) ->> 'datlocprovider', 'c') = 'c' AND D.datcollate IN ('C', 'POSIX', 'C.UTF-8', 'C.utf8')) "
-                "THEN 1 ELSE 0 END FROM pg_database D WHERE D.datname = current_database()) AS QV_POR_CODIGO");
+            extras += QStringLiteral(", ") + c.dialect().textosPorCodigo() + QStringLiteral(" AS QV_POR_CODIGO");
     }
 
     // The client's name and mark are looked up by key for each listed row: joined, PostgreSQL hashes the
