@@ -40,13 +40,13 @@ QString juncoesDaLista()
                           "LEFT JOIN CARGAS CP ON CP.CARG_ID = P.CARG_ID ");
 }
 
-// The depot stays out of SQLite's choice of index (here and in the list): its index holds the depot's
-// whole history of closed rows, while the open rows' index holds only what is open.
+// The depot stays out of the engine's choice of index (here and in the list): its index holds the
+// depot's whole history of closed rows, while the open rows' index holds only what is open.
 Termos termosDosTotais(const db::Dialect& d, const FiltroTotaisPreCadastros& f)
 {
     Termos t;
     if (f.depotId)
-        t.poe(d.semIndice(QStringLiteral("P.DEPOT_ID")) + QStringLiteral(" = ?"), *f.depotId);
+        t.poe(d.semIndiceInteiro(QStringLiteral("P.DEPOT_ID")) + QStringLiteral(" = ?"), *f.depotId);
     if (!f.placa.isEmpty())
         t.poe(QStringLiteral("P.PRECAD_PLACA = ?"), f.placa);
     return t;
@@ -191,7 +191,7 @@ QList<PreCadastroAberto> preCadastrosAbertos(db::Connection& c, const FiltroPreC
     const QString momento = momentoDaLista(c, agora, valores);
     Termos t;
     if (filtro.depotId)
-        t.poe(d.semIndice(QStringLiteral("P.DEPOT_ID")) + QStringLiteral(" = ?"), *filtro.depotId);
+        t.poe(d.semIndiceInteiro(QStringLiteral("P.DEPOT_ID")) + QStringLiteral(" = ?"), *filtro.depotId);
     if (!filtro.placa.isEmpty())
         t.poe(QStringLiteral("P.PRECAD_PLACA = ?"), filtro.placa);
     if (!filtro.booking.isEmpty())

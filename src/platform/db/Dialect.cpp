@@ -190,6 +190,11 @@ QString Dialect::semIndice(const QString& expr) const
     return lite(engine_) ? QStringLiteral("+(%1)").arg(expr) : expr;
 }
 
+QString Dialect::semIndiceInteiro(const QString& expr) const
+{
+    return lite(engine_) ? semIndice(expr) : QStringLiteral("(%1 + 0)").arg(expr);
+}
+
 QString Dialect::traduzMigracao(QString sql, bool trigramas) const
 {
     if (sql.contains(QLatin1String("-- @"))) {

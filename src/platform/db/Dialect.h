@@ -87,6 +87,10 @@ public:
     // them). PostgreSQL weighs its statistics well enough and has no unary plus for every type: the
     // expression goes unchanged.
     QString semIndice(const QString& expr) const;
+    // The same for an integer column on every engine (on PostgreSQL "expr + 0", null staying null): a
+    // filter of the open rows by depot or line, where PostgreSQL with fresh statistics would AND the
+    // open rows' index with the depot's, whose entries are the depot's whole history.
+    QString semIndiceInteiro(const QString& expr) const;
 
     static constexpr double kNumeroNulo = -1e18;
     inline static const QDate kDataNula{1, 1, 1};

@@ -13,8 +13,8 @@ namespace qv::dados {
 
 namespace {
 
-// The open rows' filter. Depot and line stay out of SQLite's choice of index: their indexes hold every
-// closed row of the history, while the open rows' own index holds only what is open.
+// The open rows' filter. Depot and line stay out of the engine's choice of index: their indexes hold
+// every closed row of the history, while the open rows' own index holds only what is open.
 Termos termosDoFiltro(db::Connection& c, const FiltroPreCadReceb& f)
 {
     const db::Dialect& d = c.dialect();
@@ -22,9 +22,9 @@ Termos termosDoFiltro(db::Connection& c, const FiltroPreCadReceb& f)
     if (f.soColetor)
         t.sql += QStringLiteral(" AND P.PRECAD_COLETOR = 'T'");
     if (f.depotId)
-        t.poe(d.semIndice(QStringLiteral("P.DEPOT_ID")) + QStringLiteral(" = ?"), *f.depotId);
+        t.poe(d.semIndiceInteiro(QStringLiteral("P.DEPOT_ID")) + QStringLiteral(" = ?"), *f.depotId);
     if (f.armId)
-        t.poe(d.semIndice(QStringLiteral("P.ARM_ID")) + QStringLiteral(" = ?"), *f.armId);
+        t.poe(d.semIndiceInteiro(QStringLiteral("P.ARM_ID")) + QStringLiteral(" = ?"), *f.armId);
     if (!f.container.isEmpty())
         t.poe(QStringLiteral("P.PRECAD_CONTAINER = ?"), f.container);
     return t;
