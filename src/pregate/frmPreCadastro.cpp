@@ -276,6 +276,11 @@ void frmPreCadastro::Mostra_Caminhao()
 
 void frmPreCadastro::Lista_Caminhao()
 {
+    preencheLista(nullptr);
+}
+
+void frmPreCadastro::preencheLista(std::optional<TotaisDaLista>* lidosComTotais)
+{
     Ampulheta ampulheta;
     habilitaBotoes(false);
     dados::FiltroPreCadastros filtro;
@@ -297,14 +302,13 @@ void frmPreCadastro::Lista_Caminhao()
     }
 
     // The list's rows and, where its filter picks the same open rows as the totals' (no booking, no
-    // carrier), the totals with them, for Grid_Totais.
-    totaisDaLista_.reset();
+    // carrier), the totals with them, for the refresh's Grid_Totais.
     QList<dados::PreCadastroAberto> linhas;
     try {
         dados::ListaComTotaisPreCadastros lidos = dados::preCadastrosAbertosComTotais(banco(), filtro, agora_);
         linhas = std::move(lidos.lista);
-        if (lidos.totais)
-            totaisDaLista_.reset(new TotaisDaLista{filtro.depotId, filtro.placa, std::move(*lidos.totais)});
+        if (lidosComTotais && lidos.totais)
+            lidosComTotais->emplace(TotaisDaLista{filtro.depotId, filtro.placa, std::move(*lidos.totais)});
     } catch (const std::exception& e) {
         ampulheta.restaura();
         mostraFalha(e);
@@ -351,7 +355,7 @@ void frmPreCadastro::Lista_Caminhao()
     habilitaBotoes(true);
 }
 
-void frmPreCadastro::Grid_Totais()
+void frmPreCadastro::Grid_Totais(const TotaisDaLista* daLista)
 {
     Ampulheta ampulheta;
     habilitaBotoes(false);
@@ -363,7 +367,6 @@ void frmPreCadastro::Grid_Totais()
         filtro.placa = aparaEspacos(txtPlaca->text());
     }
     // The totals read with the list when they are of the same depot and plate, else read now.
-    const std::unique_ptr<TotaisDaLista> daLista = std::move(totaisDaLista_);
     try {
         if (daLista && daLista->depotId == filtro.depotId && daLista->placa == filtro.placa)
             mostraTotais(daLista->totais);
@@ -405,10 +408,11 @@ bool frmPreCadastro::atualiza()
     Mostra_Caminhao();
     // The fill lets the interface work between rows: the window may be closed and gone when it ends.
     const QPointer<frmPreCadastro> eu(this);
-    Lista_Caminhao();
+    std::optional<TotaisDaLista> lidos;
+    preencheLista(&lidos);
     if (!eu)
         return true;
-    Grid_Totais();
+    Grid_Totais(lidos ? &*lidos : nullptr);
     return true;
 }
 

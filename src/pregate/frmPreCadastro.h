@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
 namespace qv::dados {
@@ -65,7 +64,12 @@ public:
     QTableWidget* grade() const { return msfStatus; }
 
 private:
-    void Grid_Totais();
+    // The totals read with the list, with the depot and plate they were read for.
+    struct TotaisDaLista;
+    // Lista_Caminhao; with `lidos`, the totals its read gave too, when it gave them.
+    void preencheLista(std::optional<TotaisDaLista>* lidos);
+    // The totals of the depot and plate on the screen: `daLista`'s when they are still those, else read.
+    void Grid_Totais(const TotaisDaLista* daLista = nullptr);
     void mostraTotais(const dados::TotaisPreCadastros& t);
     void consultar();
     void abreEdicao(bool alteracao);
@@ -107,10 +111,6 @@ private:
     int destacada_ = -1;     // the row whose plate cell a click last highlighted; -1 none
     bool preenchendo_ = false;
     std::optional<QDateTime> agora_;
-    // The totals read with the list (for the depot and plate it was read with), for the refresh's
-    // totals to show; none when they were not.
-    struct TotaisDaLista;
-    std::unique_ptr<TotaisDaLista> totaisDaLista_;
 };
 
 }  // namespace qv

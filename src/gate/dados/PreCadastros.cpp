@@ -40,6 +40,36 @@ QString juncoesDaLista()
                           "LEFT JOIN CARGAS CP ON CP.CARG_ID = P.CARG_ID ");
 }
 
+// A listed row as the list's statements read it (both select the same columns under the same names).
+PreCadastroAberto linhaAberta(const db::Leitor& l)
+{
+    PreCadastroAberto p;
+    p.id = l.inteiro(QStringLiteral("PRECAD_ID"));
+    p.tipo = semBrancosAoFim(l.texto(QStringLiteral("PRECAD_TIPO")));
+    p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
+    p.tempo = l.texto(QStringLiteral("QV_TEMPO"));
+    p.placa = semBrancosAoFim(l.texto(QStringLiteral("PRECAD_PLACA")));
+    p.transportadora = semBrancosAoFim(l.texto(QStringLiteral("TRANSP_NOME")));
+    p.reserva = l.inteiro(QStringLiteral("ONHIRE_ID")) > 0;
+    if (p.reserva) {
+        p.armador = aparaEspacos(l.texto(QStringLiteral("QV_ARM_LOCADOR")));
+        p.documento = aparaEspacos(l.texto(QStringLiteral("ONHIRE_DOC")));
+        p.cliente = aparaEspacos(l.texto(QStringLiteral("QV_NOME_CLIENTE")));
+        p.carga = semBrancosAoFim(l.texto(QStringLiteral("QV_CARGA_PROPRIA")));
+    } else {
+        p.armador = aparaEspacos(l.texto(QStringLiteral("QV_ARM_BOOKING")));
+        p.documento = aparaEspacos(l.texto(QStringLiteral("BKG_NUMERO")));
+        p.cliente = aparaEspacos(l.texto(QStringLiteral("CLIENTE_NOME")));
+        p.carga = semBrancosAoFim(l.texto(QStringLiteral("QV_CARGA_BOOKING")));
+    }
+    p.tipoCntr = semBrancosAoFim(l.texto(QStringLiteral("TYPE_CODE")));
+    p.agendamento = semBrancosAoFim(l.texto(QStringLiteral("AG_NUMERO")));
+    p.recusado = !l.nulo(QStringLiteral("PRECAD_RECUSA"));
+    p.coletor = aparaEspacos(l.texto(QStringLiteral("PRECAD_COLETOR")));
+    p.condicao = textoOpcional(l, QStringLiteral("PRECAD_CONDICAO"));
+    return p;
+}
+
 // The depot stays out of the engine's choice of index (here and in the list): its index holds the
 // depot's whole history of closed rows, while the open rows' index holds only what is open.
 Termos termosDosTotais(const db::Dialect& d, const FiltroTotaisPreCadastros& f)
@@ -216,33 +246,8 @@ QList<PreCadastroAberto> preCadastrosAbertos(db::Connection& c, const FiltroPreC
 
     QList<PreCadastroAberto> out;
     db::Leitor l = c.le(sql, valores);
-    while (l.proxima()) {
-        PreCadastroAberto p;
-        p.id = l.inteiro(QStringLiteral("PRECAD_ID"));
-        p.tipo = semBrancosAoFim(l.texto(QStringLiteral("PRECAD_TIPO")));
-        p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
-        p.tempo = l.texto(QStringLiteral("QV_TEMPO"));
-        p.placa = semBrancosAoFim(l.texto(QStringLiteral("PRECAD_PLACA")));
-        p.transportadora = semBrancosAoFim(l.texto(QStringLiteral("TRANSP_NOME")));
-        p.reserva = l.inteiro(QStringLiteral("ONHIRE_ID")) > 0;
-        if (p.reserva) {
-            p.armador = aparaEspacos(l.texto(QStringLiteral("QV_ARM_LOCADOR")));
-            p.documento = aparaEspacos(l.texto(QStringLiteral("ONHIRE_DOC")));
-            p.cliente = aparaEspacos(l.texto(QStringLiteral("QV_NOME_CLIENTE")));
-            p.carga = semBrancosAoFim(l.texto(QStringLiteral("QV_CARGA_PROPRIA")));
-        } else {
-            p.armador = aparaEspacos(l.texto(QStringLiteral("QV_ARM_BOOKING")));
-            p.documento = aparaEspacos(l.texto(QStringLiteral("BKG_NUMERO")));
-            p.cliente = aparaEspacos(l.texto(QStringLiteral("CLIENTE_NOME")));
-            p.carga = semBrancosAoFim(l.texto(QStringLiteral("QV_CARGA_BOOKING")));
-        }
-        p.tipoCntr = semBrancosAoFim(l.texto(QStringLiteral("TYPE_CODE")));
-        p.agendamento = semBrancosAoFim(l.texto(QStringLiteral("AG_NUMERO")));
-        p.recusado = !l.nulo(QStringLiteral("PRECAD_RECUSA"));
-        p.coletor = aparaEspacos(l.texto(QStringLiteral("PRECAD_COLETOR")));
-        p.condicao = textoOpcional(l, QStringLiteral("PRECAD_CONDICAO"));
-        out.append(p);
-    }
+    while (l.proxima())
+        out.append(linhaAberta(l));
     return out;
 }
 
@@ -559,55 +564,24 @@ ListaComTotaisPreCadastros preCadastrosAbertosComTotais(db::Connection& c, const
         // The totals' kinds as their statement compares them: the kind as stored, a null one in neither.
         const bool exportacao = !tipo.nulo && tipo.texto == kLiberacaoExportacao;
         const bool outros = !tipo.nulo && !exportacao;
-        const bool doBooking = (daLista && !reserva) || exportacao || (outros && !reserva);
-        const bool daReserva = reserva && (daLista || outros);
+        if (daLista)
+            r.lista.append(linhaAberta(l));
+        if (!*porCodigo || !(exportacao || outros))
+            continue;
+
         ValorDoGrupo cargaBooking, linhaBooking, locador, cargaPropria;
-        if (doBooking) {
+        if (exportacao || !reserva) {
             cargaBooking = valorDoGrupo(l, QStringLiteral("QV_CARGA_BOOKING"));
             linhaBooking = valorDoGrupo(l, QStringLiteral("QV_ARM_BOOKING"));
-        }
-        if (daReserva) {
+        } else {
             cargaPropria = valorDoGrupo(l, QStringLiteral("QV_CARGA_PROPRIA"));
             locador = valorDoGrupo(l, QStringLiteral("QV_ARM_LOCADOR"));
         }
-        ValorDoGrupo typeCode;
-        if (daLista || ((exportacao || outros) && (registro & kTemTipo)))
-            typeCode = valorDoGrupo(l, QStringLiteral("TYPE_CODE"));
-
-        if (daLista) {
-            PreCadastroAberto p;
-            p.id = l.inteiro(QStringLiteral("PRECAD_ID"));
-            p.tipo = semBrancosAoFim(tipo.texto);
-            p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
-            p.tempo = l.texto(QStringLiteral("QV_TEMPO"));
-            p.placa = semBrancosAoFim(l.texto(QStringLiteral("PRECAD_PLACA")));
-            p.transportadora = semBrancosAoFim(l.texto(QStringLiteral("TRANSP_NOME")));
-            p.reserva = reserva;
-            if (p.reserva) {
-                p.armador = aparaEspacos(locador.texto);
-                p.documento = aparaEspacos(l.texto(QStringLiteral("ONHIRE_DOC")));
-                p.cliente = aparaEspacos(l.texto(QStringLiteral("QV_NOME_CLIENTE")));
-                p.carga = semBrancosAoFim(cargaPropria.texto);
-            } else {
-                p.armador = aparaEspacos(linhaBooking.texto);
-                p.documento = aparaEspacos(l.texto(QStringLiteral("BKG_NUMERO")));
-                p.cliente = aparaEspacos(l.texto(QStringLiteral("CLIENTE_NOME")));
-                p.carga = semBrancosAoFim(cargaBooking.texto);
-            }
-            p.tipoCntr = semBrancosAoFim(typeCode.texto);
-            p.agendamento = semBrancosAoFim(l.texto(QStringLiteral("AG_NUMERO")));
-            p.recusado = !l.nulo(QStringLiteral("PRECAD_RECUSA"));
-            p.coletor = aparaEspacos(l.texto(QStringLiteral("PRECAD_COLETOR")));
-            p.condicao = textoOpcional(l, QStringLiteral("PRECAD_CONDICAO"));
-            r.lista.append(p);
-        }
-
-        if (!*porCodigo || !(exportacao || outros))
-            continue;
         const bool comTipo = registro & kTemTipo;
         const bool comDeposito = registro & kTemDeposito;
-        ValorDoGrupo depot, typeNome;
+        ValorDoGrupo depot, typeCode, typeNome;
         if (comTipo) {
+            typeCode = valorDoGrupo(l, QStringLiteral("TYPE_CODE"));
             typeNome = valorDoGrupo(l, QStringLiteral("TYPE_NOME"));
             depot = valorDoGrupo(l, QStringLiteral("DEPOT_CODE"));
         }
