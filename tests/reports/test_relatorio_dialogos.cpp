@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -99,10 +100,12 @@ void responde(Dialogo& visto, const QString& nome)
     digita(d, QStringLiteral("fileNameEdit"), nome);
     visto.focoNoNome = QApplication::focusWidget() == d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     tecla(d, QStringLiteral("fileNameEdit"), Qt::Key_Return);
-    // A dialog that did not take the Enter is closed here, so the test goes on and fails below.
-    QTimer::singleShot(500, [] {
-        if (auto* resto = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
-            resto->reject();
+    // A dialog that did not take the Enter is closed here, so the test goes on and fails below. Only this
+    // dialog: on a loaded machine the next case's dialog may already be open when the timer fires.
+    QPointer<QFileDialog> este(d);
+    QTimer::singleShot(500, [este] {
+        if (este && este->isVisible())
+            este->reject();
     });
 }
 
