@@ -223,7 +223,7 @@ TEST_P(LiberacaoExpress, UndoingAReleaseGivesBackOnlyWhatItsReleaseTookFromTheBo
             l.bkgId = 0;
         dados::salvaLiberacaoEmbarque(db(), l);
         if (c.semMarca)
-            executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_BAIXA_BKG = NULL WHERE CRUN_ID = ?"), {crunId});
+            executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_BAIXA_BKG = NULL, CRUN_BAIXA_BKGCNTR = NULL WHERE CRUN_ID = ?"), {crunId});
         l.correcao = true;
         l.bkgId = bkgId;
         dados::salvaLiberacaoEmbarque(db(), l);
