@@ -230,7 +230,7 @@ protected:
 
     // The gate-out correction of visit maintenance as its screen hands it over, with the booking box
     // holding booking `letra` ('0': empty).
-    void corrige(const Visita& v, int atividade, char letra)
+    dados::CorrecaoSaida registroDeCorrecao(const Visita& v, int atividade, char letra) const
     {
         dados::CorrecaoSaida k;
         k.crunId = v.crunId;
@@ -256,6 +256,11 @@ protected:
         k.armadorId = kRoz;
         k.codigoLinha = QStringLiteral("ROZ");
         k.usuario = QStringLiteral("CLERK");
+        return k;
+    }
+    void corrige(const Visita& v, int atividade, char letra)
+    {
+        const dados::CorrecaoSaida k = registroDeCorrecao(v, atividade, letra);
         db().transaction([&] { dados::gravaCorrecaoSaida(db(), k); });
     }
 
@@ -431,24 +436,7 @@ TEST_P(BaixaDoBooking, TwoWorkstationsOnOneVisitMoveEachLineOnce)
     if (GetParam() != db::Engine::PostgreSQL)
         GTEST_SKIP() << "two workstations: PostgreSQL";
     const auto correcao = [&](const Visita& v, char letra) {
-        return [&, letra](db::Connection& c) {
-            dados::CorrecaoSaida k;
-            k.crunId = v.crunId;
-            k.numero = v.numero;
-            k.atividade = 12;
-            k.dataSaida = kSaida;
-            k.carimboCarregado = kSaida;
-            k.depotId = kDeposito;
-            k.transpId = kTransp;
-            k.armId = kRoz;
-            k.termId = kTerminal;
-            k.portDescId = kPorto;
-            k.navId = kNavio;
-            k.bkgId = idDe(letra);
-            k.bkgNumero = numeroDe(letra);
-            k.usuario = QStringLiteral("CLERK");
-            dados::gravaCorrecaoSaida(c, k);
-        };
+        return [k = registroDeCorrecao(v, 12, letra)](db::Connection& c) { dados::gravaCorrecaoSaida(c, k); };
     };
     {
         SCOPED_TRACE("duas exclusoes");
