@@ -430,7 +430,8 @@ TEST_P(BaixaDoBooking, TakeAndGiveBackMoveALineOnceAndRefuseAUsedUpBalance)
 
 // On PostgreSQL two workstations on one visit: two deletions of the gate-out give the unit back once;
 // a correction that changes the booking while the other workstation deletes the gate-out (or the
-// other way round) leaves the lines as one of them alone would.
+// other way round) leaves the lines as one of them alone would; a correction onto a line another
+// workstation deletes meanwhile is refused as before, with nothing of it written.
 TEST_P(BaixaDoBooking, TwoWorkstationsOnOneVisitMoveEachLineOnce)
 {
     if (GetParam() != db::Engine::PostgreSQL)
@@ -476,6 +477,30 @@ TEST_P(BaixaDoBooking, TwoWorkstationsOnOneVisitMoveEachLineOnce)
         }
         EXPECT_EQ(falha, dados::kSaidaCorrigidaDesfeita.toStdString());
         EXPECT_EQ(saidos(), inicio);
+    }
+    {
+        SCOPED_TRACE("linha nova apagada la, correcao aqui");
+        const Visita v = nova(Tipo::Embarque, 73);
+        libera(Tipo::Embarque, v, 'B', false);
+        const QMap<QPair<qint64, qint64>, int> liberada = saidos();
+        std::string falha;
+        {
+            OutraEstacao estacao(banco(), [&](db::Connection& c) {
+                c.exec(QStringLiteral("DELETE FROM BKGCNTR WHERE BKG_ID = ? AND TYPE_ID = ?"), {idDe('C'), kTipoDry});
+            });
+            try {
+                db().transaction([&] { correcao(v, 'C')(db()); });
+            } catch (const Recusa& r) {
+                falha = r.mensagem().toStdString();
+            }
+            EXPECT_EQ(estacao.termina(), std::string());
+        }
+        EXPECT_EQ(falha, dados::kSaldoBooking(numeroDe('C')).toStdString());
+        QMap<QPair<qint64, qint64>, int> semC = liberada;
+        semC.remove({idDe('C'), qint64(kTipoDry)});
+        EXPECT_EQ(saidos(), semC);
+        EXPECT_EQ(segura(v.crunId), 'B');
+        EXPECT_EQ(valor(QStringLiteral("SELECT BKG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {v.crunId}).toLongLong(), idDe('B'));
     }
 }
 
