@@ -246,10 +246,11 @@ void frmBkgTpCntr::relacionar()
         })
         .traduz(db::TipoErro::Unicidade, QStringLiteral("Tipo do Container já Relacionado !"), txtTpCntr)
         .depois([&] {
-            if (booking()) {
+            // The booking form may be closed while its grid is filled (a failure shown): each step asks.
+            if (booking())
                 booking()->Mostra_Booking();
+            if (booking())
                 booking()->Lista_Booking();
-            }
             fechaFormulario(this);
         })
         .executa();

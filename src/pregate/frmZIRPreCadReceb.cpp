@@ -905,14 +905,18 @@ void frmZIRPreCadReceb::sair()
 // everything.
 bool frmZIRPreCadReceb::atualizaLista(bool totais)
 {
-    auto* lista = qobject_cast<frmPreCadReceb*>(lista_.lista());
+    // Each step may show a failure, during which the list can be closed: one closed meanwhile is left
+    // alone.
+    const QPointer<frmPreCadReceb> lista = qobject_cast<frmPreCadReceb*>(lista_.lista());
     if (!lista)
         return true;
     if (totais)
-        return !lista->atualiza() || !lista->atualizacaoFalhou();
+        return !lista->atualiza() || !lista || !lista->atualizacaoFalhou();
     lista->Mostra_Caminhao();
-    lista->Lista_Caminhao();
-    lista->Grid_TotaisPorTipo();
+    if (lista)
+        lista->Lista_Caminhao();
+    if (lista)
+        lista->Grid_TotaisPorTipo();
     return true;
 }
 

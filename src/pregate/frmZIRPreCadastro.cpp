@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -1459,10 +1460,16 @@ void frmZIRPreCadastro::gravar()
     txtNumBkg->setEnabled(true);
     const QString modelo = modeloTipo();
     try {
-        if (auto* lista = qobject_cast<frmPreCadastro*>(lista_.lista())) {
+        // The list's refresh lets the interface run between rows: the list (or this window) may be
+        // closed and gone when it ends, and is then left alone.
+        const QPointer<frmZIRPreCadastro> eu(this);
+        if (const QPointer<frmPreCadastro> lista = qobject_cast<frmPreCadastro*>(lista_.lista())) {
             lista->atualiza();
-            lista->mostraTotaisDaGravacao();
+            if (lista)
+                lista->mostraTotaisDaGravacao();
         }
+        if (!eu)
+            return;
         // A paper that fails ends the save here: its message is shown, the row stays saved and the
         // screen open on it.
         if (chkImpress->isChecked() && !imprime(gravado.id, gravado.inclusao, modelo))

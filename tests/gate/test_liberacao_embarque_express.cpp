@@ -195,8 +195,8 @@ TEST_P(LiberacaoExpress, TheSaveIsWholeOrNothing)
               1);
 }
 
-// Undoing a gate-out gives the booking line back only what the release took: a correction that names a
-// booking on a unit released without one moves no count, and its deletion gives none back.
+// Undoing a gate-out gives the booking line back what the visit holds: a correction that names a
+// booking on a unit released without one takes the unit from it (once), and its deletion gives it back.
 TEST_P(LiberacaoExpress, UndoingAReleaseGivesBackOnlyWhatItsReleaseTookFromTheBookingLine)
 {
     const struct {
@@ -206,8 +206,8 @@ TEST_P(LiberacaoExpress, UndoingAReleaseGivesBackOnlyWhatItsReleaseTookFromTheBo
         bool semMarca;   // a visit released before the mark was kept
         int saidosAposLiberar, saidosAposExcluir;
     } casos[] = {
-        {"embarque, booking so na correcao", false, false, false, 1, 1},
-        {"express, booking so na correcao", true, false, false, 1, 1},
+        {"embarque, booking so na correcao", false, false, false, 2, 1},
+        {"express, booking so na correcao", true, false, false, 2, 1},
         {"embarque com booking", false, true, false, 2, 1},
         {"visita sem marca", false, true, true, 2, 1},
     };
@@ -223,7 +223,7 @@ TEST_P(LiberacaoExpress, UndoingAReleaseGivesBackOnlyWhatItsReleaseTookFromTheBo
             l.bkgId = 0;
         dados::salvaLiberacaoEmbarque(db(), l);
         if (c.semMarca)
-            executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_BAIXA_BKG = NULL WHERE CRUN_ID = ?"), {crunId});
+            executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_BAIXA_BKG = NULL, CRUN_BAIXA_BKGCNTR = NULL WHERE CRUN_ID = ?"), {crunId});
         l.correcao = true;
         l.bkgId = bkgId;
         dados::salvaLiberacaoEmbarque(db(), l);

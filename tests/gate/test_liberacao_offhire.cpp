@@ -3,6 +3,7 @@
 // checks keep (a refused booking never reaches a save).
 #include "TelaLiberacaoLeasing.h"
 
+#include "containers/dados/ExclusaoMovimento.h"
 #include "gate/dados/Visitas.h"
 #include "gate/frmLibVzOffHire.h"
 #include "planning/dados/Bookings.h"
@@ -287,6 +288,41 @@ TEST_P(LiberacaoOffHire, AReleasedUnitLoadsAsACorrectionThatKeepsItsNumberAndMov
     EXPECT_EQ(valor(QStringLiteral("SELECT CONF_INTERCAMBIO FROM CONFIGURACAO")).toInt(), 42);
     EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("5/1/4"));
     EXPECT_EQ(logs().value(1), kNumero + QStringLiteral("|Lib.Off Hire - Talvik|Alteracao|CLERK|Lib.Off Hire"));
+}
+
+// A unit released without a booking whose correction on the screen names one: the correction takes the
+// unit from that line then, and undoing the gate-out gives it back, so the line ends where it began.
+TEST_P(LiberacaoOffHire, ABookingNamedByTheCorrectionIsTakenOnceAndGivenBackByTheDeletion)
+{
+    const qint64 crun = noDeposito();
+    const qint64 bkg = booking(QStringLiteral("BKG-OFF4"), kLinha, 4, kTipoDry, 3, 2);
+    abreOffHire();
+    digitaNumero();
+    digitaPlaca();
+    digitaMotorista();
+    preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+    preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("cboTerminal"));
+    umMinutoAtras();
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun).toString(), QStringLiteral("T"));
+    EXPECT_TRUE(daVisita(QStringLiteral("BKG_ID"), crun).isNull());
+    EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("3/1/2"));
+
+    prompts.limpa();
+    digitaNumero();
+    volta();
+    ASSERT_TRUE(form()->emCorrecao());
+    ASSERT_TRUE(acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->isEnabled());
+    preenche(QStringLiteral("txtNBooking"), QStringLiteral("BKG-OFF4"), QStringLiteral("txtLeasing"));
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(daVisita(QStringLiteral("BKG_ID"), crun).toLongLong(), bkg);
+    EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("3/2/1"));
+
+    db().transaction([&] { dados::desfazSaida(db(), crun); });
+    EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("3/1/2"));
 }
 
 }  // namespace

@@ -154,6 +154,15 @@ protected:
         return {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()};
     }
 
+    // What a gate-out on a workstation does to a line (the release's own module is tested with the
+    // gate-outs): one unit more gone out, the balance following.
+    static void saidaNaLinha(db::Connection& c, qint64 bkg, qint64 tipo)
+    {
+        c.exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = COALESCE(BKGCNTR_QTDSAIDO, 0) + 1, "
+                              "BKGCNTR_QTDSALDO = COALESCE(BKGCNTR_QTD, 0) - (COALESCE(BKGCNTR_QTDSAIDO, 0) + 1) WHERE BKG_ID = ? AND TYPE_ID = ?"),
+               {bkg, tipo});
+    }
+
     // A stored export booking of the line MSC.
     qint64 booking(const QString& numero, const QVariant& cliente = QVariant(), int tipo = 0)
     {

@@ -139,7 +139,7 @@ TEST_P(Bookings, ANewExportBookingIsSavedWholeAndLoadsAgain)
 
     // A gate-out on another workstation moves a line after the look-up: a later save keeps it.
     auto outra = banco().outraConexao();
-    outra->transaction([&] { dados::MovimentaSaidaBooking(*outra, id, seco); });
+    outra->transaction([&] { saidaNaLinha(*outra, id, seco); });
     preenche(QStringLiteral("txtUmid"), QStringLiteral("80%"));
     clica(f, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
@@ -630,24 +630,6 @@ TEST_P(Bookings, TheTypeGridMarksTheClickedLineAndAlterNeedsAStoredOne)
     acha<QLineEdit>(f, QStringLiteral("txtNBooking"))->setEnabled(true);
     foca(f, QStringLiteral("txtNBooking"));
     EXPECT_EQ(t->rowCount(), 1);
-}
-
-TEST_P(Bookings, GateOutsMoveALineWhileItHasABalance)
-{
-    const qint64 id = booking(QStringLiteral("BK900"));
-    linha(id, seco, 2, 1);
-    executa(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID) VALUES (?, ?)"), {id, reefer});
-    const auto sai = [&](qint64 tipo) { return db().transaction([&] { return dados::MovimentaSaidaBooking(db(), id, tipo); }); };
-    const auto volta = [&](qint64 tipo) { return db().transaction([&] { return dados::DevolveSaidaBooking(db(), id, tipo); }); };
-    EXPECT_TRUE(sai(seco));
-    EXPECT_EQ(contagens(id, seco), (QList<int>{2, 2, 0}));
-    EXPECT_FALSE(sai(seco));
-    EXPECT_EQ(contagens(id, seco), (QList<int>{2, 2, 0}));
-    EXPECT_FALSE(sai(reefer));   // a line of old rows without counts has no balance
-    EXPECT_TRUE(volta(seco));
-    EXPECT_EQ(contagens(id, seco), (QList<int>{2, 1, 1}));
-    EXPECT_FALSE(volta(reefer));
-    EXPECT_EQ(dados::kSaldoBooking(QStringLiteral("BK900")), QStringLiteral("Por favor checar Saldo do Booking Nº(BK900)!"));
 }
 
 QV_NOS_DOIS_BANCOS(Bookings);

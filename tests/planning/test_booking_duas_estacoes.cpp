@@ -58,7 +58,7 @@ TEST_P(BookingDuasEstacoes, ARemarkSavedOverALineChangedElsewhereKeepsTheLine)
         a.quantidade = 8;
         dados::alteraLinhaBooking(*outra, a);
         for (int i = 0; i < 6; ++i)
-            ASSERT_TRUE(dados::MovimentaSaidaBooking(*outra, bkg, seco));
+            saidaNaLinha(*outra, bkg, seco);
     });
     observacao(QStringLiteral("so a observacao"));
     clica(f, QStringLiteral("cmdGravar"));

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -289,6 +290,42 @@ TEST_P(TelaEdicao, AposGravarOsTotaisSaoOsDaGravacao)
     clica(l, QStringLiteral("cmdConsultar"));
     processa();
     EXPECT_EQ(texto(l, "lblTotGeral1"), QStringLiteral("0"));
+}
+
+// The list window closed while the save's refresh fills it (the refresh lets the interface run between
+// rows): the save ends without touching the list again, the row saved and the edit window closed.
+TEST_P(TelaEdicao, AListClosedDuringTheSavesRefreshIsNotTouchedAgain)
+{
+    for (int i = 0; i < 3; ++i)
+        preCadastro({.tipo = QStringLiteral("TRA"), .bkgId = kBkg2, .placa = QStringLiteral("XYZ999%1").arg(i)});
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    preencheExportacao(f);
+    QPointer<frmPreCadastro> l = lista();
+    ASSERT_TRUE(l);
+    // Once the save's refresh has put a row in, the list's window goes at the next turn of the
+    // interface, which the refresh gives between rows.
+    bool gravando = false, fechadaNoRefresh = false;
+    QObject::connect(acha<QTableWidget>(l, QStringLiteral("msfStatus")), &QTableWidget::currentCellChanged, l, [&] {
+        if (!gravando || !l->preenchendo())
+            return;
+        gravando = false;
+        QTimer::singleShot(0, [&] {
+            if (!l)
+                return;
+            fechadaNoRefresh = l->preenchendo();
+            delete l->parentWidget();
+        });
+    });
+    gravando = true;
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_TRUE(fechadaNoRefresh);
+    EXPECT_TRUE(l.isNull());
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(edicao(), nullptr);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO WHERE PRECAD_TIPO = 'EXP'")), 1);
+    l.clear();
 }
 
 // The cargo pair offers and accepts only the active cargo types: of the booking's line for a shipping

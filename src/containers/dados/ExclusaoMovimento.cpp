@@ -2,24 +2,10 @@
 
 #include "common/Gravacao.h"
 #include "common/Texto.h"
+#include "containers/regras/BaixaDoBooking.h"
 #include "registers/ModeloNavegacao.h"
 
 namespace qv::dados {
-
-namespace {
-
-// The gate-out activities that release a unit against a booking, moving the booking line's counts.
-bool saidaContraBooking(int atividade)
-{
-    switch (atividade) {
-    case 11: case 12: case 13: case 14: case 16: case 17: case 18:
-        return true;
-    default:
-        return false;
-    }
-}
-
-}  // namespace
 
 QList<VisitaDaExclusao> visitasParaExclusao(db::Connection& c, const QString& prefixo)
 {
@@ -112,28 +98,23 @@ void excluiEntrada(db::Connection& c, qint64 crunId, const QString& completoVist
 void desfazSaida(db::Connection& c, qint64 crunId)
 {
     c.transaction([&] {
-        db::Leitor l = c.le(QStringLiteral("SELECT R.CRUN_NUMERO, R.CRUN_COMPLETED, R.ACTVY_ID_OUT, R.DATA_OUT, R.BKG_ID, R.BKG_STATUS, "
-                                           "R.CRUN_BAIXA_BKG, C.TYPE_ID FROM CNTR_RUN R LEFT JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID "
-                                           "WHERE R.CRUN_ID = ?"),
+        db::Leitor l = c.le(QStringLiteral("SELECT CRUN_NUMERO, CRUN_COMPLETED, ACTVY_ID_OUT, DATA_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"),
                             {crunId});
         if (l.proxima()) {
             const QString numero = aparaEspacos(l.texto(QStringLiteral("CRUN_NUMERO")));
             const bool fechada = l.texto(QStringLiteral("CRUN_COMPLETED")) == QLatin1String("T");
             const int atividade = int(l.inteiro(QStringLiteral("ACTVY_ID_OUT")));
-            const auto bkg = l.id(QStringLiteral("BKG_ID"));
-            const bool cancelado = aparaEspacos(l.texto(QStringLiteral("BKG_STATUS"))).compare(QLatin1String("Cancelado"),
-                                                                                               Qt::CaseInsensitive) == 0;
-            const auto tipo = l.id(QStringLiteral("TYPE_ID"));
-            // Only what the release took goes back: a correction may have named a booking on a visit
-            // released without one. A visit released before the mark was kept is told by its booking.
-            const bool baixou = l.texto(QStringLiteral("CRUN_BAIXA_BKG")) != QLatin1String("F");
             const bool temSaida = fechada || !l.nulo(QStringLiteral("ACTVY_ID_OUT")) || !l.nulo(QStringLiteral("DATA_OUT"));
             if (fechada && c.scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F' LIMIT 1"),
                                     {numero})
                                .isValid())
                 throw Recusa(QStringLiteral("Conteiner já esta no Terminal !"));
-            // The condition repeats what was read, so a gate-out undone meanwhile by another workstation
-            // is not given back a second time.
+            // What the release took goes back to the line the visit's record names, whatever the exit
+            // activity has become (the record is read with the visit's row held, so a gate-out undone
+            // meanwhile by another workstation gives nothing back a second time). The condition of the
+            // update repeats what was read.
+            if (temSaida)
+                devolveAoBooking(c, crunId);
             QSqlQuery q = c.exec(
                 QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'F', CRUN_DT_OUT_PORTARIA = NULL, CRUN_INTER_OUT = NULL, "
                                "ACTVY_ID_OUT = NULL, NAV_ID_OUT = NULL, VIAGEM_OUT = NULL, TERM_ID_OUT = NULL, LEAS_ID_OUT = NULL, "
@@ -141,18 +122,13 @@ void desfazSaida(db::Connection& c, qint64 crunId)
                                "TRANSP_ID_OUT = NULL, PLACA_OUT = NULL, MOTOR_OUT = NULL, DATA_OUT = NULL, OBS_OUT = NULL, BKG_ID = NULL, "
                                "LACRE_PORTA = NULL, LACRE_EXPORT = NULL, LACRE_MAQUINA = NULL, UMIDIDADE = NULL, VENTILACAO = NULL, "
                                "TEMPERATURA = NULL, CRUN_OLEO = NULL, CRUN_HORIMETRO = NULL, CRUN_ID_GENSET = NULL, "
-                               "DATA_OUT_ATUA = NULL, CRUN_BAIXA_BKG = NULL, ARM_ID_OUT = COALESCE(ARM_ID, 0) "
+                               "DATA_OUT_ATUA = NULL, CRUN_BAIXA_BKG = NULL, CRUN_BAIXA_BKGCNTR = NULL, ARM_ID_OUT = COALESCE(ARM_ID, 0) "
                                "WHERE CRUN_ID = ? AND (CRUN_COMPLETED = 'T' OR ACTVY_ID_OUT IS NOT NULL OR DATA_OUT IS NOT NULL)"),
                 {crunId});
             if (temSaida && q.numRowsAffected() > 0) {
                 c.exec(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET CRUN_ID = NULL, ITE_DATA = NULL, CRUN_NUMERO = NULL, ACTVY_ID = NULL "
                                       "WHERE CRUN_ID = ?"),
                        {crunId});
-                if (bkg && tipo && baixou && !cancelado && saidaContraBooking(atividade))
-                    c.exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = COALESCE(BKGCNTR_QTDSAIDO, 0) - 1, "
-                                          "BKGCNTR_QTDSALDO = COALESCE(BKGCNTR_QTD, 0) - (COALESCE(BKGCNTR_QTDSAIDO, 0) - 1) "
-                                          "WHERE BKG_ID = ? AND TYPE_ID = ? AND COALESCE(BKGCNTR_QTDSAIDO, 0) > 0"),
-                           {*bkg, *tipo});
                 if (atividade == 12)
                     c.exec(QStringLiteral("DELETE FROM CNTR_RESBKG WHERE CRUN_ID = ?"), {crunId});
             }

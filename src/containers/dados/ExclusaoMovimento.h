@@ -41,8 +41,9 @@ void excluiEntrada(db::Connection& c, qint64 crunId, const QString& completoVist
 
 // Undoes a gate-out, inside the caller's transaction: the visit is the unit's open visit again, with
 // the gate-out columns and seals empty and the gate-out line back to the gate-in's, and what the
-// gate-out changed is given back: the seals it drew are free again, the booking line's gone-out and
-// balance counts take the unit back (unless an export return cancelled that export already), the
+// gate-out changed is given back: the seals it drew are free again, the booking line the visit's record
+// names takes the unit back, whatever the exit activity has become (none when its release took none or
+// an export return gave it back already; containers/regras/BaixaDoBooking.h), the
 // release pre-registration it closed is open again (when no other gate-out used it), and after a
 // shipment of empties the visit's reservations are removed. The gate-out's EDI records are deleted in
 // any case. A gate-out already undone meanwhile is not given back twice; a unit that is in the depot

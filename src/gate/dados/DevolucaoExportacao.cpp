@@ -5,6 +5,7 @@
 #include "common/Texto.h"
 #include "common/dados/Logs.h"
 #include "common/dados/Valores.h"
+#include "containers/regras/BaixaDoBooking.h"
 #include "containers/regras/Integracao.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "containers/regras/PreCadRecebimento.h"
@@ -212,7 +213,11 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
                 throw Recusa(kTipoForaDoBooking);
         }
         const QString bkgNumero = lido.bkgNumero;
-        const qint64 typeRegistrado = lido.typeRegistrado;
+        // The cancelled release gives back what it took from its booking (never below 0), before the
+        // unit's register or the release is rewritten, and holds nothing more, so undoing that gate-out
+        // later gives nothing back again.
+        if (g.bkgId > 0)
+            g.linhaDevolvida = devolveAoBooking(c, g.ultimaSaidaId);
 
         // The plate check's refusals, repeated on the pre-registration as it stands; a correction without
         // one keeps the pre-registration its visit names.
@@ -284,9 +289,6 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
             fechaPreCadastroReceb(c, g.precadId, d.numero);
         }
 
-        // A line on which nothing has gone out is left as it is (never below 0).
-        if (g.bkgId > 0)
-            g.linhaDevolvida = DevolveSaidaBooking(c, g.bkgId, typeRegistrado);
         logs.append({d.numero, QStringLiteral("Receb.Vz.Exportacao - Talvik"), atividade, d.usuario, kTela});
 
         if (lido.instrucao && vinculaInstrucaoAVisita(c, d.numero, g.crunId))

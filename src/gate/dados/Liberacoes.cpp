@@ -319,34 +319,6 @@ qint64 fechaPreCadastroComAgendamento(db::Connection& c, qint64 precadId, qint64
     return agId;
 }
 
-std::optional<int> saidaDaLinhaDoBooking(db::Connection& c, qint64 bkgId, qint64 typeId, const QString& numeroBooking)
-{
-    const QVariant saldo = c.scalar(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = COALESCE(BKGCNTR_QTDSAIDO, 0) + 1, "
-                                                   "BKGCNTR_QTDSALDO = COALESCE(BKGCNTR_QTD, 0) - (COALESCE(BKGCNTR_QTDSAIDO, 0) + 1) "
-                                                   "WHERE BKGCNTR_ID = (SELECT BKGCNTR_ID FROM BKGCNTR WHERE BKG_ID = ? AND TYPE_ID = ? "
-                                                   "ORDER BY BKGCNTR_ID LIMIT 1) AND COALESCE(BKGCNTR_QTDSALDO, 0) > 0 "
-                                                   "RETURNING BKGCNTR_QTDSALDO"),
-                                    {bkgId, typeId});
-    if (saldo.isValid())
-        return saldo.toInt();
-    const QVariant linha = c.scalar(QStringLiteral("SELECT BKGCNTR_ID FROM BKGCNTR WHERE BKG_ID = ? AND TYPE_ID = ? LIMIT 1"), {bkgId, typeId});
-    if (!linha.isValid())
-        return std::nullopt;
-    throw Recusa(kSaldoBooking(numeroBooking.trimmed()));
-}
-
-void marcaBaixaDoBooking(db::Connection& c, qint64 crunId, bool baixou)
-{
-    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_BAIXA_BKG = ? WHERE CRUN_ID = ?"), {baixou ? QStringLiteral("T") : QStringLiteral("F"), crunId});
-}
-
-void conservaBaixaDoBooking(db::Connection& c, qint64 crunId)
-{
-    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_BAIXA_BKG = CASE WHEN BKG_ID IS NULL THEN 'F' ELSE 'T' END "
-                          "WHERE CRUN_ID = ? AND CRUN_BAIXA_BKG IS NULL"),
-           {crunId});
-}
-
 VisitaConferida confereVisitaDaTela(db::Connection& c, qint64 crunId, const QString& numero)
 {
     const QString n = semApostrofos(numero).trimmed().toUpper();

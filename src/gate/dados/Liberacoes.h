@@ -9,6 +9,7 @@
 // screen loaded), the booking line, the stamp, the integration row, the instructions, the log rows, the
 // schedule and pre-registration rows, and the interchange number last (numeraSaida in Gravacao::aoFim).
 
+#include "containers/regras/BaixaDoBooking.h"
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
@@ -181,20 +182,9 @@ struct LiberacaoDaTela {
 };
 
 // ---------------------------------------------------------------------------------------------------
-// The booking line of a release
-
-// A unit of the type goes out against the booking, inside the caller's transaction: the line's
-// gone-out count up by one and its balance following (one conditional statement). nullopt when the
-// booking has no line for the type (nothing moves and the release goes on); the new balance otherwise.
-// A line whose balance is used up (0 or less, or null) is refused with Recusa kSaldoBooking(numero).
-std::optional<int> saidaDaLinhaDoBooking(db::Connection& c, qint64 bkgId, qint64 typeId, const QString& numeroBooking);
-
-// Whether the visit's release moved a booking line (CRUN_BAIXA_BKG), so that undoing the gate-out gives
-// back only what the release took. A new release says it once its line has moved or not; a correction
-// calls `conservaBaixaDoBooking` before it rewrites the visit, which keeps what the first release did
-// (for a visit released before the mark existed, the booking it carried then tells).
-void marcaBaixaDoBooking(db::Connection& c, qint64 crunId, bool baixou);
-void conservaBaixaDoBooking(db::Connection& c, qint64 crunId);
+// The booking line of a release: containers/regras/BaixaDoBooking (tiraDoBooking for a new release,
+// trocaBookingDaVisita for a correction that changes the booking, conservaBaixaDaVisita for one
+// that rewrites the exit and keeps it).
 
 // ---------------------------------------------------------------------------------------------------
 // The visit a release saves

@@ -226,13 +226,14 @@ LiberacaoEmbarqueGravada gravaLiberacaoEmbarque(db::Connection& c, const Liberac
         }
 
         // The booking line: a used-up balance refuses the release (Recusa kSaldoBooking), so nothing of
-        // it stays written.
-        if (g.nova && l.bkgId > 0)
-            g.saldo = saidaDaLinhaDoBooking(c, l.bkgId, l.typeId, l.bkgNumero);
+        // it stays written. A correction that names another booking moves the unit to it; an empty
+        // booking box keeps the stored one.
         if (g.nova)
-            s.colunas.append({QStringLiteral("CRUN_BAIXA_BKG"), g.saldo ? QStringLiteral("T") : QStringLiteral("F")});
+            g.saldo = tiraDoBooking(c, l.crunId, l.bkgId, l.typeId, l.bkgNumero);
+        else if (l.bkgId > 0)
+            trocaBookingDaVisita(c, l.crunId, l.bkgId, l.typeId, l.bkgNumero, true);
         else
-            conservaBaixaDoBooking(c, l.crunId);
+            conservaBaixaDaVisita(c, l.crunId);
 
         // The "SEB" row, the visit's instructions completed, the truck's pre-registration the release
         // used closed (on the express release too: the truck leaves on the express release's own) and

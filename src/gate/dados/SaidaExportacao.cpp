@@ -439,9 +439,13 @@ LiberacaoExportacaoGravada gravaLiberacaoExportacao(db::Connection& c, const Lib
         if (marcaLacre)
             MarcaLacreUsado(c, linhaDoLacre, lacre, l.CrunIdCntr, l.saida, aparaEspacos(l.numero), l.atividade);
 
-        // The booking line of the unit's type: a used-up balance refuses the whole release.
-        if (g.nova && l.BkgId > 0)
-            g.saldo = saidaDaLinhaDoBooking(c, l.BkgId, l.TipoCntrId, l.bkgNumero);
+        // The booking line of the unit's type: a used-up balance refuses the whole release. A
+        // correction that changes the booking (or empties it) gives the unit back to the line it was
+        // taken from and takes it from the new one.
+        if (g.nova)
+            g.saldo = tiraDoBooking(c, l.CrunIdCntr, l.BkgId, l.TipoCntrId, l.bkgNumero);
+        else
+            trocaBookingDaVisita(c, l.CrunIdCntr, l.BkgId, l.TipoCntrId, l.bkgNumero, true);
 
         // The truck's pre-registration and its appointment, moved once: only when the pre-registration
         // (or the appointment's) was still open.
@@ -524,9 +528,11 @@ LiberacaoExportacaoGravada gravaLiberacaoExportacao(db::Connection& c, const Lib
                 gs.colunas.append({QStringLiteral("PRECAD_ID_OUT"), g.precadId});
             if (motoId > 0)
                 gs.colunas.append({QStringLiteral("MOTO_ID_OUT"), motoId});
+            if (!gensetSaiAgora)
+                trocaBookingDaVisita(c, l.CrunIdGenSet, l.BkgId, l.TipoGenSetId, l.bkgNumero, true);
             liberaVisita(c, l.CrunIdGenSet, gs);
-            if (gensetSaiAgora && l.BkgId > 0)
-                saidaDaLinhaDoBooking(c, l.BkgId, l.TipoGenSetId, l.bkgNumero);
+            if (gensetSaiAgora)
+                tiraDoBooking(c, l.CrunIdGenSet, l.BkgId, l.TipoGenSetId, l.bkgNumero);
             integracao.append({l.CrunIdGenSet, QStringLiteral("SEX")});
             logs.append({l.numeroGenSet, kRotinaLiberacaoExportacao, gensetSaiAgora ? QStringLiteral("Liberacao") : QStringLiteral("Alteracao"),
                          l.usuario, kTelaLiberacaoExportacao});

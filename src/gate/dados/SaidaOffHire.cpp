@@ -95,11 +95,17 @@ OffHireLiberada gravaLiberacaoOffHire(db::Connection& c, const LiberacaoOffHire&
         if (l.bkgId > 0)
             s.colunas.append({QStringLiteral("BKG_ID"), l.bkgId});
         s.marcaSaidaAtua = true;
+        // A correction that names another booking moves the unit to it (an empty box keeps the stored
+        // one), before the visit is rewritten.
+        if (!g.nova && l.bkgId > 0)
+            trocaBookingDaVisita(c, l.crunId, l.bkgId, l.typeId, l.bkgNumero, true);
+        else if (!g.nova)
+            conservaBaixaDaVisita(c, l.crunId);
         g.intercambioDaVisita = liberaVisita(c, l.crunId, s).intercambio;
 
-        // The unit leaves the booking's line once, at its first release.
-        if (g.nova && l.bkgId > 0)
-            g.saldo = saidaDaLinhaDoBooking(c, l.bkgId, l.typeId, l.bkgNumero);
+        // The unit leaves the booking's line at its first release.
+        if (g.nova)
+            g.saldo = tiraDoBooking(c, l.crunId, l.bkgId, l.typeId, l.bkgNumero);
         if (g.precadId > 0)
             fechaPreCadastroLiberacao(c, g.precadId);
 

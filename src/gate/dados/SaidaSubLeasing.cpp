@@ -105,10 +105,12 @@ SubLeasingLiberada gravaLiberacaoSubLeasing(db::Connection& c, const LiberacaoSu
         if (g.precadId > 0)
             s.colunas.append({QStringLiteral("PRECAD_ID_OUT"), g.precadId});
         s.marcaSaidaAtua = true;
+        if (!g.nova)
+            conservaBaixaDaVisita(c, l.crunId);
         g.intercambioDaVisita = liberaVisita(c, l.crunId, s).intercambio;
 
-        if (bkgId > 0)
-            g.saldo = saidaDaLinhaDoBooking(c, bkgId, l.typeId, aparaEspacos(l.documento));
+        if (g.nova)
+            g.saldo = tiraDoBooking(c, l.crunId, bkgId, l.typeId, aparaEspacos(l.documento));
 
         if (g.precadId > 0)
             g.agId = fechaPreCadastroComAgendamento(c, g.precadId, g.agId);

@@ -97,16 +97,14 @@ TransferenciaLiberada gravaLiberacaoTransferencia(db::Connection& c, const Liber
             s.colunas.append({QStringLiteral("PRECAD_ID_OUT"), g.precadId});
         s.marcaSaidaAtua = true;
         if (!g.nova)
-            conservaBaixaDoBooking(c, l.crunId);
+            conservaBaixaDaVisita(c, l.crunId);
         g.intercambioDaVisita = liberaVisita(c, l.crunId, s).intercambio;
         if (g.agId > 0)
             c.exec(QStringLiteral("UPDATE CNTR_RUN SET AG_ID_OUT = ? WHERE CRUN_ID = ? AND AG_ID_OUT IS NULL"), {g.agId, l.crunId});
 
         // The unit leaves the document's line once, at its first release.
-        if (g.nova && l.bkgId > 0)
-            g.saldo = saidaDaLinhaDoBooking(c, l.bkgId, l.typeId, aparaEspacos(l.documento));
         if (g.nova)
-            marcaBaixaDoBooking(c, l.crunId, g.saldo.has_value());
+            g.saldo = tiraDoBooking(c, l.crunId, l.bkgId, l.typeId, aparaEspacos(l.documento));
 
         if (g.precadId > 0)
             g.agId = fechaPreCadastroComAgendamento(c, g.precadId, g.agId);

@@ -141,12 +141,18 @@ VendaLiberada gravaLiberacaoVenda(db::Connection& c, const LiberacaoVenda& l)
         if (bkgId > 0)
             s.colunas.append({QStringLiteral("BKG_ID"), bkgId});
         s.marcaSaidaAtua = true;
+        // A shipping line's unit leaves its sale booking's line at its first release, and a correction
+        // that names another booking moves it there (an empty box keeps the stored one); a leasing
+        // company's unit moves no count.
+        const bool levaDoBooking = l.tipoProprietario == QLatin1String("A");
+        if (!g.nova && bkgId > 0)
+            trocaBookingDaVisita(c, l.crunId, bkgId, l.typeId, aparaEspacos(l.documento), levaDoBooking);
+        else if (!g.nova)
+            conservaBaixaDaVisita(c, l.crunId);
         g.intercambioDaVisita = liberaVisita(c, l.crunId, s).intercambio;
 
-        // A shipping line's unit leaves its sale booking's line once, at its first release; a leasing
-        // company's unit moves no count.
-        if (g.nova && bkgId > 0 && l.tipoProprietario == QLatin1String("A"))
-            g.saldo = saidaDaLinhaDoBooking(c, bkgId, l.typeId, aparaEspacos(l.documento));
+        if (g.nova)
+            g.saldo = tiraDoBooking(c, l.crunId, levaDoBooking ? bkgId : 0, l.typeId, aparaEspacos(l.documento));
 
         concluiLiberacao(c, l, g.nova, QStringLiteral("SVD"), QStringLiteral("Lib.Venda - Talvik"), QStringLiteral("Lib.Venda"));
         if (g.precadId > 0)

@@ -616,30 +616,4 @@ ReservaGravada gravaReserva(db::Connection& c, const ReservaAGravar& r)
     return g;
 }
 
-// ---------------------------------------------------------------------------------------------------
-// Gate-outs
-
-bool MovimentaSaidaBooking(db::Connection& c, qint64 bkgId, qint64 tipoId)
-{
-    return c.exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = COALESCE(BKGCNTR_QTDSAIDO, 0) + 1, "
-                                 "BKGCNTR_QTDSALDO = COALESCE(BKGCNTR_QTD, 0) - (COALESCE(BKGCNTR_QTDSAIDO, 0) + 1) "
-                                 "WHERE BKG_ID = ? AND TYPE_ID = ? AND COALESCE(BKGCNTR_QTDSALDO, 0) > 0"),
-                  {bkgId, tipoId})
-               .numRowsAffected() > 0;
-}
-
-bool DevolveSaidaBooking(db::Connection& c, qint64 bkgId, qint64 tipoId)
-{
-    return c.exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTDSAIDO = COALESCE(BKGCNTR_QTDSAIDO, 0) - 1, "
-                                 "BKGCNTR_QTDSALDO = COALESCE(BKGCNTR_QTD, 0) - (COALESCE(BKGCNTR_QTDSAIDO, 0) - 1) "
-                                 "WHERE BKG_ID = ? AND TYPE_ID = ? AND COALESCE(BKGCNTR_QTDSAIDO, 0) > 0"),
-                  {bkgId, tipoId})
-               .numRowsAffected() > 0;
-}
-
-QString kSaldoBooking(const QString& numero)
-{
-    return QStringLiteral("Por favor checar Saldo do Booking Nº(") + numero + QStringLiteral(")!");
-}
-
 }  // namespace qv::dados

@@ -3,9 +3,10 @@
 // The bookings: the header (BOOKING, one row per booking number), its lines per container type
 // (BKGCNTR: ordered, gone out, balance), the units reserved for it (CNTR_RESBKG) and the code lists of
 // its kind, situation and classification. The booking screens keep them; the release and gate-out
-// screens move the lines' counts through MovimentaSaidaBooking / DevolveSaidaBooking, so that every
-// writer keeps the balance rule: balance = ordered - gone out.
+// screens move the lines' counts through the visit's record of what it took (BaixaDoBooking), so that
+// every writer keeps the balance rule: balance = ordered - gone out.
 
+#include "containers/regras/BaixaDoBooking.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -323,20 +324,5 @@ ReservaGravada gravaReserva(db::Connection& c, const ReservaAGravar& r);
 
 // The export seal as stored: trimmed, capitals, without accents; null when empty.
 QVariant lacreDeExportacao(const QString& lacre);
-
-// ---------------------------------------------------------------------------------------------------
-// Gate-outs and returns
-// ---------------------------------------------------------------------------------------------------
-
-// A unit of the type goes out against the booking: its line's gone-out count goes up by one and the
-// balance follows, in one statement inside the caller's transaction, only while the line's balance is
-// above 0. False (nothing moved) when the booking has no line for the type or its balance is used up;
-// the gate-out then refuses with kSaldoBooking.
-bool MovimentaSaidaBooking(db::Connection& c, qint64 bkgId, qint64 tipoId);
-// A unit that went out against the booking comes back (a cancelled shipment): gone out - 1, balance
-// + 1. False when the line has nothing gone out.
-bool DevolveSaidaBooking(db::Connection& c, qint64 bkgId, qint64 tipoId);
-// "Por favor checar Saldo do Booking Nº(<number>)!"
-QString kSaldoBooking(const QString& numero);
 
 }  // namespace qv::dados

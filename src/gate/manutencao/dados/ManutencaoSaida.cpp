@@ -3,6 +3,7 @@
 #include "common/Gravacao.h"
 #include "common/Texto.h"
 #include "common/dados/Logs.h"
+#include "containers/regras/BaixaDoBooking.h"
 #include "containers/regras/Integracao.h"
 #include "containers/regras/Lacres.h"
 #include "gate/dados/Visitas.h"
@@ -320,7 +321,9 @@ qint64 gravaCorrecaoSaida(db::Connection& c, const CorrecaoSaida& k)
     else if (a >= kSaidaEmbarqueVazios && a <= kSaidaTransferencia)
         poe(QStringLiteral("CLIENTE_ID_OUT"), nulo);
 
-    // The booking: a changed one gives the unit back to the old line and takes it from the new one.
+    // The booking: a changed one gives back what the visit's release took (the line its record
+    // names, whatever the activity was) and takes the unit from the new one; an unchanged booking
+    // keeps what the visit holds, whatever the new activity.
     qint64 bkgNovo = bkgGuardado;
     if (exp || a == kSaidaEmbarqueVazios || a == kSaidaOffHire)
         bkgNovo = k.bkgId > 0 ? k.bkgId : bkgGuardado;
@@ -328,10 +331,9 @@ qint64 gravaCorrecaoSaida(db::Connection& c, const CorrecaoSaida& k)
         bkgNovo = k.bkgId > 0 ? k.bkgId : 0;
     if (bkgNovo != bkgGuardado) {
         poe(QStringLiteral("BKG_ID"), bkgNovo > 0 ? QVariant(bkgNovo) : nulo);
-        if (bkgGuardado > 0)
-            DevolveSaidaBooking(c, bkgGuardado, tipoId);
-        if (bkgNovo > 0 && !MovimentaSaidaBooking(c, bkgNovo, tipoId))
-            throw Recusa(kSaldoBooking(k.bkgNumero));
+        trocaBookingDaVisita(c, k.crunId, bkgNovo, tipoId, k.bkgNumero, true, SemLinhaDoTipo::Recusa);
+    } else {
+        conservaBaixaDaVisita(c, k.crunId);
     }
     if (a >= kSaidaEmbarqueVazios && a <= kSaidaOnHire)
         poe(QStringLiteral("TERM_ID_OUT"), opcional(k.termId));
