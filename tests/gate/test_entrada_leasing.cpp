@@ -3,6 +3,7 @@
 // written and the receipt printed to a PDF.
 #include "TelaEntradaLeasing.h"
 
+#include "common/ParCodigoNome.h"
 #include "common/Validadores.h"
 #include "containers/CamposContainer.h"
 #include "gate/FormulariosPortaria.h"
@@ -11,6 +12,7 @@
 #include "gate/frmRecVzOnHire.h"
 #include "shell/frmPrincipal.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLocale>
 #include <QPointer>
@@ -515,6 +517,102 @@ TEST_P(EntradaLeasingTela, CarriersDriversAndThePlateMessageOfEachScreen)
         EXPECT_EQ(prompts.mensagens().first().texto, QStringLiteral("Placa Invalida !"));
         EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Titulo !"));
     }
+}
+
+// The driver box of each screen: on-hire and off-hire drop only the apostrophes, say nothing on an empty
+// box and refuse a CPF of any other length by its message alone; the rental return drops the
+// punctuation and empties the name with an invalid CPF.
+TEST_P(EntradaLeasingTela, TheDriverBoxOfEachScreen)
+{
+    const QString invalido = QStringLiteral("Numero do CPF invalido !");
+    struct Caso {
+        const char* cpf;
+        QString mensagem;      // on-hire and off-hire; the rental return's below
+        QString mensagemLocacao;
+        bool nomeFicaNaLocacao;
+    };
+    const Caso casos[] = {
+        {"", {}, {}, true},
+        {"111.444.777-35", invalido, {}, true},
+        {"11144477700", invalido, invalido, false},
+    };
+    for (const int tipo : {0, 1, 2}) {
+        delete tela;
+        tela = nullptr;
+        if (tipo == 0)
+            abre<frmRecVzOnHire>();
+        else if (tipo == 1)
+            abre<frmRecVzOffHire>();
+        else
+            abre<frmRecDescVaziosLocacao>();
+        const bool locacao = tipo == 2;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::to_string(tipo) + " " + c.cpf);
+            digita(tela, QStringLiteral("txtMotorista"), QStringLiteral("JOSE"));
+            prompts.limpa();
+            preenche(QStringLiteral("txtRg"), QString::fromLatin1(c.cpf), QStringLiteral("txtObs"));
+            const QString esperada = locacao ? c.mensagemLocacao : c.mensagem;
+            EXPECT_EQ(prompts.textos(), esperada.isEmpty() ? QStringList() : QStringList{esperada});
+            if (!locacao && !esperada.isEmpty() && QString::fromLatin1(c.cpf).size() != 11)
+                EXPECT_EQ(texto(QStringLiteral("txtRg")), QString::fromLatin1(c.cpf));
+            EXPECT_EQ(texto(QStringLiteral("txtMotorista")), !locacao || c.nomeFicaNaLocacao ? QStringLiteral("JOSE") : QString());
+        }
+    }
+}
+
+// The type pair of the on-hire and off-hire screens: every type of the register, the off-hire list by
+// name and a typed code by description; the short-number rule after every focus loss of the box, under
+// an empty title. The rental return's date box passes empty and refuses an impossible date.
+TEST_P(EntradaLeasingTela, TheTypePairAndTheRentalDateBox)
+{
+    executa(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO, TYPE_COMPLETED) VALUES "
+                           "(99, '22U1', 'OPEN TOP 20 PES', 'OPEN 20', 20, 'S', 'T')"));
+    const QString errado = QStringLiteral("Numero do Container errado !");
+    for (const bool onHire : {true, false}) {
+        SCOPED_TRACE(onHire ? "on-hire" : "off-hire");
+        delete tela;
+        tela = nullptr;
+        if (onHire)
+            abre<frmRecVzOnHire>();
+        else
+            abre<frmRecVzOffHire>();
+        preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTara"));
+        prompts.limpa();
+        preenche(QStringLiteral("txtTpCntr"), QStringLiteral("22U1"), QStringLiteral("txtTara"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(acha<QComboBox>(tela, QStringLiteral("cboTpCntr"))->currentText(), QStringLiteral("OPEN 20"));
+        auto* combo = acha<ComboNome>(tela, QStringLiteral("cboTpCntr"));
+        combo->setEditText(QStringLiteral("OPEN"));
+        emit combo->abrindoLista();
+        EXPECT_EQ(combo->itemText(0), onHire ? QStringLiteral("OPEN 20") : QStringLiteral("OPEN TOP 20 PES"));
+
+        preenche(QStringLiteral("txtCntr"), QStringLiteral("MSCU123456"), QStringLiteral("txtTara"));
+        for (const auto& [tipo, mensagens] :
+             {std::pair{QString(), QStringList{errado}}, std::pair{QStringLiteral("XX"), QStringList{QStringLiteral("Código não cadastrado !"), errado}},
+              std::pair{QStringLiteral("GENS"), QStringList()}, std::pair{QStringLiteral("22G1"), QStringList{errado}}}) {
+            SCOPED_TRACE(tipo.toStdString());
+            prompts.limpa();
+            preenche(QStringLiteral("txtTpCntr"), tipo, QStringLiteral("txtTara"));
+            EXPECT_EQ(prompts.textos(), mensagens);
+            if (!mensagens.isEmpty()) {
+                EXPECT_EQ(prompts.mensagens().last().titulo, QString());
+                EXPECT_EQ(focado(), QStringLiteral("txtCntr"));
+            }
+        }
+    }
+
+    delete tela;
+    tela = nullptr;
+    abre<frmRecDescVaziosLocacao>();
+    prompts.limpa();
+    foca(tela, QStringLiteral("rozDTPEntrada"));
+    foca(tela, QStringLiteral("txtObs"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    acha<QLineEdit>(tela, QStringLiteral("rozDTPEntrada"))->setText(QStringLiteral("31/02/2025"));
+    foca(tela, QStringLiteral("rozDTPEntrada"));
+    foca(tela, QStringLiteral("txtObs"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data Invalida !")});
+    EXPECT_EQ(focado(), QStringLiteral("rozDTPEntrada"));
 }
 
 QV_NOS_DOIS_BANCOS(EntradaLeasingTela);
