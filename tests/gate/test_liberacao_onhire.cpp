@@ -187,8 +187,9 @@ TEST_P(LiberacaoOnHire, OnlyALessorsUnitInStatusOkIsTaken)
     }
 }
 
-// A truck with two open "ONH" pre-registrations: the one picked from the list fills the screen, and
-// the release closes that one, leaving the other open for its own truck trip.
+// A truck with two open "ONH" pre-registrations: the one picked from the list is the one the release
+// uses (the pick writes no box on this screen), and the release closes that one, leaving the other
+// open for its own truck trip.
 TEST_P(LiberacaoOnHire, TheReleaseClosesThePreRegistrationPickedForTheTruck)
 {
     const qint64 crun = noDeposito(kNumeroLeasing, kLeasing);
@@ -207,7 +208,11 @@ TEST_P(LiberacaoOnHire, TheReleaseClosesThePreRegistrationPickedForTheTruck)
     processa();
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(form()->preCadastroLembrado(), segundo);
-    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("R1"));
+    for (const char* caixa : {"txtNContrato", "txtMotorista", "txtRg", "txtCodTransp"})
+        EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString()) << caixa;
+    preenche(QStringLiteral("txtNContrato"), QStringLiteral("R1"), QStringLiteral("txtCodTransp"));
+    digitaMotorista();
+    preenche(QStringLiteral("txtCodArm"), QStringLiteral("MSC"), QStringLiteral("cboArm"));
     preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("cboTerminal"));
     acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->setText(QStringLiteral("LT-123456"));
     umMinutoAtras();
