@@ -401,7 +401,8 @@ std::optional<dados::VisitaDaLiberacao> FormLiberacaoLeasing::procuraVisita(QWid
         w->setEnabled(true);
     // Each look-up starts from nothing: no visit, document or truck of an earlier unit goes on.
     esqueceUnidade();
-    if (txtCntr->text().trimmed().isEmpty())
+    // Only a truly empty box ends the check: one of blanks is trimmed to nothing and not found.
+    if (txtCntr->text().isEmpty())
         return std::nullopt;
     const QString numero = NormalizaCntr(txtCntr->text());
     if (txtCntr->text() != numero)

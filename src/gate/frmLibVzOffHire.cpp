@@ -135,10 +135,9 @@ void frmLibVzOffHire::confereDocumento()
     if (txtNBooking->text().isEmpty())
         return;
     const QString numero = semApostrofos(txtNBooking->text()).trimmed().toUpper();
+    // A box of blanks is rewritten empty and looked up like any number (not found).
     if (txtNBooking->text() != numero)
         txtNBooking->setText(numero);
-    if (numero.isEmpty())
-        return;
     Ampulheta ampulheta;
     db::Connection& c = banco();
     const std::optional<dados::BookingDoOffHire> b = dados::bookingDoOffHire(c, numero);

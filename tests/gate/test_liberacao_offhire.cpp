@@ -5,6 +5,7 @@
 
 #include "gate/dados/Visitas.h"
 #include "gate/frmLibVzOffHire.h"
+#include "gate/frmLibVzOnHire.h"
 #include "gate/frmRelTruckLibTransf.h"
 #include "registers/GradeLista.h"
 #include "planning/dados/Bookings.h"
@@ -270,6 +271,34 @@ TEST_P(LiberacaoOffHire, ThePickedTruckWritesItsTextsAndTagsOnly)
     EXPECT_FALSE(texto(QStringLiteral("txtTerminal")).isEmpty());
     EXPECT_FALSE(acha<QComboBox>(tela, QStringLiteral("cboTerminal"))->currentText().isEmpty());
     EXPECT_NE(focado(), QStringLiteral("txtLeasing"));
+}
+
+// A container or booking box holding only blanks is trimmed to nothing and looked up: not found, the
+// box emptied and the focus back in the container box; only a truly empty box says nothing.
+TEST_P(LiberacaoOffHire, BlanksInTheContainerOrBookingBoxAreNotFound)
+{
+    for (const bool onHire : {false, true}) {
+        SCOPED_TRACE(onHire ? "on-hire" : "off-hire");
+        delete tela;
+        tela = nullptr;
+        if (onHire)
+            abre<frmLibVzOnHire>();
+        else
+            abreOffHire();
+        prompts.limpa();
+        preenche(QStringLiteral("txtCntr"), QString(), QStringLiteral("rozDTPSaida"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        preenche(QStringLiteral("txtCntr"), QStringLiteral("   "), QStringLiteral("rozDTPSaida"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Cadastrado !")});
+        EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+        EXPECT_EQ(focado(), QStringLiteral("txtCntr"));
+    }
+    delete tela;
+    tela = nullptr;
+    abreOffHire();
+    prompts.limpa();
+    preenche(QStringLiteral("txtNBooking"), QStringLiteral("  "), QStringLiteral("txtDepot"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Booking não Cadastrado !")});
 }
 
 // The interchange counter behind a number already stored, as a gate-in or as a gate-out number: the
