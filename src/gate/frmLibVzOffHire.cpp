@@ -148,7 +148,7 @@ void frmLibVzOffHire::confereDocumento()
         return;
     }
     for (const dados::DepositoDoBooking& d : dados::depositosDoBooking(c, b->bkgId)) {
-        if (d.depotId == sessao().DepotId)
+        if (d.depotId <= 0 || d.depotId == sessao().DepotId)
             continue;
         ampulheta.restaura();
         erro(QStringLiteral("Booking pertence ao depósito: ") + d.code + QStringLiteral("-") + d.nome + QStringLiteral("\r") +

@@ -176,6 +176,8 @@ void frmLibVzOnHireLocacao::Limpa()
     mot->transportadora->limpa();
     mot->limpa();
     mot->txtPlaca->setProperty("tag", QStringLiteral("0"));
+    placaDoPreCadastro_.clear();
+    precadId_ = 0;
     motoIdFixo_ = 0;
     txtObs->clear();
     txtLacreTerm->clear();
