@@ -28,6 +28,18 @@ const QString kOutro = numeroComDigito(QStringLiteral("MSCU765432"));
 class EntradaLeasingTela : public TesteEntradaLeasing {
 protected:
     void dataEntrada(const QDate& d) { acha<QDateEdit>(tela, QStringLiteral("DTPEntrada"))->setDate(d); }
+    // A fresh screen of the three: 0 on-hire, 1 off-hire, 2 rental return.
+    void abreTela(int qual)
+    {
+        delete tela;
+        tela = nullptr;
+        if (qual == 0)
+            abre<frmRecVzOnHire>();
+        else if (qual == 1)
+            abre<frmRecVzOffHire>();
+        else
+            abre<frmRecDescVaziosLocacao>();
+    }
     QString texto(const QString& nome) { return TestePortaria::texto(nome); }
 };
 
@@ -97,12 +109,7 @@ TEST_P(EntradaLeasingTela, OnHireAndOffHireRefuseAUnitOpenUnderAnotherActivity)
     const QString nome = valor(QStringLiteral("SELECT ACTVY_NOME FROM ATIVIDADES WHERE ACTVY_ID = 1")).toString();
     for (const bool onHire : {true, false}) {
         SCOPED_TRACE(onHire ? "on-hire" : "off-hire");
-        delete tela;
-        tela = nullptr;
-        if (onHire)
-            abre<frmRecVzOnHire>();
-        else
-            abre<frmRecVzOffHire>();
+        abreTela(onHire ? 0 : 1);
         prompts.limpa();
         preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTpCntr"));
         EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Conteiner entrou pôr (") + nome + QStringLiteral(")!")});
@@ -321,14 +328,7 @@ TEST_P(EntradaLeasingTela, EscClosesOnlyTheRentalReturn)
 {
     for (const int qual : {0, 1, 2}) {
         SCOPED_TRACE(qual);
-        delete tela;
-        tela = nullptr;
-        if (qual == 0)
-            abre<frmRecVzOnHire>();
-        else if (qual == 1)
-            abre<frmRecVzOffHire>();
-        else
-            abre<frmRecDescVaziosLocacao>();
+        abreTela(qual);
         QPointer<QWidget> janela = tela;
         tecla(tela, QStringLiteral("txtObs"), Qt::Key_Escape);
         processa();
@@ -465,12 +465,7 @@ TEST_P(EntradaLeasingTela, TheNumberRulesRunInTheirOrder)
         {kNumero, {}, {}},
     };
     for (const bool onHire : {true, false}) {
-        delete tela;
-        tela = nullptr;
-        if (onHire)
-            abre<frmRecVzOnHire>();
-        else
-            abre<frmRecVzOffHire>();
+        abreTela(onHire ? 0 : 1);
         for (const Caso& c : casos) {
             SCOPED_TRACE((onHire ? "on-hire " : "off-hire ") + c.numero.toStdString());
             prompts.limpa();
@@ -491,14 +486,7 @@ TEST_P(EntradaLeasingTela, CarriersDriversAndThePlateMessageOfEachScreen)
     executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_NOME, MOTO_ATIVO) VALUES (21, ?, 'MOTORISTA AFASTADO', 'F')"), {cpf});
     for (const int tipo : {0, 1, 2}) {
         SCOPED_TRACE(tipo);
-        delete tela;
-        tela = nullptr;
-        if (tipo == 0)
-            abre<frmRecVzOnHire>();
-        else if (tipo == 1)
-            abre<frmRecVzOffHire>();
-        else
-            abre<frmRecDescVaziosLocacao>();
+        abreTela(tipo);
         const bool locacao = tipo == 2;
         prompts.limpa();
         preenche(QStringLiteral("txtCodTransp"), QStringLiteral("OLD"), QStringLiteral("txtObs"));
@@ -537,14 +525,7 @@ TEST_P(EntradaLeasingTela, TheDriverBoxOfEachScreen)
         {"11144477700", invalido, invalido, false},
     };
     for (const int tipo : {0, 1, 2}) {
-        delete tela;
-        tela = nullptr;
-        if (tipo == 0)
-            abre<frmRecVzOnHire>();
-        else if (tipo == 1)
-            abre<frmRecVzOffHire>();
-        else
-            abre<frmRecDescVaziosLocacao>();
+        abreTela(tipo);
         const bool locacao = tipo == 2;
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::to_string(tipo) + " " + c.cpf);
@@ -570,12 +551,7 @@ TEST_P(EntradaLeasingTela, TheTypePairAndTheRentalDateBox)
     const QString errado = QStringLiteral("Numero do Container errado !");
     for (const bool onHire : {true, false}) {
         SCOPED_TRACE(onHire ? "on-hire" : "off-hire");
-        delete tela;
-        tela = nullptr;
-        if (onHire)
-            abre<frmRecVzOnHire>();
-        else
-            abre<frmRecVzOffHire>();
+        abreTela(onHire ? 0 : 1);
         preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTara"));
         prompts.limpa();
         preenche(QStringLiteral("txtTpCntr"), QStringLiteral("22U1"), QStringLiteral("txtTara"));
@@ -601,9 +577,7 @@ TEST_P(EntradaLeasingTela, TheTypePairAndTheRentalDateBox)
         }
     }
 
-    delete tela;
-    tela = nullptr;
-    abre<frmRecDescVaziosLocacao>();
+    abreTela(2);
     prompts.limpa();
     foca(tela, QStringLiteral("rozDTPEntrada"));
     foca(tela, QStringLiteral("txtObs"));

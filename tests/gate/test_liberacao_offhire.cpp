@@ -251,10 +251,7 @@ TEST_P(LiberacaoOffHire, ThePickedTruckWritesItsTextsAndTagsOnly)
     abreOffHire();
     digitaNumero();
     digitaPlaca();
-    frmRelTruckLibTransf* picker = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<frmRelTruckLibTransf*>(w))
-            picker = p;
+    frmRelTruckLibTransf* picker = seletorDeCaminhao();
     ASSERT_TRUE(picker);
     prompts.limpa();
     duploClique(picker->grade(), 1);

@@ -208,10 +208,7 @@ TEST_P(LiberacaoOnHire, TheReleaseClosesThePreRegistrationPickedForTheTruck)
     abre<frmLibVzOnHire>();
     digitaNumero(kNumeroLeasing);
     digitaPlaca();
-    frmRelTruckLibTransf* picker = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<frmRelTruckLibTransf*>(w))
-            picker = p;
+    frmRelTruckLibTransf* picker = seletorDeCaminhao();
     ASSERT_TRUE(picker);
     duploClique(picker->grade(), 1);
     processa();
