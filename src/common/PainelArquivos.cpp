@@ -247,21 +247,10 @@ void PainelArquivos::monta()
 
 bool PainelArquivos::eventFilter(QObject* o, QEvent* e)
 {
-    // Moving through the list with the keys previews the row reached, once the list has moved.
-    if (o == lista_ && e->type() == QEvent::KeyPress && nomes_.previaPorTeclas) {
-        switch (static_cast<QKeyEvent*>(e)->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            QMetaObject::invokeMethod(this, &PainelArquivos::previa, Qt::QueuedConnection);
-            break;
-        default:
-            break;
-        }
-    }
+    // Every key going down in the list, and again coming up, previews the selected row once the list
+    // has handled it.
+    if (o == lista_ && nomes_.previaPorTeclas && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease))
+        QMetaObject::invokeMethod(this, &PainelArquivos::previa, Qt::QueuedConnection);
     return QWidget::eventFilter(o, e);
 }
 

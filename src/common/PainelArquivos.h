@@ -90,7 +90,8 @@ struct NomesPainelArquivos {
     bool caminhoDigitado = false;
     // A missing file's preview disables "&Email" too, besides Zoom, Salvar and Local.
     bool emailSegueAPrevia = true;
-    // The arrow keys preview the row they reach (false: only a click previews).
+    // Every key pressed and released in the list previews the selected row, so the arrow keys preview
+    // the row they reach (false: only a click previews).
     bool previaPorTeclas = true;
     // Ticking a row's box selects the row (false: the tick only switches the box).
     bool marcaSeleciona = true;

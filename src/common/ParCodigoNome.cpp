@@ -189,7 +189,10 @@ ParCodigoNome::ParCodigoNome(QLineEdit* caixa, ComboNome* combo, DefinicaoPar de
             eu->busca();
         } catch (const std::exception& e) {
             mostraFalha(e);
+            return;
         }
+        if (eu)
+            emit eu->caixaDeixada();
     });
     connect(combo, &ComboNome::abrindoLista, this, [this] {
         if (def_.soComTexto &&

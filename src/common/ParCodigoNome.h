@@ -133,6 +133,8 @@ public:
 signals:
     // A row became the chosen one (found by its code or picked from the list); the box holds its code.
     void escolhido();
+    // The code box was left and its look-up ran (found, not found, or nothing typed).
+    void caixaDeixada();
 
 private:
     bool busca();

@@ -487,4 +487,27 @@ void aoPerderFoco(QWidget* campo, std::function<void(QWidget*)> verificacao)
     campo->installEventFilter(new FiltroFoco(campo, std::move(verificacao)));
 }
 
+namespace {
+
+class FiltroEntradaNoCampo : public QObject {
+public:
+    FiltroEntradaNoCampo(QObject* pai, std::function<void()> f) : QObject(pai), f_(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+
+}  // namespace
+
+void aoReceberFoco(QWidget* campo, std::function<void()> f)
+{
+    campo->installEventFilter(new FiltroEntradaNoCampo(campo, std::move(f)));
+}
+
 }  // namespace qv

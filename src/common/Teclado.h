@@ -64,5 +64,8 @@ void selecionaAoFocar(QWidget* caixa);
 // on the event loop's next turn, once the focus has moved, and gets the control that took the focus.
 // It is not run again while it is itself running (its own message takes the focus away).
 void aoPerderFoco(QWidget* campo, std::function<void(QWidget* novoFoco)> verificacao);
+// Runs `f` each time the control receives the focus, at once (it shows nothing: a reset of the
+// control's own state).
+void aoReceberFoco(QWidget* campo, std::function<void()> f);
 
 }  // namespace qv

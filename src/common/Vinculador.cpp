@@ -674,7 +674,8 @@ QList<dados::Valor> Vinculador::valores(bool inclusao) const
             continue;
         if (const auto* p = dynamic_cast<const CampoProprio*>(c.get()); p && !p->escrito())
             continue;
-        c->aplicaNormalizacao();
+        // The value stored is the normalised text; the box keeps what was typed (a refused or failed
+        // save leaves the form as it was).
         vs.append({c->coluna(), c->valor()});
     }
     return vs;

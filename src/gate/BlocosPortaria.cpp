@@ -41,10 +41,17 @@ BlocoContainer::BlocoContainer(QWidget* pai, Opcoes opcoes) : QObject(pai), opco
     cboTpCntr->setMinimumWidth(200);
     tipo = new ParCodigoNome(txtTpCntr, cboTpCntr,
                              {.tabela = QStringLiteral("CNTR_TYPE"), .campoCodigo = QStringLiteral("TYPE_CODE"),
-                              .campoNome = QStringLiteral("TYPE_DESC"), .campoId = QStringLiteral("TYPE_ID"),
-                              .condicao = QStringLiteral("TYPE_COMPLETED is null"),
-                              .campoNomeDaBusca = opcoes_.nomeDoTipoDigitado});
+                              .campoNome = opcoes_.nomeDoTipoListado, .campoId = QStringLiteral("TYPE_ID"),
+                              .condicao = opcoes_.condicaoDoTipo, .campoFiltro = QStringLiteral("TYPE_DESC"),
+                              .campoOrdem = QStringLiteral("TYPE_DESC"), .campoNomeDaBusca = opcoes_.nomeDoTipoDigitado});
     connect(tipo, &ParCodigoNome::escolhido, this, &BlocoContainer::regraDoTipo);
+    if (opcoes_.regraDoTipoAoSair) {
+        // A type box left without a row becoming chosen (empty, or a code not found) is tested too.
+        connect(tipo, &ParCodigoNome::caixaDeixada, this, [this] {
+            if (!tipo->temEscolha() || txtTpCntr->text().trimmed().isEmpty())
+                regraDoTipo();
+        });
+    }
     txtTara = novaCaixa(pai, QStringLiteral("txtTara"), 4);
     if (opcoes_.filtraTara)
         filtroNumerico(txtTara, opcoes_.tituloDaTara, opcoes_.avisoDaTara);
@@ -80,7 +87,7 @@ void BlocoContainer::regraDoTipo()
         return;
     if (tipoDeNumeroCurto(txtTpCntr->text()))
         return;
-    aviso(QStringLiteral("Numero do Container errado !"));
+    aviso(QStringLiteral("Numero do Container errado !"), opcoes_.tituloDaRegraDoTipo);
     txtCntr->setFocus(Qt::OtherFocusReason);
 }
 
@@ -173,7 +180,8 @@ bool BlocoMotorista::conferePlaca()
 void BlocoMotorista::confereCpf()
 {
     QString cpf = semApostrofos(txtRg->text());
-    cpf.remove(QLatin1Char('-')).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+    if (tiraPontuacao_)
+        cpf.remove(QLatin1Char('-')).remove(QLatin1Char('.')).remove(QLatin1Char(' '));
     cpf = cpf.trimmed().toUpper();
     if (cpf != txtRg->text())
         txtRg->setText(cpf);
@@ -287,11 +295,12 @@ void BlocoDataHora::confereData(QWidget* novoFoco)
 {
     const QString texto = textoMascarado(rozDTPEntrada);
     const bool vazia = texto == kDataVazia;
-    if (verificacao_ == Verificacao::Tolerante) {
+    if (verificacao_ != Verificacao::Estrita) {
         if (novoFoco && (novoFoco == cmdLimpar_ || novoFoco == cmdSair_))
             return;
         if (vazia) {
-            aviso(QStringLiteral("Data Invalida !"));
+            if (verificacao_ == Verificacao::Tolerante)
+                aviso(QStringLiteral("Data Invalida !"));
             return;
         }
     }

@@ -43,6 +43,15 @@ public:
         QStringList tiposDeNumeroCurto;
         // The name a typed type code shows ("TYPE_DESC", as the list does, or "TYPE_NOME").
         QString nomeDoTipoDigitado = QStringLiteral("TYPE_DESC");
+        // The name the type list shows (always ordered and searched by "TYPE_DESC").
+        QString nomeDoTipoListado = QStringLiteral("TYPE_DESC");
+        // The types listed and accepted (empty: every row of the register).
+        QString condicaoDoTipo = QStringLiteral("TYPE_COMPLETED is null");
+        // The short-number type rule runs whenever a type row becomes chosen and also after a focus
+        // loss of the type box that chose none (an empty box, a code not found).
+        bool regraDoTipoAoSair = false;
+        // The title of the type rule's "Numero do Container errado !".
+        QString tituloDaRegraDoTipo = QStringLiteral("Importante !");
         // The title of the tare box's own warning on a refused key.
         QString tituloDaTara = QStringLiteral("Importante !");
         // F4 pastes the last accepted number into txtCntr (screens that copy no number have it off).
@@ -146,6 +155,9 @@ public:
     void procuraTodosMotoristas(bool todos) { todosMotoristas_ = todos; }
     // The title of the plate's own "Placa Invalida !".
     void tituloDaPlaca(const QString& titulo) { tituloPlaca_ = titulo; }
+    // The CPF check drops "-", "." and blanks besides the apostrophes (off: only the apostrophes, so a
+    // CPF typed with its punctuation is tested as typed).
+    void tiraPontuacaoDoCpf(bool tira) { tiraPontuacao_ = tira; }
 
     // Empties plate, CPF and name (the carrier is the form's to keep or clear).
     void limpa();
@@ -161,6 +173,7 @@ private:
     bool avisaNaoCadastrado_ = true;
     bool limpaNomeInvalido_ = false;
     bool todosMotoristas_ = false;
+    bool tiraPontuacao_ = true;
     QString tituloPlaca_ = QStringLiteral("Importante !");
 };
 
@@ -171,8 +184,9 @@ class BlocoDataHora : public QObject {
 public:
     // How the date check treats the focus: leaving it for Limpar or Sair checks nothing, and an empty
     // box is told without taking the focus back (Tolerante); or every move is checked and an empty or
-    // wrong date takes the focus back (Estrita).
-    enum class Verificacao { Tolerante, Estrita };
+    // wrong date takes the focus back (Estrita); or leaving it for Limpar or Sair, or leaving it empty,
+    // checks nothing, and a wrong date takes the focus back (VaziaPassa).
+    enum class Verificacao { Tolerante, Estrita, VaziaPassa };
     BlocoDataHora(QWidget* pai, Verificacao verificacao, QWidget* cmdLimpar, QWidget* cmdSair);
 
     QLineEdit* rozDTPEntrada;

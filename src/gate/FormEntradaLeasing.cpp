@@ -28,16 +28,27 @@ FormEntradaLeasing::FormEntradaLeasing(QWidget* pai, const QString& nome, const 
     : FormPortaria(pai, nome, titulo), atividade_(atividade)
 {
     semEscFecha(this);
-    // The off-hire tare box takes any key: what is no number is refused by the save.
+    setProperty("qvTopo", 200 / 15);
+    // The off-hire tare box takes any key: what is no number is refused by the save. Every type of the
+    // register is offered and accepted; the off-hire list shows the types' names, a typed code its
+    // description.
+    const bool offHire = atividade == dados::kEntradaOffHire;
     cntr = new BlocoContainer(fraRecebimento, {.tiposDeNumeroCurto = {QStringLiteral("GENS")},
+                                               .nomeDoTipoListado = offHire ? QStringLiteral("TYPE_NOME") : QStringLiteral("TYPE_DESC"),
+                                               .condicaoDoTipo = QString(),
+                                               .regraDoTipoAoSair = true,
+                                               .tituloDaRegraDoTipo = QString(),
                                                .colaComF4 = false,
-                                               .filtraTara = atividade != dados::kEntradaOffHire});
+                                               .filtraTara = !offHire});
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
     // A CPF no active driver has passes in silence: the save registers the driver with the typed name.
     mot->avisaCpfNaoCadastrado(false);
     mot->tituloDaPlaca(QStringLiteral("Titulo !"));
     // Every carrier of the register is offered and accepted, deactivated ones too.
     mot->transportadora->defineCondicao(QString());
+    mot->txtCodTransp->setMaxLength(11);
+    // The CPF loses only its apostrophes: one typed with its punctuation is refused by its length.
+    mot->tiraPontuacaoDoCpf(false);
     txtCntr = cntr->txtCntr;
     txtTpCntr = cntr->txtTpCntr;
     txtTara = cntr->txtTara;
@@ -59,8 +70,10 @@ FormEntradaLeasing::FormEntradaLeasing(QWidget* pai, const QString& nome, const 
             esquece();
     });
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraContainer(novoFoco); });
-    // The CPF is checked as typed: eleven characters, no punctuation.
+    // The CPF is checked as typed: eleven characters, no punctuation; an empty box says nothing.
     mot->exigeAntes([this] {
+        if (mot->txtRg->text().isEmpty())
+            return false;
         if (mot->txtRg->text().size() == 11)
             return true;
         aviso(QStringLiteral("Numero do CPF invalido !"));

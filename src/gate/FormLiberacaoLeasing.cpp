@@ -401,7 +401,8 @@ std::optional<dados::VisitaDaLiberacao> FormLiberacaoLeasing::procuraVisita(QWid
         w->setEnabled(true);
     // Each look-up starts from nothing: no visit, document or truck of an earlier unit goes on.
     esqueceUnidade();
-    if (txtCntr->text().trimmed().isEmpty())
+    // Only a truly empty box ends the check: one of blanks is trimmed to nothing and not found.
+    if (txtCntr->text().isEmpty())
         return std::nullopt;
     const QString numero = NormalizaCntr(txtCntr->text());
     if (txtCntr->text() != numero)
@@ -644,20 +645,35 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
 void FormLiberacaoLeasing::recebeCaminhao(qint64 precadId)
 {
     try {
-        // The chosen row is read again and taken as the plate's only row would be.
+        // The chosen row is read again; the pick keeps its id, its booking's line and its appointment
+        // and writes only texts and tags (the off-hire and sale screens' boxes, the combos showing the
+        // codes written), with no check, no type test and no CPF.
         const QList<dados::PreCadastroLeasing> r =
             dados::preCadastrosLeasingDaPlaca(banco(), mot->txtPlaca->text(), tipoPreCadastro(), precadId);
         if (r.isEmpty())
             return;
-        if (tipo_ != Tipo::Venda && r.first().recusa == QLatin1String("T")) {
-            esquecePreCadastro();
-            aviso(QStringLiteral("Veículo com Recusa !"));
-            mot->txtPlaca->clear();
+        const dados::PreCadastroLeasing& p = r.first();
+        lembraPreCadastro(p.precadId, p.agId.value_or(0));
+        armIdPreCadastro_ = p.bkgArmId.value_or(0);
+        if (tipo_ != Tipo::OffHire && tipo_ != Tipo::Venda)
             return;
+        if (!p.motorista.isEmpty())
+            mot->txtMotorista->setText(p.motorista.trimmed().toUpper());
+        if (!p.transpCode.isEmpty())
+            mot->transportadora->mostraCodigo(p.transpCode);
+        if (tipo_ == Tipo::OffHire) {
+            if (!p.bkgNumero.isEmpty()) {
+                txtNBooking->setText(p.bkgNumero);
+                lembraDocumento(p.bkgId);
+            }
+            if (!p.termCode.isEmpty())
+                terminal_->mostraCodigo(p.termCode);
+        } else {
+            if (!p.bkgNumero.isEmpty())
+                txtNContrato->setText(p.bkgNumero);
+            if (!p.clienteCode.isEmpty())
+                cliente_->mostraCodigo(p.clienteCode);
         }
-        if (!tipoServe(r.first()))
-            return;
-        aceitaPreCadastro(r.first());
     } catch (const std::exception& e) {
         mostraFalha(e);
     }

@@ -417,13 +417,17 @@ void FormPortaria::preencheEntrada(dados::EntradaDaTela& e, const QString& numer
 
 void FormPortaria::gravar()
 {
-    Gravacao(this)
-        .verifica([this] { return confereGravacao(); })
-        .grava([this](db::Connection& c) { gravaMovimento(c); })
-        .aoFim([this](db::Connection& c) { numeraMovimento(c); })
-        .traduz([this](const db::DbError& e) { return traduzRecusa(e); })
-        .depois([this] { aposGravar(); })
-        .executa();
+    aposRecusa_ = {};
+    const bool gravou = Gravacao(this)
+                            .verifica([this] { return confereGravacao(); })
+                            .grava([this](db::Connection& c) { gravaMovimento(c); })
+                            .aoFim([this](db::Connection& c) { numeraMovimento(c); })
+                            .traduz([this](const db::DbError& e) { return traduzRecusa(e); })
+                            .depois([this] { aposGravar(); })
+                            .executa();
+    // What a refusal of the writes leaves to do runs once its message has been closed.
+    if (auto depoisDaRecusa = std::exchange(aposRecusa_, {}); !gravou && depoisDaRecusa)
+        depoisDaRecusa();
 }
 
 void FormPortaria::imprimeRecibo(qint64 crunId, Recibo recibo)

@@ -135,6 +135,9 @@ protected:
         return std::nullopt;
     }
     virtual void aposGravar() = 0;
+    // Set inside gravaMovimento by a refusal that changes the form: run after the save ended without a
+    // commit, once the refusal's message is closed.
+    std::function<void()> aposRecusa_;
 
     // A check of the save that fails: its message (warning, "Importante !") and the focus on the field
     // (none: the focus stays). Always false, so a check reads `return recusa(...)`.

@@ -228,10 +228,14 @@ bool frmLibVenda::confereGravacao()
         return false;
     if (!confereDataDoPreCadastro(saida))
         return false;
-    // A typed document that the check did not accept for this unit never reaches the save.
+    // A typed document that the check did not accept for this unit never reaches the save: one kept
+    // from the last unit (or refused before) is checked again for this unit, with its own messages.
+    if (emNovaLiberacao() && !txtNContrato->text().trimmed().isEmpty() && documentoLembrado() <= 0) {
+        confereDocumento();
+        if (documentoLembrado() <= 0)
+            return false;
+    }
     const qint64 documento = documentoLembrado();
-    if (emNovaLiberacao() && !txtNContrato->text().trimmed().isEmpty() && documento <= 0)
-        return recusa(QStringLiteral("Reserva não Cadastrada !"), txtNContrato);
 
     dados::LiberacaoVenda& l = liberacao_;
     l = dados::LiberacaoVenda{};

@@ -781,13 +781,9 @@ void frmLibVzExp::gravaMovimento(db::Connection& c)
         FormLiberacaoExportacao::gravaMovimento(c);
     } catch (const Recusa& r) {
         // A truck's pre-registration without its MGW: nothing is written and, once the refusal is
-        // told, the whole form is cleared.
+        // closed, the form is cleared (its container box and the focus as they are).
         if (r.mensagem() == dados::kVeiculoSemMgw)
-            QTimer::singleShot(0, this, [this] {
-                txtCntr->clear();
-                Limpa();
-                txtCntr->setFocus(Qt::OtherFocusReason);
-            });
+            aposRecusa_ = [this] { Limpa(); };
         throw;
     }
 }

@@ -135,10 +135,9 @@ void frmLibVzOffHire::confereDocumento()
     if (txtNBooking->text().isEmpty())
         return;
     const QString numero = semApostrofos(txtNBooking->text()).trimmed().toUpper();
+    // A box of blanks is rewritten empty and looked up like any number (not found).
     if (txtNBooking->text() != numero)
         txtNBooking->setText(numero);
-    if (numero.isEmpty())
-        return;
     Ampulheta ampulheta;
     db::Connection& c = banco();
     const std::optional<dados::BookingDoOffHire> b = dados::bookingDoOffHire(c, numero);
@@ -149,7 +148,7 @@ void frmLibVzOffHire::confereDocumento()
         return;
     }
     for (const dados::DepositoDoBooking& d : dados::depositosDoBooking(c, b->bkgId)) {
-        if (d.depotId == sessao().DepotId)
+        if (d.depotId <= 0 || d.depotId == sessao().DepotId)
             continue;
         ampulheta.restaura();
         erro(QStringLiteral("Booking pertence ao depósito: ") + d.code + QStringLiteral("-") + d.nome + QStringLiteral("\r") +

@@ -181,9 +181,16 @@ bool frmLibVzOnHire::confereGravacao()
         mot->txtRg->clear();
         return recusa(QStringLiteral("Numero do CPF invalido !"), mot->txtRg);
     }
-    // A new release goes only with the reservation the check accepted for the number shown.
-    if (txtNContrato->text().trimmed().isEmpty() || (emNovaLiberacao() && documentoLembrado() <= 0))
+    if (txtNContrato->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor Digite o Numero da Reserva !"), txtNContrato);
+    // A new release goes only with a reservation accepted for the number shown: one kept by "Fixar os
+    // dados" from the last unit (or refused before) is checked again for this unit, with the check's
+    // own messages.
+    if (emNovaLiberacao() && documentoLembrado() <= 0) {
+        confereDocumento();
+        if (documentoLembrado() <= 0)
+            return false;
+    }
     if (!terminal_->temEscolha())
         return recusa(QStringLiteral("Por favor selecione o Terminal !"), txtTerminal);
     if (!mot->transportadora->temEscolha())

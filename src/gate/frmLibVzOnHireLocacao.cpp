@@ -48,6 +48,8 @@ frmLibVzOnHireLocacao::frmLibVzOnHireLocacao(QWidget* pai)
     : FormPortaria(pai, QStringLiteral("frmLibVzOnHireLocacao"), QStringLiteral("Liberação de Equipamentos - Locação"),
                    QStringLiteral("Liberação"))
 {
+    setProperty("qvTopo", 200 / 15);
+    setProperty("qvSemMaximizar", true);
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
     filtroAlfanumerico(mot->txtPlaca);
     mot->avisaCpfNaoCadastrado(false);
@@ -117,12 +119,11 @@ frmLibVzOnHireLocacao::frmLibVzOnHireLocacao(QWidget* pai)
         if (t != numeroLembrado_)
             esqueceUnidade();
     });
-    connect(mot->txtPlaca, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t != placaDoPreCadastro_) {
-            placaDoPreCadastro_.clear();
-            precadId_ = 0;
-            mot->txtPlaca->setProperty("tag", QStringLiteral("0"));
-        }
+    // Entering the plate box forgets the pre-registration found for the plate.
+    aoReceberFoco(mot->txtPlaca, [this] {
+        placaDoPreCadastro_.clear();
+        precadId_ = 0;
+        mot->txtPlaca->setProperty("tag", QStringLiteral("0"));
     });
     connect(txtCntrAcoplado, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t != acopladoLembrado_) {
@@ -175,6 +176,8 @@ void frmLibVzOnHireLocacao::Limpa()
     mot->transportadora->limpa();
     mot->limpa();
     mot->txtPlaca->setProperty("tag", QStringLiteral("0"));
+    placaDoPreCadastro_.clear();
+    precadId_ = 0;
     motoIdFixo_ = 0;
     txtObs->clear();
     txtLacreTerm->clear();

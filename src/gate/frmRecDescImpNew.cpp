@@ -185,9 +185,10 @@ bool frmRecDescImpNew::procuraUnidade(const QString& numero, Ampulheta& ampulhet
         return true;
     }
     cmdGravar->setEnabled(true);
+    // The truck check inside the pre-fill may refuse the pre-registration and clear the screen; the
+    // check of the number still goes on to the instruction.
     preencheDoCadastro(numero);
-    // The truck check inside the pre-fill may have stopped the entry (the screen is cleared then).
-    return numeroLembrado_ == numero;
+    return true;
 }
 
 void frmRecDescImpNew::preencheDoCadastro(const QString& numero)
@@ -207,8 +208,6 @@ void frmRecDescImpNew::preencheDoCadastro(const QString& numero)
     if (const QString placa = dados::placaPreCadastroImportacao(c, numero); !placa.isEmpty()) {
         mot->txtPlaca->setText(placa);
         conferePlaca();
-        if (numeroLembrado_ != numero)
-            return;
         cntr->txtTara->setFocus(Qt::OtherFocusReason);
     }
     quando->rozDTPEntrada->setText(c.agoraServidor().toString(QStringLiteral("dd/MM/yyyy")));

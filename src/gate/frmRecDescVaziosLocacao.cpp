@@ -30,12 +30,14 @@ frmRecDescVaziosLocacao::frmRecDescVaziosLocacao(QWidget* pai)
     : FormPortaria(pai, QStringLiteral("frmRecDescVaziosLocacao"), QStringLiteral("Devolução de Equipamentos - Locação"),
                    QStringLiteral("Devolução"))
 {
+    setProperty("qvTopo", 200 / 15);
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
     filtroAlfanumerico(mot->txtPlaca);
     mot->avisaCpfNaoCadastrado(false);
+    mot->limpaNomeComCpfInvalido(true);
     // A returned unit's driver is found whatever the register says of him.
     mot->procuraTodosMotoristas(true);
-    quando = new BlocoDataHora(fraRecebimento, BlocoDataHora::Verificacao::Tolerante, cmdLimpar, cmdSair);
+    quando = new BlocoDataHora(fraRecebimento, BlocoDataHora::Verificacao::VaziaPassa, cmdLimpar, cmdSair);
     mot->txtPlaca->setMaxLength(7);
 
     txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Equipamento"));
@@ -73,8 +75,9 @@ frmRecDescVaziosLocacao::frmRecDescVaziosLocacao(QWidget* pai)
         if (t != numeroLembrado_)
             esquece();
     });
-    // A pre-registration belongs to the plate it was found for.
-    connect(mot->txtPlaca, &QLineEdit::textChanged, this, [this] { precadId_ = 0; });
+    // Entering the plate box forgets the pre-registration found for the plate: the truck check looks
+    // for it afresh.
+    aoReceberFoco(mot->txtPlaca, [this] { precadId_ = 0; });
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraEquipamento(novoFoco); });
     aoPerderFoco(txtNContrato, [this](QWidget* novoFoco) { confereContrato(novoFoco); });
     aoPerderFoco(mot->txtPlaca, [this](QWidget*) { conferePlaca(); });

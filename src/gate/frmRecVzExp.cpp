@@ -182,9 +182,10 @@ bool frmRecVzExp::semVisita(const QString& numero)
             aviso(QStringLiteral("Container no Pre-cadastro Importação  !"));
         return false;
     }
-    if (numeroLembrado_ == numero)
-        txtDepot->setFocus(Qt::OtherFocusReason);
-    return true;
+    // After the truck check, refused or not, the focus goes to the depot (a refusal has emptied the
+    // number, so no instruction follows).
+    txtDepot->setFocus(Qt::OtherFocusReason);
+    return numeroLembrado_ == numero;
 }
 
 // The newest visit is closed: only an export release (11 or 17) can be cancelled here. False when
@@ -228,10 +229,9 @@ bool frmRecVzExp::saidaCancelada(const dados::UltimaVisitaExportacao& v, const Q
     if (p && !p->placaNula) {
         mot->txtPlaca->setText(p->placa);
         conferePlaca();
-        if (numeroLembrado_ == numero)
-            txtDepot->setFocus(Qt::OtherFocusReason);
+        txtDepot->setFocus(Qt::OtherFocusReason);
     }
-    return true;
+    return numeroLembrado_ == numero;
 }
 
 void frmRecVzExp::carregaCorrecao(const dados::UltimaVisitaExportacao& v)

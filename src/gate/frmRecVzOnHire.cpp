@@ -47,7 +47,7 @@ frmRecVzOnHire::frmRecVzOnHire(QWidget* pai)
     poe(mot->txtRg, 7, 0, QStringLiteral("Nº CPF"));
     poe(mot->txtMotorista, 7, 4, QStringLiteral("Motorista"), 3);
     txtObs = observacao(QStringLiteral("txtObs"), 200, 8, 0, QStringLiteral("Observação .:"), 7);
-    grade->addWidget(lblInter, 9, 4, 1, 2);
+    poe(lblInter, 9, 4, QStringLiteral("Nº Intercambio"));
     grade->setColumnStretch(7, 1);
     chkHandling->setChecked(true);
     chkImpress->setChecked(true);

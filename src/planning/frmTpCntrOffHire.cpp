@@ -81,12 +81,22 @@ void frmTpCntrOffHire::carrega()
     txtTara->setText(ab_.tara.isEmpty() ? QStringLiteral("0") : ab_.tara);
     if (ab_.onHire != kDataVazia)
         rozOnHire->setText(ab_.onHire);
-    txtCriterio->setText(ab_.criterio);
     txtCntr->setEnabled(false);
     try {
         const Ampulheta a;
-        if (const auto u = dados::containerParaOffHire(banco(), ab_.numero))
-            tipo_->mostraCodigo(u->tipoCodigo);
+        if (ab_.offhireId > 0) {
+            // A stored line: its type and criterion as they stand now, not as the list read them.
+            if (const auto linha = dados::linhaOffHireParaAlterar(banco(), ab_.offhireId, ab_.cntrId)) {
+                tipo_->mostraCodigo(linha->tipoCodigo);
+                if (!linha->criterio.isNull())
+                    txtCriterio->setText(linha->criterio.toString());
+            }
+        } else {
+            // A line listed but not yet stored: what the list holds of it.
+            txtCriterio->setText(ab_.criterio);
+            if (const auto u = dados::containerParaOffHire(banco(), ab_.numero))
+                tipo_->mostraCodigo(u->tipoCodigo);
+        }
     } catch (const std::exception& e) {
         mostraFalha(e);
     }

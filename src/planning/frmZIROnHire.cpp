@@ -328,7 +328,8 @@ void frmZIROnHire::gravar()
             if (!regra)
                 return false;
             preencheCabecalho(r);
-            r.numero = normaliza(txtNContrato->text());
+            // As the box shows it: the log row names it so, the save stores it normalised.
+            r.numero = txtNContrato->text();
             r.segrega = regra->segrega;
             r.ano = regra->ano;
             r.situacao = regra->situacao;
@@ -344,7 +345,7 @@ void frmZIROnHire::gravar()
             if (e.tipo() != db::TipoErro::Unicidade)
                 return std::nullopt;
             for (const qint64 crun : std::as_const(r.visitas))
-                if (const auto outra = dados::reservaOnHireDaVisita(banco(), crun); outra && outra->numero != r.numero)
+                if (const auto outra = dados::reservaOnHireDaVisita(banco(), crun); outra && outra->numero != normaliza(r.numero))
                     return dados::recusaVisitaRelacionada(outra->numero);
             return std::nullopt;
         })

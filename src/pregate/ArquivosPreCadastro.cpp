@@ -33,6 +33,7 @@ NomesPainelArquivos nomesFotos()
     n.larguraNome = 273;   // 4100 twips
     n.paraNaPrimeiraFalha = true;
     n.pdfSemNumeroNemFaltantes = true;
+    n.previaPorTeclas = true;   // every key going down and coming up previews
     return n;
 }
 
@@ -56,6 +57,7 @@ NomesPainelArquivos nomesPdf()
     n.tituloPrevia = QStringLiteral("Documento");
     n.larguraNome = 264;   // 3960 twips
     n.paraNaPrimeiraFalha = true;
+    n.previaPorTeclas = true;   // every key going down and coming up previews
     return n;
 }
 
@@ -100,14 +102,9 @@ void ArquivosPreCadastro::carrega(qint64 precadId, const QString& container)
     container_ = container;
     if (precadId == 0)
         return;
-    try {
-        fotos_->defineArquivos(dados::fotosDoPreCadastro(banco(), precadId));
-        pdf_->defineArquivos(dados::documentosDoPreCadastro(banco(), precadId));
-    } catch (const std::exception& e) {
-        fotos_->limpa();
-        pdf_->limpa();
-        mostraFalha(e, QStringLiteral("Atenção !"));
-    }
+    // A failed read is the opening's failure: it goes up to the window, which tells it and stops there.
+    fotos_->defineArquivos(dados::fotosDoPreCadastro(banco(), precadId));
+    pdf_->defineArquivos(dados::documentosDoPreCadastro(banco(), precadId));
 }
 
 QString ArquivosPreCadastro::corpoEmailFotos(qint64 precadId)

@@ -31,8 +31,8 @@ public:
     QWidget* abaPdf() const;     // LvwPDF, WebBrowser, PicBox, ChkAllPDF, CmdZoomPDF, cmdSalvarPDF, ...
 
     // Fills both lists from the pre-registration's rows (precadId 0 empties them); `container` names
-    // the photos' PDF when the window has no "txtCntr" box. A failed read is told and leaves the lists
-    // empty.
+    // the photos' PDF when the window has no "txtCntr" box. A failed read throws: the opening tells it
+    // and stops.
     void carrega(qint64 precadId, const QString& container);
     // Both tabs as at a new pre-registration.
     void limpa();

@@ -118,6 +118,8 @@ FrmEdicaoCodigo::FrmEdicaoCodigo(FrmNavegacao* navegacao, const ListaCodigos& l)
 
     Campo& codigo =
         campos.texto(txtCode, l.coluna("CODE")).normaliza(l.normalizacao).obrigatorio(l.codigoVazio).unico(l.codigoCadastrado);
+    // The code test looks for the box's text in capitals and trimmed, whatever the list stores.
+    codigo.unicoComo(Maiusculas | AparaEspacos);
     if (l.codigoSemApostrofosAoSair)
         codigo.reescreveAoSair(SemApostrofos);
     campos.texto(txtNome, l.coluna("NOME")).normaliza(l.normalizacao).obrigatorio(l.nomeVazio);

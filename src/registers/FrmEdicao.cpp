@@ -163,7 +163,7 @@ void FrmEdicao::gravar()
         .verifica([&] {
             if (!valida())
                 return false;
-            // Taken before the values, which write the normalised text back into the boxes.
+            // The log names the code as the box shows it.
             doc = documento();
             vs = valores();
             // The codes a register keeps unique are refused here too, whatever the mode: a changed row

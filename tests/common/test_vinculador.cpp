@@ -60,9 +60,8 @@ TEST(Vinculador, TextIsStoredNormalisedAndAnEmptyBoxAsTextOrNullAsDeclared)
         SCOPED_TRACE(QString::fromUtf16(c.digitado).toStdString());
         EXPECT_EQ(valor.isNull(), c.esperado.isNull());
         EXPECT_EQ(valor.toString(), c.esperado.toString());
-        // The box shows what was stored.
-        if (!c.esperado.isNull())
-            EXPECT_EQ(caixa.text(), c.esperado.toString());
+        // The box keeps what was typed (a refused or failed save leaves the form as it was).
+        EXPECT_EQ(caixa.text(), QString::fromUtf16(c.digitado));
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include "TelaPortaria.h"
 
+#include "gate/frmRelTruckLibTransf.h"
+
 #include "gate/FormLiberacaoLeasing.h"
 #include "support/ImpressaoDeTeste.h"
 
@@ -61,6 +63,14 @@ protected:
     {
         fechaAvulsas();
         mostra(tela);
+    }
+    // The truck picker the plate check left open (nullptr when none).
+    frmRelTruckLibTransf* seletorDeCaminhao()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<frmRelTruckLibTransf*>(w))
+                return p;
+        return nullptr;
     }
 
     // A unit standing in the depot: its open visit (gate-in line `armId`, status `status`, in yesterday).

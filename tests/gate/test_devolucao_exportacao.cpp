@@ -285,6 +285,9 @@ TEST_P(DevolucaoExportacao, TheTruckCheckRefusesAPreRegistrationThatCannotComeIn
         EXPECT_EQ(prompts.textos(), QStringList{caso.mensagem});
         EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
         EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
+        // The truck check's refusals are followed by the focus on the depot, as an accepted truck is.
+        if (caso.recusa != QLatin1String("T"))
+            EXPECT_EQ(tela->focusWidget(), acha(tela, QStringLiteral("txtDepot")));
     }
 
     const QString numero = numeroComDigito(QStringLiteral("MSCU500009"));

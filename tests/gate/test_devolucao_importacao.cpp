@@ -170,7 +170,10 @@ TEST_P(DevolucaoImportacao, TheTruckChecksRefusalsClearTheScreenAndWriteNothing)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         const QString numero = numeroComDigito(QStringLiteral("MSCU70000%1").arg(++i));
-        unidade(numero);
+        const qint64 cntrId = unidade(numero);
+        insere(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, INST_TEXTO, INST_ATIVO, INST_COMPLETED) VALUES (?, 'LAVAR', 'T', NULL) "
+                              "RETURNING INST_ID"),
+               {cntrId});
         const qint64 precad = preCadastroImportacao(numero, c.pre);
         if (c.linhas > 0)
             preEstimativa(precad, c.linhas);
@@ -181,6 +184,14 @@ TEST_P(DevolucaoImportacao, TheTruckChecksRefusalsClearTheScreenAndWriteNothing)
         EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
         EXPECT_EQ(form()->preCadastroLembrado(), 0);
         EXPECT_EQ(form()->unidadeLembrada(), 0);
+        // The check of the number goes on after the refusal: the focus on the tare, the unit's
+        // instruction shown.
+        EXPECT_EQ(tela->focusWidget(), acha(tela, QStringLiteral("txtTara")));
+        bool instrucao = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            instrucao = instrucao || (w->inherits("qv::plan::frmMostraInstru") && w->isVisible());
+        EXPECT_TRUE(instrucao);
+        volta();
         prompts.limpa();
         clica(tela, QStringLiteral("cmdGravar"));
         EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor Digite o Numero do Container !")});

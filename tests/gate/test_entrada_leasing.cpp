@@ -3,6 +3,7 @@
 // written and the receipt printed to a PDF.
 #include "TelaEntradaLeasing.h"
 
+#include "common/ParCodigoNome.h"
 #include "common/Validadores.h"
 #include "containers/CamposContainer.h"
 #include "gate/FormulariosPortaria.h"
@@ -11,6 +12,7 @@
 #include "gate/frmRecVzOnHire.h"
 #include "shell/frmPrincipal.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLocale>
 #include <QPointer>
@@ -26,6 +28,18 @@ const QString kOutro = numeroComDigito(QStringLiteral("MSCU765432"));
 class EntradaLeasingTela : public TesteEntradaLeasing {
 protected:
     void dataEntrada(const QDate& d) { acha<QDateEdit>(tela, QStringLiteral("DTPEntrada"))->setDate(d); }
+    // A fresh screen of the three: 0 on-hire, 1 off-hire, 2 rental return.
+    void abreTela(int qual)
+    {
+        delete tela;
+        tela = nullptr;
+        if (qual == 0)
+            abre<frmRecVzOnHire>();
+        else if (qual == 1)
+            abre<frmRecVzOffHire>();
+        else
+            abre<frmRecDescVaziosLocacao>();
+    }
     QString texto(const QString& nome) { return TestePortaria::texto(nome); }
 };
 
@@ -95,12 +109,7 @@ TEST_P(EntradaLeasingTela, OnHireAndOffHireRefuseAUnitOpenUnderAnotherActivity)
     const QString nome = valor(QStringLiteral("SELECT ACTVY_NOME FROM ATIVIDADES WHERE ACTVY_ID = 1")).toString();
     for (const bool onHire : {true, false}) {
         SCOPED_TRACE(onHire ? "on-hire" : "off-hire");
-        delete tela;
-        tela = nullptr;
-        if (onHire)
-            abre<frmRecVzOnHire>();
-        else
-            abre<frmRecVzOffHire>();
+        abreTela(onHire ? 0 : 1);
         prompts.limpa();
         preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTpCntr"));
         EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Conteiner entrou pôr (") + nome + QStringLiteral(")!")});
@@ -319,14 +328,7 @@ TEST_P(EntradaLeasingTela, EscClosesOnlyTheRentalReturn)
 {
     for (const int qual : {0, 1, 2}) {
         SCOPED_TRACE(qual);
-        delete tela;
-        tela = nullptr;
-        if (qual == 0)
-            abre<frmRecVzOnHire>();
-        else if (qual == 1)
-            abre<frmRecVzOffHire>();
-        else
-            abre<frmRecDescVaziosLocacao>();
+        abreTela(qual);
         QPointer<QWidget> janela = tela;
         tecla(tela, QStringLiteral("txtObs"), Qt::Key_Escape);
         processa();
@@ -463,12 +465,7 @@ TEST_P(EntradaLeasingTela, TheNumberRulesRunInTheirOrder)
         {kNumero, {}, {}},
     };
     for (const bool onHire : {true, false}) {
-        delete tela;
-        tela = nullptr;
-        if (onHire)
-            abre<frmRecVzOnHire>();
-        else
-            abre<frmRecVzOffHire>();
+        abreTela(onHire ? 0 : 1);
         for (const Caso& c : casos) {
             SCOPED_TRACE((onHire ? "on-hire " : "off-hire ") + c.numero.toStdString());
             prompts.limpa();
@@ -489,14 +486,7 @@ TEST_P(EntradaLeasingTela, CarriersDriversAndThePlateMessageOfEachScreen)
     executa(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_NOME, MOTO_ATIVO) VALUES (21, ?, 'MOTORISTA AFASTADO', 'F')"), {cpf});
     for (const int tipo : {0, 1, 2}) {
         SCOPED_TRACE(tipo);
-        delete tela;
-        tela = nullptr;
-        if (tipo == 0)
-            abre<frmRecVzOnHire>();
-        else if (tipo == 1)
-            abre<frmRecVzOffHire>();
-        else
-            abre<frmRecDescVaziosLocacao>();
+        abreTela(tipo);
         const bool locacao = tipo == 2;
         prompts.limpa();
         preenche(QStringLiteral("txtCodTransp"), QStringLiteral("OLD"), QStringLiteral("txtObs"));
@@ -515,6 +505,88 @@ TEST_P(EntradaLeasingTela, CarriersDriversAndThePlateMessageOfEachScreen)
         EXPECT_EQ(prompts.mensagens().first().texto, QStringLiteral("Placa Invalida !"));
         EXPECT_EQ(prompts.mensagens().first().titulo, QStringLiteral("Titulo !"));
     }
+}
+
+// The driver box of each screen: on-hire and off-hire drop only the apostrophes, say nothing on an empty
+// box and refuse a CPF of any other length by its message alone; the rental return drops the
+// punctuation and empties the name with an invalid CPF.
+TEST_P(EntradaLeasingTela, TheDriverBoxOfEachScreen)
+{
+    const QString invalido = QStringLiteral("Numero do CPF invalido !");
+    struct Caso {
+        const char* cpf;
+        QString mensagem;      // on-hire and off-hire; the rental return's below
+        QString mensagemLocacao;
+        bool nomeFicaNaLocacao;
+    };
+    const Caso casos[] = {
+        {"", {}, {}, true},
+        {"111.444.777-35", invalido, {}, true},
+        {"11144477700", invalido, invalido, false},
+    };
+    for (const int tipo : {0, 1, 2}) {
+        abreTela(tipo);
+        const bool locacao = tipo == 2;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::to_string(tipo) + " " + c.cpf);
+            digita(tela, QStringLiteral("txtMotorista"), QStringLiteral("JOSE"));
+            prompts.limpa();
+            preenche(QStringLiteral("txtRg"), QString::fromLatin1(c.cpf), QStringLiteral("txtObs"));
+            const QString esperada = locacao ? c.mensagemLocacao : c.mensagem;
+            EXPECT_EQ(prompts.textos(), esperada.isEmpty() ? QStringList() : QStringList{esperada});
+            if (!locacao && !esperada.isEmpty() && QString::fromLatin1(c.cpf).size() != 11)
+                EXPECT_EQ(texto(QStringLiteral("txtRg")), QString::fromLatin1(c.cpf));
+            EXPECT_EQ(texto(QStringLiteral("txtMotorista")), !locacao || c.nomeFicaNaLocacao ? QStringLiteral("JOSE") : QString());
+        }
+    }
+}
+
+// The type pair of the on-hire and off-hire screens: every type of the register, the off-hire list by
+// name and a typed code by description; the short-number rule after every focus loss of the box, under
+// an empty title. The rental return's date box passes empty and refuses an impossible date.
+TEST_P(EntradaLeasingTela, TheTypePairAndTheRentalDateBox)
+{
+    executa(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO, TYPE_COMPLETED) VALUES "
+                           "(99, '22U1', 'OPEN TOP 20 PES', 'OPEN 20', 20, 'S', 'T')"));
+    const QString errado = QStringLiteral("Numero do Container errado !");
+    for (const bool onHire : {true, false}) {
+        SCOPED_TRACE(onHire ? "on-hire" : "off-hire");
+        abreTela(onHire ? 0 : 1);
+        preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTara"));
+        prompts.limpa();
+        preenche(QStringLiteral("txtTpCntr"), QStringLiteral("22U1"), QStringLiteral("txtTara"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(acha<QComboBox>(tela, QStringLiteral("cboTpCntr"))->currentText(), QStringLiteral("OPEN 20"));
+        auto* combo = acha<ComboNome>(tela, QStringLiteral("cboTpCntr"));
+        combo->setEditText(QStringLiteral("OPEN"));
+        emit combo->abrindoLista();
+        EXPECT_EQ(combo->itemText(0), onHire ? QStringLiteral("OPEN 20") : QStringLiteral("OPEN TOP 20 PES"));
+
+        preenche(QStringLiteral("txtCntr"), QStringLiteral("MSCU123456"), QStringLiteral("txtTara"));
+        for (const auto& [tipo, mensagens] :
+             {std::pair{QString(), QStringList{errado}}, std::pair{QStringLiteral("XX"), QStringList{QStringLiteral("Código não cadastrado !"), errado}},
+              std::pair{QStringLiteral("GENS"), QStringList()}, std::pair{QStringLiteral("22G1"), QStringList{errado}}}) {
+            SCOPED_TRACE(tipo.toStdString());
+            prompts.limpa();
+            preenche(QStringLiteral("txtTpCntr"), tipo, QStringLiteral("txtTara"));
+            EXPECT_EQ(prompts.textos(), mensagens);
+            if (!mensagens.isEmpty()) {
+                EXPECT_EQ(prompts.mensagens().last().titulo, QString());
+                EXPECT_EQ(focado(), QStringLiteral("txtCntr"));
+            }
+        }
+    }
+
+    abreTela(2);
+    prompts.limpa();
+    foca(tela, QStringLiteral("rozDTPEntrada"));
+    foca(tela, QStringLiteral("txtObs"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    acha<QLineEdit>(tela, QStringLiteral("rozDTPEntrada"))->setText(QStringLiteral("31/02/2025"));
+    foca(tela, QStringLiteral("rozDTPEntrada"));
+    foca(tela, QStringLiteral("txtObs"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data Invalida !")});
+    EXPECT_EQ(focado(), QStringLiteral("rozDTPEntrada"));
 }
 
 QV_NOS_DOIS_BANCOS(EntradaLeasingTela);

@@ -561,7 +561,8 @@ TEST_P(LiberacaoExportacaoExterna, TheSavesSealAndMgwRefusals)
     clica(tela, QStringLiteral("cmdGravar"));
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Veiculo sem informação do MGW !")});
-    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+    // The form cleared after the message, its container box left as it is.
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), kNumero);
     EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
     EXPECT_EQ(retrato(), antes);
     EXPECT_EQ(daVisita(crunId, QStringLiteral("CRUN_COMPLETED")).toString(), QStringLiteral("F"));

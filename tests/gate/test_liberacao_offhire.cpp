@@ -6,8 +6,13 @@
 #include "containers/dados/ExclusaoMovimento.h"
 #include "gate/dados/Visitas.h"
 #include "gate/frmLibVzOffHire.h"
+#include "gate/frmLibVzOnHire.h"
+#include "gate/frmRelTruckLibTransf.h"
+#include "registers/GradeLista.h"
 #include "planning/dados/Bookings.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 
 using namespace qv;
@@ -233,6 +238,65 @@ TEST_P(LiberacaoOffHire, ABookingKeptForTheNextUnitIsCheckedForItAtTheSave)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Conteiner pertence a Leasing (TEXTAINER) !")});
     EXPECT_FALSE(gravar()->isEnabled());
     EXPECT_EQ(form()->visitaLembrada(), 0);
+}
+
+// Two "OFF" pre-registrations for the truck: the one picked from the list, refused and for another
+// type, is taken as it is: its id, its driver's name, carrier, booking (with its id) and terminal written
+// with their names shown, and no refusal, type test, CPF or focus move at the pick.
+TEST_P(LiberacaoOffHire, ThePickedTruckWritesItsTextsAndTagsOnly)
+{
+    noDeposito();
+    const qint64 bkg = booking(QStringLiteral("BOM"), kLinha, 4, kTipoDry, 3, 3);
+    preCadastroLib({.bkgId = bkg});
+    const qint64 escolhido = preCadastroLib({.bkgId = bkg, .typeId = kTipoReefer, .recusa = QStringLiteral("T")});
+    abreOffHire();
+    digitaNumero();
+    digitaPlaca();
+    frmRelTruckLibTransf* picker = seletorDeCaminhao();
+    ASSERT_TRUE(picker);
+    prompts.limpa();
+    duploClique(picker->grade(), 1);
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(form()->preCadastroLembrado(), escolhido);
+    EXPECT_EQ(form()->documentoLembrado(), bkg);
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), kPlaca);
+    EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+    EXPECT_EQ(texto(QStringLiteral("txtRg")), QString());
+    EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QStringLiteral("BOM"));
+    EXPECT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
+    EXPECT_FALSE(acha<QComboBox>(tela, QStringLiteral("cboTransp"))->currentText().isEmpty());
+    EXPECT_FALSE(texto(QStringLiteral("txtTerminal")).isEmpty());
+    EXPECT_FALSE(acha<QComboBox>(tela, QStringLiteral("cboTerminal"))->currentText().isEmpty());
+    EXPECT_NE(focado(), QStringLiteral("txtLeasing"));
+}
+
+// A container or booking box holding only blanks is trimmed to nothing and looked up: not found, the
+// box emptied and the focus back in the container box; only a truly empty box says nothing.
+TEST_P(LiberacaoOffHire, BlanksInTheContainerOrBookingBoxAreNotFound)
+{
+    for (const bool onHire : {false, true}) {
+        SCOPED_TRACE(onHire ? "on-hire" : "off-hire");
+        delete tela;
+        tela = nullptr;
+        if (onHire)
+            abre<frmLibVzOnHire>();
+        else
+            abreOffHire();
+        prompts.limpa();
+        preenche(QStringLiteral("txtCntr"), QString(), QStringLiteral("rozDTPSaida"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        preenche(QStringLiteral("txtCntr"), QStringLiteral("   "), QStringLiteral("rozDTPSaida"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Cadastrado !")});
+        EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+        EXPECT_EQ(focado(), QStringLiteral("txtCntr"));
+    }
+    delete tela;
+    tela = nullptr;
+    abreOffHire();
+    prompts.limpa();
+    preenche(QStringLiteral("txtNBooking"), QStringLiteral("  "), QStringLiteral("txtDepot"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Booking não Cadastrado !")});
 }
 
 // The interchange counter behind a number already stored, as a gate-in or as a gate-out number: the

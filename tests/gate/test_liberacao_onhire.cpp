@@ -123,13 +123,16 @@ TEST_P(LiberacaoOnHire, TheReservationCheckRefusesWhatDoesNotTakeTheUnit)
 }
 
 // A reservation accepted for one unit is forgotten when another unit is typed (the box keeps the
-// number with "Fixar os dados"); the save then asks for it rather than storing it untested.
-TEST_P(LiberacaoOnHire, AReservationAcceptedForOneUnitIsNotStoredWithTheNext)
+// number with "Fixar os dados"); the save checks it again for the new unit: a unit it lists is
+// released with it, one it does not list is refused with the check's own message.
+TEST_P(LiberacaoOnHire, AReservationKeptForTheNextUnitIsCheckedForItAtTheSave)
 {
     const qint64 crun = noDeposito(kNumeroLeasing, kLeasing);
     const QString outro = numeroComDigito(QStringLiteral("TGHU765432"));
     const qint64 crun2 = noDeposito(outro, kLeasing);
-    reserva(QStringLiteral("R1"), {crun});
+    const QString terceiro = numeroComDigito(QStringLiteral("TGHU765433"));
+    const qint64 crun3 = noDeposito(terceiro, kLeasing);
+    const qint64 r1 = reserva(QStringLiteral("R1"), {crun, crun2});
     abre<frmLibVzOnHire>();
     acha<QCheckBox>(tela, QStringLiteral("chkFixa"))->setChecked(true);
     digitaNumero(kNumeroLeasing);
@@ -142,11 +145,17 @@ TEST_P(LiberacaoOnHire, AReservationAcceptedForOneUnitIsNotStoredWithTheNext)
     umMinutoAtras();
     prompts.limpa();
     clica(tela, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor Digite o Numero da Reserva !")});
-    EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun2).toString(), QStringLiteral("F"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun2).toString(), QStringLiteral("T"));
+    EXPECT_EQ(daVisita(QStringLiteral("ONHIRE_ID"), crun2).toLongLong(), r1);
+
+    digitaNumero(terceiro);
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("R1"));
+    umMinutoAtras();
     prompts.limpa();
-    digitaReserva(QStringLiteral("R1"));
+    clica(tela, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Relacionado na Reserva !")});
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun3).toString(), QStringLiteral("F"));
 }
 
 // Only an "OK" unit goes on hire: another status STATUS_TYPE names is refused by its name, while an
@@ -187,8 +196,9 @@ TEST_P(LiberacaoOnHire, OnlyALessorsUnitInStatusOkIsTaken)
     }
 }
 
-// A truck with two open "ONH" pre-registrations: the one picked from the list fills the screen, and
-// the release closes that one, leaving the other open for its own truck trip.
+// A truck with two open "ONH" pre-registrations: the one picked from the list is the one the release
+// uses (the pick writes no box on this screen), and the release closes that one, leaving the other
+// open for its own truck trip.
 TEST_P(LiberacaoOnHire, TheReleaseClosesThePreRegistrationPickedForTheTruck)
 {
     const qint64 crun = noDeposito(kNumeroLeasing, kLeasing);
@@ -198,16 +208,17 @@ TEST_P(LiberacaoOnHire, TheReleaseClosesThePreRegistrationPickedForTheTruck)
     abre<frmLibVzOnHire>();
     digitaNumero(kNumeroLeasing);
     digitaPlaca();
-    frmRelTruckLibTransf* picker = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<frmRelTruckLibTransf*>(w))
-            picker = p;
+    frmRelTruckLibTransf* picker = seletorDeCaminhao();
     ASSERT_TRUE(picker);
     duploClique(picker->grade(), 1);
     processa();
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(form()->preCadastroLembrado(), segundo);
-    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), QStringLiteral("R1"));
+    for (const char* caixa : {"txtNContrato", "txtMotorista", "txtRg", "txtCodTransp"})
+        EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString()) << caixa;
+    preenche(QStringLiteral("txtNContrato"), QStringLiteral("R1"), QStringLiteral("txtCodTransp"));
+    digitaMotorista();
+    preenche(QStringLiteral("txtCodArm"), QStringLiteral("MSC"), QStringLiteral("cboArm"));
     preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("cboTerminal"));
     acha<QLineEdit>(tela, QStringLiteral("txtLacreTerm"))->setText(QStringLiteral("LT-123456"));
     umMinutoAtras();

@@ -126,12 +126,12 @@ TEST_P(LiberacaoVenda, TheChecksRefusals)
     EXPECT_FALSE(gravar()->isEnabled());
     EXPECT_EQ(form()->documentoLembrado(), 0);
     // Even with Gravar forced on (pressed without leaving the box), the refused reservation still in
-    // the box is not saved.
+    // the box is not saved: the save checks it again, with the check's own message.
     gravar()->setEnabled(true);
     prompts.limpa();
     gravar()->click();
     processa();
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Reserva não Cadastrada !")});
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Relacionado na Reserva !")});
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_COMPLETED FROM CNTR_RUN WHERE CRUN_ID = ?"), {doLessor}).toString(), QStringLiteral("F"));
     EXPECT_EQ(integracoes(QStringLiteral("SVD")), 0);
 }

@@ -214,12 +214,24 @@ TEST_P(GravacaoLiberacaoVenda, ALinesUnitMovesItsBookingALessorsMovesNoCount)
     EXPECT_EQ(linha(bkg), QStringLiteral("5/0"));
     EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO")).toString(), QStringLiteral("T"));
 
+    EXPECT_TRUE(valor(QStringLiteral("SELECT SOLIC_SERV_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {daLinha}).isNull());
+
+    // The correction: plate and driver trimmed and in capitals with their apostrophes; a service
+    // request of blanks stores an empty text.
     l.correcao = true;
-    l.placa = QStringLiteral("XYZ9876");
+    l.placa = QStringLiteral(" xyz9876 ");
+    l.motorista = QStringLiteral(" jean d'arc ");
+    l.solicitacao = QStringLiteral("   ");
     const dados::VendaLiberada c = dados::salvaLiberacaoVenda(db(), l);
     EXPECT_FALSE(c.nova);
     EXPECT_EQ(c.intercambio, 42);
     EXPECT_EQ(linha(bkg), QStringLiteral("5/0"));
+    auto corrigida = db().exec(QStringLiteral("SELECT PLACA_OUT, MOTOR_OUT, SOLIC_SERV_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {daLinha});
+    ASSERT_TRUE(corrigida.next());
+    EXPECT_EQ(corrigida.value(0).toString(), QStringLiteral("XYZ9876"));
+    EXPECT_EQ(corrigida.value(1).toString(), QStringLiteral("JEAN D'ARC"));
+    EXPECT_FALSE(corrigida.value(2).isNull());
+    EXPECT_EQ(corrigida.value(2).toString(), QString());
 
     const QString outro = numeroComDigito(QStringLiteral("TEXU100001"));
     const qint64 doLessor = noDeposito(outro, kLessor);

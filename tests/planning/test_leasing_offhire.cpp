@@ -226,6 +226,24 @@ TEST_P(OffHire, AlteringALineRewritesItOrNothing)
         return d;
     };
 
+    // The dialog opens with the line as stored now (changed since the list was read), and stores
+    // the criterion as typed, blanks included.
+    procuraAutorizacao(QStringLiteral("A1"));
+    executa(QStringLiteral("UPDATE OFFHIRE_CNTR SET OFFCNTR_CRITERIO = 'MUDOU' WHERE OFFHIRE_ID = ?"), {a1});
+    executa(QStringLiteral("UPDATE CONTAINER SET TYPE_ID = ? WHERE CNTR_ID = ?"), {t40, cntr});
+    clica(off, QStringLiteral("cmdAlterar"));
+    {
+        auto* d = janelaAberta<frmTpCntrOffHire>();
+        EXPECT_EQ(acha<QLineEdit>(d, QStringLiteral("txtCriterio"))->text(), QStringLiteral("MUDOU"));
+        EXPECT_EQ(acha<QLineEdit>(d, QStringLiteral("txtTpCntr"))->text(), QStringLiteral("40HC"));
+        digita(d, QStringLiteral("txtCriterio"), QStringLiteral("  A B  "));
+        foca(d, QStringLiteral("cmdGravar"));
+        clica(d, QStringLiteral("cmdGravar"));
+    }
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT OFFCNTR_CRITERIO FROM OFFHIRE_CNTR WHERE OFFHIRE_ID = ?"), {a1}).toString(), QStringLiteral("  A B  "));
+    executa(QStringLiteral("UPDATE CONTAINER SET TYPE_ID = ? WHERE CNTR_ID = ?"), {t20, cntr});
+
     clica(altera(QStringLiteral("NOVO")), QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(valor(QStringLiteral("SELECT OFFCNTR_CRITERIO FROM OFFHIRE_CNTR WHERE OFFHIRE_ID = ?"), {a1}).toString(), QStringLiteral("NOVO"));

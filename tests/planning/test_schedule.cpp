@@ -482,10 +482,10 @@ TEST_P(Schedules, ThePrintListsEveryExpectedUnitWithShipAndVoyage)
     qDeleteAll(janelas);
 }
 
-// A database that already holds one ship and voyage twice (blanks aside) does not take the unique rule:
-// the upgrade stops and names the pairs; once the clerk removed one, it goes through and the voyages
-// are stored trimmed.
-TEST_P(Schedules, TheUpgradeStopsOnRepeatedShipsAndVoyagesAndNamesThem)
+// A database from before the schedules' lists, holding a ship and voyage twice (blanks aside) and a
+// shipment schedule twice with its line and booking: the upgrade goes through, keeps every schedule and
+// leaves the voyages as they were typed, blanks included.
+TEST_P(Schedules, TheUpgradeKeepsRepeatedSchedulesAndTheVoyagesBlanks)
 {
     QList<db::Migration> antes, todas = db::migracoesEmbutidas();
     for (const db::Migration& m : todas)
@@ -497,21 +497,22 @@ TEST_P(Schedules, TheUpgradeStopsOnRepeatedShipsAndVoyagesAndNamesThem)
     db::aplicaMigracoes(c, antes);
     const qint64 nav = c.scalar(QStringLiteral("INSERT INTO NAVIOS (NAV_CODE, NAV_NOME) VALUES ('ANNA', 'MSC ANNA') RETURNING NAV_ID")).toLongLong();
     const qint64 term = c.scalar(QStringLiteral("INSERT INTO TERMINAIS (TERM_CODE, TERM_NOME) VALUES ('BTP', 'BTP') RETURNING TERM_ID")).toLongLong();
-    const qint64 repetido =
-        c.scalar(QStringLiteral("INSERT INTO SCHEDULE (NAV_ID, SCHE_VIAGEM, TERM_ID) VALUES (?, 'V1 ', ?) RETURNING SCHE_ID"), {nav, term}).toLongLong();
-    for (const char* v : {"V1", " V2"})
+    const qint64 arm = c.scalar(QStringLiteral("INSERT INTO ARMADOR (ARM_CODE, ARM_NOME) VALUES ('MSC', 'MSC') RETURNING ARM_ID")).toLongLong();
+    for (const char* v : {"V1 ", "V1", " V2"}) {
         c.exec(QStringLiteral("INSERT INTO SCHEDULE (NAV_ID, SCHE_VIAGEM, TERM_ID) VALUES (?, ?, ?)"), {nav, QString::fromLatin1(v), term});
-    try {
-        db::aplicaMigracoes(c, todas);
-        ADD_FAILURE() << "a atualização passou com navio e viagem repetidos";
-    } catch (const std::exception& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("ANNA/V1"))) << e.what();
-        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("ANNA/V2"))) << e.what();
+        c.exec(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, BKG_ID) VALUES (?, ?, ?, ?, 7)"),
+               {nav, QString::fromLatin1(v), term, arm});
     }
-    EXPECT_EQ(db::versaoDoBanco(c), 47);
-    c.exec(QStringLiteral("DELETE FROM SCHEDULE WHERE SCHE_ID = ?"), {repetido});
-    EXPECT_NO_THROW(db::aplicaMigracoes(c, todas));
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE WHERE SCHE_VIAGEM IN ('V1', 'V2')")).toInt(), 2);
+    ASSERT_NO_THROW(db::aplicaMigracoes(c, todas));
+    EXPECT_EQ(db::versaoDoBanco(c), todas.last().versao);
+    for (const auto& [tabela, coluna] : {std::pair{"SCHEDULE", "SCHE_VIAGEM"}, std::pair{"SCHEDULE_EXP", "SCHE_EXP_VIAGEM"}}) {
+        QStringList viagens;
+        auto q = c.exec(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(coluna), QLatin1String(tabela)));
+        while (q.next())
+            viagens << QLatin1Char('[') + q.value(0).toString() + QLatin1Char(']');
+        viagens.sort();
+        EXPECT_EQ(viagens, (QStringList{"[ V2]", "[V1 ]", "[V1]"})) << tabela;
+    }
 }
 
 QV_NOS_DOIS_BANCOS(Schedules);

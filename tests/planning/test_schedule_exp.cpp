@@ -794,9 +794,9 @@ TEST_P(SchedulesEmbarque, ThePrintListsEveryUnitWithShipVoyageAndTerminal)
     qDeleteAll(janelas);
 }
 
-// A database that already holds one ship, voyage, line and booking twice does not take the unique rule:
-// the upgrade stops and names them.
-TEST_P(SchedulesEmbarque, TheUpgradeStopsOnRepeatedSchedulesAndNamesThem)
+// A database that already holds one ship, voyage, line and booking twice: the upgrade goes through and
+// keeps both schedules with their voyages as typed, blanks included.
+TEST_P(SchedulesEmbarque, TheUpgradeKeepsRepeatedSchedulesAsTyped)
 {
     QList<db::Migration> antes, todas = db::migracoesEmbutidas();
     for (const db::Migration& m : todas)
@@ -807,20 +807,10 @@ TEST_P(SchedulesEmbarque, TheUpgradeStopsOnRepeatedSchedulesAndNamesThem)
     db::Connection& c = velho->conexao();
     db::aplicaMigracoes(c, antes);
     const qint64 nav = c.scalar(QStringLiteral("INSERT INTO NAVIOS (NAV_CODE, NAV_NOME) VALUES ('ANNA', 'ANNA') RETURNING NAV_ID")).toLongLong();
-    const qint64 repetido = c.scalar(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM) VALUES (?, 'V1 ') RETURNING SCHE_EXP_ID"), {nav})
-                                .toLongLong();
-    for (const char* v : {"V1", " V2"})
+    for (const char* v : {"V1 ", "V1", " V2"})
         c.exec(QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM) VALUES (?, ?)"), {nav, QString::fromLatin1(v)});
-    try {
-        db::aplicaMigracoes(c, todas);
-        ADD_FAILURE() << "a atualização passou com schedules repetidos";
-    } catch (const std::exception& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("ANNA/V1"))) << e.what();
-        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("ANNA/V2"))) << e.what();
-    }
-    c.exec(QStringLiteral("DELETE FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {repetido});
-    EXPECT_NO_THROW(db::aplicaMigracoes(c, todas));
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP WHERE SCHE_EXP_VIAGEM IN ('V1', 'V2')")).toInt(), 2);
+    ASSERT_NO_THROW(db::aplicaMigracoes(c, todas));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP WHERE SCHE_EXP_VIAGEM IN ('V1 ', 'V1', ' V2')")).toInt(), 3);
 }
 
 QV_NOS_DOIS_BANCOS(SchedulesEmbarque);

@@ -190,6 +190,20 @@ TEST_P(ArquivosPreCad, PreviewTellsAMissingFileAndFollowsTheLastRow)
     EXPECT_TRUE(acha<QPushButton>(janela, QStringLiteral("cmdSalvar"))->isEnabled());
     EXPECT_EQ(acha<QLineEdit>(janela, QStringLiteral("txtNomeArquivo"))->text(), QStringLiteral("a.jpg"));
 
+    // Any key previews as it goes down and again as it comes up: Down reaches the gone photo, and a
+    // Shift on it tells it twice more.
+    auto* fotosLista = lista(QStringLiteral("LvwImg"));
+    fotosLista->setFocus();
+    prompts.limpa();
+    QTest::keyClick(fotosLista, Qt::Key_Down);
+    processa();
+    EXPECT_EQ(prompts.textos().size(), 2);
+    QTest::keyClick(fotosLista, Qt::Key_Shift);
+    processa();
+    EXPECT_EQ(prompts.textos().size(), 4);
+    EXPECT_EQ(fotosLista->currentItem(), fotosLista->topLevelItem(1));
+    prompts.limpa();
+
     // The document pane: shown, then a missing one is told and the pane keeps the earlier document.
     clicaLinha(QStringLiteral("LvwPDF"), 0);
     EXPECT_FALSE(acha(janela, QStringLiteral("PicBox"))->isVisible());

@@ -298,7 +298,8 @@ TEST_P(FotosComNome, CadaTelaComoALista)
         prompts.limpa();
         QTest::keyClick(lista, Qt::Key_Up);
         processa();
-        EXPECT_EQ(prompts.textos().size(), k.previaPorTeclas ? 1 : 0);
+        // Previewed as the key goes down and again as it comes up.
+        EXPECT_EQ(prompts.textos().size(), k.previaPorTeclas ? 2 : 0);
 
         // A tick on row 1 while row 0 is current.
         lista->setCurrentItem(lista->topLevelItem(0));

@@ -521,6 +521,22 @@ TEST_P(TelaEdicaoPreCadReceb, PreCadastroGravadoAbreComSituacaoPagadorEEstimativ
     EXPECT_EQ(linhasDoLog(), QStringList{kCntrA + QStringLiteral("|Hab.Vistoria - Talvik|Alteracao|EVA|Pre-Import")});
 }
 
+// The photo and document lists that cannot be read are the opening's failure: told under "Importante !",
+// and the opening stops there (no overdue indication, the window open with what it filled).
+TEST_P(TelaEdicaoPreCadReceb, ListasDeArquivosIlegiveisParamAAbertura)
+{
+    const qint64 id = preCadastro({{"PRE_STATUS", "AR"}});
+    db().execRaw(QStringLiteral("ALTER TABLE FOTOS RENAME TO QV_SEM_FOTOS"));
+    frmZIRPreCadReceb* f = abre(id);
+    db().execRaw(QStringLiteral("ALTER TABLE QV_SEM_FOTOS RENAME TO FOTOS"));
+    ASSERT_TRUE(f);
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens()[0].titulo, QStringLiteral("Importante !"));
+    EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
+    EXPECT_EQ(texto(f, "txtCntr"), kCntrA);
+    EXPECT_EQ(texto(f, "lblOverdeu"), QString());
+}
+
 // The kind switch: what each kind offers, the lessors for an off-hire return and the shipping lines for
 // the others, and the off-hire box hidden only for an off-hire return.
 TEST_P(TelaEdicaoPreCadReceb, TipoDeCadastroHabilitaCamposEEscolheArmadores)

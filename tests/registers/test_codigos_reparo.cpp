@@ -260,13 +260,18 @@ TEST_P(ListasDeCodigos, IncludesWithTheListsWordsAndOneNormalisationForAll)
     EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Importante"));
     prompts.limpa();
 
-    // A code that a deactivated row still holds is taken: told as the code box is left.
-    digita(e, QStringLiteral("txtCode"), QStringLiteral("kd"));
-    foca(e, QStringLiteral("txtNome"));
-    EXPECT_EQ(prompts.textos(), QStringList{caso().codigoCadastrado});
-    EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Importante !"));
-    EXPECT_EQ(focado(), QStringLiteral("txtCode"));
-    prompts.limpa();
+    // A code that a deactivated row still holds is taken: told as the code box is left, the box's text
+    // compared in capitals and trimmed on every list.
+    for (const QString& tomado : {QStringLiteral("kd"), QStringLiteral(" kd")}) {
+        if (tomado.size() > caso().tamanhoCodigo)
+            continue;   // the damages' box takes two characters
+        digita(e, QStringLiteral("txtCode"), tomado);
+        foca(e, QStringLiteral("txtNome"));
+        EXPECT_EQ(prompts.textos(), QStringList{caso().codigoCadastrado}) << tomado.toStdString();
+        EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Importante !"));
+        EXPECT_EQ(focado(), QStringLiteral("txtCode"));
+        prompts.limpa();
+    }
 
     // Typed with an apostrophe, a blank and lower case: stored trimmed, in capitals, without the
     // apostrophe, except on the units list, which keeps them (in capitals); the log row names the code
@@ -321,6 +326,8 @@ TEST_P(ListasDeCodigos, AChangedRowMayNotTakeAnotherRowsCode)
         EXPECT_EQ(prompts.textos(), QStringList{caso().codigoCadastrado});
         EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Importante"));
         EXPECT_EQ(focado(), QStringLiteral("txtCode"));
+        // The refused save leaves the box as it was typed.
+        EXPECT_EQ(texto(e, QStringLiteral("txtCode")), caso().teclasEdicao ? tomado.toUpper() : tomado);
         EXPECT_EQ(coluna("CODE", a).toString(), QStringLiteral("KA"));
         prompts.limpa();
     }

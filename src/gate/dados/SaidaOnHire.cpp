@@ -86,7 +86,7 @@ OnHireLiberada gravaLiberacaoOnHire(db::Connection& c, const LiberacaoOnHire& l)
             {QStringLiteral("OBS_OUT"), TiraAcentos(limpo(l.observacao))},
             {QStringLiteral("LACRE_PORTA"), limpo(l.lacrePorta)},
             {QStringLiteral("LACRE_MAQUINA"), limpo(l.lacreMaquina)},
-            {QStringLiteral("ONHIRE_ID"), idOuNulo(l.onhireId > 0 ? std::optional<qint64>(l.onhireId) : std::nullopt)},
+            {QStringLiteral("ONHIRE_ID"), l.onhireId > 0 ? l.onhireId : qint64(0)},   // 0: the screen holds no reservation
             {QStringLiteral("ONHIRE_BOOKING"), limpo(l.bookingLinha)},
             {QStringLiteral("CRUN_HANDLING_OUT"), l.handlingLivre ? QVariant(QStringLiteral("T")) : nuloTexto()},
             {QStringLiteral("SOLIC_SERV_OUT"), textoOuNulo(limpo(l.solicitacao))},

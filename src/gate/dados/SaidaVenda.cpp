@@ -109,7 +109,8 @@ VendaLiberada gravaLiberacaoVenda(db::Connection& c, const LiberacaoVenda& l)
         QString nome = l.motorista;
         const qint64 motoId = GravaMotorista(c, cpf, nome);
 
-        const QString placa = limpo(l.placa);
+        // Plate and driver are stored trimmed and in capitals, apostrophes kept (a driver D'ARC).
+        const QString placa = l.placa.trimmed().toUpper();
         g.precadId = preCadastroDaSaida(c, g.nova, l.precadId, placa, kPreCadVenda);
 
         SaidaVisita s;
@@ -123,7 +124,7 @@ VendaLiberada gravaLiberacaoVenda(db::Connection& c, const LiberacaoVenda& l)
         s.colunas += QList<Valor>{
             {QStringLiteral("TRANSP_ID_OUT"), l.transpId},
             {QStringLiteral("PLACA_OUT"), placa},
-            {QStringLiteral("MOTOR_OUT"), limpo(l.motorista)},
+            {QStringLiteral("MOTOR_OUT"), l.motorista.trimmed().toUpper()},
         };
         if (motoId > 0)
             s.colunas.append({QStringLiteral("MOTO_ID_OUT"), motoId});
@@ -134,7 +135,8 @@ VendaLiberada gravaLiberacaoVenda(db::Connection& c, const LiberacaoVenda& l)
             {QStringLiteral("LACRE_MAQUINA"), limpo(l.lacreMaquina)},
             {QStringLiteral("ARM_ID_OUT"), l.armId > 0 ? l.armId : visita.armId},
             {QStringLiteral("CRUN_HANDLING_OUT"), l.handlingLivre ? QVariant(QStringLiteral("T")) : nuloTexto()},
-            {QStringLiteral("SOLIC_SERV_OUT"), textoOuNulo(limpo(l.solicitacao))},
+            // Null only for an empty box: a box of blanks stores an empty text.
+            {QStringLiteral("SOLIC_SERV_OUT"), l.solicitacao.isEmpty() ? nuloTexto() : QVariant(limpo(l.solicitacao))},
         };
         if (onhireId > 0)
             s.colunas.append({QStringLiteral("ONHIRE_ID"), onhireId});

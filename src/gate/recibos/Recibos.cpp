@@ -206,11 +206,10 @@ int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
         return imprimeRelatorio(entrada ? QStringLiteral("RelGateIn") : QStringLiteral("RelGateOut"), crunId, opcoes.pai,
                                 tipo == Intercambio::EntradaPrevia || tipo == Intercambio::EntradaLocacao ||
                                     tipo == Intercambio::SaidaPrevia || tipo == Intercambio::SaidaLocacao);
-    // The rental release prints its text receipt in mode "M" only; any other mode prints nothing.
-    if (tipo == Intercambio::SaidaLocacao)
+    // The rental release, the rental return and the sale print one text receipt in mode "M"; any other
+    // mode prints nothing.
+    if (tipo == Intercambio::SaidaLocacao || tipo == Intercambio::EntradaLocacao || tipo == Intercambio::SaidaVendaLocacao)
         return modo == QLatin1String("M") ? imprimeRecibo(sentido, crunId, 1, opcoes) : 0;
-    if (tipo == Intercambio::EntradaLocacao || tipo == Intercambio::SaidaVendaLocacao)
-        return imprimeRecibo(sentido, crunId, 1, opcoes);
     return 0;
 }
 

@@ -497,6 +497,21 @@ std::optional<ContainerParaOffHire> containerParaOffHire(db::Connection& c, cons
     return r;
 }
 
+std::optional<LinhaOffHireParaAlterar> linhaOffHireParaAlterar(db::Connection& c, qint64 offhireId, qint64 cntrId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT T.TYPE_CODE, O.OFFCNTR_CRITERIO FROM OFFHIRE_CNTR O "
+                                       "JOIN CONTAINER C ON C.CNTR_ID = O.CNTR_ID JOIN CNTR_TYPE T ON T.TYPE_ID = C.TYPE_ID "
+                                       "WHERE O.OFFHIRE_ID = ? AND O.CNTR_ID = ?"),
+                        {offhireId, cntrId});
+    if (!l.proxima())
+        return std::nullopt;
+    LinhaOffHireParaAlterar r;
+    r.tipoCodigo = apara(l, QStringLiteral("TYPE_CODE"));
+    if (!l.nulo(QStringLiteral("OFFCNTR_CRITERIO")))
+        r.criterio = l.texto(QStringLiteral("OFFCNTR_CRITERIO"));
+    return r;
+}
+
 bool unidadeNoDeposito(db::Connection& c, const QString& numero)
 {
     return c.le(QStringLiteral("SELECT 1 FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {chave(numero)}).proxima();
@@ -525,7 +540,7 @@ UnidadeOffHireGravada gravaUnidadeOffHire(db::Connection& c, const UnidadeOffHir
         return g;
     }
     db::Leitor a = c.le(QStringLiteral("UPDATE OFFHIRE_CNTR SET OFFCNTR_DTONHIRE = ?, OFFCNTR_CRITERIO = ? WHERE OFFCNTR_ID = ? RETURNING OFFCNTR_ID"),
-                        {dataOuNula(u.onHire), semApostrofos(u.criterio).trimmed().left(20), u.linhaId});
+                        {dataOuNula(u.onHire), semApostrofos(u.criterio).left(20), u.linhaId});
     if (!a.proxima())
         throw Recusa(kLinhaOffHireExcluida);
     g.linhaAlterada = true;

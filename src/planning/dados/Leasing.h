@@ -220,6 +220,12 @@ struct ContainerParaOffHire {
     QString tipoCodigo;
 };
 std::optional<ContainerParaOffHire> containerParaOffHire(db::Connection& c, const QString& numero);
+// A stored line as the dialog alters it: its unit's type code (trimmed) and its criterion (null kept).
+struct LinhaOffHireParaAlterar {
+    QString tipoCodigo;
+    QVariant criterio;
+};
+std::optional<LinhaOffHireParaAlterar> linhaOffHireParaAlterar(db::Connection& c, qint64 offhireId, qint64 cntrId);
 bool unidadeNoDeposito(db::Connection& c, const QString& numero);
 
 // A unit's open expected line (CRUN_ID null) on any authorisation, or its line on one authorisation

@@ -259,7 +259,8 @@ TEST_P(ReciboEntrada, ModosDeImpressaoECopias)
         {"U", Intercambio::Entrada, 0, 0},          {"u", Intercambio::EntradaLocacao, 2, 2},
         {"U", Intercambio::EntradaLeasing, 3, 1},   {"M", Intercambio::Entrada, 3, 0},
         {"M", Intercambio::EntradaLocacao, 3, 1},   {"M", Intercambio::EntradaLeasing, 3, 1},
-        {"L", Intercambio::EntradaLeasing, 3, 1},
+        {"L", Intercambio::EntradaLeasing, 3, 1},   {"", Intercambio::EntradaLocacao, 3, 0},
+        {"X", Intercambio::EntradaLocacao, 3, 0},
     };
     for (const auto& c : casos) {
         sessao().ModoImpressao = QString::fromLatin1(c.modo);

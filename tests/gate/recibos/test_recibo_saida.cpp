@@ -234,6 +234,12 @@ TEST_P(ReciboSaida, ModosDeImpressao)
     EXPECT_EQ(ImprimeIntercambio(330, Intercambio::Saida), 0);
     EXPECT_EQ(ImprimeIntercambio(330, Intercambio::SaidaVendaLocacao), 1);
     EXPECT_EQ(captura->trabalhos.size(), 1);
+    // A mode that is none of "M", "U" and "L" prints nothing.
+    for (const char* modo : {"", "X"}) {
+        sessao().ModoImpressao = QString::fromLatin1(modo);
+        EXPECT_EQ(ImprimeIntercambio(330, Intercambio::SaidaVendaLocacao), 0) << modo;
+    }
+    EXPECT_EQ(captura->trabalhos.size(), 1);
     sessao().ModoImpressao = "L";
     EXPECT_EQ(ImprimeIntercambio(330, Intercambio::SaidaVendaLocacao), 1);
     ASSERT_EQ(relatorios.size(), 1);
