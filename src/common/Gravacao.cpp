@@ -4,7 +4,9 @@
 #include "common/Banco.h"
 #include "common/Janela.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
 
@@ -55,6 +57,52 @@ CommitPerdido& commitPerdido()
     static CommitPerdido c;
     return c;
 }
+
+// What the clerk clicks or types while a save waits for a held row is thrown away: held back and
+// run once the wait is over, it would act on a form the save has changed meanwhile (a click on Gravar
+// after the release was stored asking for the container it has just cleared).
+bool entradaDoUsuarioNaEspera(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class EntradaDescartadaNaEspera : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (!entradaDoUsuarioNaEspera(e->type()))
+            return false;
+        // A window that must be answered, opened meanwhile by something else (a timer's failure
+        // message), keeps its keys and clicks.
+        QWidget* modal = QApplication::activeModalWidget();
+        return !modal || modal == modalNoInicio_;
+    }
+
+private:
+    QPointer<QWidget> modalNoInicio_ = QApplication::activeModalWidget();
+};
 
 }  // namespace
 
@@ -206,6 +254,17 @@ bool Gravacao::executa()
                 // The connection keeps its whole wait in one statement.
             }
         }
+        // While the save waits, the window paints and the input made meanwhile is dropped (the
+        // filter); once it is over, what came in during the last slice is dropped too, before any
+        // message of the save can take it.
+        std::optional<EntradaDescartadaNaEspera> descarta;
+        const auto fimDaEspera = [&] {
+            if (!descarta)
+                return;
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::instance()->removeEventFilter(&*descarta);
+            descarta.reset();
+        };
         CommitPerdido& perdido = commitPerdido();
         const bool depoisDoPerdido = perdido.houve && perdido.form == form_;
         perdido = {};
@@ -217,8 +276,10 @@ bool Gravacao::executa()
                     if (aoFim_)
                         aoFim_(*c);
                 });
+                fimDaEspera();
                 break;
             } catch (const Recusa& r) {
+                fimDaEspera();
                 ampulheta.restaura();
                 prompt().mostra(r.icone(), titulo_, depoisDoPerdido ? kTalvezJaGravada : r.mensagem());
                 if (r.foco())
@@ -226,13 +287,26 @@ bool Gravacao::executa()
                 return false;
             } catch (const db::DbError& e) {
                 if (e.tipo() == db::TipoErro::Bloqueio && restaura.c) {
-                    if (esperando.elapsed() + kFatiaEsperaMs <= esperaTotal) {
-                        // Nothing was written (the transaction rolled back): paint, then try again.
-                        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    const qint64 resta = esperaTotal - esperando.elapsed();
+                    if (resta > 0) {
+                        // Nothing was written (the transaction rolled back): paint, then try again,
+                        // the last slice cut to what is left of the whole wait.
+                        if (resta < kFatiaEsperaMs) {
+                            try {
+                                c->defineEsperaBloqueio(int(resta));
+                            } catch (const std::exception&) {
+                            }
+                        }
+                        if (!descarta && QCoreApplication::instance()) {
+                            descarta.emplace();
+                            QCoreApplication::instance()->installEventFilter(&*descarta);
+                        }
+                        QCoreApplication::processEvents(QEventLoop::AllEvents);
                         --tentativa;
                         continue;
                     }
                 }
+                fimDaEspera();
                 if (e.repetivel() && podeRepetir && tentativa < kTentativas) {
                     // Another workstation won the race; wait a moment, a little longer each time and
                     // never in step with it, and run the whole transaction again.
@@ -248,6 +322,7 @@ bool Gravacao::executa()
                     mostraRecusa(e);
                 return false;
             } catch (const std::exception& e) {
+                fimDaEspera();
                 ampulheta.restaura();
                 mostraFalhaDaGravacao(e);
                 return false;

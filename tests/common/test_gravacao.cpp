@@ -6,7 +6,10 @@
 #include "support/Tela.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -248,6 +251,76 @@ TEST_P(Gravacoes, WhileWaitingForAHeldRowTheWindowPaintsAndTheSaveGoesThroughWhe
     EXPECT_EQ(v(1), 7);
     // The connection's own wait is back for the statements that follow.
     EXPECT_EQ(estacao->settings().esperaBloqueioMs, 4000);
+}
+
+// A row held for longer than the whole wait: the save waits all of it (its last slice cut to what is
+// left), then tells the user.
+TEST_P(Gravacoes, ASaveWaitsTheWholeTimeSetForAHeldRow)
+{
+    db::ConnectionSettings s = banco().parametros();
+    s.esperaBloqueioMs = 2000;
+    auto estacao = db::Connection::open(s);
+    auto outra = banco().outraConexao();
+    outra->begin();
+    outra->exec(QStringLiteral("UPDATE QV_G SET G_V = 5 WHERE G_ID = 1"));
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_FALSE(Gravacao(nullptr)
+                     .conexao(*estacao)
+                     .grava([](db::Connection& c) { c.exec(QStringLiteral("UPDATE QV_G SET G_V = 7 WHERE G_ID = 1")); })
+                     .executa());
+    const qint64 esperou = relogio.elapsed();
+    outra->commit();
+    EXPECT_GE(esperou, 1950);
+    EXPECT_LT(esperou, 2000 + Gravacao::kFatiaEsperaMs);
+    EXPECT_EQ(prompts.textos(),
+              QStringList{QStringLiteral("Os dados estão sendo alterados em outra estação. Aguarde um instante e tente novamente !")});
+    EXPECT_EQ(estacao->settings().esperaBloqueioMs, 2000);
+}
+
+// Clicks and keys made while a save waits for a held row are dropped, not run once the save is through
+// (where they would act on the form as the save left it).
+TEST_P(Gravacoes, InputMadeWhileASaveWaitsIsDropped)
+{
+    db::ConnectionSettings s = banco().parametros();
+    s.esperaBloqueioMs = 4000;
+    auto estacao = db::Connection::open(s);
+    auto outra = banco().outraConexao();
+    outra->begin();
+    outra->exec(QStringLiteral("UPDATE QV_G SET G_V = 5 WHERE G_ID = 1"));
+
+    QWidget janela;
+    auto* caixa = new QLineEdit(&janela);
+    caixa->setObjectName(QStringLiteral("txtCntr"));
+    auto* botao = new QPushButton(QStringLiteral("&Gravar"), &janela);
+    botao->setObjectName(QStringLiteral("cmdGravar"));
+    botao->move(0, 40);
+    mostra(&janela);
+    caixa->setFocus();
+    processa();
+    int cliques = 0;
+    QObject::connect(botao, &QPushButton::clicked, [&] { ++cliques; });
+    // During the wait: a click and typing as they come from the window system, and a key already
+    // queued for the box.
+    QTimer::singleShot(300, &janela, [&] {
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QTest::keyClicks(caixa, QStringLiteral("MSCU"));
+        QCoreApplication::postEvent(caixa, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("X")));
+    });
+    QTimer::singleShot(1600, &janela, [&] { outra->commit(); });
+    EXPECT_TRUE(Gravacao(&janela)
+                    .conexao(*estacao)
+                    .grava([](db::Connection& c) { c.exec(QStringLiteral("UPDATE QV_G SET G_V = G_V + 2 WHERE G_ID = 1")); })
+                    .executa());
+    processa();
+    EXPECT_EQ(v(1), 7);
+    EXPECT_EQ(cliques, 0);
+    EXPECT_EQ(caixa->text(), QString());
+    // Once the save is through, the form takes input again.
+    QTest::keyClicks(caixa, QStringLiteral("AB"));
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(caixa->text(), QStringLiteral("AB"));
+    EXPECT_EQ(cliques, 1);
 }
 
 // The save's transaction waits a slice at a time; before it, after it and after a refused save the
