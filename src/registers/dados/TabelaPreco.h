@@ -27,7 +27,7 @@ const QStringList& tiposEquipamento();
 // REPARM_TP_EQUIP, REPARM_ID, ARM_ID, SERV_ID, MEASU_NOME, REPARM_TP_CALC, STATUS ("ON"/"OFF"),
 // REPARM_MULTIPLICA_HH, REPARM_MULTIPLICA_MAT. `soAtivos`: only the items switched on.
 QList<QVariantMap> itensDaTabela(db::Connection& c, qint64 armId, bool soAtivos);
-// The price steps of one item of the line, by order number (every column of REPARO_CALC).
+// The price steps of one item of the line, by order number (the columns of its grid).
 QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId);
 
 // One item as the item editor writes it.
