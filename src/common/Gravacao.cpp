@@ -13,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
+
 namespace qv {
 
 QString mensagemPadrao(const db::DbError& e)
@@ -56,6 +58,28 @@ CommitPerdido& commitPerdido()
 {
     static CommitPerdido c;
     return c;
+}
+
+// The saves whose commit lost its answer while the server could not be reached, one per form, with
+// the way to find each of them: the form's next save asks first.
+struct GravacaoAConferir {
+    QPointer<QWidget> form;
+    std::function<bool(db::Connection&)> procura;
+};
+QList<GravacaoAConferir>& gravacoesAConferir()
+{
+    static QList<GravacaoAConferir> l;
+    return l;
+}
+
+// Whether the save is in the database: nullopt while the server cannot tell (still away).
+std::optional<bool> procuraAposQueda(db::Connection& c, const std::function<bool(db::Connection&)>& procura)
+{
+    try {
+        return procura(c);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 // What the clerk clicks or types while a save waits for a held row is thrown away: held back and
@@ -154,6 +178,12 @@ Gravacao& Gravacao::falhaSoDescricao(QString titulo)
     return *this;
 }
 
+Gravacao& Gravacao::procuraGravada(std::function<bool(db::Connection&)> f)
+{
+    procuraGravada_ = std::move(f);
+    return *this;
+}
+
 Gravacao& Gravacao::conexao(db::Connection& c)
 {
     conexao_ = &c;
@@ -207,6 +237,29 @@ void Gravacao::mostraFalhaDaGravacao(const std::exception& e)
 
 bool Gravacao::executa()
 {
+    // A save of this form whose commit lost its answer, the server away since: found out first.
+    QList<GravacaoAConferir>& aConferir = gravacoesAConferir();
+    aConferir.removeIf([](const GravacaoAConferir& g) { return !g.form; });
+    const auto pendente = std::find_if(aConferir.begin(), aConferir.end(), [&](const GravacaoAConferir& g) { return form_ && g.form == form_; });
+    if (pendente != aConferir.end()) {
+        std::optional<bool> gravada;
+        {
+            Ampulheta ampulheta;
+            try {
+                gravada = procuraAposQueda(conexao_ ? *conexao_ : banco(), pendente->procura);
+            } catch (const std::exception&) {
+            }
+        }
+        if (!gravada) {
+            aviso(QStringLiteral("Sem conexão com o banco de dados. Nada foi gravado; tente novamente !"), titulo_);
+            return false;
+        }
+        aConferir.erase(pendente);
+        if (*gravada) {
+            aviso(kAnteriorJaGravada, titulo_);
+            return false;
+        }
+    }
     if (verifica_) {
         try {
             if (!verifica_())
@@ -268,7 +321,8 @@ bool Gravacao::executa()
         CommitPerdido& perdido = commitPerdido();
         const bool depoisDoPerdido = perdido.houve && perdido.form == form_;
         perdido = {};
-        for (int tentativa = 1;; ++tentativa) {
+        bool gravadaAposQueda = false;
+        for (int tentativa = 1; !gravadaAposQueda; ++tentativa) {
             try {
                 c->transaction([&] {
                     if (grava_)
@@ -312,6 +366,25 @@ bool Gravacao::executa()
                     // never in step with it, and run the whole transaction again.
                     QThread::msleep(20 * tentativa + QRandomGenerator::global()->bounded(40));
                     continue;
+                }
+                if (e.tipo() == db::TipoErro::Conexao && e.perdidaNoCommit() && procuraGravada_) {
+                    // The form says how to find its rows: found out now, on a new session, or at
+                    // the form's next save while the server stays away.
+                    const std::optional<bool> gravada = procuraAposQueda(*c, procuraGravada_);
+                    ampulheta.restaura();
+                    if (gravada && *gravada) {
+                        informacao(kGravadaAposQueda, titulo_);
+                        gravadaAposQueda = true;
+                        continue;
+                    }
+                    if (gravada) {
+                        aviso(kNaoGravadaAposQueda, titulo_);
+                    } else {
+                        if (form_)
+                            aConferir.append({form_, procuraGravada_});
+                        aviso(form_ ? kConfereAntesDeGravar : mensagemPadrao(e), titulo_);
+                    }
+                    return false;
                 }
                 ampulheta.restaura();
                 if (e.tipo() == db::TipoErro::Conexao && e.perdidaNoCommit())

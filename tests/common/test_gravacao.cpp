@@ -488,6 +488,100 @@ TEST_P(Gravacoes, WhileTheServerCannotBeReachedEveryActionIsRefusedAndTheNextOne
                                              daTela}));
 }
 
+// A save whose commit lost its answer, on a form that says how to find its row (a table with no unique
+// key, where saving again would write the row twice): the form finds out whether the server stored it,
+// at once when the server can be reached again, else before its next save writes anything, and tells
+// the clerk.
+TEST_P(Gravacoes, AfterACommitLosesItsAnswerTheFormFindsOutWhetherItsSaveIsStored)
+{
+    if (GetParam() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "um arquivo SQLite não depende da rede";
+    db::ConnectionSettings s = banco().parametros();
+    if (s.servidor != QLatin1String("127.0.0.1") && s.servidor != QLatin1String("localhost"))
+        GTEST_SKIP() << "o servidor de teste não está neste computador";
+    db().execRaw(QStringLiteral("CREATE TABLE QV_SEM_CHAVE (S_ID SERIAL PRIMARY KEY, S_T VARCHAR(10))"));
+    Intermediario rede(s.servidor, s.porta);
+    s.servidor = QStringLiteral("127.0.0.1");
+    s.porta = rede.porta();
+    auto estacao = db::Connection::open(s);
+
+    enum class Queda { Nenhuma, RespostaPerdidaServidorVolta, RespostaPerdidaServidorFora, AntesDoCommit };
+    QWidget tela;
+    std::thread corte;
+    int escritas = 0, depois = 0;
+    const auto grava = [&](Queda queda) {
+        auto id = std::make_shared<qint64>(0);
+        const bool ok = Gravacao(&tela)
+                            .conexao(*estacao)
+                            .grava([&, id](db::Connection& c) {
+                                ++escritas;
+                                *id = c.scalar(QStringLiteral("INSERT INTO QV_SEM_CHAVE (S_T) VALUES ('X') RETURNING S_ID")).toLongLong();
+                            })
+                            .aoFim([&, queda](db::Connection&) {
+                                if (queda == Queda::AntesDoCommit) {
+                                    rede.fecha();
+                                    rede.abre();
+                                } else if (queda != Queda::Nenhuma) {
+                                    // The commit reaches the server; its answer is lost, and the link
+                                    // is cut a moment later.
+                                    rede.calaRespostas();
+                                    const bool volta = queda == Queda::RespostaPerdidaServidorVolta;
+                                    corte = std::thread([&rede, volta] {
+                                        QThread::msleep(300);
+                                        if (volta)
+                                            rede.cortaLigacoes();
+                                        else
+                                            rede.fecha();
+                                    });
+                                }
+                            })
+                            .procuraGravada([id](db::Connection& c) {
+                                return c.scalar(QStringLiteral("SELECT S_ID FROM QV_SEM_CHAVE WHERE S_ID = ?"), {*id}).isValid();
+                            })
+                            .depois([&] { ++depois; })
+                            .executa();
+        if (corte.joinable())
+            corte.join();
+        return ok;
+    };
+    const auto linhas = [&] { return conta(QStringLiteral("SELECT COUNT(*) FROM QV_SEM_CHAVE")); };
+    const QString semConexao = QStringLiteral("Sem conexão com o banco de dados. Nada foi gravado; tente novamente !");
+
+    const struct {
+        const char* caso;
+        Queda queda;
+        bool gravou;
+        QString mensagem;
+        int linhas, escritas, depois;
+        bool devolveServidor;   // the server comes back after this step
+    } passos[] = {
+        // Stored, and the server answers again at once: the save is done, its after-steps run.
+        {"guardada, servidor de volta", Queda::RespostaPerdidaServidorVolta, true, kGravadaAposQueda, 1, 1, 1, false},
+        // Not stored (the link went before the commit): the clerk saves again.
+        {"não guardada", Queda::AntesDoCommit, false, kNaoGravadaAposQueda, 1, 2, 1, false},
+        // Stored while the server stays away: the form says it will find out first.
+        {"guardada, servidor fora", Queda::RespostaPerdidaServidorFora, false, kConfereAntesDeGravar, 2, 3, 1, false},
+        // Gravar while it is still away: nothing written, nothing found out.
+        {"ainda fora", Queda::Nenhuma, false, semConexao, 2, 3, 1, true},
+        // The server back: the earlier save is found, nothing is written again.
+        {"achada na volta", Queda::Nenhuma, false, kAnteriorJaGravada, 2, 3, 1, false},
+        // Then the form saves as usual.
+        {"de novo normal", Queda::Nenhuma, true, QString(), 3, 4, 2, false},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.caso);
+        prompts.limpa();
+        EXPECT_EQ(grava(p.queda), p.gravou);
+        EXPECT_EQ(prompts.textos(), p.mensagem.isEmpty() ? QStringList() : QStringList{p.mensagem});
+        EXPECT_EQ(linhas(), p.linhas);
+        EXPECT_EQ(escritas, p.escritas);
+        EXPECT_EQ(depois, p.depois);
+        EXPECT_FALSE(estacao->inTransaction());
+        if (p.devolveServidor)
+            rede.abre();
+    }
+}
+
 // The program's own message boxes refuse to appear while a transaction is open (the rows it locked
 // would stay locked, on every workstation, until the user answered).
 TEST_P(Gravacoes, TheRealPromptRefusesAMessageWhileATransactionIsOpen)

@@ -77,6 +77,7 @@ void Intermediario::abre()
 {
     if (thread_.joinable())
         return;
+    cala_ = false;
     escuta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (escuta_ < 0)
         falhaDeRede("socket");
@@ -97,6 +98,15 @@ void Intermediario::abre()
     if (::pipe2(aviso_, O_CLOEXEC) != 0)
         falhaDeRede("pipe");
     thread_ = std::thread([this] { relata(); });
+}
+
+void Intermediario::cortaLigacoes()
+{
+    if (!thread_.joinable())
+        return;
+    const char c = 'c';
+    while (::write(aviso_[1], &c, 1) < 0 && errno == EINTR) {
+    }
 }
 
 void Intermediario::fecha()
@@ -136,8 +146,17 @@ void Intermediario::relata()
                 continue;
             break;
         }
-        if (fds[0].revents)
+        if (fds[0].revents) {
+            char c = 0;
+            if (::read(aviso_[0], &c, 1) == 1 && c == 'c') {
+                // Cut what is relayed, keep listening; what comes next is answered again.
+                for (std::size_t i = pares.size(); i-- > 0;)
+                    corta(i);
+                cala_ = false;
+                continue;
+            }
             break;
+        }
         if (fds[1].revents & POLLIN) {
             const int entrada = ::accept4(escuta_, nullptr, nullptr, SOCK_CLOEXEC);
             if (entrada >= 0) {
@@ -170,7 +189,8 @@ void Intermediario::relata()
                 const ssize_t r = ::recv(de, buf, sizeof buf, 0);
                 if (r < 0 && errno == EINTR)
                     continue;
-                vivo = r > 0 && escreveTudo(para, buf, r);
+                // The server's answers are dropped while the relay is told to keep them back.
+                vivo = r > 0 && (lado == 1 && cala_ ? true : escreveTudo(para, buf, r));
             }
             if (!vivo)
                 corta(i);

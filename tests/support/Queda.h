@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <thread>
 
 namespace qv::test {
@@ -32,6 +33,13 @@ public:
     int porta() const { return porta_; }
     void abre();
     void fecha();
+    // From now on what the server answers is thrown away while what the workstation sends still goes
+    // through: a commit sent now is stored by the server, and its answer never comes (until fecha()
+    // cuts the link). abre() ends it.
+    void calaRespostas() { cala_ = true; }
+    // Cuts every relayed connection at once, as fecha() does, but goes on listening (and answering):
+    // a new connection goes through at once.
+    void cortaLigacoes();
 
 private:
     void relata();
@@ -41,6 +49,7 @@ private:
     int porta_ = 0;
     int escuta_ = -1;
     int aviso_[2] = {-1, -1};   // a byte written here stops the relay
+    std::atomic<bool> cala_{false};
     std::thread thread_;
 };
 
