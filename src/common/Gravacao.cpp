@@ -64,7 +64,7 @@ CommitPerdido& commitPerdido()
 // the way to find each of them: the form's next save asks first.
 struct GravacaoAConferir {
     QPointer<QWidget> form;
-    std::function<bool(db::Connection&)> procura;
+    std::function<std::optional<bool>(db::Connection&)> procura;
 };
 QList<GravacaoAConferir>& gravacoesAConferir()
 {
@@ -72,13 +72,15 @@ QList<GravacaoAConferir>& gravacoesAConferir()
     return l;
 }
 
-// Whether the save is in the database: nullopt while the server cannot tell (still away).
-std::optional<bool> procuraAposQueda(db::Connection& c, const std::function<bool(db::Connection&)>& procura)
+// Whether a save whose commit lost its answer is in the database.
+enum class AposQueda { Gravada, NaoGravada, ServidorFora, SemComoSaber };
+AposQueda procuraAposQueda(db::Connection& c, const std::function<std::optional<bool>(db::Connection&)>& procura)
 {
     try {
-        return procura(c);
+        const std::optional<bool> achada = procura(c);
+        return !achada ? AposQueda::SemComoSaber : *achada ? AposQueda::Gravada : AposQueda::NaoGravada;
     } catch (const std::exception&) {
-        return std::nullopt;
+        return AposQueda::ServidorFora;
     }
 }
 
@@ -178,7 +180,7 @@ Gravacao& Gravacao::falhaSoDescricao(QString titulo)
     return *this;
 }
 
-Gravacao& Gravacao::procuraGravada(std::function<bool(db::Connection&)> f)
+Gravacao& Gravacao::procuraGravada(std::function<std::optional<bool>(db::Connection&)> f)
 {
     procuraGravada_ = std::move(f);
     return *this;
@@ -242,20 +244,20 @@ bool Gravacao::executa()
     aConferir.removeIf([](const GravacaoAConferir& g) { return !g.form; });
     const auto pendente = std::find_if(aConferir.begin(), aConferir.end(), [&](const GravacaoAConferir& g) { return form_ && g.form == form_; });
     if (pendente != aConferir.end()) {
-        std::optional<bool> gravada;
+        AposQueda achada = AposQueda::ServidorFora;
         {
             Ampulheta ampulheta;
             try {
-                gravada = procuraAposQueda(conexao_ ? *conexao_ : banco(), pendente->procura);
+                achada = procuraAposQueda(conexao_ ? *conexao_ : banco(), pendente->procura);
             } catch (const std::exception&) {
             }
         }
-        if (!gravada) {
+        if (achada == AposQueda::ServidorFora) {
             aviso(QStringLiteral("Sem conexão com o banco de dados. Nada foi gravado; tente novamente !"), titulo_);
             return false;
         }
         aConferir.erase(pendente);
-        if (*gravada) {
+        if (achada == AposQueda::Gravada) {
             aviso(kAnteriorJaGravada, titulo_);
             return false;
         }
@@ -367,24 +369,27 @@ bool Gravacao::executa()
                     QThread::msleep(20 * tentativa + QRandomGenerator::global()->bounded(40));
                     continue;
                 }
-                if (e.tipo() == db::TipoErro::Conexao && e.perdidaNoCommit() && procuraGravada_) {
+                const AposQueda achada = e.tipo() == db::TipoErro::Conexao && e.perdidaNoCommit() && procuraGravada_
+                                             ? procuraAposQueda(*c, procuraGravada_)
+                                             : AposQueda::SemComoSaber;
+                if (achada != AposQueda::SemComoSaber) {
                     // The form says how to find its rows: found out now, on a new session, or at
                     // the form's next save while the server stays away.
-                    const std::optional<bool> gravada = procuraAposQueda(*c, procuraGravada_);
                     ampulheta.restaura();
-                    if (gravada && *gravada) {
+                    switch (achada) {
+                    case AposQueda::Gravada:
                         informacao(kGravadaAposQueda, titulo_);
                         gravadaAposQueda = true;
                         continue;
-                    }
-                    if (gravada) {
+                    case AposQueda::NaoGravada:
                         aviso(kNaoGravadaAposQueda, titulo_);
-                    } else {
+                        return false;
+                    default:
                         if (form_)
                             aConferir.append({form_, procuraGravada_});
                         aviso(form_ ? kConfereAntesDeGravar : mensagemPadrao(e), titulo_);
+                        return false;
                     }
-                    return false;
                 }
                 ampulheta.restaura();
                 if (e.tipo() == db::TipoErro::Conexao && e.perdidaNoCommit())

@@ -535,7 +535,7 @@ TEST_P(Gravacoes, AfterACommitLosesItsAnswerTheFormFindsOutWhetherItsSaveIsStore
                                     });
                                 }
                             })
-                            .procuraGravada([id](db::Connection& c) {
+                            .procuraGravada([id](db::Connection& c) -> std::optional<bool> {
                                 return c.scalar(QStringLiteral("SELECT S_ID FROM QV_SEM_CHAVE WHERE S_ID = ?"), {*id}).isValid();
                             })
                             .depois([&] { ++depois; })

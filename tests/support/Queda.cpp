@@ -11,7 +11,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <optional>
+#include <string_view>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -78,6 +82,7 @@ void Intermediario::abre()
     if (thread_.joinable())
         return;
     cala_ = false;
+    perdeCommit_ = 0;
     escuta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (escuta_ < 0)
         falhaDeRede("socket");
@@ -133,7 +138,18 @@ void Intermediario::relata()
         ::close(pares[i].second);
         pares.erase(pares.begin() + std::ptrdiff_t(i));
     };
+    // A commit whose answer is being lost: when the link is cut, and whether the relay then goes on.
+    std::optional<std::chrono::steady_clock::time_point> cortaEm;
+    bool continuaDepois = false;
     for (;;) {
+        if (cortaEm && std::chrono::steady_clock::now() >= *cortaEm) {
+            cortaEm.reset();
+            if (!continuaDepois)
+                break;
+            for (std::size_t i = pares.size(); i-- > 0;)
+                corta(i);
+            cala_ = false;
+        }
         std::vector<pollfd> fds;
         fds.push_back({aviso_[0], POLLIN, 0});
         fds.push_back({escuta_, POLLIN, 0});
@@ -141,7 +157,10 @@ void Intermediario::relata()
             fds.push_back({a, POLLIN, 0});
             fds.push_back({b, POLLIN, 0});
         }
-        if (::poll(fds.data(), nfds_t(fds.size()), -1) < 0) {
+        const int espera = cortaEm ? int(std::max<long long>(
+                                         0, std::chrono::duration_cast<std::chrono::milliseconds>(*cortaEm - std::chrono::steady_clock::now()).count()))
+                                   : -1;
+        if (::poll(fds.data(), nfds_t(fds.size()), espera) < 0) {
             if (errno == EINTR)
                 continue;
             break;
@@ -191,6 +210,12 @@ void Intermediario::relata()
                     continue;
                 // The server's answers are dropped while the relay is told to keep them back.
                 vivo = r > 0 && (lado == 1 && cala_ ? true : escreveTudo(para, buf, r));
+                if (vivo && lado == 0 && perdeCommit_ != 0 && std::string_view(buf, std::size_t(r)).find("COMMIT") != std::string_view::npos) {
+                    continuaDepois = perdeCommit_ == 1;
+                    perdeCommit_ = 0;
+                    cala_ = true;
+                    cortaEm = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+                }
             }
             if (!vivo)
                 corta(i);

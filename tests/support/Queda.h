@@ -40,6 +40,10 @@ public:
     // Cuts every relayed connection at once, as fecha() does, but goes on listening (and answering):
     // a new connection goes through at once.
     void cortaLigacoes();
+    // The next COMMIT a workstation sends reaches the server, its answer is lost, and a moment later
+    // the link is cut: with `servidorVolta` the relay goes on listening (a new connection goes through
+    // at once), otherwise it stops as fecha() would (call fecha() and then abre() to bring it back).
+    void perdeRespostaDoCommit(bool servidorVolta) { perdeCommit_ = servidorVolta ? 1 : 2; }
 
 private:
     void relata();
@@ -50,6 +54,7 @@ private:
     int escuta_ = -1;
     int aviso_[2] = {-1, -1};   // a byte written here stops the relay
     std::atomic<bool> cala_{false};
+    std::atomic<int> perdeCommit_{0};   // 1: lose the next commit's answer, server back; 2: server away
     std::thread thread_;
 };
 
