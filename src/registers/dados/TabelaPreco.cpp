@@ -297,6 +297,11 @@ qint64 gravaPasso(db::Connection& c, const PassoPreco& p, bool* incluido)
     return tabelaPassos().insere(c, novos);
 }
 
+bool passoGravado(db::Connection& c, qint64 id)
+{
+    return tabelaPassos().existe(c, id);
+}
+
 bool excluiPasso(db::Connection& c, qint64 id)
 {
     return tabelaPassos().exclui(c, id);

@@ -121,6 +121,9 @@ struct PassoPreco {
 // workstations never give one number twice). Returns the step's id; `incluido` tells whether added.
 qint64 gravaPasso(db::Connection& c, const PassoPreco& p, bool* incluido = nullptr);
 bool excluiPasso(db::Connection& c, qint64 id);
+// Whether the price step of that id is stored (a save whose commit lost its answer looks for the step
+// it added).
+bool passoGravado(db::Connection& c, qint64 id);
 
 // The price-table copy: the database procedure that copies the origin line's items (those in its
 // table, with their kinds, locations and price steps) to the destination line, inside the caller's
