@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 using namespace qv;
@@ -33,6 +34,22 @@ protected:
         executa(QStringLiteral("INSERT INTO QV_G (G_ID, G_COD, G_V) VALUES (1, 'A', 0), (2, 'B', 0)"));
     }
     int v(int id) { return conta(QStringLiteral("SELECT G_V FROM QV_G WHERE G_ID = ?"), {id}); }
+
+    // A workstation whose statements wait at most `ms` for a held row.
+    std::unique_ptr<db::Connection> estacaoQueEspera(int ms)
+    {
+        db::ConnectionSettings s = banco().parametros();
+        s.esperaBloqueioMs = ms;
+        return db::Connection::open(s);
+    }
+    // Another workstation holding row 1 (its transaction left open).
+    std::unique_ptr<db::Connection> seguraLinhaUm()
+    {
+        auto outra = banco().outraConexao();
+        outra->begin();
+        outra->exec(QStringLiteral("UPDATE QV_G SET G_V = 5 WHERE G_ID = 1"));
+        return outra;
+    }
 };
 
 TEST_P(Gravacoes, ChecksThenOneTransactionThenTheStepsAfterTheCommit)
@@ -200,12 +217,8 @@ TEST_P(Gravacoes, ARealDeadlockBetweenTwoWorkstationsEndsWithBothWritten)
 // told to try again; nothing hangs.
 TEST_P(Gravacoes, ARowHeldByAnotherWorkstationIsToldInsteadOfHanging)
 {
-    db::ConnectionSettings s = banco().parametros();
-    s.esperaBloqueioMs = 200;
-    auto estacao = db::Connection::open(s);
-    auto outra = banco().outraConexao();
-    outra->begin();
-    outra->exec(QStringLiteral("UPDATE QV_G SET G_V = 5 WHERE G_ID = 1"));
+    auto estacao = estacaoQueEspera(200);
+    auto outra = seguraLinhaUm();
     EXPECT_FALSE(Gravacao(nullptr)
                      .conexao(*estacao)
                      .grava([](db::Connection& c) { c.exec(QStringLiteral("UPDATE QV_G SET G_V = 7 WHERE G_ID = 1")); })
@@ -220,12 +233,8 @@ TEST_P(Gravacoes, ARowHeldByAnotherWorkstationIsToldInsteadOfHanging)
 // save goes through once the row is let go within the connection's wait.
 TEST_P(Gravacoes, WhileWaitingForAHeldRowTheWindowPaintsAndTheSaveGoesThroughWhenItIsLetGo)
 {
-    db::ConnectionSettings s = banco().parametros();
-    s.esperaBloqueioMs = 4000;
-    auto estacao = db::Connection::open(s);
-    auto outra = banco().outraConexao();
-    outra->begin();
-    outra->exec(QStringLiteral("UPDATE QV_G SET G_V = 5 WHERE G_ID = 1"));
+    auto estacao = estacaoQueEspera(4000);
+    auto outra = seguraLinhaUm();
 
     struct Pintura : QWidget {
         int vezes = 0;
@@ -257,12 +266,8 @@ TEST_P(Gravacoes, WhileWaitingForAHeldRowTheWindowPaintsAndTheSaveGoesThroughWhe
 // left), then tells the user.
 TEST_P(Gravacoes, ASaveWaitsTheWholeTimeSetForAHeldRow)
 {
-    db::ConnectionSettings s = banco().parametros();
-    s.esperaBloqueioMs = 2000;
-    auto estacao = db::Connection::open(s);
-    auto outra = banco().outraConexao();
-    outra->begin();
-    outra->exec(QStringLiteral("UPDATE QV_G SET G_V = 5 WHERE G_ID = 1"));
+    auto estacao = estacaoQueEspera(2000);
+    auto outra = seguraLinhaUm();
     QElapsedTimer relogio;
     relogio.start();
     EXPECT_FALSE(Gravacao(nullptr)
@@ -282,12 +287,8 @@ TEST_P(Gravacoes, ASaveWaitsTheWholeTimeSetForAHeldRow)
 // (where they would act on the form as the save left it).
 TEST_P(Gravacoes, InputMadeWhileASaveWaitsIsDropped)
 {
-    db::ConnectionSettings s = banco().parametros();
-    s.esperaBloqueioMs = 4000;
-    auto estacao = db::Connection::open(s);
-    auto outra = banco().outraConexao();
-    outra->begin();
-    outra->exec(QStringLiteral("UPDATE QV_G SET G_V = 5 WHERE G_ID = 1"));
+    auto estacao = estacaoQueEspera(4000);
+    auto outra = seguraLinhaUm();
 
     QWidget janela;
     auto* caixa = new QLineEdit(&janela);
@@ -327,9 +328,7 @@ TEST_P(Gravacoes, InputMadeWhileASaveWaitsIsDropped)
 // connection waits its own time again, in its transactions and outside them.
 TEST_P(Gravacoes, TheSaveWaitsASliceAtATimeAndTheConnectionItsOwnWaitBeforeAndAfter)
 {
-    db::ConnectionSettings s = banco().parametros();
-    s.esperaBloqueioMs = 4000;
-    auto estacao = db::Connection::open(s);
+    auto estacao = estacaoQueEspera(4000);
     const auto espera = [&] {
         // What the engine says: "4s" / "1200ms" on PostgreSQL, the milliseconds on SQLite.
         const QString t = estacao->scalar(GetParam() == db::Engine::SQLite ? QStringLiteral("PRAGMA busy_timeout")
@@ -401,15 +400,11 @@ TEST_P(Gravacoes, ASaveWhoseSessionEndsHalfWayWritesNothingAndTheNextOneWrites)
 // same connection.
 TEST_P(Gravacoes, WhileTheServerCannotBeReachedEveryActionIsRefusedAndTheNextOneWorks)
 {
-    if (GetParam() != db::Engine::PostgreSQL)
-        GTEST_SKIP() << "um arquivo SQLite não depende da rede";
-    db::ConnectionSettings s = banco().parametros();
-    if (s.servidor != QLatin1String("127.0.0.1") && s.servidor != QLatin1String("localhost"))
-        GTEST_SKIP() << "o servidor de teste não está neste computador";
+    const db::ConnectionSettings s = banco().parametros();
+    if (const QString motivo = semComoDerrubar(GetParam(), s); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
     Intermediario rede(s.servidor, s.porta);
-    s.servidor = QStringLiteral("127.0.0.1");
-    s.porta = rede.porta();
-    auto estacao = db::Connection::open(s);
+    auto estacao = rede.conecta(s);
 
     // What a form does: a read whose failure is shown, and a save.
     const auto le = [&] {
@@ -494,16 +489,12 @@ TEST_P(Gravacoes, WhileTheServerCannotBeReachedEveryActionIsRefusedAndTheNextOne
 // the clerk.
 TEST_P(Gravacoes, AfterACommitLosesItsAnswerTheFormFindsOutWhetherItsSaveIsStored)
 {
-    if (GetParam() != db::Engine::PostgreSQL)
-        GTEST_SKIP() << "um arquivo SQLite não depende da rede";
-    db::ConnectionSettings s = banco().parametros();
-    if (s.servidor != QLatin1String("127.0.0.1") && s.servidor != QLatin1String("localhost"))
-        GTEST_SKIP() << "o servidor de teste não está neste computador";
+    const db::ConnectionSettings s = banco().parametros();
+    if (const QString motivo = semComoDerrubar(GetParam(), s); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
     db().execRaw(QStringLiteral("CREATE TABLE QV_SEM_CHAVE (S_ID SERIAL PRIMARY KEY, S_T VARCHAR(10))"));
     Intermediario rede(s.servidor, s.porta);
-    s.servidor = QStringLiteral("127.0.0.1");
-    s.porta = rede.porta();
-    auto estacao = db::Connection::open(s);
+    auto estacao = rede.conecta(s);
 
     enum class Queda { Nenhuma, RespostaPerdidaServidorVolta, RespostaPerdidaServidorFora, AntesDoCommit };
     QWidget tela;

@@ -21,6 +21,18 @@ class PrimeiroAcessoNovo : public TesteAcesso {
 protected:
     int usuarios() { return conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS")); }
     int depositos() { return conta(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")); }
+
+    // Logs in through the real login window, as nobody yet.
+    QPointer<frmLogin> entra(const QString& login, const QString& senha)
+    {
+        sessao() = Sessao{};
+        QPointer<frmLogin> form = new frmLogin;
+        mostra(form);
+        digita(form, QStringLiteral("txtUsuario"), login);
+        digita(form, QStringLiteral("txtSenha"), senha);
+        clica(form, QStringLiteral("cmdLogin"));
+        return form;
+    }
 };
 
 TEST_P(PrimeiroAcessoNovo, TheMasterUserLogsInAtItsDepotAndASecondRunIsRefused)
@@ -34,12 +46,7 @@ TEST_P(PrimeiroAcessoNovo, TheMasterUserLogsInAtItsDepotAndASecondRunIsRefused)
     // Only the hash is stored.
     EXPECT_FALSE(db().scalar(QStringLiteral("SELECT USUA_SENHA FROM USUARIOS")).toString().contains(QStringLiteral("SEGREDO")));
 
-    sessao() = Sessao{};
-    QPointer<frmLogin> form = new frmLogin;
-    mostra(form);
-    digita(form, QStringLiteral("txtUsuario"), QStringLiteral("admin"));
-    digita(form, QStringLiteral("txtSenha"), QStringLiteral("Segredo#2026"));
-    clica(form, QStringLiteral("cmdLogin"));
+    const QPointer<frmLogin> form = entra(QStringLiteral("admin"), QStringLiteral("Segredo#2026"));
     EXPECT_TRUE(prompts.mensagens().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
     ASSERT_NE(principal(), nullptr);
     EXPECT_TRUE(sessao().UsuarioMaster);
@@ -70,12 +77,7 @@ TEST_P(PrimeiroAcessoNovo, AUserOfTheFirstProfileWhoIsNoMasterCanWorkAtOnce)
     perfilDoUsuario(ana, perfil);
     registraTodosOsFormularios();
 
-    sessao() = Sessao{};
-    QPointer<frmLogin> form = new frmLogin;
-    mostra(form);
-    digita(form, QStringLiteral("txtUsuario"), QStringLiteral("ana"));
-    digita(form, QStringLiteral("txtSenha"), QStringLiteral("senha123"));
-    clica(form, QStringLiteral("cmdLogin"));
+    const QPointer<frmLogin> form = entra(QStringLiteral("ana"), QStringLiteral("senha123"));
     EXPECT_TRUE(prompts.mensagens().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
     ASSERT_NE(principal(), nullptr);
     EXPECT_FALSE(sessao().UsuarioMaster);

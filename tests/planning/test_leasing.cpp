@@ -224,15 +224,11 @@ TEST_P(Leasing, AVisitIsAttachedToOneReservationWhateverTheOrderOfTheSaves)
 // there once.
 TEST_P(Leasing, ATypeLineWhoseCommitLosesItsAnswerIsFoundAndNotWrittenTwice)
 {
-    if (GetParam() != db::Engine::PostgreSQL)
-        GTEST_SKIP() << "um arquivo SQLite não depende da rede";
-    db::ConnectionSettings s = banco().parametros();
-    if (s.servidor != QLatin1String("127.0.0.1") && s.servidor != QLatin1String("localhost"))
-        GTEST_SKIP() << "o servidor de teste não está neste computador";
+    const db::ConnectionSettings s = banco().parametros();
+    if (const QString motivo = semComoDerrubar(GetParam(), s); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
     Intermediario rede(s.servidor, s.porta);
-    s.servidor = QStringLiteral("127.0.0.1");
-    s.porta = rede.porta();
-    auto estacao = db::Connection::open(s);
+    auto estacao = rede.conecta(s);
     const qint64 r1 = reserva(QStringLiteral("R1"));
     abreReserva();
     procuraReserva(QStringLiteral("R1"));

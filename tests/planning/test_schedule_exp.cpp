@@ -203,15 +203,11 @@ TEST_P(SchedulesEmbarque, AClerkRecordsAScheduleFromTheMenuAndPutsAUnitOnIt)
 // Gravar once the server is back finds the schedule stored and writes nothing again.
 TEST_P(SchedulesEmbarque, ANewScheduleWhoseCommitLosesItsAnswerIsNotWrittenTwice)
 {
-    if (GetParam() != db::Engine::PostgreSQL)
-        GTEST_SKIP() << "um arquivo SQLite não depende da rede";
-    db::ConnectionSettings s = banco().parametros();
-    if (s.servidor != QLatin1String("127.0.0.1") && s.servidor != QLatin1String("localhost"))
-        GTEST_SKIP() << "o servidor de teste não está neste computador";
+    const db::ConnectionSettings s = banco().parametros();
+    if (const QString motivo = semComoDerrubar(GetParam(), s); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
     Intermediario rede(s.servidor, s.porta);
-    s.servidor = QStringLiteral("127.0.0.1");
-    s.porta = rede.porta();
-    auto estacao = db::Connection::open(s);
+    auto estacao = rede.conecta(s);
     abreLista();
     frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdIncluir"));
     ASSERT_NE(e, nullptr);

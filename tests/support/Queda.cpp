@@ -35,6 +35,22 @@ void encerraSessao(db::Connection& quem, db::Connection& outra)
     ADD_FAILURE() << "a sessão " << pid << " não terminou";
 }
 
+QString semComoDerrubar(db::Engine engine, const db::ConnectionSettings& s)
+{
+    if (engine != db::Engine::PostgreSQL)
+        return QStringLiteral("um arquivo SQLite não depende da rede");
+    if (s.servidor != QLatin1String("127.0.0.1") && s.servidor != QLatin1String("localhost"))
+        return QStringLiteral("o servidor de teste não está neste computador");
+    return {};
+}
+
+std::unique_ptr<db::Connection> Intermediario::conecta(db::ConnectionSettings s) const
+{
+    s.servidor = QStringLiteral("127.0.0.1");
+    s.porta = porta_;
+    return db::Connection::open(s);
+}
+
 namespace {
 
 [[noreturn]] void falhaDeRede(const char* o_que)

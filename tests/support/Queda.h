@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace qv::test {
@@ -21,6 +22,10 @@ void encerraSessao(db::Connection& quem, db::Connection& outra);
 // PostgreSQL). fecha() stops listening and cuts every relayed connection at once, as a network that
 // drops; while closed, a connection to its port is refused at once; abre() listens again on the same
 // port.
+// Why a test that takes the server away from a workstation cannot run with these settings (a SQLite
+// file depends on no network; the relay reaches only a server on this computer), or empty.
+QString semComoDerrubar(db::Engine engine, const db::ConnectionSettings& s);
+
 class Intermediario {
 public:
     // Listens at once. Throws std::runtime_error when the destination is not a loopback address or
@@ -31,6 +36,8 @@ public:
     Intermediario& operator=(const Intermediario&) = delete;
 
     int porta() const { return porta_; }
+    // A connection with the settings `s`, through the relay to their server.
+    std::unique_ptr<db::Connection> conecta(db::ConnectionSettings s) const;
     void abre();
     void fecha();
     // From now on what the server answers is thrown away while what the workstation sends still goes
