@@ -2,7 +2,8 @@
 //   quorvel-setup criar     [--ini ARQ]   creates the database (if missing) with the whole schema
 //   quorvel-setup atualizar [--ini ARQ]   applies the migrations a database still lacks
 //   quorvel-setup demo      [--ini ARQ]   creates/updates the database and loads the demo data
-//   quorvel-setup proteger                reads a password on standard input and prints the protected
+//   quorvel-setup proteger                reads a password (twice, without echo, from a terminal; one line
+//                                         of standard input otherwise) and prints the protected
 //                                         "PASS ROZ=" line for this machine's Quorvel.ini
 //   quorvel-setup chave                   prints a new "CHAVE CREDENCIAIS=" line: the key that encrypts the
 //                                         credentials kept in the database; every workstation gets the same
@@ -26,6 +27,7 @@
 #include <QTextStream>
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -67,6 +69,19 @@ std::string lePalavraSecreta(const char* pergunta = "Senha: ")
         std::cerr << "\n";
     }
     return linha;
+}
+
+// A secret typed at a terminal is asked twice, so a typing slip is caught before it is used; read
+// from a pipe (scripted use) it is one line. Empty when the two do not match (the reason told).
+std::optional<std::string> leSecretaConferida(const char* pergunta)
+{
+    const bool terminal = entradaETerminal();
+    std::string primeira = lePalavraSecreta(pergunta);
+    if (terminal && lePalavraSecreta("Repita a senha: ") != primeira) {
+        std::cerr << "As senhas não conferem; nada foi gravado.\n";
+        return std::nullopt;
+    }
+    return primeira;
 }
 
 std::unique_ptr<qv::db::Connection> conecta(const QString& ini, bool criarBanco)
@@ -124,8 +139,10 @@ int main(int argc, char** argv)
     const QString cmd = args.first();
     try {
         if (cmd == QLatin1String("proteger")) {
-            const QString senha = QString::fromStdString(lePalavraSecreta());
-            out() << "PASS ROZ=" << qv::seguranca::protege(senha) << "\n";
+            const std::optional<std::string> senha = leSecretaConferida("Senha: ");
+            if (!senha)
+                return 2;
+            out() << "PASS ROZ=" << qv::seguranca::protege(QString::fromStdString(*senha)) << "\n";
             return 0;
         }
         if (cmd == QLatin1String("chave")) {
@@ -151,12 +168,10 @@ int main(int argc, char** argv)
                 return 2;
             }
             // Asked before connecting, so a typing slip costs nothing on the server.
-            const bool terminal = entradaETerminal();
-            p.senha = QString::fromStdString(lePalavraSecreta("Senha do usuário master: "));
-            if (terminal && QString::fromStdString(lePalavraSecreta("Repita a senha: ")) != p.senha) {
-                err() << "As senhas não conferem; nada foi gravado.\n";
+            const std::optional<std::string> senha = leSecretaConferida("Senha do usuário master: ");
+            if (!senha)
                 return 2;
-            }
+            p.senha = QString::fromStdString(*senha);
             auto c = conecta(parser.value(iniOpt), false);
             if (qv::db::versaoDoBanco(*c) == 0) {
                 err() << "O banco ainda não tem a estrutura: rode antes quorvel-setup criar.\n";

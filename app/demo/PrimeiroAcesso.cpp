@@ -1,6 +1,8 @@
 #include "demo/PrimeiroAcesso.h"
 
 #include "common/ProximoCodigo.h"
+#include "common/dados/Usuarios.h"
+#include "shell/Direitos.h"
 #include "shell/Login.h"
 #include "shell/Senha.h"
 
@@ -45,6 +47,9 @@ void criaPrimeiroAcesso(db::Connection& c, const PrimeiroAcesso& p)
         if (!perfil.isValid() || perfil.isNull())
             perfil = c.scalar(QStringLiteral("INSERT INTO ACESSOS (SIST_ID, ACES_DESCRICAO) VALUES (?, ?) RETURNING ACES_ID"),
                               {kSistema, kPerfilAdministrador});
+        // Every right of the menu, so that the users the administrator binds to this profile (the only
+        // one there is at first) can work at once; narrower profiles are made in the profile screen.
+        dados::gravaDireitosDoPerfil(c, perfil.toInt(), todosOsDireitosDoMenu());
         const qint64 id = ProximoCodigo(c, QStringLiteral("USUARIOS"), QStringLiteral("USUA_ID"));
         c.exec(QStringLiteral("INSERT INTO USUARIOS (USUA_ID, USUA_LOGIN, USUA_NOME, USUA_SENHA, USUA_MASTER, USUA_ATIVO, ACES_ID, DEPOT_ID) "
                               "VALUES (?, ?, ?, ?, 1, NULL, ?, ?)"),

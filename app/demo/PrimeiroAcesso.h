@@ -16,8 +16,9 @@ struct PrimeiroAcesso {
     QString senha;        // the master user's password: at least 8 characters; stored only as its hash
 };
 
-// Creates the depot and the master user in one transaction, in a database that has the schema and no
-// user yet. Codes and the login are kept in capitals, as the screens keep them. Throws
+// Creates the depot, the profile ADMINISTRADOR with every right of the menu and the master user bound
+// to it, in one transaction, in a database that has the schema and no user yet. Codes and the login
+// are kept in capitals, as the screens keep them. Throws
 // std::invalid_argument with the reason (in the program's words, never the password) for a refused
 // value or a database that already has users.
 void criaPrimeiroAcesso(db::Connection& c, const PrimeiroAcesso& p);

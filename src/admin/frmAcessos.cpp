@@ -169,12 +169,7 @@ void frmAcessos::montaArvore()
     // first and the rest go by help number. A number below 10 is a top menu, under the root; any other
     // item hangs flat under the top menu of its number's first digit: the node at that digit's position
     // plus one, the root being position one.
-    QList<ItemMenu> lista;
-    for (const ItemMenu& item : itensMenu())
-        if (item.nome.startsWith(QLatin1String("mn")))
-            lista << item;
-    if (lista.size() > 1)
-        std::stable_sort(lista.begin() + 1, lista.end(), [](const ItemMenu& a, const ItemMenu& b) { return a.helpContextId < b.helpContextId; });
+    const QList<ItemMenu> lista = itensDaArvoreDeAcessos();
     QList<QTreeWidgetItem*> posicoes{raiz_};
     for (qsizetype k = 0; k < lista.size(); ++k) {
         const ItemMenu& item = lista[k];

@@ -424,7 +424,7 @@ void frmZIRConf::carrega()
         return;
     Ampulheta a;
     try {
-        const std::optional<QVariantMap> linha = dados::leConfiguracao(banco(), id_);
+        const std::optional<QVariantMap> linha = dados::leConfiguracao(banco(), id_, campos.colunas());
         if (!linha)
             return;
         campos.carrega(*linha);

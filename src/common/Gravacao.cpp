@@ -4,12 +4,16 @@
 #include "common/Banco.h"
 #include "common/Janela.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
 
 #include <QRandomGenerator>
 #include <QThread>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -55,6 +59,76 @@ CommitPerdido& commitPerdido()
     static CommitPerdido c;
     return c;
 }
+
+// The saves whose commit lost its answer while the server could not be reached, one per form, with
+// the way to find each of them: the form's next save asks first.
+struct GravacaoAConferir {
+    QPointer<QWidget> form;
+    std::function<std::optional<bool>(db::Connection&)> procura;
+};
+QList<GravacaoAConferir>& gravacoesAConferir()
+{
+    static QList<GravacaoAConferir> l;
+    return l;
+}
+
+// Whether a save whose commit lost its answer is in the database.
+enum class AposQueda { Gravada, NaoGravada, ServidorFora, SemComoSaber };
+AposQueda procuraAposQueda(db::Connection& c, const std::function<std::optional<bool>(db::Connection&)>& procura)
+{
+    try {
+        const std::optional<bool> achada = procura(c);
+        return !achada ? AposQueda::SemComoSaber : *achada ? AposQueda::Gravada : AposQueda::NaoGravada;
+    } catch (const std::exception&) {
+        return AposQueda::ServidorFora;
+    }
+}
+
+// What the clerk clicks or types while a save waits for a held row is thrown away: held back and
+// run once the wait is over, it would act on a form the save has changed meanwhile (a click on Gravar
+// after the release was stored asking for the container it has just cleared).
+bool entradaDoUsuarioNaEspera(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class EntradaDescartadaNaEspera : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (!entradaDoUsuarioNaEspera(e->type()))
+            return false;
+        // A window that must be answered, opened meanwhile by something else (a timer's failure
+        // message), keeps its keys and clicks.
+        QWidget* modal = QApplication::activeModalWidget();
+        return !modal || modal == modalNoInicio_;
+    }
+
+private:
+    QPointer<QWidget> modalNoInicio_ = QApplication::activeModalWidget();
+};
 
 }  // namespace
 
@@ -103,6 +177,12 @@ Gravacao& Gravacao::traduz(std::function<std::optional<QString>(const db::DbErro
 Gravacao& Gravacao::falhaSoDescricao(QString titulo)
 {
     tituloDescricao_ = std::move(titulo);
+    return *this;
+}
+
+Gravacao& Gravacao::procuraGravada(std::function<std::optional<bool>(db::Connection&)> f)
+{
+    procuraGravada_ = std::move(f);
     return *this;
 }
 
@@ -159,6 +239,29 @@ void Gravacao::mostraFalhaDaGravacao(const std::exception& e)
 
 bool Gravacao::executa()
 {
+    // A save of this form whose commit lost its answer, the server away since: found out first.
+    QList<GravacaoAConferir>& aConferir = gravacoesAConferir();
+    aConferir.removeIf([](const GravacaoAConferir& g) { return !g.form; });
+    const auto pendente = std::find_if(aConferir.begin(), aConferir.end(), [&](const GravacaoAConferir& g) { return form_ && g.form == form_; });
+    if (pendente != aConferir.end()) {
+        AposQueda achada = AposQueda::ServidorFora;
+        {
+            Ampulheta ampulheta;
+            try {
+                achada = procuraAposQueda(conexao_ ? *conexao_ : banco(), pendente->procura);
+            } catch (const std::exception&) {
+            }
+        }
+        if (achada == AposQueda::ServidorFora) {
+            aviso(QStringLiteral("Sem conexão com o banco de dados. Nada foi gravado; tente novamente !"), titulo_);
+            return false;
+        }
+        aConferir.erase(pendente);
+        if (achada == AposQueda::Gravada) {
+            aviso(kAnteriorJaGravada, titulo_);
+            return false;
+        }
+    }
     if (verifica_) {
         try {
             if (!verifica_())
@@ -206,10 +309,22 @@ bool Gravacao::executa()
                 // The connection keeps its whole wait in one statement.
             }
         }
+        // While the save waits, the window paints and the input made meanwhile is dropped (the
+        // filter); once it is over, what came in during the last slice is dropped too, before any
+        // message of the save can take it.
+        std::optional<EntradaDescartadaNaEspera> descarta;
+        const auto fimDaEspera = [&] {
+            if (!descarta)
+                return;
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::instance()->removeEventFilter(&*descarta);
+            descarta.reset();
+        };
         CommitPerdido& perdido = commitPerdido();
         const bool depoisDoPerdido = perdido.houve && perdido.form == form_;
         perdido = {};
-        for (int tentativa = 1;; ++tentativa) {
+        bool gravadaAposQueda = false;
+        for (int tentativa = 1; !gravadaAposQueda; ++tentativa) {
             try {
                 c->transaction([&] {
                     if (grava_)
@@ -217,8 +332,10 @@ bool Gravacao::executa()
                     if (aoFim_)
                         aoFim_(*c);
                 });
+                fimDaEspera();
                 break;
             } catch (const Recusa& r) {
+                fimDaEspera();
                 ampulheta.restaura();
                 prompt().mostra(r.icone(), titulo_, depoisDoPerdido ? kTalvezJaGravada : r.mensagem());
                 if (r.foco())
@@ -226,18 +343,53 @@ bool Gravacao::executa()
                 return false;
             } catch (const db::DbError& e) {
                 if (e.tipo() == db::TipoErro::Bloqueio && restaura.c) {
-                    if (esperando.elapsed() + kFatiaEsperaMs <= esperaTotal) {
-                        // Nothing was written (the transaction rolled back): paint, then try again.
-                        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    const qint64 resta = esperaTotal - esperando.elapsed();
+                    if (resta > 0) {
+                        // Nothing was written (the transaction rolled back): paint, then try again,
+                        // the last slice cut to what is left of the whole wait.
+                        if (resta < kFatiaEsperaMs) {
+                            try {
+                                c->defineEsperaBloqueio(int(resta));
+                            } catch (const std::exception&) {
+                            }
+                        }
+                        if (!descarta && QCoreApplication::instance()) {
+                            descarta.emplace();
+                            QCoreApplication::instance()->installEventFilter(&*descarta);
+                        }
+                        QCoreApplication::processEvents(QEventLoop::AllEvents);
                         --tentativa;
                         continue;
                     }
                 }
+                fimDaEspera();
                 if (e.repetivel() && podeRepetir && tentativa < kTentativas) {
                     // Another workstation won the race; wait a moment, a little longer each time and
                     // never in step with it, and run the whole transaction again.
                     QThread::msleep(20 * tentativa + QRandomGenerator::global()->bounded(40));
                     continue;
+                }
+                const AposQueda achada = e.tipo() == db::TipoErro::Conexao && e.perdidaNoCommit() && procuraGravada_
+                                             ? procuraAposQueda(*c, procuraGravada_)
+                                             : AposQueda::SemComoSaber;
+                if (achada != AposQueda::SemComoSaber) {
+                    // The form says how to find its rows: found out now, on a new session, or at
+                    // the form's next save while the server stays away.
+                    ampulheta.restaura();
+                    switch (achada) {
+                    case AposQueda::Gravada:
+                        informacao(kGravadaAposQueda, titulo_);
+                        gravadaAposQueda = true;
+                        continue;
+                    case AposQueda::NaoGravada:
+                        aviso(kNaoGravadaAposQueda, titulo_);
+                        return false;
+                    default:
+                        if (form_)
+                            aConferir.append({form_, procuraGravada_});
+                        aviso(form_ ? kConfereAntesDeGravar : mensagemPadrao(e), titulo_);
+                        return false;
+                    }
                 }
                 ampulheta.restaura();
                 if (e.tipo() == db::TipoErro::Conexao && e.perdidaNoCommit())
@@ -248,6 +400,7 @@ bool Gravacao::executa()
                     mostraRecusa(e);
                 return false;
             } catch (const std::exception& e) {
+                fimDaEspera();
                 ampulheta.restaura();
                 mostraFalhaDaGravacao(e);
                 return false;

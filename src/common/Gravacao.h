@@ -85,6 +85,18 @@ public:
     // A failure the save turns into none of its own texts is shown as its description alone (error
     // icon, under `titulo`) instead of number and description: the screens whose save says so.
     Gravacao& falhaSoDescricao(QString titulo = kTituloPadrao);
+    // How to find this save in the database should its commit lose its answer (the link to the
+    // server dropped while the commit was on its way, so the server may or may not have stored it):
+    // answers true when the rows the writes made are there, found by their key or number, false when
+    // they are not, nullopt when this save cannot be told by its rows (it changed rows that were there
+    // before: saving it again does no harm, and the general message is shown). For the saves whose
+    // rows no unique key would keep from being written twice. After such a loss the save
+    // asks it at once: stored, the clerk is told so and the steps after the commit run; not stored,
+    // the clerk is told to save again. When the server cannot be reached yet, the form's next save asks
+    // it before anything else: stored, the clerk is told so and nothing is written again; not stored,
+    // that save goes on. So it may run after executa() has returned: it keeps by value what it reads
+    // (a key the writes only learn is handed in a shared value they fill in).
+    Gravacao& procuraGravada(std::function<std::optional<bool>(db::Connection&)> f);
     // The connection (tests and tools; the program's connection by default).
     Gravacao& conexao(db::Connection& c);
 
@@ -111,6 +123,7 @@ private:
     std::function<void()> depois_;
     QList<TraducaoErro> traducoes_;
     std::function<std::optional<QString>(const db::DbError&)> traducaoPropria_;
+    std::function<std::optional<bool>(db::Connection&)> procuraGravada_;
     db::Connection* conexao_ = nullptr;
     std::optional<QString> tituloDescricao_;
 };
@@ -139,6 +152,18 @@ public:
 private:
     QPointer<QWidget> form_;
 };
+
+// What the clerk is told about a save whose commit lost its answer, once the form has found out.
+inline const QString kGravadaAposQueda =
+    QStringLiteral("A conexão com o banco de dados caiu ao concluir a gravação, mas os dados foram gravados !");
+inline const QString kNaoGravadaAposQueda =
+    QStringLiteral("A conexão com o banco de dados caiu ao concluir a gravação e os dados não foram gravados. Tente novamente !");
+inline const QString kConfereAntesDeGravar =
+    QStringLiteral("A conexão com o banco de dados caiu ao concluir a gravação. Antes de gravar de novo, esta tela confere "
+                   "se os dados já foram gravados !");
+inline const QString kAnteriorJaGravada =
+    QStringLiteral("A gravação anterior desta tela já está no banco de dados (a conexão caiu ao concluí-la): nada foi gravado "
+                   "de novo !");
 
 // A shorter form for a change with no checks or after-steps of its own: the writes in one transaction,
 // with the same retries, busy pointer and messages. True when committed.

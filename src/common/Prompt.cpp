@@ -96,16 +96,27 @@ bool perguntaSemIcone(const QString& texto, const QString& titulo, bool padraoSi
     return prompt().perguntaSemIcone(titulo, texto, padraoSim);
 }
 
+namespace {
+
+// A failure's number before its description; a check of the program's own (number -1, or no number
+// at all) has none to show.
+QString numeroAntesDaDescricao(int numero, const QString& descricao)
+{
+    return numero < 0 ? descricao : QString::number(numero) + descricao;
+}
+
+}  // namespace
+
 QString textoDaFalha(const std::exception& e)
 {
     if (const auto* d = dynamic_cast<const db::DbError*>(&e)) {
         if (d->tipo() == db::TipoErro::Conexao)
             return kSemConexao;
-        return QString::number(d->numero()) + d->descricao();
+        return numeroAntesDaDescricao(d->numero(), d->descricao());
     }
     if (const auto* f = dynamic_cast<const Falha*>(&e))
-        return QString::number(f->numero) + f->descricao;
-    return QStringLiteral("-1") + QString::fromUtf8(e.what());
+        return numeroAntesDaDescricao(f->numero, f->descricao);
+    return QString::fromUtf8(e.what());
 }
 
 QString descricaoDaFalha(const std::exception& e)

@@ -49,7 +49,8 @@ inline const QString kSemConexao = QStringLiteral("Sem conexão com o banco de d
 // connection (db::TipoErro::Conexao) reads as kSemConexao.
 void mostraFalha(const std::exception& e, const QString& titulo = kTituloPadrao);
 // Number and description of a failure as the failure message shows them (kSemConexao for a lost
-// connection).
+// connection); a failure without a number of its own (the program's own checks) shows its description
+// alone.
 QString textoDaFalha(const std::exception& e);
 // The description alone, for the messages that show no number (kSemConexao for a lost connection).
 QString descricaoDaFalha(const std::exception& e);

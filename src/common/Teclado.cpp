@@ -373,7 +373,7 @@ public:
             } catch (...) {
                 rodando_ = false;
                 --g_verificando;
-                erro(QStringLiteral("-1Falha desconhecida na verificação do campo."));
+                erro(QStringLiteral("Falha desconhecida na verificação do campo."));
                 return;
             }
             rodando_ = false;

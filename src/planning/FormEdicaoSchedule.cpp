@@ -14,6 +14,7 @@
 #include "shell/Relatorio.h"
 #include "shell/Sessao.h"
 
+#include <memory>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -266,11 +267,19 @@ bool FormEdicaoSchedule::confereObrigatorios(std::initializer_list<Exigencia> ex
     return true;
 }
 
-void FormEdicaoSchedule::gravaSchedule(std::function<bool()> verifica, std::function<void(db::Connection&)> grava)
+void FormEdicaoSchedule::gravaSchedule(std::function<bool()> verifica, std::function<dados::Gravado(db::Connection&)> grava)
 {
+    // A new schedule has no key of its own (ship and voyage may repeat): after a commit whose answer
+    // was lost, the row it added is looked for by its id; a change of a stored one cannot be told so.
+    auto gravado = std::make_shared<dados::Gravado>();
     Gravacao(this)
         .verifica(std::move(verifica))
-        .grava(std::move(grava))
+        .grava([grava = std::move(grava), gravado](db::Connection& c) { *gravado = grava(c); })
+        .procuraGravada([gravado, tipo = tipo](db::Connection& c) -> std::optional<bool> {
+            if (!gravado->incluido)
+                return std::nullopt;
+            return dados::scheduleGravado(c, tipo, gravado->id);
+        })
         .traduz(db::TipoErro::Unicidade, dados::kNavioViagemCadastrado, txtViagem)
         .depois([&] {
             if (auto* n = navegacao())

@@ -102,7 +102,7 @@ protected:
     void mostraMotoristas(const QList<dados::Motorista>& motoristas);
     // The save: `verifica` checks and takes the values, `grava` writes; a repeated schedule is the
     // voyage's message; a save requeries the browse list and closes the form.
-    void gravaSchedule(std::function<bool()> verifica, std::function<void(db::Connection&)> grava);
+    void gravaSchedule(std::function<bool()> verifica, std::function<dados::Gravado(db::Connection&)> grava);
     // A save check's refusal: the message, the focus (when given), false.
     static bool recusa(const QString& texto, QWidget* foco);
     // The header's fields every schedule requires, checked in the order given, each with the kind's own

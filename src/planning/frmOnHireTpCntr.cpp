@@ -22,6 +22,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <memory>
 
 namespace qv::plan {
 
@@ -165,8 +166,16 @@ void frmOnHireTpCntr::relacionar()
     l.saidos = *saidos;
     l.documento = txtTpCntr->text();
     l.usuario = sessao().UsuarioLogin;
+    // A new line has no key of its own (a type may be listed twice): after a commit whose answer was
+    // lost, the line it added is looked for by its id.
+    auto gravada = std::make_shared<dados::LinhaTipoGravada>();
     Gravacao(this)
-        .grava([&](db::Connection& c) { dados::gravaLinhaTipoOnHire(c, l); })
+        .grava([&, gravada](db::Connection& c) { *gravada = dados::gravaLinhaTipoOnHire(c, l); })
+        .procuraGravada([gravada, onhireId = l.onhireId](db::Connection& c) -> std::optional<bool> {
+            if (!gravada->incluida)
+                return std::nullopt;
+            return dados::linhaTipoOnHire(c, onhireId, gravada->id).has_value();
+        })
         .depois([&] {
             lblSaldo->setText(QString::number(l.qtd - l.saidos));
             if (reserva_) {

@@ -214,7 +214,7 @@ void frmZIRSchedule::gravar()
             documento = txtCodNav->text();
             return true;
         },
-        [&](db::Connection& c) { dados::gravaScheduleDescarga(c, s, documento, sessao().UsuarioLogin); });
+        [&](db::Connection& c) { return dados::gravaScheduleDescarga(c, s, documento, sessao().UsuarioLogin); });
 }
 
 void frmZIRSchedule::imprimir()

@@ -269,7 +269,7 @@ void frmZIRScheduleExp::gravar()
             documento = txtCodNav->text();
             return true;
         },
-        [&](db::Connection& c) { dados::gravaScheduleEmbarque(c, s, documento, sessao().UsuarioLogin); });
+        [&](db::Connection& c) { return dados::gravaScheduleEmbarque(c, s, documento, sessao().UsuarioLogin); });
 }
 
 void frmZIRScheduleExp::imprimir()

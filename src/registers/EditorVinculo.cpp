@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <memory>
+
 namespace qv::reg {
 
 EditorVinculo::EditorVinculo(frmZIRArmador* armador, const Definicao& d, const DefinicaoPar& definicaoPar)
@@ -187,6 +189,7 @@ void frmArmRelRefServ::gravar()
 {
     qint64 armId = armador() ? armador()->idArmador() : 0;
     qint64 refId = 0;
+    auto novo = std::make_shared<qint64>(0);   // the link the writes added
     Gravacao(this)
         .verifica([&] {
             if (!par->temEscolha()) {
@@ -196,7 +199,10 @@ void frmArmRelRefServ::gravar()
             refId = par->id().toLongLong();
             return armId > 0;
         })
-        .grava([&](db::Connection& c) { dados::gravaReefer(c, armId, refId); })
+        .grava([&](db::Connection& c) { *novo = dados::gravaReefer(c, armId, refId); })
+        // A provider may be linked twice: after a commit whose answer was lost the link is looked for
+        // by its id.
+        .procuraGravada([novo](db::Connection& c) -> std::optional<bool> { return dados::reeferGravado(c, *novo); })
         .depois([&] {
             if (armador())
                 armador()->recarregaReefer();

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <memory>
+
 namespace qv::reg {
 
 namespace {
@@ -131,6 +133,7 @@ void frmRepCalc::gravar()
 {
     dados::PassoPreco p;
     qint64 gravado = 0;
+    auto novo = std::make_shared<qint64>(0);   // the step the writes added, if they added one
     Gravacao(this, kTitulo)
         .verifica([&] {
             const auto recusa = [](const QString& texto, QLineEdit* foco, bool limpa) {
@@ -195,10 +198,18 @@ void frmRepCalc::gravar()
         .grava([&](db::Connection& c) {
             bool incluido = false;
             gravado = dados::gravaPasso(c, p, &incluido);
+            *novo = incluido ? gravado : 0;
             GravaLog(QStringLiteral("Tab.Reparo"), QStringLiteral("Tab.Reparo Cliente - Talvik"),
                      incluido ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), sessao().UsuarioLogin, QStringLiteral("Tab.Reparo"));
         })
         .traduz(db::TipoErro::ChaveEstrangeira, QStringLiteral("Serviço não encontrado na tabela do Armador !"))
+        // A new step has no key of its own: after a commit whose answer was lost it is looked for by
+        // its id; a change of a stored one cannot be told so.
+        .procuraGravada([novo](db::Connection& c) -> std::optional<bool> {
+            if (*novo <= 0)
+                return std::nullopt;
+            return dados::passoGravado(c, *novo);
+        })
         .depois([&] {
             id_ = gravado;
             if (armador())

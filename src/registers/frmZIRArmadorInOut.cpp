@@ -25,6 +25,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <memory>
 
 namespace qv::reg {
 
@@ -120,6 +121,7 @@ void frmZIRArmadorInOut::gravar()
 {
     dados::FaixaHandling f;
     qint64 gravada = 0;
+    auto nova = std::make_shared<qint64>(0);   // the band the writes added, if they added one
     Gravacao(this, kTitulo)
         .verifica([&] {
             const auto recusa = [](const QString& texto, QWidget* foco) {
@@ -158,12 +160,20 @@ void frmZIRArmadorInOut::gravar()
         .grava([&](db::Connection& c) {
             bool incluida = false;
             gravada = dados::gravaFaixa(c, f, &incluida);
+            *nova = incluida ? gravada : 0;
             GravaLog(QString::number(f.tamanho), QStringLiteral("Faixa(GI/GO) - Talvik"),
                      incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), sessao().UsuarioLogin,
                      QStringLiteral("Faixas"));
         })
         // The line was deleted from the table meanwhile.
         .traduz(db::TipoErro::ChaveEstrangeira, QStringLiteral("Armador não encontrado !"))
+        // Bands may repeat: after a commit whose answer was lost a new band is looked for by its id; a
+        // change of a stored one cannot be told so.
+        .procuraGravada([nova](db::Connection& c) -> std::optional<bool> {
+            if (*nova <= 0)
+                return std::nullopt;
+            return dados::faixaGravada(c, *nova);
+        })
         .depois([&] {
             id_ = gravada;
             if (armador())

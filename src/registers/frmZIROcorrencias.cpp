@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace qv::reg {
 
 namespace {
@@ -174,6 +176,7 @@ void frmZIROcorrencias::gravar()
     dados::OcorrenciaMotorista o;
     QString documento;
     qint64 gravada = 0;
+    auto nova = std::make_shared<qint64>(0);   // the occurrence the writes added, if they added one
     Gravacao(this, kTitulo)
         .verifica([&] {
             const auto recusa = [](const QString& texto, QWidget* foco) {
@@ -206,12 +209,20 @@ void frmZIROcorrencias::gravar()
         .grava([&](db::Connection& c) {
             bool incluida = false;
             gravada = dados::gravaOcorrencia(c, o, &incluida);
+            *nova = incluida ? gravada : 0;
             GravaLog(documento, QStringLiteral("Ocorrencias - Talvik"),
                      incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), sessao().UsuarioLogin,
                      QStringLiteral("Ocorrencia"));
         })
         // The driver was deleted by another workstation meanwhile.
         .traduz(db::TipoErro::ChaveEstrangeira, QStringLiteral("Motorista não Localizado !"))
+        // A new occurrence has no key of its own: after a commit whose answer was lost it is looked for
+        // by its id; a change of a stored one cannot be told so.
+        .procuraGravada([nova](db::Connection& c) -> std::optional<bool> {
+            if (*nova <= 0)
+                return std::nullopt;
+            return dados::leOcorrencia(c, *nova).has_value();
+        })
         .depois([&] {
             id_ = gravada;
             if (motorista_)

@@ -58,4 +58,14 @@ Direitos& direitos()
     return d;
 }
 
+QList<dados::DireitoDoItem> todosOsDireitosDoMenu()
+{
+    QList<dados::DireitoDoItem> itens;
+    const QList<ItemMenu> arvore = itensDaArvoreDeAcessos();
+    for (qsizetype k = 0; k < arvore.size(); ++k)
+        itens.append({arvore[k].nome, QStringLiteral("11111"), tituloSemAtalho(arvore[k].titulo),
+                      k == 0 ? QVariant() : QVariant(arvore[k].helpContextId)});
+    return itens;
+}
+
 }  // namespace qv

@@ -35,6 +35,11 @@ private:
 // The rights of the logged-in user.
 Direitos& direitos();
 
+// Every right ("11111") on every item of the access-rights editor's tree, the rows as that screen
+// writes them for a profile with every box ticked: the first profile of a new database, so that its
+// first users can work before narrower profiles are made.
+QList<dados::DireitoDoItem> todosOsDireitosDoMenu();
+
 // Refusal shown when a form is opened without the right to it.
 inline const QString kSemDireito = QStringLiteral("Seu perfil de acesso não permite abrir esta tela !");
 

@@ -1,5 +1,7 @@
 #include "shell/Menu.h"
 
+#include <algorithm>
+
 #include <QHash>
 
 namespace qv {
@@ -269,6 +271,17 @@ QString tituloSemAtalho(const QString& titulo)
     QString t = titulo;
     t.remove(QLatin1Char('&'));
     return t;
+}
+
+QList<ItemMenu> itensDaArvoreDeAcessos()
+{
+    QList<ItemMenu> lista;
+    for (const ItemMenu& item : itensMenu())
+        if (item.nome.startsWith(QLatin1String("mn")))
+            lista << item;
+    if (lista.size() > 1)
+        std::stable_sort(lista.begin() + 1, lista.end(), [](const ItemMenu& a, const ItemMenu& b) { return a.helpContextId < b.helpContextId; });
+    return lista;
 }
 
 }  // namespace qv

@@ -37,4 +37,9 @@ const ItemMenu* itemMenu(const QString& nome);
 // The caption without its access-key marks (the title the access-rights editor stores).
 QString tituloSemAtalho(const QString& titulo);
 
+// The items of the access-rights editor's tree, in the order it adds them: every item named "mn", the
+// first one (the first top menu) first and the others by help number. Each item's rights row gets its
+// help number as its order, all but the first's.
+QList<ItemMenu> itensDaArvoreDeAcessos();
+
 }  // namespace qv

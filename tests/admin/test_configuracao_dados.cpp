@@ -1,5 +1,6 @@
 // The configuration record as the gates and the documents read it, and the interchange counter that
 // every gate save moves inside its own transaction, on both engines.
+#include "admin/dados/Configuracoes.h"
 #include "common/Gravacao.h"
 #include "common/dados/Configuracao.h"
 #include "support/BancoDeTeste.h"
@@ -198,6 +199,28 @@ TEST_P(Configuracao, ReadersTakeTheFirstRowAndTheFoldersTheUsersDepot)
     EXPECT_EQ(dados::PastaFotos(db(), vazio), QString());
 }
 
+// Another program changes the table's columns while a workstation runs (a schema upgrade): the
+// configuration form's reader names its columns, so the statement it prepared before goes on reading
+// the right values (one that read every column would meet a count of columns it did not prepare for,
+// which ends the program on SQLite).
+TEST_P(Configuracao, TheFormsReaderGoesOnWhenAnotherProgramAddsAColumn)
+{
+    const int santos = deposito(QStringLiteral("SSZ"));
+    const int id = configuracao(santos, {{QStringLiteral("CONF_FIRMA"), QStringLiteral("DEPOT SANTOS LTDA")}});
+    const QStringList colunas{QStringLiteral("CONF_FIRMA"), QStringLiteral("DEPOT_ID")};
+    for (const bool mudou : {false, true}) {
+        SCOPED_TRACE(mudou ? "depois da coluna nova" : "antes");
+        if (mudou)
+            banco().outraConexao()->execRaw(QStringLiteral("ALTER TABLE CONFIGURACAO ADD COLUMN CONF_NOVA_QV INTEGER"));
+        const std::optional<QVariantMap> linha = dados::leConfiguracao(db(), id, colunas);
+        ASSERT_TRUE(linha);
+        EXPECT_EQ(linha->value(QStringLiteral("CONF_FIRMA")).toString(), QStringLiteral("DEPOT SANTOS LTDA"));
+        EXPECT_EQ(linha->value(QStringLiteral("DEPOT_CODE")).toString(), QStringLiteral("SSZ"));
+        EXPECT_EQ(linha->value(QStringLiteral("DEPOT_ID")).toInt(), santos);
+    }
+}
+
 QV_NOS_DOIS_BANCOS(Configuracao);
 
 }  // namespace
+

@@ -6,12 +6,16 @@
 #include "support/Tela.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 using namespace qv;
@@ -30,6 +34,22 @@ protected:
         executa(QStringLiteral("INSERT INTO QV_G (G_ID, G_COD, G_V) VALUES (1, 'A', 0), (2, 'B', 0)"));
     }
     int v(int id) { return conta(QStringLiteral("SELECT G_V FROM QV_G WHERE G_ID = ?"), {id}); }
+
+    // A workstation whose statements wait at most `ms` for a held row.
+    std::unique_ptr<db::Connection> estacaoQueEspera(int ms)
+    {
+        db::ConnectionSettings s = banco().parametros();
+        s.esperaBloqueioMs = ms;
+        return db::Connection::open(s);
+    }
+    // Another workstation holding row 1 (its transaction left open).
+    std::unique_ptr<db::Connection> seguraLinhaUm()
+    {
+        auto outra = banco().outraConexao();
+        outra->begin();
+        outra->exec(QStringLiteral("UPDATE QV_G SET G_V = 5 WHERE G_ID = 1"));
+        return outra;
+    }
 };
 
 TEST_P(Gravacoes, ChecksThenOneTransactionThenTheStepsAfterTheCommit)
@@ -197,12 +217,8 @@ TEST_P(Gravacoes, ARealDeadlockBetweenTwoWorkstationsEndsWithBothWritten)
 // told to try again; nothing hangs.
 TEST_P(Gravacoes, ARowHeldByAnotherWorkstationIsToldInsteadOfHanging)
 {
-    db::ConnectionSettings s = banco().parametros();
-    s.esperaBloqueioMs = 200;
-    auto estacao = db::Connection::open(s);
-    auto outra = banco().outraConexao();
-    outra->begin();
-    outra->exec(QStringLiteral("UPDATE QV_G SET G_V = 5 WHERE G_ID = 1"));
+    auto estacao = estacaoQueEspera(200);
+    auto outra = seguraLinhaUm();
     EXPECT_FALSE(Gravacao(nullptr)
                      .conexao(*estacao)
                      .grava([](db::Connection& c) { c.exec(QStringLiteral("UPDATE QV_G SET G_V = 7 WHERE G_ID = 1")); })
@@ -217,12 +233,8 @@ TEST_P(Gravacoes, ARowHeldByAnotherWorkstationIsToldInsteadOfHanging)
 // save goes through once the row is let go within the connection's wait.
 TEST_P(Gravacoes, WhileWaitingForAHeldRowTheWindowPaintsAndTheSaveGoesThroughWhenItIsLetGo)
 {
-    db::ConnectionSettings s = banco().parametros();
-    s.esperaBloqueioMs = 4000;
-    auto estacao = db::Connection::open(s);
-    auto outra = banco().outraConexao();
-    outra->begin();
-    outra->exec(QStringLiteral("UPDATE QV_G SET G_V = 5 WHERE G_ID = 1"));
+    auto estacao = estacaoQueEspera(4000);
+    auto outra = seguraLinhaUm();
 
     struct Pintura : QWidget {
         int vezes = 0;
@@ -250,13 +262,73 @@ TEST_P(Gravacoes, WhileWaitingForAHeldRowTheWindowPaintsAndTheSaveGoesThroughWhe
     EXPECT_EQ(estacao->settings().esperaBloqueioMs, 4000);
 }
 
+// A row held for longer than the whole wait: the save waits all of it (its last slice cut to what is
+// left), then tells the user.
+TEST_P(Gravacoes, ASaveWaitsTheWholeTimeSetForAHeldRow)
+{
+    auto estacao = estacaoQueEspera(2000);
+    auto outra = seguraLinhaUm();
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_FALSE(Gravacao(nullptr)
+                     .conexao(*estacao)
+                     .grava([](db::Connection& c) { c.exec(QStringLiteral("UPDATE QV_G SET G_V = 7 WHERE G_ID = 1")); })
+                     .executa());
+    const qint64 esperou = relogio.elapsed();
+    outra->commit();
+    EXPECT_GE(esperou, 1950);
+    EXPECT_LT(esperou, 2000 + Gravacao::kFatiaEsperaMs);
+    EXPECT_EQ(prompts.textos(),
+              QStringList{QStringLiteral("Os dados estão sendo alterados em outra estação. Aguarde um instante e tente novamente !")});
+    EXPECT_EQ(estacao->settings().esperaBloqueioMs, 2000);
+}
+
+// Clicks and keys made while a save waits for a held row are dropped, not run once the save is through
+// (where they would act on the form as the save left it).
+TEST_P(Gravacoes, InputMadeWhileASaveWaitsIsDropped)
+{
+    auto estacao = estacaoQueEspera(4000);
+    auto outra = seguraLinhaUm();
+
+    QWidget janela;
+    auto* caixa = new QLineEdit(&janela);
+    caixa->setObjectName(QStringLiteral("txtCntr"));
+    auto* botao = new QPushButton(QStringLiteral("&Gravar"), &janela);
+    botao->setObjectName(QStringLiteral("cmdGravar"));
+    botao->move(0, 40);
+    mostra(&janela);
+    caixa->setFocus();
+    processa();
+    int cliques = 0;
+    QObject::connect(botao, &QPushButton::clicked, [&] { ++cliques; });
+    // During the wait: a click and typing as they come from the window system, and a key already
+    // queued for the box.
+    QTimer::singleShot(300, &janela, [&] {
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QTest::keyClicks(caixa, QStringLiteral("MSCU"));
+        QCoreApplication::postEvent(caixa, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("X")));
+    });
+    QTimer::singleShot(1600, &janela, [&] { outra->commit(); });
+    EXPECT_TRUE(Gravacao(&janela)
+                    .conexao(*estacao)
+                    .grava([](db::Connection& c) { c.exec(QStringLiteral("UPDATE QV_G SET G_V = G_V + 2 WHERE G_ID = 1")); })
+                    .executa());
+    processa();
+    EXPECT_EQ(v(1), 7);
+    EXPECT_EQ(cliques, 0);
+    EXPECT_EQ(caixa->text(), QString());
+    // Once the save is through, the form takes input again.
+    QTest::keyClicks(caixa, QStringLiteral("AB"));
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(caixa->text(), QStringLiteral("AB"));
+    EXPECT_EQ(cliques, 1);
+}
+
 // The save's transaction waits a slice at a time; before it, after it and after a refused save the
 // connection waits its own time again, in its transactions and outside them.
 TEST_P(Gravacoes, TheSaveWaitsASliceAtATimeAndTheConnectionItsOwnWaitBeforeAndAfter)
 {
-    db::ConnectionSettings s = banco().parametros();
-    s.esperaBloqueioMs = 4000;
-    auto estacao = db::Connection::open(s);
+    auto estacao = estacaoQueEspera(4000);
     const auto espera = [&] {
         // What the engine says: "4s" / "1200ms" on PostgreSQL, the milliseconds on SQLite.
         const QString t = estacao->scalar(GetParam() == db::Engine::SQLite ? QStringLiteral("PRAGMA busy_timeout")
@@ -328,15 +400,11 @@ TEST_P(Gravacoes, ASaveWhoseSessionEndsHalfWayWritesNothingAndTheNextOneWrites)
 // same connection.
 TEST_P(Gravacoes, WhileTheServerCannotBeReachedEveryActionIsRefusedAndTheNextOneWorks)
 {
-    if (GetParam() != db::Engine::PostgreSQL)
-        GTEST_SKIP() << "um arquivo SQLite não depende da rede";
-    db::ConnectionSettings s = banco().parametros();
-    if (s.servidor != QLatin1String("127.0.0.1") && s.servidor != QLatin1String("localhost"))
-        GTEST_SKIP() << "o servidor de teste não está neste computador";
+    const db::ConnectionSettings s = banco().parametros();
+    if (const QString motivo = semComoDerrubar(GetParam(), s); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
     Intermediario rede(s.servidor, s.porta);
-    s.servidor = QStringLiteral("127.0.0.1");
-    s.porta = rede.porta();
-    auto estacao = db::Connection::open(s);
+    auto estacao = rede.conecta(s);
 
     // What a form does: a read whose failure is shown, and a save.
     const auto le = [&] {
@@ -413,6 +481,96 @@ TEST_P(Gravacoes, WhileTheServerCannotBeReachedEveryActionIsRefusedAndTheNextOne
                                                             "conexão caiu ao concluí-la). Confira se os dados já foram gravados "
                                                             "antes de gravar de novo !"),
                                              daTela}));
+}
+
+// A save whose commit lost its answer, on a form that says how to find its row (a table with no unique
+// key, where saving again would write the row twice): the form finds out whether the server stored it,
+// at once when the server can be reached again, else before its next save writes anything, and tells
+// the clerk.
+TEST_P(Gravacoes, AfterACommitLosesItsAnswerTheFormFindsOutWhetherItsSaveIsStored)
+{
+    const db::ConnectionSettings s = banco().parametros();
+    if (const QString motivo = semComoDerrubar(GetParam(), s); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    db().execRaw(QStringLiteral("CREATE TABLE QV_SEM_CHAVE (S_ID SERIAL PRIMARY KEY, S_T VARCHAR(10))"));
+    Intermediario rede(s.servidor, s.porta);
+    auto estacao = rede.conecta(s);
+
+    enum class Queda { Nenhuma, RespostaPerdidaServidorVolta, RespostaPerdidaServidorFora, AntesDoCommit };
+    QWidget tela;
+    std::thread corte;
+    int escritas = 0, depois = 0;
+    const auto grava = [&](Queda queda) {
+        auto id = std::make_shared<qint64>(0);
+        const bool ok = Gravacao(&tela)
+                            .conexao(*estacao)
+                            .grava([&, id](db::Connection& c) {
+                                ++escritas;
+                                *id = c.scalar(QStringLiteral("INSERT INTO QV_SEM_CHAVE (S_T) VALUES ('X') RETURNING S_ID")).toLongLong();
+                            })
+                            .aoFim([&, queda](db::Connection&) {
+                                if (queda == Queda::AntesDoCommit) {
+                                    rede.fecha();
+                                    rede.abre();
+                                } else if (queda != Queda::Nenhuma) {
+                                    // The commit reaches the server; its answer is lost, and the link
+                                    // is cut a moment later.
+                                    rede.calaRespostas();
+                                    const bool volta = queda == Queda::RespostaPerdidaServidorVolta;
+                                    corte = std::thread([&rede, volta] {
+                                        QThread::msleep(300);
+                                        if (volta)
+                                            rede.cortaLigacoes();
+                                        else
+                                            rede.fecha();
+                                    });
+                                }
+                            })
+                            .procuraGravada([id](db::Connection& c) -> std::optional<bool> {
+                                return c.scalar(QStringLiteral("SELECT S_ID FROM QV_SEM_CHAVE WHERE S_ID = ?"), {*id}).isValid();
+                            })
+                            .depois([&] { ++depois; })
+                            .executa();
+        if (corte.joinable())
+            corte.join();
+        return ok;
+    };
+    const auto linhas = [&] { return conta(QStringLiteral("SELECT COUNT(*) FROM QV_SEM_CHAVE")); };
+    const QString semConexao = QStringLiteral("Sem conexão com o banco de dados. Nada foi gravado; tente novamente !");
+
+    const struct {
+        const char* caso;
+        Queda queda;
+        bool gravou;
+        QString mensagem;
+        int linhas, escritas, depois;
+        bool devolveServidor;   // the server comes back after this step
+    } passos[] = {
+        // Stored, and the server answers again at once: the save is done, its after-steps run.
+        {"guardada, servidor de volta", Queda::RespostaPerdidaServidorVolta, true, kGravadaAposQueda, 1, 1, 1, false},
+        // Not stored (the link went before the commit): the clerk saves again.
+        {"não guardada", Queda::AntesDoCommit, false, kNaoGravadaAposQueda, 1, 2, 1, false},
+        // Stored while the server stays away: the form says it will find out first.
+        {"guardada, servidor fora", Queda::RespostaPerdidaServidorFora, false, kConfereAntesDeGravar, 2, 3, 1, false},
+        // Gravar while it is still away: nothing written, nothing found out.
+        {"ainda fora", Queda::Nenhuma, false, semConexao, 2, 3, 1, true},
+        // The server back: the earlier save is found, nothing is written again.
+        {"achada na volta", Queda::Nenhuma, false, kAnteriorJaGravada, 2, 3, 1, false},
+        // Then the form saves as usual.
+        {"de novo normal", Queda::Nenhuma, true, QString(), 3, 4, 2, false},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.caso);
+        prompts.limpa();
+        EXPECT_EQ(grava(p.queda), p.gravou);
+        EXPECT_EQ(prompts.textos(), p.mensagem.isEmpty() ? QStringList() : QStringList{p.mensagem});
+        EXPECT_EQ(linhas(), p.linhas);
+        EXPECT_EQ(escritas, p.escritas);
+        EXPECT_EQ(depois, p.depois);
+        EXPECT_FALSE(estacao->inTransaction());
+        if (p.devolveServidor)
+            rede.abre();
+    }
 }
 
 // The program's own message boxes refuse to appear while a transaction is open (the rows it locked

@@ -280,7 +280,7 @@ TEST_F(Formulario, AFocusLossCheckThatFailsIsToldAndTheFormGoesOn)
     foca(form, QStringLiteral("txtPlaca"));
     ASSERT_EQ(prompts.mensagens().size(), 1);
     EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
-    EXPECT_EQ(prompts.mensagens()[0].texto, QStringLiteral("-1Sem conexão com o banco de dados."));
+    EXPECT_EQ(prompts.mensagens()[0].texto, QStringLiteral("Sem conexão com o banco de dados."));
     foca(form, QStringLiteral("txtCntr"));
     foca(form, QStringLiteral("txtPeso"));
     EXPECT_EQ(chamadas, 2);

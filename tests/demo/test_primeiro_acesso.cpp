@@ -4,8 +4,10 @@
 #include "support/Acessos.h"
 
 #include "demo/PrimeiroAcesso.h"
+#include "shell/Senha.h"
 #include "shell/frmLogin.h"
 
+#include <QAction>
 #include <QPointer>
 
 #include <stdexcept>
@@ -19,6 +21,18 @@ class PrimeiroAcessoNovo : public TesteAcesso {
 protected:
     int usuarios() { return conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS")); }
     int depositos() { return conta(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")); }
+
+    // Logs in through the real login window, as nobody yet.
+    QPointer<frmLogin> entra(const QString& login, const QString& senha)
+    {
+        sessao() = Sessao{};
+        QPointer<frmLogin> form = new frmLogin;
+        mostra(form);
+        digita(form, QStringLiteral("txtUsuario"), login);
+        digita(form, QStringLiteral("txtSenha"), senha);
+        clica(form, QStringLiteral("cmdLogin"));
+        return form;
+    }
 };
 
 TEST_P(PrimeiroAcessoNovo, TheMasterUserLogsInAtItsDepotAndASecondRunIsRefused)
@@ -32,12 +46,7 @@ TEST_P(PrimeiroAcessoNovo, TheMasterUserLogsInAtItsDepotAndASecondRunIsRefused)
     // Only the hash is stored.
     EXPECT_FALSE(db().scalar(QStringLiteral("SELECT USUA_SENHA FROM USUARIOS")).toString().contains(QStringLiteral("SEGREDO")));
 
-    sessao() = Sessao{};
-    QPointer<frmLogin> form = new frmLogin;
-    mostra(form);
-    digita(form, QStringLiteral("txtUsuario"), QStringLiteral("admin"));
-    digita(form, QStringLiteral("txtSenha"), QStringLiteral("Segredo#2026"));
-    clica(form, QStringLiteral("cmdLogin"));
+    const QPointer<frmLogin> form = entra(QStringLiteral("admin"), QStringLiteral("Segredo#2026"));
     EXPECT_TRUE(prompts.mensagens().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
     ASSERT_NE(principal(), nullptr);
     EXPECT_TRUE(sessao().UsuarioMaster);
@@ -52,6 +61,37 @@ TEST_P(PrimeiroAcessoNovo, TheMasterUserLogsInAtItsDepotAndASecondRunIsRefused)
                  std::invalid_argument);
     EXPECT_EQ(usuarios(), 1);
     EXPECT_EQ(depositos(), antes + 1);
+}
+
+// The profile the first access creates has every right of the menu: a user of it who is no master
+// logs in through the real login window to a main window whose every item can be chosen, and opens a
+// form.
+TEST_P(PrimeiroAcessoNovo, AUserOfTheFirstProfileWhoIsNoMasterCanWorkAtOnce)
+{
+    criaPrimeiroAcesso(db(), {QStringLiteral("SSZ01"), QStringLiteral("DEPOT SANTOS"), QStringLiteral("ADMIN"), {},
+                              QStringLiteral("Segredo#2026")});
+    const int perfil = conta(QStringLiteral("SELECT ACES_ID FROM ACESSOS WHERE ACES_DESCRICAO = 'ADMINISTRADOR' AND SIST_ID = 2"));
+    const int depot = conta(QStringLiteral("SELECT DEPOT_ID FROM DEPOSITOS WHERE DEPOT_CODE = 'SSZ01'"));
+    const int ana = usuario(QStringLiteral("ANA"), QStringLiteral("Ana Souza"), GeraSenhaArmazenada(QStringLiteral("senha123")), 0,
+                            QVariant(), perfil, depot);
+    perfilDoUsuario(ana, perfil);
+    registraTodosOsFormularios();
+
+    const QPointer<frmLogin> form = entra(QStringLiteral("ana"), QStringLiteral("senha123"));
+    EXPECT_TRUE(prompts.mensagens().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_NE(principal(), nullptr);
+    EXPECT_FALSE(sessao().UsuarioMaster);
+    EXPECT_EQ(sessao().AcessoDescricao, QStringLiteral("ADMINISTRADOR"));
+    QStringList fechados;
+    for (QAction* a : principal()->acoesMenu())
+        if (!a->isVisible() || !a->isEnabled())
+            fechados << a->objectName();
+    EXPECT_TRUE(fechados.isEmpty()) << fechados.join(QLatin1Char(' ')).toStdString();
+    principal()->escolhe(QStringLiteral("mnuDama"));
+    EXPECT_NE(principal()->formularioAberto(QStringLiteral("frmDamage")), nullptr);
+    EXPECT_TRUE(prompts.mensagens().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    delete principal();
+    delete form.data();
 }
 
 TEST_P(PrimeiroAcessoNovo, ValuesThatCannotBeUsedWriteNothing)

@@ -5,6 +5,9 @@
 #include "planning/Planejamento.h"
 #include "planning/dados/Leasing.h"
 #include "shell/frmPrincipal.h"
+#include "common/Banco.h"
+#include "common/Gravacao.h"
+#include "support/Queda.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -214,6 +217,32 @@ TEST_P(Leasing, AVisitIsAttachedToOneReservationWhateverTheOrderOfTheSaves)
         prompts.limpa();
         delete on;
     }
+}
+
+// A new type line whose commit loses its answer while the server stays reachable: the screen finds the
+// line it added by its id, tells the clerk it is stored and closes as after any save; the line is
+// there once.
+TEST_P(Leasing, ATypeLineWhoseCommitLosesItsAnswerIsFoundAndNotWrittenTwice)
+{
+    const db::ConnectionSettings s = banco().parametros();
+    if (const QString motivo = semComoDerrubar(GetParam(), s); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    Intermediario rede(s.servidor, s.porta);
+    auto estacao = rede.conecta(s);
+    const qint64 r1 = reserva(QStringLiteral("R1"));
+    abreReserva();
+    procuraReserva(QStringLiteral("R1"));
+    usaBanco(estacao.get());
+    const QPointer<frmOnHireTpCntr> t = editaTipo(QStringLiteral("cmdIncTipoCntr"), QStringLiteral("40HC"), QStringLiteral("2"));
+    ASSERT_TRUE(t);
+    rede.perdeRespostaDoCommit(true);
+    clica(t, QStringLiteral("cmdGravar"));
+    processa();
+    usaBanco(&db());
+    EXPECT_EQ(prompts.textos(), QStringList{kGravadaAposQueda});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ? AND TYPE_ID = ?"), {r1, t40}), 1);
+    EXPECT_TRUE(!t || !t->isVisible());
+    delete on;
 }
 
 TEST_P(Leasing, AFailureInsideASaveOrADeletionWritesNothing)

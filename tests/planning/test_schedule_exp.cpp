@@ -4,6 +4,7 @@
 // shipment list's print.
 #include "TelaScheduleExp.h"
 
+#include "common/Banco.h"
 #include "common/Gravacao.h"
 #include "containers/regras/Instrucoes.h"
 #include "containers/regras/Reservas.h"
@@ -15,6 +16,7 @@
 #include "shell/Formularios.h"
 #include "shell/Relatorio.h"
 #include "shell/frmPrincipal.h"
+#include "support/Queda.h"
 #include "support/Relatorios.h"
 
 #include <QApplication>
@@ -196,6 +198,41 @@ TEST_P(SchedulesEmbarque, AClerkRecordsAScheduleFromTheMenuAndPutsAUnitOnIt)
 }
 
 // The refusals of a unit, each with its message, nothing written.
+// A new schedule (ship and voyage may repeat: no key keeps it from being written twice) whose commit
+// loses its answer while the server stays away: the clerk is told the screen will find out first; a
+// Gravar once the server is back finds the schedule stored and writes nothing again.
+TEST_P(SchedulesEmbarque, ANewScheduleWhoseCommitLosesItsAnswerIsNotWrittenTwice)
+{
+    const db::ConnectionSettings s = banco().parametros();
+    if (const QString motivo = semComoDerrubar(GetParam(), s); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    Intermediario rede(s.servidor, s.porta);
+    auto estacao = rede.conecta(s);
+    abreLista();
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdIncluir"));
+    ASSERT_NE(e, nullptr);
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("ONE"));
+    digita(e, QStringLiteral("txtNBooking"), QStringLiteral("BKG1"));
+    foca(e, QStringLiteral("txtSolicServ"));
+    digita(e, QStringLiteral("txtSolicServ"), QStringLiteral("SS1"));
+    processa();
+    ASSERT_EQ(prompts.textos(), QStringList());
+    usaBanco(estacao.get());
+    rede.perdeRespostaDoCommit(false);
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{kConfereAntesDeGravar});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
+    prompts.limpa();
+    rede.fecha();
+    rede.abre();
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    usaBanco(&db());
+    EXPECT_EQ(prompts.textos(), QStringList{kAnteriorJaGravada});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
+}
+
 TEST_P(SchedulesEmbarque, AUnitThatCannotGoOnTheScheduleIsRefusedAndNothingIsWritten)
 {
     const qint64 id = scheduleExp();

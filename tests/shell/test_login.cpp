@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace qv;
 using namespace qv::test;
@@ -293,6 +294,35 @@ TEST_P(Login, DatabaseFailureEndsTheProgramWithItsMessage)
     EXPECT_FALSE(prompts.mensagens()[0].texto.isEmpty());
     EXPECT_EQ(encerrou->count(), 1);
     EXPECT_EQ(principal(), nullptr);
+}
+
+// A start-up that cannot go on shows the failure's number before its text only when the failure has
+// one (a file the system cannot find or read); a check of the program's own shows its text alone.
+TEST_P(Login, AStartUpFailureShowsANumberOnlyWhenItHasOne)
+{
+    const struct {
+        const char* ini;   // nullptr: no Quorvel.ini
+        QString texto;
+    } casos[] = {
+        {"BANCO=SQLITE\nESPERA BLOQUEIO=-1",
+         QStringLiteral("Espera de bloqueio inválida em Quorvel.ini: -1 (ESPERA BLOQUEIO: de 1 a 600 segundos).")},
+        {"SERV ROZ=db01\nPORTA=0", QStringLiteral("Porta inválida em Quorvel.ini: 0")},
+        {nullptr, QStringLiteral("53Arquivo de configuração não encontrado: ")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ini ? c.ini : "sem arquivo");
+        QTemporaryDir pasta;
+        if (c.ini) {
+            QFile f(pasta.filePath(QStringLiteral("Quorvel.ini")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.ini);
+        }
+        prompts.limpa();
+        EXPECT_FALSE(form->carrega(pasta.path()));
+        ASSERT_EQ(prompts.mensagens().size(), 1);
+        EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
+        EXPECT_TRUE(prompts.mensagens()[0].texto.startsWith(c.texto)) << prompts.mensagens()[0].texto.toStdString();
+    }
 }
 
 TEST_P(Login, SairAndEscEndTheProgramAtOnce)

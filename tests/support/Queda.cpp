@@ -11,7 +11,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <optional>
+#include <string_view>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,6 +33,22 @@ void encerraSessao(db::Connection& quem, db::Connection& outra)
         QThread::msleep(10);
     }
     ADD_FAILURE() << "a sessão " << pid << " não terminou";
+}
+
+QString semComoDerrubar(db::Engine engine, const db::ConnectionSettings& s)
+{
+    if (engine != db::Engine::PostgreSQL)
+        return QStringLiteral("um arquivo SQLite não depende da rede");
+    if (s.servidor != QLatin1String("127.0.0.1") && s.servidor != QLatin1String("localhost"))
+        return QStringLiteral("o servidor de teste não está neste computador");
+    return {};
+}
+
+std::unique_ptr<db::Connection> Intermediario::conecta(db::ConnectionSettings s) const
+{
+    s.servidor = QStringLiteral("127.0.0.1");
+    s.porta = porta_;
+    return db::Connection::open(s);
 }
 
 namespace {
@@ -77,6 +97,8 @@ void Intermediario::abre()
 {
     if (thread_.joinable())
         return;
+    cala_ = false;
+    perdeCommit_ = 0;
     escuta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (escuta_ < 0)
         falhaDeRede("socket");
@@ -97,6 +119,15 @@ void Intermediario::abre()
     if (::pipe2(aviso_, O_CLOEXEC) != 0)
         falhaDeRede("pipe");
     thread_ = std::thread([this] { relata(); });
+}
+
+void Intermediario::cortaLigacoes()
+{
+    if (!thread_.joinable())
+        return;
+    const char c = 'c';
+    while (::write(aviso_[1], &c, 1) < 0 && errno == EINTR) {
+    }
 }
 
 void Intermediario::fecha()
@@ -123,7 +154,18 @@ void Intermediario::relata()
         ::close(pares[i].second);
         pares.erase(pares.begin() + std::ptrdiff_t(i));
     };
+    // A commit whose answer is being lost: when the link is cut, and whether the relay then goes on.
+    std::optional<std::chrono::steady_clock::time_point> cortaEm;
+    bool continuaDepois = false;
     for (;;) {
+        if (cortaEm && std::chrono::steady_clock::now() >= *cortaEm) {
+            cortaEm.reset();
+            if (!continuaDepois)
+                break;
+            for (std::size_t i = pares.size(); i-- > 0;)
+                corta(i);
+            cala_ = false;
+        }
         std::vector<pollfd> fds;
         fds.push_back({aviso_[0], POLLIN, 0});
         fds.push_back({escuta_, POLLIN, 0});
@@ -131,13 +173,25 @@ void Intermediario::relata()
             fds.push_back({a, POLLIN, 0});
             fds.push_back({b, POLLIN, 0});
         }
-        if (::poll(fds.data(), nfds_t(fds.size()), -1) < 0) {
+        const int espera = cortaEm ? int(std::max<long long>(
+                                         0, std::chrono::duration_cast<std::chrono::milliseconds>(*cortaEm - std::chrono::steady_clock::now()).count()))
+                                   : -1;
+        if (::poll(fds.data(), nfds_t(fds.size()), espera) < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
-        if (fds[0].revents)
+        if (fds[0].revents) {
+            char c = 0;
+            if (::read(aviso_[0], &c, 1) == 1 && c == 'c') {
+                // Cut what is relayed, keep listening; what comes next is answered again.
+                for (std::size_t i = pares.size(); i-- > 0;)
+                    corta(i);
+                cala_ = false;
+                continue;
+            }
             break;
+        }
         if (fds[1].revents & POLLIN) {
             const int entrada = ::accept4(escuta_, nullptr, nullptr, SOCK_CLOEXEC);
             if (entrada >= 0) {
@@ -170,7 +224,14 @@ void Intermediario::relata()
                 const ssize_t r = ::recv(de, buf, sizeof buf, 0);
                 if (r < 0 && errno == EINTR)
                     continue;
-                vivo = r > 0 && escreveTudo(para, buf, r);
+                // The server's answers are dropped while the relay is told to keep them back.
+                vivo = r > 0 && (lado == 1 && cala_ ? true : escreveTudo(para, buf, r));
+                if (vivo && lado == 0 && perdeCommit_ != 0 && std::string_view(buf, std::size_t(r)).find("COMMIT") != std::string_view::npos) {
+                    continuaDepois = perdeCommit_ == 1;
+                    perdeCommit_ = 0;
+                    cala_ = true;
+                    cortaEm = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+                }
             }
             if (!vivo)
                 corta(i);

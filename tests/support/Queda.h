@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <atomic>
+#include <memory>
 #include <thread>
 
 namespace qv::test {
@@ -20,6 +22,10 @@ void encerraSessao(db::Connection& quem, db::Connection& outra);
 // PostgreSQL). fecha() stops listening and cuts every relayed connection at once, as a network that
 // drops; while closed, a connection to its port is refused at once; abre() listens again on the same
 // port.
+// Why a test that takes the server away from a workstation cannot run with these settings (a SQLite
+// file depends on no network; the relay reaches only a server on this computer), or empty.
+QString semComoDerrubar(db::Engine engine, const db::ConnectionSettings& s);
+
 class Intermediario {
 public:
     // Listens at once. Throws std::runtime_error when the destination is not a loopback address or
@@ -30,8 +36,21 @@ public:
     Intermediario& operator=(const Intermediario&) = delete;
 
     int porta() const { return porta_; }
+    // A connection with the settings `s`, through the relay to their server.
+    std::unique_ptr<db::Connection> conecta(db::ConnectionSettings s) const;
     void abre();
     void fecha();
+    // From now on what the server answers is thrown away while what the workstation sends still goes
+    // through: a commit sent now is stored by the server, and its answer never comes (until fecha()
+    // cuts the link). abre() ends it.
+    void calaRespostas() { cala_ = true; }
+    // Cuts every relayed connection at once, as fecha() does, but goes on listening (and answering):
+    // a new connection goes through at once.
+    void cortaLigacoes();
+    // The next COMMIT a workstation sends reaches the server, its answer is lost, and a moment later
+    // the link is cut: with `servidorVolta` the relay goes on listening (a new connection goes through
+    // at once), otherwise it stops as fecha() would (call fecha() and then abre() to bring it back).
+    void perdeRespostaDoCommit(bool servidorVolta) { perdeCommit_ = servidorVolta ? 1 : 2; }
 
 private:
     void relata();
@@ -41,6 +60,8 @@ private:
     int porta_ = 0;
     int escuta_ = -1;
     int aviso_[2] = {-1, -1};   // a byte written here stops the relay
+    std::atomic<bool> cala_{false};
+    std::atomic<int> perdeCommit_{0};   // 1: lose the next commit's answer, server back; 2: server away
     std::thread thread_;
 };
 

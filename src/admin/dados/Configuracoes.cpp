@@ -1,5 +1,7 @@
 #include "admin/dados/Configuracoes.h"
 
+#include "platform/db/Identificador.h"
+
 namespace qv::dados {
 
 namespace {
@@ -34,10 +36,16 @@ QList<LinhaConfiguracao> listaConfiguracoes(db::Connection& c)
     return linhas;
 }
 
-std::optional<QVariantMap> leConfiguracao(db::Connection& c, int id)
+std::optional<QVariantMap> leConfiguracao(db::Connection& c, int id, const QStringList& colunas)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT C.*, D.DEPOT_CODE FROM CONFIGURACAO C LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = C.DEPOT_ID "
-                                       "WHERE C.CONF_ID = ?"),
+    QStringList cs{QStringLiteral("C.CONF_ID")};
+    for (const QString& col : colunas) {
+        db::exigeIdentificador(col);
+        cs << QStringLiteral("C.") + col;
+    }
+    db::Leitor l = c.le(QStringLiteral("SELECT %1, D.DEPOT_CODE FROM CONFIGURACAO C LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = C.DEPOT_ID "
+                                       "WHERE C.CONF_ID = ?")
+                            .arg(cs.join(QStringLiteral(", "))),
                         {id});
     if (!l.proxima())
         return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
@@ -23,8 +24,9 @@ struct LinhaConfiguracao {
 };
 QList<LinhaConfiguracao> listaConfiguracoes(db::Connection& c);
 
-// Every column of a row, keyed by upper-case column name; nullopt when the row is gone.
-std::optional<QVariantMap> leConfiguracao(db::Connection& c, int id);
+// The given columns of a row (with its key and its depot's code), keyed by upper-case column name;
+// nullopt when the row is gone.
+std::optional<QVariantMap> leConfiguracao(db::Connection& c, int id, const QStringList& colunas);
 
 // Writes a row: the row with that id and that depot is changed; when there is none (a new row, or the
 // depot of an opened row changed) a row is added for the depot with its counter at 0. The counter is

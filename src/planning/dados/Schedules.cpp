@@ -197,6 +197,14 @@ bool navioViagemCadastrado(db::Connection& c, qint64 navId, const QString& viage
         .isValid();
 }
 
+bool scheduleGravado(db::Connection& c, TipoSchedule tipo, qint64 id)
+{
+    return c.scalar(tipo == TipoSchedule::Descarga ? QStringLiteral("SELECT SCHE_ID FROM SCHEDULE WHERE SCHE_ID = ?")
+                                                   : QStringLiteral("SELECT SCHE_EXP_ID FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"),
+                    {id})
+        .isValid();
+}
+
 Gravado gravaScheduleDescarga(db::Connection& c, const ScheduleDescarga& s, const QString& documento, const QString& usuario)
 {
     // The repeated ship and voyage is only told when the voyage box is left in a new schedule: the

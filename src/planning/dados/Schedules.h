@@ -57,6 +57,10 @@ struct Gravado {
 // own line) or put on a shipment (SCHE_CNTR_EXP, by the line of the unit's visit).
 enum class TipoSchedule { Descarga, Embarque };
 
+// Whether the schedule of that kind and id is stored (a save whose commit lost its answer looks for
+// the row it added).
+bool scheduleGravado(db::Connection& c, TipoSchedule tipo, qint64 id);
+
 // The units counted per line and type.
 struct TotalPorTipo {
     QString armCode, tipoCode, tipoNome;

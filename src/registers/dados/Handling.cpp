@@ -87,6 +87,11 @@ qint64 gravaFaixa(db::Connection& c, const FaixaHandling& f, bool* incluida)
     return tabelaFaixas().insere(c, vs);
 }
 
+bool faixaGravada(db::Connection& c, qint64 id)
+{
+    return tabelaFaixas().existe(c, id);
+}
+
 bool excluiFaixa(db::Connection& c, qint64 id)
 {
     return tabelaFaixas().exclui(c, id);

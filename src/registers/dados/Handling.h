@@ -44,6 +44,9 @@ QList<QVariantMap> faixasDoArmador(db::Connection& c, qint64 armId);
 // Returns the band's id; `incluida` tells whether it was added.
 qint64 gravaFaixa(db::Connection& c, const FaixaHandling& f, bool* incluida = nullptr);
 bool excluiFaixa(db::Connection& c, qint64 id);
+// Whether the band of that id is stored (a save whose commit lost its answer looks for the band it
+// added).
+bool faixaGravada(db::Connection& c, qint64 id);
 
 // The database procedure the gate saves call for the handling value of a movement: the value of the
 // line's band for that weekday (Sunday 1 ... Saturday 7), container size and time of day, read inside

@@ -90,7 +90,9 @@ QList<QVariantMap> itensDaTabela(db::Connection& c, qint64 armId, bool soAtivos)
 
 QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT * FROM REPARO_CALC WHERE ARM_ID = ? AND REPARM_ID = ? ORDER BY REPCALC_ORDEM, REPCALC_ID"),
+    db::Leitor l = c.le(QStringLiteral("SELECT REPCALC_ID, REPARM_ID, ARM_ID, REPCALC_ORDEM, REPCALC_QTD, REPCALC_HOURS, REPCALC_VALOR, "
+                                       "REPCALC_COMPRIMENTO, REPCALC_LARGURA, REPARM_CODE, REP_MAXUSO, REPCAL_DIVISOR "
+                                       "FROM REPARO_CALC WHERE ARM_ID = ? AND REPARM_ID = ? ORDER BY REPCALC_ORDEM, REPCALC_ID"),
                         {armId, reparmId});
     QList<QVariantMap> linhas;
     while (l.proxima())
@@ -293,6 +295,11 @@ qint64 gravaPasso(db::Connection& c, const PassoPreco& p, bool* incluido)
     if (incluido)
         *incluido = true;
     return tabelaPassos().insere(c, novos);
+}
+
+bool passoGravado(db::Connection& c, qint64 id)
+{
+    return tabelaPassos().existe(c, id);
 }
 
 bool excluiPasso(db::Connection& c, qint64 id)

@@ -27,7 +27,7 @@ const QStringList& tiposEquipamento();
 // REPARM_TP_EQUIP, REPARM_ID, ARM_ID, SERV_ID, MEASU_NOME, REPARM_TP_CALC, STATUS ("ON"/"OFF"),
 // REPARM_MULTIPLICA_HH, REPARM_MULTIPLICA_MAT. `soAtivos`: only the items switched on.
 QList<QVariantMap> itensDaTabela(db::Connection& c, qint64 armId, bool soAtivos);
-// The price steps of one item of the line, by order number (every column of REPARO_CALC).
+// The price steps of one item of the line, by order number (the columns of its grid).
 QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId);
 
 // One item as the item editor writes it.
@@ -121,6 +121,9 @@ struct PassoPreco {
 // workstations never give one number twice). Returns the step's id; `incluido` tells whether added.
 qint64 gravaPasso(db::Connection& c, const PassoPreco& p, bool* incluido = nullptr);
 bool excluiPasso(db::Connection& c, qint64 id);
+// Whether the price step of that id is stored (a save whose commit lost its answer looks for the step
+// it added).
+bool passoGravado(db::Connection& c, qint64 id);
 
 // The price-table copy: the database procedure that copies the origin line's items (those in its
 // table, with their kinds, locations and price steps) to the destination line, inside the caller's

@@ -276,6 +276,11 @@ qint64 gravaReefer(db::Connection& c, qint64 armId, qint64 refId)
     return t.insere(c, {{QStringLiteral("ARM_ID"), armId}, {QStringLiteral("REF_ID"), refId}});
 }
 
+bool reeferGravado(db::Connection& c, qint64 id)
+{
+    return c.scalar(QStringLiteral("SELECT ARM_REF_ID FROM ARMADOR_REEFER_SERVICE WHERE ARM_REF_ID = ?"), {id}).isValid();
+}
+
 bool excluiReefer(db::Connection& c, qint64 id)
 {
     return c.exec(QStringLiteral("DELETE FROM ARMADOR_REEFER_SERVICE WHERE ARM_REF_ID = ?"), {id}).numRowsAffected() > 0;

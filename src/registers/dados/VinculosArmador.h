@@ -97,6 +97,9 @@ bool excluiParceiro(db::Connection& c, qint64 id);
 QList<QVariantMap> reeferDoArmador(db::Connection& c, qint64 armId);
 qint64 gravaReefer(db::Connection& c, qint64 armId, qint64 refId);
 bool excluiReefer(db::Connection& c, qint64 id);
+// Whether the provider link of that id is stored (a save whose commit lost its answer looks for the
+// link it added).
+bool reeferGravado(db::Connection& c, qint64 id);
 
 // --- port restrictions (RESTRICAO_PORTOS)
 // Whether the line has a notice for the port (another notice than `exceto`).

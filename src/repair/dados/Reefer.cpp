@@ -363,7 +363,8 @@ std::optional<SaidaDoContainer> saidaDoContainerAcoplado(db::Connection& c, qint
 
 std::optional<AbastecimentoGenset> abastecimentoDoGenset(db::Connection& c, qint64 crunId)
 {
-    db::Leitor l = c.le(QStringLiteral("SELECT * FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {crunId});
+    db::Leitor l = c.le(QStringLiteral("SELECT ARM_ID, ABAST_DATA, ABAST_OS, ABAST_HORIMETRO, ABAST_OLEO, ABAST_OLEO_SOBRA, "
+                                       "ABAST_OLEO_DIF, ABAST_VL_DIESEL FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {crunId});
     if (!l.proxima())
         return std::nullopt;
     AbastecimentoGenset a;
