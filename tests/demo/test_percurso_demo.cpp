@@ -2,7 +2,8 @@
 // discharged from the demo ship, every demo unit found by the container inquiry and corrected by the
 // gate-in correction, a release pre-registration of the demo booking with its cargo type chosen
 // from the list, the demo's sound unit shipped on the express release against the demo shipment
-// booking, and an estimate of a demo unit with a line priced from the demo line's repair tariff.
+// booking, and an estimate of a demo unit with a repair line and a washing line priced from the demo
+// line's repair tariff.
 
 #include "common/Janela.h"
 #include "common/Teclado.h"
@@ -154,8 +155,9 @@ protected:
 TEST_P(PercursoDemo, EveryDemoUnitIsFoundByTheInquiryAndCorrectedAtTheGateIn)
 {
     const QStringList unidades = demoUnits();
-    ASSERT_EQ(unidades.size(), 5);
+    ASSERT_EQ(unidades.size(), 6);
     EXPECT_TRUE(unidades.contains(comDigito(QStringLiteral("LOCU300001"))));
+    EXPECT_TRUE(unidades.contains(comDigito(QStringLiteral("HPLU500001"))));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CARG_ID IS NULL OR NAV_ID_IN IS NULL OR PORT_ID_IN IS NULL "
                                    "OR TERM_ID_IN IS NULL OR TRANSP_ID_IN IS NULL OR CRUN_INTER_IN IS NULL")),
               0);
@@ -390,9 +392,32 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
     processa();
     EXPECT_EQ(prompts.textos(), QStringList());
 
+    // The editor is ready for the next line: the unit's washing, priced from the line's tariff, with
+    // the visit's washing row at the depot's price, which the washing register then finds.
+    EXPECT_EQ(e->lblItem->text(), QStringLiteral("0002"));
+    entra(e, QStringLiteral("txtCodResp"), QStringLiteral("O"), QStringLiteral("txtCodLocal"));
+    entra(e, QStringLiteral("txtCodLocal"), QStringLiteral("EXXX"), QStringLiteral("txtCodAvaria"));
+    entra(e, QStringLiteral("txtCodAvaria"), QStringLiteral("DY"), QStringLiteral("txtCodServico"));
+    entra(e, QStringLiteral("txtCodServico"), QStringLiteral("LAV20"), QStringLiteral("txtComprimento"));
+    EXPECT_EQ(e->cboServico->currentText(), QStringLiteral("WASHING 20 UNIT"));
+    digita(e, QStringLiteral("txtQuantidade"), QStringLiteral("1"));
+    foca(e, QStringLiteral("txtObservacao"));
+    processa();
+    EXPECT_EQ(e->lblTotal->text(), QStringLiteral("60,00"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT LAV_ID FROM CNTR_LAVAG WHERE CRUN_ID = ?"), {crun}).toInt(), 3);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT LAV_VALOR FROM CNTR_LAVAG WHERE CRUN_ID = ?"), {crun}).toDouble(), 60);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA I JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID "
+                                         "WHERE I.ESMT_ID = ? AND S.SERV_TIPO = 'L'"),
+                          {esmt})
+                  .toInt(),
+              1);
+
     db::Leitor l = db().le(QStringLiteral("SELECT I.ITES_VLR_TOT_GERAL, I.ITES_VLR_TOT_MAT_CB, I.ITES_QTD_HORAS, R.REPARM_CODE, S.SERV_CODE "
                                           "FROM ITENS_ESTIMATIVA I JOIN REPARO_ARMADOR R ON R.REPARM_ID = I.REPARM_ID "
-                                          "JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID WHERE I.ESMT_ID = ?"),
+                                          "JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID WHERE I.ESMT_ID = ? ORDER BY I.ITES_ITEM"),
                            {esmt});
     ASSERT_TRUE(l.proxima());
     EXPECT_GT(l.numero(QStringLiteral("ITES_VLR_TOT_GERAL")), 0);
@@ -400,6 +425,9 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
     EXPECT_DOUBLE_EQ(l.numero(QStringLiteral("ITES_VLR_TOT_MAT_CB")), 55);
     EXPECT_DOUBLE_EQ(l.numero(QStringLiteral("ITES_QTD_HORAS")), 1.5);
     EXPECT_EQ(l.texto(QStringLiteral("SERV_CODE")).trimmed(), QStringLiteral("PAASN"));
+    ASSERT_TRUE(l.proxima());
+    EXPECT_EQ(l.texto(QStringLiteral("SERV_CODE")).trimmed(), QStringLiteral("LAV20"));
+    EXPECT_DOUBLE_EQ(l.numero(QStringLiteral("ITES_VLR_TOT_GERAL")), 60);
     EXPECT_FALSE(l.proxima());
 
     // The estimate saved again with its line, not sent.
@@ -413,7 +441,7 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
     for (const QString& t : prompts.textos())
         EXPECT_TRUE(t == QStringLiteral("Confirma envio da estimativa ? ") || t == QStringLiteral("Enviar o EDI da estimativa ? ")) << t.toStdString();
     EXPECT_FALSE(f->booGravar);
-    EXPECT_EQ(f->rscmdReparos->rowCount(), 1);
+    EXPECT_EQ(f->rscmdReparos->rowCount(), 2);
 
     // The lines grid shows every column whole, values and hours included, within the screen.
     auto* grade = acha<QTableView>(f, QStringLiteral("DataGrid1"));
