@@ -312,13 +312,18 @@ void vistoriaOk(db::Connection& c, const QString& prefixoSerie, int usuaId, cons
 }
 
 // The lessor's documents, written through their screens' own saves: an on-hire reservation of five
-// 20-foot units of the lessor for the line (what the on-hire release takes), and an off-hire
+// 20-foot units of the lessor for the line, with the lessor's units in the depot attached (what the
+// on-hire release takes), and an off-hire
 // authorisation of the line's return of one unit of the lessor (what the off-hire gate-in receives),
 // the unit registered as the authorisation's expected-unit dialog registers it. Documents already
 // there are left as they are.
 void documentosDoLeasing(db::Connection& c, int locadora, int linha, int tipoId)
 {
     const QDate hoje = c.agoraServidor().date();
+    // The days the lessor's documents run, which the leasing screens and releases count.
+    c.exec(QStringLiteral("UPDATE ARMADOR SET ARM_ONHIRE_DIAS = COALESCE(ARM_ONHIRE_DIAS, 90), "
+                          "ARM_OFFHIRE_DIAS = COALESCE(ARM_OFFHIRE_DIAS, 30) WHERE ARM_ID = ?"),
+           {locadora});
     if (!dados::reservaOnHire(c, kReservaOnHireDemo)) {
         dados::ReservaOnHireAGravar r;
         r.numero = kReservaOnHireDemo;
@@ -329,6 +334,11 @@ void documentosDoLeasing(db::Connection& c, int locadora, int linha, int tipoId)
         r.contrato = QStringLiteral("CTR-DEMO-01");
         r.alteracao = c.agoraServidor();
         r.usuario = QStringLiteral("DEMO");
+        // The lessor's units in the depot, attached as the reservation's screen attaches them.
+        db::Leitor v = c.le(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE ARM_ID = ? AND CRUN_COMPLETED = 'F' ORDER BY CRUN_NUMERO"),
+                            {locadora});
+        while (v.proxima())
+            r.visitas.append(v.inteiro(QStringLiteral("CRUN_ID")));
         const dados::ReservaOnHireGravada g = dados::gravaReservaOnHire(c, r);
         dados::LinhaTipoAGravar l;
         l.onhireId = g.id;
@@ -469,6 +479,9 @@ QString carregaDadosDemo(db::Connection& c)
         if (!idDe(c, QStringLiteral("SELECT COUNT(*) FROM CARGAS WHERE CARG_CODE IN ('OU', 'OUT')"), {}))
             c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES ('OU', 'OUTROS', 'T')"));
         const int outros = idDe(c, QStringLiteral("SELECT MIN(CARG_ID) FROM CARGAS WHERE CARG_CODE IN ('OU', 'OUT')"), {});
+        // The class the release pre-registration gives a truck of an on-hire or sale reservation.
+        if (!idDe(c, QStringLiteral("SELECT COUNT(*) FROM CARGAS WHERE CARG_CODE = 'OUT'"), {}))
+            c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES ('OUT', 'OUTROS LEASING', 'T')"));
         // The lessor's too: its bookings, pre-registrations and leasing documents take them.
         for (const int arm : {azul, mare, locadora, planilha})
             for (const int cg : {carga, outros})
@@ -548,6 +561,9 @@ QString carregaDadosDemo(db::Connection& c)
         documentosDoLeasing(c, locadora, azul, dry20);
         const int vistoriador = idDe(c, QStringLiteral("SELECT USUA_ID FROM USUARIOS WHERE USUA_LOGIN = ?"), {kLoginComum});
         vistoriaOk(c, QStringLiteral("LAZU100002"), vistoriador, kLoginComum, 2);
+        // The lessor's units surveyed sound too: only an available unit goes on hire.
+        vistoriaOk(c, QStringLiteral("LOCU300001"), vistoriador, kLoginComum, 3);
+        vistoriaOk(c, QStringLiteral("LOCU300002"), vistoriador, kLoginComum, 3);
 
         // A box of export seals of the blue line in the demo depot.
         if (!idDe(c, QStringLiteral("SELECT ALC_ID FROM ARMADOR_LACRE WHERE ARM_ID = ? AND DEPOT_ID = ? AND ALC_REF = 'CX-DEMO'"),

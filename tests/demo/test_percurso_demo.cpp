@@ -12,6 +12,7 @@
 #include "gate/FormulariosPortaria.h"
 #include "gate/consulta/frmConsCntr.h"
 #include "gate/frmLibVzEmbExpress.h"
+#include "gate/frmLibVzOnHire.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/manutencao/frmManut.h"
 #include "gate/manutencao/frmManutEntrada.h"
@@ -19,6 +20,7 @@
 #include "pregate/FormulariosPregate.h"
 #include "pregate/dados/PreCadRecebEdicao.h"
 #include "pregate/frmPreCadReceb.h"
+#include "pregate/frmZIRPreCadReceb.h"
 #include "pregate/frmPreCadastro.h"
 #include "pregate/frmZIRPreCadastro.h"
 #include "repair/Reparo.h"
@@ -456,6 +458,98 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
     EXPECT_LE(larguras, grade->viewport()->width());
 }
 
+// The leasing road on the demo: a release pre-registration of the leasing truck against the lessor's
+// on-hire reservation (its kind, lessor and cargo come from the reservation), then the lessor's unit
+// leaves on the on-hire release against it, driven by that truck.
+TEST_P(PercursoDemo, ALessorsUnitLeavesOnHireAgainstTheDemoReservation)
+{
+    auto* l = qobject_cast<frmPreCadastro*>(abreMenu("mnuPreCad", "frmPreCadastro"));
+    ASSERT_TRUE(l);
+    clica(l, QStringLiteral("cmdIncluir"));
+    processa();
+    auto* f = qobject_cast<frmZIRPreCadastro*>(principal()->formularioAberto(QStringLiteral("frmZIRPreCadastro")));
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), kReservaOnHireDemo, QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(f, QStringLiteral("txtCarga")), QStringLiteral("OUT"));
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtRg"), kCaminhaoLeasing.cpf, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPlaca"), kCaminhaoLeasing.placa, QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO P JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
+                                   "WHERE P.PRECAD_TIPO = 'ONH' AND P.PRECAD_PLACA = ? AND O.ONHIRE_DOC = ?"),
+                    {kCaminhaoLeasing.placa, kReservaOnHireDemo}),
+              1);
+    // The pre-registration is an hour old by the time the truck is at the gate.
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_DATA = ?"), {db().agoraServidor().addSecs(-3600)});
+
+    const QString numero = comDigito(QStringLiteral("LOCU300001"));
+    auto* r = qobject_cast<frmLibVzOnHire*>(abreMenu("mnuLibOnHire", "frmLibVzOnHire"));
+    ASSERT_TRUE(r);
+    prompts.limpa();
+    entra(r, QStringLiteral("txtCntr"), numero, QStringLiteral("rozDTPSaida"));
+    entra(r, QStringLiteral("txtPlaca"), kCaminhaoLeasing.placa, QStringLiteral("txtCodTransp"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(r, QStringLiteral("txtNContrato")), kReservaOnHireDemo);
+    entra(r, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("txtRg"));
+    entra(r, QStringLiteral("txtRg"), kCaminhaoLeasing.cpf, QStringLiteral("txtMotorista"));
+    entra(r, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("cboTerminal"));
+    acha<QLineEdit>(r, QStringLiteral("txtLacreTerm"))->setText(QStringLiteral("LT-000001"));
+    acha<QLineEdit>(r, QStringLiteral("txtNBooking"))->setText(QStringLiteral("BK-DEMO"));
+    const QDateTime saida = db().agoraServidor().addSecs(-60);
+    acha<QLineEdit>(r, QStringLiteral("rozDTPSaida"))->setText(saida.toString(QStringLiteral("dd/MM/yyyy")));
+    acha<QLineEdit>(r, QStringLiteral("rozHora"))->setText(saida.toString(QStringLiteral("HH:mm")));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(r, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    db::Leitor v = db().le(QStringLiteral("SELECT R.CRUN_COMPLETED, R.ACTVY_ID_OUT, O.ONHIRE_DOC FROM CNTR_RUN R "
+                                          "JOIN ONHIRE O ON O.ONHIRE_ID = R.ONHIRE_ID WHERE R.CRUN_NUMERO = ?"),
+                           {numero});
+    ASSERT_TRUE(v.proxima());
+    EXPECT_EQ(v.texto(QStringLiteral("CRUN_COMPLETED")), QStringLiteral("T"));
+    EXPECT_EQ(v.inteiro(QStringLiteral("ACTVY_ID_OUT")), 15);
+}
+
+// The off-hire return on the demo: a receipt pre-registration of kind "Devolução de OffHire" of the
+// leasing truck with the unit the lessor's authorisation expects, the authorisation found by its
+// number.
+TEST_P(PercursoDemo, TheUnitTheDemoOffHireAuthorisationExpectsIsPreRegisteredForItsReturn)
+{
+    auto* l = qobject_cast<frmPreCadReceb*>(abreMenu("mnuPreRec1", "frmPreCadReceb"));
+    ASSERT_TRUE(l);
+    clica(l, QStringLiteral("cmdIncluir"));
+    processa();
+    auto* f = qobject_cast<frmZIRPreCadReceb*>(principal()->formularioAberto(QStringLiteral("frmZIRPreCadReceb")));
+    ASSERT_TRUE(f);
+    auto* tipo = acha<QComboBox>(f, QStringLiteral("cboTpCadastro"));
+    foca(f, QStringLiteral("cboTpCadastro"));
+    tipo->setCurrentIndex(2);
+    emit tipo->activated(2);
+    processa();
+    entra(f, QStringLiteral("txtCntr"), kUnidadeOffHireDemo, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodArm"), QStringLiteral("LOC"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtBl"), kAutorizacaoOffHireDemo, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtDepot"), QStringLiteral("SSZ01"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtRg"), kCaminhaoLeasing.cpf, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPlaca"), kCaminhaoLeasing.placa, QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(f, QStringLiteral("txtTpCntr")), QStringLiteral("20DC"));
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB P JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
+                                   "WHERE P.PRECAD_CONTAINER = ? AND P.PRECAD_PLACA = ? AND A.ARM_CODE = 'LOC' AND P.PRECAD_BL = ?"),
+                    {kUnidadeOffHireDemo, kCaminhaoLeasing.placa, kAutorizacaoOffHireDemo}),
+              1);
+}
+
 // The workshop and washing screens show every demo unit's type, status, line and cargo whole, within
 // the main window: the window grows to the values it writes.
 TEST_P(PercursoDemo, TheWorkshopAndWashingScreensShowEachDemoUnitsValuesWhole)
@@ -535,22 +629,10 @@ TEST_P(PercursoDemo, TheReceiptPreRegistrationListShowsTheDemoDatesPlatesAndNumb
 // cut: the lessor's units of the demo, their type code and name.
 TEST_P(PercursoDemo, TheLeasingReservationListsShowTheDemoLessorsUnitsWhole)
 {
-    const QVariant locadora = db().scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LOC'"));
-    const QVariant linha = db().scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LAZ'"));
-    const QVariant tipo = db().scalar(QStringLiteral("SELECT TYPE_ID FROM CNTR_TYPE WHERE TYPE_CODE = '20DC'"));
-    const qint64 reserva = db().scalar(QStringLiteral("INSERT INTO ONHIRE (ONHIRE_DOC, ONHIRE_DATA, ONHIRE_EXPIRE, ARM_ID, LEAS_ID, ONHIRE_SEG) "
-                                                      "VALUES ('RESDEMO1', ?, ?, ?, ?, 'F') RETURNING ONHIRE_ID"),
-                                       {QDate::currentDate(), QDate::currentDate().addDays(30), linha, locadora})
-                               .toLongLong();
-    db().exec(QStringLiteral("INSERT INTO ONHIRE_CNTR_TYPE (ONHIRE_ID, TYPE_ID, ONHIRE_CT_QTD, ONHIRE_CT_QTDSAIDO, ONHIRE_CT_QTDSALDO) "
-                             "VALUES (?, ?, 2, 0, 2)"),
-              {reserva, tipo});
-    db().exec(QStringLiteral("INSERT INTO ONHIRE_CNTR (ONHIRE_ID, CRUN_ID) SELECT ?, CRUN_ID FROM CNTR_RUN WHERE ARM_ID = ? AND CRUN_COMPLETED = 'F'"),
-              {reserva, locadora});
-
     QWidget* f = abreMenu("mnuLeasOnHire", "frmZIROnHire");
     ASSERT_TRUE(f);
-    entra(f, QStringLiteral("txtNContrato"), QStringLiteral("RESDEMO1"), QStringLiteral("txtContrato"));
+    // The demo's own reservation, with the lessor's units attached.
+    entra(f, QStringLiteral("txtNContrato"), kReservaOnHireDemo, QStringLiteral("txtContrato"));
     struct Caso {
         const char* grade;
         QList<QPair<int, int>> twips;   // the widths each column is given
