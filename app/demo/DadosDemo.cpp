@@ -324,16 +324,20 @@ void documentosDoLeasing(db::Connection& c, int locadora, int linha, int tipoId)
     c.exec(QStringLiteral("UPDATE ARMADOR SET ARM_ONHIRE_DIAS = COALESCE(ARM_ONHIRE_DIAS, 90), "
                           "ARM_OFFHIRE_DIAS = COALESCE(ARM_OFFHIRE_DIAS, 30) WHERE ARM_ID = ?"),
            {locadora});
+    // Both documents of the lessor's one contract with the line, from today.
+    const auto cabecalho = [&](dados::CabecalhoLeasingAGravar& h, const QString& numero, int meses) {
+        h.numero = numero;
+        h.data = hoje;
+        h.expira = hoje.addMonths(meses);
+        h.armId = linha;
+        h.leasId = locadora;
+        h.contrato = QStringLiteral("CTR-DEMO-01");
+        h.alteracao = c.agoraServidor();
+        h.usuario = QStringLiteral("DEMO");
+    };
     if (!dados::reservaOnHire(c, kReservaOnHireDemo)) {
         dados::ReservaOnHireAGravar r;
-        r.numero = kReservaOnHireDemo;
-        r.data = hoje;
-        r.expira = hoje.addMonths(3);
-        r.armId = linha;
-        r.leasId = locadora;
-        r.contrato = QStringLiteral("CTR-DEMO-01");
-        r.alteracao = c.agoraServidor();
-        r.usuario = QStringLiteral("DEMO");
+        cabecalho(r, kReservaOnHireDemo, 3);
         // The lessor's units in the depot, attached as the reservation's screen attaches them.
         db::Leitor v = c.le(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE ARM_ID = ? AND CRUN_COMPLETED = 'F' ORDER BY CRUN_NUMERO"),
                             {locadora});
@@ -356,14 +360,7 @@ void documentosDoLeasing(db::Connection& c, int locadora, int linha, int tipoId)
         u.usuario = QStringLiteral("DEMO");
         const dados::UnidadeOffHireGravada unidade = dados::gravaUnidadeOffHire(c, u);
         dados::AutorizacaoAGravar a;
-        a.numero = kAutorizacaoOffHireDemo;
-        a.data = hoje;
-        a.expira = hoje.addMonths(1);
-        a.armId = linha;
-        a.leasId = locadora;
-        a.contrato = QStringLiteral("CTR-DEMO-01");
-        a.alteracao = c.agoraServidor();
-        a.usuario = QStringLiteral("DEMO");
+        cabecalho(a, kAutorizacaoOffHireDemo, 1);
         dados::LinhaOffHireAGravar l;
         l.cntrId = unidade.cntrId;
         a.linhas = {l};

@@ -121,6 +121,16 @@ protected:
         processa();
     }
     QString texto(QWidget* f, const QString& caixa) { return acha<QLineEdit>(f, caixa)->text(); }
+    // The release pre-registration's edit window on a new row, opened from its list as the clerk does.
+    frmZIRPreCadastro* novoPreCadastroLiberacao()
+    {
+        auto* l = qobject_cast<frmPreCadastro*>(abreMenu("mnuPreCad", "frmPreCadastro"));
+        if (!l)
+            return nullptr;
+        clica(l, QStringLiteral("cmdIncluir"));
+        processa();
+        return qobject_cast<frmZIRPreCadastro*>(principal()->formularioAberto(QStringLiteral("frmZIRPreCadastro")));
+    }
     // The labels and name lists of a form that show their value cut, each with the value.
     static QStringList cortados(QWidget* f)
     {
@@ -236,11 +246,7 @@ TEST_P(PercursoDemo, ANewUnitComesInFromTheDemoShip)
 // type is chosen from the list (the demo's one active type) and the row is saved with it.
 TEST_P(PercursoDemo, AReleasePreRegistrationOfTheDemoBookingIsSavedWithItsCargoFromTheList)
 {
-    auto* l = qobject_cast<frmPreCadastro*>(abreMenu("mnuPreCad", "frmPreCadastro"));
-    ASSERT_TRUE(l);
-    clica(l, QStringLiteral("cmdIncluir"));
-    processa();
-    auto* f = qobject_cast<frmZIRPreCadastro*>(principal()->formularioAberto(QStringLiteral("frmZIRPreCadastro")));
+    frmZIRPreCadastro* f = novoPreCadastroLiberacao();
     ASSERT_TRUE(f);
     entra(f, QStringLiteral("txtNumBkg"), kBookingDemo, QStringLiteral("rozHora"));
     EXPECT_EQ(prompts.textos(), QStringList());
@@ -463,11 +469,7 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
 // leaves on the on-hire release against it, driven by that truck.
 TEST_P(PercursoDemo, ALessorsUnitLeavesOnHireAgainstTheDemoReservation)
 {
-    auto* l = qobject_cast<frmPreCadastro*>(abreMenu("mnuPreCad", "frmPreCadastro"));
-    ASSERT_TRUE(l);
-    clica(l, QStringLiteral("cmdIncluir"));
-    processa();
-    auto* f = qobject_cast<frmZIRPreCadastro*>(principal()->formularioAberto(QStringLiteral("frmZIRPreCadastro")));
+    frmZIRPreCadastro* f = novoPreCadastroLiberacao();
     ASSERT_TRUE(f);
     entra(f, QStringLiteral("txtNumBkg"), kReservaOnHireDemo, QStringLiteral("rozHora"));
     EXPECT_EQ(prompts.textos(), QStringList());
