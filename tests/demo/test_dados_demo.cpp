@@ -141,6 +141,17 @@ TEST_P(DadosDemo, TheWashingLeasingWorkbookAndTruckRoadsFindWhatTheyNeed)
         EXPECT_GT(db().scalar(QStringLiteral("SELECT LAV_VALOR FROM LAVAGEM WHERE LAV_ID = ?"), {lavagem}).toDouble(), 0);
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SERVICOS WHERE SERV_ID = ? AND SERV_TIPO = 'L'"), {s.first().servId}), 1);
     }
+    // A reefer's side-panel line is priced under the reefer kind of the unit, so the pre-gate estimate
+    // takes the reefer rate for it.
+    for (const Unidade& un : unidades) {
+        if (un.arm != QLatin1String("MAR"))
+            continue;
+        const QList<dados::ServicoDaTarifa> s = dados::servicosPorCodigo(db(), un.armId, QStringLiteral("PAASN"), un.cntrId, QStringLiteral("LB1N"), false);
+        ASSERT_EQ(s.size(), 1);
+        const std::optional<dados::TipoDoItem> t = dados::tipoDoItem(db(), s.first().servId, un.armId, un.cntrId, s.first().reparmId);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->tpEquip, QStringLiteral("REF"));
+    }
     linhas.removeDuplicates();
     EXPECT_EQ(linhas.size(), 4) << linhas.join(QLatin1Char(',')).toStdString();
 

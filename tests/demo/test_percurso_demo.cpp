@@ -462,6 +462,21 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
         larguras += grade->columnWidth(c);
     }
     EXPECT_LE(larguras, grade->viewport()->width());
+
+    // Sent, the estimate is the one the washing register reads: it finds the unit's washing line.
+    prompts.limpa();
+    prompts.responde({true, false});
+    f->booGravar = true;
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE ESMT_ID = ? AND ESMT_ULT_REV = 1"), {esmt}), 1)
+        << prompts.textos().join(QLatin1Char('|')).toStdString();
+    auto* lav = abreMenu("mnuLav", "frmLavadorUnit");
+    ASSERT_TRUE(lav);
+    prompts.limpa();
+    entra(lav, QStringLiteral("txtCntr"), numero, QStringLiteral("txtCodOfic"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(acha<QLabel>(lav, QStringLiteral("lblDescricaoItem"))->text(), QStringLiteral("LAV20 - WASHING 20 UNIT"));
 }
 
 // The leasing road on the demo: a release pre-registration of the leasing truck against the lessor's
