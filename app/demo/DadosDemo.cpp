@@ -2,6 +2,7 @@
 
 #include "common/dados/Logs.h"
 #include "gate/dados/Descarga.h"
+#include "planning/dados/Leasing.h"
 #include "registers/dados/TabelaPreco.h"
 #include "repair/dados/Estimativas.h"
 
@@ -142,13 +143,17 @@ int codigoReparo(db::Connection& c, const QString& tabela, const QString& prefix
 }
 
 // A service of the catalogue: a structure service of dry units, of the component and repair given.
+// classe: the service class (SERV_TIPO), 'L' for a washing; empty for a repair.
 int servico(db::Connection& c, const QString& codigo, const QString& nome, const QString& nomePort, int repairId, int repcomId,
-            int measuId, const QString& tipoCalculo)
+            int measuId, const QString& tipoCalculo, const QString& classe = {})
 {
-    return registro(c, QStringLiteral("SELECT SERV_ID FROM SERVICOS WHERE SERV_CODE = ?"),
-                    QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME, SERV_NOME_PORT, REPAIR_ID, REPCOM_ID, MATER_ID, MEASU_ID, "
-                                   "SERV_TP_EQUIP, SERV_TP_SERV, SERV_TP_CALC) VALUES (?, ?, ?, ?, ?, 13, ?, 'CON', 'E', ?)"),
-                    {codigo, nome, nomePort, repairId, repcomId, measuId, tipoCalculo});
+    const int id = registro(c, QStringLiteral("SELECT SERV_ID FROM SERVICOS WHERE SERV_CODE = ?"),
+                            QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME, SERV_NOME_PORT, REPAIR_ID, REPCOM_ID, MATER_ID, MEASU_ID, "
+                                           "SERV_TP_EQUIP, SERV_TP_SERV, SERV_TP_CALC) VALUES (?, ?, ?, ?, ?, 13, ?, 'CON', 'E', ?)"),
+                            {codigo, nome, nomePort, repairId, repcomId, measuId, tipoCalculo});
+    if (!classe.isEmpty())
+        c.exec(QStringLiteral("UPDATE SERVICOS SET SERV_TIPO = ? WHERE SERV_ID = ? AND SERV_TIPO IS NULL"), {classe, id});
+    return id;
 }
 
 // One item of a line's repair price table, written as the price table's item and step editors write
@@ -238,12 +243,37 @@ void tarifaDeReparo(db::Connection& c, const QList<QPair<int, QString>>& linhas)
                            desempenar, painel, cm2, QStringLiteral("Q"));
     const int pa = servico(c, QStringLiteral("PAAPA"), QStringLiteral("SIDE PANEL PATCH"), QStringLiteral("REMENDAR PAINEL LATERAL"), remendo,
                            painel, cm2, QStringLiteral("Q"));
+    // The washing of a whole unit, one service per size: the washing class ('L') that the washing
+    // register looks for, at the location of the whole unit (EXXX) with the damage "dirty" (DY). The
+    // line's description is the name the estimate line's save knows a washing by, and the washing
+    // prices of the depot (LAVAGEM) are what its washing row takes.
+    codigoReparo(c, QStringLiteral("REPARO_DAMAGE"), QStringLiteral("DAMAG"), QStringLiteral("DY"), QStringLiteral("SUJO"));
+    codigoReparo(c, QStringLiteral("REPARO_LOCAL"), QStringLiteral("LOCAL"), QStringLiteral("EXXX"), QStringLiteral("CONTAINER INTEIRO"));
+    if (!idDe(c, QStringLiteral("SELECT COUNT(*) FROM LOCAL_DESCRICAO WHERE LOCAL_DESC_CODE = 'EX'"), {}))
+        c.exec(QStringLiteral("INSERT INTO LOCAL_DESCRICAO (LOCAL_DESC_CODE, LOCAL_DESC_NOME) VALUES ('EX', 'CONTAINER INTEIRO')"));
+    const int lavar = codigoReparo(c, QStringLiteral("REPARO_REPAIR"), QStringLiteral("REPAIR"), QStringLiteral("LV"), QStringLiteral("LAVAR"));
+    const int unidade = codigoReparo(c, QStringLiteral("REPARO_COMPONENT"), QStringLiteral("REPCOM"), QStringLiteral("CXX"),
+                                     QStringLiteral("CONTAINER"));
+    const int un = codigoReparo(c, QStringLiteral("REPARO_MEASUREMENT"), QStringLiteral("MEASU"), QStringLiteral("UN"), QStringLiteral("UNIDADE"));
+    const int lav20 = servico(c, QStringLiteral("LAV20"), QStringLiteral("WASHING 20 UNIT"), QStringLiteral("LAVAGEM CONTAINER 20"), lavar,
+                              unidade, un, QStringLiteral("U"), QStringLiteral("L"));
+    const int lav40 = servico(c, QStringLiteral("LAV40"), QStringLiteral("WASHING 40 UNIT"), QStringLiteral("LAVAGEM CONTAINER 40"), lavar,
+                              unidade, un, QStringLiteral("U"), QStringLiteral("L"));
+    // Washing prices: chemical 20 and 40 feet, then plain 20 and 40 feet.
+    const std::pair<int, double> precosLavagem[] = {{1, 120}, {2, 180}, {3, 60}, {4, 90}};
+    for (const auto& [lavId, preco] : precosLavagem)
+        c.exec(QStringLiteral("UPDATE LAVAGEM SET LAV_VALOR = ? WHERE LAV_ID = ? AND LAV_VALOR IS NULL"), {preco, lavId});
+
     for (const auto& [arm, prefixo] : linhas) {
         parametrosDeEstimativa(c, arm, prefixo);
         itemDaTabela(c, arm, sn, QStringLiteral("PAASN"), QStringLiteral("DESEMPENAR PAINEL LATERAL"), cm2, QStringLiteral("Q"), partes,
                      {{900, 1.0, 30}, {3600, 1.5, 55}, {10000, 2.5, 90}});
         itemDaTabela(c, arm, pa, QStringLiteral("PAAPA"), QStringLiteral("REMENDAR PAINEL LATERAL"), cm2, QStringLiteral("Q"), partes,
                      {{900, 1.5, 60}, {3600, 2.5, 120}, {10000, 4.0, 210}});
+        itemDaTabela(c, arm, lav20, QStringLiteral("LAV20"), QStringLiteral("WASHING 20 UNIT"), un, QStringLiteral("U"), {QStringLiteral("EX")},
+                     {{1, 0.5, 60}});
+        itemDaTabela(c, arm, lav40, QStringLiteral("LAV40"), QStringLiteral("WASHING 40 UNIT"), un, QStringLiteral("U"), {QStringLiteral("EX")},
+                     {{1, 1.0, 90}});
     }
 }
 
@@ -279,6 +309,63 @@ void vistoriaOk(db::Connection& c, const QString& prefixoSerie, int usuaId, cons
     const dados::ResultadoEstimativaOk r = dados::gravaEstimativaOk(c, g);
     dados::insereLog(c, {g.referencia, QStringLiteral("Estimativa Ok - Talvik"), r.inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"),
                          login, QStringLiteral("Estimativa")});
+}
+
+// The lessor's documents, written through their screens' own saves: an on-hire reservation of five
+// 20-foot units of the lessor for the line, with the lessor's units in the depot attached (what the
+// on-hire release takes), and an off-hire
+// authorisation of the line's return of one unit of the lessor (what the off-hire gate-in receives),
+// the unit registered as the authorisation's expected-unit dialog registers it. Documents already
+// there are left as they are.
+void documentosDoLeasing(db::Connection& c, int locadora, int linha, int tipoId)
+{
+    const QDate hoje = c.agoraServidor().date();
+    // The days the lessor's documents run, which the leasing screens and releases count.
+    c.exec(QStringLiteral("UPDATE ARMADOR SET ARM_ONHIRE_DIAS = COALESCE(ARM_ONHIRE_DIAS, 90), "
+                          "ARM_OFFHIRE_DIAS = COALESCE(ARM_OFFHIRE_DIAS, 30) WHERE ARM_ID = ?"),
+           {locadora});
+    // Both documents of the lessor's one contract with the line, from today.
+    const auto cabecalho = [&](dados::CabecalhoLeasingAGravar& h, const QString& numero, int meses) {
+        h.numero = numero;
+        h.data = hoje;
+        h.expira = hoje.addMonths(meses);
+        h.armId = linha;
+        h.leasId = locadora;
+        h.contrato = QStringLiteral("CTR-DEMO-01");
+        h.alteracao = c.agoraServidor();
+        h.usuario = QStringLiteral("DEMO");
+    };
+    if (!dados::reservaOnHire(c, kReservaOnHireDemo)) {
+        dados::ReservaOnHireAGravar r;
+        cabecalho(r, kReservaOnHireDemo, 3);
+        // The lessor's units in the depot, attached as the reservation's screen attaches them.
+        db::Leitor v = c.le(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE ARM_ID = ? AND CRUN_COMPLETED = 'F' ORDER BY CRUN_NUMERO"),
+                            {locadora});
+        while (v.proxima())
+            r.visitas.append(v.inteiro(QStringLiteral("CRUN_ID")));
+        const dados::ReservaOnHireGravada g = dados::gravaReservaOnHire(c, r);
+        dados::LinhaTipoAGravar l;
+        l.onhireId = g.id;
+        l.tipoId = tipoId;
+        l.qtd = 5;
+        l.documento = QStringLiteral("20DC");
+        l.usuario = QStringLiteral("DEMO");
+        dados::gravaLinhaTipoOnHire(c, l);
+    }
+    if (!dados::autorizacaoOffHire(c, kAutorizacaoOffHireDemo)) {
+        dados::UnidadeOffHireAGravar u;
+        u.numero = kUnidadeOffHireDemo;
+        u.tipoId = tipoId;
+        u.tara = 2200;
+        u.usuario = QStringLiteral("DEMO");
+        const dados::UnidadeOffHireGravada unidade = dados::gravaUnidadeOffHire(c, u);
+        dados::AutorizacaoAGravar a;
+        cabecalho(a, kAutorizacaoOffHireDemo, 1);
+        dados::LinhaOffHireAGravar l;
+        l.cntrId = unidade.cntrId;
+        a.linhas = {l};
+        dados::gravaAutorizacaoOffHire(c, a);
+    }
 }
 
 int perfil(db::Connection& c, const QString& descricao)
@@ -347,7 +434,7 @@ QString carregaDadosDemo(db::Connection& c)
         const int santos = porto(c, QStringLiteral("BRSSZ"), QStringLiteral("SANTOS"));
         const int rio = porto(c, QStringLiteral("BRRIO"), QStringLiteral("RIO DE JANEIRO"));
         const int depotSantos = deposito(c, QStringLiteral("SSZ01"), QStringLiteral("DEPOT SANTOS"), santos);
-        deposito(c, QStringLiteral("RIO01"), QStringLiteral("DEPOT RIO DE JANEIRO"), rio);
+        const int depotRio = deposito(c, QStringLiteral("RIO01"), QStringLiteral("DEPOT RIO DE JANEIRO"), rio);
         // The name the receipts print for the depot, its address lines and the address its receipts'
         // QR code points to (a demonstration address).
         c.exec(QStringLiteral("UPDATE DEPOSITOS SET DEPOT_RAZAO_APELIDO = COALESCE(DEPOT_RAZAO_APELIDO, ?), "
@@ -355,6 +442,10 @@ QString carregaDadosDemo(db::Connection& c)
                               "DEPOT_ESTADO = COALESCE(DEPOT_ESTADO, 'SP'), "
                               "DEPOT_END_API_IN_EIR_QRCODE = COALESCE(DEPOT_END_API_IN_EIR_QRCODE, ?) WHERE DEPOT_ID = ?"),
                {QStringLiteral("DEPOT SANTOS DEMO"), QStringLiteral("https://eir.demo.invalid/in?k="), depotSantos});
+        c.exec(QStringLiteral("UPDATE DEPOSITOS SET DEPOT_RAZAO_APELIDO = COALESCE(DEPOT_RAZAO_APELIDO, ?), "
+                              "DEPOT_END = COALESCE(DEPOT_END, 'RUA DO CAIS DEMO 200'), DEPOT_CID = COALESCE(DEPOT_CID, 'RIO DE JANEIRO'), "
+                              "DEPOT_ESTADO = COALESCE(DEPOT_ESTADO, 'RJ') WHERE DEPOT_ID = ?"),
+               {QStringLiteral("DEPOT RIO DEMO"), depotRio});
         const int admin = perfil(c, kPerfilAdmin);
         const int comum = perfil(c, kPerfilComum);
         direitos(c, comum);
@@ -370,9 +461,13 @@ QString carregaDadosDemo(db::Connection& c)
 
         const int dry20 = tipo(c, QStringLiteral("20DC"), QStringLiteral("20 DRY CONTAINER"), 20, QStringLiteral("S"));
         const int reefer40 = tipo(c, QStringLiteral("40RH"), QStringLiteral("40 REEFER HIGH CUBE"), 40, QStringLiteral("R"));
+        // The lines' own codes of the types, by which the daily workbooks group the stock.
+        c.exec(QStringLiteral("UPDATE CNTR_TYPE SET TYPE_COD_ARM = 'DC' WHERE TYPE_ID = ? AND TYPE_COD_ARM IS NULL"), {dry20});
+        c.exec(QStringLiteral("UPDATE CNTR_TYPE SET TYPE_COD_ARM = 'RH' WHERE TYPE_ID = ? AND TYPE_COD_ARM IS NULL"), {reefer40});
         const int azul = armador(c, QStringLiteral("LAZ"), QStringLiteral("LINHA AZUL NAVEGACAO"));
         const int mare = armador(c, QStringLiteral("MAR"), QStringLiteral("MARE ALTA SHIPPING"));
         const int locadora = armador(c, QStringLiteral("LOC"), QStringLiteral("LOCADORA DEMO LEASING"), QStringLiteral("L"));
+        const int planilha = armador(c, kLinhaPlanilhaDemo, QStringLiteral("LINHA HPL DEMONSTRACAO"));
 
         // The cargo type every gate-in writes (the schema's active row 1), and the class "OUTROS" the
         // receipt pre-registration gives a new row (added as it adds it), both offered for the lines'
@@ -381,7 +476,11 @@ QString carregaDadosDemo(db::Connection& c)
         if (!idDe(c, QStringLiteral("SELECT COUNT(*) FROM CARGAS WHERE CARG_CODE IN ('OU', 'OUT')"), {}))
             c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES ('OU', 'OUTROS', 'T')"));
         const int outros = idDe(c, QStringLiteral("SELECT MIN(CARG_ID) FROM CARGAS WHERE CARG_CODE IN ('OU', 'OUT')"), {});
-        for (const int arm : {azul, mare})
+        // The class the release pre-registration gives a truck of an on-hire or sale reservation.
+        if (!idDe(c, QStringLiteral("SELECT COUNT(*) FROM CARGAS WHERE CARG_CODE = 'OUT'"), {}))
+            c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES ('OUT', 'OUTROS LEASING', 'T')"));
+        // The lessor's too: its bookings, pre-registrations and leasing documents take them.
+        for (const int arm : {azul, mare, locadora, planilha})
             for (const int cg : {carga, outros})
                 if (cg && !idDe(c, QStringLiteral("SELECT COUNT(*) FROM ARMADOR_CARGA WHERE ARM_ID = ? AND CARG_ID = ?"), {arm, cg}))
                     c.exec(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (?, ?)"), {arm, cg});
@@ -405,10 +504,11 @@ QString carregaDadosDemo(db::Connection& c)
         ch.motorista = kMotoristaDemo;
         const int cliente = codigoNome(c, QStringLiteral("CLIENTES"), QStringLiteral("CLIENTE"), QStringLiteral("EXPD"),
                                        QStringLiteral("EXPORTADORA DEMO"));
-        // The driver of the demo truck, registered as the gates register him.
-        if (!idDe(c, QStringLiteral("SELECT MOTO_ID FROM MOTORISTAS WHERE MOTO_CPF = ?"), {kCpfDemo}))
-            c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_RG, MOTO_NOME, TRANSP_ID) VALUES (?, ?, ?, ?)"),
-                   {kCpfDemo, kCpfDemo, kMotoristaDemo, ch.transpId});
+        // The drivers of the demo's trucks, registered as the gates register them.
+        for (const CaminhaoDemo& t : {kCaminhaoDescarga, kCaminhaoDevolucao, kCaminhaoExportacao, kCaminhaoEmbarque, kCaminhaoLeasing})
+            if (!idDe(c, QStringLiteral("SELECT MOTO_ID FROM MOTORISTAS WHERE MOTO_CPF = ?"), {t.cpf}))
+                c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_RG, MOTO_NOME, TRANSP_ID) VALUES (?, ?, ?, ?)"),
+                       {t.cpf, t.cpf, t.motorista, ch.transpId});
 
         visita(c, ch, QStringLiteral("LAZU100001"), dry20, azul, 3);
         visita(c, ch, QStringLiteral("LAZU100002"), dry20, azul, 20);
@@ -416,6 +516,8 @@ QString carregaDadosDemo(db::Connection& c)
         // The lessor's units in the depot.
         visita(c, ch, QStringLiteral("LOCU300001"), dry20, locadora, 30);
         visita(c, ch, QStringLiteral("LOCU300002"), dry20, locadora, 28);
+        // The unit of the line whose workbook is set up, in today's moves.
+        visita(c, ch, QStringLiteral("HPLU500001"), dry20, planilha, 2);
 
         // An export booking of the blue line on the ship's next call, with balance for ten 20-foot units.
         int bkg = idDe(c, QStringLiteral("SELECT BKG_ID FROM BOOKING WHERE BKG_NUMERO = ?"), {kBookingDemo});
@@ -451,9 +553,14 @@ QString carregaDadosDemo(db::Connection& c)
         // The repair tariff of every demo line, and one unit of the blue line surveyed sound, ready to
         // be shipped. The surveyor is the ordinary demo user: its profile is the database's second one,
         // and profiles 2 and 9 are those the estimate screens offer as surveyors.
-        tarifaDeReparo(c, {{azul, QStringLiteral("LAZ")}, {mare, QStringLiteral("MAR")}, {locadora, QStringLiteral("LOC")}});
+        tarifaDeReparo(c, {{azul, QStringLiteral("LAZ")}, {mare, QStringLiteral("MAR")}, {locadora, QStringLiteral("LOC")},
+                           {planilha, QStringLiteral("HPL")}});
+        documentosDoLeasing(c, locadora, azul, dry20);
         const int vistoriador = idDe(c, QStringLiteral("SELECT USUA_ID FROM USUARIOS WHERE USUA_LOGIN = ?"), {kLoginComum});
         vistoriaOk(c, QStringLiteral("LAZU100002"), vistoriador, kLoginComum, 2);
+        // The lessor's units surveyed sound too: only an available unit goes on hire.
+        vistoriaOk(c, QStringLiteral("LOCU300001"), vistoriador, kLoginComum, 3);
+        vistoriaOk(c, QStringLiteral("LOCU300002"), vistoriador, kLoginComum, 3);
 
         // A box of export seals of the blue line in the demo depot.
         if (!idDe(c, QStringLiteral("SELECT ALC_ID FROM ARMADOR_LACRE WHERE ARM_ID = ? AND DEPOT_ID = ? AND ALC_REF = 'CX-DEMO'"),

@@ -20,4 +20,24 @@ inline const QString kPlacaDemo = QStringLiteral("DEM1A23");
 inline const QString kCpfDemo = QStringLiteral("52998224725");   // a valid CPF, of nobody real
 inline const QString kMotoristaDemo = QStringLiteral("MOTORISTA DEMO");
 
+// A truck of the demo for each road, so that a pre-registration one road holds open never blocks
+// another road: plate, driver's CPF (valid, of nobody real) and name. The first one brought the demo's
+// units in.
+struct CaminhaoDemo {
+    QString placa, cpf, motorista;
+};
+inline const CaminhaoDemo kCaminhaoDescarga{kPlacaDemo, kCpfDemo, kMotoristaDemo};
+inline const CaminhaoDemo kCaminhaoDevolucao{QStringLiteral("DEM2B34"), QStringLiteral("12345678062"), QStringLiteral("MOTORISTA DEVOLUCAO")};
+inline const CaminhaoDemo kCaminhaoExportacao{QStringLiteral("DEM3C45"), QStringLiteral("23145678116"), QStringLiteral("MOTORISTA EXPORTACAO")};
+inline const CaminhaoDemo kCaminhaoEmbarque{QStringLiteral("DEM4D56"), QStringLiteral("31425678289"), QStringLiteral("MOTORISTA EMBARQUE")};
+inline const CaminhaoDemo kCaminhaoLeasing{QStringLiteral("DEM5E67"), QStringLiteral("41325678341"), QStringLiteral("MOTORISTA LEASING")};
+
+// The lessor's documents: an on-hire reservation of five 20-foot units for the blue line, and an
+// off-hire authorisation expecting one unit back from the blue line.
+inline const QString kReservaOnHireDemo = QStringLiteral("LOCONH001");
+inline const QString kAutorizacaoOffHireDemo = QStringLiteral("LOCOFF001");
+inline const QString kUnidadeOffHireDemo = QStringLiteral("LOCU3000039");
+// The line whose daily movement and stock workbook is set up, and its unit in the depot.
+inline const QString kLinhaPlanilhaDemo = QStringLiteral("HPL");
+
 }  // namespace qv

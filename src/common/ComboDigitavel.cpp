@@ -1,5 +1,8 @@
 #include "common/ComboDigitavel.h"
 
+#include "common/Prompt.h"
+#include "common/Texto.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -23,6 +26,39 @@ void digitacaoLivre(QComboBox* combo)
         combo->setEditText(t);
         l->setCursorPosition(cursor);
     });
+}
+
+namespace {
+
+QString chaveDaEntradaMostrada(const QString& t)
+{
+    return TiraAcentos(t.trimmed()).toUpper();
+}
+
+}  // namespace
+
+int entradaMostrada(const QComboBox* combo)
+{
+    const QString mostrado = combo->currentText();
+    const int i = combo->currentIndex();
+    if (i >= 0 && combo->itemText(i) == mostrado)
+        return i;
+    const QString chave = chaveDaEntradaMostrada(mostrado);
+    if (chave.isEmpty())
+        return -1;
+    for (int j = 0; j < combo->count(); ++j)
+        if (chaveDaEntradaMostrada(combo->itemText(j)) == chave)
+            return j;
+    return -1;
+}
+
+bool entradaConfere(QComboBox* combo, const QString& mensagem)
+{
+    if (combo->currentText().trimmed().isEmpty() || entradaMostrada(combo) >= 0)
+        return true;
+    aviso(mensagem);
+    combo->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 }  // namespace qv

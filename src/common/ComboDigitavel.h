@@ -10,4 +10,14 @@ namespace qv {
 // box's look-up). The typed text is the combo's currentText(); currentIndex() stays -1 under it.
 void digitacaoLivre(QComboBox* combo);
 
+// The entry the box shows: the chosen one while its text is shown, else the one the shown text names
+// (blanks around it, case and accents aside: the forms upper-case what is typed). -1 when the text is
+// empty or names no entry. A screen whose choice decides what it does reads this, never the bare
+// currentIndex() or a case-sensitive compare of currentText(), so that it acts on what the clerk sees.
+int entradaMostrada(const QComboBox* combo);
+
+// True when the box is empty or shows one of its entries; otherwise shows the screen's message, puts the
+// focus in the box and returns false.
+bool entradaConfere(QComboBox* combo, const QString& mensagem);
+
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "registers/FrmCliente.h"
 
 #include "shell/Sessao.h"
+#include "common/ComboDigitavel.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
@@ -177,9 +178,11 @@ frmZIRCliente::frmZIRCliente(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
         cboSituacao, QStringLiteral("CLIENTE_VIP"),
         [this](const QVariant& v) { cboSituacao->setCurrentIndex(v.toString() == QLatin1String("S") ? 0 : 1); },
         [this]() -> std::optional<QVariant> {
-            if (cboSituacao->currentIndex() < 0)
+            // The choice the box shows ("NAO" typed is "NÃO").
+            const int i = entradaMostrada(cboSituacao);
+            if (i < 0)
                 return std::nullopt;
-            return cboSituacao->currentIndex() == 0 ? QStringLiteral("S") : QStringLiteral("N");
+            return i == 0 ? QStringLiteral("S") : QStringLiteral("N");
         },
         [this] { cboSituacao->setCurrentIndex(-1); });
     campos.marca(chkAtivo, QStringLiteral("CLIENTE_ATIVO"), QStringLiteral("F"), nulo()).marcadoSeHouverValor();

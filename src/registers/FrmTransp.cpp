@@ -1,6 +1,7 @@
 #include "registers/FrmTransp.h"
 
 #include "shell/Sessao.h"
+#include "common/ComboDigitavel.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
@@ -152,9 +153,11 @@ frmZIRTransp::frmZIRTransp(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
             cboPar, QStringLiteral("TRANSP_PARC"),
             [this](const QVariant& v) { cboPar->setCurrentIndex(v.toString().trimmed() == QLatin1String("N") ? 1 : 0); },
             [this]() -> std::optional<QVariant> {
-                if (cboPar->currentIndex() < 0)
+                // The choice the box shows; a text that names neither is no choice.
+                const int i = entradaMostrada(cboPar);
+                if (i < 0)
                     return QVariant();
-                return cboPar->currentIndex() == 0 ? QStringLiteral("S") : QStringLiteral("N");
+                return i == 0 ? QStringLiteral("S") : QStringLiteral("N");
             },
             [this] { cboPar->setCurrentIndex(-1); })
         .obrigatorio(QStringLiteral("Por favor selecionar Parceiro (Sim/Não) !"));

@@ -101,10 +101,6 @@ void frmItemEst::gravar()
 
 void frmItemEst::posGravacao(const dados::ResultadoItem& r)
 {
-    // The editor now holds the saved line: saving again changes it.
-    lblItem->setProperty("tag", r.itesId);
-    if (r.inclusao)
-        lblItem->setText(QStringLiteral("%1").arg(r.item, 4, 10, QLatin1Char('0')).right(4));
     for (const QString& aviso : r.avisos)
         informacao(aviso, QStringLiteral("Atencao"));
     // The proposal weighs the estimate with the line just saved (and whatever its recalculation
@@ -132,12 +128,22 @@ void frmItemEst::posGravacao(const dados::ResultadoItem& r)
         txtQuantidade->setFocus();
         return;
     }
-    if (r.inclusao)
-        return;
-    const QList<dados::LinhaDaGrade>& linhas = est_->rscmdReparos->linhas();
-    for (int i = 0; i < linhas.size(); ++i)
-        if (linhas[i].itesId == r.itesId)
-            est_->DataGrid1->setCurrentIndex(est_->rscmdReparos->index(i, 0));
+    if (!r.inclusao) {
+        const QList<dados::LinhaDaGrade>& linhas = est_->rscmdReparos->linhas();
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].itesId == r.itesId)
+                est_->DataGrid1->setCurrentIndex(est_->rscmdReparos->index(i, 0));
+    }
+    // The editor is left ready for a new line: what is typed next is added, and a stored line changes
+    // only when the clerk picks it again ("&Alterar Item" or the walk of "Validar Itens").
+    try {
+        strSemCalculo = QStringLiteral("T");
+        NovoItem();
+        valoresDoArmador();
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
+    txtCodResp->setFocus(Qt::OtherFocusReason);
 }
 
 void frmItemEst::propoeStatus()

@@ -2,6 +2,7 @@
 
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
+#include "common/ComboDigitavel.h"
 #include "common/Janela.h"
 #include "common/Log.h"
 #include "common/Prompt.h"
@@ -192,13 +193,15 @@ void FormRelLacresReferencia::visualizar()
         aviso(QStringLiteral("Data Inicial maior que Data Final !"));
         return;
     }
+    if (!entradaConfere(cboRef, QStringLiteral("Por favor selecione a Referência !")))
+        return;
     roda([&](report::ControleRelatorio& r) {
         const QString empresa = NomeEmpresa();
         r.defineArquivo(report::caminhoRelatorio(arquivo_));
         const QString linha = QString::number(armador_.id());
-        // A reference counts only when an entry of the list is chosen (the shown text alone does not).
-        const int i = cboRef->currentIndex();
-        const QString referencia = i >= 0 && cboRef->itemText(i) == cboRef->currentText() ? cboRef->itemText(i) : QStringLiteral(" ");
+        // The reference is the entry the box shows; an empty box is every box of the line.
+        const int i = entradaMostrada(cboRef);
+        const QString referencia = i >= 0 ? cboRef->itemText(i) : QStringLiteral(" ");
         int n = 0;
         if (comPeriodo_) {
             r.defineParametroProcedimento(n++, dtpDtInicial->date().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(" 00:00:00"));

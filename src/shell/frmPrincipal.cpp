@@ -284,6 +284,11 @@ QWidget* frmPrincipal::abreFormulario(const QString& nome, Abertura abertura)
     }
     if (QWidget* aberto = formularioAberto(nome)) {
         auto* sub = qobject_cast<QMdiSubWindow*>(aberto->parentWidget());
+        // A form that waits disabled on a window it opened (a list on its edit window) stays behind it:
+        // the waiting window comes to the front instead, so that what is typed reaches a form that takes it.
+        if (!aberto->isEnabled())
+            if (QMdiSubWindow* esperada = janelaEsperada(sub))
+                sub = esperada;
         if (sub->isMinimized())
             sub->showNormal();
         mdi_->setActiveSubWindow(sub);
@@ -325,6 +330,31 @@ void frmPrincipal::ativada(QMdiSubWindow* sub)
     historico_.append(sub);
     if (aguarda_ && aguarda_ != sub)
         aguarda_.clear();
+    // Whatever brought a waiting form forward (a click on it, Ctrl+Tab), the window it waits on goes
+    // back over it once this activation is through.
+    if (sub->widget() && !sub->widget()->isEnabled())
+        if (QPointer<QMdiSubWindow> esperada = janelaEsperada(sub))
+            QTimer::singleShot(0, this, [this, esperada, origem = QPointer<QMdiSubWindow>(sub)] {
+                if (esperada && origem && mdi_->activeSubWindow() == origem && origem->widget() && !origem->widget()->isEnabled() &&
+                    esperada->isVisible())
+                    mdi_->setActiveSubWindow(esperada);
+            });
+}
+
+QMdiSubWindow* frmPrincipal::janelaEsperada(const QMdiSubWindow* sub) const
+{
+    // The window last worked in among those the form opened (or that these opened), still shown and
+    // taking input.
+    for (auto it = historico_.crbegin(); it != historico_.crend(); ++it) {
+        QMdiSubWindow* h = it->data();
+        if (!h || h == sub || !h->isVisible() || !h->widget() || !h->widget()->isEnabled())
+            continue;
+        int passos = 0;
+        for (QPointer<QMdiSubWindow> a = abridores_.value(h); a && passos < 16; a = abridores_.value(a.data()), ++passos)
+            if (a.data() == sub)
+                return h;
+    }
+    return nullptr;
 }
 
 void frmPrincipal::saiu(const QObject* sub)

@@ -70,6 +70,7 @@ private:
     // worked in last. `sub` may be half destroyed: it is only compared.
     void saiu(const QObject* sub);
     void ativaDepoisDeFechar(const QPointer<QMdiSubWindow>& alvo);
+    QMdiSubWindow* janelaEsperada(const QMdiSubWindow* sub) const;
     // Puts the keyboard into a child window whose form can take it.
     void devolveFoco(QMdiSubWindow* sub);
     // True when a close asked of this child window must wait: a modal window is open over the program

@@ -2,7 +2,12 @@
 
 #include "common/Validadores.h"
 #include "demo/DadosDemo.h"
+#include "planning/dados/Leasing.h"
+#include "reports/planilhas/MovimentoDiario.h"
+#include "repair/dados/ItensEstimativa.h"
+#include "shell/Relatorio.h"
 #include "shell/frmLogin.h"
+#include "support/ProgramaDeRelatorios.h"
 
 #include <QAction>
 #include <QPointer>
@@ -22,7 +27,8 @@ TEST_P(DadosDemo, BothDemoUsersLogInAndASecondLoadChangesNothing)
         for (const char* t : {"PORTOS", "DEPOSITOS", "ACESSOS", "ITENS_ACESSO", "USUARIOS", "USUA_ACES", "ARMADOR", "ARMADOR_CARGA",
                               "CONTAINER", "CNTR_RUN", "MOTORISTAS", "BOOKING", "BKGCNTR", "ARMADOR_LACRE_ITEM", "LOGS_TALVIK",
                               "REPARO_DAMAGE", "REPARO_LOCAL", "LOCAL_DESCRICAO", "SERVICOS", "REPARO_ARMADOR", "REPARO_TP_EQUIP",
-                              "SERVICO_ARM_LOCAL", "REPARO_CALC", "ESTIMATIVAS"})
+                              "SERVICO_ARM_LOCAL", "REPARO_CALC", "ESTIMATIVAS", "ONHIRE", "ONHIRE_CNTR_TYPE", "OFFHIRE",
+                              "OFFHIRE_CNTR"})
             c << QString::number(conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))));
         return c;
     };
@@ -102,6 +108,95 @@ TEST_P(DadosDemo, TheDemoIsCompleteForEveryRoadAndALeftUnitStaysGone)
     carregaDadosDemo(db());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), visitas);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {saiu}), 0);
+}
+
+// The look-ups of the roads a new user walks on the demo, as their screens make them: the washing
+// service of each line's tariff at the whole unit, for the unit's size and at the depot's price; the
+// lessor's cargo, its on-hire reservation with balance and its off-hire authorisation expecting a
+// unit; the daily workbook of the line that has one, filled; a truck of its own for each road; a
+// receipt name for each depot.
+TEST_P(DadosDemo, TheWashingLeasingWorkbookAndTruckRoadsFindWhatTheyNeed)
+{
+    carregaDadosDemo(db());
+    db::Leitor u = db().le(QStringLiteral("SELECT R.CRUN_ID, R.ARM_ID, A.ARM_CODE, C.CNTR_ID, C.CNTR_TAM FROM CNTR_RUN R "
+                                          "JOIN CONTAINER C ON C.CNTR_ID = R.CNTR_ID JOIN ARMADOR A ON A.ARM_ID = R.ARM_ID "
+                                          "WHERE R.CRUN_COMPLETED = 'F' ORDER BY R.CRUN_NUMERO"));
+    struct Unidade {
+        qint64 armId, cntrId;
+        QString arm, tamanho;
+    };
+    QList<Unidade> unidades;
+    while (u.proxima())
+        unidades.append({u.inteiro(QStringLiteral("ARM_ID")), u.inteiro(QStringLiteral("CNTR_ID")), u.texto(QStringLiteral("ARM_CODE")).trimmed(),
+                         u.texto(QStringLiteral("CNTR_TAM")).trimmed()});
+    QStringList linhas;
+    for (const Unidade& un : unidades) {
+        SCOPED_TRACE(un.arm.toStdString() + " " + un.tamanho.toStdString());
+        linhas << un.arm;
+        const QList<dados::ServicoDaTarifa> s =
+            dados::servicosPorCodigo(db(), un.armId, QStringLiteral("LAV") + un.tamanho, un.cntrId, QStringLiteral("EXXX"), false);
+        ASSERT_EQ(s.size(), 1);
+        const int lavagem = dados::tipoLavagem(s.first().nome, un.tamanho);
+        EXPECT_GT(lavagem, 0) << s.first().nome.toStdString();
+        EXPECT_GT(db().scalar(QStringLiteral("SELECT LAV_VALOR FROM LAVAGEM WHERE LAV_ID = ?"), {lavagem}).toDouble(), 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SERVICOS WHERE SERV_ID = ? AND SERV_TIPO = 'L'"), {s.first().servId}), 1);
+    }
+    // A reefer's side-panel line is priced under the reefer kind of the unit, so the pre-gate estimate
+    // takes the reefer rate for it.
+    for (const Unidade& un : unidades) {
+        if (un.arm != QLatin1String("MAR"))
+            continue;
+        const QList<dados::ServicoDaTarifa> s = dados::servicosPorCodigo(db(), un.armId, QStringLiteral("PAASN"), un.cntrId, QStringLiteral("LB1N"), false);
+        ASSERT_EQ(s.size(), 1);
+        const std::optional<dados::TipoDoItem> t = dados::tipoDoItem(db(), s.first().servId, un.armId, un.cntrId, s.first().reparmId);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->tpEquip, QStringLiteral("REF"));
+    }
+    linhas.removeDuplicates();
+    EXPECT_EQ(linhas.size(), 4) << linhas.join(QLatin1Char(',')).toStdString();
+
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM V_ARMADOR_CARGA V JOIN ARMADOR A ON A.ARM_ID = V.ARM_ID WHERE A.ARM_CODE = 'LOC'")), 2);
+    const std::optional<dados::ReservaOnHire> reserva = dados::reservaOnHire(db(), kReservaOnHireDemo);
+    ASSERT_TRUE(reserva);
+    EXPECT_EQ(reserva->leasingCodigo, QStringLiteral("LOC"));
+    const QList<dados::LinhaTipoOnHire> tipos = dados::linhasTipoOnHire(db(), reserva->id);
+    ASSERT_EQ(tipos.size(), 1);
+    EXPECT_EQ(tipos.first().codigo.trimmed(), QStringLiteral("20DC"));
+    EXPECT_EQ(tipos.first().saldo.toInt(), 5);
+    const qint64 esperada = db().scalar(QStringLiteral("SELECT CNTR_ID FROM CONTAINER WHERE CNTR_NUMERO = ?"), {kUnidadeOffHireDemo}).toLongLong();
+    const std::optional<dados::LinhaEsperada> linha = dados::linhaAbertaDaUnidade(db(), esperada);
+    ASSERT_TRUE(linha);
+    EXPECT_EQ(linha->numero, kAutorizacaoOffHireDemo);
+    ASSERT_TRUE(dados::autorizacaoOffHire(db(), kAutorizacaoOffHireDemo));
+    EXPECT_EQ(DigitoCntr(kUnidadeOffHireDemo.left(10)), kUnidadeOffHireDemo.right(1).toInt());
+
+    // The daily workbook of the line that has one, filled from its unit in the depot.
+    const std::unique_ptr<QTemporaryDir> pasta = pastaDeRelatorios();
+    QDir(pasta->path()).mkpath(QStringLiteral("Mascaras"));
+    for (const QFileInfo& f : QDir(QStringLiteral(QUORVEL_SOURCE_DIR "/mascaras")).entryInfoList({QStringLiteral("*.xlsx")}))
+        QFile::copy(f.filePath(), pasta->filePath(QStringLiteral("Mascaras/") + f.fileName()));
+    const std::unique_ptr<LeiauteMovimento> leiaute = leiauteMovimentoDiario(kLinhaPlanilhaDemo);
+    ASSERT_TRUE(leiaute);
+    EntradaMovimento e;
+    e.armId = db().scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = ?"), {kLinhaPlanilhaDemo}).toLongLong();
+    e.depotId = db().scalar(QStringLiteral("SELECT DEPOT_ID FROM DEPOSITOS WHERE DEPOT_CODE = 'SSZ01'")).toLongLong();
+    e.dia = db().agoraServidor().date();
+    const ResultadoMovimento r = geraMovimentoDiario(db(), *leiaute, e, QDateTime::currentDateTime());
+    report::definePastaPrograma({});
+    EXPECT_TRUE(r.preenchida);
+    EXPECT_TRUE(QFile::exists(r.arquivo)) << r.arquivo.toStdString();
+
+    // A truck of its own for each road: plates apart, each driver registered under a valid CPF.
+    QStringList placas;
+    for (const CaminhaoDemo& t : {kCaminhaoDescarga, kCaminhaoDevolucao, kCaminhaoExportacao, kCaminhaoEmbarque, kCaminhaoLeasing}) {
+        SCOPED_TRACE(t.placa.toStdString());
+        placas << t.placa;
+        EXPECT_TRUE(ValidaCPF(t.cpf));
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MOTORISTAS WHERE MOTO_CPF = ? AND MOTO_NOME = ?"), {t.cpf, t.motorista}), 1);
+    }
+    placas.removeDuplicates();
+    EXPECT_EQ(placas.size(), 5);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS WHERE DEPOT_RAZAO_APELIDO IS NULL OR TRIM(DEPOT_RAZAO_APELIDO) = ''")), 0);
 }
 
 QV_NOS_DOIS_BANCOS(DadosDemo);

@@ -2,7 +2,8 @@
 // discharged from the demo ship, every demo unit found by the container inquiry and corrected by the
 // gate-in correction, a release pre-registration of the demo booking with its cargo type chosen
 // from the list, the demo's sound unit shipped on the express release against the demo shipment
-// booking, and an estimate of a demo unit with a line priced from the demo line's repair tariff.
+// booking, and an estimate of a demo unit with a repair line and a washing line priced from the demo
+// line's repair tariff.
 
 #include "common/Janela.h"
 #include "common/Teclado.h"
@@ -11,6 +12,7 @@
 #include "gate/FormulariosPortaria.h"
 #include "gate/consulta/frmConsCntr.h"
 #include "gate/frmLibVzEmbExpress.h"
+#include "gate/frmLibVzOnHire.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/manutencao/frmManut.h"
 #include "gate/manutencao/frmManutEntrada.h"
@@ -18,6 +20,7 @@
 #include "pregate/FormulariosPregate.h"
 #include "pregate/dados/PreCadRecebEdicao.h"
 #include "pregate/frmPreCadReceb.h"
+#include "pregate/frmZIRPreCadReceb.h"
 #include "pregate/frmPreCadastro.h"
 #include "pregate/frmZIRPreCadastro.h"
 #include "repair/Reparo.h"
@@ -118,6 +121,16 @@ protected:
         processa();
     }
     QString texto(QWidget* f, const QString& caixa) { return acha<QLineEdit>(f, caixa)->text(); }
+    // The release pre-registration's edit window on a new row, opened from its list as the clerk does.
+    frmZIRPreCadastro* novoPreCadastroLiberacao()
+    {
+        auto* l = qobject_cast<frmPreCadastro*>(abreMenu("mnuPreCad", "frmPreCadastro"));
+        if (!l)
+            return nullptr;
+        clica(l, QStringLiteral("cmdIncluir"));
+        processa();
+        return qobject_cast<frmZIRPreCadastro*>(principal()->formularioAberto(QStringLiteral("frmZIRPreCadastro")));
+    }
     // The labels and name lists of a form that show their value cut, each with the value.
     static QStringList cortados(QWidget* f)
     {
@@ -154,8 +167,9 @@ protected:
 TEST_P(PercursoDemo, EveryDemoUnitIsFoundByTheInquiryAndCorrectedAtTheGateIn)
 {
     const QStringList unidades = demoUnits();
-    ASSERT_EQ(unidades.size(), 5);
+    ASSERT_EQ(unidades.size(), 6);
     EXPECT_TRUE(unidades.contains(comDigito(QStringLiteral("LOCU300001"))));
+    EXPECT_TRUE(unidades.contains(comDigito(QStringLiteral("HPLU500001"))));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CARG_ID IS NULL OR NAV_ID_IN IS NULL OR PORT_ID_IN IS NULL "
                                    "OR TERM_ID_IN IS NULL OR TRANSP_ID_IN IS NULL OR CRUN_INTER_IN IS NULL")),
               0);
@@ -232,11 +246,7 @@ TEST_P(PercursoDemo, ANewUnitComesInFromTheDemoShip)
 // type is chosen from the list (the demo's one active type) and the row is saved with it.
 TEST_P(PercursoDemo, AReleasePreRegistrationOfTheDemoBookingIsSavedWithItsCargoFromTheList)
 {
-    auto* l = qobject_cast<frmPreCadastro*>(abreMenu("mnuPreCad", "frmPreCadastro"));
-    ASSERT_TRUE(l);
-    clica(l, QStringLiteral("cmdIncluir"));
-    processa();
-    auto* f = qobject_cast<frmZIRPreCadastro*>(principal()->formularioAberto(QStringLiteral("frmZIRPreCadastro")));
+    frmZIRPreCadastro* f = novoPreCadastroLiberacao();
     ASSERT_TRUE(f);
     entra(f, QStringLiteral("txtNumBkg"), kBookingDemo, QStringLiteral("rozHora"));
     EXPECT_EQ(prompts.textos(), QStringList());
@@ -390,9 +400,32 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
     processa();
     EXPECT_EQ(prompts.textos(), QStringList());
 
+    // The editor is ready for the next line: the unit's washing, priced from the line's tariff, with
+    // the visit's washing row at the depot's price, which the washing register then finds.
+    EXPECT_EQ(e->lblItem->text(), QStringLiteral("0002"));
+    entra(e, QStringLiteral("txtCodResp"), QStringLiteral("O"), QStringLiteral("txtCodLocal"));
+    entra(e, QStringLiteral("txtCodLocal"), QStringLiteral("EXXX"), QStringLiteral("txtCodAvaria"));
+    entra(e, QStringLiteral("txtCodAvaria"), QStringLiteral("DY"), QStringLiteral("txtCodServico"));
+    entra(e, QStringLiteral("txtCodServico"), QStringLiteral("LAV20"), QStringLiteral("txtComprimento"));
+    EXPECT_EQ(e->cboServico->currentText(), QStringLiteral("WASHING 20 UNIT"));
+    digita(e, QStringLiteral("txtQuantidade"), QStringLiteral("1"));
+    foca(e, QStringLiteral("txtObservacao"));
+    processa();
+    EXPECT_EQ(e->lblTotal->text(), QStringLiteral("60,00"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT LAV_ID FROM CNTR_LAVAG WHERE CRUN_ID = ?"), {crun}).toInt(), 3);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT LAV_VALOR FROM CNTR_LAVAG WHERE CRUN_ID = ?"), {crun}).toDouble(), 60);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA I JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID "
+                                         "WHERE I.ESMT_ID = ? AND S.SERV_TIPO = 'L'"),
+                          {esmt})
+                  .toInt(),
+              1);
+
     db::Leitor l = db().le(QStringLiteral("SELECT I.ITES_VLR_TOT_GERAL, I.ITES_VLR_TOT_MAT_CB, I.ITES_QTD_HORAS, R.REPARM_CODE, S.SERV_CODE "
                                           "FROM ITENS_ESTIMATIVA I JOIN REPARO_ARMADOR R ON R.REPARM_ID = I.REPARM_ID "
-                                          "JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID WHERE I.ESMT_ID = ?"),
+                                          "JOIN SERVICOS S ON S.SERV_ID = I.SERV_ID WHERE I.ESMT_ID = ? ORDER BY I.ITES_ITEM"),
                            {esmt});
     ASSERT_TRUE(l.proxima());
     EXPECT_GT(l.numero(QStringLiteral("ITES_VLR_TOT_GERAL")), 0);
@@ -400,6 +433,9 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
     EXPECT_DOUBLE_EQ(l.numero(QStringLiteral("ITES_VLR_TOT_MAT_CB")), 55);
     EXPECT_DOUBLE_EQ(l.numero(QStringLiteral("ITES_QTD_HORAS")), 1.5);
     EXPECT_EQ(l.texto(QStringLiteral("SERV_CODE")).trimmed(), QStringLiteral("PAASN"));
+    ASSERT_TRUE(l.proxima());
+    EXPECT_EQ(l.texto(QStringLiteral("SERV_CODE")).trimmed(), QStringLiteral("LAV20"));
+    EXPECT_DOUBLE_EQ(l.numero(QStringLiteral("ITES_VLR_TOT_GERAL")), 60);
     EXPECT_FALSE(l.proxima());
 
     // The estimate saved again with its line, not sent.
@@ -413,7 +449,7 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
     for (const QString& t : prompts.textos())
         EXPECT_TRUE(t == QStringLiteral("Confirma envio da estimativa ? ") || t == QStringLiteral("Enviar o EDI da estimativa ? ")) << t.toStdString();
     EXPECT_FALSE(f->booGravar);
-    EXPECT_EQ(f->rscmdReparos->rowCount(), 1);
+    EXPECT_EQ(f->rscmdReparos->rowCount(), 2);
 
     // The lines grid shows every column whole, values and hours included, within the screen.
     auto* grade = acha<QTableView>(f, QStringLiteral("DataGrid1"));
@@ -426,6 +462,109 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
         larguras += grade->columnWidth(c);
     }
     EXPECT_LE(larguras, grade->viewport()->width());
+
+    // Sent, the estimate is the one the washing register reads: it finds the unit's washing line.
+    prompts.limpa();
+    prompts.responde({true, false});
+    f->booGravar = true;
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE ESMT_ID = ? AND ESMT_ULT_REV = 1"), {esmt}), 1)
+        << prompts.textos().join(QLatin1Char('|')).toStdString();
+    auto* lav = abreMenu("mnuLav", "frmLavadorUnit");
+    ASSERT_TRUE(lav);
+    prompts.limpa();
+    entra(lav, QStringLiteral("txtCntr"), numero, QStringLiteral("txtCodOfic"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(acha<QLabel>(lav, QStringLiteral("lblDescricaoItem"))->text(), QStringLiteral("LAV20 - WASHING 20 UNIT"));
+}
+
+// The leasing road on the demo: a release pre-registration of the leasing truck against the lessor's
+// on-hire reservation (its kind, lessor and cargo come from the reservation), then the lessor's unit
+// leaves on the on-hire release against it, driven by that truck.
+TEST_P(PercursoDemo, ALessorsUnitLeavesOnHireAgainstTheDemoReservation)
+{
+    frmZIRPreCadastro* f = novoPreCadastroLiberacao();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), kReservaOnHireDemo, QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(f, QStringLiteral("txtCarga")), QStringLiteral("OUT"));
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtRg"), kCaminhaoLeasing.cpf, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPlaca"), kCaminhaoLeasing.placa, QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO P JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
+                                   "WHERE P.PRECAD_TIPO = 'ONH' AND P.PRECAD_PLACA = ? AND O.ONHIRE_DOC = ?"),
+                    {kCaminhaoLeasing.placa, kReservaOnHireDemo}),
+              1);
+    // The pre-registration is an hour old by the time the truck is at the gate.
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_DATA = ?"), {db().agoraServidor().addSecs(-3600)});
+
+    const QString numero = comDigito(QStringLiteral("LOCU300001"));
+    auto* r = qobject_cast<frmLibVzOnHire*>(abreMenu("mnuLibOnHire", "frmLibVzOnHire"));
+    ASSERT_TRUE(r);
+    prompts.limpa();
+    entra(r, QStringLiteral("txtCntr"), numero, QStringLiteral("rozDTPSaida"));
+    entra(r, QStringLiteral("txtPlaca"), kCaminhaoLeasing.placa, QStringLiteral("txtCodTransp"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(r, QStringLiteral("txtNContrato")), kReservaOnHireDemo);
+    entra(r, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("txtRg"));
+    entra(r, QStringLiteral("txtRg"), kCaminhaoLeasing.cpf, QStringLiteral("txtMotorista"));
+    entra(r, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("cboTerminal"));
+    acha<QLineEdit>(r, QStringLiteral("txtLacreTerm"))->setText(QStringLiteral("LT-000001"));
+    acha<QLineEdit>(r, QStringLiteral("txtNBooking"))->setText(QStringLiteral("BK-DEMO"));
+    const QDateTime saida = db().agoraServidor().addSecs(-60);
+    acha<QLineEdit>(r, QStringLiteral("rozDTPSaida"))->setText(saida.toString(QStringLiteral("dd/MM/yyyy")));
+    acha<QLineEdit>(r, QStringLiteral("rozHora"))->setText(saida.toString(QStringLiteral("HH:mm")));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(r, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    db::Leitor v = db().le(QStringLiteral("SELECT R.CRUN_COMPLETED, R.ACTVY_ID_OUT, O.ONHIRE_DOC FROM CNTR_RUN R "
+                                          "JOIN ONHIRE O ON O.ONHIRE_ID = R.ONHIRE_ID WHERE R.CRUN_NUMERO = ?"),
+                           {numero});
+    ASSERT_TRUE(v.proxima());
+    EXPECT_EQ(v.texto(QStringLiteral("CRUN_COMPLETED")), QStringLiteral("T"));
+    EXPECT_EQ(v.inteiro(QStringLiteral("ACTVY_ID_OUT")), 15);
+}
+
+// The off-hire return on the demo: a receipt pre-registration of kind "Devolução de OffHire" of the
+// leasing truck with the unit the lessor's authorisation expects, the authorisation found by its
+// number.
+TEST_P(PercursoDemo, TheUnitTheDemoOffHireAuthorisationExpectsIsPreRegisteredForItsReturn)
+{
+    auto* l = qobject_cast<frmPreCadReceb*>(abreMenu("mnuPreRec1", "frmPreCadReceb"));
+    ASSERT_TRUE(l);
+    clica(l, QStringLiteral("cmdIncluir"));
+    processa();
+    auto* f = qobject_cast<frmZIRPreCadReceb*>(principal()->formularioAberto(QStringLiteral("frmZIRPreCadReceb")));
+    ASSERT_TRUE(f);
+    auto* tipo = acha<QComboBox>(f, QStringLiteral("cboTpCadastro"));
+    foca(f, QStringLiteral("cboTpCadastro"));
+    tipo->setCurrentIndex(2);
+    emit tipo->activated(2);
+    processa();
+    entra(f, QStringLiteral("txtCntr"), kUnidadeOffHireDemo, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodArm"), QStringLiteral("LOC"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtBl"), kAutorizacaoOffHireDemo, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtDepot"), QStringLiteral("SSZ01"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtRg"), kCaminhaoLeasing.cpf, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPlaca"), kCaminhaoLeasing.placa, QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(f, QStringLiteral("txtTpCntr")), QStringLiteral("20DC"));
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB P JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
+                                   "WHERE P.PRECAD_CONTAINER = ? AND P.PRECAD_PLACA = ? AND A.ARM_CODE = 'LOC' AND P.PRECAD_BL = ?"),
+                    {kUnidadeOffHireDemo, kCaminhaoLeasing.placa, kAutorizacaoOffHireDemo}),
+              1);
 }
 
 // The workshop and washing screens show every demo unit's type, status, line and cargo whole, within
@@ -507,22 +646,10 @@ TEST_P(PercursoDemo, TheReceiptPreRegistrationListShowsTheDemoDatesPlatesAndNumb
 // cut: the lessor's units of the demo, their type code and name.
 TEST_P(PercursoDemo, TheLeasingReservationListsShowTheDemoLessorsUnitsWhole)
 {
-    const QVariant locadora = db().scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LOC'"));
-    const QVariant linha = db().scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LAZ'"));
-    const QVariant tipo = db().scalar(QStringLiteral("SELECT TYPE_ID FROM CNTR_TYPE WHERE TYPE_CODE = '20DC'"));
-    const qint64 reserva = db().scalar(QStringLiteral("INSERT INTO ONHIRE (ONHIRE_DOC, ONHIRE_DATA, ONHIRE_EXPIRE, ARM_ID, LEAS_ID, ONHIRE_SEG) "
-                                                      "VALUES ('RESDEMO1', ?, ?, ?, ?, 'F') RETURNING ONHIRE_ID"),
-                                       {QDate::currentDate(), QDate::currentDate().addDays(30), linha, locadora})
-                               .toLongLong();
-    db().exec(QStringLiteral("INSERT INTO ONHIRE_CNTR_TYPE (ONHIRE_ID, TYPE_ID, ONHIRE_CT_QTD, ONHIRE_CT_QTDSAIDO, ONHIRE_CT_QTDSALDO) "
-                             "VALUES (?, ?, 2, 0, 2)"),
-              {reserva, tipo});
-    db().exec(QStringLiteral("INSERT INTO ONHIRE_CNTR (ONHIRE_ID, CRUN_ID) SELECT ?, CRUN_ID FROM CNTR_RUN WHERE ARM_ID = ? AND CRUN_COMPLETED = 'F'"),
-              {reserva, locadora});
-
     QWidget* f = abreMenu("mnuLeasOnHire", "frmZIROnHire");
     ASSERT_TRUE(f);
-    entra(f, QStringLiteral("txtNContrato"), QStringLiteral("RESDEMO1"), QStringLiteral("txtContrato"));
+    // The demo's own reservation, with the lessor's units attached.
+    entra(f, QStringLiteral("txtNContrato"), kReservaOnHireDemo, QStringLiteral("txtContrato"));
     struct Caso {
         const char* grade;
         QList<QPair<int, int>> twips;   // the widths each column is given

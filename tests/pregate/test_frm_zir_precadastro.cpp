@@ -27,6 +27,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
 #include <QPrinter>
@@ -36,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -1045,5 +1048,38 @@ TEST_P(TelaEdicao, EmbarqueVazioComSchedule)
 }
 
 QV_NOS_DOIS_BANCOS(TelaEdicao);
+
+// The list waits disabled while its edit window is open: F2 (the list's menu key), the menu or a click on
+// the list brings the edit window to the front, never the list over it.
+TEST_P(TelaEdicao, F2EOCliqueNaListaMantemAEdicaoNaFrente)
+{
+    frmZIRPreCadastro* e = inclui();
+    ASSERT_NE(e, nullptr);
+    frmPreCadastro* l = lista();
+    ASSERT_FALSE(l->isEnabled());
+    QMdiArea* area = principal->areaMdi();
+    const auto frente = [area] { return area->activeSubWindow() ? area->activeSubWindow()->widget() : nullptr; };
+    ASSERT_EQ(frente(), e);
+    const std::pair<const char*, std::function<void()>> caminhos[] = {
+        {"F2", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); }},
+        {"menu", [this] { principal->escolhe(QStringLiteral("mnuPreCad")); }},
+        {"clique", [area, l] { area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(l->parentWidget())); }},
+    };
+    for (const auto& [nome, abre] : caminhos) {
+        SCOPED_TRACE(nome);
+        foca(e, QStringLiteral("txtPlaca"));
+        abre();
+        processa();
+        EXPECT_EQ(frente(), e);
+        EXPECT_FALSE(l->isEnabled());
+    }
+    // Once the edit window is gone the list is the one worked in again.
+    clica(e, QStringLiteral("cmdSair"));
+    processa();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    processa();
+    EXPECT_TRUE(l->isEnabled());
+    EXPECT_EQ(frente(), l);
+}
 
 }  // namespace

@@ -204,6 +204,29 @@ TEST_P(Clientes, AlterOpensWithTheAddressFieldsLockedAndKeepsWhatItCannotShow)
     EXPECT_TRUE(q.value(6).isNull());
 }
 
+// The VIP choice typed is the one the box shows, with or without its accent, whatever was chosen before.
+TEST_P(Clientes, ATypedVipChoiceIsStoredAsTheBoxShowsIt)
+{
+    const qint64 id = insere(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_CODE, CLIENTE_NOME, CLIENTE_CNPJ, CLIENTE_VIP) "
+                                            "VALUES ('C1', 'CLIENTE', '11222333000181', 'S') RETURNING CLIENTE_ID"));
+    const struct {
+        const char* digitado;
+        const char* gravado;
+    } casos[] = {{"nao", "N"}, {"sim", "S"}, {"NÃO", "N"}, {"Sim ", "S"}};
+    abre<FrmCliente>();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        FrmEdicao* e = altera(QStringLiteral("txtCodigo"), QStringLiteral("C1"));
+        ASSERT_TRUE(e);
+        digita(e, QStringLiteral("cboSituacao"), QString::fromUtf8(c.digitado));
+        foca(e, QStringLiteral("txteMailTermo"));
+        processa();
+        grava(e);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(valor(QStringLiteral("SELECT CLIENTE_VIP FROM CLIENTES WHERE CLIENTE_ID = ?"), {id}).toString(), QString::fromLatin1(c.gravado));
+    }
+}
+
 TEST_P(Clientes, NewClientFieldsVipUntouchedAndEmailsOfBlanksAreNull)
 {
     abre<FrmCliente>();

@@ -199,15 +199,24 @@ TEST_P(TelaItem, SurveyorAddsPricesAndSavesALineThenClosesTheEditor)
     EXPECT_EQ(f->lblTotGeral[0]->text(), QStringLiteral("140,00"));
     EXPECT_EQ(f->txtCodStatus->text(), QStringLiteral("D"));
 
-    // Saved again: the same line changes.
-    digita(e, QStringLiteral("txtVlrMatCobr"), QStringLiteral("90"));
-    foca(e, QStringLiteral("txtObservacao"));
+    // The editor is left ready for a new line: a second line typed there is added and line 1 stays.
+    EXPECT_EQ(e->lblItem->text(), QStringLiteral("0002"));
+    EXPECT_TRUE(e->lblItem->property("tag").isNull());
+    EXPECT_TRUE(e->txtCodServico->text().isEmpty());
+    EXPECT_EQ(e->txtVlrMatCobr->text(), QString());
+    EXPECT_EQ(e->lblArmador->text(), QStringLiteral("LINHA LIN"));
+    EXPECT_FALSE(e->cmdGravar->isEnabled());
+    EXPECT_EQ(e->strSemCalculo, QStringLiteral("T"));
+    codigos(e, QStringLiteral("O"));
+    mede(e, QStringLiteral("300"), QStringLiteral("100"), QStringLiteral("1"));
     clica(e, QStringLiteral("cmdGravar"));
     processa();
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ESTIMATIVA")), 1);
-    EXPECT_EQ(valor(QStringLiteral("SELECT ITES_VLR_TOT_GERAL FROM ITENS_ESTIMATIVA")).toDouble(), 150);
-    EXPECT_EQ(linhasDoLog().last(), QStringLiteral("ABCU1234567|Item SOLD - Talvik|Alteracao|EVA|Item Estimativa"));
-    EXPECT_EQ(f->lblTotGeral[0]->text(), QStringLiteral("150,00"));
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(linhas(), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ITES_VLR_TOT_GERAL FROM ITENS_ESTIMATIVA WHERE ITES_ITEM = 1")).toDouble(), 140);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ITES_VLR_TOT_GERAL FROM ITENS_ESTIMATIVA WHERE ITES_ITEM = 2")).toDouble(), 70);
+    EXPECT_EQ(linhasDoLog().last(), QStringLiteral("ABCU1234567|Item SOLD - Talvik|Inclusao|EVA|Item Estimativa"));
+    EXPECT_EQ(e->lblItem->text(), QStringLiteral("0003"));
 
     QPointer<frmItemEst> aberto(e);
     tecla(e, QStringLiteral("txtObservacao"), Qt::Key_Escape);
@@ -215,19 +224,33 @@ TEST_P(TelaItem, SurveyorAddsPricesAndSavesALineThenClosesTheEditor)
     EXPECT_TRUE(aberto.isNull());
     EXPECT_TRUE(f->isEnabled());
 
-    // "&Alterar Item" loads the grid's line: its own measures, priced and savable at once.
+    // "&Alterar Item" loads the grid's line: its own measures, priced and savable at once. Saved, that
+    // line changes, and the editor is again ready for a new line.
+    for (int i = 0; i < f->rscmdReparos->linhas().size(); ++i)
+        if (f->rscmdReparos->linhas()[i].item == 1)
+            f->DataGrid1->setCurrentIndex(f->rscmdReparos->index(i, 0));
     clica(f, QStringLiteral("cmdAlterarItem"));
     processa();
     e = editor();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->lblItem->text(), QStringLiteral("00001"));
     EXPECT_EQ(e->lblStatus->text(), QStringLiteral("CADASTRADO"));
-    EXPECT_EQ(e->txtVlrMatCobr->text(), QStringLiteral("90,00"));
+    EXPECT_EQ(e->txtVlrMatCobr->text(), QStringLiteral("80,00"));
     EXPECT_EQ(e->txtCodServico->text(), QStringLiteral("SOLD"));
     EXPECT_DOUBLE_EQ(e->dblQuantidade, 2);
     EXPECT_DOUBLE_EQ(e->dblMedida, 20000);
     EXPECT_TRUE(e->cmdGravar->isEnabled());
     EXPECT_FALSE(f->isEnabled());
+    digita(e, QStringLiteral("txtVlrMatCobr"), QStringLiteral("90"));
+    foca(e, QStringLiteral("txtObservacao"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(linhas(), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ITES_VLR_TOT_GERAL FROM ITENS_ESTIMATIVA WHERE ITES_ITEM = 1")).toDouble(), 150);
+    EXPECT_EQ(linhasDoLog().last(), QStringLiteral("ABCU1234567|Item SOLD - Talvik|Alteracao|EVA|Item Estimativa"));
+    EXPECT_EQ(f->lblTotGeral[0]->text(), QStringLiteral("220,00"));
+    EXPECT_EQ(e->lblItem->text(), QStringLiteral("0003"));
+    EXPECT_TRUE(e->lblItem->property("tag").isNull());
     clica(e, QStringLiteral("cmdFechar"));
     processa();
     EXPECT_TRUE(f->isEnabled());

@@ -455,3 +455,79 @@ TEST_P(RelatoriosMovimentoGeral, RentalMovementReportsRunOnTheirProcedures)
 QV_NOS_DOIS_BANCOS(RelatoriosMovimentoGeral);
 
 }  // namespace
+
+// A choice typed into a box that takes typing is the entry the box shows (the form upper-cases it, accents
+// may be left out); a text that names no entry is refused with the screen's message, never run as the
+// other report.
+TEST_P(RelatoriosMovimentoGeral, TypedChoiceRunsTheReportTheBoxShows)
+{
+    struct Caso {
+        const char* menu;
+        const char* form;
+        std::function<void(QWidget*)> prepara;
+        QString arquivo;   // empty: refused with the message
+        QString mensagem;
+        QVariant saida = {};   // the kind of gate-out the run filters by
+    };
+    const auto digitaSai = [](QWidget* f, const char* nome, const QString& t) {
+        digita(f, QString::fromLatin1(nome), t);
+        foca(f, QStringLiteral("cmdImprimir"));
+        processa();
+    };
+    const auto geral = [&](const QString& mov, const QString& saida = {}) {
+        return [=, this](QWidget* f) {
+            opcao(f, "optNormal");
+            marca(f, {3, 17});
+            if (!saida.isEmpty()) {
+                escolhe(f, "cbomov", 1);
+                digitaSai(f, "cboTpSaida", saida);
+            }
+            digitaSai(f, "cbomov", mov);
+        };
+    };
+    const auto locacao = [&](const QString& tipo, const QString& mov) {
+        return [=, this](QWidget* f) {
+            escolhe(f, "cboTipoRel", 0);   // fills the movements
+            escolhe(f, "cbomov", 1);
+            digitaSai(f, "cboTipoRel", tipo);
+            digitaSai(f, "cbomov", mov);
+            marca(f, {40});
+        };
+    };
+    const QString semMov = QStringLiteral("Por favor selecione o Tipo de Movimentação !");
+    const Caso casos[] = {
+        {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QStringLiteral("entrada")), QStringLiteral("RelEntrada"), {}},
+        {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QStringLiteral("saida")), QStringLiteral("RelSaidaSemStatus"), {}},
+        {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QStringLiteral("ENTRAR")), {}, semMov},
+        {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QStringLiteral("saida"), QStringLiteral("liberacao vendas")),
+         QStringLiteral("RelSaidaSemStatus"), {}, qlonglong(16)},
+        {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QStringLiteral("saida"), QStringLiteral("VENDAS")), {},
+         QStringLiteral("Por favor selecione o Tipo de Saída !")},
+        {"mnufrmRelTpEntGeral", "frmRelTpEntGeralLocacao", locacao(QStringLiteral("financeiro"), QStringLiteral("devolvidos")),
+         QStringLiteral("RelEntrada_Financeiro"), {}},
+        {"mnufrmRelTpEntGeral", "frmRelTpEntGeralLocacao", locacao(QStringLiteral("operacional"), QStringLiteral("devolvidos")),
+         QStringLiteral("RelEntrada_Operacional"), {}},
+        {"mnufrmRelTpEntGeral", "frmRelTpEntGeralLocacao", locacao(QStringLiteral("OPERA"), QStringLiteral("locados")), {},
+         QStringLiteral("Por favor selecione o Tipo de Relatório !")},
+        {"mnufrmRelTpEntGeral", "frmRelTpEntGeralLocacao", locacao(QStringLiteral("financeiro"), QStringLiteral("LOCADO")), {}, semMov},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.arquivo.toStdString() + c.mensagem.toStdString());
+        QWidget* f = abre(c.menu, c.form);
+        ASSERT_NE(f, nullptr);
+        clica(f, QStringLiteral("cmdLimpar"));
+        c.prepara(f);
+        r().reinicia();
+        const qsizetype antes = janelas.size();
+        const QStringList m = mensagensDe(f, "cmdImprimir");
+        if (c.arquivo.isEmpty()) {
+            EXPECT_EQ(m, QStringList{c.mensagem});
+            EXPECT_EQ(janelas.size(), antes);
+        } else {
+            EXPECT_TRUE(m.isEmpty()) << m.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(arquivoE(c.arquivo)) << r().arquivo().toStdString();
+            if (c.form == std::string("frmRelTpEntGeral"))
+                EXPECT_EQ(r().parametro(QStringLiteral("TipoSaida")), c.saida);
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/ComboDigitavel.h"
 #include "common/Janela.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
@@ -164,8 +165,9 @@ void frmTrackCntr::consultar()
 {
     txtDado->setText(normalizaChave(txtDado->text()));
     const QString chave = txtDado->text();
-    const int indice = cboProcura->currentIndex();
-    if (indice < 0 || indice >= int(std::size(kTipos)) || cboProcura->currentText() != cboProcura->itemText(indice)) {
+    // The kind is the entry the box shows, typed ("CONTAINER") or picked.
+    const int indice = entradaMostrada(cboProcura);
+    if (indice < 0 || indice >= int(std::size(kTipos))) {
         if (cboProcura->currentText().trimmed().isEmpty()) {
             aviso(QStringLiteral("Por favor Selecione o Tipo de Consulta !"));
             cboProcura->setFocus(Qt::OtherFocusReason);
@@ -232,7 +234,7 @@ void frmTrackCntr::Lista_Grid()
     haMais_ = false;
     listadas_ = 0;
     tipoListado_ = -1;
-    const int indice = cboProcura->currentIndex();
+    const int indice = entradaMostrada(cboProcura);
     if (indice < 0 || indice >= int(std::size(kTipos)))
         return;
     tipoListado_ = indice;

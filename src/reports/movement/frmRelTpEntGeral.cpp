@@ -1,5 +1,6 @@
 #include "reports/movement/frmRelTpEntGeral.h"
 
+#include "common/ComboDigitavel.h"
 #include "common/Log.h"
 #include "common/Prompt.h"
 #include "common/Texto.h"
@@ -125,11 +126,16 @@ void frmRelTpEntGeral::limpa()
 
 void frmRelTpEntGeral::visualizar()
 {
-    if (cbomov->currentText().isEmpty()) {
+    // The movement is the entry the box shows ("ENTRADA" typed is a gate-in); a text that names neither
+    // entry is refused as an empty one is, never taken for a gate-out.
+    const int movimento = entradaMostrada(cbomov);
+    if (movimento < 0) {
         aviso(QStringLiteral("Por favor selecione o Tipo de Movimentação !"));
         cbomov->setFocus();
         return;
     }
+    if (!entradaConfere(cboTpSaida, QStringLiteral("Por favor selecione o Tipo de Saída !")))
+        return;
     if (!optISO->isChecked() && !optNormal->isChecked()) {
         aviso(QStringLiteral("Por favor selecione o tipo do Container !"));
         return;
@@ -140,8 +146,7 @@ void frmRelTpEntGeral::visualizar()
         return;
     }
     roda([&](report::ControleRelatorio& r) {
-        // One test of the movement for the file and the clauses: a typed "Entrada " is a gate-in too.
-        const bool entrada = cbomov->currentText().trimmed() == QLatin1String("Entrada");
+        const bool entrada = movimento == 0;
         const bool iso = optISO->isChecked();
         const bool comSolicitacao = !txtDoc->text().trimmed().isEmpty();
         QString arquivo;
@@ -186,9 +191,9 @@ void frmRelTpEntGeral::visualizar()
             r.defineParametro(QStringLiteral("IdDeposito"), deposito_.id());
         }
         s += clausulaTipoCont(cboTipoCont->currentIndex());
-        if (cboTpSaida->currentIndex() >= 0) {
+        if (const int saida = entradaMostrada(cboTpSaida); saida >= 0) {
             s += QStringLiteral(" AND {CNTR_RUN.ACTVY_ID_OUT}={?TipoSaida}");
-            r.defineParametro(QStringLiteral("TipoSaida"), qlonglong(cboTpSaida->currentData().toInt()));
+            r.defineParametro(QStringLiteral("TipoSaida"), qlonglong(cboTpSaida->itemData(saida).toInt()));
         }
         if (chkIncod->isChecked())
             s += QStringLiteral(" AND ( {CNTR_RUN.CRUN_STATUS}<>'OK'  or {CNTR_RUN.CRUN_STATUS_MAQ}<>'PO')     ");

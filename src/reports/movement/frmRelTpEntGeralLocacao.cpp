@@ -176,12 +176,17 @@ void frmRelTpEntGeralLocacao::limpa()
 
 void frmRelTpEntGeralLocacao::visualizar()
 {
-    if (cbomov->currentText().isEmpty()) {
+    // The movement and the report type are the entries their boxes show; a text that names no entry is
+    // refused, never taken for the other report.
+    const int movimento = entradaMostrada(cbomov);
+    if (movimento < 0) {
         aviso(QStringLiteral("Por favor selecione o Tipo de Movimentação !"));
         if (cbomov->isEnabled())
             cbomov->setFocus();
         return;
     }
+    if (!entradaConfere(cboTipoRel, QStringLiteral("Por favor selecione o Tipo de Relatório !")))
+        return;
     const QVariantList ids = lstProcessos->ids();
     if (ids.isEmpty()) {
         aviso(QStringLiteral("Por favor informe o Armador !"));
@@ -189,8 +194,8 @@ void frmRelTpEntGeralLocacao::visualizar()
     }
     roda([&](report::ControleRelatorio& r) {
         const QString empresa = NomeEmpresa();
-        const bool entrada = cbomov->currentIndex() == 0;
-        const bool operacional = cboTipoRel->currentText().trimmed() == QLatin1String("Operacional");
+        const bool entrada = movimento == 0;
+        const bool operacional = entradaMostrada(cboTipoRel) == 1;
         const QString arquivo = entrada ? (operacional ? QStringLiteral("RelEntrada_Operacional") : QStringLiteral("RelEntrada_Financeiro"))
                                         : (operacional ? QStringLiteral("RelSaidaSemStatus_Operacional")
                                                        : QStringLiteral("RelSaidaSemStatus_Financeiro"));
