@@ -194,7 +194,11 @@ void frmArmRelRefServ::gravar()
                 return false;
             }
             refId = par->id().toLongLong();
-            return armId > 0;
+            if (armId <= 0) {
+                aviso(QStringLiteral("Grave o Armador antes de incluir o Reefer Service !"));
+                return false;
+            }
+            return true;
         })
         .grava([&](db::Connection& c) { dados::gravaReefer(c, armId, refId); })
         .depois([&] {

@@ -26,7 +26,10 @@ DefinicaoEdicao definicaoEdicao()
     DefinicaoEdicao d;
     d.nome = QStringLiteral("frmZIRCliente");
     d.titulo = QStringLiteral("Cadastro de Importador / Exportador");
-    d.colunasDaGrade = {{1, QStringLiteral("CLIENTE_CODE")}, {2, QStringLiteral("CLIENTE_NOME")}};
+    // The CNPJ comes from the grid and then from the row, when it is still stored.
+    d.colunasDaGrade = {{1, QStringLiteral("CLIENTE_CODE")},
+                        {2, QStringLiteral("CLIENTE_NOME")},
+                        {4, QStringLiteral("CLIENTE_CNPJ"), {}, true}};
     d.tabela = QStringLiteral("CLIENTES");
     d.campoId = QStringLiteral("CLIENTE_ID");
     d.rotina = QStringLiteral("Clientes - Talvik");

@@ -234,8 +234,10 @@ void FrmNavegacao::reposiciona(qint64 id)
 void FrmNavegacao::procuraPelaCaixa(QLineEdit* caixa, int coluna, const QString& naoEncontrado)
 {
     QString texto = caixa->text();
-    texto.remove(QLatin1Char('\''));
-    caixa->setText(texto);
+    if (!def_.procuraComApostrofos) {
+        texto.remove(QLatin1Char('\''));
+        caixa->setText(texto);
+    }
     if (texto.isEmpty())
         return;
     const QString prefixo = texto.trimmed().toUpper();

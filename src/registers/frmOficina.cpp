@@ -23,6 +23,8 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Oficinas - Talvik");
     d.programa = QStringLiteral("Oficinas");
     d.colunaDocumento = QStringLiteral("OFIC_CODE");
+    d.documentoComoDigitado = true;
+    d.colunasDaGrade = {{1, QStringLiteral("OFIC_CODE")}, {2, QStringLiteral("OFIC_NOME")}};
     return d;
 }
 

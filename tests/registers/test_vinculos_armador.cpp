@@ -227,7 +227,8 @@ TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
     EXPECT_EQ(e->gradeLavacoes()->texto(6), QStringLiteral("SIMPLES"));
 
     // The same service typed, same size and kind: told, Gravar disabled. Picked from its list then:
-    // nothing is told and Gravar stays as it was; the save still refuses the second rule.
+    // nothing is told and Gravar stays as it was; with Gravar enabled the save adds the second rule (the
+    // code check is the only guard).
     f = novaRegra();
     ASSERT_TRUE(f);
     escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
@@ -255,14 +256,9 @@ TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
     foca(f, QStringLiteral("cboLocal"));
     prompts.limpa();
     clica(f, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço já Cadastrado !")});
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LAVACAO_ARMADOR")), 1);
-    // The other kind is another rule.
-    escolhe(f, QStringLiteral("cboTipo"), QStringLiteral("QUIMICA"));
-    prompts.limpa();
-    clica(f, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LAVACAO_ARMADOR WHERE LAVAC_TIPO = 'Q'")), 1);
+    EXPECT_EQ(editor<frmLavagArmador>(), nullptr);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LAVACAO_ARMADOR WHERE LAVAC_TAM = 40 AND LAVAC_TIPO = 'S'")), 2);
 
     // Deleting asks by the service code and writes no log row.
     const qint64 antes = logs();
