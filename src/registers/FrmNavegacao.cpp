@@ -63,6 +63,7 @@ FrmNavegacao::FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai) : QWidget
     }
 
     modelo_ = new ModeloNavegacao(&banco(), def_.tabela, def_.campoId, def_.filtro, def_.colunas, def_.colunaOrdem, this);
+    modelo_->defineRetrato(def_.retrato);
     connect(modelo_, &ModeloNavegacao::falhaLeitura, this, [this](const QString& texto) {
         QTimer::singleShot(0, this, [texto] { erro(texto); });
     });

@@ -34,6 +34,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoNavios()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("FrmNavio");
     d.titulo = QStringLiteral(" Navios - Cadastro");
     d.grade = QStringLiteral("grdNavio");

@@ -136,6 +136,7 @@ bool dataDigitadaValida(const QString& texto)
 DefinicaoNavegacao definicaoArmadores()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmArmador");
     d.titulo = QStringLiteral("Armador - Cadastro");
     d.grade = QStringLiteral("grdArmador");

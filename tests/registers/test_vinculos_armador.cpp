@@ -372,6 +372,21 @@ TEST_P(Vinculos, CargoTypesPartnersAndReeferProvidersAreLinkedOnceEachWithTheirL
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma a exclusão do Codigo ( RS1 ) ? ")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_REEFER_SERVICE")), 0);
     EXPECT_EQ(logs(), antes);
+
+    // On a line not saved yet the editor opens; its save refuses, writing nothing.
+    clica(e, QStringLiteral("cmdSair"));
+    FrmEdicao* novo = inclui();
+    ASSERT_TRUE(novo);
+    aba(novo, 5);
+    clica(novo, QStringLiteral("cmdIncRfSv"));
+    r = editor<frmArmRelRefServ>();
+    ASSERT_TRUE(r);
+    digita(r, QStringLiteral("txtCodRef"), QStringLiteral("RS1"));
+    foca(r, QStringLiteral("cboRef"));
+    prompts.limpa();
+    clica(r, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Grave o Armador antes de incluir o Reefer Service !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_REEFER_SERVICE")), 0);
 }
 
 TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationChosen)
