@@ -425,11 +425,17 @@ TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationCh
     };
     auto* f = abreEditor();
     ASSERT_TRUE(f);
-    // A code the line's table lacks is told also when the focus goes to Sair.
-    prompts.limpa();
-    digita(f, QStringLiteral("txtCodServico"), QStringLiteral("NAOHA"));
-    foca(f, QStringLiteral("cmdSair"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado na tabela do cliente !")});
+    // A code the line's table lacks is told also when the focus goes to Sair; so is a code of blanks or
+    // apostrophes, which is no empty box.
+    for (const char* codigo : {"NAOHA", "   ", "''"}) {
+        SCOPED_TRACE(codigo);
+        prompts.limpa();
+        foca(f, QStringLiteral("txtCodServico"));
+        acha<QLineEdit>(f, QStringLiteral("txtCodServico"))->setText(QString::fromLatin1(codigo));
+        foca(f, QStringLiteral("cmdSair"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado na tabela do cliente !")});
+        EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QString());
+    }
     prompts.limpa();
     // Two items of the service at the location: both offered; the second one chosen is saved.
     digita(f, QStringLiteral("txtCodServico"), QStringLiteral("SOL"));
