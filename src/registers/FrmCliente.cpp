@@ -35,6 +35,7 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Clientes - Talvik");
     d.programa = QStringLiteral("Clientes");
     d.colunaDocumento = QStringLiteral("CLIENTE_CODE");
+    d.documentoComoDigitado = true;
     return d;
 }
 
@@ -162,7 +163,8 @@ frmZIRCliente::frmZIRCliente(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
         .reescreveAoSair(NormalizacaoPadrao);
     campos.texto(txtNome, QStringLiteral("CLIENTE_NOME"))
         .normaliza(semAcentos)
-        .obrigatorio(QStringLiteral("Nome do Importador / Exportador !"));
+        .obrigatorio(QStringLiteral("Nome do Importador / Exportador !"))
+        .vazioSoAparado();
     campos.texto(txtEnd, QStringLiteral("CLIENTE_ENDE")).normaliza(semAcentos).aoCarregar(maiusculas);
     // The postcode's mask comes with a stored client; a new one's box takes and stores what is typed.
     campos.mascara(rozCep, QStringLiteral("CLIENTE_CEP"), QStringLiteral("#####-###"))

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qv::reg {
 
@@ -298,15 +299,8 @@ void ModeloNavegacao::recarrega()
 {
     QList<Linha> r;
     try {
-        r = le(Leitura::inicio);
-        // A snapshot reads on, block after block, to the list's end.
-        if (retrato_) {
-            for (qsizetype ultimo = r.size(); ultimo == kLinhasPorBloco;) {
-                QList<Linha> mais = le(Leitura::depois, r.last().chave, r.last().id);
-                ultimo = mais.size();
-                r += std::move(mais);
-            }
-        }
+        // A snapshot is the whole list, read by one statement.
+        r = retrato_ ? le(sqlBloco(Leitura::inicio), {std::numeric_limits<int>::max()}) : le(Leitura::inicio);
     } catch (...) {
         troca({}, true, true);
         throw;

@@ -37,6 +37,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoCheckList()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmCheckList");
     d.titulo = QStringLiteral("CheckList - Cadastro");
     d.grade = QStringLiteral("grdCheckList");

@@ -33,6 +33,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoOficinas()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmOficina");
     d.titulo = QStringLiteral("Oficina - Cadastro");
     d.grade = QStringLiteral("grdOficina");

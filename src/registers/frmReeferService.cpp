@@ -32,6 +32,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoReeferService()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmReeferService");
     d.titulo = QStringLiteral("Reefer Service - Cadastro");
     d.grade = QStringLiteral("grdReeferServ");

@@ -38,6 +38,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoTiposInstrucao()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmTipoInstrucao");
     d.titulo = QStringLiteral("Tipos de Instruções");
     d.grade = QStringLiteral("grdInstru");
