@@ -47,6 +47,14 @@ protected:
         mostra(lista);
     }
 
+    // The list opened on a stored row, and its edit form by Alterar.
+    QWidget* abreAlteracao()
+    {
+        abre();
+        clica(lista, QStringLiteral("cmdAlterar"));
+        return edicao();
+    }
+
     QWidget* edicao()
     {
         QWidget* e = lista->edicao();
@@ -251,9 +259,7 @@ TEST_P(Conf, AChangeKeepsTheCounterAndBlankTargetsAndAnotherDepotGetsARowOfItsOw
                                               "'12.345.678/0001-95', 'T') RETURNING CONF_ID"),
                                {santos})
                          .toInt();
-    abre();
-    clica(lista, QStringLiteral("cmdAlterar"));
-    QWidget* e = edicao();
+    QWidget* e = abreAlteracao();
     ASSERT_TRUE(e);
     EXPECT_EQ(acha<QLabel>(e, QStringLiteral("lbIntercambio"))->text(), QStringLiteral("57"));
     EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboDepot"))->currentText(), QStringLiteral("DEPOT SANTOS"));
@@ -336,9 +342,7 @@ TEST_P(Conf, TheDieselValueShowsWholeAndTheTextsKeepWhatIsTyped)
                                               "RETURNING CONF_ID"),
                                {santos})
                          .toInt();
-    abre();
-    clica(lista, QStringLiteral("cmdAlterar"));
-    QWidget* e = edicao();
+    QWidget* e = abreAlteracao();
     ASSERT_TRUE(e);
     auto* diesel = acha<QLineEdit>(e, QStringLiteral("txtVlDiesel"));
     EXPECT_EQ(diesel->text(), QStringLiteral("1.234,50"));

@@ -354,15 +354,21 @@ TEST_P(Vinculos, CargoTypesPartnersAndReeferProvidersAreLinkedOnceEachWithTheirL
 
     // Reefer-service providers: linked and unlinked without log rows.
     antes = logs();
-    aba(e, 5);
-    clica(e, QStringLiteral("cmdIncRfSv"));
-    auto* r = editor<frmArmRelRefServ>();
+    const auto abreReefer = [&](QWidget* dono) {
+        aba(dono, 5);
+        clica(dono, QStringLiteral("cmdIncRfSv"));
+        return editor<frmArmRelRefServ>();
+    };
+    const auto escolheRs1 = [&](QWidget* editorReefer) {
+        digita(editorReefer, QStringLiteral("txtCodRef"), QStringLiteral("RS1"));
+        foca(editorReefer, QStringLiteral("cboRef"));
+    };
+    auto* r = abreReefer(e);
     ASSERT_TRUE(r);
     prompts.limpa();
     clica(r, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o Código !")});
-    digita(r, QStringLiteral("txtCodRef"), QStringLiteral("RS1"));
-    foca(r, QStringLiteral("cboRef"));
+    escolheRs1(r);
     clica(r, QStringLiteral("cmdGravar"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_REEFER_SERVICE WHERE ARM_ID = ? AND REF_ID = ?"), {arm, ref}), 1);
     EXPECT_EQ(e->gradeReefer()->texto(2), QStringLiteral("FRIO"));
@@ -377,12 +383,9 @@ TEST_P(Vinculos, CargoTypesPartnersAndReeferProvidersAreLinkedOnceEachWithTheirL
     clica(e, QStringLiteral("cmdSair"));
     FrmEdicao* novo = inclui();
     ASSERT_TRUE(novo);
-    aba(novo, 5);
-    clica(novo, QStringLiteral("cmdIncRfSv"));
-    r = editor<frmArmRelRefServ>();
+    r = abreReefer(novo);
     ASSERT_TRUE(r);
-    digita(r, QStringLiteral("txtCodRef"), QStringLiteral("RS1"));
-    foca(r, QStringLiteral("cboRef"));
+    escolheRs1(r);
     prompts.limpa();
     clica(r, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Grave o Armador antes de incluir o Reefer Service !")});
