@@ -183,7 +183,9 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     auto* txtCopiaPreRec = caixa(operacional, QStringLiteral("txtCopiaPreRec"), 1);
     auto* txtCopiaPreLibDry = caixa(operacional, QStringLiteral("txtCopiaPreLibDry"), 1);
     auto* txtCopiaPreLibRef = caixa(operacional, QStringLiteral("txtCopiaPreLibRef"), 1);
-    auto* txtVlDiesel = caixa(operacional, QStringLiteral("txtVlDiesel"), 5);
+    // Five characters bind typing only: the load shows the whole formatted value ("1.234,50").
+    auto* txtVlDiesel = caixa(operacional, QStringLiteral("txtVlDiesel"), 0);
+    limiteAoDigitar(txtVlDiesel, 5);
     auto* txtNomeImp = caixa(operacional, QStringLiteral("txtNomeImp"), 200);
     auto* txtPath = caixa(operacional, QStringLiteral("txtPath"), 200);
     auto* txtPathTermo = caixa(operacional, QStringLiteral("txtPathTermo"), 200);
@@ -202,10 +204,10 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     poeCampo(go, 6, 0, QStringLiteral("Ref"), txtCopiaPreLibRef);
     poeCampo(go, 7, 0, QStringLiteral("Valor Diesel"), txtVlDiesel);
     poeCampo(go, 8, 0, QStringLiteral("Nome Imp.Bobina"), txtNomeImp, 2);
-    poeCampo(go, 8, 0, QStringLiteral("Local das Fotos / Desktop"), txtPath, 2);
-    poeCampo(go, 9, 0, QStringLiteral("Local do Termo / Desktop"), txtPathTermo, 2);
-    poeCampo(go, 10, 0, QStringLiteral("Local das Fotos / Mobile"), txtPathMobile, 2);
-    go->addWidget(chkTabRepOff, 11, 0, 1, 3);
+    poeCampo(go, 9, 0, QStringLiteral("Local das Fotos / Desktop"), txtPath, 2);
+    poeCampo(go, 10, 0, QStringLiteral("Local do Termo / Desktop"), txtPathTermo, 2);
+    poeCampo(go, 11, 0, QStringLiteral("Local das Fotos / Mobile"), txtPathMobile, 2);
+    go->addWidget(chkTabRepOff, 12, 0, 1, 3);
     go->setColumnStretch(2, 1);
     SSTab2->addTab(operacional, QStringLiteral("Operacional"));
 
@@ -298,9 +300,10 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     gmsg->addWidget(RtxtInst);
     SSTab1->addTab(mensagem, QStringLiteral("Msg App/Celular"));
     semEscFecha(RtxtInst);
-    // Texts whose case is kept: the receipt's text, the mobile message and the folders (folder names
-    // tell case apart on the workstations' file systems).
-    for (QWidget* w : std::initializer_list<QWidget*>{RtBMsgOut, RtxtInst, txtPath, txtPathTermo, txtPathMobile})
+    // Keys pass as typed in every box of the form: the save upper-cases the columns stored so.
+    for (QWidget* w : findChildren<QLineEdit*>())
+        semMaiusculas(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{RtBMsgOut, RtxtInst})
         semMaiusculas(w);
 
     cmdGravar = novoBotao(this, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
@@ -322,23 +325,25 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     // The company's texts keep their blanks: capitals without apostrophes, shown as stored (the
     // registered name trimmed).
     const unsigned textoEmpresa = Maiusculas | SemApostrofos;
-    campos.texto(txtApelido, QStringLiteral("CONF_APELIDO")).normaliza(textoEmpresa).semAparar().obrigatorio(QStringLiteral("Favor informar o Apelido !"));
+    campos.texto(txtApelido, QStringLiteral("CONF_APELIDO")).normaliza(textoEmpresa).semAparar().obrigatorio(QStringLiteral("Favor informar o Apelido !")).vazioSoAparado();
     campos.texto(txtApelidoCompleto, QStringLiteral("CONF_APELIDO_COMP"))
         .normaliza(textoEmpresa)
         .semAparar()
-        .obrigatorio(QStringLiteral("Favor informar o Apelido Completo !"));
+        .obrigatorio(QStringLiteral("Favor informar o Apelido Completo !"))
+        .vazioSoAparado();
     const unsigned caminho = AparaEspacos | SemApostrofos;
     // The two folder checks leave the focus where it is.
-    campos.texto(txtPath, QStringLiteral("CONF_PATH")).normaliza(caminho).obrigatorio(QStringLiteral("Favor informar local das fotos !")).focoFica();
+    campos.texto(txtPath, QStringLiteral("CONF_PATH")).normaliza(caminho).obrigatorio(QStringLiteral("Favor informar local das fotos !")).vazioSoAparado().focoFica();
     campos.texto(txtPathTermo, QStringLiteral("CONF_TERMO_LOCAL"))
         .normaliza(caminho)
         .obrigatorio(QStringLiteral("Favor informar local do Termo !"))
+        .vazioSoAparado()
         .focoFica();
     campos.texto(txtPathMobile, QStringLiteral("CONF_PATH_COLETOR")).normaliza(caminho);
     campos.texto(txtNome, QStringLiteral("CONF_FIRMA")).normaliza(textoEmpresa).aoCarregar(Maiusculas | AparaEspacos);
-    campos.texto(txtEnd2, QStringLiteral("CONF_ENDERECO")).normaliza(textoEmpresa).semAparar();
-    campos.texto(txtEnd3, QStringLiteral("CONF_TELEFONES")).normaliza(textoEmpresa).semAparar();
-    campos.texto(txtCep, QStringLiteral("CONF_CEP")).normaliza(textoEmpresa).semAparar();
+    campos.texto(txtEnd2, QStringLiteral("CONF_ENDERECO")).normaliza(textoEmpresa).semAparar().guardaBrancos();
+    campos.texto(txtEnd3, QStringLiteral("CONF_TELEFONES")).normaliza(textoEmpresa).semAparar().guardaBrancos();
+    campos.texto(txtCep, QStringLiteral("CONF_CEP")).normaliza(textoEmpresa).semAparar().guardaBrancos();
     // The CNPJ's mask comes with a stored row (null included); a new row's box takes what is typed.
     campos.mascara(rozCNPJ, QStringLiteral("CONF_CGC"), kCnpj).guardaComoMostra().mascaraSoAoCarregar();
     campos.rotulo(lbIntercambio, QStringLiteral("CONF_INTERCAMBIO"));
@@ -361,21 +366,24 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
 
     // Values of two decimals: shown "1.234,50" (0,00 when none), written only when the box is not
     // blank.
-    const auto duasCasas = [this](QLineEdit* c, const QString& coluna) {
+    const auto duasCasas = [this](QLineEdit* c, const QString& coluna, bool semSinal = false) {
         campos.proprio(
             c, coluna, [c](const QVariant& v) { c->setText(comDuasCasas(v.isNull() ? 0.0 : v.toDouble())); },
-            [c]() -> std::optional<QVariant> {
+            [c, semSinal]() -> std::optional<QVariant> {
                 const QString t = c->text().trimmed();
                 if (t.isEmpty())
                     return std::nullopt;
-                const std::optional<double> n = leNumero(t);
+                const std::optional<double> n = semSinal ? leNumeroSemSinal(t) : leNumero(t);
                 if (!n)
-                    throw Recusa(QStringLiteral("Por favor informe um número válido !"), c);
+                    throw Recusa(semSinal ? QStringLiteral("Por favor informe um número válido em Valor Diesel !")
+                                          : QStringLiteral("Por favor informe um número válido !"),
+                                 c);
                 return QVariant(*n);
             },
             [c] { c->clear(); });
     };
-    duasCasas(txtVlDiesel, QStringLiteral("CONF_VL_DIESEL"));
+    // The diesel value is stored as "0" put in front of its text: a signed text is no number there.
+    duasCasas(txtVlDiesel, QStringLiteral("CONF_VL_DIESEL"), true);
     duasCasas(txtOpEnt, QStringLiteral("CONF_TEMP_OP_IN"));
     duasCasas(txtOpSai, QStringLiteral("CONF_TEMP_OP_OUT"));
     duasCasas(txtInsCntr, QStringLiteral("CONF_INSP_CNTR"));

@@ -153,6 +153,8 @@ frmLogErros::frmLogErros(QWidget* parent) : QWidget(parent)
                                  {.tabela = QStringLiteral("ARMADOR"), .campoCodigo = QStringLiteral("ARM_CODE"),
                                   .campoNome = QStringLiteral("Arm_Nome"), .campoId = QStringLiteral("ARM_ID"),
                                   .condicao = QStringLiteral("ARM_ATIVO='T'"), .soComTexto = true});
+    // Only a truly empty text keeps the list as it is: blanks are a text the names are searched for.
+    armador_->brancosContamComoTexto();
     depot_ = new ParCodigoNome(txtDepot, cboDepot,
                                {.tabela = QStringLiteral("DEPOSITOS"), .campoCodigo = QStringLiteral("DEPOT_CODE"),
                                 .campoNome = QStringLiteral("DEPOT_NOME"), .campoId = QStringLiteral("DEPOT_ID"),

@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -335,6 +336,36 @@ void poeFiltroTeclas(QWidget* caixa, FiltroCaixa::Tipo tipo, const QString& titu
     caixa->installEventFilter(new FiltroCaixa(caixa, tipo, titulo, aviso));
 }
 
+// The most characters typing puts into a box, while a text set by the program is shown whole (a
+// line edit's own limit would cut it).
+class LimiteDigitacao final : public QObject {
+public:
+    LimiteDigitacao(QLineEdit* caixa, int limite) : QObject(caixa), caixa_(caixa), limite_(limite) {}
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->matches(QKeySequence::Paste))
+            return excede(QApplication::clipboard()->text().size());
+        const QString texto = k->text();
+        if (texto.isEmpty() || !texto.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        return excede(texto.size());
+    }
+
+private:
+    bool excede(qsizetype inseridos) const
+    {
+        const qsizetype restante = caixa_->text().size() - caixa_->selectedText().size();
+        return restante + inseridos > limite_;
+    }
+
+    QLineEdit* caixa_;
+    int limite_;
+};
+
 // Focus-loss checks running now (on any form). A check that puts the focus back on its own field
 // takes it from the control the user moved to: that is not the user leaving that control, so its own
 // check does not run (two neighbouring checks would otherwise send the focus back and forth forever).
@@ -476,6 +507,12 @@ void filtroNumerico(QWidget* caixa, const QString& titulo, const QString& aviso)
 void filtroSoNumeros(QWidget* caixa) { poeFiltroTeclas(caixa, FiltroCaixa::SoNumerico, {}); }
 
 void filtroAlfanumerico(QWidget* caixa, const QString& titulo) { poeFiltroTeclas(caixa, FiltroCaixa::Alfanumerico, titulo); }
+
+void limiteAoDigitar(QLineEdit* caixa, int limite)
+{
+    caixa->setMaxLength(32767);
+    caixa->installEventFilter(new LimiteDigitacao(caixa, limite));
+}
 
 void selecionaAoFocar(QWidget* caixa)
 {

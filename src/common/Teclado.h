@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 namespace qv {
@@ -56,6 +57,8 @@ void filtroNumerico(QWidget* caixa, const QString& titulo = QStringLiteral("Impo
 void filtroSoNumeros(QWidget* caixa);
 // A box that accepts only what SoAlfanumericos lets pass, with its warning.
 void filtroAlfanumerico(QWidget* caixa, const QString& titulo = QStringLiteral("Importante"));
+// Typing stops at this many characters, while a text the program sets into the box is shown whole.
+void limiteAoDigitar(QLineEdit* caixa, int limite);
 // Selects the box's whole text when it receives the focus.
 void selecionaAoFocar(QWidget* caixa);
 

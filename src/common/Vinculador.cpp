@@ -93,6 +93,12 @@ Campo& Campo::brancosPassam()
     return *this;
 }
 
+Campo& Campo::vazioSoAparado()
+{
+    vazioSoAparado_ = true;
+    return *this;
+}
+
 Campo& Campo::reescreveAoGravar()
 {
     reescreveAoGravar_ = true;
@@ -226,7 +232,8 @@ QString Campo::falha() const
     if (!obrigatorio_.isEmpty()) {
         const QVariant b = bruto();
         const bool semTexto = b.isNull() || (b.typeId() == QMetaType::QString && b.toString().isEmpty());
-        if (brancosPassam_ ? semTexto : vazio())
+        const bool aparadoVazio = b.isNull() || (b.typeId() == QMetaType::QString && b.toString().trimmed().isEmpty());
+        if (brancosPassam_ ? semTexto : vazioSoAparado_ ? aparadoVazio : vazio())
             return obrigatorio_;
     }
     QVariant v;
@@ -709,10 +716,17 @@ void Vinculador::verificaUnicos(const dados::Tabela& tabela, std::function<bool(
         aoPerderFoco(campo->widget(), [campo, tabela, ativo, titulo](QWidget* novo) {
             if (novo && campo->unicoNaoPara_.contains(QPointer<QWidget>(novo)))
                 return;
-            // Only a new row's code is tested, and only its box is rewritten.
-            if (!ativo())
-                return;
             auto* caixa = qobject_cast<QLineEdit*>(campo->widget());
+            // Only a new row's code is tested and rewritten whole; a changed row's box only loses the
+            // apostrophes its rewrite drops, and keeps its case and blanks.
+            if (!ativo()) {
+                if (caixa && (campo->reescreve_ & SemApostrofos)) {
+                    const QString t = semApostrofos(caixa->text());
+                    if (t != caixa->text())
+                        caixa->setText(t);
+                }
+                return;
+            }
             const auto normalizadoCom = [campo](unsigned n, const QString& t) {
                 const unsigned guardada = campo->normalizacao_;
                 campo->normalizacao_ = n;

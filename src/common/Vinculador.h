@@ -55,7 +55,8 @@ public:
     // repeated value.
     Campo& unico(QString mensagem);
     // On the focus-loss test of a unique field on a new row, the box shows its text normalised this way
-    // first (a changed row's box keeps its text as typed).
+    // first. A changed row's box is not tested: when this normalisation drops apostrophes it loses
+    // them, and otherwise keeps its text as typed.
     Campo& reescreveAoSair(unsigned normalizacao);
     // The focus-loss test of a unique field compares the box's text normalised this way (default: the
     // value the save stores).
@@ -64,6 +65,9 @@ public:
     Campo& unicoNaoPara(QWidget* destino);
     // The required test takes the text as typed: a text of blanks passes it.
     Campo& brancosPassam();
+    // The required test takes the typed text trimmed: a box of apostrophes (or of characters the
+    // normalisation drops) is not empty; they are dropped only from what is stored.
+    Campo& vazioSoAparado();
     // A failing check of this field leaves the focus where it is.
     Campo& focoFica();
     // The save's checks start by writing the normalised text back into the box (so a refused code
@@ -141,6 +145,7 @@ protected:
     bool guardaBrancos_ = false;
     bool mascaraSoAoCarregar_ = false;
     bool brancosPassam_ = false;
+    bool vazioSoAparado_ = false;
     bool focoFica_ = false;
     bool reescreveAoGravar_ = false;
     std::optional<unsigned> unicoComo_;

@@ -68,7 +68,8 @@ frmTransformacaoCntr::frmTransformacaoCntr(QWidget* parent) : QWidget(parent)
     poeCampo(g, 3, 0, QStringLiteral("Tipo "), lblTipoCntr, 3);
     txtCntrTransf = novaCaixa(fraDados, QStringLiteral("txtCntrTransf"));
     poeCampo(g, 4, 0, QStringLiteral("Novo Nº"), txtCntrTransf);
-    txtTpCntr = novaCaixa(fraDados, QStringLiteral("txtTpCntr"), 6);
+    // No limit: a type code has up to ten characters.
+    txtTpCntr = novaCaixa(fraDados, QStringLiteral("txtTpCntr"));
     txtTpCntr->setMaximumWidth(90);
     poeCampo(g, 5, 0, QStringLiteral("Tipo "), txtTpCntr);
     cboTpCntr = new ComboNome(fraDados);

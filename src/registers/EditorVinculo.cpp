@@ -197,7 +197,11 @@ void frmArmRelRefServ::gravar()
                 return false;
             }
             refId = par->id().toLongLong();
-            return armId > 0;
+            if (armId <= 0) {
+                aviso(QStringLiteral("Grave o Armador antes de incluir o Reefer Service !"));
+                return false;
+            }
+            return true;
         })
         .grava([&](db::Connection& c) { *novo = dados::gravaReefer(c, armId, refId); })
         // A provider may be linked twice: after a commit whose answer was lost the link is looked for

@@ -27,12 +27,16 @@ DefinicaoEdicao definicaoEdicao()
     DefinicaoEdicao d;
     d.nome = QStringLiteral("frmZIRCliente");
     d.titulo = QStringLiteral("Cadastro de Importador / Exportador");
-    d.colunasDaGrade = {{1, QStringLiteral("CLIENTE_CODE")}, {2, QStringLiteral("CLIENTE_NOME")}};
+    // The CNPJ comes from the grid and then from the row, when it is still stored.
+    d.colunasDaGrade = {{1, QStringLiteral("CLIENTE_CODE")},
+                        {2, QStringLiteral("CLIENTE_NOME")},
+                        {4, QStringLiteral("CLIENTE_CNPJ"), {}, true}};
     d.tabela = QStringLiteral("CLIENTES");
     d.campoId = QStringLiteral("CLIENTE_ID");
     d.rotina = QStringLiteral("Clientes - Talvik");
     d.programa = QStringLiteral("Clientes");
     d.colunaDocumento = QStringLiteral("CLIENTE_CODE");
+    d.documentoComoDigitado = true;
     return d;
 }
 
@@ -160,7 +164,8 @@ frmZIRCliente::frmZIRCliente(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
         .reescreveAoSair(NormalizacaoPadrao);
     campos.texto(txtNome, QStringLiteral("CLIENTE_NOME"))
         .normaliza(semAcentos)
-        .obrigatorio(QStringLiteral("Nome do Importador / Exportador !"));
+        .obrigatorio(QStringLiteral("Nome do Importador / Exportador !"))
+        .vazioSoAparado();
     campos.texto(txtEnd, QStringLiteral("CLIENTE_ENDE")).normaliza(semAcentos).aoCarregar(maiusculas);
     // The postcode's mask comes with a stored client; a new one's box takes and stores what is typed.
     campos.mascara(rozCep, QStringLiteral("CLIENTE_CEP"), QStringLiteral("#####-###"))

@@ -108,7 +108,8 @@ void FrmEdicao::carregaAlteracao()
 {
     QStringList resto = campos.colunas();
     for (const CampoDaGrade& g : def_.colunasDaGrade) {
-        resto.removeIf([&](const QString& c) { return c.compare(g.campo, Qt::CaseInsensitive) == 0; });
+        if (!g.tambemDaTabela)
+            resto.removeIf([&](const QString& c) { return c.compare(g.campo, Qt::CaseInsensitive) == 0; });
         const QString texto = textoCelula(g.coluna).trimmed();
         for (Campo* campo : campos.campos()) {
             if (campo->coluna().compare(g.campo, Qt::CaseInsensitive) != 0)

@@ -28,6 +28,8 @@ struct CampoDaGrade {
     QString campo;    // the field's column ("TYPE_CODE")
     // The stored value the cell's text stands for, where the list shows another text (a flag's "SIM").
     std::function<QVariant(const QString&)> valor = {};
+    // The field is read by id as well: a row still stored replaces the grid's value with its own.
+    bool tambemDaTabela = false;
 };
 
 // Everything in which one register's edit form differs from another's in the common steps.

@@ -63,6 +63,7 @@ FrmNavegacao::FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai) : QWidget
     }
 
     modelo_ = new ModeloNavegacao(&banco(), def_.tabela, def_.campoId, def_.filtro, def_.colunas, def_.colunaOrdem, this);
+    modelo_->defineRetrato(def_.retrato);
     connect(modelo_, &ModeloNavegacao::falhaLeitura, this, [this](const QString& texto) {
         QTimer::singleShot(0, this, [texto] { erro(texto); });
     });
@@ -234,8 +235,10 @@ void FrmNavegacao::reposiciona(qint64 id)
 void FrmNavegacao::procuraPelaCaixa(QLineEdit* caixa, int coluna, const QString& naoEncontrado)
 {
     QString texto = caixa->text();
-    texto.remove(QLatin1Char('\''));
-    caixa->setText(texto);
+    if (!def_.procuraComApostrofos) {
+        texto.remove(QLatin1Char('\''));
+        caixa->setText(texto);
+    }
     if (texto.isEmpty())
         return;
     const QString prefixo = texto.trimmed().toUpper();

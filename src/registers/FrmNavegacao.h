@@ -46,6 +46,12 @@ struct DefinicaoNavegacao {
     // A search that fails (the list cannot be read) is shown as a failure and leaves the current row
     // where it was; otherwise it is taken as not found.
     bool falhaDaProcuraMostrada = false;
+    // The search boxes keep apostrophes: the typed text is matched as it is (default: they are removed
+    // from the box first).
+    bool procuraComApostrofos = false;
+    // The list is the snapshot read at load: searches and header clicks work on those rows, read again
+    // only after a removal here or a save in the edit form (a small register's list).
+    bool retrato = false;
     bool ordenaPeloCabecalho = true;
     // false for the forms without key handling of their own: Esc does not close them, Enter does not
     // move on from a search box, and the search boxes keep lower case as typed.

@@ -25,6 +25,7 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Navios - Talvik");
     d.programa = QStringLiteral("Navio");
     d.colunaDocumento = QStringLiteral("NAV_CODE");
+    d.documentoComoDigitado = true;
     d.colunasDaGrade = {{1, QStringLiteral("NAV_CODE")}, {2, QStringLiteral("NAV_NOME")}};
     return d;
 }
@@ -34,6 +35,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoNavios()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("FrmNavio");
     d.titulo = QStringLiteral(" Navios - Cadastro");
     d.grade = QStringLiteral("grdNavio");
@@ -101,9 +103,10 @@ frmZIRNavios::frmZIRNavios(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
     campos.texto(txtCode, QStringLiteral("NAV_CODE"))
         .normaliza(semAcentos)
         .obrigatorio(QStringLiteral("Codigo do Navio !"))
+        .vazioSoAparado()
         .unico(QStringLiteral("CallSign já Cadastrado !"))
         .reescreveAoSair(SemApostrofos);
-    campos.texto(txtNome, QStringLiteral("NAV_NOME")).normaliza(semAcentos).obrigatorio(QStringLiteral("Nome do Navio !"));
+    campos.texto(txtNome, QStringLiteral("NAV_NOME")).normaliza(semAcentos).obrigatorio(QStringLiteral("Nome do Navio !")).vazioSoAparado();
     campos.texto(txtNick, QStringLiteral("NAV_NICK"))
         .normaliza(semAcentos)
         .unico(QStringLiteral("IMO já Cadastrado !"))

@@ -10,6 +10,7 @@ namespace qv::reg {
 DefinicaoNavegacao definicaoPortos()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("FrmPorto");
     d.titulo = QStringLiteral("Portos - Cadastro");
     d.grade = QStringLiteral("grdPorto");

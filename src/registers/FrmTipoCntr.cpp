@@ -36,6 +36,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoTiposCntr()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("FrmTipoCntr");
     d.titulo = QStringLiteral("Tipos de Containers - Cadastro");
     d.grade = QStringLiteral("grdTipoCntr");

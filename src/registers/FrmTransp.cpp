@@ -39,6 +39,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoTransportadoras()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("FrmTransp");
     d.titulo = QStringLiteral("Transportadoras - Cadastro");
     d.grade = QStringLiteral("grdTransp");
@@ -161,7 +162,10 @@ frmZIRTransp::frmZIRTransp(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
             },
             [this] { cboPar->setCurrentIndex(-1); })
         .obrigatorio(QStringLiteral("Por favor selecionar Parceiro (Sim/Não) !"));
-    campos.texto(txtNome, QStringLiteral("TRANSP_NOME")).normaliza(semAcentos).obrigatorio(QStringLiteral("Nome da Transportadora !"));
+    campos.texto(txtNome, QStringLiteral("TRANSP_NOME"))
+        .normaliza(semAcentos)
+        .obrigatorio(QStringLiteral("Nome da Transportadora !"))
+        .vazioSoAparado();
     campos.texto(txtEnd, QStringLiteral("TRANSP_END")).normaliza(semAcentos);
     campos.texto(txtCidade, QStringLiteral("TRANSP_CID")).normaliza(semAcentos);
     campos.texto(txtCep, QStringLiteral("TRANSP_CEP"));

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qv::reg {
 
@@ -298,13 +299,90 @@ void ModeloNavegacao::recarrega()
 {
     QList<Linha> r;
     try {
-        r = le(Leitura::inicio);
+        // A snapshot is the whole list, read by one statement.
+        r = retrato_ ? le(sqlBloco(Leitura::inicio), {std::numeric_limits<int>::max()}) : le(Leitura::inicio);
     } catch (...) {
         troca({}, true, true);
         throw;
     }
-    const bool fim = r.size() < kLinhasPorBloco;
+    const bool fim = retrato_ || r.size() < kLinhasPorBloco;
     troca(std::move(r), true, fim);
+}
+
+namespace {
+
+// Compares two cells as the list's keys order them: text by code point with null as empty, numbers
+// and dates by value with null first.
+int comparaCelulas(TipoColuna tipo, const QVariant& a, const QVariant& b)
+{
+    if (tipo == TipoColuna::texto) {
+        const QString ta = a.isNull() ? QString() : a.toString(), tb = b.isNull() ? QString() : b.toString();
+        return ta < tb ? -1 : tb < ta ? 1 : 0;
+    }
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : a.isNull() ? -1 : 1;
+    if (tipo == TipoColuna::numero) {
+        const double da = a.toDouble(), dbl = b.toDouble();
+        return da < dbl ? -1 : dbl < da ? 1 : 0;
+    }
+    const QDateTime ha = a.typeId() == QMetaType::QDate ? a.toDate().startOfDay() : a.toDateTime();
+    const QDateTime hb = b.typeId() == QMetaType::QDate ? b.toDate().startOfDay() : b.toDateTime();
+    return ha < hb ? -1 : hb < ha ? 1 : 0;
+}
+
+}  // namespace
+
+void ModeloNavegacao::ordenaRetrato()
+{
+    const int col = colunaOrdem_;
+    const bool porId = col < 0 || chave(col) == campoId_;
+    const TipoColuna tipo = porId ? TipoColuna::numero : colunas_.at(col).tipo;
+    beginResetModel();
+    std::stable_sort(linhas_.begin(), linhas_.end(), [&](const Linha& a, const Linha& b) {
+        if (!porId)
+            if (const int c = comparaCelulas(tipo, a.valores.at(col), b.valores.at(col)))
+                return c < 0;
+        return a.id < b.id;
+    });
+    endResetModel();
+}
+
+int ModeloNavegacao::procuraNoRetrato(int coluna, const QString& texto) const
+{
+    const ColunaGrade& col = colunas_.at(coluna);
+    const bool ehId = chave(coluna) == campoId_;
+    QVariant numero;
+    QDate dia;
+    if (col.tipo == TipoColuna::numero) {
+        numero = numeroDigitado(texto);
+        if (!numero.isValid() || (ehId && numero.typeId() != QMetaType::LongLong))
+            return -1;
+    } else if (col.tipo != TipoColuna::texto) {
+        dia = dataDigitada(texto);
+        if (!dia.isValid())
+            return -1;
+    } else if (texto.isEmpty()) {
+        return -1;
+    }
+    for (int i = 0; i < linhas_.size(); ++i) {
+        const QVariant v = ehId ? QVariant(linhas_.at(i).id) : linhas_.at(i).valores.at(coluna);
+        switch (col.tipo) {
+        case TipoColuna::texto:
+            if ((v.isNull() ? QString() : v.toString()).startsWith(texto))
+                return i;
+            break;
+        case TipoColuna::numero:
+            if (!v.isNull() && v.toDouble() == numero.toDouble())
+                return i;
+            break;
+        case TipoColuna::data:
+        case TipoColuna::dataHora:
+            if (!v.isNull() && (v.typeId() == QMetaType::QDate ? v.toDate() : v.toDateTime().date()) == dia)
+                return i;
+            break;
+        }
+    }
+    return -1;
 }
 
 void ModeloNavegacao::ordenaPor(int coluna)
@@ -312,18 +390,24 @@ void ModeloNavegacao::ordenaPor(int coluna)
     if (coluna < 0 || coluna >= colunas_.size())
         return;
     colunaOrdem_ = coluna;
+    if (retrato_ && !falhou_) {
+        ordenaRetrato();
+        return;
+    }
     recarrega();
 }
 
 void ModeloNavegacao::vaiAoInicio()
 {
-    if (noInicio_ && !falhou_)
+    if ((noInicio_ || retrato_) && !falhou_)
         return;
     recarrega();
 }
 
 int ModeloNavegacao::vaiAoFim()
 {
+    if (retrato_ && !falhou_)
+        return int(linhas_.size()) - 1;
     if (!noFim_ || falhou_) {
         QList<Linha> r = le(Leitura::fim);
         const bool inicio = r.size() < kLinhasPorBloco;
@@ -350,6 +434,8 @@ int ModeloNavegacao::procura(int coluna, const QString& texto)
 {
     if (coluna < 0 || coluna >= colunas_.size())
         return -1;
+    if (retrato_ && !falhou_)
+        return procuraNoRetrato(coluna, texto);
     const ColunaGrade& col = colunas_.at(coluna);
     QVariantList valores;
     switch (col.tipo) {
@@ -397,6 +483,12 @@ int ModeloNavegacao::procura(int coluna, const QString& texto)
 
 int ModeloNavegacao::posicaoDoId(qint64 id)
 {
+    if (retrato_ && !falhou_) {
+        for (int i = 0; i < linhas_.size(); ++i)
+            if (linhas_.at(i).id == id)
+                return i;
+        return -1;
+    }
     QVariant chaveAchada;
     {
         QSqlQuery q = c_->exec(sqlChaveDoId(), parametrosFiltro_ + QVariantList{id});

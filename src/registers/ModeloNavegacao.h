@@ -58,6 +58,12 @@ public:
     ModeloNavegacao(db::Connection* conexao, QString tabela, QString campoId, QString filtro, QList<ColunaGrade> colunas,
                     int colunaOrdem = -1, QObject* pai = nullptr);
 
+    // A list read whole by recarrega() and kept as read: ordering, searching and going to a row work on
+    // those rows and read nothing, so rows another workstation added, changed or removed show only at
+    // the next recarrega() (a small register's list, whose user expects what the form loaded).
+    void defineRetrato(bool retrato) { retrato_ = retrato; }
+    bool retrato() const { return retrato_; }
+
     // Changes the list's condition: program text whose values come as "?" in `parametros` (a query
     // screen's filter fields), never as text. The list is read again at the next recarrega().
     void defineFiltro(const QString& filtro, const QVariantList& parametros = {});
@@ -144,6 +150,9 @@ private:
     int carregaEm(const QVariant& chave, qint64 id);
     void troca(QList<Linha> linhas, bool noInicio, bool noFim);
     void falhouLendo(const std::exception& e);
+    // The snapshot's own order, search and row of an id.
+    void ordenaRetrato();
+    int procuraNoRetrato(int coluna, const QString& texto) const;
 
     db::Connection* c_;
     QString tabela_, campoId_, filtro_;
@@ -154,6 +163,7 @@ private:
     // Whether the segment is known to begin / end where the list does (not before the first read).
     bool noInicio_ = false, noFim_ = false;
     bool falhou_ = false;
+    bool retrato_ = false;
 };
 
 // Wires a grid to a ModeloNavegacao (any browse grid over a large table): reaching the top of the

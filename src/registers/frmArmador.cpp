@@ -136,6 +136,7 @@ bool dataDigitadaValida(const QString& texto)
 DefinicaoNavegacao definicaoArmadores()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmArmador");
     d.titulo = QStringLiteral("Armador - Cadastro");
     d.grade = QStringLiteral("grdArmador");
@@ -200,9 +201,8 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     aoPerderFoco(txtCodigo, [this](QWidget*) {
         if (alteracao())
             return;
-        const QString codigo = normaliza(txtCodigo->text());
-        if (codigo.isEmpty())
-            return;
+        // The code as typed, in the form ARM_CODE stores it (capitals, blanks and apostrophes kept).
+        const QString codigo = txtCodigo->text().toUpper();
         try {
             if (dados::codigoArmadorExiste(banco(), codigo)) {
                 aviso(QStringLiteral("Codigo ja Cadastrado !"));
@@ -254,10 +254,15 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
         filtroNumerico(c, kTituloPadrao);
 
     // The shipping line of the TP process: another line of type 'A', any state; its list and code
-    // work once the line is stored (its own id is left out).
+    // work once the line is stored and opened again (its own id is left out): a new line finds none.
     armadorTp = new ParCodigoNome(txtCodArm, cboArm,
-                                  {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"),
-                                   QStringLiteral("ARM_ID"), QStringLiteral("ARM_TYPE='A' AND ARM_ID <> ?"), {qint64(0)}});
+                                  {.tabela = QStringLiteral("ARMADOR"),
+                                   .campoCodigo = QStringLiteral("ARM_CODE"),
+                                   .campoNome = QStringLiteral("ARM_NOME"),
+                                   .campoId = QStringLiteral("ARM_ID"),
+                                   .condicao = QStringLiteral("ARM_TYPE='A' AND ARM_ID <> ?"),
+                                   .parametros = {qint64(0)},
+                                   .podeBuscar = [this] { return alteracao() && id() > 0; }});
 
     // --- fields, in the order of the record
     const unsigned maiusculas = Maiusculas | AparaEspacos;
@@ -338,7 +343,10 @@ frmZIRArmador::frmZIRArmador(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
                 armadorTp->mostraId(v);
         },
         [this]() -> std::optional<QVariant> {
-            return armadorTp->temEscolha() ? armadorTp->id() : QVariant(QMetaType::fromType<qlonglong>());
+            // A new line is always saved without one.
+            if (!alteracao() || !armadorTp->temEscolha())
+                return QVariant(QMetaType::fromType<qlonglong>());
+            return armadorTp->id();
         },
         [this] { armadorTp->limpa(); });
     campos.texto(txtWebAPI, QStringLiteral("ARM_END_API")).normaliza(limpo).vazioNulo();
@@ -578,7 +586,7 @@ Campo& frmZIRArmador::credencial(QLineEdit* caixa, const QString& coluna)
         [caixa]() -> std::optional<QVariant> {
             if (caixa->property(kGuardada).toBool() && caixa->text() == kMarcador)
                 return std::nullopt;
-            if (caixa->text().isEmpty())
+            if (aparaEspacos(caixa->text()).isEmpty())
                 return nulo();
             const QByteArray& chave = seguranca::chaveCredenciais();
             if (chave.isEmpty())
@@ -1326,10 +1334,8 @@ void frmZIRArmador::ligaListas()
             abreEditor(new frmZIRAssocArmador(this));
     });
     liga("cmdExcluirAssoc", [this] { excluiParceiroDaLista(this); });
-    liga("cmdIncRfSv", [this] {
-        if (id() > 0)
-            abreEditor(new frmArmRelRefServ(this));
-    });
+    // Opened on a line not saved yet too; its save then refuses, writing nothing.
+    liga("cmdIncRfSv", [this] { abreEditor(new frmArmRelRefServ(this)); });
     liga("cmdExcRfSv", [this] { excluiReeferDaLista(this); });
     liga("cmdIncluirArmCargas", [this] {
         if (id() > 0)

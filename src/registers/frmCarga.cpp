@@ -22,6 +22,7 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Cargas - Talvik");
     d.programa = QStringLiteral("Cargas");
     d.colunaDocumento = QStringLiteral("CARG_CODE");
+    d.documentoComoDigitado = true;
     // The whole row as the list shows it, the table not read: "Ativado" is ticked exactly when the
     // list says "SIM".
     d.colunasDaGrade = {{1, QStringLiteral("CARG_CODE")},
@@ -36,6 +37,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoCargas()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmCarga");
     d.titulo = QStringLiteral("Cargas - Cadastro");
     d.grade = QStringLiteral("grdCarga");
@@ -93,10 +95,11 @@ frmZIRCarga::frmZIRCarga(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
     // Apostrophes stay in the box until the save drops them.
     campos.texto(txtCode, QStringLiteral("CARG_CODE"))
         .obrigatorio(QStringLiteral("Informe o Código da Carga !"))
+        .vazioSoAparado()
         .unico(QStringLiteral("Codigo já Cadastrado !"))
         .reescreveAoSair(Maiusculas | AparaEspacos)
         .unicoComo(Maiusculas | AparaEspacos);
-    campos.texto(txtNome, QStringLiteral("CARG_NOME")).obrigatorio(QStringLiteral("Informa à Descrição da Carga !"));
+    campos.texto(txtNome, QStringLiteral("CARG_NOME")).obrigatorio(QStringLiteral("Informa à Descrição da Carga !")).vazioSoAparado();
     campos.marca(chkDesativar, QStringLiteral("CARG_ATIVO"), QStringLiteral("T"), nulo());
 }
 

@@ -2,6 +2,7 @@
 
 #include "registers/dados/CheckList.h"
 #include "common/Banco.h"
+#include "common/Teclado.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -27,6 +28,7 @@ DefinicaoEdicao definicaoEdicao()
     d.programa = QStringLiteral("CheckList");
     // An item has no code of its own: its id is its code, in the log too.
     d.documentoEhId = true;
+    d.colunasDaGrade = {{2, QStringLiteral("TITULO")}};
     return d;
 }
 
@@ -35,6 +37,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoCheckList()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmCheckList");
     d.titulo = QStringLiteral("CheckList - Cadastro");
     d.grade = QStringLiteral("grdCheckList");
@@ -85,6 +88,8 @@ frmZIRCheckList::frmZIRCheckList(FrmNavegacao* navegacao) : FrmEdicao(navegacao,
     rtbDescricao = new QPlainTextEdit(quadro);
     rtbDescricao->setObjectName(QStringLiteral("rtbDescricao"));
     rtbDescricao->setMinimumHeight(90);
+    // Enter moves on from the description as from any field: it holds no line break.
+    enterAvanca(rtbDescricao);
     poeCampo(g, 2, 0, QStringLiteral("Descrição"), rtbDescricao, 2);
     chkDesativar = new QCheckBox(QStringLiteral("Desativar"), quadro);
     chkDesativar->setObjectName(QStringLiteral("chkDesativar"));
@@ -98,7 +103,10 @@ frmZIRCheckList::frmZIRCheckList(FrmNavegacao* navegacao) : FrmEdicao(navegacao,
         setTabOrder(ordem[i - 1], ordem[i]);
 
     const unsigned texto = NormalizacaoPadrao | SemAcentos;
-    campos.texto(txtNome, QStringLiteral("TITULO")).normaliza(texto).obrigatorio(QStringLiteral("Informe a Descrição do ChekList !"));
+    campos.texto(txtNome, QStringLiteral("TITULO"))
+        .normaliza(texto)
+        .obrigatorio(QStringLiteral("Informe a Descrição do ChekList !"))
+        .vazioSoAparado();
     campos.texto(rtbDescricao, QStringLiteral("DESCRICAO")).normaliza(texto);
     campos.marca(chkDesativar, QStringLiteral("STATUS"), dados::kCheckListDesativado, dados::kCheckListAtivo);
     campos.proprio(

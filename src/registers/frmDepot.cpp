@@ -45,6 +45,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoDepositos()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmDepot");
     d.titulo = QStringLiteral("Cadastro - Depositos");
     d.grade = QStringLiteral("grdDepot");
@@ -170,7 +171,7 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
         .brancosPassam()
         .unico(QStringLiteral("Codigo já Cadastrado !"))
         .reescreveAoSair(maiusculas);
-    campos.texto(txtNome, QStringLiteral("DEPOT_NOME")).obrigatorio(QStringLiteral("Descrição do Deposito !"));
+    campos.texto(txtNome, QStringLiteral("DEPOT_NOME")).obrigatorio(QStringLiteral("Descrição do Deposito !")).vazioSoAparado();
     campos.lista(cboEstado, QStringLiteral("DEPOT_ESTADO")).obrigatorio(QStringLiteral("Por favor selecione o Estado !"));
     campos.par(porto, QStringLiteral("PORT_ID")).obrigatorio(QStringLiteral("Por favor informe o Local !")).focoFica();
     // An untouched CNPJ box (only its placeholders) passes; a typed one must have its check digits right.

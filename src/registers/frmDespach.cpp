@@ -28,6 +28,7 @@ DefinicaoEdicao definicaoEdicao()
     // After a save the list shows from its first row.
     d.reposiciona = false;
     d.colunaDocumento = QStringLiteral("DESP_CODE");
+    d.documentoComoDigitado = true;
     // The code and the name as the list shows them; the rest is read by id.
     d.colunasDaGrade = {{1, QStringLiteral("DESP_CODE")}, {2, QStringLiteral("DESP_NOME")}};
     return d;
@@ -38,6 +39,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoDespachantes()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmDespach");
     d.titulo = QStringLiteral("Despachante - Cadastro");
     d.grade = QStringLiteral("grdDespa");
@@ -121,10 +123,11 @@ frmZIRDespach::frmZIRDespach(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     // save drops them.
     campos.texto(txtCodigo, QStringLiteral("DESP_CODE"))
         .obrigatorio(QStringLiteral("Codigo do Despachante !"))
+        .vazioSoAparado()
         .unico(QStringLiteral("Codigo já Cadastrado !"))
         .reescreveAoSair(maiusculas)
         .unicoComo(maiusculas);
-    campos.texto(txtNome, QStringLiteral("DESP_NOME")).obrigatorio(QStringLiteral("Nome do Despachante !"));
+    campos.texto(txtNome, QStringLiteral("DESP_NOME")).obrigatorio(QStringLiteral("Nome do Despachante !")).vazioSoAparado();
     campos.lista(cboEstado, QStringLiteral("DESP_ESTADO")).obrigatorio(QStringLiteral("Por favor selecione o Estado !"));
     campos.texto(txtEnd, QStringLiteral("DESP_ENDE")).aoCarregar(maiusculas);
     // Masked boxes are stored as they show: literals and "_" in every open position included.

@@ -40,6 +40,9 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Motoristas - Talvik");
     d.programa = QStringLiteral("Motoristas");
     d.colunaDocumento = QStringLiteral("MOTO_CPF");
+    // The CPF (the grid's "CPF", MOTO_RG), the name and the carrier's code come from the grid; only
+    // the deactivation flag is read by id.
+    d.colunasDaGrade = {{1, QStringLiteral("MOTO_CPF")}, {2, QStringLiteral("MOTO_NOME")}, {4, QStringLiteral("TRANSP_ID")}};
     return d;
 }
 
@@ -85,6 +88,7 @@ DefinicaoNavegacao definicaoMotoristas()
                   {QStringLiteral("txtNome"), QStringLiteral("MOTO_NOME"), QStringLiteral("Motorista não Encontrado !")}};
     d.naoEncontrado = QStringLiteral("Motorista não Encontrado !");
     d.teclasDoFormulario = false;
+    d.procuraComApostrofos = true;
     d.colunaPergunta = 2;
     d.pergunta = QStringLiteral(" Confirma exclusão do Motorista ( ");
     // A driver named by a visit stays; so does one named by a pre-registration, which the database

@@ -23,6 +23,8 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Oficinas - Talvik");
     d.programa = QStringLiteral("Oficinas");
     d.colunaDocumento = QStringLiteral("OFIC_CODE");
+    d.documentoComoDigitado = true;
+    d.colunasDaGrade = {{1, QStringLiteral("OFIC_CODE")}, {2, QStringLiteral("OFIC_NOME")}};
     return d;
 }
 
@@ -31,6 +33,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoOficinas()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmOficina");
     d.titulo = QStringLiteral("Oficina - Cadastro");
     d.grade = QStringLiteral("grdOficina");

@@ -22,6 +22,8 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("ReeferService - Talvik");
     d.programa = QStringLiteral("RefServ");
     d.colunaDocumento = QStringLiteral("REF_CODE");
+    d.documentoComoDigitado = true;
+    d.colunasDaGrade = {{1, QStringLiteral("REF_CODE")}, {2, QStringLiteral("REF_NOME")}};
     return d;
 }
 
@@ -30,6 +32,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoReeferService()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmReeferService");
     d.titulo = QStringLiteral("Reefer Service - Cadastro");
     d.grade = QStringLiteral("grdReeferServ");
@@ -90,7 +93,10 @@ frmZIRReeferService::frmZIRReeferService(FrmNavegacao* navegacao) : FrmEdicao(na
         .obrigatorio(QStringLiteral("Codigo do Reefer Service !"))
         .brancosPassam()
         .guardaBrancos();
-    campos.texto(txtNome, QStringLiteral("REF_NOME")).normaliza(semAparar).obrigatorio(QStringLiteral("Descrição do Reefer Service !"));
+    campos.texto(txtNome, QStringLiteral("REF_NOME"))
+        .normaliza(semAparar)
+        .obrigatorio(QStringLiteral("Descrição do Reefer Service !"))
+        .vazioSoAparado();
     // The CNPJ is stored exactly as typed, once its check digits pass (a blank box does not).
     campos
         .proprio(

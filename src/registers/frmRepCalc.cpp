@@ -152,8 +152,9 @@ void frmRepCalc::gravar()
                 return recusa(QStringLiteral("Somente números !"), txtHrs, true);
             if (aparaEspacos(txtQtd->text()).isEmpty())
                 return recusa(QStringLiteral("Por favor digitar a Qtd/Area !"), txtQtd, false);
-            // The quantity is read whole, decimals included: half a unit is a quantity, none is not.
-            const auto qtd = leNumeroSemSinal(txtQtd->text());
+            // The quantity is read whole, decimals included: half a unit is a quantity, none is not. It is
+            // stored from its own text, so a leading minus is a signed quantity.
+            const auto qtd = leNumero(txtQtd->text());
             if (!qtd)
                 return recusa(QStringLiteral("Somente números !"), txtQtd, true);
             if (*qtd == 0)
@@ -163,6 +164,9 @@ void frmRepCalc::gravar()
                 if (aparaEspacos(txtREPCAL_DIVISOR->text()).isEmpty()) {
                     txtREPCAL_DIVISOR->setText(QStringLiteral("1"));
                     divisor = 1.0;
+                } else {
+                    // A signed divisor is a number here, and below one.
+                    divisor = leNumero(txtREPCAL_DIVISOR->text());
                 }
                 if (!divisor)
                     return recusa(QStringLiteral("O divisor deve ser numerico!"), txtREPCAL_DIVISOR, true);
@@ -177,7 +181,8 @@ void frmRepCalc::gravar()
                 if (!n)
                     return recusa(QStringLiteral("Somente números !"), caixa, true);
             const QString maxUso = aparaEspacos(txtMaxUso->text());
-            const auto maximo = maxUso.isEmpty() ? std::optional<double>() : leNumeroSemSinal(maxUso);
+            // Stored from its own text: a leading minus is a signed maximum.
+            const auto maximo = maxUso.isEmpty() ? std::optional<double>() : leNumero(maxUso);
             if (!maxUso.isEmpty() && !maximo)
                 return recusa(QStringLiteral("Somente números !"), txtMaxUso, true);
             if (item_ <= 0)

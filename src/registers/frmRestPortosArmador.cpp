@@ -40,6 +40,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoRestricoes()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmRestPortosArmador");
     d.titulo = QStringLiteral("Restrição para Portos/Armador");
     d.grade = QStringLiteral("grdRestricao");

@@ -19,6 +19,7 @@ DefinicaoEdicao definicaoEdicao()
     d.rotina = QStringLiteral("Terminal - Talvik");
     d.programa = QStringLiteral("Terminal");
     d.colunaDocumento = QStringLiteral("TERM_CODE");
+    d.documentoComoDigitado = true;
     // The whole row as the list shows it: the table is not read.
     d.colunasDaGrade = {{1, QStringLiteral("TERM_CODE")}, {2, QStringLiteral("TERM_NOME")}};
     return d;
@@ -29,6 +30,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoTerminais()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmTerminal");
     d.titulo = QStringLiteral("Terminais - Cadastro");
     d.grade = QStringLiteral("grdTerminal");
@@ -76,8 +78,9 @@ frmZIRTerminal::frmZIRTerminal(FrmNavegacao* navegacao) : FrmEdicao(navegacao, d
     setTabOrder(txtNome, cmdGravar);
     setTabOrder(cmdGravar, cmdSair);
 
-    campos.texto(txtCodigo, QStringLiteral("TERM_CODE")).obrigatorio(QStringLiteral("Codigo do Terminal !"));
-    campos.texto(txtNome, QStringLiteral("TERM_NOME")).obrigatorio(QStringLiteral("Nome do Terminal !"));
+    // Blank only when empty after trimming: a box of apostrophes passes and stores an empty text.
+    campos.texto(txtCodigo, QStringLiteral("TERM_CODE")).obrigatorio(QStringLiteral("Codigo do Terminal !")).vazioSoAparado();
+    campos.texto(txtNome, QStringLiteral("TERM_NOME")).obrigatorio(QStringLiteral("Nome do Terminal !")).vazioSoAparado();
 }
 
 }  // namespace qv::reg

@@ -29,6 +29,7 @@ DefinicaoEdicao definicaoEdicao()
     // After a save the list shows from its first row.
     d.reposiciona = false;
     d.colunaDocumento = QStringLiteral("TYPE_INS_CODE");
+    d.colunasDaGrade = {{1, QStringLiteral("TYPE_INS_CODE")}, {2, QStringLiteral("TYPE_INS_NOME")}};
     return d;
 }
 
@@ -37,6 +38,7 @@ DefinicaoEdicao definicaoEdicao()
 DefinicaoNavegacao definicaoTiposInstrucao()
 {
     DefinicaoNavegacao d;
+    d.retrato = true;
     d.nome = QStringLiteral("frmTipoInstrucao");
     d.titulo = QStringLiteral("Tipos de Instruções");
     d.grade = QStringLiteral("grdInstru");

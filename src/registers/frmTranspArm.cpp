@@ -105,7 +105,8 @@ void frmTranspArm::gravar()
                 return recusa(QStringLiteral("Por favor selecionar o Terminal !"), txtTpTransp);
             if (aparaEspacos(txtVlr->text()).isEmpty())
                 return recusa(QStringLiteral("Por favor digitar o Valor !"), txtVlr);
-            const auto valor = leNumero(txtVlr->text());
+            // Stored as "0" put in front of the text: a signed text is no number there.
+            const auto valor = leNumeroSemSinal(txtVlr->text());
             if (!valor)
                 return recusa(QStringLiteral("Por favor informe um número válido em Valor !"), txtVlr);
             v.id = alteracao_ ? id_ : 0;

@@ -84,7 +84,8 @@ frmZIRArmadorCargasServ::frmZIRArmadorCargasServ(frmZIRArmador* armador)
 
 QString frmZIRArmadorCargasServ::prefixoLocal() const
 {
-    return txtCodLocal->text().trimmed().left(2);
+    // The first two characters as typed (the look-ups take them without apostrophes).
+    return semApostrofos(txtCodLocal->text().left(2));
 }
 
 void frmZIRArmadorCargasServ::adicionaItem(const dados::ItemDoServico& item, const QString& texto)
@@ -97,11 +98,13 @@ void frmZIRArmadorCargasServ::adicionaItem(const dados::ItemDoServico& item, con
 
 void frmZIRArmadorCargasServ::servicoPorCodigo()
 {
-    const QString codigo = normaliza(txtCodServico->text());
-    if (codigo.isEmpty()) {
+    // Only a box with nothing in it asks for the full list; a code of blanks or apostrophes is looked
+    // up and is not found.
+    if (txtCodServico->text().isEmpty()) {
         listaCompleta_ = true;
         return;
     }
+    const QString codigo = normaliza(txtCodServico->text());
     if (!armador())
         return;
     QList<dados::ItemDoServico> itens;
@@ -140,7 +143,8 @@ void frmZIRArmadorCargasServ::listaCompleta()
 {
     if (!armador())
         return;
-    const QString filtro = cboServico->currentIndex() < 0 ? cboServico->currentText() : QString();
+    // Filtered by the combo's text, whatever entry it shows.
+    const QString filtro = cboServico->currentText();
     try {
         const QList<dados::ItemDoServico> itens = dados::itensDaTabelaComDescricao(banco(), armador()->idArmador(), filtro);
         cboServico->clear();

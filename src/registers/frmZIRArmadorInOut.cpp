@@ -93,13 +93,13 @@ frmZIRArmadorInOut::frmZIRArmadorInOut(frmZIRArmador* armador, bool alteracao)
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    // Only told: the focus goes where the user sent it.
-    aoPerderFoco(rozHoraInicial, [this](QWidget* novo) {
-        if (novo != cmdSair && !hora(rozHoraInicial).isValid())
+    // Only told, whatever control takes the focus (Sair too): the focus goes where the user sent it.
+    aoPerderFoco(rozHoraInicial, [this](QWidget*) {
+        if (!hora(rozHoraInicial).isValid())
             aviso(QStringLiteral("Hora Inicial Invalida !"), QStringLiteral("Imporante !"));
     });
-    aoPerderFoco(rozHoraFinal, [this](QWidget* novo) {
-        if (novo != cmdSair && !hora(rozHoraFinal).isValid())
+    aoPerderFoco(rozHoraFinal, [this](QWidget*) {
+        if (!hora(rozHoraFinal).isValid())
             aviso(QStringLiteral("Hora Final Invalida !"), QStringLiteral("Imporante !"));
     });
 

@@ -47,6 +47,14 @@ protected:
         mostra(lista);
     }
 
+    // The list opened on a stored row, and its edit form by Alterar.
+    QWidget* abreAlteracao()
+    {
+        abre();
+        clica(lista, QStringLiteral("cmdAlterar"));
+        return edicao();
+    }
+
     QWidget* edicao()
     {
         QWidget* e = lista->edicao();
@@ -251,9 +259,7 @@ TEST_P(Conf, AChangeKeepsTheCounterAndBlankTargetsAndAnotherDepotGetsARowOfItsOw
                                               "'12.345.678/0001-95', 'T') RETURNING CONF_ID"),
                                {santos})
                          .toInt();
-    abre();
-    clica(lista, QStringLiteral("cmdAlterar"));
-    QWidget* e = edicao();
+    QWidget* e = abreAlteracao();
     ASSERT_TRUE(e);
     EXPECT_EQ(acha<QLabel>(e, QStringLiteral("lbIntercambio"))->text(), QStringLiteral("57"));
     EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboDepot"))->currentText(), QStringLiteral("DEPOT SANTOS"));
@@ -324,7 +330,44 @@ TEST_P(Conf, TheBoxesCarryTheirOwnCaptions)
     for (QLabel* l : e->findChildren<QLabel*>())
         titulo = titulo || l->text() == QStringLiteral("No.Copias PreCadastro Liberação");
     EXPECT_TRUE(titulo);
-    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("txtVlDiesel"))->maxLength(), 5);
+}
+
+// The diesel value's five characters bind typing only: a stored value shows whole and a reopened row
+// saves it unchanged; a signed value is refused. The required texts are blank only when trimmed empty,
+// the company texts keep a text of blanks, and typed letters keep their case.
+TEST_P(Conf, TheDieselValueShowsWholeAndTheTextsKeepWhatIsTyped)
+{
+    const int id = db().scalar(QStringLiteral("INSERT INTO CONFIGURACAO (DEPOT_ID, CONF_APELIDO, CONF_APELIDO_COMP, CONF_PATH, "
+                                              "CONF_TERMO_LOCAL, CONF_VL_DIESEL) VALUES (?, 'MARVEL', 'LTDA', '/f', '/t', 1234.5) "
+                                              "RETURNING CONF_ID"),
+                               {santos})
+                         .toInt();
+    QWidget* e = abreAlteracao();
+    ASSERT_TRUE(e);
+    auto* diesel = acha<QLineEdit>(e, QStringLiteral("txtVlDiesel"));
+    EXPECT_EQ(diesel->text(), QStringLiteral("1.234,50"));
+    poe(e, QStringLiteral("txtApelido"), QStringLiteral("''"));
+    poe(e, QStringLiteral("txtEnd2"), QStringLiteral("   "));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    QVariantMap c = linha(id);
+    EXPECT_DOUBLE_EQ(c.value(QStringLiteral("CONF_VL_DIESEL")).toDouble(), 1234.5);
+    EXPECT_EQ(c.value(QStringLiteral("CONF_APELIDO")).toString(), QString());
+    EXPECT_EQ(c.value(QStringLiteral("CONF_ENDERECO")).toString(), QStringLiteral("   "));
+
+    clica(lista, QStringLiteral("cmdAlterar"));
+    e = edicao();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtVlDiesel"), QStringLiteral("123456"));
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("txtVlDiesel"))->text(), QStringLiteral("12345"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("ab"));
+    EXPECT_EQ(acha<QLineEdit>(e, QStringLiteral("txtNome"))->text(), QStringLiteral("ab"));
+    poe(e, QStringLiteral("txtApelido"), QStringLiteral("marvel"));
+    poe(e, QStringLiteral("txtVlDiesel"), QStringLiteral("-5"));
+    clica(e, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe um número válido em Valor Diesel !")});
+    EXPECT_DOUBLE_EQ(linha(id).value(QStringLiteral("CONF_VL_DIESEL")).toDouble(), 1234.5);
+    EXPECT_EQ(linha(id).value(QStringLiteral("CONF_APELIDO")).toString(), QString());
 }
 
 // Enter moves on from the interchange text as from any field; the mobile message keeps it.

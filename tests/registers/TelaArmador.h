@@ -44,6 +44,11 @@ protected:
 
     reg::frmZIRArmador* alteraArmador(const QString& codigo)
     {
+        // The list is what it read when it opened: a line added since needs the list opened again.
+        if (nav && !nav->edicao()) {
+            delete nav;
+            nav = nullptr;
+        }
         if (!nav)
             abre<reg::frmArmador>();
         return qobject_cast<reg::frmZIRArmador*>(altera(QStringLiteral("txtCodigo"), codigo));

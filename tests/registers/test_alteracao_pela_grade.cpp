@@ -3,11 +3,20 @@
 // changed or deleted after the list was read opens with the list's values.
 #include "TelaRegistro.h"
 
+#include "registers/FrmCliente.h"
 #include "registers/FrmTipoCntr.h"
 #include "registers/frmCarga.h"
+#include "registers/frmCheckList.h"
 #include "registers/frmDepot.h"
 #include "registers/frmDespach.h"
+#include "registers/frmMotoristas.h"
+#include "registers/frmOficina.h"
+#include "registers/frmReeferService.h"
 #include "registers/frmTerminal.h"
+#include "registers/frmTipoInstrucao.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <functional>
 
@@ -36,6 +45,21 @@ protected:
 
     QString marcado(QWidget* e, const QString& nome) { return acha<QCheckBox>(e, nome)->isChecked() ? QStringLiteral("sim") : QStringLiteral("não"); }
     QString escolhido(QWidget* e, const QString& nome) { return acha<QComboBox>(e, nome)->currentText(); }
+    // The search runs on leaving its box, or by its button where the list has one.
+    void procura()
+    {
+        if (nav->findChild<QPushButton*>(QStringLiteral("cmdConsulta")))
+            clica(nav, QStringLiteral("cmdConsulta"));
+        else
+            foca(nav, nav->definicao().grade);
+    }
+    QList<std::pair<QString, QString>> caixas(QWidget* e, std::initializer_list<const char*> nomes)
+    {
+        QList<std::pair<QString, QString>> r;
+        for (const char* n : nomes)
+            r.append({QString::fromLatin1(n), texto(e, QString::fromLatin1(n))});
+        return r;
+    }
 
     struct Caso {
         const char* registro;
@@ -137,6 +161,73 @@ protected:
                  foca(e, QStringLiteral("txtEmail"));
              },
              "SELECT COUNT(*) FROM DEPOSITOS WHERE DEPOT_CODE = 'DQ1' AND DEPOT_NOME = 'DEPOT UM'"},
+            // The client's CNPJ comes from the list and is replaced by the row's while it is stored.
+            {"clientes", [this] { abre<FrmCliente>(); }, "txtCodigo",
+             "INSERT INTO CLIENTES (CLIENTE_CODE, CLIENTE_NOME, CLIENTE_CNPJ, CLIENTE_ENDE) "
+             "VALUES ('KQ1', 'CLIENTE UM', '11222333000181', 'RUA UM') RETURNING CLIENTE_ID",
+             "UPDATE CLIENTES SET CLIENTE_CODE = 'KQ2', CLIENTE_NOME = 'OUTRO', CLIENTE_CNPJ = '99888777000166', CLIENTE_ENDE = 'RUA DOIS' "
+             "WHERE CLIENTE_ID = ?",
+             [this](QWidget* e) { return caixas(e, {"txtCodigo", "txtNome", "rozCnpj", "txtEnd"}); },
+             {{QStringLiteral("txtCodigo"), QStringLiteral("KQ1")},
+              {QStringLiteral("txtNome"), QStringLiteral("CLIENTE UM")},
+              {QStringLiteral("rozCnpj"), QStringLiteral("99888777000166")},
+              {QStringLiteral("txtEnd"), QStringLiteral("RUA DOIS")}},
+             [](QWidget*) {}, "SELECT COUNT(*) FROM CLIENTES WHERE CLIENTE_CODE = 'KQ1' AND CLIENTE_CNPJ = '11222333000181'"},
+            {"motoristas", [this] { abre<frmMotoristas>(); }, "txtCodigo",
+             "INSERT INTO MOTORISTAS (MOTO_RG, MOTO_CPF, MOTO_NOME, MOTO_ATIVO) VALUES ('12345678901', '12345678901', 'JOAO', 'F') "
+             "RETURNING MOTO_ID",
+             "UPDATE MOTORISTAS SET MOTO_RG = '999', MOTO_CPF = '999', MOTO_NOME = 'OUTRO', MOTO_ATIVO = NULL WHERE MOTO_ID = ?",
+             [this](QWidget* e) {
+                 QList<std::pair<QString, QString>> r = caixas(e, {"txtCode", "txtNome"});
+                 r.append({QStringLiteral("chkAtivo"), marcado(e, QStringLiteral("chkAtivo"))});
+                 return r;
+             },
+             {{QStringLiteral("txtCode"), QStringLiteral("12345678901")},
+              {QStringLiteral("txtNome"), QStringLiteral("JOAO")},
+              {QStringLiteral("chkAtivo"), QStringLiteral("não")}},
+             [](QWidget*) {}, "SELECT COUNT(*) FROM MOTORISTAS WHERE MOTO_CPF = '12345678901' AND MOTO_NOME = 'JOAO'"},
+            {"tipos de instrução", [this] { abre<frmTipoInstrucao>(); }, "txtCodigo",
+             "INSERT INTO TYPE_INSTRUCAO (TYPE_INS_CODE, TYPE_INS_NOME, TYPE_INS_ATIVO) VALUES ('IQ1', 'TIPO UM', 'T') RETURNING TYPE_INS_ID",
+             "UPDATE TYPE_INSTRUCAO SET TYPE_INS_CODE = 'IQ2', TYPE_INS_NOME = 'OUTRO', TYPE_INS_ATIVO = NULL WHERE TYPE_INS_ID = ?",
+             [this](QWidget* e) {
+                 QList<std::pair<QString, QString>> r = caixas(e, {"txtCodigo", "txtNome"});
+                 r.append({QStringLiteral("chkDesativar"), marcado(e, QStringLiteral("chkDesativar"))});
+                 return r;
+             },
+             {{QStringLiteral("txtCodigo"), QStringLiteral("IQ1")},
+              {QStringLiteral("txtNome"), QStringLiteral("TIPO UM")},
+              {QStringLiteral("chkDesativar"), QStringLiteral("não")}},
+             [](QWidget*) {}, "SELECT COUNT(*) FROM TYPE_INSTRUCAO WHERE TYPE_INS_CODE = 'IQ1' AND TYPE_INS_NOME = 'TIPO UM'"},
+            {"oficinas", [this] { abre<frmOficina>(); }, "txtCodigo",
+             "INSERT INTO OFICINAS (OFIC_CODE, OFIC_NOME, OFIC_CNPJ) VALUES ('OQ1', 'OFICINA UM', '11222333000181') RETURNING OFIC_ID",
+             "UPDATE OFICINAS SET OFIC_CODE = 'OQ2', OFIC_NOME = 'OUTRA', OFIC_CNPJ = '99888777000166' WHERE OFIC_ID = ?",
+             [this](QWidget* e) { return caixas(e, {"txtCode", "txtNome", "rozCnpj"}); },
+             {{QStringLiteral("txtCode"), QStringLiteral("OQ1")},
+              {QStringLiteral("txtNome"), QStringLiteral("OFICINA UM")},
+              {QStringLiteral("rozCnpj"), QStringLiteral("99888777000166")}},
+             [](QWidget*) {}, "SELECT COUNT(*) FROM OFICINAS WHERE OFIC_CODE = 'OQ1' AND OFIC_NOME = 'OFICINA UM'"},
+            {"reefer service", [this] { abre<frmReeferService>(); }, "txtCodigo",
+             "INSERT INTO REEFER_SERVICE (REF_CODE, REF_NOME, REF_CNPJ) VALUES ('RQ1', 'FRIO UM', '11222333000181') RETURNING REF_ID",
+             "UPDATE REEFER_SERVICE SET REF_CODE = 'RQ2', REF_NOME = 'OUTRO', REF_CNPJ = '99888777000166' WHERE REF_ID = ?",
+             [this](QWidget* e) { return caixas(e, {"txtCode", "txtNome", "rozCnpj"}); },
+             {{QStringLiteral("txtCode"), QStringLiteral("RQ1")},
+              {QStringLiteral("txtNome"), QStringLiteral("FRIO UM")},
+              {QStringLiteral("rozCnpj"), QStringLiteral("99888777000166")}},
+             [this](QWidget* e) { digita(e, QStringLiteral("rozCnpj"), QStringLiteral("11222333000181")); },
+             "SELECT COUNT(*) FROM REEFER_SERVICE WHERE REF_CODE = 'RQ1' AND REF_NOME = 'FRIO UM'"},
+            {"checklist", [this] { abre<frmCheckList>(); }, "txtNome",
+             "INSERT INTO VISUAL_CHECK (TITULO, DESCRICAO, STATUS) VALUES ('ITEM UM', 'DESC UM', 1) RETURNING ID",
+             "UPDATE VISUAL_CHECK SET TITULO = 'OUTRO', DESCRICAO = 'DESC DOIS', STATUS = 0 WHERE ID = ?",
+             [this](QWidget* e) {
+                 QList<std::pair<QString, QString>> r = caixas(e, {"txtNome"});
+                 r.append({QStringLiteral("rtbDescricao"), acha<QPlainTextEdit>(e, QStringLiteral("rtbDescricao"))->toPlainText()});
+                 r.append({QStringLiteral("chkDesativar"), marcado(e, QStringLiteral("chkDesativar"))});
+                 return r;
+             },
+             {{QStringLiteral("txtNome"), QStringLiteral("ITEM UM")},
+              {QStringLiteral("rtbDescricao"), QStringLiteral("DESC DOIS")},
+              {QStringLiteral("chkDesativar"), QStringLiteral("não")}},
+             [](QWidget*) {}, "SELECT COUNT(*) FROM VISUAL_CHECK WHERE TITULO = 'ITEM UM'"},
         };
     }
 };
@@ -148,7 +239,7 @@ TEST_P(AlteracaoPelaGrade, ARowChangedMeanwhileShowsTheListsValuesForTheListedFi
         const qint64 id = insere(QString::fromLatin1(c.insere));
         c.abreLista();
         digita(nav, QString::fromLatin1(c.procura), QString::fromLatin1(c.insere).section(QLatin1Char('\''), 1, 1));
-        foca(nav, nav->definicao().grade);
+        procura();
         ASSERT_EQ(nav->celula(0).toLongLong(), id);
         executa(QString::fromLatin1(c.mudaOutraEstacao), {id});
         clica(nav, QStringLiteral("cmdAlterar"));
@@ -169,7 +260,7 @@ TEST_P(AlteracaoPelaGrade, ARowDeletedMeanwhileOpensWithTheListsValuesAndItsSave
         const qint64 id = insere(QString::fromLatin1(c.insere));
         c.abreLista();
         digita(nav, QString::fromLatin1(c.procura), QString::fromLatin1(c.insere).section(QLatin1Char('\''), 1, 1));
-        foca(nav, nav->definicao().grade);
+        procura();
         ASSERT_EQ(nav->celula(0).toLongLong(), id);
         executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(nav->definicao().tabela, nav->definicao().campoId), {id});
         clica(nav, QStringLiteral("cmdAlterar"));

@@ -3,10 +3,14 @@
 #include "TelaArmador.h"
 
 #include "registers/dados/Armadores.h"
+#include "registers/FrmPorto.h"
 #include "registers/frmArmador.h"
 #include "platform/seguranca/Credenciais.h"
 
+#include <QHeaderView>
+#include <functional>
 #include <QLabel>
+#include <QTableView>
 #include <QLocale>
 #include <QTabWidget>
 #include <QTest>
@@ -55,6 +59,49 @@ TEST_P(Armadores, TheBrowseListsLinesInUseSearchesAndRemovesByMarking)
     EXPECT_EQ(ultimoLog(), (QStringList{QString::number(a), QStringLiteral("Armador - Talvik"), QStringLiteral("Exclusao"),
                                         QStringLiteral("TESTE"), QStringLiteral("Armador")}));
     EXPECT_EQ(nav->modelo()->rowCount(), 1);
+}
+
+// The list is what it read at load: a search and a header click neither find a row added elsewhere
+// since nor lose one removed elsewhere; a removal here reads the list again.
+TEST_P(Armadores, TheBrowseSearchesAndSortsTheRowsItReadAtLoad)
+{
+    armador(QStringLiteral("MSC"), QStringLiteral("MEDITERRANEAN"));
+    armador(QStringLiteral("CMA"), QStringLiteral("CMA CGM"));
+    executa(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRSSZ', 'SANTOS'), ('BRRIO', 'RIO')"));
+    const struct {
+        const char* nome;
+        std::function<void()> abreLista;
+        std::function<void()> incluiOutraEstacao;
+        const char* removeOutraEstacao;
+        const char* codigo;
+        const char* naoEncontrado;
+    } casos[] = {
+        {"armadores", [this] { abre<frmArmador>(); }, [this] { armador(QStringLiteral("ZZZ"), QStringLiteral("NOVA")); },
+         "DELETE FROM ARMADOR WHERE ARM_CODE = 'MSC'", "ZZZ", "Armador não encontrado !"},
+        {"portos", [this] { abre<FrmPorto>(); },
+         [this] { executa(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRZZZ', 'NOVO')")); },
+         "DELETE FROM PORTOS WHERE PORT_CODE = 'BRSSZ'", "BRZZZ", "Porto não encontrado !"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.abreLista();
+        const int linhas = nav->modelo()->rowCount();
+        ASSERT_GE(linhas, 2);
+        c.incluiOutraEstacao();
+        executa(QString::fromLatin1(c.removeOutraEstacao));
+        prompts.limpa();
+        digita(nav, QStringLiteral("txtCodigo"), QString::fromLatin1(c.codigo));
+        foca(nav, nav->definicao().grade);
+        EXPECT_EQ(prompts.textos(), QStringList{QString::fromUtf8(c.naoEncontrado)});
+        emit nav->grade()->horizontalHeader()->sectionClicked(2);
+        EXPECT_EQ(nav->modelo()->rowCount(), linhas);
+        prompts.limpa();
+        prompts.responde({true});
+        clica(nav, nav->definicao().botaoExcluir);
+        EXPECT_EQ(nav->modelo()->rowCount(), linhas - 1);   // read again: the new row in, two gone
+        delete nav;
+        nav = nullptr;
+    }
 }
 
 TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
@@ -140,6 +187,16 @@ TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
     digita(e, QStringLiteral("txtVlPti"), QStringLiteral("1.234,56"));
     digita(e, QStringLiteral("txtVlShortPti"), QStringLiteral("12.5"));
     digita(e, QStringLiteral("rozCNPJMtz"), QStringLiteral("11.222.333/0001-81"));
+    // A new line's TP pair finds nothing: no code is looked up and its list stays empty.
+    digita(e, QStringLiteral("txtCodArm"), QStringLiteral("hlc"));
+    foca(e, QStringLiteral("txtNome"));
+    acha<QComboBox>(e, QStringLiteral("cboArm"))->showPopup();
+    processa();
+    acha<QComboBox>(e, QStringLiteral("cboArm"))->hidePopup();
+    EXPECT_EQ(acha<QComboBox>(e, QStringLiteral("cboArm"))->count(), 0);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    // A secret of blanks is no secret: null.
+    acha<QLineEdit>(e, QStringLiteral("txtSenhaAPI"))->setText(QStringLiteral("   "));
     // The repeated code, put in without leaving its box: the save takes it.
     acha<QLineEdit>(e, QStringLiteral("txtCodigo"))->setText(QStringLiteral("hlc"));
     grava(e);
@@ -171,6 +228,7 @@ TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
     EXPECT_TRUE(q.value(17).isNull());
     EXPECT_DOUBLE_EQ(q.value(18).toDouble(), 0.0);  // empty amount: 0
     EXPECT_TRUE(q.value(19).isNull());   // a new line has no TP line
+    EXPECT_TRUE(coluna(id, QStringLiteral("ARM_SENHA_API")).isNull());
     EXPECT_TRUE(q.value(20).isNull());
     EXPECT_TRUE(q.value(21).isNull());
     EXPECT_TRUE(q.value(22).isNull());

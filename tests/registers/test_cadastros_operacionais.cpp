@@ -280,6 +280,10 @@ TEST_P(CheckList, TheServersClockStampsANewItemDesativarWritesStatusOneAndTheLog
     prompts.limpa();
     digita(e, QStringLiteral("txtNome"), QStringLiteral("porta amassada"));
     digita(e, QStringLiteral("rtbDescricao"), QStringLiteral(" lateral d'água "));
+    // Enter moves on from the description, as from any field: no line break goes into it.
+    tecla(e, QStringLiteral("rtbDescricao"), Qt::Key_Return);
+    EXPECT_NE(focado(), QStringLiteral("rtbDescricao"));
+    EXPECT_FALSE(acha<QPlainTextEdit>(e, QStringLiteral("rtbDescricao"))->toPlainText().contains(QLatin1Char('\n')));
     const QDateTime antes = db().agoraServidor();
     grava(e);
     const QDateTime depois = db().agoraServidor();

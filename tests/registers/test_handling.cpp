@@ -134,6 +134,12 @@ TEST_P(Faixas, TheBandEditorChecksItsFieldsAndKeepsTheList)
         EXPECT_EQ(prompts.textos().last(), p.mensagens.last());
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM HANDLING_IN_OUT WHERE ARM_ID = ?"), {a}), 1);
     }
+    // An emptied time box is told when it is left, towards Sair too.
+    prompts.limpa();
+    foca(f, QStringLiteral("rozHoraFinal"));
+    acha<QLineEdit>(f, QStringLiteral("rozHoraFinal"))->clear();
+    foca(f, QStringLiteral("cmdSair"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Hora Final Invalida !")});
     prompts.limpa();
     // Right after the stored band, and on Sunday (the other line's band is not this line's), both saved.
     preenche(f, QStringLiteral("Segunda-Feira"), true, QStringLiteral("120001"), QStringLiteral("180000"), QStringLiteral("1.234,5"));

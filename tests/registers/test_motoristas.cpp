@@ -170,7 +170,13 @@ TEST_P(Motoristas, SearchesByCpfAndNameWithTheirOwnMessagesAndEveryHeadingSorts)
 {
     const qint64 a = motorista(kCpfA, QStringLiteral("ZECA"));
     const qint64 b = motorista(kCpfB, QStringLiteral("ALFREDO"));
+    const qint64 c = motorista(QStringLiteral("33333333333"), QStringLiteral("O'BRIEN"));
     abre<frmMotoristas>();
+    // The typed text is matched as it is, apostrophes included.
+    digita(nav, QStringLiteral("txtNome"), QStringLiteral("o'b"));
+    foca(nav, QStringLiteral("grdMotor"));
+    EXPECT_EQ(nav->celula(0).toLongLong(), c);
+    EXPECT_EQ(prompts.textos(), QStringList());
     digita(nav, QStringLiteral("txtCodigo"), QStringLiteral("111"));
     foca(nav, QStringLiteral("grdMotor"));
     EXPECT_EQ(nav->celula(0).toLongLong(), b);

@@ -90,6 +90,11 @@ TEST_P(Portos, ARepeatedCodeIsToldOnLeavingTheBoxAndRefusedAtTheSave)
     // the register's words, writing nothing.
     e = altera(QStringLiteral("txtCodigo"), QStringLiteral("BRR"));
     ASSERT_TRUE(e);
+    // Leaving the box drops only its apostrophes.
+    foca(e, QStringLiteral("txtCode"));
+    acha<QLineEdit>(e, QStringLiteral("txtCode"))->setText(QStringLiteral("br'sz"));
+    foca(e, QStringLiteral("txtNome"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QStringLiteral("brsz"));
     digita(e, QStringLiteral("txtCode"), QStringLiteral("BRSSZ"));
     foca(e, QStringLiteral("txtNome"));
     EXPECT_EQ(prompts.textos(), QStringList());

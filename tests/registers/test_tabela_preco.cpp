@@ -687,10 +687,9 @@ TEST_P(TabelaPreco, TheStepEditorKeepsFractionsAndAppliesTheDivisorRuleOfItsLine
     } passos[] = {
         {QString(), QString(), QStringLiteral("Por favor digitar a Qtde Horas !")},
         {QStringLiteral("x"), QString(), QStringLiteral("Somente números !")},
-        // A sign makes the text unreadable: no negative hours or quantity.
+        // The hours are stored as "0" put in front of their text: a sign makes it unreadable.
         {QStringLiteral("-2,5"), QString(), QStringLiteral("Somente números !")},
         {QStringLiteral("2,5"), QString(), QStringLiteral("Por favor digitar a Qtd/Area !")},
-        {QStringLiteral("2,5"), QStringLiteral("-1"), QStringLiteral("Somente números !")},
         {QStringLiteral("2,5"), QStringLiteral("0"), QStringLiteral("Qtd/Area não pode ser zero!")},
         {QStringLiteral("2,5"), QStringLiteral("0,00"), QStringLiteral("Qtd/Area não pode ser zero!")},
     };
@@ -731,8 +730,11 @@ TEST_P(TabelaPreco, TheStepEditorKeepsFractionsAndAppliesTheDivisorRuleOfItsLine
     EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblOrdem"))->text(), QStringLiteral("00003"));
     EXPECT_EQ(texto(f, QStringLiteral("txtHrs")), QStringLiteral("2,50"));
     digita(f, QStringLiteral("txtQtd"), QStringLiteral("1.234,5"));
+    // The maximum is stored from its own text: a signed one is a number.
+    digita(f, QStringLiteral("txtMaxUso"), QStringLiteral("-5"));
     clica(f, QStringLiteral("cmdGravar"));
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT REPCALC_QTD FROM REPARO_CALC WHERE REPCALC_ID = ?"), {q.value(0)}).toDouble(), 1234.5);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT REP_MAXUSO FROM REPARO_CALC WHERE REPCALC_ID = ?"), {q.value(0)}).toDouble(), -5);
     EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_CALC WHERE REPARM_ID = ?"), {it}), 2);
 
@@ -747,14 +749,20 @@ TEST_P(TabelaPreco, TheStepEditorKeepsFractionsAndAppliesTheDivisorRuleOfItsLine
     ASSERT_TRUE(f);
     prompts.limpa();
     digita(f, QStringLiteral("txtHrs"), QStringLiteral("1"));
-    digita(f, QStringLiteral("txtQtd"), QStringLiteral("1"));
-    digita(f, QStringLiteral("txtREPCAL_DIVISOR"), QStringLiteral("0,5"));
-    clica(f, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Informe um numero maior que zero no divisor!")});
+    // A signed quantity is a quantity; a signed divisor is a number below one.
+    digita(f, QStringLiteral("txtQtd"), QStringLiteral("-1"));
+    for (const char* divisor : {"-1", "0,5"}) {
+        SCOPED_TRACE(divisor);
+        prompts.limpa();
+        digita(f, QStringLiteral("txtREPCAL_DIVISOR"), QString::fromLatin1(divisor));
+        clica(f, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Informe um numero maior que zero no divisor!")});
+    }
     prompts.limpa();
     clica(f, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT REPCAL_DIVISOR FROM REPARO_CALC WHERE REPARM_ID = ?"), {itRoz}).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT REPCALC_QTD FROM REPARO_CALC WHERE REPARM_ID = ?"), {itRoz}).toDouble(), -1.0);
     EXPECT_EQ(valor(QStringLiteral("SELECT REPCALC_ORDEM FROM REPARO_CALC WHERE REPARM_ID = ?"), {itRoz}).toInt(), 1);
 }
 

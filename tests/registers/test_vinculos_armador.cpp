@@ -227,7 +227,8 @@ TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
     EXPECT_EQ(e->gradeLavacoes()->texto(6), QStringLiteral("SIMPLES"));
 
     // The same service typed, same size and kind: told, Gravar disabled. Picked from its list then:
-    // nothing is told and Gravar stays as it was; the save still refuses the second rule.
+    // nothing is told and Gravar stays as it was; with Gravar enabled the save adds the second rule (the
+    // code check is the only guard).
     f = novaRegra();
     ASSERT_TRUE(f);
     escolhe(f, QStringLiteral("cboTam"), QStringLiteral("40"));
@@ -255,14 +256,9 @@ TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)
     foca(f, QStringLiteral("cboLocal"));
     prompts.limpa();
     clica(f, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Serviço já Cadastrado !")});
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LAVACAO_ARMADOR")), 1);
-    // The other kind is another rule.
-    escolhe(f, QStringLiteral("cboTipo"), QStringLiteral("QUIMICA"));
-    prompts.limpa();
-    clica(f, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LAVACAO_ARMADOR WHERE LAVAC_TIPO = 'Q'")), 1);
+    EXPECT_EQ(editor<frmLavagArmador>(), nullptr);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LAVACAO_ARMADOR WHERE LAVAC_TAM = 40 AND LAVAC_TIPO = 'S'")), 2);
 
     // Deleting asks by the service code and writes no log row.
     const qint64 antes = logs();
@@ -358,15 +354,21 @@ TEST_P(Vinculos, CargoTypesPartnersAndReeferProvidersAreLinkedOnceEachWithTheirL
 
     // Reefer-service providers: linked and unlinked without log rows.
     antes = logs();
-    aba(e, 5);
-    clica(e, QStringLiteral("cmdIncRfSv"));
-    auto* r = editor<frmArmRelRefServ>();
+    const auto abreReefer = [&](QWidget* dono) {
+        aba(dono, 5);
+        clica(dono, QStringLiteral("cmdIncRfSv"));
+        return editor<frmArmRelRefServ>();
+    };
+    const auto escolheRs1 = [&](QWidget* editorReefer) {
+        digita(editorReefer, QStringLiteral("txtCodRef"), QStringLiteral("RS1"));
+        foca(editorReefer, QStringLiteral("cboRef"));
+    };
+    auto* r = abreReefer(e);
     ASSERT_TRUE(r);
     prompts.limpa();
     clica(r, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe o Código !")});
-    digita(r, QStringLiteral("txtCodRef"), QStringLiteral("RS1"));
-    foca(r, QStringLiteral("cboRef"));
+    escolheRs1(r);
     clica(r, QStringLiteral("cmdGravar"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_REEFER_SERVICE WHERE ARM_ID = ? AND REF_ID = ?"), {arm, ref}), 1);
     EXPECT_EQ(e->gradeReefer()->texto(2), QStringLiteral("FRIO"));
@@ -376,6 +378,18 @@ TEST_P(Vinculos, CargoTypesPartnersAndReeferProvidersAreLinkedOnceEachWithTheirL
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral(" Confirma a exclusão do Codigo ( RS1 ) ? ")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_REEFER_SERVICE")), 0);
     EXPECT_EQ(logs(), antes);
+
+    // On a line not saved yet the editor opens; its save refuses, writing nothing.
+    clica(e, QStringLiteral("cmdSair"));
+    FrmEdicao* novo = inclui();
+    ASSERT_TRUE(novo);
+    r = abreReefer(novo);
+    ASSERT_TRUE(r);
+    escolheRs1(r);
+    prompts.limpa();
+    clica(r, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Grave o Armador antes de incluir o Reefer Service !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_REEFER_SERVICE")), 0);
 }
 
 TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationChosen)
@@ -414,11 +428,17 @@ TEST_P(Vinculos, ACargoServiceDefaultSavesTheItemOfTheEntryChosenAtTheLocationCh
     };
     auto* f = abreEditor();
     ASSERT_TRUE(f);
-    // A code the line's table lacks is told also when the focus goes to Sair.
-    prompts.limpa();
-    digita(f, QStringLiteral("txtCodServico"), QStringLiteral("NAOHA"));
-    foca(f, QStringLiteral("cmdSair"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado na tabela do cliente !")});
+    // A code the line's table lacks is told also when the focus goes to Sair; so is a code of blanks or
+    // apostrophes, which is no empty box.
+    for (const char* codigo : {"NAOHA", "   ", "''"}) {
+        SCOPED_TRACE(codigo);
+        prompts.limpa();
+        foca(f, QStringLiteral("txtCodServico"));
+        acha<QLineEdit>(f, QStringLiteral("txtCodServico"))->setText(QString::fromLatin1(codigo));
+        foca(f, QStringLiteral("cmdSair"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado na tabela do cliente !")});
+        EXPECT_EQ(texto(f, QStringLiteral("txtCodServico")), QString());
+    }
     prompts.limpa();
     // Two items of the service at the location: both offered; the second one chosen is saved.
     digita(f, QStringLiteral("txtCodServico"), QStringLiteral("SOL"));

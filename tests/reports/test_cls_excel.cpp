@@ -146,12 +146,13 @@ TEST_P(PlanilhaPaginada, SheetsOfOneWorkbookAndAnEmptyResult)
     EXPECT_TRUE(segunda.contains(QStringLiteral("Não existem dados que satisfação o relatório")));
     EXPECT_FALSE(segunda.contains(QStringLiteral("Total:")));
 
-    // Without ExcelAtivo a call starts a workbook of its own; the saved one is left as it is, the unsaved
-    // one goes to the desktop with its sheet.
+    // Without ExcelAtivo a call starts a workbook of its own; the one before is the user's: the saved
+    // one as it was saved, the unsaved one on the desktop with its sheet.
     x.ExcelAtivo(false);
     QSqlQuery b = consulta(1, 2);
     ASSERT_TRUE(x.GerarPlanilha(b));
-    EXPECT_TRUE(entregues.isEmpty());
+    EXPECT_EQ(entregues, QStringList{arquivo});
+    entregues.clear();
     QSqlQuery c = consulta(2, 2);
     ASSERT_TRUE(x.GerarPlanilha(c));
     ASSERT_EQ(entregues.size(), 1);
@@ -192,9 +193,9 @@ TEST_P(PlanilhaPaginada, UnsavedWorkbookIsHandedOverAndPagesAndWidthsFollowTheSe
     const QString xml = QString::fromUtf8(planilha::detalhe::Pacote(entregues[0]).le(QStringLiteral("xl/worksheets/sheet1.xml")));
     const auto m = QRegularExpression(QStringLiteral("<col min=\"2\" max=\"2\" width=\"([0-9.]+)\"")).match(xml);
     ASSERT_TRUE(m.hasMatch()) << xml.left(600).toStdString();
-    // "L1C2": four characters, wider than "C02", and no more.
-    EXPECT_GT(m.captured(1).toDouble(), 4);
-    EXPECT_LT(m.captured(1).toDouble(), 5);
+    // A computed field has no size: as wide as its name "C02", whatever its values ("L1C2").
+    EXPECT_GT(m.captured(1).toDouble(), 3);
+    EXPECT_LT(m.captured(1).toDouble(), 4);
 }
 
 TEST_P(PlanilhaPaginada, BreaksByAFieldAndTellsAFailure)

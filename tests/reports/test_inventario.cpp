@@ -247,6 +247,14 @@ TEST_P(Inventario, TestedUnitsReportNamesItsFiltersAsParameters)
         {"estrutura", [&] { marcaStatus(f, "lstStatusEstrutura", {QStringLiteral("OK"), QStringLiteral("WE")}); },
          QStringLiteral(" and {V_FIFO_INSTRUCAO.CRUN_STATUS} in {?StatusEstrutura} ") + deposito,
          {QStringLiteral("MSCU0000101"), QStringLiteral("MSCU0000103"), QStringLiteral("MSCU0000111")}, {}},
+        // A marked status whose row is gone since the list was filled still restricts: to nothing.
+        {"estrutura sem cadastro",
+         [&] {
+             marcaStatus(f, "lstStatusEstrutura", {QStringLiteral("WE")});
+             for (QListWidgetItem* i : acha<QListWidget>(f, QStringLiteral("lstStatusEstrutura"))->selectedItems())
+                 i->setData(Qt::UserRole, qlonglong(999999));
+         },
+         QStringLiteral(" and {V_FIFO_INSTRUCAO.CRUN_STATUS} in {?StatusEstrutura} ") + deposito, {}, {}},
         {"maquinario", [&] { marcaStatus(f, "lstStatusMaquinario", {QStringLiteral("AM")}); },
          QStringLiteral(" and {V_FIFO_INSTRUCAO.CRUN_STATUS_MAQ} in {?StatusMaquinario} ") + deposito, {QStringLiteral("MSCU0000102")}, {}},
         {"reefer", [&] { combo("cboTipoCont")->setCurrentIndex(1); }, deposito + QStringLiteral(" AND {V_FIFO_INSTRUCAO.TYPE_TIPO} ='R' "),
@@ -437,7 +445,8 @@ TEST_P(Inventario, TerminalInventoryDaysAndOptions)
     for (const Caso& c : {Caso{QString(), QStringLiteral("Por favor informar o numero de Dias !")},
                           Caso{QStringLiteral("0"), QStringLiteral("Por favor informar o numero maior que Zero !")},
                           Caso{QStringLiteral("-5"), QStringLiteral("Por favor informar o numero maior que Zero !")},
-                          Caso{QStringLiteral(".,"), QStringLiteral("Por favor informar o numero de Dias !")}}) {
+                          Caso{QStringLiteral(".,"), QStringLiteral("Por favor informar o numero maior que Zero !")},
+                          Caso{QStringLiteral("-"), QStringLiteral("Por favor informar o numero maior que Zero !")}}) {
         SCOPED_TRACE(c.digitado.toStdString());
         prompts.limpa();
         nDias->setText(c.digitado);

@@ -348,6 +348,16 @@ TEST_P(PlanilhaMovimento, DailyWorkbookPlacesFreeUnitsAndCountsTheDayInEveryDepo
              {"E18", 1}, {"F18", 1}, {"AK18", 1}, {"AK14", 1}, {"F32", 2}, {"F33", 1}});
 }
 
+// Units whose statuses no grid row names are no row of the stock: nothing opens, the day's gate-in
+// (which the counts would take) included.
+TEST_P(PlanilhaMovimento, DailyWorkbookOfUnitsNoRowNamesOpensNothing)
+{
+    visita({201, {}, HPL, 1, T20DC, AL, QStringLiteral("RE"), {}, 25000, em(kDia, 9)});
+    visita({202, {}, HPL, 1, T40HR, CG, QStringLiteral("TL"), QStringLiteral("OK"), 29000, em(kDia, 10)});
+    gera(QStringLiteral("HPL"));
+    EXPECT_TRUE(abertos.isEmpty());
+}
+
 TEST_P(PlanilhaMovimento, StockOfNdsSplitsReefersByMachineryStatus)
 {
     const QDate antes = kDia.addDays(-10);

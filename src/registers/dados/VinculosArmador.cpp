@@ -128,8 +128,6 @@ bool existeLavacao(db::Connection& c, qint64 armId, qint64 servId, int tamanho, 
 qint64 gravaLavacao(db::Connection& c, const Lavacao& l)
 {
     travaArmador(c, l.armId);
-    if (existeLavacao(c, l.armId, l.servId, l.tamanho, l.tipo))
-        throw Recusa(QStringLiteral("Serviço já Cadastrado !"));
     static const Tabela t(QStringLiteral("LAVACAO_ARMADOR"), QStringLiteral("LAVAC_ID"));
     return t.insere(c, {{QStringLiteral("ARM_ID"), l.armId},
                         {QStringLiteral("SERV_ID"), l.servId},

@@ -50,8 +50,8 @@ struct Lavacao {
     int tamanho = 0;          // 20 or 40
     QString tipo;             // 'Q' chemical, 'S' simple
 };
-// Adds a rule; a second rule of the same line, service, size and kind is refused (Recusa
-// "Serviço já Cadastrado !").
+// Adds a rule. A second rule of the same line, service, size and kind is told only when the service
+// code is left (existeLavacao); the save itself adds it.
 qint64 gravaLavacao(db::Connection& c, const Lavacao& l);
 bool excluiLavacao(db::Connection& c, qint64 id);
 

@@ -183,13 +183,23 @@ QList<ContagemResumo> contagensResumo(db::Connection& c, qint64 armId, const QDa
     return contagens;
 }
 
-QList<GrupoEstoque> estoqueLivreNoDeposito(db::Connection& c, qint64 armId, qint64 depotId)
+QList<GrupoEstoque> estoqueLivreNoDeposito(db::Connection& c, qint64 armId, qint64 depotId, const QStringList& estrutura,
+                                           const QStringList& maquinario)
 {
+    // One "?" per status; a list without statuses matches nothing.
+    const auto lista = [](const QStringList& l) {
+        return l.isEmpty() ? QStringLiteral("NULL") : QStringList(l.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    };
+    QVariantList valores{armId, depotId};
+    for (const QString& s : estrutura + maquinario)
+        valores.append(s);
     return leGrupos(c.le(kGrupoEstoque
                              + QStringLiteral("AND cr.DEPOT_ID = ? AND ty.TYPE_TAM IN (20, 40) "
-                                              "AND NOT EXISTS (SELECT 1 FROM CNTR_RESBKG s WHERE s.CRUN_ID = cr.CRUN_ID)")
+                                              "AND NOT EXISTS (SELECT 1 FROM CNTR_RESBKG s WHERE s.CRUN_ID = cr.CRUN_ID) "
+                                              "AND (cr.CRUN_STATUS IN (%1) OR cr.CRUN_STATUS_MAQ IN (%2))")
+                                   .arg(lista(estrutura), lista(maquinario))
                              + kAgrupaEstoque,
-                         {armId, depotId}));
+                         valores));
 }
 
 QList<GrupoEstoque> estoqueDoArmador(db::Connection& c, qint64 armId)

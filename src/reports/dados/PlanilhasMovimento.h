@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace qv::dados {
@@ -63,7 +64,10 @@ struct GrupoEstoque {
 };
 // The line's open visits in one depot that no booking has reserved (no CNTR_RESBKG row), of sizes 20
 // and 40.
-QList<GrupoEstoque> estoqueLivreNoDeposito(db::Connection& c, qint64 armId, qint64 depotId);
+// Only the visits whose structure status is one of `estrutura` or whose machinery status is one of
+// `maquinario` (the statuses the sheet counts).
+QList<GrupoEstoque> estoqueLivreNoDeposito(db::Connection& c, qint64 armId, qint64 depotId, const QStringList& estrutura,
+                                           const QStringList& maquinario);
 // The line's open visits in every depot, gensets (type code "GEN") left out.
 QList<GrupoEstoque> estoqueDoArmador(db::Connection& c, qint64 armId);
 

@@ -61,7 +61,8 @@ public:
 
     qsizetype consulta(db::Connection& c, const EntradaMovimento& e) override
     {
-        grupos_ = dados::estoqueLivreNoDeposito(c, e.armId, e.depotId);
+        // Only the visits some grid row counts: a line whose units no row names opens nothing.
+        grupos_ = dados::estoqueLivreNoDeposito(c, e.armId, e.depotId, kLinhaEstrutura.keys(), kLinhaMaquinario.keys());
         if (grupos_.isEmpty())
             return 0;
         movimentos_ = dados::movimentosDoDia(c, e.armId, e.dia);

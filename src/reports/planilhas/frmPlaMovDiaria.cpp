@@ -24,6 +24,23 @@
 
 namespace qv {
 
+namespace {
+
+// The run's rows yield to the event loop, so the screen is drawn again; what the user types or clicks
+// waits for the end of the run.
+class CedeAposCadaLinha final : public report::Progresso {
+public:
+    void inicia(qint64) override {}
+    bool avanca(qint64) override
+    {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    }
+    void termina() override {}
+};
+
+}  // namespace
+
 using namespace quadro;
 
 frmPlaMovDiaria::frmPlaMovDiaria(QWidget* pai) : QWidget(pai)
@@ -122,15 +139,14 @@ void frmPlaMovDiaria::gera()
         e.cidDeposito = dados::cidDoDeposito(banco(), e.depotId);
         const QDateTime agora = QDateTime::currentDateTime();
         e.hoje = agora.date();
-        auto progresso = report::ganchos().progresso ? report::ganchos().progresso(this) : nullptr;
-        const ResultadoMovimento r = geraMovimentoDiario(banco(), *leiaute, e, agora, progresso.get());
-        progresso.reset();
+        // Under the hourglass, with no window and no way to stop it: the screen is only kept drawn
+        // after each row.
+        CedeAposCadaLinha cede;
+        const ResultadoMovimento r = geraMovimentoDiario(banco(), *leiaute, e, agora, &cede);
         ampulheta.restaura();
         // Only a whole, saved workbook reaches the spreadsheet program.
         if (r.preenchida && report::ganchos().abreArquivo)
             report::ganchos().abreArquivo(r.arquivo);
-    } catch (const report::Cancelado&) {
-        ampulheta.restaura();
     } catch (const std::exception& e) {
         ampulheta.restaura();
         mostraFalha(e);

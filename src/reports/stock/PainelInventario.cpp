@@ -211,14 +211,20 @@ void PainelInventario::visualizar()
             for (QListWidgetItem* item : lstProcessos->selectedItems())
                 e.nomeLinha = item->text().section(QLatin1Char('|'), 2).trimmed();
         }
-        for (int i = 0; i < lstStatusEstrutura->count(); ++i)
-            if (lstStatusEstrutura->item(i)->isSelected())
-                if (const auto codigo = dados::codigoDoStatus(banco(), lstStatusEstrutura->item(i)->data(Qt::UserRole).toLongLong()))
-                    e.estrutura.append(*codigo);
-        for (int i = 0; i < lstStatusMaquinario->count(); ++i)
-            if (lstStatusMaquinario->item(i)->isSelected())
-                if (const auto codigo = dados::codigoDoStatus(banco(), lstStatusMaquinario->item(i)->data(Qt::UserRole).toLongLong()))
-                    e.maquinario.append(codigo->trimmed());
+        for (int i = 0; i < lstStatusEstrutura->count(); ++i) {
+            if (!lstStatusEstrutura->item(i)->isSelected())
+                continue;
+            e.estruturaMarcada = true;
+            if (const auto codigo = dados::codigoDoStatus(banco(), lstStatusEstrutura->item(i)->data(Qt::UserRole).toLongLong()))
+                e.estrutura.append(*codigo);
+        }
+        for (int i = 0; i < lstStatusMaquinario->count(); ++i) {
+            if (!lstStatusMaquinario->item(i)->isSelected())
+                continue;
+            e.maquinarioMarcado = true;
+            if (const auto codigo = dados::codigoDoStatus(banco(), lstStatusMaquinario->item(i)->data(Qt::UserRole).toLongLong()))
+                e.maquinario.append(codigo->trimmed());
+        }
         e.deposito = parDeposito()->id().toLongLong();
         e.nomeDeposito = cboDepot->currentText().toUpper().trimmed();
         e.referencia = dtpDtInicial->date();
@@ -313,13 +319,16 @@ QString PainelInventario::clausulaDeposito(const QString& visao, const Escolhas&
 
 QString PainelInventario::clausulasStatus(const QString& visao, const Escolhas& e, report::ControleRelatorio& r)
 {
+    // Marked statuses whose codes are all gone still restrict the report: to no status (a code no
+    // unit carries).
+    const auto codigos = [](const QStringList& l) { return QVariant(l.isEmpty() ? QStringList{QString()} : l).toList(); };
     QString s;
-    if (!e.estrutura.isEmpty()) {
-        r.defineParametro(QStringLiteral("StatusEstrutura"), QVariant(e.estrutura).toList());
+    if (e.estruturaMarcada || !e.estrutura.isEmpty()) {
+        r.defineParametro(QStringLiteral("StatusEstrutura"), codigos(e.estrutura));
         s += QStringLiteral(" and ") + campo(visao, "CRUN_STATUS") + QStringLiteral(" in {?StatusEstrutura} ");
     }
-    if (!e.maquinario.isEmpty()) {
-        r.defineParametro(QStringLiteral("StatusMaquinario"), QVariant(e.maquinario).toList());
+    if (e.maquinarioMarcado || !e.maquinario.isEmpty()) {
+        r.defineParametro(QStringLiteral("StatusMaquinario"), codigos(e.maquinario));
         s += QStringLiteral(" and ") + campo(visao, "CRUN_STATUS_MAQ") + QStringLiteral(" in {?StatusMaquinario} ");
     }
     return s;

@@ -44,6 +44,8 @@ public:
         QDate referencia;
         QStringList estrutura;           // codes of the marked structure statuses, as stored
         QStringList maquinario;          // codes of the marked machinery statuses, trimmed
+        // Some status of the list was marked (its code may no longer be registered).
+        bool estruturaMarcada = false, maquinarioMarcado = false;
         QString tamanho;                 // "20", "40" or empty
         QVariant tipo;                   // TYPE_ID when a type is chosen
         QVariant carga;                  // CARG_ID when a cargo type is chosen

@@ -169,8 +169,14 @@ clsExcel::~clsExcel()
 void clsExcel::entregaAoUsuario()
 {
     std::unique_ptr<Estado> e = std::move(estado_);
-    if (!e || !e->alterada)
+    if (!e)
         return;
+    // A workbook saved since its last change is handed over as saved; the user takes it from there.
+    if (!e->alterada) {
+        if (!salvo_.isEmpty() && report::ganchos().abreArquivo)
+            report::ganchos().abreArquivo(salvo_);
+        return;
+    }
     // As a workbook left open in Excel, the unsaved one goes to the desktop, under a name of its own.
     try {
         const QString arquivo =
@@ -226,6 +232,7 @@ bool clsExcel::gera(QSqlQuery& rs)
         estado_ = std::make_unique<Estado>(QDir(pastaPadrao()).filePath(
             QStringLiteral("clsExcel_%1_%2.xlsx").arg(QCoreApplication::applicationPid()).arg(++sequencia)));
         folhas_ = 0;
+        salvo_.clear();
     }
     Estado& e = *estado_;
     const QSqlRecord registro = rs.record();
@@ -299,8 +306,6 @@ bool clsExcel::gera(QSqlQuery& rs)
         for (int c = 0; c < campos; ++c) {
             const QVariant v = rs.value(c);
             e.escreve(linha, c + 1, v, Estado::Aparencia::Dados);
-            if (registro.field(c).length() <= 0 && v.typeId() == QMetaType::QString)
-                larguras[c] = qMax<double>(larguras[c], v.toString().size());
         }
         ++naPagina;
         ++total;
@@ -317,6 +322,7 @@ void clsExcel::Salvar()
     // The workbook stays the active one: a later call with ExcelAtivo goes on writing into it.
     estado_->grava(destino);
     estado_->alterada = false;
+    salvo_ = destino;
 }
 
 }  // namespace qv

@@ -79,8 +79,8 @@ public:
 private:
     struct Estado;
     bool gera(QSqlQuery& rs);
-    // Releases the active workbook; one with unsaved sheets is written to the default folder and opened
-    // on the desktop, as the user's to keep.
+    // Releases the active workbook to the user: one with unsaved sheets is written to the default folder
+    // and opened on the desktop, one saved since its last sheet is opened as saved.
     void entregaAoUsuario();
 
     QString titulo_ = QStringLiteral("Sem Titulo");
@@ -93,6 +93,7 @@ private:
     QString campoQuebra_;
     int folhas_ = 0;                       // sheets written in the current workbook
     std::unique_ptr<Estado> estado_;       // the workbook being written
+    QString salvo_;                        // where the active workbook was last saved
 };
 
 }  // namespace qv

@@ -144,13 +144,13 @@ bool frmRelInventario::verificaProprias()
         const QString texto = txtNDias->text().trimmed();
         bool numero = false;
         const double dias = numeroDeDias(texto, &numero);
-        if (texto.isEmpty() || !numero) {
-            // A text that reads as no number is no count of days either.
+        if (texto.isEmpty()) {
             aviso(QStringLiteral("Por favor informar o numero de Dias !"));
             txtNDias->setFocus();
             return false;
         }
-        if (dias <= 0) {
+        // Any other text that is no number above zero ("-", ",") is no count of days.
+        if (!numero || dias <= 0) {
             aviso(QStringLiteral("Por favor informar o numero maior que Zero !"));
             txtNDias->setFocus();
             return false;

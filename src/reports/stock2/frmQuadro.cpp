@@ -48,7 +48,7 @@ frmQuadro::frmQuadro(QWidget* pai)
     for (QWidget* w : findChildren<QWidget*>())
         semMaiusculas(w);
 
-    posiciona(Posicao::Centro);
+    posiciona(Posicao::AcimaDoCentro);
     selecionaDepositoDoUsuario(deposito_);
 }
 

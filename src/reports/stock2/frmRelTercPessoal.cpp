@@ -30,7 +30,8 @@ frmRelTercPessoal::frmRelTercPessoal(QWidget* pai)
     cboTamanho = lista("cboTamanho", QStringLiteral("Tamanho"), {QString(), QStringLiteral("20"), QStringLiteral("40")});
     cboTipoCont = lista("cboTipoCont", QStringLiteral("Tipo Cont."), itensTipoCont());
     deposito_ = parDeposito();
-    excel();
+    // Between the filter frame and the buttons.
+    excel(true);
     cmdVisualizar = botao("cmdVisualizar", QStringLiteral("&Visualizar"));
     cmdLimpar = botao("cmdLimpar", QStringLiteral("&Limpar"));
     cmdFechar = botao("cmdFechar", QStringLiteral("&Sair"));
