@@ -595,7 +595,7 @@ void frmLibVzEmb::conferePlaca()
         definePreCadastro(aceita->precadId);
         cmdGravar->setEnabled(true);
         frmRelTruckLibTransf::abre(this, placa, kTipoPreCadastro,
-                                   [this, placa](const dados::CaminhaoPreCadastrado& k) { recebeCaminhao(placa, k); });
+                                   [this](const dados::CaminhaoPreCadastrado& k) { recebeCaminhao(k); });
         return;
     }
     const dados::PreCadastroDaPlaca& p = linhas.first();
@@ -604,8 +604,8 @@ void frmLibVzEmb::conferePlaca()
     cmdGravar->setEnabled(true);
     if (!p.transpCode.isEmpty())
         mot->transportadora->mostraCodigo(p.transpCode);
-    if (!p.motorista.isEmpty())
-        txtMotorista->setText(p.motorista.toUpper());
+    if (p.motorista)
+        txtMotorista->setText(p.motorista->toUpper());
     if (!p.cpf.isEmpty()) {
         txtRg->setText(p.cpf);
         mot->confereCpf();
@@ -626,21 +626,19 @@ void frmLibVzEmb::conferePlaca()
     motoristaDaEscala(placa);
 }
 
-void frmLibVzEmb::recebeCaminhao(const QString& placa, const dados::CaminhaoPreCadastrado& k)
+void frmLibVzEmb::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
 {
-    // The row picked is held to the rules a single row is.
-    const std::optional<dados::PreCadastroDaPlaca> p = dados::preCadastroDaPlaca(banco(), placa, kTipoPreCadastro, k.precadId);
-    if (!p || !aceitaPreCadastro(*p, true))
+    // The truck picked is handed over as written boxes: the checks of the booking and of the other
+    // boxes run as the clerk leaves them, or at the save.
+    definePreCadastro(k.precadId);
+    if (!k.completo)
         return;
     portaria::preencheCaixasDoCaminhao(this, k);
-    definePreCadastro(k.precadId);
     defineBooking(k.bkgId, txtNBooking->text());
-    // The boxes were written as text: their rows are chosen now, as the clerk leaving them would.
+    // The pairs show the rows the written codes name.
     for (ParCodigoNome* p : {mot->transportadora, terminal_, navio_, porto_})
         if (!p->caixa()->text().trimmed().isEmpty())
             p->mostraCodigo(p->caixa()->text());
-    if (!txtNBooking->text().isEmpty())
-        confereBooking();
 }
 
 bool frmLibVzEmb::preencheDaEscala(const QString& placa)

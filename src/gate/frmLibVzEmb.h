@@ -131,7 +131,7 @@ private:
     void carregaCorrecao(const dados::VisitaDaLiberacao& v);
     void confereBooking();
     void conferePlaca();
-    void recebeCaminhao(const QString& placa, const dados::CaminhaoPreCadastrado& k);
+    void recebeCaminhao(const dados::CaminhaoPreCadastrado& k);
     // A pre-registration the truck may not leave on: its refusal told; false then.
     bool aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, bool diz);
     void defineBooking(qint64 id, const QString& numero);

@@ -411,9 +411,9 @@ TEST_P(LiberacaoEmbarque, TheShipmentScheduleLogsItsOwnRoutine)
                                    QStringLiteral("MSCU1234566|Schedule Embarque - Talvik|Exclusao|CLERK|Schedule")}));
 }
 
-// A plate with several open pre-registrations opens the picker; the row picked is tested as a single
-// row is, and a refused row among them refuses nothing by itself.
-TEST_P(LiberacaoEmbarque, TheTruckPickedIsHeldToTheRulesOfASingleTruck)
+// A plate with several open pre-registrations opens the picker; the row picked is handed over as
+// written boxes, without this screen's checks (a refused row included): its id, booking and codes.
+TEST_P(LiberacaoEmbarque, TheTruckPickedIsHandedOverWithoutTheScreensChecks)
 {
     cena();
     const qint64 recusado = preCadastroEmb(kPlaca, kTipoDry, QStringLiteral("T"));
@@ -431,9 +431,12 @@ TEST_P(LiberacaoEmbarque, TheTruckPickedIsHeldToTheRulesOfASingleTruck)
     duploClique(picker->grade(), 1);
     processa();
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Veículo com Recusa !")});
-    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
-    EXPECT_EQ(f->preCadastroLembrado(), 0);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), kPlaca);
+    EXPECT_EQ(f->preCadastroLembrado(), recusado);
+    EXPECT_EQ(f->bookingLembrado(), bkgId);
+    EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+    EXPECT_FALSE(texto(QStringLiteral("txtNBooking")).isEmpty());
 }
 
 // A plate without an open pre-registration: the shipment release takes the truck the ship's schedule
