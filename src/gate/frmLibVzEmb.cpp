@@ -62,6 +62,8 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
 
     txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Container Nº"));
     alvoF4(txtCntr);
+    // F4 pastes whatever shift keys are held.
+    f4ComModificadores(this);
     lblTpCntr = mostrador(QStringLiteral("lblTpCntr"), QStringLiteral("Tipo"), Qt::AlignLeft);
     poe(lblTpCntr, 0, 2, QStringLiteral("Tipo"), 2);
     lblTara = mostrador(QStringLiteral("lblTara"), QStringLiteral("Tara"), Qt::AlignHCenter);
@@ -113,7 +115,8 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
                     parDepositoEmUso(), QStringLiteral("Nome do depósito"), 3);
     txtDepot->setReadOnly(true);
     deposito_->combo()->setEditable(false);
-    deposito_->combo()->setEnabled(false);
+    // Read-only, yet a tab stop like every other field.
+    deposito_->combo()->defineSoLeitura();
 
     txtLacreTerm = caixa(QStringLiteral("txtLacreTerm"), 20, 10, 0, QStringLiteral("Lacre Terminal"));
     txtLacreMaqui = caixa(QStringLiteral("txtLacreMaqui"), 20, 10, 2, QStringLiteral("Lacre Maquinário"));
@@ -125,6 +128,9 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
            txtMotorista, txtCodArm, armador_->combo(), txtTerminal, terminal_->combo(), chkHandling, txtCodNav, navio_->combo(),
            txtViagem, txtPortoDesc, porto_->combo(), txtDoc, txtDepot, deposito_->combo(), txtLacreTerm, txtLacreMaqui, txtObs,
            cmdGravar, cmdSair, cmdLimpar});
+    // A list opened on blanks typed in its text searches for them; only an empty text loads nothing.
+    for (ParCodigoNome* p : {mot->transportadora, terminal_, navio_, porto_})
+        p->brancosContamComoTexto();
 
     // The driver check asks for the unit first.
     mot->exigeAntes([this] {
@@ -354,10 +360,10 @@ void frmLibVzEmb::procuraContainer()
     unidade_.typeId = v->typeId;
     unidade_.typeCode = v->typeCode;
     unidade_.armLibBooking = v->armLibBooking.value_or(0);
-    lblTara->setText(textoDoNumero(v->tara));
     lblTpCntr->setText(v->typeCode.isEmpty() ? QString() : v->typeCode + QLatin1Char(' ') + v->typeDesc.left(30));
-    data->defineEntrada(v->dataEntrada.date());
-    txtLacreMaqui->setEnabled(v->typeTipo == QLatin1String("R"));
+    // The express release sets these once the unit's status (or its earlier release) has been told.
+    if (!express())
+        mostraDadosDaUnidade(*v);
 
     ampulheta.restaura();
     if (v->aberta)
@@ -366,12 +372,21 @@ void frmLibVzEmb::procuraContainer()
         carregaCorrecao(*v);
 }
 
+void frmLibVzEmb::mostraDadosDaUnidade(const dados::VisitaDaLiberacao& v)
+{
+    lblTara->setText(textoDoNumero(v.tara));
+    data->defineEntrada(v.dataEntrada.date());
+    txtLacreMaqui->setEnabled(v.typeTipo == QLatin1String("R"));
+}
+
 void frmLibVzEmb::tomaUnidade(const dados::VisitaDaLiberacao& v)
 {
     unidade_.crunId = v.crunId;
     unidade_.correcao = false;
     limpaAoTomarUnidade();
     aviso(QStringLiteral("Container no Status ( ") + v.statNome + QStringLiteral(" ) !"));
+    if (express())
+        mostraDadosDaUnidade(v);
     Ampulheta ampulheta;
     if (!v.armCode.isEmpty()) {
         unidade_.armIdDaUnidade = v.armId;
@@ -429,6 +444,8 @@ void frmLibVzEmb::tomaUnidade(const dados::VisitaDaLiberacao& v)
 void frmLibVzEmb::carregaCorrecao(const dados::VisitaDaLiberacao& v)
 {
     aviso(QStringLiteral("Container já Saiu do Terminal !"));
+    if (express())
+        mostraDadosDaUnidade(v);
     Ampulheta ampulheta;
     unidade_.correcao = true;
     unidade_.crunId = v.crunId;

@@ -132,6 +132,8 @@ private:
     void confereBooking();
     void conferePlaca();
     void recebeCaminhao(const dados::CaminhaoPreCadastrado& k);
+    // The unit's tare label, gate-in date and machinery-seal box.
+    void mostraDadosDaUnidade(const dados::VisitaDaLiberacao& v);
     // A pre-registration the truck may not leave on: its refusal told; false then.
     bool aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, bool diz);
     void defineBooking(qint64 id, const QString& numero);

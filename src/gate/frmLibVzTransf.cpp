@@ -56,6 +56,8 @@ frmLibVzTransf::frmLibVzTransf(QWidget* pai)
 
     txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Container Nº"));
     alvoF4(txtCntr);
+    // F4 pastes whatever shift keys are held.
+    f4ComModificadores(this);
     lblTpCntr = exibe(QStringLiteral("lblTpCntr"), 0, 2, QStringLiteral("Tipo"), Qt::AlignLeft | Qt::AlignVCenter, 2);
     lblTara = exibe(QStringLiteral("lblTara"), 0, 5, QStringLiteral("Tara"), Qt::AlignCenter);
 
@@ -98,6 +100,9 @@ frmLibVzTransf::frmLibVzTransf(QWidget* pai)
     ordem({txtCntr, data->rozDTPSaida, data->rozHora, chkFixa, chkImpress, mot->txtPlaca, mot->txtCodTransp, mot->cboTransp, mot->txtRg,
            mot->txtMotorista, txtPortoDesc, porto_->combo(), txtDoc, txtTerminal, terminal_->combo(), txtSolicServ, txtLacreTerm,
            txtLacreMaqui, txtLacreVent, txtObs, cmdGravar, cmdSair, cmdLimpar, chkHandling});
+    // A list opened on blanks typed in its text searches for them; only an empty text loads nothing.
+    for (ParCodigoNome* p : {mot->transportadora, terminal_, porto_})
+        p->brancosContamComoTexto();
 
     // What the look-up found belongs to the number it looked up; a pre-registration and its appointment
     // to the plate they came with.
