@@ -13,7 +13,11 @@
 #include "shell/Formularios.h"
 #include "shell/frmPrincipal.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -437,6 +441,41 @@ TEST_P(LiberacaoEmbarque, TheTruckPickedIsHandedOverWithoutTheScreensChecks)
     EXPECT_EQ(f->bookingLembrado(), bkgId);
     EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
     EXPECT_FALSE(texto(QStringLiteral("txtNBooking")).isEmpty());
+}
+
+// On both shipment screens F4 pastes whatever shift keys are held, Enter in the remark puts its line
+// break in and moves on to Gravar, and the depot list is a tab stop whose entry no key changes.
+TEST_P(LiberacaoEmbarque, TheKeysOfTheShipmentScreens)
+{
+    cena();
+    for (const bool express : {false, true}) {
+        SCOPED_TRACE(express ? "express" : "embarque");
+        delete tela;
+        tela = nullptr;
+        if (express)
+            abre<frmLibVzEmbExpress>();
+        else
+            abre<frmLibVzEmb>();
+        QApplication::clipboard()->setText(QStringLiteral("MSCU1234566"));
+        tecla(tela, QStringLiteral("txtDoc"), Qt::Key_F4, Qt::ShiftModifier);
+        EXPECT_EQ(texto(QStringLiteral("txtCntr")), QStringLiteral("MSCU1234566"));
+
+        auto* obs = acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"));
+        obs->setPlainText(QStringLiteral("A"));
+        obs->moveCursor(QTextCursor::End);
+        tecla(tela, QStringLiteral("txtObs"), Qt::Key_Return);
+        processa();
+        EXPECT_EQ(obs->toPlainText(), QStringLiteral("A\n"));
+        EXPECT_EQ(focado(), QStringLiteral("cmdGravar"));
+
+        auto* depot = acha<QComboBox>(tela, QStringLiteral("cboDepot"));
+        EXPECT_TRUE(depot->isEnabled());
+        EXPECT_NE(depot->focusPolicy() & Qt::TabFocus, 0);
+        const int antes = depot->currentIndex();
+        tecla(tela, QStringLiteral("cboDepot"), Qt::Key_Down);
+        tecla(tela, QStringLiteral("cboDepot"), Qt::Key_Up);
+        EXPECT_EQ(depot->currentIndex(), antes);
+    }
 }
 
 // A plate without an open pre-registration: the shipment release takes the truck the ship's schedule

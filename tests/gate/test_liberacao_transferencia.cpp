@@ -419,6 +419,34 @@ TEST_P(LiberacaoTransferencia, TheRowChosenInThePickerIsHandedOverWithItsOwnAppo
     }
 }
 
+// The driver check writes the register's name when the row has one, a blank one too (the box is then
+// emptied); a null name leaves the box as it was.
+TEST_P(LiberacaoTransferencia, OnlyANullDriverNameLeavesTheNameBoxAsItWas)
+{
+    noDeposito();
+    const struct {
+        QVariant nome;
+        QString fica;
+    } casos[] = {
+        {QVariant(QMetaType::fromType<QString>()), QStringLiteral("ANTIGO")},
+        {QStringLiteral("   "), QString()},
+        {QStringLiteral("MARIA  "), QStringLiteral("MARIA")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome.toString().toStdString());
+        executa(QStringLiteral("UPDATE MOTORISTAS SET MOTO_NOME = ? WHERE MOTO_CPF = ?"), {c.nome, kCpf});
+        delete tela;
+        tela = nullptr;
+        abre<frmLibVzTransf>();
+        digitaNumero();
+        acha<QLineEdit>(tela, QStringLiteral("txtMotorista"))->setText(QStringLiteral("ANTIGO"));
+        prompts.limpa();
+        preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(texto(QStringLiteral("txtMotorista")), c.fica);
+    }
+}
+
 // A plate typed after the document is only validated, and a pre-registration taken for another plate
 // goes with that plate: the save closes none and moves no appointment.
 TEST_P(LiberacaoTransferencia, APlateTypedAfterTheDocumentForgetsTheOtherPlatesPreRegistration)
