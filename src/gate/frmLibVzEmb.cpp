@@ -602,14 +602,11 @@ void frmLibVzEmb::conferePlaca()
         return;
     }
     if (linhas.size() > 1) {
-        // Several trucks under the plate: the first one it may leave on stands until the clerk picks
-        // one; a refused or wrong-type row refuses only when no row is acceptable.
-        const auto aceita = std::find_if(linhas.begin(), linhas.end(), [this](const auto& p) { return aceitaPreCadastro(p, false); });
-        if (aceita == linhas.end()) {
-            aceitaPreCadastro(linhas.first(), true);
+        // Several trucks under the plate: the first row is held to the refusal and type tests, and
+        // stands until the clerk picks one.
+        if (!aceitaPreCadastro(linhas.first(), true))
             return;
-        }
-        definePreCadastro(aceita->precadId);
+        definePreCadastro(linhas.first().precadId);
         cmdGravar->setEnabled(true);
         frmRelTruckLibTransf::abre(this, placa, kTipoPreCadastro,
                                    [this](const dados::CaminhaoPreCadastrado& k) { recebeCaminhao(k); });

@@ -417,9 +417,10 @@ TEST_P(LiberacaoEmbarque, TheShipmentScheduleLogsItsOwnRoutine)
 
 // A plate with several open pre-registrations opens the picker; the row picked is handed over as
 // written boxes, without this screen's checks (a refused row included): its id, booking and codes.
+// The first row alone is tested before the picker opens.
 TEST_P(LiberacaoEmbarque, TheTruckPickedIsHandedOverWithoutTheScreensChecks)
 {
-    cena();
+    const Cena c = cena();
     const qint64 recusado = preCadastroEmb(kPlaca, kTipoDry, QStringLiteral("T"));
     executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_DATA = ? WHERE PRECAD_ID = ?"), {QDateTime(QDate(2025, 3, 11), QTime(8, 0)), recusado});
     auto* f = abre<frmLibVzEmb>();
@@ -441,6 +442,18 @@ TEST_P(LiberacaoEmbarque, TheTruckPickedIsHandedOverWithoutTheScreensChecks)
     EXPECT_EQ(f->bookingLembrado(), bkgId);
     EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
     EXPECT_FALSE(texto(QStringLiteral("txtNBooking")).isEmpty());
+
+    // The first row is held to the refusal test: refused, the plate is emptied and no picker opens.
+    fechaAvulsas();
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_RECUSA = 'T' WHERE PRECAD_ID = ?"), {c.precadId});
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_RECUSA = 'F' WHERE PRECAD_ID = ?"), {recusado});
+    prompts.limpa();
+    digitaPlaca();
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Veículo com Recusa !")});
+    EXPECT_FALSE(avulsa("qv::frmRelTruckLibTransf"));
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
+    EXPECT_EQ(f->preCadastroLembrado(), 0);
 }
 
 // On both shipment screens F4 pastes whatever shift keys are held, Enter in the remark puts its line
