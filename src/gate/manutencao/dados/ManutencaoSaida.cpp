@@ -47,10 +47,9 @@ SaidaParaCorrecao leSaidaParaCorrecao(db::Connection& c, qint64 crunId)
             "LEFT JOIN CONTAINER K ON K.CNTR_ID = R.CNTR_ID LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = K.TYPE_ID "
             "WHERE R.CRUN_ID = ?"),
         {crunId});
-    // A visit gone, or one without a gate-out activity, opens the screen empty.
+    // A visit gone, or one without a gate-out activity, opens the screen empty, bound to no visit.
     if (!l.proxima() || l.nulo(QStringLiteral("ACTVY_ID_OUT")) || l.nulo(QStringLiteral("ATIV_ACHADA"))) {
         SaidaParaCorrecao vazia;
-        vazia.crunId = crunId;
         vazia.vazia = true;
         return vazia;
     }

@@ -25,7 +25,7 @@ inline const QString kVisitaSemSaida = QStringLiteral("Esta visita não tem Movi
 // Everything the gate-out correction shows of a visit, read before the form fills anything.
 struct SaidaParaCorrecao {
     qint64 crunId = 0;
-    bool vazia = false;                  // gone, or without a gate-out activity: the screen opens empty
+    bool vazia = false;                  // gone, or without a gate-out activity: the screen opens empty (crunId 0)
     QString numero;
     int atividade = 0;
     QDateTime dataSaida;                 // DATA_OUT as stored (the seal's use stamp)
