@@ -475,6 +475,30 @@ TEST_P(ManutencaoSaida, AVisitWithoutAGateOutOpensEmptyAndOneTheLoadCannotShowIs
     }
 }
 
+// The CPF check writes the register's name when the row has one, a blank one too; a null name leaves
+// the name box as the load filled it.
+TEST_P(ManutencaoSaida, OnlyANullDriverNameLeavesTheNameBoxAsItWas)
+{
+    const Cenario s = exportacao();
+    const struct {
+        QVariant nome;
+        QString fica;
+    } casos[] = {{QVariant(QMetaType::fromType<QString>()), QStringLiteral("JOSE")}, {QStringLiteral("   "), QString()}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome.toString().toStdString());
+        executa(QStringLiteral("UPDATE MOTORISTAS SET MOTO_NOME = ? WHERE MOTO_CPF = ?"), {c.nome, kCpf});
+        frmManutSaida* t = abreCorrecao(s.crunId);
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(caixa(t, "txtMotorista")->text(), QStringLiteral("JOSE"));
+        digita(t, QStringLiteral("txtRg"), kCpf);
+        foca(t, QStringLiteral("txtPlaca"));
+        processa();
+        EXPECT_EQ(caixa(t, "txtMotorista")->text(), c.fica);
+        clica(t, QStringLiteral("cmdSair"));
+        processa();
+    }
+}
+
 // An off-hire saves its leasing company (type 'L') back unchanged.
 TEST_P(ManutencaoSaida, AnOffHireSavesItsLeasingCompanyBackUnchanged)
 {
