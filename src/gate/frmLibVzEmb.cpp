@@ -525,8 +525,8 @@ void frmLibVzEmb::confereBooking()
     unidade_.armId = b->armId;
     if (!b->navCode.isEmpty())
         navio_->mostraCodigo(b->navCode);
-    if (!b->viagem.isEmpty())
-        txtViagem->setText(b->viagem);
+    if (b->viagem)
+        txtViagem->setText(*b->viagem);
     if (!b->portCode.isEmpty())
         porto_->mostraCodigo(b->portCode);
 
