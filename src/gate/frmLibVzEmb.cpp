@@ -571,12 +571,11 @@ void frmLibVzEmb::confereBooking()
 // ---------------------------------------------------------------------------------------------------
 // The truck and its driver
 
-bool frmLibVzEmb::aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, bool diz)
+bool frmLibVzEmb::aceitaPreCadastro(const dados::PreCadastroDaPlaca& p)
 {
-    if (portaria::caminhaoServe(p, unidade_.typeId, txtPlaca, txtCntr, cmdGravar, diz))
+    if (portaria::caminhaoServe(p, unidade_.typeId, txtPlaca, txtCntr, cmdGravar))
         return true;
-    if (diz)
-        precadId_ = 0;
+    precadId_ = 0;
     return false;
 }
 
@@ -604,7 +603,7 @@ void frmLibVzEmb::conferePlaca()
     if (linhas.size() > 1) {
         // Several trucks under the plate: the first row is held to the refusal and type tests, and
         // stands until the clerk picks one.
-        if (!aceitaPreCadastro(linhas.first(), true))
+        if (!aceitaPreCadastro(linhas.first()))
             return;
         definePreCadastro(linhas.first().precadId);
         cmdGravar->setEnabled(true);
@@ -613,7 +612,7 @@ void frmLibVzEmb::conferePlaca()
         return;
     }
     const dados::PreCadastroDaPlaca& p = linhas.first();
-    if (!aceitaPreCadastro(p, true))
+    if (!aceitaPreCadastro(p))
         return;
     cmdGravar->setEnabled(true);
     if (!p.transpCode.isEmpty())

@@ -135,7 +135,7 @@ private:
     // The unit's tare label, gate-in date and machinery-seal box.
     void mostraDadosDaUnidade(const dados::VisitaDaLiberacao& v);
     // A pre-registration the truck may not leave on: its refusal told; false then.
-    bool aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, bool diz);
+    bool aceitaPreCadastro(const dados::PreCadastroDaPlaca& p);
     void defineBooking(qint64 id, const QString& numero);
     void definePreCadastro(qint64 id);
     void esquece();
