@@ -10,6 +10,9 @@
 #include "common/dados/Listas.h"
 #include "common/dados/Tabela.h"
 
+#include <QKeyEvent>
+#include <QWheelEvent>
+
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -59,8 +62,38 @@ ComboNome::ComboNome(QWidget* pai) : QComboBox(pai)
 
 void ComboNome::showPopup()
 {
+    if (soLeitura_)
+        return;
     emit abrindoLista();
     QComboBox::showPopup();
+}
+
+void ComboNome::keyPressEvent(QKeyEvent* e)
+{
+    if (soLeitura_) {
+        switch (e->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            break;
+        default:
+            // Handed to the form (its own keys, such as F4), never to the list.
+            e->ignore();
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void ComboNome::wheelEvent(QWheelEvent* e)
+{
+    if (soLeitura_) {
+        e->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(e);
 }
 
 bool BuscaCodigoCombo(db::Connection& c, QLineEdit* caixa, QComboBox* combo, const QString& tabela,

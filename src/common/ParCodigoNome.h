@@ -38,6 +38,17 @@ class ComboNome : public QComboBox {
 public:
     explicit ComboNome(QWidget* pai = nullptr);
     void showPopup() override;
+    // Read-only: the combo stays enabled and a tab stop, but neither keys, the wheel nor the list
+    // change its entry.
+    void defineSoLeitura(bool sim = true) { soLeitura_ = sim; }
+    bool soLeitura() const { return soLeitura_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    bool soLeitura_ = false;
 
 signals:
     void abrindoLista();

@@ -35,6 +35,7 @@ const char* const kEnterFica = "qvEnterFica";
 const char* const kEnterQuebraEAvanca = "qvEnterQuebraEAvanca";
 const char* const kEnterAvanca = "qvEnterAvanca";
 const char* const kF4PressionaBotao = "qvF4PressionaBotao";
+const char* const kF4ComModificadores = "qvF4ComModificadores";
 const char* const kAlvoF4 = "qvAlvoF4";
 
 void enviaTab(QWidget* w)
@@ -171,7 +172,8 @@ public:
             return false;
         if (e->type() == QEvent::KeyRelease) {
             if (k->key() == Qt::Key_F4 && !k->isAutoRepeat() &&
-                (k->modifiers() == Qt::NoModifier || opcao(formularioDe(w), kF4PressionaBotao)))
+                (k->modifiers() == Qt::NoModifier || opcao(formularioDe(w), kF4PressionaBotao) ||
+                 opcao(formularioDe(w), kF4ComModificadores)))
                 return colaF4(w);
             return false;
         }
@@ -491,6 +493,7 @@ void enterQuebraEAvanca(QWidget* caixa) { caixa->setProperty(kEnterQuebraEAvanca
 void alvoF4(QWidget* controle) { controle->setProperty(kAlvoF4, true); }
 void enterAvanca(QWidget* controle) { controle->setProperty(kEnterAvanca, true); }
 void f4PressionaBotao(QWidget* formulario) { formulario->setProperty(kF4PressionaBotao, true); }
+void f4ComModificadores(QWidget* formulario) { formulario->setProperty(kF4ComModificadores, true); }
 
 void semConvencoes(QWidget* formulario)
 {

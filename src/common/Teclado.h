@@ -43,6 +43,8 @@ void enterAvanca(QWidget* controle);          // Enter moves on from this multi-
 // On this form F4 acts with or without Shift, Ctrl or Alt, and after the paste it presses the push
 // button that has the focus instead of moving on (elsewhere the Enter it stands for does nothing).
 void f4PressionaBotao(QWidget* formulario);
+// On this form F4 acts with or without Shift, Ctrl or Alt (and then moves on as usual).
+void f4ComModificadores(QWidget* formulario);
 // A form without key handling of its own: Enter, Esc and typed letters do nothing special on it.
 void semConvencoes(QWidget* formulario);
 // Key filters of a box. A box has at most one: installing one replaces the filter it had, so a form

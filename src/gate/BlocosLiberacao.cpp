@@ -172,21 +172,17 @@ void BlocoLacreExportacao::confere()
         msktLacreExp->setFocus(Qt::OtherFocusReason);
 }
 
-bool caminhaoServe(const dados::PreCadastroDaPlaca& p, qint64 typeId, QLineEdit* txtPlaca, QLineEdit* txtCntr, QPushButton* gravar, bool diz)
+bool caminhaoServe(const dados::PreCadastroDaPlaca& p, qint64 typeId, QLineEdit* txtPlaca, QLineEdit* txtCntr, QPushButton* gravar)
 {
     if (p.recusa == QLatin1String("T")) {
-        if (diz) {
-            aviso(QStringLiteral("Veículo com Recusa !"));
-            txtPlaca->clear();
-        }
+        aviso(QStringLiteral("Veículo com Recusa !"));
+        txtPlaca->clear();
         return false;
     }
     if (p.typeId && *p.typeId != typeId) {
-        if (diz) {
-            aviso(QStringLiteral("Tipo do Container não Bate com o Tipo que o Caminhão veio Retirar !"));
-            gravar->setEnabled(false);
-            txtCntr->setFocus(Qt::OtherFocusReason);
-        }
+        aviso(QStringLiteral("Tipo do Container não Bate com o Tipo que o Caminhão veio Retirar !"));
+        gravar->setEnabled(false);
+        txtCntr->setFocus(Qt::OtherFocusReason);
         return false;
     }
     return true;

@@ -125,9 +125,8 @@ private:
 // Whether a truck's release pre-registration may take the unit of type `typeId`: not a refused truck
 // ("Veículo com Recusa !": the plate box is emptied), nor one come for another type ("Tipo do Container
 // não Bate com o Tipo que o Caminhão veio Retirar !": Gravar is disabled and the focus goes to the
-// container box); a truck that names no type takes any. With `diz` false it only answers.
-bool caminhaoServe(const dados::PreCadastroDaPlaca& p, qint64 typeId, QLineEdit* txtPlaca, QLineEdit* txtCntr, QPushButton* gravar,
-                   bool diz = true);
+// container box); a truck that names no type takes any.
+bool caminhaoServe(const dados::PreCadastroDaPlaca& p, qint64 typeId, QLineEdit* txtPlaca, QLineEdit* txtCntr, QPushButton* gravar);
 
 // An open instruction on the unit stops its release: the instruction is shown and Gravar disabled
 // (true). Without one Gravar is enabled again (false).

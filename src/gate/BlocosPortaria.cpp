@@ -233,8 +233,9 @@ void BlocoMotorista::confereCpf()
             txtRg->clear();
         return;
     }
-    if (!m->nome.trimmed().isEmpty())
-        txtMotorista->setText(m->nome.trimmed());
+    // A null name leaves the box as it is; a blank one empties it.
+    if (m->nome)
+        txtMotorista->setText(m->nome->trimmed());
     cpfDoMotorista_ = cpf;
     motoId_ = m->id;
 }

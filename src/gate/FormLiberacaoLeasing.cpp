@@ -579,8 +579,8 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
             mot->transportadora->mostraCodigo(p.transpCode);
     };
     const auto motorista = [&] {
-        if (!p.motorista.isEmpty())
-            mot->txtMotorista->setText(p.motorista.toUpper());
+        if (p.motorista)
+            mot->txtMotorista->setText(p.motorista->toUpper());
     };
     const auto cpf = [&] {
         if (!p.cpf.isEmpty()) {

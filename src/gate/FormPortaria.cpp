@@ -97,7 +97,9 @@ QPlainTextEdit* FormPortaria::observacao(const QString& nome, int limite, int li
     auto* o = new QPlainTextEdit(fraRecebimento);
     o->setObjectName(nome);
     o->setMaximumHeight(60);
+    // Tab and Enter walk on from the remark as from any field; Enter still puts its line break in.
     o->setTabChangesFocus(true);
+    enterQuebraEAvanca(o);
     limitaTexto(o, limite);
     poeCampo(grade, linha, coluna, rotulo, o, vao);
     return o;

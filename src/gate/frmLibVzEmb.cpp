@@ -62,6 +62,8 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
 
     txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Container Nº"));
     alvoF4(txtCntr);
+    // F4 pastes whatever shift keys are held.
+    f4ComModificadores(this);
     lblTpCntr = mostrador(QStringLiteral("lblTpCntr"), QStringLiteral("Tipo"), Qt::AlignLeft);
     poe(lblTpCntr, 0, 2, QStringLiteral("Tipo"), 2);
     lblTara = mostrador(QStringLiteral("lblTara"), QStringLiteral("Tara"), Qt::AlignHCenter);
@@ -113,7 +115,8 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
                     parDepositoEmUso(), QStringLiteral("Nome do depósito"), 3);
     txtDepot->setReadOnly(true);
     deposito_->combo()->setEditable(false);
-    deposito_->combo()->setEnabled(false);
+    // Read-only, yet a tab stop like every other field.
+    deposito_->combo()->defineSoLeitura();
 
     txtLacreTerm = caixa(QStringLiteral("txtLacreTerm"), 20, 10, 0, QStringLiteral("Lacre Terminal"));
     txtLacreMaqui = caixa(QStringLiteral("txtLacreMaqui"), 20, 10, 2, QStringLiteral("Lacre Maquinário"));
@@ -125,6 +128,9 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
            txtMotorista, txtCodArm, armador_->combo(), txtTerminal, terminal_->combo(), chkHandling, txtCodNav, navio_->combo(),
            txtViagem, txtPortoDesc, porto_->combo(), txtDoc, txtDepot, deposito_->combo(), txtLacreTerm, txtLacreMaqui, txtObs,
            cmdGravar, cmdSair, cmdLimpar});
+    // A list opened on blanks typed in its text searches for them; only an empty text loads nothing.
+    for (ParCodigoNome* p : {mot->transportadora, terminal_, navio_, porto_})
+        p->brancosContamComoTexto();
 
     // The driver check asks for the unit first.
     mot->exigeAntes([this] {
@@ -354,10 +360,10 @@ void frmLibVzEmb::procuraContainer()
     unidade_.typeId = v->typeId;
     unidade_.typeCode = v->typeCode;
     unidade_.armLibBooking = v->armLibBooking.value_or(0);
-    lblTara->setText(textoDoNumero(v->tara));
     lblTpCntr->setText(v->typeCode.isEmpty() ? QString() : v->typeCode + QLatin1Char(' ') + v->typeDesc.left(30));
-    data->defineEntrada(v->dataEntrada.date());
-    txtLacreMaqui->setEnabled(v->typeTipo == QLatin1String("R"));
+    // The express release sets these once the unit's status (or its earlier release) has been told.
+    if (!express())
+        mostraDadosDaUnidade(*v);
 
     ampulheta.restaura();
     if (v->aberta)
@@ -366,12 +372,21 @@ void frmLibVzEmb::procuraContainer()
         carregaCorrecao(*v);
 }
 
+void frmLibVzEmb::mostraDadosDaUnidade(const dados::VisitaDaLiberacao& v)
+{
+    lblTara->setText(textoDoNumero(v.tara));
+    data->defineEntrada(v.dataEntrada.date());
+    txtLacreMaqui->setEnabled(v.typeTipo == QLatin1String("R"));
+}
+
 void frmLibVzEmb::tomaUnidade(const dados::VisitaDaLiberacao& v)
 {
     unidade_.crunId = v.crunId;
     unidade_.correcao = false;
     limpaAoTomarUnidade();
     aviso(QStringLiteral("Container no Status ( ") + v.statNome + QStringLiteral(" ) !"));
+    if (express())
+        mostraDadosDaUnidade(v);
     Ampulheta ampulheta;
     if (!v.armCode.isEmpty()) {
         unidade_.armIdDaUnidade = v.armId;
@@ -429,6 +444,8 @@ void frmLibVzEmb::tomaUnidade(const dados::VisitaDaLiberacao& v)
 void frmLibVzEmb::carregaCorrecao(const dados::VisitaDaLiberacao& v)
 {
     aviso(QStringLiteral("Container já Saiu do Terminal !"));
+    if (express())
+        mostraDadosDaUnidade(v);
     Ampulheta ampulheta;
     unidade_.correcao = true;
     unidade_.crunId = v.crunId;
@@ -508,8 +525,8 @@ void frmLibVzEmb::confereBooking()
     unidade_.armId = b->armId;
     if (!b->navCode.isEmpty())
         navio_->mostraCodigo(b->navCode);
-    if (!b->viagem.isEmpty())
-        txtViagem->setText(b->viagem);
+    if (b->viagem)
+        txtViagem->setText(*b->viagem);
     if (!b->portCode.isEmpty())
         porto_->mostraCodigo(b->portCode);
 
@@ -554,12 +571,11 @@ void frmLibVzEmb::confereBooking()
 // ---------------------------------------------------------------------------------------------------
 // The truck and its driver
 
-bool frmLibVzEmb::aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, bool diz)
+bool frmLibVzEmb::aceitaPreCadastro(const dados::PreCadastroDaPlaca& p)
 {
-    if (portaria::caminhaoServe(p, unidade_.typeId, txtPlaca, txtCntr, cmdGravar, diz))
+    if (portaria::caminhaoServe(p, unidade_.typeId, txtPlaca, txtCntr, cmdGravar))
         return true;
-    if (diz)
-        precadId_ = 0;
+    precadId_ = 0;
     return false;
 }
 
@@ -585,27 +601,24 @@ void frmLibVzEmb::conferePlaca()
         return;
     }
     if (linhas.size() > 1) {
-        // Several trucks under the plate: the first one it may leave on stands until the clerk picks
-        // one; a refused or wrong-type row refuses only when no row is acceptable.
-        const auto aceita = std::find_if(linhas.begin(), linhas.end(), [this](const auto& p) { return aceitaPreCadastro(p, false); });
-        if (aceita == linhas.end()) {
-            aceitaPreCadastro(linhas.first(), true);
+        // Several trucks under the plate: the first row is held to the refusal and type tests, and
+        // stands until the clerk picks one.
+        if (!aceitaPreCadastro(linhas.first()))
             return;
-        }
-        definePreCadastro(aceita->precadId);
+        definePreCadastro(linhas.first().precadId);
         cmdGravar->setEnabled(true);
         frmRelTruckLibTransf::abre(this, placa, kTipoPreCadastro,
-                                   [this, placa](const dados::CaminhaoPreCadastrado& k) { recebeCaminhao(placa, k); });
+                                   [this](const dados::CaminhaoPreCadastrado& k) { recebeCaminhao(k); });
         return;
     }
     const dados::PreCadastroDaPlaca& p = linhas.first();
-    if (!aceitaPreCadastro(p, true))
+    if (!aceitaPreCadastro(p))
         return;
     cmdGravar->setEnabled(true);
     if (!p.transpCode.isEmpty())
         mot->transportadora->mostraCodigo(p.transpCode);
-    if (!p.motorista.isEmpty())
-        txtMotorista->setText(p.motorista.toUpper());
+    if (p.motorista)
+        txtMotorista->setText(p.motorista->toUpper());
     if (!p.cpf.isEmpty()) {
         txtRg->setText(p.cpf);
         mot->confereCpf();
@@ -626,21 +639,19 @@ void frmLibVzEmb::conferePlaca()
     motoristaDaEscala(placa);
 }
 
-void frmLibVzEmb::recebeCaminhao(const QString& placa, const dados::CaminhaoPreCadastrado& k)
+void frmLibVzEmb::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
 {
-    // The row picked is held to the rules a single row is.
-    const std::optional<dados::PreCadastroDaPlaca> p = dados::preCadastroDaPlaca(banco(), placa, kTipoPreCadastro, k.precadId);
-    if (!p || !aceitaPreCadastro(*p, true))
+    // The truck picked is handed over as written boxes: the checks of the booking and of the other
+    // boxes run as the clerk leaves them, or at the save.
+    definePreCadastro(k.precadId);
+    if (!k.completo)
         return;
     portaria::preencheCaixasDoCaminhao(this, k);
-    definePreCadastro(k.precadId);
     defineBooking(k.bkgId, txtNBooking->text());
-    // The boxes were written as text: their rows are chosen now, as the clerk leaving them would.
+    // The pairs show the rows the written codes name.
     for (ParCodigoNome* p : {mot->transportadora, terminal_, navio_, porto_})
         if (!p->caixa()->text().trimmed().isEmpty())
             p->mostraCodigo(p->caixa()->text());
-    if (!txtNBooking->text().isEmpty())
-        confereBooking();
 }
 
 bool frmLibVzEmb::preencheDaEscala(const QString& placa)

@@ -131,9 +131,11 @@ private:
     void carregaCorrecao(const dados::VisitaDaLiberacao& v);
     void confereBooking();
     void conferePlaca();
-    void recebeCaminhao(const QString& placa, const dados::CaminhaoPreCadastrado& k);
+    void recebeCaminhao(const dados::CaminhaoPreCadastrado& k);
+    // The unit's tare label, gate-in date and machinery-seal box.
+    void mostraDadosDaUnidade(const dados::VisitaDaLiberacao& v);
     // A pre-registration the truck may not leave on: its refusal told; false then.
-    bool aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, bool diz);
+    bool aceitaPreCadastro(const dados::PreCadastroDaPlaca& p);
     void defineBooking(qint64 id, const QString& numero);
     void definePreCadastro(qint64 id);
     void esquece();

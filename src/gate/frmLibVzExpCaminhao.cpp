@@ -12,6 +12,7 @@
 #include "containers/regras/Lacres.h"
 #include "gate/BlocosPortaria.h"
 #include "gate/ConferenciasExportacao.h"
+#include "gate/frmRelTruckComum.h"
 #include "gate/frmRelTruckLib.h"
 #include "platform/arquivos/ArquivosFotos.h"
 #include "registers/dados/CheckList.h"
@@ -77,12 +78,23 @@ void frmLibVzExp::conferePlaca(QWidget* novoFoco)
 
 void frmLibVzExp::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
 {
-    const QList<dados::PreCadastroSaidaExportacao> linhas = dados::preCadastrosExportacao(banco(), k.precadId, QString());
-    if (linhas.isEmpty())
+    // The truck picked is handed over as written boxes and tags; the booking's and the carrier's
+    // checks run when the focus next enters the CPF box (cpfRecebeFoco), the others as the clerk
+    // leaves their boxes.
+    u_.precadId = k.precadId;
+    if (!k.completo)
         return;
     u_.caminhaoEscolhido = true;
-    txtPlaca->setText(k.placa);
-    aplicaPreCadastro(linhas.first());
+    portaria::preencheCaixasDoCaminhao(this, k);
+    // The chosen row's own appointment.
+    u_.AgendamentoId = k.agId;
+    QString agNumero;
+    if (k.agId) {
+        const QList<dados::PreCadastroSaidaExportacao> linhas = dados::preCadastrosExportacao(banco(), k.precadId, QString());
+        if (!linhas.isEmpty())
+            agNumero = linhas.first().agNumero;
+    }
+    lblNumAgendamento->setText(agNumero);
 }
 
 void frmLibVzExp::aplicaPreCadastro(const dados::PreCadastroSaidaExportacao& p, QWidget* novoFoco)

@@ -56,6 +56,8 @@ frmLibVzTransf::frmLibVzTransf(QWidget* pai)
 
     txtCntr = caixa(QStringLiteral("txtCntr"), 11, 0, 0, QStringLiteral("Container Nº"));
     alvoF4(txtCntr);
+    // F4 pastes whatever shift keys are held.
+    f4ComModificadores(this);
     lblTpCntr = exibe(QStringLiteral("lblTpCntr"), 0, 2, QStringLiteral("Tipo"), Qt::AlignLeft | Qt::AlignVCenter, 2);
     lblTara = exibe(QStringLiteral("lblTara"), 0, 5, QStringLiteral("Tara"), Qt::AlignCenter);
 
@@ -98,6 +100,9 @@ frmLibVzTransf::frmLibVzTransf(QWidget* pai)
     ordem({txtCntr, data->rozDTPSaida, data->rozHora, chkFixa, chkImpress, mot->txtPlaca, mot->txtCodTransp, mot->cboTransp, mot->txtRg,
            mot->txtMotorista, txtPortoDesc, porto_->combo(), txtDoc, txtTerminal, terminal_->combo(), txtSolicServ, txtLacreTerm,
            txtLacreMaqui, txtLacreVent, txtObs, cmdGravar, cmdSair, cmdLimpar, chkHandling});
+    // A list opened on blanks typed in its text searches for them; only an empty text loads nothing.
+    for (ParCodigoNome* p : {mot->transportadora, terminal_, porto_})
+        p->brancosContamComoTexto();
 
     // What the look-up found belongs to the number it looked up; a pre-registration and its appointment
     // to the plate they came with.
@@ -448,12 +453,13 @@ void frmLibVzTransf::conferePlaca()
     }
     const dados::PreCadastroDaPlaca& primeiro = linhas.first();
     ampulheta.restaura();
+    // The booking's line is taken once the refusal test has passed, whatever the type test says.
+    if (primeiro.recusa != QLatin1String("T") && primeiro.bkgArmId)
+        armId_ = *primeiro.bkgArmId;
     if (!portaria::caminhaoServe(primeiro, typeId_, mot->txtPlaca, txtCntr, cmdGravar)) {
         precadId_ = agId_ = 0;
         return;
     }
-    if (primeiro.bkgArmId)
-        armId_ = *primeiro.bkgArmId;
     if (linhas.size() == 1) {
         aceitaPreCadastro(primeiro, placa);
         return;
@@ -471,19 +477,18 @@ bool frmLibVzTransf::aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, const
     cmdGravar->setEnabled(true);
     if (!p.transpCode.isEmpty())
         mot->transportadora->mostraCodigo(p.transpCode);
-    if (!p.motorista.isEmpty())
-        mot->txtMotorista->setText(p.motorista.toUpper());
+    if (p.motorista)
+        mot->txtMotorista->setText(p.motorista->toUpper());
     if (!p.cpf.isEmpty()) {
         mot->txtRg->setText(p.cpf);
         mot->confereCpf();
     }
     bkgId_ = p.bkgId;
+    // The terminal, the port, the plate's pre-registration and the segregation test follow the
+    // document check whatever it did (it may have cleared the screen).
     if (!p.bkgNumero.isEmpty()) {
         txtDoc->setText(p.bkgNumero);
         confereDocumento();
-        // A booking of another line clears the screen.
-        if (numeroLembrado_.isEmpty())
-            return false;
     }
     if (!p.termCode.isEmpty())
         terminal_->mostraCodigo(p.termCode);
@@ -501,37 +506,21 @@ bool frmLibVzTransf::aceitaPreCadastro(const dados::PreCadastroDaPlaca& p, const
 
 void frmLibVzTransf::recebeCaminhao(const dados::CaminhaoPreCadastrado& k)
 {
-    try {
-        // The chosen row is tested as the plate's only row would be.
-        const QString placa = mot->txtPlaca->text();
-        const std::optional<dados::PreCadastroDaPlaca> p =
-            dados::preCadastroDaPlaca(banco(), placa, dados::kPreCadTransferenciaSaida, k.precadId);
-        if (!p)
-            return;
-        if (!portaria::caminhaoServe(*p, typeId_, mot->txtPlaca, txtCntr, cmdGravar)) {
-            precadId_ = agId_ = 0;
-            return;
-        }
-        portaria::preencheCaixasDoCaminhao(this, k);
-        if (p->bkgArmId)
-            armId_ = *p->bkgArmId;
-        // The carrier the box shows is the one saved.
-        if (!k.transpCode.isEmpty())
-            mot->transportadora->mostraCodigo(k.transpCode);
-        placaDoPreCadastro_ = placa;
-        precadId_ = k.precadId;
-        agId_ = k.agId;
-        bkgId_ = k.bkgId;
-        if (!txtDoc->text().isEmpty()) {
-            confereDocumento();
-            if (numeroLembrado_.isEmpty())
-                return;
-        }
-        if (VerificaBookingSegregado2(banco(), crunId_, bkgId_))
-            Limpa();
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    // The truck picked is handed over as written boxes, without this screen's field checks: those run
+    // as the clerk leaves the boxes, or at the save.
+    placaDoPreCadastro_ = mot->txtPlaca->text();
+    precadId_ = k.precadId;
+    if (!k.completo)
+        return;
+    portaria::preencheCaixasDoCaminhao(this, k);
+    bkgId_ = k.bkgId;
+    // The chosen row's own line and appointment.
+    if (k.armId)
+        armId_ = *k.armId;
+    agId_ = k.agId;
+    // The carrier pair shows the row the written code names.
+    if (!k.transpCode.isEmpty())
+        mot->transportadora->mostraCodigo(k.transpCode);
 }
 
 // ---------------------------------------------------------------------------------------------------

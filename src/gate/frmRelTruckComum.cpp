@@ -138,11 +138,13 @@ void CaminhoesDaPlaca::escolhe()
     }
     if (!k) {
         // Closed or changed by another workstation since the list was read: nothing is handed over,
-        // and the list shows what is open now.
-        carrega();
+        // and the picker closes.
+        liberaAbridor();
+        fechaFormulario(this);
         return;
     }
-    antesDeEntregar();
+    if (k->completo)
+        antesDeEntregar();
     // The opener is enabled first, so that it can move its focus as it fills its boxes.
     liberaAbridor();
     if (aoEscolher_ && abridor()) {
@@ -162,7 +164,7 @@ void mostraSeletor(SeletorCaminhao* seletor)
 
 void preencheCaixasDoCaminhao(QWidget* tela, const dados::CaminhaoPreCadastrado& k)
 {
-    if (!tela)
+    if (!tela || !k.completo)
         return;
     escreve(tela, QStringLiteral("txtMotorista"), k.motorista.toUpper());
     escreve(tela, QStringLiteral("txtCodTransp"), k.transpCode);
@@ -182,8 +184,14 @@ void preencheCaixasDoCaminhao(QWidget* tela, const dados::CaminhaoPreCadastrado&
         if (k.viagem)
             escreve(tela, QStringLiteral("txtViagem"), *k.viagem);
     } else if (k.tipo == QLatin1String("EXP")) {
-        if (auto* probe = tela->findChild<QLabel*>(QStringLiteral("lblProbe")))
+        if (auto* probe = tela->findChild<QLabel*>(QStringLiteral("lblProbe"))) {
+            // No probe asked: the caption is emptied and the tag kept.
             probe->setText(!k.probe ? QString() : *k.probe == QLatin1String("S") ? QStringLiteral("SIM") : QStringLiteral("NAO"));
+            if (k.probe)
+                probe->setProperty("tag", *k.probe == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"));
+        }
+        if (auto* payload = tela->findChild<QLabel*>(QStringLiteral("lblPayLoad")))
+            payload->setProperty("tag", k.payload ? QString::number(*k.payload, 'g', 15) : QStringLiteral("0"));
         escreve(tela, QStringLiteral("txtPlaca"), k.placa);
         escreve(tela, QStringLiteral("txtNBooking"), k.documento);
         if (k.cpf)

@@ -13,10 +13,12 @@
 // closes. A double-click reads the chosen row again; while it is still open, the screen is enabled
 // again, the function receives the row (id, driver, CPF, carrier, booking or reservation and its id,
 // port, terminal, ship, voyage, client, probe, payload, appointment) and the picker closes. Closed
-// any other way, or when the row was closed meanwhile, it hands nothing. The screen then fills its
-// boxes from the row as it does from the plate's single row (preencheCaixasDoCaminhao writes the
-// boxes, without their focus-loss checks) and keeps the ids it saves with (pre-registration,
-// booking, appointment) in its own state; the picker never reaches into the screen.
+// any other way it hands nothing; a row closed meanwhile is not handed over either, and the picker
+// closes. The screen takes the row's id as its pre-registration; a row that lacks a reference of its
+// kind (CaminhaoPreCadastrado::completo false) gives nothing more. Otherwise the screen writes the
+// boxes (preencheCaixasDoCaminhao: texts and tags only) and keeps the ids it saves with (booking,
+// line, appointment) in its own state, running none of its field checks: those run when the clerk
+// leaves the boxes afterwards. The picker never reaches into the screen.
 
 #include "gate/dados/PreCadastros.h"
 
@@ -101,8 +103,10 @@ void mostraSeletor(SeletorCaminhao* seletor);
 //   "OFF"  txtNBooking, txtTerminal
 //   "EMB"  txtNBooking, txtPortoDesc, txtTerminal, txtCodNav, and txtViagem only when the booking has
 //          a voyage
-//   "EXP"  lblProbe ("SIM" for "S", "NAO" for another value, emptied when none), txtPlaca, txtNBooking,
-//          and txtRg only when the row has a CPF
+//   "EXP"  lblProbe ("SIM" and tag "S" for "S", "NAO" and tag "N" for another value, caption emptied
+//          and tag kept when none), lblPayLoad's tag (the payload, "0" when none), txtPlaca,
+//          txtNBooking, and txtRg only when the row has a CPF
+// A row that is not complete writes nothing.
 // The boxes are written as text only: no focus moves, so no focus-loss check runs; the checks of the
 // boxes run when the user leaves them afterwards. The ids are not boxes: the screen keeps them from the
 // row itself.

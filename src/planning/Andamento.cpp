@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -27,6 +28,38 @@ public:
             return true;
         }
         return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
+    }
+};
+
+// Drops every user input to any window of the program while a run holds the screen.
+class SemEntradaDoUsuario final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        case QEvent::Close:
+            if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+                e->ignore();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
     }
 };
 
@@ -101,6 +134,39 @@ bool Andamento::avanca(qint64 feitos)
 bool Andamento::cancelado() const
 {
     return cancelavel_ && janela_ && janela_->wasCanceled();
+}
+
+AndamentoNaBarra::AndamentoNaBarra(QProgressBar* barra, qint64 total) : barra_(barra), total_(total)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    bloqueio_ = new SemEntradaDoUsuario;
+    QCoreApplication::instance()->installEventFilter(bloqueio_);
+    if (barra_) {
+        barra_->setRange(0, total_ > 0 ? kEscala : 0);
+        barra_->setValue(0);
+    }
+    relogio_.start();
+    QCoreApplication::processEvents();
+}
+
+AndamentoNaBarra::~AndamentoNaBarra()
+{
+    QCoreApplication::instance()->removeEventFilter(bloqueio_);
+    delete bloqueio_;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+bool AndamentoNaBarra::avanca(qint64 feitos)
+{
+    const bool fim = total_ > 0 && feitos >= total_;
+    if (primeira_ || fim || relogio_.elapsed() >= kIntervaloMs) {
+        primeira_ = false;
+        if (barra_ && total_ > 0)
+            barra_->setValue(escala(feitos, total_));
+        QCoreApplication::processEvents();
+        relogio_.restart();
+    }
+    return true;
 }
 
 }  // namespace qv::plan

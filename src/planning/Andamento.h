@@ -41,4 +41,27 @@ private:
     bool cancelavel_ = true;
 };
 
+// A long run shown only on a screen's own progress bar, under the hourglass. While it lasts no window of
+// the program takes input (keys, clicks, wheel, closing): what the user does meanwhile is dropped, so
+// nothing else runs on the program's connection while the run's transaction is open. The bar is drawn a
+// few times a second, not at every step.
+class AndamentoNaBarra {
+public:
+    // total: the steps of the run; 0 when unknown (then the bar shows that work goes on).
+    AndamentoNaBarra(QProgressBar* barra, qint64 total);
+    ~AndamentoNaBarra();
+    AndamentoNaBarra(const AndamentoNaBarra&) = delete;
+    AndamentoNaBarra& operator=(const AndamentoNaBarra&) = delete;
+
+    // `feitos` steps done; always true (the run cannot be stopped).
+    bool avanca(qint64 feitos);
+
+private:
+    QPointer<QProgressBar> barra_;
+    QObject* bloqueio_ = nullptr;
+    qint64 total_ = 0;
+    QElapsedTimer relogio_;
+    bool primeira_ = true;
+};
+
 }  // namespace qv::plan

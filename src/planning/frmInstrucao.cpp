@@ -639,7 +639,7 @@ void frmZIRInstrucao::gravar()
             if (const QString falha = falhaDoNumero(i.numero); !falha.isEmpty())
                 return recusa(falha, txtCntr);
             const std::optional<double> tara = leNumero(aparaEspacos(txtTara->text()));
-            if (!tara || *tara < 0)
+            if (!tara)
                 return recusa(QStringLiteral("Tara inválida !"), txtTara);
             i.id = id_;
             i.tara = *tara;
@@ -647,9 +647,9 @@ void frmZIRInstrucao::gravar()
             i.tipoInstrucaoId = tipoInst_->id();
             i.data = DTPEntrada->date();
             i.ativa = optativSim->isChecked();
-            // A text left as it was loaded is kept as stored: nothing of it is cut or rewritten.
-            i.textoInalterado = textoGravado_ && txtTexto->toPlainText() == textoCarregado_;
-            i.texto = i.textoInalterado ? *textoGravado_ : txtTexto->toPlainText();
+            // A text left as it was loaded is the stored one, whole: nothing of it is cut.
+            const bool textoInalterado = textoGravado_ && txtTexto->toPlainText() == textoCarregado_;
+            i.texto = textoInalterado ? *textoGravado_ : txtTexto->toPlainText();
             return true;
         })
         .grava([&](db::Connection& c) {

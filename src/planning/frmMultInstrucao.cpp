@@ -441,19 +441,26 @@ void frmMultInstrucao::processarArquivo()
             erro(descricaoDaFalha(e));
     };
     ocupado_ = true;
+    std::exception_ptr falhou;
     {
-        Andamento andamento(this, ProgressBar1, QStringLiteral("Lendo a planilha..."), 0, false);
+        // The failure is told once the run has let the screen go, so that its message takes input.
+        AndamentoNaBarra andamento(ProgressBar1, 0);
         try {
             lida = leListaDeContainers(banco(), caminho, kMaximoDaLista - (grdContainer->rowCount() - 1),
                                        [&](qint64 linhas) { return andamento.avanca(linhas); });
-        } catch (const std::exception& e) {
-            ocupado_ = false;
-            andamento.janela()->hide();
-            diz(e);
-            return;
+        } catch (const std::exception&) {
+            falhou = std::current_exception();
         }
     }
     ocupado_ = false;
+    if (falhou) {
+        try {
+            std::rethrow_exception(falhou);
+        } catch (const std::exception& e) {
+            diz(e);
+        }
+        return;
+    }
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
 
@@ -523,7 +530,7 @@ void frmMultInstrucao::gravar()
         })
         .grava([&](db::Connection& c) {
             ocupado_ = true;
-            Andamento andamento(this, ProgressBar1, QStringLiteral("Gravando as instruções..."), unidades.size(), false);
+            AndamentoNaBarra andamento(ProgressBar1, unidades.size());
             try {
                 resumo = dados::gravaInstrucaoMultipla(c, instrucao, unidades, [&](qint64 feitas, qint64) { andamento.avanca(feitas); });
             } catch (...) {

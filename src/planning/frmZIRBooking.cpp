@@ -641,17 +641,13 @@ void frmZIRBooking::preenche(const dados::BookingDoCadastro& b)
         armador_->mostraCodigo(b.armCodigo);
 
     // The client: its own code, unless it is a placeholder; then the exporter's text as the lines'
-    // systems send it, through the conversion tables (what was received as importer, else what the
-    // saves learnt as exporter).
+    // systems send it, through the importer conversion; none leaves the client empty.
     const QString cliente = b.clienteCodigo;
     if (!cliente.isEmpty() && cliente != QLatin1String("TBN") && !ehOut(cliente)) {
         cliente_->mostraCodigo(cliente);
-    } else if (const QString texto = aparaEspacos(txtNomeExportador->text()); !texto.isEmpty()) {
-        QString codigo;
-        for (const QString& tipo : {QStringLiteral("IMPORTADOR_C"), QStringLiteral("EXPORTADOR_C")})
-            if (codigo.isEmpty() && ExisteConversao(banco(), texto, tipo))
-                codigo = BuscaConversao(banco(), texto, tipo);
-        if (!codigo.isEmpty())
+    } else if (const QString texto = aparaEspacos(txtNomeExportador->text());
+               !texto.isEmpty() && ExisteConversao(banco(), texto, QStringLiteral("IMPORTADOR_C"))) {
+        if (const QString codigo = BuscaConversao(banco(), texto, QStringLiteral("IMPORTADOR_C")); !codigo.isEmpty())
             cliente_->mostraCodigo(codigo);
     }
     // The ship: its code, else the ship's text through the conversion table.

@@ -100,7 +100,6 @@ void frmZIRInstBooking::procura()
         // Another booking only after a clear, a save or a delete.
         txtNBooking->setEnabled(false);
         painel_->Lista_Booking(dados::tiposDoBooking(banco(), bookingId_));
-        painel_->texto()->setFocus(Qt::OtherFocusReason);
     } catch (const std::exception& e) {
         a.restaura();
         mostraFalha(e);

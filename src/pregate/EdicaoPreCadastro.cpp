@@ -288,8 +288,9 @@ std::optional<qint64> procuraMotorista(QLineEdit* cpf, QLineEdit* nome, QWidget*
         cpf->clear();
         return std::nullopt;
     }
-    if (!motorista->second.isEmpty())
-        nome->setText(motorista->second);
+    // A null name leaves the box as it was; a blank one empties it.
+    if (motorista->second)
+        nome->setText(*motorista->second);
     return motorista->first;
 }
 

@@ -13,7 +13,11 @@
 #include "shell/Formularios.h"
 #include "shell/frmPrincipal.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -411,11 +415,12 @@ TEST_P(LiberacaoEmbarque, TheShipmentScheduleLogsItsOwnRoutine)
                                    QStringLiteral("MSCU1234566|Schedule Embarque - Talvik|Exclusao|CLERK|Schedule")}));
 }
 
-// A plate with several open pre-registrations opens the picker; the row picked is tested as a single
-// row is, and a refused row among them refuses nothing by itself.
-TEST_P(LiberacaoEmbarque, TheTruckPickedIsHeldToTheRulesOfASingleTruck)
+// A plate with several open pre-registrations opens the picker; the row picked is handed over as
+// written boxes, without this screen's checks (a refused row included): its id, booking and codes.
+// The first row alone is tested before the picker opens.
+TEST_P(LiberacaoEmbarque, TheTruckPickedIsHandedOverWithoutTheScreensChecks)
 {
-    cena();
+    const Cena c = cena();
     const qint64 recusado = preCadastroEmb(kPlaca, kTipoDry, QStringLiteral("T"));
     executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_DATA = ? WHERE PRECAD_ID = ?"), {QDateTime(QDate(2025, 3, 11), QTime(8, 0)), recusado});
     auto* f = abre<frmLibVzEmb>();
@@ -431,9 +436,59 @@ TEST_P(LiberacaoEmbarque, TheTruckPickedIsHeldToTheRulesOfASingleTruck)
     duploClique(picker->grade(), 1);
     processa();
     EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(QStringLiteral("txtPlaca")), kPlaca);
+    EXPECT_EQ(f->preCadastroLembrado(), recusado);
+    EXPECT_EQ(f->bookingLembrado(), bkgId);
+    EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
+    EXPECT_FALSE(texto(QStringLiteral("txtNBooking")).isEmpty());
+
+    // The first row is held to the refusal test: refused, the plate is emptied and no picker opens.
+    fechaAvulsas();
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_RECUSA = 'T' WHERE PRECAD_ID = ?"), {c.precadId});
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_RECUSA = 'F' WHERE PRECAD_ID = ?"), {recusado});
+    prompts.limpa();
+    digitaPlaca();
+    processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Veículo com Recusa !")});
+    EXPECT_FALSE(avulsa("qv::frmRelTruckLibTransf"));
     EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
     EXPECT_EQ(f->preCadastroLembrado(), 0);
+}
+
+// On both shipment screens F4 pastes whatever shift keys are held, Enter in the remark puts its line
+// break in and moves on to Gravar, and the depot list is a tab stop whose entry no key changes.
+TEST_P(LiberacaoEmbarque, TheKeysOfTheShipmentScreens)
+{
+    cena();
+    for (const bool express : {false, true}) {
+        SCOPED_TRACE(express ? "express" : "embarque");
+        delete tela;
+        tela = nullptr;
+        if (express)
+            abre<frmLibVzEmbExpress>();
+        else
+            abre<frmLibVzEmb>();
+        QApplication::clipboard()->setText(QStringLiteral("MSCU1234566"));
+        tecla(tela, QStringLiteral("txtDoc"), Qt::Key_F4, Qt::ShiftModifier);
+        EXPECT_EQ(texto(QStringLiteral("txtCntr")), QStringLiteral("MSCU1234566"));
+
+        auto* obs = acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"));
+        obs->setPlainText(QStringLiteral("A"));
+        obs->moveCursor(QTextCursor::End);
+        tecla(tela, QStringLiteral("txtObs"), Qt::Key_Return);
+        processa();
+        EXPECT_EQ(obs->toPlainText(), QStringLiteral("A\n"));
+        EXPECT_EQ(focado(), QStringLiteral("cmdGravar"));
+
+        auto* depot = acha<QComboBox>(tela, QStringLiteral("cboDepot"));
+        EXPECT_TRUE(depot->isEnabled());
+        EXPECT_NE(depot->focusPolicy() & Qt::TabFocus, 0);
+        const int antes = depot->currentIndex();
+        tecla(tela, QStringLiteral("cboDepot"), Qt::Key_Down);
+        tecla(tela, QStringLiteral("cboDepot"), Qt::Key_Up);
+        EXPECT_EQ(depot->currentIndex(), antes);
+    }
 }
 
 // A plate without an open pre-registration: the shipment release takes the truck the ship's schedule

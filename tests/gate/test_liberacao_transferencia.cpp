@@ -370,9 +370,10 @@ TEST_P(LiberacaoTransferencia, ThePlateCheckRefusals)
     Q_UNUSED(crun);
 }
 
-// A plate with several open "TRA" pre-registrations opens the picker; the row chosen there is tested
-// as a single row would be and brings its own document and appointment.
-TEST_P(LiberacaoTransferencia, TheRowChosenInThePickerIsTestedAndBringsItsOwnAppointment)
+// A plate with several open "TRA" pre-registrations opens the picker; the row chosen there is handed
+// over without this screen's checks (a refused row or one of another type included) and brings its
+// own document, line and appointment.
+TEST_P(LiberacaoTransferencia, TheRowChosenInThePickerIsHandedOverWithItsOwnAppointment)
 {
     noDeposito();
     const qint64 bkg1 = documento(QStringLiteral("BKG-T1")), bkg2 = documento(QStringLiteral("BKG-T2"), kParceira);
@@ -381,12 +382,10 @@ TEST_P(LiberacaoTransferencia, TheRowChosenInThePickerIsTestedAndBringsItsOwnApp
     const struct {
         const char* caso;
         NovoPreCadastro segunda;
-        QString mensagem;
     } casos[] = {
-        {"aceita", {.bkgId = bkg2, .agId = ag2}, {}},
-        {"tipo", {.bkgId = bkg2, .typeId = kTipoReefer, .agId = ag2},
-         QStringLiteral("Tipo do Container não Bate com o Tipo que o Caminhão veio Retirar !")},
-        {"recusa", {.bkgId = bkg2, .agId = ag2, .recusa = QStringLiteral("T")}, QStringLiteral("Veículo com Recusa !")},
+        {"aceita", {.bkgId = bkg2, .agId = ag2}},
+        {"tipo", {.bkgId = bkg2, .typeId = kTipoReefer, .agId = ag2}},
+        {"recusa", {.bkgId = bkg2, .agId = ag2, .recusa = QStringLiteral("T")}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -407,21 +406,44 @@ TEST_P(LiberacaoTransferencia, TheRowChosenInThePickerIsTestedAndBringsItsOwnApp
         duploClique(p->grade(), 1);
         processa();
         EXPECT_TRUE(tela->isEnabled());
-        if (c.mensagem.isEmpty()) {
-            EXPECT_EQ(prompts.textos(), QStringList());
-            EXPECT_EQ(form()->preCadastroLembrado(), p2);
-            EXPECT_EQ(form()->agendamentoLembrado(), ag2);
-            EXPECT_EQ(form()->bookingLembrado(), bkg2);
-            // The release is recorded against the chosen truck's booking line.
-            EXPECT_EQ(form()->armadorDaLiberacao(), kParceira);
-            EXPECT_EQ(texto(QStringLiteral("txtDoc")), QStringLiteral("BKG-T2"));
-            EXPECT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
-        } else {
-            EXPECT_EQ(prompts.textos(), QStringList{c.mensagem});
-            EXPECT_EQ(form()->preCadastroLembrado(), 0);
-            EXPECT_EQ(form()->agendamentoLembrado(), 0);
-        }
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(form()->preCadastroLembrado(), p2);
+        EXPECT_EQ(form()->agendamentoLembrado(), ag2);
+        EXPECT_EQ(form()->bookingLembrado(), bkg2);
+        // The release is recorded against the chosen truck's booking line.
+        EXPECT_EQ(form()->armadorDaLiberacao(), kParceira);
+        EXPECT_EQ(texto(QStringLiteral("txtDoc")), QStringLiteral("BKG-T2"));
+        EXPECT_EQ(texto(QStringLiteral("txtCodTransp")), QStringLiteral("RAP"));
+        EXPECT_FALSE(texto(QStringLiteral("txtPlaca")).isEmpty());
         fechaAvulsas();
+    }
+}
+
+// The driver check writes the register's name when the row has one, a blank one too (the box is then
+// emptied); a null name leaves the box as it was.
+TEST_P(LiberacaoTransferencia, OnlyANullDriverNameLeavesTheNameBoxAsItWas)
+{
+    noDeposito();
+    const struct {
+        QVariant nome;
+        QString fica;
+    } casos[] = {
+        {QVariant(QMetaType::fromType<QString>()), QStringLiteral("ANTIGO")},
+        {QStringLiteral("   "), QString()},
+        {QStringLiteral("MARIA  "), QStringLiteral("MARIA")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome.toString().toStdString());
+        executa(QStringLiteral("UPDATE MOTORISTAS SET MOTO_NOME = ? WHERE MOTO_CPF = ?"), {c.nome, kCpf});
+        delete tela;
+        tela = nullptr;
+        abre<frmLibVzTransf>();
+        digitaNumero();
+        acha<QLineEdit>(tela, QStringLiteral("txtMotorista"))->setText(QStringLiteral("ANTIGO"));
+        prompts.limpa();
+        preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(texto(QStringLiteral("txtMotorista")), c.fica);
     }
 }
 

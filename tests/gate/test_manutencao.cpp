@@ -322,8 +322,9 @@ TEST_P(Manutencao, AFailureOnTheLastRowLeavesNothing)
 }
 
 // An hour box holding something that is no time, or left blank beside its date, refuses the save with
-// one message and nothing written (it never stands for midnight), as does an approval date without its
-// value; the form stays open.
+// one message and nothing written (it never stands for midnight), as do an approval date without its
+// value, a labour rate that is no number and pre-registration boxes that form no moment; the form
+// stays open.
 TEST_P(Manutencao, AMomentThatIsNotWholeIsRefusedWithNothingWritten)
 {
     const Cenario s = cenario();
@@ -352,6 +353,12 @@ TEST_P(Manutencao, AMomentThatIsNotWholeIsRefusedWithNothingWritten)
         {"rozEntHora", "", QStringLiteral("Data Invalida !")},
         {"mksDtVistoria", "11/03/2025", QStringLiteral("Data Invalida !")},
         {"rozDtAprovacao", "12/03/2025", QStringLiteral("Por favor informe um número válido em Vlr. Aprov. !")},
+        // A labour rate that is no number is refused (an empty one is 0).
+        {"txtHH", "45,OO", QStringLiteral("Por favor informe um número válido em Vl. HH Est !")},
+        {"txtHHMaq", "X", QStringLiteral("Por favor informe um número válido em Vl. HH Maq !")},
+        // The pre-registration's boxes must form a moment.
+        {"rozHoraPre", "25:00", QStringLiteral("Data Invalida !")},
+        {"rozDTPEntrada", "31/02/2025", QStringLiteral("Data Invalida !")},
     };
     const auto antes = retrato();
     for (const Caso& k : casos) {

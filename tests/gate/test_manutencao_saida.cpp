@@ -439,20 +439,63 @@ TEST_P(ManutencaoSaida, ARefusedBookingIsForgotten)
     EXPECT_EQ(valor(QStringLiteral("SELECT BKG_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), kB1);
 }
 
-// Visits the form cannot show are refused with one message and no form.
-TEST_P(ManutencaoSaida, AVisitTheLoadCannotShowIsRefusedWithOneMessageAndNoForm)
+// A visit gone, or one without a gate-out activity, opens the screen empty, with no message; a
+// gate-out without its moment, or one whose required reference is missing, is refused with one
+// message and no form.
+TEST_P(ManutencaoSaida, AVisitWithoutAGateOutOpensEmptyAndOneTheLoadCannotShowIsRefused)
 {
     const Cenario s = exportacao();
+    const qint64 outro = unidade(kOutro);
     const qint64 aberta = insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ARM_ID, DEPOT_ID, DATA_IN) "
                                                 "VALUES (?, ?, 'F', 1, ?, ?, ?) RETURNING CRUN_ID"),
-                                 {kOutro, unidade(kOutro), kRoz, kDeposito, QDateTime(QDate(2025, 3, 1), QTime(9, 0))});
+                                 {kOutro, outro, kRoz, kDeposito, QDateTime(QDate(2025, 3, 1), QTime(9, 0))});
+    const qint64 semData = insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ACTVY_ID_OUT, ARM_ID, "
+                                                 "DEPOT_ID, DATA_IN) VALUES (?, ?, 'T', 1, 12, ?, ?, ?) RETURNING CRUN_ID"),
+                                  {kOutro, outro, kRoz, kDeposito, QDateTime(QDate(2025, 3, 1), QTime(9, 0))});
+    for (const qint64 crunId : {qint64(999999), aberta}) {
+        SCOPED_TRACE(crunId);
+        prompts.limpa();
+        repasse().CrunSelecionado = crunId;
+        QWidget* w = frmManutSaida::cria();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        for (const char* nome : {"txtAtiv", "txtCodArm", "txtPlaca", "txtNBooking"}) {
+            EXPECT_EQ(caixa(w, nome)->text(), QString()) << nome;
+            EXPECT_TRUE(caixa(w, nome)->isEnabled()) << nome;
+        }
+        delete w;
+    }
     executa(QStringLiteral("UPDATE CNTR_RUN SET CLIENTE_ID_OUT = NULL WHERE CRUN_ID = ?"), {s.crunId});
-    for (const auto& [crunId, mensagem] : {std::pair{qint64(999999), dados::kVisitaCorrigidaNaoExiste}, std::pair{aberta, dados::kVisitaSemSaida},
+    for (const auto& [crunId, mensagem] : {std::pair{semData, dados::kVisitaSemSaida},
                                            std::pair{s.crunId, QStringLiteral("Esta visita não pode ser corrigida: falta o cliente da saída !")}}) {
         prompts.limpa();
         repasse().CrunSelecionado = crunId;
         EXPECT_EQ(frmManutSaida::cria(), nullptr);
         EXPECT_EQ(prompts.textos(), QStringList{mensagem});
+    }
+}
+
+// The CPF check writes the register's name when the row has one, a blank one too; a null name leaves
+// the name box as the load filled it.
+TEST_P(ManutencaoSaida, OnlyANullDriverNameLeavesTheNameBoxAsItWas)
+{
+    const Cenario s = exportacao();
+    const struct {
+        QVariant nome;
+        QString fica;
+    } casos[] = {{QVariant(QMetaType::fromType<QString>()), QStringLiteral("JOSE")}, {QStringLiteral("   "), QString()}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome.toString().toStdString());
+        executa(QStringLiteral("UPDATE MOTORISTAS SET MOTO_NOME = ? WHERE MOTO_CPF = ?"), {c.nome, kCpf});
+        frmManutSaida* t = abreCorrecao(s.crunId);
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(caixa(t, "txtMotorista")->text(), QStringLiteral("JOSE"));
+        digita(t, QStringLiteral("txtRg"), kCpf);
+        foca(t, QStringLiteral("txtPlaca"));
+        processa();
+        EXPECT_EQ(caixa(t, "txtMotorista")->text(), c.fica);
+        clica(t, QStringLiteral("cmdSair"));
+        processa();
     }
 }
 
@@ -890,7 +933,7 @@ TEST_P(ManutencaoSaida, TheLoadFindsThePreRegistrationByWhatTheScreenShows)
 
 // An id whose register row is gone (a column without a foreign key) opens the form with that pair
 // empty and no message; the other pairs load as stored.
-TEST_P(ManutencaoSaida, AnIdWithoutItsRegisterRowOpensTheFormWithThatPairEmpty)
+TEST_P(ManutencaoSaida, AnIdWithoutItsRegisterRowOpensTheFormWithThatPairEmptyAndTheSaveAsksForIt)
 {
     struct Caso {
         int atividade;
@@ -898,14 +941,16 @@ TEST_P(ManutencaoSaida, AnIdWithoutItsRegisterRowOpensTheFormWithThatPairEmpty)
         const char* vazia;
         const char* carregada;
         const char* codigo;
+        const char* recusa;   // Gravar then asks for the pair: nothing is written
     };
     const Caso casos[] = {
-        {11, "CARG_ID", "txtCarga", "txtCodArm", "ROZ"},
-        {18, "ARM_ID_OUT", "txtLeasing", "txtCodArm", "ROZ"},
+        {11, "CARG_ID", "txtCarga", "txtCodArm", "ROZ", "Fvr digitar o Classificação da Carga !"},
+        {17, "CARG_ID", "txtCarga", "txtCodArm", "ROZ", "Fvr digitar o Classificação da Carga !"},
+        {18, "ARM_ID_OUT", "txtLeasing", "txtCodArm", "ROZ", "Fvr digitar o Leasing !"},
     };
     int n = 0;
     for (const Caso& k : casos) {
-        SCOPED_TRACE(k.coluna);
+        SCOPED_TRACE(k.atividade);
         const QString numero = numeroComDigito(QStringLiteral("MSCU73%1").arg(++n, 4, 10, QLatin1Char('0')));
         const Cenario s = exportacao(numero, QStringLiteral("AB002%1").arg(n), 20 + n);
         executa(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = ?, ") + QString::fromLatin1(k.coluna) + QStringLiteral(" = 99999 WHERE CRUN_ID = ?"),
@@ -916,6 +961,12 @@ TEST_P(ManutencaoSaida, AnIdWithoutItsRegisterRowOpensTheFormWithThatPairEmpty)
         EXPECT_EQ(prompts.textos(), QStringList());
         EXPECT_EQ(caixa(t, k.vazia)->text(), QString());
         EXPECT_EQ(caixa(t, k.carregada)->text(), QString::fromLatin1(k.codigo));
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList{QString::fromUtf8(k.recusa)});
+        EXPECT_EQ(valor(QStringLiteral("SELECT ") + QString::fromLatin1(k.coluna) + QStringLiteral(" FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId})
+                      .toLongLong(),
+                  99999);
         clica(t, QStringLiteral("cmdSair"));
         processa();
     }

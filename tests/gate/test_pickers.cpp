@@ -90,7 +90,7 @@ struct PreCad {
     int depot = 1;
     QString motorista = QStringLiteral(" jose da silva ");
     QVariant rg = QStringLiteral("12345678909");
-    QVariant portId = kNulo, termId = kNulo;
+    QVariant portId = 31, termId = 33;   // the scene's port and terminal (kPorto, kTerminal)
     QVariant probe = kTextoNulo;
     QVariant payload = kNulo;
     QVariant agId = kNulo;
@@ -385,39 +385,48 @@ TEST_P(Pickers, ClosingWithoutAChoiceHandsNothing)
 }
 
 // A row another workstation closed (or moved to another plate) after the list was read hands nothing
-// over: the picker stays open, the screen disabled, and the list shows what is open now; the row still
-// open is then chosen as usual.
-TEST_P(Pickers, ARowClosedMeanwhileIsNotHandedOver)
+// over, and the picker closes and enables the screen again. A row still open that lacks a reference
+// of its kind (a road transfer without its port or its terminal) is handed over as its id alone: no
+// box is written.
+TEST_P(Pickers, ARowClosedMeanwhileIsNotHandedOverAndARowLackingAReferenceHandsOnlyItsId)
 {
     const qint64 b = booking(QStringLiteral("BKG-1"));
-    const qint64 r1 = preCad({.bkgId = b, .minutos = 1});
-    const qint64 r2 = preCad({.bkgId = b, .minutos = 2});
-    const qint64 r3 = preCad({.bkgId = b, .minutos = 3});
-    auto* picker = guarda(frmRelTruckLibTransf::abre(abridor, QStringLiteral("ABC1D23"), QStringLiteral("TRA"), abridor->receptor()));
-    ASSERT_EQ(ids(picker->grade()), (QList<qint64>{r1, r2, r3}));
-
-    // Each double-click falls on a row another workstation changed since the list was read: first one
-    // closed, then one moved to another plate.
     auto outra = banco().outraConexao();
-    const std::pair<QString, QList<qint64>> mudancas[] = {
-        {QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID = ?"), {r1, r3}},
-        {QStringLiteral("UPDATE PRECADASTRO SET PRECAD_PLACA = 'OUT9R00' WHERE PRECAD_ID = ?"), {r1}},
+    const struct {
+        const char* caso;
+        PreCad linha;
+        QString mudanca;   // run on another connection after the list was read
+        bool entregue;
+    } casos[] = {
+        {"fechada", {.bkgId = b}, QStringLiteral("UPDATE PRECADASTRO SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID = ?"), false},
+        {"outra placa", {.bkgId = b}, QStringLiteral("UPDATE PRECADASTRO SET PRECAD_PLACA = 'OUT9R00' WHERE PRECAD_ID = ?"), false},
+        {"sem porto", {.bkgId = b, .portId = kNulo}, {}, true},
+        {"sem terminal", {.bkgId = b, .termId = kNulo}, {}, true},
     };
-    const qint64 mudadas[] = {r2, r3};
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        outra->exec(mudancas[i].first, {mudadas[i]});
-        duploClique(picker->grade(), 1);
-        EXPECT_TRUE(abridor->recebidos.isEmpty());
-        EXPECT_TRUE(picker->isVisible());
-        EXPECT_FALSE(abridor->isEnabled());
-        EXPECT_EQ(abridor->caixa(QStringLiteral("txtDoc")), QStringLiteral("ANTES"));
-        EXPECT_EQ(ids(picker->grade()), mudancas[i].second);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executa(QStringLiteral("DELETE FROM PRECADASTRO"));
+        abridor->reinicia();
+        const qint64 id = preCad(c.linha);
+        preCad({.bkgId = b, .minutos = 5});
+        auto* picker = guarda(frmRelTruckLibTransf::abre(abridor, QStringLiteral("ABC1D23"), QStringLiteral("TRA"), abridor->receptor()));
+        ASSERT_EQ(ids(picker->grade()).value(0), id);
+        if (!c.mudanca.isEmpty())
+            outra->exec(c.mudanca, {id});
+        QPointer<QWidget> vivo = picker;
+        duploClique(picker->grade(), 0);
+        EXPECT_TRUE(!vivo || !vivo->isVisible());
+        EXPECT_TRUE(abridor->isEnabled());
+        if (c.entregue) {
+            ASSERT_EQ(abridor->recebidos.size(), 1);
+            EXPECT_EQ(abridor->recebidos.first().precadId, id);
+            EXPECT_FALSE(abridor->recebidos.first().completo);
+        } else {
+            EXPECT_TRUE(abridor->recebidos.isEmpty());
+        }
+        for (QLineEdit* e : abridor->findChildren<QLineEdit*>())
+            EXPECT_EQ(e->text(), QStringLiteral("ANTES")) << e->objectName().toStdString();
     }
-    duploClique(picker->grade(), 0);
-    ASSERT_EQ(abridor->recebidos.size(), 1);
-    EXPECT_EQ(abridor->recebidos.first().precadId, r1);
-    EXPECT_TRUE(abridor->isEnabled());
     EXPECT_EQ(prompts.textos(), QStringList());
 }
 

@@ -285,6 +285,20 @@ TEST_P(Bookings, ABookingIsFoundByItsNumberAloneAndKeepsOneRow)
     EXPECT_EQ(acha<QComboBox>(f, QStringLiteral("cboStatus"))->currentText(), QStringLiteral("Normal"));
 }
 
+// The exporter text of a booking without a client of its own is converted only as the lines' systems
+// send it (as importer); a pairing the saves learnt as exporter leaves the client empty.
+TEST_P(Bookings, APlaceholderClientIsConvertedOnlyFromTheImporterPairing)
+{
+    const qint64 id = booking(QStringLiteral("BK410"));
+    executa(QStringLiteral("UPDATE BOOKING SET CLIENTE_ID = NULL, BKG_EXPORTADOR = 'SO EXPORT' WHERE BKG_ID = ?"), {id});
+    executa(QStringLiteral("INSERT INTO CLIENTES_C (EXPORTADOR, CLIENTE_SYS) VALUES ('SO EXPORT', 'EXP')"));
+    abre();
+    procura(QStringLiteral("BK410"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(f->bookingId(), id);
+    EXPECT_EQ(texto(f, QStringLiteral("txtCodCliente")), QString());
+}
+
 // A stored booking whose ship text, observation, check, EDI file and voyage are null leaves those
 // fields as they were before the look-up, and the save writes what they show; stored values replace them.
 TEST_P(Bookings, TheLookUpLeavesAFieldAloneWhenItsColumnIsNull)

@@ -15,6 +15,9 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QPlainTextEdit>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -352,39 +355,44 @@ TEST_P(InstrucaoMultipla, TheWholeListIsSavedInOneRun)
     EXPECT_EQ(acha<QTabWidget>(f, QStringLiteral("SSTab1"))->currentIndex(), 0);
 }
 
-// While a save runs the program waits under an application-modal progress window, which offers no
-// "Cancelar" and cannot be closed: the run goes on to its end.
-TEST_P(InstrucaoMultipla, TheSaveRunsUnderAModalProgressWindowWithoutCancel)
+// While a save runs its progress shows on the screen's own bar, under the hourglass, with no window of
+// its own; no window of the program takes input meanwhile (a press of Sair or Esc is dropped), and the
+// run goes on to its end.
+TEST_P(InstrucaoMultipla, TheSaveShowsItsProgressOnTheBarAndTakesNoInputWhileItRuns)
 {
     abre();
     cabecalho();
     acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     for (int i = 1; i <= 3; ++i)
         relaciona(numeroCntr(QStringLiteral("ABCU"), i), QStringLiteral("22G1"), QStringLiteral("0"));
-    bool travada = false, comCancelar = true, ficou = false;
+    auto* barra = acha<QProgressBar>(f, QStringLiteral("ProgressBar1"));
+    bool viu = false, semJanela = false, ampulheta = false, ficou = false;
+    int maximo = 0;
     QTimer vigia;
     vigia.setInterval(0);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
-        auto* janela = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (!janela)
+        if (barra->maximum() <= 1 || prompts.textos().size() != 1)
             return;
-        travada = janela->windowModality() == Qt::ApplicationModal && janela->objectName() == QLatin1String("frmAndamento");
-        comCancelar = !janela->findChildren<QPushButton*>().isEmpty();
-        // Neither Esc nor closing the window lets the program go while the run lasts.
-        QTest::keyClick(janela, Qt::Key_Escape);
-        janela->close();
-        ficou = janela->isVisible();
+        viu = true;
+        maximo = barra->maximum();
+        semJanela = !QApplication::activeModalWidget();
+        ampulheta = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        QTest::mouseClick(acha<QPushButton>(f, QStringLiteral("cmdSair")), Qt::LeftButton);
+        QTest::keyClick(f, Qt::Key_Escape);
+        ficou = f->isVisible();
         vigia.stop();
     });
     vigia.start();
     prompts.responde({true});
     clica(f, QStringLiteral("cmdGravar"));
-    EXPECT_TRUE(travada);
-    EXPECT_FALSE(comCancelar);
+    EXPECT_TRUE(viu);
+    EXPECT_GT(maximo, 0);
+    EXPECT_TRUE(semJanela);
+    EXPECT_TRUE(ampulheta);
     EXPECT_TRUE(ficou);
+    EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(prompts.textos(), (QStringList{kConfirma, QStringLiteral("Processamento realizado com sucesso !")}));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO")), 3);
-    EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
 // A number listed twice is written once, and a run stopped part-way leaves nothing, so running it again

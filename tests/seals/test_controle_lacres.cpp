@@ -139,9 +139,12 @@ TEST_P(ControleLacres, BoxRangeGateOutWithdrawalCancellationAndUnlinking)
 // seal carries (below 0, not whole, beyond the largest) is answered as seals not there.
 TEST_P(ControleLacres, AnyNumberInTheWithdrawalRangeIsAnsweredByItsSeals)
 {
+    // Seal 1 stands in the box: a grouped "1.000" read as 1 would withdraw it.
+    lacres(caixa(kMsc, kSsz, QStringLiteral("CX1"), QStringLiteral("AB")), kSsz, QStringLiteral("AB"), 1, 1, 1);
     frmControleLacres* f = abreControle(QStringLiteral("MSC"));
     ASSERT_NE(f, nullptr);
-    const char* const faixas[][2] = {{"-5", "3"}, {"1,5", "3"}, {"12345678901", "12345678902"}};
+    // Grouped digits are read in the workstation's format: "1.000" is a thousand, not seal 1.
+    const char* const faixas[][2] = {{"-5", "3"}, {"1,5", "3"}, {"12345678901", "12345678902"}, {"1.000", "1.010"}, {"1.000,5", "1.010"}};
     for (const auto& k : faixas) {
         SCOPED_TRACE(k[0]);
         for (const auto& [botao, mensagem] : {std::pair{"cmdGravarRetiradaAvulsa", "Numeração de Lacres não cadastrada !"},

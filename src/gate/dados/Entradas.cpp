@@ -110,9 +110,12 @@ std::optional<MotoristaAtivo> leMotorista(db::Connection& c, const QString& cpf,
                         {cpf});
     if (!l.proxima())
         return std::nullopt;
-    QString nome = l.texto(QStringLiteral("MOTO_NOME"));
-    while (nome.endsWith(QLatin1Char(' ')))
-        nome.chop(1);
+    std::optional<QString> nome;
+    if (!l.nulo(QStringLiteral("MOTO_NOME"))) {
+        nome = l.texto(QStringLiteral("MOTO_NOME"));
+        while (nome->endsWith(QLatin1Char(' ')))
+            nome->chop(1);
+    }
     return MotoristaAtivo{l.inteiro(QStringLiteral("MOTO_ID")), nome};
 }
 

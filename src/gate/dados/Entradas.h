@@ -119,7 +119,7 @@ EntradaVisita visitaDaEntrada(const EntradaDaTela& d, int atividade, qint64 cntr
 // The active driver (MOTO_ATIVO and MOTO_COMPLETED empty) with that CPF, as cleaned for the register.
 struct MotoristaAtivo {
     qint64 id = 0;
-    QString nome;   // right-trimmed; empty when the row has none
+    std::optional<QString> nome;   // right-trimmed; none when the row has none
 };
 std::optional<MotoristaAtivo> motoristaAtivo(db::Connection& c, const QString& cpf);
 // The same among every driver row with that CPF, deactivated ones too (the oldest row).

@@ -160,7 +160,7 @@ QList<PreCadastroDaPlaca> leCaminhoes(db::Connection& c, const QString& placa, c
     while (l.proxima()) {
         PreCadastroDaPlaca p;
         p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
-        p.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
+        p.motorista = textoOpcional(l, QStringLiteral("PRECAD_MOTOR"));
         p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
         p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
         p.bkgId = l.inteiro(QStringLiteral("BKG_ID"));
@@ -223,7 +223,7 @@ QList<PreCadastroLeasing> preCadastrosLeasingDaPlaca(db::Connection& c, const QS
     while (l.proxima()) {
         PreCadastroLeasing p;
         p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
-        p.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
+        p.motorista = textoOpcional(l, QStringLiteral("PRECAD_MOTOR"));
         p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
         p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
         p.typeId = idOpcional(l, QStringLiteral("TYPE_ID"));

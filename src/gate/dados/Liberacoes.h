@@ -85,7 +85,8 @@ std::optional<VisitaDaLiberacao> visitaDaLiberacaoLeasing(db::Connection& c, con
 // without them is not listed) and its port and terminal (optional). Texts trimmed.
 struct PreCadastroDaPlaca {
     qint64 precadId = 0;
-    QString motorista, cpf;              // PRECAD_MOTOR, PRECAD_RG
+    std::optional<QString> motorista;    // PRECAD_MOTOR (none when null: the name box keeps its text)
+    QString cpf;                         // PRECAD_RG
     QString transpCode;
     qint64 bkgId = 0;
     QString bkgNumero;
@@ -106,7 +107,8 @@ QList<PreCadastroDaPlaca> preCadastrosDaPlaca(db::Connection& c, const QString& 
 // With `precadId` > 0 only that row (a truck picked from the list, read again).
 struct PreCadastroLeasing {
     qint64 precadId = 0;
-    QString motorista, cpf;              // PRECAD_MOTOR, PRECAD_RG (trimmed)
+    std::optional<QString> motorista;    // PRECAD_MOTOR (trimmed; none when null)
+    QString cpf;                         // PRECAD_RG (trimmed)
     QString transpCode;
     std::optional<qint64> typeId;        // the type the truck comes for (none: any)
     qint64 bkgId = 0;                    // "OFF", "VEN", "SUL"

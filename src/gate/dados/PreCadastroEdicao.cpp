@@ -284,14 +284,14 @@ bool bookingTemGenset(db::Connection& c, qint64 bkgId)
         .proxima();
 }
 
-std::optional<std::pair<qint64, QString>> motoristaAtivoPorCpf(db::Connection& c, const QString& cpf)
+std::optional<std::pair<qint64, std::optional<QString>>> motoristaAtivoPorCpf(db::Connection& c, const QString& cpf)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ? AND MOTO_ATIVO IS NULL "
                                        "AND MOTO_COMPLETED IS NULL ORDER BY MOTO_ID LIMIT 1"),
                         {cpf});
     if (!l.proxima())
         return std::nullopt;
-    return std::make_pair(l.inteiro(QStringLiteral("MOTO_ID")), apara(l, QStringLiteral("MOTO_NOME")));
+    return std::make_pair(l.inteiro(QStringLiteral("MOTO_ID")), textoOpcional(l, QStringLiteral("MOTO_NOME")));
 }
 
 int preCadastrosAbertosDaPlaca(db::Connection& c, const QString& placa, int tamanho)

@@ -108,9 +108,9 @@ int caminhoesDoBooking(db::Connection& c, qint64 bkgId, qint64 typeId, qint64 ag
 int placasDoBooking(db::Connection& c, qint64 bkgId, qint64 typeId);
 // Whether the booking has a line of the genset type ('GEN').
 bool bookingTemGenset(db::Connection& c, qint64 bkgId);
-// The active, not removed driver with that CPF (as typed): his MOTO_ID and trimmed name (empty when
+// The active, not removed driver with that CPF (as typed): his MOTO_ID and trimmed name (none when
 // null); nullopt when none.
-std::optional<std::pair<qint64, QString>> motoristaAtivoPorCpf(db::Connection& c, const QString& cpf);
+std::optional<std::pair<qint64, std::optional<QString>>> motoristaAtivoPorCpf(db::Connection& c, const QString& cpf);
 // Open release pre-registrations of the plate whose container type has that size. Only the open rows
 // are read (the plate's closed rows, one a visit, cost nothing).
 int preCadastrosAbertosDaPlaca(db::Connection& c, const QString& placa, int tamanho);

@@ -774,7 +774,8 @@ std::optional<CaminhaoPreCadastrado> caminhaoPreCadastrado(db::Connection& c, qi
     db::Leitor l = c.le(QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_TIPO, P.PRECAD_PLACA, P.PRECAD_MOTOR, P.PRECAD_RG, "
                                        "P.PRECAD_PROBE, P.PRECAD_PAYLOAD, P.AG_ID, T.TRANSP_CODE, T.TRANSP_NOME, "
                                        "B.BKG_ID, B.BKG_NUMERO, B.VIAGEM, O.ONHIRE_ID, O.ONHIRE_DOC, "
-                                       "CL.CLIENTE_CODE, PO.PORT_CODE, TE.TERM_CODE, N.NAV_CODE ")
+                                       "B.ARM_ID, CL.CLIENTE_ID AS CL_ID, CL.CLIENTE_CODE, PO.PORT_ID AS PO_ID, PO.PORT_CODE, "
+                                       "TE.TERM_ID AS TE_ID, TE.TERM_CODE, N.NAV_ID AS N_ID, N.NAV_CODE ")
                             + kJuncoesCaminhao
                             + QStringLiteral("LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = B.CLIENTE_ID "
                                              "LEFT JOIN NAVIOS N ON N.NAV_ID = B.NAV_ID "
@@ -802,6 +803,8 @@ std::optional<CaminhaoPreCadastrado> caminhaoPreCadastrado(db::Connection& c, qi
         k.navCode = apara(l, QStringLiteral("NAV_CODE"));
         k.viagem = textoOpcional(l, QStringLiteral("VIAGEM"));
         k.clienteCode = apara(l, QStringLiteral("CLIENTE_CODE"));
+        if (!l.nulo(QStringLiteral("ARM_ID")))
+            k.armId = l.inteiro(QStringLiteral("ARM_ID"));
     } else {
         k.onHireId = l.inteiro(QStringLiteral("ONHIRE_ID"));
         k.documento = apara(l, QStringLiteral("ONHIRE_DOC"));
@@ -812,6 +815,16 @@ std::optional<CaminhaoPreCadastrado> caminhaoPreCadastrado(db::Connection& c, qi
     if (!l.nulo(QStringLiteral("PRECAD_PAYLOAD")))
         k.payload = l.numero(QStringLiteral("PRECAD_PAYLOAD"));
     k.agId = l.inteiro(QStringLiteral("AG_ID"));
+    // The references its kind hands over: a row without one of them hands over its id alone.
+    const auto tem = [&](const char* coluna) { return !l.nulo(QLatin1String(coluna)); };
+    if (k.tipo == QLatin1String("VEN"))
+        k.completo = !porBooking || tem("CL_ID");
+    else if (k.tipo == QLatin1String("OFF"))
+        k.completo = tem("TE_ID");
+    else if (k.tipo == QLatin1String("TRA"))
+        k.completo = tem("PO_ID") && tem("TE_ID");
+    else if (k.tipo == QLatin1String("EMB"))
+        k.completo = tem("PO_ID") && tem("TE_ID") && tem("N_ID");
     return k;
 }
 

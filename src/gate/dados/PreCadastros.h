@@ -257,7 +257,9 @@ QList<CaminhaoDaLista> caminhoesDaPlaca(db::Connection& c, const QString& placa,
 QList<CaminhaoDaLista> caminhoesDoTipo(db::Connection& c, const QString& tipo);
 
 // The chosen truck, read again at the choice: what a gate-out fills its boxes and keeps its state
-// from. Texts trimmed; a reference the row lacks (port, terminal, ship, client) gives an empty code.
+// from. Texts trimmed. A row that lacks a reference its kind hands over ("VEN" the booking's client,
+// "OFF" the terminal, "TRA" and "EMB" the port and the terminal, "EMB" also the booking's ship) is
+// not complete: the screen then takes its id alone.
 struct CaminhaoPreCadastrado {
     qint64 precadId = 0;               // PRECAD_ID
     QString tipo;                      // PRECAD_TIPO
@@ -275,6 +277,8 @@ struct CaminhaoPreCadastrado {
     std::optional<QString> probe;      // PRECAD_PROBE; nullopt when null
     std::optional<double> payload;     // PRECAD_PAYLOAD; nullopt when null
     qint64 agId = 0;                   // AG_ID, the export appointment the truck holds; 0 when none
+    std::optional<qint64> armId;       // ARM_ID of the booking (the line the release is recorded against)
+    bool completo = true;              // every reference of its kind found
 };
 
 // The pre-registration, only while it is still open and still of that kind and plate, with its carrier

@@ -52,7 +52,7 @@ std::optional<BookingDaLiberacao> bookingDaLiberacao(db::Connection& c, const QS
     b.bkgId = l.inteiro(QStringLiteral("BKG_ID"));
     b.tipo = inteiroOpcional(l, QStringLiteral("BKG_TIPO"));
     b.armId = l.inteiro(QStringLiteral("ARM_ID"));
-    b.viagem = apara(l, QStringLiteral("VIAGEM"));
+    b.viagem = textoOpcional(l, QStringLiteral("VIAGEM"));
     b.portIdDescarga = l.inteiro(QStringLiteral("PORT_ID_DESC_OUT"));
     b.navCode = apara(l, QStringLiteral("NAV_CODE"));
     b.portCode = apara(l, QStringLiteral("PORT_CODE"));

@@ -48,7 +48,7 @@ struct BookingDaLiberacao {
     qint64 bkgId = 0;
     std::optional<int> tipo;     // BKG_TIPO; 2 is the shipment of empties
     qint64 armId = 0;
-    QString viagem;
+    std::optional<QString> viagem;   // VIAGEM, trimmed; none when null
     qint64 portIdDescarga = 0;   // PORT_ID_DESC_OUT
     QString navCode, portCode, armNome, armCode;
 };

@@ -178,8 +178,9 @@ void FormCorrecao::confereCpf(QLineEdit* txtRg, QLineEdit* txtMotorista)
         if (bloqueado)
             txtRg->clear();
         if (const auto m = dados::motoristaAtivoDaCorrecao(banco(), txtRg->text())) {
-            if (!m->second.isEmpty())
-                txtMotorista->setText(m->second);
+            // A null name leaves the box as it was; a blank one empties it.
+            if (m->second)
+                txtMotorista->setText(*m->second);
             txtMotorista->setProperty("tag", QString::number(m->first));
         }
     } catch (const std::exception& e) {

@@ -311,6 +311,9 @@ void frmManutEntrada::monta()
     lblPlacaCarregada->setObjectName(QStringLiteral("lblPlacaCarregada"));
     gCar->addWidget(new QLabel(QStringLiteral("Placa Veiculo"), fCar));
     gCar->addWidget(lblPlacaCarregada);
+    // Display labels stand out on a grey background.
+    for (QLabel* l : {lblTpCntr, lblFotos, lblPlacaCarregada})
+        l->setStyleSheet(QStringLiteral("background-color: #e0e0e0;"));
     cmdDesvincular = novoBotao(fCar, QStringLiteral("cmdDesvincular"), QStringLiteral("Desvincular"));
     gCar->addWidget(cmdDesvincular);
     go->addWidget(fCar);
@@ -441,7 +444,8 @@ void frmManutEntrada::preenche(const dados::EntradaParaCorrecao& e)
         parCliente->mostraCodigo(e.clienteCode);
         if (!e.bkgNumero.isEmpty()) {
             txtBkg->setText(e.bkgNumero);
-            if (e.bkgId > 0)
+            // Any stored id, 0 included, is looked up again; none leaves the tag "0".
+            if (e.bkgId)
                 confereBooking();
         }
         habilita(terminal + leasing + porto, false);
@@ -696,6 +700,25 @@ void frmManutEntrada::gravar()
                 txtVlrAprov->setFocus();
                 return false;
             }
+            // The labour rates: an empty box is 0; a text that is no number is refused.
+            for (auto [caixa, rotulo, valor] : {std::tuple{txtHH, "Vl. HH Est", &k.hh}, std::tuple{txtHHMaq, "Vl. HH Maq", &k.hhMaq}}) {
+                bool ok = true;
+                *valor = vazia(caixa) ? 0 : numeroDe(caixa->text(), &ok);
+                if (!ok) {
+                    aviso(QStringLiteral("Por favor informe um número válido em %1 !").arg(QLatin1String(rotulo)));
+                    caixa->setFocus();
+                    return false;
+                }
+            }
+            // The pre-registration's moment must be one before anything is written.
+            if (PreCadastroId_ > 0 && !vazia(rozDTPEntrada) && !vazia(rozHoraPre)) {
+                k.precadData = momento(rozDTPEntrada, rozHoraPre);
+                if (!k.precadData.isValid() || !horaDe(rozHoraPre).isValid()) {
+                    aviso(QStringLiteral("Data Invalida !"));
+                    rozDTPEntrada->setFocus();
+                    return false;
+                }
+            }
             k.crunId = crunId();
             k.numero = numeroCarregado();
             k.placa = normaliza(txtPlaca->text());
@@ -727,8 +750,6 @@ void frmManutEntrada::gravar()
                 k.vistoria = momento(mksDtVistoria, rozHrVistoria);
             k.estimativaId = EstimativaId_;
             k.ultimaRevisao = UltimaRevisao_;
-            k.hh = numeroDe(txtHH->text());
-            k.hhMaq = numeroDe(txtHHMaq->text());
             if (!vazia(rozDtAprovacao)) {
                 k.aprovacao = dataDe(rozDtAprovacao);
                 k.valorAprovado = valorAprovado;
@@ -736,8 +757,6 @@ void frmManutEntrada::gravar()
                 k.aprovadoPor = txtAprovPor->text();
             }
             k.precadId = PreCadastroId_;
-            if (PreCadastroId_ > 0 && !vazia(rozDTPEntrada) && !vazia(rozHoraPre))
-                k.precadData = momento(rozDTPEntrada, rozHoraPre);
             k.usuario = sessao().UsuarioLogin;
             return true;
         })

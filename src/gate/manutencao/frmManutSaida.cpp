@@ -17,6 +17,7 @@
 #include "shell/Repasse.h"
 #include "shell/Sessao.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <tuple>
 
 namespace qv::manutencao {
@@ -72,7 +74,8 @@ frmManutSaida::frmManutSaida(const dados::SaidaParaCorrecao& s, QWidget* pai)
     : FormCorrecao(s.crunId, s.numero, QStringLiteral("frmManutSaida"), QStringLiteral("Manutenção (Saida)"), pai)
 {
     monta();
-    preenche(s);
+    if (!s.vazia)
+        preenche(s);
 }
 
 void frmManutSaida::monta()
@@ -283,6 +286,9 @@ void frmManutSaida::monta()
     cmdCalculoHandling->hide();
     txtObs = new QPlainTextEdit(quadro);
     txtObs->setObjectName(QStringLiteral("txtObs"));
+    // Tab and Enter walk on to Gravar as from any field; Enter still puts its line break in.
+    txtObs->setTabChangesFocus(true);
+    enterQuebraEAvanca(txtObs);
     limitaTexto(txtObs, 200);
     poeCampo(g, 18, 0, QStringLiteral("Observação .:"), txtObs, 3);
     txtEdiProcessado = caixa(QStringLiteral("txtEdiProcessado"));
@@ -669,6 +675,29 @@ void frmManutSaida::gravar()
                 || (a != kSaidaExportacaoInterna && !exigido(parTransp, QStringLiteral("Fvr digitar a Transportadora !")))
                 || !exigido(parArm, QStringLiteral("Fvr digitar o Armador !")))
                 return false;
+            // Every other pair whose id the activity writes must name a row: an empty one (an unknown
+            // code typed, a row removed since) would write a null over the visit's reference.
+            const struct {
+                ParCodigoNome* par;
+                const char* mensagem;
+                std::initializer_list<int> atividades;
+            } escritos[] = {
+                {parPortoFinal, "Fvr digitar o Porto de Destino Final !", {kSaidaExportacaoInterna}},
+                {parPortoDesc, "Fvr digitar o Porto de Descarga !", {kSaidaEmbarqueVazios, kSaidaExportacaoInterna}},
+                {parNavio, "Fvr digitar o Navio !", {kSaidaEmbarqueVazios, kSaidaExportacaoInterna}},
+                {parCliente, "Fvr digitar o Cliente !", {kSaidaVenda, kSaidaExportacaoInterna}},
+                {parCarga, "Fvr digitar o Classificação da Carga !", {kSaidaExportacaoInterna}},
+                {parTerminal, "Fvr digitar o Terminal !", {kSaidaEmbarqueVazios, kSaidaOffHire, kSaidaOnHire}},
+                {parLeasing, "Fvr digitar o Leasing !", {kSaidaOffHire, kSaidaOnHire, kSaidaSubLeasing}},
+            };
+            for (const auto& e : escritos) {
+                if (std::find(e.atividades.begin(), e.atividades.end(), a) == e.atividades.end() || e.par->temEscolha())
+                    continue;
+                aviso(QString::fromUtf8(e.mensagem));
+                QWidget* foco = e.par->caixa()->isEnabled() ? static_cast<QWidget*>(e.par->caixa()) : e.par->combo();
+                foco->setFocus();
+                return false;
+            }
             if (!confereMomento({.data = DTPSaida,
                                  .hora = rozHora,
                                  .horaInvalida = QStringLiteral("Hora invalida !"),

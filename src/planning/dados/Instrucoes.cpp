@@ -216,16 +216,13 @@ InstrucaoGravada gravaInstrucao(db::Connection& c, const InstrucaoAGravar& i)
 
     const std::optional<qint64> visita = visitaAbertaDoNumero(c, i.numero);
     const QVariant crun = visita ? QVariant(*visita) : nuloNumero();
-    const QString texto = i.textoInalterado ? i.texto : textoDeInstrucao(i.texto);
+    const QString texto = textoDeInstrucao(i.texto);
     const QVariantList valores{u.id, i.data, i.tipoInstrucaoId, i.ativa ? QStringLiteral("T") : QStringLiteral("F"), crun};
     if (i.id != 0) {
-        // A text left as it was is not written: the stored one stays whole, with whatever was added to
-        // it since it was loaded.
         const QVariant alterada =
-            c.scalar(QStringLiteral("UPDATE INSTRUCAO SET %1CNTR_ID = ?, INST_DATA = ?, TYPE_INS_ID = ?, INST_ATIVO = ?, "
-                                    "INST_COMPLETED = 'F', CRUN_ID = COALESCE(?, CRUN_ID) WHERE INST_ID = ? RETURNING INST_ID")
-                         .arg(i.textoInalterado ? QString() : QStringLiteral("INST_TEXTO = ?, ")),
-                     (i.textoInalterado ? QVariantList{} : QVariantList{texto}) + valores + QVariantList{i.id});
+            c.scalar(QStringLiteral("UPDATE INSTRUCAO SET INST_TEXTO = ?, CNTR_ID = ?, INST_DATA = ?, TYPE_INS_ID = ?, INST_ATIVO = ?, "
+                                    "INST_COMPLETED = 'F', CRUN_ID = COALESCE(?, CRUN_ID) WHERE INST_ID = ? RETURNING INST_ID"),
+                     QVariantList{texto} + valores + QVariantList{i.id});
         if (alterada.isValid()) {
             g.id = i.id;
             return g;

@@ -87,8 +87,8 @@ QString textoDeInstrucao(const QString& texto);
 // tare, type, and kind and material from the type), then the instruction inserted (id 0, or a row
 // deleted meanwhile) or rewritten, open ('F'), linked to the unit's open visit when it has one. Throws
 // Recusa(kInstrucaoJaCadastrada) when the unit has another open instruction. The text is stored as
-// textoDeInstrucao() gives it, except a text the user left as it was loaded, which the save never
-// rewrites (it may be longer than the screen takes, or hold what the multiple instruction added).
+// textoDeInstrucao() gives it; a text the user left as it was loaded is the stored one, whole (it may be
+// longer than the screen takes, or hold what the multiple instruction added), normalised the same way.
 struct InstrucaoAGravar {
     qint64 id = 0;             // 0: a new instruction
     QString numero;            // normalised
@@ -97,10 +97,7 @@ struct InstrucaoAGravar {
     qint64 tipoInstrucaoId = 0;
     QDate data;
     bool ativa = true;
-    QString texto;             // as typed; the stored text when textoInalterado
-    // The text was left as it was loaded: the row keeps its stored text (a row deleted meanwhile is
-    // written again with `texto` as it is).
-    bool textoInalterado = false;
+    QString texto;             // as typed, or the stored text whole when the box was left as loaded
 };
 struct InstrucaoGravada {
     qint64 id = 0;

@@ -6,6 +6,7 @@
 #include "platform/report/Execucao.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -104,10 +105,13 @@ QString textoDaFaixa(const QString& inicial, const QString& final_, const QStrin
 
 std::optional<double> valorNumerico(const QString& texto)
 {
-    QString t = texto.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    // The workstation's number format, digit grouping included ("1.000" is a thousand, "1.000,5"
+    // a thousand and a half); a text it does not read is tried with a decimal point, as before.
+    const QString t = texto.trimmed();
     bool ok = false;
-    const double v = t.toDouble(&ok);
+    double v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
+    if (!ok)
+        v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;

@@ -76,14 +76,17 @@ std::optional<QString> nomeDaAtividade(db::Connection& c, int atividade)
     return l.texto(QStringLiteral("ACTVY_NOME")).trimmed().toUpper();
 }
 
-std::optional<QPair<qint64, QString>> motoristaAtivoDaCorrecao(db::Connection& c, const QString& cpf)
+std::optional<QPair<qint64, std::optional<QString>>> motoristaAtivoDaCorrecao(db::Connection& c, const QString& cpf)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT MOTO_ID, MOTO_NOME FROM MOTORISTAS WHERE MOTO_CPF = ? AND MOTO_ATIVO IS NULL "
                                        "ORDER BY MOTO_ID LIMIT 1"),
                         {cpf});
     if (!l.proxima())
         return std::nullopt;
-    return qMakePair(l.inteiro(QStringLiteral("MOTO_ID")), l.texto(QStringLiteral("MOTO_NOME")).trimmed());
+    std::optional<QString> nome;
+    if (!l.nulo(QStringLiteral("MOTO_NOME")))
+        nome = l.texto(QStringLiteral("MOTO_NOME")).trimmed();
+    return qMakePair(l.inteiro(QStringLiteral("MOTO_ID")), nome);
 }
 
 }  // namespace qv::dados

@@ -50,7 +50,7 @@ bool carimbaEdi(db::Connection& c, qint64 crunId, const QList<CarimboEdi>& carim
 // The look-ups both corrections' boxes make (no message of their own).
 // One activity's name (upper case, trimmed); nullopt when ATIVIDADES has no such id.
 std::optional<QString> nomeDaAtividade(db::Connection& c, int atividade);
-// The active driver with that CPF: (MOTO_ID, MOTO_NOME trimmed); nullopt when none.
-std::optional<QPair<qint64, QString>> motoristaAtivoDaCorrecao(db::Connection& c, const QString& cpf);
+// The active driver with that CPF: (MOTO_ID, MOTO_NOME trimmed, none when null); nullopt when none.
+std::optional<QPair<qint64, std::optional<QString>>> motoristaAtivoDaCorrecao(db::Connection& c, const QString& cpf);
 
 }  // namespace qv::dados

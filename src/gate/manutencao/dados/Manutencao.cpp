@@ -266,7 +266,8 @@ EntradaParaCorrecao leEntradaParaCorrecao(db::Connection& c, qint64 crunId)
     e.offhireDoc = l.texto(QStringLiteral("OFFHIRE_DOC")).trimmed();
     e.offhireId = l.nulo(QStringLiteral("OFFHIRE_ID")) ? 0 : l.inteiro(QStringLiteral("OFFHIRE_ID"));
     e.bkgNumero = l.texto(QStringLiteral("BKG_NUM_CANCEL")).trimmed();
-    e.bkgId = l.nulo(QStringLiteral("BKG_ID_CANCEL")) ? 0 : l.inteiro(QStringLiteral("BKG_ID_CANCEL"));
+    if (!l.nulo(QStringLiteral("BKG_ID_CANCEL")))
+        e.bkgId = l.inteiro(QStringLiteral("BKG_ID_CANCEL"));
     while (l.proxima()) {
     }
 
@@ -383,7 +384,7 @@ void gravaCorrecaoEntrada(db::Connection& c, const CorrecaoEntrada& k)
             poe(QStringLiteral("BKG_ID_CANCEL"), k.bkgId);
     }
     if (a == kEntradaOffHire)
-        poe(QStringLiteral("OFFHIRE_ID"), k.offhireId > 0 ? QVariant(k.offhireId) : QVariant());
+        poe(QStringLiteral("OFFHIRE_ID"), k.offhireId);   // the tag's number, 0 for none
     if (k.oficinaEntrada.isValid())
         poe(QStringLiteral("CRUN_OFIC_EST_IN"), k.oficinaEntrada);
     if (k.oficinaSaida.isValid())
@@ -416,7 +417,7 @@ void gravaCorrecaoEntrada(db::Connection& c, const CorrecaoEntrada& k)
                    {k.crunId, k.ultimaRevisao});
     }
     if (k.precadId > 0) {
-        if (k.precadData.isValid())
+        if (k.precadData.isValid())   // checked by the screen before the save: an invalid one never comes
             c.exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_DATA = ? WHERE PRECAD_ID = ?"), {k.precadData, k.precadId});
         prCopiaEstimativa(c, k.precadId, k.crunId);
         c.exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID = ?"), {k.precadId});

@@ -67,7 +67,7 @@ struct EntradaParaCorrecao {
     QString offhireDoc;
     qint64 offhireId = 0;
     QString bkgNumero;
-    qint64 bkgId = 0;
+    std::optional<qint64> bkgId;   // BKG_ID_CANCEL; none when null (0 is a value)
     // The current estimate and its revisions.
     qint64 estimativaId = 0;
     int ultimaRevisao = 9999;

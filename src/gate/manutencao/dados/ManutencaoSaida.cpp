@@ -48,9 +48,13 @@ SaidaParaCorrecao leSaidaParaCorrecao(db::Connection& c, qint64 crunId)
             "LEFT JOIN CONTAINER K ON K.CNTR_ID = R.CNTR_ID LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = K.TYPE_ID "
             "WHERE R.CRUN_ID = ?"),
         {crunId});
-    if (!l.proxima())
-        throw Recusa(kVisitaCorrigidaNaoExiste);
-    if (l.nulo(QStringLiteral("ACTVY_ID_OUT")) || l.nulo(QStringLiteral("ATIV_ACHADA")) || l.nulo(QStringLiteral("DATA_OUT")))
+    // A visit gone, or one without a gate-out activity, opens the screen empty, bound to no visit.
+    if (!l.proxima() || l.nulo(QStringLiteral("ACTVY_ID_OUT")) || l.nulo(QStringLiteral("ATIV_ACHADA"))) {
+        SaidaParaCorrecao vazia;
+        vazia.vazia = true;
+        return vazia;
+    }
+    if (l.nulo(QStringLiteral("DATA_OUT")))
         throw Recusa(kVisitaSemSaida);
     SaidaParaCorrecao s;
     s.crunId = crunId;
@@ -126,8 +130,15 @@ SaidaParaCorrecao leSaidaParaCorrecao(db::Connection& c, qint64 crunId)
     s.temperatura = t("TEMPERATURA");
     s.umidade = t("UMIDIDADE");
     s.ventilacao = t("VENTILACAO");
-    s.oleo = l.nulo(QStringLiteral("CRUN_OLEO")) ? QString() : l.valor(QStringLiteral("CRUN_OLEO")).toString();
-    s.horimetro = l.nulo(QStringLiteral("CRUN_HORIMETRO")) ? QString() : l.valor(QStringLiteral("CRUN_HORIMETRO")).toString();
+    // As stored, in the workstation's number format (decimal comma, no grouping).
+    QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    brasil.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto numero = [&](const char* coluna) {
+        const QString c = QLatin1String(coluna);
+        return l.nulo(c) ? QString() : brasil.toString(l.numero(c), 'f', QLocale::FloatingPointShortest);
+    };
+    s.oleo = numero("CRUN_OLEO");
+    s.horimetro = numero("CRUN_HORIMETRO");
     s.tq01Lac01 = t("CRUN_TQ01LAC01");
     s.tq01Lac02 = t("CRUN_TQ01LAC02");
     s.tq02Lac01 = t("CRUN_TQ02LAC01");

@@ -25,6 +25,7 @@ inline const QString kVisitaSemSaida = QStringLiteral("Esta visita não tem Movi
 // Everything the gate-out correction shows of a visit, read before the form fills anything.
 struct SaidaParaCorrecao {
     qint64 crunId = 0;
+    bool vazia = false;                  // gone, or without a gate-out activity: the screen opens empty (crunId 0)
     QString numero;
     int atividade = 0;
     QDateTime dataSaida;                 // DATA_OUT as stored (the seal's use stamp)
@@ -53,8 +54,9 @@ struct SaidaParaCorrecao {
     // An export without a release pre-registration: the truck's oldest open one for its plate and booking.
     qint64 precadDaPlaca = 0;
 };
-// The visit for the correction form. Refused with one message (Recusa): gone, without a gate-out
-// (kVisitaSemSaida), without an id its gate-out requires, or without its depot's row. An id whose
+// The visit for the correction form. A visit gone, or without a gate-out activity (none, or one
+// ATIVIDADES lacks), comes back `vazia`. Refused with one message (Recusa): a gate-out without its
+// moment (kVisitaSemSaida), without an id its gate-out requires, or without its depot's row. An id whose
 // register row is gone leaves that code empty.
 SaidaParaCorrecao leSaidaParaCorrecao(db::Connection& c, qint64 crunId);
 
