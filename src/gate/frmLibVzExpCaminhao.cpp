@@ -279,7 +279,7 @@ void frmLibVzExp::Mostra_Caminhao()
     for (int i = 0; i < 10; ++i)
         msfStatus->setColumnWidth(i, larguras[i]);
     msfStatus->setColumnHidden(0, true);
-    linhaMarcada_ = 0;
+    // The marked row outlives a new listing: the next click gives its cell back the white.
 }
 
 void frmLibVzExp::Lista_Caminhao()

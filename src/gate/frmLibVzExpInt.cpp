@@ -334,9 +334,6 @@ void frmLibVzExpInt::confereBooking(QWidget* novoFoco)
 
 void frmLibVzExpInt::confereRequisicao(QWidget* novoFoco)
 {
-    // Leaving for Sair or Limpar checks nothing.
-    if (novoFoco && (novoFoco == cmdSair || novoFoco == cmdLimpar))
-        return;
     if (unidade_.CrunIdCntr <= 0 || unidade_.correcao) {
         agId_ = 0;
         return;

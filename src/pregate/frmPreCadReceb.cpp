@@ -316,7 +316,8 @@ void frmPreCadReceb::Grid_Totais()
     Ocupado o(ocupado_);
     Ampulheta ampulheta;
     try {
-        totais();
+        filtroDosTotais_ = filtro();
+        totais(filtroDosTotais_);
     } catch (const std::exception& e) {
         ampulheta.restaura();
         mostraFalha(e);
@@ -330,7 +331,7 @@ void frmPreCadReceb::Grid_TotaisPorTipo()
     Ocupado o(ocupado_);
     Ampulheta ampulheta;
     try {
-        totCntr_->defineLinhas(linhasDosTotais(*totCntr_, dados::totaisRecebimentoPorTipo(banco(), filtro())));
+        totCntr_->defineLinhas(linhasDosTotais(*totCntr_, dados::totaisRecebimentoPorTipo(banco(), filtroDosTotais_)));
     } catch (const std::exception& e) {
         ampulheta.restaura();
         mostraFalha(e);
@@ -345,7 +346,7 @@ void frmPreCadReceb::PreCadastro_TotalGeral()
     totalGeral();
 }
 
-bool frmPreCadReceb::atualiza()
+bool frmPreCadReceb::atualiza(bool reabreTotais)
 {
     if (ocupado_)
         return false;
@@ -359,18 +360,20 @@ bool frmPreCadReceb::atualiza()
     // the totals' steps read the same boxes), which the totals take when the filter is still the same.
     std::optional<dados::AbertosComTotais> lidos;
     lista(true, &lidos);
-    const dados::AbertosComTotais* daLista = nullptr;
-    if (lidos && lidos->comTotais && lidos->filtro == filtro())
-        daLista = &*lidos;
+    const auto daLista = [&](const dados::FiltroPreCadReceb& f) -> const dados::AbertosComTotais* {
+        return lidos && lidos->comTotais && lidos->filtro == f ? &*lidos : nullptr;
+    };
+    if (reabreTotais)
+        filtroDosTotais_ = filtro();
     try {
-        totais(daLista);
+        totais(filtroDosTotais_, daLista(filtroDosTotais_));
     } catch (const std::exception& e) {
         falhou_ = true;
         ampulheta.restaura();
         mostraFalha(e);
         return true;
     }
-    totalGeral(daLista);
+    totalGeral(daLista(filtro()));
     return true;
 }
 
@@ -562,10 +565,9 @@ void frmPreCadReceb::lista(bool limpa, std::optional<dados::AbertosComTotais>* l
         *lidos = std::move(lido);
 }
 
-void frmPreCadReceb::totais(const dados::AbertosComTotais* lidos)
+void frmPreCadReceb::totais(const dados::FiltroPreCadReceb& f, const dados::AbertosComTotais* lidos)
 {
     habilitaTotais(false);
-    const dados::FiltroPreCadReceb f = filtro();
     const QList<dados::TotalPreCadReceb> porTipo = lidos ? lidos->porTipo : dados::totaisRecebimentoPorTipo(banco(), f);
     const QList<dados::TotalPreCadReceb> porArmador = lidos ? lidos->porArmador : dados::totaisRecebimentoPorArmador(banco(), f);
     totCntr_->defineLinhas(linhasDosTotais(*totCntr_, porTipo));

@@ -57,7 +57,9 @@ public:
 
     // The full refresh of the load, Consultar, Atualizar, the timer and the cancel (Mostra_Caminhao,
     // Lista_Caminhao, Grid_Totais, PreCadastro_TotalGeral). False, and nothing done, while a refresh runs.
-    bool atualiza();
+    // With `reabreTotais` false (the edit window's refresh after a change) the two totals grids are read
+    // again under the filter they were last opened with; the list and the grand total take the screen's.
+    bool atualiza(bool reabreTotais = true);
     // Whether a step of the last full refresh failed (each failure told as it came).
     bool atualizacaoFalhou() const { return falhou_; }
     // Whether a refresh or one of its steps is running.
@@ -77,7 +79,8 @@ public slots:
     void Lista_Caminhao();
     // The totals per container type and per line and type, with the filters on the screen.
     void Grid_Totais();
-    // The totals per container type only (grdTotCntr), with the filters on the screen.
+    // The totals per container type only (grdTotCntr), read again under the filter they were last
+    // opened with.
     void Grid_TotaisPorTipo();
     // "Total Geral a Receber = " and the count, with the filters on the screen.
     void PreCadastro_TotalGeral();
@@ -90,7 +93,7 @@ private:
     void lista(bool limpa, std::optional<dados::AbertosComTotais>* lidos = nullptr);
     // The totals steps: from `lidos` when given (the list's read under the same filter), else each
     // from its own statement.
-    void totais(const dados::AbertosComTotais* lidos = nullptr);
+    void totais(const dados::FiltroPreCadReceb& f, const dados::AbertosComTotais* lidos = nullptr);
     void totalGeral(const dados::AbertosComTotais* lidos = nullptr);
     void consultar();
     void atualizaPeloBotao();
@@ -127,6 +130,7 @@ private:
     bool ocupado_ = false;
     bool falhou_ = false;
     std::optional<QDateTime> agora_;
+    dados::FiltroPreCadReceb filtroDosTotais_{};   // the filter the totals grids were last opened with
 };
 
 }  // namespace qv

@@ -902,7 +902,8 @@ void frmZIRPreCadReceb::sair()
 
 // The open list read again before the window closes: Sair refreshes the list and its totals by type
 // only (not those by line and type, nor the grand total); a save and the survey's re-enabling refresh
-// everything.
+// everything. The totals grids keep the filter they were opened with; the list and the grand total
+// read the screen's.
 bool frmZIRPreCadReceb::atualizaLista(bool totais)
 {
     // Each step may show a failure, during which the list can be closed: one closed meanwhile is left
@@ -911,7 +912,7 @@ bool frmZIRPreCadReceb::atualizaLista(bool totais)
     if (!lista)
         return true;
     if (totais)
-        return !lista->atualiza() || !lista || !lista->atualizacaoFalhou();
+        return !lista->atualiza(false) || !lista || !lista->atualizacaoFalhou();
     lista->Mostra_Caminhao();
     if (lista)
         lista->Lista_Caminhao();

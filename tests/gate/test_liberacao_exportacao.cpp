@@ -258,9 +258,9 @@ TEST_P(LiberacaoExportacaoInterna, TheBookingCheckRefusesWhatTheUnitMayNotLeaveO
     }
 }
 
-// The requisition check does nothing when the focus leaves for Sair or Limpar; otherwise the booking
-// check it runs skips for them too, and the booking box is left disabled whatever that check decided.
-TEST_P(LiberacaoExportacaoInterna, TheRequisitionCheckSkipsForSairAndLimparAndLocksTheBookingBox)
+// The requisition check runs whatever control takes the focus; the booking check it runs skips for
+// Sair and Limpar, and the booking box is left disabled whatever that check decided.
+TEST_P(LiberacaoExportacaoInterna, TheRequisitionCheckRunsForSairAndLimparAndLocksTheBookingBox)
 {
     requisicao();
     int n = 0;
@@ -275,8 +275,9 @@ TEST_P(LiberacaoExportacaoInterna, TheRequisitionCheckSkipsForSairAndLimparAndLo
         prompts.limpa();
         preenche(QStringLiteral("txtReq"), kRequisicao, QLatin1String(botao));
         EXPECT_EQ(prompts.textos(), QStringList());
-        EXPECT_EQ(texto(QStringLiteral("txtNBooking")), QString());
-        EXPECT_TRUE(acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->isEnabled());
+        EXPECT_EQ(texto(QStringLiteral("txtNBooking")), kBooking);
+        EXPECT_FALSE(acha<QLineEdit>(tela, QStringLiteral("txtNBooking"))->isEnabled());
+        EXPECT_EQ(form()->bookingLembrado(), 0);
         EXPECT_EQ(form()->agendamentoLembrado(), 0);
     }
 

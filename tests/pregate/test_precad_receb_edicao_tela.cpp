@@ -759,6 +759,33 @@ TEST_P(TelaEdicaoPreCadReceb, SairAtualizaSoOsTotaisPorTipo)
     EXPECT_TRUE(listaMostra(l, kCntrB));
 }
 
+// After a save the totals grids are read again under the filter they were opened with; the list and
+// the grand total take the one on the screen, changed meanwhile without a search.
+TEST_P(TelaEdicaoPreCadReceb, DepoisDaGravacaoOsTotaisGuardamOFiltroDaAbertura)
+{
+    overdue(kCntrA, QDateTime(QDate(2026, 3, 2), QTime(14, 20)));
+    preCadastro({{"PRECAD_CONTAINER", kCntrB}, {"TYPE_ID", kRecReefer}, {"ARM_ID", kRecHl}});
+    frmPreCadReceb* l = lista();
+    ASSERT_TRUE(l);
+    auto* porTipo = acha<QTableView>(l, QStringLiteral("grdTotCntr"));
+    auto* porArmador = acha<QTableView>(l, QStringLiteral("grdTotCntrCliente"));
+    ASSERT_TRUE(porTipo && porArmador);
+    acha<QCheckBox>(l, QStringLiteral("chkColetor"))->setChecked(true);
+    clica(l, QStringLiteral("cmdIncluir"));
+    processa();
+    frmZIRPreCadReceb* f = edicao();
+    ASSERT_TRUE(f);
+    preencheImportacao(f);
+    acha<QCheckBox>(f, QStringLiteral("chkImpress"))->setChecked(false);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(linhas(QStringLiteral("PRECADRECEB")), 2);
+    EXPECT_EQ(porTipo->model()->rowCount(), 2);
+    EXPECT_EQ(porArmador->model()->rowCount(), 2);
+    EXPECT_EQ(texto(l, "lblTotal"), QStringLiteral("Total Geral a Receber = 0"));
+    EXPECT_FALSE(listaMostra(l, kCntrA));
+}
+
 QV_NOS_DOIS_BANCOS(TelaEdicaoPreCadReceb);
 
 }  // namespace
