@@ -478,10 +478,12 @@ TEST_P(RelatoriosLiberacao, PriceTableAndInstructionReports)
         QWidget* f = abre("mnuRelIns", "frmRelInstrucao");
         ASSERT_NE(f, nullptr);
         codigo(f, "txtCodCliente", QStringLiteral("MSC"), "txtTpInst");
-        // A retired type is refused like an unknown one.
-        EXPECT_EQ(mensagensDe([&] { codigo(f, "txtTpInst", QStringLiteral("bqx"), "cboTamanho"); }),
-                  QStringList{QStringLiteral("Instrução não Cadastrado !")});
-        codigo(f, "txtTpInst", QStringLiteral("lvx"), "cboTamanho");
+        // A retired type is refused like an unknown one, and so is a code typed after a blank.
+        for (const QString& recusado : {QStringLiteral("bqx"), QStringLiteral(" lvx")})
+            EXPECT_EQ(mensagensDe([&] { codigo(f, "txtTpInst", recusado, "cboTamanho"); }),
+                      QStringList{QStringLiteral("Instrução não Cadastrado !")})
+                << recusado.toStdString();
+        codigo(f, "txtTpInst", QStringLiteral("lvx "), "cboTamanho");
         EXPECT_EQ(combo(f, "cboTpInst")->currentText(), QStringLiteral("LAVAR"));
         confere(f, "cmdVisualizar", {"MSCU1000001"});
         acha<QRadioButton>(f, QStringLiteral("optativNao"))->setChecked(true);

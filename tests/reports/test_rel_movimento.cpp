@@ -134,12 +134,12 @@ TEST_P(RelatoriosMovimento, ShipAndVoyageReportRunsItsFourKinds)
              acha<QLineEdit>(f, QStringLiteral("txtViagem"))->setText(QStringLiteral("001a "));
          },
          QStringLiteral("NAVIODESCIN"), {QStringLiteral("MSCU1000001")}},
-        // A voyage of blanks is no voyage.
+        // A voyage of blanks still filters, on an empty voyage.
         {[&] {
              tipoMov(0, 0);
              acha<QLineEdit>(f, QStringLiteral("txtViagem"))->setText(QStringLiteral("   "));
          },
-         QStringLiteral("NAVIODESCIN"), {QStringLiteral("MSCU1000001"), QStringLiteral("MAEU1000004")}},
+         QStringLiteral("NAVIODESCIN"), {}},
         {[&] { tipoMov(0, 1); }, QStringLiteral("NAVIOIN"), {QStringLiteral("MSCU1000002")}},
         {[&] { tipoMov(1, 2); }, QStringLiteral("NAVIOOUT"), {QStringLiteral("MSCU1000007"), QStringLiteral("MSCU1000008")}},
         {[&] {
@@ -184,7 +184,7 @@ TEST_P(RelatoriosMovimento, ShipAndVoyageReportRunsItsFourKinds)
         EXPECT_TRUE(r().arquivo().endsWith(QStringLiteral("Relatorios/") + c.arquivo + QStringLiteral(".rpt"))) << r().arquivo().toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("Navio: MSC ANNA"))) << texto.toStdString();
     }
-    // The voyage of blanks added no clause; a cargo chosen while the kind was another adds none either.
+    // An empty voyage box adds no clause; a cargo chosen while the kind was another adds none either.
     EXPECT_FALSE(r().selecao().contains(QStringLiteral("VIAGEM")));
     EXPECT_EQ(r().valorFormula(QStringLiteral("DATA_INIC")), QVariant(kDiaD.toString(QStringLiteral("dd/MM/yyyy"))));
 

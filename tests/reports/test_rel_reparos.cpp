@@ -317,6 +317,13 @@ TEST_P(RelatoriosReparos, RepairedReportBoundsOnlyTheMscUnitsByTheBaseDate)
                   processa();
               }),
               QStringList{QStringLiteral("Data Invalida !")});
+    // Leaving it for "&Sair" warns the same.
+    foca(f, QStringLiteral("rozDTPBase"));
+    EXPECT_EQ(mensagensDe([&] {
+                  foca(f, QStringLiteral("cmdFechar"));
+                  processa();
+              }),
+              QStringList{QStringLiteral("Data Invalida !")});
     clica(f, QStringLiteral("cmdLimpar"));
     EXPECT_FALSE(base->isEnabled());
     EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdVisualizar")); }), QStringList{QStringLiteral("Por favor informar o Deposito !")});

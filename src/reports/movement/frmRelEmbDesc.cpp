@@ -43,7 +43,7 @@ frmRelEmbDesc::frmRelEmbDesc(QWidget* pai)
     connect(cmdLimpar, &QPushButton::clicked, this, &frmRelEmbDesc::limpa);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 
-    posiciona(Posicao::Topo);
+    posiciona(Posicao::TopoNaTela);
     const QDateTime agora = QDateTime::currentDateTime();
     dtpEnt01->setDateTime(agora);
     dtpEnt02->setDateTime(agora);

@@ -213,9 +213,9 @@ void frmRelNavioVg::visualizar()
 
         QString s = QStringLiteral("{CNTR_RUN.NAV_ID%1}={?Navio}").arg(sufixo) + e.atividade;
         r.defineParametro(QStringLiteral("Navio"), navio_.id());
-        // A voyage of blanks is no voyage.
+        // Any typed voyage filters, blanks alone too (then on an empty voyage).
         const QString viagem = txtViagem->text().trimmed().toUpper();
-        if (!viagem.isEmpty()) {
+        if (!txtViagem->text().isEmpty()) {
             s += QStringLiteral(" and {CNTR_RUN.VIAGEM%1}={?Viagem}").arg(sufixo);
             r.defineParametro(QStringLiteral("Viagem"), viagem);
         }

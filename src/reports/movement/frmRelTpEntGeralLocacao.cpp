@@ -75,7 +75,7 @@ frmRelTpEntGeralLocacao::frmRelTpEntGeralLocacao(QWidget* pai)
     });
     connect(cboCliente, &QComboBox::activated, this, &frmRelTpEntGeralLocacao::escolheCliente);
 
-    posiciona(Posicao::Topo);
+    posiciona(Posicao::TopoNaTela);
     dtpEnt01->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
     dtpEnt02->setDateTime(QDateTime(QDate::currentDate(), QTime(23, 59)));
     cbomov->setEnabled(false);

@@ -47,7 +47,7 @@ frmRelTpEntrada::frmRelTpEntrada(QWidget* pai)
     connect(cmdLimpar, &QPushButton::clicked, this, &frmRelTpEntrada::limpa);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 
-    posiciona(Posicao::Topo);
+    posiciona(Posicao::TopoNaTela);
     const QDateTime agora = QDateTime::currentDateTime();
     dtpEnt01->setDateTime(agora);
     dtpEnt02->setDateTime(agora);

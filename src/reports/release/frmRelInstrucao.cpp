@@ -78,7 +78,12 @@ void frmRelInstrucao::buscaTipo()
     if (txtTpInst->text().isEmpty())
         return;
     try {
-        const auto t = dados::tipoDeInstrucaoPorCodigo(banco(), txtTpInst->text().toUpper().remove(QLatin1Char('\'')).trimmed());
+        // The code as typed: a leading blank is part of it; trailing blanks are not, as the server's
+        // comparison of texts ignores them.
+        QString codigo = txtTpInst->text().toUpper().remove(QLatin1Char('\''));
+        while (!codigo.isEmpty() && codigo.back().isSpace())
+            codigo.chop(1);
+        const auto t = dados::tipoDeInstrucaoPorCodigo(banco(), codigo);
         if (!t) {
             aviso(QStringLiteral("Instrução não Cadastrado !"));
             cboTpInst->setCurrentIndex(-1);

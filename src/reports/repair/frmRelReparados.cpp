@@ -336,7 +336,7 @@ frmRelContRep::frmRelContRep(QWidget* pai)
         rozDTPBase->clear();
         rozDTPBase->setEnabled(false);
     });
-    aoPerderFoco(rozDTPBase, [this](QWidget* novo) { verificaDataBase(novo); });
+    aoPerderFoco(rozDTPBase, [this](QWidget*) { verificaDataBase(); });
     tituloArmadores(QStringLiteral("Armador"));
     carrega();
 }
@@ -361,10 +361,9 @@ void frmRelContRep::padroes()
     rozDTPBase->setEnabled(true);
 }
 
-void frmRelContRep::verificaDataBase(QWidget* novo)
+void frmRelContRep::verificaDataBase()
 {
-    if (novo == cmdFechar)
-        return;
+    // Whatever control takes the focus, "&Sair" included.
     const QString d = textoMascarado(rozDTPBase);
     if (d != kDataVazia && !QDate::fromString(d, QStringLiteral("dd/MM/yyyy")).isValid()) {
         aviso(QStringLiteral("Data Invalida !"));

@@ -121,7 +121,7 @@ protected:
     std::optional<QList<std::pair<QString, QVariant>>> valoresExcel(const QString& empresa) const override;
 
 private:
-    void verificaDataBase(QWidget* novo);
+    void verificaDataBase();
     // The id of the selected line whose code is "MSC"; 0 when it is not selected.
     qlonglong linhaMscSelecionada() const;
 };
