@@ -370,8 +370,11 @@ void frmEstimativas::monta()
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DataGrid1->setSortingEnabled(true);
+    // A click on a heading sorts the lines by that column, ascending, however often it is clicked.
+    DataGrid1->horizontalHeader()->setSectionsClickable(true);
     DataGrid1->horizontalHeader()->setSortIndicatorShown(false);
+    connect(DataGrid1->horizontalHeader(), &QHeaderView::sectionClicked, rscmdReparos,
+            [this](int coluna) { rscmdReparos->sort(coluna, Qt::AscendingOrder); });
     DataGrid1->setColumnHidden(13, true);
     DataGrid1->setMinimumHeight(160);
     colunasAoConteudo(DataGrid1);
@@ -441,6 +444,7 @@ void frmEstimativas::monta()
     nomes.pastas = QStringLiteral("Dir1");
     nomes.semDestino = QStringLiteral("Por favor informe o local de destino da gravacao !");
     nomes.listaVaziaAvisa = true;
+    nomes.paraNaPrimeiraFalha = true;
     fotos = new PainelArquivos(TipoArquivos::Fotos, nomes, abaFotos);
     fotos->numeroPdf = [this] { return cboContainer->currentText(); };
     // These lines' units get a PDF of their own beside another line's PDF of the same number.
@@ -927,8 +931,9 @@ void frmEstimativas::excluirItem()
     if (!pergunta(QStringLiteral("Você tem certeza que deseja excluir este Item: ") + QStringLiteral("%1").arg(l->item, 5, 10, QLatin1Char('0')) +
                   QStringLiteral(" ?")))
         return;
-    gravaNoBanco([&](db::Connection& c) { dados::excluiLinha(c, id); });
-    RefreshGrid();
+    // A failed deletion leaves the screen as it was at the failure.
+    if (gravaNoBanco([&](db::Connection& c) { dados::excluiLinha(c, id); }))
+        RefreshGrid();
 }
 
 void frmEstimativas::excluir()

@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace qv::test {
@@ -411,6 +412,39 @@ TEST_P(ConsultaCntr, SalvarOnAnEmptyPhotoListTellsTheFolderThenTheLine)
     prompts.limpa();
     clica(consulta(), QStringLiteral("cmdSalvar"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor, selecione ao menos uma linha !")});
+}
+
+// A ticked photo that is gone ends the save: the photos before it stay copied, the later ones are not,
+// no closing message. Every key pressed or released in the list previews the selected photo.
+TEST_P(ConsultaCntr, SalvarStopsAtAGonePhotoAndEveryKeyPreviews)
+{
+    const qint64 crun = visitaComEstimativa();
+    foto(crun, {}, QStringLiteral("a.jpg"));
+    foto(crun, {}, QStringLiteral("sumiu.jpg"));
+    foto(crun, {}, QStringLiteral("b.jpg"));
+    procura(numero);
+    ASSERT_EQ(lista()->topLevelItemCount(), 3);
+    aba(3);
+    QTemporaryDir destino;
+    acha<QLineEdit>(consulta(), QStringLiteral("txtPath"))->setText(destino.path());
+    marcaTodas();
+    // The rows come in the order the database gives them: the ones before the gone photo are copied.
+    QStringList antes;
+    int sumiu = 0;
+    for (; lista()->topLevelItem(sumiu)->text(0) != QLatin1String("sumiu.jpg"); ++sumiu)
+        antes << lista()->topLevelItem(sumiu)->text(0);
+    antes.sort();
+    prompts.limpa();
+    clica(consulta(), QStringLiteral("cmdSalvar"));
+    EXPECT_EQ(prompts.textos().size(), 1) << prompts.textos().join(u'|').toStdString();
+    EXPECT_FALSE(prompts.textos().contains(QStringLiteral("Arquivo(s) Salvo(s) !")));
+    EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files, QDir::Name), antes);
+
+    lista()->setCurrentItem(lista()->topLevelItem(sumiu));
+    lista()->setFocus();
+    prompts.limpa();
+    QTest::keyClick(lista(), Qt::Key_Space);
+    EXPECT_EQ(prompts.textos().filter(QStringLiteral("sumiu.jpg")).size(), 2) << prompts.textos().join(u'|').toStdString();
 }
 
 QV_NOS_DOIS_BANCOS(ConsultaCntr);

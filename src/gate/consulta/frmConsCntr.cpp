@@ -259,6 +259,7 @@ frmConsCntr::frmConsCntr(QWidget* parent)
     nomes.larguraNome = 3800 / 15;
     nomes.semDestino = QStringLiteral("Por favor informe o local de destino da gravacao !");
     nomes.listaVaziaAvisa = true;
+    nomes.paraNaPrimeiraFalha = true;
     fotos_ = new PainelArquivos(TipoArquivos::Fotos, nomes);
     // The PDF bears the number of the unit whose photos are listed, not whatever the box holds now.
     fotos_->numeroPdf = [this] { return numero_; };

@@ -271,6 +271,7 @@ frmTrackIN::frmTrackIN(const LeituraTrackIN& l, QWidget* parent)
     nf.semDestino = QStringLiteral("Por favor informe o local de destino da gravacao !");
     nf.listaVaziaAvisa = true;
     nf.confereExtensao = true;
+    nf.paraNaPrimeiraFalha = true;
     fotos_ = new PainelArquivos(TipoArquivos::Fotos, nf);
     fotos_->numeroPdf = [this] { return numero_; };
     fotos_->corpoEmail = [this] { return corpoEmail(); };
@@ -296,6 +297,12 @@ frmTrackIN::frmTrackIN(const LeituraTrackIN& l, QWidget* parent)
     nd.tituloPrevia = QStringLiteral("Documento");
     nd.larguraNome = 3980 / 15;
     nd.confereExtensao = true;
+    nd.paraNaPrimeiraFalha = true;
+    // Every document action is there from the opening; the folder lists sit inside "Documento", and
+    // the zoom opens the PDF viewer.
+    nd.acoesDocumentoAoAbrir = true;
+    nd.pastasNoQuadro = true;
+    nd.zoomNoVisorPdf = true;
     documentos_ = new PainelArquivos(TipoArquivos::Documentos, nd);
     SSTab1->addTab(documentos_, QStringLiteral("PDF"));
 
