@@ -327,10 +327,10 @@ void PainelTermoPdf::inclui()
                 for (const Copia& c : copias)
                     ids << dados::insereDocumentoTermo(banco(), precadId_, c.caminho, c.nome);
             });
-            QList<ArquivoListado> linhas = arquivos_->linhasDaLista();
+            QList<ArquivoListado> novas;
             for (int i = 0; i < copias.size(); ++i)
-                linhas.append({copias[i].nome, copias[i].caminho, QString::number(ids[i]), false});
-            arquivos_->defineLinhas(linhas);
+                novas.append({copias[i].nome, copias[i].caminho, QString::number(ids[i]), false});
+            arquivos_->acrescentaLinhas(novas);
         }
     } catch (const std::exception& e) {
         // Nothing was recorded: the copies made for these rows go too.
@@ -358,8 +358,9 @@ void PainelTermoPdf::exclui()
         const QString nome = item->text(0);
         if (!pergunta(QStringLiteral("Excluir o Arquivo ( ") + nome + QStringLiteral(" ) ? "), QString()))
             return;
-        if (auto* capa = arquivos_->findChild<QLabel*>(QStringLiteral("PicBox")))
-            capa->show();
+        // The preview lets go of whatever it holds, so that no later preview brings a deleted
+        // document back, and the cover goes over it.
+        arquivos_->esvaziaPrevia();
         const qint64 id = item->text(1).toLongLong();
         const QString local = arquivos::caminhoLocal(item->text(2));
         const bool haArquivo = !local.isEmpty() && QFileInfo(local).isFile();

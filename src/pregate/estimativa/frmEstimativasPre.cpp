@@ -242,6 +242,9 @@ void frmEstimativasPre::monta()
     poeCampo(g6, 1, 0, QStringLiteral("Valor HH"), txtHH);
     txtHHMaq = novaCaixa(Frame6, QStringLiteral("txtHHMaq"), 14);
     rotHHMaq = poeCampo(g6, 1, 2, QStringLiteral("Vl. HH Maq"), txtHHMaq);
+    // The machinery rate shows only once a reefer is loaded.
+    txtHHMaq->hide();
+    rotHHMaq->hide();
     txtFranquia = novaCaixa(Frame6, QStringLiteral("txtFranquia"), 14);
     poeCampo(g6, 2, 0, QStringLiteral("Vlr Franquia"), txtFranquia);
     lblModalidade = rotulo(Frame6, QStringLiteral("lblModalidade"));
