@@ -81,9 +81,12 @@ void FormExclusaoOficina::procura()
 {
     if (txtCntr->text().isEmpty())
         return;
-    const QString numero = NormalizaCntr(txtCntr->text());
-    if (txtCntr->text() != numero)
-        txtCntr->setText(numero);
+    // The box keeps the number upper-cased and trimmed, and the tests run on that text; apostrophes
+    // come out only of the number looked up.
+    const QString caixa = txtCntr->text().toUpper().trimmed();
+    if (txtCntr->text() != caixa)
+        txtCntr->setText(caixa);
+    const QString numero = caixa;
     visita_->esquece();
     esquece();
     QString recusa;
@@ -101,7 +104,7 @@ void FormExclusaoOficina::procura()
         if (!numero.isEmpty())
             CopiaClipboard(txtCntr);
         db::Connection& c = banco();
-        const std::optional<dados::VisitaComNomes> v = dados::visitaMaisNova(c, numero, dados::SituacaoVisita::Qualquer);
+        const std::optional<dados::VisitaComNomes> v = dados::visitaMaisNova(c, NormalizaCntr(numero), dados::SituacaoVisita::Qualquer);
         if (!v) {
             ampulheta.restaura();
             aviso(QStringLiteral("Container já Saiu do Terminal !"));
