@@ -373,6 +373,48 @@ TEST_P(PainelTermos, PreviaEExclusao)
     EXPECT_EQ(rows().size(), 2);
 }
 
+// Incluir adds its rows at the end and leaves the selection and the ticks; Excluir empties the preview
+// before the file goes, so a later preview of a gone file shows no deleted document.
+TEST_P(PainelTermos, IncluirAcrescentaEExclusaoEsvaziaAPrevia)
+{
+    const QString pdf = raiz.filePath(QStringLiteral("origem/assinado.pdf"));
+    QDir().mkpath(QFileInfo(pdf).absolutePath());
+    escrevePdf(pdf);
+    escolhidos = {pdf, origem(QStringLiteral("b.pdf"), "b")};
+    clica(janela.get(), QStringLiteral("CmdIncPDF"));
+    processa();
+    ASSERT_EQ(lista()->topLevelItemCount(), 2);
+    lista()->setCurrentItem(lista()->topLevelItem(0));
+    lista()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    lista()->setCurrentItem(lista()->topLevelItem(0));
+    escolhidos = {origem(QStringLiteral("c.pdf"), "c")};
+    clica(janela.get(), QStringLiteral("CmdIncPDF"));
+    processa();
+    ASSERT_EQ(lista()->topLevelItemCount(), 3);
+    EXPECT_EQ(lista()->currentItem(), lista()->topLevelItem(0));
+    EXPECT_EQ(lista()->topLevelItem(1)->checkState(0), Qt::Checked);
+
+    // The signed PDF previewed, then deleted; the row whose file is gone previewed next.
+    auto* vista = acha<VistaDocumento>(janela.get(), QStringLiteral("WebBrowser"));
+    painel->painel()->previa();
+    ASSERT_EQ(vista->conteudo(), VistaDocumento::Conteudo::Pdf);
+    lista()->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    lista()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    QFile::remove(lista()->topLevelItem(2)->text(2));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(janela.get(), QStringLiteral("CmdExcPDF"));
+    processa();
+    EXPECT_EQ(vista->conteudo(), VistaDocumento::Conteudo::Nada);
+    EXPECT_TRUE(vista->arquivo().isEmpty());
+    EXPECT_FALSE(acha<QLabel>(janela.get(), QStringLiteral("PicBox"))->isHidden());
+    lista()->setCurrentItem(lista()->topLevelItem(1));
+    prompts.limpa();
+    painel->painel()->previa();
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_NE(vista->conteudo(), VistaDocumento::Conteudo::Pdf);
+}
+
 // A failure other than a file that cannot be removed shows its description alone and ends the
 // deletion: the next ticked document is not asked for, and every row stays.
 TEST_P(PainelTermos, FalhaNaExclusaoEncerraAExclusao)
