@@ -342,7 +342,8 @@ TEST_P(PainelTermos, PreviaEExclusao)
     EXPECT_EQ(frmImagenAmpliadaPDF::aberto()->vista()->conteudo(), VistaDocumento::Conteudo::Pdf);
     frmImagenAmpliadaPDF::aberto()->close();
 
-    // Items 1 (made read-only), 2 and 3 ticked and every question answered Yes: 3 and 2 go, 1 stays.
+    // Items 1 (made read-only), 2 and 3 ticked and every question answered Yes: the three rows and items
+    // go, the read-only file stays in the folder.
     const QString caminho1 = lista()->topLevelItem(1)->text(2);
     QFile::setPermissions(caminho1, QFileDevice::ReadOwner | QFileDevice::ReadUser);
     const QString caminho2 = lista()->topLevelItem(2)->text(2);
@@ -353,24 +354,22 @@ TEST_P(PainelTermos, PreviaEExclusao)
     clica(janela.get(), QStringLiteral("CmdExcPDF"));
     processa();
     const QStringList t = prompts.textos();
-    ASSERT_EQ(t.size(), 4) << t.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(t.size(), 3) << t.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(t[0], QStringLiteral("Excluir o Arquivo ( ") + QFileInfo(caminho3).fileName() + QStringLiteral(" ) ? "));
-    EXPECT_TRUE(t[3].contains(QFileInfo(caminho1).fileName()));
     EXPECT_FALSE(QFileInfo::exists(caminho2) || QFileInfo::exists(caminho3));
     EXPECT_TRUE(QFileInfo::exists(caminho1));
-    ASSERT_EQ(rows().size(), 2);
-    EXPECT_TRUE(rows()[1].contains(QFileInfo(caminho1).fileName()));
-    EXPECT_EQ(lista()->topLevelItemCount(), 2);
-    EXPECT_EQ(acha<QLabel>(janela.get(), QStringLiteral("LblPDF"))->text(), QStringLiteral("2 Documento(s)"));
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(lista()->topLevelItemCount(), 1);
+    EXPECT_EQ(acha<QLabel>(janela.get(), QStringLiteral("LblPDF"))->text(), QStringLiteral("1 Documento(s)"));
     QFile::setPermissions(caminho1, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-    // Both left ticked; "No" at the first question deletes nothing.
+    // The one left ticked; "No" at the question deletes nothing.
     lista()->topLevelItem(0)->setCheckState(0, Qt::Checked);
     prompts.limpa();
     prompts.responde({false});
     clica(janela.get(), QStringLiteral("CmdExcPDF"));
     EXPECT_EQ(prompts.textos().size(), 1);
-    EXPECT_EQ(rows().size(), 2);
+    EXPECT_EQ(rows().size(), 1);
 }
 
 // Incluir adds its rows at the end and leaves the selection and the ticks; Excluir empties the preview

@@ -364,28 +364,15 @@ void PainelTermoPdf::exclui()
         const qint64 id = item->text(1).toLongLong();
         const QString local = arquivos::caminhoLocal(item->text(2));
         const bool haArquivo = !local.isEmpty() && QFileInfo(local).isFile();
-        if (haArquivo && somenteLeitura(local)) {
-            // A protected file is not forced: its row stays so the list still names it.
-            aviso(QStringLiteral("O arquivo %1 está protegido contra gravação e não foi excluído.").arg(nome), kAtencao);
-            continue;
-        }
-        // The row goes only with its file: a file that cannot be removed rolls the row back.
-        QString falhaArquivo;
+        // A read-only file, or one that cannot be removed (held open elsewhere), is not forced: it stays
+        // in the folder while its row and its item go. The file goes only once the row is gone.
         try {
             banco().transaction([&] {
-                falhaArquivo.clear();
                 dados::excluiDocumentoTermo(banco(), id);
-                QFile f(local);
-                if (haArquivo && f.exists() && !f.remove()) {
-                    falhaArquivo = QStringLiteral("O arquivo %1 não pôde ser excluído: %2").arg(nome, f.errorString());
-                    throw std::runtime_error("arquivo não excluído");
-                }
+                if (haArquivo && !somenteLeitura(local))
+                    QFile::remove(local);
             });
         } catch (const std::exception& e) {
-            if (!falhaArquivo.isEmpty()) {
-                erro(falhaArquivo, kAtencao);
-                continue;
-            }
             // Any other failure ends the deletion (the transaction already rolled back).
             erro(descricaoDaFalha(e), kAtencao);
             break;
