@@ -322,7 +322,7 @@ TEST_P(PainelTermos, FalhaAoGravarNaoDeixaCopias)
 }
 
 // A PDF previews in the tab; "Excluir" asks per ticked document from the last up, removes file, item and
-// row; a read-only file is kept with its row and told; "No" stops the round.
+// row; a read-only file stays in the folder while its row and item go; "No" stops the round.
 TEST_P(PainelTermos, PreviaEExclusao)
 {
     const QString pdf = raiz.filePath(QStringLiteral("origem/assinado.pdf"));
