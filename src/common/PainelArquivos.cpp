@@ -330,6 +330,9 @@ void PainelArquivos::acrescentaLinhas(const QList<ArquivoListado>& linhas)
 
 void PainelArquivos::esvaziaPrevia()
 {
+    foto_ = QPixmap();
+    if (image1_)
+        image1_->clear();
     if (documento_)
         documento_->esvazia();
     if (capa_)

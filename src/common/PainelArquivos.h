@@ -135,7 +135,7 @@ public:
     void acrescentaLinhas(const QList<ArquivoListado>& linhas);
     // Every row as it stands, first to last.
     QList<ArquivoListado> linhasDaLista() const;
-    // Documents: the preview lets go of the file it holds (nothing is shown) and the cover is shown.
+    // The preview lets go of what it holds (nothing is shown); a document pane's cover is shown.
     void esvaziaPrevia();
 
     // The mail's text (photos); an exception it throws is told and opens no mail. Unset: no text.

@@ -93,7 +93,8 @@ void frmSolicEnvioFotos::procura(QWidget*)
 {
     if (txtCntr->text().isEmpty())
         return;
-    const QString n = NormalizaCntr(txtCntr->text());
+    // Upper case, apostrophes out, then trimmed: blanks an apostrophe left at an end go too.
+    const QString n = txtCntr->text().toUpper().remove(QLatin1Char('\'')).trimmed();
     txtCntr->setText(n);
     const auto volta = [this](const QString& m) {
         aviso(m);
@@ -107,6 +108,7 @@ void frmSolicEnvioFotos::procura(QWidget*)
         return volta(falha);
 
     fotos_->defineLinhas({});
+    fotos_->esvaziaPrevia();
     Ampulheta ampulheta;
     CopiaClipboard(txtCntr);
     try {
