@@ -108,13 +108,13 @@ QVariant ModeloItensPre::data(const QModelIndex& i, int papel) const
     case 2: return l.servCode;
     case 3: return l.adicional;
     case 4: return l.responsavel;
-    case 5: return est::valor(l.quant);
-    case 6: return est::valor(l.horas);
+    case 5: return est::valor(l.quant, l.nulo.quant);
+    case 6: return est::valor(l.horas, l.nulo.horas);
     case 7: return l.damagCode;
     case 8: return l.localCode;
-    case 9: return est::valor(l.comprimento);
-    case 10: return est::valor(l.largura);
-    case 11: return est::valor(l.vlrGeral);
+    case 9: return est::valor(l.comprimento, l.nulo.comprimento);
+    case 10: return est::valor(l.largura, l.nulo.largura);
+    case 11: return est::valor(l.vlrGeral, l.nulo.geral);
     case 12: return l.adicional;
     case 13: return l.itesId;
     default: return {};
