@@ -81,9 +81,9 @@ void FormExclusaoOficina::procura()
 {
     if (txtCntr->text().isEmpty())
         return;
-    // The box keeps the number upper-cased and trimmed, and the tests run on that text; apostrophes
-    // come out only of the number looked up.
-    const QString caixa = txtCntr->text().toUpper().trimmed();
+    // The box keeps the number upper-cased (and trimmed, where the screen says so), and the tests run on
+    // that text; blanks and apostrophes come out only of the number looked up.
+    const QString caixa = aparaCaixa_ ? txtCntr->text().toUpper().trimmed() : txtCntr->text().toUpper();
     if (txtCntr->text() != caixa)
         txtCntr->setText(caixa);
     const QString numero = caixa;
@@ -101,7 +101,7 @@ void FormExclusaoOficina::procura()
     }
     Ampulheta ampulheta;
     try {
-        if (!numero.isEmpty())
+        if (!numero.trimmed().isEmpty())
             CopiaClipboard(txtCntr);
         db::Connection& c = banco();
         const std::optional<dados::VisitaComNomes> v = dados::visitaMaisNova(c, NormalizaCntr(numero), dados::SituacaoVisita::Qualquer);

@@ -71,8 +71,8 @@ TEST_P(TelaCancelOficina, ACompletePassageGoesBackToAwaitingEntryWithItsStampsKe
     EXPECT_TRUE(f->txtCntr->text().isEmpty());
 }
 
-// The number is tested as the box holds it, upper-cased: an apostrophe inside it is a wrong number, not
-// a character quietly dropped. A null quantity or hours shows an empty cell and counts 0 in the totals.
+// The number is tested as the box holds it, upper-cased and not trimmed: an apostrophe or a blank
+// inside it is a wrong number, not a character quietly dropped. A null quantity or hours shows an empty cell and counts 0 in the totals.
 TEST_P(TelaCancelOficina, AnApostropheIsAWrongNumberAndNullValuesShowEmpty)
 {
     const QString num = numero(QStringLiteral("CANU123456"));
@@ -87,6 +87,11 @@ TEST_P(TelaCancelOficina, AnApostropheIsAWrongNumberAndNullValuesShowEmpty)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Número errado !")});
     EXPECT_EQ(f->txtCntr->text(), comApostrofo.toUpper());
     EXPECT_TRUE(f->totGeral.horas->text().isEmpty());
+    // The box is not trimmed on this screen: a leading blank is a wrong number, kept as typed.
+    prompts.limpa();
+    procura(f, QStringLiteral(" ") + num.left(10));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Número errado !")});
+    EXPECT_EQ(f->txtCntr->text(), QStringLiteral(" ") + num.left(10));
 
     prompts.limpa();
     procura(f, num);
