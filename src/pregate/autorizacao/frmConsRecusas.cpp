@@ -28,8 +28,6 @@ namespace qv {
 
 namespace {
 
-const QLocale kBrasil(QLocale::Portuguese, QLocale::Brazil);
-
 QLabel* campo(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome, const QString& titulo)
 {
     auto* l = new QLabel(pai);
@@ -357,7 +355,8 @@ void frmConsRecusas::mostraLinhas(qint64 precadId, const QString& moeda)
         if (l.responsavel == QLatin1String("T"))
             total += l.valorMaterial + l.valorMaoDeObra;
     }
-    lbltotal->setText(moeda + QStringLiteral(" - ") + kBrasil.toString(total, 'f', 2));
+    // The workstation's own separators.
+    lbltotal->setText(moeda + QStringLiteral(" - ") + QLocale().toString(total, 'f', 2));
 }
 
 void frmConsRecusas::limpar()
