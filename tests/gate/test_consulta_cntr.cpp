@@ -205,6 +205,9 @@ TEST_P(ConsultaCntr, ShowsTheNewestRevisionItsLinesInItemOrderAndTheTotals)
         itens << grade->item(i, 0)->text() + QLatin1Char('/') + grade->item(i, 1)->text();
     EXPECT_EQ(itens, (QStringList{QStringLiteral("00001/C"), QStringLiteral("00002/C"), QStringLiteral("00003/X"), QStringLiteral("00004/C")}));
     EXPECT_EQ(grade->item(0, 7)->text(), QStringLiteral("2,50"));
+    // The lines have a quantity and no measures: a null measure shows an empty cell.
+    EXPECT_EQ(grade->item(0, 6)->text() + QLatin1Char('|') + grade->item(0, 8)->text() + QLatin1Char('|') + grade->item(0, 9)->text(),
+              QStringLiteral("2,00||"));
 
     // The cancelled line counts nowhere; the upgrade line only in its own row.
     EXPECT_EQ(totais(QStringLiteral("(0)")), (QStringList{QStringLiteral("2,50"), QStringLiteral("100,00"), QStringLiteral("50,50"), QStringLiteral("150,50")}));

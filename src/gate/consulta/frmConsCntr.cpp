@@ -46,11 +46,6 @@ QString dataOuTraco(const QDateTime& d, const QString& formato)
     return d.isValid() ? d.toString(formato) : QStringLiteral("-");
 }
 
-QString medida(double v)
-{
-    return est::brasil().toString(v, 'f', 2);
-}
-
 // The title's words for the kind of gate-in.
 QString textoDaAtividade(int atividade)
 {
@@ -397,8 +392,9 @@ void frmConsCntr::mostraRevisao(qint64 crunId)
     for (int i = 0; i < linhas.size(); ++i) {
         const dados::LinhaDaGrade& l = linhas[i];
         const QStringList celulas = {QStringLiteral("%1").arg(l.item, 5, 10, QLatin1Char('0')), l.status, l.adicional, l.servCode, l.localCode,
-                                     l.damagCode, medida(l.quant), medida(l.horas), medida(l.comprimento), medida(l.largura),
-                                     est::valor(l.vlrHoras), est::valor(l.vlrGeral)};
+                                     l.damagCode, est::valor(l.quant, l.nulo.quant), est::valor(l.horas, l.nulo.horas),
+                                     est::valor(l.comprimento, l.nulo.comprimento), est::valor(l.largura, l.nulo.largura),
+                                     est::valor(l.vlrHoras), est::valor(l.vlrGeral, l.nulo.geral)};
         for (int col = 0; col < celulas.size(); ++col)
             grdAvarias->setItem(i, col, new QTableWidgetItem(celulas[col]));
     }
