@@ -276,13 +276,7 @@ void PainelArquivos::reinicia(bool tudo)
     preenchendo_ = true;
     lista_->clear();
     preenchendo_ = false;
-    foto_ = QPixmap();
-    if (image1_)
-        image1_->clear();
-    if (documento_)
-        documento_->esvazia();
-    if (capa_)
-        capa_->show();
+    esvaziaPrevia();
     caminho_->clear();
     nomeArquivo_->clear();
     if (!tudo)

@@ -176,6 +176,16 @@ protected:
                  nome, QStringLiteral("F:\\") + nome});
     }
 
+    // The example visit with the photos a.jpg, sumiu.jpg (its file gone) and b.jpg, looked up.
+    void mostraTresFotos()
+    {
+        const qint64 crun = visitaComEstimativa();
+        for (const char* n : {"a.jpg", "sumiu.jpg", "b.jpg"})
+            foto(crun, {}, QString::fromLatin1(n));
+        procura(numero);
+        ASSERT_EQ(lista()->topLevelItemCount(), 3);
+    }
+
     QString numero;
     QTemporaryDir pastaFotos, pastaPdf;
     EntregaFalsa entrega;
@@ -279,12 +289,7 @@ TEST_P(ConsultaCntr, PhotoListJoinsPreRegistrationVisitAndChecklistPhotos)
 
 TEST_P(ConsultaCntr, PhotoActionsUseTheVisitOnDisplay)
 {
-    const qint64 crun = visitaComEstimativa();
-    foto(crun, {}, QStringLiteral("a.jpg"));
-    foto(crun, {}, QStringLiteral("sumiu.jpg"));
-    foto(crun, {}, QStringLiteral("b.jpg"));
-    procura(numero);
-    ASSERT_EQ(lista()->topLevelItemCount(), 3);
+    ASSERT_NO_FATAL_FAILURE(mostraTresFotos());
     // A number not found leaves this visit on display: its photos keep its name.
     procura(numeroValido(QStringLiteral("ABCU999999")));
     aba(3);
@@ -421,12 +426,7 @@ TEST_P(ConsultaCntr, SalvarOnAnEmptyPhotoListTellsTheFolderThenTheLine)
 // no closing message. Every key pressed or released in the list previews the selected photo.
 TEST_P(ConsultaCntr, SalvarStopsAtAGonePhotoAndEveryKeyPreviews)
 {
-    const qint64 crun = visitaComEstimativa();
-    foto(crun, {}, QStringLiteral("a.jpg"));
-    foto(crun, {}, QStringLiteral("sumiu.jpg"));
-    foto(crun, {}, QStringLiteral("b.jpg"));
-    procura(numero);
-    ASSERT_EQ(lista()->topLevelItemCount(), 3);
+    ASSERT_NO_FATAL_FAILURE(mostraTresFotos());
     aba(3);
     QTemporaryDir destino;
     acha<QLineEdit>(consulta(), QStringLiteral("txtPath"))->setText(destino.path());

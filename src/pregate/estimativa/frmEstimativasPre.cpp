@@ -604,7 +604,10 @@ void frmEstimativasPre::excluirItem()
         return;
     dados::ExclusaoLinhaPre r;
     const bool feito = gravaNoBanco([&](db::Connection& c) { r = dados::excluiLinhaPreEstimativa(c, itesId, precadId()); });
-    if (feito && r.lavagemExcluida)
+    // A failed deletion ends here, the grid as the failure found it.
+    if (!feito)
+        return;
+    if (r.lavagemExcluida)
         informacao(QStringLiteral("Excluida a order de serviço do lavador para este container !"));
     try {
         RefreshGridPre();
