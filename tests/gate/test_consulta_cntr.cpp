@@ -17,6 +17,7 @@
 #include "shell/frmPrincipal.h"
 #include "support/ProgramaDeRelatorios.h"
 #include "support/Relatorios.h"
+#include "support/LocalDaEstacao.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -309,12 +310,16 @@ TEST_P(ConsultaCntr, PhotoActionsUseTheVisitOnDisplay)
                                              QStringLiteral("Foto(s) não encontrada(s) ou ilegível(is), fora do PDF:\nsumiu.jpg")}));
 
     prompts.limpa();
-    clica(consulta(), QStringLiteral("CmdEmail"));
+    {
+        // The body's numbers in the workstation's separators.
+        const LocalDaEstacao ingles(QLocale(QLocale::English, QLocale::UnitedStates));
+        clica(consulta(), QStringLiteral("CmdEmail"));
+    }
     ASSERT_EQ(entrega.rascunhos.size(), 1);
     EXPECT_EQ(entrega.rascunhos[0].anexos.size(), 2);
     // One body line a line of the newest revision, cancelled ones included.
     EXPECT_EQ(entrega.rascunhos[0].corpo.count(QStringLiteral("\r\n")), 4) << entrega.rascunhos[0].corpo.toStdString();
-    EXPECT_TRUE(entrega.rascunhos[0].corpo.startsWith(QStringLiteral("EXXX - SOLDA PAINEL - 2x - 150,50\r\n")));
+    EXPECT_TRUE(entrega.rascunhos[0].corpo.startsWith(QStringLiteral("EXXX - SOLDA PAINEL - 2x - 150.50\r\n")));
 
     // Salvar onto a folder that already has both photos: the first clash asks, and No stops the copies
     // without the closing message.

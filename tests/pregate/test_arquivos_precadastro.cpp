@@ -12,6 +12,7 @@
 #include "support/BancoDeTeste.h"
 #include "support/ImpressaoDeTeste.h"
 #include "support/Tela.h"
+#include "support/LocalDaEstacao.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -301,7 +302,11 @@ TEST_P(ArquivosPreCad, PhotoMailCarriesTheTickedPhotosAndThePreEstimateLines)
 
     acha<QCheckBox>(janela, QStringLiteral("ChkAll"))->click();
     prompts.limpa();
-    clica(janela, QStringLiteral("CmdEmail"));
+    {
+        // The body's numbers in the workstation's separators.
+        const LocalDaEstacao ingles(QLocale(QLocale::English, QLocale::UnitedStates));
+        clica(janela, QStringLiteral("CmdEmail"));
+    }
     // The missing photo is left out without a word; the others go in list order.
     EXPECT_TRUE(titulosETextos().isEmpty()) << titulosETextos().join(u'|').toStdString();
     ASSERT_EQ(entrega.rascunhos.size(), 1);
@@ -309,8 +314,8 @@ TEST_P(ArquivosPreCad, PhotoMailCarriesTheTickedPhotosAndThePreEstimateLines)
     EXPECT_EQ(r.anexos, (QStringList{fotos.filePath(QStringLiteral("a.jpg")), fotos.filePath(QStringLiteral("b.png"))}));
     EXPECT_TRUE(r.para.isEmpty());
     EXPECT_TRUE(r.assunto.isEmpty());
-    EXPECT_TRUE(r.corpo.startsWith(QStringLiteral("DB1 - SOLDA PAINEL - 2x - 123,50\r\n"
-                                                  "DB1 - TROCA PISO - 1,5x - 1.200,00\r\n")))
+    EXPECT_TRUE(r.corpo.startsWith(QStringLiteral("DB1 - SOLDA PAINEL - 2x - 123.50\r\n"
+                                                  "DB1 - TROCA PISO - 1.5x - 1,200.00\r\n")))
         << r.corpo.toStdString();
 
     // The document mail: no text.

@@ -14,6 +14,7 @@
 #include "shell/frmPrincipal.h"
 #include "support/OutraEstacao.h"
 #include "support/Tela.h"
+#include "support/LocalDaEstacao.h"
 
 #include <QLocale>
 #include <QCheckBox>
@@ -236,12 +237,7 @@ TEST_P(TelaAutorizacao, TheFormOpensWithTheStoredPayerValuesLinesAndThirdPartyTo
             {QDateTime(QDate(2026, 3, 10), QTime(0, 40)), QDate(2026, 3, 15), id});
     executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = 2200, CNTR_PAYLOAD = 30480.5 WHERE CNTR_NUMERO = 'MSCU1234565'"));
     // The total follows the workstation's separators, whatever the depot's.
-    const QLocale localAntes;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    struct VoltaLocal {
-        QLocale l;
-        ~VoltaLocal() { QLocale::setDefault(l); }
-    } volta{localAntes};
+    const LocalDaEstacao ingles(QLocale(QLocale::English, QLocale::UnitedStates));
     linha(id, 1, 4, QStringLiteral("T"), 100.0, 50.0);
     linha(id, 2, 4, QStringLiteral("T"), 200.0, QVariant());
     linha(id, 3, 1, QStringLiteral("O"), 999.0, 1.0);

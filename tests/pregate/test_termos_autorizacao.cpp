@@ -11,6 +11,7 @@
 #include "shell/Sessao.h"
 #include "support/PromptRecorder.h"
 #include "support/Tela.h"
+#include "support/LocalDaEstacao.h"
 
 #include "EdicaoPreCadRecebDeTeste.h"
 
@@ -138,6 +139,8 @@ TEST_P(TermosAutorizacao, EmailDoTermoAnexaTermosDaLinhaEFotosMarcadas)
         {"LOG", true, false, {}, "Termos - OCEAN NETWORK", {}, {}},
         {"MSC", true, true, {}, "Termos e Fotos - OCEAN NETWORK", {}, {}},
     };
+    // The body's numbers in the workstation's separators.
+    const LocalDaEstacao ingles(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const Caso& c : casos) {
         SCOPED_TRACE((c.linha + QLatin1Char(' ') + c.falta).toStdString());
         entrega.rascunhos.clear();
@@ -164,7 +167,7 @@ TEST_P(TermosAutorizacao, EmailDoTermoAnexaTermosDaLinhaEFotosMarcadas)
             esperados << QFileInfo(a.startsWith(QLatin1String("foto:")) ? fotos[a.mid(5).toInt()] : pastaTermos + QLatin1Char('/') + a)
                              .absoluteFilePath();
         EXPECT_EQ(r.anexos, esperados);
-        EXPECT_TRUE(r.corpo.startsWith(QStringLiteral("LX1N - SOLDA DE PAINEL - 2x - 150,50\r\nLX1N - SOLDA DE PAINEL - 1x - 2.000,00\r\n")))
+        EXPECT_TRUE(r.corpo.startsWith(QStringLiteral("LX1N - SOLDA DE PAINEL - 2x - 150.50\r\nLX1N - SOLDA DE PAINEL - 1x - 2,000.00\r\n")))
             << r.corpo.toStdString();
     }
 }

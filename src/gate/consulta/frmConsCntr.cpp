@@ -432,12 +432,14 @@ QString corpoEmailEstimativa(qint64 crunId)
     const auto r = dados::revisaoDaConsulta(c, crunId);
     if (!r)
         return {};
-    QLocale simples = est::brasil();
+    // The mail is read on the workstation: its own separators.
+    const QLocale local;
+    QLocale simples = local;
     simples.setNumberOptions(QLocale::OmitGroupSeparator);
     QString corpo;
     for (const auto& l : dados::linhasEmailEstimativa(c, r->esmtId, crunId))
         corpo += l.local + QStringLiteral(" - ") + l.servico + QStringLiteral(" - ") + simples.toString(l.quantidade, 'g', 15)
-                 + QStringLiteral("x - ") + est::valor(l.valor) + QStringLiteral("\r\n");
+                 + QStringLiteral("x - ") + local.toString(l.valor, 'f', 2) + QStringLiteral("\r\n");
     return corpo;
 }
 
