@@ -289,6 +289,9 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     EXPECT_TRUE(acha<QLineEdit>(in, QStringLiteral("txtPath"))->isEnabled());
     EXPECT_TRUE(acha<QLineEdit>(in, QStringLiteral("txtPathPDF"))->isEnabled());
     EXPECT_EQ(acha<QTableWidget>(in, QStringLiteral("grdAvarias"))->rowCount(), 7);
+    // The lines have a quantity and no length: a null measure shows an empty cell.
+    const QTableWidget* linhas = acha<QTableWidget>(in, QStringLiteral("grdAvarias"));
+    EXPECT_EQ(linhas->item(0, 5)->text() + QLatin1Char('|') + linhas->item(0, 7)->text(), QStringLiteral("1,00|"));
     EXPECT_EQ(texto(in, "lblTotGeral(0)"), QStringLiteral("150,50"));
     EXPECT_EQ(texto(in, "lblTotGeral(1)"), QStringLiteral("40,00"));
     EXPECT_EQ(texto(in, "lblTotGeral(2)"), QStringLiteral("190,50"));
