@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -104,7 +105,8 @@ TEST_P(EnvioFotos, NothingTickedAsksThenRefusesWithoutWriting)
 }
 
 // The number is upper-cased and its apostrophes removed before it is trimmed, so the blanks an
-// apostrophe kept at an end go too; a new look-up clears the preview before it fills the list.
+// apostrophe kept at an end go too; a new look-up clears the preview before it fills the list; Limpar
+// empties the list without switching "&Ampliar" back on.
 TEST_P(EnvioFotos, TheNumberLosesItsApostrophesBeforeItsBlanksAndALookUpClearsThePreview)
 {
     QTemporaryDir pasta;
@@ -133,6 +135,15 @@ TEST_P(EnvioFotos, TheNumberLosesItsApostrophesBeforeItsBlanksAndALookUpClearsTh
     EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(u'|').toStdString();
     EXPECT_EQ(lista()->topLevelItemCount(), 3);
     EXPECT_TRUE(tela->findChild<PainelArquivos*>()->foto().isNull());
+
+    // A gone photo previewed switches "&Ampliar" off; Limpar empties the list and leaves it so.
+    const int gone = lista()->topLevelItem(1)->text(0) == QLatin1String("a.jpg") ? 0 : 1;
+    lista()->setCurrentItem(lista()->topLevelItem(gone));
+    emit lista()->itemClicked(lista()->topLevelItem(gone), 0);
+    ASSERT_FALSE(acha<QPushButton>(tela, QStringLiteral("CmdZoomFoto"))->isEnabled());
+    clica(tela, QStringLiteral("cmdLimpar"));
+    EXPECT_EQ(lista()->topLevelItemCount(), 0);
+    EXPECT_FALSE(acha<QPushButton>(tela, QStringLiteral("CmdZoomFoto"))->isEnabled());
     arquivos::defineMapaPastas(anteriorMapa);
 }
 

@@ -12,6 +12,7 @@
 #include "common/Validadores.h"
 #include "gate/dados/Fotos.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -179,7 +180,12 @@ void frmSolicEnvioFotos::limpa()
     txtCntr->clear();
     for (QLabel* l : {lblDtEntrada, LblArmador, LblTamanho, lblTipoEntrada})
         l->clear();
-    fotos_->limpa();
+    // The list and the preview emptied and "Todos" unticked; "&Ampliar" keeps the state the last
+    // preview left it in.
+    fotos_->defineLinhas({});
+    fotos_->esvaziaPrevia();
+    if (auto* todos = fotos_->findChild<QCheckBox*>(QStringLiteral("ChkAll")))
+        todos->setChecked(false);
     txtCntr->setFocus(Qt::OtherFocusReason);
 }
 
