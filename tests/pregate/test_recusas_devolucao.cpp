@@ -277,6 +277,8 @@ TEST_P(ConsultaRecusas, ListaRecusadasEMostraAEscolhida)
     EXPECT_EQ(f->lblTipoCarga->text() + f->lbltotal->text() + f->txtRecusa->toPlainText() + f->lblMgw->text(), QString());
     EXPECT_EQ(f->grdAvarias->rowCount(), 0);
     EXPECT_EQ(f->fotos->lista()->topLevelItemCount(), 0);
+    // Choosing a return empties the photo list; the buttons stay as the gone photo's preview left them.
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("CmdZoomFoto"))->isEnabled());
 
     f->SSTab1->setCurrentIndex(0);
     clica(f, QStringLiteral("cmdLimpar"));

@@ -296,7 +296,11 @@ void frmConsRecusas::escolhe(int linha)
     Ampulheta ampulheta;
     const QTableWidgetItem* celula = grdRecusa->item(linha, 0);
     const qint64 id = (QStringLiteral("0") + (celula ? celula->text().trimmed() : QString())).toLongLong();
-    fotos->limpa();
+    // The destination and the list are emptied; the preview, "Todos" and the photo buttons stay as
+    // they are.
+    if (auto* destino = fotos->findChild<QLineEdit*>(QStringLiteral("txtPath")))
+        destino->clear();
+    fotos->defineLinhas({});
     try {
         const std::optional<dados::RecusaDetalhe> d = dados::recusaDevolucao(banco(), id);
         if (!d)
