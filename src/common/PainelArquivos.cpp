@@ -6,6 +6,7 @@
 #include "common/Texto.h"
 #include "common/VistaDocumento.h"
 #include "common/frmImagenAmpliada.h"
+#include "common/frmImagenAmpliadaPDF.h"
 #include "platform/pdf/GeradorPdfImagens.h"
 #include "platform/mail/Email.h"
 
@@ -163,23 +164,31 @@ void PainelArquivos::monta()
         }
     }
     meio->addWidget(quadroPrevia_, 1);
-    unidades_ = new QComboBox(this);
+    // The folder lists take the preview's place: beside the frame, or inside it (pastasNoQuadro).
+    QWidget* donoPastas = pastasNoQuadro() ? static_cast<QWidget*>(quadroPrevia_) : this;
+    unidades_ = new QComboBox(donoPastas);
     unidades_->setObjectName(nomes_.unidades);
     unidades_->addItem(QDir::homePath(), QDir::homePath());
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
         if (v.isValid() && v.isReady() && unidades_->findData(v.rootPath()) < 0)
             unidades_->addItem(v.rootPath(), v.rootPath());
-    meio->addWidget(unidades_);
+    if (pastasNoQuadro())
+        lp->addWidget(unidades_, 1, 0);
+    else
+        meio->addWidget(unidades_);
     modeloPastas_ = new QFileSystemModel(this);
     modeloPastas_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     modeloPastas_->setRootPath(QDir::rootPath());
-    pastas_ = new QTreeView(this);
+    pastas_ = new QTreeView(donoPastas);
     pastas_->setObjectName(nomes_.pastas);
     pastas_->setModel(modeloPastas_);
     for (int c = 1; c < modeloPastas_->columnCount(); ++c)
         pastas_->setColumnHidden(c, true);
     pastas_->setRootIndex(modeloPastas_->index(QDir::homePath()));
-    meio->addWidget(pastas_, 1);
+    if (pastasNoQuadro())
+        lp->addWidget(pastas_, 2, 0);
+    else
+        meio->addWidget(pastas_, 1);
     raiz->addLayout(meio, 3);
 
     auto* direita = new QVBoxLayout;
@@ -212,6 +221,12 @@ void PainelArquivos::monta()
         if (item == marcadoAgora_) {
             marcadoAgora_ = nullptr;
             return;
+        }
+        // Only a click brings the document pane back after "&Local" hid it.
+        if (pastasNoQuadro()) {
+            documento_->show();
+            if (capa_)
+                capa_->show();
         }
         previa();
     });
@@ -247,10 +262,10 @@ void PainelArquivos::monta()
 
 bool PainelArquivos::eventFilter(QObject* o, QEvent* e)
 {
-    // Every key going down in the list, and again coming up, previews the selected row once the list
-    // has handled it.
+    // Any key previews twice: as it goes down, before the list moves (the row selected before it), and
+    // as it comes up (the row it reached).
     if (o == lista_ && nomes_.previaPorTeclas && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease))
-        QMetaObject::invokeMethod(this, &PainelArquivos::previa, Qt::QueuedConnection);
+        previa();
     return QWidget::eventFilter(o, e);
 }
 
@@ -261,19 +276,18 @@ void PainelArquivos::reinicia(bool tudo)
     preenchendo_ = true;
     lista_->clear();
     preenchendo_ = false;
-    foto_ = QPixmap();
-    if (image1_)
-        image1_->clear();
-    if (capa_)
-        capa_->show();
+    esvaziaPrevia();
     caminho_->clear();
     nomeArquivo_->clear();
     if (!tudo)
         return;
     todos_->setChecked(false);
+    if (pastasNoQuadro())
+        documento_->show();
     mostraPrevia();
-    // The document actions wait for a preview; the photo actions are there from the start.
-    habilitaAcoes(ehFoto());
+    // The document actions wait for a preview, unless the screen has them from the opening; the photo
+    // actions are there from the start.
+    habilitaAcoes(ehFoto() || nomes_.acoesDocumentoAoAbrir);
 }
 
 void PainelArquivos::defineArquivos(const QList<arquivos::ArquivoArmazenado>& arquivos)
@@ -288,6 +302,13 @@ void PainelArquivos::defineLinhas(const QList<ArquivoListado>& linhas)
 {
     preenchendo_ = true;
     lista_->clear();
+    preenchendo_ = false;
+    acrescentaLinhas(linhas);
+}
+
+void PainelArquivos::acrescentaLinhas(const QList<ArquivoListado>& linhas)
+{
+    preenchendo_ = true;
     for (const auto& a : linhas) {
         auto* item = new QTreeWidgetItem(lista_);
         item->setText(kColNome, a.nome.trimmed());
@@ -299,6 +320,17 @@ void PainelArquivos::defineLinhas(const QList<ArquivoListado>& linhas)
         }
     }
     preenchendo_ = false;
+}
+
+void PainelArquivos::esvaziaPrevia()
+{
+    foto_ = QPixmap();
+    if (image1_)
+        image1_->clear();
+    if (documento_)
+        documento_->esvazia();
+    if (capa_)
+        capa_->show();
 }
 
 QList<ArquivoListado> PainelArquivos::linhasDaLista() const
@@ -351,7 +383,13 @@ void PainelArquivos::mostraPrevia()
 
 void PainelArquivos::mostraPastas()
 {
-    quadroPrevia_->hide();
+    if (pastasNoQuadro()) {
+        documento_->hide();
+        if (capa_)
+            capa_->hide();
+    } else {
+        quadroPrevia_->hide();
+    }
     unidades_->show();
     pastas_->show();
 }
@@ -445,6 +483,18 @@ QString PainelArquivos::destino() const
     return caminho_->text().trimmed();
 }
 
+// The folder a copy goes into, or false (with the reason) when the box holds only blanks: such a box
+// passes the empty test but names no folder, and the copy fails.
+bool PainelArquivos::pastaDaCopia(QString* pasta, QString* motivo) const
+{
+    *pasta = destino();
+    if (pasta->isEmpty()) {
+        *motivo = QStringLiteral("a pasta de destino está em branco");
+        return false;
+    }
+    return true;
+}
+
 void PainelArquivos::salva()
 {
     if (nomes_.modoSalvar == ModoSalvar::SelecionadoComNome)
@@ -457,7 +507,7 @@ void PainelArquivos::salvaMarcados()
 {
     if (ehFoto() && linhas() == 0 && !nomes_.listaVaziaAvisa)
         return;
-    if (destino().isEmpty()) {
+    if (caminho_->text().isEmpty()) {
         aviso(!nomes_.semDestino.isEmpty() ? nomes_.semDestino : ehFoto() ? QStringLiteral("Por favor informe o local de destino das fotos  !")
                        : QStringLiteral("Por favor informe o local de destino da gravacao !"),
               kAtencao);
@@ -501,12 +551,13 @@ void PainelArquivos::salvaMarcados()
             continue;
         }
         const QString origem = arquivos::caminhoLocal(a.caminho);
-        const QString alvo = QDir(destino()).filePath(nome);
-        if (QFileInfo::exists(alvo)
+        QString pasta, motivo;
+        const bool temPasta = pastaDaCopia(&pasta, &motivo);
+        const QString alvo = QDir(pasta).filePath(nome);
+        if (temPasta && QFileInfo::exists(alvo)
             && !pergunta(QStringLiteral(" Arquivo já existente, substituir %1 ? ").arg(QDir::toNativeSeparators(alvo)), kAtencao))
             return;
-        QString motivo;
-        if (!copiaArquivo(origem, alvo, &motivo)) {
+        if (!temPasta || !copiaArquivo(origem, alvo, &motivo)) {
             erro(QStringLiteral("O arquivo %1 não pôde ser copiado: %2").arg(nome, motivo), kAtencao);
             if (para)
                 return;
@@ -521,7 +572,7 @@ void PainelArquivos::salvaMarcados()
 
 void PainelArquivos::salvaSelecionado()
 {
-    if (destino().isEmpty()) {
+    if (caminho_->text().isEmpty()) {
         aviso(!nomes_.semDestino.isEmpty() ? nomes_.semDestino : QStringLiteral("Por favor informe o local de destino da gravacao !"), kAtencao);
         return;
     }
@@ -548,12 +599,13 @@ void PainelArquivos::salvaSelecionado()
         aviso(QStringLiteral("Extensão do Arquivo Invalida !"), kAtencao);
         return;
     }
-    const QString alvo = QDir(destino()).filePath(nome);
-    if (QFileInfo::exists(alvo)
+    QString pasta, motivo;
+    const bool temPasta = pastaDaCopia(&pasta, &motivo);
+    const QString alvo = QDir(pasta).filePath(nome);
+    if (temPasta && QFileInfo::exists(alvo)
         && !pergunta(QStringLiteral(" Arquivo já existente, substituir %1 ? ").arg(QDir::toNativeSeparators(alvo)), kAtencao))
         return;
-    QString motivo;
-    if (!copiaArquivo(arquivos::caminhoLocal(item->text(kColCaminho)), alvo, &motivo)) {
+    if (!temPasta || !copiaArquivo(arquivos::caminhoLocal(item->text(kColCaminho)), alvo, &motivo)) {
         erro(QStringLiteral("O arquivo %1 não pôde ser copiado: %2").arg(nome, motivo), kAtencao);
         return;
     }
@@ -645,7 +697,11 @@ void PainelArquivos::zoom()
     QTreeWidgetItem* item = lista_->currentItem();
     if (!item)
         return;
-    frmImagenAmpliada::instancia()->navega(arquivos::caminhoLocal(item->text(kColCaminho)));
+    const QString local = arquivos::caminhoLocal(item->text(kColCaminho));
+    if (nomes_.zoomNoVisorPdf)
+        frmImagenAmpliadaPDF::instancia()->navega(local);
+    else
+        frmImagenAmpliada::instancia()->navega(local);
 }
 
 }  // namespace qv

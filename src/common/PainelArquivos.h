@@ -90,14 +90,24 @@ struct NomesPainelArquivos {
     bool caminhoDigitado = false;
     // A missing file's preview disables "&Email" too, besides Zoom, Salvar and Local.
     bool emailSegueAPrevia = true;
-    // Every key pressed and released in the list previews the selected row, so the arrow keys preview
-    // the row they reach (false: only a click previews).
+    // Every key pressed and every key released in the list previews the selected row: once for the row
+    // selected before the key and once for the row reached (false: only a click previews).
     bool previaPorTeclas = true;
     // Ticking a row's box selects the row (false: the tick only switches the box).
     bool marcaSeleciona = true;
     // limpa also unticks "Todos", sets the actions' enabled state and hides the folder lists (false:
     // it leaves them as they are).
     bool limpaTudo = true;
+    // Documents: "&Zoom", "&Salvar", "&Local" and "&Email" are enabled from the opening (false: they wait
+    // for the first preview of an existing file).
+    bool acoesDocumentoAoAbrir = false;
+    // Documents: the zoom opens frmImagenAmpliadaPDF (false: frmImagenAmpliada).
+    bool zoomNoVisorPdf = false;
+    // Documents: the folder lists sit inside the preview's frame; "&Local" hides only the preview and
+    // its cover, and only a click on the list shows them again: a preview by the keys and a finished
+    // save leave them as they are (false: "&Local" hides the whole frame, and every preview and
+    // finished save shows it again).
+    bool pastasNoQuadro = false;
 };
 
 // A row of the list with its hidden id and its tick.
@@ -121,8 +131,12 @@ public:
     void defineArquivos(const QList<arquivos::ArquivoArmazenado>& arquivos);
     // Replaces the rows with their ids (column "ID") and ticks.
     void defineLinhas(const QList<ArquivoListado>& linhas);
+    // Adds rows at the end; the rows already there, their ticks and the selection stay as they are.
+    void acrescentaLinhas(const QList<ArquivoListado>& linhas);
     // Every row as it stands, first to last.
     QList<ArquivoListado> linhasDaLista() const;
+    // The preview lets go of what it holds (nothing is shown); a document pane's cover is shown.
+    void esvaziaPrevia();
 
     // The mail's text (photos); an exception it throws is told and opens no mail. Unset: no text.
     std::function<QString()> corpoEmail;
@@ -161,6 +175,8 @@ private:
     void aoMarcar(QTreeWidgetItem* item);
     bool ehFoto() const { return tipo_ == TipoArquivos::Fotos; }
     QString destino() const;
+    bool pastaDaCopia(QString* pasta, QString* motivo) const;
+    bool pastasNoQuadro() const { return !ehFoto() && nomes_.pastasNoQuadro; }
     void salvaMarcados();
     void salvaSelecionado();
     static QString extensaoDoNome(const QString& nome);

@@ -62,6 +62,17 @@ bool VistaDocumento::mostra(const QString& caminho)
     return false;
 }
 
+void VistaDocumento::esvazia()
+{
+    arquivo_.clear();
+    documento_->close();
+    foto_ = QPixmap();
+    imagem_->clear();
+    aviso_->clear();
+    conteudo_ = Conteudo::Nada;
+    setCurrentWidget(aviso_);
+}
+
 int VistaDocumento::paginas() const
 {
     return conteudo_ == Conteudo::Pdf ? documento_->pageCount() : 0;

@@ -24,6 +24,8 @@ public:
     // Shows the file. False when it does not exist or is neither a PDF nor a picture this program
     // reads; the pane then says so in its own text instead of showing a document.
     bool mostra(const QString& caminho);
+    // Lets go of the file shown (the PDF is closed): the pane shows nothing.
+    void esvazia();
     // The file shown (empty when none).
     const QString& arquivo() const { return arquivo_; }
     // Pages of the PDF shown; 0 for a picture or nothing.

@@ -109,17 +109,15 @@ void ArquivosPreCadastro::carrega(qint64 precadId, const QString& container)
 
 QString ArquivosPreCadastro::corpoEmailFotos(qint64 precadId)
 {
-    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    static const QLocale simples = [] {
-        QLocale l(QLocale::Portuguese, QLocale::Brazil);
-        l.setNumberOptions(QLocale::OmitGroupSeparator);
-        return l;
-    }();
+    // The mail is read on the workstation: its own separators.
+    const QLocale local;
+    QLocale simples = local;
+    simples.setNumberOptions(QLocale::OmitGroupSeparator);
     QString corpo;
     for (const auto& l : dados::linhasPreEstimativaEmail(banco(), precadId)) {
         corpo += l.local + QStringLiteral(" - ") + l.servico + QStringLiteral(" - ")
                  + simples.toString(l.quantidade, 'g', 15) + QStringLiteral("x - ")
-                 + brasil.toString(l.valor, 'f', 2) + QStringLiteral("\r\n");
+                 + local.toString(l.valor, 'f', 2) + QStringLiteral("\r\n");
     }
     return corpo;
 }

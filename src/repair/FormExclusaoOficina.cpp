@@ -81,9 +81,12 @@ void FormExclusaoOficina::procura()
 {
     if (txtCntr->text().isEmpty())
         return;
-    const QString numero = NormalizaCntr(txtCntr->text());
-    if (txtCntr->text() != numero)
-        txtCntr->setText(numero);
+    // The box keeps the number upper-cased (and trimmed, where the screen says so), and the tests run on
+    // that text; blanks and apostrophes come out only of the number looked up.
+    const QString caixa = aparaCaixa_ ? txtCntr->text().toUpper().trimmed() : txtCntr->text().toUpper();
+    if (txtCntr->text() != caixa)
+        txtCntr->setText(caixa);
+    const QString numero = caixa;
     visita_->esquece();
     esquece();
     QString recusa;
@@ -98,10 +101,10 @@ void FormExclusaoOficina::procura()
     }
     Ampulheta ampulheta;
     try {
-        if (!numero.isEmpty())
+        if (!numero.trimmed().isEmpty())
             CopiaClipboard(txtCntr);
         db::Connection& c = banco();
-        const std::optional<dados::VisitaComNomes> v = dados::visitaMaisNova(c, numero, dados::SituacaoVisita::Qualquer);
+        const std::optional<dados::VisitaComNomes> v = dados::visitaMaisNova(c, NormalizaCntr(numero), dados::SituacaoVisita::Qualquer);
         if (!v) {
             ampulheta.restaura();
             aviso(QStringLiteral("Container já Saiu do Terminal !"));

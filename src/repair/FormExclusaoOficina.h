@@ -56,6 +56,8 @@ protected:
     // Excluir's first test: a number typed ("Por favor informe o numero do Container !").
     bool confereNumeroInformado();
 
+    // The look-up trims the number box (false: it only upper-cases it).
+    bool aparaCaixa_ = true;
     VisitaGuardada* visita_ = nullptr;
     oficina::ModeloLinhasReparo* linhas_ = nullptr;
 };

@@ -19,6 +19,9 @@ inline const QLocale& brasil()
 
 // "#,###,##0.00" in the Brazilian format.
 inline QString valor(double v) { return brasil().toString(v, 'f', 2); }
+// The same for a value that may be null: a null shows empty.
+inline QString valor(const std::optional<double>& v) { return v ? valor(*v) : QString(); }
+inline QString valor(double v, bool nulo) { return nulo ? QString() : valor(v); }
 
 // A stored number as a box shows it, without grouping ("30480", "12,5").
 inline QString numeroDoBanco(double v)

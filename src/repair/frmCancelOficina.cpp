@@ -24,6 +24,8 @@ using oficina::rotulo;
 frmCancelOficina::frmCancelOficina(QWidget* parent)
     : FormExclusaoOficina(parent, QStringLiteral("frmCancelOficina"), QStringLiteral("Cancelamento da passagem pela Oficina"))
 {
+    // The box is upper-cased only; its blanks fail the number tests.
+    aparaCaixa_ = false;
     monta();
     txtCntr->setFocus(Qt::OtherFocusReason);
 }

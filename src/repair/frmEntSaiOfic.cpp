@@ -183,7 +183,8 @@ void frmEntSaiOfic::LimpaTela()
 
 void frmEntSaiOfic::procura()
 {
-    if (txtCntr->text().trimmed().isEmpty())
+    // Only an empty box is passed over; a box of blanks is looked up (and found nowhere).
+    if (txtCntr->text().isEmpty())
         return;
     const QString numero = NormalizaCntr(txtCntr->text());
     if (txtCntr->text() != numero)

@@ -60,13 +60,13 @@ QVariant valorDaColuna(const dados::LinhaDaGrade& l, int coluna, bool paraOrdena
     case 2: return l.servCode;
     case 3: return l.adicional;
     case 4: return l.responsavel;
-    case 5: return paraOrdenar ? QVariant(l.quant) : QVariant(est::valor(l.quant));
-    case 6: return paraOrdenar ? QVariant(l.horas) : QVariant(est::valor(l.horas));
+    case 5: return paraOrdenar ? QVariant(l.quant) : QVariant(est::valor(l.quant, l.nulo.quant));
+    case 6: return paraOrdenar ? QVariant(l.horas) : QVariant(est::valor(l.horas, l.nulo.horas));
     case 7: return l.damagCode;
     case 8: return l.localCode;
-    case 9: return paraOrdenar ? QVariant(l.comprimento) : QVariant(est::valor(l.comprimento));
-    case 10: return paraOrdenar ? QVariant(l.largura) : QVariant(est::valor(l.largura));
-    case 11: return paraOrdenar ? QVariant(l.vlrGeral) : QVariant(est::valor(l.vlrGeral));
+    case 9: return paraOrdenar ? QVariant(l.comprimento) : QVariant(est::valor(l.comprimento, l.nulo.comprimento));
+    case 10: return paraOrdenar ? QVariant(l.largura) : QVariant(est::valor(l.largura, l.nulo.largura));
+    case 11: return paraOrdenar ? QVariant(l.vlrGeral) : QVariant(est::valor(l.vlrGeral, l.nulo.geral));
     case 12: return l.adicional;
     case 13: return l.itesId;
     case 14: return l.validado;
@@ -370,8 +370,11 @@ void frmEstimativas::monta()
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DataGrid1->setSortingEnabled(true);
+    // A click on a heading sorts the lines by that column, ascending, however often it is clicked.
+    DataGrid1->horizontalHeader()->setSectionsClickable(true);
     DataGrid1->horizontalHeader()->setSortIndicatorShown(false);
+    connect(DataGrid1->horizontalHeader(), &QHeaderView::sectionClicked, rscmdReparos,
+            [this](int coluna) { rscmdReparos->sort(coluna, Qt::AscendingOrder); });
     DataGrid1->setColumnHidden(13, true);
     DataGrid1->setMinimumHeight(160);
     colunasAoConteudo(DataGrid1);
@@ -441,6 +444,7 @@ void frmEstimativas::monta()
     nomes.pastas = QStringLiteral("Dir1");
     nomes.semDestino = QStringLiteral("Por favor informe o local de destino da gravacao !");
     nomes.listaVaziaAvisa = true;
+    nomes.paraNaPrimeiraFalha = true;
     fotos = new PainelArquivos(TipoArquivos::Fotos, nomes, abaFotos);
     fotos->numeroPdf = [this] { return cboContainer->currentText(); };
     // These lines' units get a PDF of their own beside another line's PDF of the same number.
@@ -927,8 +931,9 @@ void frmEstimativas::excluirItem()
     if (!pergunta(QStringLiteral("Você tem certeza que deseja excluir este Item: ") + QStringLiteral("%1").arg(l->item, 5, 10, QLatin1Char('0')) +
                   QStringLiteral(" ?")))
         return;
-    gravaNoBanco([&](db::Connection& c) { dados::excluiLinha(c, id); });
-    RefreshGrid();
+    // A failed deletion leaves the screen as it was at the failure.
+    if (gravaNoBanco([&](db::Connection& c) { dados::excluiLinha(c, id); }))
+        RefreshGrid();
 }
 
 void frmEstimativas::excluir()

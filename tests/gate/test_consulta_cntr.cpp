@@ -17,6 +17,7 @@
 #include "shell/frmPrincipal.h"
 #include "support/ProgramaDeRelatorios.h"
 #include "support/Relatorios.h"
+#include "support/LocalDaEstacao.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace qv::test {
@@ -175,6 +177,16 @@ protected:
                  nome, QStringLiteral("F:\\") + nome});
     }
 
+    // The example visit with the photos a.jpg, sumiu.jpg (its file gone) and b.jpg, looked up.
+    void mostraTresFotos()
+    {
+        const qint64 crun = visitaComEstimativa();
+        for (const char* n : {"a.jpg", "sumiu.jpg", "b.jpg"})
+            foto(crun, {}, QString::fromLatin1(n));
+        procura(numero);
+        ASSERT_EQ(lista()->topLevelItemCount(), 3);
+    }
+
     QString numero;
     QTemporaryDir pastaFotos, pastaPdf;
     EntregaFalsa entrega;
@@ -204,6 +216,9 @@ TEST_P(ConsultaCntr, ShowsTheNewestRevisionItsLinesInItemOrderAndTheTotals)
         itens << grade->item(i, 0)->text() + QLatin1Char('/') + grade->item(i, 1)->text();
     EXPECT_EQ(itens, (QStringList{QStringLiteral("00001/C"), QStringLiteral("00002/C"), QStringLiteral("00003/X"), QStringLiteral("00004/C")}));
     EXPECT_EQ(grade->item(0, 7)->text(), QStringLiteral("2,50"));
+    // The lines have a quantity and no measures: a null measure shows an empty cell.
+    EXPECT_EQ(grade->item(0, 6)->text() + QLatin1Char('|') + grade->item(0, 8)->text() + QLatin1Char('|') + grade->item(0, 9)->text(),
+              QStringLiteral("2,00||"));
 
     // The cancelled line counts nowhere; the upgrade line only in its own row.
     EXPECT_EQ(totais(QStringLiteral("(0)")), (QStringList{QStringLiteral("2,50"), QStringLiteral("100,00"), QStringLiteral("50,50"), QStringLiteral("150,50")}));
@@ -275,12 +290,7 @@ TEST_P(ConsultaCntr, PhotoListJoinsPreRegistrationVisitAndChecklistPhotos)
 
 TEST_P(ConsultaCntr, PhotoActionsUseTheVisitOnDisplay)
 {
-    const qint64 crun = visitaComEstimativa();
-    foto(crun, {}, QStringLiteral("a.jpg"));
-    foto(crun, {}, QStringLiteral("sumiu.jpg"));
-    foto(crun, {}, QStringLiteral("b.jpg"));
-    procura(numero);
-    ASSERT_EQ(lista()->topLevelItemCount(), 3);
+    ASSERT_NO_FATAL_FAILURE(mostraTresFotos());
     // A number not found leaves this visit on display: its photos keep its name.
     procura(numeroValido(QStringLiteral("ABCU999999")));
     aba(3);
@@ -300,12 +310,16 @@ TEST_P(ConsultaCntr, PhotoActionsUseTheVisitOnDisplay)
                                              QStringLiteral("Foto(s) não encontrada(s) ou ilegível(is), fora do PDF:\nsumiu.jpg")}));
 
     prompts.limpa();
-    clica(consulta(), QStringLiteral("CmdEmail"));
+    {
+        // The body's numbers in the workstation's separators.
+        const LocalDaEstacao ingles(QLocale(QLocale::English, QLocale::UnitedStates));
+        clica(consulta(), QStringLiteral("CmdEmail"));
+    }
     ASSERT_EQ(entrega.rascunhos.size(), 1);
     EXPECT_EQ(entrega.rascunhos[0].anexos.size(), 2);
     // One body line a line of the newest revision, cancelled ones included.
     EXPECT_EQ(entrega.rascunhos[0].corpo.count(QStringLiteral("\r\n")), 4) << entrega.rascunhos[0].corpo.toStdString();
-    EXPECT_TRUE(entrega.rascunhos[0].corpo.startsWith(QStringLiteral("EXXX - SOLDA PAINEL - 2x - 150,50\r\n")));
+    EXPECT_TRUE(entrega.rascunhos[0].corpo.startsWith(QStringLiteral("EXXX - SOLDA PAINEL - 2x - 150.50\r\n")));
 
     // Salvar onto a folder that already has both photos: the first clash asks, and No stops the copies
     // without the closing message.
@@ -411,6 +425,34 @@ TEST_P(ConsultaCntr, SalvarOnAnEmptyPhotoListTellsTheFolderThenTheLine)
     prompts.limpa();
     clica(consulta(), QStringLiteral("cmdSalvar"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor, selecione ao menos uma linha !")});
+}
+
+// A ticked photo that is gone ends the save: the photos before it stay copied, the later ones are not,
+// no closing message. Every key pressed or released in the list previews the selected photo.
+TEST_P(ConsultaCntr, SalvarStopsAtAGonePhotoAndEveryKeyPreviews)
+{
+    ASSERT_NO_FATAL_FAILURE(mostraTresFotos());
+    aba(3);
+    QTemporaryDir destino;
+    acha<QLineEdit>(consulta(), QStringLiteral("txtPath"))->setText(destino.path());
+    marcaTodas();
+    // The rows come in the order the database gives them: the ones before the gone photo are copied.
+    QStringList antes;
+    int sumiu = 0;
+    for (; lista()->topLevelItem(sumiu)->text(0) != QLatin1String("sumiu.jpg"); ++sumiu)
+        antes << lista()->topLevelItem(sumiu)->text(0);
+    antes.sort();
+    prompts.limpa();
+    clica(consulta(), QStringLiteral("cmdSalvar"));
+    EXPECT_EQ(prompts.textos().size(), 1) << prompts.textos().join(u'|').toStdString();
+    EXPECT_FALSE(prompts.textos().contains(QStringLiteral("Arquivo(s) Salvo(s) !")));
+    EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files, QDir::Name), antes);
+
+    lista()->setCurrentItem(lista()->topLevelItem(sumiu));
+    lista()->setFocus();
+    prompts.limpa();
+    QTest::keyClick(lista(), Qt::Key_Space);
+    EXPECT_EQ(prompts.textos().filter(QStringLiteral("sumiu.jpg")).size(), 2) << prompts.textos().join(u'|').toStdString();
 }
 
 QV_NOS_DOIS_BANCOS(ConsultaCntr);

@@ -7,7 +7,13 @@
 #include "common/Validadores.h"
 #include "gate/consulta/frmSolicEnvioFotos.h"
 
+#include "platform/arquivos/ArquivosFotos.h"
+
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 namespace qv::test {
@@ -96,6 +102,49 @@ TEST_P(EnvioFotos, NothingTickedAsksThenRefusesWithoutWriting)
     EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral(" Deseja Enviar as Fotos ? "), QStringLiteral("Por favor, selecione ao menos uma linha !")}));
     EXPECT_EQ(marcas(), (QStringList{QString(), QStringLiteral("F"), QString()}));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FOTOS_ENVIOS WHERE CRUN_ID = ?"), {crun}), 2);
+}
+
+// The number is upper-cased and its apostrophes removed before it is trimmed, so the blanks an
+// apostrophe kept at an end go too; a new look-up clears the preview before it fills the list; Limpar
+// empties the list without switching "&Ampliar" back on.
+TEST_P(EnvioFotos, TheNumberLosesItsApostrophesBeforeItsBlanksAndALookUpClearsThePreview)
+{
+    QTemporaryDir pasta;
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(pasta.filePath(QStringLiteral("a.jpg"))));
+    const auto anteriorMapa = arquivos::mapaPastas();
+    arquivos::defineMapaPastas({{QStringLiteral("F:"), pasta.path()}});
+    lista()->setCurrentItem(lista()->topLevelItem(0));
+    emit lista()->itemClicked(lista()->topLevelItem(0), 0);
+    ASSERT_FALSE(tela->findChild<PainelArquivos*>()->foto().isNull());
+
+    // Eleven characters typed: the blank before the apostrophe goes with it, and only the length fails.
+    prompts.limpa();
+    digita(tela, QStringLiteral("txtCntr"), numero.left(9).toLower() + QStringLiteral(" '"));
+    foca(tela, QStringLiteral("cmdLimpar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Numero errado !")});
+    EXPECT_EQ(acha<QLineEdit>(tela, QStringLiteral("txtCntr"))->text(), numero.left(9));
+    EXPECT_FALSE(tela->findChild<PainelArquivos*>()->foto().isNull());
+
+    prompts.limpa();
+    digita(tela, QStringLiteral("txtCntr"), numero);
+    foca(tela, QStringLiteral("cmdLimpar"));
+    processa();
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(u'|').toStdString();
+    EXPECT_EQ(lista()->topLevelItemCount(), 3);
+    EXPECT_TRUE(tela->findChild<PainelArquivos*>()->foto().isNull());
+
+    // A gone photo previewed switches "&Ampliar" off; Limpar empties the list and leaves it so.
+    const int gone = lista()->topLevelItem(1)->text(0) == QLatin1String("a.jpg") ? 0 : 1;
+    lista()->setCurrentItem(lista()->topLevelItem(gone));
+    emit lista()->itemClicked(lista()->topLevelItem(gone), 0);
+    ASSERT_FALSE(acha<QPushButton>(tela, QStringLiteral("CmdZoomFoto"))->isEnabled());
+    clica(tela, QStringLiteral("cmdLimpar"));
+    EXPECT_EQ(lista()->topLevelItemCount(), 0);
+    EXPECT_FALSE(acha<QPushButton>(tela, QStringLiteral("CmdZoomFoto"))->isEnabled());
+    arquivos::defineMapaPastas(anteriorMapa);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "TelaPortaria.h"
 
 #include "common/PainelArquivos.h"
+#include "common/VistaDocumento.h"
+#include "common/frmImagenAmpliadaPDF.h"
 #include "gate/FormulariosPortaria.h"
 #include "gate/consulta/frmTrackCntr.h"
 #include "gate/consulta/frmTrackIN.h"
@@ -34,6 +36,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace qv::test {
@@ -284,6 +289,9 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     EXPECT_TRUE(acha<QLineEdit>(in, QStringLiteral("txtPath"))->isEnabled());
     EXPECT_TRUE(acha<QLineEdit>(in, QStringLiteral("txtPathPDF"))->isEnabled());
     EXPECT_EQ(acha<QTableWidget>(in, QStringLiteral("grdAvarias"))->rowCount(), 7);
+    // The lines have a quantity and no length: a null measure shows an empty cell.
+    const QTableWidget* linhas = acha<QTableWidget>(in, QStringLiteral("grdAvarias"));
+    EXPECT_EQ(linhas->item(0, 5)->text() + QLatin1Char('|') + linhas->item(0, 7)->text(), QStringLiteral("1,00|"));
     EXPECT_EQ(texto(in, "lblTotGeral(0)"), QStringLiteral("150,50"));
     EXPECT_EQ(texto(in, "lblTotGeral(1)"), QStringLiteral("40,00"));
     EXPECT_EQ(texto(in, "lblTotGeral(2)"), QStringLiteral("190,50"));
@@ -595,6 +603,112 @@ TEST_P(Tracking, PhotoAndDocumentListsAndAMixedSaveThatCopiesNothing)
     prompts.limpa();
     in->documentos()->salva();
     EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files), QStringList{QStringLiteral("termo.pdf")});
+    arquivos::defineMapaPastas(anteriorMapa);
+}
+
+// The detail's two file tabs: a save stops at the first ticked file it cannot copy (a gone file, a blank
+// folder), keeping what it copied and the folder lists; the document actions are there from the
+// opening, "&Local" hides only the document pane, which only a click brings back; every key pressed
+// and released previews; the document zoom opens the PDF viewer.
+TEST_P(Tracking, FileTabsStopAtTheFirstFailureAndTheDocumentPaneFollowsTheClicks)
+{
+    QTemporaryDir origem, destino;
+    const auto anteriorMapa = arquivos::mapaPastas();
+    arquivos::defineMapaPastas({{QStringLiteral("F:"), origem.path()}});
+    for (const char* nome : {"a.jpg", "c.jpg"}) {
+        QFile f(origem.filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    {
+        QPdfWriter pdf(origem.filePath(QStringLiteral("termo.pdf")));
+        QPainter p(&pdf);
+        p.drawText(100, 100, QStringLiteral("termo"));
+    }
+    const qint64 crun = visita(cntr, numero, 1, em(3, 1));
+    for (const char* nome : {"a.jpg", "b.jpg", "c.jpg"})
+        executa(QStringLiteral("INSERT INTO FOTOS (CRUN_ID, FOTO_NOME_ARQUIVO, FOTO_CAMINHO) VALUES (?, ?, ?)"),
+                {crun, QString::fromLatin1(nome), QStringLiteral("F:\\") + QString::fromLatin1(nome)});
+    for (const char* nome : {"sumiu.pdf", "termo.pdf"})
+        executa(QStringLiteral("INSERT INTO PDF (CRUN_ID, PDF_NOME_ARQUIVO, PDF_CAMINHO) VALUES (?, ?, ?)"),
+                {crun, QString::fromLatin1(nome), QStringLiteral("F:\\") + QString::fromLatin1(nome)});
+    repasse().CrunSelecionado = crun;
+    repasse().AtividadeSelecionada = 1;
+    std::unique_ptr<frmTrackIN> in(static_cast<frmTrackIN*>(frmTrackIN::cria()));
+    ASSERT_TRUE(in);
+    in->show();
+    auto* abas = acha<QTabWidget>(in.get(), QStringLiteral("SSTab1"));
+    abas->setCurrentWidget(in->fotos());
+    processa();
+
+    // Photos: Local, all ticked, one gone: the photos before it are copied, the later ones not, no
+    // closing message, the folder lists still shown. The rows come in the order the database gives.
+    ASSERT_EQ(in->fotos()->linhas(), 3);
+    QStringList antes;
+    for (const auto& a : in->fotos()->arquivos()) {
+        if (a.nome == QLatin1String("b.jpg"))
+            break;
+        antes << a.nome;
+    }
+    antes.sort();
+    clica(in.get(), QStringLiteral("CmdDiretorio"));
+    acha<QLineEdit>(in.get(), QStringLiteral("txtPath"))->setText(destino.path());
+    in->fotos()->marcaTodos(true);
+    prompts.limpa();
+    clica(in.get(), QStringLiteral("cmdSalvar"));
+    EXPECT_EQ(prompts.textos().size(), 1) << prompts.textos().join(u'|').toStdString();
+    EXPECT_FALSE(prompts.textos().join(u'|').contains(QStringLiteral("Salvo")));
+    EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files, QDir::Name), antes);
+    EXPECT_FALSE(acha<QWidget>(in.get(), QStringLiteral("Dir1"))->isHidden());
+
+    // A folder of blanks passes the empty test and fails at the first copy (the first row's file is
+    // there, or gone: either way one message and nothing copied).
+    acha<QLineEdit>(in.get(), QStringLiteral("txtPath"))->setText(QStringLiteral("   "));
+    prompts.limpa();
+    clica(in.get(), QStringLiteral("cmdSalvar"));
+    ASSERT_EQ(prompts.textos().size(), 1);
+    EXPECT_NE(prompts.textos().first(), QStringLiteral("Por favor informe o local de destino da gravacao !"));
+
+    // Documents: every action there before any preview.
+    abas->setCurrentWidget(in->documentos());
+    processa();
+    for (const char* b : {"CmdZoomPDF", "cmdSalvarPDF", "CmdDiretorioPDF", "CmdEmailPDF"})
+        EXPECT_TRUE(acha<QWidget>(in.get(), QString::fromLatin1(b))->isEnabled()) << b;
+    auto* quadro = acha<QWidget>(in.get(), QStringLiteral("FramePdf"));
+    auto* browser = acha<QWidget>(in.get(), QStringLiteral("WebBrowser"));
+    auto* dir2 = acha<QWidget>(in.get(), QStringLiteral("Dir2"));
+    clica(in.get(), QStringLiteral("CmdDiretorioPDF"));
+    EXPECT_TRUE(quadro->isAncestorOf(dir2));
+    EXPECT_FALSE(quadro->isHidden());
+    EXPECT_TRUE(browser->isHidden());
+    EXPECT_FALSE(dir2->isHidden());
+
+    // Keys: each press and each release previews; the browser stays hidden until a click.
+    auto* lista = acha<QTreeWidget>(in.get(), QStringLiteral("LvwPDF"));
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    const int termo = lista->topLevelItem(0)->text(0) == QLatin1String("termo.pdf") ? 0 : 1;
+    lista->setCurrentItem(lista->topLevelItem(termo));
+    lista->setFocus();
+    prompts.limpa();
+    // Down on the present document, up on the gone one.
+    QTest::keyClick(lista, termo == 0 ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_EQ(prompts.textos().size(), 1);
+    prompts.limpa();
+    QTest::keyClick(lista, Qt::Key_Space);   // both on the gone one
+    EXPECT_EQ(prompts.textos().size(), 2);
+    EXPECT_TRUE(browser->isHidden());
+    EXPECT_TRUE(dir2->isHidden());
+    lista->setCurrentItem(lista->topLevelItem(termo));
+    emit lista->itemClicked(lista->topLevelItem(termo), 0);
+    EXPECT_FALSE(browser->isHidden());
+
+    // The document zoom shows the selected file in the PDF viewer.
+    clica(in.get(), QStringLiteral("CmdZoomPDF"));
+    processa();
+    auto* visor = frmImagenAmpliadaPDF::instancia();
+    EXPECT_EQ(visor->vista()->arquivo(), origem.filePath(QStringLiteral("termo.pdf")));
+    visor->close();
+    processa();
     arquivos::defineMapaPastas(anteriorMapa);
 }
 

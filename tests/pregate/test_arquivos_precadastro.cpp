@@ -12,6 +12,7 @@
 #include "support/BancoDeTeste.h"
 #include "support/ImpressaoDeTeste.h"
 #include "support/Tela.h"
+#include "support/LocalDaEstacao.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -190,17 +191,18 @@ TEST_P(ArquivosPreCad, PreviewTellsAMissingFileAndFollowsTheLastRow)
     EXPECT_TRUE(acha<QPushButton>(janela, QStringLiteral("cmdSalvar"))->isEnabled());
     EXPECT_EQ(acha<QLineEdit>(janela, QStringLiteral("txtNomeArquivo"))->text(), QStringLiteral("a.jpg"));
 
-    // Any key previews as it goes down and again as it comes up: Down reaches the gone photo, and a
-    // Shift on it tells it twice more.
+    // Any key previews as it goes down (the row selected before it moves the list) and again as it
+    // comes up (the row reached): Down from the photo shown tells the gone photo once, and a Shift on
+    // it tells it twice more.
     auto* fotosLista = lista(QStringLiteral("LvwImg"));
     fotosLista->setFocus();
     prompts.limpa();
     QTest::keyClick(fotosLista, Qt::Key_Down);
     processa();
-    EXPECT_EQ(prompts.textos().size(), 2);
+    EXPECT_EQ(prompts.textos().size(), 1);
     QTest::keyClick(fotosLista, Qt::Key_Shift);
     processa();
-    EXPECT_EQ(prompts.textos().size(), 4);
+    EXPECT_EQ(prompts.textos().size(), 3);
     EXPECT_EQ(fotosLista->currentItem(), fotosLista->topLevelItem(1));
     prompts.limpa();
 
@@ -315,7 +317,11 @@ TEST_P(ArquivosPreCad, PhotoMailCarriesTheTickedPhotosAndThePreEstimateLines)
 
     acha<QCheckBox>(janela, QStringLiteral("ChkAll"))->click();
     prompts.limpa();
-    clica(janela, QStringLiteral("CmdEmail"));
+    {
+        // The body's numbers in the workstation's separators.
+        const LocalDaEstacao ingles(QLocale(QLocale::English, QLocale::UnitedStates));
+        clica(janela, QStringLiteral("CmdEmail"));
+    }
     // The missing photo is left out without a word; the others go in list order.
     EXPECT_TRUE(titulosETextos().isEmpty()) << titulosETextos().join(u'|').toStdString();
     ASSERT_EQ(entrega.rascunhos.size(), 1);
@@ -323,8 +329,8 @@ TEST_P(ArquivosPreCad, PhotoMailCarriesTheTickedPhotosAndThePreEstimateLines)
     EXPECT_EQ(r.anexos, (QStringList{fotos.filePath(QStringLiteral("a.jpg")), fotos.filePath(QStringLiteral("b.png"))}));
     EXPECT_TRUE(r.para.isEmpty());
     EXPECT_TRUE(r.assunto.isEmpty());
-    EXPECT_TRUE(r.corpo.startsWith(QStringLiteral("DB1 - SOLDA PAINEL - 2x - 123,50\r\n"
-                                                  "DB1 - TROCA PISO - 1,5x - 1.200,00\r\n")))
+    EXPECT_TRUE(r.corpo.startsWith(QStringLiteral("DB1 - SOLDA PAINEL - 2x - 123.50\r\n"
+                                                  "DB1 - TROCA PISO - 1.5x - 1,200.00\r\n")))
         << r.corpo.toStdString();
 
     // The document mail: no text.

@@ -14,7 +14,9 @@
 #include "shell/frmPrincipal.h"
 #include "support/OutraEstacao.h"
 #include "support/Tela.h"
+#include "support/LocalDaEstacao.h"
 
+#include <QLocale>
 #include <QCheckBox>
 #include <QColor>
 #include <QLabel>
@@ -233,6 +235,9 @@ TEST_P(TelaAutorizacao, TheFormOpensWithTheStoredPayerValuesLinesAndThirdPartyTo
                            "PRECAD_AUT_CONTATO = 'JOAO', PRECAD_VL_AVARIA = 1234.5, PRECAD_DT_CONFIG_PAG = ?, PRECAD_MARCA = 'PA' "
                            "WHERE PRECAD_ID = ?"),
             {QDateTime(QDate(2026, 3, 10), QTime(0, 40)), QDate(2026, 3, 15), id});
+    executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = 2200, CNTR_PAYLOAD = 30480.5 WHERE CNTR_NUMERO = 'MSCU1234565'"));
+    // The total follows the workstation's separators, whatever the depot's.
+    const LocalDaEstacao ingles(QLocale(QLocale::English, QLocale::UnitedStates));
     linha(id, 1, 4, QStringLiteral("T"), 100.0, 50.0);
     linha(id, 2, 4, QStringLiteral("T"), 200.0, QVariant());
     linha(id, 3, 1, QStringLiteral("O"), 999.0, 1.0);
@@ -264,7 +269,10 @@ TEST_P(TelaAutorizacao, TheFormOpensWithTheStoredPayerValuesLinesAndThirdPartyTo
         {"txtContato", QStringLiteral("JOAO")},
         {"txtVlr", QStringLiteral("1.234,50")},
         {"lblTipoCarga", QStringLiteral("CAF - CAFE")},
-        {"lbltotal", QStringLiteral("BRL - 350,00")},
+        {"lbltotal", QStringLiteral("BRL - 350.00")},
+        // Tare and payload as stored: no grouping, no fixed decimals.
+        {"lblTara", QStringLiteral("2200")},
+        {"lblMgw", QStringLiteral("30480.5")},
     };
     for (const auto& c : casos)
         EXPECT_EQ(texto(f, QString::fromLatin1(c.controle)), c.esperado) << c.controle;

@@ -12,6 +12,7 @@
 #include "pregate/FormulariosPregate.h"
 #include "pregate/autorizacao/frmAutPrecadRec.h"
 #include "pregate/autorizacao/frmZIRPreCadRecebAut.h"
+#include "pregate/dados/ArquivosPreCadastro.h"
 #include "pregate/estimativa/frmEstimativasPre.h"
 #include "repair/frmConsERI.h"
 #include "shell/Sessao.h"
@@ -298,8 +299,7 @@ TEST_P(FotosComNome, CadaTelaComoALista)
         prompts.limpa();
         QTest::keyClick(lista, Qt::Key_Up);
         processa();
-        // Previewed as the key goes down and again as it comes up.
-        EXPECT_EQ(prompts.textos().size(), k.previaPorTeclas ? 2 : 0);
+        EXPECT_EQ(prompts.textos().size(), k.previaPorTeclas ? 1 : 0);
 
         // A tick on row 1 while row 0 is current.
         lista->setCurrentItem(lista->topLevelItem(0));
@@ -309,6 +309,30 @@ TEST_P(FotosComNome, CadaTelaComoALista)
         fechaFormulario(tela);
         processa();
     }
+}
+
+// The authorisation lists every photo row of the pre-registration with its id, a file recorded twice
+// twice; the pre-registration's other lists keep one row per file.
+TEST_P(FotosComNome, AutorizacaoListaCadaLinhaDeFotoComSeuId)
+{
+    QPointer<frmZIRPreCadRecebAut> f = abreAutorizacao();
+    ASSERT_TRUE(f);
+    processa();
+    const qint64 id = f->PreCadId();
+    auto* lista = acha<QTreeWidget>(f, QStringLiteral("LvwImg"));
+    QStringList ids;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        ids << lista->topLevelItem(i)->text(1);
+    db::Leitor l = db().le(QStringLiteral("SELECT FOTO_ID FROM FOTOS WHERE PRECAD_ID = ? ORDER BY FOTO_ID"), {id});
+    QStringList gravados;
+    while (l.proxima())
+        gravados << QString::number(l.inteiro(QStringLiteral("FOTO_ID")));
+    EXPECT_EQ(ids, gravados);
+
+    executa(QStringLiteral("INSERT INTO FOTOS (PRECAD_ID, FOTO_CAMINHO, FOTO_NOME_ARQUIVO) VALUES (?, ?, 'avaria.jpg')"),
+            {id, fotos.filePath(QStringLiteral("avaria.jpg"))});
+    EXPECT_EQ(dados::fotosComIdDoPreCadastro(db(), id).size(), 3);
+    EXPECT_EQ(dados::fotosDoPreCadastro(db(), id).size(), 2);
 }
 
 // An empty list: Salvar tells only a missing folder and otherwise does nothing.

@@ -199,8 +199,8 @@ TEST_P(ConsultaRecusas, ListaRecusadasEMostraAEscolhida)
         mostrado << l->text();
     EXPECT_EQ(mostrado.join(QLatin1Char('|')),
               QStringLiteral("09/03/2026|08:30|%1|DRY 20|MEDITERRANEAN SHIPPING|2200|28280|TRANSPORTES MAR|JOSE DA SILVA|ABC1D23|"
-                             "MSC AURORA|012E|MANAUS|ALFA IMPORTADORA|P O R T A|CAF - CAFE|USD - 150,50")
-                  .arg(kCntrA));
+                             "MSC AURORA|012E|MANAUS|ALFA IMPORTADORA|P O R T A|CAF - CAFE|USD - %2")
+                  .arg(kCntrA, QLocale().toString(150.5, 'f', 2)));
     EXPECT_FALSE(f->lblModalidade->isHidden());
     EXPECT_EQ(f->txtRecusa->toPlainText(), QStringLiteral("AVARIA NAO AUTORIZADA"));
     ASSERT_EQ(f->grdAvarias->rowCount(), 3);
@@ -277,6 +277,8 @@ TEST_P(ConsultaRecusas, ListaRecusadasEMostraAEscolhida)
     EXPECT_EQ(f->lblTipoCarga->text() + f->lbltotal->text() + f->txtRecusa->toPlainText() + f->lblMgw->text(), QString());
     EXPECT_EQ(f->grdAvarias->rowCount(), 0);
     EXPECT_EQ(f->fotos->lista()->topLevelItemCount(), 0);
+    // Choosing a return empties the photo list; the buttons stay as the gone photo's preview left them.
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("CmdZoomFoto"))->isEnabled());
 
     f->SSTab1->setCurrentIndex(0);
     clica(f, QStringLiteral("cmdLimpar"));

@@ -11,6 +11,7 @@
 #include "shell/Sessao.h"
 #include "support/PromptRecorder.h"
 #include "support/Tela.h"
+#include "support/LocalDaEstacao.h"
 
 #include "EdicaoPreCadRecebDeTeste.h"
 
@@ -138,6 +139,8 @@ TEST_P(TermosAutorizacao, EmailDoTermoAnexaTermosDaLinhaEFotosMarcadas)
         {"LOG", true, false, {}, "Termos - OCEAN NETWORK", {}, {}},
         {"MSC", true, true, {}, "Termos e Fotos - OCEAN NETWORK", {}, {}},
     };
+    // The body's numbers in the workstation's separators.
+    const LocalDaEstacao ingles(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const Caso& c : casos) {
         SCOPED_TRACE((c.linha + QLatin1Char(' ') + c.falta).toStdString());
         entrega.rascunhos.clear();
@@ -164,7 +167,7 @@ TEST_P(TermosAutorizacao, EmailDoTermoAnexaTermosDaLinhaEFotosMarcadas)
             esperados << QFileInfo(a.startsWith(QLatin1String("foto:")) ? fotos[a.mid(5).toInt()] : pastaTermos + QLatin1Char('/') + a)
                              .absoluteFilePath();
         EXPECT_EQ(r.anexos, esperados);
-        EXPECT_TRUE(r.corpo.startsWith(QStringLiteral("LX1N - SOLDA DE PAINEL - 2x - 150,50\r\nLX1N - SOLDA DE PAINEL - 1x - 2.000,00\r\n")))
+        EXPECT_TRUE(r.corpo.startsWith(QStringLiteral("LX1N - SOLDA DE PAINEL - 2x - 150.50\r\nLX1N - SOLDA DE PAINEL - 1x - 2,000.00\r\n")))
             << r.corpo.toStdString();
     }
 }
@@ -322,7 +325,7 @@ TEST_P(PainelTermos, FalhaAoGravarNaoDeixaCopias)
 }
 
 // A PDF previews in the tab; "Excluir" asks per ticked document from the last up, removes file, item and
-// row; a read-only file is kept with its row and told; "No" stops the round.
+// row; a read-only file stays in the folder while its row and item go; "No" stops the round.
 TEST_P(PainelTermos, PreviaEExclusao)
 {
     const QString pdf = raiz.filePath(QStringLiteral("origem/assinado.pdf"));
@@ -342,7 +345,8 @@ TEST_P(PainelTermos, PreviaEExclusao)
     EXPECT_EQ(frmImagenAmpliadaPDF::aberto()->vista()->conteudo(), VistaDocumento::Conteudo::Pdf);
     frmImagenAmpliadaPDF::aberto()->close();
 
-    // Items 1 (made read-only), 2 and 3 ticked and every question answered Yes: 3 and 2 go, 1 stays.
+    // Items 1 (made read-only), 2 and 3 ticked and every question answered Yes: the three rows and items
+    // go, the read-only file stays in the folder.
     const QString caminho1 = lista()->topLevelItem(1)->text(2);
     QFile::setPermissions(caminho1, QFileDevice::ReadOwner | QFileDevice::ReadUser);
     const QString caminho2 = lista()->topLevelItem(2)->text(2);
@@ -353,24 +357,64 @@ TEST_P(PainelTermos, PreviaEExclusao)
     clica(janela.get(), QStringLiteral("CmdExcPDF"));
     processa();
     const QStringList t = prompts.textos();
-    ASSERT_EQ(t.size(), 4) << t.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(t.size(), 3) << t.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(t[0], QStringLiteral("Excluir o Arquivo ( ") + QFileInfo(caminho3).fileName() + QStringLiteral(" ) ? "));
-    EXPECT_TRUE(t[3].contains(QFileInfo(caminho1).fileName()));
     EXPECT_FALSE(QFileInfo::exists(caminho2) || QFileInfo::exists(caminho3));
     EXPECT_TRUE(QFileInfo::exists(caminho1));
-    ASSERT_EQ(rows().size(), 2);
-    EXPECT_TRUE(rows()[1].contains(QFileInfo(caminho1).fileName()));
-    EXPECT_EQ(lista()->topLevelItemCount(), 2);
-    EXPECT_EQ(acha<QLabel>(janela.get(), QStringLiteral("LblPDF"))->text(), QStringLiteral("2 Documento(s)"));
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(lista()->topLevelItemCount(), 1);
+    EXPECT_EQ(acha<QLabel>(janela.get(), QStringLiteral("LblPDF"))->text(), QStringLiteral("1 Documento(s)"));
     QFile::setPermissions(caminho1, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-    // Both left ticked; "No" at the first question deletes nothing.
+    // The one left ticked; "No" at the question deletes nothing.
     lista()->topLevelItem(0)->setCheckState(0, Qt::Checked);
     prompts.limpa();
     prompts.responde({false});
     clica(janela.get(), QStringLiteral("CmdExcPDF"));
     EXPECT_EQ(prompts.textos().size(), 1);
-    EXPECT_EQ(rows().size(), 2);
+    EXPECT_EQ(rows().size(), 1);
+}
+
+// Incluir adds its rows at the end and leaves the selection and the ticks; Excluir empties the preview
+// before the file goes, so a later preview of a gone file shows no deleted document.
+TEST_P(PainelTermos, IncluirAcrescentaEExclusaoEsvaziaAPrevia)
+{
+    const QString pdf = raiz.filePath(QStringLiteral("origem/assinado.pdf"));
+    QDir().mkpath(QFileInfo(pdf).absolutePath());
+    escrevePdf(pdf);
+    escolhidos = {pdf, origem(QStringLiteral("b.pdf"), "b")};
+    clica(janela.get(), QStringLiteral("CmdIncPDF"));
+    processa();
+    ASSERT_EQ(lista()->topLevelItemCount(), 2);
+    lista()->setCurrentItem(lista()->topLevelItem(0));
+    lista()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    lista()->setCurrentItem(lista()->topLevelItem(0));
+    escolhidos = {origem(QStringLiteral("c.pdf"), "c")};
+    clica(janela.get(), QStringLiteral("CmdIncPDF"));
+    processa();
+    ASSERT_EQ(lista()->topLevelItemCount(), 3);
+    EXPECT_EQ(lista()->currentItem(), lista()->topLevelItem(0));
+    EXPECT_EQ(lista()->topLevelItem(1)->checkState(0), Qt::Checked);
+
+    // The signed PDF previewed, then deleted; the row whose file is gone previewed next.
+    auto* vista = acha<VistaDocumento>(janela.get(), QStringLiteral("WebBrowser"));
+    painel->painel()->previa();
+    ASSERT_EQ(vista->conteudo(), VistaDocumento::Conteudo::Pdf);
+    lista()->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    lista()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    QFile::remove(lista()->topLevelItem(2)->text(2));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(janela.get(), QStringLiteral("CmdExcPDF"));
+    processa();
+    EXPECT_EQ(vista->conteudo(), VistaDocumento::Conteudo::Nada);
+    EXPECT_TRUE(vista->arquivo().isEmpty());
+    EXPECT_FALSE(acha<QLabel>(janela.get(), QStringLiteral("PicBox"))->isHidden());
+    lista()->setCurrentItem(lista()->topLevelItem(1));
+    prompts.limpa();
+    painel->painel()->previa();
+    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_NE(vista->conteudo(), VistaDocumento::Conteudo::Pdf);
 }
 
 // A failure other than a file that cannot be removed shows its description alone and ends the

@@ -167,6 +167,26 @@ TEST_P(AdmEstimativas, AfterALookUpThatFindsNothingTheDeletionTouchesNoVisit)
     EXPECT_TRUE(linhasDoLog().isEmpty());
 }
 
+// The box is upper-cased and trimmed and tested as it then stands: an apostrophe in it is a wrong
+// number and stays in the box.
+TEST_P(AdmEstimativas, TheDeletionsLookUpTestsTheTrimmedBoxWithItsApostrophes)
+{
+    const QString num = numero(QStringLiteral("APOU123456"));
+    const qint64 crun = visitaNoStatus(num, QStringLiteral("AR"));
+    auto* f = abre<frmExcEstima>("mnuExcEst", "frmExcEstima");
+    ASSERT_NE(f, nullptr);
+    const QString comApostrofo = num.left(4).toLower() + QLatin1Char('\'') + num.mid(4, 6);
+    procura(f, QStringLiteral("txtCntr"), comApostrofo, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Número errado !")});
+    EXPECT_EQ(f->txtCntr->text(), comApostrofo.toUpper());
+    EXPECT_EQ(f->visitaGuardada(), 0);
+    prompts.limpa();
+    procura(f, QStringLiteral("txtCntr"), num.toLower(), QStringLiteral("cmdExcluir"));
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(u'|').toStdString();
+    EXPECT_EQ(f->txtCntr->text(), num);
+    EXPECT_EQ(f->visitaGuardada(), crun);
+}
+
 // ---- cancelling an approval ---------------------------------------------------------------------
 
 TEST_P(AdmEstimativas, CancellingAnApprovalEmptiesBothAndMovesTheStatusesBack)

@@ -7,7 +7,9 @@
 #include "repair/dados/Oficina.h"
 #include "repair/frmCancelOficina.h"
 
+#include <QAbstractItemModel>
 #include <QLabel>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -67,6 +69,44 @@ TEST_P(TelaCancelOficina, ACompletePassageGoesBackToAwaitingEntryWithItsStampsKe
     EXPECT_EQ(dataHora(QStringLiteral("DATA_REP_FIM"), crun), ent.addSecs(3600));
     EXPECT_EQ(linhasDoLog(), QStringList{num + QStringLiteral("|Est.Oficina - Talvik|Cancel|EVA|Oficina")});
     EXPECT_TRUE(f->txtCntr->text().isEmpty());
+}
+
+// The number is tested as the box holds it, upper-cased and not trimmed: an apostrophe or a blank
+// inside it is a wrong number, not a character quietly dropped. A null quantity or hours shows an empty cell and counts 0 in the totals.
+TEST_P(TelaCancelOficina, AnApostropheIsAWrongNumberAndNullValuesShowEmpty)
+{
+    const QString num = numero(QStringLiteral("CANU123456"));
+    const qint64 crun = passagem(num);
+    executa(QStringLiteral("UPDATE ITENS_ESTIMATIVA SET ITES_QUANT = NULL, ITES_QTD_HORAS = NULL, ITES_COMPRIMENTO = NULL "
+                           "WHERE CRUN_ID = ? AND ITES_ITEM = 2"),
+            {crun});
+    frmCancelOficina* f = abreTela();
+    ASSERT_NE(f, nullptr);
+    const QString comApostrofo = num.left(4).toLower() + QLatin1Char('\'') + num.mid(4, 6);
+    procura(f, comApostrofo);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Número errado !")});
+    EXPECT_EQ(f->txtCntr->text(), comApostrofo.toUpper());
+    EXPECT_TRUE(f->totGeral.horas->text().isEmpty());
+    // The box is not trimmed on this screen: a leading blank is a wrong number, kept as typed.
+    prompts.limpa();
+    procura(f, QStringLiteral(" ") + num.left(10));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Número errado !")});
+    EXPECT_EQ(f->txtCntr->text(), QStringLiteral(" ") + num.left(10));
+
+    prompts.limpa();
+    procura(f, num);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(f->totGeral.horas->text(), QStringLiteral("2,00"));
+    const QAbstractItemModel* m = f->grdAvarias->model();
+    int linha = -1;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toString() == QLatin1String("00002"))
+            linha = r;
+    ASSERT_GE(linha, 0);
+    for (int c : {5, 6, 7})
+        EXPECT_TRUE(m->index(linha, c).data().toString().isEmpty()) << c;
+    // Item 1 keeps its hours.
+    EXPECT_EQ(m->index(linha == 0 ? 1 : 0, 6).data().toString().isEmpty(), false);
 }
 
 TEST_P(TelaCancelOficina, IncompletePassagesAreRefusedAndAChangedOneIsNotCancelled)

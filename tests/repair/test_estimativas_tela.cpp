@@ -16,6 +16,8 @@
 #include "support/PromptRecorder.h"
 #include "support/Tela.h"
 
+#include <QHeaderView>
+#include <QTest>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QComboBox>
@@ -238,6 +240,19 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_EQ(valor(QStringLiteral("SELECT ITES_STATUS || ITES_RESPONSAVEL FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ? AND ITES_ITEM = 2"), {esmt0})
                   .toString(),
               QStringLiteral("XX"));
+
+    // A null quantity shows an empty cell; every click on a heading sorts that column ascending.
+    for (const QVariant& quant : {QVariant(3.0), QVariant(QMetaType::fromType<double>())}) {
+        executa(QStringLiteral("UPDATE ITENS_ESTIMATIVA SET ITES_QUANT = ? WHERE ESMT_ID = ? AND ITES_ITEM = 2"), {quant, esmt0});
+        f->RefreshGrid();
+        EXPECT_EQ(f->rscmdReparos->index(1, 5).data().toString(), quant.isNull() ? QString() : QStringLiteral("3,00"));
+    }
+    QHeaderView* cabecalho = f->DataGrid1->horizontalHeader();
+    for (int vez = 0; vez < 2; ++vez) {
+        QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {}, QPoint(cabecalho->sectionViewportPosition(0) + 3, cabecalho->height() / 2));
+        EXPECT_EQ(f->rscmdReparos->index(0, 0).data().toString(), QStringLiteral("00001")) << vez;
+    }
+    f->RefreshGrid();
 
     // A new revision: one at a time, saved as 1 with the same code and the lines copied.
     prompts.limpa();

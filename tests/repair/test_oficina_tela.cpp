@@ -233,6 +233,11 @@ TEST_P(TelaOficina, LookUpRefusalsAndTheKeptVisit)
     procura(f, numero(QStringLiteral("NUNU123456")));
     EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Container já Saiu do Terminal !"), QStringLiteral("Container não Localizado !")}));
     EXPECT_TRUE(f->lblTpCntr->text().isEmpty());
+    // A box of blanks is emptied and looked up like any number that has no visit.
+    prompts.limpa();
+    procura(f, QStringLiteral("   "));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Container já Saiu do Terminal !"), QStringLiteral("Container não Localizado !")}));
+    EXPECT_TRUE(f->txtCntr->text().isEmpty());
 
     // A visit looked up, then another number typed over it without a look-up: the save writes nothing.
     prompts.limpa();

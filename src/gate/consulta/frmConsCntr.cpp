@@ -46,11 +46,6 @@ QString dataOuTraco(const QDateTime& d, const QString& formato)
     return d.isValid() ? d.toString(formato) : QStringLiteral("-");
 }
 
-QString medida(double v)
-{
-    return est::brasil().toString(v, 'f', 2);
-}
-
 // The title's words for the kind of gate-in.
 QString textoDaAtividade(int atividade)
 {
@@ -259,6 +254,7 @@ frmConsCntr::frmConsCntr(QWidget* parent)
     nomes.larguraNome = 3800 / 15;
     nomes.semDestino = QStringLiteral("Por favor informe o local de destino da gravacao !");
     nomes.listaVaziaAvisa = true;
+    nomes.paraNaPrimeiraFalha = true;
     fotos_ = new PainelArquivos(TipoArquivos::Fotos, nomes);
     // The PDF bears the number of the unit whose photos are listed, not whatever the box holds now.
     fotos_->numeroPdf = [this] { return numero_; };
@@ -396,8 +392,9 @@ void frmConsCntr::mostraRevisao(qint64 crunId)
     for (int i = 0; i < linhas.size(); ++i) {
         const dados::LinhaDaGrade& l = linhas[i];
         const QStringList celulas = {QStringLiteral("%1").arg(l.item, 5, 10, QLatin1Char('0')), l.status, l.adicional, l.servCode, l.localCode,
-                                     l.damagCode, medida(l.quant), medida(l.horas), medida(l.comprimento), medida(l.largura),
-                                     est::valor(l.vlrHoras), est::valor(l.vlrGeral)};
+                                     l.damagCode, est::valor(l.quant, l.nulo.quant), est::valor(l.horas, l.nulo.horas),
+                                     est::valor(l.comprimento, l.nulo.comprimento), est::valor(l.largura, l.nulo.largura),
+                                     est::valor(l.vlrHoras), est::valor(l.vlrGeral, l.nulo.geral)};
         for (int col = 0; col < celulas.size(); ++col)
             grdAvarias->setItem(i, col, new QTableWidgetItem(celulas[col]));
     }
@@ -435,12 +432,14 @@ QString corpoEmailEstimativa(qint64 crunId)
     const auto r = dados::revisaoDaConsulta(c, crunId);
     if (!r)
         return {};
-    QLocale simples = est::brasil();
+    // The mail is read on the workstation: its own separators.
+    const QLocale local;
+    QLocale simples = local;
     simples.setNumberOptions(QLocale::OmitGroupSeparator);
     QString corpo;
     for (const auto& l : dados::linhasEmailEstimativa(c, r->esmtId, crunId))
         corpo += l.local + QStringLiteral(" - ") + l.servico + QStringLiteral(" - ") + simples.toString(l.quantidade, 'g', 15)
-                 + QStringLiteral("x - ") + est::valor(l.valor) + QStringLiteral("\r\n");
+                 + QStringLiteral("x - ") + local.toString(l.valor, 'f', 2) + QStringLiteral("\r\n");
     return corpo;
 }
 

@@ -12,6 +12,7 @@
 #include "common/Validadores.h"
 #include "gate/dados/Fotos.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,7 +94,8 @@ void frmSolicEnvioFotos::procura(QWidget*)
 {
     if (txtCntr->text().isEmpty())
         return;
-    const QString n = NormalizaCntr(txtCntr->text());
+    // Upper case, apostrophes out, then trimmed: blanks an apostrophe left at an end go too.
+    const QString n = txtCntr->text().toUpper().remove(QLatin1Char('\'')).trimmed();
     txtCntr->setText(n);
     const auto volta = [this](const QString& m) {
         aviso(m);
@@ -107,6 +109,7 @@ void frmSolicEnvioFotos::procura(QWidget*)
         return volta(falha);
 
     fotos_->defineLinhas({});
+    fotos_->esvaziaPrevia();
     Ampulheta ampulheta;
     CopiaClipboard(txtCntr);
     try {
@@ -177,7 +180,12 @@ void frmSolicEnvioFotos::limpa()
     txtCntr->clear();
     for (QLabel* l : {lblDtEntrada, LblArmador, LblTamanho, lblTipoEntrada})
         l->clear();
-    fotos_->limpa();
+    // The list and the preview emptied and "Todos" unticked; "&Ampliar" keeps the state the last
+    // preview left it in.
+    fotos_->defineLinhas({});
+    fotos_->esvaziaPrevia();
+    if (auto* todos = fotos_->findChild<QCheckBox*>(QStringLiteral("ChkAll")))
+        todos->setChecked(false);
     txtCntr->setFocus(Qt::OtherFocusReason);
 }
 

@@ -39,11 +39,6 @@ QString quando(const QDateTime& d, const QString& formato, const QString& vazio 
     return d.isValid() ? d.toString(formato) : vazio;
 }
 
-QString medida(double v)
-{
-    return est::brasil().toString(v, 'f', 2);
-}
-
 QString tituloDaAtividade(int atividade)
 {
     switch (atividade) {
@@ -271,6 +266,7 @@ frmTrackIN::frmTrackIN(const LeituraTrackIN& l, QWidget* parent)
     nf.semDestino = QStringLiteral("Por favor informe o local de destino da gravacao !");
     nf.listaVaziaAvisa = true;
     nf.confereExtensao = true;
+    nf.paraNaPrimeiraFalha = true;
     fotos_ = new PainelArquivos(TipoArquivos::Fotos, nf);
     fotos_->numeroPdf = [this] { return numero_; };
     fotos_->corpoEmail = [this] { return corpoEmail(); };
@@ -296,6 +292,12 @@ frmTrackIN::frmTrackIN(const LeituraTrackIN& l, QWidget* parent)
     nd.tituloPrevia = QStringLiteral("Documento");
     nd.larguraNome = 3980 / 15;
     nd.confereExtensao = true;
+    nd.paraNaPrimeiraFalha = true;
+    // Every document action is there from the opening; the folder lists sit inside "Documento", and
+    // the zoom opens the PDF viewer.
+    nd.acoesDocumentoAoAbrir = true;
+    nd.pastasNoQuadro = true;
+    nd.zoomNoVisorPdf = true;
     documentos_ = new PainelArquivos(TipoArquivos::Documentos, nd);
     SSTab1->addTab(documentos_, QStringLiteral("PDF"));
 
@@ -396,8 +398,9 @@ void frmTrackIN::preencheEstimativa(const LeituraTrackIN& l)
     for (int i = 0; i < l.linhas.size(); ++i) {
         const dados::LinhaDaGrade& x = l.linhas[i];
         const QStringList celulas = {QStringLiteral("%1").arg(x.item, 5, 10, QLatin1Char('0')), x.status, x.servCode, x.localCode,
-                                     x.damagCode, medida(x.quant), medida(x.horas), medida(x.comprimento), medida(x.largura),
-                                     est::valor(x.vlrHoras), medida(x.vlrGeral), x.adicional};
+                                     x.damagCode, est::valor(x.quant, x.nulo.quant), est::valor(x.horas, x.nulo.horas),
+                                     est::valor(x.comprimento, x.nulo.comprimento), est::valor(x.largura, x.nulo.largura),
+                                     est::valor(x.vlrHoras), est::valor(x.vlrGeral, x.nulo.geral), x.adicional};
         for (int col = 0; col < celulas.size(); ++col)
             grdAvarias->setItem(i, col, new QTableWidgetItem(celulas[col]));
     }

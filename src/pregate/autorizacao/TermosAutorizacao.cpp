@@ -327,10 +327,10 @@ void PainelTermoPdf::inclui()
                 for (const Copia& c : copias)
                     ids << dados::insereDocumentoTermo(banco(), precadId_, c.caminho, c.nome);
             });
-            QList<ArquivoListado> linhas = arquivos_->linhasDaLista();
+            QList<ArquivoListado> novas;
             for (int i = 0; i < copias.size(); ++i)
-                linhas.append({copias[i].nome, copias[i].caminho, QString::number(ids[i]), false});
-            arquivos_->defineLinhas(linhas);
+                novas.append({copias[i].nome, copias[i].caminho, QString::number(ids[i]), false});
+            arquivos_->acrescentaLinhas(novas);
         }
     } catch (const std::exception& e) {
         // Nothing was recorded: the copies made for these rows go too.
@@ -358,33 +358,21 @@ void PainelTermoPdf::exclui()
         const QString nome = item->text(0);
         if (!pergunta(QStringLiteral("Excluir o Arquivo ( ") + nome + QStringLiteral(" ) ? "), QString()))
             return;
-        if (auto* capa = arquivos_->findChild<QLabel*>(QStringLiteral("PicBox")))
-            capa->show();
+        // The preview lets go of whatever it holds, so that no later preview brings a deleted
+        // document back, and the cover goes over it.
+        arquivos_->esvaziaPrevia();
         const qint64 id = item->text(1).toLongLong();
         const QString local = arquivos::caminhoLocal(item->text(2));
         const bool haArquivo = !local.isEmpty() && QFileInfo(local).isFile();
-        if (haArquivo && somenteLeitura(local)) {
-            // A protected file is not forced: its row stays so the list still names it.
-            aviso(QStringLiteral("O arquivo %1 está protegido contra gravação e não foi excluído.").arg(nome), kAtencao);
-            continue;
-        }
-        // The row goes only with its file: a file that cannot be removed rolls the row back.
-        QString falhaArquivo;
+        // A read-only file, or one that cannot be removed (held open elsewhere), is not forced: it stays
+        // in the folder while its row and its item go. The file goes only once the row is gone.
         try {
             banco().transaction([&] {
-                falhaArquivo.clear();
                 dados::excluiDocumentoTermo(banco(), id);
-                QFile f(local);
-                if (haArquivo && f.exists() && !f.remove()) {
-                    falhaArquivo = QStringLiteral("O arquivo %1 não pôde ser excluído: %2").arg(nome, f.errorString());
-                    throw std::runtime_error("arquivo não excluído");
-                }
+                if (haArquivo && !somenteLeitura(local))
+                    QFile::remove(local);
             });
         } catch (const std::exception& e) {
-            if (!falhaArquivo.isEmpty()) {
-                erro(falhaArquivo, kAtencao);
-                continue;
-            }
             // Any other failure ends the deletion (the transaction already rolled back).
             erro(descricaoDaFalha(e), kAtencao);
             break;

@@ -28,8 +28,6 @@ namespace qv {
 
 namespace {
 
-const QLocale kBrasil(QLocale::Portuguese, QLocale::Brazil);
-
 QLabel* campo(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome, const QString& titulo)
 {
     auto* l = new QLabel(pai);
@@ -298,7 +296,11 @@ void frmConsRecusas::escolhe(int linha)
     Ampulheta ampulheta;
     const QTableWidgetItem* celula = grdRecusa->item(linha, 0);
     const qint64 id = (QStringLiteral("0") + (celula ? celula->text().trimmed() : QString())).toLongLong();
-    fotos->limpa();
+    // The destination and the list are emptied; the preview, "Todos" and the photo buttons stay as
+    // they are.
+    if (auto* destino = fotos->findChild<QLineEdit*>(QStringLiteral("txtPath")))
+        destino->clear();
+    fotos->defineLinhas({});
     try {
         const std::optional<dados::RecusaDetalhe> d = dados::recusaDevolucao(banco(), id);
         if (!d)
@@ -357,7 +359,8 @@ void frmConsRecusas::mostraLinhas(qint64 precadId, const QString& moeda)
         if (l.responsavel == QLatin1String("T"))
             total += l.valorMaterial + l.valorMaoDeObra;
     }
-    lbltotal->setText(moeda + QStringLiteral(" - ") + kBrasil.toString(total, 'f', 2));
+    // The workstation's own separators.
+    lbltotal->setText(moeda + QStringLiteral(" - ") + QLocale().toString(total, 'f', 2));
 }
 
 void frmConsRecusas::limpar()

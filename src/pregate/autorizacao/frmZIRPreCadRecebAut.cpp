@@ -53,6 +53,14 @@ QString numero(const std::optional<double>& v)
     return v ? kBrasil.toString(*v, 'f', 2) : QString();
 }
 
+// The number as it is stored: no grouping, no fixed decimals, the workstation's decimal separator.
+QString numeroComoGuardado(double v)
+{
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(v, 'f', QLocale::FloatingPointShortest);
+}
+
 // A masked date box's date; nullopt while it is empty (shows only its prompt), an invalid date for a
 // text that is no date.
 std::optional<QDate> dataDaCaixa(const QLineEdit* caixa)
@@ -259,7 +267,6 @@ void frmZIRPreCadRecebAut::monta()
     chkAutor->setObjectName(QStringLiteral("chkAutor"));
     gd->addWidget(chkAutor, 7, 2, 1, 2);
     txteMailTermo = novaCaixa(dadosAut, QStringLiteral("txteMailTermo"), 200);
-    semMaiusculas(txteMailTermo);
     poeCampo(gd, 8, 0, QStringLiteral("Email/Termo"), txteMailTermo, 5);
     chkTermoDoc = new QCheckBox(QStringLiteral("Termo Documentos"), dadosAut);
     chkTermoDoc->setObjectName(QStringLiteral("chkTermoDoc"));
@@ -381,9 +388,9 @@ void frmZIRPreCadRecebAut::carrega()
         lblTipoCntr->setText(p.typeNome);
         lblMotorista->setText(p.motorista);
         if (p.tara)
-            lblTara->setText(numero(p.tara));
+            lblTara->setText(numeroComoGuardado(*p.tara));
         if (p.payload)
-            lblMgw->setText(numero(p.payload));
+            lblMgw->setText(numeroComoGuardado(*p.payload));
         lblPlaca->setText(p.placa);
         lblNavio->setText(p.navNome);
         lblPorto->setText(p.portNome);
@@ -462,9 +469,13 @@ void frmZIRPreCadRecebAut::carrega()
                 total += x.material + x.maoDeObra;
         }
         if (!linhas.isEmpty())
-            lbltotal->setText(p.moeda.value_or(QString()) + QStringLiteral(" - ") + kBrasil.toString(total, 'f', 2));
+            lbltotal->setText(p.moeda.value_or(QString()) + QStringLiteral(" - ") + QLocale().toString(total, 'f', 2));
 
-        fotos_->defineArquivos(dados::fotosDoPreCadastro(c, precadId_));
+        // One row per photo, its id in "ID".
+        QList<ArquivoListado> fotos;
+        for (const dados::FotoPreCadastro& f : dados::fotosComIdDoPreCadastro(c, precadId_))
+            fotos.append({f.nome, f.caminho, QString::number(f.id), false});
+        fotos_->defineLinhas(fotos);
         termos_->carrega(precadId_, p.container);
     } catch (const std::exception& e) {
         ampulheta.restaura();

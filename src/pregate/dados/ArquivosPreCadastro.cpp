@@ -26,6 +26,18 @@ QList<arquivos::ArquivoArmazenado> fotosDoPreCadastro(db::Connection& c, qint64 
                       precadId);
 }
 
+QList<FotoPreCadastro> fotosComIdDoPreCadastro(db::Connection& c, qint64 precadId)
+{
+    QList<FotoPreCadastro> out;
+    if (precadId == 0)
+        return out;
+    db::Leitor l = c.le(QStringLiteral("SELECT FOTO_ID, FOTO_NOME_ARQUIVO, FOTO_CAMINHO FROM FOTOS WHERE PRECAD_ID = ? ORDER BY FOTO_ID"), {precadId});
+    while (l.proxima())
+        out << FotoPreCadastro{l.inteiro(QStringLiteral("FOTO_ID")), l.texto(QStringLiteral("FOTO_NOME_ARQUIVO")).trimmed(),
+                               l.texto(QStringLiteral("FOTO_CAMINHO")).trimmed()};
+    return out;
+}
+
 QList<arquivos::ArquivoArmazenado> documentosDoPreCadastro(db::Connection& c, qint64 precadId)
 {
     return arquivosDe(c,

@@ -14,7 +14,16 @@ namespace qv::dados {
 // The distinct (name, path) pairs of the pre-registration's photos (FOTO_NOME_ARQUIVO, FOTO_CAMINHO),
 // trimmed, in the order they were recorded. None for precadId 0.
 QList<arquivos::ArquivoArmazenado> fotosDoPreCadastro(db::Connection& c, qint64 precadId);
-// The same for its documents (PDF_NOME_ARQUIVO, PDF_CAMINHO).
+// One photo row of a pre-registration.
+struct FotoPreCadastro {
+    qint64 id = 0;       // FOTO_ID
+    QString nome;        // FOTO_NOME_ARQUIVO, trimmed
+    QString caminho;     // FOTO_CAMINHO, trimmed
+};
+// Every photo row of the pre-registration, one per FOTOS row (two rows naming one file both come), in
+// the order they were recorded. None for precadId 0.
+QList<FotoPreCadastro> fotosComIdDoPreCadastro(db::Connection& c, qint64 precadId);
+// The same pairs as fotosDoPreCadastro for its documents (PDF_NOME_ARQUIVO, PDF_CAMINHO).
 QList<arquivos::ArquivoArmazenado> documentosDoPreCadastro(db::Connection& c, qint64 precadId);
 
 // One pre-estimate line as the photo mail lists it.

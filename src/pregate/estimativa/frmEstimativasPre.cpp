@@ -108,13 +108,13 @@ QVariant ModeloItensPre::data(const QModelIndex& i, int papel) const
     case 2: return l.servCode;
     case 3: return l.adicional;
     case 4: return l.responsavel;
-    case 5: return est::valor(l.quant);
-    case 6: return est::valor(l.horas);
+    case 5: return est::valor(l.quant, l.nulo.quant);
+    case 6: return est::valor(l.horas, l.nulo.horas);
     case 7: return l.damagCode;
     case 8: return l.localCode;
-    case 9: return est::valor(l.comprimento);
-    case 10: return est::valor(l.largura);
-    case 11: return est::valor(l.vlrGeral);
+    case 9: return est::valor(l.comprimento, l.nulo.comprimento);
+    case 10: return est::valor(l.largura, l.nulo.largura);
+    case 11: return est::valor(l.vlrGeral, l.nulo.geral);
     case 12: return l.adicional;
     case 13: return l.itesId;
     default: return {};
@@ -242,6 +242,9 @@ void frmEstimativasPre::monta()
     poeCampo(g6, 1, 0, QStringLiteral("Valor HH"), txtHH);
     txtHHMaq = novaCaixa(Frame6, QStringLiteral("txtHHMaq"), 14);
     rotHHMaq = poeCampo(g6, 1, 2, QStringLiteral("Vl. HH Maq"), txtHHMaq);
+    // The machinery rate shows only once a reefer is loaded.
+    txtHHMaq->hide();
+    rotHHMaq->hide();
     txtFranquia = novaCaixa(Frame6, QStringLiteral("txtFranquia"), 14);
     poeCampo(g6, 2, 0, QStringLiteral("Vlr Franquia"), txtFranquia);
     lblModalidade = rotulo(Frame6, QStringLiteral("lblModalidade"));
@@ -601,7 +604,10 @@ void frmEstimativasPre::excluirItem()
         return;
     dados::ExclusaoLinhaPre r;
     const bool feito = gravaNoBanco([&](db::Connection& c) { r = dados::excluiLinhaPreEstimativa(c, itesId, precadId()); });
-    if (feito && r.lavagemExcluida)
+    // A failed deletion ends here, the grid as the failure found it.
+    if (!feito)
+        return;
+    if (r.lavagemExcluida)
         informacao(QStringLiteral("Excluida a order de serviço do lavador para este container !"));
     try {
         RefreshGridPre();

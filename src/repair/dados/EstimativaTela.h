@@ -134,6 +134,10 @@ struct LinhaDaGrade {
     qint64 servId = 0;
     double quant = 0, comprimento = 0, largura = 0, horas = 0, vlrHoras = 0, vlrMaterial = 0, vlrHhCb = 0, vlrMatCb = 0,
            vlrGeral = 0;
+    // Which of the grid's number columns are null (read as 0 above): a grid shows them empty.
+    struct {
+        bool quant = false, comprimento = false, largura = false, horas = false, geral = false;
+    } nulo;
 };
 // The revision's lines of the visit (every status), with service, damage and location, by item.
 QList<LinhaDaGrade> linhasDaRevisao(db::Connection& c, qint64 esmtId, qint64 crunId);

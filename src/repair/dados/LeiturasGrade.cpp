@@ -46,6 +46,9 @@ QList<LinhaDaGrade> linhasDaGrade(db::Connection& c, const QString& tabela, cons
         x.vlrHhCb = n("ITES_VLR_TOT_HH_CB");
         x.vlrMatCb = n("ITES_VLR_TOT_MAT_CB");
         x.vlrGeral = n("ITES_VLR_TOT_GERAL");
+        x.nulo = {.quant = l.nulo(QStringLiteral("ITES_QUANT")), .comprimento = l.nulo(QStringLiteral("ITES_COMPRIMENTO")),
+                  .largura = l.nulo(QStringLiteral("ITES_LARGURA")), .horas = l.nulo(QStringLiteral("ITES_QTD_HORAS")),
+                  .geral = l.nulo(QStringLiteral("ITES_VLR_TOT_GERAL"))};
         r.append(x);
     }
     return r;

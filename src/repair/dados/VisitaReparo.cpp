@@ -120,6 +120,15 @@ std::optional<RevisaoMostrada> revisaoMarcadaUltima(db::Connection& c, qint64 cr
     return revisaoDaLinha(l);
 }
 
+namespace {
+std::optional<double> numeroOuNuloReparo(const db::Leitor& l, const QString& coluna)
+{
+    if (l.nulo(coluna))
+        return std::nullopt;
+    return l.numero(coluna);
+}
+}  // namespace
+
 QList<LinhaReparo> linhasDaRevisaoReparo(db::Connection& c, qint64 esmtId, FiltroLinhasReparo filtro)
 {
     QString sql = QStringLiteral(
@@ -151,11 +160,11 @@ QList<LinhaReparo> linhasDaRevisaoReparo(db::Connection& c, qint64 esmtId, Filtr
         x.upgrade = !l.nulo(QStringLiteral("ITES_ADICIONAL"));
         x.adicional = apara(l.texto(QStringLiteral("ITES_ADICIONAL")));
         x.vlrHoras = l.numero(QStringLiteral("ITES_VLR_TOT_HORAS"));
-        x.quant = l.numero(QStringLiteral("ITES_QUANT"));
-        x.horas = l.numero(QStringLiteral("ITES_QTD_HORAS"));
-        x.comprimento = l.numero(QStringLiteral("ITES_COMPRIMENTO"));
-        x.largura = l.numero(QStringLiteral("ITES_LARGURA"));
-        x.vlrGeral = l.numero(QStringLiteral("ITES_VLR_TOT_GERAL"));
+        x.quant = numeroOuNuloReparo(l, QStringLiteral("ITES_QUANT"));
+        x.horas = numeroOuNuloReparo(l, QStringLiteral("ITES_QTD_HORAS"));
+        x.comprimento = numeroOuNuloReparo(l, QStringLiteral("ITES_COMPRIMENTO"));
+        x.largura = numeroOuNuloReparo(l, QStringLiteral("ITES_LARGURA"));
+        x.vlrGeral = numeroOuNuloReparo(l, QStringLiteral("ITES_VLR_TOT_GERAL"));
         x.hhCb = l.numero(QStringLiteral("ITES_VLR_TOT_HH_CB"));
         x.matCb = l.numero(QStringLiteral("ITES_VLR_TOT_MAT_CB"));
         r.append(x);
@@ -176,7 +185,7 @@ TotaisPorPagador totaisPorPagador(const QList<LinhaReparo>& linhas, const RegraP
         }
         if (!g)
             continue;
-        g->horas += l.horas;
+        g->horas += l.horas.value_or(0);
         g->maoDeObra += l.hhCb;
         g->material += l.matCb;
     }

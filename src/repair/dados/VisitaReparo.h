@@ -76,7 +76,10 @@ struct LinhaReparo {
     QString respoCode;     // REPARO_RESPONSE.RESPO_CODE (trimmed); empty when not joined
     bool upgrade = false;  // ITES_ADICIONAL not null
     QString adicional;     // ITES_ADICIONAL trimmed ("T" an upgrade line)
-    double quant = 0, horas = 0, comprimento = 0, largura = 0, vlrGeral = 0, hhCb = 0, matCb = 0;
+    // ITES_QUANT, ITES_QTD_HORAS, ITES_COMPRIMENTO, ITES_LARGURA, ITES_VLR_TOT_GERAL: nullopt for null
+    // (the grids show it empty, the totals count it 0).
+    std::optional<double> quant, horas, comprimento, largura, vlrGeral;
+    double hhCb = 0, matCb = 0;
     double vlrHoras = 0;   // ITES_VLR_TOT_HORAS, the labour cost
 };
 struct FiltroLinhasReparo {
