@@ -102,8 +102,8 @@ void frmLibVzSubLeasing::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         mot->txtPlaca->setText(v.placaSaida);
     portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
     data->mostra(v.dataSaida);
-    // The release was priced by the line it left under.
-    armIdHandling_ = v.armIdSaida.value_or(v.armId);
+    // The line the release left under (none recorded: no line, so no document prefix is looked at).
+    armIdHandling_ = v.armIdSaida.value_or(0);
     // A correction carries no booking: the document is shown as stored.
     if (!v.documentoSaida.isEmpty())
         txtDoc->setText(v.documentoSaida);
@@ -191,10 +191,15 @@ bool frmLibVzSubLeasing::confereGravacao()
         return false;
     if (!confereDataDoPreCadastro(saida))
         return false;
-    // A typed document that the check did not accept for this text never reaches the save.
+    // A typed document that the check did not accept for this text never reaches the save: one kept
+    // by "Fixar os dados" from the last unit (or refused before) is checked again for this unit, and a
+    // refusal shows the check's own message (a registered booking is never called unregistered).
+    if (emNovaLiberacao() && !txtDoc->text().trimmed().isEmpty() && documentoLembrado() <= 0) {
+        confereDocumento();
+        if (documentoLembrado() <= 0)
+            return false;
+    }
     const qint64 bkgId = documentoLembrado();
-    if (emNovaLiberacao() && !txtDoc->text().trimmed().isEmpty() && bkgId <= 0)
-        return recusa(dados::kDocLenNaoCadastrado, txtDoc);
 
     dados::LiberacaoSubLeasing& l = liberacao_;
     l = dados::LiberacaoSubLeasing{};

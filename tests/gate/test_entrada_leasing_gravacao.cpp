@@ -76,8 +76,8 @@ TEST_P(EntradaLeasingGravacao, OffHireSaveChecksTheAuthorisationAgainBeforeWriti
     EXPECT_EQ(g.intercambio, 42);
 }
 
-// "Baixa" is logged only when the authorisation's line was marked; a correction without an
-// authorisation neither marks nor logs it.
+// "Baixa" is logged whenever the entry carries an authorisation; a correction without one neither
+// marks nor logs it, and stores the authorisation as 0.
 TEST_P(EntradaLeasingGravacao, OffHireCorrectionWithoutAuthorisationLogsNoBaixa)
 {
     const qint64 cntrId = unidade(kNumero);
@@ -90,6 +90,9 @@ TEST_P(EntradaLeasingGravacao, OffHireCorrectionWithoutAuthorisationLogsNoBaixa)
     EXPECT_EQ(g.intercambio, 42);
     EXPECT_FALSE(logs().join(QLatin1Char('\n')).contains(QStringLiteral("Baixa")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE STATUS = 'EOF'")), 1);
+    const QVariant autorizacao = valor(QStringLiteral("SELECT OFFHIRE_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crunId});
+    EXPECT_FALSE(autorizacao.isNull());
+    EXPECT_EQ(autorizacao.toLongLong(), 0);
 }
 
 // A correction of an on-hire or off-hire visit without a cargo gives it cargo 1, as a new visit gets;

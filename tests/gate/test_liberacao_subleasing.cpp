@@ -91,7 +91,7 @@ TEST_P(LiberacaoSubLeasing, AReleaseWithItsPreRegistrationAndDocumentMovesBothBa
 
 // The document check: unknown, a type the booking does not carry, a balance of 0 and a negative one are
 // refused (Gravar disabled); a document refused for one unit is not taken by the next unit's save,
-// which is refused while the box still shows it, and nothing is written.
+// which checks it again while the box still shows it and writes nothing.
 TEST_P(LiberacaoSubLeasing, ARefusedDocumentNeverReachesASave)
 {
     noDeposito();
@@ -132,7 +132,9 @@ TEST_P(LiberacaoSubLeasing, ARefusedDocumentNeverReachesASave)
     umMinutoAtras();
     prompts.limpa();
     clica(tela, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(prompts.textos(), QStringList{dados::kDocLenNaoCadastrado});
+    // The save checks it again for this unit and refuses it in the check's own words: it is registered.
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kDocumentoZerado});
+    EXPECT_FALSE(gravar()->isEnabled());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'T' OR BKG_ID IS NOT NULL")), 0);
     EXPECT_EQ(integracoes(QStringLiteral("SLE")), 0);
 }

@@ -98,13 +98,35 @@ TEST_P(Leasing, ANewReservationIsSavedTwiceAroundItsTypeLinesAndItsUnits)
     EXPECT_EQ(rotulo(on, QStringLiteral("lbl40in")), QString());
     EXPECT_TRUE(acha<QRadioButton>(on, QStringLiteral("optSegNao"))->isChecked());
 
-    // Altering the line to another type rewrites that line: one line, of the new type.
+    // Altering the line to another type adds a line of the new type; the altered line keeps its type
+    // and quantities.
     on->tipos()->setCurrentCell(0, frmZIROnHire::TpCodigo);
     frmOnHireTpCntr* t = editaTipo(QStringLiteral("cmdAltTipoCntr"), QStringLiteral("40HC"), QStringLiteral("3"), QStringLiteral("4"));
     clica(t, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {id}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {id}), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ? AND TYPE_ID = ? AND ONHIRE_CT_QTD = 5 "
+                                   "AND ONHIRE_CT_QTDSAIDO = 0 AND ONHIRE_CT_QTDSALDO = 5"),
+                    {id, t20}),
+              1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ? AND TYPE_ID = ? AND ONHIRE_CT_QTDSALDO = -1"),
                     {id, t40}),
+              1);
+    EXPECT_EQ(logs().last().mid(1, 2), (QStringList{QStringLiteral("Tipo do Container - Talvik"), QStringLiteral("Inclusao")}));
+
+    // Altering a line and keeping its type rewrites that line.
+    QTableWidget* tipos = on->tipos();
+    int linha20 = -1;
+    for (int r = 0; r < frmZIROnHire::linhas(tipos); ++r)
+        if (tipos->item(r, frmZIROnHire::TpCodigo) && tipos->item(r, frmZIROnHire::TpCodigo)->text() == QLatin1String("20DC"))
+            linha20 = r;
+    ASSERT_GE(linha20, 0);
+    tipos->setCurrentCell(linha20, frmZIROnHire::TpCodigo);
+    t = editaTipo(QStringLiteral("cmdAltTipoCntr"), QStringLiteral("20DC"), QStringLiteral("6"), QStringLiteral("1"));
+    clica(t, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {id}), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ? AND TYPE_ID = ? AND ONHIRE_CT_QTD = 6 "
+                                   "AND ONHIRE_CT_QTDSALDO = 5"),
+                    {id, t20}),
               1);
     EXPECT_EQ(logs().last().mid(1, 2), (QStringList{QStringLiteral("Tipo do Container - Talvik"), QStringLiteral("Alteracao")}));
 }

@@ -327,16 +327,18 @@ EntradaLeasingGravada gravaOffHire(db::Connection& c, const OffHire& d)
         g.precadId = linha.inteiro(QStringLiteral("PRECAD_ID"));
 
         EntradaVisita e = visitaLeasing(c, d, lido, kEntradaOffHire, d.linhaId, d.marca, logs, g);
-        e.colunas.append({QStringLiteral("OFFHIRE_ID"), d.offhireId > 0 ? QVariant(d.offhireId) : QVariant(QMetaType::fromType<qint64>())});
+        // 0 when the screen holds no authorisation (a correction of a visit that came without one).
+        e.colunas.append({QStringLiteral("OFFHIRE_ID"), d.offhireId > 0 ? d.offhireId : qint64(0)});
         if (g.precadId > 0)
             e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
         const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, lido.aberta));
 
         logs.vinculaInstrucao(c, lido, g.crunId);
+        // The authorisation's "Baixa" is logged whenever the entry carries one, its expected-unit row
+        // found or not.
         if (d.offhireId > 0) {
             g.baixa = marcaLinhaRecebida(c, d.offhireId, g.cntrId, g.crunId);
-            if (g.baixa)
-                logs.anota(QStringLiteral("Contrato - Talvik"), QStringLiteral("Baixa"));
+            logs.anota(QStringLiteral("Contrato - Talvik"), QStringLiteral("Baixa"));
         }
         logs.anota(QStringLiteral("Receb.Off-Hire - Talvik"), inclusaoOuAlteracao(v.incluida));
         GravaIntegracao(c, g.crunId, QStringLiteral("EOF"));

@@ -218,10 +218,12 @@ LinhaTipoGravada gravaLinhaTipoOnHire(db::Connection& c, const LinhaTipoAGravar&
         throw Recusa(kReservaOnHireExcluida);
     LinhaTipoGravada g;
     const int saldo = l.qtd - l.saidos;
+    // The line altered is rewritten only while it keeps its type: another type chosen for it adds a
+    // line of that type, and the altered line keeps its type and quantities.
     if (l.linhaId > 0) {
-        db::Leitor u = c.le(QStringLiteral("UPDATE ONHIRE_CNTR_TYPE SET TYPE_ID = ?, ONHIRE_CT_QTD = ?, ONHIRE_CT_QTDSAIDO = ?, ONHIRE_CT_QTDSALDO = ? "
-                                           "WHERE ONHIRE_CT_ID = ? AND ONHIRE_ID = ? RETURNING ONHIRE_CT_ID"),
-                            {l.tipoId, l.qtd, l.saidos, saldo, l.linhaId, l.onhireId});
+        db::Leitor u = c.le(QStringLiteral("UPDATE ONHIRE_CNTR_TYPE SET ONHIRE_CT_QTD = ?, ONHIRE_CT_QTDSAIDO = ?, ONHIRE_CT_QTDSALDO = ? "
+                                           "WHERE ONHIRE_CT_ID = ? AND ONHIRE_ID = ? AND TYPE_ID = ? RETURNING ONHIRE_CT_ID"),
+                            {l.qtd, l.saidos, saldo, l.linhaId, l.onhireId, l.tipoId});
         if (u.proxima())
             g.id = u.inteiro(QStringLiteral("ONHIRE_CT_ID"));
     }
