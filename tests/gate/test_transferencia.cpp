@@ -389,6 +389,39 @@ TEST_P(Transferencia, TheContainerCheckRefusesOrStopsTheEntry)
 
 // The truck check's refusals: the container check runs it with the pre-registered plate, and each
 // refusal clears the screen. A plate pre-registered for another unit is not found.
+// The driver the truck's pre-registration names: a name or CPF stored blank empties its box, only a
+// null one leaves what the box held.
+TEST_P(Transferencia, ThePreRegisteredDriverIsWrittenUnlessItsColumnIsNull)
+{
+    const QVariant nulo(QMetaType::fromType<QString>());
+    const struct {
+        const char* caso;
+        QVariant motor, rg;
+        QString motorista, cpf;   // what the boxes hold afterwards
+    } casos[] = {
+        {"nome", QStringLiteral(" MARIA SOUZA "), nulo, QStringLiteral("MARIA SOUZA"), QStringLiteral("99999999999")},
+        {"CPF cadastrado", nulo, kCpf, QStringLiteral("JOSE DA SILVA"), kCpf},
+        {"nulos", nulo, nulo, QStringLiteral("ANTIGO"), QStringLiteral("99999999999")},
+        {"em branco", QStringLiteral("   "), QStringLiteral("  "), QString(), QString()},
+    };
+    abre<frmRecTransVz>();
+    int i = 0;
+    for (const auto& c : casos) {
+        const QString numero = numeroComDigito(QStringLiteral("MSCU70003%1").arg(i++));
+        executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_MOTOR = ?, PRECAD_RG = ? WHERE PRECAD_ID = ?"),
+                {c.motor, c.rg, preCadastroTransferencia(numero, QStringLiteral("QQQ1A22"))});
+        clica(tela, QStringLiteral("cmdLimpar"));
+        // What an earlier driver left in the boxes.
+        acha<QLineEdit>(tela, QStringLiteral("txtMotorista"))->setText(QStringLiteral("ANTIGO"));
+        acha<QLineEdit>(tela, QStringLiteral("txtRg"))->setText(QStringLiteral("99999999999"));
+        prompts.limpa();
+        digitaNumero(numero);
+        EXPECT_EQ(texto(QStringLiteral("txtMotorista")), c.motorista) << c.caso;
+        EXPECT_EQ(texto(QStringLiteral("txtRg")), c.cpf) << c.caso;
+        volta();
+    }
+}
+
 TEST_P(Transferencia, TheTruckCheckRefusesAPreRegistrationThatCannotComeIn)
 {
     const QDateTime cedo(QDate(2025, 3, 1), QTime(9, 0));
