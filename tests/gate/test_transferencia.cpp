@@ -422,6 +422,24 @@ TEST_P(Transferencia, ThePreRegisteredDriverIsWrittenUnlessItsColumnIsNull)
     }
 }
 
+// An entry date that is no date cannot be compared with the pre-registration's: the truck check says
+// so and ends, the pre-registration it accepted so far kept.
+TEST_P(Transferencia, TheTruckCheckTellsAnEntryDateThatIsNoDate)
+{
+    const qint64 precad = preCadastroTransferencia(kNumero, QStringLiteral("QQQ1A33"));
+    abre<frmRecTransVz>();
+    digitaNumero(kNumero);
+    ASSERT_EQ(form()->preCadastroLembrado(), precad);
+    volta();
+    acha<QLineEdit>(tela, QStringLiteral("rozDTPEntrada"))->setText(QStringLiteral("31/02/2025"));
+    prompts.limpa();
+    foca(tela, QStringLiteral("txtPlaca"));
+    foca(tela, QStringLiteral("txtRg"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data Invalida !")});
+    EXPECT_EQ(form()->preCadastroLembrado(), precad);
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), kNumero);
+}
+
 TEST_P(Transferencia, TheTruckCheckRefusesAPreRegistrationThatCannotComeIn)
 {
     const QDateTime cedo(QDate(2025, 3, 1), QTime(9, 0));
