@@ -206,16 +206,17 @@ bool FormPortaria::selecionaDepositoDoUsuario(ParCodigoNome& deposito)
 }
 
 void FormPortaria::mostraLinhaEMotorista(ParCodigoNome& armador, BlocoMotorista& mot, const QString& armCode,
-                                         const QString& transpCode, const QString& motorista, const QString& cpf)
+                                         const QString& transpCode, const std::optional<QString>& motorista,
+                                         const std::optional<QString>& cpf)
 {
     if (!armCode.isEmpty())
         armador.mostraCodigo(armCode);
     if (!transpCode.isEmpty())
         mot.transportadora->mostraCodigo(transpCode);
-    if (!motorista.isEmpty())
-        mot.txtMotorista->setText(motorista.left(39));
-    if (!cpf.isEmpty()) {
-        mot.txtRg->setText(cpf);
+    if (motorista)
+        mot.txtMotorista->setText(motorista->left(39));
+    if (cpf) {
+        mot.txtRg->setText(*cpf);
         mot.confereCpf();
     }
 }

@@ -103,8 +103,9 @@ protected:
     static bool selecionaDepositoDoUsuario(ParCodigoNome& deposito);
     // What a gate-in takes from the truck's receipt pre-registration first, each where it has one: the
     // line, the carrier, the driver's name (39 characters at most) and his CPF, which is then checked.
+    // A name or CPF stored blank is written as it is (an empty box), only a null one leaves the box.
     static void mostraLinhaEMotorista(ParCodigoNome& armador, BlocoMotorista& mot, const QString& armCode, const QString& transpCode,
-                                      const QString& motorista, const QString& cpf);
+                                      const std::optional<QString>& motorista, const std::optional<QString>& cpf);
     // "Handling Free" as a loaded row has it: null unticks, "T" ticks, anything else leaves the box.
     static void mostraHandling(QCheckBox& handling, const QVariant& valor);
     // The same for a release's gate-out value, read already trimmed (nullopt when null).

@@ -52,6 +52,7 @@ void frmLibVenda::esqueceDaTela()
 
 void frmLibVenda::procuraContainer()
 {
+    sessao().EscolheImpressora = QStringLiteral("F");
     const std::optional<dados::VisitaDaLiberacao> v = procuraVisita(QApplication::focusWidget());
     if (!v)
         return;

@@ -200,9 +200,9 @@ void frmRecDescVazios::procuraContainer(QWidget* novoFoco)
         cmdGravar->setEnabled(true);
         crunId_ = 0;
         scntrId_ = 0;
-        preencheDaDescarga(numero);
-        // A check inside the pre-fill may have stopped the entry (the screen is cleared then).
-        if (numeroLembrado_ != numero)
+        // A check inside the pre-fill may have stopped the entry (the screen is cleared then): no
+        // instruction is shown for a unit that does not come in.
+        if (!preencheDaDescarga(numero))
             return;
     }
     ampulheta.restaura();
@@ -210,7 +210,7 @@ void frmRecDescVazios::procuraContainer(QWidget* novoFoco)
         plan::MostraInstrucao(*inst);
 }
 
-void frmRecDescVazios::preencheDaDescarga(const QString& numero)
+bool frmRecDescVazios::preencheDaDescarga(const QString& numero)
 {
     db::Connection& c = banco();
     cntrId_ = 0;
@@ -219,10 +219,10 @@ void frmRecDescVazios::preencheDaDescarga(const QString& numero)
         cntr->mostraUnidade(*u);
     }
     if (cntrId_ <= 0)
-        return;
+        return true;
     const std::optional<dados::LinhaDescarga> l = dados::linhaDescargaDoContainer(c, cntrId_);
     if (!l)
-        return;
+        return true;
     if (!l->armCode.isEmpty())
         armador_->mostraCodigo(l->armCode);
     if (!l->observacao.isEmpty())
@@ -256,17 +256,18 @@ void frmRecDescVazios::preencheDaDescarga(const QString& numero)
             aviso(QtdItensPreEstimativa(c, p->precadId) > 0 ? QStringLiteral("Container sem Estimativa Finalizada !")
                                                              : QStringLiteral("Container Aguardando Vistoria no Pre-Cadastro !"));
             Limpa();
-            return;
+            return false;
         }
         if (!p->depotCode.isEmpty())
             deposito_->mostraCodigo(p->depotCode);
         if (p->recusa == QLatin1String("T")) {
             aviso(QStringLiteral("Container com Recusa !"));
             Limpa();
-            return;
+            return false;
         }
     }
     txtTara->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void frmRecDescVazios::carregaVisita(const dados::EntradaRegistrada& e)

@@ -42,7 +42,7 @@ protected:
 private:
     void procuraContainer(QWidget* novoFoco);
     void carregaVisita(const dados::EntradaRegistrada& e);
-    void preencheDaDescarga(const QString& numero);
+    bool preencheDaDescarga(const QString& numero);  // false: the entry was stopped
     void conferePlaca();
     void esquece();
 

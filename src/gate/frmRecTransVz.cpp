@@ -348,15 +348,21 @@ void frmRecTransVz::conferePlaca()
     if (p->status == QLatin1String("WS") || p->status == QLatin1String("WE"))
         return refusa(QtdItensPreEstimativa(c, p->precadId) > 0 ? QStringLiteral("Container sem Estimativa Finalizada !")
                                                                  : QStringLiteral("Container Aguardando Vistoria no Pre-Cadastro !"));
+    precadId_ = p->precadId;
     mostraLinhaEMotorista(*armador_, *mot, p->armCode, p->transpCode, p->motorista, p->cpf);
     if (p->data.isValid()) {
         const QDateTime entrada = quando->dataHora();
-        if (entrada.isValid() && aoMinuto(p->data) > entrada)
+        // An entry date and time that form no moment cannot be compared: the check ends there, told,
+        // with what it has written so far.
+        if (!entrada.isValid()) {
+            erro(QStringLiteral("Data Invalida !"));
+            return;
+        }
+        if (aoMinuto(p->data) > entrada)
             return refusa(QStringLiteral("Data/Hora da Entrada e menor que a Data/Hora do Pre-Cadastro !"));
     }
     if (!p->depotCode.isEmpty())
         deposito_->mostraCodigo(p->depotCode);
-    precadId_ = p->precadId;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -15,6 +15,10 @@ struct Sessao {
     QString NomeBanco;
     QString ModoImpressao = QStringLiteral("M");
     QString ModoEstimativa = QStringLiteral("N");
+    // "T": the text interchange receipts let the clerk pick the printer (or a PDF file) first. Set by the
+    // tracking screens' reprint from their "Impressão Intercambio PDF" box and kept for the gate saves'
+    // receipts after it, until a reprint with the box clear or the sale release sets it back to "F".
+    QString EscolheImpressora;
 
     // Login state
     QString UsuarioLogin;

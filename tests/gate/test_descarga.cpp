@@ -368,11 +368,18 @@ TEST_P(Descarga, TheContainerCheckRefusesOrStopsTheEntry)
     preCadastro(outroPreCad, QStringLiteral("AR"), 0, 3);
     const QString recusado = numeroComDigito(QStringLiteral("MSCU700003"));
     preCadastro(recusado, QStringLiteral("AR"), 3, 1, QStringLiteral("T"));
+    // The two units the survey stops carry an open instruction, which a stopped entry does not show.
+    const auto comInstrucao = [this](const QString& numero) {
+        const qint64 cntrId = unidade(numero);
+        executa(QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, INST_TEXTO, INST_ATIVO, INST_COMPLETED) VALUES (?, 'VER', 'T', 'F')"),
+                {cntrId});
+        return cntrId;
+    };
     const QString semVistoria = numeroComDigito(QStringLiteral("MSCU700004"));
-    naDescarga(semVistoria, unidade(semVistoria));
+    naDescarga(semVistoria, comInstrucao(semVistoria));
     preCadastro(semVistoria, QStringLiteral("WS"));
     const QString semEstimativa = numeroComDigito(QStringLiteral("MSCU700005"));
-    naDescarga(semEstimativa, unidade(semEstimativa));
+    naDescarga(semEstimativa, comInstrucao(semEstimativa));
     preEstimativa(preCadastro(semEstimativa, QStringLiteral("WE")), 1);
     // A pre-registration without carrier or without depot is not the truck's: it stops nothing.
     QStringList semCadastro;
@@ -411,6 +418,8 @@ TEST_P(Descarga, TheContainerCheckRefusesOrStopsTheEntry)
         EXPECT_EQ(texto(QStringLiteral("txtCntr")), c.numeroFica) << c.digitado.toStdString();
         EXPECT_EQ(gravar()->isEnabled(), c.gravar) << c.digitado.toStdString();
         EXPECT_EQ(form()->visitaLembrada(), 0) << c.digitado.toStdString();
+        EXPECT_EQ(avulsa("qv::plan::frmMostraInstru"), nullptr) << c.digitado.toStdString();
+        volta();
         clica(tela, QStringLiteral("cmdLimpar"));
     }
     // Leaving an empty box, or leaving for Sair, checks nothing.

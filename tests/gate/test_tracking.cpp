@@ -402,7 +402,7 @@ TEST_P(Tracking, TheGateOutShowsTheCoupledUnitUnderTheCaptionOfItsKind)
     }
 }
 
-TEST_P(Tracking, ReprintsTakeThePrinterOfTheBoxForThatPrintOnly)
+TEST_P(Tracking, TheReprintsBoxChoosesThePrinterOfTheReceiptsThatFollowIt)
 {
     CapturaImpressao captura({QStringLiteral("Laser"), QStringLiteral("BOBINA"), QStringLiteral("Etiquetas")}, QStringLiteral("Laser"));
     executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_PRINT = 'BOBINA', CONF_COPIA_INTER_OUT = 1"));
@@ -433,14 +433,24 @@ TEST_P(Tracking, ReprintsTakeThePrinterOfTheBoxForThatPrintOnly)
     EXPECT_TRUE(QString(captura.texto(0)).remove(QLatin1Char(' ')).remove(QLatin1Char('-')).contains(numero)) << captura.texto(0).toStdString();
     EXPECT_TRUE(captura.texto(0).contains(QStringLiteral("7001"))) << captura.texto(0).toStdString();
 
-    // The next receipt a gate screen prints goes to the configured printer, without a dialog.
+    // The receipts the gate screens print next ask for the printer too, until a reprint with the box
+    // clear; then they go to the configured printer again.
+    captura.respostaDialogo = QStringLiteral("Laser");
     ASSERT_EQ(ImprimeIntercambio(int(crun), Intercambio::Saida), 1);
-    EXPECT_EQ(captura.dialogos.size(), 1);
+    EXPECT_EQ(captura.dialogos.size(), 2);
+    EXPECT_EQ(captura.trabalhos.last().impressora, QStringLiteral("Laser"));
+    std::unique_ptr<QWidget> out(frmTrackOUT::cria());
+    ASSERT_TRUE(out);
+    mostra(out.get());
+    acha<QCheckBox>(out.get(), QStringLiteral("chkPDFImpressao"))->setChecked(false);
+    clica(out.get(), QStringLiteral("cmdImprimir"));
+    ASSERT_EQ(ImprimeIntercambio(int(crun), Intercambio::Saida), 1);
+    EXPECT_EQ(captura.dialogos.size(), 2);
     EXPECT_EQ(captura.trabalhos.last().impressora, QStringLiteral("BOBINA"));
 }
 
 // The gate-in reprint ("&Intercambio") prints the loaded visit's receipt; with the box ticked the
-// printer is chosen for that print only.
+// printer is chosen in the dialog.
 TEST_P(Tracking, TheGateInReprintPrintsTheLoadedVisitOnThePrinterOfTheBox)
 {
     CapturaImpressao captura({QStringLiteral("Laser"), QStringLiteral("BOBINA"), QStringLiteral("Etiquetas")}, QStringLiteral("Laser"));

@@ -389,6 +389,57 @@ TEST_P(Transferencia, TheContainerCheckRefusesOrStopsTheEntry)
 
 // The truck check's refusals: the container check runs it with the pre-registered plate, and each
 // refusal clears the screen. A plate pre-registered for another unit is not found.
+// The driver the truck's pre-registration names: a name or CPF stored blank empties its box, only a
+// null one leaves what the box held.
+TEST_P(Transferencia, ThePreRegisteredDriverIsWrittenUnlessItsColumnIsNull)
+{
+    const QVariant nulo(QMetaType::fromType<QString>());
+    const struct {
+        const char* caso;
+        QVariant motor, rg;
+        QString motorista, cpf;   // what the boxes hold afterwards
+    } casos[] = {
+        {"nome", QStringLiteral(" MARIA SOUZA "), nulo, QStringLiteral("MARIA SOUZA"), QStringLiteral("99999999999")},
+        {"CPF cadastrado", nulo, kCpf, QStringLiteral("JOSE DA SILVA"), kCpf},
+        {"nulos", nulo, nulo, QStringLiteral("ANTIGO"), QStringLiteral("99999999999")},
+        {"em branco", QStringLiteral("   "), QStringLiteral("  "), QString(), QString()},
+    };
+    abre<frmRecTransVz>();
+    int i = 0;
+    for (const auto& c : casos) {
+        const QString numero = numeroComDigito(QStringLiteral("MSCU70003%1").arg(i++));
+        executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_MOTOR = ?, PRECAD_RG = ? WHERE PRECAD_ID = ?"),
+                {c.motor, c.rg, preCadastroTransferencia(numero, QStringLiteral("QQQ1A22"))});
+        clica(tela, QStringLiteral("cmdLimpar"));
+        // What an earlier driver left in the boxes.
+        acha<QLineEdit>(tela, QStringLiteral("txtMotorista"))->setText(QStringLiteral("ANTIGO"));
+        acha<QLineEdit>(tela, QStringLiteral("txtRg"))->setText(QStringLiteral("99999999999"));
+        prompts.limpa();
+        digitaNumero(numero);
+        EXPECT_EQ(texto(QStringLiteral("txtMotorista")), c.motorista) << c.caso;
+        EXPECT_EQ(texto(QStringLiteral("txtRg")), c.cpf) << c.caso;
+        volta();
+    }
+}
+
+// An entry date that is no date cannot be compared with the pre-registration's: the truck check says
+// so and ends, the pre-registration it accepted so far kept.
+TEST_P(Transferencia, TheTruckCheckTellsAnEntryDateThatIsNoDate)
+{
+    const qint64 precad = preCadastroTransferencia(kNumero, QStringLiteral("QQQ1A33"));
+    abre<frmRecTransVz>();
+    digitaNumero(kNumero);
+    ASSERT_EQ(form()->preCadastroLembrado(), precad);
+    volta();
+    acha<QLineEdit>(tela, QStringLiteral("rozDTPEntrada"))->setText(QStringLiteral("31/02/2025"));
+    prompts.limpa();
+    foca(tela, QStringLiteral("txtPlaca"));
+    foca(tela, QStringLiteral("txtRg"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Data Invalida !")});
+    EXPECT_EQ(form()->preCadastroLembrado(), precad);
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), kNumero);
+}
+
 TEST_P(Transferencia, TheTruckCheckRefusesAPreRegistrationThatCannotComeIn)
 {
     const QDateTime cedo(QDate(2025, 3, 1), QTime(9, 0));

@@ -15,6 +15,7 @@
 #include "repair/FormatosEstimativa.h"
 #include "shell/Relatorio.h"
 #include "shell/Repasse.h"
+#include "shell/Sessao.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -411,8 +412,9 @@ void frmTrackIN::preencheEstimativa(const LeituraTrackIN& l)
 
 void frmTrackIN::reimprime()
 {
-    // The dialog's printer serves this reprint only; the gate screens keep their configured printer.
-    ImprimeEIREntrada(int(crunId_), {.escolheImpressora = chkPDFImpressao->isChecked(), .pai = this});
+    // The choice stays for the gate screens' receipts that follow.
+    sessao().EscolheImpressora = chkPDFImpressao->isChecked() ? QStringLiteral("T") : QStringLiteral("F");
+    ImprimeEIREntrada(int(crunId_), {.pai = this});
 }
 
 void frmTrackIN::imprimeEstimativa()

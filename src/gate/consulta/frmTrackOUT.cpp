@@ -297,9 +297,11 @@ void frmTrackOUT::preenche(const LeituraTrackOUT& l)
 void frmTrackOUT::reimprime()
 {
     const QString modo = sessao().ModoImpressao.trimmed().toUpper();
-    if (modo == QLatin1String("U"))
-        // The dialog's printer serves this reprint only; the gate screens keep their configured printer.
-        ImprimeEIRSaida(int(crunId_), {.escolheImpressora = chkPDFImpressao->isChecked(), .pai = this});
+    if (modo == QLatin1String("U")) {
+        // The choice stays for the gate screens' receipts that follow.
+        sessao().EscolheImpressora = chkPDFImpressao->isChecked() ? QStringLiteral("T") : QStringLiteral("F");
+        ImprimeEIRSaida(int(crunId_), {.pai = this});
+    }
     else if (modo == QLatin1String("L"))
         // The receipt report opens in the preview window, the company name going in as a typed value.
         ImprimeIntercambio(int(crunId_), Intercambio::SaidaPrevia, {.pai = this});

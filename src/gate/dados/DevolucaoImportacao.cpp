@@ -72,8 +72,8 @@ std::optional<PreCadastroImportacao> preCadastroImportacao(db::Connection& c, co
     p.situacao.itensPreEstimativa = int(l.inteiro(QStringLiteral("ITENS")));
     p.marca = apara(l, QStringLiteral("PRECAD_MARCA"));
     p.offHire = apara(l, QStringLiteral("PRECAD_OFF_HIRE")) == QLatin1String("T");
-    p.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
-    p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
+    p.motorista = textoOpcional(l, QStringLiteral("PRECAD_MOTOR"));
+    p.cpf = textoOpcional(l, QStringLiteral("PRECAD_RG"));
     p.bl = l.texto(QStringLiteral("PRECAD_BL"));
     p.viagem = apara(l, QStringLiteral("VIAGEM"));
     if (!l.nulo(QStringLiteral("OVER_DATA")))

@@ -35,7 +35,8 @@ struct PreCadastroImportacao : CodigosDoPreCadastro {
     bool autorizacaoNula = true;
     QString marca;                // PRECAD_MARCA, trimmed
     bool offHire = false;         // PRECAD_OFF_HIRE 'T'
-    QString motorista, cpf, bl, viagem;   // PRECAD_MOTOR, PRECAD_RG, PRECAD_BL, VIAGEM (trimmed)
+    std::optional<QString> motorista, cpf;   // PRECAD_MOTOR, PRECAD_RG (trimmed; nullopt when null)
+    QString bl, viagem;                      // PRECAD_BL, VIAGEM (trimmed)
     QDateTime overData;           // OVER_DATA, invalid when null
     QDateTime data;               // PRECAD_DATA, invalid when null
     QString portCode;             // trimmed, like the other codes

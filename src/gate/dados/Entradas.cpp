@@ -208,8 +208,8 @@ void lePreCadastroDeRecebimento(const db::Leitor& l, PreCadastroDeRecebimento& p
     p.autorizacao = apara(l, QStringLiteral("PRECAD_AUTOR"));
     p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
     p.status = apara(l, QStringLiteral("PRE_STATUS"));
-    p.motorista = apara(l, QStringLiteral("PRECAD_MOTOR"));
-    p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
+    p.motorista = textoOpcional(l, QStringLiteral("PRECAD_MOTOR"));
+    p.cpf = textoOpcional(l, QStringLiteral("PRECAD_RG"));
     if (!l.nulo(QStringLiteral("PRECAD_DATA")))
         p.data = l.dataHora(QStringLiteral("PRECAD_DATA"));
 }

@@ -161,8 +161,8 @@ struct PreCadastroDeRecebimento {
     bool autorizacaoNula = true;
     QString recusa;          // PRECAD_RECUSA, trimmed
     QString status;          // PRE_STATUS, trimmed
-    QString motorista;       // PRECAD_MOTOR, trimmed
-    QString cpf;             // PRECAD_RG, trimmed
+    std::optional<QString> motorista;   // PRECAD_MOTOR, trimmed; nullopt when null
+    std::optional<QString> cpf;         // PRECAD_RG, trimmed; nullopt when null
     QDateTime data;          // PRECAD_DATA (invalid when null)
 };
 // Reads PRECAD_ID, PRECAD_AUTOR, PRECAD_RECUSA, PRE_STATUS, PRECAD_MOTOR, PRECAD_RG and PRECAD_DATA.

@@ -55,8 +55,10 @@ enum class Sentido { Entrada, Saida };
 
 // Composes the receipt, then prints it as many times as `copias` answers once the printer is known
 // (each a job of its own). Returns the copies printed.
-int imprimeRecibo(Sentido sentido, int crunId, const std::function<int()>& copias, const OpcoesRecibo& o, AoCancelar cancelar)
+int imprimeRecibo(Sentido sentido, int crunId, const std::function<int()>& copias, const OpcoesRecibo& opcoes, AoCancelar cancelar)
 {
+    OpcoesRecibo o = opcoes;
+    o.escolheImpressora = o.escolheImpressora || sessao().EscolheImpressora == QLatin1String("T");
     // The receipt is composed before the dialog and printed from its own data: the screen stays
     // until the print is through.
     FormularioOcupado ocupado(o.pai);

@@ -19,8 +19,8 @@
 // repeats the save. The screen given as `pai` stays while its print runs (FormularioOcupado,
 // common/Gravacao.h): a close asked under the printer dialog or the report's progress waits for the
 // print to end. Printing again is the same call, or ImprimeEIREntrada / ImprimeEIRSaida for one copy
-// (what the tracking screens' reprint button does, with escolheImpressora from their "Impressão
-// Intercambio PDF" box).
+// (what the tracking screens' reprint button does, after setting the session's EscolheImpressora from
+// their "Impressão Intercambio PDF" box).
 
 #include <QString>
 
@@ -35,7 +35,8 @@ void SelecionaImpressora();
 
 struct OpcoesRecibo {
     // The print dialog picks the printer (or PDF file) for this print only; Cancelar prints on the
-    // program's current printer. Otherwise the configured printer (SelecionaImpressora).
+    // program's current printer. Otherwise the configured printer (SelecionaImpressora). The text
+    // receipts also open the dialog while the session's EscolheImpressora is "T".
     bool escolheImpressora = false;
     QWidget* pai = nullptr;
 };
