@@ -1,8 +1,10 @@
 // The screens at the size of a real depot operator: every figure is measured on a database that
 // quorvel-escala filled (20 depots, 200,000 containers, 2,000,000 visits, 5,000,000 log rows, ...), and
-// printed at the end beside two baselines measured in the same run on the same engine: a bare indexed
-// point look-up (one visit read by its key) for the reads, and a bare single-row insert with its commit
-// for the saves. docs/performance.md tells how to run it and holds the latest figures.
+// printed at the end over a baseline measured in the same run on the same engine: a bare indexed point
+// look-up (one visit read by its key) for the finders and look-ups, a bare single-row insert with its
+// commit for the saves, and for each list (the self-refreshing lists, the seal box lists, the stock
+// board) and report the bare read of its own rows. docs/performance.md tells how to run it and holds the
+// latest figures.
 //
 // Which database:
 //   QUORVEL_ESCALA_PG="host=... dbname=... user=... password=..."  a generated PostgreSQL database
