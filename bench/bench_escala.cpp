@@ -1,8 +1,10 @@
 // The screens at the size of a real depot operator: every figure is measured on a database that
 // quorvel-escala filled (20 depots, 200,000 containers, 2,000,000 visits, 5,000,000 log rows, ...), and
-// printed at the end beside two baselines measured in the same run on the same engine: a bare indexed
-// point look-up (one visit read by its key) for the reads, and a bare single-row insert with its commit
-// for the saves. docs/performance.md tells how to run it and holds the latest figures.
+// printed at the end over a baseline measured in the same run on the same engine: a bare indexed point
+// look-up (one visit read by its key) for the finders and look-ups, a bare single-row insert with its
+// commit for the saves, and for each list (the self-refreshing lists, the seal box lists, the stock
+// board) and report the bare read of its own rows. docs/performance.md tells how to run it and holds the
+// latest figures.
 //
 // Which database:
 //   QUORVEL_ESCALA_PG="host=... dbname=... user=... password=..."  a generated PostgreSQL database
@@ -62,6 +64,7 @@
 #include "platform/report/Definicao.h"
 #include "reports/planilhas/MovimentoDiario.h"
 #include "common/GradeQuadro.h"
+#include "reports/stock/dados/Estoque.h"
 #include "reports/stock/frmStatus.h"
 #include "seals/dados/Lacres.h"
 #include "shell/Formularios.h"
@@ -92,6 +95,15 @@
 #include "platform/relogio/FusoHorario.h"
 
 #include <xlsxwriter.h>
+
+// The bare reads go through the engines' own interfaces, on the connection's own session.
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlRecord>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <chrono>
 
 #include <cstdio>
 #include <map>
@@ -283,6 +295,318 @@ void Base_ContagemAbertas(benchmark::State& st)
 {
     for (auto _ : st)
         benchmark::DoNotOptimize(c().scalar(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F'")).toLongLong());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The lists' own baseline: their rows read bare
+// ---------------------------------------------------------------------------------------------------
+
+// A list of a few hundred rows, each with its look-ups, is not one keyed read: its limit is the same
+// rows read bare. LeituraCrua runs one statement through the engine's own interface (sqlite3 / libpq)
+// on the connection's own session: prepared once, before the timing, then at each run bound, stepped
+// through every row and each column's value taken as the engine gives it (SQLite's typed value,
+// PostgreSQL's text), with no model, no widget and no conversion. What a list costs over it is the
+// program's: its statement's extra work, the driver's conversion of every value, the list's records,
+// the model and the painting.
+class LeituraCrua {
+public:
+    // `sql` with "?" markers (none inside quotes), `valores` bound in order: integers as integers,
+    // anything else as text.
+    LeituraCrua(db::Connection& c, const QString& sql, QVariantList valores) : valores_(std::move(valores))
+    {
+        const QVariant alca = c.database().driver()->handle();
+        if (c.engine() == db::Engine::SQLite) {
+            if (!alca.isValid() || qstrcmp(alca.typeName(), "sqlite3*") != 0)
+                throw std::runtime_error("a conexão não expõe a sessão SQLite");
+            lite_ = *static_cast<sqlite3* const*>(alca.constData());
+            sql_ = sql.toUtf8();
+            if (sqlite3_prepare_v2(lite_, sql_.constData(), int(sql_.size()), &stmt_, nullptr) != SQLITE_OK)
+                throw std::runtime_error(std::string("sqlite3_prepare_v2: ") + sqlite3_errmsg(lite_));
+        } else {
+            if (!alca.isValid() || (qstrcmp(alca.typeName(), "PGconn*") != 0 && qstrcmp(alca.typeName(), "pg_conn*") != 0))
+                throw std::runtime_error("a conexão não expõe a sessão PostgreSQL");
+            pg_ = *static_cast<PGconn* const*>(alca.constData());
+            QString numerado;
+            int n = 0;
+            for (const QChar ch : sql)
+                numerado += ch == QLatin1Char('?') ? QStringLiteral("$%1").arg(++n) : QString(ch);
+            sql_ = numerado.toUtf8();
+            static int sequencia = 0;
+            nome_ = "qv_crua_" + std::to_string(++sequencia);
+            PGresult* r = PQprepare(pg_, nome_.c_str(), sql_.constData(), n, nullptr);
+            const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+            PQclear(r);
+            if (!ok)
+                throw std::runtime_error(std::string("PQprepare: ") + PQerrorMessage(pg_));
+            for (const QVariant& v : valores_)
+                textos_.push_back(v.toString().toUtf8());
+        }
+    }
+    ~LeituraCrua()
+    {
+        if (stmt_)
+            sqlite3_finalize(stmt_);
+        if (pg_)
+            PQclear(PQexec(pg_, ("DEALLOCATE " + nome_).c_str()));
+    }
+    LeituraCrua(const LeituraCrua&) = delete;
+    LeituraCrua& operator=(const LeituraCrua&) = delete;
+
+    // One run: the rows it read. `soma` takes a little of every value, so that none is skipped.
+    qint64 corre()
+    {
+        qint64 linhas = 0;
+        if (stmt_) {
+            sqlite3_reset(stmt_);
+            for (int i = 0; i < int(valores_.size()); ++i) {
+                const QVariant& v = valores_.at(i);
+                if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+                    sqlite3_bind_int64(stmt_, i + 1, v.toLongLong());
+                else {
+                    const QByteArray t = v.toString().toUtf8();
+                    sqlite3_bind_text(stmt_, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                }
+            }
+            int rc;
+            const int colunas = sqlite3_column_count(stmt_);
+            while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+                ++linhas;
+                for (int k = 0; k < colunas; ++k) {
+                    switch (sqlite3_column_type(stmt_, k)) {
+                    case SQLITE_INTEGER: soma_ += sqlite3_column_int64(stmt_, k); break;
+                    case SQLITE_FLOAT: soma_ += qint64(sqlite3_column_double(stmt_, k)); break;
+                    case SQLITE_NULL: break;
+                    default: {
+                        const unsigned char* t = sqlite3_column_text(stmt_, k);
+                        soma_ += sqlite3_column_bytes(stmt_, k) + (t ? t[0] : 0);
+                    }
+                    }
+                }
+            }
+            sqlite3_reset(stmt_);
+            if (rc != SQLITE_DONE)
+                throw std::runtime_error(std::string("sqlite3_step: ") + sqlite3_errmsg(lite_));
+        } else {
+            std::vector<const char*> p;
+            for (const QByteArray& t : textos_)
+                p.push_back(t.constData());
+            PGresult* r = PQexecPrepared(pg_, nome_.c_str(), int(p.size()), p.data(), nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+                PQclear(r);
+                throw std::runtime_error(std::string("PQexecPrepared: ") + PQerrorMessage(pg_));
+            }
+            const int n = PQntuples(r), colunas = PQnfields(r);
+            for (int i = 0; i < n; ++i)
+                for (int k = 0; k < colunas; ++k)
+                    if (!PQgetisnull(r, i, k))
+                        soma_ += PQgetlength(r, i, k) + PQgetvalue(r, i, k)[0];
+            linhas = n;
+            PQclear(r);
+        }
+        benchmark::DoNotOptimize(soma_);
+        return linhas;
+    }
+
+    // What preparing the statement costs, in milliseconds (the mean of a few preparations, each
+    // released at once): what a run pays on top when its statement is prepared again every time.
+    double preparoMs()
+    {
+        constexpr int vezes = 20;
+        const auto inicio = std::chrono::steady_clock::now();
+        for (int i = 0; i < vezes; ++i) {
+            if (stmt_) {
+                sqlite3_stmt* s = nullptr;
+                sqlite3_prepare_v2(lite_, sql_.constData(), int(sql_.size()), &s, nullptr);
+                sqlite3_finalize(s);
+            } else {
+                PQclear(PQprepare(pg_, "qv_crua_preparo", sql_.constData(), 0, nullptr));
+                PQclear(PQexec(pg_, "DEALLOCATE qv_crua_preparo"));
+            }
+        }
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count() / vezes;
+    }
+
+private:
+    QVariantList valores_;
+    QByteArray sql_;
+    sqlite3* lite_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    PGconn* pg_ = nullptr;
+    std::string nome_;
+    std::vector<QByteArray> textos_;
+    qint64 soma_ = 0;
+};
+
+// A bare read timed: its rows (counter `linhas`, to compare with the list's) and what its statement's
+// preparation costs (counter `preparo_ms`).
+void corre(benchmark::State& st, const QString& sql, const QVariantList& valores)
+{
+    try {
+        LeituraCrua leitura(c(), sql, valores);
+        qint64 linhas = 0;
+        for (auto _ : st)
+            linhas = leitura.corre();
+        st.counters["linhas"] = double(linhas);
+        st.counters["preparo_ms"] = leitura.preparoMs();
+    } catch (const std::exception& e) {
+        st.SkipWithError(e.what());
+    }
+}
+
+// Where a list's refresh spends its time, beyond its own rows read bare: the statements the refresh
+// sends are caught as the engine receives them (SQLite's trace, every statement with its values;
+// libpq's protocol trace on PostgreSQL, every EXECUTE with its values) during one more refresh, then
+// each read again on its own, a few times, in two ways: bare (LeituraCrua on SQLite, PQexec on
+// PostgreSQL; counter `sql_ms`, their sum, and `preparo_ms`, what preparing them again costs on
+// SQLite, where the program prepares every statement at each run) and through Qt's driver as the
+// connection runs it, every value read (counter `driver_ms`). The refresh's time over `driver_ms`
+// is the program's own work (its records, totals, decisions, model); `driver_ms` over `sql_ms` and
+// `preparo_ms`, the driver's conversion of every value. The refresh's other statements (writes,
+// transaction control) are counted (`outras`), not replayed.
+struct SentencasDaAtualizacao {
+    QStringList leituras;   // SQLite: the statements' texts with their values; PostgreSQL: EXECUTE texts
+    int outras = 0;
+};
+
+int registraSentencaSqlite(unsigned tipo, void* contexto, void* p, void*)
+{
+    if (tipo != SQLITE_TRACE_STMT)
+        return 0;
+    auto* r = static_cast<SentencasDaAtualizacao*>(contexto);
+    char* texto = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+    if (!texto)
+        return 0;
+    const QString t = QString::fromUtf8(texto).trimmed();
+    sqlite3_free(texto);
+    if (t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) || t.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive))
+        r->leituras << t;
+    else
+        ++r->outras;
+    return 0;
+}
+
+SentencasDaAtualizacao sentencasDe(const std::function<void()>& atualiza)
+{
+    SentencasDaAtualizacao r;
+    const QVariant alca = c().database().driver()->handle();
+    if (c().engine() == db::Engine::SQLite) {
+        sqlite3* lite = *static_cast<sqlite3* const*>(alca.constData());
+        sqlite3_trace_v2(lite, SQLITE_TRACE_STMT, registraSentencaSqlite, &r);
+        try {
+            atualiza();
+        } catch (...) {
+            sqlite3_trace_v2(lite, 0, nullptr, nullptr);
+            throw;
+        }
+        sqlite3_trace_v2(lite, 0, nullptr, nullptr);
+        return r;
+    }
+    PGconn* pg = *static_cast<PGconn* const*>(alca.constData());
+    char* buffer = nullptr;
+    size_t tamanho = 0;
+    FILE* saida = open_memstream(&buffer, &tamanho);
+    PQtrace(pg, saida);
+    try {
+        atualiza();
+    } catch (...) {
+        PQuntrace(pg);
+        std::fclose(saida);
+        std::free(buffer);
+        throw;
+    }
+    PQuntrace(pg);
+    std::fclose(saida);
+    // The frontend's simple queries: "F <length> Query "<text>"", the text's bytes as sent (the length
+    // counts itself and the text's closing zero), so a text of several lines is read whole.
+    const QByteArray trilha(buffer, qsizetype(tamanho));
+    std::free(buffer);
+    static const QByteArray marca("\tF\t");
+    for (qsizetype i = trilha.indexOf(marca); i >= 0; i = trilha.indexOf(marca, i + 1)) {
+        const qsizetype fimDoTamanho = trilha.indexOf('\t', i + marca.size());
+        if (fimDoTamanho < 0)
+            break;
+        const int tamanhoDaMensagem = trilha.mid(i + marca.size(), fimDoTamanho - i - marca.size()).toInt();
+        static const QByteArray consulta("\tQuery\t \"");
+        if (trilha.mid(fimDoTamanho, consulta.size()) != consulta || tamanhoDaMensagem < 5)
+            continue;
+        const QByteArray t = trilha.mid(fimDoTamanho + consulta.size(), tamanhoDaMensagem - 5);
+        const QString texto = QString::fromUtf8(t).trimmed();
+        if (!texto.startsWith(QLatin1String("EXECUTE "))) {
+            if (!texto.startsWith(QLatin1String("PREPARE ")) && !texto.startsWith(QLatin1String("DEALLOCATE")))
+                ++r.outras;
+            continue;
+        }
+        // A read only: what the named statement was prepared as.
+        const QString nome = texto.mid(8).section(QLatin1Char(' '), 0, 0);
+        const QString preparada = c().scalar(QStringLiteral("SELECT statement FROM pg_prepared_statements WHERE name = ?"), {nome}).toString();
+        static const QRegularExpression leitura(QStringLiteral("^PREPARE \\S+ AS\\s+(SELECT|WITH)\\b"), QRegularExpression::CaseInsensitiveOption);
+        if (leitura.match(preparada).hasMatch())
+            r.leituras << texto;
+        else
+            ++r.outras;
+    }
+    return r;
+}
+
+void decompoe(benchmark::State& st, const std::function<void()>& atualiza)
+{
+    try {
+        const SentencasDaAtualizacao s = sentencasDe(atualiza);
+        constexpr int vezes = 10;
+        double crua = 0, preparo = 0, driver = 0;
+        const auto relogio = [] { return std::chrono::steady_clock::now(); };
+        const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+        PGconn* pg = c().engine() == db::Engine::PostgreSQL
+                         ? *static_cast<PGconn* const*>(c().database().driver()->handle().constData())
+                         : nullptr;
+        for (const QString& texto : s.leituras) {
+            if (pg) {
+                const QByteArray t = texto.toUtf8();
+                const auto inicio = relogio();
+                for (int i = 0; i < vezes; ++i) {
+                    PGresult* r = PQexec(pg, t.constData());
+                    qint64 soma = 0;
+                    for (int l = 0; l < PQntuples(r); ++l)
+                        for (int k = 0; k < PQnfields(r); ++k)
+                            soma += PQgetlength(r, l, k);
+                    benchmark::DoNotOptimize(soma);
+                    PQclear(r);
+                }
+                crua += ms(relogio() - inicio) / vezes;
+            } else {
+                LeituraCrua l(c(), texto, {});
+                const auto inicio = relogio();
+                for (int i = 0; i < vezes; ++i)
+                    l.corre();
+                crua += ms(relogio() - inicio) / vezes;
+                preparo += l.preparoMs();
+            }
+            // Through the driver as the connection runs it: prepared at each run on SQLite, the
+            // EXECUTE of the session's statement on PostgreSQL.
+            const auto inicio = relogio();
+            for (int i = 0; i < vezes; ++i) {
+                QSqlQuery q = pg ? QSqlQuery(c().database()) : c().exec(texto);
+                if (pg) {
+                    q.setForwardOnly(true);
+                    q.exec(texto);
+                }
+                const int colunas = q.record().count();
+                while (q.next())
+                    for (int k = 0; k < colunas; ++k)
+                        benchmark::DoNotOptimize(q.value(k));
+            }
+            driver += ms(relogio() - inicio) / vezes;
+        }
+        st.counters["sentencas"] = double(s.leituras.size());
+        st.counters["outras"] = double(s.outras);
+        st.counters["sql_ms"] = crua;
+        if (!pg)
+            st.counters["preparo_ms"] = preparo;
+        st.counters["driver_ms"] = driver;
+    } catch (const std::exception& e) {
+        // The breakdown is an aid: a failure of its own leaves the figure as measured.
+        std::fprintf(stderr, "decomposição: %s\n", e.what());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1130,12 +1454,18 @@ void Intercambio(benchmark::State& st)
 // The stock board by container type (frmStatus's Atualizar, painted) of the depot with most units
 // ---------------------------------------------------------------------------------------------------
 
+// The depot with the most open visits (invalid when none is open).
+QVariant depositoDoQuadro()
+{
+    return c().scalar(QStringLiteral("SELECT DEPOT_ID FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F' "
+                                     "GROUP BY DEPOT_ID ORDER BY COUNT(*) DESC, DEPOT_ID LIMIT 1"));
+}
+
 // `pinta`: with the window painted after each refresh (the offscreen platform paints in software:
 // a constant few milliseconds whatever the stock), or the refresh alone (the query and the grid's model).
 void Quadro_Estoque(benchmark::State& st, bool pinta)
 {
-    const QVariant deposito = c().scalar(QStringLiteral("SELECT DEPOT_ID FROM CNTR_RUN WHERE CRUN_COMPLETED = 'F' "
-                                                        "GROUP BY DEPOT_ID ORDER BY COUNT(*) DESC, DEPOT_ID LIMIT 1"));
+    const QVariant deposito = depositoDoQuadro();
     if (!deposito.isValid()) {
         st.SkipWithError("nenhuma visita aberta");
         return;
@@ -1152,6 +1482,8 @@ void Quadro_Estoque(benchmark::State& st, bool pinta)
         benchmark::DoNotOptimize(f.modelo()->rowCount());
     }
     st.counters["linhas"] = f.modelo()->rowCount();
+    if (!pinta)
+        decompoe(st, [&] { f.atualiza(); });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1314,6 +1646,20 @@ void PreCadastro_Gravacao(benchmark::State& st)
     st.counters["fechados"] = double(k.fechados);
 }
 
+// The depot with the most open release pre-registrations (invalid when none is open).
+QVariant depositoDosPreCadastros()
+{
+    return c().scalar(QStringLiteral("SELECT DEPOT_ID FROM PRECADASTRO WHERE PRECAD_COMPLETED = 'F' "
+                                     "GROUP BY DEPOT_ID ORDER BY COUNT(*) DESC, DEPOT_ID LIMIT 1"));
+}
+
+// The unit of the newest open receipt pre-registration (invalid when none is open).
+QVariant containerDoRecebimento()
+{
+    return c().scalar(QStringLiteral("SELECT PRECAD_CONTAINER FROM PRECADRECEB WHERE PRECAD_COMPLETED = 'F' "
+                                     "ORDER BY PRECAD_ID DESC LIMIT 1"));
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The open release pre-registrations' list (frmPreCadastro) refreshed as its Atualizar and its timer
 // do it: the list with its totals (dados::preCadastrosAbertosComTotais, one read when no booking and no
@@ -1325,8 +1671,7 @@ void PreCadastro_Lista(benchmark::State& st)
     dados::FiltroPreCadastros filtro;
     dados::FiltroTotaisPreCadastros filtroTotais;
     if (st.range(0) == 1) {
-        const QVariant deposito = c().scalar(QStringLiteral("SELECT DEPOT_ID FROM PRECADASTRO WHERE PRECAD_COMPLETED = 'F' "
-                                                            "GROUP BY DEPOT_ID ORDER BY COUNT(*) DESC, DEPOT_ID LIMIT 1"));
+        const QVariant deposito = depositoDosPreCadastros();
         if (!deposito.isValid()) {
             st.SkipWithError("nenhum pré-cadastro aberto");
             return;
@@ -1345,6 +1690,11 @@ void PreCadastro_Lista(benchmark::State& st)
     }
     st.counters["linhas"] = double(linhas);
     st.counters["total"] = double(total);
+    decompoe(st, [&] {
+        dados::ListaComTotaisPreCadastros lidos = dados::preCadastrosAbertosComTotais(c(), filtro);
+        if (!lidos.totais)
+            dados::totaisPreCadastros(c(), filtroTotais);
+    });
 }
 
 // The open receipt pre-registrations' list (frmPreCadReceb) refreshed as its Atualizar and its timer
@@ -1359,8 +1709,7 @@ void PreCadReceb_Atualizacao(benchmark::State& st)
 {
     dados::FiltroPreCadReceb filtro;
     if (st.range(0) == 1) {
-        const QVariant numero = c().scalar(QStringLiteral("SELECT PRECAD_CONTAINER FROM PRECADRECEB WHERE PRECAD_COMPLETED = 'F' "
-                                                          "ORDER BY PRECAD_ID DESC LIMIT 1"));
+        const QVariant numero = containerDoRecebimento();
         if (!numero.isValid()) {
             st.SkipWithError("nenhum pré-cadastro de recebimento aberto");
             return;
@@ -1387,6 +1736,19 @@ void PreCadReceb_Atualizacao(benchmark::State& st)
     st.counters["linhas"] = double(linhas);
     st.counters["autorizacoes"] = double(autorizacoes);
     st.counters["total"] = double(total);
+    decompoe(st, [&] {
+        const dados::AbertosComTotais lido = dados::preCadastrosRecebimentoAbertosComTotais(c(), filtro);
+        QList<qint64> aDecidir;
+        for (const dados::PreCadRecebAberto& p : lido.linhas)
+            if (p.decideAutorizacao())
+                aDecidir << p.id;
+        AutorizacoesAutomaticasPreCad(c(), aDecidir, c().agoraServidor());
+        if (!lido.comTotais) {
+            dados::totaisRecebimentoPorTipo(c(), filtro);
+            dados::totaisRecebimentoPorArmador(c(), filtro);
+            dados::totalGeralRecebimento(c(), filtro);
+        }
+    });
 }
 
 // The same refresh through the window itself (the grid drawn, the totals grids filled), the refreshes
@@ -2119,7 +2481,16 @@ public:
         std::printf("\n%s\n", banco().descricao.toUtf8().constData());
         std::printf("Bases: leitura por chave %.3f ms, inserção com commit %.3f ms, contagem das visitas abertas %.3f ms\n",
                     leitura * 1e3, escrita * 1e3, contagem * 1e3);
-        std::printf("%-44s %12s %10s\n", "medida", "ms", "x base");
+        // The lists whose bare read several figures share (the others' is Base_ + their name).
+        const std::map<std::string, const char*> leituraCrua = {
+            {"PreCadReceb_Atualizacao/todos/0", "Base_PreCadReceb/todos/0"},
+            {"PreCadReceb_Atualizacao/container/1", "Base_PreCadReceb/container/1"},
+            {"PreCadReceb_Tela", "Base_PreCadReceb/todos/0"},
+            {"PreCadReceb_Tela/minuto_seguinte", "Base_PreCadReceb/todos/0"},
+            {"Quadro_Estoque/atualizar", "Base_Quadro_Estoque"},
+            {"Quadro_Estoque/atualizar_e_pintar", "Base_Quadro_Estoque"},
+        };
+        std::printf("%-44s %12s %10s %10s\n", "medida", "ms", "x base", "x chave");
         for (const auto& [nome, segundos] : tempos_) {
             if (nome.rfind("Base_", 0) == 0)
                 continue;
@@ -2131,11 +2502,13 @@ public:
                                nome == "AdmEstimativa_AutorizacaoLote" || nome == "PreEstimativa_Gravacao";
             const bool quadro = nome.rfind("Quadro_", 0) == 0;
             const bool planilha = nome.rfind("Planilha_", 0) == 0;
-            // A report against the keyed read of its own rows.
-            const double propria = base(("Base_" + nome).c_str());
+            // A list or a report against the bare read of its own rows.
+            const auto crua = leituraCrua.find(nome);
+            const double propria = crua != leituraCrua.end() ? base(crua->second) : base(("Base_" + nome).c_str());
             const double b = propria > 0 ? propria : grava ? escrita : quadro ? contagem : planilha ? contagemDaLinha : leitura;
-            std::printf("%-44s %12.3f %10.1f%s\n", nome.c_str(), segundos * 1e3, b > 0 ? segundos / b : 0.0,
-                        grava ? "  (inserção)" : quadro ? "  (contagem)" : planilha ? "  (abertas da linha)" : "");
+            std::printf("%-44s %12.3f %10.1f %10.1f%s\n", nome.c_str(), segundos * 1e3, b > 0 ? segundos / b : 0.0,
+                        leitura > 0 ? segundos / leitura : 0.0,
+                        propria > 0 ? "  (leitura própria)" : grava ? "  (inserção)" : quadro ? "  (contagem)" : planilha ? "  (abertas da linha)" : "");
         }
     }
 };
@@ -2366,6 +2739,7 @@ void Lacres_CaixasDoArmador(benchmark::State& st)
         caixas += dados::caixasDoArmador(c(), e.armId, e.depotId, true).size();
     st.counters["caixas"] = benchmark::Counter(double(caixas), benchmark::Counter::kAvgIterations);
     st.counters["lacres"] = double(itensDeLacre());
+    decompoe(st, [&] { dados::caixasDoArmador(c(), e.armId, e.depotId, true); });
 }
 
 // The seal list of that line's biggest box, against Base_LeituraPorChave.
@@ -2381,6 +2755,7 @@ void Lacres_ListaDaCaixa(benchmark::State& st)
         linhas += dados::lacresDaCaixa(c(), e.maiorCaixa, e.depotId).size();
     st.counters["linhas"] = benchmark::Counter(double(linhas), benchmark::Counter::kAvgIterations);
     st.counters["lacres"] = double(itensDeLacre());
+    decompoe(st, [&] { dados::lacresDaCaixa(c(), e.maiorCaixa, e.depotId); });
 }
 
 // The search tab by container number at that depot, against Base_LeituraPorChave.
@@ -2452,6 +2827,133 @@ void Base_Lacres_FaixaInclusao(benchmark::State& st)
 // ---------------------------------------------------------------------------------------------------
 // Refused returns
 // ---------------------------------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------------------------------
+// The self-refreshing lists, the seal box lists and the stock board read bare
+// ---------------------------------------------------------------------------------------------------
+// Each list's own rows with the same look-ups as its statement (the same joins, the same columns but
+// those the program computes from the moment of the refresh, the same order as written), through LeituraCrua:
+// the baseline its figures are divided by.
+
+// The open release pre-registrations with the list's registers: of every depot (Arg 0) or of the depot
+// with the most open rows (Arg 1).
+void Base_PreCadastro_Lista(benchmark::State& st)
+{
+    const db::Dialect& d = c().dialect();
+    QString sql = QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_TIPO, P.PRECAD_DATA, P.PRECAD_PLACA, TR.TRANSP_NOME, P.ONHIRE_ID, "
+                                 "B.BKG_NUMERO, AB.ARM_CODE, CL.CLIENTE_NOME, CB.CARG_NOME, O.ONHIRE_DOC, AL.ARM_CODE, AC.ARM_NOME, "
+                                 "CP.CARG_NOME, T.TYPE_CODE, T.TYPE_NOME, D.DEPOT_CODE, AG.AG_NUMERO, P.PRECAD_RECUSA, P.PRECAD_COLETOR, "
+                                 "P.PRECAD_CONDICAO FROM PRECADASTRO P "
+                                 "LEFT JOIN TRANSPORT TR ON TR.TRANSP_ID = P.TRANSP_ID "
+                                 "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                                 "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = ") + d.semIndice(QStringLiteral("P.DEPOT_ID")) +
+                  QStringLiteral(" LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                                 "LEFT JOIN ARMADOR AB ON AB.ARM_ID = B.ARM_ID "
+                                 "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = B.CLIENTE_ID "
+                                 "LEFT JOIN CARGAS CB ON CB.CARG_ID = B.CARG_ID "
+                                 "LEFT JOIN AGENDAMENTO_EXP AG ON AG.AG_ID = P.AG_ID "
+                                 "LEFT JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
+                                 "LEFT JOIN ARMADOR AL ON AL.ARM_ID = O.LEAS_ID "
+                                 "LEFT JOIN ARMADOR AC ON AC.ARM_ID = O.ARM_ID "
+                                 "LEFT JOIN CARGAS CP ON CP.CARG_ID = P.CARG_ID "
+                                 "WHERE P.PRECAD_COMPLETED = 'F'");
+    QVariantList valores;
+    if (st.range(0) == 1) {
+        const QVariant deposito = depositoDosPreCadastros();
+        if (!deposito.isValid()) {
+            st.SkipWithError("nenhum pré-cadastro aberto");
+            return;
+        }
+        sql += QStringLiteral(" AND ") + d.semIndiceInteiro(QStringLiteral("P.DEPOT_ID")) + QStringLiteral(" = ?");
+        valores << deposito.toLongLong();
+    }
+    // The list's own order: written so, SQLite sorts the few open rows instead of walking the
+    // whole history in the order of the date's index.
+    corre(st, sql + QStringLiteral(" ORDER BY CASE WHEN P.PRECAD_DATA IS NULL THEN 0 ELSE 1 END, P.PRECAD_DATA, P.PRECAD_ID"), valores);
+}
+
+// The open receipt pre-registrations with the list's registers: of every depot and line (Arg 0), or of
+// the one container the search box names (Arg 1).
+void Base_PreCadReceb(benchmark::State& st)
+{
+    const db::Dialect& d = c().dialect();
+    const auto junta = [&](const char* tabela, const char* alias, const char* coluna) {
+        return QStringLiteral(" %1 %2 ON %2.%3 = ").arg(QLatin1String(tabela), QLatin1String(alias), QLatin1String(coluna)) +
+               d.semIndice(QStringLiteral("P.") + QLatin1String(coluna));
+    };
+    QString sql = QStringLiteral("SELECT P.PRECAD_ID, P.PRECAD_DATA, P.PRECAD_PLACA, P.PRECAD_CONTAINER, P.PRECAD_AUTOR, P.PRECAD_TIPO, "
+                                 "P.PRECAD_RECUSA, P.PRECAD_COLETOR, P.PRE_STATUS, TR.TRANSP_NOME, "
+                                 "(SELECT CL.CLIENTE_NOME FROM CLIENTES CL WHERE CL.CLIENTE_ID = P.CLIENTE_ID), "
+                                 "(SELECT CL.CLIENTE_VIP FROM CLIENTES CL WHERE CL.CLIENTE_ID = P.CLIENTE_ID), "
+                                 "T.TYPE_CODE, T.TYPE_NOME, A.ARM_CODE, CG.CARG_CODE, CT.CNTR_PAYLOAD FROM PRECADRECEB P LEFT JOIN") +
+                  junta("TRANSPORT", "TR", "TRANSP_ID") + QStringLiteral(" JOIN") + junta("CNTR_TYPE", "T", "TYPE_ID") +
+                  QStringLiteral(" LEFT JOIN") + junta("ARMADOR", "A", "ARM_ID") +
+                  QStringLiteral(" LEFT JOIN CARGAS CG ON CG.CARG_ID = P.CARG_ID "
+                                 "LEFT JOIN CONTAINER CT ON CT.CNTR_ID = P.CNTR_ID "
+                                 "WHERE P.PRECAD_COMPLETED = 'F'");
+    QVariantList valores;
+    if (st.range(0) == 1) {
+        const QVariant numero = containerDoRecebimento();
+        if (!numero.isValid()) {
+            st.SkipWithError("nenhum pré-cadastro de recebimento aberto");
+            return;
+        }
+        sql += QStringLiteral(" AND P.PRECAD_CONTAINER = ?");
+        valores << numero.toString().trimmed();
+    }
+    corre(st, sql + QStringLiteral(" ORDER BY CASE WHEN P.PRECAD_DATA IS NULL THEN 0 ELSE 1 END, P.PRECAD_DATA, "
+                                   "CASE WHEN P.PRECAD_AUTOR IS NULL THEN 0 ELSE 1 END, P.PRECAD_AUTOR, P.PRECAD_ID"),
+          valores);
+}
+
+// The stock board's statement itself (its groups, for the depot of Quadro_Estoque).
+void Base_Quadro_Estoque(benchmark::State& st)
+{
+    const QVariant deposito = depositoDoQuadro();
+    if (!deposito.isValid()) {
+        st.SkipWithError("nenhuma visita aberta");
+        return;
+    }
+    dados::FiltroEstoque filtro;
+    filtro.deposito = deposito.toLongLong();
+    QVariantList valores;
+    const QString sql = dados::sqlQuadroPorTipo(filtro, valores);
+    corre(st, sql, valores);
+}
+
+// The seal box grid's and the box list's statements, as Lacres_CaixasDoArmador and Lacres_ListaDaCaixa
+// run them.
+void Base_Lacres_CaixasDoArmador(benchmark::State& st)
+{
+    const EstoqueLacres& e = estoqueLacres();
+    if (!e.armId) {
+        st.SkipWithError("nenhum lacre gerado");
+        return;
+    }
+    corre(st,
+          QStringLiteral("SELECT B.ALC_ID, B.ALC_DT_CRIACAO, B.ALC_REF, B.ALC_CONTATO, B.ALC_LACRE_LETRA, B.ALC_LACRE_INI, "
+                         "B.ALC_LACRE_FIN, (SELECT COUNT(*) FROM ARMADOR_LACRE_ITEM I WHERE I.ALC_ID = B.ALC_ID "
+                         "AND I.DEPOT_ID = ? AND I.ACTVY_ID IS NULL) AS SALDO "
+                         "FROM ARMADOR_LACRE B WHERE B.ARM_ID = ? AND B.DEPOT_ID = ? ORDER BY B.ALC_REF"),
+          {qint64(e.depotId), e.armId, qint64(e.depotId)});
+}
+
+void Base_Lacres_ListaDaCaixa(benchmark::State& st)
+{
+    const EstoqueLacres& e = estoqueLacres();
+    if (!e.maiorCaixa) {
+        st.SkipWithError("nenhum lacre gerado");
+        return;
+    }
+    corre(st,
+          QStringLiteral("SELECT A.ARM_CODE, B.ALC_REF, B.ALC_LACRE_LETRA, I.ITE_ID, I.ITE_NUM_LACRE, I.ITE_NUMERO_LACRE, I.ITE_DATA, "
+                         "I.CRUN_NUMERO, I.ACTVY_ID, T.ACTVY_NOME FROM ARMADOR_LACRE_ITEM I "
+                         "INNER JOIN ARMADOR_LACRE B ON B.ALC_ID = I.ALC_ID "
+                         "INNER JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID "
+                         "LEFT JOIN ATIVIDADES T ON T.ACTVY_ID = I.ACTVY_ID "
+                         "WHERE I.ALC_ID = ? AND I.DEPOT_ID = ? ORDER BY I.ITE_ID"),
+          {e.maiorCaixa, qint64(e.depotId)});
+}
 
 // The refused-returns query's "Filtrar": the last 30 days of pre-registrations by the server's clock
 // (range 0), one unit's number (1), or both (2). The receipt pre-registrations grow with the operator.
@@ -2548,6 +3050,7 @@ void registra()
     RegisterBenchmark("Booking_Gravacao/alteracao", Booking_Gravacao)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Entrada_Descarga", Entrada_Descarga)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Visita_InsercaoComCommit", Visita_InsercaoComCommit)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Base_Quadro_Estoque", Base_Quadro_Estoque)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Quadro_Estoque/atualizar", [](benchmark::State& st) { Quadro_Estoque(st, false); })->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Quadro_Estoque/atualizar_e_pintar", [](benchmark::State& st) { Quadro_Estoque(st, true); })->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadastro_CaminhoesDaPlaca", PreCadastro_CaminhoesDaPlaca)->Unit(benchmark::kMicrosecond);
@@ -2555,8 +3058,12 @@ void registra()
     RegisterBenchmark("PreCadastro_ContagemDaPlaca", PreCadastro_ContagemDaPlaca)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadastro_ContagemDoTipo", PreCadastro_ContagemDoTipo)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadastro_Gravacao", PreCadastro_Gravacao)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Base_PreCadastro_Lista/todos", Base_PreCadastro_Lista)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Base_PreCadastro_Lista/deposito", Base_PreCadastro_Lista)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadastro_Lista/todos", PreCadastro_Lista)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadastro_Lista/deposito", PreCadastro_Lista)->Arg(1)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Base_PreCadReceb/todos", Base_PreCadReceb)->Arg(0)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Base_PreCadReceb/container", Base_PreCadReceb)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadReceb_Atualizacao/todos", PreCadReceb_Atualizacao)->Arg(0)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadReceb_Atualizacao/container", PreCadReceb_Atualizacao)->Arg(1)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("PreCadReceb_Tela", PreCadReceb_Tela)->Unit(benchmark::kMicrosecond);
@@ -2628,7 +3135,9 @@ void registra()
     // The seal control: the box grid of the line with the most seals at a depot, its biggest box's list and
     // the search by container (against Base_LeituraPorChave), and a range of 10,000 seals registered
     // (against its own bare insert of as many rows).
+    RegisterBenchmark("Base_Lacres_CaixasDoArmador", Base_Lacres_CaixasDoArmador)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Lacres_CaixasDoArmador", Lacres_CaixasDoArmador)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Base_Lacres_ListaDaCaixa", Base_Lacres_ListaDaCaixa)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Lacres_ListaDaCaixa", Lacres_ListaDaCaixa)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Lacres_ConsultaPorContainer", Lacres_ConsultaPorContainer)->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("Base_Lacres_FaixaInclusao", Base_Lacres_FaixaInclusao)->Unit(benchmark::kMillisecond);

@@ -161,6 +161,68 @@ TEST_P(Conexao, RepeatedStatementsStayRightAcrossRollbacksAndSchemaChanges)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM QV_T WHERE T_ID > 0 AND T_NOME = ?"), {QStringLiteral("N6")}), 1);
 }
 
+// Statements the connection keeps prepared between runs (SQLite) must never be shared by two readers,
+// hold the database's lock once their reader is gone, or read a table's old shape.
+TEST_P(Conexao, KeptStatementsServeOneReaderAtATimeReleaseTheirLockAndFollowTheSchema)
+{
+    // PostgreSQL keeps its statements on the server, and its driver reads one result at a time.
+    if (GetParam() != db::Engine::SQLite)
+        GTEST_SKIP() << "as sentenças do PostgreSQL ficam preparadas no servidor";
+    for (int i = 0; i < 4; ++i)
+        executa(QStringLiteral("INSERT INTO QV_T (T_NOME, T_VALOR) VALUES (?, ?)"), {QStringLiteral("N%1").arg(i), i});
+    const QString porValor = QStringLiteral("SELECT T_NOME FROM QV_T WHERE T_VALOR >= ? ORDER BY T_VALOR");
+    const auto nomes = [&](int desde) {
+        QStringList r;
+        db::Leitor l = db().le(porValor, {desde});
+        while (l.proxima())
+            r << l.texto(QStringLiteral("T_NOME")).trimmed();
+        return r;
+    };
+    // The same text read inside its own reading, again and again: each reader keeps its own rows.
+    for (int vez = 0; vez < 3; ++vez) {
+        QStringList externos, internos;
+        db::Leitor l = db().le(porValor, {1});
+        while (l.proxima()) {
+            externos << l.texto(QStringLiteral("T_NOME")).trimmed();
+            internos << nomes(3);
+            EXPECT_EQ(db().scalar(porValor, {2}).toString().trimmed(), QStringLiteral("N2"));
+        }
+        EXPECT_EQ(externos, (QStringList{QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N3")}));
+        EXPECT_EQ(internos, (QStringList{QStringLiteral("N3"), QStringLiteral("N3"), QStringLiteral("N3")}));
+    }
+
+    // A reader dropped after its first row leaves nothing held: another workstation writes at once.
+    {
+        db::Leitor l = db().le(porValor, {0});
+        ASSERT_TRUE(l.proxima());
+    }
+    db::ConnectionSettings s = banco().parametros();
+    s.esperaBloqueioMs = 0;
+    auto outra = db::Connection::open(s);
+    outra->transaction([&] { outra->exec(QStringLiteral("INSERT INTO QV_T (T_NOME) VALUES ('OUTRA')")); });
+    EXPECT_EQ(nomes(0).size(), 4);
+
+    // A text that selects every column follows the table's columns: never kept, it is prepared anew
+    // after a change this connection makes through a plain statement.
+    const QString tudo = QStringLiteral("SELECT * FROM QV_T WHERE T_NOME = ?");
+    const auto colunas = [&] {
+        db::Leitor l = db().le(tudo, {QStringLiteral("N1")});
+        EXPECT_TRUE(l.proxima());
+        return l.linha().size();
+    };
+    EXPECT_EQ(colunas(), 6);
+    executa(QStringLiteral("ALTER TABLE QV_T ADD COLUMN T_OUTRA INTEGER"));
+    EXPECT_EQ(colunas(), 7);
+    // Another workstation widens the table: a kept text of named columns reads as before.
+    outra->execRaw(QStringLiteral("ALTER TABLE QV_T ADD COLUMN T_MAIS INTEGER"));
+    EXPECT_EQ(nomes(2), (QStringList{QStringLiteral("N2"), QStringLiteral("N3")}));
+    // This connection rebuilds the table with other columns: the kept text reads the new table.
+    db().execRaw(QStringLiteral("DROP TABLE QV_T"));
+    db().execRaw(QStringLiteral("CREATE TABLE QV_T (T_VALOR INTEGER, T_NOME VARCHAR(10))"));
+    executa(QStringLiteral("INSERT INTO QV_T (T_VALOR, T_NOME) VALUES (5, 'NOVA')"));
+    EXPECT_EQ(nomes(2), QStringList{QStringLiteral("NOVA")});
+}
+
 TEST_P(Conexao, DatesGoInAndComeOutInOneFormOnEveryEngine)
 {
     const QDateTime quando(QDate(2026, 12, 16), QTime(20, 5, 7));

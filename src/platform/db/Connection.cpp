@@ -107,6 +107,59 @@ QString literais(const QSqlDriver* driver, const QVariantList& params)
 Connection::Connection(const ConnectionSettings& settings, const QString& name)
     : settings_(settings), name_(name), dialect_(settings.engine)
 {
+    if (settings.engine == Engine::SQLite)
+        guardadas_ = std::make_shared<SentencasGuardadas>();
+}
+
+std::optional<QSqlQuery> SentencasGuardadas::toma(const QString& sql)
+{
+    const auto it = livres_.find(sql);
+    if (it == livres_.end())
+        return std::nullopt;
+    QSqlQuery q = std::move(it->second.q);
+    livres_.erase(it);
+    return q;
+}
+
+namespace {
+
+// Whether a statement selects every column of a table ("SELECT *", "T.*", "RETURNING *"): its columns
+// change with the table's. When another connection changes that table, SQLite prepares the statement
+// again inside its next run, and Qt's driver, which sized its row at the first preparation, cannot
+// take the new count: such a statement is never kept, it is prepared for each run.
+bool selecionaTudo(const QString& sql)
+{
+    if (!sql.contains(QLatin1Char('*')))
+        return false;
+    static const QRegularExpression tudo(QStringLiteral("(\\bSELECT\\s+(DISTINCT\\s+)?|,\\s*|\\bRETURNING\\s+)(\\w+\\.)?\\*"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return tudo.match(sql).hasMatch();
+}
+
+}  // namespace
+
+void SentencasGuardadas::devolve(const QString& sql, QSqlQuery q, quint64 geracao)
+{
+    if (geracao != geracao_ || selecionaTudo(sql))
+        return;
+    // Reset: a statement kept half read would hold the database's read lock.
+    q.finish();
+    if (livres_.count(sql))
+        return;
+    if (livres_.size() >= std::size_t(Connection::maxSentencasPreparadas)) {
+        auto velha = livres_.begin();
+        for (auto i = livres_.begin(); i != livres_.end(); ++i)
+            if (i->second.uso < velha->second.uso)
+                velha = i;
+        livres_.erase(velha);
+    }
+    livres_.emplace(sql, Guardada{std::move(q), ++usos_});
+}
+
+void SentencasGuardadas::esquece()
+{
+    ++geracao_;
+    livres_.clear();
 }
 
 ConnectionSettings parametrosPostgres(const QString& texto)
@@ -203,6 +256,8 @@ void Connection::reabre()
     // What the old session prepared and what it was told about tables went with it.
     sentencas_.clear();
     tabelas_.clear();
+    if (guardadas_)
+        guardadas_->esquece();
     QSqlDatabase db = database();
     db.close();
     if (!db.open()) {
@@ -270,6 +325,10 @@ Connection::~Connection()
         } catch (...) {
         }
     }
+    // The kept statements are released before their database; a reader still out hands nothing back.
+    if (guardadas_)
+        guardadas_->esquece();
+    guardadas_.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (db.isOpen())
@@ -473,11 +532,31 @@ QSqlQuery Connection::execDoDriver(const QString& sql, const QVariantList& param
     return q;
 }
 
+QSqlQuery Connection::execGuardada(const QString& sql, const QVariantList& params)
+{
+    std::optional<QSqlQuery> guardada = guardadas_->toma(sql);
+    if (!guardada)
+        return execDoDriver(sql, params);
+    QSqlQuery& q = *guardada;
+    for (int i = 0; i < int(params.size()); ++i)
+        q.bindValue(i, paraBanco(params.at(i)));
+    if (!q.exec())
+        falha(q.lastError(), sql);
+    return std::move(q);
+}
+
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
 {
     if (engine() == Engine::PostgreSQL)
         return comSessao(sql, [&] { return execPreparada(sql, params); });
-    return execDoDriver(sql, params);
+    return guardadas_ ? execGuardada(sql, params) : execDoDriver(sql, params);
+}
+
+Leitor Connection::le(const QString& sql, const QVariantList& params)
+{
+    if (!guardadas_)
+        return Leitor(exec(sql, params));
+    return Leitor(execGuardada(sql, params), sql, guardadas_);
 }
 
 // The Qt driver prepares, executes and deallocates each statement: three round trips. Here each
@@ -587,22 +666,27 @@ QSqlQuery Connection::execJuntos(const QList<Comando>& comandos)
 QVariant Connection::scalar(const QString& sql, const QVariantList& params)
 {
     QSqlQuery q = exec(sql, params);
+    QVariant v;
     if (q.next())
-        return q.value(0);
-    return {};
+        v = q.value(0);
+    if (guardadas_)
+        guardadas_->devolve(sql, std::move(q), guardadas_->geracao());
+    return v;
 }
 
 void Connection::execRaw(const QString& sql)
 {
     comSessao(sql, [&] {
         // Schema changes can change what a prepared statement reads: prepare every text again.
+        static const QRegularExpression controle(
+            QStringLiteral("^\\s*(BEGIN|COMMIT|ROLLBACK|SET|SAVEPOINT|RELEASE)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
         if (engine() == Engine::PostgreSQL && !sentencas_.isEmpty()) {
-            static const QRegularExpression controle(
-                QStringLiteral("^\\s*(BEGIN|COMMIT|ROLLBACK|SET|SAVEPOINT|RELEASE)\\b"),
-                QRegularExpression::CaseInsensitiveOption);
             if (!controle.match(sql).hasMatch())
                 esqueceSentencas();
         }
+        if (guardadas_ && !controle.match(sql).hasMatch())
+            guardadas_->esquece();
         // Nor may what temTabela answered hold after a schema change.
         if (!tabelas_.isEmpty()) {
             static const QRegularExpression semMudanca(QStringLiteral("^\\s*(BEGIN|COMMIT|SAVEPOINT|RELEASE)\\b"),

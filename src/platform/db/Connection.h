@@ -14,6 +14,8 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace qv::db {
@@ -42,6 +44,31 @@ struct ConnectionSettings {
 // (how the test and benchmark runs are told which server to use); unknown keys are ignored.
 ConnectionSettings parametrosPostgres(const QString& texto);
 
+// SQLite: the statements a connection keeps prepared between runs, by their text, each free for the
+// next run of its text (Connection::le, scalar). Preparing a list's statement of a dozen joins costs
+// SQLite more than running it over a few hundred rows. Shared with the readers (Leitor) that hand a
+// statement back when they are done with it; forgotten whole when the schema may have changed.
+class SentencasGuardadas {
+public:
+    // The free statement of that text, taken out (nullopt when there is none).
+    std::optional<QSqlQuery> toma(const QString& sql);
+    // A statement whose reader is done: reset and kept for its text's next run, unless the statements
+    // were forgotten since it was taken (`geracao`) or one of the same text is already kept.
+    void devolve(const QString& sql, QSqlQuery q, quint64 geracao);
+    // Every statement kept is released; statements out with their readers are not taken back.
+    void esquece();
+    quint64 geracao() const { return geracao_; }
+
+private:
+    struct Guardada {
+        QSqlQuery q;
+        quint64 uso = 0;
+    };
+    std::unordered_map<QString, Guardada> livres_;
+    quint64 usos_ = 0;
+    quint64 geracao_ = 0;
+};
+
 // The program's connection to its database. Every statement binds its values; dates and times go in
 // and come out in one form on every engine; transactions nest (only the outermost one commits).
 class Connection {
@@ -66,15 +93,21 @@ public:
     // server has undone the transaction) and the next statement after the rollback opens a new one.
     // While the server cannot be reached every statement fails at once with TipoErro::Conexao.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
-    // Runs a query and reads its rows by column name.
-    Leitor le(const QString& sql, const QVariantList& params = {}) { return Leitor(exec(sql, params)); }
+    // Runs a query and reads its rows by column name. On SQLite the statement goes back to the
+    // connection, prepared, when the reader is done with it (destroyed): the next run of the same text
+    // binds and steps it again instead of preparing it anew. A statement some reader still holds is
+    // never handed out twice: a second reader of the same text meanwhile gets one of its own.
+    Leitor le(const QString& sql, const QVariantList& params = {});
     // A query whose best plan depends on its values (a prefix or a pattern that may be short or a
     // whole number): on PostgreSQL it is planned for the values of each run, never from a plan the
     // connection kept for other values (a statement prepared once per connection may go on with a
     // generic plan after its fifth run). Costs the planning and two more round trips a run; the same
-    // as exec() on SQLite.
+    // as exec() (and lePorValor as le()) on SQLite.
     QSqlQuery execPorValor(const QString& sql, const QVariantList& params = {});
-    Leitor lePorValor(const QString& sql, const QVariantList& params = {}) { return Leitor(execPorValor(sql, params)); }
+    Leitor lePorValor(const QString& sql, const QVariantList& params = {})
+    {
+        return engine() == Engine::PostgreSQL ? Leitor(execPorValor(sql, params)) : le(sql, params);
+    }
     // Several statements in one round trip, answering the last one's rows: writes to tables of their
     // own, none reading what another one of them writes, the ones before the last answering nothing.
     // On PostgreSQL one statement (the ones before the last are parts of its WITH, each run once and
@@ -139,7 +172,8 @@ public:
     static QDate data(const QVariant& v);
 
     // How many prepared statements a PostgreSQL connection keeps on the server; the least recently
-    // used one is released past it (reports build their texts from the chosen filters).
+    // used one is released past it (reports build their texts from the chosen filters). A SQLite
+    // connection keeps as many, released the same way.
     static constexpr int maxSentencasPreparadas = 200;
 
     // Number of transactions open on any connection of this process.
@@ -162,6 +196,9 @@ private:
     // PostgreSQL: runs the statement prepared once per connection (see exec()).
     QSqlQuery execPreparada(const QString& sql, const QVariantList& params);
     QSqlQuery execDoDriver(const QString& sql, const QVariantList& params);
+    // SQLite: the driver's statement, taken prepared from those the connection keeps when one of the
+    // same text is free.
+    QSqlQuery execGuardada(const QString& sql, const QVariantList& params);
     QString prepara(const QString& sql);
     void esqueceSentencas();
 
@@ -182,6 +219,9 @@ private:
     };
     QHash<QString, Sentenca> sentencas_;
     QHash<QString, bool> tabelas_;   // temTabela's answers, by upper-case name
+    // SQLite: the prepared statements free for their next run (released with the connection, and
+    // whenever the schema may have changed).
+    std::shared_ptr<SentencasGuardadas> guardadas_;
     quint64 usos_ = 0;
     quint64 proximaSentenca_ = 0;
 };

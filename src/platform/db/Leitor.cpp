@@ -13,6 +13,20 @@ Leitor::Leitor(QSqlQuery q) : q_(std::move(q))
         indices_.insert(r.fieldName(i).toUpper(), i);
 }
 
+Leitor::Leitor(QSqlQuery q, const QString& sql, const std::shared_ptr<SentencasGuardadas>& guardadas)
+    : Leitor(std::move(q))
+{
+    guardadas_ = guardadas;
+    sql_ = sql;
+    geracao_ = guardadas->geracao();
+}
+
+Leitor::~Leitor()
+{
+    if (const auto g = guardadas_.lock())
+        g->devolve(sql_, std::move(q_), geracao_);
+}
+
 bool Leitor::proxima()
 {
     return q_.next();

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 
 namespace qv::db {
@@ -21,9 +22,20 @@ namespace qv::db {
 //     Leitor l = c.le("SELECT USUA_ID, USUA_NOME FROM USUARIOS WHERE USUA_LOGIN = ?", {login});
 //     while (l.proxima())
 //         nomes << l.texto("USUA_NOME");
+class SentencasGuardadas;
+
 class Leitor {
 public:
     explicit Leitor(QSqlQuery q);
+    // A reader that hands its statement (of text `sql`) back to `guardadas`, reset and still prepared,
+    // when destroyed.
+    Leitor(QSqlQuery q, const QString& sql, const std::shared_ptr<SentencasGuardadas>& guardadas);
+    ~Leitor();
+    // One reader per statement: a copy would read the rows another reader moves through.
+    Leitor(const Leitor&) = delete;
+    Leitor& operator=(const Leitor&) = delete;
+    Leitor(Leitor&&) = default;
+    Leitor& operator=(Leitor&&) = default;
 
     // Moves to the next row; false when there is none.
     bool proxima();
@@ -50,6 +62,9 @@ private:
     int indice(const QString& coluna) const;
     QSqlQuery q_;
     QHash<QString, int> indices_;
+    std::weak_ptr<SentencasGuardadas> guardadas_;
+    QString sql_;
+    quint64 geracao_ = 0;
 };
 
 }  // namespace qv::db
