@@ -43,7 +43,8 @@ frmItemEst::frmItemEst(QWidget* parent) : FormItemEstimativa(parent)
 {
     setObjectName(QStringLiteral("frmItemEst"));
     setWindowTitle(QStringLiteral("Cadastro de Reparos da Estimativa"));
-    tituloFalhaServico_ = kTituloPadrao;
+    // A failure of the service look-up or choice is told under the program's own title.
+    tituloFalhaServico_ = QStringLiteral("Quorvel");
     guardaCodigos_ = true;
     monta();
     if (frmPrincipal* p = principal())
