@@ -43,7 +43,8 @@ frmItemEst::frmItemEst(QWidget* parent) : FormItemEstimativa(parent)
 {
     setObjectName(QStringLiteral("frmItemEst"));
     setWindowTitle(QStringLiteral("Cadastro de Reparos da Estimativa"));
-    tituloFalhaServico_ = kTituloPadrao;
+    // A failure of the service look-up or choice is told under the program's own title.
+    tituloFalhaServico_ = QStringLiteral("Quorvel");
     guardaCodigos_ = true;
     monta();
     if (frmPrincipal* p = principal())
@@ -119,9 +120,21 @@ void frmItemEst::taxaTerceiro()
     dblValorHoraArmadorTP = dados::ValorHoraArmador(banco(), dados::TipoArmador(banco(), armadorEstimativa()));
 }
 
+// The lines coded "HSDx" and "HSUDx" keep damage locations of their own: a typed location code finds
+// only those of the estimate's line. The location list, and every other line, offer them all.
+void frmItemEst::locaisDaLinha()
+{
+    const QString csc = tagDe(est_->txtCSC).toString();
+    if (csc == QLatin1String("HSDx") || csc == QLatin1String("HSUDx"))
+        parLocal->defineCondicaoDoCodigo(QStringLiteral("ARM_ID = ?"), {armadorEstimativa()});
+    else
+        parLocal->defineCondicaoDoCodigo(QString());
+}
+
 void frmItemEst::abre()
 {
     recarregaServicos_ = true;
+    locaisDaLinha();
     chkAdicional->setEnabled(est_->chkAdicional->isChecked());
     lblFeitoPor->hide();
     optAju->hide();
@@ -197,6 +210,7 @@ void frmItemEst::NovoItem()
 void frmItemEst::CarregaItem()
 {
     recarregaServicos_ = true;
+    locaisDaLinha();
     chkAdicional->setEnabled(est_->chkAdicional->isChecked());
     optNulo->setChecked(true);
     const dados::LinhaDaGrade* l = est_->linhaAtual();

@@ -51,6 +51,7 @@ public:
 private:
     void monta();
     void abre();
+    void locaisDaLinha();
     // Loads the line with that id; false when the loading stopped early.
     bool carregaLinha(qint64 itesId, bool daTabela);
     void valoresDoArmador();

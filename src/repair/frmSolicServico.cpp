@@ -64,9 +64,12 @@ void frmSolicServico::procura()
 {
     const auto mostra = [&](const dados::VisitaComNomes& v, const dados::ReeferDaVisita& r, Ampulheta&) {
         visita_->guarda(v.crunId);
-        // Only the found visit's values: boxes left from another unit would be saved on this one.
-        txtQtdRemocao->setText(r.remocao);
-        txtPosicao->setText(r.posicao);
+        // A visit without a count or a location leaves the box as it was: the clerk recording a row of
+        // units at one place types the place once.
+        if (r.remocao)
+            txtQtdRemocao->setText(*r.remocao);
+        if (r.posicao)
+            txtPosicao->setText(*r.posicao);
         lblStatusAtu->setText(v.status + QLatin1Char(' ') + v.statusNome);
         const std::optional<QDate> d = dados::dataDoStatus(banco(), v.crunId, v.status);
         lblDtAtual->setText(d ? d->toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("Sem Data"));

@@ -53,9 +53,9 @@ void frmVlrReefer::procura()
     const auto mostra = [&](const dados::VisitaComNomes& v, const dados::ReeferDaVisita& r, Ampulheta& ampulheta) {
         typeId_ = r.typeId;
         cmdGravar->setEnabled(v.typeTipo != QLatin1String("S"));
-        // Only the found visit's value, "0" for a visit without one: a box left from another unit would
-        // be saved on this one.
-        txtVlrReefer->setText(r.vlrReefer ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*r.vlrReefer, 'f', 2) : QStringLiteral("0"));
+        // A visit without a value leaves the box as it was ("0" after Limpar or a save).
+        if (r.vlrReefer)
+            txtVlrReefer->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*r.vlrReefer, 'f', 2));
         visita_->guarda(v.crunId);
         avisaSeSaiu(v, ampulheta);
     };

@@ -587,3 +587,46 @@ TEST_P(TelaItem, ChoosingAServiceFindsThePriceItemThatAppliesToTheUnit)
 }
 
 QV_NOS_DOIS_BANCOS(TelaItem);
+
+// The lines coded "HSDx" and "HSUDx" find a typed location code only among their own locations; the
+// others (ZEV and HSUD among them) find every location.
+TEST_P(TelaItem, ATypedLocationCodeOfAnHsdxLineFindsOnlyThatLinesLocations)
+{
+    const qint64 outra = armador(QStringLiteral("OUT"), QStringLiteral("A"));
+    struct Caso {
+        const char* linha;
+        const char* local;
+        bool achado;
+    };
+    const Caso casos[] = {
+        {"HSDx", "HL1", true},  {"HSDx", "HL2", false}, {"HSDx", "HL3", false}, {"HSUDx", "HL1", true},
+        {"HSUDx", "HL2", false}, {"HSUD", "HL2", true},  {"ZEV", "HL3", true},   {"HSDX", "HL2", true},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.linha) + " " + k.local);
+        const qint64 linha = armador(QString::fromLatin1(k.linha), QStringLiteral("A"));
+        executa(QStringLiteral("DELETE FROM REPARO_LOCAL WHERE LOCAL_CODE IN ('HL1', 'HL2', 'HL3')"));
+        executa(QStringLiteral("INSERT INTO REPARO_LOCAL (LOCAL_CODE, LOCAL_NOME, ARM_ID) VALUES ('HL1', 'DA LINHA', ?), "
+                               "('HL2', 'DE OUTRA LINHA', ?), ('HL3', 'SEM LINHA', NULL)"),
+                {linha, outra});
+        const QString numero = QStringLiteral("TSTU%1").arg(200000 + n++) + QStringLiteral("0");
+        cenario(numero, linha);
+        frmItemEst* e = incluir(numero);
+        ASSERT_NE(e, nullptr);
+        prompts.limpa();
+        digita(e, QStringLiteral("txtCodLocal"), QString::fromLatin1(k.local));
+        foca(e, QStringLiteral("txtCodAvaria"));
+        processa();
+        if (k.achado) {
+            EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(e->cboLocal->count(), 1);
+            EXPECT_EQ(e->txtCodLocal->text(), QString::fromLatin1(k.local));
+        } else {
+            EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado !")});
+            EXPECT_TRUE(e->txtCodLocal->text().isEmpty());
+        }
+        fechaFormulario(e);
+        processa();
+    }
+}

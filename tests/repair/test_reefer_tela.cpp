@@ -179,35 +179,40 @@ TEST_P(TelaReefer, CheckListListsActiveItemsAndSavesTheTicks)
     EXPECT_EQ(linhasDoLog().size(), 1);
 }
 
-TEST_P(TelaReefer, EachLookUpShowsOnlyTheFoundVisitsValues)
+TEST_P(TelaReefer, ALookUpOfAVisitWithoutValuesLeavesTheBoxesAsTheyWere)
 {
     const QString comValor = numero(QStringLiteral("RFRU123456"));
     const QString semValor = numero(QStringLiteral("RFRU654321"));
+    const QString outra = numero(QStringLiteral("RFRU777777"));
     const qint64 a = visitaNoStatus(comValor, QStringLiteral("OK"), tipoReefer);
     const qint64 b = visitaNoStatus(semValor, QStringLiteral("OK"), tipoReefer);
+    const qint64 c = visitaNoStatus(outra, QStringLiteral("OK"), tipoReefer);
     executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_VLR_REEFER = 1000, CRUN_REMOCAO = '3', CRUN_POSICAO = 'Z-1' WHERE CRUN_ID = ?"), {a});
 
     auto* v = abre<frmVlrReefer>("mnuVlrReefer", "frmVlrReefer");
     ASSERT_NE(v, nullptr);
     procura(v, comValor, "txtVlrReefer");
     EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("1.000,00"));
-    // A visit without a value shows "0", and saving stores 0.
+    // A visit without a value keeps what the box showed.
     procura(v, semValor, "txtVlrReefer");
-    EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("0"));
-    clica(v, QStringLiteral("cmdGravar"));
-    processa();
-    EXPECT_FALSE(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).isNull());
-    EXPECT_DOUBLE_EQ(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).toDouble(), 0);
-    procura(v, semValor, "txtVlrReefer");
+    EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("1.000,00"));
     v->txtVlrReefer->setText(QStringLiteral("12A"));
     clica(v, QStringLiteral("cmdGravar"));
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor o valor do reefer com numeros !")});
+    EXPECT_TRUE(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).isNull());
     v->txtVlrReefer->setText(QStringLiteral("1.000,00"));
     clica(v, QStringLiteral("cmdGravar"));
     processa();
     EXPECT_DOUBLE_EQ(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).toDouble(), 1000);
     EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("0"));
+    // After a save the box shows "0": a visit without a value keeps it, and saving stores 0.
+    procura(v, outra, "txtVlrReefer");
+    EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("0"));
+    clica(v, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_FALSE(coluna(QStringLiteral("CRUN_VLR_REEFER"), c).isNull());
+    EXPECT_DOUBLE_EQ(coluna(QStringLiteral("CRUN_VLR_REEFER"), c).toDouble(), 0);
 
     prompts.limpa();
     auto* s = abre<frmSolicServico>("mnuSolServ", "frmSolicServico");
@@ -216,9 +221,10 @@ TEST_P(TelaReefer, EachLookUpShowsOnlyTheFoundVisitsValues)
     EXPECT_EQ(s->txtQtdRemocao->text(), QStringLiteral("3"));
     EXPECT_EQ(s->txtPosicao->text(), QStringLiteral("Z-1"));
     EXPECT_EQ(s->lblDtAtual->text(), QStringLiteral("Sem Data"));
+    // A visit without a count or a location keeps what the boxes showed.
     procura(s, semValor, "txtQtdRemocao");
-    EXPECT_EQ(s->txtQtdRemocao->text(), QString());
-    EXPECT_EQ(s->txtPosicao->text(), QString());
+    EXPECT_EQ(s->txtQtdRemocao->text(), QStringLiteral("3"));
+    EXPECT_EQ(s->txtPosicao->text(), QStringLiteral("Z-1"));
     s->txtQtdRemocao->setText(QStringLiteral("5"));
     s->txtPosicao->setText(QStringLiteral("a-12 'x'"));
     clica(s, QStringLiteral("cmdGravar"));

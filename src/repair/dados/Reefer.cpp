@@ -57,8 +57,10 @@ std::optional<ReeferDaVisita> reeferDaVisita(db::Connection& c, qint64 crunId)
     r.ptiRmk = textoOu(l, QStringLiteral("CRUN_PTI_RMK"));
     r.grade = textoOu(l, QStringLiteral("CRUN_GRADE"));
     r.temperatura = textoOu(l, QStringLiteral("TEMPERATURA"));
-    r.posicao = textoOu(l, QStringLiteral("CRUN_POSICAO"));
-    r.remocao = textoOu(l, QStringLiteral("CRUN_REMOCAO"));
+    if (!l.nulo(QStringLiteral("CRUN_POSICAO")))
+        r.posicao = textoOu(l, QStringLiteral("CRUN_POSICAO"));
+    if (!l.nulo(QStringLiteral("CRUN_REMOCAO")))
+        r.remocao = textoOu(l, QStringLiteral("CRUN_REMOCAO"));
     if (!l.nulo(QStringLiteral("CRUN_DATA_PTI")))
         r.dataPti = l.dataHora(QStringLiteral("CRUN_DATA_PTI"));
     if (!l.nulo(QStringLiteral("CRUN_DT_CHECK_LIST")))

@@ -21,7 +21,8 @@ namespace qv::dados {
 // What the reefer screens show of a visit beyond VisitaComNomes (texts trimmed, null read as empty).
 struct ReeferDaVisita {
     qint64 typeId = 0;
-    QString lacreVent, lacreMaquina, ptiRmk, grade, temperatura, posicao, remocao;
+    QString lacreVent, lacreMaquina, ptiRmk, grade, temperatura;
+    std::optional<QString> posicao, remocao;  // nullopt: null
     QDateTime dataPti, dtCheckList;          // invalid: null
     std::optional<double> vlrReefer;
     bool armEnergia = false;                 // ARM_ENERGIA 'T': the save offers the power-supply line
