@@ -757,30 +757,13 @@ private:
     // The layout records of the worksheet at inicioFolha_: column widths, rows of their own height, merges.
     void leiaute(FolhaXls& folha) const
     {
-        Registro r;
-        if (!registro(inicioFolha_, r) || r.tipo != kBof)
-            falha(QStringLiteral("a folha não começa num BOF"));
-        int aninhados = 0;
         qint64 itens = 0;
         const auto conta = [&] {
             if (++itens > limite::kItensPorParte)
                 grandeDemais(caminho(), QStringLiteral("xls: mais de %1 colunas, linhas ou mesclas numa folha")
                                             .arg(limite::kItensPorParte));
         };
-        qint64 pos = r.dados + r.tamanho;
-        while (registro(pos, r)) {
-            pos = r.dados + r.tamanho;
-            if (r.tipo == kBof) {
-                ++aninhados;
-                continue;
-            }
-            if (r.tipo == kEof) {
-                if (aninhados-- == 0)
-                    break;
-                continue;
-            }
-            if (aninhados > 0)
-                continue;
+        registrosDaFolha([&](const Registro& r) {
             const uchar* p = d_ + r.dados;
             switch (r.tipo) {
             case kColinfo:
@@ -815,7 +798,8 @@ private:
             default:
                 break;
             }
-        }
+            return true;
+        });
     }
 
     void contaItem(qint64& itens) const
@@ -863,27 +847,10 @@ private:
     template <typename F>
     bool percorre(F visita)
     {
-        Registro r;
-        if (!registro(inicioFolha_, r) || r.tipo != kBof)
-            falha(QStringLiteral("a folha não começa num BOF"));
-        int aninhados = 0;  // charts inside the sheet are substreams of their own
         bool formulaDeTexto = false;
         quint32 linhaFormula = 0, colunaFormula = 0;
         quint16 xfFormula = 0;
-        qint64 pos = r.dados + r.tamanho;
-        while (registro(pos, r)) {
-            pos = r.dados + r.tamanho;
-            if (r.tipo == kBof) {
-                ++aninhados;
-                continue;
-            }
-            if (r.tipo == kEof) {
-                if (aninhados-- == 0)
-                    break;
-                continue;
-            }
-            if (aninhados > 0)
-                continue;
+        return registrosDaFolha([&](const Registro& r) {
             const uchar* p = d_ + r.dados;
             quint32 linha = 0, coluna = 0;
             if (r.tamanho >= 4) {
@@ -964,6 +931,33 @@ private:
             default:
                 break;
             }
+            return true;
+        });
+    }
+
+    // Calls `visita(registro)` for each record of the worksheet at inicioFolha_ itself (charts inside
+    // the sheet are substreams of their own, passed over), until it returns false; false then.
+    template <typename F>
+    bool registrosDaFolha(F visita) const
+    {
+        Registro r;
+        if (!registro(inicioFolha_, r) || r.tipo != kBof)
+            falha(QStringLiteral("a folha não começa num BOF"));
+        int aninhados = 0;
+        qint64 pos = r.dados + r.tamanho;
+        while (registro(pos, r)) {
+            pos = r.dados + r.tamanho;
+            if (r.tipo == kBof) {
+                ++aninhados;
+                continue;
+            }
+            if (r.tipo == kEof) {
+                if (aninhados-- == 0)
+                    break;
+                continue;
+            }
+            if (aninhados == 0 && !visita(r))
+                return false;
         }
         return true;
     }
