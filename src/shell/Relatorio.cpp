@@ -9,7 +9,6 @@
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -146,14 +145,10 @@ void exporta(const std::function<std::shared_ptr<report::Execucao>()>& monta)
         saida = planilha::nomeLivre(destino);
         if (!QFile::copy(modelo, saida))
             throw report::ErroRelatorio(report::kErroSaida, QStringLiteral("Não foi possível criar a planilha %1").arg(saida));
-        auto progresso = report::ganchos().progresso(QApplication::activeWindow());
-        report::exportaPlanilha(*execucao, saida, progresso.get());
+        // Under the caller's hourglass, with no progress window and no way to stop it: the screen waits
+        // until the workbook is written and handed over.
+        report::exportaPlanilha(*execucao, saida, nullptr);
         report::ganchos().abreArquivo(saida);
-    } catch (const report::Cancelado&) {
-        if (!saida.isEmpty())
-            QFile::remove(saida);
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();

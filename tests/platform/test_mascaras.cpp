@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -96,4 +97,51 @@ TEST(Mascaras, FilledCopyIsSavedWholeOrRemoved)
     EXPECT_THROW(geraDeModelo(dir.filePath(QStringLiteral("falta.xlsx")), destino, [](Modelo&) {}), ErroPlanilha);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Planilhas"))).entryList(QDir::Files).size(), antes);
     EXPECT_EQ(conteudo(modelo), original);
+}
+
+// A legacy .xls template (two sheets, merges, fonts, number formats, borders, a fill, a column width and a
+// row height, made by LibreOffice from an openpyxl workbook: dados/modelo_legado.py) becomes an .xlsx
+// copy that keeps all of them, and is filled as any other.
+TEST(Mascaras, LegacyTemplateKeepsSheetsFormatsAndMergesInTheFilledCopy)
+{
+    QTemporaryDir dir;
+    const QString modelo = QStringLiteral(QUORVEL_SOURCE_DIR "/tests/platform/dados/modelo_legado.xls");
+    const QString salvo = geraDeModelo(modelo, dir.filePath(QStringLiteral("Planilhas/MovDia1.xlsx")), [](Modelo& m) {
+        m.soma(3, 2, 1);
+        m.escreve(4, 1, QStringLiteral("preenchida"));
+    });
+
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral(
+                 "import sys\nfrom openpyxl import load_workbook\n"
+                 "wb = load_workbook(sys.argv[1])\n"
+                 "print('folhas', [ws.title for ws in wb.worksheets])\n"
+                 "for ws in wb.worksheets:\n"
+                 "    print(ws.title, 'mesclas', sorted(str(r) for r in ws.merged_cells.ranges))\n"
+                 "r, d = wb['Resumo'], wb['Dados']\n"
+                 "f = r['A1'].font\n"
+                 "print('A1', r['A1'].value, f.name, f.b, f.i, f.sz, f.color.rgb, r['A1'].alignment.horizontal)\n"
+                 "b = r['A3'].border\n"
+                 "print('A3', r['A3'].value, b.left.style, b.right.style, b.top.style, b.bottom.style)\n"
+                 "print('B3', r['B3'].value, r['B3'].number_format, round(r.column_dimensions['B'].width), round(r.row_dimensions[3].height))\n"
+                 "print('C3', r['C3'].fill.fill_type, r['C3'].fill.fgColor.rgb, r['C3'].number_format)\n"
+                 "print('A4', r['A4'].value)\n"
+                 "print('Dados', d['A1'].value, d['A1'].font.i, d['A1'].font.b, d['B2'].value)\n"),
+             salvo});
+    ASSERT_TRUE(p.waitForFinished(120000)) << "python3";
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QStringList linhas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(linhas, (QStringList{
+                          QStringLiteral("folhas ['Resumo', 'Dados']"),
+                          QStringLiteral("Resumo mesclas ['A1:D1']"),
+                          QStringLiteral("Dados mesclas ['B2:C3']"),
+                          QStringLiteral("A1 Estoque do dia Arial True False 14.0 FFFF0000 center"),
+                          QStringLiteral("A3 Total thin thin medium double"),
+                          QStringLiteral("B3 1235.5 #,##0.00 30 25"),
+                          QStringLiteral("C3 solid FFFFFF00 0.0%"),
+                          QStringLiteral("A4 preenchida"),
+                          QStringLiteral("Dados Outra folha True False 7"),
+                      }));
 }

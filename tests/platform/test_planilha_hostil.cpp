@@ -6,6 +6,7 @@
 #include "platform/workbook/Celulas.h"
 #include "platform/workbook/ErroPlanilha.h"
 #include "platform/workbook/LeituraPlanilha.h"
+#include "platform/workbook/Mascaras.h"
 #include "platform/workbook/NovaPlanilha.h"
 #include "support/ImprimeQt.h"
 
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTime>
 
@@ -505,6 +507,50 @@ TEST_F(PlanilhaHostil, DamagedOrProtectedXlsFilesAreRefused)
         const QString caminho = xls(QString::fromLatin1(c.nome) + QStringLiteral(".xls"), c.conteudo);
         EXPECT_EQ(resumo(caminho), c.esperado);
         semente(caminho);
+    }
+}
+
+// A legacy template converted into .xlsx: the layout and format records claim counts, indexes and
+// ranges that are checked before use. Each file is converted (the copy's first sheet as resumo() gives
+// it) or refused with no copy left.
+TEST_F(PlanilhaHostil, XlsTemplateConversionTrustsNoLayoutOrFormatRecord)
+{
+    using mp::le16, mp::le32, mp::registro;
+    const QByteArray a1 = mp::numero(0, 0, 1);
+    const QByteArray xfTodoUm = registro(0x00E0, QByteArray(20, '\xFF'));
+    const struct {
+        const char* nome;
+        QByteArray globais;
+        QByteArray folha;
+        QString esperado;
+    } casos[] = {
+        {"mesclas_que_prometem_demais", {}, registro(0x00E5, le16(0xFFFF) + le16(0) + le16(1) + le16(0) + le16(1)) + a1, QStringLiteral("1:A")},
+        {"mesclas_invertidas_ou_alem", {}, registro(0x00E5, le16(2) + le16(5) + le16(1) + le16(0) + le16(0) + le16(0) + le16(0) + le16(0) + le16(20000)) + a1,
+         QStringLiteral("1:A")},
+        {"coluna_ate_o_fim", {}, registro(0x007D, le16(0) + le16(0xFFFF) + le16(0xFFFF) + le16(0) + le16(0) + le16(0)) + a1, QStringLiteral("1:A")},
+        {"linha_alta_demais", {}, registro(0x0208, le16(0) + le16(0) + le16(1) + le16(0x7FFF) + le32(0) + le16(0x40) + le16(0)) + a1, QStringLiteral("1:A")},
+        {"xf_sem_fonte_nem_formato", xfTodoUm, mp::numero(0, 0, 1, 0) + mp::numero(0, 1, 2, 999), QStringLiteral("1:A,B")},
+        {"paleta_que_promete_demais", registro(0x0092, le16(0xFFFF) + le32(0x00FF00)) + xfTodoUm, a1, QStringLiteral("1:A")},
+        {"fonte_cortada", registro(0x0031, QByteArray(14, '\0') + QByteArray("\xC8\x01", 2)) + xfTodoUm, a1, QStringLiteral("1:A")},
+        {"brancos_alem_da_folha", {}, registro(0x00BE, le16(0) + le16(16380) + QByteArray(20, '\0') + le16(16389)), QStringLiteral("limite")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString modelo = xls(QString::fromLatin1(c.nome) + QStringLiteral(".xls"),
+                                   mp::arquivoComposto(mp::pastaBiff8(c.globais, {c.folha, a1})));
+        semente(modelo);
+        const QString destino = arquivo(QString::fromLatin1(c.nome) + QStringLiteral(".xlsx"));
+        QString obtido;
+        try {
+            obtido = resumo(geraDeModelo(modelo, destino, [](Modelo&) {}));
+        } catch (const ErroPlanilhaLimite&) {
+            obtido = QStringLiteral("limite");
+        } catch (const ErroPlanilha&) {
+            obtido = QStringLiteral("ilegível");
+        }
+        EXPECT_EQ(obtido, c.esperado);
+        if (c.esperado == QStringLiteral("limite") || c.esperado == QStringLiteral("ilegível"))
+            EXPECT_FALSE(QFileInfo::exists(destino));
     }
 }
 

@@ -570,16 +570,18 @@ TEST_P(ConfirmacaoReparosTela, SheetModeAppendsRowsWithTheAmountsOfItsKind)
         EXPECT_FALSE(v.contains(QStringLiteral("B14")));
     }
 
-    // An upgrade total that comes back null leaves I as the template has it.
+    // An upgrade total that comes back null (I is written whenever the view has a row) stops the run with
+    // a message naming the unit and the column; no copy is left.
     db().execRaw(QStringLiteral("DROP VIEW V_Total_Itens_Estimativa_Upg"));
     db().execRaw(QStringLiteral("CREATE VIEW V_Total_Itens_Estimativa_Upg AS SELECT E.ESMT_ID, E.CRUN_ID, CAST(1 AS NUMERIC) AS QTD_HORAS, "
                            "CAST(NULL AS NUMERIC) AS TOT_HORAS, CAST(NULL AS NUMERIC) AS TOT_MATERIAL, CAST(NULL AS NUMERIC) AS DAMAGE FROM ESTIMATIVAS E"));
     abertos.clear();
+    const int copias = QDir(report::pastaPlanilhas()).entryList(QDir::Files).size();
     tela(QStringLiteral("optEstrutura"), true);
-    ASSERT_EQ(abertos.size(), 1) << prompts.textos().join(QLatin1Char('\n')).toStdString();
-    const QJsonObject v = le(abertos[0])["valores"].toObject();
-    EXPECT_DOUBLE_EQ(v["I12"].toDouble(), 77);
-    EXPECT_EQ(v["C12"].toString(), QStringLiteral("22G1"));
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("A estimativa do container %1 não tem valor para a coluna I da planilha.")
+                                                .arg(numero(QStringLiteral("NEWU"), 1))});
+    EXPECT_EQ(QDir(report::pastaPlanilhas()).entryList(QDir::Files).size(), copias);
 
     // An empty selection: no copy, and still the closing message.
     abertos.clear();

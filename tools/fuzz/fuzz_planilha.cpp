@@ -6,10 +6,12 @@
 //   xlsx   the parts of an .xlsx package built around them, separated by "\n--parte--\n": the sheet, the
 //          shared strings, the styles and the workbook part (the missing ones are left out or standard).
 // The packages are stored without compression, so that each mutation reaches the XML.
-// A reading may end in a result or in ErroPlanilha; anything else (a crash, another exception, memory
+// In xls mode the whole workbook is also read as a legacy template's conversion reads it (every sheet's
+// layout, cells and formats). A reading may end in a result or in ErroPlanilha; anything else (a crash, another exception, memory
 // beyond libFuzzer's -rss_limit_mb, a timeout) is a finding.
 
 #include "platform/workbook/ErroPlanilha.h"
+#include "platform/workbook/LeituraInterna.h"
 #include "platform/workbook/LeituraPlanilha.h"
 
 #include <QByteArray>
@@ -146,6 +148,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         (void)linhas;
         (void)caracteres;
     } catch (const qv::planilha::ErroPlanilha&) {
+    }
+    if (modo == Modo::Xls) {
+        try {
+            qsizetype itens = 0;
+            qv::planilha::detalhe::leiaPastaXls(
+                caminho, {.formatos = [&](const std::vector<qv::planilha::Formato>& f) { itens += qsizetype(f.size()); },
+                          .folha = [&](const qv::planilha::detalhe::FolhaXls& f) { itens += qsizetype(f.mesclas.size()); },
+                          .celula = [&](int, int, const QVariant& v, int) { itens += v.toString().size(); }});
+            (void)itens;
+        } catch (const qv::planilha::ErroPlanilha&) {
+        }
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/workbook/ErroPlanilha.h"
 #include "platform/workbook/LeituraPlanilha.h"
+#include "platform/workbook/NovaPlanilha.h"
 #include "platform/workbook/Pacote.h"
 
 #include <QString>
@@ -78,5 +79,39 @@ LimitesDeParte limitesDeParte(bool auxiliar);
 bool leLinhasXlsx(const Pacote& pacote, Entrega& entrega);  // ModeloXlsx.cpp
 bool leLinhasOds(const Pacote& pacote, Entrega& entrega);   // LeituraOds.cpp
 bool leLinhasXls(const uchar* dados, qint64 tamanho, Entrega& entrega);  // LeituraXls.cpp
+
+// A legacy .xls workbook whole, as the conversion of a legacy template into .xlsx carries it (Mascaras.cpp):
+// the cell formats (one look per XF record, by its index), then each worksheet in the workbook's order,
+// its layout before its cells. Numbers come as they are stored (a date stays its serial, shown by its
+// format); a cell without a value but with a format comes as an invalid QVariant. Rows and columns
+// count from 1. The limits and failures are the reader's (ErroPlanilha, ErroPlanilhaLimite).
+struct FolhaXls {
+    struct Coluna {
+        int primeira = 0, ultima = 0;
+        double largura = 0;  // in characters, padding included (as the file stores it)
+    };
+    struct Linha {
+        int numero = 0;
+        double altura = 0;  // points; only rows of a height of their own
+    };
+    struct Mescla {
+        int linha1 = 0, coluna1 = 0, linha2 = 0, coluna2 = 0;
+    };
+    QString nome;
+    std::vector<Coluna> colunas;
+    std::vector<Linha> linhas;
+    std::vector<Mescla> mesclas;
+};
+
+struct VisitaPastaXls {
+    std::function<void(const std::vector<Formato>&)> formatos;
+    std::function<void(const FolhaXls&)> folha;
+    std::function<void(int linha, int coluna, const QVariant& valor, int xf)> celula;
+};
+
+// The most cells (values and formatted blanks, all sheets together) a template may have.
+inline constexpr qint64 kCelulasModeloXls = 2000000;
+
+void leiaPastaXls(const QString& caminho, const VisitaPastaXls& visita);  // LeituraXls.cpp
 
 }  // namespace qv::planilha::detalhe

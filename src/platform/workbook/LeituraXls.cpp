@@ -11,10 +11,12 @@
 #include "platform/workbook/Celulas.h"
 #include "platform/workbook/LeituraInterna.h"
 
+#include <QFile>
 #include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -274,6 +276,7 @@ enum : quint16 {
     kFormat = 0x041E, kXf = 0x00E0, kSst = 0x00FC, kContinue = 0x003C, kBoundsheet = 0x0085,
     kNumber = 0x0203, kRk = 0x027E, kMulrk = 0x00BD, kLabelsst = 0x00FD, kLabel = 0x0204, kRstring = 0x00D6,
     kBoolerr = 0x0205, kFormula = 0x0006, kString = 0x0207, kBlank = 0x0201, kMulblank = 0x00BE,
+    kFont = 0x0031, kPalette = 0x0092, kColinfo = 0x007D, kRow = 0x0208, kMergedcells = 0x00E5,
 };
 
 struct Registro {
@@ -446,6 +449,25 @@ double deRk(quint32 rk)
     return (rk & 0x01) ? x / 100 : x;
 }
 
+// Excel's colours 8 to 63 until a PALETTE record replaces them (0 to 7 are the first eight again).
+constexpr std::array<QRgb, 56> kPaletaPadrao{
+    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000, 0x000080,
+    0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF, 0x660066, 0xFF8080,
+    0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000, 0x008080, 0x0000FF, 0x00CCFF,
+    0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99, 0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00,
+    0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399,
+    0x333333};
+
+// A border's line style as the XF record numbers it (0 to 13).
+Formato::Borda bordaXls(unsigned estilo)
+{
+    using B = Formato::Borda;
+    static constexpr B kBordas[] = {B::Nenhuma, B::Fina, B::Media, B::Tracejada, B::Pontilhada, B::Grossa, B::Dupla,
+                                    B::Fio, B::MediaTracejada, B::TracoPonto, B::MediaTracoPonto, B::TracoPontoPonto,
+                                    B::MediaTracoPontoPonto, B::TracoPontoInclinado};
+    return estilo < std::size(kBordas) ? kBordas[estilo] : B::Nenhuma;
+}
+
 class LeitorBiff {
 public:
     LeitorBiff(QByteArray fluxo, Entrega& entrega)
@@ -463,7 +485,7 @@ public:
         // sorted first (its positions only, not its values).
         bool emOrdem = true;
         qint64 anterior = -1, celulas = 0;
-        percorre([&](quint32 linha, quint32 coluna, const Registro&, int) {
+        percorre([&](quint32 linha, quint32 coluna, const Registro&, int, quint16) {
             const qint64 chave = qint64(linha) * limite::kColunas + coluna;
             emOrdem = emOrdem && chave > anterior;
             anterior = chave;
@@ -471,6 +493,32 @@ public:
             return true;
         });
         return emOrdem ? entregaEmOrdem() : entregaOrdenada(celulas);
+    }
+
+    // The whole workbook for the conversion of a template (leiaPastaXls).
+    void converte(const VisitaPastaXls& visita)
+    {
+        paraConversao_ = true;
+        leGlobais();
+        std::vector<Formato> formatos;
+        formatos.reserve(xfsBrutos_.size());
+        for (const auto& xf : xfsBrutos_)
+            formatos.push_back(formatoDoXf(xf));
+        visita.formatos(formatos);
+        qint64 celulas = 0;
+        for (const auto& [posicao, nome] : folhas_) {
+            inicioFolha_ = posicao;
+            FolhaXls folha;
+            folha.nome = nome;
+            leiaute(folha);
+            visita.folha(folha);
+            percorre([&](quint32 l, quint32 c, const Registro& r, int indice, quint16 xf) {
+                if (++celulas > kCelulasModeloXls)
+                    grandeDemais(caminho(), QStringLiteral("xls: mais de %1 células no modelo").arg(kCelulasModeloXls));
+                visita.celula(int(l) + 1, int(c) + 1, valor(r, indice), xf);
+                return true;
+            });
+        }
     }
 
 private:
@@ -547,6 +595,26 @@ private:
                 if (r.tamanho >= 4) {
                     contaItem(itens);
                     xfs_.push_back(u16(p + 2));
+                    if (paraConversao_) {
+                        std::array<uchar, 20> bruto{};
+                        std::memcpy(bruto.data(), p, size_t(std::min<qint64>(r.tamanho, 20)));
+                        xfsBrutos_.push_back(bruto);
+                    }
+                }
+                break;
+            case kFont:
+                if (paraConversao_ && r.tamanho >= 15) {
+                    contaItem(itens);
+                    leFonte(p, r.tamanho);
+                }
+                break;
+            case kPalette:
+                if (r.tamanho >= 2) {
+                    const qint64 n = std::min<qint64>({u16(p), (r.tamanho - 2) / 4, qint64(paleta_.size())});
+                    for (qint64 i = 0; i < n; ++i) {
+                        const uchar* c = p + 2 + 4 * i;
+                        paleta_[size_t(i)] = qRgb(c[0], c[1], c[2]);
+                    }
                 }
                 break;
             case kSst:
@@ -554,9 +622,16 @@ private:
                     leSst(r);
                 break;
             case kBoundsheet:
-                // The first sheet that is a worksheet (type 0), in the workbook's order.
-                if (r.tamanho >= 6 && folha < 0 && p[5] == 0)
-                    folha = u32(p);
+                // The first sheet that is a worksheet (type 0), in the workbook's order; for a conversion,
+                // every worksheet with its name.
+                if (r.tamanho >= 6 && p[5] == 0) {
+                    if (folha < 0)
+                        folha = u32(p);
+                    if (paraConversao_) {
+                        contaItem(itens);
+                        folhas_.emplace_back(qint64(u32(p)), nomeDaFolha(p, r.tamanho));
+                    }
+                }
                 break;
             default:
                 break;
@@ -564,6 +639,167 @@ private:
             pos = r.dados + r.tamanho;
         }
         return folha;
+    }
+
+    // A BOUNDSHEET record's name: a short text (length, then in BIFF8 a byte of flags) after the type.
+    QString nomeDaFolha(const uchar* p, qint64 tamanho)
+    {
+        if (tamanho < 7)
+            return {};
+        if (!biff8_)
+            return texto8(p + 7, std::min<qint64>(p[6], tamanho - 7));
+        QString nome;
+        if (tamanho < 8)
+            return nome;
+        Trechos t;
+        t.junta(p + 8, tamanho - 8);
+        if (!t.caracteres(p[6], p[7] & 0x01, nome))
+            nome.clear();
+        return nome;
+    }
+
+    void leFonte(const uchar* p, qint64 tamanho)
+    {
+        Fonte f;
+        f.tamanho = u16(p) / 20.0;
+        f.italico = u16(p + 2) & 0x02;
+        f.cor = u16(p + 4);
+        f.negrito = u16(p + 6) >= 700;
+        f.sublinhado = p[10] != 0;
+        if (!biff8_) {
+            f.nome = texto8(p + 15, std::min<qint64>(p[14], tamanho - 15));
+        } else if (tamanho >= 16) {
+            Trechos t;
+            t.junta(p + 16, tamanho - 16);
+            if (!t.caracteres(p[14], p[15] & 0x01, f.nome))
+                f.nome.clear();
+        }
+        fontes_.push_back(std::move(f));
+    }
+
+    // A colour of the palette by its index; invalid for the automatic and system colours.
+    QColor cor(unsigned indice) const
+    {
+        if (indice < 8)
+            return QColor::fromRgb(kPaletaPadrao[indice]);
+        if (indice - 8 < paleta_.size())
+            return QColor::fromRgb(paleta_[indice - 8]);
+        return {};
+    }
+
+    // The look an XF record gives its cells (font, number format, alignment, borders, fill).
+    Formato formatoDoXf(const std::array<uchar, 20>& bruto) const
+    {
+        const uchar* x = bruto.data();
+        Formato f;
+        // Font 4 is never written: the indexes past it count from 5.
+        const quint16 fonte = u16(x);
+        const size_t iFonte = fonte > 4 ? fonte - 1u : fonte;
+        if (iFonte < fontes_.size()) {
+            const Fonte& fo = fontes_[iFonte];
+            f.fonte = fo.nome;
+            f.tamanho = fo.tamanho;
+            f.negrito = fo.negrito;
+            f.italico = fo.italico;
+            f.sublinhado = fo.sublinhado;
+            f.corFonte = cor(fo.cor);
+        }
+        const quint16 idFormato = u16(x + 2);
+        const auto codigo = formatos_.constFind(idFormato);
+        if (codigo != formatos_.cend()) {
+            if (codigo->compare(QStringLiteral("General"), Qt::CaseInsensitive) != 0)
+                f.formatoNumero = *codigo;
+        } else if (idFormato < 50) {
+            f.formatoEmbutido = idFormato;
+        }
+        const quint8 alinhamento = x[6];
+        using H = Formato::Horizontal;
+        static constexpr H kHorizontal[] = {H::Geral,       H::Esquerda,        H::Centro,      H::Direita,
+                                            H::Geral,       H::Justificado,     H::CentroNaSelecao, H::Justificado};
+        f.horizontal = kHorizontal[alinhamento & 0x07];
+        f.quebraTexto = alinhamento & 0x08;
+        switch ((alinhamento >> 4) & 0x07) {
+        case 0: f.vertical = Formato::Vertical::Superior; break;
+        case 2: f.vertical = Formato::Vertical::Inferior; break;
+        default: f.vertical = Formato::Vertical::Centro; break;
+        }
+        unsigned esq, dir, sup, inf, corEsq, corDir, corSup, corInf, padrao, frente;
+        if (biff8_) {
+            const quint32 a = u32(x + 10), b = u32(x + 14);
+            esq = a & 0xF, dir = (a >> 4) & 0xF, sup = (a >> 8) & 0xF, inf = (a >> 12) & 0xF;
+            corEsq = (a >> 16) & 0x7F, corDir = (a >> 23) & 0x7F, corSup = b & 0x7F, corInf = (b >> 7) & 0x7F;
+            padrao = (b >> 26) & 0x3F;
+            frente = u16(x + 18) & 0x7F;
+        } else {
+            const quint32 a = u32(x + 8), b = u32(x + 12);
+            frente = a & 0x7F, padrao = (a >> 16) & 0x3F, inf = (a >> 22) & 0x7, corInf = (a >> 25) & 0x7F;
+            sup = b & 0x7, esq = (b >> 3) & 0x7, dir = (b >> 6) & 0x7;
+            corSup = (b >> 9) & 0x7F, corEsq = (b >> 16) & 0x7F, corDir = (b >> 23) & 0x7F;
+        }
+        f.bordaEsquerda = bordaXls(esq);
+        f.bordaDireita = bordaXls(dir);
+        f.bordaSuperior = bordaXls(sup);
+        f.bordaInferior = bordaXls(inf);
+        // One colour for the four edges: the first edge drawn in a colour of its own.
+        const std::array<std::pair<unsigned, unsigned>, 4> arestas{{{esq, corEsq}, {dir, corDir}, {sup, corSup}, {inf, corInf}}};
+        for (const auto& [estilo, indice] : arestas) {
+            if (estilo != 0 && cor(indice).isValid()) {
+                f.corBorda = cor(indice);
+                break;
+            }
+        }
+        // A patterned fill becomes a solid one in its pattern's colour.
+        if (padrao != 0)
+            f.corFundo = cor(frente);
+        return f;
+    }
+
+    // The layout records of the worksheet at inicioFolha_: column widths, rows of their own height, merges.
+    void leiaute(FolhaXls& folha) const
+    {
+        qint64 itens = 0;
+        const auto conta = [&] {
+            if (++itens > limite::kItensPorParte)
+                grandeDemais(caminho(), QStringLiteral("xls: mais de %1 colunas, linhas ou mesclas numa folha")
+                                            .arg(limite::kItensPorParte));
+        };
+        registrosDaFolha([&](const Registro& r) {
+            const uchar* p = d_ + r.dados;
+            switch (r.tipo) {
+            case kColinfo:
+                if (r.tamanho >= 10) {
+                    const int primeira = u16(p);
+                    const int ultima = std::min<int>(u16(p + 2), limite::kColunas - 1);
+                    if (primeira <= ultima) {
+                        conta();
+                        folha.colunas.push_back({primeira + 1, ultima + 1, u16(p + 4) / 256.0});
+                    }
+                }
+                break;
+            case kRow:
+                if (r.tamanho >= 16 && (u16(p + 12) & 0x40)) {  // a height of its own
+                    conta();
+                    folha.linhas.push_back({u16(p) + 1, (u16(p + 6) & 0x7FFF) / 20.0});
+                }
+                break;
+            case kMergedcells:
+                if (r.tamanho >= 2) {
+                    const qint64 n = std::min<qint64>(u16(p), (r.tamanho - 2) / 8);
+                    for (qint64 i = 0; i < n; ++i) {
+                        const uchar* q = p + 2 + 8 * i;
+                        const int l1 = u16(q), l2 = u16(q + 2), c1 = u16(q + 4), c2 = u16(q + 6);
+                        if (l1 <= l2 && c1 <= c2 && c2 < limite::kColunas && (l1 < l2 || c1 < c2)) {
+                            conta();
+                            folha.mesclas.push_back({l1 + 1, c1 + 1, l2 + 1, c2 + 1});
+                        }
+                    }
+                }
+                break;
+            default:
+                break;
+            }
+            return true;
+        });
     }
 
     void contaItem(qint64& itens) const
@@ -603,32 +839,18 @@ private:
         return QString::fromLatin1(bytes);
     }
 
-    // Calls `visita(linha, coluna, registro, índice)` for each cell with a value of the first worksheet,
-    // in the file's order (0-based row and column; the index picks a cell of a MULRK record), until it
-    // returns false. A formula whose result is text is visited at the STRING record that carries it.
+    // Calls `visita(linha, coluna, registro, índice, xf)` for each cell with a value of the worksheet at
+    // inicioFolha_, in the file's order (0-based row and column; the index picks a cell of a MULRK or
+    // MULBLANK record; xf is the cell's format), until it returns false. A formula whose result is text is
+    // visited at the STRING record that carries it. Cells without a value (BLANK, MULBLANK) are visited
+    // only when paraConversao_.
     template <typename F>
     bool percorre(F visita)
     {
-        Registro r;
-        if (!registro(inicioFolha_, r) || r.tipo != kBof)
-            falha(QStringLiteral("a folha não começa num BOF"));
-        int aninhados = 0;  // charts inside the sheet are substreams of their own
         bool formulaDeTexto = false;
         quint32 linhaFormula = 0, colunaFormula = 0;
-        qint64 pos = r.dados + r.tamanho;
-        while (registro(pos, r)) {
-            pos = r.dados + r.tamanho;
-            if (r.tipo == kBof) {
-                ++aninhados;
-                continue;
-            }
-            if (r.tipo == kEof) {
-                if (aninhados-- == 0)
-                    break;
-                continue;
-            }
-            if (aninhados > 0)
-                continue;
+        quint16 xfFormula = 0;
+        return registrosDaFolha([&](const Registro& r) {
             const uchar* p = d_ + r.dados;
             quint32 linha = 0, coluna = 0;
             if (r.tamanho >= 4) {
@@ -646,7 +868,7 @@ private:
                 const qint64 minimo = r.tipo == kNumber ? 14 : r.tipo == kRk || r.tipo == kLabelsst ? 10 : 8;
                 if (r.tamanho >= minimo) {
                     confereColuna(linha, coluna);
-                    if (!visita(linha, coluna, r, 0))
+                    if (!visita(linha, coluna, r, 0, u16(p + 4)))
                         return false;
                 }
                 break;
@@ -657,7 +879,7 @@ private:
                     const qint64 n = (r.tamanho - 6) / 6;
                     confereColuna(linha, coluna + quint32(std::max<qint64>(n, 1) - 1));
                     for (qint64 i = 0; i < n; ++i) {
-                        if (!visita(linha, coluna + quint32(i), r, int(i)))
+                        if (!visita(linha, coluna + quint32(i), r, int(i), u16(p + 4 + 6 * i)))
                             return false;
                     }
                 }
@@ -667,30 +889,75 @@ private:
                 if (r.tamanho >= 20) {
                     confereColuna(linha, coluna);
                     if (u16(p + 12) != 0xFFFF) {
-                        if (!visita(linha, coluna, r, 0))
+                        if (!visita(linha, coluna, r, 0, u16(p + 4)))
                             return false;
                     } else if (p[6] == 0) {
                         formulaDeTexto = true;
                         linhaFormula = linha;
                         colunaFormula = coluna;
+                        xfFormula = u16(p + 4);
                     } else if (p[6] == 1 || p[6] == 2) {
-                        if (!visita(linha, coluna, r, 0))
+                        if (!visita(linha, coluna, r, 0, u16(p + 4)))
                             return false;
+                    } else if (paraConversao_ && !visita(linha, coluna, r, -1, u16(p + 4))) {
+                        return false;  // an empty text result
                     }
                 }
                 break;
             case kString:
-                if (formulaDeTexto && !visita(linhaFormula, colunaFormula, r, 0))
+                if (formulaDeTexto && !visita(linhaFormula, colunaFormula, r, 0, xfFormula))
                     return false;
                 formulaDeTexto = false;
                 break;
             case kBlank:
+                formulaDeTexto = false;
+                if (paraConversao_ && r.tamanho >= 6) {
+                    confereColuna(linha, coluna);
+                    if (!visita(linha, coluna, r, -1, u16(p + 4)))
+                        return false;
+                }
+                break;
             case kMulblank:
                 formulaDeTexto = false;
+                if (paraConversao_ && r.tamanho >= 6) {
+                    const qint64 n = (r.tamanho - 6) / 2;
+                    confereColuna(linha, coluna + quint32(std::max<qint64>(n, 1) - 1));
+                    for (qint64 i = 0; i < n; ++i) {
+                        if (!visita(linha, coluna + quint32(i), r, -1, u16(p + 4 + 2 * i)))
+                            return false;
+                    }
+                }
                 break;
             default:
                 break;
             }
+            return true;
+        });
+    }
+
+    // Calls `visita(registro)` for each record of the worksheet at inicioFolha_ itself (charts inside
+    // the sheet are substreams of their own, passed over), until it returns false; false then.
+    template <typename F>
+    bool registrosDaFolha(F visita) const
+    {
+        Registro r;
+        if (!registro(inicioFolha_, r) || r.tipo != kBof)
+            falha(QStringLiteral("a folha não começa num BOF"));
+        int aninhados = 0;
+        qint64 pos = r.dados + r.tamanho;
+        while (registro(pos, r)) {
+            pos = r.dados + r.tamanho;
+            if (r.tipo == kBof) {
+                ++aninhados;
+                continue;
+            }
+            if (r.tipo == kEof) {
+                if (aninhados-- == 0)
+                    break;
+                continue;
+            }
+            if (aninhados == 0 && !visita(r))
+                return false;
         }
         return true;
     }
@@ -703,7 +970,7 @@ private:
 
     QVariant numero(double x, quint16 xf) const
     {
-        if (xf < xfs_.size()) {
+        if (!paraConversao_ && xf < xfs_.size()) {
             const int formato = xfs_[xf];
             const TipoFormato tipo = classificaFormato(formato, formatos_.value(formato));
             if (tipo != TipoFormato::Numero) {
@@ -718,6 +985,8 @@ private:
     // The value of a cell visited by percorre().
     QVariant valor(const Registro& r, int indice)
     {
+        if (indice < 0)
+            return {};  // a cell with a format and no value
         const uchar* p = d_ + r.dados;
         switch (r.tipo) {
         case kNumber:
@@ -770,7 +1039,7 @@ private:
         LinhaLida linha;
         qint64 atual = -1;
         bool seguir = true;
-        percorre([&](quint32 l, quint32 c, const Registro& r, int indice) {
+        percorre([&](quint32 l, quint32 c, const Registro& r, int indice, quint16) {
             if (qint64(l) != atual) {
                 if (!linha.celulas.isEmpty() && !(seguir = entrega_.entrega(linha)))
                     return false;
@@ -802,7 +1071,7 @@ private:
         };
         std::vector<Posicao> posicoes;
         posicoes.reserve(size_t(celulas));
-        percorre([&](quint32 l, quint32 c, const Registro& r, int indice) {
+        percorre([&](quint32 l, quint32 c, const Registro& r, int indice, quint16) {
             posicoes.push_back({l * quint32(limite::kColunas) + c, quint32(r.dados - 4), quint16(indice)});
             return true;
         });
@@ -839,23 +1108,73 @@ private:
     QStringDecoder decodificador_;
     std::vector<quint16> xfs_;
     QHash<int, QString> formatos_;
+    // Kept only for a conversion.
+    struct Fonte {
+        QString nome;
+        double tamanho = 0;
+        bool negrito = false, italico = false, sublinhado = false;
+        quint16 cor = 0x7FFF;
+    };
+    bool paraConversao_ = false;
+    std::vector<Fonte> fontes_;
+    std::vector<std::array<uchar, 20>> xfsBrutos_;
+    std::array<QRgb, 56> paleta_ = kPaletaPadrao;
+    std::vector<std::pair<qint64, QString>> folhas_;
     TextosCompartilhados sst_;
     qint64 inicioFolha_ = 0;
 };
 
 }  // namespace
 
-bool leLinhasXls(const uchar* dados, qint64 tamanho, Entrega& entrega)
+namespace {
+
+// The workbook stream of a compound file.
+QByteArray fluxoDoLivro(const uchar* dados, qint64 tamanho, const QString& caminho)
 {
-    const ArquivoComposto composto(dados, tamanho, entrega.caminho());
+    const ArquivoComposto composto(dados, tamanho, caminho);
     if (composto.tem(u"EncryptedPackage"))
-        ilegivel(entrega.caminho(), QStringLiteral("pasta de trabalho protegida por senha"));
+        ilegivel(caminho, QStringLiteral("pasta de trabalho protegida por senha"));
     QByteArray fluxo = composto.fluxo(u"Workbook");
     if (fluxo.isEmpty())
         fluxo = composto.fluxo(u"Book");
     if (fluxo.isEmpty())
-        ilegivel(entrega.caminho(), QStringLiteral("xls: sem fluxo Workbook"));
-    return LeitorBiff(std::move(fluxo), entrega).le();
+        ilegivel(caminho, QStringLiteral("xls: sem fluxo Workbook"));
+    return fluxo;
+}
+
+}  // namespace
+
+bool leLinhasXls(const uchar* dados, qint64 tamanho, Entrega& entrega)
+{
+    return LeitorBiff(fluxoDoLivro(dados, tamanho, entrega.caminho()), entrega).le();
+}
+
+void leiaPastaXls(const QString& caminho, const VisitaPastaXls& visita)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw ErroPlanilha(QStringLiteral("Não foi possível abrir o arquivo %1.").arg(nomeArquivo(caminho)),
+                           arquivo.errorString());
+    const qint64 tamanho = arquivo.size();
+    if (tamanho > limite::kBytesArquivo)
+        grandeDemais(caminho, QStringLiteral("%1 bytes, o limite é %2").arg(tamanho).arg(limite::kBytesArquivo));
+    const uchar* dados = tamanho > 0 ? arquivo.map(0, tamanho) : nullptr;
+    if (!dados)
+        ilegivel(caminho, QStringLiteral("xls: arquivo vazio ou que não pôde ser mapeado"));
+    struct Desmapeia {
+        QFile& arquivo;
+        const uchar* dados;
+        ~Desmapeia() { arquivo.unmap(const_cast<uchar*>(dados)); }
+    } desmapeia{arquivo, dados};
+    const std::function<bool(const LinhaLida&)> nenhuma = [](const LinhaLida&) { return true; };
+    Entrega entrega(caminho, nenhuma);
+    try {
+        LeitorBiff(fluxoDoLivro(dados, tamanho, caminho), entrega).converte(visita);
+    } catch (const std::bad_alloc&) {
+        grandeDemais(caminho, QStringLiteral("memória insuficiente"));
+    } catch (const std::length_error& e) {
+        grandeDemais(caminho, QString::fromUtf8(e.what()));
+    }
 }
 
 }  // namespace qv::planilha::detalhe

@@ -1,6 +1,7 @@
 #include "platform/workbook/Mascaras.h"
 
 #include "platform/workbook/ErroPlanilha.h"
+#include "platform/workbook/LeituraInterna.h"
 #include "platform/workbook/LeituraPlanilha.h"
 #include "platform/workbook/NovaPlanilha.h"
 
@@ -8,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace qv::planilha {
 
@@ -35,17 +38,48 @@ bool ehCompostoXls(const QString& caminho)
     return f.read(8) == QByteArray::fromHex("D0CF11E0A1B11AE1");
 }
 
-// The first sheet's values of a legacy template, as a new .xlsx workbook at `destino`.
+// A legacy template as a new .xlsx workbook at `destino`: every worksheet with its name, values, cell
+// formats (fonts, number formats, fills, borders, alignment), column widths, row heights and merges.
+// Formulas keep the value the template last showed.
 void converteXls(const QString& modelo, const QString& destino)
 {
     Pasta pasta(destino);
-    Folha& folha = pasta.novaFolha();
-    leiaLinhas(modelo, [&](const LinhaLida& l) {
-        for (const CelulaLida& c : l.celulas)
-            if (c.valor.isValid() && !c.valor.isNull())
-                folha.escreve(l.numero, c.coluna, c.valor);
-        return true;
-    });
+    std::vector<Formato> formatos;
+    std::vector<std::optional<Estilo>> estilos;  // registered when a cell first wears one
+    const auto estiloDo = [&](int xf) -> Estilo {
+        if (xf < 0 || size_t(xf) >= formatos.size())
+            return {};
+        std::optional<Estilo>& e = estilos[size_t(xf)];
+        if (!e)
+            e = pasta.estilo(formatos[size_t(xf)]);
+        return *e;
+    };
+    Folha* folha = nullptr;
+    detalhe::leiaPastaXls(
+        modelo,
+        {.formatos =
+             [&](const std::vector<Formato>& f) {
+                 formatos = f;
+                 estilos.assign(formatos.size(), std::nullopt);
+             },
+         .folha =
+             [&](const detalhe::FolhaXls& f) {
+                 folha = &pasta.novaFolha(f.nome);
+                 // The file keeps a width with the cell's padding (5 pixels of a 7-pixel digit); the writer
+                 // takes the width Excel shows and adds it again.
+                 // Excel's widest column is 255 characters and its tallest row 409 points.
+                 for (const auto& c : f.colunas)
+                     folha->largura(c.primeira, c.ultima, std::clamp(c.largura - 5.0 / 7.0, 0.0, 255.0));
+                 for (const auto& l : f.linhas)
+                     folha->altura(l.numero, std::min(l.altura, 409.0));
+                 // Merged first; the cells written after keep their own formats inside the merge.
+                 for (const auto& m : f.mesclas)
+                     folha->mescla(m.linha1, m.coluna1, m.linha2, m.coluna2, QVariant());
+             },
+         .celula = [&](int linha, int coluna, const QVariant& valor,
+                       int xf) { folha->escreve(linha, coluna, valor, estiloDo(xf)); }});
+    if (!folha)
+        pasta.novaFolha();  // a workbook has at least one sheet
     pasta.fecha();
 }
 

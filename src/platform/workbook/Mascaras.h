@@ -43,9 +43,10 @@ QString nomeLivre(const QString& caminho);
 // name for it (nomeLivre, reserved on disk at once so that a second run cannot take it too), copies the
 // template there, lets `preenche` fill the copy in memory and saves it. When the copy, the filling or the
 // save fails, the copy is removed and the failure goes on to the caller: a half-filled workbook is never
-// left behind. A legacy .xls template (known by its content) is read with the workbook reader and its
-// first sheet's values written into a new .xlsx copy, which is then filled as any other: the result is
-// always an .xlsx workbook. Returns the path of the saved workbook.
+// left behind. A legacy .xls template (known by its content) is converted into a new .xlsx copy that
+// carries its worksheets, names, values, cell formats, column widths, row heights and merges (formulas
+// as the values they last showed), which is then filled as any other: the result is always an .xlsx
+// workbook. Returns the path of the saved workbook.
 QString geraDeModelo(const QString& modelo, const QString& destino, const std::function<void(Modelo&)>& preenche);
 
 }  // namespace qv::planilha

@@ -42,6 +42,13 @@ uint8_t borda(Formato::Borda b)
     case Formato::Borda::Tracejada: return LXW_BORDER_DASHED;
     case Formato::Borda::Pontilhada: return LXW_BORDER_DOTTED;
     case Formato::Borda::Dupla: return LXW_BORDER_DOUBLE;
+    case Formato::Borda::Fio: return LXW_BORDER_HAIR;
+    case Formato::Borda::MediaTracejada: return LXW_BORDER_MEDIUM_DASHED;
+    case Formato::Borda::TracoPonto: return LXW_BORDER_DASH_DOT;
+    case Formato::Borda::MediaTracoPonto: return LXW_BORDER_MEDIUM_DASH_DOT;
+    case Formato::Borda::TracoPontoPonto: return LXW_BORDER_DASH_DOT_DOT;
+    case Formato::Borda::MediaTracoPontoPonto: return LXW_BORDER_MEDIUM_DASH_DOT_DOT;
+    case Formato::Borda::TracoPontoInclinado: return LXW_BORDER_SLANT_DASH_DOT;
     }
     return LXW_BORDER_NONE;
 }
@@ -89,6 +96,8 @@ void aplica(lxw_format* f, const Formato& fmt, const char* formatoNumero)
         format_set_num_format(f, formatoNumero);
     else if (!fmt.formatoNumero.isEmpty())
         format_set_num_format(f, fmt.formatoNumero.toUtf8().constData());
+    else if (fmt.formatoEmbutido > 0 && fmt.formatoEmbutido < 50)
+        format_set_num_format_index(f, uint8_t(fmt.formatoEmbutido));
 }
 
 bool ehNumero(const QVariant& v)
@@ -145,7 +154,8 @@ struct Pasta::Impl {
     lxw_format* formatoDeData(Estilo e, const void* dono, TipoData tipo)
     {
         lxw_format* proprio = formato(e, dono);
-        if (e.indice_ >= 0 && !formatos[size_t(e.indice_)].formatoNumero.isEmpty())
+        if (e.indice_ >= 0
+            && (!formatos[size_t(e.indice_)].formatoNumero.isEmpty() || formatos[size_t(e.indice_)].formatoEmbutido > 0))
             return proprio;
         lxw_format*& f = comData[size_t(e.indice_ + 1)][tipo];
         if (!f) {

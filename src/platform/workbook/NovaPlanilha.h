@@ -40,7 +40,10 @@ namespace qv::planilha {
 // How a cell looks. An aggregate: give only what differs from the default, in declaration order,
 // with designated initialisers ({.negrito = true, .formatoNumero = "0.00"}).
 struct Formato {
-    enum class Borda : quint8 { Nenhuma, Fina, Media, Grossa, Tracejada, Pontilhada, Dupla };
+    enum class Borda : quint8 {
+        Nenhuma, Fina, Media, Grossa, Tracejada, Pontilhada, Dupla,
+        Fio, MediaTracejada, TracoPonto, MediaTracoPonto, TracoPontoPonto, MediaTracoPontoPonto, TracoPontoInclinado
+    };
     enum class Horizontal : quint8 { Geral, Esquerda, Centro, Direita, Justificado, CentroNaSelecao };
     enum class Vertical : quint8 { Inferior, Centro, Superior };
 
@@ -60,6 +63,8 @@ struct Formato {
     Vertical vertical = Vertical::Inferior;
     bool quebraTexto = false;
     QString formatoNumero;       // Excel format code: "dd/mm/yyyy", "#,##0.00", "0.00", "@"; empty: General
+    int formatoEmbutido = 0;     // with formatoNumero empty: one of Excel's built-in formats by its id (1 to 49),
+                                 // whose look follows the reader's locale (14 is the short date)
 
     // The same border on the four edges.
     Formato& bordas(Borda b)

@@ -1,6 +1,7 @@
 #include "reports/planilhas/ConfirmacaoReparos.h"
 
 #include "platform/report/Definicao.h"
+#include "platform/workbook/Celulas.h"
 #include "platform/workbook/ErroPlanilha.h"
 #include "platform/workbook/Mascaras.h"
 
@@ -67,10 +68,13 @@ void preencheLinha(db::Connection& c, planilha::Modelo& m, int l, const dados::V
         if (positivo(x))
             m.escreve(l, col, x.toDouble());
     };
-    // A null amount leaves the template's cell as it is.
+    // Written whenever the view has a row: a null amount there cannot become a number, so the run stops
+    // with a message naming the unit and the column, and no copy is left.
     const auto seHouver = [&](int col, const QVariant& x) {
-        if (x.isValid() && !x.isNull())
-            m.escreve(l, col, x.toDouble());
+        if (!x.isValid() || x.isNull())
+            throw planilha::ErroPlanilha(QStringLiteral("A estimativa do container %1 não tem valor para a coluna %2 da planilha.")
+                                             .arg(v.numero.trimmed(), planilha::nomeColuna(col)));
+        m.escreve(l, col, x.toDouble());
     };
     const auto somaSePositivo = [&](int col, const std::optional<QVariant>& x) {
         if (x && positivo(*x))

@@ -50,7 +50,7 @@ ResultadoMovimento geraMovimentoDiario(db::Connection& c, LeiauteMovimento& leia
             progresso->inicia(linhas);
         for (qsizetype i = 0; i < linhas; ++i) {
             leiaute.linha(m, i);
-            // The progress window lets the screen paint and take a cancel between rows.
+            // The screen is drawn again between rows; a Progresso that answers false stops the run.
             if (progresso && !progresso->avanca(i + 1))
                 throw report::Cancelado();
         }

@@ -116,7 +116,7 @@ void frmStatus::atualiza()
         txtDepot->setFocus();
         return;
     }
-    Ampulheta ampulheta;
+    // The refresh keeps the pointer as it is.
     try {
         dados::FiltroEstoque filtro;
         filtro.deposito = idDe(deposito_->id());
@@ -131,7 +131,6 @@ void frmStatus::atualiza()
         // A refresh of the same board repaints only the counts that moved.
         modelo_->renovaLinhas(std::move(linhas), grdStatus->selectionModel());
     } catch (const std::exception& e) {
-        ampulheta.restaura();
         mostraFalha(e);
     }
 }
