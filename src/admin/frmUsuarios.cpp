@@ -441,7 +441,7 @@ void frmZIRUsuarios::carrega()
         if (!u)
             return;
         txtLogin->setText(aparaEspacos(u->login));
-        txtNome->setText(aparaEspacos(u->nome));
+        txtNome->setText(u->nome);
         chkSuperUsuario->setChecked(u->master);
         chkAtivo->setChecked(!u->ativo.isNull());
         chkValorEstimativa->setChecked(u->valorEstimativa);
@@ -500,7 +500,8 @@ void frmZIRUsuarios::gravar()
             }
             g.id = std::max<qint64>(id_, 0);
             g.login = txtLogin->text();
-            g.nome = aparaEspacos(txtNome->text());
+            // The name is stored as typed; only the required check trims it.
+            g.nome = txtNome->text();
             g.master = chkSuperUsuario->isChecked();
             if (cboAcesso->currentIndex() >= 0)
                 g.perfil = cboAcesso->currentData().toInt();

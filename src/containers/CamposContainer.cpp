@@ -100,7 +100,8 @@ namespace {
 void confereAoSair(QLineEdit* caixa, bool (*valido)(const QString&), const QString& mensagem, QPushButton* gravar)
 {
     aoPerderFoco(caixa, [=](QWidget*) {
-        if (caixa->text().trimmed().isEmpty())
+        // Only a box left empty passes unchecked: blanks are no month or year.
+        if (caixa->text().isEmpty())
             return;
         if (valido(caixa->text())) {
             gravar->setEnabled(true);

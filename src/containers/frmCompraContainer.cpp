@@ -99,7 +99,8 @@ frmCompraContainer::frmCompraContainer(QWidget* parent) : QWidget(parent)
     txtObs->setObjectName(QStringLiteral("txtObs"));
     txtObs->setMaximumHeight(70);
     limitaTexto(txtObs, 400);
-    semEscFecha(txtObs);
+    // The form's keys hold in the remarks too: Enter moves on, Esc closes the form.
+    enterAvanca(txtObs);
     poeCampo(g, 9, 0, QStringLiteral("Observ."), txtObs, 4);
     g->setColumnStretch(4, 1);
 

@@ -171,7 +171,8 @@ void frmZIRCntr::procuraNumero(QWidget* novoFoco)
     }
     if (const int i = tiposDeEquipamento().indexOf(u->tipoEquipamento); i >= 0)
         cboType->setCurrentIndex(i);
-    txtCSC->setText(u->csc);
+    if (!u->csc.isNull())
+        txtCSC->setText(u->csc);
     txtPayLoad->setText(textoDoNumero(u->payload));
 }
 
@@ -187,7 +188,8 @@ void frmZIRCntr::gravar()
                     foco->setFocus(Qt::OtherFocusReason);
                 return false;
             };
-            if (txtCSC->text().trimmed().isEmpty())
+            // Blanks are a CSC entry; the save stores it trimmed.
+            if (txtCSC->text().isEmpty())
                 return recusa(QStringLiteral("Por favor o CSC !"), txtCSC);
             if (txtMfrMes->text().trimmed().isEmpty())
                 return recusa(QStringLiteral("Por favor o Mes do Mfr Date !"), txtMfrMes);

@@ -181,7 +181,8 @@ TEST_P(Usuarios, ANewUserIsCheckedThenSavedWholeWithItsProfileDepotWorkshopAndLo
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS")), 3);
     prompts.limpa();
 
-    digita(e, QStringLiteral("txtNome"), QStringLiteral("caio prado"));
+    // The name is stored as typed, blanks included.
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("caio prado "));
     escolhePerfil(e, QStringLiteral("VISTORIA"));
     digita(e, QStringLiteral("txtDepot"), QStringLiteral("rio"));
     digita(e, QStringLiteral("txtCodOfic"), QStringLiteral("of1"));
@@ -193,7 +194,7 @@ TEST_P(Usuarios, ANewUserIsCheckedThenSavedWholeWithItsProfileDepotWorkshopAndLo
     const qint64 id = db().scalar(QStringLiteral("SELECT USUA_ID FROM USUARIOS WHERE USUA_LOGIN = 'CAIO'")).toLongLong();
     ASSERT_GT(id, beto);
     const QVariantMap u = linha(id);
-    EXPECT_EQ(u.value(QStringLiteral("USUA_NOME")).toString(), QStringLiteral("CAIO PRADO"));
+    EXPECT_EQ(u.value(QStringLiteral("USUA_NOME")).toString(), QStringLiteral("CAIO PRADO "));
     EXPECT_EQ(u.value(QStringLiteral("USUA_MASTER")).toInt(), 0);
     EXPECT_EQ(u.value(QStringLiteral("ACES_ID")).toInt(), vistoria);
     EXPECT_EQ(u.value(QStringLiteral("DEPOT_ID")).toInt(), rio);

@@ -270,6 +270,46 @@ TEST_P(CadastroContainer, TheSaveChecksItsFieldsInOrderAndWritesNothing)
     EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TYPE FROM CONTAINER WHERE CNTR_NUMERO = 'GEN12345'")).toString(), QStringLiteral("REF"));
 }
 
+TEST_P(CadastroContainer, BlanksAreTextAsTypedAndANullCscKeepsTheBox)
+{
+    // A month or year of blanks (pasted: the keys refuse a blank) is checked like any other text when
+    // its box is left.
+    auto* gravar = acha<QPushButton>(tela, QStringLiteral("cmdGravar"));
+    const struct {
+        QString caixa, proxima, mensagem;
+    } casos[] = {
+        {QStringLiteral("txtMfrMes"), QStringLiteral("txtMfrAno"), QStringLiteral("Mes errado !")},
+        {QStringLiteral("txtMfrAno"), QStringLiteral("txtMater"), QStringLiteral("Ano errado !")},
+    };
+    for (const auto& c : casos) {
+        prompts.limpa();
+        foca(tela, c.caixa);
+        acha<QLineEdit>(tela, c.caixa)->setText(QStringLiteral("  "));
+        foca(tela, c.proxima);
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList{c.mensagem}) << c.caixa.toStdString();
+        EXPECT_FALSE(gravar->isEnabled()) << c.caixa.toStdString();
+        digita(tela, c.caixa, QString());
+    }
+
+    // A registered unit without a CSC leaves the box as it was.
+    const QString registrada = comDigito(QStringLiteral("MSCU700000"));
+    unidade(registrada, seco);
+    digita(tela, QStringLiteral("txtCSC"), QStringLiteral("X1"));
+    procura(registrada);
+    EXPECT_EQ(texto(QStringLiteral("txtCSC")), QStringLiteral("X1"));
+
+    // A CSC of blanks is an entry: saved trimmed, not refused.
+    const QString nova = comDigito(QStringLiteral("MSCU700001"));
+    procura(nova);
+    preencheTudo();
+    digita(tela, QStringLiteral("txtCSC"), QStringLiteral("   "));
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_CSC FROM CONTAINER WHERE CNTR_NUMERO = ?"), {nova}).toString(), QString());
+}
+
 TEST_P(CadastroContainer, F4PastesTheLastNumberAndLooksItUp)
 {
     const QString numero = comDigito(QStringLiteral("TRLU765432"));

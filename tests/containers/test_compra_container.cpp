@@ -5,6 +5,7 @@
 #include "containers/frmCompraContainer.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace qv;
@@ -143,6 +144,23 @@ TEST_P(CompraContainer, ANewUnitIsRegisteredAndGetsAPurchaseVisit)
 }
 
 // A purchase never rewrites the gate-in of a visit made by another movement, nor opens a second visit.
+TEST_P(CompraContainer, TheRemarksBoxKeepsTheFormsKeys)
+{
+    // Enter moves on without a line break; Esc closes the form.
+    auto* obs = acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"));
+    foca(tela, QStringLiteral("txtObs"));
+    tecla(tela, QStringLiteral("txtObs"), Qt::Key_Return);
+    EXPECT_NE(focado(), QStringLiteral("txtObs"));
+    EXPECT_EQ(obs->toPlainText(), QString());
+    QPointer<QWidget> aberto = form;
+    foca(tela, QStringLiteral("txtObs"));
+    tecla(tela, QStringLiteral("txtObs"), Qt::Key_Escape);
+    processa();
+    if (aberto.isNull())
+        tela = nullptr;
+    EXPECT_TRUE(aberto.isNull() || !aberto->isVisible());
+}
+
 TEST_P(CompraContainer, ARegisteredUnitWithoutAVisitFillsNothing)
 {
     const QString numero = comDigito(QStringLiteral("MSCU333333"));
