@@ -657,8 +657,8 @@ void FormLiberacaoLeasing::recebeCaminhao(qint64 precadId)
         armIdPreCadastro_ = p.bkgArmId.value_or(0);
         if (tipo_ != Tipo::OffHire && tipo_ != Tipo::Venda)
             return;
-        if (!p.motorista.isEmpty())
-            mot->txtMotorista->setText(p.motorista.trimmed().toUpper());
+        if (p.motorista)
+            mot->txtMotorista->setText(p.motorista->trimmed().toUpper());
         if (!p.transpCode.isEmpty())
             mot->transportadora->mostraCodigo(p.transpCode);
         if (tipo_ == Tipo::OffHire) {
