@@ -430,6 +430,19 @@ TEST_P(ManutencaoSaida, ARefusedBookingIsForgotten)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Tipo do container não cadastrado no booking !")});
     EXPECT_FALSE(acha<QPushButton>(t, QStringLiteral("cmdGravar"))->isEnabled());
     EXPECT_EQ(caixa(t, "txtNBooking")->property("tag").toString(), QStringLiteral("0"));
+    // The check run last decides Gravar: a free ventilation seal enables it again, and leaving the
+    // emptied booking box leaves it as it is.
+    struct Passo {
+        const char* caixa;
+        const char* texto;
+        bool gravar;
+    };
+    for (const Passo& k : {Passo{"txtLacreVent", "V9", true}, Passo{"txtNBooking", "B2", false}, Passo{"txtNBooking", "", false}}) {
+        SCOPED_TRACE(std::string(k.caixa) + " " + k.texto);
+        digita(t, QString::fromLatin1(k.caixa), QString::fromLatin1(k.texto));
+        foca(t, QStringLiteral("txtViagem"));
+        EXPECT_EQ(acha<QPushButton>(t, QStringLiteral("cmdGravar"))->isEnabled(), k.gravar);
+    }
     prompts.limpa();
     digita(t, QStringLiteral("txtNBooking"), QStringLiteral("B1"));
     foca(t, QStringLiteral("txtViagem"));

@@ -124,6 +124,13 @@ TEST_P(ControleLacres, BoxRangeGateOutWithdrawalCancellationAndUnlinking)
     f->tabLacres->setCurrentIndex(2);
     processa();
     digita(f, QStringLiteral("txtCntr"), cntr);
+    // A seal typed with an apostrophe is searched without it.
+    digita(f, QStringLiteral("txtLacrePesq"), QStringLiteral("AB'0003 "));
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdPesquisaContainer"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(f->grdLacresConsulta->rowCount(), 1);
     digita(f, QStringLiteral("txtLacrePesq"), QStringLiteral("AB0003"));
     prompts.responde({true});
     clica(f, QStringLiteral("cmdDesvincula"));

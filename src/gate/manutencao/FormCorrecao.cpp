@@ -75,20 +75,9 @@ QPair<QPushButton*, QPushButton*> FormCorrecao::barraGravarSair(QBoxLayout* raiz
     return {gravar_, sair};
 }
 
-void FormCorrecao::marcaFalha(const QString& chave, bool falhou)
-{
-    if (falhou)
-        falhas_.insert(chave);
-    else
-        falhas_.remove(chave);
-    gravar_->setEnabled(falhas_.isEmpty());
-}
+void FormCorrecao::marcaFalha(bool falhou) { gravar_->setEnabled(!falhou); }
 
-void FormCorrecao::limpaFalhas()
-{
-    falhas_.clear();
-    gravar_->setEnabled(true);
-}
+void FormCorrecao::limpaFalhas() { gravar_->setEnabled(true); }
 
 int FormCorrecao::atividadeEscolhida(const ComboNome* cbo)
 {
@@ -174,7 +163,7 @@ void FormCorrecao::confereCpf(QLineEdit* txtRg, QLineEdit* txtMotorista)
     try {
         Ampulheta a;
         const bool bloqueado = reg::MotoristaBloqueado(t);
-        marcaFalha(QStringLiteral("motorista"), bloqueado);
+        marcaFalha(bloqueado);
         if (bloqueado)
             txtRg->clear();
         if (const auto m = dados::motoristaAtivoDaCorrecao(banco(), txtRg->text())) {

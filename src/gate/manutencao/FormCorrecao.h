@@ -93,11 +93,12 @@ protected:
     bool gravaNaVisita(const std::function<void(db::Connection&)>& escreve);
 
     // The row of Gravar and Sair (at the left) added to `raiz`; Sair closes the form. Gravar is the
-    // button the failing checks below keep disabled.
+    // button the checks below switch.
     QPair<QPushButton*, QPushButton*> barraGravarSair(QBoxLayout* raiz);
-    // A check that fails (or passes again) under `chave`: Gravar is enabled only while none fails.
-    void marcaFalha(const QString& chave, bool falhou);
-    // Forgets every failing check (a reload) and enables Gravar.
+    // A check that switches Gravar decides it alone: disabled when it fails, enabled when it passes,
+    // whatever an earlier check decided (the check run last decides).
+    void marcaFalha(bool falhou);
+    // A reload enables Gravar.
     void limpaFalhas();
 
     // The activity chosen in the combo (its item data), 0 when none is.
@@ -147,8 +148,6 @@ private:
     qint64 crunId_;
     QString numero_;
     QPushButton* gravar_ = nullptr;
-    // The checks that fail now.
-    QSet<QString> falhas_;
 };
 
 }  // namespace qv::manutencao

@@ -571,15 +571,15 @@ void frmManutEntrada::confereDatas(QWidget* caixa)
         const QDateTime est = caixa == mksDtVistoria ? momentoOuAgora(mksDtVistoria, rozHrVistoria) : momento(mksDtVistoria, rozHrVistoria);
         if (!valida(est) || diaEntrada > est) {
             aviso(QStringLiteral("Data da Estimativa menor que a data do Gate In !"), QString());
-            marcaFalha(QStringLiteral("estimativa"), true);
+            marcaFalha(true);
             return;
         }
         if (!vazia(rozEntrada) && momento(rozEntrada, rozEntHora) < est) {
             aviso(QStringLiteral("Data da Estimativa maior que a data da Entrada na Oficina !"), QString());
-            marcaFalha(QStringLiteral("estimativa"), true);
+            marcaFalha(true);
             return;
         }
-        marcaFalha(QStringLiteral("estimativa"), false);
+        marcaFalha(false);
     } else if (caixa == rozEntrada) {
         if (vazia(rozEntrada))
             return;
@@ -587,20 +587,20 @@ void frmManutEntrada::confereDatas(QWidget* caixa)
         const bool falhou = !valida(ent) || (!vazia(mksDtVistoria) && momento(mksDtVistoria, rozHrVistoria) > ent);
         if (falhou)
             aviso(QStringLiteral("Data e menor que a Data da Estimativa !"), QString());
-        marcaFalha(QStringLiteral("oficinaEntrada"), falhou);
+        marcaFalha(falhou);
     } else if (caixa == rozSaida) {
         if (vazia(rozSaida))
             return;
         if (vazia(rozEntrada)) {
             aviso(QStringLiteral("Por favor informar a Data de Entrada !"), QString());
-            marcaFalha(QStringLiteral("oficinaSaida"), true);
+            marcaFalha(true);
             return;
         }
         const QDateTime sai = momentoOuAgora(rozSaida, rozSaiHora);
         const bool falhou = !valida(sai) || momento(rozEntrada, rozEntHora) > sai;
         if (falhou)
             aviso(QStringLiteral("Data da Saida e menor que a Entrada !"), QString());
-        marcaFalha(QStringLiteral("oficinaSaida"), falhou);
+        marcaFalha(falhou);
     } else if (caixa == rozEntHora || caixa == rozSaiHora) {
         auto* box = static_cast<QLineEdit*>(caixa);
         if (vazia(box))
@@ -608,7 +608,7 @@ void frmManutEntrada::confereDatas(QWidget* caixa)
         const bool falhou = !horaDe(box).isValid();
         if (falhou)
             aviso(QStringLiteral("Horário Invalido !"), QString());
-        marcaFalha(box->objectName(), falhou);
+        marcaFalha(falhou);
     } else if (caixa == rozDTPEntrada) {
         if (!dataDe(rozDTPEntrada).isValid()) {
             aviso(QStringLiteral("Data Invalida !"));

@@ -556,7 +556,6 @@ void frmManutSaida::confereBooking()
     const QString t = limpo(txtNBooking->text());
     if (t.isEmpty()) {
         txtNBooking->setProperty("tag", QStringLiteral("0"));
-        marcaFalha(QStringLiteral("booking"), false);
         return;
     }
     try {
@@ -571,12 +570,12 @@ void frmManutSaida::confereBooking()
             // A refused booking is forgotten: the save never writes it.
             txtNBooking->setProperty("tag", QStringLiteral("0"));
             aviso(QStringLiteral("Tipo do container não cadastrado no booking !"));
-            marcaFalha(QStringLiteral("booking"), true);
+            marcaFalha(true);
             txtNBooking->clear();
             return;
         }
         txtNBooking->setProperty("tag", QString::number(b->bkgId));
-        marcaFalha(QStringLiteral("booking"), false);
+        marcaFalha(false);
         if (a == dados::kSaidaOffHire)
             return;
         parPortoDesc->mostraCodigo(b->portDestCode);
@@ -607,13 +606,11 @@ void frmManutSaida::confereLacre(QLineEdit* caixa, const QString& tipo)
         caixa->setText(limpo(caixa->text()));
     const QString numero = lblNumero->text().trimmed();
     const QString lacre = caixa->text().trimmed();
-    if (numero.isEmpty() || lacre.isEmpty()) {
-        marcaFalha(tipo, false);
+    if (numero.isEmpty() || lacre.isEmpty())
         return;
-    }
     try {
         const bool livre = LacreEmUso(banco(), tipo, numero, lacre);
-        marcaFalha(tipo, !livre);
+        marcaFalha(!livre);
         if (!livre) {
             caixa->clear();
             caixa->setFocus();

@@ -24,6 +24,9 @@ void loga(db::Connection& c, const QString& documento, const QString& rotina, co
     insereLog(c, {aparaEspacos(documento), aparaEspacos(rotina), atividade, usuario, kPrograma});
 }
 
+// A typed container or seal text as it enters a search: without apostrophes, trimmed.
+QString textoDaPesquisaLacre(const QString& t) { return semApostrofos(t).trimmed(); }
+
 QVariant nuloInteiro() { return QVariant(QMetaType::fromType<qint64>()); }
 QVariant nuloTexto() { return QVariant(QMetaType::fromType<QString>()); }
 
@@ -224,13 +227,13 @@ QList<LinhaLacre> consultaLacres(db::Connection& c, int depotId, const QString& 
 {
     QString sql = kColunasLista + QStringLiteral("WHERE I.DEPOT_ID = ?");
     QVariantList p{depotId};
-    if (!cntr.trimmed().isEmpty()) {
+    if (!textoDaPesquisaLacre(cntr).isEmpty()) {
         sql += QStringLiteral(" AND I.CRUN_NUMERO = ?");
-        p << cntr.trimmed();
+        p << textoDaPesquisaLacre(cntr);
     }
-    if (!lacre.trimmed().isEmpty()) {
+    if (!textoDaPesquisaLacre(lacre).isEmpty()) {
         sql += QStringLiteral(" AND I.ITE_NUM_LACRE = ?");
-        p << lacre.trimmed();
+        p << textoDaPesquisaLacre(lacre);
     }
     return leLista(c.le(sql + QStringLiteral(" ORDER BY I.ITE_ID"), p));
 }
@@ -238,10 +241,10 @@ QList<LinhaLacre> consultaLacres(db::Connection& c, int depotId, const QString& 
 bool containerTemLacre(db::Connection& c, int depotId, const QString& cntr, const QString& lacre)
 {
     QString sql = QStringLiteral("SELECT ITE_ID FROM ARMADOR_LACRE_ITEM WHERE CRUN_NUMERO = ? AND DEPOT_ID = ?");
-    QVariantList p{cntr.trimmed(), depotId};
-    if (!lacre.trimmed().isEmpty()) {
+    QVariantList p{textoDaPesquisaLacre(cntr), depotId};
+    if (!textoDaPesquisaLacre(lacre).isEmpty()) {
         sql += QStringLiteral(" AND ITE_NUM_LACRE = ?");
-        p << lacre.trimmed();
+        p << textoDaPesquisaLacre(lacre);
     }
     return c.scalar(sql + QStringLiteral(" LIMIT 1"), p).isValid();
 }
@@ -424,7 +427,7 @@ std::optional<LacreVinculado> lacreDoContainer(db::Connection& c, int depotId, c
 {
     db::Leitor l = c.le(QStringLiteral("SELECT ALC_ID, CRUN_ID FROM ARMADOR_LACRE_ITEM WHERE CRUN_NUMERO = ? AND ITE_NUM_LACRE = ? "
                                        "AND DEPOT_ID = ? ORDER BY ITE_ID LIMIT 1"),
-                        {cntr.trimmed(), lacre.trimmed(), depotId});
+                        {textoDaPesquisaLacre(cntr), textoDaPesquisaLacre(lacre), depotId});
     if (!l.proxima())
         return std::nullopt;
     return LacreVinculado{l.inteiro(QStringLiteral("ALC_ID")), l.id(QStringLiteral("CRUN_ID"))};
@@ -437,7 +440,7 @@ void desvinculaLacre(db::Connection& c, const LacreVinculado& v, int depotId, co
     c.transaction([&] {
         c.exec(QStringLiteral("UPDATE ARMADOR_LACRE_ITEM SET CRUN_ID = NULL, ITE_DATA = NULL, CRUN_NUMERO = NULL, ACTVY_ID = NULL "
                               "WHERE ALC_ID = ? AND CRUN_NUMERO = ? AND ITE_NUM_LACRE = ?"),
-               {v.alcId, cntr.trimmed(), lacre.trimmed()});
+               {v.alcId, textoDaPesquisaLacre(cntr), textoDaPesquisaLacre(lacre)});
         if (v.crunId)
             c.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_EXPORT = NULL WHERE CRUN_ID = ?"), {*v.crunId});
         loga(c, cntr.trimmed(), QStringLiteral("Desvincula Lacre"), QStringLiteral("Inclusao"), usuario);
