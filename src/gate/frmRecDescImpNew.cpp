@@ -343,6 +343,7 @@ bool frmRecDescImpNew::confereGravacao()
     d.clienteId = cliente_->id().toLongLong();
     d.viagem = txtViagem->text();
     d.bl = txtBl->text();
+    d.precadIdTela = precadTela;
     d.marca = mesmaUnidade ? marca_ : QString();
     d.overData = mesmaUnidade && placaLembrada_ == mot->txtPlaca->text() ? overData_ : QDateTime();
     gravada_ = dados::DevolucaoImportacaoGravada{};

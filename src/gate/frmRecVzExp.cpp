@@ -335,7 +335,8 @@ bool frmRecVzExp::confereGravacao()
         return false;
     // The truck's pre-registration as it stands now; the save looks it up again in its transaction.
     const QString placa = semApostrofos(mot->txtPlaca->text()).trimmed().toUpper().remove(QLatin1Char('-'));
-    qint64 precadId = mesmaUnidade ? precadId_ : 0;
+    const qint64 precadTela = mesmaUnidade ? precadId_ : 0;
+    qint64 precadId = precadTela;
     if (const std::optional<dados::PreCadastroExportacao> p = dados::preCadastroExportacao(banco(), placa, numero))
         precadId = p->precadId;
     if (!confereDataDoPreCadastro(entrada, precadId))
@@ -352,6 +353,7 @@ bool frmRecVzExp::confereGravacao()
     d.navId = navio_->id().toLongLong();
     d.clienteId = cliente_->id().toLongLong();
     d.viagem = txtViagem->text();
+    d.precadIdTela = precadTela;
     gravada_ = dados::DevolucaoExportacaoGravada{};
     return true;
 }

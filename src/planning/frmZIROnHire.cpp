@@ -372,7 +372,7 @@ void frmZIROnHire::apagar()
         aviso(QStringLiteral("Operação invalida ! Reserva com containers relacionados !"));
         return;
     }
-    if (!pergunta(QStringLiteral(" Confirma exclusão da Reserva Nº( ") + normaliza(txtNContrato->text()) + QStringLiteral(" ) ? ")))
+    if (!pergunta(QStringLiteral(" Confirma exclusão da Reserva Nº( ") + txtNContrato->text().trimmed() + QStringLiteral(" ) ? ")))
         return;
     const qint64 id = dblOnHireId;
     excluiDocumento([id](db::Connection& c) { dados::excluiReservaOnHire(c, id); });

@@ -251,6 +251,29 @@ TEST_P(DevolucaoExportacao, TheContainerCheckRefusesOrLoadsACorrection)
               QStringLiteral("LIBERADO PARA EXPORTACAO\r\nCANCELAMENTO DE EXPORTACAO BKG=BKG-1"));
 }
 
+// A newer visit whose line row is missing is passed over: the release before it is the one cancelled,
+// on the screen and by Gravar.
+TEST_P(DevolucaoExportacao, AVisitWithoutItsLineIsPassedOverForTheReleaseBeforeIt)
+{
+    const qint64 bkg = booking(QStringLiteral("BKG-1"));
+    const QString numero = numeroComDigito(QStringLiteral("MSCU400011"));
+    const Retorno r = retorno(numero, bkg);
+    insere(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ACTVY_ID_OUT, DEPOT_ID, DATA_IN, DATA_OUT) "
+                          "VALUES (?, ?, 'T', 1, 12, ?, ?, ?) RETURNING CRUN_ID"),
+           {numero, r.cntrId, kDeposito, QDateTime(QDate(2025, 2, 21), QTime(8, 0)), QDateTime(QDate(2025, 2, 22), QTime(8, 0))});
+    abreDevolucao();
+    prompts.limpa();
+    digitaNumero(numero);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(form()->saidaLembrada(), r.saidaId);
+    EXPECT_EQ(form()->bookingLembrado(), bkg);
+    EXPECT_EQ(texto(QStringLiteral("txtBkg")), QStringLiteral("BKG-1"));
+    fechaAvulsas();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(valor(QStringLiteral("SELECT BKG_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {r.saidaId}).toString(), QStringLiteral("Cancelado"));
+}
+
 // The truck check: a pre-registration that cannot come in clears the screen with its reason; a plate
 // without one is named.
 TEST_P(DevolucaoExportacao, TheTruckCheckRefusesAPreRegistrationThatCannotComeIn)

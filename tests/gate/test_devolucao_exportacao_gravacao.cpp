@@ -202,6 +202,24 @@ TEST_P(DevolucaoExportacaoGravacao, ThePreRegistrationIsFoundByItsOwnRow)
     }
 }
 
+// The pre-registration the plate check accepted and another workstation closed before Gravar: the
+// visit still names it and takes its authorisation, and it stays closed.
+TEST_P(DevolucaoExportacaoGravacao, AClosedPreRegistrationTheCheckAcceptedStaysWithTheVisit)
+{
+    const qint64 bkg = booking(QStringLiteral("BKG-1"));
+    const QString numero = numeroComDigito(QStringLiteral("MSCU800031"));
+    const Retorno r = retorno(numero, bkg);
+    executa(QStringLiteral("INSERT INTO CNTR_AUTOR_REC (PRECAD_ID) VALUES (?)"), {r.precadId});
+    executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID = ?"), {r.precadId});
+    dados::DevolucaoExportacao d = registro(numero, r.saidaId);
+    d.precadIdTela = r.precadId;
+    const dados::DevolucaoExportacaoGravada g = dados::salvaDevolucaoExportacao(db(), d);
+    EXPECT_EQ(g.precadId, r.precadId);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {g.crunId}).toLongLong(), r.precadId);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_ID FROM CNTR_AUTOR_REC WHERE PRECAD_ID = ?"), {r.precadId}).toLongLong(), g.crunId);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADRECEB WHERE PRECAD_ID = ?"), {r.precadId}).toString(), QStringLiteral("T"));
+}
+
 }  // namespace
 
 QV_NOS_DOIS_BANCOS(DevolucaoExportacaoGravacao);

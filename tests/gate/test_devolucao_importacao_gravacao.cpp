@@ -104,6 +104,40 @@ TEST_P(GravacaoDevolucaoImportacao, OnlyThePlateAndUnitsOwnPreRegistrationIsLink
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {h.crunId}).toString(), QStringLiteral("WS"));
 }
 
+// The pre-registration the truck check accepted, no longer found for the plate and the unit at save
+// time (another workstation closed it, or moved it to another plate): the visit still takes it and its
+// authorisation, and an off-hire return gives the new visit "OF"; it ends closed either way.
+TEST_P(GravacaoDevolucaoImportacao, ThePreRegistrationTheCheckAcceptedIsKeptWhenTheSaveNoLongerFindsIt)
+{
+    const struct {
+        const char* caso;
+        const char* mudanca;
+        QString offHire;
+        QString statusDaVisita;
+    } casos[] = {
+        {"fechado", "UPDATE PRECADRECEB SET PRECAD_COMPLETED = 'T' WHERE PRECAD_ID = ?", QStringLiteral("F"), QStringLiteral("WS")},
+        {"outra placa", "UPDATE PRECADRECEB SET PRECAD_PLACA = 'XYZ9A88' WHERE PRECAD_ID = ?", QStringLiteral("T"), QStringLiteral("OF")},
+    };
+    int i = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString numero = numeroComDigito(QStringLiteral("MSCU70030%1").arg(++i));
+        const qint64 precad = preCadastroImportacao(numero, {.offHire = c.offHire});
+        executa(QString::fromLatin1(c.mudanca), {precad});
+        dados::DevolucaoImportacao d = devolucao(numero);
+        d.precadIdTela = precad;
+        dados::DevolucaoImportacaoGravada g;
+        ASSERT_TRUE(grava(db(), d, g)) << prompts.textos().join('\n').toStdString();
+        EXPECT_EQ(g.precadId, precad);
+        EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {g.crunId}).toLongLong(), precad);
+        EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_ID FROM CNTR_AUTOR_REC WHERE PRECAD_ID = ?"), {precad}).toLongLong(), g.crunId);
+        EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("T"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {g.crunId}).toString(), c.statusDaVisita);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK WHERE LOGS_DOC = ? AND LOGS_ROTINA = 'OffHire - Talvik'"), {numero}),
+                  c.statusDaVisita == QLatin1String("OF") ? 1 : 0);
+    }
+}
+
 // Two clerks return the same unit at once: the first commits while the second is inside its own save.
 // The second is refused in words, and what it wrote (the authorisation link, the closing) rolls back.
 TEST_P(GravacaoDevolucaoImportacao, TwoClerksReturningOneUnitGiveOneVisitAndOneClearRefusal)

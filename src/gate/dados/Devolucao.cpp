@@ -129,6 +129,17 @@ void vistoriaNaInclusao(EntradaVisita& e, const QVariant& dataVistoria, const QS
     e.statusNovo = status;
 }
 
+std::optional<PreCadastroAceito> lePreCadastroAceito(db::Connection& c, qint64 precadId)
+{
+    if (precadId <= 0)
+        return std::nullopt;
+    db::Leitor l = c.le(QStringLiteral("SELECT PRECAD_COMPLETED, PRECAD_OFF_HIRE FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precadId});
+    if (!l.proxima())
+        return std::nullopt;
+    return PreCadastroAceito{precadId, apara(l, QStringLiteral("PRECAD_COMPLETED")) == QLatin1String("F"),
+                             apara(l, QStringLiteral("PRECAD_OFF_HIRE")) == QLatin1String("T")};
+}
+
 void vinculaAutorizacaoDoPreCadastro(db::Connection& c, qint64 precadId, qint64 crunId)
 {
     c.exec(QStringLiteral("UPDATE CNTR_AUTOR_REC SET CRUN_ID = ? WHERE PRECAD_ID = ?"), {crunId, precadId});

@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
+#include <optional>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -22,6 +23,7 @@ namespace qv::dados {
 struct DevolucaoDaTela : EntradaDaTela {
     qint64 navId = 0, clienteId = 0;
     QString viagem;
+    qint64 precadIdTela = 0;       // the pre-registration the checks accepted for this unit; 0 none
 };
 
 // The codes a return's truck check shows of the pre-registration it found.
@@ -82,6 +84,16 @@ void colunasDaDevolucao(EntradaVisita& e, const DevolucaoDaTela& d, const QStrin
 // A new visit on an open pre-registration takes its pre-gate survey as it is inserted: the survey's
 // date (when there is one) and `status` in place of "WS".
 void vistoriaNaInclusao(EntradaVisita& e, const QVariant& dataVistoria, const QString& status);
+
+// The pre-registration the checks accepted, as the save takes it when it finds none open for the truck
+// and the unit any more (another workstation closed or changed it meanwhile): still linked to the visit,
+// its survey copied and the row closed only while it is open. None when the row is gone.
+struct PreCadastroAceito {
+    qint64 precadId = 0;
+    bool aberto = false;           // PRECAD_COMPLETED 'F'
+    bool offHire = false;          // PRECAD_OFF_HIRE 'T'
+};
+std::optional<PreCadastroAceito> lePreCadastroAceito(db::Connection& c, qint64 precadId);
 
 // The pre-registration's receipt authorisation linked to the visit (CNTR_AUTOR_REC).
 void vinculaAutorizacaoDoPreCadastro(db::Connection& c, qint64 precadId, qint64 crunId);

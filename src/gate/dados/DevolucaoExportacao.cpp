@@ -30,8 +30,8 @@ qint64 idOuZero(const db::Leitor& l, const QString& coluna)
 }
 
 // What the save reads in its one statement besides what every return reads (the truck's pre-registration
-// only with its carrier, ship, client, type, line and depot rows): the unit's newest visit (the release
-// being cancelled) with its booking, when the row is there, the unit's registered type and whether the
+// only with its carrier, ship, client, type, line and depot rows): the unit's newest visit as the
+// container check sees it, with its unit, type, line and depot rows (the release being cancelled) with its booking, when the row is there, the unit's registered type and whether the
 // booking has a line of it.
 struct Lido : LidoDaDevolucao {
     qint64 saidaId = 0;
@@ -56,7 +56,9 @@ Lido leAntesDeGravar(db::Connection& c, const DevolucaoExportacao& d, const QStr
                           "K.TYPE_ID AS TIPO_REGISTRADO, (SELECT COUNT(*) FROM BKGCNTR L WHERE L.BKG_ID = B.BKG_ID "
                           "AND L.TYPE_ID = K.TYPE_ID) AS LINHAS FROM CNTR_RUN R INNER JOIN CONTAINER K ON K.CNTR_ID = R.CNTR_ID "
                           "LEFT JOIN BOOKING B ON B.BKG_ID = R.BKG_ID "
-                          "WHERE R.CRUN_ID = (SELECT MAX(X.CRUN_ID) FROM CNTR_RUN X WHERE X.CRUN_NUMERO = ?)) S ON 1 = 1");
+                          "WHERE R.CRUN_ID = (SELECT MAX(X.CRUN_ID) FROM CNTR_RUN X INNER JOIN CONTAINER XK ON XK.CNTR_ID = X.CNTR_ID "
+                          "INNER JOIN CNTR_TYPE XY ON XY.TYPE_ID = XK.TYPE_ID INNER JOIN ARMADOR XA ON XA.ARM_ID = X.ARM_ID "
+                          "INNER JOIN DEPOSITOS XD ON XD.DEPOT_ID = X.DEPOT_ID WHERE X.CRUN_NUMERO = ?)) S ON 1 = 1");
     params << d.numero;
     db::Leitor l = c.le(sql, params);
     Lido r;
@@ -96,7 +98,9 @@ std::optional<UltimaVisitaExportacao> ultimaVisitaExportacao(db::Connection& c, 
                        "LEFT JOIN TRANSPORT TE ON TE.TRANSP_ID = R.TRANSP_ID_IN LEFT JOIN NAVIOS NE ON NE.NAV_ID = R.NAV_ID_IN "
                        "LEFT JOIN MOTORISTAS M ON M.MOTO_ID = R.MOTO_ID_IN LEFT JOIN BOOKING B ON B.BKG_ID = R.BKG_ID "
                        "LEFT JOIN BOOKING BC ON BC.BKG_ID = R.BKG_ID_CANCEL "
-                       "WHERE R.CRUN_ID = (SELECT MAX(CRUN_ID) FROM CNTR_RUN WHERE CRUN_NUMERO = ?)"),
+                       // The newest visit that has its unit, type, line and depot rows: one lacking any of
+                       // them is passed over.
+                       "WHERE R.CRUN_NUMERO = ? ORDER BY R.CRUN_ID DESC LIMIT 1"),
         {numero});
     if (!l.proxima())
         return std::nullopt;
@@ -219,14 +223,18 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
         if (g.bkgId > 0)
             g.linhaDevolvida = devolveAoBooking(c, g.ultimaSaidaId);
 
-        // The plate check's refusals, repeated on the pre-registration as it stands; a correction without
-        // one keeps the pre-registration its visit names.
+        // The plate check's refusals, repeated on the pre-registration as it stands. Without one open for
+        // the truck now, the one the checks accepted is kept; a correction without either keeps the
+        // pre-registration its visit names.
         const PreCadastroNaGravacao& pre = lido.preCadastro;
         bool preCadastroAberto = false;
         if (pre.precadId > 0) {
             recusaPreCadastroNaGravacao(pre, d.entrada);
             g.precadId = pre.precadId;
             preCadastroAberto = true;
+        } else if (const std::optional<PreCadastroAceito> t = lePreCadastroAceito(c, d.precadIdTela)) {
+            g.precadId = t->precadId;
+            preCadastroAberto = t->aberto;
         } else if (aberta) {
             db::Leitor l = c.le(QStringLiteral("SELECT R.PRECAD_ID_IN, P.PRECAD_COMPLETED FROM CNTR_RUN R "
                                                "LEFT JOIN PRECADRECEB P ON P.PRECAD_ID = R.PRECAD_ID_IN WHERE R.CRUN_ID = ?"),

@@ -101,9 +101,11 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
         if (pre.precadId > 0)
             recusaPreCadastroNaGravacao(pre, d.entrada);
         const bool nova = !lido.aberta;
-        // A correction whose truck has no open pre-registration keeps the one its visit names.
+        // Without one open for the truck now, the one the checks accepted is kept; a correction without
+        // either keeps the one its visit names.
         const bool preCadastroAberto = pre.precadId > 0;
-        g.precadId = preCadastroAberto ? pre.precadId : (nova ? 0 : lido.precadDaVisita);
+        const std::optional<PreCadastroAceito> daTela = preCadastroAberto ? std::nullopt : lePreCadastroAceito(c, d.precadIdTela);
+        g.precadId = preCadastroAberto ? pre.precadId : daTela ? daTela->precadId : (nova ? 0 : lido.precadDaVisita);
 
         const CadastrosDaDevolucao cad = gravaCadastrosDaDevolucao(c, d, lido, kTela, logs);
         g.cntrId = cad.unidade.cntrId;
@@ -144,6 +146,9 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
                 else if (pre.revisoes > 0)
                     copiaEstimativasDoPreCadastro(c, g.precadId, g.crunId);
                 fechaPreCadastroReceb(c, g.precadId, d.numero);
+            } else if (daTela && daTela->aberto) {
+                prCopiaEstimativa(c, g.precadId, g.crunId);
+                fechaPreCadastroReceb(c, g.precadId, d.numero);
             }
         }
         anota(QStringLiteral("Receb.Dev.Importacao - Talvik"), atividade);
@@ -154,6 +159,10 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
         // Only a new visit comes in off-hire (its status written as it was inserted); a correction never
         // changes the status.
         if (v.incluida && vistoriaNaInsercao && pre.offHire) {
+            g.offHire = true;
+            anota(QStringLiteral("OffHire - Talvik"), atividade);
+        } else if (v.incluida && daTela && daTela->offHire) {
+            c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'OF' WHERE CRUN_ID = ?"), {g.crunId});
             g.offHire = true;
             anota(QStringLiteral("OffHire - Talvik"), atividade);
         }
