@@ -100,6 +100,18 @@ QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId
     return linhas;
 }
 
+QList<QVariantMap> passosDoArmador(db::Connection& c, qint64 armId)
+{
+    db::Leitor l = c.le(QStringLiteral("SELECT REPCALC_ID, REPARM_ID, ARM_ID, REPCALC_ORDEM, REPCALC_QTD, REPCALC_HOURS, REPCALC_VALOR, "
+                                       "REPCALC_COMPRIMENTO, REPCALC_LARGURA, REPARM_CODE, REP_MAXUSO, REPCAL_DIVISOR "
+                                       "FROM REPARO_CALC WHERE ARM_ID = ? ORDER BY REPCALC_ID"),
+                        {armId});
+    QList<QVariantMap> linhas;
+    while (l.proxima())
+        linhas.append(l.linha());
+    return linhas;
+}
+
 std::optional<ItemLido> leItem(db::Connection& c, qint64 reparmId)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT M.MEASU_CODE, R.REPARM_DESCRICAO, T.REPARM_TP_EQUIP, R.REPARM_DT_ATUA_TABELA, "
