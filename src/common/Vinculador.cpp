@@ -155,6 +155,12 @@ Campo& Campo::rotulo(QString texto)
     return *this;
 }
 
+Campo& Campo::zeroNaFrente()
+{
+    zeroNaFrente_ = true;
+    return *this;
+}
+
 QString Campo::nome() const
 {
     if (!rotulo_.isEmpty())
@@ -376,7 +382,7 @@ protected:
         const QString t = b.toString().trimmed();
         if (t.isEmpty())
             return 0;
-        const std::optional<double> n = leNumero(t);
+        const std::optional<double> n = zeroNaFrente_ ? leNumeroSemSinal(t) : leNumero(t);
         if (!n || (inteiro_ && *n != double(qint64(*n))))
             throw Recusa(QStringLiteral("Por favor informe um número válido em %1 !").arg(nome()), widget_);
         if (inteiro_)

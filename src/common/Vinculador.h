@@ -98,6 +98,8 @@ public:
     Campo& marcadoSeHouverValor();
     // The label the messages name this field by (default: the buddy label's text).
     Campo& rotulo(QString texto);
+    // A number box read as "0" put in front of its text: a signed text is no number there (refused).
+    Campo& zeroNaFrente();
 
     // --- use
     QWidget* widget() const { return widget_; }
@@ -148,6 +150,7 @@ protected:
     bool vazioSoAparado_ = false;
     bool focoFica_ = false;
     bool reescreveAoGravar_ = false;
+    bool zeroNaFrente_ = false;
     std::optional<unsigned> unicoComo_;
     QList<QPointer<QWidget>> unicoNaoPara_;
     QString obrigatorio_;

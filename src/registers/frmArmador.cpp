@@ -1109,7 +1109,15 @@ void frmZIRArmador::carregaAlteracao()
     fraValores->setEnabled(true);
     // The TP line's lists leave this line out.
     armadorTp->defineCondicao(QStringLiteral("ARM_TYPE='A' AND ARM_ID <> ?"), {id()});
-    const auto linha = tabela().le(banco(), id(), campos.colunas());
+    // Code and name come from the browse list's row, so a row deleted meanwhile still shows them (and
+    // its save adds it again); the rest from the table.
+    txtCodigo->setText(textoCelula(1).trimmed());
+    txtNome->setText(textoCelula(2).trimmed());
+    QStringList colunas = campos.colunas();
+    colunas.removeIf([](const QString& c) {
+        return c.compare(QLatin1String("ARM_CODE"), Qt::CaseInsensitive) == 0 || c.compare(QLatin1String("ARM_NOME"), Qt::CaseInsensitive) == 0;
+    });
+    const auto linha = tabela().le(banco(), id(), colunas);
     if (linha) {
         campos.carrega(*linha);
         // The reservation days belong to lessors; only the load sets them (choosing another type
@@ -1282,7 +1290,12 @@ void frmZIRArmador::ligaListas()
         Gravacao(this)
             .verifica([&] { return item > 0 && pergunta(QStringLiteral(" Confirma a exclusão do Codigo ( ") + codigo + QStringLiteral(" ) ? ")); })
             .grava([&](db::Connection& c) { dados::removeItemDaTabela(c, linha, item); })
-            .depois([&] { recarregaReparos(); })
+            // The step list then shows every step of the line, until an item is chosen again.
+            .depois([&] {
+                recarregaReparos();
+                passosDe_ = 0;
+                recarregaPassos();
+            })
             .executa();
     });
     // A step belongs to the current item: with none there is nothing to add it to.
@@ -1304,16 +1317,14 @@ void frmZIRArmador::ligaListas()
                 return passo > 0 && pergunta(QStringLiteral(" Confirma a exclusão da Descrição ( ") + ordem + QStringLiteral(" ) ? "));
             })
             .grava([&](db::Connection& c) { dados::excluiPasso(c, passo); })
-            .depois([&] { MostraValores(); })
+            .depois([&] { recarregaPassos(); })
             .executa();
     });
     connect(cmdCopiarTab, &QPushButton::clicked, this, [this] { abreEditor(new frmCopiaTab(this)); });
 
     // Transport values.
-    liga("cmdIncTransp", [this] {
-        if (id() > 0)
-            abreEditor(new frmTranspArm(this, false), 200);
-    });
+    // Opened on a line not saved yet too; its save then refuses, writing nothing.
+    liga("cmdIncTransp", [this] { abreEditor(new frmTranspArm(this, false), 200); });
     liga("cmdAltTransp", [this] {
         if (!grdTransp->carregada() || grdTransp->linhaAtual() < 0) {
             aviso(QStringLiteral("Valores não cadastrados !"), QString());
@@ -1429,8 +1440,18 @@ void frmZIRArmador::MostraValores(qint64 emPasso)
     const qint64 item = grdReparos->linhaAtual() < 0 ? 0 : grdReparos->valor(0).toLongLong();
     if (id() <= 0 || item <= 0)
         return;
-    recarregaLista(grdRepValor, emPasso, QStringLiteral("REPCALC_ID"),
-                   [this, item](db::Connection& c) { return dados::passosDoItem(c, id(), item); });
+    passosDe_ = item;
+    recarregaPassos(emPasso);
+}
+
+void frmZIRArmador::recarregaPassos(qint64 emPasso)
+{
+    if (id() <= 0 || passosDe_ < 0)
+        return;
+    const qint64 item = passosDe_;
+    recarregaLista(grdRepValor, emPasso, QStringLiteral("REPCALC_ID"), [this, item](db::Connection& c) {
+        return item > 0 ? dados::passosDoItem(c, id(), item) : dados::passosDoArmador(c, id());
+    });
 }
 
 }  // namespace qv::reg

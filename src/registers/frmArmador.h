@@ -74,6 +74,9 @@ public:
     // The step list of the item list's current row (nothing when the item list has none), standing on
     // the step with that id.
     void MostraValores(qint64 emPasso = 0);
+    // The step list read again as it was last read (an item's steps, or every step of the line after
+    // an item was removed), standing on the step with that id.
+    void recarregaPassos(qint64 emPasso = 0);
 
     // An editor opened from this form: it is closed with the form.
     void registraEditor(QWidget* editor);
@@ -219,6 +222,7 @@ private:
     QPushButton* cmdCopiarTab;
     QList<QPointer<QWidget>> editores_;
     bool tabelaSoAtivos_ = false;   // the price-table list leaves out the items switched off
+    qint64 passosDe_ = -1;          // what the step list shows: an item's steps, 0 every step of the line, -1 none read
 };
 
 DefinicaoNavegacao definicaoArmadores();

@@ -79,7 +79,7 @@ void frmCopiaTab::gravar()
                 txtCodArmador->setFocus(Qt::OtherFocusReason);
                 return false;
             }
-            // Only items the copy takes count: the destination's table is not removed for nothing.
+            // The origin must have items, in whatever state: otherwise nothing is called.
             Ampulheta a;
             if (origem_ <= 0 || dados::itensCopiaveis(banco(), origem_) == 0) {
                 a.restaura();

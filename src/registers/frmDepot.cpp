@@ -189,9 +189,9 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
     campos.mascara(rozFax, QStringLiteral("DEPOT_FAX"), kMascaraTel);
     campos.marca(ChkStatus, QStringLiteral("DEPOT_ATIVO"), 1, 0);
     campos.texto(txtEmail, QStringLiteral("DEPOT_EMAIL_ATENDIMENTO")).vazioNulo();
-    // An occupancy target left empty is 0.
-    campos.decimal(txtMeta20, QStringLiteral("DEPOT_META_OCUP_20")).vazioNulo(false);
-    campos.decimal(txtMeta40, QStringLiteral("DEPOT_META_OCUP_40")).vazioNulo(false);
+    // An occupancy target left empty is 0; read with a "0" in front, a signed one is no number.
+    campos.decimal(txtMeta20, QStringLiteral("DEPOT_META_OCUP_20")).vazioNulo(false).zeroNaFrente();
+    campos.decimal(txtMeta40, QStringLiteral("DEPOT_META_OCUP_40")).vazioNulo(false).zeroNaFrente();
     // A blank message keeps the one stored.
     campos.texto(RtxtInst, QStringLiteral("DEPOT_MSG_MOBILE_RESTRIC_AREA")).normaliza(SemApostrofos).vazioNulo().mantemSeVazio();
     // The web site: capitals without apostrophes, trimmed only when a stored depot is changed; blank is

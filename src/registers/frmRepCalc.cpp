@@ -218,7 +218,7 @@ void frmRepCalc::gravar()
         .depois([&] {
             id_ = gravado;
             if (armador())
-                armador()->MostraValores(gravado);
+                armador()->recarregaPassos(gravado);
             fechaFormulario(this);
         })
         .executa();

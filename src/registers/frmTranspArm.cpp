@@ -111,6 +111,8 @@ void frmTranspArm::gravar()
                 return recusa(QStringLiteral("Por favor informe um número válido em Valor !"), txtVlr);
             v.id = alteracao_ ? id_ : 0;
             v.armId = armador() ? armador()->idArmador() : 0;
+            if (v.armId <= 0)
+                return recusa(QStringLiteral("Grave o Armador antes de incluir o Valor do Transporte !"), nullptr);
             v.termId = terminal->id().toLongLong();
             v.tamanho = cboTam->currentText();
             v.valor = *valor;

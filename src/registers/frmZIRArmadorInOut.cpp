@@ -141,7 +141,8 @@ void frmZIRArmadorInOut::gravar()
             const auto valor = leNumero(QStringLiteral("0") + aparaEspacos(txtVlrHandling->text()));
             if (!valor)
                 return recusa(QStringLiteral("Por favor informe um número válido em Valor !"), txtVlrHandling);
-            if (std::round(*valor * 100.0) == 0.0)
+            // Only a value of 0 is refused; the stored value is then taken to the nearest hundredth.
+            if (*valor == 0.0)
                 return recusa(QStringLiteral("Por favor informe o valor !"), txtVlrHandling);
             // A time the clock does not have (25:00:00, a part typed) is not a band's edge.
             if (!hora(rozHoraInicial).isValid())

@@ -362,6 +362,26 @@ TEST_P(Armadores, AStoredLineLoadsAsItsRecordSaysAndKeepsWhatBlankBoxesLeave)
     EXPECT_TRUE(coluna(id, QStringLiteral("ARM_HH_TP")).isNull());
 }
 
+TEST_P(Armadores, ALineDeletedAfterTheListWasReadOpensWithTheListsCodeAndNameAndIsAddedAgain)
+{
+    const qint64 id = armador(QStringLiteral("ZIM"), QStringLiteral("ZIM LINE"));
+    abre<frmArmador>();
+    executa(QStringLiteral("DELETE FROM ARMADOR WHERE ARM_ID = ?"), {id});
+    auto* e = qobject_cast<frmZIRArmador*>(altera(QStringLiteral("txtCodigo"), QStringLiteral("ZIM")));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(texto(e, QStringLiteral("txtCodigo")), QStringLiteral("ZIM"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtNome")), QStringLiteral("ZIM LINE"));
+    escolhe(e, QStringLiteral("cboTipo"), QStringLiteral("ARMADOR"));
+    escolhe(e, QStringLiteral("cboUndMedida"), QStringLiteral("CM"));
+    escolhe(e, QStringLiteral("cboMoeda"), QStringLiteral("USD"));
+    digita(e, QStringLiteral("txtTamLacre"), QStringLiteral("10"));
+    prompts.limpa();
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR WHERE ARM_CODE = 'ZIM' AND ARM_NOME = 'ZIM LINE' AND ARM_ID <> ?"), {id}), 1);
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Inclusao"));
+}
+
 TEST_P(Armadores, WebServiceSecretsAreStoredEncryptedNeverShownAndKeptByAnEmptyBox)
 {
     const qint64 id = armador(QStringLiteral("ONE"), QStringLiteral("OCEAN NETWORK"));

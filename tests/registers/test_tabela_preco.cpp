@@ -203,7 +203,7 @@ TEST_P(TabelaPreco, TheItemListIsSearchedSortedAndItsItemsAndStepsRemoved)
     item(outro, pintar, QStringLiteral("P1"));
     passo(arm, s1, 1, 1, 1, 10);
     const qint64 p2 = passo(arm, s1, 2, 2, 1, 20);
-    passo(arm, s1, 3, 3, 1, 30);
+    const qint64 p3 = passo(arm, s1, 3, 3, 1, 30);
     passo(arm, l1, 1, 1, 1, 5);
     frmZIRArmador* e = abreTabela();
     ASSERT_TRUE(e);
@@ -261,8 +261,17 @@ TEST_P(TabelaPreco, TheItemListIsSearchedSortedAndItsItemsAndStepsRemoved)
     EXPECT_EQ(valor(QStringLiteral("SELECT REPARM_COMPLETED FROM REPARO_ARMADOR WHERE REPARM_ID = ?"), {s1}).toString(), QStringLiteral("T"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_CALC WHERE REPARM_ID = ?"), {s1}), 2);
     EXPECT_EQ(codigosDaLista(e), QStringList{QStringLiteral("LAV")});
-    EXPECT_EQ(e->gradeValores()->quantidade(), 1);
+    // The step list then shows every step of the line, also after a step is removed, until an item
+    // is chosen again.
+    EXPECT_EQ(e->gradeValores()->quantidade(), 3);
+    prompts.responde({true});
+    e->gradeValores()->vaiParaValor(QStringLiteral("REPCALC_ID"), p3);
+    clica(e, QStringLiteral("cmdExcCod"));
+    EXPECT_EQ(e->gradeValores()->quantidade(), 2);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")), logs);
+    e->gradeReparos()->vaiPara(-1);
+    e->gradeReparos()->vaiParaValor(QStringLiteral("REPARM_ID"), l1);
+    EXPECT_EQ(e->gradeValores()->quantidade(), 1);
 
     // With the configuration's switch, switched-off items are left out.
     if (conta(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO")) == 0)

@@ -157,6 +157,12 @@ TEST_P(Depositos, SaveChecksAndWhatEachFieldStores)
     digita(e, QStringLiteral("txtNomeFantasia"), QStringLiteral(" fan'tasia"));
     digita(e, QStringLiteral("txtWebSite"), QStringLiteral(" www.x.c'om "));
     acha<QTabWidget>(e, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    // Read with a "0" in front, a signed target is no number: refused, nothing written.
+    digita(e, QStringLiteral("txtMeta20"), QStringLiteral("-5"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe um número válido em Meta Ocupação 20 pés !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")), 0);
+    prompts.limpa();
     digita(e, QStringLiteral("txtMeta20"), QStringLiteral("150"));
     foca(e, QStringLiteral("RtxtInst"));
     QTest::keyClicks(acha<QPlainTextEdit>(e, QStringLiteral("RtxtInst")), QStringLiteral("Area"));

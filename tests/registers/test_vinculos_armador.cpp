@@ -167,6 +167,24 @@ TEST_P(Vinculos, ATransportValueIsOnePerTerminalAndSizeAndAChangeSavesByTheCombi
     EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Valores não cadastrados !"), QStringLiteral("Valores não cadastrados !")}));
     EXPECT_EQ(prompts.mensagens().at(0).titulo, QString());
     EXPECT_EQ(prompts.mensagens().at(1).titulo, QStringLiteral("Importante !"));
+
+    // On a line not saved yet the editor opens; its save refuses, writing nothing.
+    clica(e, QStringLiteral("cmdSair"));
+    FrmEdicao* novaLinha = inclui();
+    ASSERT_TRUE(novaLinha);
+    aba(novaLinha, 3, 1);
+    clica(novaLinha, QStringLiteral("cmdIncTransp"));
+    f = editor<frmTranspArm>();
+    ASSERT_TRUE(f);
+    escolhe(f, QStringLiteral("cboTam"), QStringLiteral("20"));
+    digita(f, QStringLiteral("txtTpTransp"), QStringLiteral("T2"));
+    foca(f, QStringLiteral("txtVlr"));
+    digita(f, QStringLiteral("txtVlr"), QStringLiteral("5"));
+    const qint64 linhas = conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE"));
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Grave o Armador antes de incluir o Valor do Transporte !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_TRANSPORTE")), linhas);
 }
 
 TEST_P(Vinculos, AWashingRuleIsCheckedForItsServiceHoweverTheServiceIsChosen)

@@ -88,16 +88,32 @@ QList<QVariantMap> itensDaTabela(db::Connection& c, qint64 armId, bool soAtivos)
     return linhas;
 }
 
-QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId)
+namespace {
+
+// The price steps the filter names, with the columns of their grid.
+QList<QVariantMap> lePassos(db::Connection& c, const QString& filtroEOrdem, const QVariantList& params)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT REPCALC_ID, REPARM_ID, ARM_ID, REPCALC_ORDEM, REPCALC_QTD, REPCALC_HOURS, REPCALC_VALOR, "
                                        "REPCALC_COMPRIMENTO, REPCALC_LARGURA, REPARM_CODE, REP_MAXUSO, REPCAL_DIVISOR "
-                                       "FROM REPARO_CALC WHERE ARM_ID = ? AND REPARM_ID = ? ORDER BY REPCALC_ORDEM, REPCALC_ID"),
-                        {armId, reparmId});
+                                       "FROM REPARO_CALC WHERE ") +
+                            filtroEOrdem,
+                        params);
     QList<QVariantMap> linhas;
     while (l.proxima())
         linhas.append(l.linha());
     return linhas;
+}
+
+}  // namespace
+
+QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId)
+{
+    return lePassos(c, QStringLiteral("ARM_ID = ? AND REPARM_ID = ? ORDER BY REPCALC_ORDEM, REPCALC_ID"), {armId, reparmId});
+}
+
+QList<QVariantMap> passosDoArmador(db::Connection& c, qint64 armId)
+{
+    return lePassos(c, QStringLiteral("ARM_ID = ? ORDER BY REPCALC_ID"), {armId});
 }
 
 std::optional<ItemLido> leItem(db::Connection& c, qint64 reparmId)

@@ -29,6 +29,8 @@ const QStringList& tiposEquipamento();
 QList<QVariantMap> itensDaTabela(db::Connection& c, qint64 armId, bool soAtivos);
 // The price steps of one item of the line, by order number (the columns of its grid).
 QList<QVariantMap> passosDoItem(db::Connection& c, qint64 armId, qint64 reparmId);
+// Every price step of the line, of all its items, in the order they were stored.
+QList<QVariantMap> passosDoArmador(db::Connection& c, qint64 armId);
 
 // One item as the item editor writes it.
 struct ItemTabela {
