@@ -294,6 +294,18 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     recarrega();
     ASSERT_TRUE(f->lblDtEnviado->text().isEmpty());
     ASSERT_TRUE(f->cmdExcluir->isEnabled());
+    // A condition that is gone fails the validation after its question: nothing is sent, the buttons
+    // stay as they were.
+    const QString condicao = f->txtCodStatus->text();
+    f->txtCodStatus->setText(QStringLiteral("ZZ"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdEnviado"));
+    processa();
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Confirma envio da estimativa ? "), QStringLiteral("Ocorreu um erro ! Estimativa não foi verificada !!")}));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_DT_ENVIADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt1}).isNull());
+    EXPECT_TRUE(f->cmdEnviado->isEnabled());
+    f->txtCodStatus->setText(condicao);
     prompts.limpa();
     prompts.responde({false});
     clica(f, QStringLiteral("cmdEnviado"));
