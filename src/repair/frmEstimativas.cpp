@@ -1021,10 +1021,6 @@ void frmEstimativas::novo()
     habilitaItens(false);
     chkAuditor->setChecked(false);
     chkAdicional->setChecked(false);
-    defineTag(lblClientePrinc, 0);
-    defineTag(lblClienteSecund, 0);
-    defineTag(lblCliente1, QString());
-    defineTag(txtCSC, QString());
 }
 
 void frmEstimativas::conferirDataVistoria()
