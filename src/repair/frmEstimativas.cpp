@@ -860,10 +860,6 @@ void frmEstimativas::novaRevisao()
         aviso(QStringLiteral("Você precisa gravar os dados antes de uma nova revisão!!"), QStringLiteral("Imoprtante !"));
         return;
     }
-    // One revision at a time: a second one before the save would leave a gap in the numbers.
-    for (int i = 0; i < cboRevisao->count(); ++i)
-        if (cboRevisao->itemData(i).toLongLong() == 0)
-            return;
     const qint64 mostrada = esmtTag();
     cboRevisao->addItem(QString::number(cboRevisao->count()), qint64(0));
     cboRevisao->setCurrentIndex(cboRevisao->count() - 1);
@@ -1025,10 +1021,6 @@ void frmEstimativas::novo()
     habilitaItens(false);
     chkAuditor->setChecked(false);
     chkAdicional->setChecked(false);
-    defineTag(lblClientePrinc, 0);
-    defineTag(lblClienteSecund, 0);
-    defineTag(lblCliente1, QString());
-    defineTag(txtCSC, QString());
 }
 
 void frmEstimativas::conferirDataVistoria()

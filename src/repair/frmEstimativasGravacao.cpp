@@ -247,17 +247,15 @@ void frmEstimativas::validar()
     e.esmtId = esmt;
     e.crunId = crunId();
     std::optional<QDateTime> envio;
-    std::optional<dados::CondicaoDaEstimativa> condicao;
     try {
         envio = dados::dataEnvio(banco(), esmt);
-        condicao = dados::condicaoPorCodigo(banco(), txtCodStatus->text().trimmed());
     } catch (const std::exception&) {
     }
-    if (!envio || !condicao) {
+    if (!envio) {
         erro(kEstimativaNaoVerificada);
         return;
     }
-    // The questions, before anything is written.
+    // The questions, before anything is written; the condition is read after them.
     if (!envio->isValid()) {
         if (pergunta(QStringLiteral("Confirma envio da estimativa ? "))) {
             e.enviar = true;
@@ -269,6 +267,15 @@ void frmEstimativas::validar()
     } else {
         chkAuditor->setChecked(false);
         e.agAuditor = 0;
+    }
+    std::optional<dados::CondicaoDaEstimativa> condicao;
+    try {
+        condicao = dados::condicaoPorCodigo(banco(), txtCodStatus->text().trimmed());
+    } catch (const std::exception&) {
+    }
+    if (!condicao) {
+        erro(kEstimativaNaoVerificada);
+        return;
     }
     e.statusEst = condicao->statusEst;
     e.statusMaq = condicao->statusMaq;
@@ -298,7 +305,6 @@ void frmEstimativas::validar()
     cmdEnviado->setEnabled(false);
     cmdAprovado->setEnabled(true);
     lblDtEnviado->setText(r.hoje.toString(QStringLiteral("dd/MM/yyyy")));
-    RefreshGrid();
 }
 
 // ---- Aprovação -------------------------------------------------------------------------------
@@ -353,7 +359,7 @@ void frmEstimativas::aprovar()
     const QDate dtDono = est::data(rozDtAprovacao[0]->text());
     try {
         atual = dados::condicaoPorCodigo(banco(), txtCodStatus->text().trimmed());
-        if (atual && !atual->statusEst.isEmpty())
+        if (atual)
             lblStatusCntr->setText(atual->statusEst);
         if (!atual || (atual->statusEst != QLatin1String("AE") && atual->statusEst != QLatin1String("AR"))) {
             informacao(QStringLiteral("Este status (") + txtCodStatus->text() +

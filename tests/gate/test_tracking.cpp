@@ -178,6 +178,15 @@ TEST_P(Tracking, EachKindFindsItsVisitsAndAMissingKeyKeepsTheList)
     EXPECT_EQ(grade()->item(1, 4)->background().color(), QColor(255, 224, 192));
     EXPECT_EQ(celula(1, 8), QStringLiteral("01/02/2026 08:00"));
     EXPECT_EQ(celula(0, 12), QString());   // in the depot, no gate-out yet
+    EXPECT_EQ(celula(1, 12), QStringLiteral("12"));
+    // A visit neither in the depot nor closed shows its gate-out, but opens it only with a gate-out date.
+    poe(velha, QStringLiteral("CRUN_COMPLETED"), QStringLiteral("N"));
+    poe(velha, QStringLiteral("DATA_OUT"), QVariant(QMetaType::fromType<QDateTime>()));
+    procura(0, numero);
+    EXPECT_EQ(celula(1, 4), QStringLiteral("SAIU TERMINAL"));
+    EXPECT_EQ(celula(1, 12), QString());
+    poe(velha, QStringLiteral("CRUN_COMPLETED"), QStringLiteral("T"));
+    poe(velha, QStringLiteral("DATA_OUT"), em(2, 1));
     EXPECT_EQ(acha<QLineEdit>(busca(), QStringLiteral("txtDado"))->text(), QString());
 
     const struct {

@@ -254,14 +254,13 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     }
     f->RefreshGrid();
 
-    // A new revision: one at a time, saved as 1 with the same code and the lines copied.
+    // A new revision, saved as 1 with the same code and the lines copied.
     prompts.limpa();
     // Leaving the survey date enables Nova Rev. again.
     foca(f, QStringLiteral("dtpDtEstimat"));
     foca(f, QStringLiteral("txtCSC"));
     processa();
     ASSERT_TRUE(f->cmdNovaRev->isEnabled());
-    clica(f, QStringLiteral("cmdNovaRev"));
     clica(f, QStringLiteral("cmdNovaRev"));
     processa();
     EXPECT_EQ(f->cboRevisao->count(), 2);
@@ -294,6 +293,18 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     recarrega();
     ASSERT_TRUE(f->lblDtEnviado->text().isEmpty());
     ASSERT_TRUE(f->cmdExcluir->isEnabled());
+    // A condition that is gone fails the validation after its question: nothing is sent, the buttons
+    // stay as they were.
+    const QString condicao = f->txtCodStatus->text();
+    f->txtCodStatus->setText(QStringLiteral("ZZ"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdEnviado"));
+    processa();
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Confirma envio da estimativa ? "), QStringLiteral("Ocorreu um erro ! Estimativa não foi verificada !!")}));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_DT_ENVIADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt1}).isNull());
+    EXPECT_TRUE(f->cmdEnviado->isEnabled());
+    f->txtCodStatus->setText(condicao);
     prompts.limpa();
     prompts.responde({false});
     clica(f, QStringLiteral("cmdEnviado"));
@@ -321,6 +332,38 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_TRUE(f->lblTotGeral[0]->text().isEmpty());
     EXPECT_TRUE(f->lblQtdHorasUpg->text().isEmpty());
     EXPECT_TRUE(f->lblClienteSecund->styleSheet().contains(QStringLiteral("red")));
+}
+
+TEST_P(TelaEstimativas, ASecondNewRevisionBeforeTheSaveStartsFromNoRevision)
+{
+    visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ABCU1234567"));
+    ASSERT_EQ(f->cboRevisao->count(), 1);
+    preenche(f);
+    prompts.responde({false});
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_NE(f->esmtTag(), 0);
+    foca(f, QStringLiteral("dtpDtEstimat"));
+    foca(f, QStringLiteral("txtCSC"));
+    processa();
+    ASSERT_TRUE(f->cmdNovaRev->isEnabled());
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdNovaRev"));
+    clica(f, QStringLiteral("cmdNovaRev"));
+    processa();
+    // The entry before the second new one has no row: nothing to start from, an empty grid, and the
+    // commands of a revision that does not exist switched off.
+    EXPECT_EQ(f->cboRevisao->count(), 3);
+    EXPECT_EQ(f->cboRevisao->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(f->rscmdReparos->rowCount(), 0);
+    EXPECT_FALSE(f->cmdNovaRev->isEnabled());
+    EXPECT_FALSE(f->cmdEnviado->isEnabled());
+    EXPECT_FALSE(f->cmdExcluir->isEnabled());
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Nova revisão criada. Não esqueça de gravar a estimativa."),
+                                     QStringLiteral("Nova revisão criada. Não esqueça de gravar a estimativa.")}));
 }
 
 TEST_P(TelaEstimativas, SaveRefusalsSayWhyMoveTheFocusAndWriteNothing)

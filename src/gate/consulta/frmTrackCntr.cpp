@@ -289,6 +289,9 @@ bool frmTrackCntr::poeBloco(const QList<dados::VisitaTracking>& visitas)
         const bool noTerminal = v.completed == QLatin1String("F");
         // A unit still in the depot shows its gate-out only once one is recorded (a loading under way).
         const bool mostraSaida = noTerminal ? v.dataSaida.isValid() : v.atividadeSaida != 0;
+        // The gate-out the double-click opens: a closed visit's always, any other visit's once it has a
+        // gate-out date.
+        const bool colunaSaida = v.atividadeSaida != 0 && (v.completed == QLatin1String("T") || v.dataSaida.isValid());
         QString situacao;
         if (noTerminal)
             situacao = QStringLiteral("NO TERMINAL");
@@ -307,7 +310,7 @@ bool frmTrackCntr::poeBloco(const QList<dados::VisitaTracking>& visitas)
             QString::number(v.crunId),
             v.completed,
             QString::number(v.atividadeEntrada),
-            (mostraSaida && v.atividadeSaida) ? QString::number(v.atividadeSaida) : QString(),
+            colunaSaida ? QString::number(v.atividadeSaida) : QString(),
         };
         for (int c = 0; c < kColunas; ++c) {
             auto* item = new QTableWidgetItem(celulas[c]);
