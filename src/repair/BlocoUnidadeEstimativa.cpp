@@ -136,7 +136,7 @@ void ProcuraVisitaEstimativa::procura()
     const QString texto = combo_->currentText();
     if (texto.isEmpty() || combo_->findText(texto) >= 0)
         return;
-    if (opcoes_.copiaTexto)
+    if (opcoes_.copiaTexto && !(opcoes_.copiaSoComTexto && texto.trimmed().isEmpty()))
         CopiaClipboard(combo_);
     QString numero = dados::numeroSemFormato(texto).toUpper();
     if (opcoes_.tiraApostrofos)

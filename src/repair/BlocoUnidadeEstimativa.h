@@ -49,6 +49,7 @@ struct OpcoesProcuraVisita {
     };
     Lista abre = Lista::NenhumaOuVarias;
     bool copiaTexto = false;       // the typed text goes to the clipboard before the look-up
+    bool copiaSoComTexto = false;  // ... only when it holds more than blanks
     bool tiraApostrofos = false;   // apostrophes are left out of the number, as ".", "-" and blanks
 };
 

@@ -91,7 +91,7 @@ void frmCancAprovacao::monta()
 
     // Leaving the box lists the yard's units with a validated estimate; one found is shown at once.
     auto* procura = new ProcuraVisitaEstimativa(cboContainer, dados::unidadesComRevisaoValidada);
-    procura->defineOpcoes({.abre = OpcoesProcuraVisita::Lista::SoVarias, .copiaTexto = true, .tiraApostrofos = true});
+    procura->defineOpcoes({.abre = OpcoesProcuraVisita::Lista::SoVarias, .copiaTexto = true, .copiaSoComTexto = true, .tiraApostrofos = true});
     connect(procura, &ProcuraVisitaEstimativa::escolhida, this, [this] { mostra(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cancela(); });
     connect(cmdLimpar, &QPushButton::clicked, this, [this] { limpa(); });

@@ -283,7 +283,8 @@ void frmEstTempoReal::exporta()
     }
     Ampulheta ampulheta;
     try {
-        if (lblIdCntr->text().isEmpty())
+        // A list never loaded, cleared, or loaded empty has nothing to write: no file is made.
+        if (lblIdCntr->text().isEmpty() || linhasEstimados_.isEmpty())
             throw std::runtime_error("Não há lista de containers para exportar.");
         // Rows go out one by one in the grid's order, so memory stays flat whatever the list's length.
         planilha::Pasta pasta(arquivo, {.memoriaConstante = true});

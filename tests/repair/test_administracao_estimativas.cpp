@@ -22,16 +22,19 @@
 #include "support/OutraEstacao.h"
 #include "support/Relatorios.h"
 
+#include <QAbstractItemModel>
 #include <QGroupBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -312,11 +315,20 @@ TEST_P(AdmEstimativas, ReprocessingWithANewNumberStampsRenumbersAndQueuesThePhot
     ediDe(crun, e0, 0, QStringLiteral("R0.TXT"), t);
     ediDe(crun, e1, 1, QStringLiteral("R1A.TXT"), t);
     ediDe(crun, e1, 1, QStringLiteral("R1B.TXT"), t.addSecs(60));
+    // A null quantity or labour cost shows an empty cell ("Qts", "Lab.Cost.").
+    executa(QStringLiteral("UPDATE ITENS_ESTIMATIVA SET ITES_QUANT = NULL, ITES_VLR_TOT_HORAS = NULL WHERE ESMT_ID = ?"), {e1});
     auto* f = abre<frmReproEstimativa>("mnuRepEstEdi", "frmReproEstimativa");
     ASSERT_NE(f, nullptr);
     procura(f, QStringLiteral("txtCntr"), num, QStringLiteral("cmdProcessar"));
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(f->cboRevisao->count(), 2);
+    {
+        const QAbstractItemModel* m = f->findChild<QTableView*>(QStringLiteral("grdAvarias"))->model();
+        ASSERT_EQ(m->rowCount(), 1);
+        for (int c : {6, 10})
+            EXPECT_TRUE(m->index(0, c).data().toString().isEmpty()) << c;
+        EXPECT_FALSE(m->index(0, 7).data().toString().isEmpty());
+    }
     EXPECT_EQ(f->txtEdiProcessadoEst->text(), t.addSecs(60).toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral(" - R1B.TXT - R-1"));
     // "Tipo" shows the type's code and name on this screen.
     EXPECT_EQ(f->lblTpCntr->text(), valor(QStringLiteral("SELECT T.TYPE_CODE || ' - ' || T.TYPE_NOME FROM CNTR_RUN R INNER JOIN CONTAINER C ON "
@@ -605,6 +617,36 @@ TEST_P(AdmEstimativas, TheRealTimeListAndItsExportHaveNoRowLimit)
     report::ganchos() = antes;
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Arquivo gerado com sucesso !")});
     EXPECT_EQ(planilha::leiaPrimeiraFolha(arquivo).size(), kUnidades + 1);
+}
+
+// An export of a list never loaded, or loaded without a unit, fails and writes no file.
+TEST_P(AdmEstimativas, TheRealTimeExportOfNoListOrAnEmptyOneFailsWithoutAFile)
+{
+    auto* f = abre<frmEstTempoReal>("mnuEstRepTempReal", "frmEstTempoReal");
+    ASSERT_NE(f, nullptr);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("lista.xlsx"));
+    const report::GanchosRelatorio antes = report::ganchos();
+    report::ganchos().escolheArquivo = [&](QWidget*, const QString&, const QString&, const QString&) { return arquivo; };
+    const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
+    for (bool carregada : {false, true}) {
+        SCOPED_TRACE(carregada);
+        prompts.limpa();
+        if (carregada) {
+            // A start later than the end: an empty list, count 0.
+            f->dtpDtInicial->setDateTime(hoje.addSecs(11 * 3600));
+            f->dtpDtFinal->setDateTime(hoje.addSecs(10 * 3600));
+            clica(f, QStringLiteral("cmdFiltro"));
+            processa();
+            EXPECT_EQ(f->lblIdCntr->text(), QStringLiteral("0"));
+        }
+        clica(f, QStringLiteral("cmdExport"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Não há lista de containers para exportar.")});
+        EXPECT_FALSE(QFile::exists(arquivo));
+        EXPECT_TRUE(f->tmrPreLib->isActive());
+    }
+    report::ganchos() = antes;
 }
 
 // ---- estimate prints ----------------------------------------------------------------------------

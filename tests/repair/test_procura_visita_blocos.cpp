@@ -165,6 +165,22 @@ TEST_P(ProcuraVisitaBlocos, TheScreensOptionsDecideTheListTheClipboardAndTheApos
         EXPECT_EQ(QApplication::clipboard()->text(), k.copiado ? k.digitado : QStringLiteral("antes"));
         combo->hidePopup();
     }
+    // A box of blanks goes to the clipboard unless the screen copies only a text that holds more
+    // than blanks.
+    for (const bool soComTexto : {false, true}) {
+        SCOPED_TRACE(soComTexto);
+        QWidget tela;
+        auto* combo = new ComboContado(&tela);
+        combo->setEditable(true);
+        auto* procura = new ProcuraVisitaEstimativa(combo);
+        procura->defineOpcoes({.abre = Lista::SoVarias, .copiaTexto = true, .copiaSoComTexto = soComTexto});
+        tela.show();
+        QApplication::clipboard()->setText(QStringLiteral("antes"));
+        combo->setEditText(QStringLiteral("   "));
+        procura->procura();
+        EXPECT_EQ(QApplication::clipboard()->text(), soComTexto ? QStringLiteral("antes") : QStringLiteral("   "));
+        combo->hidePopup();
+    }
 }
 
 // Blocks of seven, after the last one read, give the whole list; the survey's picker gives the same

@@ -164,7 +164,7 @@ void frmEstimativasPre::monta()
         return r;
     });
     // With none or several found, the focus stays in the box, where the user drops the list.
-    bloco->procura->defineOpcoes({.abre = OpcoesProcuraVisita::Lista::Nunca, .copiaTexto = true});
+    bloco->procura->defineOpcoes({.abre = OpcoesProcuraVisita::Lista::Nunca, .copiaTexto = true, .copiaSoComTexto = true});
     Frame1 = bloco;
     Frame1->setObjectName(QStringLiteral("Frame1"));
     cboContainer = bloco->cboContainer;

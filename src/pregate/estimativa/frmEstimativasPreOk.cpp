@@ -22,7 +22,7 @@ frmEstimativasPreOk::frmEstimativasPreOk(QWidget* parent)
                      dados::preCadastrosDaVistoriaOk)
 {
     procura = procura_;
-    procura_->defineOpcoes({.abre = OpcoesProcuraVisita::Lista::SoVarias, .copiaTexto = true, .tiraApostrofos = true});
+    procura_->defineOpcoes({.abre = OpcoesProcuraVisita::Lista::SoVarias, .copiaTexto = true, .copiaSoComTexto = true, .tiraApostrofos = true});
     horaComEntradaAoMinuto_ = false;
     int linha = bloco_->proximaLinha();
     poeStatus(linha++);

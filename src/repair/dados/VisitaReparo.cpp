@@ -159,7 +159,7 @@ QList<LinhaReparo> linhasDaRevisaoReparo(db::Connection& c, qint64 esmtId, Filtr
         x.respoCode = apara(l.texto(QStringLiteral("RESPO_CODE")));
         x.upgrade = !l.nulo(QStringLiteral("ITES_ADICIONAL"));
         x.adicional = apara(l.texto(QStringLiteral("ITES_ADICIONAL")));
-        x.vlrHoras = l.numero(QStringLiteral("ITES_VLR_TOT_HORAS"));
+        x.vlrHoras = numeroOuNuloReparo(l, QStringLiteral("ITES_VLR_TOT_HORAS"));
         x.quant = numeroOuNuloReparo(l, QStringLiteral("ITES_QUANT"));
         x.horas = numeroOuNuloReparo(l, QStringLiteral("ITES_QTD_HORAS"));
         x.comprimento = numeroOuNuloReparo(l, QStringLiteral("ITES_COMPRIMENTO"));

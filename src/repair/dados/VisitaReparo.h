@@ -80,7 +80,7 @@ struct LinhaReparo {
     // (the grids show it empty, the totals count it 0).
     std::optional<double> quant, horas, comprimento, largura, vlrGeral;
     double hhCb = 0, matCb = 0;
-    double vlrHoras = 0;   // ITES_VLR_TOT_HORAS, the labour cost
+    std::optional<double> vlrHoras;   // ITES_VLR_TOT_HORAS, the labour cost; nullopt for null (shown empty)
 };
 struct FiltroLinhasReparo {
     bool soContainer = false;       // only services with SERV_TP_EQUIP "CON"
