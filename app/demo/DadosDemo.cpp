@@ -359,6 +359,11 @@ void documentosDoLeasing(db::Connection& c, int locadora, int linha, int tipoId)
         u.tara = 2200;
         u.usuario = QStringLiteral("DEMO");
         const dados::UnidadeOffHireGravada unidade = dados::gravaUnidadeOffHire(c, u);
+        // The plate data the pre-gate survey asks, as the demo's other units carry it; the
+        // authorisation records only the type and the tare.
+        c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_PAYLOAD = 30480, CNTR_MFR_DATE = ?, MATER_ID = 13 WHERE CNTR_ID = ? "
+                              "AND CNTR_PAYLOAD IS NULL"),
+               {QDate(2019, 5, 1), unidade.cntrId});
         dados::AutorizacaoAGravar a;
         cabecalho(a, kAutorizacaoOffHireDemo, 1);
         dados::LinhaOffHireAGravar l;

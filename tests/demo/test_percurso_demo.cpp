@@ -2,8 +2,9 @@
 // discharged from the demo ship, every demo unit found by the container inquiry and corrected by the
 // gate-in correction, a release pre-registration of the demo booking with its cargo type chosen
 // from the list, the demo's sound unit shipped on the express release against the demo shipment
-// booking, and an estimate of a demo unit with a repair line and a washing line priced from the demo
-// line's repair tariff.
+// booking, an estimate of a demo unit with a repair line and a washing line priced from the demo
+// line's repair tariff, the off-hire return of the unit the demo authorisation expects, and the demo
+// line's daily workbook.
 
 #include "common/Janela.h"
 #include "common/Teclado.h"
@@ -13,10 +14,12 @@
 #include "gate/consulta/frmConsCntr.h"
 #include "gate/frmLibVzEmbExpress.h"
 #include "gate/frmLibVzOnHire.h"
+#include "gate/frmRecVzOffHire.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/manutencao/frmManut.h"
 #include "gate/manutencao/frmManutEntrada.h"
 #include "planning/Planejamento.h"
+#include "platform/report/Definicao.h"
 #include "pregate/FormulariosPregate.h"
 #include "pregate/dados/PreCadRecebEdicao.h"
 #include "pregate/frmPreCadReceb.h"
@@ -26,15 +29,20 @@
 #include "repair/Reparo.h"
 #include "repair/frmEstimativas.h"
 #include "repair/frmItemEst.h"
+#include "reports/FormulariosRelatorios.h"
 #include "shell/Repasse.h"
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 #include "support/BancoDeTeste.h"
 #include "support/ImpressaoDeTeste.h"
+#include "support/ProgramaDeRelatorios.h"
 #include "support/Tela.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -43,6 +51,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -147,6 +156,37 @@ protected:
                 r << c->objectName() + QStringLiteral(" \"") + c->currentText() + QLatin1Char('"');
         }
         return r;
+    }
+    // The receipt pre-registration of the off-hire return, made on its screen as the demo's guide says.
+    void preCadastraOffHire()
+    {
+        auto* l = qobject_cast<frmPreCadReceb*>(abreMenu("mnuPreRec1", "frmPreCadReceb"));
+        ASSERT_TRUE(l);
+        clica(l, QStringLiteral("cmdIncluir"));
+        processa();
+        auto* f = qobject_cast<frmZIRPreCadReceb*>(principal()->formularioAberto(QStringLiteral("frmZIRPreCadReceb")));
+        ASSERT_TRUE(f);
+        auto* tipo = acha<QComboBox>(f, QStringLiteral("cboTpCadastro"));
+        foca(f, QStringLiteral("cboTpCadastro"));
+        tipo->setCurrentIndex(2);
+        emit tipo->activated(2);
+        processa();
+        entra(f, QStringLiteral("txtCntr"), kUnidadeOffHireDemo, QStringLiteral("rozHora"));
+        entra(f, QStringLiteral("txtCodArm"), QStringLiteral("LOC"), QStringLiteral("rozHora"));
+        entra(f, QStringLiteral("txtBl"), kAutorizacaoOffHireDemo, QStringLiteral("rozHora"));
+        entra(f, QStringLiteral("txtDepot"), QStringLiteral("SSZ01"), QStringLiteral("rozHora"));
+        entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("rozHora"));
+        entra(f, QStringLiteral("txtRg"), kCaminhaoLeasing.cpf, QStringLiteral("rozHora"));
+        entra(f, QStringLiteral("txtPlaca"), kCaminhaoLeasing.placa, QStringLiteral("rozHora"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(texto(f, QStringLiteral("txtTpCntr")), QStringLiteral("20DC"));
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB P JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
+                                       "WHERE P.PRECAD_CONTAINER = ? AND P.PRECAD_PLACA = ? AND A.ARM_CODE = 'LOC' AND P.PRECAD_BL = ?"),
+                        {kUnidadeOffHireDemo, kCaminhaoLeasing.placa, kAutorizacaoOffHireDemo}),
+                  1);
     }
     QStringList demoUnits()
     {
@@ -538,33 +578,113 @@ TEST_P(PercursoDemo, ALessorsUnitLeavesOnHireAgainstTheDemoReservation)
 // number.
 TEST_P(PercursoDemo, TheUnitTheDemoOffHireAuthorisationExpectsIsPreRegisteredForItsReturn)
 {
-    auto* l = qobject_cast<frmPreCadReceb*>(abreMenu("mnuPreRec1", "frmPreCadReceb"));
-    ASSERT_TRUE(l);
-    clica(l, QStringLiteral("cmdIncluir"));
-    processa();
-    auto* f = qobject_cast<frmZIRPreCadReceb*>(principal()->formularioAberto(QStringLiteral("frmZIRPreCadReceb")));
-    ASSERT_TRUE(f);
-    auto* tipo = acha<QComboBox>(f, QStringLiteral("cboTpCadastro"));
-    foca(f, QStringLiteral("cboTpCadastro"));
-    tipo->setCurrentIndex(2);
-    emit tipo->activated(2);
-    processa();
-    entra(f, QStringLiteral("txtCntr"), kUnidadeOffHireDemo, QStringLiteral("rozHora"));
-    entra(f, QStringLiteral("txtCodArm"), QStringLiteral("LOC"), QStringLiteral("rozHora"));
-    entra(f, QStringLiteral("txtBl"), kAutorizacaoOffHireDemo, QStringLiteral("rozHora"));
-    entra(f, QStringLiteral("txtDepot"), QStringLiteral("SSZ01"), QStringLiteral("rozHora"));
-    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("rozHora"));
-    entra(f, QStringLiteral("txtRg"), kCaminhaoLeasing.cpf, QStringLiteral("rozHora"));
-    entra(f, QStringLiteral("txtPlaca"), kCaminhaoLeasing.placa, QStringLiteral("rozHora"));
+    preCadastraOffHire();
+}
+
+// The off-hire return after its pre-registration: the unit's sound pre-gate survey, then its off-hire
+// gate-in, where the unit's number brings the demo authorisation and the leasing truck's pre-registration, and Gravar takes the unit in against them.
+TEST_P(PercursoDemo, TheUnitTheDemoOffHireAuthorisationExpectsComesInThroughTheOffHireGateIn)
+{
+    preCadastraOffHire();
+    if (HasFatalFailure())
+        return;
+    // The unit's pre-gate survey, sound, by the demo's surveyor with the lessor's cargo.
+    QWidget* vistoria = abreMenu("mnuPreRec3", "frmEstimativasPreOk");
+    ASSERT_TRUE(vistoria);
+    prompts.limpa();
+    entra(vistoria, QStringLiteral("cboContainer"), kUnidadeOffHireDemo, QStringLiteral("txtCSC"));
     EXPECT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(texto(f, QStringLiteral("txtTpCntr")), QStringLiteral("20DC"));
+    entra(vistoria, QStringLiteral("txtVistoriado"), QStringLiteral("OPERADOR"), QStringLiteral("txtMGW"));
+    entra(vistoria, QStringLiteral("txtCodCarga"), QStringLiteral("AL"), QStringLiteral("txtMGW"));
+    // The survey shows the unit's plate data but its CSC, which the surveyor reads off the plate.
+    digita(vistoria, QStringLiteral("txtCSC"), QStringLiteral("CSC-DEMO"));
+    clica(vistoria, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB WHERE PRECAD_CONTAINER = ? AND PRE_STATUS = 'OK'"), {kUnidadeOffHireDemo}), 1);
+    fechaFormulario(vistoria);
+    processa();
+
+    auto* f = qobject_cast<frmRecVzOffHire*>(abreMenu("mnuOff", "frmRecVzOffHire"));
+    ASSERT_TRUE(f);
+    prompts.limpa();
+    entra(f, QStringLiteral("txtCntr"), kUnidadeOffHireDemo, QStringLiteral("txtObs"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const QList<QPair<QString, QString>> mostrados = {
+        {QStringLiteral("txtNContrato"), kAutorizacaoOffHireDemo}, {QStringLiteral("txtPlaca"), kCaminhaoLeasing.placa},
+        {QStringLiteral("txtRg"), kCaminhaoLeasing.cpf},           {QStringLiteral("txtMotorista"), kCaminhaoLeasing.motorista},
+        {QStringLiteral("txtLeasing"), QStringLiteral("LOC")},     {QStringLiteral("txtCodArm"), QStringLiteral("LAZ")},
+        {QStringLiteral("txtDepot"), QStringLiteral("SSZ01")},     {QStringLiteral("txtCodTransp"), QStringLiteral("TRD")},
+        {QStringLiteral("txtTpCntr"), QStringLiteral("20DC")},     {QStringLiteral("txtTara"), QStringLiteral("2200")},
+    };
+    for (const auto& [caixa, valor] : mostrados)
+        EXPECT_EQ(texto(f, caixa), valor) << caixa.toStdString();
+    EXPECT_EQ(f->autorizacaoLembrada(), db().scalar(QStringLiteral("SELECT OFFHIRE_ID FROM OFFHIRE WHERE OFFHIRE_DOC = ?"),
+                                                     {kAutorizacaoOffHireDemo}).toLongLong());
+    EXPECT_GT(f->preCadastroLembrado(), 0);
     clica(f, QStringLiteral("cmdGravar"));
     processa();
     EXPECT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB P JOIN ARMADOR A ON A.ARM_ID = P.ARM_ID "
-                                   "WHERE P.PRECAD_CONTAINER = ? AND P.PRECAD_PLACA = ? AND A.ARM_CODE = 'LOC' AND P.PRECAD_BL = ?"),
-                    {kUnidadeOffHireDemo, kCaminhaoLeasing.placa, kAutorizacaoOffHireDemo}),
-              1);
+    db::Leitor v = db().le(QStringLiteral("SELECT R.CRUN_COMPLETED, R.ACTVY_ID_IN, O.OFFHIRE_DOC, P.PRECAD_COMPLETED FROM CNTR_RUN R "
+                                          "JOIN OFFHIRE O ON O.OFFHIRE_ID = R.OFFHIRE_ID JOIN PRECADRECEB P ON P.PRECAD_ID = R.PRECAD_ID_IN "
+                                          "WHERE R.CRUN_NUMERO = ?"),
+                           {kUnidadeOffHireDemo});
+    ASSERT_TRUE(v.proxima());
+    EXPECT_EQ(v.texto(QStringLiteral("CRUN_COMPLETED")), QStringLiteral("F"));
+    EXPECT_EQ(v.inteiro(QStringLiteral("ACTVY_ID_IN")), 6);
+    EXPECT_EQ(v.texto(QStringLiteral("OFFHIRE_DOC")).trimmed(), kAutorizacaoOffHireDemo);
+    EXPECT_NE(v.texto(QStringLiteral("PRECAD_COMPLETED")), QStringLiteral("F"));
+}
+
+// The daily workbook of the demo line that has one, run from Utilitários as the demo's guide says:
+// line HPL, depot SSZ01, the day the screen opens on. The workbook is saved and handed to the
+// spreadsheet program; a demo line with no workbook is told so.
+TEST_P(PercursoDemo, TheDemoLinesDailyWorkbookIsMadeThroughItsScreen)
+{
+    registraFormulariosRelatorios();
+    const std::unique_ptr<QTemporaryDir> pasta = pastaDeRelatorios();
+    // The program's folder as the build lays it out: the workbook templates under "Mascaras".
+    QDir(pasta->path()).mkpath(QStringLiteral("Mascaras"));
+    for (const QFileInfo& m : QDir(QStringLiteral(QUORVEL_SOURCE_DIR "/mascaras")).entryInfoList({QStringLiteral("*.xlsx")}))
+        QFile::copy(m.filePath(), pasta->filePath(QStringLiteral("Mascaras/") + m.fileName()));
+    QList<QWidget*> janelas;
+    QStringList abertos;
+    const report::GanchosRelatorio antes = ganchosDeTeste(janelas, abertos);
+    struct Restaura {
+        const report::GanchosRelatorio& g;
+        ~Restaura()
+        {
+            report::ganchos() = g;
+            report::definePastaPrograma({});
+        }
+    } restaura{antes};
+
+    QWidget* f = abreMenu("mnuPlaMov", "frmPlaMovDiaria");
+    ASSERT_TRUE(f);
+    struct Caso {
+        QString linha;
+        QStringList avisos;
+        qsizetype abertos;
+    };
+    const QList<Caso> casos = {
+        {kLinhaPlanilhaDemo, {}, 1},
+        {QStringLiteral("LAZ"), {QStringLiteral("Armador não possui Planilha !")}, 0},
+    };
+    for (const Caso& caso : casos) {
+        abertos.clear();
+        prompts.limpa();
+        entra(f, QStringLiteral("txtCodCliente"), caso.linha, QStringLiteral("txtDepot"));
+        entra(f, QStringLiteral("txtDepot"), QStringLiteral("SSZ01"), QStringLiteral("dtpDt"));
+        clica(f, QStringLiteral("cmdGerar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), caso.avisos) << caso.linha.toStdString();
+        ASSERT_EQ(abertos.size(), caso.abertos) << caso.linha.toStdString();
+        for (const QString& a : abertos) {
+            EXPECT_TRUE(QFileInfo(a).isFile()) << a.toStdString();
+            EXPECT_EQ(QFileInfo(a).absolutePath(), QFileInfo(report::pastaPlanilhas()).absoluteFilePath());
+        }
+    }
+    EXPECT_TRUE(janelas.isEmpty());
 }
 
 // The workshop and washing screens show every demo unit's type, status, line and cargo whole, within
