@@ -65,6 +65,9 @@ DefinicaoNavegacao definicaoClientes()
     d.procuras = {{QStringLiteral("txtCodigo"), QStringLiteral("CLIENTE_CODE")},
                   {QStringLiteral("txtCliente"), QStringLiteral("CLIENTE_NOME")}};
     d.naoEncontrado = QStringLiteral("Cliente não encontrado !");
+    // The list is what was read when the form opened (or re-read after a save or removal made here),
+    // as on every register, however many rows it holds.
+    d.retrato = true;
     d.colunaPergunta = 2;
     d.pergunta = QStringLiteral(" Confirma exclusão do Cliente ( ");
     d.usos = {

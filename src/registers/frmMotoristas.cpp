@@ -87,6 +87,9 @@ DefinicaoNavegacao definicaoMotoristas()
     d.procuras = {{QStringLiteral("txtCodigo"), QStringLiteral("MOTO_RG"), QStringLiteral("R.G. não Encontrado !")},
                   {QStringLiteral("txtNome"), QStringLiteral("MOTO_NOME"), QStringLiteral("Motorista não Encontrado !")}};
     d.naoEncontrado = QStringLiteral("Motorista não Encontrado !");
+    // The list is what was read when the form opened (or re-read after a save or removal made here),
+    // as on every register, however many rows it holds.
+    d.retrato = true;
     d.teclasDoFormulario = false;
     d.procuraComApostrofos = true;
     d.colunaPergunta = 2;
