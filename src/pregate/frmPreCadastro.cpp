@@ -83,7 +83,8 @@ QColor corDaLinha(const dados::PreCadastroAberto& p)
         return kCorManual;
     if (*p.condicao == QLatin1String("T"))
         return kCorNovoViaApp;
-    if (*p.condicao == QLatin1String("G") && p.coletor.isEmpty())
+    // Only a row the collector never marked: a blank mark is a mark.
+    if (*p.condicao == QLatin1String("G") && p.coletorNulo)
         return kCorNovoViaApp;
     return kCorManual;
 }

@@ -172,6 +172,8 @@ TEST_P(LiberacaoTransferencia, ACorrectionKeepsTheInterchangeNumberAndTheBooking
         return false;
     };
     EXPECT_EQ(linhaDoBooking(bkg), QStringLiteral("1|4"));
+    // The ventilation seal comes back as stored; the save stores it trimmed and upper-cased.
+    executa(QStringLiteral("UPDATE CNTR_RUN SET LACRE_VENT = ' v-9' WHERE CRUN_ID = ?"), {crun});
 
     for (const int numero : {42, 0}) {
         SCOPED_TRACE(numero);
@@ -188,6 +190,7 @@ TEST_P(LiberacaoTransferencia, ACorrectionKeepsTheInterchangeNumberAndTheBooking
                                               {"txtPortoDesc", "BRSSZ"}, {"txtSolicServ", "OS-1"}})
             EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString::fromLatin1(esperado)) << caixa;
         EXPECT_TRUE(acha<QCheckBox>(tela, QStringLiteral("chkHandling"))->isChecked());
+        EXPECT_EQ(texto(QStringLiteral("txtLacreVent")), numero == 42 ? QStringLiteral(" v-9") : QStringLiteral("V-9"));
         // The document is accepted again without its line's tests; the booking stays as recorded.
         digitaDocumento(QStringLiteral("BKG-T1"));
         EXPECT_EQ(form()->bookingLembrado(), 0);

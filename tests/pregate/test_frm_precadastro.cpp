@@ -156,6 +156,8 @@ TEST_P(TelaPreCadastro, ListsTheOpenRowsOldestFirstWithWaitingTimesAndColours)
                                       .coletor = QStringLiteral("T"), .condicao = QStringLiteral("T")});
     const qint64 app = preCadastro({.data = antes(5, 8, 0), .placa = QStringLiteral("EEE5555"), .condicao = QStringLiteral("G")});
     const qint64 outro = preCadastro({.data = antes(4, 8, 0), .placa = QStringLiteral("FFF6666"), .condicao = QStringLiteral("X")});
+    const qint64 marcado = preCadastro({.data = antes(4, 7, 0), .placa = QStringLiteral("GGG7777"), .coletor = QStringLiteral(" "),
+                                        .condicao = QStringLiteral("G")});
     preCadastro({.data = antes(3, 8, 0), .situacao = QStringLiteral("T")});
 
     EXPECT_TRUE(principal->acaoMenu(QStringLiteral("mnuPreCad"))->isEnabled());
@@ -165,8 +167,8 @@ TEST_P(TelaPreCadastro, ListsTheOpenRowsOldestFirstWithWaitingTimesAndColours)
     EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Pre-Cadastro de Liberação "));
 
-    EXPECT_EQ(listados(f), (QList<qint64>{velho, app, outro, exp, tra, onh}));
-    EXPECT_EQ(grade(f)->rowCount(), 7);   // and one empty row under the last
+    EXPECT_EQ(listados(f), (QList<qint64>{velho, app, marcado, outro, exp, tra, onh}));
+    EXPECT_EQ(grade(f)->rowCount(), 8);   // and one empty row under the last
     EXPECT_EQ(f->idAtual(), onh);
     EXPECT_EQ(celulas(f, exp), (QStringList{"EXP", "08/03/2026 21:45:00", "2D 03:15", "AAA1111", "TRANSPORTES MAR", "MSC", "BKG001", "22G1",
                                             "ALFA EXPORTADORA", "CAFE", "AG0001234"}));
@@ -188,6 +190,7 @@ TEST_P(TelaPreCadastro, ListsTheOpenRowsOldestFirstWithWaitingTimesAndColours)
         {onh, QColor(255, 255, 128), "condicao T: novo via app"},
         {app, QColor(255, 255, 128), "condicao G sem coletor: novo via app"},
         {outro, QColor(255, 255, 255), "outra condicao: sem estado"},
+        {marcado, QColor(255, 255, 255), "condicao G com coletor em branco: sem estado"},
     };
     for (const Cor& c : cores)
         for (int col = 1; col < 12; ++col)

@@ -88,7 +88,7 @@ std::optional<VisitaDaLiberacao> leVisitaDaLiberacao(db::Connection& c, const QS
     v.observacaoSaida = apara(l, QStringLiteral("OBS_OUT"));
     v.lacrePorta = apara(l, QStringLiteral("LACRE_PORTA"));
     v.lacreMaquina = apara(l, QStringLiteral("LACRE_MAQUINA"));
-    v.lacreVent = apara(l, QStringLiteral("LACRE_VENT"));
+    v.lacreVent = l.texto(QStringLiteral("LACRE_VENT"));   // shown as stored
     v.documentoSaida = apara(l, QStringLiteral("CRUN_DOC_OUT"));
     v.viagemSaida = apara(l, QStringLiteral("VIAGEM_OUT"));
     v.cpfSaida = apara(l, QStringLiteral("CRUN_RG_OUT"));

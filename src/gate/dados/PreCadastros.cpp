@@ -66,6 +66,7 @@ PreCadastroAberto linhaAberta(const db::Leitor& l)
     p.agendamento = semBrancosAoFim(l.texto(QStringLiteral("AG_NUMERO")));
     p.recusado = !l.nulo(QStringLiteral("PRECAD_RECUSA"));
     p.coletor = aparaEspacos(l.texto(QStringLiteral("PRECAD_COLETOR")));
+    p.coletorNulo = l.nulo(QStringLiteral("PRECAD_COLETOR"));
     p.condicao = textoOpcional(l, QStringLiteral("PRECAD_CONDICAO"));
     return p;
 }

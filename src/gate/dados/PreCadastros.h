@@ -122,7 +122,8 @@ struct PreCadastroAberto {
     bool reserva = false;       // the row's authority is a reservation (ONHIRE_ID above 0)
     // The outside application's marks, for the row's colour.
     bool recusado = false;      // PRECAD_RECUSA not null
-    QString coletor;            // PRECAD_COLETOR
+    QString coletor;            // PRECAD_COLETOR, trimmed
+    bool coletorNulo = true;    // PRECAD_COLETOR null (a blank one is not)
     std::optional<QString> condicao;   // PRECAD_CONDICAO
 };
 
