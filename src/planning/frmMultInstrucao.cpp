@@ -356,7 +356,7 @@ void frmMultInstrucao::relacionar()
         return;
     }
     const std::optional<double> tara = leNumero(aparaEspacos(txtTara->text()));
-    if (!tara || *tara < 0) {
+    if (!tara) {
         recusa(QStringLiteral("Tara inválida !"), txtTara);
         return;
     }

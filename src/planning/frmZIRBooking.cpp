@@ -4,6 +4,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Falha.h"
 #include "common/dados/Configuracao.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
@@ -316,6 +317,7 @@ void frmZIRBooking::montaCabecalho(QGroupBox* quadro)
     txtObs = new QPlainTextEdit(quadro);
     txtObs->setObjectName(QStringLiteral("txtObs"));
     txtObs->setTabChangesFocus(true);
+    enterQuebraEAvanca(txtObs);
     txtObs->setMaximumHeight(60);
     limitaTexto(txtObs, 200);
     poeCampo(g, 4, 0, QStringLiteral("Observação"), txtObs, 3);
@@ -955,6 +957,10 @@ void frmZIRBooking::imprimir()
         if (!dados::temReservas(c, dblBkg_Id))
             return;
         const std::optional<QString> empresa = dados::apelidoEmpresa(c);
+        // A configuration row without its nickname is a set-up fault: the print stops with the failure
+        // box rather than go out under an empty company.
+        if (empresa && !dados::apelidoGravado(c))
+            throw Falha(94, QStringLiteral("O apelido da empresa (CONF_APELIDO) não está cadastrado na configuração."));
         const dados::EnderecoEmpresa endereco = dados::enderecoEmpresa(c);
         const qint64 quantidade = dados::quantidadeDoBooking(c, dblBkg_Id);
         report::ControleRelatorio& r = report::CSTRELATORIO();

@@ -616,6 +616,13 @@ TEST_P(Reservas, TheBookingFormPrintsItsUnitsWithTypedValues)
     EXPECT_TRUE(liberados.contains(saiu)) << liberados.toStdString();
     EXPECT_FALSE(liberados.contains(u1)) << liberados.toStdString();
     EXPECT_EQ(prompts.textos(), QStringList());
+
+    // A configuration row without its nickname stops the reservation print with the failure box.
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = NULL"));
+    clica(f, QStringLiteral("cmdPrint"));
+    EXPECT_EQ(p.janelas.size(), 2);
+    ASSERT_EQ(prompts.textos().size(), 1);
+    EXPECT_TRUE(prompts.textos().at(0).contains(QStringLiteral("CONF_APELIDO"))) << prompts.textos().at(0).toStdString();
 }
 
 TEST_P(Reservas, TheEnquiryShowsEveryDepotRunsItsReportsAndTeachesTheClientOnClosing)

@@ -207,7 +207,8 @@ TEST_P(InstrucaoMultipla, TypedNumbersAreTestedAndListedOnce)
     // A new number has no type until one is chosen.
     digita(f, QStringLiteral("txtCntr"), novo);
     clica(f, QStringLiteral("cmdRelacionar"));
-    relaciona(novo, QStringLiteral("22G1"), QStringLiteral("2250"));
+    // A negative tare is a number: it is listed as typed.
+    relaciona(novo, QStringLiteral("22G1"), QStringLiteral("-50"));
     relaciona(registrado, QStringLiteral("45R1"), QStringLiteral("1"));
     EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Tara inválida !"), QStringLiteral("Por favor informar o Tipo do Container !"),
                                              QStringLiteral("Container já relacionado !")}));
@@ -215,6 +216,7 @@ TEST_P(InstrucaoMultipla, TypedNumbersAreTestedAndListedOnce)
     EXPECT_EQ(texto(f, QStringLiteral("txtTara")), QString());
     EXPECT_EQ(f->numerosListados(), (QStringList{registrado, novo}));
     EXPECT_EQ(linhaDaLista(0), (QStringList{registrado, QStringLiteral("45R1"), QStringLiteral("REEFER 40"), QStringLiteral("4200")}));
+    EXPECT_EQ(linhaDaLista(1).value(3), QStringLiteral("-50"));
     EXPECT_EQ(lista()->rowCount(), 3);
 
     // Excluir removes the chosen row; the empty last row is never removed.

@@ -31,6 +31,10 @@ TEST_P(TecladoBooking, EnterOnATickBoxMovesOnAndKeepsTheTick)
         EXPECT_EQ(marca->isChecked(), antes);
         EXPECT_EQ(focado(), c.proximo);
     }
+    // The remark box takes the Enter as its line break, and the focus then moves on.
+    tecla(f, QStringLiteral("txtObs"), Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_EQ(focado(), QStringLiteral("chkProprio"));
     EXPECT_EQ(prompts.textos(), QStringList());
 }
 
