@@ -299,6 +299,21 @@ TEST_P(Inventario, TestedUnitsReportNamesItsFiltersAsParameters)
                 celulas.append(v.toString());
         EXPECT_TRUE(celulas.contains(QStringLiteral("Tipo de Carga: ALIMENTO"))) << celulas.join(QLatin1Char('|')).toStdString();
     }
+    // A cargo name typed without a pick narrows nothing, but the workbook's heading carries it.
+    {
+        clica(f, QStringLiteral("cmdLimpar"));
+        digita(f, QStringLiteral("txtDepot"), QStringLiteral("SSZ"));
+        foca(f, QStringLiteral("dtpDtInicial"));
+        marca(linhas(f), {3});
+        acha<QComboBox>(f, QStringLiteral("cboTipoCarga"))->setEditText(QStringLiteral(" FRIO "));
+        const Saidas s = roda(f);
+        EXPECT_EQ(r.valorFormula(QStringLiteral("TpCarga")), QVariant(QStringLiteral(" ")));
+        QStringList celulas;
+        for (const QVariantList& l : s.planilha)
+            for (const QVariant& v : l)
+                celulas.append(v.toString());
+        EXPECT_TRUE(celulas.contains(QStringLiteral("Tipo de Carga: FRIO"))) << celulas.join(QLatin1Char('|')).toStdString();
+    }
 
     // Two lines: no line name. A name with an apostrophe reaches the report whole.
     clica(f, QStringLiteral("cmdLimpar"));

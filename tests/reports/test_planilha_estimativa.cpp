@@ -343,6 +343,22 @@ TEST_P(PlanilhasEstimativa, PayingPartyNarrowsToItsEstimatesAndAnEmptyRunWritesN
     QWidget* f = formulario(QStringLiteral("frmEstimativaExcel"), "mnuEstExcel");
     clica(f, QStringLiteral("optPeriodo"));
     digita(f, QStringLiteral("txtCodCliente"), QStringLiteral("ABC"));
+    acha<QDateEdit>(f, QStringLiteral("dtpEnt01"))->setDate(dia);
+    acha<QDateEdit>(f, QStringLiteral("dtpEnt02"))->setDate(dia);
+    // The fixed "PROPRIETARIO" entry of a fresh screen writes no code and asks for lines of party 0:
+    // none here.
+    auto* partes = acha<QComboBox>(f, QStringLiteral("cboResponsavel"));
+    EXPECT_EQ(partes->currentIndex(), -1);
+    ASSERT_EQ(partes->count(), 2);
+    partes->setCurrentIndex(partes->findText(QStringLiteral("PROPRIETARIO")));
+    EXPECT_TRUE(acha<QLineEdit>(f, QStringLiteral("txtCodResp"))->text().isEmpty());
+    foca(f, QStringLiteral("cmdGerar"));
+    clica(f, QStringLiteral("cmdGerar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Não existem estimativas cadastradas para este Cliente neste período !!")});
+    EXPECT_TRUE(abertos.isEmpty());
+    prompts.limpa();
+
     foca(f, QStringLiteral("txtCodResp"));
     digita(f, QStringLiteral("txtCodResp"), QStringLiteral("T"));
     foca(f, QStringLiteral("cmdGerar"));
@@ -367,6 +383,7 @@ TEST_P(PlanilhasEstimativa, PayingPartyNarrowsToItsEstimatesAndAnEmptyRunWritesN
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Não existem estimativas cadastradas para este Cliente neste período !!")});
     EXPECT_EQ(QDir(report::pastaPlanilhas()).entryList(QDir::Files).size(), antesArquivos);
     EXPECT_EQ(abertos.size(), 1);
+
 }
 
 TEST_P(PlanilhasEstimativa, ContainerLookupChecksInOrderAndTakesTheOldestVisitWithAGateOutLine)

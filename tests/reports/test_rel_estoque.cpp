@@ -178,6 +178,15 @@ TEST_P(RelatoriosEstoque, InformationSurveyRunsItsSevenSurveys)
     escolhe(f, "cboTipo", 0);
     escolhe(f, "cboArnLea", 0);
     EXPECT_EQ(mensagensDe(f, "cmdVisualizar"), QStringList{QStringLiteral("Por favor informar o Deposito !")});
+
+    // Dropped down over a text of blanks, the line list is searched for them (no active line has one).
+    codigo(f, "txtCodCliente", QStringLiteral("MSC"), "txtDepot");
+    QComboBox* linhas = combo(f, "cboCliente");
+    ASSERT_GT(linhas->count(), 0);
+    linhas->setEditText(QStringLiteral(" "));
+    linhas->showPopup();
+    linhas->hidePopup();
+    EXPECT_EQ(linhas->count(), 0);
 }
 
 TEST_P(RelatoriosEstoque, ImportReturnEstimateAndWashingReport)

@@ -114,10 +114,15 @@ frmEstimativaExcel::frmEstimativaExcel(QWidget* pai) : QWidget(pai)
                               {QStringLiteral("CNTR_TYPE"), QStringLiteral("TYPE_CODE"), QStringLiteral("TYPE_NOME"), QStringLiteral("TYPE_ID")});
     deposito_ = new ParCodigoNome(txtDepot, cboDepot,
                                   {QStringLiteral("DEPOSITOS"), QStringLiteral("DEPOT_CODE"), QStringLiteral("DEPOT_NOME"), QStringLiteral("DEPOT_ID")});
-    // The paying parties always come from their table, so a run never asks for a party that is not there.
     responsavel_ = new ParCodigoNome(txtCodResp, cboResponsavel,
                                      {QStringLiteral("REPARO_RESPONSE"), QStringLiteral("RESPO_CODE"), QStringLiteral("RESPO_NOME"),
                                       QStringLiteral("RESPO_ID")});
+    // Until the first drop-down the party list offers the owner and the lessor, both id 0 and without a
+    // code; nothing is chosen.
+    cboResponsavel->addItem(QStringLiteral("PROPRIETARIO"), 0);
+    cboResponsavel->addItem(QStringLiteral("LESSOR"), 0);
+    cboResponsavel->setCurrentIndex(-1);
+    txtCodResp->clear();
 
     connect(optPeriodo, &QRadioButton::clicked, this, [this] {
         optCntr->setChecked(false);

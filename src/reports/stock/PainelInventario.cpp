@@ -261,11 +261,12 @@ void PainelInventario::visualizar()
         r.defineTituloJanela(tituloJanela());
 
         if (chkExcel->isChecked()) {
-            // The workbook takes the cargo type bare and the class as it is (nothing without either).
+            // The workbook takes the cargo box's text bare (also a text typed without a pick) and the
+            // class as it is (nothing without one).
             report::Pedido p = r.pedido();
             p.valores.remove(QStringLiteral("TpCarga"));
-            if (enviaCarga() && e.carga.isValid())
-                p.valores.insert(QStringLiteral("TpCarga"), e.nomeCarga);
+            if (enviaCarga())
+                p.valores.insert(QStringLiteral("TpCarga"), cboTipoCarga->currentText().trimmed());
             p.valores.insert(QStringLiteral("Testado"), testado);
             ExportaRelatorioExcel(p);
         } else {

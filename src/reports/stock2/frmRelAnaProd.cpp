@@ -47,6 +47,7 @@ frmRelAnaProd::frmRelAnaProd(QWidget* pai)
     DefinicaoPar linhas{QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
                         QStringLiteral("ARM_ATIVO='T'")};
     linhas.soComTexto = true;
+    linhas.brancosContamComoTexto = true;   // a text of blanks is typed text, searched as such
     armador_ = par("txtCodCliente", "cboCliente", QStringLiteral("Armador"), linhas);
     deposito_ = parDeposito();
     dtpDtInicial = data("dtpDtInicial", QStringLiteral("Data Inicial"));

@@ -96,7 +96,7 @@ void FormRelEstoqueDias::visualizar()
 
 frmRelLibEst::frmRelLibEst(QWidget* pai)
     : FormRelEstoqueDias({QStringLiteral("frmRelLibEst"), QStringLiteral("Relatório de Containeres Liberados do Estoque (Dias)"),
-                          QStringLiteral("RelEstoqueLiberados"), Posicao::Topo, false},
+                          QStringLiteral("RelEstoqueLiberados"), Posicao::TopoNaTela, false},
                          pai)
 {
 }
