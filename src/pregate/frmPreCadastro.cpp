@@ -112,6 +112,20 @@ constexpr int kAlturaTotais = 110;
 // The second tab's grids group by the cargo without showing it: it goes in each row's tip.
 constexpr QString dados::TotalPreCadastros::*kCargaNaDica = &dados::TotalPreCadastros::cargNome;
 
+// The plate the list and its totals are narrowed to: the box loses its apostrophes where the user sees
+// it, and the rows must hold its text; only blanks after it are not compared (the shared server ignores
+// them), blanks before it are. Empty when the box holds blanks only.
+QString placaDoFiltroDaLista(QLineEdit* txtPlaca)
+{
+    if (aparaEspacos(txtPlaca->text()).isEmpty())
+        return {};
+    txtPlaca->setText(semApostrofos(txtPlaca->text()));
+    QString placa = txtPlaca->text();
+    while (placa.endsWith(QLatin1Char(' ')))
+        placa.chop(1);
+    return placa;
+}
+
 QWidget* abaTotais(QWidget* pai, const QString& moldura, QTableView* porTipo, QTableView* porCarga, QLabel* tot, QLabel* geral)
 {
     auto* aba = new QWidget(pai);
@@ -173,7 +187,8 @@ frmPreCadastro::frmPreCadastro(QWidget* pai) : QWidget(pai)
     transportadora_ = new ParCodigoNome(txtCodTransp, cboTransp,
                                         {.tabela = QStringLiteral("TRANSPORT"), .campoCodigo = QStringLiteral("TRANSP_CODE"),
                                          .campoNome = QStringLiteral("TRANSP_NOME"), .campoId = QStringLiteral("TRANSP_ID"),
-                                         .condicao = QStringLiteral("TRANSP_ATIVO is null"), .soComTexto = true});
+                                         .condicao = QStringLiteral("TRANSP_ATIVO is null"), .soComTexto = true,
+                                         .brancosContamComoTexto = true});
     aoPerderFoco(txtNBooking, [this](QWidget*) { verificaBooking(); });
     connect(cmdConsultar, &QPushButton::clicked, this, &frmPreCadastro::consultar);
 
@@ -288,10 +303,7 @@ void frmPreCadastro::preencheLista(std::optional<TotaisDaLista>* lidosComTotais)
     // The text boxes lose their apostrophes where the user sees it.
     if (deposito_->temEscolha())
         filtro.depotId = deposito_->id().toLongLong();
-    if (!aparaEspacos(txtPlaca->text()).isEmpty()) {
-        txtPlaca->setText(semApostrofos(txtPlaca->text()));
-        filtro.placa = aparaEspacos(txtPlaca->text());
-    }
+    filtro.placa = placaDoFiltroDaLista(txtPlaca);
     filtro.booking = aparaEspacos(semApostrofos(txtNBooking->text()));
     if (!aparaEspacos(txtCodTransp->text()).isEmpty()) {
         // A code typed without its lookup having run yet is looked up now; an unknown one is refused by
@@ -320,6 +332,7 @@ void frmPreCadastro::preencheLista(std::optional<TotaisDaLista>* lidosComTotais)
     // a long list fills); nothing else may refresh the list meanwhile.
     QPointer<frmPreCadastro> eu(this);
     preenchendo_ = true;
+    msfStatus->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (const dados::PreCadastroAberto& p : linhas) {
         const int r = msfStatus->rowCount() - 1;   // the empty row under the last filled one
         const QColor cor = corDaLinha(p);
@@ -353,6 +366,8 @@ void frmPreCadastro::preencheLista(std::optional<TotaisDaLista>* lidosComTotais)
         }
     }
     preenchendo_ = false;
+    // Filled, the grid selects single cells again.
+    msfStatus->setSelectionBehavior(QAbstractItemView::SelectItems);
     habilitaBotoes(true);
 }
 
@@ -363,10 +378,7 @@ void frmPreCadastro::Grid_Totais(const TotaisDaLista* daLista)
     dados::FiltroTotaisPreCadastros filtro;
     if (deposito_->temEscolha())
         filtro.depotId = deposito_->id().toLongLong();
-    if (!aparaEspacos(txtPlaca->text()).isEmpty()) {
-        txtPlaca->setText(semApostrofos(txtPlaca->text()));
-        filtro.placa = aparaEspacos(txtPlaca->text());
-    }
+    filtro.placa = placaDoFiltroDaLista(txtPlaca);
     // The totals read with the list when they are of the same depot and plate, else read now.
     try {
         if (daLista && daLista->depotId == filtro.depotId && daLista->placa == filtro.placa)

@@ -112,6 +112,15 @@ QString semZerosDecimais(double v)
     return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
 }
 
+// A stored number as a label shows it: the workstation's decimal sign, no digit grouping, no
+// trailing zeros.
+QString numeroDaEstacaoNoRotulo(double v)
+{
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(v, 'g', 15);
+}
+
 const QStringList kLinhasIntegradas{QStringLiteral("ZEV"), QStringLiteral("ROZ"), QStringLiteral("HSUD"), QStringLiteral("ZIV"),
                                     QStringLiteral("SAF"), QStringLiteral("SEA")};
 
@@ -586,8 +595,8 @@ void frmZIRPreCadastro::mostraCarregado()
     lblCntr->setText(k->numero);
     poeTag(lblCntr, k->crunId);
     lblTpCntr->setText(k->typeCode + QStringLiteral(" - ") + k->typeNome);
-    lblTara->setText(k->tara ? semZerosDecimais(*k->tara) : QString());
-    lblMGWN->setText(k->payload ? semZerosDecimais(*k->payload) : QString());
+    lblTara->setText(k->tara ? numeroDaEstacaoNoRotulo(*k->tara) : QString());
+    lblMGWN->setText(k->payload ? numeroDaEstacaoNoRotulo(*k->payload) : QString());
     lblData->setText(k->entrada.toString(QStringLiteral("dd/MM/yyyy")));
     lblHora->setText(k->entrada.toString(QStringLiteral("HH:mm")));
     lblNdias->setText(k->entrada.isValid() ? QString::number(k->entrada.date().daysTo(banco().hojeServidor())) : QString());
@@ -843,8 +852,7 @@ void frmZIRPreCadastro::tipoMudou()
     case 2:
         habilitaPar(porto_, false);
         habilitaPar(terminal_, true);
-        if (!txtTerminal->text().trimmed().isEmpty())
-            terminal_->mostraCodigo(txtTerminal->text());
+        terminal_->mostraCodigo(txtTerminal->text());   // looked up again, as when the box is left
         escolhe(optGemNao);
         break;
     case 4:

@@ -282,6 +282,34 @@ TEST_P(TelaPreCadastro, FiltersNarrowTheListAndTheTotals)
     EXPECT_EQ(prompts.textos(), QStringList());
 }
 
+// Atualizar narrows the list and the totals by the plate box as it stands: its apostrophes go (the box
+// shows it), blanks after the plate are not compared, blanks before it are.
+TEST_P(TelaPreCadastro, AtualizarTakesThePlateBoxAsItStands)
+{
+    const qint64 a = preCadastro({.data = antes(1, 8, 0), .placa = QStringLiteral("AAA1111")});
+    const qint64 b = preCadastro({.data = antes(1, 9, 0), .placa = QStringLiteral("BBB2222")});
+    frmPreCadastro* f = abre();
+    ASSERT_TRUE(f);
+    struct Caso {
+        QString digitado, caixa;
+        QList<qint64> listados;
+        QString total;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("AAA1111  "), QStringLiteral("AAA1111  "), {a}, QStringLiteral("1")},
+        {QStringLiteral("AAA'1111"), QStringLiteral("AAA1111"), {a}, QStringLiteral("1")},
+        {QStringLiteral(" AAA1111"), QStringLiteral(" AAA1111"), {}, QStringLiteral("0")},
+        {QStringLiteral("   "), QStringLiteral("   "), {a, b}, QStringLiteral("2")},
+    };
+    for (const Caso& c : casos) {
+        acha<QLineEdit>(f, QStringLiteral("txtPlaca"))->setText(c.digitado);
+        clica(f, QStringLiteral("cmdAtualiza"));
+        EXPECT_EQ(acha<QLineEdit>(f, QStringLiteral("txtPlaca"))->text(), c.caixa) << c.digitado.toStdString();
+        EXPECT_EQ(listados(f), c.listados) << c.digitado.toStdString();
+        EXPECT_EQ(rotulo(f, "lblTotGeral1"), c.total) << c.digitado.toStdString();
+    }
+}
+
 // A click on a heading of the export totals per type orders them by that column.
 TEST_P(TelaPreCadastro, TotalsPerTypeSortByTheClickedHeading)
 {

@@ -13,6 +13,7 @@
 #include "shell/Repasse.h"
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
+#include "support/LocalDaEstacao.h"
 #include "support/OutraEstacao.h"
 #include "platform/report/ControleRelatorio.h"
 #include "platform/webservice/ConsultaIntegracao.h"
@@ -738,8 +739,9 @@ TEST_P(TelaEdicao, DuasEstacoesUmAgendamento)
 // a visit that left meanwhile is left as it is, and so are the marks.
 TEST_P(TelaEdicao, DescarregaVisitaEMarcasJuntos)
 {
+    const LocalDaEstacao brasil(QLocale(QLocale::Portuguese, QLocale::Brazil));
     const qint64 cntr = db().scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_TARA, CNTR_PAYLOAD) "
-                                                   "VALUES ('MSCU1234566', 501, 2200, 28280) RETURNING CNTR_ID"))
+                                                   "VALUES ('MSCU1234566', 501, 2200.5, 28280) RETURNING CNTR_ID"))
                             .toLongLong();
     for (const bool saiuNoMeioTempo : {false, true}) {
         SCOPED_TRACE(saiuNoMeioTempo);
@@ -755,6 +757,9 @@ TEST_P(TelaEdicao, DescarregaVisitaEMarcasJuntos)
         ASSERT_TRUE(f);
         EXPECT_EQ(texto(f, "lblCntr"), QStringLiteral("MSCU1234566"));
         EXPECT_EQ(texto(f, "lblTpCntr"), QStringLiteral("22G1 - DRY 20"));
+        // Tare and payload as the workstation writes numbers, without grouping.
+        EXPECT_EQ(texto(f, "lblTara"), QStringLiteral("2200,5"));
+        EXPECT_EQ(texto(f, "lblMGWN"), QStringLiteral("28280"));
         EXPECT_EQ(texto(f, "lblNdias"), QStringLiteral("2"));
         EXPECT_EQ(texto(f, "lblOperacao"), QStringLiteral("Container Carregado"));
         EXPECT_TRUE(habilitado(f, "cmdDescarregar"));
