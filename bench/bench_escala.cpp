@@ -2847,16 +2847,7 @@ void Base_PreCadastro_Lista(benchmark::State& st)
                                  "LEFT JOIN TRANSPORT TR ON TR.TRANSP_ID = P.TRANSP_ID "
                                  "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
                                  "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = ") + d.semIndice(QStringLiteral("P.DEPOT_ID")) +
-                  QStringLiteral(" LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
-                                 "LEFT JOIN ARMADOR AB ON AB.ARM_ID = B.ARM_ID "
-                                 "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = B.CLIENTE_ID "
-                                 "LEFT JOIN CARGAS CB ON CB.CARG_ID = B.CARG_ID "
-                                 "LEFT JOIN AGENDAMENTO_EXP AG ON AG.AG_ID = P.AG_ID "
-                                 "LEFT JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
-                                 "LEFT JOIN ARMADOR AL ON AL.ARM_ID = O.LEAS_ID "
-                                 "LEFT JOIN ARMADOR AC ON AC.ARM_ID = O.ARM_ID "
-                                 "LEFT JOIN CARGAS CP ON CP.CARG_ID = P.CARG_ID "
-                                 "WHERE P.PRECAD_COMPLETED = 'F'");
+                  dados::juncoesDaListaDePreCadastros() + QStringLiteral("WHERE P.PRECAD_COMPLETED = 'F'");
     QVariantList valores;
     if (st.range(0) == 1) {
         const QVariant deposito = depositoDosPreCadastros();

@@ -25,20 +25,6 @@ QString semBrancosAoFim(const QString& t)
     return t.left(n);
 }
 
-// What the open list looks up from each row besides its carrier, type and depot: the booking with its
-// line, client and cargo, the appointment, the reservation with its lessor and client, the row's own cargo.
-QString juncoesDaLista()
-{
-    return QStringLiteral(" LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
-                          "LEFT JOIN ARMADOR AB ON AB.ARM_ID = B.ARM_ID "
-                          "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = B.CLIENTE_ID "
-                          "LEFT JOIN CARGAS CB ON CB.CARG_ID = B.CARG_ID "
-                          "LEFT JOIN AGENDAMENTO_EXP AG ON AG.AG_ID = P.AG_ID "
-                          "LEFT JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
-                          "LEFT JOIN ARMADOR AL ON AL.ARM_ID = O.LEAS_ID "
-                          "LEFT JOIN ARMADOR AC ON AC.ARM_ID = O.ARM_ID "
-                          "LEFT JOIN CARGAS CP ON CP.CARG_ID = P.CARG_ID ");
-}
 
 // A listed row as the list's statements read it (both select the same columns under the same names).
 PreCadastroAberto linhaAberta(const db::Leitor& l)
@@ -133,6 +119,21 @@ QList<TotalPreCadastros> leTotais(db::Connection& c, const QString& sql, const Q
 }
 
 }  // namespace
+
+// What the open list looks up from each row besides its carrier, type and depot: the booking with its
+// line, client and cargo, the appointment, the reservation with its lessor and client, the row's own cargo.
+QString juncoesDaListaDePreCadastros()
+{
+    return QStringLiteral(" LEFT JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                          "LEFT JOIN ARMADOR AB ON AB.ARM_ID = B.ARM_ID "
+                          "LEFT JOIN CLIENTES CL ON CL.CLIENTE_ID = B.CLIENTE_ID "
+                          "LEFT JOIN CARGAS CB ON CB.CARG_ID = B.CARG_ID "
+                          "LEFT JOIN AGENDAMENTO_EXP AG ON AG.AG_ID = P.AG_ID "
+                          "LEFT JOIN ONHIRE O ON O.ONHIRE_ID = P.ONHIRE_ID "
+                          "LEFT JOIN ARMADOR AL ON AL.ARM_ID = O.LEAS_ID "
+                          "LEFT JOIN ARMADOR AC ON AC.ARM_ID = O.ARM_ID "
+                          "LEFT JOIN CARGAS CP ON CP.CARG_ID = P.CARG_ID ");
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Kinds
@@ -240,7 +241,7 @@ QList<PreCadastroAberto> preCadastrosAbertos(db::Connection& c, const FiltroPreC
                        "FROM PRECADASTRO P "
                        "JOIN TRANSPORT TR ON TR.TRANSP_ID = P.TRANSP_ID "
                        "JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                       "JOIN DEPOSITOS D ON D.DEPOT_ID = ") + d.semIndice(QStringLiteral("P.DEPOT_ID")) + juncoesDaLista() +
+                       "JOIN DEPOSITOS D ON D.DEPOT_ID = ") + d.semIndice(QStringLiteral("P.DEPOT_ID")) + juncoesDaListaDePreCadastros() +
         QStringLiteral("CROSS JOIN ") + d.tabelaDoMomento(momento) + QStringLiteral(" R "
                        "WHERE P.PRECAD_COMPLETED = 'F'") + t.sql +
         QStringLiteral(" ORDER BY CASE WHEN P.PRECAD_DATA IS NULL THEN 0 ELSE 1 END, P.PRECAD_DATA, P.PRECAD_ID");
@@ -537,7 +538,7 @@ ListaComTotaisPreCadastros preCadastrosAbertosComTotais(db::Connection& c, const
                        "FROM PRECADASTRO P "
                        "LEFT JOIN TRANSPORT TR ON TR.TRANSP_ID = P.TRANSP_ID "
                        "LEFT JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
-                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = ") + d.semIndice(QStringLiteral("P.DEPOT_ID")) + juncoesDaLista() +
+                       "LEFT JOIN DEPOSITOS D ON D.DEPOT_ID = ") + d.semIndice(QStringLiteral("P.DEPOT_ID")) + juncoesDaListaDePreCadastros() +
         QStringLiteral("CROSS JOIN ") + d.tabelaDoMomento(momento) + QStringLiteral(" R "
                        "WHERE P.PRECAD_COMPLETED = 'F'") + t.sql +
         QStringLiteral(" ORDER BY CASE WHEN P.PRECAD_DATA IS NULL THEN 0 ELSE 1 END, P.PRECAD_DATA, P.PRECAD_ID");

@@ -127,6 +127,10 @@ struct PreCadastroAberto {
     std::optional<QString> condicao;   // PRECAD_CONDICAO
 };
 
+// The joins of the open list (booking with its line, client and cargo, appointment, reservation with
+// its lessor and client, the row's own cargo), over PRECADASTRO P.
+QString juncoesDaListaDePreCadastros();
+
 // The open pre-registrations (PRECAD_COMPLETED 'F') whose carrier, container type and depot exist,
 // oldest first (an undated row first, then by date and id), narrowed by the filter. The waiting time is
 // computed by the server, up to `agora` when given (a moment of the server's clock, as tests fix it),
