@@ -2,6 +2,7 @@
 
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
+#include "common/EntradaDoUsuario.h"
 #include "common/Janela.h"
 
 #include <QApplication>
@@ -83,52 +84,6 @@ AposQueda procuraAposQueda(db::Connection& c, const std::function<std::optional<
         return AposQueda::ServidorFora;
     }
 }
-
-// What the clerk clicks or types while a save waits for a held row is thrown away: held back and
-// run once the wait is over, it would act on a form the save has changed meanwhile (a click on Gravar
-// after the release was stored asking for the container it has just cleared).
-bool entradaDoUsuarioNaEspera(QEvent::Type t)
-{
-    switch (t) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-        return true;
-    default:
-        return false;
-    }
-}
-
-class EntradaDescartadaNaEspera : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (!entradaDoUsuarioNaEspera(e->type()))
-            return false;
-        // A window that must be answered, opened meanwhile by something else (a timer's failure
-        // message), keeps its keys and clicks.
-        QWidget* modal = QApplication::activeModalWidget();
-        return !modal || modal == modalNoInicio_;
-    }
-
-private:
-    QPointer<QWidget> modalNoInicio_ = QApplication::activeModalWidget();
-};
 
 }  // namespace
 
@@ -309,15 +264,16 @@ bool Gravacao::executa()
                 // The connection keeps its whole wait in one statement.
             }
         }
-        // While the save waits, the window paints and the input made meanwhile is dropped (the
-        // filter); once it is over, what came in during the last slice is dropped too, before any
-        // message of the save can take it.
-        std::optional<EntradaDescartadaNaEspera> descarta;
+        // While the save waits, the window paints and the input made meanwhile is dropped: held back
+        // and run once the wait is over, it would act on a form the save has changed meanwhile (a click
+        // on Gravar after the release was stored asking for the container it has just cleared). Once
+        // the wait is over, what came in during the last slice is dropped too, before any message of
+        // the save can take it.
+        std::optional<DescartaEntradaDoUsuario> descarta;
         const auto fimDaEspera = [&] {
             if (!descarta)
                 return;
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-            QCoreApplication::instance()->removeEventFilter(&*descarta);
             descarta.reset();
         };
         CommitPerdido& perdido = commitPerdido();
@@ -353,10 +309,8 @@ bool Gravacao::executa()
                             } catch (const std::exception&) {
                             }
                         }
-                        if (!descarta && QCoreApplication::instance()) {
-                            descarta.emplace();
-                            QCoreApplication::instance()->installEventFilter(&*descarta);
-                        }
+                        if (!descarta && QCoreApplication::instance())
+                            descarta.emplace(DescartaEntradaDoUsuario::Opcoes{.poupaJanelaNovaQueEspera = true});
                         QCoreApplication::processEvents(QEventLoop::AllEvents);
                         --tentativa;
                         continue;

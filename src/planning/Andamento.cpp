@@ -1,5 +1,7 @@
 #include "planning/Andamento.h"
 
+#include "common/EntradaDoUsuario.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -28,38 +30,6 @@ public:
             return true;
         }
         return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
-    }
-};
-
-// Drops every user input to any window of the program while a run holds the screen.
-class SemEntradaDoUsuario final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            return true;
-        case QEvent::Close:
-            if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
-                e->ignore();
-                return true;
-            }
-            return false;
-        default:
-            return false;
-        }
     }
 };
 
@@ -139,8 +109,7 @@ bool Andamento::cancelado() const
 AndamentoNaBarra::AndamentoNaBarra(QProgressBar* barra, qint64 total) : barra_(barra), total_(total)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    bloqueio_ = new SemEntradaDoUsuario;
-    QCoreApplication::instance()->installEventFilter(bloqueio_);
+    bloqueio_ = std::make_unique<DescartaEntradaDoUsuario>(DescartaEntradaDoUsuario::Opcoes{.impedeFechar = true});
     if (barra_) {
         barra_->setRange(0, total_ > 0 ? kEscala : 0);
         barra_->setValue(0);
@@ -151,8 +120,7 @@ AndamentoNaBarra::AndamentoNaBarra(QProgressBar* barra, qint64 total) : barra_(b
 
 AndamentoNaBarra::~AndamentoNaBarra()
 {
-    QCoreApplication::instance()->removeEventFilter(bloqueio_);
-    delete bloqueio_;
+    bloqueio_.reset();
     QGuiApplication::restoreOverrideCursor();
 }
 

@@ -4,9 +4,15 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QProgressBar;
 class QProgressDialog;
 class QWidget;
+
+namespace qv {
+class DescartaEntradaDoUsuario;
+}
 
 namespace qv::plan {
 
@@ -58,7 +64,7 @@ public:
 
 private:
     QPointer<QProgressBar> barra_;
-    QObject* bloqueio_ = nullptr;
+    std::unique_ptr<DescartaEntradaDoUsuario> bloqueio_;
     qint64 total_ = 0;
     QElapsedTimer relogio_;
     bool primeira_ = true;
