@@ -1,5 +1,6 @@
 #include "common/Teclado.h"
 
+#include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/Prompt.h"
 #include "common/Texto.h"
@@ -368,6 +369,17 @@ private:
     int limite_;
 };
 
+// Whether the form of the control is still open: its child window (or its own window) is shown.
+bool formularioSegueAberto(QWidget* controle)
+{
+    QWidget* form = formularioDe(controle);
+    if (!form)
+        return false;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        return sub->isVisible();
+    return form->window()->isVisible();
+}
+
 // Focus-loss checks running now (on any form). A check that puts the focus back on its own field
 // takes it from the control the user moved to: that is not the user leaving that control, so its own
 // check does not run (two neighbouring checks would otherwise send the focus back and forth forever).
@@ -388,10 +400,16 @@ public:
         QTimer::singleShot(0, this, [this, campo] {
             if (!campo || rodando_)
                 return;
+            // The form was closed meanwhile (Esc, Sair, its window's close box, the program): its fields
+            // are not checked any more, nothing of it is touched.
+            if (!formularioSegueAberto(campo))
+                return;
             QWidget* novo = QApplication::focusWidget();
             // The focus went to another window (a message, another form): not a move inside the form.
             if (novo && formularioDe(novo) != formularioDe(campo))
                 return;
+            // The form stays while its check runs: a close asked meanwhile waits for the check's end.
+            FormularioOcupado ocupado(campo);
             rodando_ = true;
             ++g_verificando;
             // A check that fails (the database, a rule) is told to the user like any handler's failure;
