@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -144,6 +145,35 @@ bool emDialogoDoSistema(const QWidget* w)
     return false;
 }
 
+// How many digits a section of a date or time box holds when it is complete.
+int digitosDaSecao(const QDateTimeEdit* dt, QDateTimeEdit::Section secao)
+{
+    switch (secao) {
+    case QDateTimeEdit::YearSection:
+        return dt->displayFormat().contains(QLatin1String("yyyy")) ? 4 : 2;
+    case QDateTimeEdit::MSecSection:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
+// A digit typed where the cursor sits in a complete section of a date or time box, nothing selected
+// (the box was clicked into): the box would take it as a digit too many and drop it. The section is
+// selected first, so the digit starts it anew and the next ones follow it, as when the section was
+// reached with Tab.
+void preparaSecaoParaDigito(QDateTimeEdit* dt)
+{
+    auto* texto = dt->findChild<QLineEdit*>();
+    if (!texto || texto->hasSelectedText() || dt->isReadOnly())
+        return;
+    const QDateTimeEdit::Section secao = dt->currentSection();
+    if (secao == QDateTimeEdit::NoSection || secao == QDateTimeEdit::AmPmSection)
+        return;
+    if (dt->sectionText(secao).trimmed().size() >= digitosDaSecao(dt, secao))
+        dt->setSelectedSection(secao);
+}
+
 // Enter and capitals, Esc and F4 for every form.
 class Convencoes final : public QObject {
 public:
@@ -219,6 +249,9 @@ public:
         if (k->key() == Qt::Key_F4 && k->modifiers() == Qt::NoModifier)
             return alvoF4Do(formularioDe(w)) != nullptr;
         const QString texto = k->text();
+        if (auto* dt = qobject_cast<QDateTimeEdit*>(w); dt && texto.size() == 1 && texto.at(0).isDigit() &&
+                                                          !(mods & (Qt::ControlModifier | Qt::AltModifier)))
+            preparaSecaoParaDigito(dt);
         if (!texto.isEmpty() && texto != texto.toUpper() && recebeTexto(w) && !opcao(w, kSemMaiusculas)) {
             QKeyEvent maiuscula(QEvent::KeyPress, k->key(), k->modifiers(), texto.toUpper(), k->isAutoRepeat(),
                                 ushort(k->count()));
@@ -293,14 +326,35 @@ public:
         if (e->type() != QEvent::KeyPress)
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        auto* w = qobject_cast<QWidget*>(o);
+        // The editing shortcuts work as the platform gives them; a pasted text is checked character by
+        // character as if it were typed, and refused whole at its first refused character.
+        if (k->matches(QKeySequence::Paste)) {
+            const QString colado = QApplication::clipboard()->text();
+            for (const QChar c : colado)
+                if (recusa(c.unicode(), w))
+                    return true;
+            return false;
+        }
+        for (const QKeySequence::StandardKey atalho : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                                       QKeySequence::Undo, QKeySequence::Redo})
+            if (k->matches(atalho))
+                return false;
         const QString texto = k->text();
         // Only typed characters are filtered. Delete carries the text U+007F on X11 and Wayland, but it
         // edits the box like the arrows and Home/End do, so it passes like them.
         if (texto.isEmpty() || k->key() == Qt::Key_Escape || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
             k->key() == Qt::Key_Delete)
             return false;
-        int tecla = texto.at(0).unicode();
-        auto* w = qobject_cast<QWidget*>(o);
+        return recusa(texto.at(0).unicode(), w);
+    }
+
+    bool filtraTeclas() const { return tipo_ != Seleciona; }
+
+private:
+    // A character the box does not take: its messages are shown, the box keeps the focus, and true.
+    bool recusa(int tecla, QWidget* w) const
+    {
         if (tipo_ == Numerico || tipo_ == SoNumerico) {
             if (SoNumeros(tecla)) {
                 if (tipo_ == Numerico)
@@ -320,9 +374,6 @@ public:
         return false;
     }
 
-    bool filtraTeclas() const { return tipo_ != Seleciona; }
-
-private:
     Tipo tipo_;
     QString titulo_;
     QString aviso_;   // the numeric box's own warning, when it is not "Somente numero !"
