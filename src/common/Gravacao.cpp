@@ -217,8 +217,18 @@ bool Gravacao::executa()
         }
         aConferir.erase(pendente);
         if (achada == AposQueda::Gravada) {
+            // The earlier save is stored: it is over, as if its commit had answered. Its steps after
+            // the commit run now (the form leaves its new row: it closes or clears), so the same
+            // unchanged screen saved again does not write it a second time.
             aviso(kAnteriorJaGravada, titulo_);
-            return false;
+            if (depois_) {
+                try {
+                    depois_();
+                } catch (const std::exception& e) {
+                    mostraFalha(e, titulo_);
+                }
+            }
+            return true;
         }
     }
     if (verifica_) {

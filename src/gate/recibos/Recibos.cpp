@@ -128,14 +128,14 @@ QString textoImpressaoNaoFeita(const QString& documento, const QString& motivo, 
     return texto;
 }
 
-void avisaImpressaoNaoFeita(const QString& documento, const QString& motivo, MomentoImpressao momento)
+void avisaImpressaoNaoFeita(const QString& documento, const QString& motivo, MomentoImpressao momento, const QString& titulo)
 {
-    erro(textoImpressaoNaoFeita(documento, motivo, momento));
+    erro(textoImpressaoNaoFeita(documento, motivo, momento), titulo);
 }
 
-void avisaImpressaoNaoFeita(const QString& documento, const std::exception& falha, MomentoImpressao momento)
+void avisaImpressaoNaoFeita(const QString& documento, const std::exception& falha, MomentoImpressao momento, const QString& titulo)
 {
-    avisaImpressaoNaoFeita(documento, descricao(falha), momento);
+    avisaImpressaoNaoFeita(documento, descricao(falha), momento, titulo);
 }
 
 void SelecionaImpressora()
@@ -198,8 +198,9 @@ bool ImprimeAutorizacaoVistoria(int precadId)
         impressao::imprime(*doc, *destinoDoRecibo({}));
         return true;
     } catch (const std::exception& e) {
-        // Printed after the pre-registration's save.
-        avisaImpressaoNaoFeita(kDocumentoAutorizacaoVistoria, e, MomentoImpressao::AposGravar);
+        // Printed after the pre-registration's save; this ticket's failures have always been told
+        // without a title.
+        avisaImpressaoNaoFeita(kDocumentoAutorizacaoVistoria, e, MomentoImpressao::AposGravar, QString());
         return false;
     }
 }

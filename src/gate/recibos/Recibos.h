@@ -37,17 +37,19 @@ void SelecionaImpressora();
 
 // A gate document that could not be printed, told the same way on every screen: which document was
 // not printed and why, and, after a save, that the save itself is stored (a clerk must never read a
-// failed print as a failed save). Error icon, "Importante !".
+// failed print as a failed save). Error icon, "Importante !" unless the document's own title is given.
 inline const QString kDocumentoIntercambio = QStringLiteral("o recibo de intercâmbio (E.I.R.)");
 inline const QString kDocumentoAutorizacaoVistoria = QStringLiteral("a autorização de vistoria");
 inline const QString kDocumentoTicketPreCadastro = QStringLiteral("o ticket do pré-cadastro");
 inline const QString kDocumentoRecusaPreCadastro = QStringLiteral("o comprovante de recusa do pré-cadastro");
 enum class MomentoImpressao { AposGravar, Reimpressao };
 QString textoImpressaoNaoFeita(const QString& documento, const QString& motivo, MomentoImpressao momento);
-void avisaImpressaoNaoFeita(const QString& documento, const QString& motivo, MomentoImpressao momento);
+void avisaImpressaoNaoFeita(const QString& documento, const QString& motivo, MomentoImpressao momento,
+                            const QString& titulo = QStringLiteral("Importante !"));
 // The same for a failure caught while printing: its description (a printer's, the report engine's,
 // the database's) is the reason.
-void avisaImpressaoNaoFeita(const QString& documento, const std::exception& falha, MomentoImpressao momento);
+void avisaImpressaoNaoFeita(const QString& documento, const std::exception& falha, MomentoImpressao momento,
+                            const QString& titulo = QStringLiteral("Importante !"));
 
 struct OpcoesRecibo {
     // The print dialog picks the printer (or PDF file) for this print only; Cancelar prints on the
