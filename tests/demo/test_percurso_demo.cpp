@@ -12,6 +12,7 @@
 #include "demo/DadosDemo.h"
 #include "gate/FormulariosPortaria.h"
 #include "gate/consulta/frmConsCntr.h"
+#include "gate/frmLibVzEmb.h"
 #include "gate/frmLibVzEmbExpress.h"
 #include "gate/frmLibVzOnHire.h"
 #include "gate/frmRecVzOffHire.h"
@@ -324,7 +325,8 @@ TEST_P(PercursoDemo, AReleasePreRegistrationOfTheDemoBookingIsSavedWithItsCargoF
 }
 
 // The demo's sound unit leaves on the express shipment release against the demo's shipment booking,
-// driven by the demo truck: the booking line's balance goes down by one.
+// driven by the express truck (no release pre-registration of its own): the booking line's balance goes
+// down by one.
 TEST_P(PercursoDemo, TheSoundDemoUnitIsShippedOnTheExpressReleaseAgainstTheDemoBooking)
 {
     ASSERT_EQ(kUnidadeDisponivelDemo, comDigito(QStringLiteral("LAZU100002")));
@@ -350,10 +352,10 @@ TEST_P(PercursoDemo, TheSoundDemoUnitIsShippedOnTheExpressReleaseAgainstTheDemoB
     entra(f, QStringLiteral("txtNBooking"), kBookingEmbarqueDemo, QStringLiteral("txtCodTransp"));
     EXPECT_EQ(texto(f, QStringLiteral("txtCodNav")), QStringLiteral("AZMAR"));
     EXPECT_EQ(texto(f, QStringLiteral("txtCodArm")), QStringLiteral("LAZ"));
-    entra(f, QStringLiteral("txtPlaca"), kPlacaDemo, QStringLiteral("txtNBooking"));
+    entra(f, QStringLiteral("txtPlaca"), kCaminhaoExpress.placa, QStringLiteral("txtNBooking"));
     entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("txtRg"));
-    entra(f, QStringLiteral("txtRg"), kCpfDemo, QStringLiteral("txtMotorista"));
-    EXPECT_EQ(texto(f, QStringLiteral("txtMotorista")), kMotoristaDemo);
+    entra(f, QStringLiteral("txtRg"), kCaminhaoExpress.cpf, QStringLiteral("txtMotorista"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtMotorista")), kCaminhaoExpress.motorista);
     entra(f, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("cboTerminal"));
     entra(f, QStringLiteral("txtLacreTerm"), QStringLiteral("LAZ1001"), QStringLiteral("txtLacreMaqui"));
     EXPECT_EQ(prompts.textos(), QStringList());
@@ -364,6 +366,61 @@ TEST_P(PercursoDemo, TheSoundDemoUnitIsShippedOnTheExpressReleaseAgainstTheDemoB
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN BOOKING B ON B.BKG_ID = R.BKG_ID WHERE R.CRUN_NUMERO = ? "
                                    "AND R.CRUN_COMPLETED = 'T' AND R.ACTVY_ID_OUT = 12 AND B.BKG_NUMERO = ?"),
                     {kUnidadeDisponivelDemo, kBookingEmbarqueDemo}),
+              1);
+    EXPECT_EQ(captura.trabalhos.size(), 1);
+}
+
+// The shipment road as the demo's guide gives it: a release pre-registration of the shipment truck
+// against the demo's shipment booking (F2), then the shipment release of the unit kept for it, driven by
+// that truck: the truck's pre-registration brings carrier, driver and booking; the release uses it up.
+TEST_P(PercursoDemo, AUnitLeavesOnTheShipmentReleaseWithItsTrucksPreRegistration)
+{
+    frmZIRPreCadastro* f = novoPreCadastroLiberacao();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), kBookingEmbarqueDemo, QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtRg"), kCaminhaoEmbarque.cpf, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPlaca"), kCaminhaoEmbarque.placa, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPayLoad"), QStringLiteral("28000"), QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO P JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                                   "WHERE P.PRECAD_PLACA = ? AND B.BKG_NUMERO = ? AND P.PRECAD_COMPLETED = 'F'"),
+                    {kCaminhaoEmbarque.placa, kBookingEmbarqueDemo}),
+              1);
+
+    sessao().ModoImpressao = QStringLiteral("U");
+    CapturaImpressao captura(QStringList{QStringLiteral("Laser")}, QStringLiteral("Laser"));
+    auto* r = qobject_cast<frmLibVzEmb*>(abreMenu("mnuLibEmbVaz", "frmLibVzEmb"));
+    ASSERT_TRUE(r);
+    prompts.limpa();
+    entra(r, QStringLiteral("txtCntr"), kUnidadeEmbarqueDemo, QStringLiteral("rozDTPSaida"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container no Status ( Disponivel ) !")});
+    prompts.limpa();
+    entra(r, QStringLiteral("txtPlaca"), kCaminhaoEmbarque.placa, QStringLiteral("txtLacreTerm"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(r, QStringLiteral("txtNBooking")), kBookingEmbarqueDemo);
+    EXPECT_EQ(texto(r, QStringLiteral("txtCodTransp")), QStringLiteral("TRD"));
+    // The driver's CPF is the one of the ship's schedule for the truck (none on the demo): typed.
+    entra(r, QStringLiteral("txtRg"), kCaminhaoEmbarque.cpf, QStringLiteral("txtMotorista"));
+    EXPECT_EQ(texto(r, QStringLiteral("txtMotorista")), kCaminhaoEmbarque.motorista);
+    if (texto(r, QStringLiteral("txtTerminal")).isEmpty())
+        entra(r, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("cboTerminal"));
+    entra(r, QStringLiteral("txtLacreTerm"), QStringLiteral("LAZ1002"), QStringLiteral("txtLacreMaqui"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(r, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN BOOKING B ON B.BKG_ID = R.BKG_ID WHERE R.CRUN_NUMERO = ? "
+                                   "AND R.CRUN_COMPLETED = 'T' AND R.PLACA_OUT = ? AND B.BKG_NUMERO = ?"),
+                    {kUnidadeEmbarqueDemo, kCaminhaoEmbarque.placa, kBookingEmbarqueDemo}),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO WHERE PRECAD_PLACA = ? AND PRECAD_COMPLETED = 'T'"),
+                    {kCaminhaoEmbarque.placa}),
               1);
     EXPECT_EQ(captura.trabalhos.size(), 1);
 }
