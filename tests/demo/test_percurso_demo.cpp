@@ -13,6 +13,7 @@
 #include "gate/FormulariosPortaria.h"
 #include "gate/consulta/frmConsCntr.h"
 #include "gate/frmLibVzEmb.h"
+#include "gate/frmLibVzExp.h"
 #include "gate/frmLibVzEmbExpress.h"
 #include "gate/frmLibVzOnHire.h"
 #include "gate/frmRecVzOffHire.h"
@@ -366,6 +367,49 @@ TEST_P(PercursoDemo, TheSoundDemoUnitIsShippedOnTheExpressReleaseAgainstTheDemoB
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN BOOKING B ON B.BKG_ID = R.BKG_ID WHERE R.CRUN_NUMERO = ? "
                                    "AND R.CRUN_COMPLETED = 'T' AND R.ACTVY_ID_OUT = 12 AND B.BKG_NUMERO = ?"),
                     {kUnidadeDisponivelDemo, kBookingEmbarqueDemo}),
+              1);
+    EXPECT_EQ(captura.trabalhos.size(), 1);
+}
+
+// The export road as the demo's guide gives it: a release pre-registration of the export truck against
+// the demo's export booking (F2, with the MGW it asks for), then the external export release of the unit
+// kept for it, driven by that truck, with an export seal of the demo's box.
+TEST_P(PercursoDemo, AUnitLeavesOnTheExportReleaseWithItsTrucksPreRegistration)
+{
+    frmZIRPreCadastro* f = novoPreCadastroLiberacao();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), kBookingDemo, QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtRg"), kCaminhaoExportacao.cpf, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPlaca"), kCaminhaoExportacao.placa, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPayLoad"), QStringLiteral("28000"), QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+
+    sessao().ModoImpressao = QStringLiteral("U");
+    CapturaImpressao captura(QStringList{QStringLiteral("Laser")}, QStringLiteral("Laser"));
+    auto* r = qobject_cast<frmLibVzExp*>(abreMenu("mnuLibExp", "frmLibVzExp"));
+    ASSERT_TRUE(r);
+    prompts.limpa();
+    entra(r, QStringLiteral("txtCntr"), kUnidadeExportacaoDemo, QStringLiteral("txtPlaca"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    prompts.limpa();
+    entra(r, QStringLiteral("txtPlaca"), kCaminhaoExportacao.placa, QStringLiteral("txtCodTransp"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(r, QStringLiteral("txtNBooking")), kBookingDemo);
+    EXPECT_EQ(texto(r, QStringLiteral("txtRg")), kCaminhaoExportacao.cpf);
+    entra(r, QStringLiteral("msktLacreExp"), QStringLiteral("LAZ1003"), QStringLiteral("txtLacreTerm"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(r, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN BOOKING B ON B.BKG_ID = R.BKG_ID WHERE R.CRUN_NUMERO = ? "
+                                   "AND R.CRUN_COMPLETED = 'T' AND R.ACTVY_ID_OUT = 11 AND R.PLACA_OUT = ? AND B.BKG_NUMERO = ?"),
+                    {kUnidadeExportacaoDemo, kCaminhaoExportacao.placa, kBookingDemo}),
               1);
     EXPECT_EQ(captura.trabalhos.size(), 1);
 }
