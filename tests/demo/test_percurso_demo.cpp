@@ -24,6 +24,9 @@
 #include "platform/report/Definicao.h"
 #include "pregate/FormulariosPregate.h"
 #include "pregate/dados/PreCadRecebEdicao.h"
+#include "pregate/autorizacao/frmAutPrecadRec.h"
+#include "pregate/autorizacao/frmZIRPreCadRecebAut.h"
+#include "pregate/estimativa/frmEstimativasPre.h"
 #include "pregate/frmPreCadReceb.h"
 #include "pregate/frmZIRPreCadReceb.h"
 #include "pregate/frmPreCadastro.h"
@@ -40,6 +43,7 @@
 #include "support/ProgramaDeRelatorios.h"
 #include "support/Tela.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -52,6 +56,7 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -369,6 +374,164 @@ TEST_P(PercursoDemo, TheSoundDemoUnitIsShippedOnTheExpressReleaseAgainstTheDemoB
                     {kUnidadeDisponivelDemo, kBookingEmbarqueDemo}),
               1);
     EXPECT_EQ(captura.trabalhos.size(), 1);
+}
+
+// The import return as the demo's guide gives it, screen after screen: the receipt pre-registration of
+// the return truck with the unit the importer brings back, its pre-gate survey with a damage line
+// charged to the third party, the receipt pre-registration list's refresh that finds the authorisation
+// needed, the authorisation queue that lists the unit and the authorisation given there, and then the
+// import-return gate-in.
+TEST_P(PercursoDemo, AnImportReturnIsSurveyedAuthorisedAndTakenIn)
+{
+    const QString numero = QStringLiteral("LAZU4000014");
+    ASSERT_EQ(numero, comDigito(QStringLiteral("LAZU400001")));
+    // 1. The receipt pre-registration.
+    auto* l = qobject_cast<frmPreCadReceb*>(abreMenu("mnuPreRec1", "frmPreCadReceb"));
+    ASSERT_TRUE(l);
+    clica(l, QStringLiteral("cmdIncluir"));
+    processa();
+    auto* f = qobject_cast<frmZIRPreCadReceb*>(principal()->formularioAberto(QStringLiteral("frmZIRPreCadReceb")));
+    ASSERT_TRUE(f);
+    auto* tipo = acha<QComboBox>(f, QStringLiteral("cboTpCadastro"));
+    foca(f, QStringLiteral("cboTpCadastro"));
+    tipo->setCurrentIndex(0);
+    emit tipo->activated(0);
+    processa();
+    entra(f, QStringLiteral("txtCntr"), numero, QStringLiteral("rozHora"));
+    acha<QCheckBox>(f, QStringLiteral("chkOfHire"))->setChecked(false);
+    entra(f, QStringLiteral("txtCodArm"), QStringLiteral("LAZ"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodNav"), QStringLiteral("AZMAR"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodCliente"), QStringLiteral("EXPD"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPortoOrig"), QStringLiteral("BRSSZ"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtDepot"), QStringLiteral("SSZ01"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtRg"), kCaminhaoDevolucao.cpf, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPlaca"), kCaminhaoDevolucao.placa, QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const qint64 precad = db().scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADRECEB WHERE PRECAD_CONTAINER = ? AND PRECAD_COMPLETED = 'F'"),
+                                      {numero})
+                              .toLongLong();
+    ASSERT_GT(precad, 0);
+    if (QWidget* aberto = principal()->formularioAberto(QStringLiteral("frmZIRPreCadReceb")))
+        fechaFormulario(aberto);
+    processa();
+
+    // 2. Its pre-gate survey: the header, then one damage line charged to the third party.
+    auto* e = qobject_cast<frmEstimativasPre*>(abreMenu("mnuPreRec2", "frmEstimativasPre"));
+    ASSERT_TRUE(e);
+    prompts.limpa();
+    digita(e, QStringLiteral("cboContainer"), numero);
+    foca(e, QStringLiteral("txtReferencia"));
+    processa();
+    EXPECT_EQ(e->precadId(), precad) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    digita(e, QStringLiteral("txtMGW"), QStringLiteral("30.480"));
+    digita(e, QStringLiteral("rozDTManuf"), QStringLiteral("052019"));
+    digita(e, QStringLiteral("txtVistoriado"), QStringLiteral("OPERADOR"));
+    foca(e, QStringLiteral("txtCodCarga"));
+    processa();
+    digita(e, QStringLiteral("txtCodCarga"), QStringLiteral("AL"));
+    foca(e, QStringLiteral("txtReferencia"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    // The first save opened the line editor on a new line.
+    QPointer<QWidget> item = principal()->findChild<QWidget*>(QStringLiteral("frmItemEstPre"));
+    ASSERT_TRUE(item);
+    entra(item, QStringLiteral("txtCodResp"), QStringLiteral("T"), QStringLiteral("txtCodLocal"));
+    entra(item, QStringLiteral("txtCodLocal"), QStringLiteral("DB1N"), QStringLiteral("txtCodAvaria"));
+    entra(item, QStringLiteral("txtCodAvaria"), QStringLiteral("DT"), QStringLiteral("txtCodServico"));
+    entra(item, QStringLiteral("txtCodServico"), QStringLiteral("PAASN"), QStringLiteral("txtComprimento"));
+    digita(item, QStringLiteral("txtComprimento"), QStringLiteral("40"));
+    digita(item, QStringLiteral("txtLargura"), QStringLiteral("30"));
+    digita(item, QStringLiteral("txtQuantidade"), QStringLiteral("1"));
+    foca(item, QStringLiteral("txtObservacao"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(item, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA WHERE PRECAD_ID = ? AND ITES_RESPONSAVEL = 'T'"), {precad}), 1);
+    if (item)
+        clica(item, QStringLiteral("cmdFechar"));
+    processa();
+    prompts.limpa();
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    const auto autor = [&] { return db().scalar(QStringLiteral("SELECT PRECAD_AUTOR FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad}); };
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PRE_STATUS FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("AR"));
+    EXPECT_TRUE(autor().isNull());
+    fechaFormulario(e);
+    processa();
+
+    // 3. The receipt pre-registration list, refreshed, finds that the third party's line needs an
+    // authorisation.
+    prompts.limpa();
+    l = qobject_cast<frmPreCadReceb*>(abreMenu("mnuPreRec1", "frmPreCadReceb"));
+    ASSERT_TRUE(l);
+    clica(l, QStringLiteral("cmdAtualiza"));
+    processa();
+    EXPECT_EQ(autor().toString(), QStringLiteral("F")) << prompts.textos().join(QLatin1Char('|')).toStdString();
+
+    // 4. The authorisation queue lists the unit; "Autorizar" names the importer as the payer.
+    auto* fila = qobject_cast<frmAutPrecadRec*>(abreMenu("mnuAutDevImp", "frmAutPrecadRec"));
+    ASSERT_TRUE(fila);
+    clica(fila, QStringLiteral("cmdAtualiza"));
+    processa();
+    int linha = -1;
+    for (int i = 0; i < fila->grade()->rowCount(); ++i)
+        if (QTableWidgetItem* it = fila->grade()->item(i, 0); it && it->text().toLongLong() == precad)
+            linha = i;
+    ASSERT_GE(linha, 0) << "a fila de autorização não lista a devolução";
+    fila->grade()->setCurrentCell(linha, 0);
+    clica(fila, QStringLiteral("cmdAlterar"));
+    processa();
+    QPointer<frmZIRPreCadRecebAut> aut = principal()->findChild<frmZIRPreCadRecebAut*>();
+    ASSERT_TRUE(aut);
+    acha<QTabWidget>(aut, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    clica(aut, QStringLiteral("optImp"));
+    // The importer's address for the authorisation term.
+    digita(aut, QStringLiteral("txteMailTermo"), QStringLiteral("termo@exportadorademo.com.br"));
+    const QDateTime agora = db().agoraServidor();
+    digita(aut, QStringLiteral("rozAuto"), agora.toString(QStringLiteral("ddMMyyyy")));
+    digita(aut, QStringLiteral("rozHora"), agora.toString(QStringLiteral("HHmm")));
+    digita(aut, QStringLiteral("rozDtPgto"), agora.toString(QStringLiteral("ddMMyyyy")));
+    digita(aut, QStringLiteral("txtVlr"), QStringLiteral("92,50"));
+    clica(aut, QStringLiteral("chkAutor"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(aut, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Confirma a Autorização do Container Nº ") + numero + QStringLiteral(" ? ")});
+    EXPECT_EQ(autor().toString(), QStringLiteral("L"));
+
+    // 5. The import-return gate-in takes the unit in on its pre-registration.
+    sessao().ModoImpressao = QStringLiteral("U");
+    CapturaImpressao captura(QStringList{QStringLiteral("Laser")}, QStringLiteral("Laser"));
+    auto* g = abreMenu("mnuDvVzImp", "frmRecDescImpNew");
+    ASSERT_TRUE(g);
+    prompts.limpa();
+    entra(g, QStringLiteral("txtCntr"), numero, QStringLiteral("txtTpCntr"));
+    EXPECT_EQ(texto(g, QStringLiteral("txtPlaca")), kCaminhaoDevolucao.placa);
+    EXPECT_EQ(texto(g, QStringLiteral("txtCodCliente")), QStringLiteral("EXPD"));
+    for (QWidget* avulsa : principal()->findChildren<QWidget*>(QStringLiteral("frmMostraInstru")))
+        fechaFormulario(avulsa);
+    mostra(principal());
+    processa();
+    clica(g, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F' AND ACTVY_ID_IN = 3 "
+                                   "AND PRECAD_ID_IN = ?"),
+                    {numero, precad}),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'T'"), {precad}), 1);
 }
 
 // The export road as the demo's guide gives it: a release pre-registration of the export truck against
