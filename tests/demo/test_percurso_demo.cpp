@@ -214,7 +214,9 @@ protected:
 TEST_P(PercursoDemo, EveryDemoUnitIsFoundByTheInquiryAndCorrectedAtTheGateIn)
 {
     const QStringList unidades = demoUnits();
-    ASSERT_EQ(unidades.size(), 6);
+    ASSERT_EQ(unidades.size(), 8);
+    EXPECT_TRUE(unidades.contains(kUnidadeEmbarqueDemo));
+    EXPECT_TRUE(unidades.contains(kUnidadeExportacaoDemo));
     EXPECT_TRUE(unidades.contains(comDigito(QStringLiteral("LOCU300001"))));
     EXPECT_TRUE(unidades.contains(comDigito(QStringLiteral("HPLU500001"))));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CARG_ID IS NULL OR NAV_ID_IN IS NULL OR PORT_ID_IN IS NULL "
