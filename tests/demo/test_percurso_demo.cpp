@@ -666,8 +666,8 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Confirma envio da estimativa ? ")});
     const qint64 esmt = db().scalar(QStringLiteral("SELECT ESMT_ID FROM ESTIMATIVAS WHERE CRUN_ID = ? AND ESMT_REVISAO = 0"), {crun}).toLongLong();
     ASSERT_GT(esmt, 0);
-    // The line's second estimate code: the first went to the demo's sound-unit survey.
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ESMT_CODIGO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt}).toString(), QStringLiteral("LAZ00002"));
+    // The line's fourth estimate code: the first three went to the surveys of the demo's sound units.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ESMT_CODIGO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt}).toString(), QStringLiteral("LAZ00004"));
 
     // The first save opened the line editor on a new line.
     auto* e = qobject_cast<frmItemEst*>(principal()->formularioAberto(QStringLiteral("frmItemEst")));
