@@ -902,6 +902,53 @@ TEST_P(PercursoDemo, TheUnitTheDemoOffHireAuthorisationExpectsComesInThroughTheO
     EXPECT_NE(v.texto(QStringLiteral("PRECAD_COMPLETED")), QStringLiteral("F"));
 }
 
+// The stock board and the tracking, as the demo's guide names them: Estimativa > Quadro de Estoque
+// lists the demo line's units in the depot with their status, and Cadastro > Track do Container finds a
+// demo unit's visit in the depot.
+TEST_P(PercursoDemo, TheStockBoardCountsTheDemoUnitsAndTheTrackingFindsOne)
+{
+    registraFormulariosRelatorios();
+    QWidget* q = abreMenu("mnuStatusCntr", "frmStatusTipo");
+    ASSERT_TRUE(q);
+    // The board is asked for one line.
+    entra(q, QStringLiteral("txtCodArm"), QStringLiteral("LAZ"), QStringLiteral("txtDepot"));
+    clica(q, QStringLiteral("cmdAtualiza"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto* quadro = acha<QTableView>(q, QStringLiteral("grdStatus"));
+    ASSERT_TRUE(quadro);
+    QStringList linhas;
+    for (int i = 0; i < quadro->model()->rowCount(); ++i) {
+        QStringList v;
+        for (int c = 0; c < quadro->model()->columnCount(); ++c)
+            v << quadro->model()->index(i, c).data().toString();
+        linhas << v.join(QLatin1Char('|'));
+    }
+    // The blue line's four 20-foot units in the depot: the one to survey and the three sound ones.
+    QStringList numeros;
+    for (const QString& linha : linhas)
+        numeros << linha.section(QLatin1Char('|'), 0, 0) + QLatin1Char(' ') + linha.section(QLatin1Char('|'), 3, 3);
+    EXPECT_EQ(numeros, (QStringList{comDigito(QStringLiteral("LAZU100001")) + QStringLiteral(" WS"), kUnidadeDisponivelDemo + QStringLiteral(" OK"),
+                                    kUnidadeEmbarqueDemo + QStringLiteral(" OK"), kUnidadeExportacaoDemo + QStringLiteral(" OK")}))
+        << linhas.join(QLatin1Char('\n')).toStdString();
+    fechaFormulario(q);
+    processa();
+
+    QWidget* t = abreMenu("mnuTrackCntr", "frmTrackCntr");
+    ASSERT_TRUE(t);
+    prompts.limpa();
+    acha<QComboBox>(t, QStringLiteral("cboProcura"))->setCurrentIndex(0);
+    digita(t, QStringLiteral("txtDado"), kUnidadeDisponivelDemo);
+    clica(t, QStringLiteral("cmdConsultar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto* lista = acha<QTableWidget>(t, QStringLiteral("msfTrack"));
+    ASSERT_TRUE(lista);
+    ASSERT_GE(lista->rowCount(), 1);
+    ASSERT_TRUE(lista->item(0, 4));
+    EXPECT_EQ(lista->item(0, 4)->text(), QStringLiteral("NO TERMINAL"));
+}
+
 // The daily workbook of the demo line that has one, run from Utilitários as the demo's guide says:
 // line HPL, depot SSZ01, the day the screen opens on. The workbook is saved and handed to the
 // spreadsheet program; a demo line with no workbook is told so.
