@@ -6,12 +6,14 @@
 #include "common/Texto.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -323,19 +326,19 @@ public:
             }
             return false;
         }
+        if (e->type() == QEvent::ContextMenu) {
+            if (auto* caixa = qobject_cast<QLineEdit*>(o))
+                return menuDeContexto(caixa, static_cast<QContextMenuEvent*>(e)->globalPos());
+            return false;
+        }
         if (e->type() != QEvent::KeyPress)
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
         auto* w = qobject_cast<QWidget*>(o);
         // The editing shortcuts work as the platform gives them; a pasted text is checked character by
         // character as if it were typed, and refused whole at its first refused character.
-        if (k->matches(QKeySequence::Paste)) {
-            const QString colado = QApplication::clipboard()->text();
-            for (const QChar c : colado)
-                if (recusa(c.unicode(), w))
-                    return true;
-            return false;
-        }
+        if (k->matches(QKeySequence::Paste))
+            return !aceitaColagem(QApplication::clipboard()->text(), w);
         for (const QKeySequence::StandardKey atalho : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
                                                        QKeySequence::Undo, QKeySequence::Redo})
             if (k->matches(atalho))
@@ -351,7 +354,50 @@ public:
 
     bool filtraTeclas() const { return tipo_ != Seleciona; }
 
+    // A pasted text, checked as the same characters typed: true when the box takes it whole.
+    bool aceitaColagem(const QString& colado, QWidget* w) const
+    {
+        for (const QChar c : colado)
+            if (recusa(c.unicode(), w))
+                return false;
+        return true;
+    }
+
 private:
+    // The box's own menu, whose "Paste" checks the text as the paste key does.
+    bool menuDeContexto(QLineEdit* caixa, const QPoint& onde)
+    {
+        QMenu* menu = caixa->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* a : menu->actions()) {
+            if (!acaoDeColar(a))
+                continue;
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            QPointer<QLineEdit> alvo(caixa);
+            QObject::connect(a, &QAction::triggered, caixa, [this, alvo] {
+                if (alvo && aceitaColagem(QApplication::clipboard()->text(), alvo))
+                    alvo->paste();
+            });
+        }
+        menu->popup(onde);
+        return true;
+    }
+
+    // The menu's "Paste": named so where the library names its actions, otherwise known by the paste
+    // key its text shows after the tab.
+    static bool acaoDeColar(const QAction* a)
+    {
+        if (a->objectName() == QLatin1String("edit-paste"))
+            return true;
+        const QString atalho = a->text().section(QLatin1Char('\t'), 1);
+        if (atalho.isEmpty())
+            return false;
+        for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Paste))
+            if (k.toString(QKeySequence::NativeText) == atalho || k.toString(QKeySequence::PortableText) == atalho)
+                return true;
+        return false;
+    }
+
     // A character the box does not take: its messages are shown, the box keeps the focus, and true.
     bool recusa(int tecla, QWidget* w) const
     {

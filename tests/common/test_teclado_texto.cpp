@@ -9,10 +9,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -211,6 +213,33 @@ TEST_F(Formulario, EditingShortcutsPassAndAPasteIsCheckedAsTyped)
         EXPECT_EQ(caixa->text(), QString::fromUtf8(c.fica));
         EXPECT_EQ(prompts.textos(), c.mensagens);
         EXPECT_EQ(focado(), QString::fromLatin1(c.caixa));
+    }
+
+    // "Colar" of the box's own menu is checked the same way.
+    for (const Colagem& c : {casos[0], casos[1], casos[4]}) {
+        SCOPED_TRACE(std::string("menu ") + c.caixa + " " + c.colado);
+        auto* caixa = acha<QLineEdit>(form, QString::fromLatin1(c.caixa));
+        caixa->setText(QStringLiteral("12"));
+        foca(form, QString::fromLatin1(c.caixa));
+        caixa->end(false);
+        prompts.limpa();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.colado));
+        QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(2, 2), caixa->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(caixa, &pedido);
+        processa();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        QAction* colar = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("edit-paste") || a->text().contains(QStringLiteral("Paste")) ||
+                a->text().contains(QStringLiteral("Colar")))
+                colar = a;
+        ASSERT_TRUE(colar);
+        menu->close();
+        colar->trigger();
+        processa();
+        EXPECT_EQ(caixa->text(), QString::fromUtf8(c.fica));
+        EXPECT_EQ(prompts.textos(), c.mensagens);
     }
 
     // Select all, copy, cut, undo and redo, as the platform does them, without a word.
