@@ -72,6 +72,22 @@ TEST_P(Maquinario, AVisitWithoutEstimateGetsRevisionZeroAndTheMachineryLine)
     EXPECT_FALSE(i.proxima());
 }
 
+// A default that names no paying party, or one with no row, still gives the line a party: an empty
+// text, never null, so the batch authorisation counts it.
+TEST_P(Maquinario, ADefaultWithoutAFoundPayingPartyWritesAnEmptyParty)
+{
+    for (const QVariant& respo : {QVariant(QMetaType::fromType<qlonglong>()), QVariant(qlonglong(999))}) {
+        SCOPED_TRACE(respo.isNull() ? "RESPO_ID null" : "RESPO_ID without a row");
+        executa(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA"));
+        executa(QStringLiteral("UPDATE ARMADOR_SERVICOS SET RESPO_ID = ? WHERE ARM_ID = ?"), {respo, arm});
+        ASSERT_TRUE(gera(db()).temServico);
+        db::Leitor i = db().le(QStringLiteral("SELECT ITES_RESPONSAVEL FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ?"), {crun});
+        ASSERT_TRUE(i.proxima());
+        EXPECT_FALSE(i.nulo("ITES_RESPONSAVEL"));
+        EXPECT_EQ(i.texto("ITES_RESPONSAVEL"), QString());
+    }
+}
+
 TEST_P(Maquinario, ASecondCallRefreshesTheSameLineAndDrawsNoCode)
 {
     gera(db());
