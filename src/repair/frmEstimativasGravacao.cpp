@@ -278,6 +278,7 @@ void frmEstimativas::validar()
         return;
     }
     e.statusEst = condicao->statusEst;
+    e.estNulo = condicao->estNulo;
     e.statusMaq = condicao->statusMaq;
     e.reefer = ehReefer();
     e.maquinario = booMaquinario;
