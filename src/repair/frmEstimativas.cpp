@@ -171,7 +171,7 @@ frmEstimativas::frmEstimativas(QWidget* parent) : QWidget(parent)
     lblSaida->hide();
     cboContainer->setFocus(Qt::OtherFocusReason);
     const QString pedido = repasse().ContainerEstimativa;
-    if (!pedido.trimmed().isEmpty()) {
+    if (!pedido.isEmpty()) {
         cboContainer->setEditText(pedido);
         QTimer::singleShot(0, this, [this] { procuraVisitas(); });
     }
@@ -445,6 +445,8 @@ void frmEstimativas::monta()
     nomes.semDestino = QStringLiteral("Por favor informe o local de destino da gravacao !");
     nomes.listaVaziaAvisa = true;
     nomes.paraNaPrimeiraFalha = true;
+    // After Novo the box is empty and the ticked photos still make a PDF, named after the suffix alone.
+    nomes.pdfSemNumero = true;
     fotos = new PainelArquivos(TipoArquivos::Fotos, nomes, abaFotos);
     fotos->numeroPdf = [this] { return cboContainer->currentText(); };
     // These lines' units get a PDF of their own beside another line's PDF of the same number.
@@ -625,7 +627,9 @@ void frmEstimativas::carregaVisita()
         txtTara->setText(h->tara ? est::numeroDoBanco(*h->tara) : QString());
         lblPatio->setText(h->depotCode);
         strTipoCntr = h->typeTipo;
-        fotos->limpa();
+        // The previous visit's picture goes; its list is replaced only once the visit is taken (after
+        // the gate-out question), and the destination, the name box and the actions stay as they are.
+        fotos->esvaziaPrevia();
 
         if (h->armCode == QLatin1String("MSC") && ehReefer() && h->temGrade) {
             rotPreparado->setText(QStringLiteral("ePTI"));
