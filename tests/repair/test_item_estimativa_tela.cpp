@@ -516,6 +516,23 @@ TEST_P(TelaItem, ValidatingAfterANewLineLoadsTheFirstLine)
     EXPECT_EQ(e->lblItem->property("tag").toLongLong(), primeira);
 }
 
+// A service box of blanks is not an empty box: the trimmed code is looked up, found nowhere and told;
+// an empty box asks nothing.
+TEST_P(TelaItem, AServiceBoxOfBlanksIsLookedUpAndRefused)
+{
+    cenario(QStringLiteral("ABCU1234567"), arm);
+    frmItemEst* e = incluir(QStringLiteral("ABCU1234567"));
+    ASSERT_NE(e, nullptr);
+    prompts.limpa();
+    codigos(e, QStringLiteral("O"), QStringLiteral("  "));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado na tabela do cliente !")});
+    EXPECT_TRUE(e->txtCodServico->text().isEmpty());
+    EXPECT_EQ(e->cboServico->count(), 0);
+    prompts.limpa();
+    codigos(e, QStringLiteral("O"), QString());
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+}
+
 // The repair-kind text: trimmed, in capitals and without apostrophes when left; emptied for a new line.
 TEST_P(TelaItem, TheRepairKindTextIsNormalisedAndEmptiedForANewLine)
 {
