@@ -334,6 +334,19 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_TRUE(f->lblClienteSecund->styleSheet().contains(QStringLiteral("red")));
 }
 
+// A container handed over as blanks is not empty: it is looked up, and its cleaned text (nothing)
+// begins every number, so the only visit there is loads.
+TEST_P(TelaEstimativas, AHandedOverContainerOfBlanksIsLookedUp)
+{
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    repasse().ContainerEstimativa = QStringLiteral("   ");
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    processa();
+    EXPECT_EQ(f->crunId(), crun);
+    EXPECT_EQ(repasse().ContainerEstimativa, QStringLiteral("   "));
+}
+
 TEST_P(TelaEstimativas, ASecondNewRevisionBeforeTheSaveStartsFromNoRevision)
 {
     visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
