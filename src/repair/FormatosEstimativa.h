@@ -47,6 +47,19 @@ inline std::optional<double> numero(const QString& texto)
     return leNumero(t);
 }
 
+// A label written with valorLocal read back: the workstation's separators first, then as numero reads.
+inline std::optional<double> numeroLocal(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double v = QLocale().toDouble(t, &ok);
+    if (ok)
+        return v;
+    return numero(t);
+}
+
 // A date box "dd/MM/yyyy" (masked or a label); invalid when empty or no date.
 inline QDate data(const QString& texto) { return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")); }
 

@@ -887,17 +887,18 @@ void frmEstimativas::RefreshGrid()
     const dados::TotaisEstimativa t = dados::totaisDasLinhas(rscmdReparos->linhas());
     if (t.maquinario)
         booMaquinario = true;
+    // The totals in the workstation's own separators (read back with est::numeroLocal).
     const dados::TotalGrupo* g[3] = {&t.dono, &t.locatario, &t.ambos};
     for (int i = 0; i < 3; ++i) {
-        lblQtdHoras[i]->setText(est::valor(g[i]->horas));
-        lblTotalHH[i]->setText(est::valor(g[i]->maoDeObra));
-        lblTotMaterial[i]->setText(est::valor(g[i]->material));
-        lblTotGeral[i]->setText(est::valor(g[i]->geral()));
+        lblQtdHoras[i]->setText(est::valorLocal(g[i]->horas));
+        lblTotalHH[i]->setText(est::valorLocal(g[i]->maoDeObra));
+        lblTotMaterial[i]->setText(est::valorLocal(g[i]->material));
+        lblTotGeral[i]->setText(est::valorLocal(g[i]->geral()));
     }
-    lblQtdHorasUpg->setText(est::valor(t.upgrade.horas));
-    lblTotalHHUpg->setText(est::valor(t.upgrade.maoDeObra));
-    lblTotMaterialUpg->setText(est::valor(t.upgrade.material));
-    lblTotGeralUpg->setText(est::valor(t.upgrade.geral()));
+    lblQtdHorasUpg->setText(est::valorLocal(t.upgrade.horas));
+    lblTotalHHUpg->setText(est::valorLocal(t.upgrade.maoDeObra));
+    lblTotMaterialUpg->setText(est::valorLocal(t.upgrade.material));
+    lblTotGeralUpg->setText(est::valorLocal(t.upgrade.geral()));
     colunasAoConteudo(DataGrid1);
     if (rscmdReparos->rowCount() > 0)
         DataGrid1->setCurrentIndex(rscmdReparos->index(0, 0));

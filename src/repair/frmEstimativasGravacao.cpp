@@ -324,7 +324,7 @@ void frmEstimativas::aprovar()
         return;
     }
     const QString kDataInvalida = QStringLiteral("Por favor informe uma data de aprovação válida (DD/MM/AAAA) !!!");
-    const auto totalDe = [](QLabel* l) { return est::numero(l->text()).value_or(0); };
+    const auto totalDe = [](QLabel* l) { return est::numeroLocal(l->text()).value_or(0); };
     if (vazia(rozDtAprovacao[0]) && vazia(rozDtAprovacao[1])) {
         SSTab2->setCurrentIndex(2);
         informacao(kDataInvalida);

@@ -15,6 +15,7 @@
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 #include "support/PromptRecorder.h"
+#include "support/LocalDaEstacao.h"
 #include "support/Tela.h"
 
 #include <QCheckBox>
@@ -34,6 +35,8 @@ namespace {
 
 class TelaItem : public MundoItem {
 protected:
+    // A Brazilian workstation: the totals show "1.234,50".
+    const LocalDaEstacao brasil{QLocale(QLocale::Portuguese, QLocale::Brazil)};
     void SetUp() override
     {
         MundoItem::SetUp();
