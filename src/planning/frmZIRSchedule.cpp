@@ -112,6 +112,10 @@ void frmZIRSchedule::carregaInclusao()
 
 void frmZIRSchedule::carregaAlteracao()
 {
+    // The counts per size follow the units (their form recounts them), so they are not compared.
+    tiraRetrato(QStringLiteral("SCHEDULE"), QStringLiteral("SCHE_ID"),
+                {QStringLiteral("NAV_ID"), QStringLiteral("SCHE_VIAGEM"), QStringLiteral("SCHE_DEADLINE"), QStringLiteral("SCHE_ENT_NAVIO"),
+                 QStringLiteral("SCHE_OPR_NAVIO"), QStringLiteral("TERM_ID"), QStringLiteral("ARM_ID"), QStringLiteral("PORT_ID")});
     const std::optional<dados::ScheduleLido> lido = dados::leScheduleDescarga(banco(), id());
     if (lido) {
         if (!lido->navCode.isEmpty())

@@ -1,0 +1,361 @@
+// The planning screens that save over a stored row through its round trip (tests/support/IdaEVolta.h):
+// the booking form, both ship schedules, the on-hire reservation and the off-hire authorisation.
+
+#include "support/IdaEVolta.h"
+#include "support/LocalDaEstacao.h"
+#include "support/Tela.h"
+
+#include "common/Teclado.h"
+#include "planning/frmSchedule.h"
+#include "planning/frmScheduleExp.h"
+#include "planning/frmZIRBooking.h"
+#include "planning/frmZIROffHire.h"
+#include "planning/frmZIROnHire.h"
+#include "planning/frmZIRSchedule.h"
+#include "planning/frmZIRScheduleExp.h"
+#include "registers/FrmNavegacao.h"
+#include "planning/dados/Bookings.h"
+#include "shell/Sessao.h"
+
+#include <QAbstractItemModel>
+#include <QLocale>
+
+namespace qv::test {
+namespace {
+
+class IdaEVoltaPlanejamento : public IdaEVolta {
+protected:
+    void preparaTela() override
+    {
+        instalaConvencoesTeclado();
+        Sessao& s = sessao();
+        s.DepotId = 1;
+        s.UsuarioLogin = QStringLiteral("TESTE");
+        s.AcessoId = -1;
+        s.UsuarioMaster = true;
+        plan::frmZIRBooking::defineAvisoRestricao({});
+    }
+    void TearDown() override
+    {
+        IdaEVolta::TearDown();
+        sessao() = Sessao{};
+    }
+    // A workstation in Brazil: "1.000,5" is a thousand and a half.
+    LocalDaEstacao local_{QLocale(QLocale::Portuguese, QLocale::Brazil)};
+};
+
+qint64 idDe(db::Connection& c, const QString& sql, const QVariantList& p = {}) { return c.scalar(sql, p).toLongLong(); }
+
+// The registers every planning screen picks from.
+void semeiaRegistrosPlan(db::Connection& c)
+{
+    c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (1, 'SSZ', 'SANTOS', 1)"));
+    c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TIPO, TYPE_TAM) VALUES "
+                          "(501, '22G1', 'DRY 20', 'DRY 20', 'S', 20), (502, '45R1', 'REEFER 40', 'REEFER 40', 'R', 40)"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_ATIVO, ARM_TYPE, ARM_ONHIRE_DIAS, ARM_OFFHIRE_DIAS) VALUES "
+                          "(3, 'MSC', 'MSC LINE', 'T', 'A', NULL, NULL), (4, 'MAE', 'MAERSK', 'T', 'A', NULL, NULL), "
+                          "(40, 'TEX', 'TEXTAINER', 'T', 'L', 30, 30), (41, 'TRI', 'TRITON', 'T', 'L', 60, 60)"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (11, 'EXP', 'EXPORTADORA SA'), "
+                          "(12, 'BET', 'BETA LTDA')"));
+    c.exec(QStringLiteral("INSERT INTO NAVIOS (NAV_ID, NAV_CODE, NAV_NOME) VALUES (80, 'NV1', 'MSC AURORA'), (81, 'NV2', 'MAERSK BAHIA')"));
+    c.exec(QStringLiteral("INSERT INTO PORTOS (PORT_ID, PORT_CODE, PORT_NOME) VALUES (70, 'BRSSZ', 'SANTOS'), (71, 'NLRTM', 'ROTTERDAM')"));
+    c.exec(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (90, 'TCP', 'TERMINAL TCP'), (91, 'BTP', 'BTP')"));
+    c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (61, 'CAF', 'CAFE'), (62, 'SOJ', 'SOJA')"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (3, 61), (3, 62), (4, 61), (4, 62)"));
+}
+
+// ---- Booking ----------------------------------------------------------------------------------------
+
+LinhasIdaEVolta semeiaBooking(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPlan(c);
+    const auto insere = [&](const QVariantList& v) {
+        const qint64 id = idDe(c,
+                               QStringLiteral("INSERT INTO BOOKING (BKG_NUMERO, BKG_TIPO, ARM_ID, CLIENTE_ID, NAV_ID, VIAGEM, PORT_ID_DEST_OUT, "
+                                              "PORT_ID_DESC_OUT, CARG_ID, BKG_VALIDADE, BKG_TEMP, BKG_UMID, BKG_VENT, BKG_OBS, BKG_GWT, "
+                                              "BKG_SITUACAO, BKG_TESTADO, BKG_CANCEL, BKG_PRN_PRECAD, BKG_LOCAL, BKG_DT_INSPECAO, BKG_CHECK, "
+                                              "BKG_DT_INC) VALUES (?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                              "RETURNING BKG_ID"),
+                               v);
+        c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                              "VALUES (?, 501, 1, 5, 0, 5)"),
+               {id});
+        return id;
+    };
+    const QVariant nulo = QVariant(QMetaType::fromType<QString>());
+    LinhasIdaEVolta l;
+    // A: a remark of two lines, a negative temperature, no check, a capacity with decimals, the
+    // inspection at midnight, blocked.
+    l.a = insere({QStringLiteral("BKA001"), 3, 11, 80, QStringLiteral("024E"), 71, 70, 61, QDate(2026, 3, 31), QStringLiteral("-18,5"),
+                  QStringLiteral("90%"), QStringLiteral("25 CBM"), QStringLiteral("PRIMEIRA LINHA\nSEGUNDA LINHA"), 30480.25,
+                  QStringLiteral("B"), QStringLiteral("N"), QStringLiteral("T"), nulo, nulo, QDateTime(QDate(2026, 3, 10), QTime(0, 0)), nulo,
+                  QDate(2024, 3, 1)});
+    // B: other values in every box.
+    l.b = insere({QStringLiteral("BKB002"), 4, 12, 81, QStringLiteral("777W"), 70, 71, 62, QDate(2026, 5, 1), QStringLiteral("5"),
+                  QStringLiteral("70%"), QStringLiteral("ABERTA"), QStringLiteral("OUTRA"), 1200, QStringLiteral("A"), QStringLiteral("T"),
+                  nulo, QStringLiteral("T"), QStringLiteral("T"), QDateTime(QDate(2026, 4, 2), QTime(14, 30)), QStringLiteral("CK-B"),
+                  QDate(2024, 4, 1)});
+    return l;
+}
+
+QWidget* mostraBooking(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(tela, QStringLiteral("cmdLimpar"));
+    processa();
+    digita(tela, QStringLiteral("txtNBooking"), x.c.scalar(QStringLiteral("SELECT BKG_NUMERO FROM BOOKING WHERE BKG_ID = ?"), {id}).toString());
+    foca(tela, QStringLiteral("cboStatus"));
+    processa();
+    return tela;
+}
+
+// What the booking stores for a capacity typed (eight characters; its key filter lets only digits, signs
+// and separators through, so letters and blanks leave it empty, which stores 0).
+QVariant gwtDigitado(const QString& t)
+{
+    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1000.5;
+    if (t == QLatin1String("-5"))
+        return {};
+    return 0.0;
+}
+
+// ---- Schedules --------------------------------------------------------------------------------------
+
+// A browse list's row of that id opened with Alterar (the edit form shown before closed with Sair).
+QWidget* alteraNaLista(QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(anterior, QStringLiteral("cmdSair"));
+    processa();
+    auto* nav = qobject_cast<reg::FrmNavegacao*>(tela);
+    QAbstractItemModel* m = nav->grade()->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toLongLong() == id) {
+            nav->vaiPara(r);
+            break;
+        }
+    clica(nav, QStringLiteral("cmdAlterar"));
+    processa();
+    QWidget* e = nav->edicao();
+    if (e)
+        mostra(e);
+    processa();
+    return e;
+}
+
+void fechaComLista(QWidget* tela, QWidget* editor)
+{
+    delete editor;
+    delete tela;
+}
+
+LinhasIdaEVolta semeiaScheduleDescarga(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPlan(c);
+    const auto insere = [&](const QVariantList& v) {
+        return idDe(c,
+                    QStringLiteral("INSERT INTO SCHEDULE (NAV_ID, SCHE_VIAGEM, SCHE_DEADLINE, SCHE_ENT_NAVIO, SCHE_OPR_NAVIO, SCHE_20QTD, "
+                                   "SCHE_40QTD, TERM_ID, ARM_ID, PORT_ID, DEPOT_ID) VALUES (?, ?, ?, ?, ?, 0, 0, ?, ?, ?, 1) RETURNING SCHE_ID"),
+                    v);
+    };
+    LinhasIdaEVolta l;
+    l.a = insere({80, QStringLiteral("024E"), QDate(2026, 3, 1), QDate(2026, 3, 2), QDateTime(QDate(2026, 3, 3), QTime(0, 0)), 90, 3, 70});
+    l.b = insere({81, QStringLiteral("777W"), QDate(2026, 4, 1), QDate(2026, 4, 2), QDateTime(QDate(2026, 4, 3), QTime(17, 45)), 91, 4, 71});
+    return l;
+}
+
+LinhasIdaEVolta semeiaScheduleEmbarque(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPlan(c);
+    const auto booking = [&](const QString& numero, qint64 arm, qint64 nav, const QString& viagem, qint64 term) {
+        const qint64 id = idDe(c,
+                               QStringLiteral("INSERT INTO BOOKING (BKG_NUMERO, BKG_TIPO, NAV_ID, VIAGEM, ARM_ID, TERM_ID, PORT_ID_DEST_OUT, "
+                                              "PORT_ID_DESC_OUT) VALUES (?, 5, ?, ?, ?, ?, 70, 70) RETURNING BKG_ID"),
+                               {numero, nav, viagem, arm, term});
+        c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, BKGCNTR_QTD, BKGCNTR_QTDSALDO) VALUES (?, 501, 10, 10)"), {id});
+        return id;
+    };
+    const qint64 bka = booking(QStringLiteral("EMB001"), 3, 80, QStringLiteral("024E"), 90);
+    const qint64 bkb = booking(QStringLiteral("EMB002"), 4, 81, QStringLiteral("777W"), 91);
+    const auto insere = [&](const QVariantList& v) {
+        return idDe(c,
+                    QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, BKG_ID, SCHE_SOL_SERV, "
+                                   "SCHE_EXP20QTD, SCHE_EXP40QTD, DEPOT_ID) VALUES (?, ?, ?, ?, 70, ?, ?, 0, 0, 1) RETURNING SCHE_EXP_ID"),
+                    v);
+    };
+    LinhasIdaEVolta l;
+    l.a = insere({80, QStringLiteral("024E"), 90, 3, bka, QStringLiteral("SS-01")});
+    l.b = insere({81, QStringLiteral("777W"), 91, 4, bkb, QStringLiteral("SS-99")});
+    return l;
+}
+
+// ---- Leasing documents ------------------------------------------------------------------------------
+
+QWidget* mostraDocumentoLeasing(QWidget* tela, const QString& numero, QWidget* anterior)
+{
+    if (anterior)
+        clica(tela, QStringLiteral("cmdLimpar"));
+    processa();
+    digita(tela, QStringLiteral("txtNContrato"), numero);
+    foca(tela, QStringLiteral("txtContrato"));
+    processa();
+    return tela;
+}
+
+LinhasIdaEVolta semeiaOnHire(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPlan(c);
+    const auto insere = [&](const QVariantList& v) {
+        const qint64 id = idDe(c,
+                               QStringLiteral("INSERT INTO ONHIRE (ONHIRE_DOC, ONHIRE_DATA, ONHIRE_EXPIRE, ARM_ID, LEAS_ID, ONHIRE_OBS, "
+                                              "ONHIRE_CONTRATO, ONHIRE_SEG) VALUES (?, ?, ?, ?, ?, ?, ?, 'F') RETURNING ONHIRE_ID"),
+                               v);
+        c.exec(QStringLiteral("INSERT INTO ONHIRE_CNTR_TYPE (ONHIRE_ID, TYPE_ID, ONHIRE_CT_QTD, ONHIRE_CT_QTDSAIDO, ONHIRE_CT_QTDSALDO) "
+                              "VALUES (?, 501, 5, 0, 5)"),
+               {id});
+        return id;
+    };
+    LinhasIdaEVolta l;
+    l.a = insere({QStringLiteral("RES-A"), QDate(2026, 3, 1), QDate(2026, 3, 31), 3, 40, QStringLiteral("PRIMEIRA LINHA\nSEGUNDA LINHA"),
+                  QStringLiteral("CTT-01")});
+    l.b = insere({QStringLiteral("RES-B"), QDate(2026, 4, 1), QDate(2026, 4, 30), 4, 41, QStringLiteral("OUTRA"), QStringLiteral("CTT-99")});
+    return l;
+}
+
+LinhasIdaEVolta semeiaOffHire(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPlan(c);
+    const auto insere = [&](const QVariantList& v) {
+        return idDe(c,
+                    QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_DOC, LEAS_ID, ARM_ID, OFFHIRE_DATA, OFFHIRE_EXPIRE, OFFHIRE_OBS, "
+                                   "OFFHIRE_CONTRATO) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING OFFHIRE_ID"),
+                    v);
+    };
+    LinhasIdaEVolta l;
+    l.a = insere({QStringLiteral("AUT-A"), 40, 3, QDate(2026, 3, 1), QDate(2026, 3, 31), QStringLiteral("PRIMEIRA LINHA\nSEGUNDA LINHA"),
+                  QStringLiteral("CTT-01")});
+    l.b = insere({QStringLiteral("AUT-B"), 41, 4, QDate(2026, 4, 1), QDate(2026, 4, 30), QStringLiteral("OUTRA"), QStringLiteral("CTT-99")});
+    return l;
+}
+
+const TelaIdaEVolta kTelasPlanejamento[] = {
+    {.nome = "Booking",
+     .tabela = QStringLiteral("BOOKING"),
+     .campoId = QStringLiteral("BKG_ID"),
+     .colunas = dados::colunasGravadasBooking(),
+     .semeia = semeiaBooking,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIRBooking;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraBooking,
+     // The blocked booking's question is answered Yes.
+     .grava = [](ContextoIdaEVolta& x, QWidget* ed) {
+         x.prompts.responde({true});
+         clica(ed, QStringLiteral("cmdGravar"));
+     },
+     .fecha = [](QWidget* tela, QWidget*) { delete tela; },
+     .caixas = {{.caixa = QStringLiteral("txtGwt"), .coluna = QStringLiteral("BKG_GWT"), .esperado = gwtDigitado}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE BOOKING SET BKG_OBS = 'DA OUTRA' WHERE BKG_ID = ?"), {a}); },
+     .outraExclui =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("DELETE FROM BKGCNTR WHERE BKG_ID = ?"), {a});
+             o.exec(QStringLiteral("DELETE FROM BOOKING WHERE BKG_ID = ?"), {a});
+         },
+     .mensagemExcluida = dados::kBookingExcluido(QStringLiteral("BKA001"))},
+    {.nome = "ScheduleDescarga",
+     .tabela = QStringLiteral("SCHEDULE"),
+     .campoId = QStringLiteral("SCHE_ID"),
+     .colunas = {QStringLiteral("NAV_ID"), QStringLiteral("SCHE_VIAGEM"), QStringLiteral("SCHE_DEADLINE"), QStringLiteral("SCHE_ENT_NAVIO"),
+                 QStringLiteral("SCHE_OPR_NAVIO"), QStringLiteral("SCHE_20QTD"), QStringLiteral("SCHE_40QTD"), QStringLiteral("TERM_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("PORT_ID"), QStringLiteral("DEPOT_ID")},
+     .semeia = semeiaScheduleDescarga,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmSchedule;
+         mostra(f);
+         return f;
+     },
+     .mostra = [](ContextoIdaEVolta&, QWidget* tela, qint64 id, QWidget* anterior) { return alteraNaLista(tela, id, anterior); },
+     .fecha = fechaComLista,
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE SCHEDULE SET SCHE_VIAGEM = '999X' WHERE SCHE_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM SCHEDULE WHERE SCHE_ID = ?"), {a}); }},
+    {.nome = "ScheduleEmbarque",
+     .tabela = QStringLiteral("SCHEDULE_EXP"),
+     .campoId = QStringLiteral("SCHE_EXP_ID"),
+     .colunas = {QStringLiteral("NAV_ID"), QStringLiteral("SCHE_EXP_VIAGEM"), QStringLiteral("TERM_ID"), QStringLiteral("ARM_ID"),
+                 QStringLiteral("PORT_ID"), QStringLiteral("BKG_ID"), QStringLiteral("SCHE_SOL_SERV"), QStringLiteral("SCHE_EXP20QTD"),
+                 QStringLiteral("SCHE_EXP40QTD"), QStringLiteral("DEPOT_ID")},
+     .semeia = semeiaScheduleEmbarque,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmScheduleExp;
+         mostra(f);
+         return f;
+     },
+     .mostra = [](ContextoIdaEVolta&, QWidget* tela, qint64 id, QWidget* anterior) { return alteraNaLista(tela, id, anterior); },
+     .fecha = fechaComLista,
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE SCHEDULE_EXP SET SCHE_SOL_SERV = 'SS-OUTRA' WHERE SCHE_EXP_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {a}); }},
+    {.nome = "ReservaOnHire",
+     .tabela = QStringLiteral("ONHIRE"),
+     .campoId = QStringLiteral("ONHIRE_ID"),
+     .colunas = {QStringLiteral("ONHIRE_DATA"), QStringLiteral("ONHIRE_EXPIRE"), QStringLiteral("ARM_ID"), QStringLiteral("LEAS_ID"),
+                 QStringLiteral("ONHIRE_DT_ALT"), QStringLiteral("ONHIRE_OBS"), QStringLiteral("ONHIRE_CONTRATO"), QStringLiteral("ONHIRE_SEG"),
+                 QStringLiteral("ONHIRE_ANO"), QStringLiteral("ONHIRE_SITUACAO"), QStringLiteral("GRA_ID")},
+     // The alteration's stamp.
+     .reescritas = {QStringLiteral("ONHIRE_DT_ALT")},
+     .semeia = semeiaOnHire,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIROnHire;
+         mostra(f);
+         return f;
+     },
+     .mostra =
+         [](ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior) {
+             return mostraDocumentoLeasing(
+                 tela, x.c.scalar(QStringLiteral("SELECT ONHIRE_DOC FROM ONHIRE WHERE ONHIRE_ID = ?"), {id}).toString(), anterior);
+         },
+     .fecha = [](QWidget* tela, QWidget*) { delete tela; },
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ONHIRE SET ONHIRE_CONTRATO = 'OUTRO' WHERE ONHIRE_ID = ?"), {a}); },
+     .outraExclui =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("DELETE FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {a});
+             o.exec(QStringLiteral("DELETE FROM ONHIRE WHERE ONHIRE_ID = ?"), {a});
+         }},
+    {.nome = "AutorizacaoOffHire",
+     .tabela = QStringLiteral("OFFHIRE"),
+     .campoId = QStringLiteral("OFFHIRE_ID"),
+     .colunas = {QStringLiteral("ARM_ID"), QStringLiteral("LEAS_ID"), QStringLiteral("OFFHIRE_DT_ALT"), QStringLiteral("OFFHIRE_DATA"),
+                 QStringLiteral("OFFHIRE_EXPIRE"), QStringLiteral("OFFHIRE_OBS"), QStringLiteral("OFFHIRE_CONTRATO"), QStringLiteral("OFFHIRE_DPP"),
+                 QStringLiteral("OFFHIRE_REAL"), QStringLiteral("OFFHIRE_DOC_REAL")},
+     .reescritas = {QStringLiteral("OFFHIRE_DT_ALT")},
+     .semeia = semeiaOffHire,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIROffHire;
+         mostra(f);
+         return f;
+     },
+     .mostra =
+         [](ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior) {
+             return mostraDocumentoLeasing(
+                 tela, x.c.scalar(QStringLiteral("SELECT OFFHIRE_DOC FROM OFFHIRE WHERE OFFHIRE_ID = ?"), {id}).toString(), anterior);
+         },
+     .fecha = [](QWidget* tela, QWidget*) { delete tela; },
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE OFFHIRE SET OFFHIRE_CONTRATO = 'OUTRO' WHERE OFFHIRE_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM OFFHIRE WHERE OFFHIRE_ID = ?"), {a}); }},
+};
+
+QV_IDA_E_VOLTA(IdaEVoltaPlanejamento)
+INSTANTIATE_TEST_SUITE_P(Planejamento, IdaEVoltaPlanejamento, combinaIdaEVolta(kTelasPlanejamento), nomeIdaEVolta);
+
+}  // namespace
+}  // namespace qv::test
