@@ -126,6 +126,9 @@ void frmBkgTpCntr::carrega()
         }
         Ampulheta a;
         dblBkgCntr_Id = booking()->linhaIdAtual().toLongLong();
+        retrato_ = dados::RetratoLinha(QStringLiteral("BKGCNTR"), QStringLiteral("BKGCNTR_ID"),
+                                       {QStringLiteral("TYPE_ID"), QStringLiteral("DEPOT_ID"), QStringLiteral("BKGCNTR_QTD")});
+        retrato_.tira(banco(), dblBkgCntr_Id);
         const std::optional<dados::LinhaParaEdicao> linha = dados::linhaParaEdicao(banco(), dblBkgCntr_Id);
         if (!linha)
             return;   // deleted meanwhile: Relacionar writes it again
@@ -239,6 +242,7 @@ void frmBkgTpCntr::relacionar()
     a.saidosLidos = saidosLidos_;
     a.saidosDigitados = *saidos;
     Gravacao(this)
+        .confereLinha(retrato_, txtQtdBkg)
         .grava([&](db::Connection& c) {
             const dados::LinhaGravada g = dados::alteraLinhaBooking(c, a);
             GravaLog(documento, QStringLiteral("Tp.Cntr - Talvik"), g.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), usuario,

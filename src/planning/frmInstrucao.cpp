@@ -546,6 +546,11 @@ void frmZIRInstrucao::inicia()
     Ampulheta a;
     try {
         id_ = navegacao_->idAtual();
+        retrato_ = dados::RetratoLinha(QStringLiteral("INSTRUCAO"), QStringLiteral("INST_ID"),
+                                       {QStringLiteral("INST_TEXTO"), QStringLiteral("CNTR_ID"), QStringLiteral("INST_DATA"),
+                                        QStringLiteral("TYPE_INS_ID"), QStringLiteral("INST_ATIVO")});
+        retrato_.defineMensagens(QString(), dados::kInstrucaoNaoExisteMais);
+        retrato_.tira(banco(), id_);
         const std::optional<dados::InstrucaoEditada> e = dados::instrucaoParaEdicao(banco(), id_);
         if (!e) {
             // Deleted meanwhile on another workstation: the clerk is told; the form keeps only the number.
@@ -617,6 +622,7 @@ void frmZIRInstrucao::gravar()
     dados::InstrucaoAGravar i;
     dados::InstrucaoGravada gravada;
     Gravacao(this)
+        .confereLinha(retrato_)
         .verifica([&] {
             const auto recusa = [](const QString& m, QWidget* foco) {
                 aviso(m);

@@ -61,6 +61,9 @@ void frmSheCntrDesc::carrega()
         lblNavio->setText(aparaEspacos(sc->navioNome()));
         lblViagem->setText(aparaEspacos(sc->viagem()));
         scntrId_ = sc->celulaUnidade(0).toString().toLongLong();
+        retrato_ = dados::RetratoLinha(QStringLiteral("SCHE_CNTR"), QStringLiteral("SCNTR_ID"),
+                                       {QStringLiteral("CNTR_ID"), QStringLiteral("PORT_ID"), QStringLiteral("ARM_ID"), QStringLiteral("SCHE_SOLSERV")});
+        retrato_.tira(banco(), scntrId_);
         txtCodArm->setText(sc->celulaUnidade(1).toString());
         parArm->mostraCodigo(sc->celulaUnidade(1).toString());
         txtCntr->setText(sc->celulaUnidade(2).toString());
@@ -114,6 +117,7 @@ void frmSheCntrDesc::gravar()
 {
     dados::CntrDescarga u;
     Gravacao(this)
+        .confereLinha(retrato_)
         .verifica([&] {
             auto recusa = [](const QString& texto, QWidget* foco) {
                 aviso(texto);
