@@ -444,6 +444,8 @@ frmZIRInstrucao::frmZIRInstrucao(frmInstrucao* navegacao) : QWidget(nullptr), na
     cboTpCntr->setMinimumWidth(260);
     g->addWidget(cboTpCntr, 1, 2, 1, 2);
     txtTara = novaCaixa(quadro, QStringLiteral("txtTara"), 4);
+    // Four characters typed at most; a stored tare ("2200.5") shows whole, so an untouched save keeps it.
+    limiteAoDigitar(txtTara, 4);
     txtTara->setMaximumWidth(80);
     poeCampo(g, 2, 0, QStringLiteral("Tara"), txtTara);
     DTPEntrada = new QDateEdit(quadro);

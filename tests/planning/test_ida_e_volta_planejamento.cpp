@@ -6,19 +6,25 @@
 #include "support/Tela.h"
 
 #include "common/Teclado.h"
+#include "planning/frmBkgTpCntr.h"
+#include "planning/frmInstrucao.h"
 #include "planning/frmSchedule.h"
 #include "planning/frmScheduleExp.h"
 #include "planning/frmZIRBooking.h"
+#include "planning/frmZIRInstBooking.h"
 #include "planning/frmZIROffHire.h"
 #include "planning/frmZIROnHire.h"
 #include "planning/frmZIRSchedule.h"
 #include "planning/frmZIRScheduleExp.h"
 #include "registers/FrmNavegacao.h"
 #include "planning/dados/Bookings.h"
+#include "planning/dados/Instrucoes.h"
 #include "shell/Sessao.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QLocale>
+#include <QTableWidget>
 
 namespace qv::test {
 namespace {
@@ -246,6 +252,112 @@ LinhasIdaEVolta semeiaOffHire(ContextoIdaEVolta& x)
     return l;
 }
 
+// ---- Booking type lines -----------------------------------------------------------------------------
+
+// The type-line editor a booking form opened (a top-level window of its own).
+QWidget* editorDeTipoAberto()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<plan::frmBkgTpCntr*>(w); e && e->isVisible())
+            return e;
+    return nullptr;
+}
+
+LinhasIdaEVolta semeiaLinhasDeBooking(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta bookings = semeiaBooking(x);
+    // A second depot, so B's line names another one.
+    x.c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (2, 'RIO', 'RIO', 1)"));
+    x.c.exec(QStringLiteral("UPDATE BKGCNTR SET TYPE_ID = 502, DEPOT_ID = 2, BKGCNTR_QTD = 9, BKGCNTR_QTDSAIDO = 3, BKGCNTR_QTDSALDO = 6 "
+                            "WHERE BKG_ID = ?"),
+             {bookings.b});
+    LinhasIdaEVolta l;
+    l.a = idDe(x.c, QStringLiteral("SELECT BKGCNTR_ID FROM BKGCNTR WHERE BKG_ID = ?"), {bookings.a});
+    l.b = idDe(x.c, QStringLiteral("SELECT BKGCNTR_ID FROM BKGCNTR WHERE BKG_ID = ?"), {bookings.b});
+    return l;
+}
+
+QWidget* mostraLinhaDeBooking(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(anterior, QStringLiteral("cmdSair"));
+    processa();
+    const qint64 bkg = idDe(x.c, QStringLiteral("SELECT BKG_ID FROM BKGCNTR WHERE BKGCNTR_ID = ?"), {id});
+    mostraBooking(x, tela, bkg, anterior);
+    auto* grade = tela->findChild<QTableWidget*>(QStringLiteral("msfStatus"));
+    grade->setCurrentCell(0, plan::frmZIRBooking::ColCodigo);
+    clica(tela, QStringLiteral("cmdAlterar"));
+    processa();
+    QWidget* e = editorDeTipoAberto();
+    if (e)
+        mostra(e);
+    return e;
+}
+
+// ---- Instructions -----------------------------------------------------------------------------------
+
+LinhasIdaEVolta semeiaInstrucoes(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPlan(c);
+    c.exec(QStringLiteral("INSERT INTO TYPE_INSTRUCAO (TYPE_INS_ID, TYPE_INS_CODE, TYPE_INS_NOME) VALUES (30, 'AVA', 'AVARIA'), "
+                          "(31, 'BLQ', 'BLOQUEIO')"));
+    c.exec(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (600, ?, 501, 2200.5), (601, ?, 502, 3900)"),
+           {QStringLiteral("ABCU0000104"), QStringLiteral("ABCU0000207")});
+    const auto insere = [&](const QVariantList& v) {
+        return idDe(c,
+                    QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, TYPE_INS_ID, INST_TEXTO, INST_ATIVO, INST_COMPLETED, INST_DATA) "
+                                   "VALUES (?, ?, ?, ?, 'F', ?) RETURNING INST_ID"),
+                    v);
+    };
+    LinhasIdaEVolta l;
+    l.a = insere({600, 30, QStringLiteral("NAO LIBERAR SEM O DE ACORDO\nDO ARMADOR"), QStringLiteral("T"), QDate(2026, 3, 5)});
+    l.b = insere({601, 31, QStringLiteral("BLOQUEADO PELA RECEITA"), QStringLiteral("F"), QDate(2026, 4, 6)});
+    return l;
+}
+
+QWidget* mostraInstrucao(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(anterior, QStringLiteral("cmdSair"));
+    processa();
+    auto* nav = qobject_cast<plan::frmInstrucao*>(tela);
+    digita(nav, QStringLiteral("txtCodigo"),
+           x.c.scalar(QStringLiteral("SELECT C.CNTR_NUMERO FROM INSTRUCAO I JOIN CONTAINER C ON C.CNTR_ID = I.CNTR_ID WHERE I.INST_ID = ?"), {id})
+               .toString());
+    foca(nav, QStringLiteral("grdInstru"));
+    clica(nav, QStringLiteral("cmdAlterar"));
+    processa();
+    QWidget* e = nav->edicao();
+    if (e)
+        mostra(e);
+    return e;
+}
+
+// The instruction's tare box (four characters): a number in either format, or refused.
+QVariant taraDaInstrucao(const QString& t)
+{
+    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1.0;   // "1.00" is what the box takes
+    if (t == QLatin1String("-5"))
+        return -5.0;
+    return {};   // letters: "Tara inválida !"; blanks: the tare is asked for
+}
+
+LinhasIdaEVolta semeiaInstrucoesDeBooking(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta bookings = semeiaBooking(x);
+    LinhasIdaEVolta l;
+    l.a = idDe(x.c, QStringLiteral("INSERT INTO INSTRUCAO_BOOKING (BKG_ID, INST_TEXTO) VALUES (?, ?) RETURNING INST_BKG_ID"),
+               // Stored as the save stores it (upper case, plain letters, no apostrophes), over two lines.
+               {bookings.a, QStringLiteral("LIBERAR SO COM O DE ACORDO\nDO ARMADOR")});
+    l.b = idDe(x.c, QStringLiteral("INSERT INTO INSTRUCAO_BOOKING (BKG_ID, INST_TEXTO) VALUES (?, ?) RETURNING INST_BKG_ID"),
+               {bookings.b, QStringLiteral("OUTRA INSTRUCAO DO BOOKING B")});
+    return l;
+}
+
 const TelaIdaEVolta kTelasPlanejamento[] = {
     {.nome = "Booking",
      .tabela = QStringLiteral("BOOKING"),
@@ -272,6 +384,76 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
              o.exec(QStringLiteral("DELETE FROM BOOKING WHERE BKG_ID = ?"), {a});
          },
      .mensagemExcluida = dados::kBookingExcluido(QStringLiteral("BKA001"))},
+    {.nome = "LinhaDeBooking",
+     .tabela = QStringLiteral("BKGCNTR"),
+     .campoId = QStringLiteral("BKGCNTR_ID"),
+     .colunas = {QStringLiteral("TYPE_ID"), QStringLiteral("DEPOT_ID"), QStringLiteral("BKGCNTR_QTD"), QStringLiteral("BKGCNTR_QTDSAIDO"),
+                 QStringLiteral("BKGCNTR_QTDSALDO")},
+     .semeia = semeiaLinhasDeBooking,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIRBooking;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraLinhaDeBooking,
+     .fecha = [](QWidget* tela, QWidget* editor) {
+         delete editor;
+         delete tela;
+     },
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTD = 7 WHERE BKGCNTR_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM BKGCNTR WHERE BKGCNTR_ID = ?"), {a}); }},
+    {.nome = "InstrucaoDoContainer",
+     .tabela = QStringLiteral("INSTRUCAO"),
+     .campoId = QStringLiteral("INST_ID"),
+     .colunas = {QStringLiteral("INST_TEXTO"), QStringLiteral("CNTR_ID"), QStringLiteral("INST_DATA"), QStringLiteral("TYPE_INS_ID"),
+                 QStringLiteral("INST_ATIVO"), QStringLiteral("INST_COMPLETED")},
+     .semeia = semeiaInstrucoes,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmInstrucao;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraInstrucao,
+     .fecha = fechaComLista,
+     .caixas = {{.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDaInstrucao,
+                 .tabela = QStringLiteral("CONTAINER")}},
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"),
+                       .campoId = QStringLiteral("CNTR_ID"),
+                       .colunas = {QStringLiteral("CNTR_TARA"), QStringLiteral("TYPE_ID"), QStringLiteral("CNTR_NUMERO")},
+                       .id = [](db::Connection& c, qint64 a) {
+                           return c.scalar(QStringLiteral("SELECT CNTR_ID FROM INSTRUCAO WHERE INST_ID = ?"), {a}).toLongLong();
+                       }}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE INSTRUCAO SET INST_TEXTO = 'DA OUTRA ESTACAO' WHERE INST_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM INSTRUCAO WHERE INST_ID = ?"), {a}); },
+     .mensagemExcluida = dados::kInstrucaoNaoExisteMais},
+    {.nome = "InstrucaoDoBooking",
+     .tabela = QStringLiteral("INSTRUCAO_BOOKING"),
+     .campoId = QStringLiteral("INST_BKG_ID"),
+     .colunas = {QStringLiteral("INST_TEXTO"), QStringLiteral("BKG_ID")},
+     .semeia = semeiaInstrucoesDeBooking,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIRInstBooking;
+         mostra(f);
+         return f;
+     },
+     .mostra =
+         [](ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior) -> QWidget* {
+             if (anterior)
+                 clica(tela, QStringLiteral("cmdLimpar"));
+             processa();
+             digita(tela, QStringLiteral("txtNBooking"),
+                    x.c.scalar(QStringLiteral("SELECT B.BKG_NUMERO FROM INSTRUCAO_BOOKING I JOIN BOOKING B ON B.BKG_ID = I.BKG_ID "
+                                              "WHERE I.INST_BKG_ID = ?"),
+                               {id})
+                        .toString());
+             tecla(tela, QStringLiteral("txtNBooking"), Qt::Key_Tab);
+             processa();
+             return tela;
+         },
+     .fecha = [](QWidget* tela, QWidget*) { delete tela; },
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE INSTRUCAO_BOOKING SET INST_TEXTO = 'DA OUTRA ESTACAO' WHERE INST_BKG_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM INSTRUCAO_BOOKING WHERE INST_BKG_ID = ?"), {a}); }},
     {.nome = "ScheduleDescarga",
      .tabela = QStringLiteral("SCHEDULE"),
      .campoId = QStringLiteral("SCHE_ID"),
