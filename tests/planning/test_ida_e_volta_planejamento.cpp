@@ -52,6 +52,13 @@ protected:
 
 qint64 idDe(db::Connection& c, const QString& sql, const QVariantList& p = {}) { return c.scalar(sql, p).toLongLong(); }
 
+// A masked date or hour box takes the digits alone.
+void digitaMascaradoPlan(QWidget* ed, const QString& caixa, const QString& t)
+{
+    digita(ed, caixa, QString(t).remove(QLatin1Char('/')).remove(QLatin1Char(':')));
+    tecla(ed, caixa, Qt::Key_Tab);
+}
+
 // The registers every planning screen picks from.
 void semeiaRegistrosPlan(db::Connection& c)
 {
@@ -376,7 +383,30 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
          clica(ed, QStringLiteral("cmdGravar"));
      },
      .fecha = [](QWidget* tela, QWidget*) { delete tela; },
-     .caixas = {{.caixa = QStringLiteral("txtGwt"), .coluna = QStringLiteral("BKG_GWT"), .esperado = gwtDigitado}},
+     .caixas = {{.caixa = QStringLiteral("txtGwt"), .coluna = QStringLiteral("BKG_GWT"), .esperado = gwtDigitado},
+                // An emptied validity date is a booking without one (the column is optional): only a
+                // date that is none is tried besides a good one.
+                {.caixa = QStringLiteral("rozDTPValidade"),
+                 .coluna = QStringLiteral("BKG_VALIDADE"),
+                 .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = [](const QString& t) -> QVariant { return t == QLatin1String("15/03/2026") ? QVariant(QDate(2026, 3, 15)) : QVariant(); },
+                 .digita = [](QWidget* ed, const QString& t) { digitaMascaradoPlan(ed, QStringLiteral("rozDTPValidade"), t); },
+                 .textos = {QStringLiteral("31/02/2026"), QStringLiteral("15/03/2026")}},
+                {.caixa = QStringLiteral("rozDTPInspecao"),
+                 .coluna = QStringLiteral("BKG_DT_INSPECAO"),
+                 .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = [](const QString& t) -> QVariant {
+                     return t == QLatin1String("15/03/2026") ? QVariant(QDateTime(QDate(2026, 3, 15), QTime(0, 0))) : QVariant();
+                 },
+                 .digita = [](QWidget* ed, const QString& t) { digitaMascaradoPlan(ed, QStringLiteral("rozDTPInspecao"), t); },
+                 .textos = {QStringLiteral("31/02/2026"), QStringLiteral("15/03/2026")}},
+                {.caixa = QStringLiteral("rozHora"),
+                 .coluna = QStringLiteral("BKG_DT_INSPECAO"),
+                 .tipo = CaixaDigitada::Tipo::Hora,
+                 .esperado = [](const QString& t) -> QVariant {
+                     return t == QLatin1String("08:15") ? QVariant(QDateTime(QDate(2026, 3, 10), QTime(8, 15))) : QVariant();
+                 },
+                 .digita = [](QWidget* ed, const QString& t) { digitaMascaradoPlan(ed, QStringLiteral("rozHora"), t); }}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE BOOKING SET BKG_OBS = 'DA OUTRA' WHERE BKG_ID = ?"), {a}); },
      .outraExclui =
          [](db::Connection& o, qint64 a) {
@@ -468,6 +498,13 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
      },
      .mostra = [](ContextoIdaEVolta&, QWidget* tela, qint64 id, QWidget* anterior) { return alteraNaLista(tela, id, anterior); },
      .fecha = fechaComLista,
+     .caixas = {{.caixa = QStringLiteral("rozHora"),
+                 .coluna = QStringLiteral("SCHE_OPR_NAVIO"),
+                 .tipo = CaixaDigitada::Tipo::Hora,
+                 .esperado = [](const QString& t) -> QVariant {
+                     return t == QLatin1String("08:15") ? QVariant(QDateTime(QDate(2026, 3, 3), QTime(8, 15))) : QVariant();
+                 },
+                 .digita = [](QWidget* ed, const QString& t) { digitaMascaradoPlan(ed, QStringLiteral("rozHora"), t); }}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE SCHEDULE SET SCHE_VIAGEM = '999X' WHERE SCHE_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM SCHEDULE WHERE SCHE_ID = ?"), {a}); }},
     {.nome = "ScheduleEmbarque",
