@@ -8,6 +8,7 @@
 #include "common/Teclado.h"
 #include "planning/frmBkgTpCntr.h"
 #include "planning/frmInstrucao.h"
+#include "planning/frmOnHireTpCntr.h"
 #include "planning/frmSchedule.h"
 #include "planning/frmScheduleExp.h"
 #include "planning/frmZIRBooking.h"
@@ -24,6 +25,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLocale>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace qv::test {
@@ -365,6 +367,42 @@ LinhasIdaEVolta semeiaInstrucoesDeBooking(ContextoIdaEVolta& x)
     return l;
 }
 
+// ---- On-hire type lines ------------------------------------------------------------------------------
+
+LinhasIdaEVolta semeiaLinhasOnHire(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta reservas = semeiaOnHire(x);
+    x.c.exec(QStringLiteral("UPDATE ONHIRE_CNTR_TYPE SET TYPE_ID = 502, ONHIRE_CT_QTD = 9, ONHIRE_CT_QTDSAIDO = 2, ONHIRE_CT_QTDSALDO = 7 "
+                            "WHERE ONHIRE_ID = ?"),
+             {reservas.b});
+    LinhasIdaEVolta l;
+    l.a = idDe(x.c, QStringLiteral("SELECT ONHIRE_CT_ID FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {reservas.a});
+    l.b = idDe(x.c, QStringLiteral("SELECT ONHIRE_CT_ID FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {reservas.b});
+    return l;
+}
+
+QWidget* mostraLinhaOnHire(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(anterior, QStringLiteral("cmdSair"));
+    processa();
+    const QString numero = x.c.scalar(QStringLiteral("SELECT O.ONHIRE_DOC FROM ONHIRE_CNTR_TYPE T JOIN ONHIRE O ON O.ONHIRE_ID = T.ONHIRE_ID "
+                                                     "WHERE T.ONHIRE_CT_ID = ?"),
+                                      {id})
+                               .toString();
+    mostraDocumentoLeasing(tela, numero, anterior);
+    tela->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    tela->findChild<QTableWidget*>(QStringLiteral("msfStatus_Tipo"))->setCurrentCell(0, 2);
+    clica(tela, QStringLiteral("cmdAltTipoCntr"));
+    processa();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<plan::frmOnHireTpCntr*>(w); e && e->isVisible()) {
+            mostra(e);
+            return e;
+        }
+    return nullptr;
+}
+
 const TelaIdaEVolta kTelasPlanejamento[] = {
     {.nome = "Booking",
      .tabela = QStringLiteral("BOOKING"),
@@ -550,6 +588,24 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
              o.exec(QStringLiteral("DELETE FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {a});
              o.exec(QStringLiteral("DELETE FROM ONHIRE WHERE ONHIRE_ID = ?"), {a});
          }},
+    {.nome = "LinhaDeReservaOnHire",
+     .tabela = QStringLiteral("ONHIRE_CNTR_TYPE"),
+     .campoId = QStringLiteral("ONHIRE_CT_ID"),
+     .colunas = {QStringLiteral("TYPE_ID"), QStringLiteral("ONHIRE_CT_QTD"), QStringLiteral("ONHIRE_CT_QTDSAIDO"), QStringLiteral("ONHIRE_CT_QTDSALDO")},
+     .semeia = semeiaLinhasOnHire,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIROnHire;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraLinhaOnHire,
+     .fecha = [](QWidget* tela, QWidget* editor) {
+         delete editor;
+         delete tela;
+     },
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ONHIRE_CNTR_TYPE SET ONHIRE_CT_QTD = 8 WHERE ONHIRE_CT_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_CT_ID = ?"), {a}); }},
     {.nome = "AutorizacaoOffHire",
      .tabela = QStringLiteral("OFFHIRE"),
      .campoId = QStringLiteral("OFFHIRE_ID"),
