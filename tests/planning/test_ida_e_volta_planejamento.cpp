@@ -10,6 +10,7 @@
 #include "planning/frmInstrucao.h"
 #include "planning/frmOnHireTpCntr.h"
 #include "planning/frmSchedule.h"
+#include "planning/frmSheCntrDesc.h"
 #include "planning/frmScheduleExp.h"
 #include "planning/frmZIRBooking.h"
 #include "planning/frmZIRInstBooking.h"
@@ -403,6 +404,60 @@ QWidget* mostraLinhaOnHire(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidg
     return nullptr;
 }
 
+// ---- Units expected from a discharge schedule -------------------------------------------------------
+
+LinhasIdaEVolta semeiaUnidadesDeDescarga(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta schedules = semeiaScheduleDescarga(x);
+    x.c.exec(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (600, ?, 501, 2200.5), (601, ?, 502, 3900)"),
+             {QStringLiteral("ABCU0000104"), QStringLiteral("ABCU0000207")});
+    const auto insere = [&](const QVariantList& v) {
+        return idDe(x.c,
+                    QStringLiteral("INSERT INTO SCHE_CNTR (SCHE_ID, SCHE_NUMERO, CNTR_ID, SCHE_TIPO, PORT_ID, ARM_ID, SCHE_SOLSERV) "
+                                   "VALUES (?, ?, ?, 'V', ?, ?, ?) RETURNING SCNTR_ID"),
+                    v);
+    };
+    LinhasIdaEVolta l;
+    l.a = insere({schedules.a, QStringLiteral("ABCU0000104"), 600, 70, 3, QStringLiteral("SS-01")});
+    l.b = insere({schedules.b, QStringLiteral("ABCU0000207"), 601, 71, 4, QStringLiteral("SS-99")});
+    return l;
+}
+
+QWidget* mostraUnidadeDeDescarga(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    auto* nav = qobject_cast<reg::FrmNavegacao*>(tela);
+    if (anterior) {
+        clica(anterior, QStringLiteral("cmdSair"));
+        processa();
+    }
+    QWidget* agenda = nav->edicao();
+    const qint64 sche = idDe(x.c, QStringLiteral("SELECT SCHE_ID FROM SCHE_CNTR WHERE SCNTR_ID = ?"), {id});
+    agenda = alteraNaLista(tela, sche, agenda);
+    auto* e = qobject_cast<plan::frmZIRSchedule*>(agenda);
+    if (!e)
+        return nullptr;
+    e->gradeCntrs()->setCurrentCell(0, 2);
+    clica(e, QStringLiteral("cmdAlterar"));
+    processa();
+    QWidget* u = e->formularioCntr();
+    if (u)
+        mostra(u);
+    return u;
+}
+
+// The expected unit's tare box (four characters, digits, signs and separators): a blank one keeps the
+// register's tare.
+QVariant taraDaUnidade(const QString& t)
+{
+    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1.0;   // "1.00" is what the box takes
+    if (t == QLatin1String("-5"))
+        return {};
+    return 2200.5;
+}
+
 const TelaIdaEVolta kTelasPlanejamento[] = {
     {.nome = "Booking",
      .tabela = QStringLiteral("BOOKING"),
@@ -545,6 +600,34 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
                  .digita = [](QWidget* ed, const QString& t) { digitaMascaradoPlan(ed, QStringLiteral("rozHora"), t); }}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE SCHEDULE SET SCHE_VIAGEM = '999X' WHERE SCHE_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM SCHEDULE WHERE SCHE_ID = ?"), {a}); }},
+    {.nome = "UnidadeDeDescarga",
+     .tabela = QStringLiteral("SCHE_CNTR"),
+     .campoId = QStringLiteral("SCNTR_ID"),
+     .colunas = {QStringLiteral("SCHE_ID"), QStringLiteral("SCHE_NUMERO"), QStringLiteral("CNTR_ID"), QStringLiteral("PORT_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("SCHE_SOLSERV")},
+     .semeia = semeiaUnidadesDeDescarga,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmSchedule;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraUnidadeDeDescarga,
+     .fecha = [](QWidget* tela, QWidget* editor) {
+         delete editor;
+         if (auto* nav = qobject_cast<reg::FrmNavegacao*>(tela))
+             delete nav->edicao();
+         delete tela;
+     },
+     .caixas = {{.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDaUnidade,
+                 .tabela = QStringLiteral("CONTAINER")}},
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"),
+                       .campoId = QStringLiteral("CNTR_ID"),
+                       .colunas = {QStringLiteral("CNTR_TARA"), QStringLiteral("TYPE_ID"), QStringLiteral("CNTR_NUMERO")},
+                       .id = [](db::Connection& c, qint64 a) {
+                           return c.scalar(QStringLiteral("SELECT CNTR_ID FROM SCHE_CNTR WHERE SCNTR_ID = ?"), {a}).toLongLong();
+                       }}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE SCHE_CNTR SET SCHE_SOLSERV = 'OUTRA' WHERE SCNTR_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCNTR_ID = ?"), {a}); }},
     {.nome = "ScheduleEmbarque",
      .tabela = QStringLiteral("SCHEDULE_EXP"),
      .campoId = QStringLiteral("SCHE_EXP_ID"),
