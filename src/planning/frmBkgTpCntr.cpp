@@ -37,10 +37,11 @@ const QString kTituloCampo = QStringLiteral("Importante");
 // nullopt for a text that is not a number.
 std::optional<int> quantidade(const QLineEdit* caixa)
 {
+    // A count of units: a fraction is refused ("Valor Invalido !"), never rounded to one nobody typed.
     const std::optional<double> v = leNumero(QStringLiteral("0") + caixa->text().trimmed());
-    if (!v)
+    if (!v || *v != std::floor(*v) || std::abs(*v) > 1e9)
         return std::nullopt;
-    return int(std::llround(*v));
+    return int(*v);
 }
 
 QString texto(const QVariant& v)

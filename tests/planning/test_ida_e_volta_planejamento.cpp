@@ -523,6 +523,16 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
          delete editor;
          delete tela;
      },
+     // A count of units: fractions and signs are refused; the key filter keeps letters and blanks out,
+     // and an empty box is 0 (the text read with "0" in front). The box takes six characters: "1.000,"
+     // is a thousand.
+     .caixas = {{.caixa = QStringLiteral("txtQtdBkg"),
+                 .coluna = QStringLiteral("BKGCNTR_QTD"),
+                 .esperado = [](const QString& t) -> QVariant {
+                     if (t == QLatin1String("1.000,5"))
+                         return 1000;
+                     return t == QLatin1String("abc") || t.trimmed().isEmpty() ? QVariant(0) : QVariant();
+                 }}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTD = 7 WHERE BKGCNTR_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM BKGCNTR WHERE BKGCNTR_ID = ?"), {a}); }},
     {.nome = "InstrucaoDoContainer",
@@ -686,6 +696,11 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
          delete editor;
          delete tela;
      },
+     // A count of units above 0: fractions, signs and an empty box (0) are refused; the box takes six
+     // characters, and "1.000," is a thousand.
+     .caixas = {{.caixa = QStringLiteral("txtQtdBkg"),
+                 .coluna = QStringLiteral("ONHIRE_CT_QTD"),
+                 .esperado = [](const QString& t) { return t == QLatin1String("1.000,5") ? QVariant(1000) : QVariant(); }}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ONHIRE_CNTR_TYPE SET ONHIRE_CT_QTD = 8 WHERE ONHIRE_CT_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_CT_ID = ?"), {a}); }},
