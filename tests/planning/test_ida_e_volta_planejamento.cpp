@@ -185,6 +185,21 @@ LinhasIdaEVolta semeiaScheduleDescarga(ContextoIdaEVolta& x)
     return l;
 }
 
+// Schedule A with one 20-foot unit (its count follows it) and a 40-foot figure typed by a master user.
+LinhasIdaEVolta semeiaScheduleDescargaComUnidade(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta l = semeiaScheduleDescarga(x);
+    x.c.exec(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (600, 'ABCU0000104', 501, 2200)"));
+    x.c.exec(QStringLiteral("INSERT INTO SCHE_CNTR (SCHE_ID, SCHE_NUMERO, CNTR_ID, SCHE_TIPO, PORT_ID, ARM_ID) VALUES (?, 'ABCU0000104', 600, 'V', 70, 3)"),
+             {l.a});
+    x.c.exec(QStringLiteral("UPDATE SCHEDULE SET SCHE_20QTD = 1, SCHE_40QTD = 7 WHERE SCHE_ID = ?"), {l.a});
+    return l;
+}
+
+// The 40-foot figure (five characters, digits, signs and separators): none of the texts is a count of
+// units, and an emptied box is asked for ("Por favor digite a Qtd. Containers de 40!").
+QVariant qtd40Digitada(const QString&) { return {}; }
+
 LinhasIdaEVolta semeiaScheduleEmbarque(ContextoIdaEVolta& x)
 {
     db::Connection& c = x.c;
@@ -593,7 +608,7 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
      .colunas = {QStringLiteral("NAV_ID"), QStringLiteral("SCHE_VIAGEM"), QStringLiteral("SCHE_DEADLINE"), QStringLiteral("SCHE_ENT_NAVIO"),
                  QStringLiteral("SCHE_OPR_NAVIO"), QStringLiteral("SCHE_20QTD"), QStringLiteral("SCHE_40QTD"), QStringLiteral("TERM_ID"),
                  QStringLiteral("ARM_ID"), QStringLiteral("PORT_ID"), QStringLiteral("DEPOT_ID")},
-     .semeia = semeiaScheduleDescarga,
+     .semeia = semeiaScheduleDescargaComUnidade,
      .abre = [](ContextoIdaEVolta&) -> QWidget* {
          auto* f = new plan::frmSchedule;
          mostra(f);
@@ -601,7 +616,8 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
      },
      .mostra = [](ContextoIdaEVolta&, QWidget* tela, qint64 id, QWidget* anterior) { return alteraNaLista(tela, id, anterior); },
      .fecha = fechaComLista,
-     .caixas = {{.caixa = QStringLiteral("rozHora"),
+     .caixas = {{.caixa = QStringLiteral("txtQtd40"), .coluna = QStringLiteral("SCHE_40QTD"), .esperado = qtd40Digitada},
+                {.caixa = QStringLiteral("rozHora"),
                  .coluna = QStringLiteral("SCHE_OPR_NAVIO"),
                  .tipo = CaixaDigitada::Tipo::Hora,
                  .esperado = [](const QString& t) -> QVariant {
@@ -609,7 +625,11 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
                  },
                  .digita = [](QWidget* ed, const QString& t) { digitaMascaradoPlan(ed, QStringLiteral("rozHora"), t); }}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE SCHEDULE SET SCHE_VIAGEM = '999X' WHERE SCHE_ID = ?"), {a}); },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM SCHEDULE WHERE SCHE_ID = ?"), {a}); }},
+     .outraExclui =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCHE_ID = ?"), {a});
+             o.exec(QStringLiteral("DELETE FROM SCHEDULE WHERE SCHE_ID = ?"), {a});
+         }},
     {.nome = "UnidadeDeDescarga",
      .tabela = QStringLiteral("SCHE_CNTR"),
      .campoId = QStringLiteral("SCNTR_ID"),
