@@ -338,6 +338,8 @@ void frmZIRBooking::montaCabecalho(QGroupBox* quadro)
     par(5, 6, QStringLiteral("Carga"), txtCarga, cboCarga);
 
     txtGwt = novaCaixa(quadro, QStringLiteral("txtGwt"), 8);
+    // Eight characters typed at most; a stored capacity longer than that shows whole.
+    limiteAoDigitar(txtGwt, 8);
     poeCampo(g, 6, 0, QStringLiteral("Capacidade"), txtGwt);
     txtTemp = novaCaixa(quadro, QStringLiteral("txtTemp"), 20);
     poeCampo(g, 6, 2, QStringLiteral("Temperatura"), txtTemp);
