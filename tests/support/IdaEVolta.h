@@ -73,6 +73,16 @@ struct CaixaDigitada {
     std::function<void(QWidget* editor, const QString& texto)> digita = {};
     // The texts tried (default: the kind's list below).
     QStringList textos = {};
+    // Where the value is stored when not in the screen's row: the table of one of `outrasLinhas`.
+    QString tabela = {};
+};
+
+// Another stored row the same save writes back (a unit's register row beside its pre-registration):
+// compared like the screen's row in a), b) and on a refusal in c), and put back between c)'s texts.
+struct OutraLinhaIdaEVolta {
+    QString tabela, campoId;
+    QStringList colunas;   // the columns the save writes there, but those its rules rewrite
+    std::function<qint64(db::Connection&, qint64 a)> id;   // that row's id for the screen's row
 };
 
 // The texts every number box is tried with, and every date and hour box.
@@ -102,6 +112,7 @@ struct TelaIdaEVolta {
     // Closes what `abre` and `mostra` opened (default: deletes the screen and the last editor).
     std::function<void(QWidget* tela, QWidget* editor)> fecha = {};
     QList<CaixaDigitada> caixas;
+    QList<OutraLinhaIdaEVolta> outrasLinhas = {};
     // Another workstation's change to row A, on its own connection (committed before Gravar).
     std::function<void(db::Connection& outra, qint64 a)> outraEstacao;
     // Another workstation's removal of row A (optional: a screen whose row others cannot remove).
@@ -160,20 +171,47 @@ protected:
         return r;
     }
     // The compared columns of a row; an empty map when the row is not there.
-    QVariantMap le(qint64 id) const
+    QVariantMap le(qint64 id) const { return leDe(caso().tabela, caso().campoId, comparadas(), id); }
+    // The same of the other rows the save writes, keyed "TABELA.COLUNA".
+    QVariantMap leOutras(qint64 a) const
     {
         QVariantMap m;
-        db::Leitor l = c().le(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(comparadas().join(QStringLiteral(", ")), caso().tabela, caso().campoId),
-                              {id});
+        for (const OutraLinhaIdaEVolta& o : caso().outrasLinhas) {
+            const QVariantMap v = leDe(o.tabela, o.campoId, o.colunas, o.id(c(), a));
+            for (auto it = v.constBegin(); it != v.constEnd(); ++it)
+                m.insert(o.tabela.toUpper() + QLatin1Char('.') + it.key(), it.value());
+        }
+        return m;
+    }
+    QVariantMap leDe(const QString& tabela, const QString& campoId, const QStringList& colunas, qint64 id) const
+    {
+        QVariantMap m;
+        QStringList cols;
+        for (const QString& col : colunas)
+            cols << col.toUpper();
+        db::Leitor l = c().le(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(cols.join(QStringLiteral(", ")), tabela, campoId), {id});
         if (l.proxima())
-            for (const QString& col : comparadas())
+            for (const QString& col : cols)
                 m.insert(col, l.valor(col));
         while (l.proxima()) {
         }
         return m;
     }
     // Puts the compared columns of row `id` back as they were.
-    void repoe(qint64 id, const QVariantMap& antes) const
+    void repoe(qint64 id, const QVariantMap& antes) const { repoeEm(caso().tabela, caso().campoId, id, antes); }
+    void repoeOutras(qint64 a, const QVariantMap& antes) const
+    {
+        for (const OutraLinhaIdaEVolta& o : caso().outrasLinhas) {
+            QVariantMap v;
+            const QString prefixo = o.tabela.toUpper() + QLatin1Char('.');
+            for (auto it = antes.constBegin(); it != antes.constEnd(); ++it)
+                if (it.key().startsWith(prefixo))
+                    v.insert(it.key().mid(prefixo.size()), it.value());
+            if (!v.isEmpty())
+                repoeEm(o.tabela, o.campoId, o.id(c(), a), v);
+        }
+    }
+    void repoeEm(const QString& tabela, const QString& campoId, qint64 id, const QVariantMap& antes) const
     {
         QStringList sets;
         QVariantList ps;
@@ -182,7 +220,7 @@ protected:
             ps << it.value();
         }
         ps << id;
-        c().exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(caso().tabela, sets.join(QStringLiteral(", ")), caso().campoId), ps);
+        c().exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabela, sets.join(QStringLiteral(", ")), campoId), ps);
     }
     int logs() const { return c().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")).toInt(); }
 
@@ -249,6 +287,7 @@ protected:
     void confereSemMudar(bool outraAntes)
     {
         const QVariantMap antes = le(linhas_.a);
+        const QVariantMap antesOutras = leOutras(linhas_.a);
         ASSERT_FALSE(antes.isEmpty()) << "a linha A não foi semeada";
         abre();
         if (outraAntes)
@@ -260,12 +299,16 @@ protected:
         const QVariantMap depois = le(linhas_.a);
         for (auto it = antes.constBegin(); it != antes.constEnd(); ++it)
             EXPECT_EQ(depois.value(it.key()), it.value()) << it.key().toStdString() << " mudou sem ser digitado";
+        const QVariantMap depoisOutras = leOutras(linhas_.a);
+        for (auto it = antesOutras.constBegin(); it != antesOutras.constEnd(); ++it)
+            EXPECT_EQ(depoisOutras.value(it.key()), it.value()) << it.key().toStdString() << " mudou sem ser digitado";
     }
 
     // c)
     void confereDigitados()
     {
         const QVariantMap antes = le(linhas_.a);
+        const QVariantMap antesOutras = leOutras(linhas_.a);
         for (const CaixaDigitada& cx : caso().caixas) {
             const QStringList textos = !cx.textos.isEmpty()             ? cx.textos
                                        : cx.tipo == CaixaDigitada::Tipo::Numero ? kNumerosDigitados
@@ -274,6 +317,7 @@ protected:
             for (const QString& t : textos) {
                 SCOPED_TRACE((cx.caixa + QStringLiteral(" = \"") + t + QStringLiteral("\"")).toStdString());
                 repoe(linhas_.a, antes);
+                repoeOutras(linhas_.a, antesOutras);
                 prompts.limpa();
                 abre();
                 QWidget* ed = mostra(linhas_.a);
@@ -288,19 +332,23 @@ protected:
                 const QVariant esperado = cx.esperado(t);
                 const bool foi = grava();
                 const QVariantMap depois = le(linhas_.a);
+                const QVariantMap depoisOutras = leOutras(linhas_.a);
                 if (esperado.isNull()) {
                     EXPECT_FALSE(foi) << "gravou um texto que devia recusar";
                     EXPECT_FALSE(prompts.mensagens().isEmpty()) << "recusou sem mensagem";
                     EXPECT_EQ(depois, antes) << "gravou algo ao recusar";
+                    EXPECT_EQ(depoisOutras, antesOutras) << "gravou algo ao recusar";
                 } else {
+                    const QVariant guardado = cx.tabela.isEmpty() ? depois.value(cx.coluna.toUpper())
+                                                                  : depoisOutras.value(cx.tabela.toUpper() + QLatin1Char('.') + cx.coluna.toUpper());
                     EXPECT_TRUE(foi) << "não gravou: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
-                    EXPECT_TRUE(mesmoValor(depois.value(cx.coluna.toUpper()), esperado, cx.tipo))
-                        << "guardou " << depois.value(cx.coluna.toUpper()).toString().toStdString() << ", esperado "
-                        << esperado.toString().toStdString();
+                    EXPECT_TRUE(mesmoValor(guardado, esperado, cx.tipo))
+                        << "guardou " << guardado.toString().toStdString() << ", esperado " << esperado.toString().toStdString();
                 }
             }
         }
         repoe(linhas_.a, antes);
+        repoeOutras(linhas_.a, antesOutras);
     }
 
     // d)
