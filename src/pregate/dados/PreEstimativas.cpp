@@ -328,7 +328,9 @@ ResultadoLinhaPre gravaLinhaPreEstimativa(db::Connection& c, const GravacaoLinha
         const QVariant adicional = g.adicional ? QVariant(QStringLiteral("T")) : QVariant(QMetaType::fromType<QString>());
         const double geral = arredonda2(g.vlrHhCb + g.vlrMatCb);
         const QVariantList valores{g.servId, g.reparmId, g.damagId, g.localId, g.respoId, g.responsavel, g.quantidade, g.comprimento,
-                                   g.largura, g.horas, g.vlrHoras, g.vlrMaterial, g.vlrHhCb, g.vlrMatCb, geral, g.observacao, adicional};
+                                   g.largura, g.horas, g.vlrHoras, g.vlrMaterial, g.vlrHhCb, g.vlrMatCb, geral,
+                                   g.observacaoNula && g.observacao.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(g.observacao),
+                                   adicional};
         if (g.itesId == 0) {
             r.inclusao = true;
             r.item = int(c.scalar(QStringLiteral("SELECT COALESCE(MAX(ITES_ITEM), 0) + 1 FROM PRE_ITENS_ESTIMATIVA WHERE ESMT_ID = ?"),

@@ -495,12 +495,15 @@ void frmEstimativasPre::escolheRevisao()
         const std::optional<dados::RevisaoPreEstimativa> r = esmt > 0 ? dados::leRevisaoPreEstimativa(banco(), precadId(), esmt) : std::nullopt;
         if (!r) {
             cmdExcluir->setEnabled(false);
+            dtOriginal_ = QDateTime();
         } else {
             habilitaItens(true);
             txtReferencia->setText(r->referencia);
             lblDtOriginal->setText(r->dtOriginal.isValid() ? r->dtOriginal.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            dtOriginal_ = r->dtOriginal;
+            // The picker shows minutes; it keeps the stored seconds, so an untouched save writes them back.
             if (r->dtRevisao.isValid())
-                dtpDtEstimat->setDateTime(vistoriaok::aoMinuto(r->dtRevisao));
+                dtpDtEstimat->setDateTime(r->dtRevisao);
             if (r->usuaId > 0) {
                 lblPreparado->setText(r->usuaNome);
                 lblPreparado->setProperty("tag", r->usuaId);
@@ -662,7 +665,13 @@ void frmEstimativasPre::gravar()
                 g.revisao = cboRevisao->currentText().toInt();
                 g.codigo = lblCodEstimativa->text();
                 g.referencia = txtReferencia->text();
-                g.dtOriginal = QDateTime(est::data(lblDtOriginal->text()), QTime(0, 0));
+                // Revision 0 takes the picker's moment; a later one keeps the stored moment its label shows.
+                if (cboRevisao->currentText() == QLatin1String("0"))
+                    g.dtOriginal = dtpDtEstimat->dateTime();
+                else if (dtOriginal_.isValid() && dtOriginal_.date() == est::data(lblDtOriginal->text()))
+                    g.dtOriginal = dtOriginal_;
+                else
+                    g.dtOriginal = QDateTime(est::data(lblDtOriginal->text()), QTime(0, 0));
                 g.dtRevisao = dtpDtEstimat->dateTime();
                 g.usuaId = parVistoriado->id().toLongLong();
                 g.armId = armId();
@@ -735,6 +744,7 @@ void frmEstimativasPre::novo()
     cboRevisao->setEnabled(true);
     cboRevisao->setProperty("tag", QVariant());
     carregando_ = false;
+    dtOriginal_ = QDateTime();
     // The surveyor stays chosen for the next unit.
     for (ComboNome* c : {cboMaterial, cboCarga, cboStatus}) {
         c->clear();

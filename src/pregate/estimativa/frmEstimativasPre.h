@@ -12,6 +12,7 @@
 #include "repair/dados/EstimativaTela.h"
 
 #include <QAbstractTableModel>
+#include <QDateTime>
 #include <QWidget>
 
 class QComboBox;
@@ -84,6 +85,8 @@ private:
     QString strTipoTipo_;
     QString armCode_, armType_;
     bool carregando_ = false;
+    // The original moment of the revision shown, as stored: the label shows only its date.
+    QDateTime dtOriginal_;
 
 public:
     // Controls, by their control names.
