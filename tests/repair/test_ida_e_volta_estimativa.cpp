@@ -1,0 +1,206 @@
+// The estimate's screens through the round trip of a stored row (tests/support/IdaEVolta.h): the line
+// editor frmItemEst on a stored line opened from the estimate screen with "&Alterar Item".
+
+#include "support/IdaEVolta.h"
+#include "support/Tela.h"
+
+#include "common/Janela.h"
+#include "common/Teclado.h"
+#include "repair/Reparo.h"
+#include "repair/frmEstimativas.h"
+#include "repair/frmItemEst.h"
+#include "shell/Repasse.h"
+#include "shell/Sessao.h"
+#include "shell/frmPrincipal.h"
+
+#include <QTableView>
+
+namespace qv::test {
+namespace {
+
+class IdaEVoltaEstimativa : public IdaEVolta {
+protected:
+    void preparaTela() override
+    {
+        instalaConvencoesTeclado();
+        registraFormulariosReparo();
+        Sessao& s = sessao();
+        s.UsuarioLogin = QStringLiteral("EVA");
+        s.UsuarioLoginBD = QStringLiteral("eva");
+        s.UsuarioNome = QStringLiteral("EVA SILVA");
+        s.UsuarioId = 50;
+        s.AcessoId = -1;
+        s.UsuarioMaster = true;
+    }
+    void TearDown() override
+    {
+        IdaEVolta::TearDown();
+        sessao() = Sessao{};
+        repasse() = Repasse{};
+    }
+};
+
+frmEstimativas* telaEstimativa(QWidget* principal)
+{
+    auto* p = qobject_cast<frmPrincipal*>(principal);
+    return p ? qobject_cast<frmEstimativas*>(p->formularioAberto(QStringLiteral("frmEstimativas"))) : nullptr;
+}
+
+// A tariff item of the line for the service on "EX" locations of dry units, with one price step.
+qint64 itemTarifaEst(db::Connection& c, qint64 arm, qint64 serv, const QString& codigo, double valor, double horas)
+{
+    const qint64 id = c.scalar(QStringLiteral("INSERT INTO REPARO_ARMADOR (ARM_ID, SERV_ID, REPARM_CODE, REPARM_DESCRICAO, REPARM_TP_CALC, "
+                                              "SERV_ATIVO) VALUES (?, ?, ?, ?, 'Q', 'S') RETURNING REPARM_ID"),
+                               {arm, serv, codigo, codigo + QStringLiteral(" REPARO")})
+                          .toLongLong();
+    c.exec(QStringLiteral("INSERT INTO REPARO_TP_EQUIP (REPARM_ID, REPARM_TP_EQUIP) VALUES (?, 'CON')"), {id});
+    c.exec(QStringLiteral("INSERT INTO SERVICO_ARM_LOCAL (ARM_ID, SERV_ID, LOCAL_CODE, REPARM_ID) VALUES (?, ?, 'EX', ?)"), {arm, serv, id});
+    c.exec(QStringLiteral("INSERT INTO REPARO_CALC (REPARM_ID, ARM_ID, REPCALC_ORDEM, REPCALC_QTD, REPCALC_VALOR, REPCALC_HOURS) "
+                          "VALUES (?, ?, 1, 100, ?, ?)"),
+           {id, arm, valor, horas});
+    return id;
+}
+
+// A dry 20' unit's visit of line LIN (unit CM, 20,00 an hour) with its revision 0 and two stored lines:
+//   A: SOLD at EXXX/ZZ, paying party "O", 2 x 1.234,5 x 30, hours 1,5 and values set by hand unlike
+//      the tariff (charged labour 1.234,56), no remark (null), not an upgrade;
+//   B: PNT at EXXX/MS, paying party "U", other measures and values, a remark with blanks, an
+//      apostrophe, accents and lower case, an upgrade.
+LinhasIdaEVolta semeiaLinhasEstimativa(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    const qint64 depot = c.scalar(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME) VALUES ('SSZ', 'SANTOS') RETURNING DEPOT_ID")).toLongLong();
+    sessao().DepotId = depot;
+    const qint64 tipo = c.scalar(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO, TYPE_COD_ARM, TYPE_ATIVO) "
+                                                "VALUES ('22G1', '22G1', 'D', 'DC', 'T') RETURNING TYPE_ID"))
+                            .toLongLong();
+    const qint64 arm = c.scalar(QStringLiteral("INSERT INTO ARMADOR (ARM_CODE, ARM_NOME, ARM_TYPE, ARM_DEPOT_TERM, ARM_SEQ_EST, ARM_HH, ARM_HH_REEF, "
+                                               "ARM_FRANQUIA, ARM_UND) VALUES ('LIN', 'LINHA LIN', 'A', 'XY1', 10, 20, 30, 100, 'CM') RETURNING ARM_ID"))
+                           .toLongLong();
+    c.exec(QStringLiteral("INSERT INTO USUARIOS (USUA_ID, USUA_LOGIN, USUA_NOME, ACES_ID) VALUES (50, 'VIST', 'VISTORIADOR', -1)"));
+    const qint64 sold = c.scalar(QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME, SERV_TP_SERV, MATER_ID) VALUES ('SOLD', 'SOLD', 'E', 1) "
+                                                "RETURNING SERV_ID"))
+                            .toLongLong();
+    const qint64 pnt = c.scalar(QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME, SERV_TP_SERV, MATER_ID) VALUES ('PNT', 'PNT', 'E', 1) "
+                                               "RETURNING SERV_ID"))
+                           .toLongLong();
+    const qint64 cntr = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_PAYLOAD, CNTR_TARA, CNTR_TAM, CNTR_TYPE) "
+                                                "VALUES ('ABCU1234567', ?, 30000, 2200, '20', 'CON') RETURNING CNTR_ID"),
+                                 {tipo})
+                           .toLongLong();
+    const QDateTime entrada(QDate::currentDate().addDays(-2), QTime(9, 30));
+    const qint64 crun = c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, CNTR_ID, ARM_ID, DEPOT_ID, ACTVY_ID_IN, DATA_IN, "
+                                                "CRUN_STATUS) VALUES ('ABCU1234567', 'F', ?, ?, ?, 1, ?, 'WE') RETURNING CRUN_ID"),
+                                 {cntr, arm, depot, entrada})
+                           .toLongLong();
+    const qint64 esmt = c.scalar(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_STATUS, CONDIT_ID, "
+                                                "ESMT_OBSERVACAO, ESMT_ULT_REV, ESMT_VLR_HORA, ESMT_DT_ORIGINAL, ESMT_DT_REVISAO) "
+                                                "VALUES (?, ?, 0, 'TELA0001', 'D', 5, 'AVARIAS', 0, 20, ?, ?) RETURNING ESMT_ID"),
+                                 {crun, arm, entrada, entrada})
+                           .toLongLong();
+    const qint64 rSold = itemTarifaEst(c, arm, sold, QStringLiteral("SOLD"), 40, 1.5);
+    const qint64 rPnt = itemTarifaEst(c, arm, pnt, QStringLiteral("PNT"), 3, 0.25);
+    auto linha = [&](int item, qint64 serv, qint64 reparm, qint64 damag, qint64 respo, const QString& resp, const QVariantList& nums,
+                     const QVariant& obs, const QVariant& adicional) {
+        QVariantList v{esmt, crun, item, serv, reparm, damag, respo, resp};
+        v << nums << obs << adicional;
+        return c.scalar(QStringLiteral("INSERT INTO ITENS_ESTIMATIVA (ESMT_ID, CRUN_ID, ITES_ITEM, SERV_ID, REPARM_ID, DAMAG_ID, LOCAL_ID, RESPO_ID, "
+                                       "ITES_RESPONSAVEL, ITES_QUANT, ITES_COMPRIMENTO, ITES_LARGURA, ITES_QTD_HORAS, ITES_VLR_TOT_HORAS, "
+                                       "ITES_VLR_TOT_MATERIAL, ITES_VLR_TOT_HH_CB, ITES_VLR_TOT_MAT_CB, ITES_VLR_TOT_GERAL, ITES_OBSERVACAO, "
+                                       "ITES_ADICIONAL, ITES_STATUS, ITES_VALIDADO) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, 2, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'C', 'OK') RETURNING ITES_ID"),
+                        v)
+            .toLongLong();
+    };
+    LinhasIdaEVolta l;
+    l.a = linha(1, sold, rSold, 2, 1, QStringLiteral("O"), {2, 1234.5, 30, 1.5, 30, 12.5, 1234.56, 12.5, 1247.06},
+                QVariant(QMetaType::fromType<QString>()), QVariant(QMetaType::fromType<QString>()));
+    l.b = linha(2, pnt, rPnt, 1, 2, QStringLiteral("U"), {4, 30, 20, 0.75, 15, 9, 15, 9, 24}, QStringLiteral("  risco d'água na lateral  "),
+                QStringLiteral("T"));
+    return l;
+}
+
+// The estimate screen on the visit, the grid's line `id` and "&Alterar Item" (the editor shown before is
+// closed with "&Fechar").
+QWidget* alteraLinhaEstimativa(ContextoIdaEVolta&, QWidget* principal, qint64 id, QWidget* anterior)
+{
+    if (anterior) {
+        clica(anterior, QStringLiteral("cmdFechar"));
+        processa();
+    }
+    frmEstimativas* f = telaEstimativa(principal);
+    if (!f) {
+        static_cast<frmPrincipal*>(principal)->escolhe(QStringLiteral("mnuEstima"));
+        processa();
+        f = telaEstimativa(principal);
+        if (!f)
+            return nullptr;
+        digita(f, QStringLiteral("cboContainer"), QStringLiteral("ABCU1234567"));
+        foca(f, QStringLiteral("txtCSC"));
+        processa();
+    }
+    for (int i = 0; i < f->rscmdReparos->linhas().size(); ++i)
+        if (f->rscmdReparos->linhas()[i].itesId == id)
+            f->DataGrid1->setCurrentIndex(f->rscmdReparos->index(i, 0));
+    clica(f, QStringLiteral("cmdAlterarItem"));
+    processa();
+    return qobject_cast<frmPrincipal*>(principal)->formularioAberto(QStringLiteral("frmItemEst"));
+}
+
+void fechaEstimativa(QWidget* principal, QWidget*)
+{
+    if (frmEstimativas* f = telaEstimativa(principal))
+        f->booGravar = false;
+    delete principal;
+}
+
+QVariant lidoComZeroNaFrenteEst(const QString& t)
+{
+    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1000.5;
+    if (t.trimmed().isEmpty())
+        return 0.0;
+    return {};
+}
+// The charged boxes drop letters and blanks (with their message): the box is left empty, which reads 0.
+QVariant lidoNoCobradoEst(const QString& t) { return t == QLatin1String("abc") ? QVariant(0.0) : lidoComZeroNaFrenteEst(t); }
+
+const TelaIdaEVolta kTelasEstimativa[] = {
+    {.nome = "ItemEst",
+     .tabela = QStringLiteral("ITENS_ESTIMATIVA"),
+     .campoId = QStringLiteral("ITES_ID"),
+     .colunas = {QStringLiteral("SERV_ID"), QStringLiteral("REPARM_ID"), QStringLiteral("DAMAG_ID"), QStringLiteral("LOCAL_ID"),
+                 QStringLiteral("RESPO_ID"), QStringLiteral("ITES_RESPONSAVEL"), QStringLiteral("ITES_QUANT"), QStringLiteral("ITES_COMPRIMENTO"),
+                 QStringLiteral("ITES_LARGURA"), QStringLiteral("ITES_QTD_HORAS"), QStringLiteral("ITES_VLR_TOT_HORAS"),
+                 QStringLiteral("ITES_VLR_TOT_MATERIAL"), QStringLiteral("ITES_VLR_TOT_HH_CB"), QStringLiteral("ITES_VLR_TOT_MAT_CB"),
+                 QStringLiteral("ITES_VLR_TOT_GERAL"), QStringLiteral("ITES_OBSERVACAO"), QStringLiteral("ITES_ADICIONAL"),
+                 QStringLiteral("ITES_VALIDADO"), QStringLiteral("ITES_STATUS"), QStringLiteral("ITES_ITEM")},
+     .semeia = semeiaLinhasEstimativa,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* p = new frmPrincipal;
+         p->resize(1600, 1100);
+         mostra(p);
+         return p;
+     },
+     .mostra = alteraLinhaEstimativa,
+     .fecha = fechaEstimativa,
+     .caixas = {{.caixa = QStringLiteral("txtQuantidade"), .coluna = QStringLiteral("ITES_QUANT"), .esperado = lidoComZeroNaFrenteEst},
+                {.caixa = QStringLiteral("txtComprimento"), .coluna = QStringLiteral("ITES_COMPRIMENTO"), .esperado = lidoComZeroNaFrenteEst},
+                {.caixa = QStringLiteral("txtLargura"), .coluna = QStringLiteral("ITES_LARGURA"), .esperado = lidoComZeroNaFrenteEst},
+                {.caixa = QStringLiteral("txtQtdHoras"), .coluna = QStringLiteral("ITES_QTD_HORAS"), .esperado = lidoComZeroNaFrenteEst},
+                {.caixa = QStringLiteral("txtVlrHHCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_HH_CB"), .esperado = lidoNoCobradoEst},
+                {.caixa = QStringLiteral("txtVlrMatCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_MAT_CB"), .esperado = lidoNoCobradoEst}},
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("UPDATE ITENS_ESTIMATIVA SET ITES_VLR_TOT_MAT_CB = 99, ITES_VLR_TOT_GERAL = 1333.56 WHERE ITES_ID = ?"), {a});
+         },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {a}); }},
+};
+
+QV_IDA_E_VOLTA(IdaEVoltaEstimativa)
+INSTANTIATE_TEST_SUITE_P(Estimativa, IdaEVoltaEstimativa, combinaIdaEVolta(kTelasEstimativa), nomeIdaEVolta);
+
+}  // namespace
+}  // namespace qv::test
