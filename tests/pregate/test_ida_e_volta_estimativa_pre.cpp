@@ -1,13 +1,18 @@
 // The pre-gate estimate's screens through the round trip of a stored row (tests/support/IdaEVolta.h):
-// the line editor frmItemEstPre on a stored line opened with "&Alterar Item".
+// the line editor frmItemEstPre on a stored line opened with "&Alterar Item", and the pre-estimate
+// screen frmEstimativasPre on a unit's stored revision.
 
+#include "pregate/FormulariosPregate.h"
 #include "pregate/dados/PreEstimativas.h"
+#include "pregate/estimativa/EditorItemPre.h"
+#include "pregate/estimativa/frmEstimativasPre.h"
 #include "pregate/estimativa/frmItemEstPre.h"
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
 
 #include "common/Teclado.h"
 #include "shell/Sessao.h"
+#include "shell/frmPrincipal.h"
 
 #include <QPushButton>
 
@@ -24,6 +29,8 @@ protected:
         s.UsuarioId = 7;
         s.AcessoId = -1;
         s.UsuarioMaster = true;
+        s.DepotId = 1;
+        registraFormulariosPregate();
     }
     void TearDown() override
     {
@@ -175,7 +182,115 @@ QVariant lidoNoCobrado(const QString& t)
     return lidoComZeroNaFrente(t);
 }
 
+// Two returns of MSC units, each with its stored revision 0: A's with blanks, an apostrophe and an
+// accent in its reference, a moment with seconds, a rate with thousands and a decimal franchise; B's
+// with other values in every box.
+LinhasIdaEVolta semeiaRevisoesPre(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaLinhasPre(x);
+    c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'ACEP', CNTR_MFR_DATE = ?, MATER_ID = 13 WHERE CNTR_NUMERO = 'MSCU1234565'"),
+           {QDate(2020, 2, 1)});
+    c.exec(QStringLiteral("INSERT INTO USUARIOS (USUA_ID, USUA_LOGIN, USUA_NOME) VALUES (8, 'RUI', 'RUI VISTORIADOR')"));
+    const qint64 cntrB = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_PAYLOAD, CNTR_TAM, CNTR_TYPE, CNTR_CSC, "
+                                                 "CNTR_MFR_DATE, MATER_ID) VALUES ('TGHU9876543', 501, 30480, '20', 'CON', 'CSC-2', ?, 13) "
+                                                 "RETURNING CNTR_ID"),
+                                  {QDate(2019, 5, 1)})
+                             .toLongLong();
+    const QDateTime entrada(QDate(2026, 3, 10), QTime(0, 0));
+    const qint64 precadB =
+        c.scalar(QStringLiteral("INSERT INTO PRECADRECEB (PRECAD_TIPO, PRECAD_DATA, PRE_DATA_IN, PRECAD_COMPLETED, PRECAD_CONTAINER, CNTR_ID, "
+                                "TYPE_ID, ARM_ID, TRANSP_ID, DEPOT_ID, CLIENTE_ID, CARG_ID, PRECAD_PLACA, PRE_STATUS) "
+                                "VALUES (0, ?, ?, 'F', 'TGHU9876543', ?, 501, 3, 9, 1, 11, 61, 'XYZ9876', 'WS') RETURNING PRECAD_ID"),
+                 {entrada, entrada, cntrB})
+            .toLongLong();
+    const qint64 precadA = c.scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADRECEB WHERE PRECAD_CONTAINER = 'MSCU1234565'")).toLongLong();
+    // Still awaiting survey, as the finder lists them.
+    c.exec(QStringLiteral("UPDATE PRECADRECEB SET PRE_STATUS = 'WS'"));
+    const QDateTime momentoA(QDate(2026, 3, 10), QTime(10, 15, 42));
+    LinhasIdaEVolta l;
+    l.a = c.scalar(QStringLiteral("SELECT ESMT_ID FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {precadA}).toLongLong();
+    c.exec(QStringLiteral("UPDATE PRE_ESTIMATIVAS SET ESMT_CODIGO = 'SPA00007', ESMT_REFERENCIA = ?, ESMT_DT_ORIGINAL = ?, ESMT_DT_REVISAO = ?, "
+                          "ESMT_VLR_HORA = 1234.5, ESMT_FRANQUIA = 100.25 WHERE ESMT_ID = ?"),
+           {QStringLiteral("  ref d'água Ç "), momentoA, momentoA, l.a});
+    const QDateTime momentoB(QDate(2026, 3, 11), QTime(0, 0));
+    l.b = c.scalar(QStringLiteral("INSERT INTO PRE_ESTIMATIVAS (PRECAD_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_REFERENCIA, ESMT_DT_ORIGINAL, "
+                                  "ESMT_DT_REVISAO, USUA_ID, FUNC_ID, ARM_ID, ESMT_VLR_HORA, ESMT_FRANQUIA, ESMT_STATUS, CONDIT_ID, ESMT_ULT_REV) "
+                                  "VALUES (?, 0, 'SPA00008', 'OUTRA REF', ?, ?, 8, 8, 3, 35, 250, 'D', 5, 1) RETURNING ESMT_ID"),
+                   {precadB, momentoB, momentoB})
+              .toLongLong();
+    return l;
+}
+
+QWidget* abrePrincipalPre(ContextoIdaEVolta&)
+{
+    // The line editor is not what this row drives: a stand-in window.
+    defineAbridorItemPre([](QWidget*, ModoItemPre, const TelaPreParaItem&) {
+        auto* w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    });
+    auto* p = new frmPrincipal;
+    p->resize(1400, 1000);
+    mostra(p);
+    p->escolhe(QStringLiteral("mnuPreRec2"));
+    processa();
+    return p;
+}
+
+// The unit of revision `id` found by its number ("Novo" first when another unit is shown).
+QWidget* mostraRevisaoPre(ContextoIdaEVolta& x, QWidget* principal, qint64 id, QWidget*)
+{
+    auto* f = qobject_cast<frmEstimativasPre*>(static_cast<frmPrincipal*>(principal)->formularioAberto(QStringLiteral("frmEstimativasPre")));
+    if (!f)
+        return nullptr;
+    f->booGravar = false;
+    clica(f, QStringLiteral("cmdNovo"));
+    const QString numero = x.c.scalar(QStringLiteral("SELECT P.PRECAD_CONTAINER FROM PRE_ESTIMATIVAS E JOIN PRECADRECEB P ON P.PRECAD_ID = E.PRECAD_ID "
+                                                     "WHERE E.ESMT_ID = ?"),
+                                      {id})
+                               .toString();
+    digita(f, QStringLiteral("cboContainer"), numero);
+    foca(f, QStringLiteral("txtReferencia"));
+    processa();
+    return f;
+}
+
+void fechaPrincipalPre(QWidget* principal, QWidget* tela)
+{
+    if (auto* f = qobject_cast<frmEstimativasPre*>(tela))
+        f->booGravar = false;
+    delete principal;
+    defineAbridorItemPre({});
+}
+
 const TelaIdaEVolta kTelasEstimativaPre[] = {
+    {.nome = "EstimativasPre",
+     .tabela = QStringLiteral("PRE_ESTIMATIVAS"),
+     .campoId = QStringLiteral("ESMT_ID"),
+     .colunas = {QStringLiteral("ESMT_CODIGO"), QStringLiteral("ESMT_REFERENCIA"), QStringLiteral("ESMT_DT_ORIGINAL"),
+                 QStringLiteral("ESMT_DT_REVISAO"), QStringLiteral("USUA_ID"), QStringLiteral("FUNC_ID"), QStringLiteral("ARM_ID"),
+                 QStringLiteral("ESMT_VLR_HORA"), QStringLiteral("ESMT_FRANQUIA"), QStringLiteral("ESMT_STATUS"), QStringLiteral("CONDIT_ID"),
+                 QStringLiteral("ESMT_VLR_TOT_PROP"), QStringLiteral("ESMT_QTD_HORAS"), QStringLiteral("ESMT_DT_ENVIADO"),
+                 QStringLiteral("ESMT_ULT_REV"), QStringLiteral("ESMT_REVISAO"), QStringLiteral("PRECAD_ID")},
+     // The owner's totals are summed from the lines, the sending stamp is the server's clock and the
+     // revision saved becomes the last one.
+     .reescritas = {QStringLiteral("ESMT_VLR_TOT_PROP"), QStringLiteral("ESMT_QTD_HORAS"), QStringLiteral("ESMT_DT_ENVIADO"),
+                    QStringLiteral("ESMT_ULT_REV")},
+     .semeia = semeiaRevisoesPre,
+     .abre = abrePrincipalPre,
+     .mostra = mostraRevisaoPre,
+     .fecha = fechaPrincipalPre,
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("UPDATE PRE_ESTIMATIVAS SET ESMT_REFERENCIA = 'MUDOU' WHERE ESMT_ID = ?"), {a});
+         },
+     .outraExclui =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {a});
+             o.exec(QStringLiteral("DELETE FROM PRE_ESTIMATIVAS WHERE ESMT_ID = ?"), {a});
+         }},
+
     {.nome = "ItemEstPre",
      .tabela = QStringLiteral("PRE_ITENS_ESTIMATIVA"),
      .campoId = QStringLiteral("ITES_ID"),

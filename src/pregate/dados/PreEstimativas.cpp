@@ -127,7 +127,8 @@ std::optional<RevisaoPreEstimativa> leRevisaoPreEstimativa(db::Connection& c, qi
     r.revisao = int(l.inteiro(QStringLiteral("ESMT_REVISAO")));
     r.codigo = t("ESMT_CODIGO");
     r.codigoReef = t("ESMT_CODIGO_REEF");
-    r.referencia = t("ESMT_REFERENCIA");
+    // The reference box shows the text as stored, so an untouched save writes it back unchanged.
+    r.referencia = l.texto(QStringLiteral("ESMT_REFERENCIA"));
     r.status = t("ESMT_STATUS");
     r.dtOriginal = l.dataHora(QStringLiteral("ESMT_DT_ORIGINAL"));
     r.dtRevisao = l.dataHora(QStringLiteral("ESMT_DT_REVISAO"));

@@ -492,6 +492,10 @@ void frmEstimativasPre::escolheRevisao()
     Ampulheta ampulheta;
     try {
         const qint64 esmt = cboRevisao->currentData().toLongLong();
+        if (esmt > 0)
+            retrato_.tira(banco(), esmt);
+        else
+            retrato_.esquece();
         const std::optional<dados::RevisaoPreEstimativa> r = esmt > 0 ? dados::leRevisaoPreEstimativa(banco(), precadId(), esmt) : std::nullopt;
         if (!r) {
             cmdExcluir->setEnabled(false);
@@ -694,6 +698,7 @@ void frmEstimativasPre::gravar()
                 g.usuario = sessao().UsuarioLogin;
                 return true;
             })
+            .confereLinha(retrato_)
             .grava([&](db::Connection& c) { r = dados::gravaPreEstimativa(c, g); })
             .aoFim([&](db::Connection& c) { dados::numeraPreEstimativa(c, g, r); })
             .executa();
@@ -745,6 +750,7 @@ void frmEstimativasPre::novo()
     cboRevisao->setProperty("tag", QVariant());
     carregando_ = false;
     dtOriginal_ = QDateTime();
+    retrato_.esquece();
     // The surveyor stays chosen for the next unit.
     for (ComboNome* c : {cboMaterial, cboCarga, cboStatus}) {
         c->clear();
