@@ -281,6 +281,8 @@ const TelaIdaEVolta kTelasEstimativaPre[] = {
      .abre = abrePrincipalPre,
      .mostra = mostraRevisaoPre,
      .fecha = fechaPrincipalPre,
+     .caixas = {{.caixa = QStringLiteral("txtHH"), .coluna = QStringLiteral("ESMT_VLR_HORA"), .esperado = lidoComZeroNaFrente},
+                {.caixa = QStringLiteral("txtFranquia"), .coluna = QStringLiteral("ESMT_FRANQUIA"), .esperado = lidoComZeroNaFrente}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) {
              o.exec(QStringLiteral("UPDATE PRE_ESTIMATIVAS SET ESMT_REFERENCIA = 'MUDOU' WHERE ESMT_ID = ?"), {a});

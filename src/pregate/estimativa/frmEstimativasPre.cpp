@@ -31,6 +31,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace qv {
 
 namespace {
@@ -76,6 +78,15 @@ QLabel* legendaDe(QWidget* campo)
 }
 
 double numeroDe(const QString& texto) { return est::numero(texto).value_or(0); }
+
+// A number box read with "0" put in front of its text: a sign before the digits is no number there.
+std::optional<double> numeroComZeroNaFrente(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
+        return std::nullopt;
+    return est::numero(t);
+}
 
 }  // namespace
 
@@ -659,7 +670,7 @@ void frmEstimativasPre::gravar()
                     return recusa(QStringLiteral("Por favor informe o Vistoriador !"), cboVistoriado);
                 for (auto [caixa, nome] : {std::pair{txtHH, "Valor HH"}, std::pair{txtFranquia, "Vlr Franquia"}, std::pair{txtTara, "Tara"},
                                            std::pair{txtMGW, "MGW"}})
-                    if (!est::numero(caixa->text()))
+                    if (!numeroComZeroNaFrente(caixa->text()))
                         return recusa(QStringLiteral("Por favor informe um número válido em %1 !").arg(QString::fromUtf8(nome)), caixa);
 
                 booGravar = false;
