@@ -1,5 +1,6 @@
 // The estimate's screens through the round trip of a stored row (tests/support/IdaEVolta.h): the line
-// editor frmItemEst on a stored line opened from the estimate screen with "&Alterar Item".
+// editor frmItemEst on a stored line opened from the estimate screen with "&Alterar Item", and the
+// estimate screen frmEstimativas on a visit's stored revision.
 
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
@@ -167,7 +168,112 @@ QVariant lidoComZeroNaFrenteEst(const QString& t)
 // The charged boxes drop letters and blanks (with their message): the box is left empty, which reads 0.
 QVariant lidoNoCobradoEst(const QString& t) { return t == QLatin1String("abc") ? QVariant(0.0) : lidoComZeroNaFrenteEst(t); }
 
+// Two visits with their stored revision 0: A's with a reference of outer blanks, an apostrophe and an
+// accent, its moments with seconds, a rate with thousands, a decimal franchise, a remark of several
+// lines and nothing of the third parties' survey (null); B's with other values in every box, the third
+// parties' survey and the owner's survey date filled.
+LinhasIdaEVolta semeiaRevisoesEstimativa(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaLinhasEstimativa(x);
+    const qint64 arm = c.scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LIN'")).toLongLong();
+    const qint64 depot = c.scalar(QStringLiteral("SELECT DEPOT_ID FROM DEPOSITOS WHERE DEPOT_CODE = 'SSZ'")).toLongLong();
+    const qint64 tipo = c.scalar(QStringLiteral("SELECT TYPE_ID FROM CNTR_TYPE WHERE TYPE_CODE = '22G1'")).toLongLong();
+    c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CSC = 'BR-123', CNTR_MFR_DATE = ?, MATER_ID = 1 WHERE CNTR_NUMERO = 'ABCU1234567'"),
+           {QDate(2020, 5, 1)});
+    const qint64 cntrB = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_PAYLOAD, CNTR_TARA, CNTR_TAM, CNTR_TYPE, CNTR_CSC, "
+                                                 "CNTR_MFR_DATE, MATER_ID) VALUES ('ABCU1299990', ?, 28000, 2100, '20', 'CON', 'CSC-B', ?, 1) "
+                                                 "RETURNING CNTR_ID"),
+                                  {tipo, QDate(2019, 4, 1)})
+                             .toLongLong();
+    const QDate dia = QDate::currentDate().addDays(-2);
+    const qint64 crunB = c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, CNTR_ID, ARM_ID, DEPOT_ID, ACTVY_ID_IN, DATA_IN, "
+                                                 "CRUN_STATUS, CARG_ID) VALUES ('ABCU1299990', 'F', ?, ?, ?, 1, ?, 'WE', 1) RETURNING CRUN_ID"),
+                                  {cntrB, arm, depot, QDateTime(dia, QTime(8, 0))})
+                             .toLongLong();
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CARG_ID = 1 WHERE CRUN_NUMERO = 'ABCU1234567'"));
+    c.exec(QStringLiteral("INSERT INTO USUARIOS (USUA_ID, USUA_LOGIN, USUA_NOME, ACES_ID) VALUES (51, 'RUI', 'RUI VISTORIADOR', -1)"));
+    LinhasIdaEVolta l;
+    l.a = c.scalar(QStringLiteral("SELECT ESMT_ID FROM ESTIMATIVAS WHERE ESMT_CODIGO = 'TELA0001'")).toLongLong();
+    const QDateTime momentoA(dia, QTime(10, 15, 42));
+    c.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_REFERENCIA = ?, ESMT_DT_ORIGINAL = ?, ESMT_DT_REVISAO = ?, USUA_ID = 50, ARM_ID_SEC = 0, "
+                          "ESMT_VLR_HORA = 1234.5, ESMT_FRANQUIA = 100.25, ESMT_OBSERVACAO = ?, ESMT_ULT_REV = 1 WHERE ESMT_ID = ?"),
+           {QStringLiteral("  ref d'água Ç "), momentoA, momentoA, QStringLiteral("AVARIA NA PORTA\nlado 'B' com ferrugem"), l.a});
+    const QDateTime momentoB(dia, QTime(0, 0));
+    l.b = c.scalar(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ARM_ID_SEC, ESMT_REVISAO, ESMT_CODIGO, ESMT_REFERENCIA, ESMT_STATUS, "
+                                  "CONDIT_ID, ESMT_OBSERVACAO, ESMT_ULT_REV, ESMT_VLR_HORA, ESMT_FRANQUIA, ESMT_DT_ORIGINAL, ESMT_DT_REVISAO, "
+                                  "USUA_ID, ESMT_POSREP, ESMT_VISTORIADOR_PROP, ESMT_DT_VISTERC, ESMT_DOC_VISTERC, ESMT_VL_VISTERC, "
+                                  "ESMT_APRV_VISTERC, ESMT_DT_VIST_PROP) VALUES (?, ?, 0, 0, 'TELA0002', 'OUTRA', 'D', 5, 'OUTRA OBS', 1, 35, 250, "
+                                  "?, ?, 51, 'T', 'VISTORIADORA B', ?, 'DOC9', 55, 'APR9', ?) RETURNING ESMT_ID"),
+                   {crunB, arm, momentoB, momentoB, dia, dia})
+              .toLongLong();
+    return l;
+}
+
+// The visit of revision `id` found by its number ("Novo" first when another visit is shown).
+QWidget* mostraRevisaoEstimativa(ContextoIdaEVolta& x, QWidget* principal, qint64 id, QWidget*)
+{
+    frmEstimativas* f = telaEstimativa(principal);
+    if (!f) {
+        static_cast<frmPrincipal*>(principal)->escolhe(QStringLiteral("mnuEstima"));
+        processa();
+        f = telaEstimativa(principal);
+        if (!f)
+            return nullptr;
+    } else {
+        f->booGravar = false;
+        clica(f, QStringLiteral("cmdNovo"));
+    }
+    const QString numero =
+        x.c.scalar(QStringLiteral("SELECT R.CRUN_NUMERO FROM ESTIMATIVAS E JOIN CNTR_RUN R ON R.CRUN_ID = E.CRUN_ID WHERE E.ESMT_ID = ?"), {id})
+            .toString();
+    digita(f, QStringLiteral("cboContainer"), numero);
+    foca(f, QStringLiteral("txtCSC"));
+    processa();
+    return f;
+}
+
 const TelaIdaEVolta kTelasEstimativa[] = {
+    {.nome = "Estimativas",
+     .tabela = QStringLiteral("ESTIMATIVAS"),
+     .campoId = QStringLiteral("ESMT_ID"),
+     .colunas = {QStringLiteral("ESMT_REFERENCIA"), QStringLiteral("ESMT_DT_ORIGINAL"), QStringLiteral("ESMT_DT_REVISAO"), QStringLiteral("ESMT_REVISAO"),
+                 QStringLiteral("USUA_ID"), QStringLiteral("ARM_ID"), QStringLiteral("ARM_ID_SEC"), QStringLiteral("ESMT_VLR_HORA"),
+                 QStringLiteral("ESMT_FRANQUIA"), QStringLiteral("ESMT_VLR_SEGURO"), QStringLiteral("ESMT_OBSERVACAO"), QStringLiteral("ESMT_STATUS"),
+                 QStringLiteral("CONDIT_ID"), QStringLiteral("ESMT_POSREP"), QStringLiteral("ESMT_VISTORIADOR_PROP"), QStringLiteral("ESMT_DT_VISTERC"),
+                 QStringLiteral("ESMT_DOC_VISTERC"), QStringLiteral("ESMT_VL_VISTERC"), QStringLiteral("ESMT_APRV_VISTERC"),
+                 QStringLiteral("ESMT_DT_ONHIRE"), QStringLiteral("ESMT_DT_VIST_PROP"), QStringLiteral("ESMT_CODIGO"),
+                 QStringLiteral("ESMT_VLR_TOT_PROP"), QStringLiteral("ESMT_VLR_TOT_LESSEE"), QStringLiteral("ESMT_QTD_HORAS"),
+                 QStringLiteral("ESMT_VLR_TOT_UPG")},
+     // The totals are summed from the revision's lines; the insurance value is the one the visit's lines
+     // agree, as the visit load shows it.
+     .reescritas = {QStringLiteral("ESMT_VLR_TOT_PROP"), QStringLiteral("ESMT_VLR_TOT_LESSEE"), QStringLiteral("ESMT_QTD_HORAS"),
+                    QStringLiteral("ESMT_VLR_TOT_UPG"), QStringLiteral("ESMT_VLR_SEGURO")},
+     .semeia = semeiaRevisoesEstimativa,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* p = new frmPrincipal;
+         p->resize(1600, 1100);
+         mostra(p);
+         return p;
+     },
+     .mostra = mostraRevisaoEstimativa,
+     // Neither sent nor its EDI.
+     .grava =
+         [](ContextoIdaEVolta& x, QWidget* tela) {
+             x.prompts.responde({false, false, false, false});
+             clica(tela, QStringLiteral("cmdGravar"));
+         },
+     .fecha = fechaEstimativa,
+     .caixas = {{.caixa = QStringLiteral("txtHH"), .coluna = QStringLiteral("ESMT_VLR_HORA"), .esperado = lidoComZeroNaFrenteEst},
+                {.caixa = QStringLiteral("txtFranquia"), .coluna = QStringLiteral("ESMT_FRANQUIA"), .esperado = lidoComZeroNaFrenteEst}},
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_OBSERVACAO = 'MUDOU' WHERE ESMT_ID = ?"), {a}); },
+     .outraExclui =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("DELETE FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {a});
+             o.exec(QStringLiteral("DELETE FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {a});
+         }},
+
     {.nome = "ItemEst",
      .tabela = QStringLiteral("ITENS_ESTIMATIVA"),
      .campoId = QStringLiteral("ITES_ID"),
