@@ -1,13 +1,16 @@
 // The estimate's screens through the round trip of a stored row (tests/support/IdaEVolta.h): the line
-// editor frmItemEst on a stored line opened from the estimate screen with "&Alterar Item", and the
-// estimate screen frmEstimativas on a visit's stored revision.
+// editor frmItemEst on a stored line opened from the estimate screen with "&Alterar Item", the estimate
+// screen frmEstimativas on a visit's stored revision, and the workshop passage frmEntSaiOfic on a visit
+// whose passage is stored.
 
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
 
 #include "common/Janela.h"
+#include "common/Validadores.h"
 #include "common/Teclado.h"
 #include "repair/Reparo.h"
+#include "repair/frmEntSaiOfic.h"
 #include "repair/frmEstimativas.h"
 #include "repair/frmItemEst.h"
 #include "shell/Repasse.h"
@@ -233,7 +236,101 @@ QWidget* mostraRevisaoEstimativa(ContextoIdaEVolta& x, QWidget* principal, qint6
     return f;
 }
 
+// Two visits surveyed and authorised, each with its workshop passage stored: A's entry and exit with
+// seconds at workshop OF1 and no work order (null); B's at OF2 with a work order, other moments.
+LinhasIdaEVolta semeiaPassagensOficina(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRevisoesEstimativa(x);
+    const qint64 of1 = c.scalar(QStringLiteral("INSERT INTO OFICINAS (OFIC_CODE, OFIC_NOME) VALUES ('OF1', 'OFICINA UM') RETURNING OFIC_ID")).toLongLong();
+    const qint64 of2 = c.scalar(QStringLiteral("INSERT INTO OFICINAS (OFIC_CODE, OFIC_NOME) VALUES ('OF2', 'OFICINA DOIS') RETURNING OFIC_ID")).toLongLong();
+    const QDate dia = QDate::currentDate().addDays(-2);
+    auto passagem = [&](const QString& numero, const QString& status, const QVariant& ordem, const QDateTime& in, const QDateTime& out, qint64 of) {
+        const qint64 crun = c.scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {numero}).toLongLong();
+        c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = ?, CRUN_AUTREP_EST = ?, CRUN_WORKORDER = ?, CRUN_OFIC_EST_IN = ?, "
+                              "CRUN_OFIC_EST_OUT = ?, OFIC_ID = ? WHERE CRUN_ID = ?"),
+               {status, QDateTime(dia, QTime(10, 30)), ordem, in, out, of, crun});
+        return crun;
+    };
+    // The workshop screen takes only numbers whose check digit is right.
+    for (const QString& n : {QStringLiteral("ABCU1234567"), QStringLiteral("ABCU1299990")}) {
+        const QString dez = n.left(10).replace(QStringLiteral("ABCU"), QStringLiteral("TPAU"));
+        const QString valido = dez + QString::number(DigitoCntr(dez));
+        c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_NUMERO = ? WHERE CNTR_NUMERO = ?"), {valido, n});
+        c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_NUMERO = ? WHERE CRUN_NUMERO = ?"), {valido, n});
+    }
+    auto valido = [](const QString& dez) { return dez + QString::number(DigitoCntr(dez)); };
+    LinhasIdaEVolta l;
+    l.a = passagem(valido(QStringLiteral("TPAU123456")), QStringLiteral("OK"), QVariant(QMetaType::fromType<QString>()),
+                   QDateTime(dia.addDays(1), QTime(9, 0, 37)), QDateTime(dia.addDays(1), QTime(11, 45, 12)), of1);
+    l.b = passagem(valido(QStringLiteral("TPAU129999")), QStringLiteral("OK"), QStringLiteral("WO/0002"), QDateTime(dia.addDays(1), QTime(8, 0)),
+                   QDateTime(dia.addDays(1), QTime(16, 20)), of2);
+    return l;
+}
+
+QWidget* abrePassagemOficina(ContextoIdaEVolta&)
+{
+    auto* p = new frmPrincipal;
+    p->resize(1600, 1100);
+    mostra(p);
+    p->escolhe(QStringLiteral("mnuEntOfiEst"));
+    processa();
+    return p;
+}
+
+// The visit found by its number (a message that it was repaired already is answered by OK).
+QWidget* mostraPassagemOficina(ContextoIdaEVolta& x, QWidget* principal, qint64 id, QWidget*)
+{
+    auto* f = qobject_cast<frmEntSaiOfic*>(static_cast<frmPrincipal*>(principal)->formularioAberto(QStringLiteral("frmEntSaiOfic")));
+    if (!f)
+        return nullptr;
+    const QString numero = x.c.scalar(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID = ?"), {id}).toString();
+    digita(f, QStringLiteral("txtCntr"), numero);
+    foca(f, QStringLiteral("txtWorder"));
+    processa();
+    return f;
+}
+
+// The entry hour box: a typed hour on the stored entry date.
+QVariant horaDaEntrada(const QString& t)
+{
+    if (t == QLatin1String("08:15"))
+        return QDateTime(QDate::currentDate().addDays(-1), QTime(8, 15));
+    return {};
+}
+QVariant dataDaEntrada(const QString& t)
+{
+    if (t == QLatin1String("15/03/2026"))
+        return {};   // later than now or than the exit: refused by the save's checks
+    return {};
+}
+
 const TelaIdaEVolta kTelasEstimativa[] = {
+    {.nome = "EntSaiOfic",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("CRUN_WORKORDER"), QStringLiteral("CRUN_OFIC_EST_IN"), QStringLiteral("CRUN_OFIC_EST_OUT"), QStringLiteral("OFIC_ID"),
+                 QStringLiteral("CRUN_STATUS"), QStringLiteral("DATA_REP_ATUA")},
+     // The stamp of the repair's last change is the server's clock.
+     .reescritas = {QStringLiteral("DATA_REP_ATUA")},
+     .semeia = semeiaPassagensOficina,
+     .abre = abrePassagemOficina,
+     .mostra = mostraPassagemOficina,
+     // A moment refused on leaving its box disables Gravar until it is typed again: nothing to press.
+     .grava =
+         [](ContextoIdaEVolta&, QWidget* tela) {
+             if (auto* f = qobject_cast<frmEntSaiOfic*>(tela); f && f->cmdGravar->isEnabled())
+                 clica(tela, QStringLiteral("cmdGravar"));
+         },
+     .caixas = {{.caixa = QStringLiteral("rozEntHora"), .coluna = QStringLiteral("CRUN_OFIC_EST_IN"), .tipo = CaixaDigitada::Tipo::Hora,
+                 .esperado = horaDaEntrada},
+                {.caixa = QStringLiteral("rozEntrada"), .coluna = QStringLiteral("CRUN_OFIC_EST_IN"), .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = dataDaEntrada}},
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_WORKORDER = 'WO/OUTRA' WHERE CRUN_ID = ?"), {a});
+         }},
+
     {.nome = "Estimativas",
      .tabela = QStringLiteral("ESTIMATIVAS"),
      .campoId = QStringLiteral("ESMT_ID"),
