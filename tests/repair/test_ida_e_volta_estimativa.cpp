@@ -1,7 +1,8 @@
 // The estimate's screens through the round trip of a stored row (tests/support/IdaEVolta.h): the line
 // editor frmItemEst on a stored line opened from the estimate screen with "&Alterar Item", the estimate
-// screen frmEstimativas on a visit's stored revision, and the workshop passage frmEntSaiOfic on a visit
-// whose passage is stored.
+// screen frmEstimativas on a visit's stored revision, the workshop passage frmEntSaiOfic on a visit
+// whose passage is stored, and the unit-status screens that write a visit's own columns (the reefer's
+// damage value frmVlrReefer, the location register frmSolicServico).
 
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
@@ -12,6 +13,8 @@
 #include "repair/Reparo.h"
 #include "repair/frmEntSaiOfic.h"
 #include "repair/frmEstimativas.h"
+#include "repair/frmSolicServico.h"
+#include "repair/frmVlrReefer.h"
 #include "repair/frmItemEst.h"
 #include "shell/Repasse.h"
 #include "shell/Sessao.h"
@@ -305,7 +308,96 @@ QVariant dataDaEntrada(const QString& t)
     return {};
 }
 
+// Two reefer units in the depot: A with no damage value (null), the count of removals at its box's
+// length and a location of 15 characters; B with a value with thousands, another count and location.
+LinhasIdaEVolta semeiaVisitasReefer(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaLinhasEstimativa(x);
+    const qint64 arm = c.scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LIN'")).toLongLong();
+    const qint64 depot = c.scalar(QStringLiteral("SELECT DEPOT_ID FROM DEPOSITOS WHERE DEPOT_CODE = 'SSZ'")).toLongLong();
+    const qint64 tipo = c.scalar(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO, TYPE_COD_ARM, TYPE_ATIVO) "
+                                                "VALUES ('45R1', '45R1', 'R', 'RE', 'T') RETURNING TYPE_ID"))
+                            .toLongLong();
+    const QDateTime entrada(QDate::currentDate().addDays(-3), QTime(8, 0));
+    auto visita = [&](const QString& dez, const QVariant& valor, const QString& remocao, const QString& posicao) {
+        const QString numero = dez + QString::number(DigitoCntr(dez));
+        const qint64 cntr = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID) VALUES (?, ?) RETURNING CNTR_ID"), {numero, tipo})
+                                .toLongLong();
+        return c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, CNTR_ID, ARM_ID, DEPOT_ID, ACTVY_ID_IN, DATA_IN, "
+                                       "CRUN_STATUS, CARG_ID, CRUN_VLR_REEFER, CRUN_REMOCAO, CRUN_POSICAO) "
+                                       "VALUES (?, 'F', ?, ?, ?, 1, ?, 'OK', 1, ?, ?, ?) RETURNING CRUN_ID"),
+                        {numero, cntr, arm, depot, entrada, valor, remocao, posicao})
+            .toLongLong();
+    };
+    LinhasIdaEVolta l;
+    l.a = visita(QStringLiteral("RFRU123456"), QVariant(QMetaType::fromType<double>()), QStringLiteral("12345678901234567890"),
+                 QStringLiteral("QUADRA-A/RUA-12"));
+    l.b = visita(QStringLiteral("RFRU654321"), 1234.5, QStringLiteral("7"), QStringLiteral("B-2"));
+    return l;
+}
+
+// A unit-status screen of the main window, through its menu item.
+std::function<QWidget*(ContextoIdaEVolta&)> abreTelaStatus(const char* menu)
+{
+    return [menu](ContextoIdaEVolta&) -> QWidget* {
+        auto* p = new frmPrincipal;
+        p->resize(1400, 1000);
+        mostra(p);
+        p->escolhe(QString::fromLatin1(menu));
+        processa();
+        return p;
+    };
+}
+
+// The visit found by the number typed in the screen's number box, the focus then on `caixa`.
+std::function<QWidget*(ContextoIdaEVolta&, QWidget*, qint64, QWidget*)> mostraVisitaStatus(const char* formulario, const char* caixa)
+{
+    return [formulario, caixa](ContextoIdaEVolta& x, QWidget* principal, qint64 id, QWidget*) -> QWidget* {
+        QWidget* f = static_cast<frmPrincipal*>(principal)->formularioAberto(QString::fromLatin1(formulario));
+        if (!f)
+            return nullptr;
+        digita(f, QStringLiteral("txtCntr"), x.c.scalar(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID = ?"), {id}).toString());
+        foca(f, QString::fromLatin1(caixa));
+        processa();
+        return f;
+    };
+}
+
+// The damage value is read in the Brazilian format with "0" in front: "." groups thousands and is
+// dropped, "," marks the decimals, a sign or a letter is no number (refused).
+QVariant valorDoReefer(const QString& t)
+{
+    if (t == QLatin1String("2.25"))
+        return 225.0;
+    if (t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1000.5;
+    return {};
+}
+
 const TelaIdaEVolta kTelasEstimativa[] = {
+    {.nome = "VlrReefer",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("CRUN_VLR_REEFER")},
+     .semeia = semeiaVisitasReefer,
+     .abre = abreTelaStatus("mnuVlrReefer"),
+     .mostra = mostraVisitaStatus("frmVlrReefer", "txtVlrReefer"),
+     // A blank box stores null: seen by the untouched save of A, whose value is null.
+     .caixas = {{.caixa = QStringLiteral("txtVlrReefer"), .coluna = QStringLiteral("CRUN_VLR_REEFER"), .esperado = valorDoReefer,
+                 .textos = {QStringLiteral("2.25"), QStringLiteral("2,25"), QStringLiteral("1.000,5"), QStringLiteral("-5"), QStringLiteral("abc")}}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_VLR_REEFER = 10 WHERE CRUN_ID = ?"), {a}); }},
+    {.nome = "SolicServico",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("CRUN_REMOCAO"), QStringLiteral("CRUN_POSICAO")},
+     .semeia = semeiaVisitasReefer,
+     .abre = abreTelaStatus("mnuSolServ"),
+     .mostra = mostraVisitaStatus("frmSolicServico", "txtQtdRemocao"),
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_POSICAO = 'C-3' WHERE CRUN_ID = ?"), {a}); }},
+
     {.nome = "EntSaiOfic",
      .tabela = QStringLiteral("CNTR_RUN"),
      .campoId = QStringLiteral("CRUN_ID"),

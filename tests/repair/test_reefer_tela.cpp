@@ -179,7 +179,7 @@ TEST_P(TelaReefer, CheckListListsActiveItemsAndSavesTheTicks)
     EXPECT_EQ(linhasDoLog().size(), 1);
 }
 
-TEST_P(TelaReefer, ALookUpOfAVisitWithoutValuesLeavesTheBoxesAsTheyWere)
+TEST_P(TelaReefer, ALookUpOfAVisitWithoutValuesEmptiesTheBoxes)
 {
     const QString comValor = numero(QStringLiteral("RFRU123456"));
     const QString semValor = numero(QStringLiteral("RFRU654321"));
@@ -193,9 +193,9 @@ TEST_P(TelaReefer, ALookUpOfAVisitWithoutValuesLeavesTheBoxesAsTheyWere)
     ASSERT_NE(v, nullptr);
     procura(v, comValor, "txtVlrReefer");
     EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("1.000,00"));
-    // A visit without a value keeps what the box showed.
+    // A visit without a value shows the box empty: the value shown before is not saved on it.
     procura(v, semValor, "txtVlrReefer");
-    EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(v->txtVlrReefer->text(), QString());
     v->txtVlrReefer->setText(QStringLiteral("12A"));
     clica(v, QStringLiteral("cmdGravar"));
     processa();
@@ -206,13 +206,13 @@ TEST_P(TelaReefer, ALookUpOfAVisitWithoutValuesLeavesTheBoxesAsTheyWere)
     processa();
     EXPECT_DOUBLE_EQ(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).toDouble(), 1000);
     EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("0"));
-    // After a save the box shows "0": a visit without a value keeps it, and saving stores 0.
+    // After a save the box shows "0"; a visit without a value empties it, and saving it untouched keeps
+    // it null.
     procura(v, outra, "txtVlrReefer");
-    EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("0"));
+    EXPECT_EQ(v->txtVlrReefer->text(), QString());
     clica(v, QStringLiteral("cmdGravar"));
     processa();
-    EXPECT_FALSE(coluna(QStringLiteral("CRUN_VLR_REEFER"), c).isNull());
-    EXPECT_DOUBLE_EQ(coluna(QStringLiteral("CRUN_VLR_REEFER"), c).toDouble(), 0);
+    EXPECT_TRUE(coluna(QStringLiteral("CRUN_VLR_REEFER"), c).isNull());
 
     prompts.limpa();
     auto* s = abre<frmSolicServico>("mnuSolServ", "frmSolicServico");
@@ -221,10 +221,10 @@ TEST_P(TelaReefer, ALookUpOfAVisitWithoutValuesLeavesTheBoxesAsTheyWere)
     EXPECT_EQ(s->txtQtdRemocao->text(), QStringLiteral("3"));
     EXPECT_EQ(s->txtPosicao->text(), QStringLiteral("Z-1"));
     EXPECT_EQ(s->lblDtAtual->text(), QStringLiteral("Sem Data"));
-    // A visit without a count or a location keeps what the boxes showed.
+    // A visit without a count or a location shows those boxes empty.
     procura(s, semValor, "txtQtdRemocao");
-    EXPECT_EQ(s->txtQtdRemocao->text(), QStringLiteral("3"));
-    EXPECT_EQ(s->txtPosicao->text(), QStringLiteral("Z-1"));
+    EXPECT_EQ(s->txtQtdRemocao->text(), QString());
+    EXPECT_EQ(s->txtPosicao->text(), QString());
     s->txtQtdRemocao->setText(QStringLiteral("5"));
     s->txtPosicao->setText(QStringLiteral("a-12 'x'"));
     clica(s, QStringLiteral("cmdGravar"));
