@@ -2,7 +2,8 @@
 // editor frmItemEst on a stored line opened from the estimate screen with "&Alterar Item", the estimate
 // screen frmEstimativas on a visit's stored revision, the workshop passage frmEntSaiOfic on a visit
 // whose passage is stored, and the unit-status screens that write a visit's own columns (the reefer's
-// damage value frmVlrReefer, the location register frmSolicServico).
+// damage value frmVlrReefer, the location register frmSolicServico), and the washing register
+// frmLavadorUnit on a visit whose washing is recorded.
 
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
@@ -13,6 +14,7 @@
 #include "repair/Reparo.h"
 #include "repair/frmEntSaiOfic.h"
 #include "repair/frmEstimativas.h"
+#include "repair/frmLavadorUnit.h"
 #include "repair/frmSolicServico.h"
 #include "repair/frmVlrReefer.h"
 #include "repair/frmItemEst.h"
@@ -377,7 +379,94 @@ QVariant valorDoReefer(const QString& t)
     return {};
 }
 
+// Two dry units, each surveyed with one washing line on its latest revision and washed already: A at
+// 10:20 the day after its gate-in by washer LV1 (the order's kind and price as the line editor wrote
+// them), B by LV2 at another moment.
+LinhasIdaEVolta semeiaLavagens(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaLinhasEstimativa(x);
+    const qint64 arm = c.scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LIN'")).toLongLong();
+    const qint64 depot = c.scalar(QStringLiteral("SELECT DEPOT_ID FROM DEPOSITOS WHERE DEPOT_CODE = 'SSZ'")).toLongLong();
+    const qint64 tipo = c.scalar(QStringLiteral("SELECT TYPE_ID FROM CNTR_TYPE WHERE TYPE_CODE = '22G1'")).toLongLong();
+    const qint64 lav = c.scalar(QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME, SERV_TP_SERV, SERV_TIPO, MATER_ID) "
+                                               "VALUES ('MCOWW', 'WASHING 20 UNIT', 'E', 'L', 1) RETURNING SERV_ID"))
+                            .toLongLong();
+    const qint64 lv1 = c.scalar(QStringLiteral("INSERT INTO OFICINAS (OFIC_CODE, OFIC_NOME) VALUES ('LV1', 'LAVADOR UM') RETURNING OFIC_ID")).toLongLong();
+    const qint64 lv2 = c.scalar(QStringLiteral("INSERT INTO OFICINAS (OFIC_CODE, OFIC_NOME) VALUES ('LV2', 'LAVADOR DOIS') RETURNING OFIC_ID")).toLongLong();
+    const QDate dia = QDate::currentDate().addDays(-3);
+    auto lavagem = [&](const QString& dez, qint64 oficina, const QDateTime& quando, int lavId, double valor) {
+        const QString numero = dez + QString::number(DigitoCntr(dez));
+        const qint64 cntr = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_TAM) VALUES (?, ?, '20') RETURNING CNTR_ID"),
+                                     {numero, tipo})
+                                .toLongLong();
+        const qint64 crun = c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, CNTR_ID, ARM_ID, DEPOT_ID, ACTVY_ID_IN, "
+                                                    "DATA_IN, CRUN_STATUS, CARG_ID) VALUES (?, 'F', ?, ?, ?, 1, ?, 'AE', 1) RETURNING CRUN_ID"),
+                                     {numero, cntr, arm, depot, QDateTime(dia, QTime(8, 0))})
+                                .toLongLong();
+        const qint64 esmt = c.scalar(QStringLiteral("INSERT INTO ESTIMATIVAS (CRUN_ID, ARM_ID, ESMT_REVISAO, ESMT_CODIGO, ESMT_STATUS, CONDIT_ID, "
+                                                    "ESMT_ULT_REV, ESMT_DT_ORIGINAL, ESMT_DT_REVISAO) VALUES (?, ?, 0, ?, 'D', 5, 1, ?, ?) "
+                                                    "RETURNING ESMT_ID"),
+                                     {crun, arm, QStringLiteral("LAV") + dez.right(4), QDateTime(dia, QTime(9, 0)), QDateTime(dia, QTime(9, 0))})
+                                .toLongLong();
+        c.exec(QStringLiteral("INSERT INTO ITENS_ESTIMATIVA (ESMT_ID, CRUN_ID, ITES_ITEM, SERV_ID, REPARM_ID, LOCAL_ID, DAMAG_ID, ITES_STATUS, "
+                              "ITES_RESPONSAVEL) VALUES (?, ?, 1, ?, 0, 2, 2, 'C', 'O')"),
+               {esmt, crun, lav});
+        return c.scalar(QStringLiteral("INSERT INTO CNTR_LAVAG (CRUN_ID, ACTVY_ID_IN, LAV_DATA, LAV_STATUS, OFIC_ID, LAV_ID, LAV_VALOR) "
+                                       "VALUES (?, 1, ?, 'S', ?, ?, ?) RETURNING LAVAG_ID"),
+                        {crun, quando, oficina, lavId, valor})
+            .toLongLong();
+    };
+    LinhasIdaEVolta l;
+    l.a = lavagem(QStringLiteral("LAVU123456"), lv1, QDateTime(dia.addDays(1), QTime(10, 20)), 3, 55.56);
+    l.b = lavagem(QStringLiteral("LAVU654321"), lv2, QDateTime(dia.addDays(2), QTime(14, 5)), 1, 80);
+    return l;
+}
+
+QWidget* mostraLavagem(ContextoIdaEVolta& x, QWidget* principal, qint64 id, QWidget*)
+{
+    QWidget* f = static_cast<frmPrincipal*>(principal)->formularioAberto(QStringLiteral("frmLavadorUnit"));
+    if (!f)
+        return nullptr;
+    digita(f, QStringLiteral("txtCntr"),
+           x.c.scalar(QStringLiteral("SELECT R.CRUN_NUMERO FROM CNTR_LAVAG L JOIN CNTR_RUN R ON R.CRUN_ID = L.CRUN_ID WHERE L.LAVAG_ID = ?"), {id})
+               .toString());
+    foca(f, QStringLiteral("txtCodOfic"));
+    processa();
+    return f;
+}
+
+// A typed hour on the stored washing date; a wrong hour or date is refused on leaving its box.
+QVariant horaDaLavagem(const QString& t)
+{
+    if (t == QLatin1String("08:15"))
+        return QDateTime(QDate::currentDate().addDays(-2), QTime(8, 15));
+    return {};
+}
+
 const TelaIdaEVolta kTelasEstimativa[] = {
+    {.nome = "LavadorUnit",
+     .tabela = QStringLiteral("CNTR_LAVAG"),
+     .campoId = QStringLiteral("LAVAG_ID"),
+     .colunas = {QStringLiteral("LAV_DATA"), QStringLiteral("OFIC_ID"), QStringLiteral("LAV_STATUS"), QStringLiteral("ACTVY_ID_IN"),
+                 QStringLiteral("LAV_ID"), QStringLiteral("LAV_VALOR"), QStringLiteral("CRUN_ID")},
+     .semeia = semeiaLavagens,
+     .abre = abreTelaStatus("mnuLav"),
+     .mostra = mostraLavagem,
+     // A moment refused on leaving its box disables Gravar: nothing to press.
+     .grava =
+         [](ContextoIdaEVolta&, QWidget* tela) {
+             if (auto* f = qobject_cast<frmLavadorUnit*>(tela); f && f->cmdGravar->isEnabled())
+                 clica(tela, QStringLiteral("cmdGravar"));
+         },
+     // An empty hour box only disables Gravar, as its check says; not typed here.
+     .caixas = {{.caixa = QStringLiteral("rozHora"), .coluna = QStringLiteral("LAV_DATA"), .tipo = CaixaDigitada::Tipo::Hora,
+                 .esperado = horaDaLavagem, .textos = {QStringLiteral("99:99"), QStringLiteral("08:15")}},
+                {.caixa = QStringLiteral("rozDTPLavacao"), .coluna = QStringLiteral("LAV_DATA"), .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = [](const QString&) { return QVariant(); }, .textos = {QStringLiteral("31/02/2026"), QStringLiteral("15/03/2026")}}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_LAVAG SET LAV_DATA = NULL, LAV_STATUS = 'N' WHERE LAVAG_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM CNTR_LAVAG WHERE LAVAG_ID = ?"), {a}); }},
+
     {.nome = "VlrReefer",
      .tabela = QStringLiteral("CNTR_RUN"),
      .campoId = QStringLiteral("CRUN_ID"),
