@@ -2,7 +2,8 @@
 // editor frmItemEst on a stored line opened from the estimate screen with "&Alterar Item", the estimate
 // screen frmEstimativas on a visit's stored revision, the workshop passage frmEntSaiOfic on a visit
 // whose passage is stored, and the unit-status screens that write a visit's own columns (the reefer's
-// damage value frmVlrReefer, the location register frmSolicServico), and the washing register
+// damage value frmVlrReefer, the location register frmSolicServico, the check list frmRegCheckList),
+// and the washing register
 // frmLavadorUnit on a visit whose washing is recorded.
 
 #include "support/IdaEVolta.h"
@@ -15,6 +16,7 @@
 #include "repair/frmEntSaiOfic.h"
 #include "repair/frmEstimativas.h"
 #include "repair/frmLavadorUnit.h"
+#include "repair/frmRegCheckList.h"
 #include "repair/frmSolicServico.h"
 #include "repair/frmVlrReefer.h"
 #include "repair/frmItemEst.h"
@@ -444,7 +446,47 @@ QVariant horaDaLavagem(const QString& t)
     return {};
 }
 
+// The two reefer units with their check lists: A's seals in lower case, its temperature an empty text
+// and its moment with seconds; B's other seals, temperature and moment. One item ticked on each.
+LinhasIdaEVolta semeiaCheckLists(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    const LinhasIdaEVolta l = semeiaVisitasReefer(x);
+    const qint64 item = c.scalar(QStringLiteral("INSERT INTO VISUAL_CHECK (TITULO, STATUS) VALUES ('TERMOGRAFO', 0) RETURNING ID")).toLongLong();
+    c.exec(QStringLiteral("INSERT INTO VISUAL_CHECK (TITULO, STATUS) VALUES ('CABO DE FORCA', 0)"));
+    const QDate dia = QDate::currentDate().addDays(-2);
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_VENT = 'lv-0001', LACRE_MAQUINA = 'lm-7', TEMPERATURA = '', CRUN_DT_CHECK_LIST = ? "
+                          "WHERE CRUN_ID = ?"),
+           {QDateTime(dia, QTime(10, 20, 33)), l.a});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_VENT = 'V9', LACRE_MAQUINA = 'M9', TEMPERATURA = '-18,5', CRUN_DT_CHECK_LIST = ? "
+                          "WHERE CRUN_ID = ?"),
+           {QDateTime(dia.addDays(1), QTime(7, 5)), l.b});
+    for (qint64 crun : {l.a, l.b})
+        c.exec(QStringLiteral("INSERT INTO VISUAL_CHECK_CRUN (CRUN_ID, VISUAL_CHECK, DATA_CADASTRO) VALUES (?, ?, ?)"),
+               {crun, item, QDateTime(dia, QTime(10, 20))});
+    return l;
+}
+
+// A typed hour on the stored check-list date; a wrong hour is refused by the save.
+QVariant horaDoCheckList(const QString& t)
+{
+    if (t == QLatin1String("08:15"))
+        return QDateTime(QDate::currentDate().addDays(-2), QTime(8, 15));
+    return {};
+}
+
 const TelaIdaEVolta kTelasEstimativa[] = {
+    {.nome = "RegCheckList",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("LACRE_VENT"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("TEMPERATURA"), QStringLiteral("CRUN_DT_CHECK_LIST")},
+     .semeia = semeiaCheckLists,
+     .abre = abreTelaStatus("mnuRegCheckList"),
+     .mostra = mostraVisitaStatus("frmRegCheckList", "txtLacreMaq"),
+     .caixas = {{.caixa = QStringLiteral("rozHora"), .coluna = QStringLiteral("CRUN_DT_CHECK_LIST"), .tipo = CaixaDigitada::Tipo::Hora,
+                 .esperado = horaDoCheckList}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_VENT = 'OUTRO' WHERE CRUN_ID = ?"), {a}); }},
+
     {.nome = "LavadorUnit",
      .tabela = QStringLiteral("CNTR_LAVAG"),
      .campoId = QStringLiteral("LAVAG_ID"),
