@@ -3,8 +3,8 @@
 // screen frmEstimativas on a visit's stored revision, the workshop passage frmEntSaiOfic on a visit
 // whose passage is stored, and the unit-status screens that write a visit's own columns (the reefer's
 // damage value frmVlrReefer, the location register frmSolicServico, the check list frmRegCheckList),
-// and the washing register
-// frmLavadorUnit on a visit whose washing is recorded.
+// the washing register
+// frmLavadorUnit on a visit whose washing is recorded, and the genset fuelling entry frmZIRRegOleo.
 
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
@@ -17,6 +17,8 @@
 #include "repair/frmEstimativas.h"
 #include "repair/frmLavadorUnit.h"
 #include "repair/frmRegCheckList.h"
+#include "repair/frmRegDieselGenSet.h"
+#include "repair/frmZIRRegOleo.h"
 #include "repair/frmSolicServico.h"
 #include "repair/frmVlrReefer.h"
 #include "repair/frmItemEst.h"
@@ -475,7 +477,87 @@ QVariant horaDoCheckList(const QString& t)
     return {};
 }
 
+// Two genset visits with their fuelling: A with a price of three decimals and numbers with thousands
+// and decimals; B with other values.
+LinhasIdaEVolta semeiaAbastecimentos(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaLinhasEstimativa(x);
+    const qint64 arm = c.scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LIN'")).toLongLong();
+    const qint64 depot = c.scalar(QStringLiteral("SELECT DEPOT_ID FROM DEPOSITOS WHERE DEPOT_CODE = 'SSZ'")).toLongLong();
+    const qint64 gen = c.scalar(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_CODE, TYPE_NOME, TYPE_TIPO) VALUES ('GENS', 'GENSET', 'G') RETURNING TYPE_ID"))
+                           .toLongLong();
+    c.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_VL_DIESEL = 5.5"));
+    const QDate dia = QDate::currentDate().addDays(-2);
+    auto genset = [&](const QString& dez, const QVariantList& valores) {
+        const QString numero = dez + QString::number(DigitoCntr(dez));
+        const qint64 cntr = c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID) VALUES (?, ?) RETURNING CNTR_ID"), {numero, gen})
+                                .toLongLong();
+        const qint64 crun = c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, CNTR_ID, ARM_ID, DEPOT_ID, ACTVY_ID_IN, "
+                                                    "DATA_IN, CRUN_STATUS, CRUN_OLEO) VALUES (?, 'F', ?, ?, ?, 1, ?, 'OK', 100) RETURNING CRUN_ID"),
+                                     {numero, cntr, arm, depot, QDateTime(dia, QTime(8, 0))})
+                                .toLongLong();
+        QVariantList v{crun, arm};
+        v << valores;
+        c.exec(QStringLiteral("INSERT INTO ABASTECIMENTO (CRUN_ID, ARM_ID, ABAST_DATA, ABAST_OS, ABAST_HORIMETRO, ABAST_OLEO, ABAST_OLEO_SOBRA, "
+                              "ABAST_OLEO_DIF, ABAST_VL_DIESEL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               v);
+        return crun;
+    };
+    LinhasIdaEVolta l;
+    l.a = genset(QStringLiteral("GENU123456"), {dia, 4321, 1234.5, 30.25, 20, 49.75, 5.125});
+    l.b = genset(QStringLiteral("GENU654321"), {dia.addDays(1), 77, 10, 12, 3, 85, 6.4});
+    return l;
+}
+
+// The genset's list, the visit consulted and its line opened with a double click (the entry shown
+// before is closed first).
+QWidget* mostraAbastecimento(ContextoIdaEVolta& x, QWidget* principal, qint64 id, QWidget* anterior)
+{
+    auto* p = static_cast<frmPrincipal*>(principal);
+    if (anterior) {
+        delete anterior;
+        processa();
+    }
+    auto* lista = qobject_cast<frmRegDieselGenSet*>(p->formularioAberto(QStringLiteral("frmRegDieselGenSet")));
+    if (!lista)
+        return nullptr;
+    digita(lista, QStringLiteral("txtDado"), x.c.scalar(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID = ?"), {id}).toString());
+    clica(lista, QStringLiteral("cmdConsultar"));
+    processa();
+    if (lista->msfTrack->rowCount() < 1)
+        return nullptr;
+    duploClique(lista->msfTrack, 0, 1);
+    processa();
+    QWidget* e = p->formularioAberto(QStringLiteral("frmZIRRegOleo"));
+    if (e)
+        foca(e, QStringLiteral("txtOS"));
+    return e;
+}
+
+// The boxes read with "0" put in front in the Brazilian format: either separator takes, a sign is no
+// number; the hour meter, the litres and the leftover filter keys (a letter or a blank is dropped).
+QVariant lidoNoAbastecimento(const QString& t)
+{
+    if (t == QLatin1String("abc") || t.trimmed().isEmpty())
+        return {};
+    return lidoComZeroNaFrenteEst(t);
+}
+
 const TelaIdaEVolta kTelasEstimativa[] = {
+    {.nome = "RegOleo",
+     .tabela = QStringLiteral("ABASTECIMENTO"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ARM_ID"), QStringLiteral("ABAST_DATA"), QStringLiteral("ABAST_OS"), QStringLiteral("ABAST_HORIMETRO"),
+                 QStringLiteral("ABAST_OLEO"), QStringLiteral("ABAST_OLEO_SOBRA"), QStringLiteral("ABAST_OLEO_DIF"), QStringLiteral("ABAST_VL_DIESEL")},
+     .semeia = semeiaAbastecimentos,
+     .abre = abreTelaStatus("mnuAbastecimento"),
+     .mostra = mostraAbastecimento,
+     .caixas = {{.caixa = QStringLiteral("txtVlrDiesel"), .coluna = QStringLiteral("ABAST_VL_DIESEL"), .esperado = lidoComZeroNaFrenteEst,
+                 .textos = {QStringLiteral("2.25"), QStringLiteral("2,25"), QStringLiteral("-5"), QStringLiteral("abc"), QStringLiteral("   ")}}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ABASTECIMENTO SET ABAST_OLEO = 99 WHERE CRUN_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {a}); }},
+
     {.nome = "RegCheckList",
      .tabela = QStringLiteral("CNTR_RUN"),
      .campoId = QStringLiteral("CRUN_ID"),
