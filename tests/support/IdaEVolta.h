@@ -73,6 +73,9 @@ struct CaixaDigitada {
     std::function<void(QWidget* editor, const QString& texto)> digita = {};
     // The texts tried (default: the kind's list below).
     QStringList textos = {};
+    // Reads what the save stored for the box, where it is not a column of row A itself (a value the
+    // save writes on a row of another table); default: `coluna` of row A.
+    std::function<QVariant(db::Connection& c, qint64 a)> leGuardado = {};
 };
 
 // The texts every number box is tried with, and every date and hour box.
@@ -87,6 +90,10 @@ struct TelaIdaEVolta {
     QStringList colunas;       // every column the save writes
     QStringList reescritas;    // of those, the ones the screen's own rules rewrite (a stamp, the user):
                                // not compared
+    // What the screen's own normalisation makes of a stored value of a compared column (upper case,
+    // trimmed, the moment to the minute), when it writes it so; the default keeps every value as stored.
+    // Row A then comes back as this gives, not unchanged.
+    std::function<QVariant(const QString& coluna, const QVariant& guardado)> normaliza = {};
     // Seeds what the screen needs and the two rows.
     std::function<LinhasIdaEVolta(ContextoIdaEVolta&)> semeia;
     // Opens the screen (it stays open through the check; `fecha` ends it).
@@ -258,8 +265,10 @@ protected:
         const bool foi = grava();
         EXPECT_TRUE(foi) << "a gravação não foi feita: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
         const QVariantMap depois = le(linhas_.a);
-        for (auto it = antes.constBegin(); it != antes.constEnd(); ++it)
-            EXPECT_EQ(depois.value(it.key()), it.value()) << it.key().toStdString() << " mudou sem ser digitado";
+        for (auto it = antes.constBegin(); it != antes.constEnd(); ++it) {
+            const QVariant esperado = caso().normaliza ? caso().normaliza(it.key(), it.value()) : it.value();
+            EXPECT_EQ(depois.value(it.key()), esperado) << it.key().toStdString() << " mudou sem ser digitado";
+        }
     }
 
     // c)
@@ -286,16 +295,20 @@ protected:
                 }
                 processa();
                 const QVariant esperado = cx.esperado(t);
+                const QVariant guardadoAntes = cx.leGuardado ? cx.leGuardado(c(), linhas_.a) : QVariant();
                 const bool foi = grava();
                 const QVariantMap depois = le(linhas_.a);
+                const QVariant guardado = cx.leGuardado ? cx.leGuardado(c(), linhas_.a) : depois.value(cx.coluna.toUpper());
                 if (esperado.isNull()) {
                     EXPECT_FALSE(foi) << "gravou um texto que devia recusar";
                     EXPECT_FALSE(prompts.mensagens().isEmpty()) << "recusou sem mensagem";
                     EXPECT_EQ(depois, antes) << "gravou algo ao recusar";
+                    if (cx.leGuardado)
+                        EXPECT_EQ(guardado, guardadoAntes) << "gravou a caixa ao recusar";
                 } else {
                     EXPECT_TRUE(foi) << "não gravou: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
-                    EXPECT_TRUE(mesmoValor(depois.value(cx.coluna.toUpper()), esperado, cx.tipo))
-                        << "guardou " << depois.value(cx.coluna.toUpper()).toString().toStdString() << ", esperado "
+                    EXPECT_TRUE(mesmoValor(guardado, esperado, cx.tipo))
+                        << "guardou " << guardado.toString().toStdString() << ", esperado "
                         << esperado.toString().toStdString();
                 }
             }
