@@ -11,6 +11,7 @@
 #include "containers/CamposContainer.h"
 #include "gate/dados/Transferencia.h"
 #include "gate/frmRecDescVazios.h"
+#include "gate/frmLibVzEmb.h"
 #include "gate/frmRecTransVz.h"
 #include "gate/FormulariosPortaria.h"
 #include "gate/manutencao/dados/Correcao.h"
@@ -19,6 +20,7 @@
 #include "shell/Repasse.h"
 #include "shell/Sessao.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
 namespace qv::test {
@@ -219,6 +221,39 @@ CaixaDigitada caixaHoraCorrigida(const QString& coluna, const QDate& dia)
             }};
 }
 
+// Row A of a shipment release has the edges its boxes show: a blank remark and machinery seal, a null
+// service request and handling, the release at midnight; row B other values in every box, on another
+// booking, ship, terminal, port, carrier and driver.
+LinhasIdaEVolta semeiaEmbarques(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaDescarga);
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'OK'"));
+    const QString booking = QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, BKG_TIPO, ARM_ID, NAV_ID, VIAGEM, PORT_ID_DESC_OUT) "
+                                           "VALUES (?, ?, 2, ?, ?, ?, ?)");
+    c.exec(booking, {81, QStringLiteral("MSCBK001"), kIvLinha, kIvNavio, QStringLiteral("045W"), kIvPorto});
+    c.exec(booking, {82, QStringLiteral("HLCBK002"), kIvLinhaB, kIvNavioB, QStringLiteral("77E"), kIvPortoB});
+    const QString sql = QStringLiteral(
+        "UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = ?, DATA_OUT = ?, OBS_OUT = ?, TRANSP_ID_OUT = ?, PLACA_OUT = ?, "
+        "MOTOR_OUT = ?, MOTO_ID_OUT = ?, NAV_ID_OUT = ?, VIAGEM_OUT = ?, PORT_ID_DESC_OUT = ?, TERM_ID_OUT = ?, SOLIC_SERV_OUT = ?, "
+        "CRUN_HANDLING_OUT = ?, LACRE_PORTA = ?, LACRE_MAQUINA = ?, BKG_ID = ?, ARM_ID_OUT = ?, CRUN_INTER_OUT = ? WHERE CRUN_ID = ?");
+    const QVariant nulo(QMetaType::fromType<QString>());
+    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 3, 12), QTime(0, 0)), QStringLiteral(""), kIvTransp,
+                 QStringLiteral("ABC1D23"), QStringLiteral("JOSE DA SILVA"), kIvMoto, kIvNavio, QStringLiteral("045W"), kIvPorto, kIvTerminal,
+                 nulo, nulo, QStringLiteral("LT-100"), QStringLiteral(""), 81, kIvLinha, 50, l.a});
+    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 4, 5), QTime(16, 20)), QStringLiteral("SAIU COM AVARIA\nNA PORTA"),
+                 kIvTranspB, QStringLiteral("XYZ9A88"), QStringLiteral("MARIA DAS DORES"), kIvMotoB, kIvNavioB, QStringLiteral("77E"), kIvPortoB,
+                 kIvTerminalB, QStringLiteral("SS-90"), QStringLiteral("T"), QStringLiteral("LT-900"), QStringLiteral("LM-1"), 82, kIvLinhaB, 51,
+                 l.b});
+    return l;
+}
+
+// A release's save with its receipt left out (the print is no part of what is stored).
+void gravaSemRecibo(ContextoIdaEVolta&, QWidget* editor)
+{
+    acha<QCheckBox>(editor, QStringLiteral("chkImpress"))->setChecked(false);
+    clica(editor, QStringLiteral("cmdGravar"));
+}
+
 const TelaIdaEVolta kTelasPortaria[] = {
     {.nome = "DescargaCorrecao",
      .tabela = QStringLiteral("CNTR_RUN"),
@@ -292,6 +327,26 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .outraEstacao = outraMudaObservacao,
      .outraExclui = outraExcluiVisita,
      .mensagemExcluida = dados::kVisitaCorrigidaNaoExiste},
+    {.nome = "EmbarqueCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("OBS_OUT"), QStringLiteral("PLACA_OUT"),
+                 QStringLiteral("MOTOR_OUT"), QStringLiteral("MOTO_ID_OUT"), QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("SOLIC_SERV_OUT"),
+                 QStringLiteral("CRUN_HANDLING_OUT"), QStringLiteral("LACRE_PORTA"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("NAV_ID_OUT"),
+                 QStringLiteral("VIAGEM_OUT"), QStringLiteral("PORT_ID_DESC_OUT"), QStringLiteral("TERM_ID_OUT"), QStringLiteral("ARM_ID_OUT"),
+                 QStringLiteral("BKG_ID"), QStringLiteral("CRUN_INTER_OUT"), QStringLiteral("DATA_OUT_ATUA")},
+     .reescritas = {QStringLiteral("DATA_OUT_ATUA")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaEmbarques(x.c); },
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new frmLibVzEmb;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraPeloNumero,
+     .grava = gravaSemRecibo,
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
+     .outraExclui = outraExcluiVisita},
 };
 
 QV_IDA_E_VOLTA(IdaEVoltaPortaria)
