@@ -321,6 +321,9 @@ bool frmRecDescImpNew::confereGravacao()
     const qint64 precadTela = mesmaUnidade ? precadId_ : 0;
     if (precadTela > 0 && !confereDataDoPreCadastro(entrada, precadTela))
         return false;
+    // An empty tare box is no tare: saved as 0 it would write over the unit's tare unseen.
+    if (cntr->txtTara->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite a Tara !"), cntr->txtTara);
     const auto numeros = confereNumerosDaUnidade(*cntr, numero);
     if (!numeros)
         return false;

@@ -351,6 +351,9 @@ bool frmRecVzExp::confereGravacao()
         precadId = p->precadId;
     if (!confereDataDoPreCadastro(entrada, precadId))
         return false;
+    // An empty tare box is no tare: saved as 0 it would write over the unit's tare unseen.
+    if (cntr->txtTara->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite a Tara !"), cntr->txtTara);
     const auto numeros = confereNumerosDaUnidade(*cntr, numero);
     if (!numeros)
         return false;

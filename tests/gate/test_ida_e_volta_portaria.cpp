@@ -12,6 +12,10 @@
 #include "gate/dados/Transferencia.h"
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmLibVzEmb.h"
+#include "gate/frmLibVzEmbExpress.h"
+#include "gate/frmLibVzTransf.h"
+#include "gate/frmRecDescImpNew.h"
+#include "gate/frmRecVzOnHire.h"
 #include "gate/frmRecTransVz.h"
 #include "gate/FormulariosPortaria.h"
 #include "gate/manutencao/dados/Correcao.h"
@@ -254,6 +258,44 @@ void gravaSemRecibo(ContextoIdaEVolta&, QWidget* editor)
     clica(editor, QStringLiteral("cmdGravar"));
 }
 
+// The import return's visits: row A's client, port and bill of lading, with a blank remark; row B others.
+LinhasIdaEVolta semeiaDevolucoesImportacao(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaImportacao);
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (40, 'IMP', 'IMPORTADORA')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (41, 'OUT', 'OUTRA IMPORTADORA')"));
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CLIENTE_ID_IN = 40, VIAGEM_IN = '012N', CRUN_BL = 'BL-A01' WHERE CRUN_ID = ?"), {l.a});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CLIENTE_ID_IN = 41, CRUN_BL = 'BL-B77' WHERE CRUN_ID = ?"), {l.b});
+    return l;
+}
+
+// The leasing gate-ins' visits: row A's lessor and the remark blank, row B others.
+LinhasIdaEVolta semeiaEntradasLeasing(db::Connection& c, int atividade)
+{
+    LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, atividade);
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (8, 'TEX', 'TEXTAINER', 'L', 'T')"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (9, 'TRI', 'TRITON', 'L', 'T')"));
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET LEAS_ID_IN = 8 WHERE CRUN_ID = ?"), {l.a});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET LEAS_ID_IN = 9 WHERE CRUN_ID = ?"), {l.b});
+    return l;
+}
+
+// A road-transfer release: as the shipment release's rows, on activity 14 and without ship or voyage.
+LinhasIdaEVolta semeiaTransferenciasSaida(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaEmbarques(c);
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = 14, NAV_ID_OUT = NULL, VIAGEM_OUT = NULL, CRUN_DOC_OUT = NULL"));
+    return l;
+}
+
+template <class Form>
+QWidget* abreTela(ContextoIdaEVolta&)
+{
+    auto* f = new Form;
+    mostra(f);
+    return f;
+}
+
 const TelaIdaEVolta kTelasPortaria[] = {
     {.nome = "DescargaCorrecao",
      .tabela = QStringLiteral("CNTR_RUN"),
@@ -346,6 +388,62 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .grava = gravaSemRecibo,
      .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
+     .outraExclui = outraExcluiVisita},
+    {.nome = "EmbarqueExpressCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("OBS_OUT"), QStringLiteral("PLACA_OUT"),
+                 QStringLiteral("MOTOR_OUT"), QStringLiteral("MOTO_ID_OUT"), QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("SOLIC_SERV_OUT"),
+                 QStringLiteral("CRUN_HANDLING_OUT"), QStringLiteral("LACRE_PORTA"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("NAV_ID_OUT"),
+                 QStringLiteral("VIAGEM_OUT"), QStringLiteral("PORT_ID_DESC_OUT"), QStringLiteral("TERM_ID_OUT"), QStringLiteral("ARM_ID_OUT"),
+                 QStringLiteral("BKG_ID"), QStringLiteral("CRUN_INTER_OUT")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaEmbarques(x.c); },
+     .abre = abreTela<frmLibVzEmbExpress>,
+     .mostra = mostraPeloNumero,
+     .grava = gravaSemRecibo,
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
+     .outraExclui = outraExcluiVisita},
+    {.nome = "TransferenciaSaidaCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("OBS_OUT"), QStringLiteral("PLACA_OUT"),
+                 QStringLiteral("MOTOR_OUT"), QStringLiteral("MOTO_ID_OUT"), QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("SOLIC_SERV_OUT"),
+                 QStringLiteral("CRUN_HANDLING_OUT"), QStringLiteral("LACRE_PORTA"), QStringLiteral("LACRE_MAQUINA"),
+                 QStringLiteral("PORT_ID_DESC_OUT"), QStringLiteral("TERM_ID_OUT"), QStringLiteral("ARM_ID_OUT"), QStringLiteral("BKG_ID"),
+                 QStringLiteral("CRUN_INTER_OUT")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaTransferenciasSaida(x.c); },
+     .abre = abreTela<frmLibVzTransf>,
+     .mostra = mostraPeloNumero,
+     .grava = gravaSemRecibo,
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
+     .outraExclui = outraExcluiVisita},
+    {.nome = "DevolucaoImportacaoCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_IN"), QStringLiteral("CRUN_NUMERO"), QStringLiteral("CNTR_ID"), QStringLiteral("DEPOT_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("DATA_IN"), QStringLiteral("NAV_ID_IN"), QStringLiteral("VIAGEM_IN"),
+                 QStringLiteral("TRANSP_ID_IN"), QStringLiteral("PLACA_IN"), QStringLiteral("MOTOR_IN"), QStringLiteral("OBS_IN"),
+                 QStringLiteral("CLIENTE_ID_IN"), QStringLiteral("CRUN_HANDLING_IN"), QStringLiteral("MOTO_ID_IN"), QStringLiteral("CRUN_BL"),
+                 QStringLiteral("PORT_ID_IN"), QStringLiteral("CRUN_INTER_IN")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaDevolucoesImportacao(x.c); },
+     .abre = abreTela<frmRecDescImpNew>,
+     .mostra = mostraPeloNumero,
+     .caixas = {caixaTara(), caixaDataEntrada(), caixaHoraEntrada()},
+     .outraEstacao = outraMudaObservacao,
+     .outraExclui = outraExcluiVisita},
+    {.nome = "OnHireEntradaCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_IN"), QStringLiteral("CRUN_NUMERO"), QStringLiteral("CNTR_ID"), QStringLiteral("DEPOT_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("DATA_IN"), QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("TRANSP_ID_IN"),
+                 QStringLiteral("LEAS_ID_IN"), QStringLiteral("PLACA_IN"), QStringLiteral("MOTOR_IN"), QStringLiteral("OBS_IN"),
+                 QStringLiteral("CRUN_HANDLING_IN"), QStringLiteral("MOTO_ID_IN"), QStringLiteral("CRUN_INTER_IN")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaEntradasLeasing(x.c, dados::kEntradaOnHire); },
+     .abre = abreTela<frmRecVzOnHire>,
+     .mostra = mostraPeloNumero,
+     .outraEstacao = outraMudaObservacao,
      .outraExclui = outraExcluiVisita},
 };
 
