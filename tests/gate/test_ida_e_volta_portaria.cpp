@@ -14,7 +14,13 @@
 #include "gate/frmLibVzEmb.h"
 #include "gate/frmLibVzEmbExpress.h"
 #include "gate/frmLibVzTransf.h"
+#include "gate/frmLibVenda.h"
+#include "gate/frmLibVzOffHire.h"
+#include "gate/frmLibVzOnHire.h"
+#include "gate/frmLibVzSubLeasing.h"
 #include "gate/frmRecDescImpNew.h"
+#include "gate/frmRecVzExp.h"
+#include "gate/frmRecVzOffHire.h"
 #include "gate/frmRecVzOnHire.h"
 #include "gate/frmRecTransVz.h"
 #include "gate/FormulariosPortaria.h"
@@ -296,6 +302,59 @@ QWidget* abreTela(ContextoIdaEVolta&)
     return f;
 }
 
+// The export return's visits (activity 2): client and ship, a blank remark on A.
+LinhasIdaEVolta semeiaDevolucoesExportacao(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaExportacao);
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (40, 'EXP', 'EXPORTADORA')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (41, 'OUT', 'OUTRA EXPORTADORA')"));
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CLIENTE_ID_IN = 40, VIAGEM_IN = '012N' WHERE CRUN_ID = ?"), {l.a});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CLIENTE_ID_IN = 41 WHERE CRUN_ID = ?"), {l.b});
+    return l;
+}
+
+// The leasing releases' rows: as the shipment release's, on the activity given, with the lessor,
+// client and reservation the activity names.
+LinhasIdaEVolta semeiaLiberacoesLeasing(db::Connection& c, int atividade)
+{
+    LinhasIdaEVolta l = semeiaEmbarques(c);
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (8, 'TEX', 'TEXTAINER', 'L', 'T')"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (9, 'TRI', 'TRITON', 'L', 'T')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (40, 'CMP', 'COMPRADORA')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (41, 'OUT', 'OUTRA COMPRADORA')"));
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = ?, NAV_ID_OUT = NULL, VIAGEM_OUT = NULL, PORT_ID_DESC_OUT = NULL"), {atividade});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET LEAS_ID_OUT = 8, CLIENTE_ID_OUT = 40 WHERE CRUN_ID = ?"), {l.a});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET LEAS_ID_OUT = 9, CLIENTE_ID_OUT = 41 WHERE CRUN_ID = ?"), {l.b});
+    return l;
+}
+
+// A release row of the leasing screens: its gate-out columns.
+QStringList colunasLiberacaoLeasing()
+{
+    return {QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("OBS_OUT"), QStringLiteral("PLACA_OUT"),
+            QStringLiteral("MOTOR_OUT"), QStringLiteral("MOTO_ID_OUT"), QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("SOLIC_SERV_OUT"),
+            QStringLiteral("CRUN_HANDLING_OUT"), QStringLiteral("LACRE_PORTA"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("TERM_ID_OUT"),
+            QStringLiteral("ARM_ID_OUT"), QStringLiteral("BKG_ID"), QStringLiteral("LEAS_ID_OUT"), QStringLiteral("CLIENTE_ID_OUT"),
+            QStringLiteral("CRUN_INTER_OUT")};
+}
+
+TelaIdaEVolta linhaLiberacaoLeasing(std::string nome, int atividade, QWidget* (*abre)(ContextoIdaEVolta&))
+{
+    return {.nome = std::move(nome),
+            .tabela = QStringLiteral("CNTR_RUN"),
+            .campoId = QStringLiteral("CRUN_ID"),
+            .colunas = colunasLiberacaoLeasing(),
+            .semeia = [atividade](ContextoIdaEVolta& x) { return semeiaLiberacoesLeasing(x.c, atividade); },
+            .abre = abre,
+            .mostra = mostraPeloNumero,
+            .grava = gravaSemRecibo,
+            .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+            .outraEstacao = [](db::Connection& o, qint64 a) {
+                o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a});
+            },
+            .outraExclui = outraExcluiVisita};
+}
+
 const TelaIdaEVolta kTelasPortaria[] = {
     {.nome = "DescargaCorrecao",
      .tabela = QStringLiteral("CNTR_RUN"),
@@ -445,6 +504,68 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .mostra = mostraPeloNumero,
      .outraEstacao = outraMudaObservacao,
      .outraExclui = outraExcluiVisita},
+    {.nome = "DevolucaoExportacaoCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_IN"), QStringLiteral("CRUN_NUMERO"), QStringLiteral("CNTR_ID"), QStringLiteral("DEPOT_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("DATA_IN"), QStringLiteral("NAV_ID_IN"), QStringLiteral("VIAGEM_IN"),
+                 QStringLiteral("TRANSP_ID_IN"), QStringLiteral("PLACA_IN"), QStringLiteral("MOTOR_IN"), QStringLiteral("OBS_IN"),
+                 QStringLiteral("CLIENTE_ID_IN"), QStringLiteral("CRUN_HANDLING_IN"), QStringLiteral("MOTO_ID_IN"), QStringLiteral("SOLIC_SERV_IN"),
+                 QStringLiteral("CRUN_INTER_IN")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaDevolucoesExportacao(x.c); },
+     .abre = abreTela<frmRecVzExp>,
+     .mostra = mostraPeloNumero,
+     .caixas = {caixaTara(), caixaDataEntrada(), caixaHoraEntrada()},
+     .outraEstacao = outraMudaObservacao,
+     .outraExclui = outraExcluiVisita},
+    {.nome = "OffHireEntradaCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_IN"), QStringLiteral("CRUN_NUMERO"), QStringLiteral("CNTR_ID"), QStringLiteral("DEPOT_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("DATA_IN"), QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("TRANSP_ID_IN"),
+                 QStringLiteral("LEAS_ID_IN"), QStringLiteral("PLACA_IN"), QStringLiteral("MOTOR_IN"), QStringLiteral("OBS_IN"),
+                 QStringLiteral("CRUN_HANDLING_IN"), QStringLiteral("MOTO_ID_IN"), QStringLiteral("CRUN_INTER_IN")},
+     .semeia =
+         [](ContextoIdaEVolta& x) {
+             // The off-hire's lessor is the visit's line, and its authorisation is on the visit.
+             LinhasIdaEVolta l = semeiaEntradasLeasing(x.c, dados::kEntradaOffHire);
+             for (auto [id, lessor, linha, doc] : {std::tuple{l.a, 8, kIvLinha, "OFF-A"}, std::tuple{l.b, 9, kIvLinhaB, "OFF-B"}}) {
+                 const qint64 off = x.c.scalar(QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_DOC, ARM_ID, LEAS_ID) VALUES (?, ?, ?) RETURNING OFFHIRE_ID"),
+                                               {QString::fromLatin1(doc), lessor, linha})
+                                        .toLongLong();
+                 x.c.exec(QStringLiteral("UPDATE CNTR_RUN SET ARM_ID = ?, ARM_ID_OUT = ?, LEAS_ID_IN = ?, OFFHIRE_ID = ? WHERE CRUN_ID = ?"),
+                          {lessor, lessor, linha, off, id});
+                 x.c.exec(QStringLiteral("INSERT INTO OFFHIRE_CNTR (OFFHIRE_ID, CNTR_ID, CRUN_ID, OFFCNTR_CRITERIO) "
+                                         "SELECT ?, CNTR_ID, CRUN_ID, 'IICL' FROM CNTR_RUN WHERE CRUN_ID = ?"),
+                          {off, id});
+             }
+             return l;
+         },
+     .abre = abreTela<frmRecVzOffHire>,
+     .mostra = mostraPeloNumero,
+     .outraEstacao = outraMudaObservacao,
+     .outraExclui = outraExcluiVisita},
+    linhaLiberacaoLeasing("OffHireSaidaCorrecao", dados::kSaidaOffHire, abreTela<frmLibVzOffHire>),
+    [] {
+        TelaIdaEVolta t = linhaLiberacaoLeasing("OnHireSaidaCorrecao", dados::kSaidaOnHire, abreTela<frmLibVzOnHire>);
+        t.colunas << QStringLiteral("ONHIRE_ID") << QStringLiteral("ONHIRE_BOOKING");
+        t.semeia = [](ContextoIdaEVolta& x) {
+            // The on-hire release names its reservation.
+            LinhasIdaEVolta l = semeiaLiberacoesLeasing(x.c, dados::kSaidaOnHire);
+            for (auto [id, doc] : {std::pair{l.a, "RES-A"}, std::pair{l.b, "RES-B"}}) {
+                const qint64 res = x.c.scalar(QStringLiteral("INSERT INTO ONHIRE (ONHIRE_DOC, ONHIRE_DATA, ARM_ID, LEAS_ID) VALUES (?, ?, ?, 8) "
+                                                             "RETURNING ONHIRE_ID"),
+                                              {QString::fromLatin1(doc), QDateTime(QDate(2025, 3, 1), QTime(0, 0)), kIvLinha})
+                                       .toLongLong();
+                x.c.exec(QStringLiteral("INSERT INTO ONHIRE_CNTR (ONHIRE_ID, CRUN_ID) VALUES (?, ?)"), {res, id});
+                x.c.exec(QStringLiteral("UPDATE CNTR_RUN SET ONHIRE_ID = ?, ONHIRE_BOOKING = ? WHERE CRUN_ID = ?"), {res, QString::fromLatin1(doc), id});
+            }
+            return l;
+        };
+        return t;
+    }(),
+    linhaLiberacaoLeasing("VendaCorrecao", dados::kSaidaVenda, abreTela<frmLibVenda>),
+    linhaLiberacaoLeasing("SubLeasingCorrecao", dados::kSaidaSubLeasing, abreTela<frmLibVzSubLeasing>),
 };
 
 QV_IDA_E_VOLTA(IdaEVoltaPortaria)
