@@ -96,7 +96,7 @@ qint64 unidadeIv(db::Connection& c, const QString& numero, int tipo, const QVari
         .toLongLong();
 }
 
-// Row A of a gate-in visit has the edges its boxes show: a blank remark and voyage (not null), a null
+// Row A of a gate-in visit has the edges its boxes show: a blank voyage (not null), a null remark,
 // service request and handling, the entry at midnight; row B other values in every box, with a remark
 // of several lines.
 LinhasIdaEVolta semeiaVisitasDeEntrada(db::Connection& c, int atividade)
@@ -115,7 +115,7 @@ LinhasIdaEVolta semeiaVisitasDeEntrada(db::Connection& c, int atividade)
     l.a = c.scalar(sql, {kIvNumeroA, cntrA, atividade, kIvLinha, kIvLinha, 1, QDateTime(QDate(2025, 3, 10), QTime(0, 0)), kIvTransp,
                          transferencia ? QVariant() : QVariant(kIvNavio), transferencia ? QVariant() : QVariant(kIvPorto),
                          transferencia ? dados::kTerminalTransferencia : kIvTerminal, QStringLiteral(""), QStringLiteral("ABC1D23"),
-                         QStringLiteral("JOSE DA SILVA"), QStringLiteral(""), nulo, nulo, kIvMoto, nulo, 7})
+                         QStringLiteral("JOSE DA SILVA"), nulo, nulo, nulo, kIvMoto, nulo, 7})
               .toLongLong();
     l.b = c.scalar(sql, {kIvNumeroB, cntrB, atividade, kIvLinhaB, kIvLinhaB, 2, QDateTime(QDate(2025, 4, 2), QTime(17, 45)), kIvTranspB,
                          transferencia ? QVariant() : QVariant(kIvNavioB), transferencia ? QVariant() : QVariant(kIvPortoB),
