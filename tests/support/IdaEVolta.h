@@ -75,6 +75,9 @@ struct CaixaDigitada {
     QStringList textos = {};
     // Where the value is stored when not in the screen's row: the table of one of `outrasLinhas`.
     QString tabela = {};
+    // Reads what the save stored for the box, where it is not a column of row A itself (a value the
+    // save writes on a row of another table); default: `coluna` of row A.
+    std::function<QVariant(db::Connection& c, qint64 a)> leGuardado = {};
 };
 
 // Another stored row the same save writes back (a unit's register row beside its pre-registration):
@@ -97,6 +100,10 @@ struct TelaIdaEVolta {
     QStringList colunas;       // every column the save writes
     QStringList reescritas;    // of those, the ones the screen's own rules rewrite (a stamp, the user):
                                // not compared
+    // What the screen's own normalisation makes of a stored value of a compared column (upper case,
+    // trimmed, the moment to the minute), when it writes it so; the default keeps every value as stored.
+    // Row A then comes back as this gives, not unchanged.
+    std::function<QVariant(const QString& coluna, const QVariant& guardado)> normaliza = {};
     // Seeds what the screen needs and the two rows.
     std::function<LinhasIdaEVolta(ContextoIdaEVolta&)> semeia;
     // Opens the screen (it stays open through the check; `fecha` ends it).
@@ -297,8 +304,10 @@ protected:
         const bool foi = grava();
         EXPECT_TRUE(foi) << "a gravação não foi feita: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
         const QVariantMap depois = le(linhas_.a);
-        for (auto it = antes.constBegin(); it != antes.constEnd(); ++it)
-            EXPECT_EQ(depois.value(it.key()), it.value()) << it.key().toStdString() << " mudou sem ser digitado";
+        for (auto it = antes.constBegin(); it != antes.constEnd(); ++it) {
+            const QVariant esperado = caso().normaliza ? caso().normaliza(it.key(), it.value()) : it.value();
+            EXPECT_EQ(depois.value(it.key()), esperado) << it.key().toStdString() << " mudou sem ser digitado";
+        }
         const QVariantMap depoisOutras = leOutras(linhas_.a);
         for (auto it = antesOutras.constBegin(); it != antesOutras.constEnd(); ++it)
             EXPECT_EQ(depoisOutras.value(it.key()), it.value()) << it.key().toStdString() << " mudou sem ser digitado";
@@ -330,17 +339,21 @@ protected:
                 }
                 processa();
                 const QVariant esperado = cx.esperado(t);
+                const QVariant guardadoAntes = cx.leGuardado ? cx.leGuardado(c(), linhas_.a) : QVariant();
                 const bool foi = grava();
                 const QVariantMap depois = le(linhas_.a);
                 const QVariantMap depoisOutras = leOutras(linhas_.a);
+                const QVariant guardado = cx.leGuardado       ? cx.leGuardado(c(), linhas_.a)
+                                          : cx.tabela.isEmpty() ? depois.value(cx.coluna.toUpper())
+                                                                : depoisOutras.value(cx.tabela.toUpper() + QLatin1Char('.') + cx.coluna.toUpper());
                 if (esperado.isNull()) {
                     EXPECT_FALSE(foi) << "gravou um texto que devia recusar";
                     EXPECT_FALSE(prompts.mensagens().isEmpty()) << "recusou sem mensagem";
                     EXPECT_EQ(depois, antes) << "gravou algo ao recusar";
                     EXPECT_EQ(depoisOutras, antesOutras) << "gravou algo ao recusar";
+                    if (cx.leGuardado)
+                        EXPECT_EQ(guardado, guardadoAntes) << "gravou a caixa ao recusar";
                 } else {
-                    const QVariant guardado = cx.tabela.isEmpty() ? depois.value(cx.coluna.toUpper())
-                                                                  : depoisOutras.value(cx.tabela.toUpper() + QLatin1Char('.') + cx.coluna.toUpper());
                     EXPECT_TRUE(foi) << "não gravou: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
                     EXPECT_TRUE(mesmoValor(guardado, esperado, cx.tipo))
                         << "guardou " << guardado.toString().toStdString() << ", esperado " << esperado.toString().toStdString();
