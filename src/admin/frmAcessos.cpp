@@ -261,6 +261,8 @@ void frmAcessos::carregaPerfil(int indice)
     const int id = cboDescricao->itemData(indice).toInt();
     Ampulheta a;
     try {
+        retrato_ = dados::RetratoLinha(QStringLiteral("ACESSOS"), QStringLiteral("ACES_ID"), {QStringLiteral("ACES_DESCRICAO")});
+        retrato_.tira(banco(), id);
         const QHash<QString, QString> porNome = dados::flagsDoPerfil(banco(), id);
         lblIdAcesso->setText(QString::number(id));
         defineFlags(porNome);
@@ -272,6 +274,7 @@ void frmAcessos::carregaPerfil(int indice)
 
 void frmAcessos::novo()
 {
+    retrato_.esquece();
     lblIdAcesso->clear();
     cboDescricao->clear();
     cboDescricao->setEditText(QString());
@@ -289,6 +292,7 @@ void frmAcessos::gravar()
     int id = 0;
     QList<dados::DireitoDoItem> itens;
     Gravacao(this)
+        .confereLinha(retrato_)
         .verifica([&] {
             descricao = cboDescricao->currentText();
             if (descricao.isEmpty()) {

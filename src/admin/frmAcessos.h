@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -53,6 +55,9 @@ private:
     QPushButton* cmdExcluir;
     QPushButton* cmdFechar;
     QTreeWidgetItem* raiz_ = nullptr;
+    // The chosen profile's name as this screen showed it: a save over another workstation's change
+    // since is refused.
+    dados::RetratoLinha retrato_;
 };
 
 }  // namespace qv

@@ -96,10 +96,7 @@ void FrmEdicao::inicia()
     Ampulheta a;
     try {
         defineId(celula(0).toLongLong());
-        QStringList escritas;
-        for (const Campo* campo : campos.campos())
-            if (campo->escreve(false) && !campo->coluna().isEmpty())
-                escritas << campo->coluna();
+        const QStringList escritas = campos.colunasEscritas();
         if (!escritas.isEmpty()) {
             retrato_ = dados::RetratoLinha(def_.tabela, def_.campoId, escritas);
             retrato_.tira(banco(), id_);
