@@ -73,6 +73,9 @@ struct CaixaDigitada {
     std::function<void(QWidget* editor, const QString& texto)> digita = {};
     // The texts tried (default: the kind's list below).
     QStringList textos = {};
+    // Compares the stored value with `esperado` where the kind's own comparison does not fit (an hour
+    // kept as text); default: by the kind.
+    std::function<bool(const QVariant& guardado, const QVariant& esperado)> compara = {};
 };
 
 // The texts every number box is tried with, and every date and hour box.
@@ -294,7 +297,8 @@ protected:
                     EXPECT_EQ(depois, antes) << "gravou algo ao recusar";
                 } else {
                     EXPECT_TRUE(foi) << "não gravou: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
-                    EXPECT_TRUE(mesmoValor(depois.value(cx.coluna.toUpper()), esperado, cx.tipo))
+                    EXPECT_TRUE(cx.compara ? cx.compara(depois.value(cx.coluna.toUpper()), esperado)
+                                           : mesmoValor(depois.value(cx.coluna.toUpper()), esperado, cx.tipo))
                         << "guardou " << depois.value(cx.coluna.toUpper()).toString().toStdString() << ", esperado "
                         << esperado.toString().toStdString();
                 }
