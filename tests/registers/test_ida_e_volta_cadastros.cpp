@@ -30,9 +30,12 @@
 #include "registers/frmTerminal.h"
 #include "registers/frmTipoInstrucao.h"
 #include "registers/frmUnidades.h"
+#include "registers/frmZIROcorrencias.h"
 #include "shell/Sessao.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableView>
 
 namespace qv::test {
@@ -167,6 +170,8 @@ QVariant metaDoDeposito(const QString& t)
 
 const QString kPortoSantos = QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRSSZ', 'SANTOS')");
 const QString kPortoRio = QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRRIO', 'RIO')");
+
+TelaIdaEVolta telaOcorrencias();
 
 std::vector<TelaIdaEVolta> telasCadastros()
 {
@@ -351,7 +356,105 @@ std::vector<TelaIdaEVolta> telasCadastros()
     std::vector<TelaIdaEVolta> r;
     for (const Cadastro& c : k)
         r.push_back(telaCadastro(c));
+    r.push_back(telaOcorrencias());
     return r;
+}
+
+// A driver's occurrence: the driver altered from the browse form, the occurrence made current in its
+// list and Alterar pressed there (the occurrence form shown before is closed with Sair first).
+QWidget* alteraOcorrencia(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(anterior, QStringLiteral("cmdSair"));
+    processa();
+    auto* nav = qobject_cast<reg::FrmNavegacao*>(tela);
+    QWidget* e = nav->edicao();
+    if (!e) {
+        const qint64 moto = x.c.scalar(QStringLiteral("SELECT MOTO_ID FROM MOTOR_OCOR WHERE OCMOT_ID = ?"), {id}).toLongLong();
+        e = alteraNaGrade(x, tela, moto, nullptr);
+        if (!e)
+            return nullptr;
+    }
+    auto* grade = acha<QTableView>(e, QStringLiteral("grdOcoMot"));
+    auto* m = grade->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        if (m->index(i, 0).data().toLongLong() == id)
+            grade->setCurrentIndex(m->index(i, 0));
+    foca(e, QStringLiteral("grdOcoMot"));
+    clica(e, QStringLiteral("cmdAlterar"));
+    processa();
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* o = qobject_cast<reg::frmZIROcorrencias*>(w); o && o->isVisible()) {
+            mostra(o);
+            return o;
+        }
+    return nullptr;
+}
+
+void fechaOcorrencia(QWidget* tela, QWidget* editor)
+{
+    auto* nav = qobject_cast<reg::FrmNavegacao*>(tela);
+    delete editor;
+    if (nav)
+        delete nav->edicao();
+    delete tela;
+}
+
+void digitaMascaraOcorrencia(QWidget* o, const QString& caixa, const QString& texto)
+{
+    auto* c = acha<QLineEdit>(o, caixa);
+    foca(o, caixa);
+    c->selectAll();
+    c->del();
+    c->setText(texto);
+    tecla(o, caixa, Qt::Key_Tab);
+}
+
+// A: blocked at midnight, a text of several lines; B: released, another day and hour. The form
+// stores the moment to the minute, so a stored second is the save's own rewrite.
+TelaIdaEVolta telaOcorrencias()
+{
+    TelaIdaEVolta t;
+    t.nome = "OcorrenciaMotorista";
+    t.tabela = QStringLiteral("MOTOR_OCOR");
+    t.campoId = QStringLiteral("OCMOT_ID");
+    t.colunas = {QStringLiteral("MOTO_ID"), QStringLiteral("OCMOT_DATA"), QStringLiteral("OCMOT_STATUS"), QStringLiteral("OCMOT_TEXTO")};
+    t.semeia = [](ContextoIdaEVolta& x) {
+        const qint64 moto = x.c.scalar(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES ('11144477735', "
+                                                      "'11144477735', 'JOSE') RETURNING MOTO_ID"))
+                                .toLongLong();
+        const QString sql = QStringLiteral("INSERT INTO MOTOR_OCOR (MOTO_ID, OCMOT_DATA, OCMOT_STATUS, OCMOT_TEXTO) VALUES (?, ?, ?, ?) "
+                                           "RETURNING OCMOT_ID");
+        LinhasIdaEVolta l;
+        l.a = x.c.scalar(sql, {moto, QStringLiteral("2026-03-09 00:00:00"), QStringLiteral("B"),
+                               QStringLiteral("BATEU NO PORTAO\nSEGUNDA LINHA")})
+                  .toLongLong();
+        l.b = x.c.scalar(sql, {moto, QStringLiteral("2026-04-10 14:45:00"), QStringLiteral("L"), QStringLiteral("LIBERADO PELO GERENTE")})
+                  .toLongLong();
+        return l;
+    };
+    t.abre = [](ContextoIdaEVolta&) -> QWidget* {
+        auto* f = new reg::frmMotoristas;
+        mostra(f);
+        return f;
+    };
+    t.mostra = alteraOcorrencia;
+    t.fecha = fechaOcorrencia;
+    t.caixas = {{.caixa = QStringLiteral("rozData"), .coluna = QStringLiteral("OCMOT_DATA"), .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = [](const QString& d) -> QVariant {
+                     return d == QStringLiteral("15/03/2026") ? QVariant(QDateTime(QDate(2026, 3, 15), QTime(0, 0))) : QVariant();
+                 },
+                 .digita = [](QWidget* o, const QString& d) { digitaMascaraOcorrencia(o, QStringLiteral("rozData"), d); }},
+                {.caixa = QStringLiteral("rozHora"), .coluna = QStringLiteral("OCMOT_DATA"), .tipo = CaixaDigitada::Tipo::Hora,
+                 .esperado = [](const QString& h) -> QVariant {
+                     return h == QStringLiteral("08:15") ? QVariant(QDateTime(QDate(2026, 3, 9), QTime(8, 15))) : QVariant();
+                 },
+                 .digita = [](QWidget* o, const QString& h) { digitaMascaraOcorrencia(o, QStringLiteral("rozHora"), h); }}};
+    t.outraEstacao = [](db::Connection& o, qint64 a) {
+        o.exec(QStringLiteral("UPDATE MOTOR_OCOR SET OCMOT_STATUS = 'L' WHERE OCMOT_ID = ?"), {a});
+    };
+    t.outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM MOTOR_OCOR WHERE OCMOT_ID = ?"), {a}); };
+    return t;
 }
 
 QV_IDA_E_VOLTA(IdaEVoltaCadastros)
