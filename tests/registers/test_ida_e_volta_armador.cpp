@@ -10,6 +10,8 @@
 #include "registers/GradeLista.h"
 #include "registers/ModeloNavegacao.h"
 #include "registers/frmArmador.h"
+#include "registers/frmRepCalc.h"
+#include "registers/frmReparo.h"
 #include "registers/frmTranspArm.h"
 #include "registers/frmZIRArmadorInOut.h"
 #include "shell/Sessao.h"
@@ -196,6 +198,80 @@ LinhasIdaEVolta semeiaTransportes(ContextoIdaEVolta& x)
     return l;
 }
 
+// Two price-table items of line A (each with its equipment kind and location), and the steps of the
+// first: A with decimals, a quantity of thousands and a null maximum, B with other values.
+struct ItensDaTabela {
+    qint64 item1 = 0, item2 = 0;
+};
+
+ItensDaTabela semeiaItensDaTabela(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta linhas = semeiaArmadores(x);
+    const qint64 metro =
+        insereArm(x.c, QStringLiteral("INSERT INTO REPARO_MEASUREMENT (MEASU_CODE, MEASU_NOME) VALUES ('MTX', 'METRO') RETURNING MEASU_ID"));
+    x.c.exec(QStringLiteral("INSERT INTO LOCAL_DESCRICAO (LOCAL_DESC_CODE, LOCAL_DESC_NOME) VALUES ('DB', 'LOCAL DB')"));
+    ItensDaTabela r;
+    int n = 0;
+    for (qint64* id : {&r.item1, &r.item2}) {
+        ++n;
+        const qint64 serv = insereArm(x.c, QStringLiteral("INSERT INTO SERVICOS (SERV_CODE, SERV_NOME) VALUES (?, ?) RETURNING SERV_ID"),
+                                      {QStringLiteral("SV%1").arg(n), QStringLiteral("SERVICO %1").arg(n)});
+        *id = insereArm(x.c,
+                        QStringLiteral("INSERT INTO REPARO_ARMADOR (ARM_ID, SERV_ID, REPARM_CODE, REPARM_CODE_ARM, REPARM_DESCRICAO, REPARM_TP_CALC, "
+                                       "REPARM_QTD, MEASU_ID, REPARM_DT_ATUA_TABELA, REPARM_PAR_CALC, SERV_ATIVO, REPARM_COMPLETED, "
+                                       "REPARM_MULTIPLICA_HH_SN, REPARM_MULTIPLICA_MAT_SN) VALUES (?, ?, ?, ?, ?, 'U', ?, ?, ?, 'MED', 'S', NULL, ?, ?) "
+                                       "RETURNING REPARM_ID"),
+                        {linhas.a, serv, QStringLiteral("C%1").arg(n), n == 1 ? QVariant(QMetaType::fromType<QString>()) : QVariant(QStringLiteral("ISO2")),
+                         QStringLiteral("DESCRICAO %1").arg(n), n == 1 ? 1.5 : 3.0, metro,
+                         n == 1 ? QStringLiteral("2024-01-10") : QStringLiteral("2025-02-28"), n == 1 ? QStringLiteral("S") : QStringLiteral("N"),
+                         n == 1 ? QStringLiteral("N") : QStringLiteral("S")});
+        x.c.exec(QStringLiteral("INSERT INTO REPARO_TP_EQUIP (REPARM_ID, REPARM_TP_EQUIP) VALUES (?, 'CON')"), {*id});
+        x.c.exec(QStringLiteral("INSERT INTO SERVICO_ARM_LOCAL (ARM_ID, SERV_ID, LOCAL_CODE, REPARM_ID) VALUES (?, ?, 'DB', ?)"),
+                 {linhas.a, serv, *id});
+    }
+    return r;
+}
+
+LinhasIdaEVolta semeiaItens(ContextoIdaEVolta& x)
+{
+    const ItensDaTabela r = semeiaItensDaTabela(x);
+    return {r.item1, r.item2};
+}
+
+LinhasIdaEVolta semeiaPassos(ContextoIdaEVolta& x)
+{
+    const ItensDaTabela r = semeiaItensDaTabela(x);
+    const qint64 arm = x.c.scalar(QStringLiteral("SELECT ARM_ID FROM REPARO_ARMADOR WHERE REPARM_ID = ?"), {r.item1}).toLongLong();
+    const QString sql = QStringLiteral("INSERT INTO REPARO_CALC (REPARM_ID, ARM_ID, REPCALC_ORDEM, REPCALC_QTD, REPCALC_HOURS, REPCALC_VALOR, "
+                                       "REPCALC_COMPRIMENTO, REPCALC_LARGURA, REPARM_CODE, REP_MAXUSO, REPCAL_DIVISOR) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING REPCALC_ID");
+    LinhasIdaEVolta l;
+    l.a = insereArm(x.c, sql, {r.item1, arm, 1, 1234.5, 0.25, 1500.75, 2.5, 1.25, QStringLiteral("AB1"), QVariant(QMetaType::fromType<double>()), 1});
+    l.b = insereArm(x.c, sql, {r.item1, arm, 2, 3, 4, 5, 6, 7, QStringLiteral("CD2"), 8, 9});
+    return l;
+}
+
+// The step list follows the price-table item chosen: the step's own item is made current first.
+QWidget* alteraPasso(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(anterior, QStringLiteral("cmdFechar"));
+    processa();
+    reg::frmZIRArmador* e = edicaoDaLinha(x, tela);
+    if (!e)
+        return nullptr;
+    acha<QTabWidget>(e, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    processa();
+    const qint64 item = x.c.scalar(QStringLiteral("SELECT REPARM_ID FROM REPARO_CALC WHERE REPCALC_ID = ?"), {id}).toLongLong();
+    if (!e->gradeReparos()->vaiParaValor(QStringLiteral("REPARM_ID"), item))
+        return nullptr;
+    processa();
+    if (!e->gradeValores()->vaiParaValor(QStringLiteral("REPCALC_ID"), id))
+        return nullptr;
+    clica(e, QStringLiteral("cmdAltCod"));
+    return editorAberto<reg::frmRepCalc>();
+}
+
 const TelaIdaEVolta kTelasArmador[] = {
     {.nome = "Armador",
      .tabela = QStringLiteral("ARMADOR"),
@@ -280,6 +356,42 @@ const TelaIdaEVolta kTelasArmador[] = {
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ARMADOR_TRANSPORTE SET ARM_TRANSP_VLR = 1 WHERE ARM_TRANSP_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ARMADOR_TRANSPORTE WHERE ARM_TRANSP_ID = ?"), {a}); }},
+    {.nome = "ItemTabelaPreco",
+     .tabela = QStringLiteral("REPARO_ARMADOR"),
+     .campoId = QStringLiteral("REPARM_ID"),
+     .colunas = {QStringLiteral("SERV_ID"), QStringLiteral("REPARM_CODE"), QStringLiteral("REPARM_CODE_ARM"), QStringLiteral("REPARM_DESCRICAO"),
+                 QStringLiteral("REPARM_TP_CALC"), QStringLiteral("REPARM_QTD"), QStringLiteral("MEASU_ID"), QStringLiteral("REPARM_DT_ATUA_TABELA"),
+                 QStringLiteral("REPARM_PAR_CALC"), QStringLiteral("SERV_ATIVO"), QStringLiteral("REPARM_COMPLETED"),
+                 QStringLiteral("REPARM_MULTIPLICA_HH_SN"), QStringLiteral("REPARM_MULTIPLICA_MAT_SN")},
+     .semeia = semeiaItens,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* { auto* f = new reg::frmArmador; mostra(f); return f; },
+     .mostra = alteraNaLista<reg::frmReparo>(1, 0, QStringLiteral("REPARM_ID"), &reg::frmZIRArmador::gradeReparos, QStringLiteral("cmdAlterar")),
+     .fecha = fechaArmador,
+     .caixas = {{.caixa = QStringLiteral("txtQtd"), .coluna = QStringLiteral("REPARM_QTD"),
+                 // "0" in front of the text in the workstation's format; an empty box stores 0, and
+                 // letters never reach it (its key filter).
+                 .esperado = [](const QString& t) { return t == QStringLiteral("abc") ? QVariant(0.0) : valorDoArmador(0.0)(t); },
+                 .textos = kNumerosDigitados}},
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE REPARO_ARMADOR SET REPARM_QTD = 9 WHERE REPARM_ID = ?"), {a}); }},
+    {.nome = "PassoPreco",
+     .tabela = QStringLiteral("REPARO_CALC"),
+     .campoId = QStringLiteral("REPCALC_ID"),
+     .colunas = {QStringLiteral("REPARM_ID"), QStringLiteral("ARM_ID"), QStringLiteral("REPCALC_ORDEM"), QStringLiteral("REPCALC_QTD"),
+                 QStringLiteral("REPCALC_HOURS"), QStringLiteral("REPCALC_VALOR"), QStringLiteral("REPCALC_COMPRIMENTO"),
+                 QStringLiteral("REPCALC_LARGURA"), QStringLiteral("REPARM_CODE"), QStringLiteral("REP_MAXUSO"), QStringLiteral("REPCAL_DIVISOR")},
+     .semeia = semeiaPassos,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* { auto* f = new reg::frmArmador; mostra(f); return f; },
+     .mostra = alteraPasso,
+     .fecha = fechaArmador,
+     // The hours are asked for when left empty; an emptied value shows 0,00 as it is left.
+     .caixas = {{.caixa = QStringLiteral("txtHrs"), .coluna = QStringLiteral("REPCALC_HOURS"),
+                 .esperado = valorDoArmador(QVariant()), .textos = kNumerosDigitados},
+                {.caixa = QStringLiteral("txtValor"), .coluna = QStringLiteral("REPCALC_VALOR"),
+                 .esperado = valorDoArmador(0.0), .textos = kNumerosDigitados}},
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE REPARO_CALC SET REPCALC_VALOR = 9 WHERE REPCALC_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM REPARO_CALC WHERE REPCALC_ID = ?"), {a}); }},
 };
 
 QV_IDA_E_VOLTA(IdaEVoltaArmador)
