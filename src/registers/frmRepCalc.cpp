@@ -123,6 +123,10 @@ frmRepCalc::frmRepCalc(frmZIRArmador* armador, bool alteracao)
                                         QStringLiteral("REPCALC_LARGURA"), QStringLiteral("REPCALC_COMPRIMENTO"), QStringLiteral("REPCAL_DIVISOR"),
                                         QStringLiteral("REPARM_CODE"), QStringLiteral("REP_MAXUSO")});
         retrato_.tira(banco(), id_);
+        confrontaComLista(retrato_, passos,
+                          {QStringLiteral("REPCALC_QTD"), QStringLiteral("REPCALC_HOURS"), QStringLiteral("REPCALC_VALOR"),
+                           QStringLiteral("REPCALC_COMPRIMENTO"), QStringLiteral("REPCALC_LARGURA"), QStringLiteral("REPARM_CODE"),
+                           QStringLiteral("REP_MAXUSO"), QStringLiteral("REPCAL_DIVISOR")});
     } catch (const std::exception& e) {
         mostraFalha(e);
     }

@@ -250,6 +250,9 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
                                         QStringLiteral("SERV_ATIVO"), QStringLiteral("REPARM_COMPLETED"),
                                         QStringLiteral("REPARM_MULTIPLICA_HH_SN"), QStringLiteral("REPARM_MULTIPLICA_MAT_SN")});
         retrato_.tira(banco(), id_);
+        confrontaComLista(retrato_, lista,
+                          {QStringLiteral("SERV_ID"), QStringLiteral("REPARM_TP_CALC"), QStringLiteral("REPARM_QTD"), QStringLiteral("REPARM_CODE"),
+                           QStringLiteral("REPARM_MULTIPLICA_HH_SN"), QStringLiteral("REPARM_MULTIPLICA_MAT_SN")});
         setWindowTitle(QStringLiteral("Cadastro do Serviços - ID - ") + QString::number(id_));
         // The code box stays with the item's service: another code typed there is not registered for
         // it (a different service is chosen from the list).

@@ -85,6 +85,7 @@ frmTranspArm::frmTranspArm(frmZIRArmador* armador, bool alteracao)
         retrato_ = dados::RetratoLinha(QStringLiteral("ARMADOR_TRANSPORTE"), QStringLiteral("ARM_TRANSP_ID"),
                                        {QStringLiteral("TERM_ID"), QStringLiteral("ARM_TRANSP_TAM"), QStringLiteral("ARM_TRANSP_VLR")});
         retrato_.tira(banco(), id_);
+        confrontaComLista(retrato_, lista, {QStringLiteral("TERM_ID"), QStringLiteral("ARM_TRANSP_TAM"), QStringLiteral("ARM_TRANSP_VLR")});
     } catch (const std::exception& e) {
         mostraFalha(e);
     }

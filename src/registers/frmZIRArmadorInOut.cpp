@@ -113,6 +113,9 @@ frmZIRArmadorInOut::frmZIRArmadorInOut(frmZIRArmador* armador, bool alteracao)
                                        {QStringLiteral("HAND_DIA_SEMANA"), QStringLiteral("HAND_TAMANHO"), QStringLiteral("HAND_HR_INICIAL"),
                                         QStringLiteral("HAND_HR_FINAL"), QStringLiteral("HAND_VALOR")});
         retrato_.tira(banco(), id_);
+        confrontaComLista(retrato_, lista,
+                          {QStringLiteral("HAND_DIA_SEMANA"), QStringLiteral("HAND_TAMANHO"), QStringLiteral("HAND_HR_INICIAL"),
+                           QStringLiteral("HAND_HR_FINAL"), QStringLiteral("HAND_VALOR")});
     } catch (const std::exception& e) {
         a.restaura();
         mostraFalha(e);

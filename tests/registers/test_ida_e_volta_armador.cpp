@@ -395,6 +395,29 @@ const TelaIdaEVolta kTelasArmador[] = {
 };
 
 QV_IDA_E_VOLTA(IdaEVoltaArmador)
+
+// The editors show their row from the line form's lists, read when the line form opened (and again
+// after an editor's save): a change another workstation made to the row after that read, before the
+// editor opened, is not written over with the list's old values.
+TEST_P(IdaEVoltaArmador, MudancaAntesDeAbrirOEditorComAListaJaLidaNaoEGravadaPorCima)
+{
+    if (caso().nome == "Armador")
+        GTEST_SKIP() << "a linha é lida da tabela ao abrir";
+    abre();
+    ASSERT_TRUE(mostra(linhas_.b));
+    {
+        auto outra = banco().outraConexao();
+        outra->transaction([&] { caso().outraEstacao(*outra, linhas_.a); });
+    }
+    const QVariantMap daOutra = le(linhas_.a);
+    ASSERT_TRUE(mostra(linhas_.a));
+    const int antes = logs();
+    prompts.limpa();
+    grava();
+    EXPECT_EQ(le(linhas_.a), daOutra) << "gravou por cima da mudança da outra estação";
+    EXPECT_EQ(logs(), antes);
+    EXPECT_TRUE(prompts.textos().contains(dados::kLinhaAlteradaEmOutraEstacao)) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+}
 INSTANTIATE_TEST_SUITE_P(Armador, IdaEVoltaArmador, combinaIdaEVolta(kTelasArmador), nomeIdaEVolta);
 
 }  // namespace

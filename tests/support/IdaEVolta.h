@@ -153,6 +153,8 @@ protected:
 
     const TelaIdaEVolta& caso() const { return std::get<1>(GetParam()); }
     db::Connection& c() const { return banco_->conexao(); }
+    // The test's database (another workstation's connection: banco().outraConexao()).
+    const BancoDeTeste& banco() const { return *banco_; }
 
     QStringList comparadas() const
     {
