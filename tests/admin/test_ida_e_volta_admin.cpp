@@ -253,20 +253,49 @@ const TelaIdaEVolta kTelasAdmin[] = {
          [](ContextoIdaEVolta& x) {
              const qint64 a = insereAdmin(x.c, QStringLiteral("INSERT INTO ACESSOS (SIST_ID, ACES_DESCRICAO) VALUES (2, ' Operação d''Ávila ') RETURNING ACES_ID"));
              const qint64 b = insereAdmin(x.c, QStringLiteral("INSERT INTO ACESSOS (SIST_ID, ACES_DESCRICAO) VALUES (2, 'VISTORIA') RETURNING ACES_ID"));
-             x.c.exec(QStringLiteral("INSERT INTO ITENS_ACESSO (ACES_ID, ITAC_DESCRICAO, ITAC_VISIVEL, ITAC_HABILITADO) VALUES (?, 'mnuCad', '1', '1')"), {b});
+             for (const qint64 p : {a, b})
+                 x.c.exec(QStringLiteral("INSERT INTO ITENS_ACESSO (ACES_ID, ITAC_DESCRICAO, ITAC_VISIVEL, ITAC_HABILITADO, ITAC_INCLUSAO, "
+                                         "ITAC_ALTERACAO, ITAC_EXCLUSAO) VALUES (?, 'mnuCad', '1', '1', '0', '0', '0')"),
+                          {p});
              return LinhasIdaEVolta{a, b};
          },
      .abre = [](ContextoIdaEVolta&) -> QWidget* { auto* f = new frmAcessos; mostra(f); return f; },
      .mostra = mostraPerfil,
      // The profile screen writes no log row: the save went through when the screen cleared itself.
-     .gravou = [](ContextoIdaEVolta& x) { return x.c.scalar(QStringLiteral("SELECT COUNT(*) FROM ITENS_ACESSO WHERE ITAC_DESCRICAO = 'mnuCad'")).toInt() > 1; },
+     .gravou = [](ContextoIdaEVolta& x) { return x.c.scalar(QStringLiteral("SELECT COUNT(*) FROM ITENS_ACESSO")).toInt() > 2; },
      .fecha = fechaAdmin,
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ACESSOS SET ACES_DESCRICAO = 'OPERACAO WS1' WHERE ACES_ID = ?"), {a}); },
-     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ACESSOS WHERE ACES_ID = ?"), {a}); }},
+     // Another workstation's Excluir: the rights, then the profile.
+     .outraExclui =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("DELETE FROM ITENS_ACESSO WHERE ACES_ID = ?"), {a});
+             o.exec(QStringLiteral("DELETE FROM ACESSOS WHERE ACES_ID = ?"), {a});
+         }},
 };
 
 QV_IDA_E_VOLTA(IdaEVoltaAdmin)
+
+// A profile's rights are rows of their own: one another workstation changed after this screen showed
+// the profile is not written over either.
+TEST_P(IdaEVoltaAdmin, DireitoMudadoEmOutraEstacaoNaoEGravadoPorCima)
+{
+    if (caso().nome != "Perfis")
+        GTEST_SKIP() << "só o perfil tem direitos por item";
+    abre();
+    ASSERT_TRUE(mostra(linhas_.a));
+    const QString visivel = QStringLiteral("SELECT ITAC_VISIVEL FROM ITENS_ACESSO WHERE ACES_ID = ? AND ITAC_DESCRICAO = 'mnuCad'");
+    {
+        auto outra = banco().outraConexao();
+        outra->exec(QStringLiteral("UPDATE ITENS_ACESSO SET ITAC_VISIVEL = '0' WHERE ACES_ID = ? AND ITAC_DESCRICAO = 'mnuCad'"), {linhas_.a});
+    }
+    const int direitos = c().scalar(QStringLiteral("SELECT COUNT(*) FROM ITENS_ACESSO")).toInt();
+    prompts.limpa();
+    grava();
+    EXPECT_EQ(c().scalar(visivel, {linhas_.a}).toString(), QStringLiteral("0"));
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM ITENS_ACESSO")).toInt(), direitos);
+    EXPECT_TRUE(prompts.textos().contains(dados::kLinhaAlteradaEmOutraEstacao)) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+}
 INSTANTIATE_TEST_SUITE_P(Admin, IdaEVoltaAdmin, combinaIdaEVolta(kTelasAdmin), nomeIdaEVolta);
 
 }  // namespace
