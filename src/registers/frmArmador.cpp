@@ -67,6 +67,9 @@ DefinicaoEdicao definicaoEdicao()
     // Code and name come from the browse list (the form's own load writes them): what the snapshot of
     // the row keeps of them, should the row have changed since the list was read.
     d.colunasDaGrade = {{1, QStringLiteral("ARM_CODE")}, {2, QStringLiteral("ARM_NOME")}};
+    // Centred in the main window's client area, both ways.
+    d.topoTwips = -1;
+    d.esquerdaPelaTela = false;
     return d;
 }
 
@@ -1212,7 +1215,8 @@ bool frmZIRArmador::valida()
 
 QString frmZIRArmador::documento() const
 {
-    return normaliza(txtCodigo->text());
+    // The log names the code as typed.
+    return txtCodigo->text();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1365,7 +1369,8 @@ void frmZIRArmador::ligaListas()
 void frmZIRArmador::abreEditor(QWidget* editor, int topoTwips)
 {
     registraEditor(editor);
-    mostraFormularioFilho(editor, this, topoTwips);
+    // The line's editors sit near the top of the screen, centred across its width.
+    mostraFormularioFilho(editor, this, topoTwips, true);
 }
 
 namespace {

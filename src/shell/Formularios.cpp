@@ -6,7 +6,9 @@
 
 #include <QHash>
 #include <QMdiArea>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace qv {
 
@@ -73,7 +75,9 @@ void posicionaFormulario(QWidget* formulario, int topo)
     if (!sub)
         return;
     const QSize area = sub->mdiArea() ? sub->mdiArea()->viewport()->size() : areaCliente();
-    const int x = std::max(0, (area.width() - sub->width()) / 2);
+    QScreen* tela = sub->screen() ? sub->screen() : QGuiApplication::primaryScreen();
+    const int largura = formulario->property("qvEsquerdaPelaTela").toBool() && tela ? tela->geometry().width() : area.width();
+    const int x = std::max(0, (largura - sub->width()) / 2);
     const int y = topo >= 0 ? topo : std::max(0, (area.height() - sub->height()) / 2);
     sub->move(x, y);
 }
