@@ -457,7 +457,7 @@ void frmZIRUsuarios::carrega()
         cboAcesso->setCurrentIndex(-1);
         if (id_ <= 0)
             return;
-        retrato_ = dados::RetratoLinha(QStringLiteral("USUARIOS"), QStringLiteral("USUA_ID"), 
+        retrato_ = dados::RetratoLinha(QStringLiteral("USUARIOS"), QStringLiteral("USUA_ID"),
                                         {QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME"), QStringLiteral("USUA_MASTER"),
                                          QStringLiteral("USUA_ATIVO"), QStringLiteral("ACES_ID"), QStringLiteral("DEPOT_ID"),
                                          QStringLiteral("OFIC_ID"), QStringLiteral("USUA_APP_VLR")});
