@@ -161,18 +161,6 @@ QWidget* alteraLinhaPre(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget*
     return e;
 }
 
-// The boxes read with "0" put in front in the Brazilian format: either separator takes, a sign is no
-// number (refused), blanks read 0.
-QVariant lidoComZeroNaFrente(const QString& t)
-{
-    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
-        return 2.25;
-    if (t == QLatin1String("1.000,5"))
-        return 1000.5;
-    if (t.trimmed().isEmpty())
-        return 0.0;
-    return {};
-}
 // The charged boxes drop every key but digits, ",", "-" and "." (with their message): letters and
 // blanks leave the box empty, which reads 0.
 QVariant lidoNoCobrado(const QString& t)

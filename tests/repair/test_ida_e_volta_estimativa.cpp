@@ -167,18 +167,8 @@ void fechaEstimativa(QWidget* principal, QWidget*)
     delete principal;
 }
 
-QVariant lidoComZeroNaFrenteEst(const QString& t)
-{
-    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
-        return 2.25;
-    if (t == QLatin1String("1.000,5"))
-        return 1000.5;
-    if (t.trimmed().isEmpty())
-        return 0.0;
-    return {};
-}
 // The charged boxes drop letters and blanks (with their message): the box is left empty, which reads 0.
-QVariant lidoNoCobradoEst(const QString& t) { return t == QLatin1String("abc") ? QVariant(0.0) : lidoComZeroNaFrenteEst(t); }
+QVariant lidoNoCobradoEst(const QString& t) { return t == QLatin1String("abc") ? QVariant(0.0) : lidoComZeroNaFrente(t); }
 
 // Two visits with their stored revision 0: A's with a reference of outer blanks, an apostrophe and an
 // accent, its moments with seconds, a rate with thousands, a decimal franchise, a remark of several
@@ -541,7 +531,7 @@ QVariant lidoNoAbastecimento(const QString& t)
 {
     if (t == QLatin1String("abc") || t.trimmed().isEmpty())
         return {};
-    return lidoComZeroNaFrenteEst(t);
+    return lidoComZeroNaFrente(t);
 }
 
 const TelaIdaEVolta kTelasEstimativa[] = {
@@ -553,7 +543,7 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      .semeia = semeiaAbastecimentos,
      .abre = abreTelaStatus("mnuAbastecimento"),
      .mostra = mostraAbastecimento,
-     .caixas = {{.caixa = QStringLiteral("txtVlrDiesel"), .coluna = QStringLiteral("ABAST_VL_DIESEL"), .esperado = lidoComZeroNaFrenteEst,
+     .caixas = {{.caixa = QStringLiteral("txtVlrDiesel"), .coluna = QStringLiteral("ABAST_VL_DIESEL"), .esperado = lidoComZeroNaFrente,
                  .textos = {QStringLiteral("2.25"), QStringLiteral("2,25"), QStringLiteral("-5"), QStringLiteral("abc"), QStringLiteral("   ")}}},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ABASTECIMENTO SET ABAST_OLEO = 99 WHERE CRUN_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ABASTECIMENTO WHERE CRUN_ID = ?"), {a}); }},
@@ -666,8 +656,8 @@ const TelaIdaEVolta kTelasEstimativa[] = {
              clica(tela, QStringLiteral("cmdGravar"));
          },
      .fecha = fechaEstimativa,
-     .caixas = {{.caixa = QStringLiteral("txtHH"), .coluna = QStringLiteral("ESMT_VLR_HORA"), .esperado = lidoComZeroNaFrenteEst},
-                {.caixa = QStringLiteral("txtFranquia"), .coluna = QStringLiteral("ESMT_FRANQUIA"), .esperado = lidoComZeroNaFrenteEst}},
+     .caixas = {{.caixa = QStringLiteral("txtHH"), .coluna = QStringLiteral("ESMT_VLR_HORA"), .esperado = lidoComZeroNaFrente},
+                {.caixa = QStringLiteral("txtFranquia"), .coluna = QStringLiteral("ESMT_FRANQUIA"), .esperado = lidoComZeroNaFrente}},
      .outraEstacao =
          [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_OBSERVACAO = 'MUDOU' WHERE ESMT_ID = ?"), {a}); },
      .outraExclui =
@@ -694,10 +684,10 @@ const TelaIdaEVolta kTelasEstimativa[] = {
      },
      .mostra = alteraLinhaEstimativa,
      .fecha = fechaEstimativa,
-     .caixas = {{.caixa = QStringLiteral("txtQuantidade"), .coluna = QStringLiteral("ITES_QUANT"), .esperado = lidoComZeroNaFrenteEst},
-                {.caixa = QStringLiteral("txtComprimento"), .coluna = QStringLiteral("ITES_COMPRIMENTO"), .esperado = lidoComZeroNaFrenteEst},
-                {.caixa = QStringLiteral("txtLargura"), .coluna = QStringLiteral("ITES_LARGURA"), .esperado = lidoComZeroNaFrenteEst},
-                {.caixa = QStringLiteral("txtQtdHoras"), .coluna = QStringLiteral("ITES_QTD_HORAS"), .esperado = lidoComZeroNaFrenteEst},
+     .caixas = {{.caixa = QStringLiteral("txtQuantidade"), .coluna = QStringLiteral("ITES_QUANT"), .esperado = lidoComZeroNaFrente},
+                {.caixa = QStringLiteral("txtComprimento"), .coluna = QStringLiteral("ITES_COMPRIMENTO"), .esperado = lidoComZeroNaFrente},
+                {.caixa = QStringLiteral("txtLargura"), .coluna = QStringLiteral("ITES_LARGURA"), .esperado = lidoComZeroNaFrente},
+                {.caixa = QStringLiteral("txtQtdHoras"), .coluna = QStringLiteral("ITES_QTD_HORAS"), .esperado = lidoComZeroNaFrente},
                 {.caixa = QStringLiteral("txtVlrHHCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_HH_CB"), .esperado = lidoNoCobradoEst},
                 {.caixa = QStringLiteral("txtVlrMatCobr"), .coluna = QStringLiteral("ITES_VLR_TOT_MAT_CB"), .esperado = lidoNoCobradoEst}},
      .outraEstacao =

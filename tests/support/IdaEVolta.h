@@ -97,6 +97,19 @@ inline const QStringList kNumerosDigitados{QStringLiteral("2.25"), QStringLitera
 inline const QStringList kDatasDigitadas{QStringLiteral("31/02/2026"), QStringLiteral("15/03/2026"), QString()};
 inline const QStringList kHorasDigitadas{QStringLiteral("99:99"), QStringLiteral("08:15"), QString()};
 
+// The value a number box read as "0" put in front of its text gives, in either decimal format: a sign
+// or letters make no number (the save must refuse), blanks read 0.
+inline QVariant lidoComZeroNaFrente(const QString& t)
+{
+    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1000.5;
+    if (t.trimmed().isEmpty())
+        return 0.0;
+    return {};
+}
+
 struct TelaIdaEVolta {
     std::string nome;          // the row's test name: letters, digits and _
     QString tabela, campoId;   // the stored row
