@@ -31,6 +31,8 @@ FrmEdicao::FrmEdicao(FrmNavegacao* navegacao, DefinicaoEdicao definicao, QWidget
     // Fixed border: closed only, never maximised or minimised.
     setProperty("qvSemMaximizar", true);
     setProperty("qvSemMinimizar", true);
+    if (def_.centroNaTela)
+        setProperty("qvCentroNaTela", true);
 }
 
 FrmEdicao::~FrmEdicao()

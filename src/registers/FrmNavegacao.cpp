@@ -55,6 +55,8 @@ FrmNavegacao::FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai) : QWidget
     setWindowTitle(def_.titulo);
     if (def_.topoTwips >= 0)
         setProperty("qvTopo", pixels(def_.topoTwips));
+    if (def_.centroNaTela)
+        setProperty("qvCentroNaTela", true);
     setProperty("qvSemMaximizar", true);  // fixed border: never maximised
     if (!def_.teclasDoFormulario) {
         semEscFecha(this);

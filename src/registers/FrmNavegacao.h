@@ -58,6 +58,7 @@ struct DefinicaoNavegacao {
     bool teclasDoFormulario = true;
     QString botaoExcluir = QStringLiteral("cmdExcluir");
     int topoTwips = -1;             // -1: centred in the main window's client area
+    bool centroNaTela = false;      // left edge at half the screen's width minus half the form's
 
     // Excluir
     int colunaPergunta = 2;         // the cell the question names
