@@ -37,12 +37,17 @@ QString descricao(const std::exception& e)
 enum class AoCancelar { ImprimeNaAtual, NaoImprime };
 
 // Where a receipt goes: the printer picked in the dialog for this print (Cancelar: the current
-// printer, or nowhere), or the configured printer.
+// printer, or nowhere), or the configured printer. The dialog is one for the whole run: the printer
+// picked there becomes the program's current printer, where the next dialog opens and the next
+// document prints (the system's default printer stays as it is).
 std::optional<impressao::Destino> destinoDoRecibo(const OpcoesRecibo& o, AoCancelar cancelar = AoCancelar::ImprimeNaAtual)
 {
     if (o.escolheImpressora) {
-        if (auto d = impressao::escolheDestino(o.pai, impressao::impressoraAtual()))
+        if (auto d = impressao::escolheDestino(o.pai, impressao::impressoraAtual())) {
+            if (!d->impressora.isEmpty())
+                impressao::defineImpressoraAtual(d->impressora);
             return *d;
+        }
         if (cancelar == AoCancelar::NaoImprime)
             return std::nullopt;
     } else {
@@ -54,7 +59,8 @@ std::optional<impressao::Destino> destinoDoRecibo(const OpcoesRecibo& o, AoCance
 enum class Sentido { Entrada, Saida };
 
 // Composes the receipt, then prints it as many times as `copias` answers once the printer is known
-// (each a job of its own). Returns the copies printed.
+// (each a job of its own). With the printer dialog each copy is printed on its own call of the
+// receipt printer, so the dialog shows again before every copy. Returns the copies printed.
 int imprimeRecibo(Sentido sentido, int crunId, const std::function<int()>& copias, const OpcoesRecibo& opcoes, AoCancelar cancelar)
 {
     OpcoesRecibo o = opcoes;
@@ -79,7 +85,18 @@ int imprimeRecibo(Sentido sentido, int crunId, const std::function<int()>& copia
         const int n = copias();
         if (n <= 0)
             return 0;
-        impressao::imprime(*doc, *destino, n);
+        if (!o.escolheImpressora) {
+            impressao::imprime(*doc, *destino, n);
+            return n;
+        }
+        impressao::imprime(*doc, *destino);
+        for (int feitas = 1; feitas < n; ++feitas) {
+            // A later copy cancelled where Cancelar prints nothing ends the run with what was printed.
+            const auto proximo = destinoDoRecibo(o, cancelar);
+            if (!proximo)
+                return feitas;
+            impressao::imprime(*doc, *proximo);
+        }
         return n;
     } catch (const std::exception& e) {
         erro(descricao(e));
