@@ -25,7 +25,7 @@ public:
 private:
     void carrega();
     void confereBooking();
-    void confereCntr(QWidget* novoFoco);
+    void confereCntr();
     void limpaCntr();
     void gravar() override;
     frmZIRScheduleExp* schedule() const;
