@@ -195,7 +195,7 @@ void frmZIROffHire::gravar()
     dados::AutorizacaoAGravar a;
     Gravacao(this)
         .verifica([&] {
-            if (chkApelido->isChecked() && txtApeReserva->text().trimmed().isEmpty())
+            if (chkApelido->isChecked() && txtApeReserva->text().isEmpty())
                 return recusa(QStringLiteral("Por favor Digite o Numero da Autorização Real !"), txtApeReserva);
             if (!confereCabecalho())
                 return false;
