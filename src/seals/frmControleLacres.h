@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -88,6 +89,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    bool digitaNaListaDeLacres(const QKeyEvent& k);
 
 private:
     QWidget* montaCaixas();
