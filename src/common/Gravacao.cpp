@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/EntradaDoUsuario.h"
+#include "common/dados/RetratoLinha.h"
 #include "common/Janela.h"
 
 #include <QApplication>
@@ -280,15 +281,23 @@ bool Gravacao::executa()
         const bool depoisDoPerdido = perdido.houve && perdido.form == form_;
         perdido = {};
         bool gravadaAposQueda = false;
+        QList<dados::RetratoLinha> releituras;
         for (int tentativa = 1; !gravadaAposQueda; ++tentativa) {
             try {
                 c->transaction([&] {
+                    for (const LinhaConferida& l : std::as_const(linhas_))
+                        l.retrato->confere(*c, l.foco);
                     if (grava_)
                         grava_(*c);
+                    releituras.clear();
+                    for (const LinhaConferida& l : std::as_const(linhas_))
+                        releituras.append(l.retrato->releitura(*c));
                     if (aoFim_)
                         aoFim_(*c);
                 });
                 fimDaEspera();
+                for (qsizetype i = 0; i < linhas_.size() && i < releituras.size(); ++i)
+                    *linhas_[i].retrato = releituras[i];
                 break;
             } catch (const Recusa& r) {
                 fimDaEspera();
@@ -416,6 +425,12 @@ void FormularioOcupado::fechaAoTerminar(QWidget* widget)
 {
     if (QWidget* f = formularioDe(widget))
         f->setProperty(kFechaAoTerminar, true);
+}
+
+Gravacao& Gravacao::confereLinha(dados::RetratoLinha& retrato, QWidget* foco)
+{
+    linhas_.append({&retrato, foco});
+    return *this;
 }
 
 bool gravaNoBanco(const std::function<void(db::Connection&)>& f, const QString& titulo)

@@ -3,6 +3,10 @@
 #include "common/Prompt.h"
 #include "platform/db/Connection.h"
 
+namespace qv::dados {
+class RetratoLinha;
+}
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -99,6 +103,12 @@ public:
     Gravacao& procuraGravada(std::function<std::optional<bool>(db::Connection&)> f);
     // The connection (tests and tools; the program's connection by default).
     Gravacao& conexao(db::Connection& c);
+    // A stored row this save writes over, as the screen read it to show it: inside the transaction,
+    // before the writes, the row is read again and held, and a change or removal by another workstation
+    // since then refuses the save (nothing written, the focus on `foco`). After the commit the snapshot
+    // becomes the row as this save left it. A snapshot not taken (a new row) is not compared. May be
+    // given more than once (a header and its line); the snapshot must outlive executa().
+    Gravacao& confereLinha(dados::RetratoLinha& retrato, QWidget* foco = nullptr);
 
     // Runs the three phases. True when the writes were committed (even if an after-commit step failed).
     bool executa();
@@ -126,6 +136,11 @@ private:
     std::function<std::optional<bool>(db::Connection&)> procuraGravada_;
     db::Connection* conexao_ = nullptr;
     std::optional<QString> tituloDescricao_;
+    struct LinhaConferida {
+        dados::RetratoLinha* retrato;
+        QPointer<QWidget> foco;
+    };
+    QList<LinhaConferida> linhas_;
 };
 
 // Keeps a form from going while a step it started runs: the steps after a save (the receipt with its

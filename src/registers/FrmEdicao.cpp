@@ -98,6 +98,14 @@ void FrmEdicao::inicia()
     Ampulheta a;
     try {
         defineId(celula(0).toLongLong());
+        QStringList escritas;
+        for (const Campo* campo : campos.campos())
+            if (campo->escreve(false) && !campo->coluna().isEmpty())
+                escritas << campo->coluna();
+        if (!escritas.isEmpty()) {
+            retrato_ = dados::RetratoLinha(def_.tabela, def_.campoId, escritas);
+            retrato_.tira(banco(), id_);
+        }
         carregaAlteracao();
     } catch (const std::exception& e) {
         a.restaura();
@@ -163,6 +171,7 @@ void FrmEdicao::gravar()
     qint64 gravado = 0;
     QString doc;
     Gravacao(this, def_.tituloGravar)
+        .confereLinha(retrato_)
         .verifica([&] {
             if (!valida())
                 return false;

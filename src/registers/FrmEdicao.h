@@ -3,6 +3,7 @@
 #include "common/Campos.h"
 #include "common/Prompt.h"
 #include "common/Vinculador.h"
+#include "common/dados/RetratoLinha.h"
 #include "common/dados/Tabela.h"
 
 #include <QList>
@@ -123,6 +124,9 @@ private:
 
     DefinicaoEdicao def_;
     dados::Tabela tabela_;
+    // The changed row's written columns as they stood when the form showed them: the save is refused
+    // when another workstation changed or removed the row since.
+    dados::RetratoLinha retrato_;
     QPointer<FrmNavegacao> navegacao_;
     bool alteracao_ = false;
     bool iniciado_ = false;

@@ -816,15 +816,17 @@ TEST_P(Vinculos, APortNoticeIsOnePerLineAndPortDatedByTheServerAndAChangeOfPairA
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Armador e Porto já Cadastrados !")});
     clica(e, QStringLiteral("cmdSair"));
     prompts.limpa();
-    // A notice another workstation deleted meanwhile is saved as a new, dated one.
+    // A notice another workstation deleted after this form showed it is not put back: the save is
+    // refused and nothing is written.
     e = abreNotificacao(id);
     ASSERT_TRUE(e);
     executa(QStringLiteral("DELETE FROM RESTRICAO_PORTOS WHERE RESTRI_ID = ?"), {id});
     grava(e);
-    EXPECT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Inclusao"));
-    EXPECT_FALSE(valor(QStringLiteral("SELECT RESTRI_DATA FROM RESTRICAO_PORTOS WHERE ARM_ID = ? AND PORT_ID = ?"), {arm, santos}).isNull());
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS")), 3);
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kLinhaExcluidaEmOutraEstacao});
+    EXPECT_EQ(ultimoLog().value(2), QStringLiteral("Alteracao"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RESTRICAO_PORTOS")), 2);
+    clica(e, QStringLiteral("cmdSair"));
+    prompts.limpa();
 
     // Deleting: the whole question, the port code as the log's document; logged also when another
     // workstation removed the notice first.

@@ -16,6 +16,11 @@ QString literalDataNula(Engine e)
 }
 }  // namespace
 
+QString Dialect::seguraLinhas() const
+{
+    return lite(engine_) ? QString() : QStringLiteral(" FOR UPDATE");
+}
+
 QString Dialect::agora() const
 {
     return lite(engine_) ? QStringLiteral("datetime('now','localtime')") : QStringLiteral("LOCALTIMESTAMP(0)");

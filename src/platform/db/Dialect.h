@@ -18,6 +18,10 @@ public:
     QString agora() const;
     // The database server's current date.
     QString hoje() const;
+    // Put after a SELECT of one table's rows inside a transaction: the rows read stay held until the
+    // commit (" FOR UPDATE" on PostgreSQL; nothing on SQLite, whose write transaction already holds the
+    // whole file).
+    QString seguraLinhas() const;
     // expr + n days; n is an SQL expression (a bound "?" or a column).
     QString somaDias(const QString& expr, const QString& dias) const;
     // expr + n minutes.

@@ -1,0 +1,347 @@
+#pragma once
+
+// The round trip of a stored row through the screen that saves over it: what the clerk did not change,
+// the save does not change. One table per area lists its screens (`TelaIdaEVolta`); each row runs four
+// checks on both engines, in a database of its own:
+//   a) the stored row A shown and saved untouched comes back as it was (but for what the screen's own
+//      rules rewrite);
+//   b) the same after another row B (other values in every box) was shown first on the same screen:
+//      nothing of B stays in a box A leaves empty;
+//   c) every number, date and hour box the save reads takes the typed text as the screen reads it, or
+//      refuses it with a message and writes nothing: never a silent 0, null or midnight;
+//   d) a change (or removal) another workstation made to A after the screen showed it is not written
+//      over: the save is refused with a message and nothing is written.
+//
+//     const TelaIdaEVolta kTelas[] = {{.nome = "Portos", .tabela = "PORTOS", ...}, ...};
+//     INSTANTIATE_TEST_SUITE_P(Cadastros, IdaEVolta, combinaIdaEVolta(kTelas), nomeIdaEVolta);
+//
+// (IdaEVolta is the fixture below: each test program that includes this header gets the four tests.)
+
+#include "common/Banco.h"
+#include "common/dados/RetratoLinha.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Leitor.h"
+#include "support/BancoDeTeste.h"
+#include "support/PromptRecorder.h"
+#include "support/Tela.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
+#include <QTime>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace qv::test {
+
+struct ContextoIdaEVolta {
+    db::Connection& c;
+    PromptRecorder& prompts;
+    const BancoDeTeste& banco;
+};
+
+// The two stored rows of a case: A with values at the edges (null and '' apart, outer blanks,
+// apostrophes, accents, lower case, negative and decimal numbers with thousands, a value at the box's
+// length, several lines, midnight and seconds, a charged value set by hand), B with other values in
+// every box A's load fills.
+struct LinhasIdaEVolta {
+    qint64 a = 0;
+    qint64 b = 0;
+};
+
+// A box whose typed text the save reads as a number or a moment.
+struct CaixaDigitada {
+    enum class Tipo { Numero, Data, Hora };
+    QString caixa;    // objectName, in the widget `mostra` returned
+    QString coluna;   // where the save stores it
+    Tipo tipo = Tipo::Numero;
+    // What a typed text must store (a number, a QDate or a QDateTime), or a null QVariant where the save
+    // must refuse it (a message, nothing written). Asked for every text of the kind's list.
+    std::function<QVariant(const QString& digitado)> esperado;
+    // Types the text into the box (default: focus, empty, type key by key, then Tab on).
+    std::function<void(QWidget* editor, const QString& texto)> digita = {};
+    // The texts tried (default: the kind's list below).
+    QStringList textos = {};
+};
+
+// The texts every number box is tried with, and every date and hour box.
+inline const QStringList kNumerosDigitados{QStringLiteral("2.25"), QStringLiteral("2,25"), QStringLiteral("1.000,5"),
+                                           QStringLiteral("-5"),   QStringLiteral("abc"),  QStringLiteral("   ")};
+inline const QStringList kDatasDigitadas{QStringLiteral("31/02/2026"), QStringLiteral("15/03/2026"), QString()};
+inline const QStringList kHorasDigitadas{QStringLiteral("99:99"), QStringLiteral("08:15"), QString()};
+
+struct TelaIdaEVolta {
+    std::string nome;          // the row's test name: letters, digits and _
+    QString tabela, campoId;   // the stored row
+    QStringList colunas;       // every column the save writes
+    QStringList reescritas;    // of those, the ones the screen's own rules rewrite (a stamp, the user):
+                               // not compared
+    // Seeds what the screen needs and the two rows.
+    std::function<LinhasIdaEVolta(ContextoIdaEVolta&)> semeia;
+    // Opens the screen (it stays open through the check; `fecha` ends it).
+    std::function<QWidget*(ContextoIdaEVolta&)> abre;
+    // Shows stored row `id` on the open screen as a clerk does (a number typed, a row picked and
+    // Alterar) and returns the widget whose Gravar saves it; `anterior` is what the previous call
+    // returned on this screen (nullptr the first time), to be closed first where the screen needs it.
+    std::function<QWidget*(ContextoIdaEVolta&, QWidget* tela, qint64 id, QWidget* anterior)> mostra;
+    // Presses Gravar and answers what it asks (default: a click on cmdGravar).
+    std::function<void(ContextoIdaEVolta&, QWidget* editor)> grava = {};
+    // Whether the save went through (default: a new row in LOGS_TALVIK).
+    std::function<bool(ContextoIdaEVolta&)> gravou = {};
+    // Closes what `abre` and `mostra` opened (default: deletes the screen and the last editor).
+    std::function<void(QWidget* tela, QWidget* editor)> fecha = {};
+    QList<CaixaDigitada> caixas;
+    // Another workstation's change to row A, on its own connection (committed before Gravar).
+    std::function<void(db::Connection& outra, qint64 a)> outraEstacao;
+    // Another workstation's removal of row A (optional: a screen whose row others cannot remove).
+    std::function<void(db::Connection& outra, qint64 a)> outraExclui = {};
+    // The messages the save gives for those (default: the shared snapshot's).
+    QString mensagemAlterada = dados::kLinhaAlteradaEmOutraEstacao;
+    QString mensagemExcluida = dados::kLinhaExcluidaEmOutraEstacao;
+};
+
+using ParamIdaEVolta = std::tuple<db::Engine, TelaIdaEVolta>;
+
+template <size_t N>
+auto combinaIdaEVolta(const TelaIdaEVolta (&telas)[N])
+{
+    return ::testing::Combine(::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
+                              ::testing::ValuesIn(std::vector<TelaIdaEVolta>(telas, telas + N)));
+}
+
+inline std::string nomeIdaEVolta(const ::testing::TestParamInfo<ParamIdaEVolta>& info)
+{
+    return std::get<1>(info.param).nome + (std::get<0>(info.param) == db::Engine::SQLite ? "_SQLite" : "_PostgreSQL");
+}
+
+class IdaEVolta : public ::testing::TestWithParam<ParamIdaEVolta> {
+protected:
+    void SetUp() override
+    {
+        banco_ = BancoDeTeste::cria(std::get<0>(GetParam()));
+        if (!banco_)
+            GTEST_SKIP() << "sem servidor PostgreSQL de teste (QUORVEL_TEST_PG)";
+        banco_->conexao().exec(QStringLiteral("INSERT INTO CONFIGURACAO (CONF_INTERCAMBIO) VALUES (0)"));
+        usaBanco(&banco_->conexao());
+        ctx_ = std::make_unique<ContextoIdaEVolta>(ContextoIdaEVolta{banco_->conexao(), prompts, *banco_});
+        preparaTela();
+        linhas_ = caso().semeia(*ctx_);
+    }
+    void TearDown() override
+    {
+        fechaTela();
+        ctx_.reset();
+        usaBanco(nullptr);
+        banco_.reset();
+    }
+    // What the area's screens need before any of them opens (keyboard conventions, a logged-in user).
+    virtual void preparaTela() {}
+
+    const TelaIdaEVolta& caso() const { return std::get<1>(GetParam()); }
+    db::Connection& c() const { return banco_->conexao(); }
+
+    QStringList comparadas() const
+    {
+        QStringList r;
+        for (const QString& col : caso().colunas)
+            if (!caso().reescritas.contains(col, Qt::CaseInsensitive))
+                r << col.toUpper();
+        return r;
+    }
+    // The compared columns of a row; an empty map when the row is not there.
+    QVariantMap le(qint64 id) const
+    {
+        QVariantMap m;
+        db::Leitor l = c().le(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(comparadas().join(QStringLiteral(", ")), caso().tabela, caso().campoId),
+                              {id});
+        if (l.proxima())
+            for (const QString& col : comparadas())
+                m.insert(col, l.valor(col));
+        while (l.proxima()) {
+        }
+        return m;
+    }
+    // Puts the compared columns of row `id` back as they were.
+    void repoe(qint64 id, const QVariantMap& antes) const
+    {
+        QStringList sets;
+        QVariantList ps;
+        for (auto it = antes.constBegin(); it != antes.constEnd(); ++it) {
+            sets << it.key() + QStringLiteral(" = ?");
+            ps << it.value();
+        }
+        ps << id;
+        c().exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(caso().tabela, sets.join(QStringLiteral(", ")), caso().campoId), ps);
+    }
+    int logs() const { return c().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")).toInt(); }
+
+    QWidget* abre()
+    {
+        fechaTela();
+        tela_ = caso().abre(*ctx_);
+        editor_ = nullptr;
+        return tela_;
+    }
+    QWidget* mostra(qint64 id)
+    {
+        editor_ = caso().mostra(*ctx_, tela_, id, editor_);
+        processa();
+        return editor_;
+    }
+    // Presses Gravar; true when the save went through.
+    bool grava()
+    {
+        const int antes = logs();
+        if (caso().grava)
+            caso().grava(*ctx_, editor_);
+        else
+            clica(editor_, QStringLiteral("cmdGravar"));
+        processa();
+        return caso().gravou ? caso().gravou(*ctx_) : logs() > antes;
+    }
+    void fechaTela()
+    {
+        if (!tela_ && !editor_)
+            return;
+        if (caso().fecha) {
+            caso().fecha(tela_, editor_);
+        } else {
+            if (editor_ && editor_ != tela_)
+                delete editor_.data();
+            delete tela_.data();
+        }
+        tela_ = nullptr;
+        editor_ = nullptr;
+        processa();
+    }
+
+    static bool mesmoValor(const QVariant& guardado, const QVariant& esperado, CaixaDigitada::Tipo tipo)
+    {
+        if (!esperado.isValid() || esperado.isNull())
+            return guardado.isNull();
+        if (guardado.isNull())
+            return false;
+        switch (tipo) {
+        case CaixaDigitada::Tipo::Numero:
+            return std::abs(guardado.toDouble() - esperado.toDouble()) < 1e-9;
+        case CaixaDigitada::Tipo::Data:
+            if (esperado.metaType().id() == QMetaType::QDate)
+                return db::Connection::dataHora(guardado).date() == esperado.toDate();
+            return db::Connection::dataHora(guardado) == esperado.toDateTime();
+        case CaixaDigitada::Tipo::Hora:
+            return db::Connection::dataHora(guardado) == esperado.toDateTime();
+        }
+        return false;
+    }
+
+    // a) and b).
+    void confereSemMudar(bool outraAntes)
+    {
+        const QVariantMap antes = le(linhas_.a);
+        ASSERT_FALSE(antes.isEmpty()) << "a linha A não foi semeada";
+        abre();
+        if (outraAntes)
+            mostra(linhas_.b);
+        mostra(linhas_.a);
+        ASSERT_TRUE(editor_) << "a tela não mostrou a linha A";
+        const bool foi = grava();
+        EXPECT_TRUE(foi) << "a gravação não foi feita: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+        const QVariantMap depois = le(linhas_.a);
+        for (auto it = antes.constBegin(); it != antes.constEnd(); ++it)
+            EXPECT_EQ(depois.value(it.key()), it.value()) << it.key().toStdString() << " mudou sem ser digitado";
+    }
+
+    // c)
+    void confereDigitados()
+    {
+        const QVariantMap antes = le(linhas_.a);
+        for (const CaixaDigitada& cx : caso().caixas) {
+            const QStringList textos = !cx.textos.isEmpty()             ? cx.textos
+                                       : cx.tipo == CaixaDigitada::Tipo::Numero ? kNumerosDigitados
+                                       : cx.tipo == CaixaDigitada::Tipo::Data   ? kDatasDigitadas
+                                                                                : kHorasDigitadas;
+            for (const QString& t : textos) {
+                SCOPED_TRACE((cx.caixa + QStringLiteral(" = \"") + t + QStringLiteral("\"")).toStdString());
+                repoe(linhas_.a, antes);
+                prompts.limpa();
+                abre();
+                QWidget* ed = mostra(linhas_.a);
+                ASSERT_TRUE(ed);
+                if (cx.digita)
+                    cx.digita(ed, t);
+                else {
+                    digita(ed, cx.caixa, t);
+                    tecla(ed, cx.caixa, Qt::Key_Tab);
+                }
+                processa();
+                const QVariant esperado = cx.esperado(t);
+                const bool foi = grava();
+                const QVariantMap depois = le(linhas_.a);
+                if (esperado.isNull()) {
+                    EXPECT_FALSE(foi) << "gravou um texto que devia recusar";
+                    EXPECT_FALSE(prompts.mensagens().isEmpty()) << "recusou sem mensagem";
+                    EXPECT_EQ(depois, antes) << "gravou algo ao recusar";
+                } else {
+                    EXPECT_TRUE(foi) << "não gravou: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+                    EXPECT_TRUE(mesmoValor(depois.value(cx.coluna.toUpper()), esperado, cx.tipo))
+                        << "guardou " << depois.value(cx.coluna.toUpper()).toString().toStdString() << ", esperado "
+                        << esperado.toString().toStdString();
+                }
+            }
+        }
+        repoe(linhas_.a, antes);
+    }
+
+    // d)
+    void confereOutraEstacao(bool exclusao)
+    {
+        const auto& muda = exclusao ? caso().outraExclui : caso().outraEstacao;
+        if (!muda)
+            GTEST_SKIP() << "a tela não tem essa mudança de outra estação";
+        abre();
+        mostra(linhas_.a);
+        ASSERT_TRUE(editor_);
+        {
+            auto outra = banco_->outraConexao();
+            outra->transaction([&] { muda(*outra, linhas_.a); });
+        }
+        const QVariantMap daOutra = le(linhas_.a);
+        const int antes = logs();
+        prompts.limpa();
+        grava();
+        EXPECT_EQ(le(linhas_.a), daOutra) << "gravou por cima da mudança da outra estação";
+        EXPECT_EQ(logs(), antes) << "registrou no log uma gravação recusada";
+        EXPECT_TRUE(prompts.textos().contains(exclusao ? caso().mensagemExcluida : caso().mensagemAlterada))
+            << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+    }
+
+    PromptRecorder prompts;
+    LinhasIdaEVolta linhas_;
+
+private:
+    std::unique_ptr<BancoDeTeste> banco_;
+    std::unique_ptr<ContextoIdaEVolta> ctx_;
+    QPointer<QWidget> tela_;
+    QPointer<QWidget> editor_;
+};
+
+// The four checks, for every row of the area's table.
+#define QV_IDA_E_VOLTA(Fixture)                                                                                     \
+    TEST_P(Fixture, GravarSemMudarNadaDevolveALinhaComoEstava) { confereSemMudar(false); }                          \
+    TEST_P(Fixture, OutraLinhaMostradaAntesNaoDeixaNadaNaGravacao) { confereSemMudar(true); }                        \
+    TEST_P(Fixture, NumerosEMomentosDigitadosSaoGuardadosComoLidosOuRecusados) { confereDigitados(); }              \
+    TEST_P(Fixture, MudancaDeOutraEstacaoNaoEGravadaPorCima) { confereOutraEstacao(false); }                       \
+    TEST_P(Fixture, ExclusaoDeOutraEstacaoNaoEGravadaPorCima) { confereOutraEstacao(true); }
+
+}  // namespace qv::test
