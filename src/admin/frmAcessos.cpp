@@ -63,6 +63,7 @@ frmAcessos::frmAcessos(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmAcessos"));
     setWindowTitle(QStringLiteral("Controle de Tipos de Acessos"));
     setProperty("qvTopo", 200 / 15);
+    setProperty("qvEsquerdaPelaTela", true);
     setProperty("qvSemMaximizar", true);
 
     auto* topo = new QGridLayout;

@@ -47,6 +47,7 @@ frmAlterarSenha::frmAlterarSenha(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmAlterarSenha"));
     setWindowTitle(QStringLiteral("Alteração de Senha"));
     setProperty("qvTopo", 200 / 15);
+    setProperty("qvEsquerdaPelaTela", true);
     setProperty("qvSemMaximizar", true);
     // Esc does not close this screen.
     semEscFecha(this);

@@ -118,7 +118,7 @@ void frmConf::abreEdicao(int id)
     }
     auto* e = new frmZIRConf(this, id);
     edicao_ = e;
-    reg::mostraFormularioFilho(e, this, 100);
+    reg::mostraFormularioFilho(e, this, 100, true);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -340,7 +340,7 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
         .vazioSoAparado()
         .focoFica();
     campos.texto(txtPathMobile, QStringLiteral("CONF_PATH_COLETOR")).normaliza(caminho);
-    campos.texto(txtNome, QStringLiteral("CONF_FIRMA")).normaliza(textoEmpresa).aoCarregar(Maiusculas | AparaEspacos);
+    campos.texto(txtNome, QStringLiteral("CONF_FIRMA")).normaliza(textoEmpresa).aoCarregar(Maiusculas | AparaEspacos).guardaBrancos();
     campos.texto(txtEnd2, QStringLiteral("CONF_ENDERECO")).normaliza(textoEmpresa).semAparar().guardaBrancos();
     campos.texto(txtEnd3, QStringLiteral("CONF_TELEFONES")).normaliza(textoEmpresa).semAparar().guardaBrancos();
     campos.texto(txtCep, QStringLiteral("CONF_CEP")).normaliza(textoEmpresa).semAparar().guardaBrancos();

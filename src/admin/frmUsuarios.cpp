@@ -109,12 +109,15 @@ frmUsuarios::frmUsuarios(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmUsuarios"));
     setWindowTitle(QStringLiteral("Cadastro de Usuários"));
     setProperty("qvTopo", reg::pixels(kTopoTwips));
+    setProperty("qvEsquerdaPelaTela", true);
     setProperty("qvSemMaximizar", true);
     // Esc does not close this form.
     semEscFecha(this);
 
     modelo_ = new reg::ModeloNavegacao(&banco(), QStringLiteral("USUARIOS"), QStringLiteral("USUA_ID"),
                                        QStringLiteral("(USUA_ATIVO = 1 OR USUA_ATIVO IS NULL)"), colunasDosUsuarios(), -1, this);
+    // The list as read: sorting, searching and a save's values work on it; only Excluir reads it again.
+    modelo_->defineRetrato(true);
     connect(modelo_, &reg::ModeloNavegacao::falhaLeitura, this, [this](const QString& texto) {
         QTimer::singleShot(0, this, [texto] { erro(texto); });
     });
@@ -221,13 +224,19 @@ void frmUsuarios::recarrega(qint64 id)
     poeNaLinha(linha);
 }
 
-void frmUsuarios::recarregaNaLinha()
+void frmUsuarios::mostraGravado(qint64 id, const QString& login, const QString& nome)
 {
-    const QModelIndex atual = grdUsuarios->currentIndex();
-    const int linha = atual.isValid() ? atual.row() : 0;
-    if (!reg::recarregaOuMostraFalha(*modelo_))
+    modelo_->poeLinha(id, {{QStringLiteral("USUA_ID"), id}, {QStringLiteral("USUA_LOGIN"), login}, {QStringLiteral("USUA_NOME"), nome}});
+}
+
+void frmUsuarios::edicaoFechou()
+{
+    if (!modelo_->desligado())
         return;
-    poeNaLinha(std::min(linha, std::max(0, modelo_->rowCount() - 1)));
+    modelo_->religa();
+    if (linhaAntesDoNovo_ >= 0 && linhaAntesDoNovo_ < modelo_->rowCount())
+        poeNaLinha(linhaAntesDoNovo_);
+    linhaAntesDoNovo_ = -1;
 }
 
 void frmUsuarios::poeNaLinha(int linha)
@@ -273,6 +282,14 @@ void frmUsuarios::procura(QLineEdit* caixa, int coluna, QWidget* novoFoco)
 
 void frmUsuarios::novo()
 {
+    if (edicao_) {
+        abreEdicao(0);
+        return;
+    }
+    // The grid shows nothing while the new user is entered.
+    const QModelIndex atual = grdUsuarios->currentIndex();
+    linhaAntesDoNovo_ = atual.isValid() ? atual.row() : -1;
+    modelo_->desliga();
     abreEdicao(0);
 }
 
@@ -296,7 +313,7 @@ void frmUsuarios::abreEdicao(qint64 id)
     }
     auto* e = new frmZIRUsuarios(this, id);
     edicao_ = e;
-    reg::mostraFormularioFilho(e, this, kTopoTwips);
+    reg::mostraFormularioFilho(e, this, kTopoTwips, true);
 }
 
 void frmUsuarios::excluir()
@@ -414,14 +431,18 @@ frmZIRUsuarios::frmZIRUsuarios(frmUsuarios* navegacao, qint64 id, QWidget* paren
 
 frmZIRUsuarios::~frmZIRUsuarios()
 {
-    if (navegacao_)
+    if (navegacao_) {
         navegacao_->setEnabled(true);
+        navegacao_->edicaoFechou();
+    }
 }
 
 void frmZIRUsuarios::closeEvent(QCloseEvent* e)
 {
-    if (navegacao_)
+    if (navegacao_) {
         navegacao_->setEnabled(true);
+        navegacao_->edicaoFechou();
+    }
     QWidget::closeEvent(e);
 }
 
@@ -453,7 +474,8 @@ void frmZIRUsuarios::carrega()
             cboAcesso->setCurrentIndex(cboAcesso->findData(*perfil));
     } catch (const std::exception& e) {
         a.restaura();
-        mostraFalha(e);
+        // Alterar's failure shows with an empty title.
+        mostraFalha(e, id_ > 0 ? QString() : kTituloPadrao);
     }
 }
 
@@ -535,9 +557,10 @@ void frmZIRUsuarios::gravar()
         .depois([&] {
             id_ = salvo;
             lblID->setText(QString::number(salvo));
-            // The list shows the saved values and stays where it was (not moved to the saved user).
+            // The list shows the saved values without being read again, and stays where it was (not
+            // moved to the saved user).
             if (navegacao_)
-                navegacao_->recarregaNaLinha();
+                navegacao_->mostraGravado(salvo, g.login, g.nome);
             fechaFormulario(this);
         })
         .executa();

@@ -36,8 +36,12 @@ public:
     qint64 idAtual() const;
     // Reads the list again and stands on the user with that id (the first row when it is not listed).
     void recarrega(qint64 id = 0);
-    // Reads the list again (the saved values show) and keeps the grid on the row it was on.
-    void recarregaNaLinha();
+    // A saved user's values go into the grid's own row (a new user is added at the list's end); the
+    // list is not read again and the grid stays on the row it was on.
+    void mostraGravado(qint64 id, const QString& login, const QString& nome);
+    // The edit form closed: the grid shows the list again (it showed nothing while a new user was
+    // entered), on the row it was on.
+    void edicaoFechou();
 
 private:
     void poeNaLinha(int linha);
@@ -57,6 +61,7 @@ private:
     QPushButton* cmdFechar;
     reg::ModeloNavegacao* modelo_ = nullptr;
     QPointer<frmZIRUsuarios> edicao_;
+    int linhaAntesDoNovo_ = -1;
 };
 
 // The user register's edit form: a new user (id 0) or the user chosen in the browse form. The save

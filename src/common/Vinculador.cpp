@@ -99,9 +99,10 @@ Campo& Campo::vazioSoAparado()
     return *this;
 }
 
-Campo& Campo::reescreveAoGravar()
+Campo& Campo::reescreveAoGravar(Reescrita quando)
 {
     reescreveAoGravar_ = true;
+    quandoReescreve_ = quando;
     return *this;
 }
 
@@ -533,6 +534,13 @@ public:
             limpa_();
     }
     bool escrito() const { return valor_().has_value(); }
+    // A text box of the form's own kind is rewritten with the field's normalisation, when it has one.
+    void aplicaNormalizacao() override
+    {
+        auto* caixa = qobject_cast<QLineEdit*>(widget_.data());
+        if (caixa && !soLeitura_ && normalizacao_ != SemNormalizar)
+            caixa->setText(normalizado(caixa->text()));
+    }
     QVariant valor() const override
     {
         const std::optional<QVariant> v = valor_();
@@ -662,9 +670,12 @@ void Vinculador::limpa()
 
 bool Vinculador::confere(const QString& titulo) const
 {
-    for (const auto& c : campos_)
-        if (c->reescreveAoGravar_ && !c->soLeitura_)
-            c->aplicaNormalizacao();
+    const auto reescreve = [this](Campo::Reescrita quando) {
+        for (const auto& c : campos_)
+            if (c->reescreveAoGravar_ && c->quandoReescreve_ == quando && !c->soLeitura_)
+                c->aplicaNormalizacao();
+    };
+    reescreve(Campo::Reescrita::antesDeConferir);
     for (const auto& c : campos_) {
         if (c->soLeitura_)
             continue;
@@ -676,6 +687,7 @@ bool Vinculador::confere(const QString& titulo) const
             c->widget()->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    reescreve(Campo::Reescrita::depoisDeConferir);
     return true;
 }
 

@@ -70,9 +70,11 @@ public:
     Campo& vazioSoAparado();
     // A failing check of this field leaves the focus where it is.
     Campo& focoFica();
-    // The save's checks start by writing the normalised text back into the box (so a refused code
-    // shows as it was tested).
-    Campo& reescreveAoGravar();
+    // The save writes the normalised text back into the box: before its checks (so a refused code
+    // shows as it was tested), or once every check has passed (a box of blanks is checked as typed,
+    // and the box shows what is stored when the save stops later: a duplicate, a database failure).
+    enum class Reescrita { antesDeConferir, depoisDeConferir };
+    Campo& reescreveAoGravar(Reescrita quando = Reescrita::antesDeConferir);
     Campo& normaliza(unsigned normalizacao);
     // An empty field is stored as null (default for every kind but plain text, which stores "").
     Campo& vazioNulo(bool nulo = true);
@@ -150,6 +152,7 @@ protected:
     bool vazioSoAparado_ = false;
     bool focoFica_ = false;
     bool reescreveAoGravar_ = false;
+    Reescrita quandoReescreve_ = Reescrita::antesDeConferir;
     bool zeroNaFrente_ = false;
     std::optional<unsigned> unicoComo_;
     QList<QPointer<QWidget>> unicoNaoPara_;

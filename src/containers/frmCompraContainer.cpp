@@ -42,6 +42,7 @@ frmCompraContainer::frmCompraContainer(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmCompraContainer"));
     setWindowTitle(QStringLiteral("Compra do Container"));
     setProperty("qvTopo", kTopo);
+    setProperty("qvEsquerdaPelaTela", true);
 
     fraRecebimento = new QGroupBox(QStringLiteral("Recebimento"), this);
     fraRecebimento->setObjectName(QStringLiteral("fraRecebimento"));

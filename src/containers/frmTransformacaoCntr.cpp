@@ -54,6 +54,7 @@ frmTransformacaoCntr::frmTransformacaoCntr(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmTransformacaoCntr"));
     setWindowTitle(QStringLiteral("Alteração de Numeração de Container"));
     setProperty("qvTopo", kTopo);
+    setProperty("qvEsquerdaPelaTela", true);
 
     auto* fraDados = new QGroupBox(this);
     auto* g = new QGridLayout(fraDados);

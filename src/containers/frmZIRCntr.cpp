@@ -46,6 +46,7 @@ frmZIRCntr::frmZIRCntr(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmZIRCntr"));
     setWindowTitle(QStringLiteral("Cadastro do Container"));
     setProperty("qvTopo", kTopo);
+    setProperty("qvEsquerdaPelaTela", true);
 
     fraContainer = new QGroupBox(QStringLiteral("Container"), this);
     fraContainer->setObjectName(QStringLiteral("fraContainer"));

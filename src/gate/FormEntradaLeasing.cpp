@@ -29,7 +29,7 @@ FormEntradaLeasing::FormEntradaLeasing(QWidget* pai, const QString& nome, const 
 {
     semEscFecha(this);
     setProperty("qvTopo", 200 / 15);
-    setProperty("qvCentroNaTela", true);   // centred on the screen's width, not the client area's
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width, not the client area's
     // The off-hire tare box takes any key: what is no number is refused by the save. Every type of the
     // register is offered and accepted; the off-hire list shows the types' names, a typed code its
     // description.

@@ -49,7 +49,7 @@ frmLibVzOnHireLocacao::frmLibVzOnHireLocacao(QWidget* pai)
                    QStringLiteral("Liberação"))
 {
     setProperty("qvTopo", 200 / 15);
-    setProperty("qvCentroNaTela", true);   // centred on the screen's width, not the client area's
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width, not the client area's
     setProperty("qvSemMaximizar", true);
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
     filtroAlfanumerico(mot->txtPlaca);

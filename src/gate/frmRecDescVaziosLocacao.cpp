@@ -31,7 +31,7 @@ frmRecDescVaziosLocacao::frmRecDescVaziosLocacao(QWidget* pai)
                    QStringLiteral("Devolução"))
 {
     setProperty("qvTopo", 200 / 15);
-    setProperty("qvCentroNaTela", true);   // centred on the screen's width, not the client area's
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width, not the client area's
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
     filtroAlfanumerico(mot->txtPlaca);
     mot->avisaCpfNaoCadastrado(false);

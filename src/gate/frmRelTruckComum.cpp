@@ -159,7 +159,7 @@ void CaminhoesDaPlaca::escolhe()
 
 void mostraSeletor(SeletorCaminhao* seletor)
 {
-    seletor->setProperty("qvCentroNaTela", true);   // centred on the screen's width
+    seletor->setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width
     reg::mostraFormularioFilho(seletor, seletor->abridor(), 200);
 }
 

@@ -119,7 +119,7 @@ void poeLinhaNaGrade(QTableWidget* t, const QStringList& celulas)
 void abreNaCadeia(QWidget* formulario, QWidget* abridor, int topoTwips)
 {
     // The chain's forms stand centred on the screen's width.
-    formulario->setProperty("qvCentroNaTela", true);
+    formulario->setProperty("qvEsquerdaPelaTela", true);
     reg::mostraFormularioFilho(formulario, abridor, topoTwips);
 }
 

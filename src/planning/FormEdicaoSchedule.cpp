@@ -81,7 +81,7 @@ reg::DefinicaoEdicao FormEdicaoSchedule::definicaoSchedule(const QString& nome, 
     d.programa = QStringLiteral("Schedule");
     d.reposiciona = false;
     d.topoTwips = 200;
-    d.centroNaTela = true;
+    d.esquerdaPelaTela = true;
     return d;
 }
 

@@ -81,7 +81,7 @@ void SubFormularioLeasing::abre(Tela tela)
     focoAntes_ = QApplication::focusWidget();
     if (tela == Tela::Presa)
         prendeAbridor();
-    setProperty("qvCentroNaTela", true);   // centred on the screen's width
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width
     reg::mostraFormularioFilho(this, abridor_, 200);
 }
 

@@ -390,7 +390,7 @@ void frmInstrucao::abreEdicao(const QString& botao)
     botao_ = botao;
     auto* e = new frmZIRInstrucao(this);
     edicao_ = e;
-    e->setProperty("qvCentroNaTela", true);   // centred on the screen's width
+    e->setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width
     reg::mostraFormularioFilho(e, this, 200);
 }
 

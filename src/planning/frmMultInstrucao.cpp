@@ -59,7 +59,7 @@ frmMultInstrucao::frmMultInstrucao(QWidget* pai) : QWidget(pai)
     setObjectName(QStringLiteral("frmMultInstrucao"));
     setWindowTitle(QStringLiteral("Instrução Múltipla"));
     setProperty("qvTopo", 200 / kTwipsPorPixel);
-    setProperty("qvCentroNaTela", true);   // centred on the screen's width, not the client area's
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width, not the client area's
     setProperty("qvSemMaximizar", true);
     // No Enter or capitals of its own (the boxes upper-case their text once left), and a list of
     // thousands of units is not lost to a stray Esc.

@@ -44,7 +44,7 @@ reg::DefinicaoNavegacao definicaoDaLista()
     };
     def.colunaOrdem = 8;
     def.topoTwips = 200;
-    def.centroNaTela = true;
+    def.esquerdaPelaTela = true;
     def.colunaPergunta = 9;
     def.pergunta = QStringLiteral(" Confirma exclusão, do Navio/Viagem ( ");
     // A schedule another workstation removed meanwhile is deleted again (nothing left to delete) and the

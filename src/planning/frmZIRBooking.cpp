@@ -131,7 +131,7 @@ frmZIRBooking::frmZIRBooking(QWidget* pai) : QWidget(pai)
     setWindowTitle(QStringLiteral("Booking Cadastro"));
     setProperty("qvSemMaximizar", true);
     setProperty("qvTopo", reg::pixels(200));
-    setProperty("qvCentroNaTela", true);   // centred on the screen's width, not the client area's
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width, not the client area's
 
 
     auto* fraBooking = new QGroupBox(QStringLiteral("Booking"), this);
@@ -779,7 +779,7 @@ void frmZIRBooking::abreSubFormulario(QWidget* f, int topoTwips)
     focoAntes_ = QApplication::focusWidget();
     sub_ = f;
     setEnabled(false);
-    f->setProperty("qvCentroNaTela", true);   // centred on the screen's width
+    f->setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width
     reg::mostraFormularioFilho(f, this, topoTwips);
 }
 

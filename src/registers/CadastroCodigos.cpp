@@ -39,7 +39,7 @@ DefinicaoNavegacao definicaoNavegacao(const ListaCodigos& l, std::function<FrmEd
     d.teclasDoFormulario = l.teclasNavegacao != TeclasCodigo::nenhuma;
     d.botaoExcluir = l.botaoExcluir;
     d.topoTwips = l.topoNavegacao;
-    d.centroNaTela = l.centroNaTela;
+    d.esquerdaPelaTela = l.esquerdaPelaTela;
     d.colunaPergunta = 1;
     d.pergunta = l.pergunta;
     d.documentoEhId = true;
@@ -86,7 +86,7 @@ namespace {
 DefinicaoEdicao definicaoEdicao(const ListaCodigos& l)
 {
     DefinicaoEdicao d;
-    d.centroNaTela = true;
+    d.esquerdaPelaTela = true;
     d.nome = l.edicao;
     d.titulo = l.tituloEdicao;
     d.tabela = l.tabela;

@@ -75,7 +75,7 @@ void EditorArmador::closeEvent(QCloseEvent* e)
 void abreEditorArmador(frmZIRArmador* armador, EditorArmador* editor)
 {
     armador->registraEditor(editor);
-    mostraFormularioFilho(editor, armador, 300);
+    mostraFormularioFilho(editor, armador, 300, true);
 }
 
 }  // namespace qv::reg

@@ -25,6 +25,7 @@ const QString kDesativado = QStringLiteral("CASE WHEN CLIENTE_ATIVO='F' THEN 'SI
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRCliente");
     d.titulo = QStringLiteral("Cadastro de Importador / Exportador");
     // The CNPJ comes from the grid and then from the row, when it is still stored.
@@ -164,22 +165,24 @@ frmZIRCliente::frmZIRCliente(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
         .brancosPassam()
         .guardaBrancos()
         .unico(QStringLiteral("Codigo já Cadastrado !"))
-        .reescreveAoSair(NormalizacaoPadrao);
+        .reescreveAoSair(NormalizacaoPadrao)
+        .unicoComo(NormalizacaoPadrao);
     campos.texto(txtNome, QStringLiteral("CLIENTE_NOME"))
         .normaliza(semAcentos)
         .obrigatorio(QStringLiteral("Nome do Importador / Exportador !"))
         .vazioSoAparado();
-    campos.texto(txtEnd, QStringLiteral("CLIENTE_ENDE")).normaliza(semAcentos).aoCarregar(maiusculas);
+    // Stored untrimmed: a box of blanks keeps its blanks.
+    campos.texto(txtEnd, QStringLiteral("CLIENTE_ENDE")).normaliza(semAcentos).aoCarregar(maiusculas).guardaBrancos();
     // The postcode's mask comes with a stored client; a new one's box takes and stores what is typed.
     campos.mascara(rozCep, QStringLiteral("CLIENTE_CEP"), QStringLiteral("#####-###"))
         .normaliza(Maiusculas)
         .guardaComoMostra()
         .mascaraSoAoCarregar();
-    campos.texto(txtTel, QStringLiteral("CLIENTE_TEL")).normaliza(Maiusculas).aoCarregar(maiusculas);
-    campos.texto(txtFax, QStringLiteral("CLIENTE_FAX")).normaliza(Maiusculas).aoCarregar(maiusculas);
-    campos.texto(rozCnpj, QStringLiteral("CLIENTE_CNPJ")).normaliza(Maiusculas).aoCarregar(maiusculas);
-    campos.texto(txtInsc, QStringLiteral("CLIENTE_INC_EST")).normaliza(Maiusculas).aoCarregar(maiusculas);
-    campos.texto(txtCidade, QStringLiteral("CLIENTE_CIDADE")).normaliza(semAcentos).aoCarregar(maiusculas);
+    campos.texto(txtTel, QStringLiteral("CLIENTE_TEL")).normaliza(Maiusculas).aoCarregar(maiusculas).guardaBrancos();
+    campos.texto(txtFax, QStringLiteral("CLIENTE_FAX")).normaliza(Maiusculas).aoCarregar(maiusculas).guardaBrancos();
+    campos.texto(rozCnpj, QStringLiteral("CLIENTE_CNPJ")).normaliza(Maiusculas).aoCarregar(maiusculas).guardaBrancos();
+    campos.texto(txtInsc, QStringLiteral("CLIENTE_INC_EST")).normaliza(Maiusculas).aoCarregar(maiusculas).guardaBrancos();
+    campos.texto(txtCidade, QStringLiteral("CLIENTE_CIDADE")).normaliza(semAcentos).aoCarregar(maiusculas).guardaBrancos();
     campos.lista(cboEstado, QStringLiteral("CLIENTE_ESTADO")).vazioNulo(false);
     // Untouched, the VIP choice is not written.
     campos.proprio(

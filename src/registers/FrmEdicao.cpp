@@ -31,8 +31,6 @@ FrmEdicao::FrmEdicao(FrmNavegacao* navegacao, DefinicaoEdicao definicao, QWidget
     // Fixed border: closed only, never maximised or minimised.
     setProperty("qvSemMaximizar", true);
     setProperty("qvSemMinimizar", true);
-    if (def_.centroNaTela)
-        setProperty("qvCentroNaTela", true);
 }
 
 FrmEdicao::~FrmEdicao()

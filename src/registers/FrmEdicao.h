@@ -45,7 +45,7 @@ struct DefinicaoEdicao {
     bool desabilitaNavegacao = true;   // the browse form takes no input while this form is open
     bool reposiciona = true;           // after a save the grid stands on the saved row (else its first)
     int topoTwips = 300;
-    bool centroNaTela = false;         // left edge at half the screen's width minus half the form's
+    bool esquerdaPelaTela = false;     // the left edge from the screen's width (else the client area's)
     QString colunaDocumento;           // the field whose value is the log row's document (its code)
     bool documentoEhId = false;        // the log row's document is the saved row's id instead
     // The log row's document is the document field's box as the user left it when Gravar was pressed

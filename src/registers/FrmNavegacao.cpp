@@ -25,8 +25,10 @@
 
 namespace qv::reg {
 
-void mostraFormularioFilho(QWidget* formulario, QWidget* abridor, int topoTwips)
+void mostraFormularioFilho(QWidget* formulario, QWidget* abridor, int topoTwips, bool esquerdaPelaTela)
 {
+    if (esquerdaPelaTela)
+        formulario->setProperty("qvEsquerdaPelaTela", true);
     QMdiArea* area = nullptr;
     for (QWidget* p = abridor; p; p = p->parentWidget())
         if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
@@ -55,8 +57,8 @@ FrmNavegacao::FrmNavegacao(DefinicaoNavegacao definicao, QWidget* pai) : QWidget
     setWindowTitle(def_.titulo);
     if (def_.topoTwips >= 0)
         setProperty("qvTopo", pixels(def_.topoTwips));
-    if (def_.centroNaTela)
-        setProperty("qvCentroNaTela", true);
+    if (def_.esquerdaPelaTela)
+        setProperty("qvEsquerdaPelaTela", true);
     setProperty("qvSemMaximizar", true);  // fixed border: never maximised
     if (!def_.teclasDoFormulario) {
         semEscFecha(this);
@@ -236,6 +238,10 @@ void FrmNavegacao::reposiciona(qint64 id)
 
 void FrmNavegacao::procuraPelaCaixa(QLineEdit* caixa, int coluna, const QString& naoEncontrado)
 {
+    if (def_.procuraSemListaSoEsvazia && !modelo_->aberta()) {
+        caixa->clear();
+        return;
+    }
     QString texto = caixa->text();
     if (!def_.procuraComApostrofos) {
         texto.remove(QLatin1Char('\''));
@@ -328,7 +334,7 @@ void FrmNavegacao::abreEdicao()
     FrmEdicao* e = def_.criaEdicao(this);
     edicao_ = e;
     e->inicia();
-    mostraFormularioFilho(e, this, e->definicao().topoTwips);
+    mostraFormularioFilho(e, this, e->definicao().topoTwips, e->definicao().esquerdaPelaTela);
 }
 
 QString FrmNavegacao::usoDoRegistro(qint64 id)

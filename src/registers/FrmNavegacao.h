@@ -49,6 +49,9 @@ struct DefinicaoNavegacao {
     // The search boxes keep apostrophes: the typed text is matched as it is (default: they are removed
     // from the box first).
     bool procuraComApostrofos = false;
+    // While the list is not open (its load failed), a search only empties its box (default: it acts
+    // as on an empty list).
+    bool procuraSemListaSoEsvazia = false;
     // The list is the snapshot read at load: searches and header clicks work on those rows, read again
     // only after a removal here or a save in the edit form (a small register's list).
     bool retrato = false;
@@ -58,7 +61,7 @@ struct DefinicaoNavegacao {
     bool teclasDoFormulario = true;
     QString botaoExcluir = QStringLiteral("cmdExcluir");
     int topoTwips = -1;             // -1: centred in the main window's client area
-    bool centroNaTela = false;      // left edge at half the screen's width minus half the form's
+    bool esquerdaPelaTela = false;  // the left edge from the screen's width (not the client area's)
 
     // Excluir
     int colunaPergunta = 2;         // the cell the question names
@@ -136,8 +139,9 @@ private:
 };
 
 // Shows a form that another form opens: a child window of the main window when the opener is one
-// (placed `topoTwips` down the client area and centred across it), its own window otherwise.
-void mostraFormularioFilho(QWidget* formulario, QWidget* abridor, int topoTwips);
+// (placed `topoTwips` down the client area and centred across it, or across the screen's width with
+// `esquerdaPelaTela`), its own window otherwise.
+void mostraFormularioFilho(QWidget* formulario, QWidget* abridor, int topoTwips, bool esquerdaPelaTela = false);
 
 // Screen twips to pixels (15 twips a pixel at the designs' 96 dots per inch).
 constexpr int pixels(int twips) { return twips / 15; }

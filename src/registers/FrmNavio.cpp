@@ -18,6 +18,7 @@ const QString kAtivo = QStringLiteral("CASE WHEN NAV_ATIVO='F' THEN 'NAO' WHEN N
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRNavios");
     d.titulo = QStringLiteral("Cadastro de Navios");
     d.tabela = QStringLiteral("NAVIOS");
@@ -98,19 +99,22 @@ frmZIRNavios::frmZIRNavios(FrmNavegacao* navegacao) : FrmEdicao(navegacao, defin
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    // Code, name, IMO and line: capitals, trimmed, without apostrophes, without accents.
+    // Code, name, IMO and line: capitals, trimmed, without apostrophes, without accents. Leaving the
+    // code or the IMO box compares the text with its accents kept.
     const unsigned semAcentos = NormalizacaoPadrao | SemAcentos;
     campos.texto(txtCode, QStringLiteral("NAV_CODE"))
         .normaliza(semAcentos)
         .obrigatorio(QStringLiteral("Codigo do Navio !"))
         .vazioSoAparado()
         .unico(QStringLiteral("CallSign já Cadastrado !"))
-        .reescreveAoSair(SemApostrofos);
+        .reescreveAoSair(SemApostrofos)
+        .unicoComo(NormalizacaoPadrao);
     campos.texto(txtNome, QStringLiteral("NAV_NOME")).normaliza(semAcentos).obrigatorio(QStringLiteral("Nome do Navio !")).vazioSoAparado();
     campos.texto(txtNick, QStringLiteral("NAV_NICK"))
         .normaliza(semAcentos)
         .unico(QStringLiteral("IMO já Cadastrado !"))
-        .reescreveAoSair(SemApostrofos);
+        .reescreveAoSair(SemApostrofos)
+        .unicoComo(NormalizacaoPadrao);
     campos.texto(txtLinha, QStringLiteral("NAV_LINHA")).normaliza(semAcentos).semAparar();
     // The call sign is written only when typed: a blank box keeps what is stored.
     campos.texto(txtCall, QStringLiteral("NAV_LLOYD")).normaliza(SemApostrofos).vazioNulo().mantemSeVazio();

@@ -48,6 +48,7 @@ namespace {
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRPortos");
     d.titulo = QStringLiteral("Cadastro de Portos");
     d.tabela = QStringLiteral("PORTOS");

@@ -16,6 +16,7 @@ namespace {
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRTipoCntr");
     d.titulo = QStringLiteral("Cadastro do Tipo de Container");
     d.tabela = QStringLiteral("CNTR_TYPE");
@@ -58,6 +59,7 @@ DefinicaoNavegacao definicaoTiposCntr()
     d.naoEncontrado = QStringLiteral("Tipo do Container não encontrado !");
     d.botaoExcluir = QStringLiteral("cmdExc");
     d.topoTwips = 200;
+    d.esquerdaPelaTela = true;
     d.colunaPergunta = 1;
     d.pergunta = QStringLiteral("Confirma exclusão do Tipo Cntr ( ");
     d.registro = QStringLiteral("Tipo de Container");
@@ -108,7 +110,11 @@ frmZIRTipoCntr::frmZIRTipoCntr(FrmNavegacao* navegacao) : FrmEdicao(navegacao, d
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    campos.texto(txtCodigo, QStringLiteral("TYPE_CODE")).obrigatorio(QStringLiteral("Codigo do Contêiner !"));
+    // Code and name: a box of apostrophes is as empty as a blank one. Once the checks pass, code, name
+    // and description show what is stored.
+    campos.texto(txtCodigo, QStringLiteral("TYPE_CODE"))
+        .obrigatorio(QStringLiteral("Codigo do Contêiner !"))
+        .reescreveAoGravar(Campo::Reescrita::depoisDeConferir);
     // A size other than 20 shows as 40.
     campos
         .proprio(
@@ -119,10 +125,12 @@ frmZIRTipoCntr::frmZIRTipoCntr(FrmNavegacao* navegacao) : FrmEdicao(navegacao, d
             },
             [this] { cboTam->setCurrentIndex(-1); })
         .obrigatorio(QStringLiteral("Por favor Selecione o Tamanho !"));
-    campos.texto(txtTipo, QStringLiteral("TYPE_NOME")).obrigatorio(QStringLiteral("Tipo do Contêiner !"));
+    campos.texto(txtTipo, QStringLiteral("TYPE_NOME"))
+        .obrigatorio(QStringLiteral("Tipo do Contêiner !"))
+        .reescreveAoGravar(Campo::Reescrita::depoisDeConferir);
     campos.lista(cboModelo, QStringLiteral("TYPE_TIPO"), false)
         .obrigatorio(QStringLiteral("Por favor Selecione o Modelo (Reefer ou Standard) !"));
-    campos.texto(txtDesc, QStringLiteral("TYPE_DESC"));
+    campos.texto(txtDesc, QStringLiteral("TYPE_DESC")).reescreveAoGravar(Campo::Reescrita::depoisDeConferir);
     // The lines' own type code is written only when typed: a blank box keeps what is stored.
     campos.texto(txtTpArm, QStringLiteral("TYPE_COD_ARM")).vazioNulo().mantemSeVazio();
     campos.marca(chkInternet, QStringLiteral("TYPE_ATIVO"), QStringLiteral("T"), QStringLiteral("F"));

@@ -24,6 +24,7 @@ const QString kDesativado = QStringLiteral("CASE WHEN TRANSP_ATIVO='F' THEN 'SIM
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRTransp");
     d.titulo = QStringLiteral("Cadastro de Transportadora");
     d.tabela = QStringLiteral("TRANSPORT");
@@ -61,6 +62,7 @@ DefinicaoNavegacao definicaoTransportadoras()
                   {QStringLiteral("txtNome"), QStringLiteral("TRANSP_NOME")}};
     d.naoEncontrado = QStringLiteral("Transportadora não encontrado !");
     d.topoTwips = 200;
+    d.esquerdaPelaTela = true;
     d.colunaPergunta = 2;
     d.pergunta = QStringLiteral(" Confirma exclusão da Transportadora ( ");
     d.usos = {

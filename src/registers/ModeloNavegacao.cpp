@@ -310,10 +310,12 @@ void ModeloNavegacao::recarrega()
         r = retrato_ ? le(sqlBloco(Leitura::inicio), {std::numeric_limits<int>::max()}) : le(Leitura::inicio);
     } catch (...) {
         troca({}, true, true);
+        aberta_ = false;
         throw;
     }
     const bool fim = retrato_ || r.size() < kLinhasPorBloco;
     troca(std::move(r), true, fim);
+    aberta_ = true;
 }
 
 namespace {
@@ -441,7 +443,8 @@ int ModeloNavegacao::procura(int coluna, const QString& texto)
 {
     if (coluna < 0 || coluna >= colunas_.size())
         return -1;
-    if (retrato_ && !falhou_)
+    // A snapshot is searched in memory only, also when its read failed (then it has no rows).
+    if (retrato_)
         return procuraNoRetrato(coluna, texto);
     const ColunaGrade& col = colunas_.at(coluna);
     QVariantList valores;
@@ -537,7 +540,7 @@ int ModeloNavegacao::carregaAntes()
 
 bool ModeloNavegacao::canFetchMore(const QModelIndex& pai) const
 {
-    return !pai.isValid() && !noFim_ && !falhou_ && !linhas_.isEmpty();
+    return !pai.isValid() && !desligado_ && !noFim_ && !falhou_ && !linhas_.isEmpty();
 }
 
 void ModeloNavegacao::fetchMore(const QModelIndex& pai)
@@ -571,6 +574,59 @@ QVariant ModeloNavegacao::valor(int l, int coluna) const
     return linhas_.at(l).valores.at(coluna);
 }
 
+int ModeloNavegacao::poeLinha(qint64 id, const QVariantMap& valores)
+{
+    const auto preenche = [&](Linha& l) {
+        for (int i = 0; i < colunas_.size(); ++i) {
+            const auto it = valores.constFind(colunas_.at(i).campo);
+            if (it != valores.constEnd())
+                l.valores[i] = *it;
+        }
+    };
+    for (int i = 0; i < linhas_.size(); ++i) {
+        if (linhas_.at(i).id != id)
+            continue;
+        preenche(linhas_[i]);
+        if (!desligado_)
+            emit dataChanged(index(i, 0), index(i, int(colunas_.size()) - 1));
+        return i;
+    }
+    if (!noFim_ || falhou_)
+        return -1;
+    Linha l;
+    l.id = id;
+    l.valores.resize(colunas_.size());
+    preenche(l);
+    if (colunaOrdem_ >= 0 && colunaOrdem_ < colunas_.size())
+        l.chave = l.valores.at(colunaOrdem_);
+    const int n = int(linhas_.size());
+    if (!desligado_)
+        beginInsertRows({}, n, n);
+    linhas_.append(std::move(l));
+    noInicio_ = noInicio_ || n == 0;
+    if (!desligado_)
+        endInsertRows();
+    return n;
+}
+
+void ModeloNavegacao::desliga()
+{
+    if (desligado_)
+        return;
+    beginResetModel();
+    desligado_ = true;
+    endResetModel();
+}
+
+void ModeloNavegacao::religa()
+{
+    if (!desligado_)
+        return;
+    beginResetModel();
+    desligado_ = false;
+    endResetModel();
+}
+
 qint64 ModeloNavegacao::id(int l) const
 {
     return l < 0 || l >= linhas_.size() ? 0 : linhas_.at(l).id;
@@ -586,7 +642,7 @@ int ModeloNavegacao::coluna(const QString& campo) const
 
 int ModeloNavegacao::rowCount(const QModelIndex& pai) const
 {
-    return pai.isValid() ? 0 : int(linhas_.size());
+    return pai.isValid() || desligado_ ? 0 : int(linhas_.size());
 }
 
 int ModeloNavegacao::columnCount(const QModelIndex& pai) const

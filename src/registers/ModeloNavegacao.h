@@ -71,8 +71,10 @@ public:
     // screen's filter fields), never as text. The list is read again at the next recarrega().
     void defineFiltro(const QString& filtro, const QVariantList& parametros = {});
 
-    // Reads the list's first block. Throws DbError; after a failure the list is empty.
+    // Reads the list's first block. Throws DbError; after a failure the list is empty and not open.
     void recarrega();
+    // The last read of the whole list (recarrega, or a snapshot's first read) succeeded.
+    bool aberta() const { return aberta_; }
     // Orders the list by a column, ascending, and reads its first block. Throws DbError; after a
     // failure the list is empty.
     void ordenaPor(int coluna);
@@ -93,6 +95,17 @@ public:
     // The row with that id, loading the rows around it; -1 (the segment unchanged) when the id is not
     // in the list. Throws DbError.
     int posicaoDoId(qint64 id);
+
+    // Puts a saved row's values (keyed by the columns' `campo`) into the list without reading it: the
+    // row with that id takes them where it stands; a row not in the list is added at its end when the
+    // segment reaches the list's end (otherwise it shows when the list is read again). Returns the
+    // row, -1 when it was not shown.
+    int poeLinha(qint64 id, const QVariantMap& valores);
+    // A grid detached from its list shows no row (a new row is being entered); religa() shows the
+    // rows again as they were.
+    void desliga();
+    void religa();
+    bool desligado() const { return desligado_; }
 
     // The list has no row at all (the segment is never empty while the list has rows).
     bool vazio() const { return linhas_.isEmpty(); }
@@ -167,6 +180,8 @@ private:
     bool noInicio_ = false, noFim_ = false;
     bool falhou_ = false;
     bool retrato_ = false;
+    bool desligado_ = false;
+    bool aberta_ = false;
 };
 
 // Wires a grid to a ModeloNavegacao (any browse grid over a large table): reaching the top of the

@@ -64,6 +64,9 @@ DefinicaoEdicao definicaoEdicao()
     d.programa = QStringLiteral("Armador");
     d.tituloGravar = kTituloGravar;
     d.colunaDocumento = QStringLiteral("ARM_CODE");
+    // Centred in the main window's client area, both ways.
+    d.topoTwips = -1;
+    d.esquerdaPelaTela = false;
     return d;
 }
 
@@ -1209,7 +1212,8 @@ bool frmZIRArmador::valida()
 
 QString frmZIRArmador::documento() const
 {
-    return normaliza(txtCodigo->text());
+    // The log names the code as typed.
+    return txtCodigo->text();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1362,7 +1366,8 @@ void frmZIRArmador::ligaListas()
 void frmZIRArmador::abreEditor(QWidget* editor, int topoTwips)
 {
     registraEditor(editor);
-    mostraFormularioFilho(editor, this, topoTwips);
+    // The line's editors sit near the top of the screen, centred across its width.
+    mostraFormularioFilho(editor, this, topoTwips, true);
 }
 
 namespace {

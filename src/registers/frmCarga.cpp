@@ -15,6 +15,7 @@ const QString kAtivo = QStringLiteral("CASE WHEN CARG_ATIVO='T' THEN 'SIM' WHEN 
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRCarga");
     d.titulo = QStringLiteral("Cadastro de Cargas");
     d.tabela = QStringLiteral("CARGAS");
@@ -59,6 +60,7 @@ DefinicaoNavegacao definicaoCargas()
     d.naoEncontrado = QStringLiteral("Carga não encontrada !");
     d.botaoExcluir = QStringLiteral("cmdExc");
     d.topoTwips = 200;
+    d.esquerdaPelaTela = true;
     d.colunaPergunta = 1;
     d.pergunta = QStringLiteral("Confirma exclusão da Carga ( ");
     d.registro = QStringLiteral("Carga");

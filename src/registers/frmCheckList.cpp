@@ -20,6 +20,7 @@ const QString kAtivo = QStringLiteral("CASE WHEN STATUS=1 THEN 'NAO' WHEN STATUS
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRCheckList");
     d.titulo = QStringLiteral("Cadastro de CheckList");
     d.tabela = QStringLiteral("VISUAL_CHECK");

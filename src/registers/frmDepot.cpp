@@ -28,6 +28,7 @@ const QString kMascaraCnpj = QStringLiteral("##.###.###/####-##");
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRDepot");
     d.titulo = QStringLiteral("Cadastro de Depositos");
     d.tabela = QStringLiteral("DEPOSITOS");
@@ -131,7 +132,7 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
     porto = new ParCodigoNome(txtPortoOrig, cboPortoOrig,
                               {.tabela = QStringLiteral("PORTOS"), .campoCodigo = QStringLiteral("PORT_CODE"),
                                .campoNome = QStringLiteral("PORT_NOME"), .campoId = QStringLiteral("PORT_ID"),
-                               .soComTexto = true});
+                               .soComTexto = true, .brancosContamComoTexto = true});
 
     auto* operacional = new QWidget(SSTab1);
     auto* go = new QGridLayout(operacional);
@@ -170,8 +171,13 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
         .obrigatorio(QStringLiteral("Codigo do Deposito !"))
         .brancosPassam()
         .unico(QStringLiteral("Codigo já Cadastrado !"))
-        .reescreveAoSair(maiusculas);
-    campos.texto(txtNome, QStringLiteral("DEPOT_NOME")).obrigatorio(QStringLiteral("Descrição do Deposito !")).vazioSoAparado();
+        .reescreveAoSair(maiusculas)
+        .unicoComo(maiusculas)
+        .reescreveAoGravar(Campo::Reescrita::depoisDeConferir);
+    campos.texto(txtNome, QStringLiteral("DEPOT_NOME"))
+        .obrigatorio(QStringLiteral("Descrição do Deposito !"))
+        .vazioSoAparado()
+        .reescreveAoGravar(Campo::Reescrita::depoisDeConferir);
     campos.lista(cboEstado, QStringLiteral("DEPOT_ESTADO")).obrigatorio(QStringLiteral("Por favor selecione o Estado !"));
     campos.par(porto, QStringLiteral("PORT_ID")).obrigatorio(QStringLiteral("Por favor informe o Local !")).focoFica();
     // An untouched CNPJ box (only its placeholders) passes; a typed one must have its check digits right.
@@ -181,9 +187,15 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
             return ValidaCNPJ(semPontuacao(textoMascarado(rozCNPJ))) ? QString() : QStringLiteral("CNPJ Invalido !");
         })
         .focoFica();
-    campos.texto(txtEnd, QStringLiteral("DEPOT_END")).aoCarregar(maiusculas);
-    campos.texto(txtCidade, QStringLiteral("DEPOT_CID")).aoCarregar(maiusculas);
-    campos.texto(txtNomeFantasia, QStringLiteral("DEPOT_RAZAO_APELIDO")).normaliza(Maiusculas | SemApostrofos).semAparar();
+    // Once the checks pass, the boxes show what is stored.
+    campos.texto(txtEnd, QStringLiteral("DEPOT_END")).aoCarregar(maiusculas).reescreveAoGravar(Campo::Reescrita::depoisDeConferir);
+    campos.texto(txtCidade, QStringLiteral("DEPOT_CID")).aoCarregar(maiusculas).reescreveAoGravar(Campo::Reescrita::depoisDeConferir);
+    // The trade name is not trimmed: a box of blanks stores its blanks.
+    campos.texto(txtNomeFantasia, QStringLiteral("DEPOT_RAZAO_APELIDO"))
+        .normaliza(Maiusculas | SemApostrofos)
+        .semAparar()
+        .guardaBrancos()
+        .reescreveAoGravar(Campo::Reescrita::depoisDeConferir);
     campos.mascara(rozCep, QStringLiteral("DEPOT_CEP"), kMascaraCep);
     campos.mascara(rozTel, QStringLiteral("DEPOT_TEL"), kMascaraTel);
     campos.mascara(rozFax, QStringLiteral("DEPOT_FAX"), kMascaraTel);
@@ -204,7 +216,9 @@ frmZIRDepot::frmZIRDepot(FrmNavegacao* navegacao) : FrmEdicao(navegacao, definic
             const QString t = semApostrofos(txtWebSite->text().toUpper());
             return QVariant(alteracao() ? aparaEspacos(t) : t);
         },
-        [this] { txtWebSite->clear(); });
+        [this] { txtWebSite->clear(); })
+        .normaliza(Maiusculas | SemApostrofos)
+        .reescreveAoGravar(Campo::Reescrita::depoisDeConferir);
 }
 
 void frmZIRDepot::carregaAlteracao()

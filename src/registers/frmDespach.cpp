@@ -19,6 +19,7 @@ namespace {
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRDespach");
     d.titulo = QStringLiteral("Cadastro do Despachante");
     d.tabela = QStringLiteral("DESPACH");
@@ -135,8 +136,9 @@ frmZIRDespach::frmZIRDespach(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
     campos.mascara(rozTel, QStringLiteral("DESP_TEL"), QStringLiteral("(###)#########")).normaliza(SemNormalizar).guardaComoMostra();
     campos.mascara(rozFax, QStringLiteral("DESP_FAX"), QStringLiteral("(###)#########")).normaliza(SemNormalizar).guardaComoMostra();
     campos.mascara(rozCNPJ, QStringLiteral("DESP_CNPJ"), QStringLiteral("##.###.###/####-##")).normaliza(SemNormalizar).guardaComoMostra();
-    campos.texto(txtInsc, QStringLiteral("DESP_INC_EST")).normaliza(Maiusculas).aoCarregar(maiusculas);
-    campos.texto(txtCidade, QStringLiteral("DESP_CIDADE")).normaliza(Maiusculas).aoCarregar(maiusculas);
+    // Capitals, untrimmed: a box of blanks keeps its blanks.
+    campos.texto(txtInsc, QStringLiteral("DESP_INC_EST")).normaliza(Maiusculas).aoCarregar(maiusculas).guardaBrancos();
+    campos.texto(txtCidade, QStringLiteral("DESP_CIDADE")).normaliza(Maiusculas).aoCarregar(maiusculas).guardaBrancos();
 }
 
 }  // namespace qv::reg

@@ -33,6 +33,7 @@ const QString kAtivo = QStringLiteral("CASE WHEN MOTO_ATIVO IS NULL THEN 'SIM' W
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRMotoristas");
     d.titulo = QStringLiteral("Cadastro de Motorista");
     d.tabela = QStringLiteral("MOTORISTAS");
@@ -190,16 +191,21 @@ frmZIRMotoristas::frmZIRMotoristas(FrmNavegacao* navegacao) : FrmEdicao(navegaca
     connect(alterar, &QPushButton::clicked, this, &frmZIRMotoristas::alteraOcorrencia);
     connect(excluir, &QPushButton::clicked, this, &frmZIRMotoristas::excluiOcorrencia);
 
-    // The CPF is stored cleaned of its punctuation; the unique test compares it so, on leaving the box
-    // and again at the save (the database keeps it unique as well).
+    // The CPF is stored cleaned of its punctuation. The required test takes the box trimmed (a box of
+    // punctuation passes); leaving the box compares its text trimmed and in capitals, and the save
+    // compares the cleaned value (the database keeps it unique as well).
     campos
         .proprio(
             txtCode, QStringLiteral("MOTO_CPF"),
             [this](const QVariant& v) { txtCode->setText(aparaEspacos(v.toString())); },
             [this]() -> std::optional<QVariant> { return QVariant(cpfLimpo(txtCode->text())); }, [this] { txtCode->clear(); })
-        .obrigatorio(QStringLiteral("Numero do R.G. !"))
-        .unico(QStringLiteral("R.G. já Cadastrado !"));
-    campos.texto(txtNome, QStringLiteral("MOTO_NOME")).normaliza(NormalizacaoPadrao | SemAcentos).obrigatorio(QStringLiteral("Nome do Motorista !"));
+        .confere([this](const QVariant&) { return aparaEspacos(txtCode->text()).isEmpty() ? QStringLiteral("Numero do R.G. !") : QString(); })
+        .unico(QStringLiteral("R.G. já Cadastrado !"))
+        .unicoComo(Maiusculas | AparaEspacos);
+    campos.texto(txtNome, QStringLiteral("MOTO_NOME"))
+        .normaliza(NormalizacaoPadrao | SemAcentos)
+        .obrigatorio(QStringLiteral("Nome do Motorista !"))
+        .vazioSoAparado();
     campos.marca(chkAtivo, QStringLiteral("MOTO_ATIVO"), QStringLiteral("F"), nulo());
     // With no carrier chosen the stored one stays.
     campos.par(transportadora, QStringLiteral("TRANSP_ID")).mantemSeVazio();
@@ -227,6 +233,19 @@ const dados::OcorrenciaMotorista* frmZIRMotoristas::ocorrenciaAtual() const
     if (!i.isValid() || i.row() >= lista_.size())
         return nullptr;
     return &lista_.at(i.row());
+}
+
+bool frmZIRMotoristas::valida()
+{
+    if (!FrmEdicao::valida())
+        return false;
+    // Once the checks pass, the CPF box shows its text without the punctuation the save drops.
+    QString t = txtCode->text();
+    for (const QChar c : {QLatin1Char('.'), QLatin1Char('-'), QLatin1Char('/'), QLatin1Char('\\')})
+        t.remove(c);
+    if (t != txtCode->text())
+        txtCode->setText(t);
+    return true;
 }
 
 void frmZIRMotoristas::carregaAlteracao()
@@ -285,7 +304,7 @@ void frmZIRMotoristas::abreOcorrencia(bool alteracao)
         return;
     auto* f = new frmZIROcorrencias(this, alteracao);
     ocorrencia_ = f;
-    mostraFormularioFilho(f, this, 300);
+    mostraFormularioFilho(f, this, 300, true);
 }
 
 void frmZIRMotoristas::excluiOcorrencia()

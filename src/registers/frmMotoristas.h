@@ -49,6 +49,7 @@ public:
 
 protected:
     void carregaAlteracao() override;
+    bool valida() override;
     QList<Valor> valores() override;
 
 private:

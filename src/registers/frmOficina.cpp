@@ -16,6 +16,7 @@ namespace {
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIROficina");
     d.titulo = QStringLiteral("Cadastro de Oficinas");
     d.tabela = QStringLiteral("OFICINAS");
@@ -51,6 +52,7 @@ DefinicaoNavegacao definicaoOficinas()
     d.procuras = {{QStringLiteral("txtCodigo"), QStringLiteral("OFIC_CODE")},
                   {QStringLiteral("txtOficina"), QStringLiteral("OFIC_NOME")}};
     d.naoEncontrado = QStringLiteral("Oficina não encontrado !");
+    d.procuraSemListaSoEsvazia = true;
     d.botaoExcluir = QStringLiteral("cmdExc");
     d.colunaPergunta = 1;
     d.pergunta = QStringLiteral("Confirma exclusão da Oficina ( ");
@@ -89,10 +91,13 @@ frmZIROficina::frmZIROficina(FrmNavegacao* navegacao) : FrmEdicao(navegacao, def
             aviso(QStringLiteral("CNPJ Errado !"));
     });
 
-    // The code box keeps its text as typed; the unique test and the save compare it in capitals.
+    // The code box keeps its text as typed; the unique test and the save compare it in capitals. Only
+    // an empty box is refused: one of blanks or apostrophes stores an empty code.
     campos.texto(txtCode, QStringLiteral("OFIC_CODE"))
         .obrigatorio(QStringLiteral("Por favor Codigo do Oficina !"))
-        .unico(QStringLiteral("Oficina já Cadastrado !"));
+        .brancosPassam()
+        .unico(QStringLiteral("Oficina já Cadastrado !"))
+        .unicoComo(Maiusculas | AparaEspacos);
     campos.texto(txtNome, QStringLiteral("OFIC_NOME"));
     // Stored as bare digits; a blank box stores null.
     campos.proprio(

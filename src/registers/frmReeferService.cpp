@@ -15,6 +15,7 @@ namespace {
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRReeferService");
     d.titulo = QStringLiteral("Cadastro Reefer Service");
     d.tabela = QStringLiteral("REEFER_SERVICE");
@@ -53,6 +54,7 @@ DefinicaoNavegacao definicaoReeferService()
     d.teclasDoFormulario = false;
     d.botaoExcluir = QStringLiteral("cmdExc");
     d.topoTwips = 200;
+    d.esquerdaPelaTela = true;
     d.colunaPergunta = 1;
     d.pergunta = QStringLiteral("Confirma exclusão do ReeferService ( ");
     d.registro = QStringLiteral("Reefer Service");

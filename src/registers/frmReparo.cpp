@@ -419,7 +419,8 @@ void frmReparo::gravar()
                     foco->setFocus(Qt::OtherFocusReason);
                 return false;
             };
-            if (normaliza(txtCode->text()).isEmpty())
+            // Only an empty box is refused: a box of blanks stores the empty code.
+            if (txtCode->text().isEmpty())
                 return recusa(QStringLiteral("Por favor digitar o Codigo !"), txtCode);
             if (!servico->temEscolha())
                 return recusa(QStringLiteral("Por favor Selecionar o Serviço !"), txtCodServ);
@@ -446,8 +447,9 @@ void frmReparo::gravar()
             item.id = id_;
             item.armId = armador() ? armador()->idArmador() : 0;
             item.servId = servico->id().toLongLong();
-            item.codigo = normaliza(txtCode->text());
-            item.codigoIso = aparaEspacos(TiraAcentos(txtIsoCodeArm->text()));
+            // The line's code keeps its apostrophes; the ISO code keeps its blanks (a blank box is null).
+            item.codigo = aparaEspacos(txtCode->text().toUpper());
+            item.codigoIso = aparaEspacos(txtIsoCodeArm->text()).isEmpty() ? QString() : TiraAcentos(txtIsoCodeArm->text());
             const QString descricao = normaliza(txtDescricao->text());
             item.descricao = descricao.isEmpty() ? normaliza(cboServ->currentText()) : descricao;
             item.tipoMedida = kTiposMedida.at(cboTpCalculo->currentIndex());

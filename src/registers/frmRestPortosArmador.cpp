@@ -22,6 +22,7 @@ const QString kTitulo = QStringLiteral("Importante");
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRRestPortosArmador");
     d.titulo = QStringLiteral("Restrição para Portos/Armador");
     d.tabela = QStringLiteral("RESTRICAO_PORTOS");
@@ -58,6 +59,7 @@ DefinicaoNavegacao definicaoRestricoes()
     d.procuras = {{QStringLiteral("txtCodigo"), QStringLiteral("PORT_CODE")}};
     d.naoEncontrado = QStringLiteral("Porto não encontrado !");
     d.topoTwips = 200;
+    d.esquerdaPelaTela = true;
     d.pergunta = QStringLiteral("Confirma exclusão da Restrição ? ");
     d.perguntaSemCelula = true;
     // The list reads the notices with their port and line; the deletion is the notice's own.
@@ -108,11 +110,13 @@ frmZIRRestPortosArmador::frmZIRRestPortosArmador(FrmNavegacao* navegacao) : FrmE
                                  QStringLiteral("ARM_TYPE = 'A' AND ARM_ATIVO = 'T' AND ARM_COMPLETED IS NULL")});
     DefinicaoPar portos{QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID")};
     portos.soComTexto = true;
+    portos.brancosContamComoTexto = true;
     porto = new ParCodigoNome(txtPortoOrig, cboPortoOrig, portos);
 
     campos.par(armador, QStringLiteral("ARM_ID"));
     campos.par(porto, QStringLiteral("PORT_ID"));
-    campos.texto(rctText, QStringLiteral("RESTRI_TEXTO")).normaliza(Maiusculas | SemApostrofos);
+    // The notice as typed, capitals without apostrophes: a text of blanks keeps its blanks.
+    campos.texto(rctText, QStringLiteral("RESTRI_TEXTO")).normaliza(Maiusculas | SemApostrofos).guardaBrancos();
 }
 
 bool frmZIRRestPortosArmador::valida()

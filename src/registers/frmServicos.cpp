@@ -26,7 +26,7 @@ const ListaCodigos& listaServicos()
         .grade = QStringLiteral("grdServicos"),
         .tituloColunaNome = QStringLiteral("Serviços"),
         .topoNavegacao = 200,
-        .centroNaTela = true,
+        .esquerdaPelaTela = true,
         .teclasNavegacao = TeclasCodigo::todas,
         .pergunta = QStringLiteral("Confirma exclusão do Servicos ( "),
         .naoEncontradoCodigo = QStringLiteral("Material não encontrado !"),
@@ -47,7 +47,7 @@ namespace {
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
-    d.centroNaTela = true;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRServicos");
     d.titulo = QStringLiteral("Cadastro de Serviços");
     d.tabela = QStringLiteral("SERVICOS");

@@ -12,6 +12,7 @@ namespace {
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRTerminal");
     d.titulo = QStringLiteral("Cadastro de Terminais");
     d.tabela = QStringLiteral("TERMINAIS");
@@ -49,6 +50,7 @@ DefinicaoNavegacao definicaoTerminais()
                   {QStringLiteral("txtTerminal"), QStringLiteral("TERM_NOME")}};
     d.naoEncontrado = QStringLiteral("Terminal não encontrado !");
     d.topoTwips = 200;
+    d.esquerdaPelaTela = true;
     d.colunaPergunta = 2;
     d.pergunta = QStringLiteral("Confirma exclusão do Terminal ( ");
     d.registro = QStringLiteral("Terminal");

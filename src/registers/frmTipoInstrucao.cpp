@@ -20,6 +20,7 @@ namespace {
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRTipoInstrucao");
     d.titulo = QStringLiteral("Cadastro - Instruções");
     d.tabela = QStringLiteral("TYPE_INSTRUCAO");
@@ -56,6 +57,7 @@ DefinicaoNavegacao definicaoTiposInstrucao()
     // The search box is the form's own: it searches on "&Consultar", not on leaving it.
     d.naoEncontrado = QStringLiteral("Codigo não encontrado !");
     d.topoTwips = 200;
+    d.esquerdaPelaTela = true;
     d.colunaPergunta = 2;
     d.pergunta = QStringLiteral(" Confirma exclusão do Tipo da Instrução ( ");
     d.registro = QStringLiteral("Tipo de Instrução");

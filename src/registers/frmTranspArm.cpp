@@ -63,7 +63,7 @@ frmTranspArm::frmTranspArm(frmZIRArmador* armador, bool alteracao)
                     return;
                 }
                 if (this->armador() &&
-                    dados::transporteDoArmador(banco(), this->armador()->idArmador(), normaliza(txtTpTransp->text()), cboTam->currentText())) {
+                    dados::transporteDoArmador(banco(), this->armador()->idArmador(), aparaEspacos(txtTpTransp->text().toUpper()), cboTam->currentText())) {
                     aviso(QStringLiteral("Tipo de Transporte já Cadastrado !"));
                     txtTpTransp->setFocus(Qt::OtherFocusReason);
                     return;

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMdiArea>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QScreen>
 
@@ -74,12 +75,9 @@ void posicionaFormulario(QWidget* formulario, int topo)
     if (!sub)
         return;
     const QSize area = sub->mdiArea() ? sub->mdiArea()->viewport()->size() : areaCliente();
-    int x = std::max(0, (area.width() - sub->width()) / 2);
-    // A form centred on the display's width rather than on the client area's.
-    if (formulario->property("qvCentroNaTela").toBool()) {
-        if (const QScreen* tela = sub->screen() ? sub->screen() : QGuiApplication::primaryScreen())
-            x = std::max(0, (tela->geometry().width() - sub->width()) / 2);
-    }
+    QScreen* tela = sub->screen() ? sub->screen() : QGuiApplication::primaryScreen();
+    const int largura = formulario->property("qvEsquerdaPelaTela").toBool() && tela ? tela->geometry().width() : area.width();
+    const int x = std::max(0, (largura - sub->width()) / 2);
     const int y = topo >= 0 ? topo : std::max(0, (area.height() - sub->height()) / 2);
     sub->move(x, y);
 }

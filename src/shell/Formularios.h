@@ -40,7 +40,8 @@ QWidget* abreFormulario(const QString& nome);
 // size when there is no main window.
 QSize areaCliente();
 // Places a child window of the main window: its top `topo` pixels down the client area and centred
-// across it; with topo < 0 centred both ways.
+// across it; with topo < 0 centred both ways. A form carrying the property "qvEsquerdaPelaTela" takes
+// its left edge from the screen's width instead (half the screen's width less half its own).
 void posicionaFormulario(QWidget* formulario, int topo = -1);
 
 // Shows a notice or pop-up that does not hold up the screen that opened it: a child window of the main

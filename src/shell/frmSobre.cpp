@@ -36,6 +36,7 @@ frmSobre::frmSobre(QWidget* parent) : QWidget(parent)
     semConvencoes(this);
     setWindowTitle(kVersaoSistema);
     setProperty("qvTopo", kTopo);
+    setProperty("qvEsquerdaPelaTela", true);
 
     txtEmp = new QPlainTextEdit(kEmpresa, this);
     txtEmp->setObjectName(QStringLiteral("txtEmp"));

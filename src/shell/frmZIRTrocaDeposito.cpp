@@ -34,6 +34,7 @@ frmZIRTrocaDeposito::frmZIRTrocaDeposito(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmZIRTrocaDeposito"));
     setWindowTitle(QStringLiteral("Troca de Deposito"));
     setProperty("qvTopo", kTopo);
+    setProperty("qvEsquerdaPelaTela", true);
 
     Label1 = new QLabel(QStringLiteral("Login"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -421,6 +421,66 @@ TEST_P(Usuarios, AFailedSaveOrRemovalSaysSoAndWritesNothing)
     db().execRaw(QStringLiteral("ALTER TABLE LOGS_FORA RENAME TO LOGS_TALVIK"));
 }
 
+// The grid shows nothing while a new user is entered; after a save the saved values go into the
+// grid's own row (a new user at the list's end) and the table is not read again, so another
+// workstation's change shows only after Excluir re-reads the list. A failure while Alterar reads the
+// user shows with an empty title.
+TEST_P(Usuarios, ASaveShowsItsValuesWithoutRereadingTheList)
+{
+    abre();
+    vaiPara(beto);
+    clica(nav, QStringLiteral("cmdNovo"));
+    frmZIRUsuarios* e = edicao();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(nav->grade()->model()->rowCount(), 0);
+    clica(e, QStringLiteral("cmdFechar"));
+    processa();
+    EXPECT_EQ(ids(), (QStringList{QString::number(ana), QString::number(beto)}));
+    EXPECT_EQ(nav->idAtual(), beto);
+
+    executa(QStringLiteral("UPDATE USUARIOS SET USUA_NOME = 'MUDOU EM OUTRA ESTACAO' WHERE USUA_ID = ?"), {beto});
+    vaiPara(ana);
+    clica(nav, QStringLiteral("cmdAlterar"));
+    e = edicao();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("ana nova"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(nav->edicao(), nullptr);
+    auto* m = nav->modelo();
+    EXPECT_EQ(m->valor(m->posicaoDoId(ana), 2).toString(), QStringLiteral("ANA NOVA"));
+    EXPECT_EQ(m->valor(m->posicaoDoId(beto), 2).toString(), QStringLiteral("BETO LIMA"));
+    EXPECT_EQ(nav->idAtual(), ana);
+
+    clica(nav, QStringLiteral("cmdNovo"));
+    e = edicao();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtLogin"), QStringLiteral("caio"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("caio prado"));
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(nav->edicao(), nullptr);
+    const qint64 caio = db().scalar(QStringLiteral("SELECT USUA_ID FROM USUARIOS WHERE USUA_LOGIN = 'CAIO'")).toLongLong();
+    EXPECT_EQ(ids(), (QStringList{QString::number(ana), QString::number(beto), QString::number(caio)}));
+    EXPECT_EQ(m->valor(2, 1).toString(), QStringLiteral("CAIO"));
+    EXPECT_EQ(nav->idAtual(), ana);
+
+    // Excluir reads the list again.
+    vaiPara(caio);
+    prompts.responde({true});
+    clica(nav, QStringLiteral("cmdExcluir"));
+    EXPECT_EQ(m->valor(m->posicaoDoId(beto), 2).toString(), QStringLiteral("MUDOU EM OUTRA ESTACAO"));
+
+    prompts.limpa();
+    db().execRaw(QStringLiteral("ALTER TABLE USUA_ACES RENAME TO USUA_ACES_FORA"));
+    vaiPara(ana);
+    clica(nav, QStringLiteral("cmdAlterar"));
+    db().execRaw(QStringLiteral("ALTER TABLE USUA_ACES_FORA RENAME TO USUA_ACES"));
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
+    EXPECT_EQ(prompts.mensagens()[0].titulo, QString());
+}
+
 QV_NOS_DOIS_BANCOS(Usuarios);
 
 }  // namespace

@@ -238,7 +238,8 @@ TEST_P(Armadores, TheSaveChecksItsFieldsInOrderAndStoresOneFormOfEachValue)
     EXPECT_TRUE(q.value(26).isNull());
     EXPECT_TRUE(q.value(27).isNull());
     EXPECT_TRUE(q.value(28).isNull());
-    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("HLC"), QStringLiteral("Armador - Talvik"), QStringLiteral("Inclusao"),
+    // The log names the code as the box holds it.
+    EXPECT_EQ(ultimoLog(), (QStringList{QStringLiteral("hlc"), QStringLiteral("Armador - Talvik"), QStringLiteral("Inclusao"),
                                         QStringLiteral("TESTE"), QStringLiteral("Armador")}));
     EXPECT_EQ(nav->edicao(), nullptr);
     EXPECT_EQ(nav->celula(0).toLongLong(), id);

@@ -191,6 +191,36 @@ TEST_P(Oficinas, CodeRequiredAndUniqueCnpjOptionalAndBareDeletedByFlag)
     EXPECT_TRUE(nav->modelo()->vazio());
 }
 
+// Only an empty code box is refused: one of blanks or of apostrophes stores the empty code; leaving
+// the box compares its text with its apostrophe.
+TEST_P(Oficinas, ACodeBoxOfBlanksOrApostrophesPassesAndStoresTheEmptyCode)
+{
+    executa(QStringLiteral("INSERT INTO OFICINAS (OFIC_CODE, OFIC_NOME) VALUES ('AB', 'ALFA')"));
+    abre<frmOficina>();
+    for (const char* codigo : {"   ", "''"}) {
+        SCOPED_TRACE(codigo);
+        FrmEdicao* e = inclui();
+        ASSERT_TRUE(e);
+        digita(e, QStringLiteral("txtCode"), QString::fromLatin1(codigo));
+        digita(e, QStringLiteral("txtNome"), QStringLiteral("vazia"));
+        grava(e);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM OFICINAS WHERE OFIC_CODE = ''")), 1);
+        // The code stays unique: the next empty code needs this one gone.
+        executa(QStringLiteral("DELETE FROM OFICINAS WHERE OFIC_CODE = ''"));
+        nav->recarrega();
+    }
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtCode"), QStringLiteral("a'b"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QStringLiteral("A'B"));
+    foca(e, QStringLiteral("txtNome"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    digita(e, QStringLiteral("txtCode"), QStringLiteral(" ab"));
+    foca(e, QStringLiteral("txtNome"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Oficina já Cadastrado !")});
+}
+
 QV_NOS_DOIS_BANCOS(Oficinas);
 
 class ReeferService : public TesteTela {};

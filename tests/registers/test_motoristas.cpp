@@ -237,12 +237,23 @@ TEST_P(Motoristas, ACpfAlreadyRegisteredIsRefusedOnLeavingTheBoxAtTheSaveAndByTh
     abre<frmMotoristas>();
     FrmEdicao* e = inclui();
     ASSERT_TRUE(e);
-    // Typed with its punctuation, it is the same CPF.
+    // Leaving the box compares its text trimmed and in capitals, not cleaned: typed with its
+    // punctuation it is not found there; the save compares the cleaned CPF and refuses it, the box
+    // then showing it without its punctuation.
     digita(e, QStringLiteral("txtCode"), QStringLiteral("529.982.247-25"));
+    foca(e, QStringLiteral("txtNome"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QStringLiteral("529.982.247-25"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("terceiro"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("R.G. já Cadastrado !")});
+    EXPECT_EQ(texto(e, QStringLiteral("txtCode")), kCpfA);
+    prompts.limpa();
+    // As stored, it is told on leaving the box.
+    digita(e, QStringLiteral("txtCode"), kCpfA);
     foca(e, QStringLiteral("txtNome"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("R.G. já Cadastrado !")});
     EXPECT_EQ(focado(), QStringLiteral("txtCode"));
-    EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QStringLiteral("529.982.247-25"));
     clica(e, QStringLiteral("cmdSair"));
     prompts.limpa();
 

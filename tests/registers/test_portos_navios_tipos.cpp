@@ -4,6 +4,9 @@
 #include "registers/FrmNavio.h"
 #include "registers/FrmPorto.h"
 #include "registers/FrmTipoCntr.h"
+#include "registers/frmOficina.h"
+
+#include <functional>
 
 using namespace qv;
 using namespace qv::reg;
@@ -52,6 +55,39 @@ TEST_P(Portos, SaveNormalisesTheCodeAndWantsFiveCharacters)
 
 // Alter takes the code and the name from the list's row: a port deleted meanwhile opens with them and
 // its save adds it again.
+// With its list's load failed, the ports' search acts as on an empty list (its message), while the
+// workshops' search only empties its box.
+TEST_P(Portos, AfterAFailedLoadTheSearchActsAsOnAnEmptyListOrOnlyEmptiesItsBox)
+{
+    db().execRaw(QStringLiteral("ALTER TABLE PORTOS RENAME TO PORTOS_FORA"));
+    db().execRaw(QStringLiteral("ALTER TABLE OFICINAS RENAME TO OFICINAS_FORA"));
+    struct Caso {
+        const char* nome;
+        std::function<FrmNavegacao*()> abre;
+        QStringList mensagens;
+    } casos[] = {
+        {"ports", [] { return static_cast<FrmNavegacao*>(new FrmPorto); }, {QStringLiteral("Porto não encontrado !")}},
+        {"workshops", [] { return static_cast<FrmNavegacao*>(new frmOficina); }, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        nav = c.abre();
+        mostra(nav);
+        ASSERT_EQ(prompts.mensagens().size(), 1);
+        EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+        prompts.limpa();
+        digita(nav, QStringLiteral("txtCodigo"), QStringLiteral("ab"));
+        foca(nav, nav->definicao().grade);
+        EXPECT_EQ(prompts.textos(), c.mensagens);
+        EXPECT_EQ(texto(nav, QStringLiteral("txtCodigo")), QString());
+        prompts.limpa();
+        delete nav;
+        nav = nullptr;
+    }
+    db().execRaw(QStringLiteral("ALTER TABLE PORTOS_FORA RENAME TO PORTOS"));
+    db().execRaw(QStringLiteral("ALTER TABLE OFICINAS_FORA RENAME TO OFICINAS"));
+}
+
 TEST_P(Portos, AlterTakesTheCodeAndNameFromTheListAndAPortDeletedMeanwhileIsAddedAgain)
 {
     const qint64 id = insere(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRSSZ', 'SANTOS') RETURNING PORT_ID"));
@@ -224,6 +260,29 @@ TEST_P(Navios, ListedByNameTestsCodeAndImoOnIncludeAndStoresManyEmptyImos)
     grava(e);
     EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Codigo do Navio !"), QStringLiteral("Nome do Navio !")}));
     EXPECT_EQ(focado(), QStringLiteral("txtNome"));
+}
+
+// Leaving the code or the IMO box compares the text with its accents: a code that differs from a
+// stored one only by accents draws nothing there; the save, which stores it without accents, refuses
+// it as taken.
+TEST_P(Navios, LeavingTheBoxComparesWithTheAccentsKept)
+{
+    insere(QStringLiteral("INSERT INTO NAVIOS (NAV_CODE, NAV_NOME, NAV_NICK) VALUES ('NAVE', 'ALFA', 'IMO1') RETURNING NAV_ID"));
+    abre<FrmNavio>();
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtCode"), QStringLiteral(" navé "));
+    digita(e, QStringLiteral("txtNick"), QStringLiteral("ímo1"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("beta"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    digita(e, QStringLiteral("txtNick"), QStringLiteral("imo1"));
+    foca(e, QStringLiteral("txtNome"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("IMO já Cadastrado !")});
+    prompts.limpa();
+    digita(e, QStringLiteral("txtNick"), QString());
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("CallSign já Cadastrado !")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM NAVIOS")), 1);
 }
 
 TEST_P(Navios, UsageOnArrivalIsToldBeforeUsageOnDeparture)

@@ -399,7 +399,9 @@ TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicat
     clica(e, QStringLiteral("cmdIncluir"));
     f = editor<frmReparo>();
     ASSERT_TRUE(f);
-    digita(f, QStringLiteral("txtCode"), QStringLiteral("X"));
+    // The line's code keeps its apostrophe; the ISO code its blanks.
+    digita(f, QStringLiteral("txtCode"), QStringLiteral(" x'1 "));
+    digita(f, QStringLiteral("txtIsoCodeArm"), QStringLiteral(" ç1 "));
     digita(f, QStringLiteral("txtCodServ"), QStringLiteral("LAV"));
     foca(f, QStringLiteral("txtDescricao"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Codigo ja Cadastrado !")});
@@ -425,6 +427,7 @@ TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicat
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(editor<frmReparo>(), nullptr);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REPARO_ARMADOR WHERE ARM_ID = ? AND SERV_ID = ?"), {arm, lavar}), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT REPARM_CODE_ARM FROM REPARO_ARMADOR WHERE REPARM_CODE = 'X''1'")).toString(), QStringLiteral(" C1 "));
     EXPECT_TRUE(e->isEnabled());
 }
 

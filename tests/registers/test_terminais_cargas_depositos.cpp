@@ -297,6 +297,58 @@ TEST_P(Depositos, EscapeInTheMessageBoxKeepsTheEditFormOpen)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")), 0);
 }
 
+// The code check takes the box as typed (blanks pass, in alter mode, where leaving the box does not
+// trim it) and the boxes are rewritten only once every check has passed: a refusal by a check leaves
+// them as typed, a save stopped later (a code taken) shows them as they would be stored. The trade
+// name keeps a text of blanks.
+TEST_P(Depositos, BlanksPassTheCodeCheckAndTheBoxesShowWhatIsStoredOnceTheChecksPass)
+{
+    insere(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME) VALUES ('D1', 'DEPOT') RETURNING DEPOT_ID"));
+    const qint64 d2 = insere(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_CODE, DEPOT_NOME, DEPOT_ESTADO, PORT_ID) VALUES ('D2', 'DOIS', 'SP', ?) "
+                                            "RETURNING DEPOT_ID"),
+                             {porto});
+    abre<frmDepot>();
+    FrmEdicao* e = altera(QStringLiteral("txtCodigo"), QStringLiteral("D2"));
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtCode"), QStringLiteral("   "));
+    digita(e, QStringLiteral("txtNomeFantasia"), QStringLiteral("   "));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto q = db().exec(QStringLiteral("SELECT DEPOT_CODE, DEPOT_RAZAO_APELIDO FROM DEPOSITOS WHERE DEPOT_ID = ?"), {d2});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QString());
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("   "));
+
+    e = inclui();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtCode"), QStringLiteral(" d'1"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("  "));
+    // Compared with its apostrophe on leaving the box: not taken yet.
+    foca(e, QStringLiteral("txtEnd"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Descrição do Deposito !")});
+    EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QStringLiteral("D'1"));
+    prompts.limpa();
+    digita(e, QStringLiteral("txtNome"), QStringLiteral(" no'me "));
+    digita(e, QStringLiteral("txtEnd"), QStringLiteral(" rua a'b "));
+    digita(e, QStringLiteral("txtCidade"), QStringLiteral(" cida'de "));
+    digita(e, QStringLiteral("txtNomeFantasia"), QStringLiteral(" fan'x "));
+    digita(e, QStringLiteral("txtWebSite"), QStringLiteral(" w'w "));
+    escolhe(e, QStringLiteral("cboEstado"), QStringLiteral("SP"));
+    digita(e, QStringLiteral("txtPortoOrig"), QStringLiteral("brssz"));
+    foca(e, QStringLiteral("txtEmail"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Codigo já Cadastrado !")});
+    EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QStringLiteral("D1"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtNome")), QStringLiteral("NOME"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtEnd")), QStringLiteral("RUA AB"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtCidade")), QStringLiteral("CIDADE"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtNomeFantasia")), QStringLiteral(" FANX "));
+    EXPECT_EQ(texto(e, QStringLiteral("txtWebSite")), QStringLiteral(" WW "));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM DEPOSITOS")), 2);
+}
+
 QV_NOS_DOIS_BANCOS(Depositos);
 
 class Despachantes : public TesteTela {};

@@ -302,6 +302,29 @@ TEST_P(Clientes, ANewClientsPostcodeHasNoMaskAndEmptyBoxesStoreEmptyTexts)
     EXPECT_EQ(texto(e, QStringLiteral("rozCep")), QStringLiteral("01310-100"));
 }
 
+// The texts a client stores untrimmed keep a box of blanks as its blanks; leaving the code box compares
+// the code with its accents.
+TEST_P(Clientes, BoxesOfBlanksKeepTheirBlanksAndTheCodeIsComparedWithItsAccents)
+{
+    insere(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_CODE, CLIENTE_NOME) VALUES ('JOSE', 'JOSE') RETURNING CLIENTE_ID"));
+    abre<FrmCliente>();
+    FrmEdicao* e = inclui();
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtCodigo"), QStringLiteral("josé"));
+    digita(e, QStringLiteral("txtNome"), QStringLiteral("cliente"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    digita(e, QStringLiteral("txtCodigo"), QStringLiteral("c1"));
+    for (const char* caixa : {"txtEnd", "txtCidade", "txtTel", "txtFax", "txtInsc"})
+        digita(e, QString::fromLatin1(caixa), QStringLiteral("  "));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto q = db().exec(QStringLiteral("SELECT CLIENTE_ENDE, CLIENTE_CIDADE, CLIENTE_TEL, CLIENTE_FAX, CLIENTE_INC_EST "
+                                      "FROM CLIENTES WHERE CLIENTE_CODE = 'C1'"));
+    ASSERT_TRUE(q.next());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(q.value(i).toString(), QStringLiteral("  ")) << i;
+}
+
 // A client another workstation deleted after the list was read opens with the list's code and name and
 // every box open, and its save adds it again.
 TEST_P(Clientes, AClientDeletedMeanwhileOpensWithTheListsValuesEnabledAndIsAddedAgain)

@@ -245,9 +245,14 @@ TEST_P(RelatoriosEstoque, OverdueReportWritesTheRunsOwnFilterRows)
     EXPECT_TRUE(acha<QRadioButton>(f, QStringLiteral("optSintetico(0)"))->isChecked());
     EXPECT_EQ(acha<QDateEdit>(f, QStringLiteral("dtpDtInicial"))->date(), QDate::currentDate());
 
-    // Nothing chosen: the message, and nothing is written or removed.
+    // Nothing chosen: the login's rows are removed, then the message; another login's stay.
     EXPECT_EQ(mensagensDe(f, "cmdVisualizar"), QStringList{QStringLiteral("Por favor informe o cliente !")});
-    EXPECT_EQ(filtros(QStringLiteral("EVA")), 2);
+    EXPECT_EQ(filtros(QStringLiteral("EVA")), 0);
+    EXPECT_EQ(filtros(QStringLiteral("ADA")), 1);
+    executa(QStringLiteral("INSERT INTO MR3_FILTRO (ARM_ID, USUARIO, MR3_EXECUCAO, MR3_DATA) VALUES (3, 'EVA', 'velha', ?)"),
+            {QDateTime::currentDateTime().addDays(-2)});
+    executa(QStringLiteral("INSERT INTO MR3_FILTRO (ARM_ID, USUARIO, MR3_EXECUCAO, MR3_DATA) VALUES (25, 'EVA', 'vizinha', ?)"),
+            {QDateTime::currentDateTime()});
 
     struct Caso {
         QDate de;

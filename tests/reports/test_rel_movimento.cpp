@@ -376,6 +376,39 @@ TEST_P(RelatoriosMovimento, DischargeAndShipmentReportNeedsTerminalLineAndDepot)
     EXPECT_EQ(mensagensDe([&] { clica(f, run); }), QStringList{QStringLiteral("Por favor informar o Deposito !")});
 }
 
+// The operation is the entry the box shows, picked or typed; a text that names neither is refused. The
+// carrier list reloads for any text, a text of blanks included, and not for an empty one.
+TEST_P(RelatoriosMovimento, DischargeAndShipmentReportTakesATypedOperationAndBlanksListCarriers)
+{
+    QWidget* f = abre("mnuRelDesEmbVz", "frmRelEmbDesc");
+    ASSERT_NE(f, nullptr);
+    const QString run = QStringLiteral("cmdImprimir");
+    digita(f, QStringLiteral("cboAtividade"), QStringLiteral("xyz"));
+    EXPECT_EQ(mensagensDe([&] { clica(f, run); }), QStringList{QStringLiteral("Por favor selecione o tipo de entrada/saida !")});
+    digita(f, QStringLiteral("cboAtividade"), QStringLiteral("lib.embarque de vazio"));
+    EXPECT_EQ(combo(f, "cboAtividade")->currentIndex(), -1);
+    codigo(f, "txtTerminal", QStringLiteral("LIBRA"), "txtCodCliente");
+    codigo(f, "txtCodCliente", QStringLiteral("MAERSKLINE"), "txtCodTransp");
+    periodo(f, "dtpEnt01", emD(0, 0, 0), "dtpEnt02", emD(0, 23, 59));
+    confere(f, "cmdImprimir", {QStringLiteral("MAEU1000004")});
+    EXPECT_TRUE(r().arquivo().endsWith(QStringLiteral("Relatorios/RELEMBVZ.rpt")));
+
+    QComboBox* transp = combo(f, "cboTransp");
+    transp->setEditText(QString());
+    transp->showPopup();
+    transp->hidePopup();
+    EXPECT_EQ(transp->count(), 0);
+    transp->setEditText(QStringLiteral(" "));
+    transp->showPopup();
+    transp->hidePopup();
+    QStringList nomes;
+    for (int i = 0; i < transp->count(); ++i)
+        nomes << transp->itemText(i);
+    EXPECT_TRUE(nomes.contains(QStringLiteral("TRANSPORTES MARIMBONDO")));
+    EXPECT_TRUE(nomes.contains(QStringLiteral("TRANSX LOGISTICA")));
+    EXPECT_FALSE(nomes.contains(QStringLiteral("TRANSP ANTIGA")));
+}
+
 QV_NOS_DOIS_BANCOS(RelatoriosMovimento);
 
 }  // namespace

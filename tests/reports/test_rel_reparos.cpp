@@ -491,10 +491,29 @@ TEST_P(RelatoriosReparos, TextTypedIntoTheSurveyCombosChoosesNothing)
         EXPECT_EQ(tipo->currentIndex(), -1);
         EXPECT_EQ(tipo->currentText(), t);
     }
-    // No kind chosen: the visit road with sound units (not only those marked OK by a survey).
+    // Yet the run acts on the entry the box shows: a typed "Vistoriados OK" is the sound units' report,
+    // as picked.
     opcao(f, "optVistoria");
-    periodo(f, "dtpIni", "dtpFim", -19, -19);
+    periodo(f, "dtpIni", "dtpFim", -2, -2);
     marcaLinhas(f, {3});
+    confere(f, "cmdImprimir", {"MSCU1000024"});
+    EXPECT_EQ(r().valorFormula(QStringLiteral("TIPO_VISTORIA")), QVariant(qlonglong(1)));
+    EXPECT_TRUE(r().selecao().contains(QStringLiteral("not isnull({CNTR_RUN.CRUN_DATAOK})")));
+    EXPECT_EQ(r().valorFormula(QStringLiteral("TEXTO_TITULO")), QVariant(QStringLiteral("Relatório dos Containers Vistoriados - Ok ")));
+    // A typed "C/Avaria Especifica" opens the service pair and asks for its service.
+    digita(f, QStringLiteral("cboVistoria"), QStringLiteral("vistoriados c/avaria especifica"));
+    EXPECT_TRUE(acha<QLineEdit>(f, QStringLiteral("txtServ"))->isEnabled());
+    EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }), QStringList{QStringLiteral("Por favor informe o Serviço !")});
+    // A text naming no kind is refused, nothing runs.
+    digita(f, QStringLiteral("cboVistoria"), QStringLiteral("XYZ"));
+    EXPECT_FALSE(acha<QLineEdit>(f, QStringLiteral("txtServ"))->isEnabled());
+    const qsizetype antes = janelas.size();
+    EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }),
+              QStringList{QStringLiteral("Por favor selecione o Tipo de Vistoria !")});
+    EXPECT_EQ(janelas.size(), antes);
+    // An empty box is no kind: the visit road with sound units (not only those marked OK by a survey).
+    digita(f, QStringLiteral("cboVistoria"), QString());
+    periodo(f, "dtpIni", "dtpFim", -19, -19);
     confere(f, "cmdImprimir", {"MSCU1000020", "MSCU1000020", "MSCU1000021", "MSCU1000023"});
     EXPECT_EQ(r().valorFormula(QStringLiteral("TIPO_VISTORIA")), QVariant(qlonglong(-1)));
     EXPECT_TRUE(r().selecao().contains(QStringLiteral("{CNTR_RUN.CRUN_STATUS} = 'OK'")));

@@ -146,6 +146,11 @@ QString gravaFiltroMr3(db::Connection& c, const QString& login, const QVariantLi
     return chave;
 }
 
+void apagaFiltroMr3(db::Connection& c, const QString& login)
+{
+    c.exec(QStringLiteral("DELETE FROM MR3_FILTRO WHERE USUARIO = ?"), {login});
+}
+
 QList<LinhaDaLista> linhasDaLista(db::Connection& c, FiltroLinhas filtro)
 {
     QString sql = QStringLiteral("SELECT ARM_ID, ARM_CODE, ARM_NOME FROM ARMADOR WHERE ARM_ATIVO = 'T'");

@@ -89,5 +89,7 @@ QString codigoDoCliente(db::Connection& c, qlonglong id);
 // login's rows of runs older than a day (a preview keeps its rows for its print and export), and
 // writes one row per chosen line under a new key, which it returns.
 QString gravaFiltroMr3(db::Connection& c, const QString& login, const QVariantList& linhas);
+// A run with no line chosen leaves the login without filter rows: every row of the login is removed.
+void apagaFiltroMr3(db::Connection& c, const QString& login);
 
 }  // namespace qv::dados

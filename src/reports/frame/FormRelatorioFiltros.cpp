@@ -181,21 +181,11 @@ void FormRelatorioFiltros::posiciona(Posicao p)
         setProperty("qvTopo", 13);   // 200 twips
         break;
     case Posicao::TopoNaTela:
+        // Centred on the display rather than on the main window: its left comes from the screen's width.
         setProperty("qvTopo", 13);
-        naTela_ = true;
+        setProperty("qvEsquerdaPelaTela", true);
         break;
     }
-}
-
-void FormRelatorioFiltros::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (!naTela_)
-        return;
-    naTela_ = false;
-    // Centred on the display rather than on the main window: its left comes from the screen's width.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->screen())
-        sub->move(qMax(0, (sub->screen()->geometry().width() - sub->width()) / 2), sub->y());
 }
 
 void FormRelatorioFiltros::selecionaDepositoDoUsuario(const ParRelatorio& deposito)

@@ -100,8 +100,6 @@ protected:
     // failure box titled tituloFalha.
     void roda(const std::function<void(report::ControleRelatorio&)>& monta);
 
-    void showEvent(QShowEvent* e) override;
-
     QString tituloFalha;
     std::optional<QList<std::pair<QString, QVariant>>> exportacao;
     QCheckBox* chkExcel = nullptr;
@@ -110,7 +108,6 @@ private:
     QVBoxLayout* principal_ = nullptr;
     QGridLayout* grade_ = nullptr;
     QHBoxLayout* botoes_ = nullptr;
-    bool naTela_ = false;   // placed by the display's width on its first showing
     int linha_ = 0;
 };
 

@@ -25,6 +25,7 @@ frmRelCliente::frmRelCliente(QWidget* pai)
     DefinicaoPar clientes{QStringLiteral("CLIENTES"), QStringLiteral("CLIENTE_CODE"), QStringLiteral("CLIENTE_NOME"),
                           QStringLiteral("CLIENTE_ID"), QStringLiteral("CLIENTE_ATIVO is null")};
     clientes.soComTexto = true;
+    clientes.brancosContamComoTexto = true;
     cliente_ = par("txtCodCliente", "cboCliente", QStringLiteral("Exportador/Importador"), clientes);
     Label14 = findChild<QLabel*>(QStringLiteral("lbltxtCodCliente"));
     Label14->setObjectName(QStringLiteral("Label14"));

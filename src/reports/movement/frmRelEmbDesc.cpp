@@ -1,5 +1,6 @@
 #include "reports/movement/frmRelEmbDesc.h"
 
+#include "common/ComboDigitavel.h"
 #include "common/Log.h"
 #include "common/Prompt.h"
 #include "shell/Formularios.h"
@@ -26,7 +27,9 @@ frmRelEmbDesc::frmRelEmbDesc(QWidget* pai)
                     QStringLiteral("ARM_ATIVO='T'")});
     DefinicaoPar transp{QStringLiteral("TRANSPORT"), QStringLiteral("TRANSP_CODE"), QStringLiteral("TRANSP_NOME"), QStringLiteral("TRANSP_ID"),
                         QStringLiteral("TRANSP_ATIVO is null")};
+    // The list reloads only for a text; a text of blanks is a text (the carriers whose name holds it).
     transp.soComTexto = true;
+    transp.brancosContamComoTexto = true;
     transportadora_ = par("txtCodTransp", "cboTransp", QStringLiteral("Transportadora"), transp);
     transportadora_.caixa->setMaxLength(15);
     tipo_ = par("txtTpCntr", "cboTpCntr", QStringLiteral("Tipo "),
@@ -67,7 +70,10 @@ void frmRelEmbDesc::limpa()
 
 void frmRelEmbDesc::visualizar()
 {
-    if (cboAtividade->currentIndex() < 0) {
+    // The operation is the entry the box shows, typed or picked; a text naming neither is refused as an
+    // empty box is.
+    const int operacao = entradaMostrada(cboAtividade);
+    if (operacao < 0) {
         aviso(QStringLiteral("Por favor selecione o tipo de entrada/saida !"));
         cboAtividade->setFocus();
         return;
@@ -89,7 +95,7 @@ void frmRelEmbDesc::visualizar()
     roda([&](report::ControleRelatorio& r) {
         const QString empresa = NomeEmpresa();
         QString s;
-        if (cboAtividade->currentIndex() == 0) {
+        if (operacao == 0) {
             r.defineArquivo(report::caminhoRelatorio(QStringLiteral("RELDESCVZ")));
             s = periodoDoMinuto(r, QStringLiteral("CNTR_RUN.DATA_IN"), dtpEnt01, dtpEnt02) +
                 QStringLiteral("and {CNTR_RUN.ACTVY_ID_IN}=1 and {CNTR_RUN.TERM_ID_IN}={?Terminal}  AND {CNTR_RUN.ARM_ID}={?Armador}");

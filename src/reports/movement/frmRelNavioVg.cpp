@@ -56,6 +56,7 @@ frmRelNavioVg::frmRelNavioVg(QWidget* pai)
     DefinicaoPar navios{QStringLiteral("NAVIOS"), QStringLiteral("NAV_CODE"), QStringLiteral("NAV_NOME"), QStringLiteral("NAV_ID"),
                         QStringLiteral("NAV_ATIVO IS NULL")};
     navios.soComTexto = true;
+    navios.brancosContamComoTexto = true;
     navio_ = par("txtCodNav", "cboNavio", QStringLiteral("Navio"), navios);
     txtViagem = caixaTexto("txtViagem", QStringLiteral("Viagem"));
     cboEntSai = lista("cboEntSai", QStringLiteral("Tp. Entrada/Saida"),
@@ -64,6 +65,7 @@ frmRelNavioVg::frmRelNavioVg(QWidget* pai)
     DefinicaoPar linhas{QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
                         QStringLiteral("ARM_ATIVO='T'")};
     linhas.soComTexto = true;
+    linhas.brancosContamComoTexto = true;
     armador_ = par("txtCodCliente", "cboCliente", QStringLiteral("Armador"), linhas);
 
     // The cargo classes the chosen line allows: no list and no lookup without a line.

@@ -30,6 +30,7 @@ frmRelTpEntrada::frmRelTpEntrada(QWidget* pai)
     DefinicaoPar transp{QStringLiteral("TRANSPORT"), QStringLiteral("TRANSP_CODE"), QStringLiteral("TRANSP_NOME"), QStringLiteral("TRANSP_ID"),
                         QStringLiteral("TRANSP_ATIVO is null")};
     transp.soComTexto = true;
+    transp.brancosContamComoTexto = true;
     transportadora_ = par("txtCodTransp", "cboTransp", QStringLiteral("Transportadora"), transp);
     armador_ = par("txtCodCliente", "cboCliente", QStringLiteral("Armador"),
                    {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),

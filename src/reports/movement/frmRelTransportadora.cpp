@@ -35,10 +35,12 @@ frmRelTransportadora::frmRelTransportadora(QWidget* pai)
     DefinicaoPar transp{QStringLiteral("TRANSPORT"), QStringLiteral("TRANSP_CODE"), QStringLiteral("TRANSP_NOME"), QStringLiteral("TRANSP_ID"),
                         QStringLiteral("TRANSP_ATIVO is null")};
     transp.soComTexto = true;
+    transp.brancosContamComoTexto = true;
     transportadora_ = par("txtCodTransp", "cboTransp", QStringLiteral("Transportadora"), transp);
     DefinicaoPar clientes{QStringLiteral("CLIENTES"), QStringLiteral("CLIENTE_CODE"), QStringLiteral("CLIENTE_NOME"),
                           QStringLiteral("CLIENTE_ID"), QStringLiteral("CLIENTE_ATIVO is null")};
     clientes.soComTexto = true;
+    clientes.brancosContamComoTexto = true;
     cliente_ = par("txtCodCliente", "cboCliente", QStringLiteral("Nome"), clientes);
     rotuloCliente_ = findChild<QLabel*>(QStringLiteral("lbltxtCodCliente"));
     deposito_ = parDeposito();

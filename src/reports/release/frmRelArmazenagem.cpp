@@ -24,6 +24,7 @@ frmRelArmazenagem::frmRelArmazenagem(QWidget* pai)
     DefinicaoPar linhas{QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
                         QStringLiteral("ARM_ATIVO='T'")};
     linhas.soComTexto = true;
+    linhas.brancosContamComoTexto = true;
     cliente_ = par("txtCodCliente", "cboCliente", QStringLiteral("Armador/Leasing"), linhas);
     deposito_ = parDeposito();
     cboTamanho = lista("cboTamanho", QStringLiteral("Tamanho"), {QString(), QStringLiteral("20"), QStringLiteral("40")});

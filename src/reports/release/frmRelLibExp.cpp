@@ -32,10 +32,12 @@ frmRelLibExp::frmRelLibExp(QWidget* pai)
     DefinicaoPar exp{QStringLiteral("CLIENTES"), QStringLiteral("CLIENTE_CODE"), QStringLiteral("CLIENTE_NOME"), QStringLiteral("CLIENTE_ID"),
                      QStringLiteral("CLIENTE_ATIVO is null")};
     exp.soComTexto = true;
+    exp.brancosContamComoTexto = true;
     exportador_ = par("txtExp", "cboExp", QStringLiteral("Exportador"), exp);
     DefinicaoPar transp{QStringLiteral("TRANSPORT"), QStringLiteral("TRANSP_CODE"), QStringLiteral("TRANSP_NOME"), QStringLiteral("TRANSP_ID"),
                         QStringLiteral("TRANSP_ATIVO is null")};
     transp.soComTexto = true;
+    transp.brancosContamComoTexto = true;
     transportadora_ = par("txtCodTransp", "cboTransp", QStringLiteral("Transportadora"), transp);
     tipo_ = par("txtTpCntr", "cboTpCntr", QStringLiteral("Tipo "),
                 {QStringLiteral("CNTR_TYPE"), QStringLiteral("TYPE_CODE"), QStringLiteral("TYPE_NOME"), QStringLiteral("TYPE_ID")});

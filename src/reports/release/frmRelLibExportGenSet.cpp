@@ -20,6 +20,7 @@ frmRelLibExportGenSet::frmRelLibExportGenSet(QWidget* pai)
     DefinicaoPar linhas{QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
                         QStringLiteral("ARM_ATIVO='T'")};
     linhas.soComTexto = true;
+    linhas.brancosContamComoTexto = true;
     cliente_ = par("txtCodCliente", "cboCliente", QStringLiteral("Armador"), linhas);
     deposito_ = parDeposito();
     dtpEnt01 = data("dtpEnt01", QStringLiteral("Data Inicial"));

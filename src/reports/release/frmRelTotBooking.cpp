@@ -24,10 +24,12 @@ frmRelTotBooking::frmRelTotBooking(QWidget* pai)
     DefinicaoPar linhas{QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
                         QStringLiteral("ARM_ATIVO='T'")};
     linhas.soComTexto = true;
+    linhas.brancosContamComoTexto = true;
     cliente_ = par("txtCodCliente", "cboCliente", QStringLiteral("Armador"), linhas);
     DefinicaoPar navios{QStringLiteral("NAVIOS"), QStringLiteral("NAV_CODE"), QStringLiteral("NAV_NOME"), QStringLiteral("NAV_ID"),
                         QStringLiteral("NAV_ATIVO IS NULL")};
     navios.soComTexto = true;
+    navios.brancosContamComoTexto = true;
     navio_ = par("txtCodNav", "cboNavio", QStringLiteral("Navio"), navios);
     txtViagem = caixaTexto("txtViagem", QStringLiteral("Viagem"));
     cboTipoCont = lista("cboTipoCont", QStringLiteral("Tipo Cont."), itensTipoCont());

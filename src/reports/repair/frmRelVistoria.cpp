@@ -1,5 +1,6 @@
 #include "reports/repair/frmRelVistoria.h"
 
+#include "common/ComboDigitavel.h"
 #include "common/Log.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
@@ -232,7 +233,9 @@ frmRelVist::frmRelVist(QWidget* pai)
     connect(cmdLimpar, &QPushButton::clicked, this, &frmRelVist::limpa);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmRelVist::visualizar);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
+    // The kind is the entry the box shows, picked or typed.
     connect(cboVistoria, &QComboBox::currentIndexChanged, this, &frmRelVist::habilitaServico);
+    connect(cboVistoria, &QComboBox::editTextChanged, this, &frmRelVist::habilitaServico);
     // Keys reach the controls as typed: Enter stays, Esc does not close, letters keep their case.
     enterFica(this);
     semEscFecha(this);
@@ -254,7 +257,7 @@ frmRelVist::frmRelVist(QWidget* pai)
 
 void frmRelVist::habilitaServico()
 {
-    const bool on = cboVistoria->currentIndex() == kAvariaEspecifica;
+    const bool on = entradaMostrada(cboVistoria) == kAvariaEspecifica;
     txtServ->setEnabled(on);
     cboServ->setEnabled(on);
 }
@@ -277,7 +280,11 @@ void frmRelVist::limpa()
 
 void frmRelVist::visualizar()
 {
-    const int tipo = cboVistoria->currentIndex();
+    // The kind the box shows, typed or picked; an empty box is no kind (the visit path), a text that
+    // names no kind is refused.
+    if (!entradaConfere(cboVistoria, QStringLiteral("Por favor selecione o Tipo de Vistoria !")))
+        return;
+    const int tipo = entradaMostrada(cboVistoria);
     if (!optVistoria->isChecked() && !optDtEntrada->isChecked()) {
         aviso(QStringLiteral("Por favor selecione o Tipo da Data !"));
         return;
@@ -375,6 +382,7 @@ frmRelNaioViagemDescRepar::frmRelNaioViagemDescRepar(QWidget* pai)
     DefinicaoPar navios{QStringLiteral("NAVIOS"), QStringLiteral("NAV_CODE"), QStringLiteral("NAV_NOME"), QStringLiteral("NAV_ID"),
                         QStringLiteral("NAV_ATIVO IS NULL")};
     navios.soComTexto = true;
+    navios.brancosContamComoTexto = true;
     navio_ = par("txtCodNav", "cboNavio", QStringLiteral("Navio"), navios);
     txtViagem = caixaTexto("txtViagem", QStringLiteral("Viagem"));
     cliente_ = par("txtCodCliente", "cboCliente", QStringLiteral("Armador"),

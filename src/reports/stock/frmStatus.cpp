@@ -32,6 +32,7 @@ frmStatus::frmStatus(QWidget* pai) : QWidget(pai)
     setWindowTitle(QStringLiteral("Status do Terminal pôr Tipo de Container"));
     // 200 twips below the top of the main window's client area, centred across it.
     setProperty("qvTopo", 13);
+    setProperty("qvEsquerdaPelaTela", true);
 
     auto* principal = new QVBoxLayout(this);
     auto* fraTipos = new QGroupBox(QStringLiteral("Tipos NORMAL"), this);

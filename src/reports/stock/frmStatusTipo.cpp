@@ -85,6 +85,7 @@ frmStatusTipo::frmStatusTipo(QWidget* pai) : QWidget(pai)
     setObjectName(QStringLiteral("frmStatusTipo"));
     setWindowTitle(QStringLiteral("Quadro de Estoque"));
     setProperty("qvTopo", 13);
+    setProperty("qvEsquerdaPelaTela", true);
 
     auto* principal = new QVBoxLayout(this);
 

@@ -55,9 +55,16 @@ void frmRelmr3::padroes()
 
 void frmRelmr3::visualizar()
 {
-    // Every check before anything is written: the user's earlier rows stay when nothing is chosen.
+    // No line chosen: the login's filter rows are removed all the same, then the run stops.
     const QVariantList linhas = idsLinhasSelecionadas();
     if (linhas.isEmpty()) {
+        try {
+            Ampulheta a;
+            dados::apagaFiltroMr3(banco(), sessao().UsuarioLogin);
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+            return;
+        }
         aviso(QStringLiteral("Por favor informe o cliente !"));
         return;
     }
