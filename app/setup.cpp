@@ -142,6 +142,11 @@ int main(int argc, char** argv)
             const std::optional<std::string> senha = leSecretaConferida("Senha: ");
             if (!senha)
                 return 2;
+            // An empty password protected would only put an empty login password into Quorvel.ini.
+            if (QString::fromStdString(*senha).trimmed().isEmpty()) {
+                err() << "A senha do banco de dados não pode ser vazia; nada foi gerado.\n";
+                return 2;
+            }
             out() << "PASS ROZ=" << qv::seguranca::protege(QString::fromStdString(*senha)) << "\n";
             return 0;
         }

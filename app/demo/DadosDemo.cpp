@@ -510,13 +510,17 @@ QString carregaDadosDemo(db::Connection& c)
         const int cliente = codigoNome(c, QStringLiteral("CLIENTES"), QStringLiteral("CLIENTE"), QStringLiteral("EXPD"),
                                        QStringLiteral("EXPORTADORA DEMO"));
         // The drivers of the demo's trucks, registered as the gates register them.
-        for (const CaminhaoDemo& t : {kCaminhaoDescarga, kCaminhaoDevolucao, kCaminhaoExportacao, kCaminhaoEmbarque, kCaminhaoLeasing})
+        for (const CaminhaoDemo& t : {kCaminhaoDescarga, kCaminhaoDevolucao, kCaminhaoExportacao, kCaminhaoEmbarque, kCaminhaoExpress,
+                                  kCaminhaoLeasing})
             if (!idDe(c, QStringLiteral("SELECT MOTO_ID FROM MOTORISTAS WHERE MOTO_CPF = ?"), {t.cpf}))
                 c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_CPF, MOTO_RG, MOTO_NOME, TRANSP_ID) VALUES (?, ?, ?, ?)"),
                        {t.cpf, t.cpf, t.motorista, ch.transpId});
 
         visita(c, ch, QStringLiteral("LAZU100001"), dry20, azul, 3);
         visita(c, ch, QStringLiteral("LAZU100002"), dry20, azul, 20);
+        // One sound unit of the blue line for each shipment road (express, shipment, export).
+        visita(c, ch, QStringLiteral("LAZU100003"), dry20, azul, 19);
+        visita(c, ch, QStringLiteral("LAZU100004"), dry20, azul, 18);
         visita(c, ch, QStringLiteral("MARU200001"), reefer40, mare, 5);
         // The lessor's units in the depot.
         visita(c, ch, QStringLiteral("LOCU300001"), dry20, locadora, 30);
@@ -563,6 +567,8 @@ QString carregaDadosDemo(db::Connection& c)
         documentosDoLeasing(c, locadora, azul, dry20);
         const int vistoriador = idDe(c, QStringLiteral("SELECT USUA_ID FROM USUARIOS WHERE USUA_LOGIN = ?"), {kLoginComum});
         vistoriaOk(c, QStringLiteral("LAZU100002"), vistoriador, kLoginComum, 2);
+        vistoriaOk(c, QStringLiteral("LAZU100003"), vistoriador, kLoginComum, 2);
+        vistoriaOk(c, QStringLiteral("LAZU100004"), vistoriador, kLoginComum, 2);
         // The lessor's units surveyed sound too: only an available unit goes on hire.
         vistoriaOk(c, QStringLiteral("LOCU300001"), vistoriador, kLoginComum, 3);
         vistoriaOk(c, QStringLiteral("LOCU300002"), vistoriador, kLoginComum, 3);

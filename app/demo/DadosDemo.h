@@ -15,7 +15,10 @@ QString carregaDadosDemo(db::Connection& c);
 inline const QString kBookingDemo = QStringLiteral("LAZBK0001");
 // The demo's booking for the shipment of empties, and its unit surveyed sound, ready to be shipped.
 inline const QString kBookingEmbarqueDemo = QStringLiteral("LAZEMB001");
-inline const QString kUnidadeDisponivelDemo = QStringLiteral("LAZU1000026");
+inline const QString kUnidadeDisponivelDemo = QStringLiteral("LAZU1000026");   // the express release's
+// The other units of the blue line surveyed sound: one for the shipment release, one for the export release.
+inline const QString kUnidadeEmbarqueDemo = QStringLiteral("LAZU1000031");
+inline const QString kUnidadeExportacaoDemo = QStringLiteral("LAZU1000047");
 inline const QString kPlacaDemo = QStringLiteral("DEM1A23");
 inline const QString kCpfDemo = QStringLiteral("52998224725");   // a valid CPF, of nobody real
 inline const QString kMotoristaDemo = QStringLiteral("MOTORISTA DEMO");
@@ -30,6 +33,8 @@ inline const CaminhaoDemo kCaminhaoDescarga{kPlacaDemo, kCpfDemo, kMotoristaDemo
 inline const CaminhaoDemo kCaminhaoDevolucao{QStringLiteral("DEM2B34"), QStringLiteral("12345678062"), QStringLiteral("MOTORISTA DEVOLUCAO")};
 inline const CaminhaoDemo kCaminhaoExportacao{QStringLiteral("DEM3C45"), QStringLiteral("23145678116"), QStringLiteral("MOTORISTA EXPORTACAO")};
 inline const CaminhaoDemo kCaminhaoEmbarque{QStringLiteral("DEM4D56"), QStringLiteral("31425678289"), QStringLiteral("MOTORISTA EMBARQUE")};
+// The express shipment release's: the two shipment releases each use up a release pre-registration.
+inline const CaminhaoDemo kCaminhaoExpress{QStringLiteral("DEM6F78"), QStringLiteral("51423678982"), QStringLiteral("MOTORISTA EXPRESS")};
 inline const CaminhaoDemo kCaminhaoLeasing{QStringLiteral("DEM5E67"), QStringLiteral("41325678341"), QStringLiteral("MOTORISTA LEASING")};
 
 // The lessor's documents: an on-hire reservation of five 20-foot units for the blue line, and an

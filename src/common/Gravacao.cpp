@@ -14,6 +14,7 @@
 
 #include <QRandomGenerator>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -195,6 +196,9 @@ void Gravacao::mostraFalhaDaGravacao(const std::exception& e)
 
 bool Gravacao::executa()
 {
+    // The form stays while its save runs (its questions and messages, the wait for a held row that
+    // lets the window paint, the steps after the commit), whatever closes it meanwhile.
+    FormularioOcupado ocupadoNaGravacao(form_);
     // A save of this form whose commit lost its answer, the server away since: found out first.
     QList<GravacaoAConferir>& aConferir = gravacoesAConferir();
     aConferir.removeIf([](const GravacaoAConferir& g) { return !g.form; });
@@ -214,8 +218,18 @@ bool Gravacao::executa()
         }
         aConferir.erase(pendente);
         if (achada == AposQueda::Gravada) {
+            // The earlier save is stored: it is over, as if its commit had answered. Its steps after
+            // the commit run now (the form leaves its new row: it closes or clears), so the same
+            // unchanged screen saved again does not write it a second time.
             aviso(kAnteriorJaGravada, titulo_);
-            return false;
+            if (depois_) {
+                try {
+                    depois_();
+                } catch (const std::exception& e) {
+                    mostraFalha(e, titulo_);
+                }
+            }
+            return true;
         }
     }
     if (verifica_) {
@@ -403,16 +417,36 @@ FormularioOcupado::FormularioOcupado(QWidget* widget) : form_(formularioDe(widge
         form_->setProperty(kPassosEmCurso, form_->property(kPassosEmCurso).toInt() + 1);
 }
 
+namespace {
+
+// A close that waited for the form's steps is carried out from the event loop, once no message or
+// other modal window is up: the handler that ended the last step may still be running (a message
+// shown by a check returns into the check), and a form closed under it would be destroyed by the
+// next message's own event loop while the handler still uses it.
+void fechaQuandoLivre(const QPointer<QWidget>& form, int esperaMs)
+{
+    QTimer::singleShot(esperaMs, form, [form] {
+        if (!form || !form->property(kFechaAoTerminar).toBool() || FormularioOcupado::ocupado(form))
+            return;  // no longer asked, or a new step runs: its end carries the close out
+        if (QApplication::activeModalWidget()) {
+            fechaQuandoLivre(form, 50);
+            return;
+        }
+        form->setProperty(kFechaAoTerminar, QVariant());
+        fechaFormulario(form);
+    });
+}
+
+}  // namespace
+
 FormularioOcupado::~FormularioOcupado()
 {
     if (!form_)
         return;
     const int restam = form_->property(kPassosEmCurso).toInt() - 1;
     form_->setProperty(kPassosEmCurso, restam > 0 ? QVariant(restam) : QVariant());
-    if (restam <= 0 && form_->property(kFechaAoTerminar).toBool()) {
-        form_->setProperty(kFechaAoTerminar, QVariant());
-        fechaFormulario(form_);
-    }
+    if (restam <= 0 && form_->property(kFechaAoTerminar).toBool())
+        fechaQuandoLivre(form_, 0);
 }
 
 bool FormularioOcupado::ocupado(const QWidget* widget)

@@ -97,8 +97,9 @@ public:
     // rows no unique key would keep from being written twice. After such a loss the save
     // asks it at once: stored, the clerk is told so and the steps after the commit run; not stored,
     // the clerk is told to save again. When the server cannot be reached yet, the form's next save asks
-    // it before anything else: stored, the clerk is told so and nothing is written again; not stored,
-    // that save goes on. So it may run after executa() has returned: it keeps by value what it reads
+    // it before anything else: stored, the clerk is told so, nothing is written again and the steps
+    // after the commit run then (the form leaves its new row, so a further Gravar does not write it
+    // twice; executa answers true); not stored, that save goes on. So it may run after executa() has returned: it keeps by value what it reads
     // (a key the writes only learn is handed in a shared value they fill in).
     Gravacao& procuraGravada(std::function<std::optional<bool>(db::Connection&)> f);
     // The connection (tests and tools; the program's connection by default).

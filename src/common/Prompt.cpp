@@ -2,6 +2,7 @@
 
 #include "common/Banco.h"
 #include "common/Falha.h"
+#include "common/Gravacao.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -83,16 +84,49 @@ Prompt* definePrompt(Prompt* p)
     return anterior;
 }
 
-void aviso(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Aviso, titulo, texto); }
-void informacao(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Informacao, titulo, texto); }
-void erro(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Erro, titulo, texto); }
-void mensagem(const QString& texto, const QString& titulo) { prompt().mostra(Icone::Nenhum, titulo, texto); }
+namespace {
+
+// A message is answered inside the handler that shows it, which goes on once it is answered: the
+// form the user is in (where the focus is) stays while the message is up, whatever closes it
+// meanwhile, and closes once the handler is through (FormularioOcupado).
+class MensagemNoFormulario {
+public:
+    MensagemNoFormulario() : ocupado_(QApplication::focusWidget()) {}
+
+private:
+    FormularioOcupado ocupado_;
+};
+
+}  // namespace
+
+void aviso(const QString& texto, const QString& titulo)
+{
+    MensagemNoFormulario m;
+    prompt().mostra(Icone::Aviso, titulo, texto);
+}
+void informacao(const QString& texto, const QString& titulo)
+{
+    MensagemNoFormulario m;
+    prompt().mostra(Icone::Informacao, titulo, texto);
+}
+void erro(const QString& texto, const QString& titulo)
+{
+    MensagemNoFormulario m;
+    prompt().mostra(Icone::Erro, titulo, texto);
+}
+void mensagem(const QString& texto, const QString& titulo)
+{
+    MensagemNoFormulario m;
+    prompt().mostra(Icone::Nenhum, titulo, texto);
+}
 bool pergunta(const QString& texto, const QString& titulo, bool padraoSim)
 {
+    MensagemNoFormulario m;
     return prompt().pergunta(titulo, texto, padraoSim);
 }
 bool perguntaSemIcone(const QString& texto, const QString& titulo, bool padraoSim)
 {
+    MensagemNoFormulario m;
     return prompt().perguntaSemIcone(titulo, texto, padraoSim);
 }
 

@@ -1,16 +1,20 @@
 #include "common/Teclado.h"
 
+#include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/Prompt.h"
 #include "common/Texto.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -18,6 +22,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -143,6 +148,35 @@ bool emDialogoDoSistema(const QWidget* w)
     return false;
 }
 
+// How many digits a section of a date or time box holds when it is complete.
+int digitosDaSecao(const QDateTimeEdit* dt, QDateTimeEdit::Section secao)
+{
+    switch (secao) {
+    case QDateTimeEdit::YearSection:
+        return dt->displayFormat().contains(QLatin1String("yyyy")) ? 4 : 2;
+    case QDateTimeEdit::MSecSection:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
+// A digit typed where the cursor sits in a complete section of a date or time box, nothing selected
+// (the box was clicked into): the box would take it as a digit too many and drop it. The section is
+// selected first, so the digit starts it anew and the next ones follow it, as when the section was
+// reached with Tab.
+void preparaSecaoParaDigito(QDateTimeEdit* dt)
+{
+    auto* texto = dt->findChild<QLineEdit*>();
+    if (!texto || texto->hasSelectedText() || dt->isReadOnly())
+        return;
+    const QDateTimeEdit::Section secao = dt->currentSection();
+    if (secao == QDateTimeEdit::NoSection || secao == QDateTimeEdit::AmPmSection)
+        return;
+    if (dt->sectionText(secao).trimmed().size() >= digitosDaSecao(dt, secao))
+        dt->setSelectedSection(secao);
+}
+
 // Enter and capitals, Esc and F4 for every form.
 class Convencoes final : public QObject {
 public:
@@ -218,6 +252,9 @@ public:
         if (k->key() == Qt::Key_F4 && k->modifiers() == Qt::NoModifier)
             return alvoF4Do(formularioDe(w)) != nullptr;
         const QString texto = k->text();
+        if (auto* dt = qobject_cast<QDateTimeEdit*>(w); dt && texto.size() == 1 && texto.at(0).isDigit() &&
+                                                          !(mods & (Qt::ControlModifier | Qt::AltModifier)))
+            preparaSecaoParaDigito(dt);
         if (!texto.isEmpty() && texto != texto.toUpper() && recebeTexto(w) && !opcao(w, kSemMaiusculas)) {
             QKeyEvent maiuscula(QEvent::KeyPress, k->key(), k->modifiers(), texto.toUpper(), k->isAutoRepeat(),
                                 ushort(k->count()));
@@ -289,17 +326,81 @@ public:
             }
             return false;
         }
+        if (e->type() == QEvent::ContextMenu) {
+            if (auto* caixa = qobject_cast<QLineEdit*>(o))
+                return menuDeContexto(caixa, static_cast<QContextMenuEvent*>(e)->globalPos());
+            return false;
+        }
         if (e->type() != QEvent::KeyPress)
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        auto* w = qobject_cast<QWidget*>(o);
+        // The editing shortcuts work as the platform gives them; a pasted text is checked character by
+        // character as if it were typed, and refused whole at its first refused character.
+        if (k->matches(QKeySequence::Paste))
+            return !aceitaColagem(QApplication::clipboard()->text(), w);
+        for (const QKeySequence::StandardKey atalho : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                                       QKeySequence::Undo, QKeySequence::Redo})
+            if (k->matches(atalho))
+                return false;
         const QString texto = k->text();
         // Only typed characters are filtered. Delete carries the text U+007F on X11 and Wayland, but it
         // edits the box like the arrows and Home/End do, so it passes like them.
         if (texto.isEmpty() || k->key() == Qt::Key_Escape || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
             k->key() == Qt::Key_Delete)
             return false;
-        int tecla = texto.at(0).unicode();
-        auto* w = qobject_cast<QWidget*>(o);
+        return recusa(texto.at(0).unicode(), w);
+    }
+
+    bool filtraTeclas() const { return tipo_ != Seleciona; }
+
+    // A pasted text, checked as the same characters typed: true when the box takes it whole.
+    bool aceitaColagem(const QString& colado, QWidget* w) const
+    {
+        for (const QChar c : colado)
+            if (recusa(c.unicode(), w))
+                return false;
+        return true;
+    }
+
+private:
+    // The box's own menu, whose "Paste" checks the text as the paste key does.
+    bool menuDeContexto(QLineEdit* caixa, const QPoint& onde)
+    {
+        QMenu* menu = caixa->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* a : menu->actions()) {
+            if (!acaoDeColar(a))
+                continue;
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            QPointer<QLineEdit> alvo(caixa);
+            QObject::connect(a, &QAction::triggered, caixa, [this, alvo] {
+                if (alvo && aceitaColagem(QApplication::clipboard()->text(), alvo))
+                    alvo->paste();
+            });
+        }
+        menu->popup(onde);
+        return true;
+    }
+
+    // The menu's "Paste": named so where the library names its actions, otherwise known by the paste
+    // key its text shows after the tab.
+    static bool acaoDeColar(const QAction* a)
+    {
+        if (a->objectName() == QLatin1String("edit-paste"))
+            return true;
+        const QString atalho = a->text().section(QLatin1Char('\t'), 1);
+        if (atalho.isEmpty())
+            return false;
+        for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Paste))
+            if (k.toString(QKeySequence::NativeText) == atalho || k.toString(QKeySequence::PortableText) == atalho)
+                return true;
+        return false;
+    }
+
+    // A character the box does not take: its messages are shown, the box keeps the focus, and true.
+    bool recusa(int tecla, QWidget* w) const
+    {
         if (tipo_ == Numerico || tipo_ == SoNumerico) {
             if (SoNumeros(tecla)) {
                 if (tipo_ == Numerico)
@@ -319,9 +420,6 @@ public:
         return false;
     }
 
-    bool filtraTeclas() const { return tipo_ != Seleciona; }
-
-private:
     Tipo tipo_;
     QString titulo_;
     QString aviso_;   // the numeric box's own warning, when it is not "Somente numero !"
@@ -368,6 +466,17 @@ private:
     int limite_;
 };
 
+// Whether the form of the control is still open: its child window (or its own window) is shown.
+bool formularioSegueAberto(QWidget* controle)
+{
+    QWidget* form = formularioDe(controle);
+    if (!form)
+        return false;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        return sub->isVisible();
+    return form->window()->isVisible();
+}
+
 // Focus-loss checks running now (on any form). A check that puts the focus back on its own field
 // takes it from the control the user moved to: that is not the user leaving that control, so its own
 // check does not run (two neighbouring checks would otherwise send the focus back and forth forever).
@@ -388,10 +497,16 @@ public:
         QTimer::singleShot(0, this, [this, campo] {
             if (!campo || rodando_)
                 return;
+            // The form was closed meanwhile (Esc, Sair, its window's close box, the program): its fields
+            // are not checked any more, nothing of it is touched.
+            if (!formularioSegueAberto(campo))
+                return;
             QWidget* novo = QApplication::focusWidget();
             // The focus went to another window (a message, another form): not a move inside the form.
             if (novo && formularioDe(novo) != formularioDe(campo))
                 return;
+            // The form stays while its check runs: a close asked meanwhile waits for the check's end.
+            FormularioOcupado ocupado(campo);
             rodando_ = true;
             ++g_verificando;
             // A check that fails (the database, a rule) is told to the user like any handler's failure;

@@ -611,18 +611,18 @@ void linhasMotorista(Folha& f, const TicketPreCadastro& t)
 
 // ------------------------------------------------------------------------------------- printing
 
-// The paper's failure, told.
-void conta(const std::exception& e)
+// The paper's failure, told as every gate document's: which paper, why, and whether the save is stored.
+void conta(const std::exception& e, const QString& documento, MomentoImpressao momento)
 {
     if (const auto* s = dynamic_cast<const SemPreCadastro*>(&e)) {
         erro(s->mensagem);
         return;
     }
     if (const auto* i = dynamic_cast<const impressao::ErroImpressao*>(&e)) {
-        erro(i->descricao);
+        avisaImpressaoNaoFeita(documento, i->descricao, momento);
         return;
     }
-    mostraFalha(e);
+    avisaImpressaoNaoFeita(documento, textoDaFalha(e), momento);
 }
 
 // The configured printer (SelecionaImpressora), for a job of `copias` copies, each a job of its own.
@@ -634,13 +634,13 @@ void imprimeNaImpressora(const impressao::DocumentoTexto& d, int copias = 1)
 
 // Runs `f` and tells what fails; true when nothing did.
 template <typename F>
-bool tentando(F&& f)
+bool tentando(F&& f, MomentoImpressao momento = MomentoImpressao::AposGravar, const QString& documento = kDocumentoTicketPreCadastro)
 {
     try {
         f();
         return true;
     } catch (const std::exception& e) {
-        conta(e);
+        conta(e, documento, momento);
         return false;
     }
 }
@@ -864,9 +864,9 @@ std::optional<impressao::DocumentoTexto> recusa(db::Connection& c, qint64 precad
 
 // ------------------------------------------------------------------------------------- printing one paper
 
-bool imp_dry_tick(qint64 precadId)
+bool imp_dry_tick(qint64 precadId, MomentoImpressao momento)
 {
-    return tentando([&] { ticketDryNaImpressora(precadId, 1); });
+    return tentando([&] { ticketDryNaImpressora(precadId, 1); }, momento);
 }
 
 bool imp_reefer(const QString&, qint64 precadId)
@@ -936,7 +936,7 @@ bool Recusa_Pre_Exportacao(qint64 precadId, int via)
             return;
         }
         imprimeNaImpressora(*d);
-    }) && impresso;
+    }, MomentoImpressao::Reimpressao, kDocumentoRecusaPreCadastro) && impresso;
 }
 
 // ------------------------------------------------------------------------------------- the print step
@@ -948,7 +948,7 @@ bool ImprimePreCadastro(const ImpressaoPreCadastro& p)
         return false;
     if (p.modo == QLatin1String("U")) {
         if (p.momento == Momento::Botao)
-            return imp_dry_tick(p.precadId);
+            return imp_dry_tick(p.precadId, MomentoImpressao::Reimpressao);
         if (p.momento == Momento::Alteracao)
             return true;
         if (p.impresso) {
@@ -966,9 +966,12 @@ bool ImprimePreCadastro(const ImpressaoPreCadastro& p)
         });
     }
     if (p.modo == QLatin1String("L")) {
-        return tentando([&] {
-            relatorioNaImpressora(p.reefer ? QStringLiteral("PreCadLiberReefer") : QStringLiteral("PreCadLiberDry"), p.precadId, p.pai);
-        });
+        return tentando(
+            [&] {
+                relatorioNaImpressora(p.reefer ? QStringLiteral("PreCadLiberReefer") : QStringLiteral("PreCadLiberDry"), p.precadId,
+                                      p.pai);
+            },
+            p.momento == Momento::Botao ? MomentoImpressao::Reimpressao : MomentoImpressao::AposGravar);
     }
     return true;
 }

@@ -22,6 +22,7 @@
 // here writes to the database. The report-engine forms run on the program's own connection with typed
 // values; no password or typed text ever goes into a connect or formula text.
 
+#include "gate/recibos/Recibos.h"
 #include "platform/db/Connection.h"
 #include "platform/printing/DocumentoTexto.h"
 #include "platform/printing/PortaImpressora.h"
@@ -67,7 +68,7 @@ std::optional<impressao::DocumentoTexto> recusa(db::Connection& c, qint64 precad
 // paper was handed over.
 
 // One dry ticket on the configured printer (SelecionaImpressora).
-bool imp_dry_tick(qint64 precadId);
+bool imp_dry_tick(qint64 precadId, MomentoImpressao momento = MomentoImpressao::AposGravar);
 // One reefer text on the printer port, whatever `type_printer` says.
 bool imp_reefer(const QString& type_printer, qint64 precadId);
 

@@ -330,7 +330,9 @@ void frmPreCadastro::preencheLista(std::optional<TotaisDaLista>* lidosComTotais)
 
     // Rows go in one at a time and the user interface works between them (the grid can be clicked while
     // a long list fills); nothing else may refresh the list meanwhile.
+    // The form stays while it fills: a close asked meanwhile (Esc, Sair, the program) waits for the end.
     QPointer<frmPreCadastro> eu(this);
+    FormularioOcupado ocupado(this);
     preenchendo_ = true;
     msfStatus->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (const dados::PreCadastroAberto& p : linhas) {

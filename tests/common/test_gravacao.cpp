@@ -554,10 +554,11 @@ TEST_P(Gravacoes, AfterACommitLosesItsAnswerTheFormFindsOutWhetherItsSaveIsStore
         {"guardada, servidor fora", Queda::RespostaPerdidaServidorFora, false, kConfereAntesDeGravar, 2, 3, 1, false},
         // Gravar while it is still away: nothing written, nothing found out.
         {"ainda fora", Queda::Nenhuma, false, semConexao, 2, 3, 1, true},
-        // The server back: the earlier save is found, nothing is written again.
-        {"achada na volta", Queda::Nenhuma, false, kAnteriorJaGravada, 2, 3, 1, false},
+        // The server back: the earlier save is found, nothing is written again, and its steps after the
+        // commit run now (the form leaves its new row).
+        {"achada na volta", Queda::Nenhuma, true, kAnteriorJaGravada, 2, 3, 2, false},
         // Then the form saves as usual.
-        {"de novo normal", Queda::Nenhuma, true, QString(), 3, 4, 2, false},
+        {"de novo normal", Queda::Nenhuma, true, QString(), 3, 4, 3, false},
     };
     for (const auto& p : passos) {
         SCOPED_TRACE(p.caso);

@@ -9,10 +9,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,6 +178,90 @@ TEST_F(Formulario, NumericAndPlateBoxesRefuseOtherKeys)
         EXPECT_EQ(caixa->text(), QStringLiteral("2")) << nome;
     }
     EXPECT_TRUE(prompts.mensagens().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+}
+
+// The editing shortcuts pass the numeric and code boxes' filters, and a pasted text is checked as the
+// same characters typed would be: refused whole, with the box's messages, at its first refused character.
+TEST_F(Formulario, EditingShortcutsPassAndAPasteIsCheckedAsTyped)
+{
+    mostra(form);
+    struct Colagem {
+        const char* caixa;
+        const char* colado;
+        const char* fica;            // the box's text afterwards (it held "12" before)
+        QStringList mensagens;
+    };
+    const QStringList numerico{QStringLiteral("Campo numérico."), QStringLiteral("Somente numero !")};
+    const QStringList placa{QStringLiteral("Somente numero e letra e (/ \\) !")};
+    const Colagem casos[] = {
+        {"txtPeso", "-3,5.0", "12-3,5.0", {}},
+        {"txtPeso", "3a4", "12", numerico},
+        {"txtPeso", "3 4", "12", numerico},
+        {"txtPlaca", "AB-1/2", "12AB-1/2", {}},
+        {"txtPlaca", "AB 1", "12", placa},
+        {"txtPlaca", "Ç1", "12", placa},
+    };
+    for (const Colagem& c : casos) {
+        SCOPED_TRACE(std::string(c.caixa) + " " + c.colado);
+        auto* caixa = acha<QLineEdit>(form, QString::fromLatin1(c.caixa));
+        caixa->setText(QStringLiteral("12"));
+        foca(form, QString::fromLatin1(c.caixa));
+        caixa->end(false);
+        prompts.limpa();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.colado));
+        QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(caixa->text(), QString::fromUtf8(c.fica));
+        EXPECT_EQ(prompts.textos(), c.mensagens);
+        EXPECT_EQ(focado(), QString::fromLatin1(c.caixa));
+    }
+
+    // "Colar" of the box's own menu is checked the same way.
+    for (const Colagem& c : {casos[0], casos[1], casos[4]}) {
+        SCOPED_TRACE(std::string("menu ") + c.caixa + " " + c.colado);
+        auto* caixa = acha<QLineEdit>(form, QString::fromLatin1(c.caixa));
+        caixa->setText(QStringLiteral("12"));
+        foca(form, QString::fromLatin1(c.caixa));
+        caixa->end(false);
+        prompts.limpa();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.colado));
+        QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(2, 2), caixa->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(caixa, &pedido);
+        processa();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        QAction* colar = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("edit-paste") || a->text().contains(QStringLiteral("Paste")) ||
+                a->text().contains(QStringLiteral("Colar")))
+                colar = a;
+        ASSERT_TRUE(colar);
+        menu->close();
+        colar->trigger();
+        processa();
+        EXPECT_EQ(caixa->text(), QString::fromUtf8(c.fica));
+        EXPECT_EQ(prompts.textos(), c.mensagens);
+    }
+
+    // Select all, copy, cut, undo and redo, as the platform does them, without a word.
+    for (const char* nome : {"txtPeso", "txtPlaca"}) {
+        SCOPED_TRACE(nome);
+        auto* caixa = acha<QLineEdit>(form, QString::fromLatin1(nome));
+        caixa->setText(QStringLiteral("345"));
+        foca(form, QString::fromLatin1(nome));
+        caixa->end(false);
+        prompts.limpa();
+        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(caixa->selectedText(), QStringLiteral("345"));
+        QTest::keyClick(caixa, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("345"));
+        QTest::keyClick(caixa, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(caixa->text(), QString());
+        QTest::keyClick(caixa, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(caixa->text(), QStringLiteral("345"));
+        QTest::keyClick(caixa, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(caixa->text(), QString());
+        EXPECT_TRUE(prompts.mensagens().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 // Enter moves on from a tick box and an option as from a box, and leaves them as they were; on a form

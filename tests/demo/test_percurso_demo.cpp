@@ -12,6 +12,8 @@
 #include "demo/DadosDemo.h"
 #include "gate/FormulariosPortaria.h"
 #include "gate/consulta/frmConsCntr.h"
+#include "gate/frmLibVzEmb.h"
+#include "gate/frmLibVzExp.h"
 #include "gate/frmLibVzEmbExpress.h"
 #include "gate/frmLibVzOnHire.h"
 #include "gate/frmRecVzOffHire.h"
@@ -22,6 +24,9 @@
 #include "platform/report/Definicao.h"
 #include "pregate/FormulariosPregate.h"
 #include "pregate/dados/PreCadRecebEdicao.h"
+#include "pregate/autorizacao/frmAutPrecadRec.h"
+#include "pregate/autorizacao/frmZIRPreCadRecebAut.h"
+#include "pregate/estimativa/frmEstimativasPre.h"
 #include "pregate/frmPreCadReceb.h"
 #include "pregate/frmZIRPreCadReceb.h"
 #include "pregate/frmPreCadastro.h"
@@ -38,6 +43,7 @@
 #include "support/ProgramaDeRelatorios.h"
 #include "support/Tela.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -50,6 +56,7 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -207,7 +214,9 @@ protected:
 TEST_P(PercursoDemo, EveryDemoUnitIsFoundByTheInquiryAndCorrectedAtTheGateIn)
 {
     const QStringList unidades = demoUnits();
-    ASSERT_EQ(unidades.size(), 6);
+    ASSERT_EQ(unidades.size(), 8);
+    EXPECT_TRUE(unidades.contains(kUnidadeEmbarqueDemo));
+    EXPECT_TRUE(unidades.contains(kUnidadeExportacaoDemo));
     EXPECT_TRUE(unidades.contains(comDigito(QStringLiteral("LOCU300001"))));
     EXPECT_TRUE(unidades.contains(comDigito(QStringLiteral("HPLU500001"))));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CARG_ID IS NULL OR NAV_ID_IN IS NULL OR PORT_ID_IN IS NULL "
@@ -324,7 +333,8 @@ TEST_P(PercursoDemo, AReleasePreRegistrationOfTheDemoBookingIsSavedWithItsCargoF
 }
 
 // The demo's sound unit leaves on the express shipment release against the demo's shipment booking,
-// driven by the demo truck: the booking line's balance goes down by one.
+// driven by the express truck (no release pre-registration of its own): the booking line's balance goes
+// down by one.
 TEST_P(PercursoDemo, TheSoundDemoUnitIsShippedOnTheExpressReleaseAgainstTheDemoBooking)
 {
     ASSERT_EQ(kUnidadeDisponivelDemo, comDigito(QStringLiteral("LAZU100002")));
@@ -350,10 +360,10 @@ TEST_P(PercursoDemo, TheSoundDemoUnitIsShippedOnTheExpressReleaseAgainstTheDemoB
     entra(f, QStringLiteral("txtNBooking"), kBookingEmbarqueDemo, QStringLiteral("txtCodTransp"));
     EXPECT_EQ(texto(f, QStringLiteral("txtCodNav")), QStringLiteral("AZMAR"));
     EXPECT_EQ(texto(f, QStringLiteral("txtCodArm")), QStringLiteral("LAZ"));
-    entra(f, QStringLiteral("txtPlaca"), kPlacaDemo, QStringLiteral("txtNBooking"));
+    entra(f, QStringLiteral("txtPlaca"), kCaminhaoExpress.placa, QStringLiteral("txtNBooking"));
     entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("txtRg"));
-    entra(f, QStringLiteral("txtRg"), kCpfDemo, QStringLiteral("txtMotorista"));
-    EXPECT_EQ(texto(f, QStringLiteral("txtMotorista")), kMotoristaDemo);
+    entra(f, QStringLiteral("txtRg"), kCaminhaoExpress.cpf, QStringLiteral("txtMotorista"));
+    EXPECT_EQ(texto(f, QStringLiteral("txtMotorista")), kCaminhaoExpress.motorista);
     entra(f, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("cboTerminal"));
     entra(f, QStringLiteral("txtLacreTerm"), QStringLiteral("LAZ1001"), QStringLiteral("txtLacreMaqui"));
     EXPECT_EQ(prompts.textos(), QStringList());
@@ -364,6 +374,262 @@ TEST_P(PercursoDemo, TheSoundDemoUnitIsShippedOnTheExpressReleaseAgainstTheDemoB
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN BOOKING B ON B.BKG_ID = R.BKG_ID WHERE R.CRUN_NUMERO = ? "
                                    "AND R.CRUN_COMPLETED = 'T' AND R.ACTVY_ID_OUT = 12 AND B.BKG_NUMERO = ?"),
                     {kUnidadeDisponivelDemo, kBookingEmbarqueDemo}),
+              1);
+    EXPECT_EQ(captura.trabalhos.size(), 1);
+}
+
+// The import return as the demo's guide gives it, screen after screen: the receipt pre-registration of
+// the return truck with the unit the importer brings back, its pre-gate survey with a damage line
+// charged to the third party, the receipt pre-registration list's refresh that finds the authorisation
+// needed, the authorisation queue that lists the unit and the authorisation given there, and then the
+// import-return gate-in.
+TEST_P(PercursoDemo, AnImportReturnIsSurveyedAuthorisedAndTakenIn)
+{
+    const QString numero = QStringLiteral("LAZU4000014");
+    ASSERT_EQ(numero, comDigito(QStringLiteral("LAZU400001")));
+    // 1. The receipt pre-registration.
+    auto* l = qobject_cast<frmPreCadReceb*>(abreMenu("mnuPreRec1", "frmPreCadReceb"));
+    ASSERT_TRUE(l);
+    clica(l, QStringLiteral("cmdIncluir"));
+    processa();
+    auto* f = qobject_cast<frmZIRPreCadReceb*>(principal()->formularioAberto(QStringLiteral("frmZIRPreCadReceb")));
+    ASSERT_TRUE(f);
+    auto* tipo = acha<QComboBox>(f, QStringLiteral("cboTpCadastro"));
+    foca(f, QStringLiteral("cboTpCadastro"));
+    tipo->setCurrentIndex(0);
+    emit tipo->activated(0);
+    processa();
+    entra(f, QStringLiteral("txtCntr"), numero, QStringLiteral("rozHora"));
+    acha<QCheckBox>(f, QStringLiteral("chkOfHire"))->setChecked(false);
+    entra(f, QStringLiteral("txtCodArm"), QStringLiteral("LAZ"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodNav"), QStringLiteral("AZMAR"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodCliente"), QStringLiteral("EXPD"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPortoOrig"), QStringLiteral("BRSSZ"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtDepot"), QStringLiteral("SSZ01"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtRg"), kCaminhaoDevolucao.cpf, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPlaca"), kCaminhaoDevolucao.placa, QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const qint64 precad = db().scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADRECEB WHERE PRECAD_CONTAINER = ? AND PRECAD_COMPLETED = 'F'"),
+                                      {numero})
+                              .toLongLong();
+    ASSERT_GT(precad, 0);
+    if (QWidget* aberto = principal()->formularioAberto(QStringLiteral("frmZIRPreCadReceb")))
+        fechaFormulario(aberto);
+    processa();
+
+    // 2. Its pre-gate survey: the header, then one damage line charged to the third party.
+    auto* e = qobject_cast<frmEstimativasPre*>(abreMenu("mnuPreRec2", "frmEstimativasPre"));
+    ASSERT_TRUE(e);
+    prompts.limpa();
+    digita(e, QStringLiteral("cboContainer"), numero);
+    foca(e, QStringLiteral("txtReferencia"));
+    processa();
+    EXPECT_EQ(e->precadId(), precad) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    digita(e, QStringLiteral("txtMGW"), QStringLiteral("30.480"));
+    digita(e, QStringLiteral("rozDTManuf"), QStringLiteral("052019"));
+    digita(e, QStringLiteral("txtVistoriado"), QStringLiteral("OPERADOR"));
+    foca(e, QStringLiteral("txtCodCarga"));
+    processa();
+    digita(e, QStringLiteral("txtCodCarga"), QStringLiteral("AL"));
+    foca(e, QStringLiteral("txtReferencia"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    // The first save opened the line editor on a new line.
+    QPointer<QWidget> item = principal()->findChild<QWidget*>(QStringLiteral("frmItemEstPre"));
+    ASSERT_TRUE(item);
+    entra(item, QStringLiteral("txtCodResp"), QStringLiteral("T"), QStringLiteral("txtCodLocal"));
+    entra(item, QStringLiteral("txtCodLocal"), QStringLiteral("DB1N"), QStringLiteral("txtCodAvaria"));
+    entra(item, QStringLiteral("txtCodAvaria"), QStringLiteral("DT"), QStringLiteral("txtCodServico"));
+    entra(item, QStringLiteral("txtCodServico"), QStringLiteral("PAASN"), QStringLiteral("txtComprimento"));
+    digita(item, QStringLiteral("txtComprimento"), QStringLiteral("40"));
+    digita(item, QStringLiteral("txtLargura"), QStringLiteral("30"));
+    digita(item, QStringLiteral("txtQuantidade"), QStringLiteral("1"));
+    foca(item, QStringLiteral("txtObservacao"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(item, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA WHERE PRECAD_ID = ? AND ITES_RESPONSAVEL = 'T'"), {precad}), 1);
+    if (item)
+        clica(item, QStringLiteral("cmdFechar"));
+    processa();
+    prompts.limpa();
+    clica(e, QStringLiteral("cmdGravar"));
+    processa();
+    const auto autor = [&] { return db().scalar(QStringLiteral("SELECT PRECAD_AUTOR FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad}); };
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PRE_STATUS FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("AR"));
+    EXPECT_TRUE(autor().isNull());
+    fechaFormulario(e);
+    processa();
+
+    // 3. The receipt pre-registration list, refreshed, finds that the third party's line needs an
+    // authorisation.
+    prompts.limpa();
+    l = qobject_cast<frmPreCadReceb*>(abreMenu("mnuPreRec1", "frmPreCadReceb"));
+    ASSERT_TRUE(l);
+    clica(l, QStringLiteral("cmdAtualiza"));
+    processa();
+    EXPECT_EQ(autor().toString(), QStringLiteral("F")) << prompts.textos().join(QLatin1Char('|')).toStdString();
+
+    // 4. The authorisation queue lists the unit; "Autorizar" names the importer as the payer.
+    auto* fila = qobject_cast<frmAutPrecadRec*>(abreMenu("mnuAutDevImp", "frmAutPrecadRec"));
+    ASSERT_TRUE(fila);
+    clica(fila, QStringLiteral("cmdAtualiza"));
+    processa();
+    int linha = -1;
+    for (int i = 0; i < fila->grade()->rowCount(); ++i)
+        if (QTableWidgetItem* it = fila->grade()->item(i, 0); it && it->text().toLongLong() == precad)
+            linha = i;
+    ASSERT_GE(linha, 0) << "a fila de autorização não lista a devolução";
+    fila->grade()->setCurrentCell(linha, 0);
+    clica(fila, QStringLiteral("cmdAlterar"));
+    processa();
+    QPointer<frmZIRPreCadRecebAut> aut = principal()->findChild<frmZIRPreCadRecebAut*>();
+    ASSERT_TRUE(aut);
+    acha<QTabWidget>(aut, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    clica(aut, QStringLiteral("optImp"));
+    // The importer's address for the authorisation term.
+    digita(aut, QStringLiteral("txteMailTermo"), QStringLiteral("termo@exportadorademo.com.br"));
+    const QDateTime agora = db().agoraServidor();
+    digita(aut, QStringLiteral("rozAuto"), agora.toString(QStringLiteral("ddMMyyyy")));
+    digita(aut, QStringLiteral("rozHora"), agora.toString(QStringLiteral("HHmm")));
+    digita(aut, QStringLiteral("rozDtPgto"), agora.toString(QStringLiteral("ddMMyyyy")));
+    digita(aut, QStringLiteral("txtVlr"), QStringLiteral("92,50"));
+    clica(aut, QStringLiteral("chkAutor"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(aut, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Confirma a Autorização do Container Nº ") + numero + QStringLiteral(" ? ")});
+    EXPECT_EQ(autor().toString(), QStringLiteral("L"));
+
+    // 5. The import-return gate-in takes the unit in on its pre-registration.
+    sessao().ModoImpressao = QStringLiteral("U");
+    CapturaImpressao captura(QStringList{QStringLiteral("Laser")}, QStringLiteral("Laser"));
+    auto* g = abreMenu("mnuDvVzImp", "frmRecDescImpNew");
+    ASSERT_TRUE(g);
+    prompts.limpa();
+    entra(g, QStringLiteral("txtCntr"), numero, QStringLiteral("txtTpCntr"));
+    EXPECT_EQ(texto(g, QStringLiteral("txtPlaca")), kCaminhaoDevolucao.placa);
+    EXPECT_EQ(texto(g, QStringLiteral("txtCodCliente")), QStringLiteral("EXPD"));
+    for (QWidget* avulsa : principal()->findChildren<QWidget*>(QStringLiteral("frmMostraInstru")))
+        fechaFormulario(avulsa);
+    mostra(principal());
+    processa();
+    clica(g, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F' AND ACTVY_ID_IN = 3 "
+                                   "AND PRECAD_ID_IN = ?"),
+                    {numero, precad}),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADRECEB WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'T'"), {precad}), 1);
+}
+
+// The export road as the demo's guide gives it: a release pre-registration of the export truck against
+// the demo's export booking (F2, with the MGW it asks for), then the external export release of the unit
+// kept for it, driven by that truck, with an export seal of the demo's box.
+TEST_P(PercursoDemo, AUnitLeavesOnTheExportReleaseWithItsTrucksPreRegistration)
+{
+    frmZIRPreCadastro* f = novoPreCadastroLiberacao();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), kBookingDemo, QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtRg"), kCaminhaoExportacao.cpf, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPlaca"), kCaminhaoExportacao.placa, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPayLoad"), QStringLiteral("28000"), QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+
+    sessao().ModoImpressao = QStringLiteral("U");
+    CapturaImpressao captura(QStringList{QStringLiteral("Laser")}, QStringLiteral("Laser"));
+    auto* r = qobject_cast<frmLibVzExp*>(abreMenu("mnuLibExp", "frmLibVzExp"));
+    ASSERT_TRUE(r);
+    prompts.limpa();
+    entra(r, QStringLiteral("txtCntr"), kUnidadeExportacaoDemo, QStringLiteral("txtPlaca"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    prompts.limpa();
+    entra(r, QStringLiteral("txtPlaca"), kCaminhaoExportacao.placa, QStringLiteral("txtCodTransp"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(r, QStringLiteral("txtNBooking")), kBookingDemo);
+    EXPECT_EQ(texto(r, QStringLiteral("txtRg")), kCaminhaoExportacao.cpf);
+    entra(r, QStringLiteral("msktLacreExp"), QStringLiteral("LAZ1003"), QStringLiteral("txtLacreTerm"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(r, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN BOOKING B ON B.BKG_ID = R.BKG_ID WHERE R.CRUN_NUMERO = ? "
+                                   "AND R.CRUN_COMPLETED = 'T' AND R.ACTVY_ID_OUT = 11 AND R.PLACA_OUT = ? AND B.BKG_NUMERO = ?"),
+                    {kUnidadeExportacaoDemo, kCaminhaoExportacao.placa, kBookingDemo}),
+              1);
+    EXPECT_EQ(captura.trabalhos.size(), 1);
+}
+
+// The shipment road as the demo's guide gives it: a release pre-registration of the shipment truck
+// against the demo's shipment booking (F2), then the shipment release of the unit kept for it, driven by
+// that truck: the truck's pre-registration brings carrier, driver and booking; the release uses it up.
+TEST_P(PercursoDemo, AUnitLeavesOnTheShipmentReleaseWithItsTrucksPreRegistration)
+{
+    frmZIRPreCadastro* f = novoPreCadastroLiberacao();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), kBookingEmbarqueDemo, QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    entra(f, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtRg"), kCaminhaoEmbarque.cpf, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPlaca"), kCaminhaoEmbarque.placa, QStringLiteral("rozHora"));
+    entra(f, QStringLiteral("txtPayLoad"), QStringLiteral("28000"), QStringLiteral("rozHora"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO P JOIN BOOKING B ON B.BKG_ID = P.BKG_ID "
+                                   "WHERE P.PRECAD_PLACA = ? AND B.BKG_NUMERO = ? AND P.PRECAD_COMPLETED = 'F'"),
+                    {kCaminhaoEmbarque.placa, kBookingEmbarqueDemo}),
+              1);
+
+    sessao().ModoImpressao = QStringLiteral("U");
+    CapturaImpressao captura(QStringList{QStringLiteral("Laser")}, QStringLiteral("Laser"));
+    auto* r = qobject_cast<frmLibVzEmb*>(abreMenu("mnuLibEmbVaz", "frmLibVzEmb"));
+    ASSERT_TRUE(r);
+    prompts.limpa();
+    entra(r, QStringLiteral("txtCntr"), kUnidadeEmbarqueDemo, QStringLiteral("rozDTPSaida"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container no Status ( Disponivel ) !")});
+    prompts.limpa();
+    entra(r, QStringLiteral("txtPlaca"), kCaminhaoEmbarque.placa, QStringLiteral("txtLacreTerm"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(r, QStringLiteral("txtNBooking")), kBookingEmbarqueDemo);
+    EXPECT_EQ(texto(r, QStringLiteral("txtCodTransp")), QStringLiteral("TRD"));
+    // The driver's CPF is the one of the ship's schedule for the truck (none on the demo): typed.
+    entra(r, QStringLiteral("txtRg"), kCaminhaoEmbarque.cpf, QStringLiteral("txtMotorista"));
+    EXPECT_EQ(texto(r, QStringLiteral("txtMotorista")), kCaminhaoEmbarque.motorista);
+    if (texto(r, QStringLiteral("txtTerminal")).isEmpty())
+        entra(r, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("cboTerminal"));
+    entra(r, QStringLiteral("txtLacreTerm"), QStringLiteral("LAZ1002"), QStringLiteral("txtLacreMaqui"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(r, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN BOOKING B ON B.BKG_ID = R.BKG_ID WHERE R.CRUN_NUMERO = ? "
+                                   "AND R.CRUN_COMPLETED = 'T' AND R.PLACA_OUT = ? AND B.BKG_NUMERO = ?"),
+                    {kUnidadeEmbarqueDemo, kCaminhaoEmbarque.placa, kBookingEmbarqueDemo}),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO WHERE PRECAD_PLACA = ? AND PRECAD_COMPLETED = 'T'"),
+                    {kCaminhaoEmbarque.placa}),
               1);
     EXPECT_EQ(captura.trabalhos.size(), 1);
 }
@@ -400,8 +666,8 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Confirma envio da estimativa ? ")});
     const qint64 esmt = db().scalar(QStringLiteral("SELECT ESMT_ID FROM ESTIMATIVAS WHERE CRUN_ID = ? AND ESMT_REVISAO = 0"), {crun}).toLongLong();
     ASSERT_GT(esmt, 0);
-    // The line's second estimate code: the first went to the demo's sound-unit survey.
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ESMT_CODIGO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt}).toString(), QStringLiteral("LAZ00002"));
+    // The line's fourth estimate code: the first three went to the surveys of the demo's sound units.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ESMT_CODIGO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt}).toString(), QStringLiteral("LAZ00004"));
 
     // The first save opened the line editor on a new line.
     auto* e = qobject_cast<frmItemEst*>(principal()->formularioAberto(QStringLiteral("frmItemEst")));
@@ -634,6 +900,53 @@ TEST_P(PercursoDemo, TheUnitTheDemoOffHireAuthorisationExpectsComesInThroughTheO
     EXPECT_EQ(v.inteiro(QStringLiteral("ACTVY_ID_IN")), 6);
     EXPECT_EQ(v.texto(QStringLiteral("OFFHIRE_DOC")).trimmed(), kAutorizacaoOffHireDemo);
     EXPECT_NE(v.texto(QStringLiteral("PRECAD_COMPLETED")), QStringLiteral("F"));
+}
+
+// The stock board and the tracking, as the demo's guide names them: Estimativa > Quadro de Estoque
+// lists the demo line's units in the depot with their status, and Cadastro > Track do Container finds a
+// demo unit's visit in the depot.
+TEST_P(PercursoDemo, TheStockBoardCountsTheDemoUnitsAndTheTrackingFindsOne)
+{
+    registraFormulariosRelatorios();
+    QWidget* q = abreMenu("mnuStatusCntr", "frmStatusTipo");
+    ASSERT_TRUE(q);
+    // The board is asked for one line.
+    entra(q, QStringLiteral("txtCodArm"), QStringLiteral("LAZ"), QStringLiteral("txtDepot"));
+    clica(q, QStringLiteral("cmdAtualiza"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto* quadro = acha<QTableView>(q, QStringLiteral("grdStatus"));
+    ASSERT_TRUE(quadro);
+    QStringList linhas;
+    for (int i = 0; i < quadro->model()->rowCount(); ++i) {
+        QStringList v;
+        for (int c = 0; c < quadro->model()->columnCount(); ++c)
+            v << quadro->model()->index(i, c).data().toString();
+        linhas << v.join(QLatin1Char('|'));
+    }
+    // The blue line's four 20-foot units in the depot: the one to survey and the three sound ones.
+    QStringList numeros;
+    for (const QString& linha : linhas)
+        numeros << linha.section(QLatin1Char('|'), 0, 0) + QLatin1Char(' ') + linha.section(QLatin1Char('|'), 3, 3);
+    EXPECT_EQ(numeros, (QStringList{comDigito(QStringLiteral("LAZU100001")) + QStringLiteral(" WS"), kUnidadeDisponivelDemo + QStringLiteral(" OK"),
+                                    kUnidadeEmbarqueDemo + QStringLiteral(" OK"), kUnidadeExportacaoDemo + QStringLiteral(" OK")}))
+        << linhas.join(QLatin1Char('\n')).toStdString();
+    fechaFormulario(q);
+    processa();
+
+    QWidget* t = abreMenu("mnuTrackCntr", "frmTrackCntr");
+    ASSERT_TRUE(t);
+    prompts.limpa();
+    acha<QComboBox>(t, QStringLiteral("cboProcura"))->setCurrentIndex(0);
+    digita(t, QStringLiteral("txtDado"), kUnidadeDisponivelDemo);
+    clica(t, QStringLiteral("cmdConsultar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto* lista = acha<QTableWidget>(t, QStringLiteral("msfTrack"));
+    ASSERT_TRUE(lista);
+    ASSERT_GE(lista->rowCount(), 1);
+    ASSERT_TRUE(lista->item(0, 4));
+    EXPECT_EQ(lista->item(0, 4)->text(), QStringLiteral("NO TERMINAL"));
 }
 
 // The daily workbook of the demo line that has one, run from Utilitários as the demo's guide says:

@@ -280,8 +280,10 @@ TEST_P(Descarga, AFailedPrintNeitherUndoesNorRepeatsTheSave)
     captura->falha = QStringLiteral("Impressora desligada");
     prompts.limpa();
     clica(tela, QStringLiteral("cmdGravar"));
-    EXPECT_EQ(prompts.textos().size(), 1);
-    EXPECT_TRUE(prompts.textos().value(0).contains(QStringLiteral("Impressora desligada")));
+    EXPECT_EQ(prompts.textos(), QStringList{textoImpressaoNaoFeita(kDocumentoIntercambio, QStringLiteral("Impressora desligada"),
+                                                                   MomentoImpressao::AposGravar)});
+    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Não foi possível imprimir o recibo de intercâmbio (E.I.R.): Impressora desligada\n"
+                                                        "A gravação foi concluída: os dados estão gravados no banco de dados."));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO")), 1);
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());   // cleared: the entry is done

@@ -5,6 +5,8 @@
 
 #include "TelaLiberacaoEmbarque.h"
 
+#include "gate/recibos/Recibos.h"
+
 #include "common/Gravacao.h"
 #include "gate/FormulariosPortaria.h"
 #include "gate/dados/Visitas.h"
@@ -216,6 +218,32 @@ TEST_P(LiberacaoEmbarque, TheLastUnitOfTheBookingLineIsToldAfterTheSave)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_COMPLETED = 'T'"), {c.crunId}), 1);
     EXPECT_EQ(captura->trabalhos.size(), 1);
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+}
+
+// A receipt the printer refuses after the commit: told as every gate document's failure (which document,
+// why, and that the release is stored); the release stays as saved and the screen goes on to the next
+// unit. The tracking's reprint of it tells the failure without the words on a save.
+TEST_P(LiberacaoEmbarque, AReceiptThatCouldNotPrintIsToldAndTheReleaseStays)
+{
+    const Cena c = cena();
+    abre<frmLibVzEmb>();
+    pronta();
+    captura->falha = QStringLiteral("Impressora desligada");
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{textoImpressaoNaoFeita(kDocumentoIntercambio, QStringLiteral("Impressora desligada"),
+                                                                   MomentoImpressao::AposGravar)});
+    EXPECT_TRUE(prompts.textos().value(0).contains(QStringLiteral("recibo de intercâmbio")));
+    EXPECT_TRUE(prompts.textos().value(0).contains(QStringLiteral("os dados estão gravados")));
+    EXPECT_EQ(prompts.mensagens().value(0).icone, Icone::Erro);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = ? AND CRUN_COMPLETED = 'T'"), {c.crunId}), 1);
+    EXPECT_TRUE(captura->trabalhos.isEmpty());
+    EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
+
+    prompts.limpa();
+    EXPECT_FALSE(ImprimeEIRSaida(int(c.crunId)));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Não foi possível imprimir o recibo de intercâmbio (E.I.R.): Impressora desligada")});
 }
 
 // What the container check refuses, and a release closed without its own line loading for correction.

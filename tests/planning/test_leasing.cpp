@@ -267,6 +267,46 @@ TEST_P(Leasing, ATypeLineWhoseCommitLosesItsAnswerIsFoundAndNotWrittenTwice)
     delete on;
 }
 
+// The same line whose commit loses its answer while the server stays away: the screen says it will find
+// out first; the next Gravar, the server back, finds the line stored, writes nothing and closes the
+// screen as after any save, so no further Gravar on it adds the line a second time.
+TEST_P(Leasing, ATypeLineFoundStoredAtTheNextGravarIsNotWrittenTwice)
+{
+    const db::ConnectionSettings s = banco().parametros();
+    if (const QString motivo = semComoDerrubar(GetParam(), s); !motivo.isEmpty())
+        GTEST_SKIP() << motivo.toStdString();
+    Intermediario rede(s.servidor, s.porta);
+    auto estacao = rede.conecta(s);
+    const qint64 r1 = reserva(QStringLiteral("R1"));
+    abreReserva();
+    procuraReserva(QStringLiteral("R1"));
+    usaBanco(estacao.get());
+    const QPointer<frmOnHireTpCntr> t = editaTipo(QStringLiteral("cmdIncTipoCntr"), QStringLiteral("40HC"), QStringLiteral("2"));
+    ASSERT_TRUE(t);
+    const auto linhas = [&] { return conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ? AND TYPE_ID = ?"), {r1, t40}); };
+    rede.perdeRespostaDoCommit(false);
+    clica(t, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{kConfereAntesDeGravar});
+    EXPECT_EQ(linhas(), 1);
+    prompts.limpa();
+    rede.fecha();
+    rede.abre();
+    clica(t, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{kAnteriorJaGravada});
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_TRUE(!t || !t->isVisible());
+    if (t && t->isVisible()) {
+        prompts.limpa();
+        clica(t, QStringLiteral("cmdGravar"));
+        processa();
+    }
+    usaBanco(&db());
+    EXPECT_EQ(linhas(), 1);
+    delete on;
+}
+
 TEST_P(Leasing, AFailureInsideASaveOrADeletionWritesNothing)
 {
     const QString u1 = numeroCntr(QStringLiteral("FALU"), 1);

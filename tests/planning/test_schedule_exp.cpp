@@ -17,6 +17,8 @@
 #include "shell/Relatorio.h"
 #include "shell/frmPrincipal.h"
 #include "support/Queda.h"
+
+#include <QPointer>
 #include "support/Relatorios.h"
 
 #include <QApplication>
@@ -201,7 +203,8 @@ TEST_P(SchedulesEmbarque, AClerkRecordsAScheduleFromTheMenuAndPutsAUnitOnIt)
 // The refusals of a unit, each with its message, nothing written.
 // A new schedule (ship and voyage may repeat: no key keeps it from being written twice) whose commit
 // loses its answer while the server stays away: the clerk is told the screen will find out first; a
-// Gravar once the server is back finds the schedule stored and writes nothing again.
+// Gravar once the server is back finds the schedule stored, writes nothing again and closes the screen
+// as after any save.
 TEST_P(SchedulesEmbarque, ANewScheduleWhoseCommitLosesItsAnswerIsNotWrittenTwice)
 {
     const db::ConnectionSettings s = banco().parametros();
@@ -212,6 +215,7 @@ TEST_P(SchedulesEmbarque, ANewScheduleWhoseCommitLosesItsAnswerIsNotWrittenTwice
     abreLista();
     frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdIncluir"));
     ASSERT_NE(e, nullptr);
+    const QPointer<QWidget> tela(e);
     digita(e, QStringLiteral("txtCodArm"), QStringLiteral("ONE"));
     digita(e, QStringLiteral("txtNBooking"), QStringLiteral("BKG1"));
     foca(e, QStringLiteral("txtSolicServ"));
@@ -231,6 +235,15 @@ TEST_P(SchedulesEmbarque, ANewScheduleWhoseCommitLosesItsAnswerIsNotWrittenTwice
     processa();
     usaBanco(&db());
     EXPECT_EQ(prompts.textos(), QStringList{kAnteriorJaGravada});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
+    // Found stored, the save is over: the screen closes as after any save, and a further Gravar on it,
+    // were it still there, writes nothing.
+    EXPECT_TRUE(!tela || !tela->isVisible());
+    if (tela && tela->isVisible()) {
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        processa();
+    }
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE_EXP")), 1);
 }
 

@@ -851,7 +851,8 @@ TEST_P(TelaEdicao, FalhaDoTicketDeixaATelaAbertaNoRegistroGravado)
     preencheExportacao(f);
     clica(f, QStringLiteral("cmdGravar"));
     processa();
-    EXPECT_EQ(prompts.textos().size(), 1);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Não foi possível imprimir o ticket do pré-cadastro: impressora sem papel\n"
+                                                           "A gravação foi concluída: os dados estão gravados no banco de dados.")});
     EXPECT_TRUE(captura.trabalhos.isEmpty());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO")), 1);
     ASSERT_EQ(edicao(), f);

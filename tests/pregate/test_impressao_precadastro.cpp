@@ -210,7 +210,9 @@ TEST_P(ImpressaoDoPreCadastro, FalhaNaoEscreveNaPortaEOProximoImprime)
     prompts.limpa();
     EXPECT_FALSE(imp_dry(QStringLiteral("M"), dry()));
     ASSERT_EQ(prompts.textos().size(), 1);
-    EXPECT_TRUE(prompts.textos()[0].startsWith(QStringLiteral("Não foi possível abrir a porta de impressão Lpt1"))) << prompts.textos()[0].toStdString();
+    EXPECT_TRUE(prompts.textos()[0].startsWith(QStringLiteral("Não foi possível imprimir o ticket do pré-cadastro: Não foi possível abrir a "
+                                                              "porta de impressão Lpt1")))
+        << prompts.textos()[0].toStdString();
 }
 
 // imp_dry "L": the report INTERCAMBIO of the pre-registration on the printer, the truck as typed going in

@@ -304,7 +304,7 @@ void frmTrackOUT::reimprime()
     }
     else if (modo == QLatin1String("L"))
         // The receipt report opens in the preview window, the company name going in as a typed value.
-        ImprimeIntercambio(int(crunId_), Intercambio::SaidaPrevia, {.pai = this});
+        ImprimeIntercambio(int(crunId_), Intercambio::SaidaPrevia, {.pai = this, .reimpressao = true});
 }
 
 }  // namespace qv

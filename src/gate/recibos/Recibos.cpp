@@ -108,7 +108,7 @@ int imprimeRecibo(Sentido sentido, int crunId, const std::function<int()>& copia
         }
         return n;
     } catch (const std::exception& e) {
-        erro(descricao(e));
+        avisaImpressaoNaoFeita(kDocumentoIntercambio, e, o.reimpressao ? MomentoImpressao::Reimpressao : MomentoImpressao::AposGravar);
         return 0;
     }
 }
@@ -123,7 +123,7 @@ int imprimeRecibo(Sentido sentido, int crunId, int copias, const OpcoesRecibo& o
 
 // The report engine's receipt of the visit, straight to the system's default printer (or shown in
 // the preview window first, under the report's own title: the receipt sets no window title).
-int imprimeRelatorio(const QString& relatorio, int crunId, QWidget* pai, bool previa = false)
+int imprimeRelatorio(const QString& relatorio, int crunId, QWidget* pai, MomentoImpressao momento, bool previa = false)
 {
     FormularioOcupado ocupado(pai);
     try {
@@ -137,12 +137,32 @@ int imprimeRelatorio(const QString& relatorio, int crunId, QWidget* pai, bool pr
         r.executa(pai);
         return 1;
     } catch (const std::exception& e) {
-        erro(descricao(e));
+        avisaImpressaoNaoFeita(kDocumentoIntercambio, e, momento);
         return 0;
     }
 }
 
 }  // namespace
+
+QString textoImpressaoNaoFeita(const QString& documento, const QString& motivo, MomentoImpressao momento)
+{
+    QString texto = QStringLiteral("Não foi possível imprimir ") + documento;
+    if (!motivo.trimmed().isEmpty())
+        texto += QStringLiteral(": ") + motivo.trimmed();
+    if (momento == MomentoImpressao::AposGravar)
+        texto += QStringLiteral("\nA gravação foi concluída: os dados estão gravados no banco de dados.");
+    return texto;
+}
+
+void avisaImpressaoNaoFeita(const QString& documento, const QString& motivo, MomentoImpressao momento, const QString& titulo)
+{
+    erro(textoImpressaoNaoFeita(documento, motivo, momento), titulo);
+}
+
+void avisaImpressaoNaoFeita(const QString& documento, const std::exception& falha, MomentoImpressao momento, const QString& titulo)
+{
+    avisaImpressaoNaoFeita(documento, descricao(falha), momento, titulo);
+}
 
 void SelecionaImpressora()
 {
@@ -159,15 +179,21 @@ void SelecionaImpressora()
 
 bool ImprimeEIREntrada(int crunId, const OpcoesRecibo& opcoes)
 {
-    return imprimeRecibo(Sentido::Entrada, crunId, 1, opcoes) == 1;
+    OpcoesRecibo o = opcoes;
+    o.reimpressao = true;
+    return imprimeRecibo(Sentido::Entrada, crunId, 1, o) == 1;
 }
 
 bool ImprimeEIRSaida(int crunId, const OpcoesRecibo& opcoes)
 {
-    return imprimeRecibo(Sentido::Saida, crunId, 1, opcoes) == 1;
+    OpcoesRecibo o = opcoes;
+    o.reimpressao = true;
+    return imprimeRecibo(Sentido::Saida, crunId, 1, o) == 1;
 }
 
-bool ImprimeEIRSaidaModelo2(int crunId, QWidget* pai)
+namespace {
+
+bool imprimeSaidaModelo2(int crunId, QWidget* pai, MomentoImpressao momento)
 {
     FormularioOcupado ocupado(pai);
     try {
@@ -177,9 +203,16 @@ bool ImprimeEIRSaidaModelo2(int crunId, QWidget* pai)
         impressao::imprime(*doc, *destinoDoRecibo({.escolheImpressora = true, .pai = pai}));
         return true;
     } catch (const std::exception& e) {
-        erro(descricao(e));
+        avisaImpressaoNaoFeita(kDocumentoIntercambio, e, momento);
         return false;
     }
+}
+
+}  // namespace
+
+bool ImprimeEIRSaidaModelo2(int crunId, QWidget* pai)
+{
+    return imprimeSaidaModelo2(crunId, pai, MomentoImpressao::AposGravar);
 }
 
 bool ImprimeAutorizacaoVistoria(int precadId)
@@ -191,8 +224,9 @@ bool ImprimeAutorizacaoVistoria(int precadId)
         impressao::imprime(*doc, *destinoDoRecibo({}));
         return true;
     } catch (const std::exception& e) {
-        // This ticket's failures have always been told without a title.
-        erro(descricao(e), QString());
+        // Printed after the pre-registration's save; this ticket's failures have always been told
+        // without a title.
+        avisaImpressaoNaoFeita(kDocumentoAutorizacaoVistoria, e, MomentoImpressao::AposGravar, QString());
         return false;
     }
 }
@@ -204,11 +238,12 @@ int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
     const bool entrada = tipo == Intercambio::Entrada || tipo == Intercambio::EntradaPrevia || tipo == Intercambio::EntradaLocacao ||
                          tipo == Intercambio::EntradaLeasing;
     const Sentido sentido = entrada ? Sentido::Entrada : Sentido::Saida;
+    const MomentoImpressao momento = opcoes.reimpressao ? MomentoImpressao::Reimpressao : MomentoImpressao::AposGravar;
     switch (tipo) {
     case Intercambio::EntradaLeasing:
         return imprimeRecibo(Sentido::Entrada, crunId, 1, opcoes);
     case Intercambio::SaidaModelo2:
-        return ImprimeEIRSaidaModelo2(crunId, opcoes.pai) ? 1 : 0;
+        return imprimeSaidaModelo2(crunId, opcoes.pai, momento) ? 1 : 0;
     default:
         break;
     }
@@ -225,13 +260,13 @@ int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
         try {
             copias = dados::QtdCopiasIntercambio(banco(), entrada ? QStringLiteral("REC") : QStringLiteral("LIB"));
         } catch (const std::exception& e) {
-            erro(descricao(e));
+            avisaImpressaoNaoFeita(kDocumentoIntercambio, e, momento);
             return 0;
         }
         return imprimeRecibo(sentido, crunId, copias, opcoes);
     }
     if (modo == QLatin1String("L"))
-        return imprimeRelatorio(entrada ? QStringLiteral("RelGateIn") : QStringLiteral("RelGateOut"), crunId, opcoes.pai,
+        return imprimeRelatorio(entrada ? QStringLiteral("RelGateIn") : QStringLiteral("RelGateOut"), crunId, opcoes.pai, momento,
                                 tipo == Intercambio::EntradaPrevia || tipo == Intercambio::EntradaLocacao ||
                                     tipo == Intercambio::SaidaPrevia || tipo == Intercambio::SaidaLocacao);
     // The rental release, the rental return and the sale print one text receipt in mode "M"; any other

@@ -14,8 +14,8 @@
 //         Limpa();
 //     })
 //
-// Nothing here writes to the database, and nothing throws: a failure is shown to the user (its
-// description, error icon, "Importante !") and the call returns, so a failed print never undoes or
+// Nothing here writes to the database, and nothing throws: a failure is shown to the user
+// (avisaImpressaoNaoFeita: the document, its reason, and that the save is stored) and the call returns, so a failed print never undoes or
 // repeats the save. The screen given as `pai` stays while its print runs (FormularioOcupado,
 // common/Gravacao.h): a close asked under the printer dialog or the report's progress waits for the
 // print to end. Printing again is the same call, or ImprimeEIREntrada / ImprimeEIRSaida for one copy
@@ -23,6 +23,8 @@
 // their "Impressão Intercambio PDF" box).
 
 #include <QString>
+
+#include <exception>
 
 class QWidget;
 
@@ -33,16 +35,35 @@ namespace qv {
 // the current printer stays. The system's default printer is never changed. Throws db::DbError.
 void SelecionaImpressora();
 
+// A gate document that could not be printed, told the same way on every screen: which document was
+// not printed and why, and, after a save, that the save itself is stored (a clerk must never read a
+// failed print as a failed save). Error icon, "Importante !" unless the document's own title is given.
+inline const QString kDocumentoIntercambio = QStringLiteral("o recibo de intercâmbio (E.I.R.)");
+inline const QString kDocumentoAutorizacaoVistoria = QStringLiteral("a autorização de vistoria");
+inline const QString kDocumentoTicketPreCadastro = QStringLiteral("o ticket do pré-cadastro");
+inline const QString kDocumentoRecusaPreCadastro = QStringLiteral("o comprovante de recusa do pré-cadastro");
+enum class MomentoImpressao { AposGravar, Reimpressao };
+QString textoImpressaoNaoFeita(const QString& documento, const QString& motivo, MomentoImpressao momento);
+void avisaImpressaoNaoFeita(const QString& documento, const QString& motivo, MomentoImpressao momento,
+                            const QString& titulo = QStringLiteral("Importante !"));
+// The same for a failure caught while printing: its description (a printer's, the report engine's,
+// the database's) is the reason.
+void avisaImpressaoNaoFeita(const QString& documento, const std::exception& falha, MomentoImpressao momento,
+                            const QString& titulo = QStringLiteral("Importante !"));
+
 struct OpcoesRecibo {
     // The print dialog picks the printer (or PDF file) for this print only; Cancelar prints on the
     // program's current printer. Otherwise the configured printer (SelecionaImpressora). The text
     // receipts also open the dialog while the session's EscolheImpressora is "T".
     bool escolheImpressora = false;
     QWidget* pai = nullptr;
+    // A reprint (the tracking screens): a failure is told without the words on a stored save.
+    bool reimpressao = false;
 };
 
-// One copy of the text receipt of a visit's gate-in / gate-out. A visit that is not found (or whose unit,
-// type, carrier or line is missing) prints nothing and is told. True when the receipt was printed.
+// One copy of the text receipt of a visit's gate-in / gate-out: the reprint of the tracking screens. A
+// visit that is not found (or whose unit, type, carrier or line is missing) prints nothing and is told.
+// True when the receipt was printed.
 bool ImprimeEIREntrada(int crunId, const OpcoesRecibo& opcoes = {});
 bool ImprimeEIRSaida(int crunId, const OpcoesRecibo& opcoes = {});
 // One copy of the second gate-out layout (road transfer and off-hire releases), always on the printer

@@ -155,8 +155,8 @@ TEST_P(AutorizacaoVistoria, TituloPorTipoDeDevolucao)
     }
 }
 
-// A pre-registration that is not found prints nothing, silently; a printer failure is told with the
-// failure's description and no title.
+// A pre-registration that is not found prints nothing, silently; a printer failure is told as every
+// gate document's (which paper, the failure's description, the save stored), with no title.
 TEST_P(AutorizacaoVistoria, NaoEncontradoOuFalhaNaImpressora)
 {
     EXPECT_FALSE(ImprimeAutorizacaoVistoria(999));
@@ -167,7 +167,9 @@ TEST_P(AutorizacaoVistoria, NaoEncontradoOuFalhaNaImpressora)
     ASSERT_EQ(prompts.mensagens().size(), 1);
     EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
     EXPECT_EQ(prompts.mensagens()[0].titulo, QString());
-    EXPECT_EQ(prompts.mensagens()[0].texto, QStringLiteral("A impressora BOBINA não está disponível."));
+    EXPECT_EQ(prompts.mensagens()[0].texto, QStringLiteral("Não foi possível imprimir a autorização de vistoria: A impressora BOBINA não "
+                                                           "está disponível.\nA gravação foi concluída: os dados estão gravados no "
+                                                           "banco de dados."));
     EXPECT_TRUE(captura->trabalhos.isEmpty());
 }
 

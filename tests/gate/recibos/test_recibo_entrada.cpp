@@ -377,7 +377,9 @@ TEST_P(ReciboEntrada, FalhaNaImpressaoNaoDesfazNemRepeteAGravacao)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CNTR_RUN WHERE CRUN_ID = 100"), 1);
     ASSERT_EQ(prompts.mensagens().size(), 1);
     EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
-    EXPECT_EQ(prompts.mensagens()[0].texto, QStringLiteral("A impressora BOBINA não está disponível."));
+    EXPECT_EQ(prompts.mensagens()[0].texto, QStringLiteral("Não foi possível imprimir o recibo de intercâmbio (E.I.R.): A impressora "
+                                                           "BOBINA não está disponível.\nA gravação foi concluída: os dados estão "
+                                                           "gravados no banco de dados."));
     EXPECT_TRUE(captura->trabalhos.isEmpty());
 
     captura->falha.reset();
