@@ -277,8 +277,10 @@ void PainelArquivos::reinicia(bool tudo)
     lista_->clear();
     preenchendo_ = false;
     esvaziaPrevia();
-    caminho_->clear();
-    nomeArquivo_->clear();
+    if (nomes_.limpaCaminho)
+        caminho_->clear();
+    if (nomes_.limpaNomeArquivo)
+        nomeArquivo_->clear();
     if (!tudo)
         return;
     todos_->setChecked(false);
@@ -650,9 +652,10 @@ void PainelArquivos::criaPdf()
     const auto escolhidos = marcados();
     if (escolhidos.isEmpty())
         return;
-    QString nome = pdf::nomeArquivoPdf(numeroPdf ? numeroPdf() : QString(), sufixoPdf ? sufixoPdf() : QString());
-    if (nome.isEmpty() && nomes_.pdfSemNumeroNemFaltantes)
-        nome = QStringLiteral(".pdf");
+    const QString sufixo = sufixoPdf ? sufixoPdf() : QString();
+    QString nome = pdf::nomeArquivoPdf(numeroPdf ? numeroPdf() : QString(), sufixo);
+    if (nome.isEmpty() && nomes_.pdfSemNumero)
+        nome = pdf::nomeArquivoPdf(QString(), sufixo, pdf::SemNumero::Aceita);
     if (nome.isEmpty()) {
         ampulheta.restaura();
         aviso(QStringLiteral("Informe o número do container para gerar o PDF !"), tituloPdf);
@@ -677,7 +680,7 @@ void PainelArquivos::criaPdf()
     }
     aviso(QStringLiteral("Foto(s) Gerada(s) em PDF salva em %1 !").arg(QDir::toNativeSeparators(pasta)), tituloPdf);
     // What was left out is told after the file is announced, so the user knows the PDF is short.
-    if (!nomes.isEmpty() && !nomes_.pdfSemNumeroNemFaltantes)
+    if (!nomes.isEmpty() && nomes_.pdfAvisaFaltantes)
         aviso(QStringLiteral("Foto(s) não encontrada(s) ou ilegível(is), fora do PDF:\n%1").arg(nomes.join(QLatin1Char('\n'))), tituloPdf);
 }
 

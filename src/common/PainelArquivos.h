@@ -82,10 +82,11 @@ struct NomesPainelArquivos {
     // no closing message is shown. Otherwise such a file is told and skipped, and the closing message
     // follows when any file was copied.
     bool paraNaPrimeiraFalha = false;
-    // The photos' PDF: without a number the file is named ".pdf" in the PDF folder (otherwise no PDF,
-    // and the user is told), and only the PDF's message is shown (otherwise the photos left out are
-    // told after it).
-    bool pdfSemNumeroNemFaltantes = false;
+    // The photos' PDF without a number is named after the screen's suffix alone (".pdf", "_01.pdf") in
+    // the PDF folder (false: no PDF, and the user is told).
+    bool pdfSemNumero = false;
+    // After the PDF's message, the photos left out of it are told (false: only the PDF's message).
+    bool pdfAvisaFaltantes = true;
     // The destination box is typed by the user (false: disabled, filled from the folder lists only).
     bool caminhoDigitado = false;
     // A missing file's preview disables "&Email" too, besides Zoom, Salvar and Local.
@@ -98,6 +99,10 @@ struct NomesPainelArquivos {
     // limpa also unticks "Todos", sets the actions' enabled state and hides the folder lists (false:
     // it leaves them as they are).
     bool limpaTudo = true;
+    // limpa also empties the destination box (false: what the user typed there stays).
+    bool limpaCaminho = true;
+    // limpa also empties the file-name box (false: it keeps the last name shown there).
+    bool limpaNomeArquivo = true;
     // Documents: "&Zoom", "&Salvar", "&Local" and "&Email" are enabled from the opening (false: they wait
     // for the first preview of an existing file).
     bool acoesDocumentoAoAbrir = false;
@@ -124,8 +129,9 @@ public:
     PainelArquivos(TipoArquivos tipo, const NomesPainelArquivos& nomes, QWidget* parent = nullptr);
 
     // The panel as at a screen's opening: the list empty, nothing previewed, the folder lists hidden,
-    // the destination empty; the document panel's actions disabled until a preview (with
-    // `limpaTudo` false, "Todos", the actions and the folder lists stay as they are).
+    // the destination and file-name boxes empty; the document panel's actions disabled until a preview
+    // (with `limpaTudo` false, "Todos", the actions and the folder lists stay as they are; with
+    // `limpaCaminho` / `limpaNomeArquivo` false, those boxes do).
     void limpa();
     // Replaces the rows (names and paths trimmed), nothing ticked, nothing previewed.
     void defineArquivos(const QList<arquivos::ArquivoArmazenado>& arquivos);

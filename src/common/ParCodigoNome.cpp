@@ -98,7 +98,7 @@ void ComboNome::wheelEvent(QWheelEvent* e)
 
 bool BuscaCodigoCombo(db::Connection& c, QLineEdit* caixa, QComboBox* combo, const QString& tabela,
                       const QString& primeiroCampo, const QString& campoNome, const QString& campoCodigo,
-                      const QString& condicao, const QString& campoId, const QVariantList& parametros)
+                      const QString& condicao, const QString& campoId, const QVariantList& parametros, bool avisa)
 {
     if (caixa->text().isEmpty())
         return false;
@@ -123,7 +123,8 @@ bool BuscaCodigoCombo(db::Connection& c, QLineEdit* caixa, QComboBox* combo, con
     }
     const bool achou = linha.has_value();
     if (!achou) {
-        aviso(QStringLiteral("Código não cadastrado !"));
+        if (avisa)
+            aviso(QStringLiteral("Código não cadastrado !"));
         combo->clear();
         combo->setEditText(QString());
         caixa->clear();
@@ -248,14 +249,14 @@ ParCodigoNome::ParCodigoNome(QLineEdit* caixa, ComboNome* combo, DefinicaoPar de
     });
 }
 
-bool ParCodigoNome::busca()
+bool ParCodigoNome::busca(bool avisa)
 {
     if (!caixa_ || !combo_)
         return false;
     const bool propria = def_.condicaoDoCodigo.has_value();
     return BuscaCodigoCombo(banco(), caixa_, combo_, def_.tabela, def_.campoCodigo, def_.campoNomeDaBusca, def_.campoCodigo,
                             propria ? *def_.condicaoDoCodigo : def_.condicao, def_.campoId,
-                            propria ? def_.parametrosDoCodigo : def_.parametros);
+                            propria ? def_.parametrosDoCodigo : def_.parametros, avisa);
 }
 
 QVariant ParCodigoNome::id() const
@@ -296,6 +297,23 @@ bool ParCodigoNome::mostraId(const QVariant& id)
         return false;
     }
     return mostraCodigo(aparaEspacos(codigo.toString()));
+}
+
+bool ParCodigoNome::mostraIdSeListado(const QVariant& id)
+{
+    if (!caixa_)
+        return false;
+    const auto linha = dados::Tabela(def_.tabela, def_.campoId).le(banco(), id.toLongLong(), {def_.campoCodigo});
+    const QVariant codigo = linha ? linha->value(def_.campoCodigo.toUpper()) : QVariant();
+    if (!codigo.isValid() || codigo.isNull()) {
+        limpa();
+        return false;
+    }
+    caixa_->setText(aparaEspacos(codigo.toString()));
+    if (busca(false))
+        return true;
+    limpa();
+    return false;
 }
 
 void ParCodigoNome::limpa()

@@ -60,11 +60,11 @@ signals:
 // numeric. Screens call it either way with the same result: (code, name, code, id) or (id, name, code).
 // Found: the combo holds that one row, its name trimmed and in capitals, selected, and the box the code
 // as stored. Not found: "Código não cadastrado !" (warning, "Importante !"), and box and combo are
-// emptied. Returns true when a row was found.
+// emptied (with `avisa` false, without the message). Returns true when a row was found.
 bool BuscaCodigoCombo(db::Connection& c, QLineEdit* caixa, QComboBox* combo, const QString& tabela,
                       const QString& primeiroCampo, const QString& campoNome, const QString& campoCodigo,
                       const QString& condicao = {}, const QString& campoId = {},
-                      const QVariantList& parametros = {});
+                      const QVariantList& parametros = {}, bool avisa = true);
 
 // List fill (the combo's drop-down): the rows whose `campoFiltro` contains the combo's typed text
 // (apostrophes removed, letter case ignored), or every row when nothing is typed, in the order of
@@ -127,6 +127,9 @@ public:
     // Shows the row with that id (its code looked up as mostraCodigo does). Empties the pair when no row
     // has the id. Returns true when found.
     bool mostraId(const QVariant& id);
+    // Shows the row with that id when the pair's list holds it (its condition met), without a message;
+    // otherwise empties the pair, silently. Returns true when shown.
+    bool mostraIdSeListado(const QVariant& id);
     // Empties box and combo.
     void limpa();
     // Screens whose list depends on another field change the condition as that field changes.
@@ -148,7 +151,7 @@ signals:
     void caixaDeixada();
 
 private:
-    bool busca();
+    bool busca(bool avisa = true);
     QPointer<QLineEdit> caixa_;
     QPointer<ComboNome> combo_;
     DefinicaoPar def_;

@@ -32,7 +32,8 @@ NomesPainelArquivos nomesFotos()
     n.tituloPrevia = QStringLiteral("Imagem");
     n.larguraNome = 273;   // 4100 twips
     n.paraNaPrimeiraFalha = true;
-    n.pdfSemNumeroNemFaltantes = true;
+    n.pdfSemNumero = true;
+    n.pdfAvisaFaltantes = false;
     n.previaPorTeclas = true;   // every key going down and coming up previews
     return n;
 }

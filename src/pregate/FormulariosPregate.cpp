@@ -38,6 +38,7 @@ QWidget* abreEditorDaTela(QWidget* tela, ModoItemPre modo, const TelaPreParaItem
     a.taxaSeca = v.valorHora;
     a.taxaMaquina = v.valorHoraMaq;
     a.referencia = v.numero;
+    a.antesDeGravar = v.antesDeGravarLinha;
     return abreItemEstPre(tela, a, v.aoGravarLinha);
 }
 

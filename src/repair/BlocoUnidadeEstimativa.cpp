@@ -158,9 +158,12 @@ void ProcuraVisitaEstimativa::procura()
         emit escolhida();
     } else {
         combo_->setCurrentIndex(-1);
-        combo_->setFocus(Qt::OtherFocusReason);
+        // Under SoVarias a search that finds nothing leaves the focus where the user sent it.
+        const bool varias = visitas.size() > 1;
+        if (opcoes_.abre != OpcoesProcuraVisita::Lista::SoVarias || varias)
+            combo_->setFocus(Qt::OtherFocusReason);
         const bool abre = opcoes_.abre == OpcoesProcuraVisita::Lista::NenhumaOuVarias ||
-                          (opcoes_.abre == OpcoesProcuraVisita::Lista::SoVarias && visitas.size() > 1);
+                          (opcoes_.abre == OpcoesProcuraVisita::Lista::SoVarias && varias);
         if (abre)
             combo_->showPopup();
     }

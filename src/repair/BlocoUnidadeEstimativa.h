@@ -44,7 +44,7 @@ inline constexpr int kVisitasPorBloco = 50;
 struct OpcoesProcuraVisita {
     enum class Lista {
         NenhumaOuVarias,   // the list drops open unless exactly one visit is found
-        SoVarias,          // only with several (with none the list stays empty and closed)
+        SoVarias,          // only with several (with none the list stays empty and closed, and the focus goes on)
         Nunca,             // never: the focus stays in the box, where the user drops the list
     };
     Lista abre = Lista::NenhumaOuVarias;

@@ -206,11 +206,13 @@ void abreListaServicos(const ConsultaServico& s)
 
 void buscaServico(const ConsultaServico& s)
 {
-    const QString codigo = s.txtCodServico->text().trimmed();
-    if (codigo.isEmpty()) {
+    // Only a box with nothing in it is empty: a box of blanks looks up the trimmed code, finds
+    // nothing and is told so.
+    if (s.txtCodServico->text().isEmpty()) {
         *s.recarrega = true;
         return;
     }
+    const QString codigo = s.txtCodServico->text().trimmed();
     try {
         s.taxaTerceiro();
         const qint64 arm = s.armadorTarifa();

@@ -19,6 +19,8 @@ inline const QLocale& brasil()
 
 // "#,###,##0.00" in the Brazilian format.
 inline QString valor(double v) { return brasil().toString(v, 'f', 2); }
+// "#,###,##0.00" with the workstation's own separators, for the screens that show their totals so.
+inline QString valorLocal(double v) { return QLocale().toString(v, 'f', 2); }
 // The same for a value that may be null: a null shows empty.
 inline QString valor(const std::optional<double>& v) { return v ? valor(*v) : QString(); }
 inline QString valor(double v, bool nulo) { return nulo ? QString() : valor(v); }
@@ -43,6 +45,19 @@ inline std::optional<double> numero(const QString& texto)
     if (ok)
         return v;
     return leNumero(t);
+}
+
+// A label written with valorLocal read back: the workstation's separators first, then as numero reads.
+inline std::optional<double> numeroLocal(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double v = QLocale().toDouble(t, &ok);
+    if (ok)
+        return v;
+    return numero(t);
 }
 
 // A date box "dd/MM/yyyy" (masked or a label); invalid when empty or no date.

@@ -86,7 +86,7 @@ frmEstTempoReal::frmEstTempoReal(QWidget* parent) : QWidget(parent)
     dtpDtInicial->setDateTime(QDateTime(hoje, QTime(0, 0)));
     dtpDtFinal->setDateTime(QDateTime(hoje, QTime(23, 59)));
     if (sessao().DepotId > 0)
-        parDepot_->mostraId(sessao().DepotId);
+        parDepot_->mostraIdSeListado(sessao().DepotId);   // a depot the list leaves out: none chosen, no message
     tmrPreLib->start();
 }
 

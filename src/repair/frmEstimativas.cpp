@@ -171,7 +171,7 @@ frmEstimativas::frmEstimativas(QWidget* parent) : QWidget(parent)
     lblSaida->hide();
     cboContainer->setFocus(Qt::OtherFocusReason);
     const QString pedido = repasse().ContainerEstimativa;
-    if (!pedido.trimmed().isEmpty()) {
+    if (!pedido.isEmpty()) {
         cboContainer->setEditText(pedido);
         QTimer::singleShot(0, this, [this] { procuraVisitas(); });
     }
@@ -445,6 +445,8 @@ void frmEstimativas::monta()
     nomes.semDestino = QStringLiteral("Por favor informe o local de destino da gravacao !");
     nomes.listaVaziaAvisa = true;
     nomes.paraNaPrimeiraFalha = true;
+    // After Novo the box is empty and the ticked photos still make a PDF, named after the suffix alone.
+    nomes.pdfSemNumero = true;
     fotos = new PainelArquivos(TipoArquivos::Fotos, nomes, abaFotos);
     fotos->numeroPdf = [this] { return cboContainer->currentText(); };
     // These lines' units get a PDF of their own beside another line's PDF of the same number.
@@ -625,7 +627,9 @@ void frmEstimativas::carregaVisita()
         txtTara->setText(h->tara ? est::numeroDoBanco(*h->tara) : QString());
         lblPatio->setText(h->depotCode);
         strTipoCntr = h->typeTipo;
-        fotos->limpa();
+        // The previous visit's picture goes; its list is replaced only once the visit is taken (after
+        // the gate-out question), and the destination, the name box and the actions stay as they are.
+        fotos->esvaziaPrevia();
 
         if (h->armCode == QLatin1String("MSC") && ehReefer() && h->temGrade) {
             rotPreparado->setText(QStringLiteral("ePTI"));
@@ -883,17 +887,18 @@ void frmEstimativas::RefreshGrid()
     const dados::TotaisEstimativa t = dados::totaisDasLinhas(rscmdReparos->linhas());
     if (t.maquinario)
         booMaquinario = true;
+    // The totals in the workstation's own separators (read back with est::numeroLocal).
     const dados::TotalGrupo* g[3] = {&t.dono, &t.locatario, &t.ambos};
     for (int i = 0; i < 3; ++i) {
-        lblQtdHoras[i]->setText(est::valor(g[i]->horas));
-        lblTotalHH[i]->setText(est::valor(g[i]->maoDeObra));
-        lblTotMaterial[i]->setText(est::valor(g[i]->material));
-        lblTotGeral[i]->setText(est::valor(g[i]->geral()));
+        lblQtdHoras[i]->setText(est::valorLocal(g[i]->horas));
+        lblTotalHH[i]->setText(est::valorLocal(g[i]->maoDeObra));
+        lblTotMaterial[i]->setText(est::valorLocal(g[i]->material));
+        lblTotGeral[i]->setText(est::valorLocal(g[i]->geral()));
     }
-    lblQtdHorasUpg->setText(est::valor(t.upgrade.horas));
-    lblTotalHHUpg->setText(est::valor(t.upgrade.maoDeObra));
-    lblTotMaterialUpg->setText(est::valor(t.upgrade.material));
-    lblTotGeralUpg->setText(est::valor(t.upgrade.geral()));
+    lblQtdHorasUpg->setText(est::valorLocal(t.upgrade.horas));
+    lblTotalHHUpg->setText(est::valorLocal(t.upgrade.maoDeObra));
+    lblTotMaterialUpg->setText(est::valorLocal(t.upgrade.material));
+    lblTotGeralUpg->setText(est::valorLocal(t.upgrade.geral()));
     colunasAoConteudo(DataGrid1);
     if (rscmdReparos->rowCount() > 0)
         DataGrid1->setCurrentIndex(rscmdReparos->index(0, 0));

@@ -278,6 +278,7 @@ void frmEstimativas::validar()
         return;
     }
     e.statusEst = condicao->statusEst;
+    e.estNulo = condicao->estNulo;
     e.statusMaq = condicao->statusMaq;
     e.reefer = ehReefer();
     e.maquinario = booMaquinario;
@@ -323,7 +324,7 @@ void frmEstimativas::aprovar()
         return;
     }
     const QString kDataInvalida = QStringLiteral("Por favor informe uma data de aprovação válida (DD/MM/AAAA) !!!");
-    const auto totalDe = [](QLabel* l) { return est::numero(l->text()).value_or(0); };
+    const auto totalDe = [](QLabel* l) { return est::numeroLocal(l->text()).value_or(0); };
     if (vazia(rozDtAprovacao[0]) && vazia(rozDtAprovacao[1])) {
         SSTab2->setCurrentIndex(2);
         informacao(kDataInvalida);

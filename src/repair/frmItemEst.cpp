@@ -13,6 +13,7 @@
 #include "repair/dados/ItensEstimativa.h"
 #include "repair/dados/Precificacao.h"
 #include "repair/frmEstimativas.h"
+#include "shell/Formularios.h"
 #include "shell/frmPrincipal.h"
 
 #include <QCheckBox>
@@ -216,6 +217,8 @@ void frmItemEst::CarregaItem()
     const dados::LinhaDaGrade* l = est_->linhaAtual();
     if (!l || !carregaLinha(l->itesId, true))
         return;
+    // Back in the middle of the main window, as at the opening, wherever the user had moved it.
+    posicionaFormulario(this, -1);
     est_->setEnabled(false);
     if (const std::optional<dados::ArmadorDoItem> a = dados::armadorDoItem(banco(), armadorEstimativa()))
         strArmCode = a->code;

@@ -156,7 +156,7 @@ void frmItemEst::propoeStatus()
         est_->txtCodStatus->setText(QStringLiteral("D"));
         return;
     }
-    const double n = est::numero(est_->lblTotGeral[2]->text()).value_or(0) - est_->CalcLavacao();
+    const double n = est::numeroLocal(est_->lblTotGeral[2]->text()).value_or(0) - est_->CalcLavacao();
     const double f = est::numero(est_->txtFranquia->text()).value_or(0);
     // The estimate without washing below the deductible: no repair authorisation is asked for.
     const bool abaixo = std::llround(f * 100) > std::llround(n * 100);

@@ -1,15 +1,17 @@
 #include "repair/frmRelAutorLote.h"
 
+#include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/EntradaDoUsuario.h"
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
-#include "planning/Andamento.h"
 #include "repair/dados/AdministracaoEstimativa.h"
 #include "shell/Sessao.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -95,9 +97,11 @@ void frmRelAutorLote::processa()
     const QStringList linhas = dados::linhasDaRelacao(rtbRelacaoAutor->toPlainText());
     rtbRelacaoAutorDivergente->clear();
     QString resultado;
-    // The progress window keeps every other screen (and a second run of this one) off the connection
-    // until the list is done; each number is its own transaction, so a cancel keeps the numbers done.
-    plan::Andamento andamento(this, nullptr, QStringLiteral("Autorizando reparos..."), linhas.size());
+    // The run goes under the hourglass and lets the window events run after each line; what the user
+    // types or clicks meanwhile is dropped, so no other screen (nor a second run of this one) reaches
+    // the connection, and no window closes, until the list is done. Each number is its own transaction.
+    Ampulheta ampulheta;
+    DescartaEntradaDoUsuario semEntrada({.poupaJanelaNovaQueEspera = true, .impedeFechar = true});
     try {
         for (qsizetype i = 0; i < linhas.size(); ++i) {
             const QString linha = linhas.at(i).trimmed();
@@ -111,10 +115,10 @@ void frmRelAutorLote::processa()
                     rtbRelacaoAutorDivergente->setPlainText(resultado);
                 }
             }
-            if (!andamento.avanca(i + 1))
-                break;
+            QCoreApplication::processEvents();
         }
     } catch (const std::exception& e) {
+        ampulheta.restaura();
         mostraFalha(e);
     }
 }

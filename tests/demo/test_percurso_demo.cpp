@@ -3,8 +3,8 @@
 // gate-in correction, a release pre-registration of the demo booking with its cargo type chosen
 // from the list, the demo's sound unit shipped on the express release against the demo shipment
 // booking, an estimate of a demo unit with a repair line and a washing line priced from the demo
-// line's repair tariff, the off-hire return of the unit the demo authorisation expects, and the demo
-// line's daily workbook.
+// line's repair tariff, approved, then the unit's workshop passage and its washing, the off-hire
+// return of the unit the demo authorisation expects, and the demo line's daily workbook.
 
 #include "common/Janela.h"
 #include "common/Teclado.h"
@@ -634,10 +634,12 @@ TEST_P(PercursoDemo, AUnitLeavesOnTheShipmentReleaseWithItsTrucksPreRegistration
     EXPECT_EQ(captura.trabalhos.size(), 1);
 }
 
-// A surveyor writes the estimate of a demo unit: the header saved, then one line through the line
-// editor with the demo codes, priced from the line's tariff (a 40 x 30 cm dent of a side panel falls
-// in the 3600 cm2 step: 1,5 h at the line's 25,00 an hour and 55,00 of material).
-TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
+// The road of a damaged demo unit, as the demo's guide walks it: a surveyor writes its estimate (the
+// header saved, then a repair line and a washing line through the line editor with the demo codes,
+// priced from the line's tariff: a 40 x 30 cm dent of a side panel falls in the 3600 cm2 step, 1,5 h
+// at the line's 25,00 an hour and 55,00 of material), sends it, and the line's approval is recorded on
+// the same screen; the unit then enters and leaves the workshop OFD, and the washer OFD washes it.
+TEST_P(PercursoDemo, ADemoUnitIsSurveyedApprovedRepairedAndWashedThroughTheScreens)
 {
     const QString numero = comDigito(QStringLiteral("LAZU100001"));
     const qint64 crun = db().scalar(QStringLiteral("SELECT CRUN_ID FROM CNTR_RUN WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"), {numero}).toLongLong();
@@ -769,7 +771,7 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
     }
     EXPECT_LE(larguras, grade->viewport()->width());
 
-    // Sent, the estimate is the one the washing register reads: it finds the unit's washing line.
+    // Sent, the estimate waits for the line's authorisation.
     prompts.limpa();
     prompts.responde({true, false});
     f->booGravar = true;
@@ -777,12 +779,120 @@ TEST_P(PercursoDemo, AnEstimateOfADemoUnitGetsALinePricedFromTheDemoTariff)
     processa();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE ESMT_ID = ? AND ESMT_ULT_REV = 1"), {esmt}), 1)
         << prompts.textos().join(QLatin1Char('|')).toStdString();
+    auto statusDaVisita = [&] { return db().scalar(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(); };
+    EXPECT_EQ(statusDaVisita(), QStringLiteral("AR"));
+
+    // The line's approval on the same screen, tab "Autorização": the day in "Dt. Aprov.", then
+    // "Aprovação".
+    const QDate hoje = db().hojeServidor();
+    prompts.limpa();
+    acha<QTabWidget>(f, QStringLiteral("SSTab2"))->setCurrentIndex(2);
+    entra(f, QStringLiteral("rozDtAprovacao_0"), hoje.toString(QStringLiteral("ddMMyyyy")), QStringLiteral("txtAprovPor_0"));
+    digita(f, QStringLiteral("txtAprovPor_0"), QStringLiteral("LINHA AZUL"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    ASSERT_TRUE(f->cmdAprovado->isEnabled());
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdAprovado"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Confirma aprovação da estimativa ? ")});
+    {
+        db::Leitor a = db().le(QStringLiteral("SELECT E.ESMT_STATUS, E.ESMT_DT_APROVADO, E.ESMT_APROV_POR, R.CRUN_AUTREP_EST, R.CRUN_STATUS "
+                                              "FROM ESTIMATIVAS E JOIN CNTR_RUN R ON R.CRUN_ID = E.CRUN_ID WHERE E.ESMT_ID = ?"),
+                               {esmt});
+        ASSERT_TRUE(a.proxima());
+        EXPECT_EQ(a.texto(QStringLiteral("ESMT_STATUS")).trimmed(), QStringLiteral("G"));
+        EXPECT_EQ(a.dataHora(QStringLiteral("ESMT_DT_APROVADO")).date(), hoje);
+        EXPECT_EQ(a.texto(QStringLiteral("ESMT_APROV_POR")), QStringLiteral("LINHA AZUL"));
+        EXPECT_EQ(a.dataHora(QStringLiteral("CRUN_AUTREP_EST")).date(), hoje);
+        EXPECT_EQ(a.texto(QStringLiteral("CRUN_STATUS")), QStringLiteral("AE"));
+    }
+    EXPECT_FALSE(f->cmdAprovado->isEnabled());
+
+    // The workshop takes the unit in after the minute of the approval and lets it out after the
+    // minute of its entry, neither later than now: the approval was given two minutes before the
+    // unit reached the workshop.
+    const QDateTime agora = [&] {
+        const QDateTime a = db().agoraServidor();
+        return QDateTime(a.date(), QTime(a.time().hour(), a.time().minute()));
+    }();
+    // In the first minute of a day no entry lies between the survey's day and now with an exit after it.
+    if (agora.time() < QTime(0, 1))
+        GTEST_SKIP() << "the server's clock is at the first minute of a day";
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_AUTREP_EST = ? WHERE CRUN_ID = ?"), {agora.addSecs(-120), crun});
+    executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DT_APROVADO = ? WHERE ESMT_ID = ?"), {agora.addSecs(-120), esmt});
+    const QDateTime entrada = agora.addSecs(-60), saida = agora;
+
+    auto* oficina = abreMenu("mnuEntOfiEst", "frmEntSaiOfic");
+    ASSERT_TRUE(oficina);
+    // Entry, then exit, each a save of its own, the workshop OFD named with each.
+    struct Passo {
+        const char* nome;
+        bool comSaida;
+        QString status;
+    };
+    for (const Passo& p : {Passo{"entrada", false, QStringLiteral("RE")}, Passo{"saida", true, QStringLiteral("OK")}}) {
+        SCOPED_TRACE(p.nome);
+        prompts.limpa();
+        entra(oficina, QStringLiteral("txtCntr"), numero, QStringLiteral("txtWorder"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(acha<QLabel>(oficina, QStringLiteral("lblStatus"))->text(),
+                  p.comSaida ? QStringLiteral("Em Reparo de Estrutura") : QStringLiteral("Aguardando Ent. Rep. Estrutura"));
+        entra(oficina, QStringLiteral("rozEntrada"), entrada.toString(QStringLiteral("ddMMyyyy")), QStringLiteral("rozEntHora"));
+        entra(oficina, QStringLiteral("rozEntHora"), entrada.toString(QStringLiteral("HHmm")), QStringLiteral("rozSaida"));
+        if (p.comSaida) {
+            entra(oficina, QStringLiteral("rozSaida"), saida.toString(QStringLiteral("ddMMyyyy")), QStringLiteral("rozSaiHora"));
+            entra(oficina, QStringLiteral("rozSaiHora"), saida.toString(QStringLiteral("HHmm")), QStringLiteral("txtCodOfic"));
+        }
+        entra(oficina, QStringLiteral("txtCodOfic"), QStringLiteral("OFD"), QStringLiteral("cboOfic"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(acha<QComboBox>(oficina, QStringLiteral("cboOfic"))->currentText(), QStringLiteral("OFICINA DE DEMONSTRACAO"));
+        clica(oficina, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+        EXPECT_EQ(statusDaVisita(), p.status);
+        EXPECT_TRUE(texto(oficina, QStringLiteral("txtCntr")).isEmpty());
+    }
+    const qint64 ofd = db().scalar(QStringLiteral("SELECT OFIC_ID FROM OFICINAS WHERE OFIC_CODE = 'OFD'")).toLongLong();
+    {
+        db::Leitor v = db().le(QStringLiteral("SELECT CRUN_OFIC_EST_IN, CRUN_OFIC_EST_OUT, OFIC_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun});
+        ASSERT_TRUE(v.proxima());
+        EXPECT_EQ(v.dataHora(QStringLiteral("CRUN_OFIC_EST_IN")), entrada);
+        EXPECT_EQ(v.dataHora(QStringLiteral("CRUN_OFIC_EST_OUT")), saida);
+        EXPECT_EQ(v.inteiro(QStringLiteral("OFIC_ID")), ofd);
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK WHERE LOGS_ROTINA = 'Est.Oficina - Talvik'")), 2);
+    fechaFormulario(oficina);
+    processa();
+
+    // The washer OFD washes the unit: the estimate's one washing line, found by the washing register,
+    // is recorded washed, and the unit stays available.
     auto* lav = abreMenu("mnuLav", "frmLavadorUnit");
     ASSERT_TRUE(lav);
     prompts.limpa();
     entra(lav, QStringLiteral("txtCntr"), numero, QStringLiteral("txtCodOfic"));
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(acha<QLabel>(lav, QStringLiteral("lblDescricaoItem"))->text(), QStringLiteral("LAV20 - WASHING 20 UNIT"));
+    entra(lav, QStringLiteral("txtCodOfic"), QStringLiteral("OFD"), QStringLiteral("rozDTPLavacao"));
+    entra(lav, QStringLiteral("rozDTPLavacao"), agora.toString(QStringLiteral("ddMMyyyy")), QStringLiteral("rozHora"));
+    entra(lav, QStringLiteral("rozHora"), agora.toString(QStringLiteral("HHmm")), QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(lav, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    {
+        db::Leitor w = db().le(QStringLiteral("SELECT LAV_STATUS, LAV_DATA, OFIC_ID, LAV_ID, LAV_VALOR FROM CNTR_LAVAG WHERE CRUN_ID = ?"), {crun});
+        ASSERT_TRUE(w.proxima());
+        EXPECT_EQ(w.texto(QStringLiteral("LAV_STATUS")), QStringLiteral("S"));
+        EXPECT_EQ(w.dataHora(QStringLiteral("LAV_DATA")), agora);
+        EXPECT_EQ(w.inteiro(QStringLiteral("OFIC_ID")), ofd);
+        EXPECT_EQ(w.inteiro(QStringLiteral("LAV_ID")), 3);
+        EXPECT_DOUBLE_EQ(w.numero(QStringLiteral("LAV_VALOR")), 60);
+        EXPECT_FALSE(w.proxima());
+    }
+    EXPECT_EQ(statusDaVisita(), QStringLiteral("OK"));
+    // The workshop's passage stays as the workshop recorded it.
+    EXPECT_EQ(db::Connection::dataHora(db().scalar(QStringLiteral("SELECT CRUN_OFIC_EST_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun})), entrada);
+    EXPECT_TRUE(texto(lav, QStringLiteral("txtCntr")).isEmpty());
 }
 
 // The leasing road on the demo: a release pre-registration of the leasing truck against the lessor's

@@ -196,6 +196,7 @@ protected:
 
 TEST_P(ConsultaCntr, ShowsTheNewestRevisionItsLinesInItemOrderAndTheTotals)
 {
+    const LocalDaEstacao brasil(QLocale(QLocale::Portuguese, QLocale::Brazil));
     visitaComEstimativa();
     procura(QStringLiteral("mscu1234'") + numero.mid(8) + QStringLiteral(" "));
 
@@ -226,6 +227,18 @@ TEST_P(ConsultaCntr, ShowsTheNewestRevisionItsLinesInItemOrderAndTheTotals)
     EXPECT_EQ(totais(QStringLiteral("(2)")), (QStringList{QStringLiteral("3,50"), QStringLiteral("140,00"), QStringLiteral("50,50"), QStringLiteral("190,50")}));
     EXPECT_EQ(totais(QStringLiteral("Upg(3)")), (QStringList{QStringLiteral("0,50"), QStringLiteral("10,00"), QStringLiteral("5,00"), QStringLiteral("15,00")}));
     EXPECT_TRUE(acha<QPushButton>(consulta(), QStringLiteral("cmdPrint"))->isEnabled());
+}
+
+// The inquiry's amounts follow the workstation's own separators.
+TEST_P(ConsultaCntr, TheTotalsAndLinesUseTheWorkstationsSeparators)
+{
+    const LocalDaEstacao ingles(QLocale(QLocale::English, QLocale::UnitedStates));
+    visitaComEstimativa();
+    procura(numero);
+    auto* grade = acha<QTableWidget>(consulta(), QStringLiteral("grdAvarias"));
+    ASSERT_EQ(grade->rowCount(), 4);
+    EXPECT_EQ(grade->item(0, 7)->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(totais(QStringLiteral("(2)")), (QStringList{QStringLiteral("3.50"), QStringLiteral("140.00"), QStringLiteral("50.50"), QStringLiteral("190.50")}));
 }
 
 TEST_P(ConsultaCntr, RefusedOrMissingNumbersLeaveTheScreenAsItWas)

@@ -17,6 +17,7 @@
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 #include "support/PromptRecorder.h"
+#include "support/LocalDaEstacao.h"
 #include "support/Relatorios.h"
 #include "support/Tela.h"
 
@@ -135,6 +136,7 @@ protected:
 // visit's order of the same number staying.
 TEST_P(TelaPreEstimativa, DevolucaoProcuradaGravadaEItemDeLavagemExcluido)
 {
+    const LocalDaEstacao brasil(QLocale(QLocale::Portuguese, QLocale::Brazil));
     const qint64 precad = devolucao();
     devolucao(QStringLiteral("TGHU9876543"));
     frmEstimativasPre* f = abre();
@@ -216,6 +218,44 @@ TEST_P(TelaPreEstimativa, DevolucaoProcuradaGravadaEItemDeLavagemExcluido)
     EXPECT_EQ(aberturas.size(), 1);
     EXPECT_FALSE(f->booGravar);
     EXPECT_EQ(valor(QStringLiteral("SELECT ESMT_VLR_TOT_PROP FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"), {precad}).toDouble(), 42.5);
+}
+
+// After each reload the grid stands on its first line: "&Alterar Item" and "&Excluir Item" take it
+// without a click. The totals carry the workstation's own separators.
+TEST_P(TelaPreEstimativa, AposRecarregarAGradeFicaNaPrimeiraLinha)
+{
+    const LocalDaEstacao ingles(QLocale(QLocale::English, QLocale::UnitedStates));
+    const qint64 precad = devolucao();
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU1234565"));
+    preencheCabecalho(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_EQ(aberturas.size(), 1) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    const TelaPreParaItem v = aberturas[0].second;
+    dados::gravaLinhaPreEstimativa(db(), linha(v.esmtId, precad));
+    dados::gravaLinhaPreEstimativa(db(), linha(v.esmtId, precad, kPreServLavagem));
+    v.aoGravarLinha();
+    delete editor.data();
+    processa();
+    ASSERT_EQ(f->rscmdReparos->rowCount(), 2);
+    EXPECT_EQ(f->lblTotGeral[0]->text(), QStringLiteral("85.00"));
+
+    clica(f, QStringLiteral("cmdAlterarItem"));
+    processa();
+    ASSERT_EQ(aberturas.size(), 2);
+    EXPECT_EQ(aberturas[1].first, ModoItemPre::Alteracao);
+    ASSERT_TRUE(aberturas[1].second.linha.has_value());
+    EXPECT_EQ(aberturas[1].second.linha->item, 1);
+    delete editor.data();
+    processa();
+
+    prompts.limpa();
+    prompts.responde({false});
+    clica(f, QStringLiteral("cmdExcluirItem"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Você tem certeza que deseja excluir este Item: 00001 ?")});
 }
 
 // The cargo pair needs a loaded unit: with the unit box blank, leaving the code box empties it and asks

@@ -398,8 +398,56 @@ TEST_P(TelaItemPre, LinhaGravadaAbreEAlteraNoLugar)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT ITES_OBSERVACAO FROM PRE_ITENS_ESTIMATIVA WHERE ITES_ID = ?"), {ites}).toString(),
               QStringLiteral("AMASSADO"));
     EXPECT_EQ(linhasDoLog().last(), QStringLiteral("MSCU1234565|Item RP1 - Talvik|Alteracao|EVA|Item Estimativa_Pre"));
-    // After the save the editor stands on a new line, numbered whole after 10000.
-    EXPECT_EQ(editor->lblItem->text(), QStringLiteral("10001"));
+    // After the save the editor stands on a new line: its number keeps the last four digits.
+    EXPECT_EQ(editor->lblItem->text(), QStringLiteral("0001"));
+}
+
+// A stored line's save button: a sent line may be saved again unless its service's kind is "SEM
+// DEFINIÇÃO"; a cancelled line never.
+TEST_P(TelaItemPre, LinhaEnviadaSemDefinicaoAbreSemRelacionar)
+{
+    struct Caso {
+        const char* tpCalc;
+        const char* status;
+        bool habilitado;
+    };
+    const Caso casos[] = {{"Q", "E", true}, {" ", "E", false}, {"Q", "X", false}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.tpCalc) + k.status);
+        executa(QStringLiteral("DELETE FROM PRE_ITENS_ESTIMATIVA"));
+        dados::GravacaoLinhaPre l = linha(esmt, precad);
+        l.reparmId = reparoMsc;
+        const qint64 ites = dados::gravaLinhaPreEstimativa(db(), l).itesId;
+        executa(QStringLiteral("UPDATE PRE_ITENS_ESTIMATIVA SET ITES_STATUS = ? WHERE ITES_ID = ?"), {QString::fromLatin1(k.status), ites});
+        executa(QStringLiteral("UPDATE REPARO_ARMADOR SET REPARM_TP_CALC = ? WHERE REPARM_ID = ?"), {QString::fromLatin1(k.tpCalc), reparoMsc});
+        abre(abertura(false, ites));
+        ASSERT_FALSE(editor.isNull());
+        EXPECT_EQ(editor->cmdGravar->isEnabled(), k.habilitado);
+        editor->close();
+        processa();
+    }
+}
+
+// A service box of blanks is not empty: its trimmed code is looked up, found nowhere and told.
+TEST_P(TelaItemPre, CodigoDeServicoEmBrancoEProcurado)
+{
+    abre(abertura());
+    ASSERT_FALSE(editor.isNull());
+    digita(editor, QStringLiteral("txtCodLocal"), QStringLiteral("DX1N"));
+    foca(editor, QStringLiteral("txtCodServico"));
+    prompts.limpa();
+    digita(editor, QStringLiteral("txtCodServico"), QStringLiteral("   "));
+    foca(editor, QStringLiteral("txtComprimento"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado na tabela do cliente !")});
+    EXPECT_TRUE(editor->txtCodServico->text().isEmpty());
+    EXPECT_EQ(editor->cboServico->count(), 0);
+    // An empty box asks nothing.
+    prompts.limpa();
+    foca(editor, QStringLiteral("txtCodServico"));
+    foca(editor, QStringLiteral("txtComprimento"));
+    processa();
+    EXPECT_TRUE(prompts.textos().isEmpty());
 }
 
 // A stored line whose price item has no kind of calculation stops the opening at the notice (OK only,
@@ -438,7 +486,11 @@ TEST_P(TelaItemPre, LinhaSemTipoDeCalculoDeixaATelaHabilitada)
 // neither the line nor the washing order.
 TEST_P(TelaItemPre, RecusasEFalhaNaoGravamNada)
 {
-    abre(abertura());
+    // The screen learns of unsaved lines once the checks pass, before the write, failed or not.
+    int marcas = 0;
+    AberturaItemPre a = abertura();
+    a.antesDeGravar = [&marcas] { ++marcas; };
+    abre(a);
     ASSERT_FALSE(editor.isNull());
     digitaLinha(QStringLiteral("X"), QStringLiteral("RP1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"));
     prompts.limpa();
@@ -456,6 +508,7 @@ TEST_P(TelaItemPre, RecusasEFalhaNaoGravamNada)
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Infome a avaria detectada !")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA")), 0);
+    EXPECT_EQ(marcas, 0);
 
     logRecusa(QStringLiteral("Item Estimativa_Pre"));
     digitaLinha(QStringLiteral("O"), QStringLiteral("WSH"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"));
@@ -466,6 +519,7 @@ TEST_P(TelaItemPre, RecusasEFalhaNaoGravamNada)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRE_ITENS_ESTIMATIVA")), 0);
     EXPECT_FALSE(dados::lavagemDoPreCadastro(db(), precad).has_value());
     EXPECT_EQ(recargas, 0);
+    EXPECT_EQ(marcas, 1);
     // What was typed stays for another try.
     EXPECT_EQ(editor->txtCodServico->text(), QStringLiteral("WSH"));
 }

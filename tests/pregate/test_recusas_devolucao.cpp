@@ -280,9 +280,20 @@ TEST_P(ConsultaRecusas, ListaRecusadasEMostraAEscolhida)
     // Choosing a return empties the photo list; the buttons stay as the gone photo's preview left them.
     EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("CmdZoomFoto"))->isEnabled());
 
+    // Limpar empties the photo list and the picture only: the typed destination and name, "Todos" and
+    // the actions stay as they are.
+    acha<QLineEdit>(f, QStringLiteral("txtPath"))->setText(QStringLiteral("/tmp/destino"));
+    acha<QLineEdit>(f, QStringLiteral("txtNome_Arquivo"))->setText(QStringLiteral("copia.jpg"));
+    acha<QCheckBox>(f, QStringLiteral("ChkAll"))->setChecked(true);
     f->SSTab1->setCurrentIndex(0);
     clica(f, QStringLiteral("cmdLimpar"));
     EXPECT_EQ(f->grdRecusa->rowCount(), 0);
+    EXPECT_EQ(f->fotos->lista()->topLevelItemCount(), 0);
+    EXPECT_TRUE(f->fotos->foto().isNull());
+    EXPECT_EQ(acha<QLineEdit>(f, QStringLiteral("txtPath"))->text(), QStringLiteral("/tmp/destino"));
+    EXPECT_EQ(acha<QLineEdit>(f, QStringLiteral("txtNome_Arquivo"))->text(), QStringLiteral("copia.jpg"));
+    EXPECT_TRUE(acha<QCheckBox>(f, QStringLiteral("ChkAll"))->isChecked());
+    EXPECT_FALSE(acha<QPushButton>(f, QStringLiteral("CmdZoomFoto"))->isEnabled());
     EXPECT_EQ(f->lblID->text() + f->lblNumero->text(), QString());
     EXPECT_FALSE(f->chkData->isChecked() || f->dtpDtInicial->isEnabled());
     prompts.limpa();

@@ -5,6 +5,8 @@
 #include "OficinaDeTeste.h"
 
 #include "common/Gravacao.h"
+#include "common/Janela.h"
+#include "common/ParCodigoNome.h"
 #include "platform/report/ControleRelatorio.h"
 #include "platform/report/Definicao.h"
 #include "platform/report/JanelaRelatorio.h"
@@ -13,6 +15,7 @@
 #include "repair/dados/AdministracaoEstimativa.h"
 #include "repair/frmCancAprovacao.h"
 #include "repair/frmEstTempoReal.h"
+#include "repair/frmEstimativas.h"
 #include "repair/frmExcEstima.h"
 #include "repair/frmImpEstima.h"
 #include "repair/frmImpEstimaLote.h"
@@ -23,6 +26,7 @@
 #include "support/Relatorios.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QGroupBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -249,6 +253,44 @@ TEST_P(AdmEstimativas, CancellingAnApprovalEmptiesBothAndMovesTheStatusesBack)
         clica(f, QStringLiteral("cmdSair"));
         processa();
     }
+}
+
+// A search that finds nothing: the approval cancellation's finder leaves the focus where the user sent
+// it, the estimate screen's takes it back into the box; several found: both take it back.
+TEST_P(AdmEstimativas, AFinderWithoutMatchMovesTheFocusBackOnlyWhereItsPartSaysSo)
+{
+    for (const char* dez : {"FOCU100000", "FOCU100001"})
+        revisao(visitaNoStatus(numero(QString::fromLatin1(dez)), QStringLiteral("AE")), 0, entrada, 1);
+    auto naCaixa = [](QComboBox* c) {
+        QWidget* w = QApplication::focusWidget();
+        return w && (w == c || c->isAncestorOf(w));
+    };
+    struct Caso {
+        const char* digitado;
+        bool volta;
+    };
+    auto* f = abre<frmCancAprovacao>("mnuCancAuto", "frmCancAprovacao");
+    ASSERT_NE(f, nullptr);
+    for (const Caso& k : {Caso{"ZZZZ", false}, Caso{"FOCU", true}}) {
+        SCOPED_TRACE(k.digitado);
+        prompts.limpa();
+        procura(f, QStringLiteral("cboContainer"), QString::fromLatin1(k.digitado), QStringLiteral("cmdLimpar"));
+        f->cboContainer->hidePopup();
+        EXPECT_TRUE(prompts.textos().isEmpty());
+        EXPECT_EQ(naCaixa(f->cboContainer), k.volta);
+        clica(f, QStringLiteral("cmdLimpar"));
+        processa();
+    }
+    clica(f, QStringLiteral("cmdSair"));
+    processa();
+
+    principal->escolhe(QStringLiteral("mnuEstima"));
+    processa();
+    auto* est = qobject_cast<frmEstimativas*>(principal->formularioAberto(QStringLiteral("frmEstimativas")));
+    ASSERT_NE(est, nullptr);
+    procura(est, QStringLiteral("cboContainer"), QStringLiteral("ZZZZ"), QStringLiteral("txtCSC"));
+    est->cboContainer->hidePopup();
+    EXPECT_TRUE(naCaixa(est->cboContainer));
 }
 
 TEST_P(AdmEstimativas, TheCancellationMovesOnlyAwaitingStatusesBackAndKeepsEveryOther)
@@ -585,6 +627,29 @@ TEST_P(AdmEstimativas, TheRealTimeListKeepsItsWindowExportsAndOpensTheEstimateSc
     processa();
     EXPECT_EQ(repasse().ContainerEstimativa, dentro);
     EXPECT_NE(principal->formularioAberto(QStringLiteral("frmEstimativas")), nullptr);
+}
+
+// The user's depot is chosen only when the list holds it: an inactive or completed depot leaves both
+// boxes empty, with no message.
+TEST_P(AdmEstimativas, TheRealTimeListOpensSilentlyWhenTheUsersDepotIsNotListed)
+{
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+    };
+    const Caso casos[] = {{"inativo", "DEPOT_ATIVO = 0, DEPOT_COMPLETED = NULL"}, {"encerrado", "DEPOT_ATIVO = 1, DEPOT_COMPLETED = 'T'"}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        executa(QStringLiteral("UPDATE DEPOSITOS SET %1 WHERE DEPOT_ID = ?").arg(QLatin1String(k.ajuste)), {depot});
+        prompts.limpa();
+        auto* f = abre<frmEstTempoReal>("mnuEstRepTempReal", "frmEstTempoReal");
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(f->txtDepot->text().isEmpty());
+        EXPECT_TRUE(f->cboDepot->currentText().isEmpty());
+        fechaFormulario(f);
+        processa();
+    }
 }
 
 // The list and its export hold every unit of the window, however many.

@@ -231,6 +231,47 @@ TEST_P(FotosEstimativa, SalvarOnAnEmptyListAsksForTheFolderThenForALine)
     EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Atenção !"));
 }
 
+// A second visit load replaces the list only: the typed destination stays. After Novo the box is
+// empty, the list and its ticks stay, and "PDF" still writes the ticked photos, named after the
+// suffix alone, and tells the photo it left out.
+TEST_P(FotosEstimativa, ALoadKeepsTheTypedDestinationAndNovoStillMakesANamelessPdf)
+{
+    const qint64 a = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, QDateTime::currentDateTime().addDays(-1));
+    const qint64 b = visitaDe(QStringLiteral("ABCU7654321"), tipoDry, QDateTime::currentDateTime().addDays(-1));
+    executa(QStringLiteral("INSERT INTO FOTOS (CRUN_ID, FOTO_NOME_ARQUIVO, FOTO_CAMINHO) VALUES (?, 'a.jpg', 'F:\\a.jpg'), (?, 'sumiu.jpg', 'F:\\sumiu.jpg'), "
+                           "(?, 'b.png', 'F:\\b.png')"),
+            {a, a, b});
+    frmEstimativas* f = abreCom(QStringLiteral("ABCU1234567"));
+    ASSERT_NE(f, nullptr);
+    f->SSTab3->setCurrentIndex(1);
+    auto* lista = acha<QTreeWidget>(f, QStringLiteral("LvwImg"));
+    auto* caminho = acha<QLineEdit>(f, QStringLiteral("txtPath"));
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    caminho->setText(QStringLiteral("/tmp/destino digitado"));
+
+    clica(f, QStringLiteral("cmdNovo"));
+    processa();
+    ASSERT_TRUE(f->cboContainer->currentText().isEmpty());
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdCria_Foto_PDF"));
+    const QDir pasta(pastaPdf.filePath(QStringLiteral("PDF")));
+    EXPECT_EQ(paginasDoPdf(pasta.filePath(QStringLiteral(".pdf"))), 1);
+    ASSERT_EQ(prompts.textos().size(), 2) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prompts.textos().value(0), QStringLiteral("Foto(s) Gerada(s) em PDF salva em %1 !").arg(QDir::toNativeSeparators(pasta.path())));
+    EXPECT_TRUE(prompts.textos().value(1).contains(QStringLiteral("sumiu.jpg")));
+
+    digita(f, QStringLiteral("cboContainer"), QStringLiteral("ABCU7654321"));
+    foca(f, QStringLiteral("txtCSC"));
+    processa();
+    ASSERT_EQ(f->crunId(), b);
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->text(0), QStringLiteral("b.png"));
+    EXPECT_EQ(caminho->text(), QStringLiteral("/tmp/destino digitado"));
+}
+
 QV_NOS_DOIS_BANCOS(FotosEstimativa);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 #include "support/PromptRecorder.h"
+#include "support/LocalDaEstacao.h"
 #include "support/Tela.h"
 
 #include <QHeaderView>
@@ -40,6 +41,8 @@ const QString kImportante = QStringLiteral("Importante !");
 
 class TelaEstimativas : public MundoEstimativa {
 protected:
+    // A Brazilian workstation: the totals show "1.234,50".
+    const LocalDaEstacao brasil{QLocale(QLocale::Portuguese, QLocale::Brazil)};
     void SetUp() override
     {
         MundoEstimativa::SetUp();
@@ -334,6 +337,19 @@ TEST_P(TelaEstimativas, SurveyorRoadFromFinderToApprovalRevisionAndDeletion)
     EXPECT_TRUE(f->lblClienteSecund->styleSheet().contains(QStringLiteral("red")));
 }
 
+// A container handed over as blanks is not empty: it is looked up, and its cleaned text (nothing)
+// begins every number, so the only visit there is loads.
+TEST_P(TelaEstimativas, AHandedOverContainerOfBlanksIsLookedUp)
+{
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    repasse().ContainerEstimativa = QStringLiteral("   ");
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    processa();
+    EXPECT_EQ(f->crunId(), crun);
+    EXPECT_EQ(repasse().ContainerEstimativa, QStringLiteral("   "));
+}
+
 TEST_P(TelaEstimativas, ASecondNewRevisionBeforeTheSaveStartsFromNoRevision)
 {
     visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
@@ -567,6 +583,31 @@ TEST_P(TelaEstimativas, ApprovalChecksStopBeforeAnythingIsWritten)
         EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_AUTREP_EST FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
         EXPECT_TRUE(linhasDoLog().isEmpty());
     }
+}
+
+// On a workstation of other separators the totals show in them, and the approval reads them back so:
+// an approved value a cent below the owner's total is still refused.
+TEST_P(TelaEstimativas, TheTotalsFollowTheWorkstationsSeparatorsAndTheApprovalReadsThemBack)
+{
+    const LocalDaEstacao ingles(QLocale(QLocale::English, QLocale::UnitedStates));
+    const qint64 crun = visitaDe(QStringLiteral("ABCU1234567"), tipoDry, entrada);
+    const qint64 esmt = estimativa(crun, arm, 0);
+    executa(QStringLiteral("UPDATE ESTIMATIVAS SET ESMT_DT_ENVIADO = ?, ESMT_DT_ORIGINAL = ?, ESMT_DT_REVISAO = ? WHERE ESMT_ID = ?"),
+            {entrada, entrada, entrada, esmt});
+    linhaEditor(esmt, crun, {1, servSold, QStringLiteral("O"), {}, 1, 1000, 234.5, QStringLiteral("E")});
+    frmEstimativas* f = abre();
+    ASSERT_NE(f, nullptr);
+    procura(f, QStringLiteral("ABCU1234567"));
+    ASSERT_TRUE(f->cmdAprovado->isEnabled());
+    EXPECT_EQ(f->lblTotGeral[0]->text(), QStringLiteral("1,234.50"));
+    digita(f, QStringLiteral("rozDtAprovacao_0"), QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+    f->txtVlrAprov[0]->setText(QStringLiteral("1.234,49"));
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdAprovado"));
+    processa();
+    EXPECT_TRUE(textos().contains(QStringLiteral("Valor aprovado pelo Propríetario não pode ser menor que o valor dos reparos dele  !!")))
+        << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_DT_APROVADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt}).isNull());
 }
 
 // A revision another workstation deleted meanwhile: the approval writes nothing, says nothing more and

@@ -25,7 +25,7 @@ TEST_P(DadosEstimativaTela, FinderListsTheNewestVisitOfEachNumberBeginningWithTh
                              {t.addDays(5), a});
     executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', DATA_OUT = ? WHERE CRUN_ID = ?"), {t.addDays(6), a2});
     const qint64 b = visitaDe(QStringLiteral("ABCU1200000"), tipoDry, t);
-    visitaDe(QStringLiteral("ABCV1200000"), tipoDry, t);
+    const qint64 c = visitaDe(QStringLiteral("ABCV1200000"), tipoDry, t);
     executa(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CRUN_COMPLETED, ARM_ID) VALUES ('ABCU1211111', 'F', ?)"), {arm});   // no gate-in
 
     struct Caso {
@@ -34,6 +34,7 @@ TEST_P(DadosEstimativaTela, FinderListsTheNewestVisitOfEachNumberBeginningWithTh
     };
     const Caso casos[] = {
         {"ABCU 123456-7", {a2}}, {"ABCU1234567", {a2}}, {"abcu.123456.7", {a2}}, {"ABCU12", {b, a2}}, {"ZZZ", {}},
+        {" .- ", {b, a2, c}},   // nothing left after cleaning begins every number
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.digitado);
@@ -132,6 +133,56 @@ TEST_P(DadosEstimativaTela, SendMovesTheVisitsStatusesByUnitClientAndApproval)
         EXPECT_EQ(db::Connection::dataHora(valor(QStringLiteral("SELECT CRUN_DT_VISTORIA FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun})).date(),
                   QDate(2026, 5, 4));
         EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_GRADE FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("B"));
+    }
+}
+
+// A condition without a structure status stops the send on every path, also where no status would be
+// written; a blank one stops it only where it would be written.
+TEST_P(DadosEstimativaTela, AConditionWithoutStructureStatusSendsNothingOnAnyPath)
+{
+    executa(QStringLiteral("INSERT INTO REPARO_CONDITION (CONDIT_ID, CONDIT_CODE, CONDIT_NOME, CONDIT_ST_CNTR_EST, CONDIT_ATIVO) "
+                           "VALUES (90, 'Q', 'Q', NULL, 1), (91, 'QB', 'QB', ' ', 1)"));
+    struct Caso {
+        const char* nome;
+        bool oficina, saida, reeferLeasing;
+    };
+    const Caso casos[] = {{"na oficina", true, false, false}, {"com data de saída", false, true, false}, {"reefer de leasing sem data", false, false, true}};
+    int n = 0;
+    for (const char* codigo : {"Q", "QB"}) {
+        const auto cond = dados::condicaoPorCodigo(db(), QString::fromLatin1(codigo));
+        ASSERT_TRUE(cond);
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(codigo) + " " + k.nome);
+            const qint64 crun = visitaDe(QStringLiteral("ABCU%1").arg(2000000 + ++n), k.reeferLeasing ? tipoReefer : tipoDry, QDateTime::currentDateTime());
+            executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'WE', CRUN_GRADE = 'A', CRUN_OFIC_EST_IN = ? WHERE CRUN_ID = ?"),
+                    {k.oficina ? QVariant(QDateTime::currentDateTime()) : QVariant(QMetaType::fromType<QDateTime>()), crun});
+            const qint64 esmt = estimativa(crun, arm, 0);
+            linhaEditor(esmt, crun, {1, servSold, QStringLiteral("O"), {}, 1, 1, 1, QStringLiteral("C")});
+            dados::EnvioEstimativa e;
+            e.esmtId = esmt;
+            e.crunId = crun;
+            e.enviar = true;
+            e.agAuditor = 1;
+            e.statusEst = cond->statusEst;
+            e.estNulo = cond->estNulo;
+            e.reefer = k.reeferLeasing;
+            e.dataSaida = k.saida;
+            e.dtOriginal = QDate(2026, 5, 4);
+            e.grade = QStringLiteral("B");
+            const bool nulo = QLatin1String(codigo) == QLatin1String("Q");
+            if (nulo) {
+                EXPECT_THROW(dados::enviaEstimativa(db(), e), Recusa);
+                EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_DT_ENVIADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt}).isNull());
+                EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_AG_AUDITOR FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt}).isNull());
+                EXPECT_EQ(valor(QStringLiteral("SELECT ITES_STATUS FROM ITENS_ESTIMATIVA WHERE ESMT_ID = ?"), {esmt}).toString(), QStringLiteral("C"));
+                EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_GRADE FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("A"));
+                EXPECT_TRUE(valor(QStringLiteral("SELECT CRUN_DT_VISTORIA FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).isNull());
+            } else {
+                dados::enviaEstimativa(db(), e);
+                EXPECT_FALSE(valor(QStringLiteral("SELECT ESMT_DT_ENVIADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt}).isNull());
+                EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_STATUS FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toString(), QStringLiteral("WE"));
+            }
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 #include "support/PromptRecorder.h"
+#include "support/LocalDaEstacao.h"
 #include "support/Tela.h"
 
 #include <QCheckBox>
@@ -34,6 +35,8 @@ namespace {
 
 class TelaItem : public MundoItem {
 protected:
+    // A Brazilian workstation: the totals show "1.234,50".
+    const LocalDaEstacao brasil{QLocale(QLocale::Portuguese, QLocale::Brazil)};
     void SetUp() override
     {
         MundoItem::SetUp();
@@ -514,6 +517,23 @@ TEST_P(TelaItem, ValidatingAfterANewLineLoadsTheFirstLine)
     processa();
     EXPECT_EQ(linhas(), 3);
     EXPECT_EQ(e->lblItem->property("tag").toLongLong(), primeira);
+}
+
+// A service box of blanks is not an empty box: the trimmed code is looked up, found nowhere and told;
+// an empty box asks nothing.
+TEST_P(TelaItem, AServiceBoxOfBlanksIsLookedUpAndRefused)
+{
+    cenario(QStringLiteral("ABCU1234567"), arm);
+    frmItemEst* e = incluir(QStringLiteral("ABCU1234567"));
+    ASSERT_NE(e, nullptr);
+    prompts.limpa();
+    codigos(e, QStringLiteral("O"), QStringLiteral("  "));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Código não cadastrado na tabela do cliente !")});
+    EXPECT_TRUE(e->txtCodServico->text().isEmpty());
+    EXPECT_EQ(e->cboServico->count(), 0);
+    prompts.limpa();
+    codigos(e, QStringLiteral("O"), QString());
+    EXPECT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
 }
 
 // The repair-kind text: trimmed, in capitals and without apostrophes when left; emptied for a new line.

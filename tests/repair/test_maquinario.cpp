@@ -72,6 +72,29 @@ TEST_P(Maquinario, AVisitWithoutEstimateGetsRevisionZeroAndTheMachineryLine)
     EXPECT_FALSE(i.proxima());
 }
 
+// A default that names no paying party still gives the line a party: an empty text, never null, so
+// the batch authorisation counts it. One that names a party no longer registered writes nothing: the
+// line cannot point at a party that is gone.
+TEST_P(Maquinario, ADefaultWithoutAFoundPayingPartyWritesAnEmptyParty)
+{
+    executa(QStringLiteral("UPDATE ARMADOR_SERVICOS SET RESPO_ID = NULL WHERE ARM_ID = ?"), {arm});
+    ASSERT_TRUE(gera(db()).temServico);
+    db::Leitor i = db().le(QStringLiteral("SELECT ITES_RESPONSAVEL FROM ITENS_ESTIMATIVA WHERE CRUN_ID = ?"), {crun});
+    ASSERT_TRUE(i.proxima());
+    EXPECT_FALSE(i.nulo("ITES_RESPONSAVEL"));
+    EXPECT_EQ(i.texto("ITES_RESPONSAVEL").trimmed(), QString());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS E INNER JOIN ITENS_ESTIMATIVA I ON I.ESMT_ID = E.ESMT_ID "
+                                         "WHERE E.CRUN_ID = ? AND I.ITES_RESPONSAVEL IS NOT NULL"),
+                          {crun})
+                  .toInt(),
+              1);
+
+    const qint64 outra = visita(QStringLiteral("TEST7654321"), arm);
+    executa(QStringLiteral("UPDATE ARMADOR_SERVICOS SET RESPO_ID = 999 WHERE ARM_ID = ?"), {arm});
+    EXPECT_ANY_THROW(dados::GeraEstimativaMaquinario(db(), arm, outra, kData, 7));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {outra}).toInt(), 0);
+}
+
 TEST_P(Maquinario, ASecondCallRefreshesTheSameLineAndDrawsNoCode)
 {
     gera(db());

@@ -201,7 +201,8 @@ TEST_P(ProcuraVisitaBlocos, BlocksAfterTheLastGiveTheWholeListInItsOrder)
     const QDateTime t(QDate(2026, 3, 10), QTime(8, 0));
     for (const int i : {7, 12})
         visitaDe(QStringLiteral("QVBU%1").arg(i, 7, 10, QLatin1Char('0')), tipoDry, t.addSecs(60 * i), 0, QStringLiteral("T"));
-    for (const QString& prefixo : {QStringLiteral("QVBU"), QStringLiteral("QVBU000001"), QStringLiteral("QVBU0000010"), QStringLiteral("ZZZ")}) {
+    for (const QString& prefixo : {QStringLiteral("QVBU"), QStringLiteral("QVBU000001"), QStringLiteral("QVBU0000010"), QStringLiteral("ZZZ"),
+                                   QStringLiteral("") /* a text cleaned to nothing: every number */}) {
         SCOPED_TRACE(prefixo.toStdString());
         QList<qint64> dasMaisNovas;
         db::Leitor n = db().le(QStringLiteral("SELECT R.CRUN_ID FROM CNTR_RUN R WHERE R.CRUN_NUMERO LIKE ? AND "

@@ -375,13 +375,13 @@ void frmConsCntr::mostraRevisao(qint64 crunId)
     poe(QStringLiteral("lblDtOriginal"), dataOuVazio(r->original, QStringLiteral("dd/MM/yyyy")));
     if (r->aprovadoEm.isValid()) {
         poe(QStringLiteral("lblDtAprovProp"), r->aprovadoEm.toString(QStringLiteral("dd/MM/yyyy")));
-        poe(QStringLiteral("lblVlAproProp"), est::valor(r->valorAprovado));
+        poe(QStringLiteral("lblVlAproProp"), est::valorLocal(r->valorAprovado));
         poe(QStringLiteral("lblDocAprovProp"), r->docAprovacao);
         poe(QStringLiteral("lblAprovPorProp"), r->aprovadoPor);
     }
     if (r->aprovadoLesseeEm.isValid()) {
         poe(QStringLiteral("lblDtAprovLes"), r->aprovadoLesseeEm.toString(QStringLiteral("dd/MM/yyyy")));
-        poe(QStringLiteral("lblVlAproLes"), est::valor(r->valorAprovadoLessee));
+        poe(QStringLiteral("lblVlAproLes"), est::valorLocal(r->valorAprovadoLessee));
         poe(QStringLiteral("lblDocAprovLes"), r->docAprovacaoLessee);
         poe(QStringLiteral("lblAprovPorLes"), r->aprovadoPorLessee);
     }
@@ -391,10 +391,12 @@ void frmConsCntr::mostraRevisao(qint64 crunId)
     grdAvarias->setRowCount(int(linhas.size()));
     for (int i = 0; i < linhas.size(); ++i) {
         const dados::LinhaDaGrade& l = linhas[i];
+        // The inquiry's amounts, hours and measures in the workstation's own separators.
+        const auto local = [](double v, bool nulo) { return nulo ? QString() : est::valorLocal(v); };
         const QStringList celulas = {QStringLiteral("%1").arg(l.item, 5, 10, QLatin1Char('0')), l.status, l.adicional, l.servCode, l.localCode,
-                                     l.damagCode, est::valor(l.quant, l.nulo.quant), est::valor(l.horas, l.nulo.horas),
-                                     est::valor(l.comprimento, l.nulo.comprimento), est::valor(l.largura, l.nulo.largura),
-                                     est::valor(l.vlrHoras), est::valor(l.vlrGeral, l.nulo.geral)};
+                                     l.damagCode, local(l.quant, l.nulo.quant), local(l.horas, l.nulo.horas),
+                                     local(l.comprimento, l.nulo.comprimento), local(l.largura, l.nulo.largura),
+                                     est::valorLocal(l.vlrHoras), local(l.vlrGeral, l.nulo.geral)};
         for (int col = 0; col < celulas.size(); ++col)
             grdAvarias->setItem(i, col, new QTableWidgetItem(celulas[col]));
     }
@@ -404,16 +406,18 @@ void frmConsCntr::mostraRevisao(qint64 crunId)
 
 void frmConsCntr::mostraTotais(const dados::TotaisConsulta& t)
 {
-    mostraTotaisConsulta(t, [this](const QString& nome) { return rotulo(nome); }, QStringLiteral("Upg(3)"));
+    mostraTotaisConsulta(t, [this](const QString& nome) { return rotulo(nome); }, QStringLiteral("Upg(3)"),
+                         [](double v) { return est::valorLocal(v); });
 }
 
-void mostraTotaisConsulta(const dados::TotaisConsulta& t, const RotuloPorNome& rotulo, const QString& sufixoUpgrade)
+void mostraTotaisConsulta(const dados::TotaisConsulta& t, const RotuloPorNome& rotulo, const QString& sufixoUpgrade,
+                          const std::function<QString(double)>& formata)
 {
-    const auto linha = [&rotulo](const QString& sufixo, const dados::TotalGrupo& g) {
+    const auto linha = [&rotulo, &formata](const QString& sufixo, const dados::TotalGrupo& g) {
         const double v[] = {g.horas, g.maoDeObra, g.material, g.geral()};
         for (int c = 0; c < 4; ++c)
             if (QLabel* l = rotulo(kTotais[c] + sufixo))
-                l->setText(est::valor(v[c]));
+                l->setText(formata(v[c]));
     };
     linha(QStringLiteral("(0)"), t.proprietario);
     linha(sufixoUpgrade, t.upgrade);

@@ -32,11 +32,12 @@ using RotuloPorNome = std::function<QLabel*(const QString&)>;
 // Writes the gate-in fields that the inquiry and the tracking detail share (type, line, leasing
 // company, dates, ship, ports, client by activity, statuses, workshop and PTI dates) from a visit.
 void mostraCamposEntrada(const dados::VisitaConsulta& v, const RotuloPorNome& rotulo);
-// Writes the four totals rows ("(0)" owner, "(1)" lessor, "(2)" both, and the upgrade row, whose
-// labels end in `sufixoUpgrade`).
 // The photo mail's text: one line per line of the visit's newest revision.
 QString corpoEmailEstimativa(qint64 crunId);
-void mostraTotaisConsulta(const dados::TotaisConsulta& t, const RotuloPorNome& rotulo, const QString& sufixoUpgrade);
+// Writes the four totals rows ("(0)" owner, "(1)" lessor, "(2)" both, and the upgrade row, whose
+// labels end in `sufixoUpgrade`), each value as `formata` writes it.
+void mostraTotaisConsulta(const dados::TotaisConsulta& t, const RotuloPorNome& rotulo, const QString& sufixoUpgrade,
+                          const std::function<QString(double)>& formata);
 
 class frmConsCntr : public QWidget {
     Q_OBJECT

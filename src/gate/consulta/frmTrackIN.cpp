@@ -407,7 +407,7 @@ void frmTrackIN::preencheEstimativa(const LeituraTrackIN& l)
     }
     cmdPrint->setEnabled(true);
     mostraTotaisConsulta(dados::totaisDaConsulta(l.linhas, dados::LinhaSemStatus::Ignora), [this](const QString& nome) { return rotulo(nome); },
-                         QStringLiteral("Upg"));
+                         QStringLiteral("Upg"), [](double v) { return est::valor(v); });
 }
 
 void frmTrackIN::reimprime()

@@ -62,13 +62,13 @@ QString garantePastaPdf()
     return p;
 }
 
-QString nomeArquivoPdf(const QString& numero, const QString& sufixo)
+QString nomeArquivoPdf(const QString& numero, const QString& sufixo, SemNumero semNumero)
 {
     QString nome;
     for (const QChar c : numero)
         if (c.isLetterOrNumber())
             nome += c;
-    if (nome.isEmpty())
+    if (nome.isEmpty() && semNumero == SemNumero::Recusa)
         return {};
     for (const QChar c : sufixo)
         if (c.isLetterOrNumber() || c == QLatin1Char('_'))

@@ -23,10 +23,12 @@ QString pastaPdf();
 void definePastaPdf(const QString& valor, const QString& pastaPrograma = {});
 // The folder, created when missing; empty when it cannot be created.
 QString garantePastaPdf();
+// What a number without a letter or digit gives: no name (Recusa), or the suffix alone (Aceita).
+enum class SemNumero { Recusa, Aceita };
 // "<letters and digits of numero><sufixo>.pdf", the suffix the caller's own tag (its letters, digits
 // and "_" kept: "_01" keeps a second PDF of one number apart); empty when the number has no letter or
-// digit.
-QString nomeArquivoPdf(const QString& numero, const QString& sufixo = {});
+// digit, unless `semNumero` accepts it (".pdf", "_01.pdf").
+QString nomeArquivoPdf(const QString& numero, const QString& sufixo = {}, SemNumero semNumero = SemNumero::Recusa);
 
 // Writes one PDF with a page per image, in the given order, each image fitted to its page (A4, portrait
 // or landscape as the image is) and centred. A file that cannot be read as an image is left out and its

@@ -66,6 +66,10 @@ NomesPainelArquivos nomesFotos()
     // Only Zoom, Salvar and Local follow the preview; a click previews, a tick only switches its box.
     n.emailSegueAPrevia = false;
     n.previaPorTeclas = false;
+    // Limpar empties only the list and the picture.
+    n.limpaTudo = false;
+    n.limpaCaminho = false;
+    n.limpaNomeArquivo = false;
     n.marcaSeleciona = false;
     n.nomeArquivo = QStringLiteral("txtNome_Arquivo");
     n.unidades = QStringLiteral("Drive1");

@@ -40,7 +40,7 @@ QList<RecusaListada> recusasDevolucao(db::Connection& c, const FiltroRecusas& f)
         sql += QStringLiteral(" AND P.PRECAD_CONTAINER = ?");
         params << f.container;
     }
-    sql += QStringLiteral(" ORDER BY P.PRECAD_DATA, P.PRECAD_ID");
+    // No ordering: the rows come as the database returns them.
     QList<RecusaListada> out;
     db::Leitor l = c.le(sql, params);
     while (l.proxima()) {
@@ -112,7 +112,7 @@ QList<LinhaRecusa> linhasDaRecusa(db::Connection& c, qint64 precadId)
                             "INNER JOIN REPARO_RESPONSE R ON R.RESPO_ID = I.RESPO_ID "
                             "INNER JOIN REPARO_LOCAL L ON L.LOCAL_ID = I.LOCAL_ID "
                             "INNER JOIN REPARO_DAMAGE D ON D.DAMAG_ID = I.DAMAG_ID "
-                            "WHERE I.PRECAD_ID = ? ORDER BY I.ITES_ITEM, I.ITES_ID"),
+                            "WHERE I.PRECAD_ID = ?"),
                         {precadId});
     while (l.proxima()) {
         LinhaRecusa x;

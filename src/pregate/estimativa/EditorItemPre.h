@@ -36,6 +36,9 @@ struct TelaPreParaItem {
     int proximoItem = 1;         // the number a new line shows until its save takes the real one
     // The editor calls it after each line it saves: the screen marks unsaved lines and reloads.
     std::function<void()> aoGravarLinha;
+    // The editor calls it once a line's checks pass, before the write: the screen marks unsaved
+    // lines, so that "&Novo" refuses also after a write that failed.
+    std::function<void()> antesDeGravarLinha;
 };
 
 // The editor's opener: builds and shows it (modeless, deleted when closed) and returns it.

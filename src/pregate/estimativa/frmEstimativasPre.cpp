@@ -269,6 +269,10 @@ void frmEstimativasPre::monta()
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setColumnHidden(12, true);
     DataGrid1->setColumnHidden(13, true);
+    // The columns' widths, given in twips (15 to a pixel).
+    const int largurasTwips[14] = {675, 675, 975, 525, 900, 600, 885, 450, 690, 855, 795, 1335, 1515, 1515};
+    for (int c = 0; c < 14; ++c)
+        DataGrid1->setColumnWidth(c, largurasTwips[c] / 15);
     lr->addWidget(DataGrid1);
     auto* botoesItens = new QHBoxLayout;
     cmdIncluir = botao(abaRep, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir Item"), QStringLiteral("Inclui um novo reparo na estimativa"));
@@ -285,21 +289,26 @@ void frmEstimativasPre::monta()
     const char* const titulos[4] = {"Qtde HH", "Total HH", "Total Material", "Total Geral"};
     for (int c = 0; c < 4; ++c)
         g4->addWidget(new QLabel(QString::fromUtf8(titulos[c]), Frame4), 0, c + 1);
-    auto linhaTotais = [&](int linha, const QString& titulo, QLabel** qtd, QLabel** hh, QLabel** mat, QLabel** geral, const QString& sufixo) {
+    // The owner's and the importer's rows on grey, the grand total on light yellow.
+    auto linhaTotais = [&](int linha, const QString& titulo, QLabel** qtd, QLabel** hh, QLabel** mat, QLabel** geral, const QString& sufixo,
+                           const QString& fundo) {
         g4->addWidget(new QLabel(titulo, Frame4), linha, 0);
         QLabel** alvos[4] = {qtd, hh, mat, geral};
         const char* const nomes[4] = {"lblQtdHoras", "lblTotalHH", "lblTotMaterial", "lblTotGeral"};
         for (int c = 0; c < 4; ++c) {
             *alvos[c] = rotulo(Frame4, QString::fromLatin1(nomes[c]) + sufixo);
             (*alvos[c])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            (*alvos[c])->setAutoFillBackground(true);
+            (*alvos[c])->setStyleSheet(QStringLiteral("background-color: %1;").arg(fundo));
             g4->addWidget(*alvos[c], linha, c + 1);
         }
     };
+    const QString cinza = QStringLiteral("#c0c0c0"), amareloClaro = QStringLiteral("#ffffc0");
     linhaTotais(1, QStringLiteral("Valores do Proprietário"), &lblQtdHoras[0], &lblTotalHH[0], &lblTotMaterial[0], &lblTotGeral[0],
-                QStringLiteral("_0"));
+                QStringLiteral("_0"), cinza);
     linhaTotais(2, QStringLiteral("Valores do Importador"), &lblQtdHorasUpg, &lblTotalHHUpg, &lblTotMaterialUpg, &lblTotGeralUpg,
-                QStringLiteral("Upg_3"));
-    linhaTotais(3, QString(), &lblQtdHoras[2], &lblTotalHH[2], &lblTotMaterial[2], &lblTotGeral[2], QStringLiteral("_2"));
+                QStringLiteral("Upg_3"), cinza);
+    linhaTotais(3, QString(), &lblQtdHoras[2], &lblTotalHH[2], &lblTotMaterial[2], &lblTotGeral[2], QStringLiteral("_2"), amareloClaro);
     lt->addWidget(Frame4);
     le->addWidget(SSTab1);
 
@@ -534,12 +543,16 @@ void frmEstimativasPre::RefreshGridPre()
 {
     const QList<dados::LinhaDaGrade> linhas = dados::linhasDaPreEstimativa(banco(), esmtTag(), precadId());
     rscmdReparos->define(linhas);
+    // The reopened lines stand on their first row: the one "Alterar Item" and "Excluir Item" take.
+    if (rscmdReparos->rowCount() > 0)
+        DataGrid1->setCurrentIndex(rscmdReparos->index(0, 0));
     const dados::TotaisPreEstimativa t = dados::totaisDaPreEstimativa(linhas);
+    // The totals in the workstation's own separators.
     auto escreve = [](QLabel* qtd, QLabel* hh, QLabel* mat, QLabel* geral, const dados::TotalGrupo& g) {
-        qtd->setText(est::valor(g.horas));
-        hh->setText(est::valor(g.maoDeObra));
-        mat->setText(est::valor(g.material));
-        geral->setText(est::valor(g.geral()));
+        qtd->setText(est::valorLocal(g.horas));
+        hh->setText(est::valorLocal(g.maoDeObra));
+        mat->setText(est::valorLocal(g.material));
+        geral->setText(est::valorLocal(g.geral()));
     };
     escreve(lblQtdHoras[0], lblTotalHH[0], lblTotMaterial[0], lblTotGeral[0], t.dono);
     escreve(lblQtdHorasUpg, lblTotalHHUpg, lblTotMaterialUpg, lblTotGeralUpg, t.importador);
@@ -580,6 +593,10 @@ TelaPreParaItem frmEstimativasPre::valoresParaItem(ModoItemPre modo)
         if (const dados::LinhaDaGrade* l = linhaAtual())
             v.linha = *l;
     QPointer<frmEstimativasPre> tela(this);
+    v.antesDeGravarLinha = [tela] {
+        if (tela)
+            tela->booGravar = true;
+    };
     v.aoGravarLinha = [tela] {
         if (!tela)
             return;
@@ -750,7 +767,7 @@ void frmEstimativasPre::novo()
     cmdExcluir->setEnabled(false);
     dtpDtEstimat->setDateTime(vistoriaok::aoMinuto(QDateTime::currentDateTime()));
     cmdeEIR->hide();
-    cboContainer->setFocus(Qt::OtherFocusReason);
+    // The focus stays where it was (on "&Novo" itself after a click).
 }
 
 }  // namespace qv

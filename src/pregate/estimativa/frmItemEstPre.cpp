@@ -33,7 +33,8 @@ using namespace itemest;
 
 namespace {
 
-QString numeroLinha(int item, int digitos) { return QString::number(item).rightJustified(digitos, QLatin1Char('0')); }
+// The last `digitos` characters of zeros followed by the number: after 9999 a new line shows 0000.
+QString numeroLinha(int item, int digitos) { return (QString(digitos, QLatin1Char('0')) + QString::number(item)).right(digitos); }
 
 }  // namespace
 
@@ -51,6 +52,8 @@ frmItemEstPre::frmItemEstPre(QWidget* opener, AberturaItemPre abertura, std::fun
     setObjectName(QStringLiteral("frmItemEstPre"));
     setWindowTitle(QStringLiteral("Pre-Cadastro de Reparos da Estimativa"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // A failure of the service look-up or choice is told under the program's own title.
+    tituloFalhaServico_ = QStringLiteral("Quorvel");
     monta();
     abre();
 }
@@ -154,12 +157,14 @@ bool frmItemEstPre::carregaLinha(qint64 itesId)
     const bool travada = mostraLinha(*g);
     // This editor shows the stored total as a plain number.
     lblTotal->setText(est::numeroDoBanco(g->vlrHhCb + g->vlrMatCb));
+    // A sent line may be saved again, unless the service choice below finds no tariff row or a kind
+    // "SEM DEFINIÇÃO"; a cancelled or approved one never.
+    if (!travada && g->status == QLatin1String("E"))
+        cmdGravar->setEnabled(true);
     const bool completo =
         mostraServicoGravado(dados::servicoDoItem(banco(), armadorTarifa(), g->servId, g->reparmId, true, false));
     if (travada)
         cmdGravar->setEnabled(false);
-    else if (completo && g->status == QLatin1String("E"))
-        cmdGravar->setEnabled(true);
     return completo;
 }
 
@@ -244,6 +249,9 @@ void frmItemEstPre::gravar()
             g.tamanho = ab_.tamanho;
             g.documento = QString(ab_.referencia).remove(QLatin1Char('-')).remove(QLatin1Char(' '));
             g.servCode = txtCodServico->text().trimmed();
+            // The pre-estimate has unsaved lines from here on, whether the write succeeds or not.
+            if (ab_.antesDeGravar)
+                ab_.antesDeGravar();
             return true;
         })
         .grava([&](db::Connection& c) { r = dados::gravaLinhaPreEstimativa(c, g); })

@@ -30,6 +30,7 @@ struct AberturaItemPre {
     double taxaSeca = 0;         // the dry labour-hour rate shown
     double taxaMaquina = 0;      // the machinery labour-hour rate shown
     QString referencia;          // the container number as shown
+    std::function<void()> antesDeGravar;   // runs when a save's checks pass, before its write
 };
 
 class frmItemEstPre : public FormItemEstimativa {

@@ -60,10 +60,15 @@ QList<VisitaDaEstimativa> blocoVisitasParaEstimativa(db::Connection& c, const QS
     // each of them.
     const QString chave = c.dialect().chaveTexto(QStringLiteral("R.CRUN_NUMERO"));
     const QString chaveU = c.dialect().chaveTexto(QStringLiteral("U.CRUN_NUMERO"));
+    // An empty prefix (a text of only ".", "-" and blanks) begins every number: the range has no end.
+    const QString ate = reg::limiteDoPrefixo(prefixo);
     QString sql = QStringLiteral("SELECT R.CRUN_ID, R.CRUN_NUMERO FROM (SELECT %2 AS K, MAX(U.DATA_IN) AS M FROM CNTR_RUN U "
-                                 "WHERE %2 >= ? AND %2 < ? GROUP BY %2 HAVING MAX(U.DATA_IN) IS NOT NULL ORDER BY %2 LIMIT ?) G "
+                                 "WHERE %2 >= ?%3 GROUP BY %2 HAVING MAX(U.DATA_IN) IS NOT NULL ORDER BY %2 LIMIT ?) G "
                                  "JOIN CNTR_RUN R ON %1 = G.K AND R.DATA_IN = G.M ");
-    QVariantList p{depois ? depois->chave : prefixo, reg::limiteDoPrefixo(prefixo), limite + 1};
+    QVariantList p{depois ? depois->chave : prefixo};
+    if (!ate.isNull())
+        p << ate;
+    p << limite + 1;
     if (depois) {
         sql += QStringLiteral("WHERE NOT (G.K = ? AND R.CRUN_ID <= ?) ");
         p << depois->chave << depois->crunId;
@@ -71,7 +76,7 @@ QList<VisitaDaEstimativa> blocoVisitasParaEstimativa(db::Connection& c, const QS
     sql += QStringLiteral("ORDER BY G.K, R.CRUN_ID LIMIT ?");
     p << limite;
     // The plan depends on the prefix (four characters or a whole number): planned for each run's values.
-    db::Leitor l = c.lePorValor(sql.arg(chave, chaveU), p);
+    db::Leitor l = c.lePorValor(sql.arg(chave, chaveU, ate.isNull() ? QString() : QStringLiteral(" AND %1 < ?").arg(chaveU)), p);
     QList<VisitaDaEstimativa> r;
     while (l.proxima()) {
         const QString numero = l.texto(QStringLiteral("CRUN_NUMERO"));
@@ -603,7 +608,8 @@ std::optional<CondicaoDaEstimativa> leCondicao(db::Leitor l)
         return std::nullopt;
     return CondicaoDaEstimativa{l.inteiro(QStringLiteral("CONDIT_ID")), aparaEspacos(l.texto(QStringLiteral("CONDIT_CODE"))),
                                 aparaEspacos(l.texto(QStringLiteral("CONDIT_ST_CNTR_EST"))),
-                                aparaEspacos(l.texto(QStringLiteral("CONDIT_ST_CNTR_MAQ")))};
+                                aparaEspacos(l.texto(QStringLiteral("CONDIT_ST_CNTR_MAQ"))),
+                                l.nulo(QStringLiteral("CONDIT_ST_CNTR_EST"))};
 }
 
 const QString kSelecaoCondicao =
@@ -665,6 +671,10 @@ ResultadoStatus enviaEstimativa(db::Connection& c, const EnvioEstimativa& e)
         if (!travaVisita(c, e.crunId, naOficina))
             throw Recusa(QStringLiteral("Ocorreu um erro ! Estimativa não foi verificada !!"), nullptr, Icone::Erro);
         if (!c.scalar(QStringLiteral("SELECT 1 FROM ESTIMATIVAS WHERE ESMT_ID = ? AND CRUN_ID = ?"), {e.esmtId, e.crunId}).isValid())
+            throw Recusa(QStringLiteral("Ocorreu um erro ! Estimativa não foi verificada !!"), nullptr, Icone::Erro);
+        // The structure status is read on every path, so a condition without one stops the send before
+        // any write, also where no status would be written (workshop entry, gone out, lessor's reefer).
+        if (e.estNulo)
             throw Recusa(QStringLiteral("Ocorreu um erro ! Estimativa não foi verificada !!"), nullptr, Icone::Erro);
         if (e.enviar) {
             // The first send keeps its date; the visit's newest sent revision is the marked one.

@@ -240,6 +240,7 @@ QDateTime carimbaVistoria(db::Connection& c, qint64 crunId, int revisao, qint64 
 struct CondicaoDaEstimativa {
     qint64 conditId = 0;
     QString codigo, statusEst, statusMaq;
+    bool estNulo = false;              // CONDIT_ST_CNTR_EST is null (not merely blank)
 };
 std::optional<CondicaoDaEstimativa> condicaoPorId(db::Connection& c, qint64 conditId);
 std::optional<CondicaoDaEstimativa> condicaoPorCodigo(db::Connection& c, const QString& codigo);
@@ -251,6 +252,7 @@ struct EnvioEstimativa {
     bool enviar = false;               // the user confirmed the send
     std::optional<int> agAuditor;      // ESMT_AG_AUDITOR to write; nullopt: untouched
     QString statusEst, statusMaq;      // the condition's statuses
+    bool estNulo = false;              // the condition has no structure status at all: nothing is sent
     bool reefer = false, maquinario = false, dataSaida = false;
     bool principalArmador = false;     // owner ARM_TYPE "A"
     bool dataDono = false;             // owner approval date typed

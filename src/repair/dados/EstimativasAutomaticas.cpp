@@ -90,9 +90,15 @@ ResultadoMaquinario GeraEstimativaMaquinario(db::Connection& c, qint64 armId, qi
         const double comprimento = p.numero(QStringLiteral("REPCALC_COMPRIMENTO"));
         const double largura = p.numero(QStringLiteral("REPCALC_LARGURA"));
         const double valor = arredonda2(p.numero(QStringLiteral("REPCALC_VALOR")));
-        const QString responsavel =
-            respoId ? c.scalar(QStringLiteral("SELECT RESPO_CODE FROM REPARO_RESPONSE WHERE RESPO_ID = ?"), {*respoId}).toString().trimmed()
-                    : QString();
+        // The paying party's code, or an empty text (never null) when the defaults name none or name one
+        // that is gone: a null party would leave the line out of the authorised value.
+        QString responsavel = QStringLiteral("");
+        if (respoId) {
+            const QString codigo =
+                c.scalar(QStringLiteral("SELECT RESPO_CODE FROM REPARO_RESPONSE WHERE RESPO_ID = ?"), {*respoId}).toString().trimmed();
+            if (!codigo.isNull())
+                responsavel = codigo;
+        }
 
         auto revisao = revisaoMaisNova(c, crunId);
         if (!revisao) {

@@ -10,7 +10,11 @@ QList<VisitaDaEstimativa> blocoVisitasDaVistoriaOk(db::Connection& c, const QStr
                                                    int faixaMaxima)
 {
     const QString chave = c.dialect().chaveTexto(QStringLiteral("CRUN_NUMERO"));
-    const QVariantList faixa{prefixo, reg::limiteDoPrefixo(prefixo)};
+    // An empty prefix (a text of only ".", "-" and blanks) begins every number: the range has no end.
+    const QString ate = reg::limiteDoPrefixo(prefixo);
+    QVariantList faixa{prefixo};
+    if (!ate.isNull())
+        faixa << ate;
     QString antes;
     QVariantList pAntes;
     if (depois) {
@@ -18,16 +22,17 @@ QList<VisitaDaEstimativa> blocoVisitasDaVistoriaOk(db::Connection& c, const QStr
         pAntes << depois->crunId;
     }
     // How many visits the prefix has, counted up to the bound only (the number's index, no row read).
-    const qint64 quantas = c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS X FROM CNTR_RUN WHERE %1 >= ? AND %1 < ?%2 LIMIT ?) P")
-                                        .arg(chave, antes),
+    auto faixaDe = [&](const QString& k) { return k + QStringLiteral(" >= ?") + (ate.isNull() ? QString() : QStringLiteral(" AND ") + k + QStringLiteral(" < ?")); };
+    const qint64 quantas = c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS X FROM CNTR_RUN WHERE %1%2 LIMIT ?) P")
+                                        .arg(faixaDe(chave), antes),
                                     faixa + pAntes + QVariantList{faixaMaxima})
                                .toLongLong();
     // Few: the range, sorted. Many: newest first by the key, the number compared on each row (an
     // expression no index holds, so neither engine walks the number's range instead).
     const QString numero = quantas < faixaMaxima ? chave : c.dialect().chaveTexto(QStringLiteral("CRUN_NUMERO || ''"));
     db::Leitor l = c.lePorValor(QStringLiteral("SELECT CRUN_ID, CRUN_NUMERO FROM CNTR_RUN "
-                                               "WHERE %1 >= ? AND %1 < ? AND DATA_IN IS NOT NULL%2 ORDER BY CRUN_ID DESC LIMIT ?")
-                                    .arg(numero, antes),
+                                               "WHERE %1 AND DATA_IN IS NOT NULL%2 ORDER BY CRUN_ID DESC LIMIT ?")
+                                    .arg(faixaDe(numero), antes),
                                 faixa + pAntes + QVariantList{limite});
     QList<VisitaDaEstimativa> r;
     while (l.proxima()) {
