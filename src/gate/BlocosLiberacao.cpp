@@ -221,20 +221,22 @@ bool instrucaoPendenteBloqueia(db::Connection& c, const QString& numero, QPushBu
 void mostraMotoristaDaSaida(const dados::VisitaDaLiberacao& v, BlocoMotorista& mot, QPlainTextEdit* obs, QLineEdit* lacrePorta,
                             QLineEdit* lacreMaquina)
 {
+    // The stored release whole: a value it lacks, null or blank, empties its box (nothing of the unit
+    // shown before stays).
     if (!v.transpCodeSaida.isEmpty())
         mot.transportadora->mostraCodigo(v.transpCodeSaida);
-    if (!v.motoristaSaida.isEmpty())
-        mot.txtMotorista->setText(v.motoristaSaida);
+    else
+        mot.transportadora->limpa();
+    mot.txtMotorista->setText(v.motoristaSaida);
     if (!v.motoCpfSaida.isEmpty()) {
         mot.txtRg->setText(v.motoCpfSaida);
         mot.confereCpf();
+    } else {
+        mot.txtRg->clear();
     }
-    if (!v.observacaoSaida.isEmpty())
-        obs->setPlainText(v.observacaoSaida);
-    if (!v.lacrePorta.isEmpty())
-        lacrePorta->setText(v.lacrePorta);
-    if (!v.lacreMaquina.isEmpty())
-        lacreMaquina->setText(v.lacreMaquina);
+    obs->setPlainText(v.observacaoSaida);
+    lacrePorta->setText(v.lacrePorta);
+    lacreMaquina->setText(v.lacreMaquina);
 }
 
 QString recusaDoPrazoNaConsulta(const QDateTime& saida, const PrazosDaVisita& p)

@@ -135,8 +135,8 @@ bool instrucaoPendenteBloqueia(db::Connection& c, const QString& numero, QPushBu
 class BlocoMotorista;
 
 // A correction shows again what the release recorded for its truck: the carrier, the driver's name and
-// CPF (checked as if typed), the remarks and the door and machinery seals. What was not recorded leaves
-// its box as it is.
+// CPF (checked as if typed), the remarks and the door and machinery seals. What was not recorded (null
+// or blank) empties its box: nothing of the unit shown before is saved over the release.
 void mostraMotoristaDaSaida(const dados::VisitaDaLiberacao& v, BlocoMotorista& mot, QPlainTextEdit* obs, QLineEdit* lacrePorta,
                             QLineEdit* lacreMaquina);
 

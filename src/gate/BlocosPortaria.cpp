@@ -60,6 +60,9 @@ BlocoContainer::BlocoContainer(QWidget* pai, Opcoes opcoes) : QObject(pai), opco
         filtroNumerico(txtMGW, QStringLiteral("Importante !"));
     rozDTManuf = novaCaixa(pai, QStringLiteral("rozDTManuf"));
     defineMascara(rozDTManuf, QStringLiteral("##/####"));
+    // Whether the clerk typed into a unit box since a load last filled it (mostraUnidadeGravada).
+    for (QLineEdit* cx : {txtTara, txtMGW, rozDTManuf})
+        connect(cx, &QLineEdit::textEdited, cx, [cx] { cx->setProperty("digitadoPeloConferente", true); });
 }
 
 QString BlocoContainer::numero() const
@@ -105,6 +108,25 @@ void BlocoContainer::mostraFabricacao(const QDate& mes)
 {
     if (mes.isValid())
         rozDTManuf->setText(mes.toString(QStringLiteral("MM/yyyy")));
+}
+
+void BlocoContainer::mostraUnidadeGravada(const QVariant& tara, const QVariant& payload, const QDate& fabricacao)
+{
+    const auto digitada = [](QLineEdit* cx) { return cx->property("digitadoPeloConferente").toBool(); };
+    const auto mostra = [&](QLineEdit* cx, const QVariant& v) {
+        if (!v.isNull())
+            cx->setText(textoDoNumero(v));
+        else if (!digitada(cx))
+            cx->clear();
+        cx->setProperty("digitadoPeloConferente", false);
+    };
+    mostra(txtTara, tara);
+    mostra(txtMGW, payload);
+    if (fabricacao.isValid())
+        mostraFabricacao(fabricacao);
+    else if (!digitada(rozDTManuf))
+        limpaFabricacao();
+    rozDTManuf->setProperty("digitadoPeloConferente", false);
 }
 
 void BlocoContainer::mostraUnidade(const dados::UnidadeRegistrada& u)

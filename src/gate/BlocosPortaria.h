@@ -94,6 +94,11 @@ public:
     void mostraUnidade(const dados::UnidadeRegistrada& u);
     void mostraUnidade(const QVariant& tara, const QString& typeCode, const QVariant& payload, const QDate& fabricacao);
 
+    // The unit of a stored visit a correction shows: tare, MGW and month as stored. A value the visit's
+    // unit lacks empties its box (nothing of the unit shown before stays), but for a box the clerk typed
+    // into himself since it was last filled: what he typed stays.
+    void mostraUnidadeGravada(const QVariant& tara, const QVariant& payload, const QDate& fabricacao);
+
     // Empties number, tare, type, MGW and month of manufacture.
     void limpa();
 

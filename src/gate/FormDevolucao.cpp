@@ -106,6 +106,7 @@ void FormDevolucao::esqueceUnidade()
 {
     numeroLembrado_.clear();
     cntrId_ = crunId_ = precadId_ = 0;
+    esqueceCorrecao();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -107,6 +107,7 @@ void FormEntradaLeasing::esquece()
     cntrId_ = crunId_ = 0;
     taraLida_ = QVariant();
     taraMostrada_.clear();
+    esqueceCorrecao();
 }
 
 void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
@@ -131,10 +132,17 @@ void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
     taraMostrada_.clear();
     db::Connection& c = banco();
 
-    if (const std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero)) {
+    static const QStringList colunasCorrigidas = colunasDaEntradaCorrigida(
+        {"SOLIC_SERV_IN", "CRUN_MARCA_IN", "TRANSP_ID_IN", "LEAS_ID_IN", "PLACA_IN", "MOTOR_IN", "OBS_IN", "CRUN_HANDLING_IN", "MOTO_ID_IN",
+         "TERM_ID_IN", "OFFHIRE_ID", "CTT_ID_IN"});
+    if (const std::optional<dados::EntradaRegistrada> e = leEntradaParaCorrecao(c, numero, colunasCorrigidas)) {
         cntrId_ = e->cntrId;
         crunId_ = e->crunId;
         mostraTara(e->tara);
+        // A unit stored without a tare empties the box (nothing of the unit shown before stays); a box
+        // left empty keeps the unit's tare.
+        if (e->tara.isNull())
+            txtTara->clear();
         if (!e->typeCode.isEmpty())
             cntr->tipo->mostraCodigo(e->typeCode);
         // The on-hire gate-in shows the visit's "Handling Free" before the activity test.
@@ -206,19 +214,25 @@ bool FormEntradaLeasing::confereTara()
 
 void FormEntradaLeasing::mostraVisitaComum(const dados::EntradaRegistrada& e)
 {
+    // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box.
     txtMarca->setText(e.marca.trimmed());
-    mostraHandling(*chkHandling, e.handling);
-    if (!e.solicitacao.isEmpty())
-        txtSolicServ->setText(e.solicitacao.trimmed().toUpper());
+    mostraHandlingGravado(*chkHandling, e.handling);
+    txtSolicServ->setText(e.solicitacao.trimmed().toUpper());
     if (!e.transpCode.isEmpty())
         mot->transportadora->mostraCodigo(e.transpCode);
+    else
+        mot->transportadora->limpa();
     if (!e.depotCode.isEmpty())
         deposito_->mostraCodigo(e.depotCode);
+    else
+        deposito_->limpa();
     lblInter->setText(e.intercambio ? QString::number(*e.intercambio) : QString());
     mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
     if (!e.motoCpf.isEmpty()) {
         mot->txtRg->setText(e.motoCpf);
         mot->confereCpf();
+    } else {
+        mot->txtRg->clear();
     }
     mot->txtPlaca->setText(e.placa.trimmed().toUpper());
     txtObs->setPlainText(e.observacao.trimmed().toUpper());

@@ -123,12 +123,26 @@ std::optional<dados::VisitaDaExportacao> FormLiberacaoExportacao::procuraVisita(
     }
     // Every check starts from nothing: what an earlier unit left is never taken for this one.
     esquece();
+    esqueceCorrecao();
     cmdGravar->setEnabled(true);
     AtualizaDataHora();
     if (!numero.isEmpty())
         CopiaClipboard(txtCntr);
 
-    std::optional<dados::VisitaDaExportacao> v = dados::visitaDaExportacao(banco(), numero);
+    db::Connection& c = banco();
+    std::optional<dados::VisitaDaExportacao> v = dados::visitaDaExportacao(c, numero);
+    if (v && !v->aberta)
+        // A correction: the release's columns the save writes, then the visit read again to show it.
+        retrataSaidaCorrigida(c, v->crunId,
+                              {"OBS_OUT", "PLACA_OUT", "MOTOR_OUT", "MOTO_ID_OUT", "TRANSP_ID_OUT", "SOLIC_SERV_OUT", "CRUN_HANDLING_OUT",
+                               "LACRE_PORTA", "LACRE_MAQUINA", "LACRE_EXPORT", "LACRE_VENT", "LACRE_LONA", "TEMPERATURA", "UMIDIDADE",
+                               "VENTILACAO", "ARM_ID_OUT", "BKG_ID", "CARG_ID", "CLIENTE_ID_OUT", "NAV_ID_OUT", "VIAGEM_OUT",
+                               "PORT_ID_DESC_OUT", "PORT_ID_DEST_OUT", "TERM_ID_OUT", "CRUN_ID_GENSET", "CRUN_OLEO", "CRUN_HORIMETRO",
+                               "CRUN_TQ01LAC01", "CRUN_TQ01LAC02", "CRUN_TQ02LAC01", "CRUN_TQ02LAC02", "PRECAD_ID_OUT", "AG_ID_OUT"},
+                              [&] {
+                                  v = dados::visitaDaExportacao(c, numero);
+                                  return v && !v->aberta ? v->crunId : 0;
+                              });
     if (!v) {
         ampulheta.restaura();
         txtCntr->clear();

@@ -306,6 +306,7 @@ void FormLiberacaoLeasing::esquecePreCadastro()
 
 void FormLiberacaoLeasing::esqueceUnidade()
 {
+    esqueceCorrecao();
     numeroLembrado_.clear();
     modo_ = Modo::Nenhum;
     crunId_ = depotIdVisita_ = typeId_ = 0;
@@ -444,7 +445,18 @@ std::optional<dados::VisitaDaLiberacao> FormLiberacaoLeasing::procuraVisita(QWid
     data->atualiza();
     CopiaClipboard(txtCntr);
 
-    std::optional<dados::VisitaDaLiberacao> v = dados::visitaDaLiberacaoLeasing(banco(), numero, tipo_ == Tipo::SubLeasing);
+    db::Connection& c = banco();
+    std::optional<dados::VisitaDaLiberacao> v = dados::visitaDaLiberacaoLeasing(c, numero, tipo_ == Tipo::SubLeasing);
+    if (v && !v->aberta)
+        // A correction: the release's columns the save writes, then the visit read again to show it.
+        retrataSaidaCorrigida(c, v->crunId,
+                              {"OBS_OUT", "PLACA_OUT", "MOTOR_OUT", "MOTO_ID_OUT", "TRANSP_ID_OUT", "SOLIC_SERV_OUT", "CRUN_HANDLING_OUT",
+                               "LACRE_PORTA", "LACRE_MAQUINA", "ARM_ID_OUT", "BKG_ID", "TERM_ID_OUT", "LEAS_ID_OUT", "ONHIRE_ID",
+                               "ONHIRE_BOOKING", "CRUN_DOC_OUT", "CLIENTE_ID_OUT", "PRECAD_ID_OUT", "AG_ID_OUT"},
+                              [&] {
+                                  v = dados::visitaDaLiberacaoLeasing(c, numero, tipo_ == Tipo::SubLeasing);
+                                  return v && !v->aberta ? v->crunId : 0;
+                              });
     if (!v) {
         txtCntr->clear();
         ampulheta.restaura();

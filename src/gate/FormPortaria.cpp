@@ -237,6 +237,66 @@ void FormPortaria::mostraHandling(QCheckBox& handling, const std::optional<QStri
         handling.setChecked(true);
 }
 
+void FormPortaria::mostraHandlingGravado(QCheckBox& handling, const QVariant& valor)
+{
+    handling.setChecked(!valor.isNull() && aparaEspacos(valor.toString()) == QLatin1String("T"));
+}
+
+QStringList FormPortaria::colunasDaEntradaCorrigida(std::initializer_list<const char*> proprias)
+{
+    QStringList r{QStringLiteral("ACTVY_ID_IN"), QStringLiteral("CRUN_NUMERO"), QStringLiteral("CNTR_ID"), QStringLiteral("DEPOT_ID"),
+                  QStringLiteral("ARM_ID"), QStringLiteral("DATA_IN")};
+    for (const char* c : proprias)
+        r << QString::fromLatin1(c);
+    return r;
+}
+
+void FormPortaria::retrataCorrecao(db::Connection& c, qint64 crunId, qint64 cntrId, const QStringList& colunasDaVisita)
+{
+    retratoVisita_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"), colunasDaVisita);
+    retratoVisita_.tira(c, crunId);
+    retratoUnidade_ = dados::RetratoLinha(QStringLiteral("CONTAINER"), QStringLiteral("CNTR_ID"),
+                                          {QStringLiteral("CNTR_TARA"), QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("CNTR_MFR_DATE"),
+                                           QStringLiteral("TYPE_ID")});
+    if (cntrId > 0)
+        retratoUnidade_.tira(c, cntrId);
+}
+
+void FormPortaria::esqueceCorrecao()
+{
+    retratoVisita_.esquece();
+    retratoUnidade_.esquece();
+}
+
+void FormPortaria::retrataSaidaCorrigida(db::Connection& c, qint64 crunId, std::initializer_list<const char*> proprias,
+                                         const std::function<qint64()>& rele)
+{
+    QStringList colunas{QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT")};
+    for (const char* col : proprias)
+        colunas << QString::fromLatin1(col);
+    esqueceCorrecao();
+    retratoVisita_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"), colunas);
+    retratoVisita_.tira(c, crunId);
+    if (rele() != crunId)
+        esqueceCorrecao();
+}
+
+std::optional<dados::EntradaRegistrada> FormPortaria::leEntradaParaCorrecao(db::Connection& c, const QString& numero,
+                                                                           const QStringList& colunasDaVisita)
+{
+    esqueceCorrecao();
+    std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero);
+    if (!e)
+        return e;
+    // The snapshot first, then the read the screen shows: a change that lands between the two is seen
+    // by the save as a change, never missed.
+    retrataCorrecao(c, e->crunId, e->cntrId, colunasDaVisita);
+    e = dados::entradaAberta(c, numero);
+    if (!e || e->crunId != retratoVisita_.id())
+        esqueceCorrecao();
+    return e;
+}
+
 std::optional<QString> FormPortaria::numeroProcurado(BlocoContainer& cntr, QWidget* novoFoco) const
 {
     QLineEdit* txtCntr = cntr.txtCntr;
@@ -422,6 +482,8 @@ void FormPortaria::gravar()
 {
     aposRecusa_ = {};
     const bool gravou = Gravacao(this)
+                            .confereLinha(retratoVisita_)
+                            .confereLinha(retratoUnidade_)
                             .verifica([this] { return confereGravacao(); })
                             .grava([this](db::Connection& c) { gravaMovimento(c); })
                             .aoFim([this](db::Connection& c) { numeraMovimento(c); })

@@ -14,6 +14,7 @@
 // its own fields and rules.
 
 #include "common/ParCodigoNome.h"
+#include "common/dados/RetratoLinha.h"
 #include "gate/dados/Entradas.h"
 #include "platform/db/Connection.h"
 
@@ -110,6 +111,30 @@ protected:
     static void mostraHandling(QCheckBox& handling, const QVariant& valor);
     // The same for a release's gate-out value, read already trimmed (nullopt when null).
     static void mostraHandling(QCheckBox& handling, const std::optional<QString>& valor);
+    // "Handling Free" of the stored visit a correction shows: ticked for "T" only, so that nothing of the
+    // unit shown before stays in the box.
+    static void mostraHandlingGravado(QCheckBox& handling, const QVariant& valor);
+
+    // --- the stored rows a correction writes over
+    // The open visit a correction shows, and its unit's register row, as they stood when the screen read
+    // them: the save refuses (nothing written) when another workstation changed or removed either since.
+    // Taken just before the screen reads the visit to show it; forgotten when it shows a new unit.
+    dados::RetratoLinha retratoVisita_;
+    dados::RetratoLinha retratoUnidade_;
+    // The visit's gate-in columns every gate-in correction writes (the movement, the unit, the depot, the
+    // line and the entry moment); a screen adds its own.
+    static QStringList colunasDaEntradaCorrigida(std::initializer_list<const char*> proprias);
+    void retrataCorrecao(db::Connection& c, qint64 crunId, qint64 cntrId, const QStringList& colunasDaVisita);
+    void esqueceCorrecao();
+    // The released visit a release's correction shows: its gate-out columns the save writes (the
+    // activity and moment, and the screen's own), taken just before the screen reads the visit again to
+    // show it. `rele` reads it and answers its CRUN_ID (0 when it is no longer there): a different visit
+    // forgets the snapshot.
+    void retrataSaidaCorrigida(db::Connection& c, qint64 crunId, std::initializer_list<const char*> proprias,
+                               const std::function<qint64()>& rele);
+    // The unit's open visit (entradaAberta) read for the screen to show, with both snapshots taken just
+    // before that read; none forgets them.
+    std::optional<dados::EntradaRegistrada> leEntradaParaCorrecao(db::Connection& c, const QString& numero, const QStringList& colunasDaVisita);
 
     // --- the container check (txtCntr losing the focus)
     // The number typed, cleaned and written back; nullopt when the box is empty or the focus went to

@@ -108,25 +108,19 @@ void frmLibVenda::carregaNova(const dados::VisitaDaLiberacao& v)
 
 void frmLibVenda::carregaCorrecao(const dados::VisitaDaLiberacao& v)
 {
+    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box.
     aviso(QStringLiteral("Container já Saiu do Terminal !"));
     lembraVisita(v, Modo::Correcao);
-    if (v.intercambioSaida)
-        lblInter->setText(QString::number(*v.intercambioSaida));
-    if (!v.placaSaida.isEmpty())
-        mot->txtPlaca->setText(v.placaSaida);
-    if (!v.motoristaSaida.isEmpty())
-        mot->txtMotorista->setText(v.motoristaSaida);
-    if (!v.observacaoSaida.isEmpty())
-        txtObs->setPlainText(v.observacaoSaida);
-    if (!v.lacrePorta.isEmpty())
-        txtLacreTerm->setText(v.lacrePorta);
-    if (!v.lacreMaquina.isEmpty())
-        txtLacreMaqui->setText(v.lacreMaquina);
+    lblInter->setText(v.intercambioSaida ? QString::number(*v.intercambioSaida) : QString());
+    mot->txtPlaca->setText(v.placaSaida);
+    mot->txtMotorista->setText(v.motoristaSaida);
+    txtObs->setPlainText(v.observacaoSaida);
+    txtLacreTerm->setText(v.lacrePorta);
+    txtLacreMaqui->setText(v.lacreMaquina);
     data->mostra(v.dataSaida);
     // The document the release recorded is shown and kept; a reservation's id goes on with it.
     txtNContrato->setEnabled(v.bkgNumero.isEmpty());
-    if (!v.bkgNumero.isEmpty())
-        txtNContrato->setText(v.bkgNumero);
+    txtNContrato->setText(v.bkgNumero);
     if (!v.onhireDoc.isEmpty()) {
         txtNContrato->setText(v.onhireDoc);
         txtNContrato->setEnabled(false);
@@ -138,12 +132,15 @@ void frmLibVenda::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         mot->confereCpf();
     }
     mostraHandling(*chkHandling, v.handlingSaida);
-    if (!v.solicitacaoSaida.isEmpty())
-        txtSolicServ->setText(v.solicitacaoSaida.toUpper());
+    txtSolicServ->setText(v.solicitacaoSaida.toUpper());
     if (!v.transpCodeSaida.isEmpty())
         mot->transportadora->mostraCodigo(v.transpCodeSaida);
+    else
+        mot->transportadora->limpa();
     if (!v.clienteCodeSaida.isEmpty())
         cliente_->mostraCodigo(v.clienteCodeSaida);
+    else
+        cliente_->limpa();
     mostraUnidade(v, true);
     if (!v.armNome.isEmpty())
         tipoProprietario_ = v.armType;
@@ -152,8 +149,7 @@ void frmLibVenda::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         mot->txtPlaca->setText(v.placaSaida);
         conferePlaca();
     }
-    if (!v.lacrePorta.isEmpty())
-        txtLacreTerm->setText(v.lacrePorta);
+    txtLacreTerm->setText(v.lacrePorta);
     portaria::instrucaoPendenteBloqueia(banco(), numeroLembrado_, cmdGravar);
 }
 

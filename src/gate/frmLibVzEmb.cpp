@@ -185,6 +185,7 @@ void frmLibVzEmb::esquece()
 {
     unidade_ = Unidade{};
     data->defineEntrada(QDate());
+    esqueceCorrecao();
 }
 
 void frmLibVzEmb::defineBooking(qint64 id, const QString& numero)
@@ -326,7 +327,17 @@ void frmLibVzEmb::procuraContainer()
         CopiaClipboard(txtCntr);
 
     db::Connection& c = banco();
-    const std::optional<dados::VisitaDaLiberacao> v = dados::visitaDaLiberacao(c, numero, true);
+    std::optional<dados::VisitaDaLiberacao> v = dados::visitaDaLiberacao(c, numero, true);
+    if (v && !v->aberta)
+        // A correction: the release's columns the save writes, then the visit read again to show it.
+        retrataSaidaCorrigida(c, v->crunId,
+                              {"OBS_OUT", "PLACA_OUT", "MOTOR_OUT", "MOTO_ID_OUT", "TRANSP_ID_OUT", "SOLIC_SERV_OUT", "CRUN_HANDLING_OUT",
+                               "LACRE_PORTA", "LACRE_MAQUINA", "NAV_ID_OUT", "VIAGEM_OUT", "PORT_ID_DESC_OUT", "TERM_ID_OUT", "ARM_ID_OUT",
+                               "BKG_ID", "CRUN_RG_OUT", "PRECAD_ID_OUT"},
+                              [&] {
+                                  v = dados::visitaDaLiberacao(c, numero, true);
+                                  return v && !v->aberta ? v->crunId : 0;
+                              });
     if (!v) {
         txtCntr->clear();
         ampulheta.restaura();
@@ -450,47 +461,52 @@ void frmLibVzEmb::carregaCorrecao(const dados::VisitaDaLiberacao& v)
     unidade_.correcao = true;
     unidade_.crunId = v.crunId;
     unidade_.armIdDaUnidade = v.armIdSaida.value_or(v.armId);
-    if (v.intercambioSaida)
-        lblInter->setText(QString::number(*v.intercambioSaida));
-    if (!v.placaSaida.isEmpty()) {
-        txtPlaca->setText(v.placaSaida);
+    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box, so
+    // that nothing of the unit shown before (or kept by "Fixar os dados") is saved over it.
+    lblInter->setText(v.intercambioSaida ? QString::number(*v.intercambioSaida) : QString());
+    txtPlaca->setText(v.placaSaida);
+    if (!v.placaSaida.isEmpty())
         definePreCadastro(v.precadIdSaida.value_or(0));
-    }
     if (!v.transpCodeSaida.isEmpty())
         mot->transportadora->mostraCodigo(v.transpCodeSaida);
-    if (!v.motoristaSaida.isEmpty())
-        txtMotorista->setText(v.motoristaSaida);
+    else
+        mot->transportadora->limpa();
+    txtMotorista->setText(v.motoristaSaida);
     if (!v.motoCpfSaida.isEmpty()) {
         txtRg->setText(v.motoCpfSaida);
         mot->confereCpf();
+    } else {
+        txtRg->clear();
     }
-    if (!v.observacaoSaida.isEmpty())
-        txtObs->setPlainText(v.observacaoSaida);
-    if (!v.lacrePorta.isEmpty())
-        txtLacreTerm->setText(v.lacrePorta);
-    if (!v.lacreMaquina.isEmpty())
-        txtLacreMaqui->setText(v.lacreMaquina);
+    txtObs->setPlainText(v.observacaoSaida);
+    txtLacreTerm->setText(v.lacrePorta);
+    txtLacreMaqui->setText(v.lacreMaquina);
     dataDaCorrecao(v);
-    if (!v.viagemSaida.isEmpty())
-        txtViagem->setText(v.viagemSaida);
-    if (!v.solicitacaoSaida.isEmpty())
-        txtDoc->setText(v.solicitacaoSaida);
+    txtViagem->setText(v.viagemSaida);
+    txtDoc->setText(v.solicitacaoSaida);
     cpfDaCorrecao(v);
     mostraHandling(*chkHandling, v.handlingSaida);
     if (!v.armCode.isEmpty())
         armador_->mostraCodigo(v.armCode);
     if (v.bkgNumero.isEmpty() || !v.bkgId) {
         txtNBooking->setEnabled(true);
+        txtNBooking->clear();
     } else {
         defineBooking(*v.bkgId, v.bkgNumero);
         txtNBooking->setEnabled(false);
     }
     if (!v.termCodeSaida.isEmpty())
         terminal_->mostraCodigo(v.termCodeSaida);
+    else
+        terminal_->limpa();
     if (!v.navCodeSaida.isEmpty())
         navio_->mostraCodigo(v.navCodeSaida);
+    else
+        navio_->limpa();
     if (!v.portCodeSaida.isEmpty())
         porto_->mostraCodigo(v.portCodeSaida);
+    else
+        porto_->limpa();
     ampulheta.restaura();
     data->rozDTPSaida->setFocus(Qt::OtherFocusReason);
 }
@@ -619,7 +635,9 @@ void frmLibVzEmb::conferePlaca()
         mot->transportadora->mostraCodigo(p.transpCode);
     if (p.motorista)
         txtMotorista->setText(p.motorista->toUpper());
-    if (!p.cpf.isEmpty()) {
+    // A CPF the pre-registration holds blank is a value: it empties the box (the previous truck's
+    // driver does not stay), and the schedule's driver is then not asked for.
+    if (!p.cpfNulo) {
         txtRg->setText(p.cpf);
         mot->confereCpf();
     }

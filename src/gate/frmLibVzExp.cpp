@@ -516,10 +516,8 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     data->defineEntrada(v.dataEntrada.date());
     // The booking check of a correction compares the booking's line with the release's line.
     lblArmador->setProperty("tag", v.armIdSaida.value_or(0));
-    if (!v.handlingSaida)
-        chkHandling->setChecked(false);
-    else if (*v.handlingSaida == QLatin1String("T"))
-        chkHandling->setChecked(true);
+    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box.
+    chkHandling->setChecked(v.handlingSaida && *v.handlingSaida == QLatin1String("T"));
     txtLacreTerm->setText(v.lacrePorta);
     msktLacreExp->setText(v.lacreExportacao.value_or(QString()).trimmed());
     txtLacreMaq->setText(v.lacreMaquina);
@@ -528,8 +526,7 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     txtVentilacao->setText(v.ventilacao);
     if (v.dataSaida.isValid())
         data->mostra(v.dataSaida);
-    if (!v.observacaoSaida.isEmpty())
-        txtObs->setPlainText(v.observacaoSaida);
+    txtObs->setPlainText(v.observacaoSaida);
     u_.CodigoTipoCntr = v.typeCode;
     const bool lona = s.typeCodArm == QLatin1String("OT") || s.typeCodArm == QLatin1String("OH");
     Label29->setVisible(lona);
@@ -538,6 +535,8 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
         txtLacreLona->setText(s.lacreLona);
     if (!s.transpCode.isEmpty())
         mot->transportadora->mostraCodigo(s.transpCode);
+    else
+        mot->transportadora->limpa();
     lblCarga->setText(v.cargNome);
     u_.cargId = v.cargId;
     lblProbe->setText(v.probe.isEmpty() ? QStringLiteral("-") : v.probe);

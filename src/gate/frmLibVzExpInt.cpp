@@ -230,10 +230,9 @@ void frmLibVzExpInt::carregaCorrecao(const dados::VisitaDaExportacao& v)
     Ampulheta ampulheta;
     unidade_.correcao = true;
     agId_ = 0;
-    if (!v.agNumero.isEmpty()) {
-        requisicao_ = v.agNumero;
-        txtReq->setText(v.agNumero);
-    }
+    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box.
+    requisicao_ = v.agNumero;
+    txtReq->setText(v.agNumero);
     unidade_.CrunIdCntr = v.crunId;
     data->defineEntrada(v.dataEntrada.date());
     mostraHandling(*chkHandling, v.handlingSaida);

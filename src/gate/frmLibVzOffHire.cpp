@@ -95,24 +95,26 @@ void frmLibVzOffHire::carregaNova(const dados::VisitaDaLiberacao& v)
 
 void frmLibVzOffHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
 {
+    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box.
     aviso(QStringLiteral("Container já Saiu do Terminal !"));
     lembraVisita(v, Modo::Correcao);
     armIdSaida_ = v.armIdSaida.value_or(v.armId);
-    if (!v.placaSaida.isEmpty()) {
-        // The truck check does not run: the release keeps the pre-registration it recorded.
-        mot->txtPlaca->setText(v.placaSaida);
-        if (v.precadIdSaida)
-            lembraPreCadastro(*v.precadIdSaida);
-    }
+    // The truck check does not run: the release keeps the pre-registration it recorded.
+    mot->txtPlaca->setText(v.placaSaida);
+    if (!v.placaSaida.isEmpty() && v.precadIdSaida)
+        lembraPreCadastro(*v.precadIdSaida);
     portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
     data->mostra(v.dataSaida);
     mostraHandling(*chkHandling, v.handlingSaida);
-    if (!v.solicitacaoSaida.isEmpty())
-        txtSolicServ->setText(v.solicitacaoSaida.toUpper());
+    txtSolicServ->setText(v.solicitacaoSaida.toUpper());
     if (!v.termCodeSaida.isEmpty())
         terminal_->mostraCodigo(v.termCodeSaida);
+    else
+        terminal_->limpa();
     if (!v.leasCodeSaida.isEmpty())
         leasing_->mostraCodigo(v.leasCodeSaida);
+    else
+        leasing_->limpa();
     mostraUnidade(v, true);
     // The release's booking is shown and kept; it cannot be changed in a correction.
     if (v.bkgId) {

@@ -90,16 +90,14 @@ void frmLibVzOnHire::carregaNova(const dados::VisitaDaLiberacao& v)
 
 void frmLibVzOnHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
 {
+    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box.
     aviso(QStringLiteral("Container já Saiu do Terminal !"));
     lembraVisita(v, Modo::Correcao);
-    if (v.intercambioSaida)
-        lblInter->setText(QString::number(*v.intercambioSaida));
-    if (!v.placaSaida.isEmpty())
-        mot->txtPlaca->setText(v.placaSaida);
+    lblInter->setText(v.intercambioSaida ? QString::number(*v.intercambioSaida) : QString());
+    mot->txtPlaca->setText(v.placaSaida);
     portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
     data->mostra(v.dataSaida);
-    if (!v.onhireBooking.isEmpty())
-        txtNBooking->setText(v.onhireBooking.toUpper());
+    txtNBooking->setText(v.onhireBooking.toUpper());
     // The release's reservation is shown and kept; it cannot be changed in a correction.
     if (v.onhireId && !v.onhireDoc.isEmpty()) {
         txtNContrato->setText(v.onhireDoc);
@@ -110,12 +108,15 @@ void frmLibVzOnHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         txtNContrato->setEnabled(true);
     }
     mostraHandling(*chkHandling, v.handlingSaida);
-    if (!v.solicitacaoSaida.isEmpty())
-        txtSolicServ->setText(v.solicitacaoSaida.toUpper());
+    txtSolicServ->setText(v.solicitacaoSaida.toUpper());
     if (!v.termCodeSaida.isEmpty())
         terminal_->mostraCodigo(v.termCodeSaida);
+    else
+        terminal_->limpa();
     if (!v.armCodeSaida.isEmpty())
         armador_->mostraCodigo(v.armCodeSaida);
+    else
+        armador_->limpa();
     mostraUnidade(v, false);
     if (const std::optional<qint64> inst = dados::instrucaoConcluidaDaVisita(banco(), crunId_))
         plan::MostraInstrucao(*inst);

@@ -157,6 +157,7 @@ void frmLibVzOnHireLocacao::esqueceContrato()
 
 void frmLibVzOnHireLocacao::esqueceUnidade()
 {
+    esqueceCorrecao();
     numeroLembrado_.clear();
     modo_ = Modo::Nenhum;
     crunId_ = cntrId_ = armId_ = 0;
@@ -233,7 +234,16 @@ void frmLibVzOnHireLocacao::procuraEquipamento(QWidget* novoFoco)
     data->limpa();
 
     db::Connection& c = banco();
-    const std::optional<dados::EquipamentoDaLocacao> e = dados::equipamentoDaLocacao(c, texto);
+    std::optional<dados::EquipamentoDaLocacao> e = dados::equipamentoDaLocacao(c, texto);
+    if (e && !e->aberta && e->liberadaPorLocacao())
+        // A correction: the release's columns the save writes, then the visit read again to show it.
+        retrataSaidaCorrigida(c, e->crunId,
+                              {"OBS_OUT", "PLACA_OUT", "MOTOR_OUT", "MOTO_ID_OUT", "TRANSP_ID_OUT", "SOLIC_SERV_OUT", "CRUN_HANDLING_OUT",
+                               "LACRE_PORTA", "LACRE_MAQUINA", "BKG_ID", "CLIENTE_ID_OUT", "CTT_ID_OUT", "ONHIRE_BOOKING"},
+                              [&] {
+                                  e = dados::equipamentoDaLocacao(c, texto);
+                                  return e && !e->aberta ? e->crunId : 0;
+                              });
     if (!e) {
         txtCntr->clear();
         ampulheta.restaura();
@@ -321,25 +331,21 @@ void frmLibVzOnHireLocacao::carregaNova(const dados::EquipamentoDaLocacao& e)
 void frmLibVzOnHireLocacao::carregaCorrecao(const dados::EquipamentoDaLocacao& e)
 {
     aviso(QStringLiteral("Container já Saiu do Terminal !"));
-    if (e.intercambioSaida)
-        lblInter->setText(QString::number(*e.intercambioSaida));
-    if (!e.placaSaida.isEmpty())
-        mot->txtPlaca->setText(e.placaSaida);
-    if (!e.motoristaSaida.isEmpty())
-        mot->txtMotorista->setText(e.motoristaSaida);
+    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box.
+    lblInter->setText(e.intercambioSaida ? QString::number(*e.intercambioSaida) : QString());
+    mot->txtPlaca->setText(e.placaSaida);
+    mot->txtMotorista->setText(e.motoristaSaida);
     if (!e.motoRgSaida.isEmpty()) {
         mot->txtRg->setText(e.motoRgSaida);
         mot->confereCpf();
+    } else {
+        mot->txtRg->clear();
     }
-    if (!e.observacaoSaida.isEmpty())
-        txtObs->setPlainText(e.observacaoSaida);
-    if (!e.lacrePorta.isEmpty())
-        txtLacreTerm->setText(e.lacrePorta);
-    if (!e.lacreMaquina.isEmpty())
-        txtLacreMaqui->setText(e.lacreMaquina);
+    txtObs->setPlainText(e.observacaoSaida);
+    txtLacreTerm->setText(e.lacrePorta);
+    txtLacreMaqui->setText(e.lacreMaquina);
     data->mostra(e.dataSaida);
-    if (!e.bookingSaida.isEmpty())
-        txtNBooking->setText(e.bookingSaida.toUpper());
+    txtNBooking->setText(e.bookingSaida.toUpper());
     if (e.dataEntrada.isValid())
         data->defineEntrada(e.dataEntrada.date());
     if (!e.contratoSaida.isEmpty()) {
@@ -348,10 +354,11 @@ void frmLibVzOnHireLocacao::carregaCorrecao(const dados::EquipamentoDaLocacao& e
         txtNContrato->setEnabled(false);
     }
     mostraHandling(*chkHandling, e.handlingSaida);
-    if (!e.solicitacaoSaida.isEmpty())
-        txtSolicServ->setText(e.solicitacaoSaida.toUpper());
+    txtSolicServ->setText(e.solicitacaoSaida.toUpper());
     if (!e.transpCodeSaida.isEmpty())
         mot->transportadora->mostraCodigo(e.transpCodeSaida);
+    else
+        mot->transportadora->limpa();
     mostraUnidade(e);
     if (const std::optional<qint64> inst = dados::instrucaoConcluidaDaVisita(banco(), crunId_))
         plan::MostraInstrucao(*inst);

@@ -94,25 +94,24 @@ void frmLibVzSubLeasing::carregaNova(const dados::VisitaDaLiberacao& v)
 
 void frmLibVzSubLeasing::carregaCorrecao(const dados::VisitaDaLiberacao& v)
 {
+    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box.
     aviso(QStringLiteral("Container já Saiu do Terminal !"));
     lembraVisita(v, Modo::Correcao);
-    if (v.intercambioSaida)
-        lblInter->setText(QString::number(*v.intercambioSaida));
-    if (!v.placaSaida.isEmpty())
-        mot->txtPlaca->setText(v.placaSaida);
+    lblInter->setText(v.intercambioSaida ? QString::number(*v.intercambioSaida) : QString());
+    mot->txtPlaca->setText(v.placaSaida);
     portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
     data->mostra(v.dataSaida);
     // The line the release left under (none recorded: no line, so no document prefix is looked at).
     armIdHandling_ = v.armIdSaida.value_or(0);
     // A correction carries no booking: the document is shown as stored.
-    if (!v.documentoSaida.isEmpty())
-        txtDoc->setText(v.documentoSaida);
+    txtDoc->setText(v.documentoSaida);
     esqueceDocumento();
-    if (!v.solicitacaoSaida.isEmpty())
-        txtSolicServ->setText(v.solicitacaoSaida.toUpper());
+    txtSolicServ->setText(v.solicitacaoSaida.toUpper());
     mostraHandling(*chkHandling, v.handlingSaida);
     if (!v.leasCodeSaida.isEmpty())
         armador_->mostraCodigo(v.leasCodeSaida);
+    else
+        armador_->limpa();
     mostraUnidade(v, false);
     if (const std::optional<qint64> inst = dados::instrucaoConcluidaDaVisita(banco(), crunId_))
         plan::MostraInstrucao(*inst);

@@ -152,6 +152,7 @@ QLabel* frmLibVzTransf::exibe(const QString& nome, int linha, int coluna, const 
 
 void frmLibVzTransf::esqueceUnidade()
 {
+    esqueceCorrecao();
     numeroLembrado_.clear();
     modo_ = Modo::Nenhum;
     crunId_ = typeId_ = 0;
@@ -233,7 +234,17 @@ void frmLibVzTransf::procuraContainer()
         CopiaClipboard(txtCntr);
 
     db::Connection& c = banco();
-    const std::optional<dados::VisitaDaLiberacao> v = dados::visitaDaLiberacao(c, numero, false);
+    std::optional<dados::VisitaDaLiberacao> v = dados::visitaDaLiberacao(c, numero, false);
+    if (v && !v->aberta)
+        // A correction: the release's columns the save writes, then the visit read again to show it.
+        retrataSaidaCorrigida(c, v->crunId,
+                              {"OBS_OUT", "PLACA_OUT", "MOTOR_OUT", "MOTO_ID_OUT", "TRANSP_ID_OUT", "SOLIC_SERV_OUT", "CRUN_HANDLING_OUT",
+                               "LACRE_PORTA", "LACRE_MAQUINA", "LACRE_VENT", "ARM_ID_OUT", "BKG_ID", "CRUN_DOC_OUT", "PORT_ID_DESC_OUT",
+                               "TERM_ID_OUT", "PRECAD_ID_OUT"},
+                              [&] {
+                                  v = dados::visitaDaLiberacao(c, numero, false);
+                                  return v && !v->aberta ? v->crunId : 0;
+                              });
     if (!v) {
         txtCntr->clear();
         ampulheta.restaura();
@@ -318,30 +329,29 @@ void frmLibVzTransf::carregaNova(const dados::VisitaDaLiberacao& v)
 
 void frmLibVzTransf::carregaCorrecao(const dados::VisitaDaLiberacao& v)
 {
+    // A correction shows the stored release whole: a value it lacks, null or blank, empties its box.
     db::Connection& c = banco();
     aviso(QStringLiteral("Container já Saiu do Terminal !"));
     modo_ = Modo::Correcao;
-    if (v.intercambioSaida)
-        lblInter->setText(QString::number(*v.intercambioSaida));
-    if (!v.placaSaida.isEmpty())
-        mot->txtPlaca->setText(v.placaSaida);
+    lblInter->setText(v.intercambioSaida ? QString::number(*v.intercambioSaida) : QString());
+    mot->txtPlaca->setText(v.placaSaida);
     portaria::mostraMotoristaDaSaida(v, *mot, txtObs, txtLacreTerm, txtLacreMaqui);
-    if (!v.lacreVent.isEmpty())
-        txtLacreVent->setText(v.lacreVent);
+    txtLacreVent->setText(v.lacreVent);
     data->mostra(v.dataSaida);
     if (v.dataEntrada.isValid())
         data->defineEntrada(v.dataEntrada.date());
-    if (!v.bkgNumero.isEmpty())
-        txtDoc->setText(v.bkgNumero);
-    if (!v.documentoSaida.isEmpty())
-        txtDoc->setText(v.documentoSaida);
-    if (!v.solicitacaoSaida.isEmpty())
-        txtSolicServ->setText(v.solicitacaoSaida.toUpper());
+    // The document the release recorded, else its booking's number.
+    txtDoc->setText(!v.documentoSaida.isEmpty() ? v.documentoSaida : v.bkgNumero);
+    txtSolicServ->setText(v.solicitacaoSaida.toUpper());
     mostraHandling(*chkHandling, v.handlingSaida);
     if (!v.termCodeSaida.isEmpty())
         terminal_->mostraCodigo(v.termCodeSaida);
+    else
+        terminal_->limpa();
     if (!v.portCodeSaida.isEmpty())
         porto_->mostraCodigo(v.portCodeSaida);
+    else
+        porto_->limpa();
     if (!v.tara.isNull())
         lblTara->setText(textoDoNumero(v.tara));
     if (!v.typeCode.isEmpty())

@@ -159,18 +159,18 @@ bool frmRecDescImpNew::procuraUnidade(const QString& numero, Ampulheta& ampulhet
     numeroLembrado_ = numero;
 
     db::Connection& c = banco();
-    if (std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero)) {
+    static const QStringList colunasCorrigidas =
+        colunasDaEntradaCorrigida({"NAV_ID_IN", "VIAGEM_IN", "TRANSP_ID_IN", "PLACA_IN", "MOTOR_IN", "OBS_IN", "CLIENTE_ID_IN", "CRUN_HANDLING_IN",
+                                   "MOTO_ID_IN", "CRUN_BL", "PORT_ID_IN", "CRUN_MARCA_IN"});
+    if (std::optional<dados::EntradaRegistrada> e = leEntradaParaCorrecao(c, numero, colunasCorrigidas)) {
         // A visit that records no gate-in activity (read as 0) is loaded for correction as an import
         // return.
         if (e->atividade == 0)
             e->atividade = dados::kEntradaImportacao;
         cntrId_ = e->cntrId;
         crunId_ = e->crunId;
-        if (!e->tara.isNull())
-            cntr->txtTara->setText(textoDoNumero(e->tara));
-        if (!e->payload.isNull() && !textoDoNumero(e->payload).isEmpty())
-            cntr->txtMGW->setText(textoDoNumero(e->payload));
-        cntr->mostraFabricacao(e->fabricacao);
+        // The stored visit's unit: a value it lacks empties the box (nothing of the unit shown before stays).
+        cntr->mostraUnidadeGravada(e->tara, e->payload, e->fabricacao);
         precadId_ = e->precadId.value_or(0);
         mostraModalidade(e->marca);
         cmdGravar->setEnabled(true);
@@ -215,25 +215,22 @@ void frmRecDescImpNew::preencheDoCadastro(const QString& numero)
 
 void frmRecDescImpNew::carregaVisita(const dados::EntradaRegistrada& e)
 {
-    if (!e.bl.trimmed().isEmpty())
-        txtBl->setText(limpo(e.bl));
-    mostraHandling(*chkHandling, e.handling);
+    // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box.
+    txtBl->setText(limpo(e.bl));
+    mostraHandlingGravado(*chkHandling, e.handling);
     mostraCodigos({{cntr->tipo, e.typeCode}, {armador_, e.armCode}, {cliente_, e.clienteCode}, {mot->transportadora, e.transpCode},
                    {navio_, e.navCode}, {porto_, e.portCode}, {deposito_, e.depotCode}});
     lblInter->setText(e.intercambio ? QString::number(*e.intercambio) : QString());
-    if (!e.motorista.trimmed().isEmpty())
-        mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
+    mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
     if (!e.motoCpf.isEmpty())
         mot->mostraMotorista(e.motoCpf, e.motoId.value_or(0), e.motoNome);
-    if (!e.viagem.trimmed().isEmpty())
-        txtViagem->setText(e.viagem.trimmed().toUpper());
-    if (!e.placa.trimmed().isEmpty()) {
-        // The visit's plate: the truck check has nothing to say about it until the clerk changes it.
-        placaLembrada_ = e.placa.trimmed().toUpper();
-        mot->txtPlaca->setText(placaLembrada_);
-    }
-    if (!e.observacao.trimmed().isEmpty())
-        txtObs->setPlainText(e.observacao.trimmed().toUpper());
+    else
+        mot->txtRg->clear();
+    txtViagem->setText(e.viagem.trimmed().toUpper());
+    // The visit's plate: the truck check has nothing to say about it until the clerk changes it.
+    placaLembrada_ = e.placa.trimmed().toUpper();
+    mot->txtPlaca->setText(placaLembrada_);
+    txtObs->setPlainText(e.observacao.trimmed().toUpper());
     quando->mostra(e.dataEntrada);
 }
 
@@ -324,6 +321,9 @@ bool frmRecDescImpNew::confereGravacao()
     const qint64 precadTela = mesmaUnidade ? precadId_ : 0;
     if (precadTela > 0 && !confereDataDoPreCadastro(entrada, precadTela))
         return false;
+    // An empty tare box is no tare: saved as 0 it would write over the unit's tare unseen.
+    if (cntr->txtTara->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite a Tara !"), cntr->txtTara);
     const auto numeros = confereNumerosDaUnidade(*cntr, numero);
     if (!numeros)
         return false;

@@ -128,6 +128,7 @@ void frmRecDescVazios::esquece()
 {
     numeroLembrado_.clear();
     cntrId_ = crunId_ = scntrId_ = 0;
+    esqueceCorrecao();
 }
 
 void frmRecDescVazios::Limpa()
@@ -173,13 +174,15 @@ void frmRecDescVazios::procuraContainer(QWidget* novoFoco)
     numeroLembrado_ = numero;
     db::Connection& c = banco();
 
-    if (const std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero)) {
+    static const QStringList colunasCorrigidas = colunasDaEntradaCorrigida(
+        {"SOLIC_SERV_IN", "NAV_ID_IN", "VIAGEM_IN", "PORT_ID_IN", "TRANSP_ID_IN", "PLACA_IN", "MOTOR_IN", "OBS_IN", "CRUN_HANDLING_IN",
+         "TERM_ID_IN", "MOTO_ID_IN"});
+    if (const std::optional<dados::EntradaRegistrada> e = leEntradaParaCorrecao(c, numero, colunasCorrigidas)) {
         cntrId_ = e->cntrId;
         crunId_ = e->crunId;
         scntrId_ = 0;
-        if (!e->payload.isNull())
-            txtMGW->setText(textoDoNumero(e->payload));
-        cntr->mostraFabricacao(e->fabricacao);
+        // The stored visit's unit: a value it lacks empties the box (nothing of the unit shown before stays).
+        cntr->mostraUnidadeGravada(e->tara, e->payload, e->fabricacao);
         cmdGravar->setEnabled(true);
         if (!aceitaVisitaAberta(*cntr, *e, dados::kEntradaDescarga, ampulheta, [this] {
                 txtTara->clear();
@@ -232,18 +235,20 @@ bool frmRecDescVazios::preencheDaDescarga(const QString& numero)
     const std::optional<dados::LinhaDescarga> l = dados::linhaDescargaDoContainer(c, cntrId_);
     if (!l)
         return true;
-    if (!l->armCode.isEmpty())
-        armador_->mostraCodigo(l->armCode);
-    if (!l->observacao.isEmpty())
-        txtObs->setPlainText(l->observacao);
-    if (!l->viagem.isEmpty())
-        txtViagem->setText(l->viagem);
-    if (!l->portCode.isEmpty())
-        porto_->mostraCodigo(l->portCode);
-    if (!l->navCode.isEmpty())
-        navio_->mostraCodigo(l->navCode);
-    if (!l->termCode.isEmpty())
-        terminal_->mostraCodigo(l->termCode);
+    // Each value the list holds, blank ones too (a blank remark or voyage is written as it is); only a
+    // null one leaves its box.
+    if (l->armCode)
+        armador_->mostraCodigo(*l->armCode);
+    if (l->observacao)
+        txtObs->setPlainText(*l->observacao);
+    if (l->viagem)
+        txtViagem->setText(*l->viagem);
+    if (l->portCode)
+        porto_->mostraCodigo(*l->portCode);
+    if (l->navCode)
+        navio_->mostraCodigo(*l->navCode);
+    if (l->termCode)
+        terminal_->mostraCodigo(*l->termCode);
     PreencheDataHora();
     if (!l->solicitacao.isEmpty())
         txtDoc->setText(l->solicitacao);
@@ -251,14 +256,14 @@ bool frmRecDescVazios::preencheDaDescarga(const QString& numero)
 
     // The truck that brings it: its discharge pre-registration.
     if (const std::optional<dados::PreCadastroDescarga> p = dados::preCadastroDescarga(c, numero)) {
-        if (!p->transpCode.isEmpty())
-            mot->transportadora->mostraCodigo(p->transpCode);
-        if (!p->placa.isEmpty()) {
-            mot->txtPlaca->setText(p->placa);
+        if (p->transpCode)
+            mot->transportadora->mostraCodigo(*p->transpCode);
+        if (p->placa) {
+            mot->txtPlaca->setText(*p->placa);
             conferePlaca();
         }
-        if (mot->txtRg->text().trimmed().isEmpty() && !p->cpf.isEmpty()) {
-            mot->txtRg->setText(p->cpf);
+        if (mot->txtRg->text().trimmed().isEmpty() && p->cpf) {
+            mot->txtRg->setText(*p->cpf);
             mot->confereCpf();
         }
         if (p->status == QLatin1String("WS") || p->status == QLatin1String("WE")) {
@@ -267,8 +272,8 @@ bool frmRecDescVazios::preencheDaDescarga(const QString& numero)
             Limpa();
             return false;
         }
-        if (!p->depotCode.isEmpty())
-            deposito_->mostraCodigo(p->depotCode);
+        if (p->depotCode)
+            deposito_->mostraCodigo(*p->depotCode);
         if (p->recusa == QLatin1String("T")) {
             aviso(QStringLiteral("Container com Recusa !"));
             Limpa();
@@ -281,39 +286,43 @@ bool frmRecDescVazios::preencheDaDescarga(const QString& numero)
 
 bool frmRecDescVazios::carregaVisita(const dados::EntradaRegistrada& e)
 {
-    if (!e.tara.isNull())
-        txtTara->setText(textoDoNumero(e.tara));
+    // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box, so
+    // that nothing of the unit shown before is saved over it.
     if (!e.typeCode.isEmpty())
         cntr->tipo->mostraCodigo(e.typeCode);
-    mostraHandling(*chkHandling, e.handling);
+    mostraHandlingGravado(*chkHandling, e.handling);
     if (!e.armCode.isEmpty())
         armador_->mostraCodigo(e.armCode);
-    if (!e.documento.isEmpty())
-        txtDoc->setText(e.documento);
-    if (!e.solicitacao.isEmpty())
-        txtDoc->setText(e.solicitacao.trimmed().toUpper());
+    // The service request wins over the document when it is there.
+    txtDoc->setText(!e.solicitacao.isNull() ? e.solicitacao.trimmed().toUpper() : e.documento);
     if (!e.transpCode.isEmpty())
         mot->transportadora->mostraCodigo(e.transpCode);
     if (e.termId && !e.termCode.isEmpty())
         terminal_->mostraCodigo(e.termCode);
+    else
+        terminal_->limpa();
     if (!e.navCode.isEmpty())
         navio_->mostraCodigo(e.navCode);
+    else
+        navio_->limpa();
     if (!e.portCode.isEmpty())
         porto_->mostraCodigo(e.portCode);
+    else
+        porto_->limpa();
     lblInter->setText(e.intercambio ? QString::number(*e.intercambio) : QString());
-    if (!e.motorista.isEmpty())
-        mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
+    mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
     if (!e.motoCpf.isEmpty())
         mot->mostraMotorista(e.motoCpf, e.motoId.value_or(0), e.motoNome);
-    if (!e.viagem.isEmpty())
-        txtViagem->setText(e.viagem.trimmed().toUpper());
-    if (!e.placa.isEmpty())
-        mot->txtPlaca->setText(e.placa.trimmed().toUpper());
-    if (!e.observacao.isEmpty())
-        txtObs->setPlainText(e.observacao.trimmed().toUpper());
+    else
+        mot->txtRg->clear();
+    txtViagem->setText(e.viagem.trimmed().toUpper());
+    mot->txtPlaca->setText(e.placa.trimmed().toUpper());
+    txtObs->setPlainText(e.observacao.trimmed().toUpper());
     quando->mostra(e.dataEntrada);
     if (!e.depotCode.isEmpty())
         deposito_->mostraCodigo(e.depotCode);
+    else
+        deposito_->limpa();
     // The unit's row on the discharge list of the loaded line, ship and voyage. Without a line or a ship
     // chosen that row cannot be read: the caller says so and ends the check, with no instruction pop-up.
     scntrId_ = 0;

@@ -97,6 +97,7 @@ void frmRecDescVaziosLocacao::esquece()
 {
     numeroLembrado_.clear();
     cntrId_ = crunId_ = typeId_ = cttId_ = armId_ = precadId_ = 0;
+    esqueceCorrecao();
 }
 
 void frmRecDescVaziosLocacao::limpar()
@@ -206,28 +207,34 @@ void frmRecDescVaziosLocacao::procuraEquipamento(QWidget* novoFoco)
 void frmRecDescVaziosLocacao::carregaVisita(qint64 crunId, const QString& numero)
 {
     db::Connection& c = banco();
-    const std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero);
-    if (!e || e->crunId != crunId)
+    static const QStringList colunasCorrigidas = colunasDaEntradaCorrigida(
+        {"CTT_ID_IN", "SOLIC_SERV_IN", "TRANSP_ID_IN", "PLACA_IN", "MOTOR_IN", "OBS_IN", "CRUN_HANDLING_IN", "MOTO_ID_IN"});
+    const std::optional<dados::EntradaRegistrada> e = leEntradaParaCorrecao(c, numero, colunasCorrigidas);
+    if (!e || e->crunId != crunId) {
+        esqueceCorrecao();
         return;
-    if (!e->tara.isNull())
-        lblTara->setText(textoDoNumero(e->tara).trimmed());
-    mostraHandling(*chkHandling, e->handling);
+    }
+    // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box.
+    lblTara->setText(textoDoNumero(e->tara).trimmed());
+    mostraHandlingGravado(*chkHandling, e->handling);
     const dados::LeasingDaVisita l = dados::leasingDaVisita(c, crunId);
     if (e->armId && !e->armCode.isEmpty()) {
         lblArmador->setText(l.armNome);
         armId_ = *e->armId;
     }
-    if (!e->documento.isEmpty())
-        txtDoc->setText(e->documento);
-    if (!e->solicitacao.isEmpty())
-        txtDoc->setText(e->solicitacao.trimmed().toUpper());
+    // The service request wins over the document when it is there.
+    txtDoc->setText(!e->solicitacao.isNull() ? e->solicitacao.trimmed().toUpper() : e->documento);
     if (!e->transpCode.isEmpty())
         mot->transportadora->mostraCodigo(e->transpCode);
+    else
+        mot->transportadora->limpa();
     lblInter->setText(e->intercambio ? QString::number(*e->intercambio) : QString());
     mot->txtMotorista->setText(e->motorista.trimmed().toUpper());
     // The CPF box shows the driver row's MOTO_RG, as the rental release's correction does.
     if (!e->motoRg.isEmpty())
         mot->mostraMotorista(e->motoRg, e->motoId.value_or(0), e->motoNome.trimmed());
+    else
+        mot->txtRg->clear();
     mot->txtPlaca->setText(e->placa.trimmed().toUpper());
     txtObs->setPlainText(e->observacao.trimmed().toUpper());
     quando->mostra(e->dataEntrada);

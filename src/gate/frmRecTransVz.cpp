@@ -119,6 +119,7 @@ void frmRecTransVz::esqueceUnidade()
 {
     numeroLembrado_.clear();
     cntrId_ = crunId_ = 0;
+    esqueceCorrecao();
     esqueceDocumento();
     placaLembrada_.clear();
     precadId_ = 0;
@@ -199,14 +200,14 @@ void frmRecTransVz::procuraContainer(QWidget* novoFoco)
     CopiaClipboard(txtCntr);
     numeroLembrado_ = numero;
 
-    if (const std::optional<dados::EntradaRegistrada> e = dados::entradaAberta(c, numero)) {
+    static const QStringList colunasCorrigidas =
+        colunasDaEntradaCorrigida({"SOLIC_SERV_IN", "CRUN_DOC_IN", "TRANSP_ID_IN", "PLACA_IN", "MOTOR_IN", "OBS_IN", "TERM_ID_IN",
+                                   "CRUN_HANDLING_IN", "MOTO_ID_IN", "OFFHIRE_ID", "BKG_ID"});
+    if (const std::optional<dados::EntradaRegistrada> e = leEntradaParaCorrecao(c, numero, colunasCorrigidas)) {
         cntrId_ = e->cntrId;
         crunId_ = e->crunId;
-        if (!e->tara.isNull())
-            cntr->txtTara->setText(textoDoNumero(e->tara));
-        if (!e->payload.isNull())
-            cntr->txtMGW->setText(textoDoNumero(e->payload));
-        cntr->mostraFabricacao(e->fabricacao);
+        // The stored visit's unit: a value it lacks empties the box (nothing of the unit shown before stays).
+        cntr->mostraUnidadeGravada(e->tara, e->payload, e->fabricacao);
         cmdGravar->setEnabled(true);
         if (!aceitaVisitaAberta(*cntr, *e, dados::kEntradaTransferencia, ampulheta, [&] {
                 txtCntr->clear();
@@ -246,8 +247,8 @@ void frmRecTransVz::preencheDoCadastro(const QString& numero)
         cntr->mostraUnidade(*u);
     }
     // The truck that brings it: its road-transfer pre-registration.
-    if (const QString placa = dados::placaPreCadastroTransferencia(c, numero); !placa.isEmpty()) {
-        mot->txtPlaca->setText(placa);
+    if (const std::optional<QString> placa = dados::placaPreCadastroTransferencia(c, numero)) {
+        mot->txtPlaca->setText(*placa);
         conferePlaca();
         cntr->txtTara->setFocus(Qt::OtherFocusReason);
     }
@@ -255,28 +256,31 @@ void frmRecTransVz::preencheDoCadastro(const QString& numero)
 
 void frmRecTransVz::carregaVisita(const dados::EntradaRegistrada& e)
 {
+    // A correction shows the stored visit whole, also over what "Fixar os dados" kept from the last
+    // save: a value it lacks, null or blank, empties its box.
     if (!e.typeCode.isEmpty())
         cntr->tipo->mostraCodigo(e.typeCode);
-    mostraHandling(*chkHandling, e.handling);
+    mostraHandlingGravado(*chkHandling, e.handling);
     if (!e.armCode.isEmpty())
         armador_->mostraCodigo(e.armCode);
-    if (!e.documento.trimmed().isEmpty())
-        txtDoc->setText(e.documento.trimmed());
-    if (!e.solicitacao.trimmed().isEmpty())
-        txtSolicServ->setText(e.solicitacao.trimmed().toUpper());
+    txtDoc->setText(e.documento.trimmed());
+    txtSolicServ->setText(e.solicitacao.trimmed().toUpper());
     if (!e.transpCode.isEmpty())
         mot->transportadora->mostraCodigo(e.transpCode);
+    else
+        mot->transportadora->limpa();
     if (!e.depotCode.isEmpty())
         deposito_->mostraCodigo(e.depotCode);
+    else
+        deposito_->limpa();
     lblInter->setText(e.intercambio ? QString::number(*e.intercambio) : QString());
-    if (!e.motorista.trimmed().isEmpty())
-        mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
+    mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
     if (!e.motoCpf.isEmpty())
         mot->mostraMotorista(e.motoCpf, e.motoId.value_or(0), e.motoNome);
-    if (!e.placa.trimmed().isEmpty())
-        mot->txtPlaca->setText(e.placa.trimmed().toUpper());
-    if (!e.observacao.trimmed().isEmpty())
-        txtObs->setPlainText(e.observacao.trimmed().toUpper());
+    else
+        mot->txtRg->clear();
+    mot->txtPlaca->setText(e.placa.trimmed().toUpper());
+    txtObs->setPlainText(e.observacao.trimmed().toUpper());
     quando->mostra(e.dataEntrada);
 }
 

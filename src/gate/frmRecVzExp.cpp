@@ -113,7 +113,18 @@ bool frmRecVzExp::procuraUnidade(const QString& numero, Ampulheta& ampulheta)
     numeroLembrado_ = numero;
 
     db::Connection& c = banco();
-    const std::optional<dados::UltimaVisitaExportacao> v = dados::ultimaVisitaExportacao(c, numero);
+    std::optional<dados::UltimaVisitaExportacao> v = dados::ultimaVisitaExportacao(c, numero);
+    if (v && !v->completa && v->atividadeEntrada == dados::kEntradaExportacao) {
+        // A correction: the snapshot first, then the read the screen shows (a change that lands
+        // between the two is seen by the save as a change).
+        static const QStringList colunasCorrigidas =
+            colunasDaEntradaCorrigida({"NAV_ID_IN", "VIAGEM_IN", "TRANSP_ID_IN", "PLACA_IN", "MOTOR_IN", "OBS_IN", "CLIENTE_ID_IN",
+                                       "CRUN_HANDLING_IN", "MOTO_ID_IN", "SOLIC_SERV_IN", "BKG_ID_CANCEL", "BKG_NUM_CANCEL"});
+        retrataCorrecao(c, v->crunId, v->cntrId, colunasCorrigidas);
+        v = dados::ultimaVisitaExportacao(c, numero);
+        if (!v || v->crunId != retratoVisita_.id())
+            esqueceCorrecao();
+    }
     if (!v) {
         if (!semVisita(numero))
             return false;
@@ -236,26 +247,25 @@ bool frmRecVzExp::saidaCancelada(const dados::UltimaVisitaExportacao& v, const Q
 
 void frmRecVzExp::carregaCorrecao(const dados::UltimaVisitaExportacao& v)
 {
-    if (!v.observacao.isEmpty())
-        txtObs->setPlainText(v.observacao);
+    // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box.
+    cntr->mostraUnidadeGravada(v.tara, v.payload, v.fabricacao);
+    txtObs->setPlainText(v.observacao);
     lblInter->setText(v.intercambio ? QString::number(*v.intercambio) : QString());
-    if (!v.motorista.isEmpty())
-        mot->txtMotorista->setText(v.motorista.toUpper());
+    mot->txtMotorista->setText(v.motorista.toUpper());
     if (!v.motoCpf.isEmpty())
         mot->mostraMotorista(v.motoCpf, v.motoId.value_or(0), v.motoNome);
-    if (!v.viagemIn.isEmpty())
-        txtViagem->setText(v.viagemIn.toUpper());
-    if (!v.placa.isEmpty())
-        mot->txtPlaca->setText(v.placa.toUpper());
+    else
+        mot->txtRg->clear();
+    txtViagem->setText(v.viagemIn.toUpper());
+    mot->txtPlaca->setText(v.placa.toUpper());
     if (v.dataEntrada.isValid())
         quando->mostra(v.dataEntrada);
     crunId_ = v.crunId;
     bkgId_ = 0;
     ultimaSaida_ = 0;
     precadId_ = v.precadIdIn.value_or(0);
-    if (!v.solicitacao.isEmpty())
-        txtSolicServ->setText(v.solicitacao.toUpper());
-    mostraHandling(*chkHandling, v.handling);
+    txtSolicServ->setText(v.solicitacao.toUpper());
+    mostraHandlingGravado(*chkHandling, v.handling);
     mostraCodigos({{cliente_, v.clienteIn}, {mot->transportadora, v.transpIn}, {navio_, v.navIn}, {deposito_, v.depotCode}});
     // The booking typed at that gate-in; a correction never gives the unit back to it again.
     if (v.bkgIdCancel > 0) {
@@ -341,6 +351,9 @@ bool frmRecVzExp::confereGravacao()
         precadId = p->precadId;
     if (!confereDataDoPreCadastro(entrada, precadId))
         return false;
+    // An empty tare box is no tare: saved as 0 it would write over the unit's tare unseen.
+    if (cntr->txtTara->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite a Tara !"), cntr->txtTara);
     const auto numeros = confereNumerosDaUnidade(*cntr, numero);
     if (!numeros)
         return false;

@@ -102,10 +102,13 @@ void frmRecVzOffHire::carregaVisita(const dados::EntradaRegistrada& e)
 {
     const dados::LeasingDaVisita l = dados::leasingDaVisita(banco(), e.crunId);
     // The visit's lessor is its ARM_ID, the line that returned it its LEAS_ID_IN.
+    // A correction shows the stored visit whole: a value it lacks empties its box.
     if (!e.armCode.isEmpty())
         leasing_->mostraCodigo(e.armCode);
     if (!l.leasCode.isEmpty())
         armador_->mostraCodigo(l.leasCode);
+    else
+        armador_->limpa();
     mostraVisitaComum(e);
     if (l.offhireId > 0) {
         offhireId_ = l.offhireId;
@@ -113,10 +116,10 @@ void frmRecVzOffHire::carregaVisita(const dados::EntradaRegistrada& e)
         txtNContrato->setEnabled(false);
     } else {
         offhireId_ = 0;
+        txtNContrato->clear();
         txtNContrato->setEnabled(true);
     }
-    if (!l.criterio.isEmpty())
-        lblCriterio->setText(l.criterio);
+    lblCriterio->setText(l.criterio);
 }
 
 void frmRecVzOffHire::novaEntrada(const QString& numero)

@@ -84,13 +84,18 @@ void frmRecVzOnHire::LimpaTela()
 
 void frmRecVzOnHire::carregaVisita(const dados::EntradaRegistrada& e)
 {
+    // A correction shows the stored visit whole: a value it lacks empties its box.
     if (!e.armCode.isEmpty())
         armador_->mostraCodigo(e.armCode);
     if (e.termId && !e.termCode.isEmpty())
         terminal_->mostraCodigo(e.termCode);
+    else
+        terminal_->limpa();
     const dados::LeasingDaVisita l = dados::leasingDaVisita(banco(), e.crunId);
     if (!l.leasCode.isEmpty())
         leasing_->mostraCodigo(l.leasCode);
+    else
+        leasing_->limpa();
     mostraVisitaComum(e);
 }
 

@@ -11,6 +11,7 @@
 #include "common/Texto.h"
 #include "planning/SubFormularioLeasing.h"
 #include "planning/dados/Leasing.h"
+#include "platform/db/Identificador.h"
 #include "shell/Sessao.h"
 
 #include <QDateEdit>
@@ -153,6 +154,20 @@ void FormDocumentoLeasing::procura()
     }
 }
 
+void FormDocumentoLeasing::tiraRetrato(const QString& tabela, const QString& campoId, const QString& campoNumero, const QString& numero,
+                                       const QStringList& colunas)
+{
+    retrato_.esquece();
+    db::exigeIdentificador(tabela);
+    db::exigeIdentificador(campoId);
+    db::exigeIdentificador(campoNumero);
+    const QVariant id = banco().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(campoId, tabela, campoNumero), {numero});
+    if (!id.isValid() || id.isNull())
+        return;
+    retrato_ = dados::RetratoLinha(tabela, campoId, colunas);
+    retrato_.tira(banco(), id.toLongLong());
+}
+
 void FormDocumentoLeasing::naoEncontrado()
 {
     lblSituacao->setText(QStringLiteral("Inclusão"));
@@ -247,6 +262,7 @@ void FormDocumentoLeasing::LimpaTela()
     leasing_->limpa();
     armador_->limpa();
     id_ = 0;
+    retrato_.esquece();
     limpaDocumento();
     txtNContrato->setFocus(Qt::OtherFocusReason);
 }

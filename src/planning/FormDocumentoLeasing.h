@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
+
 #include <QDate>
 #include <QPair>
 #include <QStringList>
@@ -127,6 +129,11 @@ protected:
     void esqueceMarca() { linhaMarcada_ = -1; }
 
     qint64 id_ = 0;
+    // The stored document's written columns, taken by the look-up just before it reads the document
+    // (`tabela` by its number): the save is refused when another workstation changed or removed it since.
+    void tiraRetrato(const QString& tabela, const QString& campoId, const QString& campoNumero, const QString& numero,
+                     const QStringList& colunas);
+    dados::RetratoLinha retrato_;
 
     QGroupBox* quadro_ = nullptr;  // the header frame, its grid
     QGridLayout* grade_ = nullptr;

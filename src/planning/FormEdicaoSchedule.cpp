@@ -275,6 +275,7 @@ void FormEdicaoSchedule::gravaSchedule(std::function<bool()> verifica, std::func
     // was lost, the row it added is looked for by its id; a change of a stored one cannot be told so.
     auto gravado = std::make_shared<dados::Gravado>();
     Gravacao(this)
+        .confereLinha(retratoSchedule_)
         .verifica(std::move(verifica))
         .grava([grava = std::move(grava), gravado](db::Connection& c) { *gravado = grava(c); })
         .procuraGravada([gravado, tipo = tipo](db::Connection& c) -> std::optional<bool> {
@@ -289,6 +290,12 @@ void FormEdicaoSchedule::gravaSchedule(std::function<bool()> verifica, std::func
             fechaFormulario(this);
         })
         .executa();
+}
+
+void FormEdicaoSchedule::tiraRetrato(const QString& tabela, const QString& campoId, const QStringList& colunas)
+{
+    retratoSchedule_ = dados::RetratoLinha(tabela, campoId, colunas);
+    retratoSchedule_.tira(banco(), id());
 }
 
 void FormEdicaoSchedule::excluiCntr(int colunaNumero, const QString& pergunta,

@@ -6,6 +6,7 @@
 // form of one unit, the tab "Motoristas", and the foot's Imprimir, Gravar and Sair. What differs (the
 // fields of each kind, the checks of the save, the recount) is the subclass's; the rest is here once.
 
+#include "common/dados/RetratoLinha.h"
 #include "planning/CadeiaSchedule.h"
 #include "planning/dados/Schedules.h"
 #include "registers/FrmEdicao.h"
@@ -124,6 +125,9 @@ protected:
                          const QList<std::pair<QString, QString>>& formulas = {});
     // The unit form open over this one, if any.
     QWidget* formularioAberto() const { return cntr_.data(); }
+    // The stored schedule's written columns, taken just before an alteration reads it to show it: the
+    // save is refused when another workstation changed or removed the schedule since.
+    void tiraRetrato(const QString& tabela, const QString& campoId, const QStringList& colunas);
 
     const dados::TipoSchedule tipo;
     QLineEdit *txtCodNav = nullptr, *txtViagem = nullptr, *txtCodArm = nullptr, *txtTerminal = nullptr, *txtQtd20 = nullptr,
@@ -139,6 +143,7 @@ private:
     void abreCntr(const QString& botao);
 
     QLineEdit* txtPorto_ = nullptr;
+    dados::RetratoLinha retratoSchedule_;
     QString botaoCntr_;
     QString unidadeProcurada_;   // the saved unit the list stands on when it is read again
     QPointer<QWidget> cntr_;

@@ -37,10 +37,11 @@ const QString kTituloCampo = QStringLiteral("Importante");
 // nullopt for a text that is not a number.
 std::optional<int> quantidade(const QLineEdit* caixa)
 {
+    // A count of units: a fraction is refused ("Valor Invalido !"), never rounded to one nobody typed.
     const std::optional<double> v = leNumero(QStringLiteral("0") + caixa->text().trimmed());
-    if (!v)
+    if (!v || *v != std::floor(*v) || std::abs(*v) > 1e9)
         return std::nullopt;
-    return int(std::llround(*v));
+    return int(*v);
 }
 
 QString texto(const QVariant& v)
@@ -126,6 +127,9 @@ void frmBkgTpCntr::carrega()
         }
         Ampulheta a;
         dblBkgCntr_Id = booking()->linhaIdAtual().toLongLong();
+        retrato_ = dados::RetratoLinha(QStringLiteral("BKGCNTR"), QStringLiteral("BKGCNTR_ID"),
+                                       {QStringLiteral("TYPE_ID"), QStringLiteral("DEPOT_ID"), QStringLiteral("BKGCNTR_QTD")});
+        retrato_.tira(banco(), dblBkgCntr_Id);
         const std::optional<dados::LinhaParaEdicao> linha = dados::linhaParaEdicao(banco(), dblBkgCntr_Id);
         if (!linha)
             return;   // deleted meanwhile: Relacionar writes it again
@@ -239,6 +243,7 @@ void frmBkgTpCntr::relacionar()
     a.saidosLidos = saidosLidos_;
     a.saidosDigitados = *saidos;
     Gravacao(this)
+        .confereLinha(retrato_, txtQtdBkg)
         .grava([&](db::Connection& c) {
             const dados::LinhaGravada g = dados::alteraLinhaBooking(c, a);
             GravaLog(documento, QStringLiteral("Tp.Cntr - Talvik"), g.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), usuario,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "planning/SubFormularioBooking.h"
 
 class QLabel;
@@ -35,6 +36,9 @@ private:
 
     bool modoAlteracao_ = false;
     qint64 dblBkgCntr_Id = 0;
+    // The stored line shown (its type, depot and quantity; the gone-out count has its own guard): the
+    // alteration is refused when another workstation changed or removed it since.
+    dados::RetratoLinha retrato_;
     qint64 bkgId_ = 0;
     int saidosLidos_ = 0;
 

@@ -446,6 +446,8 @@ frmZIRInstrucao::frmZIRInstrucao(frmInstrucao* navegacao) : QWidget(nullptr), na
     cboTpCntr->setMinimumWidth(260);
     g->addWidget(cboTpCntr, 1, 2, 1, 2);
     txtTara = novaCaixa(quadro, QStringLiteral("txtTara"), 4);
+    // Four characters typed at most; a stored tare ("2200.5") shows whole, so an untouched save keeps it.
+    limiteAoDigitar(txtTara, 4);
     txtTara->setMaximumWidth(80);
     poeCampo(g, 2, 0, QStringLiteral("Tara"), txtTara);
     DTPEntrada = new QDateEdit(quadro);
@@ -548,6 +550,11 @@ void frmZIRInstrucao::inicia()
     Ampulheta a;
     try {
         id_ = navegacao_->idAtual();
+        retrato_ = dados::RetratoLinha(QStringLiteral("INSTRUCAO"), QStringLiteral("INST_ID"),
+                                       {QStringLiteral("INST_TEXTO"), QStringLiteral("CNTR_ID"), QStringLiteral("INST_DATA"),
+                                        QStringLiteral("TYPE_INS_ID"), QStringLiteral("INST_ATIVO")});
+        retrato_.defineMensagens(QString(), dados::kInstrucaoNaoExisteMais);
+        retrato_.tira(banco(), id_);
         const std::optional<dados::InstrucaoEditada> e = dados::instrucaoParaEdicao(banco(), id_);
         if (!e) {
             // Deleted meanwhile on another workstation: the clerk is told; the form keeps only the number.
@@ -619,6 +626,7 @@ void frmZIRInstrucao::gravar()
     dados::InstrucaoAGravar i;
     dados::InstrucaoGravada gravada;
     Gravacao(this)
+        .confereLinha(retrato_)
         .verifica([&] {
             const auto recusa = [](const QString& m, QWidget* foco) {
                 aviso(m);

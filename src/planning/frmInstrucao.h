@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <QString>
+#include "common/dados/RetratoLinha.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -101,6 +103,9 @@ private:
     bool alteracao_ = false;
     qint64 id_ = 0;
     qint64 cntrId_ = 0;   // the unit found for the number in txtCntr; 0 when it is not registered
+    // The altered instruction as the form read it: its save is refused when another workstation
+    // changed or removed it since.
+    dados::RetratoLinha retrato_;
     // The altered instruction's text as stored, and as the text box showed it once loaded: a text left
     // as it was is kept as stored (it may be longer than the box takes, added to by the multiple
     // instruction, with its own line breaks and accents). nullopt in include mode.

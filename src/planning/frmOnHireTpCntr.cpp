@@ -97,6 +97,9 @@ void frmOnHireTpCntr::carrega()
         return;
     try {
         Ampulheta a;
+        retrato_ = dados::RetratoLinha(QStringLiteral("ONHIRE_CNTR_TYPE"), QStringLiteral("ONHIRE_CT_ID"),
+                                       {QStringLiteral("TYPE_ID"), QStringLiteral("ONHIRE_CT_QTD"), QStringLiteral("ONHIRE_CT_QTDSAIDO")});
+        retrato_.tira(banco(), ab_.linhaId);
         const std::optional<dados::LinhaTipoOnHire> linha = dados::linhaTipoOnHire(banco(), ab_.onhireId, ab_.linhaId);
         if (!linha)
             return;
@@ -170,6 +173,7 @@ void frmOnHireTpCntr::relacionar()
     // lost, the line it added is looked for by its id.
     auto gravada = std::make_shared<dados::LinhaTipoGravada>();
     Gravacao(this)
+        .confereLinha(retrato_, txtQtdBkg)
         .grava([&, gravada](db::Connection& c) { *gravada = dados::gravaLinhaTipoOnHire(c, l); })
         .procuraGravada([gravada, onhireId = l.onhireId](db::Connection& c) -> std::optional<bool> {
             if (!gravada->incluida)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "planning/SubFormularioLeasing.h"
 
 #include <QList>
@@ -45,6 +46,8 @@ private:
     void relacionar();
 
     AberturaTipo ab_;
+    // The stored line shown: the alteration is refused when another workstation changed or removed it since.
+    dados::RetratoLinha retrato_;
     QPointer<frmZIROnHire> reserva_;
 
     QLineEdit* txtTpCntr = nullptr;

@@ -3,6 +3,7 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/Gravacao.h"
+#include "common/Vinculador.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
@@ -35,6 +36,8 @@ frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule)
                    QStringLiteral("Nome do Armador"));
     txtTara = poeCaixaNaCadeia(g, 4, 0, QStringLiteral("Tara"), QStringLiteral("txtTara"), 4);
     filtroNumerico(txtTara);
+    // Four characters typed at most; a listed tare with decimals shows whole.
+    limiteAoDigitar(txtTara, 4);
     txtSolicServ = poeCaixaNaCadeia(g, 4, 2, QStringLiteral("Solicit.Serviço"), QStringLiteral("txtSolicServ"), 10);
     poeParNaCadeia(g, 5, QStringLiteral("Porto Origem"), txtPortoOrig, QStringLiteral("txtPortoOrig"), 10, cboPortoOrig,
                    QStringLiteral("cboPortoOrig"), QStringLiteral("Nome do Porto"));
@@ -62,6 +65,9 @@ void frmSheCntrDesc::carrega()
         lblNavio->setText(aparaEspacos(sc->navioNome()));
         lblViagem->setText(aparaEspacos(sc->viagem()));
         scntrId_ = sc->celulaUnidade(0).toString().toLongLong();
+        retrato_ = dados::RetratoLinha(QStringLiteral("SCHE_CNTR"), QStringLiteral("SCNTR_ID"),
+                                       {QStringLiteral("CNTR_ID"), QStringLiteral("PORT_ID"), QStringLiteral("ARM_ID"), QStringLiteral("SCHE_SOLSERV")});
+        retrato_.tira(banco(), scntrId_);
         txtCodArm->setText(sc->celulaUnidade(1).toString());
         parArm->mostraCodigo(sc->celulaUnidade(1).toString());
         txtCntr->setText(sc->celulaUnidade(2).toString());
@@ -115,6 +121,7 @@ void frmSheCntrDesc::gravar()
 {
     dados::CntrDescarga u;
     Gravacao(this)
+        .confereLinha(retrato_)
         .verifica([&] {
             auto recusa = [](const QString& texto, QWidget* foco) {
                 aviso(texto);
@@ -148,11 +155,16 @@ void frmSheCntrDesc::gravar()
                 return false;
             }
             const QString tara = aparaEspacos(txtTara->text());
+            // The tare read with "0" in front, in either format ("2,25", "2.25"); text that is no
+            // number is refused, never stored as 0.
+            const std::optional<double> taraLida = tara.isEmpty() ? std::optional<double>() : leNumero(QStringLiteral("0") + tara);
+            if (!tara.isEmpty() && !taraLida)
+                return recusa(QStringLiteral("Por favor informe um número válido em Tara !"), txtTara);
             u.scntrId = scntrId_;
             u.scheId = sc ? sc->scheduleId() : 0;
             u.numero = aparaEspacos(txtCntr->text()).toUpper();
             u.tipoId = parTipo->id();
-            u.tara = tara.isEmpty() ? QVariant() : QVariant(tara.toDouble());
+            u.tara = taraLida ? QVariant(*taraLida) : QVariant();
             u.armId = parArm->id();
             u.portId = parPorto->id();
             u.solicitacao = txtSolicServ->text();

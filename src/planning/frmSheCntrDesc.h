@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "planning/FormUnidadeSchedule.h"
 
 class QLabel;
@@ -25,6 +26,8 @@ private:
     void gravar() override;
 
     qint64 scntrId_ = 0;
+    // The stored unit row shown: the alteration is refused when another workstation changed or removed it since.
+    dados::RetratoLinha retrato_;
     QLabel *lblNavio = nullptr, *lblViagem = nullptr;
     QLineEdit *txtCntr = nullptr, *txtTpCntr = nullptr, *txtCodArm = nullptr, *txtTara = nullptr, *txtSolicServ = nullptr,
               *txtPortoOrig = nullptr;

@@ -85,6 +85,12 @@ void frmTpCntrOffHire::carrega()
     try {
         const Ampulheta a;
         if (ab_.offhireId > 0) {
+            if (ab_.alteracao && ab_.linhaId > 0) {
+                retrato_ = dados::RetratoLinha(QStringLiteral("OFFHIRE_CNTR"), QStringLiteral("OFFCNTR_ID"),
+                                               {QStringLiteral("OFFCNTR_DTONHIRE"), QStringLiteral("OFFCNTR_CRITERIO")});
+                retrato_.defineMensagens(QString(), dados::kLinhaOffHireExcluida);
+                retrato_.tira(banco(), ab_.linhaId);
+            }
             // A stored line: its type and criterion as they stand now, not as the list read them.
             if (const auto linha = dados::linhaOffHireParaAlterar(banco(), ab_.offhireId, ab_.cntrId)) {
                 tipo_->mostraCodigo(linha->tipoCodigo);
@@ -179,6 +185,13 @@ void frmTpCntrOffHire::relacionar()
         return;
     }
     const QString onHire = textoMascarado(rozOnHire);
+    // A click on Gravar comes before the date box's own check: a date that is none is refused here
+    // too, never stored as no date.
+    if (onHire != kDataVazia && !QDate::fromString(onHire, QStringLiteral("dd/MM/yyyy")).isValid()) {
+        aviso(QStringLiteral("Data Invalida !"));
+        rozOnHire->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     dados::UnidadeOffHireAGravar u;
     u.numero = NormalizaCntr(txtCntr->text());
     u.tipoId = tipo_->id().toLongLong();
@@ -190,6 +203,7 @@ void frmTpCntrOffHire::relacionar()
     u.usuario = sessao().UsuarioLogin;
     dados::UnidadeOffHireGravada g;
     Gravacao(this)
+        .confereLinha(retrato_, txtCriterio)
         .grava([&](db::Connection& c) { g = dados::gravaUnidadeOffHire(c, u); })
         .depois([&] {
             if (autorizacao_) {

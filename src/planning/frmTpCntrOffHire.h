@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "planning/SubFormularioLeasing.h"
 
 #include <QStringList>
@@ -44,6 +45,9 @@ private:
     void relacionar();
 
     AberturaOffHire ab_;
+    // The stored line shown: the alteration is refused when another workstation changed it since (a
+    // removed one keeps its own message).
+    dados::RetratoLinha retrato_;
     QPointer<frmZIROffHire> autorizacao_;
     qint64 dblCntrId = 0;
 

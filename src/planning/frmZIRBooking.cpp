@@ -336,6 +336,8 @@ void frmZIRBooking::montaCabecalho(QGroupBox* quadro)
     par(5, 6, QStringLiteral("Carga"), txtCarga, cboCarga);
 
     txtGwt = novaCaixa(quadro, QStringLiteral("txtGwt"), 8);
+    // Eight characters typed at most; a stored capacity longer than that shows whole.
+    limiteAoDigitar(txtGwt, 8);
     poeCampo(g, 6, 0, QStringLiteral("Capacidade"), txtGwt);
     txtTemp = novaCaixa(quadro, QStringLiteral("txtTemp"), 20);
     poeCampo(g, 6, 2, QStringLiteral("Temperatura"), txtTemp);
@@ -575,6 +577,12 @@ void frmZIRBooking::procura()
     numeroProcurado_.clear();
     Ampulheta a;
     try {
+        retrato_.esquece();
+        if (const qint64 id = dados::idDoBooking(banco(), numero); id != 0) {
+            retrato_ = dados::RetratoLinha(QStringLiteral("BOOKING"), QStringLiteral("BKG_ID"), dados::colunasGravadasBooking());
+            retrato_.defineMensagens(QString(), dados::kBookingExcluido(numero));
+            retrato_.tira(banco(), id);
+        }
         const std::optional<dados::BookingDoCadastro> b = dados::bookingDoCadastro(banco(), numero);
         if (!b) {
             // A new booking under this number: Gravar stores it.
@@ -618,7 +626,8 @@ void frmZIRBooking::preenche(const dados::BookingDoCadastro& b)
     if (b.validade.isValid() && !b.validade.isNull())
         rozDTPValidade->setText(b.validade.toDate().toString(QStringLiteral("dd/MM/yyyy")));
     chkBloqueio->setChecked(b.bloqueado);
-    // A null column leaves its field as it was (the text typed before the look-up stays).
+    // A null column leaves its field as it was (the text typed before the look-up stays; the clearing
+    // between two bookings empties every field, so nothing of the booking shown before stays).
     if (b.navioTexto)
         txtNomeNavio->setText(*b.navioTexto);
     cboTipo->setCurrentIndex(b.tipo);
@@ -1002,6 +1011,7 @@ void frmZIRBooking::gravar()
     dados::BookingGravado gravado;
 
     Gravacao(this, kTitulo)
+        .confereLinha(retrato_)
         .verifica([&] {
             const auto recusa = [](const QString& m, QWidget* foco = nullptr) {
                 aviso(m, kTitulo);
@@ -1168,7 +1178,9 @@ void frmZIRBooking::Limpa()
     cboStatus->setCurrentIndex(-1);
     lblId->clear();
     dblBkg_Id = 0;
+    retrato_.esquece();
     numeroProcurado_.clear();
+    txtCheck->clear();
     txtObs->clear();
     liberados_->clear();
     reservados_->clear();

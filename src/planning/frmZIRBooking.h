@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -110,6 +112,9 @@ private:
     bool dataVazia(const QLineEdit* caixa) const;
 
     qint64 dblBkg_Id = 0;
+    // The booking shown, as the look-up read it: its save is refused when another workstation changed
+    // or removed it since.
+    dados::RetratoLinha retrato_;
     int intLinhaSel = 0;
     // The new number the last look-up prepared (empty when none): leaving the box again without
     // changing it looks nothing up.

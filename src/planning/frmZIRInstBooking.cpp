@@ -91,6 +91,11 @@ void frmZIRInstBooking::procura()
         }
         bookingId_ = b->id;
         painel_->mostraCabecalho(*b);
+        retrato_.esquece();
+        if (const std::optional<qint64> guardada = dados::idDaInstrucaoDoBooking(banco(), bookingId_)) {
+            retrato_ = dados::RetratoLinha(QStringLiteral("INSTRUCAO_BOOKING"), QStringLiteral("INST_BKG_ID"), {QStringLiteral("INST_TEXTO")});
+            retrato_.tira(banco(), *guardada);
+        }
         const std::optional<dados::InstrucaoDoBooking> i = dados::instrucaoDoBooking(banco(), bookingId_);
         instrucaoId_ = i ? i->id : 0;
         painel_->texto()->setPlainText(i ? i->texto : QString());
@@ -112,6 +117,7 @@ void frmZIRInstBooking::gravar()
     const QString numero = txtNBooking->text().trimmed();
     QString texto;
     Gravacao(this, QStringLiteral("Importante"))
+        .confereLinha(retrato_)
         .verifica([&] {
             if (booking == 0) {
                 aviso(kSemBooking);
@@ -174,6 +180,7 @@ void frmZIRInstBooking::Limpa()
     painel_->texto()->clear();
     bookingId_ = 0;
     instrucaoId_ = 0;
+    retrato_.esquece();
     painel_->limpaListas();
     txtNBooking->clear();
     txtNBooking->setEnabled(true);

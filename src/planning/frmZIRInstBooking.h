@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -37,6 +39,9 @@ private:
     QPushButton* cmdSair = nullptr;
     qint64 bookingId_ = 0;
     qint64 instrucaoId_ = 0;
+    // The booking's stored instruction shown: its save is refused when another workstation changed or
+    // removed it since.
+    dados::RetratoLinha retrato_;
 };
 
 }  // namespace qv::plan

@@ -167,6 +167,10 @@ QPair<QString, QString> frmZIROffHire::situacaoDaValidade(const QVariant& dias, 
 
 void frmZIROffHire::carrega(const QString& numero)
 {
+    tiraRetrato(QStringLiteral("OFFHIRE"), QStringLiteral("OFFHIRE_ID"), QStringLiteral("OFFHIRE_DOC"), numero,
+                {QStringLiteral("ARM_ID"), QStringLiteral("LEAS_ID"), QStringLiteral("OFFHIRE_DATA"), QStringLiteral("OFFHIRE_EXPIRE"),
+                 QStringLiteral("OFFHIRE_OBS"), QStringLiteral("OFFHIRE_CONTRATO"), QStringLiteral("OFFHIRE_DPP"), QStringLiteral("OFFHIRE_REAL"),
+                 QStringLiteral("OFFHIRE_DOC_REAL")});
     const std::optional<dados::AutorizacaoOffHire> r = dados::autorizacaoOffHire(banco(), numero);
     for (QPushButton* b : {cmdIncluir, cmdAlterar, cmdExcluir})
         b->setEnabled(true);
@@ -194,6 +198,7 @@ void frmZIROffHire::gravar()
 {
     dados::AutorizacaoAGravar a;
     Gravacao(this)
+        .confereLinha(retrato_)
         .verifica([&] {
             if (chkApelido->isChecked() && txtApeReserva->text().isEmpty())
                 return recusa(QStringLiteral("Por favor Digite o Numero da Autorização Real !"), txtApeReserva);

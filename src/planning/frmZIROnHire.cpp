@@ -267,6 +267,10 @@ void frmZIROnHire::verificaAno()
 void frmZIROnHire::carrega(const QString& numero)
 {
     SSTab1->setCurrentIndex(0);
+    tiraRetrato(QStringLiteral("ONHIRE"), QStringLiteral("ONHIRE_ID"), QStringLiteral("ONHIRE_DOC"), numero,
+                {QStringLiteral("ONHIRE_DATA"), QStringLiteral("ONHIRE_EXPIRE"), QStringLiteral("ARM_ID"), QStringLiteral("LEAS_ID"),
+                 QStringLiteral("ONHIRE_OBS"), QStringLiteral("ONHIRE_CONTRATO"), QStringLiteral("ONHIRE_SEG"), QStringLiteral("ONHIRE_ANO"),
+                 QStringLiteral("ONHIRE_SITUACAO"), QStringLiteral("GRA_ID")});
     const std::optional<dados::ReservaOnHire> r = dados::reservaOnHire(banco(), numero);
     if (!r) {
         naoEncontrado();
@@ -322,6 +326,7 @@ void frmZIROnHire::gravar()
     dados::ReservaOnHireAGravar r;
     dados::ReservaOnHireGravada gravada;
     Gravacao(this)
+        .confereLinha(retrato_)
         .verifica([&] {
             if (!confereCabecalho())
                 return false;

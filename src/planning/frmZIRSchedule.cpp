@@ -112,6 +112,10 @@ void frmZIRSchedule::carregaInclusao()
 
 void frmZIRSchedule::carregaAlteracao()
 {
+    // The counts per size follow the units (their form recounts them), so they are not compared.
+    tiraRetrato(QStringLiteral("SCHEDULE"), QStringLiteral("SCHE_ID"),
+                {QStringLiteral("NAV_ID"), QStringLiteral("SCHE_VIAGEM"), QStringLiteral("SCHE_DEADLINE"), QStringLiteral("SCHE_ENT_NAVIO"),
+                 QStringLiteral("SCHE_OPR_NAVIO"), QStringLiteral("TERM_ID"), QStringLiteral("ARM_ID"), QStringLiteral("PORT_ID")});
     const std::optional<dados::ScheduleLido> lido = dados::leScheduleDescarga(banco(), id());
     if (lido) {
         if (!lido->navCode.isEmpty())
@@ -199,6 +203,15 @@ void frmZIRSchedule::gravar()
             if (!t.isValid())
                 return recusa(QStringLiteral("Hora invalida !"), rozHora);
             CalcularCntrsDescarga();
+            // A size without units keeps the figure typed: one that is no count of units is refused,
+            // never stored as 0.
+            for (const auto& [caixa, rotulo] : {std::pair{txtQtd20, "Qtd. Cntr 20"}, std::pair{txtQtd40, "Qtd. Cntr 40"}}) {
+                bool ok = false;
+                const int n = aparaEspacos(caixa->text()).toInt(&ok);
+                if (!ok || n < 0)
+                    return recusa(QStringLiteral("Por favor informe um número válido em ") + QString::fromLatin1(rotulo) + QStringLiteral(" !"),
+                                  caixa);
+            }
             s.id = id();
             s.navId = parNavio->id().toLongLong();
             s.viagem = txtViagem->text().toUpper();

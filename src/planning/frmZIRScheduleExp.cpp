@@ -115,6 +115,10 @@ void frmZIRScheduleExp::travaNavioEPorto()
 void frmZIRScheduleExp::carregaAlteracao()
 {
     Ampulheta a;
+    // The counts per size follow the units (their form recounts them), so they are not compared.
+    tiraRetrato(QStringLiteral("SCHEDULE_EXP"), QStringLiteral("SCHE_EXP_ID"),
+                {QStringLiteral("NAV_ID"), QStringLiteral("SCHE_EXP_VIAGEM"), QStringLiteral("TERM_ID"), QStringLiteral("ARM_ID"),
+                 QStringLiteral("PORT_ID"), QStringLiteral("BKG_ID"), QStringLiteral("SCHE_SOL_SERV")});
     const std::optional<dados::ScheduleEmbarqueLido> lido = dados::leScheduleEmbarque(banco(), id());
     if (lido) {
         txtQtd20->setText(QString::number(lido->s.qtd20));

@@ -86,6 +86,10 @@ void frmZIRScheduleExpCntr::carrega()
             return;
         }
         scntrId_ = sc->celulaUnidade(ColId).toString().toLongLong();
+        retrato_ = dados::RetratoLinha(QStringLiteral("SCHE_CNTR_EXP"), QStringLiteral("SCNT_EXP_ID"),
+                                       {QStringLiteral("BKG_ID"), QStringLiteral("ARM_ID"), QStringLiteral("PORT_ID"),
+                                        QStringLiteral("SCHE_EXP_LACRE_PORTA")});
+        retrato_.tira(banco(), scntrId_);
         crunId_ = sc->celulaUnidade(ColCrun).toString().toLongLong();
         const QString numero = limpo(sc->celulaUnidade(ColCntr).toString());
         txtCntr->setText(numero);
@@ -257,6 +261,7 @@ void frmZIRScheduleExpCntr::gravar()
 {
     dados::CntrEmbarque u;
     Gravacao(this)
+        .confereLinha(retrato_)
         .verifica([&] {
             frmZIRScheduleExp* const sc = schedule();
             if (!sc)

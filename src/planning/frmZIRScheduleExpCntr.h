@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "planning/FormUnidadeSchedule.h"
 
 class QLabel;
@@ -33,6 +34,8 @@ private:
     frmZIRScheduleExp* schedule_;
     bool alteracao_ = false;
     qint64 scntrId_ = 0, crunId_ = 0, tipoId_ = 0, depotId_ = 0, armId_ = 0, bkgId_ = 0;
+    // The stored unit row shown: the alteration is refused when another workstation changed or removed it since.
+    dados::RetratoLinha retrato_;
     bool pulaSaldo_ = false;
     QLineEdit *txtNBooking = nullptr, *txtLacreTerm = nullptr, *txtPortoDesc = nullptr, *txtCntr = nullptr;
     ComboNome* cboPortoDesc = nullptr;

@@ -7,6 +7,7 @@
 #include "common/Texto.h"
 #include "common/Ampulheta.h"
 #include "common/Validadores.h"
+#include "common/Vinculador.h"
 #include "gate/dados/PreCadastroEdicao.h"
 #include "registers/frmBloqueioPlaca.h"
 #include "shell/frmPrincipal.h"
@@ -229,6 +230,33 @@ void confereData(QLineEdit* data)
     const QString texto = textoMascarado(data);
     if (texto == QLatin1String("__/__/____") || !QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid())
         recusa(QStringLiteral("Data Invalida !"), data);
+}
+
+std::optional<QDateTime> momentoParaGravar(QLineEdit* data, QLineEdit* hora)
+{
+    const QDate d = QDate::fromString(data->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) {
+        recusa(QStringLiteral("Data Invalida !"), data);
+        return std::nullopt;
+    }
+    const QTime h = QTime::fromString(hora->text(), QStringLiteral("HH:mm"));
+    if (!h.isValid()) {
+        recusa(QStringLiteral("Hora Invalida !"), hora);
+        return std::nullopt;
+    }
+    return QDateTime(d, h);
+}
+
+bool numeroDaCaixa(QLineEdit* caixa, const QString& rotulo, std::optional<double>& valor)
+{
+    valor.reset();
+    const QString texto = caixa->text().trimmed();
+    if (texto.isEmpty())
+        return true;
+    valor = leNumeroSemSinal(texto);
+    if (valor)
+        return true;
+    return recusa(QStringLiteral("Por favor informe um número válido em ") + rotulo + QStringLiteral(" !"), caixa);
 }
 
 std::optional<QString> conferePlaca(QLineEdit* caixa)

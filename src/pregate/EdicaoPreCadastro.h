@@ -82,6 +82,15 @@ void mostraMomento(const QDateTime& momento, QLabel* data, QLabel* hora);
 QDateTime momento(const QLineEdit* data, const QLineEdit* hora);
 // A masked date box left empty or with an impossible date: "Data Invalida !" and the focus back on it.
 void confereData(QLineEdit* data);
+// The moment a save writes from the date and hour boxes; a date or hour that is none (an impossible
+// date, "99:99", an empty mask) is refused ("Data Invalida !" / "Hora Invalida !", the focus on its
+// box) instead of being stored as null or midnight.
+std::optional<QDateTime> momentoParaGravar(QLineEdit* data, QLineEdit* hora);
+// A number box as a save reads it: the text with "0" in front, in the workstation's format or the
+// Brazilian one ("2,25", "2.25", "1.000,5"); a blank box gives nothing (`valor` empty). Text that is no
+// such number ("-5", letters) is refused ("Por favor informe um número válido em <rotulo> !", the focus
+// on the box): false, never a silent 0.
+bool numeroDaCaixa(QLineEdit* caixa, const QString& rotulo, std::optional<double>& valor);
 // The appointment's time band into its panel ("-" for a band without a name) and the panel and its title shown.
 void mostraFaixa(QLabel* titulo, QLabel* faixa, const QString& texto);
 

@@ -66,6 +66,17 @@ void fundo(QLabel* l, const QString& cor, const QString& texto = QStringLiteral(
 
 const QLocale kBrasil(QLocale::Portuguese, QLocale::Brazil);
 
+// The columns of the stored row an alteration writes (its own rules keep the rest).
+QStringList colunasGravadasPreCadReceb()
+{
+    return {QStringLiteral("PRECAD_OFF_HIRE"), QStringLiteral("CNTR_ID"), QStringLiteral("TRANSP_ID"), QStringLiteral("PRECAD_PLACA"),
+            QStringLiteral("PRECAD_MOTOR"), QStringLiteral("PRECAD_RG"), QStringLiteral("PRECAD_DATA"), QStringLiteral("PRECAD_CONTAINER"),
+            QStringLiteral("TYPE_ID"), QStringLiteral("MOTO_ID"), QStringLiteral("NAV_ID"), QStringLiteral("VIAGEM"),
+            QStringLiteral("TERM_ID"), QStringLiteral("PRECAD_MARCA"), QStringLiteral("CLIENTE_ID"), QStringLiteral("PORT_ID"),
+            QStringLiteral("ARM_ID"), QStringLiteral("PRECAD_BL"), QStringLiteral("OFFHIRE_ID"), QStringLiteral("OVER_DATA"),
+            QStringLiteral("DEPOT_ID"), QStringLiteral("AGIMP_ID"), QStringLiteral("PRECAD_TIPO"), QStringLiteral("ACTVY_ID")};
+}
+
 QString decimal(const std::optional<double>& v)
 {
     return v ? kBrasil.toString(*v, 'f', 2) : QString();
@@ -165,6 +176,10 @@ void frmZIRPreCadReceb::monta()
     txtTara = caixa(g, l, 0, QStringLiteral("Tara"), "txtTara", 4);
     filtroNumerico(txtTara);
     txtMGW = caixa(g, l, 2, QStringLiteral("MGW"), "txtMGW", 5);
+    // The lengths limit what is typed: a register value filled in by the container check shows whole
+    // ("2200.5"), so an untouched save writes it back as it was.
+    limiteAoDigitar(txtTara, 4);
+    limiteAoDigitar(txtMGW, 5);
     rozDTManuf = caixa(g, l, 4, QStringLiteral("Fabricação"), "rozDTManuf");
     defineMascara(rozDTManuf, QStringLiteral("##/####"));
     ++l;
@@ -366,6 +381,8 @@ void frmZIRPreCadReceb::carregaAlteracao()
     AgimpId = 0;
     PrecadId = repasse().PreCadRecebId;
     lblID->setText(QString::number(PrecadId));
+    retrato_ = dados::RetratoLinha(QStringLiteral("PRECADRECEB"), QStringLiteral("PRECAD_ID"), colunasGravadasPreCadReceb());
+    retrato_.tira(c, PrecadId);
     const auto lido = dados::lePreCadRecebParaEdicao(c, PrecadId);
     if (!lido)
         return;   // gone, or its carrier, type or line missing: only the id shows
@@ -769,16 +786,20 @@ void frmZIRPreCadReceb::gravar()
                 p.precadId = PrecadId;
                 p.tipo = t;
                 p.container = txtCntr->text().trimmed().toUpper();
-                const QString tara = txtTara->text().trimmed();
-                if (!tara.isEmpty())
-                    p.tara = kBrasil.toDouble(tara);
-                const QString mgw = txtMGW->text().trimmed();
-                if (!mgw.isEmpty())
-                    p.payload = kBrasil.toDouble(mgw);
+                if (!pregate::numeroDaCaixa(txtTara, QStringLiteral("Tara"), p.tara)
+                    || !pregate::numeroDaCaixa(txtMGW, QStringLiteral("MGW"), p.payload))
+                    return false;
                 const QString fabricacao = textoMascarado(rozDTManuf);
                 if (fabricacao != QLatin1String("__/____"))
                     p.fabricacao = QDate::fromString(QStringLiteral("01/") + fabricacao, QStringLiteral("dd/MM/yyyy"));
                 tomaValoresComuns(p);
+                // A new row is dated by the server when it is written; an alteration stores the boxes.
+                if (PrecadId > 0) {
+                    const auto momento = pregate::momentoParaGravar(rozDTPEntrada, rozHora);
+                    if (!momento)
+                        return false;
+                    p.data = *momento;
+                }
                 p.typeId = tipoCntr_->id().toLongLong();
                 p.armId = armador_->id().toLongLong();
                 p.navId = pregate::idEscolhido(navio_);
@@ -793,11 +814,22 @@ void frmZIRPreCadReceb::gravar()
                 p.offHire = chkOfHire->isChecked();
                 return true;
             })
+            .confereLinha(retrato_, cmdGravar)
+            .confereLinha(retratoCntr_, txtTara)
             .grava([&](db::Connection& c) { gravado = dados::gravaPreCadastroRecebimento(c, p); })
             .traduz(db::TipoErro::Unicidade, dados::kAgendamentoImpJaCadastrado, txtReq, QStringLiteral("UX_PRECADRECEB_AGIMP_ID"))
             .executa();
     if (!ok)
         return;
+
+    // The entry boxes show the moment the row was dated with, so a second Gravar (the window left
+    // open by a failure after the commit) stores that moment again, not what the boxes held before.
+    if (gravado.inclusao)
+        pregate::mostraMomento(gravado.data, rozDTPEntrada, rozHora);
+    if (!retrato_.tirado() || retrato_.id() != gravado.id) {
+        retrato_ = dados::RetratoLinha(QStringLiteral("PRECADRECEB"), QStringLiteral("PRECAD_ID"), colunasGravadasPreCadReceb());
+        retrato_.tira(banco(), gravado.id);
+    }
 
     PrecadId = gravado.id;
     lblID->setText(QString::number(gravado.id));

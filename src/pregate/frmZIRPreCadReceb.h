@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "pregate/FormEdicaoPreCadastro.h"
 
 #include <QPointer>
@@ -106,6 +107,11 @@ private:
     qint64 offhireId_ = -1;       // the document's off-hire authorisation (kept with txtBl); -1 not checked
     qint64 motoId_ = 0;           // the driver found for the CPF (kept with txtMotorista)
     bool carregando_ = false;
+    // The stored row shown (an alteration) and the unit's register row the container check filled
+    // tare, MGW, type and manufacture from: a save refuses when another workstation changed either since.
+    dados::RetratoLinha retrato_;
+    dados::RetratoLinha retratoCntr_;
+    void tiraRetratoDoContainer(db::Connection& c, const QString& numero);
 
     // This window's own controls (the records' names; those both windows have are the family form's).
     QComboBox* cboTpCadastro = nullptr;

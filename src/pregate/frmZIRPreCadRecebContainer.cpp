@@ -41,8 +41,19 @@ void frmZIRPreCadReceb::containerSaiu()
     }
 }
 
+void frmZIRPreCadReceb::tiraRetratoDoContainer(db::Connection& c, const QString& numero)
+{
+    retratoCntr_ = dados::RetratoLinha(QStringLiteral("CONTAINER"), QStringLiteral("CNTR_ID"),
+                                       {QStringLiteral("CNTR_TARA"), QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("TYPE_ID"),
+                                        QStringLiteral("CNTR_MFR_DATE")});
+    const QVariant id = c.scalar(QStringLiteral("SELECT CNTR_ID FROM CONTAINER WHERE CNTR_NUMERO = ?"), {numero});
+    if (id.isValid() && !id.isNull())
+        retratoCntr_.tira(c, id.toLongLong());
+}
+
 bool frmZIRPreCadReceb::confereContainer()
 {
+    retratoCntr_.esquece();
     if (txtCntr->text().trimmed().isEmpty())
         return false;
     if (tipo() < 0) {
@@ -76,6 +87,7 @@ bool frmZIRPreCadReceb::confereContainer()
 
     // The unit's register row.
     CntrId = 0;
+    tiraRetratoDoContainer(c, numero);
     if (const auto r = dados::containerRegistrado(c, numero)) {
         CntrId = r->id;
         if (r->tara)
@@ -208,6 +220,7 @@ void frmZIRPreCadReceb::buscaPorTipo(const QString& numero)
     }
     case 3: {
         CntrId = 0;
+        tiraRetratoDoContainer(c, numero);
         if (const auto r = dados::containerRegistrado(c, numero)) {
             CntrId = r->id;
             if (r->tara)
@@ -265,6 +278,7 @@ void frmZIRPreCadReceb::Limpa_Campos()
     rozDTManuf->clear();
     txtMGW->clear();
     txtTara->clear();
+    retratoCntr_.esquece();
     armador_->limpa();
     Mostra_DataHora();
     txtCntr->clear();

@@ -107,6 +107,17 @@ void desmarca(QRadioButton* a, QRadioButton* b)
     }
 }
 
+// The columns of a stored row an alteration writes (those the save leaves unset keep their value).
+QStringList colunasGravadasPreCadastro()
+{
+    return {QStringLiteral("TRANSP_ID"), QStringLiteral("PRECAD_PLACA"), QStringLiteral("PRECAD_CARRETA"), QStringLiteral("PRECAD_MOTOR"),
+            QStringLiteral("PRECAD_DATA"), QStringLiteral("TYPE_ID"), QStringLiteral("PRECAD_RG"), QStringLiteral("CARG_ID"),
+            QStringLiteral("PRECAD_TIPO"), QStringLiteral("PRECAD_SOLIC"), QStringLiteral("PRECAD_PROBE"), QStringLiteral("PRECAD_PAYLOAD"),
+            QStringLiteral("DEPOT_ID"), QStringLiteral("BKG_ID"), QStringLiteral("ONHIRE_ID"), QStringLiteral("MOTO_ID"),
+            QStringLiteral("AG_ID"), QStringLiteral("PRECAD_OBS"), QStringLiteral("SCHE_EXP_ID"), QStringLiteral("PRECAD_GENSET"),
+            QStringLiteral("TERM_ID"), QStringLiteral("PORT_ID")};
+}
+
 QString semZerosDecimais(double v)
 {
     return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
@@ -421,6 +432,8 @@ bool frmZIRPreCadastro::carregaAlteracao()
     PreCadastroId = repasse().PreCadastroId;
     lblID->setText(QString::number(PreCadastroId));
     db::Connection& c = banco();
+    retrato_ = dados::RetratoLinha(QStringLiteral("PRECADASTRO"), QStringLiteral("PRECAD_ID"), colunasGravadasPreCadastro());
+    retrato_.tira(c, PreCadastroId);
     const auto p = dados::lePreCadastroParaEdicao(c, PreCadastroId);
     if (!p)
         throw std::runtime_error("Pré-cadastro não encontrado");
@@ -1387,8 +1400,10 @@ bool frmZIRPreCadastro::confereGravacao()
         || (atualizaBooking && !cliente_->temEscolha()))
         return recusa(QStringLiteral("Por favor informe o exportador !"), txtCodCliente);
     if (tipo == 0) {
-        const QString mgw = txtPayLoad->text().trimmed();
-        if (mgw.isEmpty() || QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(mgw) == 0)
+        std::optional<double> mgw;
+        if (!pregate::numeroDaCaixa(txtPayLoad, QStringLiteral("MGW"), mgw))
+            return false;
+        if (!mgw || *mgw == 0)
             return recusa(QStringLiteral("Por favor digite o MGW !"), txtPayLoad);
     }
     if (!deposito_->temEscolha())
@@ -1411,10 +1426,9 @@ bool frmZIRPreCadastro::confereGravacao()
     }
     if (PreCadastroId == 0 && AgendamentoId > 0 && dados::agendamentoUsado(c, AgendamentoId))
         return recusa(dados::kAgendamentoJaCadastrado);
-    if (alteracao_) {
-        if (!pregate::momento(rozDTPEntrada, rozHora).isValid())
-            return recusa(QStringLiteral("Data Invalida !"), rozDTPEntrada);
-    }
+    // A stored row takes the date and hour shown (a new one is dated by the server).
+    if (PreCadastroId > 0 && !pregate::momentoParaGravar(rozDTPEntrada, rozHora))
+        return false;
     return true;
 }
 
@@ -1447,13 +1461,14 @@ void frmZIRPreCadastro::gravar()
                 p.scheExpId = ScheduleExpId;
                 p.probe = OptSim->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
                 p.genset = optGemSim->isChecked() ? QStringLiteral("S") : optGemNao->isChecked() ? QStringLiteral("N") : QString();
-                if (!txtPayLoad->text().trimmed().isEmpty())
-                    p.payload = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(txtPayLoad->text().trimmed());
+                if (!pregate::numeroDaCaixa(txtPayLoad, QStringLiteral("MGW"), p.payload))
+                    return false;
                 p.codigoArmador = CodigoArmador;
                 p.exportador = txtNomeExportador->text().trimmed();
                 p.clienteCode = txtCodCliente->text();
                 return true;
             })
+            .confereLinha(retrato_, cmdGravar)
             .grava([&](db::Connection& c) { gravado = dados::gravaPreCadastroLiberacao(c, p); })
             .traduz(db::TipoErro::Unicidade, dados::kAgendamentoJaCadastrado, txtReq, QStringLiteral("UX_PRECADASTRO_AG_ID"))
             .executa();
@@ -1462,6 +1477,14 @@ void frmZIRPreCadastro::gravar()
 
     PreCadastroId = gravado.id;
     lblID->setText(QString::number(gravado.id));
+    // The entry boxes show the moment the new row was dated with, so a second Gravar (after a ticket
+    // that failed) stores that moment again and not what the boxes held before.
+    if (gravado.inclusao)
+        pregate::mostraMomento(gravado.data, rozDTPEntrada, rozHora);
+    if (!retrato_.tirado() || retrato_.id() != gravado.id) {
+        retrato_ = dados::RetratoLinha(QStringLiteral("PRECADASTRO"), QStringLiteral("PRECAD_ID"), colunasGravadasPreCadastro());
+        retrato_.tira(banco(), gravado.id);
+    }
     CodigoArmador.clear();
     if (gravado.inclusao)
         cmdImprimir->setEnabled(true);

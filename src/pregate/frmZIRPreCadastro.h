@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "pregate/FormEdicaoPreCadastro.h"
 
 #include <QPointer>
@@ -111,6 +112,9 @@ private:
 
     // Form-level values.
     qint64 PreCadastroId = 0;
+    // The stored row shown (an alteration, or the row a first Gravar added): a save refuses when
+    // another workstation changed it since.
+    dados::RetratoLinha retrato_;
     qint64 AgendamentoId = 0;
     int QtdAgendamento = 0;
     QString CodigoArmador;

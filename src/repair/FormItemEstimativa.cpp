@@ -163,6 +163,9 @@ void FormItemEstimativa::liga()
     campos_.decimal(txtQtdHoras, QStringLiteral("ITES_QTD_HORAS"));
     campos_.decimal(txtVlrHHCobr, QStringLiteral("ITES_VLR_TOT_HH_CB"));
     campos_.decimal(txtVlrMatCobr, QStringLiteral("ITES_VLR_TOT_MAT_CB"));
+    // Read as "0" put in front of the text: a sign before the digits is no number there.
+    for (Campo* c : campos_.campos())
+        c->zeroNaFrente();
     for (QLineEdit* c : {txtComprimento, txtLargura, txtQuantidade, txtQtdHoras, txtVlrHHCobr, txtVlrMatCobr})
         selecionaAoFocar(c);
     filtroSoNumeros(txtVlrHHCobr);
@@ -180,17 +183,9 @@ void FormItemEstimativa::liga()
     connect(cmdFechar, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
 }
 
-QString FormItemEstimativa::entradasDoPreco() const
-{
-    return QStringList{parResponsavel->id().toString(), txtCodResp->text(), txtCodServico->text(),
-                       cboServico->currentData().toString(), cboServico->currentData(itemest::kPapelItem).toString(),
-                       txtComprimento->text(), txtLargura->text(), txtQuantidade->text(), TipUnidade->text()}
-        .join(QChar(0x1f));
-}
-
 void FormItemEstimativa::relaciona()
 {
-    if (precificaAoRelacionar_ && precoDe_ != entradasDoPreco()) {
+    if (precificaAoRelacionar_ && !precificada_) {
         // A failure the editor's pricing reports leaves the state "refused".
         preco_ = Preco::Recusado;
         CalculaPorProcedimento();
@@ -232,7 +227,9 @@ void FormItemEstimativa::limpaLinha(bool caixasDasListas, const std::function<QS
     txtQuantidade->setText(QStringLiteral("1,00"));
     chkAdicional->setChecked(false);
     cmdGravar->setEnabled(false);
-    precoDe_.clear();
+    precificada_ = false;
+    observacaoNula_ = false;
+    retrato_.esquece();
 }
 
 CamposItem FormItemEstimativa::camposItem() const
@@ -263,6 +260,9 @@ bool FormItemEstimativa::mostraServicoGravado(const std::optional<dados::Servico
     adicionaServico(s->nome, s->servId, s->codigo, s->reparmId);
     cboServico->setCurrentIndex(0);
     escolheServico(0);
+    // The choice looks the item up again under the location and equipment filters; the line keeps the
+    // item it was stored with.
+    cboServico->setItemData(0, s->reparmId, kPapelItem);
     if (!s->tipoCalculo) {
         mensagem(QStringLiteral("Favor informar o tipo de cálculo,no cadastro do Serviço/Armador"), QStringLiteral("Cadastro Serviço"));
         return false;
@@ -310,8 +310,10 @@ std::optional<FormItemEstimativa::Precificacao> FormItemEstimativa::precifica(
                       txtVlrHHCobr, txtVlrMatCobr)) {
         // No party is a refusal with its message; a service not priced ("MCOXX") or a box left empty
         // is left to the save's own checks.
-        if (parResponsavel->temEscolha())
+        if (parResponsavel->temEscolha()) {
             preco_ = Preco::Sem;
+            precificada_ = true;
+        }
         return std::nullopt;
     }
     db::Connection& c = banco();
@@ -359,7 +361,7 @@ std::optional<FormItemEstimativa::Precificacao> FormItemEstimativa::precifica(
     }
     cmdGravar->setEnabled(true);
     preco_ = Preco::Feito;
-    precoDe_ = entradasDoPreco();
+    precificada_ = true;
     return p;
 }
 

@@ -8,6 +8,7 @@
 // the editor ends. Each editor keeps its own rows, rates, checks and save.
 
 #include "common/Vinculador.h"
+#include "common/dados/RetratoLinha.h"
 #include "repair/ControlesItemEst.h"
 #include "repair/FormatosEstimativa.h"
 #include "repair/dados/ItensEstimativa.h"
@@ -104,9 +105,10 @@ protected:
     {
         lblItem->setProperty("tag", g.itesId);
         const bool fixa = itemest::mostraGravada(camposItem(), g);
-        // A stored line shows the values it was saved with; Relacionar prices it again only once
-        // one of the pricing's boxes changes.
-        precoDe_ = entradasDoPreco();
+        observacaoNula_ = g.observacaoNula;
+        // A stored line shows the values it was saved with, and Relacionar stores them as shown: it
+        // is priced again only when its quantity box is left.
+        precificada_ = true;
         return fixa;
     }
     // The stored line's service as the list's only entry; false (after the notice) when its kind of
@@ -152,6 +154,7 @@ protected:
         g.vlrHhCb = est::numero(txtVlrHHCobr->text()).value_or(0);
         g.vlrMatCb = est::numero(txtVlrMatCobr->text()).value_or(0);
         g.observacao = txtObservacao->text();
+        g.observacaoNula = observacaoNula_;
         g.adicional = chkAdicional->isChecked();
         g.usuario = sessao().UsuarioLogin;
     }
@@ -162,27 +165,28 @@ protected:
     QGridLayout* grade_ = nullptr;
     QPointer<QWidget> opener_;
     Vinculador campos_;
+    // The stored line shown, as read to show it: its save is refused when another workstation changed
+    // or removed it since. Each editor names its table and the columns its save writes.
+    dados::RetratoLinha retrato_;
     bool recarregaServicos_ = true;              // the list reloads from the typed name
     QString tituloFalhaServico_;                 // the title a failed service look-up is told under
     bool guardaCodigos_ = false;                 // the material and unit labels keep their codes
-    // Relacionar prices a line whose boxes changed since its last pricing before storing it (an editor
-    // whose save has no test of its own for a line never priced).
+    // Relacionar prices a line no pricing ever ran for (a new line whose quantity box was never left)
+    // before storing it (an editor whose save has no test of its own for a line never priced). A
+    // stored line opened to be changed, and a line priced already, are stored as their boxes show.
     bool precificaAoRelacionar_ = false;
 
 private:
     itemest::CamposItem camposItem() const;
     itemest::ConsultaServico servicos();
 
-    // What the pricing reads (party, service, measures, quantity), to tell whether the values shown
-    // belong to the boxes as they stand.
-    QString entradasDoPreco() const;
-    // Relacionar: with precificaAoRelacionar_, a line whose boxes changed since its last pricing (or
-    // never priced: a service chosen and the quantity box never left) is priced first, and a pricing
-    // that refused stops the save.
+    // Relacionar: with precificaAoRelacionar_, a line never priced (a service chosen and the quantity
+    // box never left) is priced first, and a pricing that refused stops the save.
     void relaciona();
 
     enum class Preco { Feito, Sem, Recusado };
-    QString precoDe_;                            // entradasDoPreco() of the last completed pricing
+    bool precificada_ = false;                   // a stored line shown, or a pricing that was not refused
+    bool observacaoNula_ = false;                // the stored line shown had no remark (null)
     Preco preco_ = Preco::Recusado;              // how the last pricing ended
 
     QString rotuloComprimento_, rotuloLargura_, rotuloQuantidade_, condicaoAvaria_;

@@ -10,6 +10,7 @@
 // wiring: leaving the number box looks the unit up, Limpar clears and goes back to the number, Sair
 // closes), then orders its tabs and wires its own checks.
 
+#include "common/dados/RetratoLinha.h"
 #include "repair/dados/Reefer.h"
 #include "repair/dados/VisitaReparo.h"
 
@@ -91,6 +92,9 @@ protected:
     QGroupBox* fra = nullptr;
     QGridLayout* grade = nullptr;
     VisitaGuardada* visita_ = nullptr;
+    // The visit shown, as read to show it (each screen names the columns its save writes): its save is
+    // refused when another workstation changed them since.
+    dados::RetratoLinha retrato_;
 
 private:
     Unidade unidade_;

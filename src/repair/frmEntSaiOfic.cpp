@@ -171,6 +171,7 @@ void frmEntSaiOfic::limpaCampos()
         esvazia(c);
     parOfic_->limpa();
     linhas_->define({});
+    retrato_.esquece();
 }
 
 void frmEntSaiOfic::LimpaTela()
@@ -213,6 +214,8 @@ void frmEntSaiOfic::procura()
             estado_.armadorBoxPtiOk = x.armBoxPtiOk == QLatin1String("T") ? QStringLiteral("T") : QString();
         };
         auto mostraPassagem = [&](const dados::VisitaComNomes& x) {
+            estado_.entradaGuardada = x.oficIn;
+            estado_.saidaGuardada = x.oficOut;
             if (x.oficIn.isValid()) {
                 rozEntrada->setText(x.oficIn.toString(kData));
                 rozEntHora->setText(x.oficIn.toString(QStringLiteral("HH:mm")));
@@ -278,6 +281,7 @@ void frmEntSaiOfic::procura()
             mostraPassagem(*v);
         }
         visita_->guarda(v->crunId);
+        retrato_.tira(c, v->crunId);
         if (!v->oficCode.isEmpty())
             parOfic_->mostraCodigo(v->oficCode);
         const std::optional<dados::RevisaoMostrada> r = dados::revisaoMostrada(c, v->crunId);
@@ -553,8 +557,11 @@ void frmEntSaiOfic::grava()
             }
             p.crunId = visita_->crunId();
             p.visitaEncerrada = estado_.visitaEncerrada;
-            p.entrada = entrada;
+            // A passage shown and left as it was keeps its stored seconds.
+            p.entrada = estado_.entradaGuardada.isValid() && aoMinuto(estado_.entradaGuardada) == entrada ? estado_.entradaGuardada : entrada;
             p.saida = saida;
+            if (saida && estado_.saidaGuardada.isValid() && aoMinuto(estado_.saidaGuardada) == *saida)
+                p.saida = estado_.saidaGuardada;
             p.oficId = parOfic_->id().toLongLong();
             if (!txtWorder->text().isEmpty())
                 p.workorder = txtWorder->text().trimmed().toUpper();
@@ -569,6 +576,7 @@ void frmEntSaiOfic::grava()
             p.usuario = sessao().UsuarioLogin;
             return true;
         })
+        .confereLinha(retrato_)
         .grava([&](db::Connection& c) { dados::gravaPassagemOficina(c, p); })
         .depois([&] {
             LimpaTela();

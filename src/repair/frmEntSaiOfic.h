@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "repair/FormOficina.h"
 #include "repair/TelaOficina.h"
 
@@ -34,6 +35,9 @@ public:
         QString temItemRespTerceiro, temItemRespOutros;   // "T"/"F", "" when no estimate was read
         qint64 esmtId = 0;                // the revision shown (0: none)
         QDateTime vistoria;               // its survey moment, to the minute
+        // The passage as stored (seconds kept): the boxes show it to the minute, and a save that leaves
+        // them as shown writes these back.
+        QDateTime entradaGuardada, saidaGuardada;
     };
     const Estado& estado() const { return estado_; }
     qint64 visitaGuardada() const;
@@ -62,6 +66,11 @@ private:
     void avisa(const QString& texto, QWidget* foco = nullptr);
 
     Estado estado_;
+    // The visit shown, as read to show it: its save is refused when another workstation changed its
+    // passage or its work order since.
+    dados::RetratoLinha retrato_{QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"),
+                                 {QStringLiteral("CRUN_WORKORDER"), QStringLiteral("CRUN_OFIC_EST_IN"), QStringLiteral("CRUN_OFIC_EST_OUT"),
+                                  QStringLiteral("OFIC_ID")}};
     VisitaGuardada* visita_ = nullptr;
     ParCodigoNome* parOfic_ = nullptr;
     oficina::ModeloLinhasReparo* linhas_ = nullptr;

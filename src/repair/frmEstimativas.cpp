@@ -154,6 +154,16 @@ frmEstimativas::frmEstimativas(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmEstimativas"));
     setWindowTitle(QStringLiteral("Estimativas - Controle"));
     monta();
+    // The header columns the save writes from the screen (not the totals, summed from the lines, nor the
+    // numbers, the send and the approval, which later steps write).
+    retrato_ = dados::RetratoLinha(
+        QStringLiteral("ESTIMATIVAS"), QStringLiteral("ESMT_ID"),
+        {QStringLiteral("ESMT_REFERENCIA"), QStringLiteral("ESMT_DT_ORIGINAL"), QStringLiteral("ESMT_DT_REVISAO"), QStringLiteral("ESMT_REVISAO"),
+         QStringLiteral("USUA_ID"), QStringLiteral("ARM_ID"), QStringLiteral("ARM_ID_SEC"), QStringLiteral("ESMT_VLR_HORA"),
+         QStringLiteral("ESMT_FRANQUIA"), QStringLiteral("ESMT_VLR_SEGURO"), QStringLiteral("ESMT_OBSERVACAO"), QStringLiteral("ESMT_STATUS"),
+         QStringLiteral("CONDIT_ID"), QStringLiteral("ESMT_POSREP"), QStringLiteral("ESMT_VISTORIADOR_PROP"), QStringLiteral("ESMT_DT_VISTERC"),
+         QStringLiteral("ESMT_DOC_VISTERC"), QStringLiteral("ESMT_VL_VISTERC"), QStringLiteral("ESMT_APRV_VISTERC"),
+         QStringLiteral("ESMT_DT_ONHIRE"), QStringLiteral("ESMT_DT_VIST_PROP")});
 
     // Opening.
     dtpDtEstimat->setDate(QDate::currentDate());
@@ -755,6 +765,11 @@ void frmEstimativas::escolheRevisao()
         const qint64 valor = cboRevisao->itemData(i).toLongLong();
         const bool nova = valor == 0 && cboRevisao->count() > 1;
         std::optional<dados::RevisaoDaTela> r;
+        dtOriginalGuardado_ = dtRevisaoGuardado_ = QDateTime();
+        if (!nova && valor > 0)
+            retrato_.tira(c, valor);
+        else
+            retrato_.esquece();
         if (!nova)
             r = dados::leRevisao(c, crun, valor);
         else
@@ -794,21 +809,20 @@ void frmEstimativas::escolheRevisao()
             txtAprovPor[1]->setText(r->aprovPorLessee);
             txtDocAprov[1]->setText(r->docAprovLessee);
             txtVlrAprov[1]->setText(est::valor(r->vlrAprovLessee));
-            if (r->dtVisTerc.isValid())
-                rozDtVistTerc->setText(r->dtVisTerc.toString(QStringLiteral("dd/MM/yyyy")));
-            if (!r->docVisTerc.isEmpty())
-                txtDocVistTerc->setText(r->docVisTerc);
-            if (!r->aprvVisTerc.isEmpty())
-                txtAprovVistTerc->setText(r->aprvVisTerc);
+            // An empty column empties its box: nothing of the revision shown before stays to be saved here.
+            rozDtVistTerc->setText(r->dtVisTerc.isValid() ? r->dtVisTerc.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            txtDocVistTerc->setText(r->docVisTerc);
+            txtAprovVistTerc->setText(r->aprvVisTerc);
             txtVlrVistTerc->setText(est::valor(r->vlVisTerc));
             chkPosReparo->setChecked(aparaEspacos(r->posRep) == QLatin1String("T"));
             rozDtOnHire->setText(r->dtOnHire.isValid() ? r->dtOnHire.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-            if (r->dtVistProp.isValid())
-                rozDtVistProp->setText(r->dtVistProp.toString(QStringLiteral("dd/MM/yyyy")));
+            rozDtVistProp->setText(r->dtVistProp.isValid() ? r->dtVistProp.toString(QStringLiteral("dd/MM/yyyy")) : QString());
             lblCodEstimativa->setText(r->codigo);
             cmdExcluir->setEnabled(true);
             if (!nova) {
                 dtpDtEstimat->setDate(r->dtRevisao.date().isValid() ? r->dtRevisao.date() : QDate::currentDate());
+                dtOriginalGuardado_ = r->dtOriginal;
+                dtRevisaoGuardado_ = r->dtRevisao;
                 if (!r->usuaNome.isEmpty()) {
                     lblPreparado->setText(r->usuaNome);
                     defineTag(lblPreparado, r->usuaId);
@@ -822,8 +836,9 @@ void frmEstimativas::escolheRevisao()
                 parStatus->mostraCodigo(r->status);
                 if (!r->usuaLogin.isEmpty())
                     parVistoriado->mostraCodigo(r->usuaLogin);
-                if (r->dtAprovLessee.isValid())
-                    rozDtAprovacao[1]->setText(r->dtAprovLessee.toString(QStringLiteral("dd/MM/yyyy")));
+                else
+                    parVistoriado->limpa();
+                rozDtAprovacao[1]->setText(r->dtAprovLessee.isValid() ? r->dtAprovLessee.toString(QStringLiteral("dd/MM/yyyy")) : QString());
                 const bool enviado = r->dtEnviado.isValid();
                 const bool aprovado = enviado && r->dtAprovado.isValid();
                 lblDtEnviado->setText(enviado ? r->dtEnviado.toString(QStringLiteral("dd/MM/yyyy")) : QString());
@@ -982,6 +997,8 @@ void frmEstimativas::novo()
         aviso(QStringLiteral("Você precisa gravar os dados antes de fechar a estimativa!!"), QStringLiteral("Imoprtante !"));
         return;
     }
+    retrato_.esquece();
+    dtOriginalGuardado_ = dtRevisaoGuardado_ = QDateTime();
     lngCntr_Id = 0;
     intCodProprio = 0;
     for (QLabel* l : findChildren<QLabel*>())

@@ -11,9 +11,11 @@
 // (owner line id), lblClienteSecund (lessee line id), lblCliente1 (owner ARM_TYPE) and txtCSC (owner
 // line code).
 
+#include "common/dados/RetratoLinha.h"
 #include "repair/dados/EstimativaTela.h"
 
 #include <QAbstractTableModel>
+#include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 
@@ -108,6 +110,12 @@ private:
     QString strTipoCntr, strTipoCodArm, strVistTempoReal, strFotos, strEnergia, strCargasServicos;
     QString dtEntrada_;      // lblDtEntrada as loaded (the gate-in moment)
     bool carregando_ = false;
+    // The stored moments of the revision shown: the label and the picker show only their dates, and a
+    // save that leaves those dates as shown writes the moments back unchanged.
+    QDateTime dtOriginalGuardado_, dtRevisaoGuardado_;
+    // The revision shown, as read to show it: its save is refused when another workstation changed or
+    // removed it since.
+    dados::RetratoLinha retrato_;
 
 public:
     // Controls, by their control names.

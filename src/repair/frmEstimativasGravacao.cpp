@@ -88,10 +88,19 @@ void frmEstimativas::gravar()
                 txtCodStatus->text().trimmed().isEmpty() ? std::nullopt : dados::condicaoPorCodigo(banco(), txtCodStatus->text().trimmed());
             if (!condicao)
                 return recusa(QStringLiteral("Por favor informe o status !"), cboStatus);
-            const std::optional<double> hh = est::numero(txtHH->text()), franquia = est::numero(txtFranquia->text()),
-                                        seguro = est::numero(txtSeguro->text()), tara = est::numero(txtTara->text());
+            // Read with "0" put in front of the text: a sign before the digits is no number there.
+            auto comZeroNaFrente = [](const QString& texto) -> std::optional<double> {
+                const QString t = texto.trimmed();
+                if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
+                    return std::nullopt;
+                return est::numero(t);
+            };
+            const std::optional<double> hh = comZeroNaFrente(txtHH->text()), franquia = comZeroNaFrente(txtFranquia->text()),
+                                        seguro = comZeroNaFrente(txtSeguro->text()), tara = comZeroNaFrente(txtTara->text()),
+                                        vistTerc = comZeroNaFrente(txtVlrVistTerc->text());
             for (auto [v, caixa, nome] : {std::tuple{hh, txtHH, "Valor HH"}, std::tuple{franquia, txtFranquia, "Vlr Franquia"},
-                                          std::tuple{seguro, txtSeguro, "Vlr Seguro"}, std::tuple{tara, txtTara, "Tara"}})
+                                          std::tuple{seguro, txtSeguro, "Vlr Seguro"}, std::tuple{tara, txtTara, "Tara"},
+                                          std::tuple{vistTerc, txtVlrVistTerc, "Vlr. Aprov."}})
                 if (!v)
                     return recusa(QStringLiteral("Por favor informe um número válido em %1 !").arg(QString::fromUtf8(nome)), caixa);
 
@@ -108,6 +117,10 @@ void frmEstimativas::gravar()
             g.referencia = txtReferencia->text();
             g.dtOriginal = dataOriginal().isValid() ? dataOriginal() : dtpDtEstimat->date();
             g.dtRevisao = dtpDtEstimat->date();
+            if (dtOriginalGuardado_.isValid() && dtOriginalGuardado_.date() == g.dtOriginal)
+                g.momentoOriginal = dtOriginalGuardado_;
+            if (dtRevisaoGuardado_.isValid() && dtRevisaoGuardado_.date() == g.dtRevisao)
+                g.momentoRevisao = dtRevisaoGuardado_;
             g.usuaId = parVistoriado->id().toLongLong();
             g.armId = tagDe(lblClientePrinc).toLongLong();
             g.armIdSec = tagDe(lblClienteSecund).toLongLong();
@@ -128,7 +141,7 @@ void frmEstimativas::gravar()
             g.docVisTerc = textoLimpo(txtDocVistTerc->text());
             g.aprvVisTerc = textoLimpo(txtAprovVistTerc->text());
             if (!txtVlrVistTerc->text().trimmed().isEmpty())
-                g.vlVisTerc = est::numero(txtVlrVistTerc->text()).value_or(0);
+                g.vlVisTerc = *vistTerc;
             g.adicional = chkAdicional->isChecked();
             g.reefer = ehReefer();
             g.validada = !lblDtEnviado->text().isEmpty();
@@ -156,6 +169,7 @@ void frmEstimativas::gravar()
             g.usuario = sessao().UsuarioLogin;
             return true;
         })
+        .confereLinha(retrato_)
         .grava([&](db::Connection& c) { resultado = dados::gravaEstimativa(c, g); })
         .aoFim([&](db::Connection& c) { dados::numeraEstimativa(c, g, resultado); })
         .traduz(db::TipoErro::Unicidade,

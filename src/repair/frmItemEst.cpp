@@ -99,6 +99,14 @@ void frmItemEst::monta()
 
     liga();
     campos_.texto(txtObservacao, QStringLiteral("ITES_OBSERVACAO")).normaliza(SemNormalizar);
+    retrato_ = dados::RetratoLinha(
+        QStringLiteral("ITENS_ESTIMATIVA"), QStringLiteral("ITES_ID"),
+        {QStringLiteral("SERV_ID"), QStringLiteral("REPARM_ID"), QStringLiteral("DAMAG_ID"), QStringLiteral("LOCAL_ID"),
+         QStringLiteral("RESPO_ID"), QStringLiteral("ITES_RESPONSAVEL"), QStringLiteral("ITES_QUANT"), QStringLiteral("ITES_COMPRIMENTO"),
+         QStringLiteral("ITES_LARGURA"), QStringLiteral("ITES_QTD_HORAS"), QStringLiteral("ITES_VLR_TOT_HORAS"),
+         QStringLiteral("ITES_VLR_TOT_MATERIAL"), QStringLiteral("ITES_VLR_TOT_HH_CB"), QStringLiteral("ITES_VLR_TOT_MAT_CB"),
+         QStringLiteral("ITES_VLR_TOT_GERAL"), QStringLiteral("ITES_OBSERVACAO"), QStringLiteral("ITES_ADICIONAL"),
+         QStringLiteral("ITES_ROZ"), QStringLiteral("ITES_ROZ_VALOR")});
     // The upgrade value has no source: choosing an option clears it.
     for (QRadioButton* o : {optUpgFull, optUpgSimples})
         connect(o, &QRadioButton::clicked, this, [this] { lblVlUpg->clear(); });
@@ -226,6 +234,7 @@ void frmItemEst::CarregaItem()
 
 bool frmItemEst::carregaLinha(qint64 itesId, bool daTabela)
 {
+    retrato_.tira(banco(), itesId);
     const std::optional<dados::ItemGravado> g = dados::leItemEstimativa(banco(), itesId);
     if (!g)
         return false;

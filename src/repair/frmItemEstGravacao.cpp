@@ -90,6 +90,7 @@ void frmItemEst::gravar()
             est_->booGravar = true;
             return true;
         })
+        .confereLinha(retrato_)
         .grava([&](db::Connection& c) {
             r = dados::gravaItemEstimativa(c, g);
             GravaLog(documento, rotina, r.inclusao ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao"), sessao().UsuarioLogin,

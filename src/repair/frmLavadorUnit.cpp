@@ -125,6 +125,7 @@ void frmLavadorUnit::LimpaTela()
     parOfic_->limpa();
     rozDTPLavacao->clear();
     rozHora->clear();
+    retrato_.esquece();
     entrada_ = {};
     revisao_ = {};
     txtCntr->setFocus(Qt::OtherFocusReason);
@@ -172,7 +173,16 @@ void frmLavadorUnit::procura()
         lblStatMaq->setText(v->statusMaq.isEmpty() ? QStringLiteral("-") : v->statusMaqNome);
         for (QLabel* l : {lblRevisao, lblDtOriginal, lblDescricaoItem})
             l->clear();
+        // What the unit shown before had recorded is not left to be saved on this one.
+        rozDTPLavacao->clear();
+        rozHora->clear();
+        parOfic_->limpa();
+        cmdExc->setEnabled(false);
+        lavagId_ = 0;
+        retrato_.esquece();
         const std::optional<dados::LavagemGravada> lav = dados::lavagemDaVisita(c, v->crunId);
+        if (lav)
+            retrato_.tira(c, lav->lavagId);
         // The washer already recorded on the visit shows before the estimate is read, so a visit
         // whose estimate or washing line is missing still shows it.
         if (lav && !lav->oficCode.trimmed().isEmpty())
@@ -312,6 +322,7 @@ void frmLavadorUnit::grava()
             g.usuario = sessao().UsuarioLogin;
             return true;
         })
+        .confereLinha(retrato_)
         .grava([&](db::Connection& c) { dados::gravaLavagem(c, g); })
         .depois([&] {
             umaLinha_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
+
 #include <QDateTime>
 #include <QWidget>
 
@@ -42,6 +44,11 @@ private:
     ParCodigoNome* parOfic_ = nullptr;
     int atividadeIn_ = 0;
     qint64 lavagId_ = 0;
+    // The washing recorded on the visit shown, as read to show it: its save is refused when another
+    // workstation changed or removed it since.
+    dados::RetratoLinha retrato_{QStringLiteral("CNTR_LAVAG"), QStringLiteral("LAVAG_ID"),
+                                 {QStringLiteral("LAV_DATA"), QStringLiteral("OFIC_ID"), QStringLiteral("LAV_STATUS"),
+                                  QStringLiteral("ACTVY_ID_IN")}};
     bool umaLinha_ = false;
     QDateTime entrada_;     // the visit's gate-in
     QDateTime revisao_;     // the latest revision's date and time (invalid: none shown)

@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Datas.h"
 #include "common/Gravacao.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
@@ -31,6 +32,9 @@ namespace qv {
 frmRegCheckList::frmRegCheckList(QWidget* parent)
     : FormTrocaVisita(parent, QStringLiteral("frmRegCheckList"), QStringLiteral("Registrar CheckList"), {.f4 = false})
 {
+    retrato_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"),
+                                   {QStringLiteral("LACRE_VENT"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("TEMPERATURA"),
+                                    QStringLiteral("CRUN_DT_CHECK_LIST")});
     monta();
     relogio();
 }
@@ -74,6 +78,8 @@ void frmRegCheckList::LimpaTela()
     txtTemp->clear();
     lstProcessos->clear();
     relogio();
+    momentoGuardado_ = QDateTime();
+    retrato_.esquece();
 }
 
 void frmRegCheckList::procura()
@@ -83,9 +89,15 @@ void frmRegCheckList::procura()
         txtLacreVent->setText(r.lacreVent);
         txtLacreMaq->setText(r.lacreMaquina);
         txtTemp->setText(r.temperatura);
+        // A visit without a check-list moment shows the clock, as a new check list does: nothing of the
+        // visit shown before is saved on it.
+        momentoGuardado_ = r.dtCheckList;
         if (r.dtCheckList.isValid())
             mostraMomento(dtpStatus, rozHora, r.dtCheckList);
+        else
+            relogio();
         visita_->guarda(v.crunId);
+        retrato_.tira(banco(), v.crunId);
         avisaSeSaiu(v, ampulheta);
         CheckList(v.crunId);
     };
@@ -137,11 +149,12 @@ void frmRegCheckList::grava()
             v.lacreVent = txtLacreVent->text().trimmed().isEmpty() ? QString() : txtLacreVent->text();
             v.lacreMaquina = txtLacreMaq->text().trimmed().isEmpty() ? QString() : txtLacreMaq->text();
             v.temperatura = txtTemp->text().trimmed().isEmpty() ? QString() : txtTemp->text();
-            v.momento = *momento;
+            v.momento = momentoGuardado_.isValid() && aoMinuto(momentoGuardado_) == *momento ? momentoGuardado_ : *momento;
             v.documento = txtCntr->text();
             v.usuario = sessao().UsuarioLogin;
             return true;
         })
+        .confereLinha(retrato_)
         .grava([&](db::Connection& c) { dados::gravaCheckList(c, v); })
         .depois([&] {
             LimpaTela();

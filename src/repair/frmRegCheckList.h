@@ -2,6 +2,8 @@
 
 #include "repair/FormTrocaVisita.h"
 
+#include <QDateTime>
+
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -27,6 +29,10 @@ private:
     void LimpaTela() override;
     void relogio();
     void grava() override;
+
+    // The check list's moment as stored (seconds kept): the boxes show it to the minute, and a save
+    // that leaves them as shown writes it back.
+    QDateTime momentoGuardado_;
 };
 
 }  // namespace qv

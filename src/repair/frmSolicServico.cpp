@@ -31,6 +31,8 @@ frmSolicServico::frmSolicServico(QWidget* parent)
     : FormTrocaVisita(parent, QStringLiteral("frmSolicServico"), QStringLiteral("Registro da Localização"),
                       {.rotuloEntrada = QStringLiteral("Entrada"), .codigoDoTipo = false, .maiusculas = true})
 {
+    retrato_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"),
+                                   {QStringLiteral("CRUN_REMOCAO"), QStringLiteral("CRUN_POSICAO")});
     monta();
 }
 
@@ -53,6 +55,7 @@ void frmSolicServico::monta()
 void frmSolicServico::LimpaTela()
 {
     limpaUnidade();
+    retrato_.esquece();
     txtQtdRemocao->clear();
     txtPosicao->clear();
     lblStatusAtu->clear();
@@ -64,12 +67,11 @@ void frmSolicServico::procura()
 {
     const auto mostra = [&](const dados::VisitaComNomes& v, const dados::ReeferDaVisita& r, Ampulheta&) {
         visita_->guarda(v.crunId);
-        // A visit without a count or a location leaves the box as it was: the clerk recording a row of
-        // units at one place types the place once.
-        if (r.remocao)
-            txtQtdRemocao->setText(*r.remocao);
-        if (r.posicao)
-            txtPosicao->setText(*r.posicao);
+        retrato_.tira(banco(), v.crunId);
+        // A visit without a count or a location shows that box empty: nothing of the visit shown before
+        // is saved on it.
+        txtQtdRemocao->setText(r.remocao.value_or(QString()));
+        txtPosicao->setText(r.posicao.value_or(QString()));
         lblStatusAtu->setText(v.status + QLatin1Char(' ') + v.statusNome);
         const std::optional<QDate> d = dados::dataDoStatus(banco(), v.crunId, v.status);
         lblDtAtual->setText(d ? d->toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("Sem Data"));
@@ -103,6 +105,7 @@ void frmSolicServico::grava()
             documento = txtCntr->text();
             return true;
         })
+        .confereLinha(retrato_)
         .grava([&](db::Connection& c) { dados::gravaLocalizacao(c, crunId, remocao, posicao, documento, sessao().UsuarioLogin); })
         .depois([&] { LimpaTela(); })
         .executa();

@@ -36,6 +36,7 @@ frmTrocaStatus::frmTrocaStatus(QWidget* parent)
     : FormTrocaVisita(parent, QStringLiteral("frmTrocaStatus"), QStringLiteral("Troca de Status do Container (Estrutura)"),
                       {.linhaStatusMaq = 6, .codigoDoTipo = false})
 {
+    retrato_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"), {QStringLiteral("CRUN_STATUS"), QStringLiteral("CARG_ID")});
     monta();
     try {
         dtpStatus->setDate(banco().hojeServidor());
@@ -97,6 +98,7 @@ void frmTrocaStatus::LimpaTela()
     cboCarga->clear();
     chkCA->setChecked(false);
     cboStatus->setCurrentIndex(-1);
+    retrato_.esquece();
 }
 
 void frmTrocaStatus::procura()
@@ -130,6 +132,7 @@ void frmTrocaStatus::procura()
         mostraUnidade(*v);
         dtpStatus->setDate(QDate::currentDate());
         visita_->guarda(v->crunId);
+        retrato_.tira(c, v->crunId);
         const bool reefer = v->typeTipo == QLatin1String("R");
         chkCA->setVisible(reefer);
         chkCA->setChecked(reefer && v->cntrCa == QLatin1String("T"));
@@ -216,6 +219,7 @@ void frmTrocaStatus::grava()
             t.usuario = sessao().UsuarioLogin;
             return true;
         })
+        .confereLinha(retrato_)
         .grava([&](db::Connection& c) { dados::gravaTrocaStatusEstrutura(c, t); })
         .depois([&] {
             const bool ca = chkCA->isChecked();

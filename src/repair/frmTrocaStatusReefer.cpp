@@ -35,6 +35,9 @@ using oficina::rotulo;
 frmTrocaStatusReefer::frmTrocaStatusReefer(QWidget* parent)
     : FormTrocaVisita(parent, QStringLiteral("frmTrocaStatusReefer"), QStringLiteral("Troca de Status do Container (Maquinario)"))
 {
+    retrato_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"),
+                                   {QStringLiteral("CRUN_STATUS_MAQ"), QStringLiteral("CRUN_DATA_PTI"), QStringLiteral("LACRE_VENT"),
+                                    QStringLiteral("LACRE_MAQUINA"), QStringLiteral("CRUN_PTI_RMK")});
     monta();
     Label5->hide();
     lblGrade->hide();
@@ -92,6 +95,8 @@ void frmTrocaStatusReefer::LimpaTela()
     cobraEnergia_ = false;
     chkCA->setChecked(false);
     relogio();
+    momentoGuardado_ = QDateTime();
+    retrato_.esquece();
     Label5->hide();
     lblGrade->hide();
     txtCntr->setFocus(Qt::OtherFocusReason);
@@ -107,10 +112,13 @@ void frmTrocaStatusReefer::procura()
         txtLacreVent->setText(r.lacreVent);
         txtLacreMaq->setText(r.lacreMaquina);
         chkCA->setChecked(v.cntrCa == QLatin1String("T"));
+        // A visit without a PTI moment shows the clock, date and hour, as a cleared screen does: the hour
+        // of the visit shown before is not saved on it.
+        momentoGuardado_ = r.dataPti;
         if (r.dataPti.isValid())
             mostraMomento(dtpStatus, rozHora, r.dataPti);
         else
-            dtpStatus->setDate(QDate::currentDate());
+            relogio();
         cobraEnergia_ = r.armEnergia;
         entrada_ = v.dataIn;
         const bool comGrade = v.armCode == QLatin1String("MSC") && !r.grade.isEmpty();
@@ -118,6 +126,7 @@ void frmTrocaStatusReefer::procura()
         Label5->setVisible(comGrade);
         lblGrade->setVisible(comGrade);
         visita_->guarda(v.crunId);
+        retrato_.tira(banco(), v.crunId);
         avisaSeSaiu(v, ampulheta);
     };
     consultaReefer(TesteNumero::SoCompleto, dados::SituacaoVisita::Qualquer, dados::kContainerNaoLocalizado, mostra);
@@ -190,7 +199,8 @@ void frmTrocaStatusReefer::grava()
                 return false;
             t.crunId = visita_->crunId();
             t.posicao = cboStaMaq->currentIndex();
-            t.momento = *momento;
+            // A PTI moment shown and left as it was keeps its stored seconds.
+            t.momento = momentoGuardado_.isValid() && aoMinuto(momentoGuardado_) == *momento ? momentoGuardado_ : *momento;
             t.lacreVent = txtLacreVent->text();
             t.lacreMaquina = txtLacreMaq->text();
             t.rmk = txtRmk->text();
@@ -207,6 +217,7 @@ void frmTrocaStatusReefer::grava()
             }
             return true;
         })
+        .confereLinha(retrato_)
         .grava([&](db::Connection& c) { r = dados::gravaTrocaStatusMaquinario(c, t); })
         .depois([&] {
             if (t.incluiEnergia) {

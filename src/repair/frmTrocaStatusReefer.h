@@ -36,6 +36,7 @@ private:
     void grava() override;
 
     QDateTime entrada_;
+    QDateTime momentoGuardado_;   // the visit's PTI moment as stored (seconds kept)
     bool cobraEnergia_ = false;
     qint64 typeId_ = 0;
 };

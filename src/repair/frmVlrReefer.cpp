@@ -28,6 +28,7 @@ namespace qv {
 frmVlrReefer::frmVlrReefer(QWidget* parent)
     : FormTrocaVisita(parent, QStringLiteral("frmVlrReefer"), QStringLiteral("Valor total da Avaria do Reefer"))
 {
+    retrato_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"), {QStringLiteral("CRUN_VLR_REEFER")});
     monta();
 }
 
@@ -44,6 +45,7 @@ void frmVlrReefer::monta()
 void frmVlrReefer::LimpaTela()
 {
     limpaUnidade();
+    retrato_.esquece();
     txtVlrReefer->setText(QStringLiteral("0"));
     cmdGravar->setEnabled(true);
 }
@@ -53,10 +55,10 @@ void frmVlrReefer::procura()
     const auto mostra = [&](const dados::VisitaComNomes& v, const dados::ReeferDaVisita& r, Ampulheta& ampulheta) {
         typeId_ = r.typeId;
         cmdGravar->setEnabled(v.typeTipo != QLatin1String("S"));
-        // A visit without a value leaves the box as it was ("0" after Limpar or a save).
-        if (r.vlrReefer)
-            txtVlrReefer->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*r.vlrReefer, 'f', 2));
+        // A visit without a value shows the box empty: nothing of the visit shown before is saved on it.
+        txtVlrReefer->setText(r.vlrReefer ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*r.vlrReefer, 'f', 2) : QString());
         visita_->guarda(v.crunId);
+        retrato_.tira(banco(), v.crunId);
         avisaSeSaiu(v, ampulheta);
     };
     consultaReefer(TesteNumero::Sempre, dados::SituacaoVisita::Qualquer, dados::kContainerNaoLocalizado, mostra);
@@ -86,6 +88,7 @@ void frmVlrReefer::grava()
             documento = txtCntr->text();
             return true;
         })
+        .confereLinha(retrato_)
         .grava([&](db::Connection& c) { dados::gravaValorReefer(c, crunId, valor, documento, sessao().UsuarioLogin); })
         .depois([&] {
             LimpaTela();

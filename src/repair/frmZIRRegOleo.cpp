@@ -16,6 +16,7 @@
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 
+#include <cmath>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +33,15 @@ using oficina::rotulo;
 namespace {
 // A box read as a number with a "0" in front, as the fuelling has always read them (empty is 0).
 std::optional<double> numeroDe(const QLineEdit* caixa) { return est::numero(QStringLiteral("0") + caixa->text().trimmed()); }
+
+// A stored value longer than its box is typed into (a litre count with decimals, written by another
+// screen) is shown whole, so an untouched save does not write back a cut one.
+void mostraGuardado(QLineEdit* caixa, const QString& texto)
+{
+    if (caixa->maxLength() < texto.size())
+        caixa->setMaxLength(int(texto.size()));
+    caixa->setText(texto);
+}
 // The kind of failure message these screens show: the description alone.
 void falha(const std::exception& e) { erro(QString::fromUtf8(e.what())); }
 
@@ -145,17 +155,26 @@ void frmZIRRegOleo::carrega()
             armId_ = g->armId;
             crunIdCntr = g->crunIdCntr;
         }
+        retrato_.tira(c, crunId_);
         const std::optional<dados::AbastecimentoGenset> a = dados::abastecimentoDoGenset(c, crunId_);
         if (a) {
             rozDtAbast->setText(a->data.toString(QStringLiteral("dd/MM/yyyy")));
-            auto mostra = [](QLineEdit* e, std::optional<double> v) { e->setText(v ? est::numeroDoBanco(*v) : QString()); };
+            auto mostra = [](QLineEdit* e, std::optional<double> v) { mostraGuardado(e, v ? est::numeroDoBanco(*v) : QString()); };
             mostra(txtOS, a->os);
             mostra(txtHorimetro, a->horimetro);
             mostra(txtNumOleo, a->oleo);
             mostra(txtOleoSobra, a->sobra);
             lblDifOleo->setText(a->dif ? est::numeroDoBanco(*a->dif) : QString());
         }
-        txtVlrDiesel->setText(est::valor(a && a->vlDiesel ? *a->vlDiesel : dados::valorDiesel(c)));
+        // A stored price shows all its decimals (the column keeps three), so an untouched save writes it
+        // back as it was; the configured price comes rounded to two.
+        if (a && a->vlDiesel) {
+            const double v = *a->vlDiesel;
+            const bool tresCasas = std::abs(v * 100 - std::round(v * 100)) > 1e-6;
+            mostraGuardado(txtVlrDiesel, est::brasil().toString(v, 'f', tresCasas ? 3 : 2));
+        } else {
+            txtVlrDiesel->setText(est::valor(dados::valorDiesel(c)));
+        }
         if (const std::optional<dados::SaidaDoContainer> s = dados::saidaDoContainerAcoplado(c, crunIdCntr)) {
             lblCntr->setText(s->numero);
             lblTpCntr->setText(s->tipo);
@@ -260,6 +279,7 @@ void frmZIRRegOleo::grava()
             documento = lblNumGenset->text();
             return true;
         })
+        .confereLinha(retrato_)
         .grava([&](db::Connection& c) { dados::gravaAbastecimento(c, a, documento, sessao().UsuarioLogin, sessao().UsuarioId); })
         .depois([&] {
             if (frmPrincipal* p = principal())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -33,6 +35,12 @@ private:
 
     qint64 crunId_ = 0;
     qint64 armId_ = 0;
+    // The visit's fuelling as read to show it: its save is refused when another workstation recorded,
+    // changed or removed it since.
+    dados::RetratoLinha retrato_{QStringLiteral("ABASTECIMENTO"), QStringLiteral("CRUN_ID"),
+                                 {QStringLiteral("ARM_ID"), QStringLiteral("ABAST_DATA"), QStringLiteral("ABAST_OS"), QStringLiteral("ABAST_HORIMETRO"),
+                                  QStringLiteral("ABAST_OLEO"), QStringLiteral("ABAST_OLEO_SOBRA"), QStringLiteral("ABAST_OLEO_DIF"),
+                                  QStringLiteral("ABAST_VL_DIESEL")}};
 };
 
 }  // namespace qv

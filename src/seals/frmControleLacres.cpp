@@ -375,6 +375,14 @@ void frmControleLacres::limpa_caixa()
     rozDtCriacao->setText(hoje());
     // The box fields are empty: the change and the delete have no box to act on until one is opened.
     CaixaSelecionadaId = 0;
+    retratoCaixa_.esquece();
+}
+
+void frmControleLacres::tiraRetratoCaixa(qint64 alcId)
+{
+    retratoCaixa_ = dados::RetratoLinha(QStringLiteral("ARMADOR_LACRE"), QStringLiteral("ALC_ID"),
+                                        {QStringLiteral("ALC_DT_CRIACAO"), QStringLiteral("ALC_CONTATO"), QStringLiteral("ALC_REF")});
+    retratoCaixa_.tira(banco(), alcId);
 }
 
 void frmControleLacres::limpa_retirada()
@@ -405,6 +413,7 @@ void frmControleLacres::abreCaixa()
         txtRefLacres->setText(grdLacresDados->texto(1));
         txtContato->setText(grdLacresDados->texto(2));
         const qint64 alcId = grdLacresDados->campo(QStringLiteral("ALC_ID")).toLongLong();
+        tiraRetratoCaixa(alcId);
         exibe_lacres(alcId);
         CaixaSelecionadaId = alcId;
         txtLetraLacre->clear();
@@ -465,6 +474,7 @@ void frmControleLacres::incluiCaixa()
         .depois([&] {
             // The new box is the one the box fields show now.
             CaixaSelecionadaId = nova;
+            tiraRetratoCaixa(nova);
             txtRefLacres->setText(txtRef->text().toUpper());
             exibe_caixas();
             tabLacres->setCurrentIndex(1);
@@ -499,6 +509,7 @@ void frmControleLacres::alteraCaixa()
     const dados::Caixa cx{txtRef->text(), txtContato->text(), dataDe(rozDtCriacao)};
     const qint64 caixa = CaixaSelecionadaId;
     Gravacao(this, kImportante)
+        .confereLinha(retratoCaixa_)
         .grava([&](db::Connection& c) { dados::alteraCaixa(c, caixa, sessao().DepotId, cx, sessao().UsuarioLogin); })
         .traduz(db::TipoErro::Unicidade, QStringLiteral("Referência já cadastrada !"))
         .depois([&] { exibe_caixas(); })
@@ -750,10 +761,10 @@ void frmControleLacres::retira()
         txtLetraLacreRetiradaFinal->clear();
         return;
     }
-    const auto a = dados::valorNumerico(txtLacreAvulsoInicial->text());
+    const auto a = dados::numeroDaRetirada(txtLacreAvulsoInicial->text());
     if (!a)
         return recusa(QStringLiteral("Numeração Inicial dos Lacres inválida !"), txtLacreAvulsoInicial, txtLacreAvulsoInicial);
-    const auto b = dados::valorNumerico(txtLacreAvulsoFinal->text());
+    const auto b = dados::numeroDaRetirada(txtLacreAvulsoFinal->text());
     if (!b)
         return recusa(QStringLiteral("Numeração Final dos Lacres inválida !"), txtLacreAvulsoFinal, txtLacreAvulsoFinal);
     if (*b < *a) {
@@ -767,13 +778,12 @@ void frmControleLacres::retira()
         return recusa(QStringLiteral("Por favor informar a Empresa que está retirando os lacres !"), txtEmpresaRetirador,
                       txtEmpresaRetirador);
 
-    const dados::FaixaDaRetirada numeros = dados::faixaDaRetirada(*a, *b);
     dados::Retirada r;
     r.armId = ArmadorSelecionadoId;
     r.depotId = sessao().DepotId;
     r.letras = letrasDaBusca(txtLetraLacreRetirada->text(), txtLetraLacreRetiradaFinal->text());
-    r.inicial = numeros.inicial;
-    r.final_ = numeros.final_;
+    r.inicial = *a;
+    r.final_ = *b;
     r.nome = txtNomeRetirador->text();
     r.empresa = txtEmpresaRetirador->text();
     r.obs = txtObsRetirador->text();
@@ -783,11 +793,6 @@ void frmControleLacres::retira()
     std::optional<qint64> caixa;
     Gravacao(this)
         .verifica([&] {
-            // A number of the range no seal can carry has no item.
-            if (!numeros.inteira || numeros.final_ < numeros.inicial) {
-                aviso(QStringLiteral("Numeração de Lacres não cadastrada !"), kImportante);
-                return false;
-            }
             const auto itens = dados::itensDaRetirada(banco(), r.armId, r.depotId, r.letras, r.inicial, r.final_);
             if (const auto m = dados::confereRetirada(itens, r.inicial, r.final_, txtLetraLacreRetirada->text(),
                                                       txtLetraLacreRetiradaFinal->text())) {
@@ -821,10 +826,10 @@ void frmControleLacres::cancelaRetirada()
         txtDepot->setFocus();
         return;
     }
-    const auto a = dados::valorNumerico(txtLacreAvulsoInicial->text());
+    const auto a = dados::numeroDaRetirada(txtLacreAvulsoInicial->text());
     if (!a)
         return recusa(QStringLiteral("Numeração Inicial dos Lacres inválida !"), txtLacreAvulsoInicial);
-    const auto b = dados::valorNumerico(txtLacreAvulsoFinal->text());
+    const auto b = dados::numeroDaRetirada(txtLacreAvulsoFinal->text());
     if (!b)
         return recusa(QStringLiteral("Numeração Final dos Lacres inválida !"), txtLacreAvulsoFinal);
     if (*b < *a) {
@@ -837,13 +842,12 @@ void frmControleLacres::cancelaRetirada()
     if (txtEmpresaRetirador->text().isEmpty())
         return recusa(QStringLiteral("Por favor informar a Empresa que está cancelando a retirada dos lacres !"), txtEmpresaRetirador);
 
-    const dados::FaixaDaRetirada numeros = dados::faixaDaRetirada(*a, *b);
     dados::Retirada r;
     r.armId = ArmadorSelecionadoId;
     r.depotId = sessao().DepotId;
     r.letras = letrasDaBusca(txtLetraLacreRetirada->text(), txtLetraLacreRetiradaFinal->text());
-    r.inicial = numeros.inicial;
-    r.final_ = numeros.final_;
+    r.inicial = *a;
+    r.final_ = *b;
     r.nome = txtNomeRetirador->text();
     r.empresa = txtEmpresaRetirador->text();
     r.faixa = dados::textoDaFaixa(txtLacreAvulsoInicial->text(), txtLacreAvulsoFinal->text(), txtLetraLacreRetirada->text(),
@@ -853,9 +857,8 @@ void frmControleLacres::cancelaRetirada()
     Gravacao(this)
         .verifica([&] {
             bool retirado = false;
-            if (numeros.final_ >= numeros.inicial)
-                for (const dados::ItemLacre& i : dados::itensDaRetirada(banco(), r.armId, r.depotId, r.letras, r.inicial, r.final_))
-                    retirado = retirado || i.atividade == -1;
+            for (const dados::ItemLacre& i : dados::itensDaRetirada(banco(), r.armId, r.depotId, r.letras, r.inicial, r.final_))
+                retirado = retirado || i.atividade == -1;
             if (!retirado) {
                 aviso(QStringLiteral("Numeração de Lacres não retiradas !"), kImportante);
                 limpa_retirada();

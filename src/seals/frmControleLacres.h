@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -36,6 +38,10 @@ public:
     // The box the box fields show (opened from the grid or just included); 0 when none: the change and
     // the delete act on it.
     qint64 CaixaSelecionadaId = 0;
+    // The box the box fields show, as it stood when they were filled: its change is refused when
+    // another workstation changed or removed the box since.
+    dados::RetratoLinha retratoCaixa_;
+    void tiraRetratoCaixa(qint64 alcId);
     qint64 CaixaLacreId = 0;
 
     void exibe_caixas();

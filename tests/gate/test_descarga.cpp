@@ -418,6 +418,42 @@ TEST_P(Descarga, ClearingKeepsTheVisitLoadedForCorrection)
     EXPECT_EQ(texto(QStringLiteral("txtRg")), QString());
 }
 
+// The discharge list and the truck's pre-registration fill a new entry with each value they hold: a
+// blank remark, voyage or plate is written (the box of the unit shown before is emptied), a null one
+// leaves the box as it is.
+TEST_P(Descarga, TheListAndThePreRegistrationWriteABlankValueAndLeaveANullOne)
+{
+    const QString segundo = numeroComDigito(QStringLiteral("MSCU765430"));
+    const qint64 primeiro = unidade(kNumero);
+    naDescarga(kNumero, primeiro);
+    preCadastro(kNumero);
+    const qint64 outro = unidade(segundo);
+    const qint64 linha = naDescarga(segundo, outro);
+    const qint64 precad = preCadastro(segundo);
+    abre<frmRecDescVazios>();
+
+    const struct {
+        const char* quando;
+        QVariant obs, placa;
+        QString obsNaTela, placaNaTela;
+    } casos[] = {
+        {"blank", QStringLiteral(""), QStringLiteral(""), QString(), QString()},
+        {"null", QVariant(QMetaType::fromType<QString>()), QVariant(QMetaType::fromType<QString>()), QStringLiteral("DESCARGA DO NAVIO"),
+         QStringLiteral("ABC1D23")},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.quando);
+        executa(QStringLiteral("UPDATE SCHE_CNTR SET SCHE_OBS = ? WHERE SCNTR_ID = ?"), {k.obs, linha});
+        executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_PLACA = ? WHERE PRECAD_ID = ?"), {k.placa, precad});
+        digitaNumero(kNumero);
+        ASSERT_EQ(acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"))->toPlainText(), QStringLiteral("DESCARGA DO NAVIO"));
+        ASSERT_EQ(texto(QStringLiteral("txtPlaca")), QStringLiteral("ABC1D23"));
+        digitaNumero(segundo);
+        EXPECT_EQ(acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"))->toPlainText(), k.obsNaTela);
+        EXPECT_EQ(texto(QStringLiteral("txtPlaca")), k.placaNaTela);
+    }
+}
+
 // What the container check says of a number and of what the database holds about it.
 TEST_P(Descarga, TheContainerCheckRefusesOrStopsTheEntry)
 {

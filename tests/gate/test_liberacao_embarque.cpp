@@ -328,6 +328,20 @@ TEST_P(LiberacaoEmbarque, NothingOfTheUnitOrTruckBeforeIsTakenForTheNext)
     EXPECT_GT(f->preCadastroLembrado(), 0);
     digita(tela, QStringLiteral("txtPlaca"), QStringLiteral("XYZ9A87"));
     EXPECT_EQ(f->preCadastroLembrado(), 0);
+
+    // A truck whose pre-registration holds a blank CPF, after another truck's driver: the box is emptied,
+    // so the schedule's driver step does not run on the driver before.
+    // (The ship's schedule lists a driver for that truck too.)
+    preCadastroEmb(QStringLiteral("XYZ9A88"));
+    executa(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_RG = '' WHERE PRECAD_PLACA = 'XYZ9A88'"));
+    executa(QStringLiteral("INSERT INTO SCHEDULE_EXP_MOTO (NAVIO_VIAGEM_ID, SCHE_EXP_ID, MOTO_CPF, PLACA, TRANSP_CNPJ) "
+                           "SELECT NAVIO_VIAGEM_ID, ?, ?, 'XYZ9A88', '98.765.432/0001-10' FROM SCHEDULE_NAVIO_VIAGEM"),
+            {escala, kCpf});
+    digitaNumero();
+    digitaPlaca();
+    ASSERT_EQ(texto(QStringLiteral("txtRg")), kCpf);
+    digitaPlaca(QStringLiteral("XYZ9A88"));
+    EXPECT_EQ(texto(QStringLiteral("txtRg")), QString());
 }
 
 // "Fixar os dados" keeps the booking for the next unit: before that unit's save the kept booking is

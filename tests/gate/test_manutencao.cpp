@@ -557,8 +557,8 @@ TEST_P(Manutencao, TheEdiButtonsStampTheVisitWithTheServerClock)
 }
 
 // On PostgreSQL: the gate-in deleted by another workstation while the form is open is refused clearly,
-// with no log or integration row, and an EDI button tells it too; two corrections of one visit at
-// once each commit whole, one after the other.
+// with no log or integration row, and an EDI button tells it too; a correction another workstation
+// commits while this form is open is not written over: this save waits for it, then is refused.
 TEST_P(Manutencao, AVisitDeletedOrCorrectedByAnotherWorkstationMeanwhile)
 {
     if (GetParam() != db::Engine::PostgreSQL)
@@ -568,7 +568,7 @@ TEST_P(Manutencao, AVisitDeletedOrCorrectedByAnotherWorkstationMeanwhile)
     ASSERT_NE(t, nullptr);
 
     // Another workstation corrects the same visit and holds its transaction a while: this save waits
-    // for it, then commits whole.
+    // for it, then finds the visit changed since the form showed it and writes nothing.
     dados::CorrecaoEntrada outra;
     outra.crunId = s.crunId;
     outra.numero = kNumero;
@@ -586,10 +586,10 @@ TEST_P(Manutencao, AVisitDeletedOrCorrectedByAnotherWorkstationMeanwhile)
         clica(t, QStringLiteral("cmdGravar"));
         EXPECT_EQ(estacao.termina(), std::string());
     }
-    ASSERT_EQ(prompts.textos(), QStringList());
-    EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), 1);   // this save last
-    EXPECT_EQ(linhasLog(), 2);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE STATUS IN ('ETR', 'DES')")), 2);
+    ASSERT_EQ(prompts.textos(), QStringList{dados::kLinhaAlteradaEmOutraEstacao});
+    EXPECT_EQ(valor(QStringLiteral("SELECT ACTVY_ID_IN FROM CNTR_RUN WHERE CRUN_ID = ?"), {s.crunId}).toInt(), 4);   // the other's
+    EXPECT_EQ(linhasLog(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE STATUS IN ('ETR', 'DES')")), 1);
 
     // The gate-in deleted meanwhile.
     t = abreCorrecao(s.crunId);

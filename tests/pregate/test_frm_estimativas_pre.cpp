@@ -258,6 +258,44 @@ TEST_P(TelaPreEstimativa, AposRecarregarAGradeFicaNaPrimeiraLinha)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Você tem certeza que deseja excluir este Item: 00001 ?")});
 }
 
+// Revision 0 stores the estimate picker's moment as its original moment, not midnight of its date;
+// saved again with the picker untouched, both moments stay as stored.
+TEST_P(TelaPreEstimativa, RevisaoZeroGuardaOMomentoDoSeletorComoOriginal)
+{
+    const qint64 precad = devolucao();
+    frmEstimativasPre* f = abre();
+    ASSERT_TRUE(f);
+    procura(f, QStringLiteral("MSCU1234565"));
+    preencheCabecalho(f);
+    const QDateTime momento(QDate(2026, 3, 10), QTime(22, 17));
+    f->dtpDtEstimat->setDateTime(momento);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    ASSERT_TRUE(prompts.textos().isEmpty()) << prompts.textos().join(QLatin1Char('\n')).toStdString();
+    auto momentos = [&] {
+        return QStringList{db::Connection::dataHora(valor(QStringLiteral("SELECT ESMT_DT_ORIGINAL FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"),
+                                                          {precad}))
+                               .toString(Qt::ISODate),
+                           db::Connection::dataHora(valor(QStringLiteral("SELECT ESMT_DT_REVISAO FROM PRE_ESTIMATIVAS WHERE PRECAD_ID = ?"),
+                                                          {precad}))
+                               .toString(Qt::ISODate)};
+    };
+    EXPECT_EQ(momentos(), (QStringList{QStringLiteral("2026-03-10T22:17:00"), QStringLiteral("2026-03-10T22:17:00")}));
+    EXPECT_EQ(f->lblDtOriginal->text(), QStringLiteral("10/03/2026"));
+
+    executa(QStringLiteral("UPDATE PRE_ESTIMATIVAS SET ESMT_DT_ORIGINAL = ?, ESMT_DT_REVISAO = ? WHERE PRECAD_ID = ?"),
+            {QDateTime(QDate(2026, 3, 10), QTime(0, 0)), QDateTime(QDate(2026, 3, 11), QTime(8, 5, 33)), precad});
+    if (editor)
+        delete editor.data();
+    processa();
+    f->booGravar = false;
+    clica(f, QStringLiteral("cmdNovo"));
+    procura(f, QStringLiteral("MSCU1234565"));
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(momentos(), (QStringList{QStringLiteral("2026-03-11T08:05:33"), QStringLiteral("2026-03-11T08:05:33")}));
+}
+
 // The cargo pair needs a loaded unit: with the unit box blank, leaving the code box empties it and asks
 // for the number, and so does opening the list (left as it is); with a number typed but nothing
 // loaded, neither does anything; a loaded unit's line finds its cargo type and lists it.
@@ -347,7 +385,9 @@ TEST_P(TelaPreEstimativa, EnterMaterialEDataAoMinuto)
     frmEstimativasPre* f = abre();
     ASSERT_TRUE(f);
     procura(f, QStringLiteral("MSCU1234565"));
-    EXPECT_EQ(f->dtpDtEstimat->dateTime(), QDateTime(QDate(2026, 3, 10), QTime(10, 15)));
+    EXPECT_EQ(f->dtpDtEstimat->text(), QStringLiteral("10/03/2026 10:15"));
+    // Shown to the minute, the stored seconds are kept for a save that does not change the picker.
+    EXPECT_EQ(f->dtpDtEstimat->dateTime(), QDateTime(QDate(2026, 3, 10), QTime(10, 15, 42)));
 
     tecla(f, QStringLiteral("txtReferencia"), Qt::Key_Return);
     processa();

@@ -849,6 +849,9 @@ TEST_P(TelaEdicao, FalhaDoTicketDeixaATelaAbertaNoRegistroGravado)
     frmZIRPreCadastro* f = inclui();
     ASSERT_TRUE(f);
     preencheExportacao(f);
+    // The entry boxes edited: a new row is dated by the server all the same.
+    entra(f, QStringLiteral("rozDTPEntrada"), QStringLiteral("01022020"));
+    entra(f, QStringLiteral("rozHora"), QStringLiteral("0815"), QStringLiteral("txtPlaca"));
     clica(f, QStringLiteral("cmdGravar"));
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Não foi possível imprimir o ticket do pré-cadastro: impressora sem papel\n"
@@ -857,6 +860,17 @@ TEST_P(TelaEdicao, FalhaDoTicketDeixaATelaAbertaNoRegistroGravado)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO")), 1);
     ASSERT_EQ(edicao(), f);
     EXPECT_EQ(texto(f, "lblID"), db().scalar(QStringLiteral("SELECT PRECAD_ID FROM PRECADASTRO")).toString());
+    // The boxes show the moment the row was dated with, and Gravar again (the printer back) keeps it.
+    const QDateTime datado = db().dataHora(db().scalar(QStringLiteral("SELECT PRECAD_DATA FROM PRECADASTRO")));
+    EXPECT_NE(datado.date(), QDate(2020, 2, 1));
+    EXPECT_EQ(texto(f, "rozDTPEntrada"), datado.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(texto(f, "rozHora"), datado.toString(QStringLiteral("HH:mm")));
+    captura.falha.reset();
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO")), 1);
+    EXPECT_EQ(db().dataHora(db().scalar(QStringLiteral("SELECT PRECAD_DATA FROM PRECADASTRO"))), datado);
 }
 
 // A long requisition of an integrated line asks the integration: with no service the reply is empty and

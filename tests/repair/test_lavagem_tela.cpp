@@ -171,6 +171,34 @@ TEST_P(TelaLavagem, TheRecordedWasherShowsWhenTheEstimateIsMissing)
     }
 }
 
+// A unit washed already, then a unit whose order is still pending: the second shows no washing date,
+// hour or washer, and Excluir stays off, so nothing of the first is saved on it.
+TEST_P(TelaLavagem, APendingUnitAfterAWashedOneShowsNothingOfIt)
+{
+    const QString lavada = numero(QStringLiteral("LAVU123456"));
+    const QString pendente = numero(QStringLiteral("LAVU654321"));
+    visitaComLavagem(lavada, 1);
+    const qint64 crun = visitaComLavagem(pendente, 1);
+    frmLavadorUnit* f = abreTela();
+    ASSERT_NE(f, nullptr);
+    procura(f, lavada);
+    lava(f, lavagem);
+    procura(f, lavada);
+    ASSERT_EQ(f->txtCodOfic->text(), QStringLiteral("LV1"));
+    ASSERT_TRUE(f->cmdExc->isEnabled());
+    prompts.limpa();
+    procura(f, pendente);
+    EXPECT_EQ(f->txtCodOfic->text(), QString());
+    EXPECT_TRUE(f->rozDTPLavacao->text().remove(QLatin1Char('/')).trimmed().isEmpty()) << f->rozDTPLavacao->text().toStdString();
+    EXPECT_TRUE(f->rozHora->text().remove(QLatin1Char(':')).trimmed().isEmpty()) << f->rozHora->text().toStdString();
+    EXPECT_FALSE(f->cmdExc->isEnabled());
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe a Data da Lavação !")});
+    EXPECT_TRUE(coluna(QStringLiteral("OFIC_ID"), crun).isNull());
+    EXPECT_TRUE(valor(QStringLiteral("SELECT LAV_DATA FROM CNTR_LAVAG WHERE CRUN_ID = ?"), {crun}).isNull());
+}
+
 // Two workstations wash a visit that has no order yet: one row, the later save's.
 TEST_P(TelaLavagem, TwoWorkstationsWashingAVisitWithoutOrderLeaveOneRow)
 {

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <cmath>
 #include <functional>
 
 using namespace qv;
@@ -179,7 +180,7 @@ TEST_P(TelaReefer, CheckListListsActiveItemsAndSavesTheTicks)
     EXPECT_EQ(linhasDoLog().size(), 1);
 }
 
-TEST_P(TelaReefer, ALookUpOfAVisitWithoutValuesLeavesTheBoxesAsTheyWere)
+TEST_P(TelaReefer, ALookUpOfAVisitWithoutValuesEmptiesTheBoxes)
 {
     const QString comValor = numero(QStringLiteral("RFRU123456"));
     const QString semValor = numero(QStringLiteral("RFRU654321"));
@@ -193,9 +194,9 @@ TEST_P(TelaReefer, ALookUpOfAVisitWithoutValuesLeavesTheBoxesAsTheyWere)
     ASSERT_NE(v, nullptr);
     procura(v, comValor, "txtVlrReefer");
     EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("1.000,00"));
-    // A visit without a value keeps what the box showed.
+    // A visit without a value shows the box empty: the value shown before is not saved on it.
     procura(v, semValor, "txtVlrReefer");
-    EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(v->txtVlrReefer->text(), QString());
     v->txtVlrReefer->setText(QStringLiteral("12A"));
     clica(v, QStringLiteral("cmdGravar"));
     processa();
@@ -206,13 +207,13 @@ TEST_P(TelaReefer, ALookUpOfAVisitWithoutValuesLeavesTheBoxesAsTheyWere)
     processa();
     EXPECT_DOUBLE_EQ(coluna(QStringLiteral("CRUN_VLR_REEFER"), b).toDouble(), 1000);
     EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("0"));
-    // After a save the box shows "0": a visit without a value keeps it, and saving stores 0.
+    // After a save the box shows "0"; a visit without a value empties it, and saving it untouched keeps
+    // it null.
     procura(v, outra, "txtVlrReefer");
-    EXPECT_EQ(v->txtVlrReefer->text(), QStringLiteral("0"));
+    EXPECT_EQ(v->txtVlrReefer->text(), QString());
     clica(v, QStringLiteral("cmdGravar"));
     processa();
-    EXPECT_FALSE(coluna(QStringLiteral("CRUN_VLR_REEFER"), c).isNull());
-    EXPECT_DOUBLE_EQ(coluna(QStringLiteral("CRUN_VLR_REEFER"), c).toDouble(), 0);
+    EXPECT_TRUE(coluna(QStringLiteral("CRUN_VLR_REEFER"), c).isNull());
 
     prompts.limpa();
     auto* s = abre<frmSolicServico>("mnuSolServ", "frmSolicServico");
@@ -221,10 +222,10 @@ TEST_P(TelaReefer, ALookUpOfAVisitWithoutValuesLeavesTheBoxesAsTheyWere)
     EXPECT_EQ(s->txtQtdRemocao->text(), QStringLiteral("3"));
     EXPECT_EQ(s->txtPosicao->text(), QStringLiteral("Z-1"));
     EXPECT_EQ(s->lblDtAtual->text(), QStringLiteral("Sem Data"));
-    // A visit without a count or a location keeps what the boxes showed.
+    // A visit without a count or a location shows those boxes empty.
     procura(s, semValor, "txtQtdRemocao");
-    EXPECT_EQ(s->txtQtdRemocao->text(), QStringLiteral("3"));
-    EXPECT_EQ(s->txtPosicao->text(), QStringLiteral("Z-1"));
+    EXPECT_EQ(s->txtQtdRemocao->text(), QString());
+    EXPECT_EQ(s->txtPosicao->text(), QString());
     s->txtQtdRemocao->setText(QStringLiteral("5"));
     s->txtPosicao->setText(QStringLiteral("a-12 'x'"));
     clica(s, QStringLiteral("cmdGravar"));
@@ -233,6 +234,43 @@ TEST_P(TelaReefer, ALookUpOfAVisitWithoutValuesLeavesTheBoxesAsTheyWere)
     EXPECT_EQ(coluna(QStringLiteral("CRUN_POSICAO"), b).toString(), QStringLiteral("A-12 X"));
     EXPECT_EQ(coluna(QStringLiteral("CRUN_REMOCAO"), b).toString(), QStringLiteral("5"));
     EXPECT_EQ(coluna(QStringLiteral("CRUN_POSICAO"), a).toString(), QStringLiteral("Z-1"));
+}
+
+// The machinery status and the check list: a visit without a PTI or check-list moment shows the clock,
+// not the hour of the visit shown before; a stored moment shown and saved as shown keeps its seconds.
+TEST_P(TelaReefer, AVisitWithoutAMomentShowsTheClockAndAStoredOneKeepsItsSeconds)
+{
+    const QString comPti = numero(QStringLiteral("RFRU123456"));
+    const QString semPti = numero(QStringLiteral("RFRU654321"));
+    const qint64 a = visitaNoStatus(comPti, QStringLiteral("OK"), tipoReefer);
+    visitaNoStatus(semPti, QStringLiteral("OK"), tipoReefer);
+    const QDateTime pti(entrada.date().addDays(1), QTime(3, 17, 41));
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_DATA_PTI = ?, CRUN_DT_CHECK_LIST = ? WHERE CRUN_ID = ?"), {pti, pti, a});
+    executa(QStringLiteral("INSERT INTO VISUAL_CHECK (TITULO, STATUS) VALUES ('TERMOGRAFO', 0)"));
+    const QString hora = pti.toString(QStringLiteral("HH:mm"));
+    auto perto = [&](const QString& texto) {
+        const QTime t = QTime::fromString(texto, QStringLiteral("HH:mm"));
+        return t.isValid() && std::abs(t.secsTo(QTime::currentTime())) < 120;
+    };
+
+    auto* m = abre<frmTrocaStatusReefer>("mnuStMaq", "frmTrocaStatusReefer");
+    ASSERT_NE(m, nullptr);
+    procura(m, comPti, "txtLacreMaq");
+    EXPECT_EQ(m->rozHora->text(), hora);
+    procura(m, semPti, "txtLacreMaq");
+    EXPECT_TRUE(perto(m->rozHora->text())) << m->rozHora->text().toStdString();
+
+    auto* k = abre<frmRegCheckList>("mnuRegCheckList", "frmRegCheckList");
+    ASSERT_NE(k, nullptr);
+    procura(k, comPti, "txtLacreMaq");
+    EXPECT_EQ(k->rozHora->text(), hora);
+    k->lstProcessos->item(0)->setCheckState(Qt::Checked);
+    clica(k, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(db::Connection::dataHora(coluna(QStringLiteral("CRUN_DT_CHECK_LIST"), a)), pti);
+    procura(k, comPti, "txtLacreMaq");
+    procura(k, semPti, "txtLacreMaq");
+    EXPECT_TRUE(perto(k->rozHora->text())) << k->rozHora->text().toStdString();
 }
 
 // On each reefer screen a look-up that finds no visit forgets the one found before: a save then

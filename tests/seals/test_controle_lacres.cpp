@@ -158,28 +158,56 @@ TEST_P(ControleLacres, BoxRangeGateOutWithdrawalCancellationAndUnlinking)
     EXPECT_EQ(linhasDoLog().last(), cntr + QStringLiteral("|Desvincula Lacre|Inclusao|EVA|Armador-Lacres"));
 }
 
-// The withdrawal and its cancellation take any number in their range fields: a range with a number no
-// seal carries (below 0, not whole, beyond the largest) is answered as seals not there.
+// The withdrawal and its cancellation take any whole number in their range fields: a range with a
+// number no seal carries (below 0, beyond the largest) is answered as seals not there; a number that is
+// not whole is refused as invalid (the row keeps whole numbers), never cut to one nobody typed.
 TEST_P(ControleLacres, AnyNumberInTheWithdrawalRangeIsAnsweredByItsSeals)
 {
     // Seal 1 stands in the box: a grouped "1.000" read as 1 would withdraw it.
     lacres(caixa(kMsc, kSsz, QStringLiteral("CX1"), QStringLiteral("AB")), kSsz, QStringLiteral("AB"), 1, 1, 1);
     frmControleLacres* f = abreControle(QStringLiteral("MSC"));
     ASSERT_NE(f, nullptr);
+    const QString naoCadastrada = QStringLiteral("Numeração de Lacres não cadastrada !");
+    const QString naoRetiradas = QStringLiteral("Numeração de Lacres não retiradas !");
+    const QString inicialInvalida = QStringLiteral("Numeração Inicial dos Lacres inválida !");
+    const QString finalInvalida = QStringLiteral("Numeração Final dos Lacres inválida !");
     // Grouped digits are read in the workstation's format: "1.000" is a thousand, not seal 1.
-    const char* const faixas[][2] = {{"-5", "3"}, {"1,5", "3"}, {"12345678901", "12345678902"}, {"1.000", "1.010"}, {"1.000,5", "1.010"}};
-    for (const auto& k : faixas) {
-        SCOPED_TRACE(k[0]);
-        for (const auto& [botao, mensagem] : {std::pair{"cmdGravarRetiradaAvulsa", "Numeração de Lacres não cadastrada !"},
-                                              std::pair{"cmdApagarRetiradaAvulsa", "Numeração de Lacres não retiradas !"}}) {
-            preencheRetirada(f, QString::fromLatin1(k[0]), QString::fromLatin1(k[1]));
+    struct Caso {
+        const char* ini;
+        const char* fin;
+        QString retirada, cancelamento;
+    };
+    const Caso casos[] = {{"-5", "3", naoCadastrada, naoRetiradas},
+                          {"12345678901", "12345678902", naoCadastrada, naoRetiradas},
+                          {"1.000", "1.010", naoCadastrada, naoRetiradas},
+                          {"1,5", "3", inicialInvalida, inicialInvalida},
+                          {"1.000,5", "1.010", inicialInvalida, inicialInvalida},
+                          {"1", "1,5", finalInvalida, finalInvalida}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.ini) + ".." + k.fin);
+        for (const auto& [botao, mensagem] : {std::pair{"cmdGravarRetiradaAvulsa", k.retirada}, std::pair{"cmdApagarRetiradaAvulsa", k.cancelamento}}) {
+            preencheRetirada(f, QString::fromLatin1(k.ini), QString::fromLatin1(k.fin));
             prompts.limpa();
             clica(f, QString::fromLatin1(botao));
             processa();
-            EXPECT_EQ(prompts.textos(), QStringList{QString::fromUtf8(mensagem)}) << botao;
+            EXPECT_EQ(prompts.textos(), QStringList{mensagem}) << botao;
         }
     }
     EXPECT_EQ(retiradas(), 0);
+
+    // A cancellation over a range that starts below every seal frees seal 1 and keeps the typed start.
+    preencheRetirada(f, QStringLiteral("1"), QStringLiteral("1"));
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdGravarRetiradaAvulsa"));
+    processa();
+    preencheRetirada(f, QStringLiteral("-5"), QStringLiteral("1"));
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdApagarRetiradaAvulsa"));
+    processa();
+    EXPECT_TRUE(prompts.textos().contains(QStringLiteral("Retirada cancelada com sucesso !"))) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ARMADOR_LACRE_RETIRADA WHERE ALR_CANCELADO = 'S' AND ALR_LACRE_INI = -5 AND ALR_LACRE_FIN = 1")), 1);
+    EXPECT_EQ(itens(QStringLiteral("ACTVY_ID IS NULL")), 1);
 }
 
 // A database failure of the unlinking's search and of the withdrawal is told under the program's

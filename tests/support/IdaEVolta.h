@@ -73,6 +73,19 @@ struct CaixaDigitada {
     std::function<void(QWidget* editor, const QString& texto)> digita = {};
     // The texts tried (default: the kind's list below).
     QStringList textos = {};
+    // Where the value is stored when not in the screen's row: the table of one of `outrasLinhas`.
+    QString tabela = {};
+    // Reads what the save stored for the box, where it is not a column of row A itself (a value the
+    // save writes on a row of another table); default: `coluna` of row A.
+    std::function<QVariant(db::Connection& c, qint64 a)> leGuardado = {};
+};
+
+// Another stored row the same save writes back (a unit's register row beside its pre-registration):
+// compared like the screen's row in a), b) and on a refusal in c), and put back between c)'s texts.
+struct OutraLinhaIdaEVolta {
+    QString tabela, campoId;
+    QStringList colunas;   // the columns the save writes there, but those its rules rewrite
+    std::function<qint64(db::Connection&, qint64 a)> id;   // that row's id for the screen's row
 };
 
 // The texts every number box is tried with, and every date and hour box.
@@ -87,6 +100,10 @@ struct TelaIdaEVolta {
     QStringList colunas;       // every column the save writes
     QStringList reescritas;    // of those, the ones the screen's own rules rewrite (a stamp, the user):
                                // not compared
+    // What the screen's own normalisation makes of a stored value of a compared column (upper case,
+    // trimmed, the moment to the minute), when it writes it so; the default keeps every value as stored.
+    // Row A then comes back as this gives, not unchanged.
+    std::function<QVariant(const QString& coluna, const QVariant& guardado)> normaliza = {};
     // Seeds what the screen needs and the two rows.
     std::function<LinhasIdaEVolta(ContextoIdaEVolta&)> semeia;
     // Opens the screen (it stays open through the check; `fecha` ends it).
@@ -102,6 +119,7 @@ struct TelaIdaEVolta {
     // Closes what `abre` and `mostra` opened (default: deletes the screen and the last editor).
     std::function<void(QWidget* tela, QWidget* editor)> fecha = {};
     QList<CaixaDigitada> caixas;
+    QList<OutraLinhaIdaEVolta> outrasLinhas = {};
     // Another workstation's change to row A, on its own connection (committed before Gravar).
     std::function<void(db::Connection& outra, qint64 a)> outraEstacao;
     // Another workstation's removal of row A (optional: a screen whose row others cannot remove).
@@ -160,20 +178,47 @@ protected:
         return r;
     }
     // The compared columns of a row; an empty map when the row is not there.
-    QVariantMap le(qint64 id) const
+    QVariantMap le(qint64 id) const { return leDe(caso().tabela, caso().campoId, comparadas(), id); }
+    // The same of the other rows the save writes, keyed "TABELA.COLUNA".
+    QVariantMap leOutras(qint64 a) const
     {
         QVariantMap m;
-        db::Leitor l = c().le(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(comparadas().join(QStringLiteral(", ")), caso().tabela, caso().campoId),
-                              {id});
+        for (const OutraLinhaIdaEVolta& o : caso().outrasLinhas) {
+            const QVariantMap v = leDe(o.tabela, o.campoId, o.colunas, o.id(c(), a));
+            for (auto it = v.constBegin(); it != v.constEnd(); ++it)
+                m.insert(o.tabela.toUpper() + QLatin1Char('.') + it.key(), it.value());
+        }
+        return m;
+    }
+    QVariantMap leDe(const QString& tabela, const QString& campoId, const QStringList& colunas, qint64 id) const
+    {
+        QVariantMap m;
+        QStringList cols;
+        for (const QString& col : colunas)
+            cols << col.toUpper();
+        db::Leitor l = c().le(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(cols.join(QStringLiteral(", ")), tabela, campoId), {id});
         if (l.proxima())
-            for (const QString& col : comparadas())
+            for (const QString& col : cols)
                 m.insert(col, l.valor(col));
         while (l.proxima()) {
         }
         return m;
     }
     // Puts the compared columns of row `id` back as they were.
-    void repoe(qint64 id, const QVariantMap& antes) const
+    void repoe(qint64 id, const QVariantMap& antes) const { repoeEm(caso().tabela, caso().campoId, id, antes); }
+    void repoeOutras(qint64 a, const QVariantMap& antes) const
+    {
+        for (const OutraLinhaIdaEVolta& o : caso().outrasLinhas) {
+            QVariantMap v;
+            const QString prefixo = o.tabela.toUpper() + QLatin1Char('.');
+            for (auto it = antes.constBegin(); it != antes.constEnd(); ++it)
+                if (it.key().startsWith(prefixo))
+                    v.insert(it.key().mid(prefixo.size()), it.value());
+            if (!v.isEmpty())
+                repoeEm(o.tabela, o.campoId, o.id(c(), a), v);
+        }
+    }
+    void repoeEm(const QString& tabela, const QString& campoId, qint64 id, const QVariantMap& antes) const
     {
         QStringList sets;
         QVariantList ps;
@@ -182,7 +227,7 @@ protected:
             ps << it.value();
         }
         ps << id;
-        c().exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(caso().tabela, sets.join(QStringLiteral(", ")), caso().campoId), ps);
+        c().exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabela, sets.join(QStringLiteral(", ")), campoId), ps);
     }
     int logs() const { return c().scalar(QStringLiteral("SELECT COUNT(*) FROM LOGS_TALVIK")).toInt(); }
 
@@ -249,6 +294,7 @@ protected:
     void confereSemMudar(bool outraAntes)
     {
         const QVariantMap antes = le(linhas_.a);
+        const QVariantMap antesOutras = leOutras(linhas_.a);
         ASSERT_FALSE(antes.isEmpty()) << "a linha A não foi semeada";
         abre();
         if (outraAntes)
@@ -258,14 +304,20 @@ protected:
         const bool foi = grava();
         EXPECT_TRUE(foi) << "a gravação não foi feita: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
         const QVariantMap depois = le(linhas_.a);
-        for (auto it = antes.constBegin(); it != antes.constEnd(); ++it)
-            EXPECT_EQ(depois.value(it.key()), it.value()) << it.key().toStdString() << " mudou sem ser digitado";
+        for (auto it = antes.constBegin(); it != antes.constEnd(); ++it) {
+            const QVariant esperado = caso().normaliza ? caso().normaliza(it.key(), it.value()) : it.value();
+            EXPECT_EQ(depois.value(it.key()), esperado) << it.key().toStdString() << " mudou sem ser digitado";
+        }
+        const QVariantMap depoisOutras = leOutras(linhas_.a);
+        for (auto it = antesOutras.constBegin(); it != antesOutras.constEnd(); ++it)
+            EXPECT_EQ(depoisOutras.value(it.key()), it.value()) << it.key().toStdString() << " mudou sem ser digitado";
     }
 
     // c)
     void confereDigitados()
     {
         const QVariantMap antes = le(linhas_.a);
+        const QVariantMap antesOutras = leOutras(linhas_.a);
         for (const CaixaDigitada& cx : caso().caixas) {
             const QStringList textos = !cx.textos.isEmpty()             ? cx.textos
                                        : cx.tipo == CaixaDigitada::Tipo::Numero ? kNumerosDigitados
@@ -274,6 +326,7 @@ protected:
             for (const QString& t : textos) {
                 SCOPED_TRACE((cx.caixa + QStringLiteral(" = \"") + t + QStringLiteral("\"")).toStdString());
                 repoe(linhas_.a, antes);
+                repoeOutras(linhas_.a, antesOutras);
                 prompts.limpa();
                 abre();
                 QWidget* ed = mostra(linhas_.a);
@@ -286,21 +339,29 @@ protected:
                 }
                 processa();
                 const QVariant esperado = cx.esperado(t);
+                const QVariant guardadoAntes = cx.leGuardado ? cx.leGuardado(c(), linhas_.a) : QVariant();
                 const bool foi = grava();
                 const QVariantMap depois = le(linhas_.a);
+                const QVariantMap depoisOutras = leOutras(linhas_.a);
+                const QVariant guardado = cx.leGuardado       ? cx.leGuardado(c(), linhas_.a)
+                                          : cx.tabela.isEmpty() ? depois.value(cx.coluna.toUpper())
+                                                                : depoisOutras.value(cx.tabela.toUpper() + QLatin1Char('.') + cx.coluna.toUpper());
                 if (esperado.isNull()) {
                     EXPECT_FALSE(foi) << "gravou um texto que devia recusar";
                     EXPECT_FALSE(prompts.mensagens().isEmpty()) << "recusou sem mensagem";
                     EXPECT_EQ(depois, antes) << "gravou algo ao recusar";
+                    EXPECT_EQ(depoisOutras, antesOutras) << "gravou algo ao recusar";
+                    if (cx.leGuardado)
+                        EXPECT_EQ(guardado, guardadoAntes) << "gravou a caixa ao recusar";
                 } else {
                     EXPECT_TRUE(foi) << "não gravou: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
-                    EXPECT_TRUE(mesmoValor(depois.value(cx.coluna.toUpper()), esperado, cx.tipo))
-                        << "guardou " << depois.value(cx.coluna.toUpper()).toString().toStdString() << ", esperado "
-                        << esperado.toString().toStdString();
+                    EXPECT_TRUE(mesmoValor(guardado, esperado, cx.tipo))
+                        << "guardou " << guardado.toString().toStdString() << ", esperado " << esperado.toString().toStdString();
                 }
             }
         }
         repoe(linhas_.a, antes);
+        repoeOutras(linhas_.a, antesOutras);
     }
 
     // d)

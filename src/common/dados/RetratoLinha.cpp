@@ -62,9 +62,9 @@ void RetratoLinha::confere(db::Connection& c, QWidget* foco) const
         return;
     const std::optional<QVariantMap> agora = le(c, true);
     if (valores_ && !agora)
-        throw Recusa(kLinhaExcluidaEmOutraEstacao, foco);
+        throw Recusa(mensagemExcluida_.isEmpty() ? kLinhaExcluidaEmOutraEstacao : mensagemExcluida_, foco);
     if (agora && (!valores_ || *agora != *valores_))
-        throw Recusa(kLinhaAlteradaEmOutraEstacao, foco);
+        throw Recusa(mensagemAlterada_.isEmpty() ? kLinhaAlteradaEmOutraEstacao : mensagemAlterada_, foco);
 }
 
 RetratoLinha RetratoLinha::releitura(db::Connection& c) const

@@ -37,6 +37,13 @@ public:
     void tira(db::Connection& c, qint64 id);
     // A new row, or a cleared screen: nothing to compare.
     void esquece();
+    // A screen whose own older refusal tells the clerk of such a change or removal in its words keeps
+    // them (an empty text keeps the shared message).
+    void defineMensagens(QString alterada, QString excluida)
+    {
+        mensagemAlterada_ = std::move(alterada);
+        mensagemExcluida_ = std::move(excluida);
+    }
     bool tirado() const { return tirado_; }
     qint64 id() const { return id_; }
     // Where the row stood when read (for tests and messages).
@@ -59,6 +66,8 @@ private:
     qint64 id_ = 0;
     bool tirado_ = false;
     std::optional<QVariantMap> valores_;
+    QString mensagemAlterada_;
+    QString mensagemExcluida_;
 };
 
 }  // namespace qv::dados

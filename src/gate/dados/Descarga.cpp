@@ -97,12 +97,12 @@ std::optional<LinhaDescarga> linhaDescargaDoContainer(db::Connection& c, qint64 
         return std::nullopt;
     LinhaDescarga r;
     r.scntrId = l.inteiro(QStringLiteral("SCNTR_ID"));
-    r.armCode = apara(l, QStringLiteral("ARM_CODE"));
-    r.portCode = apara(l, QStringLiteral("PORT_CODE"));
-    r.navCode = apara(l, QStringLiteral("NAV_CODE"));
-    r.termCode = apara(l, QStringLiteral("TERM_CODE"));
-    r.viagem = apara(l, QStringLiteral("SCHE_VIAGEM"));
-    r.observacao = apara(l, QStringLiteral("SCHE_OBS"));
+    r.armCode = textoOpcional(l, QStringLiteral("ARM_CODE"));
+    r.portCode = textoOpcional(l, QStringLiteral("PORT_CODE"));
+    r.navCode = textoOpcional(l, QStringLiteral("NAV_CODE"));
+    r.termCode = textoOpcional(l, QStringLiteral("TERM_CODE"));
+    r.viagem = textoOpcional(l, QStringLiteral("SCHE_VIAGEM"));
+    r.observacao = textoOpcional(l, QStringLiteral("SCHE_OBS"));
     r.solicitacao = apara(l, QStringLiteral("SCHE_SOLSERV"));
     return r;
 }
@@ -132,12 +132,12 @@ std::optional<PreCadastroDescarga> preCadastroDescarga(db::Connection& c, const 
         return std::nullopt;
     PreCadastroDescarga p;
     p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
-    p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
-    p.placa = apara(l, QStringLiteral("PRECAD_PLACA"));
-    p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
+    p.transpCode = textoOpcional(l, QStringLiteral("TRANSP_CODE"));
+    p.placa = textoOpcional(l, QStringLiteral("PRECAD_PLACA"));
+    p.cpf = textoOpcional(l, QStringLiteral("PRECAD_RG"));
     p.status = apara(l, QStringLiteral("PRE_STATUS"));
     p.recusa = apara(l, QStringLiteral("PRECAD_RECUSA"));
-    p.depotCode = apara(l, QStringLiteral("DEPOT_CODE"));
+    p.depotCode = textoOpcional(l, QStringLiteral("DEPOT_CODE"));
     return p;
 }
 

@@ -19,8 +19,10 @@ namespace qv::dados {
 // The unit's first row on a discharge list (SCHE_CNTR of a SCHEDULE), with the codes the screen shows.
 struct LinhaDescarga {
     qint64 scntrId = 0;
-    QString armCode, portCode, navCode, termCode;   // trimmed
-    QString viagem, observacao, solicitacao;        // SCHE_VIAGEM, SCHE_OBS, SCHE_SOLSERV (trimmed)
+    // Trimmed; nullopt when null (a blank value is one, and is written into its box).
+    std::optional<QString> armCode, portCode, navCode, termCode;
+    std::optional<QString> viagem, observacao;      // SCHE_VIAGEM, SCHE_OBS
+    QString solicitacao;                            // SCHE_SOLSERV (trimmed)
 };
 std::optional<LinhaDescarga> linhaDescargaDoContainer(db::Connection& c, qint64 cntrId);
 // The unit's row on the discharge list of a line, ship and voyage (a visit loaded for correction); 0
@@ -30,7 +32,9 @@ qint64 linhaDescargaDaVisita(db::Connection& c, qint64 cntrId, qint64 armId, qin
 // The unit's newest open receipt pre-registration of the discharge kind (PRECAD_TIPO 3).
 struct PreCadastroDescarga {
     qint64 precadId = 0;
-    QString transpCode, placa, cpf, status, recusa, depotCode;   // trimmed; PRECAD_RG is the CPF
+    // Trimmed; nullopt when null (a blank plate or CPF is one). PRECAD_RG is the CPF.
+    std::optional<QString> transpCode, placa, cpf, depotCode;
+    QString status, recusa;   // trimmed
 };
 std::optional<PreCadastroDescarga> preCadastroDescarga(db::Connection& c, const QString& numero);
 

@@ -162,6 +162,7 @@ QList<PreCadastroDaPlaca> leCaminhoes(db::Connection& c, const QString& placa, c
         p.precadId = l.inteiro(QStringLiteral("PRECAD_ID"));
         p.motorista = textoOpcional(l, QStringLiteral("PRECAD_MOTOR"));
         p.cpf = apara(l, QStringLiteral("PRECAD_RG"));
+        p.cpfNulo = l.nulo(QStringLiteral("PRECAD_RG"));
         p.transpCode = apara(l, QStringLiteral("TRANSP_CODE"));
         p.bkgId = l.inteiro(QStringLiteral("BKG_ID"));
         p.bkgNumero = apara(l, QStringLiteral("BKG_NUMERO"));

@@ -87,6 +87,7 @@ struct PreCadastroDaPlaca {
     qint64 precadId = 0;
     std::optional<QString> motorista;    // PRECAD_MOTOR (none when null: the name box keeps its text)
     QString cpf;                         // PRECAD_RG
+    bool cpfNulo = true;                 // PRECAD_RG is null (a blank one is a value, written as it is)
     QString transpCode;
     qint64 bkgId = 0;
     QString bkgNumero;

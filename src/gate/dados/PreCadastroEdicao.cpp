@@ -553,6 +553,7 @@ PreCadastroGravado gravaPreCadastroLiberacao(db::Connection& c, const PreCadastr
     const bool comPorto = p.tipo == QLatin1String("TRA");
 
     qint64 id = 0;
+    QDateTime escrito = p.data;
     if (inclusao) {
         const QDateTime agora = c.agoraServidor();
         const QDateTime data(agora.date(), QTime(agora.time().hour(), agora.time().minute()));
@@ -566,6 +567,7 @@ PreCadastroGravado gravaPreCadastroLiberacao(db::Connection& c, const PreCadastr
                        scheExp, textoOuNulo(p.solicitacao), p.probe, payload, textoOuNulo(p.genset), p.depotId,
                        comTerminal ? idOuNulo(p.termId) : inteiroNulo(), comPorto ? idOuNulo(p.portId) : inteiroNulo()})
                  .toLongLong();
+        escrito = data;
     } else {
         // Written in place while it is still open; a column the form leaves unset keeps its value.
         QStringList sets{QStringLiteral("PRECAD_COMPLETED = 'F'"), QStringLiteral("TRANSP_ID = ?"), QStringLiteral("PRECAD_PLACA = ?"),
@@ -626,7 +628,7 @@ PreCadastroGravado gravaPreCadastroLiberacao(db::Connection& c, const PreCadastr
 
     if (!p.exportador.trimmed().isEmpty())
         GravaConversao(c, semApostrofos(p.exportador), p.clienteCode, QStringLiteral("EXPORTADOR_C"));
-    return {id, inclusao};
+    return {id, inclusao, escrito};
 }
 
 }  // namespace qv::dados

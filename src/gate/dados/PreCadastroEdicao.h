@@ -228,6 +228,7 @@ struct PreCadastroDaTela {
 struct PreCadastroGravado {
     qint64 id = 0;
     bool inclusao = false;
+    QDateTime data;   // PRECAD_DATA as written (a new row: the server's minute)
 };
 
 // The messages of the rules the save checks again inside its transaction.

@@ -95,12 +95,14 @@ std::optional<PreCadastroTransferencia> preCadastroTransferencia(db::Connection&
     return p;
 }
 
-QString placaPreCadastroTransferencia(db::Connection& c, const QString& numero)
+std::optional<QString> placaPreCadastroTransferencia(db::Connection& c, const QString& numero)
 {
     const QVariant v = c.scalar(QStringLiteral("SELECT PRECAD_PLACA FROM PRECADRECEB WHERE PRECAD_CONTAINER = ? AND PRECAD_COMPLETED = 'F' "
                                                "AND PRECAD_TIPO = ? ORDER BY PRECAD_ID DESC LIMIT 1"),
                                 {numero, kPreCadTransferencia});
-    return v.isValid() && !v.isNull() ? aparaEspacos(v.toString()) : QString();
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return aparaEspacos(v.toString());
 }
 
 TransferenciaGravada gravaTransferencia(db::Connection& c, const Transferencia& t)

@@ -46,8 +46,9 @@ struct PreCadastroTransferencia : PreCadastroDeRecebimento {
     QString armCode, transpCode, depotCode;   // trimmed
 };
 std::optional<PreCadastroTransferencia> preCadastroTransferencia(db::Connection& c, const QString& placa, const QString& numero);
-// The plate of the unit's first open road-transfer pre-registration; empty when none or without plate.
-QString placaPreCadastroTransferencia(db::Connection& c, const QString& numero);
+// The plate (trimmed) of the unit's first open road-transfer pre-registration; nullopt when there is
+// none or its plate is null (a blank plate is one).
+std::optional<QString> placaPreCadastroTransferencia(db::Connection& c, const QString& numero);
 
 // Everything the road-transfer save writes, taken from the screen before the transaction.
 struct Transferencia : EntradaDaTela {

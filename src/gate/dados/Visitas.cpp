@@ -32,6 +32,22 @@ QString atribuicoes(const QList<Valor>& colunas, QVariantList& params)
     return sets.join(QStringLiteral(", "));
 }
 
+// The same for a visit being corrected: an empty text over a column stored null keeps the null (a
+// box the correction showed empty and the clerk left so is no change of his).
+QString atribuicoesDaCorrecao(const QList<Valor>& colunas, QVariantList& params)
+{
+    QStringList sets;
+    for (const Valor& v : colunas) {
+        db::exigeIdentificador(v.coluna);
+        if (!v.valor.isNull() && v.valor.metaType().id() == QMetaType::QString && v.valor.toString().isEmpty())
+            sets << QStringLiteral("%1 = CASE WHEN %1 IS NULL THEN NULL ELSE ? END").arg(v.coluna);
+        else
+            sets << v.coluna + QStringLiteral(" = ?");
+        params << v.valor;
+    }
+    return sets.join(QStringLiteral(", "));
+}
+
 std::optional<QString> mensagemDaVisitaAberta(const VisitaAberta& v, int atividade)
 {
     if (v.atividadeEntrada != atividade)
@@ -196,7 +212,7 @@ VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 vis
     VisitaGravada g;
     if (aberta) {
         QVariantList params;
-        QString sets = atribuicoes(comuns, params);
+        QString sets = atribuicoesDaCorrecao(comuns, params);
         if (e.carimbaCorrecao)
             sets += QStringLiteral(", DATA_IN_ATUA = COALESCE(DATA_IN_ATUA, %1)").arg(c.dialect().agora());
         if (e.cargaNaCorrecao)

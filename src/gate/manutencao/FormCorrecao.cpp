@@ -59,7 +59,18 @@ bool FormCorrecao::reprocessaEdi(const QString& pergunta, const QList<dados::Car
 
 bool FormCorrecao::gravaNaVisita(const std::function<void(db::Connection&)>& escreve)
 {
-    return Gravacao(this).grava(escreve).executa();
+    // The form's own change becomes part of the visit as it shows it: its later Gravar compares with
+    // the row as this change left it.
+    dados::RetratoLinha depois;
+    const bool gravou = Gravacao(this)
+                            .grava([&](db::Connection& c) {
+                                escreve(c);
+                                depois = retrato_.releitura(c);
+                            })
+                            .executa();
+    if (gravou)
+        retrato_ = depois;
+    return gravou;
 }
 
 QPair<QPushButton*, QPushButton*> FormCorrecao::barraGravarSair(QBoxLayout* raiz)

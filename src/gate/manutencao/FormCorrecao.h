@@ -20,6 +20,7 @@
 #include "common/Banco.h"
 #include "common/Gravacao.h"
 #include "common/Prompt.h"
+#include "common/dados/RetratoLinha.h"
 #include "gate/manutencao/dados/Correcao.h"
 #include "shell/Repasse.h"
 
@@ -70,19 +71,32 @@ public:
     }
 
     // The registry's factory of a correction form: the visit of repasse().CrunSelecionado read whole by
-    // `le`, then the form built on it; a visit that cannot be read is told and gives nullptr.
+    // `le`, then the form built on it; a visit that cannot be read is told and gives nullptr. Just
+    // before that read the visit's columns the form's save writes (Form::colunasCorrigidas()) are
+    // taken, so that the save refuses when another workstation changed them since.
     template <class Form, class R>
     static QWidget* criaDaVisitaEscolhida(R (*le)(db::Connection&, qint64))
     {
         const qint64 crunId = repasse().CrunSelecionado;
-        auto r = leituraDaCorrecao<R>([crunId, le](db::Connection& c) { return le(c, crunId); });
-        return r ? new Form(*r) : nullptr;
+        dados::RetratoLinha retrato(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"), Form::colunasCorrigidas());
+        auto r = leituraDaCorrecao<R>([crunId, le, &retrato](db::Connection& c) {
+            retrato.tira(c, crunId);
+            return le(c, crunId);
+        });
+        if (!r)
+            return nullptr;
+        auto* f = new Form(*r);
+        static_cast<FormCorrecao*>(f)->retrato_ = retrato;
+        return f;
     }
 
     // Rebuilds the visit search list when it is open (after a committed correction).
     static void atualizaListaDeVisitas();
 
 protected:
+    // The visit as the form read it to show it: the save hands it to Gravacao::confereLinha.
+    dados::RetratoLinha retrato_;
+
     // An EDI re-queue button: the question (Yes/No, "Importante !"; none when empty: already asked), then the visit's stamps set to the
     // server's clock in one transaction, with `tambem` (a log row) inside it. A visit gone meanwhile is
     // told and nothing changes. True when the stamps were committed (the caller then empties its boxes).

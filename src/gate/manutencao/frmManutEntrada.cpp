@@ -91,6 +91,17 @@ bool positivo(const QVariant& v) { return !v.isNull() && v.toDouble() > 0; }
 
 }  // namespace
 
+QStringList frmManutEntrada::colunasCorrigidas()
+{
+    return {QStringLiteral("DATA_IN"), QStringLiteral("PLACA_IN"), QStringLiteral("MOTOR_IN"), QStringLiteral("OBS_IN"),
+            QStringLiteral("ACTVY_ID_IN"), QStringLiteral("TRANSP_ID_IN"), QStringLiteral("DEPOT_ID"), QStringLiteral("ARM_ID"),
+            QStringLiteral("MOTO_ID_IN"), QStringLiteral("CRUN_POSICAO"), QStringLiteral("CRUN_DATA_PTI"), QStringLiteral("CRUN_BL"),
+            QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("PORT_ID_IN"), QStringLiteral("NAV_ID_IN"), QStringLiteral("VIAGEM_IN"),
+            QStringLiteral("CLIENTE_ID_IN"), QStringLiteral("LEAS_ID_IN"), QStringLiteral("TERM_ID_IN"), QStringLiteral("BKG_NUM_CANCEL"),
+            QStringLiteral("BKG_ID_CANCEL"), QStringLiteral("OFFHIRE_ID"), QStringLiteral("CRUN_OFIC_EST_IN"), QStringLiteral("CRUN_OFIC_EST_OUT"),
+            QStringLiteral("CRUN_DT_VISTORIA")};
+}
+
 QWidget* frmManutEntrada::cria()
 {
     return criaDaVisitaEscolhida<frmManutEntrada>(dados::leEntradaParaCorrecao);
@@ -629,6 +640,7 @@ void frmManutEntrada::gravar()
 {
     dados::CorrecaoEntrada k;
     Gravacao(this)
+        .confereLinha(retrato_)
         .verifica([&] {
             // A visit deleted or renumbered elsewhere is told first, in its own words (its
             // pre-registration may be gone with it); the save's transaction checks it again.

@@ -32,6 +32,9 @@ public:
     explicit frmManutEntrada(const dados::EntradaParaCorrecao& e, QWidget* pai = nullptr);
     // The registry's factory: the visit of repasse().CrunSelecionado read whole, else told and nullptr.
     static QWidget* cria();
+    // The visit's columns the save writes: another workstation's change to any of them since the form
+    // read the visit refuses the save.
+    static QStringList colunasCorrigidas();
 
     qint64 EstimativaId() const { return EstimativaId_; }
     int UltimaRevisao() const { return UltimaRevisao_; }

@@ -65,6 +65,20 @@ QString limpo(const QString& t) { return normaliza(t); }
 
 }  // namespace
 
+QStringList frmManutSaida::colunasCorrigidas()
+{
+    return {QStringLiteral("DATA_OUT"), QStringLiteral("OBS_OUT"), QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("CRUN_VL_OUT"),
+            QStringLiteral("DEPOT_ID"), QStringLiteral("PRECAD_ID_OUT"), QStringLiteral("CRUN_HANDLING_OUT"), QStringLiteral("SOLIC_SERV_OUT"),
+            QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("PLACA_OUT"), QStringLiteral("MOTOR_OUT"), QStringLiteral("MOTO_ID_OUT"),
+            QStringLiteral("ARM_ID_OUT"), QStringLiteral("ARM_ID"), QStringLiteral("CARG_ID"), QStringLiteral("PORT_ID_DESC_OUT"),
+            QStringLiteral("PORT_ID_DEST_OUT"), QStringLiteral("NAV_ID_OUT"), QStringLiteral("VIAGEM_OUT"), QStringLiteral("CLIENTE_ID_OUT"),
+            QStringLiteral("BKG_ID"), QStringLiteral("TERM_ID_OUT"), QStringLiteral("LEAS_ID_OUT"), QStringLiteral("ONHIRE_ID"),
+            QStringLiteral("ONHIRE_BOOKING"), QStringLiteral("LACRE_PORTA"), QStringLiteral("LACRE_EXPORT"), QStringLiteral("LACRE_MAQUINA"),
+            QStringLiteral("LACRE_VENT"), QStringLiteral("LACRE_LONA"), QStringLiteral("UMIDIDADE"), QStringLiteral("VENTILACAO"),
+            QStringLiteral("TEMPERATURA"), QStringLiteral("CRUN_OLEO"), QStringLiteral("CRUN_HORIMETRO"), QStringLiteral("CRUN_TQ01LAC01"),
+            QStringLiteral("CRUN_TQ01LAC02"), QStringLiteral("CRUN_TQ02LAC01"), QStringLiteral("CRUN_TQ02LAC02")};
+}
+
 QWidget* frmManutSaida::cria()
 {
     return criaDaVisitaEscolhida<frmManutSaida>(dados::leSaidaParaCorrecao);
@@ -786,7 +800,15 @@ void frmManutSaida::gravar()
             k.usuario = sessao().UsuarioLogin;
             return true;
         })
-        .grava([&](db::Connection& c) { gravaCorrecaoSaida(c, k); })
+        .grava([&](db::Connection& c) {
+            // A release undone elsewhere keeps its own words; any other change another workstation made
+            // to the visit since the form read it refuses the save, nothing written.
+            const VisitaEmCorrecao v = tomaVisitaEmCorrecao(c, k.crunId, k.numero);
+            if (!v.atividadeSaida || v.aberta)
+                throw Recusa(kSaidaCorrigidaDesfeita);
+            retrato_.confere(c);
+            gravaCorrecaoSaida(c, k);
+        })
         .depois([this] {
             atualizaListaDeVisitas();
             fechaFormulario(this);

@@ -30,6 +30,9 @@ public:
     explicit frmManutSaida(const dados::SaidaParaCorrecao& s, QWidget* pai = nullptr);
     // The registry's factory: the visit of repasse().CrunSelecionado read whole, else told and nullptr.
     static QWidget* cria();
+    // The visit's columns the save writes: another workstation's change to any of them since the form
+    // read the visit refuses the save.
+    static QStringList colunasCorrigidas();
 
     qint64 CrunId() const { return crunId(); }
     qint64 PreCadastroId() const { return PreCadastroId_; }

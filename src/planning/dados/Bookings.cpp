@@ -318,6 +318,16 @@ QString kTipoRelacionadoEmOutraEstacao(const QString& tipoCodigo)
            QStringLiteral(" ) foi relacionado a este Booking em outra estação, nada foi gravado ! Confira os tipos e grave de novo.");
 }
 
+QStringList colunasGravadasBooking()
+{
+    return {QStringLiteral("BKG_TIPO"),   QStringLiteral("ARM_ID"),           QStringLiteral("CLIENTE_ID"),   QStringLiteral("NAV_ID"),
+            QStringLiteral("VIAGEM"),     QStringLiteral("PORT_ID_DEST_OUT"), QStringLiteral("PORT_ID_DESC_OUT"), QStringLiteral("CARG_ID"),
+            QStringLiteral("BKG_VALIDADE"), QStringLiteral("BKG_TEMP"),       QStringLiteral("BKG_UMID"),     QStringLiteral("BKG_VENT"),
+            QStringLiteral("BKG_OBS"),    QStringLiteral("BKG_GWT"),          QStringLiteral("BKG_SITUACAO"), QStringLiteral("BKG_TESTADO"),
+            QStringLiteral("BKG_CANCEL"), QStringLiteral("BKG_PRN_PRECAD"),   QStringLiteral("BKG_LOCAL"),    QStringLiteral("BKG_DT_INSPECAO"),
+            QStringLiteral("BKG_CHECK"),  QStringLiteral("TERM_ID")};
+}
+
 BookingGravado gravaBooking(db::Connection& c, const BookingAGravar& b, const QList<LinhaAGravar>& linhas)
 {
     const bool comNavio = tipoComNavio(b.tipo);

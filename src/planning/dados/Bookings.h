@@ -102,6 +102,8 @@ struct BookingDoCadastro {
 std::optional<BookingDoCadastro> bookingDoCadastro(db::Connection& c, const QString& numero);
 // The id of the booking with that number; 0 when none.
 qint64 idDoBooking(db::Connection& c, const QString& numero);
+// The columns of a stored booking its save writes (the form's snapshot compares them).
+QStringList colunasGravadasBooking();
 
 // What a booking teaches its client (the enquiry, on closing). Whether the client with the code has the
 // name bookings give it (CLIENTE_NOME_BKG); false when no client has the code.

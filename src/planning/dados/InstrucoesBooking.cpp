@@ -188,6 +188,14 @@ QList<ContainerReservado> containersReservados(db::Connection& c, qint64 bkgId, 
     return r;
 }
 
+std::optional<qint64> idDaInstrucaoDoBooking(db::Connection& c, qint64 bkgId)
+{
+    const QVariant id = c.scalar(QStringLiteral("SELECT INST_BKG_ID FROM INSTRUCAO_BOOKING WHERE BKG_ID = ? ORDER BY INST_BKG_ID LIMIT 1"), {bkgId});
+    if (!id.isValid() || id.isNull())
+        return std::nullopt;
+    return id.toLongLong();
+}
+
 InstrucaoBookingGravada gravaInstrucaoBooking(db::Connection& c, qint64 bkgId, const QString& texto)
 {
     const QString t = textoDeInstrucao(texto);

@@ -57,6 +57,8 @@ struct InstrucaoDoBooking {
     QString texto;
 };
 std::optional<InstrucaoDoBooking> instrucaoDoBooking(db::Connection& c, qint64 bkgId);
+// The id of the booking's stored instruction (nullopt without one).
+std::optional<qint64> idDaInstrucaoDoBooking(db::Connection& c, qint64 bkgId);
 // An instruction by its id, joined to its booking (nullopt when either is gone).
 std::optional<InstrucaoDoBooking> instrucaoBookingPorId(db::Connection& c, qint64 instBkgId);
 

@@ -25,6 +25,7 @@ std::optional<LinhaPreGravada> leLinhaPreEstimativa(db::Connection& c, qint64 it
     g.status = l.texto(QStringLiteral("ITES_STATUS")).trimmed();
     g.adicional = l.texto(QStringLiteral("ITES_ADICIONAL")).trimmed();
     g.observacao = l.texto(QStringLiteral("ITES_OBSERVACAO"));
+    g.observacaoNula = l.nulo(QStringLiteral("ITES_OBSERVACAO"));
     g.largura = l.numero(QStringLiteral("ITES_LARGURA"));
     g.comprimento = l.numero(QStringLiteral("ITES_COMPRIMENTO"));
     g.quantidade = l.numero(QStringLiteral("ITES_QUANT"));

@@ -17,6 +17,7 @@ struct LinhaPreGravada {
     qint64 esmtId = 0;
     int item = 0;
     QString damagCode, localCode, responsavel, status, adicional, observacao;
+    bool observacaoNula = false;   // no remark stored (null, not an empty text)
     double largura = 0, comprimento = 0, quantidade = 0, horas = 0, vlrHoras = 0, vlrMaterial = 0, vlrHhCb = 0, vlrMatCb = 0;
     qint64 servId = 0, reparmId = 0;
 };

@@ -562,6 +562,7 @@ PreCadRecebGravado gravaPreCadastroRecebimento(db::Connection& c, const PreCadRe
             if (!id.isValid())
                 throw Recusa(kContainerJaNoPreCadastro);
             g.id = id.toLongLong();
+            g.data = aoMinuto(agora);
         } else {
             // Only the registration columns, and only while the row is still open: a row a gate-in
             // closed meanwhile is not reopened, and one deleted meanwhile is not stored again.
@@ -583,6 +584,7 @@ PreCadRecebGravado gravaPreCadastroRecebimento(db::Connection& c, const PreCadRe
             if (!id.isValid())
                 throw Recusa(kPreCadRecebEncerrado);
             g.id = id.toLongLong();
+            g.data = aoMinuto(p.data);
         }
 
         insereLogs(c, {LinhaLog{p.container, kRotinaPreImport,

@@ -205,6 +205,7 @@ struct PreCadRecebGravado {
     bool inclusao = false;
     qint64 cntrId = 0;
     qint64 motoId = 0;
+    QDateTime data;             // PRECAD_DATA as written
 };
 
 // The messages of the rules the save checks again inside its transaction (kContainerComAgendamento is

@@ -127,7 +127,8 @@ std::optional<RevisaoPreEstimativa> leRevisaoPreEstimativa(db::Connection& c, qi
     r.revisao = int(l.inteiro(QStringLiteral("ESMT_REVISAO")));
     r.codigo = t("ESMT_CODIGO");
     r.codigoReef = t("ESMT_CODIGO_REEF");
-    r.referencia = t("ESMT_REFERENCIA");
+    // The reference box shows the text as stored, so an untouched save writes it back unchanged.
+    r.referencia = l.texto(QStringLiteral("ESMT_REFERENCIA"));
     r.status = t("ESMT_STATUS");
     r.dtOriginal = l.dataHora(QStringLiteral("ESMT_DT_ORIGINAL"));
     r.dtRevisao = l.dataHora(QStringLiteral("ESMT_DT_REVISAO"));
@@ -328,7 +329,9 @@ ResultadoLinhaPre gravaLinhaPreEstimativa(db::Connection& c, const GravacaoLinha
         const QVariant adicional = g.adicional ? QVariant(QStringLiteral("T")) : QVariant(QMetaType::fromType<QString>());
         const double geral = arredonda2(g.vlrHhCb + g.vlrMatCb);
         const QVariantList valores{g.servId, g.reparmId, g.damagId, g.localId, g.respoId, g.responsavel, g.quantidade, g.comprimento,
-                                   g.largura, g.horas, g.vlrHoras, g.vlrMaterial, g.vlrHhCb, g.vlrMatCb, geral, g.observacao, adicional};
+                                   g.largura, g.horas, g.vlrHoras, g.vlrMaterial, g.vlrHhCb, g.vlrMatCb, geral,
+                                   g.observacaoNula && g.observacao.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(g.observacao),
+                                   adicional};
         if (g.itesId == 0) {
             r.inclusao = true;
             r.item = int(c.scalar(QStringLiteral("SELECT COALESCE(MAX(ITES_ITEM), 0) + 1 FROM PRE_ITENS_ESTIMATIVA WHERE ESMT_ID = ?"),

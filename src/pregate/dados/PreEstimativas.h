@@ -151,6 +151,7 @@ struct GravacaoLinhaPre {
     double quantidade = 0, comprimento = 0, largura = 0, horas = 0;
     double vlrHoras = 0, vlrMaterial = 0, vlrHhCb = 0, vlrMatCb = 0;
     QString observacao;
+    bool observacaoNula = false; // an empty remark of a line whose stored remark was null stays null
     bool adicional = false;
     QString servNome;            // the service's name: tells a washing line (tipoLavagem)
     QString tamanho;             // the unit's size

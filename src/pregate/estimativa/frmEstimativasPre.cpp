@@ -31,6 +31,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace qv {
 
 namespace {
@@ -76,6 +78,15 @@ QLabel* legendaDe(QWidget* campo)
 }
 
 double numeroDe(const QString& texto) { return est::numero(texto).value_or(0); }
+
+// A number box read with "0" put in front of its text: a sign before the digits is no number there.
+std::optional<double> numeroComZeroNaFrente(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
+        return std::nullopt;
+    return est::numero(t);
+}
 
 }  // namespace
 
@@ -501,15 +512,22 @@ void frmEstimativasPre::escolheRevisao()
     Ampulheta ampulheta;
     try {
         const qint64 esmt = cboRevisao->currentData().toLongLong();
+        if (esmt > 0)
+            retrato_.tira(banco(), esmt);
+        else
+            retrato_.esquece();
         const std::optional<dados::RevisaoPreEstimativa> r = esmt > 0 ? dados::leRevisaoPreEstimativa(banco(), precadId(), esmt) : std::nullopt;
         if (!r) {
             cmdExcluir->setEnabled(false);
+            dtOriginal_ = QDateTime();
         } else {
             habilitaItens(true);
             txtReferencia->setText(r->referencia);
             lblDtOriginal->setText(r->dtOriginal.isValid() ? r->dtOriginal.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            dtOriginal_ = r->dtOriginal;
+            // The picker shows minutes; it keeps the stored seconds, so an untouched save writes them back.
             if (r->dtRevisao.isValid())
-                dtpDtEstimat->setDateTime(vistoriaok::aoMinuto(r->dtRevisao));
+                dtpDtEstimat->setDateTime(r->dtRevisao);
             if (r->usuaId > 0) {
                 lblPreparado->setText(r->usuaNome);
                 lblPreparado->setProperty("tag", r->usuaId);
@@ -669,7 +687,7 @@ void frmEstimativasPre::gravar()
                     return recusa(QStringLiteral("Por favor informe o Vistoriador !"), cboVistoriado);
                 for (auto [caixa, nome] : {std::pair{txtHH, "Valor HH"}, std::pair{txtFranquia, "Vlr Franquia"}, std::pair{txtTara, "Tara"},
                                            std::pair{txtMGW, "MGW"}})
-                    if (!est::numero(caixa->text()))
+                    if (!numeroComZeroNaFrente(caixa->text()))
                         return recusa(QStringLiteral("Por favor informe um número válido em %1 !").arg(QString::fromUtf8(nome)), caixa);
 
                 booGravar = false;
@@ -679,7 +697,13 @@ void frmEstimativasPre::gravar()
                 g.revisao = cboRevisao->currentText().toInt();
                 g.codigo = lblCodEstimativa->text();
                 g.referencia = txtReferencia->text();
-                g.dtOriginal = QDateTime(est::data(lblDtOriginal->text()), QTime(0, 0));
+                // Revision 0 takes the picker's moment; a later one keeps the stored moment its label shows.
+                if (cboRevisao->currentText() == QLatin1String("0"))
+                    g.dtOriginal = dtpDtEstimat->dateTime();
+                else if (dtOriginal_.isValid() && dtOriginal_.date() == est::data(lblDtOriginal->text()))
+                    g.dtOriginal = dtOriginal_;
+                else
+                    g.dtOriginal = QDateTime(est::data(lblDtOriginal->text()), QTime(0, 0));
                 g.dtRevisao = dtpDtEstimat->dateTime();
                 g.usuaId = parVistoriado->id().toLongLong();
                 g.armId = armId();
@@ -702,6 +726,7 @@ void frmEstimativasPre::gravar()
                 g.usuario = sessao().UsuarioLogin;
                 return true;
             })
+            .confereLinha(retrato_)
             .grava([&](db::Connection& c) { r = dados::gravaPreEstimativa(c, g); })
             .aoFim([&](db::Connection& c) { dados::numeraPreEstimativa(c, g, r); })
             .executa();
@@ -752,6 +777,8 @@ void frmEstimativasPre::novo()
     cboRevisao->setEnabled(true);
     cboRevisao->setProperty("tag", QVariant());
     carregando_ = false;
+    dtOriginal_ = QDateTime();
+    retrato_.esquece();
     // The surveyor stays chosen for the next unit.
     for (ComboNome* c : {cboMaterial, cboCarga, cboStatus}) {
         c->clear();

@@ -8,10 +8,12 @@
 // (valoresParaItem); it calls back RefreshGridPre through that record. The EIR button cmdeEIR is shown
 // here for the lines whose code is "ROZ"; its query is wired by the EIR layer.
 
+#include "common/dados/RetratoLinha.h"
 #include "pregate/estimativa/EditorItemPre.h"
 #include "repair/dados/EstimativaTela.h"
 
 #include <QAbstractTableModel>
+#include <QDateTime>
 #include <QWidget>
 
 class QComboBox;
@@ -84,6 +86,15 @@ private:
     QString strTipoTipo_;
     QString armCode_, armType_;
     bool carregando_ = false;
+    // The original moment of the revision shown, as stored: the label shows only its date.
+    QDateTime dtOriginal_;
+    // The revision shown, as read to show it: its save is refused when another workstation changed or
+    // removed it since.
+    dados::RetratoLinha retrato_{QStringLiteral("PRE_ESTIMATIVAS"), QStringLiteral("ESMT_ID"),
+                                 {QStringLiteral("ESMT_CODIGO"), QStringLiteral("ESMT_REFERENCIA"), QStringLiteral("ESMT_DT_ORIGINAL"),
+                                  QStringLiteral("ESMT_DT_REVISAO"), QStringLiteral("USUA_ID"), QStringLiteral("FUNC_ID"),
+                                  QStringLiteral("ARM_ID"), QStringLiteral("ESMT_VLR_HORA"), QStringLiteral("ESMT_FRANQUIA"),
+                                  QStringLiteral("ESMT_STATUS"), QStringLiteral("CONDIT_ID")}};
 
 public:
     // Controls, by their control names.

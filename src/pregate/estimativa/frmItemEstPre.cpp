@@ -74,8 +74,16 @@ void frmItemEstPre::monta()
     montaBotoes(true);
 
     liga();
-    // Its save has no test for a line never priced: Relacionar prices the boxes as they stand.
+    // Its save has no test for a line never priced: Relacionar prices a new line whose quantity box
+    // was never left.
     precificaAoRelacionar_ = true;
+    retrato_ = dados::RetratoLinha(
+        QStringLiteral("PRE_ITENS_ESTIMATIVA"), QStringLiteral("ITES_ID"),
+        {QStringLiteral("SERV_ID"), QStringLiteral("REPARM_ID"), QStringLiteral("DAMAG_ID"), QStringLiteral("LOCAL_ID"),
+         QStringLiteral("RESPO_ID"), QStringLiteral("ITES_RESPONSAVEL"), QStringLiteral("ITES_QUANT"), QStringLiteral("ITES_COMPRIMENTO"),
+         QStringLiteral("ITES_LARGURA"), QStringLiteral("ITES_QTD_HORAS"), QStringLiteral("ITES_VLR_TOT_HORAS"),
+         QStringLiteral("ITES_VLR_TOT_MATERIAL"), QStringLiteral("ITES_VLR_TOT_HH_CB"), QStringLiteral("ITES_VLR_TOT_MAT_CB"),
+         QStringLiteral("ITES_VLR_TOT_GERAL"), QStringLiteral("ITES_OBSERVACAO"), QStringLiteral("ITES_ADICIONAL")});
     connect(cmdNovo, &QPushButton::clicked, this, [this] {
         try {
             NovoItem();
@@ -147,6 +155,7 @@ void frmItemEstPre::NovoItem()
 
 bool frmItemEstPre::carregaLinha(qint64 itesId)
 {
+    retrato_.tira(banco(), itesId);
     const std::optional<dados::LinhaPreGravada> g = dados::leLinhaPreEstimativa(banco(), itesId);
     if (!g) {
         // The grid's line is gone (or the grid had none): nothing to edit.
@@ -254,6 +263,7 @@ void frmItemEstPre::gravar()
                 ab_.antesDeGravar();
             return true;
         })
+        .confereLinha(retrato_)
         .grava([&](db::Connection& c) { r = dados::gravaLinhaPreEstimativa(c, g); })
         .depois([this] {
             if (refresh_)

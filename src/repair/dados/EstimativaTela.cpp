@@ -296,7 +296,8 @@ std::optional<RevisaoDaTela> leLinhaRevisao(db::Leitor& l)
     r.vistoriadorProp = t("ESMT_VISTORIADOR_PROP");
     r.docVisTerc = t("ESMT_DOC_VISTERC");
     r.aprvVisTerc = t("ESMT_APRV_VISTERC");
-    r.vlVisTerc = l.numero(QStringLiteral("ESMT_VL_VISTERC"));
+    if (!l.nulo(QStringLiteral("ESMT_VL_VISTERC")))
+        r.vlVisTerc = l.numero(QStringLiteral("ESMT_VL_VISTERC"));
     if (!l.nulo(QStringLiteral("ESMT_AG_AUDITOR")))
         r.agAuditor = int(l.inteiro(QStringLiteral("ESMT_AG_AUDITOR")));
     return r;
@@ -429,7 +430,9 @@ ResultadoGravacao gravaEstimativa(db::Connection& c, const GravacaoEstimativa& g
     }
 
     // The totals are written last, from the lines the save leaves on the revision.
-    const QVariantList valores{g.referencia, g.dtOriginal, g.dtRevisao, g.revisao, g.usuaId > 0 ? QVariant(g.usuaId) : semValor(QMetaType::fromType<qint64>()),
+    const QVariant original = g.momentoOriginal.isValid() ? QVariant(g.momentoOriginal) : QVariant(g.dtOriginal);
+    const QVariant revisao = g.momentoRevisao.isValid() ? QVariant(g.momentoRevisao) : QVariant(g.dtRevisao);
+    const QVariantList valores{g.referencia, original, revisao, g.revisao, g.usuaId > 0 ? QVariant(g.usuaId) : semValor(QMetaType::fromType<qint64>()),
                                g.armId, g.armIdSec, g.vlrHora, g.franquia, g.seguro, g.observacao, g.status, g.conditId,
                                g.posReparo ? QVariant(QStringLiteral("T")) : semValor(), g.vistoriadorProp, dataOuNulo(g.dtVisTerc),
                                textoOuNulo(g.docVisTerc), g.vlVisTerc ? QVariant(*g.vlVisTerc) : semValor(QMetaType::fromType<double>()),

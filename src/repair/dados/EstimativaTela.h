@@ -116,7 +116,7 @@ struct RevisaoDaTela {
     QString aprovPor, docAprov, aprovPorLessee, docAprovLessee;
     double vlrAprov = 0, vlrAprovLessee = 0;
     QString vistoriadorProp, docVisTerc, aprvVisTerc;
-    double vlVisTerc = 0;
+    std::optional<double> vlVisTerc;   // null: the box stays empty and the save keeps it null
     std::optional<int> agAuditor;
 };
 // The revision of the visit with that id (a row whose line is missing is not found).
@@ -177,6 +177,8 @@ struct GravacaoEstimativa {
     QString codigo;              // the code shown (the line's prefix before the first save)
     QString referencia;
     QDate dtOriginal, dtRevisao;
+    // The stored moments, written in place of those dates when the screen left the dates as stored.
+    QDateTime momentoOriginal, momentoRevisao;
     qint64 usuaId = 0;
     qint64 armId = 0, armIdSec = 0;
     double vlrHora = 0, franquia = 0, seguro = 0;

@@ -72,6 +72,7 @@ std::optional<ItemGravado> leItemEstimativa(db::Connection& c, qint64 itesId)
     g.vlrHhCb = l.numero(QStringLiteral("ITES_VLR_TOT_HH_CB"));
     g.vlrMatCb = l.numero(QStringLiteral("ITES_VLR_TOT_MAT_CB"));
     g.observacao = l.texto(QStringLiteral("ITES_OBSERVACAO"));
+    g.observacaoNula = l.nulo(QStringLiteral("ITES_OBSERVACAO"));
     g.status = l.texto(QStringLiteral("ITES_STATUS")).trimmed();
     g.adicional = l.texto(QStringLiteral("ITES_ADICIONAL")).trimmed();
     g.servId = l.inteiro(QStringLiteral("SERV_ID"));
@@ -306,7 +307,7 @@ ResultadoItem gravaItemEstimativa(db::Connection& c, const GravacaoItem& g)
             throw Recusa(QStringLiteral("Estimativa não encontrada !"));
         r.responsavel = responsavelDaLinha(c, g);
         const QVariant roz = g.roz ? QVariant(*g.roz) : QVariant();
-        const QVariant obs = g.observacao;
+        const QVariant obs = g.observacaoNula && g.observacao.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(g.observacao);
         const QVariant adicional = g.adicional ? QVariant(QStringLiteral("T")) : QVariant(QMetaType::fromType<QString>());
         const double geral = arredonda2(g.vlrHhCb + g.vlrMatCb);
         if (g.itesId == 0) {

@@ -52,6 +52,7 @@ struct ItemGravado {
     qint64 esmtId = 0;
     int item = 0;
     QString validado, damagCode, responsavel, localCode, observacao, status, adicional;
+    bool observacaoNula = false;         // no remark stored (null, not an empty text)
     double largura = 0, comprimento = 0, quantidade = 0, horas = 0, vlrHoras = 0, vlrMaterial = 0, vlrHhCb = 0, vlrMatCb = 0;
     qint64 servId = 0, reparmId = 0;
 };
@@ -136,6 +137,7 @@ struct GravacaoItem {
     double quantidadeCalculo = 0, medidaCalculo = 0;
     double quantidade = 0, comprimento = 0, largura = 0, horas = 0, vlrHoras = 0, vlrMaterial = 0, vlrHhCb = 0, vlrMatCb = 0;
     QString observacao;
+    bool observacaoNula = false;  // an empty remark of a line whose stored remark was null stays null
     std::optional<QString> roz;   // "F", "S"; nullopt keeps what is stored
     double rozValor = 0;
     bool adicional = false;

@@ -394,7 +394,7 @@ void gravaAbastecimento(db::Connection& c, const AbastecimentoGenset& a, const Q
                                    a.sobra.value_or(0),
                                    a.dif.value_or(0),
                                    a.vlDiesel.value_or(0)};
-        // One row per genset visit: of two workstations saving it, the later save's values stand.
+        // One row per genset visit (the screen refuses a save over a row another workstation changed).
         c.exec(QStringLiteral("INSERT INTO ABASTECIMENTO (CRUN_ID, ARM_ID, ABAST_DATA, ABAST_OS, ABAST_HORIMETRO, ABAST_OLEO, ABAST_OLEO_SOBRA, "
                               "ABAST_OLEO_DIF, ABAST_VL_DIESEL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (CRUN_ID) DO UPDATE SET "
                               "ARM_ID = EXCLUDED.ARM_ID, ABAST_DATA = EXCLUDED.ABAST_DATA, ABAST_OS = EXCLUDED.ABAST_OS, "

@@ -139,20 +139,14 @@ std::optional<qint64> numeroDigitado(const QString& texto)
     return v;
 }
 
-FaixaDaRetirada faixaDaRetirada(double a, double b)
+std::optional<qint64> numeroDaRetirada(const QString& texto)
 {
-    FaixaDaRetirada f;
-    if (a != std::floor(a))
-        return f;   // a, a + 1, ... are no whole numbers: no seal has one of them
-    const double fim = std::floor(b);
-    const double de = std::max(a, 0.0);
-    const double ate = std::min(fim, double(kMaiorNumeroLacre));
-    f.inteira = a >= 0 && fim <= double(kMaiorNumeroLacre);
-    if (de <= ate) {
-        f.inicial = qint64(de);
-        f.final_ = qint64(ate);
-    }
-    return f;
+    // The row keeps the range's numbers as whole numbers: a text that is none (a fraction, a number
+    // beyond what a double holds exactly) is refused rather than cut to one that was not typed.
+    const auto v = valorNumerico(texto);
+    if (!v || *v != std::floor(*v) || std::abs(*v) > 9007199254740992.0)
+        return std::nullopt;
+    return qint64(*v);
 }
 
 std::variant<FaixaValida, FalhaFaixa> confereFaixa(const FaixaLacres& f, const QString& referencia)
@@ -451,6 +445,12 @@ void desvinculaLacre(db::Connection& c, const LacreVinculado& v, int depotId, co
 
 QMap<qint64, ItemLacre> itensDaRetirada(db::Connection& c, qint64 armId, int depotId, const QString& letras, qint64 a, qint64 b)
 {
+    // Only numbers a seal carries have an item: the look-up asks for those of the range (the column
+    // holds no other, and a bound beyond it is no value the column's type takes).
+    a = std::max<qint64>(a, 0);
+    b = std::min<qint64>(b, kMaiorNumeroLacre);
+    if (a > b)
+        return {};
     QString sql = QStringLiteral("SELECT I.ITE_ID, I.ALC_ID, I.ITE_NUMERO_LACRE, I.ITE_NUM_LACRE, I.ACTVY_ID FROM ARMADOR_LACRE_ITEM I "
                                  "INNER JOIN ARMADOR_LACRE B ON B.ALC_ID = I.ALC_ID "
                                  "WHERE I.ITE_NUMERO_LACRE >= ? AND I.ITE_NUMERO_LACRE <= ? AND I.DEPOT_ID = ? AND B.ARM_ID = ?");

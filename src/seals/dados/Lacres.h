@@ -69,15 +69,10 @@ struct FalhaFaixa {
 std::variant<FaixaValida, FalhaFaixa> confereFaixa(const FaixaLacres& f, const QString& referencia);
 // A plain whole number of digits (leading zeros allowed), as the number fields take it.
 std::optional<qint64> numeroDigitado(const QString& texto);
-// The seal numbers a loose withdrawal's range names: n = a, a + 1, ... not above b, within the numbers a
-// seal carries (0 to kMaiorNumeroLacre). `inteira` is false when some number of the range lies outside
-// them (a start that is no whole number, below 0, an end beyond the largest), so no seal stands for it.
-struct FaixaDaRetirada {
-    qint64 inicial = 0;
-    qint64 final_ = -1;   // below inicial: no seal number at all
-    bool inteira = false;
-};
-FaixaDaRetirada faixaDaRetirada(double a, double b);
+// The numeric value of a loose withdrawal's number field, as its row stores it: any whole number in the
+// workstation's format (below 0 or beyond the largest seal number too: no seal carries it, so the look-up
+// finds none), nullopt for a text that is no number or no whole one.
+std::optional<qint64> numeroDaRetirada(const QString& texto);
 
 // ---- Lines and boxes --------------------------------------------------------------------------------
 

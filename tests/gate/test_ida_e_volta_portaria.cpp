@@ -1,0 +1,575 @@
+// The gate-in corrections and the visit maintenance through the round trip of a stored row
+// (tests/support/IdaEVolta.h): a visit shown again for correction and saved untouched comes back as it
+// was, nothing of the unit shown before stays in it, and another workstation's change is not written over.
+
+#include "support/IdaEVolta.h"
+#include "support/Tela.h"
+
+#include "common/Teclado.h"
+#include "common/Texto.h"
+#include "common/Validadores.h"
+#include "containers/CamposContainer.h"
+#include "gate/dados/Transferencia.h"
+#include "gate/frmRecDescVazios.h"
+#include "gate/frmLibVzEmb.h"
+#include "gate/frmLibVzEmbExpress.h"
+#include "gate/frmLibVzTransf.h"
+#include "gate/frmLibVenda.h"
+#include "gate/frmLibVzOffHire.h"
+#include "gate/frmLibVzOnHire.h"
+#include "gate/frmLibVzSubLeasing.h"
+#include "gate/frmRecDescImpNew.h"
+#include "gate/frmRecVzExp.h"
+#include "gate/frmRecVzOffHire.h"
+#include "gate/frmRecVzOnHire.h"
+#include "gate/frmRecTransVz.h"
+#include "gate/FormulariosPortaria.h"
+#include "gate/manutencao/dados/Correcao.h"
+#include "gate/manutencao/frmManutEntrada.h"
+#include "gate/manutencao/frmManutSaida.h"
+#include "shell/Repasse.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace qv::test {
+namespace {
+
+class IdaEVoltaPortaria : public IdaEVolta {
+protected:
+    void preparaTela() override
+    {
+        instalaConvencoesTeclado();
+        sessao() = Sessao{};
+        sessao().UsuarioLogin = QStringLiteral("CLERK");
+        sessao().DepotId = 1;
+        sessao().AcessoId = -1;
+        sessao().UsuarioMaster = true;
+        registraFormulariosPortaria();
+    }
+};
+
+constexpr int kIvDeposito = 1, kIvLinha = 3, kIvLinhaB = 4, kIvNavio = 30, kIvNavioB = 35, kIvPorto = 31, kIvPortoB = 36,
+              kIvTerminal = 33, kIvTerminalB = 34, kIvTransp = 10, kIvTranspB = 11, kIvMoto = 20, kIvMotoB = 21;
+constexpr int kIvTipoDry = 501, kIvTipoReefer = 502;
+const QString kIvNumeroA = QStringLiteral("MSCU123456") + QString::number(DigitoCntr(QStringLiteral("MSCU123456")));
+const QString kIvNumeroB = QStringLiteral("TCLU765432") + QString::number(DigitoCntr(QStringLiteral("TCLU765432")));
+
+// The registers the gate-ins name, two of each kind a box shows (A's and B's).
+void semeiaRegistrosPortaria(db::Connection& c)
+{
+    c.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = 41"));
+    c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (1, 'SSZ', 'DEPOT SANTOS', 1)"));
+    c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (2, 'RIO', 'DEPOT RIO', 1)"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (?, 'MSC', 'MEDITERRANEAN', 'A', 'T')"),
+           {kIvLinha});
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (?, 'HLC', 'HAPAG', 'A', 'T')"),
+           {kIvLinhaB});
+    c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO) VALUES "
+                          "(?, '22G1', 'DRY VAN 20 PES', 'DRY 20', 20, 'S')"),
+           {kIvTipoDry});
+    c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO) VALUES "
+                          "(?, '45R1', 'REEFER HIGH CUBE', 'REEFER 40', 40, 'R')"),
+           {kIvTipoReefer});
+    c.exec(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (?, 'RAP', 'TRANSPORTES RAPIDO')"), {kIvTransp});
+    c.exec(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (?, 'LEN', 'TRANSPORTES LENTO')"), {kIvTranspB});
+    c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (?, '12345678909', '12345678909', "
+                          "'JOSE DA SILVA')"),
+           {kIvMoto});
+    c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES (?, '11144477735', '11144477735', "
+                          "'MARIA DAS DORES')"),
+           {kIvMotoB});
+    c.exec(QStringLiteral("INSERT INTO NAVIOS (NAV_ID, NAV_CODE, NAV_NOME) VALUES (?, 'MSCA', 'MSC ANNA')"), {kIvNavio});
+    c.exec(QStringLiteral("INSERT INTO NAVIOS (NAV_ID, NAV_CODE, NAV_NOME) VALUES (?, 'HLBE', 'HAPAG BERLIN')"), {kIvNavioB});
+    c.exec(QStringLiteral("INSERT INTO PORTOS (PORT_ID, PORT_CODE, PORT_NOME) VALUES (?, 'BRSSZ', 'SANTOS')"), {kIvPorto});
+    c.exec(QStringLiteral("INSERT INTO PORTOS (PORT_ID, PORT_CODE, PORT_NOME) VALUES (?, 'BRRIO', 'RIO')"), {kIvPortoB});
+    c.exec(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (?, 'BTP', 'BRASIL TERMINAL')"), {kIvTerminal});
+    c.exec(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (?, 'DPW', 'DP WORLD')"), {kIvTerminalB});
+}
+
+qint64 unidadeIv(db::Connection& c, const QString& numero, int tipo, const QVariant& tara, const QVariant& payload, const QDate& fabricacao)
+{
+    return c.scalar(QStringLiteral("INSERT INTO CONTAINER (CNTR_NUMERO, TYPE_ID, CNTR_TARA, CNTR_PAYLOAD, CNTR_MFR_DATE) VALUES (?, ?, ?, ?, ?) "
+                                   "RETURNING CNTR_ID"),
+                    {numero, tipo, tara, payload, fabricacao})
+        .toLongLong();
+}
+
+// Row A of a gate-in visit has the edges its boxes show: a blank voyage (not null), a null remark,
+// service request and handling, the entry at midnight; row B other values in every box, with a remark
+// of several lines.
+LinhasIdaEVolta semeiaVisitasDeEntrada(db::Connection& c, int atividade)
+{
+    semeiaRegistrosPortaria(c);
+    const qint64 cntrA = unidadeIv(c, kIvNumeroA, kIvTipoDry, 2200, 30480, QDate(2016, 7, 1));
+    const qint64 cntrB = unidadeIv(c, kIvNumeroB, kIvTipoReefer, 3850.5, 32500, QDate(2019, 5, 1));
+    const bool transferencia = atividade == dados::kEntradaTransferencia;
+    const QString sql = QStringLiteral(
+        "INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_IN, ARM_ID, ARM_ID_OUT, DEPOT_ID, DATA_IN, TRANSP_ID_IN, "
+        "NAV_ID_IN, PORT_ID_IN, TERM_ID_IN, VIAGEM_IN, PLACA_IN, MOTOR_IN, OBS_IN, SOLIC_SERV_IN, CRUN_DOC_IN, MOTO_ID_IN, "
+        "CRUN_HANDLING_IN, CRUN_INTER_IN, CRUN_STATUS) VALUES (?, ?, 'F', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'WS') "
+        "RETURNING CRUN_ID");
+    const QVariant nulo(QMetaType::fromType<QString>());
+    LinhasIdaEVolta l;
+    l.a = c.scalar(sql, {kIvNumeroA, cntrA, atividade, kIvLinha, kIvLinha, 1, QDateTime(QDate(2025, 3, 10), QTime(0, 0)), kIvTransp,
+                         transferencia ? QVariant() : QVariant(kIvNavio), transferencia ? QVariant() : QVariant(kIvPorto),
+                         transferencia ? dados::kTerminalTransferencia : kIvTerminal, QStringLiteral(""), QStringLiteral("ABC1D23"),
+                         QStringLiteral("JOSE DA SILVA"), nulo, nulo, nulo, kIvMoto, nulo, 7})
+              .toLongLong();
+    l.b = c.scalar(sql, {kIvNumeroB, cntrB, atividade, kIvLinhaB, kIvLinhaB, 2, QDateTime(QDate(2025, 4, 2), QTime(17, 45)), kIvTranspB,
+                         transferencia ? QVariant() : QVariant(kIvNavioB), transferencia ? QVariant() : QVariant(kIvPortoB),
+                         transferencia ? dados::kTerminalTransferencia : kIvTerminalB, QStringLiteral("99S"), QStringLiteral("XYZ9A88"),
+                         QStringLiteral("MARIA DAS DORES"), QStringLiteral("AVARIA NA PORTA\nPAINEL AMASSADO"), QStringLiteral("SS-77"),
+                         QStringLiteral("DOC-B"), kIvMotoB, QStringLiteral("T"), 8})
+              .toLongLong();
+    return l;
+}
+
+// A gate-in screen shows a stored visit as the clerk reaches it: its number typed and the box left.
+QWidget* mostraPeloNumero(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget*)
+{
+    const QString numero = x.c.scalar(QStringLiteral("SELECT CRUN_NUMERO FROM CNTR_RUN WHERE CRUN_ID = ?"), {id}).toString();
+    digita(tela, QStringLiteral("txtCntr"), numero);
+    tecla(tela, QStringLiteral("txtCntr"), Qt::Key_Tab);
+    processa();
+    return tela;
+}
+
+// The unit's tare as the gate-in stored it on its register row.
+QVariant taraDaVisita(db::Connection& c, qint64 crunId)
+{
+    return c.scalar(QStringLiteral("SELECT K.CNTR_TARA FROM CONTAINER K INNER JOIN CNTR_RUN R ON R.CNTR_ID = K.CNTR_ID WHERE R.CRUN_ID = ?"),
+                    {crunId});
+}
+
+// The tare box holds four characters; what it holds is read with either separator, and a text that is
+// no number (or nothing) is refused with a message.
+QVariant taraLida(const QString& digitado)
+{
+    QString t = digitado.left(4);
+    const QVariant v = numeroDaCaixa(t);
+    if (!v.isValid() || v.isNull())
+        return {};
+    return v;
+}
+
+CaixaDigitada caixaTara()
+{
+    return {.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .tipo = CaixaDigitada::Tipo::Numero,
+            .esperado = taraLida, .leGuardado = taraDaVisita};
+}
+
+CaixaDigitada caixaDataEntrada()
+{
+    return {.caixa = QStringLiteral("rozDTPEntrada"), .coluna = QStringLiteral("DATA_IN"), .tipo = CaixaDigitada::Tipo::Data,
+            .esperado = [](const QString& t) -> QVariant {
+                const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+                return d.isValid() ? QVariant(d) : QVariant();
+            }};
+}
+
+CaixaDigitada caixaHoraEntrada()
+{
+    return {.caixa = QStringLiteral("rozHora"), .coluna = QStringLiteral("DATA_IN"), .tipo = CaixaDigitada::Tipo::Hora,
+            .esperado = [](const QString& t) -> QVariant {
+                const QTime h = QTime::fromString(t, QStringLiteral("HH:mm"));
+                return h.isValid() ? QVariant(QDateTime(QDate(2025, 3, 10), h)) : QVariant();
+            }};
+}
+
+void outraMudaObservacao(db::Connection& o, qint64 a)
+{
+    o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_IN = 'MUDOU NA OUTRA ESTACAO' WHERE CRUN_ID = ?"), {a});
+}
+
+void outraExcluiVisita(db::Connection& o, qint64 a)
+{
+    o.exec(QStringLiteral("DELETE FROM CNTR_RUN WHERE CRUN_ID = ?"), {a});
+}
+
+// Row A of a released visit (a shipment gate-out) has the edges its boxes show: a blank remark and
+// voyage, a null service request and handling, the release at midnight; row B other values in every box.
+LinhasIdaEVolta semeiaVisitasDeSaida(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaDescarga);
+    const QString sql = QStringLiteral(
+        "UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = ?, DATA_OUT = ?, OBS_OUT = ?, CRUN_VL_OUT = ?, TRANSP_ID_OUT = ?, "
+        "PLACA_OUT = ?, MOTOR_OUT = ?, MOTO_ID_OUT = ?, NAV_ID_OUT = ?, VIAGEM_OUT = ?, PORT_ID_DESC_OUT = ?, TERM_ID_OUT = ?, "
+        "SOLIC_SERV_OUT = ?, CRUN_HANDLING_OUT = ?, LACRE_MAQUINA = ? WHERE CRUN_ID = ?");
+    const QVariant nulo(QMetaType::fromType<QString>());
+    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 3, 12), QTime(0, 0)), QStringLiteral(""), 1234.5, kIvTransp,
+                 QStringLiteral("ABC1D23"), QStringLiteral("JOSE DA SILVA"), kIvMoto, kIvNavio, QStringLiteral(""), kIvPorto, kIvTerminal, nulo,
+                 nulo, QStringLiteral(""), l.a});
+    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 4, 5), QTime(16, 20)), QStringLiteral("SAIU COM AVARIA\nNA PORTA"), 80,
+                 kIvTranspB, QStringLiteral("XYZ9A88"), QStringLiteral("MARIA DAS DORES"), kIvMotoB, kIvNavioB, QStringLiteral("77W"), kIvPortoB,
+                 kIvTerminalB, QStringLiteral("SS-90"), QStringLiteral("T"), QStringLiteral("LM-1"), l.b});
+    c.exec(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, BKG_TIPO, ARM_ID) VALUES (71, 'LAZBK0001', 1, ?)"), {kIvLinha});
+    return l;
+}
+
+// A correction form of visit maintenance opened on a visit as the list's double-click opens it (the
+// registry's factory on the visit picked); the form shown before is closed first.
+template <class Form>
+QWidget* abreCorrecaoDaVisita(ContextoIdaEVolta&, QWidget*, qint64 id, QWidget* anterior)
+{
+    delete anterior;
+    processa();
+    repasse().CrunSelecionado = id;
+    QWidget* f = Form::cria();
+    if (f)
+        mostra(f);
+    return f;
+}
+
+CaixaDigitada caixaHoraCorrigida(const QString& coluna, const QDate& dia)
+{
+    return {.caixa = QStringLiteral("rozHora"), .coluna = coluna, .tipo = CaixaDigitada::Tipo::Hora,
+            .esperado = [dia](const QString& t) -> QVariant {
+                const QTime h = QTime::fromString(t, QStringLiteral("HH:mm"));
+                return h.isValid() ? QVariant(QDateTime(dia, h)) : QVariant();
+            }};
+}
+
+// Row A of a shipment release has the edges its boxes show: a blank remark and machinery seal, a null
+// service request and handling, the release at midnight; row B other values in every box, on another
+// booking, ship, terminal, port, carrier and driver.
+LinhasIdaEVolta semeiaEmbarques(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaDescarga);
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'OK'"));
+    const QString booking = QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, BKG_TIPO, ARM_ID, NAV_ID, VIAGEM, PORT_ID_DESC_OUT) "
+                                           "VALUES (?, ?, 2, ?, ?, ?, ?)");
+    c.exec(booking, {81, QStringLiteral("MSCBK001"), kIvLinha, kIvNavio, QStringLiteral("045W"), kIvPorto});
+    c.exec(booking, {82, QStringLiteral("HLCBK002"), kIvLinhaB, kIvNavioB, QStringLiteral("77E"), kIvPortoB});
+    const QString sql = QStringLiteral(
+        "UPDATE CNTR_RUN SET CRUN_COMPLETED = 'T', ACTVY_ID_OUT = ?, DATA_OUT = ?, OBS_OUT = ?, TRANSP_ID_OUT = ?, PLACA_OUT = ?, "
+        "MOTOR_OUT = ?, MOTO_ID_OUT = ?, NAV_ID_OUT = ?, VIAGEM_OUT = ?, PORT_ID_DESC_OUT = ?, TERM_ID_OUT = ?, SOLIC_SERV_OUT = ?, "
+        "CRUN_HANDLING_OUT = ?, LACRE_PORTA = ?, LACRE_MAQUINA = ?, BKG_ID = ?, ARM_ID_OUT = ?, CRUN_INTER_OUT = ? WHERE CRUN_ID = ?");
+    const QVariant nulo(QMetaType::fromType<QString>());
+    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 3, 12), QTime(0, 0)), QStringLiteral(""), kIvTransp,
+                 QStringLiteral("ABC1D23"), QStringLiteral("JOSE DA SILVA"), kIvMoto, kIvNavio, QStringLiteral("045W"), kIvPorto, kIvTerminal,
+                 nulo, nulo, QStringLiteral("LT-100"), QStringLiteral(""), 81, kIvLinha, 50, l.a});
+    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 4, 5), QTime(16, 20)), QStringLiteral("SAIU COM AVARIA\nNA PORTA"),
+                 kIvTranspB, QStringLiteral("XYZ9A88"), QStringLiteral("MARIA DAS DORES"), kIvMotoB, kIvNavioB, QStringLiteral("77E"), kIvPortoB,
+                 kIvTerminalB, QStringLiteral("SS-90"), QStringLiteral("T"), QStringLiteral("LT-900"), QStringLiteral("LM-1"), 82, kIvLinhaB, 51,
+                 l.b});
+    return l;
+}
+
+// A release's save with its receipt left out (the print is no part of what is stored).
+void gravaSemRecibo(ContextoIdaEVolta&, QWidget* editor)
+{
+    acha<QCheckBox>(editor, QStringLiteral("chkImpress"))->setChecked(false);
+    clica(editor, QStringLiteral("cmdGravar"));
+}
+
+// The import return's visits: row A's client, port and bill of lading, with a blank remark; row B others.
+LinhasIdaEVolta semeiaDevolucoesImportacao(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaImportacao);
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (40, 'IMP', 'IMPORTADORA')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (41, 'OUT', 'OUTRA IMPORTADORA')"));
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CLIENTE_ID_IN = 40, VIAGEM_IN = '012N', CRUN_BL = 'BL-A01' WHERE CRUN_ID = ?"), {l.a});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CLIENTE_ID_IN = 41, CRUN_BL = 'BL-B77' WHERE CRUN_ID = ?"), {l.b});
+    return l;
+}
+
+// The leasing gate-ins' visits: row A's lessor and the remark blank, row B others.
+LinhasIdaEVolta semeiaEntradasLeasing(db::Connection& c, int atividade)
+{
+    LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, atividade);
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (8, 'TEX', 'TEXTAINER', 'L', 'T')"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (9, 'TRI', 'TRITON', 'L', 'T')"));
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET LEAS_ID_IN = 8 WHERE CRUN_ID = ?"), {l.a});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET LEAS_ID_IN = 9 WHERE CRUN_ID = ?"), {l.b});
+    return l;
+}
+
+// A road-transfer release: as the shipment release's rows, on activity 14 and without ship or voyage.
+LinhasIdaEVolta semeiaTransferenciasSaida(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaEmbarques(c);
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = 14, NAV_ID_OUT = NULL, VIAGEM_OUT = NULL, CRUN_DOC_OUT = NULL"));
+    return l;
+}
+
+template <class Form>
+QWidget* abreTela(ContextoIdaEVolta&)
+{
+    auto* f = new Form;
+    mostra(f);
+    return f;
+}
+
+// The export return's visits (activity 2): client and ship, a blank remark on A.
+LinhasIdaEVolta semeiaDevolucoesExportacao(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaExportacao);
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (40, 'EXP', 'EXPORTADORA')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (41, 'OUT', 'OUTRA EXPORTADORA')"));
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CLIENTE_ID_IN = 40, VIAGEM_IN = '012N' WHERE CRUN_ID = ?"), {l.a});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CLIENTE_ID_IN = 41 WHERE CRUN_ID = ?"), {l.b});
+    return l;
+}
+
+// The leasing releases' rows: as the shipment release's, on the activity given, with the lessor,
+// client and reservation the activity names.
+LinhasIdaEVolta semeiaLiberacoesLeasing(db::Connection& c, int atividade)
+{
+    LinhasIdaEVolta l = semeiaEmbarques(c);
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (8, 'TEX', 'TEXTAINER', 'L', 'T')"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES (9, 'TRI', 'TRITON', 'L', 'T')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (40, 'CMP', 'COMPRADORA')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (41, 'OUT', 'OUTRA COMPRADORA')"));
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = ?, NAV_ID_OUT = NULL, VIAGEM_OUT = NULL, PORT_ID_DESC_OUT = NULL"), {atividade});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET LEAS_ID_OUT = 8, CLIENTE_ID_OUT = 40 WHERE CRUN_ID = ?"), {l.a});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET LEAS_ID_OUT = 9, CLIENTE_ID_OUT = 41 WHERE CRUN_ID = ?"), {l.b});
+    return l;
+}
+
+// A release row of the leasing screens: its gate-out columns.
+QStringList colunasLiberacaoLeasing()
+{
+    return {QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("OBS_OUT"), QStringLiteral("PLACA_OUT"),
+            QStringLiteral("MOTOR_OUT"), QStringLiteral("MOTO_ID_OUT"), QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("SOLIC_SERV_OUT"),
+            QStringLiteral("CRUN_HANDLING_OUT"), QStringLiteral("LACRE_PORTA"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("TERM_ID_OUT"),
+            QStringLiteral("ARM_ID_OUT"), QStringLiteral("BKG_ID"), QStringLiteral("LEAS_ID_OUT"), QStringLiteral("CLIENTE_ID_OUT"),
+            QStringLiteral("CRUN_INTER_OUT")};
+}
+
+TelaIdaEVolta linhaLiberacaoLeasing(std::string nome, int atividade, QWidget* (*abre)(ContextoIdaEVolta&))
+{
+    return {.nome = std::move(nome),
+            .tabela = QStringLiteral("CNTR_RUN"),
+            .campoId = QStringLiteral("CRUN_ID"),
+            .colunas = colunasLiberacaoLeasing(),
+            .semeia = [atividade](ContextoIdaEVolta& x) { return semeiaLiberacoesLeasing(x.c, atividade); },
+            .abre = abre,
+            .mostra = mostraPeloNumero,
+            .grava = gravaSemRecibo,
+            .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+            .outraEstacao = [](db::Connection& o, qint64 a) {
+                o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a});
+            },
+            .outraExclui = outraExcluiVisita};
+}
+
+const TelaIdaEVolta kTelasPortaria[] = {
+    {.nome = "DescargaCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_IN"), QStringLiteral("CRUN_NUMERO"), QStringLiteral("CNTR_ID"), QStringLiteral("DEPOT_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("DATA_IN"), QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("NAV_ID_IN"),
+                 QStringLiteral("VIAGEM_IN"), QStringLiteral("PORT_ID_IN"), QStringLiteral("TRANSP_ID_IN"), QStringLiteral("PLACA_IN"),
+                 QStringLiteral("MOTOR_IN"), QStringLiteral("OBS_IN"), QStringLiteral("CRUN_TRANSP_VL_IN"), QStringLiteral("CRUN_HANDLING_IN"),
+                 QStringLiteral("TERM_ID_IN"), QStringLiteral("MOTO_ID_IN"), QStringLiteral("CRUN_INTER_IN"), QStringLiteral("DATA_IN_ATUA")},
+     // The transport value is the line's tariff, the stamp the server's clock.
+     .reescritas = {QStringLiteral("CRUN_TRANSP_VL_IN"), QStringLiteral("DATA_IN_ATUA")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaVisitasDeEntrada(x.c, dados::kEntradaDescarga); },
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new frmRecDescVazios;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraPeloNumero,
+     .caixas = {caixaTara(), caixaDataEntrada(), caixaHoraEntrada()},
+     .outraEstacao = outraMudaObservacao,
+     .outraExclui = outraExcluiVisita},
+    {.nome = "TransferenciaCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_IN"), QStringLiteral("CRUN_NUMERO"), QStringLiteral("CNTR_ID"), QStringLiteral("DEPOT_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("DATA_IN"), QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("CRUN_DOC_IN"),
+                 QStringLiteral("TRANSP_ID_IN"), QStringLiteral("PLACA_IN"), QStringLiteral("MOTOR_IN"), QStringLiteral("OBS_IN"),
+                 QStringLiteral("TERM_ID_IN"), QStringLiteral("CRUN_HANDLING_IN"), QStringLiteral("MOTO_ID_IN"), QStringLiteral("CRUN_INTER_IN"),
+                 QStringLiteral("DATA_IN_ATUA")},
+     .reescritas = {QStringLiteral("DATA_IN_ATUA")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaVisitasDeEntrada(x.c, dados::kEntradaTransferencia); },
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new frmRecTransVz;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraPeloNumero,
+     .caixas = {caixaTara(), caixaDataEntrada(), caixaHoraEntrada()},
+     .outraEstacao = outraMudaObservacao,
+     .outraExclui = outraExcluiVisita},
+    {.nome = "ManutencaoSaida",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = manutencao::frmManutSaida::colunasCorrigidas(),
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaVisitasDeSaida(x.c); },
+     .abre = [](ContextoIdaEVolta&) -> QWidget* { return new QWidget; },
+     .mostra = abreCorrecaoDaVisita<manutencao::frmManutSaida>,
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     // Another client changes the booking of the release and saves first.
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET BKG_ID = 71 WHERE CRUN_ID = ?"), {a}); },
+     .outraExclui = outraExcluiVisita,
+     .mensagemExcluida = dados::kVisitaCorrigidaNaoExiste},
+    {.nome = "ManutencaoEntrada",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = manutencao::frmManutEntrada::colunasCorrigidas(),
+     // The texts are written cleaned: trimmed, upper case, without apostrophes.
+     .normaliza = [](const QString&, const QVariant& v) -> QVariant {
+         return v.metaType().id() == QMetaType::QString ? QVariant(v.toString().trimmed().toUpper().remove(QLatin1Char('\''))) : v;
+     },
+     .semeia =
+         [](ContextoIdaEVolta& x) {
+             // The correction of a discharge asks for the voyage.
+             LinhasIdaEVolta l = semeiaVisitasDeEntrada(x.c, dados::kEntradaDescarga);
+             x.c.exec(QStringLiteral("UPDATE CNTR_RUN SET VIAGEM_IN = '012n' WHERE CRUN_ID = ?"), {l.a});
+             return l;
+         },
+     .abre = [](ContextoIdaEVolta&) -> QWidget* { return new QWidget; },
+     .mostra = abreCorrecaoDaVisita<manutencao::frmManutEntrada>,
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_IN"), QDate(2025, 3, 10))},
+     .outraEstacao = outraMudaObservacao,
+     .outraExclui = outraExcluiVisita,
+     .mensagemExcluida = dados::kVisitaCorrigidaNaoExiste},
+    {.nome = "EmbarqueCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("OBS_OUT"), QStringLiteral("PLACA_OUT"),
+                 QStringLiteral("MOTOR_OUT"), QStringLiteral("MOTO_ID_OUT"), QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("SOLIC_SERV_OUT"),
+                 QStringLiteral("CRUN_HANDLING_OUT"), QStringLiteral("LACRE_PORTA"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("NAV_ID_OUT"),
+                 QStringLiteral("VIAGEM_OUT"), QStringLiteral("PORT_ID_DESC_OUT"), QStringLiteral("TERM_ID_OUT"), QStringLiteral("ARM_ID_OUT"),
+                 QStringLiteral("BKG_ID"), QStringLiteral("CRUN_INTER_OUT"), QStringLiteral("DATA_OUT_ATUA")},
+     .reescritas = {QStringLiteral("DATA_OUT_ATUA")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaEmbarques(x.c); },
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new frmLibVzEmb;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraPeloNumero,
+     .grava = gravaSemRecibo,
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
+     .outraExclui = outraExcluiVisita},
+    {.nome = "EmbarqueExpressCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("OBS_OUT"), QStringLiteral("PLACA_OUT"),
+                 QStringLiteral("MOTOR_OUT"), QStringLiteral("MOTO_ID_OUT"), QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("SOLIC_SERV_OUT"),
+                 QStringLiteral("CRUN_HANDLING_OUT"), QStringLiteral("LACRE_PORTA"), QStringLiteral("LACRE_MAQUINA"), QStringLiteral("NAV_ID_OUT"),
+                 QStringLiteral("VIAGEM_OUT"), QStringLiteral("PORT_ID_DESC_OUT"), QStringLiteral("TERM_ID_OUT"), QStringLiteral("ARM_ID_OUT"),
+                 QStringLiteral("BKG_ID"), QStringLiteral("CRUN_INTER_OUT")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaEmbarques(x.c); },
+     .abre = abreTela<frmLibVzEmbExpress>,
+     .mostra = mostraPeloNumero,
+     .grava = gravaSemRecibo,
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
+     .outraExclui = outraExcluiVisita},
+    {.nome = "TransferenciaSaidaCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("OBS_OUT"), QStringLiteral("PLACA_OUT"),
+                 QStringLiteral("MOTOR_OUT"), QStringLiteral("MOTO_ID_OUT"), QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("SOLIC_SERV_OUT"),
+                 QStringLiteral("CRUN_HANDLING_OUT"), QStringLiteral("LACRE_PORTA"), QStringLiteral("LACRE_MAQUINA"),
+                 QStringLiteral("PORT_ID_DESC_OUT"), QStringLiteral("TERM_ID_OUT"), QStringLiteral("ARM_ID_OUT"), QStringLiteral("BKG_ID"),
+                 QStringLiteral("CRUN_INTER_OUT")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaTransferenciasSaida(x.c); },
+     .abre = abreTela<frmLibVzTransf>,
+     .mostra = mostraPeloNumero,
+     .grava = gravaSemRecibo,
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
+     .outraExclui = outraExcluiVisita},
+    {.nome = "DevolucaoImportacaoCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_IN"), QStringLiteral("CRUN_NUMERO"), QStringLiteral("CNTR_ID"), QStringLiteral("DEPOT_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("DATA_IN"), QStringLiteral("NAV_ID_IN"), QStringLiteral("VIAGEM_IN"),
+                 QStringLiteral("TRANSP_ID_IN"), QStringLiteral("PLACA_IN"), QStringLiteral("MOTOR_IN"), QStringLiteral("OBS_IN"),
+                 QStringLiteral("CLIENTE_ID_IN"), QStringLiteral("CRUN_HANDLING_IN"), QStringLiteral("MOTO_ID_IN"), QStringLiteral("CRUN_BL"),
+                 QStringLiteral("PORT_ID_IN"), QStringLiteral("CRUN_INTER_IN")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaDevolucoesImportacao(x.c); },
+     .abre = abreTela<frmRecDescImpNew>,
+     .mostra = mostraPeloNumero,
+     .caixas = {caixaTara(), caixaDataEntrada(), caixaHoraEntrada()},
+     .outraEstacao = outraMudaObservacao,
+     .outraExclui = outraExcluiVisita},
+    {.nome = "OnHireEntradaCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_IN"), QStringLiteral("CRUN_NUMERO"), QStringLiteral("CNTR_ID"), QStringLiteral("DEPOT_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("DATA_IN"), QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("TRANSP_ID_IN"),
+                 QStringLiteral("LEAS_ID_IN"), QStringLiteral("PLACA_IN"), QStringLiteral("MOTOR_IN"), QStringLiteral("OBS_IN"),
+                 QStringLiteral("CRUN_HANDLING_IN"), QStringLiteral("MOTO_ID_IN"), QStringLiteral("CRUN_INTER_IN")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaEntradasLeasing(x.c, dados::kEntradaOnHire); },
+     .abre = abreTela<frmRecVzOnHire>,
+     .mostra = mostraPeloNumero,
+     .outraEstacao = outraMudaObservacao,
+     .outraExclui = outraExcluiVisita},
+    {.nome = "DevolucaoExportacaoCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_IN"), QStringLiteral("CRUN_NUMERO"), QStringLiteral("CNTR_ID"), QStringLiteral("DEPOT_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("DATA_IN"), QStringLiteral("NAV_ID_IN"), QStringLiteral("VIAGEM_IN"),
+                 QStringLiteral("TRANSP_ID_IN"), QStringLiteral("PLACA_IN"), QStringLiteral("MOTOR_IN"), QStringLiteral("OBS_IN"),
+                 QStringLiteral("CLIENTE_ID_IN"), QStringLiteral("CRUN_HANDLING_IN"), QStringLiteral("MOTO_ID_IN"), QStringLiteral("SOLIC_SERV_IN"),
+                 QStringLiteral("CRUN_INTER_IN")},
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaDevolucoesExportacao(x.c); },
+     .abre = abreTela<frmRecVzExp>,
+     .mostra = mostraPeloNumero,
+     .caixas = {caixaTara(), caixaDataEntrada(), caixaHoraEntrada()},
+     .outraEstacao = outraMudaObservacao,
+     .outraExclui = outraExcluiVisita},
+    {.nome = "OffHireEntradaCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("ACTVY_ID_IN"), QStringLiteral("CRUN_NUMERO"), QStringLiteral("CNTR_ID"), QStringLiteral("DEPOT_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("DATA_IN"), QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("TRANSP_ID_IN"),
+                 QStringLiteral("LEAS_ID_IN"), QStringLiteral("PLACA_IN"), QStringLiteral("MOTOR_IN"), QStringLiteral("OBS_IN"),
+                 QStringLiteral("CRUN_HANDLING_IN"), QStringLiteral("MOTO_ID_IN"), QStringLiteral("CRUN_INTER_IN")},
+     .semeia =
+         [](ContextoIdaEVolta& x) {
+             // The off-hire's lessor is the visit's line, and its authorisation is on the visit.
+             LinhasIdaEVolta l = semeiaEntradasLeasing(x.c, dados::kEntradaOffHire);
+             for (auto [id, lessor, linha, doc] : {std::tuple{l.a, 8, kIvLinha, "OFF-A"}, std::tuple{l.b, 9, kIvLinhaB, "OFF-B"}}) {
+                 const qint64 off = x.c.scalar(QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_DOC, ARM_ID, LEAS_ID) VALUES (?, ?, ?) RETURNING OFFHIRE_ID"),
+                                               {QString::fromLatin1(doc), lessor, linha})
+                                        .toLongLong();
+                 x.c.exec(QStringLiteral("UPDATE CNTR_RUN SET ARM_ID = ?, ARM_ID_OUT = ?, LEAS_ID_IN = ?, OFFHIRE_ID = ? WHERE CRUN_ID = ?"),
+                          {lessor, lessor, linha, off, id});
+                 x.c.exec(QStringLiteral("INSERT INTO OFFHIRE_CNTR (OFFHIRE_ID, CNTR_ID, CRUN_ID, OFFCNTR_CRITERIO) "
+                                         "SELECT ?, CNTR_ID, CRUN_ID, 'IICL' FROM CNTR_RUN WHERE CRUN_ID = ?"),
+                          {off, id});
+             }
+             return l;
+         },
+     .abre = abreTela<frmRecVzOffHire>,
+     .mostra = mostraPeloNumero,
+     .outraEstacao = outraMudaObservacao,
+     .outraExclui = outraExcluiVisita},
+    linhaLiberacaoLeasing("OffHireSaidaCorrecao", dados::kSaidaOffHire, abreTela<frmLibVzOffHire>),
+    [] {
+        TelaIdaEVolta t = linhaLiberacaoLeasing("OnHireSaidaCorrecao", dados::kSaidaOnHire, abreTela<frmLibVzOnHire>);
+        t.colunas << QStringLiteral("ONHIRE_ID") << QStringLiteral("ONHIRE_BOOKING");
+        t.semeia = [](ContextoIdaEVolta& x) {
+            // The on-hire release names its reservation.
+            LinhasIdaEVolta l = semeiaLiberacoesLeasing(x.c, dados::kSaidaOnHire);
+            for (auto [id, doc] : {std::pair{l.a, "RES-A"}, std::pair{l.b, "RES-B"}}) {
+                const qint64 res = x.c.scalar(QStringLiteral("INSERT INTO ONHIRE (ONHIRE_DOC, ONHIRE_DATA, ARM_ID, LEAS_ID) VALUES (?, ?, ?, 8) "
+                                                             "RETURNING ONHIRE_ID"),
+                                              {QString::fromLatin1(doc), QDateTime(QDate(2025, 3, 1), QTime(0, 0)), kIvLinha})
+                                       .toLongLong();
+                x.c.exec(QStringLiteral("INSERT INTO ONHIRE_CNTR (ONHIRE_ID, CRUN_ID) VALUES (?, ?)"), {res, id});
+                x.c.exec(QStringLiteral("UPDATE CNTR_RUN SET ONHIRE_ID = ?, ONHIRE_BOOKING = ? WHERE CRUN_ID = ?"), {res, QString::fromLatin1(doc), id});
+            }
+            return l;
+        };
+        return t;
+    }(),
+    linhaLiberacaoLeasing("VendaCorrecao", dados::kSaidaVenda, abreTela<frmLibVenda>),
+    linhaLiberacaoLeasing("SubLeasingCorrecao", dados::kSaidaSubLeasing, abreTela<frmLibVzSubLeasing>),
+};
+
+QV_IDA_E_VOLTA(IdaEVoltaPortaria)
+INSTANTIATE_TEST_SUITE_P(Portaria, IdaEVoltaPortaria, combinaIdaEVolta(kTelasPortaria), nomeIdaEVolta);
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,754 @@
+// The planning screens that save over a stored row through its round trip (tests/support/IdaEVolta.h):
+// the booking form, both ship schedules, the on-hire reservation and the off-hire authorisation.
+
+#include "support/IdaEVolta.h"
+#include "support/LocalDaEstacao.h"
+#include "support/Tela.h"
+
+#include "common/Teclado.h"
+#include "planning/frmBkgTpCntr.h"
+#include "planning/frmInstrucao.h"
+#include "planning/frmOnHireTpCntr.h"
+#include "planning/frmSchedule.h"
+#include "planning/frmSheCntrDesc.h"
+#include "planning/frmScheduleExp.h"
+#include "planning/frmZIRBooking.h"
+#include "planning/frmZIRInstBooking.h"
+#include "planning/frmZIROffHire.h"
+#include "planning/frmZIROnHire.h"
+#include "planning/frmZIRSchedule.h"
+#include "planning/frmZIRScheduleExp.h"
+#include "registers/FrmNavegacao.h"
+#include "planning/dados/Bookings.h"
+#include "planning/dados/Instrucoes.h"
+#include "shell/Sessao.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace qv::test {
+namespace {
+
+class IdaEVoltaPlanejamento : public IdaEVolta {
+protected:
+    void preparaTela() override
+    {
+        instalaConvencoesTeclado();
+        Sessao& s = sessao();
+        s.DepotId = 1;
+        s.UsuarioLogin = QStringLiteral("TESTE");
+        s.AcessoId = -1;
+        s.UsuarioMaster = true;
+        plan::frmZIRBooking::defineAvisoRestricao({});
+    }
+    void TearDown() override
+    {
+        IdaEVolta::TearDown();
+        sessao() = Sessao{};
+    }
+    // A workstation in Brazil: "1.000,5" is a thousand and a half.
+    LocalDaEstacao local_{QLocale(QLocale::Portuguese, QLocale::Brazil)};
+};
+
+qint64 idDe(db::Connection& c, const QString& sql, const QVariantList& p = {}) { return c.scalar(sql, p).toLongLong(); }
+
+// A masked date or hour box takes the digits alone.
+void digitaMascaradoPlan(QWidget* ed, const QString& caixa, const QString& t)
+{
+    digita(ed, caixa, QString(t).remove(QLatin1Char('/')).remove(QLatin1Char(':')));
+    tecla(ed, caixa, Qt::Key_Tab);
+}
+
+// The registers every planning screen picks from.
+void semeiaRegistrosPlan(db::Connection& c)
+{
+    c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (1, 'SSZ', 'SANTOS', 1)"));
+    c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TIPO, TYPE_TAM) VALUES "
+                          "(501, '22G1', 'DRY 20', 'DRY 20', 'S', 20), (502, '45R1', 'REEFER 40', 'REEFER 40', 'R', 40)"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_ATIVO, ARM_TYPE, ARM_ONHIRE_DIAS, ARM_OFFHIRE_DIAS) VALUES "
+                          "(3, 'MSC', 'MSC LINE', 'T', 'A', NULL, NULL), (4, 'MAE', 'MAERSK', 'T', 'A', NULL, NULL), "
+                          "(40, 'TEX', 'TEXTAINER', 'T', 'L', 30, 30), (41, 'TRI', 'TRITON', 'T', 'L', 60, 60)"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (11, 'EXP', 'EXPORTADORA SA'), "
+                          "(12, 'BET', 'BETA LTDA')"));
+    c.exec(QStringLiteral("INSERT INTO NAVIOS (NAV_ID, NAV_CODE, NAV_NOME) VALUES (80, 'NV1', 'MSC AURORA'), (81, 'NV2', 'MAERSK BAHIA')"));
+    c.exec(QStringLiteral("INSERT INTO PORTOS (PORT_ID, PORT_CODE, PORT_NOME) VALUES (70, 'BRSSZ', 'SANTOS'), (71, 'NLRTM', 'ROTTERDAM')"));
+    c.exec(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (90, 'TCP', 'TERMINAL TCP'), (91, 'BTP', 'BTP')"));
+    c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (61, 'CAF', 'CAFE'), (62, 'SOJ', 'SOJA')"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (3, 61), (3, 62), (4, 61), (4, 62)"));
+}
+
+// ---- Booking ----------------------------------------------------------------------------------------
+
+LinhasIdaEVolta semeiaBooking(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPlan(c);
+    const auto insere = [&](const QVariantList& v) {
+        const qint64 id = idDe(c,
+                               QStringLiteral("INSERT INTO BOOKING (BKG_NUMERO, BKG_TIPO, ARM_ID, CLIENTE_ID, NAV_ID, VIAGEM, PORT_ID_DEST_OUT, "
+                                              "PORT_ID_DESC_OUT, CARG_ID, BKG_VALIDADE, BKG_TEMP, BKG_UMID, BKG_VENT, BKG_OBS, BKG_GWT, "
+                                              "BKG_SITUACAO, BKG_TESTADO, BKG_CANCEL, BKG_PRN_PRECAD, BKG_LOCAL, BKG_DT_INSPECAO, BKG_CHECK, "
+                                              "BKG_DT_INC) VALUES (?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                              "RETURNING BKG_ID"),
+                               v);
+        c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                              "VALUES (?, 501, 1, 5, 0, 5)"),
+               {id});
+        return id;
+    };
+    const QVariant nulo = QVariant(QMetaType::fromType<QString>());
+    LinhasIdaEVolta l;
+    // A: a remark of two lines, a negative temperature, no check, a capacity with decimals, the
+    // inspection at midnight, blocked.
+    l.a = insere({QStringLiteral("BKA001"), 3, 11, 80, QStringLiteral("024E"), 71, 70, 61, QDate(2026, 3, 31), QStringLiteral("-18,5"),
+                  QStringLiteral("90%"), QStringLiteral("25 CBM"), QStringLiteral("PRIMEIRA LINHA\nSEGUNDA LINHA"), 30480.25,
+                  QStringLiteral("B"), QStringLiteral("N"), QStringLiteral("T"), nulo, nulo, QDateTime(QDate(2026, 3, 10), QTime(0, 0)), nulo,
+                  QDate(2024, 3, 1)});
+    // B: other values in every box.
+    l.b = insere({QStringLiteral("BKB002"), 4, 12, 81, QStringLiteral("777W"), 70, 71, 62, QDate(2026, 5, 1), QStringLiteral("5"),
+                  QStringLiteral("70%"), QStringLiteral("ABERTA"), QStringLiteral("OUTRA"), 1200, QStringLiteral("A"), QStringLiteral("T"),
+                  nulo, QStringLiteral("T"), QStringLiteral("T"), QDateTime(QDate(2026, 4, 2), QTime(14, 30)), QStringLiteral("CK-B"),
+                  QDate(2024, 4, 1)});
+    return l;
+}
+
+QWidget* mostraBooking(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(tela, QStringLiteral("cmdLimpar"));
+    processa();
+    digita(tela, QStringLiteral("txtNBooking"), x.c.scalar(QStringLiteral("SELECT BKG_NUMERO FROM BOOKING WHERE BKG_ID = ?"), {id}).toString());
+    foca(tela, QStringLiteral("cboStatus"));
+    processa();
+    return tela;
+}
+
+// What the booking stores for a capacity typed (eight characters; its key filter lets only digits, signs
+// and separators through, so letters and blanks leave it empty, which stores 0).
+QVariant gwtDigitado(const QString& t)
+{
+    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1000.5;
+    if (t == QLatin1String("-5"))
+        return {};
+    return 0.0;
+}
+
+// ---- Schedules --------------------------------------------------------------------------------------
+
+// A browse list's row of that id opened with Alterar (the edit form shown before closed with Sair).
+QWidget* alteraNaLista(QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(anterior, QStringLiteral("cmdSair"));
+    processa();
+    auto* nav = qobject_cast<reg::FrmNavegacao*>(tela);
+    QAbstractItemModel* m = nav->grade()->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toLongLong() == id) {
+            nav->vaiPara(r);
+            break;
+        }
+    clica(nav, QStringLiteral("cmdAlterar"));
+    processa();
+    QWidget* e = nav->edicao();
+    if (e)
+        mostra(e);
+    processa();
+    return e;
+}
+
+void fechaComLista(QWidget* tela, QWidget* editor)
+{
+    delete editor;
+    delete tela;
+}
+
+LinhasIdaEVolta semeiaScheduleDescarga(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPlan(c);
+    const auto insere = [&](const QVariantList& v) {
+        return idDe(c,
+                    QStringLiteral("INSERT INTO SCHEDULE (NAV_ID, SCHE_VIAGEM, SCHE_DEADLINE, SCHE_ENT_NAVIO, SCHE_OPR_NAVIO, SCHE_20QTD, "
+                                   "SCHE_40QTD, TERM_ID, ARM_ID, PORT_ID, DEPOT_ID) VALUES (?, ?, ?, ?, ?, 0, 0, ?, ?, ?, 1) RETURNING SCHE_ID"),
+                    v);
+    };
+    LinhasIdaEVolta l;
+    l.a = insere({80, QStringLiteral("024E"), QDate(2026, 3, 1), QDate(2026, 3, 2), QDateTime(QDate(2026, 3, 3), QTime(0, 0)), 90, 3, 70});
+    l.b = insere({81, QStringLiteral("777W"), QDate(2026, 4, 1), QDate(2026, 4, 2), QDateTime(QDate(2026, 4, 3), QTime(17, 45)), 91, 4, 71});
+    return l;
+}
+
+// Schedule A with one 20-foot unit (its count follows it) and a 40-foot figure typed by a master user.
+LinhasIdaEVolta semeiaScheduleDescargaComUnidade(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta l = semeiaScheduleDescarga(x);
+    x.c.exec(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (600, 'ABCU0000104', 501, 2200)"));
+    x.c.exec(QStringLiteral("INSERT INTO SCHE_CNTR (SCHE_ID, SCHE_NUMERO, CNTR_ID, SCHE_TIPO, PORT_ID, ARM_ID) VALUES (?, 'ABCU0000104', 600, 'V', 70, 3)"),
+             {l.a});
+    x.c.exec(QStringLiteral("UPDATE SCHEDULE SET SCHE_20QTD = 1, SCHE_40QTD = 7 WHERE SCHE_ID = ?"), {l.a});
+    return l;
+}
+
+// The 40-foot figure (five characters, digits, signs and separators): none of the texts is a count of
+// units, and an emptied box is asked for ("Por favor digite a Qtd. Containers de 40!").
+QVariant qtd40Digitada(const QString&) { return {}; }
+
+LinhasIdaEVolta semeiaScheduleEmbarque(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPlan(c);
+    const auto booking = [&](const QString& numero, qint64 arm, qint64 nav, const QString& viagem, qint64 term) {
+        const qint64 id = idDe(c,
+                               QStringLiteral("INSERT INTO BOOKING (BKG_NUMERO, BKG_TIPO, NAV_ID, VIAGEM, ARM_ID, TERM_ID, PORT_ID_DEST_OUT, "
+                                              "PORT_ID_DESC_OUT) VALUES (?, 5, ?, ?, ?, ?, 70, 70) RETURNING BKG_ID"),
+                               {numero, nav, viagem, arm, term});
+        c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, BKGCNTR_QTD, BKGCNTR_QTDSALDO) VALUES (?, 501, 10, 10)"), {id});
+        return id;
+    };
+    const qint64 bka = booking(QStringLiteral("EMB001"), 3, 80, QStringLiteral("024E"), 90);
+    const qint64 bkb = booking(QStringLiteral("EMB002"), 4, 81, QStringLiteral("777W"), 91);
+    const auto insere = [&](const QVariantList& v) {
+        return idDe(c,
+                    QStringLiteral("INSERT INTO SCHEDULE_EXP (NAV_ID, SCHE_EXP_VIAGEM, TERM_ID, ARM_ID, PORT_ID, BKG_ID, SCHE_SOL_SERV, "
+                                   "SCHE_EXP20QTD, SCHE_EXP40QTD, DEPOT_ID) VALUES (?, ?, ?, ?, 70, ?, ?, 0, 0, 1) RETURNING SCHE_EXP_ID"),
+                    v);
+    };
+    LinhasIdaEVolta l;
+    l.a = insere({80, QStringLiteral("024E"), 90, 3, bka, QStringLiteral("SS-01")});
+    l.b = insere({81, QStringLiteral("777W"), 91, 4, bkb, QStringLiteral("SS-99")});
+    return l;
+}
+
+// ---- Leasing documents ------------------------------------------------------------------------------
+
+QWidget* mostraDocumentoLeasing(QWidget* tela, const QString& numero, QWidget* anterior)
+{
+    if (anterior)
+        clica(tela, QStringLiteral("cmdLimpar"));
+    processa();
+    digita(tela, QStringLiteral("txtNContrato"), numero);
+    foca(tela, QStringLiteral("txtContrato"));
+    processa();
+    return tela;
+}
+
+LinhasIdaEVolta semeiaOnHire(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPlan(c);
+    const auto insere = [&](const QVariantList& v) {
+        const qint64 id = idDe(c,
+                               QStringLiteral("INSERT INTO ONHIRE (ONHIRE_DOC, ONHIRE_DATA, ONHIRE_EXPIRE, ARM_ID, LEAS_ID, ONHIRE_OBS, "
+                                              "ONHIRE_CONTRATO, ONHIRE_SEG) VALUES (?, ?, ?, ?, ?, ?, ?, 'F') RETURNING ONHIRE_ID"),
+                               v);
+        c.exec(QStringLiteral("INSERT INTO ONHIRE_CNTR_TYPE (ONHIRE_ID, TYPE_ID, ONHIRE_CT_QTD, ONHIRE_CT_QTDSAIDO, ONHIRE_CT_QTDSALDO) "
+                              "VALUES (?, 501, 5, 0, 5)"),
+               {id});
+        return id;
+    };
+    LinhasIdaEVolta l;
+    l.a = insere({QStringLiteral("RES-A"), QDate(2026, 3, 1), QDate(2026, 3, 31), 3, 40, QStringLiteral("PRIMEIRA LINHA\nSEGUNDA LINHA"),
+                  QStringLiteral("CTT-01")});
+    l.b = insere({QStringLiteral("RES-B"), QDate(2026, 4, 1), QDate(2026, 4, 30), 4, 41, QStringLiteral("OUTRA"), QStringLiteral("CTT-99")});
+    return l;
+}
+
+LinhasIdaEVolta semeiaOffHire(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPlan(c);
+    const auto insere = [&](const QVariantList& v) {
+        return idDe(c,
+                    QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_DOC, LEAS_ID, ARM_ID, OFFHIRE_DATA, OFFHIRE_EXPIRE, OFFHIRE_OBS, "
+                                   "OFFHIRE_CONTRATO) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING OFFHIRE_ID"),
+                    v);
+    };
+    LinhasIdaEVolta l;
+    l.a = insere({QStringLiteral("AUT-A"), 40, 3, QDate(2026, 3, 1), QDate(2026, 3, 31), QStringLiteral("PRIMEIRA LINHA\nSEGUNDA LINHA"),
+                  QStringLiteral("CTT-01")});
+    l.b = insere({QStringLiteral("AUT-B"), 41, 4, QDate(2026, 4, 1), QDate(2026, 4, 30), QStringLiteral("OUTRA"), QStringLiteral("CTT-99")});
+    return l;
+}
+
+// ---- Booking type lines -----------------------------------------------------------------------------
+
+// The type-line editor a booking form opened (a top-level window of its own).
+QWidget* editorDeTipoAberto()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<plan::frmBkgTpCntr*>(w); e && e->isVisible())
+            return e;
+    return nullptr;
+}
+
+LinhasIdaEVolta semeiaLinhasDeBooking(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta bookings = semeiaBooking(x);
+    // A second depot, so B's line names another one.
+    x.c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (2, 'RIO', 'RIO', 1)"));
+    x.c.exec(QStringLiteral("UPDATE BKGCNTR SET TYPE_ID = 502, DEPOT_ID = 2, BKGCNTR_QTD = 9, BKGCNTR_QTDSAIDO = 3, BKGCNTR_QTDSALDO = 6 "
+                            "WHERE BKG_ID = ?"),
+             {bookings.b});
+    LinhasIdaEVolta l;
+    l.a = idDe(x.c, QStringLiteral("SELECT BKGCNTR_ID FROM BKGCNTR WHERE BKG_ID = ?"), {bookings.a});
+    l.b = idDe(x.c, QStringLiteral("SELECT BKGCNTR_ID FROM BKGCNTR WHERE BKG_ID = ?"), {bookings.b});
+    return l;
+}
+
+QWidget* mostraLinhaDeBooking(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(anterior, QStringLiteral("cmdSair"));
+    processa();
+    const qint64 bkg = idDe(x.c, QStringLiteral("SELECT BKG_ID FROM BKGCNTR WHERE BKGCNTR_ID = ?"), {id});
+    mostraBooking(x, tela, bkg, anterior);
+    auto* grade = tela->findChild<QTableWidget*>(QStringLiteral("msfStatus"));
+    grade->setCurrentCell(0, plan::frmZIRBooking::ColCodigo);
+    clica(tela, QStringLiteral("cmdAlterar"));
+    processa();
+    QWidget* e = editorDeTipoAberto();
+    if (e)
+        mostra(e);
+    return e;
+}
+
+// ---- Instructions -----------------------------------------------------------------------------------
+
+LinhasIdaEVolta semeiaInstrucoes(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPlan(c);
+    c.exec(QStringLiteral("INSERT INTO TYPE_INSTRUCAO (TYPE_INS_ID, TYPE_INS_CODE, TYPE_INS_NOME) VALUES (30, 'AVA', 'AVARIA'), "
+                          "(31, 'BLQ', 'BLOQUEIO')"));
+    c.exec(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (600, ?, 501, 2200.5), (601, ?, 502, 3900)"),
+           {QStringLiteral("ABCU0000104"), QStringLiteral("ABCU0000207")});
+    const auto insere = [&](const QVariantList& v) {
+        return idDe(c,
+                    QStringLiteral("INSERT INTO INSTRUCAO (CNTR_ID, TYPE_INS_ID, INST_TEXTO, INST_ATIVO, INST_COMPLETED, INST_DATA) "
+                                   "VALUES (?, ?, ?, ?, 'F', ?) RETURNING INST_ID"),
+                    v);
+    };
+    LinhasIdaEVolta l;
+    l.a = insere({600, 30, QStringLiteral("NAO LIBERAR SEM O DE ACORDO\nDO ARMADOR"), QStringLiteral("T"), QDate(2026, 3, 5)});
+    l.b = insere({601, 31, QStringLiteral("BLOQUEADO PELA RECEITA"), QStringLiteral("F"), QDate(2026, 4, 6)});
+    return l;
+}
+
+QWidget* mostraInstrucao(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(anterior, QStringLiteral("cmdSair"));
+    processa();
+    auto* nav = qobject_cast<plan::frmInstrucao*>(tela);
+    digita(nav, QStringLiteral("txtCodigo"),
+           x.c.scalar(QStringLiteral("SELECT C.CNTR_NUMERO FROM INSTRUCAO I JOIN CONTAINER C ON C.CNTR_ID = I.CNTR_ID WHERE I.INST_ID = ?"), {id})
+               .toString());
+    foca(nav, QStringLiteral("grdInstru"));
+    clica(nav, QStringLiteral("cmdAlterar"));
+    processa();
+    QWidget* e = nav->edicao();
+    if (e)
+        mostra(e);
+    return e;
+}
+
+// The instruction's tare box (four characters): a number in either format, or refused.
+QVariant taraDaInstrucao(const QString& t)
+{
+    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1.0;   // "1.00" is what the box takes
+    if (t == QLatin1String("-5"))
+        return -5.0;
+    return {};   // letters: "Tara inválida !"; blanks: the tare is asked for
+}
+
+LinhasIdaEVolta semeiaInstrucoesDeBooking(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta bookings = semeiaBooking(x);
+    LinhasIdaEVolta l;
+    l.a = idDe(x.c, QStringLiteral("INSERT INTO INSTRUCAO_BOOKING (BKG_ID, INST_TEXTO) VALUES (?, ?) RETURNING INST_BKG_ID"),
+               // Stored as the save stores it (upper case, plain letters, no apostrophes), over two lines.
+               {bookings.a, QStringLiteral("LIBERAR SO COM O DE ACORDO\nDO ARMADOR")});
+    l.b = idDe(x.c, QStringLiteral("INSERT INTO INSTRUCAO_BOOKING (BKG_ID, INST_TEXTO) VALUES (?, ?) RETURNING INST_BKG_ID"),
+               {bookings.b, QStringLiteral("OUTRA INSTRUCAO DO BOOKING B")});
+    return l;
+}
+
+// ---- On-hire type lines ------------------------------------------------------------------------------
+
+LinhasIdaEVolta semeiaLinhasOnHire(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta reservas = semeiaOnHire(x);
+    x.c.exec(QStringLiteral("UPDATE ONHIRE_CNTR_TYPE SET TYPE_ID = 502, ONHIRE_CT_QTD = 9, ONHIRE_CT_QTDSAIDO = 2, ONHIRE_CT_QTDSALDO = 7 "
+                            "WHERE ONHIRE_ID = ?"),
+             {reservas.b});
+    LinhasIdaEVolta l;
+    l.a = idDe(x.c, QStringLiteral("SELECT ONHIRE_CT_ID FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {reservas.a});
+    l.b = idDe(x.c, QStringLiteral("SELECT ONHIRE_CT_ID FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {reservas.b});
+    return l;
+}
+
+QWidget* mostraLinhaOnHire(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(anterior, QStringLiteral("cmdSair"));
+    processa();
+    const QString numero = x.c.scalar(QStringLiteral("SELECT O.ONHIRE_DOC FROM ONHIRE_CNTR_TYPE T JOIN ONHIRE O ON O.ONHIRE_ID = T.ONHIRE_ID "
+                                                     "WHERE T.ONHIRE_CT_ID = ?"),
+                                      {id})
+                               .toString();
+    mostraDocumentoLeasing(tela, numero, anterior);
+    tela->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    tela->findChild<QTableWidget*>(QStringLiteral("msfStatus_Tipo"))->setCurrentCell(0, 2);
+    clica(tela, QStringLiteral("cmdAltTipoCntr"));
+    processa();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<plan::frmOnHireTpCntr*>(w); e && e->isVisible()) {
+            mostra(e);
+            return e;
+        }
+    return nullptr;
+}
+
+// ---- Units expected from a discharge schedule -------------------------------------------------------
+
+LinhasIdaEVolta semeiaUnidadesDeDescarga(ContextoIdaEVolta& x)
+{
+    const LinhasIdaEVolta schedules = semeiaScheduleDescarga(x);
+    x.c.exec(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (600, ?, 501, 2200.5), (601, ?, 502, 3900)"),
+             {QStringLiteral("ABCU0000104"), QStringLiteral("ABCU0000207")});
+    const auto insere = [&](const QVariantList& v) {
+        return idDe(x.c,
+                    QStringLiteral("INSERT INTO SCHE_CNTR (SCHE_ID, SCHE_NUMERO, CNTR_ID, SCHE_TIPO, PORT_ID, ARM_ID, SCHE_SOLSERV) "
+                                   "VALUES (?, ?, ?, 'V', ?, ?, ?) RETURNING SCNTR_ID"),
+                    v);
+    };
+    LinhasIdaEVolta l;
+    l.a = insere({schedules.a, QStringLiteral("ABCU0000104"), 600, 70, 3, QStringLiteral("SS-01")});
+    l.b = insere({schedules.b, QStringLiteral("ABCU0000207"), 601, 71, 4, QStringLiteral("SS-99")});
+    return l;
+}
+
+QWidget* mostraUnidadeDeDescarga(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    auto* nav = qobject_cast<reg::FrmNavegacao*>(tela);
+    if (anterior) {
+        clica(anterior, QStringLiteral("cmdSair"));
+        processa();
+    }
+    QWidget* agenda = nav->edicao();
+    const qint64 sche = idDe(x.c, QStringLiteral("SELECT SCHE_ID FROM SCHE_CNTR WHERE SCNTR_ID = ?"), {id});
+    agenda = alteraNaLista(tela, sche, agenda);
+    auto* e = qobject_cast<plan::frmZIRSchedule*>(agenda);
+    if (!e)
+        return nullptr;
+    e->gradeCntrs()->setCurrentCell(0, 2);
+    clica(e, QStringLiteral("cmdAlterar"));
+    processa();
+    QWidget* u = e->formularioCntr();
+    if (u)
+        mostra(u);
+    return u;
+}
+
+// The expected unit's tare box (four characters, digits, signs and separators): a blank one keeps the
+// register's tare.
+QVariant taraDaUnidade(const QString& t)
+{
+    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1.0;   // "1.00" is what the box takes
+    if (t == QLatin1String("-5"))
+        return {};
+    return 2200.5;
+}
+
+const TelaIdaEVolta kTelasPlanejamento[] = {
+    {.nome = "Booking",
+     .tabela = QStringLiteral("BOOKING"),
+     .campoId = QStringLiteral("BKG_ID"),
+     .colunas = dados::colunasGravadasBooking(),
+     .semeia = semeiaBooking,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIRBooking;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraBooking,
+     // The blocked booking's question is answered Yes.
+     .grava = [](ContextoIdaEVolta& x, QWidget* ed) {
+         x.prompts.responde({true});
+         clica(ed, QStringLiteral("cmdGravar"));
+     },
+     .fecha = [](QWidget* tela, QWidget*) { delete tela; },
+     .caixas = {{.caixa = QStringLiteral("txtGwt"), .coluna = QStringLiteral("BKG_GWT"), .esperado = gwtDigitado},
+                // An emptied validity date is a booking without one (the column is optional): only a
+                // date that is none is tried besides a good one.
+                {.caixa = QStringLiteral("rozDTPValidade"),
+                 .coluna = QStringLiteral("BKG_VALIDADE"),
+                 .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = [](const QString& t) -> QVariant { return t == QLatin1String("15/03/2026") ? QVariant(QDate(2026, 3, 15)) : QVariant(); },
+                 .digita = [](QWidget* ed, const QString& t) { digitaMascaradoPlan(ed, QStringLiteral("rozDTPValidade"), t); },
+                 .textos = {QStringLiteral("31/02/2026"), QStringLiteral("15/03/2026")}},
+                {.caixa = QStringLiteral("rozDTPInspecao"),
+                 .coluna = QStringLiteral("BKG_DT_INSPECAO"),
+                 .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = [](const QString& t) -> QVariant {
+                     return t == QLatin1String("15/03/2026") ? QVariant(QDateTime(QDate(2026, 3, 15), QTime(0, 0))) : QVariant();
+                 },
+                 .digita = [](QWidget* ed, const QString& t) { digitaMascaradoPlan(ed, QStringLiteral("rozDTPInspecao"), t); },
+                 .textos = {QStringLiteral("31/02/2026"), QStringLiteral("15/03/2026")}},
+                {.caixa = QStringLiteral("rozHora"),
+                 .coluna = QStringLiteral("BKG_DT_INSPECAO"),
+                 .tipo = CaixaDigitada::Tipo::Hora,
+                 .esperado = [](const QString& t) -> QVariant {
+                     return t == QLatin1String("08:15") ? QVariant(QDateTime(QDate(2026, 3, 10), QTime(8, 15))) : QVariant();
+                 },
+                 .digita = [](QWidget* ed, const QString& t) { digitaMascaradoPlan(ed, QStringLiteral("rozHora"), t); }}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE BOOKING SET BKG_OBS = 'DA OUTRA' WHERE BKG_ID = ?"), {a}); },
+     .outraExclui =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("DELETE FROM BKGCNTR WHERE BKG_ID = ?"), {a});
+             o.exec(QStringLiteral("DELETE FROM BOOKING WHERE BKG_ID = ?"), {a});
+         },
+     .mensagemExcluida = dados::kBookingExcluido(QStringLiteral("BKA001"))},
+    {.nome = "LinhaDeBooking",
+     .tabela = QStringLiteral("BKGCNTR"),
+     .campoId = QStringLiteral("BKGCNTR_ID"),
+     .colunas = {QStringLiteral("TYPE_ID"), QStringLiteral("DEPOT_ID"), QStringLiteral("BKGCNTR_QTD"), QStringLiteral("BKGCNTR_QTDSAIDO"),
+                 QStringLiteral("BKGCNTR_QTDSALDO")},
+     .semeia = semeiaLinhasDeBooking,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIRBooking;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraLinhaDeBooking,
+     .fecha = [](QWidget* tela, QWidget* editor) {
+         delete editor;
+         delete tela;
+     },
+     // A count of units: fractions and signs are refused; the key filter keeps letters and blanks out,
+     // and an empty box is 0 (the text read with "0" in front). The box takes six characters: "1.000,"
+     // is a thousand.
+     .caixas = {{.caixa = QStringLiteral("txtQtdBkg"),
+                 .coluna = QStringLiteral("BKGCNTR_QTD"),
+                 .esperado = [](const QString& t) -> QVariant {
+                     if (t == QLatin1String("1.000,5"))
+                         return 1000;
+                     return t == QLatin1String("abc") || t.trimmed().isEmpty() ? QVariant(0) : QVariant();
+                 }}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE BKGCNTR SET BKGCNTR_QTD = 7 WHERE BKGCNTR_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM BKGCNTR WHERE BKGCNTR_ID = ?"), {a}); }},
+    {.nome = "InstrucaoDoContainer",
+     .tabela = QStringLiteral("INSTRUCAO"),
+     .campoId = QStringLiteral("INST_ID"),
+     .colunas = {QStringLiteral("INST_TEXTO"), QStringLiteral("CNTR_ID"), QStringLiteral("INST_DATA"), QStringLiteral("TYPE_INS_ID"),
+                 QStringLiteral("INST_ATIVO"), QStringLiteral("INST_COMPLETED")},
+     .semeia = semeiaInstrucoes,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmInstrucao;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraInstrucao,
+     .fecha = fechaComLista,
+     .caixas = {{.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDaInstrucao,
+                 .tabela = QStringLiteral("CONTAINER")}},
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"),
+                       .campoId = QStringLiteral("CNTR_ID"),
+                       .colunas = {QStringLiteral("CNTR_TARA"), QStringLiteral("TYPE_ID"), QStringLiteral("CNTR_NUMERO")},
+                       .id = [](db::Connection& c, qint64 a) {
+                           return c.scalar(QStringLiteral("SELECT CNTR_ID FROM INSTRUCAO WHERE INST_ID = ?"), {a}).toLongLong();
+                       }}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE INSTRUCAO SET INST_TEXTO = 'DA OUTRA ESTACAO' WHERE INST_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM INSTRUCAO WHERE INST_ID = ?"), {a}); },
+     .mensagemExcluida = dados::kInstrucaoNaoExisteMais},
+    {.nome = "InstrucaoDoBooking",
+     .tabela = QStringLiteral("INSTRUCAO_BOOKING"),
+     .campoId = QStringLiteral("INST_BKG_ID"),
+     .colunas = {QStringLiteral("INST_TEXTO"), QStringLiteral("BKG_ID")},
+     .semeia = semeiaInstrucoesDeBooking,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIRInstBooking;
+         mostra(f);
+         return f;
+     },
+     .mostra =
+         [](ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior) -> QWidget* {
+             if (anterior)
+                 clica(tela, QStringLiteral("cmdLimpar"));
+             processa();
+             digita(tela, QStringLiteral("txtNBooking"),
+                    x.c.scalar(QStringLiteral("SELECT B.BKG_NUMERO FROM INSTRUCAO_BOOKING I JOIN BOOKING B ON B.BKG_ID = I.BKG_ID "
+                                              "WHERE I.INST_BKG_ID = ?"),
+                               {id})
+                        .toString());
+             tecla(tela, QStringLiteral("txtNBooking"), Qt::Key_Tab);
+             processa();
+             return tela;
+         },
+     .fecha = [](QWidget* tela, QWidget*) { delete tela; },
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE INSTRUCAO_BOOKING SET INST_TEXTO = 'DA OUTRA ESTACAO' WHERE INST_BKG_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM INSTRUCAO_BOOKING WHERE INST_BKG_ID = ?"), {a}); }},
+    {.nome = "ScheduleDescarga",
+     .tabela = QStringLiteral("SCHEDULE"),
+     .campoId = QStringLiteral("SCHE_ID"),
+     .colunas = {QStringLiteral("NAV_ID"), QStringLiteral("SCHE_VIAGEM"), QStringLiteral("SCHE_DEADLINE"), QStringLiteral("SCHE_ENT_NAVIO"),
+                 QStringLiteral("SCHE_OPR_NAVIO"), QStringLiteral("SCHE_20QTD"), QStringLiteral("SCHE_40QTD"), QStringLiteral("TERM_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("PORT_ID"), QStringLiteral("DEPOT_ID")},
+     .semeia = semeiaScheduleDescargaComUnidade,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmSchedule;
+         mostra(f);
+         return f;
+     },
+     .mostra = [](ContextoIdaEVolta&, QWidget* tela, qint64 id, QWidget* anterior) { return alteraNaLista(tela, id, anterior); },
+     .fecha = fechaComLista,
+     .caixas = {{.caixa = QStringLiteral("txtQtd40"), .coluna = QStringLiteral("SCHE_40QTD"), .esperado = qtd40Digitada},
+                {.caixa = QStringLiteral("rozHora"),
+                 .coluna = QStringLiteral("SCHE_OPR_NAVIO"),
+                 .tipo = CaixaDigitada::Tipo::Hora,
+                 .esperado = [](const QString& t) -> QVariant {
+                     return t == QLatin1String("08:15") ? QVariant(QDateTime(QDate(2026, 3, 3), QTime(8, 15))) : QVariant();
+                 },
+                 .digita = [](QWidget* ed, const QString& t) { digitaMascaradoPlan(ed, QStringLiteral("rozHora"), t); }}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE SCHEDULE SET SCHE_VIAGEM = '999X' WHERE SCHE_ID = ?"), {a}); },
+     .outraExclui =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCHE_ID = ?"), {a});
+             o.exec(QStringLiteral("DELETE FROM SCHEDULE WHERE SCHE_ID = ?"), {a});
+         }},
+    {.nome = "UnidadeDeDescarga",
+     .tabela = QStringLiteral("SCHE_CNTR"),
+     .campoId = QStringLiteral("SCNTR_ID"),
+     .colunas = {QStringLiteral("SCHE_ID"), QStringLiteral("SCHE_NUMERO"), QStringLiteral("CNTR_ID"), QStringLiteral("PORT_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("SCHE_SOLSERV")},
+     .semeia = semeiaUnidadesDeDescarga,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmSchedule;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraUnidadeDeDescarga,
+     .fecha = [](QWidget* tela, QWidget* editor) {
+         delete editor;
+         if (auto* nav = qobject_cast<reg::FrmNavegacao*>(tela))
+             delete nav->edicao();
+         delete tela;
+     },
+     .caixas = {{.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDaUnidade,
+                 .tabela = QStringLiteral("CONTAINER")}},
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"),
+                       .campoId = QStringLiteral("CNTR_ID"),
+                       .colunas = {QStringLiteral("CNTR_TARA"), QStringLiteral("TYPE_ID"), QStringLiteral("CNTR_NUMERO")},
+                       .id = [](db::Connection& c, qint64 a) {
+                           return c.scalar(QStringLiteral("SELECT CNTR_ID FROM SCHE_CNTR WHERE SCNTR_ID = ?"), {a}).toLongLong();
+                       }}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE SCHE_CNTR SET SCHE_SOLSERV = 'OUTRA' WHERE SCNTR_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM SCHE_CNTR WHERE SCNTR_ID = ?"), {a}); }},
+    {.nome = "ScheduleEmbarque",
+     .tabela = QStringLiteral("SCHEDULE_EXP"),
+     .campoId = QStringLiteral("SCHE_EXP_ID"),
+     .colunas = {QStringLiteral("NAV_ID"), QStringLiteral("SCHE_EXP_VIAGEM"), QStringLiteral("TERM_ID"), QStringLiteral("ARM_ID"),
+                 QStringLiteral("PORT_ID"), QStringLiteral("BKG_ID"), QStringLiteral("SCHE_SOL_SERV"), QStringLiteral("SCHE_EXP20QTD"),
+                 QStringLiteral("SCHE_EXP40QTD"), QStringLiteral("DEPOT_ID")},
+     .semeia = semeiaScheduleEmbarque,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmScheduleExp;
+         mostra(f);
+         return f;
+     },
+     .mostra = [](ContextoIdaEVolta&, QWidget* tela, qint64 id, QWidget* anterior) { return alteraNaLista(tela, id, anterior); },
+     .fecha = fechaComLista,
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE SCHEDULE_EXP SET SCHE_SOL_SERV = 'SS-OUTRA' WHERE SCHE_EXP_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM SCHEDULE_EXP WHERE SCHE_EXP_ID = ?"), {a}); }},
+    {.nome = "ReservaOnHire",
+     .tabela = QStringLiteral("ONHIRE"),
+     .campoId = QStringLiteral("ONHIRE_ID"),
+     .colunas = {QStringLiteral("ONHIRE_DATA"), QStringLiteral("ONHIRE_EXPIRE"), QStringLiteral("ARM_ID"), QStringLiteral("LEAS_ID"),
+                 QStringLiteral("ONHIRE_DT_ALT"), QStringLiteral("ONHIRE_OBS"), QStringLiteral("ONHIRE_CONTRATO"), QStringLiteral("ONHIRE_SEG"),
+                 QStringLiteral("ONHIRE_ANO"), QStringLiteral("ONHIRE_SITUACAO"), QStringLiteral("GRA_ID")},
+     // The alteration's stamp.
+     .reescritas = {QStringLiteral("ONHIRE_DT_ALT")},
+     .semeia = semeiaOnHire,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIROnHire;
+         mostra(f);
+         return f;
+     },
+     .mostra =
+         [](ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior) {
+             return mostraDocumentoLeasing(
+                 tela, x.c.scalar(QStringLiteral("SELECT ONHIRE_DOC FROM ONHIRE WHERE ONHIRE_ID = ?"), {id}).toString(), anterior);
+         },
+     .fecha = [](QWidget* tela, QWidget*) { delete tela; },
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ONHIRE SET ONHIRE_CONTRATO = 'OUTRO' WHERE ONHIRE_ID = ?"), {a}); },
+     .outraExclui =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("DELETE FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_ID = ?"), {a});
+             o.exec(QStringLiteral("DELETE FROM ONHIRE WHERE ONHIRE_ID = ?"), {a});
+         }},
+    {.nome = "LinhaDeReservaOnHire",
+     .tabela = QStringLiteral("ONHIRE_CNTR_TYPE"),
+     .campoId = QStringLiteral("ONHIRE_CT_ID"),
+     .colunas = {QStringLiteral("TYPE_ID"), QStringLiteral("ONHIRE_CT_QTD"), QStringLiteral("ONHIRE_CT_QTDSAIDO"), QStringLiteral("ONHIRE_CT_QTDSALDO")},
+     .semeia = semeiaLinhasOnHire,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIROnHire;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraLinhaOnHire,
+     .fecha = [](QWidget* tela, QWidget* editor) {
+         delete editor;
+         delete tela;
+     },
+     // A count of units above 0: fractions, signs and an empty box (0) are refused; the box takes six
+     // characters, and "1.000," is a thousand.
+     .caixas = {{.caixa = QStringLiteral("txtQtdBkg"),
+                 .coluna = QStringLiteral("ONHIRE_CT_QTD"),
+                 .esperado = [](const QString& t) { return t == QLatin1String("1.000,5") ? QVariant(1000) : QVariant(); }}},
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE ONHIRE_CNTR_TYPE SET ONHIRE_CT_QTD = 8 WHERE ONHIRE_CT_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM ONHIRE_CNTR_TYPE WHERE ONHIRE_CT_ID = ?"), {a}); }},
+    {.nome = "AutorizacaoOffHire",
+     .tabela = QStringLiteral("OFFHIRE"),
+     .campoId = QStringLiteral("OFFHIRE_ID"),
+     .colunas = {QStringLiteral("ARM_ID"), QStringLiteral("LEAS_ID"), QStringLiteral("OFFHIRE_DT_ALT"), QStringLiteral("OFFHIRE_DATA"),
+                 QStringLiteral("OFFHIRE_EXPIRE"), QStringLiteral("OFFHIRE_OBS"), QStringLiteral("OFFHIRE_CONTRATO"), QStringLiteral("OFFHIRE_DPP"),
+                 QStringLiteral("OFFHIRE_REAL"), QStringLiteral("OFFHIRE_DOC_REAL")},
+     .reescritas = {QStringLiteral("OFFHIRE_DT_ALT")},
+     .semeia = semeiaOffHire,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIROffHire;
+         mostra(f);
+         return f;
+     },
+     .mostra =
+         [](ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior) {
+             return mostraDocumentoLeasing(
+                 tela, x.c.scalar(QStringLiteral("SELECT OFFHIRE_DOC FROM OFFHIRE WHERE OFFHIRE_ID = ?"), {id}).toString(), anterior);
+         },
+     .fecha = [](QWidget* tela, QWidget*) { delete tela; },
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE OFFHIRE SET OFFHIRE_CONTRATO = 'OUTRO' WHERE OFFHIRE_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM OFFHIRE WHERE OFFHIRE_ID = ?"), {a}); }},
+};
+
+QV_IDA_E_VOLTA(IdaEVoltaPlanejamento)
+INSTANTIATE_TEST_SUITE_P(Planejamento, IdaEVoltaPlanejamento, combinaIdaEVolta(kTelasPlanejamento), nomeIdaEVolta);
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,303 @@
+// Both pre-registrations' edit windows through the round trip of a stored row (tests/support/IdaEVolta.h):
+// the receipt pre-registration (frmZIRPreCadReceb, with the unit's register row it writes back) and the
+// release pre-registration (frmZIRPreCadastro), each opened for Alterar as the open list does.
+
+#include "support/IdaEVolta.h"
+#include "support/LocalDaEstacao.h"
+#include "support/Tela.h"
+
+#include "common/Teclado.h"
+#include "pregate/frmZIRPreCadReceb.h"
+#include "pregate/frmZIRPreCadastro.h"
+#include "shell/Repasse.h"
+#include "shell/Sessao.h"
+
+#include <QCheckBox>
+#include <QLocale>
+
+#include <memory>
+
+namespace qv::test {
+namespace {
+
+class IdaEVoltaPreCadastros : public IdaEVolta {
+protected:
+    void preparaTela() override
+    {
+        instalaConvencoesTeclado();
+        Sessao& s = sessao();
+        s.DepotId = 1;
+        s.UsuarioLogin = QStringLiteral("EVA");
+        s.AcessoId = -1;
+        s.UsuarioMaster = true;
+    }
+    void TearDown() override
+    {
+        IdaEVolta::TearDown();
+        sessao() = Sessao{};
+        repasse() = Repasse{};
+    }
+    // A workstation in Brazil: "1.000" is a thousand.
+    LocalDaEstacao local_{QLocale(QLocale::Portuguese, QLocale::Brazil)};
+};
+
+// The registers both windows pick from.
+void semeiaRegistrosPreCad(db::Connection& c)
+{
+    c.exec(QStringLiteral("UPDATE CONFIGURACAO SET CONF_APELIDO = 'QUORVEL'"));
+    c.exec(QStringLiteral("INSERT INTO DEPOSITOS (DEPOT_ID, DEPOT_CODE, DEPOT_NOME, DEPOT_ATIVO) VALUES (1, 'SSZ', 'DEPOT SANTOS', 1), "
+                          "(2, 'RIO', 'DEPOT RIO', 1)"));
+    c.exec(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_ID, TRANSP_CODE, TRANSP_NOME) VALUES (9, 'TRM', 'TRANSPORTES MAR'), "
+                          "(10, 'TRX', 'TRX LOGISTICA')"));
+    c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_TAM, TYPE_TIPO) VALUES "
+                          "(501, '22G1', 'DRY 20', 20, 'S'), (502, '45R1', 'REEFER 40', 40, 'R')"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR (ARM_ID, ARM_CODE, ARM_NOME, ARM_TYPE, ARM_ATIVO) VALUES "
+                          "(3, 'MSC', 'MEDITERRANEAN SHIPPING', 'A', 'T'), (25, 'HL', 'HAPAG LLOYD', 'A', 'T')"));
+    c.exec(QStringLiteral("INSERT INTO NAVIOS (NAV_ID, NAV_CODE, NAV_NOME) VALUES (80, 'MSCA', 'MSC AURORA'), (81, 'HLB', 'HL BRASIL')"));
+    c.exec(QStringLiteral("INSERT INTO PORTOS (PORT_ID, PORT_CODE, PORT_NOME) VALUES (70, 'BRMAO', 'MANAUS'), (71, 'BRSSZ', 'SANTOS')"));
+    c.exec(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (90, 'TECON', 'TECON SANTOS'), (91, 'BTP', 'BTP')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (11, 'ALF', 'ALFA COMERCIO'), "
+                          "(12, 'BET', 'BETA LTDA')"));
+    c.exec(QStringLiteral("INSERT INTO MOTORISTAS (MOTO_ID, MOTO_CPF, MOTO_RG, MOTO_NOME) VALUES "
+                          "(700, '52998224725', '52998224725', 'JOSÉ DA CONCEIÇÃO'), (702, '39053344705', '39053344705', 'ANA BETA')"));
+}
+
+// ---- Receipt pre-registration ----------------------------------------------------------------------
+
+// Valid unit numbers (ISO 6346 check digit).
+const QString kCntrReceb = QStringLiteral("CSQU3054383");
+const QString kCntrRecebB = QStringLiteral("MSCU1234565");
+
+LinhasIdaEVolta semeiaPreCadReceb(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPreCad(c);
+    // The units' register rows: A's tare and MGW with decimals, a manufacture month.
+    c.exec(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_TARA, CNTR_PAYLOAD, CNTR_MFR_DATE) VALUES "
+                          "(600, ?, 501, 2200.5, 30480.25, '2015-06-01'), (601, ?, 502, 3900, 29000, NULL)"),
+           {kCntrReceb, kCntrRecebB});
+    const auto insere = [&](const QVariantList& v) {
+        return c.scalar(QStringLiteral("INSERT INTO PRECADRECEB (PRECAD_TIPO, ACTVY_ID, PRECAD_COMPLETED, PRE_STATUS, PRECAD_CONTAINER, "
+                                       "CNTR_ID, PRECAD_DATA, TYPE_ID, ARM_ID, TRANSP_ID, DEPOT_ID, PRECAD_PLACA, PRECAD_MOTOR, "
+                                       "PRECAD_RG, MOTO_ID, NAV_ID, VIAGEM, CLIENTE_ID, PORT_ID, TERM_ID, PRECAD_BL, PRECAD_MARCA, "
+                                       "OVER_DATA, PRECAD_OFF_HIRE) "
+                                       "VALUES (0, 3, 'F', 'WS', ?, ?, ?, 501, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING PRECAD_ID"),
+                        v)
+            .toLongLong();
+    };
+    LinhasIdaEVolta l;
+    // A: entry at midnight, a discharge-list date with seconds, an accented driver, no terminal, voyage
+    // at its box's length, modality "PO", off-hire ticked.
+    l.a = insere({kCntrReceb, 600, QDateTime(QDate(2026, 3, 9), QTime(0, 0)), 3, 9, QStringLiteral("ABC1D23"),
+                  QStringLiteral("JOSÉ DA CONCEIÇÃO"), QStringLiteral("52998224725"), 700, 80, QStringLiteral("012E"), 11, 70,
+                  QVariant(QMetaType::fromType<qint64>()), QStringLiteral("BL-0001/A"), QStringLiteral("PO"),
+                  QDateTime(QDate(2026, 3, 1), QTime(10, 11, 12)), QStringLiteral("T")});
+    // B: other values in every box A's load fills.
+    l.b = insere({kCntrRecebB, 601, QDateTime(QDate(2026, 4, 20), QTime(17, 45)), 25, 10, QStringLiteral("XYZ9K88"),
+                  QStringLiteral("ANA BETA"), QStringLiteral("39053344705"), 702, 81, QStringLiteral("777W"), 12, 71, 91,
+                  QStringLiteral("HLBL99"), QStringLiteral("PA"), QDateTime(QDate(2026, 4, 1), QTime(9, 0)), QVariant(QMetaType::fromType<QString>())});
+    return l;
+}
+
+QWidget* mostraPreCadReceb(ContextoIdaEVolta&, QWidget*, qint64 id, QWidget* anterior)
+{
+    // The list opens a new window for every Alterar.
+    delete anterior;
+    processa();
+    repasse().PreCadRecebAlteracao = true;
+    repasse().PreCadRecebId = id;
+    auto* f = new frmZIRPreCadReceb(nullptr);
+    mostra(f);
+    f->resize(1300, 900);
+    processa();
+    return f;
+}
+
+// What the receipt window stores for a tare typed (four characters at most, only digits, signs and
+// separators pass its key filter: letters and blanks leave it empty, which stores 0).
+QVariant taraDigitada(const QString& t)
+{
+    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1.0;   // "1.00" is what the box takes
+    if (t == QLatin1String("-5"))
+        return {};
+    return 0.0;
+}
+
+// The MGW box (five characters): a blank one leaves the register's value.
+QVariant mgwDigitado(const QString& t)
+{
+    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1000.0;   // "1.000", a thousand in the workstation's format
+    if (t.trimmed().isEmpty())
+        return 30480.25;
+    return {};
+}
+
+// A masked date or hour box takes the digits alone.
+void digitaMascarado(QWidget* ed, const QString& caixa, const QString& t)
+{
+    digita(ed, caixa, QString(t).remove(QLatin1Char('/')).remove(QLatin1Char(':')));
+    tecla(ed, caixa, Qt::Key_Tab);
+}
+
+const QList<CaixaDigitada> kCaixasPreCadReceb{
+    {.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .esperado = taraDigitada,
+     .tabela = QStringLiteral("CONTAINER")},
+    {.caixa = QStringLiteral("txtMGW"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .esperado = mgwDigitado,
+     .tabela = QStringLiteral("CONTAINER")},
+    {.caixa = QStringLiteral("rozDTPEntrada"),
+     .coluna = QStringLiteral("PRECAD_DATA"),
+     .tipo = CaixaDigitada::Tipo::Data,
+     .esperado = [](const QString& t) -> QVariant {
+         return t == QLatin1String("15/03/2026") ? QVariant(QDateTime(QDate(2026, 3, 15), QTime(0, 0))) : QVariant();
+     },
+     .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozDTPEntrada"), t); }},
+    {.caixa = QStringLiteral("rozHora"),
+     .coluna = QStringLiteral("PRECAD_DATA"),
+     .tipo = CaixaDigitada::Tipo::Hora,
+     .esperado = [](const QString& t) -> QVariant {
+         return t == QLatin1String("08:15") ? QVariant(QDateTime(QDate(2026, 3, 9), QTime(8, 15))) : QVariant();
+     },
+     .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozHora"), t); }},
+};
+
+// ---- Release pre-registration ----------------------------------------------------------------------
+
+LinhasIdaEVolta semeiaPreCadastro(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    semeiaRegistrosPreCad(c);
+    c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME, CARG_ATIVO) VALUES (61, 'CAF', 'CAFE', 'T'), "
+                          "(62, 'SOJ', 'SOJA', 'T')"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (3, 61), (3, 62), (25, 62)"));
+    c.exec(QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, ARM_ID, CLIENTE_ID, CARG_ID, BKG_TIPO, NAV_ID, VIAGEM, "
+                          "PORT_ID_DESC_OUT) VALUES (101, 'BKG001', 3, 11, 61, 0, 80, '012E', 70), "
+                          "(102, 'BKG002', 25, 12, 62, 0, 81, '777W', 71)"));
+    c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) VALUES "
+                          "(101, 501, 5, 0, 3), (102, 502, 4, 0, 4)"));
+    const auto insere = [&](const QVariantList& v) {
+        return c.scalar(QStringLiteral("INSERT INTO PRECADASTRO (PRECAD_TIPO, PRECAD_COMPLETED, BKG_ID, TYPE_ID, CARG_ID, TRANSP_ID, "
+                                       "DEPOT_ID, PRECAD_PLACA, PRECAD_CARRETA, PRECAD_MOTOR, PRECAD_RG, MOTO_ID, PRECAD_DATA, "
+                                       "PRECAD_PAYLOAD, PRECAD_OBS, PRECAD_PROBE, PRECAD_SOLIC) "
+                                       "VALUES ('EXP', 'F', ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING PRECAD_ID"),
+                        v)
+            .toLongLong();
+    };
+    LinhasIdaEVolta l;
+    // A: entry at midnight, a trailer plate, an MGW with decimals, a remark of two lines, no request.
+    l.a = insere({101, 501, 61, 9, QStringLiteral("ABC1234"), QStringLiteral("XYZ9876"), QStringLiteral("JOSÉ DA CONCEIÇÃO"),
+                  QStringLiteral("52998224725"), 700, QDateTime(QDate(2026, 3, 9), QTime(0, 0)), 30480.25,
+                  QStringLiteral("PRIMEIRA LINHA\nSEGUNDA LINHA"), QStringLiteral("N"), QVariant(QMetaType::fromType<QString>())});
+    // B: other values in every box.
+    l.b = insere({102, 502, 62, 10, QStringLiteral("DEF5678"), QStringLiteral("GHI4321"), QStringLiteral("ANA BETA"),
+                  QStringLiteral("39053344705"), 702, QDateTime(QDate(2026, 4, 20), QTime(17, 45)), 12000,
+                  QStringLiteral("OUTRA OBS"), QStringLiteral("S"), QStringLiteral("SOL-77")});
+    return l;
+}
+
+QWidget* mostraPreCadastro(ContextoIdaEVolta&, QWidget*, qint64 id, QWidget* anterior)
+{
+    delete anterior;
+    processa();
+    repasse().PreCadastroAlteracao = true;
+    repasse().PreCadastroId = id;
+    auto* f = new frmZIRPreCadastro(nullptr);
+    mostra(f);
+    f->resize(1300, 900);
+    processa();
+    // No loading-request paper on these saves.
+    if (auto* imprime = f->findChild<QCheckBox*>(QStringLiteral("chkImpress")))
+        imprime->setChecked(false);
+    return f;
+}
+
+// The release MGW box takes digits, signs and separators (twelve characters).
+QVariant mgwLiberacaoDigitado(const QString& t)
+{
+    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1000.5;
+    return {};   // "-5" is no number with "0" in front; letters and blanks leave the box empty: MGW asked for
+}
+
+const QList<CaixaDigitada> kCaixasPreCadastro{
+    {.caixa = QStringLiteral("txtPayLoad"), .coluna = QStringLiteral("PRECAD_PAYLOAD"), .esperado = mgwLiberacaoDigitado},
+    {.caixa = QStringLiteral("rozDTPEntrada"),
+     .coluna = QStringLiteral("PRECAD_DATA"),
+     .tipo = CaixaDigitada::Tipo::Data,
+     .esperado = [](const QString& t) -> QVariant {
+         return t == QLatin1String("15/03/2026") ? QVariant(QDateTime(QDate(2026, 3, 15), QTime(0, 0))) : QVariant();
+     },
+     .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozDTPEntrada"), t); }},
+    {.caixa = QStringLiteral("rozHora"),
+     .coluna = QStringLiteral("PRECAD_DATA"),
+     .tipo = CaixaDigitada::Tipo::Hora,
+     .esperado = [](const QString& t) -> QVariant {
+         return t == QLatin1String("08:15") ? QVariant(QDateTime(QDate(2026, 3, 9), QTime(8, 15))) : QVariant();
+     },
+     .digita = [](QWidget* ed, const QString& t) { digitaMascarado(ed, QStringLiteral("rozHora"), t); }},
+};
+
+void fechaPreCad(QWidget* tela, QWidget* editor)
+{
+    delete editor;
+    if (tela != editor)
+        delete tela;
+}
+
+const TelaIdaEVolta kTelasPreCadastros[] = {
+    {.nome = "PreCadastroRecebimento",
+     .tabela = QStringLiteral("PRECADRECEB"),
+     .campoId = QStringLiteral("PRECAD_ID"),
+     .colunas = {QStringLiteral("PRECAD_OFF_HIRE"), QStringLiteral("CNTR_ID"), QStringLiteral("TRANSP_ID"), QStringLiteral("PRECAD_PLACA"),
+                 QStringLiteral("PRECAD_MOTOR"), QStringLiteral("PRECAD_RG"), QStringLiteral("PRECAD_DATA"), QStringLiteral("PRECAD_CONTAINER"),
+                 QStringLiteral("TYPE_ID"), QStringLiteral("MOTO_ID"), QStringLiteral("NAV_ID"), QStringLiteral("VIAGEM"),
+                 QStringLiteral("TERM_ID"), QStringLiteral("PRECAD_MARCA"), QStringLiteral("CLIENTE_ID"), QStringLiteral("PORT_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("PRECAD_BL"), QStringLiteral("OFFHIRE_ID"), QStringLiteral("OVER_DATA"),
+                 QStringLiteral("DEPOT_ID"), QStringLiteral("AGIMP_ID"), QStringLiteral("PRECAD_TIPO"), QStringLiteral("ACTVY_ID"),
+                 QStringLiteral("PRE_STATUS"), QStringLiteral("PRECAD_COMPLETED")},
+     .semeia = semeiaPreCadReceb,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* { return nullptr; },
+     .mostra = mostraPreCadReceb,
+     .fecha = fechaPreCad,
+     .caixas = kCaixasPreCadReceb,
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"),
+                       .campoId = QStringLiteral("CNTR_ID"),
+                       .colunas = {QStringLiteral("CNTR_TARA"), QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("TYPE_ID"),
+                                   QStringLiteral("CNTR_MFR_DATE"), QStringLiteral("CNTR_NUMERO")},
+                       .id = [](db::Connection& c, qint64 a) {
+                           return c.scalar(QStringLiteral("SELECT CNTR_ID FROM PRECADRECEB WHERE PRECAD_ID = ?"), {a}).toLongLong();
+                       }}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_PLACA = 'OUT1A11' WHERE PRECAD_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRECADRECEB WHERE PRECAD_ID = ?"), {a}); }},
+    {.nome = "PreCadastroLiberacao",
+     .tabela = QStringLiteral("PRECADASTRO"),
+     .campoId = QStringLiteral("PRECAD_ID"),
+     .colunas = {QStringLiteral("TRANSP_ID"), QStringLiteral("PRECAD_PLACA"), QStringLiteral("PRECAD_CARRETA"), QStringLiteral("PRECAD_MOTOR"),
+                 QStringLiteral("PRECAD_DATA"), QStringLiteral("TYPE_ID"), QStringLiteral("PRECAD_RG"), QStringLiteral("CARG_ID"),
+                 QStringLiteral("PRECAD_TIPO"), QStringLiteral("PRECAD_SOLIC"), QStringLiteral("PRECAD_PROBE"), QStringLiteral("PRECAD_PAYLOAD"),
+                 QStringLiteral("DEPOT_ID"), QStringLiteral("BKG_ID"), QStringLiteral("ONHIRE_ID"), QStringLiteral("MOTO_ID"),
+                 QStringLiteral("AG_ID"), QStringLiteral("PRECAD_OBS"), QStringLiteral("SCHE_EXP_ID"), QStringLiteral("PRECAD_GENSET"),
+                 QStringLiteral("TERM_ID"), QStringLiteral("PORT_ID"), QStringLiteral("PRECAD_COMPLETED")},
+     // A dry type's check selects genset "Não", which the save writes over a null.
+     .reescritas = {QStringLiteral("PRECAD_GENSET")},
+     .semeia = semeiaPreCadastro,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* { return nullptr; },
+     .mostra = mostraPreCadastro,
+     .fecha = fechaPreCad,
+     .caixas = kCaixasPreCadastro,
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_CARRETA = 'OUT1A11' WHERE PRECAD_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM PRECADASTRO WHERE PRECAD_ID = ?"), {a}); }},
+};
+
+QV_IDA_E_VOLTA(IdaEVoltaPreCadastros)
+INSTANTIATE_TEST_SUITE_P(PreCadastros, IdaEVoltaPreCadastros, combinaIdaEVolta(kTelasPreCadastros), nomeIdaEVolta);
+
+}  // namespace
+}  // namespace qv::test
