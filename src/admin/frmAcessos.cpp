@@ -262,7 +262,10 @@ void frmAcessos::carregaPerfil(int indice)
     const int id = cboDescricao->itemData(indice).toInt();
     Ampulheta a;
     try {
+        retrato_ = dados::RetratoLinha(QStringLiteral("ACESSOS"), QStringLiteral("ACES_ID"), {QStringLiteral("ACES_DESCRICAO")});
+        retrato_.tira(banco(), id);
         const QHash<QString, QString> porNome = dados::flagsDoPerfil(banco(), id);
+        direitosMostrados_ = porNome;
         lblIdAcesso->setText(QString::number(id));
         defineFlags(porNome);
     } catch (const std::exception& e) {
@@ -273,6 +276,8 @@ void frmAcessos::carregaPerfil(int indice)
 
 void frmAcessos::novo()
 {
+    retrato_.esquece();
+    direitosMostrados_.reset();
     lblIdAcesso->clear();
     cboDescricao->clear();
     cboDescricao->setEditText(QString());
@@ -290,6 +295,7 @@ void frmAcessos::gravar()
     int id = 0;
     QList<dados::DireitoDoItem> itens;
     Gravacao(this)
+        .confereLinha(retrato_)
         .verifica([&] {
             descricao = cboDescricao->currentText();
             if (descricao.isEmpty()) {
@@ -303,6 +309,10 @@ void frmAcessos::gravar()
             return true;
         })
         .grava([&](db::Connection& c) {
+            // The rights shown are still the stored ones (the profile's row is held by now, so another
+            // save of this profile waits for this one).
+            if (id > 0 && direitosMostrados_ && dados::flagsDoPerfil(c, id) != *direitosMostrados_)
+                throw Recusa(dados::kLinhaAlteradaEmOutraEstacao, cboDescricao);
             // The profile and every one of its rights rows, whole or not at all.
             const int perfil = dados::gravaPerfil(c, id, descricao, kSistema);
             dados::gravaDireitosDoPerfil(c, perfil, itens);

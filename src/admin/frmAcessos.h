@@ -1,6 +1,12 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
+
+#include <QHash>
+#include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -53,6 +59,12 @@ private:
     QPushButton* cmdExcluir;
     QPushButton* cmdFechar;
     QTreeWidgetItem* raiz_ = nullptr;
+    // The chosen profile's name as this screen showed it: a save over another workstation's change
+    // since is refused.
+    dados::RetratoLinha retrato_;
+    // Its rights as this screen showed them (menu item name -> the five flags): a save over rights
+    // another workstation changed since is refused too.
+    std::optional<QHash<QString, QString>> direitosMostrados_;
 };
 
 }  // namespace qv

@@ -348,14 +348,15 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     campos.mascara(rozCNPJ, QStringLiteral("CONF_CGC"), kCnpj).guardaComoMostra().mascaraSoAoCarregar();
     campos.rotulo(lbIntercambio, QStringLiteral("CONF_INTERCAMBIO"));
     campos.texto(txtEmail, QStringLiteral("CONF_EMAIL"));
-    // Copy counts: an empty box stores 0.
+    // Copy counts: "0" put in front of the text, so an empty box stores 0 and a signed text is no
+    // number.
     for (auto [c, coluna] : std::initializer_list<std::pair<QLineEdit*, const char*>>{{txtCopiaInterIn, "CONF_COPIA_INTER_IN"},
                                                                                      {txtCopiaInterOut, "CONF_COPIA_INTER_OUT"},
                                                                                      {txtRecusa, "CONF_COPIA_RECUSA"},
                                                                                      {txtCopiaPreRec, "CONF_COPIA_INTER_PRE_IMP"},
                                                                                      {txtCopiaPreLibDry, "CONF_COPIA_INTER_PRE_EXP_DRY"},
                                                                                      {txtCopiaPreLibRef, "CONF_COPIA_INTER_PRE_EXP_REF"}})
-        campos.inteiro(c, QString::fromLatin1(coluna)).vazioNulo(false);
+        campos.inteiro(c, QString::fromLatin1(coluna)).vazioNulo(false).zeroNaFrente();
     for (QLineEdit* c : {txtCopiaInterIn, txtCopiaInterOut, txtRecusa, txtCopiaPreRec, txtCopiaPreLibDry, txtCopiaPreLibRef})
         filtroNumerico(c, kTituloPadrao);
     zeroSeNulo_ = {txtCopiaInterIn, txtCopiaInterOut, txtCopiaPreRec, txtCopiaPreLibDry, txtCopiaPreLibRef};
@@ -389,15 +390,18 @@ frmZIRConf::frmZIRConf(frmConf* lista, int id, QWidget* parent) : QWidget(parent
     duasCasas(txtInsCntr, QStringLiteral("CONF_INSP_CNTR"));
     duasCasas(txtTempMedioRep, QStringLiteral("CONF_TEMP_M_REPARO"));
     duasCasas(txtQtdRepDia, QStringLiteral("CONF_TEMP_N_REPARO"));
-    // Whole targets: an empty box leaves the stored value as it is.
+    // Whole targets: an empty box leaves the stored value as it is. The two counts of containers store
+    // the box's text; the counts of people and the targets are "0" put in front of it (a signed text
+    // is no number there).
     for (auto [c, coluna] : std::initializer_list<std::pair<QLineEdit*, const char*>>{{txtRepCntrs, "CONF_REPCONT"},
-                                                                                     {txtRotCntrs, "CONF_ROT_CNTR"},
-                                                                                     {txtMedRepPessoas, "CONF_TEMP_N_PESSOAS"},
-                                                                                     {txtMediaPesRep, "CONF_TEMP_M_PESSOAS"}})
+                                                                                     {txtRotCntrs, "CONF_ROT_CNTR"}})
         campos.inteiro(c, QString::fromLatin1(coluna)).mantemSeVazio();
+    for (auto [c, coluna] : std::initializer_list<std::pair<QLineEdit*, const char*>>{{txtMedRepPessoas, "CONF_TEMP_N_PESSOAS"},
+                                                                                     {txtMediaPesRep, "CONF_TEMP_M_PESSOAS"}})
+        campos.inteiro(c, QString::fromLatin1(coluna)).mantemSeVazio().zeroNaFrente();
     zeroSeNulo_ << txtRepCntrs << txtRotCntrs << txtMedRepPessoas << txtMediaPesRep;
     for (const auto& [c, coluna] : caixasMetas)
-        campos.inteiro(c, coluna).mantemSeVazio();
+        campos.inteiro(c, coluna).mantemSeVazio().zeroNaFrente();
     // Keys: these boxes refuse anything but a number as it is typed; the diesel value, the repairs a
     // day and the two counts of people take any key (the save checks them).
     for (QLineEdit* c : {txtRepCntrs, txtOpEnt, txtOpSai, txtInsCntr, txtRotCntrs, txtTempMedioRep})
@@ -432,6 +436,9 @@ void frmZIRConf::carrega()
         return;
     Ampulheta a;
     try {
+        retrato_ = dados::RetratoLinha(QStringLiteral("CONFIGURACAO"), QStringLiteral("CONF_ID"),
+                                       campos.colunasEscritas() << QStringLiteral("DEPOT_ID"));
+        retrato_.tira(banco(), id_);
         const std::optional<QVariantMap> linha = dados::leConfiguracao(banco(), id_, campos.colunas());
         if (!linha)
             return;
@@ -449,6 +456,7 @@ void frmZIRConf::gravar()
 {
     dados::ConfiguracaoGravada gravada;
     Gravacao(this)
+        .confereLinha(retrato_)
         .verifica([&] { return campos.confere(kTituloPadrao); })
         .grava([&](db::Connection& c) {
             gravada = dados::gravaConfiguracao(c, id_, depot_->id().toInt(), [&](bool inclusao) { return campos.valores(inclusao); });

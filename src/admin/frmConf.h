@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Vinculador.h"
+#include "common/dados/RetratoLinha.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -69,6 +70,8 @@ private:
     QPushButton* cmdSair = nullptr;
     // Boxes that show 0 when the stored value is null.
     QList<QLineEdit*> zeroSeNulo_;
+    // The row as this form showed it: a save over another workstation's change since is refused.
+    dados::RetratoLinha retrato_;
 };
 
 }  // namespace qv

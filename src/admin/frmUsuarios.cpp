@@ -457,11 +457,17 @@ void frmZIRUsuarios::carrega()
         cboAcesso->setCurrentIndex(-1);
         if (id_ <= 0)
             return;
+        retrato_ = dados::RetratoLinha(QStringLiteral("USUARIOS"), QStringLiteral("USUA_ID"),
+                                        {QStringLiteral("USUA_LOGIN"), QStringLiteral("USUA_NOME"), QStringLiteral("USUA_MASTER"),
+                                         QStringLiteral("USUA_ATIVO"), QStringLiteral("ACES_ID"), QStringLiteral("DEPOT_ID"),
+                                         QStringLiteral("OFIC_ID"), QStringLiteral("USUA_APP_VLR")});
+        retrato_.tira(c, id_);
         const std::optional<dados::UsuarioCadastro> u = dados::usuarioDoCadastro(c, id_);
         lblID->setText(QString::number(id_));
         if (!u)
             return;
-        txtLogin->setText(aparaEspacos(u->login));
+        // Shown as stored: an existing user's login is written back as the box shows it.
+        txtLogin->setText(u->login);
         txtNome->setText(u->nome);
         chkSuperUsuario->setChecked(u->master);
         chkAtivo->setChecked(!u->ativo.isNull());
@@ -503,9 +509,12 @@ void frmZIRUsuarios::gravar()
     qint64 salvo = 0;
     const bool inclusao = id_ <= 0;
     Gravacao(this)
+        .confereLinha(retrato_)
         .verifica([&] {
-            txtLogin->setText(normaliza(txtLogin->text()));
-            if (txtLogin->text().isEmpty()) {
+            // A new login is stored as the login check gives it; an existing user's as the box shows it.
+            if (inclusao)
+                txtLogin->setText(normaliza(txtLogin->text()));
+            if (aparaEspacos(txtLogin->text()).isEmpty()) {
                 aviso(QStringLiteral("Por favor digite o Login."));
                 txtLogin->setFocus(Qt::OtherFocusReason);
                 return false;

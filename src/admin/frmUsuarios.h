@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -101,6 +103,9 @@ private:
     ParCodigoNome* oficina_ = nullptr;
     QPointer<frmUsuarios> navegacao_;
     qint64 id_ = 0;
+    // The user's row as this form showed it: a save over a change another workstation made since is
+    // refused.
+    dados::RetratoLinha retrato_;
 };
 
 }  // namespace qv

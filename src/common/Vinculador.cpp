@@ -653,6 +653,15 @@ QStringList Vinculador::colunas() const
     return l;
 }
 
+QStringList Vinculador::colunasEscritas() const
+{
+    QStringList l;
+    for (const auto& c : campos_)
+        if (!c->soLeitura_ && !c->soInclusao_ && !c->coluna().isEmpty() && !l.contains(c->coluna(), Qt::CaseInsensitive))
+            l << c->coluna();
+    return l;
+}
+
 void Vinculador::carrega(const QVariantMap& linha)
 {
     for (const auto& c : campos_) {

@@ -214,6 +214,9 @@ public:
     Campo* campo(const QString& coluna) const;
     // The columns the load reads.
     QStringList colunas() const;
+    // The columns a save over a stored row may write (a field kept when left empty included): what a
+    // snapshot of the row compares.
+    QStringList colunasEscritas() const;
 
     // Fills every field from a row (keys: upper-case column names; a column missing from the row leaves
     // its field as it is).

@@ -4,12 +4,17 @@
 #include "common/Teclado.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
+#include "common/Vinculador.h"
 #include "registers/ModeloNavegacao.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QLocale>
+
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace qv {
 
@@ -70,7 +75,40 @@ QVariant numeroDaCaixa(const QString& texto)
 {
     if (texto.trimmed().isEmpty())
         return QVariant(QMetaType::fromType<double>());
-    return reg::numeroDigitado(texto);
+    const std::optional<double> n = leNumero(texto);
+    if (!n || !std::isfinite(*n))
+        return {};
+    return *n;
+}
+
+void mostraNumeroNaCaixa(QLineEdit* caixa, const QVariant& v)
+{
+    QString texto;
+    if (!v.isNull() && v.isValid()) {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (ok) {
+            QLocale local;
+            local.setNumberOptions(local.numberOptions() | QLocale::OmitGroupSeparator);
+            texto = local.toString(d, 'g', 15);
+        } else {
+            texto = v.toString().trimmed();
+        }
+    }
+    // The limit holds for typing; a stored value longer than it is shown whole, not cut (the box's
+    // own limit comes back with the next value that fits it).
+    const char* const limite = "qvLimiteDaCaixa";
+    if (!caixa->property(limite).isValid()) {
+        caixa->setProperty(limite, caixa->maxLength());
+        // Once the clerk edits the box down to its limit, the limit holds again for what is typed.
+        QObject::connect(caixa, &QLineEdit::textEdited, caixa, [caixa, limite](const QString& t) {
+            const int proprio = caixa->property(limite).toInt();
+            if (t.size() <= proprio && caixa->maxLength() != proprio)
+                caixa->setMaxLength(proprio);
+        });
+    }
+    caixa->setMaxLength(std::max(caixa->property(limite).toInt(), int(texto.size())));
+    caixa->setText(texto);
 }
 
 void preparaCaixaCntr(QLineEdit* caixa)

@@ -29,9 +29,14 @@ QDate dataFabricacao(const QString& mes, const QString& ano);
 
 // A number as the boxes show it ("2200", "2200.5"); empty for null.
 QString textoDoNumero(const QVariant& v);
-// A number typed in a box ("2200", "2.200,50" is not one; "2200,5" and "2200.5" are); an invalid
-// QVariant when the text is not a number. An empty box gives a null QVariant.
+// A number typed in a box, read in the workstation's number format, then the Brazilian one, then with
+// a point before the decimals ("2200,5", "2.200,50" and "2200.5" all read); an invalid QVariant when
+// the text is not a number. An empty box gives a null QVariant.
 QVariant numeroDaCaixa(const QString& texto);
+// Shows a stored number in a weight or amount box as the workstation writes a number (no thousands
+// separator), whole even when it is longer than the box takes from the keys: the save then writes back
+// what was stored, never a cut number. Null empties the box.
+void mostraNumeroNaCaixa(QLineEdit* caixa, const QVariant& v);
 
 // A container-number box: 13 characters, F4 pastes the last accepted number into it.
 void preparaCaixaCntr(QLineEdit* caixa);

@@ -132,8 +132,11 @@ frmCompraContainer::frmCompraContainer(QWidget* parent) : QWidget(parent)
                                    .condicao = QStringLiteral("DEPOT_ATIVO = 1 AND DEPOT_COMPLETED IS NULL")});
 
     connect(txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t != numeroLembrado_)
+        if (t != numeroLembrado_) {
             cntrId_ = crunId_ = 0;
+            retratoUnidade_.esquece();
+            retratoVisita_.esquece();
+        }
     });
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraNumero(novoFoco); });
     confereFabricacaoAoSair(txtMfrMes, txtMfrAno, cmdGravar);
@@ -162,38 +165,67 @@ void frmCompraContainer::procuraNumero(QWidget* novoFoco)
     if (numero.isEmpty())
         return;
     dados::CompraRegistrada r;
+    retratoUnidade_.esquece();
+    retratoVisita_.esquece();
     {
         Ampulheta ampulheta;
         r = dados::leCompra(banco(), numero);
+        if (r.unidade && r.crunId) {
+            // The unit's row and its purchase visit as they stand just before they are shown: the save
+            // is refused when another workstation changes either meanwhile.
+            retratoUnidade_ = dados::RetratoLinha(QStringLiteral("CONTAINER"), QStringLiteral("CNTR_ID"), dados::colunasDaCompraNaUnidade());
+            retratoVisita_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"), dados::colunasDaCompraNaVisita());
+            retratoUnidade_.tira(banco(), r.unidade->cntrId);
+            retratoVisita_.tira(banco(), r.crunId);
+            r = dados::leCompra(banco(), numero);
+        }
     }
     numeroLembrado_ = numero;
     // The purchase is found through a visit: a registered unit without one is no purchase, and the
     // fields keep what they show.
     cntrId_ = r.unidade && r.crunId ? r.unidade->cntrId : 0;
     crunId_ = r.crunId;
+    if (!cntrId_) {
+        retratoUnidade_.esquece();
+        retratoVisita_.esquece();
+    }
     if (r.unidade && r.crunId) {
+        // A recorded purchase shows its own values: one it does not hold empties its field, so
+        // nothing of the unit shown before is saved onto this one.
         const dados::UnidadeRegistrada& u = *r.unidade;
         if (u.typeId)
             tipo_->mostraCodigo(u.typeCode.toUpper());
-        txtTara->setText(textoDoNumero(u.tara.isNull() ? QVariant(0) : u.tara));
-        txtPayLoad->setText(textoDoNumero(u.payload));
+        else
+            tipo_->limpa();
+        mostraNumeroNaCaixa(txtTara, u.tara.isNull() ? QVariant(0) : u.tara);
+        mostraNumeroNaCaixa(txtPayLoad, u.payload);
         if (u.fabricacao.isValid()) {
             txtMfrMes->setText(QString::number(u.fabricacao.month()));
             txtMfrAno->setText(QString::number(u.fabricacao.year()));
+        } else {
+            txtMfrMes->clear();
+            txtMfrAno->clear();
         }
         if (u.dtAquisicao.isValid()) {
             rozDTPaquisicao->setText(u.dtAquisicao.toString(QStringLiteral("dd/MM/yyyy")));
             rozHora->setText(u.dtAquisicao.toString(QStringLiteral("HH:mm")));
+        } else {
+            rozDTPaquisicao->clear();
+            rozHora->clear();
         }
-        txtValorAquisicao->setText(textoDoNumero(u.valorAquisicao.isNull() ? QVariant(0) : u.valorAquisicao));
-        txtTaxaAquisicao->setText(textoDoNumero(u.taxaAquisicao.isNull() ? QVariant(0) : u.taxaAquisicao));
+        mostraNumeroNaCaixa(txtValorAquisicao, u.valorAquisicao.isNull() ? QVariant(0) : u.valorAquisicao);
+        mostraNumeroNaCaixa(txtTaxaAquisicao, u.taxaAquisicao.isNull() ? QVariant(0) : u.taxaAquisicao);
         txtObs->setPlainText(u.obsAquisicao);
     }
     if (r.crunId) {
         if (!r.armCode.isEmpty())
             armador_->mostraCodigo(r.armCode);
+        else
+            armador_->limpa();
         if (!r.depotCode.isEmpty())
             deposito_->mostraCodigo(r.depotCode);
+        else
+            deposito_->limpa();
     }
     // A unit in the depot by another movement cannot be bought: said now, and refused again at the save.
     if (!r.outroMovimento.isEmpty())
@@ -273,6 +305,8 @@ void frmCompraContainer::gravar()
             d.obs = txtObs->toPlainText();
             return true;
         })
+        .confereLinha(retratoUnidade_, txtCntr)
+        .confereLinha(retratoVisita_, txtCntr)
         .grava([&](db::Connection& c) {
             const dados::CompraGravada gravada = dados::gravaCompra(c, d);
             GravaLog(txtCntr->text(), QStringLiteral("Compra de Container - Talvik"),

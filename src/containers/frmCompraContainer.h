@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -57,6 +59,9 @@ private:
     qint64 cntrId_ = 0;
     qint64 crunId_ = 0;
     QString numeroLembrado_;
+    // The recorded purchase's unit row and visit as the form showed them.
+    dados::RetratoLinha retratoUnidade_;
+    dados::RetratoLinha retratoVisita_;
 };
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include "common/Validadores.h"
 #include "containers/CamposContainer.h"
 #include "containers/dados/Containers.h"
+#include "common/dados/RetratoLinha.h"
 #include "shell/Sessao.h"
 
 #include <QCheckBox>
@@ -128,8 +129,10 @@ frmZIRCntr::frmZIRCntr(QWidget* parent) : QWidget(parent)
     // The remembered unit belongs to the number the look-up accepted: any other text forgets it, so a
     // save never rewrites the last unit found under a number that was refused or is new.
     connect(txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t != numeroLembrado_)
+        if (t != numeroLembrado_) {
             cntrId_ = 0;
+            retrato_.esquece();
+        }
     });
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { procuraNumero(novoFoco); });
     confereFabricacaoAoSair(txtMfrMes, txtMfrAno, cmdGravar);
@@ -145,9 +148,19 @@ void frmZIRCntr::procuraNumero(QWidget* novoFoco)
     if (numero.isEmpty())
         return;
     std::optional<dados::UnidadeRegistrada> u;
+    retrato_.esquece();
     {
         Ampulheta ampulheta;
         u = dados::leUnidade(banco(), numero);
+        if (u) {
+            // The register row as it stands just before it is shown: the save is refused when another
+            // workstation changes it meanwhile.
+            retrato_ = dados::RetratoLinha(QStringLiteral("CONTAINER"), QStringLiteral("CNTR_ID"), dados::colunasDoCadastroContainer());
+            retrato_.tira(banco(), u->cntrId);
+            u = dados::leUnidade(banco(), numero);
+            if (!u)
+                retrato_.esquece();
+        }
     }
     numeroLembrado_ = numero;
     if (!u) {
@@ -155,26 +168,34 @@ void frmZIRCntr::procuraNumero(QWidget* novoFoco)
         return;
     }
     cntrId_ = u->cntrId;
+    // Every field shows the unit's own value: one the row does not hold empties its field, so nothing
+    // of the unit shown before is saved onto this one.
     if (u->typeId)
         tipo_->mostraCodigo(u->typeCode.toUpper());
-    txtTara->setText(textoDoNumero(u->tara.isNull() ? QVariant(0) : u->tara));
+    else
+        tipo_->limpa();
+    mostraNumeroNaCaixa(txtTara, u->tara.isNull() ? QVariant(0) : u->tara);
     if (u->materId)
         material_->mostraCodigo(u->materCode.toUpper());
+    else
+        material_->limpa();
     if (u->fabricacao.isValid()) {
         txtMfrMes->setText(QString::number(u->fabricacao.month()));
         txtMfrAno->setText(QString::number(u->fabricacao.year()));
+    } else {
+        txtMfrMes->clear();
+        txtMfrAno->clear();
     }
-    if (u->typeTipo == QLatin1String("R")) {
+    // The tick is the unit's mark whatever its type (the save writes it, shown or hidden); the box is
+    // shown for reefers only.
+    if (u->typeTipo == QLatin1String("R"))
         chkCA->setVisible(true);
-        chkCA->setChecked(u->ca == QLatin1String("T"));
-    } else if (u->typeId) {
+    else if (u->typeId)
         chkCA->setVisible(false);
-    }
-    if (const int i = tiposDeEquipamento().indexOf(u->tipoEquipamento); i >= 0)
-        cboType->setCurrentIndex(i);
-    if (!u->csc.isNull())
-        txtCSC->setText(u->csc);
-    txtPayLoad->setText(textoDoNumero(u->payload));
+    chkCA->setChecked(u->ca == QLatin1String("T"));
+    cboType->setCurrentIndex(tiposDeEquipamento().indexOf(u->tipoEquipamento));
+    txtCSC->setText(u->csc);
+    mostraNumeroNaCaixa(txtPayLoad, u->payload);
 }
 
 void frmZIRCntr::gravar()
@@ -238,6 +259,7 @@ void frmZIRCntr::gravar()
             u.ca = chkCA->isChecked();
             return true;
         })
+        .confereLinha(retrato_, txtCntr)
         .grava([&](db::Connection& c) {
             const dados::CadastroGravado g = dados::gravaCadastro(c, cntrId_, u);
             atividade = g.incluida ? QStringLiteral("Inclusao") : QStringLiteral("Alteracao");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -50,6 +52,8 @@ private:
 
     qint64 cntrId_ = 0;
     QString numeroLembrado_;
+    // The found unit's register row as the form showed it.
+    dados::RetratoLinha retrato_;
 };
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include "registers/frmArmador.h"
 #include "common/Janela.h"
+#include "common/dados/RetratoLinha.h"
+#include "registers/GradeLista.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -10,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace qv::reg {
 
@@ -76,6 +80,40 @@ void abreEditorArmador(frmZIRArmador* armador, EditorArmador* editor)
 {
     armador->registraEditor(editor);
     mostraFormularioFilho(editor, armador, 300, true);
+}
+
+namespace {
+
+bool mesmoValorDaLista(const QVariant& guardado, const QVariant& daLista)
+{
+    const bool nuloG = guardado.isNull() || !guardado.isValid();
+    const bool nuloL = daLista.isNull() || !daLista.isValid();
+    if (nuloG || nuloL)
+        return nuloG == nuloL;
+    bool okG = false, okL = false;
+    const double g = guardado.toDouble(&okG), l = daLista.toDouble(&okL);
+    if (okG && okL)
+        return std::abs(g - l) < 1e-9;
+    return guardado.toString().trimmed() == daLista.toString().trimmed();
+}
+
+}  // namespace
+
+void confrontaComLista(dados::RetratoLinha& retrato, const GradeLista* lista, const QStringList& colunas)
+{
+    if (!lista || !retrato.existia())
+        return;
+    const int linha = lista->linhaAtual();
+    if (linha < 0 || linha >= lista->linhas().size())
+        return;
+    const QVariantMap& mostrada = lista->linhas().at(linha);
+    for (const QString& coluna : colunas) {
+        const auto it = mostrada.constFind(coluna.toUpper());
+        if (it == mostrada.constEnd())
+            continue;
+        if (!mesmoValorDaLista(retrato.valor(coluna), it.value()))
+            retrato.mostradoComo(coluna, it.value());
+    }
 }
 
 }  // namespace qv::reg

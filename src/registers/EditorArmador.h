@@ -6,9 +6,14 @@
 
 class QPushButton;
 
+namespace qv::dados {
+class RetratoLinha;
+}
+
 namespace qv::reg {
 
 class frmZIRArmador;
+class GradeLista;
 
 // The small editors of a shipping line's own tables (a handling band, a transport value, a price-table
 // item, ...): opened from the line's edit form, which stays disabled while one is open and is enabled
@@ -38,5 +43,11 @@ private:
 
 // Opens an editor of the line's edit form as a child window, 300 twips down the main window.
 void abreEditorArmador(frmZIRArmador* armador, EditorArmador* editor);
+
+// An editor shows its row from one of the line form's lists, read when that list was last read. Each
+// of these columns whose stored value (in the snapshot just taken) differs from the list's current row
+// is kept in the snapshot as the list shows it: the row changed since the list was read, and a save of
+// the list's old values over that change is refused.
+void confrontaComLista(dados::RetratoLinha& retrato, const GradeLista* lista, const QStringList& colunas);
 
 }  // namespace qv::reg

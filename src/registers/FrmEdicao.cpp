@@ -96,13 +96,27 @@ void FrmEdicao::inicia()
     Ampulheta a;
     try {
         defineId(celula(0).toLongLong());
-        QStringList escritas;
-        for (const Campo* campo : campos.campos())
-            if (campo->escreve(false) && !campo->coluna().isEmpty())
-                escritas << campo->coluna();
+        const QStringList escritas = campos.colunasEscritas();
         if (!escritas.isEmpty()) {
             retrato_ = dados::RetratoLinha(def_.tabela, def_.campoId, escritas);
             retrato_.tira(banco(), id_);
+            // The fields taken from the browse list show the row as the list read it: when the row
+            // changed since (the list is read once), the save must not write those old texts over it.
+            for (const CampoDaGrade& g : def_.colunasDaGrade) {
+                if (g.valor || g.tambemDaTabela || !navegacao_)
+                    continue;
+                // Only a list column that shows the field itself (not another column that normally
+                // holds the same value).
+                const QList<ColunaGrade>& lista = navegacao_->definicao().colunas;
+                if (g.coluna >= lista.size() || lista.at(g.coluna).campo.compare(g.campo, Qt::CaseInsensitive) != 0)
+                    continue;
+                const QVariant guardado = retrato_.valor(g.campo);
+                if (guardado.metaType().id() != QMetaType::QString)
+                    continue;
+                const QString mostrado = textoCelula(g.coluna).trimmed();
+                if (guardado.toString().trimmed() != mostrado)
+                    retrato_.mostradoComo(g.campo, mostrado);
+            }
         }
         carregaAlteracao();
     } catch (const std::exception& e) {

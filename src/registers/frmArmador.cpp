@@ -64,6 +64,9 @@ DefinicaoEdicao definicaoEdicao()
     d.programa = QStringLiteral("Armador");
     d.tituloGravar = kTituloGravar;
     d.colunaDocumento = QStringLiteral("ARM_CODE");
+    // Code and name come from the browse list (the form's own load writes them): what the snapshot of
+    // the row keeps of them, should the row have changed since the list was read.
+    d.colunasDaGrade = {{1, QStringLiteral("ARM_CODE")}, {2, QStringLiteral("ARM_NOME")}};
     // Centred in the main window's client area, both ways.
     d.topoTwips = -1;
     d.esquerdaPelaTela = false;

@@ -117,6 +117,19 @@ frmRepCalc::frmRepCalc(frmZIRArmador* armador, bool alteracao)
     if (!alteracao || passos->linhaAtual() < 0)
         return;
     id_ = passos->valor(0).toLongLong();
+    try {
+        retrato_ = dados::RetratoLinha(QStringLiteral("REPARO_CALC"), QStringLiteral("REPCALC_ID"),
+                                       {QStringLiteral("REPCALC_QTD"), QStringLiteral("REPCALC_HOURS"), QStringLiteral("REPCALC_VALOR"),
+                                        QStringLiteral("REPCALC_LARGURA"), QStringLiteral("REPCALC_COMPRIMENTO"), QStringLiteral("REPCAL_DIVISOR"),
+                                        QStringLiteral("REPARM_CODE"), QStringLiteral("REP_MAXUSO")});
+        retrato_.tira(banco(), id_);
+        confrontaComLista(retrato_, passos,
+                          {QStringLiteral("REPCALC_QTD"), QStringLiteral("REPCALC_HOURS"), QStringLiteral("REPCALC_VALOR"),
+                           QStringLiteral("REPCALC_COMPRIMENTO"), QStringLiteral("REPCALC_LARGURA"), QStringLiteral("REPARM_CODE"),
+                           QStringLiteral("REP_MAXUSO"), QStringLiteral("REPCAL_DIVISOR")});
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
     txtQtd->setText(passos->texto(4).trimmed());
     txtHrs->setText(valorTexto(passos->valor(5).toDouble()));
     lblOrdem->setText(passos->texto(3).trimmed());
@@ -135,6 +148,7 @@ void frmRepCalc::gravar()
     qint64 gravado = 0;
     auto novo = std::make_shared<qint64>(0);   // the step the writes added, if they added one
     Gravacao(this, kTitulo)
+        .confereLinha(retrato_)
         .verifica([&] {
             const auto recusa = [](const QString& texto, QLineEdit* foco, bool limpa) {
                 aviso(texto, kTitulo);

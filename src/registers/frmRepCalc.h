@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "registers/EditorArmador.h"
 
 class QLabel;
@@ -34,6 +35,8 @@ private:
     QLineEdit* txtREPCAL_DIVISOR;
     qint64 id_ = 0;
     qint64 item_ = 0;
+    // The step as this editor showed it: a save over another workstation's change since is refused.
+    dados::RetratoLinha retrato_;
 };
 
 }  // namespace qv::reg

@@ -243,6 +243,16 @@ frmReparo::frmReparo(frmZIRArmador* armador, bool alteracao)
     Ampulheta a;
     try {
         id_ = lista->valor(0).toLongLong();
+        retrato_ = dados::RetratoLinha(QStringLiteral("REPARO_ARMADOR"), QStringLiteral("REPARM_ID"),
+                                       {QStringLiteral("SERV_ID"), QStringLiteral("REPARM_CODE"), QStringLiteral("REPARM_CODE_ARM"),
+                                        QStringLiteral("REPARM_DESCRICAO"), QStringLiteral("REPARM_TP_CALC"), QStringLiteral("REPARM_QTD"),
+                                        QStringLiteral("MEASU_ID"), QStringLiteral("REPARM_DT_ATUA_TABELA"), QStringLiteral("REPARM_PAR_CALC"),
+                                        QStringLiteral("SERV_ATIVO"), QStringLiteral("REPARM_COMPLETED"),
+                                        QStringLiteral("REPARM_MULTIPLICA_HH_SN"), QStringLiteral("REPARM_MULTIPLICA_MAT_SN")});
+        retrato_.tira(banco(), id_);
+        confrontaComLista(retrato_, lista,
+                          {QStringLiteral("SERV_ID"), QStringLiteral("REPARM_TP_CALC"), QStringLiteral("REPARM_QTD"), QStringLiteral("REPARM_CODE"),
+                           QStringLiteral("REPARM_MULTIPLICA_HH_SN"), QStringLiteral("REPARM_MULTIPLICA_MAT_SN")});
         setWindowTitle(QStringLiteral("Cadastro do Serviços - ID - ") + QString::number(id_));
         // The code box stays with the item's service: another code typed there is not registered for
         // it (a different service is chosen from the list).
@@ -412,6 +422,7 @@ void frmReparo::gravar()
     QString documento;
     qint64 gravado = 0;
     Gravacao(this, kTitulo)
+        .confereLinha(retrato_)
         .verifica([&] {
             const auto recusa = [](const QString& texto, QWidget* foco) {
                 aviso(texto, kTitulo);
@@ -485,6 +496,7 @@ void frmReparo::desativa()
     const qint64 armId = armador() ? armador()->idArmador() : 0;
     const QString documento = txtCodServ->text();
     Gravacao(this, kTitulo)
+        .confereLinha(retrato_)
         .verifica([&] { return perguntaSemIcone(QStringLiteral("Você deseja desativar este serviço?"), QStringLiteral("Desativar Serviço")); })
         .grava([&](db::Connection& c) {
             // An item not yet written has nothing to switch off; the deactivation is logged all the same.

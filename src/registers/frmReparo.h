@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "registers/EditorArmador.h"
 
 #include <QStringList>
@@ -67,6 +68,8 @@ private:
 
     bool alteracao_ = false;
     qint64 id_ = 0;
+    // The item as this editor showed it: a save over another workstation's change since is refused.
+    dados::RetratoLinha retrato_;
     QString letras_;            // type-ahead of the location grid
 };
 

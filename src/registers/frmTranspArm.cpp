@@ -81,6 +81,14 @@ frmTranspArm::frmTranspArm(frmZIRArmador* armador, bool alteracao)
         return;
     }
     id_ = lista->valor(0).toLongLong();
+    try {
+        retrato_ = dados::RetratoLinha(QStringLiteral("ARMADOR_TRANSPORTE"), QStringLiteral("ARM_TRANSP_ID"),
+                                       {QStringLiteral("TERM_ID"), QStringLiteral("ARM_TRANSP_TAM"), QStringLiteral("ARM_TRANSP_VLR")});
+        retrato_.tira(banco(), id_);
+        confrontaComLista(retrato_, lista, {QStringLiteral("TERM_ID"), QStringLiteral("ARM_TRANSP_TAM"), QStringLiteral("ARM_TRANSP_VLR")});
+    } catch (const std::exception& e) {
+        mostraFalha(e);
+    }
     terminal->mostraCodigo(lista->texto(1).trimmed());
     cboTam->setCurrentIndex(lista->texto(3).trimmed() == QLatin1String("20") ? 0 : 1);
     txtVlr->setText(QLocale().toString(lista->valor(4).toDouble(), 'f', 2));
@@ -92,6 +100,7 @@ void frmTranspArm::gravar()
     QString documento;
     qint64 gravado = 0;
     Gravacao(this)
+        .confereLinha(retrato_)
         .verifica([&] {
             const auto recusa = [](const QString& texto, QWidget* foco) {
                 aviso(texto);

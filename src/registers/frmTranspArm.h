@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "registers/EditorArmador.h"
 
 class QComboBox;
@@ -31,6 +32,8 @@ private:
     QLineEdit* txtVlr;
     bool alteracao_ = false;
     qint64 id_ = 0;
+    // The value as this editor showed it: a save over another workstation's change since is refused.
+    dados::RetratoLinha retrato_;
 };
 
 // Deletes the current transport value of the line's list, after the question, with its log row.

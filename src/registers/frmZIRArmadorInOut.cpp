@@ -108,6 +108,18 @@ frmZIRArmadorInOut::frmZIRArmadorInOut(frmZIRArmador* armador, bool alteracao)
         return;
     Ampulheta a;
     id_ = lista->valor(0).toLongLong();
+    try {
+        retrato_ = dados::RetratoLinha(QStringLiteral("HANDLING_IN_OUT"), QStringLiteral("HAND_ID"),
+                                       {QStringLiteral("HAND_DIA_SEMANA"), QStringLiteral("HAND_TAMANHO"), QStringLiteral("HAND_HR_INICIAL"),
+                                        QStringLiteral("HAND_HR_FINAL"), QStringLiteral("HAND_VALOR")});
+        retrato_.tira(banco(), id_);
+        confrontaComLista(retrato_, lista,
+                          {QStringLiteral("HAND_DIA_SEMANA"), QStringLiteral("HAND_TAMANHO"), QStringLiteral("HAND_HR_INICIAL"),
+                           QStringLiteral("HAND_HR_FINAL"), QStringLiteral("HAND_VALOR")});
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+    }
     cboDiaSemana->setCurrentIndex(cboDiaSemana->findText(lista->texto(1).trimmed()));
     const QString tam = lista->texto(2).trimmed();
     opt20->setChecked(tam == QLatin1String("20"));
@@ -123,6 +135,7 @@ void frmZIRArmadorInOut::gravar()
     qint64 gravada = 0;
     auto nova = std::make_shared<qint64>(0);   // the band the writes added, if they added one
     Gravacao(this, kTitulo)
+        .confereLinha(retrato_)
         .verifica([&] {
             const auto recusa = [](const QString& texto, QWidget* foco) {
                 aviso(texto, kTitulo);

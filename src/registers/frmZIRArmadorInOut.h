@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
 #include "registers/EditorArmador.h"
 
 class QComboBox;
@@ -27,6 +28,8 @@ private:
     QLineEdit* rozHoraFinal;
     QLineEdit* txtVlrHandling;
     qint64 id_ = 0;
+    // The band as this editor showed it: a save over another workstation's change since is refused.
+    dados::RetratoLinha retrato_;
 };
 
 // Deletes the current band of the line's list, after the question; no log row.

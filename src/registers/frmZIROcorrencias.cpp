@@ -135,6 +135,15 @@ void frmZIROcorrencias::carrega()
     }
     Ampulheta a;
     id_ = o->id;
+    try {
+        retrato_ = dados::RetratoLinha(QStringLiteral("MOTOR_OCOR"), QStringLiteral("OCMOT_ID"),
+                                       {QStringLiteral("OCMOT_DATA"), QStringLiteral("OCMOT_STATUS"), QStringLiteral("OCMOT_TEXTO"),
+                                        QStringLiteral("MOTO_ID")});
+        retrato_.tira(banco(), id_);
+    } catch (const std::exception& e) {
+        a.restaura();
+        mostraFalha(e);
+    }
     // In alter mode the date box carries no input mask.
     rozData->setInputMask(QString());
     rozData->setText(o->data.toString(kFormatoData));
@@ -178,6 +187,7 @@ void frmZIROcorrencias::gravar()
     qint64 gravada = 0;
     auto nova = std::make_shared<qint64>(0);   // the occurrence the writes added, if they added one
     Gravacao(this, kTitulo)
+        .confereLinha(retrato_)
         .verifica([&] {
             const auto recusa = [](const QString& texto, QWidget* foco) {
                 aviso(texto, kTitulo);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/dados/RetratoLinha.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -41,6 +43,8 @@ private:
     QPointer<frmZIRMotoristas> motorista_;
     bool alteracao_ = false;
     qint64 id_ = 0;
+    // The occurrence as this form showed it: a save over another workstation's change since is refused.
+    dados::RetratoLinha retrato_;
     qint64 motoId_ = 0;
 
     QLabel* lblNome;

@@ -270,7 +270,7 @@ TEST_P(CadastroContainer, TheSaveChecksItsFieldsInOrderAndWritesNothing)
     EXPECT_EQ(valor(QStringLiteral("SELECT CNTR_TYPE FROM CONTAINER WHERE CNTR_NUMERO = 'GEN12345'")).toString(), QStringLiteral("REF"));
 }
 
-TEST_P(CadastroContainer, BlanksAreTextAsTypedAndANullCscKeepsTheBox)
+TEST_P(CadastroContainer, BlanksAreTextAsTypedAndANullCscEmptiesTheBox)
 {
     // A month or year of blanks (pasted: the keys refuse a blank) is checked like any other text when
     // its box is left.
@@ -292,12 +292,12 @@ TEST_P(CadastroContainer, BlanksAreTextAsTypedAndANullCscKeepsTheBox)
         digita(tela, c.caixa, QString());
     }
 
-    // A registered unit without a CSC leaves the box as it was.
+    // A registered unit without a CSC empties the box: what it showed before is not saved onto it.
     const QString registrada = comDigito(QStringLiteral("MSCU700000"));
     unidade(registrada, seco);
     digita(tela, QStringLiteral("txtCSC"), QStringLiteral("X1"));
     procura(registrada);
-    EXPECT_EQ(texto(QStringLiteral("txtCSC")), QStringLiteral("X1"));
+    EXPECT_EQ(texto(QStringLiteral("txtCSC")), QString());
 
     // A CSC of blanks is an entry: saved trimmed, not refused.
     const QString nova = comDigito(QStringLiteral("MSCU700001"));

@@ -2,6 +2,8 @@
 // sort, a deletion refused while a visit names the row, and the deletion itself.
 #include "CasosCadastro.h"
 
+#include "common/dados/RetratoLinha.h"
+
 #include "registers/frmCarga.h"
 #include "registers/FrmCliente.h"
 #include "registers/frmDepot.h"
@@ -360,6 +362,33 @@ TEST_P(Cadastros, IncludesAndAltersThroughTheEditForm)
     EXPECT_EQ(nav->edicao(), nullptr);
     EXPECT_EQ(logs(), n);
     EXPECT_EQ(nav->modelo()->rowCount(), antes + 1);
+}
+
+// The list is read once: a row another workstation changed after it was read opens, in the forms that
+// take code and name from the list, with the list's old texts, and saving them untouched would put
+// them back over that change. Such a save is refused and writes nothing; a form that reads the row
+// itself shows the change and saves it as it is.
+TEST_P(Cadastros, ARowChangedAfterTheListWasReadIsNotSavedBackWithTheListsOldTexts)
+{
+    const qint64 a = semeia(QStringLiteral("KA001"), QStringLiteral("ZULU"));
+    FrmNavegacao* nav = abre();
+    {
+        auto outra = banco_->outraConexao();
+        outra->exec(QStringLiteral("UPDATE %1 SET %2 = 'YANKEE' WHERE %3 = ?").arg(caso().tabela, caso().colunaNome, caso().campoId), {a});
+    }
+    poeNaLinha(QStringLiteral("KA0"));
+    ASSERT_EQ(nav->celula(0).toLongLong(), a);
+    clica(nav, QStringLiteral("cmdAlterar"));
+    FrmEdicao* ed = edicaoAberta();
+    ASSERT_TRUE(ed);
+    const int antes = logs();
+    prompts.limpa();
+    clica(ed, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(coluna(caso().colunaNome, a).toString(), QStringLiteral("YANKEE"));
+    if (logs() == antes)
+        EXPECT_TRUE(prompts.textos().contains(dados::kLinhaAlteradaEmOutraEstacao)) << prompts.textos().join(QStringLiteral(" | ")).toStdString();
+    else
+        EXPECT_EQ(prompts.textos(), QStringList());
 }
 
 TEST_P(Cadastros, SearchesAndSortsTheGrid)

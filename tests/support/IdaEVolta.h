@@ -78,6 +78,9 @@ struct CaixaDigitada {
     // Reads what the save stored for the box, where it is not a column of row A itself (a value the
     // save writes on a row of another table); default: `coluna` of row A.
     std::function<QVariant(db::Connection& c, qint64 a)> leGuardado = {};
+    // Compares the stored value with `esperado` where the kind's own comparison does not fit (an hour
+    // kept as text); default: by the kind.
+    std::function<bool(const QVariant& guardado, const QVariant& esperado)> compara = {};
 };
 
 // Another stored row the same save writes back (a unit's register row beside its pre-registration):
@@ -168,6 +171,8 @@ protected:
 
     const TelaIdaEVolta& caso() const { return std::get<1>(GetParam()); }
     db::Connection& c() const { return banco_->conexao(); }
+    // The test's database (another workstation's connection: banco().outraConexao()).
+    const BancoDeTeste& banco() const { return *banco_; }
 
     QStringList comparadas() const
     {
@@ -355,7 +360,7 @@ protected:
                         EXPECT_EQ(guardado, guardadoAntes) << "gravou a caixa ao recusar";
                 } else {
                     EXPECT_TRUE(foi) << "não gravou: " << prompts.textos().join(QStringLiteral(" | ")).toStdString();
-                    EXPECT_TRUE(mesmoValor(guardado, esperado, cx.tipo))
+                    EXPECT_TRUE(cx.compara ? cx.compara(guardado, esperado) : mesmoValor(guardado, esperado, cx.tipo))
                         << "guardou " << guardado.toString().toStdString() << ", esperado " << esperado.toString().toStdString();
                 }
             }

@@ -49,6 +49,17 @@ void RetratoLinha::tira(db::Connection& c, qint64 id)
     tirado_ = true;
 }
 
+QVariant RetratoLinha::valor(const QString& coluna) const
+{
+    return valores_ ? valores_->value(coluna.toUpper()) : QVariant();
+}
+
+void RetratoLinha::mostradoComo(const QString& coluna, const QVariant& mostrado)
+{
+    if (valores_ && valores_->contains(coluna.toUpper()))
+        valores_->insert(coluna.toUpper(), mostrado);
+}
+
 void RetratoLinha::esquece()
 {
     tirado_ = false;

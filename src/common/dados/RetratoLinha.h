@@ -48,6 +48,11 @@ public:
     qint64 id() const { return id_; }
     // Where the row stood when read (for tests and messages).
     bool existia() const { return valores_.has_value(); }
+    // A column's value as read (null when the row was not there or the column is not kept).
+    QVariant valor(const QString& coluna) const;
+    // The screen shows this column from an older read (a browse list read before the row changed):
+    // the snapshot keeps what the screen shows, so the save is refused as a change made elsewhere.
+    void mostradoComo(const QString& coluna, const QVariant& mostrado);
 
     // Inside the save's transaction, before its writes: reads the row again, holding it until the
     // commit, and throws Recusa (with the focus on `foco`) when it was changed or removed since `tira`.

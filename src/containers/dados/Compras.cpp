@@ -55,6 +55,20 @@ CompraRegistrada leCompra(db::Connection& c, const QString& numero)
     return r;
 }
 
+QStringList colunasDaCompraNaUnidade()
+{
+    return {QStringLiteral("CNTR_NUMERO"), QStringLiteral("CNTR_TARA"), QStringLiteral("TYPE_ID"), QStringLiteral("CNTR_MFR_DATE"),
+            QStringLiteral("CNTR_TAM"), QStringLiteral("CNTR_TYPE"), QStringLiteral("MATER_ID"), QStringLiteral("CNTR_PAYLOAD"),
+            QStringLiteral("CNTR_DT_AQUISICAO"), QStringLiteral("CNTR_VALOR_AQUISICAO"), QStringLiteral("CNTR_TAXA_AQUISICAO"),
+            QStringLiteral("CNTR_OBS_AQUISICAO")};
+}
+
+QStringList colunasDaCompraNaVisita()
+{
+    return {QStringLiteral("DATA_IN"), QStringLiteral("CRUN_COMPLETED"), QStringLiteral("DEPOT_ID"), QStringLiteral("ACTVY_ID_IN"),
+            QStringLiteral("CRUN_NUMERO"), QStringLiteral("ARM_ID"), QStringLiteral("MOTOR_IN"), QStringLiteral("CNTR_ID")};
+}
+
 CompraGravada gravaCompra(db::Connection& c, const DadosCompra& d)
 {
     return c.transaction([&] {

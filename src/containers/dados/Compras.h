@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "containers/dados/Containers.h"
 #include "platform/db/Connection.h"
 
@@ -51,5 +53,9 @@ struct CompraGravada {
 // the depot by another movement is refused (Recusa), so a purchase never rewrites another movement's
 // gate-in nor opens a second visit; the check is made here, inside the transaction.
 CompraGravada gravaCompra(db::Connection& c, const DadosCompra& d);
+// The columns of the unit's row and of its visit that the purchase's save writes (what the snapshots
+// of a recorded purchase compare).
+QStringList colunasDaCompraNaUnidade();
+QStringList colunasDaCompraNaVisita();
 
 }  // namespace qv::dados

@@ -131,6 +131,13 @@ CadastroGravado gravaCadastro(db::Connection& c, qint64 cntrId, const CadastroCo
     });
 }
 
+QStringList colunasDoCadastroContainer()
+{
+    return {QStringLiteral("CNTR_NUMERO"), QStringLiteral("CNTR_TARA"), QStringLiteral("TYPE_ID"), QStringLiteral("CNTR_MFR_DATE"),
+            QStringLiteral("CNTR_TYPE"), QStringLiteral("MATER_ID"), QStringLiteral("CNTR_CSC"), QStringLiteral("CNTR_PAYLOAD"),
+            QStringLiteral("CNTR_CA")};
+}
+
 std::optional<QString> nomeDoStatus(db::Connection& c, const QString& codigo)
 {
     db::Leitor l = c.le(QStringLiteral("SELECT STAT_NOME FROM STATUS_TYPE WHERE STAT_CODE = ? ORDER BY STAT_ID LIMIT 1"), {aparaEspacos(codigo)});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -87,6 +89,8 @@ struct CadastroGravado {
 // added, unless the number is registered already (another workstation registered it since the screen
 // looked): then Recusa "Container já cadastrado !", nothing written.
 CadastroGravado gravaCadastro(db::Connection& c, qint64 cntrId, const CadastroContainer& u);
+// The register row's columns the register's save writes (what a snapshot of the shown row compares).
+QStringList colunasDoCadastroContainer();
 
 // The name of a status code (STAT_NOME of STATUS_TYPE, trimmed); nullopt when the code has no row.
 std::optional<QString> nomeDoStatus(db::Connection& c, const QString& codigo);
