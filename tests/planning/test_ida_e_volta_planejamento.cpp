@@ -29,6 +29,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
@@ -342,8 +343,12 @@ QWidget* mostraUnidadeDeEmbarque(ContextoIdaEVolta& x, QWidget* tela, qint64 id,
     clica(e, QStringLiteral("cmdAlterar"));
     processa();
     QWidget* u = e->formularioCntr();
-    if (u)
+    if (u) {
         mostra(u);
+        // The row picked is the one asked for, not the grid's current one.
+        EXPECT_EQ(u->findChild<QLineEdit*>(QStringLiteral("txtCntr"))->text(),
+                  x.c.scalar(QStringLiteral("SELECT SCHE_EXP_NUMERO FROM SCHE_CNTR_EXP WHERE SCNT_EXP_ID = ?"), {id}).toString());
+    }
     return u;
 }
 
@@ -401,10 +406,14 @@ QWidget* mostraLinhaOffHire(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWid
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* e = qobject_cast<plan::frmTpCntrOffHire*>(w); e && e->isVisible()) {
             mostra(e);
+            // The line picked is the one asked for.
+            EXPECT_EQ(e->findChild<QLineEdit*>(QStringLiteral("txtCntr"))->text(),
+                      x.c.scalar(QStringLiteral("SELECT C.CNTR_NUMERO FROM OFFHIRE_CNTR L JOIN CONTAINER C ON C.CNTR_ID = L.CNTR_ID "
+                                                "WHERE L.OFFCNTR_ID = ?"),
+                                 {id})
+                          .toString());
             return e;
         }
-    if (auto* e = tela->findChild<plan::frmTpCntrOffHire*>(); e && e->isVisible())
-        return e;
     return nullptr;
 }
 
