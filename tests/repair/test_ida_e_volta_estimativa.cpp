@@ -20,12 +20,16 @@
 #include "repair/frmRegDieselGenSet.h"
 #include "repair/frmZIRRegOleo.h"
 #include "repair/frmSolicServico.h"
+#include "repair/frmTrocaStatus.h"
+#include "repair/dados/StatusEstrutura.h"
 #include "repair/frmVlrReefer.h"
 #include "repair/frmItemEst.h"
 #include "shell/Repasse.h"
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QTableView>
 
 namespace qv::test {
@@ -534,7 +538,58 @@ QVariant lidoNoAbastecimento(const QString& t)
     return lidoComZeroNaFrente(t);
 }
 
+// The two reefer units on the structure status screen: A awaiting scrap ("SC") with cargo 1 and the
+// unit's CA mark set; B a total loss ("TL") with another cargo and no CA mark.
+LinhasIdaEVolta semeiaStatusEstrutura(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    const LinhasIdaEVolta l = semeiaVisitasReefer(x);
+    const qint64 arm = c.scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LIN'")).toLongLong();
+    c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (61, 'CAF', 'CAFE')"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (?, 1), (?, 61)"), {arm, arm});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'SC', CARG_ID = 1 WHERE CRUN_ID = ?"), {l.a});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'TL', CARG_ID = 61 WHERE CRUN_ID = ?"), {l.b});
+    c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CA = 'T' WHERE CNTR_ID = (SELECT CNTR_ID FROM CNTR_RUN WHERE CRUN_ID = ?)"), {l.a});
+    return l;
+}
+
+qint64 containerDaVisitaEst(db::Connection& c, qint64 crun)
+{
+    return c.scalar(QStringLiteral("SELECT CNTR_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toLongLong();
+}
+
+// The clerk picks the status the screen shows as the current one, then Gravar.
+template <class Tela>
+std::function<void(ContextoIdaEVolta&, QWidget*)> gravaStatusMostrado(QComboBox* Tela::*combo, QLabel* Tela::*atual,
+                                                                      QString (*codigo)(int))
+{
+    return [combo, atual, codigo](ContextoIdaEVolta&, QWidget* tela) {
+        auto* f = qobject_cast<Tela*>(tela);
+        if (!f)
+            return;
+        const QString mostrado = (f->*atual)->text().section(QLatin1Char(' '), 0, 0);
+        for (int i = 0; i < (f->*combo)->count(); ++i)
+            if (codigo(i) == mostrado)
+                (f->*combo)->setCurrentIndex(i);
+        clica(tela, QStringLiteral("cmdGravar"));
+    };
+}
+
 const TelaIdaEVolta kTelasEstimativa[] = {
+    {.nome = "TrocaStatus",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("CRUN_STATUS"), QStringLiteral("CARG_ID"), QStringLiteral("CRUN_ATUALIZA")},
+     // The change's moment: the status date picked with the server's hour.
+     .reescritas = {QStringLiteral("CRUN_ATUALIZA")},
+     .semeia = semeiaStatusEstrutura,
+     .abre = abreTelaStatus("mnuStEst"),
+     .mostra = mostraVisitaStatus("frmTrocaStatus", "txtCarga"),
+     .grava = gravaStatusMostrado(&frmTrocaStatus::cboStatus, &frmTrocaStatus::lblStatusAtu, &dados::codigoStatusEstrutura),
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"), .campoId = QStringLiteral("CNTR_ID"), .colunas = {QStringLiteral("CNTR_CA")},
+                       .id = containerDaVisitaEst}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET CARG_ID = 61 WHERE CRUN_ID = ?"), {a}); }},
+
     {.nome = "RegOleo",
      .tabela = QStringLiteral("ABASTECIMENTO"),
      .campoId = QStringLiteral("CRUN_ID"),
