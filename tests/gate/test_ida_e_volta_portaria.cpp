@@ -389,6 +389,8 @@ LinhasIdaEVolta semeiaDevolucoesLocacao(db::Connection& c)
 {
     LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaLocacao);
     semeiaContratosLocacao(c, l.a, l.b, QStringLiteral("CTT_ID_IN"));
+    // A remark as another screen may have left it: outer blanks, lower case, an apostrophe, accents.
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_IN = ? WHERE CRUN_ID = ?"), {QStringLiteral("  avaria d'água\nna porta  "), l.a});
     return l;
 }
 
@@ -405,6 +407,8 @@ LinhasIdaEVolta semeiaLiberacoesLocacao(db::Connection& c)
         c.exec(QStringLiteral("UPDATE CNTR_RUN SET CLIENTE_ID_OUT = ?, ONHIRE_BOOKING = ?, "
                               "BKG_ID = (SELECT BKG_ID FROM BOOKING WHERE BKG_NUMERO = ?) WHERE CRUN_ID = ?"),
                {cliente, QString::fromLatin1(booking), QString::fromLatin1(booking), id});
+    // A terminal seal as another screen may have left it: outer blanks, lower case, an apostrophe.
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_PORTA = ? WHERE CRUN_ID = ?"), {QStringLiteral(" lt-100'á "), l.a});
     return l;
 }
 
@@ -649,7 +653,12 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .abre = abreTela<frmLibVzOnHireLocacao>,
      .mostra = mostraPeloNumero,
      .grava = gravaSemRecibo,
-     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .caixas = {{.caixa = QStringLiteral("rozDTPSaida"), .coluna = QStringLiteral("DATA_OUT"), .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = [](const QString& t) -> QVariant {
+                     const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+                     return d.isValid() ? QVariant(d) : QVariant();
+                 }},
+                caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
      .outraExclui = outraExcluiVisita},
 };
