@@ -321,9 +321,12 @@ bool frmRecDescImpNew::confereGravacao()
     const qint64 precadTela = mesmaUnidade ? precadId_ : 0;
     if (precadTela > 0 && !confereDataDoPreCadastro(entrada, precadTela))
         return false;
-    // An empty tare box is no tare: saved as 0 it would write over the unit's tare unseen.
+    // An empty tare box is no tare: saved as 0 it would write over the unit's tare unseen. So is an
+    // empty MGW box of a unit the register already holds (a new unit's MGW goes in as 0).
     if (cntr->txtTara->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor digite a Tara !"), cntr->txtTara);
+    if (mesmaUnidade && cntrId_ != 0 && cntr->txtMGW->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o MGW !"), cntr->txtMGW);
     const auto numeros = confereNumerosDaUnidade(*cntr, numero);
     if (!numeros)
         return false;

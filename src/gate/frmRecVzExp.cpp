@@ -351,9 +351,12 @@ bool frmRecVzExp::confereGravacao()
         precadId = p->precadId;
     if (!confereDataDoPreCadastro(entrada, precadId))
         return false;
-    // An empty tare box is no tare: saved as 0 it would write over the unit's tare unseen.
+    // An empty tare box is no tare: saved as 0 it would write over the unit's tare unseen. So is an
+    // empty MGW box of a unit the register already holds (a new unit's MGW goes in as 0).
     if (cntr->txtTara->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Por favor digite a Tara !"), cntr->txtTara);
+    if (cntrId != 0 && cntr->txtMGW->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Por favor digite o MGW !"), cntr->txtMGW);
     const auto numeros = confereNumerosDaUnidade(*cntr, numero);
     if (!numeros)
         return false;

@@ -156,6 +156,27 @@ QVariant taraLida(const QString& digitado)
     return v;
 }
 
+QVariant mgwDaVisita(db::Connection& c, qint64 crunId)
+{
+    return c.scalar(QStringLiteral("SELECT K.CNTR_PAYLOAD FROM CONTAINER K INNER JOIN CNTR_RUN R ON R.CNTR_ID = K.CNTR_ID WHERE R.CRUN_ID = ?"),
+                    {crunId});
+}
+
+// The MGW box holds five characters, read as the tare box is.
+QVariant mgwLida(const QString& digitado)
+{
+    const QVariant v = numeroDaCaixa(digitado.left(5));
+    if (!v.isValid() || v.isNull())
+        return {};
+    return v;
+}
+
+CaixaDigitada caixaMgw()
+{
+    return {.caixa = QStringLiteral("txtMGW"), .coluna = QStringLiteral("CNTR_PAYLOAD"), .tipo = CaixaDigitada::Tipo::Numero,
+            .esperado = mgwLida, .leGuardado = mgwDaVisita};
+}
+
 CaixaDigitada caixaTara()
 {
     return {.caixa = QStringLiteral("txtTara"), .coluna = QStringLiteral("CNTR_TARA"), .tipo = CaixaDigitada::Tipo::Numero,
@@ -430,7 +451,7 @@ const TelaIdaEVolta kTelasPortaria[] = {
          return f;
      },
      .mostra = mostraPeloNumero,
-     .caixas = {caixaTara(), caixaDataEntrada(), caixaHoraEntrada()},
+     .caixas = {caixaTara(), caixaMgw(), caixaDataEntrada(), caixaHoraEntrada()},
      .outraEstacao = outraMudaObservacao,
      .outraExclui = outraExcluiVisita},
     {.nome = "TransferenciaCorrecao",
@@ -449,7 +470,7 @@ const TelaIdaEVolta kTelasPortaria[] = {
          return f;
      },
      .mostra = mostraPeloNumero,
-     .caixas = {caixaTara(), caixaDataEntrada(), caixaHoraEntrada()},
+     .caixas = {caixaTara(), caixaMgw(), caixaDataEntrada(), caixaHoraEntrada()},
      .outraEstacao = outraMudaObservacao,
      .outraExclui = outraExcluiVisita},
     {.nome = "ManutencaoSaida",
@@ -546,7 +567,7 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .semeia = [](ContextoIdaEVolta& x) { return semeiaDevolucoesImportacao(x.c); },
      .abre = abreTela<frmRecDescImpNew>,
      .mostra = mostraPeloNumero,
-     .caixas = {caixaTara(), caixaDataEntrada(), caixaHoraEntrada()},
+     .caixas = {caixaTara(), caixaMgw(), caixaDataEntrada(), caixaHoraEntrada()},
      .outraEstacao = outraMudaObservacao,
      .outraExclui = outraExcluiVisita},
     {.nome = "OnHireEntradaCorrecao",
@@ -572,7 +593,7 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .semeia = [](ContextoIdaEVolta& x) { return semeiaDevolucoesExportacao(x.c); },
      .abre = abreTela<frmRecVzExp>,
      .mostra = mostraPeloNumero,
-     .caixas = {caixaTara(), caixaDataEntrada(), caixaHoraEntrada()},
+     .caixas = {caixaTara(), caixaMgw(), caixaDataEntrada(), caixaHoraEntrada()},
      .outraEstacao = outraMudaObservacao,
      .outraExclui = outraExcluiVisita},
     {.nome = "OffHireEntradaCorrecao",
