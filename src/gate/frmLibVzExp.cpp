@@ -530,8 +530,8 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     const bool lona = s.typeCodArm == QLatin1String("OT") || s.typeCodArm == QLatin1String("OH");
     Label29->setVisible(lona);
     txtLacreLona->setVisible(lona);
-    if (lona)
-        txtLacreLona->setText(s.lacreLona);
+    // The seals a hidden box holds are saved too: each shows this release's, never the unit's before.
+    txtLacreLona->setText(s.lacreLona);
     if (!s.transpCode.isEmpty())
         mot->transportadora->mostraCodigo(s.transpCode);
     else
@@ -550,8 +550,8 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     if (reefer) {
         CheckList(v.crunId);
         lstProcessos->setEnabled(false);
-        txtLacreVent->setText(s.lacreVent.value_or(QString()));
     }
+    txtLacreVent->setText(s.lacreVent.value_or(QString()));
     for (QWidget* w : std::initializer_list<QWidget*>{txtLacreMaq, Label18, Label30, txtLacreVent})
         w->setVisible(reefer);
     lblNumAgendamento->setText(v.agNumero);

@@ -13,6 +13,8 @@
 #include "gate/frmRecDescVazios.h"
 #include "gate/frmLibVzEmb.h"
 #include "gate/frmLibVzEmbExpress.h"
+#include "gate/frmLibVzExp.h"
+#include "gate/frmLibVzExpInt.h"
 #include "gate/frmLibVzTransf.h"
 #include "gate/frmLibVenda.h"
 #include "gate/frmLibVzOffHire.h"
@@ -355,6 +357,88 @@ TelaIdaEVolta linhaLiberacaoLeasing(std::string nome, int atividade, QWidget* (*
             .outraExclui = outraExcluiVisita};
 }
 
+// The export releases' rows (external or internal, by the activity): row A a dry unit of line MSC on
+// its booking with a blank remark, machinery seal and reefer settings, a null service request and
+// handling, the release at midnight; row B a reefer of line HLC on another booking, cargo, exporter,
+// ship and ports, with a remark of several lines and every box filled. A visit's ship, voyage, ports,
+// exporter and cargo are its booking's, as the release writes them.
+LinhasIdaEVolta semeiaLiberacoesExportacao(db::Connection& c, int atividade)
+{
+    LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaDescarga);
+    c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (2, 'GER', 'GERAL')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (40, 'EXP1', 'EXPORTADORA UM')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (41, 'EXP2', 'EXPORTADORA DOIS')"));
+    const QString booking = QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, BKG_TIPO, ARM_ID, CARG_ID, CLIENTE_ID, NAV_ID, VIAGEM, "
+                                           "PORT_ID_DEST_OUT, PORT_ID_DESC_OUT, BKG_TESTADO, BKG_GWT, BKG_EXPORTADOR) "
+                                           "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, 'F', 28000, ?)");
+    c.exec(booking, {91, QStringLiteral("MSCEX001"), kIvLinha, 1, 40, kIvNavio, QStringLiteral("045W"), kIvPorto, kIvPortoB,
+                     QStringLiteral("EXPORTADORA UM SA")});
+    c.exec(booking, {92, QStringLiteral("HLCEX002"), kIvLinhaB, 2, 41, kIvNavioB, QStringLiteral("77E"), kIvPortoB, kIvPorto,
+                     QStringLiteral("EXPORTADORA DOIS SA")});
+    const QString linha = QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                                         "VALUES (?, ?, 1, 5, 1, 4)");
+    c.exec(linha, {91, kIvTipoDry});
+    c.exec(linha, {92, kIvTipoReefer});
+    const bool externa = atividade == dados::kSaidaExportacao;
+    const QString sql = QStringLiteral(
+        "UPDATE CNTR_RUN SET CRUN_STATUS = 'OK', CRUN_COMPLETED = 'T', ACTVY_ID_OUT = ?, DATA_OUT = ?, BKG_ID = ?, ARM_ID_OUT = ?, "
+        "CARG_ID = ?, CLIENTE_ID_OUT = ?, NAV_ID_OUT = ?, VIAGEM_OUT = ?, PORT_ID_DEST_OUT = ?, PORT_ID_DESC_OUT = ?, OBS_OUT = ?, "
+        "LACRE_PORTA = ?, LACRE_EXPORT = ?, LACRE_MAQUINA = ?, TEMPERATURA = ?, UMIDIDADE = ?, VENTILACAO = ?, CRUN_HANDLING_OUT = ?, "
+        "CRUN_INTER_OUT = ?, CRUN_PROBE = 'N', TRANSP_ID_OUT = ?, PLACA_OUT = ?, MOTOR_OUT = ?, MOTO_ID_OUT = ?, CRUN_RG_OUT = ?, "
+        "SOLIC_SERV_OUT = ?, LACRE_VENT = ? WHERE CRUN_ID = ?");
+    const QVariant nulo(QMetaType::fromType<QString>());
+    const QVariant nuloId(QMetaType::fromType<qlonglong>());
+    c.exec(sql, {atividade, QDateTime(QDate(2025, 3, 12), QTime(0, 0)), 91, kIvLinha, 1, 40, kIvNavio, QStringLiteral("045W"), kIvPorto,
+                 kIvPortoB, QStringLiteral(""), QStringLiteral("LT-100"), QStringLiteral("EXP-1"), QStringLiteral(""), QStringLiteral(""),
+                 QStringLiteral(""), QStringLiteral(""), nulo, 50, externa ? QVariant(kIvTransp) : nuloId,
+                 externa ? QVariant(QStringLiteral("ABC1D23")) : nulo, externa ? QVariant(QStringLiteral("JOSE DA SILVA")) : nulo,
+                 externa ? QVariant(kIvMoto) : nuloId, externa ? QVariant(QStringLiteral("12345678909")) : nulo, nulo, nulo, l.a});
+    c.exec(sql, {atividade, QDateTime(QDate(2025, 4, 5), QTime(16, 20)), 92, kIvLinhaB, 2, 41, kIvNavioB, QStringLiteral("77E"), kIvPortoB,
+                 kIvPorto, QStringLiteral("SAIU COM AVARIA\nNA PORTA"), QStringLiteral("LT-900"), QStringLiteral("EXP-9"), QStringLiteral("LM-1"),
+                 QStringLiteral("-18"), QStringLiteral("60"), QStringLiteral("25"), QStringLiteral("T"), 51,
+                 externa ? QVariant(kIvTranspB) : nuloId, externa ? QVariant(QStringLiteral("XYZ9A88")) : nulo,
+                 externa ? QVariant(QStringLiteral("MARIA DAS DORES")) : nulo, externa ? QVariant(kIvMotoB) : nuloId,
+                 externa ? QVariant(QStringLiteral("11144477735")) : nulo, externa ? QVariant(QStringLiteral("SS-90")) : nulo,
+                 externa ? QVariant(QStringLiteral("LV-1")) : nulo, l.b});
+    return l;
+}
+
+// The columns an export release's correction writes: the release's own, and the truck's and driver's
+// for the external one. The gate-out stamp is the server's clock and the gross weight the booking's
+// (internal) or the truck pre-registration's (external): those the release itself rewrites.
+QStringList colunasLiberacaoExportacao(bool externa)
+{
+    QStringList r{QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("NAV_ID_OUT"), QStringLiteral("VIAGEM_OUT"),
+                  QStringLiteral("PORT_ID_DEST_OUT"), QStringLiteral("PORT_ID_DESC_OUT"), QStringLiteral("CLIENTE_ID_OUT"), QStringLiteral("OBS_OUT"),
+                  QStringLiteral("BKG_ID"), QStringLiteral("LACRE_PORTA"), QStringLiteral("LACRE_EXPORT"), QStringLiteral("LACRE_MAQUINA"),
+                  QStringLiteral("UMIDIDADE"), QStringLiteral("VENTILACAO"), QStringLiteral("TEMPERATURA"), QStringLiteral("CARG_ID"),
+                  QStringLiteral("CRUN_HANDLING_OUT"), QStringLiteral("ARM_ID_OUT"), QStringLiteral("CRUN_INTER_OUT"), QStringLiteral("CRUN_PROBE"),
+                  QStringLiteral("AG_ID_OUT"), QStringLiteral("CRUN_PAYLOAD"), QStringLiteral("DATA_OUT_ATUA")};
+    if (externa)
+        r << QStringLiteral("TRANSP_ID_OUT") << QStringLiteral("PLACA_OUT") << QStringLiteral("MOTOR_OUT") << QStringLiteral("MOTO_ID_OUT")
+          << QStringLiteral("CRUN_RG_OUT") << QStringLiteral("SOLIC_SERV_OUT") << QStringLiteral("LACRE_VENT") << QStringLiteral("LACRE_LONA")
+          << QStringLiteral("PRECAD_ID_OUT") << QStringLiteral("CRUN_ID_GENSET");
+    return r;
+}
+
+TelaIdaEVolta linhaLiberacaoExportacao(std::string nome, int atividade, QWidget* (*abre)(ContextoIdaEVolta&))
+{
+    return {.nome = std::move(nome),
+            .tabela = QStringLiteral("CNTR_RUN"),
+            .campoId = QStringLiteral("CRUN_ID"),
+            .colunas = colunasLiberacaoExportacao(atividade == dados::kSaidaExportacao),
+            .reescritas = {QStringLiteral("CRUN_PAYLOAD"), QStringLiteral("DATA_OUT_ATUA")},
+            .semeia = [atividade](ContextoIdaEVolta& x) { return semeiaLiberacoesExportacao(x.c, atividade); },
+            .abre = abre,
+            .mostra = mostraPeloNumero,
+            .grava = gravaSemRecibo,
+            .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+            .outraEstacao = [](db::Connection& o, qint64 a) {
+                o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a});
+            },
+            .outraExclui = outraExcluiVisita};
+}
+
 const TelaIdaEVolta kTelasPortaria[] = {
     {.nome = "DescargaCorrecao",
      .tabela = QStringLiteral("CNTR_RUN"),
@@ -566,6 +650,8 @@ const TelaIdaEVolta kTelasPortaria[] = {
     }(),
     linhaLiberacaoLeasing("VendaCorrecao", dados::kSaidaVenda, abreTela<frmLibVenda>),
     linhaLiberacaoLeasing("SubLeasingCorrecao", dados::kSaidaSubLeasing, abreTela<frmLibVzSubLeasing>),
+    linhaLiberacaoExportacao("ExportacaoCorrecao", dados::kSaidaExportacao, abreTela<frmLibVzExp>),
+    linhaLiberacaoExportacao("ExportacaoInternaCorrecao", dados::kSaidaExportacaoInterna, abreTela<frmLibVzExpInt>),
 };
 
 QV_IDA_E_VOLTA(IdaEVoltaPortaria)
