@@ -421,6 +421,31 @@ QStringList colunasLiberacaoExportacao(bool externa)
     return r;
 }
 
+// The external release's row A leaves with a genset coupled: its released visit with oil level, hour
+// meter and tank seals (one blank), on A's booking, truck and interchange number.
+LinhasIdaEVolta semeiaLiberacoesExportacaoComGenSet(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaLiberacoesExportacao(c, dados::kSaidaExportacao);
+    c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO) VALUES "
+                          "(503, 'GENS', 'GERADOR', 'GENSET', 20, 'G')"));
+    c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                          "VALUES (91, 503, 1, 2, 1, 1)"));
+    const QString numero = QStringLiteral("GENU123456");
+    const qint64 g = c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_OUT, ARM_ID, ARM_ID_OUT, "
+                                             "DEPOT_ID, DATA_IN, DATA_OUT, CRUN_STATUS, CARG_ID, TERM_ID_IN, TERM_ID_OUT, BKG_ID, NAV_ID_OUT, "
+                                             "VIAGEM_OUT, PORT_ID_DEST_OUT, PORT_ID_DESC_OUT, CLIENTE_ID_OUT, OBS_OUT, TRANSP_ID_OUT, PLACA_OUT, "
+                                             "MOTOR_OUT, MOTO_ID_OUT, CRUN_OLEO, CRUN_HORIMETRO, CRUN_TQ01LAC01, CRUN_TQ01LAC02, CRUN_TQ02LAC01, "
+                                             "CRUN_TQ02LAC02, CRUN_ID_GENSET, CRUN_INTER_OUT) VALUES (?, ?, 'T', 11, ?, ?, 1, ?, ?, 'OK', 1, ?, ?, "
+                                             "91, ?, '045W', ?, ?, 40, '', ?, 'ABC1D23', 'JOSE DA SILVA', ?, 40, 1234.5, 'TQ1', '', 'TQ3', "
+                                             "'TQ4', ?, 50) RETURNING CRUN_ID"),
+                              {numero, unidadeIv(c, numero, 503, 1800, 0, QDate(2018, 1, 1)), kIvLinha, kIvLinha,
+                               QDateTime(QDate(2025, 3, 1), QTime(8, 0)), QDateTime(QDate(2025, 3, 12), QTime(0, 0)), kIvTerminal, kIvTerminal,
+                               kIvNavio, kIvPorto, kIvPortoB, kIvTransp, kIvMoto, l.a})
+                        .toLongLong();
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_ID_GENSET = ? WHERE CRUN_ID = ?"), {g, l.a});
+    return l;
+}
+
 TelaIdaEVolta linhaLiberacaoExportacao(std::string nome, int atividade, QWidget* (*abre)(ContextoIdaEVolta&))
 {
     return {.nome = std::move(nome),
@@ -650,7 +675,25 @@ const TelaIdaEVolta kTelasPortaria[] = {
     }(),
     linhaLiberacaoLeasing("VendaCorrecao", dados::kSaidaVenda, abreTela<frmLibVenda>),
     linhaLiberacaoLeasing("SubLeasingCorrecao", dados::kSaidaSubLeasing, abreTela<frmLibVzSubLeasing>),
-    linhaLiberacaoExportacao("ExportacaoCorrecao", dados::kSaidaExportacao, abreTela<frmLibVzExp>),
+    [] {
+        TelaIdaEVolta t = linhaLiberacaoExportacao("ExportacaoCorrecao", dados::kSaidaExportacao, abreTela<frmLibVzExp>);
+        t.semeia = [](ContextoIdaEVolta& x) { return semeiaLiberacoesExportacaoComGenSet(x.c); };
+        // The genset's visit is written with the container's release: its cargo is always 1.
+        t.outrasLinhas = {{.tabela = QStringLiteral("CNTR_RUN"),
+                           .campoId = QStringLiteral("CRUN_ID"),
+                           .colunas = {QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("NAV_ID_OUT"),
+                                       QStringLiteral("VIAGEM_OUT"), QStringLiteral("PORT_ID_DEST_OUT"), QStringLiteral("PORT_ID_DESC_OUT"),
+                                       QStringLiteral("OBS_OUT"), QStringLiteral("TERM_ID_OUT"), QStringLiteral("CLIENTE_ID_OUT"),
+                                       QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("PLACA_OUT"), QStringLiteral("MOTOR_OUT"),
+                                       QStringLiteral("MOTO_ID_OUT"), QStringLiteral("CRUN_OLEO"), QStringLiteral("CRUN_HORIMETRO"),
+                                       QStringLiteral("CRUN_TQ01LAC01"), QStringLiteral("CRUN_TQ01LAC02"), QStringLiteral("CRUN_TQ02LAC01"),
+                                       QStringLiteral("CRUN_TQ02LAC02"), QStringLiteral("BKG_ID"), QStringLiteral("CRUN_ID_GENSET"),
+                                       QStringLiteral("CRUN_INTER_OUT")},
+                           .id = [](db::Connection& c, qint64 a) {
+                               return c.scalar(QStringLiteral("SELECT CRUN_ID_GENSET FROM CNTR_RUN WHERE CRUN_ID = ?"), {a}).toLongLong();
+                           }}};
+        return t;
+    }(),
     linhaLiberacaoExportacao("ExportacaoInternaCorrecao", dados::kSaidaExportacaoInterna, abreTela<frmLibVzExpInt>),
 };
 
