@@ -34,6 +34,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace qv::test {
 namespace {
@@ -678,6 +679,30 @@ const TelaIdaEVolta kTelasPortaria[] = {
     [] {
         TelaIdaEVolta t = linhaLiberacaoExportacao("ExportacaoCorrecao", dados::kSaidaExportacao, abreTela<frmLibVzExp>);
         t.semeia = [](ContextoIdaEVolta& x) { return semeiaLiberacoesExportacaoComGenSet(x.c); };
+        // The genset's readings, on its tab, stored on its visit; letters are kept out of the box by its
+        // key filter.
+        for (auto [caixa, coluna] : {std::pair{"txtNumOleo", "CRUN_OLEO"}, std::pair{"txtHorimetro", "CRUN_HORIMETRO"}})
+            t.caixas << CaixaDigitada{.caixa = QString::fromLatin1(caixa),
+                                      .coluna = QString::fromLatin1(coluna),
+                                      .tipo = CaixaDigitada::Tipo::Numero,
+                                      // Its key filter lets no letter in: the box stays empty, 0.
+                                      .esperado = [](const QString& t) -> QVariant {
+                                          return t == QLatin1String("abc") ? QVariant(0.0) : lidoComZeroNaFrente(t);
+                                      },
+                                      .digita =
+                                          [nome = QString::fromLatin1(caixa)](QWidget* editor, const QString& texto) {
+                                              acha<QTabWidget>(editor, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+                                              processa();
+                                              digita(editor, nome, texto);
+                                              tecla(editor, nome, Qt::Key_Tab);
+                                          },
+                                      .tabela = QStringLiteral("CNTR_RUN"),
+                                      .leGuardado = [col = QString::fromLatin1(coluna)](db::Connection& c, qint64 a) {
+                                          return c.scalar(QStringLiteral("SELECT G.%1 FROM CNTR_RUN R INNER JOIN CNTR_RUN G ON "
+                                                                         "G.CRUN_ID = R.CRUN_ID_GENSET WHERE R.CRUN_ID = ?")
+                                                              .arg(col),
+                                                          {a});
+                                      }};
         // The genset's visit is written with the container's release: its cargo is always 1.
         t.outrasLinhas = {{.tabela = QStringLiteral("CNTR_RUN"),
                            .campoId = QStringLiteral("CRUN_ID"),
