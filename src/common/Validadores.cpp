@@ -104,10 +104,11 @@ QString DigitoCntrTabela(const QString& numero)
     return QString::number(r == 10 ? 0 : r);
 }
 
-QString NormalizaCntr(const QString& texto)
+QString NormalizaCntr(const QString& texto, ApostrofosCntr apostrofos)
 {
     QString t = texto.toUpper().trimmed();
-    t.remove(QLatin1Char('\''));
+    if (apostrofos == ApostrofosCntr::Tira)
+        t.remove(QLatin1Char('\''));
     return t;
 }
 

@@ -34,8 +34,13 @@ enum class TesteCntr {
     SoDigitoIso,       // check digit only, ISO 6346 for every owner
 };
 
-// The container box's text as the screens hold it: upper case, trimmed, without apostrophes.
-QString NormalizaCntr(const QString& texto);
+// What a container box's normalisation does with apostrophes: most screens remove them; a few search
+// boxes keep the text as typed, only trimmed and upper-cased (the instruction browse).
+enum class ApostrofosCntr { Tira, Mantem };
+
+// The container box's text as the screens hold it: upper case, trimmed, without apostrophes (or with
+// them, `ApostrofosCntr::Mantem`).
+QString NormalizaCntr(const QString& texto, ApostrofosCntr apostrofos = ApostrofosCntr::Tira);
 // The warning a screen shows for an 11-character number, or an empty text when it passes:
 // "Número errado !" for the form, "Digito errado !" for the check digit. `numeroCompleto` is handed to
 // the form tests (only the renumbering screen passes it, so that "TRAFO" units pass them).

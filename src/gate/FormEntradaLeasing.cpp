@@ -29,6 +29,7 @@ FormEntradaLeasing::FormEntradaLeasing(QWidget* pai, const QString& nome, const 
 {
     semEscFecha(this);
     setProperty("qvTopo", 200 / 15);
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width, not the client area's
     // The off-hire tare box takes any key: what is no number is refused by the save. Every type of the
     // register is offered and accepted; the off-hire list shows the types' names, a typed code its
     // description.
@@ -46,6 +47,8 @@ FormEntradaLeasing::FormEntradaLeasing(QWidget* pai, const QString& nome, const 
     mot->tituloDaPlaca(QStringLiteral("Titulo !"));
     // Every carrier of the register is offered and accepted, deactivated ones too.
     mot->transportadora->defineCondicao(QString());
+    // A list opened on blanks typed in its text searches for them; only an empty text loads nothing.
+    mot->transportadora->brancosContamComoTexto();
     mot->txtCodTransp->setMaxLength(11);
     // The CPF loses only its apostrophes: one typed with its punctuation is refused by its length.
     mot->tiraPontuacaoDoCpf(false);

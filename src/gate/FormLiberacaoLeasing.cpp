@@ -3,6 +3,8 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "containers/regras/BaixaDoBooking.h"
+#include "common/Gravacao.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
@@ -232,10 +234,25 @@ void FormLiberacaoLeasing::monta()
     }
     if (on)
         filtroAlfanumerico(mot->txtPlaca);
+    // A list opened on blanks typed in its text searches for them; only an empty text loads nothing.
+    for (ParCodigoNome* p : {mot->transportadora, terminal_, cliente_})
+        if (p)
+            p->brancosContamComoTexto();
 }
 
 // ---------------------------------------------------------------------------------------------------
 // What the checks keep
+
+void FormLiberacaoLeasing::gravaComSaldoNoContainer(const std::function<void()>& grava)
+{
+    try {
+        grava();
+    } catch (const Recusa& r) {
+        if (r.foco() || !dados::ehRecusaDeSaldo(r.mensagem()))
+            throw;
+        throw Recusa(r.mensagem(), txtCntr, r.icone());
+    }
+}
 
 QLineEdit* FormLiberacaoLeasing::caixaDocumento() const
 {

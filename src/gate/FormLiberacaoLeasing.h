@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -65,6 +66,10 @@ public:
 
 protected:
     FormLiberacaoLeasing(QWidget* pai, Tipo tipo, const QString& nome, const QString& titulo);
+
+    // Runs a release's writes; the booking's balance used up meanwhile is refused with the focus on the
+    // unit, where the clerk starts again (the other refusals keep their own focus).
+    void gravaComSaldoNoContainer(const std::function<void()>& grava);
 
     enum class Modo { Nenhum, Nova, Correcao };
 

@@ -252,7 +252,7 @@ bool frmLibVenda::confereGravacao()
 
 void frmLibVenda::gravaMovimento(db::Connection& c)
 {
-    gravada_ = dados::gravaLiberacaoVenda(c, liberacao_);
+    gravaComSaldoNoContainer([&] { gravada_ = dados::gravaLiberacaoVenda(c, liberacao_); });
 }
 
 void frmLibVenda::numeraMovimento(db::Connection& c)

@@ -225,6 +225,7 @@ void frmLibVzExp::montaAbas()
     nomes.larguraNome = 231;
     nomes.marcas = false;
     nomes.fotoFaltando = QStringLiteral("A foto %1 foi excluida.");
+    nomes.previaPorTeclas = false;   // a click shows the photo; keys only move in the list
     fotos_ = new PainelArquivos(TipoArquivos::Fotos, nomes, pgFotos);
     auto* lf = new QVBoxLayout(pgFotos);
     lf->addWidget(fotos_, 1);

@@ -297,7 +297,7 @@ void frmLibVzExp::Lista_Caminhao()
         msfStatus->setRowCount(int(linhas.size()) + 1);
         int r = 0;
         for (const dados::CaminhaoNoPatio& k : linhas) {
-            const QString textos[] = {QString::number(k.precadId), k.container, k.typeCode, QLocale().toString(k.data, QLocale::ShortFormat),
+            const QString textos[] = {QString::number(k.precadId), k.container, k.typeCode, k.data.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
                                       k.tempo, k.placa, k.transportadora, k.armador, k.booking, k.cliente};
             for (int col = 0; col < 10; ++col) {
                 auto* item = new QTableWidgetItem(textos[col]);
@@ -309,6 +309,9 @@ void frmLibVzExp::Lista_Caminhao()
             }
             ++r;
         }
+        // The empty last row has its cells too, so that a click marks it as it marks the others.
+        for (int col = 0; col < 10; ++col)
+            msfStatus->setItem(r, col, new QTableWidgetItem);
     } catch (const std::exception& e) {
         ampulheta.restaura();
         listando_ = false;

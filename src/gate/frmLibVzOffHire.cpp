@@ -238,7 +238,7 @@ bool frmLibVzOffHire::confereGravacao()
 
 void frmLibVzOffHire::gravaMovimento(db::Connection& c)
 {
-    gravada_ = dados::gravaLiberacaoOffHire(c, liberacao_);
+    gravaComSaldoNoContainer([&] { gravada_ = dados::gravaLiberacaoOffHire(c, liberacao_); });
 }
 
 void frmLibVzOffHire::numeraMovimento(db::Connection& c)

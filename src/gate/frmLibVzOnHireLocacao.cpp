@@ -49,6 +49,7 @@ frmLibVzOnHireLocacao::frmLibVzOnHireLocacao(QWidget* pai)
                    QStringLiteral("Liberação"))
 {
     setProperty("qvTopo", 200 / 15);
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width, not the client area's
     setProperty("qvSemMaximizar", true);
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
     filtroAlfanumerico(mot->txtPlaca);
@@ -107,6 +108,8 @@ frmLibVzOnHireLocacao::frmLibVzOnHireLocacao(QWidget* pai)
     ordem({txtCntr, mot->txtPlaca, mot->txtCodTransp, mot->cboTransp, mot->txtRg, mot->txtMotorista, txtNContrato, txtNBooking,
            data->rozDTPSaida, data->rozHora, chkFixa, txtLacreTerm, txtLacreMaqui, chkImpress, txtAbastecimento, txtHorimetro, chkHandling,
            txtCntrAcoplado, txtLacreTanque, txtSolicServ, txtObs, cmdGravar, cmdSair, cmdLimpar});
+    // A list opened on blanks typed in its text searches for them; only an empty text loads nothing.
+    mot->transportadora->brancosContamComoTexto();
 
     // The hidden ids the screen keeps in its controls' tags.
     mot->txtPlaca->setProperty("tag", QStringLiteral("0"));

@@ -216,7 +216,7 @@ bool frmLibVzSubLeasing::confereGravacao()
 
 void frmLibVzSubLeasing::gravaMovimento(db::Connection& c)
 {
-    gravada_ = dados::gravaLiberacaoSubLeasing(c, liberacao_);
+    gravaComSaldoNoContainer([&] { gravada_ = dados::gravaLiberacaoSubLeasing(c, liberacao_); });
 }
 
 void frmLibVzSubLeasing::numeraMovimento(db::Connection& c)

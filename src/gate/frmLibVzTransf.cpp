@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Gravacao.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -614,7 +615,14 @@ bool frmLibVzTransf::confereGravacao()
 
 void frmLibVzTransf::gravaMovimento(db::Connection& c)
 {
-    gravada_ = dados::gravaLiberacaoTransferencia(c, liberacao_);
+    try {
+        gravada_ = dados::gravaLiberacaoTransferencia(c, liberacao_);
+    } catch (const Recusa& r) {
+        // The unit's refusals (its booking's balance used up meanwhile): the clerk starts from the unit.
+        if (r.foco())
+            throw;
+        throw Recusa(r.mensagem(), txtCntr, r.icone());
+    }
 }
 
 void frmLibVzTransf::numeraMovimento(db::Connection& c)

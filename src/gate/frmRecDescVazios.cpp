@@ -91,6 +91,9 @@ frmRecDescVazios::frmRecDescVazios(QWidget* pai)
            txtMGW, txtCodNav, navio_->combo(), txtViagem, txtPortoOrig, porto_->combo(), cntr->rozDTManuf, txtTerminal,
            terminal_->combo(), txtDoc, txtDepot, deposito_->combo(), chkImpress, mot->txtCodTransp, mot->cboTransp, mot->txtPlaca,
            mot->txtRg, mot->txtMotorista, txtObs, cmdGravar, cmdSair, cmdLimpar, chkHandling});
+    // A list opened on blanks typed in its text searches for them; only an empty text loads nothing.
+    for (ParCodigoNome* p : {navio_, porto_, mot->transportadora})
+        p->brancosContamComoTexto();
 
     connect(txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!limpando_ && t != numeroLembrado_)
@@ -189,7 +192,13 @@ void frmRecDescVazios::procuraContainer(QWidget* novoFoco)
             }))
             return;
         Ampulheta carregando;
-        carregaVisita(*e);
+        if (!carregaVisita(*e)) {
+            carregando.restaura();
+            ampulheta.restaura();
+            erro(QStringLiteral("A visita carregada não tem %1 selecionado: a lista de descarga não pôde ser lida !")
+                     .arg(!armador_->temEscolha() ? QStringLiteral("Armador") : QStringLiteral("Navio")));
+            return;
+        }
     } else {
         const QString recusa = VerificaPreCadReceb(c, numero, dados::kEntradaDescarga);
         if (!recusa.isEmpty()) {
@@ -275,7 +284,7 @@ bool frmRecDescVazios::preencheDaDescarga(const QString& numero)
     return true;
 }
 
-void frmRecDescVazios::carregaVisita(const dados::EntradaRegistrada& e)
+bool frmRecDescVazios::carregaVisita(const dados::EntradaRegistrada& e)
 {
     // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box, so
     // that nothing of the unit shown before is saved over it.
@@ -314,11 +323,14 @@ void frmRecDescVazios::carregaVisita(const dados::EntradaRegistrada& e)
         deposito_->mostraCodigo(e.depotCode);
     else
         deposito_->limpa();
-    // The unit's row on the discharge list of the loaded line, ship and voyage.
+    // The unit's row on the discharge list of the loaded line, ship and voyage. Without a line or a ship
+    // chosen that row cannot be read: the caller says so and ends the check, with no instruction pop-up.
     scntrId_ = 0;
-    if (armador_->temEscolha() && navio_->temEscolha())
-        scntrId_ = dados::linhaDescargaDaVisita(banco(), cntrId_, armador_->id().toLongLong(), navio_->id().toLongLong(),
-                                                txtViagem->text());
+    if (!armador_->temEscolha() || !navio_->temEscolha())
+        return false;
+    scntrId_ = dados::linhaDescargaDaVisita(banco(), cntrId_, armador_->id().toLongLong(), navio_->id().toLongLong(),
+                                            txtViagem->text());
+    return true;
 }
 
 void frmRecDescVazios::conferePlaca()

@@ -41,7 +41,9 @@ protected:
 
 private:
     void procuraContainer(QWidget* novoFoco);
-    void carregaVisita(const dados::EntradaRegistrada& e);
+    // False when the loaded visit's line or ship is not selected on the screen (its row on the discharge
+    // list cannot be read): the failure has been told and the check ends there.
+    bool carregaVisita(const dados::EntradaRegistrada& e);
     bool preencheDaDescarga(const QString& numero);  // false: the entry was stopped
     void conferePlaca();
     void esquece();

@@ -31,6 +31,7 @@ frmRecDescVaziosLocacao::frmRecDescVaziosLocacao(QWidget* pai)
                    QStringLiteral("Devolução"))
 {
     setProperty("qvTopo", 200 / 15);
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width, not the client area's
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, BlocoMotorista::Ordem::SoCpf);
     filtroAlfanumerico(mot->txtPlaca);
     mot->avisaCpfNaoCadastrado(false);
@@ -291,7 +292,7 @@ void frmRecDescVaziosLocacao::conferePlaca()
         return;
     if (!mot->conferePlaca())
         return;
-    if (txtCntr->text().trimmed().isEmpty()) {
+    if (txtCntr->text().isEmpty()) {
         aviso(QStringLiteral("Favor digitar o numero do Container !"));
         txtCntr->setFocus(Qt::OtherFocusReason);
         mot->txtPlaca->clear();
@@ -332,7 +333,9 @@ bool frmRecDescVaziosLocacao::confereGravacao()
     // ValidaData tells the refusal itself; the focus stays where it is.
     if (!ValidaData(textoMascarado(quando->rozDTPEntrada)))
         return false;
-    if (txtNContrato->text().trimmed().isEmpty()) {
+    // Only an empty box is a missing contract: blanks pass, and the save takes the contract the unit
+    // check found.
+    if (txtNContrato->text().isEmpty()) {
         txtNContrato->setEnabled(true);
         return recusa(QStringLiteral("Por favor Digite o Numero do Contrato !"), txtNContrato);
     }

@@ -79,6 +79,8 @@ frmRecTransVz::frmRecTransVz(QWidget* pai)
            cntr->rozDTManuf, cntr->txtMGW, mot->txtPlaca, mot->txtCodTransp, mot->cboTransp, mot->txtRg, mot->txtMotorista, txtCodArm,
            armador_->combo(), chkHandling, txtDoc, txtDepot, deposito_->combo(), chkFixa, txtSolicServ, txtObs, cmdGravar, cmdSair,
            cmdLimpar});
+    // A list opened on blanks typed in its text searches for them; only an empty text loads nothing.
+    mot->transportadora->brancosContamComoTexto();
 
     // What a check accepted belongs to the unit, the document and the plate it accepted it for.
     connect(cntr->txtCntr, &QLineEdit::textChanged, this, [this](const QString& t) {

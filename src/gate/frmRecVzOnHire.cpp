@@ -35,7 +35,7 @@ frmRecVzOnHire::frmRecVzOnHire(QWidget* pai)
     txtTerminal = caixa(QStringLiteral("txtTerminal"), 0, 4, 0, QStringLiteral("Terminal"));
     terminal_ = par(txtTerminal, QStringLiteral("cboTerminal"), 4, 2,
                     {.tabela = QStringLiteral("TERMINAIS"), .campoCodigo = QStringLiteral("TERM_CODE"), .campoNome = QStringLiteral("TERM_NOME"),
-                     .campoId = QStringLiteral("TERM_ID"), .soComTexto = true},
+                     .campoId = QStringLiteral("TERM_ID"), .soComTexto = true, .brancosContamComoTexto = true},
                     QStringLiteral("Nome do terminal"));
     poe(txtMarca, 4, 4, QStringLiteral("Marca"));
     txtDepot = caixa(QStringLiteral("txtDepot"), 0, 5, 0, QStringLiteral("Deposito"));
@@ -114,7 +114,8 @@ bool frmRecVzOnHire::confereGravacao()
         return recusa(QStringLiteral("Por favor Selecione o Deposito !"), txtDepot);
     if (!leasing_->temEscolha())
         return recusa(QStringLiteral("Por favor selecione a Leasing !"), txtLeasing);
-    if (txtTara->text().trimmed().isEmpty())
+    // Only an empty box is a missing tare; blanks go on to the tare's own test.
+    if (txtTara->text().isEmpty())
         return recusa(QStringLiteral("Por favor Digite o Tara do Conteiner !"), txtTara);
     if (!confereTara())
         return false;

@@ -159,6 +159,7 @@ void CaminhoesDaPlaca::escolhe()
 
 void mostraSeletor(SeletorCaminhao* seletor)
 {
+    seletor->setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width
     reg::mostraFormularioFilho(seletor, seletor->abridor(), 200);
 }
 

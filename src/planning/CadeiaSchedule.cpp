@@ -87,11 +87,11 @@ void poeParNaCadeia(QGridLayout* grade, int linha, const QString& rotulo, QLineE
     grade->addWidget(lista, linha, 2, 1, 2);
 }
 
-ParCodigoNome* parDoPorto(QLineEdit* caixa, ComboNome* lista)
+ParCodigoNome* parDoPorto(QLineEdit* caixa, ComboNome* lista, bool brancosContam)
 {
     return new ParCodigoNome(caixa, lista,
                              {QStringLiteral("PORTOS"), QStringLiteral("PORT_CODE"), QStringLiteral("PORT_NOME"), QStringLiteral("PORT_ID"),
-                              {}, {}, {}, {}, true});
+                              {}, {}, {}, {}, true, brancosContam});
 }
 
 QTableWidget* gradeDaCadeia(QWidget* pai, const QString& nome, const QStringList& titulos)
@@ -118,6 +118,8 @@ void poeLinhaNaGrade(QTableWidget* t, const QStringList& celulas)
 
 void abreNaCadeia(QWidget* formulario, QWidget* abridor, int topoTwips)
 {
+    // The chain's forms stand centred on the screen's width.
+    formulario->setProperty("qvEsquerdaPelaTela", true);
     reg::mostraFormularioFilho(formulario, abridor, topoTwips);
 }
 

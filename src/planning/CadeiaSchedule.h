@@ -70,8 +70,9 @@ QLineEdit* poeCaixaNaCadeia(QGridLayout* grade, int linha, int coluna, const QSt
 QLabel* poePainelNaCadeia(QGridLayout* grade, int linha, int coluna, const QString& rotulo, const QString& nome, int largura);
 void poeParNaCadeia(QGridLayout* grade, int linha, const QString& rotulo, QLineEdit*& caixa, const QString& nomeCaixa, int maximo,
                     ComboNome*& lista, const QString& nomeLista, const QString& acessivel);
-// The port pair of a schedule form (the list loads nothing with nothing typed in it).
-ParCodigoNome* parDoPorto(QLineEdit* caixa, ComboNome* lista);
+// The port pair of a schedule form (the list loads nothing with nothing typed in it; `brancosContam`:
+// a text of blanks counts as typed, where otherwise it is nothing typed).
+ParCodigoNome* parDoPorto(QLineEdit* caixa, ComboNome* lista, bool brancosContam);
 // A read-only list of a schedule form: whole rows, one at a time; a heading click sorts by that column.
 QTableWidget* gradeDaCadeia(QWidget* pai, const QString& nome, const QStringList& titulos);
 // Appends a row of texts to such a list.

@@ -41,6 +41,7 @@ FormDocumentoLeasing::FormDocumentoLeasing(QWidget* pai, const Definicao& d) : Q
     setAttribute(Qt::WA_DeleteOnClose);
     // Both leasing documents open 200 twips from the top of the client area.
     setProperty("qvTopo", 200 / 15);
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width, not the client area's
 
     using pecas::novaData;
     using pecas::novoCombo;

@@ -81,6 +81,7 @@ reg::DefinicaoEdicao FormEdicaoSchedule::definicaoSchedule(const QString& nome, 
     d.programa = QStringLiteral("Schedule");
     d.reposiciona = false;
     d.topoTwips = 200;
+    d.esquerdaPelaTela = true;
     return d;
 }
 
@@ -97,7 +98,8 @@ void FormEdicaoSchedule::ligaPares(const QString& condicaoArmador, bool listaVaz
                                {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
                                 condicaoArmador});
     parTerminal = new ParCodigoNome(txtTerminal, cboTerminal, terminal);
-    parPorto = parDoPorto(txtPorto, cboPorto);
+    // Both records' port lists search a text of blanks typed in them.
+    parPorto = parDoPorto(txtPorto, cboPorto, true);
     txtPorto_ = txtPorto;
     aoPerderFoco(txtViagem, [this](QWidget*) { testaViagem(); });
 }

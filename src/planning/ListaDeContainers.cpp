@@ -74,6 +74,25 @@ QString numeroDaCelula(const QVariant& celula)
     return n;
 }
 
+qint64 contaLinhasDaLista(const QString& caminho)
+{
+    qint64 n = 0;
+    try {
+        planilha::leiaLinhas(caminho, [&](const planilha::LinhaLida& l) {
+            if (l.numero != n + 1 || aparaEspacos(textoDaCelula(l.valor(1))).isEmpty())
+                return false;
+            ++n;
+            return true;
+        });
+    } catch (...) {
+        // A file damaged further down is counted up to the damage (the reading tells the failure); one
+        // that gave no row is refused whole.
+        if (n == 0)
+            throw;
+    }
+    return n;
+}
+
 LeituraDaPlanilha leListaDeContainers(db::Connection& c, const QString& caminho, qsizetype maximo,
                                       const std::function<bool(qint64)>& continua)
 {
@@ -112,7 +131,7 @@ LeituraDaPlanilha leListaDeContainers(db::Connection& c, const QString& caminho,
                     r.aceitos.append({l.numero, numero, (*t)->id, (*t)->codigo, (*t)->nome});
                 }
             }
-            if (continua && (r.linhas & 0xFF) == 0 && !continua(r.linhas)) {
+            if (continua && (r.linhas & 0xFF) == 0 && !continua(r.aceitos.size())) {
                 parou = true;
                 return false;
             }

@@ -57,12 +57,17 @@ struct LeituraDaPlanilha {
 // breaks, runs of three no-break spaces and hyphens ("abcu 123456-0" gives "ABCU1234560").
 QString numeroDaCelula(const QVariant& celula);
 
+// The rows of the list in the workbook: from row 1 down to the first row whose column-A cell, trimmed, is
+// empty (the measure of the reading's progress), or up to a failure further down. Throws as
+// leListaDeContainers does for a file that gives no row.
+qint64 contaLinhasDaLista(const QString& caminho);
+
 // Reads the workbook. `maximo`: the most units the reading may accept (beyond it `excedeu` and the
-// reading stops). `continua` is called now and then with the rows read so far; false stops the reading
+// reading stops). `continua` is called now and then with the units listed so far; false stops the reading
 // (nothing is then returned: the result is empty). A failure once rows were read is kept in `falha`
 // with what was read before it; one before any row (a file that cannot be opened or is no workbook)
 // is thrown: planilha::ErroPlanilha for the file, DbError for the database.
 LeituraDaPlanilha leListaDeContainers(db::Connection& c, const QString& caminho, qsizetype maximo,
-                                      const std::function<bool(qint64 linhas)>& continua = {});
+                                      const std::function<bool(qint64 listados)>& continua = {});
 
 }  // namespace qv::plan

@@ -81,6 +81,7 @@ void SubFormularioLeasing::abre(Tela tela)
     focoAntes_ = QApplication::focusWidget();
     if (tela == Tela::Presa)
         prendeAbridor();
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width
     reg::mostraFormularioFilho(this, abridor_, 200);
 }
 

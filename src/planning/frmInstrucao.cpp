@@ -294,7 +294,8 @@ void frmInstrucao::procuraAoSair()
 {
     if (txtCodigo->text().isEmpty())
         return;
-    const QString texto = NormalizaCntr(txtCodigo->text());
+    // The search box is trimmed and upper-cased only: an apostrophe stays, and the number tests see it.
+    const QString texto = NormalizaCntr(txtCodigo->text(), ApostrofosCntr::Mantem);
     txtCodigo->setText(texto);
     // The beginning of a number may be searched: the characters it has are tested, and the check digit
     // only on a whole number.
@@ -347,7 +348,7 @@ void frmInstrucao::consultar()
     // The typed beginning of a number, without the number tests; blanks are a text too.
     if (txtCodigo->text().isEmpty() || modelo_->vazio())
         return;
-    const int linha = primeiraQueComeca(NormalizaCntr(txtCodigo->text()));
+    const int linha = primeiraQueComeca(NormalizaCntr(txtCodigo->text(), ApostrofosCntr::Mantem));
     if (linha >= 0) {
         vaiPara(linha);
     } else {
@@ -389,6 +390,7 @@ void frmInstrucao::abreEdicao(const QString& botao)
     botao_ = botao;
     auto* e = new frmZIRInstrucao(this);
     edicao_ = e;
+    e->setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width
     reg::mostraFormularioFilho(e, this, 200);
 }
 
@@ -631,9 +633,10 @@ void frmZIRInstrucao::gravar()
                 foco->setFocus(Qt::OtherFocusReason);
                 return false;
             };
-            if (aparaEspacos(txtTara->text()).isEmpty())
+            // The required boxes are tested as typed: blanks are refused further on (tare, type).
+            if (txtTara->text().isEmpty())
                 return recusa(QStringLiteral("Por favor Digite o Tara do Conteiner !"), txtTara);
-            if (txtTpCntr->text().trimmed().isEmpty())
+            if (txtTpCntr->text().isEmpty())
                 return recusa(QStringLiteral("Por favor digite o Código do Tipo do Container !"), txtTpCntr);
             if (!tipoInst_->temEscolha())
                 return recusa(QStringLiteral("Por favor selecione o Tipo de Instrução !"), cboTpInst);

@@ -59,6 +59,7 @@ frmMultInstrucao::frmMultInstrucao(QWidget* pai) : QWidget(pai)
     setObjectName(QStringLiteral("frmMultInstrucao"));
     setWindowTitle(QStringLiteral("Instrução Múltipla"));
     setProperty("qvTopo", 200 / kTwipsPorPixel);
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width, not the client area's
     setProperty("qvSemMaximizar", true);
     // No Enter or capitals of its own (the boxes upper-case their text once left), and a list of
     // thousands of units is not lost to a stray Esc.
@@ -370,10 +371,10 @@ void frmMultInstrucao::relacionar()
     }
     adicionaLinha(numero, txtTpCntr->text().trimmed(), cboTpCntr->currentText().trimmed(), aparaEspacos(txtTara->text()));
     grdContainer->setCurrentCell(grdContainer->rowCount() - 2, 0);
+    // The boxes are emptied for the next unit; the focus stays where the user put it.
     txtCntr->clear();
     tipoCntr_->limpa();
     txtTara->clear();
-    txtCntr->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMultInstrucao::excluirItem()
@@ -409,18 +410,20 @@ bool frmMultInstrucao::confereCabecalho(bool comCaminho)
     if (cboArm->currentIndex() < 0)
         return recusa(QStringLiteral("Por favor informar o Armador !"), txtCodArm);
     if (comCaminho) {
-        const QString caminho = txtCaminho->text().trimmed();
-        if (caminho.isEmpty())
+        // Only a box left empty is a missing path; one of blanks is a path of the wrong form.
+        if (txtCaminho->text().isEmpty())
             return recusa(QStringLiteral("Você precisa digitar o caminho !"), txtCaminho);
         // A whole path (a drive or the root), not one relative to wherever the program runs.
-        if (!QDir::isAbsolutePath(QDir::fromNativeSeparators(caminho)))
+        const QString caminho = txtCaminho->text().trimmed();
+        if (caminho.isEmpty() || !QDir::isAbsolutePath(QDir::fromNativeSeparators(caminho)))
             return recusa(QStringLiteral("Você precisa digitar o caminho certo !"), txtCaminho);
     }
     if (!optativSim->isChecked() && !optativNao->isChecked())
         return recusa(QStringLiteral("Por favor informar se a Instrução está Ativa ou Não!"));
     if (!tipoInst_->temEscolha())
         return recusa(QStringLiteral("Por favor informar o Tipo de Instrução !"), cboTpInst);
-    if (rtbTexto->toPlainText().trimmed().isEmpty()) {
+    // A text of blanks or line breaks is a text: only an empty box is refused.
+    if (rtbTexto->toPlainText().isEmpty()) {
         SSTab1->setCurrentIndex(0);
         return recusa(QStringLiteral("Por favor informar a Instrução !"), rtbTexto);
     }
@@ -444,10 +447,16 @@ void frmMultInstrucao::processarArquivo()
     std::exception_ptr falhou;
     {
         // The failure is told once the run has let the screen go, so that its message takes input.
-        AndamentoNaBarra andamento(ProgressBar1, 0);
+        // The rows are counted first, so the bar runs from 0 to that count, one step a listed unit.
         try {
+            qint64 total = 0;
+            {
+                Ampulheta a;
+                total = contaLinhasDaLista(caminho);
+            }
+            AndamentoNaBarra andamento(ProgressBar1, total);
             lida = leListaDeContainers(banco(), caminho, kMaximoDaLista - (grdContainer->rowCount() - 1),
-                                       [&](qint64 linhas) { return andamento.avanca(linhas); });
+                                       [&](qint64 listados) { return andamento.avanca(listados); });
         } catch (const std::exception&) {
             falhou = std::current_exception();
         }

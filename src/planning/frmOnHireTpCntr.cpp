@@ -117,7 +117,7 @@ void frmOnHireTpCntr::carrega()
 void frmOnHireTpCntr::avisaDuplicado(qint64 tipoId, const QString& titulo)
 {
     // A warning only: the same type may be listed twice.
-    if (ab_.tiposListados.contains(tipoId)) {
+    if (ab_.tiposListados && ab_.tiposListados().contains(tipoId)) {
         aviso(QStringLiteral("Tipo do Container já Relacionado !"), titulo);
         txtTpCntr->setFocus(Qt::OtherFocusReason);
     }

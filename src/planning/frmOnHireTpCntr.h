@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 
@@ -21,7 +23,9 @@ struct AberturaTipo {
     qint64 onhireId = 0;
     qint64 linhaId = 0;           // ONHIRE_CT_ID of the line altered; 0: a new line
     bool alteracao = false;
-    QList<qint64> tiposListados;  // TYPE_ID of every line of the types grid
+    // TYPE_ID of every line of the reservation's types grid as it stands when asked (the reservation
+    // stays usable while the dialog is open).
+    std::function<QList<qint64>()> tiposListados;
 };
 
 // A reservation's quantity of one container type ("Cadastro de Tipo de Container no OnHire"): ordered,

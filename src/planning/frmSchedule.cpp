@@ -12,6 +12,9 @@ reg::DefinicaoNavegacao definicaoDaLista()
 {
     const db::Dialect& d = banco().dialect();
     reg::DefinicaoNavegacao def;
+    // A snapshot: a heading sorts it in memory; it is read again after a removal here or a save in
+    // the edit form.
+    def.retrato = true;
     def.nome = QStringLiteral("frmSchedule");
     def.titulo = QStringLiteral("Schedule de Descarga");
     def.grade = QStringLiteral("grdSchedule");
@@ -41,6 +44,7 @@ reg::DefinicaoNavegacao definicaoDaLista()
     };
     def.colunaOrdem = 8;
     def.topoTwips = 200;
+    def.esquerdaPelaTela = true;
     def.colunaPergunta = 9;
     def.pergunta = QStringLiteral(" Confirma exclusão, do Navio/Viagem ( ");
     // A schedule another workstation removed meanwhile is deleted again (nothing left to delete) and the

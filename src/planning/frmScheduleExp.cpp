@@ -36,6 +36,7 @@ reg::DefinicaoNavegacao definicaoDaLista()
     // Heading sorts are the discharge schedules' only.
     def.ordenaPeloCabecalho = false;
     def.topoTwips = 200;
+    def.esquerdaPelaTela = true;
     def.colunaPergunta = 8;
     def.pergunta = QStringLiteral(" Confirma exclusão, do Navio/Viagem ( ");
     def.exclui = [](db::Connection& c, qint64 id) { return dados::excluiScheduleEmbarque(c, id, sessao().UsuarioLogin); };

@@ -44,11 +44,12 @@ frmSheCntrDesc::frmSheCntrDesc(QWidget* abridor, EdicaoDeSchedule* schedule)
 
     parTipo = new ParCodigoNome(txtTpCntr, cboTpCntr,
                                 {QStringLiteral("CNTR_TYPE"), QStringLiteral("TYPE_CODE"), QStringLiteral("TYPE_NOME"), QStringLiteral("TYPE_ID"),
-                                 QStringLiteral("TYPE_COMPLETED is null"), {}, {}, {}, true});
+                                 QStringLiteral("TYPE_COMPLETED is null"), {}, {}, {}, true, true});
     parArm = new ParCodigoNome(txtCodArm, cboArm,
                                {QStringLiteral("ARMADOR"), QStringLiteral("ARM_CODE"), QStringLiteral("ARM_NOME"), QStringLiteral("ARM_ID"),
                                 QStringLiteral("ARM_TYPE='A' and ARM_ATIVO='T' and ARM_COMPLETED is null")});
-    parPorto = parDoPorto(txtPortoOrig, cboPortoOrig);
+    // The type and port lists search a text of blanks typed in them; only an empty text loads nothing.
+    parPorto = parDoPorto(txtPortoOrig, cboPortoOrig, true);
 
     montaUnidade(quadro);
     aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { confereNumero(novoFoco); });

@@ -131,6 +131,8 @@ frmZIRBooking::frmZIRBooking(QWidget* pai) : QWidget(pai)
     setWindowTitle(QStringLiteral("Booking Cadastro"));
     setProperty("qvSemMaximizar", true);
     setProperty("qvTopo", reg::pixels(200));
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width, not the client area's
+
 
     auto* fraBooking = new QGroupBox(QStringLiteral("Booking"), this);
     fraBooking->setObjectName(QStringLiteral("fraBooking"));
@@ -216,17 +218,13 @@ frmZIRBooking::frmZIRBooking(QWidget* pai) : QWidget(pai)
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    // The number box: the look-up when it is left (not for Limpar or Sair), the type grid emptied when
-    // the user comes back to it.
+    // The number box: the look-up whenever it is left, the type grid emptied whenever it gets the focus.
     txtNBooking->installEventFilter(this);
-    aoPerderFoco(txtNBooking, [this](QWidget* novo) {
-        if (novo != cmdLimpar && novo != cmdSair)
-            procura();
-    });
+    aoPerderFoco(txtNBooking, [this](QWidget*) { procura(); });
     connect(cboTipo, &QComboBox::currentIndexChanged, this, [this] { aplicaModo(); });
-    aoPerderFoco(rozDTPValidade, [this](QWidget* novo) { verificaData(rozDTPValidade, novo); });
-    aoPerderFoco(rozDTPInspecao, [this](QWidget* novo) { verificaData(rozDTPInspecao, novo); });
-    aoPerderFoco(rozHora, [this](QWidget* novo) { verificaHora(novo); });
+    aoPerderFoco(rozDTPValidade, [this](QWidget*) { verificaData(rozDTPValidade); });
+    aoPerderFoco(rozDTPInspecao, [this](QWidget*) { verificaData(rozDTPInspecao); });
+    aoPerderFoco(rozHora, [this](QWidget*) { verificaHora(); });
     connect(msfStatus, &QTableWidget::cellClicked, this, &frmZIRBooking::marcaLinha);
 
     connect(cmdIncluir, &QPushButton::clicked, this, &frmZIRBooking::incluirTipo);
@@ -399,6 +397,9 @@ void frmZIRBooking::montaCabecalho(QGroupBox* quadro)
     terminal_ = new ParCodigoNome(txtTerminal, cboTerminal,
                                   {.tabela = QStringLiteral("TERMINAIS"), .campoCodigo = QStringLiteral("TERM_CODE"),
                                    .campoNome = QStringLiteral("TERM_NOME"), .campoId = QStringLiteral("TERM_ID"), .soComTexto = true});
+    // A list's text is searched as typed: only an empty one loads nothing, a text of blanks is a text.
+    for (ParCodigoNome* p : {armador_, cliente_, navio_, portoDesc_, portoFinal_, terminal_})
+        p->brancosContamComoTexto();
 
     // The cargo classes are the chosen line's: without a line neither the code nor the list is looked up.
     aoPerderFoco(txtCarga, [this](QWidget*) { buscaCarga(); });
@@ -553,10 +554,11 @@ QString frmZIRBooking::armadorNome() const
 bool frmZIRBooking::eventFilter(QObject* o, QEvent* e)
 {
     if (o == txtNBooking && e->type() == QEvent::FocusIn) {
-        // Coming back to the number (a click, Tab): lines not yet saved are dropped and the number is
-        // looked up again when it is left. Focus given back by the program keeps the grid.
+        // Every move of the focus to the number (the user's, or the program's after a refusal): lines not
+        // yet saved are dropped and the number is looked up again when it is left. The window taking
+        // the focus back (a message closed, another window left) moves nothing inside the form.
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason || r == Qt::ShortcutFocusReason) {
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
             Mostra_Booking();
             numeroProcurado_.clear();
         }
@@ -727,9 +729,9 @@ bool frmZIRBooking::dataVazia(const QLineEdit* caixa) const
     return t.trimmed().isEmpty() || t == kDataVazia;
 }
 
-void frmZIRBooking::verificaData(QLineEdit* caixa, QWidget* novo)
+void frmZIRBooking::verificaData(QLineEdit* caixa)
 {
-    if (novo == cmdSair || dataVazia(caixa))
+    if (dataVazia(caixa))
         return;
     if (QDate::fromString(textoMascarado(caixa), QStringLiteral("dd/MM/yyyy")).isValid())
         return;
@@ -737,10 +739,8 @@ void frmZIRBooking::verificaData(QLineEdit* caixa, QWidget* novo)
     caixa->setFocus(Qt::OtherFocusReason);
 }
 
-void frmZIRBooking::verificaHora(QWidget* novo)
+void frmZIRBooking::verificaHora()
 {
-    if (novo == cmdSair)
-        return;
     const QString t = textoMascarado(rozHora);
     const bool vazia = t.trimmed().isEmpty() || t == kHoraVazia;
     if (vazia ? dataVazia(rozDTPInspecao) : QTime::fromString(t, QStringLiteral("HH:mm")).isValid())
@@ -788,6 +788,7 @@ void frmZIRBooking::abreSubFormulario(QWidget* f, int topoTwips)
     focoAntes_ = QApplication::focusWidget();
     sub_ = f;
     setEnabled(false);
+    f->setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width
     reg::mostraFormularioFilho(f, this, topoTwips);
 }
 

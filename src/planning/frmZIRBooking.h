@@ -88,8 +88,8 @@ private:
     void procura();
     void preenche(const dados::BookingDoCadastro& b);
     void aplicaModo();
-    void verificaData(QLineEdit* caixa, QWidget* novo);
-    void verificaHora(QWidget* novo);
+    void verificaData(QLineEdit* caixa);
+    void verificaHora();
     void buscaCarga();
     void listaCargas();
     void marcaLinha(int linha, int coluna);

@@ -200,7 +200,7 @@ void frmZIROffHire::gravar()
     Gravacao(this)
         .confereLinha(retrato_)
         .verifica([&] {
-            if (chkApelido->isChecked() && txtApeReserva->text().trimmed().isEmpty())
+            if (chkApelido->isChecked() && txtApeReserva->text().isEmpty())
                 return recusa(QStringLiteral("Por favor Digite o Numero da Autorização Real !"), txtApeReserva);
             if (!confereCabecalho())
                 return false;

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -408,8 +409,13 @@ void frmZIROnHire::incluirTipo(bool alteracao)
     const bool temLinha = l >= 0 && l < linhas(msfStatus_Tipo);
     AberturaTipo a{.onhireId = dblOnHireId, .linhaId = alteracao && temLinha ? celula(msfStatus_Tipo, l, TpLinhaId).toLongLong() : 0,
                    .alteracao = alteracao};
-    for (int i = 0; i < linhas(msfStatus_Tipo); ++i)
-        a.tiposListados << celula(msfStatus_Tipo, i, TpTipoId).toLongLong();
+    // The grid is read when the duplicate check runs, with the lines the reservation then lists.
+    a.tiposListados = [grade = QPointer<QTableWidget>(msfStatus_Tipo)] {
+        QList<qint64> tipos;
+        for (int i = 0; grade && i < linhas(grade); ++i)
+            tipos << celula(grade, i, TpTipoId).toLongLong();
+        return tipos;
+    };
     // The reservation stays usable while its type dialog is open.
     auto* f = new frmOnHireTpCntr(this, a);
     f->abre(SubFormularioLeasing::Tela::Livre);

@@ -55,11 +55,12 @@ frmZIRScheduleExpCntr::frmZIRScheduleExpCntr(QWidget* abridor, frmZIRScheduleExp
     alvoF4(txtCntr);
     lblTara = poePainelNaCadeia(g, 3, 2, QStringLiteral("Tara"), QStringLiteral("lblTara"), 160);
     lblTpCntr = poePainelNaCadeia(g, 4, 0, QStringLiteral("Tipo"), QStringLiteral("lblTpCntr"), 160);
-    parPorto = parDoPorto(txtPortoDesc, cboPortoDesc);
+    // Nothing is loaded while the list's text is blank.
+    parPorto = parDoPorto(txtPortoDesc, cboPortoDesc, false);
 
     montaUnidade(quadro);
     aoPerderFoco(txtNBooking, [this](QWidget*) { confereBooking(); });
-    aoPerderFoco(txtCntr, [this](QWidget* novoFoco) { confereCntr(novoFoco); });
+    aoPerderFoco(txtCntr, [this](QWidget*) { confereCntr(); });
     carrega();
 }
 
@@ -101,21 +102,23 @@ void frmZIRScheduleExpCntr::carrega()
         // instruction keep naming the same unit.
         txtCntr->setReadOnly(true);
         // The unit check's number rules, clipboard and open visit; a visit no longer open leaves
-        // nothing to save, without a word.
+        // nothing to save, without a word. A number the rules refuse ends the check there (the rest
+        // of the row still loads).
         if (const QString falha = falhaDoNumero(numero); !falha.isEmpty()) {
             aviso(falha);
             txtCntr->setFocus(Qt::OtherFocusReason);
-        }
-        CopiaClipboard(txtCntr);
-        if (const std::optional<dados::VisitaParaEmbarque> v = dados::visitaParaEmbarque(banco(), numero)) {
-            lblTpCntr->setText(v->tipoCode + QStringLiteral(" - ") + v->tipoNome);
-            lblArmador->setText(v->armCode + QStringLiteral(" - ") + v->armNome);
-            tipoId_ = v->tipoId;
-            armId_ = v->armId;
-            depotId_ = v->depotId;
-            cmdGravar->setEnabled(true);
         } else {
-            cmdGravar->setEnabled(false);
+            CopiaClipboard(txtCntr);
+            if (const std::optional<dados::VisitaParaEmbarque> v = dados::visitaParaEmbarque(banco(), numero)) {
+                lblTpCntr->setText(v->tipoCode + QStringLiteral(" - ") + v->tipoNome);
+                lblArmador->setText(v->armCode + QStringLiteral(" - ") + v->armNome);
+                tipoId_ = v->tipoId;
+                armId_ = v->armId;
+                depotId_ = v->depotId;
+                cmdGravar->setEnabled(true);
+            } else {
+                cmdGravar->setEnabled(false);
+            }
         }
         lblTara->setText(sc->celulaUnidade(ColTara).toString());
         const QString porto = aparaEspacos(sc->celulaUnidade(ColPorto).toString());
@@ -195,9 +198,9 @@ void frmZIRScheduleExpCntr::limpaCntr()
     pulaSaldo_ = true;
 }
 
-void frmZIRScheduleExpCntr::confereCntr(QWidget* novoFoco)
+void frmZIRScheduleExpCntr::confereCntr()
 {
-    if (novoFoco == cmdSair || txtCntr->isReadOnly())
+    if (txtCntr->isReadOnly())
         return;
     const QString numero = limpo(txtCntr->text());
     txtCntr->setText(numero);

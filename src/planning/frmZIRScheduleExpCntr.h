@@ -26,7 +26,7 @@ public:
 private:
     void carrega();
     void confereBooking();
-    void confereCntr(QWidget* novoFoco);
+    void confereCntr();
     void limpaCntr();
     void gravar() override;
     frmZIRScheduleExp* schedule() const;

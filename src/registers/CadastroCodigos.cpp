@@ -14,6 +14,9 @@ namespace qv::reg {
 DefinicaoNavegacao definicaoNavegacao(const ListaCodigos& l, std::function<FrmEdicao*(FrmNavegacao*)> criaEdicao)
 {
     DefinicaoNavegacao d;
+    // The list is read once, then searched and sorted in memory; it is read again only after a
+    // deactivation here or a save in the edit form.
+    d.retrato = true;
     d.nome = l.navegacao;
     d.titulo = l.tituloNavegacao;
     d.grade = l.grade;
@@ -24,8 +27,10 @@ DefinicaoNavegacao definicaoNavegacao(const ListaCodigos& l, std::function<FrmEd
     d.colunas = {
         {.titulo = QStringLiteral("ID"), .expressao = l.coluna("ID"), .campo = l.coluna("ID"), .larguraTwips = 900,
          .tipo = TipoColuna::numero},
-        {.titulo = QStringLiteral("Código"), .expressao = l.coluna("CODE"), .campo = l.coluna("CODE"), .larguraTwips = 1200},
-        {.titulo = l.tituloColunaNome, .expressao = l.coluna("NOME"), .campo = l.coluna("NOME"), .larguraTwips = 4800},
+        {.titulo = QStringLiteral("Código"), .expressao = l.coluna("CODE"), .campo = l.coluna("CODE"), .larguraTwips = 1200,
+         .semBrancosNoFim = l.listaAparada},
+        {.titulo = l.tituloColunaNome, .expressao = l.coluna("NOME"), .campo = l.coluna("NOME"), .larguraTwips = 4800,
+         .semBrancosNoFim = l.listaAparada},
     };
     d.procuras = {{QStringLiteral("txtCodigo"), l.coluna("CODE"), l.naoEncontradoCodigo},
                   {l.caixaNome, l.coluna("NOME"), l.naoEncontradoNome}};
@@ -34,6 +39,7 @@ DefinicaoNavegacao definicaoNavegacao(const ListaCodigos& l, std::function<FrmEd
     d.teclasDoFormulario = l.teclasNavegacao != TeclasCodigo::nenhuma;
     d.botaoExcluir = l.botaoExcluir;
     d.topoTwips = l.topoNavegacao;
+    d.esquerdaPelaTela = l.esquerdaPelaTela;
     d.colunaPergunta = 1;
     d.pergunta = l.pergunta;
     d.documentoEhId = true;
@@ -80,6 +86,7 @@ namespace {
 DefinicaoEdicao definicaoEdicao(const ListaCodigos& l)
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = l.edicao;
     d.titulo = l.tituloEdicao;
     d.tabela = l.tabela;

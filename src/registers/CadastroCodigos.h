@@ -37,10 +37,12 @@ struct ListaCodigos {
     QString tituloColunaNome;   // heading of grid column 2
     QString botaoExcluir = QStringLiteral("cmdExc");
     int topoNavegacao = -1;     // twips down the client area; -1 centred in it
+    bool esquerdaPelaTela = false;  // centred on the screen's width, not the client area's
     TeclasCodigo teclasNavegacao = TeclasCodigo::nenhuma;
     QString pergunta;           // Excluir question up to the code: "Confirma exclusão do Material ( "
     QString naoEncontradoCodigo, naoEncontradoNome;
     QString rotinaExclusao, programaExclusao;
+    bool listaAparada = false;  // the list shows the code and the name without their trailing blanks
 
     // Edit form (the seven code lists)
     QString edicao;             // "frmZIRMaterial"

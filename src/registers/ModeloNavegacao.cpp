@@ -250,6 +250,13 @@ QList<ModeloNavegacao::Linha> ModeloNavegacao::le(const QString& sql, const QVar
                     const QDate d = db::Connection::data(v);
                     if (d.isValid())
                         v = d;
+                } else if (colunas_.at(i).semBrancosNoFim) {
+                    QString t = v.toString();
+                    qsizetype n = t.size();
+                    while (n > 0 && t.at(n - 1) == QLatin1Char(' '))
+                        --n;
+                    t.truncate(n);
+                    v = t;
                 }
             }
             l.valores[i] = std::move(v);

@@ -34,6 +34,9 @@ struct ColunaGrade {
     // A click on the heading sorts by the column. False for a column no index can give in order (a
     // value read from another table): its heading does nothing.
     bool ordenavel = true;
+    // The value is held and shown without its trailing blanks (the key, order and search are the
+    // column's own).
+    bool semBrancosNoFim = false;
 };
 
 // The list of a browse grid over a table that may be far larger than what a user ever looks at. The

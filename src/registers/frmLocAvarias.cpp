@@ -19,6 +19,7 @@ const ListaCodigos& listaLocaisAvarias()
         .naoEncontradoNome = QStringLiteral("Componente não encontrado !"),
         .rotinaExclusao = QStringLiteral("Local Av. - Talvik"),
         .programaExclusao = QStringLiteral("Local Av."),
+        .listaAparada = true,
         .edicao = QStringLiteral("frmZIRLocal"),
         .tituloEdicao = QStringLiteral("Cadastro do Local das Avarias"),
         .rotuloNome = QStringLiteral("Condição"),

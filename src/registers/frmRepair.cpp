@@ -13,6 +13,7 @@ const ListaCodigos& listaReparos()
         .tituloColunaNome = QStringLiteral("Descrição "),
         .botaoExcluir = QStringLiteral("cmdExcluir"),
         .topoNavegacao = 200,
+        .esquerdaPelaTela = true,
         .pergunta = QStringLiteral("Confirma exclusão do Repair ( "),
         .naoEncontradoCodigo = QStringLiteral("Repair não encontrado !"),
         .naoEncontradoNome = QStringLiteral("Repair não encontrado !"),

@@ -4,6 +4,7 @@
 #include "common/Campos.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
+#include "common/Teclado.h"
 #include "registers/dados/CodigosReparo.h"
 
 #include <QCheckBox>
@@ -25,6 +26,7 @@ const ListaCodigos& listaServicos()
         .grade = QStringLiteral("grdServicos"),
         .tituloColunaNome = QStringLiteral("Serviços"),
         .topoNavegacao = 200,
+        .esquerdaPelaTela = true,
         .teclasNavegacao = TeclasCodigo::todas,
         .pergunta = QStringLiteral("Confirma exclusão do Servicos ( "),
         .naoEncontradoCodigo = QStringLiteral("Material não encontrado !"),
@@ -45,6 +47,7 @@ namespace {
 DefinicaoEdicao definicaoEdicao()
 {
     DefinicaoEdicao d;
+    d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRServicos");
     d.titulo = QStringLiteral("Cadastro de Serviços");
     d.tabela = QStringLiteral("SERVICOS");
@@ -100,6 +103,8 @@ frmZIRServicos::frmZIRServicos(FrmNavegacao* navegacao) : FrmEdicao(navegacao, d
     rotuloId->setMinimumWidth(80);
     poeCampo(g, 0, 0, QStringLiteral("ID"), rotuloId);
     txtCode = novaCaixa(quadro, QStringLiteral("txtCode"), kTamanhoCodigo);
+    // Typing stops at five characters; a longer code the form proposes (or a stored one) shows whole.
+    limiteAoDigitar(txtCode, kTamanhoCodigo);
     poeCampo(g, 1, 0, QStringLiteral("Código"), txtCode);
     cboClassServico = novaLista(quadro, QStringLiteral("cboClassServico"), {QStringLiteral("ESTRUTURA"), QStringLiteral("LAVAÇÂO")});
     poeCampo(g, 1, 2, QStringLiteral("Classificação do Serviço"), cboClassServico);
@@ -235,20 +240,12 @@ void frmZIRServicos::regraEquipamento()
 }
 
 // A component chosen while the code box is empty proposes the service code: the component's code
-// followed by what the repair box holds. A proposal longer than a service code can be is not cut
-// short into another code: the user is told and types the code.
+// followed by what the repair box holds, whole, however long (the box limits only what is typed).
 void frmZIRServicos::propoeCodigo()
 {
     if (!txtCode->text().isEmpty())
         return;
-    const QString proposto = txtCodComp->text() + txtCodReparo->text();
-    if (proposto.size() > kTamanhoCodigo) {
-        aviso(QStringLiteral("O código proposto ( %1 ) tem mais de %2 caracteres, informe o Código do Serviço !")
-                  .arg(proposto)
-                  .arg(kTamanhoCodigo));
-        return;
-    }
-    txtCode->setText(proposto);
+    txtCode->setText(txtCodComp->text() + txtCodReparo->text());
 }
 
 // A service is loaded only whole: when its row or one of its four codes' rows is not there, the form

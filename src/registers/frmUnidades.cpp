@@ -12,6 +12,7 @@ const ListaCodigos& listaUnidades()
         .grade = QStringLiteral("grdUnidades"),
         .tituloColunaNome = QStringLiteral("Material"),
         .topoNavegacao = 200,
+        .esquerdaPelaTela = true,
         .pergunta = QStringLiteral("Confirma exclusão da Unidade ( "),
         .naoEncontradoCodigo = QStringLiteral("Unidade não encontrado !"),
         .naoEncontradoNome = QStringLiteral("Unidade não encontrado !"),

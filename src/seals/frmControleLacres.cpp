@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -198,6 +199,7 @@ QWidget* frmControleLacres::montaNumeracao()
                            QStringLiteral("Atividade")},
                           {800, 1500, 1500, 1500, 4500});
     v->addWidget(grdLacres, 1);
+    grdLacres->installEventFilter(this);
 
     connect(cmdGravarLacreNumeracao, &QPushButton::clicked, this, &frmControleLacres::incluiNumeracao);
     connect(cmdApagarLacreNumeracao, &QPushButton::clicked, this, &frmControleLacres::apagaNumeracao);
@@ -301,7 +303,33 @@ bool frmControleLacres::eventFilter(QObject* o, QEvent* e)
 {
     if (o == txtRef && e->type() == QEvent::MouseButtonDblClick)
         limpa_caixa();
+    if (o == grdLacres && e->type() == QEvent::KeyPress && digitaNaListaDeLacres(*static_cast<QKeyEvent*>(e)))
+        return true;
     return QWidget::eventFilter(o, e);
+}
+
+// Typing on the seal list changes only what its "Lacre" cell shows (Backspace takes the last character
+// away, any other character is added at the end, in upper case); nothing of it is stored. Typed
+// characters never search the list either.
+bool frmControleLacres::digitaNaListaDeLacres(const QKeyEvent& k)
+{
+    const bool apaga = k.key() == Qt::Key_Backspace;
+    const QString texto = k.text();
+    const bool caractere = !texto.isEmpty() && texto.at(0).isPrint() && !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!apaga && !caractere)
+        return false;
+    constexpr int kColunaLacre = 2;
+    if (grdLacres->currentColumn() == kColunaLacre) {
+        if (QTableWidgetItem* i = grdLacres->item(grdLacres->currentRow(), kColunaLacre)) {
+            QString mostrado = i->text();
+            if (apaga)
+                mostrado.chop(1);
+            else
+                mostrado += texto.toUpper();
+            i->setText(mostrado);
+        }
+    }
+    return true;
 }
 
 // ---- Display ------------------------------------------------------------------------------------------
@@ -416,12 +444,12 @@ void frmControleLacres::abreCaixa()
 
 void frmControleLacres::incluiCaixa()
 {
-    if (txtRef->text().trimmed().isEmpty()) {
+    if (txtRef->text().isEmpty()) {
         aviso(QStringLiteral("Por favor informar a Referência !"), kImportante);
         txtRef->setFocus();
         return;
     }
-    if (txtContato->text().trimmed().isEmpty()) {
+    if (txtContato->text().isEmpty()) {
         aviso(QStringLiteral("Por favor informar o Usuário !"), kImportante);
         txtContato->setFocus();
         return;
@@ -461,11 +489,11 @@ void frmControleLacres::incluiCaixa()
 
 void frmControleLacres::alteraCaixa()
 {
-    if (txtRef->text().trimmed().isEmpty()) {
+    if (txtRef->text().isEmpty()) {
         aviso(QStringLiteral("Por favor informar a Referência !"), kImportante);
         return;
     }
-    if (txtContato->text().trimmed().isEmpty()) {
+    if (txtContato->text().isEmpty()) {
         aviso(QStringLiteral("Por favor informar o Usuário !"), kImportante);
         return;
     }
@@ -490,7 +518,7 @@ void frmControleLacres::alteraCaixa()
 
 void frmControleLacres::excluiCaixa()
 {
-    if (txtRef->text().trimmed().isEmpty()) {
+    if (txtRef->text().isEmpty()) {
         aviso(QStringLiteral("Por favor informar a Referência !"));
         return;
     }
@@ -587,7 +615,7 @@ void frmControleLacres::incluiNumeracao()
 
 void frmControleLacres::apagaNumeracao()
 {
-    if (txtRefLacres->text().trimmed().isEmpty()) {
+    if (txtRefLacres->text().isEmpty()) {
         aviso(QStringLiteral("Referência não informada !"));
         return;
     }

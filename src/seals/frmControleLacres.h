@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -94,6 +95,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    bool digitaNaListaDeLacres(const QKeyEvent& k);
 
 private:
     QWidget* montaCaixas();

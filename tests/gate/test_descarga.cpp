@@ -4,7 +4,9 @@
 #include "TelaPortaria.h"
 
 #include "gate/dados/Descarga.h"
+#include "gate/frmRecDescImpNew.h"
 #include "gate/frmRecDescVazios.h"
+#include "common/ParCodigoNome.h"
 #include "gate/recibos/Recibos.h"
 #include "planning/frmMostraInstru.h"
 #include "registers/frmBloqueioPlaca.h"
@@ -333,6 +335,61 @@ TEST_P(Descarga, AnOpenDischargeIsCorrectedInPlace)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO WHERE STATUS = 'DES'")), 2);
     EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("F"));
     EXPECT_EQ(logs().last(), kNumero + "|Receb.Desc.Vazios - Talvik|Alteracao|CLERK|Receb.Desc.Vazios");
+}
+
+// A list opened on a text of blanks: the discharge searches its ship, port and carrier lists for the
+// blanks (only an empty text loads nothing there); the import return's ship list does nothing with
+// them, its carrier list searches them.
+TEST_P(Descarga, ListsOpenedOnBlanksSearchThemWhereTheScreenSaysSo)
+{
+    executa(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRRIG', 'RIO GRANDE')"));
+    const auto lista = [&](const char* combo, const QString& texto) {
+        auto* c = acha<ComboNome>(tela, QString::fromLatin1(combo));
+        c->clear();
+        c->setEditText(texto);
+        emit c->abrindoLista();
+        processa();
+        QStringList r;
+        for (int i = 0; i < c->count(); ++i)
+            r << c->itemText(i);
+        return r;
+    };
+    const QStringList navio{QStringLiteral("MSC ANNA")}, porto{QStringLiteral("RIO GRANDE")},
+        transp{QStringLiteral("TRANSPORTES RAPIDO LTDA")};
+    abre<frmRecDescVazios>();
+    EXPECT_EQ(lista("cboNavio", QStringLiteral(" ")), navio);
+    EXPECT_EQ(lista("cboPortoOrig", QStringLiteral(" ")), porto);
+    EXPECT_EQ(lista("cboTransp", QStringLiteral(" ")), transp);
+    EXPECT_EQ(lista("cboTransp", QString()), QStringList());
+    delete tela;
+    tela = nullptr;
+    abre<frmRecDescImpNew>();
+    EXPECT_EQ(lista("cboNavio", QStringLiteral(" ")), QStringList());
+    EXPECT_EQ(lista("cboTransp", QStringLiteral(" ")), transp);
+}
+
+// A visit loaded for correction without a ship cannot give its row on the discharge list: the check
+// says so clearly and ends there, with no instruction pop-up.
+TEST_P(Descarga, AVisitLoadedWithoutAShipEndsTheCheckWithAClearMessage)
+{
+    const Cenario c = cenarioCompleto();
+    abre<frmRecDescVazios>();
+    preencheTudo(kNumero);
+    volta();
+    clica(tela, QStringLiteral("cmdGravar"));
+    ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), 1);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET NAV_ID_IN = NULL"));
+    executa(QStringLiteral("UPDATE INSTRUCAO SET CRUN_ID = NULL, INST_COMPLETED = NULL WHERE INST_ID = ?"), {c.instId});
+    fechaAvulsas();
+    mostra(tela);
+    prompts.limpa();
+    digitaNumero(kNumero);
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Conteiner ja esta no Terminal !"),
+                                             QStringLiteral("A visita carregada não tem Navio selecionado: a lista de descarga não pôde ser lida !")}));
+    EXPECT_EQ(prompts.mensagens().value(1).icone, Icone::Erro);
+    EXPECT_EQ(avulsa("qv::plan::frmMostraInstru"), nullptr);
+    EXPECT_EQ(form()->linhaDescargaLembrada(), 0);
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
 }
 
 // An open visit loaded for correction: a null payload leaves the MGW box as typed, and Limpar keeps the

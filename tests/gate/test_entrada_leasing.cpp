@@ -68,7 +68,7 @@ TEST_P(EntradaLeasingTela, OnHireReceivesANewUnitDatedByTheServerWithItsLogsEonA
     ASSERT_EQ(prompts.textos(), QStringList());
 
     db::Leitor v = db().le(QStringLiteral("SELECT CRUN_ID, ACTVY_ID_IN, CRUN_INTER_IN, ARM_ID, ARM_ID_OUT, LEAS_ID_IN, TERM_ID_IN, DATA_IN, "
-                                          "DATA_IN_ATUA, CRUN_STATUS, CRUN_VL_IN, CRUN_HANDLING_IN FROM CNTR_RUN WHERE CRUN_NUMERO = ?"),
+                                          "DATA_IN_ATUA, CRUN_STATUS, CRUN_VL_IN, CRUN_HANDLING_IN, CRUN_HDAMAGE FROM CNTR_RUN WHERE CRUN_NUMERO = ?"),
                            {kNumero});
     ASSERT_TRUE(v.proxima());
     EXPECT_EQ(v.inteiro(QStringLiteral("ACTVY_ID_IN")), 5);
@@ -83,6 +83,7 @@ TEST_P(EntradaLeasingTela, OnHireReceivesANewUnitDatedByTheServerWithItsLogsEonA
     EXPECT_LE(dataIn.time(), depois.time().addSecs(60));
     EXPECT_TRUE(v.nulo(QStringLiteral("DATA_IN_ATUA")));   // no EDI stamp
     EXPECT_TRUE(v.nulo(QStringLiteral("CRUN_VL_IN")));     // no handling value
+    EXPECT_TRUE(v.nulo(QStringLiteral("CRUN_HDAMAGE")));   // the on-hire gate-in does not write it
     EXPECT_EQ(v.texto(QStringLiteral("CRUN_STATUS")), QStringLiteral("WS"));
     EXPECT_EQ(v.texto(QStringLiteral("CRUN_HANDLING_IN")), QStringLiteral("T"));
     const qint64 crunId = v.inteiro(QStringLiteral("CRUN_ID"));
@@ -148,8 +149,8 @@ TEST_P(EntradaLeasingTela, OffHireReturnsAUnitOnItsAuthorisationWithThePreRegist
     ASSERT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(acha<QLabel>(tela, QStringLiteral("lblCriterio"))->text(), QStringLiteral("SEGURO A"));   // kept by the clearing
 
-    db::Leitor v = db().le(QStringLiteral("SELECT CRUN_ID, ACTVY_ID_IN, ARM_ID, LEAS_ID_IN, OFFHIRE_ID, PRECAD_ID_IN, DATA_IN_ATUA, CRUN_INTER_IN "
-                                          "FROM CNTR_RUN WHERE CRUN_NUMERO = ?"),
+    db::Leitor v = db().le(QStringLiteral("SELECT CRUN_ID, ACTVY_ID_IN, ARM_ID, LEAS_ID_IN, OFFHIRE_ID, PRECAD_ID_IN, DATA_IN_ATUA, CRUN_INTER_IN, "
+                                          "CRUN_HDAMAGE FROM CNTR_RUN WHERE CRUN_NUMERO = ?"),
                            {kNumero});
     ASSERT_TRUE(v.proxima());
     const qint64 crunId = v.inteiro(QStringLiteral("CRUN_ID"));
@@ -160,6 +161,7 @@ TEST_P(EntradaLeasingTela, OffHireReturnsAUnitOnItsAuthorisationWithThePreRegist
     EXPECT_EQ(v.inteiro(QStringLiteral("PRECAD_ID_IN")), precadId);
     EXPECT_EQ(v.inteiro(QStringLiteral("CRUN_INTER_IN")), 42);
     EXPECT_TRUE(v.nulo(QStringLiteral("DATA_IN_ATUA")));
+    EXPECT_TRUE(v.nulo(QStringLiteral("CRUN_HDAMAGE")));   // nor does the off-hire one
     EXPECT_EQ(valor(QStringLiteral("SELECT CRUN_ID FROM OFFHIRE_CNTR WHERE OFFHIRE_ID = ?"), {offhireId}).toLongLong(), crunId);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crunId}), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADRECEB WHERE PRECAD_ID = ?"), {precadId}).toString(), QStringLiteral("T"));
@@ -222,6 +224,8 @@ TEST_P(EntradaLeasingTela, RentalReturnOfAContractUnitEndsItsItemAndMarksTheRent
     preenche(QStringLiteral("txtRg"), QStringLiteral("123.456.789-09"), QStringLiteral("txtMotorista"));
     EXPECT_EQ(texto(QStringLiteral("txtMotorista")), QStringLiteral("JOSE DA SILVA"));
     preenche(QStringLiteral("txtDepot"), QStringLiteral("SSZ"), QStringLiteral("txtDoc"));
+    // A contract box of blanks is not an empty one: the save goes on with the contract the unit check took.
+    acha<QLineEdit>(tela, QStringLiteral("txtNContrato"))->setText(QStringLiteral("   "));
 
     // One minute past the server's now is refused; the current minute is accepted.
     const QDateTime agora = agoraServidor();
@@ -238,7 +242,7 @@ TEST_P(EntradaLeasingTela, RentalReturnOfAContractUnitEndsItsItemAndMarksTheRent
     clica(tela, QStringLiteral("cmdGravar"));
     ASSERT_EQ(prompts.textos(), QStringList());
 
-    db::Leitor v = db().le(QStringLiteral("SELECT CRUN_ID, ACTVY_ID_IN, CTT_ID_IN, ARM_ID, DATA_IN_ATUA, CRUN_INTER_IN FROM CNTR_RUN "
+    db::Leitor v = db().le(QStringLiteral("SELECT CRUN_ID, ACTVY_ID_IN, CTT_ID_IN, ARM_ID, DATA_IN_ATUA, CRUN_INTER_IN, CRUN_HDAMAGE FROM CNTR_RUN "
                                           "WHERE CRUN_NUMERO = ? AND CRUN_COMPLETED = 'F'"),
                            {kNumero});
     ASSERT_TRUE(v.proxima());
@@ -246,6 +250,7 @@ TEST_P(EntradaLeasingTela, RentalReturnOfAContractUnitEndsItsItemAndMarksTheRent
     EXPECT_EQ(v.inteiro(QStringLiteral("ACTVY_ID_IN")), 7);
     EXPECT_EQ(v.inteiro(QStringLiteral("CTT_ID_IN")), cttId);
     EXPECT_EQ(v.inteiro(QStringLiteral("ARM_ID")), kLinha);
+    EXPECT_EQ(v.inteiro(QStringLiteral("CRUN_HDAMAGE")), 0);   // the rental return writes 0
     EXPECT_FALSE(v.nulo(QStringLiteral("DATA_IN_ATUA")));
     EXPECT_EQ(v.inteiro(QStringLiteral("CRUN_INTER_IN")), 42);
     EXPECT_FALSE(valor(QStringLiteral("SELECT CTI_DT_FIM_LOCACAO FROM CONTRATO_ITEM WHERE CTT_ID = ?"), {cttId}).isNull());

@@ -50,6 +50,14 @@ TEST_P(PatioLiberacaoExportacao, TheTrucksInTheYardAndTheirDoubleClick)
     }
     EXPECT_EQ(grade->item(0, 1)->text(), kNumero);
     EXPECT_EQ(grade->item(1, 1)->text(), outro);
+    // The moment with its seconds; a click on the empty last row marks it as any other.
+    EXPECT_EQ(grade->item(0, 3)->text(), desde.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    const auto amarelo = [&](int r) { return grade->item(r, 1) && grade->item(r, 1)->background().color() == QColor(0xFF, 0xFF, 0xC0); };
+    emit grade->cellClicked(0, 2);
+    EXPECT_TRUE(amarelo(0));
+    emit grade->cellClicked(2, 2);
+    EXPECT_TRUE(amarelo(2));
+    EXPECT_FALSE(amarelo(0));
 
     duploClique(grade, 1, 1);
     processa();
@@ -103,6 +111,12 @@ TEST_P(PatioLiberacaoExportacao, TheChecklistAndThePhotos)
     QTest::mouseClick(fotos->viewport(), Qt::LeftButton, {}, celula.center());
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("A foto a.jpg foi excluida.")});
+    // Keys only move in the list: no photo is shown by them, and no message.
+    prompts.limpa();
+    for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End})
+        QTest::keyClick(fotos, k);
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
 
     // The clear empties both lists; "Atualizar Fotos" lists the last unit's photos again.
     clica(tela, QStringLiteral("cmdLimpar"));

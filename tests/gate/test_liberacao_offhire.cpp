@@ -112,6 +112,7 @@ TEST_P(LiberacaoOffHire, ABookingUsedUpBeforeTheSaveWritesNothing)
     EXPECT_EQ(valor(QStringLiteral("SELECT PRECAD_COMPLETED FROM PRECADASTRO WHERE PRECAD_ID = ?"), {precad}).toString(), QStringLiteral("F"));
     EXPECT_TRUE(captura->trabalhos.isEmpty());
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), kNumero);
+    EXPECT_EQ(focado(), QStringLiteral("txtCntr"));   // the clerk starts from the unit again
 }
 
 // The booking check: a balance of 0 or less, a type without a line, another line's booking; the unit's

@@ -591,6 +591,7 @@ TEST_P(LiberacaoTransferencia, AUsedUpBalanceRefusesTheSaveWritingNothing)
         prompts.limpa();
         clica(tela, QStringLiteral("cmdGravar"));
         EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor checar Saldo do Booking Nº(BKG-T1)!")});
+        EXPECT_EQ(focado(), QStringLiteral("txtCntr"));   // the clerk starts from the unit again
         const QVariantMap v = visita(crun);
         EXPECT_EQ(v.value("CRUN_COMPLETED").toString(), QStringLiteral("F"));
         EXPECT_TRUE(v.value("CRUN_INTER_OUT").isNull());

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QClipboard>
 #include <QTableView>
 
 using namespace qv;
@@ -170,6 +171,19 @@ TEST_P(Manutencao, ListsTheVisitsOfBothDepotsNewestFirstAndRefusesAWrongDigit)
         procura(f, QString::fromLatin1(texto));
         EXPECT_EQ(prompts.textos(), QStringList{QString::fromUtf8(mensagem)});
     }
+
+    // F4 pastes the last number and sends its Enter to the focused control: a focused Consultar is
+    // pressed. The depot's code is shown as stored.
+    executa(QStringLiteral("UPDATE DEPOSITOS SET DEPOT_CODE = 'SSZ  ' WHERE DEPOT_CODE = 'SSZ'"));
+    foca(f, QStringLiteral("cmdConsultar"));   // leaving the box puts its text on the clipboard
+    prompts.limpa();
+    QApplication::clipboard()->setText(kNumero);
+    tecla(f, QStringLiteral("cmdConsultar"), Qt::Key_F4);
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(caixa(f, "txtDado")->text(), kNumero);
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->texto(0, 1), QStringLiteral("SSZ  "));
 }
 
 // A line's prefix with more visits than the search reads from the number's range walks the visits

@@ -293,7 +293,9 @@ TEST_P(TelaEntrada, F4OutsideTheContainerBoxDoesNotCheckTheNumber)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.descarga ? "descarga" : "transferencia");
         const qint64 crun = visitaAberta(c.numero, unidade(c.numero), c.atividade);
-        executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_IN = 'XYZ9A88', CRUN_INTER_IN = ? WHERE CRUN_ID = ?"), {c.intercambio.toInt(), crun});
+        // A discharge came off a ship: its correction loads the ship too.
+        executa(QStringLiteral("UPDATE CNTR_RUN SET PLACA_IN = 'XYZ9A88', CRUN_INTER_IN = ?, NAV_ID_IN = ? WHERE CRUN_ID = ?"),
+                {c.intercambio.toInt(), c.descarga ? QVariant(kNavio) : QVariant(QMetaType::fromType<qint64>()), crun});
         reabre(c.descarga);
         const auto intercambio = [&] { return acha<QLabel>(tela, QStringLiteral("lblInter"))->text(); };
         const QStringList noTerminal{QStringLiteral("Conteiner ja esta no Terminal !")};

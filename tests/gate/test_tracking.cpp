@@ -458,6 +458,34 @@ TEST_P(Tracking, TheReprintsBoxChoosesThePrinterOfTheReceiptsThatFollowIt)
     EXPECT_EQ(captura.trabalhos.last().impressora, QStringLiteral("BOBINA"));
 }
 
+// With the printer dialog asked for, each copy is its own call of the receipt printer: the dialog shows
+// before every copy, and the printer picked stays the program's current printer for the next dialog
+// and print; the system's default printer stays as it is.
+TEST_P(Tracking, EachCopyAsksThePrinterAndThePickStaysCurrent)
+{
+    CapturaImpressao captura({QStringLiteral("Laser"), QStringLiteral("BOBINA"), QStringLiteral("Etiquetas")}, QStringLiteral("Laser"));
+    executa(QStringLiteral("UPDATE CONFIGURACAO SET CONF_PRINT = 'BOBINA', CONF_COPIA_INTER_OUT = 2"));
+    const qint64 crun = visita(cntr, numero, 1, em(1, 5), 12, em(2, 1));
+    sessao().ModoImpressao = QStringLiteral("U");
+    sessao().EscolheImpressora = QStringLiteral("T");
+    captura.respostaDialogo = QStringLiteral("Etiquetas");
+    ASSERT_EQ(ImprimeIntercambio(int(crun), Intercambio::Saida), 2);
+    EXPECT_EQ(captura.dialogos, (QStringList{QStringLiteral("Laser"), QStringLiteral("Etiquetas")}));
+    ASSERT_EQ(captura.trabalhos.size(), 2);
+    EXPECT_EQ(captura.trabalhos[1].impressora, QStringLiteral("Etiquetas"));
+    EXPECT_EQ(impressao::impressoraAtual(), QStringLiteral("Etiquetas"));
+    EXPECT_EQ(impressao::impressoraPadrao(), QStringLiteral("Laser"));
+
+    // Cancelar on the next run prints on the printer the last dialog made current.
+    captura.respostaDialogo.reset();
+    captura.trabalhos.clear();
+    ASSERT_EQ(ImprimeIntercambio(int(crun), Intercambio::Saida), 2);
+    ASSERT_EQ(captura.trabalhos.size(), 2);
+    EXPECT_EQ(captura.trabalhos[0].impressora, QStringLiteral("Etiquetas"));
+    EXPECT_EQ(captura.dialogos.size(), 4);
+    sessao().EscolheImpressora.clear();
+}
+
 // The gate-in reprint ("&Intercambio") prints the loaded visit's receipt; with the box ticked the
 // printer is chosen in the dialog.
 TEST_P(Tracking, TheGateInReprintPrintsTheLoadedVisitOnThePrinterOfTheBox)

@@ -646,6 +646,71 @@ TEST_P(Bookings, TheTypeGridMarksTheClickedLineAndAlterNeedsAStoredOne)
     EXPECT_EQ(t->rowCount(), 1);
 }
 
+// Leaving a box runs its check whatever takes the focus (Limpar and Sair too); a list's text of blanks
+// is a text its list is searched for; the type grid is emptied whenever the number box gets the focus,
+// also when a refusal of Gravar gives it back.
+TEST_P(Bookings, ChecksRunOnEveryFocusLossAndBlanksAreSearched)
+{
+    booking(QStringLiteral("BK910"));
+    abre();
+    for (const char* destino : {"cmdLimpar", "cmdSair"}) {
+        SCOPED_TRACE(destino);
+        clica(f, QStringLiteral("cmdLimpar"));
+        digita(f, QStringLiteral("txtNBooking"), QStringLiteral("bk910 "));
+        foca(f, QString::fromLatin1(destino));
+        EXPECT_EQ(texto(f, QStringLiteral("txtNBooking")), QStringLiteral("BK910"));
+        EXPECT_EQ(texto(f, QStringLiteral("txtCodArm")), QStringLiteral("MSC"));
+    }
+    struct Caso {
+        const char* caixa;
+        QString digitado;
+        QString mensagem;
+    };
+    const QList<Caso> datas{{"rozDTPValidade", QStringLiteral("31022025"), QStringLiteral("Data Invalida !")},
+                            {"rozDTPInspecao", QStringLiteral("45012025"), QStringLiteral("Data Invalida !")},
+                            {"rozHora", QStringLiteral("2561"), QStringLiteral("Hora Invalida !")}};
+    for (const Caso& c : datas) {
+        SCOPED_TRACE(c.caixa);
+        prompts.limpa();
+        digita(f, QString::fromLatin1(c.caixa), c.digitado);
+        foca(f, QStringLiteral("cmdSair"));
+        EXPECT_EQ(prompts.textos(), QStringList{c.mensagem});
+        EXPECT_EQ(focado(), QString::fromLatin1(c.caixa));
+        acha<QLineEdit>(f, QString::fromLatin1(c.caixa))->clear();
+    }
+
+    const QList<QPair<const char*, QStringList>> listas{
+        {"cboArm", {QStringLiteral("MSC LINE")}},
+        {"cboCliente", {QStringLiteral("EXPORTADORA SA")}},
+        {"cboNavio", {QStringLiteral("MSC AURORA")}},
+        {"cboPortoDesc", {}},
+        {"cboPortoFinal", {}},
+        {"cboTerminal", {QStringLiteral("TERMINAL DE CONTEINERES"), QStringLiteral("TRANSFERENCIA RODOVIARIA")}},
+    };
+    escolheIndice(QStringLiteral("cboTipo"), 0);
+    for (const auto& [lista, esperado] : listas) {
+        SCOPED_TRACE(lista);
+        if (QString::fromLatin1(lista) == QLatin1String("cboTerminal"))
+            escolheIndice(QStringLiteral("cboTipo"), 1);
+        acha<QComboBox>(f, QString::fromLatin1(lista))->clear();
+        EXPECT_EQ(itens(f, QString::fromLatin1(lista), QString()), QStringList());   // an empty text loads nothing
+        EXPECT_EQ(itens(f, QString::fromLatin1(lista), QStringLiteral(" ")), esperado);
+    }
+    escolheIndice(QStringLiteral("cboTipo"), 0);
+
+    clica(f, QStringLiteral("cmdLimpar"));
+    procura(QStringLiteral("BK911"));   // a new number
+    editaTipo(QStringLiteral("cmdIncluir"), QStringLiteral("22G1"), QStringLiteral("1"));
+    clica(editor(), QStringLiteral("cmdGravar"));
+    ASSERT_EQ(linhasTipos(), 2);
+    acha<QLineEdit>(f, QStringLiteral("txtNBooking"))->setText(QString());
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor Selecione o Numero do Booking !")});
+    EXPECT_EQ(focado(), QStringLiteral("txtNBooking"));
+    EXPECT_EQ(linhasTipos(), 1);
+}
+
 QV_NOS_DOIS_BANCOS(Bookings);
 
 }  // namespace

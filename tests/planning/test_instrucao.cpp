@@ -463,6 +463,8 @@ TEST_P(Instrucoes, TheBrowseListsOpenInstructionsSearchesAndDeletes)
         {QStringLiteral("ABCU12A"), QStringLiteral("Número errado !"), QStringLiteral("ABCU12A")},
         {digitoErrado, QStringLiteral("Digito errado !"), digitoErrado},
         {numeroCntr(QStringLiteral("MSCU"), 1), QStringLiteral("Container não encontrado !"), QString()},
+        // Trimmed and upper-cased only: the apostrophe stays, and the number test sees it.
+        {QStringLiteral(" abcu'12 "), QStringLiteral("Número errado !"), QStringLiteral("ABCU'12")},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.texto.toStdString());
@@ -479,8 +481,14 @@ TEST_P(Instrucoes, TheBrowseListsOpenInstructionsSearchesAndDeletes)
     clica(nav, QStringLiteral("cmdConsulta"));
     EXPECT_EQ(linhaAtual(1), b);
     EXPECT_EQ(texto(nav, QStringLiteral("txtCodigo")), QString());
+    // Consultar searches the text with its apostrophe: no number begins so.
+    acha<QLineEdit>(nav, QStringLiteral("txtCodigo"))->setText(b.left(3) + QLatin1Char('\''));
+    clica(nav, QStringLiteral("cmdConsulta"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não encontrado !")});
+    EXPECT_EQ(linhaAtual(1), a);
 
     // Excluir: No keeps the row, Yes deletes it with one log row.
+    prompts.limpa();
     nav->grade()->setCurrentIndex(nav->modelo()->index(0, 1));
     prompts.responde({false, true});
     clica(nav, QStringLiteral("cmdExcluir"));

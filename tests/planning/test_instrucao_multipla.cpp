@@ -542,6 +542,57 @@ TEST_P(InstrucaoMultipla, AWorkbookThatIsNotAListIsToldClearly)
     EXPECT_EQ(f->numerosListados(), QStringList());
 }
 
+// The header's boxes are tested as typed: a text of blanks or line breaks is a text and is saved, a
+// path of blanks is a path of the wrong form. A unit added leaves the focus where it was; the read's
+// bar runs against the rows counted first.
+TEST_P(InstrucaoMultipla, BlanksAreTextsAndTheReadCountsItsRowsFirst)
+{
+    const QString v1 = numeroCntr(QStringLiteral("ABCU"), 1);
+    const QString v2 = numeroCntr(QStringLiteral("ABCU"), 2);
+    const QString arquivo = caminho(QStringLiteral("lista.xlsx"));
+    ASSERT_TRUE(gravaXlsx(arquivo, {{v2, QStringLiteral("22G1")}}));
+    abre();
+    cabecalho(QStringLiteral("  \n  "));
+    acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    digita(f, QStringLiteral("txtCaminho"), QStringLiteral("   "));
+    clica(f, QStringLiteral("cmdProcessar"));
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Você precisa digitar o caminho certo !")});
+
+    auto* barra = acha<QProgressBar>(f, QStringLiteral("ProgressBar1"));
+    int maximoNaLeitura = -1;
+    QTimer vigia;
+    vigia.setInterval(0);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QGuiApplication::overrideCursor())
+            maximoNaLeitura = std::max(maximoNaLeitura, barra->maximum());
+    });
+    vigia.start();
+    prompts.limpa();
+    digita(f, QStringLiteral("txtCaminho"), arquivo);
+    clica(f, QStringLiteral("cmdProcessar"));
+    vigia.stop();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Processo Finalizado !")});
+    EXPECT_GT(maximoNaLeitura, 0);   // a measured run, not a busy indicator
+
+    acha<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    digita(f, QStringLiteral("txtCntr"), v1);
+    digita(f, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+    digita(f, QStringLiteral("txtTara"), QStringLiteral("0"));
+    prompts.limpa();
+    clica(f, QStringLiteral("cmdRelacionar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(f->numerosListados(), (QStringList{v2, v1}));
+    EXPECT_EQ(texto(f, QStringLiteral("txtCntr")), QString());
+    EXPECT_EQ(texto(f, QStringLiteral("txtTara")), QString());
+    EXPECT_EQ(focado(), QStringLiteral("cmdRelacionar"));
+
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), (QStringList{kConfirma, QStringLiteral("Processamento realizado com sucesso !")}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO")), 2);
+}
+
 // A long cell gives its whole divergence line, a number longer than the register holds is refused even
 // with its check digit right, and a sheet with more units than the list takes stops the reading.
 TEST_P(InstrucaoMultipla, ALongCellKeepsItsWholeLineAndAnOversizedSheetStopsTheReading)

@@ -408,7 +408,13 @@ TEST_P(Leasing, TheTypeDialogKnowsRetiredTypesAndTitlesItsDuplicateWarningByPath
 
     t = editaTipo(QStringLiteral("cmdIncTipoCntr"), QStringLiteral("40HC"), QStringLiteral("1"));
     ASSERT_TRUE(t);
-    ASSERT_GE(prompts.mensagens().size(), 1) << prompts.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_GE(prompts.mensagens().size(), 1) << prompts.textos().join(QLatin1Char('|')).toStdString() << [&] {
+        std::string r;
+        auto* g = on->tipos();
+        for (int i = 0; i < g->rowCount(); ++i)
+            r += "[" + (g->item(i, frmZIROnHire::TpTipoId) ? g->item(i, frmZIROnHire::TpTipoId)->text().toStdString() : std::string("-")) + "]";
+        return r + " t40=" + std::to_string(t40) + " focus=" + focado().toStdString() + " tp=" + texto(t, QStringLiteral("txtTpCntr")).toStdString();
+    }();
     EXPECT_EQ(prompts.mensagens().value(0).texto, QStringLiteral("Tipo do Container já Relacionado !"));
     EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Importante ! "));
     prompts.limpa();
@@ -424,6 +430,32 @@ TEST_P(Leasing, TheTypeDialogKnowsRetiredTypesAndTitlesItsDuplicateWarningByPath
     combo->setCurrentIndex(i);
     ASSERT_EQ(prompts.mensagens().size(), 1);
     EXPECT_EQ(prompts.mensagens().value(0).titulo, QStringLiteral("Importante !"));
+
+    // The check reads the reservation's grid as it stands: a line removed there while the dialog is
+    // open is no longer a duplicate.
+    clica(t, QStringLiteral("cmdSair"));
+    processa();
+    acha<QTabWidget>(on, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    clica(on, QStringLiteral("cmdIncTipoCntr"));
+    t = janelaAberta<frmOnHireTpCntr>();
+    ASSERT_TRUE(t);
+    mostra(on);
+    auto* tipos = on->tipos();
+    for (int i = 0; i < tipos->rowCount(); ++i)
+        if (tipos->item(i, frmZIROnHire::TpTipoId) && tipos->item(i, frmZIROnHire::TpTipoId)->text() == QString::number(t40))
+            tipos->setCurrentCell(i, frmZIROnHire::TpCodigo);
+    prompts.limpa();
+    prompts.responde({true});
+    clica(on, QStringLiteral("cmdExcTipoCntr"));
+    ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ONHIRE_CNTR_TYPE WHERE TYPE_ID = ?"), {t40}), 0);
+    prompts.limpa();
+    mostra(t);
+    digita(t, QStringLiteral("txtTpCntr"), QStringLiteral("40HC"));
+    foca(t, QStringLiteral("txtQtdBkg"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    clica(t, QStringLiteral("cmdSair"));
+    processa();
 }
 
 // Opening the unit dialog tells a missing segregation rule under "Importante !" (Gravar under its own

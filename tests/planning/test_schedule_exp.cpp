@@ -22,6 +22,7 @@
 #include "support/Relatorios.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QTableView>
 #include <QMdiSubWindow>
@@ -256,6 +257,9 @@ TEST_P(SchedulesEmbarque, AUnitThatCannotGoOnTheScheduleIsRefusedAndNothingIsWri
     const qint64 crunReservado = emEstoque(reservado, dry20, one);
     const qint64 bkg2 = booking(QStringLiteral("BKG2"), 2);
     executa(QStringLiteral("INSERT INTO CNTR_RESBKG (BKG_ID, CRUN_ID, CRBKG_VISTOR) VALUES (?, ?, 'JOSE')"), {bkg2, crunReservado});
+    // On another booking's schedule, reserved by that schedule's unit row: told as on that schedule.
+    const QString noOutroBooking = numeroCntr(QStringLiteral("ONEU"), 17);
+    poeNoSchedule(scheduleExp(QStringLiteral("V3"), 0, bkg2), noOutroBooking, emEstoque(noOutroBooking, dry20, one), bkg2);
     const QString deMsc = numeroCntr(QStringLiteral("MSCU"), 12);
     emEstoque(deMsc, dry20, msc);
     const QString deReefer = numeroCntr(QStringLiteral("ONEU"), 13);
@@ -284,6 +288,7 @@ TEST_P(SchedulesEmbarque, AUnitThatCannotGoOnTheScheduleIsRefusedAndNothingIsWri
         {"tipo fora do booking", deReefer, dados::kTipoNaoConfere, false},
         {"saldo zerado", semSaldo, dados::kSaldoZerado, true},
         {"reservado para outro booking", reservado, QStringLiteral("Container reservado para o Booking ( BKG2 )"), false},
+        {"no schedule de outro booking", noOutroBooking, dados::kCntrJaRelacionado(QStringLiteral("D'ANNA STAR"), QStringLiteral("V3")), false},
     };
     const int instrucoes = conta(QStringLiteral("SELECT COUNT(*) FROM INSTRUCAO"));
     const int reservas = conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RESBKG"));
@@ -293,9 +298,8 @@ TEST_P(SchedulesEmbarque, AUnitThatCannotGoOnTheScheduleIsRefusedAndNothingIsWri
         frmZIRScheduleExpCntr* u = abreCntr(e, QStringLiteral("cmdIncluir"));
         ASSERT_NE(u, nullptr);
         digitaCntr(u, c.numero);
-        if (c.mensagem.isEmpty()) {
+        if (c.mensagem.isEmpty() || c.mensagem.startsWith(QStringLiteral("Container já relacionado")))
             EXPECT_FALSE(acha<QPushButton>(u, QStringLiteral("cmdGravar"))->isEnabled());
-        }
         if (c.gravar)
             clica(u, QStringLiteral("cmdGravar"));
         processa();
@@ -318,6 +322,61 @@ TEST_P(SchedulesEmbarque, AUnitThatCannotGoOnTheScheduleIsRefusedAndNothingIsWri
     processa();
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container reservado para o Booking ( BKG2 )")});
     EXPECT_EQ(linhasDe(crunTarde), 0);
+}
+
+// The visit's reservation for this booking made elsewhere (the booking screens') is the one the save
+// changes: its three columns rewritten, its unit row left as it was, an "Alteracao" row logged. The
+// unit check runs also on the way to Sair; in alter mode a number the rules refuse ends the check.
+TEST_P(SchedulesEmbarque, AReservationOfThisBookingMadeElsewhereIsChangedAndLogged)
+{
+    const qint64 id = scheduleExp();
+    const QString a = numeroCntr(QStringLiteral("ONEU"), 50);
+    const qint64 crunA = emEstoque(a, dry20, one);
+    executa(QStringLiteral("INSERT INTO CNTR_RESBKG (BKG_ID, CRUN_ID, CRBKG_VISTOR, CRBKG_EMPRESA) VALUES (?, ?, 'JOSE', 'OUTRA')"), {bkg, crunA});
+    executa(QStringLiteral("DELETE FROM LOGS_TALVIK"));
+    poeNoSchedule(id, a, crunA);
+    auto res = db().exec(QStringLiteral("SELECT BKG_ID, SCNT_EXP_ID, CRBKG_VISTOR, CRBKG_EMPRESA, CRBKG_DATA FROM CNTR_RESBKG WHERE CRUN_ID = ?"), {crunA});
+    ASSERT_TRUE(res.next());
+    EXPECT_EQ(res.value(0).toLongLong(), bkg);
+    EXPECT_TRUE(res.value(1).isNull());
+    EXPECT_EQ(res.value(2).toString(), dados::kReservaEmbarque);
+    EXPECT_EQ(res.value(3).toString(), dados::kReservaEmbarque);
+    EXPECT_EQ(db::Connection::data(res.value(4)), QDate::currentDate());
+    EXPECT_FALSE(res.next());
+    res.finish();
+    EXPECT_EQ(logs().value(1), (QStringList{a, QStringLiteral("R.Cntr - Talvik"), QStringLiteral("Alteracao"), QStringLiteral("TESTE"), QStringLiteral("Booking")}));
+
+    // The record's port list searches a text of blanks; the unit form's does nothing with one.
+    executa(QStringLiteral("INSERT INTO PORTOS (PORT_CODE, PORT_NOME) VALUES ('BRRIG', 'RIO GRANDE')"));
+    abreLista();
+    frmZIRScheduleExp* e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(itens(e, QStringLiteral("cboPortoDesc"), QStringLiteral(" ")), QStringList{QStringLiteral("RIO GRANDE")});
+    frmZIRScheduleExpCntr* u = abreCntr(e, QStringLiteral("cmdIncluir"));
+    ASSERT_NE(u, nullptr);
+    EXPECT_FALSE(itens(u, QStringLiteral("cboPortoDesc"), QStringLiteral(" ")).contains(QStringLiteral("RIO GRANDE")));
+    prompts.limpa();
+    digita(u, QStringLiteral("txtCntr"), a);
+    foca(u, QStringLiteral("cmdSair"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{dados::kCntrJaRelacionado(QStringLiteral("D'ANNA STAR"), QStringLiteral("V1"))});
+    clica(u, QStringLiteral("cmdSair"));
+    processa();
+    clica(e, QStringLiteral("cmdSair"));
+    processa();
+
+    // A stored row whose number the rules refuse: told, and nothing of the visit is read for it.
+    executa(QStringLiteral("UPDATE CONTAINER SET CNTR_NUMERO = ? WHERE CNTR_ID = ?"), {QStringLiteral("ONE1") + a.mid(4), cntrDe(crunA)});
+    e = abreSchedule(QStringLiteral("cmdAlterar"));
+    ASSERT_NE(e, nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("antes"));
+    prompts.limpa();
+    e->gradeCntrs()->setCurrentCell(0, 4);
+    u = abreCntr(e, QStringLiteral("cmdAlterar"));
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Número errado !")});
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("antes"));
+    EXPECT_EQ(rotulo(u, QStringLiteral("lblTpCntr")), QString());
 }
 
 // Without a booking no type is accepted (the focus moves on); an altered unit is saved without its line

@@ -491,29 +491,31 @@ TEST_P(NavegacaoCodigos, DeactivatesAndLogsTheId)
     EXPECT_EQ(nav->modelo()->posicaoDoId(b), -1);  // the list is read again
 }
 
-// A search the list cannot answer is told as the failure it is, not as a code not found, and the grid
-// stays on the row it was on.
-TEST_P(NavegacaoCodigos, ASearchThatFailsIsToldAndLeavesTheRow)
+// The list is the snapshot read at opening: searches and sorts work on it without the database (a
+// table gone meanwhile changes nothing), and a row another workstation adds is not found until the
+// list is read again.
+TEST_P(NavegacaoCodigos, SearchesAndSortsWorkOnTheSnapshotReadAtOpening)
 {
-    semeia(QStringLiteral("KA"), QStringLiteral("ALFA"));
+    const qint64 a = semeia(QStringLiteral("KA"), QStringLiteral("ALFA"));
     const qint64 b = semeia(QStringLiteral("KB"), QStringLiteral("BETA"));
     FrmNavegacao* nav = abre();
+    const int lidas = nav->modelo()->rowCount();
+    banco_->outraConexao()->exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES ('KC', 'GAMA')").arg(caso().tabela, col("CODE"), col("NOME")));
+    digita(nav, QStringLiteral("txtCodigo"), QStringLiteral("KC"));
+    foca(nav, caso().grade);
+    EXPECT_EQ(prompts.textos(), QStringList{caso().naoEncontradoCodigo});
+    prompts.limpa();
+    db().execRaw(QStringLiteral("ALTER TABLE %1 RENAME TO QV_SEM_LISTA").arg(caso().tabela));
     digita(nav, QStringLiteral("txtCodigo"), QStringLiteral("KB"));
     foca(nav, caso().grade);
-    ASSERT_EQ(nav->celula(0).toLongLong(), b);
-    db().execRaw(QStringLiteral("ALTER TABLE %1 RENAME TO QV_SEM_LISTA").arg(caso().tabela));
-
-    for (const QString& caixa : {QStringLiteral("txtCodigo"), caso().caixaNome}) {
-        SCOPED_TRACE(caixa.toStdString());
-        digita(nav, caixa, QStringLiteral("K"));
-        foca(nav, caso().grade);
-        ASSERT_EQ(prompts.mensagens().size(), 1);
-        EXPECT_EQ(prompts.mensagens()[0].icone, Icone::Erro);
-        EXPECT_EQ(prompts.mensagens()[0].titulo, QStringLiteral("Importante !"));
-        EXPECT_FALSE(prompts.textos().contains(caso().naoEncontradoCodigo));
-        EXPECT_EQ(nav->celula(0).toLongLong(), b);
-        prompts.limpa();
-    }
+    EXPECT_EQ(nav->celula(0).toLongLong(), b);
+    digita(nav, caso().caixaNome, QStringLiteral("alf"));
+    foca(nav, caso().grade);
+    EXPECT_EQ(nav->celula(0).toLongLong(), a);
+    nav->modelo()->ordenaPor(2);
+    EXPECT_EQ(nav->modelo()->rowCount(), lidas);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    db().execRaw(QStringLiteral("ALTER TABLE QV_SEM_LISTA RENAME TO %1").arg(caso().tabela));
 }
 
 TEST_P(NavegacaoCodigos, KeysOfTheBrowseForm)

@@ -86,15 +86,21 @@ TEST_P(Servicos, ProposesTheCodeFromTheComponentAndTheRepair)
     EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QStringLiteral("JOD"));
     clica(e, QStringLiteral("cmdSair"));
 
-    // A proposal longer than a service code is refused, not cut into another code.
+    // A proposal longer than five characters goes into the box whole, without a word; typing there
+    // still stops at five.
     e = inclui();
     ASSERT_TRUE(e);
     codigo(e, QStringLiteral("txtCodReparo"), QStringLiteral("def"), QStringLiteral("txtCodComp"));
     codigo(e, QStringLiteral("txtCodComp"), QStringLiteral("abc"), QStringLiteral("txtCodMaterial"));
-    EXPECT_EQ(prompts.textos(),
-              QStringList{QStringLiteral("O código proposto ( ABCDEF ) tem mais de 5 caracteres, informe o Código do Serviço !")});
-    EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QString());
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QStringLiteral("ABCDEF"));
     EXPECT_EQ(lista(e, "cboComp")->currentText(), QStringLiteral("ABC COMP"));
+    foca(e, QStringLiteral("txtCode"));
+    acha<QLineEdit>(e, QStringLiteral("txtCode"))->end(false);
+    tecla(e, QStringLiteral("txtCode"), Qt::Key_X);
+    EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QStringLiteral("ABCDEF"));
+    digita(e, QStringLiteral("txtCode"), QStringLiteral("abcdefg"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtCode")), QStringLiteral("ABCDE"));
 }
 
 TEST_P(Servicos, SavesInTheChecksOrderAskingAboutAnInactiveService)

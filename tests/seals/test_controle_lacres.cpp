@@ -8,6 +8,7 @@
 #include "seals/dados/Lacres.h"
 
 #include <QPushButton>
+#include <QTest>
 
 namespace qv::test {
 namespace {
@@ -87,6 +88,21 @@ TEST_P(ControleLacres, BoxRangeGateOutWithdrawalCancellationAndUnlinking)
     EXPECT_EQ(celula(f->grdLacres, 2, 4), QStringLiteral("LIBERACAO EXPORTACAO"));
     EXPECT_EQ(f->txtLetraLacre->text(), QStringLiteral("AB"));
     EXPECT_FALSE(f->txtLetraLacre->isEnabled());
+
+    // Typing on the list changes only what its "Lacre" cell shows; nothing is stored, and the other
+    // columns take nothing.
+    f->tabLacres->setCurrentIndex(1);
+    f->grdLacres->setFocus();
+    f->grdLacres->setCurrentCell(2, 2);
+    QTest::keyClick(f->grdLacres, Qt::Key_Backspace);
+    QTest::keyClicks(f->grdLacres, QStringLiteral("x9"));
+    EXPECT_EQ(celula(f->grdLacres, 2, 2), QStringLiteral("AB000X9"));
+    f->grdLacres->setCurrentCell(2, 3);
+    QTest::keyClicks(f->grdLacres, QStringLiteral("m"));
+    QTest::keyClick(f->grdLacres, Qt::Key_Backspace);
+    EXPECT_EQ(celula(f->grdLacres, 2, 3), cntr);
+    EXPECT_EQ(f->grdLacres->currentRow(), 2);
+    EXPECT_EQ(estados(cx).value(2), QStringLiteral("AB0003=11"));
 
     // Withdrawal of 5 to 7.
     const int logAntes = int(linhasDoLog().size());

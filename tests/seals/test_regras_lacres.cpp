@@ -61,7 +61,7 @@ TEST(FaixaDeLacres, RefusalsBeforeAnythingIsRead)
         {"1", "5", "-2", "", "", "CX1", C::Base, QStringLiteral("Base inválida !")},
         {"1", "5", "0.4", "", "", "CX1", C::Base, QStringLiteral("Base inválida !")},
         {"1", "5", "32768", "", "", "CX1", C::Base, QStringLiteral("Base inválida !")},
-        {"1", "5", "1", "", "", " ", C::Referencia, QStringLiteral("Referência não informada !")},
+        {"1", "5", "1", "", "", "", C::Referencia, QStringLiteral("Referência não informada !")},
         {"", "5", "1", "", "", "CX1", C::Inicial, inicialInvalida},
         {"ABC", "5", "1", "", "", "CX1", C::Inicial, inicialInvalida},
         {"-1", "5", "1", "", "", "CX1", C::Inicial, inicialInvalida},

@@ -125,6 +125,11 @@ QString kSaldoBooking(const QString& numero)
     return QStringLiteral("Por favor checar Saldo do Booking Nº(") + numero + QStringLiteral(")!");
 }
 
+bool ehRecusaDeSaldo(const QString& mensagem)
+{
+    return mensagem.startsWith(QStringLiteral("Por favor checar Saldo do Booking Nº(")) && mensagem.endsWith(QStringLiteral(")!"));
+}
+
 std::optional<int> tiraDoBooking(db::Connection& c, qint64 crunId, qint64 bkgId, qint64 typeId, const QString& numeroBooking,
                                  SemLinhaDoTipo semLinha)
 {

@@ -24,6 +24,8 @@ namespace qv::dados {
 
 // "Por favor checar Saldo do Booking Nº(<number>)!"
 QString kSaldoBooking(const QString& numero);
+// Whether a refusal's text is that one, for whatever booking.
+bool ehRecusaDeSaldo(const QString& mensagem);
 
 // What a booking with no line of the unit's type does to a take: nothing moves and the save goes on
 // (the releases), or the save is refused with kSaldoBooking (the gate-out correction, whose check

@@ -284,6 +284,7 @@ EntradaLeasingGravada gravaOnHire(db::Connection& c, const OnHire& d)
         const LidoDaEntrada lido = leAntes(c, d, QString(), {});
         EntradaVisita e = visitaLeasing(c, d, lido, kEntradaOnHire, d.leasId, d.marca, logs, g);
         e.colunas.append({QStringLiteral("TERM_ID_IN"), d.termId});
+        e.zeraAvariaNova = false;
         const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, lido.aberta));
 
         logs.vinculaInstrucao(c, lido, g.crunId);
@@ -331,6 +332,7 @@ EntradaLeasingGravada gravaOffHire(db::Connection& c, const OffHire& d)
         e.colunas.append({QStringLiteral("OFFHIRE_ID"), d.offhireId > 0 ? d.offhireId : qint64(0)});
         if (g.precadId > 0)
             e.colunas.append({QStringLiteral("PRECAD_ID_IN"), g.precadId});
+        e.zeraAvariaNova = false;
         const VisitaGravada v = guardaVisita(g, gravaEntrada(c, e, d.crunIdTela, lido.aberta));
 
         logs.vinculaInstrucao(c, lido, g.crunId);

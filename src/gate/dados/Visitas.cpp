@@ -228,7 +228,7 @@ VisitaGravada gravaEntrada(db::Connection& c, const EntradaVisita& e, qint64 vis
         {QStringLiteral("CRUN_STATUS"), e.statusNovo.isEmpty() ? QStringLiteral("WS") : e.statusNovo},
         {QStringLiteral("CRUN_STATUS_MAQ"), e.reefer ? QVariant(QStringLiteral("SP")) : nuloTexto()},
         {QStringLiteral("CARG_ID"), 1},
-        {QStringLiteral("CRUN_HDAMAGE"), 0},
+        {QStringLiteral("CRUN_HDAMAGE"), e.zeraAvariaNova ? QVariant(0) : QVariant(QMetaType::fromType<int>())},
         {QStringLiteral("CRUN_VL_IN"), e.valorHandling.isValid() ? e.valorHandling : nuloNumero()},
     };
     // The new visit takes its interchange number and its EDI stamp as it is inserted: the largest

@@ -143,6 +143,9 @@ struct EntradaVisita {
     // A corrected visit without a cargo takes cargo 1, as a new visit does (the leasing gate-ins); an
     // existing cargo stays.
     bool cargaNaCorrecao = false;
+    // A new visit starts with no damage handled (CRUN_HDAMAGE 0); the on-hire and off-hire gate-ins
+    // leave the column null.
+    bool zeraAvariaNova = true;
 };
 
 struct VisitaGravada {

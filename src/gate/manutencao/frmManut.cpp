@@ -200,6 +200,8 @@ frmManut::frmManut(QWidget* pai) : QWidget(pai)
     raiz->addLayout(lb);
 
     alvoF4(txtDado);
+    // F4's Enter goes to the focused control: a focused Consultar is pressed.
+    f4PressionaBotao(this);
     connect(cmdConsultar, &QPushButton::clicked, this, &frmManut::consultar);
     connect(cmdSair, &QPushButton::clicked, this, [this] { fechaFormulario(this); });
     connect(msfTrack, &QTableView::clicked, this, &frmManut::clique);

@@ -36,13 +36,23 @@ QString descricao(const std::exception& e)
 // print nothing.
 enum class AoCancelar { ImprimeNaAtual, NaoImprime };
 
+// What a printer picked in the dialog does: it serves this print only (the second gate-out layout), or
+// it stays the program's current printer, where the next dialog opens and the next document prints
+// (the first-layout receipts: the dialog is one for the whole run). The system's default printer stays
+// as it is either way.
+enum class EscolhaDoRecibo { SoEstaImpressao, FicaAtual };
+
 // Where a receipt goes: the printer picked in the dialog for this print (Cancelar: the current
 // printer, or nowhere), or the configured printer.
-std::optional<impressao::Destino> destinoDoRecibo(const OpcoesRecibo& o, AoCancelar cancelar = AoCancelar::ImprimeNaAtual)
+std::optional<impressao::Destino> destinoDoRecibo(const OpcoesRecibo& o, AoCancelar cancelar = AoCancelar::ImprimeNaAtual,
+                                                  EscolhaDoRecibo escolha = EscolhaDoRecibo::SoEstaImpressao)
 {
     if (o.escolheImpressora) {
-        if (auto d = impressao::escolheDestino(o.pai, impressao::impressoraAtual()))
+        if (auto d = impressao::escolheDestino(o.pai, impressao::impressoraAtual())) {
+            if (escolha == EscolhaDoRecibo::FicaAtual && !d->impressora.isEmpty())
+                impressao::defineImpressoraAtual(d->impressora);
             return *d;
+        }
         if (cancelar == AoCancelar::NaoImprime)
             return std::nullopt;
     } else {
@@ -53,9 +63,14 @@ std::optional<impressao::Destino> destinoDoRecibo(const OpcoesRecibo& o, AoCance
 
 enum class Sentido { Entrada, Saida };
 
+// How often the dialog shows for the copies of one receipt: before each copy (each copy is its own call
+// of the receipt printer), or once for all (the sale, whose screen asks for the printer itself).
+enum class DialogoDasCopias { PorCopia, UmaVez };
+
 // Composes the receipt, then prints it as many times as `copias` answers once the printer is known
 // (each a job of its own). Returns the copies printed.
-int imprimeRecibo(Sentido sentido, int crunId, const std::function<int()>& copias, const OpcoesRecibo& opcoes, AoCancelar cancelar)
+int imprimeRecibo(Sentido sentido, int crunId, const std::function<int()>& copias, const OpcoesRecibo& opcoes, AoCancelar cancelar,
+                  DialogoDasCopias dialogo = DialogoDasCopias::PorCopia)
 {
     OpcoesRecibo o = opcoes;
     o.escolheImpressora = o.escolheImpressora || sessao().EscolheImpressora == QLatin1String("T");
@@ -71,7 +86,7 @@ int imprimeRecibo(Sentido sentido, int crunId, const std::function<int()>& copia
             erro(kVisitaNaoEncontrada);
             return 0;
         }
-        const auto destino = destinoDoRecibo(o, cancelar);
+        const auto destino = destinoDoRecibo(o, cancelar, EscolhaDoRecibo::FicaAtual);
         if (!destino) {
             informacao(kImpressaoCancelada);
             return 0;
@@ -79,7 +94,18 @@ int imprimeRecibo(Sentido sentido, int crunId, const std::function<int()>& copia
         const int n = copias();
         if (n <= 0)
             return 0;
-        impressao::imprime(*doc, *destino, n);
+        if (!o.escolheImpressora || dialogo == DialogoDasCopias::UmaVez) {
+            impressao::imprime(*doc, *destino, n);
+            return n;
+        }
+        impressao::imprime(*doc, *destino);
+        for (int feitas = 1; feitas < n; ++feitas) {
+            // A later copy cancelled where Cancelar prints nothing ends the run with what was printed.
+            const auto proximo = destinoDoRecibo(o, cancelar, EscolhaDoRecibo::FicaAtual);
+            if (!proximo)
+                return feitas;
+            impressao::imprime(*doc, *proximo);
+        }
         return n;
     } catch (const std::exception& e) {
         avisaImpressaoNaoFeita(kDocumentoIntercambio, e, o.reimpressao ? MomentoImpressao::Reimpressao : MomentoImpressao::AposGravar);
@@ -227,7 +253,7 @@ int ImprimeIntercambio(int crunId, Intercambio tipo, const OpcoesRecibo& opcoes)
         OpcoesRecibo o = opcoes;
         o.escolheImpressora = true;
         return imprimeRecibo(sentido, crunId, [] { return dados::QtdCopiasIntercambio(banco(), QStringLiteral("LIB")); }, o,
-                             AoCancelar::NaoImprime);
+                             AoCancelar::NaoImprime, DialogoDasCopias::UmaVez);
     }
     if (modo == QLatin1String("U")) {
         int copias = 0;

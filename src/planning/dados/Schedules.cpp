@@ -721,16 +721,23 @@ std::optional<ReservaDaUnidade> reservaDaUnidade(db::Connection& c, qint64 crunI
 
 QString recusaOutroEmbarque(db::Connection& c, const VisitaParaEmbarque& v, qint64 bkgId, qint64 scntrId)
 {
-    // A reservation for another booking that this unit row did not make (the booking screens', or
-    // another schedule's) is not taken over.
-    db::Leitor r = c.le(QStringLiteral("SELECT R.BKG_ID, R.SCNT_EXP_ID, B.BKG_NUMERO FROM CNTR_RESBKG R INNER JOIN BOOKING B ON B.BKG_ID = R.BKG_ID "
+    // A reservation for another booking that this unit row did not make (the booking screens') is not
+    // taken over. One that another schedule's unit row made is that schedule's: the unit is told as
+    // already on that schedule, below.
+    db::Leitor r = c.le(QStringLiteral("SELECT R.BKG_ID, R.SCNT_EXP_ID, B.BKG_NUMERO, E.SCNT_EXP_ID AS LINHA_SCHEDULE FROM CNTR_RESBKG R "
+                                       "INNER JOIN BOOKING B ON B.BKG_ID = R.BKG_ID "
+                                       "LEFT JOIN SCHE_CNTR_EXP E ON E.SCNT_EXP_ID = R.SCNT_EXP_ID AND E.CRUN_ID = R.CRUN_ID "
                                        "WHERE R.CRUN_ID = ? ORDER BY R.CRBKG_ID"),
                         {v.crunId});
+    QString reservado;
     while (r.proxima()) {
         const bool desta = scntrId > 0 && !r.nulo(QStringLiteral("SCNT_EXP_ID")) && r.inteiro(QStringLiteral("SCNT_EXP_ID")) == scntrId;
-        if (!desta && r.inteiro(QStringLiteral("BKG_ID")) != bkgId)
-            return kCntrReservado(apara(r, QStringLiteral("BKG_NUMERO")));
+        const bool deOutroSchedule = !desta && !r.nulo(QStringLiteral("LINHA_SCHEDULE"));
+        if (!desta && !deOutroSchedule && r.inteiro(QStringLiteral("BKG_ID")) != bkgId && reservado.isNull())
+            reservado = kCntrReservado(apara(r, QStringLiteral("BKG_NUMERO")));
     }
+    if (!reservado.isNull())
+        return reservado;
     db::Leitor ja = c.le(QStringLiteral("SELECT N.NAV_NOME, S.SCHE_EXP_VIAGEM FROM SCHE_CNTR_EXP E INNER JOIN SCHEDULE_EXP S ON S.SCHE_EXP_ID = E.SCHE_EXP_ID "
                                         "LEFT JOIN NAVIOS N ON N.NAV_ID = S.NAV_ID WHERE E.CRUN_ID = ? AND E.SCNT_EXP_ID <> ? ORDER BY E.SCNT_EXP_ID LIMIT 1"),
                          {v.crunId, scntrId});
@@ -801,16 +808,21 @@ Gravado gravaCntrEmbarque(db::Connection& c, const CntrEmbarque& u, const QStrin
     QList<LinhaLog> logs{{u.numero, kRotinaCntrEmbarque, atividade(g.incluido), usuario, QStringLiteral("Rel.Embarque")}};
 
     if (u.bkgId > 0) {
-        // One reservation per visit: the one this row made moves to the booking now chosen; a
-        // reservation for this booking made elsewhere is left as it is.
-        db::Leitor r = c.le(QStringLiteral("SELECT CRBKG_ID, BKG_ID, SCNT_EXP_ID FROM CNTR_RESBKG WHERE CRUN_ID = ? ORDER BY CRBKG_ID LIMIT 1"),
-                            {u.crunId});
+        // The visit's reservation for this booking, wherever it was made, is changed; otherwise, one
+        // reservation per visit: the one this row made moves to the booking now chosen.
+        db::Leitor r = c.le(QStringLiteral("SELECT CRBKG_ID, BKG_ID, SCNT_EXP_ID FROM CNTR_RESBKG WHERE CRUN_ID = ? "
+                                           "ORDER BY CASE WHEN BKG_ID = ? THEN 0 ELSE 1 END, CRBKG_ID LIMIT 1"),
+                            {u.crunId, u.bkgId});
         const QVariantList textos{kReservaEmbarque, kReservaEmbarque, QDate::currentDate()};
         if (!r.proxima()) {
             c.exec(QStringLiteral("INSERT INTO CNTR_RESBKG (BKG_ID, CRUN_ID, SCNT_EXP_ID, CRBKG_VISTOR, CRBKG_EMPRESA, CRBKG_DATA) "
                                   "VALUES (?, ?, ?, ?, ?, ?)"),
                    QVariantList{u.bkgId, u.crunId, g.id} + textos);
             logs.append({u.numero, kRotinaReservaEmbarque, atividade(true), usuario, QStringLiteral("Booking")});
+        } else if (r.inteiro(QStringLiteral("BKG_ID")) == u.bkgId) {
+            c.exec(QStringLiteral("UPDATE CNTR_RESBKG SET CRBKG_VISTOR = ?, CRBKG_EMPRESA = ?, CRBKG_DATA = ? WHERE CRBKG_ID = ?"),
+                   textos + QVariantList{r.inteiro(QStringLiteral("CRBKG_ID"))});
+            logs.append({u.numero, kRotinaReservaEmbarque, atividade(false), usuario, QStringLiteral("Booking")});
         } else if (!r.nulo(QStringLiteral("SCNT_EXP_ID")) && r.inteiro(QStringLiteral("SCNT_EXP_ID")) == g.id) {
             c.exec(QStringLiteral("UPDATE CNTR_RESBKG SET BKG_ID = ?, CRBKG_VISTOR = ?, CRBKG_EMPRESA = ?, CRBKG_DATA = ? WHERE CRBKG_ID = ?"),
                    QVariantList{u.bkgId} + textos + QVariantList{r.inteiro(QStringLiteral("CRBKG_ID"))});

@@ -161,7 +161,7 @@ std::variant<FaixaValida, FalhaFaixa> confereFaixa(const FaixaLacres& f, const Q
         return FalhaFaixa{C::Base, QStringLiteral("Base não numérica !")};
     if (*base <= 0 || *base > kMaiorPasso || arredondaPar(*base) <= 0)
         return FalhaFaixa{C::Base, QStringLiteral("Base inválida !")};
-    if (referencia.trimmed().isEmpty())
+    if (referencia.isEmpty())
         return FalhaFaixa{C::Referencia, QStringLiteral("Referência não informada !")};
     const auto a = numeroDigitado(f.inicial);
     if (!a)

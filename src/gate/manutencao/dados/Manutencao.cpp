@@ -115,7 +115,7 @@ QList<VisitaManutencao> leBlocoManutencao(db::Connection& c, BuscaBlocoManutenca
     while (l.proxima()) {
         VisitaManutencao v;
         v.crunId = l.inteiro(QStringLiteral("CRUN_ID"));
-        v.deposito = l.texto(QStringLiteral("DEPOT_CODE")).trimmed();
+        v.deposito = l.texto(QStringLiteral("DEPOT_CODE"));   // the code as stored
         v.numero = l.texto(QStringLiteral("CRUN_NUMERO")).trimmed();
         v.tipo = l.texto(QStringLiteral("TYPE_CODE")).trimmed();
         v.completed = l.texto(QStringLiteral("CRUN_COMPLETED")).trimmed();
