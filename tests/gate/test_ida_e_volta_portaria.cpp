@@ -11,6 +11,8 @@
 #include "containers/CamposContainer.h"
 #include "gate/dados/Transferencia.h"
 #include "gate/frmRecDescVazios.h"
+#include "gate/frmRecDescVaziosLocacao.h"
+#include "gate/frmLibVzOnHireLocacao.h"
 #include "gate/frmLibVzEmb.h"
 #include "gate/frmLibVzEmbExpress.h"
 #include "gate/frmLibVzExp.h"
@@ -465,6 +467,61 @@ TelaIdaEVolta linhaLiberacaoExportacao(std::string nome, int atividade, QWidget*
             .outraExclui = outraExcluiVisita};
 }
 
+
+// The texts the rental screens write cleaned: trimmed, upper case, without apostrophes.
+QVariant textoLimpoDaLocacao(const QString&, const QVariant& v)
+{
+    return v.metaType().id() == QMetaType::QString ? QVariant(v.toString().trimmed().toUpper().remove(QLatin1Char('\''))) : v;
+}
+
+// The rental contracts of rows A and B: each lists its unit, on its line, for the renter of a branch,
+// running from two months ago to six months ahead.
+void semeiaContratosLocacao(db::Connection& c, qint64 a, qint64 b, QString colunaDaVisita)
+{
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (40, 'FRI', 'FRIGORIFICO SUL')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (41, 'OUT', 'OUTRO FRIGORIFICO')"));
+    c.exec(QStringLiteral("INSERT INTO FILIAIS (FIL_ID, FIL_FANTASIA) VALUES (7, 'SANTOS')"));
+    const QDate hoje = c.agoraServidor().date();
+    for (auto [id, numero, cliente, linha, booking] : {std::tuple{a, "CTR-A100", 40, kIvLinha, "BKG-LOCA"},
+                                                     std::tuple{b, "CTR-B200", 41, kIvLinhaB, "BKG-LOCB"}}) {
+        c.exec(QStringLiteral("INSERT INTO BOOKING (BKG_NUMERO, BKG_TIPO, ARM_ID) VALUES (?, 1, ?)"), {QString::fromLatin1(booking), linha});
+        const qint64 ctt = c.scalar(QStringLiteral("INSERT INTO CONTRATO (CTT_CONTRATO, CTT_DT_INICIO, CTT_DT_FIM, CLIENTE_ID, ARM_ID, FIL_ID, "
+                                                   "BKG_NUMERO) VALUES (?, ?, ?, ?, ?, 7, ?) RETURNING CTT_ID"),
+                                    {QString::fromLatin1(numero), hoje.addMonths(-2), hoje.addMonths(6), cliente, linha, QString::fromLatin1(booking)})
+                               .toLongLong();
+        c.exec(QStringLiteral("INSERT INTO CONTRATO_ITEM (CTT_ID, CNTR_ID) SELECT ?, CNTR_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {ctt, id});
+        c.exec(QStringLiteral("UPDATE CNTR_RUN SET %1 = ? WHERE CRUN_ID = ?").arg(colunaDaVisita), {ctt, id});
+    }
+}
+
+// The rental return's open visits (activity 7), each under its own contract.
+LinhasIdaEVolta semeiaDevolucoesLocacao(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaLocacao);
+    semeiaContratosLocacao(c, l.a, l.b, QStringLiteral("CTT_ID_IN"));
+    // A remark as another screen may have left it: outer blanks, lower case, an apostrophe, accents.
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_IN = ? WHERE CRUN_ID = ?"), {QStringLiteral("  avaria d'água\nna porta  "), l.a});
+    return l;
+}
+
+// The rental release's released visits (activity 19), each under its own contract, client and booking:
+// row A's remark and machinery seal blank, its service request and handling null, out at midnight.
+LinhasIdaEVolta semeiaLiberacoesLocacao(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaEmbarques(c);
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET ACTVY_ID_OUT = ?, NAV_ID_OUT = NULL, VIAGEM_OUT = NULL, PORT_ID_DESC_OUT = NULL, "
+                          "CRUN_COMPLETED_LOCADO = 'F'"),
+           {dados::kSaidaLocacao});
+    semeiaContratosLocacao(c, l.a, l.b, QStringLiteral("CTT_ID_OUT"));
+    for (auto [id, cliente, booking] : {std::tuple{l.a, 40, "BKG-LOCA"}, std::tuple{l.b, 41, "BKG-LOCB"}})
+        c.exec(QStringLiteral("UPDATE CNTR_RUN SET CLIENTE_ID_OUT = ?, ONHIRE_BOOKING = ?, "
+                              "BKG_ID = (SELECT BKG_ID FROM BOOKING WHERE BKG_NUMERO = ?) WHERE CRUN_ID = ?"),
+               {cliente, QString::fromLatin1(booking), QString::fromLatin1(booking), id});
+    // A terminal seal as another screen may have left it: outer blanks, lower case, an apostrophe.
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_PORTA = ? WHERE CRUN_ID = ?"), {QStringLiteral(" lt-100'á "), l.a});
+    return l;
+}
+
 const TelaIdaEVolta kTelasPortaria[] = {
     {.nome = "DescargaCorrecao",
      .tabela = QStringLiteral("CNTR_RUN"),
@@ -720,6 +777,44 @@ const TelaIdaEVolta kTelasPortaria[] = {
         return t;
     }(),
     linhaLiberacaoExportacao("ExportacaoInternaCorrecao", dados::kSaidaExportacaoInterna, abreTela<frmLibVzExpInt>),
+    {.nome = "DevolucaoLocacaoCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("DATA_IN"), QStringLiteral("CTT_ID_IN"), QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("DEPOT_ID"),
+                 QStringLiteral("ACTVY_ID_IN"), QStringLiteral("CRUN_NUMERO"), QStringLiteral("ARM_ID"), QStringLiteral("ARM_ID_OUT"),
+                 QStringLiteral("TRANSP_ID_IN"), QStringLiteral("PLACA_IN"), QStringLiteral("MOTOR_IN"), QStringLiteral("OBS_IN"),
+                 QStringLiteral("CNTR_ID"), QStringLiteral("MOTO_ID_IN"), QStringLiteral("CRUN_HANDLING_IN"), QStringLiteral("CRUN_INTER_IN")},
+     .normaliza = textoLimpoDaLocacao,
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaDevolucoesLocacao(x.c); },
+     .abre = abreTela<frmRecDescVaziosLocacao>,
+     .mostra = mostraPeloNumero,
+     .grava = gravaSemRecibo,
+     .caixas = {caixaDataEntrada(), caixaHoraEntrada()},
+     .outraEstacao = outraMudaObservacao,
+     .outraExclui = outraExcluiVisita},
+    {.nome = "LiberacaoLocacaoCorrecao",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("CRUN_COMPLETED"), QStringLiteral("CRUN_COMPLETED_LOCADO"), QStringLiteral("ACTVY_ID_OUT"),
+                 QStringLiteral("CLIENTE_ID_OUT"), QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("PLACA_OUT"), QStringLiteral("MOTOR_OUT"),
+                 QStringLiteral("MOTO_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("OBS_OUT"), QStringLiteral("LACRE_PORTA"),
+                 QStringLiteral("LACRE_MAQUINA"), QStringLiteral("CTT_ID_OUT"), QStringLiteral("ONHIRE_BOOKING"), QStringLiteral("CRUN_HANDLING_OUT"),
+                 QStringLiteral("SOLIC_SERV_OUT"), QStringLiteral("BKG_ID"), QStringLiteral("CRUN_INTER_OUT"), QStringLiteral("DATA_OUT_ATUA")},
+     // The gate-out stamp is the server's clock.
+     .reescritas = {QStringLiteral("DATA_OUT_ATUA")},
+     .normaliza = textoLimpoDaLocacao,
+     .semeia = [](ContextoIdaEVolta& x) { return semeiaLiberacoesLocacao(x.c); },
+     .abre = abreTela<frmLibVzOnHireLocacao>,
+     .mostra = mostraPeloNumero,
+     .grava = gravaSemRecibo,
+     .caixas = {{.caixa = QStringLiteral("rozDTPSaida"), .coluna = QStringLiteral("DATA_OUT"), .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = [](const QString& t) -> QVariant {
+                     const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+                     return d.isValid() ? QVariant(d) : QVariant();
+                 }},
+                caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
+     .outraExclui = outraExcluiVisita},
 };
 
 QV_IDA_E_VOLTA(IdaEVoltaPortaria)

@@ -11,6 +11,7 @@
 #include "planning/frmOnHireTpCntr.h"
 #include "planning/frmSchedule.h"
 #include "planning/frmSheCntrDesc.h"
+#include "planning/frmTpCntrOffHire.h"
 #include "planning/frmScheduleExp.h"
 #include "planning/frmZIRBooking.h"
 #include "planning/frmZIRInstBooking.h"
@@ -18,14 +19,19 @@
 #include "planning/frmZIROnHire.h"
 #include "planning/frmZIRSchedule.h"
 #include "planning/frmZIRScheduleExp.h"
+#include "planning/frmZIRScheduleExpCntr.h"
 #include "registers/FrmNavegacao.h"
 #include "planning/dados/Bookings.h"
 #include "planning/dados/Instrucoes.h"
+#include "planning/dados/Leasing.h"
+#include "planning/dados/Schedules.h"
 #include "shell/Sessao.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -275,6 +281,166 @@ LinhasIdaEVolta semeiaOffHire(ContextoIdaEVolta& x)
                   QStringLiteral("CTT-01")});
     l.b = insere({QStringLiteral("AUT-B"), 41, 4, QDate(2026, 4, 1), QDate(2026, 4, 30), QStringLiteral("OUTRA"), QStringLiteral("CTT-99")});
     return l;
+}
+
+// ---- Shipment schedule units ------------------------------------------------------------------------
+
+// Schedule A with two units in stock put on it as the unit form saves them: A reserved for A's booking,
+// with a terminal seal of outer blanks, lower case, an accent and an apostrophe (the save stores it
+// trimmed, upper case and without apostrophes); B for the other booking, another port and seal.
+LinhasIdaEVolta semeiaUnidadesDeEmbarque(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    const LinhasIdaEVolta schedules = semeiaScheduleEmbarque(x);
+    const qint64 bka = idDe(c, QStringLiteral("SELECT BKG_ID FROM BOOKING WHERE BKG_NUMERO = 'EMB001'"));
+    const qint64 bkb = idDe(c, QStringLiteral("SELECT BKG_ID FROM BOOKING WHERE BKG_NUMERO = 'EMB002'"));
+    const auto poe = [&](qint64 cntr, const QString& numero, qint64 bkg, qint64 porto, const QString& lacre) {
+        c.exec(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (?, ?, 501, 2200)"), {cntr, numero});
+        const qint64 crun = idDe(c,
+                                 QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ARM_ID, DEPOT_ID) "
+                                                "VALUES (?, ?, 'F', 3, 1) RETURNING CRUN_ID"),
+                                 {numero, cntr});
+        dados::CntrEmbarque u;
+        u.scheId = schedules.a;
+        u.crunId = crun;
+        u.numero = numero;
+        u.bkgId = bkg;
+        u.armId = 3;
+        u.portId = porto;
+        u.lacre = lacre;
+        u.depotId = 1;
+        u.armadorSchedule = QStringLiteral("MSC LINE");
+        u.bloqueio = dados::textoBloqueio({QStringLiteral("MSC AURORA"), QStringLiteral("024E"), QStringLiteral("SANTOS"), QStringLiteral("TESTE"),
+                                           QDateTime(QDate(2026, 3, 1), QTime(8, 0))});
+        qint64 id = 0;
+        c.transaction([&] { id = dados::gravaCntrEmbarque(c, u, QStringLiteral("TESTE")).id; });
+        return id;
+    };
+    LinhasIdaEVolta l;
+    l.a = poe(600, QStringLiteral("ABCU0000104"), bka, 70, QStringLiteral("X"));
+    c.exec(QStringLiteral("UPDATE SCHE_CNTR_EXP SET SCHE_EXP_LACRE_PORTA = ? WHERE SCNT_EXP_ID = ?"), {QStringLiteral("  lacre d'água 7  "), l.a});
+    l.b = poe(601, QStringLiteral("ABCU0000207"), bkb, 71, QStringLiteral("LB-999"));
+    return l;
+}
+
+// The unit row of that id on schedule A's edit form, opened with Alterar (the unit form shown before
+// closed with Sair).
+QWidget* mostraUnidadeDeEmbarque(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    auto* nav = qobject_cast<reg::FrmNavegacao*>(tela);
+    if (anterior)
+        clica(anterior, QStringLiteral("cmdSair"));
+    processa();
+    auto* e = qobject_cast<plan::frmZIRScheduleExp*>(nav->edicao());
+    if (!e)
+        e = qobject_cast<plan::frmZIRScheduleExp*>(
+            alteraNaLista(tela, idDe(x.c, QStringLiteral("SELECT SCHE_EXP_ID FROM SCHE_CNTR_EXP WHERE SCNT_EXP_ID = ?"), {id}), nullptr));
+    if (!e)
+        return nullptr;
+    for (int r = 0; r < e->gradeCntrs()->rowCount(); ++r)
+        if (e->gradeCntrs()->item(r, 0) && e->gradeCntrs()->item(r, 0)->text().toLongLong() == id)
+            e->gradeCntrs()->setCurrentCell(r, 4);
+    clica(e, QStringLiteral("cmdAlterar"));
+    processa();
+    QWidget* u = e->formularioCntr();
+    if (u) {
+        mostra(u);
+        // The row picked is the one asked for, not the grid's current one.
+        EXPECT_EQ(u->findChild<QLineEdit*>(QStringLiteral("txtCntr"))->text(),
+                  x.c.scalar(QStringLiteral("SELECT SCHE_EXP_NUMERO FROM SCHE_CNTR_EXP WHERE SCNT_EXP_ID = ?"), {id}).toString());
+    }
+    return u;
+}
+
+// What the unit form's save makes of a stored seal: trimmed, upper case, without apostrophes, null
+// when blank.
+QVariant lacreDaUnidade(const QString& coluna, const QVariant& guardado)
+{
+    if (coluna != QLatin1String("SCHE_EXP_LACRE_PORTA") || guardado.isNull())
+        return guardado;
+    QString t = guardado.toString().trimmed().toUpper();
+    t.remove(QLatin1Char('\''));
+    t = t.trimmed();
+    return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
+}
+
+// ---- Off-hire unit lines ----------------------------------------------------------------------------
+
+// A line on each authorisation: A's unit with a decimal tare, its on-hire date and a criterion at the
+// box's length with outer blanks, lower case, an accent and an apostrophe (the save drops apostrophes);
+// B's unit of the other type with another tare, no date and another criterion.
+LinhasIdaEVolta semeiaLinhasOffHire(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    const LinhasIdaEVolta autorizacoes = semeiaOffHire(x);
+    c.exec(QStringLiteral("INSERT INTO CONTAINER (CNTR_ID, CNTR_NUMERO, TYPE_ID, CNTR_TARA) VALUES (600, 'ABCU0000104', 501, 22.5), "
+                          "(601, 'ABCU0000207', 502, 3900)"));
+    const auto insere = [&](const QVariantList& v) {
+        return idDe(c,
+                    QStringLiteral("INSERT INTO OFFHIRE_CNTR (OFFHIRE_ID, CNTR_ID, OFFCNTR_DTONHIRE, OFFCNTR_CRITERIO) VALUES (?, ?, ?, ?) "
+                                   "RETURNING OFFCNTR_ID"),
+                    v);
+    };
+    LinhasIdaEVolta l;
+    l.a = insere({autorizacoes.a, 600, QDate(2026, 2, 28), QStringLiteral("  seguro d'água XY  ")});
+    l.b = insere({autorizacoes.b, 601, QVariant(QMetaType::fromType<QDate>()), QStringLiteral("OUTRO CRITERIO")});
+    return l;
+}
+
+QWidget* mostraLinhaOffHire(ContextoIdaEVolta& x, QWidget* tela, qint64 id, QWidget* anterior)
+{
+    if (anterior)
+        clica(anterior, QStringLiteral("cmdSair"));
+    processa();
+    const QString numero = x.c.scalar(QStringLiteral("SELECT O.OFFHIRE_DOC FROM OFFHIRE_CNTR L JOIN OFFHIRE O ON O.OFFHIRE_ID = L.OFFHIRE_ID "
+                                                     "WHERE L.OFFCNTR_ID = ?"),
+                                      {id})
+                               .toString();
+    mostraDocumentoLeasing(tela, numero, anterior);
+    auto* grade = tela->findChild<QTableWidget*>(QStringLiteral("msfStatus"));
+    for (int r = 0; r < grade->rowCount(); ++r)
+        if (grade->item(r, 8) && grade->item(r, 8)->text().toLongLong() == id)
+            grade->setCurrentCell(r, 3);
+    clica(tela, QStringLiteral("cmdAlterar"));
+    processa();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<plan::frmTpCntrOffHire*>(w); e && e->isVisible()) {
+            mostra(e);
+            // The line picked is the one asked for.
+            EXPECT_EQ(e->findChild<QLineEdit*>(QStringLiteral("txtCntr"))->text(),
+                      x.c.scalar(QStringLiteral("SELECT C.CNTR_NUMERO FROM OFFHIRE_CNTR L JOIN CONTAINER C ON C.CNTR_ID = L.CNTR_ID "
+                                                "WHERE L.OFFCNTR_ID = ?"),
+                                 {id})
+                          .toString());
+            return e;
+        }
+    return nullptr;
+}
+
+// A box of the off-hire line whose text the save stores as it reads it, a null included (an emptied
+// box): "NULO" stands for that null.
+bool comparaLinhaOffHire(const QVariant& guardado, const QVariant& esperado)
+{
+    if (esperado.toString() == QLatin1String("NULO"))
+        return guardado.isNull();
+    if (guardado.isNull())
+        return false;
+    if (esperado.metaType().id() == QMetaType::QDate)
+        return db::Connection::dataHora(guardado).date() == esperado.toDate();
+    return std::abs(guardado.toDouble() - esperado.toDouble()) < 1e-9;
+}
+
+// The tare box (four characters; its keys let digits, signs and separators through and refuse the
+// rest, so letters and blanks leave it empty, which stores no tare).
+QVariant taraDaLinhaOffHire(const QString& t)
+{
+    if (t == QLatin1String("2.25") || t == QLatin1String("2,25"))
+        return 2.25;
+    if (t == QLatin1String("1.000,5"))
+        return 1.0;   // "1.00" is what the box takes
+    if (t == QLatin1String("-5"))
+        return -5.0;
+    return QStringLiteral("NULO");
 }
 
 // ---- Booking type lines -----------------------------------------------------------------------------
@@ -745,6 +911,90 @@ const TelaIdaEVolta kTelasPlanejamento[] = {
      .fecha = [](QWidget* tela, QWidget*) { delete tela; },
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE OFFHIRE SET OFFHIRE_CONTRATO = 'OUTRO' WHERE OFFHIRE_ID = ?"), {a}); },
      .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM OFFHIRE WHERE OFFHIRE_ID = ?"), {a}); }},
+    {.nome = "UnidadeDeEmbarque",
+     .tabela = QStringLiteral("SCHE_CNTR_EXP"),
+     .campoId = QStringLiteral("SCNT_EXP_ID"),
+     .colunas = {QStringLiteral("SCHE_EXP_ID"), QStringLiteral("SCHE_EXP_NUMERO"), QStringLiteral("CRUN_ID"), QStringLiteral("BKG_ID"),
+                 QStringLiteral("ARM_ID"), QStringLiteral("PORT_ID"), QStringLiteral("SCHE_EXP_LACRE_PORTA"), QStringLiteral("DEPOT_ID")},
+     .normaliza = lacreDaUnidade,
+     .semeia = semeiaUnidadesDeEmbarque,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmScheduleExp;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraUnidadeDeEmbarque,
+     .fecha = [](QWidget* tela, QWidget* editor) {
+         delete editor;
+         if (auto* nav = qobject_cast<reg::FrmNavegacao*>(tela))
+             delete nav->edicao();
+         delete tela;
+     },
+     // The reservation the save moves with the row (its surveyor, company and date are the save's own).
+     .outrasLinhas = {{.tabela = QStringLiteral("CNTR_RESBKG"),
+                       .campoId = QStringLiteral("SCNT_EXP_ID"),
+                       .colunas = {QStringLiteral("BKG_ID"), QStringLiteral("CRUN_ID")},
+                       .id = [](db::Connection&, qint64 a) { return a; }}},
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE SCHE_CNTR_EXP SET SCHE_EXP_LACRE_PORTA = 'OUTRO' WHERE SCNT_EXP_ID = ?"), {a}); },
+     .outraExclui =
+         [](db::Connection& o, qint64 a) {
+             o.exec(QStringLiteral("DELETE FROM CNTR_RESBKG WHERE SCNT_EXP_ID = ?"), {a});
+             o.exec(QStringLiteral("DELETE FROM SCHE_CNTR_EXP WHERE SCNT_EXP_ID = ?"), {a});
+         }},
+    {.nome = "LinhaDeAutorizacaoOffHire",
+     .tabela = QStringLiteral("OFFHIRE_CNTR"),
+     .campoId = QStringLiteral("OFFCNTR_ID"),
+     .colunas = {QStringLiteral("OFFCNTR_DTONHIRE"), QStringLiteral("OFFCNTR_CRITERIO")},
+     // The criterion is stored without apostrophes.
+     .normaliza = [](const QString& coluna, const QVariant& v) -> QVariant {
+         if (coluna != QLatin1String("OFFCNTR_CRITERIO") || v.isNull())
+             return v;
+         return v.toString().remove(QLatin1Char('\''));
+     },
+     .semeia = semeiaLinhasOffHire,
+     .abre = [](ContextoIdaEVolta&) -> QWidget* {
+         auto* f = new plan::frmZIROffHire;
+         mostra(f);
+         return f;
+     },
+     .mostra = mostraLinhaOffHire,
+     // An invalid on-hire date disables Relacionar as the box is left ("Data Invalida !"): the clerk
+     // cannot press it then.
+     .grava = [](ContextoIdaEVolta&, QWidget* ed) {
+         if (auto* b = ed->findChild<QPushButton*>(QStringLiteral("cmdGravar")); b && b->isEnabled())
+             clica(ed, QStringLiteral("cmdGravar"));
+     },
+     .fecha = [](QWidget* tela, QWidget* editor) {
+         delete editor;
+         delete tela;
+     },
+     .caixas = {{.caixa = QStringLiteral("txtTara"),
+                 .coluna = QStringLiteral("CNTR_TARA"),
+                 .esperado = taraDaLinhaOffHire,
+                 .tabela = QStringLiteral("CONTAINER"),
+                 .compara = comparaLinhaOffHire},
+                {.caixa = QStringLiteral("rozOnHire"),
+                 .coluna = QStringLiteral("OFFCNTR_DTONHIRE"),
+                 .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = [](const QString& t) -> QVariant {
+                     if (t == QLatin1String("15/03/2026"))
+                         return QDate(2026, 3, 15);
+                     return t.isEmpty() ? QVariant(QStringLiteral("NULO")) : QVariant();
+                 },
+                 .digita = [](QWidget* ed, const QString& t) { digitaMascaradoPlan(ed, QStringLiteral("rozOnHire"), t); },
+                 .compara = comparaLinhaOffHire}},
+     // The unit's register row, whose type and tare the save rewrites.
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"),
+                       .campoId = QStringLiteral("CNTR_ID"),
+                       .colunas = {QStringLiteral("CNTR_TARA"), QStringLiteral("TYPE_ID"), QStringLiteral("CNTR_NUMERO")},
+                       .id = [](db::Connection& c, qint64 a) {
+                           return c.scalar(QStringLiteral("SELECT CNTR_ID FROM OFFHIRE_CNTR WHERE OFFCNTR_ID = ?"), {a}).toLongLong();
+                       }}},
+     .outraEstacao =
+         [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE OFFHIRE_CNTR SET OFFCNTR_CRITERIO = 'OUTRO' WHERE OFFCNTR_ID = ?"), {a}); },
+     .outraExclui = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("DELETE FROM OFFHIRE_CNTR WHERE OFFCNTR_ID = ?"), {a}); },
+     .mensagemExcluida = dados::kLinhaOffHireExcluida},
 };
 
 QV_IDA_E_VOLTA(IdaEVoltaPlanejamento)

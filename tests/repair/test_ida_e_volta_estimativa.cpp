@@ -4,7 +4,9 @@
 // whose passage is stored, and the unit-status screens that write a visit's own columns (the reefer's
 // damage value frmVlrReefer, the location register frmSolicServico, the check list frmRegCheckList),
 // the washing register
-// frmLavadorUnit on a visit whose washing is recorded, and the genset fuelling entry frmZIRRegOleo.
+// frmLavadorUnit on a visit whose washing is recorded, the genset fuelling entry frmZIRRegOleo, and the
+// structure and machinery status screens frmTrocaStatus and frmTrocaStatusReefer (Gravar after the clerk
+// picks the status the visit stores).
 
 #include "support/IdaEVolta.h"
 #include "support/Tela.h"
@@ -20,12 +22,18 @@
 #include "repair/frmRegDieselGenSet.h"
 #include "repair/frmZIRRegOleo.h"
 #include "repair/frmSolicServico.h"
+#include "repair/frmTrocaStatus.h"
+#include "repair/frmTrocaStatusReefer.h"
+#include "repair/dados/Reefer.h"
+#include "repair/dados/StatusEstrutura.h"
 #include "repair/frmVlrReefer.h"
 #include "repair/frmItemEst.h"
 #include "shell/Repasse.h"
 #include "shell/Sessao.h"
 #include "shell/frmPrincipal.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QTableView>
 
 namespace qv::test {
@@ -534,7 +542,131 @@ QVariant lidoNoAbastecimento(const QString& t)
     return lidoComZeroNaFrente(t);
 }
 
+// The two reefer units on the structure status screen: A awaiting scrap ("SC") with cargo 1 and the
+// unit's CA mark set; B a total loss ("TL") with another cargo and no CA mark.
+LinhasIdaEVolta semeiaStatusEstrutura(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    const LinhasIdaEVolta l = semeiaVisitasReefer(x);
+    const qint64 arm = c.scalar(QStringLiteral("SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'LIN'")).toLongLong();
+    c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (61, 'CAF', 'CAFE')"));
+    c.exec(QStringLiteral("INSERT INTO ARMADOR_CARGA (ARM_ID, CARG_ID) VALUES (?, 1), (?, 61)"), {arm, arm});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'SC', CARG_ID = 1 WHERE CRUN_ID = ?"), {l.a});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS = 'TL', CARG_ID = 61 WHERE CRUN_ID = ?"), {l.b});
+    c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CA = 'T' WHERE CNTR_ID = (SELECT CNTR_ID FROM CNTR_RUN WHERE CRUN_ID = ?)"), {l.a});
+    return l;
+}
+
+qint64 containerDaVisitaEst(db::Connection& c, qint64 crun)
+{
+    return c.scalar(QStringLiteral("SELECT CNTR_ID FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toLongLong();
+}
+
+// The clerk picks the status the screen shows as the current one, then Gravar.
+template <class Tela>
+std::function<void(ContextoIdaEVolta&, QWidget*)> gravaStatusMostrado(QComboBox* Tela::*combo, QLabel* Tela::*atual,
+                                                                      QString (*codigo)(int))
+{
+    return [combo, atual, codigo](ContextoIdaEVolta&, QWidget* tela) {
+        auto* f = qobject_cast<Tela*>(tela);
+        if (!f)
+            return;
+        const QString mostrado = (f->*atual)->text().section(QLatin1Char(' '), 0, 0);
+        for (int i = 0; i < (f->*combo)->count(); ++i)
+            if (codigo(i) == mostrado)
+                (f->*combo)->setCurrentIndex(i);
+        clica(tela, QStringLiteral("cmdGravar"));
+    };
+}
+
+// The two reefer units on the machinery status screen: A after an e-PTI ("PE") at a moment with
+// seconds, its ventilation seal in lower case with outer blanks and an apostrophe, its machinery seal
+// blank but not null, a remark with outer blanks, an apostrophe, accents and lower case, and the CA mark;
+// B without PTI ("SP"), other seals and remark, no CA mark.
+LinhasIdaEVolta semeiaStatusMaquinario(ContextoIdaEVolta& x)
+{
+    db::Connection& c = x.c;
+    const LinhasIdaEVolta l = semeiaVisitasReefer(x);
+    const QDate dia = QDate::currentDate().addDays(-2);
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS_MAQ = 'PE', CRUN_DATA_PTI = ?, CRUN_VLR_PTI = 1234.5, LACRE_VENT = ' lv-0''01 ', "
+                          "LACRE_MAQUINA = '', CRUN_PTI_RMK = '  pti d''água concluído  ' WHERE CRUN_ID = ?"),
+           {QDateTime(dia, QTime(10, 20, 33)), l.a});
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_STATUS_MAQ = 'SP', CRUN_DATA_PTI = ?, LACRE_VENT = 'V9', LACRE_MAQUINA = 'M9', "
+                          "CRUN_PTI_RMK = 'OUTRA OBS' WHERE CRUN_ID = ?"),
+           {QDateTime(dia.addDays(1), QTime(7, 5)), l.b});
+    c.exec(QStringLiteral("UPDATE CONTAINER SET CNTR_CA = 'T' WHERE CNTR_ID = (SELECT CNTR_ID FROM CNTR_RUN WHERE CRUN_ID = ?)"), {l.a});
+    return l;
+}
+
+// The machinery save writes the seals upper-cased, trimmed, without apostrophes and null when empty,
+// and the remark as the box shows it (trimmed by the load) upper-cased without apostrophes, an empty
+// box as an empty text.
+QVariant normalizaStatusMaquinario(const QString& coluna, const QVariant& guardado)
+{
+    if (coluna == QLatin1String("LACRE_VENT") || coluna == QLatin1String("LACRE_MAQUINA")) {
+        const QString t = guardado.toString().remove(QLatin1Char('\'')).trimmed().toUpper();
+        return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
+    }
+    if (coluna == QLatin1String("CRUN_PTI_RMK"))
+        return guardado.toString().trimmed().remove(QLatin1Char('\'')).toUpper();
+    return guardado;
+}
+
+// The clerk picks the machinery status the visit stores, then Gravar.
+void gravaStatusMaquinarioGuardado(ContextoIdaEVolta& x, QWidget* tela)
+{
+    auto* f = qobject_cast<frmTrocaStatusReefer*>(tela);
+    if (!f)
+        return;
+    const QString guardado = x.c.scalar(QStringLiteral("SELECT CRUN_STATUS_MAQ FROM CNTR_RUN WHERE CRUN_NUMERO = ? ORDER BY CRUN_ID DESC"),
+                                        {f->txtCntr->text()})
+                                 .toString()
+                                 .trimmed();
+    for (int i = 0; i < f->cboStaMaq->count(); ++i)
+        if (dados::codigoStatusMaquinario(i) == guardado)
+            f->cboStaMaq->setCurrentIndex(i);
+    clica(tela, QStringLiteral("cmdGravar"));
+}
+
+// A typed hour on the stored PTI date; a wrong hour or an empty mask is refused by the save.
+QVariant horaDoPti(const QString& t)
+{
+    if (t == QLatin1String("08:15"))
+        return QDateTime(QDate::currentDate().addDays(-2), QTime(8, 15));
+    return {};
+}
+
 const TelaIdaEVolta kTelasEstimativa[] = {
+    {.nome = "TrocaStatusReefer",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("CRUN_STATUS_MAQ"), QStringLiteral("CRUN_DATA_PTI"), QStringLiteral("LACRE_VENT"), QStringLiteral("LACRE_MAQUINA"),
+                 QStringLiteral("CRUN_PTI_RMK")},
+     .normaliza = normalizaStatusMaquinario,
+     .semeia = semeiaStatusMaquinario,
+     .abre = abreTelaStatus("mnuStMaq"),
+     .mostra = mostraVisitaStatus("frmTrocaStatusReefer", "txtLacreMaq"),
+     .grava = gravaStatusMaquinarioGuardado,
+     .caixas = {{.caixa = QStringLiteral("rozHora"), .coluna = QStringLiteral("CRUN_DATA_PTI"), .tipo = CaixaDigitada::Tipo::Hora,
+                 .esperado = horaDoPti}},
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"), .campoId = QStringLiteral("CNTR_ID"), .colunas = {QStringLiteral("CNTR_CA")},
+                       .id = containerDaVisitaEst}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET LACRE_MAQUINA = 'OUTRO' WHERE CRUN_ID = ?"), {a}); }},
+
+    {.nome = "TrocaStatus",
+     .tabela = QStringLiteral("CNTR_RUN"),
+     .campoId = QStringLiteral("CRUN_ID"),
+     .colunas = {QStringLiteral("CRUN_STATUS"), QStringLiteral("CARG_ID"), QStringLiteral("CRUN_ATUALIZA")},
+     // The change's moment: the status date picked with the server's hour.
+     .reescritas = {QStringLiteral("CRUN_ATUALIZA")},
+     .semeia = semeiaStatusEstrutura,
+     .abre = abreTelaStatus("mnuStEst"),
+     .mostra = mostraVisitaStatus("frmTrocaStatus", "txtCarga"),
+     .grava = gravaStatusMostrado(&frmTrocaStatus::cboStatus, &frmTrocaStatus::lblStatusAtu, &dados::codigoStatusEstrutura),
+     .outrasLinhas = {{.tabela = QStringLiteral("CONTAINER"), .campoId = QStringLiteral("CNTR_ID"), .colunas = {QStringLiteral("CNTR_CA")},
+                       .id = containerDaVisitaEst}},
+     .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET CARG_ID = 61 WHERE CRUN_ID = ?"), {a}); }},
+
     {.nome = "RegOleo",
      .tabela = QStringLiteral("ABASTECIMENTO"),
      .campoId = QStringLiteral("CRUN_ID"),
