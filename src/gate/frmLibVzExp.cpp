@@ -1,5 +1,7 @@
 #include "gate/frmLibVzExp.h"
 
+#include "common/Vinculador.h"
+
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
@@ -391,8 +393,12 @@ dados::LiberacaoExportacao frmLibVzExp::registroAtual() const
         l.CrunIdGenSet = u_.CrunIdGenSet;
         l.TipoGenSetId = u_.TipoGenSetId;
         l.numeroGenSet = txtNumGen->text();
-        l.oleo = txtNumOleo->text();
-        l.horimetro = txtHorimetro->text();
+        // Read as the check before the save accepted them (either decimal format, thousands apart).
+        const auto leitura = [](const QLineEdit* caixa) {
+            return QString::number(leNumeroSemSinal(caixa->text()).value_or(0), 'g', 15);
+        };
+        l.oleo = leitura(txtNumOleo);
+        l.horimetro = leitura(txtHorimetro);
         l.tanque1Lacre1 = txtTq01Lac01->text();
         l.tanque1Lacre2 = txtTq01Lac02->text();
         l.tanque2Lacre1 = txtTq02Lac01->text();
@@ -531,8 +537,8 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     const bool lona = s.typeCodArm == QLatin1String("OT") || s.typeCodArm == QLatin1String("OH");
     Label29->setVisible(lona);
     txtLacreLona->setVisible(lona);
-    if (lona)
-        txtLacreLona->setText(s.lacreLona);
+    // The seals a hidden box holds are saved too: each shows this release's, never the unit's before.
+    txtLacreLona->setText(s.lacreLona);
     if (!s.transpCode.isEmpty())
         mot->transportadora->mostraCodigo(s.transpCode);
     else
@@ -551,8 +557,8 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     if (reefer) {
         CheckList(v.crunId);
         lstProcessos->setEnabled(false);
-        txtLacreVent->setText(s.lacreVent.value_or(QString()));
     }
+    txtLacreVent->setText(s.lacreVent.value_or(QString()));
     for (QWidget* w : std::initializer_list<QWidget*>{txtLacreMaq, Label18, Label30, txtLacreVent})
         w->setVisible(reefer);
     lblNumAgendamento->setText(v.agNumero);
@@ -733,6 +739,16 @@ bool frmLibVzExp::confereGravacao()
             return falta(QStringLiteral("Por favor digite o nivel do Oleo !"), txtNumOleo);
         if (txtHorimetro->text().trimmed().isEmpty())
             return falta(QStringLiteral("Por favor digite o horimetro !"), txtHorimetro);
+    }
+    // The genset's readings are stored as numbers: a text that reads as none is refused, never
+    // stored as 0 (an empty box is 0).
+    if (u_.GenSetAcoplado) {
+        for (auto [caixa, nome] : {std::pair{txtNumOleo, "Nível do Óleo"}, std::pair{txtHorimetro, "Horímetro"}}) {
+            if (!caixa->text().trimmed().isEmpty() && !leNumeroSemSinal(caixa->text())) {
+                SSTab1->setCurrentIndex(1);
+                return recusa(QStringLiteral("Por favor informe um número válido em %1 !").arg(QString::fromUtf8(nome)), caixa);
+            }
+        }
     }
     const QDateTime saida = data->momento();
     if (!saida.isValid()) {

@@ -15,6 +15,8 @@
 #include "gate/frmLibVzOnHireLocacao.h"
 #include "gate/frmLibVzEmb.h"
 #include "gate/frmLibVzEmbExpress.h"
+#include "gate/frmLibVzExp.h"
+#include "gate/frmLibVzExpInt.h"
 #include "gate/frmLibVzTransf.h"
 #include "gate/frmLibVenda.h"
 #include "gate/frmLibVzOffHire.h"
@@ -34,6 +36,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace qv::test {
 namespace {
@@ -378,6 +381,113 @@ TelaIdaEVolta linhaLiberacaoLeasing(std::string nome, int atividade, QWidget* (*
             .outraExclui = outraExcluiVisita};
 }
 
+// The export releases' rows (external or internal, by the activity): row A a dry unit of line MSC on
+// its booking with a blank remark, machinery seal and reefer settings, a null service request and
+// handling, the release at midnight; row B a reefer of line HLC on another booking, cargo, exporter,
+// ship and ports, with a remark of several lines and every box filled. A visit's ship, voyage, ports,
+// exporter and cargo are its booking's, as the release writes them.
+LinhasIdaEVolta semeiaLiberacoesExportacao(db::Connection& c, int atividade)
+{
+    LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaDescarga);
+    c.exec(QStringLiteral("INSERT INTO CARGAS (CARG_ID, CARG_CODE, CARG_NOME) VALUES (2, 'GER', 'GERAL')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (40, 'EXP1', 'EXPORTADORA UM')"));
+    c.exec(QStringLiteral("INSERT INTO CLIENTES (CLIENTE_ID, CLIENTE_CODE, CLIENTE_NOME) VALUES (41, 'EXP2', 'EXPORTADORA DOIS')"));
+    const QString booking = QStringLiteral("INSERT INTO BOOKING (BKG_ID, BKG_NUMERO, BKG_TIPO, ARM_ID, CARG_ID, CLIENTE_ID, NAV_ID, VIAGEM, "
+                                           "PORT_ID_DEST_OUT, PORT_ID_DESC_OUT, BKG_TESTADO, BKG_GWT, BKG_EXPORTADOR) "
+                                           "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, 'F', 28000, ?)");
+    c.exec(booking, {91, QStringLiteral("MSCEX001"), kIvLinha, 1, 40, kIvNavio, QStringLiteral("045W"), kIvPorto, kIvPortoB,
+                     QStringLiteral("EXPORTADORA UM SA")});
+    c.exec(booking, {92, QStringLiteral("HLCEX002"), kIvLinhaB, 2, 41, kIvNavioB, QStringLiteral("77E"), kIvPortoB, kIvPorto,
+                     QStringLiteral("EXPORTADORA DOIS SA")});
+    const QString linha = QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                                         "VALUES (?, ?, 1, 5, 1, 4)");
+    c.exec(linha, {91, kIvTipoDry});
+    c.exec(linha, {92, kIvTipoReefer});
+    const bool externa = atividade == dados::kSaidaExportacao;
+    const QString sql = QStringLiteral(
+        "UPDATE CNTR_RUN SET CRUN_STATUS = 'OK', CRUN_COMPLETED = 'T', ACTVY_ID_OUT = ?, DATA_OUT = ?, BKG_ID = ?, ARM_ID_OUT = ?, "
+        "CARG_ID = ?, CLIENTE_ID_OUT = ?, NAV_ID_OUT = ?, VIAGEM_OUT = ?, PORT_ID_DEST_OUT = ?, PORT_ID_DESC_OUT = ?, OBS_OUT = ?, "
+        "LACRE_PORTA = ?, LACRE_EXPORT = ?, LACRE_MAQUINA = ?, TEMPERATURA = ?, UMIDIDADE = ?, VENTILACAO = ?, CRUN_HANDLING_OUT = ?, "
+        "CRUN_INTER_OUT = ?, CRUN_PROBE = 'N', TRANSP_ID_OUT = ?, PLACA_OUT = ?, MOTOR_OUT = ?, MOTO_ID_OUT = ?, CRUN_RG_OUT = ?, "
+        "SOLIC_SERV_OUT = ?, LACRE_VENT = ? WHERE CRUN_ID = ?");
+    const QVariant nulo(QMetaType::fromType<QString>());
+    const QVariant nuloId(QMetaType::fromType<qlonglong>());
+    c.exec(sql, {atividade, QDateTime(QDate(2025, 3, 12), QTime(0, 0)), 91, kIvLinha, 1, 40, kIvNavio, QStringLiteral("045W"), kIvPorto,
+                 kIvPortoB, QStringLiteral(""), QStringLiteral("LT-100"), QStringLiteral("EXP-1"), QStringLiteral(""), QStringLiteral(""),
+                 QStringLiteral(""), QStringLiteral(""), nulo, 50, externa ? QVariant(kIvTransp) : nuloId,
+                 externa ? QVariant(QStringLiteral("ABC1D23")) : nulo, externa ? QVariant(QStringLiteral("JOSE DA SILVA")) : nulo,
+                 externa ? QVariant(kIvMoto) : nuloId, externa ? QVariant(QStringLiteral("12345678909")) : nulo, nulo, nulo, l.a});
+    c.exec(sql, {atividade, QDateTime(QDate(2025, 4, 5), QTime(16, 20)), 92, kIvLinhaB, 2, 41, kIvNavioB, QStringLiteral("77E"), kIvPortoB,
+                 kIvPorto, QStringLiteral("SAIU COM AVARIA\nNA PORTA"), QStringLiteral("LT-900"), QStringLiteral("EXP-9"), QStringLiteral("LM-1"),
+                 QStringLiteral("-18"), QStringLiteral("60"), QStringLiteral("25"), QStringLiteral("T"), 51,
+                 externa ? QVariant(kIvTranspB) : nuloId, externa ? QVariant(QStringLiteral("XYZ9A88")) : nulo,
+                 externa ? QVariant(QStringLiteral("MARIA DAS DORES")) : nulo, externa ? QVariant(kIvMotoB) : nuloId,
+                 externa ? QVariant(QStringLiteral("11144477735")) : nulo, externa ? QVariant(QStringLiteral("SS-90")) : nulo,
+                 externa ? QVariant(QStringLiteral("LV-1")) : nulo, l.b});
+    return l;
+}
+
+// The columns an export release's correction writes: the release's own, and the truck's and driver's
+// for the external one. The gate-out stamp is the server's clock and the gross weight the booking's
+// (internal) or the truck pre-registration's (external): those the release itself rewrites.
+QStringList colunasLiberacaoExportacao(bool externa)
+{
+    QStringList r{QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("NAV_ID_OUT"), QStringLiteral("VIAGEM_OUT"),
+                  QStringLiteral("PORT_ID_DEST_OUT"), QStringLiteral("PORT_ID_DESC_OUT"), QStringLiteral("CLIENTE_ID_OUT"), QStringLiteral("OBS_OUT"),
+                  QStringLiteral("BKG_ID"), QStringLiteral("LACRE_PORTA"), QStringLiteral("LACRE_EXPORT"), QStringLiteral("LACRE_MAQUINA"),
+                  QStringLiteral("UMIDIDADE"), QStringLiteral("VENTILACAO"), QStringLiteral("TEMPERATURA"), QStringLiteral("CARG_ID"),
+                  QStringLiteral("CRUN_HANDLING_OUT"), QStringLiteral("ARM_ID_OUT"), QStringLiteral("CRUN_INTER_OUT"), QStringLiteral("CRUN_PROBE"),
+                  QStringLiteral("AG_ID_OUT"), QStringLiteral("CRUN_PAYLOAD"), QStringLiteral("DATA_OUT_ATUA")};
+    if (externa)
+        r << QStringLiteral("TRANSP_ID_OUT") << QStringLiteral("PLACA_OUT") << QStringLiteral("MOTOR_OUT") << QStringLiteral("MOTO_ID_OUT")
+          << QStringLiteral("CRUN_RG_OUT") << QStringLiteral("SOLIC_SERV_OUT") << QStringLiteral("LACRE_VENT") << QStringLiteral("LACRE_LONA")
+          << QStringLiteral("PRECAD_ID_OUT") << QStringLiteral("CRUN_ID_GENSET");
+    return r;
+}
+
+// The external release's row A leaves with a genset coupled: its released visit with oil level, hour
+// meter and tank seals (one blank), on A's booking, truck and interchange number.
+LinhasIdaEVolta semeiaLiberacoesExportacaoComGenSet(db::Connection& c)
+{
+    LinhasIdaEVolta l = semeiaLiberacoesExportacao(c, dados::kSaidaExportacao);
+    c.exec(QStringLiteral("INSERT INTO CNTR_TYPE (TYPE_ID, TYPE_CODE, TYPE_NOME, TYPE_DESC, TYPE_TAM, TYPE_TIPO) VALUES "
+                          "(503, 'GENS', 'GERADOR', 'GENSET', 20, 'G')"));
+    c.exec(QStringLiteral("INSERT INTO BKGCNTR (BKG_ID, TYPE_ID, DEPOT_ID, BKGCNTR_QTD, BKGCNTR_QTDSAIDO, BKGCNTR_QTDSALDO) "
+                          "VALUES (91, 503, 1, 2, 1, 1)"));
+    const QString numero = QStringLiteral("GENU123456");
+    const qint64 g = c.scalar(QStringLiteral("INSERT INTO CNTR_RUN (CRUN_NUMERO, CNTR_ID, CRUN_COMPLETED, ACTVY_ID_OUT, ARM_ID, ARM_ID_OUT, "
+                                             "DEPOT_ID, DATA_IN, DATA_OUT, CRUN_STATUS, CARG_ID, TERM_ID_IN, TERM_ID_OUT, BKG_ID, NAV_ID_OUT, "
+                                             "VIAGEM_OUT, PORT_ID_DEST_OUT, PORT_ID_DESC_OUT, CLIENTE_ID_OUT, OBS_OUT, TRANSP_ID_OUT, PLACA_OUT, "
+                                             "MOTOR_OUT, MOTO_ID_OUT, CRUN_OLEO, CRUN_HORIMETRO, CRUN_TQ01LAC01, CRUN_TQ01LAC02, CRUN_TQ02LAC01, "
+                                             "CRUN_TQ02LAC02, CRUN_ID_GENSET, CRUN_INTER_OUT) VALUES (?, ?, 'T', 11, ?, ?, 1, ?, ?, 'OK', 1, ?, ?, "
+                                             "91, ?, '045W', ?, ?, 40, '', ?, 'ABC1D23', 'JOSE DA SILVA', ?, 40, 1234.5, 'TQ1', '', 'TQ3', "
+                                             "'TQ4', ?, 50) RETURNING CRUN_ID"),
+                              {numero, unidadeIv(c, numero, 503, 1800, 0, QDate(2018, 1, 1)), kIvLinha, kIvLinha,
+                               QDateTime(QDate(2025, 3, 1), QTime(8, 0)), QDateTime(QDate(2025, 3, 12), QTime(0, 0)), kIvTerminal, kIvTerminal,
+                               kIvNavio, kIvPorto, kIvPortoB, kIvTransp, kIvMoto, l.a})
+                        .toLongLong();
+    c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_ID_GENSET = ? WHERE CRUN_ID = ?"), {g, l.a});
+    return l;
+}
+
+TelaIdaEVolta linhaLiberacaoExportacao(std::string nome, int atividade, QWidget* (*abre)(ContextoIdaEVolta&))
+{
+    return {.nome = std::move(nome),
+            .tabela = QStringLiteral("CNTR_RUN"),
+            .campoId = QStringLiteral("CRUN_ID"),
+            .colunas = colunasLiberacaoExportacao(atividade == dados::kSaidaExportacao),
+            .reescritas = {QStringLiteral("CRUN_PAYLOAD"), QStringLiteral("DATA_OUT_ATUA")},
+            .semeia = [atividade](ContextoIdaEVolta& x) { return semeiaLiberacoesExportacao(x.c, atividade); },
+            .abre = abre,
+            .mostra = mostraPeloNumero,
+            .grava = gravaSemRecibo,
+            .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+            .outraEstacao = [](db::Connection& o, qint64 a) {
+                o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a});
+            },
+            .outraExclui = outraExcluiVisita};
+}
+
 
 // The texts the rental screens write cleaned: trimmed, upper case, without apostrophes.
 QVariant textoLimpoDaLocacao(const QString&, const QVariant& v)
@@ -644,6 +754,50 @@ const TelaIdaEVolta kTelasPortaria[] = {
     }(),
     linhaLiberacaoLeasing("VendaCorrecao", dados::kSaidaVenda, abreTela<frmLibVenda>),
     linhaLiberacaoLeasing("SubLeasingCorrecao", dados::kSaidaSubLeasing, abreTela<frmLibVzSubLeasing>),
+    [] {
+        TelaIdaEVolta t = linhaLiberacaoExportacao("ExportacaoCorrecao", dados::kSaidaExportacao, abreTela<frmLibVzExp>);
+        t.semeia = [](ContextoIdaEVolta& x) { return semeiaLiberacoesExportacaoComGenSet(x.c); };
+        // The genset's readings, on its tab, stored on its visit; letters are kept out of the box by its
+        // key filter.
+        for (auto [caixa, coluna] : {std::pair{"txtNumOleo", "CRUN_OLEO"}, std::pair{"txtHorimetro", "CRUN_HORIMETRO"}})
+            t.caixas << CaixaDigitada{.caixa = QString::fromLatin1(caixa),
+                                      .coluna = QString::fromLatin1(coluna),
+                                      .tipo = CaixaDigitada::Tipo::Numero,
+                                      // Its key filter lets no letter in: the box stays empty, 0.
+                                      .esperado = [](const QString& t) -> QVariant {
+                                          return t == QLatin1String("abc") ? QVariant(0.0) : lidoComZeroNaFrente(t);
+                                      },
+                                      .digita =
+                                          [nome = QString::fromLatin1(caixa)](QWidget* editor, const QString& texto) {
+                                              acha<QTabWidget>(editor, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+                                              processa();
+                                              digita(editor, nome, texto);
+                                              tecla(editor, nome, Qt::Key_Tab);
+                                          },
+                                      .tabela = QStringLiteral("CNTR_RUN"),
+                                      .leGuardado = [col = QString::fromLatin1(coluna)](db::Connection& c, qint64 a) {
+                                          return c.scalar(QStringLiteral("SELECT G.%1 FROM CNTR_RUN R INNER JOIN CNTR_RUN G ON "
+                                                                         "G.CRUN_ID = R.CRUN_ID_GENSET WHERE R.CRUN_ID = ?")
+                                                              .arg(col),
+                                                          {a});
+                                      }};
+        // The genset's visit is written with the container's release: its cargo is always 1.
+        t.outrasLinhas = {{.tabela = QStringLiteral("CNTR_RUN"),
+                           .campoId = QStringLiteral("CRUN_ID"),
+                           .colunas = {QStringLiteral("ACTVY_ID_OUT"), QStringLiteral("DATA_OUT"), QStringLiteral("NAV_ID_OUT"),
+                                       QStringLiteral("VIAGEM_OUT"), QStringLiteral("PORT_ID_DEST_OUT"), QStringLiteral("PORT_ID_DESC_OUT"),
+                                       QStringLiteral("OBS_OUT"), QStringLiteral("TERM_ID_OUT"), QStringLiteral("CLIENTE_ID_OUT"),
+                                       QStringLiteral("TRANSP_ID_OUT"), QStringLiteral("PLACA_OUT"), QStringLiteral("MOTOR_OUT"),
+                                       QStringLiteral("MOTO_ID_OUT"), QStringLiteral("CRUN_OLEO"), QStringLiteral("CRUN_HORIMETRO"),
+                                       QStringLiteral("CRUN_TQ01LAC01"), QStringLiteral("CRUN_TQ01LAC02"), QStringLiteral("CRUN_TQ02LAC01"),
+                                       QStringLiteral("CRUN_TQ02LAC02"), QStringLiteral("BKG_ID"), QStringLiteral("CRUN_ID_GENSET"),
+                                       QStringLiteral("CRUN_INTER_OUT")},
+                           .id = [](db::Connection& c, qint64 a) {
+                               return c.scalar(QStringLiteral("SELECT CRUN_ID_GENSET FROM CNTR_RUN WHERE CRUN_ID = ?"), {a}).toLongLong();
+                           }}};
+        return t;
+    }(),
+    linhaLiberacaoExportacao("ExportacaoInternaCorrecao", dados::kSaidaExportacaoInterna, abreTela<frmLibVzExpInt>),
     {.nome = "DevolucaoLocacaoCorrecao",
      .tabela = QStringLiteral("CNTR_RUN"),
      .campoId = QStringLiteral("CRUN_ID"),
