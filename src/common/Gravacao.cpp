@@ -222,13 +222,7 @@ bool Gravacao::executa()
             // the commit run now (the form leaves its new row: it closes or clears), so the same
             // unchanged screen saved again does not write it a second time.
             aviso(kAnteriorJaGravada, titulo_);
-            if (depois_) {
-                try {
-                    depois_();
-                } catch (const std::exception& e) {
-                    mostraFalha(e, titulo_);
-                }
-            }
+            concluiGravada(conexao_ ? conexao_ : &banco());
             return true;
         }
     }
@@ -241,6 +235,7 @@ bool Gravacao::executa()
             return false;
         }
     }
+    db::Connection* releLinhas = nullptr;
     if (grava_ || aoFim_) {
         db::Connection* c = conexao_;
         try {
@@ -357,6 +352,7 @@ bool Gravacao::executa()
                     case AposQueda::Gravada:
                         informacao(kGravadaAposQueda, titulo_);
                         gravadaAposQueda = true;
+                        releLinhas = c;
                         continue;
                     case AposQueda::NaoGravada:
                         aviso(kNaoGravadaAposQueda, titulo_);
@@ -384,16 +380,33 @@ bool Gravacao::executa()
             }
         }
     }
-    if (depois_) {
-        // The form stays until its after-commit steps are through, whatever closes it meanwhile.
-        FormularioOcupado ocupado(form_);
-        try {
-            depois_();
-        } catch (const std::exception& e) {
-            mostraFalha(e, titulo_);
+    concluiGravada(releLinhas);
+    return true;
+}
+
+void Gravacao::concluiGravada(db::Connection* releLinhas)
+{
+    // A save found stored after its commit lost its answer moved no snapshot on: they take the rows
+    // as they are stored now, so the form's next save does not take its own change for another
+    // workstation's.
+    if (releLinhas) {
+        for (const LinhaConferida& l : std::as_const(linhas_)) {
+            try {
+                *l.retrato = l.retrato->releitura(*releLinhas);
+            } catch (const std::exception&) {
+                // Unreadable now: the next save compares with what it had and tells.
+            }
         }
     }
-    return true;
+    if (!depois_)
+        return;
+    // The form stays until its after-commit steps are through, whatever closes it meanwhile.
+    FormularioOcupado ocupado(form_);
+    try {
+        depois_();
+    } catch (const std::exception& e) {
+        mostraFalha(e, titulo_);
+    }
 }
 
 namespace {

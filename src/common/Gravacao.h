@@ -125,6 +125,9 @@ public:
 private:
     void mostraRecusa(const db::DbError& e);
     void mostraFalhaDaGravacao(const std::exception& e);
+    // What follows a stored save: the snapshots read again from `releLinhas` (a save found stored
+    // after a lost commit answer; nullptr: the commit moved them on), then the steps after the commit.
+    void concluiGravada(db::Connection* releLinhas);
 
     QPointer<QWidget> form_;
     QString titulo_;
