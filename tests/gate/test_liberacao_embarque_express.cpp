@@ -114,6 +114,44 @@ TEST_P(LiberacaoExpress, TheExpressSaveRecordsItsPreRegistrationWithTheVisitsOwn
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO WHERE PRECAD_ID = ? AND PRECAD_COMPLETED = 'T'"), {doCaminhao}), 1);
 }
 
+// Every new express release of a truck records a completed pre-registration of its own, and so does a
+// correction of one whose visit names a pre-registration; the visit names the newest, an earlier one
+// stays as it was. A correction of a visit that names none records nothing.
+TEST_P(LiberacaoExpress, EachReleaseAndEachCorrectionOfOneRecordsItsOwnPreRegistration)
+{
+    const auto completas = [&] { return conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO WHERE PRECAD_COMPLETED = 'T' AND PRECAD_TIPO = 'EMB'")); };
+    const auto daVisita = [&](qint64 crun) { return valor(QStringLiteral("SELECT PRECAD_ID_OUT FROM CNTR_RUN WHERE CRUN_ID = ?"), {crun}).toLongLong(); };
+    const qint64 primeira = recebida();
+    const qint64 segunda = recebida(QStringLiteral("MSCU7654329"));
+    const QDateTime saida(QDate(2026, 1, 5), QTime(14, 30));
+
+    const qint64 a = dados::salvaLiberacaoEmbarque(db(), registro(primeira, saida, true)).precadExpress;
+    dados::LiberacaoEmbarque l = registro(segunda, saida.addSecs(600), true);
+    l.numero = QStringLiteral("MSCU7654329");
+    const qint64 b = dados::salvaLiberacaoEmbarque(db(), l).precadExpress;
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, a);
+    EXPECT_EQ(completas(), 2);
+    EXPECT_EQ(daVisita(primeira), a);
+    EXPECT_EQ(daVisita(segunda), b);
+
+    // The correction finds the visit's pre-registration in the plate's tag, as the look-up puts it there.
+    l.correcao = true;
+    l.precadId = b;
+    const qint64 c = dados::salvaLiberacaoEmbarque(db(), l).precadExpress;
+    ASSERT_GT(c, b);
+    EXPECT_EQ(completas(), 3);
+    EXPECT_EQ(daVisita(segunda), c);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE PRECAD_ID_OUT = ?"), {b}), 0);
+
+    executa(QStringLiteral("UPDATE CNTR_RUN SET PRECAD_ID_OUT = NULL WHERE CRUN_ID = ?"), {primeira});
+    dados::LiberacaoEmbarque semPre = registro(primeira, saida, true);
+    semPre.correcao = true;
+    EXPECT_EQ(dados::salvaLiberacaoEmbarque(db(), semPre).precadExpress, 0);
+    EXPECT_EQ(completas(), 3);
+    EXPECT_EQ(daVisita(primeira), 0);
+}
+
 // A new release is priced (handling band of the unit's line, transport value of the line, terminal and
 // size) and moves the booking line; a correction keeps its price, its number and the counts. A stored
 // interchange number 0 is no number for the shipment release, and stays on the express release.

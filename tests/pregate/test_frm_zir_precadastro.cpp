@@ -187,11 +187,13 @@ protected:
     PromptRecorder prompts;
 };
 
-// Incluir with an export booking: the booking fills line, ship, cargo and client; the type list offers
-// the lines with balance only; Gravar writes the row, the driver, the log rows and the booking's columns,
-// and the list shows the new truck.
+// Incluir with an export booking: the booking fills line, ship, cargo, client and terminal; the type list
+// offers the lines with balance only; Gravar writes the row (an export keeps no terminal), the driver, the
+// log rows and the booking's columns, and the list shows the new truck.
 TEST_P(TelaEdicao, IncluiExportacaoGravaTudoEmUmaTransacao)
 {
+    executa(QStringLiteral("INSERT INTO TERMINAIS (TERM_ID, TERM_CODE, TERM_NOME) VALUES (33, 'BTP', 'BRASIL TERMINAL')"));
+    executa(QStringLiteral("UPDATE BOOKING SET TERM_ID = 33 WHERE BKG_ID = ?"), {kBkg1});
     frmZIRPreCadastro* f = inclui();
     ASSERT_TRUE(f);
     EXPECT_FALSE(lista()->isEnabled());
@@ -206,6 +208,7 @@ TEST_P(TelaEdicao, IncluiExportacaoGravaTudoEmUmaTransacao)
     EXPECT_EQ(texto(f, "cboCarga"), QStringLiteral("CAFE"));
     EXPECT_EQ(texto(f, "txtCodCliente"), QStringLiteral("ALF"));
     EXPECT_EQ(texto(f, "cboTipo"), QStringLiteral("Exportação"));
+    EXPECT_EQ(texto(f, "txtTerminal"), QStringLiteral("BTP"));
 
     // Only the 20-foot line has a balance; the used-up 40-foot line is neither listed nor accepted.
     auto* tipos = acha<QComboBox>(f, QStringLiteral("cboTpCntr"));
@@ -247,6 +250,7 @@ TEST_P(TelaEdicao, IncluiExportacaoGravaTudoEmUmaTransacao)
     EXPECT_EQ(q.texto(QStringLiteral("PRECAD_GENSET")), QStringLiteral("N"));
     EXPECT_EQ(q.numero(QStringLiteral("PRECAD_PAYLOAD")), 30480.0);
     EXPECT_TRUE(q.nulo(QStringLiteral("AG_ID")));
+    EXPECT_TRUE(q.nulo(QStringLiteral("TERM_ID")));
     EXPECT_FALSE(q.proxima());
 
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INTEGRACAO")), 0);   // line MSC queues nothing

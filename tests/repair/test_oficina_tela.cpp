@@ -9,6 +9,7 @@
 #include "platform/report/JanelaRelatorio.h"
 #include "shell/Relatorio.h"
 #include "repair/frmEntSaiOfic.h"
+#include "repair/frmLavadorUnit.h"
 #include "support/Relatorios.h"
 
 #include <QLabel>
@@ -109,7 +110,18 @@ TEST_P(TelaOficina, EntryThenExitOfAPartialRepairLineWithThirdPartyAndOwnerLines
     EXPECT_TRUE(f->txtCntr->text().isEmpty());
     EXPECT_EQ(logs(), 1);
 
+    // The entry stored no workshop, so the exit's look-up shows none and the save asks for it again.
     procura(f, num);
+    EXPECT_TRUE(f->txtCodOfic->text().isEmpty());
+    digita(f, QStringLiteral("rozSaida"), ent.addSecs(3600).toString(QStringLiteral("ddMMyyyy")));
+    digita(f, QStringLiteral("rozSaiHora"), ent.addSecs(3600).toString(QStringLiteral("HHmm")));
+    foca(f, QStringLiteral("txtCodOfic"));
+    processa();
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor informe a oficina reparadora !")});
+    EXPECT_TRUE(coluna(QStringLiteral("CRUN_OFIC_EST_OUT"), crun).isNull());
+    prompts.limpa();
     grava(f, ent, ent.addSecs(3600));
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("RP"));
@@ -256,6 +268,38 @@ TEST_P(TelaOficina, LookUpRefusalsAndTheKeptVisit)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Localizado !")});
     EXPECT_EQ(logs(), 0);
     EXPECT_TRUE(coluna(QStringLiteral("CRUN_OFIC_EST_IN"), crun).isNull());
+}
+
+// The survey moment of the revision shows to the minute on the workshop and the washing screens, as
+// stored: a revision the estimate screen saved carries its day alone, and shows midnight.
+TEST_P(TelaOficina, TheSurveyMomentShowsToTheMinuteAsStored)
+{
+    const QDate dia = entrada.date().addDays(1);
+    const struct {
+        QTime guardada;
+        const char* mostrada;
+    } casos[] = {{QTime(10, 37, 45), "10:37"}, {QTime(0, 0), "00:00"}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mostrada);
+        const QString num = numero(QStringLiteral("MOMU12345") + QString::number(n++));
+        const qint64 crun = visitaNoStatus(num, QStringLiteral("AE"));
+        item(revisao(crun, 0, QDateTime(dia, c.guardada)), crun, 1, {.servId = servLav});
+        const QString esperada = dia.toString(QStringLiteral("dd/MM/yyyy ")) + QString::fromLatin1(c.mostrada);
+
+        frmEntSaiOfic* f = abreTela();
+        ASSERT_NE(f, nullptr);
+        procura(f, num);
+        EXPECT_EQ(f->lblVistoria->text(), esperada);
+        auto* l = abre<frmLavadorUnit>("mnuLav", "frmLavadorUnit");
+        ASSERT_NE(l, nullptr);
+        digita(l, QStringLiteral("txtCntr"), num);
+        foca(l, QStringLiteral("txtCodOfic"));
+        processa();
+        EXPECT_EQ(l->lblDtOriginal->text(), esperada);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        prompts.limpa();
+    }
 }
 
 TEST_P(TelaOficina, PrintsTheRevisionShownWithTheCompany)
