@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateTimeEdit>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -23,6 +24,8 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -304,6 +307,11 @@ private:
     }
 };
 
+// A text that reaches a box by another road than typing or the paste key (the box's own menu, a drop,
+// the selection pasted by the middle button) meets the box's filters as the paste key does. True when
+// the event was taken here: the text refused, or the box's own menu opened.
+bool trataInsercao(QObject* o, QEvent* e);
+
 // Per-box key filters.
 class FiltroCaixa final : public QObject {
 public:
@@ -326,11 +334,8 @@ public:
             }
             return false;
         }
-        if (e->type() == QEvent::ContextMenu) {
-            if (auto* caixa = qobject_cast<QLineEdit*>(o))
-                return menuDeContexto(caixa, static_cast<QContextMenuEvent*>(e)->globalPos());
-            return false;
-        }
+        if (trataInsercao(o, e))
+            return true;
         if (e->type() != QEvent::KeyPress)
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
@@ -364,40 +369,6 @@ public:
     }
 
 private:
-    // The box's own menu, whose "Paste" checks the text as the paste key does.
-    bool menuDeContexto(QLineEdit* caixa, const QPoint& onde)
-    {
-        QMenu* menu = caixa->createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (QAction* a : menu->actions()) {
-            if (!acaoDeColar(a))
-                continue;
-            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-            QPointer<QLineEdit> alvo(caixa);
-            QObject::connect(a, &QAction::triggered, caixa, [this, alvo] {
-                if (alvo && aceitaColagem(QApplication::clipboard()->text(), alvo))
-                    alvo->paste();
-            });
-        }
-        menu->popup(onde);
-        return true;
-    }
-
-    // The menu's "Paste": named so where the library names its actions, otherwise known by the paste
-    // key its text shows after the tab.
-    static bool acaoDeColar(const QAction* a)
-    {
-        if (a->objectName() == QLatin1String("edit-paste"))
-            return true;
-        const QString atalho = a->text().section(QLatin1Char('\t'), 1);
-        if (atalho.isEmpty())
-            return false;
-        for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Paste))
-            if (k.toString(QKeySequence::NativeText) == atalho || k.toString(QKeySequence::PortableText) == atalho)
-                return true;
-        return false;
-    }
-
     // A character the box does not take: its messages are shown, the box keeps the focus, and true.
     bool recusa(int tecla, QWidget* w) const
     {
@@ -442,29 +413,109 @@ class LimiteDigitacao final : public QObject {
 public:
     LimiteDigitacao(QLineEdit* caixa, int limite) : QObject(caixa), caixa_(caixa), limite_(limite) {}
 
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (trataInsercao(o, e))
+            return true;
         if (e->type() != QEvent::KeyPress)
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->matches(QKeySequence::Paste))
-            return excede(QApplication::clipboard()->text().size());
+            return excede(QApplication::clipboard()->text().size(), true);
         const QString texto = k->text();
         if (texto.isEmpty() || !texto.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
-        return excede(texto.size());
+        return excede(texto.size(), true);
+    }
+
+    // Whether inserting that many characters (over the selection, or beside it) passes the limit.
+    bool excede(qsizetype inseridos, bool sobreASelecao) const
+    {
+        const qsizetype restante = caixa_->text().size() - (sobreASelecao ? caixa_->selectedText().size() : 0);
+        return restante + inseridos > limite_;
     }
 
 private:
-    bool excede(qsizetype inseridos) const
-    {
-        const qsizetype restante = caixa_->text().size() - caixa_->selectedText().size();
-        return restante + inseridos > limite_;
-    }
 
     QLineEdit* caixa_;
     int limite_;
 };
+
+// Whether the box takes a text inserted whole: within its typing limit (a text that does not fit is
+// refused without a word, as the paste key refuses it) and through its key filter, which tells a
+// refused character with its messages.
+bool caixaAceitaInserido(QLineEdit* caixa, const QString& texto, bool sobreASelecao)
+{
+    const QObjectList filhos = caixa->children();
+    for (QObject* o : filhos)
+        if (auto* l = dynamic_cast<LimiteDigitacao*>(o); l && l->excede(texto.size(), sobreASelecao))
+            return false;
+    for (QObject* o : filhos)
+        if (auto* f = dynamic_cast<FiltroCaixa*>(o); f && f->filtraTeclas() && !f->aceitaColagem(texto, caixa))
+            return false;
+    return true;
+}
+
+// The menu's "Paste": named so where the library names its actions, otherwise known by the paste key
+// its text shows after the tab.
+bool acaoDeColar(const QAction* a)
+{
+    if (a->objectName() == QLatin1String("edit-paste"))
+        return true;
+    const QString atalho = a->text().section(QLatin1Char('\t'), 1);
+    if (atalho.isEmpty())
+        return false;
+    for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Paste))
+        if (k.toString(QKeySequence::NativeText) == atalho || k.toString(QKeySequence::PortableText) == atalho)
+            return true;
+    return false;
+}
+
+// The box's own menu, whose "Paste" checks the text as the paste key does.
+bool menuVerificado(QLineEdit* caixa, const QPoint& onde)
+{
+    QMenu* menu = caixa->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* a : menu->actions()) {
+        if (!acaoDeColar(a))
+            continue;
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QPointer<QLineEdit> alvo(caixa);
+        QObject::connect(a, &QAction::triggered, caixa, [alvo] {
+            if (alvo && caixaAceitaInserido(alvo, QApplication::clipboard()->text(), true))
+                alvo->paste();
+        });
+    }
+    menu->popup(onde);
+    return true;
+}
+
+bool trataInsercao(QObject* o, QEvent* e)
+{
+    auto* caixa = qobject_cast<QLineEdit*>(o);
+    if (!caixa)
+        return false;
+    switch (e->type()) {
+    case QEvent::ContextMenu:
+        return menuVerificado(caixa, static_cast<QContextMenuEvent*>(e)->globalPos());
+    case QEvent::Drop: {
+        // A text moved inside the box changes nothing of its length; any other is put beside the selection.
+        auto* d = static_cast<QDropEvent*>(e);
+        if (!d->mimeData()->hasText() || d->source() == caixa || caixaAceitaInserido(caixa, d->mimeData()->text(), false))
+            return false;
+        d->ignore();
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QClipboard* area = QGuiApplication::clipboard();
+        return m->button() == Qt::MiddleButton && area->supportsSelection() && !caixa->isReadOnly() &&
+               !caixaAceitaInserido(caixa, area->text(QClipboard::Selection), false);
+    }
+    default:
+        return false;
+    }
+}
 
 // Whether the form of the control is still open: its child window (or its own window) is shown.
 bool formularioSegueAberto(QWidget* controle)

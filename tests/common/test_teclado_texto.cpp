@@ -10,11 +10,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -120,6 +122,36 @@ protected:
     }
     void TearDown() override { delete form; }
     QString texto(const char* nome) { return acha<QLineEdit>(form, QString::fromLatin1(nome))->text(); }
+    // "Paste" of the box's own menu, as the clerk picks it.
+    static void colaPeloMenu(QLineEdit* caixa)
+    {
+        QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(2, 2), caixa->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(caixa, &pedido);
+        processa();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        QAction* colar = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("edit-paste") || a->text().contains(QStringLiteral("Paste")) ||
+                a->text().contains(QStringLiteral("Colar")))
+                colar = a;
+        ASSERT_TRUE(colar);
+        menu->close();
+        colar->trigger();
+        processa();
+    }
+    // The clipboard's text dropped on the box, as from another window.
+    static void solta(QLineEdit* caixa)
+    {
+        QMimeData dados;
+        dados.setText(QApplication::clipboard()->text());
+        const QPoint ponto(caixa->width() - 2, 2);
+        QDragEnterEvent entrada(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(caixa, &entrada);
+        QDropEvent soltura(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(caixa, &soltura);
+        processa();
+    }
 
     QWidget* form = nullptr;
     int cliques = 0;
@@ -224,20 +256,7 @@ TEST_F(Formulario, EditingShortcutsPassAndAPasteIsCheckedAsTyped)
         caixa->end(false);
         prompts.limpa();
         QApplication::clipboard()->setText(QString::fromUtf8(c.colado));
-        QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(2, 2), caixa->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(caixa, &pedido);
-        processa();
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(menu);
-        QAction* colar = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->objectName() == QLatin1String("edit-paste") || a->text().contains(QStringLiteral("Paste")) ||
-                a->text().contains(QStringLiteral("Colar")))
-                colar = a;
-        ASSERT_TRUE(colar);
-        menu->close();
-        colar->trigger();
-        processa();
+        colaPeloMenu(caixa);
         EXPECT_EQ(caixa->text(), QString::fromUtf8(c.fica));
         EXPECT_EQ(prompts.textos(), c.mensagens);
     }
@@ -262,6 +281,51 @@ TEST_F(Formulario, EditingShortcutsPassAndAPasteIsCheckedAsTyped)
         EXPECT_EQ(caixa->text(), QString());
         EXPECT_TRUE(prompts.mensagens().isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
     }
+}
+
+// A box with a typing limit takes no pasted or dropped text that does not fit, by whichever road it
+// comes, and says nothing of it, as the paste key; a text that fits goes in. A text dropped on a
+// number box is checked as typed too.
+TEST_F(Formulario, APasteThatDoesNotFitTheBoxIsRefusedByEveryRoad)
+{
+    auto* codigo = new QLineEdit(form);
+    codigo->setObjectName(QStringLiteral("txtCod"));
+    form->layout()->addWidget(codigo);
+    limiteAoDigitar(codigo, 4);
+    limiteAoDigitar(acha<QLineEdit>(form, QStringLiteral("txtPeso")), 4);
+    mostra(form);
+    const QString trinta = QStringLiteral("123456789012345678901234567890");
+    const struct {
+        const char* caixa;
+        QString colado;
+        QString fica;   // the box held "1" before
+        QStringList mensagens;
+    } casos[] = {
+        {"txtCod", trinta, QStringLiteral("1"), {}},
+        {"txtCod", QStringLiteral("A2C"), QStringLiteral("1A2C"), {}},
+        {"txtPeso", trinta, QStringLiteral("1"), {}},
+        {"txtPeso", QStringLiteral("234"), QStringLiteral("1234"), {}},
+        {"txtPeso", QStringLiteral("2a"), QStringLiteral("1"), {QStringLiteral("Campo numérico."), QStringLiteral("Somente numero !")}},
+    };
+    using Caminho = void (*)(QLineEdit*);
+    const std::pair<const char*, Caminho> caminhos[] = {
+        {"key", [](QLineEdit* c) { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }},
+        {"menu", &Formulario::colaPeloMenu},
+        {"drop", &Formulario::solta},
+    };
+    for (const auto& [nome, caminho] : caminhos)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(nome) + " " + c.caixa + " " + c.colado.toStdString());
+            auto* caixa = acha<QLineEdit>(form, QString::fromLatin1(c.caixa));
+            caixa->setText(QStringLiteral("1"));
+            foca(form, QString::fromLatin1(c.caixa));
+            caixa->end(false);
+            prompts.limpa();
+            QApplication::clipboard()->setText(c.colado);
+            caminho(caixa);
+            EXPECT_EQ(caixa->text(), c.fica);
+            EXPECT_EQ(prompts.textos(), c.mensagens);
+        }
 }
 
 // Enter moves on from a tick box and an option as from a box, and leaves them as they were; on a form
