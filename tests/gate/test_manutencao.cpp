@@ -186,6 +186,24 @@ TEST_P(Manutencao, ListsTheVisitsOfBothDepotsNewestFirstAndRefusesAWrongDigit)
     EXPECT_EQ(m->texto(0, 1), QStringLiteral("SSZ  "));
 }
 
+// The search has no key handling of its own: Enter in the box neither searches nor moves on, and Esc
+// leaves the form open.
+TEST_P(Manutencao, EnterAndEscDoNothingOnTheSearch)
+{
+    cenario();
+    frmManut* f = lista();
+    ASSERT_NE(f, nullptr);
+    digita(f, QStringLiteral("txtDado"), kNumero);
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Escape}) {
+        tecla(f, QStringLiteral("txtDado"), k);
+        processa();
+        ASSERT_EQ(principal()->formularioAberto(QStringLiteral("frmManut")), f);
+        EXPECT_EQ(focado(), QStringLiteral("txtDado"));
+        EXPECT_EQ(f->modelo()->rowCount(), 1);
+    }
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
 // A line's prefix with more visits than the search reads from the number's range walks the visits
 // newest first instead: the blocks are the same rows in the same order as the range's, the newest
 // gate-in first, then the newest visit of a moment, each block going on from the last.

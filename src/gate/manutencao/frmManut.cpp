@@ -199,6 +199,9 @@ frmManut::frmManut(QWidget* pai) : QWidget(pai)
     lb->addWidget(cmdSair);
     raiz->addLayout(lb);
 
+    // The search has no key handling of its own: Enter does not search nor move on, Esc does not close,
+    // and the search upper-cases the text itself.
+    semConvencoes(this);
     alvoF4(txtDado);
     // F4's Enter goes to the focused control: a focused Consultar is pressed.
     f4PressionaBotao(this);
