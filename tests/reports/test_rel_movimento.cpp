@@ -409,6 +409,81 @@ TEST_P(RelatoriosMovimento, DischargeAndShipmentReportTakesATypedOperationAndBla
     EXPECT_FALSE(nomes.contains(QStringLiteral("TRANSP ANTIGA")));
 }
 
+// Choices a report does not take: each leaves its clause and formula out, whatever the box still holds.
+TEST_P(RelatoriosMovimento, ChoicesAReportDoesNotTakeAddNothing)
+{
+    struct Caso {
+        const char *menu, *form, *run;
+        std::function<void(QWidget*)> prepara;
+        QStringList ausentes;          // texts the selection must not hold
+        QStringList formulasAusentes;  // formulas left unset
+        QList<std::pair<QString, QVariant>> valores;   // parameters or formulas the run sets
+    };
+    const auto navio = [&](int kind, const std::function<void(QWidget*)>& mais) {
+        return [=, this](QWidget* f) {
+            clica(f, QStringLiteral("cmdLimpar"));
+            combo(f, "cboTpMov")->setCurrentIndex(kind >= 2 ? 1 : 0);
+            codigo(f, "txtCodNav", QStringLiteral("ANNA"), "txtViagem");
+            combo(f, "cboEntSai")->setCurrentIndex(kind);
+            codigo(f, "txtDepot", QStringLiteral("SSZ"), "cboTestado");
+            mais(f);
+        };
+    };
+    const auto transferencia = [&](const QString& doc) {
+        return [=, this](QWidget* f) {
+            clica(f, QStringLiteral("cmdLimpar"));
+            combo(f, "cboAtividade")->setCurrentIndex(0);
+            codigo(f, "txtDoc", doc, "cboTipoCont");   // typed while the movement is a receipt: not looked up
+            combo(f, "cboAtividade")->setCurrentIndex(1);
+            codigo(f, "txtCodCliente", QStringLiteral("MSC"), "txtTerminal");
+            codigo(f, "txtDepot", QStringLiteral("SSZ"), "cboTipoCont");
+        };
+    };
+    const Caso casos[] = {
+        // "Status" narrows the empty shipments only; the pickers count only while "Periodo" is ticked.
+        {"mnuRelNavioVg", "frmRelNavioVg", "cmdImprimir",
+         navio(2, [](QWidget* f) {
+             acha<QRadioButton>(f, QStringLiteral("optStatus"))->setChecked(true);
+             acha<QDateEdit>(f, QStringLiteral("dtpEnt01"))->setDate(kDiaD);
+         }),
+         {QStringLiteral("CRUN_STATUS"), QStringLiteral("DATA_OUT")},
+         {QStringLiteral("DATA_INIC"), QStringLiteral("DATA_FIM")},
+         {{QStringLiteral("Testado"), QStringLiteral(" ")}}},
+        // A release document typed before the movement was a release is used as typed; blanks add nothing.
+        {"mnuRelTraRod", "frmRelTranRod", "cmdImprimir", transferencia(QStringLiteral("XYZ9")), {}, {QStringLiteral("TERMINAL")},
+         {{QStringLiteral("Documento"), QStringLiteral("XYZ9")}}},
+        {"mnuRelTraRod", "frmRelTranRod", "cmdImprimir", transferencia(QStringLiteral("   ")), {QStringLiteral("CRUN_DOC")}, {}, {}},
+        // No line chosen: no line clause, and the heading's line name is empty.
+        {"mnuRelTpEnt", "frmRelTpEntrada", "cmdImprimir",
+         [&](QWidget* f) {
+             clica(f, QStringLiteral("cmdLimpar"));
+             auto* atividade = qobject_cast<ComboNome*>(combo(f, "cboAtividade"));
+             emit atividade->abrindoLista();
+             atividade->setCurrentIndex(atividade->findData(qlonglong(1)));
+             codigo(f, "txtDepot", QStringLiteral("SSZ"), "cboTipoCont");
+         },
+         {QStringLiteral("ARMADOR"), QStringLiteral("TRANSP_ID")},
+         {},
+         {{QStringLiteral("CLIENTE"), QString()}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.form);
+        QWidget* f = abre(c.menu, c.form);
+        ASSERT_NE(f, nullptr);
+        c.prepara(f);
+        r().reinicia();
+        EXPECT_TRUE(mensagensDe([&] { clica(f, QString::fromLatin1(c.run)); }).isEmpty()) << prompts.textos().join(QLatin1Char('|')).toStdString();
+        for (const QString& t : c.ausentes)
+            EXPECT_FALSE(r().selecao().contains(t)) << t.toStdString() << " in " << r().selecao().toStdString();
+        for (const QString& n : c.formulasAusentes)
+            EXPECT_FALSE(r().valorFormula(n).isValid()) << n.toStdString();
+        for (const auto& [nome, valor] : c.valores) {
+            const QVariant v = r().parametro(nome).isValid() ? r().parametro(nome) : r().valorFormula(nome);
+            EXPECT_EQ(v, valor) << nome.toStdString();
+        }
+    }
+}
+
 QV_NOS_DOIS_BANCOS(RelatoriosMovimento);
 
 }  // namespace
