@@ -192,27 +192,35 @@ void PainelArquivos::monta()
     raiz->addLayout(meio, 3);
 
     auto* direita = new QVBoxLayout;
-    auto* acoes = new QGroupBox(QStringLiteral("Ações"), this);
+    QWidget* acoes = nomes_.quadroAcoes ? new QGroupBox(QStringLiteral("Ações"), this) : new QWidget(this);
     auto* la = new QVBoxLayout(acoes);
+    if (!nomes_.quadroAcoes)
+        la->setContentsMargins(0, 0, 0, 0);
     criaPdf_ = ehFoto() ? botao(acoes, la, nomes_.criaPdf, QStringLiteral("PDF")) : nullptr;
     zoom_ = botao(acoes, la, nomes_.zoom, nomes_.textoZoom);
     salvar_ = botao(acoes, la, nomes_.salvar, QStringLiteral("&Salvar"));
     diretorio_ = botao(acoes, la, nomes_.diretorio, QStringLiteral("&Local"));
     email_ = botao(acoes, la, nomes_.email, QStringLiteral("&Email"));
     direita->addWidget(acoes);
-    caminho_ = new QLineEdit(this);
+    caminho_ = new QLineEdit(acoes);
     caminho_->setObjectName(nomes_.caminho);
     // Shows the folder chosen in the folder lists; on some screens the user types it too.
     caminho_->setEnabled(nomes_.caminhoDigitado);
-    direita->addWidget(caminho_);
-    auto* rotulo = new QLabel(QStringLiteral("Nome Arquivo"), this);
-    nomeArquivo_ = new QLineEdit(this);
+    la->addWidget(caminho_);
+    auto* rotulo = new QLabel(QStringLiteral("Nome Arquivo"), acoes);
+    nomeArquivo_ = new QLineEdit(acoes);
     nomeArquivo_->setObjectName(nomes_.nomeArquivo);
     // The name the selected photo is saved under is typed here; otherwise the box only shows a name.
     nomeArquivo_->setReadOnly(nomes_.modoSalvar != ModoSalvar::SelecionadoComNome);
     rotulo->setBuddy(nomeArquivo_);
-    direita->addWidget(rotulo);
-    direita->addWidget(nomeArquivo_);
+    la->addWidget(rotulo);
+    la->addWidget(nomeArquivo_);
+    if (nomes_.caminho.isEmpty())
+        caminho_->hide();
+    if (nomes_.nomeArquivo.isEmpty()) {
+        rotulo->hide();
+        nomeArquivo_->hide();
+    }
     direita->addStretch();
     raiz->addLayout(direita, 1);
 
@@ -438,20 +446,21 @@ void PainelArquivos::previa()
             capa_->hide();
     }
     mostraPrevia();
-    if (!arquivos::existe(caminho)) {
+    const auto habilita = [this](bool sim) {
         const bool email = email_ && email_->isEnabled();
-        habilitaAcoes(false);
+        habilitaAcoes(sim);
         if (email_ && !nomes_.emailSegueAPrevia)
             email_->setEnabled(email);
+    };
+    if (!arquivos::existe(caminho)) {
+        habilita(false);
         aviso(!nomes_.fotoFaltando.isEmpty() ? nomes_.fotoFaltando.arg(nome)
               : ehFoto() ? QStringLiteral("A foto %1 não foi encontrada.Foi excluída,ou o caminho não esta acessível.").arg(nome)
                        : QStringLiteral("O Documento Pdf %1 não foi encontrado.Foi excluído,ou o caminho não esta acessível.").arg(nome),
               kAtencao);
     } else {
-        const bool email = email_ && email_->isEnabled();
-        habilitaAcoes(true);
-        if (email_ && !nomes_.emailSegueAPrevia)
-            email_->setEnabled(email);
+        // A file that cannot be shown ends the preview with its failure: the buttons stay as they were
+        // and the name box is not written.
         const QString local = arquivos::caminhoLocal(caminho);
         if (ehFoto()) {
             QImageReader leitor(local);
@@ -459,13 +468,16 @@ void PainelArquivos::previa()
             const QImage img = leitor.read();
             if (img.isNull()) {
                 erro(QStringLiteral("A foto %1 não pôde ser lida: %2").arg(nome, leitor.errorString()), kAtencao);
-            } else {
-                foto_ = QPixmap::fromImage(img);
-                image1_->setPixmap(foto_.scaled(image1_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                return;
             }
+            foto_ = QPixmap::fromImage(img);
+            image1_->setPixmap(foto_.scaled(image1_->size(), nomes_.previaEsticada ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation));
         } else if (!documento_->mostra(local)) {
             erro(QStringLiteral("O Documento Pdf %1 não pôde ser exibido.").arg(nome), kAtencao);
+            return;
         }
+        habilita(true);
     }
     nomeArquivo_->setText(item->text(kColNome));
 }

@@ -113,6 +113,11 @@ struct NomesPainelArquivos {
     // save leave them as they are (false: "&Local" hides the whole frame, and every preview and
     // finished save shows it again).
     bool pastasNoQuadro = false;
+    // Photos: the preview fills its box whatever the picture's proportions (false: kept proportions).
+    bool previaEsticada = false;
+    // The action buttons, the destination box and the file-name box stand in the frame "Ações" (false:
+    // the buttons stand without a frame; a box without a name is not shown).
+    bool quadroAcoes = true;
 };
 
 // A row of the list with its hidden id and its tick.

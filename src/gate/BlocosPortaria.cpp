@@ -86,7 +86,7 @@ bool BlocoContainer::tipoDeNumeroCurto(const QString& codigo) const
 
 void BlocoContainer::regraDoTipo()
 {
-    if (txtCntr->text().size() > 10)
+    if (!opcoes_.regraDoTipo || txtCntr->text().size() > 10)
         return;
     if (tipoDeNumeroCurto(txtTpCntr->text()))
         return;

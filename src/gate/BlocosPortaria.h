@@ -41,6 +41,8 @@ public:
     struct Opcoes {
         // Type codes a number of 10 characters or fewer may have (a genset, a power pack).
         QStringList tiposDeNumeroCurto;
+        // Off: a number of 10 characters or fewer goes with any type, and no type is refused for it.
+        bool regraDoTipo = true;
         // The name a typed type code shows ("TYPE_DESC", as the list does, or "TYPE_NOME").
         QString nomeDoTipoDigitado = QStringLiteral("TYPE_DESC");
         // The name the type list shows (always ordered and searched by "TYPE_DESC").

@@ -24,7 +24,7 @@ FormDevolucao::FormDevolucao(QWidget* pai, const Familia& familia)
     : FormPortaria(pai, familia.nome, familia.titulo), atividade_(familia.atividade)
 {
     cntr = new BlocoContainer(fraRecebimento,
-                              {.tiposDeNumeroCurto = familia.tiposDeNumeroCurto, .avisoDaTara = familia.avisoDaTara, .filtraMgw = familia.filtraMgw});
+                              {.tiposDeNumeroCurto = familia.tiposDeNumeroCurto, .regraDoTipo = familia.regraDoTipo, .avisoDaTara = familia.avisoDaTara, .filtraMgw = familia.filtraMgw});
     mot = new BlocoMotorista(fraRecebimento, cmdGravar, familia.ordemMotorista);
     filtroAlfanumerico(mot->txtPlaca);
     quando = new BlocoDataHora(fraRecebimento, familia.verificacaoData, cmdLimpar, cmdSair);

@@ -44,6 +44,7 @@ protected:
         QString nome, titulo;
         int atividade = 0;                            // the visit's gate-in activity
         QStringList tiposDeNumeroCurto;               // the types a number of 10 characters or fewer may have
+        bool regraDoTipo = true;                      // off: a short number goes with any type
         BlocoMotorista::Ordem ordemMotorista = BlocoMotorista::Ordem::CpfPrimeiro;
         BlocoDataHora::Verificacao verificacaoData = BlocoDataHora::Verificacao::Estrita;
         QString nomeDoArmador;                        // the line list's name column as the screen names it

@@ -145,9 +145,13 @@ void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
             txtTara->clear();
         if (!e->typeCode.isEmpty())
             cntr->tipo->mostraCodigo(e->typeCode);
-        // The on-hire gate-in shows the visit's "Handling Free" before the activity test.
-        if (onHire)
+        // The on-hire gate-in shows the visit's "Handling Free" and line (with the line's check) before
+        // the activity test.
+        if (onHire) {
             mostraHandling(*chkHandling, e->handling);
+            if (!e->armCode.isEmpty())
+                armador_->mostraCodigo(e->armCode);
+        }
         cmdGravar->setEnabled(true);
         if (!aceitaVisitaAberta(*cntr, *e, atividade_, ampulheta, [this] {
                 rozHora->clear();

@@ -301,7 +301,6 @@ void FormLiberacaoLeasing::esquecePreCadastro()
 {
     placaDoPreCadastro_.clear();
     precadId_ = agId_ = 0;
-    armIdPreCadastro_ = 0;
 }
 
 void FormLiberacaoLeasing::esqueceUnidade()
@@ -586,6 +585,7 @@ void FormLiberacaoLeasing::conferePlaca()
         mot->txtPlaca->clear();
         return;
     }
+    linhaDoPreCadastro(primeiro.bkgArmId.value_or(0));
     if (!tipoServe(primeiro))
         return;
     if (linhas.size() == 1) {
@@ -593,7 +593,6 @@ void FormLiberacaoLeasing::conferePlaca()
         return;
     }
     lembraPreCadastro(primeiro.precadId, primeiro.agId.value_or(0));
-    armIdPreCadastro_ = primeiro.bkgArmId.value_or(0);
     cmdGravar->setEnabled(true);
     frmRelTruckLibTransf::abre(this, placa, tipo, [this](const dados::CaminhaoPreCadastrado& k) { recebeCaminhao(k.precadId); });
 }
@@ -602,7 +601,6 @@ void FormLiberacaoLeasing::aceitaPreCadastro(const dados::PreCadastroLeasing& p)
 {
     cmdGravar->setEnabled(true);
     lembraPreCadastro(p.precadId, p.agId.value_or(0));
-    armIdPreCadastro_ = p.bkgArmId.value_or(0);
     const auto transportadora = [&] {
         if (!p.transpCode.isEmpty())
             mot->transportadora->mostraCodigo(p.transpCode);
@@ -683,7 +681,6 @@ void FormLiberacaoLeasing::recebeCaminhao(qint64 precadId)
             return;
         const dados::PreCadastroLeasing& p = r.first();
         lembraPreCadastro(p.precadId, p.agId.value_or(0));
-        armIdPreCadastro_ = p.bkgArmId.value_or(0);
         if (tipo_ != Tipo::OffHire && tipo_ != Tipo::Venda)
             return;
         // A null name leaves the box as it was; a blank one empties it.

@@ -81,6 +81,9 @@ protected:
     virtual void confereDocumento() = 0;
     // The screen's own state forgotten with the unit (each container look-up, every clear).
     virtual void esqueceDaTela() {}
+    // The plate's open pre-registrations were found and the first is not refused: `armId` is the line
+    // of its booking (0 when none), taken before the type test (the off-hire release leaves under it).
+    virtual void linhaDoPreCadastro(qint64 armId) { Q_UNUSED(armId); }
     // After the plate's one pre-registration (or the one picked) filled the screen: the screen's own
     // test of it. False when it refused it (and said why).
     virtual bool aceitaCaminhao(const dados::PreCadastroLeasing& p)
@@ -184,8 +187,6 @@ protected:
     QString tamanho_;               // TYPE_TAM
     portaria::PrazosDaVisita prazos_;
     qint64 armIdUnidade_ = 0;       // lblArmador's id
-    // The line of the booking of the truck's pre-registration (off-hire's ArmadorId); 0 when none.
-    qint64 armIdPreCadastro_ = 0;
 
 private:
     QLabel* exibe(const QString& nome, int linha, int coluna, const QString& rotulo, Qt::Alignment alinhamento, int vao = 1);

@@ -19,7 +19,8 @@ class frmLibVzOffHire : public FormLiberacaoLeasing {
 public:
     explicit frmLibVzOffHire(QWidget* pai = nullptr);
 
-    // The line the unit leaves under (ArmadorId).
+    // The line the unit leaves under (ArmadorId): the visit's at the container check, the booking's of
+    // the truck's pre-registration after a plate check that found one (whichever ran last).
     qint64 armadorDaLiberacao() const { return armIdSaida_; }
     const dados::OffHireLiberada& ultimaGravacao() const { return gravada_; }
 
@@ -27,6 +28,7 @@ protected:
     void procuraContainer() override;
     void confereDocumento() override;
     void esqueceDaTela() override;
+    void linhaDoPreCadastro(qint64 armId) override { armIdSaida_ = armId; }
     bool confereGravacao() override;
     void gravaMovimento(db::Connection& c) override;
     void numeraMovimento(db::Connection& c) override;

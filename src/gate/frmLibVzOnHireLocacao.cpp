@@ -406,8 +406,7 @@ void frmLibVzOnHireLocacao::confereContrato(QWidget* novoFoco)
         cmdGravar->setEnabled(false);
         return;
     }
-    if (txtNContrato->text() != k->contrato)
-        txtNContrato->setText(k->contrato);
+    // The box keeps what was typed: the contract is held by its id.
     cttId_ = k->cttId;
     filId_ = k->filId;
     // The contract's booking is shown here and written on the visit by the save only.

@@ -39,7 +39,7 @@ frmRecDescImpNew::frmRecDescImpNew(QWidget* pai)
     : FormDevolucao(pai, {.nome = QStringLiteral("frmRecDescImpNew"),
                           .titulo = QStringLiteral("Recebimento Devolução de Vazios Importação"),
                           .atividade = dados::kEntradaImportacao,
-                          .tiposDeNumeroCurto = {QStringLiteral("GEN"), QStringLiteral("GENS")},
+                          .regraDoTipo = false,
                           .ordemMotorista = BlocoMotorista::Ordem::SoCpf,
                           .verificacaoData = BlocoDataHora::Verificacao::Tolerante,
                           .nomeDoArmador = QStringLiteral("Arm_Nome")})
@@ -184,7 +184,8 @@ bool frmRecDescImpNew::procuraUnidade(const QString& numero, Ampulheta& ampulhet
         carregaVisita(*e);
         return true;
     }
-    cmdGravar->setEnabled(true);
+    // A new entry leaves Gravar as it was (off after a refused visit of another activity, until the
+    // truck check or a correction turns it on).
     // The truck check inside the pre-fill may refuse the pre-registration and clear the screen; the
     // check of the number still goes on to the instruction.
     preencheDoCadastro(numero);

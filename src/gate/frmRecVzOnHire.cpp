@@ -84,9 +84,8 @@ void frmRecVzOnHire::LimpaTela()
 
 void frmRecVzOnHire::carregaVisita(const dados::EntradaRegistrada& e)
 {
-    // A correction shows the stored visit whole: a value it lacks empties its box.
-    if (!e.armCode.isEmpty())
-        armador_->mostraCodigo(e.armCode);
+    // A correction shows the stored visit whole: a value it lacks empties its box. The line was shown
+    // (and checked) before the activity test.
     if (e.termId && !e.termCode.isEmpty())
         terminal_->mostraCodigo(e.termCode);
     else

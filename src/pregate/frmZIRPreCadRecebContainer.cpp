@@ -10,6 +10,7 @@
 #include "common/Prompt.h"
 #include "common/Texto.h"
 #include "common/Validadores.h"
+#include "containers/dados/Containers.h"
 #include "containers/regras/Instrucoes.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "planning/frmMostraInstru.h"
@@ -46,9 +47,8 @@ void frmZIRPreCadReceb::tiraRetratoDoContainer(db::Connection& c, const QString&
     retratoCntr_ = dados::RetratoLinha(QStringLiteral("CONTAINER"), QStringLiteral("CNTR_ID"),
                                        {QStringLiteral("CNTR_TARA"), QStringLiteral("CNTR_PAYLOAD"), QStringLiteral("TYPE_ID"),
                                         QStringLiteral("CNTR_MFR_DATE")});
-    const QVariant id = c.scalar(QStringLiteral("SELECT CNTR_ID FROM CONTAINER WHERE CNTR_NUMERO = ?"), {numero});
-    if (id.isValid() && !id.isNull())
-        retratoCntr_.tira(c, id.toLongLong());
+    if (const std::optional<qint64> id = dados::idDaUnidade(c, numero))
+        retratoCntr_.tira(c, *id);
 }
 
 bool frmZIRPreCadReceb::confereContainer()

@@ -158,10 +158,11 @@ void frmZIRPreCadastroStatusApi::le(const QString& resposta)
         return;
     const QStringList campos = resposta.split(QLatin1Char(','));
     if (!campo(campos, 0).startsWith(QLatin1String("STATUS:OK"))) {
-        const QString mensagem = campo(campos, 1);
+        // The CPF is shown first: a reply without its message still leaves it there.
         if (edicao_)
             if (auto* rg = edicao_->findChild<QLineEdit*>(QStringLiteral("txtRg")))
                 lblTicket->setText(rg->text());
+        const QString mensagem = campo(campos, 1);
         pinta(txtTexto, kLaranja);
         txtTexto->setPlainText(QStringLiteral("Erro - ") + mensagem.toUpper() + QStringLiteral(" !"));
         return;

@@ -1,5 +1,7 @@
 #include "shell/Formularios.h"
 
+#include "common/Prompt.h"
+
 #include "shell/frmPrincipal.h"
 #include "shell/frmSobre.h"
 #include "shell/frmZIRTrocaDeposito.h"
@@ -38,7 +40,16 @@ bool formularioRegistrado(const QString& nome)
 QWidget* criaFormulario(const QString& nome)
 {
     const auto it = registro().constFind(nome);
-    return it == registro().constEnd() ? nullptr : (*it)();
+    if (it == registro().constEnd())
+        return nullptr;
+    try {
+        return (*it)();
+    } catch (const std::exception& e) {
+        // A form whose opening fails (its database read) is told and not shown; nothing reaches the
+        // event loop of the menu or list that asked for it.
+        mostraFalha(e);
+        return nullptr;
+    }
 }
 
 void registraFormulariosShell()

@@ -20,7 +20,8 @@ using FabricaFormulario = std::function<QWidget*()>;
 // disabled. Registering a name again replaces its factory; an empty factory removes it.
 void registraFormulario(const QString& nome, FabricaFormulario fabrica);
 bool formularioRegistrado(const QString& nome);
-// A new instance of the form, or nullptr when none is registered under that name.
+// A new instance of the form, or nullptr when none is registered under that name. A factory that
+// fails (throws) is told as a failure ("Importante !", error icon) and gives nullptr.
 QWidget* criaFormulario(const QString& nome);
 
 // The forms of the shell: the about box and the depot switch.

@@ -262,6 +262,27 @@ TEST_P(DevolucaoImportacao, AnOpenReturnIsCorrectedAndAnotherMovementStopsTheEnt
     EXPECT_EQ(logs().filter(QStringLiteral("Receb.Dev.Importacao - Talvik|Alteracao")).size(), 1);
 }
 
+// A number of 10 characters passes untested and goes with any type (a dry box is not told it is no
+// generator set), and a new entry leaves Gravar as the refused visit before it left it.
+TEST_P(DevolucaoImportacao, AShortNumberGoesWithAnyTypeAndANewEntryLeavesGravarAsItWas)
+{
+    const QString descarregado = numeroComDigito(QStringLiteral("MSCU700010"));
+    visitaAberta(descarregado, unidade(descarregado), dados::kEntradaDescarga);
+    const QString curto = QStringLiteral("MSCU700011");
+    unidade(curto);
+    abre<frmRecDescImpNew>();
+    digitaNumero(descarregado);
+    ASSERT_FALSE(gravar()->isEnabled());
+    prompts.limpa();
+    digitaNumero(curto);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(QStringLiteral("txtTpCntr")), QStringLiteral("22G1"));
+    EXPECT_GT(form()->unidadeLembrada(), 0);
+    EXPECT_FALSE(gravar()->isEnabled());
+    preenche(QStringLiteral("txtTpCntr"), QStringLiteral("45R1"), QStringLiteral("txtTara"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+}
+
 // An open visit that records no gate-in activity is loaded for correction like an import return, and
 // its save rewrites it in place as one.
 TEST_P(DevolucaoImportacao, AnOpenVisitWithoutGateInActivityIsCorrectedAsAnImportReturn)

@@ -120,6 +120,22 @@ TEST_P(EntradaLeasingTela, OnHireAndOffHireRefuseAUnitOpenUnderAnotherActivity)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), 1);
 }
 
+// The on-hire gate-in checks the open visit's line before it tells the visit's activity: a line its
+// pair does not take (a leasing company's) is told first, then the activity stops the entry.
+TEST_P(EntradaLeasingTela, OnHireChecksTheVisitsLineBeforeItsActivity)
+{
+    const qint64 cntrId = unidade(kNumero);
+    const qint64 crun = visitaAberta(kNumero, cntrId, dados::kEntradaDescarga);
+    executa(QStringLiteral("UPDATE CNTR_RUN SET ARM_ID = (SELECT ARM_ID FROM ARMADOR WHERE ARM_CODE = 'TEX') WHERE CRUN_ID = ?"), {crun});
+    const QString nome = valor(QStringLiteral("SELECT ACTVY_NOME FROM ATIVIDADES WHERE ACTVY_ID = 1")).toString();
+    abreTela(0);
+    prompts.limpa();
+    preenche(QStringLiteral("txtCntr"), kNumero, QStringLiteral("txtTpCntr"));
+    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral("Código não cadastrado !"),
+                                             QStringLiteral("Conteiner entrou pôr (") + nome + QStringLiteral(")!")}));
+    EXPECT_EQ(texto(QStringLiteral("txtCodArm")), QString());
+}
+
 // The main road of the off-hire return: the unit's open expected line brings the authorisation, its
 // truck's pre-registration the driver and carrier; the save marks the line, copies the estimate and
 // closes the pre-registration, queues "EOF" and prints the receipt.

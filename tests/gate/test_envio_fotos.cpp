@@ -75,6 +75,18 @@ TEST_P(EnvioFotos, SendingOneOfThreeMarksItStampsTheVisitAndClearsItsSentRows)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FOTOS_ENVIOS")), 1);
 }
 
+// The visit's activity name decides the entry kind again at every look-up: a blank name empties it.
+TEST_P(EnvioFotos, ABlankActivityNameEmptiesTheEntryKind)
+{
+    ASSERT_EQ(acha<QLabel>(tela, QStringLiteral("lblTipoEntrada"))->text(), QStringLiteral("DESCARGA DE VAZIOS"));
+    executa(QStringLiteral("UPDATE ATIVIDADES SET ACTVY_NOME = '  ' WHERE ACTVY_ID = 1"));
+    digita(tela, QStringLiteral("txtCntr"), numero);
+    foca(tela, QStringLiteral("cmdLimpar"));
+    processa();
+    EXPECT_EQ(acha<QLabel>(tela, QStringLiteral("lblTipoEntrada"))->text(), QString());
+    EXPECT_EQ(lista()->topLevelItemCount(), 3);
+}
+
 TEST_P(EnvioFotos, AFailureAtTheSecondPhotoWritesNothing)
 {
     if (GetParam() == db::Engine::SQLite) {

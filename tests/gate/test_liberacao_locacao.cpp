@@ -229,6 +229,22 @@ TEST_P(LiberacaoLocacao, TheScreensOwnRules)
 
 // The menu item opens the screen for a master user, through the gate area's registry.
 // A number box holding only blanks is looked up as an empty number and answered as one not registered.
+// The contract check finds the contract whatever the case typed and leaves the box as it was typed.
+TEST_P(LiberacaoLocacao, TheContractCheckLeavesTheBoxAsTyped)
+{
+    noDeposito(kDry);
+    const qint64 ctt = contrato(kContrato, kFilial, agoraServidor().date().addDays(30));
+    item(ctt, kDry);
+    digitaEquipamento(kDry);
+    prompts.limpa();
+    foca(tela, QStringLiteral("txtNContrato"));
+    acha<QLineEdit>(tela, QStringLiteral("txtNContrato"))->setText(kContrato.toLower());   // pasted, not typed
+    foca(tela, QStringLiteral("txtNBooking"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(texto(QStringLiteral("txtNContrato")), kContrato.toLower());
+    EXPECT_EQ(form()->contratoAceito(), ctt);
+}
+
 TEST_P(LiberacaoLocacao, BlanksAloneAreANumberNotRegistered)
 {
     digitaEquipamento(QStringLiteral("   "));

@@ -86,6 +86,27 @@ TEST_P(LiberacaoOffHire, ALinesUnitLeavesOnItsPreRegistrationAndTheUsedUpBooking
     EXPECT_EQ(texto(QStringLiteral("txtCntr")), QString());
 }
 
+// The release leaves under the line of the booking on the truck's pre-registration, taken by the plate
+// check after the container check had taken the visit's: a visit that already names another line
+// there (kLeasing) is released under the booking's (kLinha).
+TEST_P(LiberacaoOffHire, TheReleaseLeavesUnderTheLineOfThePreRegistrationsBooking)
+{
+    const qint64 crun = noDeposito();
+    executa(QStringLiteral("UPDATE CNTR_RUN SET ARM_ID_OUT = ? WHERE CRUN_ID = ?"), {kLeasing, crun});
+    const qint64 bkg = booking(QStringLiteral("BKG-OFF1"), kLinha, 4, kTipoDry, 3, 1);
+    preCadastroLib({.tipo = QStringLiteral("OFF"), .bkgId = bkg});
+    abreOffHire();
+    digitaNumero();
+    EXPECT_EQ(static_cast<frmLibVzOffHire*>(tela)->armadorDaLiberacao(), kLeasing);
+    digitaPlaca();
+    EXPECT_EQ(static_cast<frmLibVzOffHire*>(tela)->armadorDaLiberacao(), kLinha);
+    preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+    umMinutoAtras();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(daVisita(QStringLiteral("CRUN_COMPLETED"), crun).toString(), QStringLiteral("T"));
+    EXPECT_EQ(daVisita(QStringLiteral("ARM_ID_OUT"), crun).toInt(), kLinha);
+}
+
 // The line's balance used up between the check and the save (another workstation took the last unit):
 // the save is refused with the balance message and nothing at all is written.
 TEST_P(LiberacaoOffHire, ABookingUsedUpBeforeTheSaveWritesNothing)

@@ -474,6 +474,19 @@ TEST_P(Manutencao, AVisitTheLoadCannotCompleteIsRefusedWithOneMessageAndNoForm)
     }
 }
 
+// A database failure while the gate-in correction fills its boxes (the carrier's check) is told as a
+// failure from the list's double-click, and no form opens.
+TEST_P(Manutencao, AFailureWhileFillingIsToldAndNoFormOpens)
+{
+    const Cenario s = cenario();
+    db().execRaw(QStringLiteral("ALTER TABLE TRANSPORT RENAME COLUMN TRANSP_ATIVO TO TRANSP_ATIVO_X"));
+    prompts.limpa();
+    EXPECT_EQ(abreCorrecao(s.crunId), nullptr);
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    EXPECT_NE(lista(), nullptr);
+}
+
 // The workshop removal empties only the workshop's boxes, so a later Gravar keeps its dates null; a
 // correction typed before it stays in its box. A second double-click on another visit brings the open
 // form forward: Gravar still writes its own.

@@ -488,6 +488,26 @@ TEST_P(ManutencaoSaida, AVisitWithoutAGateOutOpensEmptyAndOneTheLoadCannotShowIs
     }
 }
 
+// A database failure while the form fills its boxes (the carrier's check) ends the filling there with
+// the failure message: the form opened from the list's double-click stays open with the boxes filled
+// before it (line, plate) and those after it (depot, ports) empty.
+TEST_P(ManutencaoSaida, AFailureWhileFillingLeavesTheFormOpenWithWhatItFilled)
+{
+    const Cenario s = exportacao();
+    db().execRaw(QStringLiteral("ALTER TABLE TRANSPORT RENAME COLUMN TRANSP_ATIVO TO TRANSP_ATIVO_X"));
+    prompts.limpa();
+    frmManutSaida* t = abreCorrecao(s.crunId);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    EXPECT_EQ(prompts.mensagens().first().titulo, kTituloPadrao);
+    EXPECT_EQ(t->CrunId(), s.crunId);
+    EXPECT_EQ(caixa(t, "txtCodArm")->text(), QStringLiteral("ROZ"));
+    EXPECT_EQ(caixa(t, "txtPlaca")->text(), QStringLiteral("ABC1D23"));
+    for (const char* nome : {"txtDepot", "txtPortoDesc", "txtCodCliente"})
+        EXPECT_EQ(caixa(t, nome)->text(), QString()) << nome;
+}
+
 // The CPF check writes the register's name when the row has one, a blank one too; a null name leaves
 // the name box as the load filled it.
 TEST_P(ManutencaoSaida, OnlyANullDriverNameLeavesTheNameBoxAsItWas)

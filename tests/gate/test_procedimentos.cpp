@@ -5,6 +5,7 @@
 
 #include "gate/dados/Descarga.h"
 #include "gate/dados/Procedimentos.h"
+#include "registers/dados/Handling.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -111,6 +112,27 @@ TEST_P(Procedimentos, TheHandlingValueIsPricedOnceByTheLinesBand)
     dados::salvaDescarga(db(), descarga(outro, QDateTime(QDate(2025, 3, 10), QTime(8, 0))));
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT CRUN_VL_IN FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {outro}).toDouble(), 0);
     EXPECT_FALSE(valor(QStringLiteral("SELECT CRUN_VL_IN FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {outro}).isNull());
+}
+
+// A band that covers the movement without a value stops a new visit's save with its message and
+// nothing written (never 0 made up for it), whether the save reads the band with its other values
+// (the discharge) or on its own (the releases); no band at all still gives 0.
+TEST_P(Procedimentos, ABandWithoutValueStopsTheSave)
+{
+    const QDateTime domingo(QDate(2025, 3, 9), QTime(10, 0));
+    faixa(1, 40, "00:00:00", "23:59:59", 420);
+    executa(QStringLiteral("UPDATE HANDLING_IN_OUT SET HAND_VALOR = NULL"));
+    const QString numero = numeroComDigito(QStringLiteral("MSCU800011"));
+    try {
+        dados::salvaDescarga(db(), descarga(numero, domingo));
+        ADD_FAILURE() << "gravou";
+    } catch (const Recusa& r) {
+        EXPECT_EQ(r.mensagem(), dados::kFaixaHandlingSemValor);
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONTAINER WHERE CNTR_NUMERO = ?"), {numero}), 0);
+    EXPECT_THROW(db().transaction([&] { return dados::valorHandlingPortaria(db(), kLinha, domingo, 40); }), Recusa);
+    EXPECT_DOUBLE_EQ(db().transaction([&] { return dados::valorHandlingPortaria(db(), kLinha, domingo.addDays(1), 40); }), 0);
 }
 
 }  // namespace

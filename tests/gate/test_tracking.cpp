@@ -264,7 +264,7 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     const qint64 nova = visita(cntr, numero, 6, em(3, 1));
     const qint64 off = insere(QStringLiteral("INSERT INTO OFFHIRE (OFFHIRE_DOC, OFFHIRE_DPP) VALUES ('OFF-77', 'T') RETURNING OFFHIRE_ID"));
     poe(nova, QStringLiteral("OFFHIRE_ID"), off);
-    executa(QStringLiteral("INSERT INTO OFFHIRE_CNTR (OFFHIRE_ID, CNTR_ID, CRUN_ID, OFFCNTR_CRITERIO) VALUES (?, ?, ?, 'IICL')"), {off, cntr, nova});
+    executa(QStringLiteral("INSERT INTO OFFHIRE_CNTR (OFFHIRE_ID, CNTR_ID, CRUN_ID, OFFCNTR_CRITERIO) VALUES (?, ?, ?, ' IICL ')"), {off, cntr, nova});
     linha(revisao(nova, 0), nova, 1, QStringLiteral("O"), {}, QStringLiteral("C"), 900, 0);
     const qint64 r1 = revisao(nova, 1);
     linha(r1, nova, 1, QStringLiteral("O"), {}, QStringLiteral("C"), 100, 50.5);
@@ -292,7 +292,7 @@ TEST_P(Tracking, DetailsOpenOnTheVisitHandedOverAndGiveTheSearchBack)
     EXPECT_FALSE(acha<QLabel>(in, QStringLiteral("lblDpp"))->isHidden());
     EXPECT_EQ(texto(in, "lblDpp"), QStringLiteral("C/Seguro"));
     EXPECT_EQ(texto(in, "lblContrato"), QStringLiteral("OFF-77"));
-    EXPECT_EQ(texto(in, "lblCriterio"), QStringLiteral("IICL"));
+    EXPECT_EQ(texto(in, "lblCriterio"), QStringLiteral(" IICL "));   // as stored
     EXPECT_EQ(texto(in, "lblRevisao"), QStringLiteral("1"));
     // Both destination boxes are typed by the user.
     EXPECT_TRUE(acha<QLineEdit>(in, QStringLiteral("txtPath"))->isEnabled());

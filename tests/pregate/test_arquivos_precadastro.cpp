@@ -219,6 +219,36 @@ TEST_P(ArquivosPreCad, PreviewTellsAMissingFileAndFollowsTheLastRow)
     EXPECT_FALSE(acha<QPushButton>(janela, QStringLiteral("CmdEmailPDF"))->isEnabled());
 }
 
+// A photo file that is there but cannot be read ends the preview with its failure: the buttons stay as
+// the preview before left them (off after a missing photo, on after a shown one) and the name box
+// keeps the name it had.
+TEST_P(ArquivosPreCad, AnUnreadablePhotoLeavesTheButtonsAndTheNameAsTheyWere)
+{
+    QFile ruim(fotos.filePath(QStringLiteral("ruim.jpg")));
+    ASSERT_TRUE(ruim.open(QIODevice::WriteOnly));
+    ruim.write("isto nao e uma foto");
+    ruim.close();
+    executa(QStringLiteral("INSERT INTO FOTOS (PRECAD_ID, FOTO_NOME_ARQUIVO, FOTO_CAMINHO) VALUES (7, 'ruim.jpg', 'F:\\ruim.jpg')"));
+    arq->carrega(7, QStringLiteral("MSCU1234566"));
+    const auto linha = [this](const char* nome) {
+        for (int i = 0; i < lista(QStringLiteral("LvwImg"))->topLevelItemCount(); ++i)
+            if (lista(QStringLiteral("LvwImg"))->topLevelItem(i)->text(0) == QLatin1String(nome))
+                return i;
+        return -1;
+    };
+    for (const auto& [antes, ligados, nome] : {std::tuple{"sumiu.jpg", false, "sumiu.jpg"}, std::tuple{"b.png", true, "b.png"}}) {
+        SCOPED_TRACE(antes);
+        clicaLinha(QStringLiteral("LvwImg"), linha(antes));
+        prompts.limpa();
+        clicaLinha(QStringLiteral("LvwImg"), linha("ruim.jpg"));
+        ASSERT_EQ(prompts.mensagens().size(), 1);
+        EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+        for (const char* b : {"CmdZoomFoto", "cmdSalvar", "CmdDiretorio", "CmdEmail"})
+            EXPECT_EQ(acha<QPushButton>(janela, QString::fromLatin1(b))->isEnabled(), ligados) << b;
+        EXPECT_EQ(acha<QLineEdit>(janela, QStringLiteral("txtNomeArquivo"))->text(), QString::fromLatin1(nome));
+    }
+}
+
 TEST_P(ArquivosPreCad, TodosAndTheCopyOfTheTickedFiles)
 {
     arq->carrega(7, QStringLiteral("MSCU1234566"));

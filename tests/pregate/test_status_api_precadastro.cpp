@@ -87,15 +87,16 @@ TEST_P(NotificacaoIntegracao, RespostasPorPosicao)
         QString resposta;
         QString veredito;
         QString cpf;          // the CPF box afterwards
+        QString ticket;       // lblTicket afterwards
         bool falha;
     };
     const Caso casos[] = {
         {"nulos e sem faixa", QStringLiteral("STATUS:OK,TICKET:X,BOOKING:,ARMADOR:ABC,DATA:,HORARIO:,CPF:null,MOTORISTA:NULL,PLACA:NULL,CLIENTE:NULL"),
-         QStringLiteral("ERRO VERIFICAR !"), QStringLiteral("ANTES"), false},
-        {"erro", QStringLiteral("STATUS:ERRO,ticket vencido"), QStringLiteral("Erro - TICKET VENCIDO !"), QStringLiteral("ANTES"), false},
+         QStringLiteral("ERRO VERIFICAR !"), QStringLiteral("ANTES"), QString(), false},
+        {"erro", QStringLiteral("STATUS:ERRO,ticket vencido"), QStringLiteral("Erro - TICKET VENCIDO !"), QStringLiteral("ANTES"), QStringLiteral("ANTES"), false},
         {"ok curta", QStringLiteral("STATUS:OK,TICKET:1,BOOKING:B,ARMADOR:,DATA:,HORARIO:08:00 - 09:00,CPF:52998224725"), QString(),
-         QStringLiteral("52998224725"), true},
-        {"erro curta", QStringLiteral("STATUS:ERRO"), QString(), QStringLiteral("ANTES"), true},
+         QStringLiteral("52998224725"), QStringLiteral("1"), true},
+        {"erro curta", QStringLiteral("STATUS:ERRO"), QString(), QStringLiteral("ANTES"), QStringLiteral("ANTES"), true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -108,6 +109,7 @@ TEST_P(NotificacaoIntegracao, RespostasPorPosicao)
         else
             EXPECT_EQ(veredito(f.get()), caso.veredito);
         EXPECT_EQ(caixa("txtRg"), caso.cpf);
+        EXPECT_EQ(rotulo(f.get(), "lblTicket"), caso.ticket);
         EXPECT_EQ(rotulo(f.get(), "lblArmador"), QString());
     }
 }

@@ -224,6 +224,20 @@ TEST_P(JanelaPrincipal, AFormOpenedByNameWithoutTheRightIsRefused)
     EXPECT_NE(p->abreFormulario(QStringLiteral("FrmPorto"), frmPrincipal::Abertura::PeloSistema), nullptr);
 }
 
+// A form whose opening fails (its factory throws, as a database read does) is told as a failure and
+// not shown; the main window goes on.
+TEST_P(JanelaPrincipal, AFormWhoseOpeningFailsIsToldAndNotShown)
+{
+    registraFormulario(QStringLiteral("frmZIRPopup"), []() -> QWidget* { throw std::runtime_error("sem banco"); });
+    frmPrincipal* p = abre(-1);
+    prompts.limpa();
+    EXPECT_EQ(p->abreFormulario(QStringLiteral("frmZIRPopup"), frmPrincipal::Abertura::PeloSistema), nullptr);
+    EXPECT_EQ(aberto(QStringLiteral("frmZIRPopup")), nullptr);
+    ASSERT_EQ(prompts.mensagens().size(), 1);
+    EXPECT_EQ(prompts.mensagens().first().icone, Icone::Erro);
+    registraFormulario(QStringLiteral("frmZIRPopup"), {});
+}
+
 TEST_P(JanelaPrincipal, ProfilesWithoutUsableRowsShowNothing)
 {
     const int outroSistema = perfil(QStringLiteral("OUTRO SISTEMA"), 3);

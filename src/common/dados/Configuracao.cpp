@@ -55,7 +55,7 @@ int proximoIntercambio(db::Connection& c, const QList<db::Comando>& antes)
     // administrator is told which counter and which number. The look-ups name the numbers' partial
     // indexes' conditions, so they answer it whatever the plan.
     QList<db::Comando> comandos = antes;
-    comandos.append({QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = COALESCE(CONF_INTERCAMBIO, 0) + 1 "
+    comandos.append({QStringLiteral("UPDATE CONFIGURACAO SET CONF_INTERCAMBIO = CONF_INTERCAMBIO + 1 "
                                     "WHERE CONF_ID = (SELECT MIN(CONF_ID) FROM CONFIGURACAO) "
                                     "RETURNING CONF_INTERCAMBIO, CASE WHEN EXISTS (SELECT 1 FROM CNTR_RUN R "
                                     "WHERE R.CRUN_INTER_IN = CONFIGURACAO.CONF_INTERCAMBIO AND R.CRUN_INTER_IN > 0 "

@@ -252,6 +252,7 @@ frmConsCntr::frmConsCntr(QWidget* parent)
     nomes.unidades = QStringLiteral("Drive1");
     nomes.pastas = QStringLiteral("Dir1");
     nomes.larguraNome = 3800 / 15;
+    nomes.previaEsticada = true;
     nomes.semDestino = QStringLiteral("Por favor informe o local de destino da gravacao !");
     nomes.listaVaziaAvisa = true;
     nomes.paraNaPrimeiraFalha = true;

@@ -64,8 +64,9 @@ frmSolicEnvioFotos::frmSolicEnvioFotos(QWidget* parent)
     nomes.previa = QStringLiteral("Image1");
     nomes.zoom = QStringLiteral("CmdZoomFoto");
     nomes.textoZoom = QStringLiteral("&Ampliar");
-    nomes.caminho = QStringLiteral("txtPath");
-    nomes.nomeArquivo = QStringLiteral("txtNomeArquivo");
+    // The zoom button stands with the screen's buttons: no action frame, no folder or name boxes.
+    nomes.quadroAcoes = false;
+    nomes.previaEsticada = true;
     nomes.unidades = QStringLiteral("Drive1");
     nomes.pastas = QStringLiteral("Dir1");
     nomes.larguraNome = 4200 / 15;
@@ -130,8 +131,9 @@ void frmSolicEnvioFotos::procura(QWidget*)
         if (const auto vis = dados::ultimaVisitaDoNumero(c, n)) {
             crunId_ = vis->id;
             mostra(*vis);
-            if (!vis->atividade.isEmpty())
-                lblTipoEntrada->setText(vis->atividade.toUpper());
+            // A blank name empties the entry kind; only a null one leaves it.
+            if (vis->atividade)
+                lblTipoEntrada->setText(vis->atividade->toUpper());
             QList<ArquivoListado> linhas;
             for (const auto& f : dados::fotosParaEnvio(c, pre ? pre->id : 0, crunId_))
                 linhas.append({f.nome, f.caminho, QString::number(f.id), f.marcada});

@@ -59,7 +59,7 @@ Lido leAntesDeGravar(db::Connection& c, const Descarga& d, const QString& cpf)
     params << d.numero;
     // The type's size as the gates hand it on: a number for the price band, text for the transport
     // value (a type without one is size 0 and "").
-    sql += subconsultaHandlingPortaria(d.armId, d.entrada, QStringLiteral("COALESCE(T.TYPE_TAM, 0)"), params) + QStringLiteral(" AS HAND_VALOR, ");
+    sql += colunasHandlingPortaria(d.armId, d.entrada, QStringLiteral("COALESCE(T.TYPE_TAM, 0)"), params);
     sql += subconsultaTransporteArmador(d.armId, d.termId, QStringLiteral("COALESCE(CAST(T.TYPE_TAM AS VARCHAR(6)), '')"), params) +
            QStringLiteral(" AS TRANSP_VLR, ");
     sql += QStringLiteral("CASE WHEN ") + condicaoInstrucaoPendente(d.numero, params) + QStringLiteral(" THEN 1 ELSE 0 END AS INSTRUCAO, ");
@@ -161,7 +161,7 @@ DescargaGravada gravaDescarga(db::Connection& c, const Descarga& d)
 
         EntradaVisita e = visitaDaEntrada(d, kEntradaDescarga, g.cntrId, u.typeTipo);
         if (nova)
-            e.valorHandling = lido.valorHandling;
+            e.valorHandling = lido.handling();
         e.colunas = {
             {QStringLiteral("SOLIC_SERV_IN"), textoOuNulo(semApostrofos(d.solicitacao).trimmed().toUpper())},
             {QStringLiteral("NAV_ID_IN"), d.navId},

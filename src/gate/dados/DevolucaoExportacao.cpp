@@ -260,7 +260,7 @@ DevolucaoExportacaoGravada gravaDevolucaoExportacao(db::Connection& c, const Dev
         EntradaVisita e = visitaDaEntrada(d, kEntradaExportacao, g.cntrId, cad.unidade.typeTipo);
         e.carimbaCorrecao = true;
         if (!aberta)
-            e.valorHandling = lido.valorHandling;
+            e.valorHandling = lido.handling();
         // A correction too: the visit is an open gate-in, with no gate-out.
         e.colunas = {
             {QStringLiteral("SOLIC_SERV_IN"), textoOuNulo(limpo(d.solicitacao))},

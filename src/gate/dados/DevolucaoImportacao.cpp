@@ -112,7 +112,7 @@ DevolucaoImportacaoGravada gravaDevolucaoImportacao(db::Connection& c, const Dev
 
         EntradaVisita e = visitaDaEntrada(d, kEntradaImportacao, g.cntrId, cad.unidade.typeTipo);
         if (nova)
-            e.valorHandling = lido.valorHandling;
+            e.valorHandling = lido.handling();
         const QString bl = limpo(d.bl);
         const QString marca = d.marca.trimmed();
         e.colunas = {

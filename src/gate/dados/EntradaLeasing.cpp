@@ -393,7 +393,7 @@ EntradaLeasingGravada gravaDevolucaoLocacao(db::Connection& c, const DevolucaoLo
 
         EntradaVisita e = visitaDaEntrada(d, kEntradaLocacao, g.cntrId, lido.typeTipo);
         if (nova)
-            e.valorHandling = lido.valorHandling;
+            e.valorHandling = lido.handling();
         e.carimbaCorrecao = true;
         e.colunas = {
             {QStringLiteral("CTT_ID_IN"), d.cttId},

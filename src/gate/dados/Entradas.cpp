@@ -184,7 +184,7 @@ QString colunasDaEntrada(const EntradaDaTela& d, QVariantList& params)
 {
     QString sql = QStringLiteral("SELECT T.TYPE_TIPO, T.TYPE_TAM, (SELECT C.CNTR_ID FROM CONTAINER C WHERE C.CNTR_NUMERO = ?) AS CNTR_ID, ");
     params << d.numero;
-    sql += subconsultaHandlingPortaria(d.armId, d.entrada, QStringLiteral("COALESCE(T.TYPE_TAM, 0)"), params) + QStringLiteral(" AS HAND_VALOR, ");
+    sql += colunasHandlingPortaria(d.armId, d.entrada, QStringLiteral("COALESCE(T.TYPE_TAM, 0)"), params);
     sql += QStringLiteral("CASE WHEN ") + condicaoInstrucaoPendente(d.numero, params) + QStringLiteral(" THEN 1 ELSE 0 END AS INSTRUCAO, ");
     return sql;
 }
@@ -198,6 +198,7 @@ void leLidoDaEntrada(const db::Leitor& l, LidoDaEntrada& r)
     r.typeTipo = aparaEspacos(l.texto(QStringLiteral("TYPE_TIPO")));
     r.typeTam = l.valor(QStringLiteral("TYPE_TAM"));
     r.valorHandling = l.numero(QStringLiteral("HAND_VALOR"));
+    r.faixaSemValor = l.inteiro(QStringLiteral("HAND_SEM_VALOR")) != 0;
     r.instrucao = l.inteiro(QStringLiteral("INSTRUCAO")) != 0;
 }
 

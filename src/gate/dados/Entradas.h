@@ -5,9 +5,11 @@
 // the closing of the receipt pre-registration the truck came with. Writers run inside the caller's
 // transaction.
 
+#include "common/Gravacao.h"
 #include "containers/regras/MotoristasPortaria.h"
 #include "gate/dados/Visitas.h"
 #include "platform/db/Connection.h"
+#include "registers/dados/Handling.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -143,10 +145,18 @@ struct LidoDaEntrada {
     QString typeTipo;
     QVariant typeTam;
     double valorHandling = 0;
+    bool faixaSemValor = false;   // the band that covers the entry has no value
     bool instrucao = false;
+    // The handling value a new visit stores: a band without a value stops the save.
+    double handling() const
+    {
+        if (faixaSemValor)
+            throw Recusa(kFaixaHandlingSemValor);
+        return valorHandling;
+    }
 };
 // The first columns of that statement as the return gate-ins select them: TYPE_TIPO, TYPE_TAM (of the
-// type joined as T), CNTR_ID, HAND_VALOR and INSTRUCAO, each followed by ", "; the values are appended
+// type joined as T), CNTR_ID, HAND_VALOR, HAND_SEM_VALOR and INSTRUCAO, each followed by ", "; the values are appended
 // to `params`.
 QString colunasDaEntrada(const EntradaDaTela& d, QVariantList& params);
 // Takes those columns, with MOTO_ID / MOTO_NOME and the open visit's (consultaVisitaAberta), from

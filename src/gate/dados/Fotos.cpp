@@ -50,7 +50,8 @@ std::optional<EntradaDasFotos> ultimaVisitaDoNumero(db::Connection& c, const QSt
     e.armNome = apara(l, QStringLiteral("ARM_NOME"));
     e.tipoCode = apara(l, QStringLiteral("TYPE_CODE"));
     e.tipoNome = apara(l, QStringLiteral("TYPE_NOME"));
-    e.atividade = apara(l, QStringLiteral("ACTVY_NOME"));
+    if (!l.nulo(QStringLiteral("ACTVY_NOME")))
+        e.atividade = apara(l, QStringLiteral("ACTVY_NOME"));
     return e;
 }
 

@@ -26,7 +26,7 @@ struct EntradaDasFotos {
     QDateTime data;              // PRECAD_DATA or DATA_IN
     QString armCode, armNome, tipoCode, tipoNome;
     std::optional<int> tipoPreCadastro;   // PRECAD_TIPO (pre-registration only)
-    QString atividade;                    // ACTVY_NOME (visit only), trimmed
+    std::optional<QString> atividade;     // ACTVY_NOME (visit only), trimmed; nullopt when null
 };
 // The newest receipt pre-registration of the number, whatever its kind, state or depot.
 std::optional<EntradaDasFotos> ultimoPreCadastroRecebimento(db::Connection& c, const QString& numero);

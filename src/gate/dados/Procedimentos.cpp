@@ -1,5 +1,6 @@
 #include "gate/dados/Procedimentos.h"
 
+#include "common/Gravacao.h"
 #include "registers/dados/Handling.h"
 
 #include <QStringList>
@@ -13,10 +14,19 @@ double valorHandlingPortaria(db::Connection& c, qint64 armId, const QDateTime& m
                                     tamanho);
 }
 
-QString subconsultaHandlingPortaria(qint64 armId, const QDateTime& movimento, const QString& tamanho, QVariantList& params)
+QString colunasHandlingPortaria(qint64 armId, const QDateTime& movimento, const QString& tamanho, QVariantList& params)
 {
-    return subconsultaValorHandling(tamanho, armId, diaSemanaHandling(movimento.date()),
-                                    QTime(movimento.time().hour(), movimento.time().minute()), params);
+    const int dia = diaSemanaHandling(movimento.date());
+    const QTime hora(movimento.time().hour(), movimento.time().minute());
+    QString sql = subconsultaValorHandling(tamanho, armId, dia, hora, params) + QStringLiteral(" AS HAND_VALOR, ");
+    return sql + subconsultaFaixaSemValor(tamanho, armId, dia, hora, params) + QStringLiteral(" AS HAND_SEM_VALOR, ");
+}
+
+double valorHandlingLido(const db::Leitor& l)
+{
+    if (l.inteiro(QStringLiteral("HAND_SEM_VALOR")) != 0)
+        throw Recusa(kFaixaHandlingSemValor);
+    return l.numero(QStringLiteral("HAND_VALOR"));
 }
 
 namespace {

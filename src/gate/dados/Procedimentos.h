@@ -14,10 +14,15 @@ namespace qv::dados {
 // ("HH:MM" and ":00"); 0 when no band covers it. The shipping-line tariffs keep the bands; this is the
 // gates' one call of the procedure.
 double valorHandlingPortaria(db::Connection& c, qint64 armId, const QDateTime& movimento, int tamanho);
-// The same value as a scalar subquery (null when no band covers it: the gate stores 0), for a save that
-// reads it with other things in one statement; `tamanho` is the SQL expression of the size, and the
-// other values are appended to `params`.
-QString subconsultaHandlingPortaria(qint64 armId, const QDateTime& movimento, const QString& tamanho, QVariantList& params);
+// A band that covers the movement without a value stops the save (Recusa): 0 is never stored for it.
+// The same value for a save that reads it with other things in one statement: the columns HAND_VALOR
+// (null when no band covers it: the gate stores 0) and HAND_SEM_VALOR, each followed by ", ";
+// `tamanho` is the SQL expression of the size, and the other values are appended to `params`.
+QString colunasHandlingPortaria(qint64 armId, const QDateTime& movimento, const QString& tamanho, QVariantList& params);
+// The same two columns for a read that takes no value (a correction keeps the one it has).
+inline const QString kSemColunasHandling = QStringLiteral("NULL AS HAND_VALOR, 0 AS HAND_SEM_VALOR, ");
+// The value those columns give (0 without a band); Recusa for a band without a value.
+double valorHandlingLido(const db::Leitor& l);
 
 // prCopiaEstimativa: the survey and estimate recorded against a receipt pre-registration
 // (PRE_ESTIMATIVAS and PRE_ITENS_ESTIMATIVA) become the visit's own estimate (ESTIMATIVAS, with each

@@ -131,9 +131,8 @@ Lido leAntesDeGravar(db::Connection& c, const LiberacaoEmbarque& l, const QStrin
     QString sql = QStringLiteral("SELECT M.MOTO_ID, M.MOTO_NOME, ");
     // The size goes into the price band's look-up as a number written by the program (the band's own
     // placeholders come around it).
-    sql += (nova ? subconsultaHandlingPortaria(linhaDaUnidade, l.saida, QString::number(aparaEspacos(l.tamanho).toInt()), params)
-                 : QStringLiteral("NULL")) +
-           QStringLiteral(" AS HAND_VALOR, ");
+    sql += nova ? colunasHandlingPortaria(linhaDaUnidade, l.saida, QString::number(aparaEspacos(l.tamanho).toInt()), params)
+                : kSemColunasHandling;
     sql += subconsultaTransporteArmador(linhaEscolhida, l.termId, QStringLiteral("?"), params) + QStringLiteral(" AS TRANSP_VLR, ");
     params << aparaEspacos(l.tamanho);
     if (nova && l.precadId <= 0) {
@@ -152,7 +151,7 @@ Lido leAntesDeGravar(db::Connection& c, const LiberacaoEmbarque& l, const QStrin
         return lido;
     if (const std::optional<qint64> moto = r.id(QStringLiteral("MOTO_ID")))
         lido.motorista = MotoristaRegistrado{*moto, r.texto(QStringLiteral("MOTO_NOME"))};
-    lido.valorHandling = r.numero(QStringLiteral("HAND_VALOR"));
+    lido.valorHandling = valorHandlingLido(r);
     lido.valorTransporte = r.numero(QStringLiteral("TRANSP_VLR"));
     lido.precadId = r.inteiro(QStringLiteral("PRECAD_ID"));
     lido.intercambio = inteiroOpcional(r, QStringLiteral("CRUN_INTER_OUT"));

@@ -265,9 +265,8 @@ Lido leAntesDeGravar(db::Connection& c, const LiberacaoExportacao& l, bool exter
 {
     QVariantList params;
     QString sql = QStringLiteral("SELECT R.CRUN_NUMERO, R.CRUN_COMPLETED, R.ACTVY_ID_OUT, R.CRUN_INTER_OUT, U.CNTR_PAYLOAD, ");
-    sql += (l.correcao ? QStringLiteral("NULL")
-                       : subconsultaHandlingPortaria(l.ArmIdCntr, l.saida, QString::number(aparaEspacos(l.TamanhoTipoCntr).toInt()), params)) +
-           QStringLiteral(" AS HAND_VALOR, ");
+    sql += l.correcao ? kSemColunasHandling
+                      : colunasHandlingPortaria(l.ArmIdCntr, l.saida, QString::number(aparaEspacos(l.TamanhoTipoCntr).toInt()), params);
     if (externa) {
         sql += QStringLiteral("(SELECT M.MOTO_ID FROM MOTORISTAS M WHERE M.MOTO_CPF = ?) AS MOTO_ID, "
                               "(SELECT M.MOTO_NOME FROM MOTORISTAS M WHERE M.MOTO_CPF = ?) AS MOTO_NOME, ");
@@ -301,7 +300,7 @@ Lido leAntesDeGravar(db::Connection& c, const LiberacaoExportacao& l, bool exter
     lido.aberta = aparaEspacos(r.texto(QStringLiteral("CRUN_COMPLETED"))) == QLatin1String("F");
     lido.atividadeSaida = inteiroOpcional(r, QStringLiteral("ACTVY_ID_OUT"));
     lido.intercambio = inteiroOpcional(r, QStringLiteral("CRUN_INTER_OUT"));
-    lido.valorHandling = r.numero(QStringLiteral("HAND_VALOR"));
+    lido.valorHandling = valorHandlingLido(r);
     lido.payloadUnidade = r.valor(QStringLiteral("CNTR_PAYLOAD"));
     if (const std::optional<qint64> moto = r.id(QStringLiteral("MOTO_ID")))
         lido.motorista = MotoristaRegistrado{*moto, r.texto(QStringLiteral("MOTO_NOME"))};

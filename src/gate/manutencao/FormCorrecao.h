@@ -70,12 +70,17 @@ public:
         return std::nullopt;
     }
 
+    // What a failure while the form fills its boxes from the visit (the code checks it runs read the
+    // registers) leaves: no form at all, or the form open with what it filled until then.
+    enum class FalhaAoPreencher { NaoAbre, FicaAberta };
+
     // The registry's factory of a correction form: the visit of repasse().CrunSelecionado read whole by
-    // `le`, then the form built on it; a visit that cannot be read is told and gives nullptr. Just
-    // before that read the visit's columns the form's save writes (Form::colunasCorrigidas()) are
+    // `le`, then the form built on it and filled (Form::preenche); a visit that cannot be read is told
+    // and gives nullptr. A failure while filling is told as a failure and leaves what `falha` says.
+    // Just before that read the visit's columns the form's save writes (Form::colunasCorrigidas()) are
     // taken, so that the save refuses when another workstation changed them since.
     template <class Form, class R>
-    static QWidget* criaDaVisitaEscolhida(R (*le)(db::Connection&, qint64))
+    static QWidget* criaDaVisitaEscolhida(R (*le)(db::Connection&, qint64), FalhaAoPreencher falha)
     {
         const qint64 crunId = repasse().CrunSelecionado;
         dados::RetratoLinha retrato(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"), Form::colunasCorrigidas());
@@ -87,6 +92,15 @@ public:
             return nullptr;
         auto* f = new Form(*r);
         static_cast<FormCorrecao*>(f)->retrato_ = retrato;
+        try {
+            f->preenche(*r);
+        } catch (const std::exception& e) {
+            mostraFalha(e);
+            if (falha == FalhaAoPreencher::NaoAbre) {
+                delete f;
+                return nullptr;
+            }
+        }
         return f;
     }
 

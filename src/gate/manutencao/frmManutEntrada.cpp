@@ -104,14 +104,13 @@ QStringList frmManutEntrada::colunasCorrigidas()
 
 QWidget* frmManutEntrada::cria()
 {
-    return criaDaVisitaEscolhida<frmManutEntrada>(dados::leEntradaParaCorrecao);
+    return criaDaVisitaEscolhida<frmManutEntrada>(dados::leEntradaParaCorrecao, FalhaAoPreencher::NaoAbre);
 }
 
 frmManutEntrada::frmManutEntrada(const dados::EntradaParaCorrecao& e, QWidget* pai)
     : FormCorrecao(e.crunId, e.numero, QStringLiteral("frmManutEntrada"), QStringLiteral("Manutenção (Entrada)"), pai)
 {
     monta();
-    preenche(e);
 }
 
 void frmManutEntrada::monta()

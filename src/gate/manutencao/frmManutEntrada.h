@@ -41,6 +41,7 @@ public:
     qint64 PreCadastroId() const { return PreCadastroId_; }
 
 private:
+    friend class FormCorrecao;   // the factory fills the form it built
     void monta();
     void preenche(const dados::EntradaParaCorrecao& e);
     void habilita(const QList<QWidget*>& ws, bool sim);

@@ -81,15 +81,13 @@ QStringList frmManutSaida::colunasCorrigidas()
 
 QWidget* frmManutSaida::cria()
 {
-    return criaDaVisitaEscolhida<frmManutSaida>(dados::leSaidaParaCorrecao);
+    return criaDaVisitaEscolhida<frmManutSaida>(dados::leSaidaParaCorrecao, FalhaAoPreencher::FicaAberta);
 }
 
 frmManutSaida::frmManutSaida(const dados::SaidaParaCorrecao& s, QWidget* pai)
     : FormCorrecao(s.crunId, s.numero, QStringLiteral("frmManutSaida"), QStringLiteral("Manutenção (Saida)"), pai)
 {
     monta();
-    if (!s.vazia)
-        preenche(s);
 }
 
 void frmManutSaida::monta()
@@ -286,8 +284,10 @@ void frmManutSaida::monta()
         auto* h = new QHBoxLayout;
         h->addWidget(rozDTPEntrada);
         h->addWidget(rozHoraPre);
-        direita(15, rotulo(QStringLiteral("Dt.Precadastro")), rozDTPEntrada);
-        g->addWidget(rozHoraPre, 16, 3);
+        auto* r = rotulo(QStringLiteral("Dt.Precadastro"));
+        r->setBuddy(rozDTPEntrada);
+        g->addWidget(r, 15, 2);
+        g->addLayout(h, 15, 3);
     }
     txtTq01Lac01 = caixa(QStringLiteral("txtTq01Lac01"), 15);
     txtTq01Lac02 = caixa(QStringLiteral("txtTq01Lac02"), 15);
@@ -349,6 +349,8 @@ void frmManutSaida::defineCondicoes(int atividade)
 void frmManutSaida::preenche(const dados::SaidaParaCorrecao& s)
 {
     using namespace dados;
+    if (s.vazia)
+        return;
     const int a = s.atividade;
     carimbo_ = s.dataSaida;
     PreCadastroId_ = s.precadIdOut;

@@ -41,6 +41,7 @@ public:
     const QString& ClienteLacre() const { return ClienteLacre_; }
 
 private:
+    friend class FormCorrecao;   // the factory fills the form it built
     void monta();
     void preenche(const dados::SaidaParaCorrecao& s);
     void defineCondicoes(int atividade);

@@ -114,10 +114,12 @@ std::optional<double> SP_CalculaValorHandlingInOut(db::Connection& c, qint64 arm
 {
     if (!hora.isValid())
         return std::nullopt;
-    const QVariant v = c.scalar(consultaValorHandling(QStringLiteral("?")), {armId, diaSemana, tamanho, textoHora(hora), textoHora(hora)});
-    if (!v.isValid() || v.isNull())
+    db::Leitor l = c.le(consultaValorHandling(QStringLiteral("?")), {armId, diaSemana, tamanho, textoHora(hora), textoHora(hora)});
+    if (!l.proxima())
         return std::nullopt;
-    return v.toDouble();
+    if (l.nulo(QStringLiteral("HAND_VALOR")))
+        throw Recusa(kFaixaHandlingSemValor);
+    return l.numero(QStringLiteral("HAND_VALOR"));
 }
 
 QString subconsultaValorHandling(const QString& tamanho, qint64 armId, int diaSemana, const QTime& hora, QVariantList& params)
@@ -126,6 +128,13 @@ QString subconsultaValorHandling(const QString& tamanho, qint64 armId, int diaSe
     const QVariant textoDaHora = hora.isValid() ? QVariant(textoHora(hora)) : QVariant(QMetaType::fromType<QString>());
     params << armId << diaSemana << textoDaHora << textoDaHora;
     return QLatin1Char('(') + consultaValorHandling(tamanho) + QLatin1Char(')');
+}
+
+QString subconsultaFaixaSemValor(const QString& tamanho, qint64 armId, int diaSemana, const QTime& hora, QVariantList& params)
+{
+    QString sql = subconsultaValorHandling(tamanho, armId, diaSemana, hora, params);
+    sql.replace(QStringLiteral("SELECT HAND_VALOR FROM"), QStringLiteral("SELECT CASE WHEN HAND_VALOR IS NULL THEN 1 ELSE 0 END FROM"));
+    return QStringLiteral("COALESCE(") + sql + QStringLiteral(", 0)");
 }
 
 double valorHandlingDoMovimento(db::Connection& c, qint64 armId, const QDateTime& movimento, int tamanho)

@@ -51,13 +51,18 @@ bool faixaGravada(db::Connection& c, qint64 id);
 // The database procedure the gate saves call for the handling value of a movement: the value of the
 // line's band for that weekday (Sunday 1 ... Saturday 7), container size and time of day, read inside
 // the caller's transaction (it sees the caller's own uncommitted writes) with every value bound.
-// nullopt when no band covers the movement (the gate then stores 0). A time with seconds is taken as
-// it is; the gate passes its "HH:MM" followed by ":00".
+// nullopt when no band covers the movement (the gate then stores 0); a band without a value stops the
+// caller's save (Recusa kFaixaHandlingSemValor). A time with seconds is taken as it is; the gate passes
+// its "HH:MM" followed by ":00".
+inline const QString kFaixaHandlingSemValor =
+    QStringLiteral("A faixa de handling do armador que cobre este movimento está sem valor (Armador - Handling In/Out). Nada foi gravado !");
 std::optional<double> SP_CalculaValorHandlingInOut(db::Connection& c, qint64 armId, int diaSemana, int tamanho, const QTime& hora);
 // The same band's value as a scalar subquery (null when no band covers it), for a read that takes it
 // together with other things in one statement: `tamanho` is the SQL expression of the size; the line,
 // weekday and time are appended to `params` in the order of their placeholders.
 QString subconsultaValorHandling(const QString& tamanho, qint64 armId, int diaSemana, const QTime& hora, QVariantList& params);
+// Beside it: 1 when the band that covers the movement has no value (the save then stops), else 0.
+QString subconsultaFaixaSemValor(const QString& tamanho, qint64 armId, int diaSemana, const QTime& hora, QVariantList& params);
 // The same for a movement's date and time; 0 when no band covers it.
 double valorHandlingDoMovimento(db::Connection& c, qint64 armId, const QDateTime& movimento, int tamanho);
 
