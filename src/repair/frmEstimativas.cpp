@@ -374,7 +374,12 @@ void frmEstimativas::monta()
     auto* lr = new QVBoxLayout(abaRep);
     DataGrid1 = new QTableView(abaRep);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
-    DataGrid1->setAccessibleName(QStringLiteral("Reparos da estimativa"));
+    // The grid's caption, shown above it, names it for the screen reader as well.
+    auto* lblDataGrid1 = new QLabel(QStringLiteral("Reparos da estimativa"), abaRep);
+    lblDataGrid1->setAlignment(Qt::AlignCenter);
+    lblDataGrid1->setBuddy(DataGrid1);
+    DataGrid1->setAccessibleName(lblDataGrid1->text());
+    lr->addWidget(lblDataGrid1);
     rscmdReparos = new ModeloItensEstimativa(this);
     DataGrid1->setModel(rscmdReparos);
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);

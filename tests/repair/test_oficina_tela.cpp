@@ -9,6 +9,7 @@
 #include "platform/report/JanelaRelatorio.h"
 #include "shell/Relatorio.h"
 #include "repair/frmEntSaiOfic.h"
+#include "support/LocalDaEstacao.h"
 #include "support/Relatorios.h"
 
 #include <QLabel>
@@ -214,6 +215,32 @@ TEST_P(TelaOficina, AFailureAfterTheExitWritesNothing)
         EXPECT_TRUE(coluna(QString::fromLatin1(col), crun).isNull()) << col;
     EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("AE"));
     EXPECT_EQ(f->txtCntr->text(), num);   // the screen keeps what was typed
+}
+
+// The tare shows as the stored number in the workstation's own format, as many decimals as it has.
+TEST_P(TelaOficina, TheTareShowsAsStoredInTheWorkstationsFormat)
+{
+    const QString num = numero(QStringLiteral("TARU123456"));
+    visitaComLinhas(num, {}, {kRespO});
+    const struct {
+        QLocale local;
+        double tara;
+        const char* mostrada;
+    } casos[] = {{QLocale(QLocale::Portuguese, QLocale::Brazil), 2250.5, "2250,5"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), 2250.5, "2250.5"},
+                 {QLocale(QLocale::Portuguese, QLocale::Brazil), 2200, "2200"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mostrada);
+        const LocalDaEstacao estacao(caso.local);
+        executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = ? WHERE CNTR_NUMERO = ?"), {caso.tara, num});
+        frmEntSaiOfic* f = abreTela();
+        ASSERT_NE(f, nullptr);
+        procura(f, num);
+        EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblTara"))->text(), QString::fromLatin1(caso.mostrada));
+        f->close();
+        processa();
+        prompts.limpa();
+    }
 }
 
 TEST_P(TelaOficina, LookUpRefusalsAndTheKeptVisit)
