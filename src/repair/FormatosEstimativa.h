@@ -21,6 +21,7 @@ inline const QLocale& brasil()
 inline QString valor(double v) { return brasil().toString(v, 'f', 2); }
 // "#,###,##0.00" with the workstation's own separators, for the screens that show their totals so.
 inline QString valorLocal(double v) { return QLocale().toString(v, 'f', 2); }
+inline QString valorLocal(double v, bool nulo) { return nulo ? QString() : valorLocal(v); }
 // The same for a value that may be null: a null shows empty.
 inline QString valor(const std::optional<double>& v) { return v ? valor(*v) : QString(); }
 inline QString valor(double v, bool nulo) { return nulo ? QString() : valor(v); }

@@ -601,6 +601,7 @@ TEST_P(TelaEstimativas, TheTotalsFollowTheWorkstationsSeparatorsAndTheApprovalRe
     procura(f, QStringLiteral("ABCU1234567"));
     ASSERT_TRUE(f->cmdAprovado->isEnabled());
     EXPECT_EQ(f->lblTotGeral[0]->text(), QStringLiteral("1,234.50"));
+    EXPECT_EQ(f->rscmdReparos->index(0, 11).data().toString(), QStringLiteral("1,234.50"));   // the line's "Valor$"
     digita(f, QStringLiteral("rozDtAprovacao_0"), QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
     f->txtVlrAprov[0]->setText(QStringLiteral("1.234,49"));
     prompts.limpa();
