@@ -1,7 +1,8 @@
 #pragma once
 
 // How the estimate screens show and read their numbers and dates: the Brazilian format of the
-// depots ("1.234,50"), whatever the workstation's own locale.
+// depots ("1.234,50"), or the workstation's own separators where a screen takes them (valorLocal,
+// numeroLocal).
 
 #include "common/Vinculador.h"
 
