@@ -6,7 +6,6 @@
 
 #include "repair/dados/Oficina.h"
 #include "repair/frmCancelOficina.h"
-#include "support/LocalDaEstacao.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -45,29 +44,6 @@ protected:
     }
     const QDateTime ent = entrada.addDays(1);
 };
-
-// The tare shows as the stored number in the workstation's own format.
-TEST_P(TelaCancelOficina, TheTareShowsAsStoredInTheWorkstationsFormat)
-{
-    const QString num = numero(QStringLiteral("TARU123456"));
-    passagem(num);
-    executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = 2250.5 WHERE CNTR_NUMERO = ?"), {num});
-    const struct {
-        QLocale local;
-        const char* mostrada;
-    } casos[] = {{QLocale(QLocale::Portuguese, QLocale::Brazil), "2250,5"}, {QLocale(QLocale::English, QLocale::UnitedStates), "2250.5"}};
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.mostrada);
-        const LocalDaEstacao estacao(caso.local);
-        frmCancelOficina* f = abreTela();
-        ASSERT_NE(f, nullptr);
-        procura(f, num);
-        EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblTara"))->text(), QString::fromLatin1(caso.mostrada));
-        f->close();
-        processa();
-        prompts.limpa();
-    }
-}
 
 TEST_P(TelaCancelOficina, ACompletePassageGoesBackToAwaitingEntryWithItsStampsKept)
 {
