@@ -9,6 +9,12 @@ namespace qv {
 class Ampulheta {
 public:
     Ampulheta() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    // Shows the busy pointer only when asked to: a handler whose pointer stays normal passes false.
+    explicit Ampulheta(bool mostra) : ativa_(mostra)
+    {
+        if (mostra)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     ~Ampulheta() { restaura(); }
     Ampulheta(const Ampulheta&) = delete;
     Ampulheta& operator=(const Ampulheta&) = delete;

@@ -137,6 +137,12 @@ Gravacao& Gravacao::falhaSoDescricao(QString titulo)
     return *this;
 }
 
+Gravacao& Gravacao::semAmpulheta()
+{
+    ampulheta_ = false;
+    return *this;
+}
+
 Gravacao& Gravacao::procuraGravada(std::function<std::optional<bool>(db::Connection&)> f)
 {
     procuraGravada_ = std::move(f);
@@ -247,7 +253,7 @@ bool Gravacao::executa()
         }
         // Retrying makes sense only from the start of the outermost transaction.
         const bool podeRepetir = !c->inTransaction();
-        Ampulheta ampulheta;
+        Ampulheta ampulheta(ampulheta_);
         // A held row is waited for a slice at a time, so the window keeps painting (with the wait
         // cursor) while it waits, instead of freezing inside one statement for the whole wait.
         const int esperaTotal = c->settings().esperaBloqueioMs;

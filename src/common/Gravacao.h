@@ -89,6 +89,8 @@ public:
     // A failure the save turns into none of its own texts is shown as its description alone (error
     // icon, under `titulo`) instead of number and description: the screens whose save says so.
     Gravacao& falhaSoDescricao(QString titulo = kTituloPadrao);
+    // The pointer stays normal while the save writes (the screens whose handler shows no hourglass).
+    Gravacao& semAmpulheta();
     // How to find this save in the database should its commit lose its answer (the link to the
     // server dropped while the commit was on its way, so the server may or may not have stored it):
     // answers true when the rows the writes made are there, found by their key or number, false when
@@ -138,6 +140,7 @@ private:
     QList<TraducaoErro> traducoes_;
     std::function<std::optional<QString>(const db::DbError&)> traducaoPropria_;
     std::function<std::optional<bool>(db::Connection&)> procuraGravada_;
+    bool ampulheta_ = true;
     db::Connection* conexao_ = nullptr;
     std::optional<QString> tituloDescricao_;
     struct LinhaConferida {

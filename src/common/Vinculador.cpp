@@ -212,9 +212,16 @@ bool Campo::escreve(bool inclusao) const
         return false;
     if (soInclusao_ && !inclusao)
         return false;
-    if (mantemSeVazio_ && !inclusao && vazio())
+    // Blank is the typed text trimmed: a box of apostrophes is not blank and stores the empty text.
+    if (mantemSeVazio_ && !inclusao && semTexto())
         return false;
     return true;
+}
+
+bool Campo::semTexto() const
+{
+    const QVariant b = bruto();
+    return b.isNull() || b.toString().trimmed().isEmpty();
 }
 
 bool Campo::vazio() const

@@ -82,7 +82,8 @@ public:
     Campo& soLeitura();
     // Written on a new row only (a code that an alteration does not change).
     Campo& soInclusao();
-    // Left empty on a changed row, the field is not written: the stored value stays (a remark, a secret).
+    // Left blank on a changed row (its text trimmed is empty), the field is not written: the stored
+    // value stays (a remark, a secret). A box of apostrophes is not blank: it stores the empty text.
     Campo& mantemSeVazio();
     // A text of blanks only is stored as the normalisation leaves it (blanks kept when it does not
     // trim), not as an empty text.
@@ -110,6 +111,8 @@ public:
     const QString& mensagemUnico() const { return mensagemUnico_; }
     bool escreve(bool inclusao) const;
     bool vazio() const;
+    // No text but blanks, taken as typed (before any normalisation).
+    bool semTexto() const;
     // The value the save writes (normalised). Throws Recusa for text that is not a valid value of the
     // field's kind (a number box holding letters).
     virtual QVariant valor() const;

@@ -121,8 +121,11 @@ void frmBkgTpCntr::carrega()
                          QStringLiteral("DEPOT_ID"), QStringLiteral("DEPOT_CODE"), depot_->definicao().condicao, QStringLiteral("DEPOT_NOME"));
             const int i = cboDepot->findData(QVariant::fromValue<qlonglong>(sessao().DepotId));
             cboDepot->setCurrentIndex(i);
-            txtDepot->setEnabled(false);
-            cboDepot->setEnabled(false);
+            // Locked, not disabled: both stay in the tab order, and leaving the code box looks it up.
+            txtDepot->setReadOnly(true);
+            cboDepot->defineSoLeitura();
+            if (cboDepot->lineEdit())
+                cboDepot->lineEdit()->setReadOnly(true);
             return;
         }
         Ampulheta a;
@@ -165,18 +168,13 @@ void frmBkgTpCntr::saiQuantidade()
         lblSaldo->setText(QString::number(*qtd - *saidos));
 }
 
-void frmBkgTpCntr::saiSaidos(QWidget* novo)
+void frmBkgTpCntr::saiSaidos(QWidget*)
 {
     const std::optional<int> qtd = quantidade(txtQtdBkg);
     const std::optional<int> saidos = quantidade(txtQtdBkgSaido);
     if (qtd && saidos && *qtd >= *saidos) {
         lblSaldo->setText(QString::number(*qtd - *saidos));
-        // While Relacionar was disabled, Tab passed over it to Sair: the corrected count gives it back
-        // the focus that Tab would have given it.
-        const bool tabPassouPorCima = !cmdGravar->isEnabled() && novo == cmdSair;
         cmdGravar->setEnabled(true);
-        if (tabPassouPorCima)
-            cmdGravar->setFocus(Qt::TabFocusReason);
         return;
     }
     // Told on the way to Sair too; Relacionar stays closed to the wrong count.

@@ -93,7 +93,7 @@ void FrmEdicao::inicia()
         carregaInclusao();
         return;
     }
-    Ampulheta a;
+    Ampulheta a(def_.ampulhetaAoCarregar);
     try {
         defineId(celula(0).toLongLong());
         const QStringList escritas = campos.colunasEscritas();

@@ -43,6 +43,7 @@ struct DefinicaoEdicao {
     QString programa;              // log program of the save: "Porto"
     QString tituloGravar = QStringLiteral("Importante");   // title of the save's messages
     bool desabilitaNavegacao = true;   // the browse form takes no input while this form is open
+    bool ampulhetaAoCarregar = true;   // the busy pointer while a changed row is read and shown
     bool reposiciona = true;           // after a save the grid stands on the saved row (else its first)
     int topoTwips = 300;
     bool esquerdaPelaTela = false;     // the left edge from the screen's width (else the client area's)

@@ -355,7 +355,10 @@ void FrmNavegacao::excluir()
     const QString nome = textoCelula(def_.colunaPergunta).trimmed();
     const QString documento = def_.documentoEhId ? textoCelula(0).trimmed() : textoCelula(1);
     const dados::Tabela tabela(def_.tabela, def_.campoId);
-    Gravacao(this)
+    Gravacao gravacao(this);
+    if (!def_.ampulhetaAoExcluir)
+        gravacao.semAmpulheta();
+    gravacao
         .verifica([&] { return pergunta(def_.perguntaSemCelula ? def_.pergunta : def_.pergunta + nome + QStringLiteral(" ) ? ")); })
         .grava([&](db::Connection& c) {
             // The usage test and the deletion in one transaction: a visit that another workstation

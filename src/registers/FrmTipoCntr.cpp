@@ -38,6 +38,7 @@ DefinicaoNavegacao definicaoTiposCntr()
 {
     DefinicaoNavegacao d;
     d.retrato = true;
+    d.ampulhetaAoExcluir = false;
     d.nome = QStringLiteral("FrmTipoCntr");
     d.titulo = QStringLiteral("Tipos de Containers - Cadastro");
     d.grade = QStringLiteral("grdTipoCntr");

@@ -26,6 +26,7 @@ DefinicaoEdicao definicaoEdicao()
     DefinicaoEdicao d;
     d.esquerdaPelaTela = true;
     d.nome = QStringLiteral("frmZIRTransp");
+    d.ampulhetaAoCarregar = false;
     d.titulo = QStringLiteral("Cadastro de Transportadora");
     d.tabela = QStringLiteral("TRANSPORT");
     d.campoId = QStringLiteral("TRANSP_ID");

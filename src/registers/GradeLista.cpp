@@ -78,7 +78,7 @@ GradeLista::GradeLista(QWidget* pai, const QString& nome, QList<ColunaLista> col
         setColumnHidden(i, colunas_.at(i).oculta);
     }
     setMinimumHeight(140);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!mudando_)
             emit linhaMudou();
     });

@@ -64,7 +64,7 @@ public:
     int procura(const QString& campo, const QString& prefixo) const;
 
 signals:
-    // The current row changed (a click, the keys, vaiPara).
+    // The current cell moved to another row or another column (a click, the keys, vaiPara).
     void linhaMudou();
 
 private:

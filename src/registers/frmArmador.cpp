@@ -1274,7 +1274,12 @@ void frmZIRArmador::ligaListas()
                 // No item stays current; the step list keeps what it showed.
                 grdReparos->vaiPara(-1);
             } else {
-                grdReparos->vaiPara(linha);
+                // A found item always brings its steps back, also when it was already the current row.
+                {
+                    const QSignalBlocker calada(grdReparos);
+                    grdReparos->vaiPara(linha);
+                }
+                MostraValores();
             }
             c->clear();
             c->setFocus(Qt::OtherFocusReason);

@@ -1,7 +1,8 @@
 #pragma once
 
 // How the estimate screens show and read their numbers and dates: the Brazilian format of the
-// depots ("1.234,50"), whatever the workstation's own locale.
+// depots ("1.234,50"), or the workstation's own separators where a screen takes them (valorLocal,
+// numeroLocal).
 
 #include "common/Vinculador.h"
 
@@ -21,6 +22,7 @@ inline const QLocale& brasil()
 inline QString valor(double v) { return brasil().toString(v, 'f', 2); }
 // "#,###,##0.00" with the workstation's own separators, for the screens that show their totals so.
 inline QString valorLocal(double v) { return QLocale().toString(v, 'f', 2); }
+inline QString valorLocal(double v, bool nulo) { return nulo ? QString() : valorLocal(v); }
 // The same for a value that may be null: a null shows empty.
 inline QString valor(const std::optional<double>& v) { return v ? valor(*v) : QString(); }
 inline QString valor(double v, bool nulo) { return nulo ? QString() : valor(v); }

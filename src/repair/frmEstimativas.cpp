@@ -52,6 +52,7 @@ namespace {
 const char* const kCabecalhos[15] = {"Item", "Status", "Cod. Serv.", "Adic.", "Respons. ", "Qtde", "Qtde Hrs", "Avr",
                                      "Local", "Comprim. ", "Largura", "Valor$", "Adicional", "", "St.Vl"};
 
+// The numbers in the workstation's own separators, as the totals below the grid.
 QVariant valorDaColuna(const dados::LinhaDaGrade& l, int coluna, bool paraOrdenar)
 {
     switch (coluna) {
@@ -60,13 +61,13 @@ QVariant valorDaColuna(const dados::LinhaDaGrade& l, int coluna, bool paraOrdena
     case 2: return l.servCode;
     case 3: return l.adicional;
     case 4: return l.responsavel;
-    case 5: return paraOrdenar ? QVariant(l.quant) : QVariant(est::valor(l.quant, l.nulo.quant));
-    case 6: return paraOrdenar ? QVariant(l.horas) : QVariant(est::valor(l.horas, l.nulo.horas));
+    case 5: return paraOrdenar ? QVariant(l.quant) : QVariant(est::valorLocal(l.quant, l.nulo.quant));
+    case 6: return paraOrdenar ? QVariant(l.horas) : QVariant(est::valorLocal(l.horas, l.nulo.horas));
     case 7: return l.damagCode;
     case 8: return l.localCode;
-    case 9: return paraOrdenar ? QVariant(l.comprimento) : QVariant(est::valor(l.comprimento, l.nulo.comprimento));
-    case 10: return paraOrdenar ? QVariant(l.largura) : QVariant(est::valor(l.largura, l.nulo.largura));
-    case 11: return paraOrdenar ? QVariant(l.vlrGeral) : QVariant(est::valor(l.vlrGeral, l.nulo.geral));
+    case 9: return paraOrdenar ? QVariant(l.comprimento) : QVariant(est::valorLocal(l.comprimento, l.nulo.comprimento));
+    case 10: return paraOrdenar ? QVariant(l.largura) : QVariant(est::valorLocal(l.largura, l.nulo.largura));
+    case 11: return paraOrdenar ? QVariant(l.vlrGeral) : QVariant(est::valorLocal(l.vlrGeral, l.nulo.geral));
     case 12: return l.adicional;
     case 13: return l.itesId;
     case 14: return l.validado;
@@ -374,7 +375,12 @@ void frmEstimativas::monta()
     auto* lr = new QVBoxLayout(abaRep);
     DataGrid1 = new QTableView(abaRep);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
-    DataGrid1->setAccessibleName(QStringLiteral("Reparos da estimativa"));
+    // The grid's caption, shown above it, names it for the screen reader as well.
+    auto* lblDataGrid1 = new QLabel(QStringLiteral("Reparos da estimativa"), abaRep);
+    lblDataGrid1->setAlignment(Qt::AlignCenter);
+    lblDataGrid1->setBuddy(DataGrid1);
+    DataGrid1->setAccessibleName(lblDataGrid1->text());
+    lr->addWidget(lblDataGrid1);
     rscmdReparos = new ModeloItensEstimativa(this);
     DataGrid1->setModel(rscmdReparos);
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);

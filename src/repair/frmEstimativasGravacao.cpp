@@ -89,11 +89,12 @@ void frmEstimativas::gravar()
             if (!condicao)
                 return recusa(QStringLiteral("Por favor informe o status !"), cboStatus);
             // Read with "0" put in front of the text: a sign before the digits is no number there.
+            // The workstation's format first; a value the load showed in the depots' reads back so.
             auto comZeroNaFrente = [](const QString& texto) -> std::optional<double> {
                 const QString t = texto.trimmed();
                 if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
                     return std::nullopt;
-                return est::numero(t);
+                return est::numeroLocal(t);
             };
             const std::optional<double> hh = comZeroNaFrente(txtHH->text()), franquia = comZeroNaFrente(txtFranquia->text()),
                                         seguro = comZeroNaFrente(txtSeguro->text()), tara = comZeroNaFrente(txtTara->text()),

@@ -165,7 +165,7 @@ void frmLavadorUnit::procura()
         entrada_ = aoMinuto(v->dataIn);
         revisao_ = {};
         lblArmador->setText(v->armNome);
-        lblTpCntr->setText(v->typeCode + QLatin1Char(' ') + v->typeDesc);
+        lblTpCntr->setText(v->typeCode + QLatin1Char(' ') + v->typeNome);
         lblDtEntrada->setText(v->dataIn.toString(QStringLiteral("dd/MM/yyyy")));
         lblHora->setText(v->dataIn.toString(QStringLiteral("HH:mm")));
         lblTpEntrada->setText(v->atividadeNome);
@@ -341,8 +341,9 @@ void frmLavadorUnit::exclui()
     if (!pergunta(QStringLiteral(" Confirma a exclusão da lavação do container ( ") + numero + QStringLiteral(" ) ? ")))
         return;
     const qint64 crunId = visita_->crunId();
-    gravaNoBanco([&](db::Connection& c) { dados::excluiLavagem(c, lavagId_, crunId, numero, sessao().UsuarioLogin); });
-    LimpaTela();
+    // A deletion that failed leaves the screen as it was, for the clerk to see what was not deleted.
+    if (gravaNoBanco([&](db::Connection& c) { dados::excluiLavagem(c, lavagId_, crunId, numero, sessao().UsuarioLogin); }))
+        LimpaTela();
 }
 
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
@@ -43,9 +44,13 @@ frmRegDieselGenSet::frmRegDieselGenSet(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmRegDieselGenSet"));
     setWindowTitle(QStringLiteral("Registro de Diesel GentSet Exportação"));
     setProperty("qvTopo", 10);
+    setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width
     auto* fra = new QGroupBox(QStringLiteral("Procura"), this);
     auto* h = new QHBoxLayout(fra);
+    auto* lblDado = new QLabel(QStringLiteral("GenSet"), fra);
+    h->addWidget(lblDado);
     txtDado = novaCaixa(fra, QStringLiteral("txtDado"), 13);
+    lblDado->setBuddy(txtDado);
     alvoF4(txtDado);
     h->addWidget(txtDado);
     cmdConsultar = novoBotao(fra, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));

@@ -2,6 +2,7 @@
 // engines: look-up, kinds, save, and the counts the gate-outs move.
 #include "TelaBooking.h"
 
+#include "common/ParCodigoNome.h"
 #include "planning/PainelBooking.h"
 #include "planning/dados/Bookings.h"
 #include "planning/frmMostraInstruBooking.h"
@@ -46,7 +47,11 @@ TEST_P(Bookings, ANewExportBookingIsSavedWholeAndLoadsAgain)
     editaTipo(QStringLiteral("cmdIncluir"), QStringLiteral("22g1"), QStringLiteral("5"), QStringLiteral("0"));
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(texto(editor(), QStringLiteral("txtDepot")), QStringLiteral("SSZ"));
-    EXPECT_FALSE(acha<QLineEdit>(editor(), QStringLiteral("txtDepot"))->isEnabled());
+    // Locked on the user's depot, yet both depot controls stay in the tab order.
+    EXPECT_TRUE(acha<QLineEdit>(editor(), QStringLiteral("txtDepot"))->isEnabled());
+    EXPECT_TRUE(acha<QLineEdit>(editor(), QStringLiteral("txtDepot"))->isReadOnly());
+    EXPECT_TRUE(acha<ComboNome>(editor(), QStringLiteral("cboDepot"))->isEnabled());
+    EXPECT_TRUE(acha<ComboNome>(editor(), QStringLiteral("cboDepot"))->soLeitura());
     clica(editor(), QStringLiteral("cmdGravar"));
     EXPECT_EQ(editor(), nullptr);
     EXPECT_TRUE(f->isEnabled());
@@ -509,7 +514,7 @@ TEST_P(Bookings, TheTypeLineEditorRefusesAndCorrects)
 }
 
 // The keyboard alone: a gone-out count above the ordered one closes Relacionar, and correcting it opens
-// Relacionar again, although Tab (the depot locked on the user's, Relacionar disabled) reaches only Sair.
+// Relacionar again; Tab goes on through the locked depot controls, the focus is not moved for it.
 TEST_P(Bookings, AGoneOutCountCorrectedAtTheKeyboardOpensRelacionarAgain)
 {
     const qint64 id = booking(QStringLiteral("BK750"));
@@ -535,7 +540,7 @@ TEST_P(Bookings, AGoneOutCountCorrectedAtTheKeyboardOpensRelacionarAgain)
     aperta(Qt::Key_Tab);
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Valor Invalido !")});
     EXPECT_FALSE(relacionar->isEnabled());
-    EXPECT_EQ(focado(), QStringLiteral("cmdSair"));
+    EXPECT_EQ(focado(), QStringLiteral("txtDepot"));
     prompts.limpa();
 
     aperta(Qt::Key_Tab, Qt::ShiftModifier);
@@ -545,6 +550,11 @@ TEST_P(Bookings, AGoneOutCountCorrectedAtTheKeyboardOpensRelacionarAgain)
     EXPECT_EQ(prompts.textos(), QStringList());
     EXPECT_EQ(acha<QLabel>(e, QStringLiteral("lblSaldo"))->text(), QStringLiteral("2"));
     EXPECT_TRUE(relacionar->isEnabled());
+    ASSERT_EQ(focado(), QStringLiteral("txtDepot"));
+    EXPECT_EQ(texto(e, QStringLiteral("txtDepot")), QStringLiteral("SSZ"));
+    aperta(Qt::Key_Tab);
+    ASSERT_EQ(focado(), QStringLiteral("cboDepot"));
+    aperta(Qt::Key_Tab);
     ASSERT_EQ(focado(), QStringLiteral("cmdGravar"));
     aperta(Qt::Key_Space);
     EXPECT_EQ(editor(), nullptr);

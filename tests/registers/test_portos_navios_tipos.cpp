@@ -366,6 +366,16 @@ TEST_P(TiposCntr, SaveChecksInOrderAndWritesEveryColumn)
     EXPECT_EQ(valor(QStringLiteral("SELECT TYPE_COD_ARM FROM CNTR_TYPE WHERE TYPE_ID = ?"), {id}).toString(), QStringLiteral("HC"));
     EXPECT_TRUE(valor(QStringLiteral("SELECT TYPE_LACRE FROM CNTR_TYPE WHERE TYPE_ID = ?"), {id}).isNull());
     EXPECT_EQ(valor(QStringLiteral("SELECT TYPE_ATIVO FROM CNTR_TYPE WHERE TYPE_ID = ?"), {id}).toString(), QStringLiteral("T"));
+
+    // A box of apostrophes is not blank: the save stores what is left of it, the empty text.
+    e = altera(QStringLiteral("txtCodigo"), QStringLiteral("45R"));
+    ASSERT_TRUE(e);
+    digita(e, QStringLiteral("txtTpArm"), QStringLiteral("''"));
+    grava(e);
+    EXPECT_EQ(prompts.textos(), QStringList());
+    const QVariant linha = valor(QStringLiteral("SELECT TYPE_COD_ARM FROM CNTR_TYPE WHERE TYPE_ID = ?"), {id});
+    EXPECT_FALSE(linha.isNull());
+    EXPECT_EQ(linha.toString(), QString());
 }
 
 TEST_P(TiposCntr, OddStoredSizeAndModelAndRepeatedCodes)

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -282,6 +283,51 @@ TEST_P(TabelaPreco, TheItemListIsSearchedSortedAndItsItemsAndStepsRemoved)
     e = abreTabela();
     ASSERT_TRUE(e);
     EXPECT_EQ(codigosDaLista(e), QStringList{QStringLiteral("LAV")});
+}
+
+// After an item is removed the step list shows every step of the line; choosing the current item
+// again, by moving to another of its cells or by a search that finds it, brings back its own steps.
+TEST_P(TabelaPreco, AfterAnItemIsRemovedTheCurrentItemsStepsComeBackOnAColumnMoveOrAFoundSearch)
+{
+    const struct {
+        const char* como;
+        std::function<void(frmZIRArmador*)> escolhe;
+    } casos[] = {
+        {"another cell of the row", [](frmZIRArmador* e) {
+             GradeLista* g = e->gradeReparos();
+             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 7)).center());
+         }},
+        {"a search that finds it", [this](frmZIRArmador* e) {
+             digita(e, QStringLiteral("txtCodeRep"), QStringLiteral("la"));
+             foca(e, QStringLiteral("grdReparos"));
+         }},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        const QString codigo = QStringLiteral("L%1").arg(++n);
+        const qint64 linha = armador(codigo, QStringLiteral("LINHA ") + codigo);
+        const qint64 l1 = item(linha, lavar, QStringLiteral("L1"));
+        const qint64 s1 = item(linha, soldar, QStringLiteral("S1"));
+        passo(linha, s1, 1, 1, 1, 10);
+        passo(linha, s1, 2, 2, 1, 20);
+        passo(linha, l1, 1, 1, 1, 5);
+        frmZIRArmador* e = abreTabela(codigo);
+        ASSERT_TRUE(e);
+        e->gradeReparos()->vaiParaValor(QStringLiteral("REPARM_ID"), s1);
+        prompts.responde({true});
+        clica(e, QStringLiteral("cmdExcluir"));
+        ASSERT_EQ(codigosDaLista(e), QStringList{QStringLiteral("LAV")});
+        ASSERT_EQ(e->gradeReparos()->linhaAtual(), 0);
+        ASSERT_EQ(e->gradeValores()->quantidade(), 3);
+        caso.escolhe(e);
+        processa();
+        EXPECT_EQ(e->gradeReparos()->valor(0).toLongLong(), l1);
+        EXPECT_EQ(e->gradeValores()->quantidade(), 1);
+        EXPECT_EQ(e->gradeValores()->valor(1).toLongLong(), l1);
+        prompts.limpa();
+        clica(e, QStringLiteral("cmdSair"));
+    }
 }
 
 TEST_P(TabelaPreco, AnItemIsWrittenWithItsKindsAndLocationsInOneSaveAndADuplicateIsRefused)

@@ -76,6 +76,37 @@ TEST_P(Transportadoras, CnpjOnlyWarnsAndIsShownFormattedOnceStored)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("CNPJ Errado !")});  // only on leaving the emptied box
 }
 
+// The three contact boxes that keep their value when left blank on a changed carrier: blanks are
+// blank, apostrophes are not (the save stores what is left of them, the empty text).
+TEST_P(Transportadoras, AContactBoxOfBlanksKeepsTheStoredValueOneOfApostrophesEmptiesIt)
+{
+    const struct {
+        const char* digitado;
+        const char* guardado;
+    } casos[] = {{"   ", "antes"}, {"''", ""}};
+    const qint64 id = insere(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_CODE, TRANSP_NOME, TRANSP_PARC) VALUES ('TR1', 'VELHA', 'S') "
+                                            "RETURNING TRANSP_ID"));
+    abre<FrmTransp>();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        executa(QStringLiteral("UPDATE TRANSPORT SET TRANSP_EMAIL = 'antes', TRANSP_AG_CONTATO = 'antes', TRANSP_AG_EMAIL = 'antes' "
+                               "WHERE TRANSP_ID = ?"),
+                {id});
+        FrmEdicao* e = altera(QStringLiteral("txtCodigo"), QStringLiteral("TR1"));
+        ASSERT_TRUE(e);
+        for (const char* c : {"txteMail", "txtcontatoExp", "txteMailExp"})
+            digita(e, QString::fromLatin1(c), QString::fromLatin1(caso.digitado));
+        grava(e);
+        EXPECT_EQ(prompts.textos(), QStringList());
+        for (const char* col : {"TRANSP_EMAIL", "TRANSP_AG_CONTATO", "TRANSP_AG_EMAIL"}) {
+            const QVariant v = valor(QStringLiteral("SELECT %1 FROM TRANSPORT WHERE TRANSP_ID = ?").arg(QString::fromLatin1(col)), {id});
+            EXPECT_FALSE(v.isNull()) << col;
+            EXPECT_EQ(v.toString(), QString::fromLatin1(caso.guardado)) << col;
+        }
+        prompts.limpa();
+    }
+}
+
 TEST_P(Transportadoras, FieldRulesPartnerAndDeactivation)
 {
     const qint64 id = insere(QStringLiteral("INSERT INTO TRANSPORT (TRANSP_CODE, TRANSP_NOME, TRANSP_EMAIL, TRANSP_AG_CONTATO, "

@@ -7,6 +7,7 @@
 #include "common/Janela.h"
 #include "common/ParCodigoNome.h"
 #include "common/Teclado.h"
+#include "common/Validadores.h"
 #include "repair/Reparo.h"
 #include "repair/frmEstimativas.h"
 #include "shell/Formularios.h"
@@ -600,6 +601,7 @@ TEST_P(TelaEstimativas, TheTotalsFollowTheWorkstationsSeparatorsAndTheApprovalRe
     procura(f, QStringLiteral("ABCU1234567"));
     ASSERT_TRUE(f->cmdAprovado->isEnabled());
     EXPECT_EQ(f->lblTotGeral[0]->text(), QStringLiteral("1,234.50"));
+    EXPECT_EQ(f->rscmdReparos->index(0, 11).data().toString(), QStringLiteral("1,234.50"));   // the line's "Valor$"
     digita(f, QStringLiteral("rozDtAprovacao_0"), QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
     f->txtVlrAprov[0]->setText(QStringLiteral("1.234,49"));
     prompts.limpa();
@@ -608,6 +610,51 @@ TEST_P(TelaEstimativas, TheTotalsFollowTheWorkstationsSeparatorsAndTheApprovalRe
     EXPECT_TRUE(textos().contains(QStringLiteral("Valor aprovado pelo Propríetario não pode ser menor que o valor dos reparos dele  !!")))
         << textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(valor(QStringLiteral("SELECT ESMT_DT_APROVADO FROM ESTIMATIVAS WHERE ESMT_ID = ?"), {esmt}).isNull());
+}
+
+// The header's number boxes are read in the workstation's own format; a value the load showed is
+// read back as shown, whatever the workstation's separators.
+TEST_P(TelaEstimativas, TheHeadersNumberBoxesAreReadInTheWorkstationsFormat)
+{
+    const struct {
+        const char* nome;
+        QLocale local;
+        const char* hh;        // nullptr: the box as the load filled it
+        const char* franquia;
+        double hhGuardado, franquiaGuardada;
+    } casos[] = {
+        {"brasileira", QLocale(QLocale::Portuguese, QLocale::Brazil), "2.500", "1.234,50", 2500, 1234.5},
+        {"inglesa", QLocale(QLocale::English, QLocale::UnitedStates), "2.500", "1,234.50", 2.5, 1234.5},
+        {"inglesa, como carregado", QLocale(QLocale::English, QLocale::UnitedStates), nullptr, nullptr, 20, 100},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const LocalDaEstacao estacao(caso.local);
+        const QString dez = QStringLiteral("NUMU%1").arg(100000 + ++n);
+        const QString num = dez + QString::number(DigitoCntr(dez));
+        const qint64 crun = visitaDe(num, tipoDry, entrada);
+        frmEstimativas* f = abre();
+        ASSERT_NE(f, nullptr);
+        procura(f, num);
+        preenche(f);
+        if (caso.hh)
+            digita(f, QStringLiteral("txtHH"), QString::fromLatin1(caso.hh));
+        if (caso.franquia)
+            digita(f, QStringLiteral("txtFranquia"), QString::fromLatin1(caso.franquia));
+        prompts.limpa();
+        prompts.responde({false});
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(textos(), QStringList{QStringLiteral("Confirma envio da estimativa ? ")});
+        db::Leitor l = db().le(QStringLiteral("SELECT ESMT_VLR_HORA, ESMT_FRANQUIA FROM ESTIMATIVAS WHERE CRUN_ID = ?"), {crun});
+        ASSERT_TRUE(l.proxima());
+        EXPECT_DOUBLE_EQ(l.numero(QStringLiteral("ESMT_VLR_HORA")), caso.hhGuardado);
+        EXPECT_DOUBLE_EQ(l.numero(QStringLiteral("ESMT_FRANQUIA")), caso.franquiaGuardada);
+        f->booGravar = false;
+        fechaFormulario(f);
+        processa();
+    }
 }
 
 // A revision another workstation deleted meanwhile: the approval writes nothing, says nothing more and

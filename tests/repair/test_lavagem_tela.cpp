@@ -130,10 +130,26 @@ TEST_P(TelaLavagem, ExcluirRemovesTheOrderOnly)
     procura(f, um);
     EXPECT_TRUE(f->cmdExc->isEnabled());
     EXPECT_EQ(f->txtCodOfic->text(), QStringLiteral("LV1"));
+    EXPECT_EQ(f->lblTpCntr->text(), QStringLiteral("22G0 22G0"));   // the type's code and name
+    const QString pergunta = QStringLiteral(" Confirma a exclusão da lavação do container ( ") + um + QStringLiteral(" ) ? ");
+    // A deletion that fails deletes nothing and leaves the screen as it was.
+    db().execRaw(QStringLiteral("ALTER TABLE LOGS_TALVIK RENAME TO LOGS_TALVIK_FORA"));
     prompts.responde({true});
     clica(f, QStringLiteral("cmdExc"));
     processa();
-    EXPECT_EQ(prompts.textos(), (QStringList{QStringLiteral(" Confirma a exclusão da lavação do container ( ") + um + QStringLiteral(" ) ? ")}));
+    db().execRaw(QStringLiteral("ALTER TABLE LOGS_TALVIK_FORA RENAME TO LOGS_TALVIK"));
+    ASSERT_EQ(prompts.textos().size(), 2);
+    EXPECT_EQ(prompts.textos().first(), pergunta);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_LAVAG WHERE CRUN_ID = ?"), {crun}), 1);
+    EXPECT_EQ(f->txtCntr->text(), um);
+    EXPECT_EQ(f->txtCodOfic->text(), QStringLiteral("LV1"));
+    EXPECT_TRUE(f->cmdExc->isEnabled());
+    prompts.limpa();
+    prompts.responde({true});
+    clica(f, QStringLiteral("cmdExc"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{pergunta});
+    EXPECT_TRUE(f->txtCntr->text().isEmpty());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_LAVAG WHERE CRUN_ID = ?"), {crun}), 0);
     EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("OK"));
     EXPECT_FALSE(coluna(QStringLiteral("CRUN_OFIC_EST_IN"), crun).isNull());

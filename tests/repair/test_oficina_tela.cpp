@@ -8,8 +8,10 @@
 #include "platform/report/Definicao.h"
 #include "platform/report/JanelaRelatorio.h"
 #include "shell/Relatorio.h"
+#include "repair/frmCancelOficina.h"
 #include "repair/frmEntSaiOfic.h"
 #include "repair/frmLavadorUnit.h"
+#include "support/LocalDaEstacao.h"
 #include "support/Relatorios.h"
 
 #include <QLabel>
@@ -226,6 +228,44 @@ TEST_P(TelaOficina, AFailureAfterTheExitWritesNothing)
         EXPECT_TRUE(coluna(QString::fromLatin1(col), crun).isNull()) << col;
     EXPECT_EQ(coluna(QStringLiteral("CRUN_STATUS"), crun).toString(), QStringLiteral("AE"));
     EXPECT_EQ(f->txtCntr->text(), num);   // the screen keeps what was typed
+}
+
+// The tare shows as the stored number in the workstation's own format, as many decimals as it has,
+// on both screens of a workshop passage (entry and exit, and its cancelling).
+TEST_P(TelaOficina, TheTareShowsAsStoredInTheWorkstationsFormat)
+{
+    const QString num = numero(QStringLiteral("TARU123456"));
+    const qint64 crun = visitaComLinhas(num, {}, {kRespO});
+    executa(QStringLiteral("UPDATE CNTR_RUN SET CRUN_OFIC_EST_IN = ?, CRUN_OFIC_EST_OUT = ? WHERE CRUN_ID = ?"),
+            {entrada.addDays(1), entrada.addDays(1).addSecs(3600), crun});
+    const struct {
+        const char* tela;
+        const char* menu;
+        const char* saida;   // where the focus goes to leave the number box
+    } telas[] = {{"frmEntSaiOfic", "mnuEntOfiEst", "txtWorder"}, {"frmCancelOficina", "mnuCanOfic", "SSTab1"}};
+    const struct {
+        QLocale local;
+        double tara;
+        const char* mostrada;
+    } casos[] = {{QLocale(QLocale::Portuguese, QLocale::Brazil), 2250.5, "2250,5"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), 2250.5, "2250.5"},
+                 {QLocale(QLocale::Portuguese, QLocale::Brazil), 2200, "2200"}};
+    for (const auto& tela : telas)
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(tela.tela) + " " + caso.mostrada);
+            const LocalDaEstacao estacao(caso.local);
+            executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = ? WHERE CNTR_NUMERO = ?"), {caso.tara, num});
+            QWidget* f = tela.tela == std::string("frmCancelOficina") ? static_cast<QWidget*>(abre<frmCancelOficina>(tela.menu, tela.tela))
+                                                                      : abre<frmEntSaiOfic>(tela.menu, tela.tela);
+            ASSERT_NE(f, nullptr);
+            digita(f, QStringLiteral("txtCntr"), num);
+            foca(f, QString::fromLatin1(tela.saida));
+            processa();
+            EXPECT_EQ(acha<QLabel>(f, QStringLiteral("lblTara"))->text(), QString::fromLatin1(caso.mostrada));
+            f->close();
+            processa();
+            prompts.limpa();
+        }
 }
 
 TEST_P(TelaOficina, LookUpRefusalsAndTheKeptVisit)

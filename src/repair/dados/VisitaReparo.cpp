@@ -2,6 +2,8 @@
 
 #include "common/Texto.h"
 
+#include <QLocale>
+
 namespace qv::dados {
 
 namespace {
@@ -12,9 +14,15 @@ QString textoNumero(const QVariant& v)
 {
     if (v.isNull())
         return {};
+    // The stored number as text in the workstation's own format, without grouping: "2250,5" on a
+    // Brazilian workstation, "2250.5" on one that writes a decimal point.
     bool ok = false;
     const double d = v.toDouble(&ok);
-    return ok ? QString::number(d, 'f', d == qint64(d) ? 0 : 2) : apara(v.toString());
+    if (!ok)
+        return apara(v.toString());
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(d, 'g', 15);
 }
 
 RevisaoMostrada revisaoDaLinha(const db::Leitor& l)
