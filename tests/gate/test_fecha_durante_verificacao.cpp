@@ -235,6 +235,53 @@ TEST_P(FechaDuranteVerificacao, EveryRoadClosesTheFormOnlyOnceItsCheckIsThrough)
     }
 }
 
+// Once a check's message is closed, the keyboard is back in the form, in the box the check names: the
+// form's keys work there at once (Esc closes the form), with no click first.
+TEST_P(FechaDuranteVerificacao, AfterACheckMessageTheBoxItNamesHasTheKeyboard)
+{
+    const struct {
+        const char* menu;
+        const char* formulario;
+        const char* campo;
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {"mnuDescVz", "frmRecDescVazios", "txtCntr", "ABCU1234", "Numero errado !"},
+        {"mnuLibExp", "frmLibVzExp", "txtCntr", "ABCU1234", "Container não Cadastrado !"},
+        {"mnuTransf", "frmRecTransVz", "txtCntr", "ABCU1234", "Numero errado !"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.formulario) + "." + c.campo);
+        textos_.clear();
+        p()->activateWindow();
+        processa();
+        p()->escolhe(QString::fromLatin1(c.menu));
+        processa();
+        QPointer<QWidget> form = p()->formularioAberto(QString::fromLatin1(c.formulario));
+        ASSERT_TRUE(form);
+        QWidget* campo = achaControle(form, QString::fromLatin1(c.campo));
+        ASSERT_NE(campo, nullptr);
+        digita(form, QString::fromLatin1(c.campo), QString::fromLatin1(c.texto));
+        QTest::keyClick(campo, Qt::Key_Tab);
+        for (int i = 0; i < 6; ++i)
+            processa();
+        ASSERT_FALSE(textos_.isEmpty()) << "a verificação não mostrou mensagem";
+        if (c.mensagem)
+            EXPECT_EQ(textos_.first(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(QApplication::activeWindow(), p());
+        EXPECT_EQ(QApplication::focusWidget(), campo) << focado().toStdString();
+        if (QWidget* foco = QApplication::focusWidget())
+            QTest::keyClick(foco, Qt::Key_Escape);
+        for (int i = 0; i < 6; ++i)
+            processa();
+        EXPECT_TRUE(form.isNull()) << "Esc não fechou o formulário";
+        if (form) {
+            fechaFormulario(form);
+            processa();
+        }
+    }
+}
+
 QV_NOS_DOIS_BANCOS(FechaDuranteVerificacao);
 
 }  // namespace
