@@ -838,6 +838,31 @@ TEST_P(TelaEdicao, ImprimeDepoisDeGravar)
     EXPECT_TRUE(texto.contains(QStringLiteral("BKG001")));
 }
 
+// A report that cannot be drawn is told in words: the engine's number stays out of the message.
+TEST_P(TelaEdicao, FalhaDoRelatorioDoTicketDizSoOMotivo)
+{
+    QStringList relatorios;
+    const CapturaRelatorios capturaRelatorios(relatorios);
+    report::ganchos().configuraImpressora = [](QPrinter& impressora) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(QStringLiteral("/nao/ha/esta/pasta/relatorio.pdf"));
+    };
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    preencheExportacao(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    sessao().ModoImpressao = QStringLiteral("L");
+    prompts.limpa();
+    f = altera();
+    ASSERT_TRUE(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Não foi possível imprimir o ticket do pré-cadastro: Não foi possível começar a "
+                                                           "desenhar o relatório.\n"
+                                                           "A gravação foi concluída: os dados estão gravados no banco de dados.")});
+}
+
 // A ticket that cannot be printed ends the save at its message: the row stays saved and the screen open
 // on it.
 TEST_P(TelaEdicao, FalhaDoTicketDeixaATelaAbertaNoRegistroGravado)
