@@ -128,6 +128,14 @@ protected:
 
     frmPrincipal* p() { return principal_.get(); }
 
+    // The case's form, opened from its menu.
+    QPointer<QWidget> abre(const CampoComVerificacao& c)
+    {
+        p()->escolhe(QString::fromLatin1(c.menu));
+        processa();
+        return p()->formularioAberto(QString::fromLatin1(c.formulario));
+    }
+
     std::unique_ptr<frmPrincipal> principal_;
     Prompt* gravador_ = nullptr;
     QTimer respondedor_;
@@ -149,9 +157,7 @@ TEST_P(FechaDuranteVerificacao, EveryRoadClosesTheFormOnlyOnceItsCheckIsThrough)
             QApplication::setActiveWindow(p());
             p()->activateWindow();
             processa();
-            p()->escolhe(QString::fromLatin1(c.menu));
-            processa();
-            QPointer<QWidget> form = p()->formularioAberto(QString::fromLatin1(c.formulario));
+            QPointer<QWidget> form = abre(c);
             ASSERT_TRUE(form);
             bool destruidoSobMensagem = false;
             QObject::connect(form.data(), &QObject::destroyed, [&destruidoSobMensagem] {
@@ -240,24 +246,19 @@ TEST_P(FechaDuranteVerificacao, EveryRoadClosesTheFormOnlyOnceItsCheckIsThrough)
 TEST_P(FechaDuranteVerificacao, AfterACheckMessageTheBoxItNamesHasTheKeyboard)
 {
     const struct {
-        const char* menu;
-        const char* formulario;
-        const char* campo;
-        const char* texto;
+        CampoComVerificacao c;
         const char* mensagem;
     } casos[] = {
-        {"mnuDescVz", "frmRecDescVazios", "txtCntr", "ABCU1234", "Numero errado !"},
-        {"mnuLibExp", "frmLibVzExp", "txtCntr", "ABCU1234", "Container não Cadastrado !"},
-        {"mnuTransf", "frmRecTransVz", "txtCntr", "ABCU1234", "Numero errado !"},
+        {{"mnuDescVz", "frmRecDescVazios", "txtCntr", "ABCU1234"}, "Numero errado !"},
+        {{"mnuLibExp", "frmLibVzExp", "txtCntr", "ABCU1234"}, "Container não Cadastrado !"},
+        {{"mnuTransf", "frmRecTransVz", "txtCntr", "ABCU1234"}, "Numero errado !"},
     };
-    for (const auto& c : casos) {
+    for (const auto& [c, mensagem] : casos) {
         SCOPED_TRACE(std::string(c.formulario) + "." + c.campo);
         textos_.clear();
         p()->activateWindow();
         processa();
-        p()->escolhe(QString::fromLatin1(c.menu));
-        processa();
-        QPointer<QWidget> form = p()->formularioAberto(QString::fromLatin1(c.formulario));
+        QPointer<QWidget> form = abre(c);
         ASSERT_TRUE(form);
         QWidget* campo = achaControle(form, QString::fromLatin1(c.campo));
         ASSERT_NE(campo, nullptr);
@@ -266,8 +267,7 @@ TEST_P(FechaDuranteVerificacao, AfterACheckMessageTheBoxItNamesHasTheKeyboard)
         for (int i = 0; i < 6; ++i)
             processa();
         ASSERT_FALSE(textos_.isEmpty()) << "a verificação não mostrou mensagem";
-        if (c.mensagem)
-            EXPECT_EQ(textos_.first(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(textos_.first(), QString::fromUtf8(mensagem));
         EXPECT_EQ(QApplication::activeWindow(), p());
         EXPECT_EQ(QApplication::focusWidget(), campo) << focado().toStdString();
         if (QWidget* foco = QApplication::focusWidget())
