@@ -11,7 +11,9 @@
 #include "shell/Login.h"
 #include "shell/Menu.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <QVBoxLayout>
@@ -32,6 +35,56 @@ constexpr int kPapelNome = Qt::UserRole;
 constexpr int kPapelFlags = Qt::UserRole + 1;
 constexpr int kPapelOrdem = Qt::UserRole + 2;
 const QString kSemDireitos = QStringLiteral("00000");
+
+// The access tree's type-ahead. The typed text grows while it still begins an item's text, however
+// long the clerk pauses between keys (an accented letter typed with a dead key takes a while), and
+// starts anew only when a key typed after a pause begins no such text; the tree then moves to the item
+// whose whole text is the typed text, else to the first item, in tree order, whose text begins with it.
+// (The view's own search started anew at every pause and kept the item a shorter text had reached:
+// "Relatório Movimentações (Geral)" typed with a pause stayed on the item above, whose text only
+// shares its beginning.)
+class ArvoreComProcura final : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+    void keyboardSearch(const QString& digitado) override
+    {
+        if (digitado.isEmpty()) {
+            digitado_.clear();
+            return;
+        }
+        const bool emSeguida = relogio_.isValid() && relogio_.elapsed() <= QApplication::keyboardInputInterval();
+        relogio_.start();
+        QString texto = digitado_ + digitado;
+        QTreeWidgetItem* alvo = itemDoTexto(texto);
+        if (!alvo && !emSeguida) {
+            texto = digitado;
+            alvo = itemDoTexto(texto);
+        }
+        digitado_ = texto;
+        if (alvo) {
+            setCurrentItem(alvo);
+            scrollToItem(alvo);
+        }
+    }
+
+private:
+    QTreeWidgetItem* itemDoTexto(const QString& texto)
+    {
+        QTreeWidgetItem* comeco = nullptr;
+        for (QTreeWidgetItemIterator it(this); *it; ++it) {
+            const QString t = (*it)->text(0);
+            if (t.compare(texto, Qt::CaseInsensitive) == 0)
+                return *it;
+            if (!comeco && t.startsWith(texto, Qt::CaseInsensitive))
+                comeco = *it;
+        }
+        return comeco;
+    }
+
+    QString digitado_;
+    QElapsedTimer relogio_;
+};
 
 QCheckBox* caixa(QWidget* pai, const QString& nome, const QString& texto)
 {
@@ -84,7 +137,7 @@ frmAcessos::frmAcessos(QWidget* parent) : QWidget(parent)
     topo->addWidget(lblIdAcesso, 0, 3);
     topo->setColumnStretch(1, 1);
 
-    tvwAcessos = new QTreeWidget(this);
+    tvwAcessos = new ArvoreComProcura(this);
     tvwAcessos->setObjectName(QStringLiteral("tvwAcessos"));
     tvwAcessos->setAccessibleName(QStringLiteral("Itens do menu"));
     tvwAcessos->setHeaderHidden(true);

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -68,8 +69,44 @@ void ComboNome::showPopup()
     QComboBox::showPopup();
 }
 
+bool ComboNome::textoRecusado(const QKeyEvent* e) const
+{
+    if (!recusaSemEntrada_ || currentIndex() < 0 || !lineEdit())
+        return false;
+    QString inserido;
+    if (e->matches(QKeySequence::Paste)) {
+        inserido = QGuiApplication::clipboard()->text();
+    } else {
+        if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        inserido = e->text();
+        if (inserido.isEmpty() || !inserido.at(0).isPrint())
+            return false;
+    }
+    const QLineEdit* l = lineEdit();
+    QString texto = l->text();
+    int onde = l->cursorPosition();
+    if (l->hasSelectedText()) {
+        onde = l->selectionStart();
+        texto.remove(onde, l->selectedText().size());
+    }
+    texto.insert(onde, inserido);
+    const auto chave = [](const QString& t) { return TiraAcentos(t.trimmed()).toUpper(); };
+    const QString digitado = chave(texto);
+    if (digitado.isEmpty())
+        return false;
+    for (int i = 0; i < count(); ++i)
+        if (chave(itemText(i)).startsWith(digitado))
+            return false;
+    return true;
+}
+
 void ComboNome::keyPressEvent(QKeyEvent* e)
 {
+    if (textoRecusado(e)) {
+        e->accept();
+        return;
+    }
     if (soLeitura_) {
         switch (e->key()) {
         case Qt::Key_Tab:

@@ -42,13 +42,22 @@ public:
     // change its entry.
     void defineSoLeitura(bool sim = true) { soLeitura_ = sim; }
     bool soLeitura() const { return soLeitura_; }
+    // A list whose entry its code box chooses, on a screen that says so: while an entry is chosen, a
+    // key (or a paste) whose text would leave the list showing a text that begins none of its entries
+    // is refused, so keys meant for another box (a greyed one a click could not focus) never replace
+    // the chosen name beside its code. Emptying the list, or typing with no entry chosen (the text the
+    // list is narrowed by when it opens), is as in any name list.
+    void recusaTextoSemEntrada(bool sim = true) { recusaSemEntrada_ = sim; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    bool textoRecusado(const QKeyEvent* e) const;
+
     bool soLeitura_ = false;
+    bool recusaSemEntrada_ = false;
 
 signals:
     void abrindoLista();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <stdexcept>
@@ -24,11 +25,34 @@ void recusaComTransacaoAberta(const QString& texto)
         throw std::logic_error(("Mensagem com uma transação aberta: " + texto).toStdString());
 }
 
+// A message box takes the activation from the window the clerk is in, and closing it does not always
+// give it back (the offscreen platform leaves no window active, a window manager may activate another
+// one): the check that showed the message then puts the focus in its box, but the box never gets the
+// keyboard (typed letters still reach it, Esc and the other form keys find no focused widget). The
+// window that was active before the box is made active again once it closes, so the focus the check
+// gives is real focus.
+class VoltaAJanela {
+public:
+    VoltaAJanela() : janela_(QApplication::activeWindow()) {}
+    ~VoltaAJanela()
+    {
+        if (!janela_ || !janela_->isVisible() || QApplication::activeWindow() == janela_)
+            return;
+        janela_->activateWindow();
+    }
+    VoltaAJanela(const VoltaAJanela&) = delete;
+    VoltaAJanela& operator=(const VoltaAJanela&) = delete;
+
+private:
+    QPointer<QWidget> janela_;
+};
+
 class CaixaDeMensagem final : public Prompt {
 public:
     void mostra(Icone icone, const QString& titulo, const QString& texto) override
     {
         recusaComTransacaoAberta(texto);
+        VoltaAJanela volta;
         QMessageBox box(icone == Icone::Erro          ? QMessageBox::Critical
                         : icone == Icone::Informacao  ? QMessageBox::Information
                         : icone == Icone::Pergunta    ? QMessageBox::Question
@@ -55,6 +79,7 @@ private:
     bool pergunta(QMessageBox::Icon icone, const QString& titulo, const QString& texto, bool padraoSim)
     {
         recusaComTransacaoAberta(texto);
+        VoltaAJanela volta;
         QMessageBox box(icone, titulo, texto, QMessageBox::NoButton, QApplication::activeWindow());
         QPushButton* sim = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
         QPushButton* nao = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);

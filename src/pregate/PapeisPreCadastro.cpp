@@ -1,11 +1,13 @@
 #include "pregate/PapeisPreCadastro.h"
 
 #include "common/Banco.h"
+#include "common/Falha.h"
 #include "common/Log.h"
 #include "common/Prompt.h"
 #include "common/Texto.h"
 #include "common/dados/Configuracao.h"
 #include "gate/recibos/Recibos.h"
+#include "platform/db/DbError.h"
 #include "platform/printing/Impressao.h"
 #include "platform/report/ControleRelatorio.h"
 #include "platform/report/Definicao.h"
@@ -622,7 +624,13 @@ void conta(const std::exception& e, const QString& documento, MomentoImpressao m
         avisaImpressaoNaoFeita(documento, i->descricao, momento);
         return;
     }
-    avisaImpressaoNaoFeita(documento, textoDaFalha(e), momento);
+    // The engine's or the database's number means nothing to the clerk and glued to the description
+    // made it unreadable: it goes to the program's log, the message says why in words.
+    const auto* d = dynamic_cast<const db::DbError*>(&e);
+    const auto* f = dynamic_cast<const Falha*>(&e);
+    if (const int numero = d ? d->numero() : f ? f->numero : -1; numero >= 0)
+        qWarning("Falha ao imprimir %s: %d %s", qUtf8Printable(documento), numero, qUtf8Printable(descricaoDaFalha(e)));
+    avisaImpressaoNaoFeita(documento, descricaoDaFalha(e), momento);
 }
 
 // The configured printer (SelecionaImpressora), for a job of `copias` copies, each a job of its own.

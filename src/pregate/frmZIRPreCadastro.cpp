@@ -316,6 +316,10 @@ void frmZIRPreCadastro::liga()
     aoPerderFoco(txtPlacaCarreta, [this](QWidget*) { carretaSaiu(); });
 
     connect(cboTipo, qOverload<int>(&QComboBox::activated), this, [this] { tipoMudou(); });
+    // Every name list here is chosen by its code box: a typed text that begins none of its entries
+    // does not replace the chosen name.
+    for (ComboNome* lista : {cboTpCntr, cboCarga, cboTransp, cboCliente, cboTerminal, cboDepot, cboPortoDesc})
+        lista->recusaTextoSemEntrada();
     connect(cboTpCntr, &ComboNome::abrindoLista, this, [this] { listaTipos(); });
     connect(cboTpCntr, qOverload<int>(&QComboBox::activated), this, [this] { tipoEscolhido(); });
     connect(cboCarga, &ComboNome::abrindoLista, this, [this] { listaCargas(); });

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTreeWidget>
+#include <QTest>
 
 using namespace qv;
 using namespace qv::test;
@@ -275,6 +276,46 @@ TEST_P(Acessos, ASaveThatFailsHalfWayWritesNothing)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ACESSOS")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ITENS_ACESSO")), 0);
     EXPECT_EQ(acha<QComboBox>(form, QStringLiteral("cboDescricao"))->currentText(), QStringLiteral("NOVO"));
+}
+
+// Typing an item's text in the tree makes that item current, whether the clerk types it at once or
+// pauses between keys (a dead key's accent): the item whose whole text it is, else the first that
+// begins with it, never an item that only shares the text's beginning.
+TEST_P(Acessos, TypingAnItemsTextInTheTreeChoosesThatItem)
+{
+    abre();
+    QTreeWidget* t = form->arvore();
+    const struct {
+        const char* texto;
+        int pausaAntes;   // the position of the key typed after a pause, -1 for none
+        const char* item;
+    } casos[] = {
+        {"Relatório Movimentações (Geral)", -1, "mnuRelTpEntGeral"},
+        {"Relatório Movimentações (Geral)", 20, "mnuRelTpEntGeral"},
+        {"Relatório Movimentação Geral Detalhada", 20, "mnuRelTelex"},
+        {"Relatório Movimentaç", -1, "mnuRelTelex"},
+        // An item whose whole text is typed, though one above begins with it.
+        {"Instrução", -1, "mnuInstrucao"},
+        {"Instrução", 8, "mnuInstrucao"},
+        {"Instrução B", -1, "mnuInstBooking"},
+        // After a pause a key that goes on no text starts a new search.
+        {"Relatório MovimentaçEstimativa", 20, "mnuEst"},
+    };
+    for (const auto& c : casos) {
+        const QString texto = QString::fromUtf8(c.texto);
+        SCOPED_TRACE(c.texto + std::string(" / pausa ") + std::to_string(c.pausaAntes));
+        t->setCurrentItem(t->topLevelItem(0));
+        t->setFocus();
+        t->keyboardSearch(QString());   // what an earlier case typed is forgotten
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            if (i == c.pausaAntes)
+                QTest::qWait(QApplication::keyboardInputInterval() + 100);
+            QKeyEvent aperta(QEvent::KeyPress, texto.at(i) == QLatin1Char(' ') ? Qt::Key_Space : 0, Qt::NoModifier, QString(texto.at(i)));
+            QApplication::sendEvent(t, &aperta);
+        }
+        ASSERT_NE(t->currentItem(), nullptr);
+        EXPECT_EQ(t->currentItem(), form->no(QString::fromLatin1(c.item))) << t->currentItem()->text(0).toStdString();
+    }
 }
 
 QV_NOS_DOIS_BANCOS(Acessos);

@@ -498,7 +498,6 @@ TEST_P(Gravacoes, AfterACommitLosesItsAnswerTheFormFindsOutWhetherItsSaveIsStore
 
     enum class Queda { Nenhuma, RespostaPerdidaServidorVolta, RespostaPerdidaServidorFora, AntesDoCommit };
     QWidget tela;
-    std::thread corte;
     int escritas = 0, depois = 0;
     const auto grava = [&](Queda queda) {
         auto id = std::make_shared<qint64>(0);
@@ -514,16 +513,8 @@ TEST_P(Gravacoes, AfterACommitLosesItsAnswerTheFormFindsOutWhetherItsSaveIsStore
                                     rede.abre();
                                 } else if (queda != Queda::Nenhuma) {
                                     // The commit reaches the server; its answer is lost, and the link
-                                    // is cut a moment later.
-                                    rede.calaRespostas();
-                                    const bool volta = queda == Queda::RespostaPerdidaServidorVolta;
-                                    corte = std::thread([&rede, volta] {
-                                        QThread::msleep(300);
-                                        if (volta)
-                                            rede.cortaLigacoes();
-                                        else
-                                            rede.fecha();
-                                    });
+                                    // is cut once the server has stored it.
+                                    rede.perdeRespostaDoCommit(queda == Queda::RespostaPerdidaServidorVolta);
                                 }
                             })
                             .procuraGravada([id](db::Connection& c) -> std::optional<bool> {
@@ -531,8 +522,8 @@ TEST_P(Gravacoes, AfterACommitLosesItsAnswerTheFormFindsOutWhetherItsSaveIsStore
                             })
                             .depois([&] { ++depois; })
                             .executa();
-        if (corte.joinable())
-            corte.join();
+        if (queda == Queda::RespostaPerdidaServidorFora)
+            rede.fecha();
         return ok;
     };
     const auto linhas = [&] { return conta(QStringLiteral("SELECT COUNT(*) FROM QV_SEM_CHAVE")); };

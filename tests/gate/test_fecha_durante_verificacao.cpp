@@ -128,6 +128,14 @@ protected:
 
     frmPrincipal* p() { return principal_.get(); }
 
+    // The case's form, opened from its menu.
+    QPointer<QWidget> abre(const CampoComVerificacao& c)
+    {
+        p()->escolhe(QString::fromLatin1(c.menu));
+        processa();
+        return p()->formularioAberto(QString::fromLatin1(c.formulario));
+    }
+
     std::unique_ptr<frmPrincipal> principal_;
     Prompt* gravador_ = nullptr;
     QTimer respondedor_;
@@ -149,9 +157,7 @@ TEST_P(FechaDuranteVerificacao, EveryRoadClosesTheFormOnlyOnceItsCheckIsThrough)
             QApplication::setActiveWindow(p());
             p()->activateWindow();
             processa();
-            p()->escolhe(QString::fromLatin1(c.menu));
-            processa();
-            QPointer<QWidget> form = p()->formularioAberto(QString::fromLatin1(c.formulario));
+            QPointer<QWidget> form = abre(c);
             ASSERT_TRUE(form);
             bool destruidoSobMensagem = false;
             QObject::connect(form.data(), &QObject::destroyed, [&destruidoSobMensagem] {
@@ -231,6 +237,47 @@ TEST_P(FechaDuranteVerificacao, EveryRoadClosesTheFormOnlyOnceItsCheckIsThrough)
                     processa();
                 ASSERT_TRUE(form.isNull()) << "o formulário não fechou depois do caso";
             }
+        }
+    }
+}
+
+// Once a check's message is closed, the keyboard is back in the form, in the box the check names: the
+// form's keys work there at once (Esc closes the form), with no click first.
+TEST_P(FechaDuranteVerificacao, AfterACheckMessageTheBoxItNamesHasTheKeyboard)
+{
+    const struct {
+        CampoComVerificacao c;
+        const char* mensagem;
+    } casos[] = {
+        {{"mnuDescVz", "frmRecDescVazios", "txtCntr", "ABCU1234"}, "Numero errado !"},
+        {{"mnuLibExp", "frmLibVzExp", "txtCntr", "ABCU1234"}, "Container não Cadastrado !"},
+        {{"mnuTransf", "frmRecTransVz", "txtCntr", "ABCU1234"}, "Numero errado !"},
+    };
+    for (const auto& [c, mensagem] : casos) {
+        SCOPED_TRACE(std::string(c.formulario) + "." + c.campo);
+        textos_.clear();
+        p()->activateWindow();
+        processa();
+        QPointer<QWidget> form = abre(c);
+        ASSERT_TRUE(form);
+        QWidget* campo = achaControle(form, QString::fromLatin1(c.campo));
+        ASSERT_NE(campo, nullptr);
+        digita(form, QString::fromLatin1(c.campo), QString::fromLatin1(c.texto));
+        QTest::keyClick(campo, Qt::Key_Tab);
+        for (int i = 0; i < 6; ++i)
+            processa();
+        ASSERT_FALSE(textos_.isEmpty()) << "a verificação não mostrou mensagem";
+        EXPECT_EQ(textos_.first(), QString::fromUtf8(mensagem));
+        EXPECT_EQ(QApplication::activeWindow(), p());
+        EXPECT_EQ(QApplication::focusWidget(), campo) << focado().toStdString();
+        if (QWidget* foco = QApplication::focusWidget())
+            QTest::keyClick(foco, Qt::Key_Escape);
+        for (int i = 0; i < 6; ++i)
+            processa();
+        EXPECT_TRUE(form.isNull()) << "Esc não fechou o formulário";
+        if (form) {
+            fechaFormulario(form);
+            processa();
         }
     }
 }

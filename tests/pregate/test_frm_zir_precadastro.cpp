@@ -842,6 +842,74 @@ TEST_P(TelaEdicao, ImprimeDepoisDeGravar)
     EXPECT_TRUE(texto.contains(QStringLiteral("BKG001")));
 }
 
+// Digits typed into a name list chosen by its code box (a click on a greyed box left the focus there)
+// are refused: the list keeps the entry its code box chose, and the save takes it. The type list is the
+// screen's own; the carrier's is a shared pair.
+TEST_P(TelaEdicao, TextoSemEntradaDigitadoNaListaDeUmParEscolhidoERecusado)
+{
+    const struct {
+        const char* caixa;
+        const char* lista;
+        const char* codigo;
+    } pares[] = {
+        {"txtTpCntr", "cboTpCntr", "22G1"},
+        {"txtCodTransp", "cboTransp", "TRM"},
+    };
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    entra(f, QStringLiteral("txtNumBkg"), QStringLiteral("BKG001"));
+    for (const auto& p : pares) {
+        SCOPED_TRACE(p.lista);
+        entra(f, QString::fromLatin1(p.caixa), QString::fromLatin1(p.codigo));
+        auto* lista = acha<QComboBox>(f, QString::fromLatin1(p.lista));
+        ASSERT_NE(lista, nullptr);
+        ASSERT_GE(lista->currentIndex(), 0);
+        const QString nome = lista->currentText();
+        // Tabbed into, its name selected, as the clerk meets it.
+        foca(f, QString::fromLatin1(p.lista));
+        QTest::keyClicks(lista, QStringLiteral("30480"));
+        foca(f, QStringLiteral("rozHora"));
+        EXPECT_EQ(lista->currentText(), nome);
+        EXPECT_GE(lista->currentIndex(), 0);
+        EXPECT_EQ(texto(f, p.caixa), QString::fromLatin1(p.codigo));
+    }
+    EXPECT_EQ(prompts.textos(), QStringList());
+    entra(f, QStringLiteral("txtRg"), kCpf);
+    entra(f, QStringLiteral("txtPlaca"), QStringLiteral("ABC1234"));
+    entra(f, QStringLiteral("txtPayLoad"), QStringLiteral("30480"));
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PRECADASTRO P JOIN CNTR_TYPE T ON T.TYPE_ID = P.TYPE_ID "
+                                   "JOIN TRANSPORT R ON R.TRANSP_ID = P.TRANSP_ID WHERE T.TYPE_CODE = '22G1' AND R.TRANSP_CODE = 'TRM'")),
+              1);
+}
+
+// A report that cannot be drawn is told in words: the engine's number stays out of the message.
+TEST_P(TelaEdicao, FalhaDoRelatorioDoTicketDizSoOMotivo)
+{
+    QStringList relatorios;
+    const CapturaRelatorios capturaRelatorios(relatorios);
+    report::ganchos().configuraImpressora = [](QPrinter& impressora) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(QStringLiteral("/nao/ha/esta/pasta/relatorio.pdf"));
+    };
+    frmZIRPreCadastro* f = inclui();
+    ASSERT_TRUE(f);
+    preencheExportacao(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    sessao().ModoImpressao = QStringLiteral("L");
+    prompts.limpa();
+    f = altera();
+    ASSERT_TRUE(f);
+    clica(f, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Não foi possível imprimir o ticket do pré-cadastro: Não foi possível começar a "
+                                                           "desenhar o relatório.\n"
+                                                           "A gravação foi concluída: os dados estão gravados no banco de dados.")});
+}
+
 // A ticket that cannot be printed ends the save at its message: the row stays saved and the screen open
 // on it.
 TEST_P(TelaEdicao, FalhaDoTicketDeixaATelaAbertaNoRegistroGravado)

@@ -149,12 +149,17 @@ void Intermediario::fecha()
 void Intermediario::relata()
 {
     std::vector<std::pair<int, int>> pares;   // (workstation's end, server's end)
+    // A commit whose answer is being lost: the server's end of its link (its first answer after the
+    // commit says the commit is through).
+    int servidorDoCommit = -1;
     const auto corta = [&](std::size_t i) {
+        if (pares[i].second == servidorDoCommit)
+            servidorDoCommit = -1;
         ::close(pares[i].first);
         ::close(pares[i].second);
         pares.erase(pares.begin() + std::ptrdiff_t(i));
     };
-    // A commit whose answer is being lost: when the link is cut, and whether the relay then goes on.
+    // When the link of such a commit is cut, and whether the relay then goes on.
     std::optional<std::chrono::steady_clock::time_point> cortaEm;
     bool continuaDepois = false;
     for (;;) {
@@ -230,7 +235,14 @@ void Intermediario::relata()
                     continuaDepois = perdeCommit_ == 1;
                     perdeCommit_ = 0;
                     cala_ = true;
-                    cortaEm = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+                    servidorDoCommit = pares[i].second;
+                    // Only a server that never answers lets this run out (the test then fails).
+                    cortaEm = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                }
+                // The commit's answer, thrown away: the commit is stored, the link goes now.
+                if (vivo && lado == 1 && de == servidorDoCommit) {
+                    servidorDoCommit = -1;
+                    cortaEm = std::chrono::steady_clock::now();
                 }
             }
             if (!vivo)

@@ -40,16 +40,13 @@ public:
     std::unique_ptr<db::Connection> conecta(db::ConnectionSettings s) const;
     void abre();
     void fecha();
-    // From now on what the server answers is thrown away while what the workstation sends still goes
-    // through: a commit sent now is stored by the server, and its answer never comes (until fecha()
-    // cuts the link). abre() ends it.
-    void calaRespostas() { cala_ = true; }
     // Cuts every relayed connection at once, as fecha() does, but goes on listening (and answering):
     // a new connection goes through at once.
     void cortaLigacoes();
-    // The next COMMIT a workstation sends reaches the server, its answer is lost, and a moment later
-    // the link is cut: with `servidorVolta` the relay goes on listening (a new connection goes through
-    // at once), otherwise it stops as fecha() would (call fecha() and then abre() to bring it back).
+    // The next COMMIT a workstation sends reaches the server, its answer is lost, and the link is cut
+    // as soon as that answer has come (the commit is then stored, however long the server took): with
+    // `servidorVolta` the relay goes on listening (a new connection goes through at once), otherwise
+    // it stops as fecha() would (call fecha() and then abre() to bring it back).
     void perdeRespostaDoCommit(bool servidorVolta) { perdeCommit_ = servidorVolta ? 1 : 2; }
 
 private:
