@@ -412,18 +412,16 @@ TEST_P(RelatoriosLiberacao, ReleaseReportsListTheirUnits)
         combo(f, "cboTestado")->setCurrentIndex(0);   // 24 up to 30 tons
         confere(f, "cmdImprimir", {"MSCU1000007"});
         EXPECT_EQ(r().valorFormula(QStringLiteral("Testado")), QVariant(QStringLiteral("TESTED FOR 24 TONS")));
-        // A size typed is the entry it names (the report follows what the box shows); a text that names
-        // no size is refused.
-        digita(f, QStringLiteral("cboTam"), QStringLiteral("20"));
-        foca(f, QStringLiteral("cboTestado"));
-        processa();
-        EXPECT_EQ(combo(f, "cboTam")->currentIndex(), -1);
-        confere(f, "cmdImprimir", {"MSCU1000007"});
-        EXPECT_EQ(r().parametro(QStringLiteral("Tamanho")), QVariant(qlonglong(20)));
-        digita(f, QStringLiteral("cboTam"), QStringLiteral("2"));
-        foca(f, QStringLiteral("cboTestado"));
-        processa();
-        EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }), QStringList{QStringLiteral("Por favor Selecione o Tamanho !")});
+        // A size typed instead of picked is neither completed nor chosen, and adds no size clause.
+        for (const QString& t : {QStringLiteral("2"), QStringLiteral("20")}) {
+            digita(f, QStringLiteral("cboTam"), t);
+            foca(f, QStringLiteral("cboTestado"));
+            processa();
+            EXPECT_EQ(combo(f, "cboTam")->currentText(), t);
+            EXPECT_EQ(combo(f, "cboTam")->currentIndex(), -1);
+            confere(f, "cmdImprimir", {"MSCU1000007"});
+            EXPECT_FALSE(r().selecao().contains(QStringLiteral("TYPE_TAM"))) << t.toStdString();
+        }
     }
     // Segregation: the line's units in the depot.
     {
