@@ -1,6 +1,5 @@
 #include "common/ComboDigitavel.h"
 
-#include "common/Prompt.h"
 #include "common/Texto.h"
 
 #include <QComboBox>
@@ -50,15 +49,6 @@ int entradaMostrada(const QComboBox* combo)
         if (chaveDaEntradaMostrada(combo->itemText(j)) == chave)
             return j;
     return -1;
-}
-
-bool entradaConfere(QComboBox* combo, const QString& mensagem)
-{
-    if (combo->currentText().trimmed().isEmpty() || entradaMostrada(combo) >= 0)
-        return true;
-    aviso(mensagem);
-    combo->setFocus(Qt::OtherFocusReason);
-    return false;
 }
 
 }  // namespace qv

@@ -16,8 +16,4 @@ void digitacaoLivre(QComboBox* combo);
 // currentIndex() or a case-sensitive compare of currentText(), so that it acts on what the clerk sees.
 int entradaMostrada(const QComboBox* combo);
 
-// True when the box is empty or shows one of its entries; otherwise shows the screen's message, puts the
-// focus in the box and returns false.
-bool entradaConfere(QComboBox* combo, const QString& mensagem);
-
 }  // namespace qv

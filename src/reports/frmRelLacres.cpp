@@ -193,13 +193,12 @@ void FormRelLacresReferencia::visualizar()
         aviso(QStringLiteral("Data Inicial maior que Data Final !"));
         return;
     }
-    if (!entradaConfere(cboRef, QStringLiteral("Por favor selecione a Referência !")))
-        return;
     roda([&](report::ControleRelatorio& r) {
         const QString empresa = NomeEmpresa();
         r.defineArquivo(report::caminhoRelatorio(arquivo_));
         const QString linha = QString::number(armador_.id());
-        // The reference is the entry the box shows; an empty box is every box of the line.
+        // The reference is the entry the box shows; an empty box, or a text naming no entry, is every
+        // box of the line.
         const int i = entradaMostrada(cboRef);
         const QString referencia = i >= 0 ? cboRef->itemText(i) : QStringLiteral(" ");
         int n = 0;

@@ -8,6 +8,7 @@
 #include "common/ParCodigoNome.h"
 #include "reports/release/frmRelTotBooking.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
@@ -158,14 +159,17 @@ TEST_P(RelatoriosLiberacao, StatusReportListsTheUnitsInStockByTheChosenStatusCod
     EXPECT_TRUE(textoDe(celulas(f, "cmdImprimir")).contains(QStringLiteral("MEDITERRANEAN")));
 }
 
-// The status and instruction-type lists hold the names that begin with the typed text whatever its
-// case, and their fill leaves the combo's text empty.
+// The status, instruction-type and service-request lists hold the names that begin with the typed text
+// whatever its case, and their fill leaves the combo's text empty.
 TEST_P(RelatoriosLiberacao, PrefixListsIgnoreCaseAndLeaveTheComboEmpty)
 {
     QWidget* status = abre("mnuRelStatus", "frmRelStatus");
     ASSERT_NE(status, nullptr);
     QWidget* instrucao = abre("mnuRelIns", "frmRelInstrucao");
     ASSERT_NE(instrucao, nullptr);
+    QWidget* posicao = abre("mnuRelPosicao", "frmRelPosicao");
+    ASSERT_NE(posicao, nullptr);
+    codigo(posicao, "txtCodCliente", QStringLiteral("MSC"), "cboTamanho");
     struct Caso {
         QWidget* f;
         const char* combo;
@@ -175,6 +179,7 @@ TEST_P(RelatoriosLiberacao, PrefixListsIgnoreCaseAndLeaveTheComboEmpty)
         {status, "cboStatus", QStringLiteral("AGU"),
          {QStringLiteral("Aguardando Aut. Rep. Estrutura"), QStringLiteral("Aguardando Estimativa"), QStringLiteral("Aguardando Vistoria")}},
         {instrucao, "cboTpInst", QStringLiteral("lav"), {QStringLiteral("LAVAR")}},
+        {posicao, "cboSolic", QStringLiteral("lim"), {QStringLiteral("LIMPEZA")}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.combo);
@@ -388,11 +393,30 @@ TEST_P(RelatoriosLiberacao, ReleaseReportsListTheirUnits)
     {
         QWidget* f = abre("mnuRelLExpTpCg", "frmRelLibExp");
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(combo(f, "cboTpCarga")->count(), 0);
+        // Until its first loading the cargo list holds the starting kinds; without a line, dropping it
+        // down warns and then opens it unchanged.
+        QComboBox* cargas = combo(f, "cboTpCarga");
+        QStringList iniciais;
+        QVariantList ids;
+        for (int i = 0; i < cargas->count(); ++i) {
+            iniciais << cargas->itemText(i);
+            ids << cargas->itemData(i);
+        }
+        EXPECT_EQ(iniciais, (QStringList{QStringLiteral("--Tipo de Carga --"), QStringLiteral("Alimentos"), QStringLiteral("Carga Geral"),
+                                         QStringLiteral("Refrigerado"), QStringLiteral("Outros")}));
+        EXPECT_EQ(ids, (QVariantList{0, 1, 2, 3, 0}));
+        EXPECT_EQ(mensagensDe([&] { cargas->showPopup(); processa(); }), QStringList{QStringLiteral("Por favor informe o Armador !")});
+        EXPECT_TRUE(cargas->view()->isVisible());
+        EXPECT_EQ(cargas->count(), 5);
+        cargas->hidePopup();
         EXPECT_EQ(mensagensDe([&] { codigo(f, "txtCodCarga", QString(), "txtExp"); }), QStringList{QStringLiteral("Por favor informe o Armador !")});
         EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }),
                   QStringList{QStringLiteral("Por favor selecione o Tipo de Carga !")});
         codigo(f, "txtCodCliente", QStringLiteral("MSC"), "txtCodCarga");
+        // A starting kind picked is sent by its id like a loaded one.
+        cargas->setCurrentIndex(2);
+        EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }), QStringList());
+        EXPECT_EQ(r().parametro(QStringLiteral("IdCarga")), QVariant(qlonglong(2)));
         codigo(f, "txtCodCarga", QStringLiteral("QUI"), "txtExp");
         acha<QDateEdit>(f, QStringLiteral("dtpEnt01"))->setDate(kDiaD);
         acha<QDateEdit>(f, QStringLiteral("dtpEnt02"))->setDate(kDiaD);
@@ -412,18 +436,16 @@ TEST_P(RelatoriosLiberacao, ReleaseReportsListTheirUnits)
         combo(f, "cboTestado")->setCurrentIndex(0);   // 24 up to 30 tons
         confere(f, "cmdImprimir", {"MSCU1000007"});
         EXPECT_EQ(r().valorFormula(QStringLiteral("Testado")), QVariant(QStringLiteral("TESTED FOR 24 TONS")));
-        // A size typed is the entry it names (the report follows what the box shows); a text that names
-        // no size is refused.
-        digita(f, QStringLiteral("cboTam"), QStringLiteral("20"));
-        foca(f, QStringLiteral("cboTestado"));
-        processa();
-        EXPECT_EQ(combo(f, "cboTam")->currentIndex(), -1);
-        confere(f, "cmdImprimir", {"MSCU1000007"});
-        EXPECT_EQ(r().parametro(QStringLiteral("Tamanho")), QVariant(qlonglong(20)));
-        digita(f, QStringLiteral("cboTam"), QStringLiteral("2"));
-        foca(f, QStringLiteral("cboTestado"));
-        processa();
-        EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }), QStringList{QStringLiteral("Por favor Selecione o Tamanho !")});
+        // A size typed instead of picked is neither completed nor chosen, and adds no size clause.
+        for (const QString& t : {QStringLiteral("2"), QStringLiteral("20")}) {
+            digita(f, QStringLiteral("cboTam"), t);
+            foca(f, QStringLiteral("cboTestado"));
+            processa();
+            EXPECT_EQ(combo(f, "cboTam")->currentText(), t);
+            EXPECT_EQ(combo(f, "cboTam")->currentIndex(), -1);
+            confere(f, "cmdImprimir", {"MSCU1000007"});
+            EXPECT_FALSE(r().selecao().contains(QStringLiteral("TYPE_TAM"))) << t.toStdString();
+        }
     }
     // Segregation: the line's units in the depot.
     {

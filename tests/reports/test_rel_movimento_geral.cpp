@@ -498,18 +498,24 @@ TEST_P(RelatoriosMovimentoGeral, TypedChoiceRunsTheReportTheBoxShows)
     const Caso casos[] = {
         {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QStringLiteral("entrada")), QStringLiteral("RelEntrada"), {}},
         {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QStringLiteral("saida")), QStringLiteral("RelSaidaSemStatus"), {}},
-        {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QStringLiteral("ENTRAR")), {}, semMov},
+        // Any text other than "Entrada" runs the gate-outs, a blank one too; a kind naming no entry filters nothing.
+        {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QStringLiteral("ENTRAR")), QStringLiteral("RelSaidaSemStatus"), {}},
+        {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QStringLiteral(" ")), QStringLiteral("RelSaidaSemStatus"), {}},
+        {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QString()), {}, semMov},
         {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QStringLiteral("saida"), QStringLiteral("liberacao vendas")),
          QStringLiteral("RelSaidaSemStatus"), {}, qlonglong(16)},
-        {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QStringLiteral("saida"), QStringLiteral("VENDAS")), {},
-         QStringLiteral("Por favor selecione o Tipo de Saída !")},
+        {"mnuRelTpEntGeral", "frmRelTpEntGeral", geral(QStringLiteral("saida"), QStringLiteral("VENDAS")),
+         QStringLiteral("RelSaidaSemStatus"), {}},
         {"mnufrmRelTpEntGeral", "frmRelTpEntGeralLocacao", locacao(QStringLiteral("financeiro"), QStringLiteral("devolvidos")),
          QStringLiteral("RelEntrada_Financeiro"), {}},
         {"mnufrmRelTpEntGeral", "frmRelTpEntGeralLocacao", locacao(QStringLiteral("operacional"), QStringLiteral("devolvidos")),
          QStringLiteral("RelEntrada_Operacional"), {}},
-        {"mnufrmRelTpEntGeral", "frmRelTpEntGeralLocacao", locacao(QStringLiteral("OPERA"), QStringLiteral("locados")), {},
-         QStringLiteral("Por favor selecione o Tipo de Relatório !")},
-        {"mnufrmRelTpEntGeral", "frmRelTpEntGeralLocacao", locacao(QStringLiteral("financeiro"), QStringLiteral("LOCADO")), {}, semMov},
+        // A report type naming no entry is the financial report; a movement naming none is a gate-out.
+        {"mnufrmRelTpEntGeral", "frmRelTpEntGeralLocacao", locacao(QStringLiteral("OPERA"), QStringLiteral("locados")),
+         QStringLiteral("RelSaidaSemStatus_Financeiro"), {}},
+        {"mnufrmRelTpEntGeral", "frmRelTpEntGeralLocacao", locacao(QStringLiteral("financeiro"), QStringLiteral("LOCADO")),
+         QStringLiteral("RelSaidaSemStatus_Financeiro"), {}},
+        {"mnufrmRelTpEntGeral", "frmRelTpEntGeralLocacao", locacao(QStringLiteral("financeiro"), QString()), {}, semMov},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.form) + " " + c.arquivo.toStdString() + c.mensagem.toStdString());

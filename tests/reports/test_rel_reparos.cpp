@@ -504,19 +504,16 @@ TEST_P(RelatoriosReparos, TextTypedIntoTheSurveyCombosChoosesNothing)
     digita(f, QStringLiteral("cboVistoria"), QStringLiteral("vistoriados c/avaria especifica"));
     EXPECT_TRUE(acha<QLineEdit>(f, QStringLiteral("txtServ"))->isEnabled());
     EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }), QStringList{QStringLiteral("Por favor informe o Serviço !")});
-    // A text naming no kind is refused, nothing runs.
-    digita(f, QStringLiteral("cboVistoria"), QStringLiteral("XYZ"));
-    EXPECT_FALSE(acha<QLineEdit>(f, QStringLiteral("txtServ"))->isEnabled());
-    const qsizetype antes = janelas.size();
-    EXPECT_EQ(mensagensDe([&] { clica(f, QStringLiteral("cmdImprimir")); }),
-              QStringList{QStringLiteral("Por favor selecione o Tipo de Vistoria !")});
-    EXPECT_EQ(janelas.size(), antes);
-    // An empty box is no kind: the visit road with sound units (not only those marked OK by a survey).
-    digita(f, QStringLiteral("cboVistoria"), QString());
+    // An empty box, or a text naming no kind, is no kind: the visit road with sound units (not only
+    // those marked OK by a survey).
     periodo(f, "dtpIni", "dtpFim", -19, -19);
-    confere(f, "cmdImprimir", {"MSCU1000020", "MSCU1000020", "MSCU1000021", "MSCU1000023"});
-    EXPECT_EQ(r().valorFormula(QStringLiteral("TIPO_VISTORIA")), QVariant(qlonglong(-1)));
-    EXPECT_TRUE(r().selecao().contains(QStringLiteral("{CNTR_RUN.CRUN_STATUS} = 'OK'")));
+    for (const QString& t : {QStringLiteral("XYZ"), QString()}) {
+        digita(f, QStringLiteral("cboVistoria"), t);
+        EXPECT_FALSE(acha<QLineEdit>(f, QStringLiteral("txtServ"))->isEnabled());
+        confere(f, "cmdImprimir", {"MSCU1000020", "MSCU1000020", "MSCU1000021", "MSCU1000023"});
+        EXPECT_EQ(r().valorFormula(QStringLiteral("TIPO_VISTORIA")), QVariant(qlonglong(-1))) << t.toStdString();
+        EXPECT_TRUE(r().selecao().contains(QStringLiteral("{CNTR_RUN.CRUN_STATUS} = 'OK'")));
+    }
 
     // The surveyor pair: a name typed after the list was filled, Enter and leaving write no code and choose
     // no one.

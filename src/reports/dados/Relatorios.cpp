@@ -219,7 +219,8 @@ QList<ItemDeLista> solicitacoesAbertas(db::Connection& c, qlonglong armId, const
                                  "AND C.ARM_ID = ? AND C.CRUN_COMPLETED = 'F')");
     QVariantList p{armId};
     if (!inicio.isEmpty()) {
-        sql += QStringLiteral(" AND S.SOLIC_NOME LIKE ? ESCAPE '\\'");
+        // As the server compares names, case aside: the keyboard upper-cases what is typed.
+        sql += QStringLiteral(" AND ") + c.dialect().likeSemCaixa(QStringLiteral("S.SOLIC_NOME"), QStringLiteral("? ESCAPE '\\'"));
         p.append(prefixo(inicio));
     }
     sql += QStringLiteral(" ORDER BY S.SOLIC_NOME");

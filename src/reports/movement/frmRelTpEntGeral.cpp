@@ -126,16 +126,11 @@ void frmRelTpEntGeral::limpa()
 
 void frmRelTpEntGeral::visualizar()
 {
-    // The movement is the entry the box shows ("ENTRADA" typed is a gate-in); a text that names neither
-    // entry is refused as an empty one is, never taken for a gate-out.
-    const int movimento = entradaMostrada(cbomov);
-    if (movimento < 0) {
+    if (cbomov->currentText().isEmpty()) {
         aviso(QStringLiteral("Por favor selecione o Tipo de Movimentação !"));
         cbomov->setFocus();
         return;
     }
-    if (!entradaConfere(cboTpSaida, QStringLiteral("Por favor selecione o Tipo de Saída !")))
-        return;
     if (!optISO->isChecked() && !optNormal->isChecked()) {
         aviso(QStringLiteral("Por favor selecione o tipo do Container !"));
         return;
@@ -146,7 +141,10 @@ void frmRelTpEntGeral::visualizar()
         return;
     }
     roda([&](report::ControleRelatorio& r) {
-        const bool entrada = movimento == 0;
+        // A gate-in is the text that names "Entrada" (the keyboard upper-cases what is typed, so "ENTRADA"
+        // is one too); every other text, typed or chosen, runs the gate-outs. One test for the file and
+        // the clauses.
+        const bool entrada = entradaMostrada(cbomov) == 0;
         const bool iso = optISO->isChecked();
         const bool comSolicitacao = !txtDoc->text().trimmed().isEmpty();
         QString arquivo;

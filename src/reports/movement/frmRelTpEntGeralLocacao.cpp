@@ -176,17 +176,12 @@ void frmRelTpEntGeralLocacao::limpa()
 
 void frmRelTpEntGeralLocacao::visualizar()
 {
-    // The movement and the report type are the entries their boxes show; a text that names no entry is
-    // refused, never taken for the other report.
-    const int movimento = entradaMostrada(cbomov);
-    if (movimento < 0) {
+    if (cbomov->currentText().isEmpty()) {
         aviso(QStringLiteral("Por favor selecione o Tipo de Movimentação !"));
         if (cbomov->isEnabled())
             cbomov->setFocus();
         return;
     }
-    if (!entradaConfere(cboTipoRel, QStringLiteral("Por favor selecione o Tipo de Relatório !")))
-        return;
     const QVariantList ids = lstProcessos->ids();
     if (ids.isEmpty()) {
         aviso(QStringLiteral("Por favor informe o Armador !"));
@@ -194,7 +189,9 @@ void frmRelTpEntGeralLocacao::visualizar()
     }
     roda([&](report::ControleRelatorio& r) {
         const QString empresa = NomeEmpresa();
-        const bool entrada = movimento == 0;
+        // The movement and the report type are the entries their boxes show (the keyboard upper-cases
+        // what is typed); a text naming no entry is a gate-out and the financial report.
+        const bool entrada = entradaMostrada(cbomov) == 0;
         const bool operacional = entradaMostrada(cboTipoRel) == 1;
         const QString arquivo = entrada ? (operacional ? QStringLiteral("RelEntrada_Operacional") : QStringLiteral("RelEntrada_Financeiro"))
                                         : (operacional ? QStringLiteral("RelSaidaSemStatus_Operacional")

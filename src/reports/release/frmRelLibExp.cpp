@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace qv {
 
@@ -27,8 +28,19 @@ frmRelLibExp::frmRelLibExp(QWidget* pai)
     cboTpCarga = new ComboComRequisito(this);
     cboTpCarga->setObjectName(QStringLiteral("cboTpCarga"));
     linha(QStringLiteral("Tipo da Carga"), txtCodCarga, cboTpCarga);
-    // Only the chosen line's cargo types: the list starts empty.
     carga_ = parCargaDaLinha(txtCodCarga, cboTpCarga, [this] { return cliente_.escolhido() ? QVariant(cliente_.id()) : QVariant(); });
+    // Until its first loading the list holds the starting cargo kinds, which can be picked (after the
+    // warning when no line is chosen) and are sent by their ids like any loaded item.
+    carga_->abreSemRequisito();
+    const std::pair<const char*, int> iniciais[] = {
+        {"--Tipo de Carga --", 0}, {"Alimentos", 1}, {"Carga Geral", 2}, {"Refrigerado", 3}, {"Outros", 0},
+    };
+    {
+        const QSignalBlocker b(cboTpCarga);
+        for (const auto& [nome, id] : iniciais)
+            cboTpCarga->addItem(QString::fromLatin1(nome), id);
+        cboTpCarga->setCurrentIndex(-1);
+    }
     DefinicaoPar exp{QStringLiteral("CLIENTES"), QStringLiteral("CLIENTE_CODE"), QStringLiteral("CLIENTE_NOME"), QStringLiteral("CLIENTE_ID"),
                      QStringLiteral("CLIENTE_ATIVO is null")};
     exp.soComTexto = true;

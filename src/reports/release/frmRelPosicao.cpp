@@ -134,7 +134,9 @@ void frmRelPosicao::carregaSolicitacoes()
     if (!cliente_.escolhido())
         return;
     try {
-        preencheComCodigo(cboSolic, dados::solicitacoesAbertas(banco(), cliente_.id(), cboSolic->currentText().remove(QLatin1Char('\''))));
+        // The list is cleared, typed text with it, before the kinds found are added.
+        preencheComCodigo(cboSolic, dados::solicitacoesAbertas(banco(), cliente_.id(), cboSolic->currentText().remove(QLatin1Char('\''))),
+                          false, true);
     } catch (const std::exception& e) {
         mostraFalha(e);
     }

@@ -1,6 +1,5 @@
 #include "reports/release/frmRelTraLibExport.h"
 
-#include "common/ComboDigitavel.h"
 #include "common/Log.h"
 #include "common/Prompt.h"
 #include "shell/Formularios.h"
@@ -54,8 +53,6 @@ void frmRelTraLibExport::visualizar()
         aviso(QStringLiteral("Por favor Selecione o Deposito !"));
         return;
     }
-    if (!entradaConfere(cboTam, QStringLiteral("Por favor Selecione o Tamanho !")))
-        return;
     roda([&](report::ControleRelatorio& r) {
         const QString empresa = NomeEmpresa();
         r.defineArquivo(report::caminhoRelatorio(QStringLiteral("RelTranspLiberacao")));
@@ -67,10 +64,10 @@ void frmRelTraLibExport::visualizar()
         s += clausulaTestado(cboTestado->currentIndex(), QStringLiteral("{CONTAINER.CNTR_PAYLOAD}"));
         if (cboTestado->currentIndex() >= 0)
             r.defineValorFormula(QStringLiteral("Testado"), textoTestado(cboTestado->currentIndex()));
-        // The size is the entry the box shows.
-        if (const int tam = entradaMostrada(cboTam); tam >= 0) {
+        // A size counts only when picked from the list: a typed one leaves every size in.
+        if (cboTam->currentIndex() >= 0 && cboTam->currentText() == cboTam->itemText(cboTam->currentIndex())) {
             s += QStringLiteral(" AND {CNTR_TYPE.TYPE_TAM}={?Tamanho}");
-            r.defineParametro(QStringLiteral("Tamanho"), qlonglong(cboTam->itemText(tam).trimmed().toInt()));
+            r.defineParametro(QStringLiteral("Tamanho"), qlonglong(cboTam->currentText().trimmed().toInt()));
         }
         r.defineSelecao(s);
         r.defineValorFormula(QStringLiteral("DTINICIAL"), dtpIni->dateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));

@@ -280,10 +280,8 @@ void frmRelVist::limpa()
 
 void frmRelVist::visualizar()
 {
-    // The kind the box shows, typed or picked; an empty box is no kind (the visit path), a text that
-    // names no kind is refused.
-    if (!entradaConfere(cboVistoria, QStringLiteral("Por favor selecione o Tipo de Vistoria !")))
-        return;
+    // The kind the box shows, typed or picked; an empty box, or a text naming no kind, is no kind (the
+    // visit path).
     const int tipo = entradaMostrada(cboVistoria);
     if (!optVistoria->isChecked() && !optDtEntrada->isChecked()) {
         aviso(QStringLiteral("Por favor selecione o Tipo da Data !"));

@@ -23,7 +23,7 @@ ParDependente::ParDependente(QLineEdit* caixa, ComboComRequisito* combo, Definic
         if (requisito_())
             return true;
         falta_(false);
-        return false;
+        return abreSemRequisito_;
     };
     connect(combo, &ComboNome::abrindoLista, this, [this] {
         const auto cond = requisito_();

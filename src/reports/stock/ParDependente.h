@@ -44,6 +44,9 @@ public:
     // Leaving the code box while the requirement is missing keeps the typed code (by default the box
     // is emptied before the message).
     void mantemCodigoSemRequisito() { mantemCodigo_ = true; }
+    // Dropping the list down while the requirement is missing opens it unchanged after the message (by
+    // default it stays shut), so that what it already holds can still be picked.
+    void abreSemRequisito() { abreSemRequisito_ = true; }
 
 private:
     QPointer<QLineEdit> caixa_;
@@ -52,6 +55,7 @@ private:
     std::function<std::optional<Condicao>()> requisito_;
     std::function<void(bool)> falta_;
     bool mantemCodigo_ = false;
+    bool abreSemRequisito_ = false;
 };
 
 // The cargo-type pair (V_ARMADOR_CARGA) of the report forms, bound to the lines the form has chosen:
