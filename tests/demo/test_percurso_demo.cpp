@@ -407,9 +407,12 @@ TEST_P(PercursoDemo, ANewBookingWithATypeLineIsSavedAndAUnitIsShippedAgainstIt)
     ASSERT_TRUE(e);
     entra(e, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("txtQtdBkg"));
     entra(e, QStringLiteral("txtQtdBkg"), QStringLiteral("2"), QStringLiteral("txtQtdBkgSaido"));
-    entra(e, QStringLiteral("txtQtdBkgSaido"), QStringLiteral("0"), QStringLiteral("cmdGravar"));
+    // Relacionar at the keyboard: Tab from the gone-out count, then Space on the button.
+    digita(e, QStringLiteral("txtQtdBkgSaido"), QStringLiteral("0"));
+    tecla(e, QStringLiteral("txtQtdBkgSaido"), Qt::Key_Tab);
+    ASSERT_EQ(focado(), QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
-    clica(e, QStringLiteral("cmdGravar"));
+    tecla(e, QStringLiteral("cmdGravar"), Qt::Key_Space);
     processa();
     EXPECT_FALSE(e);
     auto* grade = acha<QTableWidget>(b, QStringLiteral("msfStatus"));
@@ -1057,6 +1060,11 @@ TEST_P(PercursoDemo, TheUnitTheDemoOffHireAuthorisationExpectsComesInThroughTheO
     prompts.limpa();
     entra(vistoria, QStringLiteral("cboContainer"), kUnidadeOffHireDemo, QStringLiteral("txtCSC"));
     EXPECT_EQ(prompts.textos(), QStringList());
+    // The unit's instruction shows over the survey; the surveyor reads it and closes it.
+    QPointer<QWidget> instrucao = principal()->findChild<QWidget*>(QStringLiteral("frmMostraInstru"));
+    ASSERT_TRUE(instrucao);
+    clica(instrucao, QStringLiteral("cmdSair"));
+    EXPECT_FALSE(instrucao && instrucao->isVisible());
     entra(vistoria, QStringLiteral("txtVistoriado"), QStringLiteral("OPERADOR"), QStringLiteral("txtMGW"));
     entra(vistoria, QStringLiteral("txtCodCarga"), QStringLiteral("AL"), QStringLiteral("txtMGW"));
     // The survey shows the unit's plate data but its CSC, which the surveyor reads off the plate.
