@@ -195,6 +195,30 @@ protected:
                         {kUnidadeOffHireDemo, kCaminhaoLeasing.placa, kAutorizacaoOffHireDemo}),
                   1);
     }
+    // The demo's sound unit on the express shipment release against `booking`, driven by the express
+    // truck (no release pre-registration of its own), up to Gravar.
+    void embarcaNoExpress(const QString& booking, const QString& lacre)
+    {
+        auto* f = qobject_cast<frmLibVzEmbExpress*>(abreMenu("mnuLibEmbExpress", "frmLibVzEmbExpress"));
+        ASSERT_TRUE(f);
+        prompts.limpa();
+        entra(f, QStringLiteral("txtCntr"), kUnidadeDisponivelDemo, QStringLiteral("rozDTPSaida"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container no Status ( Disponivel ) !")});
+        prompts.limpa();
+        entra(f, QStringLiteral("txtNBooking"), booking, QStringLiteral("txtCodTransp"));
+        EXPECT_EQ(texto(f, QStringLiteral("txtCodNav")), QStringLiteral("AZMAR"));
+        EXPECT_EQ(texto(f, QStringLiteral("txtCodArm")), QStringLiteral("LAZ"));
+        entra(f, QStringLiteral("txtPlaca"), kCaminhaoExpress.placa, QStringLiteral("txtNBooking"));
+        entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("txtRg"));
+        entra(f, QStringLiteral("txtRg"), kCaminhaoExpress.cpf, QStringLiteral("txtMotorista"));
+        EXPECT_EQ(texto(f, QStringLiteral("txtMotorista")), kCaminhaoExpress.motorista);
+        entra(f, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("cboTerminal"));
+        entra(f, QStringLiteral("txtLacreTerm"), lacre, QStringLiteral("txtLacreMaqui"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+    }
     QStringList demoUnits()
     {
         QStringList r;
@@ -352,24 +376,7 @@ TEST_P(PercursoDemo, TheSoundDemoUnitIsShippedOnTheExpressReleaseAgainstTheDemoB
     sessao().ModoImpressao = QStringLiteral("U");
     CapturaImpressao captura(QStringList{QStringLiteral("Laser")}, QStringLiteral("Laser"));
 
-    auto* f = qobject_cast<frmLibVzEmbExpress*>(abreMenu("mnuLibEmbExpress", "frmLibVzEmbExpress"));
-    ASSERT_TRUE(f);
-    entra(f, QStringLiteral("txtCntr"), kUnidadeDisponivelDemo, QStringLiteral("rozDTPSaida"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container no Status ( Disponivel ) !")});
-    prompts.limpa();
-    entra(f, QStringLiteral("txtNBooking"), kBookingEmbarqueDemo, QStringLiteral("txtCodTransp"));
-    EXPECT_EQ(texto(f, QStringLiteral("txtCodNav")), QStringLiteral("AZMAR"));
-    EXPECT_EQ(texto(f, QStringLiteral("txtCodArm")), QStringLiteral("LAZ"));
-    entra(f, QStringLiteral("txtPlaca"), kCaminhaoExpress.placa, QStringLiteral("txtNBooking"));
-    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("txtRg"));
-    entra(f, QStringLiteral("txtRg"), kCaminhaoExpress.cpf, QStringLiteral("txtMotorista"));
-    EXPECT_EQ(texto(f, QStringLiteral("txtMotorista")), kCaminhaoExpress.motorista);
-    entra(f, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("cboTerminal"));
-    entra(f, QStringLiteral("txtLacreTerm"), QStringLiteral("LAZ1001"), QStringLiteral("txtLacreMaqui"));
-    EXPECT_EQ(prompts.textos(), QStringList());
-    clica(f, QStringLiteral("cmdGravar"));
-    processa();
-    EXPECT_EQ(prompts.textos(), QStringList());
+    embarcaNoExpress(kBookingEmbarqueDemo, QStringLiteral("LAZ1001"));
     EXPECT_EQ(saldo(), antes - 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN BOOKING B ON B.BKG_ID = R.BKG_ID WHERE R.CRUN_NUMERO = ? "
                                    "AND R.CRUN_COMPLETED = 'T' AND R.ACTVY_ID_OUT = 12 AND B.BKG_NUMERO = ?"),
@@ -390,14 +397,11 @@ TEST_P(PercursoDemo, ANewBookingWithATypeLineIsSavedAndAUnitIsShippedAgainstIt)
     EXPECT_EQ(prompts.textos(), QStringList());
     auto* tipo = acha<QComboBox>(b, QStringLiteral("cboTipo"));
     tipo->setCurrentIndex(tipo->findText(QStringLiteral("Embarque Vazio")));
-    entra(b, QStringLiteral("txtCodArm"), QStringLiteral("LAZ"), QStringLiteral("chkProprio"));
-    entra(b, QStringLiteral("txtCodCliente"), QStringLiteral("EXPD"), QStringLiteral("chkProprio"));
-    entra(b, QStringLiteral("txtCodNav"), QStringLiteral("AZMAR"), QStringLiteral("chkProprio"));
-    entra(b, QStringLiteral("txtViagem"), QStringLiteral("002N"), QStringLiteral("chkProprio"));
-    entra(b, QStringLiteral("txtPortoDesc"), QStringLiteral("BRRIO"), QStringLiteral("chkProprio"));
-    entra(b, QStringLiteral("txtPortoFinal"), QStringLiteral("BRRIO"), QStringLiteral("chkProprio"));
-    entra(b, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("chkProprio"));
-    entra(b, QStringLiteral("txtCarga"), QStringLiteral("AL"), QStringLiteral("chkProprio"));
+    const QList<QPair<const char*, const char*>> cabecalho{{"txtCodArm", "LAZ"},      {"txtCodCliente", "EXPD"}, {"txtCodNav", "AZMAR"},
+                                                           {"txtViagem", "002N"},     {"txtPortoDesc", "BRRIO"}, {"txtPortoFinal", "BRRIO"},
+                                                           {"txtTerminal", "TDEMO"}, {"txtCarga", "AL"}};
+    for (const auto& [caixa, valor] : cabecalho)
+        entra(b, QString::fromLatin1(caixa), QString::fromLatin1(valor), QStringLiteral("chkProprio"));
     auto* classe = acha<QComboBox>(b, QStringLiteral("cboTestado"));
     classe->setCurrentIndex(classe->findText(QStringLiteral("Normal")));
     EXPECT_EQ(prompts.textos(), QStringList());
@@ -441,24 +445,7 @@ TEST_P(PercursoDemo, ANewBookingWithATypeLineIsSavedAndAUnitIsShippedAgainstIt)
 
     sessao().ModoImpressao = QStringLiteral("U");
     CapturaImpressao captura(QStringList{QStringLiteral("Laser")}, QStringLiteral("Laser"));
-    auto* f = qobject_cast<frmLibVzEmbExpress*>(abreMenu("mnuLibEmbExpress", "frmLibVzEmbExpress"));
-    ASSERT_TRUE(f);
-    prompts.limpa();
-    entra(f, QStringLiteral("txtCntr"), kUnidadeDisponivelDemo, QStringLiteral("rozDTPSaida"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container no Status ( Disponivel ) !")});
-    prompts.limpa();
-    entra(f, QStringLiteral("txtNBooking"), numero, QStringLiteral("txtCodTransp"));
-    EXPECT_EQ(texto(f, QStringLiteral("txtCodArm")), QStringLiteral("LAZ"));
-    entra(f, QStringLiteral("txtPlaca"), kCaminhaoExpress.placa, QStringLiteral("txtNBooking"));
-    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("txtRg"));
-    entra(f, QStringLiteral("txtRg"), kCaminhaoExpress.cpf, QStringLiteral("txtMotorista"));
-    if (texto(f, QStringLiteral("txtTerminal")).isEmpty())
-        entra(f, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("cboTerminal"));
-    entra(f, QStringLiteral("txtLacreTerm"), QStringLiteral("LAZ1003"), QStringLiteral("txtLacreMaqui"));
-    EXPECT_EQ(prompts.textos(), QStringList());
-    clica(f, QStringLiteral("cmdGravar"));
-    processa();
-    EXPECT_EQ(prompts.textos(), QStringList());
+    embarcaNoExpress(numero, QStringLiteral("LAZ1003"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN BOOKING B ON B.BKG_ID = R.BKG_ID WHERE R.CRUN_NUMERO = ? "
                                    "AND R.CRUN_COMPLETED = 'T' AND R.ACTVY_ID_OUT = 12 AND B.BKG_NUMERO = ?"),
                     {kUnidadeDisponivelDemo, numero}),
