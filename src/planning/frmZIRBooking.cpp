@@ -17,6 +17,7 @@
 #include "containers/regras/Conversao.h"
 #include "containers/regras/Instrucoes.h"
 #include "planning/PainelBooking.h"
+#include "planning/SubFormularioLeasing.h"
 #include "planning/dados/Bookings.h"
 #include "planning/dados/InstrucoesBooking.h"
 #include "planning/frmBkgTpCntr.h"
@@ -788,12 +789,7 @@ void frmZIRBooking::liberaSubFormulario()
 {
     sub_ = nullptr;
     setEnabled(true);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
-        sub->mdiArea()->setActiveSubWindow(sub);
-    else if (isVisible())
-        activateWindow();
-    if (focoAntes_ && focoAntes_->isEnabled())
-        focoAntes_->setFocus(Qt::OtherFocusReason);
+    devolveFormulario(this, focoAntes_);
 }
 
 void frmZIRBooking::incluirTipo()

@@ -754,10 +754,18 @@ TEST_P(Bookings, ALineOfANewBookingIsDroppedOnlyWhenTheClerkEntersTheNumberBox)
         digita(e, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
         digita(e, QStringLiteral("txtQtdBkg"), QStringLiteral("2"));
         foca(e, QStringLiteral("cboTpCntr"));
+        QStringList focos;
+        const auto segue = QObject::connect(qApp, &QApplication::focusChanged, f, [&focos](QWidget*, QWidget* agora) {
+            if (agora)
+                focos << agora->objectName();
+        });
         clica(e, QStringLiteral("cmdGravar"));
+        QObject::disconnect(segue);
         ASSERT_FALSE(e);
         ASSERT_EQ(linhasTipos(), 2);
-        // Closing the type window changes nothing else on the form: the focus is back on Incluir.
+        // Closing the type window changes nothing else on the form: the focus goes straight back to
+        // Incluir (not through the number box, whose look-up would run again).
+        EXPECT_FALSE(focos.contains(QStringLiteral("txtNBooking"))) << focos.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(focado(), QStringLiteral("cmdIncluir"));
         c.faz();
         foca(f, QStringLiteral("chkProprio"));
