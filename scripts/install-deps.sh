@@ -10,7 +10,7 @@ PACKAGES=(
   libsodium-dev libxlsxwriter-dev libqrencode-dev libzip-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpq-dev libsqlite3-dev
   postgresql postgresql-client
-  xvfb xauth xdg-utils poppler-utils zbar-tools sqlite3
+  xvfb xauth libxtst-dev xdg-utils poppler-utils zbar-tools sqlite3
   fonts-dejavu-core qt6-translations-l10n
   python3-openpyxl libreoffice-calc-nogui
 )

@@ -709,11 +709,42 @@ private:
     std::function<void()> f_;
 };
 
+// Keeps the control that had the focus last: the application tells the move after the focus-in
+// events, so at a focus-in it still names the control the focus comes from (none when the focus
+// comes from no window, or from a window already gone).
+class FiltroEntradaPeloFormulario : public QObject {
+public:
+    FiltroEntradaPeloFormulario(QWidget* campo, std::function<void()> f) : QObject(campo), f_(std::move(f))
+    {
+        anterior_ = QApplication::focusWidget();
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) { anterior_ = agora; });
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::FocusIn)
+            return false;
+        auto* campo = static_cast<QWidget*>(o);
+        QWidget* de = anterior_;
+        if (de && de != campo && formularioDe(de) == formularioDe(campo))
+            f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+    QPointer<QWidget> anterior_;
+};
+
 }  // namespace
 
 void aoReceberFoco(QWidget* campo, std::function<void()> f)
 {
     campo->installEventFilter(new FiltroEntradaNoCampo(campo, std::move(f)));
+}
+
+void aoEntrarPeloFormulario(QWidget* campo, std::function<void()> f)
+{
+    campo->installEventFilter(new FiltroEntradaPeloFormulario(campo, std::move(f)));
 }
 
 }  // namespace qv

@@ -72,5 +72,10 @@ void aoPerderFoco(QWidget* campo, std::function<void(QWidget* novoFoco)> verific
 // Runs `f` each time the control receives the focus, at once (it shows nothing: a reset of the
 // control's own state).
 void aoReceberFoco(QWidget* campo, std::function<void()> f);
+// Runs `f` when the focus moves into the control from another control of its own form: the clerk's
+// Tab, Enter or click, or the form's own move. The focus a closing window, message or sub-form gives
+// back, or the form's window taking the focus again, comes from outside the form and runs nothing,
+// whatever reason the platform gives for it.
+void aoEntrarPeloFormulario(QWidget* campo, std::function<void()> f);
 
 }  // namespace qv

@@ -166,8 +166,22 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
     aoPerderFoco(txtPlaca1, [this](QWidget*) { conferePlacaFiltro(); });
     filtroNumerico(txtNumOleo, QStringLiteral("Erro"));
     filtroNumerico(txtHorimetro, QStringLiteral("Erro"));
-    txtCntr->installEventFilter(this);
-    txtRg->installEventFilter(this);
+    // The steps of entering the container and CPF boxes run when the clerk moves into them from
+    // another control, not when a message or another window closing gives the focus back.
+    aoEntrarPeloFormulario(txtCntr, [this] {
+        Mostra_Caminhao();
+        Lista_Caminhao();
+    });
+    aoEntrarPeloFormulario(txtRg, [this] {
+        // After the focus has settled: the checks it runs may open their own messages.
+        QTimer::singleShot(0, this, [this] {
+            try {
+                cpfRecebeFoco();
+            } catch (const std::exception& ex) {
+                mostraFalha(ex);
+            }
+        });
+    });
     connect(cmdLimpar, &QPushButton::clicked, this, [this] {
         try {
             txtCntr->clear();
@@ -288,26 +302,6 @@ void frmLibVzExp::montaAbas()
         }
     });
     Mostra_Caminhao();
-}
-
-bool frmLibVzExp::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::FocusIn) {
-        if (o == txtCntr) {
-            Mostra_Caminhao();
-            Lista_Caminhao();
-        } else if (o == txtRg) {
-            // After the focus has settled: the checks it runs may open their own messages.
-            QTimer::singleShot(0, this, [this] {
-                try {
-                    cpfRecebeFoco();
-                } catch (const std::exception& ex) {
-                    mostraFalha(ex);
-                }
-            });
-        }
-    }
-    return FormPortaria::eventFilter(o, e);
 }
 
 void frmLibVzExp::esquece()

@@ -62,7 +62,6 @@ protected:
     bool confereGravacao() override;
     void gravaMovimento(db::Connection& c) override;
     void aposGravar() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void montaAbas();

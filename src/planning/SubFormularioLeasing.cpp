@@ -59,12 +59,22 @@ void SubFormulario::libera()
         return;
     }
     a->setEnabled(true);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(a->parentWidget()); sub && sub->mdiArea())
+    devolveFormulario(a, focoAntes_);
+}
+
+void devolveFormulario(QWidget* formulario, QWidget* foco)
+{
+    const bool comFoco = foco && foco->isEnabled() && formulario->isAncestorOf(foco);
+    // The control first, then the window: the area activating a child window whose focus was taken
+    // away would give the focus to its first box on the way (and run that box's focus-loss check).
+    if (comFoco)
+        foco->setFocus(Qt::OtherFocusReason);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(formulario->parentWidget()); sub && sub->mdiArea())
         sub->mdiArea()->setActiveSubWindow(sub);
-    else if (a->isVisible())
-        a->activateWindow();
-    if (focoAntes_ && focoAntes_->isEnabled())
-        focoAntes_->setFocus(Qt::OtherFocusReason);
+    else if (formulario->isVisible())
+        formulario->activateWindow();
+    if (comFoco && !foco->hasFocus())
+        foco->setFocus(Qt::OtherFocusReason);
 }
 
 SubFormularioLeasing::SubFormularioLeasing(QWidget* abridor) : SubFormulario(abridor)

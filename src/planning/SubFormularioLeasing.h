@@ -49,6 +49,10 @@ private:
     std::function<void(QWidget*)> devolve_;
 };
 
+// Gives a screen back when its dialog closes: the control it had the focus on (when it has one) takes
+// it again, and the screen's window is made the active one.
+void devolveFormulario(QWidget* formulario, QWidget* foco);
+
 // A dialog a leasing document's screen opens over itself (a type line, a unit). The dialog takes what
 // it needs of the screen when it opens.
 class SubFormularioLeasing : public SubFormulario {

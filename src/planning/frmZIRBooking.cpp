@@ -17,6 +17,7 @@
 #include "containers/regras/Conversao.h"
 #include "containers/regras/Instrucoes.h"
 #include "planning/PainelBooking.h"
+#include "planning/SubFormularioLeasing.h"
 #include "planning/dados/Bookings.h"
 #include "planning/dados/InstrucoesBooking.h"
 #include "planning/frmBkgTpCntr.h"
@@ -34,7 +35,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -218,8 +218,13 @@ frmZIRBooking::frmZIRBooking(QWidget* pai) : QWidget(pai)
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    // The number box: the look-up whenever it is left, the type grid emptied whenever it gets the focus.
-    txtNBooking->installEventFilter(this);
+    // The number box: the look-up whenever it is left; entering it from another control of the form
+    // drops the lines not yet saved, and the number is looked up again when it is left. The focus
+    // the type window, a message or another window gives back when it closes is no such entry.
+    aoEntrarPeloFormulario(txtNBooking, [this] {
+        Mostra_Booking();
+        numeroProcurado_.clear();
+    });
     aoPerderFoco(txtNBooking, [this](QWidget*) { procura(); });
     connect(cboTipo, &QComboBox::currentIndexChanged, this, [this] { aplicaModo(); });
     aoPerderFoco(rozDTPValidade, [this](QWidget*) { verificaData(rozDTPValidade); });
@@ -551,21 +556,6 @@ QString frmZIRBooking::armadorNome() const
 // ---------------------------------------------------------------------------------------------------
 // The look-up
 
-bool frmZIRBooking::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == txtNBooking && e->type() == QEvent::FocusIn) {
-        // Every move of the focus to the number (the user's, or the program's after a refusal): lines not
-        // yet saved are dropped and the number is looked up again when it is left. The window taking
-        // the focus back (a message closed, another window left) moves nothing inside the form.
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
-            Mostra_Booking();
-            numeroProcurado_.clear();
-        }
-    }
-    return QWidget::eventFilter(o, e);
-}
-
 void frmZIRBooking::procura()
 {
     if (!txtNBooking->isEnabled() || txtNBooking->text().isEmpty())
@@ -783,9 +773,12 @@ void frmZIRBooking::listaCargas()
 // ---------------------------------------------------------------------------------------------------
 // The sub-forms
 
-void frmZIRBooking::abreSubFormulario(QWidget* f, int topoTwips)
+void frmZIRBooking::abreSubFormulario(const std::function<QWidget*()>& cria, int topoTwips)
 {
+    // The control the clerk left gets the focus back when the sub-form closes: taken before the
+    // sub-form is made, which disables this form (and so takes the focus away) as it loads.
     focoAntes_ = QApplication::focusWidget();
+    QWidget* f = cria();
     sub_ = f;
     setEnabled(false);
     f->setProperty("qvEsquerdaPelaTela", true);   // centred on the screen's width
@@ -796,19 +789,14 @@ void frmZIRBooking::liberaSubFormulario()
 {
     sub_ = nullptr;
     setEnabled(true);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
-        sub->mdiArea()->setActiveSubWindow(sub);
-    else if (isVisible())
-        activateWindow();
-    if (focoAntes_ && focoAntes_->isEnabled())
-        focoAntes_->setFocus(Qt::OtherFocusReason);
+    devolveFormulario(this, focoAntes_);
 }
 
 void frmZIRBooking::incluirTipo()
 {
     if (sub_)
         return;
-    abreSubFormulario(new frmBkgTpCntr(this, false), 200);
+    abreSubFormulario([this] { return new frmBkgTpCntr(this, false); }, 200);
 }
 
 void frmZIRBooking::alterarTipo()
@@ -822,21 +810,21 @@ void frmZIRBooking::alterarTipo()
         aviso(QStringLiteral("Por favor Selecione o tipo do Container !"));
         return;
     }
-    abreSubFormulario(new frmBkgTpCntr(this, true), 200);
+    abreSubFormulario([this] { return new frmBkgTpCntr(this, true); }, 200);
 }
 
 void frmZIRBooking::incluirReserva()
 {
     if (sub_ || dblBkg_Id == 0)
         return;
-    abreSubFormulario(new frmZIRBkgResCntr(this, false), 300);
+    abreSubFormulario([this] { return new frmZIRBkgResCntr(this, false); }, 300);
 }
 
 void frmZIRBooking::alterarReserva()
 {
     if (sub_ || dblBkg_Id == 0 || reservas() == 0 || reservaAtual() == 0)
         return;
-    abreSubFormulario(new frmZIRBkgResCntr(this, true), 300);
+    abreSubFormulario([this] { return new frmZIRBkgResCntr(this, true); }, 300);
 }
 
 // ---------------------------------------------------------------------------------------------------

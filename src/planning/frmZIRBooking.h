@@ -80,9 +80,6 @@ public:
     static void defineAvisoRestricao(std::function<void(qint64 armId, qint64 portId)> f);
     static void avisaRestricao(qint64 armId, qint64 portId);
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void montaCabecalho(QGroupBox* quadro);
     void procura();
@@ -107,8 +104,9 @@ private:
     void Limpa();
     void mostraLiberados();
     void mostraReservados();
-    // Opens a sub-form `topoTwips` down the client area, the booking form disabled until it closes.
-    void abreSubFormulario(QWidget* f, int topoTwips);
+    // Opens the sub-form `cria` makes `topoTwips` down the client area, the booking form disabled until
+    // it closes.
+    void abreSubFormulario(const std::function<QWidget*()>& cria, int topoTwips);
     bool dataVazia(const QLineEdit* caixa) const;
 
     qint64 dblBkg_Id = 0;

@@ -6,6 +6,7 @@
 #include "common/Gravacao.h"
 #include "common/ParCodigoNome.h"
 #include "common/Prompt.h"
+#include "common/Teclado.h"
 #include "common/Texto.h"
 #include "planning/GradesBooking.h"
 #include "planning/SubFormularioLeasing.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -83,7 +83,10 @@ frmZIROffHire::frmZIROffHire(QWidget* pai)
     ordem({txtNContrato, txtLeasing, cboLeasing, txtContrato, txtCodArm, cboArm, dtpDoc, chkApelido, txtApeReserva, chkDpp, dtpExp, txtObs,
            cmdIncluir, cmdAlterar, cmdExcluir, cmdGravar, cmdLimpar, cmdSair, cmdApagar});
 
-    txtNContrato->installEventFilter(this);
+    // The clerk entering the number box starts another authorisation: the list is reset. The focus a
+    // message, the unit dialog or another window gives back when it closes is no such entry, and keeps
+    // the units related and not yet stored.
+    aoEntrarPeloFormulario(txtNContrato, [this] { Mostra_Tipos(); });
     connect(chkApelido, &QCheckBox::toggled, this, [this](bool sim) {
         if (!sim)
             txtApeReserva->clear();
@@ -91,20 +94,6 @@ frmZIROffHire::frmZIROffHire(QWidget* pai)
     });
 
     Mostra_Tipos();
-}
-
-bool frmZIROffHire::eventFilter(QObject* o, QEvent* e)
-{
-    // The clerk entering the number box starts another authorisation: the list is reset. The focus the
-    // screen gives itself (after a message, or back from the unit dialog) or gets back with its window
-    // is no such entry, and keeps the units related and not yet stored.
-    if (o == txtNContrato && e->type() == QEvent::FocusIn) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-        if (motivo == Qt::MouseFocusReason || motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason ||
-            motivo == Qt::ShortcutFocusReason)
-            Mostra_Tipos();
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 // ---------------------------------------------------------------------------------------------------

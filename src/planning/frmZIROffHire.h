@@ -26,9 +26,6 @@ public:
     // The validity labels for a lessor's off-hire days (invalid: none) on `hoje`: (lblTempo, lblSitDatExp).
     static QPair<QString, QString> situacaoDaValidade(const QVariant& dias, const QDate& expira, const QDate& hoje);
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void carrega(const QString& numero) override;
     void gravar() override;

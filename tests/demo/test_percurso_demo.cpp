@@ -195,6 +195,30 @@ protected:
                         {kUnidadeOffHireDemo, kCaminhaoLeasing.placa, kAutorizacaoOffHireDemo}),
                   1);
     }
+    // The demo's sound unit on the express shipment release against `booking`, driven by the express
+    // truck (no release pre-registration of its own), up to Gravar.
+    void embarcaNoExpress(const QString& booking, const QString& lacre)
+    {
+        auto* f = qobject_cast<frmLibVzEmbExpress*>(abreMenu("mnuLibEmbExpress", "frmLibVzEmbExpress"));
+        ASSERT_TRUE(f);
+        prompts.limpa();
+        entra(f, QStringLiteral("txtCntr"), kUnidadeDisponivelDemo, QStringLiteral("rozDTPSaida"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container no Status ( Disponivel ) !")});
+        prompts.limpa();
+        entra(f, QStringLiteral("txtNBooking"), booking, QStringLiteral("txtCodTransp"));
+        EXPECT_EQ(texto(f, QStringLiteral("txtCodNav")), QStringLiteral("AZMAR"));
+        EXPECT_EQ(texto(f, QStringLiteral("txtCodArm")), QStringLiteral("LAZ"));
+        entra(f, QStringLiteral("txtPlaca"), kCaminhaoExpress.placa, QStringLiteral("txtNBooking"));
+        entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("txtRg"));
+        entra(f, QStringLiteral("txtRg"), kCaminhaoExpress.cpf, QStringLiteral("txtMotorista"));
+        EXPECT_EQ(texto(f, QStringLiteral("txtMotorista")), kCaminhaoExpress.motorista);
+        entra(f, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("cboTerminal"));
+        entra(f, QStringLiteral("txtLacreTerm"), lacre, QStringLiteral("txtLacreMaqui"));
+        EXPECT_EQ(prompts.textos(), QStringList());
+        clica(f, QStringLiteral("cmdGravar"));
+        processa();
+        EXPECT_EQ(prompts.textos(), QStringList());
+    }
     QStringList demoUnits()
     {
         QStringList r;
@@ -352,29 +376,82 @@ TEST_P(PercursoDemo, TheSoundDemoUnitIsShippedOnTheExpressReleaseAgainstTheDemoB
     sessao().ModoImpressao = QStringLiteral("U");
     CapturaImpressao captura(QStringList{QStringLiteral("Laser")}, QStringLiteral("Laser"));
 
-    auto* f = qobject_cast<frmLibVzEmbExpress*>(abreMenu("mnuLibEmbExpress", "frmLibVzEmbExpress"));
-    ASSERT_TRUE(f);
-    entra(f, QStringLiteral("txtCntr"), kUnidadeDisponivelDemo, QStringLiteral("rozDTPSaida"));
-    EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container no Status ( Disponivel ) !")});
-    prompts.limpa();
-    entra(f, QStringLiteral("txtNBooking"), kBookingEmbarqueDemo, QStringLiteral("txtCodTransp"));
-    EXPECT_EQ(texto(f, QStringLiteral("txtCodNav")), QStringLiteral("AZMAR"));
-    EXPECT_EQ(texto(f, QStringLiteral("txtCodArm")), QStringLiteral("LAZ"));
-    entra(f, QStringLiteral("txtPlaca"), kCaminhaoExpress.placa, QStringLiteral("txtNBooking"));
-    entra(f, QStringLiteral("txtCodTransp"), QStringLiteral("TRD"), QStringLiteral("txtRg"));
-    entra(f, QStringLiteral("txtRg"), kCaminhaoExpress.cpf, QStringLiteral("txtMotorista"));
-    EXPECT_EQ(texto(f, QStringLiteral("txtMotorista")), kCaminhaoExpress.motorista);
-    entra(f, QStringLiteral("txtTerminal"), QStringLiteral("TDEMO"), QStringLiteral("cboTerminal"));
-    entra(f, QStringLiteral("txtLacreTerm"), QStringLiteral("LAZ1001"), QStringLiteral("txtLacreMaqui"));
-    EXPECT_EQ(prompts.textos(), QStringList());
-    clica(f, QStringLiteral("cmdGravar"));
-    processa();
-    EXPECT_EQ(prompts.textos(), QStringList());
+    embarcaNoExpress(kBookingEmbarqueDemo, QStringLiteral("LAZ1001"));
     EXPECT_EQ(saldo(), antes - 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN BOOKING B ON B.BKG_ID = R.BKG_ID WHERE R.CRUN_NUMERO = ? "
                                    "AND R.CRUN_COMPLETED = 'T' AND R.ACTVY_ID_OUT = 12 AND B.BKG_NUMERO = ?"),
                     {kUnidadeDisponivelDemo, kBookingEmbarqueDemo}),
               1);
+    EXPECT_EQ(captura.trabalhos.size(), 1);
+}
+
+// A new shipment booking of the demo line made on the booking screen: its header, a type line related
+// in the type window (the focus coming back to the booking form when the window closes keeps the line),
+// saved with Gravar; the demo's sound unit then leaves on the express release against it.
+TEST_P(PercursoDemo, ANewBookingWithATypeLineIsSavedAndAUnitIsShippedAgainstIt)
+{
+    const QString numero = QStringLiteral("LAZNOVO01");
+    auto* b = abreMenu("mnuBooking", "frmZIRBooking");
+    ASSERT_TRUE(b);
+    entra(b, QStringLiteral("txtNBooking"), numero, QStringLiteral("cboStatus"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto* tipo = acha<QComboBox>(b, QStringLiteral("cboTipo"));
+    tipo->setCurrentIndex(tipo->findText(QStringLiteral("Embarque Vazio")));
+    const QList<QPair<const char*, const char*>> cabecalho{{"txtCodArm", "LAZ"},      {"txtCodCliente", "EXPD"}, {"txtCodNav", "AZMAR"},
+                                                           {"txtViagem", "002N"},     {"txtPortoDesc", "BRRIO"}, {"txtPortoFinal", "BRRIO"},
+                                                           {"txtTerminal", "TDEMO"}, {"txtCarga", "AL"}};
+    for (const auto& [caixa, valor] : cabecalho)
+        entra(b, QString::fromLatin1(caixa), QString::fromLatin1(valor), QStringLiteral("chkProprio"));
+    auto* classe = acha<QComboBox>(b, QStringLiteral("cboTestado"));
+    classe->setCurrentIndex(classe->findText(QStringLiteral("Normal")));
+    EXPECT_EQ(prompts.textos(), QStringList());
+
+    clica(b, QStringLiteral("cmdIncluir"));
+    QPointer<QWidget> e = principal()->findChild<QWidget*>(QStringLiteral("frmBkgTpCntr"));
+    ASSERT_TRUE(e);
+    entra(e, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("txtQtdBkg"));
+    entra(e, QStringLiteral("txtQtdBkg"), QStringLiteral("2"), QStringLiteral("txtQtdBkgSaido"));
+    // Relacionar at the keyboard: Tab from the gone-out count, then Space on the button.
+    digita(e, QStringLiteral("txtQtdBkgSaido"), QStringLiteral("0"));
+    tecla(e, QStringLiteral("txtQtdBkgSaido"), Qt::Key_Tab);
+    ASSERT_EQ(focado(), QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    tecla(e, QStringLiteral("cmdGravar"), Qt::Key_Space);
+    processa();
+    EXPECT_FALSE(e);
+    auto* grade = acha<QTableWidget>(b, QStringLiteral("msfStatus"));
+    ASSERT_EQ(grade->rowCount(), 2) << focado().toStdString();
+    EXPECT_EQ(grade->item(0, 2)->text(), QStringLiteral("20DC"));
+    EXPECT_EQ(grade->item(0, 4)->text(), QStringLiteral("2"));
+
+    clica(b, QStringLiteral("cmdGravar"));
+    processa();
+    EXPECT_EQ(prompts.textos(), QStringList());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM BOOKING B JOIN ARMADOR A ON A.ARM_ID = B.ARM_ID JOIN TERMINAIS T ON T.TERM_ID = B.TERM_ID "
+                                   "WHERE B.BKG_NUMERO = ? AND B.BKG_TIPO = 2 AND A.ARM_CODE = 'LAZ' AND T.TERM_CODE = 'TDEMO' AND B.VIAGEM = '002N'"),
+                    {numero}),
+              1);
+    const auto linha = [&](const char* coluna) {
+        return db().scalar(QStringLiteral("SELECT L.") + QString::fromLatin1(coluna) +
+                               QStringLiteral(" FROM BKGCNTR L JOIN BOOKING B ON B.BKG_ID = L.BKG_ID JOIN CNTR_TYPE T ON T.TYPE_ID = L.TYPE_ID "
+                                              "WHERE B.BKG_NUMERO = ? AND T.TYPE_CODE = '20DC'"),
+                           {numero})
+            .toInt();
+    };
+    EXPECT_EQ(linha("BKGCNTR_QTD"), 2);
+    EXPECT_EQ(linha("BKGCNTR_QTDSALDO"), 2);
+    fechaFormulario(b);
+    processa();
+
+    sessao().ModoImpressao = QStringLiteral("U");
+    CapturaImpressao captura(QStringList{QStringLiteral("Laser")}, QStringLiteral("Laser"));
+    embarcaNoExpress(numero, QStringLiteral("LAZ1003"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN R JOIN BOOKING B ON B.BKG_ID = R.BKG_ID WHERE R.CRUN_NUMERO = ? "
+                                   "AND R.CRUN_COMPLETED = 'T' AND R.ACTVY_ID_OUT = 12 AND B.BKG_NUMERO = ?"),
+                    {kUnidadeDisponivelDemo, numero}),
+              1);
+    EXPECT_EQ(linha("BKGCNTR_QTDSAIDO"), 1);
+    EXPECT_EQ(linha("BKGCNTR_QTDSALDO"), 1);
     EXPECT_EQ(captura.trabalhos.size(), 1);
 }
 
@@ -970,6 +1047,11 @@ TEST_P(PercursoDemo, TheUnitTheDemoOffHireAuthorisationExpectsComesInThroughTheO
     prompts.limpa();
     entra(vistoria, QStringLiteral("cboContainer"), kUnidadeOffHireDemo, QStringLiteral("txtCSC"));
     EXPECT_EQ(prompts.textos(), QStringList());
+    // The unit's instruction shows over the survey; the surveyor reads it and closes it.
+    QPointer<QWidget> instrucao = principal()->findChild<QWidget*>(QStringLiteral("frmMostraInstru"));
+    ASSERT_TRUE(instrucao);
+    clica(instrucao, QStringLiteral("cmdSair"));
+    EXPECT_FALSE(instrucao && instrucao->isVisible());
     entra(vistoria, QStringLiteral("txtVistoriado"), QStringLiteral("OPERADOR"), QStringLiteral("txtMGW"));
     entra(vistoria, QStringLiteral("txtCodCarga"), QStringLiteral("AL"), QStringLiteral("txtMGW"));
     // The survey shows the unit's plate data but its CSC, which the surveyor reads off the plate.

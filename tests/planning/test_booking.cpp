@@ -9,6 +9,7 @@
 #include "registers/frmMostraRestricaoPortos.h"
 
 #include <QDateEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -657,8 +658,8 @@ TEST_P(Bookings, TheTypeGridMarksTheClickedLineAndAlterNeedsAStoredOne)
 }
 
 // Leaving a box runs its check whatever takes the focus (Limpar and Sair too); a list's text of blanks
-// is a text its list is searched for; the type grid is emptied whenever the number box gets the focus,
-// also when a refusal of Gravar gives it back.
+// is a text its list is searched for; the type grid is emptied whenever the number box is entered from
+// another control of the form, also when a refusal of Gravar moves the focus there.
 TEST_P(Bookings, ChecksRunOnEveryFocusLossAndBlanksAreSearched)
 {
     booking(QStringLiteral("BK910"));
@@ -719,6 +720,68 @@ TEST_P(Bookings, ChecksRunOnEveryFocusLossAndBlanksAreSearched)
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor Selecione o Numero do Booking !")});
     EXPECT_EQ(focado(), QStringLiteral("txtNBooking"));
     EXPECT_EQ(linhasTipos(), 1);
+}
+
+// A line related to a new booking stays until the clerk enters the number box from another control of
+// the form, however the focus comes back to the box otherwise: the type window closing (its child
+// window in the main window's area gives the focus back to the form's first box), or the form's window
+// taking the focus again.
+TEST_P(Bookings, ALineOfANewBookingIsDroppedOnlyWhenTheClerkEntersTheNumberBox)
+{
+    auto* area = guarda(new QMdiArea);
+    area->resize(1400, 1000);
+    f = new frmZIRBooking;
+    area->addSubWindow(f)->show();
+    mostra(area);
+    auto* outra = guarda(new QWidget);
+    struct Caso {
+        const char* volta;
+        std::function<void()> faz;
+        int linhasDepois;
+    };
+    const QList<Caso> casos{
+        {"a janela de tipo fechada", [] {}, 2},
+        // The number box is the form's focus while another window is active; the form's window
+        // activated again gives it the focus.
+        {"a janela do formulário ativada de novo", [&] {
+             mostra(outra);
+             acha(f, QStringLiteral("txtNBooking"))->setFocus(Qt::OtherFocusReason);
+             outra->hide();
+             mostra(area);
+             EXPECT_EQ(focado(), QStringLiteral("txtNBooking"));
+         }, 2},
+        {"o clique na caixa do número", [&] {
+             foca(f, QStringLiteral("txtNBooking"));
+         }, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.volta);
+        clica(f, QStringLiteral("cmdLimpar"));
+        procura(QStringLiteral("BK920"));
+        clica(f, QStringLiteral("cmdIncluir"));
+        QPointer<QWidget> e = area->findChild<frmBkgTpCntr*>();
+        ASSERT_TRUE(e);
+        digita(e, QStringLiteral("txtTpCntr"), QStringLiteral("22G1"));
+        digita(e, QStringLiteral("txtQtdBkg"), QStringLiteral("2"));
+        foca(e, QStringLiteral("cboTpCntr"));
+        QStringList focos;
+        const auto segue = QObject::connect(qApp, &QApplication::focusChanged, f, [&focos](QWidget*, QWidget* agora) {
+            if (agora)
+                focos << agora->objectName();
+        });
+        clica(e, QStringLiteral("cmdGravar"));
+        QObject::disconnect(segue);
+        ASSERT_FALSE(e);
+        ASSERT_EQ(linhasTipos(), 2);
+        // Closing the type window changes nothing else on the form: the focus goes straight back to
+        // Incluir (not through the number box, whose look-up would run again).
+        EXPECT_FALSE(focos.contains(QStringLiteral("txtNBooking"))) << focos.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(focado(), QStringLiteral("cmdIncluir"));
+        c.faz();
+        foca(f, QStringLiteral("chkProprio"));
+        EXPECT_EQ(linhasTipos(), c.linhasDepois);
+    }
+    EXPECT_EQ(prompts.textos(), QStringList());
 }
 
 QV_NOS_DOIS_BANCOS(Bookings);

@@ -1,12 +1,16 @@
 #include "support/Tela.h"
+#include "support/TelaX.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QAbstractSpinBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 namespace qv::test {
 
@@ -43,11 +47,52 @@ void mostra(QWidget* janela)
     processa();
 }
 
+namespace {
+
+// On an X display a text box is entered by a click into it, as the clerk does; the part of a
+// control that takes the click (an editable list's text box).
+QWidget* alvoDoClique(QWidget* w)
+{
+    if (auto* cb = qobject_cast<QComboBox*>(w))
+        return cb->isEditable() ? cb->lineEdit() : nullptr;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+        return w;
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        return t->viewport();
+    if (auto* t = qobject_cast<QTextEdit*>(w))
+        return t->viewport();
+    return nullptr;
+}
+
+bool temOFoco(QWidget* w)
+{
+    QWidget* f = QApplication::focusWidget();
+    return f && (f == w || w->isAncestorOf(f) || f->focusProxy() == w || w->focusProxy() == f);
+}
+
+// Keys go where the server sends them: to the control that has the focus.
+bool focoParaTeclas(QWidget* w, const QString& nome)
+{
+    if (temOFoco(w))
+        return true;
+    ADD_FAILURE() << nome.toStdString() << " não tem o foco para as teclas (o foco está em " << focado().toStdString() << ")";
+    return false;
+}
+
+}  // namespace
+
 void foca(QWidget* raiz, const QString& nome)
 {
     QWidget* w = achaControle(raiz, nome);
     if (!w)
         return;
+    if (x::ativa()) {
+        if (QWidget* alvo = alvoDoClique(w); alvo && w->isVisible() && w->isEnabled() && !temOFoco(w)) {
+            x::clica(alvo);
+            processa();
+            return;
+        }
+    }
     w->setFocus(Qt::TabFocusReason);
     processa();
 }
@@ -63,6 +108,12 @@ void digita(QWidget* raiz, const QString& nome, const QString& texto)
         le->clear();
     else if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->isEditable())
         cb->clearEditText();
+    if (x::ativa()) {
+        if (focoParaTeclas(w, nome))
+            x::digita(texto);
+        processa();
+        return;
+    }
     for (const QChar c : texto) {
         if (c.unicode() < 128) {
             QTest::keyClick(w, c.toLatin1());
@@ -84,6 +135,12 @@ void tecla(QWidget* raiz, const QString& nome, Qt::Key k, Qt::KeyboardModifiers 
         return;
     if (!w->hasFocus())
         foca(raiz, nome);
+    if (x::ativa()) {
+        if (focoParaTeclas(w, nome))
+            x::tecla(k, m);
+        processa();
+        return;
+    }
     QTest::keyClick(w, k, m);
     processa();
 }
@@ -97,6 +154,11 @@ void clica(QWidget* raiz, const QString& nome)
     }
     if (!b->isEnabled() || !b->isVisible())
         ADD_FAILURE() << nome.toStdString() << " não pode ser clicado (desabilitado ou oculto)";
+    if (x::ativa()) {
+        x::clica(b);
+        processa();
+        return;
+    }
     b->setFocus(Qt::MouseFocusReason);
     processa();
     QTest::mouseClick(b, Qt::LeftButton);
@@ -112,6 +174,11 @@ void duploClique(QAbstractItemView* grade, int linha, int coluna)
     }
     grade->scrollTo(i);
     const QPoint centro = grade->visualRect(i).center();
+    if (x::ativa()) {
+        x::clica(grade->viewport(), centro, true);
+        processa();
+        return;
+    }
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
     QTest::mouseDClick(grade->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
     processa();

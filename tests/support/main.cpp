@@ -1,4 +1,5 @@
 #include "platform/relogio/FusoHorario.h"
+#include "support/TelaX.h"
 
 #include <QApplication>
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    qv::test::x::iniciaServidorSePedido();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     // As the program does: the zone file read once, its changes followed.
