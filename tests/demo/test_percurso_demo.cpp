@@ -411,9 +411,14 @@ TEST_P(PercursoDemo, ANewBookingWithATypeLineIsSavedAndAUnitIsShippedAgainstIt)
     ASSERT_TRUE(e);
     entra(e, QStringLiteral("txtTpCntr"), QStringLiteral("20DC"), QStringLiteral("txtQtdBkg"));
     entra(e, QStringLiteral("txtQtdBkg"), QStringLiteral("2"), QStringLiteral("txtQtdBkgSaido"));
-    // Relacionar at the keyboard: Tab from the gone-out count, then Space on the button.
+    // Relacionar at the keyboard: Tab from the gone-out count through the locked depot boxes, then Space
+    // on the button.
     digita(e, QStringLiteral("txtQtdBkgSaido"), QStringLiteral("0"));
     tecla(e, QStringLiteral("txtQtdBkgSaido"), Qt::Key_Tab);
+    ASSERT_EQ(focado(), QStringLiteral("txtDepot"));
+    tecla(e, QStringLiteral("txtDepot"), Qt::Key_Tab);
+    ASSERT_EQ(focado(), QStringLiteral("cboDepot"));
+    tecla(e, QStringLiteral("cboDepot"), Qt::Key_Tab);
     ASSERT_EQ(focado(), QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList());
     tecla(e, QStringLiteral("cmdGravar"), Qt::Key_Space);
