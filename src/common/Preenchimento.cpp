@@ -88,6 +88,14 @@ void Preenchimento::registraFormulario()
     formulariosDoPreenchimento().insert(formulario_->objectName());
 }
 
+Preenchimento* Preenchimento::doFormulario(const QWidget* controle)
+{
+    for (const QWidget* w = controle; w; w = w->parentWidget())
+        if (auto* p = w->findChild<Preenchimento*>(QString(), Qt::FindDirectChildrenOnly))
+            return p;
+    return nullptr;
+}
+
 QStringList Preenchimento::formularios()
 {
     QMutexLocker l(&travaDoRegistro());

@@ -36,6 +36,7 @@ class ParCodigoNome;
 // The clerk's typing is known from user input only (textEdited, keys, a click on a list or a tick box),
 // never from the program's own setText. One place per form, or per block of boxes a form fills apart.
 class Preenchimento : public QObject {
+    Q_OBJECT
 public:
     enum class Modo {
         // A stored row shown to be corrected or edited: every box is filled, a null or a blank empties it.
@@ -89,6 +90,10 @@ public:
     bool digitada(const QWidget* caixa) const;
     // Forgets the box's fill (the screen itself now decides what it shows).
     void esquece(QWidget* caixa);
+
+    // The place of the form a control belongs to (the nearest ancestor, the control itself included, that
+    // holds one as a direct child); null when none. Shared blocks of boxes fill through it.
+    static Preenchimento* doFormulario(const QWidget* controle);
 
     // Every form that has used a fill place in this process (objectNames, sorted).
     static QStringList formularios();
