@@ -360,34 +360,30 @@ void Preenchimento::preenche(QComboBox* lista, const QVariant& valor, Modo modo)
 
 void Preenchimento::preenche(ParCodigoNome* par, const QVariant& codigo, Modo modo)
 {
-    QWidget* chave = par->caixa();
-    liga(chave, Tipo::Par, par);
-    const auto vazia = decide(chave, codigo, modo);
-    if (!vazia)
-        return;
-    ++preenchendo_;
-    if (*vazia)
-        par->limpa();
-    else
-        par->mostraCodigo(codigo.toString());
-    --preenchendo_;
-    anota(chave, codigo);
+    preenchePar(par, codigo, modo, false);
 }
 
 void Preenchimento::preencheId(ParCodigoNome* par, const QVariant& id, Modo modo)
 {
+    preenchePar(par, id, modo, true);
+}
+
+void Preenchimento::preenchePar(ParCodigoNome* par, const QVariant& valor, Modo modo, bool porId)
+{
     QWidget* chave = par->caixa();
     liga(chave, Tipo::Par, par);
-    const auto vazia = decide(chave, id, modo);
+    const auto vazia = decide(chave, valor, modo);
     if (!vazia)
         return;
     ++preenchendo_;
     if (*vazia)
         par->limpa();
+    else if (porId)
+        par->mostraId(valor);
     else
-        par->mostraId(id);
+        par->mostraCodigo(valor.toString());
     --preenchendo_;
-    anota(chave, id);
+    anota(chave, valor);
 }
 
 void Preenchimento::preenche(QDateTimeEdit* caixa, const QVariant& valor, Modo modo)

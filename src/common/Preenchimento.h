@@ -109,6 +109,7 @@ private:
 
     void liga(QWidget* caixa, Tipo tipo, ParCodigoNome* par = nullptr);
     void marcaDigitada(QWidget* caixa);
+    void preenchePar(ParCodigoNome* par, const QVariant& valor, Modo modo, bool porId);
     bool mantida(const QWidget* caixa) const;
     void anota(QWidget* caixa, const QVariant& guardado);
     void esvazia(QWidget* caixa);
