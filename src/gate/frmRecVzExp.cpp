@@ -215,7 +215,7 @@ bool frmRecVzExp::saidaCancelada(const dados::UltimaVisitaExportacao& v, const Q
     }
     if (v.bkgId > 0) {
         if (v.bookingExiste) {
-            txtBkg->setText(v.bkgNumero);
+            preenchimento_->preenche(txtBkg, v.bkgNumero, Preenchimento::Modo::NovaLinha);
             txtBkg->setEnabled(false);
             bkgId_ = v.bkgId;
         } else {
@@ -269,15 +269,13 @@ void frmRecVzExp::carregaCorrecao(const dados::UltimaVisitaExportacao& v)
     mostraCodigos(correcao, {{cliente_, v.clienteIn}, {mot->transportadora, v.transpIn}, {navio_, v.navIn}, {deposito_, v.depotCode}});
     // The booking typed at that gate-in; a correction never gives the unit back to it again.
     if (v.bkgIdCancel > 0) {
-        if (v.bookingCancelExiste && !v.bkgNumeroCancel.isEmpty()) {
-            txtBkg->setText(v.bkgNumeroCancel);
-            txtBkg->setEnabled(false);
-        } else {
-            txtBkg->setEnabled(true);
-        }
+        const bool doBooking = v.bookingCancelExiste && !v.bkgNumeroCancel.isEmpty();
+        if (doBooking)
+            p.preenche(txtBkg, v.bkgNumeroCancel, correcao);
+        txtBkg->setEnabled(!doBooking);
         cmdGravar->setEnabled(true);
-    } else if (!v.bkgNumCancel.isEmpty()) {
-        txtBkg->setText(v.bkgNumCancel);
+    } else {
+        p.preenche(txtBkg, v.bkgNumCancel, correcao);
     }
 }
 
