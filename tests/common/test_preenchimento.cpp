@@ -252,8 +252,9 @@ TEST(Preenchimento, TypingLimitStaysForTheClerk)
     EXPECT_EQ(obs->toPlainText(), QStringLiteral("OBSERVACAO"));
     obs->clear();
     obs->setFocus();
-    QTest::keyClicks(obs, QStringLiteral("abcdefg"));
-    EXPECT_EQ(obs->toPlainText(), QStringLiteral("abcde"));
+    // Capitals, so that the keyboard conventions (typed letters become capitals) change nothing.
+    QTest::keyClicks(obs, QStringLiteral("ABCDEFG"));
+    EXPECT_EQ(obs->toPlainText(), QStringLiteral("ABCDE"));
 }
 
 TEST(Preenchimento, FormsThatUseThePlaceAreListed)
