@@ -103,23 +103,14 @@ void frmRecVzOffHire::carregaVisita(const dados::EntradaRegistrada& e)
     const dados::LeasingDaVisita l = dados::leasingDaVisita(banco(), e.crunId);
     // The visit's lessor is its ARM_ID, the line that returned it its LEAS_ID_IN.
     // A correction shows the stored visit whole: a value it lacks empties its box.
-    if (!e.armCode.isEmpty())
-        leasing_->mostraCodigo(e.armCode);
-    if (!l.leasCode.isEmpty())
-        armador_->mostraCodigo(l.leasCode);
-    else
-        armador_->limpa();
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    preenchimento_->preenche(leasing_, e.armCode, correcao);
+    preenchimento_->preenche(armador_, l.leasCode, correcao);
     mostraVisitaComum(e);
-    if (l.offhireId > 0) {
-        offhireId_ = l.offhireId;
-        txtNContrato->setText(l.offhireDoc);
-        txtNContrato->setEnabled(false);
-    } else {
-        offhireId_ = 0;
-        txtNContrato->clear();
-        txtNContrato->setEnabled(true);
-    }
-    lblCriterio->setText(l.criterio);
+    offhireId_ = l.offhireId > 0 ? l.offhireId : 0;
+    preenchimento_->preenche(txtNContrato, l.offhireId > 0 ? l.offhireDoc : QString(), correcao);
+    txtNContrato->setEnabled(l.offhireId <= 0);
+    preenchimento_->preenche(lblCriterio, l.criterio, correcao);
 }
 
 void frmRecVzOffHire::novaEntrada(const QString& numero)
@@ -129,16 +120,15 @@ void frmRecVzOffHire::novaEntrada(const QString& numero)
     if (cntrId_ <= 0)
         return;
     if (const std::optional<dados::LinhaEsperada> l = dados::linhaAbertaDaUnidade(c, cntrId_)) {
-        txtNContrato->setText(l->numero);
+        preenchimento_->preenche(txtNContrato, l->numero, Preenchimento::Modo::NovaLinha);
         confereAutorizacao(nullptr);
         if (numeroLembrado_ != numero)
             return;
-        if (!l->criterio.isEmpty())
-            lblCriterio->setText(l->criterio);
+        preenchimento_->preenche(lblCriterio, codigoLido(l->criterio), Preenchimento::Modo::NovaLinha);
     }
     const QString placa = dados::placaDoPreCadastroOffHire(c, numero);
     if (!placa.isEmpty()) {
-        mot->txtPlaca->setText(placa);
+        preenchimento_->preenche(mot->txtPlaca, placa, Preenchimento::Modo::NovaLinha);
         conferePlaca();
         txtDepot->setFocus(Qt::OtherFocusReason);
     }
@@ -169,9 +159,9 @@ void frmRecVzOffHire::confereAutorizacao(QWidget* novoFoco)
         recusaAutorizacao(dados::kAutorizacaoNaoLocalizada);
         return;
     }
-    if (!a->armadorCodigo.isEmpty())
-        armador_->mostraCodigo(a->armadorCodigo);
-    leasing_->mostraCodigo(a->leasingCodigo);
+    // The authorisation pre-fills the line and the lessor; what it names no row for leaves its pair.
+    preenchimento_->preenche(armador_, codigoLido(a->armadorCodigo), Preenchimento::Modo::NovaLinha);
+    preenchimento_->preenche(leasing_, codigoLido(a->leasingCodigo), Preenchimento::Modo::NovaLinha);
     // The authorisation still holds on its expiry day, by the server's calendar.
     if (a->expira.isValid() && c.agoraServidor().date() > a->expira) {
         ampulheta.restaura();
@@ -188,8 +178,7 @@ void frmRecVzOffHire::confereAutorizacao(QWidget* novoFoco)
         return;
     }
     offhireId_ = a->id;
-    if (!linha->criterio.isEmpty())
-        lblCriterio->setText(linha->criterio);
+    preenchimento_->preenche(lblCriterio, codigoLido(linha->criterio), Preenchimento::Modo::NovaLinha);
 }
 
 void frmRecVzOffHire::conferePlaca()
@@ -206,21 +195,22 @@ void frmRecVzOffHire::conferePlaca()
         return;
     }
     precadId_ = p->precadId;
+    // The pre-registration pre-fills the new visit; what it names no row for leaves its box.
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    Preenchimento& f = *preenchimento_;
     if (p->cpf.isEmpty()) {
-        mot->txtMotorista->setText(p->motorista.left(39).trimmed());
+        f.preenche(mot->txtMotorista, p->motorista.left(39).trimmed(), novaLinha);
     } else {
-        mot->txtRg->setText(p->cpf);
+        f.preenche(mot->txtRg, p->cpf, novaLinha);
         mot->confereCpf();
     }
-    mot->transportadora->mostraCodigo(p->transpCode);
+    f.preenche(mot->transportadora, codigoLido(p->transpCode), novaLinha);
     if (txtNContrato->text().trimmed().isEmpty() && !p->bl.isEmpty()) {
-        txtNContrato->setText(p->bl);
+        f.preenche(txtNContrato, p->bl, novaLinha);
         confereAutorizacao(nullptr);
     }
-    if (!p->armCode.isEmpty())
-        leasing_->mostraCodigo(p->armCode);
-    if (!p->depotCode.isEmpty())
-        deposito_->mostraCodigo(p->depotCode);
+    f.preenche(leasing_, codigoLido(p->armCode), novaLinha);
+    f.preenche(deposito_, codigoLido(p->depotCode), novaLinha);
 }
 
 bool frmRecVzOffHire::confereGravacao()
