@@ -568,8 +568,8 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     const bool os = linhaComOrdemDeServico(v.armCodeSaida);
     Label38->setVisible(os);
     txtDoc->setVisible(os);
-    if (os)
-        txtDoc->setText(s.solicitacao);
+    // A hidden box holds the release's service request too, so an untouched save keeps it.
+    txtDoc->setText(s.solicitacao);
 
     ampulheta.restaura();
     const std::optional<dados::BookingDaExportacao> b = carregaBookingDaCorrecao(v);

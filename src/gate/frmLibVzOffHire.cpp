@@ -122,6 +122,9 @@ void frmLibVzOffHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         lembraDocumento(*v.bkgId);
         txtNBooking->setEnabled(false);
     } else {
+        // Stored without a booking: the box must not keep the number the unit shown before left in it.
+        txtNBooking->clear();
+        esqueceDocumento();
         txtNBooking->setEnabled(true);
     }
     if (const std::optional<qint64> inst = dados::instrucaoConcluidaDaVisita(banco(), crunId_))

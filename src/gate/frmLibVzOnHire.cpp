@@ -105,6 +105,10 @@ void frmLibVzOnHire::carregaCorrecao(const dados::VisitaDaLiberacao& v)
         txtNContrato->setEnabled(false);
         lblContrato->setText(v.onhireContrato);
     } else {
+        // Stored without a reservation: nothing of the unit shown before stays in the box.
+        txtNContrato->clear();
+        esqueceDocumento();
+        lblContrato->clear();
         txtNContrato->setEnabled(true);
     }
     mostraHandling(*chkHandling, v.handlingSaida);

@@ -352,6 +352,10 @@ void frmLibVzOnHireLocacao::carregaCorrecao(const dados::EquipamentoDaLocacao& e
         txtNContrato->setText(e.contratoSaida);
         confereContrato(nullptr);
         txtNContrato->setEnabled(false);
+    } else {
+        // Stored without a contract: the box must not keep the contract of the unit shown before.
+        txtNContrato->clear();
+        txtNContrato->setEnabled(true);
     }
     mostraHandling(*chkHandling, e.handlingSaida);
     txtSolicServ->setText(e.solicitacaoSaida.toUpper());

@@ -215,7 +215,8 @@ void outraExcluiVisita(db::Connection& o, qint64 a)
 }
 
 // Row A of a released visit (a shipment gate-out) has the edges its boxes show: a blank remark and
-// voyage, a null service request and handling, the release at midnight; row B other values in every box.
+// voyage, a null service request, handling and handling value, the release at midnight with seconds;
+// row B other values in every box.
 LinhasIdaEVolta semeiaVisitasDeSaida(db::Connection& c)
 {
     LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaDescarga);
@@ -224,9 +225,9 @@ LinhasIdaEVolta semeiaVisitasDeSaida(db::Connection& c)
         "PLACA_OUT = ?, MOTOR_OUT = ?, MOTO_ID_OUT = ?, NAV_ID_OUT = ?, VIAGEM_OUT = ?, PORT_ID_DESC_OUT = ?, TERM_ID_OUT = ?, "
         "SOLIC_SERV_OUT = ?, CRUN_HANDLING_OUT = ?, LACRE_MAQUINA = ? WHERE CRUN_ID = ?");
     const QVariant nulo(QMetaType::fromType<QString>());
-    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 3, 12), QTime(0, 0)), QStringLiteral(""), 1234.5, kIvTransp,
-                 QStringLiteral("ABC1D23"), QStringLiteral("JOSE DA SILVA"), kIvMoto, kIvNavio, QStringLiteral(""), kIvPorto, kIvTerminal, nulo,
-                 nulo, QStringLiteral(""), l.a});
+    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 3, 12), QTime(0, 0, 37)), QStringLiteral(""),
+                 QVariant(QMetaType::fromType<double>()), kIvTransp, QStringLiteral("ABC1D23"), QStringLiteral("JOSE DA SILVA"), kIvMoto,
+                 kIvNavio, QStringLiteral(""), kIvPorto, kIvTerminal, nulo, nulo, QStringLiteral(""), l.a});
     c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 4, 5), QTime(16, 20)), QStringLiteral("SAIU COM AVARIA\nNA PORTA"), 80,
                  kIvTranspB, QStringLiteral("XYZ9A88"), QStringLiteral("MARIA DAS DORES"), kIvMotoB, kIvNavioB, QStringLiteral("77W"), kIvPortoB,
                  kIvTerminalB, QStringLiteral("SS-90"), QStringLiteral("T"), QStringLiteral("LM-1"), l.b});
@@ -258,8 +259,8 @@ CaixaDigitada caixaHoraCorrigida(const QString& coluna, const QDate& dia)
 }
 
 // Row A of a shipment release has the edges its boxes show: a blank remark and machinery seal, a null
-// service request and handling, the release at midnight; row B other values in every box, on another
-// booking, ship, terminal, port, carrier and driver.
+// service request and handling, the release at midnight with seconds; row B other values in every box,
+// on another booking, ship, terminal, port, carrier and driver.
 LinhasIdaEVolta semeiaEmbarques(db::Connection& c)
 {
     LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaDescarga);
@@ -273,7 +274,7 @@ LinhasIdaEVolta semeiaEmbarques(db::Connection& c)
         "MOTOR_OUT = ?, MOTO_ID_OUT = ?, NAV_ID_OUT = ?, VIAGEM_OUT = ?, PORT_ID_DESC_OUT = ?, TERM_ID_OUT = ?, SOLIC_SERV_OUT = ?, "
         "CRUN_HANDLING_OUT = ?, LACRE_PORTA = ?, LACRE_MAQUINA = ?, BKG_ID = ?, ARM_ID_OUT = ?, CRUN_INTER_OUT = ? WHERE CRUN_ID = ?");
     const QVariant nulo(QMetaType::fromType<QString>());
-    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 3, 12), QTime(0, 0)), QStringLiteral(""), kIvTransp,
+    c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 3, 12), QTime(0, 0, 37)), QStringLiteral(""), kIvTransp,
                  QStringLiteral("ABC1D23"), QStringLiteral("JOSE DA SILVA"), kIvMoto, kIvNavio, QStringLiteral("045W"), kIvPorto, kIvTerminal,
                  nulo, nulo, QStringLiteral("LT-100"), QStringLiteral(""), 81, kIvLinha, 50, l.a});
     c.exec(sql, {dados::kSaidaEmbarqueVazios, QDateTime(QDate(2025, 4, 5), QTime(16, 20)), QStringLiteral("SAIU COM AVARIA\nNA PORTA"),
@@ -383,9 +384,9 @@ TelaIdaEVolta linhaLiberacaoLeasing(std::string nome, int atividade, QWidget* (*
 
 // The export releases' rows (external or internal, by the activity): row A a dry unit of line MSC on
 // its booking with a blank remark, machinery seal and reefer settings, a null service request and
-// handling, the release at midnight; row B a reefer of line HLC on another booking, cargo, exporter,
-// ship and ports, with a remark of several lines and every box filled. A visit's ship, voyage, ports,
-// exporter and cargo are its booking's, as the release writes them.
+// handling, the release at midnight with seconds; row B a reefer of line HLC on another booking, cargo,
+// exporter, ship and ports, with a remark of several lines and every box filled. A visit's ship,
+// voyage, ports, exporter and cargo are its booking's, as the release writes them.
 LinhasIdaEVolta semeiaLiberacoesExportacao(db::Connection& c, int atividade)
 {
     LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaDescarga);
@@ -412,7 +413,7 @@ LinhasIdaEVolta semeiaLiberacoesExportacao(db::Connection& c, int atividade)
         "SOLIC_SERV_OUT = ?, LACRE_VENT = ? WHERE CRUN_ID = ?");
     const QVariant nulo(QMetaType::fromType<QString>());
     const QVariant nuloId(QMetaType::fromType<qlonglong>());
-    c.exec(sql, {atividade, QDateTime(QDate(2025, 3, 12), QTime(0, 0)), 91, kIvLinha, 1, 40, kIvNavio, QStringLiteral("045W"), kIvPorto,
+    c.exec(sql, {atividade, QDateTime(QDate(2025, 3, 12), QTime(0, 0, 37)), 91, kIvLinha, 1, 40, kIvNavio, QStringLiteral("045W"), kIvPorto,
                  kIvPortoB, QStringLiteral(""), QStringLiteral("LT-100"), QStringLiteral("EXP-1"), QStringLiteral(""), QStringLiteral(""),
                  QStringLiteral(""), QStringLiteral(""), nulo, 50, externa ? QVariant(kIvTransp) : nuloId,
                  externa ? QVariant(QStringLiteral("ABC1D23")) : nulo, externa ? QVariant(QStringLiteral("JOSE DA SILVA")) : nulo,
@@ -463,7 +464,7 @@ LinhasIdaEVolta semeiaLiberacoesExportacaoComGenSet(db::Connection& c)
                                              "91, ?, '045W', ?, ?, 40, '', ?, 'ABC1D23', 'JOSE DA SILVA', ?, 40, 1234.5, 'TQ1', '', 'TQ3', "
                                              "'TQ4', ?, 50) RETURNING CRUN_ID"),
                               {numero, unidadeIv(c, numero, 503, 1800, 0, QDate(2018, 1, 1)), kIvLinha, kIvLinha,
-                               QDateTime(QDate(2025, 3, 1), QTime(8, 0)), QDateTime(QDate(2025, 3, 12), QTime(0, 0)), kIvTerminal, kIvTerminal,
+                               QDateTime(QDate(2025, 3, 1), QTime(8, 0)), QDateTime(QDate(2025, 3, 12), QTime(0, 0, 37)), kIvTerminal, kIvTerminal,
                                kIvNavio, kIvPorto, kIvPortoB, kIvTransp, kIvMoto, l.a})
                         .toLongLong();
     c.exec(QStringLiteral("UPDATE CNTR_RUN SET CRUN_ID_GENSET = ? WHERE CRUN_ID = ?"), {g, l.a});
@@ -605,9 +606,16 @@ const TelaIdaEVolta kTelasPortaria[] = {
      },
      .semeia =
          [](ContextoIdaEVolta& x) {
-             // The correction of a discharge asks for the voyage.
+             // The correction of a discharge asks for the voyage. Row A is a reefer whose moments carry
+             // seconds, its PTI an hour of the day.
              LinhasIdaEVolta l = semeiaVisitasDeEntrada(x.c, dados::kEntradaDescarga);
-             x.c.exec(QStringLiteral("UPDATE CNTR_RUN SET VIAGEM_IN = '012n' WHERE CRUN_ID = ?"), {l.a});
+             x.c.exec(QStringLiteral("UPDATE CNTR_RUN SET VIAGEM_IN = '012n', DATA_IN = ?, CRUN_OFIC_EST_IN = ?, CRUN_OFIC_EST_OUT = ?, "
+                                     "CRUN_DT_VISTORIA = ?, CRUN_DATA_PTI = ? WHERE CRUN_ID = ?"),
+                      {QDateTime(QDate(2025, 3, 10), QTime(0, 0, 41)), QDateTime(QDate(2025, 3, 11), QTime(9, 5, 12)),
+                       QDateTime(QDate(2025, 3, 11), QTime(16, 40, 59)), QDateTime(QDate(2025, 3, 10), QTime(10, 15, 30)),
+                       QDateTime(QDate(2025, 3, 11), QTime(14, 30)), l.a});
+             x.c.exec(QStringLiteral("UPDATE CONTAINER SET TYPE_ID = ? WHERE CNTR_ID = (SELECT CNTR_ID FROM CNTR_RUN WHERE CRUN_ID = ?)"),
+                      {kIvTipoReefer, l.a});
              return l;
          },
      .abre = [](ContextoIdaEVolta&) -> QWidget* { return new QWidget; },

@@ -96,7 +96,7 @@ SaidaParaCorrecao leSaidaParaCorrecao(db::Connection& c, qint64 crunId)
     s.numero = t("CRUN_NUMERO");
     s.dataSaida = l.dataHora(QStringLiteral("DATA_OUT"));
     s.obs = t("OBS_OUT");
-    s.valorHandling = l.nulo(QStringLiteral("CRUN_VL_OUT")) ? 0 : l.valor(QStringLiteral("CRUN_VL_OUT")).toDouble();
+    s.valorHandling = l.valor(QStringLiteral("CRUN_VL_OUT"));
     s.handlingFree = t("CRUN_HANDLING_OUT") == QLatin1String("T");
     s.doc = t("SOLIC_SERV_OUT");
     s.placa = t("PLACA_OUT");
