@@ -36,6 +36,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace qv::test {
@@ -249,13 +250,29 @@ QWidget* abreCorrecaoDaVisita(ContextoIdaEVolta&, QWidget*, qint64 id, QWidget* 
     return f;
 }
 
-CaixaDigitada caixaHoraCorrigida(const QString& coluna, const QDate& dia)
+// The hours tried in a corrected moment's hour box: beside the shared list, the hours past the day's
+// last minute and past the hour's.
+const QStringList kHorasCorrigidas = kHorasDigitadas + QStringList{QStringLiteral("24:00"), QStringLiteral("12:60")};
+
+CaixaDigitada caixaHoraCorrigida(const QString& coluna, const QDate& dia, const QString& caixa = QStringLiteral("rozHora"))
 {
-    return {.caixa = QStringLiteral("rozHora"), .coluna = coluna, .tipo = CaixaDigitada::Tipo::Hora,
+    return {.caixa = caixa, .coluna = coluna, .tipo = CaixaDigitada::Tipo::Hora,
             .esperado = [dia](const QString& t) -> QVariant {
                 const QTime h = QTime::fromString(t, QStringLiteral("HH:mm"));
                 return h.isValid() ? QVariant(QDateTime(dia, h)) : QVariant();
-            }};
+            },
+            .textos = kHorasCorrigidas};
+}
+
+// A release's date box: a real day is stored with the hour the hour box shows, any other text refused.
+CaixaDigitada caixaDataDaLiberacao()
+{
+    return {.caixa = QStringLiteral("rozDTPSaida"), .coluna = QStringLiteral("DATA_OUT"), .tipo = CaixaDigitada::Tipo::Data,
+            .esperado = [](const QString& t) -> QVariant {
+                const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+                return d.isValid() ? QVariant(d) : QVariant();
+            },
+            .textos = kDatasDigitadas + QStringList{QStringLiteral("29/02/2027")}};
 }
 
 // Row A of a shipment release has the edges its boxes show: a blank remark and machinery seal, a null
@@ -375,7 +392,7 @@ TelaIdaEVolta linhaLiberacaoLeasing(std::string nome, int atividade, QWidget* (*
             .abre = abre,
             .mostra = mostraPeloNumero,
             .grava = gravaSemRecibo,
-            .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+            .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12)), caixaDataDaLiberacao()},
             .outraEstacao = [](db::Connection& o, qint64 a) {
                 o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a});
             },
@@ -383,8 +400,8 @@ TelaIdaEVolta linhaLiberacaoLeasing(std::string nome, int atividade, QWidget* (*
 }
 
 // The export releases' rows (external or internal, by the activity): row A a dry unit of line MSC on
-// its booking with a blank remark, machinery seal and reefer settings, a null service request and
-// handling, the release at midnight with seconds; row B a reefer of line HLC on another booking, cargo,
+// its booking with a blank remark, machinery seal and reefer settings, a null handling, a service
+// request the external release keeps in a box its line leaves hidden, the release at midnight with seconds; row B a reefer of line HLC on another booking, cargo,
 // exporter, ship and ports, with a remark of several lines and every box filled. A visit's ship,
 // voyage, ports, exporter and cargo are its booking's, as the release writes them.
 LinhasIdaEVolta semeiaLiberacoesExportacao(db::Connection& c, int atividade)
@@ -417,7 +434,8 @@ LinhasIdaEVolta semeiaLiberacoesExportacao(db::Connection& c, int atividade)
                  kIvPortoB, QStringLiteral(""), QStringLiteral("LT-100"), QStringLiteral("EXP-1"), QStringLiteral(""), QStringLiteral(""),
                  QStringLiteral(""), QStringLiteral(""), nulo, 50, externa ? QVariant(kIvTransp) : nuloId,
                  externa ? QVariant(QStringLiteral("ABC1D23")) : nulo, externa ? QVariant(QStringLiteral("JOSE DA SILVA")) : nulo,
-                 externa ? QVariant(kIvMoto) : nuloId, externa ? QVariant(QStringLiteral("12345678909")) : nulo, nulo, nulo, l.a});
+                 externa ? QVariant(kIvMoto) : nuloId, externa ? QVariant(QStringLiteral("12345678909")) : nulo,
+                 externa ? QVariant(QStringLiteral("OS-4471")) : nulo, nulo, l.a});
     c.exec(sql, {atividade, QDateTime(QDate(2025, 4, 5), QTime(16, 20)), 92, kIvLinhaB, 2, 41, kIvNavioB, QStringLiteral("77E"), kIvPortoB,
                  kIvPorto, QStringLiteral("SAIU COM AVARIA\nNA PORTA"), QStringLiteral("LT-900"), QStringLiteral("EXP-9"), QStringLiteral("LM-1"),
                  QStringLiteral("-18"), QStringLiteral("60"), QStringLiteral("25"), QStringLiteral("T"), 51,
@@ -482,7 +500,7 @@ TelaIdaEVolta linhaLiberacaoExportacao(std::string nome, int atividade, QWidget*
             .abre = abre,
             .mostra = mostraPeloNumero,
             .grava = gravaSemRecibo,
-            .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+            .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12)), caixaDataDaLiberacao()},
             .outraEstacao = [](db::Connection& o, qint64 a) {
                 o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a});
             },
@@ -620,7 +638,21 @@ const TelaIdaEVolta kTelasPortaria[] = {
          },
      .abre = [](ContextoIdaEVolta&) -> QWidget* { return new QWidget; },
      .mostra = abreCorrecaoDaVisita<manutencao::frmManutEntrada>,
-     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_IN"), QDate(2025, 3, 10))},
+     // A workshop hour refused when its box is left keeps Gravar off: the refusal is already told.
+     .grava =
+         [](ContextoIdaEVolta&, QWidget* editor) {
+             if (acha<QPushButton>(editor, QStringLiteral("cmdGravar"))->isEnabled())
+                 clica(editor, QStringLiteral("cmdGravar"));
+         },
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_IN"), QDate(2025, 3, 10)),
+                caixaHoraCorrigida(QStringLiteral("CRUN_OFIC_EST_IN"), QDate(2025, 3, 11), QStringLiteral("rozEntHora")),
+                // A real PTI day is stored as that day; a wrong one is refused.
+                {.caixa = QStringLiteral("rozDTPTI"), .coluna = QStringLiteral("CRUN_DATA_PTI"), .tipo = CaixaDigitada::Tipo::Data,
+                 .esperado = [](const QString& t) -> QVariant {
+                     const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+                     return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+                 },
+                 .textos = {QStringLiteral("31/02/2026"), QStringLiteral("29/02/2027"), QStringLiteral("15/03/2026")}}},
      .outraEstacao = outraMudaObservacao,
      .outraExclui = outraExcluiVisita,
      .mensagemExcluida = dados::kVisitaCorrigidaNaoExiste},
@@ -641,7 +673,7 @@ const TelaIdaEVolta kTelasPortaria[] = {
      },
      .mostra = mostraPeloNumero,
      .grava = gravaSemRecibo,
-     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12)), caixaDataDaLiberacao()},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
      .outraExclui = outraExcluiVisita},
     {.nome = "EmbarqueExpressCorrecao",
@@ -656,7 +688,7 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .abre = abreTela<frmLibVzEmbExpress>,
      .mostra = mostraPeloNumero,
      .grava = gravaSemRecibo,
-     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12)), caixaDataDaLiberacao()},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
      .outraExclui = outraExcluiVisita},
     {.nome = "TransferenciaSaidaCorrecao",
@@ -671,7 +703,7 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .abre = abreTela<frmLibVzTransf>,
      .mostra = mostraPeloNumero,
      .grava = gravaSemRecibo,
-     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .caixas = {caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12)), caixaDataDaLiberacao()},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
      .outraExclui = outraExcluiVisita},
     {.nome = "DevolucaoImportacaoCorrecao",
@@ -836,12 +868,7 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .abre = abreTela<frmLibVzOnHireLocacao>,
      .mostra = mostraPeloNumero,
      .grava = gravaSemRecibo,
-     .caixas = {{.caixa = QStringLiteral("rozDTPSaida"), .coluna = QStringLiteral("DATA_OUT"), .tipo = CaixaDigitada::Tipo::Data,
-                 .esperado = [](const QString& t) -> QVariant {
-                     const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-                     return d.isValid() ? QVariant(d) : QVariant();
-                 }},
-                caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
+     .caixas = {caixaDataDaLiberacao(), caixaHoraCorrigida(QStringLiteral("DATA_OUT"), QDate(2025, 3, 12))},
      .outraEstacao = [](db::Connection& o, qint64 a) { o.exec(QStringLiteral("UPDATE CNTR_RUN SET OBS_OUT = 'OUTRA' WHERE CRUN_ID = ?"), {a}); },
      .outraExclui = outraExcluiVisita},
 };
