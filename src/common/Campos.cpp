@@ -81,6 +81,7 @@ const QStringList& estadosBrasileiros()
 
 void limitaTexto(QPlainTextEdit* caixa, int maximo)
 {
+    caixa->setProperty(kPropriedadeLimiteTexto, maximo);
     QObject::connect(caixa, &QPlainTextEdit::textChanged, caixa, [caixa, maximo] {
         const QString t = caixa->toPlainText();
         if (t.size() <= maximo)

@@ -1,5 +1,7 @@
 #include "common/Teclado.h"
 
+#include "common/Campos.h"
+
 #include "common/Gravacao.h"
 #include "common/Janela.h"
 #include "common/Prompt.h"
@@ -29,6 +31,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <type_traits>
 
 namespace qv {
 
@@ -437,10 +441,11 @@ void poeFiltroTeclas(QWidget* caixa, FiltroCaixa::Tipo tipo, const QString& titu
 }
 
 // The most characters typing puts into a box, while a text set by the program is shown whole (a
-// line edit's own limit would cut it).
+// line edit's own limit would cut it). A multi-line box counts a line break typed as one character.
+template <class Caixa>
 class LimiteDigitacao final : public QObject {
 public:
-    LimiteDigitacao(QLineEdit* caixa, int limite) : QObject(caixa), caixa_(caixa), limite_(limite) {}
+    LimiteDigitacao(Caixa* caixa, int limite) : QObject(caixa), caixa_(caixa), limite_(limite) {}
 
     bool eventFilter(QObject*, QEvent* e) override
     {
@@ -449,6 +454,9 @@ public:
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->matches(QKeySequence::Paste))
             return excede(QApplication::clipboard()->text().size());
+        if constexpr (std::is_same_v<Caixa, QPlainTextEdit>)
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                return excede(1);
         const QString texto = k->text();
         if (texto.isEmpty() || !texto.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
@@ -458,11 +466,15 @@ public:
 private:
     bool excede(qsizetype inseridos) const
     {
-        const qsizetype restante = caixa_->text().size() - caixa_->selectedText().size();
+        qsizetype restante = 0;
+        if constexpr (std::is_same_v<Caixa, QPlainTextEdit>)
+            restante = caixa_->toPlainText().size() - caixa_->textCursor().selectedText().size();
+        else
+            restante = caixa_->text().size() - caixa_->selectedText().size();
         return restante + inseridos > limite_;
     }
 
-    QLineEdit* caixa_;
+    Caixa* caixa_;
     int limite_;
 };
 
@@ -629,7 +641,26 @@ void filtroAlfanumerico(QWidget* caixa, const QString& titulo) { poeFiltroTeclas
 void limiteAoDigitar(QLineEdit* caixa, int limite)
 {
     caixa->setMaxLength(32767);
-    caixa->installEventFilter(new LimiteDigitacao(caixa, limite));
+    caixa->installEventFilter(new LimiteDigitacao<QLineEdit>(caixa, limite));
+}
+
+void limiteAoDigitar(QPlainTextEdit* caixa, int limite)
+{
+    // The cut limitaTexto connected would also cut what the program shows.
+    QObject::disconnect(caixa, &QPlainTextEdit::textChanged, caixa, nullptr);
+    caixa->setProperty(kPropriedadeLimiteTexto, QVariant());
+    caixa->installEventFilter(new LimiteDigitacao<QPlainTextEdit>(caixa, limite));
+}
+
+void limitesAoDigitar(QWidget* formulario)
+{
+    const int semLimite = QLineEdit().maxLength();
+    for (QLineEdit* c : formulario->findChildren<QLineEdit*>())
+        if (c->maxLength() < semLimite && c->inputMask().isEmpty())
+            limiteAoDigitar(c, c->maxLength());
+    for (QPlainTextEdit* c : formulario->findChildren<QPlainTextEdit*>())
+        if (const QVariant limite = c->property(kPropriedadeLimiteTexto); limite.isValid())
+            limiteAoDigitar(c, limite.toInt());
 }
 
 void selecionaAoFocar(QWidget* caixa)

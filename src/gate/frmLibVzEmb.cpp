@@ -167,6 +167,8 @@ frmLibVzEmb::frmLibVzEmb(QWidget* pai, const Variante& v) : FormPortaria(pai, v.
     }
     chkImpress->setChecked(true);
     txtCntr->setFocus(Qt::OtherFocusReason);
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmLibVzEmb::selecionaDepositoDoUsuario()

@@ -184,6 +184,8 @@ frmLibVzExp::frmLibVzExp(QWidget* pai)
     lblGenSet->setProperty("tag", QStringLiteral("N"));
     lblPayLoad->setProperty("tag", QStringLiteral("0"));
     txtCntr->setFocus(Qt::OtherFocusReason);
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmLibVzExp::montaAbas()

@@ -121,6 +121,8 @@ frmLibVzExpInt::frmLibVzExpInt(QWidget* pai)
 
     carregaDepositos();
     txtCntr->setFocus(Qt::OtherFocusReason);
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmLibVzExpInt::esqueceUnidade()

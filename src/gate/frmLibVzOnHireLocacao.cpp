@@ -145,6 +145,8 @@ frmLibVzOnHireLocacao::frmLibVzOnHireLocacao(QWidget* pai)
 
     data->limpa();
     txtCntr->setFocus(Qt::OtherFocusReason);
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -37,6 +37,8 @@ frmRegCheckList::frmRegCheckList(QWidget* parent)
                                     QStringLiteral("CRUN_DT_CHECK_LIST")});
     monta();
     relogio();
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmRegCheckList::relogio() { mostraAgoraDoServidor(dtpStatus, rozHora); }

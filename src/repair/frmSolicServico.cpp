@@ -34,6 +34,8 @@ frmSolicServico::frmSolicServico(QWidget* parent)
     retrato_ = dados::RetratoLinha(QStringLiteral("CNTR_RUN"), QStringLiteral("CRUN_ID"),
                                    {QStringLiteral("CRUN_REMOCAO"), QStringLiteral("CRUN_POSICAO")});
     monta();
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmSolicServico::monta()

@@ -42,6 +42,8 @@ frmTrocaStatusReefer::frmTrocaStatusReefer(QWidget* parent)
     Label5->hide();
     lblGrade->hide();
     relogio();
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
 }
 
 void frmTrocaStatusReefer::relogio() { mostraAgoraDoServidor(dtpStatus, rozHora); }

@@ -401,9 +401,10 @@ TelaIdaEVolta linhaLiberacaoLeasing(std::string nome, int atividade, QWidget* (*
 
 // The export releases' rows (external or internal, by the activity): row A a dry unit of line MSC on
 // its booking with a blank remark, machinery seal and reefer settings, a null handling, a service
-// request the external release keeps in a box its line leaves hidden, the release at midnight with seconds; row B a reefer of line HLC on another booking, cargo,
-// exporter, ship and ports, with a remark of several lines and every box filled. A visit's ship,
-// voyage, ports, exporter and cargo are its booking's, as the release writes them.
+// request the external release keeps in a box its line leaves hidden, the release at midnight with
+// seconds; row B a reefer of line HLC on another booking, cargo, exporter, ship and ports, with a
+// remark of several lines and every box filled. A visit's ship, voyage, ports, exporter and cargo are
+// its booking's, as the release writes them.
 LinhasIdaEVolta semeiaLiberacoesExportacao(db::Connection& c, int atividade)
 {
     LinhasIdaEVolta l = semeiaVisitasDeEntrada(c, dados::kEntradaDescarga);
@@ -873,8 +874,33 @@ const TelaIdaEVolta kTelasPortaria[] = {
      .outraExclui = outraExcluiVisita},
 };
 
+// The release and visit-maintenance screens again, with row A's texts as wide as their columns. The
+// driver's name is the one registered for the CPF and the rental's booking its contract's: not tried.
+std::vector<TelaIdaEVolta> telasComTextosLargos()
+{
+    const QStringList saida{QStringLiteral("OBS_OUT"), QStringLiteral("SOLIC_SERV_OUT"), QStringLiteral("LACRE_PORTA"),
+                            QStringLiteral("LACRE_MAQUINA")};
+    const QStringList exportacao{QStringLiteral("OBS_OUT"), QStringLiteral("LACRE_PORTA"), QStringLiteral("LACRE_MAQUINA"),
+                                 QStringLiteral("TEMPERATURA"), QStringLiteral("UMIDIDADE"), QStringLiteral("VENTILACAO")};
+    return comTextosLargos(kTelasPortaria,
+                           {{"ManutencaoSaida", saida},
+                            {"ManutencaoEntrada", {QStringLiteral("OBS_IN"), QStringLiteral("SOLIC_SERV_IN"), QStringLiteral("CRUN_POSICAO"),
+                                                   QStringLiteral("VIAGEM_IN")}},
+                            {"EmbarqueCorrecao", saida},
+                            {"EmbarqueExpressCorrecao", saida},
+                            {"TransferenciaSaidaCorrecao", saida},
+                            {"OffHireSaidaCorrecao", saida},
+                            {"OnHireSaidaCorrecao", saida},
+                            {"VendaCorrecao", saida},
+                            {"SubLeasingCorrecao", saida},
+                            {"ExportacaoCorrecao", exportacao + QStringList{QStringLiteral("SOLIC_SERV_OUT"), QStringLiteral("LACRE_VENT")}},
+                            {"ExportacaoInternaCorrecao", exportacao},
+                            {"LiberacaoLocacaoCorrecao", saida}});
+}
+
 QV_IDA_E_VOLTA(IdaEVoltaPortaria)
 INSTANTIATE_TEST_SUITE_P(Portaria, IdaEVoltaPortaria, combinaIdaEVolta(kTelasPortaria), nomeIdaEVolta);
+INSTANTIATE_TEST_SUITE_P(PortariaTextosLargos, IdaEVoltaPortaria, combinaIdaEVolta(telasComTextosLargos()), nomeIdaEVolta);
 
 }  // namespace
 }  // namespace qv::test

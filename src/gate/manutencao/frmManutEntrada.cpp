@@ -114,6 +114,8 @@ frmManutEntrada::frmManutEntrada(const dados::EntradaParaCorrecao& e, QWidget* p
     : FormCorrecao(e.crunId, e.numero, QStringLiteral("frmManutEntrada"), QStringLiteral("Manutenção (Entrada)"), pai)
 {
     monta();
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
     preenche(e);
 }
 

@@ -89,6 +89,8 @@ frmManutSaida::frmManutSaida(const dados::SaidaParaCorrecao& s, QWidget* pai)
     : FormCorrecao(s.crunId, s.numero, QStringLiteral("frmManutSaida"), QStringLiteral("Manutenção (Saida)"), pai)
 {
     monta();
+    // Stored texts wider than a box are shown and saved back whole; the limits hold for typing.
+    limitesAoDigitar(this);
     if (!s.vazia)
         preenche(s);
 }
