@@ -490,6 +490,8 @@ void frmLibVzEmb::carregaCorrecao(const dados::VisitaDaLiberacao& v)
     mostraHandling(*chkHandling, v.handlingSaida);
     if (!v.armCode.isEmpty())
         armador_->mostraCodigo(v.armCode);
+    else
+        armador_->limpa();
     if (v.bkgNumero.isEmpty() || !v.bkgId) {
         txtNBooking->setEnabled(true);
         txtNBooking->clear();

@@ -567,6 +567,8 @@ void frmLibVzExp::carregaCorrecao(const dados::VisitaDaExportacao& v, const dado
     u_.TipoCntrId = v.typeId;
     if (!v.armCodeSaida.isEmpty())
         armador_->mostraCodigo(v.armCodeSaida);
+    else
+        armador_->limpa();
     const bool os = linhaComOrdemDeServico(v.armCodeSaida);
     Label38->setVisible(os);
     txtDoc->setVisible(os);

@@ -262,6 +262,8 @@ void frmLibVzExpInt::carregaCorrecao(const dados::VisitaDaExportacao& v)
     unidade_.CodigoTipoCntr = v.typeCode;
     if (!v.armCodeSaida.isEmpty())
         armador_->mostraCodigo(v.armCodeSaida);
+    else
+        armador_->limpa();
 
     ampulheta.restaura();
     if (!carregaBookingDaCorrecao(v))
