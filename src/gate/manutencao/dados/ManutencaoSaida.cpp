@@ -407,7 +407,7 @@ qint64 gravaCorrecaoSaida(db::Connection& c, const CorrecaoSaida& k)
 
     if (precadId > 0 && k.precadData.isValid())
         c.exec(QStringLiteral("UPDATE PRECADASTRO SET PRECAD_DATA = ? WHERE PRECAD_ID = ?"),
-               {QDateTime(k.precadData.date(), QTime(k.precadData.time().hour(), k.precadData.time().minute())), precadId});
+               {k.precadData, precadId});   // the screen's moment: typed, to the minute; untouched, as stored
     if (!k.lacreExport.isEmpty() && k.tipoLacre == QLatin1String("S"))
         RemarcaLacreExportacao(c, k.armadorId, k.lacreExport, k.crunId, k.carimboCarregado, k.dataSaida, k.numero, a);
     insereLog(c, {aparaEspacos(k.numero), QStringLiteral("Manut.Saida - Talvik"), QStringLiteral("Alteracao"), k.usuario,
