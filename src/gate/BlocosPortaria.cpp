@@ -4,6 +4,7 @@
 #include "common/Banco.h"
 #include "common/Campos.h"
 #include "common/ParCodigoNome.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -110,23 +111,35 @@ void BlocoContainer::mostraFabricacao(const QDate& mes)
         rozDTManuf->setText(mes.toString(QStringLiteral("MM/yyyy")));
 }
 
+namespace {
+
+// The fill place of the form the block is on (one is made for a block on a form without one).
+Preenchimento& lugarDoBloco(QWidget* caixa)
+{
+    if (Preenchimento* p = Preenchimento::doFormulario(caixa))
+        return *p;
+    return *new Preenchimento(caixa->parentWidget());
+}
+
+QVariant mesDeFabricacao(const QDate& mes)
+{
+    return mes.isValid() ? QVariant(mes) : QVariant();
+}
+
+}  // namespace
+
 void BlocoContainer::mostraUnidadeGravada(const QVariant& tara, const QVariant& payload, const QDate& fabricacao)
 {
-    const auto digitada = [](QLineEdit* cx) { return cx->property("digitadoPeloConferente").toBool(); };
-    const auto mostra = [&](QLineEdit* cx, const QVariant& v) {
-        if (!v.isNull())
-            cx->setText(textoDoNumero(v));
-        else if (!digitada(cx))
-            cx->clear();
+    Preenchimento& lugar = lugarDoBloco(txtCntr);
+    const auto mostra = [&](QLineEdit* cx, const QVariant& v, const QString& texto) {
+        // What the clerk typed himself into a box the stored unit has nothing for stays.
+        if (!(v.isNull() && cx->property("digitadoPeloConferente").toBool()))
+            lugar.preenche(cx, v, Preenchimento::Modo::Correcao, texto);
         cx->setProperty("digitadoPeloConferente", false);
     };
-    mostra(txtTara, tara);
-    mostra(txtMGW, payload);
-    if (fabricacao.isValid())
-        mostraFabricacao(fabricacao);
-    else if (!digitada(rozDTManuf))
-        limpaFabricacao();
-    rozDTManuf->setProperty("digitadoPeloConferente", false);
+    mostra(txtTara, tara, textoDoNumero(tara));
+    mostra(txtMGW, payload, textoDoNumero(payload));
+    mostra(rozDTManuf, mesDeFabricacao(fabricacao), fabricacao.toString(QStringLiteral("MM/yyyy")));
 }
 
 void BlocoContainer::mostraUnidade(const dados::UnidadeRegistrada& u)
@@ -136,13 +149,14 @@ void BlocoContainer::mostraUnidade(const dados::UnidadeRegistrada& u)
 
 void BlocoContainer::mostraUnidade(const QVariant& tara, const QString& typeCode, const QVariant& payload, const QDate& fabricacao)
 {
-    if (!tara.isNull())
-        txtTara->setText(textoDoNumero(tara));
-    if (!typeCode.isEmpty())
-        tipo->mostraCodigo(typeCode);
-    if (!payload.isNull())
-        txtMGW->setText(textoDoNumero(payload));
-    mostraFabricacao(fabricacao);
+    // A pre-fill from the register row: what the row lacks leaves the box, which after the new look-up
+    // holds only what the clerk typed for this unit.
+    Preenchimento& lugar = lugarDoBloco(txtCntr);
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    lugar.preenche(txtTara, tara, novaLinha, textoDoNumero(tara));
+    lugar.preenche(tipo, typeCode.isEmpty() ? QVariant() : QVariant(typeCode), novaLinha);
+    lugar.preenche(txtMGW, payload, novaLinha, textoDoNumero(payload));
+    lugar.preenche(rozDTManuf, mesDeFabricacao(fabricacao), novaLinha, fabricacao.toString(QStringLiteral("MM/yyyy")));
 }
 
 void BlocoContainer::limpaFabricacao()
@@ -302,6 +316,9 @@ void BlocoDataHora::preenche()
 
 QDateTime BlocoDataHora::dataHora() const
 {
+    // A stored moment shown and left as it is comes back whole (its seconds included).
+    if (const Preenchimento* p = Preenchimento::doFormulario(rozDTPEntrada); p && p->intocada(rozDTPEntrada) && p->intocada(rozHora))
+        return p->valor(rozHora, {}).toDateTime();
     return QDateTime::fromString(textoMascarado(rozDTPEntrada) + QLatin1Char(' ') + textoMascarado(rozHora),
                                  QStringLiteral("dd/MM/yyyy HH:mm"));
 }
@@ -310,8 +327,9 @@ void BlocoDataHora::mostra(const QDateTime& quando)
 {
     if (!quando.isValid())
         return;
-    rozDTPEntrada->setText(quando.toString(QStringLiteral("dd/MM/yyyy")));
-    rozHora->setText(quando.toString(QStringLiteral("HH:mm")));
+    Preenchimento& lugar = lugarDoBloco(rozDTPEntrada);
+    lugar.preenche(rozDTPEntrada, quando, Preenchimento::Modo::Correcao, quando.toString(QStringLiteral("dd/MM/yyyy")));
+    lugar.preenche(rozHora, quando, Preenchimento::Modo::Correcao, quando.toString(QStringLiteral("HH:mm")));
 }
 
 void BlocoDataHora::confereData(QWidget* novoFoco)

@@ -119,7 +119,11 @@ void FormDevolucao::procuraContainer(QWidget* novoFoco)
         return;
     const QString& numero = *procurado;
     Ampulheta ampulheta;
-    if (!numeroAceito(*cntr, numero, ampulheta) || !procuraUnidade(numero, ampulheta))
+    if (!numeroAceito(*cntr, numero, ampulheta))
+        return;
+    // A new look-up: nothing the previous unit filled in stays, but for what the clerk typed.
+    preenchimento_->novaConsulta();
+    if (!procuraUnidade(numero, ampulheta))
         return;
     ampulheta.restaura();
     if (const std::optional<qint64> inst = InstrucaoPendenteCntr(banco(), numero))
@@ -140,11 +144,10 @@ bool FormDevolucao::naRelacaoDeDescarga(const QString& numero, Ampulheta& ampulh
     return true;
 }
 
-void FormDevolucao::mostraCodigos(std::initializer_list<std::pair<ParCodigoNome*, QString>> codigos)
+void FormDevolucao::mostraCodigos(Preenchimento::Modo modo, std::initializer_list<std::pair<ParCodigoNome*, QString>> codigos)
 {
     for (const auto& [par, codigo] : codigos)
-        if (!codigo.isEmpty())
-            par->mostraCodigo(codigo);
+        preenchimento_->preenche(par, modo == Preenchimento::Modo::NovaLinha ? codigoLido(codigo) : QVariant(codigo), modo);
 }
 
 // ---------------------------------------------------------------------------------------------------

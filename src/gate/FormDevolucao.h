@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Preenchimento.h"
 #include "gate/BlocosPortaria.h"
 #include "gate/FormPortaria.h"
 
@@ -83,8 +84,10 @@ protected:
     // A unit on a ship's discharge list is received by the discharge gate-in: told with the ship and
     // voyage, and the screen cleared; true then.
     bool naRelacaoDeDescarga(const QString& numero, Ampulheta& ampulheta);
-    // Each pair shown by its code, in the order given; an empty code leaves its pair as it is.
-    static void mostraCodigos(std::initializer_list<std::pair<ParCodigoNome*, QString>> codigos);
+    // Each pair shown by its code through the fill place, in the order given: a correction empties the
+    // pair of an empty code; a pre-fill takes an empty code for no row (the pair is left as the new
+    // look-up left it).
+    void mostraCodigos(Preenchimento::Modo modo, std::initializer_list<std::pair<ParCodigoNome*, QString>> codigos);
 
     // --- the truck check (txtPlaca losing the focus)
     virtual void conferePlaca() = 0;

@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -105,8 +106,6 @@ void FormEntradaLeasing::esquece()
 {
     numeroLembrado_.clear();
     cntrId_ = crunId_ = 0;
-    taraLida_ = QVariant();
-    taraMostrada_.clear();
     esqueceCorrecao();
 }
 
@@ -128,8 +127,8 @@ void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
     }
     numeroLembrado_ = numero;
     cntrId_ = crunId_ = 0;
-    taraLida_ = QVariant();
-    taraMostrada_.clear();
+    // A new look-up: nothing the previous unit filled in stays, but for what the clerk typed.
+    preenchimento_->novaConsulta();
     db::Connection& c = banco();
 
     static const QStringList colunasCorrigidas = colunasDaEntradaCorrigida(
@@ -138,13 +137,10 @@ void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
     if (const std::optional<dados::EntradaRegistrada> e = leEntradaParaCorrecao(c, numero, colunasCorrigidas)) {
         cntrId_ = e->cntrId;
         crunId_ = e->crunId;
-        mostraTara(e->tara);
         // A unit stored without a tare empties the box (nothing of the unit shown before stays); a box
         // left empty keeps the unit's tare.
-        if (e->tara.isNull())
-            txtTara->clear();
-        if (!e->typeCode.isEmpty())
-            cntr->tipo->mostraCodigo(e->typeCode);
+        mostraTara(e->tara, Preenchimento::Modo::Correcao);
+        preenchimento_->preenche(cntr->tipo, e->typeCode, Preenchimento::Modo::Correcao);
         // The on-hire gate-in shows the visit's "Handling Free" before the activity test.
         if (onHire)
             mostraHandling(*chkHandling, e->handling);
@@ -162,9 +158,9 @@ void FormEntradaLeasing::procuraContainer(QWidget* novoFoco)
     } else {
         if (const std::optional<dados::UnidadeRegistrada> u = dados::leUnidade(c, numero)) {
             cntrId_ = u->cntrId;
-            mostraTara(u->tara);
-            if (!u->typeCode.isEmpty())
-                cntr->tipo->mostraCodigo(u->typeCode);
+            mostraTara(u->tara, Preenchimento::Modo::NovaLinha);
+            preenchimento_->preenche(cntr->tipo, u->typeCode.isEmpty() ? QVariant() : QVariant(u->typeCode),
+                                     Preenchimento::Modo::NovaLinha);
         }
         novaEntrada(numero);
         if (numeroLembrado_ != numero)
@@ -188,14 +184,9 @@ QString FormEntradaLeasing::falhaDoNumero(const QString& numero) const
     return {};
 }
 
-void FormEntradaLeasing::mostraTara(const QVariant& tara)
+void FormEntradaLeasing::mostraTara(const QVariant& tara, Preenchimento::Modo modo)
 {
-    taraLida_ = tara;
-    taraMostrada_.clear();
-    if (tara.isNull())
-        return;
-    txtTara->setText(textoDoNumero(tara).trimmed());
-    taraMostrada_ = txtTara->text();
+    preenchimento_->preenche(txtTara, tara, modo, textoDoNumero(tara).trimmed());
 }
 
 bool FormEntradaLeasing::confereTara()
@@ -203,7 +194,7 @@ bool FormEntradaLeasing::confereTara()
     taraDaTela_ = QVariant();
     const QString texto = txtTara->text().trimmed();
     // A box left as the check filled it, or blank, keeps the tare the unit has.
-    if (texto.isEmpty() || (!taraLida_.isNull() && txtTara->text() == taraMostrada_))
+    if (texto.isEmpty() || preenchimento_->intocada(txtTara))
         return true;
     const std::optional<double> n = leNumero(texto);
     if (!n)
@@ -214,31 +205,25 @@ bool FormEntradaLeasing::confereTara()
 
 void FormEntradaLeasing::mostraVisitaComum(const dados::EntradaRegistrada& e)
 {
-    // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box.
-    txtMarca->setText(e.marca.trimmed());
+    // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box; a
+    // text wider than its box is shown (and saved back) whole.
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    Preenchimento& p = *preenchimento_;
+    p.preenche(txtMarca, e.marca.trimmed(), correcao);
     mostraHandlingGravado(*chkHandling, e.handling);
-    txtSolicServ->setText(e.solicitacao.trimmed().toUpper());
-    if (!e.transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(e.transpCode);
-    else
-        mot->transportadora->limpa();
-    if (!e.depotCode.isEmpty())
-        deposito_->mostraCodigo(e.depotCode);
-    else
-        deposito_->limpa();
-    lblInter->setText(e.intercambio ? QString::number(*e.intercambio) : QString());
-    mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
-    if (!e.motoCpf.isEmpty()) {
-        mot->txtRg->setText(e.motoCpf);
+    p.preenche(txtSolicServ, e.solicitacao.trimmed().toUpper(), correcao);
+    p.preenche(mot->transportadora, e.transpCode, correcao);
+    p.preenche(deposito_, e.depotCode, correcao);
+    p.preenche(lblInter, e.intercambio ? QVariant(QString::number(*e.intercambio)) : QVariant(), correcao);
+    p.preenche(mot->txtMotorista, e.motorista.trimmed().toUpper(), correcao);
+    p.preenche(mot->txtRg, e.motoCpf, correcao);
+    if (!e.motoCpf.isEmpty())
         mot->confereCpf();
-    } else {
-        mot->txtRg->clear();
-    }
-    mot->txtPlaca->setText(e.placa.trimmed().toUpper());
-    txtObs->setPlainText(e.observacao.trimmed().toUpper());
+    p.preenche(mot->txtPlaca, e.placa.trimmed().toUpper(), correcao);
+    p.preenche(txtObs, e.observacao.trimmed().toUpper(), correcao);
     if (e.dataEntrada.isValid()) {
-        DTPEntrada->setDate(e.dataEntrada.date());
-        rozHora->setText(e.dataEntrada.toString(QStringLiteral("HH:mm")));
+        p.preenche(DTPEntrada, e.dataEntrada, correcao);
+        p.preenche(rozHora, e.dataEntrada, correcao, e.dataEntrada.toString(QStringLiteral("HH:mm")));
     }
 }
 
@@ -250,7 +235,10 @@ bool FormEntradaLeasing::momentoDaEntrada(QDateTime& entrada)
         const QTime hora = QTime::fromString(textoMascarado(rozHora), QStringLiteral("HH:mm"));
         if (!hora.isValid())
             return recusa(QStringLiteral("Hora invalida !"), rozHora);
-        entrada = QDateTime(DTPEntrada->date(), hora);
+        // The stored moment left as shown comes back whole, its seconds included.
+        entrada = preenchimento_->intocada(DTPEntrada) && preenchimento_->intocada(rozHora)
+                      ? preenchimento_->valor(rozHora, {}).toDateTime()
+                      : QDateTime(DTPEntrada->date(), hora);
         return true;
     }
     // The workstations' clocks disagree; the server's time of day dates every new visit alike.

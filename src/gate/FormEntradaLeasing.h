@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Preenchimento.h"
 #include "gate/BlocosPortaria.h"
 #include "gate/FormPortaria.h"
 #include "gate/dados/EntradaLeasing.h"
@@ -47,8 +48,9 @@ protected:
     // The number rules of the unit check ("Número errado !", "Digito errado !", "Numero errado !");
     // empty when the number passes.
     QString falhaDoNumero(const QString& numero) const;
-    // The unit's stored tare shown in the box, remembered with the text shown.
-    void mostraTara(const QVariant& tara);
+    // The unit's stored tare shown through the fill place: a correction's null empties the box, the
+    // register row's null leaves it (after the new look-up it holds only what the clerk typed).
+    void mostraTara(const QVariant& tara, Preenchimento::Modo modo);
     // The tare box read in the workstation's number format: text that is no number is refused ("Por
     // favor informe um número válido em Tara !"); a blank box, or one left as the check filled it,
     // reads no tare, and the save keeps the unit's.
@@ -95,8 +97,6 @@ protected:
     qint64 cntrId_ = 0;
     qint64 crunId_ = 0;
     qint64 ultimaGravada_ = 0;
-    QVariant taraLida_;         // the unit's tare as the check read it (null: none)
-    QString taraMostrada_;      // the text the check put in the tare box
     QVariant taraDaTela_;       // the tare confereTara read (invalid: none typed)
     dados::EntradaLeasingGravada gravada_;
 };

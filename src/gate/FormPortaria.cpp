@@ -6,6 +6,7 @@
 #include "common/Datas.h"
 #include "common/Gravacao.h"
 #include "common/Janela.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -33,6 +34,7 @@ FormPortaria::FormPortaria(QWidget* pai, const QString& nome, const QString& tit
 {
     setObjectName(nome);
     setWindowTitle(titulo);
+    preenchimento_ = new Preenchimento(this);
 
     fraRecebimento = new QGroupBox(moldura, this);
     fraRecebimento->setObjectName(QStringLiteral("fraRecebimento"));
@@ -151,8 +153,9 @@ QLabel* FormPortaria::mostrador(QWidget* pai, const QString& nome, const QString
 
 void FormPortaria::aoLimpar(std::function<void()> limpa)
 {
-    connect(cmdLimpar, &QPushButton::clicked, this, [limpa = std::move(limpa)] {
+    connect(cmdLimpar, &QPushButton::clicked, this, [this, limpa = std::move(limpa)] {
         try {
+            preenchimento_->novaConsulta();
             limpa();
         } catch (const std::exception& e) {
             mostraFalha(e);
@@ -209,16 +212,23 @@ void FormPortaria::mostraLinhaEMotorista(ParCodigoNome& armador, BlocoMotorista&
                                          const QString& transpCode, const std::optional<QString>& motorista,
                                          const std::optional<QString>& cpf)
 {
-    if (!armCode.isEmpty())
-        armador.mostraCodigo(armCode);
-    if (!transpCode.isEmpty())
-        mot.transportadora->mostraCodigo(transpCode);
-    if (motorista)
-        mot.txtMotorista->setText(motorista->left(39));
-    if (cpf) {
-        mot.txtRg->setText(*cpf);
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    preenchimento_->preenche(&armador, codigoLido(armCode), novaLinha);
+    preenchimento_->preenche(mot.transportadora, codigoLido(transpCode), novaLinha);
+    preenchimento_->preenche(mot.txtMotorista, motorista ? QVariant(motorista->left(39)) : QVariant(), novaLinha);
+    preenchimento_->preenche(mot.txtRg, opcional(cpf), novaLinha);
+    if (cpf)
         mot.confereCpf();
-    }
+}
+
+QVariant FormPortaria::opcional(const std::optional<QString>& texto)
+{
+    return texto ? QVariant(*texto) : QVariant();
+}
+
+QVariant FormPortaria::codigoLido(const QString& codigo)
+{
+    return codigo.isEmpty() ? QVariant() : QVariant(codigo);
 }
 
 void FormPortaria::mostraHandling(QCheckBox& handling, const QVariant& valor)

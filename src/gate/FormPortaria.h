@@ -37,6 +37,7 @@ class QPushButton;
 
 namespace qv {
 class Ampulheta;
+class Preenchimento;
 }
 
 namespace qv::portaria {
@@ -58,6 +59,9 @@ protected:
     FormPortaria(QWidget* pai, const QString& nome, const QString& titulo, const QString& moldura = QStringLiteral("Recebimento"));
 
     // --- building the screen
+    // Where every box a look-up fills from a stored row is filled (the blocks' boxes included): a new
+    // look-up of a unit starts with novaConsulta, and Limpar too.
+    Preenchimento* preenchimento_;
     QGroupBox* fraRecebimento;
     QGridLayout* grade;
     QPushButton* cmdGravar;
@@ -88,7 +92,8 @@ protected:
     // Makes a label of the form's own a display field as above: read out by its text, captioned by
     // `rotulo`.
     static void descreveMostrador(QLabel* mostrador, const QString& rotulo);
-    // Limpar runs `limpa`; a failure inside it is told, never thrown to the event loop.
+    // Limpar forgets the fills (novaConsulta) and runs `limpa`; a failure inside it is told, never thrown
+    // to the event loop.
     void aoLimpar(std::function<void()> limpa);
 
     // The code and name pairs several gate screens declare alike: the ships, the ports, and the depots
@@ -104,9 +109,14 @@ protected:
     static bool selecionaDepositoDoUsuario(ParCodigoNome& deposito);
     // What a gate-in takes from the truck's receipt pre-registration first, each where it has one: the
     // line, the carrier, the driver's name (39 characters at most) and his CPF, which is then checked.
-    // A name or CPF stored blank is written as it is (an empty box), only a null one leaves the box.
-    static void mostraLinhaEMotorista(ParCodigoNome& armador, BlocoMotorista& mot, const QString& armCode, const QString& transpCode,
+    // A pre-fill through the fill place: a name or CPF stored blank is written as it is (an empty box),
+    // a null one (or a code the pre-registration names no row for) leaves the box.
+    void mostraLinhaEMotorista(ParCodigoNome& armador, BlocoMotorista& mot, const QString& armCode, const QString& transpCode,
                                       const std::optional<QString>& motorista, const std::optional<QString>& cpf);
+    // A stored text as a pre-fill hands it to the fill place: nullopt is a null.
+    static QVariant opcional(const std::optional<QString>& texto);
+    // A register code a pre-fill read through a join: empty is no row (a null).
+    static QVariant codigoLido(const QString& codigo);
     // "Handling Free" as a loaded row has it: null unticks, "T" ticks, anything else leaves the box.
     static void mostraHandling(QCheckBox& handling, const QVariant& valor);
     // The same for a release's gate-out value, read already trimmed (nullopt when null).

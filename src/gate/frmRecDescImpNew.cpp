@@ -196,17 +196,11 @@ void frmRecDescImpNew::preencheDoCadastro(const QString& numero)
     db::Connection& c = banco();
     if (const std::optional<dados::UnidadeRegistrada> u = dados::leUnidade(c, numero)) {
         cntrId_ = u->cntrId;
-        if (!u->tara.isNull())
-            cntr->txtTara->setText(textoDoNumero(u->tara));
-        if (!u->payload.isNull() && !textoDoNumero(u->payload).isEmpty())
-            cntr->txtMGW->setText(textoDoNumero(u->payload));
-        if (!u->typeCode.isEmpty())
-            cntr->tipo->mostraCodigo(u->typeCode);
-        cntr->mostraFabricacao(u->fabricacao);
+        cntr->mostraUnidade(*u);
     }
     // The truck that brings it back: its import-return pre-registration.
     if (const QString placa = dados::placaPreCadastroImportacao(c, numero); !placa.isEmpty()) {
-        mot->txtPlaca->setText(placa);
+        preenchimento_->preenche(mot->txtPlaca, placa, Preenchimento::Modo::NovaLinha);
         conferePlaca();
         cntr->txtTara->setFocus(Qt::OtherFocusReason);
     }
@@ -215,22 +209,24 @@ void frmRecDescImpNew::preencheDoCadastro(const QString& numero)
 
 void frmRecDescImpNew::carregaVisita(const dados::EntradaRegistrada& e)
 {
-    // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box.
-    txtBl->setText(limpo(e.bl));
+    // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box; a
+    // text wider than its box is shown (and saved back) whole.
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    Preenchimento& p = *preenchimento_;
+    p.preenche(txtBl, limpo(e.bl), correcao);
     mostraHandlingGravado(*chkHandling, e.handling);
-    mostraCodigos({{cntr->tipo, e.typeCode}, {armador_, e.armCode}, {cliente_, e.clienteCode}, {mot->transportadora, e.transpCode},
-                   {navio_, e.navCode}, {porto_, e.portCode}, {deposito_, e.depotCode}});
-    lblInter->setText(e.intercambio ? QString::number(*e.intercambio) : QString());
-    mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
+    mostraCodigos(correcao, {{cntr->tipo, e.typeCode}, {armador_, e.armCode}, {cliente_, e.clienteCode}, {mot->transportadora, e.transpCode},
+                             {navio_, e.navCode}, {porto_, e.portCode}, {deposito_, e.depotCode}});
+    p.preenche(lblInter, e.intercambio ? QVariant(QString::number(*e.intercambio)) : QVariant(), correcao);
+    p.preenche(mot->txtMotorista, e.motorista.trimmed().toUpper(), correcao);
+    p.preenche(mot->txtRg, e.motoCpf, correcao);
     if (!e.motoCpf.isEmpty())
         mot->mostraMotorista(e.motoCpf, e.motoId.value_or(0), e.motoNome);
-    else
-        mot->txtRg->clear();
-    txtViagem->setText(e.viagem.trimmed().toUpper());
+    p.preenche(txtViagem, e.viagem.trimmed().toUpper(), correcao);
     // The visit's plate: the truck check has nothing to say about it until the clerk changes it.
     placaLembrada_ = e.placa.trimmed().toUpper();
-    mot->txtPlaca->setText(placaLembrada_);
-    txtObs->setPlainText(e.observacao.trimmed().toUpper());
+    p.preenche(mot->txtPlaca, placaLembrada_, correcao);
+    p.preenche(txtObs, e.observacao.trimmed().toUpper(), correcao);
     quando->mostra(e.dataEntrada);
 }
 
@@ -264,16 +260,16 @@ void frmRecDescImpNew::conferePlaca()
     if (const QString falha = dados::falhaDoPreCadastro(p->situacao); !falha.isEmpty())
         return refusa(falha);
 
+    // The pre-registration pre-fills the new visit: a value stored blank is written (an empty box), a
+    // null one leaves the box.
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
     mostraLinhaEMotorista(*armador_, *mot, p->armCode, p->transpCode, p->motorista, p->cpf);
-    if (!p->bl.isEmpty())
-        txtBl->setText(p->bl);
-    mostraCodigos({{navio_, p->navCode}, {porto_, p->portCode}, {cliente_, p->clienteCode}});
-    if (!p->viagem.isEmpty())
-        txtViagem->setText(p->viagem);
+    preenchimento_->preenche(txtBl, opcional(p->bl), novaLinha);
+    mostraCodigos(novaLinha, {{navio_, p->navCode}, {porto_, p->portCode}, {cliente_, p->clienteCode}});
+    preenchimento_->preenche(txtViagem, opcional(p->viagem), novaLinha);
     if (dados::entradaAntesDoPreCadastro(quando->dataHora(), p->data))
         return refusa(dados::kEntradaAntesDoPreCadastro);
-    if (!p->depotCode.isEmpty())
-        deposito_->mostraCodigo(p->depotCode);
+    preenchimento_->preenche(deposito_, codigoLido(p->depotCode), novaLinha);
     placaLembrada_ = placa;
     precadId_ = p->precadId;
     overData_ = p->overData;

@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -169,6 +170,8 @@ void frmRecDescVazios::procuraContainer(QWidget* novoFoco)
     Ampulheta ampulheta;
     if (!numeroAceito(*cntr, numero, ampulheta))
         return;
+    // A new look-up: nothing the previous unit filled in stays, but for what the clerk typed.
+    preenchimento_->novaConsulta();
     PreencheDataHora();
     CopiaClipboard(txtCntr);
     numeroLembrado_ = numero;
@@ -237,33 +240,27 @@ bool frmRecDescVazios::preencheDaDescarga(const QString& numero)
         return true;
     // Each value the list holds, blank ones too (a blank remark or voyage is written as it is); only a
     // null one leaves its box.
-    if (l->armCode)
-        armador_->mostraCodigo(*l->armCode);
-    if (l->observacao)
-        txtObs->setPlainText(*l->observacao);
-    if (l->viagem)
-        txtViagem->setText(*l->viagem);
-    if (l->portCode)
-        porto_->mostraCodigo(*l->portCode);
-    if (l->navCode)
-        navio_->mostraCodigo(*l->navCode);
-    if (l->termCode)
-        terminal_->mostraCodigo(*l->termCode);
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    Preenchimento& f = *preenchimento_;
+    f.preenche(armador_, opcional(l->armCode), novaLinha);
+    f.preenche(txtObs, opcional(l->observacao), novaLinha);
+    f.preenche(txtViagem, opcional(l->viagem), novaLinha);
+    f.preenche(porto_, opcional(l->portCode), novaLinha);
+    f.preenche(navio_, opcional(l->navCode), novaLinha);
+    f.preenche(terminal_, opcional(l->termCode), novaLinha);
     PreencheDataHora();
-    if (!l->solicitacao.isEmpty())
-        txtDoc->setText(l->solicitacao);
+    f.preenche(txtDoc, codigoLido(l->solicitacao), novaLinha);
     scntrId_ = l->scntrId;
 
     // The truck that brings it: its discharge pre-registration.
     if (const std::optional<dados::PreCadastroDescarga> p = dados::preCadastroDescarga(c, numero)) {
-        if (p->transpCode)
-            mot->transportadora->mostraCodigo(*p->transpCode);
+        f.preenche(mot->transportadora, opcional(p->transpCode), novaLinha);
         if (p->placa) {
-            mot->txtPlaca->setText(*p->placa);
+            f.preenche(mot->txtPlaca, *p->placa, novaLinha);
             conferePlaca();
         }
         if (mot->txtRg->text().trimmed().isEmpty() && p->cpf) {
-            mot->txtRg->setText(*p->cpf);
+            f.preenche(mot->txtRg, *p->cpf, novaLinha);
             mot->confereCpf();
         }
         if (p->status == QLatin1String("WS") || p->status == QLatin1String("WE")) {
@@ -272,8 +269,7 @@ bool frmRecDescVazios::preencheDaDescarga(const QString& numero)
             Limpa();
             return false;
         }
-        if (p->depotCode)
-            deposito_->mostraCodigo(*p->depotCode);
+        f.preenche(deposito_, opcional(p->depotCode), novaLinha);
         if (p->recusa == QLatin1String("T")) {
             aviso(QStringLiteral("Container com Recusa !"));
             Limpa();
@@ -288,41 +284,27 @@ bool frmRecDescVazios::carregaVisita(const dados::EntradaRegistrada& e)
 {
     // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box, so
     // that nothing of the unit shown before is saved over it.
-    if (!e.typeCode.isEmpty())
-        cntr->tipo->mostraCodigo(e.typeCode);
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    Preenchimento& f = *preenchimento_;
+    f.preenche(cntr->tipo, e.typeCode, correcao);
     mostraHandlingGravado(*chkHandling, e.handling);
-    if (!e.armCode.isEmpty())
-        armador_->mostraCodigo(e.armCode);
+    f.preenche(armador_, e.armCode, correcao);
     // The service request wins over the document when it is there.
-    txtDoc->setText(!e.solicitacao.isNull() ? e.solicitacao.trimmed().toUpper() : e.documento);
-    if (!e.transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(e.transpCode);
-    if (e.termId && !e.termCode.isEmpty())
-        terminal_->mostraCodigo(e.termCode);
-    else
-        terminal_->limpa();
-    if (!e.navCode.isEmpty())
-        navio_->mostraCodigo(e.navCode);
-    else
-        navio_->limpa();
-    if (!e.portCode.isEmpty())
-        porto_->mostraCodigo(e.portCode);
-    else
-        porto_->limpa();
-    lblInter->setText(e.intercambio ? QString::number(*e.intercambio) : QString());
-    mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
+    f.preenche(txtDoc, !e.solicitacao.isNull() ? e.solicitacao.trimmed().toUpper() : e.documento, correcao);
+    f.preenche(mot->transportadora, e.transpCode, correcao);
+    f.preenche(terminal_, e.termId ? e.termCode : QString(), correcao);
+    f.preenche(navio_, e.navCode, correcao);
+    f.preenche(porto_, e.portCode, correcao);
+    f.preenche(lblInter, e.intercambio ? QVariant(QString::number(*e.intercambio)) : QVariant(), correcao);
+    f.preenche(mot->txtMotorista, e.motorista.trimmed().toUpper(), correcao);
+    f.preenche(mot->txtRg, e.motoCpf, correcao);
     if (!e.motoCpf.isEmpty())
         mot->mostraMotorista(e.motoCpf, e.motoId.value_or(0), e.motoNome);
-    else
-        mot->txtRg->clear();
-    txtViagem->setText(e.viagem.trimmed().toUpper());
-    mot->txtPlaca->setText(e.placa.trimmed().toUpper());
-    txtObs->setPlainText(e.observacao.trimmed().toUpper());
+    f.preenche(txtViagem, e.viagem.trimmed().toUpper(), correcao);
+    f.preenche(mot->txtPlaca, e.placa.trimmed().toUpper(), correcao);
+    f.preenche(txtObs, e.observacao.trimmed().toUpper(), correcao);
     quando->mostra(e.dataEntrada);
-    if (!e.depotCode.isEmpty())
-        deposito_->mostraCodigo(e.depotCode);
-    else
-        deposito_->limpa();
+    f.preenche(deposito_, e.depotCode, correcao);
     // The unit's row on the discharge list of the loaded line, ship and voyage. Without a line or a ship
     // chosen that row cannot be read: the caller says so and ends the check, with no instruction pop-up.
     scntrId_ = 0;

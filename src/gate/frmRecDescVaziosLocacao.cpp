@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -136,12 +137,14 @@ void frmRecDescVaziosLocacao::mostraEquipamento(const dados::EquipamentoLocacao&
     txtCntr->setText(numeroLembrado_);
     cntrId_ = e.cntrId;
     typeId_ = e.typeId;
-    if (!e.tara.isEmpty())
-        lblTara->setText(e.tara);
-    if (!e.typeCode.isEmpty()) {
-        lblTpCntr->setText(e.typeCode + QLatin1Char(' ') + e.typeDesc.left(30));
+    // The register row pre-fills the labels: what it lacks leaves them as the new look-up left them.
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    preenchimento_->preenche(lblTara, codigoLido(e.tara), novaLinha);
+    preenchimento_->preenche(lblTpCntr, codigoLido(e.typeCode), novaLinha, e.typeCode + QLatin1Char(' ') + e.typeDesc.left(30));
+    if (!e.typeCode.isEmpty())
         lblTpCntr->setProperty("codigo", e.typeCode);
-    }
+    else if (lblTpCntr->text().isEmpty())
+        lblTpCntr->setProperty("codigo", QString());
 }
 
 void frmRecDescVaziosLocacao::procuraEquipamento(QWidget* novoFoco)
@@ -161,6 +164,8 @@ void frmRecDescVaziosLocacao::procuraEquipamento(QWidget* novoFoco)
             return;
         }
     }
+    // A new look-up: nothing the previous unit filled in stays, but for what the clerk typed.
+    preenchimento_->novaConsulta();
     PreencheDataHora();
     esquece();
     numeroLembrado_ = texto;
@@ -192,7 +197,7 @@ void frmRecDescVaziosLocacao::procuraEquipamento(QWidget* novoFoco)
         if (const std::optional<dados::EquipamentoLocacao> e = dados::equipamentoLocacao(c, texto)) {
             mostraEquipamento(*e);
             if (const std::optional<QString> contrato = dados::contratoMaisRecente(c, cntrId_)) {
-                txtNContrato->setText(*contrato);
+                preenchimento_->preenche(txtNContrato, *contrato, Preenchimento::Modo::NovaLinha);
                 confereContrato(nullptr);
             }
         }
@@ -214,41 +219,35 @@ void frmRecDescVaziosLocacao::carregaVisita(qint64 crunId, const QString& numero
         esqueceCorrecao();
         return;
     }
-    // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box.
-    lblTara->setText(textoDoNumero(e->tara).trimmed());
+    // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box; a
+    // text wider than its box is shown (and saved back) whole.
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    Preenchimento& f = *preenchimento_;
+    f.preenche(lblTara, textoDoNumero(e->tara).trimmed(), correcao);
     mostraHandlingGravado(*chkHandling, e->handling);
     const dados::LeasingDaVisita l = dados::leasingDaVisita(c, crunId);
-    if (e->armId && !e->armCode.isEmpty()) {
-        lblArmador->setText(l.armNome);
+    const bool comArmador = e->armId && !e->armCode.isEmpty();
+    f.preenche(lblArmador, comArmador ? l.armNome : QString(), correcao);
+    if (comArmador)
         armId_ = *e->armId;
-    }
     // The service request wins over the document when it is there.
-    txtDoc->setText(!e->solicitacao.isNull() ? e->solicitacao.trimmed().toUpper() : e->documento);
-    if (!e->transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(e->transpCode);
-    else
-        mot->transportadora->limpa();
-    lblInter->setText(e->intercambio ? QString::number(*e->intercambio) : QString());
-    mot->txtMotorista->setText(e->motorista.trimmed().toUpper());
+    f.preenche(txtDoc, !e->solicitacao.isNull() ? e->solicitacao.trimmed().toUpper() : e->documento, correcao);
+    f.preenche(mot->transportadora, e->transpCode, correcao);
+    f.preenche(lblInter, e->intercambio ? QVariant(QString::number(*e->intercambio)) : QVariant(), correcao);
+    f.preenche(mot->txtMotorista, e->motorista.trimmed().toUpper(), correcao);
     // The CPF box shows the driver row's MOTO_RG, as the rental release's correction does.
+    f.preenche(mot->txtRg, e->motoRg, correcao);
     if (!e->motoRg.isEmpty())
         mot->mostraMotorista(e->motoRg, e->motoId.value_or(0), e->motoNome.trimmed());
-    else
-        mot->txtRg->clear();
-    mot->txtPlaca->setText(e->placa.trimmed().toUpper());
-    txtObs->setPlainText(e->observacao.trimmed().toUpper());
+    f.preenche(mot->txtPlaca, e->placa.trimmed().toUpper(), correcao);
+    f.preenche(txtObs, e->observacao.trimmed().toUpper(), correcao);
     quando->mostra(e->dataEntrada);
-    if (!e->depotCode.isEmpty())
-        deposito_->mostraCodigo(e->depotCode);
+    f.preenche(deposito_, e->depotCode, correcao);
     if (l.cttId > 0) {
-        if (!l.contrato.isEmpty()) {
-            txtNContrato->setText(l.contrato);
-            txtNContrato->setEnabled(false);
+        f.preenche(txtNContrato, l.contrato, correcao);
+        txtNContrato->setEnabled(l.contrato.isEmpty());
+        if (!l.contrato.isEmpty())
             cttId_ = l.cttId;
-        } else {
-            txtNContrato->clear();
-            txtNContrato->setEnabled(true);
-        }
     }
 }
 
@@ -314,13 +313,15 @@ void frmRecDescVaziosLocacao::conferePlaca()
     }
     cmdGravar->setEnabled(true);
     if (lista.size() == 1) {
-        deposito_->mostraCodigo(p.depotCode);
-        mot->transportadora->mostraCodigo(p.transpCode);
-        mot->txtPlaca->setText(p.placa);
+        constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+        Preenchimento& f = *preenchimento_;
+        f.preenche(deposito_, codigoLido(p.depotCode), novaLinha);
+        f.preenche(mot->transportadora, codigoLido(p.transpCode), novaLinha);
+        f.preenche(mot->txtPlaca, p.placa, novaLinha);
         precadId_ = p.precadId;
-        mot->txtRg->setText(p.cpf);
+        f.preenche(mot->txtRg, p.cpf, novaLinha);
         mot->confereCpf();
-        txtNContrato->setText(p.bl);
+        f.preenche(txtNContrato, p.bl, novaLinha);
         confereContrato(nullptr);
     }
     precadId_ = p.precadId;

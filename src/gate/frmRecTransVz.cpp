@@ -3,6 +3,7 @@
 #include "common/Ampulheta.h"
 #include "common/Banco.h"
 #include "common/Campos.h"
+#include "common/Preenchimento.h"
 #include "common/Prompt.h"
 #include "common/Teclado.h"
 #include "common/Texto.h"
@@ -74,6 +75,9 @@ frmRecTransVz::frmRecTransVz(QWidget* pai)
     lblInter = rotuloIntercambio(QStringLiteral("Número do intercâmbio"));
     grade->addWidget(lblInter, 9, 4, 1, 2);
     grade->setColumnStretch(7, 1);
+    // "Fixar os dados" keeps these from one unit to the next, whatever look-up filled them.
+    for (QWidget* fixo : std::initializer_list<QWidget*>{txtDoc, txtCodArm, txtDepot, mot->txtCodTransp, txtObs, txtSolicServ})
+        preenchimento_->mantem(fixo, [this] { return chkFixa->isChecked(); });
 
     ordem({cntr->txtCntr, cntr->txtTpCntr, cntr->cboTpCntr, cntr->txtTara, quando->rozDTPEntrada, quando->rozHora, chkImpress,
            cntr->rozDTManuf, cntr->txtMGW, mot->txtPlaca, mot->txtCodTransp, mot->cboTransp, mot->txtRg, mot->txtMotorista, txtCodArm,
@@ -186,6 +190,9 @@ void frmRecTransVz::procuraContainer(QWidget* novoFoco)
     Ampulheta ampulheta;
     if (!numeroAceito(*cntr, numero, ampulheta))
         return;
+    // A new look-up: nothing the previous unit filled in stays, but for what the clerk typed or
+    // "Fixar os dados" keeps.
+    preenchimento_->novaConsulta();
     db::Connection& c = banco();
     // A unit a ship brings is received by the discharge gate-in, which takes it off the list.
     if (ExisteScheduleCntr(c, numero)) {
@@ -248,7 +255,7 @@ void frmRecTransVz::preencheDoCadastro(const QString& numero)
     }
     // The truck that brings it: its road-transfer pre-registration.
     if (const std::optional<QString> placa = dados::placaPreCadastroTransferencia(c, numero)) {
-        mot->txtPlaca->setText(*placa);
+        preenchimento_->preenche(mot->txtPlaca, *placa, Preenchimento::Modo::NovaLinha);
         conferePlaca();
         cntr->txtTara->setFocus(Qt::OtherFocusReason);
     }
@@ -258,29 +265,22 @@ void frmRecTransVz::carregaVisita(const dados::EntradaRegistrada& e)
 {
     // A correction shows the stored visit whole, also over what "Fixar os dados" kept from the last
     // save: a value it lacks, null or blank, empties its box.
-    if (!e.typeCode.isEmpty())
-        cntr->tipo->mostraCodigo(e.typeCode);
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    Preenchimento& f = *preenchimento_;
+    f.preenche(cntr->tipo, e.typeCode, correcao);
     mostraHandlingGravado(*chkHandling, e.handling);
-    if (!e.armCode.isEmpty())
-        armador_->mostraCodigo(e.armCode);
-    txtDoc->setText(e.documento.trimmed());
-    txtSolicServ->setText(e.solicitacao.trimmed().toUpper());
-    if (!e.transpCode.isEmpty())
-        mot->transportadora->mostraCodigo(e.transpCode);
-    else
-        mot->transportadora->limpa();
-    if (!e.depotCode.isEmpty())
-        deposito_->mostraCodigo(e.depotCode);
-    else
-        deposito_->limpa();
-    lblInter->setText(e.intercambio ? QString::number(*e.intercambio) : QString());
-    mot->txtMotorista->setText(e.motorista.trimmed().toUpper());
+    f.preenche(armador_, e.armCode, correcao);
+    f.preenche(txtDoc, e.documento.trimmed(), correcao);
+    f.preenche(txtSolicServ, e.solicitacao.trimmed().toUpper(), correcao);
+    f.preenche(mot->transportadora, e.transpCode, correcao);
+    f.preenche(deposito_, e.depotCode, correcao);
+    f.preenche(lblInter, e.intercambio ? QVariant(QString::number(*e.intercambio)) : QVariant(), correcao);
+    f.preenche(mot->txtMotorista, e.motorista.trimmed().toUpper(), correcao);
+    f.preenche(mot->txtRg, e.motoCpf, correcao);
     if (!e.motoCpf.isEmpty())
         mot->mostraMotorista(e.motoCpf, e.motoId.value_or(0), e.motoNome);
-    else
-        mot->txtRg->clear();
-    mot->txtPlaca->setText(e.placa.trimmed().toUpper());
-    txtObs->setPlainText(e.observacao.trimmed().toUpper());
+    f.preenche(mot->txtPlaca, e.placa.trimmed().toUpper(), correcao);
+    f.preenche(txtObs, e.observacao.trimmed().toUpper(), correcao);
     quando->mostra(e.dataEntrada);
 }
 
@@ -367,8 +367,7 @@ void frmRecTransVz::conferePlaca()
         if (aoMinuto(p->data) > entrada)
             return refusa(QStringLiteral("Data/Hora da Entrada e menor que a Data/Hora do Pre-Cadastro !"));
     }
-    if (!p->depotCode.isEmpty())
-        deposito_->mostraCodigo(p->depotCode);
+    preenchimento_->preenche(deposito_, codigoLido(p->depotCode), Preenchimento::Modo::NovaLinha);
 }
 
 // ---------------------------------------------------------------------------------------------------

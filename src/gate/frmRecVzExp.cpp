@@ -131,8 +131,7 @@ bool frmRecVzExp::procuraUnidade(const QString& numero, Ampulheta& ampulheta)
     } else {
         cntrId_ = v->cntrId;
         cntr->mostraUnidade(v->tara, v->typeCode, v->payload, v->fabricacao);
-        if (!v->armCode.isEmpty())
-            armador_->mostraCodigo(v->armCode);
+        preenchimento_->preenche(armador_, codigoLido(v->armCode), Preenchimento::Modo::NovaLinha);
         if (v->completa) {
             if (!saidaCancelada(*v, numero))
                 return false;
@@ -185,7 +184,7 @@ bool frmRecVzExp::semVisita(const QString& numero)
     if (!p)
         return true;
     if (!p->placaNula) {
-        mot->txtPlaca->setText(p->placa);
+        preenchimento_->preenche(mot->txtPlaca, p->placa, Preenchimento::Modo::NovaLinha);
         conferePlaca();
     }
     if (p->tipo != dados::kPreCadExportacao) {
@@ -226,19 +225,18 @@ bool frmRecVzExp::saidaCancelada(const dados::UltimaVisitaExportacao& v, const Q
     }
     if (bkgId_ > 0)
         txtObs->setPlainText(QStringLiteral("CANCELAMENTO DE EXPORTACAO BKG=") + txtBkg->text().trimmed());
-    if (!v.viagemOut.isEmpty())
-        txtViagem->setText(v.viagemOut.toUpper());
+    preenchimento_->preenche(txtViagem, codigoLido(v.viagemOut.toUpper()), Preenchimento::Modo::NovaLinha);
     mostraHandling(*chkHandling, v.handling);
-    if (!v.solicitacao.isEmpty())
-        txtSolicServ->setText(v.solicitacao.toUpper());
-    mostraCodigos({{cliente_, v.clienteOut}, {mot->transportadora, v.transpOut}, {deposito_, v.depotCode}, {navio_, v.navOut}});
+    preenchimento_->preenche(txtSolicServ, codigoLido(v.solicitacao.toUpper()), Preenchimento::Modo::NovaLinha);
+    mostraCodigos(Preenchimento::Modo::NovaLinha,
+                  {{cliente_, v.clienteOut}, {mot->transportadora, v.transpOut}, {deposito_, v.depotCode}, {navio_, v.navOut}});
     if (!preCadastroPermite(numero))
         return false;
     cmdGravar->setEnabled(true);
     const std::optional<dados::PreCadastroDaUnidade> p =
         dados::preCadastroAbertoDaUnidade(banco(), numero, dados::kPreCadExportacao);
     if (p && !p->placaNula) {
-        mot->txtPlaca->setText(p->placa);
+        preenchimento_->preenche(mot->txtPlaca, p->placa, Preenchimento::Modo::NovaLinha);
         conferePlaca();
         txtDepot->setFocus(Qt::OtherFocusReason);
     }
@@ -247,26 +245,28 @@ bool frmRecVzExp::saidaCancelada(const dados::UltimaVisitaExportacao& v, const Q
 
 void frmRecVzExp::carregaCorrecao(const dados::UltimaVisitaExportacao& v)
 {
-    // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box.
+    // A correction shows the stored visit whole: a value it lacks, null or blank, empties its box; a
+    // text wider than its box is shown (and saved back) whole.
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    Preenchimento& p = *preenchimento_;
     cntr->mostraUnidadeGravada(v.tara, v.payload, v.fabricacao);
-    txtObs->setPlainText(v.observacao);
-    lblInter->setText(v.intercambio ? QString::number(*v.intercambio) : QString());
-    mot->txtMotorista->setText(v.motorista.toUpper());
+    p.preenche(txtObs, v.observacao, correcao);
+    p.preenche(lblInter, v.intercambio ? QVariant(QString::number(*v.intercambio)) : QVariant(), correcao);
+    p.preenche(mot->txtMotorista, v.motorista.toUpper(), correcao);
+    p.preenche(mot->txtRg, v.motoCpf, correcao);
     if (!v.motoCpf.isEmpty())
         mot->mostraMotorista(v.motoCpf, v.motoId.value_or(0), v.motoNome);
-    else
-        mot->txtRg->clear();
-    txtViagem->setText(v.viagemIn.toUpper());
-    mot->txtPlaca->setText(v.placa.toUpper());
+    p.preenche(txtViagem, v.viagemIn.toUpper(), correcao);
+    p.preenche(mot->txtPlaca, v.placa.toUpper(), correcao);
     if (v.dataEntrada.isValid())
         quando->mostra(v.dataEntrada);
     crunId_ = v.crunId;
     bkgId_ = 0;
     ultimaSaida_ = 0;
     precadId_ = v.precadIdIn.value_or(0);
-    txtSolicServ->setText(v.solicitacao.toUpper());
+    p.preenche(txtSolicServ, v.solicitacao.toUpper(), correcao);
     mostraHandlingGravado(*chkHandling, v.handling);
-    mostraCodigos({{cliente_, v.clienteIn}, {mot->transportadora, v.transpIn}, {navio_, v.navIn}, {deposito_, v.depotCode}});
+    mostraCodigos(correcao, {{cliente_, v.clienteIn}, {mot->transportadora, v.transpIn}, {navio_, v.navIn}, {deposito_, v.depotCode}});
     // The booking typed at that gate-in; a correction never gives the unit back to it again.
     if (v.bkgIdCancel > 0) {
         if (v.bookingCancelExiste && !v.bkgNumeroCancel.isEmpty()) {
@@ -313,11 +313,12 @@ void frmRecVzExp::conferePlaca()
         cmdGravar->setEnabled(true);
     precadId_ = p->precadId;
     mostraLinhaEMotorista(*armador_, *mot, p->armCode, p->transpCode, p->motorista, p->cpf);
-    mostraCodigos({{navio_, p->navCode}, {cliente_, p->clienteCode}});
-    if (!p->viagem.isEmpty())
-        txtViagem->setText(p->viagem);
-    if (!p->depotCode.isEmpty())
-        deposito_->mostraCodigo(p->depotCode);
+    // The pre-registration pre-fills the new visit: a value stored blank is written (an empty box), a
+    // null one leaves the box.
+    constexpr auto novaLinha = Preenchimento::Modo::NovaLinha;
+    mostraCodigos(novaLinha, {{navio_, p->navCode}, {cliente_, p->clienteCode}});
+    preenchimento_->preenche(txtViagem, opcional(p->viagem), novaLinha);
+    preenchimento_->preenche(deposito_, codigoLido(p->depotCode), novaLinha);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -103,23 +103,14 @@ void frmRecVzOffHire::carregaVisita(const dados::EntradaRegistrada& e)
     const dados::LeasingDaVisita l = dados::leasingDaVisita(banco(), e.crunId);
     // The visit's lessor is its ARM_ID, the line that returned it its LEAS_ID_IN.
     // A correction shows the stored visit whole: a value it lacks empties its box.
-    if (!e.armCode.isEmpty())
-        leasing_->mostraCodigo(e.armCode);
-    if (!l.leasCode.isEmpty())
-        armador_->mostraCodigo(l.leasCode);
-    else
-        armador_->limpa();
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    preenchimento_->preenche(leasing_, e.armCode, correcao);
+    preenchimento_->preenche(armador_, l.leasCode, correcao);
     mostraVisitaComum(e);
-    if (l.offhireId > 0) {
-        offhireId_ = l.offhireId;
-        txtNContrato->setText(l.offhireDoc);
-        txtNContrato->setEnabled(false);
-    } else {
-        offhireId_ = 0;
-        txtNContrato->clear();
-        txtNContrato->setEnabled(true);
-    }
-    lblCriterio->setText(l.criterio);
+    offhireId_ = l.offhireId > 0 ? l.offhireId : 0;
+    preenchimento_->preenche(txtNContrato, l.offhireId > 0 ? l.offhireDoc : QString(), correcao);
+    txtNContrato->setEnabled(l.offhireId <= 0);
+    preenchimento_->preenche(lblCriterio, l.criterio, correcao);
 }
 
 void frmRecVzOffHire::novaEntrada(const QString& numero)
@@ -129,7 +120,7 @@ void frmRecVzOffHire::novaEntrada(const QString& numero)
     if (cntrId_ <= 0)
         return;
     if (const std::optional<dados::LinhaEsperada> l = dados::linhaAbertaDaUnidade(c, cntrId_)) {
-        txtNContrato->setText(l->numero);
+        preenchimento_->preenche(txtNContrato, l->numero, Preenchimento::Modo::NovaLinha);
         confereAutorizacao(nullptr);
         if (numeroLembrado_ != numero)
             return;

@@ -85,17 +85,11 @@ void frmRecVzOnHire::LimpaTela()
 void frmRecVzOnHire::carregaVisita(const dados::EntradaRegistrada& e)
 {
     // A correction shows the stored visit whole: a value it lacks empties its box.
-    if (!e.armCode.isEmpty())
-        armador_->mostraCodigo(e.armCode);
-    if (e.termId && !e.termCode.isEmpty())
-        terminal_->mostraCodigo(e.termCode);
-    else
-        terminal_->limpa();
+    constexpr auto correcao = Preenchimento::Modo::Correcao;
+    preenchimento_->preenche(armador_, e.armCode, correcao);
+    preenchimento_->preenche(terminal_, e.termId ? e.termCode : QString(), correcao);
     const dados::LeasingDaVisita l = dados::leasingDaVisita(banco(), e.crunId);
-    if (!l.leasCode.isEmpty())
-        leasing_->mostraCodigo(l.leasCode);
-    else
-        leasing_->limpa();
+    preenchimento_->preenche(leasing_, l.leasCode, correcao);
     mostraVisitaComum(e);
 }
 

@@ -419,8 +419,8 @@ TEST_P(Descarga, ClearingKeepsTheVisitLoadedForCorrection)
 }
 
 // The discharge list and the truck's pre-registration fill a new entry with each value they hold: a
-// blank remark, voyage or plate is written (the box of the unit shown before is emptied), a null one
-// leaves the box as it is.
+// blank remark, voyage or plate is written (over what the clerk typed too), a null one leaves the box,
+// which then holds only what the clerk typed: nothing of the unit shown before stays either way.
 TEST_P(Descarga, TheListAndThePreRegistrationWriteABlankValueAndLeaveANullOne)
 {
     const QString segundo = numeroComDigito(QStringLiteral("MSCU765430"));
@@ -432,25 +432,34 @@ TEST_P(Descarga, TheListAndThePreRegistrationWriteABlankValueAndLeaveANullOne)
     const qint64 precad = preCadastro(segundo);
     abre<frmRecDescVazios>();
 
+    const QVariant nulo(QMetaType::fromType<QString>());
+    const QString digitada = QStringLiteral("OBS DO CONFERENTE");
     const struct {
         const char* quando;
-        QVariant obs, placa;
-        QString obsNaTela, placaNaTela;
+        QVariant valor;       // the second unit's remark and plate
+        bool digitou;         // the clerk typed a remark of his own before the second unit's check
+        QString obsNaTela;
     } casos[] = {
-        {"blank", QStringLiteral(""), QStringLiteral(""), QString(), QString()},
-        {"null", QVariant(QMetaType::fromType<QString>()), QVariant(QMetaType::fromType<QString>()), QStringLiteral("DESCARGA DO NAVIO"),
-         QStringLiteral("ABC1D23")},
+        {"blank", QStringLiteral(""), false, QString()},
+        {"null", nulo, false, QString()},
+        {"blank over a typed remark", QStringLiteral(""), true, QString()},
+        {"null under a typed remark", nulo, true, digitada},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.quando);
-        executa(QStringLiteral("UPDATE SCHE_CNTR SET SCHE_OBS = ? WHERE SCNTR_ID = ?"), {k.obs, linha});
-        executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_PLACA = ? WHERE PRECAD_ID = ?"), {k.placa, precad});
+        executa(QStringLiteral("UPDATE SCHE_CNTR SET SCHE_OBS = ? WHERE SCNTR_ID = ?"), {k.valor, linha});
+        executa(QStringLiteral("UPDATE PRECADRECEB SET PRECAD_PLACA = ? WHERE PRECAD_ID = ?"), {k.valor, precad});
         digitaNumero(kNumero);
-        ASSERT_EQ(acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"))->toPlainText(), QStringLiteral("DESCARGA DO NAVIO"));
+        auto* obs = acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"));
+        ASSERT_EQ(obs->toPlainText(), QStringLiteral("DESCARGA DO NAVIO"));
         ASSERT_EQ(texto(QStringLiteral("txtPlaca")), QStringLiteral("ABC1D23"));
+        if (k.digitou) {
+            obs->clear();
+            digita(tela, QStringLiteral("txtObs"), digitada);
+        }
         digitaNumero(segundo);
-        EXPECT_EQ(acha<QPlainTextEdit>(tela, QStringLiteral("txtObs"))->toPlainText(), k.obsNaTela);
-        EXPECT_EQ(texto(QStringLiteral("txtPlaca")), k.placaNaTela);
+        EXPECT_EQ(obs->toPlainText(), k.obsNaTela);
+        EXPECT_EQ(texto(QStringLiteral("txtPlaca")), QString());
     }
 }
 

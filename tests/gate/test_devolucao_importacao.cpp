@@ -394,6 +394,36 @@ TEST_P(DevolucaoImportacao, ChangingTheUnitForgetsTheTruckItWasAcceptedFor)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTIMATIVAS")), 0);
 }
 
+// A pre-registration whose voyage is stored blank writes the blank: the voyage the box held before
+// (the unit shown before, or what the clerk typed) never reaches the visit.
+TEST_P(DevolucaoImportacao, ABlankVoyageOfThePreRegistrationEmptiesTheBox)
+{
+    unidade(kNumero);
+    preCadastroImportacao(kNumero);
+    const QString outro = numeroComDigito(QStringLiteral("MSCU700021"));
+    unidade(outro);
+    const qint64 precad = preCadastroImportacao(outro);
+    executa(QStringLiteral("UPDATE PRECADRECEB SET VIAGEM = '', PRECAD_BL = 'BL-B' WHERE PRECAD_ID = ?"), {precad});
+    abre<frmRecDescImpNew>();
+    digitaNumero(kNumero);
+    ASSERT_EQ(texto(QStringLiteral("txtViagem")), QStringLiteral("045S"));
+    digitaNumero(outro);
+    EXPECT_EQ(texto(QStringLiteral("txtViagem")), QString());
+    EXPECT_EQ(texto(QStringLiteral("txtBl")), QStringLiteral("BL-B"));
+    // Typed before the plate is checked again, the voyage gives way to the stored blank too.
+    digita(tela, QStringLiteral("txtViagem"), QStringLiteral("999X"));
+    preenche(QStringLiteral("txtPlaca"), kPlaca, QStringLiteral("txtRg"));
+    EXPECT_EQ(texto(QStringLiteral("txtViagem")), QString());
+    prompts.limpa();
+    clica(tela, QStringLiteral("cmdGravar"));
+    EXPECT_EQ(prompts.textos(), QStringList());
+    auto v = db().exec(QStringLiteral("SELECT VIAGEM_IN, CRUN_BL FROM CNTR_RUN WHERE CRUN_NUMERO = ?"), {outro});
+    ASSERT_TRUE(v.next());
+    EXPECT_EQ(v.value(0).toString().trimmed(), QString());
+    EXPECT_EQ(v.value(1).toString(), QStringLiteral("BL-B"));
+    v.finish();
+}
+
 // The menu item opens the screen for a master user, through the gate area's registry.
 TEST_P(DevolucaoImportacao, TheFormOpensFromTheMainMenu)
 {

@@ -386,7 +386,7 @@ TEST_P(EntradaLeasingTela, TheTareIsReadInTheWorkstationsNumberFormat)
         {"letters", QStringLiteral("ABC"), {}, invalido},
         {"a unit written after the number", QStringLiteral("22KG"), {}, invalido},
         {"untouched", QString(), 2200.0, {}},
-        // Shown as its first four characters ("2200"): the untouched box keeps 2200.5.
+        // A stored tare wider than the box's typing limit is shown whole, and the untouched box keeps it.
         {"untouched, longer than the box", QString(), 2200.5, {}, true, true, 2200.5},
         {"empty", QStringLiteral(""), {}, QStringLiteral("Por favor Digite o Tara do Conteiner !")},
         {"blanks (off-hire tests the box as it is)", QStringLiteral("  "), 2200.0, {}, false, true},
@@ -414,7 +414,7 @@ TEST_P(EntradaLeasingTela, TheTareIsReadInTheWorkstationsNumberFormat)
                 preenche(QStringLiteral("txtCntr"), numero, QStringLiteral("txtTpCntr"));
             }
             caixaDeMarcar(QStringLiteral("chkImpress"))->setChecked(false);
-            EXPECT_EQ(texto(QStringLiteral("txtTara")), textoDoNumero(c.registrada).left(4));
+            EXPECT_EQ(texto(QStringLiteral("txtTara")), textoDoNumero(c.registrada));
             preenche(QStringLiteral("txtDepot"), QStringLiteral("SSZ"), QStringLiteral("txtSolicServ"));
             preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtPlaca"));
             preenche(QStringLiteral("txtPlaca"), QStringLiteral("ABC1D23"), QStringLiteral("txtRg"));
@@ -432,6 +432,44 @@ TEST_P(EntradaLeasingTela, TheTareIsReadInTheWorkstationsNumberFormat)
         }
     }
     QLocale::setDefault(antes);
+}
+
+// A unit whose register row has no tare, checked after one with a tare: the box keeps nothing of the
+// first unit, and the save asks for the tare instead of writing the first unit's into the second's row.
+TEST_P(EntradaLeasingTela, AUnitWithoutATareCheckedAfterAnotherTakesNothingOfIt)
+{
+    for (const bool onHire : {true, false}) {
+        SCOPED_TRACE(onHire ? "on-hire" : "off-hire");
+        const QString a = numeroComDigito(onHire ? QStringLiteral("MSCU300001") : QStringLiteral("MSCU300003"));
+        const QString b = numeroComDigito(onHire ? QStringLiteral("MSCU300002") : QStringLiteral("MSCU300004"));
+        const qint64 cntrA = unidade(a);
+        const qint64 cntrB = unidade(b);
+        executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = 2200 WHERE CNTR_ID = ?"), {cntrA});
+        executa(QStringLiteral("UPDATE CONTAINER SET CNTR_TARA = NULL WHERE CNTR_ID = ?"), {cntrB});
+        abreTela(onHire ? 0 : 1);
+        if (!onHire)
+            autorizacao(QStringLiteral("SEMTARA"), hoje(), {cntrA, cntrB});
+        preenche(QStringLiteral("txtCntr"), a, QStringLiteral("txtTpCntr"));
+        ASSERT_EQ(texto(QStringLiteral("txtTara")), QStringLiteral("2200"));
+        preenche(QStringLiteral("txtCntr"), b, QStringLiteral("txtTpCntr"));
+        EXPECT_EQ(texto(QStringLiteral("txtTara")), QString());
+        if (onHire) {
+            preenche(QStringLiteral("txtCodArm"), QStringLiteral("MSC"), QStringLiteral("txtTara"));
+            preenche(QStringLiteral("txtLeasing"), QStringLiteral("TEX"), QStringLiteral("txtTerminal"));
+            preenche(QStringLiteral("txtTerminal"), QStringLiteral("BTP"), QStringLiteral("txtMarca"));
+        }
+        caixaDeMarcar(QStringLiteral("chkImpress"))->setChecked(false);
+        preenche(QStringLiteral("txtDepot"), QStringLiteral("SSZ"), QStringLiteral("txtSolicServ"));
+        preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtPlaca"));
+        preenche(QStringLiteral("txtPlaca"), QStringLiteral("ABC1D23"), QStringLiteral("txtRg"));
+        preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
+        prompts.limpa();
+        clica(tela, QStringLiteral("cmdGravar"));
+        EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Por favor Digite o Tara do Conteiner !")});
+        prompts.limpa();
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNTR_RUN WHERE CNTR_ID = ?"), {cntrB}), 0);
+        EXPECT_TRUE(valor(QStringLiteral("SELECT CNTR_TARA FROM CONTAINER WHERE CNTR_ID = ?"), {cntrB}).isNull());
+    }
 }
 
 // The on-hire tare box takes only digits and the number signs ("Somente numero !" for a letter); the

@@ -39,6 +39,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <set>
+
 namespace qv::test {
 namespace {
 
@@ -899,6 +901,30 @@ std::vector<TelaIdaEVolta> telasComTextosLargos()
 }
 
 QV_IDA_E_VOLTA(IdaEVoltaPortaria)
+// A gate-in visit holding what its boxes cannot show whole, as other screens store it: the entry
+// moment with its seconds, texts as wide as their columns. Shown for correction and saved untouched,
+// it comes back as stored.
+TEST_P(IdaEVoltaPortaria, ValoresMaisLargosQueAsCaixasVoltamInteiros)
+{
+    static const std::set<std::string> entradas{"DescargaCorrecao",       "TransferenciaCorrecao",      "DevolucaoImportacaoCorrecao",
+                                                "OnHireEntradaCorrecao",  "DevolucaoExportacaoCorrecao", "OffHireEntradaCorrecao",
+                                                "DevolucaoLocacaoCorrecao"};
+    if (!entradas.contains(caso().nome))
+        GTEST_SKIP() << "não é uma correção de entrada";
+    const auto largo = [](const char* inicio, int largura) { return QString::fromLatin1(inicio).leftJustified(largura, QLatin1Char('W')); };
+    const std::pair<QString, QVariant> largos[] = {
+        {QStringLiteral("DATA_IN"), QDateTime(QDate(2025, 3, 10), QTime(14, 30, 27))},
+        {QStringLiteral("OBS_IN"), largo("OBS", 400)},
+        {QStringLiteral("SOLIC_SERV_IN"), largo("OS", 30)},
+        {QStringLiteral("VIAGEM_IN"), largo("V", 20)},
+        {QStringLiteral("CRUN_BL"), largo("BL", 30)},
+    };
+    for (const auto& [coluna, valor] : largos)
+        if (comparadas().contains(coluna))
+            c().exec(QStringLiteral("UPDATE CNTR_RUN SET %1 = ? WHERE CRUN_ID = ?").arg(coluna), {valor, linhas_.a});
+    confereSemMudar(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Portaria, IdaEVoltaPortaria, combinaIdaEVolta(kTelasPortaria), nomeIdaEVolta);
 INSTANTIATE_TEST_SUITE_P(PortariaTextosLargos, IdaEVoltaPortaria, combinaIdaEVolta(telasComTextosLargos()), nomeIdaEVolta);
 

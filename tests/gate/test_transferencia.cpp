@@ -299,12 +299,20 @@ TEST_P(Transferencia, ChangingTheUnitNeverCarriesTheOldUnitsDocumentIntoTheSave)
     ASSERT_EQ(form()->offHireLembrado(), off);
     ASSERT_EQ(form()->preCadastroLembrado(), precad);
 
-    // The clerk types another number over it, and leaves the document and the truck as they are.
+    // The clerk types another number over it: what A's pre-registration filled in goes with A, the
+    // document he typed stays; he types the same truck again.
     prompts.limpa();
     digitaNumero(outro);
     EXPECT_EQ(form()->offHireLembrado(), 0);
     EXPECT_EQ(form()->preCadastroLembrado(), 0);
     EXPECT_EQ(texto(QStringLiteral("txtDoc")), QStringLiteral("OFF-9"));
+    for (const char* caixa : {"txtPlaca", "txtDepot", "txtCodTransp", "txtCodArm", "txtRg"})
+        EXPECT_EQ(texto(QString::fromLatin1(caixa)), QString()) << caixa;
+    preenche(QStringLiteral("txtCodTransp"), QStringLiteral("RAP"), QStringLiteral("txtPlaca"));
+    preenche(QStringLiteral("txtPlaca"), QStringLiteral("ABC1D23"), QStringLiteral("txtRg"));
+    preenche(QStringLiteral("txtRg"), kCpf, QStringLiteral("txtMotorista"));
+    preenche(QStringLiteral("txtCodArm"), QStringLiteral("MSC"), QStringLiteral("chkHandling"));
+    preenche(QStringLiteral("txtDepot"), QStringLiteral("SSZ"), QStringLiteral("chkFixa"));
     clica(tela, QStringLiteral("cmdGravar"));
     EXPECT_EQ(prompts.textos(), QStringList{QStringLiteral("Container não Relacionado na Reserva !")});
     for (const char* t : {"CNTR_RUN", "INTEGRACAO", "ESTIMATIVAS", "LOGS_TALVIK"})

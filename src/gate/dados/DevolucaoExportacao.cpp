@@ -182,7 +182,7 @@ std::optional<PreCadastroExportacao> preCadastroExportacao(db::Connection& c, co
         return std::nullopt;
     PreCadastroExportacao p;
     lePreCadastroDeRecebimento(l, p);
-    p.viagem = apara(l, QStringLiteral("VIAGEM"));
+    p.viagem = textoOpcional(l, QStringLiteral("VIAGEM"));
     // The line's and the depot's codes are shown as stored.
     leCodigosDoPreCadastro(l, p, false);
     return p;

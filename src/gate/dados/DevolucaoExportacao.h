@@ -79,7 +79,7 @@ std::optional<PreCadastroDaUnidade> preCadastroAbertoDaUnidade(db::Connection& c
 // truck check shows and tests; one whose carrier, ship, client, type, line or depot row is missing is
 // not found.
 struct PreCadastroExportacao : PreCadastroDeRecebimento, CodigosDoPreCadastro {
-    QString viagem;          // VIAGEM trimmed; the line's and the depot's codes as stored
+    std::optional<QString> viagem;  // VIAGEM trimmed (nullopt when null); the line's and the depot's codes as stored
 };
 std::optional<PreCadastroExportacao> preCadastroExportacao(db::Connection& c, const QString& placa, const QString& numero);
 // Why a pre-registration keeps the unit out ("" when it may come in): authorisation 'F', refused

@@ -74,8 +74,9 @@ std::optional<PreCadastroImportacao> preCadastroImportacao(db::Connection& c, co
     p.offHire = apara(l, QStringLiteral("PRECAD_OFF_HIRE")) == QLatin1String("T");
     p.motorista = textoOpcional(l, QStringLiteral("PRECAD_MOTOR"));
     p.cpf = textoOpcional(l, QStringLiteral("PRECAD_RG"));
-    p.bl = l.texto(QStringLiteral("PRECAD_BL"));
-    p.viagem = apara(l, QStringLiteral("VIAGEM"));
+    if (!l.nulo(QStringLiteral("PRECAD_BL")))
+        p.bl = l.texto(QStringLiteral("PRECAD_BL"));
+    p.viagem = textoOpcional(l, QStringLiteral("VIAGEM"));
     if (!l.nulo(QStringLiteral("OVER_DATA")))
         p.overData = l.dataHora(QStringLiteral("OVER_DATA"));
     if (!l.nulo(QStringLiteral("PRECAD_DATA")))

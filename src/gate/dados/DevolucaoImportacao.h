@@ -36,7 +36,7 @@ struct PreCadastroImportacao : CodigosDoPreCadastro {
     QString marca;                // PRECAD_MARCA, trimmed
     bool offHire = false;         // PRECAD_OFF_HIRE 'T'
     std::optional<QString> motorista, cpf;   // PRECAD_MOTOR, PRECAD_RG (trimmed; nullopt when null)
-    QString bl, viagem;                      // PRECAD_BL, VIAGEM (trimmed)
+    std::optional<QString> bl, viagem;       // PRECAD_BL as stored, VIAGEM trimmed; nullopt when null
     QDateTime overData;           // OVER_DATA, invalid when null
     QDateTime data;               // PRECAD_DATA, invalid when null
     QString portCode;             // trimmed, like the other codes
